@@ -1,0 +1,33 @@
+#include "platform/qt/qt_program.h"
+
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "platform/program_resources.h"
+#include "platform/qt/qt_user_interface.h"
+
+int TevRunProgram(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // The toolkit takes the user's locale; numbers in files and on screen are
+  // always written and read with a decimal point.
+  std::setlocale(LC_NUMERIC, "C");
+
+  TevQtUserInterface ui;
+  TevUserInterface* previous = TevSetUI(&ui);
+
+  std::string error;
+  if (!TevLoadProgramResources(&error)) {
+    std::fprintf(stderr, "tevnorva: resources cannot be read: %s\n", error.c_str());
+    TevSetUI(previous);
+    return 1;
+  }
+
+  // The main frame is created here once it exists; without a window there
+  // is nothing for the event loop to serve, so the program ends cleanly.
+  int result = 0;
+  if (ui.MainWindow()) result = application.exec();
+  TevSetUI(previous);
+  return result;
+}

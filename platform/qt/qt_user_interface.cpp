@@ -1,0 +1,71 @@
+#include "platform/qt/qt_user_interface.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned style) {
+  switch (style & TEV_MB_ICONMASK) {
+    case TEV_MB_ICONERROR: return QMessageBox::Critical;
+    case TEV_MB_ICONQUESTION: return QMessageBox::Question;
+    case TEV_MB_ICONWARNING: return QMessageBox::Warning;
+    case TEV_MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+struct ButtonSet {
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton escape;
+};
+
+ButtonSet ButtonsOf(unsigned style) {
+  switch (style & TEV_MB_BUTTONMASK) {
+    case TEV_MB_OKCANCEL: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    case TEV_MB_YESNOCANCEL:
+      return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
+    case TEV_MB_YESNO: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    default: return {QMessageBox::Ok, QMessageBox::Ok};
+  }
+}
+
+int CodeOf(int button) {
+  switch (button) {
+    case QMessageBox::Ok: return TEV_IDOK;
+    case QMessageBox::Yes: return TEV_IDYES;
+    case QMessageBox::No: return TEV_IDNO;
+    default: return TEV_IDCANCEL;
+  }
+}
+
+}  // namespace
+
+int TevQtUserInterface::MessageBox(TevWindowHandle owner, const std::string& text,
+                                   const std::string& caption, unsigned style) {
+  ButtonSet set = ButtonsOf(style);
+  QMessageBox box(IconOf(style), QString::fromStdString(caption), QString::fromStdString(text),
+                  set.buttons, Widget(owner));
+  box.setEscapeButton(set.escape);
+  box.setTextFormat(Qt::PlainText);
+  // The Yes/No boxes translate their buttons through Qt; ours speak Turkish.
+  if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->setText(QStringLiteral("&Evet"));
+  if (QAbstractButton* no = box.button(QMessageBox::No)) no->setText(QStringLiteral("&Hayır"));
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("Tamam"));
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+    cancel->setText(QStringLiteral("İptal"));
+  return CodeOf(box.exec());
+}
+
+void TevQtUserInterface::Beep(unsigned) { QApplication::beep(); }
+
+TevWindowHandle TevQtUserInterface::MainWindow() const { return Handle(mainWindow_); }
+
+QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {
+  return reinterpret_cast<QWidget*>(handle);
+}
+
+TevWindowHandle TevQtUserInterface::Handle(QWidget* widget) {
+  return reinterpret_cast<TevWindowHandle>(widget);
+}

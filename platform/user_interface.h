@@ -1,0 +1,60 @@
+#pragma once
+// The user-interface services the program asks of its desktop: message
+// boxes and the beep now; file dialogs, modal runs, the one-line input and
+// the wait cursor as the windows that need them arrive. Plain C++: the Qt
+// implementation lives in platform/qt, test implementations with the tests.
+#include <string>
+
+// Opaque handle of a top-level or child window of the platform layer.
+struct TevNativeWindow;
+using TevWindowHandle = TevNativeWindow*;
+
+// Message-box styles: the button set in the low nibble, the icon in the next.
+enum : unsigned {
+  TEV_MB_OK = 0x00,
+  TEV_MB_OKCANCEL = 0x01,
+  TEV_MB_YESNOCANCEL = 0x03,
+  TEV_MB_YESNO = 0x04,
+  TEV_MB_ICONERROR = 0x10,
+  TEV_MB_ICONQUESTION = 0x20,
+  TEV_MB_ICONWARNING = 0x30,
+  TEV_MB_ICONINFORMATION = 0x40,
+  TEV_MB_BUTTONMASK = 0x0F,
+  TEV_MB_ICONMASK = 0xF0,
+};
+
+// Button codes a message box returns.
+enum : int {
+  TEV_IDOK = 1,
+  TEV_IDCANCEL = 2,
+  TEV_IDYES = 6,
+  TEV_IDNO = 7,
+};
+
+class TevUserInterface {
+ public:
+  virtual ~TevUserInterface() = default;
+
+  // Shows a modal message box and returns the button pressed. A null owner
+  // gives a box without owner window.
+  virtual int MessageBox(TevWindowHandle owner, const std::string& text,
+                         const std::string& caption, unsigned style) = 0;
+
+  // Sounds the system beep that goes with a message-box icon style.
+  virtual void Beep(unsigned iconStyle) = 0;
+
+  // The program's main window, or null while there is none (start-up).
+  virtual TevWindowHandle MainWindow() const = 0;
+};
+
+// The service in use. Until one is installed, a console fallback answers:
+// it prints each box to standard error and picks the cautious button
+// (OK, No or Cancel), so nothing is ever confirmed without a user.
+TevUserInterface& TevUI();
+
+// Installs a service (null restores the console fallback); returns the one
+// installed before, so a test can put it back.
+TevUserInterface* TevSetUI(TevUserInterface* ui);
+
+// The button a box of the given style answers when nobody is there to ask.
+int TevCautiousAnswer(unsigned style);

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for TevNorva (as root), builds it and then
+#   run:  starts the program (under a virtual display when there is none)
+#   test: runs every test headless, in the normal build and in the
+#         AddressSanitizer + UndefinedBehaviorSanitizer build
+set -eu
+mode=${1:-test}
+cd "$(dirname "$0")/.."
+
+packages="build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-liberation locales clang libclang-rt-14-dev"
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fi
+
+jobs=$(nproc)
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+
+build() {  # build <dir> <cmake options...>
+  dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+  run)
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
+    cd build
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then exec ./tevnorva; fi
+    exec xvfb-run -a ./tevnorva
+    ;;
+  test)
+    status=0
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || status=1
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTEV_SANITIZE=ON -DTEV_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
+    exit $status
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
