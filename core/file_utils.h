@@ -1,0 +1,22 @@
+#pragma once
+// Small file helpers. Paths may use '\' or '/' as separators and are looked
+// up without regard to case where they do not exist as written
+// (TevResolvePath). None of them shows a message: the result tells.
+#include <cstdio>
+#include <string>
+
+// Length in bytes of an open stream; its position is left where it was.
+// -1 when the stream cannot seek (or is null).
+long TevFileLength(std::FILE* stream);
+
+// Copies source to target: 1 after a complete copy, 0 otherwise. The copy
+// is written to a temporary file in the target's folder and renamed over
+// the target only when every read, write and the close succeeded, so a
+// failed copy leaves no partial target and an older target intact. A
+// missing source creates nothing.
+int TevCopyFile(const std::string& source, const std::string& target);
+
+// Whether a file or folder of that path (or pattern) exists: found by a
+// search, or else opened for reading. A null or empty path gives false.
+bool TevFileExists(const std::string& path);
+bool TevFileExists(const char* path);
