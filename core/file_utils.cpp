@@ -1,41 +1,20 @@
 #include "core/file_utils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "core/file_search.h"
 #include "core/native_path.h"
+#include "core/replace_file.h"
 
 namespace {
 
-// Mode for a new target: the old target's, or what a plain create would
-// give (mkstemp makes its file private).
-mode_t TargetMode(const std::string& target) {
-  struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Copies everything from source to the open descriptor; false on any fault.
-bool CopyStream(std::FILE* source, int fd) {
+// Copies everything from source to target; false on any fault.
+bool CopyStream(std::FILE* source, std::FILE* target) {
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     size_t got = std::fread(buffer.data(), 1, buffer.size(), source);
-    for (size_t done = 0; done < got;) {
-      ssize_t put = ::write(fd, buffer.data() + done, got - done);
-      if (put < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      done += static_cast<size_t>(put);
-    }
+    if (got > 0 && std::fwrite(buffer.data(), 1, got, target) != got) return false;
     if (got < buffer.size()) return !std::ferror(source);
   }
 }
@@ -54,27 +33,11 @@ long TevFileLength(std::FILE* stream) {
 int TevCopyFile(const std::string& source, const std::string& target) {
   std::FILE* in = std::fopen(TevResolvePath(source).c_str(), "rb");
   if (!in) return 0;
-
-  std::string targetPath = TevResolvePath(target);
-  size_t cut = targetPath.rfind('/');
-  // A short fixed name, so a target name near the length limit still fits.
-  std::string temp = (cut == std::string::npos ? std::string() : targetPath.substr(0, cut + 1)) +
-                     ".tevcopy-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    std::fclose(in);
-    return 0;
-  }
-
-  bool ok = CopyStream(in, fd) && ::fchmod(fd, TargetMode(targetPath)) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  TevReplaceFile out;
+  bool ok = out.Begin(TevResolvePath(target)) && CopyStream(in, out.Stream());
   ok = (std::fclose(in) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), targetPath.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return 0;
-  }
-  return 1;
+  ok = ok && out.Commit();
+  return ok ? 1 : 0;
 }
 
 bool TevFileExists(const std::string& path) {

@@ -1,0 +1,23 @@
+#pragma once
+// Fixed-size text fields hold UTF-8; limits are kept without ever splitting
+// a character.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Length in bytes of the longest prefix of text that has at most maxBytes
+// bytes and ends on a character boundary.
+size_t TevUtf8PrefixBytes(std::string_view text, size_t maxBytes);
+
+// Length in bytes of the first maxChars characters of text.
+size_t TevUtf8CharsPrefix(std::string_view text, size_t maxChars);
+
+// Number of characters (code points) of text.
+size_t TevUtf8Length(std::string_view text);
+
+// Copies text into a field of capacity bytes, NUL included, cut at a
+// character boundary. A zero capacity writes nothing.
+void TevCopyUtf8Bounded(char* field, size_t capacity, std::string_view text);
+
+// The text cut to at most maxChars characters.
+std::string TevUtf8Truncate(std::string_view text, size_t maxChars);

@@ -1,0 +1,313 @@
+#include "model/binary_file.h"
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "core/messages.h"
+#include "core/native_path.h"
+#include "core/utf8_text.h"
+
+const char* const TEV_KIND_PROJECT = "TEV KARDEVON PLESTRAM PROJECT FILE";
+const char* const TEV_KIND_STORY = "TEV KARDEVON PLESTRAM STORY FILE";
+const char* const TEV_KIND_GENERAL_DRAWING = "TEV KARDEVON PLESTRAM GENERAL_DRAWING FILE";
+const char* const TEV_KIND_BLOCK = "TEV KARDEVON PLESTRAM BLOCK FILE";
+const char* const TEV_KIND_SETTINGS = "TEV KARDEVON PLESTRAM SETTINGS FILE";
+const char* const TEV_KIND_POLYGON_COLUMNS = "TEV KARDEVON PLESTRAM POLYGON COLUMN DEFINITION FILE";
+
+namespace {
+
+// Fixed for good: files written with any other notice line are refused.
+const char kVersionLine[] = "Ver 2 Subver 101";
+const char kNoticeLine[] = "TevNorva binary data - do not edit";
+
+uint32_t LoadU32(const uint8_t* b) {
+  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+void StoreU32(uint8_t* b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint64_t LoadU64(const uint8_t* b) { return uint64_t(LoadU32(b)) | uint64_t(LoadU32(b + 4)) << 32; }
+
+void StoreU64(uint8_t* b, uint64_t v) {
+  StoreU32(b, static_cast<uint32_t>(v));
+  StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
+}
+
+}  // namespace
+
+std::string TevFileHeader(const char* kindLine) {
+  return std::string(kindLine) + "\r\n" + kVersionLine + "\r\n" + kNoticeLine + "\r\n";
+}
+
+TEV_FILE::TEV_FILE(const std::string& name, int mode, const std::string& header, bool report)
+    : report_(report) {
+  OpenWithHeader(name, mode, header);
+}
+
+TEV_FILE::TEV_FILE(const std::string& name, int mode, bool report) : report_(report) {
+  Open(name, mode);
+}
+
+TEV_FILE::~TEV_FILE() { Close(); }
+
+bool TEV_FILE::Open(const std::string& name, int mode) {
+  Close();
+  failed_ = false;
+  headerMismatch_ = false;
+  mode_ = mode;
+  name_ = name;
+  size_ = position_ = 0;
+  std::string path = TevResolvePath(name);
+  if (mode == TEV_FILE_READ) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) stream_ = std::fopen(path.c_str(), "rb");
+    if (stream_) {
+      uint64_t size = std::filesystem::file_size(path, ec);
+      size_ = ec ? 0 : size;
+    }
+  } else if (mode == TEV_FILE_WRITE) {
+    writer_ = std::make_unique<TevReplaceFile>();
+    stream_ = writer_->Begin(path);
+    if (!stream_) writer_.reset();
+  }
+  if (!stream_) failed_ = true;
+  return !failed_;
+}
+
+bool TEV_FILE::OpenWithHeader(const std::string& name, int mode, const std::string& header) {
+  if (!Open(name, mode)) return false;
+  if (mode == TEV_FILE_WRITE) return WriteBytes(header.c_str(), header.size() + 1);
+
+  std::vector<char> read(header.size() + 1, '\x01');
+  bool ok = Read(read.data(), read.size()) && std::memcmp(read.data(), header.c_str(), read.size()) == 0;
+  if (ok) return true;
+  Close();
+  failed_ = true;
+  headerMismatch_ = true;
+  if (report_) {
+    std::string text;
+    TevFormatStringId(text, TEV_STR_FILE_UNREADABLE, name.c_str());
+    TevMessageBoxText(text, TEV_MB_ICONINFORMATION);
+  }
+  return false;
+}
+
+bool TEV_FILE::Close() {
+  if (!stream_) return !failed_;
+  if (writer_) {
+    // A failed write leaves the old file in place.
+    if (failed_ || !writer_->Commit()) {
+      writer_->Abandon();
+      failed_ = true;
+    }
+    writer_.reset();
+  } else {
+    std::fclose(stream_);
+  }
+  stream_ = nullptr;
+  return !failed_;
+}
+
+void TEV_FILE::Abandon() {
+  if (writer_) {
+    writer_.reset();
+    stream_ = nullptr;
+    failed_ = true;
+  }
+}
+
+uint64_t TEV_FILE::Remaining() const {
+  if (!stream_ || mode_ != TEV_FILE_READ || position_ > size_) return 0;
+  return size_ - position_;
+}
+
+void TEV_FILE::ReportFailure() const {
+  if (headerMismatch_) return;  // already told, when reports were asked for
+  std::string text;
+  TevFormatStringId(text, mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED,
+                    name_.c_str());
+  TevMessageBoxText(text, TEV_MB_ICONERROR);
+}
+
+bool TEV_FILE::Read(void* data, size_t count) {
+  if (!stream_ || mode_ != TEV_FILE_READ || count > Remaining()) {
+    failed_ = true;
+    return false;
+  }
+  if (count == 0) return true;
+  // Read into a scratch buffer so a short read leaves the target unchanged.
+  std::vector<uint8_t> buffer(count);
+  if (std::fread(buffer.data(), 1, count, stream_) != count) {
+    failed_ = true;
+    return false;
+  }
+  std::memcpy(data, buffer.data(), count);
+  position_ += count;
+  return true;
+}
+
+bool TEV_FILE::Write(const void* data, size_t count) {
+  if (!stream_ || mode_ != TEV_FILE_WRITE || failed_) {
+    failed_ = true;
+    return false;
+  }
+  if (count > 0 && std::fwrite(data, 1, count, stream_) != count) failed_ = true;
+  return !failed_;
+}
+
+bool TEV_FILE::ReadInt(int32_t& value) {
+  uint8_t b[4];
+  if (!Read(b, 4)) return false;
+  value = static_cast<int32_t>(LoadU32(b));
+  return true;
+}
+
+bool TEV_FILE::ReadDouble(double& value) {
+  uint8_t b[8];
+  if (!Read(b, 8)) return false;
+  value = std::bit_cast<double>(LoadU64(b));
+  return true;
+}
+
+bool TEV_FILE::ReadByte(uint8_t& value) { return Read(&value, 1); }
+
+bool TEV_FILE::ReadBool(bool& value) {
+  uint8_t b = 0;
+  if (!ReadByte(b)) return false;
+  value = b != 0;
+  return true;
+}
+
+bool TEV_FILE::ReadBytes(void* data, size_t count) { return Read(data, count); }
+
+bool TEV_FILE::ReadDoubles(double* values, size_t count) {
+  if (count * 8 > Remaining()) return Read(values, count * 8);  // fails, changes nothing
+  for (size_t i = 0; i < count; ++i)
+    if (!ReadDouble(values[i])) return false;
+  return true;
+}
+
+bool TEV_FILE::SkipByte() {
+  uint8_t ignored;
+  return ReadByte(ignored);
+}
+
+bool TEV_FILE::SkipDouble() {
+  double ignored;
+  return ReadDouble(ignored);
+}
+
+bool TEV_FILE::ReadLogFont(TevLogFont& font) {
+  uint8_t b[TEV_LOGFONT_BYTES];
+  if (!Read(b, sizeof b)) return false;
+  font.height = static_cast<int32_t>(LoadU32(b));
+  font.width = static_cast<int32_t>(LoadU32(b + 4));
+  font.escapement = static_cast<int32_t>(LoadU32(b + 8));
+  font.orientation = static_cast<int32_t>(LoadU32(b + 12));
+  font.weight = static_cast<int32_t>(LoadU32(b + 16));
+  uint8_t* bytes[] = {&font.italic,       &font.underline,     &font.strikeOut, &font.charSet,
+                      &font.outPrecision, &font.clipPrecision, &font.quality,   &font.pitchAndFamily};
+  for (int i = 0; i < 8; ++i) *bytes[i] = b[20 + i];
+  std::memcpy(font.faceName, b + 28, 32);
+  font.faceName[31] = '\0';  // a stored name without its NUL is cut, never run past
+  return true;
+}
+
+bool TEV_FILE::WriteLogFont(const TevLogFont& font) {
+  uint8_t b[TEV_LOGFONT_BYTES] = {};
+  StoreU32(b, static_cast<uint32_t>(font.height));
+  StoreU32(b + 4, static_cast<uint32_t>(font.width));
+  StoreU32(b + 8, static_cast<uint32_t>(font.escapement));
+  StoreU32(b + 12, static_cast<uint32_t>(font.orientation));
+  StoreU32(b + 16, static_cast<uint32_t>(font.weight));
+  const uint8_t bytes[] = {font.italic,       font.underline,     font.strikeOut, font.charSet,
+                           font.outPrecision, font.clipPrecision, font.quality,   font.pitchAndFamily};
+  std::memcpy(b + 20, bytes, 8);
+  std::memcpy(b + 28, font.faceName, 32);
+  return Write(b, sizeof b);
+}
+
+bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
+  uint8_t absent = 0;
+  if (!ReadByte(absent)) return false;
+  if (absent == 1) {
+    text.clear();
+    return true;
+  }
+  int32_t length = 0;
+  if (!ReadInt(length)) return false;
+  if (length <= 0 || static_cast<uint32_t>(length) > maxBytes ||
+      static_cast<uint64_t>(length) > Remaining()) {
+    failed_ = true;
+    return false;
+  }
+  std::string stored(static_cast<size_t>(length), '\0');
+  if (!Read(stored.data(), stored.size())) return false;
+  if (stored.back() != '\0') {
+    failed_ = true;
+    return false;
+  }
+  stored.pop_back();
+  text = std::move(stored);
+  return true;
+}
+
+bool TEV_FILE::ReadStringInto(char* field, size_t capacity) {
+  std::string text;
+  uint32_t limit = capacity > TEV_FILE_MAX_STRING ? TEV_FILE_MAX_STRING
+                                                   : static_cast<uint32_t>(capacity);
+  if (!ReadString(text, limit)) return false;
+  TevCopyUtf8Bounded(field, capacity, text);
+  return true;
+}
+
+bool TEV_FILE::ReadCount(int32_t& count, size_t minBytes) {
+  int32_t value = 0;
+  if (!ReadInt(value)) return false;
+  if (value < 0 || (minBytes > 0 && static_cast<uint64_t>(value) > Remaining() / minBytes)) {
+    failed_ = true;
+    return false;
+  }
+  count = value;
+  return true;
+}
+
+bool TEV_FILE::WriteInt(int32_t value) {
+  uint8_t b[4];
+  StoreU32(b, static_cast<uint32_t>(value));
+  return Write(b, 4);
+}
+
+bool TEV_FILE::WriteDouble(double value) {
+  uint8_t b[8];
+  StoreU64(b, std::bit_cast<uint64_t>(value));
+  return Write(b, 8);
+}
+
+bool TEV_FILE::WriteByte(int value) {
+  uint8_t b = static_cast<uint8_t>(value & 0xFF);
+  return Write(&b, 1);
+}
+
+bool TEV_FILE::WriteBytes(const void* data, size_t count) { return Write(data, count); }
+
+bool TEV_FILE::WriteDoubles(const double* values, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (!WriteDouble(values[i])) return false;
+  return true;
+}
+
+bool TEV_FILE::WriteString(const char* text) {
+  if (!text) return WriteByte(1);
+  size_t length = std::strlen(text) + 1;
+  return WriteByte(0) && WriteInt(static_cast<int32_t>(length)) && Write(text, length);
+}
+
+bool TEV_FILE::WriteString(const std::string& text) {
+  // A text holding a NUL would read back cut short; store what a reader sees.
+  return WriteString(text.c_str());
+}

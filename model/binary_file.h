@@ -1,0 +1,140 @@
+#pragma once
+// The one binary file class: a kind header, then records written value by
+// value, little-endian, with no lengths or tags of their own.
+//
+// Beyond the bare format, every failure is sticky and visible: a short read,
+// a count or length that cannot fit in what is left of the file, a failed
+// write or close all set the failed flag, which callers test at the end of a
+// load or save. A file opened for writing is written to a temporary file in
+// the same folder and only replaces the target when Close() succeeds, so a
+// failed save never destroys the good copy.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/log_font.h"
+#include "core/replace_file.h"
+
+enum { TEV_FILE_READ = 0, TEV_FILE_WRITE = 1 };
+
+// Kind lines of the headers.
+extern const char* const TEV_KIND_PROJECT;
+extern const char* const TEV_KIND_STORY;
+extern const char* const TEV_KIND_GENERAL_DRAWING;
+extern const char* const TEV_KIND_BLOCK;
+extern const char* const TEV_KIND_SETTINGS;
+extern const char* const TEV_KIND_POLYGON_COLUMNS;
+
+// The whole header text of a file kind: the kind line, the version line and
+// the notice line, each ending in CR LF (stored with a NUL after it).
+std::string TevFileHeader(const char* kindLine);
+
+// Texts of the binary files' messages.
+constexpr int TEV_STR_FILE_UNREADABLE = 23290;  // "Dosya %s\ntanınamayan bir formatta, okunamıyor."
+constexpr int TEV_STR_FILE_DAMAGED = 23291;     // the file is cut short or damaged
+constexpr int TEV_STR_FILE_NOT_WRITTEN = 23292; // the file could not be written
+
+// Largest string the files hold; longer stored lengths mean a damaged file.
+constexpr uint32_t TEV_FILE_MAX_STRING = 1u << 24;
+
+class TEV_FILE {
+ public:
+  // Opens and checks (reading) or writes (writing) the header. A header
+  // mismatch is reported with text 23290 when report is set.
+  TEV_FILE(const std::string& name, int mode, const std::string& header, bool report);
+  // Opens without a header step.
+  TEV_FILE(const std::string& name, int mode, bool report);
+  ~TEV_FILE();
+
+  TEV_FILE(const TEV_FILE&) = delete;
+  TEV_FILE& operator=(const TEV_FILE&) = delete;
+
+  bool Open(const std::string& name, int mode);
+  bool OpenWithHeader(const std::string& name, int mode, const std::string& header);
+  // Ends the file. Writing: flushes, syncs and puts the file in place; false
+  // (and nothing replaced) when anything failed. Closing twice is harmless.
+  bool Close();
+  // Writing: drops what was written; the target stays as it was.
+  void Abandon();
+
+  bool Failed() const { return failed_; }
+  // Marks the file as failed, for records whose values the caller rejects.
+  void Fail() { failed_ = true; }
+  int Mode() const { return mode_; }
+  const std::string& Name() const { return name_; }
+  // Bytes left to read (0 when writing or closed).
+  uint64_t Remaining() const;
+
+  // Shows the message that goes with a failed read or write of this file:
+  // 23291 for a damaged file, 23292 for a failed save.
+  void ReportFailure() const;
+
+  // Readers: false (and the failed flag set, the target unchanged) when the
+  // value is not all there.
+  bool ReadInt(int32_t& value);
+  bool ReadDouble(double& value);
+  bool ReadByte(uint8_t& value);
+  bool ReadBool(bool& value);
+  bool ReadBytes(void* data, size_t count);
+  bool ReadDoubles(double* values, size_t count);
+  bool ReadLogFont(TevLogFont& font);
+  bool SkipByte();
+  bool SkipDouble();
+  // A string record: flag 1 (absent) gives an empty text. A stored length of
+  // 0, a length beyond maxBytes or beyond the file, or a text without its
+  // terminating NUL fail the file.
+  bool ReadString(std::string& text, uint32_t maxBytes = TEV_FILE_MAX_STRING);
+  // A string record into a field of capacity bytes (NUL included); a text
+  // that does not fit fails the file.
+  bool ReadStringInto(char* field, size_t capacity);
+  // A count of records that each take at least minBytes in the file: fails
+  // the file when negative or when that many cannot fit in what is left.
+  bool ReadCount(int32_t& count, size_t minBytes);
+
+  template <typename P> bool ReadPoint2(P& p) { return ReadDouble(p.x) && ReadDouble(p.y); }
+  template <typename P> bool ReadPoint3(P& p) {
+    return ReadDouble(p.x) && ReadDouble(p.y) && ReadDouble(p.z);
+  }
+  bool ReadTriple(double (&values)[3]) { return ReadDoubles(values, 3); }
+  template <typename B> bool ReadBox(B& b) {
+    return ReadDouble(b.x1) && ReadDouble(b.y1) && ReadDouble(b.x2) && ReadDouble(b.y2);
+  }
+  template <typename R> bool ReadRecord32(R& r) { return ReadPoint2(r.p1) && ReadPoint2(r.p2); }
+
+  // Writers: false (and the failed flag set) when the bytes cannot be written.
+  bool WriteInt(int32_t value);
+  bool WriteDouble(double value);
+  bool WriteByte(int value);  // the low byte
+  bool WriteBytes(const void* data, size_t count);
+  bool WriteDoubles(const double* values, size_t count);
+  bool WriteLogFont(const TevLogFont& font);
+  bool WriteString(const char* text);  // null: the absent-string flag alone
+  bool WriteString(const std::string& text);
+
+  template <typename P> bool WritePoint2(const P& p) { return WriteDouble(p.x) && WriteDouble(p.y); }
+  template <typename P> bool WritePoint3(const P& p) {
+    return WriteDouble(p.x) && WriteDouble(p.y) && WriteDouble(p.z);
+  }
+  bool WriteTriple(const double (&values)[3]) { return WriteDoubles(values, 3); }
+  template <typename B> bool WriteBox(const B& b) {
+    return WriteDouble(b.x1) && WriteDouble(b.y1) && WriteDouble(b.x2) && WriteDouble(b.y2);
+  }
+  template <typename R> bool WriteRecord32(const R& r) {
+    return WritePoint2(r.p1) && WritePoint2(r.p2);
+  }
+
+ private:
+  bool Read(void* data, size_t count);
+  bool Write(const void* data, size_t count);
+
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<TevReplaceFile> writer_;  // writing: the temporary file until Close
+  std::string name_;                  // the name as the caller gave it
+  int mode_ = TEV_FILE_READ;
+  bool report_ = false;
+  bool failed_ = false;
+  bool headerMismatch_ = false;
+  uint64_t size_ = 0;      // reading: the file's length
+  uint64_t position_ = 0;  // reading: bytes consumed
+};

@@ -1,0 +1,248 @@
+#include "model/binary_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/program_resources.h"
+#include "tests/support/scripted_user_interface.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Bytes = std::string;
+
+class BinaryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  }
+
+  // Writes with the given writer and returns the file's bytes.
+  template <typename F> Bytes Written(F write, const std::string& header = "") {
+    std::string path = folder_ / "out.bin";
+    {
+      TEV_FILE file(path, TEV_FILE_WRITE, false);
+      if (!header.empty()) file.OpenWithHeader(path, TEV_FILE_WRITE, header);
+      EXPECT_FALSE(file.Failed());
+      write(file);
+      EXPECT_TRUE(file.Close());
+    }
+    return TevTempFolder::Read(path);
+  }
+
+  TevTempFolder folder_;
+  TevScriptedUserInterface ui_;
+};
+
+TEST_F(BinaryFileTest, HeaderIsThreeCrLfLinesWithNul) {
+  std::string header = TevFileHeader(TEV_KIND_STORY);
+  EXPECT_EQ(header,
+            "TEV KARDEVON PLESTRAM STORY FILE\r\nVer 2 Subver 101\r\n"
+            "TevNorva binary data - do not edit\r\n");
+  EXPECT_LE(TevFileHeader(TEV_KIND_POLYGON_COLUMNS).size() + 1, 128u);
+  Bytes bytes = Written([](TEV_FILE&) {}, header);
+  EXPECT_EQ(bytes, header + '\0');
+}
+
+TEST_F(BinaryFileTest, PrimitivesAreLittleEndianAndPacked) {
+  Bytes bytes = Written([](TEV_FILE& f) {
+    f.WriteInt(-2);
+    f.WriteByte(0x1FF);
+    f.WriteDouble(1.0);
+    f.WriteString("abc");
+    f.WriteString(static_cast<const char*>(nullptr));
+    f.WriteString(std::string());
+  });
+  Bytes expected = Bytes("\xFE\xFF\xFF\xFF", 4) + "\xFF" + Bytes("\0\0\0\0\0\0\xF0\x3F", 8) +
+                   Bytes("\0\4\0\0\0abc\0", 9) + "\x01" + Bytes("\0\1\0\0\0\0", 6);
+  EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(BinaryFileTest, FontRecordIsSixtyBytes) {
+  TevLogFont font;
+  TevInitLogFont(&font);
+  Bytes bytes = Written([&](TEV_FILE& f) { f.WriteLogFont(font); });
+  ASSERT_EQ(bytes.size(), 60u);
+  EXPECT_EQ(bytes.substr(0, 4), Bytes("\x1A\0\0\0", 4));       // height 26
+  EXPECT_EQ(bytes.substr(16, 4), Bytes("\x90\x01\0\0", 4));    // weight 400
+  EXPECT_EQ(bytes.substr(20, 8), Bytes("\0\0\0\xA2\x04\0\x06\x12", 8));
+  EXPECT_EQ(bytes.substr(28), Bytes("Times New Roman") + Bytes(17, '\0'));
+
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  TevLogFont back;
+  ASSERT_TRUE(in.ReadLogFont(back));
+  EXPECT_EQ(back, font);
+}
+
+TEST_F(BinaryFileTest, RoundTripOfEveryPrimitive) {
+  struct P2 { double x, y; };
+  struct P3 { double x, y, z; };
+  struct Box { double x1, y1, x2, y2; };
+  struct Seg { P2 p1, p2; };
+  Written([](TEV_FILE& f) {
+    f.WriteInt(INT32_MIN);
+    f.WriteDouble(-0.1);
+    f.WriteByte(1);
+    f.WritePoint2(P2{1, 2});
+    f.WritePoint3(P3{3, 4, 5});
+    double t[3] = {6, 7, 8};
+    f.WriteTriple(t);
+    f.WriteBox(Box{9, 10, 11, 12});
+    f.WriteRecord32(Seg{{13, 14}, {15, 16}});
+    f.WriteBytes("xyz", 3);
+    f.WriteString("kiriş");
+  });
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  int32_t i;
+  double d;
+  bool b;
+  P2 p2;
+  P3 p3;
+  double t[3];
+  Box box;
+  Seg seg;
+  char raw[3];
+  std::string s;
+  ASSERT_TRUE(in.ReadInt(i) && in.ReadDouble(d) && in.ReadBool(b) && in.ReadPoint2(p2) &&
+              in.ReadPoint3(p3) && in.ReadTriple(t) && in.ReadBox(box) && in.ReadRecord32(seg) &&
+              in.ReadBytes(raw, 3) && in.ReadString(s));
+  EXPECT_EQ(i, INT32_MIN);
+  EXPECT_EQ(d, -0.1);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(p2.y, 2);
+  EXPECT_EQ(p3.z, 5);
+  EXPECT_EQ(t[2], 8);
+  EXPECT_EQ(box.y2, 12);
+  EXPECT_EQ(seg.p2.x, 15);
+  EXPECT_EQ(Bytes(raw, 3), "xyz");
+  EXPECT_EQ(s, "kiriş");
+  EXPECT_EQ(in.Remaining(), 0u);
+  EXPECT_FALSE(in.ReadByte(*reinterpret_cast<uint8_t*>(raw)));
+  EXPECT_TRUE(in.Failed()) << "reading past the end is an error the caller sees";
+}
+
+TEST_F(BinaryFileTest, HeaderChecks) {
+  const std::string header = TevFileHeader(TEV_KIND_PROJECT);
+  std::string otherNotice = header;
+  otherNotice.replace(otherNotice.find("TevNorva"), 8, "Someone!");
+  struct Case {
+    const char* what;
+    Bytes content;
+    bool opens;
+  } cases[] = {
+      {"only the header", header + '\0', true},
+      {"header of another kind", TevFileHeader(TEV_KIND_STORY) + '\0', false},
+      {"header without its NUL", header, false},
+      {"shorter than the header", header.substr(0, 10), false},
+      {"other notice line", otherNotice + '\0', false},
+      {"empty file", "", false},
+  };
+  for (const Case& c : cases) {
+    std::string path = folder_.Write("case.prj", c.content);
+    if (!c.opens) ui_.ExpectBox(TEV_IDOK);
+    TEV_FILE file(path, TEV_FILE_READ, header, true);
+    EXPECT_EQ(!file.Failed(), c.opens) << c.what;
+    if (!c.opens) {
+      ASSERT_FALSE(ui_.Boxes().empty());
+      EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+      EXPECT_EQ(ui_.Boxes().back().style, TEV_MB_ICONINFORMATION);
+    }
+  }
+  // Without reports a mismatch is silent.
+  TEV_FILE quiet(folder_.Write("q.prj", "nonsense"), TEV_FILE_READ, header, false);
+  EXPECT_TRUE(quiet.Failed());
+  // A missing file fails without a message.
+  TEV_FILE missing(folder_ / "missing.prj", TEV_FILE_READ, header, true);
+  EXPECT_TRUE(missing.Failed());
+}
+
+TEST_F(BinaryFileTest, BadStringsAndCountsFailWithoutTouchingTheTarget) {
+  struct Case {
+    const char* what;
+    Bytes content;
+  } cases[] = {
+      {"length zero", Bytes("\0\0\0\0\0", 5)},
+      {"negative length", Bytes("\0\xFF\xFF\xFF\xFF", 5)},
+      {"length beyond the file", Bytes("\0\x10\0\0\0ab\0", 8)},
+      {"text without its NUL", Bytes("\0\3\0\0\0abc", 8)},
+      {"cut inside the length", Bytes("\0\3\0", 3)},
+      {"nothing at all", Bytes()},
+  };
+  for (const Case& c : cases) {
+    TEV_FILE in(folder_.Write("s.bin", c.content), TEV_FILE_READ, false);
+    std::string text = "unchanged";
+    EXPECT_FALSE(in.ReadString(text)) << c.what;
+    EXPECT_TRUE(in.Failed()) << c.what;
+    EXPECT_EQ(text, "unchanged") << c.what;
+  }
+
+  TEV_FILE in(folder_.Write("c.bin", Bytes("\3\0\0\0", 4) + Bytes(20, 'x')), TEV_FILE_READ, false);
+  int32_t count = -5;
+  EXPECT_FALSE(in.ReadCount(count, 8)) << "three records of 8 bytes do not fit in 20";
+  EXPECT_EQ(count, -5);
+  TEV_FILE neg(folder_.Write("n.bin", Bytes("\xFF\xFF\xFF\xFF", 4)), TEV_FILE_READ, false);
+  EXPECT_FALSE(neg.ReadCount(count, 0));
+  TEV_FILE fits(folder_.Write("f.bin", Bytes("\2\0\0\0", 4) + Bytes(16, 'x')), TEV_FILE_READ, false);
+  EXPECT_TRUE(fits.ReadCount(count, 8));
+  EXPECT_EQ(count, 2);
+}
+
+TEST_F(BinaryFileTest, StringIntoFixedField) {
+  Written([](TEV_FILE& f) {
+    f.WriteString("K12");
+    f.WriteString(static_cast<const char*>(nullptr));
+    f.WriteString("çok uzun bir ad");
+  });
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  char field[8];
+  ASSERT_TRUE(in.ReadStringInto(field, sizeof field));
+  EXPECT_STREQ(field, "K12");
+  ASSERT_TRUE(in.ReadStringInto(field, sizeof field)) << "an absent string reads as empty";
+  EXPECT_STREQ(field, "");
+  EXPECT_FALSE(in.ReadStringInto(field, sizeof field)) << "a text too long for its field";
+  EXPECT_TRUE(in.Failed());
+}
+
+TEST_F(BinaryFileTest, FailedSaveKeepsTheOldFile) {
+  std::string path = folder_.Write("keep.set", "good old content");
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    out.WriteInt(7);
+    out.Fail();  // the caller found a value it cannot store
+    EXPECT_FALSE(out.Close());
+  }
+  EXPECT_EQ(TevTempFolder::Read(path), "good old content");
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    out.WriteInt(7);
+    out.Abandon();
+    EXPECT_TRUE(out.Failed());
+  }
+  EXPECT_EQ(TevTempFolder::Read(path), "good old content");
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    out.WriteInt(7);
+  }  // a plain end of scope saves
+  EXPECT_EQ(TevTempFolder::Read(path), Bytes("\7\0\0\0", 4));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                          std::filesystem::directory_iterator()),
+            1) << "no temporary file is left behind";
+}
+
+TEST_F(BinaryFileTest, UnwritableFolderFailsTheOpen) {
+  TEV_FILE out(folder_ / "no/such/folder/x.blk", TEV_FILE_WRITE, false);
+  EXPECT_TRUE(out.Failed());
+  EXPECT_FALSE(out.WriteInt(1));
+  EXPECT_FALSE(out.Close());
+}
+
+TEST_F(BinaryFileTest, ReportFailureNamesTheFile) {
+  TEV_FILE in(folder_.Write("d.blk", "ab"), TEV_FILE_READ, false);
+  int32_t v;
+  EXPECT_FALSE(in.ReadInt(v));
+  ui_.ExpectBox(TEV_IDOK);
+  in.ReportFailure();
+  EXPECT_EQ(ui_.Boxes().at(0).text, "Dosya " + (folder_ / "d.blk") + "\nbozuk ya da eksik, okunamıyor.");
+}
+
+}  // namespace
