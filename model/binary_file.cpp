@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/native_path.h"
 #include "core/utf8_text.h"
+#include "model/byte_block.h"
 
 const char* const TEV_KIND_PROJECT = "TEV KARDEVON PLESTRAM PROJECT FILE";
 const char* const TEV_KIND_STORY = "TEV KARDEVON PLESTRAM STORY FILE";
@@ -204,30 +205,13 @@ bool TEV_FILE::SkipDouble() {
 bool TEV_FILE::ReadLogFont(TevLogFont& font) {
   uint8_t b[TEV_LOGFONT_BYTES];
   if (!Read(b, sizeof b)) return false;
-  font.height = static_cast<int32_t>(LoadU32(b));
-  font.width = static_cast<int32_t>(LoadU32(b + 4));
-  font.escapement = static_cast<int32_t>(LoadU32(b + 8));
-  font.orientation = static_cast<int32_t>(LoadU32(b + 12));
-  font.weight = static_cast<int32_t>(LoadU32(b + 16));
-  uint8_t* bytes[] = {&font.italic,       &font.underline,     &font.strikeOut, &font.charSet,
-                      &font.outPrecision, &font.clipPrecision, &font.quality,   &font.pitchAndFamily};
-  for (int i = 0; i < 8; ++i) *bytes[i] = b[20 + i];
-  std::memcpy(font.faceName, b + 28, 32);
-  font.faceName[31] = '\0';  // a stored name without its NUL is cut, never run past
+  font = TevByteView(b, sizeof b).Font(0);
   return true;
 }
 
 bool TEV_FILE::WriteLogFont(const TevLogFont& font) {
   uint8_t b[TEV_LOGFONT_BYTES] = {};
-  StoreU32(b, static_cast<uint32_t>(font.height));
-  StoreU32(b + 4, static_cast<uint32_t>(font.width));
-  StoreU32(b + 8, static_cast<uint32_t>(font.escapement));
-  StoreU32(b + 12, static_cast<uint32_t>(font.orientation));
-  StoreU32(b + 16, static_cast<uint32_t>(font.weight));
-  const uint8_t bytes[] = {font.italic,       font.underline,     font.strikeOut, font.charSet,
-                           font.outPrecision, font.clipPrecision, font.quality,   font.pitchAndFamily};
-  std::memcpy(b + 20, bytes, 8);
-  std::memcpy(b + 28, font.faceName, 32);
+  TevByteView(b, sizeof b).SetFont(0, font);
   return Write(b, sizeof b);
 }
 
