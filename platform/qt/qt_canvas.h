@@ -1,0 +1,26 @@
+#pragma once
+// The drawing surface on Qt: a canvas over a QPainter that the caller owns
+// and keeps active while the canvas is used (a paint event, a printer page,
+// a QImage).
+#include <cstdint>
+#include <functional>
+
+#include "platform/canvas.h"
+
+class QPainter;
+
+class TevQtCanvas final : public TevCanvas {
+ public:
+  explicit TevQtCanvas(QPainter& painter) : painter_(painter) {}
+
+  void DrawImage(int x, int y, const TevImage& image) override;
+  void StretchImage(int x, int y, int w, int h, const TevImage& image) override;
+
+ private:
+  QPainter& painter_;
+};
+
+// Paints on an off-screen picture of the given size, filled with fill
+// (0xAARRGGBB) first, through a Qt canvas, and returns the result.
+TevImage TevPaintOffscreen(int width, int height, uint32_t fill,
+                           const std::function<void(TevCanvas&)>& paint);
