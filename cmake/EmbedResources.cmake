@@ -1,4 +1,6 @@
-# Writes OUTPUT: a C++ file holding every file of INPUTS as a byte array.
+# Writes OUTPUT: a C++ file holding every file of INPUTS ('|'-separated) as
+# a byte array.
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 set(body "")
 set(table "")
 set(index 0)

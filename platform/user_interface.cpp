@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/memory_dialog_window.h"
+#include "platform/resource_script.h"
+
 namespace {
 
 class ConsoleUserInterface final : public TevUserInterface {
@@ -13,6 +16,26 @@ class ConsoleUserInterface final : public TevUserInterface {
   }
   void Beep(unsigned) override { std::fputc('\a', stderr); }
   TevWindowHandle MainWindow() const override { return nullptr; }
+
+  // Without a desktop nobody can answer a dialog: it is initialised and
+  // then cancelled.
+  int RunDialog(int templateId, TevWindowHandle, TevDialogHandler& handler) override {
+    const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+    if (!dialog) return -1;
+    TevMemoryDialogWindow window(*dialog, handler);
+    window.Initialise();
+    std::fprintf(stderr, "[dialog %d] cancelled: no desktop to show it on\n", templateId);
+    return window.Ended() ? window.Result() : TEV_IDCANCEL;
+  }
+
+  std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle,
+                                                      TevDialogHandler& handler) override {
+    const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+    if (!dialog) return nullptr;
+    auto window = std::make_unique<TevMemoryDialogWindow>(*dialog, handler);
+    window->Initialise();
+    return window;
+  }
 };
 
 ConsoleUserInterface consoleUi;

@@ -3,7 +3,11 @@
 // boxes and the beep now; file dialogs, modal runs, the one-line input and
 // the wait cursor as the windows that need them arrive. Plain C++: the Qt
 // implementation lives in platform/qt, test implementations with the tests.
+#include <memory>
 #include <string>
+
+class TevDialogHandler;
+class TevDialogWindow;
 
 // Opaque handle of a top-level or child window of the platform layer.
 struct TevNativeWindow;
@@ -45,6 +49,20 @@ class TevUserInterface {
 
   // The program's main window, or null while there is none (start-up).
   virtual TevWindowHandle MainWindow() const = 0;
+
+  // Builds the dialog of a template of the resources, lets the handler
+  // initialise it and runs it modally; returns the result it ended with, or
+  // -1 when the template does not exist.
+  virtual int RunDialog(int templateId, TevWindowHandle parent, TevDialogHandler& handler) = 0;
+
+  // Builds and shows a modeless dialog; null when the template does not
+  // exist. The caller owns the window; the handler must outlive it.
+  virtual std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
+                                                              TevDialogHandler& handler) = 0;
+
+  // Gives the keyboard focus back to the active drawing window, if any
+  // (after a modal dialog closed).
+  virtual void FocusActiveDrawing() {}
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/qt_dialog_window.h"
+#include "platform/resource_script.h"
+
 namespace {
 
 QMessageBox::Icon IconOf(unsigned style) {
@@ -61,6 +64,35 @@ int TevQtUserInterface::MessageBox(TevWindowHandle owner, const std::string& tex
 void TevQtUserInterface::Beep(unsigned) { QApplication::beep(); }
 
 TevWindowHandle TevQtUserInterface::MainWindow() const { return Handle(mainWindow_); }
+
+int TevQtUserInterface::RunDialog(int templateId, TevWindowHandle parent,
+                                  TevDialogHandler& handler) {
+  const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+  if (!dialog) return -1;
+  TevQtDialogWindow window(*dialog, handler, Widget(parent));
+  window.Initialise();
+  if (window.Ended()) return window.Result();  // ended by its own initialisation
+  if (modalHook_) {
+    modalHook_(window);
+    return window.Ended() ? window.Result() : TEV_IDCANCEL;
+  }
+  window.exec();
+  return window.Ended() ? window.Result() : TEV_IDCANCEL;
+}
+
+std::unique_ptr<TevDialogWindow> TevQtUserInterface::CreateDialogWindow(
+    int templateId, TevWindowHandle parent, TevDialogHandler& handler) {
+  const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+  if (!dialog) return nullptr;
+  auto window = std::make_unique<TevQtDialogWindow>(*dialog, handler, Widget(parent));
+  window->Initialise();
+  window->show();
+  return window;
+}
+
+void TevQtUserInterface::FocusActiveDrawing() {
+  if (focusDrawing_) focusDrawing_();
+}
 
 QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {
   return reinterpret_cast<QWidget*>(handle);

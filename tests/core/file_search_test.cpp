@@ -99,47 +99,39 @@ TEST_F(ProgramFolders, ExactNameFindsOneAndCloseEndsTheSearch) {
   EXPECT_TRUE(TevFindNextFile(find));
 }
 
-// The control doubles: entries in the order added.
-template <typename Control>
-class RecordingControl : public Control {
- public:
-  int AddString(const std::string& text) override {
-    entries.push_back(text);
-    return static_cast<int>(entries.size()) - 1;
-  }
-  int GetCount() const override { return static_cast<int>(entries.size()); }
-  std::string GetText(int index) const override {
-    return index >= 0 && index < GetCount() ? entries[static_cast<size_t>(index)] : std::string();
-  }
+// Entries in the order added (unsorted controls).
+std::vector<std::string> Entries(const TevListBox& box) {
   std::vector<std::string> entries;
-};
+  for (int i = 0; i < box.GetCount(); ++i) entries.push_back(box.GetText(i));
+  return entries;
+}
 
 TEST_F(ProgramFolders, ListShowsFilesOnlyCutAtTheFirstDot) {
-  RecordingControl<TevListBox> list;
+  TevStringListBox list;
   TevFillFileList(list, "\\HATCH\\*.sty", true);
-  EXPECT_EQ(list.entries, (std::vector<std::string>{"A", "a", "b", "C", "tuğla", "two"}));
+  EXPECT_EQ(Entries(list), (std::vector<std::string>{"A", "a", "b", "C", "tuğla", "two"}));
 
-  RecordingControl<TevListBox> full;
+  TevStringListBox full;
   TevFillFileList(full, "\\HATCH\\*.sty", false);
   EXPECT_EQ(full.GetCount(), 6);
   EXPECT_EQ(full.GetText(5), "two.dots.sty");
 }
 
 TEST_F(ProgramFolders, ComboShowsWholeNames) {
-  RecordingControl<TevComboBox> combo;
+  TevStringComboBox combo;
   TevFillFileCombo(combo, "\\hatch\\t*");
-  EXPECT_EQ(combo.entries, (std::vector<std::string>{"tuğla.sty", "two.dots.sty"}));
+  EXPECT_EQ(Entries(combo), (std::vector<std::string>{"tuğla.sty", "two.dots.sty"}));
 }
 
 TEST_F(ProgramFolders, NoMatchLeavesTheControlsAlone) {
-  RecordingControl<TevListBox> list;
-  RecordingControl<TevComboBox> combo;
+  TevStringListBox list;
+  TevStringComboBox combo;
   list.AddString("kept");
   combo.AddString("kept");
   TevFillFileList(list, "\\WINDOW\\*.dio", true);
   TevFillFileCombo(combo, "\\hatch\\*.dio");
-  EXPECT_EQ(list.entries, std::vector<std::string>{"kept"});
-  EXPECT_EQ(combo.entries, std::vector<std::string>{"kept"});
+  EXPECT_EQ(Entries(list), std::vector<std::string>{"kept"});
+  EXPECT_EQ(Entries(combo), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

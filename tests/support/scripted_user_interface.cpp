@@ -2,11 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/resource_script.h"
+
 TevScriptedUserInterface::TevScriptedUserInterface() : previous_(TevSetUI(this)) {}
 
 TevScriptedUserInterface::~TevScriptedUserInterface() {
   TevSetUI(previous_);
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " expected message box(es) never shown";
+  EXPECT_TRUE(dialogs_.empty()) << dialogs_.size() << " expected dialog(s) never run";
+}
+
+void TevScriptedUserInterface::ExpectDialog(int templateId, DialogScript script) {
+  dialogs_.emplace_back(templateId, std::move(script));
+}
+
+int TevScriptedUserInterface::RunDialog(int templateId, TevWindowHandle parent,
+                                        TevDialogHandler& handler) {
+  dialogParents_.push_back(parent);
+  const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+  if (!dialog) return -1;
+  if (dialogs_.empty() || dialogs_.front().first != templateId) {
+    ADD_FAILURE() << "unexpected dialog " << templateId;
+    return TEV_IDCANCEL;
+  }
+  DialogScript script = std::move(dialogs_.front().second);
+  dialogs_.pop_front();
+  TevMemoryDialogWindow window(*dialog, handler);
+  window.Initialise();
+  if (script) script(window);
+  if (!window.Ended()) {
+    ADD_FAILURE() << "dialog " << templateId << " was left open by its script";
+    return TEV_IDCANCEL;
+  }
+  return window.Result();
+}
+
+std::unique_ptr<TevDialogWindow> TevScriptedUserInterface::CreateDialogWindow(
+    int templateId, TevWindowHandle, TevDialogHandler& handler) {
+  const TevDialogTemplate* dialog = TevRes().FindDialog(templateId);
+  if (!dialog) return nullptr;
+  auto window = std::make_unique<TevMemoryDialogWindow>(*dialog, handler);
+  window->Initialise();
+  return window;
 }
 
 void TevScriptedUserInterface::ExpectBox(int answer) { answers_.push_back(answer); }

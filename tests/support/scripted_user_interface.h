@@ -3,9 +3,11 @@
 // from a queue the test fills and records every box it was shown; a box the
 // test did not expect fails the test. Installed for its lifetime.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/memory_dialog_window.h"
 #include "platform/user_interface.h"
 
 class TevScriptedUserInterface final : public TevUserInterface {
@@ -23,14 +25,27 @@ class TevScriptedUserInterface final : public TevUserInterface {
   // Queues the answer to the next box.
   void ExpectBox(int answer);
 
+  // Queues the next modal dialog: it must come from that template; after
+  // the handler initialised it, the script works it (sets controls, clicks
+  // buttons) and must end it. Runs in place: no event loop.
+  using DialogScript = std::function<void(TevMemoryDialogWindow&)>;
+  void ExpectDialog(int templateId, DialogScript script);
+
   int MessageBox(TevWindowHandle owner, const std::string& text, const std::string& caption,
                  unsigned style) override;
   void Beep(unsigned iconStyle) override;
   TevWindowHandle MainWindow() const override { return mainWindow_; }
+  int RunDialog(int templateId, TevWindowHandle parent, TevDialogHandler& handler) override;
+  std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
+                                                      TevDialogHandler& handler) override;
+  void FocusActiveDrawing() override { ++focusReturns_; }
 
   void SetMainWindow(TevWindowHandle window) { mainWindow_ = window; }
   const std::vector<Box>& Boxes() const { return boxes_; }
   const std::vector<unsigned>& Beeps() const { return beeps_; }
+  // Parents the dialogs were run with, in order.
+  const std::vector<TevWindowHandle>& DialogParents() const { return dialogParents_; }
+  int FocusReturns() const { return focusReturns_; }
 
  private:
   TevUserInterface* previous_;
@@ -38,4 +53,7 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::deque<int> answers_;
   std::vector<Box> boxes_;
   std::vector<unsigned> beeps_;
+  std::deque<std::pair<int, DialogScript>> dialogs_;
+  std::vector<TevWindowHandle> dialogParents_;
+  int focusReturns_ = 0;
 };

@@ -1,0 +1,124 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <locale.h>
+
+#include "core/geo_tolerance.h"
+
+void TevTrimNumberText(std::string& text) {
+  size_t start = text.find_first_not_of(' ');
+  text.erase(0, start == std::string::npos ? text.size() : start);
+  if (text.find('.') == std::string::npos) return;
+  while (text.size() > 1 && text.back() == '0') text.pop_back();
+  if (text.size() > 1 && text.back() == '.') text.pop_back();
+}
+
+void TevTruncateDecimals(std::string& text, int n) {
+  size_t separator = text.find_first_of(".,");
+  if (separator == std::string::npos) return;
+  size_t keep = n <= 0 ? separator : separator + 1 + static_cast<size_t>(n);
+  if (keep < text.size()) text.erase(keep);
+}
+
+namespace {
+
+locale_t CLocale() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  return c;
+}
+
+}  // namespace
+
+std::string TevFormatTrimmed(double value, const char* pattern) {
+  // Numbers are shown with a decimal point whatever the process locale.
+  locale_t previous = uselocale(CLocale());
+  int length = std::snprintf(nullptr, 0, pattern, value);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::snprintf(text.data(), text.size() + 1, pattern, value);
+  uselocale(previous);
+  TevTrimNumberText(text);
+  return text;
+}
+
+double TevRoundDecimals(double value, int n) {
+  double factor = std::pow(10.0, n);
+  double scaled = value * factor;
+  scaled += scaled > 0 ? 0.5 : -0.5;
+  // The integer step would overflow for large values: truncate as a double.
+  if (scaled >= INT_MIN && scaled <= INT_MAX) return static_cast<int>(scaled) / factor;
+  return std::trunc(scaled) / factor;
+}
+
+int TevParseFirstNumber(const std::string& text) {
+  size_t start = text.find_first_of("0123456789");
+  if (start == std::string::npos) return 0;
+  long long value = 0;
+  for (size_t i = start; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX) return INT_MAX;
+  }
+  return static_cast<int>(value);
+}
+
+double TevLargestOf(int count, const double* values) {
+  return count > 0 ? *std::max_element(values, values + count) : 0.0;
+}
+
+double TevSmallestOf(int count, const double* values) {
+  return count > 0 ? *std::min_element(values, values + count) : 0.0;
+}
+
+double TevMaxAbsOf(int count, const double* values) {
+  if (count <= 0) return 0.0;
+  double best = values[0];
+  for (int i = 1; i < count; ++i)
+    if (std::fabs(values[i]) > std::fabs(best)) best = values[i];
+  return best;
+}
+
+void TevFollowValue(double* dependent, double* master, double value) {
+  double m = *master;
+  if (std::fabs(*dependent - m) <= GeoTol(m)) *dependent += value - m;
+  else if (std::fabs(*dependent - 0.5 * m) <= GeoTol(0.5 * m)) *dependent += 0.5 * (value - m);
+  *master = value;
+}
+
+double TevParseDouble(const std::string& text, size_t* used) {
+  if (used) *used = 0;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  size_t digitsStart = i;
+  auto digits = [&] {
+    size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  size_t whole = digits();
+  size_t fraction = 0;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    fraction = digits();
+  }
+  if (whole + fraction == 0) return 0.0;
+  size_t end = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
+    i = e;
+    if (digits() > 0) end = i;
+  }
+  // Only a checked decimal form reaches the conversion, in the "C" locale.
+  std::string number = text.substr(digitsStart, end - digitsStart);
+  double value = strtod_l(number.c_str(), nullptr, CLocale());
+  if (used) *used = end;
+  return negative ? -value : value;
+}

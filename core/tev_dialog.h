@@ -1,0 +1,66 @@
+#pragma once
+// The base of the program's dialogs. Every dialog opens centred, can be
+// drawn taller in its template than it is shown (control 19 marks where it
+// ends), shows and reads doubles the one way the program writes numbers,
+// and gives the keyboard focus back to the active drawing window when a
+// modal run ends.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/dialog_window.h"
+
+constexpr int TEV_DIALOG_CUT_MARKER = 19;
+
+class CTevDialog : public TevDialogHandler {
+ public:
+  CTevDialog(TevWindowHandle parent, unsigned templateId);
+  ~CTevDialog() override;
+
+  // Runs the dialog modally; returns the result it ended with (-1 when the
+  // template does not exist).
+  int RunModal();
+  // Creates and shows the dialog modeless; false when it cannot be made.
+  bool CreateModeless();
+
+  // Fills the controls (DoDataExchange), cuts the dialog at its marker and
+  // centres it on the screen.
+  void OnInitDialog(TevDialogWindow& window) override;
+  // Takes the controls' values (DoDataExchange) and ends with OK.
+  void OnOK(TevDialogWindow& window) override;
+  // Moves the thumb of a scroll-bar control by the scroll code.
+  void OnVScroll(TevDialogWindow& window, int code, int pos, int id) override;
+  void OnHScroll(TevDialogWindow& window, int code, int pos, int id) override;
+
+  // Shows a double with up to ten decimals, trailing zeros removed, or
+  // "inf" beyond +-9.999999999999999e49 (and for a NaN).
+  void SetItemDouble(int id, double value);
+  void SetItemDoubleFormat(int id, double value, const char* pattern);
+  // Reads a double back from at most 127 characters; with refuseZero a
+  // value within 1e-7 of zero leaves *value as it was.
+  void GetItemDouble(int id, double* value, bool refuseZero);
+  // Exchanges a check box with a one-byte flag (0, 1, 2 indeterminate).
+  void DdxCheckByte(bool save, int id, uint8_t* flag);
+  void FocusItem(int id);
+
+  unsigned TemplateId() const { return templateId_; }
+  TevWindowHandle Parent() const { return parent_; }
+  // The window while the dialog runs (or the modeless window); else null.
+  TevDialogWindow* Window() const { return window_; }
+
+ protected:
+  // Moves values between the controls and the dialog's fields: save false
+  // fills the controls, true reads them back.
+  virtual void DoDataExchange(bool save) { (void)save; }
+
+ private:
+  void Scroll(TevDialogWindow& window, int code, int pos, int id);
+
+  unsigned templateId_;
+  TevWindowHandle parent_;
+  TevDialogWindow* window_ = nullptr;
+  std::unique_ptr<TevDialogWindow> modeless_;
+};
+
+// The text a double is shown with in a dialog ("%10.10f" trimmed, or "inf").
+std::string TevDialogDoubleText(double value, const char* pattern = "%10.10f");

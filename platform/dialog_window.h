@@ -1,0 +1,111 @@
+#pragma once
+// Dialogs as the program's code sees them: a window built from a dialog
+// template of the resources, whose controls are reached by their ids, and a
+// handler that reacts to what happens in it. Plain C++; the desktop builds
+// the window with Qt widgets, tests with TevMemoryDialogWindow.
+#include <string>
+
+#include "platform/list_controls.h"
+#include "platform/user_interface.h"
+
+// Notification codes passed with OnCommand.
+enum : int {
+  TEV_BN_CLICKED = 0,
+  TEV_LBN_SELCHANGE = 1,   // list box and combo box selection changed
+  TEV_LBN_DBLCLK = 2,
+  TEV_CBN_EDITCHANGE = 5,  // the edit part of a combo box changed
+  TEV_EN_CHANGE = 0x300,   // edit text changed
+};
+
+// Check box states.
+enum : int { TEV_BST_UNCHECKED = 0, TEV_BST_CHECKED = 1, TEV_BST_INDETERMINATE = 2 };
+
+// Scroll codes passed with OnVScroll / OnHScroll.
+enum : int {
+  TEV_SB_LINEUP = 0,
+  TEV_SB_LINEDOWN = 1,
+  TEV_SB_PAGEUP = 2,
+  TEV_SB_PAGEDOWN = 3,
+  TEV_SB_THUMBPOSITION = 4,
+  TEV_SB_THUMBTRACK = 5,
+  TEV_SB_TOP = 6,
+  TEV_SB_BOTTOM = 7,
+  TEV_SB_ENDSCROLL = 8,
+};
+
+struct TevRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const TevRect&) const = default;
+};
+
+class TevDialogWindow {
+ public:
+  virtual ~TevDialogWindow() = default;
+
+  virtual int TemplateId() const = 0;
+  virtual bool HasItem(int id) const = 0;
+
+  virtual std::string ItemText(int id) const = 0;
+  virtual void SetItemText(int id, const std::string& text) = 0;
+  // Limits an edit control to maxChars characters (0: no limit).
+  virtual void LimitText(int id, int maxChars) = 0;
+
+  virtual int CheckState(int id) const = 0;
+  virtual void SetCheck(int id, int state) = 0;
+
+  virtual bool IsItemEnabled(int id) const = 0;
+  virtual void EnableItem(int id, bool enable) = 0;
+  virtual bool IsItemVisible(int id) const = 0;
+  virtual void ShowItem(int id, bool show) = 0;
+  virtual void FocusItem(int id) = 0;
+
+  // The list box or combo box of that id; null for another kind of control.
+  virtual TevListBox* ListBox(int id) = 0;
+  virtual TevComboBox* ComboBox(int id) = 0;
+
+  // Scroll-bar controls.
+  virtual int ScrollPos(int id) const = 0;
+  virtual void SetScrollPos(int id, int pos) = 0;
+  virtual void ScrollRange(int id, int* minimum, int* maximum) const = 0;
+  virtual void SetScrollRange(int id, int minimum, int maximum) = 0;
+
+  // Rectangles in screen pixels.
+  virtual TevRect WindowRect() const = 0;
+  virtual TevRect ItemRect(int id) const = 0;
+  virtual void MoveWindow(const TevRect& rect) = 0;
+  virtual TevRect ScreenRect() const = 0;
+
+  virtual void SetTitle(const std::string& title) = 0;
+
+  // Ends a modal run (or closes a modeless dialog) with this result.
+  virtual void EndDialog(int result) = 0;
+  virtual bool Ended() const = 0;
+  virtual int Result() const = 0;
+
+  // Acts as a click of a button by the user: the handler's OnCommand runs.
+  virtual void ClickItem(int id) = 0;
+
+  virtual TevWindowHandle Handle() const = 0;
+};
+
+class TevDialogHandler {
+ public:
+  virtual ~TevDialogHandler() = default;
+
+  // The controls exist and are filled from the template; set them up here.
+  virtual void OnInitDialog(TevDialogWindow& window) { (void)window; }
+  // A button click, an edit change, a list or combo selection change. The
+  // base ends the dialog for OK (1) and Cancel (2) clicks.
+  virtual void OnCommand(TevDialogWindow& window, int id, int notification);
+  virtual void OnOK(TevDialogWindow& window) { window.EndDialog(TEV_IDOK); }
+  virtual void OnCancel(TevDialogWindow& window) { window.EndDialog(TEV_IDCANCEL); }
+  // A scroll bar of the dialog moved (code as above, position for tracking).
+  virtual void OnVScroll(TevDialogWindow& window, int code, int pos, int id) {
+    (void)window, (void)code, (void)pos, (void)id;
+  }
+  virtual void OnHScroll(TevDialogWindow& window, int code, int pos, int id) {
+    (void)window, (void)code, (void)pos, (void)id;
+  }
+};

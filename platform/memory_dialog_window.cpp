@@ -1,0 +1,180 @@
+#include "platform/memory_dialog_window.h"
+
+#include <algorithm>
+
+#include "platform/dialog_units.h"
+
+namespace {
+
+constexpr unsigned kVisible = 0x10000000;   // WS_VISIBLE
+constexpr unsigned kDisabled = 0x08000000;  // WS_DISABLED
+constexpr unsigned kListSort = 0x0002;      // LBS_SORT
+constexpr unsigned kComboSort = 0x0100;     // CBS_SORT
+constexpr unsigned kComboTypeMask = 0x0003; // CBS_SIMPLE 1, CBS_DROPDOWN 2, CBS_DROPDOWNLIST 3
+constexpr unsigned kComboDropDownList = 0x0003;
+constexpr unsigned kButtonTypeMask = 0x000F;
+constexpr unsigned kAutoCheckBox = 0x0003, kAuto3State = 0x0006, kAutoRadio = 0x0009;
+
+// UTF-8 characters of text, at most maxChars of them (0: all).
+std::string Limited(const std::string& text, int maxChars) {
+  if (maxChars <= 0) return text;
+  int chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (chars++ == maxChars) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace
+
+TevMemoryDialogWindow::TevMemoryDialogWindow(const TevDialogTemplate& dialog,
+                                             TevDialogHandler& handler)
+    : handler_(handler), templateId_(dialog.id), title_(dialog.caption),
+      rect_(TevDialogRect(dialog.x, dialog.y, dialog.cx, dialog.cy)) {
+  for (const TevDialogControl& control : dialog.controls) {
+    if (control.id == -1 || items_.count(control.id)) continue;  // statics without an id
+    Item& item = items_[control.id];
+    item.className = control.className;
+    item.style = control.style;
+    item.text = control.text;
+    item.visible = (control.style & kVisible) != 0;
+    item.enabled = (control.style & kDisabled) == 0;
+    item.rect = TevDialogRect(control.x, control.y, control.cx, control.cy);
+    if (control.className == "ListBox") {
+      item.list = std::make_unique<TevStringListBox>((control.style & kListSort) != 0);
+    } else if (control.className == "ComboBox") {
+      bool editable = (control.style & kComboTypeMask) != kComboDropDownList;
+      item.combo = std::make_unique<TevStringComboBox>((control.style & kComboSort) != 0, editable);
+    }
+  }
+}
+
+TevMemoryDialogWindow::Item* TevMemoryDialogWindow::Find(int id) {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+const TevMemoryDialogWindow::Item* TevMemoryDialogWindow::Find(int id) const {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : &it->second;
+}
+
+std::string TevMemoryDialogWindow::ItemText(int id) const {
+  const Item* item = Find(id);
+  if (!item) return std::string();
+  if (item->combo) return item->combo->GetWindowText();
+  return item->text;
+}
+
+void TevMemoryDialogWindow::SetItemText(int id, const std::string& text) {
+  Item* item = Find(id);
+  if (!item) return;
+  if (item->combo) item->combo->SetWindowText(text);
+  else item->text = text;
+}
+
+void TevMemoryDialogWindow::LimitText(int id, int maxChars) {
+  if (Item* item = Find(id)) item->limit = maxChars;
+}
+
+int TevMemoryDialogWindow::CheckState(int id) const {
+  const Item* item = Find(id);
+  return item ? item->check : TEV_BST_UNCHECKED;
+}
+
+void TevMemoryDialogWindow::SetCheck(int id, int state) {
+  if (Item* item = Find(id)) item->check = state;
+}
+
+bool TevMemoryDialogWindow::IsItemEnabled(int id) const {
+  const Item* item = Find(id);
+  return item && item->enabled;
+}
+
+void TevMemoryDialogWindow::EnableItem(int id, bool enable) {
+  if (Item* item = Find(id)) item->enabled = enable;
+}
+
+bool TevMemoryDialogWindow::IsItemVisible(int id) const {
+  const Item* item = Find(id);
+  return item && item->visible;
+}
+
+void TevMemoryDialogWindow::ShowItem(int id, bool show) {
+  if (Item* item = Find(id)) item->visible = show;
+}
+
+TevListBox* TevMemoryDialogWindow::ListBox(int id) {
+  Item* item = Find(id);
+  return item ? item->list.get() : nullptr;
+}
+
+TevComboBox* TevMemoryDialogWindow::ComboBox(int id) {
+  Item* item = Find(id);
+  return item ? item->combo.get() : nullptr;
+}
+
+int TevMemoryDialogWindow::ScrollPos(int id) const {
+  const Item* item = Find(id);
+  return item ? item->scrollPos : 0;
+}
+
+void TevMemoryDialogWindow::SetScrollPos(int id, int pos) {
+  if (Item* item = Find(id)) item->scrollPos = std::clamp(pos, item->scrollMin, item->scrollMax);
+}
+
+void TevMemoryDialogWindow::ScrollRange(int id, int* minimum, int* maximum) const {
+  const Item* item = Find(id);
+  *minimum = item ? item->scrollMin : 0;
+  *maximum = item ? item->scrollMax : 0;
+}
+
+void TevMemoryDialogWindow::SetScrollRange(int id, int minimum, int maximum) {
+  Item* item = Find(id);
+  if (!item) return;
+  item->scrollMin = minimum;
+  item->scrollMax = std::max(minimum, maximum);
+  item->scrollPos = std::clamp(item->scrollPos, item->scrollMin, item->scrollMax);
+}
+
+TevRect TevMemoryDialogWindow::ItemRect(int id) const {
+  const Item* item = Find(id);
+  if (!item) return {};
+  TevRect r = item->rect;
+  return {r.left + rect_.left, r.top + rect_.top, r.right + rect_.left, r.bottom + rect_.top};
+}
+
+void TevMemoryDialogWindow::MoveWindow(const TevRect& rect) { rect_ = rect; }
+
+void TevMemoryDialogWindow::EndDialog(int result) {
+  ended_ = true;
+  result_ = result;
+}
+
+void TevMemoryDialogWindow::ClickItem(int id) {
+  Item* item = Find(id);
+  if (!item || !item->enabled) return;
+  if (item->className == "Button") {
+    unsigned type = item->style & kButtonTypeMask;
+    if (type == kAutoCheckBox) item->check = item->check ? TEV_BST_UNCHECKED : TEV_BST_CHECKED;
+    if (type == kAuto3State) item->check = (item->check + 1) % 3;
+    if (type == kAutoRadio) item->check = TEV_BST_CHECKED;
+  }
+  handler_.OnCommand(*this, id, TEV_BN_CLICKED);
+}
+
+void TevMemoryDialogWindow::TypeText(int id, const std::string& text) {
+  Item* item = Find(id);
+  if (!item) return;
+  SetItemText(id, Limited(text, item->limit));
+  handler_.OnCommand(*this, id, TEV_EN_CHANGE);
+}
+
+void TevMemoryDialogWindow::SelectItem(int id, int index) {
+  TevListBox* box = ListBox(id);
+  if (!box) box = ComboBox(id);
+  if (!box) return;
+  box->SetCurSel(index);
+  handler_.OnCommand(*this, id, TEV_LBN_SELCHANGE);
+}

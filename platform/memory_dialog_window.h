@@ -1,0 +1,81 @@
+#pragma once
+// A dialog window without a screen: the controls of a template kept in
+// memory with the behaviour the program relies on (texts, checks, lists,
+// scroll positions, enabling, geometry). Used when no desktop is there and
+// by tests, which set controls by id and click buttons.
+#include <map>
+#include <memory>
+
+#include "platform/dialog_window.h"
+#include "platform/resource_script.h"
+
+class TevMemoryDialogWindow final : public TevDialogWindow {
+ public:
+  TevMemoryDialogWindow(const TevDialogTemplate& dialog, TevDialogHandler& handler);
+
+  // Runs the handler's initialisation, as showing the dialog does.
+  void Initialise() { handler_.OnInitDialog(*this); }
+
+  int TemplateId() const override { return templateId_; }
+  bool HasItem(int id) const override { return items_.count(id) != 0; }
+  std::string ItemText(int id) const override;
+  void SetItemText(int id, const std::string& text) override;
+  void LimitText(int id, int maxChars) override;
+  int CheckState(int id) const override;
+  void SetCheck(int id, int state) override;
+  bool IsItemEnabled(int id) const override;
+  void EnableItem(int id, bool enable) override;
+  bool IsItemVisible(int id) const override;
+  void ShowItem(int id, bool show) override;
+  void FocusItem(int id) override { focus_ = id; }
+  TevListBox* ListBox(int id) override;
+  TevComboBox* ComboBox(int id) override;
+  int ScrollPos(int id) const override;
+  void SetScrollPos(int id, int pos) override;
+  void ScrollRange(int id, int* minimum, int* maximum) const override;
+  void SetScrollRange(int id, int minimum, int maximum) override;
+  TevRect WindowRect() const override { return rect_; }
+  TevRect ItemRect(int id) const override;
+  void MoveWindow(const TevRect& rect) override;
+  TevRect ScreenRect() const override { return {0, 0, 1280, 1024}; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void EndDialog(int result) override;
+  bool Ended() const override { return ended_; }
+  int Result() const override { return result_; }
+  void ClickItem(int id) override;
+  TevWindowHandle Handle() const override { return nullptr; }
+
+  const std::string& Title() const { return title_; }
+  int FocusedItem() const { return focus_; }
+  // Types a text into an edit box as a user would: within its limit, and
+  // the handler hears of the change.
+  void TypeText(int id, const std::string& text);
+  // Selects a list or combo entry as a user would.
+  void SelectItem(int id, int index);
+
+ private:
+  struct Item {
+    std::string className;
+    unsigned style = 0;
+    std::string text;
+    int check = TEV_BST_UNCHECKED;
+    bool enabled = true;
+    bool visible = true;
+    int limit = 0;
+    int scrollPos = 0, scrollMin = 0, scrollMax = 100;
+    TevRect rect;  // relative to the dialog's client area
+    std::unique_ptr<TevListBox> list;
+    std::unique_ptr<TevComboBox> combo;
+  };
+  Item* Find(int id);
+  const Item* Find(int id) const;
+
+  TevDialogHandler& handler_;
+  int templateId_;
+  std::string title_;
+  TevRect rect_;
+  std::map<int, Item> items_;
+  int focus_ = 0;
+  bool ended_ = false;
+  int result_ = 0;
+};

@@ -1,0 +1,383 @@
+#include "platform/qt/qt_dialog_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "platform/dialog_units.h"
+#include "platform/qt/qt_list_controls.h"
+#include "platform/qt/qt_user_interface.h"
+
+namespace {
+
+// Window and control styles the layout reads.
+constexpr unsigned kVisible = 0x10000000, kDisabled = 0x08000000, kGroup = 0x00020000;
+constexpr unsigned kVScroll = 0x00200000;
+constexpr unsigned kButtonType = 0x0F;
+constexpr unsigned kCheckBox = 0x02, kAutoCheckBox = 0x03, kRadio = 0x04, k3State = 0x05,
+                   kAuto3State = 0x06, kGroupBox = 0x07, kAutoRadio = 0x09, kDefPush = 0x01;
+constexpr unsigned kEditMultiline = 0x0004, kEditPassword = 0x0020, kEditReadOnly = 0x0800;
+constexpr unsigned kStaticType = 0x1F, kStaticCenter = 0x01, kStaticRight = 0x02;
+constexpr unsigned kStaticNoPrefix = 0x80;
+constexpr unsigned kComboType = 0x03, kComboDropDownList = 0x03, kComboSort = 0x0100;
+constexpr unsigned kListSort = 0x0002;
+constexpr unsigned kScrollVertical = 0x0001;
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// A static's "&x" underlines x on the desktop we replace; a label shows it plainly.
+QString LabelText(const std::string& text, unsigned style) {
+  QString q = ToQt(text);
+  if (style & kStaticNoPrefix) return q;
+  QString out;
+  for (int i = 0; i < q.size(); ++i) {
+    if (q[i] == '&' && i + 1 < q.size()) ++i;
+    out += q[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+TevQtDialogWindow::TevQtDialogWindow(const TevDialogTemplate& dialog, TevDialogHandler& handler,
+                                     QWidget* parent)
+    : QDialog(parent), handler_(handler), templateId_(dialog.id) {
+  setWindowTitle(ToQt(dialog.caption));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  TevRect size = TevDialogRect(0, 0, dialog.cx, dialog.cy);
+  setFixedSize(size.Width(), size.Height());
+  QButtonGroup* radioGroup = nullptr;
+  for (const TevDialogControl& control : dialog.controls) AddControl(control, radioGroup);
+  // Group frames stay behind the controls they hold.
+  for (auto& [id, item] : items_)
+    if (qobject_cast<QGroupBox*>(item.widget)) item.widget->lower();
+}
+
+TevQtDialogWindow::~TevQtDialogWindow() = default;
+
+void TevQtDialogWindow::AddControl(const TevDialogControl& control, QButtonGroup*& radioGroup) {
+  const std::string& cls = control.className;
+  unsigned style = control.style;
+  unsigned type = style & kButtonType;
+  Item item;
+  item.style = style;
+  QWidget* widget = nullptr;
+  if (cls == "Button" && (type == kCheckBox || type == kAutoCheckBox || type == k3State ||
+                          type == kAuto3State)) {
+    auto* box = new QCheckBox(ToQt(control.text), this);
+    box->setTristate(type == k3State || type == kAuto3State);
+    item.manualCheck = type == kCheckBox || type == k3State;
+    widget = box;
+  } else if (cls == "Button" && (type == kRadio || type == kAutoRadio)) {
+    auto* radio = new QRadioButton(ToQt(control.text), this);
+    radio->setAutoExclusive(false);
+    item.manualCheck = type == kRadio;
+    if (!item.manualCheck) {
+      if (!radioGroup || (style & kGroup)) {
+        radioGroup = new QButtonGroup(this);
+        radioGroup->setExclusive(true);
+      }
+      radioGroup->addButton(radio);
+    }
+    widget = radio;
+  } else if (cls == "Button" && type == kGroupBox) {
+    widget = new QGroupBox(LabelText(control.text, 0), this);
+  } else if (cls == "Button") {
+    auto* button = new QPushButton(ToQt(control.text), this);
+    button->setAutoDefault(false);
+    button->setDefault(type == kDefPush);
+    widget = button;
+  } else if (cls == "Edit" && (style & kEditMultiline)) {
+    auto* edit = new QPlainTextEdit(ToQt(control.text), this);
+    edit->setReadOnly(style & kEditReadOnly);
+    widget = edit;
+  } else if (cls == "Edit") {
+    auto* edit = new QLineEdit(ToQt(control.text), this);
+    edit->setReadOnly(style & kEditReadOnly);
+    if (style & kEditPassword) edit->setEchoMode(QLineEdit::Password);
+    widget = edit;
+  } else if (cls == "Static") {
+    auto* label = new QLabel(LabelText(control.text, style), this);
+    unsigned kind = style & kStaticType;
+    Qt::Alignment align = kind == kStaticCenter ? Qt::AlignHCenter
+                          : kind == kStaticRight ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(align | Qt::AlignTop);
+    label->setWordWrap(kind <= kStaticRight);
+    widget = label;
+  } else if (cls == "ComboBox") {
+    auto* combo = new QComboBox(this);
+    combo->setEditable((style & kComboType) != kComboDropDownList);
+    item.combo = std::make_unique<TevQtComboBox>(combo, (style & kComboSort) != 0);
+    widget = combo;
+  } else if (cls == "ListBox") {
+    auto* list = new QListWidget(this);
+    item.list = std::make_unique<TevQtListBox>(list, (style & kListSort) != 0);
+    widget = list;
+  } else if (cls == "ScrollBar") {
+    widget = new QScrollBar((style & kScrollVertical) ? Qt::Vertical : Qt::Horizontal, this);
+  } else if (cls == "msctls_trackbar32") {
+    widget = new QSlider(Qt::Horizontal, this);
+  } else if (cls == "msctls_progress32") {
+    widget = new QProgressBar(this);
+  } else {
+    // Picture buttons and the program's own control classes.
+    auto* button = new QPushButton(ToQt(control.text), this);
+    button->setAutoDefault(false);
+    widget = button;
+  }
+  if (auto* bar = qobject_cast<QAbstractSlider*>(widget)) bar->setRange(0, 100);
+  TevRect r = TevDialogRect(control.x, control.y, control.cx, control.cy);
+  widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+  widget->setVisible(style & kVisible);
+  widget->setEnabled(!(style & kDisabled));
+  if ((style & kVScroll) && cls == "ComboBox") {
+    // The template's height of a combo box includes its drop-down list.
+    widget->resize(r.Width(), std::min(r.Height(), TevDialogUnitsToPixelsY(14)));
+  }
+  item.widget = widget;
+  if (control.id == -1 || items_.count(control.id)) return;  // statics without an id
+  Connect(control.id, item);
+  items_.emplace(control.id, std::move(item));
+}
+
+void TevQtDialogWindow::Connect(int id, Item& item) {
+  QWidget* w = item.widget;
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    bool manual = item.manualCheck;
+    connect(button, &QAbstractButton::clicked, this, [this, id, button, manual] {
+      if (manual) {  // the program decides the state itself on this click
+        QSignalBlocker quiet(button);
+        button->setChecked(!button->isChecked());
+      }
+      Command(id, TEV_BN_CLICKED);
+    });
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    connect(edit, &QLineEdit::textChanged, this, [this, id] { Command(id, TEV_EN_CHANGE); });
+  } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+    connect(text, &QPlainTextEdit::textChanged, this, [this, id] { Command(id, TEV_EN_CHANGE); });
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    connect(combo, &QComboBox::activated, this, [this, id] { Command(id, TEV_LBN_SELCHANGE); });
+    connect(combo, &QComboBox::editTextChanged, this,
+            [this, id] { Command(id, TEV_CBN_EDITCHANGE); });
+  } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, id] { Command(id, TEV_LBN_SELCHANGE); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, id] { Command(id, TEV_LBN_DBLCLK); });
+  } else if (auto* bar = qobject_cast<QAbstractSlider*>(w)) {
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, id, bar](int action) { Scrolled(id, bar, action); });
+  }
+}
+
+void TevQtDialogWindow::Initialise() {
+  handler_.OnInitDialog(*this);
+  live_ = true;
+}
+
+void TevQtDialogWindow::Command(int id, int notification) {
+  if (live_) handler_.OnCommand(*this, id, notification);
+}
+
+void TevQtDialogWindow::Scrolled(int id, QAbstractSlider* bar, int action) {
+  // The handler moves the thumb itself from the scroll code, so the slider's
+  // own step is taken back first.
+  int code;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = TEV_SB_LINEUP; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = TEV_SB_LINEDOWN; break;
+    case QAbstractSlider::SliderPageStepSub: code = TEV_SB_PAGEUP; break;
+    case QAbstractSlider::SliderPageStepAdd: code = TEV_SB_PAGEDOWN; break;
+    case QAbstractSlider::SliderToMinimum: code = TEV_SB_TOP; break;
+    case QAbstractSlider::SliderToMaximum: code = TEV_SB_BOTTOM; break;
+    case QAbstractSlider::SliderMove: code = TEV_SB_THUMBTRACK; break;
+    default: return;
+  }
+  int tracked = bar->sliderPosition();
+  bar->setSliderPosition(bar->value());
+  if (!live_) return;
+  bool vertical = bar->orientation() == Qt::Vertical;
+  if (vertical) handler_.OnVScroll(*this, code, tracked, id);
+  else handler_.OnHScroll(*this, code, tracked, id);
+}
+
+QWidget* TevQtDialogWindow::Widget(int id) const {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.widget;
+}
+
+std::string TevQtDialogWindow::ItemText(int id) const {
+  QWidget* w = Widget(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+  if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+  if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title().toStdString();
+  return std::string();
+}
+
+void TevQtDialogWindow::SetItemText(int id, const std::string& text) {
+  QWidget* w = Widget(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(ToQt(text));
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->setPlainText(ToQt(text));
+  else if (qobject_cast<QComboBox*>(w)) ComboBox(id)->SetWindowText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(text));
+  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(LabelText(text, items_.at(id).style));
+  else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(ToQt(text));
+}
+
+void TevQtDialogWindow::LimitText(int id, int maxChars) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Widget(id)))
+    edit->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+int TevQtDialogWindow::CheckState(int id) const {
+  auto* box = qobject_cast<QCheckBox*>(Widget(id));
+  if (box) {
+    Qt::CheckState state = box->checkState();
+    return state == Qt::Checked ? TEV_BST_CHECKED
+           : state == Qt::PartiallyChecked ? TEV_BST_INDETERMINATE : TEV_BST_UNCHECKED;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(Widget(id));
+  return button && button->isChecked() ? TEV_BST_CHECKED : TEV_BST_UNCHECKED;
+}
+
+void TevQtDialogWindow::SetCheck(int id, int state) {
+  QWidget* w = Widget(id);
+  if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    QSignalBlocker quiet(box);
+    box->setCheckState(state == TEV_BST_CHECKED ? Qt::Checked
+                       : state == TEV_BST_INDETERMINATE && box->isTristate() ? Qt::PartiallyChecked
+                                                                              : Qt::Unchecked);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    QSignalBlocker quiet(button);
+    // An exclusive group refuses to clear its checked button through it.
+    QButtonGroup* group = button->group();
+    bool exclusive = group && group->exclusive();
+    if (group && state == TEV_BST_UNCHECKED) group->setExclusive(false);
+    button->setChecked(state == TEV_BST_CHECKED);
+    if (group) group->setExclusive(exclusive);
+  }
+}
+
+bool TevQtDialogWindow::IsItemEnabled(int id) const {
+  QWidget* w = Widget(id);
+  return w && w->isEnabled();
+}
+
+void TevQtDialogWindow::EnableItem(int id, bool enable) {
+  if (QWidget* w = Widget(id)) w->setEnabled(enable);
+}
+
+bool TevQtDialogWindow::IsItemVisible(int id) const {
+  QWidget* w = Widget(id);
+  return w && !w->isHidden();
+}
+
+void TevQtDialogWindow::ShowItem(int id, bool show) {
+  if (QWidget* w = Widget(id)) w->setVisible(show);
+}
+
+void TevQtDialogWindow::FocusItem(int id) {
+  if (QWidget* w = Widget(id)) w->setFocus();
+}
+
+TevListBox* TevQtDialogWindow::ListBox(int id) {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.list.get();
+}
+
+TevComboBox* TevQtDialogWindow::ComboBox(int id) {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.combo.get();
+}
+
+int TevQtDialogWindow::ScrollPos(int id) const {
+  auto* bar = qobject_cast<QAbstractSlider*>(Widget(id));
+  return bar ? bar->value() : 0;
+}
+
+void TevQtDialogWindow::SetScrollPos(int id, int pos) {
+  if (auto* bar = qobject_cast<QAbstractSlider*>(Widget(id))) {
+    QSignalBlocker quiet(bar);
+    bar->setValue(pos);
+  }
+}
+
+void TevQtDialogWindow::ScrollRange(int id, int* minimum, int* maximum) const {
+  auto* bar = qobject_cast<QAbstractSlider*>(Widget(id));
+  *minimum = bar ? bar->minimum() : 0;
+  *maximum = bar ? bar->maximum() : 0;
+}
+
+void TevQtDialogWindow::SetScrollRange(int id, int minimum, int maximum) {
+  if (auto* bar = qobject_cast<QAbstractSlider*>(Widget(id))) {
+    QSignalBlocker quiet(bar);
+    bar->setRange(minimum, maximum);
+  }
+}
+
+TevRect TevQtDialogWindow::WindowRect() const {
+  QRect r = frameGeometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TevRect TevQtDialogWindow::ItemRect(int id) const {
+  QWidget* w = Widget(id);
+  if (!w) return {};
+  QPoint topLeft = w->mapToGlobal(QPoint(0, 0));
+  return {topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
+}
+
+void TevQtDialogWindow::MoveWindow(const TevRect& rect) {
+  // The rectangle is the outer frame; the fixed client size follows it.
+  QRect frame = frameGeometry(), inner = geometry();
+  int extraW = frame.width() - inner.width(), extraH = frame.height() - inner.height();
+  setFixedSize(std::max(0, rect.Width() - extraW), std::max(0, rect.Height() - extraH));
+  move(rect.left, rect.top);
+}
+
+TevRect TevQtDialogWindow::ScreenRect() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TevQtDialogWindow::SetTitle(const std::string& title) { setWindowTitle(ToQt(title)); }
+
+void TevQtDialogWindow::EndDialog(int result) {
+  ended_ = true;
+  result_ = result;
+  done(result);
+}
+
+void TevQtDialogWindow::ClickItem(int id) {
+  if (auto* button = qobject_cast<QAbstractButton*>(Widget(id))) {
+    if (button->isEnabled()) button->click();
+  }
+}
+
+TevWindowHandle TevQtDialogWindow::Handle() const {
+  return TevQtUserInterface::Handle(const_cast<TevQtDialogWindow*>(this));
+}
+
+void TevQtDialogWindow::accept() {
+  if (QWidget* ok = Widget(TEV_IDOK); ok && !ok->isEnabled()) return;
+  Command(TEV_IDOK, TEV_BN_CLICKED);
+}
+
+void TevQtDialogWindow::reject() { Command(TEV_IDCANCEL, TEV_BN_CLICKED); }

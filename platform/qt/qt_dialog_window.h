@@ -1,0 +1,78 @@
+#pragma once
+// A dialog built from a resource template with Qt widgets, laid out in
+// dialog units from the fixed base unit, reporting to its handler.
+#include <QDialog>
+#include <map>
+#include <memory>
+
+#include "platform/dialog_window.h"
+#include "platform/resource_script.h"
+
+class QAbstractSlider;
+class QButtonGroup;
+class QWidget;
+
+class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
+ public:
+  TevQtDialogWindow(const TevDialogTemplate& dialog, TevDialogHandler& handler, QWidget* parent);
+  ~TevQtDialogWindow() override;
+
+  // Runs the handler's initialisation; the signals of the controls reach
+  // the handler only from then on.
+  void Initialise();
+
+  int TemplateId() const override { return templateId_; }
+  bool HasItem(int id) const override { return items_.count(id) != 0; }
+  std::string ItemText(int id) const override;
+  void SetItemText(int id, const std::string& text) override;
+  void LimitText(int id, int maxChars) override;
+  int CheckState(int id) const override;
+  void SetCheck(int id, int state) override;
+  bool IsItemEnabled(int id) const override;
+  void EnableItem(int id, bool enable) override;
+  bool IsItemVisible(int id) const override;
+  void ShowItem(int id, bool show) override;
+  void FocusItem(int id) override;
+  TevListBox* ListBox(int id) override;
+  TevComboBox* ComboBox(int id) override;
+  int ScrollPos(int id) const override;
+  void SetScrollPos(int id, int pos) override;
+  void ScrollRange(int id, int* minimum, int* maximum) const override;
+  void SetScrollRange(int id, int minimum, int maximum) override;
+  TevRect WindowRect() const override;
+  TevRect ItemRect(int id) const override;
+  void MoveWindow(const TevRect& rect) override;
+  TevRect ScreenRect() const override;
+  void SetTitle(const std::string& title) override;
+  void EndDialog(int result) override;
+  bool Ended() const override { return ended_; }
+  int Result() const override { return result_; }
+  void ClickItem(int id) override;
+  TevWindowHandle Handle() const override;
+
+ protected:
+  // Enter and Escape come to the handler as OK and Cancel clicks.
+  void accept() override;
+  void reject() override;
+
+ private:
+  struct Item {
+    QWidget* widget = nullptr;
+    unsigned style = 0;
+    bool manualCheck = false;  // a check box or radio button the program sets itself
+    std::unique_ptr<TevListBox> list;
+    std::unique_ptr<TevComboBox> combo;
+  };
+  QWidget* Widget(int id) const;
+  void AddControl(const TevDialogControl& control, QButtonGroup*& radioGroup);
+  void Connect(int id, Item& item);
+  void Command(int id, int notification);
+  void Scrolled(int id, QAbstractSlider* bar, int action);
+
+  TevDialogHandler& handler_;
+  int templateId_;
+  std::map<int, Item> items_;
+  bool live_ = false;
+  bool ended_ = false;
+  int result_ = 0;
+};
