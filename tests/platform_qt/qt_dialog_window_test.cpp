@@ -1,0 +1,148 @@
+// The Qt dialog windows built from templates, driven through the plain
+// interface as the program's dialogs drive them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/dialog_window.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_user_interface.h"
+#include "platform/resource_script.h"
+
+namespace {
+
+const char kScript[] = R"(
+500 DIALOG 10, 10, 200, 150
+CAPTION "Ayarlar"
+FONT 8, "MS Sans Serif"
+BEGIN
+  LTEXT "&Uzunluk :", -1, 4, 4, 40, 10
+  EDITTEXT 100, 50, 4, 60, 12, ES_AUTOHSCROLL
+  AUTOCHECKBOX "Sıva", 101, 4, 20, 60, 10
+  CHECKBOX "Elle", 102, 70, 20, 60, 10
+  AUTORADIOBUTTON "A", 110, 4, 34, 30, 10, WS_GROUP
+  AUTORADIOBUTTON "B", 111, 40, 34, 30, 10
+  AUTORADIOBUTTON "C", 112, 80, 34, 30, 10, WS_GROUP
+  COMBOBOX 120, 4, 50, 80, 60, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL
+  LISTBOX 121, 100, 50, 80, 40, LBS_NOTIFY
+  SCROLLBAR 122, 4, 100, 100, 10
+  CONTROL "TAMAM", 1, "Button", BS_OWNERDRAW, 40, 120, 50, 18
+  CONTROL "İptal", 2, "Button", BS_OWNERDRAW, 110, 120, 50, 18
+  CONTROL "", 130, "BorBtn", WS_TABSTOP, 4, 120, 20, 18
+END
+)";
+
+struct Recorder : TevDialogHandler {
+  std::vector<std::pair<int, int>> commands;
+  std::vector<int> scrolls;
+  void OnInitDialog(TevDialogWindow& w) override { w.SetItemText(100, "2.5"); }
+  void OnCommand(TevDialogWindow& w, int id, int notification) override {
+    commands.emplace_back(id, notification);
+    TevDialogHandler::OnCommand(w, id, notification);
+  }
+  void OnVScroll(TevDialogWindow&, int code, int, int id) override { scrolls.push_back(code * 1000 + id); }
+  void OnHScroll(TevDialogWindow&, int code, int, int id) override { scrolls.push_back(code * 1000 + id); }
+};
+
+class QtDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TevEnsureQtApplication();
+    saved_ = TevRes();
+    TevResources resources;
+    std::string error;
+    ASSERT_TRUE(resources.AddScript(kScript, "t.rc", &error)) << error;
+    TevSetResources(resources);
+    previous_ = TevSetUI(&ui_);
+  }
+  void TearDown() override {
+    TevSetUI(previous_);
+    TevSetResources(saved_);
+  }
+  TevQtUserInterface ui_;
+  TevUserInterface* previous_ = nullptr;
+  TevResources saved_;
+};
+
+TEST_F(QtDialogTest, ControlsAreReachedByIdAndOkEndsTheRun) {
+  Recorder handler;
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    EXPECT_EQ(w.TemplateId(), 500);
+    EXPECT_EQ(w.ItemText(100), "2.5");
+    w.LimitText(100, 3);
+    w.SetItemText(100, "123456");
+    EXPECT_EQ(w.ItemText(100), "123");
+    EXPECT_TRUE(w.HasItem(130)) << "controls of the program's own classes exist too";
+    EXPECT_FALSE(w.HasItem(-1));
+
+    w.ClickItem(101);
+    EXPECT_EQ(w.CheckState(101), TEV_BST_CHECKED);
+    w.ClickItem(102);
+    EXPECT_EQ(w.CheckState(102), TEV_BST_UNCHECKED) << "a plain check box is set by the program";
+
+    w.ClickItem(110);
+    w.ClickItem(111);
+    w.ClickItem(112);
+    EXPECT_EQ(w.CheckState(110), TEV_BST_UNCHECKED) << "radios of one group exclude each other";
+    EXPECT_EQ(w.CheckState(111), TEV_BST_CHECKED);
+    EXPECT_EQ(w.CheckState(112), TEV_BST_CHECKED) << "a new group starts at WS_GROUP";
+
+    TevComboBox* combo = w.ComboBox(120);
+    ASSERT_NE(combo, nullptr);
+    combo->AddString("DASHED");
+    combo->AddString("center");
+    combo->AddString("BORDER");
+    EXPECT_EQ(combo->GetText(1), "center");
+    EXPECT_EQ(combo->GetCurSel(), TEV_LB_ERR) << "adding selects nothing";
+    EXPECT_EQ(combo->SelectString(-1, "das"), 2);
+    EXPECT_EQ(w.ItemText(120), "DASHED");
+
+    TevListBox* list = w.ListBox(121);
+    ASSERT_NE(list, nullptr);
+    list->AddString("b");
+    list->AddString("a");
+    EXPECT_EQ(list->GetText(0), "b") << "unsorted list keeps the order";
+    EXPECT_EQ(list->SetCurSel(1), 1);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(w.ListBox(100), nullptr);
+
+    w.EnableItem(1, false);
+    w.ClickItem(1);
+    EXPECT_FALSE(w.Ended()) << "a disabled button cannot be clicked";
+    w.EnableItem(1, true);
+    w.ClickItem(1);
+  });
+  EXPECT_EQ(ui_.RunDialog(500, nullptr, handler), TEV_IDOK);
+  EXPECT_NE(std::find(handler.commands.begin(), handler.commands.end(),
+                      std::make_pair(100, static_cast<int>(TEV_EN_CHANGE))),
+            handler.commands.end());
+  EXPECT_EQ(handler.commands.back(), std::make_pair(1, static_cast<int>(TEV_BN_CLICKED)));
+}
+
+TEST_F(QtDialogTest, LayoutInDialogUnitsAndMoving) {
+  Recorder handler;
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    TevRect edit = w.ItemRect(100);
+    EXPECT_EQ(edit.Width(), 60 * 6 / 4);
+    EXPECT_EQ(edit.Height(), 12 * 13 / 8);
+    w.MoveWindow({100, 50, 100 + w.WindowRect().Width(), 50 + 120});
+    EXPECT_EQ(w.WindowRect().top, 50);
+    w.EndDialog(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(ui_.RunDialog(500, nullptr, handler), TEV_IDCANCEL);
+}
+
+TEST_F(QtDialogTest, MissingTemplateAndModelessDialogs) {
+  Recorder handler;
+  EXPECT_EQ(ui_.RunDialog(4711, nullptr, handler), -1);
+  EXPECT_EQ(ui_.CreateDialogWindow(4711, nullptr, handler), nullptr);
+  auto window = ui_.CreateDialogWindow(500, nullptr, handler);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ItemText(100), "2.5");
+  window->ClickItem(2);
+  EXPECT_TRUE(window->Ended());
+  EXPECT_EQ(window->Result(), TEV_IDCANCEL);
+}
+
+}  // namespace
