@@ -74,12 +74,6 @@ enum : int {
   GEO_LINES3_ON_B = 2,      // the point within segment b's range on each axis
 };
 
-// GeoPointLineDistance3 forms.
-enum : int {
-  GEO_DISTANCE3_POINTS = 0,  // the line through two points
-  GEO_DISTANCE3_LINE = 1,    // a GeoLine3
-};
-
 // Makers: fill and return out (null for a null out, writing nothing).
 GeoPoint3* GeoMakePoint3(double x, double y, double z, GeoPoint3* out);
 GeoSegment3* GeoMakeSegment3(double x1, double y1, double z1, double x2, double y2, double z2,
