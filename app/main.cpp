@@ -1,3 +1,7 @@
+#include "annotation/annotation_kinds.h"
 #include "platform/qt/qt_program.h"
 
-int main(int argc, char** argv) { return TevRunProgram(argc, argv); }
+int main(int argc, char** argv) {
+  TevRegisterAnnotationKinds();
+  return TevRunProgram(argc, argv);
+}

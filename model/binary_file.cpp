@@ -59,6 +59,7 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   Close();
   failed_ = false;
   headerMismatch_ = false;
+  failText_ = 0;
   mode_ = mode;
   name_ = name;
   size_ = position_ = 0;
@@ -129,9 +130,10 @@ uint64_t TEV_FILE::Remaining() const {
 void TEV_FILE::ReportFailure() const {
   if (headerMismatch_) return;  // already told, when reports were asked for
   std::string text;
-  TevFormatStringId(text, mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED,
-                    name_.c_str());
-  TevMessageBoxText(text, TEV_MB_ICONERROR);
+  int id = failText_ ? failText_
+                     : mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED;
+  TevFormatStringId(text, id, name_.c_str());
+  TevMessageBoxText(text, id == TEV_STR_FILE_UNREADABLE ? TEV_MB_ICONINFORMATION : TEV_MB_ICONERROR);
 }
 
 bool TEV_FILE::Read(void* data, size_t count) {

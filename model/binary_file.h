@@ -59,15 +59,20 @@ class TEV_FILE {
   void Abandon();
 
   bool Failed() const { return failed_; }
-  // Marks the file as failed, for records whose values the caller rejects.
-  void Fail() { failed_ = true; }
+  // Marks the file as failed, for records whose values the caller rejects;
+  // textId names the message ReportFailure shows (0: damaged file).
+  void Fail(int textId = 0) {
+    failed_ = true;
+    if (textId && !failText_) failText_ = textId;
+  }
   int Mode() const { return mode_; }
   const std::string& Name() const { return name_; }
   // Bytes left to read (0 when writing or closed).
   uint64_t Remaining() const;
 
   // Shows the message that goes with a failed read or write of this file:
-  // 23291 for a damaged file, 23292 for a failed save.
+  // the one the failure named, else 23291 for a damaged file and 23292 for
+  // a failed save.
   void ReportFailure() const;
 
   // Readers: false (and the failed flag set, the target unchanged) when the
@@ -135,6 +140,7 @@ class TEV_FILE {
   bool report_ = false;
   bool failed_ = false;
   bool headerMismatch_ = false;
+  int failText_ = 0;
   uint64_t size_ = 0;      // reading: the file's length
   uint64_t position_ = 0;  // reading: bytes consumed
 };

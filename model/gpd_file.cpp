@@ -173,6 +173,7 @@ bool GPD_FILE::ReadLine(std::string& line) {
 
 bool GPD_FILE::ReadRecord() {
   pairs_.clear();
+  index_.clear();
   type_.clear();
   std::string line;
   bool any = false;
@@ -185,15 +186,15 @@ bool GPD_FILE::ReadRecord() {
       return true;
     } else if (size_t equals = line.find('='); equals != std::string::npos) {
       pairs_.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+      index_.emplace(pairs_.back().first, pairs_.size() - 1);  // the first one counts
     }
   }
   return any;  // the end of the file ends the record
 }
 
 const std::string* GPD_FILE::Find(const std::string& key) const {
-  for (const auto& [k, v] : pairs_)
-    if (k == key) return &v;
-  return nullptr;
+  auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &pairs_[it->second].second;
 }
 
 void GPD_FILE::GetStringInto(const std::string& key, char* field, size_t capacity) const {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,7 @@ class GPD_FILE {
   bool failed_ = false;
   std::string type_;
   std::vector<std::pair<std::string, std::string>> pairs_;
+  std::unordered_map<std::string, size_t> index_;  // first pair of each key
 };
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,

@@ -1,0 +1,281 @@
+#include "annotation/line_entity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/geo_tolerance.h"
+#include "core/line_types.h"
+#include "core/messages.h"
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/gpd_file.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+
+namespace {
+
+constexpr int TEV_STR_LINE_START = 12010;
+constexpr int TEV_STR_LINE_END = 12020;
+constexpr int TEV_STR_LINE_DELTA = 12030;
+constexpr int TEV_STR_LINE_ANGLE = 12040;
+constexpr int TEV_STR_LINE_LENGTH = 12050;
+
+// A line-type name longer than this is no name of the table: "CONTINUOUS".
+constexpr size_t kLineTypeNameChars = 255;
+// Longer stored names mean a damaged record.
+constexpr uint32_t kMaxStoredNameBytes = 4096;
+
+int LayerZero(TevDrawing* drawing) {
+  return drawing ? std::max(0, drawing->Layers().FindByName("0")) : 0;
+}
+
+TevByteView Aids() { return TevGS().DrawingAids(); }
+
+}  // namespace
+
+TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
+  InitType(TEV_TYPE_LINE);
+  layer = LayerZero(owner);
+  color = Aids().Int(TevDrawingAidsSettings::PrimitiveColor);
+  lineType_ = TevFindLineType(Aids().Text(TevDrawingAidsSettings::PrimitiveLineType,
+                                          TevDrawingAidsSettings::PrimitiveLineTypeSize));
+  AddNodeSlots(2);
+  drawPass = 2;
+}
+
+TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
+  auto* line = new TEV_LINE_ENTITY(owner);
+  std::string name;
+  if (!line->ReadCommon(file) || !file.ReadString(name, kMaxStoredNameBytes)) {
+    file.Fail();
+    delete line;
+    return nullptr;
+  }
+  line->drawPass = 2;  // whatever the file held
+  line->lineType_ = TevFindLineType(name.size() > kLineTypeNameChars ? std::string() : name);
+  if (line->nodeIds.size() < 2) line->nodeIds.resize(2, 0);
+  if (line->PointCount() < 2) line->AddPoints(2 - line->PointCount());
+  return line;
+}
+
+void TEV_LINE_ENTITY::ReadGpd(const GPD_FILE& gpd) {
+  ReadGpdCommon(gpd);
+  if (PointCount() < 2) AddPoints(2 - PointCount());
+  lineType_ = TevFindLineType(gpd.GetString("LINETYPE"));
+}
+
+void TEV_LINE_ENTITY::SetLineType(const DxfLineType* lineType) {
+  lineType_ = lineType ? lineType : TevFindLineType("CONTINUOUS");
+}
+
+void TEV_LINE_ENTITY::UseDrawingLineType() {
+  // The drawing's current line type is the one last selected for dashed
+  // drawing; a drawing that has drawn nothing dashed yet has the first.
+  ViewState* view = drawing ? drawing->Document()->view : nullptr;
+  int index = view ? view->dash.lineTypeIndex : 0;
+  const DxfLineType* current =
+      view && index >= 0 && index < view->lineTypeCount ? view->lineTypes[index] : nullptr;
+  SetLineType(current ? TevFindLineType(current->name) : nullptr);
+}
+
+void TEV_LINE_ENTITY::UpdatePlanAngle() { SetPlanAngle(TevLineAngle(X[0], Y[0], X[1], Y[1])); }
+
+void TEV_LINE_ENTITY::AttachPointToNode(int index) {
+  if (!drawing || index < 0 || index > 1) return;
+  nodeIds[index] = drawing->FindOrAddNode(X[index], Y[index])->number;
+}
+
+void TEV_LINE_ENTITY::DetachFromNodes() {
+  for (int i = 0; i < 2; ++i)
+    if (TEV_NODE* node = GetNode(i)) node->Detach(this);
+}
+
+void TEV_LINE_ENTITY::Draw() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  view->SelectPen(color);
+  view->SelectLineType(lineType_);
+  view->SelectLayer(layer);
+  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+}
+
+void TEV_LINE_ENTITY::DrawGeometry() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+}
+
+void TEV_LINE_ENTITY::DrawGrips() {
+  if (Selected()) DrawPolygonGrips(X.data(), Y.data(), 2);
+}
+
+TEV_ENTITY* TEV_LINE_ENTITY::Clone() const {
+  auto* copy = new TEV_LINE_ENTITY(drawing);
+  CopyCommonTo(copy);
+  copy->lineType_ = lineType_;
+  return copy;
+}
+
+void TEV_LINE_ENTITY::AttachToNodes() {
+  if (!drawing) return;
+  for (int i = 0; i < 2; ++i) {
+    TEV_NODE* node = drawing->FindOrAddNode(X[i], Y[i]);
+    nodeIds[i] = node->number;
+    node->Attach(this);
+  }
+}
+
+void TEV_LINE_ENTITY::UpdateFromNodes() {
+  TEV_NODE* start = GetNode(0);
+  TEV_NODE* end = GetNode(1);
+  if (!start || !end) return;
+  SetPointXY(0, start->x, start->y);
+  SetPointXY(1, end->x, end->y);
+  UpdatePlanAngle();
+  ComputeExtents();
+}
+
+double TEV_LINE_ENTITY::DistanceTo(const GeoPoint2& p) {
+  double dx = X[1] - X[0], dy = Y[1] - Y[0];
+  double lengthSquared = dx * dx + dy * dy;
+  double t = lengthSquared > 0 ? ((p.x - X[0]) * dx + (p.y - Y[0]) * dy) / lengthSquared : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (X[0] + t * dx), p.y - (Y[0] + t * dy));
+}
+
+void TEV_LINE_ENTITY::ComputeExtents() {
+  box = {TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
+  for (int i = 0; i < 2; ++i) {
+    box.x1 = std::min(box.x1, X[i]);
+    box.y1 = std::min(box.y1, Y[i]);
+    box.x2 = std::max(box.x2, X[i]);
+    box.y2 = std::max(box.y2, Y[i]);
+  }
+  GrowDrawingExtents();
+}
+
+bool TEV_LINE_ENTITY::HitTest(const GeoPoint2& point) {
+  double t = drawing ? drawing->PickTolerance() : 0.0;
+  return DistanceTo(point) <= t + GeoTol(t);
+}
+
+void TEV_LINE_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
+  if (makeNode && drawing) drawing->SetCapturedNode(drawing->FindOrAddNode(point.x, point.y));
+}
+
+bool TEV_LINE_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
+  *point = {(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2};
+  Capture(*point, makeNode);
+  return true;
+}
+
+bool TEV_LINE_ENTITY::SnapEndpoint(GeoPoint2* point, bool makeNode) {
+  double toStart = std::hypot(point->x - X[0], point->y - Y[0]);
+  double toEnd = std::hypot(point->x - X[1], point->y - Y[1]);
+  // A tie goes to the end point.
+  *point = toEnd - toStart > GeoTol(toEnd) ? GeoPoint2{X[0], Y[0]} : GeoPoint2{X[1], Y[1]};
+  Capture(*point, makeNode);
+  return true;
+}
+
+bool TEV_LINE_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
+  double dx = X[1] - X[0], dy = Y[1] - Y[0];
+  double length = std::hypot(dx, dy);
+  if (length <= GEO_EPS) {
+    *point = {X[0], Y[0]};  // a line of no length has only its start
+  } else {
+    double d0 = std::hypot(point->x - X[0], point->y - Y[0]);
+    double h = std::fabs((point->x - X[0]) * dy - (point->y - Y[0]) * dx) / length;
+    double u = std::sqrt(std::fabs(d0 * d0 - h * h));
+    *point = {X[0] + dx * u / length, Y[0] + dy * u / length};
+  }
+  Capture(*point, makeNode);
+  return true;
+}
+
+void TEV_LINE_ENTITY::OnAdded() { AttachToNodes(); }
+
+void TEV_LINE_ENTITY::StoreAsCurrentSettings() {
+  TevByteView aids = Aids();
+  aids.SetInt(TevDrawingAidsSettings::PrimitiveColor, color);
+  aids.SetText(TevDrawingAidsSettings::PrimitiveLineType, TevDrawingAidsSettings::PrimitiveLineTypeSize,
+               lineType_ ? lineType_->name : "CONTINUOUS");
+}
+
+void TEV_LINE_ENTITY::ApplyCurrentSettings() {
+  TevByteView aids = Aids();
+  color = aids.Int(TevDrawingAidsSettings::PrimitiveColor);
+  lineType_ = TevFindLineType(aids.Text(TevDrawingAidsSettings::PrimitiveLineType,
+                                        TevDrawingAidsSettings::PrimitiveLineTypeSize));
+}
+
+void TEV_LINE_ENTITY::RelinkNodes() {
+  for (int i = 0; i < 2; ++i)
+    if (TEV_NODE* node = GetNode(i)) node->Attach(this);
+  UpdatePlanAngle();
+}
+
+void TEV_LINE_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  std::string line;
+  auto add = [&] { text += '\n' + line; };
+  TevFormatStringId(line, TEV_STR_LINE_START, X[0], Y[0]);
+  add();
+  TevFormatStringId(line, TEV_STR_LINE_END, X[1], Y[1]);
+  add();
+  TevFormatStringId(line, TEV_STR_LINE_DELTA, X[1] - X[0], Y[1] - Y[0]);
+  add();
+  TevFormatStringId(line, TEV_STR_LINE_ANGLE, planAngle);
+  add();
+  TevFormatStringId(line, TEV_STR_LINE_LENGTH, std::hypot(X[1] - X[0], Y[1] - Y[0]));
+  add();
+}
+
+void TEV_LINE_ENTITY::ReattachNodes() {
+  DetachFromNodes();
+  AttachToNodes();
+}
+
+bool TEV_LINE_ENTITY::GetLine(GeoLine2* line) {
+  if (GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
+}
+
+bool TEV_LINE_ENTITY::GetSegment(GeoSegment2* segment) {
+  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
+  return true;
+}
+
+void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) {
+  std::string name = lineType_ ? lineType_->name : "CONTINUOUS";
+  if (file) {
+    WriteCommon(*file);
+    file->WriteString(name);
+  }
+  if (gpd) {
+    const char* record = TevEntityRecordName(TEV_TYPE_LINE);
+    gpd->WriteBegin(record);
+    WriteGpdCommon(*gpd);
+    gpd->WriteString("LINETYPE", name);
+    gpd->WriteEnd(record);
+  }
+}
+
+void TevRegisterLineEntity() {
+  TevRegisterEntityLoader(TEV_TYPE_LINE, [](TEV_FILE& file, TevDrawing* drawing, int) {
+    return static_cast<TEV_ENTITY*>(TEV_LINE_ENTITY::Load(file, drawing));
+  });
+  TevRegisterGpdLoader(TEV_TYPE_LINE, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind&) {
+    auto* line = new TEV_LINE_ENTITY(drawing);
+    line->ReadGpd(gpd);
+    drawing->AddEntity(line);
+    line->OnAdded();
+    return static_cast<TEV_ENTITY*>(line);
+  });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A straight line of a drawing: two end points tied to drawing nodes, a
+// colour and a line type of the program-wide table.
+#include "model/entity.h"
+
+struct DxfLineType;
+
+class TEV_LINE_ENTITY : public TEV_ENTITY {
+ public:
+  // A new line at (0, 0)-(0, 0) with the current primitive colour and
+  // line type, on layer "0".
+  explicit TEV_LINE_ENTITY(TevDrawing* drawing);
+  // Reads a line's binary record; null (file marked failed) when it is bad.
+  static TEV_LINE_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  void ReadGpd(const GPD_FILE& gpd);
+
+  void AttachPointToNode(int index);
+  void UseDrawingLineType();
+  const DxfLineType* LineType() const { return lineType_; }
+  void SetLineType(const DxfLineType* lineType);
+
+  void DetachFromNodes() override;
+  void Draw() override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  TEV_ENTITY* Clone() const override;
+  void AttachToNodes() override;
+  void UpdateFromNodes() override;
+  double DistanceTo(const GeoPoint2& point) override;
+  void ComputeExtents() override;
+  bool HitTest(const GeoPoint2& point) override;
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  void RebuildOutline() override { ComputeExtents(); }
+  void OnAdded() override;
+  void OnRestored() override { OnAdded(); }
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void RelinkNodes() override;
+  void InfoLines(std::string& text) override;
+  void ReattachNodes() override;
+  bool GetLine(GeoLine2* line) override;
+  bool GetSegment(GeoSegment2* segment) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+ private:
+  void UpdatePlanAngle();
+  void Capture(const GeoPoint2& point, bool makeNode);
+
+  const DxfLineType* lineType_;
+};
+
+// Registers the line's binary and keyword readers.
+void TevRegisterLineEntity();

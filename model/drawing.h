@@ -1,0 +1,119 @@
+#pragma once
+// The document of one story or general drawing, with no window: its entity
+// list (in drawing order) inside its DXF-style drawing document, its nodes,
+// its layer table, the lookups of entities by handle and of nodes by
+// number, its extents, the count of selected entities and the counters
+// that name new members. The drawing window wraps it and adds the screen;
+// without a window it loads, edits and saves all the same.
+#include <cstdint>
+#include <string>
+
+#include "core/dxf_document.h"
+#include "core/list.h"
+#include "model/layer_table.h"
+
+class TEV_ENTITY;
+class TEV_NODE;
+class TevDrawingView;
+
+// Counters shared by the stories of a project: handles and node numbers are
+// unique across the project, and the project decides the working mode. A
+// drawing without a project keeps its own.
+struct TevProjectCounters {
+  int32_t nextHandle = 1;
+  int32_t nextNodeNumber = 1;
+  int32_t workingMode = 0;  // TEV_MODE_ARCHITECTURAL or TEV_MODE_FORMWORK
+};
+
+// Naming counters of a drawing, in file order.
+enum : int {
+  TEV_NAME_COLUMN, TEV_NAME_WINDOW, TEV_NAME_SINGLE_FOOTING, TEV_NAME_TIE_BEAM, TEV_NAME_BEAM,
+  TEV_NAME_PANEL, TEV_NAME_FOUNDATION, TEV_NAME_SLAB, TEV_NAME_RAFT, TEV_NAME_COUNTER_COUNT,
+};
+
+class TevDrawing {
+ public:
+  // counters: the project's shared counters, or null for a drawing of its own.
+  explicit TevDrawing(TevProjectCounters* counters = nullptr);
+  virtual ~TevDrawing();
+  TevDrawing(const TevDrawing&) = delete;
+  TevDrawing& operator=(const TevDrawing&) = delete;
+
+  DxfDocument* Document() const { return document_; }
+  // Entities in drawing order; the drawing owns them.
+  TevList* Entities() const { return document_->entities; }
+  // Nodes; the drawing owns them.
+  TevList* Nodes() const { return nodes_; }
+  TevLayerTable& Layers() { return layers_; }
+  const TevLayerTable& Layers() const { return layers_; }
+  bool LayerOn(int layer) const { return layers_.IsOn(layer); }
+
+  TEV_ENTITY* GetEntityById(int32_t handle) const;
+  TEV_NODE* GetNodeById(int32_t number) const;
+  // The active node at (x, y) within 1e-7 per coordinate, or a new one
+  // there with a new number, added to the node list.
+  TEV_NODE* FindOrAddNode(double x, double y);
+  // Appends an entity at the tail of the entity list; the drawing owns it.
+  void AddEntity(TEV_ENTITY* entity);
+  // Takes an entity out of the entity list (not freed); false if absent.
+  bool RemoveEntity(TEV_ENTITY* entity);
+  // Removes nodes that nothing refers to any longer and frees them.
+  int PurgeFreeNodes();
+  // Frees every entity and every node.
+  void Clear();
+
+  // Project-wide counters.
+  TevProjectCounters& Counters() { return *counters_; }
+  int32_t TakeHandle() { return counters_->nextHandle++; }
+  int32_t TakeNodeNumber() { return counters_->nextNodeNumber++; }
+  // Raises the counter past a handle (or node number) read from a file.
+  void NoteHandle(int32_t handle);
+  void NoteNodeNumber(int32_t number);
+  int WorkingMode() const { return counters_->workingMode; }
+
+  // Extents grown by every entity's box; inverted while empty.
+  void GrowExtents(double minX, double minY, double maxX, double maxY);
+  void ResetExtents();
+
+  int SelectedCount() const { return selectedCount_; }
+  void ChangeSelectedCount(int delta);
+
+  int32_t NamingCounter(int which) const { return namingCounters_[which]; }
+  void SetNamingCounter(int which, int32_t value) { namingCounters_[which] = value; }
+
+  // The window's screen, or null for a drawing without one.
+  TevDrawingView* View() const { return view_; }
+  void SetView(TevDrawingView* view) { view_ = view; }
+
+  // Colours of the drawing (from the general settings when it is made).
+  int BackgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(int color) { backgroundColor_ = color; }
+  int SelectionColor() const { return selectionColor_; }
+  void SetSelectionColor(int color) { selectionColor_ = color; }
+  int NodeRadius() const { return nodeRadius_; }
+  // Set while selected entities are drawn in the selection colour.
+  bool SelectionDrawing() const { return selectionDrawing_; }
+  void SetSelectionDrawing(bool on) { selectionDrawing_ = on; }
+  // The node the last snap landed on.
+  TEV_NODE* CapturedNode() const { return capturedNode_; }
+  void SetCapturedNode(TEV_NODE* node) { capturedNode_ = node; }
+  // Pick tolerance in world units (worked out by the window from pixels).
+  double PickTolerance() const { return pickTolerance_; }
+  void SetPickTolerance(double tolerance) { pickTolerance_ = tolerance; }
+
+ private:
+  TevProjectCounters ownCounters_;
+  TevProjectCounters* counters_;
+  DxfDocument* document_;
+  TevList* nodes_;
+  TevLayerTable layers_;
+  TevDrawingView* view_ = nullptr;
+  int selectedCount_ = 0;
+  int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
+  int backgroundColor_;
+  int selectionColor_;
+  int nodeRadius_;
+  bool selectionDrawing_ = false;
+  double pickTolerance_ = 0.1;
+  TEV_NODE* capturedNode_ = nullptr;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// How entities and nodes reach the screen: the drawing window implements
+// this; a drawing without a window has none, and entities then draw
+// nothing. Coordinates are world metres unless a name says screen.
+struct DxfLineType;
+
+enum : int {
+  TEV_RASTER_COPY = 13,  // pen colour replaces the pixels
+  TEV_RASTER_XOR = 7,    // pen colour inverts them: drawn twice, gone
+};
+
+class TevDrawingView {
+ public:
+  virtual ~TevDrawingView() = default;
+
+  // Pen of a colour index for the lines that follow.
+  virtual void SelectPen(int colorIndex) = 0;
+  // Line type for the lines that follow (null: continuous).
+  virtual void SelectLineType(const DxfLineType* lineType) = 0;
+  // Layer of the lines that follow; lines of a switched-off layer are not
+  // drawn (-1: no layer test).
+  virtual void SelectLayer(int layer) = 0;
+  virtual int RasterMode() const = 0;
+  virtual void SetRasterMode(int mode) = 0;
+
+  // A world line: on the screen or printer, into the DXF output or as a
+  // line of the line target, whichever the window has attached.
+  virtual void DrawWorldLine(double x1, double y1, double x2, double y2) = 0;
+
+  // World point to screen pixels.
+  virtual void WorldToScreen(double x, double y, double* sx, double* sy) const = 0;
+  // A polyline in screen pixels (grips, node markers).
+  virtual void DrawScreenPolyline(const int* xy, int points) = 0;
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  // True while the drawing goes to the printer.
+  virtual bool Printing() const = 0;
+};

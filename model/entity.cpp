@@ -1,0 +1,555 @@
+#include "model/entity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "core/segment_record.h"
+#include "core/utf8_text.h"
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_types.h"
+#include "model/gpd_file.h"
+#include "model/node.h"
+
+namespace {
+
+constexpr int TEV_STR_INFO_LAYER = 12000;
+constexpr int TEV_STR_INFO_TYPE = 12060;
+constexpr int TEV_STR_INFO_ID = 12120;
+
+// Longest identifier text a file may hold before it counts as damaged; the
+// entity keeps its first 19 characters.
+constexpr uint32_t kMaxStoredIdBytes = 1024;
+
+// State bits that describe the screen of the moment, never a stored fact.
+constexpr int32_t kTransientState = TEV_STATE_SELECTED | TEV_STATE_HIDDEN | TEV_STATE_FOLLOWING_NODE;
+
+struct OptionKey {
+  int32_t bit;
+  const char* key;
+};
+
+// In the order the keyword record lists them.
+const OptionKey kOptionKeys[] = {
+    {TEV_OPT_UPPER_NODE_FREE, "UPPER_NODE_FREE"}, {TEV_OPT_LCONSOLE, "LCONSOLE"},
+    {TEV_OPT_RCONSOLE, "RCONSOLE"},               {TEV_OPT_USERCONSOLE, "USERCONSOLE"},
+    {TEV_OPT_COL_PX_ENABLED, "COL_PX_ENABLED"},   {TEV_OPT_COL_PY_ENABLED, "COL_PY_ENABLED"},
+    {TEV_OPT_COL_NX_ENABLED, "COL_NX_ENABLED"},   {TEV_OPT_COL_NY_ENABLED, "COL_NY_ENABLED"},
+    {TEV_OPT_CIRCLECOLUMN, "CIRCLECOLUMN"},       {TEV_OPT_PLASTER, "PLASTER"},
+    {TEV_OPT_CIFT_ETRIYE, "CIFT_ETRIYE"},         {TEV_OPT_CIFT_PILYE, "CIFT_PILYE"},
+    {TEV_OPT_LTRIM, "LTRIM"},                     {TEV_OPT_RTRIM, "RTRIM"},
+    {TEV_OPT_DUMMY, "DUMMY"},                     {TEV_OPT_SHORTCOL, "SHORTCOL"},
+};
+
+void AddUnique(std::vector<int32_t>& handles, int32_t handle) {
+  if (std::find(handles.begin(), handles.end(), handle) == handles.end()) handles.push_back(handle);
+}
+
+void RemoveAll(std::vector<int32_t>& handles, int32_t handle) {
+  handles.erase(std::remove(handles.begin(), handles.end(), handle), handles.end());
+}
+
+bool ReadHandles(TEV_FILE& file, std::vector<int32_t>& out) {
+  int32_t count = 0;
+  if (!file.ReadCount(count, sizeof(int32_t))) return false;
+  std::vector<int32_t> read(static_cast<size_t>(count));
+  for (int32_t& h : read)
+    if (!file.ReadInt(h)) return false;
+  out = std::move(read);
+  return true;
+}
+
+bool WriteHandles(TEV_FILE& file, const std::vector<int32_t>& handles) {
+  if (!file.WriteInt(static_cast<int32_t>(handles.size()))) return false;
+  for (int32_t h : handles)
+    if (!file.WriteInt(h)) return false;
+  return true;
+}
+
+// Entities in the list that belong to the drawing, by handle.
+bool InList(TevList* entities, const TevDrawing* drawing, int32_t handle) {
+  for (TevListNode* n = entities ? entities->head : nullptr; n; n = n->next) {
+    auto* e = static_cast<TEV_ENTITY*>(n->item);
+    if (e->handle == handle && e->drawing == drawing) return true;
+  }
+  return false;
+}
+
+bool NearlyEqualTo(double a, double b) { return std::fabs(a - b) <= GeoTol(b); }
+
+}  // namespace
+
+TEV_ENTITY::TEV_ENTITY(TevDrawing* owner, int pointCount)
+    : drawing(owner), outline(ListCreate()) {
+  if (pointCount > 0) AddPoints(pointCount);
+}
+
+TEV_ENTITY::~TEV_ENTITY() {
+  TevListFreeSegments(outline);
+  ListDestroy(outline);
+}
+
+// -- virtual operations with a base behaviour
+
+bool TEV_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
+  if (PointCount() < 2) return false;
+  GeoPoint2 p1{X[0], Y[0]}, p2{X[1], Y[1]};
+  double a = std::atan2(p2.y - p1.y, p2.x - p1.x);
+  double ux = std::cos(a), uy = std::sin(a), lx = -uy, ly = ux;
+  double length = std::hypot(p2.x - p1.x, p2.y - p1.y);
+  GeoPoint2 c[4];
+  c[0] = {p1.x + delta * lx, p1.y + delta * ly};
+  c[1] = {p1.x - (thickness - delta) * lx, p1.y - (thickness - delta) * ly};
+  c[2] = {c[1].x + length * ux, c[1].y + length * uy};
+  c[3] = {c[0].x + length * ux, c[0].y + length * uy};
+  for (int i = 0; i < 4; ++i) {
+    GeoSegment2 band{c[i], c[(i + 1) % 4]};
+    for (const GeoSegment2& side : sides) {
+      GeoPoint2 crossing;
+      if (GeoCrossSegments(band, side, &crossing)) return true;
+    }
+  }
+  return false;
+}
+
+TEV_ENTITY* TEV_ENTITY::AddToDrawing(TevDrawing* target) {
+  if (TEV_ENTITY* duplicate = FindDuplicate(target)) return duplicate;
+  target->AddEntity(this);
+  return this;
+}
+
+void TEV_ENTITY::Move(double dx, double dy) {
+  for (double& x : X) x += dx;
+  for (double& y : Y) y += dy;
+}
+
+TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
+  switch (typeCode) {
+    case TEV_TYPE_LINE: case TEV_TYPE_ARC: case TEV_TYPE_CIRCLE: case TEV_TYPE_LIBRARY:
+    case TEV_TYPE_STAIR_EDGE: case TEV_TYPE_STAIR: case TEV_TYPE_BLOCK:
+      return nullptr;
+    default:
+      break;
+  }
+  if (!target) return nullptr;
+  for (TevListNode* n = target->Entities()->head; n; n = n->next) {
+    auto* other = static_cast<TEV_ENTITY*>(n->item);
+    if (other == this || other->typeCode != typeCode || other->PointCount() != PointCount())
+      continue;
+    if (typeCode == TEV_TYPE_BEAM && !NearlyEqualTo(other->elevation, elevation)) continue;
+    bool same = true;
+    for (int i = 0; same && i < other->PointCount(); ++i) {
+      same = false;
+      for (int j = 0; j < PointCount() && !same; ++j)
+        same = NearlyEqualTo(other->X[i], X[j]) && NearlyEqualTo(other->Y[i], Y[j]);
+    }
+    if (same) return other;
+  }
+  return nullptr;
+}
+
+void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
+  for (int i = 0; i < PointCount(); ++i) {
+    GeoPoint2 out;
+    GeoRotatePoint2(angle, centre, GeoPoint2{X[i], Y[i]}, &out);
+    X[i] = out.x;
+    Y[i] = out.y;
+  }
+}
+
+void TEV_ENTITY::Erase() {
+  int32_t saved = color;
+  if (drawing) color = drawing->BackgroundColor();
+  Draw();
+  color = saved;
+}
+
+void TEV_ENTITY::InfoLines(std::string& text) {
+  auto line = [&text](const std::string& l) {
+    if (!text.empty()) text += '\n';
+    text += l;
+  };
+  std::string l;
+  TevFormatStringId(l, TEV_STR_INFO_TYPE, TevEntityTypeName(typeCode).c_str());
+  line(l);
+  if (!entityId.empty()) {
+    TevFormatStringId(l, TEV_STR_INFO_ID, entityId.c_str());
+    line(l);
+  }
+  const TevLayer* record = drawing ? drawing->Layers().At(layer) : nullptr;
+  TevFormatStringId(l, TEV_STR_INFO_LAYER, record ? record->name.c_str() : "");
+  line(l);
+}
+
+// -- shared operations
+
+void TEV_ENTITY::InitType(int code) {
+  typeCode = code;
+  color = 4;
+  elevation = thickness = delta = 0;
+}
+
+void TEV_ENTITY::AssignHandle() {
+  if (drawing) handle = drawing->TakeHandle();
+}
+
+void TEV_ENTITY::SetEntityId(const std::string& text) {
+  entityId = TevUtf8Truncate(text, TEV_ENTITY_ID_CHARS);
+}
+
+void TEV_ENTITY::SetStateFlags(int32_t mask, bool on) {
+  stateFlags = on ? (stateFlags | mask) : (stateFlags & ~mask);
+}
+
+void TEV_ENTITY::SetOptionFlags(int32_t mask, bool on) {
+  optionFlags = on ? (optionFlags | mask) : (optionFlags & ~mask);
+}
+
+void TEV_ENTITY::SetPoint(int index, double x, double y, double z) {
+  if (index < 0 || index >= PointCount()) return;
+  X[index] = x;
+  Y[index] = y;
+  Z[index] = z;
+}
+
+void TEV_ENTITY::SetPointXY(int index, double x, double y) {
+  if (index < 0 || index >= PointCount()) return;
+  X[index] = x;
+  Y[index] = y;
+}
+
+int TEV_ENTITY::AddPoints(int n) {
+  if (n > 0) {
+    X.resize(X.size() + n, 0.0);
+    Y.resize(Y.size() + n, 0.0);
+    Z.resize(Z.size() + n, 0.0);
+  }
+  return PointCount();
+}
+
+int TEV_ENTITY::RemovePoints(int n) {
+  size_t keep = n >= PointCount() ? 0 : X.size() - std::max(n, 0);
+  X.resize(keep);
+  Y.resize(keep);
+  Z.resize(keep);
+  if (keep == 0) {
+    X.shrink_to_fit();
+    Y.shrink_to_fit();
+    Z.shrink_to_fit();
+  }
+  return PointCount();
+}
+
+int TEV_ENTITY::AddNodeSlots(int n) {
+  if (n > 0) nodeIds.resize(nodeIds.size() + n, 0);
+  return static_cast<int>(nodeIds.size());
+}
+
+int TEV_ENTITY::RemoveNodeSlots(int n) {
+  nodeIds.resize(n >= static_cast<int>(nodeIds.size()) ? 0 : nodeIds.size() - std::max(n, 0));
+  return static_cast<int>(nodeIds.size());
+}
+
+bool TEV_ENTITY::AddNode(TEV_NODE* node, bool attach) {
+  if (std::find(nodeIds.begin(), nodeIds.end(), node->number) != nodeIds.end()) return false;
+  nodeIds.push_back(node->number);
+  if (attach) node->Attach(this);
+  return true;
+}
+
+TEV_NODE* TEV_ENTITY::GetNode(int index) const {
+  if (!drawing || index < 0 || index >= static_cast<int>(nodeIds.size())) return nullptr;
+  return drawing->GetNodeById(nodeIds[index]);
+}
+
+int TEV_ENTITY::PurgeMissingNodes() {
+  std::vector<int32_t> kept;
+  for (int32_t id : nodeIds)
+    if (drawing && drawing->GetNodeById(id)) kept.push_back(id);
+  nodeIds = std::move(kept);
+  return static_cast<int>(nodeIds.size());
+}
+
+void TEV_ENTITY::AddChild(const TEV_ENTITY* entity) { AddUnique(children, entity->handle); }
+
+void TEV_ENTITY::RemoveChild(const TEV_ENTITY* entity) { RemoveAll(children, entity->handle); }
+
+int TEV_ENTITY::AddParent(TEV_ENTITY* entity, bool alsoChild) {
+  auto it = std::find(parents.begin(), parents.end(), entity->handle);
+  if (it != parents.end()) return static_cast<int>(it - parents.begin());
+  parents.push_back(entity->handle);
+  if (alsoChild) entity->AddChild(this);
+  return static_cast<int>(parents.size()) - 1;
+}
+
+void TEV_ENTITY::RemoveParent(const TEV_ENTITY* entity) { RemoveAll(parents, entity->handle); }
+
+TEV_ENTITY* TEV_ENTITY::GetChild(int index) const {
+  if (!drawing || index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return drawing->GetEntityById(children[index]);
+}
+
+TEV_ENTITY* TEV_ENTITY::GetParent(int index) const {
+  if (!drawing || index < 0 || index >= static_cast<int>(parents.size())) return nullptr;
+  return drawing->GetEntityById(parents[index]);
+}
+
+void TEV_ENTITY::PurgeChildren(TevList* entities) {
+  std::erase_if(children, [&](int32_t h) { return !InList(entities, drawing, h); });
+}
+
+void TEV_ENTITY::PurgeParents(TevList* entities) {
+  std::erase_if(parents, [&](int32_t h) { return !InList(entities, drawing, h); });
+}
+
+void TEV_ENTITY::RebuildChildren() {
+  std::vector<int32_t> stored = std::move(children);
+  children.clear();
+  for (int32_t h : stored)
+    if (TEV_ENTITY* child = drawing ? drawing->GetEntityById(h) : nullptr) AddChild(child);
+}
+
+void TEV_ENTITY::RebuildParents() {
+  std::vector<int32_t> stored = std::move(parents);
+  parents.clear();
+  for (int32_t h : stored)
+    if (TEV_ENTITY* parent = drawing ? drawing->GetEntityById(h) : nullptr) AddParent(parent, true);
+}
+
+bool TEV_ENTITY::BoxContains(const GeoPoint2& p) const {
+  return p.x >= box.x1 && p.x <= box.x2 && p.y >= box.y1 && p.y <= box.y2;
+}
+
+bool TEV_ENTITY::BoxCrossesRect(double x1, double y1, double x2, double y2) const {
+  auto inRect = [&](double x, double y) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; };
+  auto inBox = [&](double x, double y) {
+    return x >= box.x1 && x <= box.x2 && y >= box.y1 && y <= box.y2;
+  };
+  if (inRect(box.x1, box.y1) || inRect(box.x2, box.y1) || inRect(box.x1, box.y2) ||
+      inRect(box.x2, box.y2))
+    return true;
+  if (inBox(x1, y1) || inBox(x2, y1) || inBox(x1, y2) || inBox(x2, y2)) return true;
+  // Crossing like a plus sign, no corner inside either.
+  bool rectXInside = x1 > box.x1 && x2 < box.x2, rectYAround = y1 < box.y1 && y2 > box.y2;
+  bool rectXAround = x1 < box.x1 && x2 > box.x2, rectYInside = y1 > box.y1 && y2 < box.y2;
+  return (rectXInside && rectYAround) || (rectXAround && rectYInside);
+}
+
+bool TEV_ENTITY::HiddenInWorkingMode() const {
+  return drawing && notAllowedWorkingMode == drawing->WorkingMode();
+}
+
+void TEV_ENTITY::DrawIfVisible() {
+  if (!drawing || !drawing->LayerOn(layer) || (stateFlags & TEV_STATE_HIDDEN)) return;
+  if (!Selected()) {
+    Draw();
+    return;
+  }
+  int background = drawing->BackgroundColor();
+  drawing->SetBackgroundColor(drawing->SelectionColor());
+  drawing->SetSelectionDrawing(true);
+  Erase();
+  drawing->SetSelectionDrawing(false);
+  drawing->SetBackgroundColor(background);
+}
+
+void TEV_ENTITY::Select() {
+  if (typeCode == TEV_TYPE_STAIR_EDGE || !drawing) return;
+  if (HiddenInWorkingMode() || !drawing->LayerOn(layer)) return;
+  SetStateFlags(TEV_STATE_SELECTED, true);
+  if (TevDrawingView* view = drawing->View()) {
+    int mode = view->RasterMode();
+    view->SetRasterMode(TEV_RASTER_COPY);
+    Erase();
+    DrawIfVisible();
+    view->SelectPen(drawing->SelectionColor());
+    DrawGrips();
+    view->SetRasterMode(mode);
+  }
+  drawing->ChangeSelectedCount(+1);
+}
+
+void TEV_ENTITY::Deselect(bool redraw) {
+  if (typeCode == TEV_TYPE_STAIR_EDGE) {
+    SetStateFlags(TEV_STATE_SELECTED, false);
+    return;
+  }
+  if (!drawing) return;
+  if (redraw) {
+    if (TevDrawingView* view = drawing->View()) {
+      int mode = view->RasterMode();
+      view->SetRasterMode(TEV_RASTER_COPY);
+      view->SelectPen(drawing->BackgroundColor());
+      DrawGrips();
+      view->SetRasterMode(mode);
+    }
+    SetStateFlags(TEV_STATE_SELECTED, false);
+    Draw();
+  }
+  SetStateFlags(TEV_STATE_SELECTED, false);
+  drawing->ChangeSelectedCount(-1);
+}
+
+void TEV_ENTITY::DrawGrip(const GeoPoint2& point) {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  double sx, sy;
+  view->WorldToScreen(point.x, point.y, &sx, &sy);
+  int g = drawing->NodeRadius();
+  int h = g + g / 2;
+  int x = static_cast<int>(sx), y = static_cast<int>(sy);
+  int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
+  view->DrawScreenPolyline(square, 5);
+}
+
+void TEV_ENTITY::DrawPolygonGrips(const double* xs, const double* ys, int count) {
+  for (int i = 0; i < count; ++i) {
+    int j = (i + 1) % count;
+    DrawGrip({xs[j], ys[j]});
+    DrawGrip({0.5 * (xs[i] + xs[j]), 0.5 * (ys[i] + ys[j])});
+  }
+}
+
+void TEV_ENTITY::CopyCommonTo(TEV_ENTITY* other) const {
+  other->nodeIds = nodeIds;
+  other->children = children;
+  other->parents = parents;
+  other->X = X;
+  other->Y = Y;
+  other->Z = Z;
+  other->drawing = drawing;
+  other->layer = layer;
+  other->stateFlags = stateFlags & ~TEV_STATE_SELECTED;
+  other->optionFlags = optionFlags;
+  other->typeCode = typeCode;
+  other->entityId = entityId;
+  other->handle = handle;
+  other->box = box;
+  other->elevation = elevation;
+  other->thickness = thickness;
+  other->color = color;
+  other->planAngle = planAngle;
+  other->delta = delta;
+  other->notAllowedWorkingMode = notAllowedWorkingMode;
+}
+
+void TEV_ENTITY::GrowDrawingExtents() {
+  if (!drawing || typeCode == TEV_TYPE_LIGHT || typeCode == TEV_TYPE_CAMERA_PATH) return;
+  drawing->GrowExtents(box.x1, box.y1, box.x2, box.y2);
+}
+
+// -- common binary record
+
+bool TEV_ENTITY::WriteCommon(TEV_FILE& file) const {
+  bool ok = file.WriteInt(PointCount());
+  for (int i = 0; ok && i < PointCount(); ++i)
+    ok = file.WriteDouble(X[i]) && file.WriteDouble(Y[i]) && file.WriteDouble(Z[i]);
+  return ok && file.WriteInt(handle) && file.WriteDouble(elevation) &&
+         file.WriteDouble(thickness) && file.WriteInt(color) && WriteHandles(file, nodeIds) &&
+         file.WriteDouble(planAngle) && WriteHandles(file, children) &&
+         WriteHandles(file, parents) && file.WriteDouble(delta) &&
+         file.WriteInt(notAllowedWorkingMode) && file.WriteInt(layer) && file.WriteBox(box) &&
+         file.WriteString(entityId) && file.WriteInt(drawPass) && file.WriteInt(stateFlags) &&
+         file.WriteInt(optionFlags);
+}
+
+bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
+  int32_t count = 0;
+  if (!file.ReadCount(count, 3 * sizeof(double))) return false;
+  std::vector<double> xs(count), ys(count), zs(count);
+  for (int32_t i = 0; i < count; ++i)
+    if (!file.ReadDouble(xs[i]) || !file.ReadDouble(ys[i]) || !file.ReadDouble(zs[i])) return false;
+  int32_t h, c, mode, lay, pass, state, options;
+  double elev, thick, angle, d;
+  std::vector<int32_t> nodes, kids, mothers;
+  GeoBox b;
+  std::string id;
+  bool ok = file.ReadInt(h) && file.ReadDouble(elev) && file.ReadDouble(thick) && file.ReadInt(c) &&
+            ReadHandles(file, nodes) && file.ReadDouble(angle) && ReadHandles(file, kids) &&
+            ReadHandles(file, mothers) && file.ReadDouble(d) && file.ReadInt(mode) &&
+            file.ReadInt(lay) && file.ReadBox(b) && file.ReadString(id, kMaxStoredIdBytes) &&
+            file.ReadInt(pass) && file.ReadInt(state) && file.ReadInt(options);
+  if (!ok) {
+    file.Fail();
+    return false;
+  }
+  X = std::move(xs);
+  Y = std::move(ys);
+  Z = std::move(zs);
+  handle = h;
+  if (drawing) drawing->NoteHandle(h);
+  elevation = elev;
+  thickness = thick;
+  color = c;
+  nodeIds = std::move(nodes);
+  SetPlanAngle(angle);
+  children = std::move(kids);
+  parents = std::move(mothers);
+  delta = d;
+  notAllowedWorkingMode = mode;
+  layer = lay;
+  box = b;
+  SetEntityId(id);
+  drawPass = pass;
+  stateFlags = state & ~kTransientState;
+  optionFlags = options;
+  return true;
+}
+
+// -- common keyword record
+
+void TEV_ENTITY::WriteGpdCommon(GPD_FILE& gpd) const {
+  gpd.WriteInt("HANDLE", handle);
+  gpd.WriteString("ENTITYID", entityId);
+  gpd.WriteInt("NOT_ALLOWED_WORKING_MODE", notAllowedWorkingMode);
+  gpd.WriteDouble("ELEVATION", elevation);
+  gpd.WriteDouble("THICKNESS", thickness);
+  gpd.WriteDouble("DELTA", delta);
+  gpd.WriteInt("COLOR", color);
+  gpd.WriteDouble("PLANANGLE", planAngle);
+  gpd.WriteInt("PCOUNT", PointCount());
+  for (int i = 0; i < PointCount(); ++i) {
+    gpd.WriteIndexedDouble(i, "X", X[i]);
+    gpd.WriteIndexedDouble(i, "Y", Y[i]);
+    gpd.WriteIndexedDouble(i, "Z", Z[i]);
+  }
+  gpd.WriteInt("PARENTCOUNT", static_cast<int32_t>(parents.size()));
+  for (size_t i = 0; i < parents.size(); ++i) gpd.WriteIndexedInt(static_cast<int>(i), "PARENT", parents[i]);
+  gpd.WriteInt("CHILDCOUNT", static_cast<int32_t>(children.size()));
+  for (size_t i = 0; i < children.size(); ++i) gpd.WriteIndexedInt(static_cast<int>(i), "CHILD", children[i]);
+  for (const OptionKey& option : kOptionKeys)
+    if (optionFlags & option.bit) gpd.WriteBool(option.key, 1);
+}
+
+void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
+  // Counts come from a text a user may have edited: one that the record
+  // cannot back with keys is cut to what a sane drawing can hold.
+  constexpr int32_t kMaxCount = 1 << 20;
+  handle = gpd.GetInt("HANDLE");
+  if (drawing) drawing->NoteHandle(handle);
+  SetEntityId(gpd.GetString("ENTITYID"));
+  notAllowedWorkingMode = gpd.GetInt("NOT_ALLOWED_WORKING_MODE");
+  elevation = gpd.GetDouble("ELEVATION");
+  thickness = gpd.GetDouble("THICKNESS");
+  delta = gpd.GetDouble("DELTA");
+  color = gpd.GetInt("COLOR");
+  SetPlanAngle(gpd.GetDouble("PLANANGLE"));
+  int32_t count = std::clamp(gpd.GetInt("PCOUNT"), 0, kMaxCount);
+  X.assign(count, 0.0);
+  Y.assign(count, 0.0);
+  Z.assign(count, 0.0);
+  for (int32_t i = 0; i < count; ++i) {
+    X[i] = gpd.GetIndexedDouble(i, "X");
+    Y[i] = gpd.GetIndexedDouble(i, "Y");
+    Z[i] = gpd.GetIndexedDouble(i, "Z");
+  }
+  parents.assign(std::clamp(gpd.GetInt("PARENTCOUNT"), 0, kMaxCount), 0);
+  for (size_t i = 0; i < parents.size(); ++i) parents[i] = gpd.GetIndexedInt(static_cast<int>(i), "PARENT");
+  children.assign(std::clamp(gpd.GetInt("CHILDCOUNT"), 0, kMaxCount), 0);
+  for (size_t i = 0; i < children.size(); ++i) children[i] = gpd.GetIndexedInt(static_cast<int>(i), "CHILD");
+  for (const OptionKey& option : kOptionKeys) SetOptionFlags(option.bit, gpd.GetBool(option.key));
+}

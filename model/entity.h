@@ -1,0 +1,175 @@
+#pragma once
+// The base of every object drawn in a story or general drawing. It holds
+// what every kind shares (owner, identity, links, colour, layer, points,
+// flags), writes and reads the common records every kind's records begin
+// with, and offers the operations through which windows, modes, tools and
+// outputs act on any entity without knowing its kind.
+//
+// Entities refer to each other by handle and to nodes by node number,
+// never by pointer in anything that is stored.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "core/list.h"
+
+class GPD_FILE;
+class TEV_FILE;
+class TEV_NODE;
+class TevDrawing;
+class TevFaceModel;
+class TevRenderScene;
+
+// State bits (not stored as meaning anything once read back).
+enum : int32_t {
+  TEV_STATE_SELECTED = 1,
+  TEV_STATE_HIDDEN = 2,          // carried by a move or rotate mode
+  TEV_STATE_FOLLOWING_NODE = 4,  // dragged along by a node move
+};
+
+// Option bits, each written to keyword files under its own key.
+enum : int32_t {
+  TEV_OPT_SHORTCOL = 0x0001,
+  TEV_OPT_UPPER_NODE_FREE = 0x0002,
+  TEV_OPT_LCONSOLE = 0x0004,
+  TEV_OPT_RCONSOLE = 0x0008,
+  TEV_OPT_USERCONSOLE = 0x0010,
+  TEV_OPT_COL_PX_ENABLED = 0x0020,
+  TEV_OPT_COL_PY_ENABLED = 0x0040,
+  TEV_OPT_COL_NX_ENABLED = 0x0080,
+  TEV_OPT_COL_NY_ENABLED = 0x0100,
+  TEV_OPT_CIRCLECOLUMN = 0x0200,
+  TEV_OPT_PLASTER = 0x0400,
+  TEV_OPT_CIFT_ETRIYE = 0x0800,
+  TEV_OPT_CIFT_PILYE = 0x1000,
+  TEV_OPT_LTRIM = 0x2000,
+  TEV_OPT_RTRIM = 0x4000,
+  TEV_OPT_DUMMY = 0x8000,
+};
+
+constexpr int TEV_ENTITY_ID_CHARS = 19;
+constexpr double TEV_FAR_AWAY = 1.7e200;
+
+class TEV_ENTITY {
+ public:
+  TEV_ENTITY(TevDrawing* drawing, int pointCount);
+  virtual ~TEV_ENTITY();
+  TEV_ENTITY(const TEV_ENTITY&) = delete;
+  TEV_ENTITY& operator=(const TEV_ENTITY&) = delete;
+
+  // -- the operations every kind may provide, in their slot order
+  virtual void DetachFromNodes() {}
+  virtual void MarkDependentsForErase() {}
+  virtual void Draw() {}
+  // The selection quadrilateral as four segments.
+  virtual bool IntersectsPolygon(const GeoSegment2 (&sides)[4]);
+  virtual void DrawGeometry() {}
+  virtual void DrawGrips() {}
+  virtual TEV_ENTITY* Clone() const = 0;
+  virtual TEV_ENTITY* AddToDrawing(TevDrawing* drawing);
+  virtual void AttachToNodes() {}
+  virtual void UpdateFromNodes() {}
+  virtual double DistanceTo(const GeoPoint2& point) { (void)point; return TEV_FAR_AWAY; }
+  virtual void ComputeExtents() {}
+  virtual bool HitTest(const GeoPoint2& point) { (void)point; return false; }
+  virtual bool SnapMidpoint(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
+  virtual bool SnapEndpoint(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
+  virtual bool SnapNearest(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
+  virtual void Move(double dx, double dy);
+  virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
+  virtual void Rotate(double angle, const GeoPoint2& centre);
+  virtual void Erase();
+  virtual void RebuildOutline() {}
+  virtual void UpdateFromRelated() {}
+  virtual void Regenerate() {}
+  virtual void OnAdded() {}
+  virtual void OnRestored() {}
+  virtual void StoreAsCurrentSettings() {}
+  virtual void ApplyCurrentSettings() {}
+  virtual void RelinkNodes() {}
+  virtual void BuildMesh(TevFaceModel& model) { (void)model; }
+  // Appends the information lines of the entity, one per line.
+  virtual void InfoLines(std::string& text);
+  virtual void Render3D(TevRenderScene& scene) { (void)scene; }
+  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) { (void)node, (void)recordUndo; return nullptr; }
+  virtual void ReattachNodes() {}
+  virtual bool GetLine(GeoLine2* line) { (void)line; return false; }
+  virtual bool GetSegment(GeoSegment2* segment) { (void)segment; return false; }
+  // Writes the binary record when file is given, the keyword record when
+  // gpd is given.
+  virtual void Write(TEV_FILE* file, GPD_FILE* gpd) { (void)file, (void)gpd; }
+
+  // -- shared operations
+  void InitType(int code);
+  void AssignHandle();
+  void SetEntityId(const std::string& text);  // kept to 19 characters
+  void SetStateFlags(int32_t mask, bool on);
+  void SetOptionFlags(int32_t mask, bool on);
+  void SetPoint(int index, double x, double y, double z);
+  void SetPointXY(int index, double x, double y);
+  int AddPoints(int n);
+  int RemovePoints(int n);
+  int PointCount() const { return static_cast<int>(X.size()); }
+  void SetPlanAngle(double degrees) { planAngle = degrees; }
+  int AddNodeSlots(int n);
+  int RemoveNodeSlots(int n);
+  bool AddNode(TEV_NODE* node, bool attach);
+  TEV_NODE* GetNode(int index) const;
+  int PurgeMissingNodes();
+  void AddChild(const TEV_ENTITY* entity);
+  void RemoveChild(const TEV_ENTITY* entity);
+  int AddParent(TEV_ENTITY* entity, bool alsoChild);
+  void RemoveParent(const TEV_ENTITY* entity);
+  TEV_ENTITY* GetChild(int index) const;
+  TEV_ENTITY* GetParent(int index) const;
+  void ClearChildren() { children.clear(); }
+  void ClearParents() { parents.clear(); }
+  // Keeps only the handles of entities that are in the list and belong to
+  // this entity's drawing, in their order.
+  void PurgeChildren(TevList* entities);
+  void PurgeParents(TevList* entities);
+  void RebuildChildren();
+  void RebuildParents();
+  bool BoxContains(const GeoPoint2& point) const;
+  bool BoxCrossesRect(double x1, double y1, double x2, double y2) const;
+  void DrawIfVisible();
+  void Select();
+  void Deselect(bool redraw);
+  void DrawGrip(const GeoPoint2& point);
+  void DrawPolygonGrips(const double* xs, const double* ys, int count);
+  void CopyCommonTo(TEV_ENTITY* other) const;
+  void GrowDrawingExtents();
+  // Hidden in the project's current working mode.
+  bool HiddenInWorkingMode() const;
+  bool Selected() const { return (stateFlags & TEV_STATE_SELECTED) != 0; }
+
+  bool WriteCommon(TEV_FILE& file) const;
+  // Reads the common record; false (file marked failed, entity unchanged)
+  // for a record cut short or holding impossible counts.
+  bool ReadCommon(TEV_FILE& file);
+  void WriteGpdCommon(GPD_FILE& gpd) const;
+  void ReadGpdCommon(const GPD_FILE& gpd);
+
+  // -- data, in the order of the record
+  TevDrawing* drawing;
+  std::vector<int32_t> nodeIds;
+  int32_t notAllowedWorkingMode = 2;  // NOT_ALLOWED_WORKING_MODE
+  double delta = 0;                   // DELTA
+  int32_t layer = 0;
+  std::vector<int32_t> children;      // CHILD handles
+  std::vector<int32_t> parents;       // PARENT handles
+  std::string entityId;               // ENTITYID, at most 19 characters
+  double thickness = 0;
+  int32_t handle = 0;
+  double elevation = 0;
+  int32_t color = 4;
+  TevList* outline;                   // outline pieces (TevSegmentRecord), owned
+  int32_t drawPass = 0;
+  int32_t stateFlags = 0;
+  int32_t optionFlags = 0;
+  int32_t typeCode = 0;
+  GeoBox box{0, 0, 0, 0};
+  std::vector<double> X, Y, Z;        // PCOUNT points
+  double planAngle = 0;
+};

@@ -1,0 +1,241 @@
+#include "model/node.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/geo_tolerance.h"
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+
+namespace {
+
+int32_t* NewHandleRecord(int32_t handle) {
+  auto* record = static_cast<int32_t*>(ListNewPlainRecord(sizeof(int32_t)));
+  if (record) *record = handle;
+  return record;
+}
+
+int32_t HandleOf(const TevList* list) { return *static_cast<int32_t*>(ListCurrent(list)); }
+
+void FreeAll(TevList* list) {
+  while (ListCount(list) > 0) std::free(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
+}
+
+bool Ordered(int index) {
+  return index == TEV_NODE_WALLS || index == TEV_NODE_BEAMS || index == TEV_NODE_FOUNDATIONS;
+}
+
+// Appends a handle record at the tail; false when memory is exhausted.
+bool Append(TevList* list, int32_t handle) {
+  int32_t* record = NewHandleRecord(handle);
+  if (!record) return false;
+  if (ListInsert(list, TEV_LIST_TAIL, record)) return true;
+  std::free(record);
+  return false;
+}
+
+}  // namespace
+
+TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* first,
+                   const TEV_ENTITY* second)
+    : firstDefining(first ? first->handle : 0), secondDefining(second ? second->handle : 0),
+      x(px), y(py), drawing(owner) {
+  for (TevList*& list : lists_) list = ListCreate();
+}
+
+TEV_NODE::~TEV_NODE() { Clear(); }
+
+void TEV_NODE::Clear() {
+  for (TevList*& list : lists_) {
+    if (!list) continue;
+    FreeAll(list);
+    ListDestroy(list);
+    list = nullptr;
+  }
+}
+
+TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
+  auto* node = new TEV_NODE(owner, 0, 0);
+  bool ok = file.ReadInt(node->firstDefining) && file.ReadInt(node->secondDefining) &&
+            file.ReadDouble(node->x) && file.ReadDouble(node->y) && file.ReadInt(node->number) &&
+            file.ReadByte(node->active);
+  for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
+    int32_t count = 0;
+    ok = file.ReadCount(count, sizeof(int32_t));
+    for (int32_t k = 0; ok && k < count; ++k) {
+      int32_t handle = 0;
+      ok = file.ReadInt(handle) && Append(node->lists_[i], handle);
+    }
+  }
+  if (!ok) {
+    file.Fail();
+    delete node;
+    return nullptr;
+  }
+  if (owner) owner->NoteNodeNumber(node->number);
+  return node;
+}
+
+bool TEV_NODE::Write(TEV_FILE& file) const {
+  bool ok = file.WriteInt(firstDefining) && file.WriteInt(secondDefining) && file.WriteDouble(x) &&
+            file.WriteDouble(y) && file.WriteInt(number) && file.WriteByte(active);
+  for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
+    TevList* list = lists_[i];
+    ok = file.WriteInt(ListCount(list));
+    ListSeek(list, TEV_LIST_HEAD);
+    for (int k = 0; ok && k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
+      ok = file.WriteInt(HandleOf(list));
+  }
+  return ok;
+}
+
+TEV_NODE* TEV_NODE::Clone() const {
+  auto* copy = new TEV_NODE(drawing, x, y);
+  copy->number = number;
+  copy->firstDefining = firstDefining;
+  copy->secondDefining = secondDefining;
+  copy->active = active;
+  copy->savedX = savedX;
+  copy->savedY = savedY;
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
+    TevList* list = lists_[i];
+    ListSeek(list, TEV_LIST_HEAD);
+    for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
+      Append(copy->lists_[i], HandleOf(list));
+  }
+  return copy;
+}
+
+void TEV_NODE::AssignId() {
+  if (drawing) number = drawing->TakeNodeNumber();
+}
+
+double TEV_NODE::DistanceTo(double px, double py) const {
+  if (!active) return 1.7e200;
+  return std::hypot(px - x, py - y);
+}
+
+int TEV_NODE::ListIndexOf(int typeCode) {
+  switch (typeCode) {
+    case TEV_TYPE_WALL:
+    case TEV_TYPE_WALL_SLAB_EDGE: return TEV_NODE_WALLS;
+    case TEV_TYPE_COLUMN: return TEV_NODE_COLUMNS;
+    case TEV_TYPE_BEAM:
+    case TEV_TYPE_BEAM_SLAB_EDGE: return TEV_NODE_BEAMS;
+    case TEV_TYPE_AXIS: return TEV_NODE_AXES;
+    case TEV_TYPE_FOUNDATION:
+    case TEV_TYPE_RAFT_EDGE: return TEV_NODE_FOUNDATIONS;
+    case TEV_TYPE_STAIR_EDGE:
+    case TEV_TYPE_STAIR: return TEV_NODE_STAIRS;
+    default: return TEV_NODE_OTHERS;
+  }
+}
+
+double TEV_NODE::MemberAngle(const TEV_ENTITY* member) const {
+  if (!member->nodeIds.empty() && member->nodeIds[0] == number) return member->planAngle;
+  double angle = member->planAngle + 180.0;
+  while (angle >= 360.0) angle -= 360.0;
+  while (angle < 0.0) angle += 360.0;
+  return angle;
+}
+
+bool TEV_NODE::Holds(int32_t handle) const {
+  for (TevList* list : lists_) {
+    TevListNode* n = list->head;
+    for (; n; n = n->next)
+      if (*static_cast<int32_t*>(n->item) == handle) return true;
+  }
+  return false;
+}
+
+void TEV_NODE::Attach(const TEV_ENTITY* entity) {
+  int index = ListIndexOf(entity->typeCode);
+  TevList* list = lists_[index];
+  for (TevListNode* n = list->head; n; n = n->next)
+    if (*static_cast<int32_t*>(n->item) == entity->handle) return;
+  if (!Ordered(index) || ListCount(list) == 0) {
+    Append(list, entity->handle);
+    return;
+  }
+  // Pass over the members whose angle is not above the new one: members of
+  // equal angle keep the order in which they came, the newest last.
+  double c = MemberAngle(entity);
+  ListSeek(list, TEV_LIST_HEAD);
+  for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) {
+    const TEV_ENTITY* member = GetEntity(list);
+    double d = member ? MemberAngle(member) : -1.0;
+    if (d > c + GeoTol(c)) {
+      int32_t* record = NewHandleRecord(entity->handle);
+      if (record && !ListInsert(list, TEV_LIST_PREVIOUS, record)) std::free(record);
+      return;
+    }
+  }
+  Append(list, entity->handle);
+}
+
+void TEV_NODE::Detach(const TEV_ENTITY* entity) {
+  TevList* list = lists_[ListIndexOf(entity->typeCode)];
+  ListSeek(list, TEV_LIST_HEAD);
+  for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) {
+    if (HandleOf(list) == entity->handle) {
+      std::free(ListRemove(list, TEV_LIST_CURRENT, TEV_LIST_NEXT));
+      return;
+    }
+  }
+}
+
+TEV_ENTITY* TEV_NODE::GetEntity(TevList* list) const {
+  if (!drawing || ListCount(list) == 0) return nullptr;
+  return drawing->GetEntityById(HandleOf(list));
+}
+
+int TEV_NODE::CountAttached() const {
+  int total = 0;
+  for (TevList* list : lists_) total += ListCount(list);
+  return total;
+}
+
+TEV_ENTITY* TEV_NODE::FirstColumn() const {
+  TevList* list = lists_[TEV_NODE_COLUMNS];
+  ListSeek(list, TEV_LIST_HEAD);
+  return GetEntity(list);
+}
+
+bool TEV_NODE::IsFree(bool inStory) const {
+  if (!inStory) return true;
+  for (int i : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_COLUMNS, TEV_NODE_AXES,
+                TEV_NODE_FOUNDATIONS, TEV_NODE_STAIRS})
+    if (ListCount(lists_[i]) > 0) return false;
+  return true;
+}
+
+bool TEV_NODE::IsOrphan() const {
+  if (drawing && drawing->GetEntityById(firstDefining) && drawing->GetEntityById(secondDefining))
+    return false;
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
+    if (i == TEV_NODE_AXES) continue;
+    for (TevListNode* n = lists_[i]->head; n; n = n->next)
+      if (drawing && drawing->GetEntityById(*static_cast<int32_t*>(n->item))) return false;
+  }
+  return true;
+}
+
+void TEV_NODE::PurgeMissing() {
+  for (TevList* list : lists_) {
+    ListSeek(list, TEV_LIST_HEAD);
+    for (int k = ListCount(list); k > 0; --k) {
+      if (drawing && drawing->GetEntityById(HandleOf(list))) {
+        ListSeek(list, TEV_LIST_NEXT);
+      } else {
+        std::free(ListRemove(list, TEV_LIST_CURRENT, TEV_LIST_NEXT));
+      }
+    }
+  }
+}
+
+void TEV_NODE::ReplaceNodeIdIn(TEV_ENTITY* entity, const TEV_NODE& other) const {
+  for (int32_t& id : entity->nodeIds)
+    if (id == number) id = other.number;
+}

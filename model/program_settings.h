@@ -1,0 +1,14 @@
+#pragma once
+// The program-wide settings records: the current defaults of every kind
+// (general settings), the design parameters (structural settings) and the
+// pen widths. The application loads them from its settings file and a
+// project file replaces them; everything else reads them here.
+#include "model/byte_block.h"
+#include "model/structural_settings.h"
+
+class TevGeneralSettings;
+class TevPenTable;
+
+TevGeneralSettings& TevGS();
+TevStructSettings& TevSS();
+TevPenTable& TevPens();

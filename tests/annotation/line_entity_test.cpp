@@ -1,0 +1,197 @@
+#include "annotation/line_entity.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/line_types.h"
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+#include "model/gpd_file.h"
+#include "model/node.h"
+#include "platform/program_resources.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class LineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+    TevRegisterLineEntity();
+  }
+
+  TEV_LINE_ENTITY* AddLine(double x0, double y0, double x1, double y1) {
+    auto* line = new TEV_LINE_ENTITY(&drawing_);
+    line->SetPointXY(0, x0, y0);
+    line->SetPointXY(1, x1, y1);
+    line->AssignHandle();
+    line->AttachPointToNode(0);
+    line->AttachPointToNode(1);
+    drawing_.AddEntity(line);
+    line->RelinkNodes();
+    line->ComputeExtents();
+    return line;
+  }
+
+  TevDrawing drawing_;
+  TevTempFolder folder_;
+};
+
+TEST_F(LineTest, NewLineTakesThePrimitiveSettings) {
+  TEV_LINE_ENTITY line(&drawing_);
+  EXPECT_EQ(line.typeCode, TEV_TYPE_LINE);
+  EXPECT_EQ(line.PointCount(), 2);
+  EXPECT_EQ(line.nodeIds.size(), 2u);
+  EXPECT_EQ(line.drawPass, 2);
+  EXPECT_EQ(line.color, 1);
+  EXPECT_EQ(line.LineType()->name, "CONTINUOUS");
+  EXPECT_EQ(drawing_.Layers().At(line.layer)->name, "0");
+}
+
+TEST_F(LineTest, SnapsFollowTheirRules) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
+  GeoPoint2 p{5, 3};
+  line->SnapEndpoint(&p, false);
+  EXPECT_EQ(p.x, 10) << "a tie goes to the end point";
+  p = {1, 3};
+  line->SnapEndpoint(&p, false);
+  EXPECT_EQ(p.x, 0);
+  p = {-4, 3};
+  line->SnapNearest(&p, false);
+  EXPECT_NEAR(p.x, 4, 1e-12) << "not behind the start: the same distance on the segment's side";
+  EXPECT_NEAR(p.y, 0, 1e-12);
+  p = {2, 2};
+  line->SnapMidpoint(&p, true);
+  EXPECT_EQ(p.x, 5);
+  ASSERT_NE(drawing_.CapturedNode(), nullptr);
+  EXPECT_EQ(drawing_.CapturedNode()->x, 5);
+
+  TEV_LINE_ENTITY* dot = AddLine(1, 1, 1, 1);
+  p = {7, 7};
+  dot->SnapNearest(&p, false);
+  EXPECT_EQ(p.x, 1) << "a line of no length snaps to its start";
+  EXPECT_EQ(dot->DistanceTo({1, 4}), 3);
+}
+
+TEST_F(LineTest, NodesTieTheEnds) {
+  TEV_LINE_ENTITY* a = AddLine(0, 0, 4, 0);
+  TEV_LINE_ENTITY* b = AddLine(4, 0, 4, 3);
+  EXPECT_EQ(a->nodeIds[1], b->nodeIds[0]) << "both ends share the node at (4, 0)";
+  TEV_NODE* shared = a->GetNode(1);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->CountAttached(), 2);
+
+  shared->SetPosition(5, 1);
+  a->UpdateFromNodes();
+  b->UpdateFromNodes();
+  EXPECT_EQ(a->X[1], 5);
+  EXPECT_EQ(b->Y[0], 1);
+  EXPECT_NEAR(b->planAngle, TevLineAngle(5, 1, 4, 3), 1e-12);
+
+  // Moving a line onto an existing node joins it instead of making another.
+  int nodes = ListCount(drawing_.Nodes());
+  int32_t oldEnd = b->nodeIds[1];
+  b->Move(-1, 2);  // the start (5, 1) goes to (4, 3), where b's old end node stands
+  b->ReattachNodes();
+  EXPECT_EQ(b->nodeIds[0], oldEnd);
+  EXPECT_EQ(ListCount(drawing_.Nodes()), nodes + 1) << "only (3, 5) is new";
+  EXPECT_EQ(shared->CountAttached(), 1) << "b left the node it no longer touches";
+  TEV_LINE_ENTITY* c = AddLine(4, 3, 0, 0);
+  EXPECT_EQ(c->nodeIds[0], b->nodeIds[0]);
+  EXPECT_EQ(c->nodeIds[1], a->nodeIds[0]);
+}
+
+TEST_F(LineTest, InformationLines) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 3, 4);
+  std::string text;
+  line->InfoLines(text);
+  EXPECT_EQ(text,
+            "Tip\t\t\t= ÇİZGİ\nKatman\t\t\t= 0\n"
+            "Başlangıç Noktası:\tX= 0.000000\t\tY= 0.000000\n"
+            "Bitiş Noktası:\t\tX= 3.000000\t\tY= 4.000000\n"
+            "DX\t\t\t= 3.000000      \t\t\tDY = 4.000000\n"
+            "Açı\t\t\t= 53.130102\nUzunluk\t\t\t= 5.000000");
+}
+
+TEST_F(LineTest, BinaryRecordRoundTripForcesDrawPass) {
+  TEV_LINE_ENTITY* line = AddLine(1, 2, 3, 4);
+  line->SetLineType(TevFindLineType("DASHED"));
+  line->drawPass = 0;
+  line->SetStateFlags(TEV_STATE_SELECTED | TEV_STATE_HIDDEN, true);
+  std::string path = folder_ / "lines.bin";
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    ASSERT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
+  }
+  TevDrawing other;
+  TevList* list = ListCreate();
+  TEV_FILE in(path, TEV_FILE_READ, false);
+  ASSERT_TRUE(TevReadEntityList(list, in, &other));
+  ASSERT_EQ(ListCount(list), 1);
+  auto* back = static_cast<TEV_LINE_ENTITY*>(ListCurrent(list));
+  EXPECT_EQ(back->typeCode, TEV_TYPE_LINE);
+  EXPECT_EQ(back->X[1], 3);
+  EXPECT_EQ(back->Y[1], 4);
+  EXPECT_EQ(back->drawPass, 2);
+  EXPECT_EQ(back->LineType()->name, "DASHED");
+  EXPECT_EQ(back->stateFlags, 0) << "selection and hiding are not brought back from a file";
+  EXPECT_EQ(back->handle, line->handle);
+  EXPECT_GT(other.Counters().nextHandle, line->handle);
+  delete back;
+  ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD);
+  ListDestroy(list);
+}
+
+TEST_F(LineTest, KeywordRecordRoundTrip) {
+  TEV_LINE_ENTITY* line = AddLine(1.5, 0, 0, -2);
+  line->SetLineType(TevFindLineType("HIDDEN"));
+  line->SetEntityId("L1");
+  line->SetOptionFlags(TEV_OPT_LTRIM, true);
+  std::string path = folder_ / "l.gpd";
+  {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    line->Write(nullptr, &out);
+    out.WriteBegin("LINE");
+    out.WriteDouble("X1", 2);
+    out.WriteInt("PCOUNT", 2);
+    out.WriteString("LINETYPE", "NO SUCH TYPE");
+    out.WriteEnd("LINE");
+    out.WriteBegin("DUMMY");
+    out.WriteEnd("DUMMY");
+    ASSERT_TRUE(out.Close());
+  }
+  std::string text = TevTempFolder::Read(path);
+  EXPECT_NE(text.find("LTRIM=1\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("SHORTCOL"), std::string::npos) << "clear flags are left out";
+  EXPECT_NE(text.find("LINETYPE=HIDDEN\r\n"), std::string::npos);
+
+  TevDrawing other;
+  GPD_FILE in(path, GPD_FILE_READ);
+  EXPECT_EQ(TevReadGpdEntities(in, &other), 2);
+  auto* first = static_cast<TEV_LINE_ENTITY*>(other.Entities()->head->item);
+  EXPECT_EQ(first->entityId, "L1");
+  EXPECT_EQ(first->X[0], 1.5);
+  EXPECT_EQ(first->Y[1], -2);
+  EXPECT_EQ(first->optionFlags, TEV_OPT_LTRIM);
+  EXPECT_EQ(first->LineType()->name, "HIDDEN");
+  EXPECT_NE(first->nodeIds[0], 0) << "reading ties the ends to nodes";
+  auto* second = static_cast<TEV_LINE_ENTITY*>(other.Entities()->tail->item);
+  EXPECT_EQ(second->LineType()->name, "CONTINUOUS") << "unknown line type";
+}
+
+TEST_F(LineTest, LinesAreNeverDuplicates) {
+  TEV_LINE_ENTITY* a = AddLine(0, 0, 1, 1);
+  auto* b = new TEV_LINE_ENTITY(&drawing_);
+  b->SetPointXY(0, 0, 0);
+  b->SetPointXY(1, 1, 1);
+  EXPECT_EQ(b->AddToDrawing(&drawing_), b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(ListCount(drawing_.Entities()), 2);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include "model/entity.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+#include "model/gpd_file.h"
+#include "model/node.h"
+#include "platform/program_resources.h"
+#include "tests/support/scripted_user_interface.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// A kind for the base's tests: no fields of its own beyond the common record.
+class PlainEntity : public TEV_ENTITY {
+ public:
+  PlainEntity(TevDrawing* drawing, int code, int points) : TEV_ENTITY(drawing, points) { InitType(code); }
+  TEV_ENTITY* Clone() const override {
+    auto* copy = new PlainEntity(drawing, typeCode, 0);
+    CopyCommonTo(copy);
+    return copy;
+  }
+  void Draw() override { ++draws; }
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override {
+    if (file) WriteCommon(*file);
+    if (gpd) WriteGpdCommon(*gpd);
+  }
+  int draws = 0;
+};
+
+constexpr int kPlainCode = TEV_TYPE_WALL;
+
+class EntityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+    TevRegisterEntityLoader(kPlainCode, [](TEV_FILE& file, TevDrawing* drawing, int code) -> TEV_ENTITY* {
+      auto* e = new PlainEntity(drawing, code, 0);
+      if (e->ReadCommon(file)) return e;
+      delete e;
+      return nullptr;
+    });
+  }
+
+  PlainEntity* Add(int code, std::initializer_list<std::pair<double, double>> points) {
+    auto* e = new PlainEntity(&drawing_, code, 0);
+    for (auto [x, y] : points) {
+      e->AddPoints(1);
+      e->SetPointXY(e->PointCount() - 1, x, y);
+    }
+    e->AssignHandle();
+    drawing_.AddEntity(e);
+    return e;
+  }
+
+  std::string WrittenList() {
+    std::string path = folder_ / "list.bin";
+    {
+      TEV_FILE out(path, TEV_FILE_WRITE, false);
+      EXPECT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
+    }
+    return TevTempFolder::Read(path);
+  }
+
+  TevDrawing drawing_;
+  TevTempFolder folder_;
+  TevScriptedUserInterface ui_;
+};
+
+TEST_F(EntityTest, CommonRecordLayout) {
+  PlainEntity* e = Add(kPlainCode, {{1, 2}});
+  e->handle = 7;
+  e->color = 3;
+  e->nodeIds = {11};
+  e->children = {8, 9};
+  e->SetEntityId("K1");
+  e->optionFlags = TEV_OPT_PLASTER;
+  std::string bytes = WrittenList();
+  size_t expected = 4 /*count*/ + 4 /*code*/ + 4 + 24 + 4 + 8 + 8 + 4 + (4 + 4) + 8 + (4 + 8) + 4 +
+                    8 + 4 + 4 + 32 + (1 + 4 + 3) + 4 + 4 + 4;
+  ASSERT_EQ(bytes.size(), expected);
+  auto int32At = [&](size_t at) {
+    int32_t v;
+    std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+  };
+  EXPECT_EQ(int32At(0), 1);
+  EXPECT_EQ(int32At(4), kPlainCode);
+  EXPECT_EQ(int32At(8), 1) << "point count";
+  EXPECT_EQ(int32At(36), 7) << "handle after the points";
+  EXPECT_EQ(int32At(56), 3) << "colour after elevation and thickness";
+  EXPECT_EQ(int32At(60), 1) << "node count";
+  EXPECT_EQ(int32At(64), 11);
+  EXPECT_EQ(int32At(76), 2) << "child count after the plan angle";
+  EXPECT_EQ(bytes.substr(bytes.size() - 12 - 8, 8), std::string("\0\3\0\0\0K1\0", 8));
+  EXPECT_EQ(int32At(bytes.size() - 4), TEV_OPT_PLASTER);
+}
+
+TEST_F(EntityTest, ReadingRaisesTheNextHandleAndKeepsTwentyCharacters) {
+  PlainEntity* e = Add(kPlainCode, {{0, 0}, {1, 0}});
+  e->handle = 57;
+  e->entityId = std::string(25, 'x');  // stored as is, read back cut
+  WrittenList();
+  struct Case {
+    int32_t next, expected;
+  } cases[] = {{10, 58}, {100, 100}};
+  for (const Case& c : cases) {
+    TevDrawing other;
+    other.Counters().nextHandle = c.next;
+    TevList* list = ListCreate();
+    TEV_FILE in(folder_ / "list.bin", TEV_FILE_READ, false);
+    ASSERT_TRUE(TevReadEntityList(list, in, &other));
+    EXPECT_EQ(other.Counters().nextHandle, c.expected);
+    auto* back = static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
+    EXPECT_EQ(back->entityId, std::string(19, 'x'));
+    delete back;
+    ListDestroy(list);
+  }
+  e->SetEntityId(std::string(19, 'y'));
+  EXPECT_EQ(e->entityId.size(), 19u);
+}
+
+TEST_F(EntityTest, BadEntityListsFailCleanly) {
+  Add(kPlainCode, {{0, 0}, {1, 0}})->SetEntityId("A");
+  Add(kPlainCode, {{2, 0}, {3, 0}});
+  std::string good = WrittenList();
+  auto patched = [&](size_t at, int32_t v) {
+    std::string b = good;
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int message;
+  } cases[] = {
+      {"negative count", patched(0, -1), 23291},
+      {"count beyond the file", patched(0, 1000), 23291},
+      {"unknown type code", patched(4, 99), 23290},
+      {"negative point count", patched(8, -3), 23291},
+      {"huge point count", patched(8, 1 << 30), 23291},
+      {"truncated", good.substr(0, good.size() - 5), 23291},
+      {"empty", std::string(), 23291},
+  };
+  for (const Case& c : cases) {
+    TevDrawing other;
+    TevList* list = ListCreate();
+    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, false);
+    EXPECT_FALSE(TevReadEntityList(list, in, &other)) << c.what;
+    EXPECT_TRUE(in.Failed()) << c.what;
+    EXPECT_EQ(ListCount(list), 0) << c.what << ": nothing half-read is added";
+    ui_.ExpectBox(TEV_IDOK);
+    in.ReportFailure();
+    EXPECT_NE(ui_.Boxes().back().text.find(c.message == 23290 ? "tanınamayan" : "bozuk"), std::string::npos)
+        << c.what;
+    ListDestroy(list);
+  }
+}
+
+TEST_F(EntityTest, DuplicateRule) {
+  Add(kPlainCode, {{0, 0}, {4, 0}});
+  PlainEntity reversed(&drawing_, kPlainCode, 0);
+  reversed.AddPoints(2);
+  reversed.SetPointXY(0, 4, 0);
+  reversed.SetPointXY(1, 0, 1e-8);
+  EXPECT_NE(reversed.FindDuplicate(&drawing_), nullptr) << "same ends in reverse order";
+
+  PlainEntity* beam = Add(TEV_TYPE_BEAM, {{0, 0}, {4, 0}});
+  PlainEntity upper(&drawing_, TEV_TYPE_BEAM, 2);
+  upper.SetPointXY(1, 4, 0);
+  upper.elevation = 3;
+  EXPECT_EQ(upper.FindDuplicate(&drawing_), nullptr) << "beams at other elevations";
+  upper.elevation = 0;
+  EXPECT_EQ(upper.FindDuplicate(&drawing_), beam);
+  EXPECT_EQ(upper.AddToDrawing(&drawing_), beam) << "a duplicate is returned, not inserted";
+}
+
+TEST_F(EntityTest, PointsNodesAndLinks) {
+  PlainEntity* e = Add(kPlainCode, {{0, 0}, {1, 1}, {2, 2}});
+  EXPECT_EQ(e->RemovePoints(3), 0);
+  EXPECT_TRUE(e->X.empty() && e->Y.empty() && e->Z.empty());
+
+  PlainEntity* p = Add(kPlainCode, {});
+  EXPECT_EQ(e->AddParent(p, true), 0);
+  EXPECT_EQ(e->AddParent(p, true), 0) << "a listed parent changes neither side";
+  EXPECT_EQ(e->parents.size(), 1u);
+  EXPECT_EQ(p->children.size(), 1u);
+  EXPECT_EQ(e->GetParent(0), p);
+  EXPECT_EQ(e->GetParent(1), nullptr);
+
+  e->parents.push_back(999);  // a handle of nothing
+  e->RebuildParents();
+  EXPECT_EQ(e->parents, std::vector<int32_t>{p->handle});
+
+  TEV_NODE* node = drawing_.FindOrAddNode(0, 0);
+  EXPECT_TRUE(e->AddNode(node, true));
+  EXPECT_FALSE(e->AddNode(node, true));
+  EXPECT_EQ(node->CountWalls(), 1);
+  e->nodeIds.push_back(12345);
+  EXPECT_EQ(e->PurgeMissingNodes(), 1);
+}
+
+TEST_F(EntityTest, SelectionRespectsLayersWorkingModeAndStairEdges) {
+  PlainEntity* e = Add(kPlainCode, {{0, 0}, {1, 0}});
+  e->layer = 3;
+  drawing_.Layers().SetOn(3, false);
+  e->Select();
+  EXPECT_FALSE(e->Selected());
+  e->DrawIfVisible();
+  EXPECT_EQ(e->draws, 0) << "a switched-off layer hides the entity";
+  drawing_.Layers().SetOn(3, true);
+
+  e->notAllowedWorkingMode = TEV_MODE_FORMWORK;
+  drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
+  e->Select();
+  EXPECT_FALSE(e->Selected());
+  drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
+  e->Select();
+  EXPECT_TRUE(e->Selected());
+  EXPECT_EQ(drawing_.SelectedCount(), 1);
+
+  PlainEntity* edge = Add(TEV_TYPE_STAIR_EDGE, {});
+  edge->Select();
+  EXPECT_FALSE(edge->Selected());
+  edge->Deselect(true);
+  EXPECT_EQ(drawing_.SelectedCount(), 1);
+  e->Deselect(false);
+  e->Deselect(false);
+  EXPECT_EQ(drawing_.SelectedCount(), 0) << "never below zero";
+}
+
+TEST_F(EntityTest, BoxOverlap) {
+  PlainEntity* e = Add(kPlainCode, {});
+  e->box = {0, 0, 10, 2};
+  struct Case {
+    double x1, y1, x2, y2;
+    bool crosses;
+  } cases[] = {
+      {1, 1, 3, 3, true},     // corner of the rectangle inside
+      {-1, -1, 11, 3, true},  // box inside the rectangle
+      {4, -1, 6, 3, true},    // plus-shaped crossing, no corner inside
+      {11, 0, 12, 2, false},
+      {10, 2, 12, 4, true},   // touching corner
+  };
+  for (const Case& c : cases) EXPECT_EQ(e->BoxCrossesRect(c.x1, c.y1, c.x2, c.y2), c.crosses);
+}
+
+TEST_F(EntityTest, KeywordCommonKeys) {
+  PlainEntity* e = Add(kPlainCode, {{1, 0}});
+  e->optionFlags = TEV_OPT_LTRIM | TEV_OPT_SHORTCOL;
+  e->parents = {4};
+  std::string path = folder_ / "c.gpd";
+  {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    out.WriteBegin("WALL");
+    e->WriteGpdCommon(out);
+    out.WriteEnd("WALL");
+  }
+  std::string text = TevTempFolder::Read(path);
+  EXPECT_EQ(text,
+            "@BEGIN WALL\r\nHANDLE=" + std::to_string(e->handle) +
+                "\r\nENTITYID=\r\nNOT_ALLOWED_WORKING_MODE=2\r\nCOLOR=4\r\nPCOUNT=1\r\nX0=1\r\n"
+                "PARENTCOUNT=1\r\nPARENT0=4\r\nLTRIM=1\r\nSHORTCOL=1\r\n@END WALL\r\n");
+  GPD_FILE in(path, GPD_FILE_READ);
+  ASSERT_TRUE(in.ReadRecord());
+  PlainEntity back(&drawing_, kPlainCode, 0);
+  back.ReadGpdCommon(in);
+  EXPECT_EQ(back.optionFlags, TEV_OPT_LTRIM | TEV_OPT_SHORTCOL);
+  EXPECT_EQ(back.X, std::vector<double>{1});
+  EXPECT_EQ(back.parents, std::vector<int32_t>{4});
+}
+
+TEST(NodeOrder, EqualAnglesKeepArrivalOrder) {
+  TevDrawing drawing;
+  TEV_NODE* node = drawing.FindOrAddNode(0, 0);
+  std::vector<PlainEntity*> walls;
+  for (double angle : {90.0, 0.0, 90.0, 270.0}) {
+    auto* w = new PlainEntity(&drawing, TEV_TYPE_WALL, 0);
+    w->AssignHandle();
+    w->nodeIds = {node->number, 0};
+    w->planAngle = angle;
+    drawing.AddEntity(w);
+    walls.push_back(w);
+    node->Attach(w);
+    node->Attach(w);  // twice: one record
+  }
+  auto* reversed = new PlainEntity(&drawing, TEV_TYPE_WALL, 0);
+  reversed->AssignHandle();
+  reversed->nodeIds = {0, node->number};  // this node is its second node: 10 + 180
+  reversed->planAngle = 10;
+  drawing.AddEntity(reversed);
+  node->Attach(reversed);
+
+  std::vector<int32_t> order;
+  TevList* list = node->ListByIndex(TEV_NODE_WALLS);
+  for (TevListNode* n = list->head; n; n = n->next) order.push_back(*static_cast<int32_t*>(n->item));
+  EXPECT_EQ(order, (std::vector<int32_t>{walls[1]->handle, walls[0]->handle, walls[2]->handle,
+                                          reversed->handle, walls[3]->handle}));
+  node->Detach(walls[0]);
+  EXPECT_EQ(node->CountWalls(), 4);
+}
+
+}  // namespace
