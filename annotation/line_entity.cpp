@@ -66,7 +66,7 @@ TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
 void TEV_LINE_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   if (PointCount() < 2) AddPoints(2 - PointCount());
-  lineType_ = TevFindLineType(gpd.GetString("LINETYPE"));
+  lineType_ = gpd.GetLineType("LINETYPE");
 }
 
 void TEV_LINE_ENTITY::SetLineType(const DxfLineType* lineType) {
@@ -259,11 +259,10 @@ void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) {
     file->WriteString(name);
   }
   if (gpd) {
-    const char* record = TevEntityRecordName(TEV_TYPE_LINE);
-    gpd->WriteBegin(record);
+    gpd->BeginEntity(*this);
     WriteGpdCommon(*gpd);
     gpd->WriteString("LINETYPE", name);
-    gpd->WriteEnd(record);
+    gpd->EndEntity(*this);
   }
 }
 

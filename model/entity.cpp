@@ -298,8 +298,15 @@ TEV_ENTITY* TEV_ENTITY::GetParent(int index) const {
   return drawing->GetEntityById(parents[index]);
 }
 
-void TEV_ENTITY::PurgeChildren(TevList* entities) {
+void TEV_ENTITY::PurgeChildren(TevList* entities) { CompactChildren(entities); }
+
+void TEV_ENTITY::CompactChildren(TevList* entities) {
   std::erase_if(children, [&](int32_t h) { return !InList(entities, drawing, h); });
+}
+
+TEV_ENTITY* TEV_ENTITY::FromListItem(TevList* handles) const {
+  if (!drawing || ListCount(handles) == 0) return nullptr;
+  return drawing->GetEntityById(*static_cast<int32_t*>(ListCurrent(handles)));
 }
 
 void TEV_ENTITY::PurgeParents(TevList* entities) {

@@ -129,6 +129,11 @@ class TEV_ENTITY {
   // this entity's drawing, in their order.
   void PurgeChildren(TevList* entities);
   void PurgeParents(TevList* entities);
+  // Drops the child handles that name no entity of the list (the
+  // compaction behind PurgeChildren).
+  void CompactChildren(TevList* entities);
+  // The entity whose handle the list's current handle record holds.
+  TEV_ENTITY* FromListItem(TevList* handles) const;
   void RebuildChildren();
   void RebuildParents();
   bool BoxContains(const GeoPoint2& point) const;
@@ -140,6 +145,9 @@ class TEV_ENTITY {
   void DrawPolygonGrips(const double* xs, const double* ys, int count);
   void CopyCommonTo(TEV_ENTITY* other) const;
   void GrowDrawingExtents();
+  // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
+  // a raft); 0 for kinds without one.
+  virtual int Subtype() const { return 0; }
   // Hidden in the project's current working mode.
   bool HiddenInWorkingMode() const;
   bool Selected() const { return (stateFlags & TEV_STATE_SELECTED) != 0; }

@@ -1,5 +1,6 @@
 #include "model/entity_types.h"
 
+#include "model/entity.h"
 #include "platform/resource_script.h"
 
 namespace {
@@ -54,4 +55,10 @@ bool TevFindRecordKind(const std::string& name, TevRecordKind* out) {
 
 std::string TevEntityTypeName(int typeCode) {
   return TevRes().String(TEV_STR_TYPE_NAME_BASE + typeCode);
+}
+
+int TevEntityKind(const TEV_ENTITY& entity) {
+  if (entity.typeCode == TEV_TYPE_BEAM && entity.Subtype() == TEV_TYPE_PANEL) return TEV_TYPE_PANEL;
+  if (entity.typeCode == TEV_TYPE_SLAB && entity.Subtype() == TEV_TYPE_RAFT) return TEV_TYPE_RAFT;
+  return entity.typeCode;
 }

@@ -71,3 +71,8 @@ bool TevFindRecordKind(const std::string& name, TevRecordKind* out);
 
 // The name of a kind on screen: the string-table text 10000 + code.
 std::string TevEntityTypeName(int typeCode);
+
+class TEV_ENTITY;
+// The kind an entity is reported as: its type code, but 17 for a panel (a
+// beam of subtype 17) and 16 for a raft (a slab of subtype 16).
+int TevEntityKind(const TEV_ENTITY& entity);

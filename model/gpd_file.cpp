@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/line_types.h"
 #include "core/native_path.h"
 #include "core/number_text.h"
 #include "core/utf8_text.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/node.h"
 
 namespace {
 
@@ -240,4 +244,28 @@ double GPD_FILE::GetIndexedDouble(int index, const std::string& key) const {
 
 void GPD_FILE::GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const {
   GetSegment(Indexed(name, index), segment);
+}
+
+void GPD_FILE::BeginEntity(const TEV_ENTITY& entity) {
+  if (const char* name = EntityTypeName(TevEntityKind(entity))) WriteBegin(name);
+}
+
+void GPD_FILE::EndEntity(const TEV_ENTITY& entity) {
+  if (const char* name = EntityTypeName(TevEntityKind(entity))) WriteEnd(name);
+}
+
+const char* GPD_FILE::EntityTypeName(int kind) { return TevEntityRecordName(kind); }
+
+void GPD_FILE::WriteNodePoint(const std::string& name, const TevDrawing& drawing, int32_t number) {
+  if (const TEV_NODE* node = drawing.GetNodeById(number)) WritePoint2(name, {node->x, node->y});
+}
+
+void GPD_FILE::GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const {
+  GeoPoint2 p;
+  GetPoint(name, &p);
+  *out = drawing.FindOrAddNode(p.x, p.y)->number;
+}
+
+const DxfLineType* GPD_FILE::GetLineType(const std::string& key) const {
+  return TevFindLineType(GetString(key));
 }

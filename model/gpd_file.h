@@ -20,6 +20,10 @@
 #include "core/geometry2d.h"
 #include "core/replace_file.h"
 
+class TEV_ENTITY;
+class TevDrawing;
+struct DxfLineType;
+
 enum { GPD_FILE_READ = 0, GPD_FILE_WRITE = 1 };
 
 constexpr const char* GPD_FILE_SIGNATURE = "GPD2";
@@ -56,6 +60,14 @@ class GPD_FILE {
   void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
   void WriteBegin(const std::string& word);
   void WriteEnd(const std::string& word);
+  // The record lines of an entity, named after its reported kind.
+  void BeginEntity(const TEV_ENTITY& entity);
+  void EndEntity(const TEV_ENTITY& entity);
+  // The record name of a reported kind; null for kinds without a record.
+  static const char* EntityTypeName(int kind);
+  // The position of the drawing's node of that number, as a 2D point named
+  // name; nothing when there is no such node.
+  void WriteNodePoint(const std::string& name, const TevDrawing& drawing, int32_t number);
 
   // -- reading
   // The next line without its line end; false at the end of the file.
@@ -84,6 +96,11 @@ class GPD_FILE {
   int32_t GetIndexedInt(int index, const std::string& key) const;
   double GetIndexedDouble(int index, const std::string& key) const;
   void GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const;
+  // The number of the drawing's node at the point named name, made when
+  // there is none.
+  void GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const;
+  // The line type named by the value ("CONTINUOUS" when unknown or missing).
+  const DxfLineType* GetLineType(const std::string& key) const;
 
   const std::vector<std::pair<std::string, std::string>>& Pairs() const { return pairs_; }
 
