@@ -50,6 +50,21 @@ case "$mode" in
     LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
+    # The file readers under libFuzzer, each for a bounded time from its seeds.
+    CC=clang CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_FUZZ=ON \
+      -DTEV_WITH_QT=OFF -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
+    for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
+      name=$(basename "$fuzzer")
+      corpus=$(mktemp -d)
+      cp tests/fuzz/corpus/"${name%_fuzz}"/* "$corpus"/ 2>/dev/null || true
+      if "$fuzzer" -max_total_time="${TEV_FUZZ_SECONDS:-30}" -print_final_stats=1 "$corpus" \
+           > "build-fuzz/$name.log" 2>&1; then
+        echo "fuzz $name: passed ($(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs)"
+      else
+        echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; status=1
+      fi
+      rm -rf "$corpus"
+    done
     exit $status
     ;;
   *)
