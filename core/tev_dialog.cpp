@@ -49,6 +49,11 @@ void CTevDialog::OnInitDialog(TevDialogWindow& window) {
   int width = std::abs(rect.Width()), height = std::abs(rect.Height());
   int x = (screen.Width() - width) / 2, y = (screen.Height() - height) / 2;
   window.MoveWindow({x, y, x + width, y + height});
+
+  if (window.HasItem(TEV_IDOK))
+    window.SetButtonPictures(TEV_IDOK, TEV_PICTURE_OK_UP, TEV_PICTURE_OK_DOWN);
+  if (window.HasItem(TEV_IDCANCEL))
+    window.SetButtonPictures(TEV_IDCANCEL, TEV_PICTURE_CANCEL_UP, TEV_PICTURE_CANCEL_DOWN);
 }
 
 void CTevDialog::OnOK(TevDialogWindow& window) {

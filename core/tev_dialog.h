@@ -12,6 +12,12 @@
 
 constexpr int TEV_DIALOG_CUT_MARKER = 19;
 
+// Pictures of the OK and Cancel buttons, released and pressed.
+constexpr int TEV_PICTURE_OK_UP = 12000;
+constexpr int TEV_PICTURE_OK_DOWN = 12001;
+constexpr int TEV_PICTURE_CANCEL_UP = 12002;
+constexpr int TEV_PICTURE_CANCEL_DOWN = 12003;
+
 class CTevDialog : public TevDialogHandler {
  public:
   CTevDialog(TevWindowHandle parent, unsigned templateId);
@@ -23,8 +29,8 @@ class CTevDialog : public TevDialogHandler {
   // Creates and shows the dialog modeless; false when it cannot be made.
   bool CreateModeless();
 
-  // Fills the controls (DoDataExchange), cuts the dialog at its marker and
-  // centres it on the screen.
+  // Fills the controls (DoDataExchange), cuts the dialog at its marker,
+  // centres it on the screen and turns OK and Cancel into picture buttons.
   void OnInitDialog(TevDialogWindow& window) override;
   // Takes the controls' values (DoDataExchange) and ends with OK.
   void OnOK(TevDialogWindow& window) override;

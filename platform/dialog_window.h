@@ -87,6 +87,11 @@ class TevDialogWindow {
   // Acts as a click of a button by the user: the handler's OnCommand runs.
   virtual void ClickItem(int id) = 0;
 
+  // Turns a push button into a picture button that shows the picture
+  // resource `released`, and `pressed` while it is held down. When either
+  // picture is missing the button draws nothing but still works.
+  virtual void SetButtonPictures(int id, int released, int pressed) = 0;
+
   virtual TevWindowHandle Handle() const = 0;
 };
 

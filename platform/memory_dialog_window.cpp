@@ -164,6 +164,15 @@ void TevMemoryDialogWindow::ClickItem(int id) {
   handler_.OnCommand(*this, id, TEV_BN_CLICKED);
 }
 
+void TevMemoryDialogWindow::SetButtonPictures(int id, int released, int pressed) {
+  if (Item* item = Find(id)) item->pictures = {released, pressed};
+}
+
+std::pair<int, int> TevMemoryDialogWindow::ButtonPictures(int id) const {
+  const Item* item = Find(id);
+  return item ? item->pictures : std::pair<int, int>{0, 0};
+}
+
 void TevMemoryDialogWindow::TypeText(int id, const std::string& text) {
   Item* item = Find(id);
   if (!item) return;

@@ -43,9 +43,12 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   bool Ended() const override { return ended_; }
   int Result() const override { return result_; }
   void ClickItem(int id) override;
+  void SetButtonPictures(int id, int released, int pressed) override;
   TevWindowHandle Handle() const override { return nullptr; }
 
   const std::string& Title() const { return title_; }
+  // The pictures a button shows, released and pressed; {0, 0} for none.
+  std::pair<int, int> ButtonPictures(int id) const;
   int FocusedItem() const { return focus_; }
   // Types a text into an edit box as a user would: within its limit, and
   // the handler hears of the change.
@@ -64,6 +67,7 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
     int limit = 0;
     int scrollPos = 0, scrollMin = 0, scrollMax = 100;
     TevRect rect;  // relative to the dialog's client area
+    std::pair<int, int> pictures{0, 0};
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
   };

@@ -63,6 +63,9 @@ class TevUserInterface {
   // Gives the keyboard focus back to the active drawing window, if any
   // (after a modal dialog closed).
   virtual void FocusActiveDrawing() {}
+
+  // Opens the program's help file with the desktop's viewer, when it exists.
+  virtual void ShowHelp(const std::string& path) { (void)path; }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -147,6 +147,17 @@ TEST_F(DialogTest, CutAtMarkerAndCentred) {
   dialog.RunModal();
 }
 
+TEST_F(DialogTest, OkAndCancelBecomePictureButtons) {
+  SampleDialog dialog;
+  ui_.ExpectDialog(kTestDialog, [](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ButtonPictures(TEV_IDOK), std::make_pair(12000, 12001));
+    EXPECT_EQ(w.ButtonPictures(TEV_IDCANCEL), std::make_pair(12002, 12003));
+    EXPECT_EQ(w.ButtonPictures(100), std::make_pair(0, 0)) << "other controls stay as they are";
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDOK) << "a picture button still works as a button";
+}
+
 TEST_F(DialogTest, ScrollCodesMoveTheThumbWithinItsRange) {
   struct Case {
     int start, code, pos, expected;

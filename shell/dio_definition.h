@@ -1,0 +1,28 @@
+#pragma once
+// Door and window symbols: the three drawings and the title of a symbol
+// file (".dio", in the WINDOW folder of the program directory).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+struct TevDioDrawing {
+  GeoBox extent{};
+  std::vector<GeoSegment2> records;  // 32-byte records as the file holds them
+};
+
+struct TevDioDefinition {
+  TevDioDrawing drawings[3];
+  std::string name;   // the file name it was asked for by; the cache key
+  std::string title;  // read from the file
+};
+
+// Longest name and title a definition holds.
+constexpr size_t TEV_DIO_NAME_MAX = 254;
+constexpr int TEV_DIO_TITLE_MAX = 256;
+
+// Reads a symbol file. Null when the file cannot be opened, its header or a
+// marker does not match, its title length lies outside 0 to 256, a record
+// count is negative or the file ends before what it announces.
+std::unique_ptr<TevDioDefinition> TevReadDioFile(const std::string& path, const std::string& name);

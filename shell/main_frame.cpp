@@ -1,0 +1,297 @@
+#include "shell/main_frame.h"
+
+#include <algorithm>
+
+#include "core/messages.h"
+#include "core/native_path.h"
+#include "core/utf8_text.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "platform/resource_script.h"
+#include "shell/hidden_prompt.h"
+#include "shell/mdi_child.h"
+#include "shell/norva_app.h"
+#include "shell/settings_file.h"
+#include "shell/shell_project.h"
+
+namespace {
+
+constexpr int kMainMenu = 100;
+constexpr int kMainKeys = 100;
+// Titles the bars show while they float: text 29900 + their place here.
+constexpr int kBarTitleBase = 29900;
+constexpr int kTitledBars[] = {TEV_BAR_STANDARD, TEV_BAR_DRAWING, TEV_BAR_MODE,
+                               TEV_BAR_SETTINGS, TEV_BAR_USER, TEV_BAR_INPUT};
+
+std::string Limited(const std::string& text) { return TevUtf8Truncate(text, TEV_PROMPT_MAX); }
+
+}  // namespace
+
+// The input bar sends its buttons to the frame as commands; Enter and
+// Escape in its boxes belong to the boxes, never to the bar.
+class CTevMainFrame::InputBarHandler final : public TevDialogHandler {
+ public:
+  explicit InputBarHandler(CTevMainFrame& frame) : frame_(frame) {}
+  void OnCommand(TevDialogWindow&, int id, int notification) override {
+    if (notification == TEV_BN_CLICKED) frame_.OnCommand(id);
+  }
+  void OnOK(TevDialogWindow&) override {}
+  void OnCancel(TevDialogWindow&) override {}
+
+ private:
+  CTevMainFrame& frame_;
+};
+
+CTevMainFrame::CTevMainFrame(CTevNorvaApp& app)
+    : app_(app), inputBarHandler_(std::make_unique<InputBarHandler>(*this)) {}
+
+CTevMainFrame::~CTevMainFrame() {
+  // Children that outlive the frame must not reach back into it.
+  for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
+}
+
+bool CTevMainFrame::Create(TevWindowFactory& factory) {
+  window_ = factory.CreateFrame(*this);
+  if (!window_) return false;
+  if (const TevMenu* menu = TevRes().FindMenu(kMainMenu))
+    window_->SetMenu(*menu, TevRes().FindAccelerators(kMainKeys));
+  AddOwnCommands();
+
+  InitToolbarTables();
+  CreateControlBars();
+  SetDrawingToolbar(TEV_SET_NO_PROJECT);
+  CreateStandardToolbar();
+  window_->SetBarBitmap(TEV_BAR_MODE, TEV_BITMAP_MODE_BAR, 36, 22, 30, 16);
+  SetupModeBar();
+  window_->CreatePane(TEV_BAR_MODE, 2, TEV_PANE_ENTITY);
+  window_->CreatePane(TEV_BAR_MODE, 4, TEV_PANE_PROMPT);
+  window_->RestoreBarLayout(app_.ProgramDirectory() + "/" + TEV_BAR_PROFILE_FILE,
+                            TEV_BAR_PROFILE_SECTION);
+  HideSettingsBar();
+  clock_ = TevAutoSaveClock();
+  window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
+  UpdateTitle();
+  return true;
+}
+
+void CTevMainFrame::AddOwnCommands() {
+  auto always = [](int) { return TevCommandTable::Enabled(true); };
+  auto withChild = [this](int) { return TevCommandTable::Enabled(window_->ActiveChild() != nullptr); };
+  commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, [this](int) { ShowAllToolbars(); return true; }, always);
+  commands_.Add(TEV_CMD_CLOSE_ALL, [this](int) { CloseAllWindows(); return true; }, always);
+  commands_.Add(TEV_CMD_CASCADE, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_CASCADE); return true; }, withChild);
+  commands_.Add(TEV_CMD_TILE, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_TILE); return true; }, withChild);
+  commands_.Add(TEV_CMD_ARRANGE_ICONS, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_ICONS); return true; }, withChild);
+  commands_.Add(TEV_CMD_EXIT, [this](int) { window_->Close(); return true; }, always);
+}
+
+TevCommandState CTevMainFrame::NeedsProject() const {
+  return TevCommandTable::Enabled(app_.Project() != nullptr);
+}
+
+std::string CTevMainFrame::BarTitle(int bar) const {
+  const int* end = std::end(kTitledBars);
+  const int* it = std::find(std::begin(kTitledBars), end, bar);
+  return it == end ? std::string() : TevRes().String(kBarTitleBase + static_cast<int>(it - kTitledBars));
+}
+
+// Bars.
+
+void CTevMainFrame::InitToolbarTables() {
+  for (int set = 0; set < TEV_BUTTON_SET_COUNT; ++set) buttonSets_[set] = TevButtonSetEntries(set);
+}
+
+void CTevMainFrame::CreateControlBars() {
+  TevFrameWindow& w = *window_;
+  w.CreateBar({TEV_BAR_USER, TEV_DOCK_ANY, BarTitle(TEV_BAR_USER)});
+  w.CreateBar({TEV_BAR_INPUT, TEV_DOCK_NONE, BarTitle(TEV_BAR_INPUT)});
+  if (const TevDialogTemplate* dialog = TevRes().FindDialog(TEV_BAR_INPUT))
+    inputBar_ = w.SetBarDialog(TEV_BAR_INPUT, *dialog, *inputBarHandler_);
+  w.CreateBar({TEV_BAR_STANDARD, TEV_DOCK_ANY, BarTitle(TEV_BAR_STANDARD)});
+  w.CreateBar({TEV_BAR_DRAWING, TEV_DOCK_ANY, BarTitle(TEV_BAR_DRAWING)});
+  w.CreateBar({TEV_BAR_MODE, TEV_DOCK_TOP | TEV_DOCK_BOTTOM, BarTitle(TEV_BAR_MODE)});
+  w.CreateBar({TEV_BAR_SETTINGS, TEV_DOCK_NONE, BarTitle(TEV_BAR_SETTINGS)});
+
+  w.SetBarBitmap(TEV_BAR_SETTINGS, TEV_BITMAP_TOOLBAR, 26, 26, 20, 20);
+  w.SetBarBitmap(TEV_BAR_USER, TEV_BITMAP_TOOLBAR, 26, 26, 20, 20);
+  w.FloatBar(TEV_BAR_INPUT, 250, 250);
+  w.DockBar(TEV_BAR_STANDARD, TEV_DOCK_TOP, false);
+  // The drawing toolbar takes a row of its own below the standard toolbar.
+  w.DockBar(TEV_BAR_DRAWING, TEV_DOCK_TOP, true);
+  w.DockBar(TEV_BAR_MODE, TEV_DOCK_BOTTOM, false);
+  w.SetBarBitmap(TEV_BAR_DRAWING, TEV_BITMAP_TOOLBAR, 26, 26, 20, 20);
+  w.DockBar(TEV_BAR_USER, TEV_DOCK_TOP, false);
+}
+
+void CTevMainFrame::CreateStandardToolbar() {
+  window_->SetBarBitmap(TEV_BAR_STANDARD, TEV_BITMAP_TOOLBAR, 26, 26, 20, 20);
+  window_->SetBarButtons(TEV_BAR_STANDARD, TevStandardToolbarEntries());
+}
+
+void CTevMainFrame::SetupModeBar() {
+  const TevShellProject* project = app_.Project();
+  TEV_GADGET button{TEV_CMD_WORKING_MODE, TEV_GADGET_BUTTON,
+                    project && project->WorkingMode() == 1 ? 1 : 0};
+  // Entries 2 and 4 are the places of the entity pane and the prompt line.
+  window_->SetBarButtons(TEV_BAR_MODE, {button, TevSeparatorGadget(10), TevSeparatorGadget(120),
+                                        TevSeparatorGadget(10), TevSeparatorGadget(600)});
+}
+
+void CTevMainFrame::SetDrawingToolbar(int set) {
+  if (set < 0 || set >= TEV_BUTTON_SET_COUNT) return;
+  std::vector<TEV_GADGET> entries = buttonSets_[set];
+  if (entries.size() > TEV_BUTTON_SET_MAX) entries.resize(TEV_BUTTON_SET_MAX);
+  window_->SetBarButtons(TEV_BAR_DRAWING, entries);
+  currentSet_ = set;
+  ShowDrawingToolbar();
+}
+
+void CTevMainFrame::ShowDrawingToolbar() { window_->ShowBar(TEV_BAR_DRAWING, true); }
+
+void CTevMainFrame::HideSettingsBar() {
+  window_->ClearBarControls(TEV_BAR_SETTINGS);
+  window_->SetBarButtons(TEV_BAR_SETTINGS, {TevSeparatorGadget(10)});
+  window_->ShowBar(TEV_BAR_SETTINGS, false);
+}
+
+void CTevMainFrame::PrepareSettingsBar() {
+  if (settingsBarNeverShown_) {
+    window_->FloatBar(TEV_BAR_SETTINGS, 250, 150);
+    settingsBarNeverShown_ = false;
+  } else {
+    window_->ClearBarControls(TEV_BAR_SETTINGS);
+  }
+}
+
+void CTevMainFrame::ShowSettingsBar() { window_->ShowBar(TEV_BAR_SETTINGS, true); }
+
+void CTevMainFrame::ShowAllToolbars() {
+  for (int bar : {TEV_BAR_INPUT, TEV_BAR_STANDARD, TEV_BAR_DRAWING, TEV_BAR_MODE, TEV_BAR_USER})
+    window_->ShowBar(bar, true);
+}
+
+// Prompt line and entity pane.
+
+void CTevMainFrame::SetPrompt(int stringId) {
+  if (TevHiddenPromptWanted(TevGS())) {
+    std::string hidden = TevHiddenPromptText();
+    TevRect screen = window_->ScreenRect();
+    window_->DrawScreenText(hidden, static_cast<int>(screen.Height() * 1.3333333333 / 28));
+    window_->SetPaneText(TEV_PANE_PROMPT, Limited(hidden));
+    return;
+  }
+  window_->SetPaneText(TEV_PANE_PROMPT, Limited(TevRes().String(stringId)));
+}
+
+void CTevMainFrame::SetPromptText(const std::string& text) {
+  bool hidden = TevHiddenPromptWanted(TevGS());
+  window_->SetPaneText(TEV_PANE_PROMPT, Limited(hidden ? TevHiddenPromptText() : text));
+}
+
+void CTevMainFrame::SetEntityInfoText(const std::string& text) {
+  window_->SetPaneText(TEV_PANE_ENTITY, Limited(text));
+}
+
+std::string CTevMainFrame::PromptText() const { return window_->PaneText(TEV_PANE_PROMPT); }
+
+std::string CTevMainFrame::EntityInfoText() const { return window_->PaneText(TEV_PANE_ENTITY); }
+
+void CTevMainFrame::UpdateTitle() {
+  std::string title = TEV_APP_TITLE;
+  if (const TevShellProject* project = app_.Project()) {
+    title += " - ";
+    std::string path = project->Path();
+    size_t separator = TevLastSeparator(path);
+    if (separator != std::string::npos) title += path.substr(separator + 1) + " - ";
+    title += project->Name();
+  }
+  window_->SetTitle(title);
+}
+
+// Child windows.
+
+void CTevMainFrame::AddChild(CTevMDIChild* child) { children_.push_back(child); }
+
+void CTevMainFrame::RemoveChild(CTevMDIChild* child) {
+  std::erase(children_, child);
+  if (activeChild_ == child) activeChild_ = nullptr;
+  if (activeDrawing_ == child) activeDrawing_ = nullptr;
+}
+
+void CTevMainFrame::CloseAllWindows() {
+  closeCancelled_ = false;
+  for (;;) {
+    auto* child = dynamic_cast<CTevMDIChild*>(window_->ActiveChild());
+    if (!child || !child->Window()) return;
+    child->Window()->Close();
+    if (closeCancelled_) return;
+    // A window that neither closed nor refused would be asked for ever.
+    if (child->Window()->IsOpen()) return;
+    window_->ActivateNextChild();
+  }
+}
+
+void CTevMainFrame::FocusActiveDrawing() {
+  if (activeDrawing_ && activeDrawing_->Window()) activeDrawing_->Window()->Focus();
+}
+
+// Window events.
+
+bool CTevMainFrame::OnCommand(int command) {
+  if (activeChild_ && activeChild_->OnCommand(command)) return true;
+  return commands_.Dispatch(command);
+}
+
+TevCommandState CTevMainFrame::CommandState(int command) {
+  TevCommandState state;
+  if (activeChild_ && activeChild_->CommandState(command, &state)) return state;
+  return commands_.State(command);
+}
+
+void CTevMainFrame::OnTimer() {
+  TevByteView aids = TevGS().DrawingAids();
+  if (clock_.Tick(app_.Project() != nullptr, aids.Flag(TevDrawingAidsSettings::AutoSave),
+                  aids.Int(TevDrawingAidsSettings::AutoSaveMinutes)))
+    AutoSave();
+}
+
+void CTevMainFrame::AutoSave() {
+  TevShellProject* project = app_.Project();
+  std::string path = project->Path();
+  size_t separator = TevLastSeparator(path);
+  std::string name = separator == std::string::npos ? TevRes().String(TEV_STR_UNNAMED_PROJECT_FILE)
+                                                     : path.substr(separator + 1);
+  project->SetPath(app_.ProgramDirectory() + "\\AUTOSAVE\\" + name);
+  clock_.BeginSave();
+  SetPrompt(TEV_STR_AUTO_SAVE);
+  autoSaveRunning_ = true;
+  commands_.Dispatch(TEV_CMD_SAVE_PROJECT);
+  autoSaveRunning_ = false;
+  project->SetPath(path);
+  clock_.Restart();
+}
+
+bool CTevMainFrame::OnClose() {
+  CloseAllWindows();
+  if (closeCancelled_) return false;
+  if (TevShellProject* project = app_.Project()) project->WriteProjectFile();
+  closeCancelled_ = false;
+  app_.WriteSettingsFile(TEV_SETTINGS_FILE_NAME, true, false);
+  app_.FreeCaches();
+  app_.SetProject(nullptr);
+  window_->StopTimer();
+  window_->SaveBarLayout(app_.ProgramDirectory() + "/" + TEV_BAR_PROFILE_FILE,
+                         TEV_BAR_PROFILE_SECTION);
+  return true;
+}
+
+void CTevMainFrame::OnIdle() { app_.OnIdle(); }
+
+void CTevMainFrame::OnIdleWork() {
+  // The live 3D windows are rendered again here once a drawing changed.
+  drawingChanged_ = false;
+}
+
+void CTevMainFrame::OnModifierKey(int virtualKey, bool down) {
+  app_.PreTranslateKey(virtualKey, down);
+}

@@ -1,0 +1,174 @@
+#pragma once
+// The program's main frame: the menu bar, the five bars and the input bar,
+// the prompt line and the entity pane, the area of child windows, and the
+// one command table through which every menu item, button and key runs.
+// Plain C++ behind TevFrameWindow: the desktop draws it with Qt, tests keep
+// it in memory.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/frame_window.h"
+#include "shell/auto_save_clock.h"
+#include "shell/command_table.h"
+#include "shell/toolbar_sets.h"
+
+class CTevMDIChild;
+class CTevNorvaApp;
+
+// Bars, their pictures and panes.
+enum : int {
+  TEV_BAR_STANDARD = 10001,
+  TEV_BAR_DRAWING = 10002,
+  TEV_BAR_MODE = 10003,
+  TEV_BAR_SETTINGS = 10004,
+  TEV_BAR_USER = 10005,
+  TEV_BAR_INPUT = 10180,  // laid out from the dialog template of that number
+  TEV_BITMAP_MODE_BAR = 103,
+  TEV_BITMAP_TOOLBAR = 105,
+  TEV_PANE_ENTITY = 111,
+  TEV_PANE_PROMPT = 112,
+};
+
+// Commands the frame serves itself.
+enum : int {
+  TEV_CMD_SHOW_ALL_TOOLBARS = 1181,
+  TEV_CMD_WORKING_MODE = 1103,
+  TEV_CMD_SAVE_PROJECT = 1070,
+  TEV_CMD_CLOSE_ALL = 12465,
+  TEV_CMD_ARRANGE_ICONS = 57649,
+  TEV_CMD_CASCADE = 57650,
+  TEV_CMD_TILE = 57652,
+  TEV_CMD_EXIT = 57665,
+};
+
+// Texts.
+enum : int {
+  TEV_STR_AUTO_SAVE = 20910,        // "Otomatik kayıt !"
+  TEV_STR_UNNAMED_PROJECT_FILE = 20920,  // "isimsiz.prj"
+  TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Norvai Plan"
+  TEV_STR_FORMWORK_PLAN = 22790,         // "Kalıp Planı"
+};
+
+constexpr size_t TEV_PROMPT_MAX = 256;  // characters the prompt line and entity pane hold
+constexpr int TEV_FRAME_TIMER_PERIOD = 100;
+// The bars' places are kept in this profile of the program directory.
+constexpr const char* TEV_BAR_PROFILE_FILE = "norvabar.ini";
+constexpr const char* TEV_BAR_PROFILE_SECTION = "General";
+
+class CTevMainFrame final : public TevFrameHandler {
+ public:
+  explicit CTevMainFrame(CTevNorvaApp& app);
+  ~CTevMainFrame() override;
+  CTevMainFrame(const CTevMainFrame&) = delete;
+  CTevMainFrame& operator=(const CTevMainFrame&) = delete;
+
+  // Makes the window with its menu, bars, panes and timer; false when the
+  // window cannot be made.
+  bool Create(TevWindowFactory& factory);
+  TevFrameWindow& Window() const { return *window_; }
+
+  // Bars.
+  void InitToolbarTables();
+  void CreateControlBars();
+  void CreateStandardToolbar();
+  void SetupModeBar();
+  void SetDrawingToolbar(int set);
+  void ShowDrawingToolbar();
+  void HideSettingsBar();
+  void PrepareSettingsBar();
+  void ShowSettingsBar();
+  void ShowAllToolbars();
+  const std::vector<TEV_GADGET>& ButtonSet(int set) const { return buttonSets_.at(set); }
+  int CurrentButtonSet() const { return currentSet_; }
+  // The input bar's window; null when its template is missing.
+  TevDialogWindow* InputBar() const { return inputBar_; }
+
+  // Prompt line and entity pane.
+  void SetPrompt(int stringId);
+  void SetPromptText(const std::string& text);
+  void SetEntityInfoText(const std::string& text);
+  std::string PromptText() const;
+  std::string EntityInfoText() const;
+
+  void UpdateTitle();
+  // Closes every child window until one refuses (close cancelled).
+  void CloseAllWindows();
+  // The idle work: the refresh of the live 3D windows after a change.
+  void OnIdleWork();
+  // Gives the keyboard focus to the active drawing window, if any.
+  void FocusActiveDrawing();
+
+  // The command table: the frame's own commands and the application's;
+  // the other Parts add theirs.
+  TevCommandTable& Commands() { return commands_; }
+  const TevCommandTable& Commands() const { return commands_; }
+  // Enabled while a project is open.
+  TevCommandState NeedsProject() const;
+
+  // Child windows.
+  CTevMDIChild* ActiveChild() const { return activeChild_; }
+  void SetActiveChild(CTevMDIChild* child) { activeChild_ = child; }
+  CTevMDIChild* ActiveDrawingWindow() const { return activeDrawing_; }
+  void SetActiveDrawingWindow(CTevMDIChild* window) { activeDrawing_ = window; }
+  const std::vector<CTevMDIChild*>& Children() const { return children_; }
+  void AddChild(CTevMDIChild* child);
+  // Removes every entry of the child.
+  void RemoveChild(CTevMDIChild* child);
+  int OpenDrawingWindows() const { return openDrawingWindows_; }
+  void SetOpenDrawingWindows(int count) { openDrawingWindows_ = count; }
+
+  // Flags other parts set and test.
+  bool DrawingChanged() const { return drawingChanged_; }
+  void SetDrawingChanged(bool changed) { drawingChanged_ = changed; }
+  bool CloseCancelled() const { return closeCancelled_; }
+  void SetCloseCancelled(bool cancelled) { closeCancelled_ = cancelled; }
+  bool AutoSaveRunning() const { return autoSaveRunning_; }
+
+  // The names of the two working modes (strings 22780 and 22790).
+  const std::string& WorkingModeName(int mode) const { return modeNames_.at(mode); }
+  void SetWorkingModeName(int mode, const std::string& name) { modeNames_.at(mode) = name; }
+
+  TevAutoSaveClock& AutoSaveClock() { return clock_; }
+  // Page margins and paper size in millimetres of the last print set-up:
+  // left, right, top, bottom, width, height.
+  std::array<int, 6>& PageGeometry() { return pageGeometry_; }
+  bool SettingsBarNeverShown() const { return settingsBarNeverShown_; }
+
+  // Window events.
+  bool OnCommand(int command) override;
+  TevCommandState CommandState(int command) override;
+  // The 100 ms tick: the automatic save when it is due.
+  void OnTimer() override;
+  // Shutdown: false when a window refused to close.
+  bool OnClose() override;
+  void OnIdle() override;
+  void OnModifierKey(int virtualKey, bool down) override;
+
+ private:
+  class InputBarHandler;
+  void AddOwnCommands();
+  void AutoSave();
+  std::string BarTitle(int bar) const;
+
+  CTevNorvaApp& app_;
+  std::unique_ptr<TevFrameWindow> window_;
+  std::unique_ptr<InputBarHandler> inputBarHandler_;
+  TevDialogWindow* inputBar_ = nullptr;
+  TevCommandTable commands_;
+
+  CTevMDIChild* activeChild_ = nullptr;
+  CTevMDIChild* activeDrawing_ = nullptr;
+  std::vector<CTevMDIChild*> children_;
+  int openDrawingWindows_ = 0;
+  bool settingsBarNeverShown_ = true;
+  std::array<std::vector<TEV_GADGET>, TEV_BUTTON_SET_COUNT> buttonSets_;
+  int currentSet_ = TEV_NO_BUTTON_SET;
+  TevAutoSaveClock clock_;
+  bool autoSaveRunning_ = false;
+  bool closeCancelled_ = false;
+  bool drawingChanged_ = false;
+  std::array<std::string, 2> modeNames_;
+  std::array<int, 6> pageGeometry_{};
+};

@@ -1,0 +1,151 @@
+#include "shell/norva_app.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/line_types.h"
+#include "core/native_path.h"
+#include "core/plain_file_name.h"
+#include "core/program_directory.h"
+#include "core/utf8_text.h"
+#include "model/entity.h"
+#include "model/general_settings.h"
+#include "model/pen_table.h"
+#include "model/program_settings.h"
+#include "platform/resource_script.h"
+#include "platform/user_interface.h"
+#include "shell/about_dialog.h"
+#include "shell/command_table.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_child.h"
+#include "shell/opening_window.h"
+#include "shell/settings_file.h"
+#include "shell/shell_project.h"
+
+namespace {
+
+CTevNorvaApp* g_app = nullptr;
+
+std::string CurrentDirectory() {
+  std::error_code ec;
+  std::filesystem::path current = std::filesystem::current_path(ec);
+  return ec ? std::string() : current.string();
+}
+
+}  // namespace
+
+CTevNorvaApp* TevApp() { return g_app; }
+
+CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
+  g_app = this;
+  TevProgramDocument();
+  TevGS().ResetAll();
+  TevBuildStructSettings(TevSS());
+  TevSetProgramDirectory(programDirectory);
+  programDirectory_ = TevProgramDirectory();
+  colors_ = TevBuildColorTable();
+  TevPens().Reset();
+  ReadSettingsFile(TEV_SETTINGS_FILE_NAME, true, false);
+}
+
+CTevNorvaApp::~CTevNorvaApp() {
+  ExitInstance();
+  if (g_app == this) g_app = nullptr;
+}
+
+bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
+  if (!workingFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::current_path(TevNativePath(workingFolder_), ec);
+  }
+  if (showCommand != TEV_SW_HIDE && showCommand != TEV_SW_SHOWMINNOACTIVE)
+    showCommand = TEV_SW_SHOWMAXIMIZED;
+
+  frame_ = std::make_unique<CTevMainFrame>(*this);
+  if (!frame_->Create(factory)) {
+    frame_.reset();
+    return false;
+  }
+  AddCommands(frame_->Commands());
+  frame_->SetWorkingModeName(0, LoadResStringTo(TEV_STR_ARCHITECTURAL_PLAN));
+  frame_->SetWorkingModeName(1, LoadResStringTo(TEV_STR_FORMWORK_PLAN));
+  frame_->Window().Show(showCommand);
+  frame_->Window().UpdateCommandStates();
+
+  splash_ = std::make_unique<CTevOpeningWindow>(factory);
+  splash_->Create();
+  return true;
+}
+
+void CTevNorvaApp::ExitInstance() {
+  splash_.reset();
+  frame_.reset();
+}
+
+void CTevNorvaApp::AddCommands(TevCommandTable& commands) {
+  auto always = [](int) { return TevCommandTable::Enabled(true); };
+  commands.Add(TEV_CMD_HELP_CONTENTS, [this](int) { OnHelpContents(); return true; }, always);
+  commands.Add(TEV_CMD_ABOUT, [this](int) { OnAbout(); return true; }, always);
+}
+
+void CTevNorvaApp::OnIdle() {
+  if (!frame_) return;
+  frame_->Window().UpdateCommandStates();
+  frame_->OnIdleWork();
+}
+
+void CTevNorvaApp::PreTranslateKey(int virtualKey, bool down) {
+  constexpr int kShift = 16, kControl = 17;
+  if (virtualKey != kShift && virtualKey != kControl) return;
+  if (frame_ && frame_->ActiveChild()) frame_->ActiveChild()->OnModifierKey(virtualKey, down);
+}
+
+std::string CTevNorvaApp::SettingsPath(const std::string& name, bool inProgramDirectory) const {
+  return inProgramDirectory ? programDirectory_ + "\\" + name : name;
+}
+
+bool CTevNorvaApp::ReadSettingsFile(const std::string& name, bool inProgramDirectory,
+                                    bool report) {
+  return TevReadSettingsFile(SettingsPath(name, inProgramDirectory), report, &workingFolder_);
+}
+
+void CTevNorvaApp::WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool) {
+  // The folder the file dialogs were left in is where the next start opens them.
+  workingFolder_ = CurrentDirectory();
+  TevWriteSettingsFile(SettingsPath(name, inProgramDirectory), workingFolder_);
+}
+
+void CTevNorvaApp::OnHelpContents() {
+  TevUI().ShowHelp(programDirectory_ + "\\" + TEV_HELP_FILE);
+}
+
+void CTevNorvaApp::OnAbout() {
+  CTevNorvaAboutDlg about(frame_ ? frame_->Window().Handle() : nullptr);
+  about.RunModal();
+}
+
+TevDioDefinition* CTevNorvaApp::GetDioDefinition(const std::string& name) {
+  return dioCache_.Get(name, [this](const std::string& n) { return LoadDioDefinition(n); });
+}
+
+std::unique_ptr<TevDioDefinition> CTevNorvaApp::LoadDioDefinition(const std::string& name) const {
+  // A name from a drawing or a settings block must not lead out of the folder.
+  if (!TevIsPlainFileName(name) || name.size() > TEV_DIO_NAME_MAX) return nullptr;
+  return TevReadDioFile(programDirectory_ + "\\WINDOW\\" + name, name);
+}
+
+void CTevNorvaApp::FreeCaches() {
+  dioCache_.Clear();
+  copyBuffer.clear();
+  copiedContour.clear();
+}
+
+void CTevNorvaApp::SetProject(std::unique_ptr<TevShellProject> project) {
+  project_ = std::move(project);
+}
+
+std::string CTevNorvaApp::LoadResString(int id) { return TevUtf8Truncate(TevRes().String(id), 511); }
+
+std::string CTevNorvaApp::LoadResStringTo(int id) {
+  return TevUtf8Truncate(TevRes().String(id), 255);
+}

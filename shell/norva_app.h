@@ -1,0 +1,120 @@
+#pragma once
+// The application object: everything that is program-wide. The program
+// and working directories, the settings records and the settings file, the
+// colour table, the open project, the caches of symbols read from files,
+// the copy buffer and the flags that tools share; it creates the main frame
+// and the splash window and serves the help and about commands.
+//
+// Plain C++: it is built before any window exists (main builds it in the
+// program directory, a test in a folder of its own), and its windows come
+// from the window factory it is handed.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "platform/frame_window.h"
+#include "shell/color_table.h"
+#include "shell/dio_definition.h"
+#include "shell/named_cache.h"
+
+class CTevMainFrame;
+class CTevOpeningWindow;
+class TevCommandTable;
+class TevShellProject;
+class TEV_ENTITY;
+
+constexpr const char* TEV_APP_TITLE = "tevNORVA OXL 98";
+
+// Commands the application serves.
+enum : int {
+  TEV_CMD_HELP_CONTENTS = 24381,
+  TEV_CMD_ABOUT = 24389,
+};
+
+constexpr int TEV_TAB_PAGE_SLOTS = 26;
+constexpr const char* TEV_HELP_FILE = "tevkost.hlp";
+
+class CTevNorvaApp {
+ public:
+  // Gives every program-wide record its default, builds the colour table
+  // and reads the settings file of the program directory without a word
+  // when it is missing or unreadable.
+  explicit CTevNorvaApp(const std::string& programDirectory);
+  ~CTevNorvaApp();
+  CTevNorvaApp(const CTevNorvaApp&) = delete;
+  CTevNorvaApp& operator=(const CTevNorvaApp&) = delete;
+
+  // Goes into the working folder, creates and shows the main frame (show
+  // commands 0 and 7 kept, every other one maximised), then the splash
+  // window. False when the frame cannot be made.
+  bool InitInstance(TevWindowFactory& factory, int showCommand);
+  // Drops the windows; after the message loop, before the toolkit ends.
+  void ExitInstance();
+
+  // Idle time: command states, then the frame's idle work.
+  void OnIdle();
+  // Shift and Ctrl reach the active child window wherever the focus is.
+  void PreTranslateKey(int virtualKey, bool down);
+
+  // The settings file: name is a file of the program directory when
+  // inProgramDirectory is set, else the path itself.
+  bool ReadSettingsFile(const std::string& name, bool inProgramDirectory, bool report);
+  // Stores the current directory as the working folder and writes.
+  void WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool report);
+
+  void OnHelpContents();
+  void OnAbout();
+
+  // Door and window symbols of the WINDOW folder, read once each.
+  TevDioDefinition* GetDioDefinition(const std::string& name);
+  // Reads a symbol file; null for a name that is not a plain file name.
+  std::unique_ptr<TevDioDefinition> LoadDioDefinition(const std::string& name) const;
+  size_t DioDefinitionCount() const { return dioCache_.Count(); }
+  // Frees the caches, the copy buffer and the copied contour (shutdown).
+  void FreeCaches();
+
+  // String-table texts of at most 511 and 255 characters.
+  static std::string LoadResString(int id);
+  static std::string LoadResStringTo(int id);
+
+  CTevMainFrame* MainFrame() const { return frame_.get(); }
+  // The splash window while it exists.
+  CTevOpeningWindow* Splash() const { return splash_.get(); }
+  const std::string& ProgramDirectory() const { return programDirectory_; }
+  const std::string& WorkingFolder() const { return workingFolder_; }
+  const TevColorTable& ColorTable() const { return colors_; }
+
+  TevShellProject* Project() const { return project_.get(); }
+  void SetProject(std::unique_ptr<TevShellProject> project);
+
+  // Commands served by the application, added to the frame's table.
+  void AddCommands(TevCommandTable& commands);
+
+  // Shared state of tools and views.
+  bool printing = false;        // the print view draws a page
+  bool fastPreview = false;     // 3D geometry in its quick form while dragging
+  bool objectEdit = false;      // the object-edit tool applies settings
+  bool analysis = false;        // a structural analysis runs
+  bool copyOrigin = false;      // recorded with the copy buffer
+  double printerResolution = 0; // device pixels per millimetre of the printer
+  std::array<int32_t, TEV_TAB_PAGE_SLOTS> tabPages{};  // last page of each tabbed dialog
+  std::vector<std::unique_ptr<TEV_ENTITY>> copyBuffer;
+  std::vector<GeoPoint2> copiedContour;
+
+ private:
+  std::string SettingsPath(const std::string& name, bool inProgramDirectory) const;
+
+  std::string programDirectory_;
+  std::string workingFolder_;
+  TevColorTable colors_;
+  std::unique_ptr<TevShellProject> project_;
+  TevNamedCache<TevDioDefinition> dioCache_;
+  std::unique_ptr<CTevMainFrame> frame_;
+  std::unique_ptr<CTevOpeningWindow> splash_;
+};
+
+// The application object; null while there is none.
+CTevNorvaApp* TevApp();
