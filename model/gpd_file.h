@@ -1,0 +1,105 @@
+#pragma once
+// The keyword text file: a "GPD2" line, then records opened by "@BEGIN word"
+// and closed by "@END word", holding "KEY=value" lines. Zero values are left
+// out and read back as zero, so a record may lack keys and still load.
+//
+// Lines end in CR LF on writing; a bare LF is accepted on reading. Numbers
+// are written and read with a decimal point whatever the process locale.
+// Lines may be of any length. Texts are stored with "\" escapes for
+// backslash, CR and LF, so a text holding line breaks reads back unchanged.
+// A file being written replaces its target only when Close() succeeds.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "core/replace_file.h"
+
+enum { GPD_FILE_READ = 0, GPD_FILE_WRITE = 1 };
+
+constexpr const char* GPD_FILE_SIGNATURE = "GPD2";
+
+class GPD_FILE {
+ public:
+  GPD_FILE(const std::string& name, int mode);
+  ~GPD_FILE();
+  GPD_FILE(const GPD_FILE&) = delete;
+  GPD_FILE& operator=(const GPD_FILE&) = delete;
+
+  bool IsOpen() const { return stream_ != nullptr; }
+  // A write or read fault so far (never cleared).
+  bool Failed() const { return failed_; }
+  // Writing: puts the file in place; false (target unchanged) on any fault.
+  bool Close();
+
+  // -- writing
+  void WriteLine(const std::string& text);
+  void WriteString(const std::string& key, const std::string& text);
+  void WriteInt(const std::string& key, int32_t value);
+  void WriteInt2(const std::string& key, int32_t value) { WriteInt(key, value); }
+  void WriteDouble(const std::string& key, double value);
+  void WriteBool(const std::string& key, int flag);
+  void WritePoint2(const std::string& name, const GeoPoint2& point);
+  template <typename P> void WritePoint3(const std::string& name, const P& point) {
+    WriteDouble(name + "A", point.x);
+    WriteDouble(name + "B", point.y);
+    WriteDouble(name + "C", point.z);
+  }
+  void WriteSegment(const std::string& name, const GeoSegment2& segment);
+  void WriteIndexedInt(int index, const std::string& key, int32_t value);
+  void WriteIndexedDouble(int index, const std::string& key, double value);
+  void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
+  void WriteBegin(const std::string& word);
+  void WriteEnd(const std::string& word);
+
+  // -- reading
+  // The next line without its line end; false at the end of the file.
+  bool ReadLine(std::string& line);
+  // Reads the next record into the current one. The end of the file ends
+  // the record; false when the file held nothing more at all.
+  bool ReadRecord();
+  const std::string& RecordType() const { return type_; }
+  // The value of the first pair with exactly this key, or none.
+  const std::string* Find(const std::string& key) const;
+
+  void GetStringInto(const std::string& key, char* field, size_t capacity) const;
+  std::string GetString(const std::string& key) const;
+  int32_t GetInt(const std::string& key) const;
+  void GetIntInto(const std::string& key, int32_t* value) const { *value = GetInt(key); }
+  double GetDouble(const std::string& key) const;
+  uint8_t GetByte(const std::string& key) const;
+  bool GetBool(const std::string& key) const { return GetByte(key) != 0; }
+  void GetPoint(const std::string& name, GeoPoint2* point) const;
+  template <typename P> void GetPoint3(const std::string& name, P* point) const {
+    point->x = GetDouble(name + "A");
+    point->y = GetDouble(name + "B");
+    point->z = GetDouble(name + "C");
+  }
+  void GetSegment(const std::string& name, GeoSegment2* segment) const;
+  int32_t GetIndexedInt(int index, const std::string& key) const;
+  double GetIndexedDouble(int index, const std::string& key) const;
+  void GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const;
+
+  const std::vector<std::pair<std::string, std::string>>& Pairs() const { return pairs_; }
+
+ private:
+  void Put(const std::string& text);
+
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<TevReplaceFile> writer_;
+  bool failed_ = false;
+  std::string type_;
+  std::vector<std::pair<std::string, std::string>> pairs_;
+};
+
+// The text of a double as the keyword file writes it: clamped to +-3e50,
+// "%9.20f" in the C locale, blanks, trailing zeros and a bare point removed.
+std::string GpdDoubleText(double value);
+
+// The stored form of a text and back ("\\", "\r" and "\n" escaped).
+std::string GpdEscape(const std::string& text);
+std::string GpdUnescape(const std::string& text);
