@@ -19,7 +19,11 @@ bool TevPointInPolygon(const GeoPoint2& p, const GeoPoint2* polygon, int count) 
     if (!OnRayHeight(polygon[i].y, p.y)) first = i;
   }
   if (first < 0) return false;
-  auto at = [&](int step) -> const GeoPoint2& { return polygon[(first + step) % count]; };
+  // Steps run from 0 to count, so one subtraction wraps them.
+  auto at = [&](int step) -> const GeoPoint2& {
+    int i = first + step;
+    return polygon[i >= count ? i - count : i];
+  };
 
   bool inside = false;
   int step = 0;

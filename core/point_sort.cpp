@@ -50,3 +50,9 @@ void TevSortPointsByAngle(const GeoPoint2& reference, GeoPoint2* points, int cou
     return TevLineAngle(from.x, from.y, p.x, p.y);
   });
 }
+
+void TevSortPoints3ByDistance(const GeoPoint3& reference, GeoPoint3* points, int count) {
+  // A copy, as above.
+  ExchangeSort(points, count,
+               [from = reference](const GeoPoint3& p) { return GeoDistance3(from, p); });
+}

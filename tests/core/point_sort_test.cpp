@@ -68,3 +68,19 @@ TEST(TevSortPointsByAngleTest, ReferenceMayBeOneOfThePoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TevSortPoints3ByDistanceTest, NearestFirst) {
+  std::vector<GeoPoint3> points = {{0, 0, 5}, {1, 0, 0}, {0, -3, 0}, {0, 0, 0}};
+  TevSortPoints3ByDistance(points[1], points.data(), 4);  // the reference is copied first
+  const std::vector<GeoPoint3> expected = {{1, 0, 0}, {0, 0, 0}, {0, -3, 0}, {0, 0, 5}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(points[i].x, expected[i].x);
+    EXPECT_EQ(points[i].y, expected[i].y);
+    EXPECT_EQ(points[i].z, expected[i].z);
+  }
+}
+
+}  // namespace
