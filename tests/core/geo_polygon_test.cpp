@@ -6,19 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/core/geo_expect.h"
+#include "tests/core/polygon_rings.h"
 
 namespace {
-
-using Ring = std::vector<GeoPoint2>;
-
-void ExpectRing(const Ring& actual, const Ring& expected, double error = 1e-12) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    ExpectPointNear(actual[i], expected[i].x, expected[i].y, error);
-  }
-}
 
 double SignedArea(const Ring& ring) {
   double sum = 0;
@@ -204,57 +194,16 @@ TEST(GeoPolygonConvexityTest, Cases) {
 
 // ---- point in polygon -------------------------------------------------------
 
-const Ring kSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-const Ring kDiamond = {{1, 0}, {2, 1}, {1, 2}, {0, 1}};
-// A U open at the top: the notch runs from x 1 to 2, down to y 1.
-const Ring kU = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
-// Horizontal runs at height 1 on both sides of a step.
-const Ring kSteps = {{0, 0}, {4, 0}, {4, 1}, {3, 1}, {2, 1}, {2, 2}, {0, 2}};
-
-struct InsideCase {
-  const char* name;
-  const Ring* ring;
-  GeoPoint2 p;
-  int inside;
-};
-
 TEST(GeoPointInPolygonTest, Cases) {
-  const InsideCase cases[] = {
-      {"square centre", &kSquare, {0.5, 0.5}, 1},
-      {"left of the square", &kSquare, {-0.5, 0.5}, 0},
-      {"right of the square", &kSquare, {1.5, 0.5}, 0},
-      {"above the square", &kSquare, {0.5, 1.5}, 0},
-      {"far right beyond the ray's end", &kSquare, {5000, 0.5}, 0},
-      {"diamond: ray only touches the bottom vertex", &kDiamond, {0.5, 0}, 0},
-      {"diamond: level with the left vertex, inside", &kDiamond, {1, 1}, 1},
-      {"diamond: below the top vertex", &kDiamond, {1, 0.5}, 1},
-      {"diamond: level with the top vertex, left of it", &kDiamond, {0.5, 2}, 0},
-      {"u: in the left arm", &kU, {0.5, 2}, 1},
-      {"u: in the notch", &kU, {1.5, 2}, 0},
-      {"u: in the right arm", &kU, {2.5, 2}, 1},
-      {"u: level with the notch floor, left", &kU, {0.5, 1}, 1},
-      {"u: below the notch", &kU, {1.5, 0.5}, 1},
-      {"steps: level with the runs, left", &kSteps, {1, 1}, 1},
-      {"steps: level with the runs, outside right", &kSteps, {5, 1}, 0},
-      {"steps: above the low part", &kSteps, {3, 1.5}, 0},
-      {"steps: below the runs", &kSteps, {3, 0.5}, 1},
-  };
-  for (const InsideCase& c : cases) {
+  for (const InsideCase& c : kInsideCases) {
     SCOPED_TRACE(c.name);
     const Ring& ring = *c.ring;
-    EXPECT_EQ(GeoPointInPolygon(c.p, ring.data(), int(ring.size()), nullptr), c.inside);
-    // Every starting vertex and the reversed ring give the same answer.
-    for (size_t shift = 0; shift < ring.size(); ++shift) {
-      Ring turned = ring;
-      std::rotate(turned.begin(), turned.begin() + shift, turned.end());
+    EXPECT_EQ(GeoPointInPolygon(c.p, ring.data(), int(ring.size()), nullptr), int(c.inside));
+    ForEachStartAndWay(ring, [&c](const Ring& turned) {
       int start = 0;
-      EXPECT_EQ(GeoPointInPolygon(c.p, turned.data(), int(turned.size()), &start), c.inside)
-          << "shift " << shift;
-      std::reverse(turned.begin(), turned.end());
-      start = 0;
-      EXPECT_EQ(GeoPointInPolygon(c.p, turned.data(), int(turned.size()), &start), c.inside)
-          << "reversed, shift " << shift;
-    }
+      EXPECT_EQ(GeoPointInPolygon(c.p, turned.data(), int(turned.size()), &start),
+                int(c.inside));
+    });
   }
 }
 

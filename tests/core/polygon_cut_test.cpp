@@ -2,24 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "tests/core/geo_expect.h"
+#include "tests/core/polygon_rings.h"
 
 namespace {
 
-using Ring = std::vector<GeoPoint2>;
-
 Ring Square(double x1, double y1, double x2, double y2) {
   return {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-}
-
-void ExpectRing(const Ring& actual, const Ring& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    ExpectPointNear(actual[i], expected[i].x, expected[i].y, 1e-9);
-  }
 }
 
 // ---- polygons against polygons ----------------------------------------------

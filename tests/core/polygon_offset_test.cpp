@@ -5,19 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/core/geo_expect.h"
+#include "tests/core/polygon_rings.h"
 
 namespace {
-
-using Ring = std::vector<GeoPoint2>;
-
-void ExpectRing(const Ring& actual, const Ring& expected, double error = 1e-9) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(i);
-    ExpectPointNear(actual[i], expected[i].x, expected[i].y, error);
-  }
-}
 
 // ---- offsets ----------------------------------------------------------------------
 
