@@ -6,6 +6,7 @@
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/polygon_cut.h"
 #include "core/segment_record.h"
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
@@ -442,6 +443,24 @@ void TEV_ENTITY::CopyCommonTo(TEV_ENTITY* other) const {
   other->planAngle = planAngle;
   other->delta = delta;
   other->notAllowedWorkingMode = notAllowedWorkingMode;
+}
+
+void TEV_ENTITY::ClipOutlines(const GeoPoint2* polygon, int count, TevList* pieces) {
+  int total = ListCount(pieces);
+  ListSeek(pieces, TEV_LIST_HEAD);
+  for (int k = 0; k < total; ++k) {
+    auto* piece = static_cast<TevSegmentRecord*>(ListCurrent(pieces));
+    TevSegmentRecord* second = nullptr;
+    int cut = TevCutSegmentByPolygon(polygon, count, piece, &second);
+    if (cut == TEV_CUT_DROP) {
+      ListRemove(pieces, TEV_LIST_CURRENT, TEV_LIST_NEXT);
+      TevFreeSegmentRecord(piece);
+      continue;
+    }
+    if (cut == TEV_CUT_SPLIT && second && !ListInsert(pieces, TEV_LIST_NEXT, second))
+      TevFreeSegmentRecord(second);
+    ListSeek(pieces, TEV_LIST_NEXT);
+  }
 }
 
 void TEV_ENTITY::GrowDrawingExtents() {

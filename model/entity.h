@@ -144,6 +144,9 @@ class TEV_ENTITY {
   void DrawGrip(const GeoPoint2& point);
   void DrawPolygonGrips(const double* xs, const double* ys, int count);
   void CopyCommonTo(TEV_ENTITY* other) const;
+  // Cuts every outline piece of the list by the polygon: pieces inside are
+  // removed and freed, split pieces continue behind their second part.
+  static void ClipOutlines(const GeoPoint2* polygon, int count, TevList* outline);
   void GrowDrawingExtents();
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
   // a raft); 0 for kinds without one.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/segment_record.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
@@ -304,6 +305,30 @@ TEST(NodeOrder, EqualAnglesKeepArrivalOrder) {
                                           reversed->handle, walls[3]->handle}));
   node->Detach(walls[0]);
   EXPECT_EQ(node->CountWalls(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntityOutline, ClipOutlinesDropsKeepsAndSplits) {
+  TevList* pieces = ListCreate();
+  TevListAddSegment(pieces, 0.2, 0.5, 0.8, 0.5, 1);   // inside the unit square: dropped
+  TevListAddSegment(pieces, 2, 0, 3, 0, 2);           // outside: kept
+  TevListAddSegment(pieces, -1, 0.5, 2, 0.5, 3);      // through: split in two
+  const GeoPoint2 square[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  TEV_ENTITY::ClipOutlines(square, 4, pieces);
+  ASSERT_EQ(ListCount(pieces), 3);
+  std::vector<std::pair<double, double>> spans;
+  for (TevListNode* n = pieces->head; n; n = n->next) {
+    auto* r = static_cast<TevSegmentRecord*>(n->item);
+    spans.emplace_back(std::min(r->x1, r->x2), std::max(r->x1, r->x2));
+  }
+  EXPECT_EQ(spans[0], std::make_pair(2.0, 3.0));
+  EXPECT_EQ(spans[1], std::make_pair(-1.0, 0.0));
+  EXPECT_EQ(spans[2], std::make_pair(1.0, 2.0));
+  TevListFreeSegments(pieces);
+  ListDestroy(pieces);
 }
 
 }  // namespace
