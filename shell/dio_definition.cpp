@@ -52,7 +52,9 @@ std::unique_ptr<TevDioDefinition> TevReadDioFile(const std::string& path,
   definition->title = title.substr(0, std::strlen(title.c_str()));
 
   const size_t checked[3] = {5, 5, 6};
-  for (int i = 0; i < 3; ++i)
-    if (!ReadMarker(file, checked[i]) || !ReadDrawing(file, definition->drawings[i])) return nullptr;
+  for (int i = 0; i < 3; ++i) {
+    if (!ReadMarker(file, checked[i]) || !ReadDrawing(file, definition->drawings[i]))
+      return nullptr;
+  }
   return definition;
 }

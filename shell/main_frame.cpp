@@ -76,13 +76,23 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
 
 void CTevMainFrame::AddOwnCommands() {
   auto always = [](int) { return TevCommandTable::Enabled(true); };
-  auto withChild = [this](int) { return TevCommandTable::Enabled(window_->ActiveChild() != nullptr); };
-  commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, [this](int) { ShowAllToolbars(); return true; }, always);
-  commands_.Add(TEV_CMD_CLOSE_ALL, [this](int) { CloseAllWindows(); return true; }, always);
-  commands_.Add(TEV_CMD_CASCADE, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_CASCADE); return true; }, withChild);
-  commands_.Add(TEV_CMD_TILE, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_TILE); return true; }, withChild);
-  commands_.Add(TEV_CMD_ARRANGE_ICONS, [this](int) { window_->ArrangeChildren(TEV_ARRANGE_ICONS); return true; }, withChild);
-  commands_.Add(TEV_CMD_EXIT, [this](int) { window_->Close(); return true; }, always);
+  auto withChild = [this](int) {
+    return TevCommandTable::Enabled(window_->ActiveChild() != nullptr);
+  };
+  auto run = [](auto action) {
+    return [action](int) {
+      action();
+      return true;
+    };
+  };
+  commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, run([this] { ShowAllToolbars(); }), always);
+  commands_.Add(TEV_CMD_CLOSE_ALL, run([this] { CloseAllWindows(); }), always);
+  commands_.Add(TEV_CMD_EXIT, run([this] { window_->Close(); }), always);
+  const std::pair<int, int> arrangements[] = {{TEV_CMD_CASCADE, TEV_ARRANGE_CASCADE},
+                                              {TEV_CMD_TILE, TEV_ARRANGE_TILE},
+                                              {TEV_CMD_ARRANGE_ICONS, TEV_ARRANGE_ICONS}};
+  for (auto [command, how] : arrangements)
+    commands_.Add(command, run([this, how] { window_->ArrangeChildren(how); }), withChild);
 }
 
 TevCommandState CTevMainFrame::NeedsProject() const {
@@ -92,7 +102,8 @@ TevCommandState CTevMainFrame::NeedsProject() const {
 std::string CTevMainFrame::BarTitle(int bar) const {
   const int* end = std::end(kTitledBars);
   const int* it = std::find(std::begin(kTitledBars), end, bar);
-  return it == end ? std::string() : TevRes().String(kBarTitleBase + static_cast<int>(it - kTitledBars));
+  if (it == end) return std::string();
+  return TevRes().String(kBarTitleBase + static_cast<int>(it - kTitledBars));
 }
 
 // Bars.

@@ -144,7 +144,9 @@ void CTevNorvaApp::SetProject(std::unique_ptr<TevShellProject> project) {
   project_ = std::move(project);
 }
 
-std::string CTevNorvaApp::LoadResString(int id) { return TevUtf8Truncate(TevRes().String(id), 511); }
+std::string CTevNorvaApp::LoadResString(int id) {
+  return TevUtf8Truncate(TevRes().String(id), 511);
+}
 
 std::string CTevNorvaApp::LoadResStringTo(int id) {
   return TevUtf8Truncate(TevRes().String(id), 255);

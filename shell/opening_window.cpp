@@ -1,7 +1,7 @@
 #include "shell/opening_window.h"
 
 CTevOpeningWindow::CTevOpeningWindow(TevWindowFactory& factory)
-    : window_(factory.CreateSplash(*this, TEV_PICTURE_SPLASH)) {
+    : window_(factory.CreateSplash(*this, kPicture)) {
   if (!window_) return;
   width_ = window_->PictureWidth() + 2 * kBorder;
   height_ = window_->PictureHeight() + 2 * kBorder;

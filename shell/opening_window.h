@@ -7,13 +7,12 @@
 
 #include "platform/frame_window.h"
 
-constexpr int TEV_PICTURE_SPLASH = 22742;
-
 class CTevOpeningWindow final : public TevSplashHandler {
  public:
   static constexpr int kTimerPeriod = 50;
   static constexpr int kLastTick = 80;
   static constexpr int kBorder = 5;
+  static constexpr int kPicture = 22742;
 
   // Loads the picture: the window is the picture and its border.
   explicit CTevOpeningWindow(TevWindowFactory& factory);

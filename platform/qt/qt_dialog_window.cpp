@@ -18,6 +18,7 @@
 #include <QSlider>
 
 #include "platform/dialog_units.h"
+#include "platform/qt/qt_picture_button.h"
 #include "platform/qt/qt_list_controls.h"
 #include "platform/qt/qt_user_interface.h"
 
@@ -28,7 +29,8 @@ constexpr unsigned kVisible = 0x10000000, kDisabled = 0x08000000, kGroup = 0x000
 constexpr unsigned kVScroll = 0x00200000;
 constexpr unsigned kButtonType = 0x0F;
 constexpr unsigned kCheckBox = 0x02, kAutoCheckBox = 0x03, kRadio = 0x04, k3State = 0x05,
-                   kAuto3State = 0x06, kGroupBox = 0x07, kAutoRadio = 0x09, kDefPush = 0x01;
+                   kAuto3State = 0x06, kGroupBox = 0x07, kAutoRadio = 0x09, kDefPush = 0x01,
+                   kOwnerDraw = 0x0B;
 constexpr unsigned kEditMultiline = 0x0004, kEditPassword = 0x0020, kEditReadOnly = 0x0800;
 constexpr unsigned kStaticType = 0x1F, kStaticCenter = 0x01, kStaticRight = 0x02;
 constexpr unsigned kStaticNoPrefix = 0x80;
@@ -95,6 +97,11 @@ void TevQtDialogWindow::AddControl(const TevDialogControl& control, QButtonGroup
     widget = radio;
   } else if (cls == "Button" && type == kGroupBox) {
     widget = new QGroupBox(LabelText(control.text, 0), this);
+  } else if (cls == "Button" && type == kOwnerDraw) {
+    // Drawn by the program: OK and Cancel take their pictures at initialisation.
+    auto* button = new TevQtPictureButton(ToQt(control.text), this);
+    button->setAutoDefault(false);
+    widget = button;
   } else if (cls == "Button") {
     auto* button = new QPushButton(ToQt(control.text), this);
     button->setAutoDefault(false);
@@ -132,8 +139,10 @@ void TevQtDialogWindow::AddControl(const TevDialogControl& control, QButtonGroup
     widget = new QSlider(Qt::Horizontal, this);
   } else if (cls == "msctls_progress32") {
     widget = new QProgressBar(this);
+  } else if (cls == "BorBtn") {
+    widget = new TevQtPictureControl(control.id, this);
   } else {
-    // Picture buttons and the program's own control classes.
+    // The program's other control classes.
     auto* button = new QPushButton(ToQt(control.text), this);
     button->setAutoDefault(false);
     widget = button;
@@ -143,6 +152,10 @@ void TevQtDialogWindow::AddControl(const TevDialogControl& control, QButtonGroup
   widget->setGeometry(r.left, r.top, r.Width(), r.Height());
   widget->setVisible(style & kVisible);
   widget->setEnabled(!(style & kDisabled));
+  if (auto* picture = dynamic_cast<TevQtPictureControl*>(widget)) {
+    picture->FitPicture();
+    picture->setEnabled(false);  // a picture never takes the focus or clicks
+  }
   if ((style & kVScroll) && cls == "ComboBox") {
     // The template's height of a combo box includes its drop-down list.
     widget->resize(r.Width(), std::min(r.Height(), TevDialogUnitsToPixelsY(14)));
@@ -369,6 +382,11 @@ void TevQtDialogWindow::ClickItem(int id) {
   if (auto* button = qobject_cast<QAbstractButton*>(Widget(id))) {
     if (button->isEnabled()) button->click();
   }
+}
+
+void TevQtDialogWindow::SetButtonPictures(int id, int released, int pressed) {
+  if (auto* button = dynamic_cast<TevQtPictureButton*>(Widget(id)))
+    button->SetPictures(released, pressed);
 }
 
 TevWindowHandle TevQtDialogWindow::Handle() const {

@@ -48,6 +48,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   bool Ended() const override { return ended_; }
   int Result() const override { return result_; }
   void ClickItem(int id) override;
+  void SetButtonPictures(int id, int released, int pressed) override;
   TevWindowHandle Handle() const override;
 
  protected:

@@ -10,7 +10,7 @@
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
 
-int TevRunProgram(int argc, char** argv) {
+int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   QApplication application(argc, argv);
   // The toolkit takes the user's locale; numbers in files and on screen are
   // always written and read with a decimal point.
@@ -27,10 +27,15 @@ int TevRunProgram(int argc, char** argv) {
     return 1;
   }
 
-  // The main frame is created here once it exists; without a window there
-  // is nothing for the event loop to serve, so the program ends cleanly.
+  if (!session.Start(ui)) {
+    session.Stop();
+    TevSetUI(previous);
+    return 1;
+  }
+  // Without a main window there is nothing for the event loop to serve.
   int result = 0;
   if (ui.MainWindow()) result = application.exec();
+  session.Stop();
   TevSetUI(previous);
   return result;
 }

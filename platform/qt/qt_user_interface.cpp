@@ -1,9 +1,13 @@
 #include "platform/qt/qt_user_interface.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/file_utils.h"
+#include "core/native_path.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/resource_script.h"
 
@@ -92,6 +96,11 @@ std::unique_ptr<TevDialogWindow> TevQtUserInterface::CreateDialogWindow(
 
 void TevQtUserInterface::FocusActiveDrawing() {
   if (focusDrawing_) focusDrawing_();
+}
+
+void TevQtUserInterface::ShowHelp(const std::string& path) {
+  if (!TevFileExists(path)) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(TevResolvePath(path))));
 }
 
 QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {

@@ -91,7 +91,8 @@ TEST(DioDefinition, DamagedFilesGiveNothing) {
        })},
       {"title length beyond the title", with([](DioParts& p) { p.titleLength = 250; })},
       {"negative record count", with([](DioParts& p) { p.drawings[1] = Drawing(0, -1); })},
-      {"more records than the file holds", with([](DioParts& p) { p.drawings[2] = Drawing(3, 4); })},
+      {"more records than the file holds",
+       with([](DioParts& p) { p.drawings[2] = Drawing(3, 4); })},
       {"cut in the header", good.substr(0, 10)},
       {"cut in a record", good.substr(0, good.size() - 5)},
   };

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 std::vector<int> Commands(const std::vector<TEV_GADGET>& entries) {
   std::vector<int> commands;
-  for (const TEV_GADGET& e : entries) commands.push_back(e.style == TEV_GADGET_SEPARATOR ? -e.image : e.command);
+  for (const TEV_GADGET& e : entries)
+    commands.push_back(e.style == TEV_GADGET_SEPARATOR ? -e.image : e.command);
   return commands;
 }
 
@@ -117,7 +118,8 @@ TEST_F(FrameTest, StandardToolbarAndModeBarEntries) {
   ASSERT_EQ(mode.size(), 5u);
   EXPECT_EQ(mode[0], (TEV_GADGET{1103, TEV_GADGET_BUTTON, 0}));
   EXPECT_EQ(Commands(mode), (std::vector<int>{1103, -10, -120, -10, -600}));
-  EXPECT_EQ(Bar(TEV_BAR_MODE).panes, (std::map<int, int>{{2, TEV_PANE_ENTITY}, {4, TEV_PANE_PROMPT}}));
+  EXPECT_EQ(Bar(TEV_BAR_MODE).panes,
+            (std::map<int, int>{{2, TEV_PANE_ENTITY}, {4, TEV_PANE_PROMPT}}));
 }
 
 TEST_F(FrameTest, ButtonSetsFollowTheKindOfWindow) {

@@ -56,7 +56,8 @@ TEST_F(ChildTest, ClosingTheLastChildLeavesNoActiveChild) {
   EXPECT_EQ(frame_->ActiveChild(), nullptr);
   EXPECT_EQ(frame_->ActiveDrawingWindow(), nullptr);
   EXPECT_TRUE(frame_->Children().empty());
-  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN) << "the set stays until a project closes";
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN)
+      << "the set stays until a project closes";
 }
 
 TEST_F(ChildTest, ClosingTheActiveChildActivatesAnother) {

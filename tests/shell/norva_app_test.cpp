@@ -139,7 +139,8 @@ TEST_F(ShellTest, DoorAndWindowSymbolsAreReadOnce) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->title, "Pencere");
   fs::remove(file);
-  EXPECT_EQ(app.GetDioDefinition("pen2.dio"), first) << "the second request is served from the cache";
+  EXPECT_EQ(app.GetDioDefinition("pen2.dio"), first)
+      << "the second request is served from the cache";
   EXPECT_EQ(app.DioDefinitionCount(), 1u);
 
   EXPECT_EQ(app.GetDioDefinition("kapi.dio"), nullptr);
@@ -165,8 +166,8 @@ TEST_F(ShellTest, StringLoadersKeepTheirLimits) {
   TevResources resources;
   std::string error;
   std::string text(600, 'x');
-  ASSERT_TRUE(resources.AddScript("STRINGTABLE BEGIN 5 \"" + text + "\" 6 \"kısa\" END", "t.rc", &error))
-      << error;
+  std::string script = "STRINGTABLE BEGIN 5 \"" + text + "\" 6 \"kısa\" END";
+  ASSERT_TRUE(resources.AddScript(script, "t.rc", &error)) << error;
   TevSetResources(resources);
   EXPECT_EQ(CTevNorvaApp::LoadResString(5).size(), 511u);
   EXPECT_EQ(CTevNorvaApp::LoadResStringTo(5).size(), 255u);

@@ -1,0 +1,88 @@
+#include "platform/qt/qt_child_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/qt/qt_user_interface.h"
+
+TevQtChildWindow::TevQtChildWindow(QMdiArea* area, TevChildHandler& handler,
+                                   const std::string& title)
+    : handler_(handler) {
+  auto* content = new QWidget;
+  // The drawing area: white until a drawing window paints it.
+  content->setAutoFillBackground(true);
+  QPalette palette = content->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  content->setPalette(palette);
+  content->setFocusPolicy(Qt::StrongFocus);
+  content->setMinimumSize(120, 80);
+  window_ = area->addSubWindow(content);
+  window_->setAttribute(Qt::WA_DeleteOnClose);
+  window_->setWindowTitle(QString::fromStdString(title));
+  window_->installEventFilter(this);
+}
+
+TevQtChildWindow::~TevQtChildWindow() {
+  if (!window_) return;
+  window_->removeEventFilter(this);
+  delete window_.data();
+}
+
+void TevQtChildWindow::SetTitle(const std::string& title) {
+  if (window_) window_->setWindowTitle(QString::fromStdString(title));
+}
+
+std::string TevQtChildWindow::Title() const {
+  return window_ ? window_->windowTitle().toStdString() : std::string();
+}
+
+void TevQtChildWindow::Close() {
+  if (IsOpen()) window_->close();
+}
+
+bool TevQtChildWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Close && !closed_) {
+    if (!handler_.OnClose()) {
+      event->ignore();
+      return true;
+    }
+    closed_ = true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TevQtChildWindow::Activate() {
+  if (!IsOpen()) return;
+  window_->mdiArea()->setActiveSubWindow(window_);
+  if (activated_) activated_();
+}
+
+bool TevQtChildWindow::IsMaximized() const { return window_ && window_->isMaximized(); }
+
+QSize TevQtChildWindow::FrameExtra() const {
+  if (!window_ || !window_->widget()) return QSize();
+  QMargins m = window_->contentsMargins();
+  return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void TevQtChildWindow::SetFixedClientSize(int width, int height) {
+  fixed_ = width > 0 && height > 0 ? QSize(width, height) : QSize();
+  if (!window_) return;
+  if (fixed_.isEmpty()) window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  else window_->setMaximumSize(fixed_ + FrameExtra());
+}
+
+TevRect TevQtChildWindow::MaximumRect() const {
+  if (fixed_.isEmpty()) return {};
+  QSize outer = fixed_ + FrameExtra();
+  return {0, 0, outer.width(), outer.height()};
+}
+
+void TevQtChildWindow::Focus() {
+  if (IsOpen() && window_->widget()) window_->widget()->setFocus();
+}
+
+TevWindowHandle TevQtChildWindow::Handle() const {
+  return TevQtUserInterface::Handle(window_ ? window_.data() : nullptr);
+}

@@ -1,0 +1,591 @@
+#include "platform/qt/qt_frame_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include "platform/qt/qt_child_window.h"
+#include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_user_interface.h"
+#include "platform/qt/qt_virtual_keys.h"
+#include "platform/resource_script.h"
+
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+Qt::ToolBarAreas AreasOf(int sides) {
+  Qt::ToolBarAreas areas;
+  if (sides & TEV_DOCK_TOP) areas |= Qt::TopToolBarArea;
+  if (sides & TEV_DOCK_BOTTOM) areas |= Qt::BottomToolBarArea;
+  if (sides & TEV_DOCK_LEFT) areas |= Qt::LeftToolBarArea;
+  if (sides & TEV_DOCK_RIGHT) areas |= Qt::RightToolBarArea;
+  return areas;
+}
+
+Qt::ToolBarArea AreaOf(int side) {
+  switch (side) {
+    case TEV_DOCK_BOTTOM: return Qt::BottomToolBarArea;
+    case TEV_DOCK_LEFT: return Qt::LeftToolBarArea;
+    case TEV_DOCK_RIGHT: return Qt::RightToolBarArea;
+    default: return Qt::TopToolBarArea;
+  }
+}
+
+// The tool tip of a command: its string-table text after the line break.
+QString ToolTipOf(int command) {
+  std::string text = TevRes().String(command);
+  size_t lineBreak = text.find('\n');
+  QString tip = ToQt(lineBreak == std::string::npos ? text : text.substr(lineBreak + 1));
+  return tip.trimmed();
+}
+
+// A gap between toolbar buttons, as wide as the separator asks; the narrow
+// gaps that part groups of buttons have a faint rule in their middle.
+class ToolbarGap final : public QWidget {
+ public:
+  ToolbarGap(int width, QToolBar* bar) : QWidget(bar), width_(width), bar_(bar) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QSize sizeHint() const override {
+    bool vertical = bar_->orientation() == Qt::Vertical;
+    return vertical ? QSize(1, width_) : QSize(width_, 1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (width_ < 4 || width_ > 8) return;
+    QPainter painter(this);
+    QColor line = palette().color(QPalette::Mid);
+    painter.setPen(line);
+    if (bar_->orientation() == Qt::Vertical) {
+      int y = height() / 2;
+      painter.drawLine(3, y, width() - 4, y);
+    } else {
+      int x = width() / 2;
+      painter.drawLine(x, 3, x, height() - 4);
+    }
+  }
+
+ private:
+  int width_;
+  QToolBar* bar_;
+};
+
+// The prompt line and the entity pane: a sunken strip of text.
+QLabel* MakePane(int width, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  label->setFixedWidth(width);
+  label->setMinimumHeight(20);
+  label->setTextFormat(Qt::PlainText);
+  label->setContentsMargins(4, 0, 4, 0);
+  return label;
+}
+
+}  // namespace
+
+TevQtFrameWindow::TevQtFrameWindow(TevFrameHandler& handler, TevQtUserInterface* ui)
+    : handler_(handler), ui_(ui) {
+  setObjectName("TevMainFrame");
+  area_ = new QMdiArea(this);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setBackground(palette().color(QPalette::Dark));
+  setCentralWidget(area_);
+  setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+  connect(area_, &QMdiArea::subWindowActivated, this,
+          [this](QMdiSubWindow* window) { ChildActivated(window); });
+  connect(&timer_, &QTimer::timeout, this, [this] { handler_.OnTimer(); });
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { if (open_) handler_.OnIdle(); });
+  qApp->installEventFilter(this);
+  if (ui_) ui_->SetMainWindow(this);
+}
+
+TevQtFrameWindow::~TevQtFrameWindow() {
+  qApp->removeEventFilter(this);
+  if (ui_ && ui_->MainWindow() == Handle()) ui_->SetMainWindow(nullptr);
+  // Nothing may reach this object while its widgets go.
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->disconnect(this);
+  area_->disconnect(this);
+  for (auto& [window, handler] : children_) window->disconnect(this);
+  children_.clear();
+}
+
+TevWindowHandle TevQtFrameWindow::Handle() const {
+  return TevQtUserInterface::Handle(const_cast<TevQtFrameWindow*>(this));
+}
+
+// Commands.
+
+QAction* TevQtFrameWindow::ActionFor(int command) {
+  auto it = actions_.find(command);
+  if (it != actions_.end()) return it->second;
+  auto* action = new QAction(this);
+  action->setIcon(TevQtCommandIcon(command));
+  action->setToolTip(ToolTipOf(command));
+  action->setEnabled(false);
+  connect(action, &QAction::triggered, this, [this, command] { handler_.OnCommand(command); });
+  addAction(action);  // its keys work wherever the focus is in the frame
+  actions_[command] = action;
+  return action;
+}
+
+QAction* TevQtFrameWindow::Action(int command) const {
+  auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void TevQtFrameWindow::AddMenuItems(QWidget* menu, const std::vector<TevMenuItem>& items) {
+  auto* bar = qobject_cast<QMenuBar*>(menu);
+  auto* popup = qobject_cast<QMenu*>(menu);
+  for (const TevMenuItem& item : items) {
+    if (item.separator) {
+      if (popup) popup->addSeparator();
+    } else if (item.popup) {
+      QMenu* sub = bar ? bar->addMenu(ToQt(item.text)) : popup->addMenu(ToQt(item.text));
+      AddMenuItems(sub, item.items);
+    } else if (item.command) {
+      QAction* action = ActionFor(item.command);
+      if (!menuTexts_.count(item.command)) {
+        menuTexts_[item.command] = ToQt(item.text);
+        action->setText(ToQt(item.text));
+      }
+      if (bar) bar->addAction(action);
+      else popup->addAction(action);
+    }
+  }
+}
+
+void TevQtFrameWindow::SetMenu(const TevMenu& menu, const TevAcceleratorTable* keys) {
+  menuBar()->clear();
+  AddMenuItems(menuBar(), menu.items);
+  if (!keys) return;
+  std::map<int, QList<QKeySequence>> bound;
+  for (const TevAccelerator& key : keys->entries) {
+    QKeySequence sequence = TevQtKeyOfAccelerator(key);
+    ActionFor(key.command);
+    if (!sequence.isEmpty()) bound[key.command].append(sequence);
+  }
+  for (auto& [command, sequences] : bound) actions_[command]->setShortcuts(sequences);
+}
+
+void TevQtFrameWindow::UpdateCommandStates() {
+  for (auto& [command, action] : actions_) {
+    TevCommandState state = handler_.CommandState(command);
+    action->setEnabled(state.enabled);
+    auto text = menuTexts_.find(command);
+    if (state.setText) action->setText(ToQt(state.text));
+    else if (text != menuTexts_.end()) action->setText(text->second);
+    shown_[command] = state;
+  }
+}
+
+TevCommandState TevQtFrameWindow::ShownState(int command) const {
+  auto it = shown_.find(command);
+  return it == shown_.end() ? TevCommandState{} : it->second;
+}
+
+void TevQtFrameWindow::TriggerCommand(int command) {
+  QAction* action = Action(command);
+  if (!action || !handler_.CommandState(command).enabled) return;
+  action->setEnabled(true);
+  action->trigger();
+}
+
+// Bars.
+
+TevQtFrameWindow::Bar* TevQtFrameWindow::Find(int bar) {
+  auto it = bars_.find(bar);
+  return it == bars_.end() ? nullptr : &it->second;
+}
+
+const TevQtFrameWindow::Bar* TevQtFrameWindow::Find(int bar) const {
+  auto it = bars_.find(bar);
+  return it == bars_.end() ? nullptr : &it->second;
+}
+
+QToolBar* TevQtFrameWindow::ToolBar(int bar) const {
+  const Bar* b = Find(bar);
+  return b ? b->toolbar : nullptr;
+}
+
+QDockWidget* TevQtFrameWindow::Dock(int bar) const {
+  const Bar* b = Find(bar);
+  return b ? b->dock : nullptr;
+}
+
+void TevQtFrameWindow::CreateBar(const TevBarSpec& spec) {
+  if (bars_.count(spec.id)) return;
+  Bar& bar = bars_[spec.id];
+  bar.spec = spec;
+  QString name = QStringLiteral("Bar%1").arg(spec.id);
+  bar.toolbar = new QToolBar(ToQt(spec.title), this);
+  bar.toolbar->setObjectName(name);
+  if (spec.allowedSides == TEV_DOCK_NONE) {
+    // A bar that only floats: the toolbar inside a floating dock.
+    bar.dock = new QDockWidget(ToQt(spec.title), this);
+    bar.dock->setObjectName(name + "Dock");
+    bar.dock->setAllowedAreas(Qt::NoDockWidgetArea);
+    bar.dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                          QDockWidget::DockWidgetFloatable);
+    bar.toolbar->setMovable(false);
+    bar.toolbar->setParent(bar.dock);
+    bar.dock->setWidget(bar.toolbar);
+    addDockWidget(Qt::TopDockWidgetArea, bar.dock);
+    bar.dock->setFloating(true);
+  } else {
+    bar.toolbar->setAllowedAreas(AreasOf(spec.allowedSides));
+    addToolBar(AreaOf(spec.allowedSides & TEV_DOCK_TOP ? TEV_DOCK_TOP : TEV_DOCK_BOTTOM),
+               bar.toolbar);
+  }
+}
+
+void TevQtFrameWindow::SetBarBitmap(int bar, int bitmap, int buttonWidth, int buttonHeight,
+                                    int imageWidth, int imageHeight) {
+  Bar* b = Find(bar);
+  if (!b) return;
+  b->bitmap = bitmap;
+  b->buttonSize = QSize(buttonWidth, buttonHeight);
+  b->imageSize = QSize(imageWidth, imageHeight);
+  b->toolbar->setIconSize(b->imageSize);
+  Rebuild(*b);
+}
+
+void TevQtFrameWindow::SetBarButtons(int bar, const std::vector<TEV_GADGET>& entries) {
+  Bar* b = Find(bar);
+  if (!b) return;
+  b->entries = entries;
+  Rebuild(*b);
+}
+
+std::vector<TEV_GADGET> TevQtFrameWindow::BarButtons(int bar) const {
+  const Bar* b = Find(bar);
+  return b ? b->entries : std::vector<TEV_GADGET>{};
+}
+
+QAction* TevQtFrameWindow::BarButton(Bar& bar, const TEV_GADGET& entry) {
+  QAction* shared = ActionFor(entry.command);
+  bool ownPicture = bar.bitmap == TEV_BITMAP_COMMANDS && entry.image == entry.command - 1000;
+  if (ownPicture) {
+    bar.toolbar->addAction(shared);
+    if (QWidget* button = bar.toolbar->widgetForAction(shared); button && bar.buttonSize.isValid())
+      button->setFixedSize(bar.buttonSize);
+    return nullptr;
+  }
+  // A picture of another bitmap: a button of the bar's own that stands
+  // for the command's action.
+  auto* button = new QToolButton(bar.toolbar);
+  button->setIcon(TevQtBarImage(bar.bitmap, entry.image, bar.imageSize.width(),
+                                bar.imageSize.height()));
+  button->setIconSize(bar.imageSize);
+  if (bar.buttonSize.isValid()) button->setFixedSize(bar.buttonSize);
+  button->setAutoRaise(true);
+  auto follow = [button, shared] {
+    button->setEnabled(shared->isEnabled());
+    button->setToolTip(shared->text().isEmpty() ? shared->toolTip()
+                                                : QString(shared->text()).remove('&'));
+  };
+  follow();
+  connect(shared, &QAction::changed, button, follow);
+  connect(button, &QToolButton::clicked, shared, &QAction::trigger);
+  auto* action = new QWidgetAction(bar.toolbar);
+  action->setDefaultWidget(button);
+  return action;
+}
+
+void TevQtFrameWindow::Rebuild(Bar& bar) {
+  bar.toolbar->clear();
+  for (QAction* action : bar.ownActions) delete action;
+  bar.ownActions.clear();
+  for (size_t i = 0; i < bar.entries.size(); ++i) {
+    const TEV_GADGET& entry = bar.entries[i];
+    if (entry.style == TEV_GADGET_SEPARATOR) {
+      auto pane = bar.panes.find(static_cast<int>(i));
+      if (pane != bar.panes.end()) {
+        bar.toolbar->addAction(pane->second);
+        continue;
+      }
+      auto* gap = new QWidgetAction(bar.toolbar);
+      gap->setDefaultWidget(new ToolbarGap(entry.image, bar.toolbar));
+      bar.toolbar->addAction(gap);
+      bar.ownActions.push_back(gap);
+    } else if (QAction* own = BarButton(bar, entry)) {
+      bar.toolbar->addAction(own);
+      bar.ownActions.push_back(own);
+    }
+  }
+  // A pane whose place is gone stays out of the bar.
+  for (auto& [index, pane] : bar.panes) {
+    bool placed = index < static_cast<int>(bar.entries.size()) &&
+                  bar.entries[index].style == TEV_GADGET_SEPARATOR;
+    if (!placed) pane->defaultWidget()->hide();
+  }
+}
+
+void TevQtFrameWindow::ClearBarControls(int bar) {
+  if (Bar* b = Find(bar)) Rebuild(*b);
+}
+
+void TevQtFrameWindow::ShowBar(int bar, bool show) {
+  Bar* b = Find(bar);
+  if (!b) return;
+  if (b->dock) b->dock->setVisible(show);
+  else b->toolbar->setVisible(show);
+}
+
+bool TevQtFrameWindow::IsBarVisible(int bar) const {
+  const Bar* b = Find(bar);
+  if (!b) return false;
+  return b->dock ? !b->dock->isHidden() : !b->toolbar->isHidden();
+}
+
+void TevQtFrameWindow::DockBar(int bar, int side, bool newRow) {
+  Bar* b = Find(bar);
+  if (!b || b->dock || !(b->spec.allowedSides & side)) return;
+  Qt::ToolBarArea area = AreaOf(side);
+  removeToolBar(b->toolbar);
+  if (newRow) addToolBarBreak(area);
+  addToolBar(area, b->toolbar);
+  b->toolbar->show();
+}
+
+void TevQtFrameWindow::FloatBar(int bar, int x, int y) {
+  Bar* b = Find(bar);
+  if (!b || !b->dock) return;  // toolbars float only when the user drags them
+  b->dock->setFloating(true);
+  QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
+  b->dock->move(origin + QPoint(x, y));
+}
+
+bool TevQtFrameWindow::IsBarFloating(int bar) const {
+  const Bar* b = Find(bar);
+  if (!b) return false;
+  return b->dock ? b->dock->isFloating() : b->toolbar->isFloating();
+}
+
+TevDialogWindow* TevQtFrameWindow::SetBarDialog(int bar, const TevDialogTemplate& dialog,
+                                                TevDialogHandler& handler) {
+  Bar* b = Find(bar);
+  if (!b || !b->dock) return nullptr;
+  auto* window = new TevQtDialogWindow(dialog, handler, b->dock);
+  window->setWindowFlags(Qt::Widget);
+  window->Initialise();
+  b->dock->setWidget(window);
+  b->toolbar->hide();
+  return window;
+}
+
+void TevQtFrameWindow::CreatePane(int bar, int index, int paneId) {
+  Bar* b = Find(bar);
+  if (!b || index < 0 || index >= static_cast<int>(b->entries.size()) ||
+      b->entries[index].style != TEV_GADGET_SEPARATOR || panes_.count(paneId))
+    return;
+  QLabel* label = MakePane(b->entries[index].image, b->toolbar);
+  label->setObjectName(QStringLiteral("Pane%1").arg(paneId));
+  auto* action = new QWidgetAction(this);
+  action->setDefaultWidget(label);
+  b->panes[index] = action;
+  panes_[paneId] = label;
+  paneTexts_[paneId];
+  Rebuild(*b);
+}
+
+QLabel* TevQtFrameWindow::Pane(int paneId) const {
+  auto it = panes_.find(paneId);
+  return it == panes_.end() ? nullptr : it->second;
+}
+
+void TevQtFrameWindow::SetPaneText(int paneId, const std::string& text) {
+  QLabel* label = Pane(paneId);
+  if (!label) return;
+  paneTexts_[paneId] = text;
+  QString full = ToQt(text);
+  QFontMetrics metrics(label->font());
+  int room = label->contentsRect().width() - 2 * label->margin();
+  label->setText(room > 0 ? metrics.elidedText(full, Qt::ElideRight, room) : full);
+  label->setToolTip(full);
+  if (screenText_) screenText_->hide();  // the screen is written over
+}
+
+std::string TevQtFrameWindow::PaneText(int paneId) const {
+  auto it = paneTexts_.find(paneId);
+  return it == paneTexts_.end() ? std::string() : it->second;
+}
+
+bool TevQtFrameWindow::SaveBarLayout(const std::string& profile, const std::string& section) {
+  QSettings settings(ToQt(profile), QSettings::IniFormat);
+  settings.beginGroup(ToQt(section));
+  settings.setValue("Bars", saveState());
+  settings.endGroup();
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
+bool TevQtFrameWindow::RestoreBarLayout(const std::string& profile, const std::string& section) {
+  QSettings settings(ToQt(profile), QSettings::IniFormat);
+  settings.beginGroup(ToQt(section));
+  QByteArray state = settings.value("Bars").toByteArray();
+  settings.endGroup();
+  return !state.isEmpty() && restoreState(state);
+}
+
+// Window.
+
+void TevQtFrameWindow::SetTitle(const std::string& title) { setWindowTitle(ToQt(title)); }
+
+std::string TevQtFrameWindow::Title() const { return windowTitle().toStdString(); }
+
+void TevQtFrameWindow::Show(int showCommand) {
+  switch (showCommand) {
+    case TEV_SW_HIDE: return;
+    case TEV_SW_SHOWMINIMIZED:
+    case TEV_SW_SHOWMINNOACTIVE: showMinimized(); return;
+    case TEV_SW_SHOWMAXIMIZED:
+      // Without a window manager nobody maximises: take the screen ourselves.
+      if (screen()) setGeometry(screen()->availableGeometry());
+      showMaximized();
+      return;
+    default: show();
+  }
+}
+
+void TevQtFrameWindow::StartTimer(int milliseconds) { timer_.start(milliseconds); }
+
+TevRect TevQtFrameWindow::ScreenRect() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TevQtFrameWindow::DrawScreenText(const std::string& text, int height) {
+  if (!screenText_) {
+    screenText_ = new QLabel(this);
+    screenText_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    screenText_->setAttribute(Qt::WA_TranslucentBackground);
+    screenText_->setStyleSheet("color: red; background: transparent;");
+  }
+  QFont font("Times New Roman");
+  font.setPixelSize(std::max(1, height));
+  screenText_->setFont(font);
+  screenText_->setText(ToQt(text));
+  screenText_->adjustSize();
+  // Centred on the middle of the screen, the baseline at half its height.
+  TevRect screenRect = ScreenRect();
+  QPoint middle((screenRect.left + screenRect.right) / 2, (screenRect.top + screenRect.bottom) / 2);
+  QFontMetrics metrics(font);
+  QPoint topLeft = mapFromGlobal(middle) - QPoint(screenText_->width() / 2, metrics.ascent());
+  screenText_->move(topLeft);
+  screenText_->raise();
+  screenText_->show();
+}
+
+void TevQtFrameWindow::closeEvent(QCloseEvent* event) {
+  if (!open_ || !handler_.OnClose()) {
+    event->ignore();
+    return;
+  }
+  open_ = false;
+  event->accept();
+  for (auto& [id, bar] : bars_)
+    if (bar.dock) bar.dock->hide();
+  // exit, not quit: quit would ask the other windows (the splash refuses).
+  QCoreApplication::exit(0);
+}
+
+bool TevQtFrameWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Shift and Ctrl, wherever the focus is; each key event is seen once, at
+  // the window it first goes to.
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      watched->isWindowType()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat() && (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control))
+      handler_.OnModifierKey(key->key() == Qt::Key_Shift ? 16 : 17,
+                             event->type() == QEvent::KeyPress);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// Child windows.
+
+std::unique_ptr<TevChildWindow> TevQtFrameWindow::CreateChild(TevChildHandler& handler,
+                                                              const std::string& title,
+                                                              bool maximised) {
+  auto child = std::make_unique<TevQtChildWindow>(area_, handler, title);
+  QMdiSubWindow* window = child->SubWindow();
+  child->OnActivated([this, window] { ChildActivated(window); });
+  children_[window] = &handler;
+  connect(window, &QObject::destroyed, this, [this, window] {
+    children_.erase(window);
+    // The area activates another window only while the frame is active.
+    if (QMdiSubWindow* next = area_->currentSubWindow()) ChildActivated(next);
+  });
+  if (maximised) window->showMaximized();
+  else window->show();
+  area_->setActiveSubWindow(window);
+  if (area_->currentSubWindow() == window) ChildActivated(window);
+  return child;
+}
+
+void TevQtFrameWindow::ChildActivated(QMdiSubWindow* window) {
+  // The area tells of an activation only while the frame is the active
+  // window, so the frame also tells itself: each change is passed on once.
+  if (window == notified_) return;
+  notified_ = window;
+  auto it = children_.find(window);
+  if (it == children_.end()) return;
+  TevChildHandler* handler = it->second;
+  handler->OnActivate();
+  handler_.OnChildActivated(*handler);
+}
+
+TevChildHandler* TevQtFrameWindow::ActiveChild() const {
+  auto it = children_.find(area_->currentSubWindow());
+  return it == children_.end() ? nullptr : it->second;
+}
+
+void TevQtFrameWindow::ActivateNextChild() { area_->activateNextSubWindow(); }
+
+void TevQtFrameWindow::ArrangeChildren(int how) {
+  if (how == TEV_ARRANGE_CASCADE) {
+    area_->cascadeSubWindows();
+  } else if (how == TEV_ARRANGE_TILE) {
+    area_->tileSubWindows();
+  } else {
+    // Minimised windows in a row along the bottom of the area.
+    int x = 0;
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+      if (!window->isMinimized()) continue;
+      window->move(x, area_->viewport()->height() - window->height());
+      x += window->width();
+    }
+  }
+}
+
+QImage TevQtFrameWindow::Screenshot() {
+  QImage image = grab().toImage();
+  QPainter painter(&image);
+  QPoint origin = mapToGlobal(QPoint(0, 0)) - (geometry().topLeft() - frameGeometry().topLeft());
+  for (auto& [id, bar] : bars_) {
+    if (!bar.dock || !bar.dock->isFloating() || bar.dock->isHidden()) continue;
+    painter.drawPixmap(bar.dock->frameGeometry().topLeft() - origin, bar.dock->grab());
+  }
+  return image;
+}

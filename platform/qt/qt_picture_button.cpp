@@ -1,0 +1,97 @@
+#include "platform/qt/qt_picture_button.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <cstdlib>
+
+#include "platform/qt/qt_pictures.h"
+
+namespace {
+
+constexpr QRgb kClassicGrey = qRgb(192, 192, 192);
+constexpr int kLastRecoloured = 12300;
+// A picture this much smaller or larger than its control is stretched.
+constexpr int kStretchSlack = 6;
+
+// The picture centred in the area, its middle shown when it is larger.
+QPoint Centred(const QSize& area, const QSize& picture) {
+  return QPoint((area.width() - picture.width()) / 2, (area.height() - picture.height()) / 2);
+}
+
+}  // namespace
+
+void TevQtPictureButton::SetPictures(int released, int pressed) {
+  released_ = TevQtPicture(released);
+  pressed_ = TevQtPicture(pressed);
+  picturesSet_ = true;
+  missing_ = released_.isNull() || pressed_.isNull();
+  update();
+}
+
+void TevQtPictureButton::paintEvent(QPaintEvent* event) {
+  if (!picturesSet_) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  if (missing_) return;
+  QPainter painter(this);
+  painter.setClipRect(rect());
+  bool down = isDown();
+  // The face: a one-pixel frame, white at the top and left when released,
+  // black there when pressed, black at the right and bottom.
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+  QRect r = rect();
+  painter.setPen(down ? Qt::black : Qt::white);
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(Qt::black);
+  painter.drawLine(r.topRight(), r.bottomRight());
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  const QPixmap& picture = down ? pressed_ : released_;
+  painter.drawPixmap(Centred(size(), picture.size()), picture);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(4, 4, -3, -3);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+TevQtPictureControl::TevQtPictureControl(int id, QWidget* parent)
+    : QWidget(parent), id_(id), picture_(TevQtPicture(id + 1000)) {
+  setEnabled(false);
+  setFocusPolicy(Qt::NoFocus);
+  if (!Recoloured()) return;
+  QRgb face = palette().color(QPalette::Button).rgb();
+  QImage image = picture_.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (row[x] == kClassicGrey) row[x] = face;
+  }
+  picture_ = QPixmap::fromImage(image);
+}
+
+bool TevQtPictureControl::Recoloured() const {
+  return id_ <= kLastRecoloured && !picture_.isNull() &&
+         palette().color(QPalette::Button).rgb() != kClassicGrey;
+}
+
+void TevQtPictureControl::FitPicture() {
+  if (Recoloured()) resize(picture_.size());
+}
+
+QRect TevQtPictureControl::PictureRect() const {
+  if (picture_.isNull()) return QRect();
+  bool stretch = std::abs(width() - picture_.width()) > kStretchSlack ||
+                 std::abs(height() - picture_.height()) > kStretchSlack;
+  if (stretch) return rect();
+  return QRect(Centred(size(), picture_.size()), picture_.size());
+}
+
+void TevQtPictureControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+  if (!picture_.isNull()) painter.drawPixmap(PictureRect(), picture_);
+}

@@ -1,0 +1,67 @@
+#include "platform/qt/qt_splash_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/qt/qt_pictures.h"
+
+TevQtSplashWindow::TevQtSplashWindow(TevSplashHandler& handler, int picture)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      handler_(handler), picture_(TevQtPicture(picture)) {
+  setObjectName("TevSplash");
+  connect(&timer_, &QTimer::timeout, this, [this] { handler_.OnTimer(); });
+}
+
+void TevQtSplashWindow::Create(const TevRect& rect) {
+  setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  open_ = true;
+  show();
+}
+
+void TevQtSplashWindow::Move(int x, int y) { move(x, y); }
+
+TevRect TevQtSplashWindow::WindowRect() const {
+  QRect r = frameGeometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TevRect TevQtSplashWindow::ScreenRect() const {
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void TevQtSplashWindow::CaptureMouse() {
+  if (!isVisible()) return;
+  grabMouse();
+  captured_ = true;
+}
+
+void TevQtSplashWindow::ReleaseMouse() {
+  if (captured_) releaseMouse();
+  captured_ = false;
+}
+
+void TevQtSplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  painter.drawPixmap(5, 5, picture_);
+}
+
+void TevQtSplashWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) handler_.OnLButtonDown();
+}
+
+void TevQtSplashWindow::closeEvent(QCloseEvent* event) {
+  if (!open_ || !handler_.OnClose()) {
+    event->ignore();
+    return;
+  }
+  ReleaseMouse();
+  timer_.stop();
+  open_ = false;
+  event->accept();
+}

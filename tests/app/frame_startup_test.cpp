@@ -1,0 +1,340 @@
+// The application object started with its desktop windows, headless, as
+// the program's main starts it: the frame's menu, actions, keys, bars,
+// panes, title, splash, about box and the settings file at close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+#include "model/general_settings.h"
+#include "model/pen_table.h"
+#include "model/program_settings.h"
+#include "platform/program_resources.h"
+#include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_user_interface.h"
+#include "platform/qt/qt_window_factory.h"
+#include "shell/about_dialog.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_child.h"
+#include "shell/norva_app.h"
+#include "shell/opening_window.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void CollectCommands(const std::vector<TevMenuItem>& items, std::vector<int>& out) {
+  for (const TevMenuItem& item : items) {
+    if (item.popup) CollectCommands(item.items, out);
+    else if (!item.separator) out.push_back(item.command);
+  }
+}
+
+// True when the picture has some opaque pixels and some other ones: a
+// drawn picture, not a blank square.
+bool HasInk(const QIcon& icon, QSize size) {
+  QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) return false;
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y)) > 128;
+  return ink > 10 && ink < image.width() * image.height();
+}
+
+class FrameStartup : public testing::Test {
+ protected:
+  // The suite's own application object, ended before the process exits:
+  // Qt's statics must not outlive it once windows were shown.
+  static void TearDownTestSuite() {
+    delete application_;
+    application_ = nullptr;
+  }
+  void SetUp() override {
+    if (!QCoreApplication::instance()) {
+      // The screenshots are taken on the real display when the test command
+      // gives one (each test runs in a process of its own).
+      const char* display = std::getenv("DISPLAY");
+      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+      if (display && *display && name == "Screenshots") setenv("QT_QPA_PLATFORM", "xcb", 1);
+      static int argc = 1;
+      static char program[] = "tev_app_tests";
+      static char* argv[] = {program, nullptr};
+      application_ = new QApplication(argc, argv);
+      std::setlocale(LC_NUMERIC, "C");
+    }
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+    savedDirectory_ = fs::current_path();
+    previous_ = TevSetUI(&ui_);
+  }
+  void TearDown() override {
+    Stop();
+    TevSetUI(previous_);
+    fs::current_path(savedDirectory_);
+    TevGS().ResetAll();
+    TevBuildStructSettings(TevSS());
+    TevPens().Reset();
+  }
+  // Starts as main does: the state object, then the windows.
+  void Start() {
+    app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
+    ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
+    frame_ = app_->MainFrame();
+    window_ = dynamic_cast<TevQtFrameWindow*>(&frame_->Window());
+    ASSERT_TRUE(window_);
+    QApplication::processEvents();
+  }
+  void Stop() {
+    if (app_) app_->ExitInstance();
+    app_.reset();
+  }
+  // The buttons of a toolbar that stand for commands.
+  std::vector<QAction*> CommandButtons(int bar) {
+    std::vector<QAction*> buttons;
+    for (QAction* action : window_->ToolBar(bar)->actions())
+      if (!qobject_cast<QWidgetAction*>(action)) buttons.push_back(action);
+    return buttons;
+  }
+
+  static inline QApplication* application_ = nullptr;
+  TevTempFolder dir_;
+  TevQtUserInterface ui_;
+  TevUserInterface* previous_ = nullptr;
+  TevQtWindowFactory factory_{&ui_};
+  std::unique_ptr<CTevNorvaApp> app_;
+  CTevMainFrame* frame_ = nullptr;
+  TevQtFrameWindow* window_ = nullptr;
+  fs::path savedDirectory_;
+};
+
+TEST_F(FrameStartup, MainFrameWithMenusActionsAndKeys) {
+  Start();
+  EXPECT_EQ(ui_.MainWindow(), window_->Handle());
+  EXPECT_EQ(window_->windowTitle().toStdString(), "tevNORVA OXL 98");
+  EXPECT_TRUE(window_->isMaximized());
+  EXPECT_TRUE(window_->ChildArea());
+
+  QList<QAction*> menus = window_->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 11);
+  EXPECT_EQ(menus[0]->text().toStdString(), "&Proje");
+  EXPECT_EQ(menus[10]->text().toStdString(), "&Yardım");
+
+  std::vector<int> commands;
+  CollectCommands(TevRes().FindMenu(100)->items, commands);
+  for (int command : commands) {
+    QAction* action = window_->Action(command);
+    ASSERT_TRUE(action) << command;
+    EXPECT_FALSE(action->text().isEmpty()) << command;
+  }
+  EXPECT_EQ(window_->Action(57665)->text().toStdString(), "Çıkış \tAlt+F4");
+
+  struct Keys {
+    int command;
+    QList<QKeySequence> keys;
+  } keys[] = {
+      {1063, {QKeySequence(Qt::Key_F2)}},
+      {1007, {QKeySequence(Qt::CTRL | Qt::Key_F11), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+      {1009,
+       {QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_7),
+        QKeySequence(Qt::CTRL | Qt::Key_G)}},
+      {1022, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I)}},  // code 253 has no key
+      {1035, {QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace)}},
+      {1000, {QKeySequence(Qt::Key_F6)}},  // a key of a command no menu shows
+  };
+  for (const Keys& k : keys) {
+    ASSERT_TRUE(window_->Action(k.command)) << k.command;
+    EXPECT_EQ(window_->Action(k.command)->shortcuts(), k.keys) << k.command;
+  }
+}
+
+TEST_F(FrameStartup, BarsWithDrawnPicturesAndPanes) {
+  Start();
+  std::vector<QAction*> standard = CommandButtons(TEV_BAR_STANDARD);
+  EXPECT_EQ(standard.size(), 28u);
+  EXPECT_EQ(standard.front(), window_->Action(1034)) << "one action per command";
+  std::vector<QAction*> drawing = CommandButtons(TEV_BAR_DRAWING);
+  ASSERT_EQ(drawing.size(), 2u);
+  EXPECT_EQ(drawing[0], window_->Action(1067));
+  for (QAction* action : standard)
+    EXPECT_TRUE(HasInk(action->icon(), QSize(20, 20))) << action->toolTip().toStdString();
+  for (QAction* action : drawing) EXPECT_TRUE(HasInk(action->icon(), QSize(20, 20)));
+  EXPECT_EQ(window_->Action(1034)->toolTip().toStdString(), "Geri al");
+
+  auto* first = qobject_cast<QWidgetAction*>(window_->ToolBar(TEV_BAR_MODE)->actions().value(0));
+  ASSERT_TRUE(first);
+  auto* modeButton = qobject_cast<QToolButton*>(first->defaultWidget());
+  ASSERT_TRUE(modeButton);
+  EXPECT_TRUE(HasInk(modeButton->icon(), QSize(30, 16)));
+  EXPECT_EQ(modeButton->size(), QSize(36, 22));
+  ASSERT_TRUE(window_->Pane(TEV_PANE_ENTITY));
+  ASSERT_TRUE(window_->Pane(TEV_PANE_PROMPT));
+  EXPECT_EQ(window_->Pane(TEV_PANE_ENTITY)->width(), 120);
+  EXPECT_EQ(window_->Pane(TEV_PANE_PROMPT)->width(), 600);
+
+  EXPECT_TRUE(window_->Dock(TEV_BAR_INPUT)->isFloating());
+  EXPECT_FALSE(window_->Dock(TEV_BAR_INPUT)->isHidden());
+  EXPECT_TRUE(window_->Dock(TEV_BAR_SETTINGS)->isHidden());
+  EXPECT_EQ(window_->Dock(TEV_BAR_INPUT)->allowedAreas(), Qt::NoDockWidgetArea);
+  EXPECT_EQ(window_->toolBarArea(window_->ToolBar(TEV_BAR_MODE)), Qt::BottomToolBarArea);
+  EXPECT_EQ(window_->toolBarArea(window_->ToolBar(TEV_BAR_STANDARD)), Qt::TopToolBarArea);
+  EXPECT_EQ(window_->ToolBar(TEV_BAR_MODE)->allowedAreas(),
+            Qt::TopToolBarArea | Qt::BottomToolBarArea);
+}
+
+TEST_F(FrameStartup, PromptLineCommandStatesAndShowAll) {
+  Start();
+  frame_->SetPrompt(24780);
+  EXPECT_EQ(window_->Pane(TEV_PANE_PROMPT)->text().toStdString(), "Ortho modu aktif.");
+  frame_->SetEntityInfoText("DUVAR");
+  EXPECT_EQ(window_->Pane(TEV_PANE_ENTITY)->text().toStdString(), "DUVAR");
+
+  window_->UpdateCommandStates();
+  EXPECT_TRUE(window_->Action(1181)->isEnabled());
+  EXPECT_TRUE(window_->Action(24389)->isEnabled());
+  EXPECT_FALSE(window_->Action(1067)->isEnabled()) << "nobody handles it yet";
+  EXPECT_FALSE(window_->Action(57650)->isEnabled()) << "no child window";
+
+  window_->ToolBar(TEV_BAR_STANDARD)->hide();
+  window_->Dock(TEV_BAR_INPUT)->hide();
+  window_->Action(1181)->trigger();
+  EXPECT_FALSE(window_->ToolBar(TEV_BAR_STANDARD)->isHidden());
+  EXPECT_FALSE(window_->Dock(TEV_BAR_INPUT)->isHidden());
+  EXPECT_TRUE(window_->Dock(TEV_BAR_SETTINGS)->isHidden());
+}
+
+TEST_F(FrameStartup, ChildWindowsFollowTheArea) {
+  Start();
+  CTevMDIChild plan(*frame_), picture(*frame_);
+  plan.SetToolbarSet(TEV_SET_STORY_PLAN);
+  picture.SetToolbarSet(TEV_SET_PICTURE);
+  picture.SetKind(TEV_CHILD_PICTURE);
+  ASSERT_TRUE(plan.Create("Kat 1", false));
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN);
+  EXPECT_EQ(CommandButtons(TEV_BAR_DRAWING).size(), 13u);
+  picture.SetFixedSize(200, 100);
+  ASSERT_TRUE(picture.Create("resim", false));
+  EXPECT_EQ(frame_->ActiveChild(), &picture);
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_PICTURE);
+  TevRect max = picture.Window()->MaximumRect();
+  EXPECT_GT(max.Width(), 200);
+  EXPECT_GT(max.Height(), 100);
+  plan.Window()->Activate();
+  EXPECT_EQ(frame_->ActiveChild(), &plan);
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN);
+  window_->UpdateCommandStates();
+  EXPECT_TRUE(window_->Action(57650)->isEnabled());
+
+  plan.Window()->Close();
+  QApplication::processEvents();
+  EXPECT_FALSE(plan.Window()->IsOpen());
+  EXPECT_EQ(frame_->Children(), (std::vector<CTevMDIChild*>{&picture}));
+  frame_->CloseAllWindows();
+  QApplication::processEvents();
+  EXPECT_FALSE(picture.Window()->IsOpen());
+  EXPECT_TRUE(frame_->Children().empty());
+}
+
+TEST_F(FrameStartup, SplashClosesAfter81TicksOrAClick) {
+  Start();
+  CTevOpeningWindow* splash = app_->Splash();
+  ASSERT_TRUE(splash);
+  ASSERT_TRUE(splash->IsOpen());
+  EXPECT_EQ(splash->Width(), 490);
+  EXPECT_EQ(splash->Height(), 310);
+  for (int i = 0; i < 80; ++i) splash->OnTimer();
+  EXPECT_TRUE(splash->IsOpen());
+  splash->OnTimer();
+  EXPECT_FALSE(splash->IsOpen());
+  EXPECT_FALSE(QApplication::topLevelWidgets().contains(nullptr));
+}
+
+TEST_F(FrameStartup, AboutBoxThroughTheHook) {
+  Start();
+  bool seen = false;
+  ui_.SetModalHook([&](TevDialogWindow& w) {
+    seen = true;
+    EXPECT_EQ(w.TemplateId(), TEV_DLG_ABOUT);
+    EXPECT_EQ(w.ItemText(TEV_IDC_ABOUT_VERSION), "2.131");
+    EXPECT_TRUE(w.HasItem(12003));
+    w.ClickItem(TEV_IDOK);
+  });
+  window_->UpdateCommandStates();
+  window_->Action(TEV_CMD_ABOUT)->trigger();
+  ui_.SetModalHook(nullptr);
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(FrameStartup, SettingsFileWrittenAtCloseAndReadAtStart) {
+  Start();
+  TevGS().Wall().SetDouble(TevWallSettings::Height, 3.05);
+  TevPens().SetWidth(40, 0.35);
+  window_->close();
+  EXPECT_FALSE(window_->IsOpen());
+  ASSERT_TRUE(fs::exists(dir_ / "norva.set"));
+  ASSERT_TRUE(fs::exists(dir_ / "norvabar.ini"));
+  Stop();
+
+  TevGS().ResetAll();
+  TevPens().Reset();
+  Start();
+  EXPECT_EQ(TevGS().Wall().Double(TevWallSettings::Height), 3.05);
+  EXPECT_EQ(TevPens().Width(40), 0.35);
+}
+
+TEST_F(FrameStartup, BadSettingsFileStartsWithDefaultsSilently) {
+  dir_.Write("norva.set", "TEV KARDEVON PLESTRAM SETTINGS FILE\r\nbozuk");
+  Start();  // a message box here would wait for ever
+  EXPECT_EQ(TevGS(), TevGeneralSettings());
+  EXPECT_EQ(app_->WorkingFolder(), "");
+}
+
+// The frame, the splash and the about box as pictures in the build folder,
+// for people to look at.
+void Save(const QImage& image, const char* name) {
+  ASSERT_FALSE(image.isNull()) << name;
+  std::string path = std::string(TEV_BUILD_DIR) + "/" + name;
+  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+}
+
+TEST_F(FrameStartup, Screenshots) {
+  Start();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "TevSplash") Save(widget->grab().toImage(), "splash.png");
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    if (auto* dialog = dynamic_cast<QWidget*>(&w)) {
+      dialog->show();
+      QApplication::processEvents();
+      Save(dialog->grab().toImage(), "about_box.png");
+    }
+    w.EndDialog(TEV_IDOK);
+  });
+  window_->UpdateCommandStates();
+  window_->Action(TEV_CMD_ABOUT)->trigger();
+  ui_.SetModalHook(nullptr);
+
+  // A desktop's size, whatever the size of the virtual display.
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  frame_->SetPrompt(24820);
+  frame_->SetEntityInfoText("DUVAR");
+  window_->UpdateCommandStates();
+  QApplication::processEvents();
+  QImage image = window_->Screenshot();
+  EXPECT_EQ(image.size(), QSize(1280, 800));
+  Save(image, "main_frame.png");
+}
+
+}  // namespace
