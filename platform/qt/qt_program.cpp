@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/program_resources.h"
+#include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_user_interface.h"
 
 int TevRunProgram(int argc, char** argv) {
@@ -16,6 +17,7 @@ int TevRunProgram(int argc, char** argv) {
 
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
+  TevQtKeyState keys;
 
   std::string error;
   if (!TevLoadProgramResources(&error)) {
