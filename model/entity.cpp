@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_helpers.h"
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
@@ -170,10 +171,7 @@ void TEV_ENTITY::Erase() {
 }
 
 void TEV_ENTITY::InfoLines(std::string& text) {
-  auto line = [&text](const std::string& l) {
-    if (!text.empty()) text += '\n';
-    text += l;
-  };
+  auto line = [&text](const std::string& l) { TevEditAppendLine(text, l); };
   std::string l;
   TevFormatStringId(l, TEV_STR_INFO_TYPE, TevEntityTypeName(typeCode).c_str());
   line(l);
