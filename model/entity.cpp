@@ -552,7 +552,7 @@ void TEV_ENTITY::WriteGpdCommon(GPD_FILE& gpd) const {
 void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   // Counts come from a text a user may have edited: one that the record
   // cannot back with keys is cut to what a sane drawing can hold.
-  constexpr int32_t kMaxCount = 1 << 20;
+  constexpr int32_t kMaxCount = 1 << 16;
   handle = gpd.GetInt("HANDLE");
   if (drawing) drawing->NoteHandle(handle);
   SetEntityId(gpd.GetString("ENTITYID"));
