@@ -86,8 +86,9 @@ class TevDrawing {
 
   // Project-wide counters.
   TevProjectCounters& Counters() { return *counters_; }
-  int32_t TakeHandle() { return counters_->nextHandle++; }
-  int32_t TakeNodeNumber() { return counters_->nextNodeNumber++; }
+  // A counter that a file raised to the top stays there rather than overflow.
+  int32_t TakeHandle() { return Take(counters_->nextHandle); }
+  int32_t TakeNodeNumber() { return Take(counters_->nextNodeNumber); }
   // Raises the counter past a handle (or node number) read from a file.
   void NoteHandle(int32_t handle);
   void NoteNodeNumber(int32_t number);
@@ -148,6 +149,8 @@ class TevDrawing {
   void SetPickTolerance(double tolerance) { pickTolerance_ = tolerance; }
 
  private:
+  static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
+
   TevProjectCounters ownCounters_;
   TevProjectCounters* counters_;
   DxfDocument* document_;

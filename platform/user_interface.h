@@ -63,6 +63,9 @@ class TevUserInterface {
   // Gives the keyboard focus back to the active drawing window, if any
   // (after a modal dialog closed).
   virtual void FocusActiveDrawing() {}
+
+  // Gives the keyboard focus to that window (null: nothing happens).
+  virtual void FocusWindow(TevWindowHandle window) { (void)window; }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -1,21 +1,26 @@
 #include "platform/qt/qt_program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <clocale>
 #include <cstdio>
 #include <string>
 
 #include "platform/program_resources.h"
+#include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_user_interface.h"
+#include "platform/qt/shell_pictures.h"
 
 int TevRunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   // The toolkit takes the user's locale; numbers in files and on screen are
   // always written and read with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
+  application.setWindowIcon(TevApplicationIcon());
 
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
+  TevQtKeyState keys;
 
   std::string error;
   if (!TevLoadProgramResources(&error)) {

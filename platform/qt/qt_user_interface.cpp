@@ -94,6 +94,13 @@ void TevQtUserInterface::FocusActiveDrawing() {
   if (focusDrawing_) focusDrawing_();
 }
 
+void TevQtUserInterface::FocusWindow(TevWindowHandle window) {
+  if (QWidget* widget = Widget(window)) {
+    widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {
   return reinterpret_cast<QWidget*>(handle);
 }

@@ -16,6 +16,7 @@ class TevQtUserInterface final : public TevUserInterface {
   std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
                                                       TevDialogHandler& handler) override;
   void FocusActiveDrawing() override;
+  void FocusWindow(TevWindowHandle window) override;
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Called to give the focus back to the active drawing window.
