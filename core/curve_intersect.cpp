@@ -13,24 +13,30 @@ bool InSweep(const GeoArc& arc, const GeoPoint2& p) {
                          TevLineAngle(arc.cx, arc.cy, p.x, p.y));
 }
 
-void AddFound(int found, int count, const GeoPoint2& p1, const GeoPoint2& p2,
-              std::vector<GeoPoint2>& points) {
-  if (!found || count < 1) return;
-  TevAddUniquePoint(p1, points);
-  if (count > 1) TevAddUniquePoint(p2, points);
-}
-
-// Adds the candidates that the drop test leaves.
-template <class Drop>
-void AddKept(int found, int count, const GeoPoint2& p1, const GeoPoint2& p2, Drop drop,
-             std::vector<GeoPoint2>& points) {
-  if (!found || count < 1) return;
+// Runs a finder of up to two points (its result and count as the curve
+// intersections give them) and adds the points the drop test leaves.
+template <class Find, class Drop>
+void Collect(Find find, Drop drop, std::vector<GeoPoint2>& points) {
+  GeoPoint2 p1, p2;
+  int count = 0;
+  if (!find(&p1, &p2, &count) || count < 1) return;
   if (!drop(p1)) TevAddUniquePoint(p1, points);
   if (count > 1 && !drop(p2)) TevAddUniquePoint(p2, points);
 }
 
+bool KeepAll(const GeoPoint2&) { return false; }
+
 bool LineOf(const GeoSegment2& s, GeoLine2* line) {
   return GeoLineThroughPoints(s.p1, s.p2, line) == GEO_OK && GeoNormalizeLine(line) == GEO_OK;
+}
+
+// Drop tests of the extended routines: the point lies on the line or arc
+// as drawn.
+auto OnSegmentBox(const GeoSegment2& a) {
+  return [a](const GeoPoint2& p) { return GeoPointInSegmentBox(a, p); };
+}
+auto OnArc(const GeoArc& a) {
+  return [a](const GeoPoint2& p) { return InSweep(a, p); };
 }
 
 }  // namespace
@@ -73,24 +79,18 @@ void TevIntersectLineLine(const GeoSegment2& a, const GeoSegment2& b, std::vecto
 
 void TevIntersectLineCircle(const GeoSegment2& line, const GeoArc& circle,
                             std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectCircleSegment(circle, line, &p1, &p2, &count);
-  AddFound(found, count, p1, p2, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectCircleSegment(circle, line, p1, p2, n); },
+          KeepAll, points);
 }
 
 void TevIntersectLineArc(const GeoSegment2& line, const GeoArc& arc, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectArcSegment(arc, line, &p1, &p2, &count);
-  AddFound(found, count, p1, p2, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectArcSegment(arc, line, p1, p2, n); },
+          KeepAll, points);
 }
 
 void TevIntersectCircleCircle(const GeoArc& a, const GeoArc& b, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectCircles(a, b, &p1, &p2, &count);
-  AddFound(found, count, p1, p2, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectCircles(a, b, p1, p2, n); },
+          KeepAll, points);
 }
 
 void TevIntersectCircleArc(const GeoArc& circle, const GeoArc& arc, std::vector<GeoPoint2>& points) {
@@ -98,10 +98,8 @@ void TevIntersectCircleArc(const GeoArc& circle, const GeoArc& arc, std::vector<
 }
 
 void TevIntersectArcArc(const GeoArc& a, const GeoArc& b, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = TevIntersectArcs(a, b, &p1, &p2, &count);
-  AddFound(found, count, p1, p2, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return TevIntersectArcs(a, b, p1, p2, n); },
+          KeepAll, points);
 }
 
 void TevExtendLineLine(const GeoSegment2& a, const GeoSegment2& b, std::vector<GeoPoint2>& points) {
@@ -114,38 +112,29 @@ void TevExtendLineLine(const GeoSegment2& a, const GeoSegment2& b, std::vector<G
 void TevExtendLineCircle(const GeoSegment2& a, const GeoArc& circle, std::vector<GeoPoint2>& points) {
   GeoRay2 ray;
   if (GeoRayThroughPoints(a.p1, a.p2, &ray) != GEO_OK || GeoNormalizeRay(&ray) != GEO_OK) return;
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectCircleRay(circle, ray, &p1, &p2, &count);
-  AddKept(found, count, p1, p2, [&](const GeoPoint2& p) { return GeoPointInSegmentBox(a, p); }, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectCircleRay(circle, ray, p1, p2, n); },
+          OnSegmentBox(a), points);
 }
 
 void TevExtendLineArc(const GeoSegment2& a, const GeoArc& arc, std::vector<GeoPoint2>& points) {
   GeoLine2 line;
   if (!LineOf(a, &line)) return;
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectArcLine(arc, line, &p1, &p2, &count);
-  AddKept(found, count, p1, p2, [&](const GeoPoint2& p) { return GeoPointInSegmentBox(a, p); }, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectArcLine(arc, line, p1, p2, n); },
+          OnSegmentBox(a), points);
 }
 
 void TevExtendArcLine(const GeoArc& a, const GeoSegment2& b, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectCircleSegment(a, b, &p1, &p2, &count);
-  AddKept(found, count, p1, p2, [&](const GeoPoint2& p) { return InSweep(a, p); }, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectCircleSegment(a, b, p1, p2, n); },
+          OnArc(a), points);
 }
 
 void TevExtendArcCircle(const GeoArc& a, const GeoArc& circle, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = GeoIntersectCircles(a, circle, &p1, &p2, &count);
-  AddKept(found, count, p1, p2, [&](const GeoPoint2& p) { return InSweep(a, p); }, points);
+  Collect([&](auto* p1, auto* p2, int* n) { return GeoIntersectCircles(a, circle, p1, p2, n); },
+          OnArc(a), points);
 }
 
 void TevExtendArcArc(const GeoArc& a, const GeoArc& b, std::vector<GeoPoint2>& points) {
-  GeoPoint2 p1, p2;
-  int count = 0;
-  int found = TevIntersectArcs(TevCircleAsArc(a, TEV_EXTENDED_ARC_END), b, &p1, &p2, &count);
-  AddKept(found, count, p1, p2, [&](const GeoPoint2& p) { return InSweep(a, p); }, points);
+  GeoArc full = TevCircleAsArc(a, TEV_EXTENDED_ARC_END);
+  Collect([&](auto* p1, auto* p2, int* n) { return TevIntersectArcs(full, b, p1, p2, n); },
+          OnArc(a), points);
 }

@@ -4,6 +4,22 @@
 
 #include "core/prompt_line.h"
 
+namespace {
+
+// Exchanges what shapes the axis border (the contour, the margins) with the
+// drawing's, then rebuilds the border and regenerates.
+template <class Value>
+void ExchangeBorderShape(TevDrawing* drawing, Value& (TevDrawing::*field)(), Value& stored, int text) {
+  if (drawing) {
+    std::swap((drawing->*field)(), stored);
+    drawing->UpdateBorderRectangle();
+    drawing->Regenerate();
+  }
+  TevShowPromptId(text);
+}
+
+}  // namespace
+
 // -- message
 
 TEV_MESSAGE_ACTION::TEV_MESSAGE_ACTION(TevDrawing* owner, int message)
@@ -26,23 +42,14 @@ void TEV_REGENERATE_ACTION::Redo() { RegenerateDrawing(); }
 TEV_SET_CONTOUR_ACTION::TEV_SET_CONTOUR_ACTION(TevDrawing* owner, std::vector<GeoPoint2> previous)
     : TEV_ACTION_BASE(owner), contour_(std::move(previous)) {}
 
-void TEV_SET_CONTOUR_ACTION::Exchange(int text) {
-  if (drawing) {
-    std::swap(drawing->Contour(), contour_);
-    drawing->UpdateBorderRectangle();
-    RegenerateDrawing();
-  }
-  TevShowPromptId(text);
-}
-
 void TEV_SET_CONTOUR_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
-  Exchange(TEV_STR_UNDO_CONTOUR);
+  ExchangeBorderShape(drawing, &TevDrawing::Contour, contour_, TEV_STR_UNDO_CONTOUR);
 }
 
 void TEV_SET_CONTOUR_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
-  Exchange(TEV_STR_UNDO_CONTOUR + TEV_STR_REDO_OFFSET);
+  ExchangeBorderShape(drawing, &TevDrawing::Contour, contour_, TEV_STR_UNDO_CONTOUR + TEV_STR_REDO_OFFSET);
 }
 
 // -- axis border
@@ -50,21 +57,13 @@ void TEV_SET_CONTOUR_ACTION::Redo() {
 TEV_SET_AXISBORDER_ACTION::TEV_SET_AXISBORDER_ACTION(TevDrawing* owner, const TevBorderMargins& previous)
     : TEV_ACTION_BASE(owner), margins_(previous) {}
 
-void TEV_SET_AXISBORDER_ACTION::Exchange(int text) {
-  if (drawing) {
-    std::swap(drawing->BorderMargins(), margins_);
-    drawing->UpdateBorderRectangle();
-    RegenerateDrawing();
-  }
-  TevShowPromptId(text);
-}
-
 void TEV_SET_AXISBORDER_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
-  Exchange(TEV_STR_UNDO_AXIS_BORDER);
+  ExchangeBorderShape(drawing, &TevDrawing::BorderMargins, margins_, TEV_STR_UNDO_AXIS_BORDER);
 }
 
 void TEV_SET_AXISBORDER_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
-  Exchange(TEV_STR_UNDO_AXIS_BORDER + TEV_STR_REDO_OFFSET);
+  ExchangeBorderShape(drawing, &TevDrawing::BorderMargins, margins_,
+                      TEV_STR_UNDO_AXIS_BORDER + TEV_STR_REDO_OFFSET);
 }

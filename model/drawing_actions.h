@@ -42,8 +42,6 @@ class TEV_SET_CONTOUR_ACTION : public TEV_ACTION_BASE {
   void Redo() override;
 
  private:
-  void Exchange(int text);
-
   std::vector<GeoPoint2> contour_;
 };
 
@@ -57,7 +55,5 @@ class TEV_SET_AXISBORDER_ACTION : public TEV_ACTION_BASE {
   void Redo() override;
 
  private:
-  void Exchange(int text);
-
   TevBorderMargins margins_;
 };

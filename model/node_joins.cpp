@@ -9,6 +9,7 @@
 #include "core/thick_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "model/member_joins.h"
 #include "model/node.h"
@@ -19,12 +20,6 @@ constexpr int kBeamSubtype = TEV_TYPE_BEAM;
 constexpr int kPanelSubtype = TEV_TYPE_PANEL;
 
 TevJoinableMember* Joinable(TEV_ENTITY* entity) { return dynamic_cast<TevJoinableMember*>(entity); }
-
-std::vector<GeoPoint2> PointsOf(const TEV_ENTITY& entity) {
-  std::vector<GeoPoint2> points;
-  for (int i = 0; i < entity.PointCount(); ++i) points.push_back({entity.X[i], entity.Y[i]});
-  return points;
-}
 
 // The band of a two-point member: its first two points, THICKNESS wide,
 // DELTA of it on the left. Empty for fewer points.
@@ -167,7 +162,7 @@ void TEV_NODE::CutTrimmedPair(TEV_ENTITY* a, TEV_ENTITY* b, const GeoPoint2& poi
 }
 
 void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
-  std::vector<GeoPoint2> body = PointsOf(*column);
+  std::vector<GeoPoint2> body = TevGetEntityPoints(*column);
   auto* plastered = dynamic_cast<TevJoinColumn*>(column);
   bool plaster = plastered && (column->optionFlags & TEV_OPT_PLASTER) &&
                  drawing->LayerOn(plastered->PlasterLayer());
@@ -180,7 +175,8 @@ void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
       if (joinable && (wall->optionFlags & TEV_OPT_PLASTER)) {
         for (int side : {1, 2}) {
           GeoPoint2 strip[4];
-          if (joinable->PlasterStrip(side, strip)) Clip(std::vector<GeoPoint2>(strip, strip + 4), columnPlaster);
+          if (joinable->PlasterStrip(side, strip))
+            Clip(std::vector<GeoPoint2>(strip, strip + 4), columnPlaster);
         }
         Clip(ring, joinable->SecondOutline());
       }

@@ -34,6 +34,7 @@ class EntityActionsTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     CountedLine::live = 0;
+    drawing_->SetHost(&host_);
   }
   void TearDown() override {
     drawing_.reset();
@@ -66,6 +67,7 @@ class EntityActionsTest : public ::testing::Test {
   int Count() const { return ListCount(drawing_->Entities()); }
   TEV_ENTITY* ById(int32_t handle) const { return drawing_->GetEntityById(handle); }
 
+  RecordingHost host_;
   std::unique_ptr<TevDrawing> drawing_ = std::make_unique<TevDrawing>();
   PromptRecorder prompts_;
 };
@@ -75,7 +77,7 @@ TEST_F(EntityActionsTest, ACreationIsTakenBackAndGivenAgain) {
   int32_t handle = line->handle;
   line->Select();
   ASSERT_EQ(drawing_->SelectedCount(), 1);
-  Record(new TEV_CREATE_ACTION(line, false));
+  Record(new TEV_CREATE_ACTION(line, true));
   TEV_NODE* start = drawing_->FindNodeAt(0, 0);
 
   list().Undo();
@@ -90,6 +92,7 @@ TEST_F(EntityActionsTest, ACreationIsTakenBackAndGivenAgain) {
   EXPECT_EQ(start->CountAttached(), 1);
   EXPECT_FALSE(line->Selected());
   EXPECT_EQ(prompts_.Last(), "Obje oluşturma ileri alındı. - ÇİZGİ");
+  EXPECT_EQ(host_.events, (std::vector<std::string>{"regenerate", "regenerate"})) << "asked for";
 }
 
 TEST_F(EntityActionsTest, EachEntityBelongsToTheDrawingOrToOneAction) {
@@ -148,7 +151,8 @@ TEST_F(EntityActionsTest, AnObjectEditAlternatesBetweenItsVersions) {
 
 TEST_F(EntityActionsTest, AnEditWhoseEntityIsGoneKeepsItsCopy) {
   CountedLine* line = AddLine(0, 0, 4, 0);
-  auto edit = std::make_unique<TEV_OBJECT_EDIT_ACTION>(drawing_.get(), std::vector<TEV_ENTITY*>{line->Clone()});
+  auto edit = std::make_unique<TEV_OBJECT_EDIT_ACTION>(drawing_.get(),
+                                                       std::vector<TEV_ENTITY*>{line->Clone()});
   drawing_->RemoveEntity(line);
   edit->Undo();
   EXPECT_EQ(Count(), 0) << "nothing to exchange with";
@@ -170,7 +174,8 @@ TEST_F(EntityActionsTest, AnErasureHoldsItsEntitiesWhileTheyAreOut) {
 
   list().Undo();
   std::vector<TEV_ENTITY*> order;
-  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) order.push_back(static_cast<TEV_ENTITY*>(n->item));
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next)
+    order.push_back(static_cast<TEV_ENTITY*>(n->item));
   EXPECT_EQ(order, (std::vector<TEV_ENTITY*>{stays, a, b})) << "back at the tail, in their order";
   EXPECT_EQ(shared->CountAttached(), 2);
   EXPECT_EQ(prompts_.Last(), "Silme geri alındı.");
@@ -179,6 +184,7 @@ TEST_F(EntityActionsTest, AnErasureHoldsItsEntitiesWhileTheyAreOut) {
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(shared->CountAttached(), 0);
   EXPECT_EQ(prompts_.Last(), "Silme ileri alındı.");
+  EXPECT_TRUE(host_.events.empty()) << "not asked for";
   list().Clear();
   EXPECT_EQ(CountedLine::live, 1) << "erased and discarded: freed";
 }

@@ -128,11 +128,13 @@ PromptRecorder::PromptRecorder()
 PromptRecorder::~PromptRecorder() { TevSetPromptSink(previous_); }
 
 SavedNodeFollows::SavedNodeFollows() {
-  for (int kind = 0; kind < TevDrawingAidsSettings::NodeFollowKindCount; ++kind) saved_[kind] = TevNodeFollows(kind);
+  for (int kind = 0; kind < TevDrawingAidsSettings::NodeFollowKindCount; ++kind)
+    saved_[kind] = TevNodeFollows(kind);
 }
 
 SavedNodeFollows::~SavedNodeFollows() {
-  for (int kind = 0; kind < TevDrawingAidsSettings::NodeFollowKindCount; ++kind) TevSetNodeFollows(kind, saved_[kind]);
+  for (int kind = 0; kind < TevDrawingAidsSettings::NodeFollowKindCount; ++kind)
+    TevSetNodeFollows(kind, saved_[kind]);
 }
 
 void SavedNodeFollows::SetAll(bool on) {

@@ -40,7 +40,8 @@ class NodeActionsTest : public ::testing::Test {
     records.push_back({x, y, std::unique_ptr<TEV_NODE>(node->Clone())});
     node->SavePosition();
     node->SetPosition(x, y);
-    if (TEV_NODE* split = node->SplitFixedAttached(true, false)) ListInsert(drawing_.Nodes(), TEV_LIST_TAIL, split);
+    if (TEV_NODE* split = node->SplitFixedAttached(true, false))
+      ListInsert(drawing_.Nodes(), TEV_LIST_TAIL, split);
     drawing_.MergeCoincidentNodes(node);
     std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
     step.push_back(std::make_unique<TEV_NODE_EDIT_ACTION>(&drawing_, std::move(records)));

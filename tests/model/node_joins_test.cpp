@@ -53,8 +53,11 @@ TEST_F(NodeJoinsTest, FacesAndTrimFlagsAtTheNode) {
   } cases[] = {{false, false, 3, 1}, {false, true, 3, 3}, {true, true, 1, 3}, {true, false, 1, 1}};
   for (const Case& c : cases) {
     TevDrawing drawing;
-    TestMember* a = c.aSecond ? AddMember(drawing, TEV_TYPE_WALL, 5, 0, 0, 0) : AddMember(drawing, TEV_TYPE_WALL, 0, 0, 5, 0);
-    TestMember* b = c.bSecond ? AddMember(drawing, TEV_TYPE_WALL, 0, 5, 0, 0) : AddMember(drawing, TEV_TYPE_WALL, 0, 0, 0, 5);
+    // a along +x, b along +y, each with its first or second end at (0, 0).
+    TestMember* a = c.aSecond ? AddMember(drawing, TEV_TYPE_WALL, 5, 0, 0, 0)
+                              : AddMember(drawing, TEV_TYPE_WALL, 0, 0, 5, 0);
+    TestMember* b = c.bSecond ? AddMember(drawing, TEV_TYPE_WALL, 0, 5, 0, 0)
+                              : AddMember(drawing, TEV_TYPE_WALL, 0, 0, 0, 5);
     TEV_NODE* node = drawing.FindNodeAt(0, 0);
     int fa = 0, fb = 0;
     ASSERT_TRUE(node->JoinFaces(a, b, &fa, &fb));
@@ -94,6 +97,9 @@ TEST_F(NodeJoinsTest, SortByAngleFollowsTheMembersCurrentDirections) {
   EXPECT_EQ(ListedHandles(*node, TEV_NODE_WALLS), (std::vector<int32_t>{b->handle, c->handle, a->handle}));
   EXPECT_EQ(ListedHandles(*node, TEV_NODE_BEAMS), std::vector<int32_t>{beam->handle})
       << "a handle without its entity is dropped";
+  ListSeek(node->ListByIndex(TEV_NODE_BEAMS), TEV_LIST_HEAD);
+  EXPECT_EQ(node->NextBeam(true), beam);
+  EXPECT_EQ(node->NextBeam(false), beam) << "a list of one wraps round to its beam";
 }
 
 TEST_F(NodeJoinsTest, NeighboursAreMitredAroundTheNode) {
