@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/control_helpers.h"
 #include "core/geo_tolerance.h"
 #include "core/line_types.h"
 #include "core/messages.h"
@@ -14,6 +15,7 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
+#include "model/line_type_record.h"
 #include "model/node.h"
 #include "model/program_settings.h"
 
@@ -24,11 +26,6 @@ constexpr int TEV_STR_LINE_END = 12020;
 constexpr int TEV_STR_LINE_DELTA = 12030;
 constexpr int TEV_STR_LINE_ANGLE = 12040;
 constexpr int TEV_STR_LINE_LENGTH = 12050;
-
-// A line-type name longer than this is no name of the table: "CONTINUOUS".
-constexpr size_t kLineTypeNameChars = 255;
-// Longer stored names mean a damaged record.
-constexpr uint32_t kMaxStoredNameBytes = 4096;
 
 int LayerZero(TevDrawing* drawing) {
   return drawing ? std::max(0, drawing->Layers().FindByName("0")) : 0;
@@ -50,14 +47,12 @@ TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
 
 TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* line = new TEV_LINE_ENTITY(owner);
-  std::string name;
-  if (!line->ReadCommon(file) || !file.ReadString(name, kMaxStoredNameBytes)) {
-    file.Fail();
+  if (line->ReadCommon(file)) line->lineType_ = TevReadLineType(file);
+  if (file.Failed()) {
     delete line;
     return nullptr;
   }
   line->drawPass = 2;  // whatever the file held
-  line->lineType_ = TevFindLineType(name.size() > kLineTypeNameChars ? std::string() : name);
   if (line->nodeIds.size() < 2) line->nodeIds.resize(2, 0);
   if (line->PointCount() < 2) line->AddPoints(2 - line->PointCount());
   return line;
@@ -223,7 +218,7 @@ void TEV_LINE_ENTITY::RelinkNodes() {
 void TEV_LINE_ENTITY::InfoLines(std::string& text) {
   TEV_ENTITY::InfoLines(text);
   std::string line;
-  auto add = [&] { text += '\n' + line; };
+  auto add = [&] { TevEditAppendLine(text, line); };
   TevFormatStringId(line, TEV_STR_LINE_START, X[0], Y[0]);
   add();
   TevFormatStringId(line, TEV_STR_LINE_END, X[1], Y[1]);

@@ -3,23 +3,37 @@
 #include <cmath>
 
 #include "core/geo_tolerance.h"
+#include "model/drawing_host.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/program_settings.h"
+#include "model/undo_list.h"
+
+namespace {
+
+// Equal within 1e-7 + 1e-7 |reference| per coordinate.
+bool SamePlace(double x, double y, double refX, double refY) {
+  return std::fabs(x - refX) <= GeoTol(refX) && std::fabs(y - refY) <= GeoTol(refY);
+}
+
+}  // namespace
 
 TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
-      nodes_(ListCreate()) {
+      nodes_(ListCreate()), undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
   TevByteView aids = TevGS().DrawingAids();
   backgroundColor_ = aids.Int(TevDrawingAidsSettings::Background);
   selectionColor_ = aids.Int(TevDrawingAidsSettings::SelectionColor);
   nodeRadius_ = aids.Int(TevDrawingAidsSettings::NodeRadius);
+  UpdateBorderRectangle();
 }
 
 TevDrawing::~TevDrawing() {
+  undo_->Clear();
   Clear();
   ListDestroy(nodes_);
   DxfDestroyDocument(document_);
@@ -115,4 +129,90 @@ void TevDrawing::ResetExtents() {
 void TevDrawing::ChangeSelectedCount(int delta) {
   selectedCount_ += delta;
   if (selectedCount_ < 0) selectedCount_ = 0;
+}
+
+TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {
+  for (TevListNode* n = nodes_->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (SamePlace(node->x, node->y, x, y)) return node;
+  }
+  return nullptr;
+}
+
+TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
+  ListSeek(nodes_, TEV_LIST_HEAD);
+  for (int k = ListCount(nodes_); k > 0; --k) {
+    auto* other = static_cast<TEV_NODE*>(ListCurrent(nodes_));
+    if (other == node || !SamePlace(other->x, other->y, node->x, node->y)) {
+      ListSeek(nodes_, TEV_LIST_NEXT);
+      continue;
+    }
+    TransferNodeAttachments(node, other);
+    ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
+    if (capturedNode_ == other) capturedNode_ = node;
+    delete other;
+  }
+  return node;
+}
+
+void TevDrawing::TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other) {
+  for (int index : {1, 2, 3, 4, 6, 5, 0}) {
+    for (TevListNode* n = other->ListByIndex(index)->head; n; n = n->next) {
+      TEV_ENTITY* entity = GetEntityById(*static_cast<int32_t*>(n->item));
+      if (!entity) continue;
+      other->ReplaceNodeIdIn(entity, *node);
+      node->Attach(entity);
+    }
+  }
+  // A node without defining entities does not take a crossing's away.
+  if (other->firstDefining || other->secondDefining) {
+    node->firstDefining = other->firstDefining;
+    node->secondDefining = other->secondDefining;
+  }
+}
+
+int TevDrawing::PurgeUnusedNodes() {
+  int removed = 0;
+  ListSeek(nodes_, TEV_LIST_HEAD);
+  for (int k = ListCount(nodes_); k > 0; --k) {
+    auto* node = static_cast<TEV_NODE*>(ListCurrent(nodes_));
+    if (!node->IsOrphan()) {
+      ListSeek(nodes_, TEV_LIST_NEXT);
+      continue;
+    }
+    node->EraseMarker();
+    ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
+    if (capturedNode_ == node) capturedNode_ = nullptr;
+    delete node;
+    ++removed;
+  }
+  return removed;
+}
+
+void TevDrawing::ToggleWorkingMode() {
+  if (host_) {
+    host_->ToggleWorkingMode(*this);
+    return;
+  }
+  counters_->workingMode =
+      counters_->workingMode == TEV_MODE_ARCHITECTURAL ? TEV_MODE_FORMWORK : TEV_MODE_ARCHITECTURAL;
+}
+
+void TevDrawing::Regenerate() {
+  if (host_) host_->Regenerate(*this);
+}
+
+void TevDrawing::UpdateBorderRectangle() {
+  if (contour_.empty()) return;
+  double minX = contour_[0].x, maxX = minX, minY = contour_[0].y, maxY = minY;
+  for (const GeoPoint2& p : contour_) {
+    if (minX - p.x > GeoTol(p.x)) minX = p.x;
+    if (p.x - maxX > GeoTol(maxX)) maxX = p.x;
+    if (minY - p.y > GeoTol(p.y)) minY = p.y;
+    if (p.y - maxY > GeoTol(maxY)) maxY = p.y;
+  }
+  border_[0] = {minX - margins_.left, maxY + margins_.top};
+  border_[1] = {minX - margins_.left, minY - margins_.bottom};
+  border_[2] = {maxX + margins_.right, minY - margins_.bottom};
+  border_[3] = {maxX + margins_.right, maxY + margins_.top};
 }

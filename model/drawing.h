@@ -6,15 +6,20 @@
 // that name new members. The drawing window wraps it and adds the screen;
 // without a window it loads, edits and saves all the same.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/dxf_document.h"
+#include "core/geometry2d.h"
 #include "core/list.h"
 #include "model/layer_table.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
+class TevDrawingHost;
 class TevDrawingView;
+class TevUndoList;
 
 // Counters shared by the stories of a project: handles and node numbers are
 // unique across the project, and the project decides the working mode. A
@@ -23,6 +28,11 @@ struct TevProjectCounters {
   int32_t nextHandle = 1;
   int32_t nextNodeNumber = 1;
   int32_t workingMode = 0;  // TEV_MODE_ARCHITECTURAL or TEV_MODE_FORMWORK
+};
+
+// Widening of the contour's bounding box into the axis border, in metres.
+struct TevBorderMargins {
+  double left = 4.0, right = 4.0, top = 4.0, bottom = 4.0;
 };
 
 // Naming counters of a drawing, in file order.
@@ -59,17 +69,54 @@ class TevDrawing {
   bool RemoveEntity(TEV_ENTITY* entity);
   // Removes nodes that nothing refers to any longer and frees them.
   int PurgeFreeNodes();
+  // The first node within 1e-7 + 1e-7 |v| of (x, y) per coordinate, or null.
+  TEV_NODE* FindNodeAt(double x, double y) const;
+  // Merges every other node at the node's position into it (their entities
+  // and defining entities move over) and frees them; returns the node.
+  TEV_NODE* MergeCoincidentNodes(TEV_NODE* node);
+  // Moves the other node's entities to the node: their node numbers follow,
+  // and the node attaches them. The other's defining entities come along
+  // when it has any.
+  void TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other);
+  // Frees the nodes that no entity uses (TEV_NODE::IsOrphan), erasing their
+  // markers; returns how many.
+  int PurgeUnusedNodes();
   // Frees every entity and every node.
   void Clear();
 
   // Project-wide counters.
   TevProjectCounters& Counters() { return *counters_; }
-  int32_t TakeHandle() { return counters_->nextHandle++; }
-  int32_t TakeNodeNumber() { return counters_->nextNodeNumber++; }
+  // A counter that a file raised to the top stays there rather than overflow.
+  int32_t TakeHandle() { return Take(counters_->nextHandle); }
+  int32_t TakeNodeNumber() { return Take(counters_->nextNodeNumber); }
   // Raises the counter past a handle (or node number) read from a file.
   void NoteHandle(int32_t handle);
   void NoteNodeNumber(int32_t number);
   int WorkingMode() const { return counters_->workingMode; }
+  // Switches the project to the other working mode: through the host when
+  // the drawing has one, else the shared counter alone.
+  void ToggleWorkingMode();
+
+  // The window and project behind the drawing, or null (see drawing_host.h).
+  TevDrawingHost* Host() const { return host_; }
+  void SetHost(TevDrawingHost* host) { host_ = host; }
+  // Rebuilds the derived geometry through the host; nothing without one.
+  void Regenerate();
+
+  // A story plan (true) or a general drawing that belongs to no story.
+  bool IsStory() const { return story_; }
+  void SetStory(bool story) { story_ = story; }
+
+  // The undo history of the drawing.
+  TevUndoList& UndoList() { return *undo_; }
+
+  // The contour polygon of the plan and the axis border around it.
+  std::vector<GeoPoint2>& Contour() { return contour_; }
+  TevBorderMargins& BorderMargins() { return margins_; }
+  // The four corners of the axis border, kept by UpdateBorderRectangle.
+  const GeoPoint2* BorderPoints() const { return border_; }
+  // The border := the contour's bounding box widened by the margins.
+  void UpdateBorderRectangle();
 
   // Extents grown by every entity's box; inverted while empty.
   void GrowExtents(double minX, double minY, double maxX, double maxY);
@@ -102,12 +149,20 @@ class TevDrawing {
   void SetPickTolerance(double tolerance) { pickTolerance_ = tolerance; }
 
  private:
+  static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
+
   TevProjectCounters ownCounters_;
   TevProjectCounters* counters_;
   DxfDocument* document_;
   TevList* nodes_;
   TevLayerTable layers_;
   TevDrawingView* view_ = nullptr;
+  TevDrawingHost* host_ = nullptr;
+  bool story_ = true;
+  std::unique_ptr<TevUndoList> undo_;
+  std::vector<GeoPoint2> contour_{{0, 0}, {22, 0}, {22, 16}, {0, 16}};
+  TevBorderMargins margins_;
+  GeoPoint2 border_[4] = {};
   int selectedCount_ = 0;
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
   int backgroundColor_;

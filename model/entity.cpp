@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/control_helpers.h"
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
@@ -170,10 +171,7 @@ void TEV_ENTITY::Erase() {
 }
 
 void TEV_ENTITY::InfoLines(std::string& text) {
-  auto line = [&text](const std::string& l) {
-    if (!text.empty()) text += '\n';
-    text += l;
-  };
+  auto line = [&text](const std::string& l) { TevEditAppendLine(text, l); };
   std::string l;
   TevFormatStringId(l, TEV_STR_INFO_TYPE, TevEntityTypeName(typeCode).c_str());
   line(l);
@@ -554,7 +552,7 @@ void TEV_ENTITY::WriteGpdCommon(GPD_FILE& gpd) const {
 void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   // Counts come from a text a user may have edited: one that the record
   // cannot back with keys is cut to what a sane drawing can hold.
-  constexpr int32_t kMaxCount = 1 << 20;
+  constexpr int32_t kMaxCount = 1 << 16;
   handle = gpd.GetInt("HANDLE");
   if (drawing) drawing->NoteHandle(handle);
   SetEntityId(gpd.GetString("ENTITYID"));

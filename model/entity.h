@@ -151,6 +151,9 @@ class TEV_ENTITY {
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
   // a raft); 0 for kinds without one.
   virtual int Subtype() const { return 0; }
+  // The points in plan as (x, y) pairs, read through TevGetEntityPoints;
+  // the base gives X and Y in point order (model/entity_points.cpp).
+  virtual std::vector<GeoPoint2> PlanPoints() const;
   // Hidden in the project's current working mode.
   bool HiddenInWorkingMode() const;
   bool Selected() const { return (stateFlags & TEV_STATE_SELECTED) != 0; }

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/drawing_view.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/node_references.h"
+#include "model/program_settings.h"
 
 namespace {
 
@@ -36,7 +41,43 @@ bool Append(TevList* list, int32_t handle) {
   return false;
 }
 
+using Follow = TevDrawingAidsSettings;
+
+// The kind whose node-move switch rules each list; -1 for the axes, which
+// always stay.
+int FollowKindOf(int index) {
+  switch (index) {
+    case TEV_NODE_WALLS: return Follow::Walls;
+    case TEV_NODE_COLUMNS: return Follow::Columns;
+    case TEV_NODE_BEAMS: return Follow::Beams;
+    case TEV_NODE_OTHERS: return Follow::OtherKinds;
+    case TEV_NODE_FOUNDATIONS: return Follow::Foundations;
+    case TEV_NODE_STAIRS: return Follow::Stairs;
+    default: return -1;
+  }
+}
+
+bool Follows(int index) {
+  int kind = FollowKindOf(index);
+  return kind >= 0 && TevNodeFollows(kind);
+}
+
+// The order in which fixed entities move to a split-off node.
+constexpr int kTransferOrder[] = {TEV_NODE_WALLS,       TEV_NODE_BEAMS,  TEV_NODE_COLUMNS,
+                                  TEV_NODE_FOUNDATIONS, TEV_NODE_OTHERS, TEV_NODE_STAIRS};
+// The order in which following entities are drawn around a drag.
+constexpr int kDragOrder[] = {TEV_NODE_WALLS,   TEV_NODE_FOUNDATIONS, TEV_NODE_BEAMS,
+                              TEV_NODE_COLUMNS, TEV_NODE_OTHERS,      TEV_NODE_STAIRS};
+
 }  // namespace
+
+bool TevNodeFollows(int kind) {
+  return TevGS().DrawingAids().Flag(Follow::NodeFollow + Follow::NodeFollowStep * kind);
+}
+
+void TevSetNodeFollows(int kind, bool on) {
+  TevGS().DrawingAids().SetFlag(Follow::NodeFollow + Follow::NodeFollowStep * kind, on);
+}
 
 TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* first,
                    const TEV_ENTITY* second)
@@ -203,8 +244,8 @@ TEV_ENTITY* TEV_NODE::FirstColumn() const {
   return GetEntity(list);
 }
 
-bool TEV_NODE::IsFree(bool inStory) const {
-  if (!inStory) return true;
+bool TEV_NODE::IsFree() const {
+  if (drawing && !drawing->IsStory()) return true;
   for (int i : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_COLUMNS, TEV_NODE_AXES,
                 TEV_NODE_FOUNDATIONS, TEV_NODE_STAIRS})
     if (ListCount(lists_[i]) > 0) return false;
@@ -238,4 +279,169 @@ void TEV_NODE::PurgeMissing() {
 void TEV_NODE::ReplaceNodeIdIn(TEV_ENTITY* entity, const TEV_NODE& other) const {
   for (int32_t& id : entity->nodeIds)
     if (id == number) id = other.number;
+}
+
+std::vector<int32_t> TEV_NODE::Handles(int index) const {
+  std::vector<int32_t> handles;
+  for (TevListNode* n = lists_[index]->head; n; n = n->next)
+    handles.push_back(*static_cast<int32_t*>(n->item));
+  return handles;
+}
+
+std::vector<TEV_ENTITY*> TEV_NODE::Entities(int index) const {
+  std::vector<TEV_ENTITY*> entities;
+  if (!drawing) return entities;
+  for (int32_t handle : Handles(index))
+    if (TEV_ENTITY* entity = drawing->GetEntityById(handle)) entities.push_back(entity);
+  return entities;
+}
+
+int TEV_NODE::CountFixedAttached() const {
+  int total = 0;
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    if (i != TEV_NODE_AXES && !Follows(i)) total += ListCount(lists_[i]);
+  return total;
+}
+
+int TEV_NODE::CountHiddenInArchitectural() const {
+  int total = CountBeams();
+  for (TEV_ENTITY* e : Entities(TEV_NODE_OTHERS))
+    if (e->notAllowedWorkingMode == TEV_MODE_ARCHITECTURAL) ++total;
+  return total;
+}
+
+int TEV_NODE::CountHiddenInFormwork() const {
+  int total = CountWalls() + CountStairs() + CountFoundations();
+  for (TEV_ENTITY* e : Entities(TEV_NODE_OTHERS))
+    if (e->notAllowedWorkingMode == TEV_MODE_FORMWORK) ++total;
+  return total;
+}
+
+void TEV_NODE::PositionFromDefiningEntities() {
+  if (!drawing || !firstDefining || !secondDefining) return;
+  TEV_ENTITY* first = drawing->GetEntityById(firstDefining);
+  TEV_ENTITY* second = drawing->GetEntityById(secondDefining);
+  GeoSegment2 a, b;
+  GeoPoint2 crossing;
+  if (first && second && first->GetSegment(&a) && second->GetSegment(&b) &&
+      GeoCrossSegments(a, b, &crossing))
+    SetPosition(crossing.x, crossing.y);
+}
+
+void TEV_NODE::TransferFixedTo(TEV_NODE* newNode) {
+  for (int index : kTransferOrder) {
+    if (Follows(index)) continue;
+    for (TEV_ENTITY* entity : Entities(index)) {
+      // Re-pointed first, so the entity's direction at the new node, and
+      // with it its place in an ordered list, is already right.
+      ReplaceNodeIdIn(entity, *newNode);
+      newNode->Attach(entity);
+    }
+    FreeAll(lists_[index]);
+  }
+  bool wallsStay = !TevNodeFollows(Follow::Walls), beamsStay = !TevNodeFollows(Follow::Beams);
+  if (!drawing || (!wallsStay && !beamsStay)) return;
+  for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    auto* slab = entity->typeCode == TEV_TYPE_SLAB ? dynamic_cast<TevNodeReferences*>(entity) : nullptr;
+    if (!slab) continue;
+    int32_t work = slab->WorkType();
+    if ((work == TEV_SLAB_ON_WALLS && wallsStay) || (work == TEV_SLAB_ON_BEAMS && beamsStay))
+      slab->ReplaceNodeReference(number, newNode->number);
+  }
+}
+
+TEV_NODE* TEV_NODE::SplitFixedAttached(bool useSavedPosition, bool keepDefining) {
+  if (!firstDefining && !secondDefining && CountFixedAttached() == 0) return nullptr;
+  auto* split = useSavedPosition ? new TEV_NODE(drawing, savedX, savedY) : new TEV_NODE(drawing, x, y);
+  split->AssignId();
+  if (!keepDefining) {
+    split->firstDefining = firstDefining;
+    split->secondDefining = secondDefining;
+    ClearDefiningEntities();
+  }
+  TransferFixedTo(split);
+  return split;
+}
+
+void TEV_NODE::BeginMoveAttached() {
+  for (int index : kDragOrder) {
+    if (!Follows(index)) continue;
+    for (TEV_ENTITY* entity : Entities(index)) {
+      entity->DrawGeometry();
+      entity->SetStateFlags(TEV_STATE_FOLLOWING_NODE, true);
+    }
+  }
+}
+
+void TEV_NODE::EndMoveAttached() {
+  for (int index : kDragOrder)
+    if (Follows(index))
+      for (TEV_ENTITY* entity : Entities(index)) entity->Erase();
+}
+
+void TEV_NODE::NotifyAttached() {
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    if (i != TEV_NODE_AXES)
+      for (TEV_ENTITY* entity : Entities(i)) entity->UpdateFromNodes();
+}
+
+bool TEV_NODE::IsVisible() const {
+  if (IsFree()) return true;
+  if (!drawing) return false;
+  int hidden = drawing->WorkingMode() == TEV_MODE_FORMWORK ? CountHiddenInFormwork()
+                                                           : CountHiddenInArchitectural();
+  if (CountAttached() == hidden) return false;
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    for (TEV_ENTITY* entity : Entities(i))
+      if (!entity->HiddenInWorkingMode() && drawing->LayerOn(entity->layer)) return true;
+  return false;
+}
+
+void TEV_NODE::Draw() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || view->Printing() || !active || !IsVisible()) return;
+  view->SelectPen(selected ? drawing->SelectionColor()
+                           : TevGS().DrawingAids().Int(Follow::NodeColor));
+  DrawMarker();
+}
+
+void TEV_NODE::DrawMarker() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  double sx, sy;
+  view->WorldToScreen(x, y, &sx, &sy);
+  // Whole pixels inside the client area only (also keeps a far point from
+  // overflowing the conversion).
+  if (!(sx > -1.0 && sy > -1.0 && sx < view->ClientWidth() + 1.0 && sy < view->ClientHeight() + 1.0))
+    return;
+  int px = static_cast<int>(sx), py = static_cast<int>(sy);
+  int s = drawing->NodeRadius() * (selected ? 2 : 1);
+  int square[] = {px - s, py - s, px + s, py - s, px + s, py + s, px - s, py + s, px - s, py - s};
+  view->DrawScreenPolyline(square, 5);
+}
+
+void TEV_NODE::EraseMarker() {
+  if (!drawing) return;
+  TevByteView aids = TevGS().DrawingAids();
+  int nodeColor = aids.Int(Follow::NodeColor);
+  int selectionColor = drawing->SelectionColor();
+  aids.SetInt(Follow::NodeColor, drawing->BackgroundColor());
+  drawing->SetSelectionColor(drawing->BackgroundColor());
+  Draw();
+  aids.SetInt(Follow::NodeColor, nodeColor);
+  drawing->SetSelectionColor(selectionColor);
+}
+
+void TEV_NODE::Select() {
+  if (CountFixedAttached() == CountAttached()) return;  // nothing here can move
+  EraseMarker();
+  selected = 1;
+  Draw();
+}
+
+void TEV_NODE::Unhighlight() {
+  EraseMarker();
+  selected = 0;
+  Draw();
 }

@@ -5,7 +5,9 @@
 // direction angles at the node. Entities store node numbers and nodes store
 // handles, so both survive files and undo copies.
 #include <cstdint>
+#include <vector>
 
+#include "core/geometry2d.h"
 #include "core/list.h"
 
 class TEV_ENTITY;
@@ -23,6 +25,12 @@ enum : int {
   TEV_NODE_STAIRS = 6,
   TEV_NODE_LIST_COUNT = 7,
 };
+
+// Node-move switches of the general settings: whether the entities of a
+// kind (TevDrawingAidsSettings::NodeFollowKind) follow a moved node. Those
+// that do not are "fixed": they stay behind at the old position.
+bool TevNodeFollows(int kind);
+void TevSetNodeFollows(int kind, bool on);
 
 class TEV_NODE {
  public:
@@ -67,16 +75,76 @@ class TEV_NODE {
   int CountFoundations() const { return ListCount(lists_[TEV_NODE_FOUNDATIONS]); }
   int CountStairs() const { return ListCount(lists_[TEV_NODE_STAIRS]); }
   int CountAttached() const;
+  // Entities of the kinds that stay behind when the node moves (axes never
+  // count: they always stay).
+  int CountFixedAttached() const;
+  // Attached entities hidden in the architectural plan (beams, and other
+  // kinds hidden there) and in the formwork plan (walls, stairs,
+  // foundations, and other kinds hidden there).
+  int CountHiddenInArchitectural() const;
+  int CountHiddenInFormwork() const;
   TEV_ENTITY* FirstColumn() const;
   // True when no wall, beam, column, axis, foundation or stair is attached
   // (always true in a drawing that belongs to no story).
-  bool IsFree(bool inStory = true) const;
+  bool IsFree() const;
   bool IsOrphan() const;
   // Drops the handles that no longer name an entity of the drawing.
   void PurgeMissing();
   // Every occurrence of this node's number among the entity's node ids
   // becomes the other node's number.
   void ReplaceNodeIdIn(TEV_ENTITY* entity, const TEV_NODE& other) const;
+
+  // Moves the node to the crossing of its two defining entities' segments
+  // when both exist and cross.
+  void PositionFromDefiningEntities();
+  // Moves the fixed entities (and the slabs bounded by a kind that stays)
+  // over to the new node.
+  void TransferFixedTo(TEV_NODE* newNode);
+  // Before a move: leaves the fixed entities on a new node at the saved (or
+  // current) position, which takes the defining entities too unless asked
+  // to keep them. Null when there is nothing to leave behind; the caller
+  // adds the new node to the drawing.
+  TEV_NODE* SplitFixedAttached(bool useSavedPosition, bool keepDefining);
+  // Around a drag: the following entities draw their bare geometry and are
+  // marked as following; afterwards they erase it.
+  void BeginMoveAttached();
+  void EndMoveAttached();
+  // Every attached entity but the axes re-reads its points from its nodes.
+  void NotifyAttached();
+
+  // Whether the marker is drawn: a free node always; otherwise when an
+  // attached entity is shown in the working mode on a layer that is on.
+  bool IsVisible() const;
+  void Draw();
+  // The square marker, doubled for a selected node, with the current pen.
+  void DrawMarker();
+  void EraseMarker();
+  // Highlights a node that can move (not every attached entity fixed).
+  void Select();
+  void Unhighlight();
+
+  // -- joins of the members meeting here (node_joins.cpp)
+  // Rebuilds the wall, beam and foundation lists in angle order.
+  void SortByAngle();
+  // Mitres every wall, beam and foundation with its successor around the
+  // node.
+  void JoinMembers();
+  // Cuts the members back at the node's columns, cuts the faces of members
+  // that may not join, and cuts beams by the node's panels.
+  void TrimAttached();
+  // False when the node is an end of a or b that is taken out of the joins
+  // (LTRIM at a first node, RTRIM at a second).
+  bool CanJoin(const TEV_ENTITY* a, const TEV_ENTITY* b) const;
+  // The faces of a and b that meet at the node; false (faces unset) when the
+  // node is neither end of one of them.
+  bool JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, int* faceB) const;
+  // The beam at the beam list's position; with advance the list moves on.
+  TEV_ENTITY* NextBeam(bool advance);
+  // Cuts the facing pieces of two members that may not join at their
+  // crossings, the ends nearer the point moving there.
+  void CutTrimmedPair(TEV_ENTITY* a, TEV_ENTITY* b, const GeoPoint2& point);
+  // The member's outline pieces, or its second list (walls, foundations).
+  static TevList* MemberOutlineList(TEV_ENTITY* member, bool second);
 
   int32_t firstDefining = 0;   // handles of the two entities (axes) whose
   int32_t secondDefining = 0;  // crossing defines the position; 0 for none
@@ -88,5 +156,14 @@ class TEV_NODE {
   uint8_t active = 1;
 
  private:
+  // The handles of a list, so walks survive entities that change lists.
+  std::vector<int32_t> Handles(int index) const;
+  std::vector<TEV_ENTITY*> Entities(int index) const;
+  int EndOf(const TEV_ENTITY* member) const;  // 0 first, 1 second, -1 neither
+  void JoinRing(int index, bool withSecond);
+  void CutAtColumn(TEV_ENTITY* column);
+  void CutNonJoiningPairs();
+  void CutBeamsByPanels();
+
   TevList* lists_[TEV_NODE_LIST_COUNT];
 };

@@ -1,10 +1,18 @@
 #pragma once
 // The surface a window, a printer page or an off-screen picture offers for
 // drawing (the device-context role). Coordinates are device pixels, x to the
-// right and y downwards. It holds only what its users need so far; pens,
-// lines and text join it as they arrive. The Qt implementation lives in
+// right and y downwards. It holds only what its users need so far: pictures,
+// solid fills, one-pixel lines and a clip rectangle; pens of other widths,
+// brushes and text join it as they arrive. The Qt implementation lives in
 // platform/qt, a recording one with the tests.
+#include <cstdint>
+
 #include "platform/image.h"
+#include "platform/rect.h"
+
+// Colours are 0xRRGGBB words (TevArgb gives them); the top byte is ignored,
+// everything the canvas draws is opaque.
+using TevColor = uint32_t;
 
 class TevCanvas {
  public:
@@ -18,4 +26,17 @@ class TevCanvas {
   // symbols must keep their hard edges. Nothing is drawn when w or h is not
   // positive.
   virtual void StretchImage(int x, int y, int w, int h, const TevImage& image) = 0;
+
+  // Fills the pixels of the rectangle (right and bottom edges outside) with
+  // a solid colour; an empty rectangle fills nothing.
+  virtual void FillRect(const TevRect& rect, TevColor color) = 0;
+
+  // A solid line one pixel wide from (x1, y1) to (x2, y2), without
+  // smoothing. Both end pixels are drawn, so a frame's corners meet.
+  virtual void DrawLine(int x1, int y1, int x2, int y2, TevColor color) = 0;
+
+  // Keeps all later drawing inside the rectangle, replacing an earlier
+  // clip; ResetClip lets it reach the whole surface again.
+  virtual void SetClipRect(const TevRect& rect) = 0;
+  virtual void ResetClip() = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/list_controls.h"
+#include "platform/rect.h"
 #include "platform/user_interface.h"
 
 // Notification codes passed with OnCommand.
@@ -31,13 +32,6 @@ enum : int {
   TEV_SB_TOP = 6,
   TEV_SB_BOTTOM = 7,
   TEV_SB_ENDSCROLL = 8,
-};
-
-struct TevRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  bool operator==(const TevRect&) const = default;
 };
 
 class TevDialogWindow {

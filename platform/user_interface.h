@@ -64,8 +64,12 @@ class TevUserInterface {
   // (after a modal dialog closed).
   virtual void FocusActiveDrawing() {}
 
-  // Opens the program's help file with the desktop's viewer, when it exists.
+  // Opens the program's help file (a native path) with the desktop's
+  // viewer, when it exists.
   virtual void ShowHelp(const std::string& path) { (void)path; }
+
+  // Gives the keyboard focus to that window (null: nothing happens).
+  virtual void FocusWindow(TevWindowHandle window) { (void)window; }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/prompt_line.h"
 #include "core/native_path.h"
 #include "core/utf8_text.h"
 #include "model/general_settings.h"
@@ -46,6 +47,7 @@ CTevMainFrame::CTevMainFrame(CTevNorvaApp& app)
     : app_(app), inputBarHandler_(std::make_unique<InputBarHandler>(*this)) {}
 
 CTevMainFrame::~CTevMainFrame() {
+  if (window_) TevSetPromptSink(nullptr);
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
 }
@@ -68,6 +70,8 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   window_->RestoreBarLayout(app_.ProgramDirectory() + "/" + TEV_BAR_PROFILE_FILE,
                             TEV_BAR_PROFILE_SECTION);
   HideSettingsBar();
+  // Prompt texts of the whole program come to the prompt line.
+  TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();

@@ -116,7 +116,7 @@ void CTevNorvaApp::WriteSettingsFile(const std::string& name, bool inProgramDire
 }
 
 void CTevNorvaApp::OnHelpContents() {
-  TevUI().ShowHelp(programDirectory_ + "\\" + TEV_HELP_FILE);
+  TevUI().ShowHelp(TevResolvePath(programDirectory_ + "\\" + TEV_HELP_FILE));
 }
 
 void CTevNorvaApp::OnAbout() {

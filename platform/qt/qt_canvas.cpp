@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 
 namespace {
@@ -14,6 +16,10 @@ QImage View(const TevImage& image) {
   return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                 static_cast<qsizetype>(image.width) * 4, QImage::Format_ARGB32);
 }
+
+QColor Opaque(TevColor color) { return QColor::fromRgb(color & 0xFFFFFF); }
+
+QRect ToQt(const TevRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
 }  // namespace
 
@@ -29,6 +35,29 @@ void TevQtCanvas::StretchImage(int x, int y, int w, int h, const TevImage& image
   painter_.drawImage(QRect(x, y, w, h), View(image));
   painter_.restore();
 }
+
+void TevQtCanvas::FillRect(const TevRect& rect, TevColor color) {
+  if (rect.Empty()) return;
+  painter_.fillRect(ToQt(rect), Opaque(color));
+}
+
+void TevQtCanvas::DrawLine(int x1, int y1, int x2, int y2, TevColor color) {
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  // A cosmetic pen stays one pixel wide whatever the painter's transform.
+  QPen pen(Opaque(color), 0);
+  pen.setCapStyle(Qt::SquareCap);
+  painter_.setPen(pen);
+  if (x1 == x2 && y1 == y2) painter_.drawPoint(x1, y1);
+  else painter_.drawLine(x1, y1, x2, y2);
+  painter_.restore();
+}
+
+void TevQtCanvas::SetClipRect(const TevRect& rect) {
+  painter_.setClipRect(ToQt(rect), Qt::ReplaceClip);
+}
+
+void TevQtCanvas::ResetClip() { painter_.setClipping(false); }
 
 TevImage TevPaintOffscreen(int width, int height, uint32_t fill,
                            const std::function<void(TevCanvas&)>& paint) {

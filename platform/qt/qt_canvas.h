@@ -15,6 +15,10 @@ class TevQtCanvas final : public TevCanvas {
 
   void DrawImage(int x, int y, const TevImage& image) override;
   void StretchImage(int x, int y, int w, int h, const TevImage& image) override;
+  void FillRect(const TevRect& rect, TevColor color) override;
+  void DrawLine(int x1, int y1, int x2, int y2, TevColor color) override;
+  void SetClipRect(const TevRect& rect) override;
+  void ResetClip() override;
 
  private:
   QPainter& painter_;

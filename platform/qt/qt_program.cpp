@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/program_resources.h"
+#include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
 
@@ -19,6 +20,7 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
 
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
+  TevQtKeyState keys;
 
   std::string error;
   if (!TevLoadProgramResources(&error)) {

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/file_utils.h"
-#include "core/native_path.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/resource_script.h"
 
@@ -99,8 +98,15 @@ void TevQtUserInterface::FocusActiveDrawing() {
 }
 
 void TevQtUserInterface::ShowHelp(const std::string& path) {
-  if (!TevFileExists(path)) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(TevResolvePath(path))));
+  QString file = QString::fromStdString(path);
+  if (QFileInfo::exists(file)) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void TevQtUserInterface::FocusWindow(TevWindowHandle window) {
+  if (QWidget* widget = Widget(window)) {
+    widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {

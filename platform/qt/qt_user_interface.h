@@ -17,6 +17,7 @@ class TevQtUserInterface final : public TevUserInterface {
                                                       TevDialogHandler& handler) override;
   void FocusActiveDrawing() override;
   void ShowHelp(const std::string& path) override;
+  void FocusWindow(TevWindowHandle window) override;
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Called to give the focus back to the active drawing window.

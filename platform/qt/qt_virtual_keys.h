@@ -1,14 +1,20 @@
 #pragma once
-// The keys of the accelerator tables, written as Windows virtual-key codes
-// in our resource scripts, as Qt key sequences.
+// The program's virtual-key codes (the numbers of its key handling and of
+// the accelerator tables in our resource scripts) and Qt's key numbers,
+// both ways.
 #include <QKeySequence>
 
 #include "platform/resource_script.h"
 
-// The key and its modifiers; an empty sequence for a code that has no key
-// on this desktop (such as the unnamed code 253).
-QKeySequence TevQtKeyOfAccelerator(const TevAccelerator& accelerator);
+// The virtual key of a Qt key (Qt::Key), with keypad set for keys of the
+// numeric keypad; 0 for a key without one (letters outside A to Z,
+// shifted symbols).
+int TevVirtualKeyFromQt(int qtKey, bool keypad);
 
-// Qt's key for a virtual-key code, keypad keys with the keypad modifier;
-// 0 when there is none.
+// Qt's key for a virtual-key code, keys of the numeric keypad with Qt's
+// keypad modifier; 0 when there is none (such as the unnamed code 253).
 int TevQtKeyOfVirtualKey(int virtualKey);
+
+// The key of an accelerator with its modifiers; an empty sequence for a
+// code that has no key on this desktop.
+QKeySequence TevQtKeyOfAccelerator(const TevAccelerator& accelerator);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/control_drawing.h"
 #include "core/dib.h"
+#include "platform/system_colors.h"
 #include "tests/support/bmp_builder.h"
 
 namespace {
@@ -73,6 +78,84 @@ TEST(QtCanvasTest, DecodedBitmapDrawnFitted) {
   EXPECT_EQ(out.Pixel(4, 2), kBlue);
   EXPECT_EQ(out.Pixel(7, 5), kBlue);
   EXPECT_EQ(out.Pixel(7, 6), kWhite);
+}
+
+// The picture as rows of letters: '.' white, '#' black, 'r' red, 'o' the
+// button face, '?' anything else.
+std::vector<std::string> Rows(const TevImage& image) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < image.height; ++y) {
+    std::string row;
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t p = image.Pixel(x, y);
+      row += p == kWhite ? '.' : p == kBlack ? '#' : p == kRed ? 'r'
+             : p == (TEV_COLOR_BUTTON_FACE | 0xFF000000) ? 'o' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(QtCanvasTest, FillLineAndClipHitExactPixels) {
+  const TevImage out = Paint([](TevCanvas& canvas) {
+    canvas.FillRect({1, 1, 4, 3}, kRed);        // right and bottom edges outside
+    canvas.FillRect({6, 6, 6, 8}, kRed);        // empty: nothing
+    canvas.DrawLine(0, 4, 7, 4, 0x000000);      // alpha byte ignored: opaque black
+    canvas.DrawLine(6, 0, 6, 2, kBlack);        // both end pixels
+    canvas.DrawLine(3, 6, 3, 6, kBlack);        // a single point
+    canvas.SetClipRect({2, 5, 5, 8});
+    canvas.FillRect({0, 7, 8, 8}, kRed);        // only x 2 to 4 inside the clip
+    canvas.DrawLine(0, 5, 7, 5, kRed);
+    canvas.ResetClip();
+    canvas.DrawLine(7, 6, 7, 7, kRed);          // the whole surface again
+  });
+  EXPECT_EQ(Rows(out), (std::vector<std::string>{
+                           "......#.",
+                           ".rrr..#.",
+                           ".rrr..#.",
+                           "........",
+                           "########",
+                           "..rrr...",
+                           "...#...r",
+                           "..rrr..r",
+                       }));
+}
+
+TEST(QtCanvasTest, DiagonalLineIsOnePixelWide) {
+  const TevImage out = Paint([](TevCanvas& canvas) { canvas.DrawLine(0, 0, 7, 7, kBlack); });
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(out.Pixel(x, y), x == y ? kBlack : kWhite) << x << "," << y;
+}
+
+TEST(QtCanvasTest, Frame3DRaisedPressedAndFilled) {
+  EXPECT_EQ(Rows(Paint([](TevCanvas& canvas) {
+              canvas.FillRect({0, 0, 8, 8}, kRed);
+              TevDrawFrame3D(canvas, {1, 1, 7, 6}, false, true);
+            })),
+            (std::vector<std::string>{
+                "rrrrrrrr",
+                "r.....#r",
+                "r.oooo#r",
+                "r.oooo#r",
+                "r.oooo#r",
+                "r######r",
+                "rrrrrrrr",
+                "rrrrrrrr",
+            }));
+  EXPECT_EQ(Rows(Paint([](TevCanvas& canvas) {
+              canvas.FillRect({0, 0, 8, 8}, kRed);
+              TevDrawFrame3D(canvas, {0, 0, 5, 4}, true, false);
+            })),
+            (std::vector<std::string>{
+                "#####rrr",
+                "#rrr#rrr",
+                "#rrr#rrr",
+                "#####rrr",
+                "rrrrrrrr",
+                "rrrrrrrr",
+                "rrrrrrrr",
+                "rrrrrrrr",
+            }));
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/prompt_line.h"
 #include "core/utf8_text.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "shell/hidden_prompt.h"
 #include "shell/mdi_child.h"
+#include "shell/open_project.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -169,6 +171,11 @@ TEST_F(FrameTest, PromptLineAndEntityPane) {
   frame_->SetEntityInfoText("DUVAR");
   EXPECT_EQ(frame_->EntityInfoText(), "DUVAR");
   EXPECT_TRUE(FrameWindow().ScreenTexts().empty());
+
+  TevShowPromptId(24790);  // the program-wide prompt service ends here
+  EXPECT_EQ(frame_->PromptText(), "Ortho modu inaktif.");
+  app_.reset();
+  TevShowPromptText("after the frame");  // goes nowhere once the frame is gone
 }
 
 TEST_F(FrameTest, HiddenGreetingNeedsAllFourWallValues) {
@@ -368,6 +375,26 @@ TEST_F(FrameTest, CloseWritesTheProjectTheSettingsAndTheBarLayout) {
   EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_MODE));
   EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_STANDARD));
   EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS)) << "hidden at every start";
+}
+
+TEST_F(FrameTest, OpenProjectGivesTitleModeBarAndTheFileAtClose) {
+  auto project = std::make_unique<TevProject>("KONUT");
+  TevProject& model = *project;
+  app_->SetProject(std::make_unique<TevOpenProject>(std::move(project)));
+  frame_->UpdateTitle();
+  EXPECT_EQ(FrameWindow().Title(), "tevNORVA OXL 98 - KONUT")
+      << "a project never saved has no file part";
+  model.SetFormworkMode();
+  frame_->SetupModeBar();
+  EXPECT_EQ(FrameWindow().BarButtons(TEV_BAR_MODE)[0].image, 1);
+
+  std::string path = dir_ / "konut.prj";
+  model.SetFilePath(path);
+  frame_->UpdateTitle();
+  EXPECT_EQ(FrameWindow().Title(), "tevNORVA OXL 98 - konut.prj - KONUT");
+  FrameWindow().Close();
+  EXPECT_TRUE(fs::exists(path)) << "the project file is written at the close";
+  EXPECT_EQ(app_->Project(), nullptr);
 }
 
 class RefusingChild final : public CTevMDIChild {

@@ -10,8 +10,28 @@ void TevRecordingCanvas::StretchImage(int x, int y, int w, int h, const TevImage
   calls_.push_back({Kind::StretchedImage, x, y, w, h, image.width, image.height});
 }
 
+void TevRecordingCanvas::FillRect(const TevRect& rect, TevColor color) {
+  shapes_.push_back({ShapeKind::Fill, rect.left, rect.top, rect.right, rect.bottom, color});
+}
+
+void TevRecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, TevColor color) {
+  shapes_.push_back({ShapeKind::Line, x1, y1, x2, y2, color});
+}
+
+void TevRecordingCanvas::SetClipRect(const TevRect& rect) {
+  shapes_.push_back({ShapeKind::Clip, rect.left, rect.top, rect.right, rect.bottom, 0});
+}
+
+void TevRecordingCanvas::ResetClip() { shapes_.push_back({ShapeKind::ResetClip, 0, 0, 0, 0, 0}); }
+
 void PrintTo(const TevRecordingCanvas::Call& call, std::ostream* out) {
   *out << (call.kind == TevRecordingCanvas::Kind::Image ? "image" : "stretched") << " at ("
        << call.x << ", " << call.y << ", " << call.w << ", " << call.h << ") of "
        << call.imageWidth << "x" << call.imageHeight;
+}
+
+void PrintTo(const TevRecordingCanvas::Shape& shape, std::ostream* out) {
+  static const char* const names[] = {"fill", "line", "clip", "reset clip"};
+  *out << names[static_cast<int>(shape.kind)] << " (" << shape.x1 << ", " << shape.y1 << ", "
+       << shape.x2 << ", " << shape.y2 << ") colour " << std::hex << shape.color << std::dec;
 }

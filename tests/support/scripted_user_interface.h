@@ -39,6 +39,7 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
                                                       TevDialogHandler& handler) override;
   void FocusActiveDrawing() override { ++focusReturns_; }
+  void FocusWindow(TevWindowHandle window) override { focusedWindows_.push_back(window); }
 
   void SetMainWindow(TevWindowHandle window) { mainWindow_ = window; }
   const std::vector<Box>& Boxes() const { return boxes_; }
@@ -46,6 +47,8 @@ class TevScriptedUserInterface final : public TevUserInterface {
   // Parents the dialogs were run with, in order.
   const std::vector<TevWindowHandle>& DialogParents() const { return dialogParents_; }
   int FocusReturns() const { return focusReturns_; }
+  // Windows given the focus by FocusWindow, in order.
+  const std::vector<TevWindowHandle>& FocusedWindows() const { return focusedWindows_; }
 
  private:
   TevUserInterface* previous_;
@@ -56,4 +59,5 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::deque<std::pair<int, DialogScript>> dialogs_;
   std::vector<TevWindowHandle> dialogParents_;
   int focusReturns_ = 0;
+  std::vector<TevWindowHandle> focusedWindows_;
 };

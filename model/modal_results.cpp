@@ -1,4 +1,4 @@
-#include "analysis/modal_results.h"
+#include "model/modal_results.h"
 
 #include "model/binary_file.h"
 

@@ -1,11 +1,11 @@
-#include "analysis/modal_results.h"
+#include "model/modal_results.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "analysis/seismic.h"
 #include "model/binary_file.h"
+#include "model/seismic.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "analysis/seismic.h"
+#include "model/seismic.h"
 
 double TevSeismicZoneCoefficient(int zone) {
   switch (zone) {

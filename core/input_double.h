@@ -1,0 +1,14 @@
+#pragma once
+// Asking the user for one number.
+#include "platform/user_interface.h"
+
+constexpr int TEV_STR_ENTER_NEW_VALUE = 24090;  // "Yeni değeri girin:"
+
+// Shows the one-line input dialog with the prompt text promptId (-1: the
+// default prompt) and the default value written out, over owner (the main
+// window when null). Returns the number typed (read up to the first
+// character that is not part of a decimal number, so unreadable text gives
+// 0), or the default after Cancel, or after OK with a value within 1e-7 of
+// zero when keepWhenZero is set. The focus goes back to owner when given.
+double TevInputDouble(double defaultValue, bool keepWhenZero, TevWindowHandle owner,
+                      int promptId = -1);

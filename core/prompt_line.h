@@ -1,0 +1,18 @@
+#pragma once
+// The prompt line: one line of text the program shows under the drawing
+// (what a mode expects next, what an undo took back). The shell installs
+// where the text goes; without it texts go nowhere, so model code can
+// report headless.
+#include <functional>
+#include <string>
+
+using TevPromptSink = std::function<void(const std::string& text)>;
+
+// Installs the receiver of prompt texts and returns the one it replaces.
+TevPromptSink TevSetPromptSink(TevPromptSink sink);
+
+// Shows a ready text.
+void TevShowPromptText(const std::string& text);
+
+// Shows string-table text id (an empty line when there is none).
+void TevShowPromptId(int id);

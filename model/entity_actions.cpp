@@ -1,0 +1,140 @@
+#include "model/entity_actions.h"
+
+#include "core/messages.h"
+#include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+
+namespace {
+
+// Takes the entity out of the drawing's list: a selection does not leave
+// with it.
+bool TakeOut(TevDrawing* drawing, TEV_ENTITY* entity) {
+  if (!drawing->RemoveEntity(entity)) return false;
+  entity->SetStateFlags(TEV_STATE_SELECTED, false);
+  return true;
+}
+
+}  // namespace
+
+// -- creation
+
+TEV_CREATE_ACTION::TEV_CREATE_ACTION(TEV_ENTITY* entity, bool regenerate)
+    : TEV_ACTION_BASE(entity->drawing), handle_(entity->handle), typeCode_(entity->typeCode),
+      regenerate_(regenerate) {}
+
+void TEV_CREATE_ACTION::ShowText(int id) const {
+  std::string text;
+  TevLoadStringId(text, id);
+  TevShowPromptText(text + " - " + TevEntityTypeName(typeCode_));
+}
+
+void TEV_CREATE_ACTION::Undo() {
+  TEV_ACTION_BASE::Undo();
+  out_ = true;
+  if (TEV_ENTITY* entity = drawing && !held_ ? drawing->GetEntityById(handle_) : nullptr) {
+    if (entity->Selected()) entity->Deselect(true);
+    entity->Erase();
+    entity->DetachFromNodes();
+    if (TakeOut(drawing, entity)) {
+      held_.reset(entity);
+      typeCode_ = entity->typeCode;
+    }
+  }
+  ShowText(TEV_STR_UNDO_CREATE);
+  if (regenerate_) RegenerateDrawing();
+}
+
+void TEV_CREATE_ACTION::Redo() {
+  TEV_ACTION_BASE::Redo();
+  out_ = false;
+  if (held_) {
+    TEV_ENTITY* entity = held_.release();
+    entity->OnAdded();
+    entity->Draw();
+    drawing->AddEntity(entity);
+  }
+  ShowText(TEV_STR_UNDO_CREATE + TEV_STR_REDO_OFFSET);
+  if (regenerate_) RegenerateDrawing();
+}
+
+// -- erasure
+
+TEV_ERASE_ACTION::TEV_ERASE_ACTION(TevDrawing* owner, const std::vector<TEV_ENTITY*>& erased,
+                                   bool regenerate)
+    : TEV_ACTION_BASE(owner), regenerate_(regenerate) {
+  for (TEV_ENTITY* entity : erased) {
+    if (!entity) continue;
+    handles_.push_back(entity->handle);
+    held_.emplace_back(entity);
+  }
+}
+
+void TEV_ERASE_ACTION::Undo() {
+  TEV_ACTION_BASE::Undo();
+  in_ = true;
+  std::vector<TEV_ENTITY*> back;
+  for (auto& entity : held_) {
+    back.push_back(entity.release());
+    drawing->AddEntity(back.back());
+  }
+  held_.clear();
+  for (TEV_ENTITY* entity : back) {
+    entity->OnAdded();
+    entity->Draw();
+  }
+  TevShowPromptId(TEV_STR_UNDO_ERASE);
+  if (regenerate_) RegenerateDrawing();
+}
+
+void TEV_ERASE_ACTION::Redo() {
+  TEV_ACTION_BASE::Redo();
+  in_ = false;
+  std::vector<TEV_ENTITY*> going;
+  if (held_.empty()) {
+    for (int32_t handle : handles_)
+      if (TEV_ENTITY* entity = drawing->GetEntityById(handle)) going.push_back(entity);
+  }
+  for (TEV_ENTITY* entity : going) {
+    entity->Erase();
+    entity->DetachFromNodes();
+  }
+  for (TEV_ENTITY* entity : going)
+    if (TakeOut(drawing, entity)) held_.emplace_back(entity);
+  TevShowPromptId(TEV_STR_UNDO_ERASE + TEV_STR_REDO_OFFSET);
+  if (regenerate_) RegenerateDrawing();
+}
+
+// -- object edit
+
+TEV_OBJECT_EDIT_ACTION::TEV_OBJECT_EDIT_ACTION(TevDrawing* owner, const std::vector<TEV_ENTITY*>& copies)
+    : TEV_ACTION_BASE(owner) {
+  for (TEV_ENTITY* copy : copies)
+    if (copy) versions_.emplace_back(copy);
+}
+
+void TEV_OBJECT_EDIT_ACTION::Exchange() {
+  for (auto& version : versions_) {
+    TEV_ENTITY* current = drawing->GetEntityById(version->handle);
+    if (!current || !TakeOut(drawing, current)) continue;  // its entity is gone: keep ours
+    TEV_ENTITY* stored = version.release();
+    drawing->AddEntity(stored);
+    stored->OnRestored();
+    version.reset(current);
+  }
+}
+
+void TEV_OBJECT_EDIT_ACTION::Undo() {
+  TEV_ACTION_BASE::Undo();
+  Exchange();
+  TevShowPromptId(TEV_STR_UNDO_OBJECT_EDIT);
+  RegenerateDrawing();
+}
+
+void TEV_OBJECT_EDIT_ACTION::Redo() {
+  TEV_ACTION_BASE::Redo();
+  Exchange();
+  RegenerateDrawing();
+  TevShowPromptId(TEV_STR_UNDO_OBJECT_EDIT + TEV_STR_REDO_OFFSET);
+}

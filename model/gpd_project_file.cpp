@@ -1,0 +1,58 @@
+#include "model/gpd_project_file.h"
+
+#include <vector>
+
+#include "core/messages.h"
+#include "model/binary_file.h"
+#include "model/gpd_file.h"
+#include "model/project.h"
+#include "model/story.h"
+
+namespace {
+
+void Report(int textId, const std::string& path, unsigned style) {
+  std::string text;
+  TevFormatStringId(text, textId, path.c_str());
+  TevMessageBoxText(text, style);
+}
+
+}  // namespace
+
+bool TevLoadGpdFile(const std::string& path, TevProject& project) {
+  GPD_FILE gpd(path, GPD_FILE_READ);
+  std::string first;
+  if (!gpd.IsOpen()) {
+    Report(TEV_STR_FILE_DAMAGED, path, TEV_MB_ICONERROR);
+    return false;
+  }
+  if (!gpd.ReadLine(first) || first != GPD_FILE_SIGNATURE) {
+    Report(TEV_STR_FILE_UNREADABLE, path, TEV_MB_ICONINFORMATION);
+    return false;
+  }
+  bool ok = project.ReadGpd(gpd) && !gpd.Failed();
+  gpd.Close();
+  if (!ok) Report(TEV_STR_FILE_DAMAGED, path, TEV_MB_ICONERROR);
+  return ok;
+}
+
+bool TevSaveGpdFile(TevProject& project, const std::string& path) {
+  // Every drawing is had before the file is begun, so a story whose
+  // drawing cannot be read leaves the old file as it was.
+  std::vector<TevStory*> opened;
+  bool ok = true;
+  for (int i = 0; ok && i < project.StoryCount(); ++i) {
+    TevStory* story = project.GetStory(i);
+    if (story->IsOpen()) continue;
+    ok = story->OpenWindow(false, false);
+    if (ok) opened.push_back(story);
+  }
+  if (ok) {
+    GPD_FILE gpd(path, GPD_FILE_WRITE);
+    gpd.WriteLine(GPD_FILE_SIGNATURE);
+    ok = project.WriteGpd(gpd);
+    ok = gpd.Close() && ok;
+  }
+  for (TevStory* story : opened) story->CloseWindow();
+  if (!ok) Report(TEV_STR_FILE_NOT_WRITTEN, path, TEV_MB_ICONERROR);
+  return ok;
+}

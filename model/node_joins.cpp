@@ -1,0 +1,225 @@
+// The joins of the walls, beams and continuous foundations meeting at a
+// node: the angle order, the mitres between neighbours, and the cuts at
+// columns, between members that may not join, and by panels.
+#include <cmath>
+#include <cstdlib>
+
+#include "core/geo_intersect.h"
+#include "core/segment_record.h"
+#include "core/thick_line.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_points.h"
+#include "model/entity_types.h"
+#include "model/member_joins.h"
+#include "model/node.h"
+
+namespace {
+
+constexpr int kBeamSubtype = TEV_TYPE_BEAM;
+constexpr int kPanelSubtype = TEV_TYPE_PANEL;
+
+TevJoinableMember* Joinable(TEV_ENTITY* entity) { return dynamic_cast<TevJoinableMember*>(entity); }
+
+// The band of a two-point member: its first two points, THICKNESS wide,
+// DELTA of it on the left. Empty for fewer points.
+std::vector<GeoPoint2> BandOf(const TEV_ENTITY& member) {
+  if (member.PointCount() < 2) return {};
+  double xs[4], ys[4];
+  TevThickLineCorners(member.X[0], member.Y[0], member.X[1], member.Y[1], member.thickness,
+                      member.delta, xs, ys);
+  return {{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
+}
+
+void Clip(const std::vector<GeoPoint2>& polygon, TevList* pieces) {
+  if (pieces && !polygon.empty())
+    TEV_ENTITY::ClipOutlines(polygon.data(), static_cast<int>(polygon.size()), pieces);
+}
+
+int Flip(int face) { return face == TEV_SIDE_LEFT ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT; }
+
+// Of the piece's two ends, the one nearer the point goes to x (the second
+// end on a tie).
+void MoveNearerEnd(TevSegmentRecord* piece, const GeoPoint2& x, const GeoPoint2& point) {
+  double first = std::hypot(piece->x1 - point.x, piece->y1 - point.y);
+  double second = std::hypot(piece->x2 - point.x, piece->y2 - point.y);
+  if (second > first) {
+    piece->x1 = x.x;
+    piece->y1 = x.y;
+  } else {
+    piece->x2 = x.x;
+    piece->y2 = x.y;
+  }
+}
+
+// Cuts the pieces of a on face fa and of b on face fb at their crossings.
+void CutFaces(TevList* a, int fa, TevList* b, int fb, const GeoPoint2& point) {
+  for (TevListNode* n = a->head; n; n = n->next) {
+    auto* k = static_cast<TevSegmentRecord*>(n->item);
+    if (k->colour != fa) continue;
+    for (TevListNode* m = b->head; m; m = m->next) {
+      auto* l = static_cast<TevSegmentRecord*>(m->item);
+      if (l->colour != fb) continue;
+      GeoPoint2 x;
+      if (!GeoCrossSegments({{k->x1, k->y1}, {k->x2, k->y2}}, {{l->x1, l->y1}, {l->x2, l->y2}}, &x))
+        continue;
+      MoveNearerEnd(k, x, point);
+      MoveNearerEnd(l, x, point);
+    }
+  }
+}
+
+}  // namespace
+
+TevList* TEV_NODE::MemberOutlineList(TEV_ENTITY* member, bool second) {
+  if (!member) return nullptr;
+  if (!second) return member->outline;
+  TevJoinableMember* joinable = Joinable(member);
+  return joinable ? joinable->SecondOutline() : nullptr;
+}
+
+int TEV_NODE::EndOf(const TEV_ENTITY* member) const {
+  const std::vector<int32_t>& ids = member->nodeIds;
+  if (!ids.empty() && ids[0] == number) return 0;
+  if (ids.size() > 1 && ids[1] == number) return 1;
+  return -1;
+}
+
+bool TEV_NODE::CanJoin(const TEV_ENTITY* a, const TEV_ENTITY* b) const {
+  auto takenOut = [this](const TEV_ENTITY* m) {
+    const std::vector<int32_t>& ids = m->nodeIds;
+    bool first = !ids.empty() && ids[0] == number, second = ids.size() > 1 && ids[1] == number;
+    return (first && (m->optionFlags & TEV_OPT_LTRIM)) || (second && (m->optionFlags & TEV_OPT_RTRIM));
+  };
+  return !takenOut(a) && !takenOut(b);
+}
+
+bool TEV_NODE::JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, int* faceB) const {
+  int endA = EndOf(a), endB = EndOf(b);
+  if (endA < 0 || endB < 0) return false;
+  *faceA = endA == 0 ? TEV_SIDE_LEFT : TEV_SIDE_RIGHT;
+  *faceB = endB == 0 ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT;
+  return true;
+}
+
+TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
+  TevList* beams = lists_[TEV_NODE_BEAMS];
+  TEV_ENTITY* beam = GetEntity(beams);
+  if (advance) ListSeek(beams, TEV_LIST_NEXT);
+  return beam;
+}
+
+void TEV_NODE::SortByAngle() {
+  for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
+    TevList* fresh = ListCreate();
+    if (!fresh) continue;
+    std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
+    TevList* old = lists_[index];
+    lists_[index] = fresh;
+    for (TEV_ENTITY* member : members) Attach(member);
+    while (ListCount(old) > 0) std::free(ListRemove(old, TEV_LIST_HEAD, TEV_LIST_HEAD));
+    ListDestroy(old);
+  }
+}
+
+void TEV_NODE::JoinRing(int index, bool withSecond) {
+  std::vector<int32_t> ring = Handles(index);
+  size_t n = ring.size();
+  for (size_t k = 0; k < n && drawing; ++k) {
+    // Each member with its successor, the last with the first; a single
+    // member is offered to itself and keeps its cap.
+    TEV_ENTITY* a = drawing->GetEntityById(ring[k]);
+    TEV_ENTITY* b = drawing->GetEntityById(ring[(k + 1) % n]);
+    int fa, fb;
+    if (!a || !b || !CanJoin(a, b) || !JoinFaces(a, b, &fa, &fb)) continue;
+    TevJoinableMember* ja = Joinable(a);
+    TevJoinableMember* jb = Joinable(b);
+    if (!ja || !jb) continue;
+    ja->JoinAtNode(b, fa, fb, this, TEV_OUTLINE_BODY);
+    jb->JoinAtNode(a, fb, fa, this, TEV_OUTLINE_BODY);
+    if (!withSecond) continue;
+    ja->JoinAtNode(b, fa, fb, this, TEV_OUTLINE_SECOND);
+    jb->JoinAtNode(a, fb, fa, this, TEV_OUTLINE_SECOND);
+  }
+}
+
+void TEV_NODE::JoinMembers() {
+  JoinRing(TEV_NODE_WALLS, true);
+  JoinRing(TEV_NODE_BEAMS, false);
+  JoinRing(TEV_NODE_FOUNDATIONS, true);
+}
+
+void TEV_NODE::CutTrimmedPair(TEV_ENTITY* a, TEV_ENTITY* b, const GeoPoint2& point) {
+  int fa, fb;
+  if (!a || !b || CanJoin(a, b) || !JoinFaces(a, b, &fa, &fb)) return;
+  for (bool second : {false, true}) {
+    TevList* la = MemberOutlineList(a, second);
+    TevList* lb = MemberOutlineList(b, second);
+    if (!la || !lb) continue;
+    CutFaces(la, fa, lb, fb, point);
+    CutFaces(la, Flip(fa), lb, Flip(fb), point);
+  }
+}
+
+void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
+  std::vector<GeoPoint2> body = TevGetEntityPoints(*column);
+  auto* plastered = dynamic_cast<TevJoinColumn*>(column);
+  bool plaster = plastered && (column->optionFlags & TEV_OPT_PLASTER) &&
+                 drawing->LayerOn(plastered->PlasterLayer());
+  if (plaster) {
+    TevList* columnPlaster = plastered->PlasterOutline();
+    std::vector<GeoPoint2> ring = plastered->PlasterPolygon();
+    for (TEV_ENTITY* wall : Entities(TEV_NODE_WALLS)) {
+      if (wall->thickness < TEV_MIN_PLASTERED_THICKNESS) continue;
+      TevJoinableMember* joinable = Joinable(wall);
+      if (joinable && (wall->optionFlags & TEV_OPT_PLASTER)) {
+        for (int side : {1, 2}) {
+          GeoPoint2 strip[4];
+          if (joinable->PlasterStrip(side, strip))
+            Clip(std::vector<GeoPoint2>(strip, strip + 4), columnPlaster);
+        }
+        Clip(ring, joinable->SecondOutline());
+      }
+      Clip(BandOf(*wall), columnPlaster);
+    }
+  }
+  for (TEV_ENTITY* beam : Entities(TEV_NODE_BEAMS)) Clip(body, beam->outline);
+  for (TEV_ENTITY* wall : Entities(TEV_NODE_WALLS)) {
+    Clip(body, wall->outline);
+    if (!plaster) Clip(body, MemberOutlineList(wall, true));
+  }
+  for (TEV_ENTITY* foundation : Entities(TEV_NODE_FOUNDATIONS)) {
+    Clip(body, foundation->outline);
+    Clip(body, MemberOutlineList(foundation, true));
+  }
+}
+
+void TEV_NODE::CutNonJoiningPairs() {
+  GeoPoint2 point{x, y};
+  for (int index : {TEV_NODE_BEAMS, TEV_NODE_WALLS, TEV_NODE_FOUNDATIONS}) {
+    std::vector<TEV_ENTITY*> members = Entities(index);
+    for (size_t i = 0; i < members.size(); ++i)
+      for (size_t j = i + 1; j < members.size(); ++j)
+        if (!CanJoin(members[i], members[j])) CutTrimmedPair(members[i], members[j], point);
+  }
+}
+
+void TEV_NODE::CutBeamsByPanels() {
+  std::vector<TEV_ENTITY*> beams = Entities(TEV_NODE_BEAMS);
+  for (TEV_ENTITY* panel : beams) {
+    if (panel->Subtype() != kPanelSubtype) continue;
+    std::vector<GeoPoint2> band = BandOf(*panel);
+    for (TEV_ENTITY* beam : beams)
+      if (beam->Subtype() == kBeamSubtype) Clip(band, beam->outline);
+  }
+}
+
+void TEV_NODE::TrimAttached() {
+  if (!drawing) return;
+  for (TEV_ENTITY* column : Entities(TEV_NODE_COLUMNS)) {
+    if (!drawing->LayerOn(column->layer)) continue;  // a column switched off cuts nothing
+    CutAtColumn(column);
+    CutNonJoiningPairs();
+  }
+  CutBeamsByPanels();
+}

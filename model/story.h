@@ -1,0 +1,165 @@
+#pragma once
+// One story of a project: the ground story, a floor above it or a basement
+// below it. It carries its name, number, level and height and the values
+// the structural analysis keeps per story; while it is open it holds its
+// drawing, which a window may show. Its record lives in the project file,
+// its drawing in a story file named after the project file.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/modal_results.h"
+
+class GPD_FILE;
+class TEV_FILE;
+class TevDrawing;
+class TevProject;
+
+constexpr int TEV_STORY_PARAMETERS = 21;
+constexpr int TEV_STORY_LOAD_CASES = 14;
+
+// Story parameters the story itself reads; the others belong to the
+// analysis and design routines and are only carried.
+namespace TevStoryParameter {
+constexpr int kLiveLoadFactor = 4;  // n, 0.3 by default
+constexpr int kDeadWeight = 5;      // t
+constexpr int kLiveLoad = 6;        // t
+constexpr int kQuakeForceX = 7;     // equivalent static earthquake force, t
+constexpr int kQuakeForceY = 8;
+}  // namespace TevStoryParameter
+
+// Texts of the story.
+constexpr int TEV_STR_GROUND_STORY = 21220;     // "ZEMİN KAT"
+constexpr int TEV_STR_CEILING_TITLE = 21250;    // "%s TAVANI, %5.2f KOTU"
+
+class TevStory {
+ public:
+  static constexpr double kDefaultHeight = 2.8;
+  static constexpr size_t kNameChars = 255;
+  static constexpr size_t kCodeTextChars = 19;
+  // Least bytes a stored story record takes.
+  static constexpr size_t kMinRecordBytes =
+      1 + 8 + 8 + 4 + 8 * TEV_STORY_PARAMETERS + 8 * 3 * TEV_STORY_LOAD_CASES + 1 + 1 + 8 * 4 + 6 +
+      2 * (4 + 16);
+
+  // A closed story with the default values.
+  TevStory(const std::string& name, TevProject* project);
+  ~TevStory();
+  TevStory(const TevStory&) = delete;
+  TevStory& operator=(const TevStory&) = delete;
+
+  // A story from its record of the project file, closed, with its file
+  // name made; null (file failed) when the record is bad.
+  static std::unique_ptr<TevStory> Load(TEV_FILE& file, TevProject* project);
+  // Writes the record, then rebuilds the file name from the project's path.
+  // With storyDrawings an open story writes its drawing to the story file
+  // and a closed one carries its old file to a new name. False (reported)
+  // when a story file could not be written; the record's own faults mark
+  // the file.
+  bool Save(TEV_FILE& file, bool storyDrawings);
+
+  // The "STORY" record, then the story's drawing: its counters record, its
+  // entity records and the closing "DUMMY" record. A closed story is opened
+  // for the time of the call. False when the drawing could not be had or
+  // the file failed.
+  bool WriteGpd(GPD_FILE& gpd);
+  // Reads the next record as the "STORY" record and the story's drawing
+  // after it into a new drawing of the story (not shown: the project shows
+  // its stories once the whole file has been read). False when the file
+  // ended before the record.
+  bool ReadGpd(GPD_FILE& gpd);
+
+  // Copies everything, the project and the open drawing included (the
+  // copy shares the drawing).
+  void CopyTo(TevStory& other) const;
+
+  // The story file: the project's path without its last extension, and an
+  // extension from the story number (".000" to ".999", ".1000" on; ".N01"
+  // on for basements). Empty while the project has no path.
+  void MakeFileName();
+  const std::string& FileName() const { return fileName_; }
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& name);
+  int32_t Number() const { return number_; }
+  void SetNumber(int32_t number) { number_ = number; }
+  double Elevation() const { return elevation_; }
+  double Height() const { return height_; }
+  double Top() const { return elevation_ + height_; }
+  TevProject* Project() const { return project_; }
+  void SetProject(TevProject* project) { project_ = project; }
+
+  // Refuses (false) a height below -1e-7.
+  bool SetHeight(double height);
+  // Moves the story's floor: its top stays and the story below takes up the
+  // difference; refused (false, nothing changed) when either height would
+  // become negative. Then all elevations follow from the base story.
+  bool SetElevation(double elevation);
+
+  // 1 for the lowest story, the story count for the top one (1 without a
+  // project).
+  int32_t NumberFromBottom() const;
+  // The level of the story's top above the top of the structural base
+  // story (with fromStructuralBase, when there is one), else above the
+  // lowest story's floor.
+  double HeightAboveBase(bool fromStructuralBase) const;
+
+  double EarthquakeForceX() const { return EarthquakeForce(0); }
+  double EarthquakeForceY() const { return EarthquakeForce(1); }
+  double LateralLoadX() const { return LateralLoad(0); }
+  double LateralLoadY() const { return LateralLoad(1); }
+  double SeismicLoadX() const { return SeismicLoad(0); }
+  double SeismicLoadY() const { return SeismicLoad(1); }
+  // W: dead weight plus n times the live load.
+  double Weight() const;
+
+  // Opens the story: makes its drawing, reads the story file when there is
+  // one, and lets the windows (if any) show it. Nothing when it is open
+  // already. False when the story file exists but cannot be read; the
+  // story then stays closed.
+  bool OpenWindow(bool maximize, bool show);
+  // Closes the story: the windows let its window go, the drawing is dropped.
+  void CloseWindow();
+  // The story's window closed of its own accord: the drawing is dropped.
+  void OnWindowClosed() { drawing_.reset(); }
+  bool IsOpen() const { return drawing_ != nullptr; }
+  // The open story's drawing; null while closed.
+  TevDrawing* Drawing() const { return drawing_.get(); }
+
+  // The title of the story's window: in the formwork plan the ceiling
+  // title with the story's top level, otherwise the name.
+  std::string WindowTitle() const;
+
+  // -- values of the structural analysis and design, carried unchanged
+  double parameters[TEV_STORY_PARAMETERS];
+  double loadCaseValues[3][TEV_STORY_LOAD_CASES];
+  std::string codeText;  // at most 19 characters
+  uint8_t flag = 1;
+  double factors[4];
+  uint8_t flagBytes[6];
+  TEV_STORY_MODAL_RESULTS modalX, modalY;
+
+ private:
+  friend class TevProject;  // sets elevations when it restacks
+
+  double EarthquakeForce(int direction) const;
+  double LateralLoad(int direction) const;
+  double SeismicLoad(int direction) const;
+  double BasementLoad() const;
+  // A new empty drawing counting with the project's counters.
+  std::shared_ptr<TevDrawing> MakeDrawing() const;
+  bool SaveStoryFile(const std::string& previous);
+
+  std::shared_ptr<TevDrawing> drawing_;
+  int32_t number_ = 0;
+  TevProject* project_;
+  std::string name_;
+  std::string fileName_;
+  double elevation_ = 0;
+  double height_ = kDefaultHeight;
+};
+
+// The story's earthquake force from its modal record of a direction (0 X,
+// 1 Y): the combined modal force with analysis method 1, the record's
+// equivalent static force otherwise.
+double TevStoryModalForce(const TevStory& story, int direction);

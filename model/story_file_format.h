@@ -1,0 +1,26 @@
+#pragma once
+// The story drawing file (a story's plan, kept beside the project file) is
+// read and written by the code that owns its format, which installs itself
+// here. Without it, stories that have a file cannot be opened and open
+// stories cannot write theirs; both are reported as failures, never
+// skipped, so no drawing is silently lost.
+#include <string>
+
+class TevDrawing;
+class TevStory;
+
+class TevStoryFileFormat {
+ public:
+  virtual ~TevStoryFileFormat() = default;
+  // Reads the story file into the drawing; false when it cannot be read
+  // (the format reports why).
+  virtual bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) = 0;
+  // Writes the drawing to the story file; false when it could not be
+  // written (reported by the story).
+  virtual bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) = 0;
+};
+
+// The format in use, or null while none is installed.
+TevStoryFileFormat* TevStoryFiles();
+// Installs the format; returns the one installed before.
+TevStoryFileFormat* TevSetStoryFileFormat(TevStoryFileFormat* format);

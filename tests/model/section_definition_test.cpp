@@ -1,0 +1,52 @@
+#include "model/section_definition.h"
+
+#include <gtest/gtest.h>
+
+#include "model/binary_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+class SectionDefinitionTest : public ::testing::Test {
+ protected:
+  std::string Write(const TevSectionDefinition& definition) {
+    std::string path = folder_ / "s.bin";
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    EXPECT_TRUE(definition.Write(out));
+    EXPECT_TRUE(out.Close());
+    return TevTempFolder::Read(path);
+  }
+  TevTempFolder folder_;
+};
+
+TEST_F(SectionDefinitionTest, PointsAndEveryBlockByteTravel) {
+  TevSectionDefinition definition;
+  definition.points = {{1, 2}, {3, 4}, {-5, 6.5}};
+  for (size_t i = 0; i < TevSectionSettings::kSize; ++i) definition.settings.Data()[i] = uint8_t(i * 7);
+  std::string bytes = Write(definition);
+  ASSERT_EQ(bytes.size(), 4 + 3 * 16 + TevSectionSettings::kSize);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("\3\0\0\0", 4));
+
+  TevSectionDefinition read;
+  TEV_FILE in(folder_.Write("r.bin", bytes), TEV_FILE_READ, false);
+  ASSERT_TRUE(read.Read(in));
+  EXPECT_EQ(read, definition);
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST_F(SectionDefinitionTest, ShortRecordsLeaveTheDefinitionAsItWas) {
+  TevSectionDefinition definition;
+  definition.points = {{1, 2}};
+  std::string bytes = Write(definition);
+  TevSectionDefinition kept;
+  kept.points = {{9, 9}};
+  for (size_t size : {size_t(0), size_t(3), size_t(4 + 16), bytes.size() - 1}) {
+    TevSectionDefinition read = kept;
+    TEV_FILE in(folder_.Write("r.bin", bytes.substr(0, size)), TEV_FILE_READ, false);
+    EXPECT_FALSE(read.Read(in)) << size;
+    EXPECT_TRUE(in.Failed());
+    EXPECT_EQ(read, kept) << size;
+  }
+}
+
+}  // namespace

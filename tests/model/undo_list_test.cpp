@@ -1,0 +1,137 @@
+#include "model/undo_list.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/undo_action.h"
+#include "platform/program_resources.h"
+#include "tests/model/model_doubles.h"
+
+namespace {
+
+// An action that reports what happens to it.
+class LoggingAction : public TEV_ACTION_BASE {
+ public:
+  LoggingAction(TevDrawing* drawing, std::string name, std::vector<std::string>* log)
+      : TEV_ACTION_BASE(drawing), name_(std::move(name)), log_(log) {}
+  ~LoggingAction() override { log_->push_back("delete " + name_); }
+  void Undo() override {
+    TEV_ACTION_BASE::Undo();
+    log_->push_back("undo " + name_);
+  }
+  void Redo() override {
+    TEV_ACTION_BASE::Redo();
+    log_->push_back("redo " + name_);
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>* log_;
+};
+
+class UndoListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+    drawing_.SetHost(&host_);
+  }
+  // Records one step of actions with these names, in the recording order.
+  void Record(std::initializer_list<const char*> names) {
+    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
+    for (const char* name : names) step.push_back(std::make_unique<LoggingAction>(&drawing_, name, &log_));
+    list().RecordStep(std::move(step));
+  }
+  TevUndoList& list() { return drawing_.UndoList(); }
+  std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+
+  std::vector<std::string> log_;  // outlives the drawing, whose actions report here
+  RecordingHost host_;
+  TevDrawing drawing_;
+  PromptRecorder prompts_;
+};
+
+TEST_F(UndoListTest, AStepIsUndoneAndRedoneWhole) {
+  Record({"a1", "a2", "a3"});
+  EXPECT_EQ(list().At(0)->place, 0);
+  EXPECT_EQ(list().At(2)->place, 2);
+  EXPECT_FALSE(list().CanRedo()) << "nothing undone right after recording";
+  list().Undo();
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"undo a3", "undo a2", "undo a1"}));
+  EXPECT_EQ(list().Position(), 0);
+  list().Redo();
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"redo a1", "redo a2", "redo a3"}));
+  EXPECT_EQ(list().Position(), 3);
+}
+
+TEST_F(UndoListTest, OnlyTheStepUndoneLastCanBeRedone) {
+  Record({"a"});
+  Record({"b1", "b2"});
+  list().Undo();
+  list().Undo();
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"undo b2", "undo b1", "delete b2", "delete b1", "undo a"}))
+      << "the second undo discards the step undone first";
+  list().Redo();
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"redo a"});
+  list().Redo();
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_EQ(prompts_.Last(), "Bir önceki komut \"geri al\" değildi.");
+}
+
+TEST_F(UndoListTest, NothingToUndoOrRedoOnlyTellsSo) {
+  list().Undo();
+  EXPECT_EQ(prompts_.Last(), "Geri Alınacak Birşey Yok.");
+  list().Redo();
+  EXPECT_EQ(prompts_.Last(), "İleri Alınacak Birşey Yok.");
+  EXPECT_EQ(list().ChangeCounter(), 0);
+  EXPECT_EQ(list().Size(), 0);
+}
+
+TEST_F(UndoListTest, TheChangeCounterTellsWhetherTheDrawingWasSaved) {
+  Record({"a"});
+  list().MarkSaved();
+  Record({"b"});
+  EXPECT_TRUE(list().IsModified());
+  list().Undo();
+  EXPECT_FALSE(list().IsModified()) << "back at the saved state";
+  list().Undo();
+  EXPECT_TRUE(list().IsModified());
+  // Discarding with everything undone clears the list and the counter.
+  list().DiscardRedo();
+  EXPECT_EQ(list().Size(), 0);
+  EXPECT_EQ(list().ChangeCounter(), 0);
+}
+
+TEST_F(UndoListTest, PushingOverUndoneActionsDiscardsThemFirst) {
+  Record({"a"});
+  Record({"b"});
+  list().Undo();
+  TakeLog();
+  list().Push(std::make_unique<LoggingAction>(&drawing_, "c", &log_));
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"delete b"});
+  EXPECT_EQ(list().Size(), 2);
+  EXPECT_EQ(list().Position(), 2);
+  list().Group(5);  // more than there are: the whole list, no further
+  EXPECT_EQ(list().At(0)->place, 0);
+  EXPECT_EQ(list().At(1)->place, 1);
+  list().Undo();
+  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"undo c", "undo a"}));
+}
+
+TEST_F(UndoListTest, ActionsGoBackToTheWorkingModeTheyWereRecordedIn) {
+  drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
+  Record({"a"});
+  drawing_.ToggleWorkingMode();
+  host_.events.clear();
+  list().Undo();
+  EXPECT_EQ(host_.events, std::vector<std::string>{"mode 1"}) << "the project switches (and regenerates)";
+  EXPECT_EQ(drawing_.WorkingMode(), TEV_MODE_FORMWORK);
+  list().Redo();
+  EXPECT_EQ(host_.events.size(), 1u) << "already in its mode";
+}
+
+}  // namespace
