@@ -95,8 +95,10 @@ void CTevMainFrame::AddOwnCommands() {
   const std::pair<int, int> arrangements[] = {{TEV_CMD_CASCADE, TEV_ARRANGE_CASCADE},
                                               {TEV_CMD_TILE, TEV_ARRANGE_TILE},
                                               {TEV_CMD_ARRANGE_ICONS, TEV_ARRANGE_ICONS}};
-  for (auto [command, how] : arrangements)
-    commands_.Add(command, run([this, how] { window_->ArrangeChildren(how); }), withChild);
+  for (const auto& arrangement : arrangements) {
+    int how = arrangement.second;
+    commands_.Add(arrangement.first, run([this, how] { window_->ArrangeChildren(how); }), withChild);
+  }
 }
 
 TevCommandState CTevMainFrame::NeedsProject() const {
