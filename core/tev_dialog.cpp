@@ -51,9 +51,9 @@ void CTevDialog::OnInitDialog(TevDialogWindow& window) {
   window.MoveWindow({x, y, x + width, y + height});
 
   if (window.HasItem(TEV_IDOK))
-    window.SetButtonPictures(TEV_IDOK, TEV_PICTURE_OK_UP, TEV_PICTURE_OK_DOWN);
+    okButton_.AttachToDlgItem(window, TEV_IDOK, TEV_PICTURE_OK_UP, TEV_PICTURE_OK_DOWN);
   if (window.HasItem(TEV_IDCANCEL))
-    window.SetButtonPictures(TEV_IDCANCEL, TEV_PICTURE_CANCEL_UP, TEV_PICTURE_CANCEL_DOWN);
+    cancelButton_.AttachToDlgItem(window, TEV_IDCANCEL, TEV_PICTURE_CANCEL_UP, TEV_PICTURE_CANCEL_DOWN);
 }
 
 void CTevDialog::OnOK(TevDialogWindow& window) {

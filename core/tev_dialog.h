@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/bitmap_button.h"
 #include "platform/dialog_window.h"
 
 constexpr int TEV_DIALOG_CUT_MARKER = 19;
@@ -66,6 +67,8 @@ class CTevDialog : public TevDialogHandler {
   TevWindowHandle parent_;
   TevDialogWindow* window_ = nullptr;
   std::unique_ptr<TevDialogWindow> modeless_;
+  CTevBitmapButton okButton_;
+  CTevBitmapButton cancelButton_;
 };
 
 // The text a double is shown with in a dialog ("%10.10f" trimmed, or "inf").

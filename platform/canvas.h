@@ -39,4 +39,7 @@ class TevCanvas {
   // clip; ResetClip lets it reach the whole surface again.
   virtual void SetClipRect(const TevRect& rect) = 0;
   virtual void ResetClip() = 0;
+  // The dotted frame of the control that has the keyboard focus, inside
+  // rect. The base draws every other pixel of the frame in black.
+  virtual void DrawFocusRect(const TevRect& rect);
 };

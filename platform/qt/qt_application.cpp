@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <clocale>
 
+#include "platform/qt/qt_pictures.h"
+
 void TevEnsureQtApplication() {
   if (QCoreApplication::instance()) return;
   static int argc = 1;
@@ -10,4 +12,5 @@ void TevEnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   static QApplication application(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  TevInstallQtPictures();
 }

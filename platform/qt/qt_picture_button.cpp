@@ -2,9 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <cstdlib>
 
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_pictures.h"
 
 namespace {
@@ -22,10 +22,8 @@ QPoint Centred(const QSize& area, const QSize& picture) {
 }  // namespace
 
 void TevQtPictureButton::SetPictures(int released, int pressed) {
-  released_ = TevQtPicture(released);
-  pressed_ = TevQtPicture(pressed);
+  button_.LoadPictures(released, pressed);
   picturesSet_ = true;
-  missing_ = released_.isNull() || pressed_.isNull();
   update();
 }
 
@@ -34,28 +32,9 @@ void TevQtPictureButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     return;
   }
-  if (missing_) return;
   QPainter painter(this);
-  painter.setClipRect(rect());
-  bool down = isDown();
-  // The face: a one-pixel frame, white at the top and left when released,
-  // black there when pressed, black at the right and bottom.
-  painter.fillRect(rect(), palette().color(QPalette::Button));
-  QRect r = rect();
-  painter.setPen(down ? Qt::black : Qt::white);
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(Qt::black);
-  painter.drawLine(r.topRight(), r.bottomRight());
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  const QPixmap& picture = down ? pressed_ : released_;
-  painter.drawPixmap(Centred(size(), picture.size()), picture);
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect().adjusted(4, 4, -3, -3);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-  }
+  TevQtCanvas canvas(painter);
+  button_.DrawItem(canvas, {0, 0, width(), height()}, isDown(), hasFocus());
 }
 
 TevQtPictureControl::TevQtPictureControl(int id, QWidget* parent)

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/bitmap_button.h"
+
 class TevQtPictureButton final : public QPushButton {
  public:
   TevQtPictureButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
@@ -14,15 +16,14 @@ class TevQtPictureButton final : public QPushButton {
   // missing it draws nothing at all (and still works as a button).
   void SetPictures(int released, int pressed);
   bool HasPictures() const { return picturesSet_; }
-  bool PicturesMissing() const { return missing_; }
+  bool PicturesMissing() const { return button_.PicturesMissing(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QPixmap released_, pressed_;
+  CTevBitmapButton button_;
   bool picturesSet_ = false;
-  bool missing_ = false;
 };
 
 class TevQtPictureControl final : public QWidget {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "platform/pictures.h"
 #include "platform/qt/command_icons.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/shell_pictures.h"
@@ -39,3 +40,5 @@ QIcon TevQtCommandIcon(int command) {
   for (int size : {16, 20, 24, 32}) icon.addPixmap(TevCommandPixmap(command, size));
   return icon;
 }
+
+void TevInstallQtPictures() { TevSetPictureSource(TevShellPicture); }

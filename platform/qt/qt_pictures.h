@@ -17,3 +17,6 @@ QPixmap TevQtBarImage(int bitmap, int index, int width, int height);
 // The command's picture at the sizes menus and toolbars ask for; an empty
 // icon for a command without one.
 QIcon TevQtCommandIcon(int command);
+
+// Makes the shell's pictures the program's picture source (platform/pictures.h).
+void TevInstallQtPictures();

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_program.h"
+#include "platform/qt/qt_pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   // always written and read with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
   application.setWindowIcon(TevApplicationIcon());
+  TevInstallQtPictures();
 
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
