@@ -11,6 +11,11 @@ TevPromptSink& Sink() {
   return sink;
 }
 
+TevPromptSink& EntitySink() {
+  static TevPromptSink sink;
+  return sink;
+}
+
 }  // namespace
 
 TevPromptSink TevSetPromptSink(TevPromptSink sink) { return std::exchange(Sink(), std::move(sink)); }
@@ -19,7 +24,15 @@ void TevShowPromptText(const std::string& text) {
   if (Sink()) Sink()(text);
 }
 
-void TevShowPromptId(int id) {
+void TevShowPrompt(int id) {
   std::string text;
   TevShowPromptText(TevLoadStringId(text, id));
+}
+
+TevPromptSink TevSetEntityInfoSink(TevPromptSink sink) {
+  return std::exchange(EntitySink(), std::move(sink));
+}
+
+void TevShowEntityInfo(const std::string& text) {
+  if (EntitySink()) EntitySink()(text);
 }

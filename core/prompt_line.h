@@ -15,4 +15,9 @@ TevPromptSink TevSetPromptSink(TevPromptSink sink);
 void TevShowPromptText(const std::string& text);
 
 // Shows string-table text id (an empty line when there is none).
-void TevShowPromptId(int id);
+void TevShowPrompt(int id);
+
+// The entity pane beside the prompt line: the name or kind of the entity
+// under a resting mouse. Installed and shown the same way.
+TevPromptSink TevSetEntityInfoSink(TevPromptSink sink);
+void TevShowEntityInfo(const std::string& text);

@@ -15,7 +15,7 @@ void ExchangeBorderShape(TevDrawing* drawing, Value& (TevDrawing::*field)(), Val
     drawing->UpdateBorderRectangle();
     drawing->Regenerate();
   }
-  TevShowPromptId(text);
+  TevShowPrompt(text);
 }
 
 }  // namespace
@@ -25,9 +25,9 @@ void ExchangeBorderShape(TevDrawing* drawing, Value& (TevDrawing::*field)(), Val
 TEV_MESSAGE_ACTION::TEV_MESSAGE_ACTION(TevDrawing* owner, int message)
     : TEV_ACTION_BASE(owner), message_(message) {}
 
-void TEV_MESSAGE_ACTION::Undo() { TevShowPromptId(message_); }
+void TEV_MESSAGE_ACTION::Undo() { TevShowPrompt(message_); }
 
-void TEV_MESSAGE_ACTION::Redo() { TevShowPromptId(message_ + TEV_STR_REDO_OFFSET); }
+void TEV_MESSAGE_ACTION::Redo() { TevShowPrompt(message_ + TEV_STR_REDO_OFFSET); }
 
 // -- regeneration
 

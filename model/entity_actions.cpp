@@ -84,7 +84,7 @@ void TEV_ERASE_ACTION::Undo() {
     entity->OnAdded();
     entity->Draw();
   }
-  TevShowPromptId(TEV_STR_UNDO_ERASE);
+  TevShowPrompt(TEV_STR_UNDO_ERASE);
   if (regenerate_) RegenerateDrawing();
 }
 
@@ -102,7 +102,7 @@ void TEV_ERASE_ACTION::Redo() {
   }
   for (TEV_ENTITY* entity : going)
     if (TakeOut(drawing, entity)) held_.emplace_back(entity);
-  TevShowPromptId(TEV_STR_UNDO_ERASE + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_ERASE + TEV_STR_REDO_OFFSET);
   if (regenerate_) RegenerateDrawing();
 }
 
@@ -128,7 +128,7 @@ void TEV_OBJECT_EDIT_ACTION::Exchange() {
 void TEV_OBJECT_EDIT_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   Exchange();
-  TevShowPromptId(TEV_STR_UNDO_OBJECT_EDIT);
+  TevShowPrompt(TEV_STR_UNDO_OBJECT_EDIT);
   RegenerateDrawing();
 }
 
@@ -136,5 +136,5 @@ void TEV_OBJECT_EDIT_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   Exchange();
   RegenerateDrawing();
-  TevShowPromptId(TEV_STR_UNDO_OBJECT_EDIT + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_OBJECT_EDIT + TEV_STR_REDO_OFFSET);
 }

@@ -73,7 +73,7 @@ void TEV_NODE_EDIT_ACTION::Undo() {
   MergeAll(drawing, numbers);
   drawing->PurgeUnusedNodes();
   RegenerateDrawing();
-  TevShowPromptId(TEV_STR_UNDO_NODE_EDIT);
+  TevShowPrompt(TEV_STR_UNDO_NODE_EDIT);
 }
 
 void TEV_NODE_EDIT_ACTION::Redo() {
@@ -103,7 +103,7 @@ void TEV_NODE_EDIT_ACTION::Redo() {
   MergeAll(drawing, numbers);
   drawing->PurgeUnusedNodes();
   RegenerateDrawing();
-  TevShowPromptId(TEV_STR_UNDO_NODE_EDIT + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_NODE_EDIT + TEV_STR_REDO_OFFSET);
   for (int kind = 0; kind < TevDrawingAidsSettings::NodeFollowKindCount; ++kind)
     TevSetNodeFollows(kind, current[kind]);
 }
@@ -138,7 +138,7 @@ void TEV_END_EDIT_ACTION::MoveEnd(const GeoPoint2& from, const GeoPoint2& to) {
 void TEV_END_EDIT_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   MoveEnd(newEnd_, oldEnd_);
-  TevShowPromptId(TEV_STR_UNDO_END_EDIT);
+  TevShowPrompt(TEV_STR_UNDO_END_EDIT);
   if (TEV_ENTITY* member = drawing ? drawing->GetEntityById(handle_) : nullptr) member->UpdateFromNodes();
   RegenerateDrawing();
 }
@@ -146,7 +146,7 @@ void TEV_END_EDIT_ACTION::Undo() {
 void TEV_END_EDIT_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   MoveEnd(oldEnd_, newEnd_);
-  TevShowPromptId(TEV_STR_UNDO_END_EDIT + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_END_EDIT + TEV_STR_REDO_OFFSET);
   if (TEV_ENTITY* member = drawing ? drawing->GetEntityById(handle_) : nullptr) member->UpdateFromNodes();
   RegenerateDrawing();
 }

@@ -41,14 +41,14 @@ void TEV_MOVE_ACTION::Apply(double dx, double dy) {
 void TEV_MOVE_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   Apply(-dx_, -dy_);
-  TevShowPromptId(TEV_STR_UNDO_MOVE);
+  TevShowPrompt(TEV_STR_UNDO_MOVE);
   RegenerateDrawing();
 }
 
 void TEV_MOVE_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   Apply(dx_, dy_);
-  TevShowPromptId(TEV_STR_UNDO_MOVE + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_MOVE + TEV_STR_REDO_OFFSET);
   RegenerateDrawing();
 }
 
@@ -63,13 +63,13 @@ void TEV_ROTATE_ACTION::Apply(double angle) {
 void TEV_ROTATE_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   Apply(-angle_);
-  TevShowPromptId(TEV_STR_UNDO_ROTATE);
+  TevShowPrompt(TEV_STR_UNDO_ROTATE);
   RegenerateDrawing();
 }
 
 void TEV_ROTATE_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   Apply(angle_);
-  TevShowPromptId(TEV_STR_UNDO_ROTATE + TEV_STR_REDO_OFFSET);
+  TevShowPrompt(TEV_STR_UNDO_ROTATE + TEV_STR_REDO_OFFSET);
   RegenerateDrawing();
 }

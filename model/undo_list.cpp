@@ -55,7 +55,7 @@ void TevUndoList::DiscardRedo() {
 
 void TevUndoList::Undo() {
   if (position_ == 0) {
-    TevShowPromptId(TEV_STR_NOTHING_TO_UNDO);
+    TevShowPrompt(TEV_STR_NOTHING_TO_UNDO);
     return;
   }
   DiscardRedo();
@@ -69,11 +69,11 @@ void TevUndoList::Undo() {
 
 void TevUndoList::Redo() {
   if (actions_.empty()) {
-    TevShowPromptId(TEV_STR_NOTHING_TO_REDO);
+    TevShowPrompt(TEV_STR_NOTHING_TO_REDO);
     return;
   }
   if (position_ == Size()) {
-    TevShowPromptId(TEV_STR_LAST_NOT_UNDO);
+    TevShowPrompt(TEV_STR_LAST_NOT_UNDO);
     return;
   }
   do {

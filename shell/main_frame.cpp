@@ -47,7 +47,10 @@ CTevMainFrame::CTevMainFrame(CTevNorvaApp& app)
     : app_(app), inputBarHandler_(std::make_unique<InputBarHandler>(*this)) {}
 
 CTevMainFrame::~CTevMainFrame() {
-  if (window_) TevSetPromptSink(nullptr);
+  if (window_) {
+    TevSetPromptSink(nullptr);
+    TevSetEntityInfoSink(nullptr);
+  }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
 }
@@ -72,6 +75,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   HideSettingsBar();
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
+  TevSetEntityInfoSink([this](const std::string& text) { SetEntityInfoText(text); });
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();

@@ -172,10 +172,13 @@ TEST_F(FrameTest, PromptLineAndEntityPane) {
   EXPECT_EQ(frame_->EntityInfoText(), "DUVAR");
   EXPECT_TRUE(FrameWindow().ScreenTexts().empty());
 
-  TevShowPromptId(24790);  // the program-wide prompt service ends here
+  TevShowPrompt(24790);  // the program-wide prompt service ends here
   EXPECT_EQ(frame_->PromptText(), "Ortho modu inaktif.");
+  TevShowEntityInfo("KOLON");
+  EXPECT_EQ(frame_->EntityInfoText(), "KOLON");
   app_.reset();
   TevShowPromptText("after the frame");  // goes nowhere once the frame is gone
+  TevShowEntityInfo("after the frame");
 }
 
 TEST_F(FrameTest, HiddenGreetingNeedsAllFourWallValues) {
