@@ -83,6 +83,15 @@ void Unlink(TevList& list, TevListNode* node) {
   else list.tail = node->previous;
 }
 
+// Frees an unlinked node and counts the removal; returns its item.
+void* Release(TevList& list, TevListNode* node) {
+  void* item = node->item;
+  delete node;
+  ++list.changes;
+  if (--list.count <= 0) list.head = list.tail = list.cursor = nullptr, list.count = 0;
+  return item;
+}
+
 }  // namespace
 
 int ListInsert(TevList* list, int where, void* item) {
@@ -101,6 +110,7 @@ int ListInsert(TevList* list, int where, void* item) {
   }
   list->cursor = node;
   ++list->count;
+  ++list->changes;
   return 1;
 }
 
@@ -130,10 +140,14 @@ void* ListRemove(TevList* list, int which, int then) {
     default: if (victim == cursor) list->cursor = list->head; break;
   }
 
-  void* item = victim->item;
-  delete victim;
-  if (--list->count <= 0) *list = TevList{};
-  return item;
+  return Release(*list, victim);
+}
+
+void* ListRemoveNode(TevList* list, TevListNode* node) {
+  if (!list || !node) return nullptr;
+  Unlink(*list, node);
+  if (list->cursor == node) list->cursor = node->next ? node->next : list->head;
+  return Release(*list, node);
 }
 
 bool ListIsPlainKind(int kind) {

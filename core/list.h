@@ -19,6 +19,9 @@ struct TevList {
   TevListNode* tail;    // null when empty
   TevListNode* cursor;  // null exactly when empty
   std::int32_t count;
+  // Rises with every insertion and removal (wrapping round), so an index
+  // kept beside the list can tell that someone else changed it.
+  std::uint32_t changes;
 };
 
 // Places for the where / which / then arguments.
@@ -71,6 +74,11 @@ int ListInsert(TevList* list, int where, void* item);
 // removed cursor its former neighbours count. Any other then leaves the
 // cursor where it is, or puts it on the head when the cursor was removed.
 void* ListRemove(TevList* list, int which, int then);
+
+// Unlinks a node known to be in the list and returns its item, without
+// walking the list. A cursor on it moves to the node after it (the head when
+// none); any other cursor stays.
+void* ListRemoveNode(TevList* list, TevListNode* node);
 
 // Record kinds ListDestroyAll can free: plain heap blocks without
 // destructors, made with ListNewPlainRecord. 62 is GeoNumberedPoint.

@@ -18,11 +18,13 @@ bool SamePlace(double x, double y, double refX, double refY) {
   return std::fabs(x - refX) <= GeoTol(refX) && std::fabs(y - refY) <= GeoTol(refY);
 }
 
+int32_t HandleOf(const void* item) { return static_cast<const TEV_ENTITY*>(item)->handle; }
+
 }  // namespace
 
 TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
-      nodes_(ListCreate()), undo_(std::make_unique<TevUndoList>(this)) {
+      nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_), undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
   TevByteView aids = TevGS().DrawingAids();
@@ -50,58 +52,56 @@ void TevDrawing::Clear() {
 }
 
 TEV_ENTITY* TevDrawing::GetEntityById(int32_t handle) const {
-  for (TevListNode* n = Entities()->head; n; n = n->next)
-    if (static_cast<TEV_ENTITY*>(n->item)->handle == handle) return static_cast<TEV_ENTITY*>(n->item);
-  return nullptr;
+  TevListNode* n = entityIndex_.Find(handle);
+  return n ? static_cast<TEV_ENTITY*>(n->item) : nullptr;
 }
 
-TEV_NODE* TevDrawing::GetNodeById(int32_t number) const {
-  for (TevListNode* n = nodes_->head; n; n = n->next)
-    if (static_cast<TEV_NODE*>(n->item)->number == number) return static_cast<TEV_NODE*>(n->item);
-  return nullptr;
-}
+TEV_NODE* TevDrawing::GetNodeById(int32_t number) const { return nodeIndex_.ByNumber(number); }
 
 TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
-  for (TevListNode* n = nodes_->head; n; n = n->next) {
-    auto* node = static_cast<TEV_NODE*>(n->item);
-    if (node->active && GeoIsZero(node->x - x) && GeoIsZero(node->y - y)) return node;
-  }
+  auto here = [x, y](const TEV_NODE& node) {
+    return node.active && GeoIsZero(node.x - x) && GeoIsZero(node.y - y);
+  };
+  if (TEV_NODE* node = nodeIndex_.First(x, y, GEO_EPS, GEO_EPS, here)) return node;
   auto* node = new TEV_NODE(this, x, y);
   node->AssignId();
-  ListInsert(nodes_, TEV_LIST_TAIL, node);
+  AddNode(node);
   return node;
 }
 
-void TevDrawing::AddEntity(TEV_ENTITY* entity) { ListInsert(Entities(), TEV_LIST_TAIL, entity); }
+void TevDrawing::AddEntity(TEV_ENTITY* entity) { entityIndex_.Append(entity); }
 
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
-  TevList* entities = Entities();
-  ListSeek(entities, TEV_LIST_HEAD);
-  for (int k = 0; k < ListCount(entities); ++k, ListSeek(entities, TEV_LIST_NEXT)) {
-    if (ListCurrent(entities) == entity) {
-      ListRemove(entities, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-      if (entity->Selected()) ChangeSelectedCount(-1);
-      return true;
-    }
+  if (!entityIndex_.Remove(entity)) return false;
+  if (entity->Selected()) ChangeSelectedCount(-1);
+  return true;
+}
+
+bool TevDrawing::AddNode(TEV_NODE* node) { return nodeIndex_.Append(node); }
+
+bool TevDrawing::RemoveNode(TEV_NODE* node) { return nodeIndex_.Remove(node); }
+
+void TevDrawing::NodeMoved(TEV_NODE* node, double oldX, double oldY) { nodeIndex_.Moved(node, oldX, oldY); }
+
+template <class Unwanted>
+int TevDrawing::FreeNodesWhere(Unwanted unwanted) {
+  int removed = 0;
+  for (TevListNode* n = nodes_->head; n;) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    n = n->next;
+    if (!unwanted(*node) || !RemoveNode(node)) continue;
+    if (capturedNode_ == node) capturedNode_ = nullptr;
+    delete node;
+    ++removed;
   }
-  return false;
+  return removed;
 }
 
 int TevDrawing::PurgeFreeNodes() {
-  int removed = 0;
-  ListSeek(nodes_, TEV_LIST_HEAD);
-  for (int k = ListCount(nodes_); k > 0; --k) {
-    auto* node = static_cast<TEV_NODE*>(ListCurrent(nodes_));
-    node->PurgeMissing();
-    if (node->CountAttached() == 0 && !node->firstDefining && !node->secondDefining) {
-      ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-      delete node;
-      ++removed;
-    } else {
-      ListSeek(nodes_, TEV_LIST_NEXT);
-    }
-  }
-  return removed;
+  return FreeNodesWhere([](TEV_NODE& node) {
+    node.PurgeMissing();
+    return node.CountAttached() == 0 && !node.firstDefining && !node.secondDefining;
+  });
 }
 
 void TevDrawing::NoteHandle(int32_t handle) {
@@ -132,25 +132,18 @@ void TevDrawing::ChangeSelectedCount(int delta) {
 }
 
 TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {
-  for (TevListNode* n = nodes_->head; n; n = n->next) {
-    auto* node = static_cast<TEV_NODE*>(n->item);
-    if (SamePlace(node->x, node->y, x, y)) return node;
-  }
-  return nullptr;
+  auto here = [x, y](const TEV_NODE& node) { return SamePlace(node.x, node.y, x, y); };
+  return nodeIndex_.First(x, y, GeoTol(x), GeoTol(y), here);
 }
 
 TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
-  ListSeek(nodes_, TEV_LIST_HEAD);
-  for (int k = ListCount(nodes_); k > 0; --k) {
-    auto* other = static_cast<TEV_NODE*>(ListCurrent(nodes_));
-    if (other == node || !SamePlace(other->x, other->y, node->x, node->y)) {
-      ListSeek(nodes_, TEV_LIST_NEXT);
-      continue;
-    }
-    TransferNodeAttachments(node, other);
-    ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-    if (capturedNode_ == other) capturedNode_ = node;
-    delete other;
+  double x = node->x, y = node->y;
+  auto other = [node, x, y](const TEV_NODE& o) { return &o != node && SamePlace(o.x, o.y, x, y); };
+  for (TEV_NODE* coincident : nodeIndex_.All(x, y, GeoTol(x), GeoTol(y), other)) {
+    TransferNodeAttachments(node, coincident);
+    if (!RemoveNode(coincident)) continue;
+    if (capturedNode_ == coincident) capturedNode_ = node;
+    delete coincident;
   }
   return node;
 }
@@ -172,21 +165,11 @@ void TevDrawing::TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other) {
 }
 
 int TevDrawing::PurgeUnusedNodes() {
-  int removed = 0;
-  ListSeek(nodes_, TEV_LIST_HEAD);
-  for (int k = ListCount(nodes_); k > 0; --k) {
-    auto* node = static_cast<TEV_NODE*>(ListCurrent(nodes_));
-    if (!node->IsOrphan()) {
-      ListSeek(nodes_, TEV_LIST_NEXT);
-      continue;
-    }
-    node->EraseMarker();
-    ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-    if (capturedNode_ == node) capturedNode_ = nullptr;
-    delete node;
-    ++removed;
-  }
-  return removed;
+  return FreeNodesWhere([](TEV_NODE& node) {
+    if (!node.IsOrphan()) return false;
+    node.EraseMarker();
+    return true;
+  });
 }
 
 void TevDrawing::ToggleWorkingMode() {

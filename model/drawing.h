@@ -13,7 +13,9 @@
 #include "core/dxf_document.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "model/keyed_list_index.h"
 #include "model/layer_table.h"
+#include "model/node_index.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
@@ -58,15 +60,26 @@ class TevDrawing {
   const TevLayerTable& Layers() const { return layers_; }
   bool LayerOn(int layer) const { return layers_.IsOn(layer); }
 
+  // The first entity (node) of the list with the handle (number), or null;
+  // through the indexes, without a walk.
   TEV_ENTITY* GetEntityById(int32_t handle) const;
   TEV_NODE* GetNodeById(int32_t number) const;
-  // The active node at (x, y) within 1e-7 per coordinate, or a new one
-  // there with a new number, added to the node list.
+  // The first active node in list order at (x, y) within 1e-7 per
+  // coordinate, or a new one there with a new number, added to the node
+  // list.
   TEV_NODE* FindOrAddNode(double x, double y);
   // Appends an entity at the tail of the entity list; the drawing owns it.
   void AddEntity(TEV_ENTITY* entity);
   // Takes an entity out of the entity list (not freed); false if absent.
   bool RemoveEntity(TEV_ENTITY* entity);
+  // Appends a node at the tail of the node list; the drawing owns it. False,
+  // nothing changed, when memory is exhausted.
+  bool AddNode(TEV_NODE* node);
+  // Takes a node out of the node list (not freed); false if absent.
+  bool RemoveNode(TEV_NODE* node);
+  // Keeps the position index right after a node of the drawing moved from
+  // (oldX, oldY) (TEV_NODE::SetPosition calls it).
+  void NodeMoved(TEV_NODE* node, double oldX, double oldY);
   // Removes nodes that nothing refers to any longer and frees them.
   int PurgeFreeNodes();
   // The first node within 1e-7 + 1e-7 |v| of (x, y) per coordinate, or null.
@@ -150,11 +163,18 @@ class TevDrawing {
 
  private:
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
+  // Takes out and frees the nodes for which unwanted holds, in list order.
+  template <class Unwanted>
+  int FreeNodesWhere(Unwanted unwanted);
 
   TevProjectCounters ownCounters_;
   TevProjectCounters* counters_;
   DxfDocument* document_;
   TevList* nodes_;
+  // Lookups of the lists; they follow the lists even when these change
+  // behind them (see keyed_list_index.h).
+  mutable TevKeyedListIndex entityIndex_;
+  mutable TevNodeIndex nodeIndex_;
   TevLayerTable layers_;
   TevDrawingView* view_ = nullptr;
   TevDrawingHost* host_ = nullptr;

@@ -86,14 +86,11 @@ bool NearlyEqualTo(double a, double b) { return std::fabs(a - b) <= GeoTol(b); }
 }  // namespace
 
 TEV_ENTITY::TEV_ENTITY(TevDrawing* owner, int pointCount)
-    : drawing(owner), outline(ListCreate()) {
+    : drawing(owner), outline(&outlinePieces_) {
   if (pointCount > 0) AddPoints(pointCount);
 }
 
-TEV_ENTITY::~TEV_ENTITY() {
-  TevListFreeSegments(outline);
-  ListDestroy(outline);
-}
+TEV_ENTITY::~TEV_ENTITY() { TevListFreeSegments(outline); }
 
 // -- virtual operations with a base behaviour
 

@@ -165,25 +165,30 @@ class TEV_ENTITY {
   void WriteGpdCommon(GPD_FILE& gpd) const;
   void ReadGpdCommon(const GPD_FILE& gpd);
 
-  // -- data, in the order of the record
+  // -- data, largest first so that no padding is wasted (the records keep
+  // their own order)
   TevDrawing* drawing;
   std::vector<int32_t> nodeIds;
-  int32_t notAllowedWorkingMode = 2;  // NOT_ALLOWED_WORKING_MODE
-  double delta = 0;                   // DELTA
-  int32_t layer = 0;
   std::vector<int32_t> children;      // CHILD handles
   std::vector<int32_t> parents;       // PARENT handles
   std::string entityId;               // ENTITYID, at most 19 characters
+  std::vector<double> X, Y, Z;        // PCOUNT points
+  GeoBox box{0, 0, 0, 0};
+  double delta = 0;                   // DELTA
   double thickness = 0;
-  int32_t handle = 0;
   double elevation = 0;
-  int32_t color = 4;
+  double planAngle = 0;
   TevList* outline;                   // outline pieces (TevSegmentRecord), owned
+  int32_t notAllowedWorkingMode = 2;  // NOT_ALLOWED_WORKING_MODE
+  int32_t layer = 0;
+  int32_t handle = 0;
+  int32_t color = 4;
   int32_t drawPass = 0;
   int32_t stateFlags = 0;
   int32_t optionFlags = 0;
   int32_t typeCode = 0;
-  GeoBox box{0, 0, 0, 0};
-  std::vector<double> X, Y, Z;        // PCOUNT points
-  double planAngle = 0;
+
+ private:
+  // The outline list lives inside the entity: one heap block fewer each.
+  TevList outlinePieces_ = {};
 };

@@ -82,19 +82,12 @@ void TevSetNodeFollows(int kind, bool on) {
 TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* first,
                    const TEV_ENTITY* second)
     : firstDefining(first ? first->handle : 0), secondDefining(second ? second->handle : 0),
-      x(px), y(py), drawing(owner) {
-  for (TevList*& list : lists_) list = ListCreate();
-}
+      x(px), y(py), drawing(owner) {}
 
 TEV_NODE::~TEV_NODE() { Clear(); }
 
 void TEV_NODE::Clear() {
-  for (TevList*& list : lists_) {
-    if (!list) continue;
-    FreeAll(list);
-    ListDestroy(list);
-    list = nullptr;
-  }
+  for (TevList& list : lists_) FreeAll(&list);
 }
 
 TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
@@ -107,7 +100,7 @@ TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
     ok = file.ReadCount(count, sizeof(int32_t));
     for (int32_t k = 0; ok && k < count; ++k) {
       int32_t handle = 0;
-      ok = file.ReadInt(handle) && Append(node->lists_[i], handle);
+      ok = file.ReadInt(handle) && Append(node->ListByIndex(i), handle);
     }
   }
   if (!ok) {
@@ -123,7 +116,7 @@ bool TEV_NODE::Write(TEV_FILE& file) const {
   bool ok = file.WriteInt(firstDefining) && file.WriteInt(secondDefining) && file.WriteDouble(x) &&
             file.WriteDouble(y) && file.WriteInt(number) && file.WriteByte(active);
   for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = lists_[i];
+    TevList* list = ListByIndex(i);
     ok = file.WriteInt(ListCount(list));
     ListSeek(list, TEV_LIST_HEAD);
     for (int k = 0; ok && k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
@@ -141,12 +134,18 @@ TEV_NODE* TEV_NODE::Clone() const {
   copy->savedX = savedX;
   copy->savedY = savedY;
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = lists_[i];
+    TevList* list = ListByIndex(i);
     ListSeek(list, TEV_LIST_HEAD);
     for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
-      Append(copy->lists_[i], HandleOf(list));
+      Append(copy->ListByIndex(i), HandleOf(list));
   }
   return copy;
+}
+
+void TEV_NODE::SetPosition(double px, double py) {
+  double oldX = x, oldY = y;
+  x = px, y = py;
+  if (drawing) drawing->NodeMoved(this, oldX, oldY);
 }
 
 void TEV_NODE::AssignId() {
@@ -183,8 +182,8 @@ double TEV_NODE::MemberAngle(const TEV_ENTITY* member) const {
 }
 
 bool TEV_NODE::Holds(int32_t handle) const {
-  for (TevList* list : lists_) {
-    TevListNode* n = list->head;
+  for (TevList& list : lists_) {
+    TevListNode* n = list.head;
     for (; n; n = n->next)
       if (*static_cast<int32_t*>(n->item) == handle) return true;
   }
@@ -193,7 +192,7 @@ bool TEV_NODE::Holds(int32_t handle) const {
 
 void TEV_NODE::Attach(const TEV_ENTITY* entity) {
   int index = ListIndexOf(entity->typeCode);
-  TevList* list = lists_[index];
+  TevList* list = ListByIndex(index);
   for (TevListNode* n = list->head; n; n = n->next)
     if (*static_cast<int32_t*>(n->item) == entity->handle) return;
   if (!Ordered(index) || ListCount(list) == 0) {
@@ -217,7 +216,7 @@ void TEV_NODE::Attach(const TEV_ENTITY* entity) {
 }
 
 void TEV_NODE::Detach(const TEV_ENTITY* entity) {
-  TevList* list = lists_[ListIndexOf(entity->typeCode)];
+  TevList* list = ListByIndex(ListIndexOf(entity->typeCode));
   ListSeek(list, TEV_LIST_HEAD);
   for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) {
     if (HandleOf(list) == entity->handle) {
@@ -234,12 +233,12 @@ TEV_ENTITY* TEV_NODE::GetEntity(TevList* list) const {
 
 int TEV_NODE::CountAttached() const {
   int total = 0;
-  for (TevList* list : lists_) total += ListCount(list);
+  for (const TevList& list : lists_) total += ListCount(&list);
   return total;
 }
 
 TEV_ENTITY* TEV_NODE::FirstColumn() const {
-  TevList* list = lists_[TEV_NODE_COLUMNS];
+  TevList* list = ListByIndex(TEV_NODE_COLUMNS);
   ListSeek(list, TEV_LIST_HEAD);
   return GetEntity(list);
 }
@@ -248,7 +247,7 @@ bool TEV_NODE::IsFree() const {
   if (drawing && !drawing->IsStory()) return true;
   for (int i : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_COLUMNS, TEV_NODE_AXES,
                 TEV_NODE_FOUNDATIONS, TEV_NODE_STAIRS})
-    if (ListCount(lists_[i]) > 0) return false;
+    if (ListCount(ListByIndex(i)) > 0) return false;
   return true;
 }
 
@@ -257,14 +256,15 @@ bool TEV_NODE::IsOrphan() const {
     return false;
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
     if (i == TEV_NODE_AXES) continue;
-    for (TevListNode* n = lists_[i]->head; n; n = n->next)
+    for (TevListNode* n = ListByIndex(i)->head; n; n = n->next)
       if (drawing && drawing->GetEntityById(*static_cast<int32_t*>(n->item))) return false;
   }
   return true;
 }
 
 void TEV_NODE::PurgeMissing() {
-  for (TevList* list : lists_) {
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
+    TevList* list = ListByIndex(i);
     ListSeek(list, TEV_LIST_HEAD);
     for (int k = ListCount(list); k > 0; --k) {
       if (drawing && drawing->GetEntityById(HandleOf(list))) {
@@ -283,7 +283,7 @@ void TEV_NODE::ReplaceNodeIdIn(TEV_ENTITY* entity, const TEV_NODE& other) const 
 
 std::vector<int32_t> TEV_NODE::Handles(int index) const {
   std::vector<int32_t> handles;
-  for (TevListNode* n = lists_[index]->head; n; n = n->next)
+  for (TevListNode* n = ListByIndex(index)->head; n; n = n->next)
     handles.push_back(*static_cast<int32_t*>(n->item));
   return handles;
 }
@@ -299,7 +299,7 @@ std::vector<TEV_ENTITY*> TEV_NODE::Entities(int index) const {
 int TEV_NODE::CountFixedAttached() const {
   int total = 0;
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
-    if (i != TEV_NODE_AXES && !Follows(i)) total += ListCount(lists_[i]);
+    if (i != TEV_NODE_AXES && !Follows(i)) total += ListCount(ListByIndex(i));
   return total;
 }
 
@@ -337,7 +337,7 @@ void TEV_NODE::TransferFixedTo(TEV_NODE* newNode) {
       ReplaceNodeIdIn(entity, *newNode);
       newNode->Attach(entity);
     }
-    FreeAll(lists_[index]);
+    FreeAll(ListByIndex(index));
   }
   bool wallsStay = !TevNodeFollows(Follow::Walls), beamsStay = !TevNodeFollows(Follow::Beams);
   if (!drawing || (!wallsStay && !beamsStay)) return;

@@ -49,9 +49,11 @@ class TEV_NODE {
   TEV_NODE* Clone() const;
   void AssignId();
 
-  void SetPosition(double px, double py) { x = px, y = py; }
+  // Positions change only through these while the node is in a drawing:
+  // the drawing's position index follows them.
+  void SetPosition(double px, double py);
   void SavePosition() { savedX = x, savedY = y; }
-  void RestorePosition() { x = savedX, y = savedY; }
+  void RestorePosition() { SetPosition(savedX, savedY); }
   void ClearDefiningEntities() { firstDefining = secondDefining = 0; }
   double DistanceTo(double px, double py) const;
 
@@ -64,16 +66,16 @@ class TEV_NODE {
   double MemberAngle(const TEV_ENTITY* member) const;
   // The entity whose handle the list's current item holds.
   TEV_ENTITY* GetEntity(TevList* list) const;
-  TevList* ListByIndex(int index) const { return lists_[index]; }
+  TevList* ListByIndex(int index) const { return &lists_[index]; }
   static int ListIndexOf(int typeCode);
   bool Holds(int32_t handle) const;
 
-  int CountWalls() const { return ListCount(lists_[TEV_NODE_WALLS]); }
-  int CountBeams() const { return ListCount(lists_[TEV_NODE_BEAMS]); }
-  int CountColumns() const { return ListCount(lists_[TEV_NODE_COLUMNS]); }
-  int CountAxes() const { return ListCount(lists_[TEV_NODE_AXES]); }
-  int CountFoundations() const { return ListCount(lists_[TEV_NODE_FOUNDATIONS]); }
-  int CountStairs() const { return ListCount(lists_[TEV_NODE_STAIRS]); }
+  int CountWalls() const { return ListCount(&lists_[TEV_NODE_WALLS]); }
+  int CountBeams() const { return ListCount(&lists_[TEV_NODE_BEAMS]); }
+  int CountColumns() const { return ListCount(&lists_[TEV_NODE_COLUMNS]); }
+  int CountAxes() const { return ListCount(&lists_[TEV_NODE_AXES]); }
+  int CountFoundations() const { return ListCount(&lists_[TEV_NODE_FOUNDATIONS]); }
+  int CountStairs() const { return ListCount(&lists_[TEV_NODE_STAIRS]); }
   int CountAttached() const;
   // Entities of the kinds that stay behind when the node moves (axes never
   // count: they always stay).
@@ -151,6 +153,9 @@ class TEV_NODE {
   double savedX = 0, savedY = 0;
   double x, y;
   int32_t number = 0;
+  // The node's place in its drawing's node list (larger is further down),
+  // kept by the drawing's position index; 0 out of a drawing.
+  uint32_t order = 0;
   TevDrawing* drawing;
   uint8_t selected = 0;
   uint8_t active = 1;
@@ -165,5 +170,7 @@ class TEV_NODE {
   void CutNonJoiningPairs();
   void CutBeamsByPanels();
 
-  TevList* lists_[TEV_NODE_LIST_COUNT];
+  // Kept inside the node rather than on the heap: seven lists per node
+  // are most of its memory. Walks move their cursors even in const use.
+  mutable TevList lists_[TEV_NODE_LIST_COUNT] = {};
 };

@@ -64,7 +64,7 @@ void TEV_NODE_EDIT_ACTION::Undo() {
   }
   std::vector<int32_t> numbers;
   for (TEV_NODE* copy : copies) {
-    if (!ListInsert(drawing->Nodes(), TEV_LIST_TAIL, copy)) {
+    if (!drawing->AddNode(copy)) {
       delete copy;
       continue;
     }
@@ -99,7 +99,7 @@ void TEV_NODE_EDIT_ACTION::Redo() {
     numbers.push_back(node->number);
   }
   for (TEV_NODE* split : splits)
-    if (!ListInsert(drawing->Nodes(), TEV_LIST_TAIL, split)) delete split;
+    if (!drawing->AddNode(split)) delete split;
   MergeAll(drawing, numbers);
   drawing->PurgeUnusedNodes();
   RegenerateDrawing();

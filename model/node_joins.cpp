@@ -3,6 +3,7 @@
 // columns, between members that may not join, and by panels.
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/geo_intersect.h"
 #include "core/segment_record.h"
@@ -103,7 +104,7 @@ bool TEV_NODE::JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, i
 }
 
 TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
-  TevList* beams = lists_[TEV_NODE_BEAMS];
+  TevList* beams = ListByIndex(TEV_NODE_BEAMS);
   TEV_ENTITY* beam = GetEntity(beams);
   if (advance) ListSeek(beams, TEV_LIST_NEXT);
   return beam;
@@ -111,14 +112,10 @@ TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
 
 void TEV_NODE::SortByAngle() {
   for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
-    TevList* fresh = ListCreate();
-    if (!fresh) continue;
     std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
-    TevList* old = lists_[index];
-    lists_[index] = fresh;
+    TevList old = std::exchange(lists_[index], TevList{});
     for (TEV_ENTITY* member : members) Attach(member);
-    while (ListCount(old) > 0) std::free(ListRemove(old, TEV_LIST_HEAD, TEV_LIST_HEAD));
-    ListDestroy(old);
+    while (ListCount(&old) > 0) std::free(ListRemove(&old, TEV_LIST_HEAD, TEV_LIST_HEAD));
   }
 }
 

@@ -246,6 +246,39 @@ TEST_F(ListTest, DrainingFromTheHeadReturnsItemsInOrder) {
   EXPECT_EQ(Contents(), std::vector<int>{});
 }
 
+// Removing a known node: which node, and where the cursor stood.
+TEST_F(ListTest, RemovingAKnownNodeUnlinksItAndMovesOnlyACursorOnIt) {
+  struct Case {
+    int victim, cursor;
+    std::vector<int> left;
+    int cursorAfter;
+  } cases[] = {
+      {1, 3, {2, 3}, 3}, {3, 3, {1, 2}, 1}, {2, 2, {1, 3}, 3}, {2, 1, {1, 3}, 1},
+  };
+  for (const Case& c : cases) {
+    Fill({1, 2, 3});
+    TevListNode* victim = list_->head;
+    while (ValueOf(victim->item) != c.victim) victim = victim->next;
+    CursorTo(c.cursor);
+    EXPECT_EQ(ListRemoveNode(list_, victim), Item(c.victim));
+    EXPECT_EQ(Contents(), c.left) << "removing " << c.victim;
+    EXPECT_EQ(CurrentValue(), c.cursorAfter) << "removing " << c.victim << " under " << c.cursor;
+    while (ListCount(list_) > 0) ListRemove(list_, TEV_LIST_HEAD, TEV_LIST_HEAD);
+  }
+  Fill({5});
+  EXPECT_EQ(ListRemoveNode(list_, list_->head), Item(5));
+  EXPECT_EQ(Contents(), std::vector<int>{});
+}
+
+TEST_F(ListTest, EveryInsertionAndRemovalCountsAsAChange) {
+  uint32_t before = list_->changes;
+  Fill({1, 2});
+  ListRemove(list_, TEV_LIST_HEAD, TEV_LIST_HEAD);
+  ListRemoveNode(list_, list_->head);  // the list is empty again
+  ListRemove(list_, TEV_LIST_HEAD, TEV_LIST_HEAD);  // nothing to remove
+  EXPECT_EQ(list_->changes - before, 4u);
+}
+
 TEST_F(ListTest, DestroyOfNonEmptyListIsRefusedWithABox) {
   TevScriptedUserInterface ui;
   ui.SetMainWindow(reinterpret_cast<TevWindowHandle>(0x1234));  // the box still has no owner

@@ -1,0 +1,45 @@
+#include "model/node_grid.h"
+
+void TevNodeGrid::Clear() {
+  cells_.clear();
+  lastOrder_ = 0;
+}
+
+bool TevNodeGrid::CellOf(double v, int64_t* cell) {
+  // Whole millimetres lie in the middle of their cells, so a search about
+  // one touches a single cell.
+  double c = std::floor(v / kCell + 0.5);
+  if (!(std::fabs(c) < kMaxCell)) return false;  // also a NaN
+  *cell = static_cast<int64_t>(c);
+  return true;
+}
+
+int64_t TevNodeGrid::KeyOf(double x, double y) {
+  int64_t cx, cy;
+  return CellOf(x, &cx) && CellOf(y, &cy) ? Key(cx, cy) : kFar;
+}
+
+bool TevNodeGrid::Add(TEV_NODE* node) {
+  if (lastOrder_ == UINT32_MAX) return false;
+  node->order = ++lastOrder_;
+  cells_.emplace(KeyOf(node->x, node->y), node);
+  return true;
+}
+
+bool TevNodeGrid::Erase(int64_t key, const TEV_NODE* node) {
+  auto [from, to] = cells_.equal_range(key);
+  for (auto it = from; it != to; ++it) {
+    if (it->second == node) {
+      cells_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TevNodeGrid::Remove(TEV_NODE* node) { return Erase(KeyOf(node->x, node->y), node); }
+
+void TevNodeGrid::Moved(TEV_NODE* node, double oldX, double oldY) {
+  int64_t from = KeyOf(oldX, oldY), to = KeyOf(node->x, node->y);
+  if (from != to && Erase(from, node)) cells_.emplace(to, node);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The lookups of a drawing's node list: by number (TevKeyedListIndex) and
+// by position (TevNodeGrid), each kept up to date by the drawing's adds,
+// removals and moves and rebuilt when the list changed behind them. The
+// position searches return what a walk of the list in order returned: the
+// first node, or all of them in list order.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/list.h"
+#include "model/keyed_list_index.h"
+#include "model/node.h"
+#include "model/node_grid.h"
+
+
+
+class TevNodeIndex {
+ public:
+  explicit TevNodeIndex(TevList* nodes);
+
+  TEV_NODE* ByNumber(int32_t number);
+  bool Append(TEV_NODE* node);
+  bool Remove(TEV_NODE* node);
+  void Moved(TEV_NODE* node, double oldX, double oldY);
+
+  // The first node in list order within rx, ry of (x, y) for which match
+  // holds, or null. match decides; the box only narrows the search, so it
+  // must hold every node match accepts.
+  template <class Match>
+  TEV_NODE* First(double x, double y, double rx, double ry, Match match);
+  // Every such node, in list order.
+  template <class Match>
+  std::vector<TEV_NODE*> All(double x, double y, double rx, double ry, Match match);
+
+ private:
+  void SyncGrid();
+  bool GridCurrent() const { return gridValid_ && gridSeen_ == nodes_->changes; }
+
+  TevList* nodes_;
+  TevKeyedListIndex numbers_;
+  TevNodeGrid grid_;
+  uint32_t gridSeen_ = 0;
+  bool gridValid_ = false;
+};
+
+template <class Match>
+TEV_NODE* TevNodeIndex::First(double x, double y, double rx, double ry, Match match) {
+  SyncGrid();
+  TEV_NODE* first = nullptr;
+  auto earlier = [&](TEV_NODE* node) {
+    if ((!first || node->order < first->order) && match(*node)) first = node;
+  };
+  if (grid_.Near(x, y, rx, ry, earlier)) return first;
+  for (TevListNode* n = nodes_->head; n; n = n->next)
+    if (match(*static_cast<TEV_NODE*>(n->item))) return static_cast<TEV_NODE*>(n->item);
+  return nullptr;
+}
+
+template <class Match>
+std::vector<TEV_NODE*> TevNodeIndex::All(double x, double y, double rx, double ry, Match match) {
+  SyncGrid();
+  std::vector<TEV_NODE*> found;
+  auto keep = [&](TEV_NODE* node) {
+    if (match(*node)) found.push_back(node);
+  };
+  if (grid_.Near(x, y, rx, ry, keep)) {
+    std::sort(found.begin(), found.end(), [](const TEV_NODE* a, const TEV_NODE* b) { return a->order < b->order; });
+    return found;
+  }
+  for (TevListNode* n = nodes_->head; n; n = n->next) keep(static_cast<TEV_NODE*>(n->item));
+  return found;
+}

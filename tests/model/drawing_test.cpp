@@ -1,0 +1,299 @@
+#include "model/drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "core/geo_tolerance.h"
+#include "model/entity_actions.h"
+#include "model/entity_types.h"
+#include "model/node.h"
+#include "model/node_actions.h"
+#include "model/undo_list.h"
+#include "tests/model/model_doubles.h"
+
+namespace {
+
+// The answers of a walk of the lists in order: what the indexes must give.
+TEV_NODE* WalkNodeAt(const TevDrawing& drawing, double x, double y) {
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (std::fabs(node->x - x) <= GeoTol(x) && std::fabs(node->y - y) <= GeoTol(y)) return node;
+  }
+  return nullptr;
+}
+
+TEV_NODE* WalkActiveNodeAt(const TevDrawing& drawing, double x, double y) {
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (node->active && GeoIsZero(node->x - x) && GeoIsZero(node->y - y)) return node;
+  }
+  return nullptr;
+}
+
+TEV_NODE* WalkNodeById(const TevDrawing& drawing, int32_t number) {
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next)
+    if (static_cast<TEV_NODE*>(n->item)->number == number) return static_cast<TEV_NODE*>(n->item);
+  return nullptr;
+}
+
+TEV_ENTITY* WalkEntityById(const TevDrawing& drawing, int32_t handle) {
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next)
+    if (static_cast<TEV_ENTITY*>(n->item)->handle == handle) return static_cast<TEV_ENTITY*>(n->item);
+  return nullptr;
+}
+
+// Every node and entity of the drawing, and points just beside each node,
+// are found by the indexes as by the walk.
+void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
+  SCOPED_TRACE(after);
+  std::vector<GeoPoint2> probes;
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    EXPECT_EQ(drawing.GetNodeById(node->number), WalkNodeById(drawing, node->number));
+    for (double d : {0.0, 0.6e-7, -0.9e-7, 2e-7})
+      probes.push_back({node->x + d, node->y - d});
+  }
+  for (const GeoPoint2& p : probes) {
+    EXPECT_EQ(drawing.FindNodeAt(p.x, p.y), WalkNodeAt(drawing, p.x, p.y)) << p.x << ", " << p.y;
+    if (TEV_NODE* walked = WalkActiveNodeAt(drawing, p.x, p.y)) {
+      EXPECT_EQ(drawing.FindOrAddNode(p.x, p.y), walked) << p.x << ", " << p.y;
+    }
+  }
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+    int32_t handle = static_cast<TEV_ENTITY*>(n->item)->handle;
+    EXPECT_EQ(drawing.GetEntityById(handle), WalkEntityById(drawing, handle));
+  }
+  EXPECT_EQ(drawing.GetNodeById(-12345), nullptr);
+  EXPECT_EQ(drawing.GetEntityById(-12345), nullptr);
+}
+
+class DrawingLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SavedNodeFollows::SetAll(true); }
+
+  // A node added as it is, without looking for one already there.
+  TEV_NODE* PlainNode(double x, double y) {
+    auto* node = new TEV_NODE(&drawing_, x, y);
+    node->AssignId();
+    EXPECT_TRUE(drawing_.AddNode(node));
+    return node;
+  }
+  TestMember* AddWall(double x0, double y0, double x1, double y1) {
+    return AddMember(drawing_, TEV_TYPE_WALL, x0, y0, x1, y1);
+  }
+  void RecordCreation(TEV_ENTITY* entity) {
+    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
+    step.push_back(std::make_unique<TEV_CREATE_ACTION>(entity, false));
+    drawing_.UndoList().RecordStep(std::move(step));
+  }
+
+  SavedNodeFollows savedFollows_;
+  TevDrawing drawing_;
+  PromptRecorder prompts_;
+};
+
+TEST_F(DrawingLookupTest, AmongNodesWithinToleranceTheFirstInListOrderIsFound) {
+  // Four nodes within 1e-7 of the origin, none merged: later ones lie closer
+  // to some probes, but list order decides.
+  TEV_NODE* a = PlainNode(0.9e-7, 0);
+  TEV_NODE* b = PlainNode(0, 0);
+  TEV_NODE* c = PlainNode(-0.5e-7, 0.5e-7);
+  TEV_NODE* d = PlainNode(1.5e-7, 0);
+  struct Case {
+    const char* what;
+    double x, y;
+    TEV_NODE* found;
+  } cases[] = {
+      {"all four in reach", 0.5e-7, 0, a},
+      {"a out of reach on the left", -0.2e-7, 0, b},
+      {"only d and a", 1.8e-7, 0, a},
+      {"only d", 2.4e-7, 0, d},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(drawing_.FindOrAddNode(k.x, k.y), k.found) << k.what;
+    EXPECT_EQ(drawing_.FindNodeAt(k.x, k.y), k.found) << k.what;
+  }
+  EXPECT_EQ(ListCount(drawing_.Nodes()), 4) << "every probe found a node";
+
+  a->active = 0;
+  EXPECT_EQ(drawing_.FindOrAddNode(0.5e-7, 0), b) << "an inactive node is not offered for attaching";
+  EXPECT_EQ(drawing_.FindNodeAt(0.5e-7, 0), a) << "but is found by position";
+  ASSERT_TRUE(drawing_.RemoveNode(a));
+  delete a;
+  ASSERT_TRUE(drawing_.RemoveNode(b));
+  delete b;
+  EXPECT_EQ(drawing_.FindNodeAt(0, 0), c) << "the next in list order takes over";
+  ExpectIndexesAgree(drawing_, "removals");
+}
+
+TEST_F(DrawingLookupTest, HugeCoordinatesWhoseToleranceSpansManyCellsAreStillFound) {
+  // From 1e6 on the relative tolerance is a tenth of a metre and more: wider
+  // than a cell of the position index.
+  struct Case {
+    double x, y, dx, dy;  // the probe's offset, within the tolerance
+  } cases[] = {{1e6, -2e6, 0.05, 0.1}, {3e9, 1, 200, 1e-7}, {-7e12, 4e12, 5e5, 3e5}, {0, 9e15, 0, 8e8}};
+  for (const Case& k : cases) {
+    TEV_NODE* first = PlainNode(k.x, k.y);
+    PlainNode(k.x, k.y + k.dy / 2);
+    EXPECT_EQ(drawing_.FindNodeAt(k.x + k.dx, k.y + k.dy), first) << k.x << ", " << k.y;
+    EXPECT_EQ(drawing_.FindOrAddNode(k.x, k.y), first) << k.x << ", " << k.y;
+  }
+  TEV_NODE* nan = PlainNode(std::nan(""), 0);
+  EXPECT_EQ(drawing_.FindNodeAt(std::nan(""), 0), nullptr) << "not a number is nowhere";
+  EXPECT_NE(drawing_.FindOrAddNode(std::nan(""), 0), nan);
+  ExpectIndexesAgree(drawing_, "huge coordinates");
+}
+
+TEST_F(DrawingLookupTest, MovedNodesAreFoundWhereTheyAreNow) {
+  TEV_NODE* node = PlainNode(0, 0);
+  PlainNode(5, 5);
+  node->SavePosition();
+  node->SetPosition(3, 4);
+  EXPECT_EQ(drawing_.FindNodeAt(0, 0), nullptr);
+  EXPECT_EQ(drawing_.FindNodeAt(3, 4), node);
+  node->SetPosition(5, 5);
+  EXPECT_EQ(drawing_.FindNodeAt(5, 5), node) << "first in the list, though it came there last";
+  node->RestorePosition();
+  EXPECT_EQ(drawing_.FindOrAddNode(0, 0), node);
+  ExpectIndexesAgree(drawing_, "moves");
+
+  TEV_NODE* loose = node->Clone();  // of the drawing, not in its list
+  loose->SetPosition(8, 8);
+  EXPECT_EQ(drawing_.FindNodeAt(8, 8), nullptr);
+  delete loose;
+}
+
+TEST_F(DrawingLookupTest, ListsChangedWithoutTheDrawingAreFollowed) {
+  TEV_NODE* kept = PlainNode(2, 2);
+  auto* ahead = new TEV_NODE(&drawing_, 2, 2);
+  ahead->AssignId();
+  ListInsert(drawing_.Nodes(), TEV_LIST_HEAD, ahead);
+  EXPECT_EQ(drawing_.FindNodeAt(2, 2), ahead) << "put at the head, it comes first";
+  EXPECT_EQ(drawing_.GetNodeById(ahead->number), ahead);
+
+  ListSeek(drawing_.Nodes(), TEV_LIST_HEAD);
+  delete static_cast<TEV_NODE*>(ListRemove(drawing_.Nodes(), TEV_LIST_CURRENT, TEV_LIST_NEXT));
+  EXPECT_EQ(drawing_.FindNodeAt(2, 2), kept);
+  EXPECT_EQ(drawing_.GetNodeById(kept->number + 1), nullptr) << "no trace of the freed node";
+
+  TestMember* wall = AddWall(0, 0, 1, 0);
+  ListRemove(drawing_.Entities(), TEV_LIST_HEAD, TEV_LIST_HEAD);
+  EXPECT_EQ(drawing_.GetEntityById(wall->handle), nullptr);
+  EXPECT_FALSE(drawing_.RemoveEntity(wall));
+  ListInsert(drawing_.Entities(), TEV_LIST_TAIL, wall);
+  EXPECT_EQ(drawing_.GetEntityById(wall->handle), wall);
+  ExpectIndexesAgree(drawing_, "changes behind the drawing");
+}
+
+TEST_F(DrawingLookupTest, SharedHandlesAndNumbersGiveTheFirstInListOrder) {
+  // Entities without a handle of their own all hold 0.
+  std::vector<TestMember*> walls;
+  for (int i = 0; i < 3; ++i) {
+    walls.push_back(new TestMember(&drawing_, TEV_TYPE_WALL));
+    drawing_.AddEntity(walls.back());
+  }
+  ASSERT_TRUE(drawing_.RemoveEntity(walls[1]));
+  EXPECT_EQ(drawing_.GetEntityById(0), walls[0]);
+  ASSERT_TRUE(drawing_.RemoveEntity(walls[0]));
+  EXPECT_EQ(drawing_.GetEntityById(0), walls[2]);
+  drawing_.AddEntity(walls[0]);
+  drawing_.AddEntity(walls[1]);
+  EXPECT_EQ(drawing_.GetEntityById(0), walls[2]);
+  ExpectIndexesAgree(drawing_, "shared handles");
+
+  TEV_NODE* one = PlainNode(0, 5);
+  auto* twin = new TEV_NODE(&drawing_, 0, 6);
+  twin->number = one->number;
+  drawing_.AddNode(twin);
+  EXPECT_EQ(drawing_.GetNodeById(one->number), one);
+  ASSERT_TRUE(drawing_.RemoveNode(one));
+  EXPECT_EQ(drawing_.GetNodeById(twin->number), twin);
+  EXPECT_FALSE(drawing_.RemoveNode(one)) << "no longer there";
+  delete one;
+}
+
+TEST_F(DrawingLookupTest, MergingAndPurgingKeepTheIndexesRight) {
+  TestMember* wall = AddWall(0, 0, 4, 0);
+  TEV_NODE* end = wall->GetNode(1);
+  int32_t merged[] = {PlainNode(4, 0.5e-7)->number, PlainNode(4 - 0.5e-7, 0)->number};
+  PlainNode(9, 9);  // free: purged below
+  EXPECT_EQ(drawing_.MergeCoincidentNodes(end), end);
+  EXPECT_EQ(ListCount(drawing_.Nodes()), 3);
+  EXPECT_EQ(drawing_.FindNodeAt(4, 0.5e-7), end);
+  for (int32_t number : merged) EXPECT_EQ(drawing_.GetNodeById(number), nullptr) << "merged away";
+  ExpectIndexesAgree(drawing_, "merge");
+
+  drawing_.SetCapturedNode(drawing_.FindNodeAt(9, 9));
+  EXPECT_EQ(drawing_.PurgeFreeNodes(), 1);
+  EXPECT_EQ(drawing_.CapturedNode(), nullptr) << "a freed node is no longer the captured one";
+  EXPECT_EQ(drawing_.FindNodeAt(9, 9), nullptr);
+  ExpectIndexesAgree(drawing_, "purge");
+}
+
+TEST_F(DrawingLookupTest, UndoAndRedoKeepTheIndexesRight) {
+  std::vector<TestMember*> walls;
+  for (int i = 0; i < 6; ++i) {
+    walls.push_back(AddWall(i, 0, i + 1, i % 2));
+    RecordCreation(walls.back());
+  }
+  TevUndoList& history = drawing_.UndoList();
+  for (int i = 0; i < 4; ++i) {
+    history.Undo();
+    ExpectIndexesAgree(drawing_, "undo");
+  }
+  EXPECT_EQ(drawing_.GetEntityById(walls[5]->handle), nullptr);
+  history.Redo();
+  EXPECT_EQ(drawing_.GetEntityById(walls[2]->handle), walls[2]);
+  ExpectIndexesAgree(drawing_, "redo");
+
+  // A node edit: the shared end of walls 0 and 1 moves and comes back.
+  TEV_NODE* node = walls[0]->GetNode(1);
+  std::vector<TevNodeEditRecord> records;
+  records.push_back({1.5, 3, std::unique_ptr<TEV_NODE>(node->Clone())});
+  node->SetPosition(1.5, 3);
+  std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
+  step.push_back(std::make_unique<TEV_NODE_EDIT_ACTION>(&drawing_, std::move(records)));
+  history.RecordStep(std::move(step));
+  ExpectIndexesAgree(drawing_, "node edit");
+  history.Undo();
+  EXPECT_NE(drawing_.FindNodeAt(1, 0), nullptr);
+  ExpectIndexesAgree(drawing_, "node edit undone");
+  history.Redo();
+  EXPECT_EQ(drawing_.FindNodeAt(1, 0), nullptr);
+  EXPECT_NE(drawing_.FindNodeAt(1.5, 3), nullptr);
+  ExpectIndexesAgree(drawing_, "node edit redone");
+}
+
+TEST_F(DrawingLookupTest, RandomEditsAgreeWithAWalkOfTheLists) {
+  std::mt19937 random(7);
+  auto coordinate = [&] { return std::uniform_int_distribution<int>(0, 6)(random) * 0.5 +
+                                 std::uniform_int_distribution<int>(-1, 1)(random) * 0.6e-7; };
+  for (int round = 0; round < 300; ++round) {
+    int what = std::uniform_int_distribution<int>(0, 5)(random);
+    TevList* nodes = drawing_.Nodes();
+    if (what == 0 || ListCount(nodes) == 0) {
+      PlainNode(coordinate(), coordinate());
+    } else if (what == 1) {
+      RecordCreation(AddWall(coordinate(), coordinate(), coordinate(), coordinate()));
+    } else if (what == 2) {
+      int skip = std::uniform_int_distribution<int>(0, ListCount(nodes) - 1)(random);
+      TevListNode* n = nodes->head;
+      while (skip--) n = n->next;
+      static_cast<TEV_NODE*>(n->item)->SetPosition(coordinate(), coordinate());
+    } else if (what == 3) {
+      drawing_.MergeCoincidentNodes(static_cast<TEV_NODE*>(nodes->tail->item));
+    } else if (what == 4) {
+      drawing_.UndoList().Undo();
+    } else {
+      drawing_.PurgeFreeNodes();
+    }
+    ExpectIndexesAgree(drawing_, "random edit");
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
