@@ -9,6 +9,16 @@ namespace {
 
 TevHeapCount counted;
 
+// Freed memory stays with the program, as it does over a working session,
+// instead of going back to the system after every drawing a benchmark frees
+// (fresh pages cost more than the work measured, and vary with the load of
+// the machine). Applies to floors and subjects alike.
+[[maybe_unused]] const bool kHeapKept = [] {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most it allows
+  return true;
+}();
+
 // A block's share of the heap: what it can hold plus the allocator's header.
 long long Footprint(void* p) { return static_cast<long long>(malloc_usable_size(p) + sizeof(size_t)); }
 
