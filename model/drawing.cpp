@@ -24,7 +24,8 @@ int32_t HandleOf(const void* item) { return static_cast<const TEV_ENTITY*>(item)
 
 TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
-      nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_), undo_(std::make_unique<TevUndoList>(this)) {
+      nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_),
+      undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
   TevByteView aids = TevGS().DrawingAids();
@@ -81,7 +82,9 @@ bool TevDrawing::AddNode(TEV_NODE* node) { return nodeIndex_.Append(node); }
 
 bool TevDrawing::RemoveNode(TEV_NODE* node) { return nodeIndex_.Remove(node); }
 
-void TevDrawing::NodeMoved(TEV_NODE* node, double oldX, double oldY) { nodeIndex_.Moved(node, oldX, oldY); }
+void TevDrawing::NodeMoved(TEV_NODE* node, double oldX, double oldY) {
+  nodeIndex_.Moved(node, oldX, oldY);
+}
 
 template <class Unwanted>
 int TevDrawing::FreeNodesWhere(Unwanted unwanted) {

@@ -52,9 +52,12 @@ class TevDrawing {
   TevDrawing& operator=(const TevDrawing&) = delete;
 
   DxfDocument* Document() const { return document_; }
-  // Entities in drawing order; the drawing owns them.
+  // Entities in drawing order; the drawing owns them. Add and remove them
+  // through the drawing, which keeps its indexes up to date as it goes (a
+  // change made with the list routines directly costs a rebuild of the
+  // indexes on their next use).
   TevList* Entities() const { return document_->entities; }
-  // Nodes; the drawing owns them.
+  // Nodes; the drawing owns them. The same holds as for the entities.
   TevList* Nodes() const { return nodes_; }
   TevLayerTable& Layers() { return layers_; }
   const TevLayerTable& Layers() const { return layers_; }

@@ -65,7 +65,8 @@ std::vector<TEV_NODE*> TevNodeIndex::All(double x, double y, double rx, double r
     if (match(*node)) found.push_back(node);
   };
   if (grid_.Near(x, y, rx, ry, keep)) {
-    std::sort(found.begin(), found.end(), [](const TEV_NODE* a, const TEV_NODE* b) { return a->order < b->order; });
+    auto listOrder = [](const TEV_NODE* a, const TEV_NODE* b) { return a->order < b->order; };
+    std::sort(found.begin(), found.end(), listOrder);
     return found;
   }
   for (TevListNode* n = nodes_->head; n; n = n->next) keep(static_cast<TEV_NODE*>(n->item));

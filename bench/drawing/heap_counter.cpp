@@ -20,7 +20,9 @@ TevHeapCount counted;
 }();
 
 // A block's share of the heap: what it can hold plus the allocator's header.
-long long Footprint(void* p) { return static_cast<long long>(malloc_usable_size(p) + sizeof(size_t)); }
+long long Footprint(void* p) {
+  return static_cast<long long>(malloc_usable_size(p) + sizeof(size_t));
+}
 
 void* Take(std::size_t size) {
   void* p = std::malloc(size ? size : 1);

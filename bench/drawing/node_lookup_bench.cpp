@@ -40,7 +40,9 @@ void BM_DrawingFindOrAddNode(benchmark::State& state) {
 }
 // Warmed up first: the first run at a million nodes mostly pays the system
 // for fresh pages, which later runs (and a long working session) do not.
-BENCHMARK(BM_DrawingFindOrAddNode)->Arg(10000)->Arg(100000)->Arg(1000000)->MinWarmUpTime(2)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingFindOrAddNode)
+    ->Arg(10000)->Arg(100000)->Arg(1000000)
+    ->MinWarmUpTime(2)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 struct PointHash {
   size_t operator()(const GeoPoint2& p) const {
@@ -77,6 +79,8 @@ void BM_HashMapFindOrAdd(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
 }
-BENCHMARK(BM_HashMapFindOrAdd)->Arg(10000)->Arg(100000)->Arg(1000000)->MinWarmUpTime(2)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HashMapFindOrAdd)
+    ->Arg(10000)->Arg(100000)->Arg(1000000)
+    ->MinWarmUpTime(2)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,6 +50,8 @@ void BM_UndoAllThenRedoLast(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_UndoAllThenRedoLast)->Arg(10000)->Arg(100000)->MinWarmUpTime(1)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoAllThenRedoLast)
+    ->Arg(10000)->Arg(100000)
+    ->MinWarmUpTime(1)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
