@@ -50,6 +50,12 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void ClickItem(int id) override;
   void SetButtonPictures(int id, int released, int pressed) override;
   TevWindowHandle Handle() const override;
+  void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
+  void RedrawItem(int id) override;
+  void MoveItem(int id, const TevRect& rect) override;
+  void EnableWindow(bool enable) override { setEnabled(enable); }
+  bool IsWindowEnabled() const override { return isEnabled(); }
+  void FocusWindow() override;
 
  protected:
   // Enter and Escape come to the handler as OK and Cancel clicks.
