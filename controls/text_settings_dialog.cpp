@@ -84,8 +84,11 @@ void CTevTextSettingsDialog::DrawItem(TevCanvas& canvas, const TevRect& client, 
   TevClipToClient(canvas, client);
   canvas.FillRect(client, TEV_COLOR_WHITE);
   TevDrawFrame3D(canvas, client, true, false);
+  // As large as the box allows, narrower when the sample is wide.
   TevCanvasFont font = TevCanvasFontOf(font_);
   font.height = client.Height() * 3 / 5;
+  int width = canvas.TextWidth(font, kSample), room = client.Width() - 8;
+  if (width > room && width > 0) font.height = std::max(1, font.height * room / width);
   canvas.DrawText(client.left + client.Width() / 2, client.top + client.Height() / 2 + font.height / 2,
                   kSample, font, TEV_COLOR_BLACK, TEV_TEXT_CENTER | TEV_TEXT_BOTTOM);
   canvas.ResetClip();

@@ -20,6 +20,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   // Runs the handler's initialisation; the signals of the controls reach
   // the handler only from then on.
   void Initialise();
+  // The widget of a control; null when the dialog has none of that id.
+  QWidget* ItemWidget(int id) const { return Widget(id); }
 
   int TemplateId() const override { return templateId_; }
   bool HasItem(int id) const override { return items_.count(id) != 0; }

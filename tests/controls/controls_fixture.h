@@ -8,13 +8,10 @@
 #include <string>
 
 #include "platform/resource_script.h"
+#include "tests/support/control_test_dialogs.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
 
-constexpr int kHostDialog = 900;
-constexpr int kColorButtonId = 200;
-constexpr int kFontButtonId = 201;
-constexpr int kTabDialog = 901;
 
 class ControlsTest : public testing::Test {
  protected:

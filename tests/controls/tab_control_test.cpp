@@ -98,7 +98,7 @@ TEST_F(TabControl, ClicksOnTheTrapezoidsSwitchPages) {
     TevRecordingCanvas canvas;
     FixedMeasure(canvas);
     ASSERT_TRUE(w.PaintItem(TEV_IDC_TAB_STRIP, canvas));
-    // The strip is 318 x 26: tabs 20 high, slant 3, the first at x 11.
+    // The strip is 408 x 26: tabs 20 high, slant 3, the first at x 11.
     EXPECT_EQ(tabs.Tab(0).hitPolygon,
               (std::array<TevPoint, 4>{TevPoint{8, 0}, {62, 0}, {56, 20}, {14, 20}}));
     EXPECT_EQ(tabs.Tab(1).hitPolygon[0], (TevPoint{59, 0}));
