@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
-#include <clocale>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -23,16 +21,14 @@
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_user_interface.h"
+#include "tests/app/test_application.h"
 #include "tests/support/control_test_dialogs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 void Save(QWidget* widget, const std::string& name) {
-  QImage image = widget->grab().toImage();
-  ASSERT_FALSE(image.isNull()) << name;
-  std::string path = std::string(TEV_BUILD_DIR) + "/" + name;
-  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+  TevSaveScreenshot(widget->grab().toImage(), name);
 }
 
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -77,21 +73,9 @@ class TabDialog : public CTevDialog {
 
 class ControlScreenshots : public testing::Test {
  protected:
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
+  static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    if (!QCoreApplication::instance()) {
-      const char* display = std::getenv("DISPLAY");
-      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-      if (display && *display && name == "Screenshots") setenv("QT_QPA_PLATFORM", "xcb", 1);
-      static int argc = 1;
-      static char program[] = "tev_app_tests";
-      static char* argv[] = {program, nullptr};
-      application_ = new QApplication(argc, argv);
-      std::setlocale(LC_NUMERIC, "C");
-    }
+    TevStartTestApplication();
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     ASSERT_TRUE(TevAddControlTestDialogs(&error)) << error;
@@ -118,7 +102,6 @@ class ControlScreenshots : public testing::Test {
     TevSetProgramDirectory(savedDirectory_);
   }
 
-  static inline QApplication* application_ = nullptr;
   TevQtUserInterface ui_;
   TevUserInterface* previous_ = nullptr;
   TevTempFolder dir_;

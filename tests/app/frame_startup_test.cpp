@@ -12,8 +12,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
 
 #include "model/general_settings.h"
@@ -28,6 +26,7 @@
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -54,25 +53,9 @@ bool HasInk(const QIcon& icon, QSize size) {
 
 class FrameStartup : public testing::Test {
  protected:
-  // The suite's own application object, ended before the process exits:
-  // Qt's statics must not outlive it once windows were shown.
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
+  static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    if (!QCoreApplication::instance()) {
-      // The screenshots are taken on the real display when the test command
-      // gives one (each test runs in a process of its own).
-      const char* display = std::getenv("DISPLAY");
-      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-      if (display && *display && name == "Screenshots") setenv("QT_QPA_PLATFORM", "xcb", 1);
-      static int argc = 1;
-      static char program[] = "tev_app_tests";
-      static char* argv[] = {program, nullptr};
-      application_ = new QApplication(argc, argv);
-      std::setlocale(LC_NUMERIC, "C");
-    }
+    TevStartTestApplication();
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     savedDirectory_ = fs::current_path();
@@ -107,7 +90,6 @@ class FrameStartup : public testing::Test {
     return buttons;
   }
 
-  static inline QApplication* application_ = nullptr;
   TevTempFolder dir_;
   TevQtUserInterface ui_;
   TevUserInterface* previous_ = nullptr;
@@ -301,11 +283,7 @@ TEST_F(FrameStartup, BadSettingsFileStartsWithDefaultsSilently) {
 
 // The frame, the splash and the about box as pictures in the build folder,
 // for people to look at.
-void Save(const QImage& image, const char* name) {
-  ASSERT_FALSE(image.isNull()) << name;
-  std::string path = std::string(TEV_BUILD_DIR) + "/" + name;
-  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
-}
+void Save(const QImage& image, const char* name) { TevSaveScreenshot(image, name); }
 
 TEST_F(FrameStartup, Screenshots) {
   Start();
