@@ -36,3 +36,9 @@ const std::vector<TevMenuItem>& TevCommandCatalogue();
 // separator 4 pixels wide, anything else nothing. When nothing came of it,
 // the single button of "open project".
 std::vector<TEV_GADGET> TevUserToolbarEntries(const std::string& path);
+
+// The input bar's custom menu from the active menu definition: a
+// definition named in ACTIVEMENU that begins with "MENU", positions 0 to 44
+// with empty values skipped; "SEPARATOR" gives a separator, a command text
+// (compared exactly) that command's item, anything else nothing.
+std::vector<TevMenuItem> TevUserMenuItems(const std::string& path);

@@ -74,6 +74,21 @@ TEST_F(Customisation, UserToolbarTakesAtMost45Entries) {
   EXPECT_EQ(TevUserToolbarEntries(TevCustomisationPath()).size(), 45u);
 }
 
+TEST_F(Customisation, UserMenuSkipsEmptyValuesAndNeedsAMenuDefinition) {
+  auto described = [] {
+    std::vector<std::string> out;
+    for (const TevMenuItem& item : TevUserMenuItems(TevCustomisationPath()))
+      out.push_back(item.separator ? "-" : std::to_string(item.command) + " " + item.text);
+    return out;
+  };
+  dir_.Write("custnrv.ini",
+             "[ACTIVEMENU]\nITEMNAME=MENUa\n[MENUa]\nITEMNAME0=Taşı\nITEMNAME1=\nITEMNAME2=SEPARATOR\n"
+             "ITEMNAME3=taşı\nITEMNAME44=Sil\nITEMNAME45=Pan\n");
+  EXPECT_EQ(described(), (std::vector<std::string>{"1029 Taşı", "-", "1030 Sil"}));
+  dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=TOOLBARa\n[TOOLBARa]\nITEMNAME0=Sil\n");
+  EXPECT_TRUE(described().empty());
+}
+
 TEST_F(Customisation, DialogListsTheCommandsAndTheActiveDefinition) {
   dir_.Write("custnrv.ini",
              "[ACTIVETOOLBAR]\nITEMNAME=TOOLBARa\n[TOOLBARa]\nITEMNAME0=tek DUVAR\nITEMNAME1=SEPARATOR\n"
