@@ -45,7 +45,7 @@ void CTevColorButton::DrawItem(TevCanvas& canvas, const TevRect& client, bool se
 
 void CTevColorButton::OnLButtonDown(TevDialogWindow&, const TevMouse&) { pressed_ = true; }
 
-void CTevColorButton::OnLButtonUp(TevDialogWindow& dialog, const TevMouse& mouse) {
+void CTevColorButton::OnClick(TevDialogWindow& dialog, const TevMouse& mouse) {
   if (!pressed_) return;
   pressed_ = false;
   if (mouse.shift) {

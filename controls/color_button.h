@@ -30,9 +30,11 @@ class CTevColorButton : public TevOwnerDraw {
   // down while pressed), the colour framed in black.
   void DrawItem(TevCanvas& canvas, const TevRect& client, bool selected, bool focus) override;
   void OnLButtonDown(TevDialogWindow& dialog, const TevMouse& mouse) override;
-  // The click: a Shift+release edits the pen width; a release inside opens
-  // the palette, and a colour chosen there becomes the button's.
-  void OnLButtonUp(TevDialogWindow& dialog, const TevMouse& mouse) override;
+  void OnLButtonUp(TevDialogWindow& dialog, const TevMouse& mouse) override { OnClick(dialog, mouse); }
+  // The release after a press: with Shift it edits the pen width; inside
+  // the button it opens the palette, and a colour chosen there becomes the
+  // button's.
+  void OnClick(TevDialogWindow& dialog, const TevMouse& mouse);
 
   bool Pressed() const { return pressed_; }
 

@@ -59,7 +59,7 @@ void CTevColorSelectDlg::OnInitDialog(TevDialogWindow& window) {
   window.SetItemDrawer(TEV_IDC_PALETTE, this);
 }
 
-void CTevColorSelectDlg::DrawItem(TevCanvas& canvas, const TevRect& client, bool, bool) {
+void CTevColorSelectDlg::OnPaint(TevCanvas& canvas, const TevRect& client) {
   TevFrameColorRect(canvas, client, TEV_COLOR_BLACK, TEV_COLOR_WHITE);
   for (int row = 0; row < TEV_PALETTE_ROWS; ++row)
     for (int column = 0; column < TEV_PALETTE_COLUMNS; ++column)

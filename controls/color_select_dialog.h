@@ -30,7 +30,12 @@ class CTevColorSelectDlg : public CTevDialog, public TevOwnerDraw {
   // bottom when the parent lies in the lowest third of the screen.
   void OnInitDialog(TevDialogWindow& window) override;
 
-  void DrawItem(TevCanvas& canvas, const TevRect& client, bool selected, bool focus) override;
+  void DrawItem(TevCanvas& canvas, const TevRect& client, bool, bool) override {
+    OnPaint(canvas, client);
+  }
+  // The white ground, every cell framed in black, and the selected cell
+  // again one pixel in with a frame two pixels wide in colour 7.
+  void OnPaint(TevCanvas& canvas, const TevRect& client);
   void OnLButtonDown(TevDialogWindow& dialog, const TevMouse& mouse) override;
   void OnLButtonDblClk(TevDialogWindow& dialog, const TevMouse& mouse) override;
   void OnLButtonUp(TevDialogWindow& dialog, const TevMouse& mouse) override;
