@@ -212,7 +212,7 @@ void TevMemoryDialogWindow::MouseDown(int id, int x, int y, bool shift) {
 
 void TevMemoryDialogWindow::MouseUp(int id, int x, int y, bool shift) {
   Item* item = Find(id);
-  if (!item) return;
+  if (!item || !item->enabled || !item->visible) return;
   bool click = item->down && x >= 0 && y >= 0 && x < item->rect.Width() && y < item->rect.Height();
   item->down = false;
   if (click) handler_.OnCommand(*this, id, TEV_BN_CLICKED);
