@@ -78,16 +78,21 @@ bool TevProfileFile::Load(const std::string& path, std::string* error) {
     SetError(error, "Dosya okunamıyor: " + native);
     return false;
   }
+  Parse(content);
+  return true;
+}
+
+void TevProfileFile::Parse(std::string_view content) {
+  lines_.clear();
   size_t start = 0;
   while (start < content.size()) {
     size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
+    if (end == std::string_view::npos) end = content.size();
+    std::string line(content.substr(start, end - start));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines_.push_back(std::move(line));
     start = end + 1;
   }
-  return true;
 }
 
 bool TevProfileFile::Save(const std::string& path, std::string* error) const {

@@ -8,6 +8,7 @@
 // file only when it was written whole.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Longest file the reader takes, in bytes; a longer one is refused whole.
@@ -21,6 +22,9 @@ class TevProfileFile {
   // reads as empty and succeeds. An unreadable or oversized file, or a
   // folder, fails with a message in error and leaves this object empty.
   bool Load(const std::string& path, std::string* error = nullptr);
+  // Takes the lines of a file's content (LF or CR LF line ends), replacing
+  // what was held.
+  void Parse(std::string_view content);
   // Writes every line back through a temporary file; false (with a
   // message) when any step failed, the old file then untouched.
   bool Save(const std::string& path, std::string* error = nullptr) const;
