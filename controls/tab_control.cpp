@@ -49,6 +49,7 @@ void CTevTabControl::Attach(TevDialogWindow& owner, int stripId, int32_t* select
 
 void CTevTabControl::BuildTabs() {
   count_ = 0;
+  scratch_ = TevTabStruct{};
   for (int marker = TEV_TAB_FIRST_MARKER; marker <= TEV_TAB_LAST_MARKER; ++marker)
     if (owner_->HasItem(marker))
       AddTab(marker, selectedIndex_ ? *selectedIndex_ : 0, owner_->IsItemEnabled(marker));
