@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
@@ -18,6 +19,8 @@
 #include "model/pen_table.h"
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
+#include "controls/input_menu_dialog.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
@@ -255,6 +258,27 @@ TEST_F(FrameStartup, AboutBoxThroughTheHook) {
   window_->Action(TEV_CMD_ABOUT)->trigger();
   ui_.SetModalHook(nullptr);
   EXPECT_TRUE(seen);
+}
+
+TEST_F(FrameStartup, RightClickOnTheUserToolbarCustomisesIt) {
+  dir_.Write("custnrv.ini", "[TOOLBARa]\nITEMNAME0=Pan\nITEMNAME1=Sil\n");
+  Start();
+  EXPECT_EQ(CommandButtons(TEV_BAR_USER).size(), 1u);  // open project alone
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    ASSERT_EQ(w.TemplateId(), TEV_DLG_INPUT_MENU);
+    // A click on the saved definition chooses it.
+    auto* saved = qobject_cast<QListWidget*>(
+        dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(TEV_IDC_MENU_SAVED));
+    ASSERT_TRUE(saved);
+    saved->setCurrentRow(0);
+    EXPECT_EQ(w.ListBox(TEV_IDC_MENU_CURRENT)->GetCount(), 2);
+    w.ClickItem(TEV_IDOK);
+  });
+  emit window_->ToolBar(TEV_BAR_USER)->customContextMenuRequested(QPoint(2, 2));
+  ui_.SetModalHook(nullptr);
+  std::vector<QAction*> buttons = CommandButtons(TEV_BAR_USER);
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0], window_->Action(1011));
 }
 
 TEST_F(FrameStartup, SettingsFileWrittenAtCloseAndReadAtStart) {
