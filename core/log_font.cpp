@@ -1,5 +1,7 @@
 #include "core/log_font.h"
 
+#include <cstring>
+
 #include "core/utf8_text.h"
 
 void TevInitLogFont(TevLogFont* font) {
@@ -15,4 +17,15 @@ void TevInitLogFont(TevLogFont* font) {
 
 void TevSetFaceName(TevLogFont* font, const std::string& name) {
   TevCopyUtf8Bounded(font->faceName, sizeof font->faceName, name);
+}
+
+TevCanvasFont TevCanvasFontOf(const TevLogFont& font) {
+  TevCanvasFont out;
+  out.face.assign(font.faceName, strnlen(font.faceName, sizeof font.faceName));
+  out.height = font.height;
+  out.weight = font.weight;
+  out.italic = font.italic != 0;
+  out.underline = font.underline != 0;
+  out.strikeOut = font.strikeOut != 0;
+  return out;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/canvas.h"
+
 struct TevLogFont {
   int32_t height = 0;
   int32_t width = 0;
@@ -32,3 +34,7 @@ void TevInitLogFont(TevLogFont* font);
 
 // Stores a face name, cut at a character boundary to fit with its NUL.
 void TevSetFaceName(TevLogFont* font, const std::string& name);
+
+// The font a canvas writes with for the record: face, height, weight and
+// the style flags (width, angles and character set are the record's own).
+TevCanvasFont TevCanvasFontOf(const TevLogFont& font);

@@ -2,10 +2,12 @@
 // The surface a window, a printer page or an off-screen picture offers for
 // drawing (the device-context role). Coordinates are device pixels, x to the
 // right and y downwards. It holds only what its users need so far: pictures,
-// solid fills, one-pixel lines and a clip rectangle; pens of other widths,
-// brushes and text join it as they arrive. The Qt implementation lives in
-// platform/qt, a recording one with the tests.
+// solid fills, one-pixel lines, filled polygons, text in a font and a clip
+// rectangle; pens of other widths and brushes join it as they arrive. The
+// Qt implementation lives in platform/qt, a recording one with the tests.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/rect.h"
@@ -13,6 +15,35 @@
 // Colours are 0xRRGGBB words (TevArgb gives them); the top byte is ignored,
 // everything the canvas draws is opaque.
 using TevColor = uint32_t;
+
+struct TevPoint {
+  int x = 0, y = 0;
+  bool operator==(const TevPoint&) const = default;
+};
+
+// A font to write with. height > 0 is the height of the character cell
+// (the whole line), height < 0 the height of the characters alone, as the
+// program's font records give it; weight 400 is normal and 700 bold.
+struct TevCanvasFont {
+  std::string face;
+  int height = 0;
+  int weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  bool operator==(const TevCanvasFont&) const = default;
+};
+
+// Where the point given to DrawText lies on the text: one horizontal and one
+// vertical choice, or-ed together.
+enum : int {
+  TEV_TEXT_LEFT = 0,
+  TEV_TEXT_CENTER = 6,
+  TEV_TEXT_RIGHT = 2,
+  TEV_TEXT_TOP = 0,
+  TEV_TEXT_BOTTOM = 8,    // the bottom of the character cell
+  TEV_TEXT_BASELINE = 24,
+};
 
 class TevCanvas {
  public:
@@ -34,6 +65,17 @@ class TevCanvas {
   // A solid line one pixel wide from (x1, y1) to (x2, y2), without
   // smoothing. Both end pixels are drawn, so a frame's corners meet.
   virtual void DrawLine(int x1, int y1, int x2, int y2, TevColor color) = 0;
+
+  // Fills the polygon (its outline included) with a solid colour, without
+  // smoothing; fewer than three points fill nothing.
+  virtual void FillPolygon(const std::vector<TevPoint>& points, TevColor color) = 0;
+
+  // Width in pixels of a single-line text (UTF-8) in the font.
+  virtual int TextWidth(const TevCanvasFont& font, const std::string& text) = 0;
+  // Writes a single-line text in the font and colour with a transparent
+  // background; align (TEV_TEXT_...) tells where (x, y) lies on it.
+  virtual void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font,
+                        TevColor color, int align) = 0;
 
   // Keeps all later drawing inside the rectangle, replacing an earlier
   // clip; ResetClip lets it reach the whole surface again.

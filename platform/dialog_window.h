@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/list_controls.h"
+#include "platform/owner_draw.h"
 #include "platform/rect.h"
 #include "platform/user_interface.h"
 
@@ -87,6 +88,22 @@ class TevDialogWindow {
   virtual void SetButtonPictures(int id, int released, int pressed) = 0;
 
   virtual TevWindowHandle Handle() const = 0;
+
+  // Owner-drawn buttons: the drawer paints the control and hears its mouse
+  // from now on (null gives the control back its plain look). The drawer
+  // must outlive the window or be detached first.
+  virtual void SetItemDrawer(int id, TevOwnerDraw* drawer) = 0;
+  // Paints the control again at once.
+  virtual void RedrawItem(int id) = 0;
+  // Moves a control to a rectangle in screen pixels, keeping its place in
+  // the tab order.
+  virtual void MoveItem(int id, const TevRect& rect) = 0;
+
+  // The dialog as a whole takes input or not (while a dialog it opened runs).
+  virtual void EnableWindow(bool enable) = 0;
+  virtual bool IsWindowEnabled() const = 0;
+  // Makes the dialog the active window with the keyboard focus.
+  virtual void FocusWindow() = 0;
 };
 
 class TevDialogHandler {

@@ -106,6 +106,8 @@ class TevFrameHandler {
   virtual void OnModifierKey(int virtualKey, bool down) { (void)virtualKey, (void)down; }
   // The child whose handler this is became active.
   virtual void OnChildActivated(TevChildHandler& child) { (void)child; }
+  // The user clicked a bar with the right mouse button.
+  virtual void OnBarRightClick(int bar) { (void)bar; }
 };
 
 class TevFrameWindow {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialog_units.h"
+#include "platform/key_state.h"
 
 namespace {
 
@@ -186,4 +187,80 @@ void TevMemoryDialogWindow::SelectItem(int id, int index) {
   if (!box) return;
   box->SetCurSel(index);
   handler_.OnCommand(*this, id, TEV_LBN_SELCHANGE);
+}
+
+void TevMemoryDialogWindow::SetItemDrawer(int id, TevOwnerDraw* drawer) {
+  if (Item* item = Find(id)) item->drawer = drawer;
+}
+
+void TevMemoryDialogWindow::RedrawItem(int id) {
+  if (Item* item = Find(id)) ++item->redraws;
+}
+
+void TevMemoryDialogWindow::MoveItem(int id, const TevRect& rect) {
+  if (Item* item = Find(id))
+    item->rect = {rect.left - rect_.left, rect.top - rect_.top, rect.right - rect_.left,
+                  rect.bottom - rect_.top};
+}
+
+void TevMemoryDialogWindow::MouseDown(int id, int x, int y, bool shift) {
+  Item* item = Find(id);
+  if (!item || !item->enabled || !item->visible) return;
+  item->down = true;
+  if (item->drawer) item->drawer->OnLButtonDown(*this, {x, y, shift});
+}
+
+void TevMemoryDialogWindow::MouseUp(int id, int x, int y, bool shift) {
+  Item* item = Find(id);
+  if (!item || !item->enabled || !item->visible) return;
+  bool click = item->down && x >= 0 && y >= 0 && x < item->rect.Width() && y < item->rect.Height();
+  item->down = false;
+  if (click) handler_.OnCommand(*this, id, TEV_BN_CLICKED);
+  // The handler may have ended the dialog; the control is still there.
+  if (TevOwnerDraw* drawer = item->drawer) drawer->OnLButtonUp(*this, {x, y, shift});
+}
+
+void TevMemoryDialogWindow::DoubleClick(int id, int x, int y, bool shift) {
+  Item* item = Find(id);
+  if (!item || !item->enabled || !item->visible) return;
+  item->down = true;
+  if (item->drawer) item->drawer->OnLButtonDblClk(*this, {x, y, shift});
+}
+
+void TevMemoryDialogWindow::RightDown(int id, int x, int y) {
+  Item* item = Find(id);
+  if (!item || !item->enabled || !item->visible) return;
+  if (item->drawer) item->drawer->OnRButtonDown(*this, {x, y, false});
+}
+
+void TevMemoryDialogWindow::ClickAt(int id, int x, int y, bool shift) {
+  MouseDown(id, x, y, shift);
+  MouseUp(id, x, y, shift);
+}
+
+void TevMemoryDialogWindow::PressKey(int virtualKey) {
+  if (virtualKey == TEV_VK_RETURN) {
+    const Item* ok = Find(TEV_IDOK);
+    if (!ok || ok->enabled) handler_.OnCommand(*this, TEV_IDOK, TEV_BN_CLICKED);
+  } else if (virtualKey == TEV_VK_ESCAPE) {
+    handler_.OnCommand(*this, TEV_IDCANCEL, TEV_BN_CLICKED);
+  }
+}
+
+bool TevMemoryDialogWindow::PaintItem(int id, TevCanvas& canvas) const {
+  const Item* item = Find(id);
+  if (!item || !item->drawer) return false;
+  item->drawer->DrawItem(canvas, {0, 0, item->rect.Width(), item->rect.Height()}, item->down,
+                         focus_ == id);
+  return true;
+}
+
+bool TevMemoryDialogWindow::ItemHeldDown(int id) const {
+  const Item* item = Find(id);
+  return item && item->down;
+}
+
+int TevMemoryDialogWindow::Redraws(int id) const {
+  const Item* item = Find(id);
+  return item ? item->redraws : 0;
 }

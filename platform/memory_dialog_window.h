@@ -45,6 +45,12 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void ClickItem(int id) override;
   void SetButtonPictures(int id, int released, int pressed) override;
   TevWindowHandle Handle() const override { return nullptr; }
+  void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
+  void RedrawItem(int id) override;
+  void MoveItem(int id, const TevRect& rect) override;
+  void EnableWindow(bool enable) override { windowEnabled_ = enable; }
+  bool IsWindowEnabled() const override { return windowEnabled_; }
+  void FocusWindow() override { ++windowFocused_; }
 
   const std::string& Title() const { return title_; }
   // The pictures a button shows, released and pressed; {0, 0} for none.
@@ -55,6 +61,25 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void TypeText(int id, const std::string& text);
   // Selects a list or combo entry as a user would.
   void SelectItem(int id, int index);
+
+  // The mouse on an owner-drawn control, as a user would use it: points in
+  // the control's client pixels. A release inside after a press on the
+  // control is a click of it.
+  void MouseDown(int id, int x, int y, bool shift = false);
+  void MouseUp(int id, int x, int y, bool shift = false);
+  void DoubleClick(int id, int x, int y, bool shift = false);
+  void RightDown(int id, int x, int y);
+  // A press and a release at one point.
+  void ClickAt(int id, int x, int y, bool shift = false);
+  // Enter and Escape: OK and Cancel (Enter does nothing while OK is disabled).
+  void PressKey(int virtualKey);
+  // Paints an owner-drawn control through its drawer on the canvas; false
+  // when the control has no drawer.
+  bool PaintItem(int id, TevCanvas& canvas) const;
+  bool ItemHeldDown(int id) const;
+  // Times a control was painted again at once, and the dialog was focused.
+  int Redraws(int id) const;
+  int WindowFocused() const { return windowFocused_; }
 
  private:
   struct Item {
@@ -68,6 +93,9 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
     int scrollPos = 0, scrollMin = 0, scrollMax = 100;
     TevRect rect;  // relative to the dialog's client area
     std::pair<int, int> pictures{0, 0};
+    TevOwnerDraw* drawer = nullptr;
+    bool down = false;
+    int redraws = 0;
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
   };
@@ -82,4 +110,6 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   int focus_ = 0;
   bool ended_ = false;
   int result_ = 0;
+  bool windowEnabled_ = true;
+  int windowFocused_ = 0;
 };

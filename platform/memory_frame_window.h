@@ -120,6 +120,8 @@ class TevMemoryFrameWindow final : public TevFrameWindow {
   const std::vector<TevMemoryChildWindow*>& Children() const { return children_; }
   // The user presses or lets go Shift or Ctrl.
   void PressModifier(int virtualKey, bool down) { handler_.OnModifierKey(virtualKey, down); }
+  // The user clicks a bar with the right mouse button.
+  void RightClickBar(int bar) { handler_.OnBarRightClick(bar); }
 
  private:
   friend class TevMemoryChildWindow;

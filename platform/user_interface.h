@@ -5,6 +5,7 @@
 // implementation lives in platform/qt, test implementations with the tests.
 #include <memory>
 #include <string>
+#include <vector>
 
 class TevDialogHandler;
 class TevDialogWindow;
@@ -70,6 +71,10 @@ class TevUserInterface {
 
   // Gives the keyboard focus to that window (null: nothing happens).
   virtual void FocusWindow(TevWindowHandle window) { (void)window; }
+
+  // The names of the installed fonts that scale to any size, sorted; none
+  // without a desktop.
+  virtual std::vector<std::string> FontFaces() const { return {}; }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

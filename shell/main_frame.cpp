@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/customisation_file.h"
+#include "controls/input_menu_dialog.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "core/native_path.h"
@@ -66,6 +68,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   CreateControlBars();
   SetDrawingToolbar(TEV_SET_NO_PROJECT);
   CreateStandardToolbar();
+  LoadCustomToolbars();
   window_->SetBarBitmap(TEV_BAR_MODE, TEV_BITMAP_MODE_BAR, 36, 22, 30, 16);
   SetupModeBar();
   window_->CreatePane(TEV_BAR_MODE, 2, TEV_PANE_ENTITY);
@@ -185,6 +188,11 @@ void CTevMainFrame::PrepareSettingsBar() {
 }
 
 void CTevMainFrame::ShowSettingsBar() { window_->ShowBar(TEV_BAR_SETTINGS, true); }
+
+void CTevMainFrame::LoadCustomToolbars() {
+  window_->SetBarButtons(TEV_BAR_USER, TevUserToolbarEntries(TevCustomisationPath()));
+  window_->ShowBar(TEV_BAR_USER, true);
+}
 
 void CTevMainFrame::ShowAllToolbars() {
   for (int bar : {TEV_BAR_INPUT, TEV_BAR_STANDARD, TEV_BAR_DRAWING, TEV_BAR_MODE, TEV_BAR_USER})
@@ -315,4 +323,16 @@ void CTevMainFrame::OnIdleWork() {
 
 void CTevMainFrame::OnModifierKey(int virtualKey, bool down) {
   app_.PreTranslateKey(virtualKey, down);
+}
+
+void CTevMainFrame::OnBarRightClick(int bar) {
+  // The user toolbar edits the toolbar definitions, the input bar the
+  // definitions of its custom menu.
+  if (bar == TEV_BAR_USER) {
+    CTevInputMenuDialog dialog(window_->Handle(), TEV_CUSTOM_KIND_TOOLBAR);
+    if (dialog.RunModal() == TEV_IDOK) LoadCustomToolbars();
+  } else if (bar == TEV_BAR_INPUT) {
+    CTevInputMenuDialog dialog(window_->Handle(), TEV_CUSTOM_KIND_MENU);
+    dialog.RunModal();
+  }
 }

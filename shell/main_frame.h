@@ -80,6 +80,9 @@ class CTevMainFrame final : public TevFrameHandler {
   void PrepareSettingsBar();
   void ShowSettingsBar();
   void ShowAllToolbars();
+  // The user toolbar from the active toolbar definition of the
+  // customisation file.
+  void LoadCustomToolbars();
   const std::vector<TEV_GADGET>& ButtonSet(int set) const { return buttonSets_.at(set); }
   int CurrentButtonSet() const { return currentSet_; }
   // The input bar's window; null when its template is missing.
@@ -145,6 +148,9 @@ class CTevMainFrame final : public TevFrameHandler {
   bool OnClose() override;
   void OnIdle() override;
   void OnModifierKey(int virtualKey, bool down) override;
+  // A right click on the user toolbar or the input bar opens the
+  // customisation of its definitions.
+  void OnBarRightClick(int bar) override;
 
  private:
   class InputBarHandler;

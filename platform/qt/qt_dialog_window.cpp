@@ -27,6 +27,7 @@ namespace {
 // Window and control styles the layout reads.
 constexpr unsigned kVisible = 0x10000000, kDisabled = 0x08000000, kGroup = 0x00020000;
 constexpr unsigned kVScroll = 0x00200000;
+constexpr unsigned kPopup = 0x80000000, kCaption = 0x00C00000;
 constexpr unsigned kButtonType = 0x0F;
 constexpr unsigned kCheckBox = 0x02, kAutoCheckBox = 0x03, kRadio = 0x04, k3State = 0x05,
                    kAuto3State = 0x06, kGroupBox = 0x07, kAutoRadio = 0x09, kDefPush = 0x01,
@@ -59,6 +60,9 @@ TevQtDialogWindow::TevQtDialogWindow(const TevDialogTemplate& dialog, TevDialogH
     : QDialog(parent), handler_(handler), templateId_(dialog.id) {
   setWindowTitle(ToQt(dialog.caption));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A template without a caption is a borderless pop-up (the colour palette).
+  if ((dialog.style & kPopup) && (dialog.style & kCaption) != kCaption)
+    setWindowFlag(Qt::FramelessWindowHint, true);
   TevRect size = TevDialogRect(0, 0, dialog.cx, dialog.cy);
   setFixedSize(size.Width(), size.Height());
   QButtonGroup* radioGroup = nullptr;
@@ -391,6 +395,26 @@ void TevQtDialogWindow::SetButtonPictures(int id, int released, int pressed) {
 
 TevWindowHandle TevQtDialogWindow::Handle() const {
   return TevQtUserInterface::Handle(const_cast<TevQtDialogWindow*>(this));
+}
+
+void TevQtDialogWindow::SetItemDrawer(int id, TevOwnerDraw* drawer) {
+  if (auto* button = dynamic_cast<TevQtOwnerDrawButton*>(Widget(id))) button->SetDrawer(drawer, this);
+}
+
+void TevQtDialogWindow::RedrawItem(int id) {
+  if (QWidget* w = Widget(id)) w->repaint();
+}
+
+void TevQtDialogWindow::MoveItem(int id, const TevRect& rect) {
+  QWidget* w = Widget(id);
+  if (!w) return;
+  QPoint topLeft = w->parentWidget()->mapFromGlobal(QPoint(rect.left, rect.top));
+  w->setGeometry(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
+}
+
+void TevQtDialogWindow::FocusWindow() {
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
 }
 
 void TevQtDialogWindow::accept() {

@@ -20,6 +20,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   // Runs the handler's initialisation; the signals of the controls reach
   // the handler only from then on.
   void Initialise();
+  // The widget of a control; null when the dialog has none of that id.
+  QWidget* ItemWidget(int id) const { return Widget(id); }
 
   int TemplateId() const override { return templateId_; }
   bool HasItem(int id) const override { return items_.count(id) != 0; }
@@ -50,6 +52,12 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void ClickItem(int id) override;
   void SetButtonPictures(int id, int released, int pressed) override;
   TevWindowHandle Handle() const override;
+  void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
+  void RedrawItem(int id) override;
+  void MoveItem(int id, const TevRect& rect) override;
+  void EnableWindow(bool enable) override { setEnabled(enable); }
+  bool IsWindowEnabled() const override { return isEnabled(); }
+  void FocusWindow() override;
 
  protected:
   // Enter and Escape come to the handler as OK and Cancel clicks.

@@ -239,6 +239,12 @@ void TevQtFrameWindow::CreateBar(const TevBarSpec& spec) {
   QString name = QStringLiteral("Bar%1").arg(spec.id);
   bar.toolbar = new QToolBar(ToQt(spec.title), this);
   bar.toolbar->setObjectName(name);
+  // A right click belongs to the program (the user toolbar's customisation),
+  // not to the menu of bars Qt would show.
+  int id = spec.id;
+  bar.toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(bar.toolbar, &QWidget::customContextMenuRequested, this,
+          [this, id] { handler_.OnBarRightClick(id); });
   if (spec.allowedSides == TEV_DOCK_NONE) {
     // A bar that only floats: the toolbar inside a floating dock.
     bar.dock = new QDockWidget(ToQt(spec.title), this);
@@ -387,6 +393,9 @@ TevDialogWindow* TevQtFrameWindow::SetBarDialog(int bar, const TevDialogTemplate
   if (!b || !b->dock) return nullptr;
   auto* window = new TevQtDialogWindow(dialog, handler, b->dock);
   window->setWindowFlags(Qt::Widget);
+  window->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(window, &QWidget::customContextMenuRequested, this,
+          [this, bar] { handler_.OnBarRightClick(bar); });
   window->Initialise();
   b->dock->setWidget(window);
   b->toolbar->hide();

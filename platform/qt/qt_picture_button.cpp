@@ -29,7 +29,7 @@ void TevQtPictureButton::SetPictures(int released, int pressed) {
 
 void TevQtPictureButton::paintEvent(QPaintEvent* event) {
   if (!picturesSet_) {
-    QPushButton::paintEvent(event);
+    TevQtOwnerDrawButton::paintEvent(event);
     return;
   }
   QPainter painter(this);

@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include "core/bitmap_button.h"
+#include "platform/qt/qt_owner_draw_button.h"
 
-class TevQtPictureButton final : public QPushButton {
+// Every owner-drawn button of a template is one of these: OK and Cancel
+// take pictures, other owner-drawn buttons a drawer of their own.
+class TevQtPictureButton final : public TevQtOwnerDrawButton {
  public:
-  TevQtPictureButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+  TevQtPictureButton(const QString& text, QWidget* parent) : TevQtOwnerDrawButton(text, parent) {}
 
   // From now on the button shows these pictures; when either resource is
   // missing it draws nothing at all (and still works as a button).

@@ -1,8 +1,11 @@
 #include "platform/qt/qt_user_interface.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +110,14 @@ void TevQtUserInterface::FocusWindow(TevWindowHandle window) {
     widget->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
   }
+}
+
+std::vector<std::string> TevQtUserInterface::FontFaces() const {
+  std::vector<std::string> faces;
+  for (const QString& family : QFontDatabase::families())
+    if (QFontDatabase::isScalable(family)) faces.push_back(family.toStdString());
+  std::sort(faces.begin(), faces.end());
+  return faces;
 }
 
 QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {

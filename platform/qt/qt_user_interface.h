@@ -18,6 +18,7 @@ class TevQtUserInterface final : public TevUserInterface {
   void FocusActiveDrawing() override;
   void ShowHelp(const std::string& path) override;
   void FocusWindow(TevWindowHandle window) override;
+  std::vector<std::string> FontFaces() const override;
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Called to give the focus back to the active drawing window.

@@ -7,19 +7,20 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
-#include <clocale>
-#include <cstdlib>
 #include <filesystem>
 
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
+#include "controls/input_menu_dialog.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
@@ -28,6 +29,7 @@
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -54,25 +56,9 @@ bool HasInk(const QIcon& icon, QSize size) {
 
 class FrameStartup : public testing::Test {
  protected:
-  // The suite's own application object, ended before the process exits:
-  // Qt's statics must not outlive it once windows were shown.
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
+  static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    if (!QCoreApplication::instance()) {
-      // The screenshots are taken on the real display when the test command
-      // gives one (each test runs in a process of its own).
-      const char* display = std::getenv("DISPLAY");
-      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-      if (display && *display && name == "Screenshots") setenv("QT_QPA_PLATFORM", "xcb", 1);
-      static int argc = 1;
-      static char program[] = "tev_app_tests";
-      static char* argv[] = {program, nullptr};
-      application_ = new QApplication(argc, argv);
-      std::setlocale(LC_NUMERIC, "C");
-    }
+    TevStartTestApplication();
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     savedDirectory_ = fs::current_path();
@@ -107,7 +93,6 @@ class FrameStartup : public testing::Test {
     return buttons;
   }
 
-  static inline QApplication* application_ = nullptr;
   TevTempFolder dir_;
   TevQtUserInterface ui_;
   TevUserInterface* previous_ = nullptr;
@@ -275,6 +260,27 @@ TEST_F(FrameStartup, AboutBoxThroughTheHook) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(FrameStartup, RightClickOnTheUserToolbarCustomisesIt) {
+  dir_.Write("custnrv.ini", "[TOOLBARa]\nITEMNAME0=Pan\nITEMNAME1=Sil\n");
+  Start();
+  EXPECT_EQ(CommandButtons(TEV_BAR_USER).size(), 1u);  // open project alone
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    ASSERT_EQ(w.TemplateId(), TEV_DLG_INPUT_MENU);
+    // A click on the saved definition chooses it.
+    auto* saved = qobject_cast<QListWidget*>(
+        dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(TEV_IDC_MENU_SAVED));
+    ASSERT_TRUE(saved);
+    saved->setCurrentRow(0);
+    EXPECT_EQ(w.ListBox(TEV_IDC_MENU_CURRENT)->GetCount(), 2);
+    w.ClickItem(TEV_IDOK);
+  });
+  emit window_->ToolBar(TEV_BAR_USER)->customContextMenuRequested(QPoint(2, 2));
+  ui_.SetModalHook(nullptr);
+  std::vector<QAction*> buttons = CommandButtons(TEV_BAR_USER);
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0], window_->Action(1011));
+}
+
 TEST_F(FrameStartup, SettingsFileWrittenAtCloseAndReadAtStart) {
   Start();
   TevGS().Wall().SetDouble(TevWallSettings::Height, 3.05);
@@ -301,11 +307,7 @@ TEST_F(FrameStartup, BadSettingsFileStartsWithDefaultsSilently) {
 
 // The frame, the splash and the about box as pictures in the build folder,
 // for people to look at.
-void Save(const QImage& image, const char* name) {
-  ASSERT_FALSE(image.isNull()) << name;
-  std::string path = std::string(TEV_BUILD_DIR) + "/" + name;
-  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
-}
+void Save(const QImage& image, const char* name) { TevSaveScreenshot(image, name); }
 
 TEST_F(FrameStartup, Screenshots) {
   Start();

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "core/control_drawing.h"
 #include "core/dib.h"
+#include "platform/qt/qt_application.h"
 #include "platform/system_colors.h"
 #include "tests/support/bmp_builder.h"
 
@@ -156,6 +164,72 @@ TEST(QtCanvasTest, Frame3DRaisedPressedAndFilled) {
                 "rrrrrrrr",
                 "rrrrrrrr",
             }));
+}
+
+TEST(QtCanvasTest, FillPolygonFillsItsOutlineAndInside) {
+  const TevImage out = Paint([](TevCanvas& canvas) {
+    canvas.FillPolygon({{1, 1}, {6, 1}, {5, 5}, {2, 5}}, TevArgb(255, 0, 0));
+    canvas.FillPolygon({{0, 7}, {7, 7}}, TevArgb(0, 0, 255));  // too few points
+  });
+  EXPECT_EQ(out.Pixel(1, 1), kRed);
+  EXPECT_EQ(out.Pixel(6, 1), kRed);
+  EXPECT_EQ(out.Pixel(3, 3), kRed);
+  EXPECT_EQ(out.Pixel(2, 5), kRed);
+  EXPECT_EQ(out.Pixel(0, 0), kWhite);
+  EXPECT_EQ(out.Pixel(7, 3), kWhite);
+  EXPECT_EQ(out.Pixel(1, 5), kWhite);  // outside the slanted edge
+  EXPECT_EQ(out.Pixel(3, 7), kWhite);
+}
+
+TEST(QtCanvasTest, FontsFitTheirCellHeight) {
+  TevEnsureQtApplication();
+  for (int height : {9, 13, 17, 26, 40}) {
+    QFont font = TevQtFont({"DejaVu Sans", height, 400});
+    EXPECT_NEAR(QFontMetrics(font).height(), height, 1) << height;
+  }
+  // A negative height is the characters' own.
+  EXPECT_EQ(TevQtFont({"DejaVu Sans", -20, 700}).pixelSize(), 20);
+  EXPECT_EQ(TevQtFont({"DejaVu Sans", -20, 700}).weight(), QFont::Bold);
+}
+
+TEST(QtCanvasTest, TextIsPlacedByItsAlignment) {
+  TevEnsureQtApplication();
+  const TevCanvasFont font{"DejaVu Sans", 20, 700};
+  // Bounds of the ink a text leaves on a white picture.
+  auto inkBounds = [&](int align) {
+    TevImage out = TevPaintOffscreen(200, 60, kWhite, [&](TevCanvas& canvas) {
+      canvas.DrawText(100, 40, "HHHH", font, TevArgb(0, 0, 0), align);
+    });
+    int left = 200, right = -1, top = 60, bottom = -1;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (out.Pixel(x, y) != kWhite) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return TevRect{left, top, right + 1, bottom + 1};
+  };
+  TevRect centred = inkBounds(TEV_TEXT_CENTER | TEV_TEXT_BOTTOM);
+  EXPECT_NEAR((centred.left + centred.right) / 2, 100, 2);
+  EXPECT_LT(centred.bottom, 40);  // the cell's bottom, below the baseline
+  TevRect leftBase = inkBounds(TEV_TEXT_LEFT | TEV_TEXT_BASELINE);
+  EXPECT_NEAR(leftBase.left, 100, 2);
+  EXPECT_NEAR(leftBase.bottom, 40, 1);  // capitals stand on the baseline
+  TevRect right = inkBounds(TEV_TEXT_RIGHT | TEV_TEXT_TOP);
+  EXPECT_NEAR(right.right, 100, 2);
+  EXPECT_GT(right.top, 40);
+}
+
+TEST(QtCanvasTest, TextWidthGrowsWithTextAndHeight) {
+  TevEnsureQtApplication();
+  QImage target(10, 10, QImage::Format_ARGB32);
+  QPainter painter(&target);
+  TevQtCanvas canvas(painter);
+  int small = canvas.TextWidth({"DejaVu Sans", 10, 400}, "Duvar");
+  EXPECT_GT(small, 0);
+  EXPECT_GT(canvas.TextWidth({"DejaVu Sans", 20, 400}, "Duvar"), small);
+  EXPECT_GT(canvas.TextWidth({"DejaVu Sans", 10, 400}, "Duvarlar"), small);
+  EXPECT_EQ(canvas.TextWidth({"DejaVu Sans", 10, 400}, ""), 0);
 }
 
 }  // namespace

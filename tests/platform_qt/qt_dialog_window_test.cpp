@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWidget>
+
 #include "platform/dialog_window.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/resource_script.h"
@@ -30,8 +36,42 @@ BEGIN
   CONTROL "TAMAM", 1, "Button", BS_OWNERDRAW, 40, 120, 50, 18
   CONTROL "İptal", 2, "Button", BS_OWNERDRAW, 110, 120, 50, 18
   CONTROL "", 130, "BorBtn", WS_TABSTOP, 4, 120, 20, 18
+  CONTROL "", 140, "Button", BS_OWNERDRAW, 120, 4, 40, 20
+END
+501 DIALOG 0, 0, 40, 40
+STYLE WS_POPUP | WS_BORDER
+BEGIN
+  CONTROL "", 140, "Button", BS_OWNERDRAW, 0, 0, 40, 40
 END
 )";
+
+// A drawer that paints its control red and notes what the mouse did.
+struct Drawer : TevOwnerDraw {
+  std::vector<std::string> events;
+  void DrawItem(TevCanvas& canvas, const TevRect& client, bool selected, bool) override {
+    canvas.FillRect(client, selected ? TevArgb(0, 0, 255) : TevArgb(255, 0, 0));
+  }
+  void OnLButtonDown(TevDialogWindow&, const TevMouse& m) override { Note("down", m); }
+  void OnLButtonUp(TevDialogWindow&, const TevMouse& m) override { Note("up", m); }
+  void OnLButtonDblClk(TevDialogWindow&, const TevMouse& m) override { Note("double", m); }
+  void OnRButtonDown(TevDialogWindow&, const TevMouse& m) override { Note("right", m); }
+  void Note(const char* what, const TevMouse& m) {
+    events.push_back(std::string(what) + " " + std::to_string(m.x) + "," + std::to_string(m.y) +
+                     (m.shift ? " shift" : ""));
+  }
+};
+
+void Send(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
+          Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  // A mouse of the test's own: the desktop's primary one would be made as
+  // a child of the application object, which outlives Qt's device registry.
+  static QPointingDevice mouse("test", 1, QInputDevice::DeviceType::Mouse,
+                               QPointingDevice::PointerType::Generic,
+                               QInputDevice::Capability::Position, 1, 3);
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, keys, &mouse);
+  QApplication::sendEvent(widget, &event);
+}
 
 struct Recorder : TevDialogHandler {
   std::vector<std::pair<int, int>> commands;
@@ -143,6 +183,56 @@ TEST_F(QtDialogTest, MissingTemplateAndModelessDialogs) {
   window->ClickItem(2);
   EXPECT_TRUE(window->Ended());
   EXPECT_EQ(window->Result(), TEV_IDCANCEL);
+}
+
+TEST_F(QtDialogTest, OwnerDrawnButtonsPaintThroughTheirDrawerAndHearTheMouse) {
+  Recorder handler;
+  Drawer drawer;
+  ui_.SetModalHook([&](TevDialogWindow& w) {
+    auto& dialog = dynamic_cast<TevQtDialogWindow&>(w);
+    QWidget* button = dialog.ItemWidget(140);
+    ASSERT_TRUE(button);
+    QImage plain = button->grab().toImage();
+    w.SetItemDrawer(140, &drawer);
+    QImage drawn = button->grab().toImage();
+    EXPECT_NE(plain, drawn);
+    EXPECT_EQ(drawn.pixelColor(5, 5), QColor(255, 0, 0));
+
+    Send(button, QEvent::MouseButtonPress, Qt::LeftButton, {3, 4});
+    EXPECT_EQ(button->grab().toImage().pixelColor(5, 5), QColor(0, 0, 255)) << "held down";
+    Send(button, QEvent::MouseButtonRelease, Qt::LeftButton, {3, 4}, Qt::ShiftModifier);
+    Send(button, QEvent::MouseButtonDblClick, Qt::LeftButton, {7, 8});
+    Send(button, QEvent::MouseButtonRelease, Qt::LeftButton, {7, 8});
+    Send(button, QEvent::MouseButtonPress, Qt::RightButton, {1, 2});
+    EXPECT_EQ(drawer.events, (std::vector<std::string>{"down 3,4", "up 3,4 shift", "double 7,8",
+                                                       "up 7,8", "right 1,2"}));
+    // Each release inside after a press was a click of the button.
+    EXPECT_EQ(std::count(handler.commands.begin(), handler.commands.end(),
+                         std::pair<int, int>{140, TEV_BN_CLICKED}),
+              2);
+    // Moving a control takes screen pixels.
+    TevRect rect = w.ItemRect(140);
+    w.MoveItem(140, {rect.left + 10, rect.top + 5, rect.right + 20, rect.bottom + 5});
+    EXPECT_EQ(w.ItemRect(140), (TevRect{rect.left + 10, rect.top + 5, rect.right + 20, rect.bottom + 5}));
+    w.SetItemDrawer(140, nullptr);
+    w.EndDialog(TEV_IDOK);
+  });
+  EXPECT_EQ(ui_.RunDialog(500, nullptr, handler), TEV_IDOK);
+}
+
+TEST_F(QtDialogTest, TemplateWithoutCaptionIsABorderlessPopup) {
+  Recorder handler;
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    auto& dialog = dynamic_cast<TevQtDialogWindow&>(w);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+    w.EndDialog(TEV_IDCANCEL);
+  });
+  ui_.RunDialog(501, nullptr, handler);
+  ui_.SetModalHook([](TevDialogWindow& w) {
+    EXPECT_FALSE(dynamic_cast<TevQtDialogWindow&>(w).windowFlags() & Qt::FramelessWindowHint);
+    w.EndDialog(TEV_IDCANCEL);
+  });
+  ui_.RunDialog(500, nullptr, handler);
 }
 
 }  // namespace

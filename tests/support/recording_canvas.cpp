@@ -24,6 +24,21 @@ void TevRecordingCanvas::SetClipRect(const TevRect& rect) {
 
 void TevRecordingCanvas::ResetClip() { shapes_.push_back({ShapeKind::ResetClip, 0, 0, 0, 0, 0}); }
 
+void TevRecordingCanvas::FillPolygon(const std::vector<TevPoint>& points, TevColor color) {
+  polygons_.push_back({points, color});
+}
+
+int TevRecordingCanvas::TextWidth(const TevCanvasFont& font, const std::string& text) {
+  measured_.push_back(font);
+  if (measure_) return measure_(font, text);
+  return static_cast<int>(text.size()) * (font.height < 0 ? -font.height : font.height) / 2;
+}
+
+void TevRecordingCanvas::DrawText(int x, int y, const std::string& text, const TevCanvasFont& font,
+                                  TevColor color, int align) {
+  texts_.push_back({x, y, text, font, color, align});
+}
+
 void PrintTo(const TevRecordingCanvas::Call& call, std::ostream* out) {
   *out << (call.kind == TevRecordingCanvas::Kind::Image ? "image" : "stretched") << " at ("
        << call.x << ", " << call.y << ", " << call.w << ", " << call.h << ") of "

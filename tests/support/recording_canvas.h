@@ -1,8 +1,11 @@
 #pragma once
 // A canvas for headless tests: it draws nothing and records every call.
-// Pictures and shapes (fills, lines, clips) are kept in two logs, each in
-// the order drawn.
+// Pictures and shapes (fills, lines, clips) are kept in two logs, polygons
+// and texts in two more, each in the order drawn. Texts are measured by a
+// rule the test may set (by default half the font height per character).
+#include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -37,15 +40,44 @@ class TevRecordingCanvas final : public TevCanvas {
   void DrawLine(int x1, int y1, int x2, int y2, TevColor color) override;
   void SetClipRect(const TevRect& rect) override;
   void ResetClip() override;
+  void FillPolygon(const std::vector<TevPoint>& points, TevColor color) override;
+  int TextWidth(const TevCanvasFont& font, const std::string& text) override;
+  void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
+                int align) override;
+
+  struct Polygon {
+    std::vector<TevPoint> points;
+    TevColor color;
+  };
+  struct Text {
+    int x, y;
+    std::string text;
+    TevCanvasFont font;
+    TevColor color;
+    int align;
+  };
+  using Measure = std::function<int(const TevCanvasFont&, const std::string&)>;
+  void SetMeasure(Measure measure) { measure_ = std::move(measure); }
 
   const std::vector<Call>& Calls() const { return calls_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
+  const std::vector<Polygon>& Polygons() const { return polygons_; }
+  const std::vector<Text>& Texts() const { return texts_; }
+  // The fonts texts were measured in, in order.
+  const std::vector<TevCanvasFont>& Measured() const { return measured_; }
   void Clear() {
     calls_.clear();
     shapes_.clear();
+    polygons_.clear();
+    texts_.clear();
+    measured_.clear();
   }
 
  private:
   std::vector<Call> calls_;
   std::vector<Shape> shapes_;
+  std::vector<Polygon> polygons_;
+  std::vector<Text> texts_;
+  std::vector<TevCanvasFont> measured_;
+  Measure measure_;
 };

@@ -41,7 +41,10 @@ class TevScriptedUserInterface final : public TevUserInterface {
   void FocusActiveDrawing() override { ++focusReturns_; }
   void FocusWindow(TevWindowHandle window) override { focusedWindows_.push_back(window); }
 
+  std::vector<std::string> FontFaces() const override { return fontFaces_; }
+
   void SetMainWindow(TevWindowHandle window) { mainWindow_ = window; }
+  void SetFontFaces(std::vector<std::string> faces) { fontFaces_ = std::move(faces); }
   const std::vector<Box>& Boxes() const { return boxes_; }
   const std::vector<unsigned>& Beeps() const { return beeps_; }
   // Parents the dialogs were run with, in order.
@@ -60,4 +63,5 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::vector<TevWindowHandle> dialogParents_;
   int focusReturns_ = 0;
   std::vector<TevWindowHandle> focusedWindows_;
+  std::vector<std::string> fontFaces_{"Arial", "Courier New", "Times New Roman"};
 };

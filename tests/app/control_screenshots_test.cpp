@@ -1,0 +1,183 @@
+// The shared controls on the desktop's dialogs: the colour button with its
+// palette, the font button with the font settings, the tab strip and the
+// customisation dialog, worked with real mouse events. Under the test
+// command's display each is kept as a picture in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "controls/color_button.h"
+#include "controls/color_select_dialog.h"
+#include "controls/font_button.h"
+#include "controls/input_menu_dialog.h"
+#include "controls/tab_control.h"
+#include "controls/text_settings_dialog.h"
+#include "core/program_directory.h"
+#include "platform/program_resources.h"
+#include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_user_interface.h"
+#include "tests/app/test_application.h"
+#include "tests/support/control_test_dialogs.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+void Save(QWidget* widget, const std::string& name) {
+  TevSaveScreenshot(widget->grab().toImage(), name);
+}
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QMouseEvent event(type, at, widget->mapToGlobal(at), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+void Click(QWidget* widget, QPoint at) {
+  Mouse(widget, QEvent::MouseButtonPress, at);
+  Mouse(widget, QEvent::MouseButtonRelease, at);
+}
+
+// The host dialog of the tests with a colour button and a font button.
+class HostDialog : public CTevDialog {
+ public:
+  HostDialog() : CTevDialog(nullptr, kHostDialog) {}
+  void OnInitDialog(TevDialogWindow& window) override {
+    CTevDialog::OnInitDialog(window);
+    colour.AttachToDlgItem(window, kColorButtonId);
+    colour.SetColor(45);
+    TevInitLogFont(&font.m_font);
+    TevSetFaceName(&font.m_font, "DejaVu Serif");
+    font.Attach(window, kFontButtonId);
+  }
+  CTevColorButton colour;
+  CTevFontButton font;
+};
+
+class TabDialog : public CTevDialog {
+ public:
+  explicit TabDialog(int32_t* saved) : CTevDialog(nullptr, kTabDialog), saved_(saved) {}
+  void OnInitDialog(TevDialogWindow& window) override {
+    CTevDialog::OnInitDialog(window);
+    tabs.Attach(window, TEV_IDC_TAB_STRIP, saved_);
+  }
+  CTevTabControl tabs;
+
+ private:
+  int32_t* saved_;
+};
+
+class ControlScreenshots : public testing::Test {
+ protected:
+  static void TearDownTestSuite() { TevEndTestApplication(); }
+  void SetUp() override {
+    TevStartTestApplication();
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+    ASSERT_TRUE(TevAddControlTestDialogs(&error)) << error;
+    TevInstallQtPictures();  // the OK and Cancel pictures
+    savedDirectory_ = TevProgramDirectory();
+    TevSetProgramDirectory(dir_.Path().string());
+    previous_ = TevSetUI(&ui_);
+    // Each modal dialog is shown, then handed to the step the test queued.
+    ui_.SetModalHook([this](TevDialogWindow& w) {
+      auto* dialog = dynamic_cast<TevQtDialogWindow*>(&w);
+      ASSERT_TRUE(dialog);
+      dialog->show();
+      QApplication::processEvents();
+      ASSERT_FALSE(steps_.empty()) << "unexpected dialog " << w.TemplateId();
+      auto step = std::move(steps_.front());
+      steps_.erase(steps_.begin());
+      step(*dialog);
+      if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
+    });
+  }
+  void TearDown() override {
+    EXPECT_TRUE(steps_.empty());
+    TevSetUI(previous_);
+    TevSetProgramDirectory(savedDirectory_);
+  }
+
+  TevQtUserInterface ui_;
+  TevUserInterface* previous_ = nullptr;
+  TevTempFolder dir_;
+  std::string savedDirectory_;
+  std::vector<std::function<void(TevQtDialogWindow&)>> steps_;
+};
+
+TEST_F(ControlScreenshots, Screenshots) {
+  HostDialog host;
+  steps_.push_back([&](TevQtDialogWindow& d) {
+    Save(&d, "colour_font_buttons.png");
+    QWidget* button = d.ItemWidget(kColorButtonId);
+    ASSERT_TRUE(button);
+    Click(button, QPoint(5, 5));  // runs the palette step
+    QWidget* font = d.ItemWidget(kFontButtonId);
+    Click(font, QPoint(10, 5));   // runs the font settings step
+    QApplication::processEvents();
+    Save(&d, "colour_font_buttons_chosen.png");
+    d.ClickItem(TEV_IDOK);
+  });
+  steps_.push_back([](TevQtDialogWindow& palette) {
+    // The palette takes the mouse while the dialog behind it is disabled.
+    EXPECT_TRUE(palette.isEnabled());
+    EXPECT_EQ(palette.size(), QSize(TEV_PALETTE_WIDTH, TEV_PALETTE_HEIGHT));
+    QWidget* cells = palette.ItemWidget(TEV_IDC_PALETTE);
+    ASSERT_TRUE(cells);
+    Save(&palette, "colour_palette.png");
+    QPoint cell(22 * 2 + 10, 20 * 4 + 10);  // colour 72
+    Mouse(cells, QEvent::MouseButtonPress, cell);
+    Mouse(cells, QEvent::MouseButtonRelease, cell);
+    Mouse(cells, QEvent::MouseButtonDblClick, cell);
+    Mouse(cells, QEvent::MouseButtonRelease, cell);
+    EXPECT_EQ(palette.Result(), TEV_IDOK);
+  });
+  steps_.push_back([](TevQtDialogWindow& settings) {
+    EXPECT_TRUE(settings.isEnabled());
+    settings.ClickItem(TEV_IDC_FONT_BOLD);
+    QApplication::processEvents();
+    Save(&settings, "font_settings.png");
+    settings.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(host.RunModal(), TEV_IDOK);
+  int32_t colour = 0;
+  host.colour.GetColor(&colour);
+  EXPECT_EQ(colour, 72);
+  EXPECT_EQ(host.font.m_font.weight, 700);
+
+  int32_t saved = 0;
+  {
+    TabDialog tabs(&saved);
+    steps_.push_back([&](TevQtDialogWindow& d) {
+      QWidget* strip = d.ItemWidget(TEV_IDC_TAB_STRIP);
+      ASSERT_TRUE(strip);
+      const TevTabStruct& second = tabs.tabs.Tab(1);
+      QPoint inside((second.hitPolygon[0].x + second.hitPolygon[1].x) / 2, strip->height() / 3);
+      Click(strip, inside);
+      QApplication::processEvents();
+      EXPECT_EQ(tabs.tabs.SelectedIndex(), 1);
+      EXPECT_FALSE(d.IsItemVisible(30));
+      EXPECT_TRUE(d.IsItemVisible(32));
+      Save(&d, "tab_control.png");
+      d.ClickItem(TEV_IDCANCEL);
+    });
+    tabs.RunModal();
+  }
+  EXPECT_EQ(saved, 1);
+
+  dir_.Write("custnrv.ini",
+             "[ACTIVETOOLBAR]\nITEMNAME=TOOLBARbenim\n[TOOLBARbenim]\nITEMNAME0=Tek duvar\n"
+             "ITEMNAME1=SEPARATOR\nITEMNAME2=Pan\nITEMNAME3=Sil\n[TOOLBARikinci]\nITEMNAME0=Taşı\n");
+  CTevInputMenuDialog customise(nullptr, TEV_CUSTOM_KIND_TOOLBAR);
+  steps_.push_back([](TevQtDialogWindow& d) {
+    Save(&d, "customisation.png");
+    d.ClickItem(TEV_IDCANCEL);
+  });
+  customise.RunModal();
+}
+
+}  // namespace
