@@ -12,6 +12,7 @@
 #include "core/segment_record.h"
 #include "core/utf8_text.h"
 #include "model/drawing.h"
+#include "model/entity_relations.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/keep_alignment.h"
@@ -191,9 +192,21 @@ TEV_NODE* TEV_WALL_ENTITY::ResolveNode(int end) {
   return node;
 }
 
-void TEV_WALL_ENTITY::DetachFromNodes() {
+bool TEV_WALL_ENTITY::IsDimension(const TEV_ENTITY& entity) {
+  return entity.typeCode == TEV_TYPE_INNER_DIMENSION || entity.typeCode == TEV_TYPE_OUTER_DIMENSION;
+}
+
+void TEV_WALL_ENTITY::LeaveNodes() {
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = GetNode(end)) node->Detach(this);
+}
+
+void TEV_WALL_ENTITY::DetachFromNodes() {
+  LeaveNodes();
+  // A dimension that stays (not all its parents go) stops measuring this wall.
+  for (int i = 0; i < static_cast<int>(children.size()); ++i)
+    if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child) && !TevAllParentsSelected(*this, *child))
+      child->RemoveParent(this);
 }
 
 TEV_ENTITY* TEV_WALL_ENTITY::AddToDrawing(TevDrawing* target) {
@@ -218,17 +231,13 @@ void TEV_WALL_ENTITY::OnAdded() {
   OnRestored();
   // Dimensions measuring the wall list it among their parents again.
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
-    TEV_ENTITY* child = GetChild(i);
-    if (!child || (child->typeCode != TEV_TYPE_INNER_DIMENSION && child->typeCode != TEV_TYPE_OUTER_DIMENSION))
-      continue;
-    child->AddParent(this, false);
+    if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child)) child->AddParent(this, false);
   }
 }
 
 void TEV_WALL_ENTITY::ReattachNodes() {
-  for (int i = 0; i < static_cast<int>(children.size()); ++i)
-    if (TEV_ENTITY* child = GetChild(i); child && child->typeCode == TEV_TYPE_SLAB) return;
-  DetachFromNodes();
+  if (!TevHasNoSlabChild(*this)) return;  // a slab keeps the wall where it is
+  LeaveNodes();  // its dimensions go on measuring it
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = ResolveNode(end)) node->JoinMembers();
 }

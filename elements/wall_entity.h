@@ -68,6 +68,15 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // other value) of the unjoined rectangle, whether the wall has plaster or
   // not.
   std::array<GeoPoint2, 4> GetPlasterOutline(int face) const;
+  // Rebuilds the hatch fill from the joined faces, cut by the doors and
+  // windows in the wall; nothing for a wall of no thickness.
+  void BuildOutline();
+  // The joined corners and the axis ends: 0 start of the left face, 1 start
+  // of the right face, 2 point 0, 3 end of the left face, 4 end of the right
+  // face, 5 point 1.
+  GeoPoint2 GetOutlinePoint(int index) const;
+  // The mean length of the two joined faces.
+  double MeanFaceLength() const;
 
   // -- operations of every entity
   void DetachFromNodes() override;
@@ -76,6 +85,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void UpdateFromNodes() override;
   void ComputeExtents() override;
   void RebuildOutline() override;
+  void Regenerate() override;
   void OnAdded() override;
   void OnRestored() override;
   void StoreAsCurrentSettings() override;
@@ -125,6 +135,10 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // The parts every wall is built with: kind, layers, lists; no settings.
   TEV_WALL_ENTITY(TevDrawing* drawing, int kind, Bare);
   bool ReadRecord(TEV_FILE& file);
+  static bool IsDimension(const TEV_ENTITY& entity);
+  void LeaveNodes();
+  // Takes the band between an opening's two jamb lines out of the fill.
+  void CutFill(const TEV_ENTITY& opening);
   void SetTexture(const std::string& name);
   // Finds or makes the node of end i (point less offset), stores and
   // attaches to it; returns it.

@@ -666,8 +666,8 @@ struct Point {
 };
 
 void ExpectPoint(double x, double y, Point p, const char* what) {
-  EXPECT_NEAR(x, p.x, 1e-12) << what;
-  EXPECT_NEAR(y, p.y, 1e-12) << what;
+  EXPECT_NEAR(x, p.x, 1e-9) << what;  // the band corners go through degrees
+  EXPECT_NEAR(y, p.y, 1e-9) << what;
 }
 
 int CountSide(TevList* list, int side) {
@@ -788,6 +788,100 @@ TEST_F(WallJoinTest, FaceLinesAndAxis) {
   wall->ComputeExtents();
   EXPECT_NEAR(wall->box.y1, -0.12, 1e-12) << "the extents hold the plaster";
   EXPECT_NEAR(wall->box.y2, 0.12, 1e-12);
+}
+
+TEST_F(WallJoinTest, OutlinePointsAreTheJoinedCorners) {
+  TEV_WALL_ENTITY* a = Wall(0, 0, 4, 0, false);
+  TEV_WALL_ENTITY* b = Wall(0, 0, 0, 3, false);
+  const Point expected[6] = {{0, 0.1}, {0, -0.1}, {0, 0}, {4, 0.1}, {4, -0.1}, {4, 0}};
+  for (int i = 0; i < 6; ++i) {
+    GeoPoint2 p = a->GetOutlinePoint(i);
+    ExpectPoint(p.x, p.y, expected[i], "a free wall's rectangle");
+  }
+  EXPECT_DOUBLE_EQ(a->MeanFaceLength(), 4);
+  Join(a->GetNode(0));
+  GeoPoint2 p = a->GetOutlinePoint(0);
+  ExpectPoint(p.x, p.y, {0.1, 0.1}, "inner corner of the L");
+  p = a->GetOutlinePoint(1);
+  ExpectPoint(p.x, p.y, {-0.1, -0.1}, "outer corner of the L");
+  EXPECT_DOUBLE_EQ(a->MeanFaceLength(), (3.9 + 4.1) / 2);
+  p = b->GetOutlinePoint(4);
+  ExpectPoint(p.x, p.y, {0.1, 3}, "b's free end, right face");
+}
+
+TEST_F(WallJoinTest, FillRunsThroughTheNodesAndOpeningsCutIt) {
+  TEV_WALL_ENTITY* wall = Wall(0, 0, 6, 0, false);
+  wall->BuildOutline();
+  ASSERT_EQ(wall->fillPolygons.size(), 1u);
+  const Point whole[6] = {{6, 0.1}, {0, 0.1}, {0, 0}, {0, -0.1}, {6, -0.1}, {6, 0}};
+  for (int i = 0; i < 6; ++i)
+    ExpectPoint(wall->fillPolygons[0][i].x, wall->fillPolygons[0][i].y, whole[i], "whole wall");
+
+  auto opening = [&](double x0, double x1) {
+    auto* dio = new OtherEntity(&drawing_, TEV_TYPE_DIO);
+    dio->AddPoints(2);
+    dio->SetPointXY(0, x1, 0);  // given end first: the wall finds which is nearer its start
+    dio->SetPointXY(1, x0, 0);
+    dio->AssignHandle();
+    drawing_.AddEntity(dio);
+    wall->AddChild(dio);
+  };
+  opening(2, 3);
+  wall->BuildOutline();
+  ASSERT_EQ(wall->fillPolygons.size(), 2u);
+  const Point after[6] = {{6, 0.1}, {3, 0.1}, {3, -0.1}, {3, -0.1}, {6, -0.1}, {6, 0}};
+  const Point before[6] = {{2, 0.1}, {0, 0.1}, {0, 0}, {0, -0.1}, {2, -0.1}, {2, -0.1}};
+  for (int i = 0; i < 6; ++i) {
+    ExpectPoint(wall->fillPolygons[0][i].x, wall->fillPolygons[0][i].y, after[i], "beyond the opening, at the head");
+    ExpectPoint(wall->fillPolygons[1][i].x, wall->fillPolygons[1][i].y, before[i], "before the opening");
+  }
+
+  opening(5, 6);  // reaches the wall's end: nothing beyond it
+  wall->BuildOutline();
+  ASSERT_EQ(wall->fillPolygons.size(), 2u);
+  ExpectPoint(wall->fillPolygons[0][4].x, wall->fillPolygons[0][4].y, {5, -0.1}, "the middle part ends at 5");
+
+  wall->hatchPattern = TEV_HATCH_NONE;
+  wall->Regenerate();
+  EXPECT_TRUE(wall->fillPolygons.empty());
+  wall->hatchPattern = 25047;
+  wall->Regenerate();
+  size_t parts = wall->fillPolygons.size();
+  wall->thickness = 0;
+  wall->Regenerate();
+  EXPECT_EQ(wall->fillPolygons.size(), parts) << "no thickness: the fill stays as it was";
+
+  TEV_WALL_ENTITY* held = Wall(0, 5, 4, 5, false);
+  held->SetEndOffset(0, 0.3, 0);
+  held->BuildOutline();
+  ExpectPoint(held->fillPolygons[0][2].x, held->fillPolygons[0][2].y, {0, 5.1},
+              "an end held off its node ends straight across");
+}
+
+TEST_F(WallTest, DetachingLetsGoOfDimensionsThatStay) {
+  TEV_WALL_ENTITY* wall = AddWall(0, 0, 4, 0);
+  auto* other = new OtherEntity(&drawing_, TEV_TYPE_LINE);
+  other->AssignHandle();
+  drawing_.AddEntity(other);
+  auto dimension = [&](bool withOther) {
+    auto* d = new OtherEntity(&drawing_, TEV_TYPE_OUTER_DIMENSION);
+    d->AssignHandle();
+    drawing_.AddEntity(d);
+    d->AddParent(wall, true);
+    if (withOther) d->AddParent(other, true);
+    return d;
+  };
+  OtherEntity* alone = dimension(false);
+  OtherEntity* shared = dimension(true);
+  wall->DetachFromNodes();
+  EXPECT_EQ(wall->GetNode(0)->CountWalls(), 0);
+  EXPECT_EQ(alone->parents.size(), 1u) << "it goes with the wall";
+  EXPECT_EQ(shared->parents, std::vector<int32_t>{other->handle}) << "it stays: it stops measuring the wall";
+
+  OtherEntity* selected = dimension(true);
+  other->SetStateFlags(TEV_STATE_SELECTED, true);
+  wall->DetachFromNodes();
+  EXPECT_EQ(selected->parents.size(), 2u) << "all its parents go";
 }
 
 }  // namespace
