@@ -884,4 +884,32 @@ TEST_F(WallTest, DetachingLetsGoOfDimensionsThatStay) {
   EXPECT_EQ(selected->parents.size(), 2u) << "all its parents go";
 }
 
+TEST_F(WallJoinTest, PickingAndSnaps) {
+  TEV_WALL_ENTITY* wall = Wall(0, 0, 4, 0, true);
+  struct Case {
+    Point p;
+    double distance;
+  } cases[] = {
+      {{2, 0}, 0},         {{2, 0.11}, 0},      {{2, -0.115}, 0},  // body and both plaster strips
+      {{2, 0.5}, 0.38},    {{-1, 0}, 1},        {{5, 0.12}, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(wall->DistanceTo({c.p.x, c.p.y}), c.distance, 1e-9) << c.p.x << ", " << c.p.y;
+  drawing_.SetPickTolerance(0.4);
+  EXPECT_TRUE(wall->HitTest({2, 0.5}));
+  EXPECT_FALSE(wall->HitTest({2, 0.6}));
+
+  GeoPoint2 p{7, 3};
+  EXPECT_TRUE(wall->SnapNearest(&p, false));
+  ExpectPoint(p.x, p.y, {7, 0}, "beyond point 1 the axis goes on");
+  p = {-2, 1};
+  wall->SnapNearest(&p, false);
+  ExpectPoint(p.x, p.y, {2, 0}, "behind point 0: as far in front of it");
+  p = {9, 9};
+  EXPECT_TRUE(wall->SnapMidpoint(&p, true));
+  ExpectPoint(p.x, p.y, {2, 0}, "midpoint");
+  ASSERT_NE(drawing_.CapturedNode(), nullptr);
+  EXPECT_EQ(drawing_.CapturedNode()->x, 2);
+}
+
 }  // namespace
