@@ -8,6 +8,7 @@
 #include "core/geo_tolerance.h"
 #include "core/line_types.h"
 #include "core/messages.h"
+#include "core/point_projection.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
@@ -179,16 +180,7 @@ bool TEV_LINE_ENTITY::SnapEndpoint(GeoPoint2* point, bool makeNode) {
 }
 
 bool TEV_LINE_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  double dx = X[1] - X[0], dy = Y[1] - Y[0];
-  double length = std::hypot(dx, dy);
-  if (length <= GEO_EPS) {
-    *point = {X[0], Y[0]};  // a line of no length has only its start
-  } else {
-    double d0 = std::hypot(point->x - X[0], point->y - Y[0]);
-    double h = std::fabs((point->x - X[0]) * dy - (point->y - Y[0]) * dx) / length;
-    double u = std::sqrt(std::fabs(d0 * d0 - h * h));
-    *point = {X[0] + dx * u / length, Y[0] + dy * u / length};
-  }
+  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
   Capture(*point, makeNode);
   return true;
 }

@@ -32,6 +32,8 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
   bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
   bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  // Lines may lie on one another.
+  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
   void OnAdded() override;
   void OnRestored() override { OnAdded(); }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "annotation/annotation_kinds.h"
+#include "elements/element_kinds.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
@@ -53,6 +54,7 @@ std::string CurrentDirectory() {
 
 int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
+  TevRegisterElementKinds();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

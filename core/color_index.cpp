@@ -15,6 +15,10 @@ constexpr Rgb kFixedColors[10] = {
 
 constexpr double kValues[5] = {1.0, 0.65, 0.5, 0.3, 0.15};
 
+// The grey ramp steps by this double (the one nearest 1/9) times the index;
+// dividing by 9 instead rounds some levels up by one (233, 239, ...).
+constexpr double kGreyStep = 0.11111111111111112;
+
 Rgb WheelColor(int index) {
   double h = (index - 10) * 0.1;
   if (h >= 24) h -= 24;
@@ -62,7 +66,7 @@ void TevColorIndexToRgb(int index, std::uint8_t* red, std::uint8_t* green, std::
   } else if (index >= 10 && index <= 229) {
     color = WheelColor(index);
   } else if (index >= 230) {
-    double level = 1 - (index - 227) / 9.0;
+    double level = 1 - (index - 227) * kGreyStep;
     color = {level, level, level};
   }
   *red = Byte(color.r);

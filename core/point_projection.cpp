@@ -76,3 +76,16 @@ int GeoNormalizedLine(const GeoPoint2& p1, const GeoPoint2& p2, GeoLine2* out) {
   *out = line;
   return GEO_OK;
 }
+
+void TevSnapAlongAxis(const GeoSegment2& axis, GeoPoint2* p) {
+  double dx = axis.p2.x - axis.p1.x, dy = axis.p2.y - axis.p1.y;
+  double length = std::hypot(dx, dy);
+  if (length <= GEO_EPS) {
+    *p = axis.p1;
+    return;
+  }
+  double d0 = std::hypot(p->x - axis.p1.x, p->y - axis.p1.y);
+  double h = std::fabs((p->x - axis.p1.x) * dy - (p->y - axis.p1.y) * dx) / length;
+  double t = std::sqrt(std::fabs(d0 * d0 - h * h)) / length;
+  *p = {axis.p1.x + t * dx, axis.p1.y + t * dy};
+}

@@ -25,3 +25,10 @@ int TevFootOnLine(const GeoLine2& line, GeoPoint2* p);
 // The line through p1 and p2 with a unit normal (GeoNormalizeLine). Returns
 // 0, 2 for equal points or 3 for a zero normal.
 int GeoNormalizedLine(const GeoPoint2& p1, const GeoPoint2& p2, GeoLine2* out);
+
+// The nearest-point snap of two-point entities on their axis: *p goes along
+// the segment's line from its first end by the length of the projection,
+// never backwards (a point behind the first end lands as far in front of
+// it), and not limited to the segment. A segment shorter than 1e-7 gives its
+// first end.
+void TevSnapAlongAxis(const GeoSegment2& axis, GeoPoint2* p);

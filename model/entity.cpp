@@ -14,6 +14,7 @@
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
+#include "model/entity_walk.h"
 #include "model/gpd_file.h"
 #include "model/node.h"
 
@@ -128,15 +129,14 @@ void TEV_ENTITY::Move(double dx, double dy) {
 
 TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
   switch (typeCode) {
-    case TEV_TYPE_LINE: case TEV_TYPE_ARC: case TEV_TYPE_CIRCLE: case TEV_TYPE_LIBRARY:
+    case TEV_TYPE_ARC: case TEV_TYPE_CIRCLE: case TEV_TYPE_LIBRARY:
     case TEV_TYPE_STAIR_EDGE: case TEV_TYPE_STAIR: case TEV_TYPE_BLOCK:
       return nullptr;
     default:
       break;
   }
   if (!target) return nullptr;
-  for (TevListNode* n = target->Entities()->head; n; n = n->next) {
-    auto* other = static_cast<TEV_ENTITY*>(n->item);
+  for (TEV_ENTITY* other : TevEntities(target->Entities())) {
     if (other == this || other->typeCode != typeCode || other->PointCount() != PointCount())
       continue;
     if (typeCode == TEV_TYPE_BEAM && !NearlyEqualTo(other->elevation, elevation)) continue;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/entity_outline.h"
+#include "core/polygon_offset.h"
 #include "model/entity.h"
+#include "model/node.h"
 
 std::vector<GeoPoint2> TEV_ENTITY::PlanPoints() const {
   std::vector<GeoPoint2> points(std::min(X.size(), Y.size()));
@@ -11,3 +14,20 @@ std::vector<GeoPoint2> TEV_ENTITY::PlanPoints() const {
 }
 
 std::vector<GeoPoint2> TevGetEntityPoints(const TEV_ENTITY& entity) { return entity.PlanPoints(); }
+
+std::vector<GeoSegment2> TevGetEntityEdges(const TEV_ENTITY& entity) {
+  std::vector<GeoPoint2> points = TevGetEntityPoints(entity);
+  std::vector<GeoSegment2> edges(points.size());
+  for (size_t i = 0; i < points.size(); ++i) edges[i] = {points[i], points[(i + 1) % points.size()]};
+  return edges;
+}
+
+GeoPoint2 TevGetFirstNodePoint(const TEV_ENTITY& entity) {
+  if (const TEV_NODE* node = entity.GetNode(0)) return {node->x, node->y};
+  std::vector<GeoPoint2> points = TevGetEntityPoints(entity);
+  TevEntityOutline outline{points.data(), static_cast<int>(points.size()), {}, nullptr, 0};
+  GeoPoint2 centre{0, 0};
+  if (TevEntityCentroid(outline, &centre.x, &centre.y) != TEV_CENTROID_OK)
+    TevEntityVertexCentre(outline, &centre);
+  return centre;
+}

@@ -12,3 +12,9 @@ class TevMemberEndOffsets {
   virtual void GetEndOffset(int end, double* dx, double* dy) const = 0;
   virtual void SetEndOffset(int end, double dx, double dy) = 0;
 };
+
+class TEV_ENTITY;
+
+// Writes the end offset of a wall (type 2), beam or tie beam (5, 15) or
+// continuous foundation (12); other kinds keep none and are left alone.
+void TevSetMemberEndOffset(TEV_ENTITY& member, int end, double dx, double dy);

@@ -8,9 +8,11 @@
 #include <string>
 
 #include "annotation/annotation_kinds.h"
+#include "elements/element_kinds.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_walk.h"
 #include "model/entity_registry.h"
 #include "model/general_settings.h"
 #include "model/node.h"
@@ -51,8 +53,7 @@ void ReadAll(const std::string& path) {
   }
   TevReadEntityList(drawing.Entities(), file, &drawing);
   // Whatever was read must be safe to walk.
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+  for (TEV_ENTITY* entity : TevEntities(drawing.Entities())) {
     entity->UpdateFromNodes();
     entity->ComputeExtents();
     std::string info;
@@ -63,7 +64,7 @@ void ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterAnnotationKinds(), true);
+  static bool registered = (TevRegisterAnnotationKinds(), TevRegisterElementKinds(), true);
   (void)registered;
   static const std::string path = ScratchPath();
   std::FILE* out = std::fopen(path.c_str(), "wb");

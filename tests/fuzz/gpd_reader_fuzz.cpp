@@ -4,7 +4,7 @@
 // hang, crash or read out of bounds; a loaded project must be safe to walk
 // and to write again.
 //
-// Needs: tev_annotation, tev_model, tev_core (and through them tev_platform).
+// Needs: tev_annotation, tev_elements, tev_model, tev_core (and through them tev_platform).
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,8 +13,10 @@
 #include <string>
 
 #include "annotation/line_entity.h"
+#include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_walk.h"
 #include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -47,8 +49,7 @@ void Walk(TevProject& project) {
     TevStory* story = project.GetStory(i);
     TevDrawing* drawing = story ? story->Drawing() : nullptr;
     if (!drawing) continue;
-    for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
-      auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    for (TEV_ENTITY* entity : TevEntities(drawing->Entities())) {
       entity->UpdateFromNodes();
       entity->ComputeExtents();
       std::string info;
@@ -61,7 +62,7 @@ void Walk(TevProject& project) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterLineEntity(), true);
+  static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), true);
   (void)registered;
   static const std::string input = ScratchPath(".gpd");
   static const std::string output = ScratchPath("-out.gpd");

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "model/drawing.h"
 #include "model/entity.h"
+#include "model/node.h"
 
 namespace {
 
@@ -45,6 +47,79 @@ TEST(EntityPoints, KindsGiveTheirOwn) {
   box.SetPointXY(0, 10, 20);
   const TEV_ENTITY& entity = box;
   EXPECT_TRUE(Same(TevGetEntityPoints(entity), {{9, 19}, {11, 19}, {11, 21}, {9, 21}}));
+}
+
+TEST(EntityPoints, EdgesCloseTheOutline) {
+  struct Case {
+    std::vector<GeoPoint2> points;
+    std::vector<GeoSegment2> edges;
+  } cases[] = {
+      {{}, {}},
+      {{{1, 2}}, {{{1, 2}, {1, 2}}}},  // one point: an edge to itself
+      {{{0, 0}, {3, 0}}, {{{0, 0}, {3, 0}}, {{3, 0}, {0, 0}}}},  // a wall: there and back
+      {{{0, 0}, {1, 0}, {1, 1}}, {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 0}}}},
+  };
+  for (const Case& c : cases) {
+    PointEntity entity(static_cast<int>(c.points.size()));
+    for (size_t i = 0; i < c.points.size(); ++i)
+      entity.SetPointXY(static_cast<int>(i), c.points[i].x, c.points[i].y);
+    std::vector<GeoSegment2> edges = TevGetEntityEdges(entity);
+    ASSERT_EQ(edges.size(), c.edges.size());
+    for (size_t i = 0; i < edges.size(); ++i) {
+      EXPECT_EQ(edges[i].p1.x, c.edges[i].p1.x);
+      EXPECT_EQ(edges[i].p1.y, c.edges[i].p1.y);
+      EXPECT_EQ(edges[i].p2.x, c.edges[i].p2.x);
+      EXPECT_EQ(edges[i].p2.y, c.edges[i].p2.y);
+    }
+  }
+}
+
+class NodedEntity : public TEV_ENTITY {
+ public:
+  explicit NodedEntity(TevDrawing* drawing) : TEV_ENTITY(drawing, 0) { AddNodeSlots(1); }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+  void Add(double x, double y) {
+    AddPoints(1);
+    SetPointXY(PointCount() - 1, x, y);
+  }
+};
+
+TEST(EntityPoints, FirstNodePointIsTheNodeOrTheCentreOfArea) {
+  TevDrawing drawing;
+  NodedEntity entity(&drawing);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {0.4, 0.0}, {0.4, 0.6}, {0.0, 0.6}}) entity.Add(x, y);
+  entity.nodeIds[0] = 77;  // no node of the drawing
+  GeoPoint2 p = TevGetFirstNodePoint(entity);
+  EXPECT_NEAR(p.x, 0.2, 1e-12);
+  EXPECT_NEAR(p.y, 0.3, 1e-12);
+
+  NodedEntity clockwise(&drawing);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 0.6}, {0.4, 0.6}, {0.4, 0.0}}) clockwise.Add(x, y);
+  p = TevGetFirstNodePoint(clockwise);
+  EXPECT_NEAR(p.x, 0.2, 1e-12);
+  EXPECT_NEAR(p.y, 0.3, 1e-12) << "the order of the points does not move the centre";
+
+  // An L is where the centre of area and the mean of the corners differ.
+  NodedEntity ell(&drawing);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 0.0}, {2.0, 1.0}, {1.0, 1.0}, {1.0, 2.0}, {0.0, 2.0}})
+    ell.Add(x, y);
+  p = TevGetFirstNodePoint(ell);
+  EXPECT_NEAR(p.x, 5.0 / 6, 1e-12);
+  EXPECT_NEAR(p.y, 5.0 / 6, 1e-12);
+
+  TEV_NODE* node = drawing.FindOrAddNode(7, 8);
+  entity.nodeIds[0] = node->number;
+  p = TevGetFirstNodePoint(entity);
+  EXPECT_EQ(p.x, 7);
+  EXPECT_EQ(p.y, 8);
+
+  NodedEntity bare(&drawing);
+  p = TevGetFirstNodePoint(bare);
+  EXPECT_EQ(p.x, 0) << "no node and no points: the origin";
+  bare.Add(3, 1);
+  bare.Add(5, 1);
+  p = TevGetFirstNodePoint(bare);
+  EXPECT_EQ(p.x, 4) << "points that enclose nothing: their mean";
 }
 
 }  // namespace

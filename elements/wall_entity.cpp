@@ -1,0 +1,288 @@
+// The wall itself: construction, the settings transfer, the direction rule,
+// its nodes, cloning and the object information.
+#include "elements/wall_entity.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/angles.h"
+#include "core/control_helpers.h"
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "core/segment_record.h"
+#include "core/utf8_text.h"
+#include "model/drawing.h"
+#include "model/entity_relations.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/keep_alignment.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+
+namespace {
+
+constexpr int TEV_STR_LAYER_WALL = 43400;         // "DUVAR"
+constexpr int TEV_STR_LAYER_WALL_PLASTER = 43401; // "DUVAR SIVASI"
+constexpr int TEV_STR_LAYER_WALL_HATCH = 44603;   // "DUVAR TARAMASI"
+
+constexpr int TEV_STR_INFO_START = 12010;
+constexpr int TEV_STR_INFO_END = 12020;
+constexpr int TEV_STR_INFO_DELTA = 12030;
+constexpr int TEV_STR_INFO_ANGLE = 12040;
+constexpr int TEV_STR_INFO_LENGTH = 12050;
+constexpr int TEV_STR_INFO_HEIGHT = 12070;
+constexpr int TEV_STR_INFO_ELEVATION = 12080;
+constexpr int TEV_STR_INFO_THICKNESS = 12090;
+constexpr int TEV_STR_INFO_OFFSET = 12100;
+
+// The texture a wall starts with before any settings reach it; slab edges
+// keep it.
+constexpr const char* kStartTexture = "zz.bmp";
+
+using F = TevWallSettings;
+
+// The direction rule's range: (90, 270] widened by the tolerance.
+bool ReversedDirection(double angle) { return angle > GEO_90_ABOVE && angle <= GEO_270_ABOVE; }
+
+}  // namespace
+
+TevByteView TevWallSettingsView() { return TevGS().Wall(); }
+
+TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind, Bare)
+    : TEV_ENTITY(owner, 2), plasterEdges(ListCreate()) {
+  SetTexture(kStartTexture);
+  InitType(kind == TEV_TYPE_WALL_SLAB_EDGE ? TEV_TYPE_WALL_SLAB_EDGE : TEV_TYPE_WALL);
+  if (owner) {
+    layer = owner->Layers().FindByStringId(TEV_STR_LAYER_WALL);
+    plasterLayer = owner->Layers().FindByStringId(TEV_STR_LAYER_WALL_PLASTER);
+    hatchLayer = owner->Layers().FindByStringId(TEV_STR_LAYER_WALL_HATCH);
+  }
+}
+
+TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind) : TEV_WALL_ENTITY(owner, kind, Bare{}) {
+  if (IsSlabEdge()) {
+    TevByteView settings = TevWallSettingsView();
+    color = settings.Int(F::Color);
+    plasterColor = settings.Int(F::PlasterColor);
+  } else {
+    ApplyCurrentSettings();
+  }
+  AddNodeSlots(2);
+  notAllowedWorkingMode = TEV_MODE_FORMWORK;
+}
+
+TEV_WALL_ENTITY::~TEV_WALL_ENTITY() {
+  TevListFreeSegments(plasterEdges);
+  ListDestroy(plasterEdges);
+}
+
+bool TEV_WALL_ENTITY::IsSlabEdge() const { return typeCode == TEV_TYPE_WALL_SLAB_EDGE; }
+
+void TEV_WALL_ENTITY::SetTexture(const std::string& name) {
+  texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_WALL_TEXTURE_BYTES));
+}
+
+double TEV_WALL_ENTITY::MeanHeight() const {
+  return ((height + leftElev2 - leftElev1) + (height + rightElev2 - rightElev1)) / 2;
+}
+
+// -- direction
+
+void TEV_WALL_ENTITY::NormalizeDirection() {
+  double angle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
+  if (ReversedDirection(angle)) {
+    std::swap(X[0], X[1]);
+    std::swap(Y[0], Y[1]);
+    std::swap(Z[0], Z[1]);
+    if (nodeIds.size() >= 2) std::swap(nodeIds[0], nodeIds[1]);
+    std::swap(deltaX[0], deltaX[1]);
+    std::swap(deltaY[0], deltaY[1]);
+    angle += 180;
+    TevNormalizeAngle(&angle);
+  }
+  SetPlanAngle(angle);
+}
+
+void TEV_WALL_ENTITY::ApplyReferenceOffset() {
+  double angle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
+  delta = ReversedDirection(angle) ? thickness - referenceOffset : referenceOffset;
+}
+
+// -- settings
+
+void TEV_WALL_ENTITY::ApplyAlignment(double oldThickness, double oldDelta) {
+  // Later matches win: a wall of no thickness ends up on its left face.
+  if (GeoIsZero(oldDelta)) delta = 0;
+  if (GeoTolEqual(oldDelta, oldThickness / 2)) delta = thickness / 2;
+  if (GeoTolEqual(oldDelta, oldThickness)) delta = thickness;
+}
+
+void TEV_WALL_ENTITY::ApplyCurrentSettings() {
+  TevByteView s = TevWallSettingsView();
+  double oldThickness = thickness, oldDelta = delta;
+  elevation = s.Double(F::Elevation);
+  thickness = s.Double(F::Thickness);
+  delta = s.Double(F::Offset);
+  if (TevKeepAlignment()) ApplyAlignment(oldThickness, oldDelta);
+  referenceOffset = s.Double(F::Offset);
+  weight = s.Double(F::UnitWeight);
+  bool plaster = s.Flag(F::Plaster);
+  SetOptionFlags(TEV_OPT_PLASTER, plaster);
+  plasterThick = plaster ? s.Double(F::PlasterThickness) : 0;
+  plasterColor = s.Int(F::PlasterColor);
+  color = s.Int(F::Color);
+  height = s.Double(F::Height);
+  hatchPattern = s.Int(F::Hatch);
+  hatchColor = s.Int(F::HatchColor);
+  hatchBackground = s.Int(F::HatchBackground);
+  SetTexture(s.Text(F::Texture, F::TextureSize));
+  leftElev1 = s.Double(F::LeftElevation1);
+  leftElev2 = s.Double(F::LeftElevation2);
+  rightElev1 = s.Double(F::RightElevation1);
+  rightElev2 = s.Double(F::RightElevation2);
+}
+
+void TEV_WALL_ENTITY::StoreAsCurrentSettings() {
+  TevByteView s = TevWallSettingsView();
+  s.SetDouble(F::Elevation, elevation);
+  s.SetDouble(F::Thickness, thickness);
+  s.SetDouble(F::UnitWeight, weight);
+  s.SetDouble(F::PlasterThickness, plasterThick);
+  s.SetDouble(F::Height, height);
+  s.SetInt(F::Color, color);
+  s.SetInt(F::PlasterColor, plasterColor);
+  s.SetInt(F::Hatch, hatchPattern);
+  s.SetInt(F::HatchColor, hatchColor);
+  s.SetInt(F::HatchBackground, hatchBackground);
+  s.SetText(F::Texture, F::TextureSize, texture);
+  s.SetDouble(F::LeftElevation1, leftElev1);
+  s.SetDouble(F::LeftElevation2, leftElev2);
+  s.SetDouble(F::RightElevation1, rightElev1);
+  s.SetDouble(F::RightElevation2, rightElev2);
+  s.SetDouble(F::Offset, delta);
+  s.SetFlag(F::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
+}
+
+// -- nodes
+
+void TEV_WALL_ENTITY::GetEndOffset(int end, double* dx, double* dy) const {
+  if (end < 0 || end > 1) return;
+  *dx = deltaX[end];
+  *dy = deltaY[end];
+}
+
+void TEV_WALL_ENTITY::SetEndOffset(int end, double dx, double dy) {
+  if (end < 0 || end > 1) return;
+  deltaX[end] = dx;
+  deltaY[end] = dy;
+}
+
+int32_t TEV_WALL_ENTITY::AttachPointToNode(int end) {
+  if (!drawing || end < 0 || end > 1) return 0;
+  if (nodeIds.size() < 2) nodeIds.resize(2, 0);
+  TEV_NODE* node = drawing->FindOrAddNode(X[end] - deltaX[end], Y[end] - deltaY[end]);
+  nodeIds[end] = node->number;
+  return node->number;
+}
+
+TEV_NODE* TEV_WALL_ENTITY::ResolveNode(int end) {
+  if (!AttachPointToNode(end)) return nullptr;
+  TEV_NODE* node = GetNode(end);
+  if (node) node->Attach(this);
+  return node;
+}
+
+bool TEV_WALL_ENTITY::IsDimension(const TEV_ENTITY& entity) {
+  return entity.typeCode == TEV_TYPE_INNER_DIMENSION || entity.typeCode == TEV_TYPE_OUTER_DIMENSION;
+}
+
+void TEV_WALL_ENTITY::LeaveNodes() {
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = GetNode(end)) node->Detach(this);
+}
+
+void TEV_WALL_ENTITY::DetachFromNodes() {
+  LeaveNodes();
+  // A dimension that stays (not all its parents go) stops measuring this wall.
+  for (int i = 0; i < static_cast<int>(children.size()); ++i)
+    if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child) && !TevAllParentsSelected(*this, *child))
+      child->RemoveParent(this);
+}
+
+TEV_ENTITY* TEV_WALL_ENTITY::AddToDrawing(TevDrawing* target) {
+  TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
+  if (added != this) return added;
+  for (int end = 0; end < 2; ++end) ResolveNode(end);
+  return this;
+}
+
+void TEV_WALL_ENTITY::UpdateFromNodes() {
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = GetNode(end)) SetPointXY(end, node->x + deltaX[end], node->y + deltaY[end]);
+  NormalizeDirection();
+  ComputeExtents();
+}
+
+void TEV_WALL_ENTITY::OnRestored() {
+  for (int end = 0; end < 2; ++end) ResolveNode(end);
+}
+
+void TEV_WALL_ENTITY::OnAdded() {
+  OnRestored();
+  // Dimensions measuring the wall list it among their parents again.
+  for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+    if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child)) child->AddParent(this, false);
+  }
+}
+
+void TEV_WALL_ENTITY::ReattachNodes() {
+  if (!TevHasNoSlabChild(*this)) return;  // a slab keeps the wall where it is
+  LeaveNodes();  // its dimensions go on measuring it
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = ResolveNode(end)) node->JoinMembers();
+}
+
+// -- copies and information
+
+TEV_ENTITY* TEV_WALL_ENTITY::Clone() const {
+  auto* copy = new TEV_WALL_ENTITY(drawing, TEV_TYPE_WALL);
+  CopyCommonTo(copy);
+  copy->texture = texture;
+  copy->thickness = thickness;
+  copy->delta = delta;
+  copy->referenceOffset = referenceOffset;
+  copy->weight = weight;
+  copy->leftFace = leftFace;
+  copy->plasterThick = plasterThick;
+  copy->plasterLayer = plasterLayer;
+  copy->plasterColor = plasterColor;
+  copy->height = height;
+  copy->hatchColor = hatchColor;
+  copy->hatchBackground = hatchBackground;
+  copy->hatchPattern = hatchPattern;
+  copy->hatchLayer = hatchLayer;
+  copy->leftElev1 = leftElev1;
+  copy->leftElev2 = leftElev2;
+  copy->rightElev1 = rightElev1;
+  copy->rightElev2 = rightElev2;
+  for (int end = 0; end < 2; ++end) copy->SetEndOffset(end, deltaX[end], deltaY[end]);
+  return copy;
+}
+
+void TEV_WALL_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  std::string line;
+  auto add = [&](int id, auto... values) {
+    TevFormatStringId(line, id, values...);
+    TevEditAppendLine(text, line);
+  };
+  add(TEV_STR_INFO_START, X[0], Y[0]);
+  add(TEV_STR_INFO_END, X[1], Y[1]);
+  add(TEV_STR_INFO_DELTA, X[1] - X[0], Y[1] - Y[0]);
+  add(TEV_STR_INFO_ANGLE, planAngle);
+  add(TEV_STR_INFO_LENGTH, std::hypot(X[1] - X[0], Y[1] - Y[0]));
+  add(TEV_STR_INFO_HEIGHT, height);
+  add(TEV_STR_INFO_ELEVATION, elevation);
+  add(TEV_STR_INFO_THICKNESS, thickness);
+  add(TEV_STR_INFO_OFFSET, delta);
+}

@@ -1,0 +1,174 @@
+#pragma once
+// A wall of a story's plan: a straight body of constant thickness between
+// two drawing nodes, with plaster on both faces, a hatch fill in plan, a
+// height with four end offsets for sloped tops and bottoms, and the doors
+// and windows in it as children. The same class with type code 25 is the
+// architectural slab edge: a line of no thickness between two nodes that
+// bounds an architectural slab.
+//
+// Points and node ids: point i is the position of node i plus the end
+// offset (DELTAXi, DELTAYi). Stored walls run left to right and vertical
+// ones upwards (NormalizeDirection). DELTA is the distance from the axis to
+// the left face (left as seen from point 0 towards point 1); the body spans
+// from DELTA - THICKNESS to DELTA across the axis.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/entity.h"
+#include "model/member_end_offsets.h"
+#include "model/member_joins.h"
+
+class TevByteView;
+
+// The longest texture name a wall keeps, in bytes (its settings field holds
+// 16 with the terminating NUL).
+constexpr size_t TEV_WALL_TEXTURE_BYTES = 15;
+
+// The hatch pattern number that means no hatch.
+constexpr int32_t TEV_HATCH_NONE = 25000;
+
+class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
+ public:
+  // A new wall (kind 2, with the current wall settings) or slab edge (kind
+  // 25) with both points and both node slots at the origin.
+  TEV_WALL_ENTITY(TevDrawing* drawing, int kind);
+  ~TEV_WALL_ENTITY() override;
+
+  // Reads a wall's binary record (the common record, then the wall's);
+  // null, with the file marked failed, when the record is bad.
+  static TEV_WALL_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing, int kind);
+  // Fills a wall built by the first constructor from its keyword record;
+  // the hatch and the texture stay those of the current settings.
+  void ReadGpd(const GPD_FILE& gpd);
+
+  // Finds or makes the node at point i less its end offset and stores it as
+  // node i (the wall is not attached to it); its number, or 0 without a
+  // drawing or for another index.
+  int32_t AttachPointToNode(int end);
+  // Stores walls left to right and vertical ones upwards: a wall whose
+  // direction lies in (90, 270] degrees, widened by the tolerance, has its
+  // points, node ids and end offsets swapped. Sets PLANANGLE.
+  void NormalizeDirection();
+  // DELTA from the reference offset for the direction the wall is drawn in:
+  // a wall that will be reversed takes THICKNESS - reference offset.
+  void ApplyReferenceOffset();
+  // ((HEIGHT + LEFTELEV2 - LEFTELEV1) + (HEIGHT + RIGHTELEV2 - RIGHTELEV1)) / 2
+  double MeanHeight() const;
+  // Kind 25, the architectural slab edge.
+  bool IsSlabEdge() const;
+
+  // -- outline and joins
+  // The normalised line of a side (0 start cap, 1 right face, 2 end cap,
+  // 3 left face) of the unjoined body rectangle, or of the plaster's outer
+  // rectangle with plaster set; false for a wall of no length.
+  bool GetFaceLine(int side, bool plaster, GeoLine2* line) const;
+  // The plaster strip along the right face (face 1) or the left face (any
+  // other value) of the unjoined rectangle, whether the wall has plaster or
+  // not.
+  std::array<GeoPoint2, 4> GetPlasterOutline(int face) const;
+  // Rebuilds the hatch fill from the joined faces, cut by the doors and
+  // windows in the wall; nothing for a wall of no thickness.
+  void BuildOutline();
+  // The joined corners and the axis ends: 0 start of the left face, 1 start
+  // of the right face, 2 point 0, 3 end of the left face, 4 end of the right
+  // face, 5 point 1.
+  GeoPoint2 GetOutlinePoint(int index) const;
+  // The mean length of the two joined faces.
+  double MeanFaceLength() const;
+
+  // -- operations of every entity
+  void DetachFromNodes() override;
+  // Marks the doors and windows in the wall, the dimensions whose parents
+  // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
+  void MarkDependentsForErase() override;
+  TEV_ENTITY* Clone() const override;
+  TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
+  void UpdateFromNodes() override;
+  // 0 inside the plaster's outer rectangle, else the distance to the
+  // nearest outline or plaster piece.
+  double DistanceTo(const GeoPoint2& point) override;
+  bool HitTest(const GeoPoint2& point) override;
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  void ComputeExtents() override;
+  void RebuildOutline() override;
+  void Regenerate() override;
+  void OnAdded() override;
+  void OnRestored() override;
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void RelinkNodes() override;
+  void InfoLines(std::string& text) override;
+  void ReattachNodes() override;
+  // Splits the wall at a node on it: the wall ends at the node and the new
+  // piece (added to the drawing, returned) runs on to the old end. None for
+  // a node at either end or a wall that carries a slab (with a message).
+  // With recordUndo the moved end is recorded on the drawing's undo list;
+  // the caller records the piece's creation.
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) override;
+  bool GetLine(GeoLine2* line) override;
+  bool GetSegment(GeoSegment2* segment) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- joins at nodes and end offsets
+  TevList* SecondOutline() override { return plasterEdges; }
+  void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node, int outline) override;
+  bool PlasterStrip(int side, GeoPoint2 (&corners)[4]) const override;
+  void GetEndOffset(int end, double* dx, double* dy) const override;
+  void SetEndOffset(int end, double dx, double dy) override;
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+
+  // -- fields after the base, in their order
+  double weight = 0;            // WEIGHT, kg per cubic metre
+  double plasterThick = 0;      // PLASTERTHICK, on each face
+  GeoSegment2 leftFace{};       // start and end corners of the left face, as joined
+  GeoSegment2 rightFace{};      // the same of the right face
+  double height = 0;            // HEIGHT
+  double referenceOffset = 0;   // the DELTA the settings ask for (not stored)
+  int32_t hatchPattern = TEV_HATCH_NONE;
+  int32_t hatchColor = 0;
+  int32_t hatchBackground = 0;
+  TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned
+  std::string texture;          // at most TEV_WALL_TEXTURE_BYTES bytes
+  int32_t plasterColor = 0;     // PLASTERCOLOR
+  double leftElev1 = 0;         // LEFTELEV1: bottom at the start
+  double leftElev2 = 0;         // LEFTELEV2: top at the start
+  double rightElev1 = 0;        // RIGHTELEV1: bottom at the end
+  double rightElev2 = 0;        // RIGHTELEV2: top at the end
+  double deltaX[2] = {0, 0};    // DELTAX0, DELTAX1
+  double deltaY[2] = {0, 0};    // DELTAY0, DELTAY1
+  int32_t plasterLayer = 0;
+  int32_t hatchLayer = 0;
+  std::vector<std::array<GeoPoint2, 6>> fillPolygons;  // the hatch, derived
+
+ private:
+  struct Bare {};
+  // The parts every wall is built with: kind, layers, lists; no settings.
+  TEV_WALL_ENTITY(TevDrawing* drawing, int kind, Bare);
+  bool ReadRecord(TEV_FILE& file);
+  static bool IsDimension(const TEV_ENTITY& entity);
+  void LeaveNodes();
+  // With makeNode, the node at the point becomes the drawing's captured node.
+  void Capture(const GeoPoint2& point, bool makeNode);
+  // Takes the band between an opening's two jamb lines out of the fill.
+  void CutFill(const TEV_ENTITY& opening);
+  void SetTexture(const std::string& name);
+  // Finds or makes the node of end i (point less offset), stores and
+  // attaches to it; returns it.
+  TEV_NODE* ResolveNode(int end);
+  void ApplyAlignment(double oldThickness, double oldDelta);
+  // The body rectangle (w = THICKNESS, g = DELTA) or the plaster's outer
+  // one, corners c0 start left, c1 start right, c2 end right, c3 end left.
+  std::array<GeoPoint2, 4> Rectangle(bool plaster) const;
+  void BuildEdges();
+};
+
+// The wall settings of the general settings block.
+TevByteView TevWallSettingsView();
+
+// Registers the readers of walls and architectural slab edges.
+void TevRegisterWallEntity();

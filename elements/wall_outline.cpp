@@ -1,0 +1,176 @@
+// The wall's plan geometry that the joins work on: the body and plaster
+// rectangles, the outline and plaster pieces, the face lines, the mitre at
+// a node, the extents and the axis.
+#include <algorithm>
+#include <cmath>
+
+#include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
+#include "core/segment_record.h"
+#include "core/thick_line.h"
+#include "elements/wall_entity.h"
+#include "model/entity_types.h"
+#include "model/node.h"
+
+namespace {
+
+using Corners = std::array<GeoPoint2, 4>;
+
+Corners ThickLine(const GeoPoint2& from, const GeoPoint2& to, double width, double offset) {
+  double xs[4], ys[4];
+  TevThickLineCorners(from.x, from.y, to.x, to.y, width, offset, xs, ys);
+  return {GeoPoint2{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
+}
+
+void AddPiece(TevList* list, const GeoPoint2& a, const GeoPoint2& b, int side) {
+  TevListAddSegment(list, a.x, a.y, b.x, b.y, side);
+}
+
+// The right strip lies under the body's right face c1 -> c2, the left strip
+// over its left face c0 -> c3; both are plasterThick wide.
+Corners RightStrip(const Corners& c, double plasterThick) { return ThickLine(c[1], c[2], plasterThick, 0); }
+Corners LeftStrip(const Corners& c, double plasterThick) {
+  return ThickLine(c[0], c[3], plasterThick, plasterThick);
+}
+
+}  // namespace
+
+Corners TEV_WALL_ENTITY::Rectangle(bool plaster) const {
+  double width = plaster ? thickness + 2 * plasterThick : thickness;
+  double offset = plaster ? delta + plasterThick : delta;
+  return ThickLine({X[0], Y[0]}, {X[1], Y[1]}, width, offset);
+}
+
+std::array<GeoPoint2, 4> TEV_WALL_ENTITY::GetPlasterOutline(int face) const {
+  Corners body = Rectangle(false);
+  return face == 1 ? RightStrip(body, plasterThick) : LeftStrip(body, plasterThick);
+}
+
+bool TEV_WALL_ENTITY::PlasterStrip(int side, GeoPoint2 (&corners)[4]) const {
+  Corners strip = GetPlasterOutline(side);
+  std::copy(strip.begin(), strip.end(), corners);
+  return true;
+}
+
+void TEV_WALL_ENTITY::BuildEdges() {
+  Corners c = Rectangle(false);
+  if (optionFlags & TEV_OPT_PLASTER) {
+    // The strip sides lying on the body's faces are left out.
+    Corners r = RightStrip(c, plasterThick);
+    AddPiece(plasterEdges, r[0], r[1], TEV_SIDE_START_CAP);
+    AddPiece(plasterEdges, r[1], r[2], TEV_SIDE_RIGHT);
+    AddPiece(plasterEdges, r[2], r[3], TEV_SIDE_END_CAP);
+    Corners l = LeftStrip(c, plasterThick);
+    AddPiece(plasterEdges, l[0], l[1], TEV_SIDE_START_CAP);
+    AddPiece(plasterEdges, l[2], l[3], TEV_SIDE_END_CAP);
+    AddPiece(plasterEdges, l[3], l[0], TEV_SIDE_LEFT);
+  }
+  if (!IsSlabEdge()) AddPiece(outline, c[1], c[0], TEV_SIDE_START_CAP);
+  AddPiece(outline, c[1], c[2], TEV_SIDE_RIGHT);
+  if (!IsSlabEdge()) AddPiece(outline, c[2], c[3], TEV_SIDE_END_CAP);
+  AddPiece(outline, c[0], c[3], TEV_SIDE_LEFT);
+  leftFace = {c[0], c[3]};
+  rightFace = {c[1], c[2]};
+}
+
+void TEV_WALL_ENTITY::RebuildOutline() {
+  TevListFreeSegments(outline);
+  TevListFreeSegments(plasterEdges);
+  BuildEdges();
+}
+
+void TEV_WALL_ENTITY::RelinkNodes() {
+  BuildEdges();
+  for (int end = 0; end < 2; ++end) {
+    if (TEV_NODE* node = GetNode(end)) {
+      node->Attach(this);
+      node->JoinMembers();
+    }
+  }
+}
+
+bool TEV_WALL_ENTITY::GetFaceLine(int side, bool plaster, GeoLine2* line) const {
+  Corners c = Rectangle(plaster);
+  static constexpr int kEnds[4][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}};
+  if (side < 0 || side > 3) return false;
+  if (GeoLineThroughPoints(c[kEnds[side][0]], c[kEnds[side][1]], line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
+}
+
+void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node,
+                                 int which) {
+  bool plaster = which == TEV_OUTLINE_SECOND;
+  if (plaster && !(optionFlags & TEV_OPT_PLASTER)) return;
+  auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(other);
+  if (!wall || !node) return;  // walls join walls only
+  TevList* pieces = plaster ? plasterEdges : outline;
+  GeoLine2 mine, theirs;
+  GeoPoint2 crossing;
+  if (GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
+      GeoIntersectLineRecords(mine, theirs, &crossing)) {
+    // The end of this face nearest the node goes to the crossing; the first
+    // of equally near ends wins.
+    double best = TEV_FAR_AWAY;
+    double* bestX = nullptr;
+    double* bestY = nullptr;
+    bool bestIsStart = false;
+    for (TevListNode* n = pieces->head; n; n = n->next) {
+      auto* piece = static_cast<TevSegmentRecord*>(n->item);
+      if (piece->colour != thisFace) continue;
+      for (bool start : {true, false}) {
+        double* x = start ? &piece->x1 : &piece->x2;
+        double* y = start ? &piece->y1 : &piece->y2;
+        double distance = std::hypot(*x - node->x, *y - node->y);
+        if (distance < best - GeoTol(best)) {
+          best = distance, bestX = x, bestY = y, bestIsStart = start;
+        }
+      }
+    }
+    if (bestX) {
+      *bestX = crossing.x;
+      *bestY = crossing.y;
+      if (!plaster && (thisFace == TEV_SIDE_LEFT || thisFace == TEV_SIDE_RIGHT)) {
+        GeoSegment2& face = thisFace == TEV_SIDE_LEFT ? leftFace : rightFace;
+        (bestIsStart ? face.p1 : face.p2) = crossing;
+      }
+    }
+  }
+  if (other == this) return;
+  // The cap at the node goes: the faces now run on into the neighbour.
+  int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
+  int total = ListCount(pieces);
+  ListSeek(pieces, TEV_LIST_HEAD);
+  for (int k = 0; k < total; ++k) {
+    auto* piece = static_cast<TevSegmentRecord*>(ListCurrent(pieces));
+    if (piece->colour != cap) {
+      ListSeek(pieces, TEV_LIST_NEXT);
+      continue;
+    }
+    ListRemove(pieces, TEV_LIST_CURRENT, TEV_LIST_NEXT);
+    TevFreeSegmentRecord(piece);
+  }
+}
+
+void TEV_WALL_ENTITY::ComputeExtents() {
+  Corners c = Rectangle(true);
+  box = {c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const GeoPoint2& p : c) {
+    if (p.x < box.x1 - GeoTol(box.x1)) box.x1 = p.x;
+    if (p.y < box.y1 - GeoTol(box.y1)) box.y1 = p.y;
+    if (p.x > box.x2 + GeoTol(box.x2)) box.x2 = p.x;
+    if (p.y > box.y2 + GeoTol(box.y2)) box.y2 = p.y;
+  }
+  GrowDrawingExtents();
+}
+
+bool TEV_WALL_ENTITY::GetLine(GeoLine2* line) {
+  if (GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
+}
+
+bool TEV_WALL_ENTITY::GetSegment(GeoSegment2* segment) {
+  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
+  return true;
+}

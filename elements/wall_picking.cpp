@@ -1,0 +1,52 @@
+// Picking a wall and snapping to it: the distance from a point, the hit
+// test within the pick aperture, and the midpoint and nearest-point snaps on
+// the axis.
+#include <cmath>
+
+#include "core/point_in_polygon.h"
+#include "core/point_projection.h"
+#include "core/segment_record.h"
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+
+namespace {
+
+// The smallest distance from the point to the pieces of the list, or the
+// best so far; a tie keeps the later piece.
+double NearestPiece(TevList* pieces, const GeoPoint2& point, double best) {
+  for (TevListNode* n = pieces->head; n; n = n->next) {
+    auto* piece = static_cast<const TevSegmentRecord*>(n->item);
+    double d = TevPointSegmentDistance(point, {{piece->x1, piece->y1}, {piece->x2, piece->y2}});
+    if (d <= best + GeoTol(best)) best = d;
+  }
+  return best;
+}
+
+}  // namespace
+
+double TEV_WALL_ENTITY::DistanceTo(const GeoPoint2& point) {
+  std::array<GeoPoint2, 4> outer = Rectangle(true);
+  if (TevPointInPolygon(point, outer.data(), 4)) return 0;
+  return NearestPiece(plasterEdges, point, NearestPiece(outline, point, TEV_FAR_AWAY));
+}
+
+bool TEV_WALL_ENTITY::HitTest(const GeoPoint2& point) {
+  double aperture = drawing ? drawing->PickTolerance() : 0.0;
+  return DistanceTo(point) <= aperture + GeoTol(aperture);
+}
+
+void TEV_WALL_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
+  if (makeNode && drawing) drawing->SetCapturedNode(drawing->FindOrAddNode(point.x, point.y));
+}
+
+bool TEV_WALL_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
+  *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
+  Capture(*point, makeNode);
+  return true;
+}
+
+bool TEV_WALL_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
+  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
+  Capture(*point, makeNode);
+  return true;
+}

@@ -1,0 +1,19 @@
+#include "model/entity_relations.h"
+
+#include "model/entity.h"
+#include "model/entity_types.h"
+
+bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other) {
+  for (int i = 0; i < static_cast<int>(other.parents.size()); ++i) {
+    if (other.parents[i] == entity.handle) continue;
+    const TEV_ENTITY* parent = other.GetParent(i);
+    if (!parent || !parent->Selected()) return false;
+  }
+  return true;
+}
+
+bool TevHasNoSlabChild(const TEV_ENTITY& entity) {
+  for (int i = 0; i < static_cast<int>(entity.children.size()); ++i)
+    if (const TEV_ENTITY* child = entity.GetChild(i); child && child->typeCode == TEV_TYPE_SLAB) return false;
+  return true;
+}

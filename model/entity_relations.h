@@ -1,0 +1,11 @@
+#pragma once
+// Questions about an entity's parents and children that the kinds ask
+// before they let go of a dependent or move off their nodes.
+class TEV_ENTITY;
+
+// True when every parent of other is entity itself or is selected (so
+// other goes along when the selection is erased).
+bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other);
+
+// True when no child of the entity is a slab (type 7).
+bool TevHasNoSlabChild(const TEV_ENTITY& entity);
