@@ -92,9 +92,44 @@ void BM_StoryRead(benchmark::State& state) {
     TEV_FILE file(story.path, TEV_FILE_READ, false);
     if (!TevReadEntityList(list, file, &into)) state.SkipWithError("the story did not read");
     state.PauseTiming();
-    for (TevListNode* n = list->head; n; n = n->next) delete static_cast<TEV_ENTITY*>(n->item);
+    while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
     ListDestroy(list);
     state.ResumeTiming();
+  }
+  Count(state, story);
+}
+
+// The file's own share of a read: every value of every line record decoded
+// through the binary file, with no entity made.
+bool DecodeLine(TEV_FILE& file, std::string& text) {
+  int32_t code = 0, count = 0, value = 0;
+  double number = 0;
+  auto ints = [&](int n) {
+    for (int i = 0; i < n; ++i)
+      if (!file.ReadInt(value)) return false;
+    return true;
+  };
+  auto doubles = [&](int n) {
+    for (int i = 0; i < n; ++i)
+      if (!file.ReadDouble(number)) return false;
+    return true;
+  };
+  auto handles = [&] { return file.ReadCount(count, 4) && ints(count); };
+  return file.ReadInt(code) && file.ReadCount(count, 24) && doubles(3 * count) && ints(1) &&
+         doubles(2) && ints(1) && handles() && doubles(1) && handles() && handles() &&
+         doubles(1) && ints(2) && doubles(4) && file.ReadString(text) && ints(3) &&
+         file.ReadString(text);
+}
+
+void BM_StoryDecode(benchmark::State& state) {
+  Story& story = StoryOf(static_cast<int>(state.range(0)));
+  std::string text;
+  for (auto _ : state) {
+    TEV_FILE file(story.path, TEV_FILE_READ, false);
+    int32_t lines = 0;
+    bool ok = file.ReadCount(lines, 4);
+    for (int32_t i = 0; ok && i < lines; ++i) ok = DecodeLine(file, text);
+    if (!ok || file.Remaining() != 0) state.SkipWithError("the story did not decode");
   }
   Count(state, story);
 }
@@ -136,6 +171,7 @@ void BM_StoryWriteFloor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StoryRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryDecode)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWrite)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWriteFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

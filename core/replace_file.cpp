@@ -119,8 +119,8 @@ bool TevReplaceFile::Begin(const std::string& target) {
   ClearLeftovers(target_);
   if (!OpenTemporary(FolderOf(target_))) return false;
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferBytes);
-  capacity_ = kBufferBytes;
-  used_ = 0;
+  next_ = buffer_.get();
+  end_ = next_ + kBufferBytes;
   return true;
 }
 
@@ -148,6 +148,7 @@ bool TevReplaceFile::OpenTemporary(const std::string& folder) {
 }
 
 bool TevReplaceFile::Fail(TevSaveStep step, int error) {
+  StopTaking();
   if (step_ == TevSaveStep::None) {
     step_ = step;
     error_ = error;
@@ -156,17 +157,20 @@ bool TevReplaceFile::Fail(TevSaveStep step, int error) {
 }
 
 bool TevReplaceFile::WriteThrough(const void* data, size_t count) {
-  if (fd_ < 0 || step_ != TevSaveStep::None || !Flush()) return false;
-  if (count >= capacity_) return WriteOut(static_cast<const char*>(data), count);
-  std::memcpy(buffer_.get(), data, count);
-  used_ = count;
+  if (fd_ < 0 || step_ != TevSaveStep::None) return false;
+  if (count == 0) return true;
+  if (!Flush()) return false;
+  if (count >= kBufferBytes) return WriteOut(static_cast<const char*>(data), count);
+  std::memcpy(next_, data, count);
+  next_ += count;
   return true;
 }
 
 bool TevReplaceFile::Flush() {
-  bool ok = WriteOut(buffer_.get(), used_);
-  used_ = 0;
-  return ok;
+  if (!buffer_ || step_ != TevSaveStep::None) return step_ == TevSaveStep::None;
+  size_t used = static_cast<size_t>(next_ - buffer_.get());
+  next_ = buffer_.get();
+  return WriteOut(buffer_.get(), used);
 }
 
 bool TevReplaceFile::WriteOut(const char* data, size_t count) {
@@ -209,6 +213,7 @@ bool TevReplaceFile::Commit() {
     Abandon();
     return false;
   }
+  StopTaking();
   int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) ok = Fail(TevSaveStep::Write, errno);
@@ -239,7 +244,7 @@ void TevReplaceFile::Abandon() {
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
-  used_ = 0;
+  StopTaking();
 }
 
 bool TevReplaceFile::Close(bool commit) {

@@ -33,9 +33,11 @@ class TevReplaceFile {
   bool IsOpen() const { return fd_ >= 0; }
   // Appends bytes; false once any write failed (sticky).
   bool Write(const void* data, size_t count) {
-    if (count <= capacity_ - used_ && fd_ >= 0 && step_ == TevSaveStep::None) {
-      std::memcpy(buffer_.get() + used_, data, count);
-      used_ += count;
+    // The free part of the buffer is empty whenever the file takes no
+    // bytes (not begun, failed, committed), so one test covers all.
+    if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
+      std::memcpy(next_, data, count);
+      next_ += count;
       return true;
     }
     return WriteThrough(data, count);
@@ -62,6 +64,7 @@ class TevReplaceFile {
   bool OpenTemporary(const std::string& folder);
   bool WriteThrough(const void* data, size_t count);
   bool Flush();
+  void StopTaking() { next_ = end_ = nullptr; }
   bool WriteOut(const char* data, size_t count);
   bool Fail(TevSaveStep step, int error);
   bool NameTemporary();
@@ -71,8 +74,8 @@ class TevReplaceFile {
   std::string temporary_;  // the temporary's name, once it has one
   std::string target_;     // the real file: links followed
   std::unique_ptr<char[]> buffer_;
-  size_t capacity_ = 0;
-  size_t used_ = 0;
+  char* next_ = nullptr;  // the free part of the buffer: next_ up to end_
+  char* end_ = nullptr;
   TevSaveStep step_ = TevSaveStep::None;
   int error_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "model/binary_file.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -24,24 +23,9 @@ namespace {
 const char kVersionLine[] = "Ver 2 Subver 101";
 const char kNoticeLine[] = "TevNorva binary data - do not edit";
 
-uint32_t LoadU32(const uint8_t* b) {
-  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-void StoreU32(uint8_t* b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 // Read-ahead of a file being read: large enough that system calls do not
 // count, small enough that memory per open file does not either.
 constexpr size_t kReadAhead = 64 * 1024;
-
-uint64_t LoadU64(const uint8_t* b) { return uint64_t(LoadU32(b)) | uint64_t(LoadU32(b + 4)) << 32; }
-
-void StoreU64(uint8_t* b, uint64_t v) {
-  StoreU32(b, static_cast<uint32_t>(v));
-  StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
-}
 
 }  // namespace
 
@@ -190,20 +174,6 @@ bool TEV_FILE::ReadThrough(void* data, size_t count) {
   return true;
 }
 
-bool TEV_FILE::ReadInt(int32_t& value) {
-  uint8_t b[4];
-  if (!Read(b, 4)) return false;
-  value = static_cast<int32_t>(LoadU32(b));
-  return true;
-}
-
-bool TEV_FILE::ReadDouble(double& value) {
-  uint8_t b[8];
-  if (!Read(b, 8)) return false;
-  value = std::bit_cast<double>(LoadU64(b));
-  return true;
-}
-
 bool TEV_FILE::ReadByte(uint8_t& value) { return Read(&value, 1); }
 
 bool TEV_FILE::ReadBool(bool& value) {
@@ -303,18 +273,6 @@ bool TEV_FILE::ReadCount(int32_t& count, size_t minBytes) {
   }
   count = value;
   return true;
-}
-
-bool TEV_FILE::WriteInt(int32_t value) {
-  uint8_t b[4];
-  StoreU32(b, static_cast<uint32_t>(value));
-  return Write(b, 4);
-}
-
-bool TEV_FILE::WriteDouble(double value) {
-  uint8_t b[8];
-  StoreU64(b, std::bit_cast<uint64_t>(value));
-  return Write(b, 8);
 }
 
 bool TEV_FILE::WriteByte(int value) {

@@ -12,6 +12,7 @@
 //
 // Both directions go through a buffer: values are decoded from and encoded
 // into it in place, with no allocation or system call per value.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -87,8 +88,18 @@ class TEV_FILE {
 
   // Readers: false (and the failed flag set, the target unchanged) when the
   // value is not all there.
-  bool ReadInt(int32_t& value);
-  bool ReadDouble(double& value);
+  bool ReadInt(int32_t& value) {
+    uint8_t b[4];
+    if (!Read(b, 4)) return false;
+    value = static_cast<int32_t>(LoadU32(b));
+    return true;
+  }
+  bool ReadDouble(double& value) {
+    uint8_t b[8];
+    if (!Read(b, 8)) return false;
+    value = std::bit_cast<double>(LoadU64(b));
+    return true;
+  }
   bool ReadByte(uint8_t& value);
   bool ReadBool(bool& value);
   bool ReadBytes(void* data, size_t count);
@@ -119,8 +130,16 @@ class TEV_FILE {
   template <typename R> bool ReadRecord32(R& r) { return ReadPoint2(r.p1) && ReadPoint2(r.p2); }
 
   // Writers: false (and the failed flag set) when the bytes cannot be written.
-  bool WriteInt(int32_t value);
-  bool WriteDouble(double value);
+  bool WriteInt(int32_t value) {
+    uint8_t b[4];
+    StoreU32(b, static_cast<uint32_t>(value));
+    return Write(b, 4);
+  }
+  bool WriteDouble(double value) {
+    uint8_t b[8];
+    StoreU64(b, std::bit_cast<uint64_t>(value));
+    return Write(b, 8);
+  }
   bool WriteByte(int value);  // the low byte
   bool WriteBytes(const void* data, size_t count);
   bool WriteDoubles(const double* values, size_t count);
@@ -141,6 +160,19 @@ class TEV_FILE {
   }
 
  private:
+  // Little-endian whatever the host; the compiler makes each a single move.
+  static uint32_t LoadU32(const uint8_t* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  }
+  static uint64_t LoadU64(const uint8_t* b) { return uint64_t(LoadU32(b)) | uint64_t(LoadU32(b + 4)) << 32; }
+  static void StoreU32(uint8_t* b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  static void StoreU64(uint8_t* b, uint64_t v) {
+    StoreU32(b, static_cast<uint32_t>(v));
+    StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
+  }
+
   // The common case inline: the bytes are in the buffer already.
   bool Read(void* data, size_t count) {
     if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
@@ -154,8 +186,10 @@ class TEV_FILE {
   bool ReadThrough(void* data, size_t count);
   bool Fill(size_t count);
   bool TakeString(const char* stored, size_t length, std::string& text);
+  // A file that is not being written takes no bytes; once failed, bytes
+  // may still be taken but are never committed.
   bool Write(const void* data, size_t count) {
-    if (mode_ != TEV_FILE_WRITE || failed_ || !writer_.Write(data, count)) failed_ = true;
+    if (!writer_.Write(data, count)) failed_ = true;
     return !failed_;
   }
 
