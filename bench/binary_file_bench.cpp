@@ -2,6 +2,7 @@
 // file, each beside its floor: the same bytes read or written whole, in the
 // same run. A save syncs its file, so the write floor syncs too.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -99,6 +100,19 @@ void BM_StoryRead(benchmark::State& state) {
   Count(state, story);
 }
 
+// The heap kept grown between iterations, as in a program that has held a
+// drawing before; without it each iteration mostly measures the system
+// handing out fresh pages for the entities (BM_StoryRead shows that).
+void BM_StoryReadWarmHeap(benchmark::State& state) {
+  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  ::mallopt(M_TOP_PAD, 256 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  BM_StoryRead(state);
+  ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
+  ::mallopt(M_TOP_PAD, 0);
+  ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
+}
+
 // The file's own share of a read: every value of every line record decoded
 // through the binary file, with no entity made.
 bool DecodeLine(TEV_FILE& file, std::string& text) {
@@ -171,6 +185,7 @@ void BM_StoryWriteFloor(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StoryRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryReadWarmHeap)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryDecode)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWrite)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,7 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   failText_ = 0;
   mode_ = mode;
   name_ = name;
-  size_ = position_ = 0;
+  size_ = filled_ = 0;
   next_ = end_ = nullptr;
   std::string path = TevResolvePath(name);
   bool opened = false;
@@ -119,8 +119,9 @@ void TEV_FILE::Abandon() {
 }
 
 uint64_t TEV_FILE::Remaining() const {
-  if (!reader_ || mode_ != TEV_FILE_READ || position_ > size_) return 0;
-  return size_ - position_;
+  if (!reader_ || mode_ != TEV_FILE_READ) return 0;
+  uint64_t consumed = filled_ - static_cast<uint64_t>(end_ - next_);
+  return consumed > size_ ? 0 : size_ - consumed;
 }
 
 void TEV_FILE::ReportFailure() const {
@@ -143,6 +144,7 @@ bool TEV_FILE::Fill(size_t count) {
   size_t got = std::fread(buffer_.get() + kept, 1, wanted, reader_);
   next_ = buffer_.get();
   end_ = next_ + kept + got;
+  filled_ += got;
   return kept + got >= count;
 }
 
@@ -165,12 +167,13 @@ bool TEV_FILE::ReadThrough(void* data, size_t count) {
   size_t kept = static_cast<size_t>(end_ - next_);
   std::memcpy(aside.data(), next_, kept);
   next_ = end_ = nullptr;
-  if (std::fread(aside.data() + kept, 1, count - kept, reader_) != count - kept) {
+  size_t got = std::fread(aside.data() + kept, 1, count - kept, reader_);
+  filled_ += got;
+  if (got != count - kept) {
     failed_ = true;
     return false;
   }
   std::memcpy(data, aside.data(), count);
-  position_ += count;
   return true;
 }
 
@@ -241,7 +244,6 @@ bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
   // Decoded where it lies in the buffer.
   const char* chars = reinterpret_cast<const char*>(next_);
   next_ += stored;
-  position_ += stored;
   return TakeString(chars, stored, text);
 }
 

@@ -178,7 +178,6 @@ class TEV_FILE {
     if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
       std::memcpy(data, next_, count);
       next_ += count;
-      position_ += count;
       return true;
     }
     return ReadThrough(data, count);
@@ -201,8 +200,8 @@ class TEV_FILE {
   bool failed_ = false;
   bool headerMismatch_ = false;
   int failText_ = 0;
-  uint64_t size_ = 0;      // reading: the file's length
-  uint64_t position_ = 0;  // reading: bytes consumed
+  uint64_t size_ = 0;    // reading: the file's length
+  uint64_t filled_ = 0;  // reading: bytes read from the file, up to end_
   // Reading: bytes read ahead of the caller, next_ up to end_ not consumed.
   std::unique_ptr<uint8_t[]> buffer_;
   size_t capacity_ = 0;
