@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kBufferBytes = 64 * 1024;
+constexpr size_t kBufferBytes = 512 * 1024;
 constexpr size_t kUniqueChars = 6;  // the XXXXXX of the temporary's name
 constexpr int kMaxLinks = 40;       // as many as the system itself follows
 

@@ -45,8 +45,8 @@ class ReplaceFileTest : public ::testing::Test {
   TevTempFolder dir_;
 };
 
-// Larger than the buffer, so the save writes more than once.
-const std::string kBig(200 * 1024, 'n');
+// Several times the buffer, so the save writes more than once.
+const std::string kBig(2 * 1024 * 1024, 'n');
 
 TEST_F(ReplaceFileTest, AFailedStepLeavesTheOldFileAndNothingElse) {
   struct Case {
