@@ -130,7 +130,7 @@ bool TevReplaceFile::OpenTemporary(const std::string& folder) {
 #ifdef O_TMPFILE
   // Nameless until committed; it is named through /proc, so both must work.
   fd = Step(TevSaveStep::Unnamed,
-                [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+            [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
   if (fd >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) == 0) {
     fd_ = fd;
     unnamed_ = true;
@@ -167,7 +167,8 @@ bool TevReplaceFile::WriteThrough(const void* data, size_t count) {
 }
 
 bool TevReplaceFile::Flush() {
-  if (!buffer_ || step_ != TevSaveStep::None) return step_ == TevSaveStep::None;
+  if (step_ != TevSaveStep::None) return false;
+  if (!buffer_) return true;  // never begun: nothing to write
   size_t used = static_cast<size_t>(next_ - buffer_.get());
   next_ = buffer_.get();
   return WriteOut(buffer_.get(), used);
