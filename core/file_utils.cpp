@@ -10,11 +10,11 @@
 namespace {
 
 // Copies everything from source to target; false on any fault.
-bool CopyStream(std::FILE* source, std::FILE* target) {
+bool CopyStream(std::FILE* source, TevReplaceFile& target) {
   std::vector<char> buffer(64 * 1024);
   for (;;) {
     size_t got = std::fread(buffer.data(), 1, buffer.size(), source);
-    if (got > 0 && std::fwrite(buffer.data(), 1, got, target) != got) return false;
+    if (got > 0 && !target.Write(buffer.data(), got)) return false;
     if (got < buffer.size()) return !std::ferror(source);
   }
 }
@@ -34,10 +34,9 @@ int TevCopyFile(const std::string& source, const std::string& target) {
   std::FILE* in = std::fopen(TevResolvePath(source).c_str(), "rb");
   if (!in) return 0;
   TevReplaceFile out;
-  bool ok = out.Begin(TevResolvePath(target)) && CopyStream(in, out.Stream());
+  bool ok = out.Begin(TevResolvePath(target)) && CopyStream(in, out);
   ok = (std::fclose(in) == 0) && ok;
-  ok = ok && out.Commit();
-  return ok ? 1 : 0;
+  return out.Close(ok) ? 1 : 0;
 }
 
 bool TevFileExists(const std::string& path) {

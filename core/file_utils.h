@@ -13,7 +13,9 @@ long TevFileLength(std::FILE* stream);
 // is written to a temporary file in the target's folder and renamed over
 // the target only when every read, write and the close succeeded, so a
 // failed copy leaves no partial target and an older target intact. A
-// missing source creates nothing.
+// missing source creates nothing. The target is saved as every file is
+// (core/replace_file.h): through a symbolic link, never over a read-only
+// file.
 int TevCopyFile(const std::string& source, const std::string& target);
 
 // Whether a file or folder of that path (or pattern) exists: found by a

@@ -1,12 +1,48 @@
 #include "core/replace_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
+
 namespace {
 
+constexpr size_t kBufferBytes = 512 * 1024;
+constexpr size_t kUniqueChars = 6;  // the XXXXXX of the temporary's name
+constexpr int kMaxLinks = 40;       // as many as the system itself follows
+
+// The file a path names, symbolic links followed even when the last one
+// points to nothing yet, so a save writes through the link.
+std::string FollowLinks(const std::string& path) {
+  fs::path p = path;
+  std::error_code ec;
+  for (int hops = 0; hops < kMaxLinks && fs::is_symlink(p, ec); ++hops) {
+    fs::path link = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = link.is_absolute() ? link : p.parent_path() / link;
+  }
+  return p.string();
+}
+
+// 0 when the target may be replaced, else the error an open for writing
+// gives: no write permission (even for the superuser, whom the mode bits
+// do not stop), or something that is no plain file.
+int RefusalOf(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (!S_ISREG(st.st_mode)) return EISDIR;
+  if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return EACCES;
+  return 0;
+}
+
 // Mode for the new file: the old target's, or what a plain create would
-// give (mkstemp makes its file private).
+// give (temporary files are made private).
 mode_t TargetMode(const std::string& target) {
   struct stat old;
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
@@ -15,44 +51,211 @@ mode_t TargetMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
+std::string FolderOf(const std::string& target) {
+  size_t cut = target.rfind('/');
+  if (cut == std::string::npos) return ".";
+  return cut == 0 ? "/" : target.substr(0, cut);
+}
+
+std::string FileNameOf(const std::string& target) {
+  size_t cut = target.rfind('/');
+  return cut == std::string::npos ? target : target.substr(cut + 1);
+}
+
+// Removes what interrupted saves of target left in its folder.
+void ClearLeftovers(const std::string& target) {
+  fs::path prefix = TevSaveLeftoverPrefix(target);
+  std::string start = prefix.filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(prefix.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.size() == start.size() + kUniqueChars && name.compare(0, start.size(), start) == 0 &&
+        it->is_regular_file(ec) && !it->is_symlink(ec))
+      fs::remove(it->path(), ec);
+  }
+}
+
+std::string UniqueChars() {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, sizeof kChars - 2);
+  std::string chars;
+  for (size_t i = 0; i < kUniqueChars; ++i) chars += kChars[pick(random)];
+  return chars;
+}
+
+// A system call of a save step, failed with EIO when the test hook says so.
+template <typename F> auto Step(TevSaveStep step, F call) -> decltype(call()) {
+  if (TevSaveStepFails(step)) {
+    errno = EIO;
+    return -1;
+  }
+  return call();
+}
+
 }  // namespace
 
-std::FILE* TevReplaceFile::Begin(const std::string& target) {
-  Abandon();
-  size_t cut = target.rfind('/');
-  // A short fixed name, so a target name near the length limit still fits.
-  std::string temporary =
-      (cut == std::string::npos ? std::string() : target.substr(0, cut + 1)) + ".tevsave-XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return nullptr;
-  stream_ = ::fdopen(fd, "wb");
-  if (!stream_) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    return nullptr;
+std::string TevSaveLeftoverPrefix(const std::string& target) {
+  const std::string kTail = ".tevsave-";
+  std::string name = FileNameOf(target);
+  size_t room = NAME_MAX - 1 - kTail.size() - kUniqueChars;
+  if (name.size() > room) {
+    name.resize(room);
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+    if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
   }
-  temporary_ = temporary;
-  target_ = target;
-  return stream_;
+  std::string folder = FolderOf(target);
+  return (folder == "/" ? folder : folder + "/") + "." + name + kTail;
+}
+
+bool TevReplaceFile::Begin(const std::string& target) {
+  Abandon();
+  step_ = TevSaveStep::None;
+  error_ = 0;
+  target_ = FollowLinks(target);
+  if (FileNameOf(target_).empty()) return Fail(TevSaveStep::Open, EISDIR);
+  if (int refusal = RefusalOf(target_)) return Fail(TevSaveStep::Open, refusal);
+  ClearLeftovers(target_);
+  if (!OpenTemporary(FolderOf(target_))) return false;
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferBytes);
+  next_ = buffer_.get();
+  end_ = next_ + kBufferBytes;
+  return true;
+}
+
+bool TevReplaceFile::OpenTemporary(const std::string& folder) {
+  if (TevSaveStepFails(TevSaveStep::Open)) return Fail(TevSaveStep::Open, EIO);
+  int fd = -1;
+#ifdef O_TMPFILE
+  // Nameless until committed; it is named through /proc, so both must work.
+  fd = Step(TevSaveStep::Unnamed,
+            [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+  if (fd >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) == 0) {
+    fd_ = fd;
+    unnamed_ = true;
+    return true;
+  }
+  if (fd >= 0) ::close(fd);
+#endif
+  std::string name = TevSaveLeftoverPrefix(target_) + std::string(kUniqueChars, 'X');
+  fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return Fail(TevSaveStep::Open, errno);
+  fd_ = fd;
+  unnamed_ = false;
+  temporary_ = name;
+  return true;
+}
+
+bool TevReplaceFile::Fail(TevSaveStep step, int error) {
+  StopTaking();
+  if (step_ == TevSaveStep::None) {
+    step_ = step;
+    error_ = error;
+  }
+  return false;
+}
+
+bool TevReplaceFile::WriteThrough(const void* data, size_t count) {
+  if (fd_ < 0 || step_ != TevSaveStep::None) return false;
+  if (count == 0) return true;
+  if (!Flush()) return false;
+  if (count >= kBufferBytes) return WriteOut(static_cast<const char*>(data), count);
+  std::memcpy(next_, data, count);
+  next_ += count;
+  return true;
+}
+
+bool TevReplaceFile::Flush() {
+  if (step_ != TevSaveStep::None) return false;
+  if (!buffer_) return true;  // never begun: nothing to write
+  size_t used = static_cast<size_t>(next_ - buffer_.get());
+  next_ = buffer_.get();
+  return WriteOut(buffer_.get(), used);
+}
+
+bool TevReplaceFile::WriteOut(const char* data, size_t count) {
+  while (count > 0) {
+    ssize_t wrote = Step(TevSaveStep::Write, [&] { return ::write(fd_, data, count); });
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return Fail(TevSaveStep::Write, wrote < 0 ? errno : EIO);
+    data += wrote;
+    count -= static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+bool TevReplaceFile::NameTemporary() {
+  // A nameless file cannot be renamed over the target: it gets a name of
+  // its own first, the same the fallback would have given it.
+  std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string name = TevSaveLeftoverPrefix(target_) + UniqueChars();
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary_ = name;
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  return Fail(TevSaveStep::Rename, errno);
 }
 
 bool TevReplaceFile::Commit() {
-  if (!stream_) return false;
-  int fd = ::fileno(stream_);
-  bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_) &&
-            ::fchmod(fd, TargetMode(target_)) == 0 && ::fsync(fd) == 0;
-  ok = (std::fclose(stream_) == 0) && ok;
-  stream_ = nullptr;
-  ok = ok && std::rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!ok) ::unlink(temporary_.c_str());
+  if (fd_ < 0 || step_ != TevSaveStep::None) {
+    Abandon();
+    return false;
+  }
+  bool ok = Flush();
+  if (ok && ::fchmod(fd_, TargetMode(target_)) != 0) ok = Fail(TevSaveStep::Write, errno);
+  if (ok && Step(TevSaveStep::Sync, [&] { return ::fsync(fd_); }) != 0)
+    ok = Fail(TevSaveStep::Sync, errno);
+  ok = ok && (!unnamed_ || NameTemporary());
+  if (!ok) {
+    Abandon();
+    return false;
+  }
+  StopTaking();
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) ok = Fail(TevSaveStep::Write, errno);
+  if (ok && Step(TevSaveStep::Rename, [&] {
+        return std::rename(temporary_.c_str(), target_.c_str());
+      }) != 0)
+    ok = Fail(TevSaveStep::Rename, errno);
+  if (!ok) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    return false;
+  }
   temporary_.clear();
-  return ok;
+  // The rename itself lasts only once the folder is on the disk. Folders
+  // that cannot be opened or synced on this file system are let be.
+  int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return true;
+  int synced = Step(TevSaveStep::Sync, [&] { return ::fsync(folder); });
+  int error = errno;
+  ::close(folder);
+  if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EROFS)
+    return Fail(TevSaveStep::Sync, error);
+  return true;
 }
 
 void TevReplaceFile::Abandon() {
-  if (!stream_) return;
-  std::fclose(stream_);
-  stream_ = nullptr;
-  ::unlink(temporary_.c_str());
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
+  StopTaking();
+}
+
+bool TevReplaceFile::Close(bool commit) {
+  if (commit) return Commit();
+  Abandon();
+  return false;
+}
+
+std::string TevReplaceFile::FailureDetail() const {
+  if (step_ != TevSaveStep::Write && step_ != TevSaveStep::Sync && step_ != TevSaveStep::Rename)
+    return std::string();
+  return "(" + TevSaveStepText(step_) + ": " + std::strerror(error_) + ")";
 }

@@ -1,9 +1,24 @@
 #pragma once
-// Writing a file without ever destroying the good copy: the new content goes
-// to a temporary file beside the target, which replaces the target only
-// after every write, the sync and the close succeeded.
-#include <cstdio>
+// Writing a file without ever destroying the good copy: the one save routine
+// of every file the program writes. The new content goes to a temporary file
+// in the target's folder, buffered, and replaces the target only on an
+// explicit commit after every write and the sync succeeded; the folder is
+// synced after the rename. Anything else (an abandon, a failed step, the
+// object's end without a commit) drops the temporary and leaves the target
+// as it was.
+//
+// A target that is a symbolic link is followed: the file it points to is
+// replaced and the link stays. A read-only target is refused, as an open
+// for writing would refuse it. Where the file system allows, the temporary
+// has no name until the commit, so an interrupted save leaves nothing
+// behind; elsewhere it is named after its target, and the next save of
+// that target clears what an interrupted one left.
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
+
+#include "core/save_faults.h"
 
 class TevReplaceFile {
  public:
@@ -12,19 +27,61 @@ class TevReplaceFile {
   TevReplaceFile(const TevReplaceFile&) = delete;
   TevReplaceFile& operator=(const TevReplaceFile&) = delete;
 
-  // Opens the temporary file for target (a native path); null on failure.
-  std::FILE* Begin(const std::string& target);
-  // Flushes, syncs and closes the temporary file and puts it in place of
-  // the target, keeping the target's permissions. False when any step
-  // failed; the target is then unchanged and the temporary file gone.
+  // Starts a save to target (a native path); false when the target cannot
+  // be written (FailedStep tells why).
+  bool Begin(const std::string& target);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Appends bytes; false once any write failed (sticky).
+  bool Write(const void* data, size_t count) {
+    // The free part of the buffer is empty whenever the file takes no
+    // bytes (not begun, failed, committed), so one test covers all.
+    if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
+      std::memcpy(next_, data, count);
+      next_ += count;
+      return true;
+    }
+    return WriteThrough(data, count);
+  }
+  // Flushes, syncs and puts the file in place of the target, keeping the
+  // target's permissions. False when any step failed; the target is then
+  // unchanged and the temporary gone (unless only the folder's sync after
+  // the rename failed: the new file is in place but may not survive a
+  // power loss).
   bool Commit();
   // Drops the temporary file; the target stays as it was.
   void Abandon();
+  // Ends a save: commits when commit is set, else abandons. The close
+  // routine the file classes share; true only for a committed file.
+  bool Close(bool commit);
 
-  std::FILE* Stream() const { return stream_; }
+  // The step that failed, TevSaveStep::None while all went well.
+  TevSaveStep FailedStep() const { return step_; }
+  // A line naming the failed system step and the system's reason, for
+  // the caller to append to its message; empty when no step failed.
+  std::string FailureDetail() const;
 
  private:
-  std::FILE* stream_ = nullptr;
-  std::string temporary_;
-  std::string target_;
+  bool OpenTemporary(const std::string& folder);
+  bool WriteThrough(const void* data, size_t count);
+  bool Flush();
+  void StopTaking() { next_ = end_ = nullptr; }
+  bool WriteOut(const char* data, size_t count);
+  bool Fail(TevSaveStep step, int error);
+  bool NameTemporary();
+
+  int fd_ = -1;
+  bool unnamed_ = false;   // opened without a name (O_TMPFILE)
+  std::string temporary_;  // the temporary's name, once it has one
+  std::string target_;     // the real file: links followed
+  std::unique_ptr<char[]> buffer_;
+  char* next_ = nullptr;  // the free part of the buffer: next_ up to end_
+  char* end_ = nullptr;
+  TevSaveStep step_ = TevSaveStep::None;
+  int error_ = 0;
 };
+
+// The name the save of target gives its temporary files, less the six
+// characters that make each one unique: "." + the target's file name +
+// ".tevsave-" in the target's folder (the file name shortened when the
+// whole would not fit in a name).
+std::string TevSaveLeftoverPrefix(const std::string& target);

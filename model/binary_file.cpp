@@ -1,6 +1,6 @@
 #include "model/binary_file.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -23,20 +23,9 @@ namespace {
 const char kVersionLine[] = "Ver 2 Subver 101";
 const char kNoticeLine[] = "TevNorva binary data - do not edit";
 
-uint32_t LoadU32(const uint8_t* b) {
-  return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
-void StoreU32(uint8_t* b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint64_t LoadU64(const uint8_t* b) { return uint64_t(LoadU32(b)) | uint64_t(LoadU32(b + 4)) << 32; }
-
-void StoreU64(uint8_t* b, uint64_t v) {
-  StoreU32(b, static_cast<uint32_t>(v));
-  StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
-}
+// Read-ahead of a file being read: large enough that system calls do not
+// count, small enough that memory per open file does not either.
+constexpr size_t kReadAhead = 64 * 1024;
 
 }  // namespace
 
@@ -53,30 +42,42 @@ TEV_FILE::TEV_FILE(const std::string& name, int mode, bool report) : report_(rep
   Open(name, mode);
 }
 
-TEV_FILE::~TEV_FILE() { Close(); }
+TEV_FILE::~TEV_FILE() {
+  // A save nobody committed (an early return, an exception) is dropped.
+  writer_.Abandon();
+  Close();
+}
 
 bool TEV_FILE::Open(const std::string& name, int mode) {
+  writer_.Abandon();  // a reopened file commits nothing it was writing
   Close();
   failed_ = false;
   headerMismatch_ = false;
   failText_ = 0;
   mode_ = mode;
   name_ = name;
-  size_ = position_ = 0;
+  size_ = filled_ = 0;
+  next_ = end_ = nullptr;
   std::string path = TevResolvePath(name);
+  bool opened = false;
   if (mode == TEV_FILE_READ) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) stream_ = std::fopen(path.c_str(), "rb");
-    if (stream_) {
+    if (std::filesystem::is_regular_file(path, ec)) reader_ = std::fopen(path.c_str(), "rb");
+    if (reader_) {
       uint64_t size = std::filesystem::file_size(path, ec);
       size_ = ec ? 0 : size;
+      // A small file gets a buffer of its own size, so a short read costs little.
+      size_t capacity = static_cast<size_t>(std::min<uint64_t>(std::max<uint64_t>(size_, 1), kReadAhead));
+      if (capacity > capacity_) {
+        buffer_ = std::make_unique<uint8_t[]>(capacity);
+        capacity_ = capacity;
+      }
+      opened = true;
     }
   } else if (mode == TEV_FILE_WRITE) {
-    writer_ = std::make_unique<TevReplaceFile>();
-    stream_ = writer_->Begin(path);
-    if (!stream_) writer_.reset();
+    opened = writer_.Begin(path);
   }
-  if (!stream_) failed_ = true;
+  if (!opened) failed_ = true;
   return !failed_;
 }
 
@@ -99,32 +100,28 @@ bool TEV_FILE::OpenWithHeader(const std::string& name, int mode, const std::stri
 }
 
 bool TEV_FILE::Close() {
-  if (!stream_) return !failed_;
-  if (writer_) {
+  if (writer_.IsOpen()) {
     // A failed write leaves the old file in place.
-    if (failed_ || !writer_->Commit()) {
-      writer_->Abandon();
-      failed_ = true;
-    }
-    writer_.reset();
-  } else {
-    std::fclose(stream_);
+    if (!writer_.Close(!failed_)) failed_ = true;
+  } else if (reader_) {
+    std::fclose(reader_);
+    reader_ = nullptr;
+    next_ = end_ = nullptr;
   }
-  stream_ = nullptr;
   return !failed_;
 }
 
 void TEV_FILE::Abandon() {
-  if (writer_) {
-    writer_.reset();
-    stream_ = nullptr;
+  if (writer_.IsOpen()) {
+    writer_.Abandon();
     failed_ = true;
   }
 }
 
 uint64_t TEV_FILE::Remaining() const {
-  if (!stream_ || mode_ != TEV_FILE_READ || position_ > size_) return 0;
-  return size_ - position_;
+  if (!reader_ || mode_ != TEV_FILE_READ) return 0;
+  uint64_t consumed = filled_ - static_cast<uint64_t>(end_ - next_);
+  return consumed > size_ ? 0 : size_ - consumed;
 }
 
 void TEV_FILE::ReportFailure() const {
@@ -133,46 +130,50 @@ void TEV_FILE::ReportFailure() const {
   int id = failText_ ? failText_
                      : mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED;
   TevFormatStringId(text, id, name_.c_str());
+  std::string detail = FailureDetail();
+  if (id == TEV_STR_FILE_NOT_WRITTEN && !detail.empty()) text += "\n" + detail;
   TevMessageBoxText(text, id == TEV_STR_FILE_UNREADABLE ? TEV_MB_ICONINFORMATION : TEV_MB_ICONERROR);
 }
 
-bool TEV_FILE::Read(void* data, size_t count) {
-  if (!stream_ || mode_ != TEV_FILE_READ || count > Remaining()) {
+bool TEV_FILE::Fill(size_t count) {
+  // Keeps what was not consumed and reads on behind it, so at least count
+  // bytes stand ready.
+  size_t kept = static_cast<size_t>(end_ - next_);
+  if (kept > 0) std::memmove(buffer_.get(), next_, kept);
+  size_t wanted = static_cast<size_t>(std::min<uint64_t>(capacity_ - kept, Remaining() - kept));
+  size_t got = std::fread(buffer_.get() + kept, 1, wanted, reader_);
+  next_ = buffer_.get();
+  end_ = next_ + kept + got;
+  filled_ += got;
+  return kept + got >= count;
+}
+
+bool TEV_FILE::ReadThrough(void* data, size_t count) {
+  if (!reader_ || mode_ != TEV_FILE_READ || count > Remaining()) {
     failed_ = true;
     return false;
   }
   if (count == 0) return true;
-  // Read into a scratch buffer so a short read leaves the target unchanged.
-  std::vector<uint8_t> buffer(count);
-  if (std::fread(buffer.data(), 1, count, stream_) != count) {
+  if (count <= capacity_) {
+    if (!Fill(count)) {
+      failed_ = true;  // the file shrank or could not be read
+      return false;
+    }
+    return Read(data, count);
+  }
+  // Larger than the buffer: read aside, so a short read leaves the target
+  // unchanged.
+  std::vector<uint8_t> aside(count);
+  size_t kept = static_cast<size_t>(end_ - next_);
+  std::memcpy(aside.data(), next_, kept);
+  next_ = end_ = nullptr;
+  size_t got = std::fread(aside.data() + kept, 1, count - kept, reader_);
+  filled_ += got;
+  if (got != count - kept) {
     failed_ = true;
     return false;
   }
-  std::memcpy(data, buffer.data(), count);
-  position_ += count;
-  return true;
-}
-
-bool TEV_FILE::Write(const void* data, size_t count) {
-  if (!stream_ || mode_ != TEV_FILE_WRITE || failed_) {
-    failed_ = true;
-    return false;
-  }
-  if (count > 0 && std::fwrite(data, 1, count, stream_) != count) failed_ = true;
-  return !failed_;
-}
-
-bool TEV_FILE::ReadInt(int32_t& value) {
-  uint8_t b[4];
-  if (!Read(b, 4)) return false;
-  value = static_cast<int32_t>(LoadU32(b));
-  return true;
-}
-
-bool TEV_FILE::ReadDouble(double& value) {
-  uint8_t b[8];
-  if (!Read(b, 8)) return false;
-  value = std::bit_cast<double>(LoadU64(b));
+  std::memcpy(data, aside.data(), count);
   return true;
 }
 
@@ -231,14 +232,28 @@ bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
     failed_ = true;
     return false;
   }
-  std::string stored(static_cast<size_t>(length), '\0');
-  if (!Read(stored.data(), stored.size())) return false;
-  if (stored.back() != '\0') {
+  size_t stored = static_cast<size_t>(length);
+  if (stored > capacity_) {
+    std::string aside(stored, '\0');
+    return Read(aside.data(), stored) && TakeString(aside.data(), stored, text);
+  }
+  if (stored > static_cast<size_t>(end_ - next_) && !Fill(stored)) {
     failed_ = true;
     return false;
   }
-  stored.pop_back();
-  text = std::move(stored);
+  // Decoded where it lies in the buffer.
+  const char* chars = reinterpret_cast<const char*>(next_);
+  next_ += stored;
+  return TakeString(chars, stored, text);
+}
+
+bool TEV_FILE::TakeString(const char* stored, size_t length, std::string& text) {
+  if (stored[length - 1] != '\0') {
+    failed_ = true;
+    return false;
+  }
+  // The text ends at its first NUL: what the writer would store for it.
+  text.assign(stored, ::strnlen(stored, length));
   return true;
 }
 
@@ -260,18 +275,6 @@ bool TEV_FILE::ReadCount(int32_t& count, size_t minBytes) {
   }
   count = value;
   return true;
-}
-
-bool TEV_FILE::WriteInt(int32_t value) {
-  uint8_t b[4];
-  StoreU32(b, static_cast<uint32_t>(value));
-  return Write(b, 4);
-}
-
-bool TEV_FILE::WriteDouble(double value) {
-  uint8_t b[8];
-  StoreU64(b, std::bit_cast<uint64_t>(value));
-  return Write(b, 8);
 }
 
 bool TEV_FILE::WriteByte(int value) {

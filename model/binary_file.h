@@ -5,11 +5,17 @@
 // Beyond the bare format, every failure is sticky and visible: a short read,
 // a count or length that cannot fit in what is left of the file, a failed
 // write or close all set the failed flag, which callers test at the end of a
-// load or save. A file opened for writing is written to a temporary file in
-// the same folder and only replaces the target when Close() succeeds, so a
-// failed save never destroys the good copy.
+// load or save. A file opened for writing is saved through the program's one
+// save routine (core/replace_file.h): a temporary file in the same folder
+// replaces the target only when Close() commits it, so a failed save, or a
+// file object that ends without its Close(), never touches the good copy.
+//
+// Both directions go through a buffer: values are decoded from and encoded
+// into it in place, with no allocation or system call per value.
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -52,8 +58,10 @@ class TEV_FILE {
 
   bool Open(const std::string& name, int mode);
   bool OpenWithHeader(const std::string& name, int mode, const std::string& header);
-  // Ends the file. Writing: flushes, syncs and puts the file in place; false
-  // (and nothing replaced) when anything failed. Closing twice is harmless.
+  // Ends the file. Writing: the commit, which flushes, syncs and puts the
+  // file in place; false (and nothing replaced) when anything failed.
+  // Closing twice is harmless. A file written and destroyed without it is
+  // dropped, its target left as it was.
   bool Close();
   // Writing: drops what was written; the target stays as it was.
   void Abandon();
@@ -72,13 +80,26 @@ class TEV_FILE {
 
   // Shows the message that goes with a failed read or write of this file:
   // the one the failure named, else 23291 for a damaged file and 23292 for
-  // a failed save.
+  // a failed save, which names on a line of its own the step of the save
+  // that the system failed (write, sync, rename) when there was one.
   void ReportFailure() const;
+  // That line alone: empty when no step of the save failed.
+  std::string FailureDetail() const { return writer_.FailureDetail(); }
 
   // Readers: false (and the failed flag set, the target unchanged) when the
   // value is not all there.
-  bool ReadInt(int32_t& value);
-  bool ReadDouble(double& value);
+  bool ReadInt(int32_t& value) {
+    uint8_t b[4];
+    if (!Read(b, 4)) return false;
+    value = static_cast<int32_t>(LoadU32(b));
+    return true;
+  }
+  bool ReadDouble(double& value) {
+    uint8_t b[8];
+    if (!Read(b, 8)) return false;
+    value = std::bit_cast<double>(LoadU64(b));
+    return true;
+  }
   bool ReadByte(uint8_t& value);
   bool ReadBool(bool& value);
   bool ReadBytes(void* data, size_t count);
@@ -88,7 +109,8 @@ class TEV_FILE {
   bool SkipDouble();
   // A string record: flag 1 (absent) gives an empty text. A stored length of
   // 0, a length beyond maxBytes or beyond the file, or a text without its
-  // terminating NUL fail the file.
+  // terminating NUL fail the file. The text ends at its first NUL, as the
+  // writer stores it.
   bool ReadString(std::string& text, uint32_t maxBytes = TEV_FILE_MAX_STRING);
   // A string record into a field of capacity bytes (NUL included); a text
   // that does not fit fails the file.
@@ -108,8 +130,16 @@ class TEV_FILE {
   template <typename R> bool ReadRecord32(R& r) { return ReadPoint2(r.p1) && ReadPoint2(r.p2); }
 
   // Writers: false (and the failed flag set) when the bytes cannot be written.
-  bool WriteInt(int32_t value);
-  bool WriteDouble(double value);
+  bool WriteInt(int32_t value) {
+    uint8_t b[4];
+    StoreU32(b, static_cast<uint32_t>(value));
+    return Write(b, 4);
+  }
+  bool WriteDouble(double value) {
+    uint8_t b[8];
+    StoreU64(b, std::bit_cast<uint64_t>(value));
+    return Write(b, 8);
+  }
   bool WriteByte(int value);  // the low byte
   bool WriteBytes(const void* data, size_t count);
   bool WriteDoubles(const double* values, size_t count);
@@ -130,17 +160,51 @@ class TEV_FILE {
   }
 
  private:
-  bool Read(void* data, size_t count);
-  bool Write(const void* data, size_t count);
+  // Little-endian whatever the host; the compiler makes each a single move.
+  static uint32_t LoadU32(const uint8_t* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+  }
+  static uint64_t LoadU64(const uint8_t* b) { return uint64_t(LoadU32(b)) | uint64_t(LoadU32(b + 4)) << 32; }
+  static void StoreU32(uint8_t* b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  static void StoreU64(uint8_t* b, uint64_t v) {
+    StoreU32(b, static_cast<uint32_t>(v));
+    StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
+  }
 
-  std::FILE* stream_ = nullptr;
-  std::unique_ptr<TevReplaceFile> writer_;  // writing: the temporary file until Close
-  std::string name_;                  // the name as the caller gave it
+  // The common case inline: the bytes are in the buffer already.
+  bool Read(void* data, size_t count) {
+    if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
+      std::memcpy(data, next_, count);
+      next_ += count;
+      return true;
+    }
+    return ReadThrough(data, count);
+  }
+  bool ReadThrough(void* data, size_t count);
+  bool Fill(size_t count);
+  bool TakeString(const char* stored, size_t length, std::string& text);
+  // A file that is not being written takes no bytes; once failed, bytes
+  // may still be taken but are never committed.
+  bool Write(const void* data, size_t count) {
+    if (!writer_.Write(data, count)) failed_ = true;
+    return !failed_;
+  }
+
+  std::FILE* reader_ = nullptr;
+  TevReplaceFile writer_;  // writing: the save until Close
+  std::string name_;       // the name as the caller gave it
   int mode_ = TEV_FILE_READ;
   bool report_ = false;
   bool failed_ = false;
   bool headerMismatch_ = false;
   int failText_ = 0;
-  uint64_t size_ = 0;      // reading: the file's length
-  uint64_t position_ = 0;  // reading: bytes consumed
+  uint64_t size_ = 0;    // reading: the file's length
+  uint64_t filled_ = 0;  // reading: bytes read from the file, up to end_
+  // Reading: bytes read ahead of the caller, next_ up to end_ not consumed.
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t capacity_ = 0;
+  const uint8_t* next_ = nullptr;
+  const uint8_t* end_ = nullptr;
 };

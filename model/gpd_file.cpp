@@ -77,38 +77,37 @@ GPD_FILE::GPD_FILE(const std::string& name, int mode) {
   std::string path = TevResolvePath(name);
   if (mode == GPD_FILE_WRITE) {
     writer_ = std::make_unique<TevReplaceFile>();
-    stream_ = writer_->Begin(path);
-    if (!stream_) writer_.reset();
+    if (!writer_->Begin(path)) failed_ = true;
   } else {
     stream_ = std::fopen(path.c_str(), "rb");
+    if (!stream_) failed_ = true;
   }
-  if (!stream_) failed_ = true;
 }
 
-GPD_FILE::~GPD_FILE() { Close(); }
+GPD_FILE::~GPD_FILE() {
+  // A save nobody committed (an early return, an exception) is dropped.
+  if (writer_) writer_->Abandon();
+  Close();
+}
 
 bool GPD_FILE::Close() {
-  if (!stream_) return !failed_;
   if (writer_) {
-    if (failed_ || !writer_->Commit()) {
-      writer_->Abandon();
-      failed_ = true;
-    }
-    writer_.reset();
-  } else {
+    // The save routine the binary file shares: commits only a sound file.
+    if (writer_->IsOpen() && !writer_->Close(!failed_)) failed_ = true;
+  } else if (stream_) {
     std::fclose(stream_);
+    stream_ = nullptr;
   }
-  stream_ = nullptr;
   return !failed_;
 }
 
+std::string GPD_FILE::FailureDetail() const {
+  return writer_ ? writer_->FailureDetail() : std::string();
+}
+
 void GPD_FILE::Put(const std::string& text) {
-  if (!stream_ || !writer_) {
+  if (!writer_ || failed_ || !writer_->Write(text.data(), text.size()) || !writer_->Write("\r\n", 2))
     failed_ = true;
-    return;
-  }
-  std::string line = text + "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) failed_ = true;
 }
 
 void GPD_FILE::WriteLine(const std::string& text) { Put(text); }

@@ -7,7 +7,9 @@
 // are written and read with a decimal point whatever the process locale.
 // Lines may be of any length. Texts are stored with "\" escapes for
 // backslash, CR and LF, so a text holding line breaks reads back unchanged.
-// A file being written replaces its target only when Close() succeeds.
+// A file being written replaces its target only when Close() commits it
+// (through the save routine of core/replace_file.h); one that ends without
+// its Close() leaves the target as it was.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -35,11 +37,15 @@ class GPD_FILE {
   GPD_FILE(const GPD_FILE&) = delete;
   GPD_FILE& operator=(const GPD_FILE&) = delete;
 
-  bool IsOpen() const { return stream_ != nullptr; }
+  bool IsOpen() const { return stream_ != nullptr || (writer_ && writer_->IsOpen()); }
   // A write or read fault so far (never cleared).
   bool Failed() const { return failed_; }
-  // Writing: puts the file in place; false (target unchanged) on any fault.
+  // Writing: the commit, which puts the file in place; false (target
+  // unchanged) on any fault.
   bool Close();
+  // Writing: a line naming the step of the save the system failed (write,
+  // sync, rename), for the caller's message; empty when none did.
+  std::string FailureDetail() const;
 
   // -- writing
   void WriteLine(const std::string& text);
@@ -107,8 +113,8 @@ class GPD_FILE {
  private:
   void Put(const std::string& text);
 
-  std::FILE* stream_ = nullptr;
-  std::unique_ptr<TevReplaceFile> writer_;
+  std::FILE* stream_ = nullptr;              // reading
+  std::unique_ptr<TevReplaceFile> writer_;  // writing: the save until Close
   bool failed_ = false;
   std::string type_;
   std::vector<std::pair<std::string, std::string>> pairs_;

@@ -10,9 +10,11 @@
 
 namespace {
 
-void Report(int textId, const std::string& path, unsigned style) {
+// detail: a line naming the failed step of a save, when there is one.
+void Report(int textId, const std::string& path, unsigned style, const std::string& detail = "") {
   std::string text;
   TevFormatStringId(text, textId, path.c_str());
+  if (!detail.empty()) text += "\n" + detail;
   TevMessageBoxText(text, style);
 }
 
@@ -39,6 +41,7 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path) {
   // Every drawing is had before the file is begun, so a story whose
   // drawing cannot be read leaves the old file as it was.
   std::vector<TevStory*> opened;
+  std::string detail;
   bool ok = true;
   for (int i = 0; ok && i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
@@ -50,9 +53,10 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path) {
     GPD_FILE gpd(path, GPD_FILE_WRITE);
     gpd.WriteLine(GPD_FILE_SIGNATURE);
     ok = project.WriteGpd(gpd);
-    ok = gpd.Close() && ok;
+    ok = ok && gpd.Close();  // a file the project could not fill is not committed
+    detail = gpd.FailureDetail();
   }
   for (TevStory* story : opened) story->CloseWindow();
-  if (!ok) Report(TEV_STR_FILE_NOT_WRITTEN, path, TEV_MB_ICONERROR);
+  if (!ok) Report(TEV_STR_FILE_NOT_WRITTEN, path, TEV_MB_ICONERROR, detail);
   return ok;
 }

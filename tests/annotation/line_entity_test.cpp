@@ -127,6 +127,7 @@ TEST_F(LineTest, BinaryRecordRoundTripForcesDrawPass) {
   {
     TEV_FILE out(path, TEV_FILE_WRITE, false);
     ASSERT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
+    ASSERT_TRUE(out.Close());
   }
   TevDrawing other;
   TevList* list = ListCreate();

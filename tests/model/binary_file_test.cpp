@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "core/save_faults.h"
+
 #include "platform/program_resources.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
@@ -222,7 +226,13 @@ TEST_F(BinaryFileTest, FailedSaveKeepsTheOldFile) {
   {
     TEV_FILE out(path, TEV_FILE_WRITE, false);
     out.WriteInt(7);
-  }  // a plain end of scope saves
+  }  // an end of scope without the commit (an early return) saves nothing
+  EXPECT_EQ(TevTempFolder::Read(path), "good old content");
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    out.WriteInt(7);
+    EXPECT_TRUE(out.Close());
+  }
   EXPECT_EQ(TevTempFolder::Read(path), Bytes("\7\0\0\0", 4));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
                           std::filesystem::directory_iterator()),
@@ -243,6 +253,97 @@ TEST_F(BinaryFileTest, ReportFailureNamesTheFile) {
   ui_.ExpectBox(TEV_IDOK);
   in.ReportFailure();
   EXPECT_EQ(ui_.Boxes().at(0).text, "Dosya " + (folder_ / "d.blk") + "\nbozuk ya da eksik, okunamıyor.");
+}
+
+TEST_F(BinaryFileTest, ReadingAcrossTheBufferGivesEveryValue) {
+  // Values of every size, strings and a block larger than the read-ahead,
+  // so many of them straddle the edge of what was read ahead.
+  const Bytes block(150 * 1024, 'b');
+  Written([&](TEV_FILE& f) {
+    for (int i = 0; i < 30000; ++i) {
+      f.WriteInt(i);
+      f.WriteByte(i);
+      f.WriteDouble(i * 0.5);
+      f.WriteString(std::string(static_cast<size_t>(i % 37), 'k'));
+      if (i == 20000) f.WriteBytes(block.data(), block.size());
+    }
+  });
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  for (int i = 0; i < 30000; ++i) {
+    int32_t n = 0;
+    uint8_t b = 0;
+    double d = 0;
+    std::string s;
+    ASSERT_TRUE(in.ReadInt(n) && in.ReadByte(b) && in.ReadDouble(d) && in.ReadString(s)) << i;
+    ASSERT_EQ(n, i);
+    ASSERT_EQ(b, static_cast<uint8_t>(i));
+    ASSERT_EQ(d, i * 0.5);
+    ASSERT_EQ(s, std::string(static_cast<size_t>(i % 37), 'k'));
+    if (i == 20000) {
+      Bytes back(block.size(), '\0');
+      ASSERT_TRUE(in.ReadBytes(back.data(), back.size()));
+      ASSERT_EQ(back, block);
+    }
+  }
+  EXPECT_EQ(in.Remaining(), 0u);
+  EXPECT_FALSE(in.Failed());
+}
+
+TEST_F(BinaryFileTest, AStringEndsAtItsFirstNulBothWays) {
+  // Stored whole by another writer: the reader keeps what a writer would
+  // store, so writing back what was read changes nothing a reader sees.
+  TEV_FILE in(folder_.Write("nul.bin", Bytes("\0\6\0\0\0ab\0cd\0", 11)), TEV_FILE_READ, false);
+  std::string text;
+  ASSERT_TRUE(in.ReadString(text));
+  EXPECT_EQ(text, "ab");
+  EXPECT_EQ(in.Remaining(), 0u);
+
+  Bytes bytes = Written([](TEV_FILE& f) { f.WriteString(std::string("ab\0cd", 5)); });
+  EXPECT_EQ(bytes, Bytes("\0\3\0\0\0ab\0", 8));
+  TEV_FILE back(folder_ / "out.bin", TEV_FILE_READ, false);
+  ASSERT_TRUE(back.ReadString(text));
+  EXPECT_EQ(text, "ab");
+}
+
+TEST_F(BinaryFileTest, AFailedSaveStepIsNamedInTheMessage) {
+  struct Case {
+    TevSaveStep step;
+    const char* detail;
+  } cases[] = {
+      {TevSaveStep::Write, "yazma"},
+      {TevSaveStep::Sync, "diske eşitleme"},
+      {TevSaveStep::Rename, "yeniden adlandırma"},
+  };
+  std::string path = folder_.Write("ev.set", "good old content");
+  for (const Case& c : cases) {
+    TevFailSaveStepAt(c.step, 1);
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    EXPECT_TRUE(out.WriteInt(7));
+    EXPECT_FALSE(out.Close()) << c.detail;
+    TevClearSaveFaults();
+    ui_.ExpectBox(TEV_IDOK);
+    out.ReportFailure();
+    EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\nyazılamadı.\n(" + c.detail +
+                                           ": Input/output error)");
+    EXPECT_EQ(TevTempFolder::Read(path), "good old content");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(BinaryFileTest, AnExceptionDuringASaveKeepsTheOldFile) {
+  std::string path = folder_.Write("ev.set", "good old content");
+  try {
+    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    out.WriteInt(7);
+    throw std::runtime_error("no memory for the next record");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(TevTempFolder::Read(path), "good old content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ class EntityTest : public ::testing::Test {
     {
       TEV_FILE out(path, TEV_FILE_WRITE, false);
       EXPECT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
+      EXPECT_TRUE(out.Close());
     }
     return TevTempFolder::Read(path);
   }
@@ -262,6 +263,7 @@ TEST_F(EntityTest, KeywordCommonKeys) {
     out.WriteBegin("WALL");
     e->WriteGpdCommon(out);
     out.WriteEnd("WALL");
+    EXPECT_TRUE(out.Close());
   }
   std::string text = TevTempFolder::Read(path);
   EXPECT_EQ(text,

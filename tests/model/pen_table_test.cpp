@@ -33,6 +33,7 @@ TEST(PenTable, StoredAsRawLittleEndianDoubles) {
   {
     TEV_FILE out(path, TEV_FILE_WRITE, false);
     ASSERT_TRUE(pens.Save(out));
+    ASSERT_TRUE(out.Close());
   }
   std::string bytes = TevTempFolder::Read(path);
   ASSERT_EQ(bytes.size(), 4008u);

@@ -5,8 +5,10 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 
 #include "model/binary_file.h"
+#include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "tests/model/project_test_support.h"
@@ -230,6 +232,7 @@ TEST_F(ProjectFileTest, AFileOfAnotherKindIsRefused) {
   {
     TEV_FILE story(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_STORY), false);
     story.WriteBytes(Bytes(20000, '\0').data(), 20000);
+    ASSERT_TRUE(story.Close());
   }
   size_t before = ui_.Boxes().size();
   ui_.ExpectBox(TEV_IDOK);
@@ -361,6 +364,39 @@ TEST_F(ProjectFileTest, AnUnnamedProjectTakesThePathItIsSavedTo) {
   ASSERT_TRUE(project.Save(folder_ / "ev.prj", false));
   EXPECT_EQ(project.FilePath(), folder_ / "ev.prj");
   EXPECT_EQ(project.GetStory(0)->FileName(), folder_ / "ev.000");
+}
+
+TEST_F(ProjectFileTest, SavesFollowLinksAndRefuseReadOnlyFiles) {
+  namespace fs = std::filesystem;
+  // Both files of a project: the binary one and the keyword one.
+  struct Kind {
+    const char* name;
+    bool (*save)(TevProject&, const std::string&);
+  } kinds[] = {
+      {"ev.prj", [](TevProject& p, const std::string& path) { return p.Save(path, false); }},
+      {"ev.gpd", [](TevProject& p, const std::string& path) { return TevSaveGpdFile(p, path); }},
+  };
+  fs::create_directory(folder_.Path() / "real");
+  for (const Kind& kind : kinds) {
+    std::string real = folder_.Write(std::string("real/") + kind.name, "old");
+    fs::path link = folder_.Path() / kind.name;
+    fs::create_symlink(real, link);
+    TevProject project("EV");
+    EXPECT_TRUE(kind.save(project, link.string())) << kind.name;
+    EXPECT_TRUE(fs::is_symlink(link)) << kind.name << ": the link stays";
+    EXPECT_NE(TevTempFolder::Read(real), "old") << kind.name << ": the real file is saved";
+
+    folder_.Write(std::string("real/") + kind.name, "old");
+    fs::permissions(real, fs::perms::owner_read);
+    size_t before = ui_.Boxes().size();
+    ui_.ExpectBox(TEV_IDOK);
+    EXPECT_FALSE(kind.save(project, real)) << kind.name;
+    ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, real);
+    EXPECT_EQ(TevTempFolder::Read(real), "old") << kind.name;
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path() / "real"), fs::directory_iterator()), 2)
+      << "no temporary file is left behind";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "model/binary_file.h"
 #include "model/general_settings.h"
@@ -140,6 +141,25 @@ TEST_F(SettingsFileTest, OverlongWorkingFolderIsWrittenEmpty) {
 TEST_F(SettingsFileTest, UnwritableFileFailsQuietly) {
   EXPECT_FALSE(TevWriteSettingsFile(dir_ / "no/such/folder/norva.set", ""));
   EXPECT_TRUE(ui_.Boxes().empty());
+}
+
+TEST_F(SettingsFileTest, SavedThroughALinkAndNeverOverAReadOnlyFile) {
+  namespace fs = std::filesystem;
+  std::string good = GoodFile();
+  fs::create_directory(dir_.Path() / "real");
+  std::string real = dir_.Write("real/norva.set", "old");
+  fs::path link = dir_.Path() / "norva.set";
+  fs::create_symlink(real, link);
+  ChangeSettings();
+  EXPECT_TRUE(TevWriteSettingsFile(link.string(), "/home/ece/projeler"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(TevTempFolder::Read(real), good);
+
+  dir_.Write("real/norva.set", "old");
+  fs::permissions(real, fs::perms::owner_read);
+  EXPECT_FALSE(TevWriteSettingsFile(link.string(), "/home/ece/projeler"));
+  EXPECT_EQ(TevTempFolder::Read(real), "old");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace
