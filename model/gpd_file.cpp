@@ -1,8 +1,14 @@
 #include "model/gpd_file.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "core/line_types.h"
 #include "core/native_path.h"
@@ -15,13 +21,17 @@
 namespace {
 
 constexpr double kLargest = 3e50;
+// Text gathered for writing goes to the file in pieces of about this size;
+// reading fills its buffer in the same steps.
+constexpr size_t kBlock = 1 << 16;
+constexpr uint32_t kNoPair = UINT32_MAX;
 
 std::string Indexed(const std::string& key, int index) { return key + std::to_string(index); }
 
 // The leading integer of a text as atoi reads it, kept within 32 bits.
-int32_t ParseInt(const std::string& text) {
+int32_t ParseInt(std::string_view text) {
   size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
+  if (i == std::string_view::npos) return 0;
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
   long long value = 0;
@@ -35,15 +45,32 @@ int32_t ParseInt(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
+// Room for the longest text: 51 digits of 3e50, a sign, a point, 20 decimals.
+using DoubleChars = std::array<char, 96>;
+
+// GpdDoubleText into a buffer of the caller, without a string. to_chars
+// with a precision prints the exact decimal expansion rounded like printf
+// and never looks at the locale.
+std::string_view FormatDouble(double value, DoubleChars& buffer) {
+  value = std::clamp(value, -kLargest, kLargest);  // NaN passes through
+  auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 20);
+  if (error != std::errc()) return {};
+  std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
+  if (text.find('.') == std::string_view::npos) return text;  // "nan", "-nan"
+  while (text.size() > 1 && text.back() == '0') text.remove_suffix(1);
+  if (text.size() > 1 && text.back() == '.') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 std::string GpdDoubleText(double value) {
-  if (value > kLargest) value = kLargest;
-  if (value < -kLargest) value = -kLargest;
-  return TevFormatTrimmed(value, "%9.20f");
+  DoubleChars buffer;
+  return std::string(FormatDouble(value, buffer));
 }
 
-std::string GpdEscape(const std::string& text) {
+std::string GpdEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -55,7 +82,7 @@ std::string GpdEscape(const std::string& text) {
   return out;
 }
 
-std::string GpdUnescape(const std::string& text) {
+std::string GpdUnescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -90,6 +117,7 @@ GPD_FILE::~GPD_FILE() { Close(); }
 bool GPD_FILE::Close() {
   if (!stream_) return !failed_;
   if (writer_) {
+    Flush();
     if (failed_ || !writer_->Commit()) {
       writer_->Abandon();
       failed_ = true;
@@ -102,34 +130,50 @@ bool GPD_FILE::Close() {
   return !failed_;
 }
 
-void GPD_FILE::Put(const std::string& text) {
+void GPD_FILE::Flush() {
+  if (out_.empty()) return;
+  if (std::fwrite(out_.data(), 1, out_.size(), stream_) != out_.size()) failed_ = true;
+  out_.clear();
+}
+
+void GPD_FILE::Put(std::string_view text) { PutPair(text, {}); }
+
+void GPD_FILE::PutPair(std::string_view key, std::string_view value) {
   if (!stream_ || !writer_) {
     failed_ = true;
     return;
   }
-  std::string line = text + "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size()) failed_ = true;
+  out_ += key;
+  if (value.data()) {
+    out_ += '=';
+    out_ += value;
+  }
+  out_ += "\r\n";
+  if (out_.size() >= kBlock) Flush();
 }
 
 void GPD_FILE::WriteLine(const std::string& text) { Put(text); }
 
 void GPD_FILE::WriteString(const std::string& key, const std::string& text) {
-  Put(key + "=" + GpdEscape(text));
+  PutPair(key, GpdEscape(text));
 }
 
 void GPD_FILE::WriteInt(const std::string& key, int32_t value) {
-  if (value != 0) Put(key + "=" + std::to_string(value));
+  if (value == 0) return;
+  std::array<char, 16> digits;
+  auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  PutPair(key, std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
 }
 
 void GPD_FILE::WriteDouble(const std::string& key, double value) {
   // NaN is no value a drawing can hold; it is left out like a zero.
   if (!(std::fabs(value) > 1e-7)) return;
-  Put(key + "=" + GpdDoubleText(value));
+  DoubleChars buffer;
+  PutPair(key, FormatDouble(value, buffer));
 }
 
 void GPD_FILE::WriteBool(const std::string& key, int flag) {
-  uint8_t low = static_cast<uint8_t>(flag & 0xFF);
-  if (low != 0) Put(key + "=" + std::to_string(low));
+  WriteInt(key, static_cast<uint8_t>(flag & 0xFF));
 }
 
 void GPD_FILE::WritePoint2(const std::string& name, const GeoPoint2& point) {
@@ -158,47 +202,101 @@ void GPD_FILE::WriteBegin(const std::string& word) { Put("@BEGIN " + word); }
 
 void GPD_FILE::WriteEnd(const std::string& word) { Put("@END " + word); }
 
-bool GPD_FILE::ReadLine(std::string& line) {
+bool GPD_FILE::Refill() {
+  if (in_.empty()) in_.resize(kBlock);
+  inStart_ = 0;
+  inEnd_ = std::fread(in_.data(), 1, in_.size(), stream_);
+  if (inEnd_ == 0 && std::ferror(stream_)) failed_ = true;
+  return inEnd_ > 0;
+}
+
+bool GPD_FILE::NextLine(std::string_view& line) {
   if (!stream_ || writer_) return false;
-  std::string read;
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(stream_)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    read += static_cast<char>(c);
+  bool spilled = false;
+  for (;;) {
+    if (inStart_ == inEnd_ && !Refill()) break;
+    const char* begin = in_.data() + inStart_;
+    size_t available = inEnd_ - inStart_;
+    const void* found = std::memchr(begin, '\n', available);
+    size_t length = found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : available;
+    inStart_ += found ? length + 1 : length;
+    if (found && !spilled) {
+      line = std::string_view(begin, length);  // the whole line lies in the buffer
+    } else {
+      if (!spilled) spill_.clear();
+      spill_.append(begin, length);
+      spilled = true;
+      if (!found) continue;
+      line = spill_;
+    }
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
   }
-  if (std::ferror(stream_)) failed_ = true;
-  if (!any) return false;
-  if (!read.empty() && read.back() == '\r') read.pop_back();
-  line = std::move(read);
+  if (!spilled) return false;
+  line = spill_;  // the last line of a file without a final line end
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
+bool GPD_FILE::ReadLine(std::string& line) {
+  std::string_view read;
+  if (!NextLine(read)) return false;
+  line.assign(read);
   return true;
 }
 
 bool GPD_FILE::ReadRecord() {
-  pairs_.clear();
-  index_.clear();
   type_.clear();
-  std::string line;
+  text_.clear();
+  offsets_.clear();
+  std::string_view line;
   bool any = false;
-  while (ReadLine(line)) {
+  bool ended = false;
+  while (!ended && NextLine(line)) {
     any = true;
-    if (line.compare(0, 6, "@BEGIN") == 0) {
+    if (line.substr(0, 6) == "@BEGIN") {
       size_t blank = line.find(' ');
-      if (blank != std::string::npos) type_ = TevUtf8Truncate(line.substr(blank + 1), 255);
-    } else if (line.compare(0, 4, "@END") == 0) {
-      return true;
-    } else if (size_t equals = line.find('='); equals != std::string::npos) {
-      pairs_.emplace_back(line.substr(0, equals), line.substr(equals + 1));
-      index_.emplace(pairs_.back().first, pairs_.size() - 1);  // the first one counts
+      if (blank != std::string_view::npos)
+        type_ = TevUtf8Truncate(std::string(line.substr(blank + 1)), 255);
+    } else if (line.substr(0, 4) == "@END") {
+      ended = true;
+    } else if (size_t equals = line.find('='); equals != std::string_view::npos) {
+      offsets_.emplace_back(text_.size(), text_.size() + equals);
+      text_ += line.substr(0, equals);
+      text_ += line.substr(equals + 1);
     }
   }
+  IndexPairs();
   return any;  // the end of the file ends the record
 }
 
-const std::string* GPD_FILE::Find(const std::string& key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &pairs_[it->second].second;
+void GPD_FILE::IndexPairs() {
+  pairs_.clear();
+  for (size_t i = 0; i < offsets_.size(); ++i) {
+    size_t key = offsets_[i].first, value = offsets_[i].second;
+    size_t end = i + 1 < offsets_.size() ? offsets_[i + 1].first : text_.size();
+    pairs_.emplace_back(std::string_view(text_).substr(key, value - key),
+                        std::string_view(text_).substr(value, end - value));
+  }
+  // At most half the slots are used, so every probe ends at an empty one.
+  slots_.assign(std::bit_ceil(2 * pairs_.size() + 1), kNoPair);
+  size_t mask = slots_.size() - 1;
+  for (uint32_t i = 0; i < pairs_.size(); ++i) {
+    size_t slot = std::hash<std::string_view>()(pairs_[i].first) & mask;
+    while (slots_[slot] != kNoPair && pairs_[slots_[slot]].first != pairs_[i].first)
+      slot = (slot + 1) & mask;
+    if (slots_[slot] == kNoPair) slots_[slot] = i;  // the first one counts
+  }
+}
+
+const std::string_view* GPD_FILE::Find(std::string_view key) const {
+  if (slots_.empty()) return nullptr;
+  size_t mask = slots_.size() - 1;
+  for (size_t slot = std::hash<std::string_view>()(key) & mask; slots_[slot] != kNoPair;
+       slot = (slot + 1) & mask) {
+    if (pairs_[slots_[slot]].first == key) return &pairs_[slots_[slot]].second;
+  }
+  return nullptr;
 }
 
 void GPD_FILE::GetStringInto(const std::string& key, char* field, size_t capacity) const {
@@ -206,17 +304,17 @@ void GPD_FILE::GetStringInto(const std::string& key, char* field, size_t capacit
 }
 
 std::string GPD_FILE::GetString(const std::string& key) const {
-  const std::string* value = Find(key);
+  const std::string_view* value = Find(key);
   return value ? GpdUnescape(*value) : std::string();
 }
 
 int32_t GPD_FILE::GetInt(const std::string& key) const {
-  const std::string* value = Find(key);
+  const std::string_view* value = Find(key);
   return value ? ParseInt(*value) : 0;
 }
 
 double GPD_FILE::GetDouble(const std::string& key) const {
-  const std::string* value = Find(key);
+  const std::string_view* value = Find(key);
   return value ? TevParseDouble(*value) : 0.0;
 }
 

@@ -8,12 +8,16 @@
 // Lines may be of any length. Texts are stored with "\" escapes for
 // backslash, CR and LF, so a text holding line breaks reads back unchanged.
 // A file being written replaces its target only when Close() succeeds.
+//
+// Both directions go through memory in large blocks: a story of many
+// thousands of records is read by whole lines from a buffer and written as
+// text gathered in memory, and a record's keys are found through a table of
+// slots that is reused from record to record.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,8 +80,9 @@ class GPD_FILE {
   // the record; false when the file held nothing more at all.
   bool ReadRecord();
   const std::string& RecordType() const { return type_; }
-  // The value of the first pair with exactly this key, or none.
-  const std::string* Find(const std::string& key) const;
+  // The value of the first pair with exactly this key, or none. Valid until
+  // the next record is read.
+  const std::string_view* Find(std::string_view key) const;
 
   void GetStringInto(const std::string& key, char* field, size_t capacity) const;
   std::string GetString(const std::string& key) const;
@@ -102,17 +107,36 @@ class GPD_FILE {
   // The line type named by the value ("CONTINUOUS" when unknown or missing).
   const DxfLineType* GetLineType(const std::string& key) const;
 
-  const std::vector<std::pair<std::string, std::string>>& Pairs() const { return pairs_; }
+  // The pairs of the current record in file order; valid until the next
+  // record is read.
+  const std::vector<std::pair<std::string_view, std::string_view>>& Pairs() const {
+    return pairs_;
+  }
 
  private:
-  void Put(const std::string& text);
+  // Writing: one line "key=value" (or the text alone) into the output text,
+  // which goes to the file in large pieces.
+  void Put(std::string_view text);
+  void PutPair(std::string_view key, std::string_view value);
+  void Flush();
+  // Reading: the next line, a view into the read buffer or into spill_;
+  // valid until the next call.
+  bool NextLine(std::string_view& line);
+  bool Refill();
+  void IndexPairs();
 
   std::FILE* stream_ = nullptr;
   std::unique_ptr<TevReplaceFile> writer_;
   bool failed_ = false;
+  std::string out_;              // written text not yet handed to the file
+  std::vector<char> in_;         // read buffer
+  size_t inStart_ = 0, inEnd_ = 0;
+  std::string spill_;            // a line that crosses the buffer's end
   std::string type_;
-  std::vector<std::pair<std::string, std::string>> pairs_;
-  std::unordered_map<std::string, size_t> index_;  // first pair of each key
+  std::string text_;             // keys and values of the current record
+  std::vector<std::pair<size_t, size_t>> offsets_;  // key and value starts in text_
+  std::vector<std::pair<std::string_view, std::string_view>> pairs_;
+  std::vector<uint32_t> slots_;  // open hash of the first pair of each key
 };
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,
@@ -120,5 +144,5 @@ class GPD_FILE {
 std::string GpdDoubleText(double value);
 
 // The stored form of a text and back ("\\", "\r" and "\n" escaped).
-std::string GpdEscape(const std::string& text);
-std::string GpdUnescape(const std::string& text);
+std::string GpdEscape(std::string_view text);
+std::string GpdUnescape(std::string_view text);
