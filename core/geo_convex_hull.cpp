@@ -33,9 +33,9 @@ namespace {
 
 constexpr double kFar = 1.7e200;
 // A direction this far above the smallest one is out of reach of every
-// tolerance comparison of a step: 64 times the widest tolerance of a
+// tolerance comparison of a step: 16 times the widest tolerance of a
 // pseudo-direction (which can reach 720 when the start counts as 360 more).
-const double kClearlyAbove = 64.0 * GeoTol(720.0);
+const double kClearlyAbove = 16.0 * GeoTol(720.0);
 
 struct Extremes {
   int rightmost, lowest, leftmost, topmost;
@@ -109,22 +109,34 @@ class QuadTest {
   int start_ = 0;
 };
 
-// The wrap over the candidates c (the start first). pos and at follow the
-// plain wrap's swaps: at[position] is a candidate's index in c, pos the
-// reverse.
+// A direction that grows with the true angle of (dx, dy) over the whole
+// turn, from -2 to 2, without trigonometry; exact on the axes.
+double PolarKey(double dx, double dy) {
+  double sum = std::fabs(dx) + std::fabs(dy);
+  if (sum == 0.0) return -3.0;
+  double t = dx / sum;  // from 1 (east) to -1 (west)
+  return dy >= 0.0 ? 1.0 - t : t - 1.0;
+}
+
+// The wrap over the candidates c (the start first). The candidates are
+// numbered by their rank in polar order round a centre (in their own order
+// without one) and their points kept in that order in a scratch array of
+// the caller; at and pos follow the plain wrap's swaps: at[position] is the
+// rank of the candidate there, pos the reverse.
 class HullWalk {
  public:
-  explicit HullWalk(const std::vector<GeoPoint2>& c) : c_(c), m_(static_cast<int>(c.size())) {
-    at_.resize(m_);
-    std::iota(at_.begin(), at_.end(), 0);
-    pos_ = at_;
-    if (FindCentre()) SortRound();
+  HullWalk(const std::vector<GeoPoint2>& c, GeoPoint2* scratch)
+      : m_(static_cast<int>(c.size())), point_(scratch) {
+    bool round = FindCentre(c);
+    SortRound(c, round);
+    if (round) MarkHull();
   }
 
-  // Walks the hull; returns its vertex count. at() then gives the order.
+  // Walks the hull; returns its vertex count.
   int Walk() {
     int k = 1;
     previous_ = 0.0;
+    current_ = point_[at_[0]];
     while (k < m_) {
       int best = Step(k);
       if (best <= 0) break;
@@ -134,141 +146,164 @@ class HullWalk {
     return k;
   }
 
-  const std::vector<int>& At() const { return at_; }
+  // The index in c of the candidate at a position of the array.
+  int At(int position) const { return round_[at_[position]].index; }
 
  private:
+  struct Polar {
+    double key;
+    int index;
+  };
+  struct Seen {
+    int position;
+    double angle, distance;
+  };
+
   // A point strictly inside the hull: the centre of the start, the
   // candidate farthest from it and the one farthest from their line.
-  bool FindCentre() {
-    const GeoPoint2& a = c_[0];
+  bool FindCentre(const std::vector<GeoPoint2>& c) {
+    const GeoPoint2& a = c[0];
     int far = 0;
     double farthest = 0.0;
     for (int i = 1; i < m_; ++i) {
-      double d = std::hypot(c_[i].x - a.x, c_[i].y - a.y);
-      if (d > farthest) farthest = d, far = i;
+      double dx = c[i].x - a.x, dy = c[i].y - a.y;
+      if (dx * dx + dy * dy > farthest) farthest = dx * dx + dy * dy, far = i;
     }
     int side = 0;
     double widest = 0.0;
     for (int i = 1; i < m_; ++i) {
-      double w = std::fabs(Cross(a, c_[far], c_[i]));
+      double w = std::fabs(Cross(a, c[far], c[i]));
       if (w > widest) widest = w, side = i;
     }
-    if (far == 0 || side == 0 || widest <= 1e-9 * farthest * farthest) return false;
-    centre_ = {(a.x + c_[far].x + c_[side].x) / 3.0, (a.y + c_[far].y + c_[side].y) / 3.0};
+    if (far == 0 || side == 0 || widest <= 1e-9 * farthest) return false;
+    centre_ = {(a.x + c[far].x + c[side].x) / 3.0, (a.y + c[far].y + c[side].y) / 3.0};
     return true;
   }
 
-  // The candidates by polar angle round the centre (nearer first on one
-  // ray), and the exact hull vertices among them by Graham's scan from the
-  // lowest, rightmost candidate.
-  void SortRound() {
-    std::vector<double> angle(m_), distance(m_);
-    for (int i = 0; i < m_; ++i) {
-      double dx = c_[i].x - centre_.x, dy = c_[i].y - centre_.y;
-      angle[i] = std::atan2(dy, dx);
-      distance[i] = dx * dx + dy * dy;
+  // The candidates in polar order round the centre, nearer first on one
+  // ray; without a centre in their own order.
+  void SortRound(const std::vector<GeoPoint2>& c, bool round) {
+    round_.reserve(m_);
+    for (int i = 0; i < m_; ++i)
+      round_.push_back({round ? PolarKey(c[i].x - centre_.x, c[i].y - centre_.y) : 0.0, i});
+    auto distance = [&](int i) {
+      double dx = c[i].x - centre_.x, dy = c[i].y - centre_.y;
+      return dx * dx + dy * dy;
+    };
+    if (round) {
+      std::sort(round_.begin(), round_.end(), [&](const Polar& a, const Polar& b) {
+        return a.key != b.key ? a.key < b.key : distance(a.index) < distance(b.index);
+      });
     }
-    round_.resize(m_);
-    std::iota(round_.begin(), round_.end(), 0);
-    std::sort(round_.begin(), round_.end(), [&](int a, int b) {
-      return angle[a] != angle[b] ? angle[a] < angle[b] : distance[a] < distance[b];
-    });
-    rank_.resize(m_);
-    for (int r = 0; r < m_; ++r) rank_[round_[r]] = r;
+    at_.resize(m_);
+    pos_.resize(m_);
+    for (int r = 0; r < m_; ++r) {
+      int i = round_[r].index;
+      point_[r] = c[i];
+      at_[i] = r;
+      pos_[r] = i;
+    }
+  }
 
+  // The exact hull vertices, by Graham's scan from the lowest, rightmost
+  // candidate.
+  void MarkHull() {
     int low = 0;
-    for (int i = 1; i < m_; ++i) {
-      if (c_[i].y < c_[low].y || (c_[i].y == c_[low].y && c_[i].x > c_[low].x)) low = i;
+    for (int r = 1; r < m_; ++r) {
+      const GeoPoint2& p = point_[r];
+      if (p.y < point_[low].y || (p.y == point_[low].y && p.x > point_[low].x)) low = r;
     }
     std::vector<int> stack{low};
     for (int step = 1; step <= m_; ++step) {
-      int i = round_[(rank_[low] + step) % m_];
-      while (stack.size() >= 2 && Cross(c_[stack[stack.size() - 2]], c_[stack.back()], c_[i]) <= 0.0)
+      int r = (low + step) % m_;
+      while (stack.size() >= 2 &&
+             Cross(point_[stack[stack.size() - 2]], point_[stack.back()], point_[r]) <= 0.0)
         stack.pop_back();
-      if (i != low) stack.push_back(i);
+      if (r != low) stack.push_back(r);
     }
-    onHull_.assign(m_, false);
-    for (int i : stack) onHull_[i] = true;
+    onHull_.assign(m_, 0);
+    for (int r : stack) onHull_[r] = 1;
   }
 
   void Swap(int k, int best) {
     std::swap(at_[k], at_[best]);
     pos_[at_[k]] = k;
     pos_[at_[best]] = best;
-  }
-
-  // The direction from the current vertex as the wrap weighs it.
-  double Direction(int k, const GeoPoint2& current, const GeoPoint2& p, double* distance) const {
-    double angle = 0.0;
-    GeoPseudoDegrees(current, p, &angle, distance);
-    if (k > 1 && GeoIsZero(angle)) angle = 360.0;
-    return angle;
+    current_ = point_[at_[k]];
   }
 
   // The position the plain wrap would take at step k (0: back at the
   // start, -1: none).
   int Step(int k) {
-    const GeoPoint2 current = c_[at_[k - 1]];
     int best = -1;
     double bestAngle = 360.0;
     double bestDistance = kFar;
     if (k > 1) {
-      GeoPseudoDegrees(current, c_[at_[0]], &bestAngle, &bestDistance);
+      GeoPseudoDegrees(current_, point_[at_[0]], &bestAngle, &bestDistance);
       if (GeoIsZero(bestAngle) || GeoTolBelow(bestAngle, previous_)) bestAngle += 360.0;
       best = 0;
     }
-    Gather(k, current, bestAngle);
-    for (int j : seen_) {
-      if (GeoPointsEqual2(c_[at_[j]], current)) continue;
-      double distance = 0.0;
-      double angle = Direction(k, current, c_[at_[j]], &distance);
-      if (GeoTolBelow(angle, previous_)) continue;
-      if (GeoTolBelow(angle, bestAngle) ||
-          (GeoTolEqual(angle, bestAngle) && GeoTolBelow(distance, bestDistance))) {
-        best = j;
-        bestAngle = angle;
-        bestDistance = distance;
+    Gather(k, bestAngle);
+    for (const Seen& s : seen_) {
+      if (GeoTolBelow(s.angle, previous_)) continue;
+      if (GeoTolBelow(s.angle, bestAngle) ||
+          (GeoTolEqual(s.angle, bestAngle) && GeoTolBelow(s.distance, bestDistance))) {
+        best = s.position;
+        bestAngle = s.angle;
+        bestDistance = s.distance;
       }
     }
     if (best > 0) previous_ = bestAngle;
     return best;
   }
 
-  // seen_: the positions from k on that can matter at this step, in array
-  // order.
-  void Gather(int k, const GeoPoint2& current, double smallest) {
+  // seen_: the candidates from position k on that can matter at this step,
+  // other than those equal to the current vertex, in array order.
+  void Gather(int k, double smallest) {
     seen_.clear();
-    if (round_.empty()) {
-      for (int j = k; j < m_; ++j) seen_.push_back(j);
+    if (onHull_.empty()) {
+      for (int j = k; j < m_; ++j) Look(k, j, point_[at_[j]]);
       return;
     }
-    int from = rank_[at_[k - 1]];
+    int from = at_[k - 1];
     for (int step = 1; step < m_; ++step) {
-      int i = round_[(from + step) % m_];
-      const GeoPoint2& p = c_[i];
-      if (pos_[i] < k || GeoPointsEqual2(p, current)) continue;
-      seen_.push_back(pos_[i]);
-      double distance = 0.0;
-      double angle = Direction(k, current, p, &distance);
-      if (GeoTolBelow(angle, previous_)) continue;
-      smallest = std::min(smallest, angle);
-      if (onHull_[i] && angle > smallest + kClearlyAbove && CentreOnTheLeft(current, p)) break;
+      int r = from + step < m_ ? from + step : from + step - m_;
+      if (pos_[r] < k) continue;
+      const Seen* s = Look(k, pos_[r], point_[r]);
+      if (!s || GeoTolBelow(s->angle, previous_)) continue;
+      smallest = std::min(smallest, s->angle);
+      if (onHull_[r] && s->angle > smallest + kClearlyAbove && CentreOnTheLeft(point_[r])) break;
     }
-    std::sort(seen_.begin(), seen_.end());
+    std::sort(seen_.begin(), seen_.end(),
+              [](const Seen& a, const Seen& b) { return a.position < b.position; });
   }
 
-  bool CentreOnTheLeft(const GeoPoint2& v, const GeoPoint2& q) const {
-    double reach = std::hypot(q.x - v.x, q.y - v.y) * std::hypot(centre_.x - v.x, centre_.y - v.y);
-    return Cross(v, q, centre_) > 1e-9 * reach;
+  // Notes the candidate at a position with its direction as the wrap
+  // weighs it; null for one equal to the current vertex, which is skipped.
+  const Seen* Look(int k, int position, const GeoPoint2& p) {
+    if (GeoPointsEqual2(p, current_)) return nullptr;
+    Seen s{position, 0.0, 0.0};
+    GeoPseudoDegrees(current_, p, &s.angle, &s.distance);
+    if (k > 1 && GeoIsZero(s.angle)) s.angle = 360.0;
+    seen_.push_back(s);
+    return &seen_.back();
   }
 
-  const std::vector<GeoPoint2>& c_;
+  bool CentreOnTheLeft(const GeoPoint2& q) const {
+    const GeoPoint2& v = current_;
+    double cross = Cross(v, q, centre_);
+    double qx = q.x - v.x, qy = q.y - v.y, ox = centre_.x - v.x, oy = centre_.y - v.y;
+    return cross > 0.0 && cross * cross > 1e-18 * (qx * qx + qy * qy) * (ox * ox + oy * oy);
+  }
+
   int m_;
-  std::vector<int> at_, pos_;
   GeoPoint2 centre_{0.0, 0.0};
-  std::vector<int> round_, rank_;  // polar order round the centre, empty without one
-  std::vector<bool> onHull_;
-  std::vector<int> seen_;
+  GeoPoint2* point_;            // by rank
+  std::vector<Polar> round_;    // by rank: the index in c
+  std::vector<char> onHull_;    // by rank; empty without a centre
+  std::vector<int> at_, pos_;
+  std::vector<Seen> seen_;
+  GeoPoint2 current_{0.0, 0.0};
   double previous_ = 0.0;
 };
 
@@ -304,13 +339,15 @@ int GeoConvexHull(GeoPoint2* points, int count, int* hullCount) {
         if (i != e.lowest) candidates.push_back(points[i]);
       }
     }
-    HullWalk walk(candidates);
+    // The input is held in candidates and interior now: the array serves
+    // the walk as scratch until the result is written.
+    HullWalk walk(candidates, points);
     int k = walk.Walk();
-    const std::vector<int>& order = walk.At();
+    int m = static_cast<int>(candidates.size());
     GeoPoint2* out = points;
-    for (int j = 0; j < k; ++j) *out++ = candidates[order[j]];
+    for (int j = 0; j < k; ++j) *out++ = candidates[walk.At(j)];
     out = std::copy(interior.begin(), interior.end(), out);
-    for (size_t j = k; j < order.size(); ++j) *out++ = candidates[order[j]];
+    for (int j = k; j < m; ++j) *out++ = candidates[walk.At(j)];
     *hullCount = k;
     return GEO_OK;
   } catch (const std::bad_alloc&) {
