@@ -6,11 +6,13 @@
 // a drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "annotation/line_entity.h"
 #include "core/replace_file.h"
@@ -80,8 +82,15 @@ std::string ReadBytes(const std::string& path) {
   return bytes;
 }
 
+// The story files go when the program ends.
+struct StoryFiles : std::map<int, StoryFile> {
+  ~StoryFiles() {
+    for (auto& [count, file] : *this) std::remove(file.path.c_str());
+  }
+};
+
 const StoryFile& Story(int count) {
-  static std::map<int, StoryFile> files;
+  static StoryFiles files;
   StoryFile& file = files[count];
   if (!file.drawing) {
     file.drawing = LinesDrawing(count);
@@ -154,10 +163,19 @@ void BM_KeywordParse(benchmark::State& state) {
   SetCounters(state, file);
 }
 
-// The floor: the file's bytes read in large blocks.
+// The floor: the file's bytes read in blocks of the size the reader uses,
+// each looked at once.
 void BM_KeywordReadFloor(benchmark::State& state) {
   const StoryFile& file = Story(int(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(file.path));
+  std::vector<char> block(1 << 16);
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(file.path.c_str(), "rb");
+    size_t lines = 0, n;
+    while (f && (n = std::fread(block.data(), 1, block.size(), f)) > 0)
+      lines += size_t(std::count(block.data(), block.data() + n, '\n'));
+    if (f) std::fclose(f);
+    benchmark::DoNotOptimize(lines);
+  }
   SetCounters(state, file);
 }
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 
 #include "core/line_types.h"
 #include "core/native_path.h"
@@ -26,7 +25,36 @@ constexpr double kLargest = 3e50;
 constexpr size_t kBlock = 1 << 16;
 constexpr uint32_t kNoPair = UINT32_MAX;
 
-std::string Indexed(const std::string& key, int index) { return key + std::to_string(index); }
+std::string Indexed(std::string_view key, int index) {
+  std::string text(key);
+  text += std::to_string(index);
+  return text;
+}
+
+// FNV-1a: keys are short, so a plain byte hash is the quickest.
+size_t KeyHash(std::string_view key) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ULL;
+  return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (char c : text) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else out += c;
+  }
+}
+
+using IndexChars = std::array<char, 16>;
+
+// The digits of an index that follow a key; none for a negative index.
+std::string_view IndexText(int index, IndexChars& buffer) {
+  if (index < 0) return {};
+  auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), index).ptr;
+  return std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data()));
+}
 
 // The leading integer of a text as atoi reads it, kept within 32 bits.
 int32_t ParseInt(std::string_view text) {
@@ -48,19 +76,78 @@ int32_t ParseInt(std::string_view text) {
 // Room for the longest text: 51 digits of 3e50, a sign, a point, 20 decimals.
 using DoubleChars = std::array<char, 96>;
 
-// GpdDoubleText into a buffer of the caller, without a string. to_chars
-// with a precision prints the exact decimal expansion rounded like printf
-// and never looks at the locale.
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the ten digits of a value below 10^10, zeros in front.
+char* PutTenDigits(char* out, uint64_t value) {
+  for (int i = 8; i >= 0; i -= 2, value /= 100) std::memcpy(out + i, &kDigitPairs[2 * (value % 100)], 2);
+  return out + 10;
+}
+
+// "%.20f" of a normal value below 2^53 in magnitude and not below 2^-40,
+// exactly. The value is m / 2^shift, so its decimals come from the
+// fraction's bits times powers of ten in 128 bits: ten digits, then ten
+// more from what is left, then the rest decides the rounding (half to even,
+// as printf rounds). Decimals that are all zeros from some point on may be
+// left out. Null for other values.
+char* FixedTwenty(double value, char* out) {
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
+  if ((bits & 0x7FF0000000000000ULL) == 0 || shift < 1 || shift > 92) return nullptr;
+  const uint64_t m = (bits & 0xFFFFFFFFFFFFFULL) | (uint64_t(1) << 52);
+  using U128 = unsigned __int128;
+  constexpr uint64_t kTen10 = 10000000000ULL;
+  const U128 mask = (U128(1) << shift) - 1;
+  uint64_t whole = shift < 64 ? m >> shift : 0;
+  U128 fraction = shift < 64 ? m & ((uint64_t(1) << shift) - 1) : m;  // below 2^53
+  U128 scaled = fraction * kTen10;                                    // below 2^87
+  auto high = static_cast<uint64_t>(scaled >> shift);
+  scaled = (scaled & mask) * kTen10;  // below 2^126
+  auto low = static_cast<uint64_t>(scaled >> shift);
+  U128 rest = scaled & mask;
+  U128 half = U128(1) << (shift - 1);
+  if (rest > half || (rest == half && (low & 1))) {
+    if (++low == kTen10) {
+      low = 0;
+      if (++high == kTen10) {
+        high = 0;
+        ++whole;
+      }
+    }
+  }
+  if (bits >> 63) *out++ = '-';
+  out = std::to_chars(out, out + 20, whole).ptr;
+  *out++ = '.';
+  if (high == 0 && low == 0) return out;
+  out = PutTenDigits(out, high);
+  return low == 0 ? out : PutTenDigits(out, low);
+}
+
+// GpdDoubleText into a buffer of the caller, without a string. Values
+// beyond the exact 128-bit path go to to_chars, which with a precision
+// prints the exact decimal expansion rounded like printf; neither looks at
+// the locale.
 std::string_view FormatDouble(double value, DoubleChars& buffer) {
   value = std::clamp(value, -kLargest, kLargest);  // NaN passes through
-  auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 20);
-  if (error != std::errc()) return {};
-  std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
-  if (text.find('.') == std::string_view::npos) return text;  // "nan", "-nan"
-  while (text.size() > 1 && text.back() == '0') text.remove_suffix(1);
-  if (text.size() > 1 && text.back() == '.') text.remove_suffix(1);
-  return text;
+  char* end = FixedTwenty(value, buffer.data());
+  if (!end) {
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                std::chars_format::fixed, 20);
+    if (result.ec != std::errc()) return {};
+    end = result.ptr;
+    if (std::find(buffer.data(), end, '.') == end) return {buffer.data(), end};  // "nan", "-nan"
+  }
+  while (end[-1] == '0') --end;
+  if (end[-1] == '.') --end;
+  return std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
 
 }  // namespace
@@ -73,12 +160,7 @@ std::string GpdDoubleText(double value) {
 std::string GpdEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
-  }
+  AppendEscaped(out, text);
   return out;
 }
 
@@ -136,43 +218,58 @@ void GPD_FILE::Flush() {
   out_.clear();
 }
 
-void GPD_FILE::Put(std::string_view text) { PutPair(text, {}); }
+bool GPD_FILE::Writable() {
+  if (stream_ && writer_) {
+    if (out_.capacity() < kBlock) out_.reserve(2 * kBlock);
+    return true;
+  }
+  failed_ = true;
+  return false;
+}
 
-void GPD_FILE::PutPair(std::string_view key, std::string_view value) {
-  if (!stream_ || !writer_) {
-    failed_ = true;
-    return;
-  }
-  out_ += key;
-  if (value.data()) {
-    out_ += '=';
-    out_ += value;
-  }
+void GPD_FILE::EndLine() {
   out_ += "\r\n";
+  if (out_.size() >= kBlock) Flush();
+}
+
+void GPD_FILE::Put(std::string_view first, std::string_view second) {
+  if (!Writable()) return;
+  out_ += first;
+  out_ += second;
+  EndLine();
+}
+
+void GPD_FILE::PutPair(std::string_view key, std::string_view suffix, std::string_view value) {
+  if (!Writable()) return;
+  size_t at = out_.size();
+  out_.resize(at + key.size() + suffix.size() + value.size() + 3);
+  char* p = out_.data() + at;
+  p = std::copy(key.begin(), key.end(), p);
+  p = std::copy(suffix.begin(), suffix.end(), p);
+  *p++ = '=';
+  p = std::copy(value.begin(), value.end(), p);
+  *p++ = '\r';
+  *p = '\n';
   if (out_.size() >= kBlock) Flush();
 }
 
 void GPD_FILE::WriteLine(const std::string& text) { Put(text); }
 
-void GPD_FILE::WriteString(const std::string& key, const std::string& text) {
-  PutPair(key, GpdEscape(text));
+void GPD_FILE::WriteString(std::string_view key, std::string_view text) {
+  if (!Writable()) return;
+  out_ += key;
+  out_ += '=';
+  AppendEscaped(out_, text);
+  EndLine();
 }
 
-void GPD_FILE::WriteInt(const std::string& key, int32_t value) {
-  if (value == 0) return;
-  std::array<char, 16> digits;
-  auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-  PutPair(key, std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+void GPD_FILE::WriteInt(std::string_view key, int32_t value) { WriteIndexedInt(-1, key, value); }
+
+void GPD_FILE::WriteDouble(std::string_view key, double value) {
+  WriteIndexedDouble(-1, key, value);
 }
 
-void GPD_FILE::WriteDouble(const std::string& key, double value) {
-  // NaN is no value a drawing can hold; it is left out like a zero.
-  if (!(std::fabs(value) > 1e-7)) return;
-  DoubleChars buffer;
-  PutPair(key, FormatDouble(value, buffer));
-}
-
-void GPD_FILE::WriteBool(const std::string& key, int flag) {
+void GPD_FILE::WriteBool(std::string_view key, int flag) {
   WriteInt(key, static_cast<uint8_t>(flag & 0xFF));
 }
 
@@ -186,21 +283,28 @@ void GPD_FILE::WriteSegment(const std::string& name, const GeoSegment2& segment)
   WritePoint2(name + "2", segment.p2);
 }
 
-void GPD_FILE::WriteIndexedInt(int index, const std::string& key, int32_t value) {
-  WriteInt(Indexed(key, index), value);
+void GPD_FILE::WriteIndexedInt(int index, std::string_view key, int32_t value) {
+  if (value == 0) return;
+  IndexChars suffix, digits;
+  auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  PutPair(key, IndexText(index, suffix), std::string_view(digits.data(), end - digits.data()));
 }
 
-void GPD_FILE::WriteIndexedDouble(int index, const std::string& key, double value) {
-  WriteDouble(Indexed(key, index), value);
+void GPD_FILE::WriteIndexedDouble(int index, std::string_view key, double value) {
+  // NaN is no value a drawing can hold; it is left out like a zero.
+  if (!(std::fabs(value) > 1e-7)) return;
+  IndexChars suffix;
+  DoubleChars text;
+  PutPair(key, IndexText(index, suffix), FormatDouble(value, text));
 }
 
 void GPD_FILE::WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment) {
   WriteSegment(Indexed(name, index), segment);
 }
 
-void GPD_FILE::WriteBegin(const std::string& word) { Put("@BEGIN " + word); }
+void GPD_FILE::WriteBegin(const std::string& word) { Put("@BEGIN ", word); }
 
-void GPD_FILE::WriteEnd(const std::string& word) { Put("@END " + word); }
+void GPD_FILE::WriteEnd(const std::string& word) { Put("@END ", word); }
 
 bool GPD_FILE::Refill() {
   if (in_.empty()) in_.resize(kBlock);
@@ -282,7 +386,7 @@ void GPD_FILE::IndexPairs() {
   slots_.assign(std::bit_ceil(2 * pairs_.size() + 1), kNoPair);
   size_t mask = slots_.size() - 1;
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
-    size_t slot = std::hash<std::string_view>()(pairs_[i].first) & mask;
+    size_t slot = KeyHash(pairs_[i].first) & mask;
     while (slots_[slot] != kNoPair && pairs_[slots_[slot]].first != pairs_[i].first)
       slot = (slot + 1) & mask;
     if (slots_[slot] == kNoPair) slots_[slot] = i;  // the first one counts
@@ -292,33 +396,33 @@ void GPD_FILE::IndexPairs() {
 const std::string_view* GPD_FILE::Find(std::string_view key) const {
   if (slots_.empty()) return nullptr;
   size_t mask = slots_.size() - 1;
-  for (size_t slot = std::hash<std::string_view>()(key) & mask; slots_[slot] != kNoPair;
+  for (size_t slot = KeyHash(key) & mask; slots_[slot] != kNoPair;
        slot = (slot + 1) & mask) {
     if (pairs_[slots_[slot]].first == key) return &pairs_[slots_[slot]].second;
   }
   return nullptr;
 }
 
-void GPD_FILE::GetStringInto(const std::string& key, char* field, size_t capacity) const {
+void GPD_FILE::GetStringInto(std::string_view key, char* field, size_t capacity) const {
   TevCopyUtf8Bounded(field, capacity, GetString(key));
 }
 
-std::string GPD_FILE::GetString(const std::string& key) const {
+std::string GPD_FILE::GetString(std::string_view key) const {
   const std::string_view* value = Find(key);
   return value ? GpdUnescape(*value) : std::string();
 }
 
-int32_t GPD_FILE::GetInt(const std::string& key) const {
+int32_t GPD_FILE::GetInt(std::string_view key) const {
   const std::string_view* value = Find(key);
   return value ? ParseInt(*value) : 0;
 }
 
-double GPD_FILE::GetDouble(const std::string& key) const {
+double GPD_FILE::GetDouble(std::string_view key) const {
   const std::string_view* value = Find(key);
   return value ? TevParseDouble(*value) : 0.0;
 }
 
-uint8_t GPD_FILE::GetByte(const std::string& key) const {
+uint8_t GPD_FILE::GetByte(std::string_view key) const {
   return static_cast<uint8_t>(GetInt(key) & 0xFF);
 }
 
@@ -332,11 +436,11 @@ void GPD_FILE::GetSegment(const std::string& name, GeoSegment2* segment) const {
   GetPoint(name + "2", &segment->p2);
 }
 
-int32_t GPD_FILE::GetIndexedInt(int index, const std::string& key) const {
+int32_t GPD_FILE::GetIndexedInt(int index, std::string_view key) const {
   return GetInt(Indexed(key, index));
 }
 
-double GPD_FILE::GetIndexedDouble(int index, const std::string& key) const {
+double GPD_FILE::GetIndexedDouble(int index, std::string_view key) const {
   return GetDouble(Indexed(key, index));
 }
 
@@ -364,6 +468,6 @@ void GPD_FILE::GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* 
   *out = drawing.FindOrAddNode(p.x, p.y)->number;
 }
 
-const DxfLineType* GPD_FILE::GetLineType(const std::string& key) const {
+const DxfLineType* GPD_FILE::GetLineType(std::string_view key) const {
   return TevFindLineType(GetString(key));
 }

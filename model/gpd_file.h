@@ -47,11 +47,11 @@ class GPD_FILE {
 
   // -- writing
   void WriteLine(const std::string& text);
-  void WriteString(const std::string& key, const std::string& text);
-  void WriteInt(const std::string& key, int32_t value);
-  void WriteInt2(const std::string& key, int32_t value) { WriteInt(key, value); }
-  void WriteDouble(const std::string& key, double value);
-  void WriteBool(const std::string& key, int flag);
+  void WriteString(std::string_view key, std::string_view text);
+  void WriteInt(std::string_view key, int32_t value);
+  void WriteInt2(std::string_view key, int32_t value) { WriteInt(key, value); }
+  void WriteDouble(std::string_view key, double value);
+  void WriteBool(std::string_view key, int flag);
   void WritePoint2(const std::string& name, const GeoPoint2& point);
   template <typename P> void WritePoint3(const std::string& name, const P& point) {
     WriteDouble(name + "A", point.x);
@@ -59,8 +59,9 @@ class GPD_FILE {
     WriteDouble(name + "C", point.z);
   }
   void WriteSegment(const std::string& name, const GeoSegment2& segment);
-  void WriteIndexedInt(int index, const std::string& key, int32_t value);
-  void WriteIndexedDouble(int index, const std::string& key, double value);
+  // The key followed by the index's digits (nothing for a negative index).
+  void WriteIndexedInt(int index, std::string_view key, int32_t value);
+  void WriteIndexedDouble(int index, std::string_view key, double value);
   void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
   void WriteBegin(const std::string& word);
   void WriteEnd(const std::string& word);
@@ -84,13 +85,13 @@ class GPD_FILE {
   // the next record is read.
   const std::string_view* Find(std::string_view key) const;
 
-  void GetStringInto(const std::string& key, char* field, size_t capacity) const;
-  std::string GetString(const std::string& key) const;
-  int32_t GetInt(const std::string& key) const;
-  void GetIntInto(const std::string& key, int32_t* value) const { *value = GetInt(key); }
-  double GetDouble(const std::string& key) const;
-  uint8_t GetByte(const std::string& key) const;
-  bool GetBool(const std::string& key) const { return GetByte(key) != 0; }
+  void GetStringInto(std::string_view key, char* field, size_t capacity) const;
+  std::string GetString(std::string_view key) const;
+  int32_t GetInt(std::string_view key) const;
+  void GetIntInto(std::string_view key, int32_t* value) const { *value = GetInt(key); }
+  double GetDouble(std::string_view key) const;
+  uint8_t GetByte(std::string_view key) const;
+  bool GetBool(std::string_view key) const { return GetByte(key) != 0; }
   void GetPoint(const std::string& name, GeoPoint2* point) const;
   template <typename P> void GetPoint3(const std::string& name, P* point) const {
     point->x = GetDouble(name + "A");
@@ -98,14 +99,14 @@ class GPD_FILE {
     point->z = GetDouble(name + "C");
   }
   void GetSegment(const std::string& name, GeoSegment2* segment) const;
-  int32_t GetIndexedInt(int index, const std::string& key) const;
-  double GetIndexedDouble(int index, const std::string& key) const;
+  int32_t GetIndexedInt(int index, std::string_view key) const;
+  double GetIndexedDouble(int index, std::string_view key) const;
   void GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const;
   // The number of the drawing's node at the point named name, made when
   // there is none.
   void GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const;
   // The line type named by the value ("CONTINUOUS" when unknown or missing).
-  const DxfLineType* GetLineType(const std::string& key) const;
+  const DxfLineType* GetLineType(std::string_view key) const;
 
   // The pairs of the current record in file order; valid until the next
   // record is read.
@@ -114,10 +115,12 @@ class GPD_FILE {
   }
 
  private:
-  // Writing: one line "key=value" (or the text alone) into the output text,
-  // which goes to the file in large pieces.
-  void Put(std::string_view text);
-  void PutPair(std::string_view key, std::string_view value);
+  // Writing: lines go into the output text, which goes to the file in
+  // large pieces. False (and the file failed) when nothing can be written.
+  bool Writable();
+  void EndLine();
+  void Put(std::string_view first, std::string_view second = {});
+  void PutPair(std::string_view key, std::string_view suffix, std::string_view value);
   void Flush();
   // Reading: the next line, a view into the read buffer or into spill_;
   // valid until the next call.
