@@ -31,10 +31,14 @@ std::string Indexed(std::string_view key, int index) {
   return text;
 }
 
-// FNV-1a: keys are short, so a plain byte hash is the quickest.
+// Keys are short and mostly differ at their ends ("X0", "X1"): the length
+// and the first and last eight bytes make a good enough hash, quickly.
 size_t KeyHash(std::string_view key) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ULL;
+  uint64_t first = 0, last = 0;
+  size_t n = key.size();
+  if (n > 0) std::memcpy(&first, key.data(), std::min<size_t>(n, 8));
+  if (n > 8) std::memcpy(&last, key.data() + n - 8, 8);
+  uint64_t hash = first * 0x9E3779B97F4A7C15ULL ^ (last + n) * 0xC2B2AE3D27D4EB4FULL;
   return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
