@@ -73,10 +73,12 @@ int GeoPolygonConvexity(const GeoPoint2* points, int count, int* kind);
 // computes it once. start may be null.
 int GeoPointInPolygon(const GeoPoint2& p, const GeoPoint2* polygon, int count, int* start);
 
-// Convex hull by gift wrapping. On return the first *hullCount entries of
+// Convex hull as a gift wrap gives it (geo_convex_hull.cpp), in O(n log n)
+// for points in general position. On return the first *hullCount entries of
 // points are the hull, counter-clockwise from the lowest vertex (the one
 // further right on ties), with collinear boundary points included nearest
 // first; the rest of the array holds the other input points, those found
-// inside the quadrilateral of the extreme vertices first. Returns 0, 42 for
-// fewer than 3 points, 80 when memory is exhausted (array unchanged).
+// inside the quadrilateral of the extreme vertices first. Points that do not
+// span an area (all on one line) take the wrap's n times h steps. Returns 0,
+// 42 for fewer than 3 points, 80 when memory is exhausted (array unchanged).
 int GeoConvexHull(GeoPoint2* points, int count, int* hullCount);

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -90,7 +91,7 @@ void TevFollowValue(double* dependent, double* master, double value) {
   *master = value;
 }
 
-double TevParseDouble(const std::string& text, size_t* used) {
+double TevParseDouble(std::string_view text, size_t* used) {
   if (used) *used = 0;
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
@@ -116,9 +117,16 @@ double TevParseDouble(const std::string& text, size_t* used) {
     i = e;
     if (digits() > 0) end = i;
   }
-  // Only a checked decimal form reaches the conversion, in the "C" locale.
-  std::string number = text.substr(digitsStart, end - digitsStart);
-  double value = strtod_l(number.c_str(), nullptr, CLocale());
+  // Only a checked decimal form reaches the conversion. from_chars ignores
+  // the locale and rounds correctly like strtod; out of range it leaves
+  // the value alone, and strtod's infinity or tiny result is wanted then.
+  const char* first = text.data() + digitsStart;
+  const char* last = text.data() + end;
+  double value = 0.0;
+  if (std::from_chars(first, last, value).ec != std::errc()) {
+    std::string number(first, last);
+    value = strtod_l(number.c_str(), nullptr, CLocale());
+  }
   if (used) *used = end;
   return negative ? -value : value;
 }

@@ -3,6 +3,7 @@
 // decimals cut, rounding; and reading a number back from a text, always
 // with a decimal point whatever the user's locale.
 #include <string>
+#include <string_view>
 
 // Removes leading blanks; when the text holds a ".", removes trailing "0"s
 // and then a trailing "." (the first character always stays).
@@ -37,4 +38,4 @@ void TevFollowValue(double* dependent, double* master, double value);
 // leading white space, a sign, digits with one ".", an exponent. Returns 0
 // when the text does not begin with a number; used (if given) receives the
 // number of characters read (0 then).
-double TevParseDouble(const std::string& text, size_t* used = nullptr);
+double TevParseDouble(std::string_view text, size_t* used = nullptr);

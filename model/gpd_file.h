@@ -10,12 +10,16 @@
 // A file being written replaces its target only when Close() commits it
 // (through the save routine of core/replace_file.h); one that ends without
 // its Close() leaves the target as it was.
+//
+// Both directions go through memory in large blocks: a story of many
+// thousands of records is read by whole lines from a buffer and written as
+// text gathered in memory, and a record's keys are found through a table of
+// slots that is reused from record to record.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,11 +53,11 @@ class GPD_FILE {
 
   // -- writing
   void WriteLine(const std::string& text);
-  void WriteString(const std::string& key, const std::string& text);
-  void WriteInt(const std::string& key, int32_t value);
-  void WriteInt2(const std::string& key, int32_t value) { WriteInt(key, value); }
-  void WriteDouble(const std::string& key, double value);
-  void WriteBool(const std::string& key, int flag);
+  void WriteString(std::string_view key, std::string_view text);
+  void WriteInt(std::string_view key, int32_t value);
+  void WriteInt2(std::string_view key, int32_t value) { WriteInt(key, value); }
+  void WriteDouble(std::string_view key, double value);
+  void WriteBool(std::string_view key, int flag);
   void WritePoint2(const std::string& name, const GeoPoint2& point);
   template <typename P> void WritePoint3(const std::string& name, const P& point) {
     WriteDouble(name + "A", point.x);
@@ -61,8 +65,9 @@ class GPD_FILE {
     WriteDouble(name + "C", point.z);
   }
   void WriteSegment(const std::string& name, const GeoSegment2& segment);
-  void WriteIndexedInt(int index, const std::string& key, int32_t value);
-  void WriteIndexedDouble(int index, const std::string& key, double value);
+  // The key followed by the index's digits (nothing for a negative index).
+  void WriteIndexedInt(int index, std::string_view key, int32_t value);
+  void WriteIndexedDouble(int index, std::string_view key, double value);
   void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
   void WriteBegin(const std::string& word);
   void WriteEnd(const std::string& word);
@@ -82,16 +87,17 @@ class GPD_FILE {
   // the record; false when the file held nothing more at all.
   bool ReadRecord();
   const std::string& RecordType() const { return type_; }
-  // The value of the first pair with exactly this key, or none.
-  const std::string* Find(const std::string& key) const;
+  // The value of the first pair with exactly this key, or none. Valid until
+  // the next record is read.
+  const std::string_view* Find(std::string_view key) const;
 
-  void GetStringInto(const std::string& key, char* field, size_t capacity) const;
-  std::string GetString(const std::string& key) const;
-  int32_t GetInt(const std::string& key) const;
-  void GetIntInto(const std::string& key, int32_t* value) const { *value = GetInt(key); }
-  double GetDouble(const std::string& key) const;
-  uint8_t GetByte(const std::string& key) const;
-  bool GetBool(const std::string& key) const { return GetByte(key) != 0; }
+  void GetStringInto(std::string_view key, char* field, size_t capacity) const;
+  std::string GetString(std::string_view key) const;
+  int32_t GetInt(std::string_view key) const;
+  void GetIntInto(std::string_view key, int32_t* value) const { *value = GetInt(key); }
+  double GetDouble(std::string_view key) const;
+  uint8_t GetByte(std::string_view key) const;
+  bool GetBool(std::string_view key) const { return GetByte(key) != 0; }
   void GetPoint(const std::string& name, GeoPoint2* point) const;
   template <typename P> void GetPoint3(const std::string& name, P* point) const {
     point->x = GetDouble(name + "A");
@@ -99,26 +105,47 @@ class GPD_FILE {
     point->z = GetDouble(name + "C");
   }
   void GetSegment(const std::string& name, GeoSegment2* segment) const;
-  int32_t GetIndexedInt(int index, const std::string& key) const;
-  double GetIndexedDouble(int index, const std::string& key) const;
+  int32_t GetIndexedInt(int index, std::string_view key) const;
+  double GetIndexedDouble(int index, std::string_view key) const;
   void GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const;
   // The number of the drawing's node at the point named name, made when
   // there is none.
   void GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const;
   // The line type named by the value ("CONTINUOUS" when unknown or missing).
-  const DxfLineType* GetLineType(const std::string& key) const;
+  const DxfLineType* GetLineType(std::string_view key) const;
 
-  const std::vector<std::pair<std::string, std::string>>& Pairs() const { return pairs_; }
+  // The pairs of the current record in file order; valid until the next
+  // record is read.
+  const std::vector<std::pair<std::string_view, std::string_view>>& Pairs() const {
+    return pairs_;
+  }
 
  private:
-  void Put(const std::string& text);
+  // Writing: lines go into the output text, which goes to the file in
+  // large pieces. False (and the file failed) when nothing can be written.
+  bool Writable();
+  void EndLine();
+  void Put(std::string_view first, std::string_view second = {});
+  void PutPair(std::string_view key, std::string_view suffix, std::string_view value);
+  void Flush();
+  // Reading: the next line, a view into the read buffer or into spill_;
+  // valid until the next call.
+  bool NextLine(std::string_view& line);
+  bool Refill();
+  void IndexPairs();
 
   std::FILE* stream_ = nullptr;              // reading
   std::unique_ptr<TevReplaceFile> writer_;  // writing: the save until Close
   bool failed_ = false;
+  std::string out_;              // written text not yet handed to the file
+  std::vector<char> in_;         // read buffer
+  size_t inStart_ = 0, inEnd_ = 0;
+  std::string spill_;            // a line that crosses the buffer's end
   std::string type_;
-  std::vector<std::pair<std::string, std::string>> pairs_;
-  std::unordered_map<std::string, size_t> index_;  // first pair of each key
+  std::string text_;             // keys and values of the current record
+  std::vector<std::pair<size_t, size_t>> offsets_;  // key and value starts in text_
+  std::vector<std::pair<std::string_view, std::string_view>> pairs_;
+  std::vector<uint32_t> slots_;  // open hash of the first pair of each key
 };
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,
@@ -126,5 +153,5 @@ class GPD_FILE {
 std::string GpdDoubleText(double value);
 
 // The stored form of a text and back ("\\", "\r" and "\n" escaped).
-std::string GpdEscape(const std::string& text);
-std::string GpdUnescape(const std::string& text);
+std::string GpdEscape(std::string_view text);
+std::string GpdUnescape(std::string_view text);

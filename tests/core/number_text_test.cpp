@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
 #include <vector>
+
+#include <locale.h>
 
 namespace {
 
@@ -94,6 +101,32 @@ TEST(NumberText, ParseDoubleReadsOnlyDecimalNumbers) {
     size_t used = 99;
     EXPECT_EQ(TevParseDouble(c.text, &used), c.value) << c.text;
     EXPECT_EQ(used, c.used) << c.text;
+  }
+}
+
+// The reader agrees with the C library's conversion in the "C" locale on
+// every decimal form: long digit runs, halfway cases, tiny and huge values.
+TEST(NumberText, ParseDoubleMatchesStrtod) {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  std::vector<std::string> texts = {
+      "0.1",  "9007199254740993", "2.2250738585072011e-308", "4.9e-324", "2e-324", "1e-400",
+      "1.7976931348623157e308", "1.7976931348623159e308", "123456789012345678901234567890",
+      "0.30000000000000000555111512312578270211815834045410156250001", "1e0400", "00012.500"};
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 50000; ++i) {
+    double v = std::bit_cast<double>(random());
+    if (!std::isfinite(v)) continue;
+    char text[64];
+    std::snprintf(text, sizeof text, i % 2 ? "%.17g" : "%.25e", v);
+    texts.push_back(text);
+    std::string digits = std::to_string(random() % 1000000007ULL) + "." + std::to_string(random());
+    texts.push_back(digits);
+    texts.push_back(digits + "e" + std::to_string(int(random() % 700) - 350));
+  }
+  for (const std::string& text : texts) {
+    double expected = strtod_l(text.c_str(), nullptr, c);
+    double read = TevParseDouble(text);
+    EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
   }
 }
 

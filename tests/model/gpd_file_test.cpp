@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <vector>
 
+#include <locale.h>
+
+#include "core/number_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -145,6 +154,144 @@ TEST_F(GpdFileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(missing.IsOpen());
   missing.WriteLine("x");
   EXPECT_FALSE(missing.Close());
+}
+
+// The text of a double as the keyword file has always written it: printf's
+// "%9.20f" in the C locale, then trimmed. The formatter must match it for
+// every double, whatever the process locale.
+std::string PrintfDoubleText(double value) {
+  if (value > 3e50) value = 3e50;
+  if (value < -3e50) value = -3e50;
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  locale_t previous = uselocale(c);
+  char text[128];
+  std::snprintf(text, sizeof text, "%9.20f", value);
+  uselocale(previous);
+  std::string trimmed = text;
+  TevTrimNumberText(trimmed);
+  return trimmed;
+}
+
+TEST_F(GpdFileTest, DoubleTextsMatchPrintfForEveryKindOfValue) {
+  std::vector<double> values = {
+      0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 1e-7, -1e-7, 1e-20, 4.9e-21, 5e-21, 5.1e-21, 1e-21,
+      std::ldexp(1.0, -21), std::ldexp(3.0, -22), std::ldexp(1.0, -70), 123456.789,
+      1e15 + 0.3, 9007199254740993.0, 1e22, 1e23, 3e50, -3e50, 3.0000000000000001e50, 1e300,
+      -1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+      std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+      0.30000000000000004, 2.675, 1.005, 0.125, 0.0000000000000000000049999999999};
+  std::mt19937_64 random(2024);
+  for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(random()));
+  // Values a drawing holds: decimals of metres and degrees, halves of ties.
+  std::uniform_int_distribution<int> scale(-25, 52);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 200000; ++i) values.push_back(unit(random) * std::pow(10.0, scale(random)));
+  for (int i = -20000; i <= 20000; ++i) values.push_back(i / 1000.0);
+  for (int e = -80; e <= 0; ++e) values.push_back(std::ldexp(1.0, e) * 5);
+  int wrong = 0;
+  for (double v : values) {
+    std::string expected = PrintfDoubleText(v);
+    if (GpdDoubleText(v) != expected && ++wrong <= 10)
+      ADD_FAILURE() << std::hexfloat << v << ": " << GpdDoubleText(v) << " instead of " << expected;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Written numbers read back as their texts say, in a record of thousands
+// of keys.
+TEST_F(GpdFileTest, DoublesReadBackAsWritten) {
+  std::mt19937_64 random(99);
+  std::vector<double> values;
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int i = 0; i < 3000; ++i) values.push_back(unit(random) * std::pow(10.0, i % 40 - 6));
+  Written([&](GPD_FILE& f) {
+    f.WriteBegin("V");
+    for (size_t i = 0; i < values.size(); ++i) f.WriteDouble("V" + std::to_string(i), values[i]);
+    f.WriteEnd("V");
+  });
+  GPD_FILE in(folder_ / "t.gpd", GPD_FILE_READ);
+  ASSERT_TRUE(in.ReadRecord());
+  for (size_t i = 0; i < values.size(); ++i) {
+    double v = values[i];
+    double expected = std::fabs(v) > 1e-7 ? std::strtod(GpdDoubleText(v).c_str(), nullptr) : 0.0;
+    EXPECT_EQ(in.GetDouble("V" + std::to_string(i)), expected) << v;
+    // From 1e-4 on, 20 decimals hold every double exactly enough.
+    if (std::fabs(v) >= 1e-4 && std::fabs(v) <= 3e50) {
+      EXPECT_EQ(in.GetDouble("V" + std::to_string(i)), v);
+    }
+  }
+}
+
+// Lines are read from a buffer: a line may cross its end anywhere, also
+// between CR and LF, and may be longer than the buffer.
+TEST_F(GpdFileTest, LinesAcrossTheReadBuffer) {
+  std::string text;
+  std::vector<std::string> lines;
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> length(0, 300);
+  while (text.size() < 400000) {
+    std::string line(length(random), 'a' + lines.size() % 26);
+    if (lines.size() % 97 == 5) line.assign(70000 + lines.size(), 'L');
+    lines.push_back(line);
+    text += line + (lines.size() % 2 ? "\r\n" : "\n");
+  }
+  std::string path = folder_.Write("lines.gpd", text + "last");
+  lines.push_back("last");
+  GPD_FILE in(path, GPD_FILE_READ);
+  std::string line;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_TRUE(in.ReadLine(line)) << i;
+    ASSERT_EQ(line, lines[i]) << i;
+  }
+  EXPECT_FALSE(in.ReadLine(line));
+  EXPECT_FALSE(in.Failed());
+}
+
+// Records of every size one after another: each finds its own keys only,
+// the first of repeated keys, and nothing of the record before.
+TEST_F(GpdFileTest, ManyRecordsFindOnlyTheirOwnKeys) {
+  std::mt19937 random(8);
+  std::uniform_int_distribution<int> size(0, 400);
+  std::vector<int> sizes;
+  for (int r = 0; r < 300; ++r) sizes.push_back(r % 50 == 0 ? 5000 : size(random));
+  std::string text = "GPD2\r\n";
+  for (size_t r = 0; r < sizes.size(); ++r) {
+    text += "@BEGIN R" + std::to_string(r) + "\r\n";
+    for (int k = 0; k < sizes[r]; ++k) text += "K" + std::to_string(k) + "=" + std::to_string(r * 7 + k) + "\r\n";
+    text += "K0=-1\r\n@END R" + std::to_string(r) + "\r\n";
+  }
+  std::string path = folder_.Write("records.gpd", text);
+  GPD_FILE in(path, GPD_FILE_READ);
+  std::string line;
+  ASSERT_TRUE(in.ReadLine(line));
+  for (size_t r = 0; r < sizes.size(); ++r) {
+    SCOPED_TRACE(r);
+    ASSERT_TRUE(in.ReadRecord());
+    EXPECT_EQ(in.RecordType(), "R" + std::to_string(r));
+    EXPECT_EQ(in.Pairs().size(), size_t(sizes[r]) + 1);
+    EXPECT_EQ(in.GetInt("K0"), sizes[r] > 0 ? int(r * 7) : -1);
+    for (int k = 1; k < sizes[r]; k += 13) EXPECT_EQ(in.GetInt("K" + std::to_string(k)), int(r * 7 + k));
+    EXPECT_EQ(in.Find("K" + std::to_string(sizes[r] + 1)), nullptr) << "no key of an earlier record";
+    if (sizes[r] > 0) {
+      EXPECT_EQ(in.Find("K" + std::to_string(sizes[r])), nullptr);
+    }
+  }
+  EXPECT_FALSE(in.ReadRecord());
+}
+
+// A written file larger than the pieces the text is handed over in comes
+// out whole and in order.
+TEST_F(GpdFileTest, LargeFilesAreWrittenWhole) {
+  std::string expected;
+  std::string text = Written([&](GPD_FILE& f) {
+    for (int i = 1; i <= 60000; ++i) {
+      f.WriteInt("N", i);
+      expected += "N=" + std::to_string(i) + "\r\n";
+    }
+  });
+  EXPECT_EQ(text, expected);
 }
 
 }  // namespace
