@@ -121,8 +121,7 @@ void BM_KeywordWriteFloor(benchmark::State& state) {
   std::string path = ScratchPath("floor.gpd");
   for (auto _ : state) {
     TevReplaceFile writer;
-    std::FILE* f = writer.Begin(path);
-    if (f) std::fwrite(file.bytes.data(), 1, file.bytes.size(), f);
+    if (writer.Begin(path)) writer.Write(file.bytes.data(), file.bytes.size());
     benchmark::DoNotOptimize(writer.Commit());
   }
   std::remove(path.c_str());

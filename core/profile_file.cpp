@@ -98,17 +98,17 @@ void TevProfileFile::Parse(std::string_view content) {
 bool TevProfileFile::Save(const std::string& path, std::string* error) const {
   std::string native = TevResolvePath(path);
   TevReplaceFile out;
-  std::FILE* stream = out.Begin(native);
-  if (!stream) {
+  if (!out.Begin(native)) {
     SetError(error, "Dosya yazılamıyor: " + native);
     return false;
   }
   for (const std::string& line : lines_) {
-    std::fwrite(line.data(), 1, line.size(), stream);
-    std::fputc('\n', stream);
+    out.Write(line.data(), line.size());
+    out.Write("\n", 1);
   }
-  if (!out.Commit()) {
-    SetError(error, "Dosya yazılamıyor: " + native);
+  if (!out.Close(true)) {
+    std::string detail = out.FailureDetail();
+    SetError(error, "Dosya yazılamıyor: " + native + (detail.empty() ? "" : " " + detail));
     return false;
   }
   return true;
