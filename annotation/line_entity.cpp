@@ -155,12 +155,15 @@ void TEV_LINE_ENTITY::ComputeExtents() {
 }
 
 bool TEV_LINE_ENTITY::HitTest(const GeoPoint2& point) {
-  double t = drawing ? drawing->PickTolerance() : 0.0;
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  double t = view ? view->State().pickAperture : 0.0;
   return DistanceTo(point) <= t + GeoTol(t);
 }
 
 void TEV_LINE_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode && drawing) drawing->SetCapturedNode(drawing->FindOrAddNode(point.x, point.y));
+  if (!makeNode || !drawing) return;
+  TEV_NODE* node = drawing->FindOrAddNode(point.x, point.y);
+  if (TevDrawingView* view = drawing->View()) view->State().capturedNode = node;
 }
 
 bool TEV_LINE_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {

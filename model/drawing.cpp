@@ -4,11 +4,10 @@
 
 #include "core/geo_tolerance.h"
 #include "model/drawing_host.h"
+#include "model/drawing_view.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
-#include "model/general_settings.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/undo_list.h"
 
 namespace {
@@ -25,10 +24,6 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
       nodes_(ListCreate()), undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
-  TevByteView aids = TevGS().DrawingAids();
-  backgroundColor_ = aids.Int(TevDrawingAidsSettings::Background);
-  selectionColor_ = aids.Int(TevDrawingAidsSettings::SelectionColor);
-  nodeRadius_ = aids.Int(TevDrawingAidsSettings::NodeRadius);
   UpdateBorderRectangle();
 }
 
@@ -46,7 +41,8 @@ void TevDrawing::Clear() {
   while (ListCount(nodes_) > 0)
     delete static_cast<TEV_NODE*>(ListRemove(nodes_, TEV_LIST_HEAD, TEV_LIST_HEAD));
   selectedCount_ = 0;
-  capturedNode_ = nullptr;
+  if (view_) view_->State().capturedNode = nullptr;
+  NoteContentChanged();
 }
 
 TEV_ENTITY* TevDrawing::GetEntityById(int32_t handle) const {
@@ -72,7 +68,10 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
   return node;
 }
 
-void TevDrawing::AddEntity(TEV_ENTITY* entity) { ListInsert(Entities(), TEV_LIST_TAIL, entity); }
+void TevDrawing::AddEntity(TEV_ENTITY* entity) {
+  ListInsert(Entities(), TEV_LIST_TAIL, entity);
+  NoteContentChanged();
+}
 
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   TevList* entities = Entities();
@@ -81,6 +80,7 @@ bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
     if (ListCurrent(entities) == entity) {
       ListRemove(entities, TEV_LIST_CURRENT, TEV_LIST_NEXT);
       if (entity->Selected()) ChangeSelectedCount(-1);
+      NoteContentChanged();
       return true;
     }
   }
@@ -149,7 +149,7 @@ TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
     }
     TransferNodeAttachments(node, other);
     ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-    if (capturedNode_ == other) capturedNode_ = node;
+    if (view_ && view_->State().capturedNode == other) view_->State().capturedNode = node;
     delete other;
   }
   return node;
@@ -182,7 +182,7 @@ int TevDrawing::PurgeUnusedNodes() {
     }
     node->EraseMarker();
     ListRemove(nodes_, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-    if (capturedNode_ == node) capturedNode_ = nullptr;
+    if (view_ && view_->State().capturedNode == node) view_->State().capturedNode = nullptr;
     delete node;
     ++removed;
   }

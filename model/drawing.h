@@ -132,21 +132,11 @@ class TevDrawing {
   TevDrawingView* View() const { return view_; }
   void SetView(TevDrawingView* view) { view_ = view; }
 
-  // Colours of the drawing (from the general settings when it is made).
-  int BackgroundColor() const { return backgroundColor_; }
-  void SetBackgroundColor(int color) { backgroundColor_ = color; }
-  int SelectionColor() const { return selectionColor_; }
-  void SetSelectionColor(int color) { selectionColor_ = color; }
-  int NodeRadius() const { return nodeRadius_; }
-  // Set while selected entities are drawn in the selection colour.
-  bool SelectionDrawing() const { return selectionDrawing_; }
-  void SetSelectionDrawing(bool on) { selectionDrawing_ = on; }
-  // The node the last snap landed on.
-  TEV_NODE* CapturedNode() const { return capturedNode_; }
-  void SetCapturedNode(TEV_NODE* node) { capturedNode_ = node; }
-  // Pick tolerance in world units (worked out by the window from pixels).
-  double PickTolerance() const { return pickTolerance_; }
-  void SetPickTolerance(double tolerance) { pickTolerance_ = tolerance; }
+  // Rises whenever an entity is added or removed, or measures its box
+  // again (TEV_ENTITY::GrowDrawingExtents), so what is built from the
+  // entity boxes knows when it is stale.
+  uint64_t ContentVersion() const { return contentVersion_; }
+  void NoteContentChanged() { ++contentVersion_; }
 
  private:
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
@@ -165,10 +155,5 @@ class TevDrawing {
   GeoPoint2 border_[4] = {};
   int selectedCount_ = 0;
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
-  int backgroundColor_;
-  int selectionColor_;
-  int nodeRadius_;
-  bool selectionDrawing_ = false;
-  double pickTolerance_ = 0.1;
-  TEV_NODE* capturedNode_ = nullptr;
+  uint64_t contentVersion_ = 0;
 };

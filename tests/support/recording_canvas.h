@@ -1,8 +1,10 @@
 #pragma once
 // A canvas for headless tests: it draws nothing and records every call.
 // Pictures and shapes (fills, lines, clips) are kept in two logs, each in
-// the order drawn.
+// the order drawn; the pen and brush shapes in a third, each with the pen,
+// brush and raster operation it was drawn in.
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -38,14 +40,43 @@ class TevRecordingCanvas final : public TevCanvas {
   void SetClipRect(const TevRect& rect) override;
   void ResetClip() override;
 
+  enum class PenKind { Polyline, Polygon, Ellipse, Rectangle, Line };
+  struct PenShape {
+    PenKind kind;
+    // Polyline and Polygon: the points; Ellipse and Rectangle: the two
+    // corners (left, top), (right, bottom); Line: its two ends.
+    std::vector<TevPoint> points;
+    TevPen pen;
+    TevBrush brush;
+    int rop;
+  };
+  void SetRasterOp(int op) override { rop_ = op; }
+  int RasterOp() const override { return rop_; }
+  void SetPen(const TevPen& pen) override { pen_ = pen; }
+  void SetBrush(const TevBrush& brush) override { brush_ = brush; }
+  void Polyline(const TevPoint* points, int count) override;
+  void Polygon(const TevPoint* points, int count) override;
+  void Ellipse(const TevRect& rect) override;
+  void Rectangle(const TevRect& rect) override;
+  // Each line of the batch is kept as a shape of its own.
+  void PenLines(const TevPixelLine* lines, int count) override;
+
   const std::vector<Call>& Calls() const { return calls_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
+  const std::vector<PenShape>& PenShapes() const { return penShapes_; }
   void Clear() {
     calls_.clear();
     shapes_.clear();
+    penShapes_.clear();
   }
 
  private:
+  void AddPenShape(PenKind kind, std::vector<TevPoint> points);
+
   std::vector<Call> calls_;
   std::vector<Shape> shapes_;
+  std::vector<PenShape> penShapes_;
+  int rop_ = TEV_ROP_COPY;
+  TevPen pen_;
+  TevBrush brush_;
 };
