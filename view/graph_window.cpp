@@ -116,9 +116,9 @@ void CTevGraphWindow::CreateView() {
   UpdateScales();
 }
 
-bool CTevGraphWindow::LoadDrawingFile(const std::string& path) {
+bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
   int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
-  if (!TevReadDrawingFile(path, kind, *drawing_, aids_, drawingTitle_, true)) return false;
+  if (!TevReadDrawingFile(path, kind, *drawing_, aids_, drawingTitle_, report)) return false;
   ApplyViewState();
   if (story_) SetTitle(story_->Name());
   else if (!storyKind_) SetTitle(drawingTitle_ + " [" + path + "]");

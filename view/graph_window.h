@@ -86,9 +86,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- the document
   // The view of a new window: the drawing's limits as zoom entry 0.
   void CreateView();
-  // Reads a story or general-drawing file; false (reported, the window as
-  // it was) when it cannot be read.
-  bool LoadDrawingFile(const std::string& path);
+  // Reads a story or general-drawing file; false (the window as it was,
+  // and with report the reason shown) when it cannot be read.
+  bool LoadDrawingFile(const std::string& path, bool report = true);
   // Writes it (extents brought up to date first); false when it failed,
   // the old file then still in place. report: show the failure.
   bool SaveDrawingFile(const std::string& path, bool report);
