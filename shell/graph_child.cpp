@@ -7,13 +7,14 @@
 #include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "shell/main_frame.h"
+#include "shell/toolbar_sets.h"
 #include "view/graph_window.h"
 
 CTevGraphChild::CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed)
     : CTevMDIChild(frame), window_(window), closed_(std::move(closed)) {
   bool story = window.IsStoryWindow();
   SetKind(story ? TEV_CHILD_STORY_PLAN : TEV_CHILD_GENERAL_DRAWING);
-  SetToolbarSet(story ? TEV_DRAWING_TOOLBAR_STORY : TEV_DRAWING_TOOLBAR_GENERAL);
+  SetToolbarSet(story ? TEV_SET_STORY_PLAN : TEV_SET_GENERAL_DRAWING);
 }
 
 CTevGraphChild::~CTevGraphChild() { Release(); }

@@ -10,12 +10,6 @@
 
 class CTevGraphWindow;
 
-// Texts and pictures of the drawing window's frame.
-enum : int {
-  TEV_DRAWING_TOOLBAR_STORY = 1,
-  TEV_DRAWING_TOOLBAR_GENERAL = 2,
-};
-
 class CTevGraphChild final : public CTevMDIChild {
  public:
   // closed: runs once the user closed the window (the window and this

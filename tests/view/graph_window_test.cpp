@@ -10,6 +10,7 @@
 #include "model/entity.h"
 #include "model/node.h"
 #include "model/undo_list.h"
+#include "platform/dialog_window.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/view_test_support.h"
 
@@ -160,4 +161,24 @@ TEST_F(GraphWindowTest, TheContourAndBorderShowOnlyInAStoryWindow) {
   general.Paint(plain);
   EXPECT_EQ(CountLines(plain, border), 0);
   EXPECT_FALSE(general.IsStoryWindow());
+}
+
+TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {
+  AddLine(10, 10, 40, 10);
+  CTevGraphWindow& w = Window();
+  GeoBox before = w.VisibleRect();
+  for (int i = 0; i < 10; ++i) w.OnVScroll(TEV_SB_LINEDOWN, 0);
+  TevRecordingCanvas during;
+  w.Paint(during);
+  EXPECT_TRUE(during.PenShapes().empty() && during.Shapes().empty()) << "the moved pixels stay until the end";
+  w.OnVScroll(TEV_SB_ENDSCROLL, 0);
+  EXPECT_NEAR(before.y1 - w.VisibleRect().y1, 5.0, 1e-9) << "half a metre a step";
+  w.OnHScroll(TEV_SB_THUMBTRACK, 54);
+  w.OnHScroll(TEV_SB_ENDSCROLL, 0);
+  EXPECT_NEAR(w.VisibleRect().x1 - before.x1, 2.0, 1e-9);
+  TevRecordingCanvas after;
+  w.Paint(after);
+  EXPECT_EQ(CountLines(after, CTevGraphWindow::ScreenColor(kLineColor)), 1);
+  ASSERT_TRUE(w.ZoomWindow(0, 0, 50, 25));
+  EXPECT_EQ(w.Transform().VerticalPosition(), 50) << "a zoom puts the bars back";
 }
