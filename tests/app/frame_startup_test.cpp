@@ -352,9 +352,7 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
   Start();
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
   TevRegisterLineEntity();
-  TevStoryWindows windows;
-  CTevStoryWindowShell shell(*frame_);
-  windows.SetShell(&shell);
+  TevStoryWindows& windows = *app_->StoryWindows();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
   {

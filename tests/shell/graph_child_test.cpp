@@ -11,6 +11,7 @@
 #include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "shell/main_frame.h"
+#include "shell/norva_app.h"
 #include "shell/story_window_shell.h"
 #include "tests/shell/shell_fixture.h"
 #include "view/graph_window.h"
@@ -24,29 +25,25 @@ class GraphChildTest : public ShellTest {
     ShellTest::SetUp();
     StartApp();
     frame_ = app_->MainFrame();
-    shell_ = std::make_unique<CTevStoryWindowShell>(*frame_);
-    windows_.SetShell(shell_.get());
     project_ = std::make_unique<TevProject>("Ev");
   }
   void TearDown() override {
     project_.reset();
-    windows_.SetShell(nullptr);
-    shell_.reset();
     ShellTest::TearDown();
   }
+  TevStoryWindows& Windows() { return *app_->StoryWindows(); }
+  CTevStoryWindowShell& Shell() { return *app_->WindowShell(); }
 
   // The ground story opened and shown; its window.
   CTevGraphWindow& OpenGround() {
     TevStory& story = *project_->GetStory(0);
     EXPECT_TRUE(story.OpenWindow(false, true));
-    return *windows_.WindowOf(story);
+    return *Windows().WindowOf(story);
   }
   // A change the drawing counts: a zoom recorded as an undo step.
   static void Change(CTevGraphWindow& window) { window.ZoomWindow(1, 1, 5, 4, true); }
 
   CTevMainFrame* frame_ = nullptr;
-  TevStoryWindows windows_;
-  std::unique_ptr<CTevStoryWindowShell> shell_;
   std::unique_ptr<TevProject> project_;
 };
 
@@ -54,7 +51,7 @@ class GraphChildTest : public ShellTest {
 
 TEST_F(GraphChildTest, AShownStoryBecomesTheFramesActiveDrawing) {
   CTevGraphWindow& window = OpenGround();
-  CTevGraphChild* child = shell_->ChildOf(window);
+  CTevGraphChild* child = Shell().ChildOf(window);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
   EXPECT_EQ(frame_->ActiveDrawingWindow(), child);
@@ -75,7 +72,7 @@ TEST_F(GraphChildTest, AnUnchangedDrawingClosesWithoutAQuestion) {
   FrameWindow().Children()[0]->Close();
   EXPECT_TRUE(ui_.Boxes().empty());
   EXPECT_FALSE(project_->GetStory(0)->IsOpen()) << "the story closes with its window";
-  EXPECT_EQ(windows_.Count(), 0);
+  EXPECT_EQ(Windows().Count(), 0);
   EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
   EXPECT_EQ(frame_->ActiveDrawingWindow(), nullptr);
 }
@@ -104,6 +101,6 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
       window.MarkSaved();
       FrameWindow().Children().back()->Close();
     }
-    EXPECT_EQ(windows_.Count(), 0) << label;
+    EXPECT_EQ(Windows().Count(), 0) << label;
   }
 }
