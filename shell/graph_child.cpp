@@ -1,6 +1,7 @@
 #include "shell/graph_child.h"
 
 #include "core/messages.h"
+#include "core/save_file_dialog.h"
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -64,7 +65,7 @@ bool CTevGraphChild::CanClose() {
   switch (TevMessageBoxText(text, TEV_MB_YESNOCANCEL | TEV_MB_ICONQUESTION)) {
     case TEV_IDYES:
       Frame().SetCloseCancelled(false);
-      if (!SaveProjectOfStory()) {
+      if (window_.IsStoryWindow() ? !SaveProjectOfStory() : !window_.SaveGeneralDrawing()) {
         Frame().SetCloseCancelled(true);
         return false;
       }
@@ -80,10 +81,12 @@ bool CTevGraphChild::CanClose() {
 bool CTevGraphChild::SaveProjectOfStory() {
   TevStory* story = window_.Story();
   TevProject* project = story ? story->Project() : nullptr;
-  // A project without a file, or a general drawing, needs a file name
-  // first; until the file dialog serves it the close is refused rather
-  // than the drawing lost.
-  if (!project || project->FilePath().empty()) return false;
+  if (!project) return false;
+  if (project->FilePath().empty()) {
+    std::string path;
+    if (!TevAskSaveFile(TEV_STR_SAVE_PROJECT_TITLE, TEV_STR_PROJECT_FILTER, "PRJ", &path)) return false;
+    project->SetFilePath(path);  // kept whole, however long
+  }
   if (!project->Save(project->FilePath(), true)) return false;  // reported by the save
   for (int i = 0; i < project->StoryCount(); ++i)
     if (TevDrawing* drawing = project->GetStory(i)->Drawing()) drawing->UndoList().MarkSaved();

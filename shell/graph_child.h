@@ -10,6 +10,11 @@
 
 class CTevGraphWindow;
 
+enum : int {
+  TEV_STR_PROJECT_FILTER = 21460,      // "Proje Dosyaları (*.prj)|*.prj|"
+  TEV_STR_SAVE_PROJECT_TITLE = 21500,  // "Proje Kaydet"
+};
+
 class CTevGraphChild final : public CTevMDIChild {
  public:
   // closed: runs once the user closed the window (the window and this

@@ -7,6 +7,8 @@
 #include "core/view_mapping.h"
 #include "core/geo_tolerance.h"
 #include "core/list.h"
+#include "core/messages.h"
+#include "core/save_file_dialog.h"
 #include "core/prompt_line.h"
 #include "core/segment_clip.h"
 #include "model/drawing.h"
@@ -149,6 +151,17 @@ bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report) {
   int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
   std::string title = story_ ? story_->Name() : drawingTitle_;
   return TevWriteDrawingFile(path, kind, *drawing_, aids_, title, report);
+}
+
+bool CTevGraphWindow::SaveGeneralDrawing() {
+  if (storyKind_) return false;
+  std::string path;
+  if (!TevAskSaveFile(TEV_STR_SAVE_GENERAL_DRAWING, TEV_STR_GENERAL_DRAWING_FILTER, "gcm", &path)) return false;
+  if (!SaveDrawingFile(path, true)) return false;
+  fileName_ = path;
+  SetTitle(drawingTitle_ + " [" + path + "]");
+  MarkSaved();
+  return true;
 }
 
 bool CTevGraphWindow::IsModified() const { return drawing_->UndoList().IsModified(); }

@@ -41,6 +41,8 @@ enum : int {
 enum : int {
   TEV_STR_NO_PREVIOUS_ZOOM = 20080,  // "Daha geri gidilemiyor."
   TEV_STR_DRAWING_CHANGED = 20110,   // "Çizim %s\nDeğişti, kaydedilsin mi ?"
+  TEV_STR_GENERAL_DRAWING_FILTER = 21420,
+  TEV_STR_SAVE_GENERAL_DRAWING = 21430,
 };
 
 // The object snaps; at most one is on.
@@ -94,6 +96,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool SaveDrawingFile(const std::string& path, bool report);
   bool IsModified() const;
   void MarkSaved();
+  // A general drawing's save: asks for a *.gcm name and writes it; false
+  // when the dialog was cancelled or the file could not be written.
+  bool SaveGeneralDrawing();
   // The whole-drawing rebuild: nodes and entities measured again, shown.
   void Regenerate(TevDrawing& drawing) override;
   void ToggleWorkingMode(TevDrawing& drawing) override;

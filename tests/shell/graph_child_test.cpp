@@ -78,12 +78,17 @@ TEST_F(GraphChildTest, AnUnchangedDrawingClosesWithoutAQuestion) {
 }
 
 TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
-  struct Case { int answer; bool hasPath; bool closes; bool saved; };
-  for (Case c : {Case{TEV_IDCANCEL, true, false, false}, Case{TEV_IDNO, true, true, false},
-                 Case{TEV_IDYES, true, true, true}, Case{TEV_IDYES, false, false, false}}) {
+  // Without a path the save asks for one: a name, or a cancel.
+  enum Path { kHasPath, kChosen, kDialogCancelled };
+  struct Case { int answer; Path path; bool closes; bool saved; };
+  for (Case c : {Case{TEV_IDCANCEL, kHasPath, false, false}, Case{TEV_IDNO, kHasPath, true, false},
+                 Case{TEV_IDYES, kHasPath, true, true}, Case{TEV_IDYES, kChosen, true, true},
+                 Case{TEV_IDYES, kDialogCancelled, false, false}}) {
     project_ = std::make_unique<TevProject>("Ev");
-    std::string path = dir_.Path().string() + "/ev" + std::to_string(c.answer) + (c.hasPath ? "p" : "") + ".prj";
-    if (c.hasPath) project_->SetFilePath(path);
+    std::string path = dir_.Path().string() + "/ev" + std::to_string(c.answer) + "-" + std::to_string(c.path) + ".prj";
+    if (c.path == kHasPath) project_->SetFilePath(path);
+    if (c.path == kChosen) ui_.ExpectFile(path);
+    if (c.path == kDialogCancelled) ui_.ExpectFile("");
     CTevGraphWindow& window = OpenGround();
     Change(window);
     ASSERT_TRUE(window.IsModified());
@@ -93,7 +98,7 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
     FrameWindow().Children().back()->Close();
     ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
     EXPECT_EQ(ui_.Boxes().back().text, "Çizim " + project_->GetStory(0)->Name() + "\nDeğişti, kaydedilsin mi ?");
-    std::string label = "answer " + std::to_string(c.answer) + (c.hasPath ? " with a path" : " without");
+    std::string label = "answer " + std::to_string(c.answer) + ", path " + std::to_string(c.path);
     EXPECT_EQ(!project_->GetStory(0)->IsOpen(), c.closes) << label;
     EXPECT_EQ(frame_->CloseCancelled(), !c.closes) << label;
     EXPECT_EQ(std::filesystem::exists(path), c.saved) << label;
@@ -103,4 +108,38 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
     }
     EXPECT_EQ(Windows().Count(), 0) << label;
   }
+}
+
+TEST_F(GraphChildTest, TheSaveDialogNeverDemandsThatTheFileExist) {
+  CTevGraphWindow& window = OpenGround();
+  Change(window);
+  // A path longer than 259 characters, in folders that exist.
+  std::string folder = dir_.Path().string() + "/" + std::string(120, 'a') + "/" + std::string(120, 'b');
+  std::filesystem::create_directories(folder);
+  std::string path = folder + "/ev.prj";
+  ASSERT_GT(path.size(), 259u);
+  ui_.ExpectBox(TEV_IDYES);
+  ui_.ExpectFile(path);
+  FrameWindow().Children().back()->Close();
+  ASSERT_EQ(ui_.FileDialogs().size(), 1u);
+  const TevFileDialogSpec& spec = ui_.FileDialogs().back();
+  EXPECT_TRUE(spec.save) << "a save dialog: the file need not exist";
+  EXPECT_EQ(spec.title, "Proje Kaydet");
+  EXPECT_EQ(spec.filter, "Proje Dosyaları (*.prj)|*.prj|");
+  EXPECT_EQ(project_->FilePath(), path) << "the path is kept whole";
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(project_->GetStory(0)->IsOpen());
+}
+
+TEST_F(GraphChildTest, AGeneralDrawingAsksForItsFileOnEverySave) {
+  CTevGraphWindow general;
+  std::string path = dir_.Path().string() + "/detay.gcm";
+  ui_.ExpectFile("");
+  EXPECT_FALSE(general.SaveGeneralDrawing()) << "cancelled";
+  ui_.ExpectFile(path);
+  EXPECT_TRUE(general.SaveGeneralDrawing());
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(general.Title(), " [" + path + "]");
+  EXPECT_EQ(ui_.FileDialogs().back().title, "Genel çizim dosyası kaydet");
+  EXPECT_EQ(ui_.FileDialogs().back().defaultExtension, "gcm");
 }
