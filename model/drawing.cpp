@@ -28,6 +28,7 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
 }
 
 TevDrawing::~TevDrawing() {
+  view_ = nullptr;  // a view may already be gone; nothing is shown any more
   undo_->Clear();
   Clear();
   ListDestroy(nodes_);

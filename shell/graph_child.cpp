@@ -32,7 +32,10 @@ bool CTevGraphChild::Show(bool maximised) {
 }
 
 void CTevGraphChild::Release() {
-  if (window_.Host() && Window()) window_.AttachHost(nullptr);
+  // Once let go the drawing window may be gone: it is not touched again.
+  if (released_) return;
+  released_ = true;
+  if (window_.Host()) window_.AttachHost(nullptr);
   if (counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() - 1);
     counted_ = false;

@@ -49,4 +49,5 @@ class CTevGraphChild final : public CTevMDIChild {
   std::function<void()> closed_;
   bool counted_ = false;
   bool closing_ = false;
+  bool released_ = false;
 };

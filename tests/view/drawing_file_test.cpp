@@ -61,6 +61,10 @@ class DrawingFileTest : public ViewTest {
     return window2_->LoadDrawingFile(path);
   }
 
+  // A drawing that lives as long as the test's windows.
+  TevDrawing& Fresh() { return *drawings_.emplace_back(std::make_unique<TevDrawing>()); }
+
+  std::vector<std::unique_ptr<TevDrawing>> drawings_;  // before the window, which goes first
   std::unique_ptr<CTevGraphWindow> window2_;
 };
 
@@ -73,7 +77,7 @@ TEST_F(DrawingFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
   ASSERT_GT(first.size(), 200u);
   EXPECT_EQ(first.compare(0, 32, "TEV KARDEVON PLESTRAM STORY FILE"), 0);
 
-  TevDrawing copy;
+  TevDrawing& copy = Fresh();
   CTevGraphWindow* loaded = nullptr;
   ASSERT_TRUE(Load(first, copy, &loaded));
   EXPECT_EQ(ListCount(copy.Entities()), 2);
@@ -97,7 +101,7 @@ TEST_F(DrawingFileTest, TheSecondGridAndNodeBytesAreTheOnesKept) {
   size_t front = TevFileHeader(TEV_KIND_STORY).size() + 1 + 4 + 4 + 48 + 32;
   bytes[front] = 0;      // field 7: grid on (17 holds 1)
   bytes[front + 3] = 1;  // field 10: show nodes (20 holds 0)
-  TevDrawing copy;
+  TevDrawing& copy = Fresh();
   CTevGraphWindow* loaded = nullptr;
   ASSERT_TRUE(Load(bytes, copy, &loaded));
   EXPECT_EQ(loaded->Aids().gridOn, 1);
@@ -108,7 +112,7 @@ TEST_F(DrawingFileTest, EveryCutShortFileIsRefusedWhole) {
   CTevGraphWindow& w = Window();
   Fill(w);
   std::string bytes = Save(w, "a.000");
-  TevDrawing copy;
+  TevDrawing& copy = Fresh();
   size_t header = TevFileHeader(TEV_KIND_STORY).size() + 1;
   for (size_t length = header; length < bytes.size(); length += 7) {
     ui_.ExpectBox(TEV_IDOK);
@@ -142,7 +146,7 @@ TEST_F(DrawingFileTest, CountsBeyondTheirLimitsAreRefused) {
     std::string bad = good;
     bad.replace(c.at, 4, c.value);
     ui_.ExpectBox(TEV_IDOK);
-    TevDrawing copy;
+    TevDrawing& copy = Fresh();
     EXPECT_FALSE(Load(bad, copy)) << c.what;
     EXPECT_EQ(ListCount(copy.Entities()), 0) << c.what;
   }
@@ -153,7 +157,7 @@ TEST_F(DrawingFileTest, AxisNamesLongerThanTheirFieldsAreRefused) {
   Fill(w);
   w.Aids().axisLetters = "ABCDEFGHIJKLMNOPQRS";  // 19: the most a field holds
   std::string good = Save(w, "a.000");
-  TevDrawing fits;
+  TevDrawing& fits = Fresh();
   ASSERT_TRUE(Load(good, fits));
   // Make the stored letters 20 characters long.
   std::string stored = std::string(1, '\0') + Int(20) + "ABCDEFGHIJKLMNOPQRS";
@@ -162,7 +166,7 @@ TEST_F(DrawingFileTest, AxisNamesLongerThanTheirFieldsAreRefused) {
   std::string bad = good;
   bad.replace(at, stored.size(), std::string(1, '\0') + Int(21) + "ABCDEFGHIJKLMNOPQRST");
   ui_.ExpectBox(TEV_IDOK);
-  TevDrawing copy;
+  TevDrawing& copy = Fresh();
   EXPECT_FALSE(Load(bad, copy));
 }
 
@@ -172,7 +176,7 @@ TEST_F(DrawingFileTest, AFileOfTheOtherKindIsRefusedAsUnreadable) {
   std::string path = folder_ / "a.gcm";
   ASSERT_TRUE(general.SaveDrawingFile(path, true));
   ui_.ExpectBox(TEV_IDOK);
-  TevDrawing copy;
+  TevDrawing& copy = Fresh();
   EXPECT_FALSE(Load(TevTempFolder::Read(path), copy));
   std::string text;
   TevFormatStringId(text, TEV_STR_FILE_UNREADABLE, (folder_ / "in.001").c_str());
