@@ -171,6 +171,12 @@ void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
   p->y = snap(p->y, TevFirstGridLine(visible.y1, aids_.gridY), aids_.gridY);
 }
 
+int CTevGraphWindow::FindLayerByName(const std::string& name) const {
+  return drawing_->Layers().FindByName(name);
+}
+
+int CTevGraphWindow::FindLayerByStringId(int id) const { return drawing_->Layers().FindByStringId(id); }
+
 bool CTevGraphWindow::OnCommand(int command) {
   switch (command) {
     case TEV_CMD_SELECT_ALL: OnSelectAll(); return true;

@@ -124,26 +124,28 @@ bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
   ApplyViewState();
   if (story_) SetTitle(story_->Name());
   else if (!storyKind_) SetTitle(drawingTitle_ + " [" + path + "]");
-  if (storyKind_) {
-    // Links to what the file no longer holds are dropped before anything
-    // follows them.
-    TevList* entities = drawing_->Entities();
-    for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->PurgeMissing();
-    for (TevListNode* n = entities->head; n; n = n->next) {
-      auto* entity = static_cast<TEV_ENTITY*>(n->item);
-      entity->PurgeMissingNodes();
-      entity->PurgeChildren(entities);
-      entity->PurgeParents(entities);
-    }
-    for (TevListNode* n = entities->head; n; n = n->next) {
-      auto* entity = static_cast<TEV_ENTITY*>(n->item);
-      entity->RebuildChildren();
-      entity->RebuildParents();
-    }
-  }
+  if (storyKind_) RepairLinksAfterLoad();
   Regenerate(*drawing_);
   CreateView();
   return true;
+}
+
+void CTevGraphWindow::RepairLinksAfterLoad() {
+  // Links to what the file no longer holds are dropped before anything
+  // follows them.
+  TevList* entities = drawing_->Entities();
+  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->PurgeMissing();
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->PurgeMissingNodes();
+    entity->PurgeChildren(entities);
+    entity->PurgeParents(entities);
+  }
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->RebuildChildren();
+    entity->RebuildParents();
+  }
 }
 
 bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report) {

@@ -91,6 +91,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // Reads a story or general-drawing file; false (the window as it was,
   // and with report the reason shown) when it cannot be read.
   bool LoadDrawingFile(const std::string& path, bool report = true);
+  // Story windows: nodes and entities drop the links to what the file
+  // no longer holds, and the entities rebuild their two-way links.
+  void RepairLinksAfterLoad();
   // Writes it (extents brought up to date first); false when it failed,
   // the old file then still in place. report: show the failure.
   bool SaveDrawingFile(const std::string& path, bool report);
@@ -179,6 +182,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void ToggleSnap(int snap);
   bool SnapOn(int snap) const { return snaps_[snap]; }
   void SnapToGrid(GeoPoint2* point) const;
+  // The first layer of that name, or of the name string-table text id
+  // holds; layer 0 when none is.
+  int FindLayerByName(const std::string& name) const;
+  int FindLayerByStringId(int id) const;
   // Commands of the window (select all and none, the snaps); false for
   // the others.
   bool OnCommand(int command);

@@ -8,6 +8,7 @@
 #include "core/dxf_document.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/layer_table.h"
 #include "model/node.h"
 #include "tests/view/view_test_support.h"
 
@@ -173,4 +174,13 @@ TEST_F(PickingTest, TheGridSnapTakesTheNearerLineAndTheHigherOnATie) {
     EXPECT_NEAR(q.x, c.out.x, 1e-12) << c.in.x;
     EXPECT_NEAR(q.y, c.out.y, 1e-12) << c.in.y;
   }
+}
+
+TEST_F(PickingTest, LayersAreFoundByNameOrLayerZero) {
+  CTevGraphWindow& w = Window();
+  TevLayer* fifth = drawing_.Layers().At(5);
+  ASSERT_NE(fifth, nullptr);
+  TevLayerSetName(*fifth, "BEŞİNCİ");
+  EXPECT_EQ(w.FindLayerByName("BEŞİNCİ"), 5);
+  EXPECT_EQ(w.FindLayerByName("YOK BÖYLE KATMAN"), 0);
 }
