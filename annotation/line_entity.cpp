@@ -156,12 +156,12 @@ void TEV_LINE_ENTITY::ComputeExtents() {
 }
 
 bool TEV_LINE_ENTITY::HitTest(const GeoPoint2& point) {
-  double t = drawing ? drawing->PickTolerance() : 0.0;
+  double t = PickAperture();
   return DistanceTo(point) <= t + GeoTol(t);
 }
 
 void TEV_LINE_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode && drawing) drawing->SetCapturedNode(drawing->FindOrAddNode(point.x, point.y));
+  if (makeNode) CaptureNodeAt(point);
 }
 
 bool TEV_LINE_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {

@@ -31,12 +31,12 @@ double TEV_WALL_ENTITY::DistanceTo(const GeoPoint2& point) {
 }
 
 bool TEV_WALL_ENTITY::HitTest(const GeoPoint2& point) {
-  double aperture = drawing ? drawing->PickTolerance() : 0.0;
+  double aperture = PickAperture();
   return DistanceTo(point) <= aperture + GeoTol(aperture);
 }
 
 void TEV_WALL_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode && drawing) drawing->SetCapturedNode(drawing->FindOrAddNode(point.x, point.y));
+  if (makeNode) CaptureNodeAt(point);
 }
 
 bool TEV_WALL_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {

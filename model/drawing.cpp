@@ -4,11 +4,10 @@
 
 #include "core/geo_tolerance.h"
 #include "model/drawing_host.h"
+#include "model/drawing_view.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
-#include "model/general_settings.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/undo_list.h"
 
 namespace {
@@ -28,14 +27,11 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
       undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
-  TevByteView aids = TevGS().DrawingAids();
-  backgroundColor_ = aids.Int(TevDrawingAidsSettings::Background);
-  selectionColor_ = aids.Int(TevDrawingAidsSettings::SelectionColor);
-  nodeRadius_ = aids.Int(TevDrawingAidsSettings::NodeRadius);
   UpdateBorderRectangle();
 }
 
 TevDrawing::~TevDrawing() {
+  view_ = nullptr;  // a view may already be gone; nothing is shown any more
   undo_->Clear();
   Clear();
   ListDestroy(nodes_);
@@ -49,7 +45,8 @@ void TevDrawing::Clear() {
   while (ListCount(nodes_) > 0)
     delete static_cast<TEV_NODE*>(ListRemove(nodes_, TEV_LIST_HEAD, TEV_LIST_HEAD));
   selectedCount_ = 0;
-  capturedNode_ = nullptr;
+  if (view_) view_->State().capturedNode = nullptr;
+  NoteContentChanged();
 }
 
 TEV_ENTITY* TevDrawing::GetEntityById(int32_t handle) const {
@@ -70,17 +67,25 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
   return node;
 }
 
-void TevDrawing::AddEntity(TEV_ENTITY* entity) { entityIndex_.Append(entity); }
+void TevDrawing::AddEntity(TEV_ENTITY* entity) {
+  entityIndex_.Append(entity);
+  NoteContentChanged();
+}
 
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   if (!entityIndex_.Remove(entity)) return false;
   if (entity->Selected()) ChangeSelectedCount(-1);
+  NoteContentChanged();
   return true;
 }
 
 bool TevDrawing::AddNode(TEV_NODE* node) { return nodeIndex_.Append(node); }
 
 bool TevDrawing::RemoveNode(TEV_NODE* node) { return nodeIndex_.Remove(node); }
+
+void TevDrawing::ReplaceCapturedNode(TEV_NODE* gone, TEV_NODE* replacement) {
+  if (view_ && view_->State().capturedNode == gone) view_->State().capturedNode = replacement;
+}
 
 void TevDrawing::NodeMoved(TEV_NODE* node, double oldX, double oldY) {
   nodeIndex_.Moved(node, oldX, oldY);
@@ -93,7 +98,7 @@ int TevDrawing::FreeNodesWhere(Unwanted unwanted) {
     auto* node = static_cast<TEV_NODE*>(n->item);
     n = n->next;
     if (!unwanted(*node) || !RemoveNode(node)) continue;
-    if (capturedNode_ == node) capturedNode_ = nullptr;
+    ReplaceCapturedNode(node, nullptr);
     delete node;
     ++removed;
   }
@@ -145,7 +150,7 @@ TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
   for (TEV_NODE* coincident : nodeIndex_.All(x, y, GeoTol(x), GeoTol(y), other)) {
     TransferNodeAttachments(node, coincident);
     if (!RemoveNode(coincident)) continue;
-    if (capturedNode_ == coincident) capturedNode_ = node;
+    ReplaceCapturedNode(coincident, node);
     delete coincident;
   }
   return node;

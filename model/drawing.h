@@ -83,6 +83,9 @@ class TevDrawing {
   // Keeps the position index right after a node of the drawing moved from
   // (oldX, oldY) (TEV_NODE::SetPosition calls it).
   void NodeMoved(TEV_NODE* node, double oldX, double oldY);
+  // The window's captured node, when it is the node that goes, becomes the
+  // replacement (null when nothing takes its place).
+  void ReplaceCapturedNode(TEV_NODE* gone, TEV_NODE* replacement);
   // Removes nodes that nothing refers to any longer and frees them.
   int PurgeFreeNodes();
   // The first node within 1e-7 + 1e-7 |v| of (x, y) per coordinate, or null.
@@ -148,21 +151,12 @@ class TevDrawing {
   TevDrawingView* View() const { return view_; }
   void SetView(TevDrawingView* view) { view_ = view; }
 
-  // Colours of the drawing (from the general settings when it is made).
-  int BackgroundColor() const { return backgroundColor_; }
-  void SetBackgroundColor(int color) { backgroundColor_ = color; }
-  int SelectionColor() const { return selectionColor_; }
-  void SetSelectionColor(int color) { selectionColor_ = color; }
-  int NodeRadius() const { return nodeRadius_; }
-  // Set while selected entities are drawn in the selection colour.
-  bool SelectionDrawing() const { return selectionDrawing_; }
-  void SetSelectionDrawing(bool on) { selectionDrawing_ = on; }
-  // The node the last snap landed on.
-  TEV_NODE* CapturedNode() const { return capturedNode_; }
-  void SetCapturedNode(TEV_NODE* node) { capturedNode_ = node; }
-  // Pick tolerance in world units (worked out by the window from pixels).
-  double PickTolerance() const { return pickTolerance_; }
-  void SetPickTolerance(double tolerance) { pickTolerance_ = tolerance; }
+  // Rises whenever an entity is added or removed, or measures its box
+  // again (TEV_ENTITY::GrowDrawingExtents), so what is built from the
+  // entity boxes knows when it is stale.
+  // Changes made with the list routines directly count as well.
+  uint64_t ContentVersion() const { return contentVersion_ + Entities()->changes; }
+  void NoteContentChanged() { ++contentVersion_; }
 
  private:
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
@@ -188,10 +182,5 @@ class TevDrawing {
   GeoPoint2 border_[4] = {};
   int selectedCount_ = 0;
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
-  int backgroundColor_;
-  int selectionColor_;
-  int nodeRadius_;
-  bool selectionDrawing_ = false;
-  double pickTolerance_ = 0.1;
-  TEV_NODE* capturedNode_ = nullptr;
+  uint64_t contentVersion_ = 0;
 };

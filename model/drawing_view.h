@@ -3,6 +3,19 @@
 // this; a drawing without a window has none, and entities then draw
 // nothing. Coordinates are world metres unless a name says screen.
 struct DxfLineType;
+class TEV_NODE;
+
+// What only a window shows of its drawing: its colours, the size of node
+// markers and grips, the pick aperture, the node the last snap landed on
+// and whether selected entities are being drawn in the selection colour.
+struct TevWindowViewState {
+  int backgroundColor = 0;
+  int selectionColor = 5;
+  int nodeRadius = 1;
+  double pickAperture = 0.1;  // metres
+  TEV_NODE* capturedNode = nullptr;
+  bool selectionDrawing = false;
+};
 
 enum : int {
   TEV_RASTER_COPY = 13,  // pen colour replaces the pixels
@@ -35,4 +48,10 @@ class TevDrawingView {
   virtual int ClientHeight() const = 0;
   // True while the drawing goes to the printer.
   virtual bool Printing() const = 0;
+
+  TevWindowViewState& State() { return state_; }
+  const TevWindowViewState& State() const { return state_; }
+
+ private:
+  TevWindowViewState state_;
 };

@@ -161,8 +161,10 @@ void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
 }
 
 void TEV_ENTITY::Erase() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;  // nothing on a screen to erase
   int32_t saved = color;
-  if (drawing) color = drawing->BackgroundColor();
+  color = view->State().backgroundColor;
   Draw();
   color = saved;
 }
@@ -352,12 +354,16 @@ void TEV_ENTITY::DrawIfVisible() {
     Draw();
     return;
   }
-  int background = drawing->BackgroundColor();
-  drawing->SetBackgroundColor(drawing->SelectionColor());
-  drawing->SetSelectionDrawing(true);
+  TevDrawingView* view = drawing->View();
+  if (!view) return;
+  // Drawn as an erase in the selection colour.
+  TevWindowViewState& state = view->State();
+  int background = state.backgroundColor;
+  state.backgroundColor = state.selectionColor;
+  state.selectionDrawing = true;
   Erase();
-  drawing->SetSelectionDrawing(false);
-  drawing->SetBackgroundColor(background);
+  state.selectionDrawing = false;
+  state.backgroundColor = background;
 }
 
 void TEV_ENTITY::Select() {
@@ -369,7 +375,7 @@ void TEV_ENTITY::Select() {
     view->SetRasterMode(TEV_RASTER_COPY);
     Erase();
     DrawIfVisible();
-    view->SelectPen(drawing->SelectionColor());
+    view->SelectPen(view->State().selectionColor);
     DrawGrips();
     view->SetRasterMode(mode);
   }
@@ -386,7 +392,7 @@ void TEV_ENTITY::Deselect(bool redraw) {
     if (TevDrawingView* view = drawing->View()) {
       int mode = view->RasterMode();
       view->SetRasterMode(TEV_RASTER_COPY);
-      view->SelectPen(drawing->BackgroundColor());
+      view->SelectPen(view->State().backgroundColor);
       DrawGrips();
       view->SetRasterMode(mode);
     }
@@ -402,7 +408,7 @@ void TEV_ENTITY::DrawGrip(const GeoPoint2& point) {
   if (!view) return;
   double sx, sy;
   view->WorldToScreen(point.x, point.y, &sx, &sy);
-  int g = drawing->NodeRadius();
+  int g = view->State().nodeRadius;
   int h = g + g / 2;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
@@ -458,7 +464,19 @@ void TEV_ENTITY::ClipOutlines(const GeoPoint2* polygon, int count, TevList* piec
   }
 }
 
+double TEV_ENTITY::PickAperture() const {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  return view ? view->State().pickAperture : 0.0;
+}
+
+void TEV_ENTITY::CaptureNodeAt(const GeoPoint2& point) {
+  if (!drawing) return;
+  TEV_NODE* node = drawing->FindOrAddNode(point.x, point.y);
+  if (TevDrawingView* view = drawing->View()) view->State().capturedNode = node;
+}
+
 void TEV_ENTITY::GrowDrawingExtents() {
+  if (drawing) drawing->NoteContentChanged();  // the box was measured again
   if (!drawing || typeCode == TEV_TYPE_LIGHT || typeCode == TEV_TYPE_CAMERA_PATH) return;
   drawing->GrowExtents(box.x1, box.y1, box.x2, box.y2);
 }

@@ -148,6 +148,11 @@ class TEV_ENTITY {
   // removed and freed, split pieces continue behind their second part.
   static void ClipOutlines(const GeoPoint2* polygon, int count, TevList* outline);
   void GrowDrawingExtents();
+  // The window's pick aperture in metres; 0 for a drawing without a window.
+  double PickAperture() const;
+  // A snap that makes a node: the node at the point (found or added)
+  // becomes the window's captured node.
+  void CaptureNodeAt(const GeoPoint2& point);
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
   // a raft); 0 for kinds without one.
   virtual int Subtype() const { return 0; }

@@ -401,7 +401,7 @@ bool TEV_NODE::IsVisible() const {
 void TEV_NODE::Draw() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || view->Printing() || !active || !IsVisible()) return;
-  view->SelectPen(selected ? drawing->SelectionColor()
+  view->SelectPen(selected ? view->State().selectionColor
                            : TevGS().DrawingAids().Int(Follow::NodeColor));
   DrawMarker();
 }
@@ -416,21 +416,23 @@ void TEV_NODE::DrawMarker() {
   if (!(sx > -1.0 && sy > -1.0 && sx < view->ClientWidth() + 1.0 && sy < view->ClientHeight() + 1.0))
     return;
   int px = static_cast<int>(sx), py = static_cast<int>(sy);
-  int s = drawing->NodeRadius() * (selected ? 2 : 1);
+  int s = view->State().nodeRadius * (selected ? 2 : 1);
   int square[] = {px - s, py - s, px + s, py - s, px + s, py + s, px - s, py + s, px - s, py - s};
   view->DrawScreenPolyline(square, 5);
 }
 
 void TEV_NODE::EraseMarker() {
-  if (!drawing) return;
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
   TevByteView aids = TevGS().DrawingAids();
+  TevWindowViewState& state = view->State();
   int nodeColor = aids.Int(Follow::NodeColor);
-  int selectionColor = drawing->SelectionColor();
-  aids.SetInt(Follow::NodeColor, drawing->BackgroundColor());
-  drawing->SetSelectionColor(drawing->BackgroundColor());
+  int selectionColor = state.selectionColor;
+  aids.SetInt(Follow::NodeColor, state.backgroundColor);
+  state.selectionColor = state.backgroundColor;
   Draw();
   aids.SetInt(Follow::NodeColor, nodeColor);
-  drawing->SetSelectionColor(selectionColor);
+  state.selectionColor = selectionColor;
 }
 
 void TEV_NODE::Select() {

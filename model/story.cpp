@@ -65,7 +65,11 @@ TevStory::TevStory(const std::string& name, TevProject* project) : project_(proj
   std::fill(std::begin(flagBytes), std::end(flagBytes), 0);
 }
 
-TevStory::~TevStory() = default;
+TevStory::~TevStory() {
+  // The last story holding the drawing lets its window go with it, so no
+  // window outlives the drawing it shows.
+  if (drawing_ && drawing_.use_count() == 1) CloseWindow();
+}
 
 void TevStory::SetName(const std::string& name) { name_ = TevUtf8Truncate(name, kNameChars); }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The surface a window, a printer page or an off-screen picture offers for
 // drawing (the device-context role). Coordinates are device pixels, x to the
-// right and y downwards. It holds only what its users need so far: pictures,
+// right and y downwards. It holds what its users need so far: pictures,
 // solid fills, one-pixel lines, filled polygons, text in a font and a clip
-// rectangle; pens of other widths and brushes join it as they arrive. The
-// Qt implementation lives in platform/qt, a recording one with the tests.
+// rectangle for the controls; and for the drawings a current pen, brush
+// and raster operation with polylines, polygons, ellipses, rectangles and
+// batches of lines drawn in them. The Qt implementation lives in
+// platform/qt, a recording one with the tests.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +45,44 @@ enum : int {
   TEV_TEXT_TOP = 0,
   TEV_TEXT_BOTTOM = 8,    // the bottom of the character cell
   TEV_TEXT_BASELINE = 24,
+};
+
+struct TevPixelLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const TevPixelLine&) const = default;
+};
+
+// How the pen and brush shapes meet the pixels under them. Inverting and
+// XOR are their own inverse: a shape drawn twice leaves the picture as it
+// was, which is how the feedback of the modes follows the mouse.
+enum : int {
+  TEV_ROP_INVERT = 6,  // every pixel covered is inverted; the colour is ignored
+  TEV_ROP_XOR = 7,     // every pixel covered is XORed with the colour
+  TEV_ROP_COPY = 13,   // the colour replaces the pixels
+};
+
+// Pen styles.
+enum : int {
+  TEV_PEN_SOLID = 0,
+  TEV_PEN_DASH = 1,
+  TEV_PEN_DOT = 2,
+  TEV_PEN_DASHDOT = 3,
+  TEV_PEN_DASHDOTDOT = 4,
+  TEV_PEN_NULL = 5,  // draws nothing
+};
+
+struct TevPen {
+  int style = TEV_PEN_SOLID;
+  int width = 1;  // pixels; 0 and 1 both draw one pixel wide
+  TevColor color = 0;
+  bool operator==(const TevPen&) const = default;
+};
+
+// A solid brush, or none (hollow: shapes are outlined only).
+struct TevBrush {
+  bool hollow = true;
+  TevColor color = 0;
+  bool operator==(const TevBrush&) const = default;
 };
 
 class TevCanvas {
@@ -84,4 +124,25 @@ class TevCanvas {
   // The dotted frame of the control that has the keyboard focus, inside
   // rect. The base draws every other pixel of the frame in black.
   virtual void DrawFocusRect(const TevRect& rect);
+
+  // -- Pen, brush and raster operation, and the shapes drawn with them.
+  // The pen and brush shapes are not smoothed. A pen line leaves out its
+  // last pixel, so the segments of a polyline, and lines that go on where
+  // the last one ended, cover their shared pixel once; in an inverting or
+  // XOR mode that keeps every corner visible.
+  virtual void SetRasterOp(int op) = 0;
+  virtual int RasterOp() const = 0;
+  virtual void SetPen(const TevPen& pen) = 0;
+  virtual void SetBrush(const TevBrush& brush) = 0;
+  // Lines through the points in the pen, the last point itself not drawn.
+  virtual void Polyline(const TevPoint* points, int count) = 0;
+  // The polygon filled with the brush and outlined with the pen.
+  virtual void Polygon(const TevPoint* points, int count) = 0;
+  // The ellipse and the rectangle inside rect (right and bottom outside),
+  // filled with the brush and outlined with the pen.
+  virtual void Ellipse(const TevRect& rect) = 0;
+  virtual void Rectangle(const TevRect& rect) = 0;
+  // Many separate lines in the pen at once, each without its last pixel:
+  // the drawings' way of putting thousands of lines on the screen.
+  virtual void PenLines(const TevPixelLine* lines, int count) = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "platform/dialog_window.h"
 #include "platform/resource_script.h"
+#include "platform/window_host.h"
 
 // One toolbar entry: a button of a command, or a separator of some pixels.
 struct TEV_GADGET {
@@ -87,6 +88,12 @@ class TevChildWindow {
   virtual TevRect MaximumRect() const = 0;
   virtual void Focus() = 0;
   virtual TevWindowHandle Handle() const = 0;
+  // Makes the client area a drawing surface whose events go to the
+  // handler; its services, or null where there is no screen to draw on.
+  virtual TevWindowHost* AttachSurface(TevSurfaceHandler& handler) {
+    (void)handler;
+    return nullptr;
+  }
 };
 
 class TevFrameHandler {

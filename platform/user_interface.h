@@ -36,6 +36,17 @@ enum : int {
   TEV_IDNO = 7,
 };
 
+// A file dialog: its title, its filter as the string table holds it
+// ("Description (*.x)|*.x|" pairs) and the extension a typed name gets.
+// A save dialog asks before replacing a file and never demands that the
+// file exist; an open dialog takes only files that exist.
+struct TevFileDialogSpec {
+  bool save = false;
+  std::string title;
+  std::string filter;
+  std::string defaultExtension;  // without the dot; empty for none
+};
+
 class TevUserInterface {
  public:
   virtual ~TevUserInterface() = default;
@@ -75,6 +86,13 @@ class TevUserInterface {
   // The names of the installed fonts that scale to any size, sorted; none
   // without a desktop.
   virtual std::vector<std::string> FontFaces() const { return {}; }
+
+  // Runs a file dialog; false when it was cancelled (the fallback, with
+  // nobody to ask, always cancels). The chosen path is kept whole.
+  virtual bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
+    (void)spec, (void)path;
+    return false;
+  }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -21,6 +21,8 @@
 #include "shell/opening_window.h"
 #include "shell/settings_file.h"
 #include "shell/shell_project.h"
+#include "shell/story_window_shell.h"
+#include "view/story_windows.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
   frame_->SetWorkingModeName(1, LoadResStringTo(TEV_STR_FORMWORK_PLAN));
   frame_->Window().Show(showCommand);
   frame_->Window().UpdateCommandStates();
+  windowShell_ = std::make_unique<CTevStoryWindowShell>(*frame_);
+  storyWindows_ = std::make_unique<TevStoryWindows>();
+  storyWindows_->SetShell(windowShell_.get());
 
   splash_ = std::make_unique<CTevOpeningWindow>(factory);
   splash_->Create();
@@ -79,6 +84,9 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
 
 void CTevNorvaApp::ExitInstance() {
   splash_.reset();
+  // The windows go while the frame that shows them is still there.
+  storyWindows_.reset();
+  windowShell_.reset();
   frame_.reset();
 }
 

@@ -22,6 +22,8 @@
 
 class CTevMainFrame;
 class CTevOpeningWindow;
+class CTevStoryWindowShell;
+class TevStoryWindows;
 class TevCommandTable;
 class TevShellProject;
 class TEV_ENTITY;
@@ -88,6 +90,10 @@ class CTevNorvaApp {
   const TevColorTable& ColorTable() const { return colors_; }
 
   TevShellProject* Project() const { return project_.get(); }
+  // The drawing windows of the open stories and what shows them (null
+  // outside InitInstance and ExitInstance).
+  TevStoryWindows* StoryWindows() const { return storyWindows_.get(); }
+  CTevStoryWindowShell* WindowShell() const { return windowShell_.get(); }
   void SetProject(std::unique_ptr<TevShellProject> project);
 
   // Commands served by the application, added to the frame's table.
@@ -114,6 +120,9 @@ class CTevNorvaApp {
   TevNamedCache<TevDioDefinition> dioCache_;
   std::unique_ptr<CTevMainFrame> frame_;
   std::unique_ptr<CTevOpeningWindow> splash_;
+  // The open stories' drawing windows, shown in the frame.
+  std::unique_ptr<CTevStoryWindowShell> windowShell_;
+  std::unique_ptr<TevStoryWindows> storyWindows_;
 };
 
 // The application object; null while there is none.

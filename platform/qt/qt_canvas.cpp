@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPolygon>
+#include <QLine>
+#include <QPoint>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -26,13 +28,21 @@ QRect ToQt(const TevRect& rect) { return QRect(rect.left, rect.top, rect.Width()
 
 }  // namespace
 
+TevQtCanvas::TevQtCanvas(QPainter& painter) : painter_(painter) {}
+
+TevQtCanvas::~TevQtCanvas() = default;
+
+// Pictures, fills and the plain lines always copy: the raster operation
+// belongs to the pen and brush shapes.
 void TevQtCanvas::DrawImage(int x, int y, const TevImage& image) {
   if (!image.Valid()) return;
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.drawImage(QPoint(x, y), View(image));
 }
 
 void TevQtCanvas::StretchImage(int x, int y, int w, int h, const TevImage& image) {
   if (!image.Valid() || w <= 0 || h <= 0) return;
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.save();
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.drawImage(QRect(x, y, w, h), View(image));
@@ -41,10 +51,12 @@ void TevQtCanvas::StretchImage(int x, int y, int w, int h, const TevImage& image
 
 void TevQtCanvas::FillRect(const TevRect& rect, TevColor color) {
   if (rect.Empty()) return;
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillRect(ToQt(rect), Opaque(color));
 }
 
 void TevQtCanvas::DrawLine(int x1, int y1, int x2, int y2, TevColor color) {
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   // A cosmetic pen stays one pixel wide whatever the painter's transform.
@@ -114,10 +126,80 @@ void TevQtCanvas::SetClipRect(const TevRect& rect) {
 
 void TevQtCanvas::ResetClip() { painter_.setClipping(false); }
 
+void TevQtCanvas::SetRasterOp(int op) {
+  if (op == TEV_ROP_INVERT || op == TEV_ROP_XOR || op == TEV_ROP_COPY) rop_ = op;
+}
+
+bool TevQtCanvas::ApplyShapeState(bool filled) {
+  bool pen = pen_.style != TEV_PEN_NULL;
+  bool brush = filled && !brush_.hollow;
+  if (!pen && !brush) return false;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  switch (rop_) {
+    case TEV_ROP_INVERT: painter_.setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    case TEV_ROP_XOR: painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    default: painter_.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+  }
+  if (pen) {
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                          Qt::DashDotLine, Qt::DashDotDotLine};
+    // Width 0 is Qt's cosmetic one-pixel pen; the flat cap leaves out the
+    // last pixel of every line.
+    QPen qpen(Opaque(pen_.color), pen_.width > 1 ? pen_.width : 0);
+    qpen.setStyle(styles[std::clamp(pen_.style, 0, 4)]);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(qpen);
+  } else {
+    painter_.setPen(Qt::NoPen);
+  }
+  if (brush) painter_.setBrush(Opaque(brush_.color));
+  else painter_.setBrush(Qt::NoBrush);
+  return true;
+}
+
+const std::vector<QPoint>& TevQtCanvas::Points(const TevPoint* points, int count) {
+  points_.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) points_[static_cast<size_t>(i)] = QPoint(points[i].x, points[i].y);
+  return points_;
+}
+
+void TevQtCanvas::Polyline(const TevPoint* points, int count) {
+  if (count < 2 || !ApplyShapeState(false)) return;
+  const std::vector<QPoint>& p = Points(points, count);
+  painter_.drawPolyline(p.data(), count);
+}
+
+void TevQtCanvas::Polygon(const TevPoint* points, int count) {
+  if (count < 2 || !ApplyShapeState(true)) return;
+  const std::vector<QPoint>& p = Points(points, count);
+  painter_.drawPolygon(p.data(), count);
+}
+
+void TevQtCanvas::Ellipse(const TevRect& rect) {
+  if (rect.Empty() || !ApplyShapeState(true)) return;
+  painter_.drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+}
+
+void TevQtCanvas::Rectangle(const TevRect& rect) {
+  if (rect.Empty() || !ApplyShapeState(true)) return;
+  painter_.drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+}
+
+void TevQtCanvas::PenLines(const TevPixelLine* lines, int count) {
+  if (count <= 0 || !ApplyShapeState(false)) return;
+  lines_.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const TevPixelLine& l = lines[i];
+    lines_[static_cast<size_t>(i)] = QLine(l.x1, l.y1, l.x2, l.y2);
+  }
+  painter_.drawLines(lines_.data(), count);
+}
+
 TevImage TevPaintOffscreen(int width, int height, uint32_t fill,
                            const std::function<void(TevCanvas&)>& paint) {
   if (width <= 0 || height <= 0) return TevImage();
-  QImage target(width, height, QImage::Format_ARGB32);
+  QImage target(width, height, QImage::Format_RGB32);
   target.fill(fill);
   {
     QPainter painter(&target);
@@ -128,6 +210,36 @@ TevImage TevPaintOffscreen(int width, int height, uint32_t fill,
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(target.constScanLine(y));
     std::copy(row, row + width, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  }
+  return image;
+}
+
+struct TevOffscreenPicture::Parts {
+  QImage image;
+  QPainter painter;
+  std::unique_ptr<TevQtCanvas> canvas;
+};
+
+TevOffscreenPicture::TevOffscreenPicture(int width, int height) : parts_(std::make_unique<Parts>()) {
+  parts_->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  parts_->image.fill(Qt::white);
+  parts_->painter.begin(&parts_->image);
+  parts_->canvas = std::make_unique<TevQtCanvas>(parts_->painter);
+}
+
+TevOffscreenPicture::~TevOffscreenPicture() {
+  parts_->canvas.reset();
+  parts_->painter.end();
+}
+
+TevCanvas& TevOffscreenPicture::Canvas() { return *parts_->canvas; }
+
+TevImage TevOffscreenPicture::Image() const {
+  const QImage& source = parts_->image;
+  TevImage image(source.width(), source.height());
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(source.constScanLine(y));
+    std::copy(row, row + source.width(), image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * source.width());
   }
   return image;
 }

@@ -4,14 +4,19 @@
 // a QImage).
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
+class QLine;
 class QPainter;
+class QPoint;
 
 class TevQtCanvas final : public TevCanvas {
  public:
-  explicit TevQtCanvas(QPainter& painter) : painter_(painter) {}
+  explicit TevQtCanvas(QPainter& painter);
+  ~TevQtCanvas() override;
 
   void DrawImage(int x, int y, const TevImage& image) override;
   void StretchImage(int x, int y, int w, int h, const TevImage& image) override;
@@ -24,8 +29,28 @@ class TevQtCanvas final : public TevCanvas {
   void SetClipRect(const TevRect& rect) override;
   void ResetClip() override;
 
+  void SetRasterOp(int op) override;
+  int RasterOp() const override { return rop_; }
+  void SetPen(const TevPen& pen) override { pen_ = pen; }
+  void SetBrush(const TevBrush& brush) override { brush_ = brush; }
+  void Polyline(const TevPoint* points, int count) override;
+  void Polygon(const TevPoint* points, int count) override;
+  void Ellipse(const TevRect& rect) override;
+  void Rectangle(const TevRect& rect) override;
+  void PenLines(const TevPixelLine* lines, int count) override;
+
  private:
+  // Puts the pen, the brush (or none) and the raster operation into the
+  // painter; false when the pen and brush would draw nothing.
+  bool ApplyShapeState(bool filled);
+  const std::vector<QPoint>& Points(const TevPoint* points, int count);
+
   QPainter& painter_;
+  int rop_ = TEV_ROP_COPY;
+  TevPen pen_;
+  TevBrush brush_;
+  std::vector<QPoint> points_;
+  std::vector<QLine> lines_;
 };
 
 class QFont;
@@ -34,6 +59,25 @@ class QFont;
 QFont TevQtFont(const TevCanvasFont& font);
 
 // Paints on an off-screen picture of the given size, filled with fill
-// (0xAARRGGBB) first, through a Qt canvas, and returns the result.
+// (0xAARRGGBB) first, through a Qt canvas, and returns the result. The
+// picture is opaque, as a window's backing store is.
 TevImage TevPaintOffscreen(int width, int height, uint32_t fill,
                            const std::function<void(TevCanvas&)>& paint);
+
+// An off-screen picture with a Qt canvas on it, kept for painting again
+// and again (as a window's backing store is).
+class TevOffscreenPicture {
+ public:
+  TevOffscreenPicture(int width, int height);
+  ~TevOffscreenPicture();
+  TevOffscreenPicture(const TevOffscreenPicture&) = delete;
+  TevOffscreenPicture& operator=(const TevOffscreenPicture&) = delete;
+
+  TevCanvas& Canvas();
+  // The picture as painted so far.
+  TevImage Image() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};

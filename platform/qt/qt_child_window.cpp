@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_user_interface.h"
 
 TevQtChildWindow::TevQtChildWindow(QMdiArea* area, TevChildHandler& handler,
@@ -85,4 +86,14 @@ void TevQtChildWindow::Focus() {
 
 TevWindowHandle TevQtChildWindow::Handle() const {
   return TevQtUserInterface::Handle(window_ ? window_.data() : nullptr);
+}
+
+TevWindowHost* TevQtChildWindow::AttachSurface(TevSurfaceHandler& handler) {
+  if (!IsOpen()) return nullptr;
+  auto* surface = new TevQtDrawingSurface(handler);
+  QWidget* old = window_->widget();
+  window_->setWidget(surface);
+  if (old && old != surface) old->deleteLater();
+  surface->setFocusPolicy(Qt::StrongFocus);
+  return surface;
 }

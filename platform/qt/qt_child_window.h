@@ -28,6 +28,7 @@ class TevQtChildWindow final : public QObject, public TevChildWindow {
   TevRect MaximumRect() const override;
   void Focus() override;
   TevWindowHandle Handle() const override;
+  TevWindowHost* AttachSurface(TevSurfaceHandler& handler) override;
 
   QMdiSubWindow* SubWindow() const { return window_; }
   // Called after Activate made the window the area's current one.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QUrl>
@@ -126,4 +127,19 @@ QWidget* TevQtUserInterface::Widget(TevWindowHandle handle) {
 
 TevWindowHandle TevQtUserInterface::Handle(QWidget* widget) {
   return reinterpret_cast<TevWindowHandle>(widget);
+}
+
+bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
+  // "Description (*.x)|*.x|" pairs: the descriptions carry their patterns.
+  QStringList parts = QString::fromStdString(spec.filter).split('|', Qt::SkipEmptyParts);
+  QStringList filters;
+  for (qsizetype i = 0; i < parts.size(); i += 2) filters << parts[i];
+  QFileDialog dialog(mainWindow_, QString::fromStdString(spec.title));
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
+  dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  *path = dialog.selectedFiles().front().toStdString();
+  return true;
 }

@@ -19,6 +19,7 @@ class TevQtUserInterface final : public TevUserInterface {
   void ShowHelp(const std::string& path) override;
   void FocusWindow(TevWindowHandle window) override;
   std::vector<std::string> FontFaces() const override;
+  bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Called to give the focus back to the active drawing window.

@@ -68,8 +68,7 @@ TEST_F(LineTest, SnapsFollowTheirRules) {
   p = {2, 2};
   line->SnapMidpoint(&p, true);
   EXPECT_EQ(p.x, 5);
-  ASSERT_NE(drawing_.CapturedNode(), nullptr);
-  EXPECT_EQ(drawing_.CapturedNode()->x, 5);
+  EXPECT_NE(drawing_.FindNodeAt(5, 0), nullptr) << "the snap made a node at the midpoint";
 
   TEV_LINE_ENTITY* dot = AddLine(1, 1, 1, 1);
   p = {7, 7};

@@ -15,12 +15,17 @@
 #include <QWidgetAction>
 #include <filesystem>
 
+#include "annotation/line_entity.h"
+#include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "platform/program_resources.h"
 #include "controls/input_menu_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
@@ -29,6 +34,9 @@
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "shell/story_window_shell.h"
+#include "view/graph_window.h"
+#include "view/story_windows.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 
@@ -337,6 +345,67 @@ TEST_F(FrameStartup, Screenshots) {
   QImage image = window_->Screenshot();
   EXPECT_EQ(image.size(), QSize(1280, 800));
   Save(image, "main_frame.png");
+}
+
+// A story opened in the frame: its window shows the plan's lines over the
+// grid, the contour and the axis border.
+TEST_F(FrameStartup, StoryWindowScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterLineEntity();
+  TevStoryWindows& windows = *app_->StoryWindows();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  {
+    TevProject project("Örnek Konut");
+    TevStory& story = *project.GetStory(0);
+    ASSERT_TRUE(story.OpenWindow(true, true));
+    CTevGraphWindow* graph = windows.WindowOf(story);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
+    EXPECT_NE(frame_->ActiveDrawingWindow(), nullptr);
+    // A small plan: outer walls, a partition and a stair's lines.
+    const double plan[][4] = {{0, 0, 22, 0}, {22, 0, 22, 16}, {22, 16, 0, 16}, {0, 16, 0, 0},
+                              {0.3, 0.3, 21.7, 0.3}, {21.7, 0.3, 21.7, 15.7}, {21.7, 15.7, 0.3, 15.7},
+                              {0.3, 15.7, 0.3, 0.3}, {9, 0.3, 9, 15.7}, {9, 8, 21.7, 8},
+                              {14, 0.3, 14, 8}, {2, 12, 7, 12}, {2, 13, 7, 13}, {2, 14, 7, 14}};
+    TevDrawing& drawing = *story.Drawing();
+    for (const auto& l : plan) {
+      auto* line = new TEV_LINE_ENTITY(&drawing);
+      line->SetPointXY(0, l[0], l[1]);
+      line->SetPointXY(1, l[2], l[3]);
+      line->AssignHandle();
+      line->ComputeExtents();
+      drawing.AddEntity(line);
+    }
+    graph->Aids().gridOn = 1;
+    graph->Aids().gridX = graph->Aids().gridY = 1;
+    graph->Aids().contourShown = 1;
+    graph->Aids().axisBorderShown = 1;
+    graph->Host()->Invalidate();
+    QApplication::processEvents();
+
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+    ASSERT_NE(surface, nullptr);
+    surface->PaintIfNeeded();
+    QImage backing = surface->Backing();
+    ASSERT_FALSE(backing.isNull());
+    QRgb grid = CTevGraphWindow::ScreenColor(graph->Aids().gridColor);
+    QRgb ink = CTevGraphWindow::ScreenColor(1);
+    int gridPixels = 0, inkPixels = 0;
+    for (int y = 0; y < backing.height(); ++y)
+      for (int x = 0; x < backing.width(); ++x) {
+        QRgb p = backing.pixel(x, y);
+        gridPixels += p == grid;
+        inkPixels += p == ink;
+      }
+    EXPECT_GT(gridPixels, 1000) << "the grid shows";
+    EXPECT_GT(inkPixels, 500) << "the plan's lines show";
+    QImage image = window_->Screenshot();
+    Save(image, "story_window.png");
+    story.CloseWindow();
+    EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
+  }
 }
 
 }  // namespace

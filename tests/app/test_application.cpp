@@ -17,7 +17,7 @@ void TevStartTestApplication() {
   if (QCoreApplication::instance()) return;
   const char* display = std::getenv("DISPLAY");
   std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  if (display && *display && name == "Screenshots") setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (display && *display && name.find("Screenshot") != std::string::npos) setenv("QT_QPA_PLATFORM", "xcb", 1);
   static int argc = 1;
   static char program[] = "tev_app_tests";
   static char* argv[] = {program, nullptr};

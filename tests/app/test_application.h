@@ -1,6 +1,6 @@
 #pragma once
 // The desktop tests' application object and their pictures. Each test runs
-// in a process of its own; a test named Screenshots runs on the real
+// in a process of its own; a test whose name holds Screenshot runs on the real
 // display when the test command gives one, every other one offscreen.
 #include <string>
 

@@ -13,6 +13,7 @@
 #include "core/segment_record.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/drawing_view.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
@@ -884,6 +885,22 @@ TEST_F(WallTest, DetachingLetsGoOfDimensionsThatStay) {
   EXPECT_EQ(selected->parents.size(), 2u) << "all its parents go";
 }
 
+// A window that only holds the view state picking reads and writes.
+class PickingView : public TevDrawingView {
+ public:
+  void SelectPen(int) override {}
+  void SelectLineType(const DxfLineType*) override {}
+  void SelectLayer(int) override {}
+  int RasterMode() const override { return TEV_RASTER_COPY; }
+  void SetRasterMode(int) override {}
+  void DrawWorldLine(double, double, double, double) override {}
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
+  void DrawScreenPolyline(const int*, int) override {}
+  int ClientWidth() const override { return 100; }
+  int ClientHeight() const override { return 100; }
+  bool Printing() const override { return false; }
+};
+
 TEST_F(WallJoinTest, PickingAndSnaps) {
   TEV_WALL_ENTITY* wall = Wall(0, 0, 4, 0, true);
   struct Case {
@@ -895,7 +912,9 @@ TEST_F(WallJoinTest, PickingAndSnaps) {
   };
   for (const Case& c : cases)
     EXPECT_NEAR(wall->DistanceTo({c.p.x, c.p.y}), c.distance, 1e-9) << c.p.x << ", " << c.p.y;
-  drawing_.SetPickTolerance(0.4);
+  PickingView view;
+  drawing_.SetView(&view);
+  view.State().pickAperture = 0.4;
   EXPECT_TRUE(wall->HitTest({2, 0.5}));
   EXPECT_FALSE(wall->HitTest({2, 0.6}));
 
@@ -908,8 +927,9 @@ TEST_F(WallJoinTest, PickingAndSnaps) {
   p = {9, 9};
   EXPECT_TRUE(wall->SnapMidpoint(&p, true));
   ExpectPoint(p.x, p.y, {2, 0}, "midpoint");
-  ASSERT_NE(drawing_.CapturedNode(), nullptr);
-  EXPECT_EQ(drawing_.CapturedNode()->x, 2);
+  ASSERT_NE(view.State().capturedNode, nullptr);
+  EXPECT_EQ(view.State().capturedNode->x, 2);
+  drawing_.SetView(nullptr);
 }
 
 }  // namespace

@@ -64,16 +64,16 @@ TEST_F(NodeTest, OnlyNodesThatCanMoveAreHighlighted) {
   EXPECT_EQ(walls->selected, 1);
   ASSERT_FALSE(view.polylines.empty());
   const RecordingView::Polyline& marker = view.polylines.back();
-  EXPECT_EQ(marker.pen, drawing_.SelectionColor());
+  EXPECT_EQ(marker.pen, view.State().selectionColor);
   EXPECT_EQ(marker.xy, (std::vector<int>{-2, -2, 2, -2, 2, 2, -2, 2, -2, -2})) << "doubled radius";
-  EXPECT_EQ(view.polylines.front().pen, drawing_.BackgroundColor()) << "the old marker erased first";
+  EXPECT_EQ(view.polylines.front().pen, view.State().backgroundColor) << "the old marker erased first";
 
   walls->Unhighlight();
   EXPECT_EQ(walls->selected, 0);
   EXPECT_EQ(view.polylines.back().pen, TevGS().DrawingAids().Int(Follow::NodeColor));
   EXPECT_EQ(view.polylines.back().xy.size(), 10u);
   EXPECT_EQ(view.polylines.back().xy[0], -1);
-  EXPECT_EQ(drawing_.SelectionColor(), 5) << "the erase puts the colours back";
+  EXPECT_EQ(view.State().selectionColor, 5) << "the erase puts the colours back";
 }
 
 TEST_F(NodeTest, MarkersAreDrawnOnlyWhereTheyCanBeSeen) {

@@ -39,6 +39,31 @@ void TevRecordingCanvas::DrawText(int x, int y, const std::string& text, const T
   texts_.push_back({x, y, text, font, color, align});
 }
 
+void TevRecordingCanvas::AddPenShape(PenKind kind, std::vector<TevPoint> points) {
+  penShapes_.push_back({kind, std::move(points), pen_, brush_, rop_});
+}
+
+void TevRecordingCanvas::Polyline(const TevPoint* points, int count) {
+  if (count > 0) AddPenShape(PenKind::Polyline, {points, points + count});
+}
+
+void TevRecordingCanvas::Polygon(const TevPoint* points, int count) {
+  if (count > 0) AddPenShape(PenKind::Polygon, {points, points + count});
+}
+
+void TevRecordingCanvas::Ellipse(const TevRect& rect) {
+  AddPenShape(PenKind::Ellipse, {{rect.left, rect.top}, {rect.right, rect.bottom}});
+}
+
+void TevRecordingCanvas::Rectangle(const TevRect& rect) {
+  AddPenShape(PenKind::Rectangle, {{rect.left, rect.top}, {rect.right, rect.bottom}});
+}
+
+void TevRecordingCanvas::PenLines(const TevPixelLine* lines, int count) {
+  for (int i = 0; i < count; ++i)
+    AddPenShape(PenKind::Line, {{lines[i].x1, lines[i].y1}, {lines[i].x2, lines[i].y2}});
+}
+
 void PrintTo(const TevRecordingCanvas::Call& call, std::ostream* out) {
   *out << (call.kind == TevRecordingCanvas::Kind::Image ? "image" : "stretched") << " at ("
        << call.x << ", " << call.y << ", " << call.w << ", " << call.h << ") of "

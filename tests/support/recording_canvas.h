@@ -1,8 +1,10 @@
 #pragma once
 // A canvas for headless tests: it draws nothing and records every call.
-// Pictures and shapes (fills, lines, clips) are kept in two logs, polygons
-// and texts in two more, each in the order drawn. Texts are measured by a
-// rule the test may set (by default half the font height per character).
+// Pictures and shapes (fills, lines, clips) are kept in two logs, filled
+// polygons and texts in two more, each in the order drawn; the pen and
+// brush shapes in a fifth, each with the pen, brush and raster operation
+// it was drawn in. Texts are measured by a rule the test may set (by
+// default half the font height per character).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -45,7 +47,7 @@ class TevRecordingCanvas final : public TevCanvas {
   void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
                 int align) override;
 
-  struct Polygon {
+  struct FilledPolygon {
     std::vector<TevPoint> points;
     TevColor color;
   };
@@ -59,25 +61,54 @@ class TevRecordingCanvas final : public TevCanvas {
   using Measure = std::function<int(const TevCanvasFont&, const std::string&)>;
   void SetMeasure(Measure measure) { measure_ = std::move(measure); }
 
+  enum class PenKind { Polyline, Polygon, Ellipse, Rectangle, Line };
+  struct PenShape {
+    PenKind kind;
+    // Polyline and Polygon: the points; Ellipse and Rectangle: the two
+    // corners (left, top), (right, bottom); Line: its two ends.
+    std::vector<TevPoint> points;
+    TevPen pen;
+    TevBrush brush;
+    int rop;
+  };
+  void SetRasterOp(int op) override { rop_ = op; }
+  int RasterOp() const override { return rop_; }
+  void SetPen(const TevPen& pen) override { pen_ = pen; }
+  void SetBrush(const TevBrush& brush) override { brush_ = brush; }
+  void Polyline(const TevPoint* points, int count) override;
+  void Polygon(const TevPoint* points, int count) override;
+  void Ellipse(const TevRect& rect) override;
+  void Rectangle(const TevRect& rect) override;
+  // Each line of the batch is kept as a shape of its own.
+  void PenLines(const TevPixelLine* lines, int count) override;
+
   const std::vector<Call>& Calls() const { return calls_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
-  const std::vector<Polygon>& Polygons() const { return polygons_; }
+  const std::vector<FilledPolygon>& Polygons() const { return polygons_; }
   const std::vector<Text>& Texts() const { return texts_; }
   // The fonts texts were measured in, in order.
   const std::vector<TevCanvasFont>& Measured() const { return measured_; }
+  const std::vector<PenShape>& PenShapes() const { return penShapes_; }
   void Clear() {
     calls_.clear();
     shapes_.clear();
     polygons_.clear();
     texts_.clear();
     measured_.clear();
+    penShapes_.clear();
   }
 
  private:
+  void AddPenShape(PenKind kind, std::vector<TevPoint> points);
+
   std::vector<Call> calls_;
   std::vector<Shape> shapes_;
-  std::vector<Polygon> polygons_;
+  std::vector<FilledPolygon> polygons_;
   std::vector<Text> texts_;
   std::vector<TevCanvasFont> measured_;
   Measure measure_;
+  std::vector<PenShape> penShapes_;
+  int rop_ = TEV_ROP_COPY;
+  TevPen pen_;
+  TevBrush brush_;
 };

@@ -9,6 +9,7 @@ TevScriptedUserInterface::TevScriptedUserInterface() : previous_(TevSetUI(this))
 TevScriptedUserInterface::~TevScriptedUserInterface() {
   TevSetUI(previous_);
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " expected message box(es) never shown";
+  EXPECT_TRUE(files_.empty()) << files_.size() << " expected file dialog(s) never shown";
   EXPECT_TRUE(dialogs_.empty()) << dialogs_.size() << " expected dialog(s) never run";
 }
 
@@ -47,6 +48,21 @@ std::unique_ptr<TevDialogWindow> TevScriptedUserInterface::CreateDialogWindow(
 }
 
 void TevScriptedUserInterface::ExpectBox(int answer) { answers_.push_back(answer); }
+
+void TevScriptedUserInterface::ExpectFile(const std::string& path) { files_.push_back(path); }
+
+bool TevScriptedUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
+  fileDialogs_.push_back(spec);
+  if (files_.empty()) {
+    ADD_FAILURE() << "unexpected file dialog: " << spec.title;
+    return false;
+  }
+  std::string answer = files_.front();
+  files_.pop_front();
+  if (answer.empty()) return false;
+  *path = answer;
+  return true;
+}
 
 int TevScriptedUserInterface::MessageBox(TevWindowHandle owner, const std::string& text,
                                          const std::string& caption, unsigned style) {

@@ -24,6 +24,10 @@ class TevScriptedUserInterface final : public TevUserInterface {
 
   // Queues the answer to the next box.
   void ExpectBox(int answer);
+  // Queues the answer to the next file dialog: a path, or empty to cancel.
+  void ExpectFile(const std::string& path);
+  bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
+  const std::vector<TevFileDialogSpec>& FileDialogs() const { return fileDialogs_; }
 
   // Queues the next modal dialog: it must come from that template; after
   // the handler initialised it, the script works it (sets controls, clicks
@@ -57,6 +61,8 @@ class TevScriptedUserInterface final : public TevUserInterface {
   TevUserInterface* previous_;
   TevWindowHandle mainWindow_ = nullptr;
   std::deque<int> answers_;
+  std::deque<std::string> files_;
+  std::vector<TevFileDialogSpec> fileDialogs_;
   std::vector<Box> boxes_;
   std::vector<unsigned> beeps_;
   std::deque<std::pair<int, DialogScript>> dialogs_;

@@ -1,0 +1,109 @@
+// Painting a story of 200,000 line entities into a 1600 x 1000 picture:
+// the whole drawing, and a view zoomed in to a tenth of it each way, beside
+// the floor: the same segments, already in pixels, drawn straight on the
+// canvas in one batch. The zoomed repaint visits only the entities near
+// the view, through the window's spatial index.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "annotation/line_entity.h"
+#include "core/dxf_document.h"
+#include "core/view_mapping.h"
+#include "model/drawing.h"
+#include "platform/qt/qt_canvas.h"
+#include "view/graph_window.h"
+
+namespace {
+
+constexpr int kLines = 200000;
+constexpr int kWidth = 1600, kHeight = 1000;
+constexpr double kSide = 1000;  // metres
+
+struct Story {
+  TevDrawing drawing;
+  std::unique_ptr<CTevGraphWindow> window;
+  TevOffscreenPicture picture{kWidth, kHeight};
+  std::vector<TevPixelLine> pixels;  // the lines as the full view shows them
+
+  Story() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(0, kSide), step(-5, 5);
+    for (int i = 0; i < kLines; ++i) {
+      auto* line = new TEV_LINE_ENTITY(&drawing);
+      double x = place(random), y = place(random);
+      line->SetPointXY(0, x, y);
+      line->SetPointXY(1, x + step(random), y + step(random));
+      line->color = 1;
+      line->AssignHandle();
+      line->ComputeExtents();
+      drawing.AddEntity(line);
+    }
+    DxfSetLimits(drawing.Document(), {0, 0}, {kSide, kSide});
+    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
+    window->Aids().gridOn = 0;
+    window->Aids().showNodes = 0;
+    window->Aids().contourShown = 0;
+    window->Aids().axisBorderShown = 0;
+    window->OnSize(kWidth, kHeight);
+    window->CreateView();
+    window->Paint(picture.Canvas());  // builds the index once
+    for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+      auto* line = static_cast<TEV_LINE_ENTITY*>(n->item);
+      double x1, y1, x2, y2;
+      window->WorldToScreen(line->X[0], line->Y[0], &x1, &y1);
+      window->WorldToScreen(line->X[1], line->Y[1], &x2, &y2);
+      pixels.push_back({int(x1), int(y1), int(x2), int(y2)});
+    }
+  }
+};
+
+Story& TheStory() {
+  static Story story;
+  return story;
+}
+
+void BM_PaintFloor(benchmark::State& state) {
+  Story& s = TheStory();
+  TevCanvas& canvas = s.picture.Canvas();
+  for (auto _ : state) {
+    canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
+    canvas.SetRasterOp(TEV_ROP_COPY);
+    canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
+    canvas.PenLines(s.pixels.data(), static_cast<int>(s.pixels.size()));
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+void BM_PaintFullExtents(benchmark::State& state) {
+  Story& s = TheStory();
+  while (s.window->ZoomPrevious()) {
+  }
+  for (auto _ : state) s.window->Paint(s.picture.Canvas());
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+void BM_PaintZoomedToATenth(benchmark::State& state) {
+  Story& s = TheStory();
+  while (s.window->ZoomPrevious()) {
+  }
+  s.window->ZoomWindow(450, 450, 550, 550);
+  for (auto _ : state) s.window->Paint(s.picture.Canvas());
+  while (s.window->ZoomPrevious()) {
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PaintFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFullExtents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintZoomedToATenth)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

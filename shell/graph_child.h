@@ -1,0 +1,53 @@
+#pragma once
+// A drawing window shown in the frame: the child window of the frame's
+// child area whose client area is the drawing window's surface. It passes
+// the frame's commands to the drawing window, makes it the frame's active
+// drawing window when activated, and asks before a modified drawing
+// closes.
+#include <functional>
+
+#include "shell/mdi_child.h"
+
+class CTevGraphWindow;
+
+enum : int {
+  TEV_STR_PROJECT_FILTER = 21460,      // "Proje Dosyaları (*.prj)|*.prj|"
+  TEV_STR_SAVE_PROJECT_TITLE = 21500,  // "Proje Kaydet"
+};
+
+class CTevGraphChild final : public CTevMDIChild {
+ public:
+  // closed: runs once the user closed the window (the window and this
+  // child may go in it).
+  CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed);
+  ~CTevGraphChild() override;
+
+  // Makes the frame window with the drawing surface and shows it; false
+  // when the frame window could not be made.
+  bool Show(bool maximised);
+  CTevGraphWindow& GraphWindow() const { return window_; }
+  // The window goes without being asked (its story closes): the surface
+  // is let go first.
+  void Release();
+  // True while the user's close of the window runs.
+  bool Closing() const { return closing_; }
+
+  void OnActivateView() override;
+  bool OnCommand(int command) override;
+  bool CommandState(int command, TevCommandState* state) override;
+  bool OnClose() override;
+
+ protected:
+  // The close question of a modified drawing: Yes saves, No closes as it
+  // is, Cancel keeps the window open.
+  bool CanClose() override;
+
+ private:
+  bool SaveProjectOfStory();
+
+  CTevGraphWindow& window_;
+  std::function<void()> closed_;
+  bool counted_ = false;
+  bool closing_ = false;
+  bool released_ = false;
+};

@@ -1,0 +1,210 @@
+// The story and general-drawing file: a round trip byte for byte, the
+// field order where it matters, and files that must be refused whole,
+// leaving the window as it was, with a message that says why.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+
+#include "core/dxf_document.h"
+#include "core/list.h"
+#include "core/messages.h"
+#include "core/view_mapping.h"
+#include "model/binary_file.h"
+#include "model/entity.h"
+#include "model/layer_table.h"
+#include "platform/user_interface.h"
+#include "tests/view/view_test_support.h"
+#include "view/drawing_file.h"
+
+namespace {
+
+std::string Int(int32_t v) {
+  auto u = static_cast<uint32_t>(v);
+  return std::string{char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
+}
+
+class DrawingFileTest : public ViewTest {
+ protected:
+  // A drawing with something in every part of the file.
+  void Fill(CTevGraphWindow& w) {
+    AddLine(1, 2, 3, 4);
+    AddLine(3, 4, 8, -1);
+    TevDrawingAids& a = w.Aids();
+    a.gridOn = 1;
+    a.gridX = 0.25;
+    a.gridY = 0.5;
+    a.pickAperture = 7;
+    a.axisLetters = "BC";
+    a.axisSuffix = "'";
+    a.nextAxisNumber = 12;
+    a.lastAxisLine = {{1, 2}, {3, 4}};
+    a.selectionColor = 33;
+    drawing_.Contour() = {{0, 0}, {12, 0}, {12, 9}, {5, 14}, {0, 9}};
+    drawing_.BorderMargins().top = 2.5;
+    drawing_.SetNamingCounter(TEV_NAME_BEAM, 17);
+    drawing_.Layers().SetOn(4, false);
+    DxfSetLimits(drawing_.Document(), {-4, -5}, {26, 21});
+  }
+
+  std::string Save(CTevGraphWindow& w, const std::string& name) {
+    std::string path = folder_ / name;
+    EXPECT_TRUE(w.SaveDrawingFile(path, true));
+    return TevTempFolder::Read(path);
+  }
+
+  // Loads bytes into a fresh story window of a drawing of its own.
+  bool Load(const std::string& bytes, TevDrawing& into, CTevGraphWindow** made = nullptr) {
+    std::string path = folder_.Write("in.001", bytes);
+    window2_ = std::make_unique<CTevGraphWindow>(into, nullptr);
+    if (made) *made = window2_.get();
+    return window2_->LoadDrawingFile(path);
+  }
+
+  // A drawing that lives as long as the test's windows.
+  TevDrawing& Fresh() { return *drawings_.emplace_back(std::make_unique<TevDrawing>()); }
+
+  std::vector<std::unique_ptr<TevDrawing>> drawings_;  // before the window, which goes first
+  std::unique_ptr<CTevGraphWindow> window2_;
+};
+
+}  // namespace
+
+TEST_F(DrawingFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  std::string first = Save(w, "a.000");
+  ASSERT_GT(first.size(), 200u);
+  EXPECT_EQ(first.compare(0, 32, "TEV KARDEVON PLESTRAM STORY FILE"), 0);
+
+  TevDrawing& copy = Fresh();
+  CTevGraphWindow* loaded = nullptr;
+  ASSERT_TRUE(Load(first, copy, &loaded));
+  EXPECT_EQ(ListCount(copy.Entities()), 2);
+  EXPECT_EQ(ListCount(copy.Nodes()), 3);
+  EXPECT_EQ(loaded->Aids().axisLetters, "BC");
+  EXPECT_EQ(loaded->Aids().pickAperture, 7);
+  EXPECT_EQ(loaded->State().selectionColor, 33) << "the window shows what it read";
+  EXPECT_EQ(copy.NamingCounter(TEV_NAME_BEAM), 17);
+  EXPECT_FALSE(copy.Layers().IsOn(4));
+  EXPECT_EQ(copy.Contour().size(), 5u);
+  EXPECT_EQ(loaded->Transform().ZoomStack()[0].x2, 26) << "the view starts at the limits read";
+  std::string second = Save(*loaded, "b.000");
+  EXPECT_EQ(second, first);
+}
+
+TEST_F(DrawingFileTest, TheSecondGridAndNodeBytesAreTheOnesKept) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  w.Aids().showNodes = 0;
+  std::string bytes = Save(w, "a.000");
+  size_t front = TevFileHeader(TEV_KIND_STORY).size() + 1 + 4 + 4 + 48 + 32;
+  bytes[front] = 0;      // field 7: grid on (17 holds 1)
+  bytes[front + 3] = 1;  // field 10: show nodes (20 holds 0)
+  TevDrawing& copy = Fresh();
+  CTevGraphWindow* loaded = nullptr;
+  ASSERT_TRUE(Load(bytes, copy, &loaded));
+  EXPECT_EQ(loaded->Aids().gridOn, 1);
+  EXPECT_EQ(loaded->Aids().showNodes, 0);
+}
+
+TEST_F(DrawingFileTest, EveryCutShortFileIsRefusedWhole) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  std::string bytes = Save(w, "a.000");
+  TevDrawing& copy = Fresh();
+  size_t header = TevFileHeader(TEV_KIND_STORY).size() + 1;
+  for (size_t length = header; length < bytes.size(); length += 7) {
+    ui_.ExpectBox(TEV_IDOK);
+    CTevGraphWindow* loaded = nullptr;
+    EXPECT_FALSE(Load(bytes.substr(0, length), copy, &loaded)) << length;
+    EXPECT_EQ(ListCount(copy.Entities()), 0) << length;
+    EXPECT_EQ(ListCount(copy.Nodes()), 0) << length;
+    EXPECT_EQ(copy.Contour().size(), 4u) << "nothing half read, " << length;
+    EXPECT_EQ(loaded->Aids().pickAperture, TevDefaultDrawingAids().pickAperture) << length;
+  }
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_DAMAGED, (folder_ / "in.001").c_str());
+  EXPECT_EQ(ui_.Boxes().back().text, text);
+}
+
+TEST_F(DrawingFileTest, CountsBeyondTheirLimitsAreRefused) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  std::string good = Save(w, "a.000");
+  size_t front = TevFileHeader(TEV_KIND_STORY).size() + 1;
+  size_t contourCount = front + 88 + 4 + 4 + 2;  // after the flags, extents, limits, bytes and aperture
+  // The layer count follows the axis line; find it by its value.
+  std::string layers = Int(drawing_.Layers().Count());
+  size_t layerCount = good.find(layers + std::string(1, '\0'), contourCount + 4 + 5 * 16);
+  ASSERT_NE(layerCount, std::string::npos);
+  struct Case { const char* what; size_t at; std::string value; };
+  for (const Case& c : {Case{"contour beyond the file", contourCount, Int(1 << 30)},
+                        Case{"negative contour", contourCount, Int(-1)},
+                        Case{"66 layers", layerCount, Int(TEV_LAYER_CAPACITY + 1)},
+                        Case{"no layers", layerCount, Int(0)}}) {
+    std::string bad = good;
+    bad.replace(c.at, 4, c.value);
+    ui_.ExpectBox(TEV_IDOK);
+    TevDrawing& copy = Fresh();
+    EXPECT_FALSE(Load(bad, copy)) << c.what;
+    EXPECT_EQ(ListCount(copy.Entities()), 0) << c.what;
+  }
+}
+
+TEST_F(DrawingFileTest, AxisNamesLongerThanTheirFieldsAreRefused) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  w.Aids().axisLetters = "ABCDEFGHIJKLMNOPQRS";  // 19: the most a field holds
+  std::string good = Save(w, "a.000");
+  TevDrawing& fits = Fresh();
+  ASSERT_TRUE(Load(good, fits));
+  // Make the stored letters 20 characters long.
+  std::string stored = std::string(1, '\0') + Int(20) + "ABCDEFGHIJKLMNOPQRS";
+  size_t at = good.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  std::string bad = good;
+  bad.replace(at, stored.size(), std::string(1, '\0') + Int(21) + "ABCDEFGHIJKLMNOPQRST");
+  ui_.ExpectBox(TEV_IDOK);
+  TevDrawing& copy = Fresh();
+  EXPECT_FALSE(Load(bad, copy));
+}
+
+TEST_F(DrawingFileTest, AFileOfTheOtherKindIsRefusedAsUnreadable) {
+  CTevGraphWindow general;
+  general.Drawing().Contour().clear();
+  std::string path = folder_ / "a.gcm";
+  ASSERT_TRUE(general.SaveDrawingFile(path, true));
+  ui_.ExpectBox(TEV_IDOK);
+  TevDrawing& copy = Fresh();
+  EXPECT_FALSE(Load(TevTempFolder::Read(path), copy));
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_UNREADABLE, (folder_ / "in.001").c_str());
+  EXPECT_EQ(ui_.Boxes().back().text, text);
+}
+
+TEST_F(DrawingFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  ui_.ExpectBox(TEV_IDOK);
+  EXPECT_FALSE(w.SaveDrawingFile(folder_ / "missing/a.000", true));
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_NOT_WRITTEN, (folder_ / "missing/a.000").c_str());
+  EXPECT_EQ(ui_.Boxes().back().text, text);
+
+  std::string taken = folder_ / "taken.000";
+  std::filesystem::create_directory(taken);
+  EXPECT_FALSE(w.SaveDrawingFile(taken, false)) << "silent when asked: the story reports it";
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+TEST_F(DrawingFileTest, AGeneralDrawingKeepsItsTitle) {
+  CTevGraphWindow general;
+  std::string path = folder_ / "sheet.gcm";
+  ASSERT_TRUE(TevWriteDrawingFile(path, TEV_DRAWING_FILE_GENERAL, general.Drawing(), general.Aids(),
+                                  "Temel Detayı", true));
+  CTevGraphWindow reader;
+  ASSERT_TRUE(reader.LoadDrawingFile(path));
+  EXPECT_EQ(reader.DrawingTitle(), "Temel Detayı");
+  EXPECT_EQ(reader.Title(), "Temel Detayı [" + path + "]");
+}

@@ -1,0 +1,186 @@
+// What lies under the cursor and what is selected: the three pickers with
+// their priorities and ties, hidden entities, node picks, select all and
+// none, the snap switches and the grid snap.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/dxf_document.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/layer_table.h"
+#include "model/node.h"
+#include "tests/view/view_test_support.h"
+
+namespace {
+
+// An entity of any kind, a box around a point, at a given distance from
+// every point asked about.
+class Probe final : public TEV_ENTITY {
+ public:
+  Probe(TevDrawing* drawing, int code, double x, double y, double distance)
+      : TEV_ENTITY(drawing, 1), distance_(distance) {
+    InitType(code);
+    SetPointXY(0, x, y);
+    box = {x - 1, y - 1, x + 1, y + 1};
+    notAllowedWorkingMode = TEV_MODE_BOTH;
+  }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+  double DistanceTo(const GeoPoint2&) override { return distance_; }
+
+ private:
+  double distance_;
+};
+
+class PickingTest : public ViewTest {
+ protected:
+  PickingTest() { Window().State().pickAperture = 0.5; }
+
+  Probe* Add(int code, double distance, double x = 10, double y = 10) {
+    auto* probe = new Probe(&drawing_, code, x, y, distance);
+    probe->AssignHandle();
+    drawing_.AddEntity(probe);
+    return probe;
+  }
+};
+
+}  // namespace
+
+TEST_F(PickingTest, AHigherPriorityWithinTheApertureWinsOverANearerEntity) {
+  Probe* slab = Add(TEV_TYPE_SLAB, 0.1);
+  Probe* wall = Add(TEV_TYPE_WALL, 0.4);
+  CTevGraphWindow& w = Window();
+  EXPECT_EQ(w.PickEntityAt({10, 10}), wall);
+  std::vector<int> both{TEV_TYPE_SLAB, TEV_TYPE_WALL};
+  EXPECT_EQ(w.PickEntityOfTypes({10, 10}, both), slab) << "the nearer one stays";
+  Add(TEV_TYPE_WALL, 0.6);  // beyond the aperture
+  EXPECT_EQ(w.PickEntityAt({10, 10}), wall);
+}
+
+TEST_F(PickingTest, PickingByTypesTakesAHigherPriorityOnlyWhenItIsNotFarther) {
+  struct Case { double slab, wall; bool wallFirst; int expected; };
+  for (Case c : {Case{0.1, 0.4, false, TEV_TYPE_SLAB}, Case{0.3, 0.3, false, TEV_TYPE_WALL},
+                 Case{0.2, 0.2, true, TEV_TYPE_WALL}, Case{0.4, 0.1, true, TEV_TYPE_WALL}}) {
+    drawing_.Clear();
+    if (c.wallFirst) Add(TEV_TYPE_WALL, c.wall);
+    Add(TEV_TYPE_SLAB, c.slab);
+    if (!c.wallFirst) Add(TEV_TYPE_WALL, c.wall);
+    TEV_ENTITY* picked = Window().PickEntityOfTypes({10, 10}, {TEV_TYPE_SLAB, TEV_TYPE_WALL});
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->typeCode, c.expected) << c.slab << " " << c.wall << " " << c.wallFirst;
+  }
+  EXPECT_EQ(Window().PickEntityOfTypes({10, 10}, {TEV_TYPE_COLUMN}), nullptr);
+}
+
+TEST_F(PickingTest, PrioritiesFollowTheKinds) {
+  struct Case { int code; int beats; };
+  // Each kind wins over the other at the same distance, whichever comes last.
+  for (Case c : {Case{TEV_TYPE_COLUMN, TEV_TYPE_WALL}, Case{TEV_TYPE_WALL, TEV_TYPE_LINE},
+                 Case{TEV_TYPE_LINE, TEV_TYPE_AXIS}, Case{TEV_TYPE_AXIS, TEV_TYPE_SLAB},
+                 Case{TEV_TYPE_SLAB, TEV_TYPE_LABEL}, Case{TEV_TYPE_DIO, TEV_TYPE_ROOM_LABEL},
+                 Case{TEV_TYPE_LOAD, TEV_TYPE_RAFT_EDGE}}) {
+    drawing_.Clear();
+    Probe* winner = Add(c.code, 0.3);
+    Add(c.beats, 0.3);
+    EXPECT_EQ(Window().PickEntityAt({10, 10}), winner) << c.code << " over " << c.beats;
+  }
+  drawing_.Clear();
+  Add(TEV_TYPE_LINE, 0.3);
+  Probe* later = Add(TEV_TYPE_TEXT, 0.3);
+  EXPECT_EQ(Window().PickEntityAt({10, 10}), later) << "a tie goes to the later entity";
+}
+
+TEST_F(PickingTest, HiddenEntitiesAreNeverPickedSelectedOrDeselected) {
+  Probe* offLayer = Add(TEV_TYPE_COLUMN, 0.1);
+  offLayer->layer = 5;
+  Probe* otherMode = Add(TEV_TYPE_COLUMN, 0.1);
+  otherMode->notAllowedWorkingMode = drawing_.WorkingMode();
+  Probe* shown = Add(TEV_TYPE_LINE, 0.3);
+  drawing_.Layers().SetOn(5, false);
+  CTevGraphWindow& w = Window();
+  EXPECT_EQ(w.PickEntityAt({10, 10}), shown);
+  w.OnSelectAll();
+  EXPECT_TRUE(shown->Selected());
+  EXPECT_FALSE(offLayer->Selected());
+  EXPECT_FALSE(otherMode->Selected());
+  EXPECT_EQ(w.SelectedEntities(), std::vector<TEV_ENTITY*>{shown});
+
+  offLayer->SetStateFlags(TEV_STATE_SELECTED, true);  // selected while its layer was on
+  w.OnSelectNone();
+  EXPECT_FALSE(shown->Selected());
+  EXPECT_TRUE(offLayer->Selected()) << "select none leaves what cannot be seen";
+  EXPECT_EQ(w.RebuildSelectionLists(), 1);
+}
+
+TEST_F(PickingTest, ThePointMustLieInsideTheWidenedBox) {
+  Add(TEV_TYPE_LINE, 0.0);  // box 9..11
+  CTevGraphWindow& w = Window();
+  EXPECT_NE(w.PickEntityAt({11.4, 10}), nullptr);
+  EXPECT_EQ(w.PickEntityAt({11.5, 10}), nullptr) << "on the widened edge is outside";
+  EXPECT_EQ(w.PickEntityAt({20, 20}), nullptr);
+}
+
+TEST_F(PickingTest, NodesArePickedOnlyWhereSomethingCanMove) {
+  AddLine(10, 10, 20, 10);
+  AddLine(10.3, 10, 10.3, 20);
+  CTevGraphWindow& w = Window();
+  TEV_NODE* picked = w.PickNodeAt({10.2, 10});
+  ASSERT_NE(picked, nullptr);
+  EXPECT_DOUBLE_EQ(picked->x, 10.3) << "the nearest";
+  EXPECT_EQ(w.PickNodeAt({15, 10}), nullptr);
+  drawing_.FindOrAddNode(30, 30);  // nothing attached
+  EXPECT_EQ(w.PickNodeAt({30, 30}), nullptr);
+}
+
+TEST_F(PickingTest, AtMostOneObjectSnapIsOn) {
+  CTevGraphWindow& w = Window();
+  w.OnCommand(TEV_CMD_SNAP_NEAREST);
+  EXPECT_TRUE(w.SnapOn(TEV_SNAP_NEAREST));
+  EXPECT_EQ(prompts_.back(), "En yakın nokta aktif.");
+  w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
+  EXPECT_TRUE(w.SnapOn(TEV_SNAP_MIDPOINT));
+  EXPECT_FALSE(w.SnapOn(TEV_SNAP_NEAREST));
+  EXPECT_EQ(prompts_.back(), "Orta nokta aktif.");
+  w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
+  for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_FALSE(w.SnapOn(snap)) << snap;
+  EXPECT_EQ(prompts_.back(), "Orta nokta aktif değil.");
+  struct Case { int command; int snap; const char* on; };
+  for (Case c : {Case{TEV_CMD_SNAP_INTERSECTION, TEV_SNAP_INTERSECTION, "Kesişim aktif."},
+                 Case{TEV_CMD_SNAP_ENDPOINT, TEV_SNAP_ENDPOINT, "Uç nokta aktif."}}) {
+    EXPECT_TRUE(w.OnCommand(c.command));
+    EXPECT_TRUE(w.SnapOn(c.snap));
+    EXPECT_EQ(prompts_.back(), c.on);
+    bool checked = false;
+    EXPECT_TRUE(w.CommandState(c.command, &checked));
+    EXPECT_TRUE(checked);
+  }
+  EXPECT_FALSE(w.OnCommand(1000)) << "not the window's";
+}
+
+TEST_F(PickingTest, TheGridSnapTakesTheNearerLineAndTheHigherOnATie) {
+  CTevGraphWindow& w = Window();
+  w.Aids().gridX = 2;
+  w.Aids().gridY = 0.5;
+  struct Case { GeoPoint2 in, out; };
+  drawing_.Document()->header->snapMode = 0;
+  GeoPoint2 p{3.3, 1.1};
+  w.SnapToGrid(&p);
+  EXPECT_EQ(p.x, 3.3) << "only with lock to grid on";
+  drawing_.Document()->header->snapMode = 1;
+  for (Case c : {Case{{3.0, 1.25}, {4.0, 1.5}}, Case{{2.9, 1.2}, {2.0, 1.0}}, Case{{-3.0, -0.75}, {-2.0, -0.5}},
+                 Case{{4.0, 2.0}, {4.0, 2.0}}}) {
+    GeoPoint2 q = c.in;
+    w.SnapToGrid(&q);
+    EXPECT_NEAR(q.x, c.out.x, 1e-12) << c.in.x;
+    EXPECT_NEAR(q.y, c.out.y, 1e-12) << c.in.y;
+  }
+}
+
+TEST_F(PickingTest, LayersAreFoundByNameOrLayerZero) {
+  CTevGraphWindow& w = Window();
+  TevLayer* fifth = drawing_.Layers().At(5);
+  ASSERT_NE(fifth, nullptr);
+  TevLayerSetName(*fifth, "BEŞİNCİ");
+  EXPECT_EQ(w.FindLayerByName("BEŞİNCİ"), 5);
+  EXPECT_EQ(w.FindLayerByName("YOK BÖYLE KATMAN"), 0);
+}

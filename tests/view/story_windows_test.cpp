@@ -1,0 +1,95 @@
+// Story windows made and dropped with their stories, and the story files
+// they read and write: a project saved with open stories reopens to the
+// same bytes; a damaged story file keeps its story closed.
+#include <gtest/gtest.h>
+
+#include "core/list.h"
+#include "model/binary_file.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "tests/view/view_test_support.h"
+#include "view/story_windows.h"
+
+namespace {
+
+class StoryWindowsTest : public ViewTest {
+ protected:
+  // A project of two stories, both open, with lines in each.
+  void Fill(TevProject& project) {
+    project.InsertStory(0)->SetName("1. KAT");
+    for (int i = 0; i < project.StoryCount(); ++i) {
+      TevStory& story = *project.GetStory(i);
+      ASSERT_TRUE(story.OpenWindow(false, false));
+      AddLine(*story.Drawing(), i, 0, 10 + i, 5);
+      AddLine(*story.Drawing(), 10 + i, 5, 3, 8);
+    }
+  }
+
+  TevStoryWindows windows_;
+};
+
+}  // namespace
+
+TEST_F(StoryWindowsTest, EveryOpenStoryHasAWindowUntilItCloses) {
+  TevProject project("Ev");
+  TevStory& ground = *project.GetStory(0);
+  EXPECT_EQ(windows_.WindowOf(ground), nullptr);
+  ASSERT_TRUE(ground.OpenWindow(false, false));
+  CTevGraphWindow* window = windows_.WindowOf(ground);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Hidden());
+  EXPECT_TRUE(window->IsStoryWindow());
+  EXPECT_EQ(window->Title(), ground.Name());
+  EXPECT_EQ(&window->Drawing(), ground.Drawing());
+  EXPECT_EQ(window->Transform().ZoomStack()[0].x1, -4) << "a new story's limits";
+  EXPECT_EQ(window->Transform().ZoomStack()[0].y2, 21);
+  ground.CloseWindow();
+  EXPECT_EQ(windows_.Count(), 0);
+}
+
+TEST_F(StoryWindowsTest, AProjectSavedWithOpenStoriesReopensByteIdentical) {
+  std::string path = folder_ / "ev.prj";
+  std::vector<std::string> files;
+  std::vector<std::string> first;
+  {
+    TevProject project("Ev");
+    Fill(project);
+    ASSERT_TRUE(project.Save(path, true));
+    for (int i = 0; i < project.StoryCount(); ++i) files.push_back(project.GetStory(i)->FileName());
+  }
+  first.push_back(TevTempFolder::Read(path));
+  for (const std::string& file : files) first.push_back(TevTempFolder::Read(file));
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_FALSE(first[1].empty());
+
+  TevProject reopened("");
+  ASSERT_TRUE(reopened.Load(path));
+  for (int i = 0; i < reopened.StoryCount(); ++i) {
+    TevStory& story = *reopened.GetStory(i);
+    ASSERT_TRUE(story.OpenWindow(false, false)) << story.FileName();
+    EXPECT_EQ(ListCount(story.Drawing()->Entities()), 2);
+  }
+  ASSERT_TRUE(reopened.Save(path, true));
+  EXPECT_EQ(TevTempFolder::Read(path), first[0]);
+  for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(TevTempFolder::Read(files[i]), first[i + 1]) << files[i];
+}
+
+TEST_F(StoryWindowsTest, ADamagedStoryFileKeepsTheStoryClosed) {
+  std::string path = folder_ / "ev.prj";
+  std::string storyFile;
+  {
+    TevProject project("Ev");
+    Fill(project);
+    ASSERT_TRUE(project.Save(path, true));
+    storyFile = project.GetStory(1)->FileName();
+  }
+  std::string bytes = TevTempFolder::Read(storyFile);
+  folder_.Write(std::filesystem::path(storyFile).filename().string(), bytes.substr(0, bytes.size() - 9));
+  TevProject reopened("");
+  ASSERT_TRUE(reopened.Load(path));
+  ui_.ExpectBox(TEV_IDOK);
+  EXPECT_FALSE(reopened.GetStory(1)->OpenWindow(false, false));
+  EXPECT_FALSE(reopened.GetStory(1)->IsOpen());
+  EXPECT_EQ(windows_.Count(), 0) << "no window left behind";
+  EXPECT_TRUE(reopened.GetStory(0)->OpenWindow(false, false)) << "the other story opens";
+}

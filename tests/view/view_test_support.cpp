@@ -1,0 +1,46 @@
+#include "tests/view/view_test_support.h"
+
+#include "core/dxf_document.h"
+#include "core/view_mapping.h"
+
+ViewTest::ViewTest() {
+  std::string error;
+  EXPECT_TRUE(TevLoadProgramResources(&error)) << error;
+  TevRegisterLineEntity();
+  general_ = TevGS();
+  previousSink_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
+}
+
+ViewTest::~ViewTest() {
+  window_.reset();
+  TevSetPromptSink(previousSink_);
+  TevGS() = general_;
+}
+
+CTevGraphWindow& ViewTest::Window() {
+  if (!window_) {
+    DxfSetLimits(drawing_.Document(), {0, 0}, {100, 50});
+    window_ = std::make_unique<CTevGraphWindow>(drawing_, nullptr);
+    window_->OnSize(100, 50);
+    window_->CreateView();
+  }
+  return *window_;
+}
+
+TEV_LINE_ENTITY* ViewTest::AddLine(double x0, double y0, double x1, double y1) {
+  return AddLine(drawing_, x0, y0, x1, y1);
+}
+
+TEV_LINE_ENTITY* ViewTest::AddLine(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
+  auto* line = new TEV_LINE_ENTITY(&drawing);
+  line->SetPointXY(0, x0, y0);
+  line->SetPointXY(1, x1, y1);
+  line->color = kLineColor;
+  line->AssignHandle();
+  line->AttachPointToNode(0);
+  line->AttachPointToNode(1);
+  drawing.AddEntity(line);
+  line->RelinkNodes();
+  line->ComputeExtents();
+  return line;
+}

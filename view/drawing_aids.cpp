@@ -1,0 +1,28 @@
+#include "view/drawing_aids.h"
+
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+
+TevDrawingAids TevDefaultDrawingAids() {
+  using F = TevDrawingAidsSettings;
+  TevByteView s = TevGS().DrawingAids();
+  TevDrawingAids a;
+  a.gridOn = s.Byte(F::GridOn);
+  a.gridX = s.Double(F::GridX);
+  a.gridY = s.Double(F::GridY);
+  a.contourShown = s.Byte(F::ContoursShown);
+  a.axisBorderShown = s.Byte(F::AxisBorderShown);
+  a.showNodes = s.Byte(F::NodesShown);
+  a.nodeRadius = s.Int(F::NodeRadius);
+  a.nodeColor = s.Int(F::NodeColor);
+  a.lockToNodes = s.Byte(F::LockToNodes);
+  a.nodeJumpFactor = s.Double(F::NodeSkipFactor);
+  a.drawColumnAxes = s.Byte(F::ColumnAxes);
+  a.columnAxisColor = s.Int(F::ColumnAxisColor);
+  a.backgroundColor = s.Int(F::Background);
+  a.selectionColor = s.Int(F::SelectionColor);
+  a.gridColor = s.Int(F::GridColor);
+  a.borderColor = s.Int(F::AxisBorderColor);
+  a.pickAperture = s.Int(F::PickDistance);
+  return a;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What a drawing window keeps beside its drawing and stores in the drawing
+// file: the grid, the capture switches, the pick aperture, the node
+// markers, the colours and the axis naming state. Bytes stay bytes, so a
+// file read and written again is the same file.
+#include <cstdint>
+#include <string>
+
+#include "core/geometry2d.h"
+
+constexpr size_t TEV_AXIS_NAME_CHARS = 19;  // the axis letters and suffix fields hold 20 bytes
+
+struct TevDrawingAids {
+  uint8_t gridOn = 0;
+  double gridX = 1.0, gridY = 1.0;  // metres
+  uint8_t lockToNodes = 0;
+  uint8_t advancedCapture = 0;
+  uint8_t showNodes = 0;
+  int32_t pickAperture = 4;  // pixels
+  uint8_t axisBorderShown = 0;
+  uint8_t contourShown = 0;
+  int32_t nodeRadius = 1;  // pixels
+  int32_t nodeColor = 1;
+  double nodeJumpFactor = 1.0;
+  uint8_t fastCopyTarget = 1;
+  uint8_t drawColumnAxes = 0;
+  int32_t columnAxisColor = 1;
+  int32_t backgroundColor = 0, selectionColor = 5, gridColor = 8, borderColor = 1;
+  int32_t nextAxisNumber = 1;
+  std::string axisLetters = "A";
+  std::string axisSuffix;
+  uint8_t axesLettered = 1, appendSuffix = 0;
+  double axisSpacing = 1.0;
+  GeoSegment2 lastAxisLine{{0, 0}, {10, 0}};
+};
+
+// The values a new window starts with: the general settings' drawing aids
+// and preferences.
+TevDrawingAids TevDefaultDrawingAids();

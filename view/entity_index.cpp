@@ -1,0 +1,163 @@
+#include "view/entity_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/list.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+
+namespace {
+
+// Boxes that span more cells than this go to the list checked every time.
+constexpr double kMaxCellsPerEntity = 64;
+// Boxes beyond this are unmeasured or unbounded (TEV_FAR_AWAY).
+constexpr double kFar = 1e100;
+
+bool Measured(const GeoBox& b) {
+  return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2) &&
+         b.x1 <= b.x2 && b.y1 <= b.y2 && std::fabs(b.x1) < kFar && std::fabs(b.x2) < kFar &&
+         std::fabs(b.y1) < kFar && std::fabs(b.y2) < kFar;
+}
+
+}  // namespace
+
+void TevEntityIndex::CellRange(double lo, double hi, double origin, double size, int count,
+                               int* first, int* last) const {
+  double a = std::floor((lo - origin) / size), b = std::floor((hi - origin) / size);
+  *first = static_cast<int>(std::clamp(a, 0.0, count - 1.0));
+  *last = static_cast<int>(std::clamp(b, 0.0, count - 1.0));
+}
+
+void TevEntityIndex::Build(const TevDrawing& drawing) {
+  entities_.clear();
+  wide_.clear();
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next)
+    entities_.push_back(static_cast<TEV_ENTITY*>(n->item));
+
+  bool any = false;
+  for (TEV_ENTITY* e : entities_) {
+    if (!Measured(e->box)) continue;
+    if (!any) bounds_ = e->box, any = true;
+    bounds_.x1 = std::min(bounds_.x1, e->box.x1);
+    bounds_.y1 = std::min(bounds_.y1, e->box.y1);
+    bounds_.x2 = std::max(bounds_.x2, e->box.x2);
+    bounds_.y2 = std::max(bounds_.y2, e->box.y2);
+  }
+  // About two entities a cell, the cells as square as the bounds allow.
+  double width = any ? std::max(bounds_.x2 - bounds_.x1, 1e-9) : 1;
+  double height = any ? std::max(bounds_.y2 - bounds_.y1, 1e-9) : 1;
+  double cells = std::clamp(entities_.size() / 2.0, 1.0, double(1 << 20));
+  double side = std::sqrt(width * height / cells);
+  columns_ = static_cast<int>(std::clamp(std::ceil(width / side), 1.0, 4096.0));
+  rows_ = static_cast<int>(std::clamp(std::ceil(height / side), 1.0, 4096.0));
+  cellWidth_ = width / columns_;
+  cellHeight_ = height / rows_;
+
+  // Two passes: count per cell, then place (compressed rows).
+  size_t cellCount = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+  cellStart_.assign(cellCount + 1, 0);
+  auto forCells = [&](const GeoBox& b, auto&& visit) {
+    int c1, c2, r1, r2;
+    CellRange(b.x1, b.x2, bounds_.x1, cellWidth_, columns_, &c1, &c2);
+    CellRange(b.y1, b.y2, bounds_.y1, cellHeight_, rows_, &r1, &r2);
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) visit(static_cast<size_t>(r) * columns_ + c);
+  };
+  auto inGrid = [&](const GeoBox& b) {
+    if (!Measured(b)) return false;
+    double spanned = (std::floor((b.x2 - b.x1) / cellWidth_) + 1) *
+                     (std::floor((b.y2 - b.y1) / cellHeight_) + 1);
+    return spanned <= kMaxCellsPerEntity;
+  };
+  gridded_.assign(entities_.size(), 0);
+  boxes_.clear();
+  for (TEV_ENTITY* e : entities_) boxes_.push_back(e->box);
+  for (uint32_t i = 0; i < entities_.size(); ++i) {
+    if (inGrid(entities_[i]->box)) {
+      gridded_[i] = 1;
+      forCells(entities_[i]->box, [&](size_t cell) { ++cellStart_[cell + 1]; });
+    } else {
+      wide_.push_back(i);
+    }
+  }
+  for (size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
+  cellItems_.assign(cellStart_[cellCount], Item{});
+  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (uint32_t i = 0; i < entities_.size(); ++i) {
+    if (!gridded_[i]) continue;
+    const GeoBox& b = entities_[i]->box;
+    int c1, c2, r1, r2;
+    CellRange(b.x1, b.x2, bounds_.x1, cellWidth_, columns_, &c1, &c2);
+    CellRange(b.y1, b.y2, bounds_.y1, cellHeight_, rows_, &r1, &r2);
+    Item item{i, static_cast<uint16_t>(c1), static_cast<uint16_t>(r1), b};
+    forCells(b, [&](size_t cell) { cellItems_[fill[cell]++] = item; });
+  }
+
+  stamp_.assign(entities_.size(), 0);
+  query_ = 0;
+  drawing_ = &drawing;
+  version_ = drawing.ContentVersion();
+  built_ = true;
+}
+
+const std::vector<TEV_ENTITY*>& TevEntityIndex::Query(const TevDrawing& drawing, double x1,
+                                                      double y1, double x2, double y2) {
+  if (!built_ || drawing_ != &drawing || version_ != drawing.ContentVersion() ||
+      entities_.size() != static_cast<size_t>(ListCount(drawing.Entities())))
+    Build(drawing);
+  result_.clear();
+  // A view over a good part of the drawing: one sweep of the boxes in list
+  // order reads less than the cells would.
+  double w = std::min(x2, bounds_.x2) - std::max(x1, bounds_.x1);
+  double h = std::min(y2, bounds_.y2) - std::max(y1, bounds_.y1);
+  double area = (bounds_.x2 - bounds_.x1) * (bounds_.y2 - bounds_.y1);
+  if (w > 0 && h > 0 && w * h > 0.25 * area) {
+    for (uint32_t i = 0; i < entities_.size(); ++i) {
+      const GeoBox& b = boxes_[i];
+      // A measured box meets the rectangle exactly when their ranges
+      // overlap on both axes (what BoxCrossesRect answers for it).
+      bool meets = gridded_[i] ? b.x1 <= x2 && b.x2 >= x1 && b.y1 <= y2 && b.y2 >= y1
+                               : entities_[i]->BoxCrossesRect(x1, y1, x2, y2);
+      if (meets) result_.push_back(entities_[i]);
+    }
+    return result_;
+  }
+  if (++query_ == 0) {  // the stamps wrapped: start them over
+    std::fill(stamp_.begin(), stamp_.end(), 0);
+    query_ = 1;
+  }
+  hits_.clear();
+  auto hit = [&](uint32_t i) {
+    stamp_[i] = query_;
+    hits_.push_back(i);
+  };
+  for (uint32_t i : wide_)
+    if (entities_[i]->BoxCrossesRect(x1, y1, x2, y2)) hit(i);
+  bool overlaps = x2 >= bounds_.x1 && x1 <= bounds_.x2 && y2 >= bounds_.y1 && y1 <= bounds_.y2;
+  if (overlaps && !cellItems_.empty()) {
+    int c1, c2, r1, r2;
+    CellRange(x1, x2, bounds_.x1, cellWidth_, columns_, &c1, &c2);
+    CellRange(y1, y2, bounds_.y1, cellHeight_, rows_, &r1, &r2);
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) {
+        size_t cell = static_cast<size_t>(r) * columns_ + c;
+        for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+          const Item& item = cellItems_[k];
+          // Reported from the first of its cells that the query visits.
+          if (std::max<int>(item.firstColumn, c1) != c || std::max<int>(item.firstRow, r1) != r) continue;
+          const GeoBox& b = item.box;
+          if (b.x1 <= x2 && b.x2 >= x1 && b.y1 <= y2 && b.y2 >= y1) hit(item.index);
+        }
+      }
+  }
+  // Back into list order: a sort for a few hits, a sweep for many.
+  if (hits_.size() * 16 < entities_.size()) {
+    std::sort(hits_.begin(), hits_.end());
+    for (uint32_t i : hits_) result_.push_back(entities_[i]);
+  } else {
+    for (uint32_t i = 0; i < entities_.size(); ++i)
+      if (stamp_[i] == query_) result_.push_back(entities_[i]);
+  }
+  return result_;
+}

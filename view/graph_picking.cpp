@@ -1,0 +1,201 @@
+// What lies under the cursor, what is selected, and the snap switches of
+// the drawing window.
+#include <algorithm>
+#include <cmath>
+
+#include "core/dxf_document.h"
+#include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "core/list_helpers.h"
+#include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/node.h"
+#include "view/graph_window.h"
+#include "view/grid_lines.h"
+
+namespace {
+
+// Texts of the snap switches: on, then off, in the order of the snaps.
+constexpr int kSnapTexts[TEV_SNAP_COUNT][2] = {
+    {20810, 20820}, {20830, 20840}, {20850, 20860}, {20870, 20880}};
+
+constexpr double kFar = 1.7e200;
+
+}  // namespace
+
+int CTevGraphWindow::PickPriority(const TEV_ENTITY& entity) const {
+  switch (TevEntityKind(entity)) {
+    case 4: case 18: return 7;                    // columns, doors and windows
+    case 2: case 17: case 29: return 6;           // walls, panels, room labels
+    case 6: case 11: case 13: case 24: case 32: case 36: case 38: return 4;
+    case 7: case 16: return 3;                    // slabs, raft slabs
+    case 25: case 26: case 27: case 33: return 1;  // slab edges, stairs, labels
+    default: break;
+  }
+  int kind = TevEntityKind(entity);
+  return kind >= 2 && kind <= 38 ? 5 : 1;
+}
+
+bool CTevGraphWindow::Pickable(const TEV_ENTITY& entity) const {
+  return !entity.HiddenInWorkingMode() && drawing_->LayerOn(entity.layer);
+}
+
+void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& visit) {
+  double a = State().pickAperture;
+  // The index hands over the entities whose box, widened by the aperture,
+  // meets the point, in list order: the same ones a walk of the list finds.
+  std::vector<TEV_ENTITY*> near = EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a);
+  for (TEV_ENTITY* e : near) {
+    if (!Pickable(*e)) continue;
+    double x1 = e->box.x1 - a, x2 = e->box.x2 + a, y1 = e->box.y1 - a, y2 = e->box.y2 + a;
+    if (!(x1 + GeoTol(x1) < p.x && p.x < x2 - GeoTol(x2) && y1 + GeoTol(y1) < p.y && p.y < y2 - GeoTol(y2)))
+      continue;
+    double d = e->DistanceTo(p);
+    if (d <= a + GeoTol(a)) visit(e, PickPriority(*e), d);
+  }
+}
+
+TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p) {
+  TEV_ENTITY* best = nullptr;
+  int bestPriority = 0;
+  double bestDistance = kFar;
+  ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
+    if (priority < bestPriority) return;
+    if (priority > bestPriority || d <= bestDistance + GeoTol(bestDistance))
+      best = e, bestPriority = priority, bestDistance = d;
+  });
+  return best;
+}
+
+TEV_ENTITY* CTevGraphWindow::PickEntityOfTypes(const GeoPoint2& p, const std::vector<int>& typeCodes) {
+  TEV_ENTITY* best = nullptr;
+  int bestPriority = 0;
+  double bestDistance = kFar;
+  ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
+    if (std::find(typeCodes.begin(), typeCodes.end(), e->typeCode) == typeCodes.end()) return;
+    // A farther entity of higher priority does not displace a nearer one.
+    if (priority >= bestPriority && d <= bestDistance + GeoTol(bestDistance))
+      best = e, bestPriority = priority, bestDistance = d;
+  });
+  return best;
+}
+
+TEV_NODE* CTevGraphWindow::PickNodeAt(const GeoPoint2& p) {
+  double a = State().pickAperture;
+  TEV_NODE* best = nullptr;
+  double bestDistance = kFar;
+  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (node->CountFixedAttached() == node->CountAttached()) continue;  // nothing here can move
+    double d = node->DistanceTo(p.x, p.y);
+    if (d <= a + GeoTol(a) && d <= bestDistance) {
+      best = node;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int CTevGraphWindow::RebuildSelectionLists() {
+  selectedEntities_.clear();
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
+    auto* e = static_cast<TEV_ENTITY*>(n->item);
+    if (e->Selected()) selectedEntities_.push_back(e);
+  }
+  selectedNodes_.clear();
+  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (node->selected) selectedNodes_.push_back(node);
+  }
+  return static_cast<int>(selectedEntities_.size());
+}
+
+void CTevGraphWindow::ClearSelection() {
+  // Only what is still in the drawing is touched: the lists may hold
+  // entries of entities erased since they were built.
+  BeginDraw();
+  for (TEV_ENTITY* e : selectedEntities_)
+    if (TevListContains(drawing_->Entities(), e) && e->Selected()) e->Deselect(true);
+  selectedEntities_.clear();
+  for (TEV_NODE* node : selectedNodes_)
+    if (TevListContains(drawing_->Nodes(), node)) node->Unhighlight();
+  selectedNodes_.clear();
+  EndDraw();
+}
+
+void CTevGraphWindow::ClearNodeMoveFlags() {
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next)
+    static_cast<TEV_ENTITY*>(n->item)->SetStateFlags(TEV_STATE_FOLLOWING_NODE, false);
+}
+
+void CTevGraphWindow::OnSelectAll() {
+  BeginDraw();
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
+    auto* e = static_cast<TEV_ENTITY*>(n->item);
+    if (Pickable(*e) && !e->Selected()) e->Select();
+  }
+  EndDraw();
+  RebuildSelectionLists();
+}
+
+void CTevGraphWindow::OnSelectNone() {
+  BeginDraw();
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
+    auto* e = static_cast<TEV_ENTITY*>(n->item);
+    if (Pickable(*e) && e->Selected()) e->Deselect(true);
+  }
+  EndDraw();
+  RebuildSelectionLists();
+}
+
+void CTevGraphWindow::ToggleSnap(int snap) {
+  if (snap < 0 || snap >= TEV_SNAP_COUNT) return;
+  snaps_[snap] = !snaps_[snap];
+  if (snaps_[snap])
+    for (int other = 0; other < TEV_SNAP_COUNT; ++other)
+      if (other != snap) snaps_[other] = false;
+  TevShowPrompt(kSnapTexts[snap][snaps_[snap] ? 0 : 1]);
+}
+
+void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
+  if (!drawing_->Document()->header->snapMode || aids_.gridX <= 0 || aids_.gridY <= 0) return;
+  GeoBox visible = VisibleRect();
+  auto snap = [](double v, double anchor, double spacing) {
+    double lo = std::floor((v - anchor) / spacing) * spacing + anchor;
+    double hi = std::ceil((v - anchor) / spacing) * spacing + anchor;
+    return v - lo >= (hi - v) - GeoTol(hi - v) ? hi : lo;  // a tie goes to the higher line
+  };
+  p->x = snap(p->x, TevFirstGridLine(visible.x1, aids_.gridX), aids_.gridX);
+  p->y = snap(p->y, TevFirstGridLine(visible.y1, aids_.gridY), aids_.gridY);
+}
+
+int CTevGraphWindow::FindLayerByName(const std::string& name) const {
+  return drawing_->Layers().FindByName(name);
+}
+
+int CTevGraphWindow::FindLayerByStringId(int id) const { return drawing_->Layers().FindByStringId(id); }
+
+bool CTevGraphWindow::OnCommand(int command) {
+  switch (command) {
+    case TEV_CMD_SELECT_ALL: OnSelectAll(); return true;
+    case TEV_CMD_SELECT_NONE: OnSelectNone(); return true;
+    case TEV_CMD_SNAP_MIDPOINT: ToggleSnap(TEV_SNAP_MIDPOINT); return true;
+    case TEV_CMD_SNAP_INTERSECTION: ToggleSnap(TEV_SNAP_INTERSECTION); return true;
+    case TEV_CMD_SNAP_ENDPOINT: ToggleSnap(TEV_SNAP_ENDPOINT); return true;
+    case TEV_CMD_SNAP_NEAREST: ToggleSnap(TEV_SNAP_NEAREST); return true;
+    default: return false;
+  }
+}
+
+bool CTevGraphWindow::CommandState(int command, bool* checked) const {
+  switch (command) {
+    case TEV_CMD_SELECT_ALL: case TEV_CMD_SELECT_NONE: *checked = false; return true;
+    case TEV_CMD_SNAP_MIDPOINT: *checked = snaps_[TEV_SNAP_MIDPOINT]; return true;
+    case TEV_CMD_SNAP_INTERSECTION: *checked = snaps_[TEV_SNAP_INTERSECTION]; return true;
+    case TEV_CMD_SNAP_ENDPOINT: *checked = snaps_[TEV_SNAP_ENDPOINT]; return true;
+    case TEV_CMD_SNAP_NEAREST: *checked = snaps_[TEV_SNAP_NEAREST]; return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,399 @@
+#include "view/graph_window.h"
+
+#include <cmath>
+
+#include "core/color_index.h"
+#include "core/dxf_document.h"
+#include "core/view_mapping.h"
+#include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "core/messages.h"
+#include "core/save_file_dialog.h"
+#include "core/prompt_line.h"
+#include "core/segment_clip.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/story.h"
+#include "model/undo_list.h"
+#include "platform/dialog_window.h"
+#include "view/drawing_file.h"
+#include "view/zoom_action.h"
+
+static_assert(int{TEV_RASTER_COPY} == int{TEV_ROP_COPY} && int{TEV_RASTER_XOR} == int{TEV_ROP_XOR},
+              "the drawing's raster modes are the canvas's");
+
+CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
+    : drawing_(&drawing), story_(story), storyKind_(true) {
+  Init();
+}
+
+CTevGraphWindow::CTevGraphWindow()
+    : ownDrawing_(std::make_unique<TevDrawing>()), drawing_(ownDrawing_.get()), story_(nullptr) {
+  drawing_->SetStory(false);
+  Init();
+}
+
+void CTevGraphWindow::Init() {
+  drawing_->SetView(this);
+  drawing_->SetHost(this);
+  aids_ = TevDefaultDrawingAids();
+  TevByteView settings = TevGS().DrawingAids();
+  DxfHeader* header = drawing_->Document()->header;
+  header->orthoMode = settings.Byte(TevDrawingAidsSettings::Ortho);
+  header->snapMode = settings.Byte(TevDrawingAidsSettings::LockToGrid);
+  ApplyViewState();
+  drawing_->UpdateBorderRectangle();
+  CreateView();
+}
+
+CTevGraphWindow::~CTevGraphWindow() {
+  if (host_) host_->DetachHandler();
+  if (drawing_->View() == this) drawing_->SetView(nullptr);
+  if (drawing_->Host() == this) drawing_->SetHost(nullptr);
+}
+
+void CTevGraphWindow::ApplyViewState() {
+  TevWindowViewState& state = State();
+  state.backgroundColor = aids_.backgroundColor;
+  state.selectionColor = aids_.selectionColor;
+  state.nodeRadius = aids_.nodeRadius;
+}
+
+TevColor CTevGraphWindow::ScreenColor(int colorIndex) {
+  static const std::vector<TevColor> table = [] {
+    std::vector<TevColor> colors(501);
+    for (int i = 0; i < 501; ++i) {
+      uint8_t r, g, b;
+      TevColorIndexToRgb(i, &r, &g, &b);
+      colors[static_cast<size_t>(i)] = TevArgb(r, g, b);
+    }
+    return colors;
+  }();
+  return colorIndex >= 0 && colorIndex < 501 ? table[static_cast<size_t>(colorIndex)] : TevArgb(0, 0, 0);
+}
+
+// -- the widget
+
+void CTevGraphWindow::AttachHost(TevWindowHost* host) {
+  if (host_ && host_ != host) host_->DetachHandler();
+  host_ = host;
+  if (!host_) return;
+  TevRect client = host_->ClientRect();
+  OnSize(client.Width(), client.Height());
+  host_->SetScrollPositions(transform_.HorizontalPosition(), transform_.VerticalPosition());
+  host_->SetCursorShape(TEV_GRAPH_CURSOR);
+  host_->StartTimer(TEV_GRAPH_TIMER_ID, TEV_GRAPH_TIMER_PERIOD);
+  host_->SetTitle(title_);
+}
+
+void CTevGraphWindow::SetTitle(const std::string& title) {
+  title_ = title;
+  if (host_) host_->SetTitle(title);
+}
+
+void CTevGraphWindow::OnSize(int width, int height) {
+  transform_.SetClientSize(width, height);
+  UpdateScales();
+}
+
+void CTevGraphWindow::OnMouseMove(int, int x, int y) {
+  if (!painted_) return;
+  ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
+}
+
+void CTevGraphWindow::OnLButtonDown(int keys, int x, int y) {
+  OnMouseMove(keys, x, y);
+  if (host_) host_->SetFocus();
+}
+
+// -- the document
+
+void CTevGraphWindow::CreateView() {
+  const DxfHeader* h = drawing_->Document()->header;
+  transform_.Start(h->limitsMin.x, h->limitsMin.y, h->limitsMax.x, h->limitsMax.y);
+  UpdateScales();
+}
+
+bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
+  int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
+  if (!TevReadDrawingFile(path, kind, *drawing_, aids_, drawingTitle_, report)) return false;
+  ApplyViewState();
+  if (story_) SetTitle(story_->Name());
+  else if (!storyKind_) SetTitle(drawingTitle_ + " [" + path + "]");
+  if (storyKind_) RepairLinksAfterLoad();
+  Regenerate(*drawing_);
+  CreateView();
+  return true;
+}
+
+void CTevGraphWindow::RepairLinksAfterLoad() {
+  // Links to what the file no longer holds are dropped before anything
+  // follows them.
+  TevList* entities = drawing_->Entities();
+  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->PurgeMissing();
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->PurgeMissingNodes();
+    entity->PurgeChildren(entities);
+    entity->PurgeParents(entities);
+  }
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->RebuildChildren();
+    entity->RebuildParents();
+  }
+}
+
+bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report) {
+  ComputeExtents();
+  int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
+  std::string title = story_ ? story_->Name() : drawingTitle_;
+  return TevWriteDrawingFile(path, kind, *drawing_, aids_, title, report);
+}
+
+bool CTevGraphWindow::SaveGeneralDrawing() {
+  if (storyKind_) return false;
+  std::string path;
+  if (!TevAskSaveFile(TEV_STR_SAVE_GENERAL_DRAWING, TEV_STR_GENERAL_DRAWING_FILTER, "gcm", &path)) return false;
+  if (!SaveDrawingFile(path, true)) return false;
+  fileName_ = path;
+  SetTitle(drawingTitle_ + " [" + path + "]");
+  MarkSaved();
+  return true;
+}
+
+bool CTevGraphWindow::IsModified() const { return drawing_->UndoList().IsModified(); }
+
+void CTevGraphWindow::MarkSaved() { drawing_->UndoList().MarkSaved(); }
+
+void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->UpdateFromNodes();
+    entity->ComputeExtents();
+  }
+  if (host_ && !hidden_) host_->Invalidate();
+}
+
+void CTevGraphWindow::ToggleWorkingMode(TevDrawing& drawing) {
+  TevProjectCounters& counters = drawing.Counters();
+  counters.workingMode =
+      counters.workingMode == TEV_MODE_ARCHITECTURAL ? TEV_MODE_FORMWORK : TEV_MODE_ARCHITECTURAL;
+  Regenerate(drawing);
+}
+
+void CTevGraphWindow::ComputeExtents() {
+  constexpr double kFar = 1.7e200;
+  DxfHeader* h = drawing_->Document()->header;
+  h->extentsMax = {-kFar, -kFar, -kFar};
+  h->extentsMin = {kFar, kFar, kFar};
+  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
+    const auto* e = static_cast<const TEV_ENTITY*>(n->item);
+    if (e->typeCode == TEV_TYPE_LIGHT || e->typeCode == TEV_TYPE_CAMERA_PATH) continue;
+    if (e->box.x2 - h->extentsMax.x > GeoTol(h->extentsMax.x)) h->extentsMax.x = e->box.x2;
+    if (e->box.y2 - h->extentsMax.y > GeoTol(h->extentsMax.y)) h->extentsMax.y = e->box.y2;
+    if (h->extentsMin.x - e->box.x1 > GeoTol(e->box.x1)) h->extentsMin.x = e->box.x1;
+    if (h->extentsMin.y - e->box.y1 > GeoTol(e->box.y1)) h->extentsMin.y = e->box.y1;
+  }
+  auto widen = [](double& max, double& min) {
+    double centre = (max + min) / 2, half = (max - min) / 2;
+    max = centre + 1.003 * half;
+    min = centre - 1.003 * half;
+  };
+  widen(h->extentsMax.x, h->extentsMin.x);
+  widen(h->extentsMax.y, h->extentsMin.y);
+  widen(h->extentsMax.z, h->extentsMin.z);
+}
+
+// -- view transform, zoom and scroll
+
+void CTevGraphWindow::UpdateScales() {
+  const DxfHeader* h = drawing_->Document()->header;
+  transform_.SetLimits(h->limitsMin.x, h->limitsMin.y, h->limitsMax.x, h->limitsMax.y);
+  transform_.UpdateScales();
+}
+
+void CTevGraphWindow::UpdatePickAperture() {
+  double x0, x1, y;
+  ScreenToWorld(0, 0, &x0, &y);
+  ScreenToWorld(aids_.pickAperture, 0, &x1, &y);
+  State().pickAperture = x1 - x0;
+}
+
+void CTevGraphWindow::WorldToScreen(double x, double y, double* sx, double* sy) const {
+  transform_.WorldToScreen(x, y, sx, sy);
+}
+
+void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
+  transform_.ScreenToWorld(px, py, x, y);
+}
+
+int CTevGraphWindow::WorldLengthToPixels(double length) const {
+  return transform_.WorldLengthToPixels(length);
+}
+
+GeoBox CTevGraphWindow::VisibleRect() const {
+  GeoBox r;
+  ScreenToWorld(0, ClientHeight(), &r.x1, &r.y1);
+  ScreenToWorld(ClientWidth(), 0, &r.x2, &r.y2);
+  return r;
+}
+
+bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, bool recordUndo) {
+  if (!transform_.ZoomWindow(x1, y1, x2, y2)) return false;
+  if (recordUndo) {
+    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
+    step.push_back(std::make_unique<TEV_ZOOM_ACTION>(drawing_, GeoBox{x1, y1, x2, y2}, false));
+    drawing_->UndoList().RecordStep(std::move(step));
+  }
+  ResetScrollBars();
+  UpdateScales();
+  if (host_) host_->Invalidate();
+  return true;
+}
+
+bool CTevGraphWindow::ZoomPrevious() {
+  if (!transform_.ZoomPrevious()) {
+    TevShowPrompt(TEV_STR_NO_PREVIOUS_ZOOM);
+    return false;
+  }
+  ResetScrollBars();
+  UpdateScales();
+  if (host_) host_->Invalidate();
+  return true;
+}
+
+void CTevGraphWindow::PushZoom(double x1, double y1, double x2, double y2) {
+  DxfSetLimits(drawing_->Document(), {x1, y1}, {x2, y2});
+  transform_.PushZoom(x1, y1, x2, y2);
+  ResetScrollBars();
+  UpdateScales();
+  if (host_) host_->Invalidate();
+}
+
+void CTevGraphWindow::ResetScrollBars() {
+  transform_.ResetScroll();
+  if (host_) host_->SetScrollPositions(TEV_SCROLL_CENTRE, TEV_SCROLL_CENTRE);
+}
+
+void CTevGraphWindow::Scroll(bool horizontal, int code, int position) {
+  int stored = horizontal ? transform_.HorizontalPosition() : transform_.VerticalPosition();
+  int n = 0;
+  switch (code) {
+    case TEV_SB_LINEUP: n = -1; break;
+    case TEV_SB_LINEDOWN: n = 1; break;
+    case TEV_SB_PAGEUP: n = -10; break;
+    case TEV_SB_PAGEDOWN: n = 10; break;
+    case TEV_SB_THUMBTRACK: n = position - stored; break;
+    case TEV_SB_ENDSCROLL:
+      // The full repaint at the end picks up the new origin.
+      scrolling_[horizontal ? 0 : 1] = false;
+      UpdateScales();
+      if (host_) host_->Invalidate();
+      return;
+    default: return;
+  }
+  if (n == 0) return;
+  scrolling_[horizontal ? 0 : 1] = true;
+  int pixels = transform_.ScrollBy(horizontal, n);
+  if (host_) {
+    if (horizontal) host_->ScrollContents(-pixels, 0);
+    else host_->ScrollContents(0, -pixels);
+    host_->SetScrollPositions(transform_.HorizontalPosition(), transform_.VerticalPosition());
+  }
+  UpdateScales();
+}
+
+// -- drawing
+
+void CTevGraphWindow::BeginDraw() {
+  if (depth_ < 0) depth_ = 0;
+  if (depth_ == 0 && !canvas_ && host_) {
+    canvas_ = host_->BeginCanvas();
+    hostCanvas_ = canvas_ != nullptr;
+  }
+  if (depth_ == 0 && canvas_) canvas_->SetRasterOp(rop_);
+  FlushLines();
+  penColor_ = brushColor_ = -1;
+  penStyle_ = TEV_PEN_NULL;
+  ++depth_;
+}
+
+void CTevGraphWindow::EndDraw() {
+  FlushLines();
+  if (--depth_ > 0) return;
+  depth_ = 0;
+  if (hostCanvas_) {
+    host_->EndCanvas();
+    canvas_ = nullptr;
+    hostCanvas_ = false;
+  }
+  penColor_ = brushColor_ = -1;
+  penStyle_ = TEV_PEN_NULL;
+}
+
+void CTevGraphWindow::FlushLines() {
+  if (lines_.empty()) return;
+  if (canvas_) canvas_->PenLines(lines_.data(), static_cast<int>(lines_.size()));
+  lines_.clear();
+}
+
+void CTevGraphWindow::SelectPen(int colorIndex, int style) {
+  if (colorIndex == penColor_ && style == penStyle_) return;
+  FlushLines();
+  penColor_ = colorIndex;
+  penStyle_ = style;
+  if (canvas_) canvas_->SetPen({style, 1, ScreenColor(colorIndex)});
+}
+
+void CTevGraphWindow::SelectBrushIndex(int colorIndex) {
+  if (colorIndex == brushColor_) return;
+  brushColor_ = colorIndex;
+  if (canvas_) canvas_->SetBrush({false, ScreenColor(colorIndex)});
+}
+
+void CTevGraphWindow::SetRasterMode(int mode) {
+  if (mode == rop_) return;
+  FlushLines();
+  rop_ = mode;
+  if (canvas_) canvas_->SetRasterOp(mode);
+}
+
+void CTevGraphWindow::DrawWorldLine(double x1, double y1, double x2, double y2) {
+  // An unset drawing layer (-1) asks for no layer test; it never indexes
+  // the table.
+  if (drawLayer_ != -1 && !drawing_->LayerOn(drawLayer_)) return;
+  if (!canvas_) return;
+  double px1, py1, px2, py2;
+  WorldToScreen(x1, y1, &px1, &py1);
+  WorldToScreen(x2, y2, &px2, &py2);
+  DrawPixelLine(px1, py1, px2, py2);
+}
+
+void CTevGraphWindow::DrawPixelLine(double x1, double y1, double x2, double y2) {
+  if (!canvas_) return;
+  double w = ClientWidth(), h = ClientHeight();
+  bool inside = x1 >= 0 && x1 <= w && x2 >= 0 && x2 <= w && y1 >= 0 && y1 <= h && y2 >= 0 && y2 <= h;
+  if (!inside && !TevClipScreenSegment(&x1, &y1, &x2, &y2, {ClientWidth(), ClientHeight(), false}))
+    return;
+  if (dotted_ && penStyle_ != TEV_PEN_DOT) SelectPen(penColor_, TEV_PEN_DOT);
+  lines_.push_back({static_cast<int>(x1 + 0.5), static_cast<int>(y1 + 0.5), static_cast<int>(x2 + 0.5),
+                    static_cast<int>(y2 + 0.5)});
+  if (lines_.size() >= 65536) FlushLines();
+}
+
+void CTevGraphWindow::DrawScreenPolyline(const int* xy, int points) {
+  if (!canvas_ || points < 2) return;
+  FlushLines();
+  std::vector<TevPoint> p(static_cast<size_t>(points));
+  for (int i = 0; i < points; ++i) p[static_cast<size_t>(i)] = {xy[2 * i], xy[2 * i + 1]};
+  canvas_->Polyline(p.data(), points);
+}
+
+void CTevGraphWindow::OnEraseBackground(TevCanvas& canvas) {
+  canvas.FillRect({0, 0, ClientWidth(), ClientHeight()}, ScreenColor(aids_.backgroundColor));
+}

@@ -1,0 +1,256 @@
+#pragma once
+// The drawing window of a story or of a general drawing: the document that
+// modes, tools and dialogs act on, and the view that shows it. It wraps the
+// headless TevDrawing (entities, nodes, layers, undo) and adds what only a
+// window has: the view transform and its zoom stack, the drawing aids, the
+// colours, the pick aperture, the selection lists and the snap switches.
+//
+// Plain C++: a widget (platform/qt) shows it through TevWindowHost and
+// hands it its events as window-style arguments (TevSurfaceHandler). A
+// window without a widget (hidden, or in tests) loads, regenerates, saves
+// and answers picks all the same.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/drawing_host.h"
+#include "model/drawing_view.h"
+#include "platform/canvas.h"
+#include "platform/window_host.h"
+#include "view/drawing_aids.h"
+#include "view/entity_index.h"
+#include "view/view_transform.h"
+
+class TEV_ENTITY;
+class TEV_NODE;
+class TevDrawing;
+class TevStory;
+
+// Commands the window serves.
+enum : int {
+  TEV_CMD_SELECT_ALL = 1026,
+  TEV_CMD_SELECT_NONE = 1027,
+  TEV_CMD_SNAP_MIDPOINT = 1063,
+  TEV_CMD_SNAP_ENDPOINT = 1064,
+  TEV_CMD_SNAP_INTERSECTION = 1065,
+  TEV_CMD_SNAP_NEAREST = 1066,
+};
+
+// Texts.
+enum : int {
+  TEV_STR_NO_PREVIOUS_ZOOM = 20080,  // "Daha geri gidilemiyor."
+  TEV_STR_DRAWING_CHANGED = 20110,   // "Çizim %s\nDeğişti, kaydedilsin mi ?"
+  TEV_STR_GENERAL_DRAWING_FILTER = 21420,
+  TEV_STR_SAVE_GENERAL_DRAWING = 21430,
+};
+
+// The object snaps; at most one is on.
+enum : int { TEV_SNAP_MIDPOINT, TEV_SNAP_INTERSECTION, TEV_SNAP_ENDPOINT, TEV_SNAP_NEAREST, TEV_SNAP_COUNT };
+
+constexpr int TEV_GRAPH_TIMER_ID = 1000;
+constexpr int TEV_GRAPH_TIMER_PERIOD = 100;
+constexpr int TEV_GRAPH_CURSOR = 24020;
+
+class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, public TevSurfaceHandler {
+ public:
+  // A story window over the story's drawing (which the story owns).
+  CTevGraphWindow(TevDrawing& drawing, TevStory* story);
+  // A general drawing, with a drawing of its own.
+  CTevGraphWindow();
+  ~CTevGraphWindow() override;
+  CTevGraphWindow(const CTevGraphWindow&) = delete;
+  CTevGraphWindow& operator=(const CTevGraphWindow&) = delete;
+
+  TevDrawing& Drawing() const { return *drawing_; }
+  TevStory* Story() const { return story_; }
+  bool IsStoryWindow() const { return story_ != nullptr || storyKind_; }
+  TevDrawingAids& Aids() { return aids_; }
+  const TevDrawingAids& Aids() const { return aids_; }
+
+  // -- the widget
+  // The widget's services, or null without one; the window starts its
+  // timer and cursor on it.
+  void AttachHost(TevWindowHost* host);
+  TevWindowHost* Host() const { return host_; }
+  // Opened only for use: not shown, not counted, not asked on close.
+  bool Hidden() const { return hidden_; }
+  void SetHidden(bool hidden) { hidden_ = hidden; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  // The title stored in a general drawing's file.
+  const std::string& DrawingTitle() const { return drawingTitle_; }
+  const std::string& FileName() const { return fileName_; }
+  void SetFileName(const std::string& path) { fileName_ = path; }
+  // True once a whole paint ran; mouse input waits for it.
+  bool Painted() const { return painted_; }
+
+  // -- the document
+  // The view of a new window: the drawing's limits as zoom entry 0.
+  void CreateView();
+  // Reads a story or general-drawing file; false (the window as it was,
+  // and with report the reason shown) when it cannot be read.
+  bool LoadDrawingFile(const std::string& path, bool report = true);
+  // Story windows: nodes and entities drop the links to what the file
+  // no longer holds, and the entities rebuild their two-way links.
+  void RepairLinksAfterLoad();
+  // Writes it (extents brought up to date first); false when it failed,
+  // the old file then still in place. report: show the failure.
+  bool SaveDrawingFile(const std::string& path, bool report);
+  bool IsModified() const;
+  void MarkSaved();
+  // A general drawing's save: asks for a *.gcm name and writes it; false
+  // when the dialog was cancelled or the file could not be written.
+  bool SaveGeneralDrawing();
+  // The whole-drawing rebuild: nodes and entities measured again, shown.
+  void Regenerate(TevDrawing& drawing) override;
+  void ToggleWorkingMode(TevDrawing& drawing) override;
+  // Extents of every entity's box, widened by 1.003 about their centre.
+  void ComputeExtents();
+
+  // -- view transform, zoom and scroll
+  TevViewTransform& Transform() { return transform_; }
+  const TevViewTransform& Transform() const { return transform_; }
+  void UpdateScales();
+  void UpdatePickAperture();
+  void ScreenToWorld(double px, double py, double* x, double* y) const;
+  int WorldLengthToPixels(double length) const;
+  // Zooms so that the window shows whole; with recordUndo the step can be
+  // taken back. Refuses a window of no width and no height.
+  bool ZoomWindow(double x1, double y1, double x2, double y2, bool recordUndo = false);
+  // Back one zoom step; at the first shows "Daha geri gidilemiyor.".
+  bool ZoomPrevious();
+  // New limits, as the limits dialog and generated sheets set them.
+  void PushZoom(double x1, double y1, double x2, double y2);
+  void ResetScrollBars();
+  // The visible world rectangle.
+  GeoBox VisibleRect() const;
+
+  // -- drawing outside and inside a paint
+  void BeginDraw();
+  void EndDraw();
+  void SelectPen(int colorIndex, int style);
+  void SelectBrushIndex(int colorIndex);
+  void SetDrawLayer(int layer) { drawLayer_ = layer; }
+  // A pixel line, clipped to the client area, each end rounded.
+  void DrawPixelLine(double x1, double y1, double x2, double y2);
+  // Draw dotted lines from now on (true) or solid ones.
+  void SetDottedDrawing(bool dotted) { dotted_ = dotted; }
+  // The canvas drawing goes to now: the paint's, the host's, or null.
+  TevCanvas* Canvas() const { return canvas_; }
+
+  // -- TevDrawingView
+  void SelectPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
+  void SelectLineType(const DxfLineType* lineType) override { lineType_ = lineType; }
+  void SelectLayer(int layer) override { drawLayer_ = layer; }
+  int RasterMode() const override { return rop_; }
+  void SetRasterMode(int mode) override;
+  void DrawWorldLine(double x1, double y1, double x2, double y2) override;
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override;
+  void DrawScreenPolyline(const int* xy, int points) override;
+  int ClientWidth() const override { return transform_.ClientWidth(); }
+  int ClientHeight() const override { return transform_.ClientHeight(); }
+  bool Printing() const override { return false; }
+
+  // -- painting (graph_painting.cpp)
+  void Paint(TevCanvas& canvas);
+  void DrawDrawing();
+  void DrawGrid();
+  void DrawGridInColour();
+  void EraseGrid();
+  void DrawBorder(bool force);
+  void ShowBorder();
+  void HideBorder();
+  void DrawContour(bool force);
+  void ShowContour();
+  void HideContour();
+  // The entities whose box meets the rectangle, in list order.
+  const std::vector<TEV_ENTITY*>& EntitiesIn(double x1, double y1, double x2, double y2);
+
+  // -- picking and selection (graph_picking.cpp)
+  TEV_ENTITY* PickEntityAt(const GeoPoint2& point);
+  TEV_ENTITY* PickEntityOfTypes(const GeoPoint2& point, const std::vector<int>& typeCodes);
+  TEV_NODE* PickNodeAt(const GeoPoint2& point);
+  int RebuildSelectionLists();
+  void ClearSelection();
+  void ClearNodeMoveFlags();
+  void OnSelectAll();
+  void OnSelectNone();
+  const std::vector<TEV_ENTITY*>& SelectedEntities() const { return selectedEntities_; }
+  const std::vector<TEV_NODE*>& SelectedNodes() const { return selectedNodes_; }
+  // Flips one snap; switching one on switches the others off.
+  void ToggleSnap(int snap);
+  bool SnapOn(int snap) const { return snaps_[snap]; }
+  void SnapToGrid(GeoPoint2* point) const;
+  // The first layer of that name, or of the name string-table text id
+  // holds; layer 0 when none is.
+  int FindLayerByName(const std::string& name) const;
+  int FindLayerByStringId(int id) const;
+  // Commands of the window (select all and none, the snaps); false for
+  // the others.
+  bool OnCommand(int command);
+  // Whether a command is the window's, and its check mark.
+  bool CommandState(int command, bool* checked) const;
+
+  // -- TevSurfaceHandler
+  void OnPaint(TevCanvas& canvas) override { Paint(canvas); }
+  void OnEraseBackground(TevCanvas& canvas) override;
+  void OnSize(int width, int height) override;
+  void OnMouseMove(int keys, int x, int y) override;
+  void OnLButtonDown(int keys, int x, int y) override;
+  void OnLButtonUp(int, int, int) override {}
+  void OnRButtonDown(int, int, int) override {}
+  void OnKeyDown(int) override {}
+  void OnKeyUp(int) override {}
+  void OnTimer(int) override {}
+  void OnHScroll(int code, int position) override { Scroll(true, code, position); }
+  void OnVScroll(int code, int position) override { Scroll(false, code, position); }
+
+  // The screen colour of a colour index.
+  static TevColor ScreenColor(int colorIndex);
+
+ private:
+  void Init();
+  void Scroll(bool horizontal, int code, int position);
+  void ApplyViewState();
+  void FlushLines();
+  void DrawPolylineIn(const std::vector<GeoPoint2>& points, bool closed, int color);
+  void DrawOriginMarker();
+  void DrawNodes();
+  int PickPriority(const TEV_ENTITY& entity) const;
+  // Every pickable entity, in list order, whose box widened by the pick
+  // aperture holds the point strictly and which lies within the aperture,
+  // with its pick priority and distance.
+  using PickVisitor = std::function<void(TEV_ENTITY* entity, int priority, double distance)>;
+  void ForPickCandidates(const GeoPoint2& point, const PickVisitor& visit);
+  bool Pickable(const TEV_ENTITY& entity) const;
+
+  std::unique_ptr<TevDrawing> ownDrawing_;  // a general drawing's
+  TevDrawing* drawing_;
+  TevStory* story_;
+  bool storyKind_ = false;
+  TevWindowHost* host_ = nullptr;
+  bool hidden_ = false;
+  bool painted_ = false;
+  std::string title_, drawingTitle_, fileName_;
+  TevDrawingAids aids_;
+  TevViewTransform transform_;
+  TevEntityIndex index_;
+
+  // The drawing bracket and what is selected in it.
+  int depth_ = 0;
+  TevCanvas* canvas_ = nullptr;
+  bool hostCanvas_ = false;
+  int rop_ = TEV_ROP_COPY;
+  int penColor_ = -1, penStyle_ = TEV_PEN_NULL, brushColor_ = -1;
+  const DxfLineType* lineType_ = nullptr;
+  int drawLayer_ = 0;
+  bool dotted_ = false;
+  std::vector<TevPixelLine> lines_;  // pen lines waiting for the canvas
+
+  bool scrolling_[2] = {false, false};
+  bool snaps_[TEV_SNAP_COUNT] = {};
+  std::vector<TEV_ENTITY*> selectedEntities_;
+  std::vector<TEV_NODE*> selectedNodes_;
+  GeoPoint2 cursor_{0, 0};
+};

@@ -1,0 +1,92 @@
+#include "view/story_windows.h"
+
+#include "core/dxf_document.h"
+#include "core/view_mapping.h"
+#include "model/drawing.h"
+#include "model/story.h"
+#include "view/graph_window.h"
+
+TevStoryWindows::TevStoryWindows()
+    : previousWindows_(TevSetProjectWindows(this)), previousFormat_(TevSetStoryFileFormat(this)) {}
+
+TevStoryWindows::~TevStoryWindows() {
+  while (!windows_.empty()) Drop(windows_.begin()->first);
+  TevSetProjectWindows(previousWindows_);
+  TevSetStoryFileFormat(previousFormat_);
+}
+
+CTevGraphWindow* TevStoryWindows::WindowOf(const TevStory& story) const {
+  TevDrawing* drawing = story.Drawing();
+  auto found = drawing ? windows_.find(drawing) : windows_.end();
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+CTevGraphWindow& TevStoryWindows::WindowFor(TevStory& story, TevDrawing& drawing) {
+  std::unique_ptr<CTevGraphWindow>& slot = windows_[&drawing];
+  if (!slot) slot = std::make_unique<CTevGraphWindow>(drawing, &story);
+  return *slot;
+}
+
+void TevStoryWindows::Drop(const TevDrawing* drawing) {
+  auto found = windows_.find(drawing);
+  if (found == windows_.end()) return;
+  std::unique_ptr<CTevGraphWindow> window = std::move(found->second);
+  windows_.erase(found);
+  if (shell_) shell_->WindowClosing(*window);
+}
+
+void TevStoryWindows::StoryOpened(TevStory& story, bool maximize, bool show) {
+  TevDrawing* drawing = story.Drawing();
+  if (!drawing) return;
+  bool fresh = windows_.find(drawing) == windows_.end();
+  CTevGraphWindow& window = WindowFor(story, *drawing);
+  if (fresh) {
+    // A new story without a file starts with these limits.
+    const double* l = TEV_NEW_STORY_LIMITS;
+    DxfSetLimits(drawing->Document(), {l[0], l[1]}, {l[2], l[3]});
+    window.CreateView();
+  }
+  window.SetHidden(!show);
+  window.SetFileName(story.FileName());
+  window.SetTitle(story.WindowTitle());
+  if (show && shell_) shell_->ShowWindow(window, maximize);
+}
+
+void TevStoryWindows::StoryClosing(TevStory& story) { Drop(story.Drawing()); }
+
+void TevStoryWindows::StoryDrawingRead(TevStory& story) {
+  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Regenerate(*drawing);
+}
+
+void TevStoryWindows::EnterWorkingMode(TevStory& story, int mode) {
+  TevDrawing* drawing = story.Drawing();
+  if (!drawing) return;
+  drawing->Counters().workingMode = mode;
+  CTevGraphWindow& window = WindowFor(story, *drawing);
+  window.SetTitle(story.WindowTitle());
+  window.Regenerate(*drawing);
+}
+
+void TevStoryWindows::RegenerateStory(TevStory& story) {
+  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Regenerate(*drawing);
+}
+
+void TevStoryWindows::WorkingModeChanged(int mode) {
+  if (shell_) shell_->WorkingModeChanged(mode);
+}
+
+bool TevStoryWindows::Load(TevStory& story, TevDrawing& drawing, const std::string& path) {
+  CTevGraphWindow& window = WindowFor(story, drawing);
+  if (window.LoadDrawingFile(path)) return true;
+  Drop(&drawing);  // the story stays closed; its drawing goes
+  return false;
+}
+
+bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) {
+  auto found = windows_.find(&drawing);
+  if (found != windows_.end()) return found->second->SaveDrawingFile(path, false);
+  // A drawing opened before these windows were installed gets its window
+  // now: the file holds the window's values too.
+  return WindowFor(const_cast<TevStory&>(story), const_cast<TevDrawing&>(drawing))
+      .SaveDrawingFile(path, false);
+}
