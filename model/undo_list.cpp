@@ -86,5 +86,8 @@ void TevUndoList::Redo() {
 void TevUndoList::Clear() {
   while (!actions_.empty()) actions_.pop_back();
   position_ = 0;
+  // The counter restarts, but a drawing changed since its save stays
+  // changed: no later count can meet the saved one again.
+  saved_ = IsModified() ? -1 : 0;
   changes_ = 0;
 }

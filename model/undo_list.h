@@ -34,7 +34,8 @@ class TevUndoList {
   // Redoes the step undone last (prompt 21790 with an empty history, 21800
   // when nothing is undone).
   void Redo();
-  // Deletes every action; the change counter restarts at 0.
+  // Deletes every action; the change counter restarts at 0, and the
+  // drawing stays modified when it was.
   void Clear();
 
   bool CanUndo() const { return position_ > 0; }

@@ -1,12 +1,5 @@
 #include "shell/graph_child.h"
 
-#include "core/messages.h"
-#include "core/save_file_dialog.h"
-#include "model/drawing.h"
-#include "model/project.h"
-#include "model/story.h"
-#include "model/undo_list.h"
-#include "platform/user_interface.h"
 #include "shell/main_frame.h"
 #include "shell/toolbar_sets.h"
 #include "view/graph_window.h"
@@ -37,8 +30,15 @@ void CTevGraphChild::Release() {
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
   if (counted_) {
-    Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() - 1);
+    int left = Frame().OpenDrawingWindows() - 1;
+    Frame().SetOpenDrawingWindows(left);
     counted_ = false;
+    // With the last drawing window gone no drawing is active; otherwise
+    // the frame learns that its drawings changed.
+    if (left == 0)
+      Frame().SetActiveDrawingWindow(nullptr);
+    else
+      Frame().SetDrawingChanged(true);
   }
 }
 
@@ -62,36 +62,8 @@ bool CTevGraphChild::OnClose() {
 }
 
 bool CTevGraphChild::CanClose() {
-  if (window_.Hidden() || !window_.IsModified()) return true;
-  std::string text;
-  TevFormatStringId(text, TEV_STR_DRAWING_CHANGED, window_.Title().c_str());
-  switch (TevMessageBoxText(text, TEV_MB_YESNOCANCEL | TEV_MB_ICONQUESTION)) {
-    case TEV_IDYES:
-      Frame().SetCloseCancelled(false);
-      if (window_.IsStoryWindow() ? !SaveProjectOfStory() : !window_.SaveGeneralDrawing()) {
-        Frame().SetCloseCancelled(true);
-        return false;
-      }
-      return true;
-    case TEV_IDNO:
-      return true;
-    default:
-      Frame().SetCloseCancelled(true);
-      return false;
-  }
-}
-
-bool CTevGraphChild::SaveProjectOfStory() {
-  TevStory* story = window_.Story();
-  TevProject* project = story ? story->Project() : nullptr;
-  if (!project) return false;
-  if (project->FilePath().empty()) {
-    std::string path;
-    if (!TevAskSaveFile(TEV_STR_SAVE_PROJECT_TITLE, TEV_STR_PROJECT_FILTER, "PRJ", &path)) return false;
-    project->SetFilePath(path);  // kept whole, however long
-  }
-  if (!project->Save(project->FilePath(), true)) return false;  // reported by the save
-  for (int i = 0; i < project->StoryCount(); ++i)
-    if (TevDrawing* drawing = project->GetStory(i)->Drawing()) drawing->UndoList().MarkSaved();
-  return true;
+  bool cancelled = Frame().CloseCancelled();
+  bool may = window_.QueryClose(&cancelled, Frame().AutoSaveRunning());
+  Frame().SetCloseCancelled(cancelled);
+  return may;
 }

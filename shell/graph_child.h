@@ -10,11 +10,6 @@
 
 class CTevGraphWindow;
 
-enum : int {
-  TEV_STR_PROJECT_FILTER = 21460,      // "Proje Dosyaları (*.prj)|*.prj|"
-  TEV_STR_SAVE_PROJECT_TITLE = 21500,  // "Proje Kaydet"
-};
-
 class CTevGraphChild final : public CTevMDIChild {
  public:
   // closed: runs once the user closed the window (the window and this
@@ -38,13 +33,11 @@ class CTevGraphChild final : public CTevMDIChild {
   bool OnClose() override;
 
  protected:
-  // The close question of a modified drawing: Yes saves, No closes as it
-  // is, Cancel keeps the window open.
+  // The drawing window's close question, with the frame's close-cancelled
+  // flag.
   bool CanClose() override;
 
  private:
-  bool SaveProjectOfStory();
-
   CTevGraphWindow& window_;
   std::function<void()> closed_;
   bool counted_ = false;

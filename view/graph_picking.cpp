@@ -181,10 +181,10 @@ bool CTevGraphWindow::OnCommand(int command) {
   switch (command) {
     case TEV_CMD_SELECT_ALL: OnSelectAll(); return true;
     case TEV_CMD_SELECT_NONE: OnSelectNone(); return true;
-    case TEV_CMD_SNAP_MIDPOINT: ToggleSnap(TEV_SNAP_MIDPOINT); return true;
-    case TEV_CMD_SNAP_INTERSECTION: ToggleSnap(TEV_SNAP_INTERSECTION); return true;
-    case TEV_CMD_SNAP_ENDPOINT: ToggleSnap(TEV_SNAP_ENDPOINT); return true;
-    case TEV_CMD_SNAP_NEAREST: ToggleSnap(TEV_SNAP_NEAREST); return true;
+    case TEV_CMD_SNAP_MIDPOINT: OnSnapMidpoint(); return true;
+    case TEV_CMD_SNAP_INTERSECTION: OnSnapIntersection(); return true;
+    case TEV_CMD_SNAP_ENDPOINT: OnSnapEndpoint(); return true;
+    case TEV_CMD_SNAP_NEAREST: OnSnapNearest(); return true;
     default: return false;
   }
 }

@@ -26,6 +26,8 @@ class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
 class TevStory;
+class GPD_FILE;
+struct TevList;
 
 // Commands the window serves.
 enum : int {
@@ -191,6 +193,46 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool OnCommand(int command);
   // Whether a command is the window's, and its check mark.
   bool CommandState(int command, bool* checked) const;
+
+  // -- closing (graph_close.cpp)
+  // The close question: a hidden or unchanged window may close; otherwise
+  // Yes saves (the story's project, or the general drawing under a name
+  // asked for), No closes as it is, Cancel keeps the window open. A
+  // refusal leaves *closeCancelled set. During an automatic save nothing
+  // is marked saved.
+  bool QueryClose(bool* closeCancelled, bool automaticSave = false);
+  // Story windows: saves the project with its open stories' drawings,
+  // asking for a path when it has none (Cancel sets *closeCancelled);
+  // then every story's drawing counts as saved, except after an automatic
+  // save. False when cancelled, failed, or for a general drawing.
+  bool SaveProject(bool* closeCancelled, bool automaticSave = false);
+
+  // -- the undo history, the neighbouring stories and the keyword record
+  //    (graph_stories.cpp)
+  // Drops every undo step; the drawing counts as modified from now on
+  // when it was before.
+  void ClearUndo();
+  // The window of the story above (previous) or below (next), held
+  // through TevStoryAcquireWindow: the caller lets it go with
+  // TevStoryReleaseWindow. Null for a general drawing, at the top or the
+  // bottom, or when that story cannot be opened.
+  CTevGraphWindow* GetPreviousStory();
+  CTevGraphWindow* GetNextStory();
+  // The story's drawing in the keyword file: the counters record, the
+  // entity records and "DUMMY"; the reader returns the entities read.
+  void WriteGpdEntities(GPD_FILE& gpd) const;
+  int ReadGpdStory(GPD_FILE& gpd);
+
+  // -- lookups (graph_lookups.cpp) and the object snaps of the menu
+  // The entity whose handle stands at the current position of a handle
+  // list, or null.
+  TEV_ENTITY* GetEntityAt(TevList* handles) const;
+  // The commands 1063 to 1066: each flips its snap, switching the other
+  // three off when it comes on, and shows the new state.
+  void OnSnapMidpoint() { ToggleSnap(TEV_SNAP_MIDPOINT); }
+  void OnSnapNearest() { ToggleSnap(TEV_SNAP_NEAREST); }
+  void OnSnapEndpoint() { ToggleSnap(TEV_SNAP_ENDPOINT); }
+  void OnSnapIntersection() { ToggleSnap(TEV_SNAP_INTERSECTION); }
 
   // -- TevSurfaceHandler
   void OnPaint(TevCanvas& canvas) override { Paint(canvas); }

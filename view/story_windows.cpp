@@ -32,6 +32,7 @@ void TevStoryWindows::Drop(const TevDrawing* drawing) {
   if (found == windows_.end()) return;
   std::unique_ptr<CTevGraphWindow> window = std::move(found->second);
   windows_.erase(found);
+  uses_.erase(window.get());
   if (shell_) shell_->WindowClosing(*window);
 }
 
@@ -89,4 +90,40 @@ bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, con
   // now: the file holds the window's values too.
   return WindowFor(const_cast<TevStory&>(story), const_cast<TevDrawing&>(drawing))
       .SaveDrawingFile(path, false);
+}
+
+CTevGraphWindow* TevStoryWindows::Acquire(TevStory& story) {
+  if (!story.OpenWindow(false, false)) return nullptr;  // an open story stays as it is
+  CTevGraphWindow* window = WindowOf(story);
+  if (window) ++uses_[window];
+  return window;
+}
+
+void TevStoryWindows::Release(CTevGraphWindow& window) {
+  auto found = uses_.find(&window);
+  if (found == uses_.end()) return;  // not held: an extra release changes nothing
+  if (--found->second > 0) return;
+  uses_.erase(found);
+  if (window.Hidden() && window.Story()) window.Story()->CloseWindow();
+}
+
+int TevStoryWindows::UseCount(const CTevGraphWindow& window) const {
+  auto found = uses_.find(&window);
+  return found == uses_.end() ? 0 : found->second;
+}
+
+namespace {
+
+TevStoryWindows* InstalledStoryWindows() { return dynamic_cast<TevStoryWindows*>(TevWindowsOfProject()); }
+
+}  // namespace
+
+CTevGraphWindow* TevStoryAcquireWindow(TevStory& story) {
+  TevStoryWindows* windows = InstalledStoryWindows();
+  return windows ? windows->Acquire(story) : nullptr;
+}
+
+void TevStoryReleaseWindow(CTevGraphWindow* window) {
+  TevStoryWindows* windows = InstalledStoryWindows();
+  if (windows && window) windows->Release(*window);
 }

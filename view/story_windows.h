@@ -38,6 +38,14 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   TevStoryWindows& operator=(const TevStoryWindows&) = delete;
 
   void SetShell(TevGraphWindowShell* shell) { shell_ = shell; }
+  // A story's window held for use: a closed story is opened hidden, and
+  // each call raises the window's use count. Null when the story cannot
+  // be opened.
+  CTevGraphWindow* Acquire(TevStory& story);
+  // Lowers the use count; a hidden window nobody uses any more closes
+  // with its story. A window shown meanwhile stays open.
+  void Release(CTevGraphWindow& window);
+  int UseCount(const CTevGraphWindow& window) const;
   // The open story's window, or null.
   CTevGraphWindow* WindowOf(const TevStory& story) const;
   int Count() const { return static_cast<int>(windows_.size()); }
@@ -60,4 +68,10 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   TevStoryFileFormat* previousFormat_;
   TevGraphWindowShell* shell_ = nullptr;
   std::map<const TevDrawing*, std::unique_ptr<CTevGraphWindow>> windows_;
+  std::map<const CTevGraphWindow*, int> uses_;
 };
+
+// The installed story windows' Acquire and Release; null and nothing
+// while none are installed.
+CTevGraphWindow* TevStoryAcquireWindow(TevStory& story);
+void TevStoryReleaseWindow(CTevGraphWindow* window);

@@ -143,3 +143,49 @@ TEST_F(GraphChildTest, AGeneralDrawingAsksForItsFileOnEverySave) {
   EXPECT_EQ(ui_.FileDialogs().back().title, "Genel çizim dosyası kaydet");
   EXPECT_EQ(ui_.FileDialogs().back().defaultExtension, "gcm");
 }
+
+TEST_F(GraphChildTest, YesAtTheFirstQuestionSavesEveryStorySoTheNextClosesUnasked) {
+  project_->InsertStory(0)->SetName("1. KAT");
+  project_->SetFilePath(dir_.Path().string() + "/ev.prj");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(project_->GetStory(i)->OpenWindow(false, true));
+    Change(*Windows().WindowOf(*project_->GetStory(i)));
+  }
+  ui_.ExpectBox(TEV_IDYES);
+  FrameWindow().Children()[0]->Close();
+  EXPECT_EQ(ui_.Boxes().size(), 1u);
+  EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
+  EXPECT_TRUE(frame_->DrawingChanged()) << "a drawing window is still open";
+  CTevGraphWindow& second = *Windows().WindowOf(*project_->GetStory(1));
+  EXPECT_FALSE(second.IsModified()) << "saved with the project";
+  FrameWindow().Children().back()->Close();
+  EXPECT_EQ(ui_.Boxes().size(), 1u) << "no second question";
+  EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
+  EXPECT_EQ(frame_->ActiveDrawingWindow(), nullptr);
+}
+
+TEST_F(GraphChildTest, AnAutomaticSaveLeavesTheDrawingsUnsaved) {
+  struct Case { bool automatic; bool modifiedAfter; };
+  for (Case c : {Case{true, true}, Case{false, false}}) {
+    project_ = std::make_unique<TevProject>("Ev");
+    std::string path = dir_.Path().string() + "/ev" + std::to_string(c.automatic) + ".prj";
+    project_->SetFilePath(path);
+    CTevGraphWindow& window = OpenGround();
+    Change(window);
+    bool cancelled = false;
+    EXPECT_TRUE(window.SaveProject(&cancelled, c.automatic));
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(window.IsModified(), c.modifiedAfter) << "automatic " << c.automatic;
+    window.MarkSaved();
+    FrameWindow().Children().back()->Close();
+  }
+}
+
+TEST_F(GraphChildTest, AGeneralDrawingHasNoProjectToSave) {
+  CTevGraphWindow general;
+  bool cancelled = false;
+  EXPECT_FALSE(general.SaveProject(&cancelled));
+  EXPECT_FALSE(cancelled);
+  EXPECT_TRUE(ui_.FileDialogs().empty());
+}

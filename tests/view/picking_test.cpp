@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/dxf_document.h"
+#include "core/list.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/layer_table.h"
@@ -155,6 +157,48 @@ TEST_F(PickingTest, AtMostOneObjectSnapIsOn) {
     EXPECT_TRUE(checked);
   }
   EXPECT_FALSE(w.OnCommand(1000)) << "not the window's";
+}
+
+TEST_F(PickingTest, EachSnapHandlerFlipsItsOwnSnapAndSaysSo) {
+  struct Case {
+    void (CTevGraphWindow::*handler)();
+    int snap;
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {
+      {&CTevGraphWindow::OnSnapMidpoint, TEV_SNAP_MIDPOINT, "Orta nokta aktif.", "Orta nokta aktif değil."},
+      {&CTevGraphWindow::OnSnapNearest, TEV_SNAP_NEAREST, "En yakın nokta aktif.", "En yakın nokta aktif değil."},
+      {&CTevGraphWindow::OnSnapEndpoint, TEV_SNAP_ENDPOINT, "Uç nokta aktif.", "Uç nokta aktif değil."},
+      {&CTevGraphWindow::OnSnapIntersection, TEV_SNAP_INTERSECTION, "Kesişim aktif.", "Kesişim aktif değil."},
+  };
+  CTevGraphWindow& w = Window();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.on);
+    (w.*c.handler)();
+    for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_EQ(w.SnapOn(snap), snap == c.snap) << snap;
+    EXPECT_EQ(prompts_.back(), c.on);
+  }
+  const Case& last = cases[3];
+  (w.*last.handler)();
+  EXPECT_FALSE(w.SnapOn(last.snap));
+  EXPECT_EQ(prompts_.back(), last.off);
+}
+
+TEST_F(PickingTest, TheEntityAtAHandleListsPlaceIsFoundByItsHandle) {
+  CTevGraphWindow& w = Window();
+  TEV_LINE_ENTITY* first = AddLine(0, 0, 10, 0);
+  TEV_LINE_ENTITY* second = AddLine(10, 0, 10, 8);
+  TevList handles = {};
+  int32_t ids[] = {first->handle, second->handle, 9999};
+  for (int32_t& id : ids) ListInsert(&handles, 1, &id);
+  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 0)), first);
+  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 2)), second) << "the list's own place, not its head";
+  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 2)), nullptr) << "a handle no entity has";
+  while (ListRemove(&handles, 0, 0)) {
+  }
+  EXPECT_EQ(w.GetEntityAt(&handles), nullptr) << "an empty list";
+  EXPECT_EQ(w.GetEntityAt(nullptr), nullptr);
 }
 
 TEST_F(PickingTest, TheGridSnapTakesTheNearerLineAndTheHigherOnATie) {

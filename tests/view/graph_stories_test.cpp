@@ -1,0 +1,128 @@
+// The drawing window's neighbouring stories held for use and let go, its
+// undo history dropped without losing the question on close, and its
+// story's keyword record.
+#include <gtest/gtest.h>
+
+#include "core/list.h"
+#include "model/gpd_file.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/undo_list.h"
+#include "tests/view/view_test_support.h"
+#include "view/story_windows.h"
+
+namespace {
+
+class GraphStoriesTest : public ViewTest {
+ protected:
+  // Three stories, top first: "2. KAT", "1. KAT", the ground story; only
+  // the middle one open.
+  GraphStoriesTest() : project_("Ev") {
+    project_.InsertStory(0)->SetName("1. KAT");
+    project_.InsertStory(0)->SetName("2. KAT");
+    EXPECT_TRUE(Story(1).OpenWindow(false, true));
+  }
+  TevStory& Story(int index) { return *project_.GetStory(index); }
+  CTevGraphWindow& Middle() { return *windows_.WindowOf(Story(1)); }
+
+  TevStoryWindows windows_;
+  TevProject project_;
+};
+
+}  // namespace
+
+TEST_F(GraphStoriesTest, TheStoryAboveAndBelowAreHeldUntilLetGo) {
+  struct Case {
+    const char* name;
+    CTevGraphWindow* (CTevGraphWindow::*get)();
+    int index;
+  };
+  for (Case c : {Case{"above", &CTevGraphWindow::GetPreviousStory, 0},
+                 Case{"below", &CTevGraphWindow::GetNextStory, 2}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(Story(c.index).IsOpen());
+    CTevGraphWindow* first = (Middle().*c.get)();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Story(), &Story(c.index));
+    EXPECT_TRUE(first->Hidden()) << "opened for use only";
+    EXPECT_EQ((Middle().*c.get)(), first) << "the same window, held twice";
+    EXPECT_EQ(windows_.UseCount(*first), 2);
+    TevStoryReleaseWindow(first);
+    EXPECT_TRUE(Story(c.index).IsOpen()) << "still held once";
+    TevStoryReleaseWindow(first);
+    EXPECT_FALSE(Story(c.index).IsOpen()) << "closed with its last user";
+  }
+}
+
+TEST_F(GraphStoriesTest, NoNeighbourPastTheEndsOrForAGeneralDrawing) {
+  ASSERT_TRUE(Story(0).OpenWindow(false, true));
+  ASSERT_TRUE(Story(2).OpenWindow(false, true));
+  EXPECT_EQ(windows_.WindowOf(Story(0))->GetPreviousStory(), nullptr);
+  EXPECT_EQ(windows_.WindowOf(Story(2))->GetNextStory(), nullptr);
+  CTevGraphWindow general;
+  EXPECT_EQ(general.GetPreviousStory(), nullptr);
+  EXPECT_EQ(general.GetNextStory(), nullptr);
+}
+
+TEST_F(GraphStoriesTest, AShownStoryStaysOpenWhenItsUsersLetGo) {
+  CTevGraphWindow* above = Middle().GetPreviousStory();
+  ASSERT_NE(above, nullptr);
+  above->SetHidden(false);  // the user opened it meanwhile
+  TevStoryReleaseWindow(above);
+  EXPECT_TRUE(Story(0).IsOpen());
+  EXPECT_EQ(windows_.UseCount(*above), 0);
+  TevStoryReleaseWindow(above);  // one release too many changes nothing
+  EXPECT_TRUE(Story(0).IsOpen());
+}
+
+TEST_F(GraphStoriesTest, AHeldStoryClosedByItsOwnerIsForgotten) {
+  CTevGraphWindow* below = Middle().GetNextStory();
+  ASSERT_NE(below, nullptr);
+  Story(2).CloseWindow();
+  EXPECT_EQ(windows_.Count(), 1);
+  CTevGraphWindow* again = Middle().GetNextStory();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(windows_.UseCount(*again), 1) << "a new window starts a new count";
+  TevStoryReleaseWindow(again);
+  EXPECT_FALSE(Story(2).IsOpen());
+}
+
+TEST_F(GraphStoriesTest, ClearingTheUndoHistoryKeepsWhetherTheDrawingChanged) {
+  struct Case {
+    const char* name;
+    bool savedAfterZoom;
+    bool modified;
+  };
+  for (Case c : {Case{"changed since the save", false, true}, Case{"saved", true, false}}) {
+    SCOPED_TRACE(c.name);
+    CTevGraphWindow& w = Middle();
+    w.MarkSaved();
+    ASSERT_TRUE(w.ZoomWindow(1, 1, 5, 4, true));
+    if (c.savedAfterZoom) w.MarkSaved();
+    w.ClearUndo();
+    EXPECT_EQ(w.Drawing().UndoList().Size(), 0);
+    EXPECT_EQ(w.IsModified(), c.modified);
+  }
+}
+
+TEST_F(GraphStoriesTest, TheKeywordRecordOfTheStoryGoesBackWhole) {
+  CTevGraphWindow& w = Middle();
+  AddLine(w.Drawing(), 0, 0, 4, 3);
+  AddLine(w.Drawing(), 4, 3, 9, 3);
+  w.Drawing().SetNamingCounter(0, 7);
+  w.Drawing().SetNamingCounter(8, 3);
+  std::string path = folder_ / "ev.gpd";
+  {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    w.WriteGpdEntities(out);
+    ASSERT_TRUE(out.Close());
+  }
+  ASSERT_TRUE(Story(0).OpenWindow(false, true));
+  CTevGraphWindow& other = *windows_.WindowOf(Story(0));
+  GPD_FILE in(path, GPD_FILE_READ);
+  EXPECT_EQ(other.ReadGpdStory(in), 2);
+  EXPECT_EQ(ListCount(other.Drawing().Entities()), 2);
+  EXPECT_EQ(other.Drawing().NamingCounter(0), 7);
+  EXPECT_EQ(other.Drawing().NamingCounter(8), 3);
+  EXPECT_EQ(other.Drawing().NamingCounter(4), w.Drawing().NamingCounter(4));
+}
