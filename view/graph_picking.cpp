@@ -10,7 +10,7 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_kind_group.h"
 #include "model/node.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
@@ -24,19 +24,6 @@ constexpr int kSnapTexts[TEV_SNAP_COUNT][2] = {
 constexpr double kFar = 1.7e200;
 
 }  // namespace
-
-int CTevGraphWindow::PickPriority(const TEV_ENTITY& entity) const {
-  switch (TevEntityKind(entity)) {
-    case 4: case 18: return 7;                    // columns, doors and windows
-    case 2: case 17: case 29: return 6;           // walls, panels, room labels
-    case 6: case 11: case 13: case 24: case 32: case 36: case 38: return 4;
-    case 7: case 16: return 3;                    // slabs, raft slabs
-    case 25: case 26: case 27: case 33: return 1;  // slab edges, stairs, labels
-    default: break;
-  }
-  int kind = TevEntityKind(entity);
-  return kind >= 2 && kind <= 38 ? 5 : 1;
-}
 
 bool CTevGraphWindow::Pickable(const TEV_ENTITY& entity) const {
   return !entity.HiddenInWorkingMode() && drawing_->LayerOn(entity.layer);
@@ -53,7 +40,7 @@ void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& v
     if (!(x1 + GeoTol(x1) < p.x && p.x < x2 - GeoTol(x2) && y1 + GeoTol(y1) < p.y && p.y < y2 - GeoTol(y2)))
       continue;
     double d = e->DistanceTo(p);
-    if (d <= a + GeoTol(a)) visit(e, PickPriority(*e), d);
+    if (d <= a + GeoTol(a)) visit(e, TevEntityKindGroup(*e), d);
   }
 }
 

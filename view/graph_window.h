@@ -259,7 +259,6 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawPolylineIn(const std::vector<GeoPoint2>& points, bool closed, int color);
   void DrawOriginMarker();
   void DrawNodes();
-  int PickPriority(const TEV_ENTITY& entity) const;
   // Every pickable entity, in list order, whose box widened by the pick
   // aperture holds the point strictly and which lies within the aperture,
   // with its pick priority and distance.
