@@ -266,6 +266,13 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   TevColor TextColor() const { return textColor_; }
   TevColor BkColor() const { return bkColor_; }
 
+  // -- the view mapping's record (graph_viewport_zoom.cpp)
+  // The client size into the document's view mapping.
+  void StoreClientSize();
+  // The viewport's zoom: window's centre to the middle, distances times
+  // scale; -1 (nothing changed) for a viewport that does not exist.
+  int SetViewportZoom(int viewport, const GeoBox& window, double scale);
+
   // -- line output (graph_line_output.cpp)
   void SelectLineType(const DxfLineType* lineType) override;
   const DxfLineType* LineType() const { return lineType_; }
