@@ -1,6 +1,7 @@
 // Where a drawing window's world lines go: to a DXF output while one is
 // attached, else to a line target (another drawing), else to the screen.
-// Also the line-type selection that the dashed drawing of entities reads.
+// Also the line-type selection that the dashed drawing of entities reads,
+// and the pixel helpers: segments, turned lines, the mouse pointer.
 #include <algorithm>
 #include <cmath>
 
@@ -94,4 +95,15 @@ void CTevGraphWindow::DrawRotatedLine(double originX, double originY, double ang
   TevPointFromLocalFrame(originX, originY, angle, &p1);
   TevPointFromLocalFrame(originX, originY, angle, &p2);
   DrawWorldLine(p1.x, p1.y, p2.x, p2.y);
+}
+
+void CTevGraphWindow::MoveCursorTo(const GeoPoint2& point) {
+  double px, py;
+  WorldToScreen(point.x, point.y, &px, &py);
+  if (!(std::fabs(px) < 1e9 && std::fabs(py) < 1e9)) return;  // no pixel to put it on
+  SetCursorPixel(static_cast<int>(px), static_cast<int>(py));
+}
+
+void CTevGraphWindow::SetCursorPixel(int x, int y) {
+  if (host_) host_->MoveCursor(x, y);
 }

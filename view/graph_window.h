@@ -288,6 +288,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawPixelSegment(double x1, double y1, double x2, double y2, bool draw);
   // p1 to p2 turned by angle (degrees) about (0, 0) and moved by the origin.
   void DrawRotatedLine(double originX, double originY, double angle, GeoPoint2 p1, GeoPoint2 p2);
+  // Puts the mouse pointer on the world point's pixel (truncated).
+  void MoveCursorTo(const GeoPoint2& point);
+  // Puts the mouse pointer on a client pixel.
+  void SetCursorPixel(int x, int y);
   // Where a pen drawing goes on from (the last segment's end).
   TevPoint PenPosition() const { return penAt_; }
 

@@ -2,6 +2,7 @@
 // A widget stand-in of 100 x 50 pixels for drawing outside a paint: every
 // drawing bracket of the window draws on the canvas it points to. Detach
 // it (AttachHost(nullptr)) before it goes.
+#include "platform/canvas.h"
 #include "platform/window_host.h"
 
 class TevCanvasHost final : public TevWindowHost {
@@ -11,6 +12,7 @@ class TevCanvasHost final : public TevWindowHost {
   void ScrollContents(int, int) override {}
   void SetScrollPositions(int, int) override {}
   void SetCursorShape(int) override {}
+  void MoveCursor(int x, int y) override { cursor = {x, y}; }
   void SetFocus() override {}
   void SetTitle(const std::string&) override {}
   void StartTimer(int, int) override {}
@@ -20,4 +22,5 @@ class TevCanvasHost final : public TevWindowHost {
   void DetachHandler() override {}
 
   TevCanvas* canvas = nullptr;
+  TevPoint cursor{-1, -1};  // where the pointer was put last
 };

@@ -147,3 +147,11 @@ TEST_F(GraphLineOutputTest, ALineTypeLaysItsFirstDashHalfAtEachEnd) {
   w.SelectLineType(&lengthy);
   EXPECT_EQ(p.count, VIEW_MAX_DASHES) << "twelve dashes and the closing half";
 }
+
+TEST_F(GraphLineOutputTest, TheCursorGoesToTheWorldPointsPixel) {
+  CTevGraphWindow& w = Window();
+  w.MoveCursorTo({20, 10});
+  EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "one metre a pixel, y downwards";
+  w.MoveCursorTo({1e300, 0});
+  EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "a point with no pixel leaves it";
+}
