@@ -253,6 +253,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   std::vector<TEV_ENTITY*> selectedEntities_;
   std::vector<TEV_NODE*> selectedNodes_;
   GeoPoint2 cursor_{0, 0};
+
   // -- pens, brushes and colours (graph_pens.cpp)
  public:
   // Takes a brush of its own (the cache then answers no colour index).
@@ -303,4 +304,3 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   TevLineTarget* lineTarget_ = nullptr;
   TevPoint penAt_{0, 0};
 };
-
