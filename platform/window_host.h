@@ -34,6 +34,9 @@ class TevWindowHost {
   virtual void SetScrollPositions(int horizontal, int vertical) = 0;
   // The cursor over the client area, by resource number.
   virtual void SetCursorShape(int resource) = 0;
+  // Puts the mouse pointer on a client pixel. A host without a pointer
+  // of its own (in memory) ignores it.
+  virtual void MoveCursor(int, int) {}
   virtual void SetFocus() = 0;
   virtual void SetTitle(const std::string& title) = 0;
   // Ticks every period milliseconds reach OnTimer with the id.

@@ -363,17 +363,6 @@ void CTevGraphWindow::SetRasterMode(int mode) {
   if (canvas_) canvas_->SetRasterOp(mode);
 }
 
-void CTevGraphWindow::DrawWorldLine(double x1, double y1, double x2, double y2) {
-  // An unset drawing layer (-1) asks for no layer test; it never indexes
-  // the table.
-  if (drawLayer_ != -1 && !drawing_->LayerOn(drawLayer_)) return;
-  if (!canvas_) return;
-  double px1, py1, px2, py2;
-  WorldToScreen(x1, y1, &px1, &py1);
-  WorldToScreen(x2, y2, &px2, &py2);
-  DrawPixelLine(px1, py1, px2, py2);
-}
-
 void CTevGraphWindow::DrawPixelLine(double x1, double y1, double x2, double y2) {
   if (!canvas_) return;
   double w = ClientWidth(), h = ClientHeight();

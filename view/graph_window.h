@@ -9,6 +9,7 @@
 // hands it its events as window-style arguments (TevSurfaceHandler). A
 // window without a widget (hidden, or in tests) loads, regenerates, saves
 // and answers picks all the same.
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/window_host.h"
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
+#include "view/line_target.h"
 #include "view/view_transform.h"
 
 class TEV_ENTITY;
@@ -143,11 +145,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
 
   // -- TevDrawingView
   void SelectPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
-  void SelectLineType(const DxfLineType* lineType) override { lineType_ = lineType; }
   void SelectLayer(int layer) override { drawLayer_ = layer; }
   int RasterMode() const override { return rop_; }
   void SetRasterMode(int mode) override;
-  void DrawWorldLine(double x1, double y1, double x2, double y2) override;
   void WorldToScreen(double x, double y, double* sx, double* sy) const override;
   void DrawScreenPolyline(const int* xy, int points) override;
   int ClientWidth() const override { return transform_.ClientWidth(); }
@@ -294,4 +294,54 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   std::vector<TEV_ENTITY*> selectedEntities_;
   std::vector<TEV_NODE*> selectedNodes_;
   GeoPoint2 cursor_{0, 0};
+
+  // -- pens, brushes and colours (graph_pens.cpp)
+ public:
+  // Takes a brush of its own (the cache then answers no colour index).
+  void SelectBrush(const TevBrush& brush);
+  // Forget the pen (brush) selected, so the next selection sets it again.
+  void ReleasePen();
+  void ReleaseBrush();
+  void ReleaseGdiObjects();
+  void SetTextColorIndex(int colorIndex);
+  void SetBkColorIndex(int colorIndex);
+  TevColor TextColor() const { return textColor_; }
+  TevColor BkColor() const { return bkColor_; }
+
+  // -- the view mapping's record (graph_viewport_zoom.cpp)
+  // The client size into the document's view mapping.
+  void StoreClientSize();
+  // The viewport's zoom: window's centre to the middle, distances times
+  // scale; -1 (nothing changed) for a viewport that does not exist.
+  int SetViewportZoom(int viewport, const GeoBox& window, double scale);
+
+  // -- line output (graph_line_output.cpp)
+  void SelectLineType(const DxfLineType* lineType) override;
+  const DxfLineType* LineType() const { return lineType_; }
+  // To the DXF output while one is attached, else to the line target,
+  // else to the screen in the drawing layer.
+  void DrawWorldLine(double x1, double y1, double x2, double y2) override;
+  // World lines become LINE records of out, less origin; null detaches.
+  void AttachDxfOutput(std::FILE* out, const GeoPoint2& origin = {0, 0});
+  // World lines become lines of another drawing; null detaches.
+  void AttachLineTarget(TevLineTarget* target) { lineTarget_ = target; }
+  // Clipped like DrawPixelLine; draws with draw set, else only moves to
+  // the second end.
+  void DrawPixelSegment(double x1, double y1, double x2, double y2, bool draw);
+  // p1 to p2 turned by angle (degrees) about (0, 0) and moved by the origin.
+  void DrawRotatedLine(double originX, double originY, double angle, GeoPoint2 p1, GeoPoint2 p2);
+  // Puts the mouse pointer on the world point's pixel (truncated).
+  void MoveCursorTo(const GeoPoint2& point);
+  // Puts the mouse pointer on a client pixel.
+  void SetCursorPixel(int x, int y);
+  // Where a pen drawing goes on from (the last segment's end).
+  TevPoint PenPosition() const { return penAt_; }
+
+ private:
+  int textColorIndex_ = -1;
+  TevColor textColor_ = 0, bkColor_ = 0xFFFFFF;
+  std::FILE* dxfOut_ = nullptr;
+  GeoPoint2 dxfOrigin_{0, 0};
+  TevLineTarget* lineTarget_ = nullptr;
+  TevPoint penAt_{0, 0};
 };

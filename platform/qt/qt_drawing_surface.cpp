@@ -1,5 +1,6 @@
 #include "platform/qt/qt_drawing_surface.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -166,6 +167,8 @@ void TevQtDrawingSurface::SetScrollPositions(int horizontal, int vertical) {
 }
 
 void TevQtDrawingSurface::SetCursorShape(int) { area_->setCursor(Qt::CrossCursor); }
+
+void TevQtDrawingSurface::MoveCursor(int x, int y) { QCursor::setPos(area_->mapToGlobal(QPoint(x, y))); }
 
 void TevQtDrawingSurface::SetFocus() { area_->setFocus(); }
 

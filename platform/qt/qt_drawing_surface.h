@@ -26,6 +26,7 @@ class TevQtDrawingSurface final : public QWidget, public TevWindowHost {
   void ScrollContents(int dx, int dy) override;
   void SetScrollPositions(int horizontal, int vertical) override;
   void SetCursorShape(int resource) override;
+  void MoveCursor(int x, int y) override;
   void SetFocus() override;
   void SetTitle(const std::string& title) override;
   void StartTimer(int id, int milliseconds) override;

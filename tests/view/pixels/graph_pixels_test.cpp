@@ -6,29 +6,10 @@
 #include <cmath>
 
 #include "platform/qt/qt_canvas.h"
+#include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
 
 namespace {
-
-// A widget stand-in whose canvas outside a paint is the picture being
-// painted.
-class PictureHost final : public TevWindowHost {
- public:
-  TevRect ClientRect() const override { return {0, 0, 100, 50}; }
-  void Invalidate() override {}
-  void ScrollContents(int, int) override {}
-  void SetScrollPositions(int, int) override {}
-  void SetCursorShape(int) override {}
-  void SetFocus() override {}
-  void SetTitle(const std::string&) override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-  TevCanvas* BeginCanvas() override { return canvas; }
-  void EndCanvas() override {}
-  void DetachHandler() override {}
-
-  TevCanvas* canvas = nullptr;
-};
 
 class GraphPixelsTest : public ViewTest {
  protected:
@@ -60,7 +41,7 @@ class GraphPixelsTest : public ViewTest {
     w.EndDraw();
   }
 
-  PictureHost host_;
+  TevCanvasHost host_;
 };
 
 }  // namespace

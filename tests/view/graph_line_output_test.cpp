@@ -1,0 +1,157 @@
+// Where world lines go: LINE records while a DXF output is attached, lines
+// of another drawing while a line target is, the screen otherwise; the
+// pixel segments, turned lines and the dash pattern of a line type.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/dxf_document.h"
+#include "core/dxf_entities.h"
+#include "model/drawing.h"
+#include "tests/core/dxf_capture.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/view/canvas_host.h"
+#include "tests/view/view_test_support.h"
+
+namespace {
+
+class GraphLineOutputTest : public ViewTest {
+ protected:
+  GraphLineOutputTest() {
+    host_.canvas = &canvas_;
+    Window().AttachHost(&host_);
+  }
+  ~GraphLineOutputTest() override { Window().AttachHost(nullptr); }
+
+  int ScreenLines() const { return static_cast<int>(canvas_.PenShapes().size()); }
+  TevRecordingCanvas canvas_;
+  TevCanvasHost host_;
+};
+
+struct TargetLine {
+  int layer, color;
+  std::string lineType;
+  GeoPoint2 p1, p2;
+};
+
+class RecordingTarget final : public TevLineTarget {
+ public:
+  void AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
+               const GeoPoint2& p2) override {
+    lines.push_back({layer, colorIndex, lineType, p1, p2});
+  }
+  std::vector<TargetLine> lines;
+};
+
+}  // namespace
+
+TEST_F(GraphLineOutputTest, AnAttachedDxfOutputTakesTheLinesLessItsOrigin) {
+  CTevGraphWindow& w = Window();
+  std::string written = CaptureDxf([&](std::FILE* out) {
+    w.AttachDxfOutput(out, {10, 5});
+    w.BeginDraw();
+    w.SelectPen(3);
+    w.DrawWorldLine(10, 5, 20, 5);
+    w.DrawWorldLine(30, 30, 30 + 1e-8, 30);  // no length: no record
+    w.EndDraw();
+    w.AttachDxfOutput(nullptr);
+  });
+  std::string expected = CaptureDxf([](std::FILE* out) {
+    TevDxfWriteLine(out, "0", 3, "CONTINUOUS", {0, 0}, {10, 0});
+  });
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(ScreenLines(), 0) << "nothing reaches the screen meanwhile";
+}
+
+TEST_F(GraphLineOutputTest, AnAttachedTargetTakesEachLineWithLayerAndColour) {
+  CTevGraphWindow& w = Window();
+  RecordingTarget target;
+  w.AttachLineTarget(&target);
+  w.BeginDraw();
+  w.SelectPen(6);
+  w.SetDrawLayer(-1);
+  w.DrawWorldLine(1, 2, 3, 4);
+  w.DrawWorldLine(5, 5, 5, 5);
+  w.EndDraw();
+  w.AttachLineTarget(nullptr);
+  ASSERT_EQ(target.lines.size(), 1u);
+  EXPECT_EQ(target.lines[0].layer, -1);
+  EXPECT_EQ(target.lines[0].color, 6);
+  EXPECT_EQ(target.lines[0].lineType, "CONTINUOUS");
+  EXPECT_EQ(target.lines[0].p2.x, 3);
+  EXPECT_EQ(target.lines[0].p2.y, 4);
+  EXPECT_EQ(ScreenLines(), 0);
+
+  w.BeginDraw();
+  w.DrawWorldLine(1, 2, 3, 4);
+  w.EndDraw();
+  EXPECT_EQ(ScreenLines(), 1) << "detached, lines go to the screen again";
+}
+
+TEST_F(GraphLineOutputTest, ARotatedLineTurnsAboutItsOrigin) {
+  CTevGraphWindow& w = Window();
+  RecordingTarget target;
+  w.AttachLineTarget(&target);
+  w.DrawRotatedLine(10, 10, 90, {0, 0}, {5, 0});  // degrees
+  w.AttachLineTarget(nullptr);
+  ASSERT_EQ(target.lines.size(), 1u);
+  EXPECT_NEAR(target.lines[0].p1.x, 10, 1e-9);
+  EXPECT_NEAR(target.lines[0].p2.x, 10, 1e-9);
+  EXPECT_NEAR(target.lines[0].p2.y, 15, 1e-9);
+}
+
+TEST_F(GraphLineOutputTest, APixelSegmentDrawsOrOnlyMoves) {
+  struct Case {
+    double x1, y1, x2, y2;
+    bool draw;
+    int lines;
+    TevPoint at;
+  };
+  const Case cases[] = {
+      {1, 1, 20.7, 10.2, true, 1, {20, 10}},    // truncated, not rounded
+      {1, 1, 30, 12, false, 0, {30, 12}},       // a move only
+      {-50, -50, -10, -20, true, 0, {0, 0}},    // wholly outside: nothing, not even a move
+  };
+  for (const Case& c : cases) {
+    canvas_ = TevRecordingCanvas();
+    CTevGraphWindow& w = Window();
+    w.BeginDraw();
+    w.DrawPixelSegment(0, 0, 0, 0, false);
+    w.DrawPixelSegment(c.x1, c.y1, c.x2, c.y2, c.draw);
+    EXPECT_EQ(w.PenPosition(), c.at) << c.x2;
+    w.EndDraw();
+    EXPECT_EQ(ScreenLines(), c.lines) << c.x2;
+  }
+}
+
+TEST_F(GraphLineOutputTest, ALineTypeLaysItsFirstDashHalfAtEachEnd) {
+  DxfLineType dashed;
+  dashed.name = "DASHDOT";
+  dashed.elements = {0.5, -0.25, 0, -0.25};
+  dashed.totalLength = 1.0;
+  CTevGraphWindow& w = Window();
+  w.SelectLineType(&dashed);
+  const ViewDashPattern& p = drawing_.Document()->view->dash;
+  EXPECT_EQ(p.length, 1.0);
+  ASSERT_EQ(p.count, 5);
+  const ViewDash expected[] = {{0.25, true}, {0.25, false}, {0, true}, {0.25, false}, {0.25, true}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(p.dashes[static_cast<size_t>(i)].length, expected[i].length) << i;
+    EXPECT_EQ(p.dashes[static_cast<size_t>(i)].penDown, expected[i].penDown) << i;
+  }
+  EXPECT_EQ(w.LineType(), &dashed);
+
+  DxfLineType lengthy;
+  lengthy.name = "LONG";
+  lengthy.elements.assign(20, 0.1);
+  w.SelectLineType(&lengthy);
+  EXPECT_EQ(p.count, VIEW_MAX_DASHES) << "twelve dashes and the closing half";
+}
+
+TEST_F(GraphLineOutputTest, TheCursorGoesToTheWorldPointsPixel) {
+  CTevGraphWindow& w = Window();
+  w.MoveCursorTo({20, 10});
+  EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "one metre a pixel, y downwards";
+  w.MoveCursorTo({1e300, 0});
+  EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "a point with no pixel leaves it";
+}
