@@ -116,7 +116,9 @@ void Apply(Front& front, Back& back, TevDrawing& drawing) {
   drawing.UpdateBorderRectangle();
   for (int k = 0; k < TEV_NAME_COUNTER_COUNT; ++k) drawing.SetNamingCounter(k, front.counters[k]);
   drawing.Layers() = std::move(front.layers);
-  for (TEV_NODE* node : back.nodes) ListInsert(drawing.Nodes(), TEV_LIST_TAIL, node);
+  // Through the drawing, so its indexes take the nodes as they come.
+  for (TEV_NODE* node : back.nodes)
+    if (!drawing.AddNode(node)) delete node;
   back.nodes.clear();
   while (ListCount(back.entities) > 0)
     drawing.AddEntity(static_cast<TEV_ENTITY*>(ListRemove(back.entities, TEV_LIST_HEAD, TEV_LIST_HEAD)));
