@@ -1,5 +1,9 @@
 #include "elements/element_kinds.h"
 
+#include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 
-void TevRegisterElementKinds() { TevRegisterWallEntity(); }
+void TevRegisterElementKinds() {
+  TevRegisterWallEntity();
+  TevRegisterSlabEntity();
+}

@@ -5,6 +5,7 @@
 #include "elements/wall_entity.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/entity_records.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
@@ -103,15 +104,7 @@ void TEV_WALL_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   deltaY[1] = gpd.GetDouble("DELTAY1");
 }
 
-void TEV_WALL_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) {
-  if (file && WriteCommon(*file)) WriteRecord(*file);
-  if (gpd) {
-    gpd->BeginEntity(*this);
-    WriteGpdCommon(*gpd);
-    WriteGpdRecord(*gpd);
-    gpd->EndEntity(*this);
-  }
-}
+void TEV_WALL_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
 
 void TevRegisterWallEntity() {
   for (int code : {TEV_TYPE_WALL, TEV_TYPE_WALL_SLAB_EDGE}) {

@@ -197,9 +197,10 @@ struct TevWallSettings : TevByteBlock<144> {
   };
 };
 
-// Slabs, raft slabs and room labels: plain slabs use the "Plain" colour and
-// elevation, ribbed, waffle and raft slabs the "Ribbed" ones; room labels the
-// room texts and the covering.
+// Slabs, raft slabs and room labels: slabs of the architectural plan use the
+// "Plain" colour and elevation, structural slabs and rafts the "Ribbed"
+// ones; room labels the room texts and the covering. The rib and count ints
+// sit in the second half of 8-byte cells.
 struct TevSlabSettings : TevByteBlock<576> {
   enum : size_t {
     PlainColor = 4,            // int, "COLOR"
@@ -221,12 +222,12 @@ struct TevSlabSettings : TevByteBlock<576> {
     NameCircleDiameter = 296,  // double, "DIAMETER"
     NameColor = 308,           // int
     ParameterTextColor = 316,  // int
-    NameText = 320,            // text
-    NameTextSize = 23,
+    Texture = 320,             // text: texture of new slabs
+    TextureSize = 23,
     CoveringShown = 343,       // byte: room label writes its covering name
     Covering = 344,            // text: room label covering name
     CoveringSize = 47,
-    PlainFlag = 391,           // byte
+    PlasterDeduction = 391,    // byte
     RibDistance1 = 392,        // double, "NERVURD1"
     RibDistance2 = 400,        // double, "NERVURD2"
     RibWidth = 408,            // double, "NERVURW"
@@ -249,7 +250,7 @@ struct TevSlabSettings : TevByteBlock<576> {
     WaffleType1C = 548,        // int, "CASTYP1C"
     WaffleType2C = 556,        // int, "CASTYP2C"
     FiniteElementWidth = 560,  // double
-    NewSlabFlag = 575,         // byte copied into new slabs as 0 or 1
+    RebarLineDisplay = 575,    // byte copied into new slabs as 0.0 or 1.0
   };
 };
 

@@ -214,10 +214,10 @@ void TevSettingsSlabDefaults(TevByteView v) {
   v.SetDouble(F::NameCircleDiameter, 0.5);
   v.SetInt(F::NameColor, 1);
   v.SetInt(F::ParameterTextColor, 235);
-  v.SetText(F::NameText, F::NameTextSize, "");
+  v.SetText(F::Texture, F::TextureSize, "");
   v.SetFlag(F::CoveringShown, true);
   v.SetText(F::Covering, F::CoveringSize, "");
-  v.SetFlag(F::PlainFlag, false);
+  v.SetFlag(F::PlasterDeduction, false);
   v.SetDouble(F::RibDistance1, 0.6);
   v.SetDouble(F::RibDistance2, 0.5);
   v.SetDouble(F::RibWidth, 0.1);
@@ -240,7 +240,7 @@ void TevSettingsSlabDefaults(TevByteView v) {
   v.SetInt(F::WaffleType1C, 1);
   v.SetInt(F::WaffleType2C, 1);
   v.SetDouble(F::FiniteElementWidth, 0.35);
-  v.SetFlag(F::NewSlabFlag, true);
+  v.SetFlag(F::RebarLineDisplay, true);
 }
 
 void TevSettingsStairDefaults(TevByteView v) {

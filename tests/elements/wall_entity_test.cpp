@@ -22,45 +22,14 @@
 #include "model/node.h"
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
+#include "tests/support/byte_builder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using F = TevWallSettings;
 
-// Little-endian bytes written out by hand, field by field.
-class Bytes {
- public:
-  Bytes& Int(int32_t v) {
-    for (int i = 0; i < 4; ++i) text_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff);
-    return *this;
-  }
-  Bytes& Double(double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, 8);
-    for (int i = 0; i < 8; ++i) text_ += static_cast<char>((bits >> (8 * i)) & 0xff);
-    return *this;
-  }
-  Bytes& Byte(int v) {
-    text_ += static_cast<char>(v);
-    return *this;
-  }
-  // A present string: flag 0, length with the NUL, the bytes and the NUL.
-  Bytes& Text(const std::string& s) {
-    Byte(0).Int(static_cast<int32_t>(s.size() + 1));
-    text_ += s;
-    text_ += '\0';
-    return *this;
-  }
-  Bytes& Raw(const std::string& s) {
-    text_ += s;
-    return *this;
-  }
-  const std::string& str() const { return text_; }
-
- private:
-  std::string text_;
-};
+using Bytes = TevByteBuilder;
 
 // A simple kind to stand for dimensions, openings and slabs around a wall.
 class OtherEntity : public TEV_ENTITY {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "annotation/line_entity.h"
+#include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -62,7 +63,7 @@ void Walk(TevProject& project) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), true);
+  static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), TevRegisterSlabEntity(), true);
   (void)registered;
   static const std::string input = ScratchPath(".gpd");
   static const std::string output = ScratchPath("-out.gpd");

@@ -1,0 +1,340 @@
+// The slab itself: construction, the parameter texts, the settings
+// transfer, its nodes, moving, the duplicate test, cloning and the object
+// information.
+#include "elements/slab_entity.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/control_helpers.h"
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "core/utf8_text.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+
+namespace {
+
+// Layers of a floor slab and of a raft: main, name, parameters, circle, line.
+struct SlabLayers {
+  int main, name, parameters, circle, line;
+};
+constexpr SlabLayers kFloorLayers{43200, 43201, 43202, 43203, 43205};
+constexpr SlabLayers kRaftLayers{44200, 44201, 44204, 44203, 44205};
+
+constexpr int TEV_STR_INFO_ELEVATION = 12080;
+constexpr int TEV_STR_INFO_THICKNESS = 12090;
+
+// The texture a slab starts with before any settings reach it.
+constexpr const char* kStartTexture = "zz.bmp";
+
+using F = TevSlabSettings;
+
+// Settings offsets of the rib ints and the rib counts: each int sits in
+// the second half of an 8-byte cell.
+constexpr size_t kCell = 8;
+
+// Truncation toward zero that stays defined for any double a damaged file
+// may hold: NaN gives 0, values beyond the int32 range the nearest end.
+int32_t TruncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  if (value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+GeoPoint2 NodePoint(const TevDrawing* drawing, int32_t number, GeoPoint2 fallback) {
+  const TEV_NODE* node = drawing ? drawing->GetNodeById(number) : nullptr;
+  return node ? GeoPoint2{node->x, node->y} : fallback;
+}
+
+}  // namespace
+
+TevByteView TevSlabSettingsView() { return TevGS().Slab(); }
+
+TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind, Bare) : TEV_ENTITY(owner, 0) {
+  InitType(TEV_TYPE_SLAB);
+  subtype = kind;
+  drawPass = 2;
+  SetTexture(kStartTexture);
+  referenceLines = {GeoLine2{1, 0, 0}, GeoLine2{1, 0, 0}};
+  referenceMembers = {TEV_SLAB_NO_MEMBER, TEV_SLAB_NO_MEMBER};
+  TevInitLogFont(&font);
+}
+
+TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind) : TEV_SLAB_ENTITY(owner, kind, Bare{}) {
+  TevByteView s = TevSlabSettingsView();
+  plasterDeduction = s.Flag(F::PlasterDeduction);
+  if (owner) layer = owner->Layers().FindByStringId(IsRaft() ? kRaftLayers.main : kFloorLayers.main);
+  SetSubtypeLayers();
+  thickness = s.Double(F::Thickness);
+  SetTexture(s.Text(F::Texture, F::TextureSize));
+  TakeStructuralSettings(s);
+  labelLayout = 1;
+  if (owner) {
+    int32_t counter = owner->NamingCounter(IsRaft() ? TEV_NAME_RAFT : TEV_NAME_SLAB);
+    SetEntityId((IsRaft() ? "RD" : "D") + std::to_string(counter));
+  }
+  FormatParameters();
+}
+
+TEV_SLAB_ENTITY::~TEV_SLAB_ENTITY() = default;
+
+void TEV_SLAB_ENTITY::SetSubtypeLayers() {
+  if (!drawing || (subtype != TEV_SLAB_FLOOR && subtype != TEV_SLAB_RAFT)) return;
+  const SlabLayers& ids = IsRaft() ? kRaftLayers : kFloorLayers;
+  const TevLayerTable& layers = drawing->Layers();
+  nameLayer = layers.FindByStringId(ids.name);
+  parameterLayer = layers.FindByStringId(ids.parameters);
+  circleLayer = layers.FindByStringId(ids.circle);
+  lineLayer = layers.FindByStringId(ids.line);
+}
+
+void TEV_SLAB_ENTITY::SetTexture(const std::string& name) {
+  texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_SLAB_TEXTURE_BYTES));
+}
+
+// -- parameter texts
+
+int32_t TEV_SLAB_ENTITY::ThicknessCentimetres() const {
+  double cm = thickness * 100;
+  return TruncateToInt32(cm > 0 ? cm + 0.5 : cm - 0.5);
+}
+
+void TEV_SLAB_ENTITY::FormatParameters() {
+  if (!IsRaft()) {
+    double unitWeight = TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
+    deadLoad = TruncateToInt32(unitWeight * 1000 * thickness + extraDeadLoad);
+  }
+  thicknessText = "d=" + std::to_string(ThicknessCentimetres());
+  deadLoadText = "G=" + std::to_string(deadLoad);
+  liveLoadText = "Q=" + std::to_string(liveLoad);
+}
+
+// -- settings
+
+void TEV_SLAB_ENTITY::TakeStructuralSettings(const TevByteView& s) {
+  extraDeadLoad = s.Int(F::ExtraDeadLoad);
+  liveLoad = s.Int(F::LiveLoad);
+  diameter = s.Double(F::NameCircleDiameter);
+  nameColor = s.Int(F::NameColor);
+  parameterColor = s.Int(F::ParameterTextColor);
+  circleColor = s.Int(F::NameCircleColor);
+  font = s.Font(F::SlabTextFont);
+  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) ribDoubles[i] = s.Double(F::RibDistance1 + kCell * i);
+  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) ribInts[i] = s.Int(F::RibColor + kCell * i);
+  finiteElementSize = s.Double(F::FiniteElementWidth);
+  rebarLineDisplay = s.Flag(F::RebarLineDisplay) ? 1.0 : 0.0;
+  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) ribCounts[i] = s.Int(F::RibType1C + kCell * i);
+}
+
+void TEV_SLAB_ENTITY::StoreAsCurrentSettings() {
+  TevByteView s = TevSlabSettingsView();
+  s.SetText(F::Texture, F::TextureSize, texture);
+  if (!IsStructural()) {
+    s.SetInt(F::PlainColor, color);
+    s.SetDouble(F::Thickness, thickness);
+    s.SetDouble(F::PlainElevation, elevation);
+    s.SetFlag(F::PlasterDeduction, plasterDeduction);
+    return;
+  }
+  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) s.SetDouble(F::RibDistance1 + kCell * i, ribDoubles[i]);
+  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) s.SetInt(F::RibColor + kCell * i, ribInts[i]);
+  s.SetDouble(F::FiniteElementWidth, finiteElementSize);
+  s.SetByte(F::RebarLineDisplay, TruncateToInt32(rebarLineDisplay));
+  s.SetInt(F::RibbedColor, color);
+  s.SetDouble(F::Thickness, thickness);
+  s.SetDouble(F::RibbedElevation, elevation);
+  s.SetInt(F::ExtraDeadLoad, IsRaft() ? deadLoad : extraDeadLoad);
+  s.SetInt(F::LiveLoad, liveLoad);
+  s.SetFont(F::SlabTextFont, font);
+  s.SetDouble(F::NameCircleDiameter, diameter);
+  s.SetInt(F::NameColor, nameColor);
+  s.SetInt(F::ParameterTextColor, parameterColor);
+  s.SetInt(F::NameCircleColor, circleColor);
+  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) s.SetInt(F::RibType1C + kCell * i, ribCounts[i]);
+}
+
+void TEV_SLAB_ENTITY::ApplyCurrentSettings() {
+  TevByteView s = TevSlabSettingsView();
+  SetTexture(s.Text(F::Texture, F::TextureSize));
+  thickness = s.Double(F::Thickness);
+  if (!IsStructural()) {
+    color = s.Int(F::PlainColor);
+    elevation = s.Double(F::PlainElevation);
+    plasterDeduction = s.Flag(F::PlasterDeduction);
+  } else {
+    TakeStructuralSettings(s);
+    color = s.Int(F::RibbedColor);
+    elevation = s.Double(F::RibbedElevation);
+    if (IsRaft()) deadLoad = extraDeadLoad;
+    textHeight = 0;
+  }
+  // The texts show the new thickness and loads at once.
+  FormatParameters();
+}
+
+// -- nodes
+
+void TEV_SLAB_ENTITY::SaveNodePoints() {
+  savedRefPoint = NodePoint(drawing, refNode, savedRefPoint);
+  savedBasePoint = NodePoint(drawing, baseCountNode, savedBasePoint);
+}
+
+void TEV_SLAB_ENTITY::ResolveSavedNodes() {
+  if (!drawing) return;
+  refNode = drawing->FindOrAddNode(savedRefPoint.x, savedRefPoint.y)->number;
+  baseCountNode = drawing->FindOrAddNode(savedBasePoint.x, savedBasePoint.y)->number;
+}
+
+void TEV_SLAB_ENTITY::DetachFromNodes() {
+  for (int i = 0; i < static_cast<int>(parents.size()); ++i)
+    if (TEV_ENTITY* member = GetParent(i)) member->RemoveChild(this);
+  SaveNodePoints();
+}
+
+void TEV_SLAB_ENTITY::AttachToNodes() {
+  if (const TEV_ENTITY* first = GetParent(0); first && !first->nodeIds.empty()) refNode = first->nodeIds[0];
+  const TEV_ENTITY* anchor = GetParent(baseCountParent);
+  if (anchor && baseCount >= 0 && baseCount < static_cast<int>(anchor->nodeIds.size()))
+    baseCountNode = anchor->nodeIds[baseCount];
+}
+
+void TEV_SLAB_ENTITY::OnAdded() {
+  for (int i = 0; i < static_cast<int>(parents.size()); ++i)
+    if (TEV_ENTITY* member = GetParent(i)) member->AddChild(this);
+  ResolveSavedNodes();
+}
+
+void TEV_SLAB_ENTITY::OnRestored() { ResolveSavedNodes(); }
+
+void TEV_SLAB_ENTITY::MarkDependentsForErase() {
+  for (int i = 0; i < static_cast<int>(children.size()); ++i)
+    if (TEV_ENTITY* child = GetChild(i)) child->SetStateFlags(TEV_STATE_SELECTED, true);
+}
+
+void TEV_SLAB_ENTITY::ReplaceNodeReference(int32_t from, int32_t to) {
+  if (refNode == from) refNode = to;
+  if (baseCountNode == from) baseCountNode = to;
+}
+
+bool TEV_SLAB_ENTITY::RefersToNode(int32_t number) const {
+  return refNode == number || baseCountNode == number;
+}
+
+// -- editing
+
+void TEV_SLAB_ENTITY::Move(double dx, double dy, bool moveLabel) {
+  TEV_ENTITY::Move(dx, dy);
+  for (GeoPoint2& p : axisPolygon) {
+    p.x += dx;
+    p.y += dy;
+  }
+  if (moveLabel && IsStructural()) {
+    textDisp.x += dx;
+    textDisp.y += dy;
+  }
+}
+
+TEV_ENTITY* TEV_SLAB_ENTITY::FindDuplicate(TevDrawing* target) {
+  if (!target) return nullptr;
+  for (TEV_SLAB_ENTITY* other : TevEntitiesOf<TEV_SLAB_ENTITY>(target->Entities())) {
+    if (other == this || other->typeCode != typeCode || other->workType != workType ||
+        other->axisPolygon.size() != axisPolygon.size())
+      continue;
+    bool same = true;
+    for (size_t i = 0; same && i < axisPolygon.size(); ++i) {
+      same = false;
+      for (const GeoPoint2& q : other->axisPolygon)
+        if (GeoTolEqual(axisPolygon[i].x, q.x) && GeoTolEqual(axisPolygon[i].y, q.y)) {
+          same = true;
+          break;
+        }
+    }
+    if (same) return other;
+  }
+  return nullptr;
+}
+
+void TEV_SLAB_ENTITY::Erase() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;  // nothing on a screen to erase
+  int32_t* colours[] = {&color, &nameColor, &parameterColor, &circleColor,
+                        &ribInts[TEV_RIB_COLOR], &ribInts[TEV_WAFFLE_COLOR]};
+  int32_t saved[std::size(colours)];
+  for (size_t i = 0; i < std::size(colours); ++i) {
+    saved[i] = *colours[i];
+    *colours[i] = view->State().backgroundColor;
+  }
+  Draw();
+  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
+}
+
+// -- copies and information
+
+TEV_ENTITY* TEV_SLAB_ENTITY::Clone() const {
+  auto* copy = new TEV_SLAB_ENTITY(drawing, TEV_SLAB_FLOOR);
+  CopyCommonTo(copy);
+  copy->subtype = subtype;
+  copy->nameLayer = nameLayer;
+  copy->parameterLayer = parameterLayer;
+  copy->circleLayer = circleLayer;
+  copy->lineLayer = lineLayer;
+  copy->area = area;
+  copy->workType = workType;
+  copy->plasterDeduction = plasterDeduction;
+  copy->baseCountParent = baseCountParent;
+  copy->baseCount = baseCount;
+  copy->baseCountNode = baseCountNode;
+  copy->extraDeadLoad = extraDeadLoad;
+  copy->liveLoad = liveLoad;
+  copy->deadLoad = deadLoad;
+  copy->texture = texture;
+  copy->textDisp = textDisp;
+  copy->diameter = diameter;
+  copy->nameColor = nameColor;
+  copy->parameterColor = parameterColor;
+  copy->circleColor = circleColor;
+  copy->labelLayout = labelLayout;
+  copy->font = font;
+  copy->namePoint = namePoint;
+  copy->thicknessPoint = thicknessPoint;
+  copy->deadLoadPoint = deadLoadPoint;
+  copy->liveLoadPoint = liveLoadPoint;
+  copy->textHeight = textHeight;
+  copy->thicknessText = thicknessText;
+  copy->deadLoadText = deadLoadText;
+  copy->liveLoadText = liveLoadText;
+  copy->refSide = refSide;
+  copy->refNode = refNode;
+  copy->axisPolygon = axisPolygon;
+  // The anchors where their nodes are now, not where they were last left.
+  copy->savedRefPoint = NodePoint(drawing, refNode, savedRefPoint);
+  copy->savedBasePoint = NodePoint(drawing, baseCountNode, savedBasePoint);
+  copy->constructionType = constructionType;
+  copy->ribDoubles = ribDoubles;
+  copy->ribInts = ribInts;
+  copy->finiteElementSize = finiteElementSize;
+  copy->rebarLineDisplay = rebarLineDisplay;
+  copy->ribCounts = ribCounts;
+  copy->referenceLines = referenceLines;
+  copy->referenceMembers = referenceMembers;
+  copy->analysisRecords = analysisRecords;
+  copy->rebarLines = rebarLines;
+  return copy;
+}
+
+void TEV_SLAB_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  std::string line;
+  TevFormatStringId(line, TEV_STR_INFO_ELEVATION, elevation);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_INFO_THICKNESS, thickness);
+  TevEditAppendLine(text, line);
+}

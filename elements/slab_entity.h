@@ -1,0 +1,177 @@
+#pragma once
+// A slab of a story: a plate whose outline follows a closed chain of
+// bounding members (its parents, in chain order). Type code 7 in two
+// subtypes, the floor slab (7) and the raft (16, reported as kind 16). A
+// slab belongs to the architectural plan (WORKTYPE 0) or to the formwork
+// plan (1); it counts as structural in the formwork plan or as a raft, and
+// is plain, ribbed or waffle by CONSTRUCTIONTYPE. Its holes are children.
+//
+// The slab names two nodes outside its node list: REFNODE (node 0 of its
+// first member) and BASECOUNTNODE (where its label is anchored). Files keep
+// them by number in the binary record and by position in the keyword
+// record.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/log_font.h"
+#include "elements/slab_rebar_line.h"
+#include "model/entity.h"
+#include "model/node_references.h"
+
+class TevByteView;
+
+enum : int32_t {
+  TEV_SLAB_FLOOR = 7,
+  TEV_SLAB_RAFT = 16,
+};
+
+enum : int32_t {
+  TEV_SLAB_PLAIN = 0,
+  TEV_SLAB_RIBBED = 1,
+  TEV_SLAB_WAFFLE = 2,
+};
+
+// A reference-member index that names no member.
+constexpr int32_t TEV_SLAB_NO_MEMBER = 15000000;
+
+// The rib and waffle doubles, in their stored order.
+enum : int {
+  TEV_RIB_D1, TEV_RIB_D2, TEV_RIB_W, TEV_RIB_H,
+  TEV_WAFFLE_D1A, TEV_WAFFLE_D1B, TEV_WAFFLE_D2A, TEV_WAFFLE_D2B,
+  TEV_WAFFLE_WA, TEV_WAFFLE_WB, TEV_WAFFLE_H,
+  TEV_SLAB_RIB_DOUBLES,
+};
+// The rib integers, in their stored order.
+enum : int {
+  TEV_RIB_COLOR, TEV_WAFFLE_COLOR, TEV_RIB_TYPICAL1, TEV_RIB_TYPICAL2,
+  TEV_WAFFLE_TYPICAL_X, TEV_WAFFLE_TYPICAL_Y,
+  TEV_SLAB_RIB_INTS,
+};
+// The rib counts carried for the design (NERVTYP1C, NERVTYP2C, CASTYP1C,
+// CASTYP2C).
+constexpr int TEV_SLAB_RIB_COUNTS = 4;
+
+// The longest texture name a slab keeps, in bytes.
+constexpr size_t TEV_SLAB_TEXTURE_BYTES = 23;
+// The longest parameter text, in bytes.
+constexpr size_t TEV_SLAB_TEXT_BYTES = 29;
+
+// A derived rib face line.
+struct TevRibLine {
+  GeoSegment2 segment;
+  bool typical = false;
+};
+
+class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
+ public:
+  // A new slab of the subtype (7 floor, 16 raft) with the current slab
+  // settings, named with the drawing's slab or raft counter (not advanced).
+  // Colour and elevation come with ApplyCurrentSettings.
+  TEV_SLAB_ENTITY(TevDrawing* drawing, int32_t subtype);
+  ~TEV_SLAB_ENTITY() override;
+
+  // Reads a slab's binary record; null, with the file marked failed, when
+  // the record is bad.
+  static TEV_SLAB_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Fills a slab built by the first constructor from its keyword record;
+  // node positions find or make their nodes.
+  void ReadGpd(const GPD_FILE& gpd);
+
+  bool IsRaft() const { return subtype == TEV_SLAB_RAFT; }
+  // In the formwork plan, or a raft.
+  bool IsStructural() const { return workType != 0 || IsRaft(); }
+  // G of a floor slab from the thickness and EXTRADEADLOAD (a raft keeps
+  // its own), then the texts "d=%d", "G=%d" and "Q=%d".
+  void FormatParameters();
+  // d: the thickness in centimetres, rounded half away from zero.
+  int32_t ThicknessCentimetres() const;
+  // The move of the label, when moveLabel is set and the slab structural,
+  // besides the points and the axis polygon.
+  void Move(double dx, double dy, bool moveLabel);
+
+  // -- operations of every entity
+  void Move(double dx, double dy) override { Move(dx, dy, false); }
+  void DetachFromNodes() override;
+  void MarkDependentsForErase() override;
+  TEV_ENTITY* Clone() const override;
+  void AttachToNodes() override;
+  TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
+  void Erase() override;
+  void OnAdded() override;
+  void OnRestored() override;
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void InfoLines(std::string& text) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+  int Subtype() const override { return subtype; }
+
+  // -- nodes named outside the node list
+  int32_t WorkType() const override { return workType; }
+  void ReplaceNodeReference(int32_t from, int32_t to) override;
+  bool RefersToNode(int32_t number) const override;
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+  void SetTexture(const std::string& name);
+
+  // -- own fields
+  double area = 0;                 // net area, m²
+  int32_t refNode = 0;             // REFNODE
+  int32_t deadLoad = 0;            // G, kg/m²
+  int32_t liveLoad = 0;            // LIVELOAD
+  int32_t extraDeadLoad = 0;       // EXTRADEADLOAD
+  std::string texture;             // at most TEV_SLAB_TEXTURE_BYTES bytes
+  int32_t baseCountNode = 0;       // BASECOUNTNODE
+  GeoPoint2 textDisp{0, 0};        // TEXTDISPX, TEXTDISPY: label centre less the anchor
+  int32_t subtype = TEV_SLAB_FLOOR;
+  int32_t workType = 0;            // WORKTYPE
+  int32_t constructionType = TEV_SLAB_PLAIN;
+  std::array<double, TEV_SLAB_RIB_DOUBLES> ribDoubles{};
+  std::array<int32_t, TEV_SLAB_RIB_INTS> ribInts{};
+  double finiteElementSize = 0;
+  double rebarLineDisplay = 0;     // non-zero: reinforcement lines drawn
+  std::vector<TevSlabAnalysisRecord> analysisRecords;
+  std::vector<TevSlabRebarLine> rebarLines;
+  std::array<int32_t, TEV_SLAB_RIB_COUNTS> ribCounts{};
+  std::array<GeoLine2, 2> referenceLines{};             // HREF0, HREF1
+  std::array<int32_t, 2> referenceMembers{};            // HREFP0, HREFP1
+  std::array<std::vector<TevRibLine>, 2> ribLines;      // derived, directions A and B
+  std::vector<GeoSegment2> outlineSegments;             // derived, ribbed and waffle slabs
+  std::string thicknessText, deadLoadText, liveLoadText;
+  bool plasterDeduction = false;
+  std::vector<GeoPoint2> axisPolygon;                   // one point per bounding member
+  GeoPoint2 savedRefPoint{0, 0};
+  GeoPoint2 savedBasePoint{0, 0};
+  int32_t nameLayer = 0, parameterLayer = 0, circleLayer = 0, lineLayer = 0;
+  uint8_t labelLayout = 1;         // 1: load texts beside the circle, 0: below it
+  double diameter = 0;             // DIAMETER of the label circle
+  int32_t nameColor = 0, parameterColor = 0, circleColor = 0;
+  TevLogFont font;
+  GeoPoint2 namePoint{0, 0}, thicknessPoint{0, 0}, deadLoadPoint{0, 0}, liveLoadPoint{0, 0};
+  double textHeight = 0;           // TEXTH
+  int32_t baseCountParent = 0;     // BASECOUNTPARENT
+  int32_t baseCount = 0;           // BASECOUNT: end 0 or 1 of that member
+  int32_t refSide = 0;             // REFSIDE: 1 right face of the first member, 0 left
+
+ private:
+  struct Bare {};
+  // Kind, subtype layers and lists; no settings, no name.
+  TEV_SLAB_ENTITY(TevDrawing* drawing, int32_t subtype, Bare);
+  bool ReadRecord(TEV_FILE& file);
+  void SetSubtypeLayers();
+  // The loads, label, rib and count fields of the settings, which new slabs
+  // and structural slabs take alike.
+  void TakeStructuralSettings(const TevByteView& settings);
+  // The saved anchor points become REFNODE and BASECOUNTNODE again.
+  void ResolveSavedNodes();
+  void SaveNodePoints();
+};
+
+// The slab settings of the general settings block.
+TevByteView TevSlabSettingsView();
+
+// Registers the slab's binary reader (code 7) and its keyword readers
+// ("SLAB", "FOUNDSLAB").
+void TevRegisterSlabEntity();

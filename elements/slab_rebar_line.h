@@ -1,0 +1,45 @@
+#pragma once
+// A reinforcement line of a slab: a 176-byte record kept as its bytes (a
+// line a·x + b·y + c = 0 from byte 8, its clipped segment's two points at
+// bytes 32 and 48, the triple count at byte 64 and a 4-byte slot at 68
+// that once held the triples' address), with its triples of doubles
+// beside it. Bytes this program gives no meaning keep what the file had.
+//
+// Stored as the record, then its triples (x, y, z); the count in the
+// record says how many. The address slot is written as 0 and never read.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+class TEV_FILE;
+
+struct TevTriple {
+  double x = 0, y = 0, z = 0;
+  bool operator==(const TevTriple&) const = default;
+};
+
+class TevSlabRebarLine {
+ public:
+  static constexpr size_t kBytes = 176;
+
+  GeoLine2 Line() const;
+  void SetLine(const GeoLine2& line);
+  GeoSegment2 Segment() const;
+  void SetSegment(const GeoSegment2& segment);
+
+  // Reads a record and its triples; a count that is negative or that the
+  // rest of the file cannot hold fails the file, and nothing is kept.
+  bool Read(TEV_FILE& file);
+  bool Write(TEV_FILE& file) const;
+
+  std::vector<TevTriple> triples;
+  // The record's bytes as read (the count and the address slot are set
+  // from the triples on writing).
+  std::array<uint8_t, kBytes> bytes{};
+};
+
+// A raw record of the slab and raft analyses, kept and written unchanged.
+using TevSlabAnalysisRecord = std::array<uint8_t, 448>;

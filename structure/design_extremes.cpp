@@ -1,0 +1,79 @@
+#include "structure/design_extremes.h"
+
+#include <cmath>
+
+#include "model/binary_file.h"
+
+namespace {
+
+bool Larger(double candidate, double value) { return candidate > value + 1e-7 * (1 + std::fabs(value)); }
+
+bool ReadExtreme(TEV_FILE& file, TEV_DESIGN_EXTREME& out) {
+  return file.ReadDouble(out.value) && file.ReadDouble(out.limited) && file.ReadDouble(out.force) &&
+         file.ReadInt(out.index);
+}
+
+}  // namespace
+
+void TEV_DESIGN_EXTREME::KeepLarger(const TEV_DESIGN_EXTREME& candidate) {
+  if (Larger(candidate.value, value)) *this = candidate;
+}
+
+void TevDesignExtremeClear(TEV_DESIGN_EXTREME* record) { *record = TEV_DESIGN_EXTREME{}; }
+
+void TevDesignExtremesInit(TevDesignExtremes& records) { TevDesignExtremesClearAll(records); }
+
+void TevDesignExtremesClearAll(TevDesignExtremes& records) {
+  for (TEV_DESIGN_EXTREME& record : records) TevDesignExtremeClear(&record);
+}
+
+void TevDesignExtremesUpdate(TevDesignExtremes& records, int kind, const TEV_DESIGN_EXTREME& a,
+                             const TEV_DESIGN_EXTREME& b) {
+  if (kind < 1 || kind > 3) return;
+  records[kind - 1].KeepLarger(a);
+  records[kind + 2].KeepLarger(b);
+}
+
+bool TevDesignExtremesRead(TevDesignExtremes& records, TEV_FILE& file) {
+  TevDesignExtremes read;
+  for (TEV_DESIGN_EXTREME& record : read)
+    if (!ReadExtreme(file, record)) return false;
+  records = read;
+  return true;
+}
+
+bool TevDesignExtremesWrite(const TevDesignExtremes& records, TEV_FILE& file) {
+  for (const TEV_DESIGN_EXTREME& r : records)
+    if (!file.WriteDouble(r.value) || !file.WriteDouble(r.limited) || !file.WriteDouble(r.force) ||
+        !file.WriteInt(r.index))
+      return false;
+  return true;
+}
+
+bool TEV_COLUMN_DESIGN_EXTREME::Read(TEV_FILE& file) {
+  TEV_COLUMN_DESIGN_EXTREME r;
+  if (!file.ReadDouble(r.value) || !file.ReadDouble(r.moment1) || !file.ReadDouble(r.moment2) ||
+      !file.ReadDouble(r.axialForce) || !file.ReadInt(r.combination) || !file.ReadInt(r.end) ||
+      !file.ReadDouble(r.capacityShear) || !file.ReadDouble(r.secondShear))
+    return false;
+  *this = r;
+  return true;
+}
+
+bool TEV_COLUMN_DESIGN_EXTREME::Write(TEV_FILE& file) const {
+  return file.WriteDouble(value) && file.WriteDouble(moment1) && file.WriteDouble(moment2) &&
+         file.WriteDouble(axialForce) && file.WriteInt(combination) && file.WriteInt(end) &&
+         file.WriteDouble(capacityShear) && file.WriteDouble(secondShear);
+}
+
+void TevColumnExtremeClear(TEV_COLUMN_DESIGN_EXTREME* record) { *record = TEV_COLUMN_DESIGN_EXTREME{}; }
+
+void TevColumnExtremeKeepLarger(TEV_COLUMN_DESIGN_EXTREME* record, const TEV_COLUMN_DESIGN_EXTREME& candidate) {
+  if (!Larger(candidate.value, record->value)) return;
+  record->value = candidate.value;
+  record->moment1 = candidate.moment1;
+  record->moment2 = candidate.moment2;
+  record->axialForce = candidate.axialForce;
+  record->combination = candidate.combination;
+  record->end = candidate.end;
+}
