@@ -3,6 +3,7 @@
 // implements it with its drawing windows and main frame; with none
 // installed the project and its stories work headless: an open story simply
 // holds its drawing, and nothing is shown.
+class GPD_FILE;
 class TevStory;
 
 class TevProjectWindows {
@@ -27,6 +28,18 @@ class TevProjectWindows {
   virtual void RegenerateStory(TevStory& story) = 0;
   // The working mode changed: the main frame rebuilds its mode bar and title.
   virtual void WorkingModeChanged(int mode) = 0;
+  // The open story's drawing in the keyword file (its counters record, its
+  // entity records and "DUMMY"), written or read through the story's
+  // window. False when no window serves the story; the story then does it
+  // itself.
+  virtual bool WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) {
+    (void)story, (void)gpd;
+    return false;
+  }
+  virtual bool ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) {
+    (void)story, (void)gpd;
+    return false;
+  }
 };
 
 // The windows in use, or null while none are installed.

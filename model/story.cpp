@@ -139,7 +139,8 @@ bool TevStory::WriteGpd(GPD_FILE& gpd) {
   // A closed story is opened, unseen, for the time of the call.
   bool opened = !drawing_;
   if (opened && !OpenWindow(false, false)) return false;
-  TevWriteGpdStoryDrawing(gpd, *drawing_);
+  TevProjectWindows* windows = TevWindowsOfProject();
+  if (!windows || !windows->WriteGpdDrawing(*this, gpd)) TevWriteGpdStoryDrawing(gpd, *drawing_);
   if (opened) CloseWindow();
   return !gpd.Failed();
 }
@@ -152,7 +153,8 @@ bool TevStory::ReadGpd(GPD_FILE& gpd) {
   height_ = gpd.GetDouble("HEIGHT");
   // The keyword file holds the drawing: no story file is read.
   drawing_ = MakeDrawing();
-  TevReadGpdStoryDrawing(gpd, *drawing_);
+  TevProjectWindows* windows = TevWindowsOfProject();
+  if (!windows || !windows->ReadGpdDrawing(*this, gpd)) TevReadGpdStoryDrawing(gpd, *drawing_);
   return true;
 }
 

@@ -59,12 +59,14 @@ class TevStory {
   bool Save(TEV_FILE& file, bool storyDrawings);
 
   // The "STORY" record, then the story's drawing: its counters record, its
-  // entity records and the closing "DUMMY" record. A closed story is opened
-  // for the time of the call. False when the drawing could not be had or
+  // entity records and the closing "DUMMY" record, through the story's
+  // window when one serves it. A closed story is opened for the time of
+  // the call. False when the drawing could not be had or
   // the file failed.
   bool WriteGpd(GPD_FILE& gpd);
   // Reads the next record as the "STORY" record and the story's drawing
-  // after it into a new drawing of the story (not shown: the project shows
+  // after it (through a window, when the windows make one for it) into a
+  // new drawing of the story (not shown: the project shows
   // its stories once the whole file has been read). False when the file
   // ended before the record.
   bool ReadGpd(GPD_FILE& gpd);

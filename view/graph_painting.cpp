@@ -11,8 +11,7 @@
 #include "view/grid_lines.h"
 #include "view/redraw_region.h"
 
-void CTevGraphWindow::Paint(TevCanvas& canvas) {
-  if (scrolling_[0] || scrolling_[1]) return;  // the pixels were moved; the end of the scroll repaints
+void CTevGraphWindow::DrawOn(TevCanvas& canvas, const std::function<void()>& draw) {
   TevCanvas* saved = canvas_;
   bool savedHost = hostCanvas_;
   int savedDepth = depth_;
@@ -20,24 +19,33 @@ void CTevGraphWindow::Paint(TevCanvas& canvas) {
   hostCanvas_ = false;
   depth_ = 0;
   BeginDraw();
-  OnEraseBackground(canvas);
-  DrawDrawing();
+  draw();
   EndDraw();
   canvas_ = saved;
   hostCanvas_ = savedHost;
   depth_ = savedDepth;
+}
+
+void CTevGraphWindow::Paint(TevCanvas& canvas) {
+  if (scrolling_[0] || scrolling_[1]) return;  // the pixels were moved; the end of the scroll repaints
+  DrawOn(canvas, [&] {
+    OnEraseBackground(canvas);
+    DrawDrawing();
+  });
   painted_ = true;
 }
 
 void CTevGraphWindow::DrawDrawing() {
   SetRasterMode(TEV_ROP_COPY);
-  UpdateScales();
-  if (aids_.gridOn) DrawGridInColour();
+  if (!printing_) {
+    UpdateScales();
+    if (aids_.gridOn) DrawGridInColour();
+  }
   SelectPen(aids_.borderColor);
   DrawBorder(false);
   DrawContour(false);
   GeoBox visible = VisibleRect();
-  if (aids_.gridOn) DrawOriginMarker();
+  if (!printing_ && aids_.gridOn) DrawOriginMarker();
   TevRedrawRegion(*this, visible.x1, visible.y1, visible.x2, visible.y2);
   DrawNodes();
   UpdatePickAperture();
@@ -48,6 +56,7 @@ const std::vector<TEV_ENTITY*>& CTevGraphWindow::EntitiesIn(double x1, double y1
 }
 
 void CTevGraphWindow::DrawGrid() {
+  if (printing_) return;
   int gx = WorldLengthToPixels(aids_.gridX), gy = WorldLengthToPixels(aids_.gridY);
   int smaller = gy < gx - GeoTol(gx) ? gy : gx;
   if (smaller <= 2 || aids_.gridX <= 0 || aids_.gridY <= 0) return;
@@ -95,7 +104,7 @@ void CTevGraphWindow::DrawPolylineIn(const std::vector<GeoPoint2>& points, bool 
 }
 
 void CTevGraphWindow::DrawBorder(bool force) {
-  if (!storyKind_ || (!aids_.axisBorderShown && !force)) return;
+  if (printing_ || !storyKind_ || (!aids_.axisBorderShown && !force)) return;
   const GeoPoint2* b = drawing_->BorderPoints();
   DrawPolylineIn({b[0], b[1], b[2], b[3]}, true,
                  aids_.axisBorderShown ? aids_.borderColor : aids_.backgroundColor);
@@ -112,7 +121,7 @@ void CTevGraphWindow::HideBorder() {
 }
 
 void CTevGraphWindow::DrawContour(bool force) {
-  if (!storyKind_ || (!aids_.contourShown && !force)) return;
+  if (printing_ || !storyKind_ || (!aids_.contourShown && !force)) return;
   DrawPolylineIn(drawing_->Contour(), true,
                  aids_.contourShown ? aids_.borderColor : aids_.backgroundColor);
 }

@@ -31,7 +31,7 @@ void CTevGraphWindow::ReleaseGdiObjects() {
 void CTevGraphWindow::SetTextColorIndex(int colorIndex) {
   if (colorIndex == textColorIndex_) return;
   textColorIndex_ = colorIndex;
-  textColor_ = ScreenColor(colorIndex);
+  textColor_ = ColorOf(colorIndex);
 }
 
-void CTevGraphWindow::SetBkColorIndex(int colorIndex) { bkColor_ = ScreenColor(colorIndex); }
+void CTevGraphWindow::SetBkColorIndex(int colorIndex) { bkColor_ = ColorOf(colorIndex); }

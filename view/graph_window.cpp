@@ -16,6 +16,7 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
+#include "model/pen_table.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/undo_list.h"
@@ -25,6 +26,17 @@
 
 static_assert(int{TEV_RASTER_COPY} == int{TEV_ROP_COPY} && int{TEV_RASTER_XOR} == int{TEV_ROP_XOR},
               "the drawing's raster modes are the canvas's");
+
+namespace {
+
+// Halves go up; below zero too, where a printed page may reach.
+int RoundPixel(double v) {
+  double r = v + 0.5;
+  int t = static_cast<int>(r);
+  return t - (r < t);
+}
+
+}  // namespace
 
 CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
     : drawing_(&drawing), story_(story), storyKind_(true) {
@@ -225,18 +237,32 @@ void CTevGraphWindow::UpdatePickAperture() {
 }
 
 void CTevGraphWindow::WorldToScreen(double x, double y, double* sx, double* sy) const {
-  transform_.WorldToScreen(x, y, sx, sy);
+  if (printing_) printPage_.WorldToDevice(x, y, sx, sy);
+  else transform_.WorldToScreen(x, y, sx, sy);
 }
 
 void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
-  transform_.ScreenToWorld(px, py, x, y);
+  if (printing_) printPage_.DeviceToWorld(px, py, x, y);
+  else transform_.ScreenToWorld(px, py, x, y);
 }
 
 int CTevGraphWindow::WorldLengthToPixels(double length) const {
-  return transform_.WorldLengthToPixels(length);
+  if (!printing_) return transform_.WorldLengthToPixels(length);
+  if (std::fabs(length) <= 1e-7) return 0;
+  double x0, x1, y;
+  printPage_.WorldToDevice(0, 0, &x0, &y);
+  printPage_.WorldToDevice(length, 0, &x1, &y);
+  double pixels = x1 - x0;
+  // Far beyond any page: as far as an int reaches.
+  if (!(std::fabs(pixels) < 2e9)) return pixels < 0 ? -2000000000 : 2000000000;
+  return static_cast<int>(pixels);
 }
 
 GeoBox CTevGraphWindow::VisibleRect() const {
+  constexpr double kEverywhere = 1.7e200;
+  // A printed page shows the whole drawing; the page's own clip keeps it
+  // to the print area.
+  if (printing_) return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
   GeoBox r;
   ScreenToWorld(0, ClientHeight(), &r.x1, &r.y1);
   ScreenToWorld(ClientWidth(), 0, &r.x2, &r.y2);
@@ -318,8 +344,7 @@ void CTevGraphWindow::BeginDraw() {
   }
   if (depth_ == 0 && canvas_) canvas_->SetRasterOp(rop_);
   FlushLines();
-  penColor_ = brushColor_ = -1;
-  penStyle_ = TEV_PEN_NULL;
+  ForgetSelections();
   ++depth_;
 }
 
@@ -332,8 +357,7 @@ void CTevGraphWindow::EndDraw() {
     canvas_ = nullptr;
     hostCanvas_ = false;
   }
-  penColor_ = brushColor_ = -1;
-  penStyle_ = TEV_PEN_NULL;
+  ForgetSelections();
 }
 
 void CTevGraphWindow::FlushLines() {
@@ -347,13 +371,14 @@ void CTevGraphWindow::SelectPen(int colorIndex, int style) {
   FlushLines();
   penColor_ = colorIndex;
   penStyle_ = style;
-  if (canvas_) canvas_->SetPen({style, 1, ScreenColor(colorIndex)});
+  int width = printing_ ? printPage_.PenWidth(TevPens().Width(colorIndex)) : 1;
+  if (canvas_) canvas_->SetPen({style, width, ColorOf(colorIndex)});
 }
 
 void CTevGraphWindow::SelectBrushIndex(int colorIndex) {
   if (colorIndex == brushColor_) return;
   brushColor_ = colorIndex;
-  if (canvas_) canvas_->SetBrush({false, ScreenColor(colorIndex)});
+  if (canvas_) canvas_->SetBrush({false, ColorOf(colorIndex)});
 }
 
 void CTevGraphWindow::SetRasterMode(int mode) {
@@ -366,13 +391,18 @@ void CTevGraphWindow::SetRasterMode(int mode) {
 void CTevGraphWindow::DrawPixelLine(double x1, double y1, double x2, double y2) {
   if (!canvas_) return;
   double w = ClientWidth(), h = ClientHeight();
-  bool inside = x1 >= 0 && x1 <= w && x2 >= 0 && x2 <= w && y1 >= 0 && y1 <= h && y2 >= 0 && y2 <= h;
-  if (!inside && !TevClipScreenSegment(&x1, &y1, &x2, &y2, {ClientWidth(), ClientHeight(), false}))
-    return;
+  bool inside = !printing_ && x1 >= 0 && x1 <= w && x2 >= 0 && x2 <= w && y1 >= 0 && y1 <= h &&
+                y2 >= 0 && y2 <= h;
+  if (!inside && !ClipPixelSegment(&x1, &y1, &x2, &y2)) return;
   if (dotted_ && penStyle_ != TEV_PEN_DOT) SelectPen(penColor_, TEV_PEN_DOT);
-  lines_.push_back({static_cast<int>(x1 + 0.5), static_cast<int>(y1 + 0.5), static_cast<int>(x2 + 0.5),
-                    static_cast<int>(y2 + 0.5)});
+  lines_.push_back({RoundPixel(x1), RoundPixel(y1), RoundPixel(x2), RoundPixel(y2)});
   if (lines_.size() >= 65536) FlushLines();
+}
+
+bool CTevGraphWindow::ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const {
+  // A printed page is clipped by the print view to its print area.
+  if (printing_) return TevClipToPrinterRange(x1, y1, x2, y2);
+  return TevClipScreenSegment(x1, y1, x2, y2, {ClientWidth(), ClientHeight(), false});
 }
 
 void CTevGraphWindow::DrawScreenPolyline(const int* xy, int points) {

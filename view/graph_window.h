@@ -22,6 +22,7 @@
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
 #include "view/line_target.h"
+#include "view/print_page.h"
 #include "view/view_transform.h"
 
 class TEV_ENTITY;
@@ -152,7 +153,24 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawScreenPolyline(const int* xy, int points) override;
   int ClientWidth() const override { return transform_.ClientWidth(); }
   int ClientHeight() const override { return transform_.ClientHeight(); }
-  bool Printing() const override { return false; }
+  bool Printing() const override { return printing_; }
+
+  // -- printing (graph_printing.cpp)
+  // From now on world and pixels map through the page of the general
+  // settings' print record (worked out for the page about to be drawn),
+  // colours come from the print palette and pens take their widths from
+  // the pen table at the printer's resolution. False (still on the
+  // screen) when the record holds no usable scale.
+  bool BeginPrinting(double printerPixelsPerMillimetre);
+  void EndPrinting();
+  const TevPrintPage& PrintPage() const { return printPage_; }
+  // Draws the whole drawing on a printer's page: BeginPrinting, the
+  // drawing in its own bracket on the canvas, EndPrinting. False when the
+  // page cannot be drawn on.
+  bool PrintDrawing(TevCanvas& canvas, double printerPixelsPerMillimetre);
+  // The colour of an index: the print palette while printing, else the
+  // screen's.
+  TevColor ColorOf(int colorIndex) const;
 
   // -- painting (graph_painting.cpp)
   void Paint(TevCanvas& canvas);
@@ -256,6 +274,13 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void Scroll(bool horizontal, int code, int position);
   void ApplyViewState();
   void FlushLines();
+  // Cuts a pixel segment to the client area (to the printer's reach while
+  // printing); false when nothing is left.
+  bool ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const;
+  // The pen, brush and text colour are set again at their next selection.
+  void ForgetSelections();
+  // Lends the window a canvas for one drawing bracket, as a paint does.
+  void DrawOn(TevCanvas& canvas, const std::function<void()>& draw);
   void DrawPolylineIn(const std::vector<GeoPoint2>& points, bool closed, int color);
   void DrawOriginMarker();
   void DrawNodes();
@@ -288,6 +313,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   int drawLayer_ = 0;
   bool dotted_ = false;
   std::vector<TevPixelLine> lines_;  // pen lines waiting for the canvas
+  bool printing_ = false;
+  TevPrintPage printPage_;
 
   bool scrolling_[2] = {false, false};
   bool snaps_[TEV_SNAP_COUNT] = {};

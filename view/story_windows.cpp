@@ -27,6 +27,17 @@ CTevGraphWindow& TevStoryWindows::WindowFor(TevStory& story, TevDrawing& drawing
   return *slot;
 }
 
+CTevGraphWindow& TevStoryWindows::WindowWithoutFile(TevStory& story, TevDrawing& drawing) {
+  bool fresh = windows_.find(&drawing) == windows_.end();
+  CTevGraphWindow& window = WindowFor(story, drawing);
+  if (fresh) {
+    const double* l = TEV_NEW_STORY_LIMITS;
+    DxfSetLimits(drawing.Document(), {l[0], l[1]}, {l[2], l[3]});
+    window.CreateView();
+  }
+  return window;
+}
+
 void TevStoryWindows::Drop(const TevDrawing* drawing) {
   auto found = windows_.find(drawing);
   if (found == windows_.end()) return;
@@ -39,14 +50,7 @@ void TevStoryWindows::Drop(const TevDrawing* drawing) {
 void TevStoryWindows::StoryOpened(TevStory& story, bool maximize, bool show) {
   TevDrawing* drawing = story.Drawing();
   if (!drawing) return;
-  bool fresh = windows_.find(drawing) == windows_.end();
-  CTevGraphWindow& window = WindowFor(story, *drawing);
-  if (fresh) {
-    // A new story without a file starts with these limits.
-    const double* l = TEV_NEW_STORY_LIMITS;
-    DxfSetLimits(drawing->Document(), {l[0], l[1]}, {l[2], l[3]});
-    window.CreateView();
-  }
+  CTevGraphWindow& window = WindowWithoutFile(story, *drawing);
   window.SetHidden(!show);
   window.SetFileName(story.FileName());
   window.SetTitle(story.WindowTitle());
@@ -74,6 +78,21 @@ void TevStoryWindows::RegenerateStory(TevStory& story) {
 
 void TevStoryWindows::WorkingModeChanged(int mode) {
   if (shell_) shell_->WorkingModeChanged(mode);
+}
+
+bool TevStoryWindows::WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) {
+  CTevGraphWindow* window = WindowOf(story);
+  if (!window) return false;
+  window->WriteGpdEntities(gpd);
+  return true;
+}
+
+bool TevStoryWindows::ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) {
+  TevDrawing* drawing = story.Drawing();
+  if (!drawing) return false;
+  // The keyword file holds no limits: the story starts as a new one.
+  WindowWithoutFile(story, *drawing).ReadGpdStory(gpd);
+  return true;
 }
 
 bool TevStoryWindows::Load(TevStory& story, TevDrawing& drawing, const std::string& path) {

@@ -56,12 +56,17 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   void EnterWorkingMode(TevStory& story, int mode) override;
   void RegenerateStory(TevStory& story) override;
   void WorkingModeChanged(int mode) override;
+  bool WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) override;
+  bool ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) override;
 
   bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) override;
   bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) override;
 
  private:
   CTevGraphWindow& WindowFor(TevStory& story, TevDrawing& drawing);
+  // The window of a story whose drawing did not come from its file: a
+  // new one starts at the new story's limits.
+  CTevGraphWindow& WindowWithoutFile(TevStory& story, TevDrawing& drawing);
   void Drop(const TevDrawing* drawing);
 
   TevProjectWindows* previousWindows_;

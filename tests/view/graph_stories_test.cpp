@@ -1,6 +1,7 @@
 // The drawing window's neighbouring stories held for use and let go, its
 // undo history dropped without losing the question on close, and its
-// story's keyword record.
+// story's keyword record, read whatever its counters record is called and
+// whether or not it ends.
 #include <gtest/gtest.h>
 
 #include "core/list.h"
@@ -125,4 +126,54 @@ TEST_F(GraphStoriesTest, TheKeywordRecordOfTheStoryGoesBackWhole) {
   EXPECT_EQ(other.Drawing().NamingCounter(0), 7);
   EXPECT_EQ(other.Drawing().NamingCounter(8), 3);
   EXPECT_EQ(other.Drawing().NamingCounter(4), w.Drawing().NamingCounter(4));
+}
+
+TEST_F(GraphStoriesTest, TheKeywordRecordIsReadWhateverItsCountersRecordAndEnd) {
+  CTevGraphWindow& w = Middle();
+  AddLine(w.Drawing(), 0, 0, 4, 3);
+  AddLine(w.Drawing(), 4, 3, 9, 3);
+  w.Drawing().SetNamingCounter(4, 12);  // BEAM_COUNTER
+  w.Drawing().SetNamingCounter(7, 5);   // SLAB_COUNTER
+  std::string path = folder_ / "ev.gpd";
+  {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    w.WriteGpdEntities(out);
+    ASSERT_TRUE(out.Close());
+  }
+  const std::string written = TevTempFolder::Read(path);
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string renamed = replace(replace(written, "@BEGIN COUNTERS", "@BEGIN SAYAC"), "@END COUNTERS", "@END SAYAC");
+  struct Case {
+    const char* name;
+    std::string text;
+    int slabCounter;
+    const char* nextRecord;  // what is left after the story; "" at the end
+  };
+  for (const Case& c : {
+           Case{"another type word", renamed, 5, ""},
+           Case{"a missing key reads as 0", replace(renamed, "SLAB_COUNTER=5\r\n", ""), 0, ""},
+           Case{"no DUMMY: entities to the end", replace(renamed, "@BEGIN DUMMY\r\n@END DUMMY\r\n", ""), 5, ""},
+           Case{"the next story stays unread", renamed + "@BEGIN STORY\r\n@END STORY\r\n", 5, "STORY"},
+       }) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(folder_.Write("ev.gpd", c.text), path);
+    TevStory& below = Story(2);
+    ASSERT_TRUE(below.OpenWindow(false, false));
+    CTevGraphWindow& other = *windows_.WindowOf(below);
+    GPD_FILE in(path, GPD_FILE_READ);
+    EXPECT_EQ(other.ReadGpdStory(in), 2);
+    EXPECT_EQ(ListCount(other.Drawing().Entities()), 2);
+    EXPECT_EQ(other.Drawing().NamingCounter(4), 12);
+    EXPECT_EQ(other.Drawing().NamingCounter(7), c.slabCounter);
+    EXPECT_EQ(in.ReadRecord(), *c.nextRecord != 0);
+    if (*c.nextRecord) {
+      EXPECT_EQ(in.RecordType(), c.nextRecord);
+    }
+    below.CloseWindow();
+  }
 }

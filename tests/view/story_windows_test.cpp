@@ -1,10 +1,12 @@
 // Story windows made and dropped with their stories, and the story files
 // they read and write: a project saved with open stories reopens to the
-// same bytes; a damaged story file keeps its story closed.
+// same bytes; a damaged story file keeps its story closed; the keyword
+// file reads and writes the stories' drawings through their windows.
 #include <gtest/gtest.h>
 
 #include "core/list.h"
 #include "model/binary_file.h"
+#include "model/gpd_file.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "tests/view/view_test_support.h"
@@ -92,4 +94,46 @@ TEST_F(StoryWindowsTest, ADamagedStoryFileKeepsTheStoryClosed) {
   EXPECT_FALSE(reopened.GetStory(1)->IsOpen());
   EXPECT_EQ(windows_.Count(), 0) << "no window left behind";
   EXPECT_TRUE(reopened.GetStory(0)->OpenWindow(false, false)) << "the other story opens";
+}
+
+TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
+  std::string prj = folder_ / "ev.prj";
+  auto write = [](TevProject& project, const std::string& path) {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    bool ok = project.WriteGpd(out);
+    return out.Close() && ok;
+  };
+  std::string first = folder_ / "first.gpd", second = folder_ / "second.gpd";
+  {
+    TevProject project("Ev");
+    Fill(project);
+    project.GetStory(0)->Drawing()->SetNamingCounter(4, 17);
+    // One story closed with its drawing in its story file: the write
+    // opens it unseen, through a window, and lets it go again.
+    ASSERT_TRUE(project.Save(prj, true));
+    project.GetStory(1)->CloseWindow();
+    ASSERT_EQ(windows_.Count(), 1);
+    ASSERT_TRUE(write(project, first));
+    EXPECT_EQ(windows_.Count(), 1);
+    EXPECT_FALSE(project.GetStory(1)->IsOpen());
+  }
+  ASSERT_EQ(windows_.Count(), 0);
+
+  TevProject read("");
+  GPD_FILE in(first, GPD_FILE_READ);
+  ASSERT_TRUE(read.ReadGpd(in));
+  ASSERT_EQ(read.StoryCount(), 2);
+  for (int i = 0; i < read.StoryCount(); ++i) {
+    TevStory& story = *read.GetStory(i);
+    CTevGraphWindow* window = windows_.WindowOf(story);
+    ASSERT_NE(window, nullptr) << story.Name();
+    EXPECT_EQ(&window->Drawing(), story.Drawing());
+    EXPECT_EQ(window->Story(), &story) << "the window follows the story into the project";
+    EXPECT_EQ(ListCount(window->Drawing().Entities()), 2) << story.Name();
+    EXPECT_EQ(window->Transform().ZoomStack()[0].x1, -4) << "the file holds no limits: a new story's";
+    EXPECT_EQ(window->Transform().ZoomStack()[0].y2, 21);
+  }
+  EXPECT_EQ(read.GetStory(0)->Drawing()->NamingCounter(4), 17);
+  ASSERT_TRUE(write(read, second));
+  EXPECT_EQ(TevTempFolder::Read(second), TevTempFolder::Read(first));
 }

@@ -1,0 +1,173 @@
+// The drawing window on a printed page: world and device pixels through
+// the page of the print record, the print palette and printed pen widths,
+// and what a printed drawing leaves out. Drawn on a recording canvas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/color_index.h"
+#include "model/general_settings.h"
+#include "model/pen_table.h"
+#include "model/program_settings.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/view/view_test_support.h"
+
+namespace {
+
+using Kind = TevRecordingCanvas::PenKind;
+
+// A page 3000 pixels high, its origin 100 and 200 pixels in from the
+// lower-left corner, shifted by (-50, 30), at 10 and 20 pixels a metre.
+constexpr int kHeight = 3000;
+constexpr double kOx = 100, kOy = 200, kFx = -50, kFy = 30, kKx = 10, kKy = 20;
+constexpr double kPixelsPerMm = 10;
+
+TevColor PrintColor(int index) {
+  uint8_t r, g, b;
+  TevColorIndexToRgb(index, &r, &g, &b);
+  return TevArgb(r, g, b);
+}
+
+class GraphPrintingTest : public ViewTest {
+ protected:
+  GraphPrintingTest() : pens_(TevPens()) { SetPage(kKx, kKy, kFx, kFy); }
+  ~GraphPrintingTest() override { TevPens() = pens_; }
+
+  static void SetPage(double kx, double ky, double fx, double fy) {
+    TevByteView print = TevGS().Print();
+    print.SetInt(TevPrintSettings::PageHeight, kHeight);
+    print.SetDouble(TevPrintSettings::OriginXPixels, kOx);
+    print.SetDouble(TevPrintSettings::OriginYPixels, kOy);
+    print.SetDouble(TevPrintSettings::ShiftX, fx);
+    print.SetDouble(TevPrintSettings::ShiftY, fy);
+    print.SetDouble(TevPrintSettings::PixelsPerMetreX, kx);
+    print.SetDouble(TevPrintSettings::PixelsPerMetreY, ky);
+  }
+
+  std::vector<TevRecordingCanvas::PenShape> LinesIn(const TevRecordingCanvas& canvas, TevColor color) {
+    std::vector<TevRecordingCanvas::PenShape> lines;
+    for (const auto& s : canvas.PenShapes())
+      if (s.kind == Kind::Line && s.pen.color == color) lines.push_back(s);
+    return lines;
+  }
+
+ private:
+  TevPenTable pens_;
+};
+
+}  // namespace
+
+TEST_F(GraphPrintingTest, WorldAndDevicePixelsGoThroughThePage) {
+  CTevGraphWindow& w = Window();
+  ASSERT_TRUE(w.BeginPrinting(kPixelsPerMm));
+  EXPECT_TRUE(w.Printing());
+  struct Case { double x, y, px, py; };
+  // px = Ox + Fx + Kx x; py = D - Oy + Fy - Ky y, y down, nothing rounded.
+  for (Case c : {Case{0, 0, 50, 2830}, Case{1.25, 2.5, 62.5, 2780}, Case{-3, -1, 20, 2850},
+                 Case{0.04, 0.01, 50.4, 2829.8}}) {
+    double px, py, x, y;
+    w.WorldToScreen(c.x, c.y, &px, &py);
+    EXPECT_DOUBLE_EQ(px, c.px) << c.x;
+    EXPECT_DOUBLE_EQ(py, c.py) << c.y;
+    w.ScreenToWorld(px, py, &x, &y);
+    EXPECT_NEAR(x, c.x, 1e-12) << "device to world undoes world to device";
+    EXPECT_NEAR(y, c.y, 1e-12);
+  }
+  EXPECT_EQ(w.WorldLengthToPixels(2.55), 25) << "truncated";
+  EXPECT_EQ(w.WorldLengthToPixels(1e-8), 0);
+  w.EndPrinting();
+  double px, py;
+  w.WorldToScreen(10, 10, &px, &py);
+  EXPECT_EQ(px, 10) << "back on the screen";
+  EXPECT_EQ(py, 40);
+}
+
+TEST_F(GraphPrintingTest, TheShiftedAreaCornerLandsOnThePageOrigin) {
+  // The page mapping shifts the print area's lower-left corner (xmin,
+  // ymin) by the difference of its device point and the origin's; the
+  // corner must then sit Ox right of and Oy above the page's corner.
+  const double xmin = 12.5, ymin = -4;
+  TevPrintPage unshifted;
+  unshifted.deviceHeight = kHeight;
+  unshifted.originX = kOx;
+  unshifted.originY = kOy;
+  unshifted.pixelsPerMetreX = kKx;
+  unshifted.pixelsPerMetreY = kKy;
+  double cx, cy, ox, oy;
+  unshifted.WorldToDevice(xmin, ymin, &cx, &cy);
+  unshifted.WorldToDevice(0, 0, &ox, &oy);
+  SetPage(kKx, kKy, -(cx - ox), -(cy - oy));
+  CTevGraphWindow& w = Window();
+  ASSERT_TRUE(w.BeginPrinting(kPixelsPerMm));
+  double px, py;
+  w.WorldToScreen(xmin, ymin, &px, &py);
+  EXPECT_DOUBLE_EQ(px, kOx);
+  EXPECT_DOUBLE_EQ(py, kHeight - kOy);
+}
+
+TEST_F(GraphPrintingTest, APageWithoutAScaleIsRefused) {
+  CTevGraphWindow& w = Window();
+  for (double k : {0.0, -1.0, std::nan("")}) {
+    SetPage(k, kKy, kFx, kFy);
+    EXPECT_FALSE(w.BeginPrinting(kPixelsPerMm)) << k;
+    EXPECT_FALSE(w.Printing());
+    TevRecordingCanvas canvas;
+    EXPECT_FALSE(w.PrintDrawing(canvas, kPixelsPerMm));
+    EXPECT_TRUE(canvas.PenShapes().empty());
+  }
+}
+
+TEST_F(GraphPrintingTest, PrintedPensTakeThePaletteAndThePenTableWidth) {
+  struct Case { double millimetres; int pixels; };
+  // Millimetres times 10 pixels a millimetre, halves away from zero.
+  AddLine(1, 1, 2, 2);
+  for (Case c : {Case{0.25, 3}, Case{0.35, 4}, Case{0.34, 3}, Case{0.05, 1}, Case{0.04, 0}, Case{1.0, 10}}) {
+    TevPens().SetWidth(kLineColor, c.millimetres);
+    TevRecordingCanvas canvas;
+    ASSERT_TRUE(Window().PrintDrawing(canvas, kPixelsPerMm));
+    std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(canvas, PrintColor(kLineColor));
+    ASSERT_EQ(lines.size(), 1u) << c.millimetres;
+    EXPECT_EQ(lines[0].pen.width, c.pixels) << c.millimetres << " mm";
+  }
+}
+
+TEST_F(GraphPrintingTest, APrintedPageHoldsTheWholeDrawingAndNothingOfTheScreen) {
+  AddLine(10, 10, 40, 10);
+  AddLine(500, 500, 600, 500);  // far beyond the screen's view
+  CTevGraphWindow& w = Window();
+  w.Aids().gridOn = 1;
+  w.Aids().gridX = w.Aids().gridY = 5;
+  w.Aids().axisBorderShown = 1;
+  w.Aids().contourShown = 1;
+  TevPens().SetWidth(kLineColor, 0.3);
+  TevRecordingCanvas printed;
+  ASSERT_TRUE(w.PrintDrawing(printed, kPixelsPerMm));
+  EXPECT_FALSE(w.Printing()) << "the flag goes with the page";
+  std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(printed, PrintColor(kLineColor));
+  ASSERT_EQ(lines.size(), 2u);
+  // Device pixels beyond the client area stay as they are: the page clips.
+  EXPECT_EQ(lines[0].points, (std::vector<TevPoint>{{150, 2630}, {450, 2630}}));
+  EXPECT_EQ(lines[1].points, (std::vector<TevPoint>{{5050, -7170}, {6050, -7170}}));
+  EXPECT_EQ(lines[0].pen.width, 3);
+  EXPECT_EQ(printed.PenShapes().size(), 2u) << "no grid, border, contour or origin marker";
+  EXPECT_TRUE(printed.Shapes().empty()) << "no background fill";
+
+  TevRecordingCanvas screen;
+  w.Paint(screen);
+  std::vector<TevRecordingCanvas::PenShape> shown = LinesIn(screen, CTevGraphWindow::ScreenColor(kLineColor));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].pen.width, 1) << "screen pens are one pixel again";
+  EXPECT_GT(screen.PenShapes().size(), 1u) << "the grid is back";
+}
+
+TEST_F(GraphPrintingTest, APrintedLineBeyondAnyPageIsCutNotOverflowed) {
+  AddLine(0, 0, 1e12, 0);
+  AddLine(1e11, 1e11, 2e11, 1e11);  // wholly beyond the printer's reach
+  TevRecordingCanvas canvas;
+  ASSERT_TRUE(Window().PrintDrawing(canvas, kPixelsPerMm));
+  std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(canvas, PrintColor(kLineColor));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].points[0], (TevPoint{50, 2830}));
+  EXPECT_EQ(lines[0].points[1].x, static_cast<int>(TEV_PRINTER_REACH));
+  EXPECT_EQ(lines[0].points[1].y, 2830);
+}
