@@ -42,14 +42,22 @@ void CTevGraphChild::Release() {
   }
 }
 
-void CTevGraphChild::OnActivateView() { Frame().SetActiveDrawingWindow(this); }
+void CTevGraphChild::OnActivateView() {
+  Frame().SetActiveDrawingWindow(this);
+  CTevGraphWindow::SetActiveWindow(&window_);
+}
+
+void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {
+  if (down) window_.OnKeyDown(virtualKey);
+  else window_.OnKeyUp(virtualKey);
+}
 
 bool CTevGraphChild::OnCommand(int command) { return window_.OnCommand(command); }
 
 bool CTevGraphChild::CommandState(int command, TevCommandState* state) {
   bool checked = false;
   if (!window_.CommandState(command, &checked)) return false;
-  state->enabled = true;
+  state->enabled = window_.CommandEnabled(command);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/norva_app.h"
 #include "shell/settings_file.h"
 #include "shell/shell_project.h"
+#include "view/graph_window.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ CTevMainFrame::~CTevMainFrame() {
   if (window_) {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
+    CTevGraphWindow::SetDrawingChangedListener(nullptr);
   }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
@@ -79,6 +81,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
   TevSetEntityInfoSink([this](const std::string& text) { SetEntityInfoText(text); });
+  CTevGraphWindow::SetDrawingChangedListener([this] { SetDrawingChanged(true); });
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();
