@@ -70,6 +70,9 @@ void TevEntityIndex::Build(const TevDrawing& drawing) {
                      (std::floor((b.y2 - b.y1) / cellHeight_) + 1);
     return spanned <= kMaxCellsPerEntity;
   };
+  passes_.clear();
+  for (TEV_ENTITY* e : entities_)
+    passes_.push_back(e->drawPass >= 0 && e->drawPass < kNoPass ? static_cast<uint8_t>(e->drawPass) : kNoPass);
   gridded_.assign(entities_.size(), 0);
   boxes_.clear();
   for (TEV_ENTITY* e : entities_) boxes_.push_back(e->box);
@@ -103,10 +106,30 @@ void TevEntityIndex::Build(const TevDrawing& drawing) {
 
 const std::vector<TEV_ENTITY*>& TevEntityIndex::Query(const TevDrawing& drawing, double x1,
                                                       double y1, double x2, double y2) {
+  Find(drawing, x1, y1, x2, y2);
+  result_.clear();
+  for (uint32_t i : found_) result_.push_back(entities_[i]);
+  return result_;
+}
+
+const std::vector<TevEntityIndex::DrawItem>& TevEntityIndex::QueryInDrawOrder(const TevDrawing& drawing,
+                                                                              double x1, double y1,
+                                                                              double x2, double y2) {
+  Find(drawing, x1, y1, x2, y2);
+  // A counting sort by pass keeps list order within each pass.
+  size_t start[kNoPass + 2] = {};
+  for (uint32_t i : found_) ++start[passes_[i] + 1];
+  for (int p = 0; p <= kNoPass; ++p) start[p + 1] += start[p];
+  drawOrder_.resize(found_.size());
+  for (uint32_t i : found_) drawOrder_[start[passes_[i]]++] = {entities_[i], i, passes_[i]};
+  return drawOrder_;
+}
+
+void TevEntityIndex::Find(const TevDrawing& drawing, double x1, double y1, double x2, double y2) {
   if (!built_ || drawing_ != &drawing || version_ != drawing.ContentVersion() ||
       entities_.size() != static_cast<size_t>(ListCount(drawing.Entities())))
     Build(drawing);
-  result_.clear();
+  found_.clear();
   // A view over a good part of the drawing: one sweep of the boxes in list
   // order reads less than the cells would.
   double w = std::min(x2, bounds_.x2) - std::max(x1, bounds_.x1);
@@ -119,9 +142,9 @@ const std::vector<TEV_ENTITY*>& TevEntityIndex::Query(const TevDrawing& drawing,
       // overlap on both axes (what BoxCrossesRect answers for it).
       bool meets = gridded_[i] ? b.x1 <= x2 && b.x2 >= x1 && b.y1 <= y2 && b.y2 >= y1
                                : entities_[i]->BoxCrossesRect(x1, y1, x2, y2);
-      if (meets) result_.push_back(entities_[i]);
+      if (meets) found_.push_back(i);
     }
-    return result_;
+    return;
   }
   if (++query_ == 0) {  // the stamps wrapped: start them over
     std::fill(stamp_.begin(), stamp_.end(), 0);
@@ -154,10 +177,9 @@ const std::vector<TEV_ENTITY*>& TevEntityIndex::Query(const TevDrawing& drawing,
   // Back into list order: a sort for a few hits, a sweep for many.
   if (hits_.size() * 16 < entities_.size()) {
     std::sort(hits_.begin(), hits_.end());
-    for (uint32_t i : hits_) result_.push_back(entities_[i]);
+    found_ = hits_;
   } else {
     for (uint32_t i = 0; i < entities_.size(); ++i)
-      if (stamp_[i] == query_) result_.push_back(entities_[i]);
+      if (stamp_[i] == query_) found_.push_back(i);
   }
-  return result_;
 }

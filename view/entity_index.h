@@ -19,11 +19,26 @@ class TevEntityIndex {
   // the next query.
   const std::vector<TEV_ENTITY*>& Query(const TevDrawing& drawing, double x1, double y1,
                                         double x2, double y2);
+  // The same entities in draw order: passes 0, 1 and 2, each in list
+  // order, then those of no pass. The passes are the entities' when the
+  // index was built (a kind keeps its pass); DrawItem::pass tells which,
+  // listIndex the entity's place in the list. Lives until the next query.
+  static constexpr uint8_t kNoPass = 3;
+  struct DrawItem {
+    TEV_ENTITY* entity;
+    uint32_t listIndex;
+    uint8_t pass;
+  };
+  const std::vector<DrawItem>& QueryInDrawOrder(const TevDrawing& drawing, double x1, double y1,
+                                                double x2, double y2);
   // Forgets what was built; the next query builds again.
   void Invalidate() { built_ = false; }
 
  private:
   void Build(const TevDrawing& drawing);
+  // The list positions of the entities meeting the rectangle, into found_
+  // in list order.
+  void Find(const TevDrawing& drawing, double x1, double y1, double x2, double y2);
   void CellRange(double lo, double hi, double origin, double size, int count, int* first,
                  int* last) const;
 
@@ -52,5 +67,8 @@ class TevEntityIndex {
   std::vector<uint32_t> stamp_;       // last query that found the entity
   uint32_t query_ = 0;
   std::vector<uint32_t> hits_;
+  std::vector<uint8_t> passes_;  // list order
+  std::vector<uint32_t> found_;
   std::vector<TEV_ENTITY*> result_;
+  std::vector<DrawItem> drawOrder_;
 };

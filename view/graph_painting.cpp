@@ -58,6 +58,11 @@ const std::vector<TEV_ENTITY*>& CTevGraphWindow::EntitiesIn(double x1, double y1
   return index_.Query(*drawing_, x1, y1, x2, y2);
 }
 
+const std::vector<TevEntityIndex::DrawItem>& CTevGraphWindow::EntitiesInDrawOrder(double x1, double y1, double x2,
+                                                                                 double y2) {
+  return index_.QueryInDrawOrder(*drawing_, x1, y1, x2, y2);
+}
+
 void CTevGraphWindow::DrawGrid() {
   if (printing_) return;
   int gx = WorldLengthToPixels(aids_.gridX), gy = WorldLengthToPixels(aids_.gridY);

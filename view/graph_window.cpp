@@ -220,11 +220,6 @@ void CTevGraphWindow::UpdatePickAperture() {
   State().pickAperture = x1 - x0;
 }
 
-void CTevGraphWindow::WorldToScreen(double x, double y, double* sx, double* sy) const {
-  if (printing_) printPage_.WorldToDevice(x, y, sx, sy);
-  else transform_.WorldToScreen(x, y, sx, sy);
-}
-
 void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
   if (printing_) printPage_.DeviceToWorld(px, py, x, y);
   else transform_.ScreenToWorld(px, py, x, y);

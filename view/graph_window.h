@@ -168,7 +168,11 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void SelectLayer(int layer) override { drawLayer_ = layer; }
   int RasterMode() const override { return rop_; }
   void SetRasterMode(int mode) override;
-  void WorldToScreen(double x, double y, double* sx, double* sy) const override;
+  // Every line of a paint comes through here: kept where callers inline it.
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override {
+    if (printing_) printPage_.WorldToDevice(x, y, sx, sy);
+    else transform_.WorldToScreen(x, y, sx, sy);
+  }
   void DrawScreenPolyline(const int* xy, int points) override;
   int ClientWidth() const override { return transform_.ClientWidth(); }
   int ClientHeight() const override { return transform_.ClientHeight(); }
@@ -205,6 +209,11 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void HideContour();
   // The entities whose box meets the rectangle, in list order.
   const std::vector<TEV_ENTITY*>& EntitiesIn(double x1, double y1, double x2, double y2);
+  // The same in draw order (TevEntityIndex::QueryInDrawOrder).
+  const std::vector<TevEntityIndex::DrawItem>& EntitiesInDrawOrder(double x1, double y1, double x2, double y2);
+  // An entity's pass was not what the index had: the next query builds it
+  // again.
+  void InvalidateEntityIndex() { index_.Invalidate(); }
 
   // -- picking and selection (graph_picking.cpp)
   TEV_ENTITY* PickEntityAt(const GeoPoint2& point);

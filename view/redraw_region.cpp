@@ -1,40 +1,51 @@
 #include "view/redraw_region.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "view/graph_window.h"
 
 void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, double y2) {
-  // One index query serves the passes and the grips: nothing below asks
-  // the index again while the list is walked.
-  const std::vector<TEV_ENTITY*>& entities = window.EntitiesIn(x1, y1, x2, y2);
+  // The index hands the entities over already in pass order, so each is
+  // read from memory once, when it draws; nothing below asks the index
+  // again while the list is walked.
+  const std::vector<TevEntityIndex::DrawItem>& order = window.EntitiesInDrawOrder(x1, y1, x2, y2);
   // Entities lie scattered in memory: each is asked for a little ahead of
-  // its turn, and fetched in one sweep for its pass and its selected mark.
-  constexpr size_t kAhead = 8;
-  std::vector<TEV_ENTITY*> passes[3], selected;
-  for (size_t i = 0; i < entities.size(); ++i) {
-    if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
-    TEV_ENTITY* entity = entities[i];
-    if (entity->drawPass >= 0 && entity->drawPass <= 2) passes[entity->drawPass].push_back(entity);
-    if (entity->Selected()) selected.push_back(entity);
-  }
-  for (const std::vector<TEV_ENTITY*>& pass : passes)
-    for (size_t i = 0; i < pass.size(); ++i) {
-      if (i + kAhead < pass.size()) __builtin_prefetch(pass[i + kAhead]);
-      // The points live apart from the entity; by half the distance the
-      // entity itself has arrived and tells where they are.
-      if (i + kAhead / 2 < pass.size()) {
-        const TEV_ENTITY* next = pass[i + kAhead / 2];
-        __builtin_prefetch(next->X.data());
-        __builtin_prefetch(next->Y.data());
-      }
-      pass[i]->DrawIfVisible();
+  // its turn, its points once the entity itself has arrived.
+  constexpr size_t kAhead = 16;
+  constexpr size_t kEntityBytes = sizeof(TEV_ENTITY) + 64;
+  std::vector<std::pair<uint32_t, TEV_ENTITY*>> selected;
+  bool stale = false;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) {
+      // Drawing reads the entity's object from end to end (its kind's own
+      // fields follow the base's): every cache line of it is asked for.
+      const char* ahead = reinterpret_cast<const char*>(order[i + kAhead].entity);
+      for (size_t line = 0; line < kEntityBytes; line += 64) __builtin_prefetch(ahead + line);
     }
+    if (i + kAhead / 2 < order.size()) {
+      const TEV_ENTITY* next = order[i + kAhead / 2].entity;
+      __builtin_prefetch(next->X.data());
+      __builtin_prefetch(next->Y.data());
+    }
+    const TevEntityIndex::DrawItem& item = order[i];
+    TEV_ENTITY* entity = item.entity;
+    int pass = entity->drawPass >= 0 && entity->drawPass < TevEntityIndex::kNoPass ? entity->drawPass
+                                                                                   : TevEntityIndex::kNoPass;
+    if (pass != item.pass) stale = true;
+    if (item.pass != TevEntityIndex::kNoPass) entity->DrawIfVisible();
+    if (entity->Selected()) selected.emplace_back(item.listIndex, entity);
+  }
+  // A pass changed behind the index's back: the next paint orders anew.
+  if (stale) window.InvalidateEntityIndex();
   int selection = window.State().selectionColor;
   window.SelectPen(selection);
   window.SelectBrushIndex(selection);
   TevDrawing& drawing = window.Drawing();
-  // The kinds draw grips only while selected.
-  for (TEV_ENTITY* entity : selected)
+  // The grips follow the list order; the kinds draw them only while selected.
+  std::sort(selected.begin(), selected.end());
+  for (const auto& [place, entity] : selected)
     if (drawing.LayerOn(entity->layer)) entity->DrawGrips();
 }

@@ -42,8 +42,16 @@ class TevViewTransform {
   GeoPoint2 Origin() const { return {ox_, oy_}; }
 
   void WorldToScreen(double x, double y, double* px, double* py) const {
-    *px = std::floor((x - ox_) * sx_ + 0.1);
-    *py = std::floor(height_ - (y - oy_) * sy_ + 0.1);
+    *px = Floor((x - ox_) * sx_ + 0.1);
+    *py = Floor(height_ - (y - oy_) * sy_ + 0.1);
+  }
+  // std::floor, done through an integer where one holds the value: every
+  // line of a paint goes through here twice, and without SSE4.1 the
+  // library's floor is a long sequence.
+  static double Floor(double v) {
+    if (!(v > -2e9 && v < 2e9)) return std::floor(v);  // far off, or not a number
+    double t = static_cast<double>(static_cast<int>(v));
+    return t > v ? t - 1 : t;
   }
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   // Whole pixels along x of a world length; 0 for |length| <= 1e-7.

@@ -78,3 +78,25 @@ TEST_F(EntityIndexTest, AnEmptyDrawingHasNothingAnywhere) {
   AddLine(1, 1, 2, 2);
   EXPECT_EQ(index_.Query(drawing_, 0, 0, 3, 3).size(), 1u) << "a new entity is seen at once";
 }
+
+TEST_F(EntityIndexTest, DrawOrderIsPassOrderAndListOrderWithinAPass) {
+  // Passes in list order: 2, 0, 1, 0, none, 2.
+  std::vector<TEV_LINE_ENTITY*> lines;
+  for (int pass : {2, 0, 1, 0, 7, 2}) {
+    lines.push_back(AddLine(lines.size(), 0, lines.size() + 0.5, 1));
+    lines.back()->drawPass = pass;
+  }
+  drawing_.NoteContentChanged();
+  struct Expected { int line; uint8_t pass; };
+  const std::vector<Expected> expected = {{1, 0}, {3, 0}, {2, 1}, {0, 2}, {5, 2}, {4, TevEntityIndex::kNoPass}};
+  // A large view (one sweep) and a small one (the cells) alike.
+  for (GeoBox view : {GeoBox{-10, -10, 20, 20}, GeoBox{-0.1, 0.2, 5.6, 0.8}}) {
+    const std::vector<TevEntityIndex::DrawItem>& order = index_.QueryInDrawOrder(drawing_, view.x1, view.y1, view.x2, view.y2);
+    ASSERT_EQ(order.size(), expected.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(order[i].entity, lines[expected[i].line]) << i;
+      EXPECT_EQ(order[i].pass, expected[i].pass) << i;
+      EXPECT_EQ(order[i].listIndex, static_cast<uint32_t>(expected[i].line)) << i;
+    }
+  }
+}

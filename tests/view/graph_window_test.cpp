@@ -182,3 +182,27 @@ TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {
   ASSERT_TRUE(w.ZoomWindow(0, 0, 50, 25));
   EXPECT_EQ(w.Transform().VerticalPosition(), 50) << "a zoom puts the bars back";
 }
+
+TEST_F(GraphWindowTest, EntitiesPaintPassByPassAndAChangedPassIsSeenByTheNextPaint) {
+  // Three lines in list order, told apart by colour.
+  std::vector<TEV_LINE_ENTITY*> lines = {AddLine(10, 10, 20, 10), AddLine(10, 20, 20, 20), AddLine(10, 30, 20, 30)};
+  const int colors[] = {11, 12, 13};
+  for (int i = 0; i < 3; ++i) lines[i]->color = colors[i];
+  lines[0]->drawPass = 2;
+  lines[1]->drawPass = 0;
+  lines[2]->drawPass = 1;
+  CTevGraphWindow& w = Window();
+  auto painted = [&] {
+    TevRecordingCanvas canvas;
+    w.Paint(canvas);
+    std::vector<int> order;
+    for (const auto& s : canvas.PenShapes())
+      for (int i = 0; i < 3; ++i)
+        if (s.kind == Kind::Line && s.pen.color == CTevGraphWindow::ScreenColor(colors[i])) order.push_back(i);
+    return order;
+  };
+  EXPECT_EQ(painted(), (std::vector<int>{1, 2, 0}));
+  lines[2]->drawPass = 2;  // nothing else told of it
+  painted();
+  EXPECT_EQ(painted(), (std::vector<int>{1, 0, 2}));
+}

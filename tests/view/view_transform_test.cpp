@@ -39,6 +39,18 @@ TEST(ViewTransformTest, APointJustShortOfAPixelGoesToThatPixel) {
   EXPECT_EQ(py, 50) << "the world origin sits at the lower-left corner";
 }
 
+TEST(ViewTransformTest, PixelsAreFlooredLikeTheLibraryFloorEverywhere) {
+  // The fast floor goes through an int; values beyond one, negatives and
+  // exact whole numbers must still come out as std::floor has them.
+  for (double v : {0.0, -0.0, 0.25, 0.999999, 1.0, -0.25, -1.0, -1.5, -2.0000001, 1999999999.5, -1999999999.5,
+                   2.5e9, -2.5e9, 3e15 + 0.5, -1e300, 1e300, std::ldexp(1.0, -60), -std::ldexp(1.0, -60)}) {
+    EXPECT_EQ(TevViewTransform::Floor(v), std::floor(v)) << v;
+  }
+  EXPECT_TRUE(std::isnan(TevViewTransform::Floor(std::nan(""))));
+  EXPECT_EQ(TevViewTransform::Floor(INFINITY), INFINITY);
+  EXPECT_EQ(TevViewTransform::Floor(-INFINITY), -INFINITY);
+}
+
 TEST(ViewTransformTest, WorldToPixelsAndBackLandsWithinAPixel) {
   TevViewTransform t;
   t.SetClientSize(640, 480);
