@@ -17,6 +17,7 @@
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/program_settings.h"
+#include "model/regeneration.h"
 #include "model/story.h"
 #include "model/undo_list.h"
 #include "platform/dialog_window.h"
@@ -171,11 +172,10 @@ bool CTevGraphWindow::IsModified() const { return drawing_->UndoList().IsModifie
 void CTevGraphWindow::MarkSaved() { drawing_->UndoList().MarkSaved(); }
 
 void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    entity->UpdateFromNodes();
-    entity->ComputeExtents();
-  }
+  if (IsStoryWindow()) TevRegenerateStory(drawing);
+  else TevRegenerateGeneralDrawing(drawing);
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next)
+    static_cast<TEV_ENTITY*>(n->item)->ComputeExtents();
   if (host_ && !hidden_) host_->Invalidate();
 }
 

@@ -150,6 +150,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void SetRasterMode(int mode) override;
   void WorldToScreen(double x, double y, double* sx, double* sy) const override;
   void DrawScreenPolyline(const int* xy, int points) override;
+  // (graph_hatch.cpp)
+  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
   int ClientWidth() const override { return transform_.ClientWidth(); }
   int ClientHeight() const override { return transform_.ClientHeight(); }
   bool Printing() const override { return false; }
