@@ -14,13 +14,16 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/geometry3d.h"
 #include "model/entity.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 
 class TevByteView;
+class TevWallOpening;
 
 // The longest texture name a wall keeps, in bytes (its settings field holds
 // 16 with the terminating NUL).
@@ -79,6 +82,20 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   double MeanFaceLength() const;
 
   // -- operations of every entity
+  // Plaster (not in the formwork plan), hatch (not in the formwork plan)
+  // and body, in that order.
+  void Draw() override;
+  // Draw with every colour in the window's background colour.
+  void Erase() override;
+  // The body rectangle (a slab edge's axis) for rubber bands.
+  void DrawGeometry() override;
+  // Grips at the body's corners and the middles of its sides.
+  void DrawGrips() override;
+  // The section faces: both faces, the caps, top and bottom, with the
+  // openings' holes and reveals.
+  void BuildMesh(TevFaceModel& model) override;
+  // The same for the 3D window's scene.
+  void Render3D(TevRenderScene& scene) override;
   void DetachFromNodes() override;
   // Marks the doors and windows in the wall, the dimensions whose parents
   // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
@@ -157,6 +174,21 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Takes the band between an opening's two jamb lines out of the fill.
   void CutFill(const TEV_ENTITY& opening);
   void SetTexture(const std::string& name);
+  bool PlasterShown() const;
+  bool HatchShown() const;
+  // -- 3D (wall_3d.cpp)
+  struct EndHeights;
+  // Foot and top at the start and at the end.
+  EndHeights Heights() const;
+  // No end held off its node by an offset.
+  bool EndsOnNodes() const;
+  // The top or bottom: one face through the four joined corners, or two
+  // triangles when an end is held off its node.
+  std::vector<std::vector<GeoPoint3>> TopAndBottom(bool top) const;
+  // The doors and windows in the wall that give 3D holes.
+  std::vector<std::pair<TEV_ENTITY*, TevWallOpening*>> Openings() const;
+  void AddRenderReveal(TevRenderScene& scene, const TEV_ENTITY& child, const TevWallOpening& opening,
+                       int colorIndex);
   // Finds or makes the node of end i (point less offset), stores and
   // attaches to it; returns it.
   TEV_NODE* ResolveNode(int end);

@@ -2,8 +2,19 @@
 // How entities and nodes reach the screen: the drawing window implements
 // this; a drawing without a window has none, and entities then draw
 // nothing. Coordinates are world metres unless a name says screen.
+#include "core/geometry2d.h"
+
 struct DxfLineType;
 class TEV_NODE;
+
+// A plan hatch: a pattern number (25000 to 25061), its foreground and
+// background colour indexes and the layer it belongs to.
+struct TevHatchFill {
+  int pattern = 0;
+  int colorIndex = 0;
+  int backgroundIndex = 0;
+  int layer = 0;
+};
 
 // What only a window shows of its drawing: its colours, the size of node
 // markers and grips, the pick aperture, the node the last snap landed on
@@ -39,6 +50,11 @@ class TevDrawingView {
   // A world line: on the screen or printer, into the DXF output or as a
   // line of the line target, whichever the window has attached.
   virtual void DrawWorldLine(double x1, double y1, double x2, double y2) = 0;
+
+  // A world polygon filled with a hatch pattern, without an outline, when
+  // the hatch's layer is on; while the window is copied into another
+  // drawing the polygon goes there as a hatch instead.
+  virtual void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
 
   // World point to screen pixels.
   virtual void WorldToScreen(double x, double y, double* sx, double* sy) const = 0;

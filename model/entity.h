@@ -18,7 +18,8 @@ class GPD_FILE;
 class TEV_FILE;
 class TEV_NODE;
 class TevDrawing;
-class TevFaceModel;
+class TEV_FACE_MODEL;
+using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
 
 // State bits (not stored as meaning anything once read back).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hatch_patterns.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 
@@ -145,4 +146,10 @@ class TevCanvas {
   // Many separate lines in the pen at once, each without its last pixel:
   // the drawings' way of putting thousands of lines on the screen.
   virtual void PenLines(const TevPixelLine* lines, int count) = 0;
+  // The polygon filled, without an outline, with a monochrome pattern in
+  // the raster operation: 0 bits in fore, 1 bits in back. The pattern
+  // repeats from the device's pixel (0, 0), not from the polygon, so fills
+  // side by side continue each other's hatch.
+  virtual void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
+                                  TevColor fore, TevColor back) = 0;
 };

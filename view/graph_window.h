@@ -174,6 +174,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
     else transform_.WorldToScreen(x, y, sx, sy);
   }
   void DrawScreenPolyline(const int* xy, int points) override;
+  // (graph_hatch.cpp)
+  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
   int ClientWidth() const override { return transform_.ClientWidth(); }
   int ClientHeight() const override { return transform_.ClientHeight(); }
   bool Printing() const override { return printing_; }

@@ -2,7 +2,9 @@
 // the whole drawing, and a view zoomed in to a tenth of it each way, beside
 // the floor: the same segments, already in pixels, drawn straight on the
 // canvas in one batch. The zoomed repaint visits only the entities near
-// the view, through the window's spatial index.
+// the view, through the window's spatial index. Beside them a story of
+// 20,000 plastered, hatched walls in a grid of rooms, against its floor:
+// the same fills and lines, already in pixels, straight on the canvas.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,9 +12,13 @@
 #include <vector>
 
 #include "annotation/line_entity.h"
+#include "bench/drawing/wall_grid.h"
+#include "core/segment_record.h"
+#include "elements/wall_entity.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "model/drawing.h"
+#include "platform/hatch_patterns.h"
 #include "platform/qt/qt_canvas.h"
 #include "view/graph_window.h"
 
@@ -21,6 +27,18 @@ namespace {
 constexpr int kLines = 200000;
 constexpr int kWidth = 1600, kHeight = 1000;
 constexpr double kSide = 1000;  // metres
+
+// A window of the whole drawing's limits with nothing but the entities.
+std::unique_ptr<CTevGraphWindow> PlainWindow(TevDrawing& drawing) {
+  auto window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
+  window->Aids().gridOn = 0;
+  window->Aids().showNodes = 0;
+  window->Aids().contourShown = 0;
+  window->Aids().axisBorderShown = 0;
+  window->OnSize(kWidth, kHeight);
+  window->CreateView();
+  return window;
+}
 
 struct Story {
   TevDrawing drawing;
@@ -42,13 +60,7 @@ struct Story {
       drawing.AddEntity(line);
     }
     DxfSetLimits(drawing.Document(), {0, 0}, {kSide, kSide});
-    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->Aids().gridOn = 0;
-    window->Aids().showNodes = 0;
-    window->Aids().contourShown = 0;
-    window->Aids().axisBorderShown = 0;
-    window->OnSize(kWidth, kHeight);
-    window->CreateView();
+    window = PlainWindow(drawing);
     window->Paint(picture.Canvas());  // builds the index once
     for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
       auto* line = static_cast<TEV_LINE_ENTITY*>(n->item);
@@ -95,8 +107,72 @@ void BM_PaintZoomedToATenth(benchmark::State& state) {
   }
 }
 
+constexpr int kWalls = 20000;
+
+struct WallStory {
+  std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(kWalls);
+  std::unique_ptr<CTevGraphWindow> window;
+  TevOffscreenPicture picture{kWidth, kHeight};
+  std::vector<std::vector<TevPoint>> fills;  // the hatch as the view shows it
+  std::vector<TevPixelLine> lines;           // plaster and body
+
+  WallStory() {
+    double far = 4.0 * 100;  // the grid's side, 101 nodes 4 m apart
+    DxfSetLimits(drawing->Document(), {-1, -1}, {far + 1, far + 1});
+    window = PlainWindow(*drawing);
+    window->Regenerate(*drawing);
+    window->Paint(picture.Canvas());
+    auto pixel = [&](double x, double y) {
+      double px, py;
+      window->WorldToScreen(x, y, &px, &py);
+      return TevPoint{int(px + 0.5), int(py + 0.5)};
+    };
+    for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
+      auto* wall = static_cast<TEV_WALL_ENTITY*>(n->item);
+      for (const auto& polygon : wall->fillPolygons) {
+        std::vector<TevPoint>& fill = fills.emplace_back();
+        for (const GeoPoint2& p : polygon) fill.push_back(pixel(p.x, p.y));
+      }
+      for (TevList* list : {wall->plasterEdges, wall->outline})
+        for (TevListNode* m = list->head; m; m = m->next) {
+          auto* piece = static_cast<const TevSegmentRecord*>(m->item);
+          TevPoint a = pixel(piece->x1, piece->y1), b = pixel(piece->x2, piece->y2);
+          lines.push_back({a.x, a.y, b.x, b.y});
+        }
+    }
+  }
+};
+
+WallStory& TheWalls() {
+  static WallStory story;
+  return story;
+}
+
+void BM_PaintHatchedWallsFloor(benchmark::State& state) {
+  WallStory& s = TheWalls();
+  TevCanvas& canvas = s.picture.Canvas();
+  const TevMonoPattern& pattern = *TevHatchPattern(25047);
+  for (auto _ : state) {
+    canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
+    canvas.SetRasterOp(TEV_ROP_COPY);
+    for (const std::vector<TevPoint>& fill : s.fills)
+      canvas.FillPatternPolygon(fill.data(), static_cast<int>(fill.size()), pattern, 0xFF0000, 0xFFFFFF);
+    canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
+    canvas.PenLines(s.lines.data(), static_cast<int>(s.lines.size()));
+  }
+  state.SetItemsProcessed(state.iterations() * kWalls);
+}
+
+void BM_PaintHatchedWalls(benchmark::State& state) {
+  WallStory& s = TheWalls();
+  for (auto _ : state) s.window->Paint(s.picture.Canvas());
+  state.SetItemsProcessed(state.iterations() * kWalls);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PaintHatchedWallsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWalls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFullExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintZoomedToATenth)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_canvas.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <QColor>
 #include <QFont>
@@ -8,6 +10,9 @@
 #include <QPolygon>
 #include <QLine>
 #include <QPoint>
+#include <QPointF>
+#include <QTransform>
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -25,6 +30,23 @@ QImage View(const TevImage& image) {
 QColor Opaque(TevColor color) { return QColor::fromRgb(color & 0xFFFFFF); }
 
 QRect ToQt(const TevRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
+// One picture per pattern and pair of colours, painted once and kept: the
+// toolkit's own monochrome brushes do not promise which bit takes which
+// colour, nor stay put under every raster operation.
+const QBrush& PatternBrush(const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  using Key = std::tuple<int, TevColor, TevColor>;
+  static std::map<Key, QBrush> cache;
+  Key key{pattern.number, fore & 0xFFFFFF, back & 0xFFFFFF};
+  auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= 512) cache.clear();  // colours change rarely; a bound all the same
+  QImage picture(pattern.width, pattern.height, QImage::Format_RGB32);
+  for (int y = 0; y < pattern.height; ++y)
+    for (int x = 0; x < pattern.width; ++x)
+      picture.setPixel(x, y, 0xFF000000u | (pattern.Background(x, y) ? back : fore));
+  return cache.emplace(key, QBrush(picture)).first->second;
+}
 
 }  // namespace
 
@@ -130,16 +152,20 @@ void TevQtCanvas::SetRasterOp(int op) {
   if (op == TEV_ROP_INVERT || op == TEV_ROP_XOR || op == TEV_ROP_COPY) rop_ = op;
 }
 
-bool TevQtCanvas::ApplyShapeState(bool filled) {
-  bool pen = pen_.style != TEV_PEN_NULL;
-  bool brush = filled && !brush_.hollow;
-  if (!pen && !brush) return false;
-  painter_.setRenderHint(QPainter::Antialiasing, false);
+void TevQtCanvas::ApplyRasterOp() {
   switch (rop_) {
     case TEV_ROP_INVERT: painter_.setCompositionMode(QPainter::RasterOp_NotDestination); break;
     case TEV_ROP_XOR: painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
     default: painter_.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
   }
+}
+
+bool TevQtCanvas::ApplyShapeState(bool filled) {
+  bool pen = pen_.style != TEV_PEN_NULL;
+  bool brush = filled && !brush_.hollow;
+  if (!pen && !brush) return false;
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  ApplyRasterOp();
   if (pen) {
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                           Qt::DashDotLine, Qt::DashDotDotLine};
@@ -194,6 +220,22 @@ void TevQtCanvas::PenLines(const TevPixelLine* lines, int count) {
     lines_[static_cast<size_t>(i)] = QLine(l.x1, l.y1, l.x2, l.y2);
   }
   painter_.drawLines(lines_.data(), count);
+}
+
+void TevQtCanvas::FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
+                                     TevColor fore, TevColor back) {
+  if (count < 3 || pattern.width <= 0 || pattern.height <= 0) return;
+  const std::vector<QPoint>& p = Points(points, count);
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  ApplyRasterOp();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(PatternBrush(pattern, fore, back));
+  // The brush origin is in the painter's coordinates: the device's (0, 0)
+  // mapped back through its transform.
+  painter_.setBrushOrigin(painter_.deviceTransform().inverted().map(QPointF(0, 0)));
+  painter_.drawPolygon(p.data(), count);
+  painter_.restore();
 }
 
 TevImage TevPaintOffscreen(int width, int height, uint32_t fill,

@@ -38,11 +38,15 @@ class TevQtCanvas final : public TevCanvas {
   void Ellipse(const TevRect& rect) override;
   void Rectangle(const TevRect& rect) override;
   void PenLines(const TevPixelLine* lines, int count) override;
+  void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
+                          TevColor back) override;
 
  private:
   // Puts the pen, the brush (or none) and the raster operation into the
   // painter; false when the pen and brush would draw nothing.
   bool ApplyShapeState(bool filled);
+  // The raster operation as the painter's composition mode.
+  void ApplyRasterOp();
   const std::vector<QPoint>& Points(const TevPoint* points, int count);
 
   QPainter& painter_;

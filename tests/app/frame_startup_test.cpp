@@ -16,7 +16,9 @@
 #include <filesystem>
 
 #include "annotation/line_entity.h"
+#include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -60,6 +62,13 @@ bool HasInk(const QIcon& icon, QSize size) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y)) > 128;
   return ink > 10 && ink < image.width() * image.height();
+}
+
+int CountPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+  return n;
 }
 
 class FrameStartup : public testing::Test {
@@ -392,19 +401,58 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
     ASSERT_FALSE(backing.isNull());
     QRgb grid = CTevGraphWindow::ScreenColor(graph->Aids().gridColor);
     QRgb ink = CTevGraphWindow::ScreenColor(1);
-    int gridPixels = 0, inkPixels = 0;
-    for (int y = 0; y < backing.height(); ++y)
-      for (int x = 0; x < backing.width(); ++x) {
-        QRgb p = backing.pixel(x, y);
-        gridPixels += p == grid;
-        inkPixels += p == ink;
-      }
-    EXPECT_GT(gridPixels, 1000) << "the grid shows";
-    EXPECT_GT(inkPixels, 500) << "the plan's lines show";
+    EXPECT_GT(CountPixels(backing, grid), 1000) << "the grid shows";
+    EXPECT_GT(CountPixels(backing, ink), 500) << "the plan's lines show";
     QImage image = window_->Screenshot();
     Save(image, "story_window.png");
     story.CloseWindow();
     EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
+  }
+}
+
+// A story of hatched, plastered walls joined at L, T and cross nodes.
+TEST_F(FrameStartup, HatchedWallsScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterWallEntity();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  {
+    TevProject project("Duvarlar");
+    TevStory& story = *project.GetStory(0);
+    ASSERT_TRUE(story.OpenWindow(true, true));
+    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
+    ASSERT_NE(graph, nullptr);
+    TevDrawing& drawing = *story.Drawing();
+    // Outer walls round 12 x 8 with a partition across and one half way up.
+    const double plan[][4] = {{0, 0, 6, 0}, {6, 0, 12, 0}, {12, 0, 12, 4}, {12, 4, 12, 8}, {12, 8, 6, 8},
+                              {6, 8, 0, 8}, {0, 8, 0, 4}, {0, 4, 0, 0}, {6, 0, 6, 4}, {6, 4, 6, 8},
+                              {0, 4, 6, 4}, {6, 4, 12, 4}};
+    for (const auto& l : plan) {
+      auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+      wall->SetPointXY(0, l[0], l[1]);
+      wall->SetPointXY(1, l[2], l[3]);
+      wall->thickness = 0.25;
+      wall->delta = 0.125;
+      wall->plasterThick = 0.03;
+      wall->SetOptionFlags(TEV_OPT_PLASTER, true);
+      wall->hatchPattern = 25047;
+      wall->hatchColor = 1;
+      wall->NormalizeDirection();
+      wall->AssignHandle();
+      wall->AddToDrawing(&drawing);
+    }
+    graph->Aids().gridOn = 0;
+    graph->Regenerate(drawing);
+    graph->ZoomWindow(-1, -1, 13, 9);
+    graph->Host()->Invalidate();
+    QApplication::processEvents();
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+    ASSERT_NE(surface, nullptr);
+    surface->PaintIfNeeded();
+    EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 500) << "the walls' hatch shows";
+    Save(window_->Screenshot(), "hatched_walls.png");
+    story.CloseWindow();
   }
 }
 

@@ -865,6 +865,7 @@ class PickingView : public TevDrawingView {
   void DrawWorldLine(double, double, double, double) override {}
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
   void DrawScreenPolyline(const int*, int) override {}
+  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
   int ClientWidth() const override { return 100; }
   int ClientHeight() const override { return 100; }
   bool Printing() const override { return false; }

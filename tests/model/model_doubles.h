@@ -100,6 +100,7 @@ class RecordingView : public TevDrawingView {
   void DrawWorldLine(double, double, double, double) override { ++worldLines; }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override;
   void DrawScreenPolyline(const int* xy, int points) override;
+  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override { ++hatches; }
   int ClientWidth() const override { return 200; }
   int ClientHeight() const override { return 100; }
   bool Printing() const override { return printing; }
@@ -107,6 +108,7 @@ class RecordingView : public TevDrawingView {
   int pen = -1;
   int raster = TEV_RASTER_COPY;
   int worldLines = 0;
+  int hatches = 0;
   bool printing = false;
   std::vector<Polyline> polylines;
 };

@@ -64,6 +64,11 @@ void TevRecordingCanvas::PenLines(const TevPixelLine* lines, int count) {
     AddPenShape(PenKind::Line, {{lines[i].x1, lines[i].y1}, {lines[i].x2, lines[i].y2}});
 }
 
+void TevRecordingCanvas::FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
+                                            TevColor fore, TevColor back) {
+  patternFills_.push_back({std::vector<TevPoint>(points, points + count), pattern.number, fore, back, rop_});
+}
+
 void PrintTo(const TevRecordingCanvas::Call& call, std::ostream* out) {
   *out << (call.kind == TevRecordingCanvas::Kind::Image ? "image" : "stretched") << " at ("
        << call.x << ", " << call.y << ", " << call.w << ", " << call.h << ") of "

@@ -81,6 +81,15 @@ class TevRecordingCanvas final : public TevCanvas {
   void Rectangle(const TevRect& rect) override;
   // Each line of the batch is kept as a shape of its own.
   void PenLines(const TevPixelLine* lines, int count) override;
+  struct PatternFill {
+    std::vector<TevPoint> points;
+    int pattern;  // the pattern's number
+    TevColor fore, back;
+    int rop;
+  };
+  void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
+                          TevColor back) override;
+  const std::vector<PatternFill>& PatternFills() const { return patternFills_; }
 
   const std::vector<Call>& Calls() const { return calls_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
@@ -96,6 +105,7 @@ class TevRecordingCanvas final : public TevCanvas {
     texts_.clear();
     measured_.clear();
     penShapes_.clear();
+    patternFills_.clear();
   }
 
  private:
@@ -108,6 +118,7 @@ class TevRecordingCanvas final : public TevCanvas {
   std::vector<TevCanvasFont> measured_;
   Measure measure_;
   std::vector<PenShape> penShapes_;
+  std::vector<PatternFill> patternFills_;
   int rop_ = TEV_ROP_COPY;
   TevPen pen_;
   TevBrush brush_;

@@ -1,0 +1,11 @@
+#pragma once
+// A story of walls in a grid of rooms, as the wall benchmarks measure it:
+// side x side nodes 4 m apart with a wall along every edge, plastered and
+// hatched, attached to their nodes and not yet regenerated.
+#include <cstdint>
+#include <memory>
+
+class TevDrawing;
+
+// At least the given number of walls: 2 side (side - 1) of them.
+std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls);

@@ -1,0 +1,76 @@
+// The wall in plan: plaster, hatch and body in that order, so the body's
+// lines lie over the hatch; the rubber band of the modes and the grips.
+#include "core/geo_tolerance.h"
+#include "core/segment_record.h"
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_types.h"
+
+namespace {
+
+void DrawPieces(TevDrawingView& view, TevList* pieces, bool visibleOnly) {
+  for (TevListNode* n = pieces->head; n; n = n->next) {
+    auto* piece = static_cast<const TevSegmentRecord*>(n->item);
+    if (!visibleOnly || piece->flag) view.DrawWorldLine(piece->x1, piece->y1, piece->x2, piece->y2);
+  }
+}
+
+}  // namespace
+
+bool TEV_WALL_ENTITY::PlasterShown() const {
+  return (optionFlags & TEV_OPT_PLASTER) && drawing && notAllowedWorkingMode != drawing->WorkingMode() &&
+         !GeoIsZero(plasterThick);
+}
+
+bool TEV_WALL_ENTITY::HatchShown() const {
+  return hatchPattern != TEV_HATCH_NONE && drawing && drawing->WorkingMode() != TEV_MODE_FORMWORK &&
+         !GeoIsZero(thickness);
+}
+
+void TEV_WALL_ENTITY::Draw() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  view->SelectLineType(nullptr);
+  if (PlasterShown()) {
+    view->SelectPen(plasterColor);
+    view->SelectLayer(plasterLayer);
+    DrawPieces(*view, plasterEdges, false);
+  }
+  if (HatchShown()) {
+    TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
+    for (const auto& polygon : fillPolygons) view->FillHatchPolygon(polygon.data(), 6, fill);
+  }
+  view->SelectPen(color);
+  view->SelectLayer(layer);
+  DrawPieces(*view, outline, true);
+}
+
+void TEV_WALL_ENTITY::Erase() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  int32_t* colours[4] = {&color, &plasterColor, &hatchColor, &hatchBackground};
+  int32_t saved[4];
+  for (int i = 0; i < 4; ++i) saved[i] = *colours[i], *colours[i] = view->State().backgroundColor;
+  Draw();
+  for (int i = 0; i < 4; ++i) *colours[i] = saved[i];
+}
+
+void TEV_WALL_ENTITY::DrawGeometry() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+  if (IsSlabEdge()) {
+    view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+    return;
+  }
+  std::array<GeoPoint2, 4> c = Rectangle(false);
+  for (int i = 0; i < 4; ++i) view->DrawWorldLine(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
+}
+
+void TEV_WALL_ENTITY::DrawGrips() {
+  if (!Selected()) return;
+  std::array<GeoPoint2, 4> c = Rectangle(false);
+  double xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) xs[i] = c[i].x, ys[i] = c[i].y;
+  DrawPolygonGrips(xs, ys, 4);
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The geometry the 3D window renders: per story an object of groups, each
+// group normally one entity's faces, each face a planar polygon with holes,
+// a colour and perhaps a texture. Entities fill it through Render3D with
+// the functions below; the ray caster, the OpenGL view and the perspective
+// line view read it. Coordinates are metres, z up.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "core/geometry3d.h"
+
+class TEV_FACE_MODEL;
+
+// The renderers that read a scene.
+enum : int {
+  TEV_RENDER_RAY_CAST = 0,
+  TEV_RENDER_PERSPECTIVE_LINES = 1,
+  TEV_RENDER_OPENGL = 2,
+};
+
+// A picture laid on faces. The scene binds faces to textures by name
+// through a TevTextureSource and never owns them.
+struct TevTexture {
+  std::string name;
+  // Some texels are holes: rays test the texel before they stop.
+  bool transparentKind = false;
+};
+
+class TevTextureSource {
+ public:
+  virtual ~TevTextureSource() = default;
+  // The texture of that name, loaded once and kept; null when none is.
+  virtual const TevTexture* GetTexture(const std::string& name) = 0;
+};
+
+// A hole of a face; its points are absolute (never lifted by the scene).
+struct TevRenderRing {
+  std::vector<GeoPoint3> vertices;
+  bool rectangle = false;  // its projection fills its projected box
+  std::vector<GeoPoint2> projected;
+  GeoBox projectedBox{0, 0, 0, 0};
+};
+
+struct TevRenderFace {
+  // 0 until added, then the scene-wide number from 1; -1 for a face left
+  // out of everything.
+  int32_t number = 0;
+  std::vector<GeoPoint3> vertices;
+  std::vector<GeoPoint2> projected;
+  GeoPlane plane{0, 0, 0, 0};
+  GeoVector3 facingNormal{0, 0, 0};
+  const TevTexture* texture = nullptr;
+  GeoPoint3 textureOrigin{1, 0, 0};
+  GeoVector3 textureU{1, 0, 0};
+  GeoVector3 textureV{0, 1, 0};
+  uint8_t dominantAxis = 3;  // 3 until computed
+  uint8_t red = 0, green = 0, blue = 0;
+  std::vector<std::unique_ptr<TevRenderRing>> holes;
+  GeoBox projectedBox{0, 0, 0, 0};
+  std::vector<double> lightDistances;
+  bool simple = false;  // a quad: its projection fills its projected box
+  bool keepTextureFrame = false;  // the texture origin and axes are the creator's
+};
+
+struct TevRenderGroup {
+  std::vector<std::unique_ptr<TevRenderFace>> faces;  // in the order added
+  // The faces primary rays test, chosen by the ray caster's preparation.
+  std::vector<TevRenderFace*> candidates;
+  bool transparent = false;
+  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
+  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
+  // A closed body, whose faces turned away may be left out of the
+  // candidates; open geometry clears it.
+  bool closed = true;
+  // A door or window picture on the group's opening.
+  GeoPoint3 pictureOrigin{1, 0, 0};
+  GeoVector3 pictureU{1, 0, 0};
+  GeoVector3 pictureV{0, 1, 0};
+  const TevTexture* openGlPicture = nullptr;
+  bool pictureLoaded = false;
+  std::string pictureName;
+  std::vector<GeoSegment3> lines;  // drawn by the line views only
+  uint8_t lineRed = 0, lineGreen = 0, lineBlue = 0;
+};
+
+struct TevRenderObject {
+  std::vector<std::unique_ptr<TevRenderGroup>> groups;
+  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
+  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
+};
+
+class TevRenderScene {
+ public:
+  // Appends an object (one per story) and makes it current.
+  TevRenderObject* NewObject();
+  const std::vector<std::unique_ptr<TevRenderObject>>& Objects() const { return objects_; }
+  TevRenderObject* CurrentObject() const { return currentObject_; }
+  TevRenderGroup* CurrentGroup() const { return currentGroup_; }
+  // Between two entities no group is current.
+  void ClearCurrentGroup() { currentGroup_ = nullptr; }
+  // The next face number, from 1.
+  int32_t TakeFaceNumber() { return nextFace_++; }
+
+  void SetTextureSource(TevTextureSource* source) { textures_ = source; }
+  // The texture of that name, or null (also without a source).
+  const TevTexture* GetTexture(const std::string& name) const;
+
+  // Exactly one object, with a group of open geometry per object of the
+  // face model and a face per face that is not discarded, textured by the
+  // object's name.
+  void BuildFromFaceModel(const TEV_FACE_MODEL& model);
+
+  int renderKind = TEV_RENDER_RAY_CAST;
+  int openGlStyle = 0;
+  // Absolute height that entities' faces are lifted by: the story's
+  // elevation while its entities run.
+  double baseElevation = 0;
+  double storyHeight = 0;
+  bool onlySelected = false;  // entities not selected add nothing
+
+ private:
+  friend TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);
+
+  std::vector<std::unique_ptr<TevRenderObject>> objects_;
+  TevRenderObject* currentObject_ = nullptr;
+  TevRenderGroup* currentGroup_ = nullptr;
+  int32_t nextFace_ = 1;
+  TevTextureSource* textures_ = nullptr;
+};
+
+// Appends a group to the current object (a new object when none is) and
+// makes it current.
+TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);
+// A black face with room for n vertices; a ring of n points.
+std::unique_ptr<TevRenderFace> TevRenderNewFace(int n);
+std::unique_ptr<TevRenderRing> TevRenderNewHole(int n);
+void TevRenderAddHole(std::unique_ptr<TevRenderRing> ring, TevRenderFace& face);
+// Numbers the face (once), lifts its vertices by the base elevation with
+// lift, drops repeated vertices for the ray caster, appends it to the
+// current group (a new one when none is current), binds the named texture
+// and sets its frame from the first edge. Returns the face.
+TevRenderFace* TevRenderAddFace(TevRenderScene& scene, std::unique_ptr<TevRenderFace> face,
+                                const std::string& textureName, bool lift);
+// The vertical quad (p1, zLow), (p2, zLow), (p2, zHigh), (p1, zHigh) in
+// the colour of the index, lifted.
+TevRenderFace* TevRenderAddQuad(const std::string& textureName, const GeoPoint2& p1, const GeoPoint2& p2,
+                                double zLow, double zHigh, TevRenderScene& scene, int colorIndex);
+// The same with its own heights at each end.
+TevRenderFace* TevRenderAddQuad4(const std::string& textureName, const GeoPoint2& p1, const GeoPoint2& p2,
+                                 double z1Low, double z1High, double z2Low, double z2High,
+                                 TevRenderScene& scene, int colorIndex);
+// The point without one coordinate: axis 0 gives (y, z), 1 (x, z), 2
+// (x, y); any other axis leaves out untouched.
+void TevProjectPointToPlane(int axis, const GeoPoint3& point, GeoPoint2* out);
+// Divides the vector by its length; a zero vector stays as it is.
+void TevRenderNormalize3(GeoVector3* v);

@@ -1,0 +1,147 @@
+// The render scene as entities fill it: groups, face numbers, lifting,
+// repeated vertices for the ray caster, textures bound by name, holes, and
+// the scene of a face model.
+#include "output/render_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "output/face_model.h"
+
+namespace {
+
+class Textures : public TevTextureSource {
+ public:
+  const TevTexture* GetTexture(const std::string& name) override {
+    auto found = textures.find(name);
+    return found == textures.end() ? nullptr : &found->second;
+  }
+  std::map<std::string, TevTexture> textures{{"tugla.bmp", {"tugla.bmp", false}}, {"cit.bmp", {"cit.bmp", true}}};
+};
+
+TEST(RenderSceneTest, QuadsAreLiftedNumberedAndColoured) {
+  TevRenderScene scene;
+  TevRenderGroup* group = TevRenderNewGroup(scene);
+  ASSERT_EQ(scene.Objects().size(), 1u);
+  EXPECT_TRUE(group->closed);
+  scene.baseElevation = 3;
+  TevRenderFace* quad = TevRenderAddQuad("", {0, 0}, {4, 0}, 0, 2.5, scene, 1);
+  ASSERT_EQ(quad->vertices.size(), 4u);
+  EXPECT_DOUBLE_EQ(quad->vertices[0].z, 3);
+  EXPECT_DOUBLE_EQ(quad->vertices[2].z, 5.5);
+  EXPECT_EQ(quad->number, 1);
+  EXPECT_TRUE(quad->simple);
+  EXPECT_EQ(quad->red, 255) << "colour 1 is red";
+  TevRenderFace* sloped = TevRenderAddQuad4("", {0, 0}, {4, 0}, 0, 2.5, 0.5, 3, scene, 1);
+  EXPECT_DOUBLE_EQ(sloped->vertices[1].z, 3.5);
+  EXPECT_DOUBLE_EQ(sloped->vertices[2].z, 6);
+  EXPECT_FALSE(sloped->simple) << "a sloped quad need not be a rectangle";
+  EXPECT_EQ(sloped->number, 2);
+  EXPECT_EQ(group->faces.size(), 2u);
+
+  // Adding a face again keeps its first number.
+  std::unique_ptr<TevRenderFace> face = TevRenderNewFace(3);
+  face->number = 1;
+  EXPECT_EQ(TevRenderAddFace(scene, std::move(face), "", false)->number, 1);
+}
+
+TEST(RenderSceneTest, TheRayCasterDropsRepeatedVerticesTheOtherViewsKeepThem) {
+  struct Case {
+    int kind;
+    size_t kept;
+  } cases[] = {{TEV_RENDER_RAY_CAST, 2}, {TEV_RENDER_OPENGL, 4}, {TEV_RENDER_PERSPECTIVE_LINES, 4}};
+  for (const Case& c : cases) {
+    TevRenderScene scene;
+    scene.renderKind = c.kind;
+    TevRenderNewGroup(scene);
+    TevRenderFace* flat = TevRenderAddQuad("", {0, 0}, {4, 0}, 1, 1, scene, 7);
+    EXPECT_EQ(flat->vertices.size(), c.kept) << c.kind;
+  }
+  TevRenderScene scene;
+  TevRenderNewGroup(scene);
+  std::unique_ptr<TevRenderFace> closedLoop = TevRenderNewFace(0);
+  closedLoop->vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}};
+  TevRenderFace* triangle = TevRenderAddFace(scene, std::move(closedLoop), "", false);
+  ASSERT_EQ(triangle->vertices.size(), 3u) << "the first copy goes, the last stays";
+  EXPECT_DOUBLE_EQ(triangle->vertices[0].x, 1);
+}
+
+TEST(RenderSceneTest, TexturesAreBoundByNameWithTheirFrameFromTheFirstEdge) {
+  Textures textures;
+  TevRenderScene scene;
+  scene.SetTextureSource(&textures);
+  scene.renderKind = TEV_RENDER_OPENGL;
+  TevRenderGroup* group = TevRenderNewGroup(scene);
+  TevRenderFace* brick = TevRenderAddQuad("tugla.bmp", {1, 2}, {4, 6}, 0, 3, scene, 7);
+  ASSERT_NE(brick->texture, nullptr);
+  EXPECT_DOUBLE_EQ(brick->textureOrigin.x, 1);
+  EXPECT_DOUBLE_EQ(brick->textureU.x, 3);
+  EXPECT_DOUBLE_EQ(brick->textureU.y, 4);
+  EXPECT_FALSE(group->transparent);
+  EXPECT_EQ(TevRenderAddQuad("yok.bmp", {0, 0}, {1, 0}, 0, 1, scene, 7)->texture, nullptr)
+      << "an unknown name leaves the face in its colour";
+  TevRenderAddQuad("cit.bmp", {0, 0}, {1, 0}, 0, 1, scene, 7);
+  EXPECT_TRUE(group->transparent);
+  EXPECT_TRUE(group->pictureLoaded);
+
+  // A textured face whose vertices all coincide is left out; an
+  // untextured one keeps its number.
+  TevRenderFace* point = TevRenderAddQuad("tugla.bmp", {5, 5}, {5, 5}, 1, 1, scene, 7);
+  EXPECT_EQ(point->number, -1);
+  EXPECT_EQ(point->texture, nullptr);
+  EXPECT_GT(TevRenderAddQuad("", {5, 5}, {5, 5}, 1, 1, scene, 7)->number, 0);
+
+  std::unique_ptr<TevRenderFace> framed = TevRenderNewFace(0);
+  framed->vertices = {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}};
+  framed->keepTextureFrame = true;
+  framed->textureOrigin = {9, 9, 9};
+  EXPECT_DOUBLE_EQ(TevRenderAddFace(scene, std::move(framed), "tugla.bmp", false)->textureOrigin.x, 9);
+}
+
+TEST(RenderSceneTest, HolesStayAbsoluteAndAFaceModelBecomesOneObject) {
+  TevRenderScene scene;
+  TevRenderNewGroup(scene);
+  scene.baseElevation = 5;
+  TevRenderFace* wall = TevRenderAddQuad("", {0, 0}, {4, 0}, 0, 3, scene, 7);
+  std::unique_ptr<TevRenderRing> ring = TevRenderNewHole(1);
+  ring->vertices[0] = {1, 0, 1};
+  TevRenderAddHole(std::move(ring), *wall);
+  EXPECT_DOUBLE_EQ(wall->holes.at(0)->vertices[0].z, 1);
+
+  TEV_FACE_MODEL model;
+  model.BeginObject()->name = "tugla.bmp";
+  model.AddQuad({0, 0}, {1, 0}, 0, 1);
+  model.AddQuad({0, 0}, {1, 0}, 0, 1)->number = TEV_FACE_DISCARDED;
+  model.BeginObject();
+  model.AddQuad({0, 0}, {0, 1}, 2, 4);
+  scene.BuildFromFaceModel(model);
+  ASSERT_EQ(scene.Objects().size(), 1u);
+  const TevRenderObject& object = *scene.Objects()[0];
+  ASSERT_EQ(object.groups.size(), 2u);
+  EXPECT_FALSE(object.groups[0]->closed);
+  EXPECT_EQ(object.groups[0]->faces.size(), 1u) << "discarded faces stay out";
+  EXPECT_DOUBLE_EQ(object.groups[1]->faces[0]->vertices[2].z, 4) << "lifted by nothing";
+}
+
+TEST(RenderSceneTest, ProjectionAndNormalising) {
+  GeoPoint2 out{-1, -1};
+  TevProjectPointToPlane(0, {1, 2, 3}, &out);
+  EXPECT_EQ(out.x, 2);
+  EXPECT_EQ(out.y, 3);
+  TevProjectPointToPlane(1, {1, 2, 3}, &out);
+  EXPECT_EQ(out.x, 1);
+  TevProjectPointToPlane(2, {1, 2, 3}, &out);
+  EXPECT_EQ(out.y, 2);
+  TevProjectPointToPlane(5, {7, 7, 7}, &out);
+  EXPECT_EQ(out.x, 1) << "another axis leaves it";
+  GeoVector3 v{3, 0, 4};
+  TevRenderNormalize3(&v);
+  EXPECT_DOUBLE_EQ(v.x, 0.6);
+  GeoVector3 zero{0, 0, 0};
+  TevRenderNormalize3(&zero);
+  EXPECT_TRUE(std::isfinite(zero.x)) << "no direction gives no NaN";
+}
+
+}  // namespace
