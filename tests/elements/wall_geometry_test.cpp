@@ -182,12 +182,19 @@ TEST_F(WallGeometryTest, AWallOfNoLengthGivesNoNaNAnywhere) {
       wall->thickness = c.thickness;
       wall->NormalizeDirection();
       wall->AssignHandle();
-      wall->AddToDrawing(&drawing);
+      // Straight in: the duplicate check would take the dot for a copy of
+      // its neighbour's end.
+      drawing.AddEntity(wall);
+      for (int end = 0; end < 2; ++end) {
+        wall->AttachPointToNode(end);
+        wall->GetNode(end)->Attach(wall);
+      }
       wall->RebuildOutline();
       return wall;
     };
     TEV_WALL_ENTITY* dot = add(3, 3, 3, 3);
     TEV_WALL_ENTITY* neighbour = c.joined ? add(3, 3, 7, 3) : nullptr;
+    EXPECT_EQ(dot->GetNode(0)->CountWalls(), c.joined ? 2 : 1);
     Join(dot->GetNode(0));
     if (dot->GetNode(1) != dot->GetNode(0)) Join(dot->GetNode(1));
     dot->BuildOutline();
@@ -297,9 +304,9 @@ TEST_F(WallDrawingTest, PlasterThenHatchThenBodyInEachPlan) {
       {"plaster of no thickness", TEV_MODE_ARCHITECTURAL, 25002, 0,
        {"hatch 6 pattern 25002 colours 5/6 layer 13", "line pen 3 layer 11 x4"}},
   };
+  TEV_WALL_ENTITY* wall = Hatched();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TEV_WALL_ENTITY* wall = Hatched();
     if (drawing_.WorkingMode() != c.mode) drawing_.ToggleWorkingMode();
     wall->hatchPattern = c.pattern;
     wall->plasterThick = c.plasterThick;
