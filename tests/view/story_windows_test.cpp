@@ -7,6 +7,8 @@
 #include "core/list.h"
 #include "model/binary_file.h"
 #include "model/gpd_file.h"
+#include "model/entity.h"
+#include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "tests/view/view_test_support.h"
@@ -136,4 +138,29 @@ TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
   EXPECT_EQ(read.GetStory(0)->Drawing()->NamingCounter(4), 17);
   ASSERT_TRUE(write(read, second));
   EXPECT_EQ(TevTempFolder::Read(second), TevTempFolder::Read(first));
+}
+
+// Every story read from a keyword file is regenerated in its window: its
+// entities measured, the frame told.
+TEST_F(StoryWindowsTest, AKeywordFileReadRegeneratesEveryStory) {
+  std::string path = folder_ / "ev.gpd";
+  {
+    TevProject project("Ev");
+    Fill(project);
+    ASSERT_TRUE(TevSaveGpdFile(project, path));
+  }
+  int notices = 0;
+  CTevGraphWindow::SetDrawingChangedListener([&] { ++notices; });
+  TevProject read("");
+  ASSERT_TRUE(TevLoadGpdFile(path, read));
+  CTevGraphWindow::SetDrawingChangedListener(nullptr);
+  ASSERT_EQ(read.StoryCount(), 2);
+  EXPECT_GE(notices, read.StoryCount());
+  for (int i = 0; i < read.StoryCount(); ++i) {
+    TevDrawing* drawing = read.GetStory(i)->Drawing();
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_NE(windows_.WindowOf(*read.GetStory(i)), nullptr);
+    auto* line = static_cast<TEV_ENTITY*>(drawing->Entities()->head->item);
+    EXPECT_DOUBLE_EQ(line->box.x2 - line->box.x1, 10) << "story " << i;
+  }
 }
