@@ -18,6 +18,7 @@
 #include "shell/story_settings_dialog.h"
 #include "tests/shell/shell_fixture.h"
 #include "view/drawing_aids_dialog.h"
+#include "view/graph_window.h"
 #include "view/story_windows.h"
 
 namespace {
@@ -90,4 +91,23 @@ TEST_F(SettingsCommands, PreferencesReopenOnTheTabUsedLast) {
   });
   frame_->OnCommand(TEV_CMD_PREFERENCES);
   EXPECT_EQ(app_->tabPages[1], 1);
+}
+
+TEST_F(SettingsCommands, PreferencesReachTheOpenWindowsOnlyWhenAsked) {
+  auto open = std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev"));
+  TevProject& project = open->Project();
+  app_->SetProject(std::move(open));
+  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+  CTevGraphWindow& window = *app_->StoryWindows()->WindowOf(*project.GetStory(0));
+  int before = window.Aids().pickAperture;
+  for (bool apply : {false, true}) {
+    ui_.ExpectDialog(TEV_DLG_PREFERENCES, [&](TevMemoryDialogWindow& w) {
+      w.SetItemText(TEV_IDC_PREF_PICK_DISTANCE, apply ? "13" : "12");
+      w.SetCheck(TEV_IDC_PREF_APPLY_TO_WINDOWS, apply ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+      w.ClickItem(TEV_IDOK);
+    });
+    frame_->OnCommand(TEV_CMD_PREFERENCES);
+    EXPECT_EQ(window.Aids().pickAperture, apply ? 13 : before) << apply;
+  }
+  app_->SetProject(nullptr);
 }
