@@ -10,14 +10,21 @@
 #include "model/program_settings.h"
 
 void TevEditPenWidth(int32_t colour, TevWindowHandle parent) {
+  double width = TevPens().Width(colour);
+  if (TevAskPenWidth(&width, parent)) TevPens().SetWidth(colour, width);
+}
+
+bool TevAskPenWidth(double* width, TevWindowHandle parent) {
   char formatted[64];
-  std::snprintf(formatted, sizeof formatted, "%f", TevPens().Width(colour));
+  std::snprintf(formatted, sizeof formatted, "%f", *width);
   std::string text = formatted;
   TevTrimNumberText(text);
   CInputDialog input(TEV_STR_NEW_PEN_WIDTH, text, 20, parent);
-  if (input.RunModal() != TEV_IDOK) return;
-  double width = TevParseDouble(text);
+  if (input.RunModal() != TEV_IDOK) return false;
+  double read = TevParseDouble(text);
   // A number too large for a double ("1e999") is refused like zero: an
   // infinite pen could be neither drawn nor stored sensibly.
-  if (std::isfinite(width) && width > 1e-7) TevPens().SetWidth(colour, width);
+  if (!std::isfinite(read) || read <= 1e-7) return false;
+  *width = read;
+  return true;
 }

@@ -13,3 +13,5 @@ constexpr int TEV_STR_NEW_PEN_WIDTH = 21770;  // "Yeni Kalınlık (mm) :"
 // reads as a finite number above 1e-7 becomes the width; anything else
 // leaves it.
 void TevEditPenWidth(int32_t colour, TevWindowHandle parent);
+// The same on a width of the caller's: true when *width changed.
+bool TevAskPenWidth(double* width, TevWindowHandle parent);

@@ -11,6 +11,7 @@
 #include "model/program_settings.h"
 #include "model/project_windows.h"
 #include "model/story.h"
+#include "model/story_file_moves.h"
 #include "model/structural_settings.h"
 
 namespace {
@@ -48,6 +49,10 @@ void TevProject::SetInfo(int which, const std::string& text) {
 bool TevProject::Save(const std::string& path, bool storyDrawings) {
   bool adoptsPath = filePath_.empty();
   if (adoptsPath) filePath_ = path;
+  if (storyDrawings && !TevCarryStoryFiles(*this)) {
+    if (adoptsPath) filePath_.clear();
+    return false;
+  }
   TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), false);
   bool storiesOk = true;
   if (!file.Failed()) {

@@ -109,21 +109,15 @@ bool TevStory::Save(TEV_FILE& file, bool storyDrawings) {
   modalX.Write(file);
   modalY.Write(file);
 
-  std::string previous = fileName_;
+  // The project carried the closed stories' files to these names first.
   MakeFileName();
-  return !storyDrawings || SaveStoryFile(previous);
+  return !storyDrawings || SaveStoryFile();
 }
 
-bool TevStory::SaveStoryFile(const std::string& previous) {
-  if (fileName_.empty()) return true;
-  bool ok = true;
-  if (drawing_) {
-    TevStoryFileFormat* format = TevStoryFiles();
-    ok = format && format->Save(*this, *drawing_, fileName_);
-  } else if (!previous.empty() && previous != fileName_ && TevFileExists(previous)) {
-    // Saving under a new name carries the drawings of closed stories along.
-    ok = TevCopyFile(previous, fileName_) == 1;
-  }
+bool TevStory::SaveStoryFile() {
+  if (fileName_.empty() || !drawing_) return true;
+  TevStoryFileFormat* format = TevStoryFiles();
+  bool ok = format && format->Save(*this, *drawing_, fileName_);
   if (!ok) ReportNotWritten(fileName_);
   return ok;
 }
@@ -178,9 +172,9 @@ void TevStory::CopyTo(TevStory& other) const {
   TEV_STORY_MODAL_RESULTS::Copy(modalY, &other.modalY);
 }
 
-void TevStory::MakeFileName() {
+std::string TevStory::TargetFileName() const {
   const std::string path = project_ ? project_->FilePath() : std::string();
-  fileName_ = path.empty() ? std::string() : WithoutExtension(path) + StoryExtension(number_);
+  return path.empty() ? std::string() : WithoutExtension(path) + StoryExtension(number_);
 }
 
 bool TevStory::SetHeight(double height) {

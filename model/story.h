@@ -53,7 +53,7 @@ class TevStory {
   static std::unique_ptr<TevStory> Load(TEV_FILE& file, TevProject* project);
   // Writes the record, then rebuilds the file name from the project's path.
   // With storyDrawings an open story writes its drawing to the story file
-  // and a closed one carries its old file to a new name. False (reported)
+  // (a closed one's file is carried by TevCarryStoryFiles beforehand). False (reported)
   // when a story file could not be written; the record's own faults mark
   // the file.
   bool Save(TEV_FILE& file, bool storyDrawings);
@@ -78,8 +78,13 @@ class TevStory {
   // The story file: the project's path without its last extension, and an
   // extension from the story number (".000" to ".999", ".1000" on; ".N01"
   // on for basements). Empty while the project has no path.
-  void MakeFileName();
+  void MakeFileName() { fileName_ = TargetFileName(); }
+  // The story file's name by the story's number and the project's path now
+  // (the drawing may still live under FileName until the project is saved).
+  std::string TargetFileName() const;
   const std::string& FileName() const { return fileName_; }
+  // Where the story's drawing lives now (once the file was carried there).
+  void SetFileName(const std::string& path) { fileName_ = path; }
 
   const std::string& Name() const { return name_; }
   void SetName(const std::string& name);
@@ -150,7 +155,7 @@ class TevStory {
   double BasementLoad() const;
   // A new empty drawing counting with the project's counters.
   std::shared_ptr<TevDrawing> MakeDrawing() const;
-  bool SaveStoryFile(const std::string& previous);
+  bool SaveStoryFile();
 
   std::shared_ptr<TevDrawing> drawing_;
   int32_t number_ = 0;

@@ -17,6 +17,7 @@
 #include "shell/about_dialog.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
+#include "shell/settings_commands.h"
 #include "shell/mdi_child.h"
 #include "shell/opening_window.h"
 #include "shell/settings_file.h"
@@ -94,6 +95,7 @@ void CTevNorvaApp::AddCommands(TevCommandTable& commands) {
   auto always = [](int) { return TevCommandTable::Enabled(true); };
   commands.Add(TEV_CMD_HELP_CONTENTS, [this](int) { OnHelpContents(); return true; }, always);
   commands.Add(TEV_CMD_ABOUT, [this](int) { OnAbout(); return true; }, always);
+  TevAddSettingsCommands(commands, *this);
 }
 
 void CTevNorvaApp::OnIdle() {

@@ -13,6 +13,13 @@ TevDrawingAids TevDefaultDrawingAids() {
   a.contourShown = s.Byte(F::ContoursShown);
   a.axisBorderShown = s.Byte(F::AxisBorderShown);
   a.showNodes = s.Byte(F::NodesShown);
+  TevTakePreferences(a);
+  return a;
+}
+
+void TevTakePreferences(TevDrawingAids& a) {
+  using F = TevDrawingAidsSettings;
+  TevByteView s = TevGS().DrawingAids();
   a.nodeRadius = s.Int(F::NodeRadius);
   a.nodeColor = s.Int(F::NodeColor);
   a.lockToNodes = s.Byte(F::LockToNodes);
@@ -24,5 +31,4 @@ TevDrawingAids TevDefaultDrawingAids() {
   a.gridColor = s.Int(F::GridColor);
   a.borderColor = s.Int(F::AxisBorderColor);
   a.pickAperture = s.Int(F::PickDistance);
-  return a;
 }

@@ -37,3 +37,6 @@ struct TevDrawingAids {
 // The values a new window starts with: the general settings' drawing aids
 // and preferences.
 TevDrawingAids TevDefaultDrawingAids();
+// The preferences alone (colours, pick distance, node marks, lock to
+// nodes, node skip factor, column axes), as an open window takes them.
+void TevTakePreferences(TevDrawingAids& aids);

@@ -16,14 +16,10 @@
 #include "controls/input_menu_dialog.h"
 #include "controls/tab_control.h"
 #include "controls/text_settings_dialog.h"
-#include "core/program_directory.h"
-#include "platform/program_resources.h"
 #include "platform/qt/qt_dialog_window.h"
-#include "platform/qt/qt_pictures.h"
-#include "platform/qt/qt_user_interface.h"
+#include "tests/app/qt_dialog_steps.h"
 #include "tests/app/test_application.h"
 #include "tests/support/control_test_dialogs.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -71,42 +67,13 @@ class TabDialog : public CTevDialog {
   int32_t* saved_;
 };
 
-class ControlScreenshots : public testing::Test {
+class ControlScreenshots : public QtDialogSteps {
  protected:
-  static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    TevStartTestApplication();
+    QtDialogSteps::SetUp();
     std::string error;
-    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     ASSERT_TRUE(TevAddControlTestDialogs(&error)) << error;
-    TevInstallQtPictures();  // the OK and Cancel pictures
-    savedDirectory_ = TevProgramDirectory();
-    TevSetProgramDirectory(dir_.Path().string());
-    previous_ = TevSetUI(&ui_);
-    // Each modal dialog is shown, then handed to the step the test queued.
-    ui_.SetModalHook([this](TevDialogWindow& w) {
-      auto* dialog = dynamic_cast<TevQtDialogWindow*>(&w);
-      ASSERT_TRUE(dialog);
-      dialog->show();
-      QApplication::processEvents();
-      ASSERT_FALSE(steps_.empty()) << "unexpected dialog " << w.TemplateId();
-      auto step = std::move(steps_.front());
-      steps_.erase(steps_.begin());
-      step(*dialog);
-      if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
-    });
   }
-  void TearDown() override {
-    EXPECT_TRUE(steps_.empty());
-    TevSetUI(previous_);
-    TevSetProgramDirectory(savedDirectory_);
-  }
-
-  TevQtUserInterface ui_;
-  TevUserInterface* previous_ = nullptr;
-  TevTempFolder dir_;
-  std::string savedDirectory_;
-  std::vector<std::function<void(TevQtDialogWindow&)>> steps_;
 };
 
 TEST_F(ControlScreenshots, Screenshots) {

@@ -1,0 +1,94 @@
+// The drawing aids dialog driven by control id: the window's switches and
+// spacings shown, set in the window and stored as the defaults of new
+// windows on OK, a zero spacing refused, and Cancel changing nothing.
+#include "view/drawing_aids_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "core/dxf_document.h"
+#include "tests/view/view_test_support.h"
+#include "view/drawing_aids.h"
+
+namespace {
+
+using F = TevDrawingAidsSettings;
+
+class DrawingAidsDialog : public ViewTest {
+ protected:
+  int Run(TevScriptedUserInterface::DialogScript script) {
+    CTevDrawingAidsDialog dialog(nullptr, Window());
+    ui_.ExpectDialog(TEV_DLG_DRAWING_AIDS, std::move(script));
+    return dialog.RunModal();
+  }
+  DxfHeader& Header() { return *Window().Drawing().Document()->header; }
+};
+
+// Every switch on, both spacings typed.
+void SetAll(TevMemoryDialogWindow& w, const char* x, const char* y) {
+  for (int id : {TEV_IDC_AIDS_ORTHO, TEV_IDC_AIDS_LOCK_TO_GRID, TEV_IDC_AIDS_AXIS_BORDER, TEV_IDC_AIDS_CONTOURS,
+                 TEV_IDC_AIDS_GRID, TEV_IDC_AIDS_SHOW_NODES})
+    w.SetCheck(id, TEV_BST_CHECKED);
+  w.SetItemText(TEV_IDC_AIDS_GRID_X, x);
+  w.SetItemText(TEV_IDC_AIDS_GRID_Y, y);
+}
+
+}  // namespace
+
+TEST_F(DrawingAidsDialog, OkSetsTheWindowAndTheDefaultsOfNewWindows) {
+  Window().Aids().gridX = 0.5;
+  Window().Aids().gridY = 0.25;
+  Window().Aids().gridOn = 0;
+  Header().orthoMode = 1;
+  EXPECT_EQ(Run([](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ItemText(TEV_IDC_AIDS_GRID_X), "0.5");
+    EXPECT_EQ(w.ItemText(TEV_IDC_AIDS_GRID_Y), "0.25");
+    EXPECT_EQ(w.CheckState(TEV_IDC_AIDS_ORTHO), TEV_BST_CHECKED);
+    EXPECT_EQ(w.CheckState(TEV_IDC_AIDS_GRID), TEV_BST_UNCHECKED);
+    SetAll(w, "2", "3.5");
+    w.ClickItem(TEV_IDOK);
+  }), TEV_IDOK);
+  const TevDrawingAids& aids = Window().Aids();
+  EXPECT_EQ(aids.gridX, 2);
+  EXPECT_EQ(aids.gridY, 3.5);
+  EXPECT_EQ(aids.gridOn, 1);
+  EXPECT_EQ(aids.axisBorderShown, 1);
+  EXPECT_EQ(aids.contourShown, 1);
+  EXPECT_EQ(aids.showNodes, 1);
+  EXPECT_EQ(Header().snapMode, 1);
+  EXPECT_EQ(Header().orthoMode, 1);
+  // A window opened now starts with the dialog's values.
+  TevDrawingAids fresh = TevDefaultDrawingAids();
+  EXPECT_EQ(fresh.gridX, 2);
+  EXPECT_EQ(fresh.gridY, 3.5);
+  EXPECT_EQ(fresh.gridOn, 1);
+  EXPECT_EQ(fresh.contourShown, 1);
+  EXPECT_TRUE(TevGS().DrawingAids().Flag(F::LockToGrid));
+  EXPECT_TRUE(TevGS().DrawingAids().Flag(F::Ortho));
+}
+
+TEST_F(DrawingAidsDialog, AZeroOrUnreadableSpacingKeepsTheOldOneAndTheRestIsApplied) {
+  Window().Aids().gridX = 0.5;
+  Window().Aids().gridY = 0.25;
+  TevGS().DrawingAids().SetDouble(F::GridX, 1.5);
+  Run([](TevMemoryDialogWindow& w) {
+    SetAll(w, "0", "x");
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(Window().Aids().gridX, 0.5);
+  EXPECT_EQ(Window().Aids().gridY, 0.25);
+  EXPECT_EQ(TevGS().DrawingAids().Double(F::GridX), 1.5);
+  EXPECT_EQ(Window().Aids().gridOn, 1);
+}
+
+TEST_F(DrawingAidsDialog, CancelLeavesTheWindowAndTheSettings) {
+  TevDrawingAids before = Window().Aids();
+  TevGeneralSettings settings = TevGS();
+  Run([](TevMemoryDialogWindow& w) {
+    SetAll(w, "7", "8");
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(Window().Aids().gridX, before.gridX);
+  EXPECT_EQ(Window().Aids().gridOn, before.gridOn);
+  EXPECT_EQ(Header().snapMode, 0);
+  EXPECT_TRUE(TevGS() == settings);
+}
