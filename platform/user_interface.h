@@ -87,6 +87,15 @@ class TevUserInterface {
   // without a desktop.
   virtual std::vector<std::string> FontFaces() const { return {}; }
 
+  // A long task runs inside a command: from HoldInput(true) to the
+  // matching HoldInput(false) (they nest) the desktop holds back every
+  // user input but the keys, which the key state still sees, so no command
+  // can start inside the task while Escape can stop it; modal boxes the
+  // task shows take their input as usual.
+  virtual void HoldInput(bool hold) { (void)hold; }
+  // Between a task's steps: lets the desktop paint and hear keys.
+  virtual void ProcessTaskEvents() {}
+
   // Runs a file dialog; false when it was cancelled (the fallback, with
   // nobody to ask, always cancels). The chosen path is kept whole.
   virtual bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) {

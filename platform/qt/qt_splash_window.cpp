@@ -1,6 +1,8 @@
 #include "platform/qt/qt_splash_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +20,15 @@ TevQtSplashWindow::TevQtSplashWindow(TevSplashHandler& handler, int picture)
 void TevQtSplashWindow::Create(const TevRect& rect) {
   setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
   open_ = true;
+  // Kept invisible until its first paint reached the screen: under a
+  // window manager a mapped window shows as a black block until then.
+  setWindowOpacity(0.0);
   show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!painted_ && waited.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  setWindowOpacity(1.0);
 }
 
 void TevQtSplashWindow::Move(int x, int y) { move(x, y); }
@@ -49,6 +59,7 @@ void TevQtSplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.drawPixmap(5, 5, picture_);
+  painted_ = true;
 }
 
 void TevQtSplashWindow::mousePressEvent(QMouseEvent* event) {
