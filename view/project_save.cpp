@@ -23,10 +23,14 @@ bool TevSaveProjectWithStories(TevProject& project, bool* closeCancelled, bool a
   }
   // An unnamed project takes the name (kept whole, however long) only when
   // the save succeeds; a failure is reported by the save.
+  bool modified = project.Modified();
   if (!project.Save(path, true)) return false;
-  // An automatic save writes a copy elsewhere: the drawings still differ
-  // from the project's own files.
-  if (automaticSave) return true;
+  // An automatic save writes a copy elsewhere: the project and its drawings
+  // still differ from their own files.
+  if (automaticSave) {
+    project.SetModified(modified);
+    return true;
+  }
   for (int i = 0; i < project.StoryCount(); ++i)
     if (TevDrawing* drawing = project.GetStory(i)->Drawing()) drawing->UndoList().MarkSaved();
   return true;

@@ -443,6 +443,7 @@ TEST_F(AutoSaveFilesTest, ACopyGoesToAutosaveAfterTheConfiguredMinutes) {
   std::string path = NewSavedProject("ev.prj");
   std::string story = Project()->GetStory(0)->FileName();
   Change(*WindowOfStory(0));
+  Project()->SetModified(true);
   SetAutoSave(true, 2);
   Ticks(1199);
   EXPECT_FALSE(fs::exists(dir_ / "AUTOSAVE"));
@@ -456,6 +457,7 @@ TEST_F(AutoSaveFilesTest, ACopyGoesToAutosaveAfterTheConfiguredMinutes) {
   EXPECT_EQ(Project()->FilePath(), path);
   EXPECT_EQ(Project()->GetStory(0)->FileName(), story) << "the story keeps its own file";
   EXPECT_TRUE(WindowOfStory(0)->IsModified()) << "an automatic copy saves nothing";
+  EXPECT_TRUE(Project()->Modified());
   EXPECT_TRUE(ui_.Boxes().empty());
 }
 
