@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/qt/qt_pictures.h"
 
@@ -26,8 +27,9 @@ void TevQtSplashWindow::Create(const TevRect& rect) {
   show();
   QElapsedTimer waited;
   waited.start();
-  while (!painted_ && waited.elapsed() < 500)
+  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  repaint();
   setWindowOpacity(1.0);
 }
 
@@ -59,7 +61,6 @@ void TevQtSplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   painter.drawPixmap(5, 5, picture_);
-  painted_ = true;
 }
 
 void TevQtSplashWindow::mousePressEvent(QMouseEvent* event) {

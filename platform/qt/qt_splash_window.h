@@ -35,5 +35,4 @@ class TevQtSplashWindow final : public QWidget, public TevSplashWindow {
   QTimer timer_;
   bool open_ = false;
   bool captured_ = false;
-  bool painted_ = false;
 };

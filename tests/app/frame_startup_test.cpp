@@ -262,6 +262,11 @@ TEST_F(FrameStartup, SplashClosesAfter81TicksOrAClick) {
   ASSERT_TRUE(splash->IsOpen());
   EXPECT_EQ(splash->Width(), 490);
   EXPECT_EQ(splash->Height(), 310);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "TevSplash") {
+      EXPECT_TRUE(widget->isVisible());
+      EXPECT_EQ(widget->windowOpacity(), 1.0) << "shown once it was painted";
+    }
   for (int i = 0; i < 80; ++i) splash->OnTimer();
   EXPECT_TRUE(splash->IsOpen());
   splash->OnTimer();
