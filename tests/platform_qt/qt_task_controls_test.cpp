@@ -46,6 +46,13 @@ class QtTaskTest : public ::testing::Test {
                                                QInputDevice::Capability::Position, 1, 3);
   }
 
+  // Keys sent to widgets make the toolkit's primary keyboard, a child of
+  // the application object, which here outlives the device registry: it
+  // goes while the registry is still there.
+  void TearDown() override {
+    for (QInputDevice* device : qApp->findChildren<QInputDevice*>(Qt::FindDirectChildrenOnly)) delete device;
+  }
+
   void Click(QWidget* widget) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, mouse_.get());
