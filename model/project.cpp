@@ -12,6 +12,7 @@
 #include "model/project_windows.h"
 #include "model/story.h"
 #include "model/story_file_moves.h"
+#include "model/stored_settings.h"
 #include "model/structural_settings.h"
 
 namespace {
@@ -134,26 +135,22 @@ bool TevProject::ReadBody(TEV_FILE& file, TevProject& read, TevGeneralSettings& 
   return true;
 }
 
-bool TevProject::Load(const std::string& path) {
+bool TevProject::Load(const std::string& path, TevStoredSettings* aside) {
   TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), true);
   // Everything is read aside and taken into use only when the whole file
   // read cleanly.
-  auto general = std::make_unique<TevGeneralSettings>();
-  auto structural = std::make_unique<TevStructSettings>();
-  auto pens = std::make_unique<TevPenTable>();
+  TevStoredSettings settings;
   TevProject read("");
   read.stories_.clear();
-  bool ok = !file.Failed() && general->Read(file) && TevLoadStructSettings(*structural, file) &&
-            pens->Load(file) && ReadBody(file, read, *general);
+  bool ok = !file.Failed() && settings.Read(file) && ReadBody(file, read, *settings.general);
   if (!ok) {
     file.ReportFailure();  // a wrong header has been reported already
     stories_.clear();
     loadFailed_ = true;
     return false;
   }
-  TevGS() = *general;
-  TevSS() = *structural;
-  TevPens() = *pens;
+  if (aside) *aside = std::move(settings);
+  else settings.Apply();
   TakeStories(read);
   filePath_ = path;
   info_ = std::move(read.info_);

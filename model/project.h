@@ -22,6 +22,7 @@ class TEV_ENTITY;
 class TEV_FILE;
 class TevGeneralSettings;
 class TevStory;
+struct TevStoredSettings;
 
 // The seven texts of the project information, in their order.
 enum : int {
@@ -43,8 +44,9 @@ class TevProject {
   // Builds the project from a project file. The settings blocks it holds
   // replace the program-wide ones only when the whole file read cleanly; a
   // bad file is reported, changes nothing else and leaves this project
-  // without stories and marked as failed.
-  bool Load(const std::string& path);
+  // without stories and marked as failed. With aside, the settings read
+  // are handed there instead, for the caller to take into use later.
+  bool Load(const std::string& path, TevStoredSettings* aside = nullptr);
   bool LoadFailed() const { return loadFailed_; }
   // Writes the project file (through a temporary file that replaces the
   // old one only when everything was written). With storyDrawings every

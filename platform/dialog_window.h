@@ -8,6 +8,7 @@
 #include "platform/list_controls.h"
 #include "platform/owner_draw.h"
 #include "platform/rect.h"
+#include "platform/table_control.h"
 #include "platform/user_interface.h"
 
 // Notification codes passed with OnCommand.
@@ -59,6 +60,11 @@ class TevDialogWindow {
   // The list box or combo box of that id; null for another kind of control.
   virtual TevListBox* ListBox(int id) = 0;
   virtual TevComboBox* ComboBox(int id) = 0;
+  // The table of cells of that id (a grid control); null for another kind.
+  virtual TevTableControl* Table(int id) {
+    (void)id;
+    return nullptr;
+  }
 
   // Scroll-bar controls.
   virtual int ScrollPos(int id) const = 0;

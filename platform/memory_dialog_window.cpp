@@ -47,6 +47,8 @@ TevMemoryDialogWindow::TevMemoryDialogWindow(const TevDialogTemplate& dialog,
     } else if (control.className == "ComboBox") {
       bool editable = (control.style & kComboTypeMask) != kComboDropDownList;
       item.combo = std::make_unique<TevStringComboBox>((control.style & kComboSort) != 0, editable);
+    } else if (control.className == "HGrid") {
+      item.table = std::make_unique<TevMemoryTableControl>(control.text);
     }
   }
 }
@@ -109,6 +111,11 @@ void TevMemoryDialogWindow::ShowItem(int id, bool show) {
 TevListBox* TevMemoryDialogWindow::ListBox(int id) {
   Item* item = Find(id);
   return item ? item->list.get() : nullptr;
+}
+
+TevTableControl* TevMemoryDialogWindow::Table(int id) {
+  Item* item = Find(id);
+  return item ? item->table.get() : nullptr;
 }
 
 TevComboBox* TevMemoryDialogWindow::ComboBox(int id) {

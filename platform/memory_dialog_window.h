@@ -30,6 +30,7 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void FocusItem(int id) override { focus_ = id; }
   TevListBox* ListBox(int id) override;
   TevComboBox* ComboBox(int id) override;
+  TevTableControl* Table(int id) override;
   int ScrollPos(int id) const override;
   void SetScrollPos(int id, int pos) override;
   void ScrollRange(int id, int* minimum, int* maximum) const override;
@@ -98,6 +99,7 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
     int redraws = 0;
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
+    std::unique_ptr<TevMemoryTableControl> table;
   };
   Item* Find(int id);
   const Item* Find(int id) const;

@@ -91,6 +91,14 @@ class TevUserInterface {
   // ons) and off. Use TevWaitCursor.
   virtual void BeginWaitCursor() {}
   virtual void EndWaitCursor() {}
+  // A long task runs inside a command: from HoldInput(true) to the
+  // matching HoldInput(false) (they nest) the desktop holds back every
+  // user input but the keys, which the key state still sees, so no command
+  // can start inside the task while Escape can stop it; modal boxes the
+  // task shows take their input as usual.
+  virtual void HoldInput(bool hold) { (void)hold; }
+  // Between a task's steps: lets the desktop paint and hear keys.
+  virtual void ProcessTaskEvents() {}
 
   // Runs a file dialog; false when it was cancelled (the fallback, with
   // nobody to ask, always cancels). The chosen path is kept whole.

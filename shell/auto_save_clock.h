@@ -11,7 +11,7 @@ class TevAutoSaveClock {
   // interval in minutes has passed since the last check and saving is on.
   // A due check with saving off restarts the clock; without a project the
   // clock does not restart, so a project opened later is saved at its
-  // first due tick. An interval below 1 makes every tick due.
+  // first due tick. An interval below 1 counts as saving off.
   bool Tick(bool projectOpen, bool enabled, int minutes);
 
   void BeginSave() { last_ = ticks_ + kSaveGuard; }

@@ -19,3 +19,10 @@ TevCommandState TevCommandTable::State(int command) const {
   if (it == entries_.end() || !it->second.handler) return Enabled(false);
   return it->second.rule ? it->second.rule(command) : Enabled(true);
 }
+
+TevCommandTable::Handler TevCommandTable::Runs(std::function<void()> action) {
+  return [action = std::move(action)](int) {
+    action();
+    return true;
+  };
+}

@@ -27,6 +27,8 @@ class TevCommandTable {
 
   // Rules in common use.
   static TevCommandState Enabled(bool enabled) { return {enabled, false, {}}; }
+  // A handler that runs the action and says it handled the command.
+  static Handler Runs(std::function<void()> action);
 
  private:
   struct Entry {

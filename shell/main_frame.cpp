@@ -1,17 +1,23 @@
 #include "shell/main_frame.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "controls/customisation_file.h"
 #include "controls/input_menu_dialog.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "core/native_path.h"
+#include "core/user_data_directory.h"
 #include "core/utf8_text.h"
+#include "model/binary_file.h"
 #include "model/general_settings.h"
+#include "model/project.h"
 #include "model/program_settings.h"
 #include "platform/resource_script.h"
 #include "shell/hidden_prompt.h"
+#include "shell/quiet_messages.h"
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/settings_file.h"
@@ -28,6 +34,13 @@ constexpr int kTitledBars[] = {TEV_BAR_STANDARD, TEV_BAR_DRAWING, TEV_BAR_MODE,
                                TEV_BAR_SETTINGS, TEV_BAR_USER, TEV_BAR_INPUT};
 
 std::string Limited(const std::string& text) { return TevUtf8Truncate(text, TEV_PROMPT_MAX); }
+
+// True when the folder is there after the call.
+bool MakeFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::filesystem::is_directory(folder, ec);
+}
 
 }  // namespace
 
@@ -65,6 +78,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   if (const TevMenu* menu = TevRes().FindMenu(kMainMenu))
     window_->SetMenu(*menu, TevRes().FindAccelerators(kMainKeys));
   AddOwnCommands();
+  AddFileCommands();
 
   InitToolbarTables();
   CreateControlBars();
@@ -75,8 +89,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   SetupModeBar();
   window_->CreatePane(TEV_BAR_MODE, 2, TEV_PANE_ENTITY);
   window_->CreatePane(TEV_BAR_MODE, 4, TEV_PANE_PROMPT);
-  window_->RestoreBarLayout(app_.ProgramDirectory() + "/" + TEV_BAR_PROFILE_FILE,
-                            TEV_BAR_PROFILE_SECTION);
+  window_->RestoreBarLayout(TevUserFileToRead(TEV_BAR_PROFILE_FILE), TEV_BAR_PROFILE_SECTION);
   HideSettingsBar();
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
@@ -89,25 +102,19 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
 }
 
 void CTevMainFrame::AddOwnCommands() {
-  auto always = [](int) { return TevCommandTable::Enabled(true); };
   auto withChild = [this](int) {
     return TevCommandTable::Enabled(window_->ActiveChild() != nullptr);
   };
-  auto run = [](auto action) {
-    return [action](int) {
-      action();
-      return true;
-    };
-  };
-  commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, run([this] { ShowAllToolbars(); }), always);
-  commands_.Add(TEV_CMD_CLOSE_ALL, run([this] { CloseAllWindows(); }), always);
-  commands_.Add(TEV_CMD_EXIT, run([this] { window_->Close(); }), always);
+  commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, TevCommandTable::Runs([this] { ShowAllToolbars(); }));
+  commands_.Add(TEV_CMD_CLOSE_ALL, TevCommandTable::Runs([this] { CloseAllWindows(); }));
+  commands_.Add(TEV_CMD_EXIT, TevCommandTable::Runs([this] { window_->Close(); }));
   const std::pair<int, int> arrangements[] = {{TEV_CMD_CASCADE, TEV_ARRANGE_CASCADE},
                                               {TEV_CMD_TILE, TEV_ARRANGE_TILE},
                                               {TEV_CMD_ARRANGE_ICONS, TEV_ARRANGE_ICONS}};
   for (const auto& arrangement : arrangements) {
     int how = arrangement.second;
-    commands_.Add(arrangement.first, run([this, how] { window_->ArrangeChildren(how); }), withChild);
+    commands_.Add(arrangement.first, TevCommandTable::Runs([this, how] { window_->ArrangeChildren(how); }),
+                  withChild);
   }
 }
 
@@ -252,14 +259,19 @@ void CTevMainFrame::RemoveChild(CTevMDIChild* child) {
 
 void CTevMainFrame::CloseAllWindows() {
   closeCancelled_ = false;
-  for (;;) {
-    auto* child = dynamic_cast<CTevMDIChild*>(window_->ActiveChild());
-    if (!child || !child->Window()) return;
+  // The frame's own list, never the active child: a window that is not
+  // active, or an activation that does not move on, is not skipped.
+  for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) {
+    if (std::find(children_.begin(), children_.end(), child) == children_.end()) continue;
+    if (!child->Window() || !child->Window()->IsOpen()) continue;
     child->Window()->Close();
     if (closeCancelled_) return;
-    // A window that neither closed nor refused would be asked for ever.
-    if (child->Window()->IsOpen()) return;
-    window_->ActivateNextChild();
+    // A window that neither closed nor refused stops the walk as a refusal.
+    if (std::find(children_.begin(), children_.end(), child) != children_.end() &&
+        child->Window() && child->Window()->IsOpen()) {
+      closeCancelled_ = true;
+      return;
+    }
   }
 }
 
@@ -293,27 +305,41 @@ void CTevMainFrame::AutoSave() {
   size_t separator = TevLastSeparator(path);
   std::string name = separator == std::string::npos ? TevRes().String(TEV_STR_UNNAMED_PROJECT_FILE)
                                                      : path.substr(separator + 1);
-  project->SetPath(app_.ProgramDirectory() + "\\AUTOSAVE\\" + name);
   clock_.BeginSave();
   SetPrompt(TEV_STR_AUTO_SAVE);
-  autoSaveRunning_ = true;
-  commands_.Dispatch(TEV_CMD_SAVE_PROJECT);
-  autoSaveRunning_ = false;
-  project->SetPath(path);
+  std::string failure;
+  std::string folder = TevUserDataDirectory() + "/AUTOSAVE";
+  if (MakeFolder(folder)) {
+    project->SetPath(folder + "/" + name);
+    autoSaveRunning_ = true;
+    // Nobody is there to answer a box: a failure goes to the prompt line.
+    failure = TevQuietly([this] { commands_.Dispatch(TEV_CMD_SAVE_PROJECT); });
+    autoSaveRunning_ = false;
+    project->SetPath(path);
+    // The story records go back to the project's own files.
+    if (TevProject* own = CurrentProject()) own->MakeStoryFileNames();
+  } else {
+    TevFormatStringId(failure, TEV_STR_FILE_NOT_WRITTEN, folder.c_str());
+  }
+  if (!failure.empty()) SetPromptText(failure);
   clock_.Restart();
 }
 
 bool CTevMainFrame::OnClose() {
+  // Only a project whose records match its story files on disk is written
+  // without asking: one whose drawings were changed and not saved is left
+  // as the user last saved it.
+  TevShellProject* open = app_.Project();
+  bool consistent = open && open->MatchesStoryFiles();
   CloseAllWindows();
   if (closeCancelled_) return false;
-  if (TevShellProject* project = app_.Project()) project->WriteProjectFile();
+  if (TevShellProject* project = app_.Project(); project && consistent) project->WriteProjectFile();
   closeCancelled_ = false;
   app_.WriteSettingsFile(TEV_SETTINGS_FILE_NAME, true, false);
   app_.FreeCaches();
   app_.SetProject(nullptr);
   window_->StopTimer();
-  window_->SaveBarLayout(app_.ProgramDirectory() + "/" + TEV_BAR_PROFILE_FILE,
-                         TEV_BAR_PROFILE_SECTION);
+  window_->SaveBarLayout(TevUserFileToWrite(TEV_BAR_PROFILE_FILE), TEV_BAR_PROFILE_SECTION);
   return true;
 }
 

@@ -14,8 +14,10 @@
 #include "shell/command_table.h"
 #include "shell/toolbar_sets.h"
 
+class CTevGraphWindow;
 class CTevMDIChild;
 class CTevNorvaApp;
+class TevProject;
 
 // Bars, their pictures and panes.
 enum : int {
@@ -35,7 +37,19 @@ enum : int {
 enum : int {
   TEV_CMD_SHOW_ALL_TOOLBARS = 1181,
   TEV_CMD_WORKING_MODE = 1103,
+  TEV_CMD_NEW_PROJECT = 1067,
+  TEV_CMD_LOAD_PROJECT = 1068,
+  TEV_CMD_CLOSE_PROJECT = 1069,
   TEV_CMD_SAVE_PROJECT = 1070,
+  TEV_CMD_SAVE_PROJECT_AS = 1071,
+  TEV_CMD_LOAD_GENERAL_DRAWING = 1072,
+  TEV_CMD_OPEN_ALL_STORIES = 1134,
+  TEV_CMD_LOAD_BMP = 1152,
+  TEV_CMD_LOAD_SETTINGS = 1156,
+  TEV_CMD_SAVE_SETTINGS = 1157,
+  TEV_CMD_NEW_GENERAL_DRAWING = 1276,
+  TEV_CMD_LOAD_GPD = 1301,
+  TEV_CMD_SAVE_GPD = 1302,
   TEV_CMD_CLOSE_ALL = 12465,
   TEV_CMD_ARRANGE_ICONS = 57649,
   TEV_CMD_CASCADE = 57650,
@@ -96,8 +110,37 @@ class CTevMainFrame final : public TevFrameHandler {
   std::string EntityInfoText() const;
 
   void UpdateTitle();
-  // Closes every child window until one refuses (close cancelled).
+  // Closes every child window of the frame's list, in its order, until
+  // one refuses (close cancelled).
   void CloseAllWindows();
+
+  // File commands. Each file dialog that is cancelled leaves everything
+  // as it was; a window that refuses to close stops the command.
+  void OnNewProject();
+  void OnLoadProject();
+  // Reads the file aside, closes the open project (its questions answered
+  // under the settings still in force), then takes the new project and its
+  // settings; a cancelled close or a bad file keeps the old project and
+  // settings. False when the new project was not taken.
+  bool LoadProjectFile(const std::string& path, bool openBaseStory);
+  void OnCloseProject();
+  // Save (1070) and save as (1071): false when cancelled or not written
+  // (reported; nothing marked saved; the path of a failed save as kept).
+  bool OnSaveProject();
+  bool OnSaveProjectAs();
+  void OnNewGeneralDrawing();
+  // A new empty general drawing window shown in the frame; null when its
+  // window could not be made.
+  CTevGraphWindow* NewGeneralDrawingWindow(const std::string& title);
+  void OnLoadGeneralDrawing();
+  void OnOpenAllStories();
+  void OnLoadBmp();
+  void OnLoadSettings();
+  void OnSaveSettings();
+  void OnLoadGpd();
+  void OnSaveGpd();
+  // The open project as the model holds it; null without one.
+  TevProject* CurrentProject() const;
   // The idle work: the refresh of the live 3D windows after a change.
   void OnIdleWork();
   // Gives the keyboard focus to the active drawing window, if any.
@@ -155,7 +198,13 @@ class CTevMainFrame final : public TevFrameHandler {
  private:
   class InputBarHandler;
   void AddOwnCommands();
+  void AddFileCommands();
   void AutoSave();
+  // The steps of a new project after the windows closed.
+  void StartNewProject();
+  // The frame's state without a project.
+  void ProjectClosed();
+  bool ChildMaximised() const;
   std::string BarTitle(int bar) const;
 
   CTevNorvaApp& app_;

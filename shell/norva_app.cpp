@@ -7,6 +7,8 @@
 #include "core/native_path.h"
 #include "core/plain_file_name.h"
 #include "core/program_directory.h"
+#include "core/user_data_directory.h"
+#include "core/messages.h"
 #include "core/utf8_text.h"
 #include "model/entity.h"
 #include "model/general_settings.h"
@@ -16,6 +18,7 @@
 #include "platform/user_interface.h"
 #include "shell/about_dialog.h"
 #include "shell/command_table.h"
+#include "shell/document_windows.h"
 #include "shell/main_frame.h"
 #include "shell/settings_commands.h"
 #include "shell/mdi_child.h"
@@ -77,6 +80,7 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
   windowShell_ = std::make_unique<CTevStoryWindowShell>(*frame_);
   storyWindows_ = std::make_unique<TevStoryWindows>();
   storyWindows_->SetShell(windowShell_.get());
+  documentWindows_ = std::make_unique<CTevDocumentWindows>(*frame_);
 
   splash_ = std::make_unique<CTevOpeningWindow>(factory);
   splash_->Create();
@@ -86,15 +90,15 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
 void CTevNorvaApp::ExitInstance() {
   splash_.reset();
   // The windows go while the frame that shows them is still there.
+  documentWindows_.reset();
   storyWindows_.reset();
   windowShell_.reset();
   frame_.reset();
 }
 
 void CTevNorvaApp::AddCommands(TevCommandTable& commands) {
-  auto always = [](int) { return TevCommandTable::Enabled(true); };
-  commands.Add(TEV_CMD_HELP_CONTENTS, [this](int) { OnHelpContents(); return true; }, always);
-  commands.Add(TEV_CMD_ABOUT, [this](int) { OnAbout(); return true; }, always);
+  commands.Add(TEV_CMD_HELP_CONTENTS, TevCommandTable::Runs([this] { OnHelpContents(); }));
+  commands.Add(TEV_CMD_ABOUT, TevCommandTable::Runs([this] { OnAbout(); }));
   TevAddSettingsCommands(commands, *this);
 }
 
@@ -110,23 +114,29 @@ void CTevNorvaApp::PreTranslateKey(int virtualKey, bool down) {
   if (frame_ && frame_->ActiveChild()) frame_->ActiveChild()->OnModifierKey(virtualKey, down);
 }
 
-std::string CTevNorvaApp::SettingsPath(const std::string& name, bool inProgramDirectory) const {
-  return inProgramDirectory ? programDirectory_ + "\\" + name : name;
-}
-
 bool CTevNorvaApp::ReadSettingsFile(const std::string& name, bool inProgramDirectory,
                                     bool report) {
-  return TevReadSettingsFile(SettingsPath(name, inProgramDirectory), report, &workingFolder_);
+  std::string path = inProgramDirectory ? TevUserFileToRead(name) : name;
+  return TevReadSettingsFile(path, report, &workingFolder_);
 }
 
-void CTevNorvaApp::WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool) {
+bool CTevNorvaApp::WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool report) {
   // The folder the file dialogs were left in is where the next start opens them.
   workingFolder_ = CurrentDirectory();
-  TevWriteSettingsFile(SettingsPath(name, inProgramDirectory), workingFolder_);
+  std::string path = inProgramDirectory ? TevUserFileToWrite(name) : name;
+  return TevWriteSettingsFile(path, workingFolder_, report);
 }
 
 void CTevNorvaApp::OnHelpContents() {
-  TevUI().ShowHelp(TevResolvePath(programDirectory_ + "\\" + TEV_HELP_FILE));
+  std::string path = TevResolvePath(programDirectory_ + "\\" + TEV_HELP_FILE);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    TevUI().ShowHelp(path);
+    return;
+  }
+  std::string text;
+  TevFormatStringId(text, TEV_STR_HELP_MISSING, path.c_str());
+  TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
 }
 
 void CTevNorvaApp::OnAbout() {

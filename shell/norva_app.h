@@ -20,6 +20,7 @@
 #include "shell/dio_definition.h"
 #include "shell/named_cache.h"
 
+class CTevDocumentWindows;
 class CTevMainFrame;
 class CTevOpeningWindow;
 class CTevStoryWindowShell;
@@ -35,6 +36,9 @@ enum : int {
   TEV_CMD_HELP_CONTENTS = 24381,
   TEV_CMD_ABOUT = 24389,
 };
+
+constexpr int TEV_STR_HELP_MISSING = 24392;  // "Yardım dosyası bulunamadı:\n%s"
+
 
 constexpr int TEV_TAB_PAGE_SLOTS = 26;
 constexpr const char* TEV_HELP_FILE = "tevkost.hlp";
@@ -61,11 +65,13 @@ class CTevNorvaApp {
   // Shift and Ctrl reach the active child window wherever the focus is.
   void PreTranslateKey(int virtualKey, bool down);
 
-  // The settings file: name is a file of the program directory when
-  // inProgramDirectory is set, else the path itself.
+  // The settings file: name is a file of the program's own (read from and
+  // written to the user's data folder when the program directory cannot
+  // be written) when inProgramDirectory is set, else the path itself.
   bool ReadSettingsFile(const std::string& name, bool inProgramDirectory, bool report);
-  // Stores the current directory as the working folder and writes.
-  void WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool report);
+  // Stores the current directory as the working folder and writes; a
+  // failure is reported when report is set.
+  bool WriteSettingsFile(const std::string& name, bool inProgramDirectory, bool report);
 
   void OnHelpContents();
   void OnAbout();
@@ -94,6 +100,9 @@ class CTevNorvaApp {
   // outside InitInstance and ExitInstance).
   TevStoryWindows* StoryWindows() const { return storyWindows_.get(); }
   CTevStoryWindowShell* WindowShell() const { return windowShell_.get(); }
+  // The general drawings and picture windows (null outside InitInstance
+  // and ExitInstance).
+  CTevDocumentWindows* DocumentWindows() const { return documentWindows_.get(); }
   void SetProject(std::unique_ptr<TevShellProject> project);
 
   // Commands served by the application, added to the frame's table.
@@ -111,7 +120,6 @@ class CTevNorvaApp {
   std::vector<GeoPoint2> copiedContour;
 
  private:
-  std::string SettingsPath(const std::string& name, bool inProgramDirectory) const;
 
   std::string programDirectory_;
   std::string workingFolder_;
@@ -123,6 +131,7 @@ class CTevNorvaApp {
   // The open stories' drawing windows, shown in the frame.
   std::unique_ptr<CTevStoryWindowShell> windowShell_;
   std::unique_ptr<TevStoryWindows> storyWindows_;
+  std::unique_ptr<CTevDocumentWindows> documentWindows_;
 };
 
 // The application object; null while there is none.

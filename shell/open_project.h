@@ -20,6 +20,7 @@ class TevOpenProject final : public TevShellProject {
   void WriteProjectFile() override {
     if (!project_->FilePath().empty()) project_->Save(project_->FilePath(), false);
   }
+  bool MatchesStoryFiles() const override;
 
  private:
   std::unique_ptr<TevProject> project_;

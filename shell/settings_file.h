@@ -15,7 +15,8 @@ constexpr size_t TEV_WORKING_FOLDER_MAX = 259;
 // changes nothing and gives false.
 bool TevReadSettingsFile(const std::string& path, bool report, std::string* workingFolder);
 
-// Writes the file; false (and no message) when it cannot be written. A
-// working folder longer than its field is written empty, since a cut path
-// would name another folder.
-bool TevWriteSettingsFile(const std::string& path, const std::string& workingFolder);
+// Writes the file; false when it cannot be written (reported with text
+// 23292 when report is set). A working folder longer than its field is
+// written empty, since a cut path would name another folder.
+bool TevWriteSettingsFile(const std::string& path, const std::string& workingFolder,
+                          bool report = false);

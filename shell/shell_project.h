@@ -17,4 +17,8 @@ class TevShellProject {
   // Writes the project file alone to its path (the story files stay as
   // they are); nothing without a path.
   virtual void WriteProjectFile() = 0;
+  // Whether the project's records agree with its story files on disk:
+  // nothing of it or of its open drawings changed since it was last
+  // saved or opened.
+  virtual bool MatchesStoryFiles() const = 0;
 };

@@ -1,10 +1,13 @@
 #include "platform/qt/qt_dialog_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +23,7 @@
 #include "platform/dialog_units.h"
 #include "platform/qt/qt_picture_button.h"
 #include "platform/qt/qt_list_controls.h"
+#include "platform/qt/qt_table_control.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace {
@@ -137,6 +141,11 @@ void TevQtDialogWindow::AddControl(const TevDialogControl& control, QButtonGroup
     auto* list = new QListWidget(this);
     item.list = std::make_unique<TevQtListBox>(list, (style & kListSort) != 0);
     widget = list;
+  } else if (cls == "HGrid") {
+    // The template's text names the layout of its columns.
+    auto table = std::make_unique<TevQtTableControl>(this, control.text);
+    widget = table->Widget();
+    item.table = std::move(table);
   } else if (cls == "ScrollBar") {
     widget = new QScrollBar((style & kScrollVertical) ? Qt::Vertical : Qt::Horizontal, this);
   } else if (cls == "msctls_trackbar32") {
@@ -318,6 +327,11 @@ TevListBox* TevQtDialogWindow::ListBox(int id) {
   return it == items_.end() ? nullptr : it->second.list.get();
 }
 
+TevTableControl* TevQtDialogWindow::Table(int id) {
+  auto it = items_.find(id);
+  return it == items_.end() ? nullptr : it->second.table.get();
+}
+
 TevComboBox* TevQtDialogWindow::ComboBox(int id) {
   auto it = items_.find(id);
   return it == items_.end() ? nullptr : it->second.combo.get();
@@ -423,3 +437,18 @@ void TevQtDialogWindow::accept() {
 }
 
 void TevQtDialogWindow::reject() { Command(TEV_IDCANCEL, TEV_BN_CLICKED); }
+
+void TevQtDialogWindow::keyPressEvent(QKeyEvent* event) {
+  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (enter && plain) {
+    const auto buttons = findChildren<QPushButton*>();
+    bool hasDefault = std::any_of(buttons.begin(), buttons.end(),
+                                  [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    if (!hasDefault) {
+      accept();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -37,6 +37,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void FocusItem(int id) override;
   TevListBox* ListBox(int id) override;
   TevComboBox* ComboBox(int id) override;
+  TevTableControl* Table(int id) override;
   int ScrollPos(int id) const override;
   void SetScrollPos(int id, int pos) override;
   void ScrollRange(int id, int* minimum, int* maximum) const override;
@@ -63,6 +64,9 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   // Enter and Escape come to the handler as OK and Cancel clicks.
   void accept() override;
   void reject() override;
+  // Enter with no default push button is OK, as in a dialog whose default
+  // is its OK button (the picture buttons are never Qt's default).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Item {
@@ -71,6 +75,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
     bool manualCheck = false;  // a check box or radio button the program sets itself
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
+    std::unique_ptr<TevTableControl> table;
   };
   QWidget* Widget(int id) const;
   void AddControl(const TevDialogControl& control, QButtonGroup*& radioGroup);

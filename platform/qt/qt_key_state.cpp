@@ -40,6 +40,11 @@ bool TevQtKeyState::PressedSinceLastQuery(int virtualKey) {
 }
 
 bool TevQtKeyState::eventFilter(QObject* watched, QEvent* event) {
+  Observe(event);
+  return QObject::eventFilter(watched, event);
+}
+
+void TevQtKeyState::Observe(QEvent* event) {
   switch (event->type()) {
     // A key bound to a shortcut is offered as ShortcutOverride and may
     // never arrive as a press. A press seen twice changes nothing.
@@ -62,7 +67,6 @@ bool TevQtKeyState::eventFilter(QObject* watched, QEvent* event) {
     }
     default: break;
   }
-  return QObject::eventFilter(watched, event);
 }
 
 void TevQtKeyState::KeyPressed(int virtualKey, unsigned scanCode) {

@@ -23,6 +23,9 @@ class TevQtKeyState final : public QObject, public TevKeyState {
 
   bool IsDown(int virtualKey) const override;
   bool PressedSinceLastQuery(int virtualKey) override;
+  // Takes note of a key event (press, release, deactivation); the filter
+  // calls it, and so does whoever swallows events before it.
+  void Observe(QEvent* event);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

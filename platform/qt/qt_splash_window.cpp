@@ -1,10 +1,13 @@
 #include "platform/qt/qt_splash_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/qt/qt_pictures.h"
 
@@ -18,7 +21,16 @@ TevQtSplashWindow::TevQtSplashWindow(TevSplashHandler& handler, int picture)
 void TevQtSplashWindow::Create(const TevRect& rect) {
   setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
   open_ = true;
+  // Kept invisible until its first paint reached the screen: under a
+  // window manager a mapped window shows as a black block until then.
+  setWindowOpacity(0.0);
   show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  repaint();
+  setWindowOpacity(1.0);
 }
 
 void TevQtSplashWindow::Move(int x, int y) { move(x, y); }

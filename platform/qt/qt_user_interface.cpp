@@ -133,17 +133,48 @@ TevWindowHandle TevQtUserInterface::Handle(QWidget* widget) {
   return reinterpret_cast<TevWindowHandle>(widget);
 }
 
-bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
-  // "Description (*.x)|*.x|" pairs: the descriptions carry their patterns.
-  QStringList parts = QString::fromStdString(spec.filter).split('|', Qt::SkipEmptyParts);
+QStringList TevQtNameFilters(const std::string& filter) {
+  // "Description (*.x)|*.x|" pairs. Qt takes "Description (patterns)";
+  // the patterns come from the second half of each pair, in both cases,
+  // since files named elsewhere carry upper-case extensions.
+  QStringList parts = QString::fromStdString(filter).split('|', Qt::SkipEmptyParts);
   QStringList filters;
-  for (qsizetype i = 0; i < parts.size(); i += 2) filters << parts[i];
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    QString description = parts[i];
+    qsizetype open = description.lastIndexOf('(');
+    if (open > 0) description = description.left(open).trimmed();
+    QStringList patterns;
+    const QStringList given = i + 1 < parts.size() ? parts[i + 1].split(';', Qt::SkipEmptyParts)
+                                                   : QStringList{"*"};
+    for (const QString& pattern : given) {
+      for (const QString& form : {pattern.trimmed().toLower(), pattern.trimmed().toUpper()})
+        if (!patterns.contains(form)) patterns << form;
+    }
+    filters << description + " (" + patterns.join(' ') + ")";
+  }
+  return filters;
+}
+
+bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
   QFileDialog dialog(mainWindow_, QString::fromStdString(spec.title));
-  dialog.setNameFilters(filters);
+  dialog.setNameFilters(TevQtNameFilters(spec.filter));
   dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
   dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  int result = 0;
+  if (fileHook_) {
+    fileHook_(dialog);
+    result = dialog.result();
+  } else {
+    result = dialog.exec();
+  }
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   *path = dialog.selectedFiles().front().toStdString();
   return true;
+}
+
+void TevQtUserInterface::ProcessTaskEvents() {
+  // User input stays queued unless the hold passes it to the key state.
+  QCoreApplication::processEvents(hold_.Holding() ? QEventLoop::AllEvents
+                                                  : QEventLoop::ExcludeUserInputEvents);
 }

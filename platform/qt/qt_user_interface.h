@@ -2,9 +2,17 @@
 // The desktop implementation of the user-interface services, on Qt widgets.
 #include <functional>
 
+#include "platform/qt/qt_input_hold.h"
 #include "platform/user_interface.h"
 
+#include <QStringList>
+
+class QFileDialog;
 class QWidget;
+
+// A filter of the string table ("Description (*.x)|*.x|" pairs) as Qt's
+// file dialog takes it, each pattern in lower and upper case.
+QStringList TevQtNameFilters(const std::string& filter);
 
 class TevQtUserInterface final : public TevUserInterface {
  public:
@@ -22,6 +30,9 @@ class TevQtUserInterface final : public TevUserInterface {
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
+  void HoldInput(bool hold) override { hold_.Hold(hold); }
+  void ProcessTaskEvents() override;
+  bool HoldingInput() const { return hold_.Holding(); }
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Called to give the focus back to the active drawing window.
@@ -31,6 +42,10 @@ class TevQtUserInterface final : public TevUserInterface {
   // to the hook once initialised; the hook works it and ends it.
   using ModalHook = std::function<void(TevDialogWindow&)>;
   void SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
+  // Tests: a file dialog, set up as the user would see it, is handed to
+  // the hook instead of being run; the hook chooses and accepts or rejects.
+  using FileDialogHook = std::function<void(QFileDialog&)>;
+  void SetFileDialogHook(FileDialogHook hook) { fileHook_ = std::move(hook); }
 
   static QWidget* Widget(TevWindowHandle handle);
   static TevWindowHandle Handle(QWidget* widget);
@@ -39,4 +54,6 @@ class TevQtUserInterface final : public TevUserInterface {
   QWidget* mainWindow_ = nullptr;
   std::function<void()> focusDrawing_;
   ModalHook modalHook_;
+  FileDialogHook fileHook_;
+  TevQtInputHold hold_;
 };

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -25,6 +27,7 @@
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "controls/input_menu_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
@@ -56,6 +59,19 @@ void CollectCommands(const std::vector<TevMenuItem>& items, std::vector<int>& ou
 
 // True when the picture has some opaque pixels and some other ones: a
 // drawn picture, not a blank square.
+// Plan lines from (x1, y1) to (x2, y2) added to the drawing.
+template <size_t N>
+void AddLines(TevDrawing& drawing, const double (&plan)[N][4]) {
+  for (const auto& l : plan) {
+    auto* line = new TEV_LINE_ENTITY(&drawing);
+    line->SetPointXY(0, l[0], l[1]);
+    line->SetPointXY(1, l[2], l[3]);
+    line->AssignHandle();
+    line->ComputeExtents();
+    drawing.AddEntity(line);
+  }
+}
+
 bool HasInk(const QIcon& icon, QSize size) {
   QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
   if (image.isNull()) return false;
@@ -216,7 +232,8 @@ TEST_F(FrameStartup, PromptLineCommandStatesAndShowAll) {
   window_->UpdateCommandStates();
   EXPECT_TRUE(window_->Action(1181)->isEnabled());
   EXPECT_TRUE(window_->Action(24389)->isEnabled());
-  EXPECT_FALSE(window_->Action(1067)->isEnabled()) << "nobody handles it yet";
+  EXPECT_TRUE(window_->Action(1067)->isEnabled()) << "work can start without a project";
+  EXPECT_FALSE(window_->Action(1069)->isEnabled()) << "no project to close";
   EXPECT_FALSE(window_->Action(57650)->isEnabled()) << "no child window";
 
   window_->ToolBar(TEV_BAR_STANDARD)->hide();
@@ -266,6 +283,11 @@ TEST_F(FrameStartup, SplashClosesAfter81TicksOrAClick) {
   ASSERT_TRUE(splash->IsOpen());
   EXPECT_EQ(splash->Width(), 490);
   EXPECT_EQ(splash->Height(), 310);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == "TevSplash") {
+      EXPECT_TRUE(widget->isVisible());
+      EXPECT_EQ(widget->windowOpacity(), 1.0) << "shown once it was painted";
+    }
   for (int i = 0; i < 80; ++i) splash->OnTimer();
   EXPECT_TRUE(splash->IsOpen());
   splash->OnTimer();
@@ -287,6 +309,24 @@ TEST_F(FrameStartup, AboutBoxThroughTheHook) {
   window_->Action(TEV_CMD_ABOUT)->trigger();
   ui_.SetModalHook(nullptr);
   EXPECT_TRUE(seen);
+}
+
+TEST_F(FrameStartup, AboutBoxClosesOnEnterAndExitHasAltF4) {
+  Start();
+  bool closed = false;
+  ui_.SetModalHook([&](TevDialogWindow& w) {
+    auto* dialog = dynamic_cast<QWidget*>(&w);
+    ASSERT_NE(dialog, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &enter);
+    closed = w.Ended() && w.Result() == TEV_IDOK;
+    if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
+  });
+  window_->UpdateCommandStates();
+  window_->Action(TEV_CMD_ABOUT)->trigger();
+  ui_.SetModalHook(nullptr);
+  EXPECT_TRUE(closed) << "its OK is the default button";
+  EXPECT_EQ(window_->Action(TEV_CMD_EXIT)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
 }
 
 TEST_F(FrameStartup, RightClickOnTheUserToolbarCustomisesIt) {
@@ -384,15 +424,7 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
                               {0.3, 0.3, 21.7, 0.3}, {21.7, 0.3, 21.7, 15.7}, {21.7, 15.7, 0.3, 15.7},
                               {0.3, 15.7, 0.3, 0.3}, {9, 0.3, 9, 15.7}, {9, 8, 21.7, 8},
                               {14, 0.3, 14, 8}, {2, 12, 7, 12}, {2, 13, 7, 13}, {2, 14, 7, 14}};
-    TevDrawing& drawing = *story.Drawing();
-    for (const auto& l : plan) {
-      auto* line = new TEV_LINE_ENTITY(&drawing);
-      line->SetPointXY(0, l[0], l[1]);
-      line->SetPointXY(1, l[2], l[3]);
-      line->AssignHandle();
-      line->ComputeExtents();
-      drawing.AddEntity(line);
-    }
+    AddLines(*story.Drawing(), plan);
     graph->Aids().gridOn = 1;
     graph->Aids().gridX = graph->Aids().gridY = 1;
     graph->Aids().contourShown = 1;
@@ -495,6 +527,81 @@ TEST_F(FrameStartup, MouseOverStoryWindowScreenshot) {
   Save(window_->Screenshot(), "story_window_mouse.png");
   if (auto* widget = dynamic_cast<QWidget*>(bar)) Save(widget->grab().toImage(), "input_bar_coordinates.png");
   story.CloseWindow();
+}
+
+// On the desktop: a new project made, saved, closed and opened again from
+// the File menu, through the file dialogs as the user sees them; the
+// opened project is kept as a picture.
+TEST_F(FrameStartup, OpenedProjectScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterLineEntity();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  auto trigger = [this](int command) {
+    window_->UpdateCommandStates();
+    QAction* action = window_->Action(command);
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    QApplication::processEvents();
+  };
+  std::vector<QStringList> filters;
+  auto choose = [&](const std::string& path) {
+    ui_.SetFileDialogHook([&filters, path](QFileDialog& dialog) {
+      filters.push_back(dialog.nameFilters());
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+      dialog.selectFile(QString::fromStdString(path));
+      static_cast<QDialog&>(dialog).accept();  // as its Save or Open button
+    });
+  };
+
+  trigger(TEV_CMD_NEW_PROJECT);
+  TevStoryWindows& windows = *app_->StoryWindows();
+  TevProject* project = frame_->CurrentProject();
+  ASSERT_NE(project, nullptr);
+  CTevGraphWindow* graph = windows.WindowOf(*project->GetStory(0));
+  ASSERT_NE(graph, nullptr);
+  TevDrawing& drawing = graph->Drawing();
+  const double plan[][4] = {{0, 0, 20, 0}, {20, 0, 20, 14}, {20, 14, 0, 14}, {0, 14, 0, 0},
+                            {8, 0, 8, 14},  {8, 7, 20, 7},   {2, 10, 6, 10}, {2, 11, 6, 11}};
+  AddLines(drawing, plan);
+  graph->ZoomWindow(-2, -2, 22, 16, true);  // a change the close would ask about
+
+  choose((dir_.Path() / "ev").string());
+  trigger(TEV_CMD_SAVE_PROJECT);
+  std::string saved = (dir_.Path() / "ev.PRJ").string();
+  ASSERT_TRUE(fs::is_regular_file(saved)) << "the default extension is added";
+  ASSERT_EQ(filters.size(), 1u);
+  EXPECT_EQ(filters[0], QStringList{"Proje Dosyaları (*.prj *.PRJ)"});
+
+  trigger(TEV_CMD_CLOSE_PROJECT);  // saved: no question
+  EXPECT_EQ(app_->Project(), nullptr);
+  EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
+
+  choose(saved);
+  trigger(TEV_CMD_LOAD_PROJECT);
+  ui_.SetFileDialogHook(nullptr);
+  project = frame_->CurrentProject();
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->FilePath(), saved);
+  graph = windows.WindowOf(*project->GetStory(project->BaseStoryIndex()));
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->Drawing().Entities()->count, static_cast<int>(std::size(plan)));
+  EXPECT_TRUE(window_->windowTitle().startsWith("tevNORVA OXL 98 - ev.PRJ - İSİMSİZ PROJE"))
+      << window_->windowTitle().toStdString();
+
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+  ASSERT_NE(surface, nullptr);
+  graph->Host()->Invalidate();
+  QApplication::processEvents();
+  surface->PaintIfNeeded();
+  QImage backing = surface->Backing();
+  QRgb ink = CTevGraphWindow::ScreenColor(1);
+  int inkPixels = 0;
+  for (int y = 0; y < backing.height(); ++y)
+    for (int x = 0; x < backing.width(); ++x) inkPixels += backing.pixel(x, y) == ink;
+  EXPECT_GT(inkPixels, 300) << "the plan read back shows";
+  Save(window_->Screenshot(), "opened_project.png");
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ const Key kMainKeys[] = {
     {'M', false, true, false, 1088},      {'R', false, true, false, 1089},
     {'E', false, true, false, 1094},      {'K', false, true, false, 1021},
     {kBack, false, false, true, 1034},    {kBack, true, false, true, 1035},
-    {kSubtract, false, true, false, 1088},
+    {kSubtract, false, true, false, 1088}, {F(4), false, false, true, 57665},
 };
 
 TEST_F(MenuResources, MainAcceleratorsEntryByEntry) {
@@ -267,7 +267,7 @@ TEST_F(MenuResources, MainAcceleratorsEntryByEntry) {
 }
 
 // The key named after the tab of a menu text must be a key of the table for
-// that command (Alt+F4 is the window system's own).
+// that command (Alt+F4 too: a window manager need not close on it).
 TEST_F(MenuResources, KeyTextsInTheMenuMatchTheKeys) {
   const std::map<std::string, Key> named = {
       {"F2", {F(2), false, false, false, 0}},       {"F3", {F(3), false, false, false, 0}},
@@ -276,6 +276,7 @@ TEST_F(MenuResources, KeyTextsInTheMenuMatchTheKeys) {
       {"Delete", {kDelete, false, false, false, 0}}, {"Shift+Ins", {kInsert, true, false, false, 0}},
       {"Alt+BkSpace", {kBack, false, false, true, 0}},
       {"Alt+Shift+BkSpace", {kBack, true, false, true, 0}},
+      {"Alt+F4", {F(4), false, false, true, 0}},
   };
   const TevAcceleratorTable* table = TevRes().FindAccelerators(100);
   ASSERT_NE(table, nullptr);
@@ -283,7 +284,7 @@ TEST_F(MenuResources, KeyTextsInTheMenuMatchTheKeys) {
   auto check = [&](const TevMenuItem& item, auto& self) -> void {
     for (const TevMenuItem& sub : item.items) self(sub, self);
     size_t tab = item.text.find('\t');
-    if (tab == std::string::npos || item.command == 57665) return;
+    if (tab == std::string::npos) return;
     auto key = named.find(item.text.substr(tab + 1));
     ASSERT_NE(key, named.end()) << item.text;
     bool found = false;
@@ -295,7 +296,7 @@ TEST_F(MenuResources, KeyTextsInTheMenuMatchTheKeys) {
     ++checked;
   };
   for (const TevMenuItem& popup : Menu(100).items) check(popup, check);
-  EXPECT_EQ(checked, 10);
+  EXPECT_EQ(checked, 11);
 }
 
 TEST_F(MenuResources, ShellTexts) {

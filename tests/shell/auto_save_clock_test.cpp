@@ -17,7 +17,9 @@ TEST(AutoSaveClock, FirstSaveComesOneIntervalAfterTheStart) {
     bool project, enabled;
     int minutes, due;
   } cases[] = {
-      {true, true, 4, 2400}, {true, true, 1, 600},  {true, true, 0, 1},   {true, true, -3, 1},
+      // An interval below a minute (only a file brings one) is off, not
+      // a save on every tick.
+      {true, true, 4, 2400}, {true, true, 1, 600},  {true, true, 0, 0},   {true, true, -3, 0},
       {false, true, 4, 0},   {true, false, 4, 0},   {true, true, 2000000, 0},
   };
   for (const Case& c : cases)
@@ -31,7 +33,7 @@ TEST(AutoSaveClock, GuardAndRestart) {
   ASSERT_TRUE(clock.Tick(true, true, 4));
   clock.BeginSave();
   EXPECT_EQ(clock.LastSave(), 2400 + TevAutoSaveClock::kSaveGuard);
-  EXPECT_FALSE(clock.Tick(true, true, 0)) << "no check fires while a save runs";
+  EXPECT_FALSE(clock.Tick(true, true, 1)) << "no check fires while a save runs";
   clock.Restart();
   EXPECT_EQ(clock.LastSave(), 2401);
 

@@ -32,17 +32,9 @@ void CollectCommands(const std::vector<TevMenuItem>& items, std::vector<int>& ou
   }
 }
 
-class FrameTest : public ShellTest {
+class FrameTest : public FrameShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    StartApp();
-    frame_ = app_->MainFrame();
-    ASSERT_TRUE(frame_);
-  }
   const TevMemoryFrameWindow::Bar& Bar(int id) { return *FrameWindow().FindBar(id); }
-
-  CTevMainFrame* frame_ = nullptr;
 };
 
 TEST_F(FrameTest, AfterStart) {
@@ -261,7 +253,8 @@ TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled) {
     int command;
     bool enabled;
   } cases[] = {
-      {1067, false},  // a project command of a later stage: nobody handles it yet
+      {1067, true},   // a new project can be started without one
+      {1069, false},  // closing needs a project
       {1044, false},  {1181, true},  {12465, true}, {57665, true}, {24381, true},
       {24389, true},  {57650, false}, {57652, false}, {57649, false},  // no child window
   };
@@ -312,13 +305,6 @@ class AutoSaveTest : public FrameTest {
       return true;
     });
   }
-  void SetAutoSave(bool on, int minutes) {
-    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::AutoSave, on);
-    TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::AutoSaveMinutes, minutes);
-  }
-  void Ticks(int count) {
-    for (int i = 0; i < count; ++i) frame_->OnTimer();
-  }
   std::vector<std::string> saves, savePrompts;
 };
 
@@ -330,7 +316,7 @@ TEST_F(AutoSaveTest, CopyWrittenEveryIntervalUnderAutosave) {
   EXPECT_TRUE(saves.empty());
   Ticks(1);
   ASSERT_EQ(saves.size(), 1u) << "2,400 ticks are four minutes";
-  EXPECT_EQ(saves[0], dir_.Path().string() + "\\AUTOSAVE\\ev.prj");
+  EXPECT_EQ(saves[0], dir_.Path().string() + "/AUTOSAVE/ev.prj");
   EXPECT_EQ(savePrompts[0], "Otomatik kayıt !");
   EXPECT_EQ(project.path, "/home/ece/ev.prj") << "the project takes its own path again";
   EXPECT_FALSE(frame_->AutoSaveRunning());
@@ -340,7 +326,7 @@ TEST_F(AutoSaveTest, CopyWrittenEveryIntervalUnderAutosave) {
   project.path = "";
   Ticks(2400);
   ASSERT_EQ(saves.size(), 3u);
-  EXPECT_EQ(saves[2], dir_.Path().string() + "\\AUTOSAVE\\isimsiz.prj");
+  EXPECT_EQ(saves[2], dir_.Path().string() + "/AUTOSAVE/isimsiz.prj");
 }
 
 TEST_F(AutoSaveTest, OffOrWithoutProjectNothingIsWritten) {
@@ -409,27 +395,29 @@ class RefusingChild final : public CTevMDIChild {
   bool CanClose() override { return !refuse_; }
 };
 
+// The frame's own list is walked in its order, whichever window is active,
+// and the first refusal stops the walk.
 TEST_F(FrameTest, CloseAllClosesEveryWindowUntilOneRefuses) {
-  RefusingChild first(*frame_, false), second(*frame_, false), third(*frame_, true);
+  RefusingChild first(*frame_, false), second(*frame_, true), third(*frame_, false);
   ASSERT_TRUE(first.Create("1", false));
   ASSERT_TRUE(second.Create("2", false));
   ASSERT_TRUE(third.Create("3", false));  // active: made last
   frame_->CloseAllWindows();
   EXPECT_TRUE(frame_->CloseCancelled());
-  EXPECT_TRUE(third.Window()->IsOpen());
-  EXPECT_TRUE(first.Window()->IsOpen()) << "no window after the refusing one is asked";
+  EXPECT_FALSE(first.Window()->IsOpen());
   EXPECT_TRUE(second.Window()->IsOpen());
+  EXPECT_TRUE(third.Window()->IsOpen()) << "no window after the refusing one is asked";
 
   FrameWindow().Close();
   EXPECT_TRUE(FrameWindow().IsOpen()) << "the shutdown stops too";
   EXPECT_FALSE(fs::exists(dir_ / "norva.set"));
 
-  third.refuse_ = false;
+  second.refuse_ = false;
   FrameWindow().TriggerCommand(TEV_CMD_EXIT);
   EXPECT_FALSE(FrameWindow().IsOpen());
   EXPECT_FALSE(frame_->CloseCancelled());
-  EXPECT_FALSE(first.Window()->IsOpen());
   EXPECT_FALSE(second.Window()->IsOpen());
+  EXPECT_FALSE(third.Window()->IsOpen());
   EXPECT_TRUE(frame_->Children().empty());
   EXPECT_TRUE(fs::exists(dir_ / "norva.set"));
 }

@@ -5,6 +5,7 @@
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
+#include "shell/main_frame.h"
 
 void ShellTest::SetUp() {
   savedDirectory_ = std::filesystem::current_path();
@@ -39,4 +40,20 @@ FakeProject& ShellTest::OpenProject() {
   FakeProject& ref = *project;
   app_->SetProject(std::move(project));
   return ref;
+}
+
+void FrameShellTest::SetUp() {
+  ShellTest::SetUp();
+  StartApp();
+  frame_ = app_->MainFrame();
+  ASSERT_TRUE(frame_);
+}
+
+void FrameShellTest::Ticks(int count) {
+  for (int i = 0; i < count; ++i) frame_->OnTimer();
+}
+
+void FrameShellTest::SetAutoSave(bool on, int minutes) {
+  TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::AutoSave, on);
+  TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::AutoSaveMinutes, minutes);
 }

@@ -30,6 +30,8 @@ class FakeProject final : public TevShellProject {
   void WriteProjectFile() override {
     if (fileWrites) ++*fileWrites;
   }
+  bool matches = true;
+  bool MatchesStoryFiles() const override { return matches; }
 };
 
 class ShellTest : public ::testing::Test {
@@ -53,4 +55,16 @@ class ShellTest : public ::testing::Test {
  private:
   std::filesystem::path savedDirectory_;
   TevResources savedResources_;
+};
+
+// The application started with its frame, and the frame's timer at hand.
+class FrameShellTest : public ShellTest {
+ protected:
+  void SetUp() override;
+
+  // Runs the frame's 100 ms tick that many times.
+  void Ticks(int count);
+  static void SetAutoSave(bool on, int minutes);
+
+  CTevMainFrame* frame_ = nullptr;
 };

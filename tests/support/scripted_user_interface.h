@@ -46,6 +46,11 @@ class TevScriptedUserInterface final : public TevUserInterface {
   void FocusWindow(TevWindowHandle window) override { focusedWindows_.push_back(window); }
 
   std::vector<std::string> FontFaces() const override { return fontFaces_; }
+  void HoldInput(bool hold) override { holdDepth_ += hold ? 1 : -1; }
+  void ProcessTaskEvents() override { ++taskEventRuns_; }
+  // Holds of the input not yet let go; times a task let events run.
+  int HoldDepth() const { return holdDepth_; }
+  int TaskEventRuns() const { return taskEventRuns_; }
 
   void SetMainWindow(TevWindowHandle window) { mainWindow_ = window; }
   void SetFontFaces(std::vector<std::string> faces) { fontFaces_ = std::move(faces); }
@@ -68,6 +73,8 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::deque<std::pair<int, DialogScript>> dialogs_;
   std::vector<TevWindowHandle> dialogParents_;
   int focusReturns_ = 0;
+  int holdDepth_ = 0;
+  int taskEventRuns_ = 0;
   std::vector<TevWindowHandle> focusedWindows_;
   std::vector<std::string> fontFaces_{"Arial", "Courier New", "Times New Roman"};
 };

@@ -1,0 +1,44 @@
+#pragma once
+// A table of cells on the desktop: a QTableWidget with the columns of its
+// layout. Text and number cells are edited as text, choice cells show
+// their choice and are edited in a drop-down list, check cells are check
+// boxes.
+#include <QTableWidget>
+#include <string>
+
+#include "platform/table_control.h"
+
+class TevQtTableWidget;
+
+class TevQtTableControl final : public TevTableControl {
+ public:
+  TevQtTableControl(QWidget* parent, std::string layoutName);
+
+  QTableWidget* Widget() const;
+
+  std::string LayoutName() const override { return layout_; }
+  void SetColumns(const std::vector<TevTableColumn>& columns) override;
+  int ColumnCount() const override;
+  int RowCount() const override;
+  void InsertRow(int row) override;
+  void DeleteRow(int row) override;
+  int CurrentRow() const override;
+  int CurrentColumn() const override;
+  void SetCurrentCell(int row, int column) override;
+  std::string CellText(int row, int column) const override;
+  void SetCellText(int row, int column, const std::string& text) override;
+  int32_t CellValue(int row, int column) const override;
+  void SetCellValue(int row, int column, int32_t value) override;
+  void Redraw() override;
+  void ScrollPosition(int* horizontal, int* vertical) const override;
+  void SetScrollPosition(int horizontal, int vertical) override;
+  void SetKeyHandler(KeyHandler handler) override;
+
+ private:
+  QTableWidgetItem* Cell(int row, int column) const;
+  void FillRow(int row);
+
+  TevQtTableWidget* table_;
+  std::string layout_;
+  std::vector<TevTableColumn> columns_;
+};

@@ -1,0 +1,86 @@
+#include "shell/document_windows.h"
+
+#include <algorithm>
+
+#include "core/view_mapping.h"
+#include "core/messages.h"
+#include "model/drawing.h"
+#include "shell/graph_child.h"
+#include "shell/main_frame.h"
+#include "shell/picture_child.h"
+#include "view/graph_window.h"
+#include "view/story_windows.h"
+
+CTevDocumentWindows::CTevDocumentWindows(CTevMainFrame& frame) : frame_(frame) {}
+
+CTevDocumentWindows::~CTevDocumentWindows() {
+  // Children go before the windows they show.
+  for (Drawing& drawing : drawings_) drawing.child.reset();
+  for (Drawing& drawing : closedDrawings_) drawing.child.reset();
+}
+
+void CTevDocumentWindows::FreeClosed() {
+  closedDrawings_.clear();
+  closedPictures_.clear();
+}
+
+std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const std::string& title) const {
+  auto window = std::make_unique<CTevGraphWindow>();
+  const double* l = TEV_NEW_STORY_LIMITS;
+  DxfSetLimits(window->Drawing().Document(), {l[0], l[1]}, {l[2], l[3]});
+  window->CreateView();
+  window->SetTitle(title);
+  return window;
+}
+
+CTevGraphWindow* CTevDocumentWindows::ShowDrawing(std::unique_ptr<CTevGraphWindow> window, bool maximised) {
+  FreeClosed();
+  CTevGraphWindow* shown = window.get();
+  auto child = std::make_unique<CTevGraphChild>(frame_, *shown, [this, shown] { DrawingClosed(shown); });
+  if (!child->Show(maximised)) return nullptr;
+  drawings_.push_back({std::move(window), std::move(child)});
+  return shown;
+}
+
+CTevGraphWindow* CTevDocumentWindows::NewGeneralDrawing(const std::string& title, bool maximised) {
+  return ShowDrawing(MakeDrawingWindow(title), maximised);
+}
+
+CTevGraphWindow* CTevDocumentWindows::OpenGeneralDrawing(const std::string& path, bool maximised) {
+  // Read before anything is shown: a file that cannot be read leaves no
+  // empty window behind.
+  std::unique_ptr<CTevGraphWindow> window = MakeDrawingWindow("");
+  if (!window->LoadDrawingFile(path, true)) return nullptr;
+  window->SetFileName(path);
+  return ShowDrawing(std::move(window), maximised);
+}
+
+CTevPictureChild* CTevDocumentWindows::OpenPicture(const std::string& path, bool maximised) {
+  FreeClosed();
+  auto picture = std::make_unique<CTevPictureChild>(frame_, path);
+  if (picture->Failed()) {
+    TevMessageBoxText(picture->FailureReason(), TEV_MB_OK | TEV_MB_ICONERROR);
+    return nullptr;
+  }
+  CTevPictureChild* shown = picture.get();
+  shown->SetClosedHandler([this, shown] { PictureClosed(shown); });
+  if (!shown->Show(maximised)) return nullptr;
+  pictures_.push_back(std::move(picture));
+  return shown;
+}
+
+void CTevDocumentWindows::DrawingClosed(CTevGraphWindow* window) {
+  auto found = std::find_if(drawings_.begin(), drawings_.end(),
+                            [window](const Drawing& d) { return d.window.get() == window; });
+  if (found == drawings_.end()) return;
+  closedDrawings_.push_back(std::move(*found));
+  drawings_.erase(found);
+}
+
+void CTevDocumentWindows::PictureClosed(CTevPictureChild* picture) {
+  auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                            [picture](const auto& p) { return p.get() == picture; });
+  if (found == pictures_.end()) return;
+  closedPictures_.push_back(std::move(*found));
+  pictures_.erase(found);
+}

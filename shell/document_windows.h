@@ -1,0 +1,51 @@
+#pragma once
+// The frame's windows that belong to no project: general drawings and
+// picture windows. Each lives until the user closes it (or the program
+// ends); a closed one is freed at the next change, since its close is
+// still running when it says so.
+#include <memory>
+#include <string>
+#include <vector>
+
+class CTevGraphChild;
+class CTevGraphWindow;
+class CTevMainFrame;
+class CTevMDIChild;
+class CTevPictureChild;
+
+class CTevDocumentWindows {
+ public:
+  explicit CTevDocumentWindows(CTevMainFrame& frame);
+  ~CTevDocumentWindows();
+  CTevDocumentWindows(const CTevDocumentWindows&) = delete;
+  CTevDocumentWindows& operator=(const CTevDocumentWindows&) = delete;
+
+  // A new empty general drawing titled so, with the limits of a new story;
+  // shown at once unless read is given, in which case the file is read
+  // first and the window is shown only when it was read (null otherwise).
+  CTevGraphWindow* NewGeneralDrawing(const std::string& title, bool maximised);
+  CTevGraphWindow* OpenGeneralDrawing(const std::string& path, bool maximised);
+  // A picture window of a BMP file; null (the reason shown) when the file
+  // cannot be read.
+  CTevPictureChild* OpenPicture(const std::string& path, bool maximised);
+
+  int GeneralDrawingCount() const { return static_cast<int>(drawings_.size()); }
+  int PictureCount() const { return static_cast<int>(pictures_.size()); }
+
+ private:
+  struct Drawing {
+    std::unique_ptr<CTevGraphWindow> window;
+    std::unique_ptr<CTevGraphChild> child;
+  };
+  std::unique_ptr<CTevGraphWindow> MakeDrawingWindow(const std::string& title) const;
+  CTevGraphWindow* ShowDrawing(std::unique_ptr<CTevGraphWindow> window, bool maximised);
+  void DrawingClosed(CTevGraphWindow* window);
+  void PictureClosed(CTevPictureChild* picture);
+  void FreeClosed();
+
+  CTevMainFrame& frame_;
+  std::vector<Drawing> drawings_;
+  std::vector<std::unique_ptr<CTevPictureChild>> pictures_;
+  std::vector<Drawing> closedDrawings_;
+  std::vector<std::unique_ptr<CTevPictureChild>> closedPictures_;
+};

@@ -1,0 +1,492 @@
+// The frame's file commands driven as a user would, with the file dialogs
+// and message boxes answered by script, and the files checked on disk.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/drawing.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/undo_list.h"
+#include "shell/document_windows.h"
+#include "shell/graph_child.h"
+#include "shell/main_frame.h"
+#include "shell/mdi_child.h"
+#include "shell/open_project.h"
+#include "shell/picture_child.h"
+#include "shell/story_window_shell.h"
+#include "shell/toolbar_sets.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/bmp_builder.h"
+#include "view/graph_window.h"
+#include "view/story_windows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class FileCommandsTest : public FrameShellTest {
+ protected:
+  void Run(int command) { FrameWindow().TriggerCommand(command); }
+  TevProject* Project() { return frame_->CurrentProject(); }
+  CTevGraphWindow* WindowOfStory(int index) {
+    return app_->StoryWindows()->WindowOf(*Project()->GetStory(index));
+  }
+  // A change the drawing counts: a zoom recorded as an undo step.
+  static void Change(CTevGraphWindow& window) { window.ZoomWindow(1, 1, 5, 4, true); }
+
+  // A new project saved under dir/name with its ground story window open.
+  std::string NewSavedProject(const std::string& name) {
+    Run(TEV_CMD_NEW_PROJECT);
+    std::string path = dir_ / name;
+    ui_.ExpectFile(path);
+    Run(TEV_CMD_SAVE_PROJECT);
+    return path;
+  }
+  // The marker the tests put in the general settings to tell files apart.
+  static int32_t Marker() { return TevGS().DrawingAids().Int(TevDrawingAidsSettings::AutoSaveMinutes); }
+  static void SetMarker(int32_t value) {
+    TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::AutoSaveMinutes, value);
+  }
+};
+
+TEST_F(FileCommandsTest, ProjectCommandsAreEnabledWhereTheyCanStartWork) {
+  TevMemoryFrameWindow& w = FrameWindow();
+  w.UpdateCommandStates();
+  struct Case {
+    int command;
+    bool withoutProject;
+  } cases[] = {
+      {TEV_CMD_NEW_PROJECT, true},       {TEV_CMD_LOAD_PROJECT, true},
+      {TEV_CMD_LOAD_GENERAL_DRAWING, true}, {TEV_CMD_NEW_GENERAL_DRAWING, true},
+      {TEV_CMD_LOAD_BMP, true},          {TEV_CMD_LOAD_SETTINGS, true},
+      {TEV_CMD_SAVE_SETTINGS, true},     {TEV_CMD_LOAD_GPD, true},
+      {TEV_CMD_CLOSE_PROJECT, false},    {TEV_CMD_SAVE_PROJECT, false},
+      {TEV_CMD_SAVE_PROJECT_AS, false},  {TEV_CMD_OPEN_ALL_STORIES, false},
+      {TEV_CMD_SAVE_GPD, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(w.ShownState(c.command).enabled, c.withoutProject) << c.command;
+  Run(TEV_CMD_NEW_PROJECT);
+  w.UpdateCommandStates();
+  for (const Case& c : cases) EXPECT_TRUE(w.ShownState(c.command).enabled) << c.command;
+}
+
+TEST_F(FileCommandsTest, NewProjectOpensItsGroundStoryWindow) {
+  TevGS().Light().SetInt(TevLightSettings::NextNumber, 7);
+  TevGS().Camera().SetInt(TevLightSettings::SecondCounter, 9);
+  Run(TEV_CMD_NEW_PROJECT);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->Name(), "İSİMSİZ PROJE");
+  EXPECT_EQ(Project()->StoryCount(), 1);
+  ASSERT_NE(WindowOfStory(0), nullptr);
+  EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
+  ASSERT_EQ(FrameWindow().Children().size(), 1u);
+  EXPECT_TRUE(FrameWindow().Children()[0]->IsMaximized());
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN);
+  EXPECT_EQ(FrameWindow().Title(), "tevNORVA OXL 98 - İSİMSİZ PROJE");
+  EXPECT_EQ(TevGS().Light().Int(TevLightSettings::NextNumber), 1);
+  EXPECT_EQ(TevGS().Camera().Int(TevLightSettings::SecondCounter), 1);
+
+  // A second new project asks about the changed drawing of the first.
+  Change(*WindowOfStory(0));
+  ui_.ExpectBox(TEV_IDCANCEL);
+  TevProject* first = Project();
+  Run(TEV_CMD_NEW_PROJECT);
+  EXPECT_EQ(Project(), first) << "a refused close keeps the project";
+  EXPECT_TRUE(frame_->CloseCancelled());
+  ui_.ExpectBox(TEV_IDNO);
+  Run(TEV_CMD_NEW_PROJECT);
+  EXPECT_EQ(FrameWindow().Children().size(), 1u) << "one window, of the new project";
+  EXPECT_FALSE(frame_->CloseCancelled());
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheProjectAndItsStoryFilesAndSaveAsMovesThem) {
+  std::string path = NewSavedProject("ev.prj");
+  ASSERT_EQ(ui_.FileDialogs().size(), 1u);
+  const TevFileDialogSpec& dialog = ui_.FileDialogs()[0];
+  EXPECT_TRUE(dialog.save);
+  EXPECT_EQ(dialog.title, "Proje Kaydet");
+  EXPECT_EQ(dialog.filter, "Proje Dosyaları (*.prj)|*.prj|");
+  EXPECT_EQ(dialog.defaultExtension, "PRJ");
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(Project()->FilePath(), path);
+  std::string story = Project()->GetStory(0)->FileName();
+  EXPECT_TRUE(fs::is_regular_file(story)) << story;
+
+  Change(*WindowOfStory(0));
+  Run(TEV_CMD_SAVE_PROJECT);  // named: no dialog
+  EXPECT_EQ(ui_.FileDialogs().size(), 1u);
+  EXPECT_FALSE(WindowOfStory(0)->IsModified());
+
+  std::string copy = dir_ / "kopya/ev2.prj";
+  fs::create_directories(dir_ / "kopya");
+  ui_.ExpectFile(copy);
+  Run(TEV_CMD_SAVE_PROJECT_AS);
+  EXPECT_TRUE(fs::is_regular_file(copy));
+  EXPECT_EQ(Project()->FilePath(), copy);
+  EXPECT_TRUE(fs::is_regular_file(Project()->GetStory(0)->FileName()));
+  EXPECT_TRUE(Contains(FrameWindow().Title(), "ev2.prj"));
+
+  ui_.ExpectFile("");  // cancelled: nothing changes
+  Run(TEV_CMD_SAVE_PROJECT_AS);
+  EXPECT_EQ(Project()->FilePath(), copy);
+}
+
+// A save that cannot be written is reported, marks nothing saved, keeps
+// the project's name as it was and stops the close that asked for it.
+TEST_F(FileCommandsTest, AFailedSaveIsReportedAndStopsTheClose) {
+  std::string blocker = dir_.Write("plain-file", "x");
+  struct Case {
+    const char* what;
+    std::string path;
+    bool needsUnprivileged;
+  } cases[] = {
+      {"a folder under a regular file", blocker + "/ev.prj", false},
+      {"a read-only folder", dir_ / "readonly/ev.prj", true},
+  };
+  fs::create_directories(dir_ / "readonly");
+  fs::permissions(dir_ / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsUnprivileged && geteuid() == 0) continue;  // a privileged user writes anyway
+    Run(TEV_CMD_NEW_PROJECT);
+    CTevGraphWindow& window = *WindowOfStory(0);
+    Change(window);
+    size_t boxes = ui_.Boxes().size();
+    ui_.ExpectFile(c.path);
+    ui_.ExpectBox(TEV_IDOK);  // the failure
+    Run(TEV_CMD_SAVE_PROJECT);
+    ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
+    EXPECT_TRUE(Contains(ui_.Boxes().back().text, "yazılamadı")) << ui_.Boxes().back().text;
+    EXPECT_EQ(Project()->FilePath(), "") << "nothing was saved under the name";
+    EXPECT_TRUE(window.IsModified());
+    EXPECT_FALSE(fs::exists(c.path));
+
+    // Closing: Yes to saving, the same failure, and the window stays.
+    ui_.ExpectBox(TEV_IDYES);
+    ui_.ExpectFile(c.path);
+    ui_.ExpectBox(TEV_IDOK);
+    Run(TEV_CMD_CLOSE_PROJECT);
+    EXPECT_TRUE(frame_->CloseCancelled());
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
+    ui_.ExpectBox(TEV_IDNO);
+    Run(TEV_CMD_CLOSE_PROJECT);
+    EXPECT_EQ(Project(), nullptr);
+  }
+  fs::permissions(dir_ / "readonly", fs::perms::owner_all);
+}
+
+TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheOldName) {
+  std::string path = NewSavedProject("ev.prj");
+  std::string story = Project()->GetStory(0)->FileName();
+  std::string blocker = dir_.Write("plain-file", "x");
+  ui_.ExpectFile(blocker + "/yeni.prj");
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_SAVE_PROJECT_AS);
+  EXPECT_EQ(Project()->FilePath(), path);
+  EXPECT_EQ(Project()->GetStory(0)->FileName(), story);
+  EXPECT_TRUE(Contains(FrameWindow().Title(), "ev.prj"));
+}
+
+TEST_F(FileCommandsTest, CloseAndOpenAgainFromTheFileMenu) {
+  std::string path = NewSavedProject("ev.prj");
+  Project()->InsertStory(0);  // a second story, above the ground
+  Run(TEV_CMD_SAVE_PROJECT);
+  Run(TEV_CMD_CLOSE_PROJECT);
+  EXPECT_EQ(Project(), nullptr);
+  EXPECT_TRUE(FrameWindow().Children().empty());
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_NO_PROJECT);
+  EXPECT_EQ(FrameWindow().BarButtons(TEV_BAR_MODE)[0].image, 0);
+  EXPECT_EQ(FrameWindow().Title(), "tevNORVA OXL 98");
+
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_PROJECT);
+  const TevFileDialogSpec& dialog = ui_.FileDialogs().back();
+  EXPECT_FALSE(dialog.save);
+  EXPECT_EQ(dialog.title, "Proje Yükle");
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->StoryCount(), 2);
+  int base = Project()->BaseStoryIndex();
+  EXPECT_NE(WindowOfStory(base), nullptr) << "the ground story opens";
+  EXPECT_EQ(WindowOfStory(1 - base), nullptr);
+  EXPECT_EQ(FrameWindow().Children().size(), 1u);
+  EXPECT_EQ(FrameWindow().Title(), "tevNORVA OXL 98 - ev.prj - İSİMSİZ PROJE");
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN);
+
+  Run(TEV_CMD_OPEN_ALL_STORIES);
+  EXPECT_NE(WindowOfStory(1 - base), nullptr);
+  EXPECT_EQ(FrameWindow().Children().size(), 2u);
+}
+
+// Opening reads the file aside: a bad file or a refused close leaves the
+// open project and the settings in force as they were.
+TEST_F(FileCommandsTest, OpeningKeepsTheOldProjectAndSettingsUnlessItSucceeds) {
+  SetMarker(11);
+  std::string stored = NewSavedProject("ev.prj");
+  SetMarker(5);
+  std::string current = NewSavedProject("current.prj");
+  TevProject* open = Project();
+
+  std::string bad = dir_.Write("bozuk.prj", "not a project");
+  ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDOK);  // the bad file is reported
+  Run(TEV_CMD_LOAD_PROJECT);
+  EXPECT_EQ(Project(), open);
+  EXPECT_EQ(Marker(), 5);
+  EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
+
+  // The close question is answered under the settings still in force.
+  Change(*WindowOfStory(0));
+  int markerWhenAsked = 0;
+  ui_.ExpectFile(stored);
+  ui_.ExpectBox(TEV_IDCANCEL);
+  Run(TEV_CMD_LOAD_PROJECT);
+  markerWhenAsked = Marker();
+  EXPECT_EQ(Project(), open) << "the refused close keeps the old project";
+  EXPECT_EQ(markerWhenAsked, 5) << "and its settings";
+
+  ui_.ExpectFile(stored);
+  ui_.ExpectBox(TEV_IDNO);
+  Run(TEV_CMD_LOAD_PROJECT);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->FilePath(), stored);
+  EXPECT_EQ(Marker(), 11) << "the opened project's settings are in force";
+  EXPECT_TRUE(fs::is_regular_file(current));
+}
+
+TEST_F(FileCommandsTest, AProjectStoredInTheFormworkPlanOpensInIt) {
+  std::string path = NewSavedProject("kalip.prj");
+  Project()->SetFormworkMode();
+  Run(TEV_CMD_SAVE_PROJECT);
+  Run(TEV_CMD_CLOSE_PROJECT);
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_PROJECT);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->WorkingMode(), TEV_MODE_FORMWORK);
+  EXPECT_EQ(FrameWindow().BarButtons(TEV_BAR_MODE)[0].image, 1);
+  CTevGraphWindow* window = WindowOfStory(Project()->BaseStoryIndex());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Drawing().Counters().workingMode, TEV_MODE_FORMWORK);
+}
+
+// The shutdown writes the project file only when it agrees with the story
+// files on disk.
+TEST_F(FileCommandsTest, ShutdownWritesTheProjectOnlyWhenItMatchesItsStoryFiles) {
+  struct Case {
+    const char* what;
+    bool changeDrawing;
+    int answer;  // to the close question
+    bool written;
+  } cases[] = {
+      {"nothing changed", false, 0, true},
+      {"a changed drawing dropped", true, TEV_IDNO, false},
+      {"a changed drawing saved", true, TEV_IDYES, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartApp();
+    frame_ = app_->MainFrame();
+    SetMarker(3);
+    std::string path = NewSavedProject("ev.prj");
+    std::string before = TevTempFolder::Read(path);
+    SetMarker(9);  // a rewrite of the project file would store it
+    if (c.changeDrawing) {
+      Change(*WindowOfStory(0));
+      ui_.ExpectBox(c.answer);
+    }
+    FrameWindow().Close();
+    ASSERT_FALSE(FrameWindow().IsOpen());
+    EXPECT_EQ(TevTempFolder::Read(path) != before, c.written);
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "norva.set"));
+  }
+}
+
+TEST_F(FileCommandsTest, ShutdownWithAnUnnamedProjectWritesOnlyTheSettings) {
+  Run(TEV_CMD_NEW_PROJECT);
+  FrameWindow().Close();
+  EXPECT_FALSE(FrameWindow().IsOpen());
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "norva.set"));
+  for (const auto& entry : fs::directory_iterator(dir_.Path()))
+    EXPECT_NE(entry.path().extension(), ".prj") << entry.path();
+}
+
+TEST_F(FileCommandsTest, GeneralDrawingsNewSavedAndOpened) {
+  Run(TEV_CMD_NEW_GENERAL_DRAWING);
+  CTevDocumentWindows& windows = *app_->DocumentWindows();
+  ASSERT_EQ(windows.GeneralDrawingCount(), 1);
+  ASSERT_EQ(FrameWindow().Children().size(), 1u);
+  EXPECT_EQ(FrameWindow().Children()[0]->Title(), "2D");
+  auto* child = dynamic_cast<CTevGraphChild*>(frame_->ActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->Kind(), TEV_CHILD_GENERAL_DRAWING);
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_GENERAL_DRAWING);
+  EXPECT_EQ(frame_->ActiveDrawingWindow(), child);
+
+  std::string path = dir_ / "plan.gcm";
+  ui_.ExpectFile(path);
+  ASSERT_TRUE(child->GraphWindow().SaveGeneralDrawing());
+  ASSERT_TRUE(fs::is_regular_file(path));
+  FrameWindow().Children()[0]->Close();
+  EXPECT_EQ(windows.GeneralDrawingCount(), 0);
+  EXPECT_EQ(frame_->ActiveDrawingWindow(), nullptr);
+
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_GENERAL_DRAWING);
+  EXPECT_EQ(ui_.FileDialogs().back().title, "Genel çizim dosyası yükle");
+  EXPECT_EQ(ui_.FileDialogs().back().defaultExtension, "");
+  ASSERT_EQ(windows.GeneralDrawingCount(), 1);
+  EXPECT_TRUE(Contains(FrameWindow().Children()[0]->Title(), path));
+
+  std::string bad = dir_.Write("bozuk.gcm", "not a drawing");
+  ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_LOAD_GENERAL_DRAWING);
+  EXPECT_EQ(windows.GeneralDrawingCount(), 1) << "a file that cannot be read leaves no window";
+}
+
+TEST_F(FileCommandsTest, APictureWindowShowsABmpFileAtItsSize) {
+  TevBmpSpec spec;
+  spec.width = 3;
+  spec.height = 2;
+  spec.pixels = TevPackBmpRows(3, 2, 24, {0xFF0000, 0x00FF00, 0x0000FF, 0, 0, 0});
+  std::vector<uint8_t> bytes = TevBuildBmp(spec);
+  std::string path = dir_.Write("resim.bmp", std::string(bytes.begin(), bytes.end()));
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_BMP);
+  EXPECT_EQ(ui_.FileDialogs().back().title, "BMP Yükle");
+  CTevDocumentWindows& windows = *app_->DocumentWindows();
+  ASSERT_EQ(windows.PictureCount(), 1);
+  auto* picture = dynamic_cast<CTevPictureChild*>(frame_->ActiveChild());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Kind(), TEV_CHILD_PICTURE);
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_PICTURE);
+  EXPECT_EQ(picture->Window()->Title(), path);
+  EXPECT_EQ(picture->Picture().Width(), 3);
+
+  std::string bad = dir_.Write("bozuk.bmp", "BM");
+  ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_LOAD_BMP);
+  EXPECT_EQ(windows.PictureCount(), 1);
+  picture->Window()->Close();
+  EXPECT_EQ(windows.PictureCount(), 0);
+}
+
+TEST_F(FileCommandsTest, SettingsFilesSavedAndLoaded) {
+  SetMarker(6);
+  std::string path = dir_ / "ayar.set";
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_SAVE_SETTINGS);
+  EXPECT_TRUE(ui_.FileDialogs().back().save);
+  EXPECT_EQ(ui_.FileDialogs().back().defaultExtension, "SET");
+  ASSERT_TRUE(fs::is_regular_file(path));
+
+  SetMarker(2);
+  ui_.ExpectFile(path);
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_LOAD_SETTINGS);
+  EXPECT_EQ(Marker(), 6);
+  EXPECT_EQ(ui_.Boxes().back().text, "Ayarlar " + path + " \nDosyasından yüklendi.");
+  EXPECT_EQ(ui_.Boxes().back().style & TEV_MB_ICONMASK, TEV_MB_ICONINFORMATION);
+
+  std::string bad = dir_.Write("bozuk.set", "not settings");
+  SetMarker(2);
+  ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDOK);  // the wrong header
+  Run(TEV_CMD_LOAD_SETTINGS);
+  EXPECT_EQ(Marker(), 2);
+  EXPECT_TRUE(Contains(ui_.Boxes().back().text, "tanınamayan")) << ui_.Boxes().back().text;
+
+  std::string blocker = dir_.Write("plain-file", "x");
+  ui_.ExpectFile(blocker + "/ayar.set");
+  ui_.ExpectBox(TEV_IDOK);  // a settings save that fails is reported too
+  Run(TEV_CMD_SAVE_SETTINGS);
+  EXPECT_TRUE(Contains(ui_.Boxes().back().text, "yazılamadı"));
+}
+
+TEST_F(FileCommandsTest, KeywordFilesSavedAndOpened) {
+  Run(TEV_CMD_NEW_PROJECT);
+  Project()->InsertStory(0);
+  std::string path = dir_ / "ev.gpd";
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_SAVE_GPD);
+  EXPECT_EQ(ui_.FileDialogs().back().title, "Genel Proje Datası Kaydet");
+  ASSERT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(TevTempFolder::Read(path).substr(0, 4), "GPD2");
+
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_GPD);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->StoryCount(), 2);
+  EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_STORY_PLAN);
+
+  std::string bad = dir_.Write("bozuk.gpd", "GPD1\n");
+  ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_LOAD_GPD);
+  ASSERT_NE(Project(), nullptr) << "a new empty project stays";
+  EXPECT_EQ(Project()->StoryCount(), 1);
+}
+
+using AutoSaveFilesTest = FileCommandsTest;
+
+TEST_F(AutoSaveFilesTest, ACopyGoesToAutosaveAfterTheConfiguredMinutes) {
+  std::string path = NewSavedProject("ev.prj");
+  std::string story = Project()->GetStory(0)->FileName();
+  Change(*WindowOfStory(0));
+  Project()->SetModified(true);
+  SetAutoSave(true, 2);
+  Ticks(1199);
+  EXPECT_FALSE(fs::exists(dir_ / "AUTOSAVE"));
+  Ticks(1);
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "AUTOSAVE/ev.prj")) << "the folder is made";
+  bool storyCopied = false;
+  for (const auto& entry : fs::directory_iterator(dir_ / "AUTOSAVE"))
+    storyCopied = storyCopied || (entry.path().stem() == "ev" && entry.path().extension() != ".prj");
+  EXPECT_TRUE(storyCopied);
+  EXPECT_EQ(frame_->PromptText(), "Otomatik kayıt !");
+  EXPECT_EQ(Project()->FilePath(), path);
+  EXPECT_EQ(Project()->GetStory(0)->FileName(), story) << "the story keeps its own file";
+  EXPECT_TRUE(WindowOfStory(0)->IsModified()) << "an automatic copy saves nothing";
+  EXPECT_TRUE(Project()->Modified());
+  EXPECT_TRUE(ui_.Boxes().empty());
+}
+
+TEST_F(AutoSaveFilesTest, AFailureGoesToThePromptLine) {
+  NewSavedProject("ev.prj");
+  dir_.Write("AUTOSAVE", "a file where the folder would be");
+  SetAutoSave(true, 1);
+  Ticks(600);
+  EXPECT_TRUE(Contains(frame_->PromptText(), "yazılamadı")) << frame_->PromptText();
+  EXPECT_TRUE(ui_.Boxes().empty()) << "nobody is there to answer a box";
+  EXPECT_EQ(Project()->FilePath(), dir_ / "ev.prj");
+}
+
+TEST_F(AutoSaveFilesTest, AnIntervalBelowAMinuteIsOff) {
+  NewSavedProject("ev.prj");
+  SetAutoSave(true, 0);
+  Ticks(3000);
+  EXPECT_FALSE(fs::exists(dir_ / "AUTOSAVE"));
+}
+
+TEST_F(FileCommandsTest, HelpContentsSaysSoWhenTheHelpFileIsMissing) {
+  ui_.ExpectBox(TEV_IDOK);
+  Run(TEV_CMD_HELP_CONTENTS);
+  ASSERT_EQ(ui_.Boxes().size(), 1u);
+  EXPECT_TRUE(Contains(ui_.Boxes()[0].text, "Yardım dosyası bulunamadı"));
+  EXPECT_TRUE(Contains(ui_.Boxes()[0].text, TEV_HELP_FILE));
+  dir_.Write(TEV_HELP_FILE, "help");
+  Run(TEV_CMD_HELP_CONTENTS);  // handed to the desktop's viewer: no box
+  EXPECT_EQ(ui_.Boxes().size(), 1u);
+}
+
+}  // namespace
