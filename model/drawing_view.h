@@ -39,6 +39,9 @@ class TevDrawingView {
   // A world line: on the screen or printer, into the DXF output or as a
   // line of the line target, whichever the window has attached.
   virtual void DrawWorldLine(double x1, double y1, double x2, double y2) = 0;
+  // A line entity's segment: as a world line, but in the current line
+  // type's dashes where the view lays them.
+  virtual void DrawEntityLine(double x1, double y1, double x2, double y2) { DrawWorldLine(x1, y1, x2, y2); }
 
   // World point to screen pixels.
   virtual void WorldToScreen(double x, double y, double* sx, double* sy) const = 0;

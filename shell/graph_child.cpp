@@ -29,6 +29,7 @@ void CTevGraphChild::Release() {
   if (released_) return;
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
+  Frame().UnbindInputBar(&window_);
   if (counted_) {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);
@@ -42,7 +43,10 @@ void CTevGraphChild::Release() {
   }
 }
 
-void CTevGraphChild::OnActivateView() { Frame().SetActiveDrawingWindow(this); }
+void CTevGraphChild::OnActivateView() {
+  Frame().SetActiveDrawingWindow(this);
+  Frame().BindInputBar(&window_);
+}
 
 bool CTevGraphChild::OnCommand(int command) { return window_.OnCommand(command); }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_edit_key_filter.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -399,6 +400,25 @@ TevWindowHandle TevQtDialogWindow::Handle() const {
 
 void TevQtDialogWindow::SetItemDrawer(int id, TevOwnerDraw* drawer) {
   if (auto* button = dynamic_cast<TevQtOwnerDrawButton*>(Widget(id))) button->SetDrawer(drawer, this);
+}
+
+void TevQtDialogWindow::SetItemKeyFilter(int id, TevEditKeyFilter* filter) {
+  auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+  if (!edit) return;
+  if (auto* existing = edit->findChild<TevQtEditKeyFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    existing->SetFilter(filter);
+  else if (filter)
+    new TevQtEditKeyFilter(edit, filter);
+}
+
+void TevQtDialogWindow::SetItemBackground(int id, bool own, TevColor color) {
+  QWidget* w = Widget(id);
+  if (!w) return;
+  QPalette palette = w->palette();
+  QColor base = own ? QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
+                    : QApplication::palette(w).color(QPalette::Base);
+  palette.setColor(QPalette::Base, base);
+  w->setPalette(palette);
 }
 
 void TevQtDialogWindow::RedrawItem(int id) {

@@ -54,6 +54,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   TevWindowHandle Handle() const override;
   void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
   void RedrawItem(int id) override;
+  void SetItemKeyFilter(int id, TevEditKeyFilter* filter) override;
+  void SetItemBackground(int id, bool own, TevColor color) override;
   void MoveItem(int id, const TevRect& rect) override;
   void EnableWindow(bool enable) override { setEnabled(enable); }
   bool IsWindowEnabled() const override { return isEnabled(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/program_resources.h"
+#include "platform/qt/qt_font_service.h"
 #include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
@@ -23,6 +24,11 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
   TevQtKeyState keys;
+  TevQtFontService fonts;
+  TevSetFontService(&fonts);
+  struct FontsBack {
+    ~FontsBack() { TevSetFontService(nullptr); }
+  } fontsBack;
 
   std::string error;
   if (!TevLoadProgramResources(&error)) {
