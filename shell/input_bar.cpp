@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "controls/customisation_file.h"
+#include "platform/popup_menu.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -132,6 +133,7 @@ void CTevInputDialog::ToggleLocalY() {
 bool CTevInputDialog::OnCommand(int command) {
   if (command == TEV_CMD_LOCAL_X) ToggleLocalX();
   else if (command == TEV_CMD_LOCAL_Y) ToggleLocalY();
+  else if (command == TEV_CMD_USER_MENU) ShowSpecialMenu();
   else return false;
   return true;
 }
@@ -149,6 +151,14 @@ void CTevInputDialog::LetterCommand(int letter) {
   if (!window_) return;
   window_->FocusItem(kBoxIds[box]);
   boxes_[box]->Clear();
+}
+
+void CTevInputDialog::ShowSpecialMenu() {
+  if (!window_) return;
+  TevRect button = window_->ItemRect(TEV_CMD_USER_MENU);
+  int command = TevTrackPopupMenu(userMenu_, button.right, button.top);
+  if (command && commandSink_) commandSink_(command);
+  FocusDrawing();
 }
 
 void CTevInputDialog::BuildMenus() { userMenu_ = menuFile_.empty() ? std::vector<TevMenuItem>{} : TevUserMenuItems(menuFile_); }

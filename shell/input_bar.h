@@ -5,6 +5,7 @@
 // the active drawing window until it is unlocked, and shows red. The boxes
 // own no values: they point at the active drawing window's locks, or at
 // placeholders of the bar's own while no drawing window is active.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class CTevInputDialog {
   // The commands of the bar's own buttons; false for another command.
   bool OnCommand(int command);
 
+  // The user menu at the button's top-right corner; the command chosen goes
+  // to the sink, then the focus back to the drawing window.
+  void ShowSpecialMenu();
+  void SetCommandSink(std::function<void(int)> sink) { commandSink_ = std::move(sink); }
   // Rebuilds the user menu from the customisation file's active menu
   // definition.
   void BuildMenus();
@@ -109,4 +114,5 @@ class CTevInputDialog {
   std::vector<std::unique_ptr<CTevLockableEdit>> boxes_;
   std::vector<TevMenuItem> userMenu_;
   std::string menuFile_;
+  std::function<void(int)> commandSink_;
 };

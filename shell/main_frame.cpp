@@ -137,6 +137,9 @@ void CTevMainFrame::CreateControlBars() {
   if (const TevDialogTemplate* dialog = TevRes().FindDialog(TEV_BAR_INPUT))
     inputBar_ = w.SetBarDialog(TEV_BAR_INPUT, *dialog, *inputBarHandler_);
   if (inputBar_) inputDialog_->Create(*inputBar_, app_.ProgramDirectory() + "/" + TEV_CUSTOMISATION_FILE);
+  inputDialog_->SetCommandSink([this](int command) {
+    if (command == TEV_CMD_USER_MENU || !inputDialog_->OnCommand(command)) OnCommand(command);
+  });
   w.CreateBar({TEV_BAR_STANDARD, TEV_DOCK_ANY, BarTitle(TEV_BAR_STANDARD)});
   w.CreateBar({TEV_BAR_DRAWING, TEV_DOCK_ANY, BarTitle(TEV_BAR_DRAWING)});
   w.CreateBar({TEV_BAR_MODE, TEV_DOCK_TOP | TEV_DOCK_BOTTOM, BarTitle(TEV_BAR_MODE)});

@@ -102,7 +102,10 @@ void CTevGraphWindow::OnSize(int width, int height) {
 
 void CTevGraphWindow::OnMouseMove(int, int x, int y) {
   if (!painted_) return;
-  ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
+  GeoPoint2 mouse;
+  ScreenToWorld(x, y, &mouse.x, &mouse.y);
+  // Values locked in the input bar bind the tracked point.
+  cursor_ = TevApplyInputLocks(inputLocks_, mouse);
 }
 
 void CTevGraphWindow::OnLButtonDown(int keys, int x, int y) {

@@ -403,12 +403,12 @@ void TevQtDialogWindow::SetItemDrawer(int id, TevOwnerDraw* drawer) {
 }
 
 void TevQtDialogWindow::SetItemKeyFilter(int id, TevEditKeyFilter* filter) {
-  auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+  auto found = items_.find(id);
+  if (found == items_.end()) return;
+  auto* edit = qobject_cast<QLineEdit*>(found->second.widget);
   if (!edit) return;
-  if (auto* existing = edit->findChild<TevQtEditKeyFilter*>(QString(), Qt::FindDirectChildrenOnly))
-    existing->SetFilter(filter);
-  else if (filter)
-    new TevQtEditKeyFilter(edit, filter);
+  if (found->second.keyFilter) found->second.keyFilter->SetFilter(filter);
+  else if (filter) found->second.keyFilter = new TevQtEditKeyFilter(edit, filter);
 }
 
 void TevQtDialogWindow::SetItemBackground(int id, bool own, TevColor color) {

@@ -12,6 +12,8 @@ class QAbstractSlider;
 class QButtonGroup;
 class QWidget;
 
+class TevQtEditKeyFilter;
+
 class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
  public:
   TevQtDialogWindow(const TevDialogTemplate& dialog, TevDialogHandler& handler, QWidget* parent);
@@ -71,6 +73,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
     QWidget* widget = nullptr;
     unsigned style = 0;
     bool manualCheck = false;  // a check box or radio button the program sets itself
+    TevQtEditKeyFilter* keyFilter = nullptr;  // owned by its line edit
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
   };

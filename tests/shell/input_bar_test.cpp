@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/memory_dialog_window.h"
+#include "platform/popup_menu.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "tests/shell/shell_fixture.h"
@@ -135,4 +136,29 @@ TEST_F(InputBarTest, WithoutADrawingWindowTheKeysLockNothing) {
   EXPECT_EQ(&frame_->InputDialog().Locks(), &window.InputLocks());
   frame_->UnbindInputBar(&window);
   EXPECT_EQ(frame_->InputDialog().Active(), nullptr) << "a window that goes leaves the placeholders";
+}
+
+TEST_F(InputBarTest, TheUserMenuComesFromTheActiveMenuDefinition) {
+  CTevGraphWindow& window = OpenGround();
+  dir_.Write("custnrv.ini",
+             "[ACTIVEMENU]\nITEMNAME=MENUbenim\n[MENUbenim]\nITEMNAME0=Y lokal\nITEMNAME1=SEPARATOR\n"
+             "ITEMNAME3=Bilinmeyen\n");
+  frame_->InputDialog().BuildMenus();
+  ASSERT_EQ(frame_->InputDialog().UserMenu().size(), 2u) << "an unknown text is skipped";
+  EXPECT_EQ(frame_->InputDialog().UserMenu()[0].command, TEV_CMD_LOCAL_Y);
+  std::vector<std::pair<int, int>> shownAt;
+  TevPopupMenuHandler previous = TevSetPopupMenuHandler([&](const std::vector<TevMenuItem>&, int x, int y) {
+    shownAt.push_back({x, y});
+    return TEV_CMD_LOCAL_Y;
+  });
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  TevSetPopupMenuHandler(previous);
+  ASSERT_EQ(shownAt.size(), 1u);
+  TevRect button = bar_->ItemRect(TEV_CMD_USER_MENU);
+  EXPECT_EQ(shownAt[0], (std::pair<int, int>{button.right, button.top})) << "at the top-right corner";
+  EXPECT_TRUE(window.InputLocks().localY) << "the chosen command ran";
+
+  dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=benim\n[benim]\nITEMNAME0=Y lokal\n");
+  frame_->InputDialog().BuildMenus();
+  EXPECT_TRUE(frame_->InputDialog().UserMenu().empty()) << "a definition not named MENU... gives nothing";
 }
