@@ -97,13 +97,13 @@ void TEV_LINE_ENTITY::Draw() {
   view->SelectPen(color);
   view->SelectLineType(lineType_);
   view->SelectLayer(layer);
-  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+  view->DrawEntityLine(X[0], Y[0], X[1], Y[1]);
 }
 
 void TEV_LINE_ENTITY::DrawGeometry() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
-  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+  view->DrawEntityLine(X[0], Y[0], X[1], Y[1]);
 }
 
 void TEV_LINE_ENTITY::DrawGrips() {
@@ -251,6 +251,19 @@ void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) {
     gpd->WriteString("LINETYPE", name);
     gpd->EndEntity(*this);
   }
+}
+
+TEV_LINE_ENTITY* TevAddLineEntity(TevDrawing& drawing, const GeoPoint2& p1, const GeoPoint2& p2) {
+  auto* line = new TEV_LINE_ENTITY(&drawing);
+  line->SetPointXY(0, p1.x, p1.y);
+  line->SetPointXY(1, p2.x, p2.y);
+  line->AssignHandle();
+  line->AttachPointToNode(0);
+  line->AttachPointToNode(1);
+  drawing.AddEntity(line);
+  line->RelinkNodes();
+  line->ComputeExtents();
+  return line;
 }
 
 void TevRegisterLineEntity() {

@@ -4,6 +4,7 @@
 #include "model/entity.h"
 
 struct DxfLineType;
+class TevDrawing;
 
 class TEV_LINE_ENTITY : public TEV_ENTITY {
  public:
@@ -52,6 +53,11 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
 
   const DxfLineType* lineType_;
 };
+
+// A new line from p1 to p2 joined to the drawing as drawing it would: a
+// handle, its nodes found or made, linked and measured. Colour and line
+// type are the current primitive ones until the caller sets its own.
+TEV_LINE_ENTITY* TevAddLineEntity(TevDrawing& drawing, const GeoPoint2& p1, const GeoPoint2& p2);
 
 // Registers the line's binary and keyword readers.
 void TevRegisterLineEntity();

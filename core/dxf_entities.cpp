@@ -13,7 +13,7 @@ void BeginEntity(std::FILE* out, const char* record, const char* layer, int colo
   DxfPutLine(out, record);
   DxfPutCode(out, 8);
   DxfPutLine(out, Text(layer));
-  if (lineType) {
+  if (lineType && *lineType) {  // an empty name is no valid line type
     DxfPutCode(out, 6);
     DxfPutLine(out, lineType);
   }
@@ -98,7 +98,7 @@ int TevDxfColorNumber(int colorIndex) { return colorIndex == 500 ? 7 : colorInde
 int TevDxfWriteLine(std::FILE* out, const char* layer, int colorIndex, const char* lineType,
                     const GeoPoint2& p1, const GeoPoint2& p2) {
   if (!out) return 1;
-  BeginEntity(out, "LINE", layer, colorIndex, Text(lineType));
+  BeginEntity(out, "LINE", layer, colorIndex, lineType);
   PutPlanPoint(out, 10, p1);
   PutPlanPoint(out, 11, p2);
   return 0;
@@ -107,7 +107,7 @@ int TevDxfWriteLine(std::FILE* out, const char* layer, int colorIndex, const cha
 int TevDxfWriteArc(std::FILE* out, const char* layer, int colorIndex, const char* lineType,
                    const GeoPoint2& centre, double radius, double startAngle, double endAngle) {
   if (!out) return 1;
-  BeginEntity(out, "ARC", layer, colorIndex, Text(lineType));
+  BeginEntity(out, "ARC", layer, colorIndex, lineType);
   PutPlanPoint(out, 10, centre);
   PutReal(out, 40, radius);
   PutReal(out, 50, startAngle);
@@ -118,7 +118,7 @@ int TevDxfWriteArc(std::FILE* out, const char* layer, int colorIndex, const char
 int TevDxfWriteCircle(std::FILE* out, const char* layer, int colorIndex, const char* lineType,
                       const GeoPoint2& centre, double radius) {
   if (!out) return 1;
-  BeginEntity(out, "CIRCLE", layer, colorIndex, Text(lineType));
+  BeginEntity(out, "CIRCLE", layer, colorIndex, lineType);
   PutPlanPoint(out, 10, centre);
   PutReal(out, 40, radius);
   return 0;

@@ -50,6 +50,9 @@ class TevDrawingView {
   // A world line: on the screen or printer, into the DXF output or as a
   // line of the line target, whichever the window has attached.
   virtual void DrawWorldLine(double x1, double y1, double x2, double y2) = 0;
+  // A line entity's segment: as a world line, but in the current line
+  // type's dashes where the view lays them.
+  virtual void DrawEntityLine(double x1, double y1, double x2, double y2) { DrawWorldLine(x1, y1, x2, y2); }
 
   // A world polygon filled with a hatch pattern, without an outline, when
   // the hatch's layer is on; while the window is copied into another

@@ -34,6 +34,7 @@ struct TevCanvasFont {
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;
+  int escapement = 0;  // tenths of a degree, counter-clockwise: the text turns about its point
   bool operator==(const TevCanvasFont&) const = default;
 };
 

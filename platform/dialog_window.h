@@ -5,6 +5,7 @@
 // the window with Qt widgets, tests with TevMemoryDialogWindow.
 #include <string>
 
+#include "platform/edit_filter.h"
 #include "platform/list_controls.h"
 #include "platform/owner_draw.h"
 #include "platform/rect.h"
@@ -101,6 +102,12 @@ class TevDialogWindow {
   virtual void SetItemDrawer(int id, TevOwnerDraw* drawer) = 0;
   // Paints the control again at once.
   virtual void RedrawItem(int id) = 0;
+  // Edit boxes: the filter hears their keys from now on (null: none). It
+  // must outlive the window or be detached first.
+  virtual void SetItemKeyFilter(int id, TevEditKeyFilter* filter) = 0;
+  // An edit box's background in a colour of its own, or (own false) the
+  // system's window colour again.
+  virtual void SetItemBackground(int id, bool own, TevColor color) = 0;
   // Moves a control to a rectangle in screen pixels, keeping its place in
   // the tab order.
   virtual void MoveItem(int id, const TevRect& rect) = 0;

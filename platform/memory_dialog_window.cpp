@@ -1,9 +1,33 @@
 #include "platform/memory_dialog_window.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/dialog_units.h"
 #include "platform/key_state.h"
+
+namespace {
+
+// Positions in edit texts count characters, not bytes.
+int CharCount(const std::string& text) {
+  int count = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+size_t CharOffset(const std::string& text, int chars) {
+  if (chars <= 0) return 0;
+  int seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (seen == chars) return i;
+    ++seen;
+  }
+  return text.size();
+}
+
+}  // namespace
 
 namespace {
 
@@ -75,6 +99,7 @@ void TevMemoryDialogWindow::SetItemText(int id, const std::string& text) {
   if (!item) return;
   if (item->combo) item->combo->SetWindowText(text);
   else item->text = text;
+  item->selStart = item->selEnd = CharCount(item->text);  // the caret after the text, as on the desktop
 }
 
 void TevMemoryDialogWindow::LimitText(int id, int maxChars) {
@@ -186,6 +211,99 @@ void TevMemoryDialogWindow::TypeText(int id, const std::string& text) {
   if (!item) return;
   SetItemText(id, Limited(text, item->limit));
   handler_.OnCommand(*this, id, TEV_EN_CHANGE);
+}
+
+namespace {
+
+// The edit box of a dialog in memory, for its key filter.
+class MemoryEditBox final : public TevEditBox {
+ public:
+  MemoryEditBox(TevMemoryDialogWindow& window, int id) : window_(window), id_(id) {}
+  std::string Text() const override { return window_.ItemText(id_); }
+  void SetText(const std::string& text) override { window_.SetItemText(id_, text); }
+  void GetSelection(int* start, int* end) const override { window_.GetSelection(id_, start, end); }
+  void SetSelection(int start, int end) override { window_.SetSelection(id_, start, end); }
+
+ private:
+  TevMemoryDialogWindow& window_;
+  int id_;
+};
+
+}  // namespace
+
+void TevMemoryDialogWindow::SetItemKeyFilter(int id, TevEditKeyFilter* filter) {
+  if (Item* item = Find(id)) item->keyFilter = filter;
+}
+
+void TevMemoryDialogWindow::SetItemBackground(int id, bool own, TevColor color) {
+  if (Item* item = Find(id)) item->background = {own, own ? color : 0};
+}
+
+std::pair<bool, TevColor> TevMemoryDialogWindow::ItemBackground(int id) const {
+  const Item* item = Find(id);
+  return item ? item->background : std::pair<bool, TevColor>{false, 0};
+}
+
+void TevMemoryDialogWindow::SetSelection(int id, int start, int end) {
+  Item* item = Find(id);
+  if (!item) return;
+  int length = CharCount(item->text);
+  item->selStart = std::clamp(std::min(start, end), 0, length);
+  item->selEnd = std::clamp(std::max(start, end), 0, length);
+}
+
+void TevMemoryDialogWindow::GetSelection(int id, int* start, int* end) const {
+  const Item* item = Find(id);
+  *start = item ? item->selStart : 0;
+  *end = item ? item->selEnd : 0;
+}
+
+// A key (and the character it types, 0 for none) in an edit box: what a
+// single-line edit does with it, through the box's filter.
+void TevMemoryDialogWindow::EditKey(int id, int key, int character) {
+  Item* item = Find(id);
+  if (!item) return;
+  focus_ = id;
+  MemoryEditBox box(*this, id);
+  auto edit = [this, id](int erase, const std::string& insert) {
+    Item* it = Find(id);
+    size_t from = CharOffset(it->text, it->selStart), to = CharOffset(it->text, it->selEnd);
+    if (from == to && erase < 0 && from > 0) from = CharOffset(it->text, it->selStart - 1);
+    if (from == to && erase > 0) to = CharOffset(it->text, it->selEnd + 1);
+    if (!insert.empty() && it->limit > 0 &&
+        CharCount(it->text) - CharCount(it->text.substr(from, to - from)) >= it->limit)
+      return;
+    std::string before = it->text;
+    it->text = before.substr(0, from) + insert + before.substr(to);
+    it->selStart = it->selEnd = CharCount(before.substr(0, from) + insert);
+    if (it->text != before) handler_.OnCommand(*this, id, TEV_EN_CHANGE);
+  };
+  std::function<void()> keyProcess = [&] {
+    if (key == TEV_VK_DELETE) edit(1, "");
+  };
+  if (item->keyFilter) item->keyFilter->OnKeyDown(box, key, keyProcess);
+  else keyProcess();
+  if (!character) return;
+  std::function<void()> charProcess = [&] {
+    if (character == TEV_VK_BACK) edit(-1, "");
+    else if (character >= 32) edit(0, std::string(1, static_cast<char>(character)));
+  };
+  if (Item* again = Find(id); again && again->keyFilter) again->keyFilter->OnChar(box, character, charProcess);
+  else charProcess();
+}
+
+void TevMemoryDialogWindow::TypeKeys(int id, const std::string& text) {
+  for (char c : text) {
+    int key = static_cast<unsigned char>(c);
+    if (c >= 'a' && c <= 'z') key = c - 'a' + 'A';
+    if (c == '.') key = 190;  // the full stop key
+    if (c == '-') key = 189;
+    EditKey(id, key, static_cast<unsigned char>(c));
+  }
+}
+
+void TevMemoryDialogWindow::PressEditKey(int id, int virtualKey) {
+  EditKey(id, virtualKey, virtualKey == TEV_VK_BACK ? TEV_VK_BACK : 0);
 }
 
 void TevMemoryDialogWindow::SelectItem(int id, int index) {

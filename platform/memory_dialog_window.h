@@ -48,6 +48,8 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   TevWindowHandle Handle() const override { return nullptr; }
   void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
   void RedrawItem(int id) override;
+  void SetItemKeyFilter(int id, TevEditKeyFilter* filter) override;
+  void SetItemBackground(int id, bool own, TevColor color) override;
   void MoveItem(int id, const TevRect& rect) override;
   void EnableWindow(bool enable) override { windowEnabled_ = enable; }
   bool IsWindowEnabled() const override { return windowEnabled_; }
@@ -60,6 +62,16 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   // Types a text into an edit box as a user would: within its limit, and
   // the handler hears of the change.
   void TypeText(int id, const std::string& text);
+  // Keys into a focused edit box as a user presses them: each character
+  // of text is a key press and the character it types (through the box's
+  // key filter, if any); the caret and selection move as in a real box.
+  void TypeKeys(int id, const std::string& text);
+  // One key without a character (Delete, Enter, Insert) or backspace.
+  void PressEditKey(int id, int virtualKey);
+  void SetSelection(int id, int start, int end);
+  void GetSelection(int id, int* start, int* end) const;
+  // The background a box was given; {false, 0} for the window colour.
+  std::pair<bool, TevColor> ItemBackground(int id) const;
   // Selects a list or combo entry as a user would.
   void SelectItem(int id, int index);
 
@@ -97,12 +109,16 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
     TevOwnerDraw* drawer = nullptr;
     bool down = false;
     int redraws = 0;
+    TevEditKeyFilter* keyFilter = nullptr;
+    int selStart = 0, selEnd = 0;
+    std::pair<bool, TevColor> background{false, 0};
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
     std::unique_ptr<TevMemoryTableControl> table;
   };
   Item* Find(int id);
   const Item* Find(int id) const;
+  void EditKey(int id, int key, int character);
 
   TevDialogHandler& handler_;
   int templateId_;

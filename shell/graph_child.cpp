@@ -5,7 +5,7 @@
 #include "view/graph_window.h"
 
 CTevGraphChild::CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed)
-    : CTevMDIChild(frame), window_(window), readouts_(frame), closed_(std::move(closed)) {
+    : CTevMDIChild(frame), window_(window), closed_(std::move(closed)) {
   bool story = window.IsStoryWindow();
   SetKind(story ? TEV_CHILD_STORY_PLAN : TEV_CHILD_GENERAL_DRAWING);
   SetToolbarSet(story ? TEV_SET_STORY_PLAN : TEV_SET_GENERAL_DRAWING);
@@ -16,7 +16,6 @@ CTevGraphChild::~CTevGraphChild() { Release(); }
 bool CTevGraphChild::Show(bool maximised) {
   if (!Create(window_.Title(), maximised)) return false;
   window_.AttachHost(Window()->AttachSurface(window_));
-  window_.SetInputBar(&readouts_);
   if (!counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() + 1);
     counted_ = true;
@@ -32,6 +31,7 @@ void CTevGraphChild::Release() {
   if (window_.Host()) window_.AttachHost(nullptr);
   window_.SetInputBar(nullptr);
   if (CTevGraphWindow::ActiveWindow() == &window_) CTevGraphWindow::SetActiveWindow(nullptr);
+  Frame().UnbindInputBar(&window_);
   if (counted_) {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);
@@ -48,6 +48,7 @@ void CTevGraphChild::Release() {
 void CTevGraphChild::OnActivateView() {
   Frame().SetActiveDrawingWindow(this);
   CTevGraphWindow::SetActiveWindow(&window_);
+  Frame().BindInputBar(&window_);
 }
 
 void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {

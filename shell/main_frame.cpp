@@ -18,6 +18,7 @@
 #include "platform/resource_script.h"
 #include "shell/hidden_prompt.h"
 #include "shell/quiet_messages.h"
+#include "shell/input_bar.h"
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/settings_file.h"
@@ -50,7 +51,8 @@ class CTevMainFrame::InputBarHandler final : public TevDialogHandler {
  public:
   explicit InputBarHandler(CTevMainFrame& frame) : frame_(frame) {}
   void OnCommand(TevDialogWindow&, int id, int notification) override {
-    if (notification == TEV_BN_CLICKED) frame_.OnCommand(id);
+    if (notification != TEV_BN_CLICKED) return;
+    if (!frame_.InputDialog().OnCommand(id)) frame_.OnCommand(id);
   }
   void OnOK(TevDialogWindow&) override {}
   void OnCancel(TevDialogWindow&) override {}
@@ -60,9 +62,12 @@ class CTevMainFrame::InputBarHandler final : public TevDialogHandler {
 };
 
 CTevMainFrame::CTevMainFrame(CTevNorvaApp& app)
-    : app_(app), inputBarHandler_(std::make_unique<InputBarHandler>(*this)) {}
+    : app_(app),
+      inputBarHandler_(std::make_unique<InputBarHandler>(*this)),
+      inputDialog_(std::make_unique<CTevInputDialog>()) {}
 
 CTevMainFrame::~CTevMainFrame() {
+  inputDialog_->Detach();
   if (window_) {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
@@ -141,6 +146,10 @@ void CTevMainFrame::CreateControlBars() {
   w.CreateBar({TEV_BAR_INPUT, TEV_DOCK_NONE, BarTitle(TEV_BAR_INPUT)});
   if (const TevDialogTemplate* dialog = TevRes().FindDialog(TEV_BAR_INPUT))
     inputBar_ = w.SetBarDialog(TEV_BAR_INPUT, *dialog, *inputBarHandler_);
+  if (inputBar_) inputDialog_->Create(*inputBar_, app_.ProgramDirectory() + "/" + TEV_CUSTOMISATION_FILE);
+  inputDialog_->SetCommandSink([this](int command) {
+    if (command == TEV_CMD_USER_MENU || !inputDialog_->OnCommand(command)) OnCommand(command);
+  });
   w.CreateBar({TEV_BAR_STANDARD, TEV_DOCK_ANY, BarTitle(TEV_BAR_STANDARD)});
   w.CreateBar({TEV_BAR_DRAWING, TEV_DOCK_ANY, BarTitle(TEV_BAR_DRAWING)});
   w.CreateBar({TEV_BAR_MODE, TEV_DOCK_TOP | TEV_DOCK_BOTTOM, BarTitle(TEV_BAR_MODE)});
@@ -275,6 +284,18 @@ void CTevMainFrame::CloseAllWindows() {
   }
 }
 
+void CTevMainFrame::BindInputBar(CTevGraphWindow* window) {
+  if (CTevGraphWindow* old = inputDialog_->Active(); old && old != window) old->SetInputBar(nullptr);
+  inputDialog_->Bind(window);
+  if (window) window->SetInputBar(inputDialog_.get());
+}
+
+void CTevMainFrame::UnbindInputBar(CTevGraphWindow* window) {
+  if (inputDialog_->Active() != window) return;
+  window->SetInputBar(nullptr);
+  inputDialog_->Bind(nullptr);
+}
+
 void CTevMainFrame::FocusActiveDrawing() {
   if (activeDrawing_ && activeDrawing_->Window()) activeDrawing_->Window()->Focus();
 }
@@ -362,6 +383,6 @@ void CTevMainFrame::OnBarRightClick(int bar) {
     if (dialog.RunModal() == TEV_IDOK) LoadCustomToolbars();
   } else if (bar == TEV_BAR_INPUT) {
     CTevInputMenuDialog dialog(window_->Handle(), TEV_CUSTOM_KIND_MENU);
-    dialog.RunModal();
+    if (dialog.RunModal() == TEV_IDOK) inputDialog_->BuildMenus();
   }
 }

@@ -15,6 +15,7 @@
 #include "shell/toolbar_sets.h"
 
 class CTevGraphWindow;
+class CTevInputDialog;
 class CTevMDIChild;
 class CTevNorvaApp;
 class TevProject;
@@ -101,6 +102,12 @@ class CTevMainFrame final : public TevFrameHandler {
   int CurrentButtonSet() const { return currentSet_; }
   // The input bar's window; null when its template is missing.
   TevDialogWindow* InputBar() const { return inputBar_; }
+  // The input bar's boxes, bound to the active drawing window's locks.
+  CTevInputDialog& InputDialog() { return *inputDialog_; }
+  // The drawing window the input bar shows (null: none); a window that
+  // goes lets the bar fall back to its placeholders.
+  void BindInputBar(CTevGraphWindow* window);
+  void UnbindInputBar(CTevGraphWindow* window);
 
   // Prompt line and entity pane.
   void SetPrompt(int stringId);
@@ -211,6 +218,7 @@ class CTevMainFrame final : public TevFrameHandler {
   std::unique_ptr<TevFrameWindow> window_;
   std::unique_ptr<InputBarHandler> inputBarHandler_;
   TevDialogWindow* inputBar_ = nullptr;
+  std::unique_ptr<CTevInputDialog> inputDialog_;
   TevCommandTable commands_;
 
   CTevMDIChild* activeChild_ = nullptr;

@@ -231,8 +231,8 @@ void TEV_BASE_MODE::OnLetterKey(int ch) {
   switch (std::toupper(ch)) {
     case 'X': focus(TEV_INPUT_X, true); break;
     case 'Y': focus(TEV_INPUT_Y, true); break;
-    case 'L': focus(TEV_INPUT_LENGTH, !locks.locked[TEV_INPUT_LENGTH]); break;
-    case 'A': focus(TEV_INPUT_ANGLE, !locks.locked[TEV_INPUT_ANGLE]); break;
+    case 'L': focus(TEV_INPUT_L, !locks.locked[TEV_INPUT_L]); break;
+    case 'A': focus(TEV_INPUT_A, !locks.locked[TEV_INPUT_A]); break;
     case 'G':
       locks.localX = !locks.localX;
       locks.localY = locks.localX;

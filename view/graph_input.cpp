@@ -68,7 +68,7 @@ void CTevGraphWindow::OnMouseMove(int, int x, int y) {
   HandlerScope scope(*this);
   FollowModifierKeys();
   BeginDraw();
-  if (!locks_.locked[TEV_INPUT_ANGLE]) parallelReference_ = perpendicularReference_ = false;
+  if (!locks_.locked[TEV_INPUT_A]) parallelReference_ = perpendicularReference_ = false;
   mousePixel_ = {x, y};
   ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
   TEV_BASE_MODE* mode = CurrentMode();
@@ -218,8 +218,23 @@ void CTevGraphWindow::SetCursorResource(int resource) {
 }
 
 void CTevGraphWindow::ResetInputLocks() {
-  locks_.Reset();
+  TevResetInputLocks(locks_, parallelReference_ || perpendicularReference_);
   if (inputBar_) inputBar_->LocksReset();
+}
+
+void CTevGraphWindow::ApplyInputLocks() {
+  if (painted_) {
+    OnMouseMove(0, mousePixel_.x, mousePixel_.y);
+  } else if (CurrentMode()) {
+    // Nothing shown yet: no mouse to follow, the point alone is bound.
+    HandlerScope scope(*this);
+    BeginDraw();
+    GeoPoint2 p = cursor_;
+    TrackCursor(&p);
+    cursor_ = p;
+    EndDraw();
+  }
+  MoveCursorTo(cursor_);
 }
 
 // -- cursor tracking
@@ -262,19 +277,19 @@ void CTevGraphWindow::ConstrainToInput(GeoPoint2* q) {
   const bool* locked = locks_.locked;
   Line vertical{*q, {0, 1}}, horizontal{*q, {1, 0}};
   Line line1 = vertical, line2 = horizontal;
-  if (locked[TEV_INPUT_ANGLE]) {
-    double a = (locks_.value[TEV_INPUT_ANGLE] + localAngle_) * std::numbers::pi / 180;
+  if (locked[TEV_INPUT_A]) {
+    double a = (locks_.value[TEV_INPUT_A] + localAngle_) * std::numbers::pi / 180;
     line1 = {r, {100 * std::cos(a), 100 * std::sin(a)}};
     if (locked[TEV_INPUT_X]) line2 = vertical;
     else if (locked[TEV_INPUT_Y]) line2 = horizontal;
     else line2 = {*q, {-line1.along.y, line1.along.x}};
   }
-  if (locked[TEV_INPUT_LENGTH]) {
+  if (locked[TEV_INPUT_L]) {
     Line line{r, {q->x - r.x, q->y - r.y}};
     if (locked[TEV_INPUT_Y]) line = line2;
-    else if (locked[TEV_INPUT_X] || locked[TEV_INPUT_ANGLE]) line = line1;
+    else if (locked[TEV_INPUT_X] || locked[TEV_INPUT_A]) line = line1;
     GeoPoint2 met;
-    if (MeetCircle(line, r, locks_.Metres(TEV_INPUT_LENGTH), *q, &met)) *q = met;
+    if (MeetCircle(line, r, locks_.Metres(TEV_INPUT_L), *q, &met)) *q = met;
     return;
   }
   GeoPoint2 crossing;
@@ -287,7 +302,7 @@ void CTevGraphWindow::ShowReadouts(const GeoPoint2& p, const GeoPoint2& q) {
   double k = locks_.centimetres ? 100 : 1;
   if (!locks_.locked[TEV_INPUT_X]) inputBar_->ShowReadout(TEV_INPUT_X, (locks_.localX ? q.x - r.x : q.x) * k);
   if (!locks_.locked[TEV_INPUT_Y]) inputBar_->ShowReadout(TEV_INPUT_Y, (locks_.localY ? q.y - r.y : q.y) * k);
-  if (!locks_.locked[TEV_INPUT_LENGTH]) inputBar_->ShowReadout(TEV_INPUT_LENGTH, GeoDistance2(q, r) * k);
-  if (!locks_.locked[TEV_INPUT_ANGLE])
-    inputBar_->ShowReadout(TEV_INPUT_ANGLE, TevLineAngle(r.x, r.y, p.x, p.y));
+  if (!locks_.locked[TEV_INPUT_L]) inputBar_->ShowReadout(TEV_INPUT_L, GeoDistance2(q, r) * k);
+  if (!locks_.locked[TEV_INPUT_A])
+    inputBar_->ShowReadout(TEV_INPUT_A, TevLineAngle(r.x, r.y, p.x, p.y));
 }

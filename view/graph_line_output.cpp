@@ -62,9 +62,7 @@ void CTevGraphWindow::AttachDxfOutput(std::FILE* out, const GeoPoint2& origin) {
 void CTevGraphWindow::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (dxfOut_) {
     if (SameEnds(x1, y1, x2, y2)) return;
-    const TevLayer* layer = drawing_->Layers().At(drawLayer_);
-    std::string name = !layer ? "0" : !layer->dxfName.empty() ? layer->dxfName : TevDxfLayerName(layer->name);
-    TevDxfWriteLine(dxfOut_, name.c_str(), penColor_, kContinuous, {x1 - dxfOrigin_.x, y1 - dxfOrigin_.y},
+    TevDxfWriteLine(dxfOut_, DxfLayerName().c_str(), penColor_, kContinuous, {x1 - dxfOrigin_.x, y1 - dxfOrigin_.y},
                     {x2 - dxfOrigin_.x, y2 - dxfOrigin_.y});
     return;
   }
@@ -75,12 +73,8 @@ void CTevGraphWindow::DrawWorldLine(double x1, double y1, double x2, double y2) 
   }
   // An unset drawing layer (-1) asks for no layer test; it never indexes
   // the table.
-  if (drawLayer_ != -1 && !drawing_->LayerOn(drawLayer_)) return;
-  if (!canvas_) return;
-  double px1, py1, px2, py2;
-  WorldToScreen(x1, y1, &px1, &py1);
-  WorldToScreen(x2, y2, &px2, &py2);
-  DrawPixelLine(px1, py1, px2, py2);
+  if (DrawLayerOff()) return;
+  DrawScreenLine(x1, y1, x2, y2);
 }
 
 void CTevGraphWindow::DrawPixelSegment(double x1, double y1, double x2, double y2, bool draw) {

@@ -400,6 +400,26 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // Where a pen drawing goes on from (the last segment's end).
   TevPoint PenPosition() const { return penAt_; }
 
+  // -- what the drawing primitives route by (view/drawing_primitives.cpp)
+  std::FILE* DxfOutput() const { return dxfOut_; }
+  const GeoPoint2& DxfOrigin() const { return dxfOrigin_; }
+  TevLineTarget* LineTarget() const { return lineTarget_; }
+  int DrawLayer() const { return drawLayer_; }
+  int PenColor() const { return penColor_; }
+  // The DXF name of the current drawing layer ("0" without one).
+  std::string DxfLayerName() const;
+  // A drawing layer is set and switched off: the screen gets nothing.
+  bool DrawLayerOff() const;
+  // A world line on the canvas only, clipped, in the current pen.
+  void DrawScreenLine(double x1, double y1, double x2, double y2);
+  // The whole circle of pixel radius r about a pixel point, unfilled.
+  void DrawPixelCircle(int sx, int sy, int r);
+  // A text at a pixel point in the text colour (view/text_record.cpp).
+  void DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align);
+  // A line entity's segment: dashed in the current line type.
+  void DrawEntityLine(double x1, double y1, double x2, double y2) override;
+
+
  private:
   int textColorIndex_ = -1;
   TevColor textColor_ = 0, bkColor_ = 0xFFFFFF;
@@ -452,7 +472,13 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   int CursorResource() const { return cursorResource_; }
   const GeoPoint2& CursorPoint() const { return cursor_; }
   TevInputLocks& InputLocks() { return locks_; }
+  const TevInputLocks& InputLocks() const { return locks_; }
+  // Called whenever the window ends its finished modes: X, Y and L
+  // unlocked, A kept while a parallel or perpendicular reference holds it.
   void ResetInputLocks();
+  // Tracks the last mouse position again under the locks just typed and
+  // puts the mouse pointer on the point.
+  void ApplyInputLocks();
   void SetInputBar(TevInputBarLink* bar) { inputBar_ = bar; }
   TevInputBarLink* InputBar() const { return inputBar_; }
   // The point ortho and the input bar measure from.

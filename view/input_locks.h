@@ -1,18 +1,23 @@
 #pragma once
-// The coordinate input bar as the drawing window's input routing sees it:
-// the four locks with their values, the local-coordinate switches and the
-// unit, which bind the tracked point; and the bar's boxes, which show the
-// cursor's readouts and take the focus at a letter key. The bar fills the
-// locks and answers through TevInputBarLink; a window without a bar keeps
-// its own locks (all off) and shows its readouts nowhere.
+// The coordinate input bar as the drawing window sees it: the X, Y, L
+// (length) and A (angle) values typed and locked, and the local switches.
+// Each drawing window keeps one, so switching windows shows the other
+// window's locks; the input bar's boxes point at the active window's, and
+// the window's cursor tracking binds the cursor point by them. The window
+// reaches the bar's boxes through TevInputBarLink; a window without a bar
+// keeps its own locks and shows its readouts nowhere.
 
-// The bar's four boxes.
-enum : int { TEV_INPUT_X, TEV_INPUT_Y, TEV_INPUT_LENGTH, TEV_INPUT_ANGLE, TEV_INPUT_BOX_COUNT };
+enum TevInputBox : int { TEV_INPUT_X, TEV_INPUT_Y, TEV_INPUT_L, TEV_INPUT_A, TEV_INPUT_BOXES };
+
+// Through the keyboard at most two boxes are locked at a time.
+constexpr int TEV_MAX_INPUT_LOCKS = 2;
 
 struct TevInputLocks {
-  bool locked[TEV_INPUT_BOX_COUNT] = {};
-  double value[TEV_INPUT_BOX_COUNT] = {};  // metres (centimetres with the flag) and degrees
-  bool localX = false, localY = false;     // X and Y measured from the reference point
+  bool locked[TEV_INPUT_BOXES] = {};
+  // As typed: X, Y and L in the bar's unit (centimetres with the flag),
+  // A in degrees.
+  double value[TEV_INPUT_BOXES] = {};
+  bool localX = false, localY = false;  // X (Y) measured from the reference point
   bool centimetres = false;
 
   int LockedCount() const {
@@ -20,12 +25,13 @@ struct TevInputLocks {
     for (bool on : locked) n += on ? 1 : 0;
     return n;
   }
-  // A length or coordinate as typed, in metres.
+  // A locked length or coordinate in metres.
   double Metres(int box) const { return centimetres ? value[box] * 0.01 : value[box]; }
-  void Reset() {
-    for (bool& on : locked) on = false;
-  }
 };
+
+// After a mode ends: X, Y and L unlocked; A stays locked only while a
+// parallel or perpendicular reference holds it.
+void TevResetInputLocks(TevInputLocks& locks, bool referenceHoldsAngle);
 
 class TevInputBarLink {
  public:

@@ -1,21 +1,32 @@
 #pragma once
-// Where a drawing window's world lines go instead of its screen while one
-// is attached: another drawing, which keeps each line as an entity of its
-// own. The caller that attaches it knows the line kind; the window does not.
+// Where a drawing window's output goes instead of its screen while one is
+// attached: another drawing, which keeps each line, arc, circle and text as
+// an entity of its own. The caller that attaches it knows the entity kinds;
+// the window does not.
 #include <string>
 #include <vector>
 
 #include "core/geometry2d.h"
 #include "model/drawing_view.h"
 
+struct TevTextRecord;
+
 class TevLineTarget {
  public:
   virtual ~TevLineTarget() = default;
-  // One line in the source window's drawing layer and pen colour.
+  // One line in the source window's drawing layer and pen colour; an empty
+  // line type is none set.
   virtual void AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                        const GeoPoint2& p2) = 0;
   // One hatched polygon. A target that keeps lines alone leaves it out.
   virtual void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) {
     (void)fill, (void)points;
   }
+  // An arc (angles in degrees, counter-clockwise) and a circle.
+  virtual void AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) = 0;
+  virtual void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
+                         double radius) = 0;
+  // One line of text: the record as the window had it, its text the
+  // target's own copy.
+  virtual void AddText(int layer, const TevTextRecord& record, const std::string& text) = 0;
 };

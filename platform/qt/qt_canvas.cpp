@@ -129,16 +129,20 @@ void TevQtCanvas::DrawText(int x, int y, const std::string& text, const TevCanva
   QFont qfont = TevQtFont(font);
   QFontMetrics metrics(qfont);
   QString q = QString::fromStdString(text);
+  // The alignment is laid along the text's own direction, about (x, y).
+  int dx = 0, dy = 0;
   int horizontal = align & TEV_TEXT_CENTER;
-  if (horizontal == TEV_TEXT_CENTER) x -= metrics.horizontalAdvance(q) / 2;
-  else if (horizontal == TEV_TEXT_RIGHT) x -= metrics.horizontalAdvance(q);
+  if (horizontal == TEV_TEXT_CENTER) dx = -metrics.horizontalAdvance(q) / 2;
+  else if (horizontal == TEV_TEXT_RIGHT) dx = -metrics.horizontalAdvance(q);
   int vertical = align & TEV_TEXT_BASELINE;
-  if (vertical == TEV_TEXT_BOTTOM) y -= metrics.descent();
-  else if (vertical == TEV_TEXT_TOP) y += metrics.ascent();
+  if (vertical == TEV_TEXT_BOTTOM) dy = -metrics.descent();
+  else if (vertical == TEV_TEXT_TOP) dy = metrics.ascent();
   painter_.save();
   painter_.setFont(qfont);
   painter_.setPen(Opaque(color));
-  painter_.drawText(QPoint(x, y), q);
+  painter_.translate(x, y);
+  if (font.escapement != 0) painter_.rotate(-font.escapement / 10.0);
+  painter_.drawText(QPoint(dx, dy), q);
   painter_.restore();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_edit_key_filter.h"
 
 #include <algorithm>
 
@@ -413,6 +414,25 @@ TevWindowHandle TevQtDialogWindow::Handle() const {
 
 void TevQtDialogWindow::SetItemDrawer(int id, TevOwnerDraw* drawer) {
   if (auto* button = dynamic_cast<TevQtOwnerDrawButton*>(Widget(id))) button->SetDrawer(drawer, this);
+}
+
+void TevQtDialogWindow::SetItemKeyFilter(int id, TevEditKeyFilter* filter) {
+  auto found = items_.find(id);
+  if (found == items_.end()) return;
+  auto* edit = qobject_cast<QLineEdit*>(found->second.widget);
+  if (!edit) return;
+  if (found->second.keyFilter) found->second.keyFilter->SetFilter(filter);
+  else if (filter) found->second.keyFilter = new TevQtEditKeyFilter(edit, filter);
+}
+
+void TevQtDialogWindow::SetItemBackground(int id, bool own, TevColor color) {
+  QWidget* w = Widget(id);
+  if (!w) return;
+  QPalette palette = w->palette();
+  QColor base = own ? QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
+                    : QApplication::palette(w).color(QPalette::Base);
+  palette.setColor(QPalette::Base, base);
+  w->setPalette(palette);
 }
 
 void TevQtDialogWindow::RedrawItem(int id) {

@@ -12,6 +12,8 @@ class QAbstractSlider;
 class QButtonGroup;
 class QWidget;
 
+class TevQtEditKeyFilter;
+
 class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
  public:
   TevQtDialogWindow(const TevDialogTemplate& dialog, TevDialogHandler& handler, QWidget* parent);
@@ -55,6 +57,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   TevWindowHandle Handle() const override;
   void SetItemDrawer(int id, TevOwnerDraw* drawer) override;
   void RedrawItem(int id) override;
+  void SetItemKeyFilter(int id, TevEditKeyFilter* filter) override;
+  void SetItemBackground(int id, bool own, TevColor color) override;
   void MoveItem(int id, const TevRect& rect) override;
   void EnableWindow(bool enable) override { setEnabled(enable); }
   bool IsWindowEnabled() const override { return isEnabled(); }
@@ -73,6 +77,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
     QWidget* widget = nullptr;
     unsigned style = 0;
     bool manualCheck = false;  // a check box or radio button the program sets itself
+    TevQtEditKeyFilter* keyFilter = nullptr;  // owned by its line edit
     std::unique_ptr<TevListBox> list;
     std::unique_ptr<TevComboBox> combo;
     std::unique_ptr<TevTableControl> table;

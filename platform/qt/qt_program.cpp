@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/program_resources.h"
+#include "platform/popup_menu.h"
+#include "platform/qt/qt_font_service.h"
+#include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
@@ -23,6 +26,15 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
   TevQtKeyState keys;
+  TevQtFontService fonts;
+  TevSetFontService(&fonts);
+  TevSetPopupMenuHandler(TevQtTrackPopupMenu);
+  struct ServicesBack {
+    ~ServicesBack() {
+      TevSetFontService(nullptr);
+      TevSetPopupMenuHandler(nullptr);
+    }
+  } servicesBack;
 
   std::string error;
   if (!TevLoadProgramResources(&error)) {

@@ -8,6 +8,8 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -602,6 +604,62 @@ TEST_F(FrameStartup, OpenedProjectScreenshot) {
     for (int x = 0; x < backing.width(); ++x) inkPixels += backing.pixel(x, y) == ink;
   EXPECT_GT(inkPixels, 300) << "the plan read back shows";
   Save(window_->Screenshot(), "opened_project.png");
+}
+
+}  // namespace
+
+namespace {
+
+// Keys as the desktop delivers them to a widget: a press with its text.
+void TypeInto(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+void PressReturn(QWidget* widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(widget, &press);
+}
+
+TEST_F(FrameStartup, InputBarScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  auto* bar = dynamic_cast<TevQtDialogWindow*>(frame_->InputBar());
+  ASSERT_NE(bar, nullptr);
+  auto* dock = qobject_cast<QDockWidget*>(bar->parentWidget());
+  ASSERT_NE(dock, nullptr);
+  EXPECT_TRUE(dock->isFloating());
+  EXPECT_EQ(dock->allowedAreas(), Qt::NoDockWidgetArea) << "the input bar only floats";
+  dock->show();
+  TevProject project("Örnek Konut");
+  TevStory& story = *project.GetStory(0);
+  ASSERT_TRUE(story.OpenWindow(true, true));
+  CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
+  ASSERT_NE(graph, nullptr);
+  QApplication::processEvents();
+
+  QWidget* x = bar->ItemWidget(12101);
+  QWidget* y = bar->ItemWidget(12104);
+  ASSERT_TRUE(x && y);
+  TypeInto(x, "7b.5");  // the letter is no part of the number
+  EXPECT_EQ(qobject_cast<QLineEdit*>(x)->text(), "7.5");
+  PressReturn(x);
+  qobject_cast<QLineEdit*>(y)->clear();  // it shows the cursor's y: the user selects it away
+  TypeInto(y, "4");
+  PressReturn(y);
+  QApplication::processEvents();
+  EXPECT_TRUE(graph->InputLocks().locked[0] && graph->InputLocks().locked[1]);
+  EXPECT_EQ(graph->CursorPoint().x, 7.5) << "the typed point is the window's cursor point";
+  EXPECT_EQ(graph->CursorPoint().y, 4);
+  EXPECT_EQ(x->palette().color(QPalette::Base), QColor(255, 0, 0)) << "a locked box shows red";
+  Save(window_->Screenshot(), "input_bar_frame.png");
+  Save(dock->grab().toImage(), "input_bar.png");
+  story.CloseWindow();
 }
 
 }  // namespace

@@ -21,6 +21,19 @@ TEST(DxfEntityRecordsTest, Line) {
             " 11\n10.000000\n 21\n20.250000\n 31\n0.0\n");
 }
 
+TEST(DxfEntityRecordsTest, AnUnsetLineTypeLeavesGroupSixOut) {
+  // An empty line-type name is no valid DXF: readers would have to repair it.
+  for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
+    std::string line = CaptureDxf([&](std::FILE* f) { TevDxfWriteLine(f, "0", 3, unset, {0, 0}, {1, 1}); });
+    std::string arc = CaptureDxf([&](std::FILE* f) { TevDxfWriteArc(f, "0", 3, unset, {0, 0}, 1, 0, 90); });
+    std::string circle = CaptureDxf([&](std::FILE* f) { TevDxfWriteCircle(f, "0", 3, unset, {0, 0}, 1); });
+    for (const std::string& record : {line, arc, circle}) {
+      EXPECT_EQ(record.find("\n  6\n"), std::string::npos) << record;
+      EXPECT_NE(record.find("  8\n0\n 62\n3\n"), std::string::npos) << "layer then colour: " << record;
+    }
+  }
+}
+
 TEST(DxfEntityRecordsTest, ArcAndCircle) {
   EXPECT_EQ(CaptureDxf([](std::FILE* f) {
               EXPECT_EQ(TevDxfWriteArc(f, "0", 12, "CONTINUOUS", {1, 2}, 3, 45, 270), 0);

@@ -108,16 +108,7 @@ class ProjectTestBase : public ::testing::Test {
 
   // Adds a line between two points to a drawing, as drawing it would.
   static TEV_LINE_ENTITY* AddLine(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
-    auto* line = new TEV_LINE_ENTITY(&drawing);
-    line->SetPointXY(0, x0, y0);
-    line->SetPointXY(1, x1, y1);
-    line->AssignHandle();
-    line->AttachPointToNode(0);
-    line->AttachPointToNode(1);
-    drawing.AddEntity(line);
-    line->RelinkNodes();
-    line->ComputeExtents();
-    return line;
+    return TevAddLineEntity(drawing, {x0, y0}, {x1, y1});
   }
 
   // Expects one message box with text number textId filled with the path,

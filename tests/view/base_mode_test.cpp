@@ -254,10 +254,10 @@ TEST_F(ModeBaseTest, LetterKeysFocusTheInputBarUnlessTwoOtherBoxesAreLocked) {
     int ch;
     std::vector<std::pair<int, bool>> focus;
   } cases[] = {
-      {{TEV_INPUT_LENGTH, TEV_INPUT_ANGLE}, 'X', {}},
+      {{TEV_INPUT_L, TEV_INPUT_A}, 'X', {}},
       {{TEV_INPUT_X, TEV_INPUT_Y}, 'x', {{TEV_INPUT_X, true}}},
-      {{TEV_INPUT_LENGTH}, 'L', {{TEV_INPUT_LENGTH, false}}},
-      {{}, 'a', {{TEV_INPUT_ANGLE, true}}},
+      {{TEV_INPUT_L}, 'L', {{TEV_INPUT_L, false}}},
+      {{}, 'a', {{TEV_INPUT_A, true}}},
       {{}, 'y', {{TEV_INPUT_Y, true}}},
       {{}, 'Q', {}},
   };
@@ -265,7 +265,7 @@ TEST_F(ModeBaseTest, LetterKeysFocusTheInputBarUnlessTwoOtherBoxesAreLocked) {
   for (const Case& c : cases) {
     Bar bar;
     w.SetInputBar(&bar);
-    w.InputLocks().Reset();
+    w.InputLocks() = {};
     for (int box : c.locked) w.InputLocks().locked[box] = true;
     w.OnChar(c.ch);
     EXPECT_EQ(bar.focus, c.focus) << char(c.ch);

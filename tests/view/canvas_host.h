@@ -1,5 +1,5 @@
 #pragma once
-// A widget stand-in of 100 x 50 pixels for drawing outside a paint: every
+// A widget stand-in of 100 x 50 pixels (or the client set) for drawing outside a paint: every
 // drawing bracket of the window draws on the canvas it points to. Detach
 // it (AttachHost(nullptr)) before it goes.
 #include "platform/canvas.h"
@@ -7,7 +7,7 @@
 
 class TevCanvasHost : public TevWindowHost {
  public:
-  TevRect ClientRect() const override { return {0, 0, 100, 50}; }
+  TevRect ClientRect() const override { return client; }
   void Invalidate() override {}
   void ScrollContents(int, int) override {}
   void SetScrollPositions(int, int) override {}
@@ -22,5 +22,6 @@ class TevCanvasHost : public TevWindowHost {
   void DetachHandler() override {}
 
   TevCanvas* canvas = nullptr;
+  TevRect client{0, 0, 100, 50};
   TevPoint cursor{-1, -1};  // where the pointer was put last
 };

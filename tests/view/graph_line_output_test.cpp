@@ -40,6 +40,9 @@ class RecordingTarget final : public TevLineTarget {
                const GeoPoint2& p2) override {
     lines.push_back({layer, colorIndex, lineType, p1, p2});
   }
+  void AddArc(int, int, const std::string&, const GeoArc&) override {}
+  void AddCircle(int, int, const std::string&, const GeoPoint2&, double) override {}
+  void AddText(int, const TevTextRecord&, const std::string&) override {}
   std::vector<TargetLine> lines;
 };
 

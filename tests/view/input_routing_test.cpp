@@ -64,12 +64,12 @@ TEST_F(InputRoutingTest, TheCursorPointFollowsTheLocksAndOrtho) {
     l = {};
     l.locked[TEV_INPUT_X] = c.locks.x;
     l.locked[TEV_INPUT_Y] = c.locks.y;
-    l.locked[TEV_INPUT_LENGTH] = c.locks.length;
-    l.locked[TEV_INPUT_ANGLE] = c.locks.angle;
+    l.locked[TEV_INPUT_L] = c.locks.length;
+    l.locked[TEV_INPUT_A] = c.locks.angle;
     l.value[TEV_INPUT_X] = c.locks.xValue;
     l.value[TEV_INPUT_Y] = c.locks.yValue;
-    l.value[TEV_INPUT_LENGTH] = c.locks.lengthValue;
-    l.value[TEV_INPUT_ANGLE] = c.locks.angleValue;
+    l.value[TEV_INPUT_L] = c.locks.lengthValue;
+    l.value[TEV_INPUT_A] = c.locks.angleValue;
     l.localX = l.localY = c.locks.local;
     l.centimetres = c.locks.centimetres;
     w.Drawing().Document()->header->orthoMode = c.ortho;
@@ -87,13 +87,13 @@ TEST_F(InputRoutingTest, LengthAndAngleWaitForTheFirstPointAndGridSnapForNoSelec
   auto mode = std::make_unique<TwoPointMode>(&w);
   w.StartMode(std::move(mode));
   w.SetReferencePoint({10, 10});
-  w.InputLocks().locked[TEV_INPUT_LENGTH] = true;
-  w.InputLocks().value[TEV_INPUT_LENGTH] = 2;
+  w.InputLocks().locked[TEV_INPUT_L] = true;
+  w.InputLocks().value[TEV_INPUT_L] = 2;
   GeoPoint2 p{30, 10};
   w.TrackCursor(&p);
   EXPECT_DOUBLE_EQ(p.x, 30) << "no first point yet: the length does not bind";
 
-  w.InputLocks().Reset();
+  w.InputLocks() = {};
   w.Drawing().Document()->header->snapMode = 1;
   w.Aids().gridX = w.Aids().gridY = 5;
   p = {11.4, 13.6};

@@ -32,15 +32,7 @@ TEV_LINE_ENTITY* ViewTest::AddLine(double x0, double y0, double x1, double y1) {
 }
 
 TEV_LINE_ENTITY* ViewTest::AddLine(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
-  auto* line = new TEV_LINE_ENTITY(&drawing);
-  line->SetPointXY(0, x0, y0);
-  line->SetPointXY(1, x1, y1);
+  TEV_LINE_ENTITY* line = TevAddLineEntity(drawing, {x0, y0}, {x1, y1});
   line->color = kLineColor;
-  line->AssignHandle();
-  line->AttachPointToNode(0);
-  line->AttachPointToNode(1);
-  drawing.AddEntity(line);
-  line->RelinkNodes();
-  line->ComputeExtents();
   return line;
 }

@@ -101,6 +101,9 @@ TEST_F(WallPixelsTest, ASwitchedOffHatchLayerHidesTheHatchAlone) {
 class CopiedDrawing final : public TevLineTarget {
  public:
   void AddLine(int, int, const std::string&, const GeoPoint2&, const GeoPoint2&) override { ++lines; }
+  void AddArc(int, int, const std::string&, const GeoArc&) override {}
+  void AddCircle(int, int, const std::string&, const GeoPoint2&, double) override {}
+  void AddText(int, const TevTextRecord&, const std::string&) override {}
   void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) override {
     hatches.push_back(fill);
     corners = points.size();

@@ -1,0 +1,167 @@
+// The coordinate input bar on the frame, typed into as a user would: Enter
+// locks and unlocks a box's value for the active drawing window, at most
+// two at a time; editing keys unlock; letters are commands, not text.
+#include "shell/input_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "model/project.h"
+#include "model/story.h"
+#include "platform/memory_dialog_window.h"
+#include "platform/popup_menu.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "tests/shell/shell_fixture.h"
+#include "view/graph_window.h"
+#include "view/story_windows.h"
+
+namespace {
+
+class InputBarTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    StartApp();
+    frame_ = app_->MainFrame();
+    bar_ = dynamic_cast<TevMemoryDialogWindow*>(frame_->InputBar());
+    ASSERT_NE(bar_, nullptr);
+    project_ = std::make_unique<TevProject>("Ev");
+  }
+  void TearDown() override {
+    project_.reset();
+    ShellTest::TearDown();
+  }
+  CTevGraphWindow& OpenGround() {
+    TevStory& story = *project_->GetStory(0);
+    EXPECT_TRUE(story.OpenWindow(false, true));
+    return *app_->StoryWindows()->WindowOf(story);
+  }
+  // Keys typed where the focus is, one by one, as on the desktop.
+  void Type(int box, const std::string& keys) {
+    bar_->FocusItem(box);
+    for (char c : keys) bar_->TypeKeys(bar_->FocusedItem(), std::string(1, c));
+  }
+  void Enter(int box) { bar_->PressEditKey(box, TEV_VK_RETURN); }
+  bool Red(int box) const { return bar_->ItemBackground(box) == std::pair<bool, TevColor>{true, TEV_LOCKED_BOX_COLOR}; }
+
+  CTevMainFrame* frame_ = nullptr;
+  TevMemoryDialogWindow* bar_ = nullptr;
+  std::unique_ptr<TevProject> project_;
+};
+
+}  // namespace
+
+TEST_F(InputBarTest, EnterLocksTheTypedValueAndMovesTheCursorPoint) {
+  CTevGraphWindow& window = OpenGround();
+  ASSERT_EQ(frame_->InputDialog().Active(), &window) << "the bar shows the active window";
+  Type(TEV_IDC_INPUT_X, "2.5");
+  Enter(TEV_IDC_INPUT_X);
+  const TevInputLocks& locks = window.InputLocks();
+  EXPECT_TRUE(locks.locked[TEV_INPUT_X]);
+  EXPECT_EQ(locks.value[TEV_INPUT_X], 2.5);
+  EXPECT_EQ(locks.LockedCount(), 1);
+  EXPECT_TRUE(Red(TEV_IDC_INPUT_X));
+  EXPECT_EQ(window.CursorPoint().x, 2.5);
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_Y), "0.000") << "an unlocked box shows the cursor's value";
+  Type(TEV_IDC_INPUT_Y, "y1.25");  // the letter blanks the box first
+  Enter(TEV_IDC_INPUT_Y);
+  EXPECT_EQ(window.CursorPoint().y, 1.25) << "both locked: the point is typed whole";
+
+  Enter(TEV_IDC_INPUT_X);
+  EXPECT_FALSE(locks.locked[TEV_INPUT_X]) << "Enter again unlocks";
+  EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
+  EXPECT_EQ(locks.LockedCount(), 1);
+}
+
+TEST_F(InputBarTest, AThirdLockIsRefusedUntilOneIsLetGo) {
+  CTevGraphWindow& window = OpenGround();
+  Type(TEV_IDC_INPUT_X, "1");
+  Enter(TEV_IDC_INPUT_X);
+  Type(TEV_IDC_INPUT_Y, "2");
+  Enter(TEV_IDC_INPUT_Y);
+  Type(TEV_IDC_INPUT_L, "3");
+  Enter(TEV_IDC_INPUT_L);
+  const TevInputLocks& locks = window.InputLocks();
+  EXPECT_FALSE(locks.locked[TEV_INPUT_L]);
+  EXPECT_EQ(locks.LockedCount(), 2);
+  Enter(TEV_IDC_INPUT_Y);
+  Type(TEV_IDC_INPUT_L, "l3");  // the unlock showed the cursor's length there
+  Enter(TEV_IDC_INPUT_L);
+  EXPECT_TRUE(locks.locked[TEV_INPUT_L]);
+  EXPECT_EQ(locks.value[TEV_INPUT_L], 3);
+}
+
+TEST_F(InputBarTest, EditingALockedBoxUnlocksItAndTypes) {
+  CTevGraphWindow& window = OpenGround();
+  Type(TEV_IDC_INPUT_X, "4");
+  Enter(TEV_IDC_INPUT_X);
+  Type(TEV_IDC_INPUT_X, "7");
+  EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_X]);
+  EXPECT_EQ(window.InputLocks().LockedCount(), 0);
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), "47");
+  EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
+}
+
+TEST_F(InputBarTest, LettersAreCommandsNotText) {
+  CTevGraphWindow& window = OpenGround();
+  Type(TEV_IDC_INPUT_X, "12abc.5");
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), "12") << "no letter stays in the box";
+  EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_A) << "A moved to the angle box";
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_A), std::string(13, ' ') + ".5") << "blanked, then typed";
+  Type(TEV_IDC_INPUT_X, "g");
+  EXPECT_TRUE(window.InputLocks().localX && window.InputLocks().localY);
+  EXPECT_EQ(bar_->CheckState(TEV_CMD_LOCAL_X), TEV_BST_CHECKED);
+  Type(TEV_IDC_INPUT_X, "G");
+  EXPECT_FALSE(window.InputLocks().localX || window.InputLocks().localY) << "G twice: both off";
+  bar_->ClickItem(TEV_CMD_LOCAL_Y);
+  EXPECT_TRUE(window.InputLocks().localY);
+}
+
+TEST_F(InputBarTest, CentimetresAreKeptAsTypedAndBindInMetres) {
+  CTevGraphWindow& window = OpenGround();
+  window.InputLocks().centimetres = true;
+  Type(TEV_IDC_INPUT_L, "250");
+  Enter(TEV_IDC_INPUT_L);
+  EXPECT_DOUBLE_EQ(window.InputLocks().value[TEV_INPUT_L], 250);
+  EXPECT_DOUBLE_EQ(window.InputLocks().Metres(TEV_INPUT_L), 2.5);
+  frame_->InputDialog().ShowReadout(TEV_INPUT_X, 50);
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), "50.000");
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_L), "250") << "a locked box keeps its text";
+}
+
+TEST_F(InputBarTest, WithoutADrawingWindowTheKeysLockNothing) {
+  Type(TEV_IDC_INPUT_X, "3");
+  Enter(TEV_IDC_INPUT_X);
+  EXPECT_FALSE(frame_->InputDialog().Locks().locked[TEV_INPUT_X]);
+  EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
+
+  CTevGraphWindow& window = OpenGround();
+  EXPECT_EQ(&frame_->InputDialog().Locks(), &window.InputLocks());
+  frame_->UnbindInputBar(&window);
+  EXPECT_EQ(frame_->InputDialog().Active(), nullptr) << "a window that goes leaves the placeholders";
+}
+
+TEST_F(InputBarTest, TheUserMenuComesFromTheActiveMenuDefinition) {
+  CTevGraphWindow& window = OpenGround();
+  dir_.Write("custnrv.ini",
+             "[ACTIVEMENU]\nITEMNAME=MENUbenim\n[MENUbenim]\nITEMNAME0=Y lokal\nITEMNAME1=SEPARATOR\n"
+             "ITEMNAME3=Bilinmeyen\n");
+  frame_->InputDialog().BuildMenus();
+  ASSERT_EQ(frame_->InputDialog().UserMenu().size(), 2u) << "an unknown text is skipped";
+  EXPECT_EQ(frame_->InputDialog().UserMenu()[0].command, TEV_CMD_LOCAL_Y);
+  std::vector<std::pair<int, int>> shownAt;
+  TevPopupMenuHandler previous = TevSetPopupMenuHandler([&](const std::vector<TevMenuItem>&, int x, int y) {
+    shownAt.push_back({x, y});
+    return TEV_CMD_LOCAL_Y;
+  });
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  TevSetPopupMenuHandler(previous);
+  ASSERT_EQ(shownAt.size(), 1u);
+  TevRect button = bar_->ItemRect(TEV_CMD_USER_MENU);
+  EXPECT_EQ(shownAt[0], (std::pair<int, int>{button.right, button.top})) << "at the top-right corner";
+  EXPECT_TRUE(window.InputLocks().localY) << "the chosen command ran";
+
+  dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=benim\n[benim]\nITEMNAME0=Y lokal\n");
+  frame_->InputDialog().BuildMenus();
+  EXPECT_TRUE(frame_->InputDialog().UserMenu().empty()) << "a definition not named MENU... gives nothing";
+}

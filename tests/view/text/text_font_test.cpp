@@ -1,0 +1,211 @@
+// Texts measured and outlined with one fixed font file, so that the results
+// do not depend on the fonts installed: widths add up by character and
+// scale with the height, alignments start where the widths say, glyph
+// outlines close and stay inside the text's box, and they reach a DXF
+// output as lines and another drawing as line entities.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/dxf_document.h"
+#include "model/drawing.h"
+#include "model/general_settings.h"
+#include "platform/qt/qt_font_service.h"
+#include "tests/core/dxf_capture.h"
+#include "tests/core/dxf_structure_checker.h"
+#include "tests/view/view_test_support.h"
+#include "view/line_entity_target.h"
+#include "view/text_record.h"
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
+
+struct Segment {
+  GeoPoint2 p1, p2;
+};
+
+class SegmentTarget final : public TevLineTarget {
+ public:
+  void AddLine(int, int, const std::string&, const GeoPoint2& p1, const GeoPoint2& p2) override {
+    lines.push_back({p1, p2});
+  }
+  void AddArc(int, int, const std::string&, const GeoArc&) override {}
+  void AddCircle(int, int, const std::string&, const GeoPoint2&, double) override {}
+  void AddText(int, const TevTextRecord&, const std::string&) override {}
+  std::vector<Segment> lines;
+};
+
+class TextFontTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kFontFile)) GTEST_SKIP() << "the fixed test font is not installed";
+    fonts_ = std::make_unique<TevQtFontService>(kFontFile);
+    TevSetFontService(fonts_.get());
+  }
+  void TearDown() override { TevSetFontService(nullptr); }
+
+  static TevTextRecord Record(const char* text, double height = 1) {
+    TevTextRecord record;
+    TevInitTextRecord(&record);
+    record.text = text;
+    record.height = height;
+    return record;
+  }
+  double Width(const char* text, double height = 1, int n = -1) {
+    return TevTextWidth(Record(text).font, height, text, 0, n);
+  }
+
+  std::unique_ptr<TevQtFontService> fonts_;
+};
+
+bool Same(const GeoPoint2& a, const GeoPoint2& b) { return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9; }
+
+// The lines form closed contours, one after the other: each line starts
+// where the last ended, until one returns to its contour's first point.
+bool ClosedContours(const std::vector<Segment>& lines, int* contours) {
+  *contours = 0;
+  bool open = false;
+  GeoPoint2 first{0, 0}, last{0, 0};
+  for (const Segment& s : lines) {
+    if (!open) {
+      first = s.p1;
+      open = true;
+    } else if (!Same(s.p1, last)) {
+      return false;
+    }
+    last = s.p2;
+    if (Same(last, first)) {
+      open = false;
+      ++*contours;
+    }
+  }
+  return !open;
+}
+
+}  // namespace
+
+TEST_F(TextFontTest, WidthsAddUpByCharacterAndScaleWithHeight) {
+  double h = Width("H"), e = Width("e"), both = Width("He");
+  EXPECT_GT(h, 0.5) << "a capital H is wider than half its height";
+  EXPECT_LT(h, 1.3333333333);
+  EXPECT_NEAR(both, h + e, 1e-12) << "no kerning between characters";
+  EXPECT_NEAR(Width("He", 2.5), 2.5 * both, 1e-12);
+  EXPECT_NEAR(Width("Hello", 1, 2), both, 1e-12) << "the first two characters";
+  EXPECT_NEAR(Width("çğ", 1, 1), Width("ç"), 1e-12) << "characters, not bytes";
+  EXPECT_GT(Width("çğ"), Width("ç"));
+}
+
+TEST_F(TextFontTest, AlignedTextsStartWhereTheirWidthsSay) {
+  double w = Width("Aks A1", 0.5);
+  struct Case {
+    int32_t align;
+    double angle;
+    GeoPoint2 start;
+  };
+  const Case cases[] = {
+      {TEV_ALIGN_LEFT, 0, {10, 5}},
+      {TEV_ALIGN_CENTRE, 0, {10 - w / 2, 5}},
+      {TEV_ALIGN_RIGHT, 0, {10 - w, 5}},
+      {TEV_ALIGN_RIGHT, 90, {10, 5 - w}},
+  };
+  for (const Case& c : cases) {
+    TevTextRecord record = Record("Aks A1", 0.5);
+    record.x = 10;
+    record.y = 5;
+    record.length = 2;  // the start still comes from the whole text's width
+    record.horizontalAlign = c.align;
+    record.angle = c.angle;
+    GeoPoint2 start = TevTextStartPoint(record);
+    EXPECT_NEAR(start.x, c.start.x, 1e-9) << c.align << " " << c.angle;
+    EXPECT_NEAR(start.y, c.start.y, 1e-9) << c.align << " " << c.angle;
+  }
+}
+
+TEST_F(TextFontTest, GlyphOutlinesAreClosedAndInsideTheTextsBox) {
+  SegmentTarget target;
+  Window().AttachLineTarget(&target);
+  Window().SetDrawLayer(-1);
+  TevTextRecord record = Record("Bg8", 1);
+  record.x = 3;
+  record.y = 4;
+  record.horizontalAlign = TEV_ALIGN_CENTRE;
+  double w = Width("Bg8");
+  TevTextToPolylines(Window(), &record);
+  Window().AttachLineTarget(nullptr);
+  EXPECT_NEAR(record.x, 3 - w / 2, 1e-9) << "the record now holds the baseline start";
+  ASSERT_FALSE(target.lines.empty());
+  int contours = 0;
+  EXPECT_TRUE(ClosedContours(target.lines, &contours));
+  EXPECT_GE(contours, 6) << "B has 3, g at least 2, 8 has 3";
+  double em = 1.3333333333;
+  for (const Segment& s : target.lines) {
+    for (const GeoPoint2& p : {s.p1, s.p2}) {
+      EXPECT_GE(p.x, 3 - w / 2 - 0.01);
+      EXPECT_LE(p.x, 3 + w / 2 + 0.01);
+      EXPECT_GE(p.y, 4 - 0.3 * em) << "no deeper than the descent";
+      EXPECT_LE(p.y, 4 + em) << "no higher than the em";
+    }
+  }
+}
+
+TEST_F(TextFontTest, TurnedOutlinesTurnAboutTheBaselineStart) {
+  SegmentTarget flat, turned;
+  for (auto [target, angle] : {std::pair{&flat, 0.0}, std::pair{&turned, 90.0}}) {
+    Window().AttachLineTarget(target);
+    Window().SetDrawLayer(-1);
+    TevTextRecord record = Record("L");
+    record.angle = angle;
+    TevTextToPolylines(Window(), &record);
+    Window().AttachLineTarget(nullptr);
+  }
+  ASSERT_EQ(flat.lines.size(), turned.lines.size());
+  for (size_t i = 0; i < flat.lines.size(); ++i) {
+    EXPECT_NEAR(turned.lines[i].p1.x, -flat.lines[i].p1.y, 1e-9);
+    EXPECT_NEAR(turned.lines[i].p1.y, flat.lines[i].p1.x, 1e-9);
+  }
+}
+
+TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
+  TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::DxfTextOutlines, true);
+  std::string dxf = CaptureDxf([&](std::FILE* out) {
+    Window().AttachDxfOutput(out);
+    Window().SetDrawLayer(-1);
+    TevTextRecord record = Record("T1");
+    TevDrawTextRecord(Window(), &record);
+    Window().AttachDxfOutput(nullptr);
+  });
+  EXPECT_EQ(dxf.find("TEXT"), std::string::npos);
+  EXPECT_NE(dxf.find("0\nLINE\n"), std::string::npos);
+  std::string file = "  0\nSECTION\n  2\nENTITIES\n" + dxf + "  0\nENDSEC\n  0\nEOF\n";
+  EXPECT_EQ(CheckDxfStructure(file), std::vector<std::string>{});
+}
+
+TEST_F(TextFontTest, TheTransferTargetMakesLineEntitiesOfEverything) {
+  CTevGraphWindow target;
+  target.CreateView();
+  TevLineEntityTarget lines(target);
+  Window().AttachLineTarget(&lines);
+  Window().SetDrawLayer(-1);
+  Window().SelectPen(5);
+  TevTextRecord record = Record("I");
+  TevDrawTextRecord(Window(), &record);
+  size_t afterText = lines.Added().size();
+  EXPECT_GE(afterText, 4u) << "an I's outline is one contour of at least four lines";
+  Window().DrawWorldLine(0, 0, 3, 4);
+  Window().AttachLineTarget(nullptr);
+  ASSERT_EQ(lines.Added().size(), afterText + 1);
+  auto* line = dynamic_cast<TEV_LINE_ENTITY*>(lines.Added().back());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->color, 5);
+  EXPECT_EQ(line->X[1], 3);
+  EXPECT_EQ(line->Y[1], 4);
+  EXPECT_EQ(target.Drawing().Entities()->count, static_cast<int>(lines.Added().size()));
+}
+
+TEST(FontResolution, TheDefaultFaceComesToAMetricCompatibleFace) {
+  TevQtFontService fonts;
+  std::string family = fonts.ResolvedFamily({"Times New Roman", 400, false}, 133);
+  if (!std::filesystem::exists(kFontFile)) GTEST_SKIP() << "fonts-liberation is not installed";
+  EXPECT_TRUE(family == "Times New Roman" || family == "Liberation Serif") << family;
+}

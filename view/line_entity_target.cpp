@@ -1,0 +1,61 @@
+#include "view/line_entity_target.h"
+
+#include <algorithm>
+
+#include "annotation/line_entity.h"
+#include "core/line_types.h"
+#include "core/local_frame.h"
+#include "model/drawing.h"
+#include "model/layer_table.h"
+#include "view/drawing_primitives.h"
+#include "view/graph_window.h"
+#include "view/text_record.h"
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.01745329252;
+constexpr double kTwoPi = 6.2831853072;
+
+}  // namespace
+
+void TevLineEntityTarget::AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
+                                  const GeoPoint2& p2) {
+  TevDrawing& drawing = target_.Drawing();
+  TEV_LINE_ENTITY* line = TevAddLineEntity(drawing, p1, p2);
+  // A layer the target does not have leaves the line on its layer "0".
+  if (drawing.Layers().At(layer)) line->layer = layer;
+  line->color = colorIndex;
+  line->SetLineType(lineType.empty() ? nullptr : TevFindLineType(lineType));
+  added_.push_back(line);
+}
+
+void TevLineEntityTarget::AddPolyline(int layer, int colorIndex, const std::string& lineType,
+                                      const std::vector<GeoPoint2>& points, bool closed) {
+  for (size_t i = 1; i < points.size(); ++i) AddLine(layer, colorIndex, lineType, points[i - 1], points[i]);
+  if (closed && points.size() > 2) AddLine(layer, colorIndex, lineType, points.back(), points.front());
+}
+
+void TevLineEntityTarget::AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) {
+  AddPolyline(layer, colorIndex, lineType,
+              TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kDegreesToRadians, arc.end * kDegreesToRadians,
+                             TEV_ARC_POINTS),
+              false);
+}
+
+void TevLineEntityTarget::AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
+                                    double radius) {
+  std::vector<GeoPoint2> points = TevArcToPoints(centre.x, centre.y, radius, 0, kTwoPi, TEV_CIRCLE_POINTS);
+  points.pop_back();  // the last point is the first again
+  AddPolyline(layer, colorIndex, lineType, points, true);
+}
+
+void TevLineEntityTarget::AddText(int layer, const TevTextRecord& record, const std::string& text) {
+  TevTextRecord copy = record;
+  copy.text = text.c_str();
+  TevMoveToBaselineStart(&copy);
+  TevForTextOutlines(copy, [&](GeoPoint2 p1, GeoPoint2 p2) {
+    TevPointFromLocalFrame(copy.x, copy.y, copy.angle, &p1);
+    TevPointFromLocalFrame(copy.x, copy.y, copy.angle, &p2);
+    AddLine(layer, copy.color, std::string(), p1, p2);
+  });
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The line target that copies a window's output into another drawing
+// window as line entities, as the transfer of a drawing into a new general
+// drawing does. Until the arc, circle and text kinds exist, arcs and
+// circles arrive as the lines of their plain polygons (50 and 80 points)
+// and texts as the lines of their glyph outlines.
+#include <vector>
+
+#include "view/line_target.h"
+
+class CTevGraphWindow;
+class TEV_ENTITY;
+
+class TevLineEntityTarget final : public TevLineTarget {
+ public:
+  explicit TevLineEntityTarget(CTevGraphWindow& target) : target_(target) {}
+
+  void AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
+               const GeoPoint2& p2) override;
+  void AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) override;
+  void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
+                 double radius) override;
+  void AddText(int layer, const TevTextRecord& record, const std::string& text) override;
+
+  // The entities made so far, in order.
+  const std::vector<TEV_ENTITY*>& Added() const { return added_; }
+
+ private:
+  void AddPolyline(int layer, int colorIndex, const std::string& lineType, const std::vector<GeoPoint2>& points,
+                   bool closed);
+
+  CTevGraphWindow& target_;
+  std::vector<TEV_ENTITY*> added_;
+};

@@ -1,0 +1,275 @@
+#include "view/text_record.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/dxf_entities.h"
+#include "core/dxf_writer.h"
+#include "core/utf8_text.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "platform/font_service.h"
+#include "view/graph_window.h"
+#include "view/line_target.h"
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.01745329252;
+constexpr int kMeasurePixels = 133;  // 100 x 1.3333333333, rounded
+constexpr int kGlyphPixels = 100;
+
+TevFontFace FaceOf(const TevLogFont& font) {
+  return {std::string(font.faceName, strnlen(font.faceName, sizeof font.faceName)), font.weight,
+          font.italic != 0};
+}
+
+bool DrawingAidsFlag(size_t offset) { return TevGS().DrawingAids().Flag(offset); }
+
+int32_t CharacterCount(const TevTextRecord& record) {
+  return record.length == -1 ? static_cast<int32_t>(TevUtf8Length(record.text)) : record.length;
+}
+
+// The code point of one whole UTF-8 character; a bad byte stands for itself.
+char32_t DecodeCharacter(std::string_view bytes) {
+  auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(bytes[i])); };
+  if (bytes.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+  if (bytes.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+  if (bytes.size() == 4)
+    return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  return b(0);
+}
+
+void PutCode3(std::FILE* out, int code) { DxfPutCode(out, code); }
+
+void PutCode5(std::FILE* out, int code) { DxfPutInt(out, 5, code); }
+
+void PutInt5(std::FILE* out, int code, int value) {
+  PutCode3(out, code);
+  DxfPutInt(out, 5, value);
+}
+
+}  // namespace
+
+void TevInitTextRecord(TevTextRecord* record) {
+  *record = TevTextRecord{};
+  TevInitLogFont(&record->font);
+}
+
+std::string TevTextPrefix(const char* text, int32_t n) {
+  if (!text) return std::string();
+  std::string_view whole(text);
+  if (n < 0) return std::string(whole);
+  return std::string(whole.substr(0, TevUtf8CharsPrefix(whole, static_cast<size_t>(n))));
+}
+
+void TevApplyTextOffset(TevTextRecord* record) {
+  double a = record->angle * kDegreesToRadians;
+  double e = record->verticalAlign == TEV_ALIGN_BASELINE ? record->offset : -record->offset;
+  record->x -= e * std::sin(a);
+  record->y += e * std::cos(a);
+}
+
+double TevTextWidth(TevLogFont font, double height, const char* text, double angle, int32_t n) {
+  (void)angle;  // a text's advance does not depend on its direction
+  if (std::fabs(height) <= 1e-7 || !text) return 0;
+  TevTextExtent extent = TevFonts().TextExtent(FaceOf(font), kMeasurePixels, text, n);
+  if (extent.height == 0) return 0;
+  return extent.width * height / 100;
+}
+
+GeoPoint2 TevTextStartPoint(const TevTextRecord& record) {
+  if (record.horizontalAlign == TEV_ALIGN_LEFT) return {record.x, record.y};
+  double w = TevTextWidth(record.font, record.height, record.text, 0, -1);
+  if (record.horizontalAlign == TEV_ALIGN_CENTRE) w /= 2;
+  double a = record.angle * kDegreesToRadians;
+  return {record.x - w * std::cos(a), record.y - w * std::sin(a)};
+}
+
+GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record) {
+  if (record.verticalAlign == TEV_ALIGN_BASELINE) return {record.x, record.y};
+  double a = record.angle * kDegreesToRadians;
+  return {record.x + record.height * std::sin(a), record.y - record.height * std::cos(a)};
+}
+
+void TevAdjustTextRecord(TevTextRecord* record) {
+  int32_t n = CharacterCount(*record);
+  if (n != 0) record->height = record->height * 1.5 / n;
+  record->horizontalAlign = TEV_ALIGN_CENTRE;
+  double a = record->angle * kDegreesToRadians;
+  record->x += 0.5 * record->height * std::sin(a);
+  record->y -= 0.46511627906976744 * record->height * std::cos(a);
+}
+
+double TevPixelsToWorldLength(const CTevGraphWindow& window, double pixels) {
+  double x1, y1, x0, y0;
+  window.ScreenToWorld(pixels, 0, &x1, &y1);
+  window.ScreenToWorld(0, 0, &x0, &y0);
+  return x1 - x0;
+}
+
+void TevDrawRotatedTextLine(CTevGraphWindow& window, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2) {
+  window.DrawRotatedLine(record.x, record.y, record.angle, p1, p2);
+}
+
+std::string TevDxfTextValue(const std::string& faceName, const std::string& text) {
+  if (faceName != "Symbol") return text;
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == 'F') out += "%%130";
+    else if (static_cast<unsigned char>(c) == 0xC6) out += "%%C";
+    else out += c;
+  }
+  return out;
+}
+
+void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line) {
+  if (!record.text) return;
+  double unit = record.height * TEV_TEXT_EM_FACTOR / kGlyphPixels;
+  TevFontFace face = FaceOf(record.font);
+  std::string_view text(record.text);
+  int32_t n = CharacterCount(record);
+  double penX = 0;
+  size_t at = 0;
+  for (int32_t i = 0; i < n && at < text.size(); ++i) {
+    size_t bytes = TevUtf8CharsPrefix(text.substr(at), 1);
+    if (bytes == 0) break;
+    char32_t code = DecodeCharacter(text.substr(at, bytes));
+    for (const TevOutlineContour& contour : TevFonts().GlyphOutline(face, kGlyphPixels, code)) {
+      if (contour.empty()) continue;
+      auto world = [&](const TevOutlinePoint& p) { return GeoPoint2{penX + p.x * unit, p.y * unit}; };
+      GeoPoint2 previous = world(contour.front());
+      for (size_t k = 1; k < contour.size(); ++k) {
+        GeoPoint2 next = world(contour[k]);
+        line(previous, next);
+        previous = next;
+      }
+      line(previous, world(contour.front()));
+    }
+    // A glyph without an outline still moves the pen on.
+    penX += TevTextWidth(record.font, record.height, record.text, 0, i + 1) -
+            TevTextWidth(record.font, record.height, record.text, 0, i);
+    at += bytes;
+  }
+}
+
+void TevMoveToBaselineStart(TevTextRecord* record) {
+  GeoPoint2 start = TevTextStartPoint(*record);
+  record->x = start.x;
+  record->y = start.y;
+  GeoPoint2 base = TevTextBaselinePoint(*record);
+  record->x = base.x;
+  record->y = base.y;
+}
+
+void TevTextToPolylines(CTevGraphWindow& window, TevTextRecord* record) {
+  TevMoveToBaselineStart(record);
+  record->font.escapement = 0;
+  record->font.height = -kGlyphPixels;
+  window.SelectPen(record->color, TEV_PEN_SOLID);
+  TevForTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {
+    TevDrawRotatedTextLine(window, *record, p1, p2);
+  });
+}
+
+void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* record) {
+  if (!out) return;
+  if (record->color == 500) record->color = 7;
+  if (DrawingAidsFlag(TevDrawingAidsSettings::DxfTextOutlines)) {
+    TevTextToPolylines(window, record);
+    return;
+  }
+  std::string face(record->font.faceName, strnlen(record->font.faceName, sizeof record->font.faceName));
+  std::string value = TevDxfTextValue(face, TevTextPrefix(record->text, record->length));
+  GeoPoint2 saved{record->x, record->y};
+  TevMoveToBaselineStart(record);
+  GeoPoint2 point{record->x, record->y};
+  record->x = saved.x;
+  record->y = saved.y;
+  const TevLogFont& font = record->font;
+  DxfPutLine(out, "0");
+  DxfPutLine(out, "TEXT");
+  PutCode5(out, 999);
+  DxfPutLine(out, "TTT");
+  PutCode3(out, 8);
+  DxfPutLine(out, window.DxfLayerName());
+  PutCode3(out, 62);
+  DxfPutInt(out, 4, record->color);
+  PutCode3(out, 10);
+  DxfPutReal(out, point.x - window.DxfOrigin().x);
+  PutCode3(out, 20);
+  DxfPutReal(out, point.y - window.DxfOrigin().y);
+  PutCode3(out, 30);
+  DxfPutLine(out, "0");
+  PutCode3(out, 40);
+  DxfPutReal(out, record->height);
+  PutCode3(out, 1);
+  DxfPutLine(out, value);
+  PutCode3(out, 50);
+  DxfPutReal(out, record->angle);
+  PutCode3(out, 7);
+  DxfPutLine(out, "TXTX");
+  PutCode5(out, 1001);
+  DxfPutLine(out, "TEVNORVA");
+  PutCode5(out, 1000);
+  DxfPutLine(out, face);
+  PutCode5(out, 1002);
+  DxfPutLine(out, "{");
+  PutInt5(out, 1010, font.pitchAndFamily);
+  PutCode3(out, 1020);
+  DxfPutReal(out, record->height / 2);  // a real: the height's half has no integer form
+  PutInt5(out, 1030, font.italic);
+  PutInt5(out, 1011, font.underline);
+  PutInt5(out, 1021, font.strikeOut);
+  PutInt5(out, 1031, font.orientation);
+  PutInt5(out, 1012, font.charSet);
+  PutInt5(out, 1022, font.outPrecision);
+  PutInt5(out, 1032, font.clipPrecision);
+  PutInt5(out, 1013, font.quality);
+  PutCode5(out, 1002);
+  DxfPutLine(out, "}");
+}
+
+void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
+  if (!record->text) return;
+  if (std::fabs(record->offset) > 1e-7) TevApplyTextOffset(record);
+  if (std::FILE* out = window.DxfOutput()) {
+    if (!window.DrawLayerOff() && std::fabs(record->height) > 1e-7 && *record->text)
+      TevWriteDxfText(window, out, record);
+    return;
+  }
+  if (TevLineTarget* target = window.LineTarget()) {
+    // The target gets its own copy of the first line; the caller's text
+    // stays as it was.
+    std::string line(record->text, std::strcspn(record->text, "\r"));
+    TevTextRecord copy = *record;
+    copy.text = nullptr;
+    target->AddText(window.DrawLayer(), copy, line);
+    return;
+  }
+  if (window.DrawLayerOff()) return;
+  if (window.Printing() && !DrawingAidsFlag(TevDrawingAidsSettings::PrintFilledTexts)) {
+    TevTextToPolylines(window, record);
+    return;
+  }
+  record->font.escapement = static_cast<int32_t>(record->angle * 10);
+  int pixels = window.WorldLengthToPixels(record->height * TEV_TEXT_EM_FACTOR);
+  record->font.height = -pixels;
+  if (pixels == 0) return;
+  GeoPoint2 base = TevTextBaselinePoint(*record);
+  record->x = base.x;
+  record->y = base.y;
+  window.SetTextColorIndex(record->color);
+  double sx, sy;
+  window.WorldToScreen(base.x, base.y, &sx, &sy);
+  TevCanvasFont font = TevCanvasFontOf(record->font);
+  font.escapement = record->font.escapement;
+  window.DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), TevTextPrefix(record->text, record->length),
+                       font, record->horizontalAlign | TEV_ALIGN_BASELINE);
+}
+
+void CTevGraphWindow::DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align) {
+  if (!canvas_) return;
+  FlushLines();  // the text comes after the lines drawn before it
+  canvas_->DrawText(x, y, text, font, textColor_, align);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The text record every piece of drawing text is described by, and the one
+// routine that draws it wherever the window's output goes: the screen or
+// the printer, a DXF output (a TEXT record, or the glyph outlines as lines),
+// or a line target (a text entity of the other drawing). Texts live in
+// world metres; angles are degrees counter-clockwise from +x. Widths are
+// measured on a fixed 133-pixel font and glyphs taken at 100 pixels
+// (platform/font_service.h), so neither depends on a window's zoom.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/geometry2d.h"
+#include "core/log_font.h"
+
+class CTevGraphWindow;
+
+// Alignments of the insertion point (the platform's text-alignment values).
+enum : int32_t {
+  TEV_ALIGN_LEFT = 0,
+  TEV_ALIGN_RIGHT = 2,
+  TEV_ALIGN_CENTRE = 6,
+  TEV_ALIGN_TOP = 0,
+  TEV_ALIGN_BASELINE = 24,
+};
+
+struct TevTextRecord {
+  double x = 0, y = 0;  // insertion point
+  // Its height and escapement are overwritten whenever the record is drawn.
+  TevLogFont font;
+  int32_t color = 7;
+  const char* text = nullptr;  // one line, not owned; null: nothing to draw
+  double angle = 0;
+  int32_t horizontalAlign = TEV_ALIGN_LEFT;
+  int32_t verticalAlign = TEV_ALIGN_BASELINE;
+  int32_t length = -1;  // characters drawn from the start; -1 all
+  double height = 0.2;  // metres; the em is 1.3333333333 times it
+  double offset = 0;    // shift across the text direction, metres
+};
+
+// The em height of a text of a given height.
+constexpr double TEV_TEXT_EM_FACTOR = 1.3333333333;
+
+void TevInitTextRecord(TevTextRecord* record);
+
+// Draws or routes the record. Several paths write into it (the offset
+// moves its point, the screen sets its font's height and escapement, the
+// glyph outlines move it to the baseline start): fill it anew to draw again.
+void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record);
+
+// Moves the point by the offset across the text: to the left of the
+// direction for a baseline text, to the right for a top-aligned one.
+void TevApplyTextOffset(TevTextRecord* record);
+// Width in metres of the first n characters (-1: all) at height h.
+double TevTextWidth(TevLogFont font, double height, const char* text, double angle, int32_t n);
+// Where the text starts along its direction, level with the insertion point.
+GeoPoint2 TevTextStartPoint(const TevTextRecord& record);
+// The point on the baseline below (or at) the insertion point.
+GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record);
+// Fits the text into a mark: the height shrinks with the character count,
+// the text is centred and its point moved.
+void TevAdjustTextRecord(TevTextRecord* record);
+// One DXF TEXT record, or the glyph outlines as lines when the settings ask
+// for outlines.
+void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* record);
+// The text as the straight-line outlines of its glyphs through the window's
+// line output, turned by the record's angle about its baseline start.
+void TevTextToPolylines(CTevGraphWindow& window, TevTextRecord* record);
+// Each straight line of the glyph outlines of the record's text, relative
+// to its point (taken as the baseline start) and not yet turned by its angle.
+using TevOutlineLineSink = std::function<void(const GeoPoint2& p1, const GeoPoint2& p2)>;
+void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
+// Moves the record's point to where its baseline starts.
+void TevMoveToBaselineStart(TevTextRecord* record);
+// The world length of a pixel distance along x.
+double TevPixelsToWorldLength(const CTevGraphWindow& window, double pixels);
+// p1 and p2 relative to the record's point, turned by its angle about it,
+// drawn as a world line.
+void TevDrawRotatedTextLine(CTevGraphWindow& window, const TevTextRecord& record, GeoPoint2 p1,
+                            GeoPoint2 p2);
+
+// The text of a DXF TEXT record's group 1: in the face "Symbol" each "F"
+// becomes "%%130" and each byte 0xC6 "%%C"; other faces keep the text.
+std::string TevDxfTextValue(const std::string& faceName, const std::string& text);
+// The first n characters (code points; -1 all) of a UTF-8 text.
+std::string TevTextPrefix(const char* text, int32_t n);
