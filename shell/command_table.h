@@ -26,7 +26,7 @@ class TevCommandTable {
   TevCommandState State(int command) const;
 
   // Rules in common use.
-  static TevCommandState Enabled(bool enabled) { return {enabled, false, {}}; }
+  static TevCommandState Enabled(bool enabled) { return {enabled, false, false, {}}; }
 
  private:
   struct Entry {

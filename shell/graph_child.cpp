@@ -50,6 +50,7 @@ bool CTevGraphChild::CommandState(int command, TevCommandState* state) {
   bool checked = false;
   if (!window_.CommandState(command, &checked)) return false;
   state->enabled = true;
+  state->checked = checked;
   return true;
 }
 

@@ -63,6 +63,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   if (const TevMenu* menu = TevRes().FindMenu(kMainMenu))
     window_->SetMenu(*menu, TevRes().FindAccelerators(kMainKeys));
   AddOwnCommands();
+  AddDrawCommands();
 
   InitToolbarTables();
   CreateControlBars();
@@ -266,15 +267,19 @@ void CTevMainFrame::FocusActiveDrawing() {
 
 // Window events.
 
+// A command goes to the active child, then to the frame's table, then to
+// the application's; its state is decided in the same order.
 bool CTevMainFrame::OnCommand(int command) {
   if (activeChild_ && activeChild_->OnCommand(command)) return true;
-  return commands_.Dispatch(command);
+  if (commands_.Dispatch(command)) return true;
+  return app_.Commands().Dispatch(command);
 }
 
 TevCommandState CTevMainFrame::CommandState(int command) {
   TevCommandState state;
   if (activeChild_ && activeChild_->CommandState(command, &state)) return state;
-  return commands_.State(command);
+  if (commands_.Has(command)) return commands_.State(command);
+  return app_.Commands().State(command);
 }
 
 void CTevMainFrame::OnTimer() {

@@ -14,6 +14,7 @@
 #include "shell/command_table.h"
 #include "shell/toolbar_sets.h"
 
+class CTevGraphWindow;
 class CTevMDIChild;
 class CTevNorvaApp;
 
@@ -49,6 +50,7 @@ enum : int {
   TEV_STR_UNNAMED_PROJECT_FILE = 20920,  // "isimsiz.prj"
   TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Norvai Plan"
   TEV_STR_FORMWORK_PLAN = 22790,         // "Kalıp Planı"
+  TEV_STR_COMMAND_NOT_READY = 29990,     // a command whose mode is not built in yet
 };
 
 constexpr size_t TEV_PROMPT_MAX = 256;  // characters the prompt line and entity pane hold
@@ -110,6 +112,33 @@ class CTevMainFrame final : public TevFrameHandler {
   // Enabled while a project is open.
   TevCommandState NeedsProject() const;
 
+  // -- drawing, switch and mode-bar commands (draw_commands.cpp)
+  // A drawing or editing command for the active drawing window: its mode
+  // is started there and the command handed to the main mode. False
+  // without an active drawing window.
+  bool OnDrawCommand(int command);
+  // Makes and installs the command's mode in the window; a command whose
+  // mode is not available yet says so and changes nothing.
+  void StartMode(CTevGraphWindow& window, int command);
+  // The snap and grid switches; false without an active drawing window.
+  bool OnToggleCommand(int command);
+  // A control of the mode settings bar changed: the main mode hears it.
+  void OnModeControl(int control);
+  // Leaves every story window idle, then switches the working mode.
+  void OnWorkingMode();
+  // The drawing window of the frame's active drawing child, or null.
+  CTevGraphWindow* ActiveGraphWindow() const;
+
+  // -- command states (command_states.cpp), one per rule
+  TevCommandState OnUpdateNeedsProject() const { return NeedsProject(); }
+  TevCommandState OnUpdateDrawingCommand() const;
+  TevCommandState OnUpdatePlanCommand() const;
+  TevCommandState OnUpdateArchitecturalCommand() const;
+  TevCommandState OnUpdateFormworkCommand() const;
+  TevCommandState OnUpdateGeneralDrawingCommand() const;
+  TevCommandState OnUpdateSelectionCommand() const;
+  TevCommandState OnUpdateWorkingMode() const;
+
   // Child windows.
   CTevMDIChild* ActiveChild() const { return activeChild_; }
   void SetActiveChild(CTevMDIChild* child) { activeChild_ = child; }
@@ -155,6 +184,9 @@ class CTevMainFrame final : public TevFrameHandler {
  private:
   class InputBarHandler;
   void AddOwnCommands();
+  void AddDrawCommands();
+  // The kind of the active child, or -1 without one.
+  int ActiveKind() const;
   void AutoSave();
   std::string BarTitle(int bar) const;
 
