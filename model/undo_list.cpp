@@ -24,13 +24,30 @@ void TevUndoList::Push(std::unique_ptr<TEV_ACTION_BASE> action) {
   if (position_ < Size()) DiscardRedo();
   action->drawing = drawing_;
   actions_.push_back(std::move(action));
+  serials_.push_back(0);  // Group gives it its step's serial
   position_ = Size();
 }
 
 void TevUndoList::Group(int n) {
   n = std::clamp(n, 0, position_);
   for (int i = 1; i <= n; ++i) actions_[position_ - i]->place = n - i;
+  // Even a step of no actions changed the drawing: the state it leaves
+  // is one no save has seen.
+  uint64_t serial = ++lastSerial_;
+  if (n == 0) SetState(serial);
+  for (int i = 1; i <= n; ++i) serials_[static_cast<size_t>(position_ - i)] = serial;
   ++changes_;
+}
+
+void TevUndoList::SetState(uint64_t serial) {
+  if (position_ == 0) {
+    base_ = serial;
+    return;
+  }
+  // The last done step stands for the state: all its actions take it.
+  int i = position_;
+  do serials_[static_cast<size_t>(--i)] = serial;
+  while (i > 0 && actions_[static_cast<size_t>(i)]->place != 0);
 }
 
 void TevUndoList::RecordStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
@@ -51,6 +68,7 @@ void TevUndoList::DiscardRedo() {
   }
   // Newest first, as they were undone.
   while (Size() > position_) actions_.pop_back();
+  serials_.resize(actions_.size());
 }
 
 void TevUndoList::Undo() {
@@ -84,10 +102,9 @@ void TevUndoList::Redo() {
 }
 
 void TevUndoList::Clear() {
+  base_ = State();
   while (!actions_.empty()) actions_.pop_back();
+  serials_.clear();
   position_ = 0;
-  // The counter restarts, but a drawing changed since its save stays
-  // changed: no later count can meet the saved one again.
-  saved_ = IsModified() ? -1 : 0;
   changes_ = 0;
 }

@@ -2,11 +2,17 @@
 // The undo history of a drawing: an ordered list of undo actions grouped
 // into steps. Actions before the position are done; those after it are the
 // one step undone last, which Redo can do again. A change counter rises
-// with every recorded or redone step and falls with every undo, so the
-// drawing knows whether it differs from what was saved.
+// with every recorded or redone step and falls with every undo.
+//
+// Whether the drawing differs from what was saved is told by serials, not
+// by the counter: every recorded step takes a serial no later step takes
+// again, the drawing's state is the serial of its last done step, and a
+// save remembers that state. A counter could come back to the saved value
+// by another path (undo, then record something else) and hide an edit.
 //
 // Recording a step: DiscardRedo, one Push per action, then Group with the
 // number pushed (RecordStep does all three).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +40,8 @@ class TevUndoList {
   // Redoes the step undone last (prompt 21790 with an empty history, 21800
   // when nothing is undone).
   void Redo();
-  // Deletes every action; the change counter restarts at 0, and the
-  // drawing stays modified when it was.
+  // Deletes every action; the change counter restarts at 0. The drawing
+  // itself does not change, so it stays modified when it was.
   void Clear();
 
   bool CanUndo() const { return position_ > 0; }
@@ -44,13 +50,21 @@ class TevUndoList {
   int Size() const { return static_cast<int>(actions_.size()); }
   TEV_ACTION_BASE* At(int index) const { return actions_[index].get(); }
   int ChangeCounter() const { return changes_; }
-  bool IsModified() const { return changes_ != saved_; }
-  void MarkSaved() { saved_ = changes_; }
+  bool IsModified() const { return State() != saved_; }
+  void MarkSaved() { saved_ = State(); }
 
  private:
+  // The serial of the drawing as it stands: its last done step's, or the
+  // base's with nothing done.
+  uint64_t State() const { return position_ > 0 ? serials_[static_cast<size_t>(position_ - 1)] : base_; }
+  void SetState(uint64_t serial);
+
   TevDrawing* drawing_;
   std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions_;
+  std::vector<uint64_t> serials_;  // the serial of each action's step
   int position_ = 0;
   int changes_ = 0;
-  int saved_ = 0;
+  uint64_t base_ = 0;       // the state with no step done
+  uint64_t saved_ = 0;      // the state last saved
+  uint64_t lastSerial_ = 0;  // the last serial given out
 };

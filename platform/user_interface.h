@@ -87,6 +87,11 @@ class TevUserInterface {
   // without a desktop.
   virtual std::vector<std::string> FontFaces() const { return {}; }
 
+  // The wait cursor over the whole program on (counted: as many offs as
+  // ons) and off. Use TevWaitCursor.
+  virtual void BeginWaitCursor() {}
+  virtual void EndWaitCursor() {}
+
   // Runs a file dialog; false when it was cancelled (the fallback, with
   // nobody to ask, always cancels). The chosen path is kept whole.
   virtual bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) {
@@ -103,6 +108,15 @@ TevUserInterface& TevUI();
 // Installs a service (null restores the console fallback); returns the one
 // installed before, so a test can put it back.
 TevUserInterface* TevSetUI(TevUserInterface* ui);
+
+// The wait cursor while it lives.
+class TevWaitCursor {
+ public:
+  TevWaitCursor() { TevUI().BeginWaitCursor(); }
+  ~TevWaitCursor() { TevUI().EndWaitCursor(); }
+  TevWaitCursor(const TevWaitCursor&) = delete;
+  TevWaitCursor& operator=(const TevWaitCursor&) = delete;
+};
 
 // The button a box of the given style answers when nobody is there to ask.
 int TevCautiousAnswer(unsigned style);

@@ -66,6 +66,9 @@ class TevSurfaceHandler {
   // Virtual key codes (platform/key_state.h).
   virtual void OnKeyDown(int virtualKey) = 0;
   virtual void OnKeyUp(int virtualKey) = 0;
+  // The character a key press typed (13 Enter, 27 Escape, 3 Ctrl+C), after
+  // its key-down; keys that type nothing give none.
+  virtual void OnChar(int ch) { (void)ch; }
   virtual void OnTimer(int id) = 0;
   // Scroll bar codes (TEV_SB_*) and the thumb's position for the thumb codes.
   virtual void OnHScroll(int code, int position) = 0;

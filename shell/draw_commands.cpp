@@ -15,6 +15,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/shell_project.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -56,10 +57,7 @@ constexpr int kFreeSwitches[] = {1083, 1084, 1121};
 struct SwitchPrompts {
   int command, on, off;
 };
-constexpr SwitchPrompts kSwitchPrompts[] = {
-    {1020, 24780, 24790}, {1021, 24800, 24810}, {1081, 24820, 24830},
-    {1082, 24840, 24850}, {1121, 20890, 20900},
-};
+constexpr SwitchPrompts kSwitchPrompts[] = {{1021, 24800, 24810}, {1121, 20890, 20900}};
 
 constexpr int kFirstModeControl = 15000, kLastModeControl = 15050;
 
@@ -112,34 +110,41 @@ CTevGraphWindow* CTevMainFrame::ActiveGraphWindow() const {
 bool CTevMainFrame::OnDrawCommand(int command) {
   CTevGraphWindow* window = ActiveGraphWindow();
   if (!window) return false;
-  StartMode(*window, command);
-  return true;
-}
-
-void CTevMainFrame::StartMode(CTevGraphWindow& window, int command) {
-  (void)window;
   if (TevCommandModeAvailability(command) == TevModeAvailability::NotYet) {
     // Known, but its mode comes with a later part of the program: the
     // running mode and the window stay exactly as they are.
     TevShowPrompt(TEV_STR_COMMAND_NOT_READY);
     TevUI().Beep(TEV_MB_ICONWARNING);
-    return;
+    return true;
   }
+  StartMode(*window, command);
+  window->BeginDraw();
+  if (TEV_BASE_MODE* main = window->MainMode()) {
+    main->OnCommand(command);
+    if (window->MainMode() == main && main->finished) window->EndFinishedModes();
+  }
+  window->EndDraw();
+  return true;
+}
+
+void CTevMainFrame::StartMode(CTevGraphWindow& window, int command) {
+  // A command the table has no mode for reaches the running mode only.
+  if (std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, window))
+    window.StartMode(std::move(mode));
 }
 
 bool CTevMainFrame::OnToggleCommand(int command) {
   CTevGraphWindow* window = ActiveGraphWindow();
-  if (!window) return false;
+  if (!window || !window->CurrentMode()) return false;
+  // Ortho, node lock and advanced capture are the window's own switches;
+  // they reach it here while another kind of window is in front.
+  if (window->OnCommand(command)) return true;
   TevDrawingAids& aids = window->Aids();
-  DxfHeader& header = *window->Drawing().Document()->header;
   bool on = false;
   bool repaint = false;
   switch (command) {
-    case 1020: on = Flip(header.orthoMode); break;
-    case 1021: on = Flip(header.snapMode); break;
+    case 1021: on = Flip(window->Drawing().Document()->header->snapMode); break;
     case 1022: Flip(aids.gridOn), repaint = true; break;
-    case 1081: on = Flip(aids.lockToNodes); break;
-    case 1082: on = Flip(aids.advancedCapture); break;
     case 1083: FlipSetting(TevDrawingAidsSettings::BlockCoordinates); break;
     case 1084: Flip(aids.showNodes), repaint = true; break;
     case 1121: on = FlipSetting(TevDrawingAidsSettings::FastDrawing); break;
@@ -151,11 +156,34 @@ bool CTevMainFrame::OnToggleCommand(int command) {
   return true;
 }
 
-void CTevMainFrame::OnModeControl(int control) { (void)control; }
+void CTevMainFrame::OnModeControl(int control) {
+  CTevGraphWindow* window = ActiveGraphWindow();
+  if (!window || !window->MainMode()) return;
+  window->BeginDraw();
+  TEV_BASE_MODE* main = window->MainMode();
+  main->OnCommand(control);
+  if (window->MainMode() == main && main->finished) window->EndFinishedModes();
+  window->EndDraw();
+}
 
 void CTevMainFrame::OnWorkingMode() {
   TevShellProject* project = app_.Project();
   if (!project) return;
+  // Every drawing window goes idle first: a right click with the last
+  // command cleared finishes a selection or drops pending points and
+  // repeats nothing.
+  for (CTevMDIChild* child : children_) {
+    auto* drawing = dynamic_cast<CTevGraphChild*>(child);
+    if (!drawing || !drawing->GraphWindow().IsStoryWindow()) continue;
+    CTevGraphWindow& window = drawing->GraphWindow();
+    window.BeginDraw();
+    GeoPoint2 origin{0, 0};
+    window.TrackCursor(&origin);
+    window.SetLastCommand(0);
+    if (TEV_BASE_MODE* mode = window.MainMode()) mode->OnRButton();
+    window.EndFinishedModes();
+    window.EndDraw();
+  }
   project->ToggleWorkingMode();
   SetupModeBar();
   UpdateTitle();

@@ -16,6 +16,7 @@ CTevGraphChild::~CTevGraphChild() { Release(); }
 bool CTevGraphChild::Show(bool maximised) {
   if (!Create(window_.Title(), maximised)) return false;
   window_.AttachHost(Window()->AttachSurface(window_));
+  window_.SetModeFrame(&Frame());
   if (!counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() + 1);
     counted_ = true;
@@ -29,6 +30,7 @@ void CTevGraphChild::Release() {
   if (released_) return;
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
+  if (window_.ModeFrame() == &Frame()) window_.SetModeFrame(nullptr);
   if (counted_) {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);
@@ -42,14 +44,22 @@ void CTevGraphChild::Release() {
   }
 }
 
-void CTevGraphChild::OnActivateView() { Frame().SetActiveDrawingWindow(this); }
+void CTevGraphChild::OnActivateView() {
+  Frame().SetActiveDrawingWindow(this);
+  CTevGraphWindow::SetActiveWindow(&window_);
+}
+
+void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {
+  if (down) window_.OnKeyDown(virtualKey);
+  else window_.OnKeyUp(virtualKey);
+}
 
 bool CTevGraphChild::OnCommand(int command) { return window_.OnCommand(command); }
 
 bool CTevGraphChild::CommandState(int command, TevCommandState* state) {
   bool checked = false;
   if (!window_.CommandState(command, &checked)) return false;
-  state->enabled = true;
+  state->enabled = window_.CommandEnabled(command);
   state->checked = checked;
   return true;
 }

@@ -28,6 +28,8 @@ class CTevGraphChild final : public CTevMDIChild {
   bool Closing() const { return closing_; }
 
   void OnActivateView() override;
+  // Shift and Ctrl reach the drawing window wherever the focus is.
+  void OnModifierKey(int virtualKey, bool down) override;
   bool OnCommand(int command) override;
   bool CommandState(int command, TevCommandState* state) override;
   bool OnClose() override;

@@ -16,6 +16,7 @@
 #include "shell/norva_app.h"
 #include "shell/settings_file.h"
 #include "shell/shell_project.h"
+#include "view/graph_window.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ CTevMainFrame::~CTevMainFrame() {
   if (window_) {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
+    CTevGraphWindow::SetDrawingChangedListener(nullptr);
   }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
@@ -80,6 +82,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
   TevSetEntityInfoSink([this](const std::string& text) { SetEntityInfoText(text); });
+  CTevGraphWindow::SetDrawingChangedListener([this] { SetDrawingChanged(true); });
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();
@@ -168,6 +171,16 @@ void CTevMainFrame::SetDrawingToolbar(int set) {
   if (entries.size() > TEV_BUTTON_SET_MAX) entries.resize(TEV_BUTTON_SET_MAX);
   window_->SetBarButtons(TEV_BAR_DRAWING, entries);
   currentSet_ = set;
+  ShowDrawingToolbar();
+}
+
+void CTevMainFrame::ShowModeButtons(const std::vector<TevModeButton>& buttons) {
+  if (currentSet_ < 0 || currentSet_ >= TEV_BUTTON_SET_COUNT) return;
+  std::vector<TEV_GADGET> entries = buttonSets_[currentSet_];
+  if (entries.size() > TEV_BUTTON_SET_MAX) entries.resize(TEV_BUTTON_SET_MAX);
+  for (const TevModeButton& button : buttons)
+    entries.push_back({button.command, TEV_GADGET_BUTTON, button.image});
+  window_->SetBarButtons(TEV_BAR_DRAWING, entries);
   ShowDrawingToolbar();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/auto_save_clock.h"
 #include "shell/command_table.h"
 #include "shell/toolbar_sets.h"
+#include "view/mode_frame.h"
 
 class CTevGraphWindow;
 class CTevMDIChild;
@@ -59,7 +60,7 @@ constexpr int TEV_FRAME_TIMER_PERIOD = 100;
 constexpr const char* TEV_BAR_PROFILE_FILE = "norvabar.ini";
 constexpr const char* TEV_BAR_PROFILE_SECTION = "General";
 
-class CTevMainFrame final : public TevFrameHandler {
+class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
  public:
   explicit CTevMainFrame(CTevNorvaApp& app);
   ~CTevMainFrame() override;
@@ -78,9 +79,14 @@ class CTevMainFrame final : public TevFrameHandler {
   void SetupModeBar();
   void SetDrawingToolbar(int set);
   void ShowDrawingToolbar();
-  void HideSettingsBar();
-  void PrepareSettingsBar();
-  void ShowSettingsBar();
+  void HideSettingsBar() override;
+  void PrepareSettingsBar() override;
+  void ShowSettingsBar() override;
+  // The drawing toolbar: the current set, then the running mode's buttons.
+  void ShowModeButtons(const std::vector<TevModeButton>& buttons) override;
+  // A mode starts a command (the repeat of the last one) as its menu item
+  // would.
+  void StartCommand(int command) override { OnDrawCommand(command); }
   void ShowAllToolbars();
   // The user toolbar from the active toolbar definition of the
   // customisation file.

@@ -7,6 +7,7 @@
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/node.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
 #include "view/redraw_region.h"
@@ -22,6 +23,8 @@ void CTevGraphWindow::Paint(TevCanvas& canvas) {
   BeginDraw();
   OnEraseBackground(canvas);
   DrawDrawing();
+  // The paint wiped the running mode's feedback: it draws it again.
+  if (TEV_BASE_MODE* mode = CurrentMode()) mode->RedrawFeedback();
   EndDraw();
   canvas_ = saved;
   hostCanvas_ = savedHost;

@@ -12,6 +12,7 @@
 #include "model/entity.h"
 #include "model/entity_kind_group.h"
 #include "model/node.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
 
@@ -172,8 +173,36 @@ bool CTevGraphWindow::OnCommand(int command) {
     case TEV_CMD_SNAP_INTERSECTION: OnSnapIntersection(); return true;
     case TEV_CMD_SNAP_ENDPOINT: OnSnapEndpoint(); return true;
     case TEV_CMD_SNAP_NEAREST: OnSnapNearest(); return true;
+    default: return OnCaptureCommand(command);
+  }
+}
+
+bool CTevGraphWindow::OnCaptureCommand(int command) {
+  // Each switch shows its new state: the first text on, the second off.
+  auto flip = [](auto& on, int onText) {
+    on = on ? 0 : 1;
+    TevShowPrompt(on ? onText : onText + 10);
+  };
+  switch (command) {
+    case TEV_CMD_UNDO: Undo(); break;
+    case TEV_CMD_REDO: Redo(); break;
+    case TEV_CMD_LOCK_TO_NODES: flip(aids_.lockToNodes, 24820); return true;
+    case TEV_CMD_ORTHO: flip(drawing_->Document()->header->orthoMode, 24780); return true;
+    case TEV_CMD_ADVANCED_CAPTURE: {
+      uint8_t on = advancedCapture_;
+      flip(on, 24840);
+      advancedCapture_ = on;
+      return true;
+    }
+    case TEV_CMD_LOCAL_UNDO:
+      if (CurrentMode()->localUndoAvailable) CurrentMode()->LocalUndo();
+      return true;
     default: return false;
   }
+  // Nodes left over by what was taken back or given again go.
+  drawing_->PurgeUnusedNodes();
+  RebuildSelectionLists();
+  return true;
 }
 
 bool CTevGraphWindow::CommandState(int command, bool* checked) const {
@@ -183,6 +212,10 @@ bool CTevGraphWindow::CommandState(int command, bool* checked) const {
     case TEV_CMD_SNAP_INTERSECTION: *checked = snaps_[TEV_SNAP_INTERSECTION]; return true;
     case TEV_CMD_SNAP_ENDPOINT: *checked = snaps_[TEV_SNAP_ENDPOINT]; return true;
     case TEV_CMD_SNAP_NEAREST: *checked = snaps_[TEV_SNAP_NEAREST]; return true;
+    case TEV_CMD_LOCK_TO_NODES: *checked = aids_.lockToNodes != 0; return true;
+    case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
+    case TEV_CMD_ORTHO: *checked = drawing_->Document()->header->orthoMode != 0; return true;
+    case TEV_CMD_UNDO: case TEV_CMD_REDO: case TEV_CMD_LOCAL_UNDO: *checked = false; return true;
     default: return false;
   }
 }

@@ -20,6 +20,7 @@
 #include "model/story.h"
 #include "model/undo_list.h"
 #include "platform/dialog_window.h"
+#include "view/base_mode.h"
 #include "view/drawing_file.h"
 #include "view/zoom_action.h"
 
@@ -48,9 +49,11 @@ void CTevGraphWindow::Init() {
   ApplyViewState();
   drawing_->UpdateBorderRectangle();
   CreateView();
+  InitModes();
 }
 
 CTevGraphWindow::~CTevGraphWindow() {
+  ForgetModes();
   if (host_) host_->DetachHandler();
   if (drawing_->View() == this) drawing_->SetView(nullptr);
   if (drawing_->Host() == this) drawing_->SetHost(nullptr);
@@ -98,16 +101,6 @@ void CTevGraphWindow::SetTitle(const std::string& title) {
 void CTevGraphWindow::OnSize(int width, int height) {
   transform_.SetClientSize(width, height);
   UpdateScales();
-}
-
-void CTevGraphWindow::OnMouseMove(int, int x, int y) {
-  if (!painted_) return;
-  ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
-}
-
-void CTevGraphWindow::OnLButtonDown(int keys, int x, int y) {
-  OnMouseMove(keys, x, y);
-  if (host_) host_->SetFocus();
 }
 
 // -- the document
@@ -169,15 +162,6 @@ bool CTevGraphWindow::SaveGeneralDrawing() {
 bool CTevGraphWindow::IsModified() const { return drawing_->UndoList().IsModified(); }
 
 void CTevGraphWindow::MarkSaved() { drawing_->UndoList().MarkSaved(); }
-
-void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    entity->UpdateFromNodes();
-    entity->ComputeExtents();
-  }
-  if (host_ && !hidden_) host_->Invalidate();
-}
 
 void CTevGraphWindow::ToggleWorkingMode(TevDrawing& drawing) {
   TevProjectCounters& counters = drawing.Counters();

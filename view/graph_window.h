@@ -21,12 +21,16 @@
 #include "platform/window_host.h"
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
+#include "view/input_locks.h"
 #include "view/line_target.h"
 #include "view/view_transform.h"
 
+class TEV_ACTION_BASE;
+class TEV_BASE_MODE;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+class TevModeFrame;
 class TevStory;
 class GPD_FILE;
 struct TevList;
@@ -35,6 +39,12 @@ struct TevList;
 enum : int {
   TEV_CMD_SELECT_ALL = 1026,
   TEV_CMD_SELECT_NONE = 1027,
+  TEV_CMD_ORTHO = 1020,
+  TEV_CMD_UNDO = 1034,
+  TEV_CMD_REDO = 1035,
+  TEV_CMD_LOCK_TO_NODES = 1081,
+  TEV_CMD_ADVANCED_CAPTURE = 1082,
+  TEV_CMD_LOCAL_UNDO = 1186,
   TEV_CMD_SNAP_MIDPOINT = 1063,
   TEV_CMD_SNAP_ENDPOINT = 1064,
   TEV_CMD_SNAP_INTERSECTION = 1065,
@@ -106,8 +116,17 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // A general drawing's save: asks for a *.gcm name and writes it; false
   // when the dialog was cancelled or the file could not be written.
   bool SaveGeneralDrawing();
-  // The whole-drawing rebuild: nodes and entities measured again, shown.
+  // The whole-drawing rebuild (graph_regenerate.cpp): node positions,
+  // each entity from its nodes, the joins at the nodes, the foundations'
+  // steps, the trims, what depends on neighbours, and each entity's own
+  // geometry; then shown. A hidden window takes no canvas.
   void Regenerate(TevDrawing& drawing) override;
+  // Callers that change many entities suppress painting until the next
+  // regeneration, so no paint shows half-updated geometry.
+  bool PaintingSuppressed() const { return paintingSuppressed_; }
+  void SuppressPainting() { paintingSuppressed_ = true; }
+  // Told after every regeneration (the frame renders its 3D views again).
+  static void SetDrawingChangedListener(std::function<void()> listener);
   void ToggleWorkingMode(TevDrawing& drawing) override;
   // Extents of every entity's box, widened by 1.003 about their centre.
   void ComputeExtents();
@@ -193,6 +212,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool OnCommand(int command);
   // Whether a command is the window's, and its check mark.
   bool CommandState(int command, bool* checked) const;
+  // Whether the window's command is enabled now: Undo with a step done,
+  // Redo with one undone, the local undo when the mode offers it.
+  bool CommandEnabled(int command) const;
 
   // -- closing (graph_close.cpp)
   // The close question: a hidden or unchanged window may close; otherwise
@@ -238,13 +260,15 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void OnPaint(TevCanvas& canvas) override { Paint(canvas); }
   void OnEraseBackground(TevCanvas& canvas) override;
   void OnSize(int width, int height) override;
+  // Mouse, keys and ticks go to the current mode (graph_input.cpp).
   void OnMouseMove(int keys, int x, int y) override;
   void OnLButtonDown(int keys, int x, int y) override;
   void OnLButtonUp(int, int, int) override {}
-  void OnRButtonDown(int, int, int) override {}
-  void OnKeyDown(int) override {}
-  void OnKeyUp(int) override {}
-  void OnTimer(int) override {}
+  void OnRButtonDown(int keys, int x, int y) override;
+  void OnChar(int ch) override;
+  void OnKeyDown(int virtualKey) override;
+  void OnKeyUp(int virtualKey) override;
+  void OnTimer(int id) override;
   void OnHScroll(int code, int position) override { Scroll(true, code, position); }
   void OnVScroll(int code, int position) override { Scroll(false, code, position); }
 
@@ -273,6 +297,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   TevWindowHost* host_ = nullptr;
   bool hidden_ = false;
   bool painted_ = false;
+  bool paintingSuppressed_ = false;
   std::string title_, drawingTitle_, fileName_;
   TevDrawingAids aids_;
   TevViewTransform transform_;
@@ -344,4 +369,120 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   GeoPoint2 dxfOrigin_{0, 0};
   TevLineTarget* lineTarget_ = nullptr;
   TevPoint penAt_{0, 0};
+
+  // -- the undo history (graph_undo.cpp); record a step as DiscardRedo,
+  //    one PushUndoAction per action, GroupUndoActions with the count
+ public:
+  void PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action);
+  void GroupUndoActions(int n);
+  void DiscardRedo();
+  // Each shows its prompt when there is nothing to take back or give
+  // again; both bring the extents up to date.
+  void Undo();
+  void Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+
+  // -- interaction modes (graph_modes.cpp)
+  // The mode input goes to: the transparent mode while one runs, else the
+  // main mode (the idle window's default mode when no command runs).
+  TEV_BASE_MODE* CurrentMode() const;
+  TEV_BASE_MODE* MainMode() const { return mainMode_; }
+  TEV_BASE_MODE* TransparentMode() const { return transparentMode_.get(); }
+  TEV_BASE_MODE* DefaultMode() const { return defaultMode_.get(); }
+  // Installs a mode made for a command and runs its start; a mode named
+  // "@..." runs over the main mode. The window owns it from now on.
+  void StartMode(std::unique_ptr<TEV_BASE_MODE> mode);
+  // Ends and deletes the finished modes; the default mode takes over
+  // when the main mode finished. A mode whose handler is still running is
+  // deleted when that handler returns.
+  void EndFinishedModes();
+  int LastCommand() const { return lastCommand_; }
+  void SetLastCommand(int command) { lastCommand_ = command; }
+  void SetModeFrame(TevModeFrame* frame) { modeFrame_ = frame; }
+  TevModeFrame* ModeFrame() const { return modeFrame_; }
+  // The drawing window the main frame calls active, or null.
+  static CTevGraphWindow* ActiveWindow();
+  static void SetActiveWindow(CTevGraphWindow* window);
+
+  // -- input routing (graph_input.cpp)
+  // Grid snap, the input bar's locks, ortho and the length and angle
+  // constraints applied to a point, which then feeds the mode's move and
+  // the bar's readouts.
+  void TrackCursor(GeoPoint2* point);
+  void SetCursorResource(int resource);
+  int CursorResource() const { return cursorResource_; }
+  const GeoPoint2& CursorPoint() const { return cursor_; }
+  TevInputLocks& InputLocks() { return locks_; }
+  void ResetInputLocks();
+  void SetInputBar(TevInputBarLink* bar) { inputBar_ = bar; }
+  TevInputBarLink* InputBar() const { return inputBar_; }
+  // The point ortho and the input bar measure from.
+  const GeoPoint2& ReferencePoint() const { return reference_; }
+  void SetReferencePoint(const GeoPoint2& point) { reference_ = point; }
+  double LocalAxisAngle() const { return localAngle_; }
+  void SetLocalAxisAngle(double degrees) { localAngle_ = degrees; }
+  bool AwaitingFirstPoint() const { return awaitingFirstPoint_; }
+  void SetAwaitingFirstPoint(bool on) { awaitingFirstPoint_ = on; }
+  bool ShiftHeld() const { return shiftHeld_; }
+  // The selection box crosses (Shift held while it is drawn).
+  bool Crossing() const { return crossing_; }
+  bool AdvancedCapture() const { return advancedCapture_; }
+  void SetAdvancedCapture(bool on) { advancedCapture_ = on; }
+  bool LockToNodes() const { return aids_.lockToNodes != 0; }
+  // The capture radius: the node jump factor times the pick aperture.
+  double CaptureRadius() const;
+  // In the formwork plan, the node points of the story below.
+  std::vector<GeoPoint2>& ReferencePoints() { return referencePoints_; }
+  bool PickingPrintWindow() const { return pickingPrintWindow_; }
+  void SetPickingPrintWindow(bool on) { pickingPrintWindow_ = on; }
+  // Shift and Ctrl as the key-state service sees them, wherever the
+  // focus is: a change since the last look reaches the window as the
+  // key's own down or up.
+  void FollowModifierKeys();
+
+ private:
+  // While a handler of a mode runs, a mode ended inside it (by a command
+  // it started, say) is only set aside; it goes when the outermost
+  // handler returns.
+  class HandlerScope {
+   public:
+    explicit HandlerScope(CTevGraphWindow& window) : window_(window) { ++window_.handlerDepth_; }
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    CTevGraphWindow& window_;
+  };
+  void InitModes();
+  void ForgetModes();
+  // Ends the mode and lets it go (set aside while a handler runs).
+  void EndMode(std::unique_ptr<TEV_BASE_MODE>& mode);
+  bool OnCaptureCommand(int command);
+  void ConstrainToInput(GeoPoint2* q);
+  void ShowReadouts(const GeoPoint2& p, const GeoPoint2& q);
+  void HoverPick();
+
+  std::unique_ptr<TEV_BASE_MODE> defaultMode_;
+  TEV_BASE_MODE* mainMode_ = nullptr;  // the default mode or mainOwned_
+  std::unique_ptr<TEV_BASE_MODE> mainOwned_;
+  std::unique_ptr<TEV_BASE_MODE> transparentMode_;
+  std::vector<std::unique_ptr<TEV_BASE_MODE>> retired_;  // ended inside a handler
+  int handlerDepth_ = 0;
+  bool ending_ = false;
+  TevModeFrame* modeFrame_ = nullptr;
+  int lastCommand_ = 0;
+  TevInputLocks locks_;
+  TevInputBarLink* inputBar_ = nullptr;
+  GeoPoint2 reference_{0, 0};
+  double localAngle_ = 0;
+  bool awaitingFirstPoint_ = false;
+  bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
+  bool parallelReference_ = false, perpendicularReference_ = false;
+  std::vector<GeoPoint2> referencePoints_;
+  bool pickingPrintWindow_ = false;
+  int cursorResource_ = 0;
+  int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;
+  TevPoint mousePixel_{0, 0};
 };

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "view/base_mode.h"
+
 namespace {
 
 // Command, keyword, class. Keywords stand exactly as the modes read them.
@@ -209,4 +211,14 @@ TevModeAvailability TevCommandModeAvailability(int command) {
   if (!row) return TevModeAvailability::None;
   return TevModeClassRegistered(row->className) ? TevModeAvailability::Available
                                                 : TevModeAvailability::NotYet;
+}
+
+std::unique_ptr<TEV_BASE_MODE> TevCreateCommandMode(int command, CTevGraphWindow& window) {
+  const TevModeRow* row = TevFindModeRow(command);
+  if (!row) return nullptr;
+  auto maker = Makers().find(row->className);
+  if (maker == Makers().end()) return nullptr;
+  std::unique_ptr<TEV_BASE_MODE> mode = maker->second(window, row->keyword);
+  if (mode) mode->commandId = command;
+  return mode;
 }

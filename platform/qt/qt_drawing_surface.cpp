@@ -26,6 +26,25 @@ int Keys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   return keys;
 }
 
+// The character a key press types: its text's first character, and for
+// Ctrl with a letter the control code (Ctrl+C is 3) that some platforms
+// leave out of the text.
+int TypedCharacter(const QKeyEvent& e) {
+  if ((e.modifiers() & Qt::ControlModifier) && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z)
+    return e.key() - Qt::Key_A + 1;
+  switch (e.key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    default: break;
+  }
+  QString text = e.text();
+  if (text.isEmpty()) return 0;
+  char32_t c = text.toUcs4().value(0);
+  return c >= 32 && c != 127 ? static_cast<int>(c) : 0;
+}
+
 }  // namespace
 
 // The client area: shows the backing picture and passes the input on.
@@ -68,8 +87,12 @@ class TevQtDrawingSurface::Area final : public QWidget {
     h->OnLButtonUp(Keys(e->buttons(), e->modifiers()), p.x(), p.y());
   }
   void keyPressEvent(QKeyEvent* e) override {
+    // Qt gives one event where the window wants two: the key went down,
+    // then (when the key types something) the character.
     int key = TevVirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (key && surface_.handler_) surface_.handler_->OnKeyDown(key);
+    int ch = TypedCharacter(*e);
+    if (ch && surface_.handler_) surface_.handler_->OnChar(ch);
   }
   void keyReleaseEvent(QKeyEvent* e) override {
     int key = TevVirtualKeyFromQt(e->key(), e->modifiers() & Qt::KeypadModifier);

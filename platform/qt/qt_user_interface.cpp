@@ -113,6 +113,10 @@ void TevQtUserInterface::FocusWindow(TevWindowHandle window) {
   }
 }
 
+void TevQtUserInterface::BeginWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void TevQtUserInterface::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
 std::vector<std::string> TevQtUserInterface::FontFaces() const {
   std::vector<std::string> faces;
   for (const QString& family : QFontDatabase::families())

@@ -19,6 +19,8 @@ class TevQtUserInterface final : public TevUserInterface {
   void ShowHelp(const std::string& path) override;
   void FocusWindow(TevWindowHandle window) override;
   std::vector<std::string> FontFaces() const override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
   bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }

@@ -106,6 +106,62 @@ TEST_F(UndoListTest, TheChangeCounterTellsWhetherTheDrawingWasSaved) {
   EXPECT_EQ(list().ChangeCounter(), 0);
 }
 
+// Each sequence of recordings ("r"), saves ("s"), undos ("u"), redos
+// ("d") and clears ("c"), and whether the drawing then differs from its
+// save. A counter that falls with undo and rises with a new step meets its
+// saved value again on another path; a step's serial never does.
+TEST_F(UndoListTest, TheDrawingDiffersFromItsSaveExactlyWhenItsStateDoes) {
+  struct Case {
+    const char* steps;
+    bool modified;
+  } cases[] = {
+      {"", false},
+      {"r", true},
+      {"rs", false},
+      {"rsu", true},
+      {"rsud", false},
+      {"rsur", true},  // undo to nothing, then a new step: the save is lost
+      {"rrsur", true},  // undo one, then a new step in its place
+      {"rrsuru", true},   // taken back too: neither is the saved drawing
+      {"rsru", false},    // a step and its undo: the saved drawing again
+      {"rsuc", true},  // clearing changes nothing in the drawing
+      {"rsc", false},
+      {"rscr", true},
+      {"rscru", false},  // its step went with the clear, the drawing did not
+      {"rsurus", false},
+  };
+  for (const Case& c : cases) {
+    TevDrawing drawing;
+    TevUndoList& undo = drawing.UndoList();
+    for (const char* step = c.steps; *step; ++step) {
+      switch (*step) {
+        case 'r': {
+          std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions;
+          actions.push_back(std::make_unique<TEV_ACTION_BASE>(&drawing));
+          undo.RecordStep(std::move(actions));
+          break;
+        }
+        case 's': undo.MarkSaved(); break;
+        case 'u': undo.Undo(); break;
+        case 'd': undo.Redo(); break;
+        case 'c': undo.Clear(); break;
+      }
+    }
+    EXPECT_EQ(undo.IsModified(), c.modified) << c.steps;
+  }
+}
+
+// A change recorded without an action to take back (a step of none) still
+// leaves a drawing that no save has seen.
+TEST_F(UndoListTest, AStepOfNoActionsStillChangesTheDrawing) {
+  Record({"a"});
+  list().MarkSaved();
+  list().Group(0);
+  EXPECT_TRUE(list().IsModified());
+  list().Undo();
+  EXPECT_TRUE(list().IsModified());
+}
+
 TEST_F(UndoListTest, PushingOverUndoneActionsDiscardsThemFirst) {
   Record({"a"});
   Record({"b"});

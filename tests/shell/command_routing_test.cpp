@@ -142,7 +142,6 @@ TEST_P(CommandStatesTest, FollowTheActiveWindowAndTheWorkingMode) {
       {1304, "general drawing", {false, false, false, true, false}},
       {1125, "a selection", {false, false, false, false, false}},
       {1000, "always", {true, true, true, true, true}},
-      {1083, "always", {true, true, true, true, true}},
       {1103, "project open", {false, true, true, true, true}},
   };
   Enter(GetParam());
@@ -228,7 +227,7 @@ TEST_F(CommandRoutingTest, SwitchesWithoutADrawingWindowChangeNothing) {
   TevByteView aids = TevGS().DrawingAids();
   bool blocks = aids.Flag(TevDrawingAidsSettings::BlockCoordinates);
   bool fast = aids.Flag(TevDrawingAidsSettings::FastDrawing);
-  EXPECT_TRUE(Shown(1083).enabled) << "enabled although it will do nothing";
+  EXPECT_TRUE(frame_->CommandState(1083).enabled) << "enabled although it will do nothing";
   for (int command : {1020, 1021, 1022, 1081, 1082, 1083, 1084, 1121})
     EXPECT_FALSE(frame_->OnCommand(command)) << command;
   EXPECT_EQ(aids.Flag(TevDrawingAidsSettings::BlockCoordinates), blocks);

@@ -5,7 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/window_host.h"
 
-class TevCanvasHost final : public TevWindowHost {
+class TevCanvasHost : public TevWindowHost {
  public:
   TevRect ClientRect() const override { return {0, 0, 100, 50}; }
   void Invalidate() override {}

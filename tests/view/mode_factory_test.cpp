@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "view/base_mode.h"
+
 #include <map>
 #include <set>
 #include <sstream>

@@ -1,0 +1,74 @@
+#include "tests/view/mode_test_support.h"
+
+#include "tests/support/input_script.h"
+#include "view/graph_window.h"
+
+void RecordingFrame::ShowModeButtons(const std::vector<TevModeButton>& buttons) {
+  std::string entry = "buttons";
+  for (const TevModeButton& b : buttons) entry += " " + std::to_string(b.command) + ":" + std::to_string(b.image);
+  log.push_back(entry);
+}
+
+void RecordingFrame::StartCommand(int command) {
+  started.push_back(command);
+  if (onStart) onStart(command);
+}
+
+TwoPointMode::TwoPointMode(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+  nodeCaptureAllowed = true;
+  objectSnapsAllowed = true;
+  inputConstrained = true;
+}
+
+void TwoPointMode::FirstPoint() {
+  first = end = current;
+  pointCount = 1;
+  feedbackHidden = true;
+}
+
+void TwoPointMode::Track() {
+  DrawFeedbackIf(!feedbackHidden);
+  end = current;
+  DrawFeedback();
+  feedbackHidden = false;
+}
+
+void TwoPointMode::NextPoint() {
+  DrawFeedbackIf(!feedbackHidden);
+  made.push_back({first, current});
+  first = current;
+  feedbackHidden = true;
+}
+
+void TwoPointMode::DrawFeedback() { DrawInvertedLine(first, end); }
+
+ModeTest::ModeTest() {
+  previousInfo_ = TevSetEntityInfoSink([this](const std::string& text) { entityInfo_.push_back(text); });
+  host_.canvas = &canvas_;
+}
+
+ModeTest::~ModeTest() {
+  CTevGraphWindow::SetActiveWindow(nullptr);
+  Window().AttachHost(nullptr);
+  TevSetEntityInfoSink(previousInfo_);
+}
+
+CTevGraphWindow& ModeTest::Ready() {
+  CTevGraphWindow& w = Window();
+  if (w.Host() != &host_) {
+    w.AttachHost(&host_);
+    w.SetModeFrame(&frame_);
+    w.Paint(canvas_);
+    canvas_.Clear();
+  }
+  return w;
+}
+
+void ModeTest::Play(const std::string& script) { TevPlayInput(Ready(), script, canvas_, &keys_); }
+
+std::vector<TevRecordingCanvas::PenShape> ModeTest::InvertedLines() const {
+  std::vector<TevRecordingCanvas::PenShape> lines;
+  for (const auto& s : canvas_.PenShapes())
+    if (s.rop == TEV_ROP_INVERT) lines.push_back(s);
+  return lines;
+}

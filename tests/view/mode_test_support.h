@@ -1,0 +1,67 @@
+#pragma once
+// Shared by the tests of the interaction modes and the input routing: the
+// view test's window (100 x 50 pixels, a metre a pixel, the origin at the
+// lower-left corner) on a widget stand-in that draws on a recording
+// canvas, painted once (mouse input waits for that), with a main frame
+// that records what modes ask of it, keys pressed by hand, the entity pane
+// caught, and a two-point mode that draws a rubber band.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/recording_canvas.h"
+#include "tests/support/scripted_key_state.h"
+#include "tests/view/canvas_host.h"
+#include "tests/view/view_test_support.h"
+#include "view/base_mode.h"
+#include "view/mode_frame.h"
+
+class RecordingFrame final : public TevModeFrame {
+ public:
+  void ShowModeButtons(const std::vector<TevModeButton>& buttons) override;
+  void PrepareSettingsBar() override { log.push_back("prepare bar"); }
+  void ShowSettingsBar() override { log.push_back("show bar"); }
+  void HideSettingsBar() override { log.push_back("hide bar"); }
+  // Starts the command through the hook when one is set.
+  void StartCommand(int command) override;
+
+  std::vector<std::string> log;
+  std::vector<int> started;
+  std::function<void(int)> onStart;
+};
+
+// Two clicks give a segment; a rubber band follows the mouse between them.
+class TwoPointMode : public TEV_BASE_MODE {
+ public:
+  TwoPointMode(CTevGraphWindow* view, const std::string& keyword = "LINE SINGLE");
+  void FirstPoint() override;
+  void Track() override;
+  void NextPoint() override;
+  void DrawFeedback() override;
+
+  GeoPoint2 first{0, 0}, end{0, 0};
+  std::vector<GeoSegment2> made;
+};
+
+class ModeTest : public ViewTest {
+ protected:
+  ModeTest();
+  ~ModeTest() override;
+
+  // The window, painted once, on the host, with the frame.
+  CTevGraphWindow& Ready();
+  void Play(const std::string& script);
+  // The world point of a pixel of the window.
+  static GeoPoint2 World(int x, int y) { return {double(x), double(50 - y)}; }
+  // Lines drawn on the canvas since the last Clear, in the inverting mode.
+  std::vector<TevRecordingCanvas::PenShape> InvertedLines() const;
+
+  TevRecordingCanvas canvas_;
+  TevCanvasHost host_;
+  RecordingFrame frame_;
+  TevScriptedKeyState keys_;
+  std::vector<std::string> entityInfo_;
+
+ private:
+  TevPromptSink previousInfo_;
+};

@@ -1,0 +1,293 @@
+// The drawing window's input: mouse moves, clicks, keys, characters and
+// timer ticks turned into world points, captured, constrained by the grid,
+// the input bar's locks and ortho, and handed to the current mode; and the
+// hover pick that names the entity under a resting mouse.
+#include <cmath>
+#include <numbers>
+
+#include "core/angles.h"
+#include "core/dxf_document.h"
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "platform/key_state.h"
+#include "view/base_mode.h"
+#include "view/graph_window.h"
+
+namespace {
+
+constexpr int TEV_STR_ENTITY_NAMES = 10000;  // "BOŞ", then the kinds' names by type code
+constexpr int kMovesBeforeForget = 10;
+
+// An infinite line through a point along a direction.
+struct Line {
+  GeoPoint2 at, along;
+};
+
+bool Intersect(const Line& a, const Line& b, GeoPoint2* out) {
+  double det = a.along.x * b.along.y - a.along.y * b.along.x;
+  double scale = std::hypot(a.along.x, a.along.y) * std::hypot(b.along.x, b.along.y);
+  if (std::fabs(det) <= 1e-12 * scale || scale == 0) return false;  // parallel
+  double t = ((b.at.x - a.at.x) * b.along.y - (b.at.y - a.at.y) * b.along.x) / det;
+  *out = {a.at.x + t * a.along.x, a.at.y + t * a.along.y};
+  return true;
+}
+
+// The point where the line meets the circle nearer to near; false when it
+// does not meet it.
+bool MeetCircle(const Line& line, const GeoPoint2& centre, double radius, const GeoPoint2& near,
+                GeoPoint2* out) {
+  double dx = line.along.x, dy = line.along.y;
+  double a = dx * dx + dy * dy;
+  if (a == 0) return false;
+  double fx = line.at.x - centre.x, fy = line.at.y - centre.y;
+  double b = 2 * (fx * dx + fy * dy), c = fx * fx + fy * fy - radius * radius;
+  double disc = b * b - 4 * a * c;
+  if (disc < 0) return false;
+  double root = std::sqrt(disc);
+  GeoPoint2 p1{line.at.x + (-b - root) / (2 * a) * dx, line.at.y + (-b - root) / (2 * a) * dy};
+  GeoPoint2 p2{line.at.x + (-b + root) / (2 * a) * dx, line.at.y + (-b + root) / (2 * a) * dy};
+  double d1 = GeoDistance2(p1, near), d2 = GeoDistance2(p2, near);
+  *out = d2 < d1 - GeoTol(d1) ? p2 : p1;
+  return true;
+}
+
+std::string EntityInfoText(const TEV_ENTITY* entity) {
+  if (entity && !entity->entityId.empty()) return entity->entityId;
+  std::string text;
+  TevLoadStringId(text, TEV_STR_ENTITY_NAMES + (entity ? entity->typeCode : 0));
+  return text;
+}
+
+}  // namespace
+
+void CTevGraphWindow::OnMouseMove(int, int x, int y) {
+  if (!painted_) return;
+  HandlerScope scope(*this);
+  FollowModifierKeys();
+  BeginDraw();
+  if (!locks_.locked[TEV_INPUT_ANGLE]) parallelReference_ = perpendicularReference_ = false;
+  mousePixel_ = {x, y};
+  ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
+  TEV_BASE_MODE* mode = CurrentMode();
+  mode->current = cursor_;
+  mode->SnapPoint(true);
+  cursor_ = mode->current;
+  TrackCursor(&cursor_);
+  lastMoveTick_ = ticks_;
+  if (++moves_ > kMovesBeforeForget) {
+    mode->entityUnderCursor = nullptr;
+    TevShowEntityInfo(EntityInfoText(nullptr));
+  }
+  EndDraw();
+}
+
+void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
+  if (!painted_) return;
+  HandlerScope scope(*this);
+  FollowModifierKeys();
+  if (host_) host_->SetFocus();
+  BeginDraw();
+  TEV_BASE_MODE* mode = CurrentMode();
+  bool mainMode = !transparentMode_;
+  mousePixel_ = {x, y};
+  GeoPoint2 p;
+  ScreenToWorld(x, y, &p.x, &p.y);
+  mode->current = p;
+  // The pointer follows the point where something may have moved it.
+  bool anySnap = false;
+  for (bool on : snaps_) anySnap = anySnap || on;
+  bool jump = (anySnap || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
+              !mode->selecting && mode->objectSnapsAllowed;
+  mode->SnapPoint(true);
+  p = mode->current;
+  TrackCursor(&p);
+  mode->OnLButton(&p);
+  if (jump) MoveCursorTo(p);
+  cursor_ = p;
+  if (mainMode) {
+    reference_ = p;
+    awaitingFirstPoint_ = false;
+  }
+  EndDraw();
+  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+}
+
+void CTevGraphWindow::OnRButtonDown(int, int x, int y) {
+  if (!painted_) return;
+  HandlerScope scope(*this);
+  FollowModifierKeys();
+  BeginDraw();
+  mousePixel_ = {x, y};
+  GeoPoint2 p;
+  ScreenToWorld(x, y, &p.x, &p.y);
+  TrackCursor(&p);
+  TEV_BASE_MODE* mode = CurrentMode();
+  mode->current = p;
+  mode->SnapPoint(true);
+  mode->OnRButton();
+  EndDraw();
+  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+}
+
+void CTevGraphWindow::OnChar(int ch) {
+  HandlerScope scope(*this);
+  BeginDraw();
+  TEV_BASE_MODE* mode = CurrentMode();
+  mode->OnChar(ch);
+  EndDraw();
+  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+}
+
+void CTevGraphWindow::OnKeyDown(int virtualKey) {
+  HandlerScope scope(*this);
+  BeginDraw();
+  TEV_BASE_MODE* mode = CurrentMode();
+  mode->OnKeyDown(virtualKey);
+  if (virtualKey == TEV_VK_SHIFT) {
+    drawing_->Document()->header->orthoMode = 1;
+    shiftHeld_ = true;
+    // The box is inverted: drawn again it goes, drawn after the switch it
+    // comes back in the crossing style. A held key repeats: once only.
+    if (!crossing_) {
+      mode->RedrawSelectionBox();
+      crossing_ = true;
+      mode->RedrawSelectionBox();
+    }
+  } else if (virtualKey == TEV_VK_CONTROL) {
+    ctrlHeld_ = true;
+    advancedCapture_ = true;
+  }
+  EndDraw();
+}
+
+void CTevGraphWindow::OnKeyUp(int virtualKey) {
+  HandlerScope scope(*this);
+  BeginDraw();
+  TEV_BASE_MODE* mode = CurrentMode();
+  if (virtualKey == TEV_VK_SHIFT) {
+    // Ortho goes with the key, even when the drawing aids had it on.
+    drawing_->Document()->header->orthoMode = 0;
+    shiftHeld_ = false;
+    mode->horizontalLock = mode->verticalLock = true;
+    if (crossing_) {
+      mode->RedrawSelectionBox();
+      crossing_ = false;
+      mode->RedrawSelectionBox();
+    }
+  } else if (virtualKey == TEV_VK_CONTROL) {
+    ctrlHeld_ = false;
+    advancedCapture_ = false;
+  }
+  EndDraw();
+}
+
+void CTevGraphWindow::FollowModifierKeys() {
+  bool shift = TevKeyDown(TEV_VK_SHIFT), ctrl = TevKeyDown(TEV_VK_CONTROL);
+  if (shift != shiftHeld_) shift ? OnKeyDown(TEV_VK_SHIFT) : OnKeyUp(TEV_VK_SHIFT);
+  if (ctrl != ctrlHeld_) ctrl ? OnKeyDown(TEV_VK_CONTROL) : OnKeyUp(TEV_VK_CONTROL);
+}
+
+void CTevGraphWindow::OnTimer(int id) {
+  if (id != TEV_GRAPH_TIMER_ID) return;
+  ++ticks_;
+  if (ActiveWindow() != this || !CurrentMode()) return;
+  HandlerScope scope(*this);
+  FollowModifierKeys();
+  CurrentMode()->OnTimer();
+  HoverPick();
+}
+
+void CTevGraphWindow::HoverPick() {
+  if (ticks_ <= lastMoveTick_ + 1 || moves_ == 0) return;
+  // No tick that arrives while the pick runs starts another.
+  lastMoveTick_ = ticks_ + 10000;
+  TEV_BASE_MODE* mode = CurrentMode();
+  mode->current = cursor_;
+  TevShowEntityInfo(EntityInfoText(mode->PickEntityUnderCursor()));
+  moves_ = 0;
+  lastMoveTick_ = ticks_;
+}
+
+void CTevGraphWindow::SetCursorResource(int resource) {
+  if (resource == cursorResource_) return;
+  cursorResource_ = resource;
+  if (host_) host_->SetCursorShape(resource);
+}
+
+void CTevGraphWindow::ResetInputLocks() {
+  locks_.Reset();
+  if (inputBar_) inputBar_->LocksReset();
+}
+
+// -- cursor tracking
+
+void CTevGraphWindow::TrackCursor(GeoPoint2* point) {
+  TEV_BASE_MODE* mode = CurrentMode();
+  GeoPoint2 p = *point;
+  if (!mode->selecting && mode->gridSnapApplies) SnapToGrid(&p);
+  if (locks_.locked[TEV_INPUT_X]) p.x = locks_.Metres(TEV_INPUT_X);
+  if (locks_.locked[TEV_INPUT_Y]) p.y = locks_.Metres(TEV_INPUT_Y);
+  const GeoPoint2& r = reference_;
+  GeoPoint2 q = p;
+  if (locks_.localX && locks_.locked[TEV_INPUT_X]) q.x = p.x + r.x;
+  if (locks_.localY && locks_.locked[TEV_INPUT_Y]) q.y = p.y + r.y;
+
+  // Which axis the point keeps to: the larger movement from the reference.
+  double dx = std::fabs(q.x - r.x), dy = std::fabs(q.y - r.y);
+  bool horizontal = dx > dy + GeoTol(dy);
+  bool mayOrtho = mode->pointCount > 0 && mode->orthogonalAllowed;
+  if (shiftHeld_ && mode->horizontalLock && mode->verticalLock && mayOrtho) {
+    // Chosen once, by the first move, until Shift goes up.
+    if (horizontal) mode->verticalLock = false;
+    else mode->horizontalLock = false;
+  }
+  if (drawing_->Document()->header->orthoMode) {
+    if (mode->horizontalLock && !mode->verticalLock) q.y = r.y;
+    else if (!mode->horizontalLock && mode->verticalLock) q.x = r.x;
+    else if (mayOrtho && horizontal) q.y = r.y;
+    else if (mayOrtho) q.x = r.x;
+  }
+  if (mode->inputConstrained && !awaitingFirstPoint_) ConstrainToInput(&q);
+
+  *point = q;
+  mode->OnMouseMove(q);
+  ShowReadouts(p, q);
+}
+
+void CTevGraphWindow::ConstrainToInput(GeoPoint2* q) {
+  const GeoPoint2& r = reference_;
+  const bool* locked = locks_.locked;
+  Line vertical{*q, {0, 1}}, horizontal{*q, {1, 0}};
+  Line line1 = vertical, line2 = horizontal;
+  if (locked[TEV_INPUT_ANGLE]) {
+    double a = (locks_.value[TEV_INPUT_ANGLE] + localAngle_) * std::numbers::pi / 180;
+    line1 = {r, {100 * std::cos(a), 100 * std::sin(a)}};
+    if (locked[TEV_INPUT_X]) line2 = vertical;
+    else if (locked[TEV_INPUT_Y]) line2 = horizontal;
+    else line2 = {*q, {-line1.along.y, line1.along.x}};
+  }
+  if (locked[TEV_INPUT_LENGTH]) {
+    Line line{r, {q->x - r.x, q->y - r.y}};
+    if (locked[TEV_INPUT_Y]) line = line2;
+    else if (locked[TEV_INPUT_X] || locked[TEV_INPUT_ANGLE]) line = line1;
+    GeoPoint2 met;
+    if (MeetCircle(line, r, locks_.Metres(TEV_INPUT_LENGTH), *q, &met)) *q = met;
+    return;
+  }
+  GeoPoint2 crossing;
+  if (Intersect(line1, line2, &crossing)) *q = crossing;
+}
+
+void CTevGraphWindow::ShowReadouts(const GeoPoint2& p, const GeoPoint2& q) {
+  if (!inputBar_ || inputBar_->HasFocus()) return;
+  const GeoPoint2& r = reference_;
+  double k = locks_.centimetres ? 100 : 1;
+  if (!locks_.locked[TEV_INPUT_X]) inputBar_->ShowReadout(TEV_INPUT_X, (locks_.localX ? q.x - r.x : q.x) * k);
+  if (!locks_.locked[TEV_INPUT_Y]) inputBar_->ShowReadout(TEV_INPUT_Y, (locks_.localY ? q.y - r.y : q.y) * k);
+  if (!locks_.locked[TEV_INPUT_LENGTH]) inputBar_->ShowReadout(TEV_INPUT_LENGTH, GeoDistance2(q, r) * k);
+  if (!locks_.locked[TEV_INPUT_ANGLE])
+    inputBar_->ShowReadout(TEV_INPUT_ANGLE, TevLineAngle(r.x, r.y, p.x, p.y));
+}

@@ -1,0 +1,53 @@
+// The drawing window's share of the undo history: recording steps, and
+// the Undo and Redo commands, which restore the drawing through its
+// actions and bring the window's caches and extents up to date.
+#include <memory>
+
+#include "model/drawing.h"
+#include "model/undo_action.h"
+#include "model/undo_list.h"
+#include "platform/user_interface.h"
+#include "view/base_mode.h"
+#include "view/graph_window.h"
+
+void CTevGraphWindow::PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action) {
+  drawing_->UndoList().Push(std::move(action));
+}
+
+void CTevGraphWindow::GroupUndoActions(int n) { drawing_->UndoList().Group(n); }
+
+void CTevGraphWindow::DiscardRedo() { drawing_->UndoList().DiscardRedo(); }
+
+bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
+
+bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }
+
+void CTevGraphWindow::Undo() {
+  TevWaitCursor wait;
+  // The actions redraw what they restore: with pens chosen afresh.
+  ReleaseGdiObjects();
+  TevUndoList& list = drawing_->UndoList();
+  bool any = list.CanUndo();
+  list.Undo();
+  if (any) ComputeExtents();
+}
+
+void CTevGraphWindow::Redo() {
+  ReleaseGdiObjects();
+  TevUndoList& list = drawing_->UndoList();
+  bool any = list.CanRedo();
+  list.Redo();
+  if (any) ComputeExtents();
+}
+
+bool CTevGraphWindow::CommandEnabled(int command) const {
+  switch (command) {
+    case TEV_CMD_UNDO: return CanUndo();
+    case TEV_CMD_REDO: return CanRedo();
+    case TEV_CMD_LOCAL_UNDO: return CurrentMode() && CurrentMode()->localUndoAvailable;
+    default: {
+      bool checked = false;
+      return CommandState(command, &checked);
+    }
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What interaction modes ask of the main frame: the drawing toolbar with
+// the mode's own buttons, the mode settings bar, and the start of a
+// drawing command (the repeat of the last one). The shell implements it;
+// a window without a frame (hidden, or in tests) skips these requests.
+#include <vector>
+
+struct TevModeButton {
+  int command;
+  int image;
+};
+
+class TevModeFrame {
+ public:
+  virtual ~TevModeFrame() = default;
+  // The drawing toolbar: the frame's own set of the active window's kind,
+  // then these buttons.
+  virtual void ShowModeButtons(const std::vector<TevModeButton>& buttons) = 0;
+  // The mode settings bar: emptied and made ready before a mode fills it,
+  // shown afterwards, emptied and hidden when the mode ends.
+  virtual void PrepareSettingsBar() = 0;
+  virtual void ShowSettingsBar() = 0;
+  virtual void HideSettingsBar() = 0;
+  // Starts a drawing command as its menu item would.
+  virtual void StartCommand(int command) = 0;
+};

@@ -1,0 +1,171 @@
+// Object selection through a mode: single picks and selection boxes,
+// restricted to the entity types the mode accepts, with the beams and
+// continuous foundations chained end to end selected together.
+#include <algorithm>
+#include <set>
+
+#include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/node.h"
+#include "platform/key_state.h"
+#include "view/base_mode.h"
+#include "view/graph_window.h"
+
+namespace {
+
+constexpr int TEV_CMD_PRINT = 1023;
+
+// The member of the same type joined at the node in line with this one
+// (their directions at the node opposite), or null.
+TEV_ENTITY* NextInLine(TEV_NODE* node, TEV_ENTITY* member) {
+  TevList* list = node->ListByIndex(TEV_NODE::ListIndexOf(member->typeCode));
+  double angle = node->MemberAngle(member);
+  for (TevListNode* n = list->head; n; n = n->next) {
+    TEV_ENTITY* other = member->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+    if (!other || other == member || other->typeCode != member->typeCode) continue;
+    double turn = std::fabs(std::fmod(node->MemberAngle(other) - angle + 360.0, 360.0) - 180.0);
+    if (turn <= 1e-4) return other;
+  }
+  return nullptr;
+}
+
+// The node at the member's other end from this one.
+TEV_NODE* OtherEnd(TEV_ENTITY* member, TEV_NODE* node) {
+  int last = static_cast<int>(member->nodeIds.size()) - 1;
+  if (last < 1) return nullptr;
+  TEV_NODE* first = member->GetNode(0);
+  return first == node ? member->GetNode(last) : first;
+}
+
+void RemoveFrom(std::vector<TEV_ENTITY*>& list, TEV_ENTITY* entity) {
+  list.erase(std::remove(list.begin(), list.end(), entity), list.end());
+}
+
+}  // namespace
+
+void TEV_BASE_MODE::BeginSelect(std::vector<int> types) {
+  acceptedTypes = std::move(types);
+  selecting = true;
+  boxState = 0;
+  ClearSelection();
+  savedCursorId = cursorId;
+  cursorId = TEV_SELECT_CURSOR;
+  SetCursor();
+}
+
+void TEV_BASE_MODE::EndSelect() {
+  if (!IsDefaultMode()) selecting = false;  // the idle window always selects
+  boxState = 0;
+  cursorId = savedCursorId;
+  SetCursor();
+}
+
+void TEV_BASE_MODE::ClearSelection() {
+  CTevGraphWindow* view = View();
+  selection.clear();
+  view->RebuildSelectionLists();
+  // What was selected before stays so when the selection accepts it, in
+  // the window's order.
+  std::vector<TEV_ENTITY*> before = view->SelectedEntities();
+  view->BeginDraw();
+  for (TEV_ENTITY* e : before) {
+    e->Deselect(true);
+    SelectEntity(e, false);
+  }
+  view->EndDraw();
+}
+
+bool TEV_BASE_MODE::SelectEntity(TEV_ENTITY* entity, bool withLinked) {
+  if (!entity) return false;
+  if (!acceptedTypes.empty() &&
+      std::find(acceptedTypes.begin(), acceptedTypes.end(), entity->typeCode) == acceptedTypes.end())
+    return false;
+  bool select = !entity->Selected();
+  View()->BeginDraw();
+  if (select) entity->Select();
+  else entity->Deselect(true);
+  RemoveFrom(selection, entity);
+  if (select) selection.push_back(entity);
+  if (withLinked) SelectLinked(entity, select);
+  View()->EndDraw();
+  return true;
+}
+
+void TEV_BASE_MODE::SelectLinked(TEV_ENTITY* entity, bool select) {
+  if (TevKeyDown(TEV_VK_CONTROL)) return;  // Ctrl: the one member alone
+  if (entity->typeCode != TEV_TYPE_BEAM && entity->typeCode != TEV_TYPE_FOUNDATION) return;
+  std::set<TEV_ENTITY*> seen{entity};
+  for (int end = 0; end < 2; ++end) {
+    TEV_ENTITY* member = entity;
+    TEV_NODE* node = end == 0 ? entity->GetNode(0) : OtherEnd(entity, entity->GetNode(0));
+    while (node) {
+      TEV_ENTITY* next = NextInLine(node, member);
+      if (!next || !seen.insert(next).second) break;  // a closed chain ends where it began
+      if (select && !next->Selected()) next->Select();
+      if (!select && next->Selected()) next->Deselect(true);
+      RemoveFrom(selection, next);
+      if (select) selection.push_back(next);
+      node = OtherEnd(next, node);
+      member = next;
+    }
+  }
+}
+
+void TEV_BASE_MODE::WindowSelect() {
+  CTevGraphWindow* view = View();
+  if (boxState == 0) {
+    boxFirst = current;
+    if (!view->PickingPrintWindow() && SelectEntity(view->PickEntityAt(current), false)) return;
+    // Empty space, or an entity this selection does not take: a box.
+    boxSecond = current;
+    feedbackHidden = true;
+    boxState = 1;
+    return;
+  }
+  DrawFeedbackIf(!feedbackHidden);
+  boxSecond = current;
+  GeoBox box{std::min(boxFirst.x, boxSecond.x), std::min(boxFirst.y, boxSecond.y),
+             std::max(boxFirst.x, boxSecond.x), std::max(boxFirst.y, boxSecond.y)};
+  boxFirst = {box.x1, box.y1};
+  boxSecond = {box.x2, box.y2};
+  boxState = 0;
+  if (view->PickingPrintWindow()) {
+    TevStorePrintWindow(boxFirst, boxSecond);
+    if (view->ModeFrame()) view->ModeFrame()->StartCommand(TEV_CMD_PRINT);
+    return;
+  }
+  const GeoSegment2 sides[4] = {{{box.x1, box.y1}, {box.x2, box.y1}},
+                                {{box.x2, box.y1}, {box.x2, box.y2}},
+                                {{box.x2, box.y2}, {box.x1, box.y2}},
+                                {{box.x1, box.y2}, {box.x1, box.y1}}};
+  TevDrawing& drawing = view->Drawing();
+  view->BeginDraw();
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+    auto* e = static_cast<TEV_ENTITY*>(n->item);
+    // What the window does not show is not selected by a box either.
+    if (e->HiddenInWorkingMode() || !drawing.LayerOn(e->layer)) continue;
+    if (view->Crossing() && e->IntersectsPolygon(sides)) SelectEntity(e, false);
+    if (e->box.x1 > box.x1 && e->box.y1 > box.y1 && e->box.x2 < box.x2 && e->box.y2 < box.y2)
+      SelectEntity(e, false);
+  }
+  view->EndDraw();
+}
+
+void TEV_BASE_MODE::UpdateSelectionBox() {
+  if (boxState == 0) return;
+  DrawFeedbackIf(!feedbackHidden);
+  boxSecond = current;
+  DrawFeedback();
+  feedbackHidden = false;
+}
+
+void TEV_BASE_MODE::RedrawSelectionBox() { DrawFeedbackIf(selecting && !feedbackHidden && boxState == 1); }
+
+void TEV_BASE_MODE::HideSelectionBox() {
+  if (!selecting) return;
+  DrawFeedbackIf(boxState == 1 && !feedbackHidden);
+  boxState = 0;
+}
