@@ -14,6 +14,8 @@ struct TevInputLocks {
   double value[TEV_INPUT_BOX_COUNT] = {};  // metres (centimetres with the flag) and degrees
   bool localX = false, localY = false;     // X and Y measured from the reference point
   bool centimetres = false;
+  // A reference taken from an entity or two points keeps the angle locked.
+  bool parallelReference = false, perpendicularReference = false;
 
   int LockedCount() const {
     int n = 0;
@@ -22,8 +24,11 @@ struct TevInputLocks {
   }
   // A length or coordinate as typed, in metres.
   double Metres(int box) const { return centimetres ? value[box] * 0.01 : value[box]; }
+  // Unlocks the boxes; the angle stays locked while a reference is on.
   void Reset() {
-    for (bool& on : locked) on = false;
+    bool keepAngle = parallelReference || perpendicularReference;
+    for (int box = 0; box < TEV_INPUT_BOX_COUNT; ++box)
+      if (box != TEV_INPUT_ANGLE || !keepAngle) locked[box] = false;
   }
 };
 

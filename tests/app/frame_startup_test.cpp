@@ -352,6 +352,19 @@ TEST_F(FrameStartup, Screenshots) {
   Save(image, "main_frame.png");
 }
 
+// Lines of a plan, each (x1, y1, x2, y2), added to the drawing.
+template <size_t N>
+void AddLines(TevDrawing& drawing, const double (&plan)[N][4]) {
+  for (const auto& l : plan) {
+    auto* line = new TEV_LINE_ENTITY(&drawing);
+    line->SetPointXY(0, l[0], l[1]);
+    line->SetPointXY(1, l[2], l[3]);
+    line->AssignHandle();
+    line->ComputeExtents();
+    drawing.AddEntity(line);
+  }
+}
+
 // A story opened in the frame: its window shows the plan's lines over the
 // grid, the contour and the axis border.
 TEST_F(FrameStartup, StoryWindowScreenshot) {
@@ -375,14 +388,7 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
                               {0.3, 15.7, 0.3, 0.3}, {9, 0.3, 9, 15.7}, {9, 8, 21.7, 8},
                               {14, 0.3, 14, 8}, {2, 12, 7, 12}, {2, 13, 7, 13}, {2, 14, 7, 14}};
     TevDrawing& drawing = *story.Drawing();
-    for (const auto& l : plan) {
-      auto* line = new TEV_LINE_ENTITY(&drawing);
-      line->SetPointXY(0, l[0], l[1]);
-      line->SetPointXY(1, l[2], l[3]);
-      line->AssignHandle();
-      line->ComputeExtents();
-      drawing.AddEntity(line);
-    }
+    AddLines(drawing, plan);
     graph->Aids().gridOn = 1;
     graph->Aids().gridX = graph->Aids().gridY = 1;
     graph->Aids().contourShown = 1;
@@ -460,14 +466,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(story);
   TevDrawing& drawing = *story.Drawing();
   const double plan[][4] = {{0, 0, 22, 0}, {22, 0, 22, 16}, {22, 16, 0, 16}, {0, 16, 0, 0}, {9, 0, 9, 16}};
-  for (const auto& l : plan) {
-    auto* line = new TEV_LINE_ENTITY(&drawing);
-    line->SetPointXY(0, l[0], l[1]);
-    line->SetPointXY(1, l[2], l[3]);
-    line->AssignHandle();
-    line->ComputeExtents();
-    drawing.AddEntity(line);
-  }
+  AddLines(drawing, plan);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
   ASSERT_NE(surface, nullptr);
   QApplication::processEvents();
