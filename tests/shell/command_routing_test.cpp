@@ -19,9 +19,11 @@
 #include "shell/norva_app.h"
 #include "shell/story_window_shell.h"
 #include "tests/shell/shell_fixture.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 #include "view/story_windows.h"
+#include "view/transparent_modes.h"
 
 namespace {
 
@@ -254,4 +256,112 @@ TEST_F(CommandRoutingTest, ACommandWhoseModeIsNotBuiltInSaysSoAndChangesNothing)
   EXPECT_FALSE(Shown(1212).enabled);
   EXPECT_TRUE(frame_->OnCommand(1212));
   EXPECT_EQ(ui_.Beeps().size(), 2u);
+}
+
+// Modes started through the frame.
+
+namespace {
+
+// Stands in for the modes of kinds built elsewhere: a wall command that
+// repeats, a regeneration that does not.
+class StandInMode : public TEV_BASE_MODE {
+ public:
+  StandInMode(CTevGraphWindow* view, const std::string& keyword, bool repeats) : TEV_BASE_MODE(view, keyword) {
+    repeatable = repeats;
+  }
+  void OnCommand(int command) override { heard.push_back(command); }
+  std::vector<int> heard;
+};
+
+class FrameModesTest : public CommandRoutingTest {
+ protected:
+  void SetUp() override {
+    CommandRoutingTest::SetUp();
+    TevRegisterTransparentModes();
+    TevRegisterModeClass("TEV_DRAW_WALL", [](CTevGraphWindow& window, const std::string& keyword) {
+      return std::make_unique<StandInMode>(&window, keyword, true);
+    });
+    TevRegisterModeClass("TEV_SMALL_MODES", [](CTevGraphWindow& window, const std::string& keyword) {
+      return std::make_unique<StandInMode>(&window, keyword, false);
+    });
+    Enter(kArchitectural);
+    window_ = frame_->ActiveGraphWindow();
+    ASSERT_NE(window_, nullptr);
+  }
+  void TearDown() override {
+    TevUnregisterModeClass("TEV_DRAW_WALL");
+    TevUnregisterModeClass("TEV_SMALL_MODES");
+    CommandRoutingTest::TearDown();
+  }
+  StandInMode* Main() { return dynamic_cast<StandInMode*>(window_->MainMode()); }
+
+  CTevGraphWindow* window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrameModesTest, ADrawingCommandInstallsItsModeAndHearsItself) {
+  EXPECT_TRUE(frame_->OnCommand(1044));
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_EQ(Main()->name, "WALL SINGLE");
+  EXPECT_EQ(Main()->commandId, 1044);
+  EXPECT_EQ(Main()->heard, (std::vector<int>{1044})) << "the new main mode hears its command";
+  EXPECT_EQ(window_->LastCommand(), 1044);
+
+  // A mode's own button (no mode of its own) reaches the running mode only.
+  StandInMode* wall = Main();
+  EXPECT_TRUE(frame_->OnCommand(1013));
+  EXPECT_EQ(Main(), wall);
+  EXPECT_EQ(wall->heard, (std::vector<int>{1044, 1013}));
+}
+
+TEST_F(FrameModesTest, TheZoomRunsOverTheCommandAndGivesItBack) {
+  frame_->OnCommand(1044);
+  StandInMode* wall = Main();
+  wall->pointCount = 1;
+  wall->current = {3, 4};
+  EXPECT_TRUE(frame_->OnCommand(1007));
+  ASSERT_NE(window_->TransparentMode(), nullptr);
+  EXPECT_EQ(window_->TransparentMode()->name, "@ZOOM WINDOW");
+  EXPECT_EQ(Main(), wall);
+  EXPECT_EQ(wall->heard, (std::vector<int>{1044, 1007})) << "the command still reaches the main mode";
+
+  // Zoom all does its work at once and ends the zoom window before it.
+  EXPECT_TRUE(frame_->OnCommand(1010));
+  EXPECT_EQ(window_->TransparentMode(), nullptr);
+  EXPECT_EQ(Main(), wall);
+  EXPECT_EQ(wall->pointCount, 1);
+  EXPECT_EQ(wall->current.x, 3);
+  EXPECT_EQ(window_->LastCommand(), 1044);
+}
+
+TEST_F(FrameModesTest, EnterInTheIdleWindowRepeatsTheLastRepeatableCommand) {
+  frame_->OnCommand(1044);
+  frame_->OnCommand(1062);  // does not repeat: the wall stays the last command
+  EXPECT_EQ(Main()->name, "REGEN");
+  EXPECT_EQ(window_->LastCommand(), 1044);
+  Main()->finished = true;
+  window_->EndFinishedModes();
+  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+
+  window_->OnChar(13);
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_EQ(Main()->name, "WALL SINGLE") << "started again through the frame";
+
+  // While a zoom runs over the idle window nothing is repeated.
+  Main()->finished = true;
+  window_->EndFinishedModes();
+  frame_->OnCommand(1007);
+  window_->OnChar(13);
+  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+}
+
+TEST_F(FrameModesTest, TheWorkingModeSwitchDropsPendingPointsAndTheLastCommand) {
+  frame_->OnCommand(1044);
+  Main()->pointCount = 1;
+  EXPECT_TRUE(frame_->OnCommand(TEV_CMD_WORKING_MODE));
+  EXPECT_EQ(window_->LastCommand(), 0) << "nothing left to repeat";
+  ASSERT_NE(Main(), nullptr);
+  EXPECT_EQ(Main()->pointCount, 0) << "the right click cancelled the wall's point";
+  EXPECT_EQ(app_->Project()->WorkingMode(), 1);
 }
