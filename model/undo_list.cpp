@@ -1,6 +1,7 @@
 #include "model/undo_list.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/prompt_line.h"
 #include "model/undo_action.h"
@@ -23,8 +24,14 @@ void TevUndoList::Push(std::unique_ptr<TEV_ACTION_BASE> action) {
   // the new position: they go first.
   if (position_ < Size()) DiscardRedo();
   action->drawing = drawing_;
-  actions_.push_back(std::move(action));
-  serials_.push_back(0);  // Group gives it its step's serial
+  try {
+    actions_.push_back(std::move(action));
+    serials_.push_back(0);  // Group gives it its step's serial
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the history goes, the drawing stays as it is.
+    Clear();
+    return;
+  }
   position_ = Size();
 }
 

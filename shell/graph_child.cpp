@@ -5,7 +5,7 @@
 #include "view/graph_window.h"
 
 CTevGraphChild::CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed)
-    : CTevMDIChild(frame), window_(window), closed_(std::move(closed)) {
+    : CTevMDIChild(frame), window_(window), readouts_(frame), closed_(std::move(closed)) {
   bool story = window.IsStoryWindow();
   SetKind(story ? TEV_CHILD_STORY_PLAN : TEV_CHILD_GENERAL_DRAWING);
   SetToolbarSet(story ? TEV_SET_STORY_PLAN : TEV_SET_GENERAL_DRAWING);
@@ -17,6 +17,7 @@ bool CTevGraphChild::Show(bool maximised) {
   if (!Create(window_.Title(), maximised)) return false;
   window_.AttachHost(Window()->AttachSurface(window_));
   window_.SetModeFrame(&Frame());
+  window_.SetInputBar(&readouts_);
   if (!counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() + 1);
     counted_ = true;
@@ -31,6 +32,8 @@ void CTevGraphChild::Release() {
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
   if (window_.ModeFrame() == &Frame()) window_.SetModeFrame(nullptr);
+  window_.SetInputBar(nullptr);
+  if (CTevGraphWindow::ActiveWindow() == &window_) CTevGraphWindow::SetActiveWindow(nullptr);
   if (counted_) {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);

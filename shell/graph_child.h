@@ -6,6 +6,7 @@
 // closes.
 #include <functional>
 
+#include "shell/input_bar_readouts.h"
 #include "shell/mdi_child.h"
 
 class CTevGraphWindow;
@@ -41,6 +42,7 @@ class CTevGraphChild final : public CTevMDIChild {
 
  private:
   CTevGraphWindow& window_;
+  CTevInputBarReadouts readouts_;
   std::function<void()> closed_;
   bool counted_ = false;
   bool closing_ = false;

@@ -77,6 +77,17 @@ class FrameStartup : public testing::Test {
     savedDirectory_ = fs::current_path();
     previous_ = TevSetUI(&ui_);
   }
+  // The program started and its frame at a desktop's size, with the
+  // project's first story open in a window of the frame.
+  CTevGraphWindow* OpenStoryInFrame(TevProject& project) {
+    Start();
+    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+    window_->showNormal();
+    window_->setGeometry(0, 0, 1280, 800);
+    TevStory& story = *project.GetStory(0);
+    if (!story.OpenWindow(true, true)) return nullptr;
+    return app_->StoryWindows()->WindowOf(story);
+  }
   void TearDown() override {
     Stop();
     TevSetUI(previous_);
@@ -368,17 +379,11 @@ void AddLines(TevDrawing& drawing, const double (&plan)[N][4]) {
 // A story opened in the frame: its window shows the plan's lines over the
 // grid, the contour and the axis border.
 TEST_F(FrameStartup, StoryWindowScreenshot) {
-  Start();
-  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
   TevRegisterLineEntity();
-  TevStoryWindows& windows = *app_->StoryWindows();
-  window_->showNormal();
-  window_->setGeometry(0, 0, 1280, 800);
   {
     TevProject project("Örnek Konut");
     TevStory& story = *project.GetStory(0);
-    ASSERT_TRUE(story.OpenWindow(true, true));
-    CTevGraphWindow* graph = windows.WindowOf(story);
+    CTevGraphWindow* graph = OpenStoryInFrame(project);
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
     EXPECT_NE(frame_->ActiveDrawingWindow(), nullptr);
@@ -514,6 +519,41 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   graph.Host()->Invalidate();
   QApplication::processEvents();
   Save(window_->Screenshot(), "zoom_pan.png");
+  story.CloseWindow();
+}
+
+// A mouse move over a story window: the crosshair cursor over the drawing,
+// and the cursor's coordinates in the input bar's boxes.
+TEST_F(FrameStartup, MouseOverStoryWindowScreenshot) {
+  TevProject project("Örnek Konut");
+  TevStory& story = *project.GetStory(0);
+  CTevGraphWindow* graph = OpenStoryInFrame(project);
+  ASSERT_NE(graph, nullptr);
+  QApplication::processEvents();
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+  ASSERT_NE(surface, nullptr);
+  surface->PaintIfNeeded();
+  QWidget* area = surface->focusProxy();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->cursor().shape(), Qt::CrossCursor);
+
+  QPoint at(area->width() / 3, area->height() / 2);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(area->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  QApplication::processEvents();
+  double x = 0, y = 0;
+  graph->ScreenToWorld(at.x(), at.y(), &x, &y);
+  EXPECT_NEAR(graph->CursorPoint().x, x, 1e-9);
+  TevDialogWindow* bar = frame_->InputBar();
+  ASSERT_NE(bar, nullptr);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%5.3f", graph->CursorPoint().x);
+  EXPECT_EQ(bar->ItemText(12101), expected) << "the X box";
+  std::snprintf(expected, sizeof expected, "%5.3f", graph->CursorPoint().y);
+  EXPECT_EQ(bar->ItemText(12104), expected) << "the Y box";
+  Save(window_->Screenshot(), "story_window_mouse.png");
+  if (auto* widget = dynamic_cast<QWidget*>(bar)) Save(widget->grab().toImage(), "input_bar_coordinates.png");
   story.CloseWindow();
 }
 

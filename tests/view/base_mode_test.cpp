@@ -8,6 +8,8 @@
 
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/node.h"
+#include "platform/key_state.h"
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
 
@@ -313,6 +315,50 @@ TEST_F(ModeBaseTest, ASelectionKeepsOnlyTheAcceptedTypesSelectedBefore) {
   EXPECT_FALSE(line->Selected());
   EXPECT_TRUE(edit->selection.empty());
   EXPECT_EQ(w.CursorResource(), TEV_SELECT_CURSOR);
+}
+
+namespace {
+
+class TestBeam final : public TEV_ENTITY {
+ public:
+  TestBeam(TevDrawing* drawing, TEV_NODE* from, TEV_NODE* to, double angle) : TEV_ENTITY(drawing, 2) {
+    InitType(TEV_TYPE_BEAM);
+    planAngle = angle;
+    AssignHandle();
+    drawing->AddEntity(this);
+    AddNode(from, true);
+    AddNode(to, true);
+  }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+};
+
+}  // namespace
+
+// Beams joined end to end in line are selected together; one at an angle
+// is not; with Ctrl held the beam clicked goes alone.
+TEST_F(ModeBaseTest, OneBeamOfAChainSelectsTheChainUnlessCtrlIsHeld) {
+  auto node = [&](double x, double y) {
+    auto* n = new TEV_NODE(&drawing_, x, y);
+    n->AssignId();
+    drawing_.AddNode(n);
+    return n;
+  };
+  TEV_NODE *n0 = node(0, 20), *n1 = node(10, 20), *n2 = node(20, 20), *n3 = node(30, 20), *n4 = node(10, 40);
+  auto* b1 = new TestBeam(&drawing_, n0, n1, 0);
+  auto* b2 = new TestBeam(&drawing_, n1, n2, 0);
+  auto* b3 = new TestBeam(&drawing_, n3, n2, 180);  // drawn the other way
+  auto* across = new TestBeam(&drawing_, n1, n4, 90);
+  TEV_BASE_MODE& idle = *Ready().DefaultMode();
+  ASSERT_TRUE(idle.SelectEntity(b2, true));
+  EXPECT_EQ(idle.selection, (std::vector<TEV_ENTITY*>{b2, b1, b3}));
+  EXPECT_FALSE(across->Selected());
+  idle.SelectEntity(b2, true);
+  EXPECT_FALSE(b1->Selected() || b2->Selected() || b3->Selected());
+  EXPECT_TRUE(idle.selection.empty());
+  keys_.Press(TEV_VK_CONTROL);
+  idle.SelectEntity(b2, true);
+  EXPECT_EQ(idle.selection, std::vector<TEV_ENTITY*>{b2});
+  keys_.Release(TEV_VK_CONTROL);
 }
 
 TEST(ModeWord, WordsArePartedBySingleBlanks) {

@@ -5,6 +5,8 @@
 
 #include "core/list.h"
 #include "model/binary_file.h"
+#include "model/entity.h"
+#include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "tests/view/view_test_support.h"
@@ -92,4 +94,29 @@ TEST_F(StoryWindowsTest, ADamagedStoryFileKeepsTheStoryClosed) {
   EXPECT_FALSE(reopened.GetStory(1)->IsOpen());
   EXPECT_EQ(windows_.Count(), 0) << "no window left behind";
   EXPECT_TRUE(reopened.GetStory(0)->OpenWindow(false, false)) << "the other story opens";
+}
+
+// Every story read from a keyword file is regenerated in its window: its
+// entities measured, the frame told.
+TEST_F(StoryWindowsTest, AKeywordFileReadRegeneratesEveryStory) {
+  std::string path = folder_ / "ev.gpd";
+  {
+    TevProject project("Ev");
+    Fill(project);
+    ASSERT_TRUE(TevSaveGpdFile(project, path));
+  }
+  int notices = 0;
+  CTevGraphWindow::SetDrawingChangedListener([&] { ++notices; });
+  TevProject read("");
+  ASSERT_TRUE(TevLoadGpdFile(path, read));
+  CTevGraphWindow::SetDrawingChangedListener(nullptr);
+  ASSERT_EQ(read.StoryCount(), 2);
+  EXPECT_GE(notices, read.StoryCount());
+  for (int i = 0; i < read.StoryCount(); ++i) {
+    TevDrawing* drawing = read.GetStory(i)->Drawing();
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_NE(windows_.WindowOf(*read.GetStory(i)), nullptr);
+    auto* line = static_cast<TEV_ENTITY*>(drawing->Entities()->head->item);
+    EXPECT_DOUBLE_EQ(line->box.x2 - line->box.x1, 10) << "story " << i;
+  }
 }
