@@ -49,6 +49,7 @@ enum : int { TEV_ARRANGE_CASCADE = 0, TEV_ARRANGE_TILE = 1, TEV_ARRANGE_ICONS = 
 // The state of a command's menu items and buttons.
 struct TevCommandState {
   bool enabled = false;
+  bool checked = false;  // the menu item shows a check mark, the button stays down
   bool setText = false;  // the menu item takes text instead of its own
   std::string text;
 };

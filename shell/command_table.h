@@ -26,7 +26,7 @@ class TevCommandTable {
   TevCommandState State(int command) const;
 
   // Rules in common use.
-  static TevCommandState Enabled(bool enabled) { return {enabled, false, {}}; }
+  static TevCommandState Enabled(bool enabled) { return {enabled, false, false, {}}; }
   // A handler that runs the action and says it handled the command.
   static Handler Runs(std::function<void()> action);
 

@@ -16,6 +16,7 @@ CTevGraphChild::~CTevGraphChild() { Release(); }
 bool CTevGraphChild::Show(bool maximised) {
   if (!Create(window_.Title(), maximised)) return false;
   window_.AttachHost(Window()->AttachSurface(window_));
+  window_.SetModeFrame(&Frame());
   if (!counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() + 1);
     counted_ = true;
@@ -29,6 +30,7 @@ void CTevGraphChild::Release() {
   if (released_) return;
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
+  if (window_.ModeFrame() == &Frame()) window_.SetModeFrame(nullptr);
   window_.SetInputBar(nullptr);
   if (CTevGraphWindow::ActiveWindow() == &window_) CTevGraphWindow::SetActiveWindow(nullptr);
   Frame().UnbindInputBar(&window_);
@@ -62,6 +64,7 @@ bool CTevGraphChild::CommandState(int command, TevCommandState* state) {
   bool checked = false;
   if (!window_.CommandState(command, &checked)) return false;
   state->enabled = window_.CommandEnabled(command);
+  state->checked = checked;
   return true;
 }
 

@@ -84,6 +84,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
     window_->SetMenu(*menu, TevRes().FindAccelerators(kMainKeys));
   AddOwnCommands();
   AddFileCommands();
+  AddDrawCommands();
 
   InitToolbarTables();
   CreateControlBars();
@@ -186,6 +187,16 @@ void CTevMainFrame::SetDrawingToolbar(int set) {
   if (entries.size() > TEV_BUTTON_SET_MAX) entries.resize(TEV_BUTTON_SET_MAX);
   window_->SetBarButtons(TEV_BAR_DRAWING, entries);
   currentSet_ = set;
+  ShowDrawingToolbar();
+}
+
+void CTevMainFrame::ShowModeButtons(const std::vector<TevModeButton>& buttons) {
+  if (currentSet_ < 0 || currentSet_ >= TEV_BUTTON_SET_COUNT) return;
+  std::vector<TEV_GADGET> entries = buttonSets_[currentSet_];
+  if (entries.size() > TEV_BUTTON_SET_MAX) entries.resize(TEV_BUTTON_SET_MAX);
+  for (const TevModeButton& button : buttons)
+    entries.push_back({button.command, TEV_GADGET_BUTTON, button.image});
+  window_->SetBarButtons(TEV_BAR_DRAWING, entries);
   ShowDrawingToolbar();
 }
 
@@ -302,15 +313,19 @@ void CTevMainFrame::FocusActiveDrawing() {
 
 // Window events.
 
+// A command goes to the active child, then to the frame's table, then to
+// the application's; its state is decided in the same order.
 bool CTevMainFrame::OnCommand(int command) {
   if (activeChild_ && activeChild_->OnCommand(command)) return true;
-  return commands_.Dispatch(command);
+  if (commands_.Dispatch(command)) return true;
+  return app_.Commands().Dispatch(command);
 }
 
 TevCommandState CTevMainFrame::CommandState(int command) {
   TevCommandState state;
   if (activeChild_ && activeChild_->CommandState(command, &state)) return state;
-  return commands_.State(command);
+  if (commands_.Has(command)) return commands_.State(command);
+  return app_.Commands().State(command);
 }
 
 void CTevMainFrame::OnTimer() {

@@ -13,6 +13,7 @@
 #include "shell/auto_save_clock.h"
 #include "shell/command_table.h"
 #include "shell/toolbar_sets.h"
+#include "view/mode_frame.h"
 
 class CTevGraphWindow;
 class CTevInputDialog;
@@ -64,6 +65,7 @@ enum : int {
   TEV_STR_UNNAMED_PROJECT_FILE = 20920,  // "isimsiz.prj"
   TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Norvai Plan"
   TEV_STR_FORMWORK_PLAN = 22790,         // "Kalıp Planı"
+  TEV_STR_COMMAND_NOT_READY = 29990,     // a command whose mode is not built in yet
 };
 
 constexpr size_t TEV_PROMPT_MAX = 256;  // characters the prompt line and entity pane hold
@@ -72,7 +74,7 @@ constexpr int TEV_FRAME_TIMER_PERIOD = 100;
 constexpr const char* TEV_BAR_PROFILE_FILE = "norvabar.ini";
 constexpr const char* TEV_BAR_PROFILE_SECTION = "General";
 
-class CTevMainFrame final : public TevFrameHandler {
+class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
  public:
   explicit CTevMainFrame(CTevNorvaApp& app);
   ~CTevMainFrame() override;
@@ -91,9 +93,14 @@ class CTevMainFrame final : public TevFrameHandler {
   void SetupModeBar();
   void SetDrawingToolbar(int set);
   void ShowDrawingToolbar();
-  void HideSettingsBar();
-  void PrepareSettingsBar();
-  void ShowSettingsBar();
+  void HideSettingsBar() override;
+  void PrepareSettingsBar() override;
+  void ShowSettingsBar() override;
+  // The drawing toolbar: the current set, then the running mode's buttons.
+  void ShowModeButtons(const std::vector<TevModeButton>& buttons) override;
+  // A mode starts a command (the repeat of the last one) as its menu item
+  // would.
+  void StartCommand(int command) override { OnDrawCommand(command); }
   void ShowAllToolbars();
   // The user toolbar from the active toolbar definition of the
   // customisation file.
@@ -160,6 +167,33 @@ class CTevMainFrame final : public TevFrameHandler {
   // Enabled while a project is open.
   TevCommandState NeedsProject() const;
 
+  // -- drawing, switch and mode-bar commands (draw_commands.cpp)
+  // A drawing or editing command for the active drawing window: its mode
+  // is started there and the command handed to the main mode. False
+  // without an active drawing window.
+  bool OnDrawCommand(int command);
+  // Makes and installs the command's mode in the window; a command whose
+  // mode is not available yet says so and changes nothing.
+  void StartMode(CTevGraphWindow& window, int command);
+  // The snap and grid switches; false without an active drawing window.
+  bool OnToggleCommand(int command);
+  // A control of the mode settings bar changed: the main mode hears it.
+  void OnModeControl(int control);
+  // Leaves every story window idle, then switches the working mode.
+  void OnWorkingMode();
+  // The drawing window of the frame's active drawing child, or null.
+  CTevGraphWindow* ActiveGraphWindow() const;
+
+  // -- command states (command_states.cpp), one per rule
+  TevCommandState OnUpdateNeedsProject() const { return NeedsProject(); }
+  TevCommandState OnUpdateDrawingCommand() const;
+  TevCommandState OnUpdatePlanCommand() const;
+  TevCommandState OnUpdateArchitecturalCommand() const;
+  TevCommandState OnUpdateFormworkCommand() const;
+  TevCommandState OnUpdateGeneralDrawingCommand() const;
+  TevCommandState OnUpdateSelectionCommand() const;
+  TevCommandState OnUpdateWorkingMode() const;
+
   // Child windows.
   CTevMDIChild* ActiveChild() const { return activeChild_; }
   void SetActiveChild(CTevMDIChild* child) { activeChild_ = child; }
@@ -206,6 +240,9 @@ class CTevMainFrame final : public TevFrameHandler {
   class InputBarHandler;
   void AddOwnCommands();
   void AddFileCommands();
+  void AddDrawCommands();
+  // The kind of the active child, or -1 without one.
+  int ActiveKind() const;
   void AutoSave();
   // The steps of a new project after the windows closed.
   void StartNewProject();

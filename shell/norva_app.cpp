@@ -72,7 +72,7 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
     frame_.reset();
     return false;
   }
-  AddCommands(frame_->Commands());
+  AddCommands(commands_);
   frame_->SetWorkingModeName(0, LoadResStringTo(TEV_STR_ARCHITECTURAL_PLAN));
   frame_->SetWorkingModeName(1, LoadResStringTo(TEV_STR_FORMWORK_PLAN));
   frame_->Window().Show(showCommand);

@@ -17,6 +17,7 @@
 #include "core/geometry2d.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
+#include "shell/command_table.h"
 #include "shell/dio_definition.h"
 #include "shell/named_cache.h"
 
@@ -25,7 +26,6 @@ class CTevMainFrame;
 class CTevOpeningWindow;
 class CTevStoryWindowShell;
 class TevStoryWindows;
-class TevCommandTable;
 class TevShellProject;
 class TEV_ENTITY;
 
@@ -105,8 +105,11 @@ class CTevNorvaApp {
   CTevDocumentWindows* DocumentWindows() const { return documentWindows_.get(); }
   void SetProject(std::unique_ptr<TevShellProject> project);
 
-  // Commands served by the application, added to the frame's table.
+  // Commands served by the application, added to its own table, which
+  // hears a command after the active child and the main frame.
   void AddCommands(TevCommandTable& commands);
+  TevCommandTable& Commands() { return commands_; }
+  const TevCommandTable& Commands() const { return commands_; }
 
   // Shared state of tools and views.
   bool printing = false;        // the print view draws a page
@@ -124,6 +127,7 @@ class CTevNorvaApp {
   std::string programDirectory_;
   std::string workingFolder_;
   TevColorTable colors_;
+  TevCommandTable commands_;
   std::unique_ptr<TevShellProject> project_;
   TevNamedCache<TevDioDefinition> dioCache_;
   std::unique_ptr<CTevMainFrame> frame_;

@@ -13,6 +13,7 @@ class TevOpenProject final : public TevShellProject {
   TevProject& Project() const { return *project_; }
 
   int WorkingMode() const override { return project_->WorkingMode(); }
+  void ToggleWorkingMode() override { project_->ToggleWorkingMode(); }
   std::string Path() const override { return project_->FilePath(); }
   void SetPath(const std::string& path) override { project_->SetFilePath(path); }
   std::string Name() const override { return project_->Name(); }

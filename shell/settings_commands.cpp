@@ -46,7 +46,6 @@ bool RunForWindow(const CTevNorvaApp& app) {
 
 void TevAddSettingsCommands(TevCommandTable& commands, CTevNorvaApp& app) {
   CTevNorvaApp* a = &app;
-  auto always = [](int) { return TevCommandTable::Enabled(true); };
   auto withWindow = [a](int) { return TevCommandTable::Enabled(ActiveGraph(*a) != nullptr); };
   auto withProject = [a](int) { return TevCommandTable::Enabled(OpenProject(*a) != nullptr); };
 
@@ -54,12 +53,12 @@ void TevAddSettingsCommands(TevCommandTable& commands, CTevNorvaApp& app) {
     CTevPreferencesDialog dialog(MainWindow(), &a->tabPages[kPreferencesTabSlot]);
     dialog.RunModal();
     return true;
-  }, always);
+  }, withWindow);
   commands.Add(TEV_CMD_PEN_THICKNESS, [](int) {
     CTevPenThicknessDialog dialog(MainWindow());
     dialog.RunModal();
     return true;
-  }, always);
+  }, withProject);
   commands.Add(TEV_CMD_DRAWING_LIMITS, [a](int) { return RunForWindow<CTevLimitsSettingsDialog>(*a); }, withWindow);
   commands.Add(TEV_CMD_LAYER_SETTINGS, [a](int) { return RunForWindow<CTevLayerSettingsDlg>(*a); }, withWindow);
   commands.Add(TEV_CMD_DRAWING_AIDS, [a](int) { return RunForWindow<CTevDrawingAidsDialog>(*a); }, withWindow);

@@ -10,6 +10,8 @@ class TevShellProject {
   virtual ~TevShellProject() = default;
   // 0 architectural plan, 1 formwork plan.
   virtual int WorkingMode() const = 0;
+  // Into the other working mode: the open story windows follow.
+  virtual void ToggleWorkingMode() = 0;
   // Empty for a project that was never saved.
   virtual std::string Path() const = 0;
   virtual void SetPath(const std::string& path) = 0;

@@ -68,7 +68,7 @@ void CTevGraphWindow::OnMouseMove(int, int x, int y) {
   HandlerScope scope(*this);
   FollowModifierKeys();
   BeginDraw();
-  if (!locks_.locked[TEV_INPUT_A]) parallelReference_ = perpendicularReference_ = false;
+  if (!locks_.locked[TEV_INPUT_A]) locks_.parallelReference = locks_.perpendicularReference = false;
   mousePixel_ = {x, y};
   ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
   TEV_BASE_MODE* mode = CurrentMode();
@@ -218,7 +218,7 @@ void CTevGraphWindow::SetCursorResource(int resource) {
 }
 
 void CTevGraphWindow::ResetInputLocks() {
-  TevResetInputLocks(locks_, parallelReference_ || perpendicularReference_);
+  TevResetInputLocks(locks_, locks_.parallelReference || locks_.perpendicularReference);
   if (inputBar_) inputBar_->LocksReset();
 }
 

@@ -543,7 +543,6 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   double localAngle_ = 0;
   bool awaitingFirstPoint_ = false;
   bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
-  bool parallelReference_ = false, perpendicularReference_ = false;
   std::vector<GeoPoint2> referencePoints_;
   bool pickingPrintWindow_ = false;
   int cursorResource_ = 0;

@@ -19,6 +19,8 @@ struct TevInputLocks {
   double value[TEV_INPUT_BOXES] = {};
   bool localX = false, localY = false;  // X (Y) measured from the reference point
   bool centimetres = false;
+  // A reference taken from an entity or two points keeps the angle locked.
+  bool parallelReference = false, perpendicularReference = false;
 
   int LockedCount() const {
     int n = 0;

@@ -104,6 +104,24 @@ bool TevViewTransform::ZoomPrevious() {
   return true;
 }
 
+bool TevViewTransform::ZoomFirst() {
+  if (stack_.size() <= 1) return false;
+  stack_.resize(1);
+  SetZoom(stack_.front(), 1.0);
+  ResetScroll();
+  return true;
+}
+
+void TevViewTransform::Pan(double dx, double dy) {
+  TevZoomEntry top = stack_.empty() ? TevZoomEntry{1.0, limits_.x1, limits_.y1, limits_.x2, limits_.y2}
+                                    : stack_.back();
+  TevZoomEntry moved{1.0, top.x1 + dx, top.y1 + dy, top.x2 + dx, top.y2 + dy};
+  stack_.push_back(moved);
+  // The view shows the top entry's centre: it moves with the window, and
+  // the scale stays.
+  SetZoom(moved, zoomScale_);
+}
+
 void TevViewTransform::PushZoom(double x1, double y1, double x2, double y2) {
   SetLimits(x1, y1, x2, y2);
   ResetScroll();

@@ -64,6 +64,12 @@ class TevViewTransform {
   bool ZoomWindow(double x1, double y1, double x2, double y2);
   // Back to the view before the last zoom; false at entry 0.
   bool ZoomPrevious();
+  // Back to entry 0 at factor 1, the later entries dropped; false when
+  // there were none.
+  bool ZoomFirst();
+  // Moves the view by (dx, dy) world units at the same scale: an entry of
+  // factor 1 whose window is the top entry's moved by that much.
+  void Pan(double dx, double dy);
   // New limits: they become the base and a factor 1 entry is added.
   void PushZoom(double x1, double y1, double x2, double y2);
   const std::vector<TevZoomEntry>& ZoomStack() const { return stack_; }

@@ -142,6 +142,7 @@ QAction* TevQtFrameWindow::ActionFor(int command) {
   action->setIcon(TevQtCommandIcon(command));
   action->setToolTip(ToolTipOf(command));
   action->setEnabled(false);
+  action->setData(command);
   connect(action, &QAction::triggered, this, [this, command] { handler_.OnCommand(command); });
   addAction(action);  // its keys work wherever the focus is in the frame
   actions_[command] = action;
@@ -162,6 +163,14 @@ void TevQtFrameWindow::AddMenuItems(QWidget* menu, const std::vector<TevMenuItem
     } else if (item.popup) {
       QMenu* sub = bar ? bar->addMenu(ToQt(item.text)) : popup->addMenu(ToQt(item.text));
       AddMenuItems(sub, item.items);
+      // The items' states are asked for again as the menu opens; the
+      // toolbars follow at idle time.
+      connect(sub, &QMenu::aboutToShow, this, [this, sub] {
+        for (QAction* action : sub->actions()) {
+          int command = action->data().toInt();
+          if (command) UpdateCommandState(command, action);
+        }
+      });
     } else if (item.command) {
       QAction* action = ActionFor(item.command);
       if (!menuTexts_.count(item.command)) {
@@ -188,14 +197,19 @@ void TevQtFrameWindow::SetMenu(const TevMenu& menu, const TevAcceleratorTable* k
 }
 
 void TevQtFrameWindow::UpdateCommandStates() {
-  for (auto& [command, action] : actions_) {
-    TevCommandState state = handler_.CommandState(command);
-    action->setEnabled(state.enabled);
-    auto text = menuTexts_.find(command);
-    if (state.setText) action->setText(ToQt(state.text));
-    else if (text != menuTexts_.end()) action->setText(text->second);
-    shown_[command] = state;
-  }
+  for (auto& [command, action] : actions_) UpdateCommandState(command, action);
+}
+
+void TevQtFrameWindow::UpdateCommandState(int command, QAction* action) {
+  TevCommandState state = handler_.CommandState(command);
+  action->setEnabled(state.enabled);
+  // A command that ever shows a check mark keeps a checkable action.
+  if (state.checked) action->setCheckable(true);
+  if (action->isCheckable()) action->setChecked(state.checked);
+  auto text = menuTexts_.find(command);
+  if (state.setText) action->setText(ToQt(state.text));
+  else if (text != menuTexts_.end()) action->setText(text->second);
+  shown_[command] = state;
 }
 
 TevCommandState TevQtFrameWindow::ShownState(int command) const {

@@ -97,6 +97,8 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   const Bar* Find(int bar) const;
   QAction* ActionFor(int command);
   void AddMenuItems(QWidget* menu, const std::vector<TevMenuItem>& items);
+  // Asks the handler for one command's state and shows it on its action.
+  void UpdateCommandState(int command, QAction* action);
   void Rebuild(Bar& bar);
   QAction* BarButton(Bar& bar, const TEV_GADGET& entry);
   void ChildActivated(QMdiSubWindow* window);

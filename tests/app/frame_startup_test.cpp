@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -45,6 +46,8 @@
 #include "shell/story_window_shell.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
+#include "view/base_mode.h"
+#include "view/transparent_modes.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 
@@ -59,8 +62,6 @@ void CollectCommands(const std::vector<TevMenuItem>& items, std::vector<int>& ou
   }
 }
 
-// True when the picture has some opaque pixels and some other ones: a
-// drawn picture, not a blank square.
 // Plan lines from (x1, y1) to (x2, y2) added to the drawing.
 template <size_t N>
 void AddLines(TevDrawing& drawing, const double (&plan)[N][4]) {
@@ -74,6 +75,8 @@ void AddLines(TevDrawing& drawing, const double (&plan)[N][4]) {
   }
 }
 
+// True when the picture has some opaque pixels and some other ones: a
+// drawn picture, not a blank square.
 bool HasInk(const QIcon& icon, QSize size) {
   QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
   if (image.isNull()) return false;
@@ -426,7 +429,8 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
                               {0.3, 0.3, 21.7, 0.3}, {21.7, 0.3, 21.7, 15.7}, {21.7, 15.7, 0.3, 15.7},
                               {0.3, 15.7, 0.3, 0.3}, {9, 0.3, 9, 15.7}, {9, 8, 21.7, 8},
                               {14, 0.3, 14, 8}, {2, 12, 7, 12}, {2, 13, 7, 13}, {2, 14, 7, 14}};
-    AddLines(*story.Drawing(), plan);
+    TevDrawing& drawing = *story.Drawing();
+    AddLines(drawing, plan);
     graph->Aids().gridOn = 1;
     graph->Aids().gridX = graph->Aids().gridY = 1;
     graph->Aids().contourShown = 1;
@@ -494,6 +498,104 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
     Save(window_->Screenshot(), "hatched_walls.png");
     story.CloseWindow();
   }
+}
+
+// The menu holding a command's item, and the item.
+QAction* MenuItem(QMenuBar* bar, int command, QMenu** holder) {
+  for (QMenu* menu : bar->findChildren<QMenu*>())
+    for (QAction* action : menu->actions())
+      if (action->data().toInt() == command) {
+        *holder = menu;
+        return action;
+      }
+  return nullptr;
+}
+
+// A left click of the user at a world point of the drawing window.
+void ClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y) {
+  double px, py;
+  graph.WorldToScreen(x, y, &px, &py);
+  QPointF at(px, py);
+  QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(area, &move);
+  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(area, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(area, &release);
+}
+
+// Zoom from the "Görüntü" menu and pan from the standard toolbar on a story
+// window, clicked as a user would; both items wait for a drawing window.
+TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterLineEntity();
+  TevRegisterTransparentModes();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  QMenu* viewMenu = nullptr;
+  QAction* zoomWindow = MenuItem(window_->menuBar(), 1007, &viewMenu);
+  ASSERT_NE(zoomWindow, nullptr);
+  emit viewMenu->aboutToShow();
+  EXPECT_FALSE(zoomWindow->isEnabled()) << "no drawing window yet";
+
+  TevProject project("Örnek Konut");
+  TevStory& story = *project.GetStory(0);
+  ASSERT_TRUE(story.OpenWindow(true, true));
+  CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(story);
+  TevDrawing& drawing = *story.Drawing();
+  const double plan[][4] = {{0, 0, 22, 0}, {22, 0, 22, 16}, {22, 16, 0, 16}, {0, 16, 0, 0}, {9, 0, 9, 16}};
+  AddLines(drawing, plan);
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
+  ASSERT_NE(surface, nullptr);
+  QApplication::processEvents();
+  surface->PaintIfNeeded();
+  QWidget* area = nullptr;
+  for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!qobject_cast<QScrollBar*>(child)) area = child;
+  ASSERT_NE(area, nullptr);
+
+  emit viewMenu->aboutToShow();
+  ASSERT_TRUE(zoomWindow->isEnabled());
+  zoomWindow->trigger();
+  ASSERT_NE(graph.TransparentMode(), nullptr);
+  EXPECT_EQ(graph.TransparentMode()->name, "@ZOOM WINDOW");
+  GeoBox before = graph.VisibleRect();
+  ClickAt(area, graph, 2, 2);
+  ClickAt(area, graph, 12, 10);
+  EXPECT_EQ(graph.TransparentMode(), nullptr) << "the zoom ended";
+  GeoBox zoomed = graph.VisibleRect();
+  EXPECT_LT(zoomed.x2 - zoomed.x1, (before.x2 - before.x1) / 2);
+  EXPECT_NEAR((zoomed.x1 + zoomed.x2) / 2, 7, 0.1);
+  EXPECT_NEAR((zoomed.y1 + zoomed.y2) / 2, 6, 0.1);
+
+  app_->OnIdle();  // the toolbar's states
+  QAction* panAction = window_->Action(1011);
+  auto* pan = qobject_cast<QToolButton*>(window_->ToolBar(TEV_BAR_STANDARD)->widgetForAction(panAction));
+  ASSERT_NE(pan, nullptr);
+  ASSERT_TRUE(pan->isEnabled());
+  pan->click();
+  ASSERT_NE(graph.TransparentMode(), nullptr);
+  EXPECT_EQ(graph.TransparentMode()->name, "@PAN");
+  double px, py;
+  graph.WorldToScreen(7, 6, &px, &py);
+  ClickAt(area, graph, 5, 5);
+  ClickAt(area, graph, 7, 6);
+  EXPECT_EQ(graph.TransparentMode(), nullptr) << "the pan ended";
+  // The drawing point under the first click now lies under the second.
+  double x, y;
+  graph.ScreenToWorld(px, py, &x, &y);
+  double pixel = 1.0 / graph.Transform().XScale();
+  EXPECT_NEAR(x, 5, 2 * pixel);
+  EXPECT_NEAR(y, 5, 2 * pixel);
+  EXPECT_EQ(drawing.UndoList().Size(), 4) << "the zoom's step and the pan's three actions";
+
+  graph.Host()->Invalidate();
+  QApplication::processEvents();
+  Save(window_->Screenshot(), "zoom_pan.png");
+  story.CloseWindow();
 }
 
 // A mouse move over a story window: the crosshair cursor over the drawing,

@@ -1,6 +1,6 @@
-// The settings menu commands open their dialogs: the program's at any
-// time, the project's with a project open, the drawing window's with a
-// drawing window active; the preferences reopen on the tab used last.
+// The settings menu commands open their dialogs: the project's and the pen
+// widths with a project open, the drawing window's and the preferences with
+// a drawing window active; the preferences reopen on the tab used last.
 #include "shell/settings_commands.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,11 @@ struct CommandCase {
   int command;
   int dialog;
 };
-const CommandCase kProgramCommands[] = {{TEV_CMD_PREFERENCES, TEV_DLG_PREFERENCES},
-                                        {TEV_CMD_PEN_THICKNESS, TEV_DLG_PEN_THICKNESS}};
 const CommandCase kProjectCommands[] = {{TEV_CMD_PROJECT_SETTINGS, TEV_DLG_PROJECT_SETTINGS},
-                                        {TEV_CMD_STORY_SETTINGS, TEV_DLG_STORY_SETTINGS}};
-const CommandCase kWindowCommands[] = {{TEV_CMD_DRAWING_LIMITS, TEV_DLG_LIMITS},
+                                        {TEV_CMD_STORY_SETTINGS, TEV_DLG_STORY_SETTINGS},
+                                        {TEV_CMD_PEN_THICKNESS, TEV_DLG_PEN_THICKNESS}};
+const CommandCase kWindowCommands[] = {{TEV_CMD_PREFERENCES, TEV_DLG_PREFERENCES},
+                                       {TEV_CMD_DRAWING_LIMITS, TEV_DLG_LIMITS},
                                        {TEV_CMD_LAYER_SETTINGS, TEV_DLG_LAYER_SETTINGS},
                                        {TEV_CMD_DRAWING_AIDS, TEV_DLG_DRAWING_AIDS}};
 
@@ -55,10 +55,6 @@ class SettingsCommands : public ShellTest {
 }  // namespace
 
 TEST_F(SettingsCommands, EachCommandOpensItsDialogWhenItsSubjectIsThere) {
-  for (const CommandCase& c : kProgramCommands) {
-    EXPECT_TRUE(Enabled(c.command));
-    Expect(c);
-  }
   for (const CommandCase& c : kProjectCommands) EXPECT_FALSE(Enabled(c.command)) << c.command;
   for (const CommandCase& c : kWindowCommands) EXPECT_FALSE(Enabled(c.command)) << c.command;
 

@@ -24,6 +24,7 @@ class FakeProject final : public TevShellProject {
   int* fileWrites = nullptr;  // counts writes of the project file; outlives the project
 
   int WorkingMode() const override { return mode; }
+  void ToggleWorkingMode() override { mode = 1 - mode; }
   std::string Path() const override { return path; }
   void SetPath(const std::string& p) override { path = p; }
   std::string Name() const override { return name; }
