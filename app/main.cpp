@@ -11,6 +11,7 @@
 #include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "structure/structure_kinds.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ std::string CurrentDirectory() {
 int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
+  TevRegisterStructureKinds();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());
