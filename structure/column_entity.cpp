@@ -102,6 +102,7 @@ void TEV_COLUMN_ENTITY::BuildOutline() {
   for (int i = 0; i < PointCount(); ++i) SetPointXY(i, points[i].x, points[i].y);
   ComputeExtents();
   UpdateLabelPosition();
+  RebuildOutline();
 }
 
 void TEV_COLUMN_ENTITY::UpdateLabelPosition() {
@@ -156,6 +157,7 @@ void TEV_COLUMN_ENTITY::Move(double dx, double dy) {
   origin.x += dx;
   origin.y += dy;
   UpdateLabelPosition();
+  RebuildOutline();
 }
 
 void TEV_COLUMN_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
@@ -163,6 +165,7 @@ void TEV_COLUMN_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
   GeoRotatePoint2(angle, centre, origin, &origin);
   planAngle += angle;
   UpdateLabelPosition();
+  RebuildOutline();
 }
 
 TEV_ENTITY* TEV_COLUMN_ENTITY::FindDuplicate(TevDrawing* target) {

@@ -58,7 +58,22 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   double GetResult(int row, int column) const { return results.GetResult(row, column); }
   void SetResult(int row, int column, double value) { results.SetResult(row, column, value); }
 
+  // Plaster only in the architectural plan, labels only in the formwork plan.
+  bool PlasterShown() const;
+  bool LabelsShown() const;
+  // The name label, and the size label for all but polygon columns.
+  bool SizeLabelShown() const { return LabelsShown() && columnType != TEV_COLUMN_POLYGON; }
+  // The arrow from the origin along the plan angle: the shaft, then the two
+  // strokes back from its tip.
+  std::array<GeoSegment2, 3> DirectionMark() const;
+
   // -- operations of every entity
+  void Draw() override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  void Erase() override;
+  void RebuildOutline() override;
+  bool HitTest(const GeoPoint2& point) override;
   TEV_ENTITY* Clone() const override;
   void Move(double dx, double dy) override;
   void Rotate(double angle, const GeoPoint2& centre) override;
@@ -99,6 +114,9 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   std::string texture;             // at most TEV_COLUMN_TEXTURE_BYTES bytes
   int32_t nameLayer = 0, sizeLayer = 0, hatchLayer = 0;
   GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};
+  // Derived by RebuildOutline: the outline moved out by the plaster, one
+  // edge per corner, clockwise from the lowest point.
+  std::vector<GeoSegment2> plasterEdges;
 
  private:
   struct Bare {};

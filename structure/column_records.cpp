@@ -24,6 +24,7 @@ TEV_COLUMN_ENTITY* TEV_COLUMN_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
     delete column;
     return nullptr;
   }
+  column->RebuildOutline();
   return column;
 }
 
@@ -115,6 +116,7 @@ void TEV_COLUMN_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   if (columnType == TEV_COLUMN_POLYGON)
     for (int i = 0; i < PointCount(); ++i)
       polygon.push_back({gpd.GetIndexedDouble(i, "POLDATAX"), gpd.GetIndexedDouble(i, "POLDATAY")});
+  RebuildOutline();
 }
 
 void TEV_COLUMN_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
