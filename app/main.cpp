@@ -11,6 +11,7 @@
 #include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "structure/structure_kinds.h"
 #include "view/transparent_modes.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterTransparentModes();
+  TevRegisterStructureKinds();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

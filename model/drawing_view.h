@@ -26,6 +26,9 @@ struct TevWindowViewState {
   double pickAperture = 0.1;  // metres
   TEV_NODE* capturedNode = nullptr;
   bool selectionDrawing = false;
+  // The direction marks of columns, when the window shows them.
+  bool directionMarks = false;
+  int directionMarkColor = 1;
 };
 
 enum : int {

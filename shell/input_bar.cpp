@@ -13,9 +13,6 @@ constexpr int kBoxIds[TEV_INPUT_BOXES] = {TEV_IDC_INPUT_X, TEV_IDC_INPUT_Y, TEV_
 
 bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 
-// X, Y and L are lengths, shown and typed in centimetres where asked.
-bool IsLength(int box) { return box != TEV_INPUT_A; }
-
 }  // namespace
 
 // -- the boxes

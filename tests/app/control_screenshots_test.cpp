@@ -122,6 +122,9 @@ TEST_F(ControlScreenshots, Screenshots) {
     steps_.push_back([&](TevQtDialogWindow& d) {
       QWidget* strip = d.ItemWidget(TEV_IDC_TAB_STRIP);
       ASSERT_TRUE(strip);
+      // The tabs' shapes are laid out as they are painted; on a busy
+      // machine the dialog may not have been painted yet.
+      strip->grab();
       const TevTabStruct& second = tabs.tabs.Tab(1);
       QPoint inside((second.hitPolygon[0].x + second.hitPolygon[1].x) / 2, strip->height() / 3);
       Click(strip, inside);

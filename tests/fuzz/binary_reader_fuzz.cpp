@@ -18,6 +18,7 @@
 #include "model/node.h"
 #include "model/pen_table.h"
 #include "model/structural_settings.h"
+#include "structure/structure_kinds.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterAnnotationKinds(), TevRegisterElementKinds(), true);
+  static bool registered = (TevRegisterAnnotationKinds(), TevRegisterElementKinds(), TevRegisterStructureKinds(), true);
   (void)registered;
   static const std::string path = ScratchPath();
   std::FILE* out = std::fopen(path.c_str(), "wb");

@@ -1,0 +1,288 @@
+// The column itself: construction, the outline and label positions, the
+// settings transfer, moving and turning, cloning and the object
+// information.
+#include "structure/column_entity.h"
+
+#include <cmath>
+
+#include "core/control_helpers.h"
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "core/utf8_text.h"
+#include "model/byte_block.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "structure/polygon_column_file.h"
+
+namespace {
+
+// Layers: main, name label, size label, hatch, plaster.
+constexpr int kMainLayer = 43100, kNameLayer = 43101, kSizeLayer = 43102, kHatchLayer = 44605, kPlasterLayer = 43103;
+
+constexpr int TEV_STR_INFO_ANGLE = 12040;
+constexpr int TEV_STR_INFO_ELEVATION = 12080;
+constexpr int TEV_STR_INFO_ORIGIN = 12160;
+
+using F = TevColumnSettings;
+// The 23-byte text at 328 holds the texture name of new columns.
+constexpr size_t kTexture = F::PolygonName, kTextureSize = F::PolygonNameSize;
+
+// Settings byte of each growth flag.
+struct GrowthFlag {
+  size_t offset;
+  int32_t bit;
+};
+constexpr GrowthFlag kGrowthFlags[] = {
+    {F::GrowPlusX, TEV_OPT_COL_PX_ENABLED},
+    {F::GrowPlusY, TEV_OPT_COL_PY_ENABLED},
+    {F::GrowMinusX, TEV_OPT_COL_NX_ENABLED},
+    {F::GrowMinusY, TEV_OPT_COL_NY_ENABLED},
+};
+
+// Centimetres rounded half away from zero, kept inside int range.
+int Centimetres(double metres) {
+  double v = 100.0 * metres;
+  v = v > 0 ? v + 0.5 : v - 0.5;
+  if (!(std::fabs(v) < 2e9)) return 0;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+TevByteView TevColumnSettingsView() { return TevGS().Column(); }
+
+TEV_COLUMN_ENTITY::TEV_COLUMN_ENTITY(TevDrawing* owner, Bare) : TEV_ENTITY(owner, 0) {
+  InitType(TEV_TYPE_COLUMN);
+  drawPass = 2;
+  TevInitLogFont(&nameFont);
+  TevInitLogFont(&sizeFont);
+  TevColumnExtremeClear(&designExtreme);
+  rebar.Init();
+  if (!owner) return;
+  const TevLayerTable& layers = owner->Layers();
+  layer = layers.FindByStringId(kMainLayer);
+  nameLayer = layers.FindByStringId(kNameLayer);
+  sizeLayer = layers.FindByStringId(kSizeLayer);
+  hatchLayer = layers.FindByStringId(kHatchLayer);
+  plasterLayer = layers.FindByStringId(kPlasterLayer);
+}
+
+TEV_COLUMN_ENTITY::TEV_COLUMN_ENTITY(TevDrawing* owner) : TEV_COLUMN_ENTITY(owner, Bare{}) {
+  AddPoints(1);
+  ApplyCurrentSettings();
+  if (owner) SetEntityId("S" + std::to_string(owner->NamingCounter(TEV_NAME_COLUMN)));
+  AddNodeSlots(1);
+  // Every creator replaces these with the sizes it wants.
+  deltaX = deltaY = xLength = yLength = 1.0;
+}
+
+TEV_COLUMN_ENTITY::~TEV_COLUMN_ENTITY() = default;
+
+void TEV_COLUMN_ENTITY::SetTexture(const std::string& name) {
+  texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_COLUMN_TEXTURE_BYTES));
+}
+
+// -- outline and labels
+
+void TEV_COLUMN_ENTITY::BuildOutline() {
+  std::vector<GeoPoint2> points;
+  if (columnType == TEV_COLUMN_POLYGON) {
+    for (const GeoPoint2& p : polygon) points.push_back({origin.x + p.x, origin.y + p.y});
+  } else {
+    const double x0 = origin.x - deltaX, y0 = origin.y + deltaY;
+    points = {{x0, y0}, {x0 + xLength, y0}, {x0 + xLength, y0 - yLength}, {x0, y0 - yLength}};
+  }
+  if (std::fabs(planAngle) > GEO_EPS)
+    for (GeoPoint2& p : points) GeoRotatePoint2(planAngle, origin, p, &p);
+  RemovePoints(PointCount());
+  AddPoints(static_cast<int>(points.size()));
+  for (int i = 0; i < PointCount(); ++i) SetPointXY(i, points[i].x, points[i].y);
+  ComputeExtents();
+  UpdateLabelPosition();
+  RebuildOutline();
+}
+
+void TEV_COLUMN_ENTITY::UpdateLabelPosition() {
+  const int n = PointCount();
+  if (n == 0) return;
+  // The highest point; a later one wins only when clearly higher, so the
+  // first of equal points stays.
+  auto highest = [&](int skip) {
+    int best = -1;
+    for (int i = 0; i < n; ++i) {
+      if (i == skip) continue;
+      if (best < 0 || GeoTolAbove(Y[i], Y[best])) best = i;
+    }
+    return best;
+  };
+  int a = highest(-1);
+  int b = n > 1 ? highest(a) : a;
+  if (GeoTolAbove(X[b], X[a])) std::swap(a, b);
+  namePosition = {X[b] - nameOffset.x, Y[b] + nameOffset.y};
+  sizePosition = {X[a] + sizeOffset.x, Y[a] + sizeOffset.y};
+}
+
+std::string TEV_COLUMN_ENTITY::SizeLabel() const {
+  return std::to_string(Centimetres(xLength)) + "/" + std::to_string(Centimetres(yLength));
+}
+
+bool TEV_COLUMN_ENTITY::LoadPolygon(const std::string& definitionName) {
+  std::vector<GeoPoint2> points;
+  if (!TevLoadPolygonColumnPoints(definitionName, points)) return false;
+  polygon = std::move(points);
+  columnType = TEV_COLUMN_POLYGON;
+  BuildOutline();
+  return true;
+}
+
+void TEV_COLUMN_ENTITY::ComputeExtents() {
+  if (PointCount() == 0) return;
+  box = {X[0], Y[0], X[0], Y[0]};
+  for (int i = 1; i < PointCount(); ++i) {
+    box.x1 = std::min(box.x1, X[i]);
+    box.y1 = std::min(box.y1, Y[i]);
+    box.x2 = std::max(box.x2, X[i]);
+    box.y2 = std::max(box.y2, Y[i]);
+  }
+  GrowDrawingExtents();
+}
+
+// -- moving and turning
+
+void TEV_COLUMN_ENTITY::Move(double dx, double dy) {
+  TEV_ENTITY::Move(dx, dy);
+  origin.x += dx;
+  origin.y += dy;
+  UpdateLabelPosition();
+  RebuildOutline();
+}
+
+void TEV_COLUMN_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
+  TEV_ENTITY::Rotate(angle, centre);
+  GeoRotatePoint2(angle, centre, origin, &origin);
+  planAngle += angle;
+  UpdateLabelPosition();
+  RebuildOutline();
+}
+
+TEV_ENTITY* TEV_COLUMN_ENTITY::FindDuplicate(TevDrawing* target) {
+  if (!target) return nullptr;
+  for (TEV_ENTITY* other : TevEntities(target->Entities())) {
+    if (other == this || other->typeCode != TEV_TYPE_COLUMN) continue;
+    const auto* column = static_cast<const TEV_COLUMN_ENTITY*>(other);
+    if (std::fabs(column->origin.x - origin.x) <= GEO_EPS && std::fabs(column->origin.y - origin.y) <= GEO_EPS)
+      return other;
+  }
+  return nullptr;
+}
+
+// -- copies and settings
+
+TEV_ENTITY* TEV_COLUMN_ENTITY::Clone() const {
+  auto* copy = new TEV_COLUMN_ENTITY(drawing, Bare{});
+  CopyCommonTo(copy);
+  copy->columnType = columnType;
+  copy->deltaX = deltaX;
+  copy->deltaY = deltaY;
+  copy->xLength = xLength;
+  copy->yLength = yLength;
+  copy->origin = origin;
+  copy->nodePoint = nodePoint;
+  copy->axis = axis;
+  copy->rotated = rotated;
+  copy->direction = 1;
+  copy->upperElevation = upperElevation;
+  copy->plasterThickness = plasterThickness;
+  copy->plasterColor = plasterColor;
+  copy->texture = texture;
+  copy->nameFont = nameFont;
+  copy->sizeFont = sizeFont;
+  copy->nameHeight = nameHeight;
+  copy->sizeHeight = sizeHeight;
+  copy->nameColor = nameColor;
+  copy->sizeColor = sizeColor;
+  copy->nameOffset = nameOffset;
+  copy->sizeOffset = sizeOffset;
+  copy->columnColor = columnColor;
+  copy->hatchPattern = hatchPattern;
+  copy->hatchColor = hatchColor;
+  copy->hatchBackground = hatchBackground;
+  copy->nameLayer = nameLayer;
+  copy->sizeLayer = sizeLayer;
+  copy->results = results;
+  copy->designExtreme = designExtreme;
+  copy->rebar = rebar;
+  copy->polygon = polygon;
+  return copy;
+}
+
+void TEV_COLUMN_ENTITY::ApplyCurrentSettings() {
+  TevByteView s = TevColumnSettingsView();
+  elevation = s.Double(F::Elevation);
+  upperElevation = s.Double(F::UpperElevation);
+  SetTexture(s.Text(kTexture, kTextureSize));
+  for (const GrowthFlag& g : kGrowthFlags) SetOptionFlags(g.bit, s.Flag(g.offset));
+  xLength = s.Double(F::SizeX);
+  deltaX = s.Double(F::OffsetX);
+  yLength = s.Double(F::SizeY);
+  deltaY = s.Double(F::OffsetY);
+  columnColor = s.Int(F::Color);
+  nameOffset = {s.Double(F::NameTextX), s.Double(F::NameTextY)};
+  sizeOffset = {s.Double(F::SizeTextX), s.Double(F::SizeTextY)};
+  nameFont = s.Font(F::NameTextFont);
+  nameHeight = s.Double(F::NameTextHeight);
+  nameColor = s.Int(F::NameTextColor);
+  sizeFont = s.Font(F::SizeTextFont);
+  sizeHeight = s.Double(F::SizeTextHeight);
+  sizeColor = s.Int(F::SizeTextColor);
+  hatchPattern = s.Int(F::Hatch);
+  hatchColor = s.Int(F::HatchColor);
+  hatchBackground = s.Int(F::HatchBackground);
+  const bool plaster = s.Flag(F::Plaster);
+  SetOptionFlags(TEV_OPT_PLASTER, plaster);
+  plasterThickness = plaster ? s.Double(F::PlasterThickness) : 0;
+  plasterColor = s.Int(F::PlasterColor);
+}
+
+void TEV_COLUMN_ENTITY::StoreAsCurrentSettings() {
+  TevByteView s = TevColumnSettingsView();
+  s.SetDouble(F::Elevation, elevation);
+  s.SetDouble(F::UpperElevation, upperElevation);
+  s.SetText(kTexture, kTextureSize, texture);
+  for (const GrowthFlag& g : kGrowthFlags) s.SetFlag(g.offset, (optionFlags & g.bit) != 0);
+  s.SetDouble(F::SizeX, xLength);
+  s.SetDouble(F::OffsetX, deltaX);
+  s.SetDouble(F::SizeY, yLength);
+  s.SetDouble(F::OffsetY, deltaY);
+  s.SetInt(F::Color, columnColor);
+  s.SetDouble(F::NameTextX, nameOffset.x);
+  s.SetDouble(F::NameTextY, nameOffset.y);
+  s.SetDouble(F::SizeTextX, sizeOffset.x);
+  s.SetDouble(F::SizeTextY, sizeOffset.y);
+  s.SetFont(F::NameTextFont, nameFont);
+  s.SetDouble(F::NameTextHeight, nameHeight);
+  s.SetInt(F::NameTextColor, nameColor);
+  s.SetFont(F::SizeTextFont, sizeFont);
+  s.SetDouble(F::SizeTextHeight, sizeHeight);
+  s.SetInt(F::SizeTextColor, sizeColor);
+  s.SetInt(F::Hatch, hatchPattern);
+  s.SetInt(F::HatchColor, hatchColor);
+  s.SetInt(F::HatchBackground, hatchBackground);
+  s.SetFlag(F::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
+  s.SetDouble(F::PlasterThickness, plasterThickness);
+  s.SetInt(F::PlasterColor, plasterColor);
+}
+
+void TEV_COLUMN_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  std::string line;
+  TevFormatStringId(line, TEV_STR_INFO_ORIGIN, origin.x, origin.y);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_INFO_ANGLE, planAngle);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_INFO_ELEVATION, elevation);
+  TevEditAppendLine(text, line);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// A column of a story: a vertical member standing at one node. Its plan
+// section is a rectangle placed by offsets from the node (rectangular), or
+// a polygon around the node (polygon; a circular column is a polygon whose
+// points lie on a circle, with CIRCLECOLUMN set). Type code 4.
+//
+// The point list holds the plan outline, derived from the defining fields
+// (sizes, origin, plan angle, polygon definition) by BuildOutline.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/log_font.h"
+#include "model/entity.h"
+#include "structure/design_extremes.h"
+#include "structure/member_results.h"
+#include "structure/rebar_records.h"
+
+class TevByteView;
+
+enum : int32_t {
+  TEV_COLUMN_RECTANGULAR = 0,
+  TEV_COLUMN_POLYGON = 1,
+};
+
+// The longest texture name a column keeps, in bytes.
+constexpr size_t TEV_COLUMN_TEXTURE_BYTES = 15;
+
+class TEV_COLUMN_ENTITY : public TEV_ENTITY {
+ public:
+  // A new rectangular column 1 x 1 with the current column settings,
+  // named "S%d" with the drawing's column counter (not advanced).
+  explicit TEV_COLUMN_ENTITY(TevDrawing* drawing);
+  ~TEV_COLUMN_ENTITY() override;
+
+  // Reads a column's binary record; null, with the file marked failed,
+  // when the record is bad.
+  static TEV_COLUMN_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Fills a column built by the first constructor from its keyword record.
+  void ReadGpd(const GPD_FILE& gpd);
+
+  // The outline from the defining fields: the polygon definition (polygon
+  // columns) or the four corners clockwise from the top-left one, turned
+  // about ORIGIN by the plan angle; then the extents and label positions.
+  void BuildOutline();
+  // The name label hangs left of the left of the two highest outline
+  // points, the size label right of the right one.
+  void UpdateLabelPosition();
+  // "%d/%d": the sides in centimetres, rounded half away from zero.
+  std::string SizeLabel() const;
+  // Loads a polygon definition from the KOLON folder: the column becomes a
+  // polygon column of its points (in the plan frame). False, the column
+  // unchanged, when the definition cannot be read or has fewer than 3.
+  bool LoadPolygon(const std::string& definitionName);
+  // Story height + UPPERELEV - ELEVATION.
+  double GetHeight(double storyHeight) const { return storyHeight + upperElevation - elevation; }
+  double GetResult(int row, int column) const { return results.GetResult(row, column); }
+  void SetResult(int row, int column, double value) { results.SetResult(row, column, value); }
+
+  // Plaster only in the architectural plan, labels only in the formwork plan.
+  bool PlasterShown() const;
+  bool LabelsShown() const;
+  // The name label, and the size label for all but polygon columns.
+  bool SizeLabelShown() const { return LabelsShown() && columnType != TEV_COLUMN_POLYGON; }
+  // The arrow from the origin along the plan angle: the shaft, then the two
+  // strokes back from its tip.
+  std::array<GeoSegment2, 3> DirectionMark() const;
+
+  // -- operations of every entity
+  void Draw() override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  void Erase() override;
+  void RebuildOutline() override;
+  bool HitTest(const GeoPoint2& point) override;
+  TEV_ENTITY* Clone() const override;
+  void Move(double dx, double dy) override;
+  void Rotate(double angle, const GeoPoint2& centre) override;
+  TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
+  void ComputeExtents() override;
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void InfoLines(std::string& text) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+  void SetTexture(const std::string& name);
+
+  // -- own fields
+  uint8_t rotated = 1;             // ROTATED
+  double deltaX = 1, deltaY = 1;   // DELTAX, DELTAY: origin to the left and top edges
+  double xLength = 1, yLength = 1; // XLENGTH, YLENGTH
+  GeoPoint2 origin{0, 0};          // ORIGIN
+  GeoPoint2 nodePoint{0, 0};       // not stored in files
+  int32_t columnType = TEV_COLUMN_RECTANGULAR;
+  uint8_t axis = 0;                // AXIS
+  uint8_t direction = 1;           // DIRECTION
+  std::vector<GeoPoint2> polygon;  // polygon columns: around the origin, before rotation
+  double upperElevation = 0;       // UPPERELEV
+  double plasterThickness = 0;     // PLASTERTHICK
+  int32_t plasterColor = 0;
+  int32_t plasterLayer = 0;
+  TEV_COLUMN_DESIGN_EXTREME designExtreme;
+  TevColumnRebar rebar;
+  TevMemberResultTable results;
+  TevLogFont nameFont, sizeFont;
+  double nameHeight = 0, sizeHeight = 0;
+  int32_t nameColor = 0, sizeColor = 0;
+  GeoPoint2 nameOffset{0, 0}, sizeOffset{0, 0};
+  int32_t columnColor = 0;
+  int32_t hatchPattern = 0, hatchColor = 0, hatchBackground = 0;
+  std::string texture;             // at most TEV_COLUMN_TEXTURE_BYTES bytes
+  int32_t nameLayer = 0, sizeLayer = 0, hatchLayer = 0;
+  GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};
+  // Derived by RebuildOutline: the outline moved out by the plaster, one
+  // edge per corner, clockwise from the lowest point.
+  std::vector<GeoSegment2> plasterEdges;
+
+ private:
+  struct Bare {};
+  // Kind, draw pass and layers; no settings, no name.
+  TEV_COLUMN_ENTITY(TevDrawing* drawing, Bare);
+  bool ReadRecord(TEV_FILE& file);
+};
+
+// The column settings of the general settings block.
+TevByteView TevColumnSettingsView();
+
+// Registers the column's binary reader (code 4) and keyword reader
+// ("COLUMN").
+void TevRegisterColumnEntity();

@@ -1,0 +1,50 @@
+#pragma once
+// A polygon column section definition: a named closed ring of points in
+// metres around the column's origin, one binary file each (NAME.POL) in the
+// KOLON folder of the program directory, with the editor state that goes
+// with the shape (display name, grid, minor axis).
+#include <string>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+// The longest display name a file may hold, its NUL included.
+constexpr unsigned TEV_POLYGON_NAME_ROOM = 100;
+// The fewest points of a usable section.
+constexpr int TEV_POLYGON_MIN_POINTS = 3;
+
+struct TevPolygonColumnDefinition {
+  std::string displayName;
+  bool minorAxisFrame = false;  // points stored in the frame of the minor axis
+  bool gridLock = false;
+  bool gridShown = false;
+  double gridX = 0.2;
+  double gridY = 0.2;
+  double minorAxisAngle = 45;   // degrees, counter-clockwise from plan X
+  // In ring order, the first point not repeated. A file whose count is
+  // below 3 reads with no points.
+  std::vector<GeoPoint2> points;
+
+  // The points in the plan frame: turned back by the minor-axis angle when
+  // they are stored in its frame.
+  std::vector<GeoPoint2> PlanPoints() const;
+};
+
+// Reads path + ".POL". False, with the definition unchanged, when the file
+// cannot be opened, its header does not match (reported with 23290 when
+// report is set), the name does not fit its room, or the points claimed are
+// not all in the file.
+bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygonColumnDefinition& definition,
+                              bool report = true);
+// Writes path + ".POL" whole or not at all; false when it cannot be made.
+bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const TevPolygonColumnDefinition& definition);
+
+// Program directory + "\KOLON\" + name + ".POL" without the extension, or
+// empty when the name is not a bare file name (a separator, "..", a drive)
+// and so could reach outside the folder. A name given with ".POL" in any
+// case has it taken off first.
+std::string TevPolygonColumnPath(const std::string& definitionName);
+
+// The definition's points in the plan frame; false (points unchanged) when
+// the name is refused, the file cannot be read or holds fewer than 3.
+bool TevLoadPolygonColumnPoints(const std::string& definitionName, std::vector<GeoPoint2>& planPoints);

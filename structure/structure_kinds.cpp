@@ -1,0 +1,5 @@
+#include "structure/structure_kinds.h"
+
+#include "structure/column_entity.h"
+
+void TevRegisterStructureKinds() { TevRegisterColumnEntity(); }
