@@ -20,6 +20,7 @@
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/entity_list_reading.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -426,17 +427,10 @@ class SlabRecordTest : public SlabTest {
   // Reads an entity list of one slab record from the bytes; the slab, or
   // null when the read failed (the list then stays empty).
   TEV_SLAB_ENTITY* ReadList(TevDrawing& into, const std::string& bytes) {
-    return ReadWholeList(into, TevByteBuilder().Int(1).Int(TEV_TYPE_SLAB).Raw(bytes).str());
+    return TevReadOneEntityRecord<TEV_SLAB_ENTITY>(folder_, into, TEV_TYPE_SLAB, bytes);
   }
   TEV_SLAB_ENTITY* ReadWholeList(TevDrawing& into, const std::string& list) {
-    TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, false);
-    if (!TevReadEntityList(into.Entities(), in, &into)) {
-      EXPECT_TRUE(in.Failed());
-      EXPECT_EQ(ListCount(into.Entities()), 0);
-      return nullptr;
-    }
-    EXPECT_EQ(ListCount(into.Entities()), 1);
-    return static_cast<TEV_SLAB_ENTITY*>(into.Entities()->head->item);
+    return TevReadOneEntityList<TEV_SLAB_ENTITY>(folder_, into, list);
   }
 
   std::string common_, record_;

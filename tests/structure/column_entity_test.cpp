@@ -19,6 +19,7 @@
 #include "structure/polygon_column_file.h"
 #include "structure/structure_kinds.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/entity_list_reading.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -253,15 +254,7 @@ class ColumnRecordTest : public ColumnTest {
   }
 
   TEV_COLUMN_ENTITY* ReadList(TevDrawing& into, const std::string& bytes) {
-    const std::string list = TevByteBuilder().Int(1).Int(TEV_TYPE_COLUMN).Raw(bytes).str();
-    TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, false);
-    if (!TevReadEntityList(into.Entities(), in, &into)) {
-      EXPECT_TRUE(in.Failed());
-      EXPECT_EQ(ListCount(into.Entities()), 0);
-      return nullptr;
-    }
-    EXPECT_EQ(ListCount(into.Entities()), 1);
-    return static_cast<TEV_COLUMN_ENTITY*>(into.Entities()->head->item);
+    return TevReadOneEntityRecord<TEV_COLUMN_ENTITY>(folder_, into, TEV_TYPE_COLUMN, bytes);
   }
 
   std::string common_, record_;
