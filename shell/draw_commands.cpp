@@ -14,6 +14,7 @@
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "shell/primitive_object_dialog.h"
 #include "shell/shell_project.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
@@ -129,6 +130,11 @@ bool CTevMainFrame::OnDrawCommand(int command) {
   }
   window->EndDraw();
   return true;
+}
+
+void CTevMainFrame::RunPrimitiveObjectSettings() {
+  CTevPrimitiveObjectEditDialog dialog(TevUI().MainWindow());
+  dialog.RunModal();
 }
 
 void CTevMainFrame::StartMode(CTevGraphWindow& window, int command) {

@@ -101,6 +101,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   // A mode starts a command (the repeat of the last one) as its menu item
   // would.
   void StartCommand(int command) override { OnDrawCommand(command); }
+  void RunPrimitiveObjectSettings() override;
   void ShowAllToolbars();
   // The user toolbar from the active toolbar definition of the
   // customisation file.

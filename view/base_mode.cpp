@@ -135,9 +135,10 @@ void TEV_BASE_MODE::ShowModeToolbar() {
 }
 
 void TEV_BASE_MODE::OnCommand(int command) {
-  // The primitive object settings (1209) belong to the settings dialogs,
-  // which open them through the command table; nothing else here.
-  (void)command;
+  // Every mode offers the primitive object settings; other commands are
+  // the modes' own.
+  if (command == TEV_CMD_PRIMITIVE_SETTINGS && view_ && view_->ModeFrame())
+    view_->ModeFrame()->RunPrimitiveObjectSettings();
 }
 
 bool TEV_BASE_MODE::AcceptsEntity(const TEV_ENTITY& entity) const {

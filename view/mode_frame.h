@@ -1,7 +1,7 @@
 #pragma once
 // What interaction modes ask of the main frame: the drawing toolbar with
-// the mode's own buttons, the mode settings bar, and the start of a
-// drawing command (the repeat of the last one). The shell implements it;
+// the mode's own buttons, the mode settings bar, the start of a drawing
+// command (the repeat of the last one) and the dialogs the modes open. The shell implements it;
 // a window without a frame (hidden, or in tests) skips these requests.
 #include <vector>
 
@@ -23,4 +23,6 @@ class TevModeFrame {
   virtual void HideSettingsBar() = 0;
   // Starts a drawing command as its menu item would.
   virtual void StartCommand(int command) = 0;
+  // The primitive object settings (command 1209 of the modes), modally.
+  virtual void RunPrimitiveObjectSettings() = 0;
 };

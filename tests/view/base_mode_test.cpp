@@ -139,6 +139,15 @@ TEST_F(ModeBaseTest, RightButtonAndEnterRepeatTheLastCommandOnlyWhenIdle) {
   }
 }
 
+TEST_F(ModeBaseTest, EveryModeOpensThePrimitiveObjectSettingsAndNothingElse) {
+  CTevGraphWindow& w = Ready();
+  frame_.log.clear();
+  w.MainMode()->OnCommand(1044);
+  EXPECT_TRUE(frame_.log.empty()) << "another command is the mode's own";
+  w.MainMode()->OnCommand(TEV_CMD_PRIMITIVE_SETTINGS);
+  EXPECT_EQ(frame_.log, std::vector<std::string>{"primitive objects"});
+}
+
 TEST_F(ModeBaseTest, CtrlCFinishesEveryModeButTheIdleOne) {
   CTevGraphWindow& w = Ready();
   Play("c 3");

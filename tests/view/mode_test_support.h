@@ -24,6 +24,7 @@ class RecordingFrame final : public TevModeFrame {
   void HideSettingsBar() override { log.push_back("hide bar"); }
   // Starts the command through the hook when one is set.
   void StartCommand(int command) override;
+  void RunPrimitiveObjectSettings() override { log.push_back("primitive objects"); }
 
   std::vector<std::string> log;
   std::vector<int> started;
