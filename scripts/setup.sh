@@ -27,6 +27,9 @@ fi
 
 jobs=$(nproc)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths inside the clone are hashed relative to it, so a fresh clone in
+# another folder still finds what an earlier build compiled.
+export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
 
 build() {  # build <dir> <cmake options...>
   dir=$1; shift
