@@ -48,8 +48,8 @@ void CTevLayerSettingsDlg::OnCommand(TevDialogWindow& window, int id, int notifi
   if (id == TEV_IDC_LAYER_MAIN_LIST && notification == TEV_LBN_SELCHANGE) return OnMainLayerSelChange();
   if (id == TEV_IDC_LAYER_MAIN_LIST && notification == TEV_LBN_DBLCLK) return OnMainLayerDblClk();
   if (id == TEV_IDC_LAYER_SUB_LIST && notification == TEV_LBN_DBLCLK) return OnSubLayerDblClk();
-  if (id == TEV_IDC_LAYER_SHOW_ALL && notification == TEV_BN_CLICKED) return SetAll(true);
-  if (id == TEV_IDC_LAYER_HIDE_ALL && notification == TEV_BN_CLICKED) return SetAll(false);
+  if (id == TEV_IDC_LAYER_SHOW_ALL && notification == TEV_BN_CLICKED) return OnShowAll();
+  if (id == TEV_IDC_LAYER_HIDE_ALL && notification == TEV_BN_CLICKED) return OnHideAll();
   CTevDialog::OnCommand(window, id, notification);
 }
 
@@ -97,6 +97,10 @@ void CTevLayerSettingsDlg::OnMainLayerDblClk() {
 void CTevLayerSettingsDlg::OnSubLayerDblClk() {
   if (TevListBox* sub = Window()->ListBox(TEV_IDC_LAYER_SUB_LIST)) FlipSelected(*sub);
 }
+
+void CTevLayerSettingsDlg::OnShowAll() { SetAll(true); }
+
+void CTevLayerSettingsDlg::OnHideAll() { SetAll(false); }
 
 void CTevLayerSettingsDlg::SetAll(bool on) {
   TevListBox* main = Window()->ListBox(TEV_IDC_LAYER_MAIN_LIST);

@@ -40,6 +40,8 @@ class CTevLayerSettingsDlg : public CTevDialog {
   void OnMainLayerSelChange();
   void OnMainLayerDblClk();
   void OnSubLayerDblClk();
+  void OnShowAll();
+  void OnHideAll();
   void SetAll(bool on);
   void FillMainList();
   // Flips the selected line's layer and its line in place; null when the

@@ -114,6 +114,9 @@ void CTevMainFrame::AddOwnCommands() {
   commands_.Add(TEV_CMD_SHOW_ALL_TOOLBARS, TevCommandTable::Runs([this] { ShowAllToolbars(); }));
   commands_.Add(TEV_CMD_CLOSE_ALL, TevCommandTable::Runs([this] { CloseAllWindows(); }));
   commands_.Add(TEV_CMD_EXIT, TevCommandTable::Runs([this] { window_->Close(); }));
+  // The input bar's switches and menu, also reached from the menus.
+  for (int command : {TEV_CMD_LOCAL_Y, TEV_CMD_USER_MENU, TEV_CMD_LOCAL_X})
+    commands_.Add(command, [this](int c) { return OnInputBarCommand(c); });
   const std::pair<int, int> arrangements[] = {{TEV_CMD_CASCADE, TEV_ARRANGE_CASCADE},
                                               {TEV_CMD_TILE, TEV_ARRANGE_TILE},
                                               {TEV_CMD_ARRANGE_ICONS, TEV_ARRANGE_ICONS}};
@@ -122,6 +125,11 @@ void CTevMainFrame::AddOwnCommands() {
     commands_.Add(arrangement.first, TevCommandTable::Runs([this, how] { window_->ArrangeChildren(how); }),
                   withChild);
   }
+}
+
+bool CTevMainFrame::OnInputBarCommand(int command) {
+  inputDialog_->OnCommand(command);
+  return true;
 }
 
 TevCommandState CTevMainFrame::NeedsProject() const {

@@ -240,6 +240,8 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
  private:
   class InputBarHandler;
   void AddOwnCommands();
+  // 1178, 1179 and 1180: the input bar's local switches and its menu.
+  bool OnInputBarCommand(int command);
   void AddFileCommands();
   void AddDrawCommands();
   // The kind of the active child, or -1 without one.

@@ -73,6 +73,17 @@ TEST_F(InputBarTest, EnterLocksTheTypedValueAndMovesTheCursorPoint) {
   EXPECT_EQ(locks.LockedCount(), 1);
 }
 
+TEST_F(InputBarTest, TheLocalSwitchesAreReachedFromTheMenusThroughTheFrame) {
+  CTevGraphWindow& window = OpenGround();
+  EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_X));
+  EXPECT_TRUE(window.InputLocks().localX);
+  EXPECT_EQ(bar_->CheckState(TEV_CMD_LOCAL_X), TEV_BST_CHECKED);
+  EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_Y));
+  EXPECT_TRUE(window.InputLocks().localY);
+  EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_X));
+  EXPECT_FALSE(window.InputLocks().localX) << "a second time switches it off";
+}
+
 TEST_F(InputBarTest, AThirdLockIsRefusedUntilOneIsLetGo) {
   CTevGraphWindow& window = OpenGround();
   Type(TEV_IDC_INPUT_X, "1");
