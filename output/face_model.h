@@ -115,6 +115,9 @@ class TEV_FACE_MODEL {
   // Added to the z of faces and holes added with the shift flag; the
   // collector sets it per story and restores it after every entity.
   double baseElevation = 0;
+  // The height of the story whose entities run (members reaching to the
+  // story's top take it).
+  double storyHeight = 0;
   // The section being generated: the kinds it takes, its line in plan and
   // its rotation in degrees.
   TevSectionSwitches switches;

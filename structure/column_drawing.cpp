@@ -1,14 +1,20 @@
-// The column in plan: plaster, hatch, outline and direction mark in that
-// order; the plaster ring it is drawn from, picking and grips.
+// The column in plan: plaster, hatch, outline, labels and direction mark
+// in that order; the plaster ring it is drawn from, picking and grips.
 #include <cmath>
 
 #include "core/geo_tolerance.h"
 #include "core/point_in_polygon.h"
+#include "core/point_projection.h"
 #include "core/polygon_offset.h"
+#include "core/segment_clip.h"
+#include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
+#include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "structure/column_entity.h"
+#include "view/graph_window.h"
+#include "view/text_record.h"
 
 namespace {
 
@@ -38,12 +44,54 @@ std::array<GeoSegment2, 3> TEV_COLUMN_ENTITY::DirectionMark() const {
 }
 
 void TEV_COLUMN_ENTITY::RebuildOutline() {
-  plasterEdges.clear();
-  std::vector<GeoPoint2> ring;
-  for (int i = 0; i < PointCount(); ++i) ring.push_back({X[i], Y[i]});
-  if (ring.size() < 3) return;
-  TevOffsetPointPolygon(ring.data(), static_cast<int>(ring.size()), plasterThickness + kPlasterClearance);
-  for (size_t i = 0; i < ring.size(); ++i) plasterEdges.push_back({ring[i], ring[(i + 1) % ring.size()]});
+  TevListFreeSegments(plasterEdges);
+  plasterRing = TevGetEntityPoints(*this);
+  if (plasterRing.size() < 3) return;
+  TevOffsetPointPolygon(plasterRing.data(), static_cast<int>(plasterRing.size()),
+                        plasterThickness + kPlasterClearance);
+  const size_t n = plasterRing.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint2 &a = plasterRing[i], &b = plasterRing[(i + 1) % n];
+    TevListAddSegment(plasterEdges, a.x, a.y, b.x, b.y, 0);
+  }
+}
+
+bool TEV_COLUMN_ENTITY::Transferring() const {
+  auto* window = drawing ? dynamic_cast<const CTevGraphWindow*>(drawing->View()) : nullptr;
+  return window && window->LineTarget();
+}
+
+void TEV_COLUMN_ENTITY::DrawLabels() {
+  // Texts go through the window's text output: screen, printer, DXF or the
+  // drawing a transfer fills.
+  auto* window = drawing ? dynamic_cast<CTevGraphWindow*>(drawing->View()) : nullptr;
+  if (!window || !LabelsShown()) return;
+  const std::string size = SizeLabel();
+  struct Label {
+    bool shown;
+    int32_t layer;
+    const std::string& text;
+    GeoPoint2 at;
+    const TevLogFont& font;
+    double height;
+    int32_t color;
+  } labels[] = {{true, nameLayer, entityId, namePosition, nameFont, nameHeight, nameColor},
+                {SizeLabelShown(), sizeLayer, size, sizePosition, sizeFont, sizeHeight, sizeColor}};
+  for (const Label& label : labels) {
+    if (!label.shown) continue;
+    TevTextRecord record;
+    TevInitTextRecord(&record);
+    record.x = label.at.x;
+    record.y = label.at.y;
+    record.font = label.font;
+    record.height = label.height;
+    record.color = label.color;
+    record.text = label.text.c_str();
+    record.horizontalAlign = TEV_ALIGN_LEFT;
+    record.verticalAlign = TEV_ALIGN_BASELINE;
+    window->SelectLayer(label.layer);
+    TevDrawTextRecord(*window, &record);
+  }
 }
 
 void TEV_COLUMN_ENTITY::Draw() {
@@ -53,18 +101,19 @@ void TEV_COLUMN_ENTITY::Draw() {
   if (PlasterShown()) {
     view->SelectPen(plasterColor);
     view->SelectLayer(plasterLayer);
-    for (const GeoSegment2& e : plasterEdges) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
+    for (TevListNode* n = plasterEdges->head; n; n = n->next) {
+      auto* piece = static_cast<const TevSegmentRecord*>(n->item);
+      view->DrawWorldLine(piece->x1, piece->y1, piece->x2, piece->y2);
+    }
   }
-  std::vector<GeoPoint2> ring;
-  for (int i = 0; i < PointCount(); ++i) ring.push_back({X[i], Y[i]});
+  const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
   view->FillHatchPolygon(ring.data(), static_cast<int>(ring.size()),
                          TevHatchFill{hatchPattern, hatchColor, hatchBackground, hatchLayer});
   view->SelectPen(columnColor);
   view->SelectLayer(layer);
   DrawGeometry();
-  // The labels need the window's text output, which the view does not
-  // offer yet; their texts and places are kept up to date all the same.
-  if (view->State().directionMarks && !view->Printing()) {
+  DrawLabels();
+  if (view->State().directionMarks && !view->Printing() && !Transferring()) {
     view->SelectPen(view->State().directionMarkColor);
     for (const GeoSegment2& e : DirectionMark()) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
   }
@@ -103,9 +152,22 @@ void TEV_COLUMN_ENTITY::Erase() {
   for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
 }
 
+double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) {
+  if (columnType != TEV_COLUMN_RECTANGULAR && columnType != TEV_COLUMN_POLYGON) return 0;
+  if (HitTest(point)) return 0;
+  double best = TEV_FAR_AWAY;
+  for (const GeoSegment2& edge : TevGetEntityEdges(*this)) best = std::min(best, TevPointSegmentDistance(point, edge));
+  return best;
+}
+
+bool TEV_COLUMN_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
+  for (const GeoSegment2& edge : TevGetEntityEdges(*this))
+    if (TevIntersectSegmentBox(edge, sides)) return true;
+  return false;
+}
+
 bool TEV_COLUMN_ENTITY::HitTest(const GeoPoint2& point) {
   if (!BoxContains(point)) return false;
-  std::vector<GeoPoint2> ring;
-  for (int i = 0; i < PointCount(); ++i) ring.push_back({X[i], Y[i]});
+  const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
   return TevPointInPolygon(point, ring.data(), static_cast<int>(ring.size()));
 }

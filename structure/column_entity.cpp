@@ -8,6 +8,7 @@
 #include "core/control_helpers.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/segment_record.h"
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
 #include "model/drawing.h"
@@ -15,7 +16,9 @@
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "model/story.h"
 #include "structure/polygon_column_file.h"
+#include "view/graph_window.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ namespace {
 constexpr int kMainLayer = 43100, kNameLayer = 43101, kSizeLayer = 43102, kHatchLayer = 44605, kPlasterLayer = 43103;
 
 constexpr int TEV_STR_INFO_ANGLE = 12040;
+constexpr int TEV_STR_INFO_HEIGHT = 12070;
 constexpr int TEV_STR_INFO_ELEVATION = 12080;
 constexpr int TEV_STR_INFO_ORIGIN = 12160;
 
@@ -54,7 +58,7 @@ int Centimetres(double metres) {
 
 TevByteView TevColumnSettingsView() { return TevGS().Column(); }
 
-TEV_COLUMN_ENTITY::TEV_COLUMN_ENTITY(TevDrawing* owner, Bare) : TEV_ENTITY(owner, 0) {
+TEV_COLUMN_ENTITY::TEV_COLUMN_ENTITY(TevDrawing* owner, Bare) : TEV_ENTITY(owner, 0), plasterEdges(ListCreate()) {
   InitType(TEV_TYPE_COLUMN);
   drawPass = 2;
   TevInitLogFont(&nameFont);
@@ -79,7 +83,10 @@ TEV_COLUMN_ENTITY::TEV_COLUMN_ENTITY(TevDrawing* owner) : TEV_COLUMN_ENTITY(owne
   deltaX = deltaY = xLength = yLength = 1.0;
 }
 
-TEV_COLUMN_ENTITY::~TEV_COLUMN_ENTITY() = default;
+TEV_COLUMN_ENTITY::~TEV_COLUMN_ENTITY() {
+  TevListFreeSegments(plasterEdges);
+  ListDestroy(plasterEdges);
+}
 
 void TEV_COLUMN_ENTITY::SetTexture(const std::string& name) {
   texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_COLUMN_TEXTURE_BYTES));
@@ -88,6 +95,12 @@ void TEV_COLUMN_ENTITY::SetTexture(const std::string& name) {
 // -- outline and labels
 
 void TEV_COLUMN_ENTITY::BuildOutline() {
+  PlaceOutline();
+  UpdateLabelPosition();
+  RebuildOutline();
+}
+
+void TEV_COLUMN_ENTITY::PlaceOutline() {
   std::vector<GeoPoint2> points;
   if (columnType == TEV_COLUMN_POLYGON) {
     for (const GeoPoint2& p : polygon) points.push_back({origin.x + p.x, origin.y + p.y});
@@ -101,8 +114,6 @@ void TEV_COLUMN_ENTITY::BuildOutline() {
   AddPoints(static_cast<int>(points.size()));
   for (int i = 0; i < PointCount(); ++i) SetPointXY(i, points[i].x, points[i].y);
   ComputeExtents();
-  UpdateLabelPosition();
-  RebuildOutline();
 }
 
 void TEV_COLUMN_ENTITY::UpdateLabelPosition() {
@@ -129,13 +140,19 @@ std::string TEV_COLUMN_ENTITY::SizeLabel() const {
   return std::to_string(Centimetres(xLength)) + "/" + std::to_string(Centimetres(yLength));
 }
 
-bool TEV_COLUMN_ENTITY::LoadPolygon(const std::string& definitionName) {
+bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName) {
   std::vector<GeoPoint2> points;
   if (!TevLoadPolygonColumnPoints(definitionName, points)) return false;
-  polygon = std::move(points);
-  columnType = TEV_COLUMN_POLYGON;
-  BuildOutline();
+  column.polygon = std::move(points);
+  column.columnType = TEV_COLUMN_POLYGON;
+  column.BuildOutline();
   return true;
+}
+
+double TEV_COLUMN_ENTITY::StoryHeight() const {
+  auto* window = drawing ? dynamic_cast<const CTevGraphWindow*>(drawing->View()) : nullptr;
+  const TevStory* story = window ? window->Story() : nullptr;
+  return story ? story->Height() : TevStory::kDefaultHeight;
 }
 
 void TEV_COLUMN_ENTITY::ComputeExtents() {
@@ -282,6 +299,8 @@ void TEV_COLUMN_ENTITY::InfoLines(std::string& text) {
   TevFormatStringId(line, TEV_STR_INFO_ORIGIN, origin.x, origin.y);
   TevEditAppendLine(text, line);
   TevFormatStringId(line, TEV_STR_INFO_ANGLE, planAngle);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_INFO_HEIGHT, GetHeight());
   TevEditAppendLine(text, line);
   TevFormatStringId(line, TEV_STR_INFO_ELEVATION, elevation);
   TevEditAppendLine(text, line);

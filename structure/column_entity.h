@@ -5,7 +5,9 @@
 // points lie on a circle, with CIRCLECOLUMN set). Type code 4.
 //
 // The point list holds the plan outline, derived from the defining fields
-// (sizes, origin, plan angle, polygon definition) by BuildOutline.
+// (sizes, origin, plan angle, polygon definition) by BuildOutline. The
+// column belongs to one node (node slot 0): ORIGIN follows it, and the
+// members meeting there are cut back at the column's section and plaster.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "core/log_font.h"
 #include "model/entity.h"
+#include "model/member_joins.h"
 #include "structure/design_extremes.h"
 #include "structure/member_results.h"
 #include "structure/rebar_records.h"
@@ -27,7 +30,7 @@ enum : int32_t {
 // The longest texture name a column keeps, in bytes.
 constexpr size_t TEV_COLUMN_TEXTURE_BYTES = 15;
 
-class TEV_COLUMN_ENTITY : public TEV_ENTITY {
+class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
  public:
   // A new rectangular column 1 x 1 with the current column settings,
   // named "S%d" with the drawing's column counter (not advanced).
@@ -49,12 +52,12 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   void UpdateLabelPosition();
   // "%d/%d": the sides in centimetres, rounded half away from zero.
   std::string SizeLabel() const;
-  // Loads a polygon definition from the KOLON folder: the column becomes a
-  // polygon column of its points (in the plan frame). False, the column
-  // unchanged, when the definition cannot be read or has fewer than 3.
-  bool LoadPolygon(const std::string& definitionName);
   // Story height + UPPERELEV - ELEVATION.
   double GetHeight(double storyHeight) const { return storyHeight + upperElevation - elevation; }
+  // The same for the story the column's window shows; a column seen in no
+  // story stands on the default story height.
+  double GetHeight() const { return GetHeight(StoryHeight()); }
+  double StoryHeight() const;
   double GetResult(int row, int column) const { return results.GetResult(row, column); }
   void SetResult(int row, int column, double value) { results.SetResult(row, column, value); }
 
@@ -67,10 +70,29 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   // strokes back from its tip.
   std::array<GeoSegment2, 3> DirectionMark() const;
 
+  // -- its node (column_nodes.cpp)
+  // Sets AXIS to the defining entity of the node (first or second) that
+  // runs along the plan angle, and clears ROTATED when one does.
+  void UpdateOrientation();
+
   // -- operations of every entity
+  // Leaves the node; dimensions that stay stop measuring the column.
+  void DetachFromNodes() override;
+  // Dimensions whose parents all go are marked; a footing under the column
+  // that is not marked asks first: Yes marks it, No keeps the column.
+  void MarkDependentsForErase() override;
   void Draw() override;
+  // True when an outline edge crosses the selection quadrilateral.
+  bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry() override;
   void DrawGrips() override;
+  // Finds or makes the node at ORIGIN and stands on it.
+  void AttachToNodes() override;
+  // Orientation from the node's defining entities, then RelinkNodes and the
+  // label positions.
+  void UpdateFromNodes() override;
+  // 0 inside the outline, else the distance to its nearest edge.
+  double DistanceTo(const GeoPoint2& point) override;
   void Erase() override;
   void RebuildOutline() override;
   bool HitTest(const GeoPoint2& point) override;
@@ -79,10 +101,29 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   void Rotate(double angle, const GeoPoint2& centre) override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
   void ComputeExtents() override;
+  // Back on the node at the node point, with the dimensions that measure
+  // the column.
+  void OnAdded() override;
+  // Back on the node at the node point (an undone edit).
+  void OnRestored() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
+  // ORIGIN from the node, the direction flags along the reference axis,
+  // and the outline points.
+  void RelinkNodes() override;
+  // Section faces: a quad per outline edge, bottom and top.
+  void BuildMesh(TevFaceModel& model) override;
   void InfoLines(std::string& text) override;
+  // The same faces for the 3D window, in the column colour and texture.
+  void Render3D(TevRenderScene& scene) override;
+  // Leaves the node and stands on the one at ORIGIN.
+  void ReattachNodes() override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- the plaster that the walls at the node cut
+  TevList* PlasterOutline() override { return plasterEdges; }
+  int PlasterLayer() const override { return plasterLayer; }
+  std::vector<GeoPoint2> PlasterPolygon() const override { return plasterRing; }
 
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;
@@ -114,16 +155,31 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY {
   std::string texture;             // at most TEV_COLUMN_TEXTURE_BYTES bytes
   int32_t nameLayer = 0, sizeLayer = 0, hatchLayer = 0;
   GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};
-  // Derived by RebuildOutline: the outline moved out by the plaster, one
-  // edge per corner, clockwise from the lowest point.
-  std::vector<GeoSegment2> plasterEdges;
+  // Derived by RebuildOutline: the outline moved out by the plaster,
+  // clockwise from the lowest point, and its edges as pieces
+  // (TevSegmentRecord, owned) that the walls at the node cut back.
+  std::vector<GeoPoint2> plasterRing;
+  TevList* plasterEdges;
 
  private:
   struct Bare {};
   // Kind, draw pass and layers; no settings, no name.
   TEV_COLUMN_ENTITY(TevDrawing* drawing, Bare);
   bool ReadRecord(TEV_FILE& file);
+  // Outline points from the defining fields, and the extents.
+  void PlaceOutline();
+  // Stands on the node at the point (found or made).
+  void StandOn(const GeoPoint2& point);
+  void DrawLabels();
+  bool Transferring() const;
 };
+
+// Loads a polygon definition of the KOLON folder into the column, which
+// becomes a polygon column of its points (turned into the plan frame when
+// the file keeps them in its minor axis's). False, the column unchanged,
+// when the name is not a bare name, the file cannot be read, or it holds
+// fewer than 3 points.
+bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName);
 
 // The column settings of the general settings block.
 TevByteView TevColumnSettingsView();

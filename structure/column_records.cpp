@@ -24,6 +24,9 @@ TEV_COLUMN_ENTITY* TEV_COLUMN_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
     delete column;
     return nullptr;
   }
+  // The origin is where the node stood when the column was written: an
+  // undo before the first regeneration brings the column back there.
+  column->nodePoint = column->origin;
   column->RebuildOutline();
   return column;
 }

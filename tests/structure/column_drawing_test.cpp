@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
@@ -109,22 +110,26 @@ TEST_F(ColumnDrawingTest, PlasterInTheArchitecturalPlanLabelsInTheFormworkPlan) 
 }
 
 TEST_F(ColumnDrawingTest, PlasterRingStandsOutByTheThicknessWithMitredCorners) {
-  ASSERT_EQ(column_->plasterEdges.size(), 4u);
+  auto bounds = [&] {
+    GeoBox b{1e9, 1e9, -1e9, -1e9};
+    EXPECT_EQ(ListCount(column_->plasterEdges), 4);
+    for (TevListNode* n = column_->plasterEdges->head; n; n = n->next) {
+      auto* e = static_cast<const TevSegmentRecord*>(n->item);
+      b = {std::min(b.x1, e->x1), std::min(b.y1, e->y1), std::max(b.x2, e->x1), std::max(b.y2, e->y1)};
+    }
+    return b;
+  };
   const double d = 0.02 + 0.0001;
-  double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
-  for (const GeoSegment2& e : column_->plasterEdges) {
-    x1 = std::min(x1, e.p1.x), y1 = std::min(y1, e.p1.y);
-    x2 = std::max(x2, e.p1.x), y2 = std::max(y2, e.p1.y);
-  }
-  EXPECT_NEAR(x1, 1 - d, 1e-9);
-  EXPECT_NEAR(x2, 1.3 + d, 1e-9);
-  EXPECT_NEAR(y1, 0.4 - d, 1e-9);
-  EXPECT_NEAR(y2, 1 + d, 1e-9);
+  GeoBox b = bounds();
+  EXPECT_NEAR(b.x1, 1 - d, 1e-9);
+  EXPECT_NEAR(b.x2, 1.3 + d, 1e-9);
+  EXPECT_NEAR(b.y1, 0.4 - d, 1e-9);
+  EXPECT_NEAR(b.y2, 1 + d, 1e-9);
+  ASSERT_EQ(column_->PlasterPolygon().size(), 4u);
+  EXPECT_NEAR(column_->PlasterPolygon()[0].y, 0.4 - d, 1e-9) << "the ring starts at its lowest point";
   // Moving the column takes its ring along.
   column_->Move(1, 0);
-  EXPECT_NEAR(std::min({column_->plasterEdges[0].p1.x, column_->plasterEdges[1].p1.x,
-                        column_->plasterEdges[2].p1.x, column_->plasterEdges[3].p1.x}),
-              2 - d, 1e-9);
+  EXPECT_NEAR(bounds().x1, 2 - d, 1e-9);
 }
 
 TEST_F(ColumnDrawingTest, DirectionMarkPointsAlongThePlanAngleWhenTheWindowShowsIt) {

@@ -18,6 +18,7 @@
 #include "platform/program_resources.h"
 #include "structure/polygon_column_file.h"
 #include "structure/structure_kinds.h"
+#include "tests/structure/column_fixture.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/entity_list_reading.h"
 #include "tests/support/temp_folder.h"
@@ -49,15 +50,7 @@ class ColumnTest : public ::testing::Test {
 
   TEV_COLUMN_ENTITY* AddColumn(double x, double y, double xLength, double yLength, double deltaX, double deltaY,
                                double angle = 0) {
-    auto* column = new TEV_COLUMN_ENTITY(&drawing_);
-    column->AssignHandle();
-    column->origin = {x, y};
-    column->xLength = xLength;
-    column->yLength = yLength;
-    column->deltaX = deltaX;
-    column->deltaY = deltaY;
-    column->SetPlanAngle(angle);
-    column->BuildOutline();
+    TEV_COLUMN_ENTITY* column = NewColumn(drawing_, {x, y}, xLength, yLength, deltaX, deltaY, angle);
     drawing_.AddEntity(column);
     return column;
   }
@@ -157,13 +150,13 @@ TEST_F(ColumnTest, PolygonDefinitionWithAThirtyDegreeMinorAxisLoadsIntoThePlan) 
 
   TEV_COLUMN_ENTITY* column = AddColumn(5, 5, 0.3, 0.6, 0, 0);
   const std::vector<GeoPoint2> before = Outline(*column);
-  EXPECT_FALSE(column->LoadPolygon("YOK")) << "no such definition";
-  EXPECT_FALSE(column->LoadPolygon("BOS")) << "an empty file";
-  EXPECT_FALSE(column->LoadPolygon("../KOLON/UC")) << "a name that leaves the folder";
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "YOK")) << "no such definition";
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "BOS")) << "an empty file";
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "../KOLON/UC")) << "a name that leaves the folder";
   ExpectPoints(Outline(*column), before, "unchanged after a failed load");
   EXPECT_EQ(column->columnType, TEV_COLUMN_RECTANGULAR);
 
-  ASSERT_TRUE(column->LoadPolygon("uc.pol"));
+  ASSERT_TRUE(TevLoadPolygonColumn(*column, "uc.pol"));
   EXPECT_EQ(column->columnType, TEV_COLUMN_POLYGON);
   const double c = std::cos(M_PI / 6), s = 0.5;
   ExpectPoints(column->polygon, {{c, s}, {s, -c}, {-c, -s}}, "definition");
@@ -282,7 +275,7 @@ TEST_F(ColumnRecordTest, ByteFixtureRoundTrips) {
   EXPECT_TRUE(std::signbit(column->GetResult(1, 6)));
   EXPECT_EQ(column->designExtreme.axialForce, -300);
   EXPECT_EQ(column->rebar.jointSpacing, 17);
-  EXPECT_EQ(column->nodePoint.x, 0) << "the node point waits for the next relation";
+  EXPECT_EQ(column->nodePoint.x, 2) << "an undo before the first regeneration finds the node at the origin";
   EXPECT_EQ(other.Layers().At(column->hatchLayer)->name, "KOLON TARAMASI");
 
   EXPECT_EQ(Written([&](TEV_FILE& f) { column->Write(&f, nullptr); }, "back.bin"), common_ + record_);
