@@ -45,7 +45,8 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
 
   // The outline from the defining fields: the polygon definition (polygon
   // columns) or the four corners clockwise from the top-left one, turned
-  // about ORIGIN by the plan angle; then the extents and label positions.
+  // about ORIGIN by the plan angle; then the extents, label positions and
+  // plaster ring.
   void BuildOutline();
   // The name label hangs left of the left of the two highest outline
   // points, the size label right of the right one.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "model/entity_types.h"
@@ -21,18 +22,18 @@ TEST_F(ColumnNodeTest, StandsOnTheNodeAtItsOriginAndFindsItAgainAfterUndo) {
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(column->GetNode(0), node);
   EXPECT_EQ(node->FirstColumn(), column);
-  TEV_COLUMN_ENTITY* twin = Place({2, 3}, 0.3, 0.3, 0, 0);
-  EXPECT_EQ(twin->GetNode(0), node) << "one node at one place";
-  EXPECT_EQ(node->CountColumns(), 2);
+  std::unique_ptr<TEV_COLUMN_ENTITY> twin(NewColumn(drawing_, {2, 3}, 0.3, 0.3, 0, 0));
+  EXPECT_EQ(twin->AddToDrawing(&drawing_), column) << "a column where one stands is a duplicate";
+  EXPECT_EQ(node->CountColumns(), 1);
 
   // Erased and brought back by undo before any regeneration: the node
   // point was kept when the column stood on the node.
   column->DetachFromNodes();
   ASSERT_TRUE(drawing_.RemoveEntity(column));
-  EXPECT_EQ(node->CountColumns(), 1);
+  EXPECT_EQ(node->CountColumns(), 0);
   drawing_.AddEntity(column);
   column->OnAdded();
-  EXPECT_EQ(node->CountColumns(), 2);
+  EXPECT_EQ(node->CountColumns(), 1);
   EXPECT_EQ(column->GetNode(0), node);
 
   // Moved, it stays on its node until it is attached again at its origin.
@@ -42,7 +43,7 @@ TEST_F(ColumnNodeTest, StandsOnTheNodeAtItsOriginAndFindsItAgainAfterUndo) {
   TEV_NODE* moved = drawing_.FindNodeAt(3, 3);
   ASSERT_NE(moved, nullptr);
   EXPECT_EQ(column->GetNode(0), moved);
-  EXPECT_EQ(node->CountColumns(), 1);
+  EXPECT_EQ(node->CountColumns(), 0);
   EXPECT_EQ(moved->FirstColumn(), column);
 
   // An edit undone puts the stored copy back on the node it stood on.
