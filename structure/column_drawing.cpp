@@ -107,8 +107,14 @@ void TEV_COLUMN_ENTITY::Draw() {
     }
   }
   const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
-  view->FillHatchPolygon(ring.data(), static_cast<int>(ring.size()),
-                         TevHatchFill{hatchPattern, hatchColor, hatchBackground, hatchLayer});
+  TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
+  if (!drawing->LayerOn(hatchLayer) && !Transferring()) {
+    // With its hatch switched off the section is still filled, in the
+    // background colour, so what lies under the column stays hidden.
+    const int background = view->State().backgroundColor;
+    fill = {hatchPattern, background, background, -1};
+  }
+  view->FillHatchPolygon(ring.data(), static_cast<int>(ring.size()), fill);
   view->SelectPen(columnColor);
   view->SelectLayer(layer);
   DrawGeometry();

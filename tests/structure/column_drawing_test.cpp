@@ -132,6 +132,23 @@ TEST_F(ColumnDrawingTest, PlasterRingStandsOutByTheThicknessWithMitredCorners) {
   EXPECT_NEAR(bounds().x1, 2 - d, 1e-9);
 }
 
+TEST_F(ColumnDrawingTest, HiddenHatchFillsTheSectionInTheBackgroundColour) {
+  column_->hatchColor = 9;
+  column_->hatchBackground = 7;
+  view_.State().backgroundColor = 250;
+  struct Case {
+    bool on;
+    int colour, background, layer;
+  } cases[] = {{true, 9, 7, column_->hatchLayer}, {false, 250, 250, -1}};
+  for (const Case& c : cases) {
+    drawing_.Layers().SetOn(column_->hatchLayer, c.on);
+    column_->Draw();
+    EXPECT_EQ(view_.hatch.colorIndex, c.colour) << c.on;
+    EXPECT_EQ(view_.hatch.backgroundIndex, c.background) << c.on;
+    EXPECT_EQ(view_.hatch.layer, c.layer) << c.on;
+  }
+}
+
 TEST_F(ColumnDrawingTest, DirectionMarkPointsAlongThePlanAngleWhenTheWindowShowsIt) {
   column_->deltaX = 0.1;
   column_->SetPlanAngle(90);
