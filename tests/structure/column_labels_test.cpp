@@ -2,6 +2,7 @@
 // story, and what a transfer into another drawing takes of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class Transfer final : public TevLineTarget {
   void AddLine(int, int colorIndex, const std::string&, const GeoPoint2&, const GeoPoint2&) override {
     lineColors.push_back(colorIndex);
   }
+  void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) override {
+    hatches.push_back(fill);
+    hatchPoints = points.size();
+  }
   void AddArc(int, int, const std::string&, const GeoArc&) override {}
   void AddCircle(int, int, const std::string&, const GeoPoint2&, double) override {}
   void AddText(int layer, const TevTextRecord& record, const std::string& text) override {
@@ -34,6 +39,8 @@ class Transfer final : public TevLineTarget {
   }
   std::vector<Text> texts;
   std::vector<int> lineColors;
+  std::vector<TevHatchFill> hatches;
+  size_t hatchPoints = 0;
 };
 
 class ColumnLabelTest : public ColumnFixture {
@@ -92,13 +99,21 @@ TEST_F(ColumnLabelTest, TurnedColumnLabelsItsSidesNotItsPlanInTheFormworkPlanOnl
   EXPECT_EQ(texts[0].text, "S3");
 }
 
-TEST_F(ColumnLabelTest, TransferLeavesTheDirectionMarkOut) {
+TEST_F(ColumnLabelTest, TransferTakesTheHatchAsItIsAndLeavesTheDirectionMarkOut) {
   window_->State().directionMarks = true;
   window_->State().directionMarkColor = 33;
   column_->columnColor = 21;
+  column_->hatchPattern = 25010;
+  column_->hatchColor = 9;
+  drawing_.Layers().SetOn(column_->hatchLayer, false);
   Draw(TEV_MODE_ARCHITECTURAL);
   EXPECT_EQ(std::count(transfer_.lineColors.begin(), transfer_.lineColors.end(), 21), 4);
   EXPECT_EQ(std::count(transfer_.lineColors.begin(), transfer_.lineColors.end(), 33), 0);
+  ASSERT_EQ(transfer_.hatches.size(), 1u);
+  EXPECT_EQ(transfer_.hatches[0].pattern, 25010);
+  EXPECT_EQ(transfer_.hatches[0].colorIndex, 9) << "a hatch switched off here is still the column's hatch there";
+  EXPECT_EQ(transfer_.hatches[0].layer, column_->hatchLayer);
+  EXPECT_EQ(transfer_.hatchPoints, 4u);
 }
 
 TEST_F(ColumnLabelTest, HeightIsTheWindowsStoryHeightPlusTheTopOffset) {
