@@ -55,9 +55,12 @@ bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowH
   std::unique_ptr<TEV_ENTITY> before(entity.Clone());
   if (!TevEditEntitySettings(entity, parent, true)) return false;
   window.Regenerate(window.Drawing());
-  window.DiscardRedo();
-  window.PushUndoAction(std::make_unique<TEV_OBJECT_EDIT_ACTION>(&window.Drawing(),
-                                                                 std::vector<TEV_ENTITY*>{before.release()}));
-  window.GroupUndoActions(1);
+  TevRecordObjectEdit(window, {before.release()});
   return true;
+}
+
+void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before) {
+  window.DiscardRedo();
+  window.PushUndoAction(std::make_unique<TEV_OBJECT_EDIT_ACTION>(&window.Drawing(), before));
+  window.GroupUndoActions(1);
 }

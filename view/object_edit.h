@@ -7,6 +7,8 @@
 class CTevGraphWindow;
 class TEV_ENTITY;
 
+#include <vector>
+
 #include "platform/user_interface.h"
 
 // Runs the kind's dialog for the entity; true after OK (the entity then
@@ -16,6 +18,10 @@ class TEV_ENTITY;
 // were afterwards, so editing one entity leaves the defaults of new ones
 // alone; without it the caller restores them itself.
 bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore);
+
+// Records one undo step holding the entities as they were before an edit
+// (clones; the step owns them).
+void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before);
 
 // The edit of an entity the user picked in a window: the entity before the
 // edit is kept, and after OK the window is regenerated and one undo step

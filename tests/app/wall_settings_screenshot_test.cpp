@@ -107,3 +107,5 @@ TEST_F(WallSettingsScreenshots, TheOffsetsPictureFitsItsControl) {
   EXPECT_EQ(picture.width, TEV_WALL_OFFSETS_WIDTH);
   EXPECT_EQ(picture.height, TEV_WALL_OFFSETS_HEIGHT);
 }
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "tests/support/scripted_user_interface.h"
 #include "view/graph_window.h"
 #include "view/object_edit.h"
+#include "view/object_edit_mode.h"
+#include "model/keep_alignment.h"
 
 namespace {
 
@@ -84,4 +86,50 @@ TEST_F(WallObjectEdit, CancelChangesNothing) {
   EXPECT_DOUBLE_EQ(wall_->height, 2.6);
   EXPECT_FALSE(window_->CanUndo());
   EXPECT_TRUE(TevGS() == defaults);
+}
+
+// Three selected walls, two centred and one on its reference face, made
+// 0.3 thick through the first one's dialog: each keeps its own alignment,
+// unless the first one is also moved to another, when every wall takes the
+// offset of the dialog. One undo step gives all three back.
+TEST_F(WallObjectEdit, ASelectionKeepsEachWallsAlignmentWhenTheFirstKeepsItsOwn) {
+  for (bool moveFirst : {false, true}) {
+    SCOPED_TRACE(moveFirst);
+    TevDrawing drawing;
+    CTevGraphWindow window(drawing, nullptr);
+    std::vector<int32_t> handles;
+    for (double y : {0.0, 3.0, 6.0}) {
+      auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+      wall->SetPointXY(0, 0, y);
+      wall->SetPointXY(1, 5, y);
+      wall->NormalizeDirection();
+      wall->AssignHandle();
+      wall->AddToDrawing(&drawing);
+      wall->thickness = 0.2;
+      wall->delta = y < 5 ? 0.1 : 0;
+      wall->SetStateFlags(TEV_STATE_SELECTED, true);
+      handles.push_back(wall->handle);
+    }
+    ui_.ExpectDialog(TEV_DLG_WALL_SETTINGS, [&](TevMemoryDialogWindow& w) {
+      w.TypeText(TEV_IDC_WALL_THICKNESS, "0.3");
+      if (moveFirst) w.ClickItem(TEV_IDC_WALL_REF_UPPER);
+      w.ClickItem(TEV_IDOK);
+    });
+    TEV_OBJECT_EDIT_MODE mode(&window, "OBJEDIT");
+    mode.Begin();
+    EXPECT_TRUE(mode.finished);
+    EXPECT_FALSE(TevKeepAlignment());
+    const double expected[2][3] = {{0.15, 0.15, 0}, {0, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+      auto* live = static_cast<TEV_WALL_ENTITY*>(drawing.GetEntityById(handles[i]));
+      EXPECT_DOUBLE_EQ(live->thickness, 0.3) << i;
+      EXPECT_NEAR(live->delta, expected[moveFirst][i], 1e-12) << i;
+      EXPECT_FALSE(live->Selected());
+    }
+    window.Undo();
+    for (int i = 0; i < 3; ++i) {
+      auto* live = static_cast<TEV_WALL_ENTITY*>(drawing.GetEntityById(handles[i]));
+      EXPECT_DOUBLE_EQ(live->thickness, 0.2) << i;
+    }
+  }
 }
