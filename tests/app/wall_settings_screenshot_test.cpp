@@ -1,5 +1,5 @@
 // The wall settings dialog on the desktop, both tabs, and the pattern
-// picker it opens: built from their templates with real widgets, filled
+// picker and texture selection it opens: built from their templates with real widgets, filled
 // from the settings, and kept as pictures in the build folder.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/pattern_select_dialog.h"
+#include "controls/texture_select_dialog.h"
 #include "elements/wall_settings_dialog.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -94,6 +95,11 @@ TEST_F(WallSettingsScreenshots, Screenshots) {
       EXPECT_FALSE(d.IsItemVisible(TEV_IDC_WALL_THICKNESS));
     });
   }
+  dir_.Write("textures.ini", "[tevNorva Texture Definitions]\ntugla.bmp=Tuğla duvar,0.6\nsiva.bmp=Sıva,1\n");
+  CTevTextureSelectDlg textures(nullptr, "tugla.bmp");
+  Shoot(textures, "texture_selection.png", [](TevQtDialogWindow& d) {
+    EXPECT_EQ(d.ItemText(TEV_IDC_TEXTURE_DESCRIPTION), "Tuğla duvar");
+  });
   CTevPatternSelectionDlg picker(nullptr, true);
   picker.colour = 20;
   picker.background = 7;
