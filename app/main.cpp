@@ -12,6 +12,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "structure/structure_kinds.h"
+#include "view/object_edit_mode.h"
 #include "view/transparent_modes.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterTransparentModes();
+  TevRegisterObjectEditMode();
   TevRegisterStructureKinds();
   // Plain program-wide state first: the settings file is read before any
   // window exists.

@@ -1,6 +1,7 @@
 #include "controls/color_button.h"
 
 #include "controls/color_select_dialog.h"
+#include "controls/control_runs.h"
 #include "controls/pen_width_edit.h"
 #include "core/color_index.h"
 #include "core/control_drawing.h"
@@ -52,14 +53,9 @@ void CTevColorButton::OnClick(TevDialogWindow& dialog, const TevMouse& mouse) {
     TevEditPenWidth(colour_, dialog.Handle());
     return;
   }
-  TevRect rect = dialog.ItemRect(id_);
-  bool inside = mouse.x >= 0 && mouse.y >= 0 && mouse.x < rect.Width() && mouse.y < rect.Height();
-  if (!inside || !pickerEnabled_) return;
+  if (!TevPointInItem(dialog, id_, mouse) || !pickerEnabled_) return;
   CTevColorSelectDlg palette(dialog.Handle(), colour_);
-  palette.SetParentRect(rect);
-  dialog.EnableWindow(false);
-  if (palette.RunModal() == TEV_IDOK) colour_ = palette.Color();
-  dialog.EnableWindow(true);
-  dialog.FocusWindow();
+  palette.SetParentRect(dialog.ItemRect(id_));
+  if (TevRunOverDialog(dialog, palette) == TEV_IDOK) colour_ = palette.Color();
   dialog.RedrawItem(id_);
 }

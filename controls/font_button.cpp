@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "controls/control_runs.h"
 #include "controls/text_settings_dialog.h"
 #include "core/control_drawing.h"
 #include "platform/system_colors.h"
@@ -43,13 +44,9 @@ void CTevFontButton::OnLButtonDown(TevDialogWindow&, const TevMouse&) { pressed_
 void CTevFontButton::OnLButtonUp(TevDialogWindow& dialog, const TevMouse& mouse) {
   if (!pressed_) return;
   pressed_ = false;
-  TevRect rect = dialog.ItemRect(id_);
-  if (mouse.x < 0 || mouse.y < 0 || mouse.x >= rect.Width() || mouse.y >= rect.Height()) return;
+  if (!TevPointInItem(dialog, id_, mouse)) return;
   TevLogFont copy = m_font;
   CTevTextSettingsDialog settings(dialog.Handle(), &copy);
-  dialog.EnableWindow(false);
-  if (settings.RunModal() == TEV_IDOK) settings.GetLogFont(&m_font);
-  dialog.EnableWindow(true);
-  dialog.FocusWindow();
+  if (TevRunOverDialog(dialog, settings) == TEV_IDOK) settings.GetLogFont(&m_font);
   dialog.RedrawItem(id_);
 }

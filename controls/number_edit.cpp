@@ -22,8 +22,13 @@ std::string WithoutLeadingMinus(const std::string& text) {
 
 }  // namespace
 
-CTevEdit::~CTevEdit() {
+// The window is not touched here: a dialog's edits live in the dialog
+// object, which outlives the window of its modal run.
+CTevEdit::~CTevEdit() = default;
+
+void CTevEdit::Detach() {
   if (dialog_) dialog_->SetItemKeyFilter(id_, nullptr);
+  dialog_ = nullptr;
 }
 
 bool CTevEdit::Attach(TevDialogWindow& parent, int id) {

@@ -22,6 +22,8 @@ class CTevEdit final : public TevEditKeyFilter {
   static constexpr size_t kMaxPattern = 49;
 
   CTevEdit() = default;
+  // Leaves the box alone: the dialog's window is gone by then, and a
+  // window that lives on must be given its box back with Detach first.
   ~CTevEdit() override;
   CTevEdit(const CTevEdit&) = delete;
   CTevEdit& operator=(const CTevEdit&) = delete;
@@ -31,6 +33,9 @@ class CTevEdit final : public TevEditKeyFilter {
   bool SubclassWithCharSet(TevDialogWindow& parent, int id, const std::string& chars);
   bool SubclassWithMask(TevDialogWindow& parent, int id, const std::string& mask, double minimum,
                         double maximum);
+
+  // Gives the box back its plain typing.
+  void Detach();
 
   // Shows the value with the mask's digits, trailing zeros and a bare point
   // dropped.

@@ -176,6 +176,20 @@ std::vector<std::string> TevProfileFile::SectionNames() const {
   return names;
 }
 
+std::vector<std::string> TevProfileFile::KeyNames(const std::string& section) const {
+  std::vector<std::string> names;
+  size_t heading = FindSection(section);
+  if (heading >= lines_.size()) return names;
+  std::string name;
+  for (size_t i = heading + 1, end = SectionEnd(heading); i < end; ++i) {
+    if (!KeyLine(lines_[i], &name, nullptr)) continue;
+    bool seen = false;
+    for (const std::string& known : names) seen = seen || TevEqualNoCase(known, name);
+    if (!seen) names.push_back(name);
+  }
+  return names;
+}
+
 void TevProfileFile::SetString(const std::string& section, const std::string& key,
                                const std::string& value) {
   std::string plain = value;

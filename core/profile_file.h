@@ -41,6 +41,8 @@ class TevProfileFile {
   bool HasKey(const std::string& section, const std::string& key) const;
   // Section names in file order, each once (the first spelling).
   std::vector<std::string> SectionNames() const;
+  // The keys of a section in file order, each once (the first spelling).
+  std::vector<std::string> KeyNames(const std::string& section) const;
 
   // Sets the key's value, adding the key at the end of its section and the
   // section at the end of the file when missing. Line breaks in the value

@@ -2,8 +2,10 @@
 
 #include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
+#include "elements/wall_settings_dialog.h"
 
 void TevRegisterElementKinds() {
   TevRegisterWallEntity();
   TevRegisterSlabEntity();
+  TevRegisterWallSettingsDialog();
 }

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the readers of the building elements (walls, slab edges and
-// slabs so far), so that files holding them can be read.
+// slabs so far), so that files holding them can be read, and the dialogs
+// that edit their settings.
 void TevRegisterElementKinds();

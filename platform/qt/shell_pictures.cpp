@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/qt/building_glyphs.h"
+#include "platform/qt/element_pictures.h"
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/qt_image.h"
 
@@ -287,6 +288,9 @@ TevImage TevShellPicture(int resource) {
     }
     case TEV_PICTURE_ABOUT: return TevAboutImage();
     case TEV_PICTURE_SPLASH: return TevSplashImage();
-    default: return TevButtonPicture(resource);
+    default: {
+      TevImage element = TevElementPicture(resource);
+      return element.Valid() ? element : TevButtonPicture(resource);
+    }
   }
 }

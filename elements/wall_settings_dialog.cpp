@@ -1,0 +1,161 @@
+#include "elements/wall_settings_dialog.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/geo_tolerance.h"
+#include "core/messages.h"
+#include "elements/wall_entity.h"
+#include "model/byte_block.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "view/kind_settings_dialogs.h"
+
+namespace {
+
+using F = TevWallSettings;
+
+// The edit boxes and the characters each accepts.
+constexpr std::pair<int, const char*> kEdits[] = {
+    {TEV_IDC_WALL_THICKNESS, TEV_CHARS_UNSIGNED},     {TEV_IDC_WALL_HEIGHT, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_WALL_WEIGHT, TEV_CHARS_UNSIGNED},        {TEV_IDC_WALL_ELEVATION, TEV_CHARS_SIGNED},
+    {TEV_IDC_WALL_OFFSET, TEV_CHARS_UNSIGNED},        {TEV_IDC_WALL_PLASTER_THICKNESS, TEV_CHARS_SIGNED},
+    {TEV_IDC_WALL_LEFT_BOTTOM, TEV_CHARS_SIGNED},     {TEV_IDC_WALL_LEFT_TOP, TEV_CHARS_SIGNED},
+    {TEV_IDC_WALL_RIGHT_BOTTOM, TEV_CHARS_SIGNED},    {TEV_IDC_WALL_RIGHT_TOP, TEV_CHARS_SIGNED},
+};
+
+// The plain values: control and settings field.
+constexpr std::pair<int, size_t> kValues[] = {
+    {TEV_IDC_WALL_PLASTER_THICKNESS, F::PlasterThickness}, {TEV_IDC_WALL_HEIGHT, F::Height},
+    {TEV_IDC_WALL_WEIGHT, F::UnitWeight},                  {TEV_IDC_WALL_ELEVATION, F::Elevation},
+    {TEV_IDC_WALL_LEFT_BOTTOM, F::LeftElevation1},         {TEV_IDC_WALL_LEFT_TOP, F::LeftElevation2},
+    {TEV_IDC_WALL_RIGHT_BOTTOM, F::RightElevation1},       {TEV_IDC_WALL_RIGHT_TOP, F::RightElevation2},
+};
+
+constexpr std::pair<int, TevWallReference> kRadios[] = {
+    {TEV_IDC_WALL_REF_UPPER, TEV_WALL_REF_UPPER},
+    {TEV_IDC_WALL_REF_LOWER, TEV_WALL_REF_LOWER},
+    {TEV_IDC_WALL_REF_MIDDLE, TEV_WALL_REF_MIDDLE},
+    {TEV_IDC_WALL_REF_GIVEN, TEV_WALL_REF_GIVEN},
+};
+
+}  // namespace
+
+TevWallReference TevWallReferenceOf(double offset, double thickness) {
+  if (std::fabs(offset) <= GEO_EPS) return TEV_WALL_REF_UPPER;
+  if (GeoTolEqual(offset, thickness)) return TEV_WALL_REF_LOWER;
+  if (GeoTolEqual(offset, thickness * 0.5)) return TEV_WALL_REF_MIDDLE;
+  return TEV_WALL_REF_GIVEN;
+}
+
+int32_t& CTevWallSettingsDialog::SelectedTab() {
+  // The tab shown last, so the dialog reopens there.
+  static int32_t selected = 0;
+  return selected;
+}
+
+CTevWallSettingsDialog::CTevWallSettingsDialog(TevWindowHandle parent)
+    : CTevDialog(parent, TEV_DLG_WALL_SETTINGS) {}
+
+void CTevWallSettingsDialog::SetDouble(int id, double value) {
+  filling_ = true;
+  SetItemDouble(id, value);
+  filling_ = false;
+}
+
+void CTevWallSettingsDialog::OnInitDialog(TevDialogWindow& window) {
+  CTevDialog::OnInitDialog(window);
+  TevByteView s = TevWallSettingsView();
+  colour_.AttachToDlgItem(window, TEV_IDC_WALL_COLOR);
+  plasterColour_.AttachToDlgItem(window, TEV_IDC_WALL_PLASTER_COLOR);
+  pattern_.Attach(window, TEV_IDC_WALL_HATCH);
+  texture_.Attach(window, TEV_IDC_WALL_TEXTURE);
+  for (size_t i = 0; i < edits_.size(); ++i)
+    edits_[i].SubclassWithCharSet(window, kEdits[i].first, kEdits[i].second);
+
+  thickness_ = s.Double(F::Thickness);
+  offset_ = s.Double(F::Offset);
+  window.SetCheck(TEV_IDC_WALL_PLASTER, s.Flag(F::Plaster) ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+  reference_ = TevWallReferenceOf(offset_, thickness_);
+
+  SetDouble(TEV_IDC_WALL_OFFSET, offset_);
+  SetDouble(TEV_IDC_WALL_THICKNESS, thickness_);
+  for (auto [id, field] : kValues) SetDouble(id, s.Double(field));
+  colour_.SetColor(s.Int(F::Color));
+  plasterColour_.SetColor(s.Int(F::PlasterColor));
+  texture_.SetTexture(s.Text(F::Texture, F::TextureSize));
+
+  RefreshReference();
+  pattern_.Set(s.Int(F::Hatch), s.Int(F::HatchColor), s.Int(F::HatchBackground));
+  tabs_.Attach(window, TEV_IDC_TAB_STRIP, &SelectedTab());
+}
+
+void CTevWallSettingsDialog::ShowReference() {
+  for (auto [id, choice] : kRadios)
+    Window()->SetCheck(id, choice == reference_ ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+}
+
+void CTevWallSettingsDialog::RefreshReference() {
+  GetItemDouble(TEV_IDC_WALL_THICKNESS, &thickness_, false);
+  switch (reference_) {
+    case TEV_WALL_REF_UPPER: offset_ = 0; break;
+    case TEV_WALL_REF_LOWER: offset_ = thickness_; break;
+    case TEV_WALL_REF_MIDDLE: offset_ = thickness_ * 0.5; break;
+    case TEV_WALL_REF_GIVEN: GetItemDouble(TEV_IDC_WALL_OFFSET, &offset_, false); break;
+  }
+  if (reference_ != TEV_WALL_REF_GIVEN) SetDouble(TEV_IDC_WALL_OFFSET, offset_);
+  ShowReference();
+}
+
+void CTevWallSettingsDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
+  if (filling_) return;
+  if (id == TEV_IDC_WALL_THICKNESS && notification == TEV_EN_CHANGE) return RefreshReference();
+  if (notification == TEV_BN_CLICKED) {
+    for (auto [radio, choice] : kRadios)
+      if (id == radio) {
+        reference_ = choice;
+        return RefreshReference();
+      }
+    if (id == TEV_IDC_WALL_HATCH) {
+      pattern_.ChooseWithPicker(window);
+      return;
+    }
+  }
+  CTevDialog::OnCommand(window, id, notification);
+}
+
+void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
+  RefreshReference();
+  // Nothing is stored before the check: a refused OK and then Cancel
+  // leave the settings as they were.
+  if (offset_ > thickness_) {
+    TevMessageBoxIdEx(window.Handle(), TEV_STR_WALL_OFFSET_TOO_LARGE, TEV_MB_OK | TEV_MB_ICONERROR);
+    return;
+  }
+  TevByteView s = TevWallSettingsView();
+  for (auto [id, field] : kValues) {
+    double value = s.Double(field);
+    GetItemDouble(id, &value, false);
+    s.SetDouble(field, value);
+  }
+  s.SetFlag(F::Plaster, window.CheckState(TEV_IDC_WALL_PLASTER) == TEV_BST_CHECKED);
+  s.SetDouble(F::Thickness, thickness_);
+  s.SetDouble(F::Offset, offset_);
+  int32_t colour = 0;
+  colour_.GetColor(&colour);
+  s.SetInt(F::Color, colour);
+  plasterColour_.GetColor(&colour);
+  s.SetInt(F::PlasterColor, colour);
+  s.SetInt(F::Hatch, pattern_.Pattern());
+  s.SetInt(F::HatchColor, pattern_.Foreground());
+  s.SetInt(F::HatchBackground, pattern_.Background());
+  s.SetText(F::Texture, F::TextureSize, texture_.GetTexture());
+  window.EndDialog(TEV_IDOK);
+}
+
+void TevRegisterWallSettingsDialog() {
+  TevRegisterKindSettingsDialog(TEV_TYPE_WALL, [](TevWindowHandle parent, std::string*) {
+    CTevWallSettingsDialog dialog(parent);
+    return dialog.RunModal() == TEV_IDOK;
+  });
+}

@@ -1,0 +1,90 @@
+#include "platform/qt/element_pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+
+#include "platform/qt/icon_glyphs.h"
+#include "platform/qt/qt_image.h"
+
+using namespace TevIconColor;
+
+namespace {
+
+// An arrow from a to b with its head at b.
+void Arrow(QPainter& p, QPointF a, QPointF b, const QColor& colour) {
+  p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(a, b);
+  QPointF d = b - a;
+  double length = std::hypot(d.x(), d.y());
+  if (length < 1) return;
+  QPointF u = d / length, n(-u.y(), u.x());
+  QPolygonF head{b, b - 6 * u + 3 * n, b - 6 * u - 3 * n};
+  p.setBrush(colour);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(head);
+}
+
+// A wall in elevation between its nominal bottom and top (dashed), each
+// corner moved by its offset, with an arrow from the nominal line to the
+// corner, pointing at the box that edits it.
+QImage WallOffsets() {
+  QImage image(TEV_WALL_OFFSETS_WIDTH, TEV_WALL_OFFSETS_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double left = 34, right = 152, top = 34, bottom = 100;
+  // The corners: lower left up, upper left up, lower right down, upper right down.
+  const QPointF lowerLeft(left, bottom - 12), upperLeft(left, top - 18);
+  const QPointF lowerRight(right, bottom + 10), upperRight(right, top + 12);
+
+  // The ground and the nominal top and bottom.
+  p.setPen(QPen(kMidGrey, 1, Qt::DashLine));
+  p.drawLine(QPointF(8, top), QPointF(178, top));
+  p.drawLine(QPointF(8, bottom), QPointF(178, bottom));
+
+  // The wall's face, hatched as walls are in section.
+  QPainterPath face;
+  face.moveTo(lowerLeft);
+  face.lineTo(upperLeft);
+  face.lineTo(upperRight);
+  face.lineTo(lowerRight);
+  face.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kWall);
+  p.drawPath(face);
+  p.save();
+  p.setClipPath(face);
+  p.setPen(QPen(kWallInk, 0.8));
+  for (double x = left - 120; x < right; x += 9) p.drawLine(QPointF(x, bottom + 20), QPointF(x + 120, top - 40));
+  p.restore();
+  p.setPen(QPen(kWallInk, 1.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(face);
+
+  // The offsets, each from the nominal line to its corner.
+  Arrow(p, QPointF(left - 14, bottom), QPointF(left - 14, lowerLeft.y()), kRed);
+  Arrow(p, QPointF(left - 14, top), QPointF(left - 14, upperLeft.y()), kBlue);
+  Arrow(p, QPointF(right + 14, bottom), QPointF(right + 14, lowerRight.y()), kRed);
+  Arrow(p, QPointF(right + 14, top), QPointF(right + 14, upperRight.y()), kBlue);
+  p.setPen(QPen(kInk, 1, Qt::DotLine));
+  for (QPointF corner : {lowerLeft, upperLeft})
+    p.drawLine(corner, QPointF(left - 18, corner.y()));
+  for (QPointF corner : {lowerRight, upperRight})
+    p.drawLine(corner, QPointF(right + 18, corner.y()));
+  // Corner marks.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kInk);
+  for (QPointF corner : {lowerLeft, upperLeft, lowerRight, upperRight}) p.drawEllipse(corner, 2.2, 2.2);
+  p.end();
+  return image;
+}
+
+}  // namespace
+
+TevImage TevElementPicture(int resource) {
+  if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
+  return TevImage();
+}

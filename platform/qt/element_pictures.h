@@ -1,0 +1,13 @@
+#pragma once
+// The illustrations of the element settings dialogs, shown by their
+// picture controls: so far the wall's four end offsets (picture 13301 of
+// control 12301), a wall seen from its side with its top and bottom
+// raised or lowered at either end.
+#include "platform/image.h"
+
+constexpr int TEV_PICTURE_WALL_OFFSETS = 13301;
+constexpr int TEV_WALL_OFFSETS_WIDTH = 186;  // 124 x 80 dialog units
+constexpr int TEV_WALL_OFFSETS_HEIGHT = 130;
+
+// The picture of that resource number; empty when it is none of these.
+TevImage TevElementPicture(int resource);

@@ -1,0 +1,93 @@
+// The object edit through a kind's registered dialog, on a line: the
+// entity's values reach the dialog through the settings, OK brings the
+// edited ones and the edited name back, Cancel and kinds without a dialog
+// change nothing, and the restore puts the defaults and naming counters
+// back.
+#include "view/object_edit.h"
+
+#include <gtest/gtest.h>
+
+#include "model/entity_types.h"
+#include "tests/view/view_test_support.h"
+#include "view/kind_settings_dialogs.h"
+
+namespace {
+
+using A = TevDrawingAidsSettings;
+
+class ObjectEdit : public ViewTest {
+ protected:
+  void TearDown() override { TevUnregisterKindSettingsDialog(TEV_TYPE_LINE); }
+  static TevByteView Aids() { return TevGS().DrawingAids(); }
+
+  // A dialog that sees the settings, sets the colour, renames and raises
+  // a naming counter as dialogs that name members do; answers ok.
+  void RegisterDialog(bool ok) {
+    TevRegisterKindSettingsDialog(TEV_TYPE_LINE, [this, ok](TevWindowHandle, std::string* name) {
+      seenColour_ = Aids().Int(A::PrimitiveColor);
+      seenName_ = name ? *name : "(none)";
+      Aids().SetInt(A::PrimitiveColor, 6);
+      if (name) *name = "YENİ";
+      drawing_.SetNamingCounter(TEV_NAME_COLUMN, 42);
+      return ok;
+    });
+  }
+
+  int32_t seenColour_ = -1;
+  std::string seenName_;
+};
+
+}  // namespace
+
+TEST_F(ObjectEdit, OkGivesTheEntityTheEditedSettingsAndName) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
+  line->color = 3;
+  line->entityId = "L1";
+  Aids().SetInt(A::PrimitiveColor, 1);
+  drawing_.SetNamingCounter(TEV_NAME_COLUMN, 5);
+  RegisterDialog(true);
+  for (bool restore : {true, false}) {
+    SCOPED_TRACE(restore);
+    line->color = 3;
+    line->entityId = "L1";
+    ASSERT_TRUE(TevEditEntitySettings(*line, nullptr, restore));
+    EXPECT_EQ(seenColour_, 3);
+    EXPECT_EQ(seenName_, "L1");
+    EXPECT_EQ(line->color, 6);
+    EXPECT_EQ(line->entityId, "YENİ");
+    EXPECT_EQ(Aids().Int(A::PrimitiveColor), restore ? 1 : 6);
+    EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_COLUMN), restore ? 5 : 42);
+  }
+}
+
+TEST_F(ObjectEdit, CancelAndKindsWithoutADialogChangeNothing) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
+  line->color = 3;
+  line->entityId = "L1";
+  Aids().SetInt(A::PrimitiveColor, 1);
+  EXPECT_FALSE(TevEditEntitySettings(*line, nullptr, true));
+  EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1) << "no dialog: the settings were not even filled";
+
+  RegisterDialog(false);
+  EXPECT_FALSE(TevObjectEditEntity(Window(), *line, nullptr));
+  EXPECT_EQ(line->color, 3);
+  EXPECT_EQ(line->entityId, "L1");
+  EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1);
+  EXPECT_FALSE(Window().CanUndo());
+}
+
+TEST_F(ObjectEdit, OneUndoStepSwapsTheOldEntityBackAndForth) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
+  line->color = 3;
+  int32_t handle = line->handle;
+  RegisterDialog(true);
+  ASSERT_TRUE(TevObjectEditEntity(Window(), *line, nullptr));
+  EXPECT_EQ(drawing_.GetEntityById(handle)->color, 6);
+  Window().Undo();
+  EXPECT_EQ(drawing_.GetEntityById(handle)->color, 3);
+  EXPECT_EQ(drawing_.GetEntityById(handle)->entityId, "");
+  EXPECT_FALSE(Window().CanUndo());
+  Window().Redo();
+  EXPECT_EQ(drawing_.GetEntityById(handle)->color, 6);
+  EXPECT_EQ(drawing_.GetEntityById(handle)->entityId, "YENİ");
+}

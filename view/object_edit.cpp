@@ -1,0 +1,66 @@
+#include "view/object_edit.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_actions.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "view/graph_window.h"
+#include "view/kind_settings_dialogs.h"
+
+namespace {
+
+// What an edit may change besides the entity and puts back afterwards.
+class SavedDefaults {
+ public:
+  explicit SavedDefaults(TevDrawing* drawing) : settings_(TevGS()), drawing_(drawing) {
+    if (drawing_)
+      for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) counters_[i] = drawing_->NamingCounter(i);
+  }
+  void Restore() const {
+    if (drawing_)
+      for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) drawing_->SetNamingCounter(i, counters_[i]);
+    TevGS() = settings_;
+  }
+
+ private:
+  TevGeneralSettings settings_;
+  TevDrawing* drawing_;
+  std::array<int32_t, TEV_NAME_COUNTER_COUNT> counters_{};
+};
+
+}  // namespace
+
+bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore) {
+  int kind = TevEntityKind(entity);
+  if (!TevHasKindSettingsDialog(kind)) return false;
+  SavedDefaults saved(entity.drawing);
+  entity.StoreAsCurrentSettings();
+  std::string name = entity.entityId;
+  bool ok = TevRunKindSettingsDialog(kind, parent, &name);
+  if (ok) {
+    entity.SetEntityId(name);
+    entity.ApplyCurrentSettings();
+  }
+  if (restore) saved.Restore();
+  return ok;
+}
+
+bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowHandle parent) {
+  std::unique_ptr<TEV_ENTITY> before(entity.Clone());
+  if (!TevEditEntitySettings(entity, parent, true)) return false;
+  window.Regenerate(window.Drawing());
+  TevRecordObjectEdit(window, {before.release()});
+  return true;
+}
+
+void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before) {
+  window.DiscardRedo();
+  window.PushUndoAction(std::make_unique<TEV_OBJECT_EDIT_ACTION>(&window.Drawing(), before));
+  window.GroupUndoActions(1);
+}

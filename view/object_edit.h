@@ -1,0 +1,29 @@
+#pragma once
+// The object edit of one entity: its values go into its kind's settings
+// record, the kind's settings dialog runs with the entity's identifier as
+// the name it edits, and after OK the entity takes the settings back. The
+// dialog is found by the entity's kind (view/kind_settings_dialogs.h), so
+// every kind that registers one takes part.
+class CTevGraphWindow;
+class TEV_ENTITY;
+
+#include <vector>
+
+#include "platform/user_interface.h"
+
+// Runs the kind's dialog for the entity; true after OK (the entity then
+// carries the settings and the identifier as edited). A kind without a
+// dialog gives false and changes nothing. With restore, the general
+// settings block and the drawing's naming counters are put back as they
+// were afterwards, so editing one entity leaves the defaults of new ones
+// alone; without it the caller restores them itself.
+bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore);
+
+// Records one undo step holding the entities as they were before an edit
+// (clones; the step owns them).
+void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before);
+
+// The edit of an entity the user picked in a window: the entity before the
+// edit is kept, and after OK the window is regenerated and one undo step
+// records the edit (undoing it gives the old entity back). True after OK.
+bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowHandle parent);
