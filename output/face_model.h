@@ -82,6 +82,7 @@ struct TevSectionSwitches {
   bool walls = true;
   bool columns = true;
   bool beams = true;
+  bool tieBeams = true;
   bool foundations = true;
   bool architecturalSlabs = true;
   bool structuralSlabs = true;
@@ -115,6 +116,8 @@ class TEV_FACE_MODEL {
   // Added to the z of faces and holes added with the shift flag; the
   // collector sets it per story and restores it after every entity.
   double baseElevation = 0;
+  // The height of the story whose entities are being added.
+  double storyHeight = 0;
   // The section being generated: the kinds it takes, its line in plan and
   // its rotation in degrees.
   TevSectionSwitches switches;
