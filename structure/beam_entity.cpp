@@ -227,7 +227,7 @@ void TEV_BEAM_ENTITY::ReattachNodes() {
 }
 
 void TEV_BEAM_ENTITY::RelinkNodes() {
-  BuildEdges();
+  RebuildOutline();  // built afresh: pieces left from before would be drawn twice
   std::vector<TEV_NODE*> nodes;
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = GetNode(end)) node->Attach(this), nodes.push_back(node);
