@@ -1,5 +1,6 @@
 // The beam's two file records, binary and keyword, and their readers.
 #include <bit>
+#include <new>
 #include <string>
 
 #include "core/utf8_text.h"
@@ -70,7 +71,12 @@ bool TEV_BEAM_ENTITY::ReadPointLoads(TEV_FILE& file) {
   int32_t count = 0;
   if (!file.ReadCount(count, sizeof(TevPointLoad))) return false;
   TevPointLoadList read(pointLoads.get_allocator());
-  read.reserve(static_cast<size_t>(count));
+  try {
+    read.reserve(static_cast<size_t>(count));
+  } catch (const std::bad_alloc&) {
+    file.Fail();  // the member is not read rather than read short
+    return false;
+  }
   for (int32_t i = 0; i < count; ++i) {
     uint8_t bytes[sizeof(TevPointLoad)];
     if (!file.ReadBytes(bytes, sizeof bytes)) return false;

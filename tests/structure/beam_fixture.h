@@ -40,7 +40,9 @@ class BeamFixture : public ::testing::Test {
     beam->delta = offset;
     beam->NormalizeDirection();
     beam->AssignHandle();
-    beam->AddToDrawing(&drawing_);
+    // A member on top of an equal one would not be added: tests place each
+    // member apart.
+    EXPECT_EQ(beam->AddToDrawing(&drawing_), beam);
     beam->ComputeExtents();
     beam->RebuildOutline();
     return beam;

@@ -65,14 +65,17 @@ TEST_F(BeamGeometryTest, CornersFollowTheOffsetOfTheAxisFromTheLeftFace) {
       {0, {{0, 0}, {0, -0.25}, {4, -0.25}, {4, 0}}},
       {0.25, {{0, 0.25}, {0, 0}, {4, 0}, {4, 0.25}}},
   };
+  double y = 0;  // each case on a line of its own
   for (const Case& c : cases) {
-    TEV_BEAM_ENTITY* beam = Member(0, 0, 4, 0, 0.25, c.offset);
-    for (int k = 0; k < 4; ++k) ExpectPoint(beam->corners[k], c.corners[k], "corner " + std::to_string(k));
+    auto at = [&](const GeoPoint2& p) { return GeoPoint2{p.x, p.y + y}; };
+    TEV_BEAM_ENTITY* beam = Member(0, y, 4, y, 0.25, c.offset);
+    for (int k = 0; k < 4; ++k) ExpectPoint(beam->corners[k], at(c.corners[k]), "corner " + std::to_string(k));
     std::vector<Edge> edges = Edges(*beam);
     ASSERT_EQ(edges.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(edges[k].kind, k) << "edges in kind order";
-    ExpectPoint(beam->GetOutlinePoint(4), c.corners[2], "right end j");
-    EXPECT_EQ(beam->box.y1, c.corners[1].y);
+    ExpectPoint(beam->GetOutlinePoint(4), at(c.corners[2]), "right end j");
+    EXPECT_DOUBLE_EQ(beam->box.y1, at(c.corners[1]).y);
+    y += 10;
   }
 }
 
