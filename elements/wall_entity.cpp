@@ -18,6 +18,7 @@
 #include "model/keep_alignment.h"
 #include "model/node.h"
 #include "model/program_settings.h"
+#include "model/two_node_member.h"
 
 namespace {
 
@@ -25,24 +26,11 @@ constexpr int TEV_STR_LAYER_WALL = 43400;         // "DUVAR"
 constexpr int TEV_STR_LAYER_WALL_PLASTER = 43401; // "DUVAR SIVASI"
 constexpr int TEV_STR_LAYER_WALL_HATCH = 44603;   // "DUVAR TARAMASI"
 
-constexpr int TEV_STR_INFO_START = 12010;
-constexpr int TEV_STR_INFO_END = 12020;
-constexpr int TEV_STR_INFO_DELTA = 12030;
-constexpr int TEV_STR_INFO_ANGLE = 12040;
-constexpr int TEV_STR_INFO_LENGTH = 12050;
-constexpr int TEV_STR_INFO_HEIGHT = 12070;
-constexpr int TEV_STR_INFO_ELEVATION = 12080;
-constexpr int TEV_STR_INFO_THICKNESS = 12090;
-constexpr int TEV_STR_INFO_OFFSET = 12100;
-
 // The texture a wall starts with before any settings reach it; slab edges
 // keep it.
 constexpr const char* kStartTexture = "zz.bmp";
 
 using F = TevWallSettings;
-
-// The direction rule's range: (90, 270] widened by the tolerance.
-bool ReversedDirection(double angle) { return angle > GEO_90_ABOVE && angle <= GEO_270_ABOVE; }
 
 }  // namespace
 
@@ -88,34 +76,14 @@ double TEV_WALL_ENTITY::MeanHeight() const {
 
 // -- direction
 
-void TEV_WALL_ENTITY::NormalizeDirection() {
-  double angle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
-  if (ReversedDirection(angle)) {
-    std::swap(X[0], X[1]);
-    std::swap(Y[0], Y[1]);
-    std::swap(Z[0], Z[1]);
-    if (nodeIds.size() >= 2) std::swap(nodeIds[0], nodeIds[1]);
-    std::swap(deltaX[0], deltaX[1]);
-    std::swap(deltaY[0], deltaY[1]);
-    angle += 180;
-    TevNormalizeAngle(&angle);
-  }
-  SetPlanAngle(angle);
-}
+void TEV_WALL_ENTITY::NormalizeDirection() { TevNormalizeMemberDirection(*this, *this); }
 
 void TEV_WALL_ENTITY::ApplyReferenceOffset() {
   double angle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
-  delta = ReversedDirection(angle) ? thickness - referenceOffset : referenceOffset;
+  delta = TevMemberRunsBackwards(angle) ? thickness - referenceOffset : referenceOffset;
 }
 
 // -- settings
-
-void TEV_WALL_ENTITY::ApplyAlignment(double oldThickness, double oldDelta) {
-  // Later matches win: a wall of no thickness ends up on its left face.
-  if (GeoIsZero(oldDelta)) delta = 0;
-  if (GeoTolEqual(oldDelta, oldThickness / 2)) delta = thickness / 2;
-  if (GeoTolEqual(oldDelta, oldThickness)) delta = thickness;
-}
 
 void TEV_WALL_ENTITY::ApplyCurrentSettings() {
   TevByteView s = TevWallSettingsView();
@@ -123,7 +91,7 @@ void TEV_WALL_ENTITY::ApplyCurrentSettings() {
   elevation = s.Double(F::Elevation);
   thickness = s.Double(F::Thickness);
   delta = s.Double(F::Offset);
-  if (TevKeepAlignment()) ApplyAlignment(oldThickness, oldDelta);
+  if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldThickness, oldDelta, thickness, delta);
   referenceOffset = s.Double(F::Offset);
   weight = s.Double(F::UnitWeight);
   bool plaster = s.Flag(F::Plaster);
@@ -177,13 +145,7 @@ void TEV_WALL_ENTITY::SetEndOffset(int end, double dx, double dy) {
   deltaY[end] = dy;
 }
 
-int32_t TEV_WALL_ENTITY::AttachPointToNode(int end) {
-  if (!drawing || end < 0 || end > 1) return 0;
-  if (nodeIds.size() < 2) nodeIds.resize(2, 0);
-  TEV_NODE* node = drawing->FindOrAddNode(X[end] - deltaX[end], Y[end] - deltaY[end]);
-  nodeIds[end] = node->number;
-  return node->number;
-}
+int32_t TEV_WALL_ENTITY::AttachPointToNode(int end) { return TevAttachMemberEnd(*this, *this, end); }
 
 TEV_NODE* TEV_WALL_ENTITY::ResolveNode(int end) {
   if (!AttachPointToNode(end)) return nullptr;
@@ -271,18 +233,5 @@ TEV_ENTITY* TEV_WALL_ENTITY::Clone() const {
 
 void TEV_WALL_ENTITY::InfoLines(std::string& text) {
   TEV_ENTITY::InfoLines(text);
-  std::string line;
-  auto add = [&](int id, auto... values) {
-    TevFormatStringId(line, id, values...);
-    TevEditAppendLine(text, line);
-  };
-  add(TEV_STR_INFO_START, X[0], Y[0]);
-  add(TEV_STR_INFO_END, X[1], Y[1]);
-  add(TEV_STR_INFO_DELTA, X[1] - X[0], Y[1] - Y[0]);
-  add(TEV_STR_INFO_ANGLE, planAngle);
-  add(TEV_STR_INFO_LENGTH, std::hypot(X[1] - X[0], Y[1] - Y[0]));
-  add(TEV_STR_INFO_HEIGHT, height);
-  add(TEV_STR_INFO_ELEVATION, elevation);
-  add(TEV_STR_INFO_THICKNESS, thickness);
-  add(TEV_STR_INFO_OFFSET, delta);
+  TevMemberInfoLines(*this, height, text);
 }

@@ -192,7 +192,6 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Finds or makes the node of end i (point less offset), stores and
   // attaches to it; returns it.
   TEV_NODE* ResolveNode(int end);
-  void ApplyAlignment(double oldThickness, double oldDelta);
   // The body rectangle (w = THICKNESS, g = DELTA) or the plaster's outer
   // one, corners c0 start left, c1 start right, c2 end right, c3 end left.
   std::array<GeoPoint2, 4> Rectangle(bool plaster) const;

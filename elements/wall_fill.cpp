@@ -11,6 +11,7 @@
 #include "model/entity_types.h"
 #include "model/member_joins.h"
 #include "model/node.h"
+#include "model/two_node_member.h"
 
 namespace {
 
@@ -72,38 +73,9 @@ void TEV_WALL_ENTITY::CutFill(const TEV_ENTITY& opening) {
 }
 
 GeoPoint2 TEV_WALL_ENTITY::GetOutlinePoint(int index) const {
-  struct Corner {
-    int side;
-    double from, to;  // the quarter of directions from the axis' middle
-  };
-  static constexpr Corner kCorners[6] = {
-      {TEV_SIDE_LEFT, 90, 180}, {TEV_SIDE_RIGHT, 180, 270}, {0, 0, 0},
-      {TEV_SIDE_LEFT, 0, 90},   {TEV_SIDE_RIGHT, 270, 360}, {0, 0, 0},
-  };
-  if (index == 2) return {X[0], Y[0]};
-  if (index == 5) return {X[1], Y[1]};
-  if (index < 0 || index > 5) return {X[0], Y[0]};
-  const GeoSegment2& face = kCorners[index].side == TEV_SIDE_LEFT ? leftFace : rightFace;
-  GeoPoint2 best = index < 3 ? face.p1 : face.p2;
-  GeoPoint2 middle{(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2};
-  double from = planAngle + kCorners[index].from, to = planAngle + kCorners[index].to;
-  TevNormalizeAngle(&from);
-  TevNormalizeAngle(&to);
-  // The farthest corner of that face in that quarter; the later of equals.
-  double farthest = -TEV_FAR_AWAY;
-  for (TevListNode* n = outline->head; n; n = n->next) {
-    auto* piece = static_cast<const TevSegmentRecord*>(n->item);
-    if (piece->colour != kCorners[index].side) continue;
-    for (GeoPoint2 p : {GeoPoint2{piece->x1, piece->y1}, GeoPoint2{piece->x2, piece->y2}}) {
-      double distance = GeoDistance2(middle, p);
-      if (!TevAngleInArcEx(from, to, TevLineAngle(middle.x, middle.y, p.x, p.y)) ||
-          distance < farthest - GeoTol(farthest))
-        continue;
-      farthest = distance;
-      best = p;
-    }
-  }
-  return best;
+  // Left corners (0, 3) fall back on the left face, right ones on the right.
+  const GeoSegment2& face = index == 0 || index == 3 ? leftFace : rightFace;
+  return TevJoinedMemberCorner(*this, index, index < 3 ? face.p1 : face.p2);
 }
 
 double TEV_WALL_ENTITY::MeanFaceLength() const {

@@ -11,6 +11,7 @@
 #include "elements/wall_entity.h"
 #include "model/entity_types.h"
 #include "model/node.h"
+#include "model/two_node_member.h"
 
 namespace {
 
@@ -138,31 +139,10 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   }
   if (other == this) return;
   // The cap at the node goes: the faces now run on into the neighbour.
-  int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
-  int total = ListCount(pieces);
-  ListSeek(pieces, TEV_LIST_HEAD);
-  for (int k = 0; k < total; ++k) {
-    auto* piece = static_cast<TevSegmentRecord*>(ListCurrent(pieces));
-    if (piece->colour != cap) {
-      ListSeek(pieces, TEV_LIST_NEXT);
-      continue;
-    }
-    ListRemove(pieces, TEV_LIST_CURRENT, TEV_LIST_NEXT);
-    TevFreeSegmentRecord(piece);
-  }
+  TevRemoveCapAt(*this, pieces, *node);
 }
 
-void TEV_WALL_ENTITY::ComputeExtents() {
-  Corners c = Rectangle(true);
-  box = {c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const GeoPoint2& p : c) {
-    if (p.x < box.x1 - GeoTol(box.x1)) box.x1 = p.x;
-    if (p.y < box.y1 - GeoTol(box.y1)) box.y1 = p.y;
-    if (p.x > box.x2 + GeoTol(box.x2)) box.x2 = p.x;
-    if (p.y > box.y2 + GeoTol(box.y2)) box.y2 = p.y;
-  }
-  GrowDrawingExtents();
-}
+void TEV_WALL_ENTITY::ComputeExtents() { TevSetMemberBox(*this, Rectangle(true)); }
 
 bool TEV_WALL_ENTITY::GetLine(GeoLine2* line) {
   if (GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;

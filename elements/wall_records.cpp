@@ -9,18 +9,13 @@
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
+#include "model/two_node_member.h"
 
 namespace {
 
 // A stored texture name longer than this means a damaged file; shorter
 // names beyond the wall's 15 bytes are cut at a character boundary.
 constexpr uint32_t kMaxStoredTextureBytes = 4096;
-
-// Walls run between two points and two nodes whatever a file says.
-void KeepTwoEnds(TEV_WALL_ENTITY& wall) {
-  if (wall.PointCount() < 2) wall.AddPoints(2 - wall.PointCount());
-  if (wall.nodeIds.size() < 2) wall.nodeIds.resize(2, 0);
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ TEV_WALL_ENTITY* TEV_WALL_ENTITY::Load(TEV_FILE& file, TevDrawing* owner, int ki
     delete wall;
     return nullptr;
   }
-  KeepTwoEnds(*wall);
+  TevKeepTwoEnds(*wall);
   return wall;
 }
 
@@ -89,7 +84,7 @@ void TEV_WALL_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
 
 void TEV_WALL_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
-  KeepTwoEnds(*this);
+  TevKeepTwoEnds(*this);
   weight = gpd.GetDouble("WEIGHT");
   plasterThick = gpd.GetDouble("PLASTERTHICK");
   plasterColor = gpd.GetInt("PLASTERCOLOR");

@@ -82,6 +82,7 @@ struct TevSectionSwitches {
   bool walls = true;
   bool columns = true;
   bool beams = true;
+  bool tieBeams = true;
   bool foundations = true;
   bool architecturalSlabs = true;
   bool structuralSlabs = true;

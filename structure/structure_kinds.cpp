@@ -1,5 +1,9 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 
-void TevRegisterStructureKinds() { TevRegisterColumnEntity(); }
+void TevRegisterStructureKinds() {
+  TevRegisterColumnEntity();
+  TevRegisterBeamEntity();
+}

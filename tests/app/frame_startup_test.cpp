@@ -44,6 +44,9 @@
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
 #include "shell/story_window_shell.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/structure_kinds.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 #include "view/base_mode.h"
@@ -496,6 +499,64 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
     surface->PaintIfNeeded();
     EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 500) << "the walls' hatch shows";
     Save(window_->Screenshot(), "hatched_walls.png");
+    story.CloseWindow();
+  }
+}
+
+// A formwork plan of beams framing into columns, with a panel and labels.
+TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterStructureKinds();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  {
+    TevProject project("Kirisler");
+    project.SetFormworkMode();
+    TevStory& story = *project.GetStory(0);
+    ASSERT_TRUE(story.OpenWindow(true, true));
+    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
+    ASSERT_NE(graph, nullptr);
+    TevDrawing& drawing = *story.Drawing();
+    for (double x : {0.0, 5.0, 10.0})
+      for (double y : {0.0, 4.0}) {
+        auto* column = new TEV_COLUMN_ENTITY(&drawing);
+        column->origin = {x, y};
+        column->xLength = column->yLength = 0.4;
+        column->deltaX = column->deltaY = 0.2;
+        column->BuildOutline();
+        column->AssignHandle();
+        drawing.AddEntity(column);
+        TEV_NODE* node = drawing.FindOrAddNode(x, y);
+        column->nodeIds = {node->number};
+        node->Attach(column);
+      }
+    const double beams[][4] = {{0, 0, 5, 0}, {5, 0, 10, 0}, {0, 4, 5, 4}, {5, 4, 10, 4}, {0, 0, 0, 4}, {10, 0, 10, 4}};
+    auto add = [&](const double* l, int subtype) {
+      auto* beam = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, subtype);
+      beam->SetPointXY(0, l[0], l[1]);
+      beam->SetPointXY(1, l[2], l[3]);
+      beam->delta = beam->thickness / 2;
+      beam->NormalizeDirection();
+      beam->AssignHandle();
+      beam->AddToDrawing(&drawing);
+    };
+    for (const auto& l : beams) add(l, TEV_BEAM_SUBTYPE_BEAM);
+    const double panel[4] = {5, 0, 5, 4};
+    add(panel, TEV_BEAM_SUBTYPE_PANEL);
+    graph->Aids().gridOn = 0;
+    graph->Regenerate(drawing);
+    graph->ZoomWindow(-1, -1, 11, 5);
+    graph->Host()->Invalidate();
+    QApplication::processEvents();
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+    ASSERT_NE(surface, nullptr);
+    surface->PaintIfNeeded();
+    TevByteView settings = TevGS().Beam();
+    EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(settings.Int(TevBeamSettings::HatchColor))),
+              500)
+        << "the beams' hatch shows";
+    Save(window_->Screenshot(), "beams_and_columns.png");
     story.CloseWindow();
   }
 }

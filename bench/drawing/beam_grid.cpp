@@ -1,0 +1,49 @@
+#include "bench/drawing/beam_grid.h"
+
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/node.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+
+std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
+  int64_t side = 2;
+  while (2 * side * (side - 1) < beams) ++side;
+  auto drawing = std::make_unique<TevDrawing>();
+  auto beam = [&](double x0, double y0, double x1, double y1) {
+    auto* b = new TEV_BEAM_ENTITY(drawing.get(), TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+    b->SetPointXY(0, x0, y0);
+    b->SetPointXY(1, x1, y1);
+    b->thickness = 0.25;
+    b->delta = 0.125;
+    b->height = 0.5;
+    b->NormalizeDirection();
+    b->AssignHandle();
+    // Straight in, on its nodes: the duplicate check of an interactive add
+    // is not what is measured here.
+    drawing->AddEntity(b);
+    for (int end = 0; end < 2; ++end) {
+      b->AttachPointToNode(end);
+      b->GetNode(end)->Attach(b);
+    }
+  };
+  for (int64_t i = 0; i < side; ++i)
+    for (int64_t j = 0; j < side; ++j) {
+      auto* column = new TEV_COLUMN_ENTITY(drawing.get());
+      column->origin = {5.0 * i, 5.0 * j};
+      column->xLength = column->yLength = 0.4;
+      column->deltaX = column->deltaY = 0.2;
+      column->BuildOutline();
+      column->AssignHandle();
+      drawing->AddEntity(column);
+      TEV_NODE* node = drawing->FindOrAddNode(5.0 * i, 5.0 * j);
+      column->nodeIds = {node->number};
+      node->Attach(column);
+    }
+  for (int64_t i = 0; i < side; ++i)
+    for (int64_t j = 0; j + 1 < side; ++j) {
+      beam(5.0 * j, 5.0 * i, 5.0 * (j + 1), 5.0 * i);
+      beam(5.0 * i, 5.0 * j, 5.0 * i, 5.0 * (j + 1));
+    }
+  return drawing;
+}

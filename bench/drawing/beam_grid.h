@@ -1,0 +1,12 @@
+#pragma once
+// A story of beams and columns in a grid of bays, as the regeneration
+// benchmark measures it: side x side nodes 5 m apart, a 0.4 x 0.4 column on
+// every node and a 0.25 x 0.5 beam along every edge, attached to their
+// nodes and not yet regenerated.
+#include <cstdint>
+#include <memory>
+
+class TevDrawing;
+
+// At least the given number of beams: 2 side (side - 1) of them.
+std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams);

@@ -1,0 +1,302 @@
+// The beam itself: construction by kind, the settings transfer, the
+// direction rule, its nodes, cloning and the object information.
+#include "structure/beam_entity.h"
+
+#include "core/geo_tolerance.h"
+#include "core/utf8_text.h"
+#include "model/byte_block.h"
+#include "model/drawing.h"
+#include "model/entity_relations.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/keep_alignment.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/two_node_member.h"
+
+namespace {
+
+// Layers by their string-table texts.
+constexpr int kBeamLayer = 43300;       // "KİRİŞ"
+constexpr int kBeamNameLayer = 43301;   // "KİRİŞ ADI"
+constexpr int kBeamSizeLayer = 43302;   // "KİRİŞ BOYUTU"
+constexpr int kPanelLayer = 43700;      // "PERDE"
+constexpr int kTieLayer = 44100;        // "BAĞ KIRIŞİ"
+constexpr int kTieNameLayer = 44102;    // "BAĞ KİRİŞ İSMİ"
+constexpr int kTieSizeLayer = 44101;    // "BAĞ KİRİŞ BOYUTU"
+constexpr int kHatchLayer = 44604;      // "KİRİŞ TARAMASI"
+
+// The texture a member starts with; only slab edges keep it.
+constexpr const char* kStartTexture = "zz.bmp";
+
+using F = TevBeamSettings;
+
+// The option bit behind each flag byte of the settings.
+struct OptionFlag {
+  size_t offset;
+  int32_t bit;
+};
+constexpr OptionFlag kOptionFlags[] = {
+    {F::DoubleBentBars, TEV_OPT_CIFT_PILYE},
+    {F::DoubleStirrups, TEV_OPT_CIFT_ETRIYE},
+    {F::Dummy, TEV_OPT_DUMMY},
+};
+
+}  // namespace
+
+TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, Bare) : TEV_ENTITY(owner, 2) {
+  InitType(typeCode);
+  SetTexture(kStartTexture);
+  TevInitLogFont(&nameFont);
+  TevInitLogFont(&sizeFont);
+  TevDesignExtremesInit(designExtremes);
+  rebar.Init();
+  notAllowedWorkingMode = typeCode == TEV_TYPE_TIE_BEAM ? TEV_MODE_FORMWORK : TEV_MODE_ARCHITECTURAL;
+  if (!owner) return;
+  const TevLayerTable& layers = owner->Layers();
+  bool tie = typeCode == TEV_TYPE_TIE_BEAM;
+  layer = layers.FindByStringId(tie ? kTieLayer : kBeamLayer);
+  nameLayer = layers.FindByStringId(tie ? kTieNameLayer : kBeamNameLayer);
+  sizeLayer = layers.FindByStringId(tie ? kTieSizeLayer : kBeamSizeLayer);
+  hatchLayer = layers.FindByStringId(kHatchLayer);
+}
+
+TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, int kindSubtype)
+    : TEV_BEAM_ENTITY(owner, typeCode, Bare{}) {
+  AddNodeSlots(2);
+  subtype = kindSubtype;
+  int counter = TEV_NAME_BEAM;
+  std::string prefix = "K";
+  if (typeCode == TEV_TYPE_TIE_BEAM) counter = TEV_NAME_TIE_BEAM, prefix = "BK";
+  if (IsPanel()) {
+    counter = TEV_NAME_PANEL, prefix = "P";
+    notAllowedWorkingMode = TEV_MODE_BOTH;
+    drawPass = 1;
+    if (owner) layer = owner->Layers().FindByStringId(kPanelLayer);
+  }
+  if (IsSlabEdge()) {
+    // A line of no width with the beam's colour and height only.
+    TevByteView s = TevGS().Beam();
+    color = s.Int(F::Color);
+    height = s.Double(F::Height);
+    return;
+  }
+  if (owner) SetEntityId(prefix + std::to_string(owner->NamingCounter(counter)));
+  ApplyCurrentSettings();
+}
+
+TEV_BEAM_ENTITY::~TEV_BEAM_ENTITY() = default;
+
+bool TEV_BEAM_ENTITY::IsSlabEdge() const { return typeCode == TEV_TYPE_BEAM_SLAB_EDGE; }
+
+TevByteView TEV_BEAM_ENTITY::GetKindSettings() const { return TevGS().BeamClass(typeCode, subtype); }
+
+void TEV_BEAM_ENTITY::SetTexture(const std::string& name) {
+  texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_BEAM_TEXTURE_BYTES));
+}
+
+// -- direction
+
+void TEV_BEAM_ENTITY::NormalizeDirection() { TevNormalizeMemberDirection(*this, *this); }
+
+// -- settings
+
+void TEV_BEAM_ENTITY::ApplyCurrentSettings() {
+  TevByteView s = GetKindSettings();
+  double oldWidth = thickness, oldOffset = delta;
+  wallLoad = s.Double(F::WallLoad);
+  bentBarAngle = s.Double(F::BentBarAngle);
+  bentBarMin = s.Double(F::MinBentBarRatio);
+  bentBarMax = s.Double(F::MaxBentBarRatio);
+  for (const OptionFlag& f : kOptionFlags) SetOptionFlags(f.bit, s.Flag(f.offset));
+  gammaI = s.Double(F::EndIFactor);
+  gammaJ = s.Double(F::EndJFactor);
+  elevation = s.Double(F::Elevation);
+  thickness = s.Double(F::Width);
+  delta = s.Double(F::Offset);
+  chosenOffset = delta;
+  if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldWidth, oldOffset, thickness, delta);
+  height = s.Double(F::Height);
+  color = s.Int(F::Color);
+  SetTexture(s.Text(F::NameText, F::NameTextSize));
+  nameFont = s.Font(F::NameTextFont);
+  sizeFont = s.Font(F::SizeTextFont);
+  nameHeight = s.Double(F::NameTextHeight);
+  sizeHeight = s.Double(F::SizeTextHeight);
+  nameColor = s.Int(F::NameTextColor);
+  sizeColor = s.Int(F::SizeTextColor);
+  nameOffset = {s.Double(F::NameTextX), s.Double(F::NameTextY)};
+  sizeOffset = {s.Double(F::SizeTextX), s.Double(F::SizeTextY)};
+  nameLeft = s.Byte(F::NameTextForm);
+  sizeLeft = s.Byte(F::SizeTextForm);
+  combined = s.Byte(F::NameAndSizeTogether);
+  combinedCorner = s.Int(F::TextArrangement);
+  hatchPattern = s.Int(F::Hatch);
+  hatchColor = s.Int(F::HatchColor);
+  hatchBackground = s.Int(F::HatchBackground);
+}
+
+void TEV_BEAM_ENTITY::StoreAsCurrentSettings() {
+  TevByteView s = GetKindSettings();
+  s.SetDouble(F::WallLoad, wallLoad);
+  s.SetDouble(F::BentBarAngle, bentBarAngle);
+  s.SetDouble(F::MinBentBarRatio, bentBarMin);
+  s.SetDouble(F::MaxBentBarRatio, bentBarMax);
+  for (const OptionFlag& f : kOptionFlags) s.SetFlag(f.offset, (optionFlags & f.bit) != 0);
+  s.SetDouble(F::EndIFactor, gammaI);
+  s.SetDouble(F::EndJFactor, gammaJ);
+  s.SetDouble(F::Elevation, elevation);
+  s.SetDouble(F::Width, thickness);
+  s.SetDouble(F::Offset, delta);
+  s.SetDouble(F::Height, height);
+  s.SetInt(F::Color, color);
+  s.SetText(F::NameText, F::NameTextSize, texture);
+  s.SetFont(F::NameTextFont, nameFont);
+  s.SetFont(F::SizeTextFont, sizeFont);
+  s.SetDouble(F::NameTextHeight, nameHeight);
+  s.SetDouble(F::SizeTextHeight, sizeHeight);
+  s.SetInt(F::NameTextColor, nameColor);
+  s.SetInt(F::SizeTextColor, sizeColor);
+  s.SetDouble(F::NameTextX, nameOffset.x);
+  s.SetDouble(F::NameTextY, nameOffset.y);
+  s.SetDouble(F::SizeTextX, sizeOffset.x);
+  s.SetDouble(F::SizeTextY, sizeOffset.y);
+  s.SetByte(F::NameTextForm, nameLeft);
+  s.SetByte(F::SizeTextForm, sizeLeft);
+  s.SetByte(F::NameAndSizeTogether, combined);
+  s.SetInt(F::TextArrangement, combinedCorner);
+  s.SetInt(F::Hatch, hatchPattern);
+  s.SetInt(F::HatchColor, hatchColor);
+  s.SetInt(F::HatchBackground, hatchBackground);
+}
+
+// -- nodes
+
+void TEV_BEAM_ENTITY::GetEndOffset(int end, double* dx, double* dy) const {
+  if (end < 0 || end > 1) return;
+  *dx = deltaX[end];
+  *dy = deltaY[end];
+}
+
+void TEV_BEAM_ENTITY::SetEndOffset(int end, double dx, double dy) {
+  if (end < 0 || end > 1) return;
+  deltaX[end] = dx;
+  deltaY[end] = dy;
+}
+
+int32_t TEV_BEAM_ENTITY::AttachPointToNode(int end) { return TevAttachMemberEnd(*this, *this, end); }
+
+TEV_NODE* TEV_BEAM_ENTITY::ResolveNode(int end) {
+  if (!AttachPointToNode(end)) return nullptr;
+  TEV_NODE* node = GetNode(end);
+  if (node) node->Attach(this);
+  return node;
+}
+
+void TEV_BEAM_ENTITY::LeaveNodes() {
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = GetNode(end)) node->Detach(this);
+}
+
+void TEV_BEAM_ENTITY::DetachFromNodes() { LeaveNodes(); }
+
+TEV_ENTITY* TEV_BEAM_ENTITY::AddToDrawing(TevDrawing* target) {
+  TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
+  if (added != this) return added;
+  for (int end = 0; end < 2; ++end) ResolveNode(end);
+  return this;
+}
+
+void TEV_BEAM_ENTITY::UpdateFromNodes() {
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = GetNode(end)) SetPointXY(end, node->x + deltaX[end], node->y + deltaY[end]);
+  NormalizeDirection();
+  ComputeExtents();
+}
+
+void TEV_BEAM_ENTITY::OnAdded() {
+  for (int end = 0; end < 2; ++end) ResolveNode(end);
+}
+
+void TEV_BEAM_ENTITY::OnRestored() { OnAdded(); }
+
+void TEV_BEAM_ENTITY::ReattachNodes() {
+  if (!TevHasNoSlabChild(*this)) return;  // a slab keeps the member where it is
+  LeaveNodes();
+  OnAdded();
+}
+
+void TEV_BEAM_ENTITY::RelinkNodes() {
+  RebuildOutline();  // built afresh: pieces left from before would be drawn twice
+  std::vector<TEV_NODE*> nodes;
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = GetNode(end)) node->Attach(this), nodes.push_back(node);
+  for (TEV_NODE* node : nodes) node->JoinMembers();
+  for (TEV_NODE* node : nodes) node->TrimAttached();
+}
+
+bool TEV_BEAM_ENTITY::IsHighestAtNode(int end) const {
+  TEV_NODE* node = GetNode(end);
+  if (!node || node->CountBeams() <= 1) return true;
+  TevList* beams = node->ListByIndex(TEV_NODE_BEAMS);
+  // By the handles the list holds, leaving the node's cursor alone.
+  for (TevListNode* n = beams->head; n; n = n->next) {
+    auto* record = static_cast<const int32_t*>(n->item);
+    const TEV_ENTITY* other = drawing ? drawing->GetEntityById(*record) : nullptr;
+    auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(other);
+    if (!beam || beam == this || beam->typeCode != TEV_TYPE_BEAM) continue;
+    if (!(height - GeoTol(height) > beam->height)) return false;
+  }
+  return true;
+}
+
+// -- copies and information
+
+TEV_ENTITY* TEV_BEAM_ENTITY::Clone() const {
+  auto* copy = new TEV_BEAM_ENTITY(drawing, typeCode, Bare{});
+  copy->AddNodeSlots(2);
+  CopyCommonTo(copy);
+  copy->subtype = subtype;
+  copy->drawPass = drawPass;
+  copy->texture = texture;
+  copy->wallLoad = wallLoad;
+  copy->bentBarAngle = bentBarAngle;
+  copy->bentBarMin = bentBarMin;
+  copy->bentBarMax = bentBarMax;
+  copy->gammaI = gammaI;
+  copy->gammaJ = gammaJ;
+  for (int end = 0; end < 2; ++end) copy->SetEndOffset(end, deltaX[end], deltaY[end]);
+  copy->nameFont = nameFont;
+  copy->sizeFont = sizeFont;
+  copy->nameHeight = nameHeight;
+  copy->sizeHeight = sizeHeight;
+  copy->nameColor = nameColor;
+  copy->sizeColor = sizeColor;
+  copy->nameOffset = nameOffset;
+  copy->sizeOffset = sizeOffset;
+  copy->nameLeft = nameLeft;
+  copy->sizeLeft = sizeLeft;
+  copy->combined = combined;
+  copy->combinedCorner = combinedCorner;
+  copy->namePosition = namePosition;
+  copy->sizePosition = sizePosition;
+  copy->sizeText = sizeText;
+  copy->combinedText = combinedText;
+  copy->hatchPattern = hatchPattern;
+  copy->hatchColor = hatchColor;
+  copy->hatchBackground = hatchBackground;
+  copy->height = height;
+  copy->fixedEnd = fixedEnd;
+  copy->pointLoads.assign(pointLoads.begin(), pointLoads.end());
+  copy->results = results;
+  copy->spanMoment = spanMoment;
+  copy->spanData = spanData;
+  copy->designExtremes = designExtremes;
+  copy->rebar = rebar;
+  return copy;
+}
+
+void TEV_BEAM_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  TevMemberInfoLines(*this, height, text);
+}

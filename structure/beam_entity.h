@@ -1,0 +1,211 @@
+#pragma once
+// A straight horizontal member between two story nodes. One class serves
+// four kinds: the beam (type 5, subtype 5, formwork plan only), the panel
+// (type 5, subtype 17: a wall-like member the analysis treats like a
+// column, shown in both plans and drawn in the first pass), the tie beam
+// (type 15, architectural plan only) and the structural slab edge (type 26:
+// a line of no width that closes a slab outline).
+//
+// Points and node ids: point i is the position of node i plus the end
+// offset (deltaX[i], deltaY[i]). Stored members run left to right and
+// vertical ones upwards (NormalizeDirection). DELTA is the distance from the
+// axis to the left face, left as seen from point 0 towards point 1.
+#include <array>
+#include <cstdint>
+#include <memory_resource>
+#include <string>
+#include <vector>
+
+#include "core/log_font.h"
+#include "model/entity.h"
+#include "model/member_end_offsets.h"
+#include "model/member_joins.h"
+#include "structure/design_extremes.h"
+#include "structure/member_results.h"
+#include "structure/rebar_records.h"
+
+class TevByteView;
+
+// Subtypes of the class.
+enum : int32_t {
+  TEV_BEAM_SUBTYPE_BEAM = 5,
+  TEV_BEAM_SUBTYPE_PANEL = 17,
+};
+
+// The longest texture name a member keeps, in bytes (16 with the NUL).
+constexpr size_t TEV_BEAM_TEXTURE_BYTES = 15;
+// The longest size and combined label texts, in bytes (20 with the NUL).
+constexpr size_t TEV_BEAM_LABEL_BYTES = 19;
+
+// A concentrated load the analysis collected on the member, stored as its
+// 16 raw bytes: position in metres from end i along the axis, the load
+// with its sign turned (a downward 5 is -5), the handle of the entity that
+// delivered it (0 for none), and its kind (0 dead load G, else live load Q).
+struct TevPointLoad {
+  float position = 0;
+  float value = 0;
+  int32_t source = 0;
+  uint8_t kind = 0;
+  uint8_t padding[3] = {0, 0, 0};
+};
+static_assert(sizeof(TevPointLoad) == 16, "a point load is a 16-byte record");
+
+// The member's loads; their memory comes from the default resource at the
+// member's construction.
+using TevPointLoadList = std::pmr::vector<TevPointLoad>;
+
+class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
+ public:
+  // A new member of the kind (type 5, 15 or 26; subtype 5 or 17) named
+  // with the drawing's counter of its kind (not advanced) and, but for a
+  // slab edge, with the current settings of its kind.
+  TEV_BEAM_ENTITY(TevDrawing* drawing, int typeCode, int subtype);
+  ~TEV_BEAM_ENTITY() override;
+
+  // Reads a member's binary record; null, with the file marked failed, when
+  // the record is bad.
+  static TEV_BEAM_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing, int typeCode);
+  // Fills a member built by the first constructor from its keyword record;
+  // what the record does not hold stays as the settings gave it.
+  void ReadGpd(const GPD_FILE& gpd);
+
+  int Subtype() const override { return subtype; }
+  bool IsPanel() const { return subtype == TEV_BEAM_SUBTYPE_PANEL; }
+  bool IsSlabEdge() const;
+  // The settings sub-record of the member's kind.
+  TevByteView GetKindSettings() const;
+
+  // Finds or makes the node at point end less its end offset and stores it
+  // as that end's node (not attached); its number, or 0.
+  int32_t AttachPointToNode(int end);
+  // Stores members left to right and vertical ones upwards; sets PLANANGLE.
+  void NormalizeDirection();
+  // True when node end holds no other beam as high as this member.
+  bool IsHighestAtNode(int end) const;
+
+  // -- geometry
+  // The unjoined band: 0 left at end i, 1 right at end i, 2 right at end j,
+  // 3 left at end j.
+  std::array<GeoPoint2, 4> CornerQuad() const;
+  // The normalised line of side 0 to 3 of the unjoined band; false for a
+  // member of no length.
+  bool GetFaceLine(int side, GeoLine2* line) const;
+  bool GetLeftFaceLine(GeoLine2* line) const { return GetFaceLine(TEV_SIDE_LEFT, line); }
+  bool GetRightFaceLine(GeoLine2* line) const { return GetFaceLine(TEV_SIDE_RIGHT, line); }
+  // The corners of the joined outline: 0 left at end i, 1 right at end i,
+  // 2 point i, 3 left at end j, 4 right at end j, 5 point j.
+  GeoPoint2 GetOutlinePoint(int index) const;
+  // Cuts end 0 or 2 of the outline back at the column's faces.
+  void CutAtColumn(const TEV_ENTITY& column, int endSide);
+  // The hatch polygon: the joined corners, reaching the node at an end that
+  // sits on its node and takes part in joins.
+  std::array<GeoPoint2, 6> HatchPolygon() const;
+  // Adds a load at the point's place along the span segment: a place
+  // beyond the segment's end is mirrored back into it, and a load of the
+  // same place, source and kind absorbs the value. The record holding the
+  // load, or null when the list could not grow (the stored loads stay).
+  TevPointLoad* AddPointLoad(double x, double y, double value, int32_t source, uint8_t kind,
+                             const GeoSegment2& span);
+
+  // -- operations of every entity
+  void Draw() override;
+  void Erase() override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  void BuildMesh(TevFaceModel& model) override;
+  void Render3D(TevRenderScene& scene) override;
+  void DetachFromNodes() override;
+  // Asks whether a slab on the member goes with it; a No keeps the member.
+  void MarkDependentsForErase() override;
+  TEV_ENTITY* Clone() const override;
+  TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
+  void UpdateFromNodes() override;
+  // 0 inside the band, else the distance to the nearest outline piece.
+  double DistanceTo(const GeoPoint2& point) override;
+  bool HitTest(const GeoPoint2& point) override;
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  void ComputeExtents() override;
+  void RebuildOutline() override;
+  // The size and combined texts and the label positions.
+  void Regenerate() override;
+  void OnAdded() override;
+  void OnRestored() override;
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void RelinkNodes() override;
+  void InfoLines(std::string& text) override;
+  void ReattachNodes() override;
+  // Splits the member at a node on it: the member ends at the node and the
+  // new piece (added to the drawing, returned) runs on to the old end.
+  // None at either end or under a slab (with a message). With recordUndo
+  // the moved end is recorded; the caller records the piece's creation.
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) override;
+  bool GetLine(GeoLine2* line) override;
+  bool GetSegment(GeoSegment2* segment) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- joins and end offsets
+  // Mitres this member's face against the other's at the node; only
+  // members of one subtype join, on the body outline only.
+  void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node, int outline) override;
+  void GetEndOffset(int end, double* dx, double* dy) const override;
+  void SetEndOffset(int end, double dx, double dy) override;
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+  void SetTexture(const std::string& name);
+
+  // -- own fields
+  double height = 0;                 // HEIGHT
+  std::array<GeoPoint2, 4> corners;  // derived: as CornerQuad, moved by joins
+  GeoLine2 leftFace{0, 0, 0};        // derived: through corners 0 and 3
+  GeoLine2 rightFace{0, 0, 0};       // derived: through corners 1 and 2
+  double chosenOffset = 0;           // DELTA as chosen, before the direction rule
+  int32_t subtype = TEV_BEAM_SUBTYPE_BEAM;  // SUBTYPE
+  double wallLoad = 0;               // WALLLOAD, kg/m
+  double bentBarAngle = 0;           // degrees
+  double bentBarMin = 0, bentBarMax = 0;
+  double gammaI = 0, gammaJ = 0;     // GAMAI, GAMAJ
+  double deltaX[2] = {0, 0};         // DELTAX0, DELTAX1
+  double deltaY[2] = {0, 0};         // DELTAY0, DELTAY1
+  TevPointLoadList pointLoads;
+  std::array<double, 10> fixedEnd{};  // dead then live: Mi, Mj, Vi, Vj; two of the design
+  double spanMoment = 0;
+  double spanData = 0;
+  TevDesignExtremes designExtremes;
+  TevBeamRebar rebar;
+  int32_t hatchPattern = 0, hatchColor = 0, hatchBackground = 0;
+  int32_t nameLayer = 0, sizeLayer = 0, hatchLayer = 0;
+  std::string sizeText;              // "%d/%d" in centimetres
+  std::string combinedText;          // name, blank, size text
+  int32_t combinedCorner = 0;        // 0..3
+  TevMemberResultTable results;
+  std::string texture;
+  TevLogFont nameFont, sizeFont;
+  double nameHeight = 0, sizeHeight = 0;
+  int32_t nameColor = 0, sizeColor = 0;
+  GeoPoint2 nameOffset{0, 0}, sizeOffset{0, 0};  // along and across the axis
+  uint8_t nameLeft = 0, sizeLeft = 0, combined = 0;
+  GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};  // derived
+
+ private:
+  struct Bare {};
+  // Kind, layers, lists and cleared design data; no settings, no name.
+  TEV_BEAM_ENTITY(TevDrawing* drawing, int typeCode, Bare);
+  bool ReadRecord(TEV_FILE& file);
+  bool ReadPointLoads(TEV_FILE& file);
+  void LeaveNodes();
+  TEV_NODE* ResolveNode(int end);
+  void BuildEdges();
+  void SetLabelTexts();
+  void PlaceLabels();
+  void DrawLabels();
+  bool HatchShown() const;
+  // Bottom and top of the body above the base level.
+  void BodyHeights(double storyHeight, double* low, double* high) const;
+};
+
+// Registers the readers of beams, panels, tie beams and structural slab
+// edges.
+void TevRegisterBeamEntity();
