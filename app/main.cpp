@@ -57,6 +57,7 @@ std::string CurrentDirectory() {
 int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
+  TevRegisterElementModes();
   TevRegisterTransparentModes();
   TevRegisterStructureKinds();
   // Plain program-wide state first: the settings file is read before any
