@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "controls/input_menu_dialog.h"
+#include "controls/text_gadget.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
@@ -138,6 +140,14 @@ class FrameStartup : public testing::Test {
   void Stop() {
     if (app_) app_->ExitInstance();
     app_.reset();
+  }
+  // The command's menu item or button, as the user chooses it.
+  void Trigger(int command) {
+    window_->UpdateCommandStates();
+    QAction* action = window_->Action(command);
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    QApplication::processEvents();
   }
   // The buttons of a toolbar that stand for commands.
   std::vector<QAction*> CommandButtons(int bar) {
@@ -646,13 +656,7 @@ TEST_F(FrameStartup, OpenedProjectScreenshot) {
   TevRegisterLineEntity();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
-  auto trigger = [this](int command) {
-    window_->UpdateCommandStates();
-    QAction* action = window_->Action(command);
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-    QApplication::processEvents();
-  };
+  auto trigger = [this](int command) { Trigger(command); };
   std::vector<QStringList> filters;
   auto choose = [&](const std::string& path) {
     ui_.SetFileDialogHook([&filters, path](QFileDialog& dialog) {
@@ -788,13 +792,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   settings.SetDouble(TevWallSettings::Offset, 0);
   settings.SetInt(TevWallSettings::Hatch, 25047);
   settings.SetInt(TevWallSettings::HatchColor, 1);
-  auto trigger = [this](int command) {
-    window_->UpdateCommandStates();
-    QAction* action = window_->Action(command);
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-    QApplication::processEvents();
-  };
+  auto trigger = [this](int command) { Trigger(command); };
   auto choose = [this](const std::string& path) {
     ui_.SetFileDialogHook([path](QFileDialog& dialog) {
       dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -880,6 +878,54 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 300) << "the walls' hatch shows";
   Save(window_->Screenshot(), "wall_room.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A mode's settings bar on the desktop: labels painted by their gadgets and
+// editable size boxes over the places of the widths asked for.
+TEST_F(FrameStartup, SettingsBarScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  frame_->PrepareSettingsBar();
+  frame_->SetSettingsBarPlaces({20, 4, 50, 6, 20, 4, 50});
+  auto x = std::make_shared<CTevTextGadget>();
+  auto y = std::make_shared<CTevTextGadget>();
+  x->SetText("X = ");
+  y->SetText("Y = ");
+  frame_->AddSettingsBarControl(TevBarGadget(14001, 0, x));
+  frame_->AddSettingsBarControl(TevBarCombo(15001, 2, {"20", "25", "30"}, "30", 250, "\nKolon X boyutu"));
+  frame_->AddSettingsBarControl(TevBarGadget(14002, 4, y));
+  frame_->AddSettingsBarControl(TevBarCombo(15002, 6, {"20", "25"}, "25", 250));
+  frame_->ShowSettingsBar();
+  QApplication::processEvents();
+
+  auto* combo = qobject_cast<QComboBox*>(window_->BarControl(15001));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->width(), 50);
+  EXPECT_EQ(combo->currentText(), "30");
+  EXPECT_EQ(combo->toolTip(), "Kolon X boyutu");
+  EXPECT_EQ(combo->count(), 3);
+  combo->setCurrentIndex(0);
+  EXPECT_EQ(frame_->SettingsBarText(15001), "20");
+  frame_->SetSettingsBarText(15002, "35");
+  EXPECT_EQ(frame_->SettingsBarText(15002), "35");
+  QWidget* label = window_->BarControl(14001);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->width(), 20);
+  x->SetText("X: ");  // repaints through the frame
+  QImage painted = label->grab().toImage();
+  int dark = 0;
+  for (int py = 0; py < painted.height(); ++py)
+    for (int px = 0; px < painted.width(); ++px) dark += qGray(painted.pixel(px, py)) < 64;
+  EXPECT_GT(dark, 10) << "the label's text and frame";
+  Save(window_->Dock(TEV_BAR_SETTINGS)->grab().toImage(), "settings_bar.png");
+
+  frame_->HideSettingsBar();
+  EXPECT_EQ(window_->BarControl(15001), nullptr);
+  EXPECT_TRUE(window_->Dock(TEV_BAR_SETTINGS)->isHidden());
 }
 
 }  // namespace
