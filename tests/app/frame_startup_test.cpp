@@ -843,6 +843,25 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   EXPECT_EQ(area->cursor().shape(), Qt::BitmapCursor) << "the wall mode's own cursor";
   ClickAt(area, *graph, 1, 1);
   ClickAt(area, *graph, 12, 1);
+  {
+    // The rectangle follows the mouse before the third click. The pointer
+    // jumped to the snapped click: that move is taken first.
+    QApplication::processEvents();
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+    QImage before = surface->Backing();
+    double px, py;
+    graph->WorldToScreen(12, 8, &px, &py);
+    QPointF at(px, py);
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    EXPECT_EQ(graph->CursorPoint().y, 8);
+    QImage after = surface->Backing();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 500) << "the four walls' outlines in the rubber band";
+    Save(window_->Screenshot(), "wall_room_rubber_band.png");
+  }
   ClickAt(area, *graph, 12, 8);
   QApplication::processEvents();
   const std::set<Segment> room = walls(*graph);
