@@ -278,6 +278,27 @@ TEST_F(WallDrawTest, ARectangleOfNoDepthIsRefusedAndItsPromptsFollowTheClicks) {
   EXPECT_EQ(drawing_.Nodes()->count, 4);
 }
 
+TEST_F(WallDrawTest, ARectangleSkipsSidesThatExistAndSplitsTheWallItsCornerSnappedTo) {
+  Start(1044);
+  Play(Click(10, 10) + Click(50, 10));
+  TEV_WALL_ENTITY* old = Walls()[0];
+  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Start(1042);
+  // A at the old wall's midpoint, the rectangle over the wall's second
+  // half, which the split makes a wall of its own.
+  Play(Click(31, 10) + Click(30, 40) + Click(50, 40));
+  EXPECT_EQ(old->X[1], 30) << "split at the snapped corner";
+  std::vector<TEV_WALL_ENTITY*> walls = Walls();
+  ASSERT_EQ(walls.size(), 5u) << "the old wall, its piece and three new sides";
+  int onSecondHalf = 0;
+  for (TEV_WALL_ENTITY* w : walls) onSecondHalf += w->X[0] == 30 && w->Y[0] == 10 && w->X[1] == 50 && w->Y[1] == 10;
+  EXPECT_EQ(onSecondHalf, 1) << "the side that repeats the piece is left out";
+  EXPECT_EQ(Steps(), 2);
+  Window().Undo();
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(old->X[1], 50);
+}
+
 TEST_F(WallDrawTest, RightClickDropsThePendingWallAndItsNodes) {
   Start(1043);
   Play(Click(10, 10) + At("m", 40, 10));
