@@ -435,3 +435,15 @@ TEST_F(SettingsBarTest, AModeFillsTheBarHearsItsBoxesAndTheBarGoesWithIt) {
   EXPECT_TRUE(Bar().controls.empty());
   EXPECT_EQ(frame_->SettingsBarText(15001), "");
 }
+
+TEST_F(SettingsBarTest, TheWindowInFrontShowsItsModesBar) {
+  frame_->OnCommand(1048);
+  ASSERT_NE(dynamic_cast<BarMode*>(window_->MainMode()), nullptr);
+  TevMemoryChildWindow* story = FrameWindow().Children().back();
+  OpenGeneral();  // idle: no bar
+  EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  EXPECT_TRUE(Bar().controls.empty());
+  story->Activate();
+  EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  EXPECT_EQ(Bar().controls.size(), 4u) << "laid out again by the story's running mode";
+}
