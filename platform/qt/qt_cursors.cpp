@@ -1,7 +1,9 @@
 #include "platform/qt/qt_cursors.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <map>
 
 namespace {
@@ -119,11 +121,22 @@ QCursor Make(int resource) {
   }
 }
 
+// The cursors made so far, kept by the application and gone with it: a
+// cursor must not outlive the application it was made for.
+class CursorCache final : public QObject {
+ public:
+  using QObject::QObject;
+  std::map<int, QCursor> made;
+};
+
 }  // namespace
 
 QCursor TevQtCursor(int resource) {
-  static std::map<int, QCursor> made;
-  auto found = made.find(resource);
-  if (found == made.end()) found = made.emplace(resource, Make(resource)).first;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return Make(resource);
+  static QPointer<CursorCache> cache;  // null again once its application went
+  if (!cache) cache = new CursorCache(app);
+  auto found = cache->made.find(resource);
+  if (found == cache->made.end()) found = cache->made.emplace(resource, Make(resource)).first;
   return found->second;
 }
