@@ -154,8 +154,7 @@ void TEV_DRAW_WALL::Track() {
 // line the flips of the first two clicks gave each wall.
 void TEV_DRAW_WALL::TrackRectangleDepth() {
   GeoLine2 line;
-  if (GeoLineThroughPoints(first_, previous_, &line) != GEO_OK) return;
-  GeoNormalizeLine(&line);
+  if (!SideLine(&line)) return;
   double f = std::fabs(GeoLineValue(current, line));
   double left[8], right[8];
   TevThickLineOutline(first_.x, first_.y, previous_.x, previous_.y, f, f, left);
@@ -173,6 +172,12 @@ void TEV_DRAW_WALL::TrackRectangleDepth() {
   }
 }
 
+bool TEV_DRAW_WALL::SideLine(GeoLine2* line) const {
+  if (GeoLineThroughPoints(first_, previous_, line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
+}
+
 bool TEV_DRAW_WALL::SameAsClicked(const GeoPoint2& p) const {
   auto same = [&p](const GeoPoint2& q) { return GeoTolEqual(p.x, q.x) && GeoTolEqual(p.y, q.y); };
   return same(first_) || same(previous_);
@@ -186,9 +191,7 @@ void TEV_DRAW_WALL::NextPoint() {
   if (rectangle_ && pointCount == 2) {
     // A third click on the line A-B would give walls of no length.
     GeoLine2 line;
-    bool flat = GeoLineThroughPoints(first_, previous_, &line) != GEO_OK;
-    if (!flat) GeoNormalizeLine(&line);
-    if (flat || GeoIsZero(GeoLineValue(current, line))) {
+    if (!SideLine(&line) || GeoIsZero(GeoLineValue(current, line))) {
       TevShowPrompt(TEV_STR_SAME_POINTS);
       return;
     }
@@ -219,14 +222,9 @@ void TEV_DRAW_WALL::AddWall() {
     Cancel();
   } else {
     TEV_WALL_ENTITY* wall = wall_.release();
-    view->BeginDraw();
-    wall->RelinkNodes();
-    wall->BuildOutline();
-    wall->Draw();
-    view->EndDraw();
     view->DiscardRedo();
     int before = drawing.UndoList().Size();
-    view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(wall, true));
+    Settle(wall);
     if (continuous_) TevGS().Wall().SetDouble(TevWallSettings::Offset, wall->delta);
     int splits = SplitSnappedWalls();
     Commit(drawing.UndoList().Size() - before, splits > 0);
@@ -272,16 +270,20 @@ void TEV_DRAW_WALL::AddRectangle() {
     side->NormalizeDirection();
     side->ComputeExtents();
     if (TevAddUniqueEntity(side.get(), drawing)) continue;
-    TEV_WALL_ENTITY* wall = side.release();
-    view->BeginDraw();
-    wall->RelinkNodes();
-    wall->BuildOutline();
-    wall->Draw();
-    view->EndDraw();
-    view->DiscardRedo();
-    view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(wall, true));
+    Settle(side.release());
   }
   Commit(drawing.UndoList().Size() - before, splits > 0);
+}
+
+void TEV_DRAW_WALL::Settle(TEV_WALL_ENTITY* wall) {
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  wall->RelinkNodes();
+  wall->BuildOutline();
+  wall->Draw();
+  view->EndDraw();
+  view->DiscardRedo();
+  view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(wall, true));
 }
 
 int TEV_DRAW_WALL::SplitSnappedWalls() {

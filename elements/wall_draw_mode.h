@@ -54,6 +54,9 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   void AddWall();
   void SecondCorner();
   void AddRectangle();
+  // A wall just added to the story: joined at its nodes, drawn, and its
+  // creation recorded.
+  void Settle(TEV_WALL_ENTITY* wall);
   // Splits the walls the clicks snapped onto; the number of undo actions
   // it recorded.
   int SplitSnappedWalls();
@@ -63,6 +66,8 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   void ShowFeedback();
   void DeleteTemporaryWalls();
   bool SameAsClicked(const GeoPoint2& point) const;
+  // The normalised line through A and B; false when they coincide.
+  bool SideLine(GeoLine2* line) const;
 
   std::unique_ptr<TEV_WALL_ENTITY> wall_;
   std::array<std::unique_ptr<TEV_WALL_ENTITY>, 4> sides_;
