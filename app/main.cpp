@@ -58,6 +58,7 @@ std::string CurrentDirectory() {
 int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
+  TevRegisterElementModes();
   TevRegisterTransparentModes();
   TevRegisterObjectEditMode();
   TevRegisterStructureKinds();

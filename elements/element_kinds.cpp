@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/slab_entity.h"
+#include "elements/wall_draw_mode.h"
 #include "elements/wall_entity.h"
 #include "elements/wall_settings_dialog.h"
 
@@ -9,3 +10,5 @@ void TevRegisterElementKinds() {
   TevRegisterSlabEntity();
   TevRegisterWallSettingsDialog();
 }
+
+void TevRegisterElementModes() { TevRegisterWallDrawMode(); }

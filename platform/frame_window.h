@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dialog_window.h"
+#include "platform/owner_draw.h"
 #include "platform/resource_script.h"
 #include "platform/window_host.h"
 
@@ -23,6 +24,42 @@ struct TEV_GADGET {
 };
 
 enum : int { TEV_GADGET_BUTTON = 0, TEV_GADGET_SEPARATOR = 1 };
+
+// A control a mode puts on a bar over one of its separator entries, as
+// wide as that separator: a label it draws itself, or a drop-down combo box
+// whose edits and choices reach the frame's handler as command `id`.
+enum : int { TEV_BAR_CONTROL_GADGET = 0, TEV_BAR_CONTROL_COMBO = 1 };
+struct TevBarControl {
+  int kind = TEV_BAR_CONTROL_GADGET;
+  int id = 0;
+  int place = 0;                       // the separator entry it covers
+  std::shared_ptr<TevOwnerDraw> drawer;  // a gadget's painter
+  std::vector<std::string> items;      // a combo's list
+  std::string text;                    // a combo's edit text
+  int dropHeight = 0;                  // how deep a combo's list opens, in pixels
+  std::string tip;                     // tool tip
+};
+
+inline TevBarControl TevBarGadget(int id, int place, std::shared_ptr<TevOwnerDraw> drawer) {
+  TevBarControl control;
+  control.id = id;
+  control.place = place;
+  control.drawer = std::move(drawer);
+  return control;
+}
+
+inline TevBarControl TevBarCombo(int id, int place, std::vector<std::string> items, std::string text,
+                                 int dropHeight, std::string tip = {}) {
+  TevBarControl control;
+  control.kind = TEV_BAR_CONTROL_COMBO;
+  control.id = id;
+  control.place = place;
+  control.items = std::move(items);
+  control.text = std::move(text);
+  control.dropHeight = dropHeight;
+  control.tip = std::move(tip);
+  return control;
+}
 
 // Sides of the frame a bar docks at, as bits.
 enum : int {
@@ -136,6 +173,12 @@ class TevFrameWindow {
                             int imageWidth, int imageHeight) = 0;
   virtual void SetBarButtons(int bar, const std::vector<TEV_GADGET>& entries) = 0;
   virtual std::vector<TEV_GADGET> BarButtons(int bar) const = 0;
+  // Places a mode's control; nothing when the place is no separator or the
+  // id is taken.
+  virtual void AddBarControl(int bar, const TevBarControl& control) = 0;
+  // A combo's edit text; a gadget is repainted.
+  virtual void SetBarControlText(int id, const std::string& text) = 0;
+  virtual std::string BarControlText(int id) const = 0;
   // Removes the controls that modes placed on the bar.
   virtual void ClearBarControls(int bar) = 0;
   virtual void ShowBar(int bar, bool show) = 0;

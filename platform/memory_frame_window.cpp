@@ -96,12 +96,40 @@ std::vector<TEV_GADGET> TevMemoryFrameWindow::BarButtons(int bar) const {
   return b ? b->entries : std::vector<TEV_GADGET>{};
 }
 
-void TevMemoryFrameWindow::AddBarControl(int bar) {
-  if (Bar* b = Find(bar)) ++b->controls;
+void TevMemoryFrameWindow::AddBarControl(int bar, const TevBarControl& control) {
+  Bar* b = Find(bar);
+  int place = control.place;
+  if (!b || place < 0 || place >= static_cast<int>(b->entries.size()) ||
+      b->entries[place].style != TEV_GADGET_SEPARATOR || FindBarControl(control.id))
+    return;
+  b->controls.push_back(control);
+}
+
+const TevBarControl* TevMemoryFrameWindow::FindBarControl(int id) const {
+  for (const auto& [number, bar] : bars_)
+    for (const TevBarControl& control : bar.controls)
+      if (control.id == id) return &control;
+  return nullptr;
+}
+
+void TevMemoryFrameWindow::SetBarControlText(int id, const std::string& text) {
+  if (auto* control = const_cast<TevBarControl*>(FindBarControl(id))) control->text = text;
+}
+
+std::string TevMemoryFrameWindow::BarControlText(int id) const {
+  const TevBarControl* control = FindBarControl(id);
+  return control ? control->text : std::string();
+}
+
+void TevMemoryFrameWindow::ChooseInBarCombo(int id, const std::string& text) {
+  const TevBarControl* control = FindBarControl(id);
+  if (!control || control->kind != TEV_BAR_CONTROL_COMBO) return;
+  SetBarControlText(id, text);
+  handler_.OnCommand(id);
 }
 
 void TevMemoryFrameWindow::ClearBarControls(int bar) {
-  if (Bar* b = Find(bar)) b->controls = 0;
+  if (Bar* b = Find(bar)) b->controls.clear();
 }
 
 void TevMemoryFrameWindow::ShowBar(int bar, bool show) {

@@ -59,6 +59,9 @@ class TevMemoryFrameWindow final : public TevFrameWindow {
                     int imageHeight) override;
   void SetBarButtons(int bar, const std::vector<TEV_GADGET>& entries) override;
   std::vector<TEV_GADGET> BarButtons(int bar) const override;
+  void AddBarControl(int bar, const TevBarControl& control) override;
+  void SetBarControlText(int id, const std::string& text) override;
+  std::string BarControlText(int id) const override;
   void ClearBarControls(int bar) override;
   void ShowBar(int bar, bool show) override;
   bool IsBarVisible(int bar) const override;
@@ -98,7 +101,7 @@ class TevMemoryFrameWindow final : public TevFrameWindow {
     int bitmap = 0;
     int buttonWidth = 0, buttonHeight = 0, imageWidth = 0, imageHeight = 0;
     std::vector<TEV_GADGET> entries;
-    int controls = 0;  // controls placed by modes
+    std::vector<TevBarControl> controls;  // placed by modes, in their order
     bool visible = true;
     bool floating = false;
     int side = TEV_DOCK_NONE;
@@ -110,8 +113,10 @@ class TevMemoryFrameWindow final : public TevFrameWindow {
   const Bar* FindBar(int bar) const;
   // Bars in the order they were created.
   const std::vector<int>& BarOrder() const { return barOrder_; }
-  // A mode puts a control of its own on the bar.
-  void AddBarControl(int bar);
+  // The control of that id on any bar, or null.
+  const TevBarControl* FindBarControl(int id) const;
+  // The user types or picks a text in a combo box of a bar.
+  void ChooseInBarCombo(int id, const std::string& text);
   int ShowCommand() const { return showCommand_; }
   int TimerPeriod() const { return timerPeriod_; }
   const std::vector<int>& Arranged() const { return arranged_; }

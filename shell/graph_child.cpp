@@ -2,6 +2,7 @@
 
 #include "shell/main_frame.h"
 #include "shell/toolbar_sets.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 
 CTevGraphChild::CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed)
@@ -51,6 +52,15 @@ void CTevGraphChild::OnActivateView() {
   Frame().SetActiveDrawingWindow(this);
   CTevGraphWindow::SetActiveWindow(&window_);
   Frame().BindInputBar(&window_);
+  // The settings bar is the running mode's of the window in front.
+  TEV_BASE_MODE* mode = window_.MainMode();
+  if (mode && mode->hasSettingsBar) {
+    Frame().PrepareSettingsBar();
+    mode->FillSettingsBar();
+    Frame().ShowSettingsBar();
+  } else {
+    Frame().HideSettingsBar();
+  }
 }
 
 void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {

@@ -6,6 +6,7 @@
 
 #include "controls/customisation_file.h"
 #include "controls/input_menu_dialog.h"
+#include "controls/text_gadget.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "core/native_path.h"
@@ -226,6 +227,26 @@ void CTevMainFrame::PrepareSettingsBar() {
 }
 
 void CTevMainFrame::ShowSettingsBar() { window_->ShowBar(TEV_BAR_SETTINGS, true); }
+
+void CTevMainFrame::SetSettingsBarPlaces(const std::vector<int>& widths) {
+  window_->ClearBarControls(TEV_BAR_SETTINGS);
+  std::vector<TEV_GADGET> places;
+  for (int width : widths) places.push_back(TevSeparatorGadget(width));
+  window_->SetBarButtons(TEV_BAR_SETTINGS, places);
+}
+
+void CTevMainFrame::AddSettingsBarControl(const TevBarControl& control) {
+  // A text gadget repaints on the bar whenever the mode changes its text.
+  if (auto* gadget = dynamic_cast<CTevTextGadget*>(control.drawer.get())) {
+    int id = control.id;
+    gadget->SetRepaint([this, id] { window_->SetBarControlText(id, {}); });
+  }
+  window_->AddBarControl(TEV_BAR_SETTINGS, control);
+}
+
+std::string CTevMainFrame::SettingsBarText(int id) const { return window_->BarControlText(id); }
+
+void CTevMainFrame::SetSettingsBarText(int id, const std::string& text) { window_->SetBarControlText(id, text); }
 
 void CTevMainFrame::LoadCustomToolbars() {
   window_->SetBarButtons(TEV_BAR_USER, TevUserToolbarEntries(TevCustomisationPath()));

@@ -96,6 +96,10 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   void HideSettingsBar() override;
   void PrepareSettingsBar() override;
   void ShowSettingsBar() override;
+  void SetSettingsBarPlaces(const std::vector<int>& widths) override;
+  void AddSettingsBarControl(const TevBarControl& control) override;
+  std::string SettingsBarText(int id) const override;
+  void SetSettingsBarText(int id, const std::string& text) override;
   // The drawing toolbar: the current set, then the running mode's buttons.
   void ShowModeButtons(const std::vector<TevModeButton>& buttons) override;
   // A mode starts a command (the repeat of the last one) as its menu item

@@ -19,6 +19,10 @@ void CTevGraphWindow::SetDrawingChangedListener(std::function<void()> listener) 
   DrawingChangedListener() = std::move(listener);
 }
 
+void CTevGraphWindow::NotifyDrawingChanged() {
+  if (DrawingChangedListener()) DrawingChangedListener()();
+}
+
 void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   // A hidden window draws nothing: it never takes a canvas.
   const bool shown = !hidden_;
@@ -28,6 +32,6 @@ void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   paintingSuppressed_ = false;
   if (shown && host_) host_->Invalidate();
   // The 3D views of the drawing render again when the program is idle.
-  if (DrawingChangedListener()) DrawingChangedListener()();
+  NotifyDrawingChanged();
   if (shown) EndDraw();
 }

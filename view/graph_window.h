@@ -128,6 +128,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void SuppressPainting() { paintingSuppressed_ = true; }
   // Told after every regeneration (the frame renders its 3D views again).
   static void SetDrawingChangedListener(std::function<void()> listener);
+  // Tells the listener of an edit that needs no regeneration.
+  static void NotifyDrawingChanged();
   void ToggleWorkingMode(TevDrawing& drawing) override;
   // Extents of every entity's box, widened by 1.003 about their centre.
   void ComputeExtents();

@@ -3,7 +3,10 @@
 // the mode's own buttons, the mode settings bar, the start of a drawing
 // command (the repeat of the last one) and the dialogs the modes open. The shell implements it;
 // a window without a frame (hidden, or in tests) skips these requests.
+#include <string>
 #include <vector>
+
+#include "platform/frame_window.h"
 
 struct TevModeButton {
   int command;
@@ -21,6 +24,17 @@ class TevModeFrame {
   virtual void PrepareSettingsBar() = 0;
   virtual void ShowSettingsBar() = 0;
   virtual void HideSettingsBar() = 0;
+  // What a mode's FillSettingsBar puts on the settings bar: its places,
+  // separators of these widths in pixels (the bar's buttons are 26 x 26
+  // with 20 x 20 pictures), then its controls over them. A combo box's
+  // edits and choices reach the running mode as OnCommand(id).
+  virtual void SetSettingsBarPlaces(const std::vector<int>& widths) { (void)widths; }
+  virtual void AddSettingsBarControl(const TevBarControl& control) { (void)control; }
+  virtual std::string SettingsBarText(int id) const {
+    (void)id;
+    return {};
+  }
+  virtual void SetSettingsBarText(int id, const std::string& text) { (void)id, (void)text; }
   // Starts a drawing command as its menu item would.
   virtual void StartCommand(int command) = 0;
   // The primitive object settings (command 1209 of the modes), modally.

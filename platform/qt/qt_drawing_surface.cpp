@@ -12,6 +12,7 @@
 
 #include "platform/dialog_window.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_cursors.h"
 #include "platform/qt/qt_virtual_keys.h"
 
 namespace {
@@ -189,7 +190,7 @@ void TevQtDrawingSurface::SetScrollPositions(int horizontal, int vertical) {
   settingScroll_ = false;
 }
 
-void TevQtDrawingSurface::SetCursorShape(int) { area_->setCursor(Qt::CrossCursor); }
+void TevQtDrawingSurface::SetCursorShape(int resource) { area_->setCursor(TevQtCursor(resource)); }
 
 void TevQtDrawingSurface::MoveCursor(int x, int y) { QCursor::setPos(area_->mapToGlobal(QPoint(x, y))); }
 

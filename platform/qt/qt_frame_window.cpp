@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_child_window.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_pictures.h"
@@ -46,13 +48,15 @@ Qt::ToolBarArea AreaOf(int side) {
   }
 }
 
-// The tool tip of a command: its string-table text after the line break.
-QString ToolTipOf(int command) {
-  std::string text = TevRes().String(command);
+// A tool tip is the resource text after its line break.
+QString TipAfterBreak(const std::string& text) {
   size_t lineBreak = text.find('\n');
   QString tip = ToQt(lineBreak == std::string::npos ? text : text.substr(lineBreak + 1));
   return tip.trimmed();
 }
+
+// The tool tip of a command, from its string-table text.
+QString ToolTipOf(int command) { return TipAfterBreak(TevRes().String(command)); }
 
 // A gap between toolbar buttons, as wide as the separator asks; the narrow
 // gaps that part groups of buttons have a faint rule in their middle.
@@ -96,6 +100,24 @@ QLabel* MakePane(int width, QWidget* parent) {
   label->setContentsMargins(4, 0, 4, 0);
   return label;
 }
+
+// A label of a mode's bar that its drawer paints.
+class BarGadget final : public QWidget {
+ public:
+  BarGadget(std::shared_ptr<TevOwnerDraw> drawer, QWidget* parent) : QWidget(parent), drawer_(std::move(drawer)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    TevQtCanvas canvas(painter);
+    if (drawer_) drawer_->DrawItem(canvas, {0, 0, width(), height()}, false, false);
+  }
+
+ private:
+  std::shared_ptr<TevOwnerDraw> drawer_;
+};
 
 }  // namespace
 
@@ -343,6 +365,11 @@ void TevQtFrameWindow::Rebuild(Bar& bar) {
         bar.toolbar->addAction(pane->second);
         continue;
       }
+      auto control = bar.controls.find(static_cast<int>(i));
+      if (control != bar.controls.end()) {
+        bar.toolbar->addAction(control->second);
+        continue;
+      }
       auto* gap = new QWidgetAction(bar.toolbar);
       gap->setDefaultWidget(new ToolbarGap(entry.image, bar.toolbar));
       bar.toolbar->addAction(gap);
@@ -360,8 +387,73 @@ void TevQtFrameWindow::Rebuild(Bar& bar) {
   }
 }
 
+void TevQtFrameWindow::AddBarControl(int bar, const TevBarControl& control) {
+  Bar* b = Find(bar);
+  int place = control.place;
+  if (!b || place < 0 || place >= static_cast<int>(b->entries.size()) ||
+      b->entries[place].style != TEV_GADGET_SEPARATOR || b->panes.count(place) || b->controls.count(place) ||
+      barControls_.count(control.id))
+    return;
+  int width = b->entries[place].image;
+  QWidget* widget = nullptr;
+  if (control.kind == TEV_BAR_CONTROL_COMBO) {
+    auto* combo = new QComboBox(b->toolbar);
+    combo->setEditable(true);
+    for (const std::string& item : control.items) combo->addItem(ToQt(item));
+    combo->setEditText(ToQt(control.text));
+    int row = std::max(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(std::max(1, control.dropHeight / row));
+    combo->setToolTip(TipAfterBreak(control.tip));
+    int id = control.id;
+    // Both a typed text and a chosen entry tell the mode.
+    connect(combo, &QComboBox::currentTextChanged, this, [this, id] { handler_.OnCommand(id); });
+    widget = combo;
+  } else {
+    widget = new BarGadget(control.drawer, b->toolbar);
+    widget->setMinimumHeight(20);
+  }
+  widget->setFixedWidth(width);
+  widget->setObjectName(QStringLiteral("BarControl%1").arg(control.id));
+  auto* action = new QWidgetAction(this);
+  action->setDefaultWidget(widget);
+  b->controls[place] = action;
+  barControls_[control.id] = widget;
+  Rebuild(*b);
+}
+
+QWidget* TevQtFrameWindow::BarControl(int id) const {
+  auto it = barControls_.find(id);
+  return it == barControls_.end() ? nullptr : it->second;
+}
+
+void TevQtFrameWindow::SetBarControlText(int id, const std::string& text) {
+  QWidget* widget = BarControl(id);
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    // Set by the program, not typed: the mode is not told.
+    QSignalBlocker quiet(combo);
+    combo->setEditText(ToQt(text));
+  } else if (widget) {
+    widget->update();
+  }
+}
+
+std::string TevQtFrameWindow::BarControlText(int id) const {
+  auto* combo = qobject_cast<QComboBox*>(BarControl(id));
+  return combo ? combo->currentText().toStdString() : std::string();
+}
+
 void TevQtFrameWindow::ClearBarControls(int bar) {
-  if (Bar* b = Find(bar)) Rebuild(*b);
+  Bar* b = Find(bar);
+  if (!b) return;
+  for (auto& [place, action] : b->controls) {
+    QWidget* widget = action->defaultWidget();
+    for (auto it = barControls_.begin(); it != barControls_.end();)
+      it = it->second == widget ? barControls_.erase(it) : std::next(it);
+    b->toolbar->removeAction(action);
+    action->deleteLater();
+  }
+  b->controls.clear();
+  Rebuild(*b);
 }
 
 void TevQtFrameWindow::ShowBar(int bar, bool show) {

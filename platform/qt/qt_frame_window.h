@@ -36,6 +36,9 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
                     int imageHeight) override;
   void SetBarButtons(int bar, const std::vector<TEV_GADGET>& entries) override;
   std::vector<TEV_GADGET> BarButtons(int bar) const override;
+  void AddBarControl(int bar, const TevBarControl& control) override;
+  void SetBarControlText(int id, const std::string& text) override;
+  std::string BarControlText(int id) const override;
   void ClearBarControls(int bar) override;
   void ShowBar(int bar, bool show) override;
   bool IsBarVisible(int bar) const override;
@@ -92,6 +95,7 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
     std::vector<TEV_GADGET> entries;
     std::vector<QAction*> ownActions;      // separators and buttons made for this bar
     std::map<int, QWidgetAction*> panes;   // entry index -> pane
+    std::map<int, QWidgetAction*> controls;  // entry index -> a mode's control
   };
   Bar* Find(int bar);
   const Bar* Find(int bar) const;
@@ -114,6 +118,12 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   QPointer<QMdiSubWindow> notified_;  // the child whose activation was passed on last
   std::map<int, QLabel*> panes_;
   std::map<int, std::string> paneTexts_;
+ public:
+  // A mode's control on a bar by its id, or null.
+  QWidget* BarControl(int id) const;
+
+ private:
+  std::map<int, QWidget*> barControls_;  // id -> widget of a mode's control
   QPointer<QLabel> screenText_;
   QTimer timer_;
   bool open_ = true;

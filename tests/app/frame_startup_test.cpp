@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -20,10 +21,14 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <filesystem>
+#include <set>
 
 #include "annotation/line_entity.h"
+#include "core/dxf_document.h"
+#include "elements/element_kinds.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/entity_walk.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
@@ -33,6 +38,7 @@
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "controls/input_menu_dialog.h"
+#include "controls/text_gadget.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
@@ -137,6 +143,14 @@ class FrameStartup : public testing::Test {
   void Stop() {
     if (app_) app_->ExitInstance();
     app_.reset();
+  }
+  // The command's menu item or button, as the user chooses it.
+  void Trigger(int command) {
+    window_->UpdateCommandStates();
+    QAction* action = window_->Action(command);
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    QApplication::processEvents();
   }
   // The buttons of a toolbar that stand for commands.
   std::vector<QAction*> CommandButtons(int bar) {
@@ -703,13 +717,7 @@ TEST_F(FrameStartup, OpenedProjectScreenshot) {
   TevRegisterLineEntity();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
-  auto trigger = [this](int command) {
-    window_->UpdateCommandStates();
-    QAction* action = window_->Action(command);
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-    QApplication::processEvents();
-  };
+  auto trigger = [this](int command) { Trigger(command); };
   std::vector<QStringList> filters;
   auto choose = [&](const std::string& path) {
     ui_.SetFileDialogHook([&filters, path](QFileDialog& dialog) {
@@ -823,6 +831,181 @@ TEST_F(FrameStartup, InputBarScreenshot) {
   Save(window_->Screenshot(), "input_bar_frame.png");
   Save(dock->grab().toImage(), "input_bar.png");
   story.CloseWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// A user draws a room on the desktop: the rectangle-wall command from the
+// menu, three clicks on the drawing surface, Undo and Redo from the menu,
+// the project saved, closed and opened again, and the same four walls
+// shown.
+TEST_F(FrameStartup, WallRoomScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterElementKinds();
+  TevRegisterElementModes();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  TevByteView settings = TevGS().Wall();
+  settings.SetDouble(TevWallSettings::Thickness, 0.25);
+  settings.SetDouble(TevWallSettings::Offset, 0);
+  settings.SetInt(TevWallSettings::Hatch, 25047);
+  settings.SetInt(TevWallSettings::HatchColor, 1);
+  auto trigger = [this](int command) { Trigger(command); };
+  auto choose = [this](const std::string& path) {
+    ui_.SetFileDialogHook([path](QFileDialog& dialog) {
+      dialog.setOption(QFileDialog::DontUseNativeDialog);
+      dialog.selectFile(QString::fromStdString(path));
+      static_cast<QDialog&>(dialog).accept();
+    });
+  };
+  auto surfaceArea = [](CTevGraphWindow& graph) {
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
+    EXPECT_NE(surface, nullptr);
+    QApplication::processEvents();
+    surface->PaintIfNeeded();
+    return surface->focusProxy();
+  };
+  struct Segment {
+    double x0, y0, x1, y1;
+    auto operator<=>(const Segment&) const = default;
+  };
+  auto walls = [](CTevGraphWindow& graph) {
+    std::set<Segment> found;
+    for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(graph.Drawing().Entities()))
+      found.insert({wall->X[0], wall->Y[0], wall->X[1], wall->Y[1]});
+    return found;
+  };
+
+  trigger(TEV_CMD_NEW_PROJECT);
+  TevProject* project = frame_->CurrentProject();
+  ASSERT_NE(project, nullptr);
+  CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project->GetStory(0));
+  ASSERT_NE(graph, nullptr);
+  graph->Aids().lockToNodes = 0;
+  graph->Aids().gridX = graph->Aids().gridY = 1;
+  trigger(1021);  // snap to the grid, as the user turns it on
+  ASSERT_EQ(graph->Drawing().Document()->header->snapMode, 1);
+  graph->ZoomWindow(-1, -1, 14, 10);
+  QWidget* area = surfaceArea(*graph);
+  ASSERT_NE(area, nullptr);
+
+  QMenu* menu = nullptr;
+  QAction* rectangle = MenuItem(window_->menuBar(), 1042, &menu);
+  ASSERT_NE(rectangle, nullptr);
+  emit menu->aboutToShow();
+  ASSERT_TRUE(rectangle->isEnabled());
+  rectangle->trigger();
+  ASSERT_NE(graph->MainMode(), nullptr);
+  EXPECT_EQ(graph->MainMode()->name, "WALL RECTANGLE");
+  EXPECT_EQ(frame_->PromptText(), "Dörtlü duvarın ilk noktasını belirleyin.");
+  EXPECT_EQ(area->cursor().shape(), Qt::BitmapCursor) << "the wall mode's own cursor";
+  ClickAt(area, *graph, 1, 1);
+  ClickAt(area, *graph, 12, 1);
+  {
+    // The rectangle follows the mouse before the third click. The pointer
+    // jumped to the snapped click: that move is taken first.
+    QApplication::processEvents();
+    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+    QImage before = surface->Backing();
+    double px, py;
+    graph->WorldToScreen(12, 8, &px, &py);
+    QPointF at(px, py);
+    QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    EXPECT_EQ(graph->CursorPoint().y, 8);
+    QImage after = surface->Backing();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 500) << "the four walls' outlines in the rubber band";
+    Save(window_->Screenshot(), "wall_room_rubber_band.png");
+  }
+  ClickAt(area, *graph, 12, 8);
+  QApplication::processEvents();
+  const std::set<Segment> room = walls(*graph);
+  ASSERT_EQ(room.size(), 4u);
+  EXPECT_TRUE(room.count({1, 1, 12, 1})) << "the first side as clicked";
+  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "the rectangle ends the mode";
+
+  trigger(TEV_CMD_UNDO);
+  EXPECT_TRUE(walls(*graph).empty()) << "one step takes the room back";
+  trigger(TEV_CMD_REDO);
+  EXPECT_EQ(walls(*graph), room);
+
+  std::string saved = (dir_.Path() / "oda.PRJ").string();
+  choose(saved);
+  trigger(TEV_CMD_SAVE_PROJECT);
+  ASSERT_TRUE(fs::is_regular_file(saved));
+  trigger(TEV_CMD_CLOSE_PROJECT);
+  EXPECT_EQ(app_->Project(), nullptr);
+  choose(saved);
+  trigger(TEV_CMD_LOAD_PROJECT);
+  ui_.SetFileDialogHook(nullptr);
+  project = frame_->CurrentProject();
+  ASSERT_NE(project, nullptr);
+  graph = app_->StoryWindows()->WindowOf(*project->GetStory(project->BaseStoryIndex()));
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(walls(*graph), room) << "the same walls read back";
+  for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(graph->Drawing().Entities()))
+    EXPECT_EQ(wall->thickness, 0.25);
+
+  graph->ZoomWindow(-1, -1, 14, 10);
+  graph->Host()->Invalidate();
+  area = surfaceArea(*graph);
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
+  EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 300) << "the walls' hatch shows";
+  Save(window_->Screenshot(), "wall_room.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A mode's settings bar on the desktop: labels painted by their gadgets and
+// editable size boxes over the places of the widths asked for.
+TEST_F(FrameStartup, SettingsBarScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  frame_->PrepareSettingsBar();
+  frame_->SetSettingsBarPlaces({20, 4, 50, 6, 20, 4, 50});
+  auto x = std::make_shared<CTevTextGadget>();
+  auto y = std::make_shared<CTevTextGadget>();
+  x->SetText("X = ");
+  y->SetText("Y = ");
+  frame_->AddSettingsBarControl(TevBarGadget(14001, 0, x));
+  frame_->AddSettingsBarControl(TevBarCombo(15001, 2, {"20", "25", "30"}, "30", 250, "\nKolon X boyutu"));
+  frame_->AddSettingsBarControl(TevBarGadget(14002, 4, y));
+  frame_->AddSettingsBarControl(TevBarCombo(15002, 6, {"20", "25"}, "25", 250));
+  frame_->ShowSettingsBar();
+  QApplication::processEvents();
+
+  auto* combo = qobject_cast<QComboBox*>(window_->BarControl(15001));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->width(), 50);
+  EXPECT_EQ(combo->currentText(), "30");
+  EXPECT_EQ(combo->toolTip(), "Kolon X boyutu");
+  EXPECT_EQ(combo->count(), 3);
+  combo->setCurrentIndex(0);
+  EXPECT_EQ(frame_->SettingsBarText(15001), "20");
+  frame_->SetSettingsBarText(15002, "35");
+  EXPECT_EQ(frame_->SettingsBarText(15002), "35");
+  QWidget* label = window_->BarControl(14001);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->width(), 20);
+  x->SetText("X: ");  // repaints through the frame
+  QImage painted = label->grab().toImage();
+  int dark = 0;
+  for (int py = 0; py < painted.height(); ++py)
+    for (int px = 0; px < painted.width(); ++px) dark += qGray(painted.pixel(px, py)) < 64;
+  EXPECT_GT(dark, 10) << "the label's text and frame";
+  Save(window_->Dock(TEV_BAR_SETTINGS)->grab().toImage(), "settings_bar.png");
+
+  frame_->HideSettingsBar();
+  EXPECT_EQ(window_->BarControl(15001), nullptr);
+  EXPECT_TRUE(window_->Dock(TEV_BAR_SETTINGS)->isHidden());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/text_gadget.h"
 #include "core/dxf_document.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
@@ -364,4 +365,85 @@ TEST_F(FrameModesTest, TheWorkingModeSwitchDropsPendingPointsAndTheLastCommand) 
   ASSERT_NE(Main(), nullptr);
   EXPECT_EQ(Main()->pointCount, 0) << "the right click cancelled the wall's point";
   EXPECT_EQ(app_->Project()->WorkingMode(), 1);
+}
+
+namespace {
+
+// A mode with a settings bar as the member modes lay theirs out: two
+// labels and two size boxes over seven places.
+class BarMode final : public TEV_BASE_MODE {
+ public:
+  BarMode(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+    hasSettingsBar = true;
+  }
+  void FillSettingsBar() override {
+    TevModeFrame* frame = View()->ModeFrame();
+    frame->SetSettingsBarPlaces({20, 4, 50, 6, 20, 4, 50});
+    x->SetText("X = ");
+    frame->AddSettingsBarControl(TevBarGadget(14001, 0, x));
+    frame->AddSettingsBarControl(TevBarCombo(15001, 2, {"20", "25", "30"}, "30", 250));
+    frame->AddSettingsBarControl(TevBarGadget(14002, 4, std::make_shared<CTevTextGadget>()));
+    frame->AddSettingsBarControl(TevBarCombo(15002, 6, {"20", "25"}, "25", 250));
+  }
+  void OnCommand(int command) override { heard.push_back({command, View()->ModeFrame()->SettingsBarText(command)}); }
+  std::shared_ptr<CTevTextGadget> x = std::make_shared<CTevTextGadget>();
+  std::vector<std::pair<int, std::string>> heard;
+};
+
+class SettingsBarTest : public FrameModesTest {
+ protected:
+  void SetUp() override {
+    FrameModesTest::SetUp();
+    TevRegisterModeClass("TEV_DRAW_COLUMN", [](CTevGraphWindow& window, const std::string& keyword) {
+      return std::make_unique<BarMode>(&window, keyword);
+    });
+  }
+  void TearDown() override {
+    TevUnregisterModeClass("TEV_DRAW_COLUMN");
+    FrameModesTest::TearDown();
+  }
+  const TevMemoryFrameWindow::Bar& Bar() { return *FrameWindow().FindBar(TEV_BAR_SETTINGS); }
+};
+
+}  // namespace
+
+TEST_F(SettingsBarTest, AModeFillsTheBarHearsItsBoxesAndTheBarGoesWithIt) {
+  frame_->OnCommand(1048);
+  auto* mode = dynamic_cast<BarMode*>(window_->MainMode());
+  ASSERT_NE(mode, nullptr);
+  EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  std::vector<int> widths;
+  for (const TEV_GADGET& place : Bar().entries) {
+    EXPECT_EQ(place.style, TEV_GADGET_SEPARATOR);
+    widths.push_back(place.image);
+  }
+  EXPECT_EQ(widths, (std::vector<int>{20, 4, 50, 6, 20, 4, 50}));
+  ASSERT_EQ(Bar().controls.size(), 4u);
+  EXPECT_EQ(Bar().controls[1].place, 2);
+  EXPECT_EQ(frame_->SettingsBarText(15001), "30");
+
+  FrameWindow().ChooseInBarCombo(15002, "20");
+  EXPECT_EQ(mode->heard, (std::vector<std::pair<int, std::string>>{{1048, ""}, {15002, "20"}}))
+      << "the box's choice reaches the running mode with its text";
+
+  // A label's new text asks the bar to repaint it; the bar keeps its place.
+  mode->x->SetText("X: ");
+  EXPECT_EQ(Bar().controls.size(), 4u);
+
+  frame_->OnCommand(1044);  // another command ends the mode
+  EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  EXPECT_TRUE(Bar().controls.empty());
+  EXPECT_EQ(frame_->SettingsBarText(15001), "");
+}
+
+TEST_F(SettingsBarTest, TheWindowInFrontShowsItsModesBar) {
+  frame_->OnCommand(1048);
+  ASSERT_NE(dynamic_cast<BarMode*>(window_->MainMode()), nullptr);
+  TevMemoryChildWindow* story = FrameWindow().Children().back();
+  OpenGeneral();  // idle: no bar
+  EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  EXPECT_TRUE(Bar().controls.empty());
+  story->Activate();
+  EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  EXPECT_EQ(Bar().controls.size(), 4u) << "laid out again by the story's running mode";
 }

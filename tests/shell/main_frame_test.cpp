@@ -226,13 +226,13 @@ TEST_F(FrameTest, SettingsBarFloatsTheFirstTimeAndStartsEmptyEveryTime) {
   EXPECT_EQ(Bar(TEV_BAR_SETTINGS).x, 250);
   EXPECT_EQ(Bar(TEV_BAR_SETTINGS).y, 150);
   EXPECT_FALSE(frame_->SettingsBarNeverShown());
-  FrameWindow().AddBarControl(TEV_BAR_SETTINGS);
+  FrameWindow().AddBarControl(TEV_BAR_SETTINGS, TevBarCombo(15001, 0, {}, "", 250));
   frame_->ShowSettingsBar();
   EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
 
   FrameWindow().FloatBar(TEV_BAR_SETTINGS, 600, 400);  // the user moved it
   frame_->PrepareSettingsBar();
-  EXPECT_EQ(Bar(TEV_BAR_SETTINGS).controls, 0) << "the previous mode's controls are gone";
+  EXPECT_TRUE(Bar(TEV_BAR_SETTINGS).controls.empty()) << "the previous mode's controls are gone";
   EXPECT_EQ(Bar(TEV_BAR_SETTINGS).x, 600) << "it stays where the user put it";
   frame_->HideSettingsBar();
   EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));

@@ -1,5 +1,8 @@
 #include "tests/view/mode_test_support.h"
 
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/node.h"
 #include "tests/support/input_script.h"
 #include "view/graph_window.h"
 
@@ -12,6 +15,19 @@ void RecordingFrame::ShowModeButtons(const std::vector<TevModeButton>& buttons) 
 void RecordingFrame::StartCommand(int command) {
   started.push_back(command);
   if (onStart) onStart(command);
+}
+
+TestColumn::TestColumn(TevDrawing* drawing, double x1, double y1, double x2, double y2, bool onNode)
+    : TEV_ENTITY(drawing, 4) {
+  InitType(TEV_TYPE_COLUMN);
+  SetPointXY(0, x1, y1);
+  SetPointXY(1, x2, y1);
+  SetPointXY(2, x2, y2);
+  SetPointXY(3, x1, y2);
+  box = {x1, y1, x2, y2};
+  if (!onNode) return;
+  AddNodeSlots(1);
+  nodeIds[0] = drawing->FindOrAddNode((x1 + x2) / 2, (y1 + y2) / 2)->number;
 }
 
 TwoPointMode::TwoPointMode(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {

@@ -13,6 +13,7 @@
 #include "tests/support/scripted_key_state.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
+#include "model/entity.h"
 #include "view/base_mode.h"
 #include "view/mode_frame.h"
 
@@ -42,6 +43,14 @@ class TwoPointMode : public TEV_BASE_MODE {
 
   GeoPoint2 first{0, 0}, end{0, 0};
   std::vector<GeoSegment2> made;
+};
+
+// A column stand-in: a kind of its own whose plan points are its corners,
+// on a node at its centre when asked for.
+class TestColumn final : public TEV_ENTITY {
+ public:
+  TestColumn(TevDrawing* drawing, double x1, double y1, double x2, double y2, bool onNode = false);
+  TEV_ENTITY* Clone() const override { return nullptr; }
 };
 
 class ModeTest : public ViewTest {

@@ -11,20 +11,6 @@
 
 namespace {
 
-// A column stand-in: a kind of its own whose plan points are its corners.
-class TestColumn final : public TEV_ENTITY {
- public:
-  TestColumn(TevDrawing* drawing, double x1, double y1, double x2, double y2) : TEV_ENTITY(drawing, 4) {
-    InitType(TEV_TYPE_COLUMN);
-    SetPointXY(0, x1, y1);
-    SetPointXY(1, x2, y1);
-    SetPointXY(2, x2, y2);
-    SetPointXY(3, x1, y2);
-    box = {x1, y1, x2, y2};
-  }
-  TEV_ENTITY* Clone() const override { return nullptr; }
-};
-
 class NodeCaptureTest : public ModeTest {
  protected:
   // A painted window (the capture radius: 4 pixels, 4 metres) running a

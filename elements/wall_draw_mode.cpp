@@ -1,0 +1,408 @@
+#include "elements/wall_draw_mode.h"
+
+#include <algorithm>
+
+#include "core/angles.h"
+#include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "core/prompt_line.h"
+#include "core/thick_line.h"
+#include "elements/wall_entity.h"
+#include "model/column_ties.h"
+#include "model/drawing.h"
+#include "model/entity_actions.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/undo_list.h"
+#include "model/unique_entity.h"
+#include "platform/canvas.h"
+#include "platform/user_interface.h"
+#include "view/graph_window.h"
+#include "view/kind_settings_dialogs.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+enum : int {
+  TEV_CMD_WALL_SINGLE = 1044,
+  TEV_CMD_WALL_MULTI = 1043,
+  TEV_CMD_WALL_RECTANGLE = 1042,
+  TEV_CMD_WALL_SETTINGS = 1056,
+  TEV_WALL_CURSOR = 24150,
+};
+
+enum : int {
+  TEV_STR_SAME_POINTS = 20360,       // "Başlangıç ve bitiş noktaları aynı olamaz !"
+  TEV_STR_REFERENCE_UPPER = 20380,   // "Üstten tanımlı"
+  TEV_STR_REFERENCE_MIDDLE = 20390,  // "Ortadan tanımlı"
+  TEV_STR_REFERENCE_LOWER = 20400,   // "Alttan tanımlı"
+  TEV_STR_WALL_FIRST = 20620,        // "Duvarın ilk noktasını belirleyin."
+  TEV_STR_RECT_FIRST = 20630,        // "Dörtlü duvarın ilk noktasını belirleyin."
+  TEV_STR_WALL_SECOND = 20640,       // "Duvarın ikinci noktasını belirleyin."
+  TEV_STR_RECT_SECOND = 22980,       // "Dörtlü duvarın ikinci noktasını belirleyin."
+  TEV_STR_RECT_DEPTH = 22990,        // "Dörtlü duvarın üçüncü ve dördüncü noktalarını belirleyin."
+  TEV_STR_SAME_NODES = 24640,        // "1. ve 2. düğüm noktaları aynı olamaz !"
+};
+
+constexpr int kSpace = 32;
+constexpr int kCancelChar = 3;
+
+// The direction rule's range, (90, 270] widened by the tolerance: a segment
+// in it is stored reversed.
+bool Reversed(double angle) { return angle > GEO_90_ABOVE && angle <= GEO_270_ABOVE; }
+
+// The wall takes the other face as its reference line.
+void FlipReference(TEV_WALL_ENTITY& wall) {
+  wall.delta = wall.thickness - wall.delta;
+  wall.referenceOffset = wall.delta;
+}
+
+bool InList(TevList* list, const void* item) {
+  for (TevListNode* n = list->head; n; n = n->next)
+    if (n->item == item) return true;
+  return false;
+}
+
+}  // namespace
+
+TEV_DRAW_WALL::TEV_DRAW_WALL(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+  cursorId = TEV_WALL_CURSOR;
+  commandId = TEV_CMD_WALL_SINGLE;
+  typeFilter = TEV_TYPE_WALL;
+  nodeCaptureAllowed = true;
+  objectSnapsAllowed = true;
+  inputConstrained = true;
+  feedbackHidden = true;
+  AddModeButtons();
+}
+
+TEV_DRAW_WALL::~TEV_DRAW_WALL() = default;
+
+void TEV_DRAW_WALL::AddModeButtons() {
+  for (int command : {TEV_CMD_WALL_MULTI, TEV_CMD_WALL_RECTANGLE, TEV_CMD_WALL_SETTINGS}) AddModeButton(command);
+}
+
+void TEV_DRAW_WALL::RunSettingsDialog() {
+  TevRunKindSettingsDialog(TEV_TYPE_WALL, TevUI().MainWindow());
+  commandId = TEV_CMD_WALL_MULTI;
+  View()->SetLastCommand(TEV_CMD_WALL_MULTI);
+}
+
+void TEV_DRAW_WALL::Begin() {
+  std::string kind = TevModeWord(1, name);
+  if (kind == "SETTINGS") {
+    RunSettingsDialog();
+    kind = "MULTI";
+  }
+  DeleteTemporaryWalls();
+  continuous_ = kind == "MULTI";
+  rectangle_ = kind == "RECTANGLE";
+  TevShowPrompt(rectangle_ ? TEV_STR_RECT_FIRST : TEV_STR_WALL_FIRST);
+  referenceState_ = TEV_WALL_REFERENCE_UNSET;
+}
+
+// -- the clicks
+
+void TEV_DRAW_WALL::FirstPoint() {
+  first_ = previous_ = current;
+  if (rectangle_) StartRectangle();
+  else StartWall();
+  pointCount = 1;
+}
+
+void TEV_DRAW_WALL::StartWall() {
+  TevDrawing& drawing = View()->Drawing();
+  wall_ = std::make_unique<TEV_WALL_ENTITY>(&drawing, TEV_TYPE_WALL);
+  wall_->AssignHandle();
+  wall_->SetPointXY(0, current.x, current.y);
+  wall_->SetPointXY(1, current.x, current.y);
+  TevTieEndToColumn(*wall_, 0);
+  wall_->AttachPointToNode(0);
+  TevShowPrompt(TEV_STR_WALL_SECOND);
+}
+
+void TEV_DRAW_WALL::StartRectangle() {
+  TevDrawing& drawing = View()->Drawing();
+  for (int i = 0; i < 4; ++i) {
+    sides_[i] = std::make_unique<TEV_WALL_ENTITY>(&drawing, TEV_TYPE_WALL);
+    sides_[i]->AssignHandle();
+    sides_[i]->SetPointXY(0, current.x, current.y);
+    sides_[i]->SetPointXY(1, current.x, current.y);
+  }
+  FlipReference(*sides_[1]);
+  FlipReference(*sides_[2]);
+  TevShowPrompt(TEV_STR_RECT_SECOND);
+}
+
+void TEV_DRAW_WALL::Track() {
+  EraseFeedback();
+  if (rectangle_ && pointCount == 2) {
+    TrackRectangleDepth();
+  } else if (rectangle_) {
+    sides_[0]->SetPointXY(1, current.x, current.y);
+    corners_[1] = current;
+  } else if (wall_) {
+    wall_->SetPointXY(1, current.x, current.y);
+  }
+  ShowFeedback();
+}
+
+// The rectangle over the side A-B that reaches the cursor's line: the walls
+// run round it counter-clockwise, so the clicked side keeps the reference
+// line the flips of the first two clicks gave each wall.
+void TEV_DRAW_WALL::TrackRectangleDepth() {
+  GeoLine2 line;
+  if (!SideLine(&line)) return;
+  double f = std::fabs(GeoLineValue(current, line));
+  double left[8], right[8];
+  TevThickLineOutline(first_.x, first_.y, previous_.x, previous_.y, f, f, left);
+  TevThickLineOutline(first_.x, first_.y, previous_.x, previous_.y, f, 0, right);
+  GeoPoint2 leftOverB{left[6], left[7]};
+  bool useLeft = GeoTolBelow(GeoDistance2(current, leftOverB), GeoDistance2(current, previous_));
+  const double* c = useLeft ? left : right;
+  GeoPoint2 corner[4] = {{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}};
+  for (int i = 0; i < 4; ++i) {
+    const GeoPoint2& from = corner[(i + 1) % 4];
+    const GeoPoint2& to = corner[(i + 2) % 4];
+    sides_[i]->SetPointXY(0, from.x, from.y);
+    sides_[i]->SetPointXY(1, to.x, to.y);
+    corners_[i] = from;
+  }
+}
+
+bool TEV_DRAW_WALL::SideLine(GeoLine2* line) const {
+  if (GeoLineThroughPoints(first_, previous_, line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
+}
+
+bool TEV_DRAW_WALL::SameAsClicked(const GeoPoint2& p) const {
+  auto same = [&p](const GeoPoint2& q) { return GeoTolEqual(p.x, q.x) && GeoTolEqual(p.y, q.y); };
+  return same(first_) || same(previous_);
+}
+
+void TEV_DRAW_WALL::NextPoint() {
+  if (SameAsClicked(current)) {
+    TevShowPrompt(TEV_STR_SAME_POINTS);
+    return;
+  }
+  if (rectangle_ && pointCount == 2) {
+    // A third click on the line A-B would give walls of no length.
+    GeoLine2 line;
+    if (!SideLine(&line) || GeoIsZero(GeoLineValue(current, line))) {
+      TevShowPrompt(TEV_STR_SAME_POINTS);
+      return;
+    }
+  }
+  EraseFeedback();
+  previous_ = current;
+  if (!rectangle_) AddWall();
+  else if (pointCount == 1) SecondCorner();
+  else AddRectangle();
+}
+
+void TEV_DRAW_WALL::AddWall() {
+  CTevGraphWindow* view = View();
+  TevDrawing& drawing = view->Drawing();
+  int32_t tied = TevTieEndToColumn(*wall_, 1);
+  if (tied != 0 && tied == wall_->nodeIds[0]) {
+    TevShowPrompt(TEV_STR_SAME_NODES);
+    wall_->SetEndOffset(1, 0, 0);
+    ShowFeedback();
+    return;
+  }
+  wall_->SetPointXY(1, current.x, current.y);
+  wall_->AttachPointToNode(1);
+  wall_->delta = wall_->referenceOffset;
+  wall_->NormalizeDirection();
+  wall_->ComputeExtents();
+  if (TevAddUniqueEntity(wall_.get(), drawing)) {
+    Cancel();
+  } else {
+    TEV_WALL_ENTITY* wall = wall_.release();
+    view->DiscardRedo();
+    int before = drawing.UndoList().Size();
+    Settle(wall);
+    if (continuous_) TevGS().Wall().SetDouble(TevWallSettings::Offset, wall->delta);
+    int splits = SplitSnappedWalls();
+    Commit(drawing.UndoList().Size() - before, splits > 0);
+  }
+  if (continuous_) {
+    pointCount = 0;
+    SnapPoint(false);
+    finished = false;
+    FirstPoint();
+  }
+}
+
+void TEV_DRAW_WALL::SecondCorner() {
+  sides_[0]->NormalizeDirection();
+  pointCount = 2;
+  double angle = TevLineAngle(first_.x, first_.y, previous_.x, previous_.y);
+  // Swapped whenever the direction rule would store A-B reversed, a side
+  // drawn straight down included, so the clicked side keeps its faces.
+  if (Reversed(angle)) {
+    std::swap(first_, previous_);
+    angle = TevLineAngle(first_.x, first_.y, previous_.x, previous_.y);
+  }
+  if (angle > GEO_270_ABOVE || GeoIsZero(angle)) {
+    FlipReference(*sides_[1]);
+    FlipReference(*sides_[3]);
+  }
+  ShowFeedback();
+  TevShowPrompt(TEV_STR_RECT_DEPTH);
+}
+
+void TEV_DRAW_WALL::AddRectangle() {
+  CTevGraphWindow* view = View();
+  TevDrawing& drawing = view->Drawing();
+  TEV_NODE* nodes[4];
+  for (int i = 0; i < 4; ++i) nodes[i] = drawing.FindOrAddNode(corners_[i].x, corners_[i].y);
+  view->DiscardRedo();
+  int before = drawing.UndoList().Size();
+  int splits = SplitSnappedWalls();
+  for (int i = 0; i < 4; ++i) {
+    std::unique_ptr<TEV_WALL_ENTITY> side = std::move(sides_[i]);
+    side->delta = side->referenceOffset;
+    side->nodeIds = {nodes[i]->number, nodes[(i + 1) % 4]->number};
+    side->NormalizeDirection();
+    side->ComputeExtents();
+    if (TevAddUniqueEntity(side.get(), drawing)) continue;
+    Settle(side.release());
+  }
+  Commit(drawing.UndoList().Size() - before, splits > 0);
+}
+
+void TEV_DRAW_WALL::Settle(TEV_WALL_ENTITY* wall) {
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  wall->RelinkNodes();
+  wall->BuildOutline();
+  wall->Draw();
+  view->EndDraw();
+  view->DiscardRedo();
+  view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(wall, true));
+}
+
+int TEV_DRAW_WALL::SplitSnappedWalls() {
+  CTevGraphWindow* view = View();
+  TevDrawing& drawing = view->Drawing();
+  view->DiscardRedo();
+  int splits = 0;
+  for (size_t i = 0; i < snapSplitEntities.size(); ++i) {
+    TEV_ENTITY* entity = snapSplitEntities[i];
+    TEV_NODE* node = snapSplitNodes[i];
+    // Only what is still in the drawing: an undo in between may have taken
+    // the wall or the node away.
+    if (!InList(drawing.Entities(), entity) || !InList(drawing.Nodes(), node)) continue;
+    if (entity->typeCode != TEV_TYPE_WALL) continue;
+    if (TEV_ENTITY* piece = entity->SplitAtNode(node, true)) {
+      view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
+      ++splits;
+    }
+  }
+  FreeTempArrays();
+  return splits;
+}
+
+// A split leaves the split walls' outlines and the joins at the new
+// nodes stale until the story regenerates: it regenerates at once.
+void TEV_DRAW_WALL::Commit(int actions, bool split) {
+  CTevGraphWindow* view = View();
+  if (actions > 0) view->GroupUndoActions(actions);
+  finished = true;
+  pointCount = 0;
+  if (split) view->Regenerate(view->Drawing());
+  if (actions > 0) CTevGraphWindow::NotifyDrawingChanged();
+}
+
+// -- keys and cancelling
+
+void TEV_DRAW_WALL::OnChar(int ch) {
+  if (ch == kSpace) {
+    if (rectangle_ || !wall_ || pointCount == 0) return;
+    EraseFeedback();
+    double t = wall_->thickness;
+    switch (referenceState_) {
+      case TEV_WALL_REFERENCE_UPPER:
+        referenceState_ = TEV_WALL_REFERENCE_MIDDLE;
+        wall_->referenceOffset = t * 0.5;
+        TevShowPrompt(TEV_STR_REFERENCE_MIDDLE);
+        break;
+      case TEV_WALL_REFERENCE_MIDDLE:
+        referenceState_ = TEV_WALL_REFERENCE_LOWER;
+        wall_->referenceOffset = t;
+        TevShowPrompt(TEV_STR_REFERENCE_LOWER);
+        break;
+      default:
+        referenceState_ = TEV_WALL_REFERENCE_UPPER;
+        wall_->referenceOffset = 0;
+        TevShowPrompt(TEV_STR_REFERENCE_UPPER);
+        break;
+    }
+    ShowFeedback();
+    return;
+  }
+  if (ch == kCancelChar) {
+    Cancel();
+    return;
+  }
+  TEV_BASE_MODE::OnChar(ch);
+}
+
+void TEV_DRAW_WALL::Cancel() {
+  EraseFeedback();
+  DeleteTemporaryWalls();
+  // The snapped nodes nothing uses go with the purge: so do their splits.
+  FreeTempArrays();
+  View()->BeginDraw();
+  View()->Drawing().PurgeUnusedNodes();
+  View()->EndDraw();
+  pointCount = 0;
+  finished = true;
+}
+
+void TEV_DRAW_WALL::DeleteTemporaryWalls() {
+  wall_.reset();
+  for (auto& side : sides_) side.reset();
+}
+
+// -- feedback
+
+void TEV_DRAW_WALL::DrawFeedback() {
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  int previous = view->RasterMode();
+  view->SetRasterMode(TEV_ROP_INVERT);
+  auto draw = [](TEV_WALL_ENTITY* wall) {
+    if (!wall) return;
+    wall->ApplyReferenceOffset();
+    wall->DrawGeometry();
+  };
+  draw(wall_.get());
+  for (auto& side : sides_) draw(side.get());
+  view->SetRasterMode(previous);
+  view->EndDraw();
+}
+
+// feedbackHidden tells whether the feedback is off the screen, so the
+// base draws it again after a repaint wiped it.
+void TEV_DRAW_WALL::EraseFeedback() {
+  if (feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = true;
+}
+
+void TEV_DRAW_WALL::ShowFeedback() {
+  if (!feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = false;
+}
+
+void TevRegisterWallDrawMode() {
+  TevRegisterModeClass("TEV_DRAW_WALL", [](CTevGraphWindow& window, const std::string& keyword) {
+    return std::make_unique<TEV_DRAW_WALL>(&window, keyword);
+  });
+}

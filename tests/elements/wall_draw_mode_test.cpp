@@ -1,0 +1,345 @@
+// Drawing walls with scripted clicks on the view test's window (a metre a
+// pixel, the world origin at the lower-left corner, pixel y = 50 - world y).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/dxf_document.h"
+#include "elements/wall_draw_mode.h"
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/node.h"
+#include "model/undo_action.h"
+#include "model/undo_list.h"
+#include "tests/view/mode_test_support.h"
+#include "view/kind_settings_dialogs.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+constexpr double kThickness = 2;  // thick enough to tell the faces apart in pixels
+
+class WallDrawTest : public ModeTest {
+ protected:
+  WallDrawTest() {
+    TevRegisterWallEntity();
+    TevRegisterWallDrawMode();
+    TevByteView s = TevGS().Wall();
+    s.SetDouble(TevWallSettings::Thickness, kThickness);
+    s.SetDouble(TevWallSettings::Offset, 0);
+    s.SetFlag(TevWallSettings::Plaster, false);
+    CTevGraphWindow& w = Ready();
+    w.Aids().lockToNodes = 0;
+    w.Drawing().Document()->header->snapMode = 0;
+  }
+  ~WallDrawTest() override {
+    TevUnregisterKindSettingsDialog(TEV_TYPE_WALL);
+    TevUnregisterModeClass("TEV_DRAW_WALL");
+  }
+
+  TEV_DRAW_WALL& Start(int command) {
+    CTevGraphWindow& w = Window();
+    std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
+    auto* wall = dynamic_cast<TEV_DRAW_WALL*>(mode.get());
+    EXPECT_NE(wall, nullptr) << command;
+    w.StartMode(std::move(mode));
+    return *wall;
+  }
+  bool Running() { return dynamic_cast<TEV_DRAW_WALL*>(Window().MainMode()) != nullptr; }
+  // Script steps at world points.
+  static std::string At(const char* step, double x, double y) {
+    return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
+           std::to_string(int(std::lround(50 - y))) + ";";
+  }
+  static std::string Click(double x, double y) { return At("m", x, y) + At("l", x, y); }
+  std::vector<TEV_WALL_ENTITY*> Walls() {
+    std::vector<TEV_WALL_ENTITY*> walls;
+    for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities())) walls.push_back(w);
+    return walls;
+  }
+  // The recorded steps: the last action of each step has place 0.
+  int Steps() {
+    TevUndoList& list = drawing_.UndoList();
+    int steps = 0;
+    for (int i = 0; i < list.Size(); ++i) steps += list.At(i)->place == 0;
+    return steps;
+  }
+  std::string LastPrompt() const { return prompts_.empty() ? "" : prompts_.back(); }
+};
+
+// The world y-range the inverted feedback covers since the last clear.
+std::pair<double, double> FeedbackYRange(const std::vector<TevRecordingCanvas::PenShape>& lines) {
+  double lo = 1e9, hi = -1e9;
+  for (const auto& shape : lines)
+    for (const TevPoint& p : shape.points) lo = std::min(lo, 50.0 - p.y), hi = std::max(hi, 50.0 - p.y);
+  return {lo, hi};
+}
+
+TEST_F(WallDrawTest, ARightToLeftWallIsStoredLeftToRightWithTheBodyTheRubberBandShowed) {
+  TEV_DRAW_WALL& mode = Start(1044);
+  EXPECT_EQ(mode.cursorId, 24150);
+  EXPECT_EQ(LastPrompt(), "Duvarın ilk noktasını belirleyin.");
+  Play(Click(60, 20));
+  EXPECT_EQ(LastPrompt(), "Duvarın ikinci noktasını belirleyin.");
+  canvas_.Clear();
+  Play(At("m", 20, 20));
+  auto [lo, hi] = FeedbackYRange(InvertedLines());
+  EXPECT_NEAR(lo, 20 - kThickness, 0.51) << "the upper face of the wall drawn leftwards is its right side";
+  EXPECT_NEAR(hi, 20, 0.51);
+
+  Play(Click(20, 20));
+  ASSERT_EQ(Walls().size(), 1u);
+  TEV_WALL_ENTITY* wall = Walls()[0];
+  EXPECT_EQ(wall->X[0], 20);
+  EXPECT_EQ(wall->X[1], 60);
+  EXPECT_EQ(wall->delta, 0);
+  EXPECT_DOUBLE_EQ(wall->box.y1, 20 - kThickness) << "the body stays where the rubber band showed it";
+  EXPECT_DOUBLE_EQ(wall->box.y2, 20);
+  EXPECT_EQ(wall->GetNode(0)->x, 20) << "the nodes follow the stored direction";
+  EXPECT_EQ(wall->GetNode(1)->CountWalls(), 1);
+  EXPECT_FALSE(Running()) << "a single wall ends the mode";
+  EXPECT_EQ(Steps(), 1);
+  EXPECT_TRUE(Window().IsModified());
+}
+
+TEST_F(WallDrawTest, SpaceCyclesUpperMiddleLowerFaceAndTheChainKeepsTheChoice) {
+  TEV_DRAW_WALL& mode = Start(1043);
+  Play(Click(10, 10) + At("m", 30, 10));
+  const struct {
+    int state;
+    double offset;
+    const char* prompt;
+  } cycle[] = {{TEV_WALL_REFERENCE_UPPER, 0, "Üstten tanımlı"},
+               {TEV_WALL_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
+               {TEV_WALL_REFERENCE_LOWER, kThickness, "Alttan tanımlı"},
+               {TEV_WALL_REFERENCE_UPPER, 0, "Üstten tanımlı"},
+               {TEV_WALL_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
+               {TEV_WALL_REFERENCE_LOWER, kThickness, "Alttan tanımlı"}};
+  for (const auto& step : cycle) {
+    canvas_.Clear();
+    Play("c 32");
+    EXPECT_EQ(mode.ReferenceState(), step.state);
+    EXPECT_EQ(mode.PendingWall()->referenceOffset, step.offset);
+    EXPECT_EQ(LastPrompt(), step.prompt);
+    // Erased and drawn again: both pictures went to the canvas.
+    EXPECT_EQ(InvertedLines().size(), 8u);
+  }
+  Play(Click(30, 10));
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(Walls()[0]->delta, kThickness) << "the lower face is the drawn line";
+  EXPECT_DOUBLE_EQ(Walls()[0]->box.y1, 10);
+  EXPECT_EQ(TevGS().Wall().Double(TevWallSettings::Offset), kThickness);
+  ASSERT_TRUE(Running()) << "the chain goes on";
+  ASSERT_NE(mode.PendingWall(), nullptr);
+  EXPECT_EQ(mode.PendingWall()->referenceOffset, kThickness) << "the next wall starts on the lower face";
+  EXPECT_EQ(mode.PendingWall()->X[0], 30);
+
+  Play(Click(30, 30));
+  ASSERT_EQ(Walls().size(), 2u);
+  EXPECT_EQ(Walls()[1]->nodeIds[0], Walls()[0]->nodeIds[1]) << "the chain shares its nodes";
+  Play("r 30 20");
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Walls().size(), 2u);
+  EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(WallDrawTest, EqualPointsAndAnEndInTheStartsColumnAreRefused) {
+  auto* column = new TestColumn(&drawing_, 28, 8, 32, 12, true);
+  column->AssignHandle();
+  drawing_.AddEntity(column);
+  TEV_DRAW_WALL& mode = Start(1044);
+  Play(Click(30, 10));
+  ASSERT_NE(mode.PendingWall(), nullptr);
+  EXPECT_EQ(mode.PendingWall()->nodeIds[0], column->nodeIds[0]) << "tied into the column";
+
+  Play(Click(29, 11));
+  EXPECT_EQ(LastPrompt(), "1. ve 2. düğüm noktaları aynı olamaz !");
+  EXPECT_TRUE(Walls().empty());
+  EXPECT_EQ(mode.PendingWall()->deltaX[1], 0);
+  EXPECT_EQ(mode.PendingWall()->deltaY[1], 0);
+  Play(Click(29, 11));
+  EXPECT_EQ(LastPrompt(), "Başlangıç ve bitiş noktaları aynı olamaz !");
+  Play(Click(30, 10));
+  EXPECT_EQ(LastPrompt(), "Başlangıç ve bitiş noktaları aynı olamaz !");
+  EXPECT_TRUE(Walls().empty());
+  EXPECT_TRUE(Running());
+
+  Play(Click(50, 10));
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(Walls()[0]->X[0], 30);
+  EXPECT_EQ(Walls()[0]->deltaX[0], 0);
+  EXPECT_EQ(Walls()[0]->nodeIds[0], column->nodeIds[0]);
+}
+
+TEST_F(WallDrawTest, AMidpointSnapSplitsTheWallAndOneUndoTakesAllBack) {
+  TevGS().Wall().SetDouble(TevWallSettings::Offset, kThickness);  // body above the line
+  Start(1044);
+  Play(Click(10, 10) + Click(50, 10));
+  ASSERT_EQ(Walls().size(), 1u);
+  TEV_WALL_ENTITY* old = Walls()[0];
+  int32_t oldEnd = old->nodeIds[1];
+
+  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  TevGS().Wall().SetDouble(TevWallSettings::Offset, kThickness / 2);
+  Start(1044);
+  Play(Click(30, 35) + Click(31, 11));
+  ASSERT_EQ(Walls().size(), 3u);
+  TEV_WALL_ENTITY* added = Walls()[1];
+  TEV_WALL_ENTITY* piece = Walls()[2];
+  EXPECT_EQ(added->X[0], 30);
+  EXPECT_EQ(added->Y[0], 10) << "the end went to the midpoint";
+  EXPECT_EQ(old->X[1], 30);
+  EXPECT_EQ(piece->X[0], 30);
+  EXPECT_EQ(piece->nodeIds[1], oldEnd);
+  TEV_NODE* middle = added->GetNode(0);
+  EXPECT_EQ(middle->CountWalls(), 3) << "all three meet at the new node";
+  // The story regenerated: the new wall's faces end on the split wall's
+  // upper face, not at the node.
+  EXPECT_DOUBLE_EQ(added->GetOutlinePoint(0).y, 10 + kThickness);
+  EXPECT_DOUBLE_EQ(added->GetOutlinePoint(1).y, 10 + kThickness);
+  EXPECT_EQ(Steps(), 2) << "the wall and the split are one step";
+  Window().Undo();
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(Walls()[0], old);
+  EXPECT_EQ(old->X[1], 50);
+  EXPECT_EQ(old->nodeIds[1], oldEnd);
+  Window().Redo();
+  EXPECT_EQ(Walls().size(), 3u);
+  EXPECT_EQ(old->X[1], 30);
+}
+
+// Each reference line, the first side in eight directions and the depth on
+// either side: the clicked rectangle is the walls' axis, and their bodies lie
+// outside it, inside it or centred on it.
+TEST_F(WallDrawTest, RectanglesKeepTheClickedLineForEveryReference) {
+  const GeoPoint2 a{50, 25};
+  const GeoPoint2 directions[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  const struct {
+    double offset;
+    const char* name;
+  } references[] = {{0, "outside"}, {kThickness, "inside"}, {kThickness / 2, "centred"}};
+  for (const auto& ref : references) {
+    for (const GeoPoint2& d : directions) {
+      for (int side : {1, -1}) {
+        drawing_.Clear();
+        Window().ClearUndo();
+        TevGS().Wall().SetDouble(TevWallSettings::Offset, ref.offset);
+        GeoPoint2 b{a.x + 10 * d.x, a.y + 10 * d.y};
+        GeoPoint2 depth{-d.y * 8 * side, d.x * 8 * side};  // across the side A-B
+        GeoPoint2 c{b.x + depth.x, b.y + depth.y};
+        std::string what = std::string(ref.name) + " B=(" + std::to_string(b.x) + "," + std::to_string(b.y) +
+                           ") C=(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+        Start(1042);
+        Play(Click(a.x, a.y) + Click(b.x, b.y) + Click(c.x, c.y));
+        std::vector<TEV_WALL_ENTITY*> walls = Walls();
+        ASSERT_EQ(walls.size(), 4u) << what;
+        const GeoPoint2 corners[] = {a, b, c, {a.x + depth.x, a.y + depth.y}};
+        GeoPoint2 centre{(a.x + c.x) / 2, (a.y + c.y) / 2};
+        for (TEV_WALL_ENTITY* wall : walls) {
+          for (int end = 0; end < 2; ++end) {
+            bool onCorner = false;
+            for (const GeoPoint2& k : corners) onCorner |= GeoTolEqual(wall->X[end], k.x) && GeoTolEqual(wall->Y[end], k.y);
+            EXPECT_TRUE(onCorner) << what << " wall end " << wall->X[end] << "," << wall->Y[end];
+          }
+          // Which side of the stored direction the rectangle lies on.
+          double dx = wall->X[1] - wall->X[0], dy = wall->Y[1] - wall->Y[0];
+          bool insideOnLeft = -dy * (centre.x - wall->X[0]) + dx * (centre.y - wall->Y[0]) > 0;
+          double expected = ref.offset == kThickness / 2 ? kThickness / 2
+                            : (ref.offset == 0) == insideOnLeft ? 0
+                                                                : kThickness;
+          EXPECT_EQ(wall->delta, expected) << what << " wall " << wall->X[0] << "," << wall->Y[0] << " -> "
+                                           << wall->X[1] << "," << wall->Y[1];
+        }
+        EXPECT_EQ(Steps(), 1) << what;
+        EXPECT_FALSE(Running());
+      }
+    }
+  }
+}
+
+TEST_F(WallDrawTest, ARectangleOfNoDepthIsRefusedAndItsPromptsFollowTheClicks) {
+  TEV_DRAW_WALL& mode = Start(1042);
+  EXPECT_EQ(LastPrompt(), "Dörtlü duvarın ilk noktasını belirleyin.");
+  Play(Click(20, 20));
+  EXPECT_EQ(LastPrompt(), "Dörtlü duvarın ikinci noktasını belirleyin.");
+  Play(Click(40, 20));
+  EXPECT_EQ(LastPrompt(), "Dörtlü duvarın üçüncü ve dördüncü noktalarını belirleyin.");
+  Play(Click(45, 20));
+  EXPECT_EQ(LastPrompt(), "Başlangıç ve bitiş noktaları aynı olamaz !") << "on the line A-B";
+  EXPECT_TRUE(Walls().empty());
+  ASSERT_TRUE(Running());
+  EXPECT_NE(mode.PendingSide(0), nullptr);
+  Play(Click(40, 30));
+  EXPECT_EQ(Walls().size(), 4u);
+  EXPECT_EQ(drawing_.Nodes()->count, 4);
+}
+
+TEST_F(WallDrawTest, ARectangleSkipsSidesThatExistAndSplitsTheWallItsCornerSnappedTo) {
+  Start(1044);
+  Play(Click(10, 10) + Click(50, 10));
+  TEV_WALL_ENTITY* old = Walls()[0];
+  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Start(1042);
+  // A at the old wall's midpoint, the rectangle over the wall's second
+  // half, which the split makes a wall of its own.
+  Play(Click(31, 10) + Click(30, 40) + Click(50, 40));
+  EXPECT_EQ(old->X[1], 30) << "split at the snapped corner";
+  std::vector<TEV_WALL_ENTITY*> walls = Walls();
+  ASSERT_EQ(walls.size(), 5u) << "the old wall, its piece and three new sides";
+  int onSecondHalf = 0;
+  for (TEV_WALL_ENTITY* w : walls) onSecondHalf += w->X[0] == 30 && w->Y[0] == 10 && w->X[1] == 50 && w->Y[1] == 10;
+  EXPECT_EQ(onSecondHalf, 1) << "the side that repeats the piece is left out";
+  EXPECT_EQ(Steps(), 2);
+  Window().Undo();
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(old->X[1], 50);
+}
+
+TEST_F(WallDrawTest, RightClickDropsThePendingWallAndItsNodes) {
+  Start(1043);
+  Play(Click(10, 10) + At("m", 40, 10));
+  EXPECT_EQ(drawing_.Nodes()->count, 1);
+  Play("r 40 40");
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Walls().empty());
+  EXPECT_EQ(drawing_.Nodes()->count, 0);
+  EXPECT_FALSE(drawing_.UndoList().CanUndo());
+}
+
+TEST_F(WallDrawTest, ADuplicateWallIsDroppedAndTheChainStartsAgainAtTheClick) {
+  Start(1044);
+  Play(Click(10, 10) + Click(40, 10));
+  TEV_DRAW_WALL& mode = Start(1043);
+  Play(Click(40, 10) + Click(10, 10));
+  EXPECT_EQ(Walls().size(), 1u);
+  ASSERT_TRUE(Running());
+  ASSERT_NE(mode.PendingWall(), nullptr);
+  EXPECT_EQ(mode.PendingWall()->X[0], 10);
+  EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(WallDrawTest, SettingsRunsTheWallDialogThenDrawsAChain) {
+  int runs = 0;
+  TevRegisterKindSettingsDialog(TEV_TYPE_WALL, [&runs](TevWindowHandle, std::string* name) {
+    ++runs;
+    EXPECT_EQ(name, nullptr);
+    TevGS().Wall().SetDouble(TevWallSettings::Thickness, 4);
+    return true;
+  });
+  TEV_DRAW_WALL& mode = Start(1056);
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(mode.Continuous());
+  EXPECT_EQ(mode.commandId, 1043);
+  EXPECT_EQ(Window().LastCommand(), 1043) << "Enter repeats the chain, not the dialog";
+  EXPECT_EQ(frame_.log.back(), "buttons 1043:43 1042:42 1056:56");
+  Play(Click(10, 10) + Click(30, 10));
+  ASSERT_EQ(Walls().size(), 1u);
+  EXPECT_EQ(Walls()[0]->thickness, 4);
+  EXPECT_TRUE(Running());
+}
+
+}  // namespace
