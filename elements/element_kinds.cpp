@@ -8,6 +8,7 @@
 void TevRegisterElementKinds() {
   TevRegisterWallEntity();
   TevRegisterSlabEntity();
+  TevRegisterSlabStructuralKind();
   TevRegisterWallSettingsDialog();
 }
 

@@ -175,3 +175,5 @@ TevByteView TevSlabSettingsView();
 // Registers the slab's binary reader (code 7) and its keyword readers
 // ("SLAB", "FOUNDSLAB").
 void TevRegisterSlabEntity();
+// Registers how the structural model sees slabs (rafts, ribbed, waffle).
+void TevRegisterSlabStructuralKind();

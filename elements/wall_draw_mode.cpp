@@ -218,7 +218,7 @@ void TEV_DRAW_WALL::AddWall() {
   wall_->delta = wall_->referenceOffset;
   wall_->NormalizeDirection();
   wall_->ComputeExtents();
-  if (TevAddUniqueEntity(wall_.get(), drawing)) {
+  if (TevAddUnlessDuplicate(wall_.get(), drawing)) {
     Cancel();
   } else {
     TEV_WALL_ENTITY* wall = wall_.release();
@@ -269,7 +269,7 @@ void TEV_DRAW_WALL::AddRectangle() {
     side->nodeIds = {nodes[i]->number, nodes[(i + 1) % 4]->number};
     side->NormalizeDirection();
     side->ComputeExtents();
-    if (TevAddUniqueEntity(side.get(), drawing)) continue;
+    if (TevAddUnlessDuplicate(side.get(), drawing)) continue;
     Settle(side.release());
   }
   Commit(drawing.UndoList().Size() - before, splits > 0);

@@ -1,5 +1,6 @@
 #include "model/entity_kind_group.h"
 
+#include "model/entity.h"
 #include "model/entity_types.h"
 
 int TevEntityKindGroup(const TEV_ENTITY& entity) {
@@ -14,4 +15,8 @@ int TevEntityKindGroup(const TEV_ENTITY& entity) {
       return 1;
     default: return kind >= TEV_TYPE_WALL && kind <= TEV_TYPE_LOAD ? 5 : 1;
   }
+}
+
+bool TevEntityInExtents(const TEV_ENTITY& entity) {
+  return entity.typeCode != TEV_TYPE_LIGHT && entity.typeCode != TEV_TYPE_CAMERA_PATH;
 }

@@ -8,3 +8,7 @@ class TEV_ENTITY;
 // rafts; 1 slab edges, stair edges, labels and every kind outside 2 to 38;
 // 5 every other kind.
 int TevEntityKindGroup(const TEV_ENTITY& entity);
+
+// Whether the entity counts for the drawing's extents: not lights and
+// cameras (31) nor camera paths (32), which may stand far off the plan.
+bool TevEntityInExtents(const TEV_ENTITY& entity);

@@ -12,8 +12,11 @@ bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other) {
   return true;
 }
 
-bool TevHasNoSlabChild(const TEV_ENTITY& entity) {
+int TevCountSlabChildren(const TEV_ENTITY& entity) {
+  int count = 0;
   for (int i = 0; i < static_cast<int>(entity.children.size()); ++i)
-    if (const TEV_ENTITY* child = entity.GetChild(i); child && child->typeCode == TEV_TYPE_SLAB) return false;
-  return true;
+    if (const TEV_ENTITY* child = entity.GetChild(i); child && child->typeCode == TEV_TYPE_SLAB) ++count;
+  return count;
 }
+
+bool TevHasNoSlabChild(const TEV_ENTITY& entity) { return TevCountSlabChildren(entity) == 0; }

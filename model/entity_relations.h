@@ -7,5 +7,7 @@ class TEV_ENTITY;
 // other goes along when the selection is erased).
 bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other);
 
-// True when no child of the entity is a slab (type 7).
+// The number of the entity's children that are slabs (type 7).
+int TevCountSlabChildren(const TEV_ENTITY& entity);
+// True when no child of the entity is a slab.
 bool TevHasNoSlabChild(const TEV_ENTITY& entity);

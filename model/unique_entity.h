@@ -1,15 +1,26 @@
 #pragma once
-// Adding an entity to a drawing only when the drawing holds no identical
-// one. What counts as identical is the kind's own rule
-// (TEV_ENTITY::FindDuplicate): the same two end points in either order for
-// two-point members, the same origin for columns, the same line for axes.
+// The checks that keep a drawing free of coincident elements: finding an
+// element drawn exactly on top of another of its kind, adding one only when
+// there is none, and testing a node after it moved.
 class TEV_ENTITY;
+class TEV_NODE;
 class TevDrawing;
 
-// Another entity of the drawing identical to this one, or null.
+// The first other entity of the drawing's list with the same type code on
+// the same place, or null: two-node members (walls, continuous
+// foundations, doors and windows, structural and raft slab edges) with the
+// same two ends in either order; columns on the same position point (their
+// own rule); beams and panels with the same ends at the same elevation;
+// axes on the same line. Other kinds never have duplicates.
 TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing);
 
 // Appends the entity at the tail of the drawing's entity list and returns
-// null; or, when an identical entity is there, returns that one and adds
-// nothing (the caller still owns, and usually deletes, the refused entity).
-TEV_ENTITY* TevAddUniqueEntity(TEV_ENTITY* entity, TevDrawing& drawing);
+// null; or, when it has a duplicate, returns that one and adds nothing (the
+// caller still owns, and usually deletes, the refused entity).
+TEV_ENTITY* TevAddUnlessDuplicate(TEV_ENTITY* entity, TevDrawing& drawing);
+
+// A node already at its new position leaves its entities valid: none of
+// them duplicates another, no member has shrunk to one point or to one
+// node position, and no stair or other entity is held by a second node on
+// the same place.
+bool TevNodeMoveValid(TEV_NODE& node);

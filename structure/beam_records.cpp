@@ -2,6 +2,7 @@
 #include <bit>
 #include <new>
 #include <string>
+#include <tuple>
 
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
@@ -10,6 +11,7 @@
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
+#include "model/member_factory.h"
 #include "model/two_node_member.h"
 #include "structure/beam_entity.h"
 
@@ -175,6 +177,13 @@ void TEV_BEAM_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 void TEV_BEAM_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
 
 void TevRegisterBeamEntity() {
+  for (auto [kind, subtype, counter] : {std::tuple{TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM, TEV_NAME_BEAM},
+                                        std::tuple{TEV_TYPE_PANEL, TEV_BEAM_SUBTYPE_PANEL, TEV_NAME_PANEL}})
+    TevRegisterMemberMaker(kind, [subtype, counter](TevDrawing* drawing) {
+      auto* beam = new TEV_BEAM_ENTITY(drawing, TEV_TYPE_BEAM, subtype);
+      if (drawing) drawing->SetNamingCounter(counter, drawing->NamingCounter(counter) + 1);
+      return static_cast<TEV_ENTITY*>(beam);
+    });
   for (int code : {TEV_TYPE_BEAM, TEV_TYPE_TIE_BEAM, TEV_TYPE_BEAM_SLAB_EDGE})
     TevRegisterEntityLoader(code, [](TEV_FILE& file, TevDrawing* drawing, int typeCode) {
       return static_cast<TEV_ENTITY*>(TEV_BEAM_ENTITY::Load(file, drawing, typeCode));

@@ -2,8 +2,10 @@
 
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/member_classes.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
+  TevRegisterMemberClasses();
 }

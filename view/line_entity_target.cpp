@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotation/entity_factories.h"
 #include "annotation/line_entity.h"
 #include "core/line_types.h"
 #include "core/local_frame.h"
@@ -20,12 +21,8 @@ constexpr double kTwoPi = 6.2831853072;
 
 void TevLineEntityTarget::AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                                   const GeoPoint2& p2) {
-  TevDrawing& drawing = target_.Drawing();
-  TEV_LINE_ENTITY* line = TevAddLineEntity(drawing, p1, p2);
-  // A layer the target does not have leaves the line on its layer "0".
-  if (drawing.Layers().At(layer)) line->layer = layer;
-  line->color = colorIndex;
-  line->SetLineType(lineType.empty() ? nullptr : TevFindLineType(lineType));
+  TEV_LINE_ENTITY* line = TevNewLineEntity(target_.Drawing(), layer, colorIndex, lineType, p1, p2);
+  if (lineType.empty()) line->SetLineType(nullptr);
   added_.push_back(line);
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// New drawing entities for code that records into a drawing (the drawing
+// primitives, the trim tool, the generated detail sheets). Each gets a
+// handle, its layer, colour and points, its nodes where the kind has them
+// and its extents, and goes to the tail of the drawing's entity list. No
+// undo is recorded and nothing is drawn: the caller does both where it
+// needs them.
+//
+// Only the line kind exists so far. The circle, arc, text and hatch kinds
+// do not: their factories make nothing, and say so through reason.
+#include <string>
+
+#include "core/geometry2d.h"
+
+class TEV_ENTITY;
+class TEV_LINE_ENTITY;
+class TevDrawing;
+
+// The line from p1 to p2 on its nodes, in the line type of that name
+// ("CONTINUOUS" for a name the table lacks, the current primitive type for
+// an empty name). A layer the drawing has not leaves it on "0".
+TEV_LINE_ENTITY* TevNewLineEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
+                                  const GeoPoint2& p1, const GeoPoint2& p2);
+
+// Where an arc entity's points go: point 3 the centre, point 1 at the
+// start angle, point 0 at the end angle, point 2 halfway between; the end
+// is stored raised by 360 until it is not below the start.
+struct TevArcEntityPoints {
+  GeoPoint2 points[4];
+  double radius, start, end;
+};
+// False for a sweep below 0.009999899 degrees once both angles are
+// normalised: no arc is made of it.
+bool TevMakeArcEntityPoints(const GeoArc& arc, TevArcEntityPoints* out);
+
+// The kinds still to come: null, with the reason, always (the arc also for
+// a sweep too small, the text also for an empty text, without reason).
+TEV_ENTITY* TevNewCircleEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
+                               const GeoPoint2& centre, double radius, std::string* reason = nullptr);
+TEV_ENTITY* TevNewArcEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
+                            const GeoArc& arc, std::string* reason = nullptr);
+TEV_ENTITY* TevNewTextEntity(TevDrawing& drawing, const std::string& text, std::string* reason = nullptr);
+TEV_ENTITY* TevNewHatchEntity(TevDrawing& drawing, const double* xs, const double* ys, int count, int pattern,
+                              int color, int layer, std::string* reason = nullptr);
+TEV_ENTITY* TevNewHatchEntityFromPoints(TevDrawing& drawing, const GeoPoint2* points, int count, int pattern,
+                                        int color, int layer, std::string* reason = nullptr);

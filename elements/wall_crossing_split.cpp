@@ -1,0 +1,102 @@
+#include "elements/wall_crossing_split.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/geo_tolerance.h"
+#include "core/input_dialog.h"
+#include "core/list.h"
+#include "core/segment_clip.h"
+#include "model/drawing.h"
+#include "model/drawing_actions.h"
+#include "model/entity.h"
+#include "model/entity_actions.h"
+#include "model/entity_types.h"
+#include "model/undo_list.h"
+#include "platform/user_interface.h"
+#include "view/graph_window.h"
+
+namespace {
+
+constexpr int TEV_STR_MIN_WALL_LENGTH = 22770;  // "Minimum Duvar Uzunluğu :"
+constexpr int TEV_STR_SPLIT_CROSSING_UNDONE = 3140;
+constexpr size_t kLengthChars = 21;
+
+bool Splittable(const TEV_ENTITY* entity) {
+  return entity->typeCode == TEV_TYPE_WALL && entity->children.empty();
+}
+
+TEV_ENTITY* EntityOf(TevListNode* n) { return static_cast<TEV_ENTITY*>(n->item); }
+
+GeoSegment2 SegmentOf(TEV_ENTITY& wall) {
+  GeoSegment2 s{};
+  wall.GetSegment(&s);
+  return s;
+}
+
+// An arm shorter than the minimum: the distance from the crossing to one
+// of the four ends.
+bool ArmTooShort(const GeoPoint2& x, const GeoSegment2& a, const GeoSegment2& b, double minimum) {
+  for (const GeoPoint2& end : {a.p1, a.p2, b.p1, b.p2})
+    if (GeoTolBelow(std::hypot(end.x - x.x, end.y - x.y), minimum)) return true;
+  return false;
+}
+
+// Splits the wall at the node, recording the piece's creation; true when
+// a piece came off.
+bool SplitAt(CTevGraphWindow& window, TEV_ENTITY& wall, TEV_NODE* node) {
+  TEV_ENTITY* piece = wall.SplitAtNode(node, true);
+  if (!piece) return false;
+  window.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
+  return true;
+}
+
+bool AskMinimum(double* minimum) {
+  std::string text;
+  CInputDialog input(TEV_STR_MIN_WALL_LENGTH, text, kLengthChars + 1, TevUI().MainWindow());
+  if (input.RunModal() != TEV_IDOK) return false;
+  *minimum = std::strtod(text.c_str(), nullptr);
+  return true;
+}
+
+}  // namespace
+
+int TevSplitCrossingWalls(CTevGraphWindow& window) {
+  double minimum = 0;
+  if (!AskMinimum(&minimum)) return 0;
+  TevWaitCursor wait;
+  TevDrawing& drawing = window.Drawing();
+  window.DiscardRedo();
+  int before = drawing.UndoList().Size();
+  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_SPLIT_CROSSING_UNDONE));
+  int splits = 0;
+  // Pieces are appended at the tail as the walk goes, so both walks meet
+  // them too; each pair is met once, the inner walk starting at the outer.
+  for (TevListNode* i = drawing.Entities()->head; i; i = i->next) {
+    TEV_ENTITY& a = *EntityOf(i);
+    if (!Splittable(&a)) continue;
+    GeoSegment2 sa = SegmentOf(a);
+    for (TevListNode* j = i; j; j = j->next) {
+      TEV_ENTITY& b = *EntityOf(j);
+      if (!Splittable(&b)) continue;
+      GeoSegment2 sb = SegmentOf(b);
+      GeoPoint2 x;
+      bool insideA = false, insideB = false;
+      if (!TevSegmentsCrossInterior(sa, sb, &x, &insideA, &insideB)) continue;
+      if (ArmTooShort(x, sa, sb, minimum)) continue;
+      TEV_NODE* node = drawing.FindOrAddNode(x.x, x.y);
+      if (insideA && SplitAt(window, a, node)) {
+        ++splits;
+        sa = SegmentOf(a);
+      }
+      if (insideB && SplitAt(window, b, node)) ++splits;
+    }
+  }
+  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_SPLIT_CROSSING_UNDONE));
+  window.GroupUndoActions(drawing.UndoList().Size() - before);
+  drawing.PurgeUnusedNodes();
+  drawing.Regenerate();
+  return splits;
+}

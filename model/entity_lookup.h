@@ -1,0 +1,18 @@
+#pragma once
+// Reaching an entity from outside its drawing: by story and handle, as the
+// structural tables and reports name members, and giving an entity built
+// elsewhere its owning drawing.
+#include <cstdint>
+
+class TEV_ENTITY;
+class TevDrawing;
+class TevProject;
+
+// The entity with the handle in the drawing of the story with that number;
+// null when no story has the number, the story is not open or nothing has
+// the handle.
+TEV_ENTITY* TevFindEntityInStory(const TevProject& project, int32_t storyNumber, int32_t handle);
+
+// The drawing the entity belongs to from now on. A block's sub-entities
+// will follow once the block kind is in the program.
+void TevSetEntityOwner(TEV_ENTITY& entity, TevDrawing& drawing);

@@ -1,0 +1,33 @@
+#pragma once
+// The names structural members are shown under in tables and reports: the
+// kind's prefix, the story's label and the member's number padded with
+// zeros to the member-number digit count, so that "K5" on the story
+// labelled "1" with three digits reads "K105".
+#include <string>
+
+class TEV_ENTITY;
+
+// What a story and the settings give every name.
+struct TevMemberNaming {
+  std::string storyLabel;
+  int digits = 0;
+};
+
+// Builds prefix, label, zeros and number from a name (upper-cased, already
+// known to begin with the prefix); false, nothing built, when the number
+// part does not read as a number above 0 or has more digits than the
+// count.
+bool TevFormatMemberName(const std::string& upperName, const std::string& prefix, const TevMemberNaming& naming,
+                         std::string* out);
+
+// The display name of a beam "K", panel "P", tie beam "BK", continuous
+// foundation "TK", single footing "T", column "S" (a wall-like one "P"),
+// raft "RD" or slab "D" (a ribbed slab's built name begins with "N"); a
+// name that does not begin with its prefix, or another kind, stays as it
+// is.
+std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming);
+
+// The display name of a strip of the slab: the slab's, tested with "D" and
+// built with "N" for a ribbed slab and "D" otherwise; a slab named with "D"
+// adds "A" for a strip of direction 1.
+std::string TevStripDisplayName(const TEV_ENTITY& slab, int direction, const TevMemberNaming& naming);

@@ -1,0 +1,102 @@
+#include "model/structural_counts.h"
+
+#include <cmath>
+
+#include "core/geo_tolerance.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/structural_kind.h"
+#include "model/structural_settings.h"
+
+namespace {
+
+int CountOfKind(const TEV_NODE& node, int kind) {
+  int count = 0;
+  for (TevListNode* n = node.ListByIndex(TEV_NODE_BEAMS)->head; n; n = n->next)
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item)); e && TevEntityKind(*e) == kind)
+      ++count;
+  return count;
+}
+
+bool CarriesColumnOrPanel(const TEV_NODE* node) {
+  return node && (node->CountColumns() > 0 || TevNodePanelCount(*node) > 0);
+}
+
+template <class Count>
+int SumOverStories(const TevProject& project, bool (*counted)(const TevStory&), Count count) {
+  int sum = 0;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    const TevStory& story = *project.GetStory(i);
+    if (!counted(story)) continue;
+    if (!story.Drawing()) return -1;
+    sum += count(*story.Drawing());
+  }
+  return sum;
+}
+
+bool EveryStory(const TevStory&) { return true; }
+
+bool AboveLoadLimit(const TevStory& story) {
+  return story.Number() > TevStructSubView(TevSS(), TevStructSub::kMaterials).Int(TevMaterials::kEquivalentLoadStoryLimit);
+}
+
+int WallLikeIn(const TevDrawing& drawing) {
+  int count = 0;
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
+    if (TevStructuralKind(*e) == TEV_TYPE_PANEL) ++count;
+  return count;
+}
+
+int PanelsIn(const TevDrawing& drawing) {
+  int count = 0;
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
+    if (TevEntityKind(*e) == TEV_TYPE_PANEL && TevStructuralKind(*e) == TEV_TYPE_PANEL) ++count;
+  return count;
+}
+
+// The axis of the node's list running with the angle, the last such.
+const TEV_ENTITY* AxisAlong(const TEV_NODE* node, double angle, const TEV_ENTITY* found) {
+  if (!node) return found;
+  for (TevListNode* n = node->ListByIndex(TEV_NODE_AXES)->head; n; n = n->next) {
+    TEV_ENTITY* axis = node->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+    if (axis && std::fabs(axis->planAngle - angle) <= GeoTol(angle)) found = axis;
+  }
+  return found;
+}
+
+}  // namespace
+
+int TevNodeBeamCount(const TEV_NODE& node) { return CountOfKind(node, TEV_TYPE_BEAM); }
+
+int TevNodePanelCount(const TEV_NODE& node) { return CountOfKind(node, TEV_TYPE_PANEL); }
+
+bool TevChainEndsFree(const TEV_ENTITY& member) {
+  TevChainEnds ends = TevMemberChainEnds(member);
+  return !CarriesColumnOrPanel(ends.first->GetNode(0)) && !CarriesColumnOrPanel(ends.last->GetNode(1));
+}
+
+int TevCountPanels(const TevProject& project) { return SumOverStories(project, EveryStory, PanelsIn); }
+
+int TevCountWallLikeInStory(const TevStory& story) { return story.Drawing() ? WallLikeIn(*story.Drawing()) : -1; }
+
+int TevCountWallLike(const TevProject& project, bool allStories) {
+  return SumOverStories(project, allStories ? EveryStory : AboveLoadLimit, WallLikeIn);
+}
+
+std::string TevMemberAxisName(const TEV_ENTITY& member) {
+  const TEV_ENTITY* axis = AxisAlong(member.GetNode(0), member.planAngle, nullptr);
+  axis = AxisAlong(member.GetNode(1), member.planAngle, axis);
+  return axis ? axis->entityId : std::string();
+}
+
+std::string TevEndColumnName(const TEV_ENTITY& member, int end) {
+  const TEV_NODE* node = member.GetNode(end);
+  const TEV_ENTITY* column = node ? node->FirstColumn() : nullptr;
+  return column ? column->entityId : std::string();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// How the structural model sees an entity: its structural kind, which
+// sets columns that act as walls and panels that act as columns apart, the
+// chain of collinear members a member belongs to, and the kind of an axis.
+#include <functional>
+
+class TEV_ENTITY;
+
+// Structural kinds beyond the type codes.
+enum : int {
+  TEV_STRUCT_RIBBED_SLAB = 40,
+  TEV_STRUCT_WAFFLE_SLAB = 41,
+};
+
+// The structural kind of an entity of one type code; each kind that is not
+// simply its type code registers one (columns, beams and panels, slabs).
+using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
+void TevRegisterStructuralClassifier(int typeCode, TevStructuralClassifier classify);
+
+// Column 4, or 17 when wall-like; beam 5; panel 17, or 4 when column-like;
+// slab 7, raft 16, ribbed 40, waffle 41; any other kind its type code.
+int TevStructuralKind(const TEV_ENTITY& entity);
+
+// The first and the last member of a member's chain of collinear members.
+struct TevChainEnds {
+  const TEV_ENTITY* first;
+  const TEV_ENTITY* last;
+};
+// The chain walk is the structural analysis' own; it is installed here so
+// that the model's questions about chains reach it. Without one installed a
+// member is taken as a chain of its own.
+using TevChainWalker = std::function<TevChainEnds(const TEV_ENTITY& member)>;
+void TevSetChainWalker(TevChainWalker walker);
+TevChainEnds TevMemberChainEnds(const TEV_ENTITY& member);
+// From the first point of the chain's first member to the second point of
+// its last.
+double TevChainLength(const TEV_ENTITY& member);
+
+// 1 horizontal, 2 vertical, 3 rising (x and y grow together), 4 falling.
+int TevAxisKind(const TEV_ENTITY& axis);

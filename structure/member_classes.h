@@ -1,0 +1,19 @@
+#pragma once
+// Which structural members act as something else: a rectangular column
+// long enough to act as a wall, and a panel short enough to act as a
+// column; both by the ratio k of the structural settings (7 by default).
+class TEV_BEAM_ENTITY;
+class TEV_COLUMN_ENTITY;
+
+// False for a section that is not rectangular; otherwise one side is at
+// least k times the other.
+bool TevColumnIsWallLike(const TEV_COLUMN_ENTITY& column);
+// Neither the chain length is at least k times the thickness nor the
+// thickness at least k times the chain length.
+bool TevPanelIsColumnLike(const TEV_BEAM_ENTITY& panel, double chainLength);
+// Where the member's top stands against the story: a panel's elevation
+// plus its height less the story height; any other member's elevation.
+double TevMemberTopOffset(const TEV_BEAM_ENTITY& member, double storyHeight);
+
+// Registers the structural kinds of columns and of beams and panels.
+void TevRegisterMemberClasses();

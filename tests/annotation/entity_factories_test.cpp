@@ -1,0 +1,54 @@
+#include "annotation/entity_factories.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "annotation/line_entity.h"
+#include "core/line_types.h"
+#include "model/drawing.h"
+#include "model/node.h"
+
+namespace {
+
+TEST(EntityFactories, LineOnItsNodesAtTheTail) {
+  TevDrawing drawing;
+  TEV_LINE_ENTITY* line = TevNewLineEntity(drawing, 0, 3, "DASHED", {0, 0}, {4, 2});
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(drawing.Entities()->tail->item, line);
+  EXPECT_NE(line->handle, 0);
+  EXPECT_EQ(line->color, 3);
+  EXPECT_EQ(line->LineType(), TevFindLineType("DASHED"));
+  ASSERT_NE(line->GetNode(1), nullptr);
+  EXPECT_EQ(line->GetNode(1)->x, 4);
+  EXPECT_EQ(line->box.x2, 4);
+  EXPECT_EQ(TevNewLineEntity(drawing, 9999, 3, "", {0, 0}, {1, 1})->layer, 0) << "a layer the drawing lacks";
+}
+
+TEST(EntityFactories, ArcPointsAcrossZero) {
+  TevArcEntityPoints p;
+  ASSERT_TRUE(TevMakeArcEntityPoints(GeoArc{1, 2, 2, 0, 350, 10}, &p));
+  EXPECT_EQ(p.start, 350);
+  EXPECT_EQ(p.end, 370);
+  EXPECT_NEAR(p.points[2].x, 3, 1e-9) << "the middle at 0 degrees";
+  EXPECT_NEAR(p.points[2].y, 2, 1e-9);
+  EXPECT_NEAR(p.points[0].y, 2 + 2 * std::sin(10 * 0.01745329252), 1e-9) << "point 0 at the end angle";
+  EXPECT_EQ(p.points[3].x, 1);
+  EXPECT_FALSE(TevMakeArcEntityPoints(GeoArc{0, 0, 1, 0, 45, 45.005}, &p)) << "a sweep too small";
+}
+
+TEST(EntityFactories, KindsNotInTheProgramSayWhy) {
+  TevDrawing drawing;
+  std::string why;
+  EXPECT_EQ(TevNewCircleEntity(drawing, 0, 1, "", {0, 0}, 1, &why), nullptr);
+  EXPECT_NE(why.find("circle"), std::string::npos);
+  why.clear();
+  EXPECT_EQ(TevNewTextEntity(drawing, "", &why), nullptr);
+  EXPECT_EQ(why, "") << "an empty text is no text, whatever the kind";
+  EXPECT_EQ(TevNewArcEntity(drawing, 0, 1, "", GeoArc{0, 0, 1, 0, 0, 90}, &why), nullptr);
+  EXPECT_NE(why.find("arc"), std::string::npos);
+  EXPECT_EQ(ListCount(drawing.Entities()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "structure/member_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/member_factory.h"
+#include "model/structural_kind.h"
+#include "tests/structure/beam_fixture.h"
+
+namespace {
+
+using MemberClassesTest = BeamFixture;
+
+TEST_F(MemberClassesTest, ColumnsActingAsWalls) {
+  struct Case {
+    double x, y;
+    int kind;
+  };
+  // k is 7 by default: a side at least seven times the other is a wall.
+  for (const Case& c : {Case{0.2, 1.4, TEV_TYPE_PANEL}, Case{1.5, 0.2, TEV_TYPE_PANEL}, Case{0.2, 1.3, TEV_TYPE_COLUMN},
+                        Case{0.5, 0.5, TEV_TYPE_COLUMN}}) {
+    TEV_COLUMN_ENTITY* column = Column(10 * c.x, 10 * c.y, c.x, c.y);
+    EXPECT_EQ(TevStructuralKind(*column), c.kind) << c.x << " x " << c.y;
+  }
+  TEV_COLUMN_ENTITY* polygon = Column(30, 30, 0.2, 2);
+  polygon->columnType = TEV_COLUMN_POLYGON;
+  EXPECT_FALSE(TevColumnIsWallLike(*polygon));
+}
+
+TEST_F(MemberClassesTest, PanelsActingAsColumnsByTheirChain) {
+  TEV_BEAM_ENTITY* panel = Member(0, 0, 1, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
+  TEV_BEAM_ENTITY* next = Member(1, 0, 3, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
+  EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_COLUMN) << "1 long and 0.3 thick, alone";
+  EXPECT_EQ(TevStructuralKind(*Member(0, 5, 4, 5)), TEV_TYPE_BEAM);
+
+  TevSetChainWalker([panel, next](const TEV_ENTITY&) { return TevChainEnds{panel, next}; });
+  EXPECT_EQ(TevChainLength(*panel), 3);
+  EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_PANEL) << "a chain 3 long is ten times the thickness";
+  TevSetChainWalker(nullptr);
+
+  panel->elevation = 0.5;
+  panel->height = 3;
+  EXPECT_DOUBLE_EQ(TevMemberTopOffset(*panel, 2.8), 0.7);
+  EXPECT_DOUBLE_EQ(TevMemberTopOffset(*Member(0, 9, 4, 9), 2.8), 0);
+}
+
+TEST_F(MemberClassesTest, NewMembersTakeTheirNamesInTurn) {
+  drawing_.SetNamingCounter(TEV_NAME_BEAM, 4);
+  std::unique_ptr<TEV_ENTITY> first(TevNewMember(TEV_TYPE_BEAM, &drawing_));
+  std::unique_ptr<TEV_ENTITY> second(TevNewMember(TEV_TYPE_BEAM, &drawing_));
+  std::unique_ptr<TEV_ENTITY> panel(TevNewMember(TEV_TYPE_PANEL, &drawing_));
+  EXPECT_EQ(first->entityId, "K4");
+  EXPECT_EQ(second->entityId, "K5");
+  EXPECT_EQ(panel->Subtype(), TEV_BEAM_SUBTYPE_PANEL);
+  EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_BEAM), 6);
+}
+
+}  // namespace
