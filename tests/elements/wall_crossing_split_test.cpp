@@ -2,6 +2,7 @@
 // view test's story window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -137,8 +138,18 @@ TEST_F(CrossingSplitTest, ArcsAndCirclesBecomeChainsOfWalls) {
 
   Window().ClearUndo();
   Window().Drawing().Clear();
+  TevByteView s = TevGS().Wall();
+  s.SetDouble(TevWallSettings::Thickness, 0.2);
+  s.SetDouble(TevWallSettings::Offset, 0);
   EXPECT_EQ(TevCircleToMembers({0, 0}, 2, Window(), 4, TEV_TYPE_WALL), 4);
-  EXPECT_EQ(Walls().size(), 4u);
+  ASSERT_EQ(Walls().size(), 4u);
+  // The upper two walls run leftwards round the circle and are stored the
+  // other way round, keeping the offset; the lower two take the thickness
+  // less it: the body stays on one side of the curve.
+  for (TEV_WALL_ENTITY* w : Walls()) {
+    bool reversed = std::max(w->Y[0], w->Y[1]) > 1;
+    EXPECT_DOUBLE_EQ(w->delta, reversed ? 0 : 0.2) << w->X[0] << "," << w->Y[0];
+  }
   EXPECT_EQ(NodeCount(), 4) << "the chain closes on its first node";
   for (TevListNode* n = Window().Drawing().Nodes()->head; n; n = n->next)
     EXPECT_EQ(static_cast<TEV_NODE*>(n->item)->CountWalls(), 2);

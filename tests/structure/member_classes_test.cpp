@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/member_factory.h"
+#include "model/unique_entity.h"
 #include "model/structural_kind.h"
 #include "tests/structure/beam_fixture.h"
 
@@ -54,6 +55,17 @@ TEST_F(MemberClassesTest, NewMembersTakeTheirNamesInTurn) {
   EXPECT_EQ(second->entityId, "K5");
   EXPECT_EQ(panel->Subtype(), TEV_BEAM_SUBTYPE_PANEL);
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_BEAM), 6);
+}
+
+TEST_F(MemberClassesTest, ColumnsOnOnePointAreDuplicatesWhateverTheirSizes) {
+  TEV_COLUMN_ENTITY* first = Column(2, 2, 0.3, 0.3);
+  TEV_COLUMN_ENTITY second(&drawing_);
+  second.origin = {2, 2};
+  second.xLength = 0.5;
+  second.yLength = 0.9;
+  EXPECT_EQ(TevFindDuplicateEntity(second, drawing_), first);
+  second.origin = {2.5, 2};
+  EXPECT_EQ(TevFindDuplicateEntity(second, drawing_), nullptr);
 }
 
 }  // namespace
