@@ -9,6 +9,7 @@
 #include "tests/view/view_test_support.h"
 #include "view/axis_move_check.h"
 #include "view/axis_naming.h"
+#include "view/selected_line_chain.h"
 #include "view/zoom_to_entity.h"
 
 namespace {
@@ -129,6 +130,37 @@ TEST_F(EntityWindowTest, MovedAxesPutTheirSharedNodeBack) {
   across->SetPointXY(1, 9, 5);
   EXPECT_TRUE(TevAxisMoveValid(Window()));
   EXPECT_EQ(node->y, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EntityWindowTest, ChainsOfSelectedLines) {
+  TEV_ENTITY* first = AddLine(0, 0, 4, 0);
+  TEV_ENTITY* second = AddLine(4, 0, 4, 3);
+  TEV_ENTITY* back = AddLine(4, 3, 0, 0);
+  AddLine(4, 0, 9, 0);  // not selected
+  for (TEV_ENTITY* e : {first, second, back}) e->Select();
+  Window().RebuildSelectionLists();
+  EXPECT_EQ(TevNextSelectedLineAt(Window(), {4, 0}, first, {{0, 0}}), second);
+  EXPECT_EQ(TevNextSelectedLineAt(Window(), {4, 3}, second, {{0, 0}, {4, 0}}), nullptr)
+      << "the line back leads to a point already taken";
+  EXPECT_EQ(TevNextSelectedLineAt(Window(), {4, 3}, second, {{4, 0}}), back);
+}
+
+TEST_F(EntityWindowTest, PointsMovedToTheirAxisOrigin) {
+  std::vector<GeoPoint2> points{{3, 5}, {1, 7}, {6, 2}};
+  EXPECT_TRUE(GeoPointsEqual2(TevPointsToAxisOrigin(points, Window()), {1, 2})) << "no axis: the lowest corner";
+  EXPECT_TRUE(GeoPointsEqual2(points[2], {5, 0}));
+
+  auto* axis = new Boxed(&Window().Drawing(), TEV_TYPE_AXIS);
+  axis->AssignHandle();
+  Window().Drawing().AddEntity(axis);
+  Window().Drawing().FindOrAddNode(3, 5)->Attach(axis);
+  points = {{3, 5}, {1, 7}};
+  EXPECT_TRUE(GeoPointsEqual2(TevPointsToAxisOrigin(points, Window()), {3, 5}));
+  EXPECT_TRUE(GeoPointsEqual2(points[1], {-2, 2}));
 }
 
 }  // namespace
