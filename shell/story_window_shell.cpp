@@ -4,10 +4,16 @@
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "view/graph_window.h"
+#include "view/zoom_to_entity.h"
 
-CTevStoryWindowShell::CTevStoryWindowShell(CTevMainFrame& frame) : frame_(frame) {}
+CTevStoryWindowShell::CTevStoryWindowShell(CTevMainFrame& frame) : frame_(frame) {
+  // Zooming onto an entity of another story brings that story's child up.
+  TevSetWindowActivator([this](CTevGraphWindow& window) {
+    if (CTevGraphChild* child = ChildOf(window); child && child->Window()) child->Window()->Activate();
+  });
+}
 
-CTevStoryWindowShell::~CTevStoryWindowShell() = default;
+CTevStoryWindowShell::~CTevStoryWindowShell() { TevSetWindowActivator(nullptr); }
 
 CTevGraphChild* CTevStoryWindowShell::ChildOf(const CTevGraphWindow& window) const {
   auto found = children_.find(&window);

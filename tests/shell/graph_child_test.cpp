@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "annotation/line_entity.h"
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -16,6 +17,7 @@
 #include "tests/shell/shell_fixture.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
+#include "view/zoom_to_entity.h"
 
 namespace {
 
@@ -188,4 +190,17 @@ TEST_F(GraphChildTest, AGeneralDrawingHasNoProjectToSave) {
   EXPECT_FALSE(general.SaveProject(&cancelled));
   EXPECT_FALSE(cancelled);
   EXPECT_TRUE(ui_.FileDialogs().empty());
+}
+
+TEST_F(GraphChildTest, ZoomingOntoAnEntityBringsItsStoryToTheFront) {
+  project_->InsertStory(0);
+  ASSERT_TRUE(project_->GetStory(1)->OpenWindow(false, true));
+  ASSERT_TRUE(project_->GetStory(0)->OpenWindow(false, true));
+  CTevGraphWindow& lower = *Windows().WindowOf(*project_->GetStory(1));
+  CTevGraphWindow& upper = *Windows().WindowOf(*project_->GetStory(0));
+  EXPECT_EQ(frame_->ActiveDrawingWindow(), Shell().ChildOf(upper));
+
+  TEV_LINE_ENTITY* line = TevAddLineEntity(lower.Drawing(), {1, 1}, {2, 2});
+  ASSERT_TRUE(TevZoomToEntity(*line, false, true));
+  EXPECT_EQ(frame_->ActiveDrawingWindow(), Shell().ChildOf(lower));
 }
