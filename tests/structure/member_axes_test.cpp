@@ -1,0 +1,131 @@
+// Member chains and axes: the chain of collinear beams and where columns
+// end it, clear spans from face to face, members of no length without an
+// axis, chords, ends in columns, the load of the walls above, and the
+// structural contour.
+#include "structure/member_axes.h"
+
+#include <gtest/gtest.h>
+
+#include "model/member_chains.h"
+#include "model/member_end_offsets.h"
+#include "model/node.h"
+#include "structure/member_relations.h"
+#include "tests/structure/story_fixture.h"
+
+namespace {
+
+class MemberAxes : public StoryFixture {};
+
+}  // namespace
+
+TEST_F(MemberAxes, ChainsRunToTheColumnsAndBeyondThroughThem) {
+  TEV_BEAM_ENTITY* a = Beam(0, 0, 2, 0);
+  TEV_BEAM_ENTITY* b = Beam(2, 0, 4, 0);
+  TEV_BEAM_ENTITY* c = Beam(4, 0, 6, 0);
+  Beam(2, 0, 2, 3);  // a crossing beam does not continue the chain
+  EXPECT_EQ(TevNextMemberAt(1, a), b);
+  EXPECT_EQ(TevNextMemberAt(0, b), a);
+  for (TEV_BEAM_ENTITY* m : {a, b, c}) {
+    EXPECT_EQ(TevChainFirst(m), a);
+    EXPECT_EQ(TevChainLast(m), c);
+  }
+  Column(4, 0);
+  EXPECT_EQ(TevChainLast(a), b) << "a column ends the chain";
+  EXPECT_EQ(TevChainFirst(c), c);
+  EXPECT_EQ(TevMemberBeyondChainEnd(1, a), c) << "both axes pass through the column";
+  EXPECT_EQ(TevMemberBeyondChainEnd(0, a), nullptr);
+}
+
+TEST_F(MemberAxes, TheClearSpanRunsFromColumnFaceToColumnFace) {
+  Column(0, 0);
+  Column(5, 0);
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0);
+  Regenerate();
+  GeoSegment2 axis;
+  ASSERT_TRUE(TevMemberAxis(*beam, &axis));
+  EXPECT_NEAR(axis.p1.x, 0.2, 1e-9);
+  EXPECT_NEAR(axis.p2.x, 4.8, 1e-9);
+  EXPECT_NEAR(TevMemberAxisLength(*beam), 4.6, 1e-9);
+}
+
+TEST_F(MemberAxes, AChainSpansFromItsFirstToItsLastSupport) {
+  Column(0, 0);
+  Column(9, 0);
+  TEV_BEAM_ENTITY* first = Beam(0, 0, 5, 0);
+  Beam(5, 0, 9, 0);
+  Regenerate();
+  GeoSegment2 axis;
+  ASSERT_TRUE(TevChainAxis(*first, &axis));
+  EXPECT_NEAR(axis.p1.x, 0.2, 1e-9);
+  EXPECT_NEAR(axis.p2.x, 8.8, 1e-9);
+}
+
+TEST_F(MemberAxes, AMemberOfNoLengthHasNoAxis) {
+  TEV_BEAM_ENTITY* beam = Beam(1, 1, 1, 1);
+  GeoLine2 line;
+  GeoSegment2 axis{{1, 1}, {1, 1}};
+  EXPECT_FALSE(TevMemberAxisLine(*beam, &line));
+  EXPECT_EQ(TevMemberAxisLength(*beam), 0);
+  EXPECT_FALSE(TevSnapMemberEndToOutline(nullptr, 0, &axis, 0, {3, 3}));
+  EXPECT_EQ(TevOverlapAlong(*beam, axis), 0);
+  GeoPoint2 first, last;
+  EXPECT_FALSE(TevOutlineExtentAlong(*Column(0, 0), axis, &first, &last));
+}
+
+TEST_F(MemberAxes, ChordsAndExtentsOfAnOutline) {
+  TEV_COLUMN_ENTITY* column = Column(0, 0, 2, 2);  // (-1, -1) to (1, 1)
+  GeoSegment2 chord;
+  // A falling line through the middle: the chord points right.
+  ASSERT_TRUE(TevOutlineChord({0, 1, 0}, *column, &chord));  // y = 0
+  EXPECT_NEAR(chord.p1.x, -1, 1e-9);
+  EXPECT_NEAR(chord.p2.x, 1, 1e-9);
+  // x + y = 2 touches the corner (1, 1) only.
+  EXPECT_FALSE(TevOutlineChord({M_SQRT1_2, M_SQRT1_2, -M_SQRT2}, *column, &chord));
+
+  GeoPoint2 back, ahead;
+  ASSERT_TRUE(TevOutlineExtentAlong(*column, {{0, 0}, {0, 5}}, &back, &ahead));
+  EXPECT_NEAR(back.y, -1, 1e-9);
+  EXPECT_NEAR(ahead.y, 1, 1e-9);
+}
+
+TEST_F(MemberAxes, AnEndInAColumnTakesItsNodeAndOffset) {
+  TEV_COLUMN_ENTITY* column = Column(0, 0);
+  TEV_BEAM_ENTITY* beam = Beam(0.1, 0.05, 5, 0.05);
+  double dx = 9, dy = 9;
+  EXPECT_EQ(TevEndNodeInColumn(*beam, 0), column->GetNode(0)->number);
+  ASSERT_TRUE(TevGetMemberEndOffset(*beam, 0, &dx, &dy));
+  EXPECT_NEAR(dx, 0.1, 1e-12);
+  EXPECT_NEAR(dy, 0.05, 1e-12);
+  EXPECT_EQ(TevEndNodeInColumn(*beam, 1), 0);
+  ASSERT_TRUE(TevGetMemberEndOffset(*beam, 1, &dx, &dy));
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+  EXPECT_FALSE(TevGetMemberEndOffset(*column, 0, &dx, &dy)) << "a column keeps no end offsets";
+}
+
+TEST_F(MemberAxes, TheWallsOfTheStoryAboveLoadTheBeam) {
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0);
+  EXPECT_EQ(TevWallLoadOnBeam(*beam), 0) << "nothing above";
+  TEV_WALL_ENTITY* wall = Wall(0, 0, 5, 0, /*story=*/0);
+  wall->weight = 1300;
+  Wall(0, 1, 5, 1, /*story=*/0)->weight = 1300;  // beside the beam: no load
+  EXPECT_NEAR(TevWallLoadOnBeam(*beam), 0.2 * 2.3 * 1300, 1e-6);
+}
+
+TEST_F(MemberAxes, TheContourFitsTheStructuralElementsOnly) {
+  std::vector<GeoPoint2> before = Drawing().Contour();
+  Wall(0, 0, 30, 0);
+  EXPECT_FALSE(TevComputeStructuralContour(Window()));
+  ASSERT_EQ(Drawing().Contour().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(GeoPointsEqual2(Drawing().Contour()[i], before[i]));
+  Column(1, 1);
+  Beam(1, 1, 6, 1);
+  Regenerate();
+  ASSERT_TRUE(TevComputeStructuralContour(Window()));
+  const std::vector<GeoPoint2>& c = Drawing().Contour();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_NEAR(c[0].x, 0.8, 1e-9);
+  EXPECT_NEAR(c[0].y, 0.8, 1e-9);
+  EXPECT_NEAR(c[2].x, 6.0, 0.2);  // the beam's joined end
+  EXPECT_NEAR(c[2].y, 1.2, 1e-9);
+}
