@@ -129,3 +129,46 @@ TEST_F(MemberAxes, TheContourFitsTheStructuralElementsOnly) {
   EXPECT_NEAR(c[2].x, 6.0, 0.2);  // the beam's joined end
   EXPECT_NEAR(c[2].y, 1.2, 1e-9);
 }
+
+TEST_F(MemberAxes, VerticalRangesAndSharedEnds) {
+  TEV_BEAM_ENTITY* a = Beam(0, 0, 5, 0);  // 0.5 deep below elevation 0
+  TEV_BEAM_ENTITY* b = Beam(0, 2, 5, 2);
+  struct Case {
+    double elevation;  // of b
+    bool overlap;
+  };
+  for (Case c : {Case{0, true}, Case{-0.5, true}, Case{-0.6, false}, Case{0.5, true}, Case{0.6, false}}) {
+    SCOPED_TRACE(c.elevation);
+    b->elevation = c.elevation;
+    EXPECT_EQ(TevVerticalRangesOverlap(*a, *b), c.overlap);
+    EXPECT_EQ(TevVerticalRangesOverlap(*b, *a), c.overlap);
+  }
+  TEV_COLUMN_ENTITY* column = Column(5, 0);
+  EXPECT_TRUE(TevMembersShareEnd(*column, *a));
+  EXPECT_FALSE(TevMembersShareEnd(*column, *b));
+  EXPECT_FALSE(TevMembersShareEnd(*a, *b));
+  EXPECT_TRUE(TevMembersShareEnd(*a, *a));
+
+  TEV_BEAM_ENTITY* rest = Beam(5, 0, 9, 0);
+  TEV_BEAM_ENTITY* whole = Beam(0, 4, 9, 4);
+  Drawing().RemoveEntity(column);
+  column->DetachFromNodes();
+  delete column;
+  EXPECT_FALSE(TevSameEnds(*a, *rest, false));
+  EXPECT_TRUE(TevSameEnds(*a, *rest, true)) << "one chain";
+  EXPECT_FALSE(TevSameEnds(*a, *whole, true)) << "another line";
+}
+
+TEST_F(MemberAxes, AnEndSnapsToTheOutlineOrToTheFootOfTheFallback) {
+  const GeoSegment2 faces[2] = {{{1, -1}, {1, 1}}, {{3, -1}, {3, 1}}};
+  GeoSegment2 axis{{0, 0}, {5, 0}};
+  ASSERT_TRUE(TevSnapMemberEndToOutline(faces, 2, &axis, 0, {0, 0}));
+  EXPECT_NEAR(axis.p1.x, 3, 1e-12) << "the crossing nearest the other end";
+  axis = {{0, 0}, {5, 0}};
+  ASSERT_TRUE(TevSnapMemberEndToOutline(faces, 2, &axis, 1, {0, 0}));
+  EXPECT_NEAR(axis.p2.x, 1, 1e-12);
+  axis = {{0, 0}, {5, 0}};
+  ASSERT_TRUE(TevSnapMemberEndToOutline(nullptr, 0, &axis, 1, {4, 2}));
+  EXPECT_NEAR(axis.p2.x, 4, 1e-12);
+  EXPECT_NEAR(axis.p2.y, 0, 1e-12);
+}
