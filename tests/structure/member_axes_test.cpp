@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "elements/wall_opening.h"
 #include "model/member_chains.h"
 #include "model/member_end_offsets.h"
 #include "model/node.h"
@@ -15,6 +16,32 @@
 namespace {
 
 class MemberAxes : public StoryFixture {};
+
+// A door or window of a wall, as its kind will give it: its segment along
+// the wall and its height.
+class Opening final : public TEV_ENTITY, public TevWallOpening {
+ public:
+  Opening(TevDrawing* drawing, GeoSegment2 segment, double height)
+      : TEV_ENTITY(drawing, 0), segment_(segment), height_(height) {
+    InitType(TEV_TYPE_DIO);
+  }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+  bool GetSegment(GeoSegment2* segment) override {
+    *segment = segment_;
+    return true;
+  }
+  std::vector<GeoPoint3> GetHoleOutline(int) const override { return {}; }
+  void AddRevealFaces(TEV_FACE_MODEL&) override {}
+  std::vector<GeoPoint3> GetRenderHoleLeft() const override { return {}; }
+  std::vector<GeoPoint3> GetRenderHoleRight() const override { return {}; }
+  int Snap() const override { return 1; }
+  double Threshold() const override { return 0; }
+  double OpeningHeight() const override { return height_; }
+
+ private:
+  GeoSegment2 segment_;
+  double height_;
+};
 
 }  // namespace
 
@@ -110,6 +137,23 @@ TEST_F(MemberAxes, TheWallsOfTheStoryAboveLoadTheBeam) {
   wall->weight = 1300;
   Wall(0, 1, 5, 1, /*story=*/0)->weight = 1300;  // beside the beam: no load
   EXPECT_NEAR(TevWallLoadOnBeam(*beam), 0.2 * 2.3 * 1300, 1e-6);
+
+  // A door 1 m wide, 2 m high takes its share off; one taller than the
+  // wall leaves that wall at no load, never below.
+  struct Case {
+    double height, load;
+  };
+  for (Case c : {Case{2.0, (5 * 2.3 - 1 * 2.0) * 0.2 * 1300 / 5}, Case{12.0, 0}}) {
+    SCOPED_TRACE(c.height);
+    auto* door = new Opening(&Drawing(0), {{1, 0}, {2, 0}}, c.height);
+    door->AssignHandle();
+    Drawing(0).AddEntity(door);
+    wall->AddChild(door);
+    EXPECT_NEAR(TevWallLoadOnBeam(*beam), c.load, 1e-6);
+    wall->RemoveChild(door);
+    Drawing(0).RemoveEntity(door);
+    delete door;
+  }
 }
 
 TEST_F(MemberAxes, TheContourFitsTheStructuralElementsOnly) {
