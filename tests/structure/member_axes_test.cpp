@@ -75,6 +75,17 @@ TEST_F(MemberAxes, TheClearSpanRunsFromColumnFaceToColumnFace) {
   EXPECT_NEAR(TevMemberAxisLength(*beam), 4.6, 1e-9);
 }
 
+TEST_F(MemberAxes, APanelAtAnEndStandsAsAColumnOfItsBand) {
+  Beam(0, -2, 0, 0, 1, TEV_BEAM_SUBTYPE_PANEL);  // 0.25 wide across x = 0
+  Column(5, 0);
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0);
+  Regenerate();
+  GeoSegment2 axis;
+  ASSERT_TRUE(TevMemberAxis(*beam, &axis));
+  EXPECT_NEAR(axis.p1.x, 0.125, 1e-9);
+  EXPECT_NEAR(axis.p2.x, 4.8, 1e-9);
+}
+
 TEST_F(MemberAxes, AChainSpansFromItsFirstToItsLastSupport) {
   Column(0, 0);
   Column(9, 0);
