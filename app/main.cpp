@@ -11,6 +11,7 @@
 #include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "view/object_edit_mode.h"
 #include "view/transparent_modes.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   TevRegisterTransparentModes();
   TevRegisterObjectEditMode();
   TevRegisterStructureKinds();
+  TevRegisterStructureCommands();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

@@ -15,6 +15,7 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
+#include "view/window_commands.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ bool CTevGraphWindow::OnCommand(int command) {
     case TEV_CMD_SNAP_INTERSECTION: OnSnapIntersection(); return true;
     case TEV_CMD_SNAP_ENDPOINT: OnSnapEndpoint(); return true;
     case TEV_CMD_SNAP_NEAREST: OnSnapNearest(); return true;
-    default: return OnCaptureCommand(command);
+    default: return TevRunWindowCommand(command, *this) || OnCaptureCommand(command);
   }
 }
 
@@ -216,6 +217,6 @@ bool CTevGraphWindow::CommandState(int command, bool* checked) const {
     case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
     case TEV_CMD_ORTHO: *checked = drawing_->Document()->header->orthoMode != 0; return true;
     case TEV_CMD_UNDO: case TEV_CMD_REDO: case TEV_CMD_LOCAL_UNDO: *checked = false; return true;
-    default: return false;
+    default: *checked = false; return TevWindowCommandRegistered(command);
   }
 }

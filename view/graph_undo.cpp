@@ -9,6 +9,7 @@
 #include "platform/user_interface.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
+#include "view/window_commands.h"
 
 void CTevGraphWindow::PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action) {
   drawing_->UndoList().Push(std::move(action));
@@ -46,6 +47,7 @@ bool CTevGraphWindow::CommandEnabled(int command) const {
     case TEV_CMD_REDO: return CanRedo();
     case TEV_CMD_LOCAL_UNDO: return CurrentMode() && CurrentMode()->localUndoAvailable;
     default: {
+      if (TevWindowCommandRegistered(command)) return TevWindowCommandEnabled(command, *this);
       bool checked = false;
       return CommandState(command, &checked);
     }

@@ -9,6 +9,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/member_chains.h"
 #include "model/node.h"
 #include "platform/key_state.h"
 #include "view/base_mode.h"
@@ -17,28 +18,6 @@
 namespace {
 
 constexpr int TEV_CMD_PRINT = 1023;
-
-// The member of the same type joined at the node in line with this one
-// (their directions at the node opposite), or null.
-TEV_ENTITY* NextInLine(TEV_NODE* node, TEV_ENTITY* member) {
-  TevList* list = node->ListByIndex(TEV_NODE::ListIndexOf(member->typeCode));
-  double angle = node->MemberAngle(member);
-  for (TevListNode* n = list->head; n; n = n->next) {
-    TEV_ENTITY* other = member->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
-    if (!other || other == member || other->typeCode != member->typeCode) continue;
-    double turn = std::fabs(std::fmod(node->MemberAngle(other) - angle + 360.0, 360.0) - 180.0);
-    if (turn <= 1e-4) return other;
-  }
-  return nullptr;
-}
-
-// The node at the member's other end from this one.
-TEV_NODE* OtherEnd(TEV_ENTITY* member, TEV_NODE* node) {
-  int last = static_cast<int>(member->nodeIds.size()) - 1;
-  if (last < 1) return nullptr;
-  TEV_NODE* first = member->GetNode(0);
-  return first == node ? member->GetNode(last) : first;
-}
 
 void RemoveFrom(std::vector<TEV_ENTITY*>& list, TEV_ENTITY* entity) {
   list.erase(std::remove(list.begin(), list.end(), entity), list.end());
@@ -96,19 +75,21 @@ bool TEV_BASE_MODE::SelectEntity(TEV_ENTITY* entity, bool withLinked) {
 
 void TEV_BASE_MODE::SelectLinked(TEV_ENTITY* entity, bool select) {
   if (TevKeyDown(TEV_VK_CONTROL)) return;  // Ctrl: the one member alone
-  if (entity->typeCode != TEV_TYPE_BEAM && entity->typeCode != TEV_TYPE_FOUNDATION) return;
+  auto step = entity->typeCode == TEV_TYPE_BEAM         ? TevNextMemberAt
+              : entity->typeCode == TEV_TYPE_FOUNDATION ? TevFoundationNextAt
+                                                        : nullptr;
+  if (!step) return;
   std::set<TEV_ENTITY*> seen{entity};
   for (int end = 0; end < 2; ++end) {
     TEV_ENTITY* member = entity;
-    TEV_NODE* node = end == 0 ? entity->GetNode(0) : OtherEnd(entity, entity->GetNode(0));
-    while (node) {
-      TEV_ENTITY* next = NextInLine(node, member);
-      if (!next || !seen.insert(next).second) break;  // a closed chain ends where it began
+    int at = end;
+    while (TEV_ENTITY* next = step(at, member)) {
+      if (!seen.insert(next).second) break;  // a closed chain ends where it began
       if (select && !next->Selected()) next->Select();
       if (!select && next->Selected()) next->Deselect(true);
       RemoveFrom(selection, next);
       if (select) selection.push_back(next);
-      node = OtherEnd(next, node);
+      at = next->GetNode(0) == member->GetNode(at) ? 1 : 0;
       member = next;
     }
   }

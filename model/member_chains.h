@@ -1,0 +1,43 @@
+#pragma once
+// Chains of collinear members: beams (panels, tie beams) and continuous
+// foundations drawn piece by piece along one line. A chain runs from the
+// member whose start no piece continues to the member whose end none
+// continues; the analysis, the geometry check and the selection of linked
+// members all walk it through these.
+class TEV_ENTITY;
+class TEV_NODE;
+
+// Kinds whose members hang below their elevation (continuous foundations:
+// their depth) offer it through this interface besides TEV_ENTITY.
+class TevMemberDepth {
+ public:
+  virtual ~TevMemberDepth() = default;
+  virtual double Depth() const = 0;
+};
+
+// The member of the same kind (panels apart from beams) that continues the
+// member in line beyond the node at end (0 start, 1 end); null when the
+// node is missing or carries a column.
+TEV_ENTITY* TevNextMemberAt(int end, const TEV_ENTITY* member);
+// The first (last) member of its chain, found by following the members
+// joined at the start (end); the member itself when none continues it.
+TEV_ENTITY* TevChainFirst(TEV_ENTITY* member);
+TEV_ENTITY* TevChainLast(TEV_ENTITY* member);
+// At the node of that end of the member's chain (0 its start, 1 its end),
+// the member of the same type and subtype in line beyond it; null when
+// there is none, or when a column stands there and either member's axis
+// does not cross its outline.
+TEV_ENTITY* TevMemberBeyondChainEnd(int end, TEV_ENTITY* member);
+// True when the member's axis line (its GetLine) crosses an edge of the
+// column's outline polygon.
+bool TevAxisCrossesOutline(TEV_ENTITY* member, const TEV_ENTITY& column);
+
+// The same walks for continuous foundations (type 12): at the node of the
+// end, the foundation piece with the same identifier, plan angle,
+// thickness, offset, elevation and depth (where the kind tells one).
+TEV_ENTITY* TevFoundationNextAt(int end, const TEV_ENTITY* member);
+TEV_ENTITY* TevFoundationChainFirst(TEV_ENTITY* member);
+TEV_ENTITY* TevFoundationChainLast(TEV_ENTITY* member);
+// The first (end 0) or last (end 1) member of its chain.
+TEV_ENTITY* TevFoundationChainEnd(int end, TEV_ENTITY* member);
+TEV_ENTITY* TevFoundationBeyondChainEnd(int end, TEV_ENTITY* member);

@@ -1,0 +1,36 @@
+// The column sizes dialog on the desktop: built from its template with real
+// widgets, its entries starting at "+0" and read back on OK, kept as a
+// picture in the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/qt/qt_dialog_window.h"
+#include "structure/column_sizes.h"
+#include "tests/app/qt_dialog_steps.h"
+#include "tests/app/test_application.h"
+
+namespace {
+
+class ColumnSizesScreenshot : public QtDialogSteps {};
+
+}  // namespace
+
+TEST_F(ColumnSizesScreenshot, Screenshot) {
+  CTevColumnLengthDialog dialog(nullptr);
+  steps_.push_back([](TevQtDialogWindow& d) {
+    QApplication::processEvents();
+    EXPECT_EQ(d.ItemText(TEV_IDC_COLUMN_LONG_SIDE), "+0");
+    EXPECT_EQ(d.ItemText(TEV_IDC_COLUMN_SHORT_SIDE), "+0");
+    EXPECT_GT(d.width(), 100);
+    TevSaveScreenshot(d.grab().toImage(), "column_sizes_dialog.png");
+    d.SetItemText(TEV_IDC_COLUMN_LONG_SIDE, "+10");
+    d.SetCheck(TEV_IDC_COLUMN_ALL_STORIES, TEV_BST_CHECKED);
+    d.ClickItem(TEV_IDOK);
+  });
+  ASSERT_EQ(dialog.RunModal(), TEV_IDOK);
+  EXPECT_EQ(dialog.longSide, "+10");
+  EXPECT_EQ(dialog.shortSide, "+0");
+  EXPECT_TRUE(dialog.allStories);
+  EXPECT_FALSE(dialog.swap);
+}
