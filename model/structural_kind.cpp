@@ -7,17 +7,13 @@
 #include "core/geo_tolerance.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/member_chains.h"
 
 namespace {
 
 std::map<int, TevStructuralClassifier>& Classifiers() {
   static std::map<int, TevStructuralClassifier> classifiers;
   return classifiers;
-}
-
-TevChainWalker& Walker() {
-  static TevChainWalker walker;
-  return walker;
 }
 
 }  // namespace
@@ -31,14 +27,14 @@ int TevStructuralKind(const TEV_ENTITY& entity) {
   return found == Classifiers().end() ? entity.typeCode : found->second(entity);
 }
 
-void TevSetChainWalker(TevChainWalker walker) { Walker() = std::move(walker); }
-
 TevChainEnds TevMemberChainEnds(const TEV_ENTITY& member) {
-  if (Walker()) {
-    TevChainEnds ends = Walker()(member);
-    if (ends.first && ends.last) return ends;
-  }
-  return {&member, &member};
+  // The walk only reads; it takes non-const members because its callers
+  // go on to change what it finds.
+  auto* walked = const_cast<TEV_ENTITY*>(&member);
+  const TEV_ENTITY* first = TevChainFirst(walked);
+  const TEV_ENTITY* last = TevChainLast(walked);
+  if (!first || !last) return {&member, &member};
+  return {first, last};
 }
 
 double TevChainLength(const TEV_ENTITY& member) {

@@ -26,11 +26,8 @@ struct TevChainEnds {
   const TEV_ENTITY* first;
   const TEV_ENTITY* last;
 };
-// The chain walk is the structural analysis' own; it is installed here so
-// that the model's questions about chains reach it. Without one installed a
-// member is taken as a chain of its own.
-using TevChainWalker = std::function<TevChainEnds(const TEV_ENTITY& member)>;
-void TevSetChainWalker(TevChainWalker walker);
+// Walked through the members joined in line at the member's nodes
+// (model/member_chains.h); a member nothing continues is a chain of its own.
 TevChainEnds TevMemberChainEnds(const TEV_ENTITY& member);
 // From the first point of the chain's first member to the second point of
 // its last.

@@ -31,14 +31,15 @@ TEST_F(MemberClassesTest, ColumnsActingAsWalls) {
 
 TEST_F(MemberClassesTest, PanelsActingAsColumnsByTheirChain) {
   TEV_BEAM_ENTITY* panel = Member(0, 0, 1, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
-  TEV_BEAM_ENTITY* next = Member(1, 0, 3, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
   EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_COLUMN) << "1 long and 0.3 thick, alone";
   EXPECT_EQ(TevStructuralKind(*Member(0, 5, 4, 5)), TEV_TYPE_BEAM);
+  TEV_BEAM_ENTITY* next = Member(1, 0, 3, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
 
-  TevSetChainWalker([panel, next](const TEV_ENTITY&) { return TevChainEnds{panel, next}; });
+  TevChainEnds ends = TevMemberChainEnds(*panel);
+  EXPECT_EQ(ends.first, panel);
+  EXPECT_EQ(ends.last, next) << "the two panels meet in line at (1, 0)";
   EXPECT_EQ(TevChainLength(*panel), 3);
   EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_PANEL) << "a chain 3 long is ten times the thickness";
-  TevSetChainWalker(nullptr);
 
   panel->elevation = 0.5;
   panel->height = 3;
