@@ -13,6 +13,7 @@
 #include "shell/norva_app.h"
 #include "structure/structure_kinds.h"
 #include "view/object_edit_mode.h"
+#include "view/small_modes.h"
 #include "view/transparent_modes.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   TevRegisterElementKinds();
   TevRegisterElementModes();
   TevRegisterTransparentModes();
+  TevRegisterSmallModes();
   TevRegisterObjectEditMode();
   TevRegisterStructureKinds();
   // Plain program-wide state first: the settings file is read before any

@@ -47,7 +47,7 @@ bool CTevGraphWindow::CommandEnabled(int command) const {
     case TEV_CMD_LOCAL_UNDO: return CurrentMode() && CurrentMode()->localUndoAvailable;
     default: {
       bool checked = false;
-      return CommandState(command, &checked);
+      return CommandState(command, &checked) && WindowCommandEnabled(command);
     }
   }
 }
