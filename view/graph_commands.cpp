@@ -1,4 +1,5 @@
-// The drawing window's own commands: redraw, units, the conversion of
+// The drawing window's own commands: redraw, the save of a general
+// drawing, units, the conversion of
 // selected arcs and circles into members, the 2D transfer, the animation,
 // the working-mode switch with its formwork references, and the commands
 // whose subsystems come later, which say so.
@@ -64,6 +65,9 @@ int TevTransferProgressSteps(int entityCount) { return std::max(1, (entityCount 
 bool CTevGraphWindow::OnWindowCommand(int command) {
   switch (command) {
     case TEV_CMD_REDRAW: OnRedraw(); return true;
+    case TEV_CMD_SAVE_GENERAL_DRAWING:
+      if (!IsStoryWindow()) SaveGeneralDrawing();
+      return true;
     case TEV_CMD_CENTIMETRES: case TEV_CMD_METRES: OnUnits(command); return true;
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       OnConvertLines(command);
@@ -82,7 +86,7 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
   switch (command) {
     case TEV_CMD_CENTIMETRES: *checked = locks_.centimetres; return true;
     case TEV_CMD_METRES: *checked = !locks_.centimetres; return true;
-    case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION:
+    case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       return true;
     default:
@@ -96,6 +100,7 @@ bool CTevGraphWindow::WindowCommandEnabled(int command) const {
     case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279: case 1285:
     case TEV_CMD_ANIMATION: case 1275:
       return IsStoryWindow();
+    case TEV_CMD_SAVE_GENERAL_DRAWING: return !IsStoryWindow();
     case TEV_CMD_CONVERT_TO_WALLS: return selection && drawing_->WorkingMode() == TEV_MODE_ARCHITECTURAL;
     case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       return selection && drawing_->WorkingMode() == TEV_MODE_FORMWORK;

@@ -5,6 +5,7 @@
 // and the formwork references collected from the story above.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/input_dialog.h"
@@ -216,6 +217,17 @@ TEST_F(GraphCommandsTest, EnableRulesFollowTheSelectionTheWorkingModeAndTheKindO
     EXPECT_FALSE(general.CommandEnabled(command)) << command;
   }
   EXPECT_TRUE(general.CommandEnabled(TEV_CMD_TRANSFER_2D));
+  EXPECT_TRUE(general.CommandEnabled(TEV_CMD_SAVE_GENERAL_DRAWING));
+  EXPECT_FALSE(Enabled(TEV_CMD_SAVE_GENERAL_DRAWING)) << "a story is saved with its project";
+}
+
+TEST_F(GraphCommandsTest, AGeneralDrawingIsSavedUnderTheNameChosen) {
+  CTevGraphWindow general;
+  TevAddLineEntity(general.Drawing(), {0, 0}, {5, 5});
+  std::string path = (folder_.Path() / "plan.gcm").string();
+  ui_.ExpectFile(path);
+  EXPECT_TRUE(general.OnCommand(TEV_CMD_SAVE_GENERAL_DRAWING));
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 namespace {
