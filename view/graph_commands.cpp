@@ -86,6 +86,9 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
   switch (command) {
     case TEV_CMD_CENTIMETRES: *checked = locks_.centimetres; return true;
     case TEV_CMD_METRES: *checked = !locks_.centimetres; return true;
+    // The reference modes are the frame's; the window shows which holds.
+    case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = locks_.perpendicularReference; return true;
+    case TEV_CMD_REFERENCE_PARALLEL: *checked = locks_.parallelReference; return true;
     case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       return true;

@@ -72,7 +72,7 @@ class GraphCommandsTest : public ModeTest {
 
 }  // namespace
 
-TEST_F(GraphCommandsTest, UnitsChangeOnlyHowTheInputBarReads) {
+TEST_F(GraphCommandsTest, UnitsAndReferenceChecksFollowTheInputBar) {
   CTevGraphWindow& w = Ready();
   bool checked = true;
   EXPECT_TRUE(w.OnCommand(TEV_CMD_CENTIMETRES));
@@ -85,6 +85,13 @@ TEST_F(GraphCommandsTest, UnitsChangeOnlyHowTheInputBarReads) {
   EXPECT_TRUE(w.OnCommand(TEV_CMD_METRES));
   EXPECT_FALSE(w.InputLocks().centimetres);
   EXPECT_DOUBLE_EQ(w.InputLocks().Metres(TEV_INPUT_X), 250);
+
+  w.InputLocks().parallelReference = true;
+  EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PARALLEL, &checked));
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PERPENDICULAR, &checked));
+  EXPECT_FALSE(checked);
+  EXPECT_FALSE(w.OnCommand(TEV_CMD_REFERENCE_PARALLEL)) << "the frame starts the reference mode";
 
   int before = host_.invalidations;
   EXPECT_TRUE(w.OnCommand(TEV_CMD_REDRAW));
