@@ -14,6 +14,7 @@
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "view/object_edit_mode.h"
+#include "view/small_modes.h"
 #include "view/transparent_modes.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   TevRegisterElementKinds();
   TevRegisterElementModes();
   TevRegisterTransparentModes();
+  TevRegisterSmallModes();
   TevRegisterObjectEditMode();
   TevRegisterStructureKinds();
   TevRegisterStructureCommands();

@@ -21,3 +21,8 @@ TevPenTable& TevPens() {
   static TevPenTable pens;
   return pens;
 }
+
+void TevResetProgramSettings() {
+  TevGS().ResetAll();
+  TevBuildStructSettings(TevSS());
+}

@@ -12,3 +12,8 @@ class TevPenTable;
 TevGeneralSettings& TevGS();
 TevStructSettings& TevSS();
 TevPenTable& TevPens();
+
+// Every default of the general and structural settings blocks again. The
+// blocks are reset where they are, so open dialogs, bars and callers that
+// hold them keep valid references; the pen table is left alone.
+void TevResetProgramSettings();

@@ -15,6 +15,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/primitive_object_dialog.h"
+#include "shell/settings_commands.h"
 #include "shell/shell_project.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
@@ -110,16 +111,12 @@ CTevGraphWindow* CTevMainFrame::ActiveGraphWindow() const {
 
 bool CTevMainFrame::OnDrawCommand(int command) {
   bool modeReady = TevCommandModeAvailability(command) != TevModeAvailability::NotYet;
-  // The settings dialogs (1014, 1015, 1016, 1112, 1155) are opened by the
-  // application itself until their one-shot modes come.
-  if (!modeReady && app_.Commands().Has(command)) return app_.Commands().Dispatch(command);
   CTevGraphWindow* window = ActiveGraphWindow();
   if (!window) return false;
   if (!modeReady) {
     // Known, but its mode comes with a later part of the program: the
     // running mode and the window stay exactly as they are.
-    TevShowPrompt(TEV_STR_COMMAND_NOT_READY);
-    TevUI().Beep(TEV_MB_ICONWARNING);
+    TevReportCommandNotReady();
     return true;
   }
   StartMode(*window, command);
@@ -135,6 +132,10 @@ bool CTevMainFrame::OnDrawCommand(int command) {
 void CTevMainFrame::RunPrimitiveObjectSettings() {
   CTevPrimitiveObjectEditDialog dialog(TevUI().MainWindow());
   dialog.RunModal();
+}
+
+bool CTevMainFrame::RunSettingsDialog(int command, CTevGraphWindow& window) {
+  return TevRunSettingsDialog(app_, command, window);
 }
 
 void CTevMainFrame::StartMode(CTevGraphWindow& window, int command) {

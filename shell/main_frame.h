@@ -65,7 +65,6 @@ enum : int {
   TEV_STR_UNNAMED_PROJECT_FILE = 20920,  // "isimsiz.prj"
   TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Norvai Plan"
   TEV_STR_FORMWORK_PLAN = 22790,         // "Kalıp Planı"
-  TEV_STR_COMMAND_NOT_READY = 29990,     // a command whose mode is not built in yet
 };
 
 constexpr size_t TEV_PROMPT_MAX = 256;  // characters the prompt line and entity pane hold
@@ -106,6 +105,9 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   // would.
   void StartCommand(int command) override { OnDrawCommand(command); }
   void RunPrimitiveObjectSettings() override;
+  bool RunSettingsDialog(int command, CTevGraphWindow& window) override;
+  CTevGraphWindow* OpenGeneralDrawing(const std::string& title) override { return NewGeneralDrawingWindow(title); }
+  void MarkDrawingChanged() override { SetDrawingChanged(true); }
   void ShowAllToolbars();
   // The user toolbar from the active toolbar definition of the
   // customisation file.

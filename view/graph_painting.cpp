@@ -48,7 +48,10 @@ void CTevGraphWindow::DrawDrawing() {
   DrawBorder(false);
   DrawContour(false);
   GeoBox visible = VisibleRect();
-  if (!printing_ && aids_.gridOn) DrawOriginMarker();
+  if (!printing_ && aids_.gridOn) {
+    DrawReferenceSegments();
+    DrawOriginMarker();
+  }
   TevRedrawRegion(*this, visible.x1, visible.y1, visible.x2, visible.y2);
   DrawNodes();
   UpdatePickAperture();

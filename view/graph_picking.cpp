@@ -174,7 +174,7 @@ bool CTevGraphWindow::OnCommand(int command) {
     case TEV_CMD_SNAP_INTERSECTION: OnSnapIntersection(); return true;
     case TEV_CMD_SNAP_ENDPOINT: OnSnapEndpoint(); return true;
     case TEV_CMD_SNAP_NEAREST: OnSnapNearest(); return true;
-    default: return TevRunWindowCommand(command, *this) || OnCaptureCommand(command);
+    default: return TevRunWindowCommand(command, *this) || OnCaptureCommand(command) || OnWindowCommand(command);
   }
 }
 
@@ -185,8 +185,6 @@ bool CTevGraphWindow::OnCaptureCommand(int command) {
     TevShowPrompt(on ? onText : onText + 10);
   };
   switch (command) {
-    case TEV_CMD_UNDO: Undo(); break;
-    case TEV_CMD_REDO: Redo(); break;
     case TEV_CMD_LOCK_TO_NODES: flip(aids_.lockToNodes, 24820); return true;
     case TEV_CMD_ORTHO: flip(drawing_->Document()->header->orthoMode, 24780); return true;
     case TEV_CMD_ADVANCED_CAPTURE: {
@@ -196,14 +194,14 @@ bool CTevGraphWindow::OnCaptureCommand(int command) {
       return true;
     }
     case TEV_CMD_LOCAL_UNDO:
-      if (CurrentMode()->localUndoAvailable) CurrentMode()->LocalUndo();
+      if (CurrentMode()->localUndoAvailable) {
+        BeginDraw();
+        CurrentMode()->LocalUndo();
+        EndDraw();
+      }
       return true;
     default: return false;
   }
-  // Nodes left over by what was taken back or given again go.
-  drawing_->PurgeUnusedNodes();
-  RebuildSelectionLists();
-  return true;
 }
 
 bool CTevGraphWindow::CommandState(int command, bool* checked) const {
@@ -217,6 +215,11 @@ bool CTevGraphWindow::CommandState(int command, bool* checked) const {
     case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
     case TEV_CMD_ORTHO: *checked = drawing_->Document()->header->orthoMode != 0; return true;
     case TEV_CMD_UNDO: case TEV_CMD_REDO: case TEV_CMD_LOCAL_UNDO: *checked = false; return true;
-    default: *checked = false; return TevWindowCommandRegistered(command);
+    default:
+      if (TevWindowCommandRegistered(command)) {
+        *checked = false;
+        return true;
+      }
+      return WindowCommandState(command, checked);
   }
 }

@@ -49,7 +49,7 @@ bool CTevGraphWindow::CommandEnabled(int command) const {
     default: {
       if (TevWindowCommandRegistered(command)) return TevWindowCommandEnabled(command, *this);
       bool checked = false;
-      return CommandState(command, &checked);
+      return CommandState(command, &checked) && WindowCommandEnabled(command);
     }
   }
 }

@@ -28,6 +28,7 @@
 
 class TEV_ACTION_BASE;
 class TEV_BASE_MODE;
+class CTevGraphWindow;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
@@ -50,6 +51,17 @@ enum : int {
   TEV_CMD_SNAP_ENDPOINT = 1064,
   TEV_CMD_SNAP_INTERSECTION = 1065,
   TEV_CMD_SNAP_NEAREST = 1066,
+  TEV_CMD_REDRAW = 1025,
+  TEV_CMD_SAVE_GENERAL_DRAWING = 1051,
+  TEV_CMD_ANIMATION = 1154,
+  TEV_CMD_CONVERT_TO_WALLS = 1160,
+  TEV_CMD_CONVERT_TO_BEAMS = 1161,
+  TEV_CMD_CONVERT_TO_PANELS = 1162,
+  TEV_CMD_CENTIMETRES = 1192,
+  TEV_CMD_METRES = 1193,
+  TEV_CMD_TRANSFER_2D = 1206,
+  TEV_CMD_REFERENCE_PERPENDICULAR = 1216,
+  TEV_CMD_REFERENCE_PARALLEL = 1217,
 };
 
 // Texts.
@@ -58,7 +70,30 @@ enum : int {
   TEV_STR_DRAWING_CHANGED = 20110,   // "Çizim %s\nDeğişti, kaydedilsin mi ?"
   TEV_STR_GENERAL_DRAWING_FILTER = 21420,
   TEV_STR_SAVE_GENERAL_DRAWING = 21430,
+  TEV_STR_NO_CAMERA_PATH = 21710,     // "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz."
+  TEV_STR_WALL_COUNT = 21930,         // "Duvar sayısını verin :"
+  TEV_STR_BEAM_COUNT = 22240,         // "Kiriş sayısını verin :"
+  TEV_STR_PANEL_COUNT = 22250,        // "Panel sayısını verin :"
+  TEV_STR_TRANSFER_PROGRESS = 22820,  // "Çizim 2 Boyuta aktarılıyor."
 };
+
+// A segment of the story above shown under a formwork plan, in its colour.
+struct TevReferenceSegment {
+  GeoSegment2 segment;
+  int color;
+};
+
+// Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
+// selected arc or circle and takes the curve out, recording undo actions
+// on the window; the conversion of the curve kinds puts it in place.
+using TevCurveToMembers = std::function<void(CTevGraphWindow& window, TEV_ENTITY& curve, int kind, int n)>;
+void TevSetCurveToMembers(TevCurveToMembers converter);
+// The count typed for a conversion: its leading integer, 0 (nothing to do)
+// below 2, at most 360.
+int TevParseMemberCount(const std::string& text);
+// The steps of the 2D transfer's progress bar: one before every tenth
+// entity, the first included, and never none.
+int TevTransferProgressSteps(int entityCount);
 
 // The object snaps; at most one is on.
 enum : int { TEV_SNAP_MIDPOINT, TEV_SNAP_INTERSECTION, TEV_SNAP_ENDPOINT, TEV_SNAP_NEAREST, TEV_SNAP_COUNT };
@@ -247,6 +282,30 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // Redo with one undone, the local undo when the mode offers it.
   bool CommandEnabled(int command) const;
 
+  // -- the window's own commands (graph_commands.cpp)
+  // Redraw, units, conversions, the 2D transfer, the animation, and the
+  // commands whose subsystems come later (which say so); false for others.
+  bool OnWindowCommand(int command);
+  bool WindowCommandState(int command, bool* checked) const;
+  bool WindowCommandEnabled(int command) const;
+  // The whole client area painted again.
+  void OnRedraw();
+  // 1192 sets the input bar's centimetre flag, 1193 clears it; stored
+  // coordinates stay in metres.
+  void OnUnits(int command);
+  // Asks a count and turns each selected arc and circle into that many
+  // walls (1160), beams (1161) or panels (1162), as one undo step.
+  void OnConvertLines(int command);
+  // Copies the drawing as lines into a new general drawing "<title> - 2D".
+  void OnTransferTo2D();
+  void OnAnimation();
+  // The working-mode switch of a story window. The formwork plan shows
+  // the wall faces and the architectural slab outlines of the story above
+  // while the grid is on, and captures its wall end nodes.
+  void EnterArchitecturalMode();
+  void EnterFormworkMode();
+  const std::vector<TevReferenceSegment>& ReferenceSegments() const { return referenceSegments_; }
+
   // -- closing (graph_close.cpp)
   // The close question: a hidden or unchanged window may close; otherwise
   // Yes saves (the story's project, or the general drawing under a name
@@ -321,6 +380,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawPolylineIn(const std::vector<GeoPoint2>& points, bool closed, int color);
   void DrawOriginMarker();
   void DrawNodes();
+  void DrawReferenceSegments();
+  void CollectWallFaceLines(const TEV_ENTITY& wall);
+  void CollectSlabOutline(const TEV_ENTITY& slab);
   // Every pickable entity, in list order, whose box widened by the pick
   // aperture holds the point strictly and which lies within the aperture,
   // with its pick priority and distance.
@@ -546,6 +608,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool awaitingFirstPoint_ = false;
   bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
   std::vector<GeoPoint2> referencePoints_;
+  std::vector<TevReferenceSegment> referenceSegments_;
   bool pickingPrintWindow_ = false;
   int cursorResource_ = 0;
   int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/prompt_line.h"
+#include "platform/user_interface.h"
 #include "view/base_mode.h"
 
 namespace {
@@ -164,9 +166,23 @@ const std::vector<TevModeRow> kRows = {
     {1326, "CALCCONT", "TEV_SMALL_MODES"},
 };
 
-std::map<std::string, TevModeMaker>& Makers() {
-  static std::map<std::string, TevModeMaker> makers;
+struct Registration {
+  TevModeMaker maker;
+  TevModeServes serves;  // empty: every row of the class
+};
+
+std::map<std::string, Registration>& Makers() {
+  static std::map<std::string, Registration> makers;
   return makers;
+}
+
+// The registration that serves the command now, or null.
+const Registration* Serving(const TevModeRow& row) {
+  auto found = Makers().find(row.className);
+  if (found == Makers().end()) return nullptr;
+  const Registration& registration = found->second;
+  if (registration.serves && !registration.serves(row.command)) return nullptr;
+  return &registration;
 }
 
 bool TableNames(const std::string& className) {
@@ -194,9 +210,9 @@ std::string TevModeKeyword(int command) {
   return row ? row->keyword : "";
 }
 
-bool TevRegisterModeClass(const std::string& className, TevModeMaker maker) {
+bool TevRegisterModeClass(const std::string& className, TevModeMaker maker, TevModeServes serves) {
   if (!maker || !TableNames(className)) return false;
-  Makers()[className] = std::move(maker);
+  Makers()[className] = {std::move(maker), std::move(serves)};
   return true;
 }
 
@@ -209,16 +225,19 @@ bool TevModeClassRegistered(const std::string& className) {
 TevModeAvailability TevCommandModeAvailability(int command) {
   const TevModeRow* row = TevFindModeRow(command);
   if (!row) return TevModeAvailability::None;
-  return TevModeClassRegistered(row->className) ? TevModeAvailability::Available
-                                                : TevModeAvailability::NotYet;
+  return Serving(*row) ? TevModeAvailability::Available : TevModeAvailability::NotYet;
 }
 
 std::unique_ptr<TEV_BASE_MODE> TevCreateCommandMode(int command, CTevGraphWindow& window) {
   const TevModeRow* row = TevFindModeRow(command);
-  if (!row) return nullptr;
-  auto maker = Makers().find(row->className);
-  if (maker == Makers().end()) return nullptr;
-  std::unique_ptr<TEV_BASE_MODE> mode = maker->second(window, row->keyword);
+  const Registration* registration = row ? Serving(*row) : nullptr;
+  if (!registration) return nullptr;
+  std::unique_ptr<TEV_BASE_MODE> mode = registration->maker(window, row->keyword);
   if (mode) mode->commandId = command;
   return mode;
+}
+
+void TevReportCommandNotReady() {
+  TevShowPrompt(TEV_STR_COMMAND_NOT_READY);
+  TevUI().Beep(TEV_MB_ICONWARNING);
 }

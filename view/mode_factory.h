@@ -35,21 +35,32 @@ const std::vector<TevModeRow>& TevModeRows();
 using TevModeMaker = std::function<std::unique_ptr<TEV_BASE_MODE>(CTevGraphWindow& window,
                                                                   const std::string& keyword)>;
 
-// Claims every row of the class; false for a class the table does not
-// name. A later registration replaces an earlier one.
-bool TevRegisterModeClass(const std::string& className, TevModeMaker maker);
+// Whether a class serves one of its commands now; a class whose commands
+// wait for other subsystems answers false for those until they come.
+using TevModeServes = std::function<bool(int command)>;
+
+// Claims the rows of the class (every one, or those serves accepts); false
+// for a class the table does not name. A later registration replaces an
+// earlier one.
+bool TevRegisterModeClass(const std::string& className, TevModeMaker maker, TevModeServes serves = {});
 // Forgets a registration (tests put the table back as they found it).
 void TevUnregisterModeClass(const std::string& className);
 bool TevModeClassRegistered(const std::string& className);
 
 enum class TevModeAvailability {
   None,         // the command makes no mode
-  NotYet,       // a row of the table whose class is not registered
+  NotYet,       // a row of the table whose class is not registered or not serving it yet
   Available,
 };
 TevModeAvailability TevCommandModeAvailability(int command);
 
+// Text of a command that is known but not available yet.
+constexpr int TEV_STR_COMMAND_NOT_READY = 29990;  // "Bu komut henüz kullanılamıyor."
+// The one answer of a command whose work is not in the program yet: the
+// prompt line says so and the warning beep sounds; nothing else changes.
+void TevReportCommandNotReady();
+
 // A new mode of the command for the window, its command id set; null when
-// the command makes no mode or its class is not registered. Nothing else
+// the command makes no mode or is not available. Nothing else
 // happens here: no dialog, no drawing, no prompt.
 std::unique_ptr<TEV_BASE_MODE> TevCreateCommandMode(int command, CTevGraphWindow& window);

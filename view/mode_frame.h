@@ -8,6 +8,8 @@
 
 #include "platform/frame_window.h"
 
+class CTevGraphWindow;
+
 struct TevModeButton {
   int command;
   int image;
@@ -39,4 +41,19 @@ class TevModeFrame {
   virtual void StartCommand(int command) = 0;
   // The primitive object settings (command 1209 of the modes), modally.
   virtual void RunPrimitiveObjectSettings() = 0;
+  // The general settings dialog of a one-shot command (layers, limits,
+  // preferences, pen widths) for the window, modally; false when the
+  // frame has no dialog for the command.
+  virtual bool RunSettingsDialog(int command, CTevGraphWindow& window) {
+    (void)command, (void)window;
+    return false;
+  }
+  // A new empty general drawing window shown in the frame; null when none
+  // can be made.
+  virtual CTevGraphWindow* OpenGeneralDrawing(const std::string& title) {
+    (void)title;
+    return nullptr;
+  }
+  // The drawings changed since the frame last looked.
+  virtual void MarkDrawingChanged() {}
 };

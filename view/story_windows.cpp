@@ -3,6 +3,7 @@
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "model/drawing.h"
+#include "model/entity_types.h"
 #include "model/story.h"
 #include "view/graph_window.h"
 
@@ -68,8 +69,10 @@ void TevStoryWindows::EnterWorkingMode(TevStory& story, int mode) {
   if (!drawing) return;
   drawing->Counters().workingMode = mode;
   CTevGraphWindow& window = WindowFor(story, *drawing);
-  window.SetTitle(story.WindowTitle());
+  if (mode == TEV_MODE_FORMWORK) window.EnterFormworkMode();
+  else window.EnterArchitecturalMode();
   window.Regenerate(*drawing);
+  if (window.Host()) window.Host()->Invalidate();
 }
 
 void TevStoryWindows::RegenerateStory(TevStory& story) {

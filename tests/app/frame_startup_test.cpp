@@ -56,6 +56,7 @@
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 #include "view/base_mode.h"
+#include "view/small_modes.h"
 #include "view/transparent_modes.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
@@ -846,6 +847,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
   TevRegisterElementKinds();
   TevRegisterElementModes();
+  TevRegisterSmallModes();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
   TevByteView settings = TevGS().Wall();
@@ -1006,6 +1008,69 @@ TEST_F(FrameStartup, SettingsBarScreenshot) {
   frame_->HideSettingsBar();
   EXPECT_EQ(window_->BarControl(15001), nullptr);
   EXPECT_TRUE(window_->Dock(TEV_BAR_SETTINGS)->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The formwork plan chosen from the menu: the ground story's window shows
+// the walls of the story above under its grid, and they go again with the
+// architectural plan.
+TEST_F(FrameStartup, FormworkPlanScreenshot) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterElementKinds();
+  TevRegisterSmallModes();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  TevByteView settings = TevGS().Wall();
+  settings.SetDouble(TevWallSettings::Thickness, 0.25);
+  settings.SetInt(TevWallSettings::Color, 12);
+
+  Trigger(TEV_CMD_NEW_PROJECT);
+  TevProject* project = frame_->CurrentProject();
+  ASSERT_NE(project, nullptr);
+  TevStory& ground = *project->GetStory(0);
+  TevStory& upper = *project->InsertStory(0);
+  upper.SetName("1. KAT");
+  ASSERT_TRUE(upper.OpenWindow(false, true));
+  TevDrawing& above = *upper.Drawing();
+  const double room[][4] = {{1, 1, 12, 1}, {12, 1, 12, 8}, {12, 8, 1, 8}, {1, 8, 1, 1}};
+  for (const auto& w : room) {
+    auto* wall = new TEV_WALL_ENTITY(&above, TEV_TYPE_WALL);
+    wall->SetPointXY(0, w[0], w[1]);
+    wall->SetPointXY(1, w[2], w[3]);
+    wall->NormalizeDirection();
+    wall->AssignHandle();
+    ASSERT_EQ(wall->AddToDrawing(&above), wall);
+  }
+  app_->StoryWindows()->WindowOf(upper)->Regenerate(above);
+
+  CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(ground);
+  graph.Aids().gridOn = 1;
+  graph.ZoomWindow(-1, -1, 14, 10);
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
+  ASSERT_NE(surface, nullptr);
+  auto wallPixels = [&] {
+    graph.Host()->Invalidate();
+    QApplication::processEvents();
+    surface->PaintIfNeeded();
+    return CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(12));
+  };
+  int before = wallPixels();
+
+  Trigger(TEV_CMD_WORKING_MODE);
+  ASSERT_EQ(project->WorkingMode(), TEV_MODE_FORMWORK);
+  EXPECT_GE(graph.ReferenceSegments().size(), 8u) << "both faces of each wall at least";
+  int shown = wallPixels();
+  EXPECT_GT(shown, before + 100) << "the walls above show in the wall colour";
+  EXPECT_NE(graph.Title(), ground.Name()) << "the ceiling's title";
+  TevSaveScreenshot(surface->Backing(), "formwork_plan.png");
+
+  Trigger(TEV_CMD_WORKING_MODE);
+  EXPECT_TRUE(graph.ReferenceSegments().empty());
+  EXPECT_EQ(wallPixels(), before);
 }
 
 }  // namespace

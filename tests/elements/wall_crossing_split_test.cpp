@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/input_dialog.h"
+#include "elements/element_kinds.h"
 #include "elements/wall_crossing_split.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
@@ -17,6 +18,8 @@
 #include "model/undo_list.h"
 #include "tests/view/view_test_support.h"
 #include "view/curve_members.h"
+#include "view/mode_factory.h"
+#include "view/small_modes.h"
 
 namespace {
 
@@ -75,6 +78,18 @@ TEST_F(CrossingSplitTest, AnXBecomesFourWallsInOneUndoStep) {
   EXPECT_EQ(prompts_.back(), "Kesişen duvarları böl geri alındı.");
   Window().Redo();
   EXPECT_EQ(Walls().size(), 4u);
+}
+
+TEST_F(CrossingSplitTest, TheCommandSplitsThroughTheOneShotMode) {
+  TevRegisterSmallModes();
+  TevRegisterElementModes();
+  AddWall(0, 0, 4, 0);
+  AddWall(2, -2, 2, 2);
+  AnswerMinimum("0");
+  Window().StartMode(TevCreateCommandMode(TEV_CMD_SPLIT_CROSSING_WALLS, Window()));
+  EXPECT_EQ(Walls().size(), 4u);
+  EXPECT_EQ(Window().MainMode(), Window().DefaultMode());
+  TevUnregisterModeClass("TEV_SMALL_MODES");
 }
 
 TEST_F(CrossingSplitTest, WhatIsLeftWhole) {

@@ -903,3 +903,16 @@ TEST_F(WallJoinTest, PickingAndSnaps) {
 }
 
 }  // namespace
+
+// After all settings are reset a new wall takes the factory values, while
+// a wall drawn before keeps its own.
+TEST_F(WallTest, AfterTheSettingsResetOnlyNewWallsTakeTheDefaults) {
+  TevStructSettings structural = TevSS();
+  TevGS().Wall().SetDouble(F::Thickness, 0.35);
+  TEV_WALL_ENTITY before(&drawing_, TEV_TYPE_WALL);
+  TevResetProgramSettings();
+  TEV_WALL_ENTITY after(&drawing_, TEV_TYPE_WALL);
+  EXPECT_EQ(before.thickness, 0.35);
+  EXPECT_EQ(after.thickness, 0.2);
+  TevSS() = structural;
+}

@@ -22,7 +22,9 @@
 #include "tests/shell/shell_fixture.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
+#include "shell/layer_settings_dialog.h"
 #include "view/mode_factory.h"
+#include "view/small_modes.h"
 #include "view/story_windows.h"
 #include "view/transparent_modes.h"
 
@@ -446,4 +448,57 @@ TEST_F(SettingsBarTest, TheWindowInFrontShowsItsModesBar) {
   story->Activate();
   EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
   EXPECT_EQ(Bar().controls.size(), 4u) << "laid out again by the story's running mode";
+}
+
+// The one-shot commands as the user gives them: from the menu to the
+// active window's mode, which ends at once.
+
+namespace {
+
+class OneShotCommandsTest : public CommandRoutingTest {
+ protected:
+  void SetUp() override {
+    CommandRoutingTest::SetUp();
+    TevRegisterSmallModes();
+    Enter(kArchitectural);
+    window_ = frame_->ActiveGraphWindow();
+    ASSERT_NE(window_, nullptr);
+  }
+  void TearDown() override {
+    TevUnregisterModeClass("TEV_SMALL_MODES");
+    CommandRoutingTest::TearDown();
+  }
+
+  CTevGraphWindow* window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OneShotCommandsTest, EnterAfterASettingsDialogDoesNotOpenItAgain) {
+  ui_.ExpectDialog(TEV_DLG_LAYER_SETTINGS, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
+  EXPECT_TRUE(frame_->OnCommand(1014));
+  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  EXPECT_EQ(window_->LastCommand(), 0);
+  window_->OnChar(13);  // an unexpected dialog would fail the test
+  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+}
+
+TEST_F(OneShotCommandsTest, UndoFromTheMenuTakesBackTheStepThroughItsMode) {
+  TevDrawing& drawing = window_->Drawing();
+  EXPECT_TRUE(frame_->OnCommand(1034));
+  EXPECT_EQ(frame_->PromptText(), "Geri Alınacak Birşey Yok.");
+  drawing.FindOrAddNode(3, 3);
+  EXPECT_TRUE(frame_->OnCommand(1035));
+  EXPECT_EQ(frame_->PromptText(), "İleri Alınacak Birşey Yok.");
+  EXPECT_EQ(drawing.FindNodeAt(3, 3), nullptr) << "the unused node went after the redo";
+}
+
+TEST_F(OneShotCommandsTest, OneShotCommandsOfLaterSubsystemsSaySo) {
+  for (int command : {1023, 1093, 1187, 1319, 1326}) {
+    frame_->SetPromptText("");
+    EXPECT_TRUE(frame_->OnCommand(command)) << command;
+    EXPECT_EQ(frame_->PromptText(), "Bu komut henüz kullanılamıyor.") << command;
+    EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  }
+  EXPECT_EQ(ui_.Beeps().size(), 5u);
 }

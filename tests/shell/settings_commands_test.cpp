@@ -1,6 +1,7 @@
 // The settings menu commands open their dialogs: the project's and the pen
 // widths with a project open, the drawing window's and the preferences with
-// a drawing window active; the preferences reopen on the tab used last.
+// a drawing window active (these as one-shot modes of the window); the
+// preferences reopen on the tab used last.
 #include "shell/settings_commands.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "tests/shell/shell_fixture.h"
 #include "view/drawing_aids_dialog.h"
 #include "view/graph_window.h"
+#include "view/mode_factory.h"
+#include "view/small_modes.h"
 #include "view/story_windows.h"
 
 namespace {
@@ -33,7 +36,7 @@ const CommandCase kProjectCommands[] = {{TEV_CMD_PROJECT_SETTINGS, TEV_DLG_PROJE
 const CommandCase kWindowCommands[] = {{TEV_CMD_PREFERENCES, TEV_DLG_PREFERENCES},
                                        {TEV_CMD_DRAWING_LIMITS, TEV_DLG_LIMITS},
                                        {TEV_CMD_LAYER_SETTINGS, TEV_DLG_LAYER_SETTINGS},
-                                       {TEV_CMD_DRAWING_AIDS, TEV_DLG_DRAWING_AIDS}};
+                                       {TEV_CMD_DRAWING_AIDS_DIALOG, TEV_DLG_DRAWING_AIDS}};
 
 class SettingsCommands : public ShellTest {
  protected:
@@ -41,8 +44,21 @@ class SettingsCommands : public ShellTest {
     ShellTest::SetUp();
     StartApp();
     frame_ = app_->MainFrame();
+    TevRegisterSmallModes();
+  }
+  void TearDown() override {
+    TevUnregisterModeClass("TEV_SMALL_MODES");
+    ShellTest::TearDown();
   }
   bool Enabled(int command) { return frame_->CommandState(command).enabled; }
+  // A project whose ground story's window is open and active.
+  CTevGraphWindow& OpenWindow() {
+    auto open = std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev"));
+    TevProject& project = open->Project();
+    app_->SetProject(std::move(open));
+    EXPECT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+    return *app_->StoryWindows()->WindowOf(*project.GetStory(0));
+  }
   // Runs the command, expecting its dialog, which is cancelled.
   void Expect(const CommandCase& c) {
     ui_.ExpectDialog(c.dialog, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDCANCEL); });
@@ -74,6 +90,7 @@ TEST_F(SettingsCommands, EachCommandOpensItsDialogWhenItsSubjectIsThere) {
 }
 
 TEST_F(SettingsCommands, PreferencesReopenOnTheTabUsedLast) {
+  OpenWindow();
   ui_.ExpectDialog(TEV_DLG_PREFERENCES, [](TevMemoryDialogWindow& w) {
     EXPECT_TRUE(w.IsItemVisible(TEV_IDC_PREF_BACKGROUND));
     w.ClickItem(TEV_IDCANCEL);
@@ -87,6 +104,7 @@ TEST_F(SettingsCommands, PreferencesReopenOnTheTabUsedLast) {
   });
   frame_->OnCommand(TEV_CMD_PREFERENCES);
   EXPECT_EQ(app_->tabPages[1], 1);
+  app_->SetProject(nullptr);
 }
 
 TEST_F(SettingsCommands, PreferencesReachTheOpenWindowsOnlyWhenAsked) {

@@ -8,7 +8,7 @@
 class TevCanvasHost : public TevWindowHost {
  public:
   TevRect ClientRect() const override { return client; }
-  void Invalidate() override {}
+  void Invalidate() override { ++invalidations; }
   void ScrollContents(int, int) override {}
   void SetScrollPositions(int, int) override {}
   void SetCursorShape(int) override {}
@@ -24,4 +24,5 @@ class TevCanvasHost : public TevWindowHost {
   TevCanvas* canvas = nullptr;
   TevRect client{0, 0, 100, 50};
   TevPoint cursor{-1, -1};  // where the pointer was put last
+  int invalidations = 0;      // whole repaints asked for
 };

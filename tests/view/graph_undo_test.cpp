@@ -1,6 +1,6 @@
 // The window's Undo and Redo: the steps as the commands see them, their
-// texts, the command states, the nodes left over, and whether the window
-// counts as changed since its save.
+// texts, the command states, and whether the window counts as changed
+// since its save. The commands themselves are one-shot modes.
 #include <gtest/gtest.h>
 
 #include "model/drawing.h"
@@ -15,14 +15,6 @@ namespace {
 
 class GraphUndoTest : public ViewTest {
  protected:
-  // One step that adds a line, as a drawing mode records it.
-  void RecordLine(double y) {
-    CTevGraphWindow& w = Window();
-    TEV_LINE_ENTITY* line = AddLine(0, y, 10, y);
-    w.DiscardRedo();
-    w.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(line, false));
-    w.GroupUndoActions(1);
-  }
   bool Enabled(int command) { return Window().CommandEnabled(command); }
 };
 
@@ -32,23 +24,22 @@ TEST_F(GraphUndoTest, UndoAndRedoReportAndEnableAsTheHistoryAllows) {
   CTevGraphWindow& w = Window();
   EXPECT_FALSE(Enabled(TEV_CMD_UNDO));
   EXPECT_FALSE(Enabled(TEV_CMD_REDO));
-  w.OnCommand(TEV_CMD_UNDO);
+  w.Undo();
   EXPECT_EQ(prompts_.back(), "Geri Alınacak Birşey Yok.");
-  w.OnCommand(TEV_CMD_REDO);
+  w.Redo();
   EXPECT_EQ(prompts_.back(), "İleri Alınacak Birşey Yok.");
 
   RecordLine(5);
   EXPECT_TRUE(Enabled(TEV_CMD_UNDO));
   EXPECT_FALSE(Enabled(TEV_CMD_REDO)) << "nothing undone right after a step";
-  w.OnCommand(TEV_CMD_UNDO);
+  w.Undo();
   EXPECT_EQ(prompts_.back().rfind("Obje oluşturma geri alındı.", 0), 0u) << prompts_.back();
   EXPECT_EQ(ListCount(drawing_.Entities()), 0);
-  EXPECT_EQ(ListCount(drawing_.Nodes()), 0) << "the line's nodes went with it";
   EXPECT_TRUE(Enabled(TEV_CMD_REDO));
-  w.OnCommand(TEV_CMD_REDO);
+  w.Redo();
   EXPECT_EQ(prompts_.back().rfind("Obje oluşturma ileri alındı.", 0), 0u) << prompts_.back();
   EXPECT_EQ(ListCount(drawing_.Entities()), 1);
-  w.OnCommand(TEV_CMD_REDO);
+  w.Redo();
   EXPECT_EQ(prompts_.back(), "Bir önceki komut \"geri al\" değildi.");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "view/base_mode.h"
+#include "view/graph_window.h"
 
 #include <map>
 #include <set>
@@ -214,4 +215,25 @@ TEST_F(ModeFactoryTest, AClassRegisteredMakesAllItsCommandsAvailable) {
   EXPECT_EQ(TevCommandModeAvailability(1209), TevModeAvailability::None) << "no row";
   TevUnregisterModeClass("TEV_DRAW_WALL");
   EXPECT_EQ(TevCommandModeAvailability(1044), TevModeAvailability::NotYet);
+}
+
+TEST_F(ModeFactoryTest, AClassServesOnlyTheCommandsItSaysItServes) {
+  int made = 0;
+  ASSERT_TRUE(TevRegisterModeClass(
+      "TEV_SMALL_MODES",
+      [&made](CTevGraphWindow& window, const std::string& keyword) {
+        ++made;
+        return std::make_unique<TEV_BASE_MODE>(&window, keyword);
+      },
+      [](int command) { return command == 1062; }));
+  registered_.push_back("TEV_SMALL_MODES");
+  EXPECT_EQ(TevCommandModeAvailability(1062), TevModeAvailability::Available);
+  EXPECT_EQ(TevCommandModeAvailability(1187), TevModeAvailability::NotYet) << "a row of the class it does not serve";
+  CTevGraphWindow window;
+  EXPECT_EQ(TevCreateCommandMode(1187, window), nullptr);
+  EXPECT_EQ(made, 0) << "nothing made for a command not served";
+  std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1062, window);
+  ASSERT_NE(mode, nullptr);
+  EXPECT_EQ(mode->commandId, 1062);
+  EXPECT_EQ(mode->name, "REGEN");
 }

@@ -17,6 +17,12 @@ void RecordingFrame::StartCommand(int command) {
   if (onStart) onStart(command);
 }
 
+CTevGraphWindow* RecordingFrame::OpenGeneralDrawing(const std::string& title) {
+  generals.push_back(std::make_unique<CTevGraphWindow>());
+  generals.back()->SetTitle(title);
+  return generals.back().get();
+}
+
 TestColumn::TestColumn(TevDrawing* drawing, double x1, double y1, double x2, double y2, bool onNode)
     : TEV_ENTITY(drawing, 4) {
   InitType(TEV_TYPE_COLUMN);

@@ -26,7 +26,12 @@ class RecordingFrame final : public TevModeFrame {
   // Starts the command through the hook when one is set.
   void StartCommand(int command) override;
   void RunPrimitiveObjectSettings() override { log.push_back("primitive objects"); }
+  // A general drawing window of the frame's own, kept until the frame goes.
+  CTevGraphWindow* OpenGeneralDrawing(const std::string& title) override;
+  void MarkDrawingChanged() override { drawingChanged = true; }
 
+  std::vector<std::unique_ptr<CTevGraphWindow>> generals;
+  bool drawingChanged = false;
   std::vector<std::string> log;
   std::vector<int> started;
   std::function<void(int)> onStart;

@@ -1,6 +1,8 @@
 #include "tests/view/view_test_support.h"
 
 #include "core/dxf_document.h"
+#include "model/entity_actions.h"
+#include "model/undo_action.h"
 #include "core/view_mapping.h"
 
 ViewTest::ViewTest() {
@@ -29,6 +31,15 @@ CTevGraphWindow& ViewTest::Window() {
 
 TEV_LINE_ENTITY* ViewTest::AddLine(double x0, double y0, double x1, double y1) {
   return AddLine(drawing_, x0, y0, x1, y1);
+}
+
+TEV_LINE_ENTITY* ViewTest::RecordLine(double y) {
+  CTevGraphWindow& w = Window();
+  TEV_LINE_ENTITY* line = AddLine(0, y, 10, y);
+  w.DiscardRedo();
+  w.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(line, false));
+  w.GroupUndoActions(1);
+  return line;
 }
 
 TEV_LINE_ENTITY* ViewTest::AddLine(TevDrawing& drawing, double x0, double y0, double x1, double y1) {

@@ -34,6 +34,9 @@ class ViewTest : public ::testing::Test {
   // A line with a handle, on nodes, measured, in the drawing, in kLineColor.
   TEV_LINE_ENTITY* AddLine(double x0, double y0, double x1, double y1);
   TEV_LINE_ENTITY* AddLine(TevDrawing& drawing, double x0, double y0, double x1, double y1);
+  // A line from (0, y) to (10, y) recorded as one undo step of the window,
+  // as a drawing mode records it.
+  TEV_LINE_ENTITY* RecordLine(double y);
 
   std::vector<std::string> prompts_;
   TevScriptedUserInterface ui_;

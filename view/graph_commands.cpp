@@ -1,0 +1,253 @@
+// The drawing window's own commands: redraw, the save of a general
+// drawing, units, the conversion of
+// selected arcs and circles into members, the 2D transfer, the animation,
+// the working-mode switch with its formwork references, and the commands
+// whose subsystems come later, which say so.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "controls/status_dialog.h"
+#include "core/input_dialog.h"
+#include "core/list.h"
+#include "core/messages.h"
+#include "core/segment_record.h"
+#include "model/drawing.h"
+#include "model/drawing_actions.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/node.h"
+#include "model/node_references.h"
+#include "model/story.h"
+#include "model/undo_list.h"
+#include "platform/user_interface.h"
+#include "view/base_mode.h"
+#include "view/graph_window.h"
+#include "view/line_entity_target.h"
+#include "view/mode_factory.h"
+#include "view/story_windows.h"
+
+namespace {
+
+// Prompt, undo text and member kind of each conversion command.
+struct Conversion {
+  int command, prompt, undoText, kind;
+};
+constexpr Conversion kConversions[] = {
+    {TEV_CMD_CONVERT_TO_WALLS, TEV_STR_WALL_COUNT, 3420, TEV_TYPE_WALL},
+    {TEV_CMD_CONVERT_TO_BEAMS, TEV_STR_BEAM_COUNT, 3480, TEV_TYPE_BEAM},
+    {TEV_CMD_CONVERT_TO_PANELS, TEV_STR_PANEL_COUNT, 3500, TEV_TYPE_PANEL},
+};
+constexpr int kMaxMembers = 360;
+
+// The commands whose dialogs or outputs belong to subsystems not built in
+// yet: the DXF export, the declaration tables, the section dialog, the
+// polygon column.
+constexpr int kNotReady[] = {1024, 1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221, 1275};
+
+TevCurveToMembers& CurveConverter() {
+  static TevCurveToMembers converter;
+  return converter;
+}
+
+}  // namespace
+
+void TevSetCurveToMembers(TevCurveToMembers converter) { CurveConverter() = std::move(converter); }
+
+int TevParseMemberCount(const std::string& text) {
+  int n = std::atoi(text.c_str());
+  return n < 2 ? 0 : std::min(n, kMaxMembers);
+}
+
+int TevTransferProgressSteps(int entityCount) { return std::max(1, (entityCount + 9) / 10); }
+
+bool CTevGraphWindow::OnWindowCommand(int command) {
+  switch (command) {
+    case TEV_CMD_REDRAW: OnRedraw(); return true;
+    case TEV_CMD_SAVE_GENERAL_DRAWING:
+      if (!IsStoryWindow()) SaveGeneralDrawing();
+      return true;
+    case TEV_CMD_CENTIMETRES: case TEV_CMD_METRES: OnUnits(command); return true;
+    case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
+      OnConvertLines(command);
+      return true;
+    case TEV_CMD_TRANSFER_2D: OnTransferTo2D(); return true;
+    case TEV_CMD_ANIMATION: OnAnimation(); return true;
+    default: break;
+  }
+  if (std::find(std::begin(kNotReady), std::end(kNotReady), command) == std::end(kNotReady)) return false;
+  TevReportCommandNotReady();
+  return true;
+}
+
+bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
+  *checked = false;
+  switch (command) {
+    case TEV_CMD_CENTIMETRES: *checked = locks_.centimetres; return true;
+    case TEV_CMD_METRES: *checked = !locks_.centimetres; return true;
+    // The reference modes are the frame's; the window shows which holds.
+    case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = locks_.perpendicularReference; return true;
+    case TEV_CMD_REFERENCE_PARALLEL: *checked = locks_.parallelReference; return true;
+    case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
+    case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
+      return true;
+    default:
+      return std::find(std::begin(kNotReady), std::end(kNotReady), command) != std::end(kNotReady);
+  }
+}
+
+bool CTevGraphWindow::WindowCommandEnabled(int command) const {
+  bool selection = drawing_->SelectedCount() > 0;
+  switch (command) {
+    case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279: case 1285:
+    case TEV_CMD_ANIMATION: case 1275:
+      return IsStoryWindow();
+    case TEV_CMD_SAVE_GENERAL_DRAWING: return !IsStoryWindow();
+    case TEV_CMD_CONVERT_TO_WALLS: return selection && drawing_->WorkingMode() == TEV_MODE_ARCHITECTURAL;
+    case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
+      return selection && drawing_->WorkingMode() == TEV_MODE_FORMWORK;
+    default: return true;
+  }
+}
+
+void CTevGraphWindow::OnRedraw() {
+  if (host_) host_->Invalidate();
+}
+
+void CTevGraphWindow::OnUnits(int command) { locks_.centimetres = command == TEV_CMD_CENTIMETRES; }
+
+void CTevGraphWindow::OnConvertLines(int command) {
+  const Conversion* conversion = std::find_if(std::begin(kConversions), std::end(kConversions),
+                                              [command](const Conversion& c) { return c.command == command; });
+  if (conversion == std::end(kConversions)) return;
+  RebuildSelectionLists();
+  std::string typed;
+  CInputDialog input(conversion->prompt, typed, 4, TevUI().MainWindow());
+  if (input.RunModal() != TEV_IDOK) return;
+  int n = TevParseMemberCount(typed);
+  if (n == 0) return;
+
+  // The curves first: converting one changes the selection lists.
+  std::vector<TEV_ENTITY*> curves;
+  for (TEV_ENTITY* entity : selectedEntities_)
+    if (entity->typeCode == TEV_TYPE_ARC || entity->typeCode == TEV_TYPE_CIRCLE) curves.push_back(entity);
+  if (!curves.empty() && !CurveConverter()) {
+    // The arc and circle conversion is not in the program yet.
+    TevReportCommandNotReady();
+    return;
+  }
+  BeginDraw();
+  TevUndoList& undo = drawing_->UndoList();
+  undo.DiscardRedo();
+  int before = undo.Size();
+  undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
+  undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
+  for (TEV_ENTITY* curve : curves) {
+    curve->Deselect(true);
+    CurveConverter()(*this, *curve, conversion->kind, n);
+  }
+  undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
+  undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
+  // Exactly what was pushed since the step began makes the step.
+  undo.Group(undo.Size() - before);
+  EndDraw();
+  RebuildSelectionLists();
+  if (modeFrame_) modeFrame_->MarkDrawingChanged();
+}
+
+void CTevGraphWindow::OnTransferTo2D() {
+  if (!modeFrame_) {
+    TevReportCommandNotReady();
+    return;
+  }
+  TevWaitCursor wait;
+  CTevGraphWindow* target = modeFrame_->OpenGeneralDrawing(title_ + " - 2D");
+  if (!target) return;
+  TevLineEntityTarget lines(*target);
+  AttachLineTarget(&lines);
+  target->Aids().showNodes = 0;
+  BeginDraw();
+  {
+    CTevStatusDialog status(TevUI().MainWindow());
+    status.CreateModeless();
+    status.SetText(TEV_STR_TRANSFER_PROGRESS);
+    std::vector<TEV_ENTITY*> entities;
+    for (TEV_ENTITY* entity : TevEntities(drawing_->Entities())) entities.push_back(entity);
+    status.stepsInPhase = TevTransferProgressSteps(static_cast<int>(entities.size()));
+    status.SetPosition(0);
+    for (size_t i = 0; i < entities.size(); ++i) {
+      if (i % 10 == 0) status.Step(1);
+      entities[i]->Draw();
+    }
+  }
+  EndDraw();
+  AttachLineTarget(nullptr);
+  target->Regenerate(target->Drawing());
+}
+
+void CTevGraphWindow::OnAnimation() {
+  TEV_ENTITY* path = nullptr;
+  for (TEV_ENTITY* entity : TevEntities(drawing_->Entities()))
+    if (entity->typeCode == TEV_TYPE_CAMERA_PATH && entity->Selected()) path = entity;
+  if (!path) {
+    TevMessageBoxId(TEV_STR_NO_CAMERA_PATH, TEV_MB_OK | TEV_MB_ICONWARNING);
+    return;
+  }
+  // The camera-path render dialog comes with the rendering.
+  TevReportCommandNotReady();
+}
+
+// -- the working-mode switch
+
+void CTevGraphWindow::EnterArchitecturalMode() {
+  if (story_) SetTitle(story_->WindowTitle());
+  lastCommand_ = 0;
+  referenceSegments_.clear();
+  referencePoints_.clear();
+}
+
+void CTevGraphWindow::EnterFormworkMode() {
+  if (story_) SetTitle(story_->WindowTitle());
+  referenceSegments_.clear();
+  referencePoints_.clear();
+  CTevGraphWindow* above = GetPreviousStory();
+  if (!above) return;
+  for (TEV_ENTITY* entity : TevEntities(above->Drawing().Entities())) {
+    if (entity->typeCode == TEV_TYPE_WALL) {
+      CollectWallFaceLines(*entity);
+      for (int end = 0; end < 2; ++end)
+        if (TEV_NODE* node = entity->GetNode(end)) referencePoints_.push_back({node->x, node->y});
+    } else if (entity->typeCode == TEV_TYPE_SLAB) {
+      auto* slab = dynamic_cast<TevNodeReferences*>(entity);
+      if (slab && slab->WorkType() == TEV_SLAB_ON_WALLS) CollectSlabOutline(*entity);
+    }
+  }
+  TevStoryReleaseWindow(above);
+}
+
+void CTevGraphWindow::CollectWallFaceLines(const TEV_ENTITY& wall) {
+  for (const TevListNode* n = wall.outline->head; n; n = n->next) {
+    const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
+    referenceSegments_.push_back({{{piece->x1, piece->y1}, {piece->x2, piece->y2}}, wall.color});
+  }
+}
+
+void CTevGraphWindow::CollectSlabOutline(const TEV_ENTITY& slab) {
+  std::vector<GeoPoint2> points = slab.PlanPoints();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const GeoPoint2& next = points[(i + 1) % points.size()];
+    if (GeoPointsEqual2(points[i], next)) continue;  // a closing point repeated
+    referenceSegments_.push_back({{points[i], next}, slab.color});
+  }
+}
+
+void CTevGraphWindow::DrawReferenceSegments() {
+  for (const TevReferenceSegment& reference : referenceSegments_) {
+    SelectPen(reference.color);
+    double x1, y1, x2, y2;
+    WorldToScreen(reference.segment.p1.x, reference.segment.p1.y, &x1, &y1);
+    WorldToScreen(reference.segment.p2.x, reference.segment.p2.y, &x2, &y2);
+    DrawPixelLine(x1, y1, x2, y2);
+  }
+}

@@ -1,0 +1,117 @@
+#include "view/small_modes.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "core/messages.h"
+#include "model/drawing.h"
+#include "model/program_settings.h"
+#include "platform/user_interface.h"
+#include "view/drawing_aids_dialog.h"
+#include "view/graph_window.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+// The settings dialogs of the shell, which the frame opens: layers,
+// drawing limits, preferences and pen widths.
+constexpr int kFrameDialogs[] = {1014, 1015, 1112, 1155};
+
+bool FrameDialog(int command) {
+  return std::find(std::begin(kFrameDialogs), std::end(kFrameDialogs), command) != std::end(kFrameDialogs);
+}
+
+// Nodes that nothing uses any more after an undo or a redo.
+void PurgeUnusedNodes(CTevGraphWindow& window) {
+  window.Drawing().PurgeUnusedNodes();
+  window.RebuildSelectionLists();
+}
+
+const std::map<int, TevSmallCommand>& BuiltIn() {
+  static const std::map<int, TevSmallCommand> commands = {
+      {TEV_CMD_DRAWING_AIDS_DIALOG,
+       [](CTevGraphWindow& window) {
+         CTevDrawingAidsDialog dialog(TevUI().MainWindow(), window);
+         dialog.RunModal();
+       }},
+      {TEV_CMD_UNDO,
+       [](CTevGraphWindow& window) {
+         window.Undo();
+         PurgeUnusedNodes(window);
+       }},
+      {TEV_CMD_REDO,
+       [](CTevGraphWindow& window) {
+         window.Redo();
+         PurgeUnusedNodes(window);
+       }},
+      {TEV_CMD_REGENERATE,
+       [](CTevGraphWindow& window) {
+         TevWaitCursor wait;
+         window.Regenerate(window.Drawing());
+       }},
+      {TEV_CMD_PURGE_NODES,
+       [](CTevGraphWindow& window) {
+         window.BeginDraw();
+         window.Drawing().PurgeUnusedNodes();
+         window.EndDraw();
+         window.RebuildSelectionLists();
+       }},
+      {TEV_CMD_RESET_SETTINGS, [](CTevGraphWindow&) { TevAskAndResetSettings(); }},
+  };
+  return commands;
+}
+
+// The work other subsystems put in place.
+std::map<int, TevSmallCommand>& Wired() {
+  static std::map<int, TevSmallCommand> commands;
+  return commands;
+}
+
+}  // namespace
+
+TEV_SMALL_MODES::TEV_SMALL_MODES(CTevGraphWindow* view, const std::string& keyword)
+    : TEV_BASE_MODE(view, keyword) {
+  repeatable = keyword == "DEFAXIS";
+}
+
+TEV_SMALL_MODES::~TEV_SMALL_MODES() = default;
+
+void TEV_SMALL_MODES::Begin() {
+  CTevGraphWindow& window = *View();
+  auto wired = Wired().find(commandId);
+  auto builtIn = BuiltIn().find(commandId);
+  if (wired != Wired().end())
+    wired->second(window);
+  else if (builtIn != BuiltIn().end())
+    builtIn->second(window);
+  else if (FrameDialog(commandId) && window.ModeFrame())
+    window.ModeFrame()->RunSettingsDialog(commandId, window);
+  if (window.Host()) window.Host()->Invalidate();
+  finished = true;
+}
+
+void TevSetSmallCommand(int command, TevSmallCommand action) {
+  if (action) Wired()[command] = std::move(action);
+  else Wired().erase(command);
+}
+
+bool TevSmallCommandServed(int command) {
+  return Wired().count(command) != 0 || BuiltIn().count(command) != 0 || FrameDialog(command);
+}
+
+void TevRegisterSmallModes() {
+  TevRegisterModeClass(
+      "TEV_SMALL_MODES",
+      [](CTevGraphWindow& window, const std::string& keyword) {
+        return std::make_unique<TEV_SMALL_MODES>(&window, keyword);
+      },
+      TevSmallCommandServed);
+}
+
+bool TevAskAndResetSettings() {
+  if (TevMessageBoxId(TEV_STR_RESET_SETTINGS_QUESTION, TEV_MB_OKCANCEL | TEV_MB_ICONQUESTION) != TEV_IDOK)
+    return false;
+  TevResetProgramSettings();
+  return true;
+}
