@@ -100,7 +100,7 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
 bool CTevGraphWindow::WindowCommandEnabled(int command) const {
   bool selection = drawing_->SelectedCount() > 0;
   switch (command) {
-    case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279: case 1285:
+    case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279:
     case TEV_CMD_ANIMATION: case 1275:
       return IsStoryWindow();
     case TEV_CMD_SAVE_GENERAL_DRAWING: return !IsStoryWindow();
