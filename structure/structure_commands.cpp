@@ -6,6 +6,7 @@
 #include "structure/column_sizes.h"
 #include "structure/geometry_check.h"
 #include "structure/member_relations.h"
+#include "structure/polygon_column_command.h"
 #include "view/graph_window.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
@@ -45,6 +46,9 @@ void TevRegisterStructureCommands() {
         TevEditSelectedColumnSizes(window);
         window.EndDraw();
       },
+      [](const CTevGraphWindow& window) { return window.IsStoryWindow(); });
+  TevRegisterWindowCommand(
+      TEV_CMD_POLYGON_COLUMN, [](CTevGraphWindow& window) { TevMakePolygonColumn(window); },
       [](const CTevGraphWindow& window) { return window.IsStoryWindow(); });
   TevSetSmallCommand(TEV_CMD_GEOMETRY_CHECK, [](CTevGraphWindow& window) {
     TevWaitCursor wait;

@@ -42,9 +42,8 @@ constexpr Conversion kConversions[] = {
 constexpr int kMaxMembers = 360;
 
 // The commands whose dialogs or outputs belong to subsystems not built in
-// yet: the DXF export, the declaration tables, the section dialog, the
-// polygon column.
-constexpr int kNotReady[] = {1024, 1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221, 1275};
+// yet: the DXF export, the declaration tables and the section dialog.
+constexpr int kNotReady[] = {1024, 1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221};
 
 TevCurveToMembers& CurveConverter() {
   static TevCurveToMembers converter;
@@ -101,7 +100,7 @@ bool CTevGraphWindow::WindowCommandEnabled(int command) const {
   bool selection = drawing_->SelectedCount() > 0;
   switch (command) {
     case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279:
-    case TEV_CMD_ANIMATION: case 1275:
+    case TEV_CMD_ANIMATION:
       return IsStoryWindow();
     case TEV_CMD_SAVE_GENERAL_DRAWING: return !IsStoryWindow();
     case TEV_CMD_CONVERT_TO_WALLS: return selection && drawing_->WorkingMode() == TEV_MODE_ARCHITECTURAL;
