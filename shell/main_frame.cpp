@@ -24,6 +24,7 @@
 #include "shell/norva_app.h"
 #include "shell/settings_file.h"
 #include "shell/shell_project.h"
+#include "view/base_mode.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -353,8 +354,16 @@ bool CTevMainFrame::OnCommand(int command) {
 TevCommandState CTevMainFrame::CommandState(int command) {
   TevCommandState state;
   if (activeChild_ && activeChild_->CommandState(command, &state)) return state;
-  if (commands_.Has(command)) return commands_.State(command);
-  return app_.Commands().State(command);
+  state = commands_.Has(command) ? commands_.State(command) : app_.Commands().State(command);
+  // The command of the running main or transparent mode shows checked.
+  if (const CTevGraphWindow* window = ActiveGraphWindow()) {
+    const TEV_BASE_MODE* main = window->MainMode();
+    const TEV_BASE_MODE* over = window->TransparentMode();
+    bool running = (main && main != window->DefaultMode() && main->commandId == command) ||
+                   (over && over->commandId == command);
+    if (running && command >= 1000 && command <= 1500) state.checked = true;
+  }
+  return state;
 }
 
 void CTevMainFrame::OnTimer() {

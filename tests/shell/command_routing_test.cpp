@@ -310,6 +310,8 @@ TEST_F(FrameModesTest, ADrawingCommandInstallsItsModeAndHearsItself) {
   EXPECT_EQ(Main()->commandId, 1044);
   EXPECT_EQ(Main()->heard, (std::vector<int>{1044})) << "the new main mode hears its command";
   EXPECT_EQ(window_->LastCommand(), 1044);
+  EXPECT_TRUE(frame_->CommandState(1044).checked) << "the running mode's command shows checked";
+  EXPECT_FALSE(frame_->CommandState(1043).checked);
 
   // A mode's own button (no mode of its own) reaches the running mode only.
   StandInMode* wall = Main();
@@ -326,6 +328,8 @@ TEST_F(FrameModesTest, TheZoomRunsOverTheCommandAndGivesItBack) {
   EXPECT_TRUE(frame_->OnCommand(1007));
   ASSERT_NE(window_->TransparentMode(), nullptr);
   EXPECT_EQ(window_->TransparentMode()->name, "@ZOOM WINDOW");
+  EXPECT_TRUE(frame_->CommandState(1007).checked) << "and so does the transparent mode's";
+  EXPECT_TRUE(frame_->CommandState(1044).checked);
   EXPECT_EQ(Main(), wall);
   EXPECT_EQ(wall->heard, (std::vector<int>{1044, 1007})) << "the command still reaches the main mode";
 
