@@ -179,7 +179,7 @@ void TEV_BEAM_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecor
 void TevRegisterBeamEntity() {
   for (auto [kind, subtype, counter] : {std::tuple{TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM, TEV_NAME_BEAM},
                                         std::tuple{TEV_TYPE_PANEL, TEV_BEAM_SUBTYPE_PANEL, TEV_NAME_PANEL}})
-    TevRegisterMemberMaker(kind, [subtype, counter](TevDrawing* drawing) {
+    TevRegisterMemberMaker(kind, [subtype = subtype, counter = counter](TevDrawing* drawing) {
       auto* beam = new TEV_BEAM_ENTITY(drawing, TEV_TYPE_BEAM, subtype);
       if (drawing) drawing->SetNamingCounter(counter, drawing->NamingCounter(counter) + 1);
       return static_cast<TEV_ENTITY*>(beam);
