@@ -13,6 +13,7 @@
 #include "platform/user_interface.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
+#include "shell/pen_thickness_dialog.h"
 #include "shell/norva_app.h"
 #include "shell/primitive_object_dialog.h"
 #include "shell/settings_commands.h"
@@ -20,6 +21,7 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
+#include "view/small_modes.h"
 
 namespace {
 
@@ -112,7 +114,7 @@ CTevGraphWindow* CTevMainFrame::ActiveGraphWindow() const {
 bool CTevMainFrame::OnDrawCommand(int command) {
   bool modeReady = TevCommandModeAvailability(command) != TevModeAvailability::NotYet;
   CTevGraphWindow* window = ActiveGraphWindow();
-  if (!window) return false;
+  if (!window) return OnProjectCommandWithoutWindow(command);
   if (!modeReady) {
     // Known, but its mode comes with a later part of the program: the
     // running mode and the window stay exactly as they are.
@@ -127,6 +129,22 @@ bool CTevMainFrame::OnDrawCommand(int command) {
   }
   window->EndDraw();
   return true;
+}
+
+// The one-shot commands enabled by an open project alone run as modes of a
+// window; with every story window closed they do their work here, so an
+// enabled item never does nothing.
+bool CTevMainFrame::OnProjectCommandWithoutWindow(int command) {
+  switch (command) {
+    case TEV_CMD_PEN_THICKNESS: {
+      CTevPenThicknessDialog dialog(TevUI().MainWindow());
+      dialog.RunModal();
+      return true;
+    }
+    case TEV_CMD_RESET_SETTINGS: TevAskAndResetSettings(); return true;
+    case TEV_CMD_STRUCTURAL_CONTOUR: return true;  // no story window is open to fit
+    default: return false;
+  }
 }
 
 void CTevMainFrame::RunPrimitiveObjectSettings() {

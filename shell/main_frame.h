@@ -106,6 +106,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   void StartCommand(int command) override { OnDrawCommand(command); }
   void RunPrimitiveObjectSettings() override;
   bool RunSettingsDialog(int command, CTevGraphWindow& window) override;
+  bool OnProjectCommandWithoutWindow(int command);
   CTevGraphWindow* OpenGeneralDrawing(const std::string& title) override { return NewGeneralDrawingWindow(title); }
   void MarkDrawingChanged() override { SetDrawingChanged(true); }
   void ShowAllToolbars();

@@ -15,8 +15,7 @@
 namespace {
 
 enum : int {
-  TEV_CMD_GEOMETRY_CHECK = 1187,      // "GCHECK"
-  TEV_CMD_STRUCTURAL_CONTOUR = 1326,  // "CALCCONT"
+  TEV_CMD_GEOMETRY_CHECK = 1187,  // "GCHECK"
 };
 
 // The structural contour of every open story of the window's project, in

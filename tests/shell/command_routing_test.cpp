@@ -24,6 +24,7 @@
 #include "view/graph_window.h"
 #include "shell/layer_settings_dialog.h"
 #include "view/mode_factory.h"
+#include "shell/pen_thickness_dialog.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
 #include "view/transparent_modes.h"
@@ -505,4 +506,19 @@ TEST_F(OneShotCommandsTest, OneShotCommandsOfLaterSubsystemsSaySo) {
     EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
   }
   EXPECT_EQ(ui_.Beeps().size(), 5u);
+}
+
+TEST_F(CommandRoutingTest, ProjectCommandsWorkWithEveryStoryWindowClosed) {
+  TevRegisterSmallModes();
+  OpenProject();
+  ASSERT_EQ(frame_->ActiveGraphWindow(), nullptr);
+  ASSERT_TRUE(Shown(1155).enabled);
+  ui_.ExpectDialog(TEV_DLG_PEN_THICKNESS, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
+  EXPECT_TRUE(frame_->OnCommand(1155)) << "the pen widths open without a window";
+  ui_.ExpectBox(TEV_IDCANCEL);
+  EXPECT_TRUE(frame_->OnCommand(1317)) << "the reset asks without a window";
+  ASSERT_EQ(ui_.Boxes().size(), 1u);
+  EXPECT_EQ(ui_.Boxes()[0].text, "Bütün ayarlar, ilk haline getirilecek.\nEmin misiniz ?");
+  EXPECT_TRUE(frame_->OnCommand(1326)) << "no open story to fit, and nothing else to do";
+  TevUnregisterModeClass("TEV_SMALL_MODES");
 }
