@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 packages="build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation locales clang libclang-rt-14-dev"
+  xvfb xauth fonts-liberation locales clang libclang-rt-14-dev
+  python3-ezdxf poppler-utils"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
