@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+
+#include "core/cp1254_text.h"
 
 namespace {
+
+// Large enough for every finite double in fixed notation with six decimals.
+constexpr size_t kRealChars = 400;
+
+// "%.6f" into buffer (kRealChars long) without the locale; the length.
+size_t FormatReal(char* buffer, double value) {
+  auto result = std::to_chars(buffer, buffer + kRealChars, value, std::chars_format::fixed, 6);
+  return static_cast<size_t>(result.ptr - buffer);
+}
 
 int WriteMarker(std::FILE* out, const char* keyword) {
   if (!out) return 1;
@@ -35,31 +47,58 @@ const char* TableName(int kind) {
 }  // namespace
 
 std::string DxfFormatReal(double value) {
-  // Large enough for every finite double in fixed notation.
-  char buffer[400];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-  return std::string(buffer, result.ptr);
+  char buffer[kRealChars];
+  return std::string(buffer, FormatReal(buffer, value));
 }
 
 void DxfPutLine(std::FILE* out, std::string_view text) {
-  // A line break inside a value would shift every following code/value pair.
-  for (char c : text) std::fputc(c == '\n' || c == '\r' ? ' ' : c, out);
-  std::fputc('\n', out);
+  // Most lines are short and plain: one write of a copy on the stack. A line
+  // break inside a value would shift every following code/value pair, and
+  // the file declares code page 1254, so those lines are mended first.
+  char buffer[256];
+  bool plain = text.size() < sizeof buffer;
+  for (size_t i = 0; plain && i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    plain = c != '\n' && c != '\r' && c < 0x80;
+  }
+  if (plain) {
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\n';
+    fwrite_unlocked(buffer, 1, text.size() + 1, out);
+    return;
+  }
+  std::string line;
+  line.reserve(text.size() + 1);
+  TevAppendCp1254(text, line);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  line += '\n';
+  fwrite_unlocked(line.data(), 1, line.size(), out);
 }
 
 void DxfPutCode(std::FILE* out, int code) { DxfPutInt(out, 3, code); }
 
 void DxfPutInt(std::FILE* out, int width, int value) {
-  // Integer conversions have no locale-dependent characters.
-  char buffer[32];
-  width = std::clamp(width, 0, 16);
-  int length = std::snprintf(buffer, sizeof buffer, "%*d", width, value);
-  if (length > 0 && length < static_cast<int>(sizeof buffer)) {
-    DxfPutLine(out, std::string_view(buffer, static_cast<size_t>(length)));
-  }
+  char digits[16];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  auto length = static_cast<int>(result.ptr - digits);
+  // Right-aligned in width columns ("%*d"), at most 16.
+  int pad = std::clamp(width, 0, 16) - length;
+  char line[40];
+  int at = 0;
+  for (; at < pad; ++at) line[at] = ' ';
+  std::memcpy(line + at, digits, static_cast<size_t>(length));
+  at += length;
+  line[at++] = '\n';
+  fwrite_unlocked(line, 1, static_cast<size_t>(at), out);
 }
 
-void DxfPutReal(std::FILE* out, double value) { DxfPutLine(out, DxfFormatReal(value)); }
+void DxfPutReal(std::FILE* out, double value) {
+  char buffer[kRealChars + 1];
+  size_t length = FormatReal(buffer, value);
+  buffer[length] = '\n';
+  fwrite_unlocked(buffer, 1, length + 1, out);
+}
 
 void DxfPutPair(std::FILE* out, std::string_view code, std::string_view value) {
   DxfPutLine(out, code);

@@ -2,10 +2,13 @@
 // DXF group writers: group codes and values, section, table, block and
 // end-of-file markers, and whole STYLE and VPORT table entries, written to an
 // open text stream. Every writer returns 1 and writes nothing for a null
-// stream, else 0; write errors are not detected. Group codes written through
+// stream, else 0; a failed write is left in the stream's error flag for the
+// caller to check once at the end. Group codes written through
 // DxfWriteGroup and the markers are right-aligned in three columns ("%3d");
 // the STYLE and VPORT entries write their fixed codes as plain texts ("70").
-// Reals are "%.6f" with a decimal point whatever the process locale.
+// Reals are "%.6f" with a decimal point whatever the process locale. Texts
+// are UTF-8 inside the program and written in code page 1254, which the
+// HEADER declares ($DWGCODEPAGE "ANSI_1254").
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -34,7 +37,8 @@ int DxfWriteVport(std::FILE* out, const DxfViewport* viewport);
 // Line helpers of the writers, each ending its line; the caller has checked
 // the stream.
 std::string DxfFormatReal(double value);                       // "%.6f", locale-free
-void DxfPutLine(std::FILE* out, std::string_view text);  // line breaks in it become blanks
+// Line breaks in it become blanks, the rest goes to code page 1254.
+void DxfPutLine(std::FILE* out, std::string_view text);
 void DxfPutCode(std::FILE* out, int code);                     // "%3d"
 void DxfPutInt(std::FILE* out, int width, int value);         // right-aligned, "%*d"
 void DxfPutReal(std::FILE* out, double value);                 // "%.6f"
