@@ -115,8 +115,12 @@ std::string TevDxfTextValue(const std::string& faceName, const std::string& text
   if (faceName != "Symbol") return text;
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
+  // Character 198 of the face is the diameter sign: in the program's UTF-8
+  // it is "Æ", in a text from outside possibly the byte itself.
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
     if (c == 'F') out += "%%130";
+    else if (text.compare(i, 2, "\xC3\x86") == 0) out += "%%C", ++i;
     else if (static_cast<unsigned char>(c) == 0xC6) out += "%%C";
     else out += c;
   }
@@ -225,7 +229,10 @@ void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* rec
   PutInt5(out, 1012, font.charSet);
   PutInt5(out, 1022, font.outPrecision);
   PutInt5(out, 1032, font.clipPrecision);
+  // A strict reader takes 1013 for the x of a point and wants its y and z.
   PutInt5(out, 1013, font.quality);
+  PutInt5(out, 1023, 0);
+  PutInt5(out, 1033, 0);
   PutCode5(out, 1002);
   DxfPutLine(out, "}");
 }

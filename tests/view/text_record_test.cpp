@@ -116,6 +116,7 @@ TEST(TextRecordGeometry, AFittedTextShrinksCentresAndMoves) {
 TEST(TextRecordGeometry, SymbolTextsSpellTheirSpecialCharacters) {
   EXPECT_EQ(TevDxfTextValue("Symbol", "F5"), "%%1305");
   EXPECT_EQ(TevDxfTextValue("Symbol", "\xC6"), "%%C");
+  EXPECT_EQ(TevDxfTextValue("Symbol", "Æ1Æ"), "%%C1%%C");
   EXPECT_EQ(TevDxfTextValue("Times New Roman", "F5\xC6"), "F5\xC6");
   // Built in a growable text: a long one loses nothing.
   std::string many(30000, 'F');
@@ -134,7 +135,7 @@ TEST_F(TextDrawingTest, ADxfTextCarriesItsStyleAndExtendedData) {
       "0\nTEXT\n  999\nTTT\n  8\n0\n 62\n   7\n 10\n2.000000\n 20\n2.000000\n 30\n0\n"
       " 40\n0.250000\n  1\nKat 1\n 50\n30.000000\n  7\nTXTX\n 1001\nTEVNORVA\n 1000\nTimes New Roman\n"
       " 1002\n{\n1010\n   18\n1020\n0.125000\n1030\n    0\n1011\n    0\n1021\n    0\n1031\n    0\n"
-      "1012\n  162\n1022\n    4\n1032\n    0\n1013\n    6\n 1002\n}\n";
+      "1012\n  162\n1022\n    4\n1032\n    0\n1013\n    6\n1023\n    0\n1033\n    0\n 1002\n}\n";
   EXPECT_EQ(dxf, expected);
 
   record.verticalAlign = TEV_ALIGN_TOP;
