@@ -1,5 +1,5 @@
 // The drawing window's own commands: redraw, the save of a general
-// drawing, units, the conversion of
+// drawing, the DXF export, units, the conversion of
 // selected arcs and circles into members, the 2D transfer, the animation,
 // the working-mode switch with its formwork references, and the commands
 // whose subsystems come later, which say so.
@@ -42,8 +42,8 @@ constexpr Conversion kConversions[] = {
 constexpr int kMaxMembers = 360;
 
 // The commands whose dialogs or outputs belong to subsystems not built in
-// yet: the DXF export, the declaration tables and the section dialog.
-constexpr int kNotReady[] = {1024, 1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221};
+// yet: the declaration tables and the section dialog.
+constexpr int kNotReady[] = {1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221};
 
 TevCurveToMembers& CurveConverter() {
   static TevCurveToMembers converter;
@@ -73,6 +73,7 @@ bool CTevGraphWindow::OnWindowCommand(int command) {
       return true;
     case TEV_CMD_TRANSFER_2D: OnTransferTo2D(); return true;
     case TEV_CMD_ANIMATION: OnAnimation(); return true;
+    case TEV_CMD_EXPORT_DXF: OnExportDxf(); return true;
     default: break;
   }
   if (std::find(std::begin(kNotReady), std::end(kNotReady), command) == std::end(kNotReady)) return false;
@@ -89,6 +90,7 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
     case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = locks_.perpendicularReference; return true;
     case TEV_CMD_REFERENCE_PARALLEL: *checked = locks_.parallelReference; return true;
     case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
+    case TEV_CMD_EXPORT_DXF:
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       return true;
     default:

@@ -39,6 +39,7 @@ struct TevList;
 
 // Commands the window serves.
 enum : int {
+  TEV_CMD_EXPORT_DXF = 1024,
   TEV_CMD_SELECT_ALL = 1026,
   TEV_CMD_SELECT_NONE = 1027,
   TEV_CMD_ORTHO = 1020,
@@ -70,6 +71,8 @@ enum : int {
   TEV_STR_DRAWING_CHANGED = 20110,   // "Çizim %s\nDeğişti, kaydedilsin mi ?"
   TEV_STR_GENERAL_DRAWING_FILTER = 21420,
   TEV_STR_SAVE_GENERAL_DRAWING = 21430,
+  TEV_STR_DXF_FILTER = 21440,         // "DXF Dosyaları (*.dxf)|*.dxf|"
+  TEV_STR_SAVE_DXF = 21450,           // "DXF Olarak Kaydet"
   TEV_STR_NO_CAMERA_PATH = 21710,     // "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz."
   TEV_STR_WALL_COUNT = 21930,         // "Duvar sayısını verin :"
   TEV_STR_BEAM_COUNT = 22240,         // "Kiriş sayısını verin :"
@@ -296,6 +299,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // Asks a count and turns each selected arc and circle into that many
   // walls (1160), beams (1161) or panels (1162), as one undo step.
   void OnConvertLines(int command);
+  // The DXF export (graph_dxf_export.cpp): the options dialog, the file
+  // name, then the drawing written into the file; Cancel in either writes
+  // nothing, a failure is shown and leaves any old file of that name.
+  void OnExportDxf();
   // Copies the drawing as lines into a new general drawing "<title> - 2D".
   void OnTransferTo2D();
   void OnAnimation();

@@ -1,0 +1,190 @@
+// Whole export files compared byte for byte with golden files, each with
+// the lines that carry its point checked by name as well: the empty story,
+// the block origin at the entity box's corner with the blocks option off
+// and on, entities hidden in the working mode, and what the records make of
+// colours, texts, layers and zero-length lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/dxf_document.h"
+#include "model/drawing.h"
+#include "structure/beam_entity.h"
+#include "structure/structure_kinds.h"
+#include "tests/view/dxf/dxf_export_support.h"
+#include "view/drawing_primitives.h"
+#include "view/text_record.h"
+
+namespace {
+
+using DxfGolden = DxfExportTest;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(DxfGolden, AnEmptyStoryGivesTheFourSectionsAndTheEnd) {
+  UseSmallLayerTable();
+  Window().ComputeExtents();  // as after the first mode: nothing measured
+  std::string dxf = Export();
+  ExpectGolden("empty_story.dxf", dxf);
+  EXPECT_TRUE(dxf.ends_with("  0\nENDSEC\n  0\nEOF\n"));
+  EXPECT_EQ(DxfSection(dxf, "BLOCKS"), "  2\nBLOCKS\n  0\nENDSEC\n");
+  EXPECT_EQ(DxfSection(dxf, "ENTITIES"), "  2\nENTITIES\n  0\nENDSEC\n");
+  std::string header = DxfSection(dxf, "HEADER");
+  EXPECT_TRUE(Has(header, "  9\n$DWGCODEPAGE\n  3\nANSI_1254\n"));
+  // The far extents of nothing measured, widened like any others: plain
+  // digits, which strict readers take.
+  EXPECT_TRUE(Has(header, "  9\n$EXTMIN\n 10\n17050999999999997063969789"));
+  EXPECT_TRUE(Has(header, "  9\n$EXTMAX\n 10\n-17050999999999997063969789"));
+  EXPECT_FALSE(Has(header, "e+")) << "no exponent";
+  // The line types of a new drawing: CONTINUOUS and BORDER as the table
+  // gives them, fifteen in all.
+  std::string tables = DxfSection(dxf, "TABLES");
+  EXPECT_TRUE(Has(tables, "  0\nTABLE\n  2\nLTYPE\n 70\n15\n"));
+  EXPECT_TRUE(Has(tables, "0\nLTYPE\n70\n 64\n2\nCONTINUOUS\n3\nSolid Line\n72\n 65\n73\n  0\n40\n0.000000\n0\n"));
+  EXPECT_TRUE(Has(tables, "2\nBORDER\n") &&
+              Has(tables, "73\n  6\n40\n0.875000\n49\n0.250000\n49\n-0.125000\n49\n0.250000\n49\n-0.125000\n"
+                          "49\n0.000000\n49\n-0.125000\n0\n"));
+  // The layers: DXF names, off as -4.
+  EXPECT_TRUE(Has(tables, "  2\nLAYER\n 70\n3\n"));
+  EXPECT_TRUE(Has(tables, "2\nKOLON_IC_DIS\n62\n  4\n"));
+  EXPECT_TRUE(Has(tables, "2\nKAPALI\n62\n -4\n"));
+}
+
+TEST_F(DxfGolden, AWindowWithoutACompletedModeWritesTheInitialExtents) {
+  UseSmallLayerTable();
+  std::string header = DxfSection(Export(), "HEADER");
+  EXPECT_TRUE(Has(header, "$EXTMAX\n 10\n-100000000000000000000.000000\n 20\n-100000000000000000000.000000\n 30\n1000\n"))
+      << header;
+  EXPECT_TRUE(Has(header, "$EXTMIN\n 10\n100000000000000000000.000000\n 20\n100000000000000000000.000000\n 30\n0\n"));
+}
+
+// An entity whose box starts at (3, 4), drawing the line (3, 4)-(5, 4).
+class DxfBlockOrigin : public DxfExportTest {
+ protected:
+  void SetUp() override {
+    UseSmallLayerTable();
+    CTevGraphWindow& w = Window();
+    probe_ = AddProbe({3, 4, 5, 4.5}, [&w] {
+      w.SelectLayer(1);
+      w.SelectPen(3);
+      w.DrawWorldLine(3, 4, 5, 4);
+    });
+    Window().ComputeExtents();
+  }
+  ProbeEntity* probe_ = nullptr;
+};
+
+constexpr const char* kEntitiesLine =
+    "0\nLINE\n  8\nKOLON_IC_DIS\n  6\nCONTINUOUS\n 62\n3\n 10\n3.000000\n 20\n4.000000\n 30\n0.0\n"
+    " 11\n5.000000\n 21\n4.000000\n 31\n0.0\n";
+
+TEST_F(DxfBlockOrigin, WithBlocksOffTheBlocksSectionStaysEmpty) {
+  SetOptions(false, false);
+  std::string dxf = Export();
+  ExpectGolden("blocks_off.dxf", dxf);
+  EXPECT_EQ(DxfSection(dxf, "BLOCKS"), "  2\nBLOCKS\n  0\nENDSEC\n");
+  EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine));
+  EXPECT_EQ(Window().DxfOutput(), nullptr);
+}
+
+TEST_F(DxfBlockOrigin, WithBlocksOnTheBlockLiesAtTheBoxCornerAndTheEntityStaysWhereItIs) {
+  SetOptions(true, false);
+  std::string dxf = Export();
+  ExpectGolden("blocks_on.dxf", dxf);
+  std::string name = std::to_string(probe_->handle);
+  EXPECT_EQ(DxfSection(dxf, "BLOCKS"),
+            "  2\nBLOCKS\n  0\nBLOCK\n2\n" + name + "\n3\n" + name +
+                "\n8\n0\n70\n2\n10\n0\n20\n0\n30\n0\n"
+                "0\nLINE\n  8\nKOLON_IC_DIS\n  6\nCONTINUOUS\n 62\n3\n 10\n0.000000\n 20\n0.000000\n 30\n0.0\n"
+                " 11\n2.000000\n 21\n0.000000\n 31\n0.0\n  0\nENDBLK\n  0\nENDSEC\n");
+  EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine)) << "the origin is back at (0, 0)";
+  EXPECT_EQ(Window().DxfOutput(), nullptr);
+  EXPECT_EQ(Window().DxfOrigin().x, 0);
+  EXPECT_EQ(Window().DxfOrigin().y, 0);
+}
+
+TEST_F(DxfGolden, AnEntityHiddenInTheWorkingModeIsNeitherABlockNorAnEntity) {
+  UseSmallLayerTable();
+  TevRegisterStructureKinds();
+  drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
+  auto* beam = new TEV_BEAM_ENTITY(&drawing_, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+  beam->SetPointXY(0, 0, 0);
+  beam->SetPointXY(1, 4, 0);
+  beam->thickness = 0.25;
+  beam->NormalizeDirection();
+  beam->AssignHandle();
+  ASSERT_EQ(beam->AddToDrawing(&drawing_), beam);
+  beam->ComputeExtents();
+  beam->RebuildOutline();
+  ASSERT_TRUE(beam->HiddenInWorkingMode());
+  CTevGraphWindow& w = Window();
+  AddProbe({0, 1, 1, 1}, [&w] {
+    w.SelectLayer(0);
+    w.SelectPen(2);
+    w.DrawWorldLine(0, 1, 1, 1);
+  });
+  w.ComputeExtents();
+  std::string dxf = Export();
+  ExpectGolden("hidden_in_working_mode.dxf", dxf);
+  EXPECT_FALSE(Has(DxfSection(dxf, "BLOCKS"), "2\n" + std::to_string(beam->handle) + "\n"));
+  std::string entities = DxfSection(dxf, "ENTITIES");
+  EXPECT_EQ(entities.find("0\nLINE\n"), entities.rfind("0\nLINE\n")) << "only the probe's line:\n" << entities;
+
+  // In the formwork plan the beam is there.
+  drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
+  std::string formwork = Export("formwork.dxf");
+  EXPECT_TRUE(Has(DxfSection(formwork, "BLOCKS"), "2\n" + std::to_string(beam->handle) + "\n"));
+  EXPECT_GT(DxfSection(formwork, "ENTITIES").size(), entities.size());
+}
+
+// What the primitives make of colours, texts, layers and lines of no length.
+TEST_F(DxfGolden, RecordsFollowColoursTextsLayersAndLengths) {
+  UseSmallLayerTable();
+  SetOptions(false, false);
+  CTevGraphWindow& w = Window();
+  AddProbe({0, 0, 10, 10}, [&w] {
+    w.SelectLayer(0);
+    w.SelectPen(500);  // black: 7 in every record
+    w.DrawWorldLine(0, 0, 10, 0);
+    TevDrawCircle(w, 5, 5, 1);
+    TevDrawArc(w, GeoArc{5, 5, 2, GEO_ARC_DEGREES, 0, 90});
+    TevFace3D face{{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}, 4};
+    TevDraw3DFace(w, face, 0, 0);
+    TevTextRecord symbol;
+    TevInitTextRecord(&symbol);
+    std::snprintf(symbol.font.faceName, sizeof symbol.font.faceName, "Symbol");
+    symbol.text = "F12";
+    symbol.x = 1;
+    symbol.y = 2;
+    symbol.color = 500;
+    symbol.height = 0.5;
+    TevDrawTextRecord(w, &symbol);
+    // A plain line of no length is left out, a line entity's is written.
+    w.DrawWorldLine(7, 7, 7, 7);
+    TevDrawLineEntityGeometry(w, {8, 8}, {8, 8});
+    // On a layer that is off: the text is left out, the line is written.
+    w.SelectLayer(2);
+    w.SelectPen(1);
+    TevTextRecord hidden;
+    TevInitTextRecord(&hidden);
+    hidden.text = "GİZLİ";
+    TevDrawTextRecord(w, &hidden);
+    w.DrawWorldLine(0, 9, 10, 9);
+  });
+  w.ComputeExtents();
+  std::string dxf = Export();
+  ExpectGolden("records.dxf", dxf);
+  std::string entities = DxfSection(dxf, "ENTITIES");
+  EXPECT_TRUE(Has(entities, "0\nLINE\n  8\n0\n  6\nCONTINUOUS\n 62\n7\n"));
+  EXPECT_TRUE(Has(entities, "0\nCIRCLE\n  8\n0\n  6\nCONTINUOUS\n 62\n7\n"));
+  EXPECT_TRUE(Has(entities, "0\nARC\n  8\n0\n  6\nCONTINUOUS\n 62\n7\n"));
+  EXPECT_TRUE(Has(entities, "0\n3DFACE\n  8\n0\n 62\n7\n"));
+  EXPECT_TRUE(Has(entities, " 62\n   7\n") && Has(entities, "  1\n%%13012\n")) << entities;
+  EXPECT_FALSE(Has(entities, " 10\n7.000000\n 20\n7.000000\n")) << "a plain line of no length";
+  EXPECT_TRUE(Has(entities, " 10\n8.000000\n 20\n8.000000\n 30\n0.0\n 11\n8.000000\n 21\n8.000000\n"));
+  EXPECT_FALSE(Has(entities, "G\xDDZL\xDD")) << "a text on a layer that is off";
+  EXPECT_TRUE(Has(entities, "0\nLINE\n  8\nKAPALI\n  6\nCONTINUOUS\n 62\n1\n 10\n0.000000\n 20\n9.000000\n"));
+}
+
+}  // namespace

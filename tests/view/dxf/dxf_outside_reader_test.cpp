@@ -1,0 +1,175 @@
+// A story of a room (four walls, columns, beams, a panel), a text with
+// Turkish letters and a dashed line, exported through the command as a user
+// runs it, read back by a strict outside DXF reader (ezdxf, not its
+// recovering loader) and audited: the texts come back as written and the
+// audit finds no error, with the blocks option on and off and texts as
+// outlines and as TEXT records.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "annotation/line_entity.h"
+#include "core/dxf_document.h"
+#include "core/line_types.h"
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+#include "platform/qt/qt_font_service.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/structure_kinds.h"
+#include "tests/view/dxf/dxf_export_support.h"
+#include "view/dxf_dialog.h"
+#include "view/text_record.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
+constexpr const char* kTurkishText = "DUVAR-Ğ İŞÇİ";
+
+std::string Python() { return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3"; }
+
+// Runs a program without a shell, its output kept in a file; the exit
+// status, or -1 when it could not start.
+int RunProgram(const std::vector<std::string>& arguments, const std::string& outputFile, std::string* output) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  *output = TevTempFolder::Read(outputFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class DxfOutsideReader : public DxfExportTest {
+ protected:
+  void SetUp() override {
+    std::string output;
+    if (RunProgram({Python(), "-c", "import ezdxf"}, folder_ / "probe.txt", &output) != 0)
+      GTEST_SKIP() << "Python 3 with ezdxf is not installed: the outside reader check cannot run";
+    if (std::filesystem::exists(kFontFile)) {
+      fonts_ = std::make_unique<TevQtFontService>(kFontFile);
+      TevSetFontService(fonts_.get());
+    }
+    TevRegisterWallEntity();
+    TevRegisterStructureKinds();
+    BuildStory();
+  }
+  void TearDown() override { TevSetFontService(nullptr); }
+
+  void BuildStory() {
+    CTevGraphWindow& w = Window();
+    // A room of 6 by 4 metres: walls, columns at the corners, beams over
+    // the walls and a panel beside it.
+    const GeoPoint2 corners[] = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    for (int i = 0; i < 4; ++i) {
+      GeoPoint2 a = corners[i], b = corners[(i + 1) % 4];
+      auto* wall = new TEV_WALL_ENTITY(&drawing_, TEV_TYPE_WALL);
+      wall->SetPointXY(0, a.x, a.y);
+      wall->SetPointXY(1, b.x, b.y);
+      wall->thickness = 0.2;
+      wall->NormalizeDirection();
+      wall->AssignHandle();
+      wall->AddToDrawing(&drawing_);
+      AddMember(TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM, a, b);
+      auto* column = new TEV_COLUMN_ENTITY(&drawing_);
+      column->AssignHandle();
+      column->origin = a;
+      column->xLength = column->yLength = 0.3;
+      column->deltaX = column->deltaY = 0.15;
+      column->BuildOutline();
+      column->AddToDrawing(&drawing_);
+      column->AttachToNodes();
+    }
+    AddMember(TEV_TYPE_PANEL, TEV_BEAM_SUBTYPE_PANEL, {8, 0}, {10, 0});
+    AddProbe({1, 1, 4, 1.5}, [&w] {
+      w.SelectLayer(0);
+      TevTextRecord text;
+      TevInitTextRecord(&text);
+      text.text = kTurkishText;
+      text.x = 1;
+      text.y = 1;
+      text.height = 0.4;
+      TevDrawTextRecord(w, &text);
+    });
+    TEV_LINE_ENTITY* dashed = AddLine(0, -2, 6, -2);
+    dashed->SetLineType(TevFindLineType("DASHED"));
+    ASSERT_NE(dashed->LineType(), nullptr);
+    w.Regenerate(drawing_);
+    w.ComputeExtents();
+  }
+
+  void AddMember(int typeCode, int subtype, GeoPoint2 a, GeoPoint2 b) {
+    auto* beam = new TEV_BEAM_ENTITY(&drawing_, typeCode, subtype);
+    beam->SetPointXY(0, a.x, a.y);
+    beam->SetPointXY(1, b.x, b.y);
+    beam->thickness = 0.25;
+    beam->delta = 0.125;
+    beam->NormalizeDirection();
+    beam->AssignHandle();
+    beam->AddToDrawing(&drawing_);
+  }
+
+  // The export command, its options chosen in the dialog.
+  std::string ExportThroughCommand(bool blocks, bool outlines, const std::string& name) {
+    ui_.ExpectDialog(TEV_DLG_DXF_OPTIONS, [blocks, outlines](TevMemoryDialogWindow& d) {
+      d.SetCheck(TEV_IDC_DXF_AS_BLOCKS, blocks ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+      d.SetCheck(TEV_IDC_DXF_AS_LINES, blocks ? TEV_BST_UNCHECKED : TEV_BST_CHECKED);
+      d.SetCheck(TEV_IDC_DXF_TEXT_OUTLINES, outlines ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+      d.SetCheck(TEV_IDC_DXF_TEXT_RECORDS, outlines ? TEV_BST_UNCHECKED : TEV_BST_CHECKED);
+      d.ClickItem(TEV_IDOK);
+    });
+    std::string path = folder_ / name;
+    ui_.ExpectFile(path);
+    EXPECT_TRUE(Window().OnCommand(TEV_CMD_EXPORT_DXF));
+    return path;
+  }
+
+  std::unique_ptr<TevQtFontService> fonts_;
+};
+
+TEST_F(DxfOutsideReader, AStrictReaderReadsTheStoryAndItsAuditFindsNoError) {
+  struct Case {
+    bool blocks, outlines;
+    int workingMode;
+  } cases[] = {
+      {true, true, TEV_MODE_FORMWORK},
+      {false, true, TEV_MODE_ARCHITECTURAL},
+      {true, false, TEV_MODE_FORMWORK},
+      {false, false, TEV_MODE_ARCHITECTURAL},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "blocks " << c.blocks << ", outlines " << c.outlines << ", mode "
+                                    << c.workingMode);
+    drawing_.Counters().workingMode = c.workingMode;
+    std::string path = ExportThroughCommand(c.blocks, c.outlines, "story " + std::to_string(++n) + " (ş).dxf");
+    std::string dxf = TevTempFolder::Read(path);
+    ASSERT_FALSE(dxf.empty()) << path;
+    EXPECT_NE(dxf.find("\n0\nLINE\n"), std::string::npos);
+    std::vector<std::string> command = {Python(), TEV_DXF_READER_SCRIPT, path};
+    if (!c.outlines) command.push_back(kTurkishText);
+    std::string report;
+    EXPECT_EQ(RunProgram(command, folder_ / "report.txt", &report), 0) << report;
+    std::cout << report;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "view/dxf_file.h"
+
+#include <cstdio>
+
+#include "core/messages.h"
+#include "core/replace_file.h"
+#include "model/binary_file.h"
+#include "view/dxf_sections.h"
+#include "view/graph_window.h"
+
+namespace {
+
+constexpr int kCannotOpen = 20140;  // "Dosya Açılamadı."
+
+// The stdio stream the primitives write to hands its buffer to the save in
+// large pieces; a refused write sets the stream's sticky error flag.
+ssize_t WriteToSave(void* cookie, const char* data, size_t size) {
+  return static_cast<TevReplaceFile*>(cookie)->Write(data, size) ? static_cast<ssize_t>(size) : 0;
+}
+
+// The window's DXF output is its own only while the file is written.
+class DetachDxfOutput {
+ public:
+  explicit DetachDxfOutput(CTevGraphWindow& window) : window_(window) {}
+  ~DetachDxfOutput() { window_.AttachDxfOutput(nullptr); }
+  DetachDxfOutput(const DetachDxfOutput&) = delete;
+  DetachDxfOutput& operator=(const DetachDxfOutput&) = delete;
+
+ private:
+  CTevGraphWindow& window_;
+};
+
+void ReportNotWritten(const std::string& path, const TevReplaceFile& file) {
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_NOT_WRITTEN, path.c_str());
+  std::string detail = file.FailureDetail();
+  if (!detail.empty()) text += "\n" + detail;
+  TevMessageBoxText(text, TEV_MB_ICONERROR);
+}
+
+void ReportNotOpened(const std::string& path) {
+  std::string text;
+  TevLoadStringId(text, kCannotOpen);
+  TevMessageBoxText(text + "\n" + path, TEV_MB_ICONERROR);
+}
+
+}  // namespace
+
+bool TevExportDxfFile(CTevGraphWindow& window, const std::string& path, bool report) {
+  DetachDxfOutput detach(window);
+  TevReplaceFile file;
+  if (!file.Begin(path)) {
+    if (report) ReportNotOpened(path);
+    return false;
+  }
+  cookie_io_functions_t io{nullptr, WriteToSave, nullptr, nullptr};
+  std::FILE* out = fopencookie(&file, "w", io);
+  if (!out) {
+    if (report) ReportNotWritten(path, file);
+    return false;
+  }
+  constexpr size_t kStreamBuffer = 1 << 16;
+  std::setvbuf(out, nullptr, _IOFBF, kStreamBuffer);
+  TevDxfWriteDrawing(window, out);
+  bool written = std::ferror(out) == 0;
+  written = std::fflush(out) == 0 && written;
+  written = std::fclose(out) == 0 && written;
+  if (!written || !file.Commit()) {
+    if (report) ReportNotWritten(path, file);
+    return false;  // the save drops its temporary; an old file stays
+  }
+  return true;
+}
