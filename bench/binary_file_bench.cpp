@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "annotation/line_entity.h"
+#include "bench/bench_folder.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
@@ -22,26 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder of the run's files, under TEV_BENCH_DIR or else the system's
-// temporary folder; removed at the end of the run.
-struct BenchFolder {
-  BenchFolder() {
-    const char* chosen = std::getenv("TEV_BENCH_DIR");
-    path = (chosen ? fs::path(chosen) : fs::temp_directory_path()) /
-           ("tevnorva-bench-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-const fs::path& Folder() {
-  static BenchFolder folder;
-  return folder.path;
-}
+const fs::path& Folder() { return TevBenchFolder(); }
 
 // A story drawing of that many lines and its file, made once per size.
 struct Story {

@@ -1,4 +1,5 @@
-// The general settings dialogs on the desktop: each is built from its
+// The general settings dialogs on the desktop, and the DXF export's
+// options, which live in the general settings: each is built from its
 // template with real widgets, filled from its values, and kept as a
 // picture in the build folder when the test command gives a display.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "tests/app/qt_dialog_steps.h"
 #include "tests/app/test_application.h"
 #include "view/drawing_aids_dialog.h"
+#include "view/dxf_dialog.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -86,6 +88,11 @@ TEST_F(SettingsScreenshots, Screenshots) {
   Shoot(pick, "pick_window.png");
   CTevPrimitiveObjectEditDialog primitive(nullptr);
   Shoot(primitive, "primitive_objects.png");
+  CTevDXFDialog dxf(nullptr);
+  Shoot(dxf, "dxf_options_dialog.png", [](TevQtDialogWindow& d) {
+    EXPECT_EQ(d.CheckState(TEV_IDC_DXF_AS_BLOCKS), TEV_BST_CHECKED);
+    EXPECT_EQ(d.CheckState(TEV_IDC_DXF_TEXT_RECORDS), TEV_BST_UNCHECKED);
+  });
 }
 
 }  // namespace
