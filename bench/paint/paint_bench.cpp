@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/wall_grid.h"
+#include "bench/paint/line_story.h"
 #include "core/segment_record.h"
 #include "elements/wall_entity.h"
 #include "core/dxf_document.h"
@@ -47,18 +47,7 @@ struct Story {
   std::vector<TevPixelLine> pixels;  // the lines as the full view shows them
 
   Story() {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> place(0, kSide), step(-5, 5);
-    for (int i = 0; i < kLines; ++i) {
-      auto* line = new TEV_LINE_ENTITY(&drawing);
-      double x = place(random), y = place(random);
-      line->SetPointXY(0, x, y);
-      line->SetPointXY(1, x + step(random), y + step(random));
-      line->color = 1;
-      line->AssignHandle();
-      line->ComputeExtents();
-      drawing.AddEntity(line);
-    }
+    TevBenchScatterLines(drawing, kLines, kSide);
     DxfSetLimits(drawing.Document(), {0, 0}, {kSide, kSide});
     window = PlainWindow(drawing);
     window->Paint(picture.Canvas());  // builds the index once
