@@ -226,8 +226,8 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   void SetWorkingModeName(int mode, const std::string& name) { modeNames_.at(mode) = name; }
 
   TevAutoSaveClock& AutoSaveClock() { return clock_; }
-  // Page margins and paper size in millimetres of the last print set-up:
-  // left, right, top, bottom, width, height.
+  // The last print area on the paper in whole millimetres, as the page
+  // mapping leaves it: left, bottom, right, top, paper width and height.
   std::array<int, 6>& PageGeometry() { return pageGeometry_; }
   bool SettingsBarNeverShown() const { return settingsBarNeverShown_; }
 

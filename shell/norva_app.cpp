@@ -23,6 +23,7 @@
 #include "shell/settings_commands.h"
 #include "shell/mdi_child.h"
 #include "shell/opening_window.h"
+#include "shell/plot_command.h"
 #include "shell/settings_file.h"
 #include "shell/shell_project.h"
 #include "shell/story_window_shell.h"
@@ -81,6 +82,7 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
   storyWindows_ = std::make_unique<TevStoryWindows>();
   storyWindows_->SetShell(windowShell_.get());
   documentWindows_ = std::make_unique<CTevDocumentWindows>(*frame_);
+  TevInstallPlotCommand(&printView_);
 
   splash_ = std::make_unique<CTevOpeningWindow>(factory);
   splash_->Create();
@@ -88,6 +90,7 @@ bool CTevNorvaApp::InitInstance(TevWindowFactory& factory, int showCommand) {
 }
 
 void CTevNorvaApp::ExitInstance() {
+  TevInstallPlotCommand(nullptr);
   splash_.reset();
   // The windows go while the frame that shows them is still there.
   documentWindows_.reset();

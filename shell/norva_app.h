@@ -20,6 +20,7 @@
 #include "shell/command_table.h"
 #include "shell/dio_definition.h"
 #include "shell/named_cache.h"
+#include "shell/print_view.h"
 
 class CTevDocumentWindows;
 class CTevMainFrame;
@@ -109,6 +110,8 @@ class CTevNorvaApp {
   // hears a command after the active child and the main frame.
   void AddCommands(TevCommandTable& commands);
   TevCommandTable& Commands() { return commands_; }
+  // Prints and previews the drawing windows (the plot command).
+  CTevPrintView& PrintView() { return printView_; }
   const TevCommandTable& Commands() const { return commands_; }
 
   // Shared state of tools and views.
@@ -128,6 +131,7 @@ class CTevNorvaApp {
   std::string workingFolder_;
   TevColorTable colors_;
   TevCommandTable commands_;
+  CTevPrintView printView_{*this};
   std::unique_ptr<TevShellProject> project_;
   TevNamedCache<TevDioDefinition> dioCache_;
   std::unique_ptr<CTevMainFrame> frame_;

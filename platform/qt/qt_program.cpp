@@ -12,6 +12,7 @@
 #include "platform/qt/qt_font_service.h"
 #include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/qt_key_state.h"
+#include "platform/qt/qt_printer_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
 
@@ -29,8 +30,11 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   TevQtFontService fonts;
   TevSetFontService(&fonts);
   TevSetPopupMenuHandler(TevQtTrackPopupMenu);
+  TevQtPrinterService printers;
+  TevSetPrinters(&printers);
   struct ServicesBack {
     ~ServicesBack() {
+      TevSetPrinters(nullptr);
       TevSetFontService(nullptr);
       TevSetPopupMenuHandler(nullptr);
     }

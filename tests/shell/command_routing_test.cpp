@@ -499,13 +499,13 @@ TEST_F(OneShotCommandsTest, UndoFromTheMenuTakesBackTheStepThroughItsMode) {
 }
 
 TEST_F(OneShotCommandsTest, OneShotCommandsOfLaterSubsystemsSaySo) {
-  for (int command : {1023, 1093, 1187, 1319, 1326}) {
+  for (int command : {1093, 1187, 1319, 1326}) {
     frame_->SetPromptText("");
     EXPECT_TRUE(frame_->OnCommand(command)) << command;
     EXPECT_EQ(frame_->PromptText(), "Bu komut henüz kullanılamıyor.") << command;
     EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
   }
-  EXPECT_EQ(ui_.Beeps().size(), 5u);
+  EXPECT_EQ(ui_.Beeps().size(), 4u);
 }
 
 TEST_F(CommandRoutingTest, ProjectCommandsWorkWithEveryStoryWindowClosed) {

@@ -1,0 +1,80 @@
+#include "shell/print_view.h"
+
+#include <algorithm>
+
+#include "core/dxf_document.h"
+#include "model/drawing.h"
+#include "model/general_settings.h"
+#include "model/pen_table.h"
+#include "model/program_settings.h"
+#include "platform/canvas.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "view/graph_window.h"
+#include "view/page_mapping.h"
+
+CTevPrintView::CTevPrintView(CTevNorvaApp& app) : app_(app) {}
+
+double TevWidestPen() {
+  double widest = 0;
+  for (int colour = 0; colour < TevPenTable::kCount; ++colour) widest = std::max(widest, TevPens().Width(colour));
+  return widest;
+}
+
+GeoBox CTevPrintView::PrintArea(const CTevGraphWindow& window, int32_t kind) {
+  const DxfHeader& header = *window.Drawing().Document()->header;
+  switch (kind) {
+    case TEV_PRINT_AREA_SCREEN: {
+      // The screen's transform, whatever the window draws on now.
+      GeoBox area;
+      window.Transform().ScreenToWorld(0, window.ClientHeight(), &area.x1, &area.y1);
+      window.Transform().ScreenToWorld(window.ClientWidth(), 0, &area.x2, &area.y2);
+      return area;
+    }
+    case TEV_PRINT_AREA_EXTENTS:
+      return {header.extentsMin.x, header.extentsMin.y, header.extentsMax.x, header.extentsMax.y};
+    case TEV_PRINT_AREA_WINDOW: {
+      TevByteView print = TevGS().Print();
+      size_t w = TevPrintSettings::PickedWindow;
+      return {print.Double(w), print.Double(w + 8), print.Double(w + 16), print.Double(w + 24)};
+    }
+    default: return {header.limitsMin.x, header.limitsMin.y, header.limitsMax.x, header.limitsMax.y};
+  }
+}
+
+void CTevPrintView::ComputePageMapping(const TevPrinterCaps& caps) {
+  if (!window_) return;
+  TevByteView print = TevGS().Print();
+  GeoBox area = PrintArea(*window_, print.Int(TevPrintSettings::PrintArea));
+  TevPageMapping mapping = TevComputePageMapping(caps, print, area, TevWidestPen());
+  printRect_ = mapping.printRect;
+  app_.printerResolution = mapping.pixelsPerMillimetre;
+  if (CTevMainFrame* frame = app_.MainFrame()) {
+    std::copy(mapping.paperArea.begin(), mapping.paperArea.end(), frame->PageGeometry().begin());
+  }
+}
+
+void CTevPrintView::OnDraw(TevCanvas& canvas, const TevPrinterCaps& caps) {
+  if (!window_) return;
+  app_.printing = true;
+  ComputePageMapping(caps);
+  bool clipped = TevGS().Print().Int(TevPrintSettings::PrintArea) != TEV_PRINT_AREA_EXTENTS;
+  if (clipped) canvas.SetClipRect(printRect_);
+  window_->PrintDrawing(canvas, app_.printerResolution);
+  if (clipped) canvas.ResetClip();
+  app_.printing = false;
+}
+
+void CTevPrintView::DoPrintPreview(bool pdf) {
+  previewActive_ = 1;
+  TevPrinters().RunPreview(
+      TevUI().MainWindow(), [this](TevCanvas& canvas, const TevPrinterCaps& caps) { OnDraw(canvas, caps); },
+      pdf);
+  OnEndPrintPreview();
+}
+
+void CTevPrintView::OnEndPrintPreview() {
+  previewActive_ = 0;
+  CTevMainFrame* frame = app_.MainFrame();
+  if (frame && frame->ActiveGraphWindow()) frame->StartCommand(TEV_CMD_PLOT);
+}
