@@ -309,7 +309,7 @@ TEST_F(MenuResources, ShellTexts) {
       {20920, "isimsiz.prj"},
       {21460, "Proje Dosyaları (*.prj)|*.prj|"},
       {21610, "İSİMSİZ PROJE"},
-      {22780, "Norvai Plan"},
+      {22780, "Mimari Plan"},
       {22790, "Kalıp Planı"},
       {22830, "Ayarlar %s \nDosyasından yüklendi."},
       {24020, "Menü veya toolbar ismini giriniz."},
