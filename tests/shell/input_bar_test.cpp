@@ -73,6 +73,39 @@ TEST_F(InputBarTest, EnterLocksTheTypedValueAndMovesTheCursorPoint) {
   EXPECT_EQ(locks.LockedCount(), 1);
 }
 
+TEST_F(InputBarTest, ADecimalCommaIsTheDecimalPoint) {
+  CTevGraphWindow& window = OpenGround();
+  Type(TEV_IDC_INPUT_X, "x-2,5");
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), std::string(13, ' ') + "-2,5");
+  Enter(TEV_IDC_INPUT_X);
+  EXPECT_TRUE(window.InputLocks().locked[TEV_INPUT_X]);
+  EXPECT_EQ(window.InputLocks().value[TEV_INPUT_X], -2.5);
+  EXPECT_EQ(window.CursorPoint().x, -2.5);
+}
+
+TEST_F(InputBarTest, WhatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
+  CTevGraphWindow& window = OpenGround();
+  for (const char* typed : {"1,2,3", "-", ",", "1.2,5", "2--"}) {
+    SCOPED_TRACE(typed);
+    bar_->SetItemText(TEV_IDC_INPUT_L, "");
+    Type(TEV_IDC_INPUT_L, typed);
+    ui_.ExpectBox(TEV_IDOK);
+    size_t shown = ui_.Boxes().size();
+    Enter(TEV_IDC_INPUT_L);
+    ASSERT_EQ(ui_.Boxes().size(), shown + 1);
+    EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+    EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
+    EXPECT_FALSE(Red(TEV_IDC_INPUT_L));
+    EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_L);
+    EXPECT_TRUE(frame_->InputDialog().HasFocus()) << "still typing in the box";
+  }
+  // An empty box locks nothing either.
+  bar_->SetItemText(TEV_IDC_INPUT_L, "   ");
+  ui_.ExpectBox(TEV_IDOK);
+  Enter(TEV_IDC_INPUT_L);
+  EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
+}
+
 TEST_F(InputBarTest, TheLocalSwitchesAreReachedFromTheMenusThroughTheFrame) {
   CTevGraphWindow& window = OpenGround();
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_X));
