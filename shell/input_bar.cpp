@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "controls/customisation_file.h"
+#include "controls/input_menu_dialog.h"
 #include "core/messages.h"
 #include "core/typed_number.h"
 #include "platform/popup_menu.h"
@@ -158,9 +159,31 @@ void CTevInputDialog::LetterCommand(int letter) {
 void CTevInputDialog::ShowSpecialMenu() {
   if (!window_) return;
   TevRect button = window_->ItemRect(TEV_CMD_USER_MENU);
-  int command = TevTrackPopupMenu(userMenu_, button.right, button.top);
-  if (command && commandSink_) commandSink_(command);
+  int command = TevTrackPopupMenu(ShownMenu(), button.right, button.top);
+  if (command == TEV_CMD_CUSTOMISE_USER_MENU) CustomiseMenu();
+  else if (command && commandSink_) commandSink_(command);
   FocusDrawing();
+}
+
+std::vector<TevMenuItem> CTevInputDialog::ShownMenu() const {
+  // The customisation is always at hand, so a user without a menu file
+  // can make one from the button.
+  std::vector<TevMenuItem> items = userMenu_;
+  if (!items.empty()) {
+    TevMenuItem line;
+    line.separator = true;
+    items.push_back(line);
+  }
+  TevMenuItem customise;
+  TevLoadStringId(customise.text, TEV_STR_CUSTOMISE_USER_MENU);
+  customise.command = TEV_CMD_CUSTOMISE_USER_MENU;
+  items.push_back(customise);
+  return items;
+}
+
+void CTevInputDialog::CustomiseMenu() {
+  CTevInputMenuDialog dialog(TevUI().MainWindow(), TEV_CUSTOM_KIND_MENU);
+  if (dialog.RunModal() == TEV_IDOK) BuildMenus();
 }
 
 void CTevInputDialog::BuildMenus() { userMenu_ = menuFile_.empty() ? std::vector<TevMenuItem>{} : TevUserMenuItems(menuFile_); }

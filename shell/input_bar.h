@@ -25,7 +25,12 @@ enum : int {
   TEV_CMD_LOCAL_Y = 1178,
   TEV_CMD_USER_MENU = 1179,
   TEV_CMD_LOCAL_X = 1180,
+  // The entry of the user menu that opens its customisation; no command of
+  // the frame's table.
+  TEV_CMD_CUSTOMISE_USER_MENU = 1399,
 };
+
+constexpr int TEV_STR_CUSTOMISE_USER_MENU = 24021;  // "Özel menüyü düzenle..."
 
 // A locked box's background.
 constexpr TevColor TEV_LOCKED_BOX_COLOR = 0xFF0000;
@@ -83,8 +88,15 @@ class CTevInputDialog final : public TevInputBarLink {
   bool OnCommand(int command);
 
   // The user menu at the button's top-right corner; the command chosen goes
-  // to the sink, then the focus back to the drawing window.
+  // to the sink (the customisation entry opens the customisation), then
+  // the focus back to the drawing window.
   void ShowSpecialMenu();
+  // What the button shows: the user menu, then the customisation entry
+  // (alone when there is no user menu).
+  std::vector<TevMenuItem> ShownMenu() const;
+  // The customisation of the menu definitions (template 13570); the user
+  // menu is built again after OK.
+  void CustomiseMenu();
   void SetCommandSink(std::function<void(int)> sink) { commandSink_ = std::move(sink); }
   // Rebuilds the user menu from the customisation file's active menu
   // definition.

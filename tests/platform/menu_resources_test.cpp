@@ -313,6 +313,7 @@ TEST_F(MenuResources, ShellTexts) {
       {22790, "Kalıp Planı"},
       {22830, "Ayarlar %s \nDosyasından yüklendi."},
       {24020, "Menü veya toolbar ismini giriniz."},
+      {24021, "Özel menüyü düzenle..."},
       {24120, "Genel Proje Datası Yükle"},
       {24580, "Sol=%d, alt = %d\nSağ=%d, üst = %d\nKağıt eni = %d\nKağıt boyu = %d (mm.)"},
       {24830, "Düğüm noktalarına kilitlenme inaktif."},

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "controls/input_menu_dialog.h"
+#include "core/input_dialog.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/memory_dialog_window.h"
@@ -208,4 +212,42 @@ TEST_F(InputBarTest, TheUserMenuComesFromTheActiveMenuDefinition) {
   dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=benim\n[benim]\nITEMNAME0=Y lokal\n");
   frame_->InputDialog().BuildMenus();
   EXPECT_TRUE(frame_->InputDialog().UserMenu().empty()) << "a definition not named MENU... gives nothing";
+}
+
+TEST_F(InputBarTest, WithoutAMenuFileTheButtonOffersTheCustomisationThatMakesTheMenu) {
+  CTevGraphWindow& window = OpenGround();
+  ASSERT_FALSE(std::filesystem::exists(dir_.Path() / "custnrv.ini"));
+  std::vector<std::vector<TevMenuItem>> shown;
+  std::vector<int> answers = {TEV_CMD_CUSTOMISE_USER_MENU, TEV_CMD_LOCAL_Y};
+  TevPopupMenuHandler previous = TevSetPopupMenuHandler([&](const std::vector<TevMenuItem>& items, int, int) {
+    shown.push_back(items);
+    return answers.at(shown.size() - 1);
+  });
+  ui_.ExpectDialog(TEV_DLG_INPUT_MENU, [&](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ListBox(TEV_IDC_MENU_SAVED)->GetCount(), 0) << "no definitions yet";
+    ui_.ExpectDialog(TEV_DLG_INPUT, [](TevMemoryDialogWindow& name) {
+      name.TypeText(TEV_IDC_INPUT_EDIT, "benim");
+      name.ClickItem(TEV_IDOK);
+    });
+    w.ClickItem(TEV_IDC_MENU_NEW);
+    TevListBox* available = w.ListBox(TEV_IDC_MENU_AVAILABLE);
+    w.SelectItem(TEV_IDC_MENU_AVAILABLE, available->FindStringExact(-1, "Y lokal"));
+    w.ClickItem(TEV_IDC_MENU_ADD);
+    w.ClickItem(TEV_IDOK);
+  });
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 1u) << "an empty menu but for its customisation";
+  EXPECT_EQ(shown[0][0].text, "Özel menüyü düzenle...");
+  EXPECT_EQ(shown[0][0].command, TEV_CMD_CUSTOMISE_USER_MENU);
+  ASSERT_EQ(frame_->InputDialog().UserMenu().size(), 1u) << "built again after OK";
+
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  TevSetPopupMenuHandler(previous);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown[1].size(), 3u) << "the user's entry, a separator, the customisation";
+  EXPECT_EQ(shown[1][0].command, TEV_CMD_LOCAL_Y);
+  EXPECT_TRUE(shown[1][1].separator);
+  EXPECT_EQ(shown[1][2].command, TEV_CMD_CUSTOMISE_USER_MENU);
+  EXPECT_TRUE(window.InputLocks().localY) << "the user's entry ran";
 }
