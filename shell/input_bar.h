@@ -1,8 +1,10 @@
 #pragma once
 // The coordinate input bar: the X, Y, L and A boxes on the frame's floating
 // bar (template 10180), the local X and Y switches and the user's own menu.
-// Enter in a box locks its value; a locked box binds the cursor point of
-// the active drawing window until it is unlocked, and shows red. The boxes
+// Enter in a box locks its value (a decimal comma reads as the point; a box
+// that holds no number is refused and keeps the focus); a locked box binds
+// the cursor point of the active drawing window until it is unlocked, and
+// shows red. The boxes
 // own no values: they point at the active drawing window's locks, or at
 // placeholders of the bar's own while no drawing window is active.
 #include <functional>

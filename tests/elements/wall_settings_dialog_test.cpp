@@ -1,7 +1,8 @@
 // The wall settings dialog driven by control id: the reference choice it
 // opens with, the offset it follows while the thickness is typed, the
 // refusal of an offset beyond the thickness (which stores nothing), the
-// values OK stores, and the pattern chosen in the picker surviving later
+// values OK stores (decimal commas read as points, boxes that hold no
+// number refused), and the pattern chosen in the picker surviving later
 // refreshes.
 #include "elements/wall_settings_dialog.h"
 
