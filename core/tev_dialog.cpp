@@ -39,6 +39,7 @@ bool CTevDialog::CreateModeless() {
 
 void CTevDialog::OnInitDialog(TevDialogWindow& window) {
   window_ = &window;
+  refused_ = false;  // a dialog object may be run again after a refused OK
   DoDataExchange(false);
 
   TevRect rect = window.WindowRect();
