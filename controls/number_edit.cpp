@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "platform/user_interface.h"
 
 namespace {
@@ -13,8 +13,9 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kPointOrDelete = 46;  // the character "." and the Delete key alike
 constexpr unsigned kSimpleBeep = 0xFFFFFFFF;
+constexpr const char* kSeparators = ".,";
 
-double ReadNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double ReadNumber(const std::string& text) { return TevReadTypedNumber(text).value; }
 
 std::string WithoutLeadingMinus(const std::string& text) {
   return !text.empty() && text[0] == '-' ? text.substr(1) : text;
@@ -82,9 +83,9 @@ void CTevEdit::Filtered(TevEditBox& box, const std::function<void()>& process, C
 }
 
 bool CTevEdit::PointCheck(const std::string& text, int key) const {
-  if ((key != kPointOrDelete && key != kBackspace) || mask_.empty()) return true;
+  if ((key != kPointOrDelete && key != ',' && key != kBackspace) || mask_.empty()) return true;
   std::string digits = WithoutLeadingMinus(text);
-  size_t point = digits.find('.');
+  size_t point = digits.find_first_of(kSeparators);
   return static_cast<int>(point == std::string::npos ? digits.size() : point) <= digitsBefore_;
 }
 
@@ -94,11 +95,11 @@ bool CTevEdit::MaskCheck(TevEditBox& box, const std::string& text, int character
   if (v < minimum_ - (1e-7 + 1e-7 * std::fabs(minimum_)) || v > maximum_ + (1e-7 + 1e-7 * std::fabs(maximum_)))
     return false;
   bool digit = character >= '0' && character <= '9';
-  if (!digit && character != kBackspace && character != '-' && character != '.') return false;
-  auto points = std::count(text.begin(), text.end(), '.');
+  if (!digit && character != kBackspace && character != '-' && character != '.' && character != ',') return false;
+  auto points = std::count_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; });
   if ((digitsAfter_ == 0 && points > 0) || points > 1) return false;
   std::string u = WithoutLeadingMinus(text);
-  size_t k = u.find('.');
+  size_t k = u.find_first_of(kSeparators);
   if (k != std::string::npos)
     return static_cast<int>(k) <= digitsBefore_ && static_cast<int>(u.size() - k - 1) <= digitsAfter_;
   if (static_cast<int>(u.size()) <= digitsBefore_) return true;

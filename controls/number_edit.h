@@ -6,15 +6,16 @@
 // with a numeric mask such as "999.99" the box keeps a number between a
 // minimum and a maximum with at most the mask's digits before and after the
 // point, putting the point in by itself when a digit too many is typed.
+// The decimal comma is the point's equal wherever the point is taken.
 #include <string>
 
 #include "platform/dialog_window.h"
 
 // The character sets the dialogs use.
-constexpr const char* TEV_CHARS_SIGNED = "0123456789.-";
-constexpr const char* TEV_CHARS_UNSIGNED = "0123456789.";
+constexpr const char* TEV_CHARS_SIGNED = "0123456789.,-";
+constexpr const char* TEV_CHARS_UNSIGNED = "0123456789.,";
 constexpr const char* TEV_CHARS_WHOLE = "0123456789";
-constexpr const char* TEV_CHARS_EITHER_SIGN = "0123456789+-.";
+constexpr const char* TEV_CHARS_EITHER_SIGN = "0123456789+-.,";
 
 class CTevEdit final : public TevEditKeyFilter {
  public:
@@ -40,7 +41,7 @@ class CTevEdit final : public TevEditKeyFilter {
   // Shows the value with the mask's digits, trailing zeros and a bare point
   // dropped.
   void SetValue(double value);
-  // The text read as a number; 0 for a text that holds none.
+  // The text read as a number; 0 for a text that is none.
   double GetValue() const;
 
   void OnKeyDown(TevEditBox& box, int key, const std::function<void()>& process) override;

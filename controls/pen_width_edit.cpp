@@ -1,6 +1,5 @@
 #include "controls/pen_width_edit.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -19,12 +18,10 @@ bool TevAskPenWidth(double* width, TevWindowHandle parent) {
   std::snprintf(formatted, sizeof formatted, "%f", *width);
   std::string text = formatted;
   TevTrimNumberText(text);
-  CInputDialog input(TEV_STR_NEW_PEN_WIDTH, text, 20, parent);
+  CInputDialog input(TEV_STR_NEW_PEN_WIDTH, text, 20, parent, TevInputAccepts::kNumber);
   if (input.RunModal() != TEV_IDOK) return false;
-  double read = TevParseDouble(text);
-  // A number too large for a double ("1e999") is refused like zero: an
-  // infinite pen could be neither drawn nor stored sensibly.
-  if (!std::isfinite(read) || read <= 1e-7) return false;
+  double read = input.Number();
+  if (read <= 1e-7) return false;
   *width = read;
   return true;
 }

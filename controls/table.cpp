@@ -1,10 +1,10 @@
 #include "controls/table.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "controls/table_layouts.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/utf8_text.h"
 #include "platform/key_state.h"
 
@@ -105,8 +105,7 @@ std::string CTevTable::GetCellText(int row, int column) const {
 
 double CTevTable::GetCellDouble(int row, int column) const {
   if (!table_) return 0;
-  std::string text = table_->CellText(row, column).substr(0, kNumberChars);
-  return std::strtod(text.c_str(), nullptr);
+  return TevReadTypedNumber(table_->CellText(row, column).substr(0, kNumberChars)).value;
 }
 
 int32_t CTevTable::GetCellInt(int row, int column) const {

@@ -54,7 +54,8 @@ class CTevTable {
   void SetCellBool(int row, int column, uint8_t value);
   // At most 99 characters of the cell's text.
   std::string GetCellText(int row, int column) const;
-  // The cell's text as a number; 0 for a text that is not one.
+  // The cell's text as a number, a decimal comma read as the point; 0 for
+  // a text that is not one (none is read in part).
   double GetCellDouble(int row, int column) const;
   int32_t GetCellInt(int row, int column) const;
   uint8_t GetCellBool(int row, int column) const;

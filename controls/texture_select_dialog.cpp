@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/profile_file.h"
 #include "core/program_directory.h"
+#include "core/typed_number.h"
 
 namespace {
 
@@ -75,14 +76,17 @@ void CTevTextureSelectDlg::FillList() {
   }
 }
 
-void CTevTextureSelectDlg::SaveSize() {
-  if (selected_ < 0 || !Window()) return;
-  double size = TevParseDouble(Window()->ItemText(TEV_IDC_TEXTURE_SIZE));
-  if (!(size > GEO_EPS)) return;
+bool CTevTextureSelectDlg::SaveSize() {
+  if (selected_ < 0 || !Window()) return true;
+  TevTypedNumber read = TevReadTypedNumber(Window()->ItemText(TEV_IDC_TEXTURE_SIZE));
+  if (!read.IsNumber()) return false;
+  double size = read.value;
+  if (!(size > GEO_EPS)) return true;
   TevTextureDefinition& definition = definitions_[selected_];
   definition.size = size;
   TevWriteProfileString(TevTextureDefinitionPath(), TEV_TEXTURE_SECTION, definition.name,
                         SizeValue(definition));
+  return true;
 }
 
 void CTevTextureSelectDlg::Select(const std::string& name) {
@@ -126,7 +130,10 @@ void CTevTextureSelectDlg::OnVScroll(TevDialogWindow& window, int code, int pos,
 }
 
 void CTevTextureSelectDlg::OnOK(TevDialogWindow& window) {
-  SaveSize();
+  if (!SaveSize()) {
+    RefuseItem(TEV_IDC_TEXTURE_SIZE);
+    return;
+  }
   if (sizeChanged_ && CacheClear()) CacheClear()();
   window.EndDialog(TEV_IDOK);
 }

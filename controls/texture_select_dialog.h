@@ -66,7 +66,9 @@ class CTevTextureSelectDlg : public CTevDialog {
   // Saves the size typed for the previous selection, then selects the
   // definition of that name and shows it.
   void Select(const std::string& name);
-  void SaveSize();
+  // Writes the typed size of the selection back to the file (a size of
+  // zero or less is not written); false when the box holds no number.
+  bool SaveSize();
   void FillList();
   int ListIndex(int id) const { return TEV_IDC_TEXTURE_FIRST_LIST - id; }
 

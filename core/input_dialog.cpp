@@ -1,10 +1,12 @@
 #include "core/input_dialog.h"
 
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "core/utf8_text.h"
 
-CInputDialog::CInputDialog(int promptId, std::string& buffer, size_t size, TevWindowHandle parent)
-    : CTevDialog(parent, TEV_DLG_INPUT), buffer_(buffer), size_(size) {
+CInputDialog::CInputDialog(int promptId, std::string& buffer, size_t size, TevWindowHandle parent,
+                           TevInputAccepts accepts)
+    : CTevDialog(parent, TEV_DLG_INPUT), buffer_(buffer), size_(size), accepts_(accepts) {
   TevLoadStringId(prompt_, promptId);
 }
 
@@ -19,6 +21,17 @@ void CInputDialog::OnInitDialog(TevDialogWindow& window) {
 
 void CInputDialog::OnOK(TevDialogWindow& window) {
   size_t limit = size_ > 0 ? size_ - 1 : 0;
-  buffer_ = TevUtf8Truncate(window.ItemText(TEV_IDC_INPUT_EDIT), limit);
+  std::string text = TevUtf8Truncate(window.ItemText(TEV_IDC_INPUT_EDIT), limit);
+  if (accepts_ != TevInputAccepts::kText) {
+    bool whole = accepts_ == TevInputAccepts::kWholeNumber;
+    TevTypedNumber read = whole ? TevReadTypedWholeNumber(text) : TevReadTypedNumber(text);
+    bool refused = read.IsEmpty() ? accepts_ != TevInputAccepts::kNumberOrEmpty : !read.IsNumber();
+    if (refused) {
+      RefuseItem(TEV_IDC_INPUT_EDIT);
+      return;
+    }
+    number_ = read.value;
+  }
+  buffer_ = text;
   window.EndDialog(TEV_IDOK);
 }

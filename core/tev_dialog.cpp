@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/utf8_text.h"
 
 namespace {
@@ -37,6 +39,7 @@ bool CTevDialog::CreateModeless() {
 
 void CTevDialog::OnInitDialog(TevDialogWindow& window) {
   window_ = &window;
+  refused_ = false;  // a dialog object may be run again after a refused OK
   DoDataExchange(false);
 
   TevRect rect = window.WindowRect();
@@ -58,7 +61,12 @@ void CTevDialog::OnInitDialog(TevDialogWindow& window) {
 
 void CTevDialog::OnOK(TevDialogWindow& window) {
   DoDataExchange(true);
-  window.EndDialog(TEV_IDOK);
+  if (!refused_) window.EndDialog(TEV_IDOK);
+}
+
+void CTevDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
+  if (id == TEV_IDOK && notification == TEV_BN_CLICKED) refused_ = false;
+  TevDialogHandler::OnCommand(window, id, notification);
 }
 
 void CTevDialog::SetItemDouble(int id, double value) { SetItemDoubleFormat(id, value, "%10.10f"); }
@@ -67,12 +75,39 @@ void CTevDialog::SetItemDoubleFormat(int id, double value, const char* pattern) 
   if (window_) window_->SetItemText(id, TevDialogDoubleText(value, pattern));
 }
 
-void CTevDialog::GetItemDouble(int id, double* value, bool refuseZero) {
-  if (!window_) return;
-  std::string text = TevUtf8Truncate(window_->ItemText(id), 127);
-  double read = TevParseDouble(text);
-  if (refuseZero && std::fabs(read) <= 1e-7) return;
-  *value = read;
+bool CTevDialog::GetItemDouble(int id, double* value, bool refuseZero) {
+  return ReadDouble(id, value, refuseZero, refuseZero);
+}
+
+bool CTevDialog::GetItemDoubleGiven(int id, double* value) { return ReadDouble(id, value, false, true); }
+
+bool CTevDialog::ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty) {
+  if (!window_ || refused_) return false;
+  TevTypedNumber read = TevReadTypedNumber(TevUtf8Truncate(window_->ItemText(id), 127));
+  if (read.IsEmpty() ? refuseEmpty : !read.IsNumber()) return Refuse(id);
+  if (refuseZero && std::fabs(read.value) <= 1e-7) return true;
+  *value = read.value;
+  return true;
+}
+
+bool CTevDialog::GetItemInt(int id, int32_t* value) {
+  if (!window_ || refused_) return false;
+  TevTypedNumber read = TevReadTypedWholeNumber(TevUtf8Truncate(window_->ItemText(id), 127));
+  if (!read.IsNumber() && !read.IsEmpty()) return Refuse(id);
+  *value = static_cast<int32_t>(read.value);
+  return true;
+}
+
+bool CTevDialog::Refuse(int id) {
+  refused_ = true;
+  return RefuseItem(id);
+}
+
+bool CTevDialog::RefuseItem(int id) {
+  if (!window_) return false;
+  TevMessageBoxIdEx(window_->Handle(), TEV_STR_NOT_A_NUMBER, TEV_MB_OK | TEV_MB_ICONERROR);
+  window_->FocusItem(id);
+  return false;
 }
 
 void CTevDialog::DdxCheckByte(bool save, int id, uint8_t* flag) {

@@ -33,8 +33,11 @@ class CTevDialog : public TevDialogHandler {
   // Fills the controls (DoDataExchange), cuts the dialog at its marker,
   // centres it on the screen and turns OK and Cancel into picture buttons.
   void OnInitDialog(TevDialogWindow& window) override;
-  // Takes the controls' values (DoDataExchange) and ends with OK.
+  // Takes the controls' values (DoDataExchange) and ends with OK, unless a
+  // number was refused.
   void OnOK(TevDialogWindow& window) override;
+  // A click of OK starts the reads afresh.
+  void OnCommand(TevDialogWindow& window, int id, int notification) override;
   // Moves the thumb of a scroll-bar control by the scroll code.
   void OnVScroll(TevDialogWindow& window, int code, int pos, int id) override;
   void OnHScroll(TevDialogWindow& window, int code, int pos, int id) override;
@@ -43,9 +46,25 @@ class CTevDialog : public TevDialogHandler {
   // "inf" beyond +-9.999999999999999e49 (and for a NaN).
   void SetItemDouble(int id, double value);
   void SetItemDoubleFormat(int id, double value, const char* pattern);
-  // Reads a double back from at most 127 characters; with refuseZero a
-  // value within 1e-7 of zero leaves *value as it was.
-  void GetItemDouble(int id, double* value, bool refuseZero);
+  // Reads a double back from at most 127 characters, a decimal comma read
+  // as the point. A text that is no number is refused, and so is an empty
+  // box with refuseZero (else it reads as 0): the message, the focus into
+  // the box, *value as it was and false; after one refusal the other reads
+  // of the same OK refuse quietly, so one message is shown. With
+  // refuseZero a value within 1e-7 of zero leaves *value as it was without
+  // a word.
+  bool GetItemDouble(int id, double* value, bool refuseZero);
+  // For a box where zero is a value but an empty box means nothing was
+  // given (a wall's height): as above, the empty box refused.
+  bool GetItemDoubleGiven(int id, double* value);
+  // A whole number read the same way: an empty box reads as 0, a fraction
+  // is refused, a value beyond the int32 range is clamped into it.
+  bool GetItemInt(int id, int32_t* value);
+  // Whether a read of the current OK was refused.
+  bool Refused() const { return refused_; }
+  // Refuses the box: the message that it holds no number, the focus into
+  // it; false.
+  bool RefuseItem(int id);
   // Exchanges a check box with a one-byte flag (0, 1, 2 indeterminate).
   void DdxCheckByte(bool save, int id, uint8_t* flag);
   void FocusItem(int id);
@@ -62,6 +81,9 @@ class CTevDialog : public TevDialogHandler {
 
  private:
   void Scroll(TevDialogWindow& window, int code, int pos, int id);
+  bool ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty);
+  // RefuseItem for a read of an OK: the later reads of it refuse quietly.
+  bool Refuse(int id);
 
   unsigned templateId_;
   TevWindowHandle parent_;
@@ -69,6 +91,7 @@ class CTevDialog : public TevDialogHandler {
   std::unique_ptr<TevDialogWindow> modeless_;
   CTevBitmapButton okButton_;
   CTevBitmapButton cancelButton_;
+  bool refused_ = false;
 };
 
 // The text a double is shown with in a dialog ("%10.10f" trimmed, or "inf").

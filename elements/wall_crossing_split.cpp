@@ -1,7 +1,6 @@
 #include "elements/wall_crossing_split.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -55,9 +54,10 @@ bool SplitAt(CTevGraphWindow& window, TEV_ENTITY& wall, TEV_NODE* node) {
 
 bool AskMinimum(double* minimum) {
   std::string text;
-  CInputDialog input(TEV_STR_MIN_WALL_LENGTH, text, kLengthChars + 1, TevUI().MainWindow());
+  CInputDialog input(TEV_STR_MIN_WALL_LENGTH, text, kLengthChars + 1, TevUI().MainWindow(),
+                     TevInputAccepts::kNumberOrEmpty);
   if (input.RunModal() != TEV_IDOK) return false;
-  *minimum = std::strtod(text.c_str(), nullptr);
+  *minimum = input.Number();
   return true;
 }
 

@@ -1,10 +1,12 @@
 #include "elements/wall_settings_dialog.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "elements/wall_entity.h"
 #include "model/byte_block.h"
 #include "model/entity_types.h"
@@ -24,12 +26,18 @@ constexpr std::pair<int, const char*> kEdits[] = {
     {TEV_IDC_WALL_RIGHT_BOTTOM, TEV_CHARS_SIGNED},    {TEV_IDC_WALL_RIGHT_TOP, TEV_CHARS_SIGNED},
 };
 
-// The plain values: control and settings field.
-constexpr std::pair<int, size_t> kValues[] = {
-    {TEV_IDC_WALL_PLASTER_THICKNESS, F::PlasterThickness}, {TEV_IDC_WALL_HEIGHT, F::Height},
-    {TEV_IDC_WALL_WEIGHT, F::UnitWeight},                  {TEV_IDC_WALL_ELEVATION, F::Elevation},
-    {TEV_IDC_WALL_LEFT_BOTTOM, F::LeftElevation1},         {TEV_IDC_WALL_LEFT_TOP, F::LeftElevation2},
-    {TEV_IDC_WALL_RIGHT_BOTTOM, F::RightElevation1},       {TEV_IDC_WALL_RIGHT_TOP, F::RightElevation2},
+// The plain values: control, settings field, and whether the box must be
+// filled in (the sizes; an empty elevation is 0).
+struct PlainValue {
+  int id;
+  size_t field;
+  bool given;
+};
+constexpr PlainValue kValues[] = {
+    {TEV_IDC_WALL_PLASTER_THICKNESS, F::PlasterThickness, false}, {TEV_IDC_WALL_HEIGHT, F::Height, true},
+    {TEV_IDC_WALL_WEIGHT, F::UnitWeight, true},                   {TEV_IDC_WALL_ELEVATION, F::Elevation, false},
+    {TEV_IDC_WALL_LEFT_BOTTOM, F::LeftElevation1, false},         {TEV_IDC_WALL_LEFT_TOP, F::LeftElevation2, false},
+    {TEV_IDC_WALL_RIGHT_BOTTOM, F::RightElevation1, false},       {TEV_IDC_WALL_RIGHT_TOP, F::RightElevation2, false},
 };
 
 constexpr std::pair<int, TevWallReference> kRadios[] = {
@@ -80,7 +88,7 @@ void CTevWallSettingsDialog::OnInitDialog(TevDialogWindow& window) {
 
   SetDouble(TEV_IDC_WALL_OFFSET, offset_);
   SetDouble(TEV_IDC_WALL_THICKNESS, thickness_);
-  for (auto [id, field] : kValues) SetDouble(id, s.Double(field));
+  for (const PlainValue& v : kValues) SetDouble(v.id, s.Double(v.field));
   colour_.SetColor(s.Int(F::Color));
   plasterColour_.SetColor(s.Int(F::PlasterColor));
   texture_.SetTexture(s.Text(F::Texture, F::TextureSize));
@@ -96,12 +104,18 @@ void CTevWallSettingsDialog::ShowReference() {
 }
 
 void CTevWallSettingsDialog::RefreshReference() {
-  GetItemDouble(TEV_IDC_WALL_THICKNESS, &thickness_, false);
+  // Runs as the user types: a text that is no number yet ("0," or "")
+  // leaves the value as it was, without a word.
+  auto peek = [this](int id, double* value) {
+    TevTypedNumber read = TevReadTypedNumber(Window()->ItemText(id));
+    if (read.IsNumber()) *value = read.value;
+  };
+  peek(TEV_IDC_WALL_THICKNESS, &thickness_);
   switch (reference_) {
     case TEV_WALL_REF_UPPER: offset_ = 0; break;
     case TEV_WALL_REF_LOWER: offset_ = thickness_; break;
     case TEV_WALL_REF_MIDDLE: offset_ = thickness_ * 0.5; break;
-    case TEV_WALL_REF_GIVEN: GetItemDouble(TEV_IDC_WALL_OFFSET, &offset_, false); break;
+    case TEV_WALL_REF_GIVEN: peek(TEV_IDC_WALL_OFFSET, &offset_); break;
   }
   if (reference_ != TEV_WALL_REF_GIVEN) SetDouble(TEV_IDC_WALL_OFFSET, offset_);
   ShowReference();
@@ -125,19 +139,23 @@ void CTevWallSettingsDialog::OnCommand(TevDialogWindow& window, int id, int noti
 }
 
 void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
-  RefreshReference();
-  // Nothing is stored before the check: a refused OK and then Cancel
+  // Nothing is stored before the checks: a refused OK and then Cancel
   // leave the settings as they were.
+  if (!GetItemDoubleGiven(TEV_IDC_WALL_THICKNESS, &thickness_)) return;
+  if (reference_ == TEV_WALL_REF_GIVEN && !GetItemDoubleGiven(TEV_IDC_WALL_OFFSET, &offset_)) return;
+  TevByteView s = TevWallSettingsView();
+  double values[std::size(kValues)];
+  for (size_t i = 0; i < std::size(kValues); ++i) {
+    const PlainValue& v = kValues[i];
+    values[i] = s.Double(v.field);
+    if (!(v.given ? GetItemDoubleGiven(v.id, &values[i]) : GetItemDouble(v.id, &values[i], false))) return;
+  }
+  RefreshReference();
   if (offset_ > thickness_) {
     TevMessageBoxIdEx(window.Handle(), TEV_STR_WALL_OFFSET_TOO_LARGE, TEV_MB_OK | TEV_MB_ICONERROR);
     return;
   }
-  TevByteView s = TevWallSettingsView();
-  for (auto [id, field] : kValues) {
-    double value = s.Double(field);
-    GetItemDouble(id, &value, false);
-    s.SetDouble(field, value);
-  }
+  for (size_t i = 0; i < std::size(kValues); ++i) s.SetDouble(kValues[i].field, values[i]);
   s.SetFlag(F::Plaster, window.CheckState(TEV_IDC_WALL_PLASTER) == TEV_BST_CHECKED);
   s.SetDouble(F::Thickness, thickness_);
   s.SetDouble(F::Offset, offset_);

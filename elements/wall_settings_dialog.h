@@ -60,8 +60,10 @@ class CTevWallSettingsDialog : public CTevDialog {
 
   void OnInitDialog(TevDialogWindow& window) override;
   void OnCommand(TevDialogWindow& window, int id, int notification) override;
-  // Refuses an offset larger than the thickness (message 20170, the
-  // dialog stays open and the settings untouched); else stores every value.
+  // Refuses a box that holds no number, an empty thickness, height, unit
+  // weight or given offset, and an offset larger than the thickness
+  // (message 20170): the dialog stays open and the settings untouched;
+  // else stores every value.
   void OnOK(TevDialogWindow& window) override;
 
   // The tab the dialog opens on (kept between runs).

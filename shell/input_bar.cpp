@@ -1,9 +1,11 @@
 #include "shell/input_bar.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "controls/customisation_file.h"
+#include "controls/input_menu_dialog.h"
+#include "core/messages.h"
+#include "core/typed_number.h"
 #include "platform/popup_menu.h"
 #include "view/graph_window.h"
 
@@ -42,16 +44,23 @@ void CTevLockableEdit::OnKeyDown(TevEditBox& box, int key, const std::function<v
   TevInputLocks& locks = bar_.Locks();
   if (key == TEV_VK_RETURN) {
     if (locks.LockedCount() >= TEV_MAX_INPUT_LOCKS && !*lock_) return;  // a third lock is refused
-    *lock_ = !*lock_;
-    if (*lock_) {
+    if (!*lock_) {
       // Kept as typed: the window takes centimetres to metres where it binds.
       // A letter command blanked the box and the typing followed the
       // blanks: they are no part of the number.
       std::string line = box.Text();
       line.erase(0, std::min(line.find_first_not_of(' '), line.size()));
       line = line.substr(0, std::min(line.find('\n'), size_t{15}));
-      *value_ = std::strtod(line.c_str(), nullptr);
+      TevTypedNumber read = TevReadTypedNumber(line);
+      if (!read.IsNumber()) {
+        // Nothing is locked; the user mends the box where the focus stays.
+        TevMessageBoxId(TEV_STR_NOT_A_NUMBER, TEV_MB_OK | TEV_MB_ICONERROR);
+        bar_.FocusBox(box_, false);
+        return;
+      }
+      *value_ = read.value;
     }
+    *lock_ = !*lock_;
     Repaint();
     bar_.active_->ApplyInputLocks();
     bar_.FocusDrawing();
@@ -70,7 +79,8 @@ void CTevLockableEdit::OnChar(TevEditBox&, int character, const std::function<vo
     bar_.LetterCommand(upper);
     return;
   }
-  bool number = character == TEV_VK_BACK || character == '-' || character == '.' || IsDigitKey(character);
+  bool number = character == TEV_VK_BACK || character == '-' || character == '.' || character == ',' ||
+                IsDigitKey(character);
   if (number && !*lock_) process();  // anything else is swallowed
 }
 
@@ -149,9 +159,31 @@ void CTevInputDialog::LetterCommand(int letter) {
 void CTevInputDialog::ShowSpecialMenu() {
   if (!window_) return;
   TevRect button = window_->ItemRect(TEV_CMD_USER_MENU);
-  int command = TevTrackPopupMenu(userMenu_, button.right, button.top);
-  if (command && commandSink_) commandSink_(command);
+  int command = TevTrackPopupMenu(ShownMenu(), button.right, button.top);
+  if (command == TEV_CMD_CUSTOMISE_USER_MENU) CustomiseMenu();
+  else if (command && commandSink_) commandSink_(command);
   FocusDrawing();
+}
+
+std::vector<TevMenuItem> CTevInputDialog::ShownMenu() const {
+  // The customisation is always at hand, so a user without a menu file
+  // can make one from the button.
+  std::vector<TevMenuItem> items = userMenu_;
+  if (!items.empty()) {
+    TevMenuItem line;
+    line.separator = true;
+    items.push_back(line);
+  }
+  TevMenuItem customise;
+  TevLoadStringId(customise.text, TEV_STR_CUSTOMISE_USER_MENU);
+  customise.command = TEV_CMD_CUSTOMISE_USER_MENU;
+  items.push_back(customise);
+  return items;
+}
+
+void CTevInputDialog::CustomiseMenu() {
+  CTevInputMenuDialog dialog(TevUI().MainWindow(), TEV_CUSTOM_KIND_MENU);
+  if (dialog.RunModal() == TEV_IDOK) BuildMenus();
 }
 
 void CTevInputDialog::BuildMenus() { userMenu_ = menuFile_.empty() ? std::vector<TevMenuItem>{} : TevUserMenuItems(menuFile_); }

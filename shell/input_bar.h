@@ -1,8 +1,10 @@
 #pragma once
 // The coordinate input bar: the X, Y, L and A boxes on the frame's floating
 // bar (template 10180), the local X and Y switches and the user's own menu.
-// Enter in a box locks its value; a locked box binds the cursor point of
-// the active drawing window until it is unlocked, and shows red. The boxes
+// Enter in a box locks its value (a decimal comma reads as the point; a box
+// that holds no number is refused and keeps the focus); a locked box binds
+// the cursor point of the active drawing window until it is unlocked, and
+// shows red. The boxes
 // own no values: they point at the active drawing window's locks, or at
 // placeholders of the bar's own while no drawing window is active.
 #include <functional>
@@ -25,7 +27,12 @@ enum : int {
   TEV_CMD_LOCAL_Y = 1178,
   TEV_CMD_USER_MENU = 1179,
   TEV_CMD_LOCAL_X = 1180,
+  // The entry of the user menu that opens its customisation; no command of
+  // the frame's table.
+  TEV_CMD_CUSTOMISE_USER_MENU = 1399,
 };
+
+constexpr int TEV_STR_CUSTOMISE_USER_MENU = 24021;  // "Özel menüyü düzenle..."
 
 // A locked box's background.
 constexpr TevColor TEV_LOCKED_BOX_COLOR = 0xFF0000;
@@ -83,8 +90,15 @@ class CTevInputDialog final : public TevInputBarLink {
   bool OnCommand(int command);
 
   // The user menu at the button's top-right corner; the command chosen goes
-  // to the sink, then the focus back to the drawing window.
+  // to the sink (the customisation entry opens the customisation), then
+  // the focus back to the drawing window.
   void ShowSpecialMenu();
+  // What the button shows: the user menu, then the customisation entry
+  // (alone when there is no user menu).
+  std::vector<TevMenuItem> ShownMenu() const;
+  // The customisation of the menu definitions (template 13570); the user
+  // menu is built again after OK.
+  void CustomiseMenu();
   void SetCommandSink(std::function<void(int)> sink) { commandSink_ = std::move(sink); }
   // Rebuilds the user menu from the customisation file's active menu
   // definition.

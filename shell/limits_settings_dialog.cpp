@@ -19,10 +19,9 @@ void CTevLimitsSettingsDialog::DoDataExchange(bool save) {
 
 void CTevLimitsSettingsDialog::OnOK(TevDialogWindow& window) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  GetItemDouble(TEV_IDC_LIMITS_X1, &x1, false);
-  GetItemDouble(TEV_IDC_LIMITS_Y1, &y1, false);
-  GetItemDouble(TEV_IDC_LIMITS_X2, &x2, false);
-  GetItemDouble(TEV_IDC_LIMITS_Y2, &y2, false);
+  if (!GetItemDouble(TEV_IDC_LIMITS_X1, &x1, false) || !GetItemDouble(TEV_IDC_LIMITS_Y1, &y1, false) ||
+      !GetItemDouble(TEV_IDC_LIMITS_X2, &x2, false) || !GetItemDouble(TEV_IDC_LIMITS_Y2, &y2, false))
+    return;
   // Limits of no width or height (or turned over) leave nothing to show
   // and no scale to zoom by.
   if (!(x1 < x2) || !(y1 < y2)) {

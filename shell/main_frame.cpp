@@ -435,7 +435,6 @@ void CTevMainFrame::OnBarRightClick(int bar) {
     CTevInputMenuDialog dialog(window_->Handle(), TEV_CUSTOM_KIND_TOOLBAR);
     if (dialog.RunModal() == TEV_IDOK) LoadCustomToolbars();
   } else if (bar == TEV_BAR_INPUT) {
-    CTevInputMenuDialog dialog(window_->Handle(), TEV_CUSTOM_KIND_MENU);
-    if (dialog.RunModal() == TEV_IDOK) inputDialog_->BuildMenus();
+    inputDialog_->CustomiseMenu();
   }
 }

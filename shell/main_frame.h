@@ -63,7 +63,7 @@ enum : int {
 enum : int {
   TEV_STR_AUTO_SAVE = 20910,        // "Otomatik kayıt !"
   TEV_STR_UNNAMED_PROJECT_FILE = 20920,  // "isimsiz.prj"
-  TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Norvai Plan"
+  TEV_STR_ARCHITECTURAL_PLAN = 22780,    // "Mimari Plan"
   TEV_STR_FORMWORK_PLAN = 22790,         // "Kalıp Planı"
 };
 

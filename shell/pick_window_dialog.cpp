@@ -13,16 +13,15 @@ CPickWindowDialog::CPickWindowDialog(TevWindowHandle parent) : CTevDialog(parent
 
 void CPickWindowDialog::DoDataExchange(bool save) {
   TevByteView print = TevGS().Print();
+  double corners[4];
   for (int i = 0; i < 4; ++i) {
-    size_t offset = TevPrintSettings::PickedWindow + 8 * i;
-    double value = print.Double(offset);
-    if (!save) {
-      SetItemDouble(kCorners[i], value);
-      continue;
-    }
-    GetItemDouble(kCorners[i], &value, false);
-    print.SetDouble(offset, value);
+    corners[i] = print.Double(TevPrintSettings::PickedWindow + 8 * i);
+    if (!save) SetItemDouble(kCorners[i], corners[i]);
+    // A refused corner stores none of them.
+    else if (!GetItemDouble(kCorners[i], &corners[i], false)) return;
   }
+  if (!save) return;
+  for (int i = 0; i < 4; ++i) print.SetDouble(TevPrintSettings::PickedWindow + 8 * i, corners[i]);
 }
 
 void CPickWindowDialog::OnCommand(TevDialogWindow& window, int id, int notification) {

@@ -1,5 +1,8 @@
 #include "shell/preferences_dialog.h"
 
+#include <array>
+#include <iterator>
+
 #include "core/control_helpers.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -76,6 +79,14 @@ void CTevPreferencesDialog::OnInitDialog(TevDialogWindow& window) {
 
 void CTevPreferencesDialog::OnOK(TevDialogWindow& window) {
   TevByteView aids = TevGS().DrawingAids();
+  // The numbers first: a refused box leaves the settings as they were.
+  std::array<int32_t, std::size(kInts)> ints{};
+  for (size_t i = 0; i < ints.size(); ++i) {
+    ints[i] = aids.Int(kInts[i].offset);
+    if (!GetItemInt(kInts[i].id, &ints[i])) return;
+  }
+  double skip = aids.Double(F::NodeSkipFactor);
+  if (!GetItemDouble(TEV_IDC_PREF_NODE_SKIP, &skip, false)) return;
   for (size_t i = 0; i < kColours.size(); ++i) {
     int32_t colour = 0;
     colours_[i].GetColor(&colour);
@@ -83,9 +94,7 @@ void CTevPreferencesDialog::OnOK(TevDialogWindow& window) {
   }
   for (const CheckField& check : kChecks)
     aids.SetByte(check.offset, window.CheckState(check.id) == TEV_BST_CHECKED);
-  for (const CheckField& field : kInts) aids.SetInt(field.offset, TevGetItemInt(window, field.id));
-  double skip = aids.Double(F::NodeSkipFactor);
-  GetItemDouble(TEV_IDC_PREF_NODE_SKIP, &skip, false);
+  for (size_t i = 0; i < ints.size(); ++i) aids.SetInt(kInts[i].offset, ints[i]);
   aids.SetDouble(F::NodeSkipFactor, skip);
   if (TevComboBox* types = window.ComboBox(TEV_IDC_PREF_PRIMITIVE_LINE_TYPE); types && types->GetCurSel() >= 0)
     aids.SetText(F::PrimitiveLineType, TEV_LINE_TYPE_NAME_CHARS + 1, types->GetText(types->GetCurSel()));

@@ -31,11 +31,20 @@ void CTevProjectSettingsDialog::DoDataExchange(bool save) {
     TevSetItemInt(*window, TEV_IDC_PROJECT_STORIES_ABOVE, project_.storiesAboveGround);
     return;
   }
+  // Every number is read before anything is stored: a refused box leaves
+  // the project as it was.
+  double construction = project_.constructionArea, base = project_.baseArea, floors = project_.floorsArea;
+  int32_t total = project_.totalStories, above = project_.storiesAboveGround;
+  if (!GetItemDouble(TEV_IDC_PROJECT_CONSTRUCTION_AREA, &construction, false) ||
+      !GetItemDouble(TEV_IDC_PROJECT_BASE_AREA, &base, false) ||
+      !GetItemDouble(TEV_IDC_PROJECT_FLOORS_AREA, &floors, false) ||
+      !GetItemInt(TEV_IDC_PROJECT_TOTAL_STORIES, &total) || !GetItemInt(TEV_IDC_PROJECT_STORIES_ABOVE, &above))
+    return;
   for (int i = 0; i < TEV_INFO_COUNT; ++i) project_.SetInfo(i, window->ItemText(kInfoEdits[i]));
-  GetItemDouble(TEV_IDC_PROJECT_CONSTRUCTION_AREA, &project_.constructionArea, false);
-  GetItemDouble(TEV_IDC_PROJECT_BASE_AREA, &project_.baseArea, false);
-  GetItemDouble(TEV_IDC_PROJECT_FLOORS_AREA, &project_.floorsArea, false);
-  project_.totalStories = TevGetItemInt(*window, TEV_IDC_PROJECT_TOTAL_STORIES);
-  project_.storiesAboveGround = TevGetItemInt(*window, TEV_IDC_PROJECT_STORIES_ABOVE);
+  project_.constructionArea = construction;
+  project_.baseArea = base;
+  project_.floorsArea = floors;
+  project_.totalStories = total;
+  project_.storiesAboveGround = above;
   project_.SetModified(true);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
-#include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/utf8_text.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -101,18 +101,22 @@ void CTevStorySettingsDialog::OnCommand(TevDialogWindow& window, int id, int not
   }
 }
 
-void CTevStorySettingsDialog::OnCellEdited(int row, int column, const std::string& text) {
+bool CTevStorySettingsDialog::OnCellEdited(int row, int column, const std::string& text) {
   TevStory* story = copy_->GetStory(row);
-  if (!story) return;
+  if (!story) return true;
+  TevTypedNumber number = TevReadTypedNumber(text);
+  bool numeric = column == TEV_STORY_COLUMN_ELEVATION || column == TEV_STORY_COLUMN_HEIGHT;
+  if (numeric && !number.IsNumber()) return false;
   if (column == TEV_STORY_COLUMN_NAME) {
     story->SetName(text);
   } else if (column == TEV_STORY_COLUMN_ELEVATION) {
-    story->SetElevation(TevParseDouble(text));
-  } else if (column == TEV_STORY_COLUMN_HEIGHT && story->SetHeight(TevParseDouble(text))) {
+    story->SetElevation(number.value);
+  } else if (column == TEV_STORY_COLUMN_HEIGHT && story->SetHeight(number.value)) {
     copy_->UpdateElevations();
   }
   FillGrid();
   SetCurrentRow(row);
+  return true;
 }
 
 void CTevStorySettingsDialog::OnChangeCells() {
@@ -120,14 +124,24 @@ void CTevStorySettingsDialog::OnChangeCells() {
   if (row < 0) return;
   // Only the cells whose text was changed count as edited; all are read
   // before the first edit fills them again.
-  std::vector<std::pair<int, std::string>> edits;
+  struct Edit {
+    int column, id;
+    std::string text;
+  };
+  std::vector<Edit> edits;
   for (auto [column, id] : {std::pair{TEV_STORY_COLUMN_NAME, TEV_IDC_STORY_NAME},
                             std::pair{TEV_STORY_COLUMN_ELEVATION, TEV_IDC_STORY_ELEVATION},
                             std::pair{TEV_STORY_COLUMN_HEIGHT, TEV_IDC_STORY_HEIGHT}}) {
     std::string text = Window()->ItemText(id);
-    if (text != CellText(row, column)) edits.emplace_back(column, text);
+    if (text != CellText(row, column)) edits.push_back({column, id, text});
   }
-  for (const auto& [column, text] : edits) OnCellEdited(row, column, text);
+  // An elevation or height that is no number changes nothing of the row.
+  for (const Edit& edit : edits)
+    if (edit.column != TEV_STORY_COLUMN_NAME && !TevReadTypedNumber(edit.text).IsNumber()) {
+      RefuseItem(edit.id);
+      return;
+    }
+  for (const Edit& edit : edits) OnCellEdited(row, edit.column, edit.text);
 }
 
 void CTevStorySettingsDialog::InsertStory(int index) {

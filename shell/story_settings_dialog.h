@@ -57,8 +57,10 @@ class CTevStorySettingsDialog : public CTevDialog {
 
   // A finished edit of a cell: the name, the elevation (the stories then
   // follow) or the height (the stories restacked). A value that cannot be
-  // had (a negative height) leaves the story as it was.
-  void OnCellEdited(int row, int column, const std::string& text);
+  // had (a negative height) leaves the story as it was; an elevation or
+  // height that is no number (a decimal comma is the point) changes
+  // nothing and gives false.
+  bool OnCellEdited(int row, int column, const std::string& text);
   // A cell's text as the list shows it.
   std::string CellText(int row, int column) const;
   const TevProject& WorkingCopy() const { return *copy_; }

@@ -1,11 +1,11 @@
 #include "structure/column_sizes.h"
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "model/drawing.h"
 #include "model/drawing_actions.h"
 #include "model/entity_actions.h"
@@ -101,7 +101,9 @@ TevSizeEntry TevReadSizeEntry(const std::string& text) {
   size_t at = 0;
   if (at < text.size() && text[at] == '+') entry.mode = TevSizeMode::Add, ++at;
   if (at < text.size() && text[at] == '-') entry.mode = TevSizeMode::Subtract, ++at;
-  entry.value = std::strtod(text.c_str() + at, nullptr) * TEV_CENTIMETRE;
+  TevTypedNumber read = TevReadTypedNumber(std::string_view(text).substr(at));
+  entry.readable = read.IsNumber() || (read.IsEmpty() && at == 0);  // a bare sign is no entry
+  entry.value = read.value * TEV_CENTIMETRE;
   return entry;
 }
 
@@ -118,6 +120,11 @@ void CTevColumnLengthDialog::OnInitDialog(TevDialogWindow& window) {
 }
 
 void CTevColumnLengthDialog::OnOK(TevDialogWindow& window) {
+  for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE})
+    if (!TevReadSizeEntry(window.ItemText(id)).readable) {
+      RefuseItem(id);
+      return;
+    }
   longSide = window.ItemText(TEV_IDC_COLUMN_LONG_SIDE);
   shortSide = window.ItemText(TEV_IDC_COLUMN_SHORT_SIDE);
   swap = window.CheckState(TEV_IDC_COLUMN_SWAP) == TEV_BST_CHECKED;

@@ -32,9 +32,11 @@ enum class TevSizeMode { Set, Add, Subtract };
 struct TevSizeEntry {
   TevSizeMode mode = TevSizeMode::Set;
   double value = 0;  // metres
+  bool readable = true;  // false when the text after the sign is no number
 };
 
-// "+10" adds 0.1, "-10" subtracts it, "40" sets 0.4.
+// "+10" adds 0.1, "-10" subtracts it, "40" sets 0.4, "12,5" sets 0.125; an
+// empty text sets 0.
 TevSizeEntry TevReadSizeEntry(const std::string& text);
 
 class CTevColumnLengthDialog : public CTevDialog {

@@ -1,7 +1,6 @@
 #include "structure/geometry_check.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -266,9 +265,10 @@ bool TevRunGeometryCheck(CTevGraphWindow& window, TevGeometryCounts* counts) {
     return false;
   }
   std::string text = "0.1";
-  CInputDialog input(TEV_STR_MINIMUM_LENGTH, text, TEV_MINIMUM_LENGTH_CHARS + 1, TevUI().MainWindow());
+  CInputDialog input(TEV_STR_MINIMUM_LENGTH, text, TEV_MINIMUM_LENGTH_CHARS + 1, TevUI().MainWindow(),
+                     TevInputAccepts::kNumberOrEmpty);
   if (input.RunModal() != TEV_IDOK) return false;
-  double minimum = std::strtod(text.c_str(), nullptr);
+  double minimum = input.Number();
   TevGeometryCounts found;
   {
     TevWaitCursor wait;

@@ -41,10 +41,14 @@ void CTevDrawingAidsDialog::DoDataExchange(bool save) {
 
 void CTevDrawingAidsDialog::OnOK(TevDialogWindow& window) {
   TevDrawingAids& aids = graph_.Aids();
+  // Both spacings are read before the grid changes: a refused box leaves
+  // the window and the defaults as they were.
+  double gridX = aids.gridX, gridY = aids.gridY;
+  if (!GetItemDouble(TEV_IDC_AIDS_GRID_X, &gridX, true) || !GetItemDouble(TEV_IDC_AIDS_GRID_Y, &gridY, true)) return;
   graph_.BeginDraw();
   graph_.EraseGrid();
-  GetItemDouble(TEV_IDC_AIDS_GRID_X, &aids.gridX, true);
-  GetItemDouble(TEV_IDC_AIDS_GRID_Y, &aids.gridY, true);
+  aids.gridX = gridX;
+  aids.gridY = gridY;
   graph_.DrawGridInColour();
   graph_.EndDraw();
 

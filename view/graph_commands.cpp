@@ -4,7 +4,6 @@
 // the working-mode switch with its formwork references, and the commands
 // whose subsystems come later, which say so.
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "controls/status_dialog.h"
@@ -12,6 +11,7 @@
 #include "core/list.h"
 #include "core/messages.h"
 #include "core/segment_record.h"
+#include "core/typed_number.h"
 #include "model/drawing.h"
 #include "model/drawing_actions.h"
 #include "model/entity.h"
@@ -55,7 +55,8 @@ TevCurveToMembers& CurveConverter() {
 void TevSetCurveToMembers(TevCurveToMembers converter) { CurveConverter() = std::move(converter); }
 
 int TevParseMemberCount(const std::string& text) {
-  int n = std::atoi(text.c_str());
+  TevTypedNumber read = TevReadTypedWholeNumber(text);
+  int n = static_cast<int>(read.value);
   return n < 2 ? 0 : std::min(n, kMaxMembers);
 }
 
@@ -124,7 +125,7 @@ void CTevGraphWindow::OnConvertLines(int command) {
   if (conversion == std::end(kConversions)) return;
   RebuildSelectionLists();
   std::string typed;
-  CInputDialog input(conversion->prompt, typed, 4, TevUI().MainWindow());
+  CInputDialog input(conversion->prompt, typed, 4, TevUI().MainWindow(), TevInputAccepts::kWholeNumber);
   if (input.RunModal() != TEV_IDOK) return;
   int n = TevParseMemberCount(typed);
   if (n == 0) return;

@@ -91,8 +91,8 @@ struct TevReferenceSegment {
 // on the window; the conversion of the curve kinds puts it in place.
 using TevCurveToMembers = std::function<void(CTevGraphWindow& window, TEV_ENTITY& curve, int kind, int n)>;
 void TevSetCurveToMembers(TevCurveToMembers converter);
-// The count typed for a conversion: its leading integer, 0 (nothing to do)
-// below 2, at most 360.
+// The count typed for a conversion: a whole number, 0 (nothing to do)
+// below 2 or for text that is none, at most 360.
 int TevParseMemberCount(const std::string& text);
 // The steps of the 2D transfer's progress bar: one before every tenth
 // entity, the first included, and never none.

@@ -1059,9 +1059,16 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
     return CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(12));
   };
   int before = wallPixels();
+  // The item names the plan it switches to.
+  auto modeItem = [&] {
+    window_->UpdateCommandStates();
+    return window_->Action(TEV_CMD_WORKING_MODE)->text().toStdString();
+  };
+  EXPECT_EQ(modeItem(), "Kalıp Planı");
 
   Trigger(TEV_CMD_WORKING_MODE);
   ASSERT_EQ(project->WorkingMode(), TEV_MODE_FORMWORK);
+  EXPECT_EQ(modeItem(), "Mimari Plan");
   EXPECT_GE(graph.ReferenceSegments().size(), 8u) << "both faces of each wall at least";
   int shown = wallPixels();
   EXPECT_GT(shown, before + 100) << "the walls above show in the wall colour";
@@ -1070,6 +1077,7 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
 
   Trigger(TEV_CMD_WORKING_MODE);
   EXPECT_TRUE(graph.ReferenceSegments().empty());
+  EXPECT_EQ(modeItem(), "Kalıp Planı");
   EXPECT_EQ(wallPixels(), before);
 }
 

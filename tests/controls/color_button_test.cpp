@@ -130,12 +130,15 @@ TEST_F(ColorControls, ShiftClickEditsThePenWidthNotTheColour) {
     const char* typed;
     int answer;
     double width;
+    bool noNumber = false;  // refused with a message; then cancelled
   } cases[] = {
       {"0.35", TEV_IDOK, 0.35},
+      {"0,35", TEV_IDOK, 0.35},
       {"0", TEV_IDOK, 0.5},
       {"0.00000001", TEV_IDOK, 0.5},
-      {"abc", TEV_IDOK, 0.5},
-      {"1e999", TEV_IDOK, 0.5},  // too large for a double: refused, never infinite
+      {"abc", TEV_IDOK, 0.5, true},
+      {"", TEV_IDOK, 0.5, true},
+      {"1e999", TEV_IDOK, 0.5, true},  // too large for a double: refused, never infinite
       {"0.7", TEV_IDCANCEL, 0.5},
   };
   for (const Case& c : cases) {
@@ -146,7 +149,9 @@ TEST_F(ColorControls, ShiftClickEditsThePenWidthNotTheColour) {
         EXPECT_EQ(input.ItemText(TEV_IDC_INPUT_EDIT), "0.5");
         EXPECT_EQ(input.ItemText(TEV_IDC_INPUT_PROMPT), "Yeni Kalınlık (mm) :");
         input.TypeText(TEV_IDC_INPUT_EDIT, c.typed);
+        if (c.noNumber) ui_.ExpectBox(TEV_IDOK);
         input.ClickItem(c.answer);
+        if (c.noNumber) input.ClickItem(TEV_IDCANCEL);
       });
       // Shift counts wherever the release is.
       w.MouseDown(kColorButtonId, 5, 5, true);

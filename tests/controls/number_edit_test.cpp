@@ -56,6 +56,10 @@ TEST_F(NumberEditTest, ACharacterSetTakesOnlyItsCharactersAndBackspace) {
       {TEV_CHARS_UNSIGNED, "12a-.5", "12.5", 2},  // the letter and the minus beep
       {TEV_CHARS_WHOLE, "3.4", "34", 1},
       {TEV_CHARS_SIGNED, "-7x", "-7", 1},
+      {TEV_CHARS_UNSIGNED, "0,35", "0,35", 0},  // the decimal comma
+      {TEV_CHARS_SIGNED, "-2,5", "-2,5", 0},
+      {TEV_CHARS_EITHER_SIGN, "+1,5", "+1,5", 0},
+      {TEV_CHARS_WHOLE, "3,4", "34", 1},
       {"", "ab1", "ab1", 0},  // no set: every key is taken
   };
   for (const Case& c : cases) {
@@ -91,6 +95,15 @@ TEST_F(NumberEditTest, AMaskPutsThePointInAndKeepsTheDigitCounts) {
   EXPECT_EQ(Beeps(), 2u);
   window_.TypeKeys(kEdit, "a");
   EXPECT_EQ(Text(), "123.") << "a letter is no part of a number";
+
+  window_.SetItemText(kEdit, "12");
+  window_.TypeKeys(kEdit, ",5");
+  EXPECT_EQ(Text(), "12,5") << "the comma is the point";
+  window_.TypeKeys(kEdit, ".");
+  EXPECT_EQ(Text(), "12,5") << "a point after the comma beeps";
+  window_.TypeKeys(kEdit, "12");
+  EXPECT_EQ(Text(), "12,51") << "two digits after the comma, as after the point";
+  EXPECT_EQ(Beeps(), 5u) << "the letter, the second separator and the third digit beeped too";
 }
 
 TEST_F(NumberEditTest, AMaskHoldsItsLimitsAndItsWholeDigits) {
@@ -105,6 +118,9 @@ TEST_F(NumberEditTest, AMaskHoldsItsLimitsAndItsWholeDigits) {
       {"999.99", 0, 100, "-5", "-"},         // a lone minus reads as 0; -5 is below the minimum
       {"999.99", 0, 100, "150", "15"},       // 150 is above the maximum
       {"999.99", 0, 100, "99.5", "99.5"},
+      {"999", 0, 10000, "1,", "1"},
+      {"999.99", 0, 100, "99,5", "99,5"},
+      {"999.99", 0, 100, "100,5", "100,"},  // 100.5 is above the maximum
   };
   for (const Case& c : cases) {
     window_.SetItemText(kEdit, "");
@@ -140,6 +156,10 @@ TEST_F(NumberEditTest, ValuesAreShownTrimmedAndReadBack) {
   }
   window_.SetItemText(kEdit, "12.5");
   EXPECT_EQ(edit_.GetValue(), 12.5);
+  window_.SetItemText(kEdit, "12,5");
+  EXPECT_EQ(edit_.GetValue(), 12.5);
+  window_.SetItemText(kEdit, "12x");
+  EXPECT_EQ(edit_.GetValue(), 0) << "not read in part";
   window_.SetItemText(kEdit, "");
   EXPECT_EQ(edit_.GetValue(), 0);
 }

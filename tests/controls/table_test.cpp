@@ -109,6 +109,10 @@ TEST_F(TableTest, CellsKeepTheirKinds) {
   }
   Table().SetCellText(1, 0, "kat");
   EXPECT_EQ(Table().GetCellDouble(1, 0), 0) << "a text that is no number reads as 0";
+  Table().SetCellText(1, 0, "12,5");
+  EXPECT_DOUBLE_EQ(Table().GetCellDouble(1, 0), 12.5) << "a decimal comma is the point";
+  Table().SetCellText(1, 0, "12x");
+  EXPECT_EQ(Table().GetCellDouble(1, 0), 0) << "not read in part";
   Table().SetCellDoubleFormat(1, 0, 1.0 / 3, "%.2f");
   EXPECT_EQ(Table().GetCellText(1, 0), "0.33");
 }

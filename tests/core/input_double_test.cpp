@@ -49,19 +49,42 @@ TEST_F(InputDoubleTest, AnswersByButtonTextAndKeepFlag) {
     double result;
   } cases[] = {
       {"12.5", TEV_IDOK, false, 12.5},
-      {" -0.75cm", TEV_IDOK, false, -0.75},   // read up to the first foreign character
+      {"12,5", TEV_IDOK, false, 12.5},        // the decimal comma
+      {" -0,75 ", TEV_IDOK, false, -0.75},
       {"0", TEV_IDOK, false, 0},
+      {"", TEV_IDOK, false, 0},               // where zero is taken, so is an empty box
       {"0", TEV_IDOK, true, 3.25},            // zero keeps the default
       {"0.00000001", TEV_IDOK, true, 3.25},   // within 1e-7 of zero
       {"0.001", TEV_IDOK, true, 0.001},
-      {"abc", TEV_IDOK, false, 0},            // unreadable reads as zero
-      {"abc", TEV_IDOK, true, 3.25},
-      {"12,5", TEV_IDOK, false, 12},          // the decimal point only
       {"99", TEV_IDCANCEL, false, 3.25},
   };
   for (const Case& c : cases) {
     Answer(c.typed, c.button, "3.25");
     EXPECT_EQ(TevInputDouble(3.25, c.keep, nullptr), c.result) << c.typed << " keep " << c.keep;
+  }
+}
+
+TEST_F(InputDoubleTest, TextThatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
+  struct Case {
+    const char* typed;
+    bool keep;
+  } cases[] = {{" -0.75cm", false}, {"abc", false}, {"abc", true}, {"1,2,3", false}, {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    size_t shown = ui_.Boxes().size();
+    ui_.ExpectDialog(TEV_DLG_INPUT, [&](TevMemoryDialogWindow& w) {
+      w.SetItemText(TEV_IDC_INPUT_EDIT, c.typed);
+      w.FocusItem(TEV_IDOK);
+      ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDOK);
+      ASSERT_EQ(ui_.Boxes().size(), shown + 1);
+      EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+      EXPECT_FALSE(w.Ended());
+      EXPECT_EQ(w.FocusedItem(), TEV_IDC_INPUT_EDIT);
+      w.SetItemText(TEV_IDC_INPUT_EDIT, "2");
+      w.ClickItem(TEV_IDOK);
+    });
+    EXPECT_EQ(TevInputDouble(3.25, c.keep, nullptr), 2);
   }
 }
 

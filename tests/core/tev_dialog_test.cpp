@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/input_dialog.h"
 #include "platform/program_resources.h"
@@ -18,6 +19,7 @@ const char kScript[] = R"(
 STRINGTABLE BEGIN
   20100 "tevNORVA OXL 98"
   24090 "Yeni değeri girin:"
+  24091 "Geçerli bir sayı girin."
 END
 900 DIALOG 0, 0, 160, 200
 CAPTION "Deneme"
@@ -60,12 +62,18 @@ class SampleDialog : public CTevDialog {
  public:
   SampleDialog() : CTevDialog(nullptr, kTestDialog) {}
   double length = 2.5;
+  double width = 1;
   uint8_t flag = 1;
 
  protected:
   void DoDataExchange(bool save) override {
-    if (save) GetItemDouble(100, &length, true);
-    else SetItemDouble(100, length);
+    if (save) {
+      GetItemDouble(100, &length, true);
+      GetItemDouble(103, &width, false);
+    } else {
+      SetItemDouble(100, length);
+      SetItemDouble(103, width);
+    }
     DdxCheckByte(save, 101, &flag);
   }
 };
@@ -91,23 +99,62 @@ TEST_F(DialogTest, ReadingDoublesWithAndWithoutRefusingZero) {
     const char* text;
     double refused;  // value after reading with the refuse-zero flag (start 7)
     double plain;    // value after reading without it
+    bool taken;      // whether the box is refused, with or without the flag
+    bool plainTaken;
   } cases[] = {
-      {"0", 7, 0},           {"0.00000001", 7, 1e-8}, {"abc", 7, 0}, {"", 7, 0},
-      {"0.0000002", 2e-7, 2e-7}, {"12,5", 12, 12},    {"inf", 7, 0}, {" 3.5 m", 3.5, 3.5},
+      {"0", 7, 0, true, true},          {"0.00000001", 7, 1e-8, true, true},
+      {"0.0000002", 2e-7, 2e-7, true, true}, {"12,5", 12.5, 12.5, true, true},
+      {"-0,25", -0.25, -0.25, true, true},   {" 3.5 ", 3.5, 3.5, true, true},
+      {"", 7, 0, false, true},  // empty: refused only where zero is
+      {"abc", 7, 7, false, false},      {" 3.5 m", 7, 7, false, false},
+      {"inf", 7, 7, false, false},      {"1,2,3", 7, 7, false, false},
   };
   for (const Case& c : cases) {
-    SampleDialog dialog;
-    ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
-      w.SetItemText(100, c.text);
-      double refused = 7, plain = 7;
-      dialog.GetItemDouble(100, &refused, true);
-      dialog.GetItemDouble(100, &plain, false);
-      EXPECT_EQ(refused, c.refused) << c.text;
-      EXPECT_EQ(plain, c.plain) << c.text;
-      w.ClickItem(TEV_IDCANCEL);
-    });
-    EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+    for (bool refuseZero : {true, false}) {
+      SCOPED_TRACE(std::string(c.text) + (refuseZero ? " refusing zero" : ""));
+      bool taken = refuseZero ? c.taken : c.plainTaken;
+      SampleDialog dialog;
+      size_t before = ui_.Boxes().size();
+      ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
+        w.SetItemText(100, c.text);
+        w.FocusItem(101);
+        if (!taken) ui_.ExpectBox(TEV_IDOK);
+        double value = 7;
+        EXPECT_EQ(dialog.GetItemDouble(100, &value, refuseZero), taken);
+        EXPECT_EQ(value, refuseZero ? c.refused : c.plain);
+        EXPECT_EQ(w.FocusedItem(), taken ? 101 : 100) << "a refused box takes the focus";
+        w.ClickItem(TEV_IDCANCEL);
+      });
+      EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+      ASSERT_EQ(ui_.Boxes().size(), before + (taken ? 0 : 1));
+      if (!taken) {
+        EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+      }
+    }
   }
+}
+
+TEST_F(DialogTest, OkWithABoxThatIsNoNumberSaysSoOnceAndStaysOpen) {
+  SampleDialog dialog;
+  ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
+    w.SetItemText(100, "4,5x");
+    w.SetItemText(103, "y");
+    ui_.ExpectBox(TEV_IDOK);
+    w.ClickItem(TEV_IDOK);
+    EXPECT_EQ(ui_.Boxes().size(), 1u) << "the second box is not read after the first refusal";
+    EXPECT_FALSE(w.Ended());
+    EXPECT_EQ(w.FocusedItem(), 100);
+    w.SetItemText(100, "4,5");
+    ui_.ExpectBox(TEV_IDOK);
+    w.ClickItem(TEV_IDOK);
+    EXPECT_EQ(ui_.Boxes().size(), 2u) << "the next OK reads afresh and comes to the second box";
+    EXPECT_EQ(w.FocusedItem(), 103);
+    w.SetItemText(103, "");  // an empty width reads as 0
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDOK);
+  EXPECT_EQ(dialog.length, 4.5);
+  EXPECT_EQ(dialog.width, 0);
 }
 
 TEST_F(DialogTest, OkExchangesDataCancelKeepsIt) {
@@ -203,6 +250,39 @@ TEST_F(DialogTest, InputDialogLimitsAndCopiesTheText) {
   });
   EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
   EXPECT_EQ(buffer, "çğü") << "cancel leaves the buffer";
+}
+
+TEST_F(DialogTest, InputDialogForNumbersTakesOnlyWhatItAccepts) {
+  using A = TevInputAccepts;
+  struct Case {
+    A accepts;
+    const char* typed;
+    bool taken;
+    double number;
+  } cases[] = {
+      {A::kNumber, "0,35", true, 0.35},      {A::kNumber, "", false, 0},
+      {A::kNumber, "12a", false, 0},         {A::kNumberOrEmpty, " ", true, 0},
+      {A::kNumberOrEmpty, "-2,5", true, -2.5}, {A::kNumberOrEmpty, "-", false, 0},
+      {A::kWholeNumber, "3", true, 3},       {A::kWholeNumber, "2,5", false, 0},
+      {A::kWholeNumber, "", false, 0},       {A::kText, "12a", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string buffer = "1";
+    CInputDialog dialog(24090, buffer, 16, nullptr, c.accepts);
+    ui_.ExpectDialog(TEV_DLG_INPUT, [&](TevMemoryDialogWindow& w) {
+      w.SetItemText(TEV_IDC_INPUT_EDIT, c.typed);
+      if (!c.taken) ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDOK);
+      EXPECT_EQ(w.Ended(), c.taken);
+      if (!c.taken) w.ClickItem(TEV_IDCANCEL);
+    });
+    EXPECT_EQ(dialog.RunModal(), c.taken ? TEV_IDOK : TEV_IDCANCEL);
+    EXPECT_EQ(buffer, c.taken ? c.typed : "1") << "a refused text is not copied";
+    if (c.taken) {
+      EXPECT_DOUBLE_EQ(dialog.Number(), c.number);
+    }
+  }
 }
 
 TEST(DialogResources, ProgramHasTheInputDialog) {

@@ -80,6 +80,31 @@ TEST_F(CrossingSplitTest, AnXBecomesFourWallsInOneUndoStep) {
   EXPECT_EQ(Walls().size(), 4u);
 }
 
+TEST_F(CrossingSplitTest, AMinimumWithADecimalCommaIsReadWhole) {
+  AddWall(0, 0, 4, 0);
+  AddWall(2, -2, 2, 2);
+  AnswerMinimum("2,5");
+  EXPECT_EQ(TevSplitCrossingWalls(Window()), 0) << "arms of 2 are below 2.5, not 25 or 2";
+  EXPECT_EQ(Walls().size(), 2u);
+  AnswerMinimum("1,5");
+  EXPECT_EQ(TevSplitCrossingWalls(Window()), 2);
+}
+
+TEST_F(CrossingSplitTest, AMinimumThatIsNoNumberIsRefusedUntilMendedOrCancelled) {
+  AddWall(0, 0, 4, 0);
+  AddWall(2, -2, 2, 2);
+  ui_.ExpectDialog(TEV_DLG_INPUT, [&](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_INPUT_EDIT, "abc");
+    ui_.ExpectBox(TEV_IDOK);
+    w.ClickItem(TEV_IDOK);
+    EXPECT_FALSE(w.Ended());
+    EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(TevSplitCrossingWalls(Window()), 0);
+  EXPECT_EQ(Walls().size(), 2u);
+}
+
 TEST_F(CrossingSplitTest, TheCommandSplitsThroughTheOneShotMode) {
   TevRegisterSmallModes();
   TevRegisterElementModes();
@@ -103,7 +128,7 @@ TEST_F(CrossingSplitTest, WhatIsLeftWhole) {
   const Case cases[] = {
       {"an arm shorter than the minimum", "2", false, 2},
       {"a wall with a door in it, nor the wall across it", "0", true, 2},
-      {"an unreadable minimum counts as 0", "abc", false, 4},
+      {"an empty minimum counts as 0", "", false, 4},
   };
   for (const Case& c : cases) {
     Window().ClearUndo();

@@ -1,7 +1,8 @@
 // The wall settings dialog driven by control id: the reference choice it
 // opens with, the offset it follows while the thickness is typed, the
 // refusal of an offset beyond the thickness (which stores nothing), the
-// values OK stores, and the pattern chosen in the picker surviving later
+// values OK stores (decimal commas read as points, boxes that hold no
+// number refused), and the pattern chosen in the picker surviving later
 // refreshes.
 #include "elements/wall_settings_dialog.h"
 
@@ -198,6 +199,65 @@ TEST_F(WallSettingsDialog, LettersCannotBeTypedIntoTheNumbers) {
     EXPECT_EQ(w.ItemText(TEV_IDC_WALL_ELEVATION), "-1.5");
     w.ClickItem(TEV_IDCANCEL);
   });
+}
+
+TEST_F(WallSettingsDialog, ADecimalCommaIsTypedAndReadAsThePoint) {
+  EXPECT_EQ(Run([](TevMemoryDialogWindow& w) {
+    w.SetItemText(TEV_IDC_WALL_HEIGHT, "");
+    w.FocusItem(TEV_IDC_WALL_HEIGHT);
+    w.TypeKeys(TEV_IDC_WALL_HEIGHT, "0,35");
+    EXPECT_EQ(w.ItemText(TEV_IDC_WALL_HEIGHT), "0,35") << "the comma key is taken";
+    w.SetItemText(TEV_IDC_WALL_ELEVATION, "");
+    w.FocusItem(TEV_IDC_WALL_ELEVATION);
+    w.TypeKeys(TEV_IDC_WALL_ELEVATION, "-2,5");
+    w.TypeText(TEV_IDC_WALL_THICKNESS, "0,3");
+    EXPECT_EQ(w.ItemText(TEV_IDC_WALL_OFFSET), "0.15") << "the offset follows a thickness with a comma";
+    w.ClickItem(TEV_IDOK);
+  }), TEV_IDOK);
+  EXPECT_DOUBLE_EQ(Settings().Double(F::Height), 0.35);
+  EXPECT_DOUBLE_EQ(Settings().Double(F::Elevation), -2.5);
+  EXPECT_DOUBLE_EQ(Settings().Double(F::Thickness), 0.3);
+}
+
+TEST_F(WallSettingsDialog, ABoxThatHoldsNoNumberIsRefusedAndKeepsTheFocus) {
+  struct Case {
+    int box;
+    const char* text;
+  };
+  // The thickness, height, weight and a given offset cannot be left out;
+  // an empty elevation is 0.
+  for (const Case& c : {Case{TEV_IDC_WALL_HEIGHT, "1,2,3"}, Case{TEV_IDC_WALL_HEIGHT, "12a"},
+                        Case{TEV_IDC_WALL_HEIGHT, ""}, Case{TEV_IDC_WALL_THICKNESS, ""},
+                        Case{TEV_IDC_WALL_THICKNESS, "0.2.5"}, Case{TEV_IDC_WALL_WEIGHT, " "},
+                        Case{TEV_IDC_WALL_OFFSET, ""}, Case{TEV_IDC_WALL_ELEVATION, "-"},
+                        Case{TEV_IDC_WALL_RIGHT_TOP, "1,5x"}}) {
+    SCOPED_TRACE(std::to_string(c.box) + " \"" + c.text + "\"");
+    const TevGeneralSettings before = TevGS();
+    const size_t shown = ui_.Boxes().size();
+    EXPECT_EQ(Run([&](TevMemoryDialogWindow& w) {
+      if (c.box == TEV_IDC_WALL_OFFSET) w.ClickItem(TEV_IDC_WALL_REF_GIVEN);
+      w.SetItemText(c.box, c.text);
+      w.FocusItem(TEV_IDC_WALL_COLOR);
+      ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDOK);
+      ASSERT_EQ(ui_.Boxes().size(), shown + 1) << "one message";
+      EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+      EXPECT_FALSE(w.Ended());
+      EXPECT_EQ(w.FocusedItem(), c.box);
+      // Mended, OK goes through.
+      w.SetItemText(c.box, "0,1");
+      w.ClickItem(TEV_IDOK);
+      EXPECT_TRUE(w.Ended());
+    }), TEV_IDOK);
+    EXPECT_EQ(ui_.Boxes().size(), shown + 1);
+    TevGS() = before;
+  }
+
+  EXPECT_EQ(Run([&](TevMemoryDialogWindow& w) {
+    w.SetItemText(TEV_IDC_WALL_ELEVATION, "");
+    w.ClickItem(TEV_IDOK);
+  }), TEV_IDOK);
+  EXPECT_EQ(Settings().Double(F::Elevation), 0) << "an empty elevation is the ground";
 }
 
 TEST_F(WallSettingsDialog, IsTheDialogOfTheWallKind) {

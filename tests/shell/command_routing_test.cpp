@@ -177,7 +177,7 @@ TEST_F(CommandRoutingTest, TheWorkingModeSwitchSwapsTheCommandsAndNamesTheOtherM
   EXPECT_EQ(app_->Project()->WorkingMode(), 1);
   EXPECT_FALSE(Shown(1044).enabled);
   EXPECT_TRUE(Shown(1045).enabled);
-  EXPECT_EQ(Shown(TEV_CMD_WORKING_MODE).text, "Norvai Plan");
+  EXPECT_EQ(Shown(TEV_CMD_WORKING_MODE).text, "Mimari Plan");
   EXPECT_EQ(FrameWindow().BarButtons(TEV_BAR_MODE)[0].image, 1) << "the mode bar follows";
 }
 

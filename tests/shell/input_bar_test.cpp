@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "controls/input_menu_dialog.h"
+#include "core/input_dialog.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/memory_dialog_window.h"
@@ -71,6 +75,39 @@ TEST_F(InputBarTest, EnterLocksTheTypedValueAndMovesTheCursorPoint) {
   EXPECT_FALSE(locks.locked[TEV_INPUT_X]) << "Enter again unlocks";
   EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
   EXPECT_EQ(locks.LockedCount(), 1);
+}
+
+TEST_F(InputBarTest, ADecimalCommaIsTheDecimalPoint) {
+  CTevGraphWindow& window = OpenGround();
+  Type(TEV_IDC_INPUT_X, "x-2,5");
+  EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), std::string(13, ' ') + "-2,5");
+  Enter(TEV_IDC_INPUT_X);
+  EXPECT_TRUE(window.InputLocks().locked[TEV_INPUT_X]);
+  EXPECT_EQ(window.InputLocks().value[TEV_INPUT_X], -2.5);
+  EXPECT_EQ(window.CursorPoint().x, -2.5);
+}
+
+TEST_F(InputBarTest, WhatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
+  CTevGraphWindow& window = OpenGround();
+  for (const char* typed : {"1,2,3", "-", ",", "1.2,5", "2--"}) {
+    SCOPED_TRACE(typed);
+    bar_->SetItemText(TEV_IDC_INPUT_L, "");
+    Type(TEV_IDC_INPUT_L, typed);
+    ui_.ExpectBox(TEV_IDOK);
+    size_t shown = ui_.Boxes().size();
+    Enter(TEV_IDC_INPUT_L);
+    ASSERT_EQ(ui_.Boxes().size(), shown + 1);
+    EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+    EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
+    EXPECT_FALSE(Red(TEV_IDC_INPUT_L));
+    EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_L);
+    EXPECT_TRUE(frame_->InputDialog().HasFocus()) << "still typing in the box";
+  }
+  // An empty box locks nothing either.
+  bar_->SetItemText(TEV_IDC_INPUT_L, "   ");
+  ui_.ExpectBox(TEV_IDOK);
+  Enter(TEV_IDC_INPUT_L);
+  EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
 }
 
 TEST_F(InputBarTest, TheLocalSwitchesAreReachedFromTheMenusThroughTheFrame) {
@@ -175,4 +212,42 @@ TEST_F(InputBarTest, TheUserMenuComesFromTheActiveMenuDefinition) {
   dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=benim\n[benim]\nITEMNAME0=Y lokal\n");
   frame_->InputDialog().BuildMenus();
   EXPECT_TRUE(frame_->InputDialog().UserMenu().empty()) << "a definition not named MENU... gives nothing";
+}
+
+TEST_F(InputBarTest, WithoutAMenuFileTheButtonOffersTheCustomisationThatMakesTheMenu) {
+  CTevGraphWindow& window = OpenGround();
+  ASSERT_FALSE(std::filesystem::exists(dir_.Path() / "custnrv.ini"));
+  std::vector<std::vector<TevMenuItem>> shown;
+  std::vector<int> answers = {TEV_CMD_CUSTOMISE_USER_MENU, TEV_CMD_LOCAL_Y};
+  TevPopupMenuHandler previous = TevSetPopupMenuHandler([&](const std::vector<TevMenuItem>& items, int, int) {
+    shown.push_back(items);
+    return answers.at(shown.size() - 1);
+  });
+  ui_.ExpectDialog(TEV_DLG_INPUT_MENU, [&](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ListBox(TEV_IDC_MENU_SAVED)->GetCount(), 0) << "no definitions yet";
+    ui_.ExpectDialog(TEV_DLG_INPUT, [](TevMemoryDialogWindow& name) {
+      name.TypeText(TEV_IDC_INPUT_EDIT, "benim");
+      name.ClickItem(TEV_IDOK);
+    });
+    w.ClickItem(TEV_IDC_MENU_NEW);
+    TevListBox* available = w.ListBox(TEV_IDC_MENU_AVAILABLE);
+    w.SelectItem(TEV_IDC_MENU_AVAILABLE, available->FindStringExact(-1, "Y lokal"));
+    w.ClickItem(TEV_IDC_MENU_ADD);
+    w.ClickItem(TEV_IDOK);
+  });
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].size(), 1u) << "an empty menu but for its customisation";
+  EXPECT_EQ(shown[0][0].text, "Özel menüyü düzenle...");
+  EXPECT_EQ(shown[0][0].command, TEV_CMD_CUSTOMISE_USER_MENU);
+  ASSERT_EQ(frame_->InputDialog().UserMenu().size(), 1u) << "built again after OK";
+
+  bar_->ClickItem(TEV_CMD_USER_MENU);
+  TevSetPopupMenuHandler(previous);
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown[1].size(), 3u) << "the user's entry, a separator, the customisation";
+  EXPECT_EQ(shown[1][0].command, TEV_CMD_LOCAL_Y);
+  EXPECT_TRUE(shown[1][1].separator);
+  EXPECT_EQ(shown[1][2].command, TEV_CMD_CUSTOMISE_USER_MENU);
+  EXPECT_TRUE(window.InputLocks().localY) << "the user's entry ran";
 }

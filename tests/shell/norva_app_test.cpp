@@ -110,7 +110,7 @@ TEST_F(ShellTest, FrameThatCannotBeMadeStopsTheStart) {
 TEST_F(ShellTest, StartShowsTheFrameThenTheSplash) {
   CTevNorvaApp& app = StartApp();
   ASSERT_TRUE(app.MainFrame());
-  EXPECT_EQ(app.MainFrame()->WorkingModeName(0), "Norvai Plan");
+  EXPECT_EQ(app.MainFrame()->WorkingModeName(0), "Mimari Plan");
   EXPECT_EQ(app.MainFrame()->WorkingModeName(1), "Kalıp Planı");
   ASSERT_TRUE(app.Splash());
   EXPECT_TRUE(app.Splash()->IsOpen());

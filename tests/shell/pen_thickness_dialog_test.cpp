@@ -56,11 +56,20 @@ TEST_F(PenThicknessDialog, ATypedWidthReachesThePenTableOnOkOnly) {
       ClickSwatch(w, kCellOf45);
       EXPECT_EQ(dialog.Widths().Width(45), 0.35);
       EXPECT_EQ(TevPens().Width(45), 0.5) << "the program's table waits for OK";
-      // Zero, a negative width, text and a cancelled input keep 0.35.
-      for (const char* refused : {"0", "-1", "kalın"}) {
+      // Zero, a negative width, text and a cancelled input keep 0.35;
+      // text is refused with a word, the input staying until cancelled.
+      for (const char* refused : {"0", "-1"}) {
         AnswerWidth(refused);
         ClickSwatch(w, kCellOf45);
       }
+      ui_.ExpectDialog(TEV_DLG_INPUT, [&](TevMemoryDialogWindow& input) {
+        input.SetItemText(TEV_IDC_INPUT_EDIT, "kalın");
+        ui_.ExpectBox(TEV_IDOK);
+        input.ClickItem(TEV_IDOK);
+        EXPECT_FALSE(input.Ended());
+        input.ClickItem(TEV_IDCANCEL);
+      });
+      ClickSwatch(w, kCellOf45);
       AnswerWidth("2", false);
       ClickSwatch(w, kCellOf45);
       EXPECT_EQ(dialog.Widths().Width(45), 0.35);

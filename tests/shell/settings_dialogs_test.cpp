@@ -104,7 +104,7 @@ TEST_F(SettingsDialogs, AnAutomaticSaveWithoutAnIntervalIsStoredAsOff) {
     const char* minutes;
     bool on;
     int32_t stored;
-  } cases[] = {{"0", false, 0}, {"", false, 0}, {"abc", false, 0}, {"-3", false, -3}, {"1", true, 1}};
+  } cases[] = {{"0", false, 0}, {"", false, 0}, {"-3", false, -3}, {"1", true, 1}};
   for (const Case& c : cases) {
     int32_t page = 0;
     CTevPreferencesDialog dialog(nullptr, &page);
@@ -115,6 +115,27 @@ TEST_F(SettingsDialogs, AnAutomaticSaveWithoutAnIntervalIsStoredAsOff) {
     });
     EXPECT_EQ(TevGS().DrawingAids().Flag(F::AutoSave), c.on) << c.minutes;
     EXPECT_EQ(TevGS().DrawingAids().Int(F::AutoSaveMinutes), c.stored) << c.minutes;
+  }
+}
+
+TEST_F(SettingsDialogs, PreferencesWithABoxThatIsNoNumberAreRefusedAndNothingIsStored) {
+  for (auto [box, typed] : {std::pair{TEV_IDC_PREF_AUTO_SAVE_MINUTES, "abc"}, std::pair{TEV_IDC_PREF_AUTO_SAVE_MINUTES, "2,5"},
+                            std::pair{TEV_IDC_PREF_NODE_SKIP, "1,2,3"}}) {
+    SCOPED_TRACE(typed);
+    const TevGeneralSettings before = TevGS();
+    int32_t page = 0;
+    CTevPreferencesDialog dialog(nullptr, &page);
+    ui_.ExpectBox(TEV_IDOK);
+    Run(dialog, TEV_DLG_PREFERENCES, [&](TevMemoryDialogWindow& w) {
+      ChangeEveryPreference(w);
+      w.SetItemText(box, typed);
+      w.ClickItem(TEV_IDOK);
+      EXPECT_FALSE(w.Ended());
+      EXPECT_EQ(w.FocusedItem(), box);
+      w.ClickItem(TEV_IDCANCEL);
+    });
+    EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+    EXPECT_TRUE(TevGS() == before);
   }
 }
 
@@ -177,6 +198,7 @@ TEST_F(SettingsDialogs, LimitsWithTheMinimumAtOrAboveTheMaximumAreRefusedAndTheD
   }
   ASSERT_EQ(ui_.Boxes().size(), 4u);
   EXPECT_EQ(ui_.Boxes()[0].text, "Sol alt köşe, sağ üst köşenin solunda ve altında olmalı.");
+  EXPECT_EQ(ui_.Boxes()[2].text, "Geçerli bir sayı girin.");
 }
 
 TEST_F(SettingsDialogs, ProjectInformationGoesInAndOutOnOkOnly) {
@@ -195,6 +217,14 @@ TEST_F(SettingsDialogs, ProjectInformationGoesInAndOutOnOkOnly) {
       w.SetItemText(TEV_IDC_PROJECT_FLOORS_AREA, "300.25");
       w.SetItemText(TEV_IDC_PROJECT_TOTAL_STORIES, "yok");
       w.SetItemText(TEV_IDC_PROJECT_STORIES_ABOVE, "3");
+      if (answer == TEV_IDOK) {
+        ui_.ExpectBox(TEV_IDOK);
+        w.ClickItem(TEV_IDOK);
+        EXPECT_FALSE(w.Ended()) << "a count that is no number is refused";
+        EXPECT_EQ(project.Info(TEV_INFO_DISTRICT), "") << "and nothing is stored";
+        EXPECT_FALSE(project.Modified());
+        w.SetItemText(TEV_IDC_PROJECT_TOTAL_STORIES, "5");
+      }
       w.ClickItem(answer);
     });
     if (answer == TEV_IDCANCEL) {
@@ -207,7 +237,7 @@ TEST_F(SettingsDialogs, ProjectInformationGoesInAndOutOnOkOnly) {
   EXPECT_EQ(project.Info(TEV_INFO_DISTRICT), "Bornova");
   EXPECT_EQ(project.Info(TEV_INFO_PROVINCE), "İzmir");
   EXPECT_EQ(project.floorsArea, 300.25);
-  EXPECT_EQ(project.totalStories, 0) << "a count that is no number reads as 0";
+  EXPECT_EQ(project.totalStories, 5);
   EXPECT_EQ(project.storiesAboveGround, 3);
   EXPECT_TRUE(project.Modified());
 }

@@ -190,6 +190,29 @@ TEST_F(StorySettings, CellEditsRestackAndCancelLeavesTheProject) {
   EXPECT_FALSE(project_->Modified());
 }
 
+TEST_F(StorySettings, AHeightWithACommaIsReadWholeAndOneThatIsNoNumberIsRefused) {
+  Make(1, 1);  // 1, 0, -1
+  Run([&](TevMemoryDialogWindow& w) {
+    w.SelectItem(TEV_IDC_STORY_LIST, 1);
+    w.SetItemText(TEV_IDC_STORY_HEIGHT, "3,25");
+    w.ClickItem(TEV_IDC_STORY_CHANGE);
+    EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_HEIGHT), "3.25");
+    for (const char* typed : {"3,2,5", "", "3m"}) {
+      SCOPED_TRACE(typed);
+      w.SetItemText(TEV_IDC_STORY_NAME, "GİRİŞ");
+      w.SetItemText(TEV_IDC_STORY_HEIGHT, typed);
+      w.FocusItem(TEV_IDC_STORY_LIST);
+      ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDC_STORY_CHANGE);
+      EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+      EXPECT_EQ(w.FocusedItem(), TEV_IDC_STORY_HEIGHT);
+      EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_HEIGHT), "3.25");
+      EXPECT_NE(dialog_->CellText(1, TEV_STORY_COLUMN_NAME), "GİRİŞ") << "nothing of the row changed";
+    }
+    w.ClickItem(TEV_IDCANCEL);
+  });
+}
+
 TEST_F(StorySettings, ApplyingKeepsTheStoriesWindowsAndRetitlesThem) {
   Make(1, 0);
   project_->SetFormworkMode();

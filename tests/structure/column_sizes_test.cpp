@@ -46,14 +46,18 @@ TEST(ColumnSizeEntry, SignsGiveTheModeAndCentimetresBecomeMetres) {
     const char* text;
     TevSizeMode mode;
     double value;
+    bool readable = true;
   };
   for (Case c : {Case{"+10", TevSizeMode::Add, 0.1}, Case{"-10", TevSizeMode::Subtract, 0.1},
                  Case{"40", TevSizeMode::Set, 0.4}, Case{"+0", TevSizeMode::Add, 0},
-                 Case{"abc", TevSizeMode::Set, 0}, Case{"", TevSizeMode::Set, 0}}) {
+                 Case{"12,5", TevSizeMode::Set, 0.125}, Case{"-2,5", TevSizeMode::Subtract, 0.025},
+                 Case{"abc", TevSizeMode::Set, 0, false}, Case{"1,2,3", TevSizeMode::Set, 0, false},
+                 Case{"+", TevSizeMode::Add, 0, false}, Case{"", TevSizeMode::Set, 0}}) {
     SCOPED_TRACE(c.text);
     TevSizeEntry entry = TevReadSizeEntry(c.text);
     EXPECT_EQ(entry.mode, c.mode);
     EXPECT_DOUBLE_EQ(entry.value, c.value);
+    EXPECT_EQ(entry.readable, c.readable);
   }
 }
 

@@ -1,9 +1,13 @@
 // The drawing aids dialog driven by control id: the window's switches and
 // spacings shown, set in the window and stored as the defaults of new
-// windows on OK, a zero spacing refused, and Cancel changing nothing.
+// windows on OK, a zero spacing kept out, an empty or unreadable one
+// refused, and Cancel changing nothing.
 #include "view/drawing_aids_dialog.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 #include "core/dxf_document.h"
 #include "tests/view/view_test_support.h"
@@ -66,18 +70,48 @@ TEST_F(DrawingAidsDialog, OkSetsTheWindowAndTheDefaultsOfNewWindows) {
   EXPECT_TRUE(TevGS().DrawingAids().Flag(F::Ortho));
 }
 
-TEST_F(DrawingAidsDialog, AZeroOrUnreadableSpacingKeepsTheOldOneAndTheRestIsApplied) {
+TEST_F(DrawingAidsDialog, AZeroSpacingKeepsTheOldOneAndTheRestIsApplied) {
   Window().Aids().gridX = 0.5;
   Window().Aids().gridY = 0.25;
   TevGS().DrawingAids().SetDouble(F::GridX, 1.5);
   Run([](TevMemoryDialogWindow& w) {
-    SetAll(w, "0", "x");
+    SetAll(w, "0", "0,0");
     w.ClickItem(TEV_IDOK);
   });
   EXPECT_EQ(Window().Aids().gridX, 0.5);
   EXPECT_EQ(Window().Aids().gridY, 0.25);
   EXPECT_EQ(TevGS().DrawingAids().Double(F::GridX), 1.5);
   EXPECT_EQ(Window().Aids().gridOn, 1);
+}
+
+TEST_F(DrawingAidsDialog, AnEmptyOrUnreadableSpacingIsRefusedAndNothingChanges) {
+  Window().Aids().gridX = 0.5;
+  Window().Aids().gridY = 0.25;
+  Window().Aids().gridOn = 0;
+  const TevGeneralSettings settings = TevGS();
+  for (auto [x, y, refused] : {std::tuple{"x", "1", TEV_IDC_AIDS_GRID_X}, std::tuple{"1", "", TEV_IDC_AIDS_GRID_Y},
+                               std::tuple{"1,2,3", "1", TEV_IDC_AIDS_GRID_X}}) {
+    SCOPED_TRACE(std::string(x) + " " + y);
+    ui_.ExpectBox(TEV_IDOK);
+    Run([&](TevMemoryDialogWindow& w) {
+      SetAll(w, x, y);
+      w.ClickItem(TEV_IDOK);
+      EXPECT_FALSE(w.Ended());
+      EXPECT_EQ(w.FocusedItem(), refused);
+      w.ClickItem(TEV_IDCANCEL);
+    });
+    EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
+    EXPECT_EQ(Window().Aids().gridX, 0.5);
+    EXPECT_EQ(Window().Aids().gridY, 0.25);
+    EXPECT_EQ(Window().Aids().gridOn, 0);
+    EXPECT_TRUE(TevGS() == settings);
+  }
+  Run([](TevMemoryDialogWindow& w) {
+    SetAll(w, "1,5", "0,75");
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(Window().Aids().gridX, 1.5);
+  EXPECT_EQ(Window().Aids().gridY, 0.75);
 }
 
 TEST_F(DrawingAidsDialog, CancelLeavesTheWindowAndTheSettings) {

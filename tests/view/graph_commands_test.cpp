@@ -98,13 +98,13 @@ TEST_F(GraphCommandsTest, UnitsAndReferenceChecksFollowTheInputBar) {
   EXPECT_EQ(host_.invalidations, before + 1);
 }
 
-TEST_F(GraphCommandsTest, TheTypedCountIsItsLeadingNumberFromTwoToThreeHundredSixty) {
+TEST_F(GraphCommandsTest, TheTypedCountIsAWholeNumberFromTwoToThreeHundredSixty) {
   struct Case {
     const char* typed;
     int count;
   };
-  for (Case c : {Case{"", 0}, Case{"abc", 0}, Case{"1", 0}, Case{"-5", 0}, Case{"2", 2}, Case{"12x", 12},
-                 Case{"360", 360}, Case{"500", 360}})
+  for (Case c : {Case{"", 0}, Case{"abc", 0}, Case{"1", 0}, Case{"-5", 0}, Case{"2", 2}, Case{"12x", 0},
+                 Case{"2,5", 0}, Case{" 3 ", 3}, Case{"360", 360}, Case{"500", 360}})
     EXPECT_EQ(TevParseMemberCount(c.typed), c.count) << c.typed;
 }
 
