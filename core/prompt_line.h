@@ -17,6 +17,11 @@ void TevShowPromptText(const std::string& text);
 // Shows string-table text id (an empty line when there is none).
 void TevShowPrompt(int id);
 
+// The text last shown through the two above, and how many texts they have
+// shown so far: a step that moved the count said something.
+const std::string& TevShownPrompt();
+unsigned long TevPromptCount();
+
 // The entity pane beside the prompt line: the name or kind of the entity
 // under a resting mouse. Installed and shown the same way.
 TevPromptSink TevSetEntityInfoSink(TevPromptSink sink);

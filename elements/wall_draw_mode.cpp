@@ -1,6 +1,7 @@
 #include "elements/wall_draw_mode.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/geo_tolerance.h"
@@ -278,8 +279,13 @@ void TEV_DRAW_WALL::AddRectangle() {
 void TEV_DRAW_WALL::Settle(TEV_WALL_ENTITY* wall) {
   CTevGraphWindow* view = View();
   view->BeginDraw();
+  // The walls it joins lose their caps and grow to the mitres: they go off
+  // the screen as they were and come back joined.
+  std::vector<TEV_WALL_ENTITY*> joined = wall->WallsAtNodes();
+  std::erase(joined, wall);
+  for (TEV_WALL_ENTITY* other : joined) other->Erase();
   wall->RelinkNodes();
-  wall->BuildOutline();
+  for (TEV_WALL_ENTITY* other : joined) other->Draw();
   wall->Draw();
   view->EndDraw();
   view->DiscardRedo();

@@ -80,6 +80,9 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   GeoPoint2 GetOutlinePoint(int index) const;
   // The mean length of the two joined faces.
   double MeanFaceLength() const;
+  // The walls on this wall's nodes, this one among them once it is
+  // attached; each once.
+  std::vector<TEV_WALL_ENTITY*> WallsAtNodes() const;
 
   // -- operations of every entity
   // Plaster (not in the formwork plan), hatch (not in the formwork plan)
@@ -116,6 +119,9 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void OnRestored() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
+  // Joins the wall into the story at its nodes: its outline built afresh,
+  // the joins and the column cuts at both nodes, and the fill of every wall
+  // there, as a regeneration of the story leaves them.
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

@@ -1,6 +1,7 @@
 // The wall's plan geometry that the joins work on: the body and plaster
 // rectangles, the outline and plaster pieces, the face lines, the mitre at
-// a node, the extents and the axis.
+// a node, the wall's joining into the story at its nodes, the extents and
+// the axis.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "core/segment_record.h"
 #include "core/thick_line.h"
 #include "elements/wall_entity.h"
+#include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/node.h"
 #include "model/two_node_member.h"
@@ -81,13 +83,26 @@ void TEV_WALL_ENTITY::RebuildOutline() {
 }
 
 void TEV_WALL_ENTITY::RelinkNodes() {
-  BuildEdges();
+  RebuildOutline();  // built afresh: pieces left from before would be joined twice
+  TevJoinMemberAtNodes(*this);
+  // The joins moved the faces of the walls already there as well: their
+  // fills follow them, or stop square short of the new mitres.
+  for (TEV_WALL_ENTITY* wall : WallsAtNodes()) wall->BuildOutline();
+}
+
+std::vector<TEV_WALL_ENTITY*> TEV_WALL_ENTITY::WallsAtNodes() const {
+  std::vector<TEV_WALL_ENTITY*> walls;
   for (int end = 0; end < 2; ++end) {
-    if (TEV_NODE* node = GetNode(end)) {
-      node->Attach(this);
-      node->JoinMembers();
+    TEV_NODE* node = GetNode(end);
+    if (!node) continue;
+    // By the handles the list holds, leaving the node's cursor alone.
+    for (TevListNode* n = node->ListByIndex(TEV_NODE_WALLS)->head; n; n = n->next) {
+      TEV_ENTITY* entity = drawing ? drawing->GetEntityById(*static_cast<const int32_t*>(n->item)) : nullptr;
+      auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(entity);
+      if (wall && std::find(walls.begin(), walls.end(), wall) == walls.end()) walls.push_back(wall);
     }
   }
+  return walls;
 }
 
 bool TEV_WALL_ENTITY::GetFaceLine(int side, bool plaster, GeoLine2* line) const {

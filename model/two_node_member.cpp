@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/control_helpers.h"
@@ -92,6 +93,14 @@ void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& n
     ListRemove(pieces, TEV_LIST_CURRENT, TEV_LIST_NEXT);
     TevFreeSegmentRecord(piece);
   }
+}
+
+void TevJoinMemberAtNodes(TEV_ENTITY& member) {
+  std::vector<TEV_NODE*> nodes;
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = member.GetNode(end)) node->Attach(&member), nodes.push_back(node);
+  for (TEV_NODE* node : nodes) node->JoinMembers();
+  for (TEV_NODE* node : nodes) node->TrimAttached();
 }
 
 GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& m, int index, const GeoPoint2& fallback) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the members drawn between two nodes (walls, beams, panels, tie
 // beams) do alike: the direction rule, the ends on their nodes, the kept
-// alignment of an edited member, the end caps a join removes, the joined
-// corners, the extents of their band, the object information and the split
+// alignment of an edited member, the end caps a join removes, the joins at
+// their nodes, the joined corners, the extents of their band, the object information and the split
 // at a node.
 #include <array>
 #include <cstdint>
@@ -38,6 +38,9 @@ void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& n
 // piece of that face in that quarter around the axis' middle, or the
 // fallback; 2 and 5 are the axis ends.
 GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& member, int index, const GeoPoint2& fallback);
+// Attaches the member to its nodes, then mitres and trims the members at
+// each of them, as a regeneration does there.
+void TevJoinMemberAtNodes(TEV_ENTITY& member);
 // The box around the band's corners; the drawing's extents grow with it.
 void TevSetMemberBox(TEV_ENTITY& member, const std::array<GeoPoint2, 4>& corners);
 // The object information lines of a two-node member after the common ones.

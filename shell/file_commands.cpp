@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/messages.h"
+#include "core/prompt_line.h"
 #include "model/general_settings.h"
 #include "model/gpd_project_file.h"
 #include "model/program_settings.h"
@@ -116,7 +117,7 @@ void CTevMainFrame::StartNewProject() {
   TevLoadStringId(name, kUnnamedProject);
   // The old project goes with the replacement; its windows are closed.
   app_.SetProject(std::make_unique<TevOpenProject>(std::make_unique<TevProject>(name)));
-  SetPromptText("");
+  TevShowPromptText("");
   openDrawingWindows_ = 0;
   TevGeneralSettings& settings = TevGS();
   for (TevByteView record : {settings.Light(), settings.Camera()}) {
@@ -128,7 +129,7 @@ void CTevMainFrame::StartNewProject() {
 void CTevMainFrame::OnLoadProject() {
   std::string path;
   if (Ask(kOpenProject, &path)) LoadProjectFile(path, true);
-  SetPromptText("");
+  TevShowPromptText("");
 }
 
 bool CTevMainFrame::LoadProjectFile(const std::string& path, bool openBaseStory) {
@@ -167,6 +168,8 @@ void CTevMainFrame::OnCloseProject() {
 }
 
 void CTevMainFrame::ProjectClosed() {
+  // No mode is left to prompt for anything.
+  TevShowPromptText("");
   SetupModeBar();
   SetDrawingToolbar(TEV_SET_NO_PROJECT);
   UpdateTitle();

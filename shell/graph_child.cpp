@@ -1,5 +1,6 @@
 #include "shell/graph_child.h"
 
+#include "core/prompt_line.h"
 #include "shell/main_frame.h"
 #include "shell/toolbar_sets.h"
 #include "view/base_mode.h"
@@ -39,12 +40,15 @@ void CTevGraphChild::Release() {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);
     counted_ = false;
-    // With the last drawing window gone no drawing is active; otherwise
-    // the frame learns that its drawings changed.
-    if (left == 0)
+    // With the last drawing window gone no drawing is active, and no mode
+    // is left to prompt for anything; otherwise the frame learns that its
+    // drawings changed.
+    if (left == 0) {
       Frame().SetActiveDrawingWindow(nullptr);
-    else
+      TevShowPromptText("");
+    } else {
       Frame().SetDrawingChanged(true);
+    }
   }
 }
 

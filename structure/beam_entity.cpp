@@ -228,11 +228,7 @@ void TEV_BEAM_ENTITY::ReattachNodes() {
 
 void TEV_BEAM_ENTITY::RelinkNodes() {
   RebuildOutline();  // built afresh: pieces left from before would be drawn twice
-  std::vector<TEV_NODE*> nodes;
-  for (int end = 0; end < 2; ++end)
-    if (TEV_NODE* node = GetNode(end)) node->Attach(this), nodes.push_back(node);
-  for (TEV_NODE* node : nodes) node->JoinMembers();
-  for (TEV_NODE* node : nodes) node->TrimAttached();
+  TevJoinMemberAtNodes(*this);
 }
 
 bool TEV_BEAM_ENTITY::IsHighestAtNode(int end) const {

@@ -1,6 +1,8 @@
 // The drawing window's interaction modes: the idle window's default mode,
 // the main mode of the running command and a transparent mode over it;
-// their start, and their end once they report that they finished.
+// their start, and their end once they report that they finished, with
+// the prompt line following the mode that runs.
+#include "core/prompt_line.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 
@@ -9,6 +11,10 @@ namespace {
 CTevGraphWindow* activeWindow = nullptr;
 
 }  // namespace
+
+CTevGraphWindow::HandlerScope::HandlerScope(CTevGraphWindow& window, bool step) : window_(window) {
+  if (window_.handlerDepth_++ == 0 && step) window_.stepPrompts_ = TevPromptCount();
+}
 
 CTevGraphWindow::HandlerScope::~HandlerScope() {
   if (--window_.handlerDepth_ == 0) window_.retired_.clear();
@@ -51,9 +57,12 @@ void CTevGraphWindow::StartMode(std::unique_ptr<TEV_BASE_MODE> mode) {
   // a mode again: that start would end the mode once more, without end.
   if (!mode || ending_) return;
   HandlerScope scope(*this);
-  if (transparentMode_) EndMode(transparentMode_);
   TEV_BASE_MODE* started = mode.get();
   bool transparent = started->IsTransparent();
+  // The main mode's prompt is kept for its return; a transparent mode
+  // replacing another finds it kept already.
+  if (transparent && !transparentMode_) mainPrompt_ = TevShownPrompt();
+  if (transparentMode_) EndMode(transparentMode_);
   if (transparent) {
     transparentMode_ = std::move(mode);
   } else {
@@ -67,6 +76,10 @@ void CTevGraphWindow::StartMode(std::unique_ptr<TEV_BASE_MODE> mode) {
   BeginDraw();
   started->FreeTempArrays();
   if (!transparent) awaitingFirstPoint_ = true;
+  // No prompt of the mode before it stays: Begin shows the first one, if
+  // the mode has any. What Begin shows is this step's own text.
+  TevShowPromptText("");
+  stepPrompts_ = TevPromptCount();
   started->Begin();
   // Begin may have started a mode of its own in this one's place.
   if (started == CurrentMode() || started == mainMode_) {
@@ -84,9 +97,12 @@ void CTevGraphWindow::StartMode(std::unique_ptr<TEV_BASE_MODE> mode) {
 }
 
 void CTevGraphWindow::EndFinishedModes() {
-  HandlerScope scope(*this);
+  HandlerScope scope(*this, false);
+  // A refusal or a report the ending step showed is the last word.
+  bool told = TevPromptCount() != stepPrompts_;
   if (transparentMode_ && transparentMode_->finished) {
     EndMode(transparentMode_);
+    if (!told) TevShowPromptText(mainPrompt_);
     mainMode_->Refresh();
   }
   if (mainMode_ == defaultMode_.get()) {
@@ -96,5 +112,6 @@ void CTevGraphWindow::EndFinishedModes() {
   if (!mainMode_->finished) return;
   EndMode(mainOwned_);
   mainMode_ = defaultMode_.get();
+  if (!told) TevShowPromptText("");  // the idle window's mode asks for nothing
   defaultMode_->ShowModeToolbar();
 }

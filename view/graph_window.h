@@ -524,7 +524,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void StartMode(std::unique_ptr<TEV_BASE_MODE> mode);
   // Ends and deletes the finished modes; the default mode takes over
   // when the main mode finished. A mode whose handler is still running is
-  // deleted when that handler returns.
+  // deleted when that handler returns. The prompt line then shows the
+  // prompt of the mode that runs on (none for the default mode), unless
+  // the step that ended them showed a text of its own, which stays.
   void EndFinishedModes();
   int LastCommand() const { return lastCommand_; }
   void SetLastCommand(int command) { lastCommand_ = command; }
@@ -579,10 +581,11 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
  private:
   // While a handler of a mode runs, a mode ended inside it (by a command
   // it started, say) is only set aside; it goes when the outermost
-  // handler returns.
+  // handler returns. The outermost handler is a step of the user's, unless
+  // it only ends the modes that an outside call finished.
   class HandlerScope {
    public:
-    explicit HandlerScope(CTevGraphWindow& window) : window_(window) { ++window_.handlerDepth_; }
+    explicit HandlerScope(CTevGraphWindow& window, bool step = true);
     ~HandlerScope();
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
@@ -605,6 +608,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   std::unique_ptr<TEV_BASE_MODE> transparentMode_;
   std::vector<std::unique_ptr<TEV_BASE_MODE>> retired_;  // ended inside a handler
   int handlerDepth_ = 0;
+  unsigned long stepPrompts_ = 0;  // the prompt count when the step began
+  std::string mainPrompt_;         // the main mode's, while a transparent one runs
   bool ending_ = false;
   TevModeFrame* modeFrame_ = nullptr;
   int lastCommand_ = 0;

@@ -2,17 +2,25 @@
 // pixel, the world origin at the lower-left corner, pixel y = 50 - world y).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "core/dxf_document.h"
+#include "core/geo_tolerance.h"
+#include "core/segment_record.h"
 #include "elements/wall_draw_mode.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
+#include "model/regeneration.h"
 #include "model/undo_action.h"
 #include "model/undo_list.h"
 #include "tests/view/mode_test_support.h"
@@ -22,6 +30,61 @@
 namespace {
 
 constexpr double kThickness = 2;  // thick enough to tell the faces apart in pixels
+
+// A wall's derived plan geometry: outline and plaster pieces as sets (their
+// order and direction draw the same), and the hatch polygons in order.
+struct WallShape {
+  std::vector<TevSegmentRecord> outline, plaster;
+  std::vector<std::array<GeoPoint2, 6>> fill;
+};
+
+std::vector<TevSegmentRecord> PieceSet(TevList* pieces) {
+  std::vector<TevSegmentRecord> set;
+  for (TevListNode* n = pieces->head; n; n = n->next) {
+    TevSegmentRecord r = *static_cast<const TevSegmentRecord*>(n->item);
+    if (std::tie(r.x2, r.y2) < std::tie(r.x1, r.y1)) std::swap(r.x1, r.x2), std::swap(r.y1, r.y2);
+    set.push_back(r);
+  }
+  std::sort(set.begin(), set.end(), [](const TevSegmentRecord& a, const TevSegmentRecord& b) {
+    return std::tie(a.colour, a.x1, a.y1, a.x2, a.y2) < std::tie(b.colour, b.x1, b.y1, b.x2, b.y2);
+  });
+  return set;
+}
+
+WallShape ShapeOf(TEV_WALL_ENTITY& wall) { return {PieceSet(wall.outline), PieceSet(wall.plasterEdges), wall.fillPolygons}; }
+
+bool Near(double a, double b) { return std::fabs(a - b) < 1e-9; }
+bool Near(const GeoPoint2& a, const GeoPoint2& b) { return Near(a.x, b.x) && Near(a.y, b.y); }
+
+std::string Describe(const std::vector<TevSegmentRecord>& pieces) {
+  std::ostringstream out;
+  for (const TevSegmentRecord& r : pieces)
+    out << " [" << r.colour << ":" << r.flag << " " << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2 << "]";
+  return out.str();
+}
+
+std::string Describe(const std::vector<std::array<GeoPoint2, 6>>& fill) {
+  std::ostringstream out;
+  for (const auto& polygon : fill) {
+    out << " (";
+    for (const GeoPoint2& p : polygon) out << " " << p.x << "," << p.y;
+    out << " )";
+  }
+  return out.str();
+}
+
+bool SamePieces(const std::vector<TevSegmentRecord>& a, const std::vector<TevSegmentRecord>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TevSegmentRecord& p, const TevSegmentRecord& q) {
+    return p.colour == q.colour && p.flag == q.flag && Near(p.x1, q.x1) && Near(p.y1, q.y1) && Near(p.x2, q.x2) &&
+           Near(p.y2, q.y2);
+  });
+}
+
+bool SameFill(const std::vector<std::array<GeoPoint2, 6>>& a, const std::vector<std::array<GeoPoint2, 6>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+    return std::equal(p.begin(), p.end(), q.begin(), [](const GeoPoint2& u, const GeoPoint2& v) { return Near(u, v); });
+  });
+}
 
 class WallDrawTest : public ModeTest {
  protected:
@@ -69,6 +132,28 @@ class WallDrawTest : public ModeTest {
     return steps;
   }
   std::string LastPrompt() const { return prompts_.empty() ? "" : prompts_.back(); }
+  // What of the walls' outlines, plaster and fills a regeneration of the
+  // story changes, wall by wall; empty when the step left them as the
+  // regeneration builds them.
+  std::string ChangedByRegeneration() {
+    std::map<int32_t, WallShape> before;
+    for (TEV_WALL_ENTITY* w : Walls()) before[w->handle] = ShapeOf(*w);
+    TevRegenerateStory(drawing_);
+    std::string differences;
+    for (TEV_WALL_ENTITY* w : Walls()) {
+      const WallShape& was = before[w->handle];
+      WallShape is = ShapeOf(*w);
+      std::string wall = "wall " + std::to_string(w->X[0]) + "," + std::to_string(w->Y[0]) + " -> " +
+                         std::to_string(w->X[1]) + "," + std::to_string(w->Y[1]);
+      if (!SamePieces(was.outline, is.outline))
+        differences += wall + " outline" + Describe(was.outline) + "\n  regenerated" + Describe(is.outline) + "\n";
+      if (!SamePieces(was.plaster, is.plaster))
+        differences += wall + " plaster" + Describe(was.plaster) + "\n  regenerated" + Describe(is.plaster) + "\n";
+      if (!SameFill(was.fill, is.fill))
+        differences += wall + " fill" + Describe(was.fill) + "\n  regenerated" + Describe(is.fill) + "\n";
+    }
+    return differences;
+  }
 };
 
 // The world y-range the inverted feedback covers since the last clear.
@@ -320,6 +405,57 @@ TEST_F(WallDrawTest, ADuplicateWallIsDroppedAndTheChainStartsAgainAtTheClick) {
   ASSERT_NE(mode.PendingWall(), nullptr);
   EXPECT_EQ(mode.PendingWall()->X[0], 10);
   EXPECT_EQ(Steps(), 1);
+}
+
+// After every click, and after the undo and redo of the last step, each
+// wall's outline, plaster and hatch are what a regeneration of the story
+// gives: a wall joined by a later one is rebuilt with it, the first wall of
+// a closed chain too.
+TEST_F(WallDrawTest, EveryStepLeavesTheWallsAsARegenerationBuildsThem) {
+  const struct {
+    const char* name;
+    int command;  // started again whenever the last one ended
+    double offset;
+    bool plaster;
+    std::vector<GeoPoint2> clicks;
+    std::vector<GeoPoint2> wallBefore;  // a single wall drawn first, or none
+  } cases[] = {
+      {"chain closed counter-clockwise", 1043, 0, false, {{10, 10}, {40, 10}, {40, 35}, {10, 35}, {10, 10}}, {}},
+      {"chain closed clockwise, plastered", 1043, kThickness, true,
+       {{10, 10}, {10, 35}, {40, 35}, {40, 10}, {10, 10}}, {}},
+      {"chain centred, slanted, closed", 1043, kThickness / 2, true, {{10, 10}, {40, 15}, {30, 40}, {10, 10}}, {}},
+      {"chain left open", 1043, 0, true, {{10, 10}, {40, 10}, {40, 35}}, {}},
+      {"chain onto the end of a wall", 1043, 0, true, {{40, 35}, {40, 10}}, {{10, 10}, {40, 10}}},
+      {"rectangle", 1042, 0, true, {{10, 10}, {40, 10}, {40, 35}}, {}},
+      {"rectangle beside a wall", 1042, kThickness, false, {{40, 10}, {70, 10}, {70, 35}}, {{10, 10}, {40, 10}}},
+      {"single walls round a room", 1044, 0, true,
+       {{10, 10}, {40, 10}, {40, 10}, {40, 35}, {40, 35}, {10, 35}, {10, 35}, {10, 10}}, {}},
+  };
+  for (const auto& c : cases) {
+    drawing_.Clear();
+    Window().ClearUndo();
+    TevByteView s = TevGS().Wall();
+    s.SetDouble(TevWallSettings::Offset, c.offset);
+    s.SetFlag(TevWallSettings::Plaster, c.plaster);
+    s.SetDouble(TevWallSettings::PlasterThickness, 0.5);
+    s.SetInt(TevWallSettings::Hatch, 25003);
+    if (!c.wallBefore.empty()) {
+      Start(1044);
+      Play(Click(c.wallBefore[0].x, c.wallBefore[0].y) + Click(c.wallBefore[1].x, c.wallBefore[1].y));
+    }
+    for (size_t i = 0; i < c.clicks.size(); ++i) {
+      if (!Running()) Start(c.command);
+      Play(Click(c.clicks[i].x, c.clicks[i].y));
+      EXPECT_EQ(ChangedByRegeneration(), "") << c.name << ", after click " << i + 1;
+    }
+    if (Running()) Play("r 90 45");
+    ASSERT_FALSE(Walls().empty()) << c.name;
+    for (TEV_WALL_ENTITY* w : Walls()) EXPECT_FALSE(w->fillPolygons.empty()) << c.name;
+    Window().Undo();
+    EXPECT_EQ(ChangedByRegeneration(), "") << c.name << ", after the undo";
+    Window().Redo();
+    EXPECT_EQ(ChangedByRegeneration(), "") << c.name << ", after the redo";
+  }
 }
 
 TEST_F(WallDrawTest, SettingsRunsTheWallDialogThenDrawsAChain) {
