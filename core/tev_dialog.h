@@ -62,6 +62,8 @@ class CTevDialog : public TevDialogHandler {
   bool GetItemInt(int id, int32_t* value);
   // Whether a read of the current OK was refused.
   bool Refused() const { return refused_; }
+  // A button other than OK that reads the boxes begins its own reading.
+  void BeginReading() { refused_ = false; }
   // Refuses the box: the message that it holds no number, the focus into
   // it; false.
   bool RefuseItem(int id);

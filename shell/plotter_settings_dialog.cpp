@@ -5,6 +5,7 @@
 
 #include "core/dxf_document.h"
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -94,7 +95,10 @@ void CTevPlotterSettingsDialog::OnFitToPaper() {
   bool fit = window.CheckState(TEV_IDC_PLOT_FIT_TO_PAPER) == TEV_BST_CHECKED;
   TevGS().Print().SetFlag(P::ScaleToPaper, fit);
   if (fit) {
-    GetItemDouble(TEV_IDC_PLOT_SCALE, &scale_, true);
+    // Put aside quietly: the box is only being switched off, and the scale
+    // it held is checked again when it is typed into and taken.
+    TevTypedNumber typed = TevReadTypedNumber(window.ItemText(TEV_IDC_PLOT_SCALE));
+    if (typed.IsNumber() && std::fabs(typed.value) > 1e-7) scale_ = typed.value;
     window.EnableItem(TEV_IDC_PLOT_SCALE, false);
   } else {
     window.EnableItem(TEV_IDC_PLOT_SCALE, true);
@@ -117,32 +121,38 @@ void CTevPlotterSettingsDialog::OnPickWindow() {
   }
 }
 
-void CTevPlotterSettingsDialog::OnOK(TevDialogWindow& window) {
+bool CTevPlotterSettingsDialog::StoreSettings(TevDialogWindow& window) {
+  BeginReading();
+  TevByteView print = TevGS().Print();
+  double origins[2] = {print.Double(P::OriginX), print.Double(P::OriginY)};
+  double scale = print.Double(P::ScaleDenominator);
+  bool read = true;
+  for (size_t i = 0; i < 2; ++i) read = read && GetItemDouble(kOrigins[i].first, &origins[i], false);
+  read = read && GetItemDouble(TEV_IDC_PLOT_SCALE, &scale, true);
+  if (!read) return false;
   TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::PrintFilledTexts,
                                 window.CheckState(TEV_IDC_PLOT_FILLED_TEXTS) == TEV_BST_CHECKED);
-  TevByteView print = TevGS().Print();
-  for (auto [id, field] : kOrigins) {
-    double value = print.Double(field);
-    GetItemDouble(id, &value, false);
-    print.SetDouble(field, value);
-  }
-  double scale = print.Double(P::ScaleDenominator);
-  GetItemDouble(TEV_IDC_PLOT_SCALE, &scale, true);
+  for (size_t i = 0; i < 2; ++i) print.SetDouble(kOrigins[i].second, origins[i]);
   print.SetDouble(P::ScaleDenominator, scale);
   for (int kind = 0; kind < 4; ++kind)
     if (window.CheckState(kAreas[kind]) == TEV_BST_CHECKED) {
       print.SetInt(P::PrintArea, kind);
       break;
     }
-  window.EndDialog(TEV_IDOK);
+  return true;
+}
+
+void CTevPlotterSettingsDialog::OnOK(TevDialogWindow& window) {
+  if (StoreSettings(window)) window.EndDialog(TEV_IDOK);
 }
 
 void CTevPlotterSettingsDialog::OnPreviewAndPrint() {
   TevDialogWindow& window = *Window();
+  if (!StoreSettings(window)) return;
   // Without a printer the PDF printer still gives the user the plan.
   bool pdf = !TevPrinters().HasDefaultPrinter();
   if (pdf) TevMessageBoxIdEx(window.Handle(), TEV_STR_NO_PRINTER, TEV_MB_OK | TEV_MB_ICONWARNING);
-  OnOK(window);
+  window.EndDialog(TEV_IDOK);
   view_.SetDrawingWindow(&graph_);
   view_.DoPrintPreview(pdf);
 }

@@ -47,7 +47,9 @@ class CTevPlotterSettingsDialog : public CTevDialog {
   void OnInitDialog(TevDialogWindow& window) override;
   void OnCommand(TevDialogWindow& window, int id, int notification) override;
   // Stores the TrueType fill, the origins, the scale (one of magnitude at
-  // most 1e-7 is not taken) and the area kind, and closes.
+  // most 1e-7 is not taken) and the area kind, and closes. A box that holds
+  // no number (an empty scale among them) is refused: nothing is stored and
+  // the dialog stays.
   void OnOK(TevDialogWindow& window) override;
 
   // Stores the box at once, so Cancel keeps it: ticked, the scale is
@@ -57,8 +59,9 @@ class CTevPlotterSettingsDialog : public CTevDialog {
   // dialog with its number too, for the mouse; Cancel while reopening
   // forgets the window and ends with Cancel.
   void OnPickWindow();
-  // Without a default printer says so and previews with the PDF printer;
-  // stores the settings and closes, then runs the preview.
+  // Stores the settings (nothing, and the dialog stays, when a box is
+  // refused) and closes, then runs the preview; without a default printer
+  // it says so first and previews with the PDF printer.
   void OnPreviewAndPrint();
   void OnPenThicknesses();
   // "&Çizim sınırları" only with extents, "&Pencere" only with a picked
@@ -70,6 +73,9 @@ class CTevPlotterSettingsDialog : public CTevDialog {
  private:
   void ShowArea();
   void ShowFill(bool filled);
+  // Reads every box before storing any; false, with nothing stored, when
+  // one was refused.
+  bool StoreSettings(TevDialogWindow& window);
 
   CTevGraphWindow& graph_;
   CTevPrintView& view_;

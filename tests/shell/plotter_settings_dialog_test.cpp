@@ -193,7 +193,7 @@ TEST_F(PlotterSettingsTest, FitToPaperIsStoredAtOnceAndKeepsTheTypedScaleAside) 
 }
 
 TEST_F(PlotterSettingsTest, AScaleOfNoSizeIsNotTaken) {
-  for (const char* typed : {"0", "0.00000001", "", "."}) {
+  for (const char* typed : {"0", "0.00000001", "0,00000001"}) {
     TevGS().Print().SetDouble(P::ScaleDenominator, 200);
     Run([&](W& w) {
       w.SetItemText(TEV_IDC_PLOT_SCALE, typed);
@@ -202,9 +202,41 @@ TEST_F(PlotterSettingsTest, AScaleOfNoSizeIsNotTaken) {
       EXPECT_EQ(w.ItemText(TEV_IDC_PLOT_SCALE), "200") << typed;
       w.SetItemText(TEV_IDC_PLOT_SCALE, typed);
       w.ClickItem(TEV_IDOK);
+      EXPECT_TRUE(w.Ended()) << typed;
     });
     EXPECT_EQ(TevGS().Print().Double(P::ScaleDenominator), 200) << typed;
   }
+}
+
+TEST_F(PlotterSettingsTest, AScaleThatIsNoNumberIsRefusedAndNothingIsStored) {
+  for (const char* typed : {"", ".", "1,2,5", "50a"}) {
+    TevGS().Print().SetDouble(P::ScaleDenominator, 200);
+    TevGS().Print().SetDouble(P::OriginX, 0);
+    EXPECT_EQ(Run([&](W& w) {
+      w.SetItemText(TEV_IDC_PLOT_ORIGIN_X, "15");
+      w.SetItemText(TEV_IDC_PLOT_SCALE, typed);
+      ui_.ExpectBox(TEV_IDOK);  // "Geçerli bir sayı girin."
+      w.ClickItem(TEV_IDOK);
+      EXPECT_FALSE(w.Ended()) << typed;
+      ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDC_PLOT_PREVIEW);
+      EXPECT_FALSE(w.Ended()) << "no preview of what was not read: " << typed;
+      w.ClickItem(TEV_IDCANCEL);
+    }), TEV_IDCANCEL);
+    EXPECT_EQ(TevGS().Print().Double(P::ScaleDenominator), 200) << typed;
+    EXPECT_EQ(TevGS().Print().Double(P::OriginX), 0) << "nothing stored beside it: " << typed;
+    EXPECT_EQ(printers_.previews, 0) << typed;
+  }
+}
+
+TEST_F(PlotterSettingsTest, ADecimalCommaIsTheDecimalPoint) {
+  EXPECT_EQ(Run([](W& w) {
+    w.SetItemText(TEV_IDC_PLOT_SCALE, "62,5");
+    w.SetItemText(TEV_IDC_PLOT_ORIGIN_Y, "-2,5");
+    w.ClickItem(TEV_IDOK);
+  }), TEV_IDOK);
+  EXPECT_EQ(TevGS().Print().Double(P::ScaleDenominator), 62.5);
+  EXPECT_EQ(TevGS().Print().Double(P::OriginY), -2.5);
 }
 
 TEST_F(PlotterSettingsTest, TypedCornersEnableThePickedWindow) {
