@@ -64,7 +64,7 @@ struct StoryFile {
   std::string bytes;
 };
 
-void WriteStory(const TevDrawing& drawing, const std::string& path) {
+void WriteKeywordStory(const TevDrawing& drawing, const std::string& path) {
   GPD_FILE out(path, GPD_FILE_WRITE);
   out.WriteLine(GPD_FILE_SIGNATURE);
   TevWriteGpdStoryDrawing(out, drawing);
@@ -95,7 +95,7 @@ const StoryFile& Story(int count) {
   if (!file.drawing) {
     file.drawing = LinesDrawing(count);
     file.path = ScratchPath("story-" + std::to_string(count) + ".gpd");
-    WriteStory(*file.drawing, file.path);
+    WriteKeywordStory(*file.drawing, file.path);
     file.bytes = ReadBytes(file.path);
   }
   return file;
@@ -109,7 +109,7 @@ void SetCounters(benchmark::State& state, const StoryFile& file) {
 void BM_KeywordWrite(benchmark::State& state) {
   const StoryFile& file = Story(int(state.range(0)));
   std::string path = ScratchPath("write.gpd");
-  for (auto _ : state) WriteStory(*file.drawing, path);
+  for (auto _ : state) WriteKeywordStory(*file.drawing, path);
   std::remove(path.c_str());
   SetCounters(state, file);
 }

@@ -7,7 +7,7 @@ namespace {
 
 // The swatches show every pattern black on white.
 constexpr int32_t kSwatchColour = 500;
-constexpr int32_t kSwatchBackground = 7;
+constexpr int32_t kPickerSwatchBackground = 7;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CTevPatternSelectionDlg::OnInitDialog(TevDialogWindow& window) {
   active_.Attach(*this, window, TEV_IDC_PATTERN_ACTIVE, pattern, colour, background, true);
   for (int k = 0; k < TEV_PATTERN_COUNT; ++k) {
     int id = TEV_PATTERN_FIRST + k;
-    if (window.HasItem(id)) swatches_[k].Attach(*this, window, id, id, kSwatchColour, kSwatchBackground, false);
+    if (window.HasItem(id)) swatches_[k].Attach(*this, window, id, id, kSwatchColour, kPickerSwatchBackground, false);
   }
   if (!showColours_) {
     for (int id : {TEV_IDC_PATTERN_HATCH_LABEL, TEV_IDC_PATTERN_BACK_LABEL, TEV_IDC_PATTERN_HATCH_COLOR,

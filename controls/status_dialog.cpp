@@ -9,7 +9,7 @@
 namespace {
 
 constexpr TevColor kBarBlue = TevArgb(0, 0, 255);
-constexpr TevColor kShadow = TevArgb(128, 128, 128);
+constexpr TevColor kStatusShadow = TevArgb(128, 128, 128);
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void CTevStatusDialog::DrawItem(TevCanvas& canvas, const TevRect& client, bool, 
     TevInitLogFont(&font);
     TevCanvasFont canvasFont = TevCanvasFontOf(font);
     canvasFont.height = -static_cast<int>(d * 1.3333333333 - 5);
-    canvas.DrawText(2, 7, text_, canvasFont, kShadow, TEV_TEXT_LEFT | TEV_TEXT_TOP);
+    canvas.DrawText(2, 7, text_, canvasFont, kStatusShadow, TEV_TEXT_LEFT | TEV_TEXT_TOP);
     canvas.DrawText(1, 6, text_, canvasFont, TEV_COLOR_BLACK, TEV_TEXT_LEFT | TEV_TEXT_TOP);
   }
   int end = BarEnd();

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr double kFar = 1.7e200;
+constexpr double kPolygonFar = 1.7e200;
 
 // Index of the lowest vertex; among equal heights the leftmost, the later
 // one on exact ties.
 int LowestVertex(const GeoPoint2* points, int count) {
   int lowest = 0;
-  double y = kFar;
-  double x = kFar;
+  double y = kPolygonFar;
+  double x = kPolygonFar;
   for (int i = 0; i < count; ++i) {
     const GeoPoint2& p = points[i];
     if (GeoTolBelow(p.y, y) || (GeoTolEqual(p.y, y) && GeoTolAtMost(p.x, x))) {

@@ -12,7 +12,7 @@ constexpr size_t kMaxLine = 1023;
 
 // A locale of its own, so that a "tr_TR" LC_NUMERIC elsewhere in the
 // process cannot turn "2.5" into 2.
-locale_t CLocale() {
+locale_t LinesCLocale() {
   static locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   return c;
 }
@@ -37,7 +37,7 @@ bool TevReadTextLine(std::FILE* stream, std::string& dest) {
 int TevReadTextInt(std::FILE* stream) {
   std::string line;
   TevReadTextLine(stream, line);
-  locale_t c = CLocale();
+  locale_t c = LinesCLocale();
   long value = c ? ::strtol_l(line.c_str(), nullptr, 10, c) : std::strtol(line.c_str(), nullptr, 10);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
@@ -47,6 +47,6 @@ int TevReadTextInt(std::FILE* stream) {
 double TevReadTextDouble(std::FILE* stream) {
   std::string line;
   TevReadTextLine(stream, line);
-  locale_t c = CLocale();
+  locale_t c = LinesCLocale();
   return c ? ::strtod_l(line.c_str(), nullptr, c) : std::strtod(line.c_str(), nullptr);
 }

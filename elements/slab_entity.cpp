@@ -32,9 +32,9 @@ constexpr int TEV_STR_INFO_ELEVATION = 12080;
 constexpr int TEV_STR_INFO_THICKNESS = 12090;
 
 // The texture a slab starts with before any settings reach it.
-constexpr const char* kStartTexture = "zz.bmp";
+constexpr const char* kSlabStartTexture = "zz.bmp";
 
-using F = TevSlabSettings;
+using SlabF = TevSlabSettings;
 
 // Settings offsets of the rib ints and the rib counts: each int sits in
 // the second half of an 8-byte cell.
@@ -62,7 +62,7 @@ TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind, Bare) : TEV_EN
   InitType(TEV_TYPE_SLAB);
   subtype = kind;
   drawPass = 2;
-  SetTexture(kStartTexture);
+  SetTexture(kSlabStartTexture);
   referenceLines = {GeoLine2{1, 0, 0}, GeoLine2{1, 0, 0}};
   referenceMembers = {TEV_SLAB_NO_MEMBER, TEV_SLAB_NO_MEMBER};
   TevInitLogFont(&font);
@@ -70,11 +70,11 @@ TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind, Bare) : TEV_EN
 
 TEV_SLAB_ENTITY::TEV_SLAB_ENTITY(TevDrawing* owner, int32_t kind) : TEV_SLAB_ENTITY(owner, kind, Bare{}) {
   TevByteView s = TevSlabSettingsView();
-  plasterDeduction = s.Flag(F::PlasterDeduction);
+  plasterDeduction = s.Flag(SlabF::PlasterDeduction);
   if (owner) layer = owner->Layers().FindByStringId(IsRaft() ? kRaftLayers.main : kFloorLayers.main);
   SetSubtypeLayers();
-  thickness = s.Double(F::Thickness);
-  SetTexture(s.Text(F::Texture, F::TextureSize));
+  thickness = s.Double(SlabF::Thickness);
+  SetTexture(s.Text(SlabF::Texture, SlabF::TextureSize));
   TakeStructuralSettings(s);
   labelLayout = 1;
   if (owner) {
@@ -120,59 +120,59 @@ void TEV_SLAB_ENTITY::FormatParameters() {
 // -- settings
 
 void TEV_SLAB_ENTITY::TakeStructuralSettings(const TevByteView& s) {
-  extraDeadLoad = s.Int(F::ExtraDeadLoad);
-  liveLoad = s.Int(F::LiveLoad);
-  diameter = s.Double(F::NameCircleDiameter);
-  nameColor = s.Int(F::NameColor);
-  parameterColor = s.Int(F::ParameterTextColor);
-  circleColor = s.Int(F::NameCircleColor);
-  font = s.Font(F::SlabTextFont);
-  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) ribDoubles[i] = s.Double(F::RibDistance1 + kCell * i);
-  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) ribInts[i] = s.Int(F::RibColor + kCell * i);
-  finiteElementSize = s.Double(F::FiniteElementWidth);
-  rebarLineDisplay = s.Flag(F::RebarLineDisplay) ? 1.0 : 0.0;
-  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) ribCounts[i] = s.Int(F::RibType1C + kCell * i);
+  extraDeadLoad = s.Int(SlabF::ExtraDeadLoad);
+  liveLoad = s.Int(SlabF::LiveLoad);
+  diameter = s.Double(SlabF::NameCircleDiameter);
+  nameColor = s.Int(SlabF::NameColor);
+  parameterColor = s.Int(SlabF::ParameterTextColor);
+  circleColor = s.Int(SlabF::NameCircleColor);
+  font = s.Font(SlabF::SlabTextFont);
+  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) ribDoubles[i] = s.Double(SlabF::RibDistance1 + kCell * i);
+  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) ribInts[i] = s.Int(SlabF::RibColor + kCell * i);
+  finiteElementSize = s.Double(SlabF::FiniteElementWidth);
+  rebarLineDisplay = s.Flag(SlabF::RebarLineDisplay) ? 1.0 : 0.0;
+  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) ribCounts[i] = s.Int(SlabF::RibType1C + kCell * i);
 }
 
 void TEV_SLAB_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevSlabSettingsView();
-  s.SetText(F::Texture, F::TextureSize, texture);
+  s.SetText(SlabF::Texture, SlabF::TextureSize, texture);
   if (!IsStructural()) {
-    s.SetInt(F::PlainColor, color);
-    s.SetDouble(F::Thickness, thickness);
-    s.SetDouble(F::PlainElevation, elevation);
-    s.SetFlag(F::PlasterDeduction, plasterDeduction);
+    s.SetInt(SlabF::PlainColor, color);
+    s.SetDouble(SlabF::Thickness, thickness);
+    s.SetDouble(SlabF::PlainElevation, elevation);
+    s.SetFlag(SlabF::PlasterDeduction, plasterDeduction);
     return;
   }
-  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) s.SetDouble(F::RibDistance1 + kCell * i, ribDoubles[i]);
-  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) s.SetInt(F::RibColor + kCell * i, ribInts[i]);
-  s.SetDouble(F::FiniteElementWidth, finiteElementSize);
-  s.SetByte(F::RebarLineDisplay, TruncateToInt32(rebarLineDisplay));
-  s.SetInt(F::RibbedColor, color);
-  s.SetDouble(F::Thickness, thickness);
-  s.SetDouble(F::RibbedElevation, elevation);
-  s.SetInt(F::ExtraDeadLoad, IsRaft() ? deadLoad : extraDeadLoad);
-  s.SetInt(F::LiveLoad, liveLoad);
-  s.SetFont(F::SlabTextFont, font);
-  s.SetDouble(F::NameCircleDiameter, diameter);
-  s.SetInt(F::NameColor, nameColor);
-  s.SetInt(F::ParameterTextColor, parameterColor);
-  s.SetInt(F::NameCircleColor, circleColor);
-  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) s.SetInt(F::RibType1C + kCell * i, ribCounts[i]);
+  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) s.SetDouble(SlabF::RibDistance1 + kCell * i, ribDoubles[i]);
+  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) s.SetInt(SlabF::RibColor + kCell * i, ribInts[i]);
+  s.SetDouble(SlabF::FiniteElementWidth, finiteElementSize);
+  s.SetByte(SlabF::RebarLineDisplay, TruncateToInt32(rebarLineDisplay));
+  s.SetInt(SlabF::RibbedColor, color);
+  s.SetDouble(SlabF::Thickness, thickness);
+  s.SetDouble(SlabF::RibbedElevation, elevation);
+  s.SetInt(SlabF::ExtraDeadLoad, IsRaft() ? deadLoad : extraDeadLoad);
+  s.SetInt(SlabF::LiveLoad, liveLoad);
+  s.SetFont(SlabF::SlabTextFont, font);
+  s.SetDouble(SlabF::NameCircleDiameter, diameter);
+  s.SetInt(SlabF::NameColor, nameColor);
+  s.SetInt(SlabF::ParameterTextColor, parameterColor);
+  s.SetInt(SlabF::NameCircleColor, circleColor);
+  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) s.SetInt(SlabF::RibType1C + kCell * i, ribCounts[i]);
 }
 
 void TEV_SLAB_ENTITY::ApplyCurrentSettings() {
   TevByteView s = TevSlabSettingsView();
-  SetTexture(s.Text(F::Texture, F::TextureSize));
-  thickness = s.Double(F::Thickness);
+  SetTexture(s.Text(SlabF::Texture, SlabF::TextureSize));
+  thickness = s.Double(SlabF::Thickness);
   if (!IsStructural()) {
-    color = s.Int(F::PlainColor);
-    elevation = s.Double(F::PlainElevation);
-    plasterDeduction = s.Flag(F::PlasterDeduction);
+    color = s.Int(SlabF::PlainColor);
+    elevation = s.Double(SlabF::PlainElevation);
+    plasterDeduction = s.Flag(SlabF::PlasterDeduction);
   } else {
     TakeStructuralSettings(s);
-    color = s.Int(F::RibbedColor);
-    elevation = s.Double(F::RibbedElevation);
+    color = s.Int(SlabF::RibbedColor);
+    elevation = s.Double(SlabF::RibbedElevation);
     if (IsRaft()) deadLoad = extraDeadLoad;
     textHeight = 0;
   }

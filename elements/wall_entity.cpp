@@ -28,9 +28,9 @@ constexpr int TEV_STR_LAYER_WALL_HATCH = 44603;   // "DUVAR TARAMASI"
 
 // The texture a wall starts with before any settings reach it; slab edges
 // keep it.
-constexpr const char* kStartTexture = "zz.bmp";
+constexpr const char* kWallStartTexture = "zz.bmp";
 
-using F = TevWallSettings;
+using WallF = TevWallSettings;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ TevByteView TevWallSettingsView() { return TevGS().Wall(); }
 
 TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind, Bare)
     : TEV_ENTITY(owner, 2), plasterEdges(ListCreate()) {
-  SetTexture(kStartTexture);
+  SetTexture(kWallStartTexture);
   InitType(kind == TEV_TYPE_WALL_SLAB_EDGE ? TEV_TYPE_WALL_SLAB_EDGE : TEV_TYPE_WALL);
   if (owner) {
     layer = owner->Layers().FindByStringId(TEV_STR_LAYER_WALL);
@@ -50,8 +50,8 @@ TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind, Bare)
 TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind) : TEV_WALL_ENTITY(owner, kind, Bare{}) {
   if (IsSlabEdge()) {
     TevByteView settings = TevWallSettingsView();
-    color = settings.Int(F::Color);
-    plasterColor = settings.Int(F::PlasterColor);
+    color = settings.Int(WallF::Color);
+    plasterColor = settings.Int(WallF::PlasterColor);
   } else {
     ApplyCurrentSettings();
   }
@@ -88,47 +88,47 @@ void TEV_WALL_ENTITY::ApplyReferenceOffset() {
 void TEV_WALL_ENTITY::ApplyCurrentSettings() {
   TevByteView s = TevWallSettingsView();
   double oldThickness = thickness, oldDelta = delta;
-  elevation = s.Double(F::Elevation);
-  thickness = s.Double(F::Thickness);
-  delta = s.Double(F::Offset);
+  elevation = s.Double(WallF::Elevation);
+  thickness = s.Double(WallF::Thickness);
+  delta = s.Double(WallF::Offset);
   if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldThickness, oldDelta, thickness, delta);
-  referenceOffset = s.Double(F::Offset);
-  weight = s.Double(F::UnitWeight);
-  bool plaster = s.Flag(F::Plaster);
+  referenceOffset = s.Double(WallF::Offset);
+  weight = s.Double(WallF::UnitWeight);
+  bool plaster = s.Flag(WallF::Plaster);
   SetOptionFlags(TEV_OPT_PLASTER, plaster);
-  plasterThick = plaster ? s.Double(F::PlasterThickness) : 0;
-  plasterColor = s.Int(F::PlasterColor);
-  color = s.Int(F::Color);
-  height = s.Double(F::Height);
-  hatchPattern = s.Int(F::Hatch);
-  hatchColor = s.Int(F::HatchColor);
-  hatchBackground = s.Int(F::HatchBackground);
-  SetTexture(s.Text(F::Texture, F::TextureSize));
-  leftElev1 = s.Double(F::LeftElevation1);
-  leftElev2 = s.Double(F::LeftElevation2);
-  rightElev1 = s.Double(F::RightElevation1);
-  rightElev2 = s.Double(F::RightElevation2);
+  plasterThick = plaster ? s.Double(WallF::PlasterThickness) : 0;
+  plasterColor = s.Int(WallF::PlasterColor);
+  color = s.Int(WallF::Color);
+  height = s.Double(WallF::Height);
+  hatchPattern = s.Int(WallF::Hatch);
+  hatchColor = s.Int(WallF::HatchColor);
+  hatchBackground = s.Int(WallF::HatchBackground);
+  SetTexture(s.Text(WallF::Texture, WallF::TextureSize));
+  leftElev1 = s.Double(WallF::LeftElevation1);
+  leftElev2 = s.Double(WallF::LeftElevation2);
+  rightElev1 = s.Double(WallF::RightElevation1);
+  rightElev2 = s.Double(WallF::RightElevation2);
 }
 
 void TEV_WALL_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevWallSettingsView();
-  s.SetDouble(F::Elevation, elevation);
-  s.SetDouble(F::Thickness, thickness);
-  s.SetDouble(F::UnitWeight, weight);
-  s.SetDouble(F::PlasterThickness, plasterThick);
-  s.SetDouble(F::Height, height);
-  s.SetInt(F::Color, color);
-  s.SetInt(F::PlasterColor, plasterColor);
-  s.SetInt(F::Hatch, hatchPattern);
-  s.SetInt(F::HatchColor, hatchColor);
-  s.SetInt(F::HatchBackground, hatchBackground);
-  s.SetText(F::Texture, F::TextureSize, texture);
-  s.SetDouble(F::LeftElevation1, leftElev1);
-  s.SetDouble(F::LeftElevation2, leftElev2);
-  s.SetDouble(F::RightElevation1, rightElev1);
-  s.SetDouble(F::RightElevation2, rightElev2);
-  s.SetDouble(F::Offset, delta);
-  s.SetFlag(F::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
+  s.SetDouble(WallF::Elevation, elevation);
+  s.SetDouble(WallF::Thickness, thickness);
+  s.SetDouble(WallF::UnitWeight, weight);
+  s.SetDouble(WallF::PlasterThickness, plasterThick);
+  s.SetDouble(WallF::Height, height);
+  s.SetInt(WallF::Color, color);
+  s.SetInt(WallF::PlasterColor, plasterColor);
+  s.SetInt(WallF::Hatch, hatchPattern);
+  s.SetInt(WallF::HatchColor, hatchColor);
+  s.SetInt(WallF::HatchBackground, hatchBackground);
+  s.SetText(WallF::Texture, WallF::TextureSize, texture);
+  s.SetDouble(WallF::LeftElevation1, leftElev1);
+  s.SetDouble(WallF::LeftElevation2, leftElev2);
+  s.SetDouble(WallF::RightElevation1, rightElev1);
+  s.SetDouble(WallF::RightElevation2, rightElev2);
+  s.SetDouble(WallF::Offset, delta);
+  s.SetFlag(WallF::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
 }
 
 // -- nodes

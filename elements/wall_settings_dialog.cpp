@@ -15,7 +15,7 @@
 
 namespace {
 
-using F = TevWallSettings;
+using WallF = TevWallSettings;
 
 // The edit boxes and the characters each accepts.
 constexpr std::pair<int, const char*> kEdits[] = {
@@ -34,10 +34,10 @@ struct PlainValue {
   bool given;
 };
 constexpr PlainValue kValues[] = {
-    {TEV_IDC_WALL_PLASTER_THICKNESS, F::PlasterThickness, false}, {TEV_IDC_WALL_HEIGHT, F::Height, true},
-    {TEV_IDC_WALL_WEIGHT, F::UnitWeight, true},                   {TEV_IDC_WALL_ELEVATION, F::Elevation, false},
-    {TEV_IDC_WALL_LEFT_BOTTOM, F::LeftElevation1, false},         {TEV_IDC_WALL_LEFT_TOP, F::LeftElevation2, false},
-    {TEV_IDC_WALL_RIGHT_BOTTOM, F::RightElevation1, false},       {TEV_IDC_WALL_RIGHT_TOP, F::RightElevation2, false},
+    {TEV_IDC_WALL_PLASTER_THICKNESS, WallF::PlasterThickness, false}, {TEV_IDC_WALL_HEIGHT, WallF::Height, true},
+    {TEV_IDC_WALL_WEIGHT, WallF::UnitWeight, true},                   {TEV_IDC_WALL_ELEVATION, WallF::Elevation, false},
+    {TEV_IDC_WALL_LEFT_BOTTOM, WallF::LeftElevation1, false},         {TEV_IDC_WALL_LEFT_TOP, WallF::LeftElevation2, false},
+    {TEV_IDC_WALL_RIGHT_BOTTOM, WallF::RightElevation1, false},       {TEV_IDC_WALL_RIGHT_TOP, WallF::RightElevation2, false},
 };
 
 constexpr std::pair<int, TevWallReference> kRadios[] = {
@@ -81,20 +81,20 @@ void CTevWallSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   for (size_t i = 0; i < edits_.size(); ++i)
     edits_[i].SubclassWithCharSet(window, kEdits[i].first, kEdits[i].second);
 
-  thickness_ = s.Double(F::Thickness);
-  offset_ = s.Double(F::Offset);
-  window.SetCheck(TEV_IDC_WALL_PLASTER, s.Flag(F::Plaster) ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+  thickness_ = s.Double(WallF::Thickness);
+  offset_ = s.Double(WallF::Offset);
+  window.SetCheck(TEV_IDC_WALL_PLASTER, s.Flag(WallF::Plaster) ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
   reference_ = TevWallReferenceOf(offset_, thickness_);
 
   SetDouble(TEV_IDC_WALL_OFFSET, offset_);
   SetDouble(TEV_IDC_WALL_THICKNESS, thickness_);
   for (const PlainValue& v : kValues) SetDouble(v.id, s.Double(v.field));
-  colour_.SetColor(s.Int(F::Color));
-  plasterColour_.SetColor(s.Int(F::PlasterColor));
-  texture_.SetTexture(s.Text(F::Texture, F::TextureSize));
+  colour_.SetColor(s.Int(WallF::Color));
+  plasterColour_.SetColor(s.Int(WallF::PlasterColor));
+  texture_.SetTexture(s.Text(WallF::Texture, WallF::TextureSize));
 
   RefreshReference();
-  pattern_.Set(s.Int(F::Hatch), s.Int(F::HatchColor), s.Int(F::HatchBackground));
+  pattern_.Set(s.Int(WallF::Hatch), s.Int(WallF::HatchColor), s.Int(WallF::HatchBackground));
   tabs_.Attach(window, TEV_IDC_TAB_STRIP, &SelectedTab());
 }
 
@@ -156,18 +156,18 @@ void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
     return;
   }
   for (size_t i = 0; i < std::size(kValues); ++i) s.SetDouble(kValues[i].field, values[i]);
-  s.SetFlag(F::Plaster, window.CheckState(TEV_IDC_WALL_PLASTER) == TEV_BST_CHECKED);
-  s.SetDouble(F::Thickness, thickness_);
-  s.SetDouble(F::Offset, offset_);
+  s.SetFlag(WallF::Plaster, window.CheckState(TEV_IDC_WALL_PLASTER) == TEV_BST_CHECKED);
+  s.SetDouble(WallF::Thickness, thickness_);
+  s.SetDouble(WallF::Offset, offset_);
   int32_t colour = 0;
   colour_.GetColor(&colour);
-  s.SetInt(F::Color, colour);
+  s.SetInt(WallF::Color, colour);
   plasterColour_.GetColor(&colour);
-  s.SetInt(F::PlasterColor, colour);
-  s.SetInt(F::Hatch, pattern_.Pattern());
-  s.SetInt(F::HatchColor, pattern_.Foreground());
-  s.SetInt(F::HatchBackground, pattern_.Background());
-  s.SetText(F::Texture, F::TextureSize, texture_.GetTexture());
+  s.SetInt(WallF::PlasterColor, colour);
+  s.SetInt(WallF::Hatch, pattern_.Pattern());
+  s.SetInt(WallF::HatchColor, pattern_.Foreground());
+  s.SetInt(WallF::HatchBackground, pattern_.Background());
+  s.SetText(WallF::Texture, WallF::TextureSize, texture_.GetTexture());
   window.EndDialog(TEV_IDOK);
 }
 

@@ -1,13 +1,13 @@
 #include "model/project_windows.h"
 
 namespace {
-TevProjectWindows* installed = nullptr;
+TevProjectWindows* installedWindows = nullptr;
 }
 
-TevProjectWindows* TevWindowsOfProject() { return installed; }
+TevProjectWindows* TevWindowsOfProject() { return installedWindows; }
 
 TevProjectWindows* TevSetProjectWindows(TevProjectWindows* windows) {
-  TevProjectWindows* previous = installed;
-  installed = windows;
+  TevProjectWindows* previous = installedWindows;
+  installedWindows = windows;
   return previous;
 }

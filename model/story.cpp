@@ -22,7 +22,7 @@ namespace {
 constexpr double kTolerance = 1e-7;
 
 // Stored texts may hold up to four bytes per character.
-constexpr uint32_t StoredBytes(size_t chars) { return static_cast<uint32_t>(4 * chars + 1); }
+constexpr uint32_t StoryStoredBytes(size_t chars) { return static_cast<uint32_t>(4 * chars + 1); }
 
 // The path without the last extension of its file name; a dot in a folder
 // name or at the start of the file name is no extension.
@@ -76,12 +76,12 @@ void TevStory::SetName(const std::string& name) { name_ = TevUtf8Truncate(name, 
 std::unique_ptr<TevStory> TevStory::Load(TEV_FILE& file, TevProject* project) {
   auto story = std::make_unique<TevStory>("", project);
   std::string name, code;
-  bool ok = file.ReadString(name, StoredBytes(kNameChars)) && file.ReadDouble(story->elevation_) &&
+  bool ok = file.ReadString(name, StoryStoredBytes(kNameChars)) && file.ReadDouble(story->elevation_) &&
             file.ReadDouble(story->height_) && file.ReadInt(story->number_) &&
             file.ReadDoubles(story->parameters, TEV_STORY_PARAMETERS);
   for (int c = 0; ok && c < TEV_STORY_LOAD_CASES; ++c)
     for (int a = 0; ok && a < 3; ++a) ok = file.ReadDouble(story->loadCaseValues[a][c]);
-  ok = ok && file.ReadString(code, StoredBytes(kCodeTextChars)) && file.ReadByte(story->flag) &&
+  ok = ok && file.ReadString(code, StoryStoredBytes(kCodeTextChars)) && file.ReadByte(story->flag) &&
        file.ReadDoubles(story->factors, 4) && file.ReadBytes(story->flagBytes, 6) &&
        story->modalX.Read(file) && story->modalY.Read(file);
   if (!ok || file.Failed()) {

@@ -1,13 +1,13 @@
 #include "model/story_file_format.h"
 
 namespace {
-TevStoryFileFormat* installed = nullptr;
+TevStoryFileFormat* installedFormat = nullptr;
 }
 
-TevStoryFileFormat* TevStoryFiles() { return installed; }
+TevStoryFileFormat* TevStoryFiles() { return installedFormat; }
 
 TevStoryFileFormat* TevSetStoryFileFormat(TevStoryFileFormat* format) {
-  TevStoryFileFormat* previous = installed;
-  installed = format;
+  TevStoryFileFormat* previous = installedFormat;
+  installedFormat = format;
   return previous;
 }

@@ -23,7 +23,7 @@ struct Move {
   std::string temporary;  // empty: the target is removed
 };
 
-void ReportNotWritten(const std::string& path) {
+void ReportMovedNotWritten(const std::string& path) {
   std::string text;
   TevFormatStringId(text, kFileNotWritten, path.c_str());
   TevMessageBoxText(text, TEV_MB_ICONERROR);
@@ -64,7 +64,7 @@ bool TevCarryStoryFiles(TevProject& project) {
       std::error_code ignored;
       if (!temporary.empty()) std::filesystem::remove(temporary, ignored);
       RemoveTemporaries(moves);
-      ReportNotWritten(target);
+      ReportMovedNotWritten(target);
       return false;
     }
     moves.push_back({story, target, temporary});
@@ -79,7 +79,7 @@ bool TevCarryStoryFiles(TevProject& project) {
     else std::filesystem::rename(move.temporary, target, error);
     if (error) {
       ok = false;
-      ReportNotWritten(move.target);
+      ReportMovedNotWritten(move.target);
       continue;
     }
     move.story->SetFileName(move.target);

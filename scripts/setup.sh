@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages="build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-liberation locales clang libclang-rt-14-dev
+  xvfb xauth fonts-liberation locales clang libclang-rt-14-dev lld
   python3-ezdxf poppler-utils"
 missing=""
 for p in $packages; do
@@ -32,30 +32,31 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # another folder still finds what an earlier build compiled.
 export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
 
-build() {  # build <dir> <cmake options...>
-  dir=$1; shift
+build() {  # build <dir> <target> <cmake options...>
+  dir=$1; target=$2; shift 2
   cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" --target "$target"
 }
 
 case "$mode" in
   run)
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
     cd build
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then exec ./tevnorva; fi
     exec xvfb-run -a ./tevnorva
     ;;
   test)
     status=0
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
     xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || status=1
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTEV_SANITIZE=ON -DTEV_BUILD_BENCH=OFF
+    build build-asan all -DCMAKE_BUILD_TYPE=Debug -DTEV_SANITIZE=ON -DTEV_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
-    # The file readers under libFuzzer, each for a bounded time from its seeds.
-    CC=clang CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_FUZZ=ON \
+    # The file readers under libFuzzer, each for a bounded time from its seeds;
+    # only the fuzz targets and what they link are built.
+    CC=clang CXX=clang++ build build-fuzz tev_fuzzers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_FUZZ=ON \
       -DTEV_WITH_QT=OFF -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
     for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
       name=$(basename "$fuzzer")

@@ -24,12 +24,12 @@ constexpr int kPanelLayer = 43700;      // "PERDE"
 constexpr int kTieLayer = 44100;        // "BAĞ KIRIŞİ"
 constexpr int kTieNameLayer = 44102;    // "BAĞ KİRİŞ İSMİ"
 constexpr int kTieSizeLayer = 44101;    // "BAĞ KİRİŞ BOYUTU"
-constexpr int kHatchLayer = 44604;      // "KİRİŞ TARAMASI"
+constexpr int kBeamHatchLayer = 44604;      // "KİRİŞ TARAMASI"
 
 // The texture a member starts with; only slab edges keep it.
 constexpr const char* kStartTexture = "zz.bmp";
 
-using F = TevBeamSettings;
+using BeamF = TevBeamSettings;
 
 // The option bit behind each flag byte of the settings.
 struct OptionFlag {
@@ -37,9 +37,9 @@ struct OptionFlag {
   int32_t bit;
 };
 constexpr OptionFlag kOptionFlags[] = {
-    {F::DoubleBentBars, TEV_OPT_CIFT_PILYE},
-    {F::DoubleStirrups, TEV_OPT_CIFT_ETRIYE},
-    {F::Dummy, TEV_OPT_DUMMY},
+    {BeamF::DoubleBentBars, TEV_OPT_CIFT_PILYE},
+    {BeamF::DoubleStirrups, TEV_OPT_CIFT_ETRIYE},
+    {BeamF::Dummy, TEV_OPT_DUMMY},
 };
 
 }  // namespace
@@ -58,7 +58,7 @@ TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, Bare) : TEV_EN
   layer = layers.FindByStringId(tie ? kTieLayer : kBeamLayer);
   nameLayer = layers.FindByStringId(tie ? kTieNameLayer : kBeamNameLayer);
   sizeLayer = layers.FindByStringId(tie ? kTieSizeLayer : kBeamSizeLayer);
-  hatchLayer = layers.FindByStringId(kHatchLayer);
+  hatchLayer = layers.FindByStringId(kBeamHatchLayer);
 }
 
 TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, int kindSubtype)
@@ -77,8 +77,8 @@ TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, int kindSubtyp
   if (IsSlabEdge()) {
     // A line of no width with the beam's colour and height only.
     TevByteView s = TevGS().Beam();
-    color = s.Int(F::Color);
-    height = s.Double(F::Height);
+    color = s.Int(BeamF::Color);
+    height = s.Double(BeamF::Height);
     return;
   }
   if (owner) SetEntityId(prefix + std::to_string(owner->NamingCounter(counter)));
@@ -104,70 +104,70 @@ void TEV_BEAM_ENTITY::NormalizeDirection() { TevNormalizeMemberDirection(*this, 
 void TEV_BEAM_ENTITY::ApplyCurrentSettings() {
   TevByteView s = GetKindSettings();
   double oldWidth = thickness, oldOffset = delta;
-  wallLoad = s.Double(F::WallLoad);
-  bentBarAngle = s.Double(F::BentBarAngle);
-  bentBarMin = s.Double(F::MinBentBarRatio);
-  bentBarMax = s.Double(F::MaxBentBarRatio);
+  wallLoad = s.Double(BeamF::WallLoad);
+  bentBarAngle = s.Double(BeamF::BentBarAngle);
+  bentBarMin = s.Double(BeamF::MinBentBarRatio);
+  bentBarMax = s.Double(BeamF::MaxBentBarRatio);
   for (const OptionFlag& f : kOptionFlags) SetOptionFlags(f.bit, s.Flag(f.offset));
-  gammaI = s.Double(F::EndIFactor);
-  gammaJ = s.Double(F::EndJFactor);
-  elevation = s.Double(F::Elevation);
-  thickness = s.Double(F::Width);
-  delta = s.Double(F::Offset);
+  gammaI = s.Double(BeamF::EndIFactor);
+  gammaJ = s.Double(BeamF::EndJFactor);
+  elevation = s.Double(BeamF::Elevation);
+  thickness = s.Double(BeamF::Width);
+  delta = s.Double(BeamF::Offset);
   chosenOffset = delta;
   if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldWidth, oldOffset, thickness, delta);
-  height = s.Double(F::Height);
-  color = s.Int(F::Color);
-  SetTexture(s.Text(F::NameText, F::NameTextSize));
-  nameFont = s.Font(F::NameTextFont);
-  sizeFont = s.Font(F::SizeTextFont);
-  nameHeight = s.Double(F::NameTextHeight);
-  sizeHeight = s.Double(F::SizeTextHeight);
-  nameColor = s.Int(F::NameTextColor);
-  sizeColor = s.Int(F::SizeTextColor);
-  nameOffset = {s.Double(F::NameTextX), s.Double(F::NameTextY)};
-  sizeOffset = {s.Double(F::SizeTextX), s.Double(F::SizeTextY)};
-  nameLeft = s.Byte(F::NameTextForm);
-  sizeLeft = s.Byte(F::SizeTextForm);
-  combined = s.Byte(F::NameAndSizeTogether);
-  combinedCorner = s.Int(F::TextArrangement);
-  hatchPattern = s.Int(F::Hatch);
-  hatchColor = s.Int(F::HatchColor);
-  hatchBackground = s.Int(F::HatchBackground);
+  height = s.Double(BeamF::Height);
+  color = s.Int(BeamF::Color);
+  SetTexture(s.Text(BeamF::NameText, BeamF::NameTextSize));
+  nameFont = s.Font(BeamF::NameTextFont);
+  sizeFont = s.Font(BeamF::SizeTextFont);
+  nameHeight = s.Double(BeamF::NameTextHeight);
+  sizeHeight = s.Double(BeamF::SizeTextHeight);
+  nameColor = s.Int(BeamF::NameTextColor);
+  sizeColor = s.Int(BeamF::SizeTextColor);
+  nameOffset = {s.Double(BeamF::NameTextX), s.Double(BeamF::NameTextY)};
+  sizeOffset = {s.Double(BeamF::SizeTextX), s.Double(BeamF::SizeTextY)};
+  nameLeft = s.Byte(BeamF::NameTextForm);
+  sizeLeft = s.Byte(BeamF::SizeTextForm);
+  combined = s.Byte(BeamF::NameAndSizeTogether);
+  combinedCorner = s.Int(BeamF::TextArrangement);
+  hatchPattern = s.Int(BeamF::Hatch);
+  hatchColor = s.Int(BeamF::HatchColor);
+  hatchBackground = s.Int(BeamF::HatchBackground);
 }
 
 void TEV_BEAM_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = GetKindSettings();
-  s.SetDouble(F::WallLoad, wallLoad);
-  s.SetDouble(F::BentBarAngle, bentBarAngle);
-  s.SetDouble(F::MinBentBarRatio, bentBarMin);
-  s.SetDouble(F::MaxBentBarRatio, bentBarMax);
+  s.SetDouble(BeamF::WallLoad, wallLoad);
+  s.SetDouble(BeamF::BentBarAngle, bentBarAngle);
+  s.SetDouble(BeamF::MinBentBarRatio, bentBarMin);
+  s.SetDouble(BeamF::MaxBentBarRatio, bentBarMax);
   for (const OptionFlag& f : kOptionFlags) s.SetFlag(f.offset, (optionFlags & f.bit) != 0);
-  s.SetDouble(F::EndIFactor, gammaI);
-  s.SetDouble(F::EndJFactor, gammaJ);
-  s.SetDouble(F::Elevation, elevation);
-  s.SetDouble(F::Width, thickness);
-  s.SetDouble(F::Offset, delta);
-  s.SetDouble(F::Height, height);
-  s.SetInt(F::Color, color);
-  s.SetText(F::NameText, F::NameTextSize, texture);
-  s.SetFont(F::NameTextFont, nameFont);
-  s.SetFont(F::SizeTextFont, sizeFont);
-  s.SetDouble(F::NameTextHeight, nameHeight);
-  s.SetDouble(F::SizeTextHeight, sizeHeight);
-  s.SetInt(F::NameTextColor, nameColor);
-  s.SetInt(F::SizeTextColor, sizeColor);
-  s.SetDouble(F::NameTextX, nameOffset.x);
-  s.SetDouble(F::NameTextY, nameOffset.y);
-  s.SetDouble(F::SizeTextX, sizeOffset.x);
-  s.SetDouble(F::SizeTextY, sizeOffset.y);
-  s.SetByte(F::NameTextForm, nameLeft);
-  s.SetByte(F::SizeTextForm, sizeLeft);
-  s.SetByte(F::NameAndSizeTogether, combined);
-  s.SetInt(F::TextArrangement, combinedCorner);
-  s.SetInt(F::Hatch, hatchPattern);
-  s.SetInt(F::HatchColor, hatchColor);
-  s.SetInt(F::HatchBackground, hatchBackground);
+  s.SetDouble(BeamF::EndIFactor, gammaI);
+  s.SetDouble(BeamF::EndJFactor, gammaJ);
+  s.SetDouble(BeamF::Elevation, elevation);
+  s.SetDouble(BeamF::Width, thickness);
+  s.SetDouble(BeamF::Offset, delta);
+  s.SetDouble(BeamF::Height, height);
+  s.SetInt(BeamF::Color, color);
+  s.SetText(BeamF::NameText, BeamF::NameTextSize, texture);
+  s.SetFont(BeamF::NameTextFont, nameFont);
+  s.SetFont(BeamF::SizeTextFont, sizeFont);
+  s.SetDouble(BeamF::NameTextHeight, nameHeight);
+  s.SetDouble(BeamF::SizeTextHeight, sizeHeight);
+  s.SetInt(BeamF::NameTextColor, nameColor);
+  s.SetInt(BeamF::SizeTextColor, sizeColor);
+  s.SetDouble(BeamF::NameTextX, nameOffset.x);
+  s.SetDouble(BeamF::NameTextY, nameOffset.y);
+  s.SetDouble(BeamF::SizeTextX, sizeOffset.x);
+  s.SetDouble(BeamF::SizeTextY, sizeOffset.y);
+  s.SetByte(BeamF::NameTextForm, nameLeft);
+  s.SetByte(BeamF::SizeTextForm, sizeLeft);
+  s.SetByte(BeamF::NameAndSizeTogether, combined);
+  s.SetInt(BeamF::TextArrangement, combinedCorner);
+  s.SetInt(BeamF::Hatch, hatchPattern);
+  s.SetInt(BeamF::HatchColor, hatchColor);
+  s.SetInt(BeamF::HatchBackground, hatchBackground);
 }
 
 // -- nodes

@@ -30,9 +30,9 @@ constexpr int TEV_STR_INFO_HEIGHT = 12070;
 constexpr int TEV_STR_INFO_ELEVATION = 12080;
 constexpr int TEV_STR_INFO_ORIGIN = 12160;
 
-using F = TevColumnSettings;
+using ColumnF = TevColumnSettings;
 // The 23-byte text at 328 holds the texture name of new columns.
-constexpr size_t kTexture = F::PolygonName, kTextureSize = F::PolygonNameSize;
+constexpr size_t kTexture = ColumnF::PolygonName, kTextureSize = ColumnF::PolygonNameSize;
 
 // Settings byte of each growth flag.
 struct GrowthFlag {
@@ -40,10 +40,10 @@ struct GrowthFlag {
   int32_t bit;
 };
 constexpr GrowthFlag kGrowthFlags[] = {
-    {F::GrowPlusX, TEV_OPT_COL_PX_ENABLED},
-    {F::GrowPlusY, TEV_OPT_COL_PY_ENABLED},
-    {F::GrowMinusX, TEV_OPT_COL_NX_ENABLED},
-    {F::GrowMinusY, TEV_OPT_COL_NY_ENABLED},
+    {ColumnF::GrowPlusX, TEV_OPT_COL_PX_ENABLED},
+    {ColumnF::GrowPlusY, TEV_OPT_COL_PY_ENABLED},
+    {ColumnF::GrowMinusX, TEV_OPT_COL_NX_ENABLED},
+    {ColumnF::GrowMinusY, TEV_OPT_COL_NY_ENABLED},
 };
 
 // Centimetres rounded half away from zero, kept inside int range.
@@ -238,59 +238,59 @@ TEV_ENTITY* TEV_COLUMN_ENTITY::Clone() const {
 
 void TEV_COLUMN_ENTITY::ApplyCurrentSettings() {
   TevByteView s = TevColumnSettingsView();
-  elevation = s.Double(F::Elevation);
-  upperElevation = s.Double(F::UpperElevation);
+  elevation = s.Double(ColumnF::Elevation);
+  upperElevation = s.Double(ColumnF::UpperElevation);
   SetTexture(s.Text(kTexture, kTextureSize));
   for (const GrowthFlag& g : kGrowthFlags) SetOptionFlags(g.bit, s.Flag(g.offset));
-  xLength = s.Double(F::SizeX);
-  deltaX = s.Double(F::OffsetX);
-  yLength = s.Double(F::SizeY);
-  deltaY = s.Double(F::OffsetY);
-  columnColor = s.Int(F::Color);
-  nameOffset = {s.Double(F::NameTextX), s.Double(F::NameTextY)};
-  sizeOffset = {s.Double(F::SizeTextX), s.Double(F::SizeTextY)};
-  nameFont = s.Font(F::NameTextFont);
-  nameHeight = s.Double(F::NameTextHeight);
-  nameColor = s.Int(F::NameTextColor);
-  sizeFont = s.Font(F::SizeTextFont);
-  sizeHeight = s.Double(F::SizeTextHeight);
-  sizeColor = s.Int(F::SizeTextColor);
-  hatchPattern = s.Int(F::Hatch);
-  hatchColor = s.Int(F::HatchColor);
-  hatchBackground = s.Int(F::HatchBackground);
-  const bool plaster = s.Flag(F::Plaster);
+  xLength = s.Double(ColumnF::SizeX);
+  deltaX = s.Double(ColumnF::OffsetX);
+  yLength = s.Double(ColumnF::SizeY);
+  deltaY = s.Double(ColumnF::OffsetY);
+  columnColor = s.Int(ColumnF::Color);
+  nameOffset = {s.Double(ColumnF::NameTextX), s.Double(ColumnF::NameTextY)};
+  sizeOffset = {s.Double(ColumnF::SizeTextX), s.Double(ColumnF::SizeTextY)};
+  nameFont = s.Font(ColumnF::NameTextFont);
+  nameHeight = s.Double(ColumnF::NameTextHeight);
+  nameColor = s.Int(ColumnF::NameTextColor);
+  sizeFont = s.Font(ColumnF::SizeTextFont);
+  sizeHeight = s.Double(ColumnF::SizeTextHeight);
+  sizeColor = s.Int(ColumnF::SizeTextColor);
+  hatchPattern = s.Int(ColumnF::Hatch);
+  hatchColor = s.Int(ColumnF::HatchColor);
+  hatchBackground = s.Int(ColumnF::HatchBackground);
+  const bool plaster = s.Flag(ColumnF::Plaster);
   SetOptionFlags(TEV_OPT_PLASTER, plaster);
-  plasterThickness = plaster ? s.Double(F::PlasterThickness) : 0;
-  plasterColor = s.Int(F::PlasterColor);
+  plasterThickness = plaster ? s.Double(ColumnF::PlasterThickness) : 0;
+  plasterColor = s.Int(ColumnF::PlasterColor);
 }
 
 void TEV_COLUMN_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevColumnSettingsView();
-  s.SetDouble(F::Elevation, elevation);
-  s.SetDouble(F::UpperElevation, upperElevation);
+  s.SetDouble(ColumnF::Elevation, elevation);
+  s.SetDouble(ColumnF::UpperElevation, upperElevation);
   s.SetText(kTexture, kTextureSize, texture);
   for (const GrowthFlag& g : kGrowthFlags) s.SetFlag(g.offset, (optionFlags & g.bit) != 0);
-  s.SetDouble(F::SizeX, xLength);
-  s.SetDouble(F::OffsetX, deltaX);
-  s.SetDouble(F::SizeY, yLength);
-  s.SetDouble(F::OffsetY, deltaY);
-  s.SetInt(F::Color, columnColor);
-  s.SetDouble(F::NameTextX, nameOffset.x);
-  s.SetDouble(F::NameTextY, nameOffset.y);
-  s.SetDouble(F::SizeTextX, sizeOffset.x);
-  s.SetDouble(F::SizeTextY, sizeOffset.y);
-  s.SetFont(F::NameTextFont, nameFont);
-  s.SetDouble(F::NameTextHeight, nameHeight);
-  s.SetInt(F::NameTextColor, nameColor);
-  s.SetFont(F::SizeTextFont, sizeFont);
-  s.SetDouble(F::SizeTextHeight, sizeHeight);
-  s.SetInt(F::SizeTextColor, sizeColor);
-  s.SetInt(F::Hatch, hatchPattern);
-  s.SetInt(F::HatchColor, hatchColor);
-  s.SetInt(F::HatchBackground, hatchBackground);
-  s.SetFlag(F::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
-  s.SetDouble(F::PlasterThickness, plasterThickness);
-  s.SetInt(F::PlasterColor, plasterColor);
+  s.SetDouble(ColumnF::SizeX, xLength);
+  s.SetDouble(ColumnF::OffsetX, deltaX);
+  s.SetDouble(ColumnF::SizeY, yLength);
+  s.SetDouble(ColumnF::OffsetY, deltaY);
+  s.SetInt(ColumnF::Color, columnColor);
+  s.SetDouble(ColumnF::NameTextX, nameOffset.x);
+  s.SetDouble(ColumnF::NameTextY, nameOffset.y);
+  s.SetDouble(ColumnF::SizeTextX, sizeOffset.x);
+  s.SetDouble(ColumnF::SizeTextY, sizeOffset.y);
+  s.SetFont(ColumnF::NameTextFont, nameFont);
+  s.SetDouble(ColumnF::NameTextHeight, nameHeight);
+  s.SetInt(ColumnF::NameTextColor, nameColor);
+  s.SetFont(ColumnF::SizeTextFont, sizeFont);
+  s.SetDouble(ColumnF::SizeTextHeight, sizeHeight);
+  s.SetInt(ColumnF::SizeTextColor, sizeColor);
+  s.SetInt(ColumnF::Hatch, hatchPattern);
+  s.SetInt(ColumnF::HatchColor, hatchColor);
+  s.SetInt(ColumnF::HatchBackground, hatchBackground);
+  s.SetFlag(ColumnF::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
+  s.SetDouble(ColumnF::PlasterThickness, plasterThickness);
+  s.SetInt(ColumnF::PlasterColor, plasterColor);
 }
 
 void TEV_COLUMN_ENTITY::InfoLines(std::string& text) {

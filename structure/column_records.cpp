@@ -13,7 +13,7 @@ namespace {
 
 // Stored texture names longer than this mean a damaged file; shorter ones
 // beyond the column's field are cut at a character boundary.
-constexpr uint32_t kMaxStoredTextBytes = 4096;
+constexpr uint32_t kMaxStoredTextureBytes = 4096;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool TEV_COLUMN_ENTITY::ReadRecord(TEV_FILE& file) {
             file.ReadDouble(sizeHeight) && file.ReadInt(sizeColor) && file.ReadPoint2(nameOffset) &&
             file.ReadPoint2(sizeOffset) && file.ReadInt(columnColor) && file.ReadInt(hatchColor) &&
             file.ReadInt(hatchBackground) && file.ReadInt(hatchPattern) &&
-            file.ReadString(textureName, kMaxStoredTextBytes) && file.ReadDouble(upperElevation) &&
+            file.ReadString(textureName, kMaxStoredTextureBytes) && file.ReadDouble(upperElevation) &&
             file.ReadDouble(plasterThickness) && file.ReadInt(plasterColor);
   if (!ok) return false;
   if (columnType == TEV_COLUMN_POLYGON) {

@@ -28,7 +28,7 @@ constexpr int TEV_MAX_CHORD_CROSSINGS = 300;
 
 GeoPoint2 Mid(const GeoPoint2& a, const GeoPoint2& b) { return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5}; }
 
-GeoPoint2 Point(const TEV_ENTITY& e, int i) { return {e.X[i], e.Y[i]}; }
+GeoPoint2 AxisPoint(const TEV_ENTITY& e, int i) { return {e.X[i], e.Y[i]}; }
 
 bool HasTwoPoints(const TEV_ENTITY& e) { return e.PointCount() >= 2; }
 
@@ -93,7 +93,7 @@ void EndToNearestCrossing(const std::vector<GeoPoint2>& outline, const GeoLine2&
 
 GeoSegment2 TevMemberCentreLine(const TEV_ENTITY& member) {
   if (!HasTwoPoints(member)) return {{0, 0}, {0, 0}};
-  std::vector<GeoPoint2> c = Band(Point(member, 0), Point(member, 1), member.thickness, member.delta);
+  std::vector<GeoPoint2> c = Band(AxisPoint(member, 0), AxisPoint(member, 1), member.thickness, member.delta);
   return {Mid(c[0], c[1]), Mid(c[2], c[3])};
 }
 
@@ -107,7 +107,7 @@ bool TevClearSpanAxis(const TEV_ENTITY& first, const TEV_ENTITY& last, GeoSegmen
   if (!HasTwoPoints(first) || !HasTwoPoints(last)) return false;
   GeoPoint2 start, end;
   if (IsPanel(first)) {
-    std::vector<GeoPoint2> c = Band(Point(first, 0), Point(last, 1), first.thickness, first.delta);
+    std::vector<GeoPoint2> c = Band(AxisPoint(first, 0), AxisPoint(last, 1), first.thickness, first.delta);
     start = Mid(c[0], c[1]);
     end = Mid(c[2], c[3]);
   } else {
@@ -155,10 +155,10 @@ void TevEndToNearestCrossing(const TEV_ENTITY& support, const GeoLine2& line, Ge
 void TevEndToPanelFace(const TEV_ENTITY& member, const TEV_ENTITY& panel, const GeoLine2& line,
                        GeoPoint2* end, const GeoPoint2& reference) {
   if (!HasTwoPoints(member) || !HasTwoPoints(panel)) return;
-  if (GeoPointsEqual2(Point(member, 0), Point(panel, 0)) && GeoPointsEqual2(Point(member, 1), Point(panel, 1)))
+  if (GeoPointsEqual2(AxisPoint(member, 0), AxisPoint(panel, 0)) && GeoPointsEqual2(AxisPoint(member, 1), AxisPoint(panel, 1)))
     return;
   // The panel stands as a column of its band.
-  EndToNearestCrossing(Band(Point(panel, 0), Point(panel, 1), panel.thickness, panel.delta), line, end, reference);
+  EndToNearestCrossing(Band(AxisPoint(panel, 0), AxisPoint(panel, 1), panel.thickness, panel.delta), line, end, reference);
 }
 
 bool TevSnapMemberEndToOutline(const GeoSegment2* segments, int count, GeoSegment2* axis, int endFlag,
@@ -221,7 +221,7 @@ bool TevOutlineChord(const GeoLine2& line, const TEV_ENTITY& entity, GeoSegment2
 
 int TevEndNodeInColumn(TEV_ENTITY& member, int end) {
   if (end < 0 || end >= member.PointCount() || !member.drawing) return 0;
-  GeoPoint2 point = Point(member, end);
+  GeoPoint2 point = AxisPoint(member, end);
   int node = 0;
   GeoPoint2 offset{0, 0};
   for (TEV_ENTITY* column : TevEntities(member.drawing->Entities())) {
@@ -259,11 +259,11 @@ TEV_ENTITY* TevFoundationSupportAtEnd(TEV_ENTITY& member, int end) {
 bool TevFoundationSpan(TEV_ENTITY& first, GeoSegment2* out) {
   TEV_ENTITY* last = TevFoundationChainLast(&first);
   if (!HasTwoPoints(first) || !HasTwoPoints(*last)) return false;
-  GeoPoint2 start = Point(first, 0), end = Point(*last, 1);
+  GeoPoint2 start = AxisPoint(first, 0), end = AxisPoint(*last, 1);
   GeoPoint2 p0, p1, p3, p4;
   GeoLine2 axis;
   if (!OutlinePoint(first, 0, &p0) || !OutlinePoint(first, 1, &p1) || !OutlinePoint(*last, 3, &p3) ||
-      !OutlinePoint(*last, 4, &p4) || GeoNormalizedLine(Point(first, 0), Point(first, 1), &axis) != GEO_OK)
+      !OutlinePoint(*last, 4, &p4) || GeoNormalizedLine(AxisPoint(first, 0), AxisPoint(first, 1), &axis) != GEO_OK)
     return false;
   TEV_NODE* startNode = first.GetNode(0);
   TEV_NODE* endNode = last->GetNode(1);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.01745329252;
-constexpr double kTwoPi = 6.2831853072;
+constexpr double kPrimitiveDegreesToRadians = 0.01745329252;
+constexpr double kPrimitiveTwoPi = 6.2831853072;
 constexpr double kTwoPiLimit = 6.28318603551853;
 constexpr double kRemainderSplit = 0.50000015;  // an absolute length, whatever the line type
 constexpr double kDashDegreesPerRadian = 57.296;
@@ -50,13 +50,13 @@ void DrawPointsOnScreen(CTevGraphWindow& window, const std::vector<GeoPoint2>& p
 }
 
 double Reduced(double angle) {
-  while (angle > kTwoPiLimit) angle -= kTwoPi;
+  while (angle > kTwoPiLimit) angle -= kPrimitiveTwoPi;
   return angle;
 }
 
 GeoPoint2 ArcPoint(double cx, double cy, double r, double t) {
   auto near = [t](double angle) { return std::fabs(t - angle) <= 1e-7 * (1 + angle); };
-  if (near(kTwoPi) || std::fabs(t) <= 1e-7) return {cx + r, cy};
+  if (near(kPrimitiveTwoPi) || std::fabs(t) <= 1e-7) return {cx + r, cy};
   if (near(1.5707963268)) return {cx, cy + r};
   if (near(3.1415926536)) return {cx - r, cy};
   if (near(4.7123889804)) return {cx, cy - r};
@@ -118,12 +118,12 @@ std::vector<GeoPoint2> TevArcToPoints(double cx, double cy, double r, double a0,
   if (n == 1) return {{cx, cy}};
   a0 = Reduced(a0);
   a1 = Reduced(a1);
-  double sweep = a0 <= a1 + 1e-7 * (1 + std::fabs(a1)) ? a1 - a0 : kTwoPi - a0 + a1;
+  double sweep = a0 <= a1 + 1e-7 * (1 + std::fabs(a1)) ? a1 - a0 : kPrimitiveTwoPi - a0 + a1;
   double step = sweep / (n - 1);
   points.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     double t = a0 + i * step;
-    if (t > kTwoPiLimit) t -= kTwoPi;
+    if (t > kTwoPiLimit) t -= kPrimitiveTwoPi;
     points.push_back(ArcPoint(cx, cy, r, t));
   }
   return points;
@@ -132,7 +132,7 @@ std::vector<GeoPoint2> TevArcToPoints(double cx, double cy, double r, double a0,
 std::vector<GeoPoint2> TevCircleToPoints(double cx, double cy, double r, int n) {
   std::vector<GeoPoint2> points;
   for (int i = 0; i < n; ++i) {
-    double theta = i * (360.0 / n) * kDegreesToRadians;
+    double theta = i * (360.0 / n) * kPrimitiveDegreesToRadians;
     points.push_back({cx + r * std::cos(theta), cy + r * std::sin(theta)});
   }
   return points;
@@ -140,8 +140,8 @@ std::vector<GeoPoint2> TevCircleToPoints(double cx, double cy, double r, int n) 
 
 void TevDrawArcOnDC(TevCanvas& canvas, double cx, double cy, double r, double start, double end) {
   if (std::fabs(r) <= 1e-7) return;
-  std::vector<GeoPoint2> points = TevArcToPoints(cx, cy, r, (360 - end) * kDegreesToRadians,
-                                                 (360 - start) * kDegreesToRadians, TEV_DC_ARC_POINTS);
+  std::vector<GeoPoint2> points = TevArcToPoints(cx, cy, r, (360 - end) * kPrimitiveDegreesToRadians,
+                                                 (360 - start) * kPrimitiveDegreesToRadians, TEV_DC_ARC_POINTS);
   std::vector<TevPoint> pixels;
   pixels.reserve(points.size());
   for (const GeoPoint2& p : points) pixels.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
@@ -162,8 +162,8 @@ void TevDrawArc(CTevGraphWindow& window, const GeoArc& arc) {
   }
   if (window.DrawLayerOff()) return;
   DrawPointsOnScreen(window,
-                     TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kDegreesToRadians,
-                                    arc.end * kDegreesToRadians, TEV_ARC_POINTS),
+                     TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kPrimitiveDegreesToRadians,
+                                    arc.end * kPrimitiveDegreesToRadians, TEV_ARC_POINTS),
                      false);
 }
 
@@ -181,7 +181,7 @@ void TevDrawCircle(CTevGraphWindow& window, double cx, double cy, double radius)
   if (window.DrawLayerOff()) return;
   int pixels = window.WorldLengthToPixels(radius);
   if (pixels > TEV_CIRCLE_ARC_PIXELS || window.Printing()) {
-    DrawPointsOnScreen(window, TevArcToPoints(cx, cy, radius, 0, kTwoPi, TEV_CIRCLE_POINTS), true);
+    DrawPointsOnScreen(window, TevArcToPoints(cx, cy, radius, 0, kPrimitiveTwoPi, TEV_CIRCLE_POINTS), true);
     return;
   }
   double sx, sy;
@@ -243,8 +243,8 @@ void TevDrawArcEntityGeometry(CTevGraphWindow& window, const GeoArc& arc) {
     return;
   }
   if (window.DrawLayerOff()) return;
-  GeoArc radians{arc.cx, arc.cy, arc.radius, GEO_ARC_RADIANS, arc.start * kDegreesToRadians,
-                 arc.end * kDegreesToRadians};
+  GeoArc radians{arc.cx, arc.cy, arc.radius, GEO_ARC_RADIANS, arc.start * kPrimitiveDegreesToRadians,
+                 arc.end * kPrimitiveDegreesToRadians};
   DrawDashedCurve(window, arc, GeoArcLength(radians), false);
 }
 
@@ -260,7 +260,7 @@ void TevDrawCircleEntityGeometry(CTevGraphWindow& window, double cx, double cy, 
     return;
   }
   if (window.DrawLayerOff()) return;
-  DrawDashedCurve(window, {cx, cy, radius, GEO_ARC_DEGREES, 0, 360}, radius * kTwoPi, true);
+  DrawDashedCurve(window, {cx, cy, radius, GEO_ARC_DEGREES, 0, 360}, radius * kPrimitiveTwoPi, true);
 }
 
 void TevDraw3DFace(CTevGraphWindow& window, const TevFace3D& face, double dx, double dy) {

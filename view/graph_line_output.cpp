@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kContinuous = "CONTINUOUS";
+constexpr const char* kContinuousLineType = "CONTINUOUS";
 constexpr int kMaxPatternDashes = VIEW_MAX_DASHES - 1;
 
 bool SameEnds(double x1, double y1, double x2, double y2) {
@@ -62,13 +62,13 @@ void CTevGraphWindow::AttachDxfOutput(std::FILE* out, const GeoPoint2& origin) {
 void CTevGraphWindow::DrawWorldLine(double x1, double y1, double x2, double y2) {
   if (dxfOut_) {
     if (SameEnds(x1, y1, x2, y2)) return;
-    TevDxfWriteLine(dxfOut_, DxfLayerName().c_str(), penColor_, kContinuous, {x1 - dxfOrigin_.x, y1 - dxfOrigin_.y},
+    TevDxfWriteLine(dxfOut_, DxfLayerName().c_str(), penColor_, kContinuousLineType, {x1 - dxfOrigin_.x, y1 - dxfOrigin_.y},
                     {x2 - dxfOrigin_.x, y2 - dxfOrigin_.y});
     return;
   }
   if (lineTarget_) {
     if (SameEnds(x1, y1, x2, y2)) return;
-    lineTarget_->AddLine(drawLayer_, penColor_, kContinuous, {x1, y1}, {x2, y2});
+    lineTarget_->AddLine(drawLayer_, penColor_, kContinuousLineType, {x1, y1}, {x2, y2});
     return;
   }
   // An unset drawing layer (-1) asks for no layer test; it never indexes

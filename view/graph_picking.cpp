@@ -23,7 +23,7 @@ namespace {
 constexpr int kSnapTexts[TEV_SNAP_COUNT][2] = {
     {20810, 20820}, {20830, 20840}, {20850, 20860}, {20870, 20880}};
 
-constexpr double kFar = 1.7e200;
+constexpr double kPickFar = 1.7e200;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& v
 TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p) {
   TEV_ENTITY* best = nullptr;
   int bestPriority = 0;
-  double bestDistance = kFar;
+  double bestDistance = kPickFar;
   ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
     if (priority < bestPriority) return;
     if (priority > bestPriority || d <= bestDistance + GeoTol(bestDistance))
@@ -61,7 +61,7 @@ TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p) {
 TEV_ENTITY* CTevGraphWindow::PickEntityOfTypes(const GeoPoint2& p, const std::vector<int>& typeCodes) {
   TEV_ENTITY* best = nullptr;
   int bestPriority = 0;
-  double bestDistance = kFar;
+  double bestDistance = kPickFar;
   ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
     if (std::find(typeCodes.begin(), typeCodes.end(), e->typeCode) == typeCodes.end()) return;
     // A farther entity of higher priority does not displace a nearer one.
@@ -74,7 +74,7 @@ TEV_ENTITY* CTevGraphWindow::PickEntityOfTypes(const GeoPoint2& p, const std::ve
 TEV_NODE* CTevGraphWindow::PickNodeAt(const GeoPoint2& p) {
   double a = State().pickAperture;
   TEV_NODE* best = nullptr;
-  double bestDistance = kFar;
+  double bestDistance = kPickFar;
   for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
     auto* node = static_cast<TEV_NODE*>(n->item);
     if (node->CountFixedAttached() == node->CountAttached()) continue;  // nothing here can move

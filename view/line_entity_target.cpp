@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.01745329252;
-constexpr double kTwoPi = 6.2831853072;
+constexpr double kLineDegreesToRadians = 0.01745329252;
+constexpr double kLineTwoPi = 6.2831853072;
 
 }  // namespace
 
@@ -34,14 +34,14 @@ void TevLineEntityTarget::AddPolyline(int layer, int colorIndex, const std::stri
 
 void TevLineEntityTarget::AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) {
   AddPolyline(layer, colorIndex, lineType,
-              TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kDegreesToRadians, arc.end * kDegreesToRadians,
+              TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kLineDegreesToRadians, arc.end * kLineDegreesToRadians,
                              TEV_ARC_POINTS),
               false);
 }
 
 void TevLineEntityTarget::AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
                                     double radius) {
-  std::vector<GeoPoint2> points = TevArcToPoints(centre.x, centre.y, radius, 0, kTwoPi, TEV_CIRCLE_POINTS);
+  std::vector<GeoPoint2> points = TevArcToPoints(centre.x, centre.y, radius, 0, kLineTwoPi, TEV_CIRCLE_POINTS);
   points.pop_back();  // the last point is the first again
   AddPolyline(layer, colorIndex, lineType, points, true);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double kFar = 1.7e200;
+constexpr double kCaptureFar = 1.7e200;
 
 enum : int {
   TEV_STR_NO_MIDPOINT = 20010,     // "Orta nokta bulunamadı."
@@ -29,10 +29,10 @@ enum : int {
 };
 
 // The nearest of the points within the radius; among equally near ones
-// the last. *best keeps the distance found (kFar for none).
+// the last. *best keeps the distance found (kCaptureFar for none).
 bool NearestWithin(const std::vector<GeoPoint2>& points, const GeoPoint2& p, double r, double* best,
                    GeoPoint2* found) {
-  *best = kFar;
+  *best = kCaptureFar;
   bool any = false;
   for (const GeoPoint2& q : points) {
     double d = GeoDistance2(p, q);
@@ -56,7 +56,7 @@ void TEV_BASE_MODE::SnapPoint(bool setCursor) {
   const GeoPoint2 raw = current;
   const double r = view->CaptureRadius();
 
-  double best = kFar;
+  double best = kCaptureFar;
   bool found = false;
   GeoPoint2 result = raw;
   for (TevListNode* n = view->Drawing().Nodes()->head; n; n = n->next) {
@@ -94,7 +94,7 @@ void TEV_BASE_MODE::SnapPoint(bool setCursor) {
 
 bool TEV_BASE_MODE::CaptureColumnCorner(CTevGraphWindow* view, const GeoPoint2& raw, GeoPoint2* out,
                                         int skipType) {
-  double best = kFar;
+  double best = kCaptureFar;
   GeoPoint2 corner{0, 0};
   for (TevListNode* n = view->Drawing().Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);

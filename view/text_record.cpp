@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.01745329252;
+constexpr double kTextDegreesToRadians = 0.01745329252;
 constexpr int kMeasurePixels = 133;  // 100 x 1.3333333333, rounded
 constexpr int kGlyphPixels = 100;
 
@@ -63,7 +63,7 @@ std::string TevTextPrefix(const char* text, int32_t n) {
 }
 
 void TevApplyTextOffset(TevTextRecord* record) {
-  double a = record->angle * kDegreesToRadians;
+  double a = record->angle * kTextDegreesToRadians;
   double e = record->verticalAlign == TEV_ALIGN_BASELINE ? record->offset : -record->offset;
   record->x -= e * std::sin(a);
   record->y += e * std::cos(a);
@@ -81,13 +81,13 @@ GeoPoint2 TevTextStartPoint(const TevTextRecord& record) {
   if (record.horizontalAlign == TEV_ALIGN_LEFT) return {record.x, record.y};
   double w = TevTextWidth(record.font, record.height, record.text, 0, -1);
   if (record.horizontalAlign == TEV_ALIGN_CENTRE) w /= 2;
-  double a = record.angle * kDegreesToRadians;
+  double a = record.angle * kTextDegreesToRadians;
   return {record.x - w * std::cos(a), record.y - w * std::sin(a)};
 }
 
 GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record) {
   if (record.verticalAlign == TEV_ALIGN_BASELINE) return {record.x, record.y};
-  double a = record.angle * kDegreesToRadians;
+  double a = record.angle * kTextDegreesToRadians;
   return {record.x + record.height * std::sin(a), record.y - record.height * std::cos(a)};
 }
 
@@ -95,7 +95,7 @@ void TevAdjustTextRecord(TevTextRecord* record) {
   int32_t n = CharacterCount(*record);
   if (n != 0) record->height = record->height * 1.5 / n;
   record->horizontalAlign = TEV_ALIGN_CENTRE;
-  double a = record->angle * kDegreesToRadians;
+  double a = record->angle * kTextDegreesToRadians;
   record->x += 0.5 * record->height * std::sin(a);
   record->y -= 0.46511627906976744 * record->height * std::cos(a);
 }

@@ -29,7 +29,7 @@ QImage View(const TevImage& image) {
 
 QColor Opaque(TevColor color) { return QColor::fromRgb(color & 0xFFFFFF); }
 
-QRect ToQt(const TevRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+QRect ToQtRect(const TevRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
 // One picture per pattern and pair of colours, painted once and kept: the
 // toolkit's own monochrome brushes do not promise which bit takes which
@@ -74,7 +74,7 @@ void TevQtCanvas::StretchImage(int x, int y, int w, int h, const TevImage& image
 void TevQtCanvas::FillRect(const TevRect& rect, TevColor color) {
   if (rect.Empty()) return;
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.fillRect(ToQt(rect), Opaque(color));
+  painter_.fillRect(ToQtRect(rect), Opaque(color));
 }
 
 void TevQtCanvas::DrawLine(int x1, int y1, int x2, int y2, TevColor color) {
@@ -147,7 +147,7 @@ void TevQtCanvas::DrawText(int x, int y, const std::string& text, const TevCanva
 }
 
 void TevQtCanvas::SetClipRect(const TevRect& rect) {
-  painter_.setClipRect(ToQt(rect), Qt::ReplaceClip);
+  painter_.setClipRect(ToQtRect(rect), Qt::ReplaceClip);
 }
 
 void TevQtCanvas::ResetClip() { painter_.setClipping(false); }

@@ -25,6 +25,7 @@
 #include "platform/qt/qt_picture_button.h"
 #include "platform/qt/qt_list_controls.h"
 #include "platform/qt/qt_table_control.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_user_interface.h"
 
 namespace {
@@ -43,8 +44,6 @@ constexpr unsigned kStaticNoPrefix = 0x80;
 constexpr unsigned kComboType = 0x03, kComboDropDownList = 0x03, kComboSort = 0x0100;
 constexpr unsigned kListSort = 0x0002;
 constexpr unsigned kScrollVertical = 0x0001;
-
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // A static's "&x" underlines x on the desktop we replace; a label shows it plainly.
 QString LabelText(const std::string& text, unsigned style) {

@@ -22,13 +22,12 @@
 #include "platform/qt/qt_child_window.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_virtual_keys.h"
 #include "platform/resource_script.h"
 
 namespace {
-
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 Qt::ToolBarAreas AreasOf(int sides) {
   Qt::ToolBarAreas areas;

@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace {
+#include "platform/qt/qt_text.h"
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+namespace {
 
 // Where a sorted control puts a new entry: after every entry not above it,
 // compared without regard to ASCII case as the list controls do.

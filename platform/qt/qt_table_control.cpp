@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_virtual_keys.h"
 
 namespace {
 
-QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
 // Choice cells are edited in a drop-down list of their column's choices;

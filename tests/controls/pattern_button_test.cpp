@@ -15,9 +15,9 @@
 namespace {
 
 // A settings dialog with one pattern button on its owner-drawn control.
-class HostDialog : public CTevDialog {
+class PatternHostDialog : public CTevDialog {
  public:
-  HostDialog() : CTevDialog(nullptr, kHostDialog) {}
+  PatternHostDialog() : CTevDialog(nullptr, kHostDialog) {}
   void OnInitDialog(TevDialogWindow& window) override {
     CTevDialog::OnInitDialog(window);
     button.Attach(window, kFontButtonId);
@@ -46,7 +46,7 @@ class PatternControls : public ControlsTest {
     ui_.ExpectDialog(TEV_DLG_PATTERN_SELECT, script);
     return picker.RunModal();
   }
-  HostDialog host_;
+  PatternHostDialog host_;
 };
 
 }  // namespace

@@ -15,9 +15,9 @@
 namespace {
 
 // A dialog with one texture button on its owner-drawn control.
-class HostDialog : public CTevDialog {
+class TextureHostDialog : public CTevDialog {
  public:
-  HostDialog() : CTevDialog(nullptr, kHostDialog) {}
+  TextureHostDialog() : CTevDialog(nullptr, kHostDialog) {}
   void OnInitDialog(TevDialogWindow& window) override {
     CTevDialog::OnInitDialog(window);
     button.Attach(window, kFontButtonId);
@@ -56,7 +56,7 @@ class TextureControls : public ControlsTest {
     ui_.ExpectDialog(kHostDialog, script);
     return host_.RunModal();
   }
-  HostDialog host_;
+  TextureHostDialog host_;
 };
 
 const char kDefinitions[] =

@@ -15,7 +15,7 @@ GeoArc Arc(double cx, double cy, double r, double start, double end) {
   return {cx, cy, r, GEO_ARC_DEGREES, start, end};
 }
 
-// Points rounded and sorted, so expectations need not know the order found.
+// CurvePoints rounded and sorted, so expectations need not know the order found.
 std::vector<std::pair<double, double>> Rounded(const std::vector<GeoPoint2>& points) {
   std::vector<std::pair<double, double>> out;
   for (const GeoPoint2& p : points)
@@ -24,13 +24,13 @@ std::vector<std::pair<double, double>> Rounded(const std::vector<GeoPoint2>& poi
   return out;
 }
 
-using Points = std::vector<std::pair<double, double>>;
+using CurvePoints = std::vector<std::pair<double, double>>;
 const double kS = std::round(std::sqrt(0.75) * 1e6) / 1e6;  // sin 60
 
 struct Case {
   std::string what;
   std::function<void(std::vector<GeoPoint2>&)> run;
-  Points expected;
+  CurvePoints expected;
 };
 
 TEST(CurveIntersect, PairsAsDrawnAndExtended) {

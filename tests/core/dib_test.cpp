@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Call = TevRecordingCanvas::Call;
-using Kind = TevRecordingCanvas::Kind;
+using CallKind = TevRecordingCanvas::Kind;
 
 // A plain picture of the given size and bits, every pixel present.
 TevBmpSpec Picture(int width, int height, uint16_t bitCount = 24) {
@@ -34,7 +34,7 @@ TevBmpSpec Picture(int width, int height, uint16_t bitCount = 24) {
 TEV_DIB Dib(const TevBmpSpec& spec) { return TEV_DIB::FromFileContents(TevBuildBmp(spec)); }
 
 Call Stretched(int x, int y, int w, int h, int iw, int ih) {
-  return {Kind::StretchedImage, x, y, w, h, iw, ih};
+  return {CallKind::StretchedImage, x, y, w, h, iw, ih};
 }
 
 // A folder of its own for each test's files, removed afterwards.
@@ -182,8 +182,8 @@ TEST(DibTest, DrawAtOwnSizeAndStretched) {
   dib.StretchDraw(canvas, 1, 2, 30, 40);
   dib.StretchDraw(canvas, 1, 2, 0, 40);   // empty rectangles draw nothing
   dib.StretchDraw(canvas, 1, 2, 30, -1);
-  EXPECT_EQ(canvas.Calls(), (std::vector<Call>{{Kind::Image, 3, 4, 7, 5, 7, 5},
-                                               {Kind::Image, 0, 0, 7, 5, 7, 5},
+  EXPECT_EQ(canvas.Calls(), (std::vector<Call>{{CallKind::Image, 3, 4, 7, 5, 7, 5},
+                                               {CallKind::Image, 0, 0, 7, 5, 7, 5},
                                                Stretched(1, 2, 30, 40, 7, 5)}));
 }
 

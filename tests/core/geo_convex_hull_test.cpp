@@ -18,7 +18,7 @@
 
 namespace {
 
-using Points = std::vector<GeoPoint2>;
+using HullPoints = std::vector<GeoPoint2>;
 
 // ---- the reference: the quadratic gift wrap ----------------------------------
 
@@ -130,8 +130,8 @@ bool SameBits(const GeoPoint2& a, const GeoPoint2& b) {
 }
 
 // Runs both hulls on the same points and compares every entry of the array.
-void ExpectSameAsGiftWrap(const Points& input) {
-  Points expected = input, actual = input;
+void ExpectSameAsGiftWrap(const HullPoints& input) {
+  HullPoints expected = input, actual = input;
   int expectedCount = -1, actualCount = -1;
   int n = static_cast<int>(input.size());
   ASSERT_EQ(GeoConvexHull(actual.data(), n, &actualCount),
@@ -146,11 +146,11 @@ void ExpectSameAsGiftWrap(const Points& input) {
 
 struct SetCase {
   const char* name;
-  std::function<Points(std::mt19937&)> make;
+  std::function<HullPoints(std::mt19937&)> make;
 };
 
-Points Circle(int n, double radius, GeoPoint2 centre, double turn = 0.0) {
-  Points p;
+HullPoints Circle(int n, double radius, GeoPoint2 centre, double turn = 0.0) {
+  HullPoints p;
   for (int i = 0; i < n; ++i) {
     double a = turn + i * GEO_TWO_PI / n;
     p.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
@@ -158,42 +158,42 @@ Points Circle(int n, double radius, GeoPoint2 centre, double turn = 0.0) {
   return p;
 }
 
-Points Uniform(std::mt19937& random, int n, double low, double high) {
+HullPoints Uniform(std::mt19937& random, int n, double low, double high) {
   std::uniform_real_distribution<double> d(low, high);
-  Points p;
+  HullPoints p;
   for (int i = 0; i < n; ++i) p.push_back({d(random), d(random)});
   return p;
 }
 
-Points Integers(std::mt19937& random, int n, int span) {
+HullPoints Integers(std::mt19937& random, int n, int span) {
   std::uniform_int_distribution<int> d(-span, span);
-  Points p;
+  HullPoints p;
   for (int i = 0; i < n; ++i) p.push_back({double(d(random)), double(d(random))});
   return p;
 }
 
-Points Line(std::mt19937& random, int n, GeoPoint2 from, GeoPoint2 step, bool shuffled) {
-  Points p;
+HullPoints Line(std::mt19937& random, int n, GeoPoint2 from, GeoPoint2 step, bool shuffled) {
+  HullPoints p;
   for (int i = 0; i < n; ++i) p.push_back({from.x + i * step.x, from.y + i * step.y});
   if (shuffled) std::shuffle(p.begin(), p.end(), random);
   return p;
 }
 
-Points Grid(int columns, int rows, double spacing) {
-  Points p;
+HullPoints Grid(int columns, int rows, double spacing) {
+  HullPoints p;
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) p.push_back({i * spacing, j * spacing});
   return p;
 }
 
-Points WithCopies(std::mt19937& random, Points p, int copies) {
+HullPoints WithCopies(std::mt19937& random, HullPoints p, int copies) {
   std::uniform_int_distribution<size_t> pick(0, p.size() - 1);
   for (int i = 0; i < copies; ++i) p.push_back(p[pick(random)]);
   std::shuffle(p.begin(), p.end(), random);
   return p;
 }
 
-Points Shuffled(std::mt19937& random, Points p) {
+HullPoints Shuffled(std::mt19937& random, HullPoints p) {
   std::shuffle(p.begin(), p.end(), random);
   return p;
 }
@@ -206,14 +206,14 @@ const SetCase kSets[] = {
     {"dense integer cloud", [](std::mt19937& r) { return Integers(r, 400, 2); }},
     {"cloud with copies", [](std::mt19937& r) { return WithCopies(r, Uniform(r, 60, 0, 10), 60); }},
     {"every point twice", [](std::mt19937& r) {
-       Points p = Uniform(r, 40, 0, 10);
-       Points twice = p;
+       HullPoints p = Uniform(r, 40, 0, 10);
+       HullPoints twice = p;
        twice.insert(twice.end(), p.begin(), p.end());
        return Shuffled(r, twice);
      }},
-    {"one point many times", [](std::mt19937&) { return Points(9, GeoPoint2{2.5, -1}); }},
+    {"one point many times", [](std::mt19937&) { return HullPoints(9, GeoPoint2{2.5, -1}); }},
     {"two points many times", [](std::mt19937& r) {
-       Points p(6, GeoPoint2{0, 0});
+       HullPoints p(6, GeoPoint2{0, 0});
        p.insert(p.end(), 6, GeoPoint2{3, 1});
        return Shuffled(r, p);
      }},
@@ -228,14 +228,14 @@ const SetCase kSets[] = {
     {"large circle far out", [](std::mt19937&) { return Circle(2000, 1e4, {1e6, 2e6}, 0.7); }},
     {"circle with its inside",
      [](std::mt19937& r) {
-       Points p = Circle(300, 10, {0, 0}, 0.3);
-       Points inside = Uniform(r, 300, -7, 7);
+       HullPoints p = Circle(300, 10, {0, 0}, 0.3);
+       HullPoints inside = Uniform(r, 300, -7, 7);
        p.insert(p.end(), inside.begin(), inside.end());
        return Shuffled(r, p);
      }},
     {"circle of integer points",
      [](std::mt19937& r) {
-       Points p;
+       HullPoints p;
        for (GeoPoint2 q : Circle(500, 40, {0, 0}, 0.05)) p.push_back({std::round(q.x), std::round(q.y)});
        return Shuffled(r, p);
      }},
@@ -245,7 +245,7 @@ const SetCase kSets[] = {
     {"grid with copies", [](std::mt19937& r) { return WithCopies(r, Grid(8, 9, 2), 40); }},
     {"square with points on its edges",
      [](std::mt19937& r) {
-       Points p;
+       HullPoints p;
        for (int i = 0; i <= 10; ++i) {
          p.push_back({double(i), 0});
          p.push_back({double(i), 10});
@@ -256,7 +256,7 @@ const SetCase kSets[] = {
      }},
     {"triangle with points on its edges",
      [](std::mt19937& r) {
-       Points p;
+       HullPoints p;
        for (int i = 0; i <= 12; ++i) {
          p.push_back({double(i), 0});
          p.push_back({12.0 - i, double(i)});
@@ -265,7 +265,7 @@ const SetCase kSets[] = {
        return Shuffled(r, p);
      }},
     {"thin sliver", [](std::mt19937& r) {
-       Points p = Line(r, 60, {0, 0}, {1, 0.5}, true);
+       HullPoints p = Line(r, 60, {0, 0}, {1, 0.5}, true);
        p.push_back({30, 14});
        return Shuffled(r, p);
      }},
@@ -301,7 +301,7 @@ TEST(GeoConvexHullSameAsGiftWrapTest, NearlyEqualPoints) {
   for (double offset : offsets) {
     SCOPED_TRACE(offset);
     std::mt19937 random(5);
-    Points p = Uniform(random, 40, 0, 10);
+    HullPoints p = Uniform(random, 40, 0, 10);
     size_t base = p.size();
     for (size_t i = 0; i < base; i += 3) p.push_back({p[i].x + offset, p[i].y - offset});
     ExpectSameAsGiftWrap(Shuffled(random, p));

@@ -175,15 +175,15 @@ TEST(GeoHalfAngleTanTest, HalfAngleTangent) {
   EXPECT_NEAR(GeoHalfAngleTan(1e200), 1, 1e-15);    // no overflow for large ones
 }
 
-struct SweepCase {
+struct DirectionSweepCase {
   double a, b, sweep;
 };
 
 TEST(GeoAngleSweepTest, CounterClockwiseSweepInDegrees) {
-  const SweepCase cases[] = {
+  const DirectionSweepCase cases[] = {
       {10, 350, 340}, {350, 10, 20}, {10, 10, 0}, {90, 0, 270}, {10.000001, 10, -0.000001},
   };
-  for (const SweepCase& c : cases) EXPECT_NEAR(GeoAngleSweep(c.a, c.b), c.sweep, 1e-12);
+  for (const DirectionSweepCase& c : cases) EXPECT_NEAR(GeoAngleSweep(c.a, c.b), c.sweep, 1e-12);
 }
 
 }  // namespace

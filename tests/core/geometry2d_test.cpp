@@ -161,14 +161,14 @@ TEST(GeoLinesTest, LineThroughPoints) {
   EXPECT_EQ(untouched.a, 9);
 }
 
-struct NormalizeCase {
+struct LineNormalizeCase {
   GeoLine2 in;
   int code;
   GeoLine2 out;
 };
 
 TEST(GeoLinesTest, NormalizeLine) {
-  const NormalizeCase cases[] = {
+  const LineNormalizeCase cases[] = {
       {{0, -2, 0}, GEO_OK, {0, 1, 0}},
       {{3, 4, 10}, GEO_OK, {-0.6, -0.8, -2}},
       {{3, 4, -10}, GEO_OK, {0.6, 0.8, -2}},
@@ -177,7 +177,7 @@ TEST(GeoLinesTest, NormalizeLine) {
       {{0, 0, 5}, GEO_ERR_ZERO_NORMAL, {0, 0, 5}},
       {{2e-4, 0, 1}, GEO_ERR_ZERO_NORMAL, {2e-4, 0, 1}},  // a² + b² within eps
   };
-  for (const NormalizeCase& c : cases) {
+  for (const LineNormalizeCase& c : cases) {
     GeoLine2 line = c.in;
     EXPECT_EQ(GeoNormalizeLine(&line), c.code);
     EXPECT_NEAR(line.a, c.out.a, 1e-15);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using Points = std::vector<GeoPoint2>;
+using SortPoints = std::vector<GeoPoint2>;
 
-void ExpectPoints(const Points& actual, const Points& expected) {
+void ExpectPoints(const SortPoints& actual, const SortPoints& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i) {
     SCOPED_TRACE(i);
@@ -31,7 +31,7 @@ TEST(TevSortDoublesTest, AscendingWithCloseValuesKeptAsTheSchemeLeavesThem) {
 TEST(TevSortPointsTest, Cases) {
   struct Case {
     const char* name;
-    Points in, out;
+    SortPoints in, out;
   };
   const Case cases[] = {
       {"first two differ in y: by y", {{0, 0}, {0, 5}, {0, 2}}, {{0, 0}, {0, 2}, {0, 5}}},
@@ -42,27 +42,27 @@ TEST(TevSortPointsTest, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Points points = c.in;
+    SortPoints points = c.in;
     TevSortPoints(points.data(), int(points.size()));
     ExpectPoints(points, c.out);
   }
-  Points byX = {{3, 0}, {1, 9}, {2, -4}};
+  SortPoints byX = {{3, 0}, {1, 9}, {2, -4}};
   TevSortPointsByX(byX.data(), 3);
   ExpectPoints(byX, {{1, 9}, {2, -4}, {3, 0}});
-  Points byY = {{3, 0}, {1, 9}, {2, -4}};
+  SortPoints byY = {{3, 0}, {1, 9}, {2, -4}};
   TevSortPointsByY(byY.data(), 3);
   ExpectPoints(byY, {{2, -4}, {3, 0}, {1, 9}});
 }
 
 TEST(TevSortPointsByAngleTest, AroundTheReference) {
-  Points points = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}};
+  SortPoints points = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}};
   TevSortPointsByAngle({0, 0}, points.data(), 5);
   ExpectPoints(points, {{1, 0}, {1, 1}, {0, 1}, {-1, 0}, {0, -1}});
 }
 
 TEST(TevSortPointsByAngleTest, ReferenceMayBeOneOfThePoints) {
   // The reference is read once: moving the points must not move it.
-  Points points = {{0, 0}, {1, 0}, {0, 1}, {-1, -1}};
+  SortPoints points = {{0, 0}, {1, 0}, {0, 1}, {-1, -1}};
   TevSortPointsByAngle(points[0], points.data(), 4);
   ExpectPoints(points, {{1, 0}, {0, 0}, {0, 1}, {-1, -1}});
 }

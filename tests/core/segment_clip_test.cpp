@@ -9,7 +9,7 @@
 
 namespace {
 
-const GeoPoint2 kUnset{99, 99};
+const GeoPoint2 kClipUnset{99, 99};
 
 // ---- crossings -----------------------------------------------------------------
 
@@ -33,28 +33,28 @@ TEST(TevSegmentsCrossInteriorTest, Cases) {
   };
   for (const InteriorCase& c : cases) {
     SCOPED_TRACE(c.name);
-    GeoPoint2 p = kUnset;
+    GeoPoint2 p = kClipUnset;
     bool a = true, b = true;
     EXPECT_EQ(TevSegmentsCrossInterior(c.s, c.t, &p, &a, &b), c.result);
     EXPECT_EQ(a, c.flagA);
     EXPECT_EQ(b, c.flagB);
-    GeoPoint2 expected = c.result ? c.point : kUnset;
+    GeoPoint2 expected = c.result ? c.point : kClipUnset;
     ExpectPointNear(p, expected.x, expected.y, 1e-12);
   }
 }
 
 TEST(TevSegmentsCrossNotAtEndsTest, Cases) {
-  GeoPoint2 p = kUnset;
+  GeoPoint2 p = kClipUnset;
   EXPECT_TRUE(TevSegmentsCrossNotAtEnds({{0, 0}, {2, 2}}, {{0, 2}, {2, 0}}, &p));
   ExpectPointNear(p, 1, 1);
-  p = kUnset;
+  p = kClipUnset;
   EXPECT_TRUE(TevSegmentsCrossNotAtEnds({{0, 0}, {2, 0}}, {{1, -1}, {1, 0}}, &p));
   ExpectPointNear(p, 1, 0);
-  p = kUnset;
+  p = kClipUnset;
   EXPECT_FALSE(TevSegmentsCrossNotAtEnds({{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, &p));
   EXPECT_FALSE(TevSegmentsCrossNotAtEnds({{0, 0}, {1, 0}}, {{0, 1}, {0, 0}}, &p));
   EXPECT_FALSE(TevSegmentsCrossNotAtEnds({{0, 0}, {1, 0}}, {{3, 1}, {3, -1}}, &p));
-  ExpectPointNear(p, kUnset.x, kUnset.y, 0);
+  ExpectPointNear(p, kClipUnset.x, kClipUnset.y, 0);
 }
 
 const GeoSegment2 kQuad[4] = {
@@ -86,14 +86,14 @@ TEST(TevCurveCrossesQuadTest, Cases) {
 
 TEST(TevLineMeetsBoxTest, FirstEdgeInOrderBottomRightTopLeft) {
   const GeoBox box{0, 0, 10, 5};
-  GeoPoint2 p = kUnset;
+  GeoPoint2 p = kClipUnset;
   ASSERT_TRUE(TevLineMeetsBox(box, {1, 0, -3}, &p));  // x = 3
   ExpectPointNear(p, 3, 0);
   ASSERT_TRUE(TevLineMeetsBox(box, {0, 1, -2}, &p));  // y = 2: bottom is parallel
   ExpectPointNear(p, 10, 2);
-  p = kUnset;
+  p = kClipUnset;
   EXPECT_FALSE(TevLineMeetsBox(box, {1, 0, -20}, &p));
-  ExpectPointNear(p, kUnset.x, kUnset.y, 0);
+  ExpectPointNear(p, kClipUnset.x, kClipUnset.y, 0);
 }
 
 // ---- clipping ----------------------------------------------------------------------

@@ -15,7 +15,7 @@ namespace {
 constexpr int kTestDialog = 900;
 
 // A dialog drawn 200 units tall and cut at the marker at 100.
-const char kScript[] = R"(
+const char kDialogScript[] = R"(
 STRINGTABLE BEGIN
   20100 "tevNORVA OXL 98"
   24090 "Yeni değeri girin:"
@@ -48,7 +48,7 @@ class DialogTest : public ::testing::Test {
     saved_ = TevRes();
     TevResources resources;
     std::string error;
-    ASSERT_TRUE(resources.AddScript(kScript, "test.rc", &error)) << error;
+    ASSERT_TRUE(resources.AddScript(kDialogScript, "test.rc", &error)) << error;
     TevSetResources(resources);
   }
   void TearDown() override { TevSetResources(saved_); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kMatrixPi = 3.141592653589793;
 
 ViewMatrix Identity() {
   ViewMatrix m;
@@ -44,7 +44,7 @@ TEST(ViewRotationTest, PositiveAnglesTurnTheAxesInOrder) {
 
     // The point rotation in radians agrees with the matrix.
     GeoPoint3 p;
-    ASSERT_EQ(ViewRotatePoint(c.kind, c.angle * kPi / 180, nullptr, c.from, &p), 0);
+    ASSERT_EQ(ViewRotatePoint(c.kind, c.angle * kMatrixPi / 180, nullptr, c.from, &p), 0);
     ExpectPoint3Near(p, c.to.x, c.to.y, c.to.z, 1e-9);
   }
 }
@@ -183,9 +183,9 @@ struct OrbitCase {
 TEST(ViewOrbitTest, AxisViewsAreBuiltExactly) {
   const OrbitCase cases[] = {
       {"from above", {10, 0, 0}, {1, 2, 3}, {1, 2, 7}},
-      {"from below", {10, 0, kPi}, {1, 2, 3}, {-1, -2, 13}},
-      {"from +y", {10, kPi / 2, kPi / 2}, {1, 2, 3}, {-1, -3, -8}},
-      {"from -y", {10, 3 * kPi / 2, kPi / 2}, {1, 2, 3}, {1, -3, -12}},
+      {"from below", {10, 0, kMatrixPi}, {1, 2, 3}, {-1, -2, 13}},
+      {"from +y", {10, kMatrixPi / 2, kMatrixPi / 2}, {1, 2, 3}, {-1, -3, -8}},
+      {"from -y", {10, 3 * kMatrixPi / 2, kMatrixPi / 2}, {1, 2, 3}, {1, -3, -12}},
   };
   for (const OrbitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,8 +200,8 @@ TEST(ViewOrbitTest, AxisViewsAreBuiltExactly) {
 
 TEST(ViewOrbitTest, GeneralViewsLookFromTheEyeAtTheOrigin) {
   const OrbitCase cases[] = {
-      {"from +x", {10, 0, kPi / 2}, {1, 2, 3}, {2, 3, 9}},
-      {"from -x", {10, kPi, kPi / 2}, {1, 2, 3}, {-2, 3, 11}},
+      {"from +x", {10, 0, kMatrixPi / 2}, {1, 2, 3}, {2, 3, 9}},
+      {"from -x", {10, kMatrixPi, kMatrixPi / 2}, {1, 2, 3}, {-2, 3, 11}},
   };
   for (const OrbitCase& c : cases) {
     SCOPED_TRACE(c.name);

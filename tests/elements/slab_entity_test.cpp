@@ -21,19 +21,12 @@
 #include "platform/program_resources.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/entity_list_reading.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-using F = TevSlabSettings;
-
-struct ProgramResources {
-  ProgramResources() {
-    std::string error;
-    loaded = TevLoadProgramResources(&error);
-  }
-  bool loaded;
-};
+using SlabF = TevSlabSettings;
 
 TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 
@@ -93,7 +86,7 @@ class SlabTest : public ::testing::Test {
     return TevTempFolder::Read(path);
   }
 
-  ProgramResources resources_;
+  TevTestProgramResources resources_;
   TevDrawing drawing_;
   TevTempFolder folder_;
   TevGeneralSettings savedGeneral_;
@@ -106,10 +99,10 @@ TEST_F(SlabTest, NewSlabsAreNamedWithTheirCounterAndTakeTheSettings) {
   drawing_.SetNamingCounter(TEV_NAME_SLAB, 4);
   drawing_.SetNamingCounter(TEV_NAME_RAFT, 2);
   TevByteView s = TevGS().Slab();
-  s.SetText(F::Texture, F::TextureSize, "parke.bmp");
-  s.SetFlag(F::RebarLineDisplay, false);
-  s.SetInt(F::WaffleTypeY, 5);
-  s.SetInt(F::WaffleType2C, 8);
+  s.SetText(SlabF::Texture, SlabF::TextureSize, "parke.bmp");
+  s.SetFlag(SlabF::RebarLineDisplay, false);
+  s.SetInt(SlabF::WaffleTypeY, 5);
+  s.SetInt(SlabF::WaffleType2C, 8);
 
   TEV_SLAB_ENTITY floor(&drawing_, TEV_SLAB_FLOOR);
   EXPECT_EQ(floor.entityId, "D4");
@@ -187,21 +180,21 @@ TEST_F(SlabTest, StoringAStructuralSlabFillsItsCellsAndLeavesTheRest) {
   TevByteView s = TevGS().Slab();
   // The first halves of the int cells belong to nobody: they must stay.
   for (size_t cell = 480; cell < 560; cell += 8) s.SetInt(cell, 0x5a5a5a5a);
-  s.SetInt(F::PlainColor, 5);
+  s.SetInt(SlabF::PlainColor, 5);
   slab->StoreAsCurrentSettings();
-  EXPECT_EQ(s.Int(F::RibColor), 10);
-  EXPECT_EQ(s.Int(F::WaffleTypeY), 15);
-  EXPECT_EQ(s.Int(F::RibType1C), 4);
-  EXPECT_EQ(s.Int(F::WaffleType2C), 7);
+  EXPECT_EQ(s.Int(SlabF::RibColor), 10);
+  EXPECT_EQ(s.Int(SlabF::WaffleTypeY), 15);
+  EXPECT_EQ(s.Int(SlabF::RibType1C), 4);
+  EXPECT_EQ(s.Int(SlabF::WaffleType2C), 7);
   for (size_t cell = 480; cell < 560; cell += 8) EXPECT_EQ(s.Int(cell), 0x5a5a5a5a) << cell;
-  EXPECT_EQ(s.Double(F::WaffleHeight), 0.05 * 11);
-  EXPECT_EQ(s.Int(F::RibbedColor), 77);
-  EXPECT_EQ(s.Int(F::PlainColor), 5) << "the architectural colour is not a structural slab's";
-  EXPECT_EQ(s.Double(F::RibbedElevation), -0.25);
-  EXPECT_EQ(s.Double(F::Thickness), 0.3);
-  EXPECT_EQ(s.Int(F::ExtraDeadLoad), 175);
-  EXPECT_EQ(s.Text(F::Texture, F::TextureSize), "kaset.bmp");
-  EXPECT_EQ(s.Byte(F::RebarLineDisplay), 1);
+  EXPECT_EQ(s.Double(SlabF::WaffleHeight), 0.05 * 11);
+  EXPECT_EQ(s.Int(SlabF::RibbedColor), 77);
+  EXPECT_EQ(s.Int(SlabF::PlainColor), 5) << "the architectural colour is not a structural slab's";
+  EXPECT_EQ(s.Double(SlabF::RibbedElevation), -0.25);
+  EXPECT_EQ(s.Double(SlabF::Thickness), 0.3);
+  EXPECT_EQ(s.Int(SlabF::ExtraDeadLoad), 175);
+  EXPECT_EQ(s.Text(SlabF::Texture, SlabF::TextureSize), "kaset.bmp");
+  EXPECT_EQ(s.Byte(SlabF::RebarLineDisplay), 1);
 
   TEV_SLAB_ENTITY other(&drawing_, TEV_SLAB_FLOOR);
   other.workType = 1;
@@ -223,17 +216,17 @@ TEST_F(SlabTest, SettingsTransferByKind) {
   plan.liveLoad = 999;
   plan.plasterDeduction = true;
   plan.StoreAsCurrentSettings();
-  EXPECT_EQ(s.Int(F::PlainColor), 31);
-  EXPECT_EQ(s.Double(F::PlainElevation), 0.4);
-  EXPECT_TRUE(s.Flag(F::PlasterDeduction));
-  EXPECT_EQ(s.Int(F::LiveLoad), 200);
+  EXPECT_EQ(s.Int(SlabF::PlainColor), 31);
+  EXPECT_EQ(s.Double(SlabF::PlainElevation), 0.4);
+  EXPECT_TRUE(s.Flag(SlabF::PlasterDeduction));
+  EXPECT_EQ(s.Int(SlabF::LiveLoad), 200);
 
   // A raft stores its G as the extra dead load and takes it back as both.
   TEV_SLAB_ENTITY raft(&drawing_, TEV_SLAB_RAFT);
   raft.deadLoad = 2200;
   raft.extraDeadLoad = 100;
   raft.StoreAsCurrentSettings();
-  EXPECT_EQ(s.Int(F::ExtraDeadLoad), 2200);
+  EXPECT_EQ(s.Int(SlabF::ExtraDeadLoad), 2200);
   TEV_SLAB_ENTITY next(&drawing_, TEV_SLAB_RAFT);
   next.textHeight = 0.3;
   next.ApplyCurrentSettings();

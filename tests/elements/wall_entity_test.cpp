@@ -23,6 +23,7 @@
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -39,14 +40,6 @@ class OtherEntity : public TEV_ENTITY {
 };
 
 // The string table comes before any drawing: its layers are named from it.
-struct ProgramResources {
-  ProgramResources() {
-    std::string error;
-    loaded = TevLoadProgramResources(&error);
-  }
-  bool loaded;
-};
-
 class WallTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,7 +122,7 @@ class WallTest : public ::testing::Test {
     return TevTempFolder::Read(path);
   }
 
-  ProgramResources resources_;
+  TevTestProgramResources resources_;
   TevDrawing drawing_;
   TevTempFolder folder_;
   TevGeneralSettings saved_;

@@ -25,7 +25,7 @@ namespace {
 
 using F = TevWallSettings;
 
-struct Point {
+struct GeometryPoint {
   double x, y;
 };
 
@@ -38,12 +38,12 @@ class WallGeometryTest : public WallFixture {
   TEV_NODE* NodeAt(double x, double y) { return drawing_.FindOrAddNode(x, y); }
 };
 
-void ExpectAt(const GeoPoint2& p, Point expected, const std::string& what) {
+void ExpectAt(const GeoPoint2& p, GeometryPoint expected, const std::string& what) {
   EXPECT_NEAR(p.x, expected.x, 1e-9) << what;
   EXPECT_NEAR(p.y, expected.y, 1e-9) << what;
 }
 
-int CountSide(TevList* list, int side) {
+int CountGeometrySide(TevList* list, int side) {
   int n = 0;
   for (TevListNode* node = list->head; node; node = node->next)
     n += static_cast<TevSegmentRecord*>(node->item)->colour == side;
@@ -53,7 +53,7 @@ int CountSide(TevList* list, int side) {
 // The joined corners of a wall: 0 start left, 1 start right, 3 end left,
 // 4 end right.
 struct Corners {
-  Point k0, k1, k3, k4;
+  GeometryPoint k0, k1, k3, k4;
 };
 
 void ExpectCorners(const TEV_WALL_ENTITY& wall, const Corners& c, const std::string& name) {
@@ -77,10 +77,10 @@ TEST_F(WallGeometryTest, ATJunctionMitresTheStemIntoBothThroughWalls) {
   ExpectCorners(*west, {{0, 0.1}, {0, -0.1}, {3.9, 0.1}, {4, -0.1}}, "west");
   ExpectCorners(*east, {{4.1, 0.1}, {4, -0.1}, {8, 0.1}, {8, -0.1}}, "east");
   ExpectCorners(*stem, {{3.9, 0.1}, {4.1, 0.1}, {3.9, 3}, {4.1, 3}}, "stem");
-  EXPECT_EQ(CountSide(west->outline, TEV_SIDE_END_CAP), 0);
-  EXPECT_EQ(CountSide(east->outline, TEV_SIDE_START_CAP), 0);
-  EXPECT_EQ(CountSide(stem->outline, TEV_SIDE_START_CAP), 0);
-  EXPECT_EQ(CountSide(stem->outline, TEV_SIDE_END_CAP), 1) << "the free end keeps its cap";
+  EXPECT_EQ(CountGeometrySide(west->outline, TEV_SIDE_END_CAP), 0);
+  EXPECT_EQ(CountGeometrySide(east->outline, TEV_SIDE_START_CAP), 0);
+  EXPECT_EQ(CountGeometrySide(stem->outline, TEV_SIDE_START_CAP), 0);
+  EXPECT_EQ(CountGeometrySide(stem->outline, TEV_SIDE_END_CAP), 1) << "the free end keeps its cap";
 }
 
 TEST_F(WallGeometryTest, ATrimmedStemKeepsItsEndWhileTheThroughWallsJoin) {
@@ -90,11 +90,11 @@ TEST_F(WallGeometryTest, ATrimmedStemKeepsItsEndWhileTheThroughWallsJoin) {
   stem->SetOptionFlags(TEV_OPT_LTRIM, true);
   Join(stem->GetNode(0));
   ExpectCorners(*stem, {{3.9, 0}, {4.1, 0}, {3.9, 3}, {4.1, 3}}, "stem");
-  EXPECT_EQ(CountSide(stem->outline, TEV_SIDE_START_CAP), 1);
+  EXPECT_EQ(CountGeometrySide(stem->outline, TEV_SIDE_START_CAP), 1);
   ExpectCorners(*west, {{0, 0.1}, {0, -0.1}, {4, 0.1}, {4, -0.1}}, "west");
   ExpectCorners(*east, {{4, 0.1}, {4, -0.1}, {8, 0.1}, {8, -0.1}}, "east");
-  EXPECT_EQ(CountSide(west->outline, TEV_SIDE_END_CAP), 0) << "the through walls still read as one";
-  EXPECT_EQ(CountSide(east->outline, TEV_SIDE_START_CAP), 0);
+  EXPECT_EQ(CountGeometrySide(west->outline, TEV_SIDE_END_CAP), 0) << "the through walls still read as one";
+  EXPECT_EQ(CountGeometrySide(east->outline, TEV_SIDE_START_CAP), 0);
 }
 
 TEST_F(WallGeometryTest, FourWallsAtACrossMeetAtTheFourInnerCorners) {
@@ -108,9 +108,9 @@ TEST_F(WallGeometryTest, FourWallsAtACrossMeetAtTheFourInnerCorners) {
   ExpectCorners(*south, {{3.9, -4}, {4.1, -4}, {3.9, -0.1}, {4.1, -0.1}}, "south");
   ExpectCorners(*north, {{3.9, 0.1}, {4.1, 0.1}, {3.9, 4}, {4.1, 4}}, "north");
   for (TEV_WALL_ENTITY* wall : {west, east, south, north}) {
-    int capsAtCross = CountSide(wall->outline, wall == west || wall == south ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP);
+    int capsAtCross = CountGeometrySide(wall->outline, wall == west || wall == south ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP);
     EXPECT_EQ(capsAtCross, 0);
-    EXPECT_EQ(CountSide(wall->plasterEdges, TEV_SIDE_START_CAP) + CountSide(wall->plasterEdges, TEV_SIDE_END_CAP), 2)
+    EXPECT_EQ(CountGeometrySide(wall->plasterEdges, TEV_SIDE_START_CAP) + CountGeometrySide(wall->plasterEdges, TEV_SIDE_END_CAP), 2)
         << "the plaster keeps only the far caps";
   }
   // The plaster's outer faces meet 0.02 further in from each body corner.

@@ -9,6 +9,7 @@
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "platform/user_interface.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/scripted_user_interface.h"
 
 namespace {
@@ -19,14 +20,6 @@ class Dependent : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override { return nullptr; }
   void MarkDependentsForErase() override { ++marked; }
   int marked = 0;
-};
-
-struct ProgramResources {
-  ProgramResources() {
-    std::string error;
-    loaded = TevLoadProgramResources(&error);
-  }
-  bool loaded;
 };
 
 class WallSplitTest : public ::testing::Test {
@@ -51,7 +44,7 @@ class WallSplitTest : public ::testing::Test {
     return child;
   }
 
-  ProgramResources resources_;
+  TevTestProgramResources resources_;
   TevDrawing drawing_;
   TevScriptedUserInterface ui_;
 };

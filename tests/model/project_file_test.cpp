@@ -17,17 +17,17 @@ namespace {
 
 using Bytes = std::string;
 
-Bytes Int(int32_t v) {
+Bytes IntBytes(int32_t v) {
   auto u = static_cast<uint32_t>(v);
   return Bytes{char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
 }
 Bytes Dbl(double v) {
   auto u = std::bit_cast<uint64_t>(v);
-  return Int(static_cast<int32_t>(u)) + Int(static_cast<int32_t>(u >> 32));
+  return IntBytes(static_cast<int32_t>(u)) + IntBytes(static_cast<int32_t>(u >> 32));
 }
 Bytes Byte(int v) { return Bytes(1, char(v)); }
 // A string record: present flag, length with the NUL, the text, the NUL.
-Bytes Str(const Bytes& text) { return Byte(0) + Int(int32_t(text.size() + 1)) + text + Byte(0); }
+Bytes StrBytes(const Bytes& text) { return Byte(0) + IntBytes(int32_t(text.size() + 1)) + text + Byte(0); }
 Bytes Raw(const uint8_t* data, size_t size) { return Bytes(reinterpret_cast<const char*>(data), size); }
 
 class ProjectFileTest : public ProjectTestBase {
@@ -137,33 +137,33 @@ TEST_F(ProjectFileTest, LayoutIsPinnedByteForByte) {
   expected += Raw(TevGS().Data(), TevGeneralSettings::kSize);
   expected += Raw(TevSS().Data(), TEV_STRUCT_SETTINGS_SIZE);
   for (int colour = 0; colour < TevPenTable::kCount; ++colour) expected += Dbl(TevPens().Width(colour));
-  expected += Str("EV") + Int(1) + Int(2) + Int(1) + Int(8) + Int(5);
-  for (const char* text : {"", "", "", "", "12", "", ""}) expected += Str(text);
-  expected += Dbl(0) + Dbl(4) + Dbl(0) + Int(2) + Int(1) + Int(13) + Int(14);
-  expected += Int(1) + Int(1) + Dbl(1) + Dbl(2) + Raw(project.sections[0].settings.Data(), 680);
+  expected += StrBytes("EV") + IntBytes(1) + IntBytes(2) + IntBytes(1) + IntBytes(8) + IntBytes(5);
+  for (const char* text : {"", "", "", "", "12", "", ""}) expected += StrBytes(text);
+  expected += Dbl(0) + Dbl(4) + Dbl(0) + IntBytes(2) + IntBytes(1) + IntBytes(13) + IntBytes(14);
+  expected += IntBytes(1) + IntBytes(1) + Dbl(1) + Dbl(2) + Raw(project.sections[0].settings.Data(), 680);
   auto story = [](const TevStory& s, const Bytes& modalY) {
-    Bytes b = Str(s.Name()) + Dbl(s.Elevation()) + Dbl(s.Height()) + Int(s.Number());
+    Bytes b = StrBytes(s.Name()) + Dbl(s.Elevation()) + Dbl(s.Height()) + IntBytes(s.Number());
     for (double p : s.parameters) b += Dbl(p);
     for (int c = 0; c < TEV_STORY_LOAD_CASES; ++c)
       for (int a = 0; a < 3; ++a) b += Dbl(s.loadCaseValues[a][c]);
-    b += Str("") + Byte(1) + Dbl(1) + Dbl(1) + Dbl(1) + Dbl(1) + Bytes(6, '\0');
-    return b + Int(0) + Dbl(0) + Dbl(0) + modalY;
+    b += StrBytes("") + Byte(1) + Dbl(1) + Dbl(1) + Dbl(1) + Dbl(1) + Bytes(6, '\0');
+    return b + IntBytes(0) + Dbl(0) + Dbl(0) + modalY;
   };
-  expected += story(*project.GetStory(0), Int(0) + Dbl(0) + Dbl(0));
+  expected += story(*project.GetStory(0), IntBytes(0) + Dbl(0) + Dbl(0));
   expected += story(*project.GetStory(1),
-                    Int(1) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(0.75) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(9));
-  expected += Int(1) + Dbl(0) + Dbl(0) + Dbl(6) + Dbl(0) + Dbl(0) + Int(0);
-  expected += Int(0) + Int(3) + Int(4) + Byte(5) + Byte(6) + Byte(7);
+                    IntBytes(1) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(0.75) + Dbl(0) + Dbl(0) + Dbl(0) + Dbl(9));
+  expected += IntBytes(1) + Dbl(0) + Dbl(0) + Dbl(6) + Dbl(0) + Dbl(0) + IntBytes(0);
+  expected += IntBytes(0) + IntBytes(3) + IntBytes(4) + Byte(5) + Byte(6) + Byte(7);
 
   Bytes written = SaveTo(project, "ev.prj");
   ASSERT_EQ(written.size(), expected.size());
   for (size_t i = 0; i < written.size(); ++i)
     ASSERT_EQ(written[i], expected[i]) << "first difference at byte " << i;
   // The parameters and the load cases sit where the table puts them.
-  size_t story0 = written.find(Str("ÜST"));
-  EXPECT_EQ(written.substr(story0 + Str("ÜST").size() + 20 + 3 * 8, 8), Dbl(1.5));
-  EXPECT_EQ(written.substr(story0 + Str("ÜST").size() + 20 + 21 * 8 + 8, 8), Dbl(2.5));
-  EXPECT_EQ(written.substr(story0 + Str("ÜST").size() + 20 + 21 * 8 + 24, 8), Dbl(3.5));
+  size_t story0 = written.find(StrBytes("ÜST"));
+  EXPECT_EQ(written.substr(story0 + StrBytes("ÜST").size() + 20 + 3 * 8, 8), Dbl(1.5));
+  EXPECT_EQ(written.substr(story0 + StrBytes("ÜST").size() + 20 + 21 * 8 + 8, 8), Dbl(2.5));
+  EXPECT_EQ(written.substr(story0 + StrBytes("ÜST").size() + 20 + 21 * 8 + 24, 8), Dbl(3.5));
 }
 
 TEST_F(ProjectFileTest, ProjectWithSeveralStoriesRoundTripsByteForByte) {
@@ -252,26 +252,26 @@ TEST_F(ProjectFileTest, DamagedFieldsAreRefusedCleanly) {
   const size_t b = BlocksEnd();
   const size_t name = b, base = b + 8, count = b + 12, mode = b + 16, handle = b + 20, node = b + 24;
   const size_t sections = b + 28 + 7 * 6 + 3 * 8 + 2 * 4 + 2 * 4;
-  ASSERT_EQ(good.substr(sections, 4), Int(1));
+  ASSERT_EQ(good.substr(sections, 4), IntBytes(1));
   struct Case {
     const char* what;
     size_t offset;
     Bytes value;
   } cases[] = {
-      {"negative ground story", base, Int(-1)},
-      {"ground story past the last", base, Int(3)},
-      {"no stories", count, Int(0)},
-      {"negative story count", count, Int(-1)},
-      {"more stories than the file holds", count, Int(4)},
-      {"huge story count", count, Int(0x7FFFFFFF)},
-      {"unknown working mode", mode, Int(2)},
-      {"handle counter at zero", handle, Int(0)},
-      {"negative node counter", node, Int(-5)},
-      {"name longer than the file", name + 1, Int(0x7FFFFFFF)},
-      {"name without its NUL", name + 1, Int(2)},
-      {"negative section count", sections, Int(-1)},
-      {"huge section count", sections, Int(0x40000000)},
-      {"section with more points than the file holds", sections + 4, Int(0x10000000)},
+      {"negative ground story", base, IntBytes(-1)},
+      {"ground story past the last", base, IntBytes(3)},
+      {"no stories", count, IntBytes(0)},
+      {"negative story count", count, IntBytes(-1)},
+      {"more stories than the file holds", count, IntBytes(4)},
+      {"huge story count", count, IntBytes(0x7FFFFFFF)},
+      {"unknown working mode", mode, IntBytes(2)},
+      {"handle counter at zero", handle, IntBytes(0)},
+      {"negative node counter", node, IntBytes(-5)},
+      {"name longer than the file", name + 1, IntBytes(0x7FFFFFFF)},
+      {"name without its NUL", name + 1, IntBytes(2)},
+      {"negative section count", sections, IntBytes(-1)},
+      {"huge section count", sections, IntBytes(0x40000000)},
+      {"section with more points than the file holds", sections + 4, IntBytes(0x10000000)},
   };
   for (const Case& c : cases) {
     Bytes bad = good;
@@ -295,9 +295,9 @@ TEST_F(ProjectFileTest, StoryNumbersThatDisagreeWithTheirPlaceArePutRight) {
   project.InsertStory(0);
   Bytes good = SaveTo(project, "ev.prj");
   // The top story's record follows the section count (0).
-  size_t number = BlocksEnd() + 28 + 7 * 6 + 3 * 8 + 4 * 4 + 4 + Str("").size() + 16;
-  ASSERT_EQ(good.substr(number, 4), Int(1));
-  good.replace(number, 4, Int(5));
+  size_t number = BlocksEnd() + 28 + 7 * 6 + 3 * 8 + 4 * 4 + 4 + StrBytes("").size() + 16;
+  ASSERT_EQ(good.substr(number, 4), IntBytes(1));
+  good.replace(number, 4, IntBytes(5));
   TevProject loaded("");
   ASSERT_TRUE(loaded.Load(folder_.Write("odd.prj", good)));
   EXPECT_EQ(loaded.GetStory(0)->Number(), 1);

@@ -11,39 +11,39 @@
 
 namespace {
 
-enum class Kind { Double, Int, Byte, Diameters, Text };
+enum class StructKind { Double, Int, Byte, Diameters, Text };
 
 // One default of the block: sub-record offset, field offset in it, kind and
 // expected value. Offsets are written as plain numbers so the named
 // constants are checked too.
-struct Field {
+struct StructField {
   size_t sub;
   size_t offset;
-  Kind kind;
+  StructKind kind;
   double number = 0;
   std::vector<int> diameters = {};
   const char* text = "";
 };
 
-Field D(size_t sub, size_t offset, double v) { return {sub, offset, Kind::Double, v}; }
-Field I(size_t sub, size_t offset, int v) { return {sub, offset, Kind::Int, double(v)}; }
-Field B(size_t sub, size_t offset, int v) { return {sub, offset, Kind::Byte, double(v)}; }
-Field S(size_t sub, size_t offset, std::vector<int> d) {
-  return {sub, offset, Kind::Diameters, 0, d};
+StructField D(size_t sub, size_t offset, double v) { return {sub, offset, StructKind::Double, v}; }
+StructField I(size_t sub, size_t offset, int v) { return {sub, offset, StructKind::Int, double(v)}; }
+StructField B(size_t sub, size_t offset, int v) { return {sub, offset, StructKind::Byte, double(v)}; }
+StructField S(size_t sub, size_t offset, std::vector<int> d) {
+  return {sub, offset, StructKind::Diameters, 0, d};
 }
-Field T(size_t sub, size_t offset, const char* t) { return {sub, offset, Kind::Text, 0, {}, t}; }
+StructField T(size_t sub, size_t offset, const char* t) { return {sub, offset, StructKind::Text, 0, {}, t}; }
 
-size_t Width(Kind kind) {
+size_t Width(StructKind kind) {
   switch (kind) {
-    case Kind::Double:
+    case StructKind::Double:
       return 8;
-    case Kind::Int:
+    case StructKind::Int:
       return 4;
-    case Kind::Byte:
+    case StructKind::Byte:
       return 1;
-    case Kind::Diameters:
+    case StructKind::Diameters:
       return 23;
-    case Kind::Text:
+    case StructKind::Text:
       return 50;
   }
   return 0;
@@ -55,7 +55,7 @@ const std::vector<int> kAllBut8And10{0,  1,  2,  3,  4,  5,  6,  7,  9,  11, 12,
                                      13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
 
 // Beam layout as the beam, tie-beam and rib resets leave it.
-void AddBeam(std::vector<Field>& f, size_t s, double d0, double d32, double d40,
+void AddBeam(std::vector<StructField>& f, size_t s, double d0, double d32, double d40,
              std::vector<int> bars) {
   f.insert(f.end(), {D(s, 0, d0), D(s, 8, 0.003), D(s, 16, 0.0063), D(s, 24, 0.6), D(s, 32, d32),
                      D(s, 40, d40), D(s, 48, 0.02), D(s, 56, 0.4), D(s, 64, 25), I(s, 72, 12),
@@ -63,20 +63,20 @@ void AddBeam(std::vector<Field>& f, size_t s, double d0, double d32, double d40,
                      S(s, 169, kStirrup)});
 }
 
-void AddSlab(std::vector<Field>& f, size_t s) {
+void AddSlab(std::vector<StructField>& f, size_t s) {
   f.insert(f.end(),
            {D(s, 0, 1.5), D(s, 8, 0.0025), D(s, 16, 0.0025), D(s, 24, 0.0025), D(s, 32, 0.0005),
             I(s, 40, 10), I(s, 44, 20), D(s, 48, 1.5), S(s, 56, {8, 10, 12, 14, 16, 18})});
 }
 
-void AddColumn(std::vector<Field>& f, size_t s, double d8, int i28, double d32, double d40) {
+void AddColumn(std::vector<StructField>& f, size_t s, double d8, int i28, double d32, double d40) {
   f.insert(f.end(), {D(s, 0, 2.5), D(s, 8, d8), D(s, 16, 0.03), I(s, 24, 10), I(s, 28, i28),
                      D(s, 32, d32), D(s, 40, d40), B(s, 48, 1), S(s, 49, {16, 18}),
                      S(s, 72, {16, 18}), S(s, 95, {8, 10, 12, 14, 16, 18})});
 }
 
-std::vector<Field> DefaultFields() {
-  std::vector<Field> f;
+std::vector<StructField> DefaultFields() {
+  std::vector<StructField> f;
   AddBeam(f, 0, 3, 5, 10, kLong);
   AddBeam(f, 192, 3, 10, 20, kAllBut8And10);
   AddSlab(f, 384);
@@ -121,7 +121,7 @@ std::vector<Field> DefaultFields() {
 // Bytes of the block that no default covers.
 std::vector<size_t> PaddingBytes() {
   std::set<size_t> covered;
-  for (const Field& f : DefaultFields())
+  for (const StructField& f : DefaultFields())
     for (size_t b = 0; b < Width(f.kind); ++b) covered.insert(f.sub + f.offset + b);
   std::vector<size_t> padding;
   for (size_t b = 0; b < TEV_STRUCT_SETTINGS_SIZE; ++b)
@@ -150,23 +150,23 @@ TEST(StructSettings, SubRecordsTileTheBlock) {
 TEST(StructSettings, DefaultsFieldByField) {
   TevStructSettings block = Built();
   const TevByteView v = block.View();
-  for (const Field& f : DefaultFields()) {
+  for (const StructField& f : DefaultFields()) {
     size_t at = f.sub + f.offset;
     SCOPED_TRACE(testing::Message() << "sub-record " << f.sub << " offset " << f.offset);
     switch (f.kind) {
-      case Kind::Double:
+      case StructKind::Double:
         EXPECT_EQ(v.Double(at), f.number);
         break;
-      case Kind::Int:
+      case StructKind::Int:
         EXPECT_EQ(v.Int(at), f.number);
         break;
-      case Kind::Byte:
+      case StructKind::Byte:
         EXPECT_EQ(v.Byte(at), f.number);
         break;
-      case Kind::Diameters:
+      case StructKind::Diameters:
         EXPECT_EQ(TevAllowedDiameters(v, at), f.diameters);
         break;
-      case Kind::Text:
+      case StructKind::Text:
         EXPECT_EQ(v.Text(at, 50), f.text);
         break;
     }

@@ -20,51 +20,51 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+constexpr uint32_t kWhitePixel = 0xFFFFFFFF;
+constexpr uint32_t kRedPixel = 0xFFFF0000, kGreenPixel = 0xFF00FF00, kBluePixel = 0xFF0000FF, kBlackPixel = 0xFF000000;
 
 // Paints on an 8 x 8 white picture through the Qt canvas.
-TevImage Paint(const std::function<void(TevCanvas&)>& paint) {
-  return TevPaintOffscreen(8, 8, kWhite, paint);
+TevImage PaintEight(const std::function<void(TevCanvas&)>& paint) {
+  return TevPaintOffscreen(8, 8, kWhitePixel, paint);
 }
 
 TevImage TwoByTwo() {
   TevImage image(2, 2);
-  image.pixels = {kRed, kGreen, kBlue, kBlack};
+  image.pixels = {kRedPixel, kGreenPixel, kBluePixel, kBlackPixel};
   return image;
 }
 
 TEST(QtCanvasTest, DrawImageAtItsOwnSize) {
-  const TevImage out = Paint([](TevCanvas& canvas) { canvas.DrawImage(2, 3, TwoByTwo()); });
-  EXPECT_EQ(out.Pixel(2, 3), kRed);
-  EXPECT_EQ(out.Pixel(3, 3), kGreen);
-  EXPECT_EQ(out.Pixel(2, 4), kBlue);
-  EXPECT_EQ(out.Pixel(3, 4), kBlack);
-  EXPECT_EQ(out.Pixel(1, 3), kWhite);
-  EXPECT_EQ(out.Pixel(4, 4), kWhite);
-  EXPECT_EQ(out.Pixel(2, 5), kWhite);
+  const TevImage out = PaintEight([](TevCanvas& canvas) { canvas.DrawImage(2, 3, TwoByTwo()); });
+  EXPECT_EQ(out.Pixel(2, 3), kRedPixel);
+  EXPECT_EQ(out.Pixel(3, 3), kGreenPixel);
+  EXPECT_EQ(out.Pixel(2, 4), kBluePixel);
+  EXPECT_EQ(out.Pixel(3, 4), kBlackPixel);
+  EXPECT_EQ(out.Pixel(1, 3), kWhitePixel);
+  EXPECT_EQ(out.Pixel(4, 4), kWhitePixel);
+  EXPECT_EQ(out.Pixel(2, 5), kWhitePixel);
 }
 
 TEST(QtCanvasTest, StretchImageCopiesPixelsWithoutBlending) {
-  const TevImage out = Paint([](TevCanvas& canvas) { canvas.StretchImage(0, 0, 8, 4, TwoByTwo()); });
+  const TevImage out = PaintEight([](TevCanvas& canvas) { canvas.StretchImage(0, 0, 8, 4, TwoByTwo()); });
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 8; ++x)
-      EXPECT_EQ(out.Pixel(x, y), (y < 2 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kBlack)))
+      EXPECT_EQ(out.Pixel(x, y), (y < 2 ? (x < 4 ? kRedPixel : kGreenPixel) : (x < 4 ? kBluePixel : kBlackPixel)))
           << x << "," << y;
-  EXPECT_EQ(out.Pixel(0, 4), kWhite);
+  EXPECT_EQ(out.Pixel(0, 4), kWhitePixel);
 }
 
 TEST(QtCanvasTest, EmptyRectanglesAndBadImagesDrawNothing) {
   TevImage broken(3, 3);
   broken.pixels.resize(4);  // fewer pixels than its size
-  const TevImage out = Paint([&](TevCanvas& canvas) {
+  const TevImage out = PaintEight([&](TevCanvas& canvas) {
     canvas.StretchImage(0, 0, 0, 4, TwoByTwo());
     canvas.StretchImage(0, 0, 4, -4, TwoByTwo());
     canvas.DrawImage(0, 0, broken);
     canvas.StretchImage(0, 0, 8, 8, broken);
     canvas.DrawImage(0, 0, TevImage());
   });
-  EXPECT_EQ(out.pixels, std::vector<uint32_t>(64, kWhite));
+  EXPECT_EQ(out.pixels, std::vector<uint32_t>(64, kWhitePixel));
 }
 
 TEST(QtCanvasTest, DecodedBitmapDrawnFitted) {
@@ -79,13 +79,13 @@ TEST(QtCanvasTest, DecodedBitmapDrawnFitted) {
   const TEV_DIB dib = TEV_DIB::FromFileContents(TevBuildBmp(spec));
   ASSERT_FALSE(dib.Failed());
   // Fitted into 8 x 8: 8 x 4 at (0, 2).
-  const TevImage out = Paint([&](TevCanvas& canvas) { dib.DrawFitted(canvas, 0, 0, 8, 8); });
-  EXPECT_EQ(out.Pixel(0, 1), kWhite);
-  EXPECT_EQ(out.Pixel(0, 2), kRed);
-  EXPECT_EQ(out.Pixel(3, 5), kRed);
-  EXPECT_EQ(out.Pixel(4, 2), kBlue);
-  EXPECT_EQ(out.Pixel(7, 5), kBlue);
-  EXPECT_EQ(out.Pixel(7, 6), kWhite);
+  const TevImage out = PaintEight([&](TevCanvas& canvas) { dib.DrawFitted(canvas, 0, 0, 8, 8); });
+  EXPECT_EQ(out.Pixel(0, 1), kWhitePixel);
+  EXPECT_EQ(out.Pixel(0, 2), kRedPixel);
+  EXPECT_EQ(out.Pixel(3, 5), kRedPixel);
+  EXPECT_EQ(out.Pixel(4, 2), kBluePixel);
+  EXPECT_EQ(out.Pixel(7, 5), kBluePixel);
+  EXPECT_EQ(out.Pixel(7, 6), kWhitePixel);
 }
 
 // The picture as rows of letters: '.' white, '#' black, 'r' red, 'o' the
@@ -96,7 +96,7 @@ std::vector<std::string> Rows(const TevImage& image) {
     std::string row;
     for (int x = 0; x < image.width; ++x) {
       uint32_t p = image.Pixel(x, y);
-      row += p == kWhite ? '.' : p == kBlack ? '#' : p == kRed ? 'r'
+      row += p == kWhitePixel ? '.' : p == kBlackPixel ? '#' : p == kRedPixel ? 'r'
              : p == (TEV_COLOR_BUTTON_FACE | 0xFF000000) ? 'o' : '?';
     }
     rows.push_back(row);
@@ -105,17 +105,17 @@ std::vector<std::string> Rows(const TevImage& image) {
 }
 
 TEST(QtCanvasTest, FillLineAndClipHitExactPixels) {
-  const TevImage out = Paint([](TevCanvas& canvas) {
-    canvas.FillRect({1, 1, 4, 3}, kRed);        // right and bottom edges outside
-    canvas.FillRect({6, 6, 6, 8}, kRed);        // empty: nothing
+  const TevImage out = PaintEight([](TevCanvas& canvas) {
+    canvas.FillRect({1, 1, 4, 3}, kRedPixel);        // right and bottom edges outside
+    canvas.FillRect({6, 6, 6, 8}, kRedPixel);        // empty: nothing
     canvas.DrawLine(0, 4, 7, 4, 0x000000);      // alpha byte ignored: opaque black
-    canvas.DrawLine(6, 0, 6, 2, kBlack);        // both end pixels
-    canvas.DrawLine(3, 6, 3, 6, kBlack);        // a single point
+    canvas.DrawLine(6, 0, 6, 2, kBlackPixel);        // both end pixels
+    canvas.DrawLine(3, 6, 3, 6, kBlackPixel);        // a single point
     canvas.SetClipRect({2, 5, 5, 8});
-    canvas.FillRect({0, 7, 8, 8}, kRed);        // only x 2 to 4 inside the clip
-    canvas.DrawLine(0, 5, 7, 5, kRed);
+    canvas.FillRect({0, 7, 8, 8}, kRedPixel);        // only x 2 to 4 inside the clip
+    canvas.DrawLine(0, 5, 7, 5, kRedPixel);
     canvas.ResetClip();
-    canvas.DrawLine(7, 6, 7, 7, kRed);          // the whole surface again
+    canvas.DrawLine(7, 6, 7, 7, kRedPixel);          // the whole surface again
   });
   EXPECT_EQ(Rows(out), (std::vector<std::string>{
                            "......#.",
@@ -130,14 +130,14 @@ TEST(QtCanvasTest, FillLineAndClipHitExactPixels) {
 }
 
 TEST(QtCanvasTest, DiagonalLineIsOnePixelWide) {
-  const TevImage out = Paint([](TevCanvas& canvas) { canvas.DrawLine(0, 0, 7, 7, kBlack); });
+  const TevImage out = PaintEight([](TevCanvas& canvas) { canvas.DrawLine(0, 0, 7, 7, kBlackPixel); });
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(out.Pixel(x, y), x == y ? kBlack : kWhite) << x << "," << y;
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(out.Pixel(x, y), x == y ? kBlackPixel : kWhitePixel) << x << "," << y;
 }
 
 TEST(QtCanvasTest, Frame3DRaisedPressedAndFilled) {
-  EXPECT_EQ(Rows(Paint([](TevCanvas& canvas) {
-              canvas.FillRect({0, 0, 8, 8}, kRed);
+  EXPECT_EQ(Rows(PaintEight([](TevCanvas& canvas) {
+              canvas.FillRect({0, 0, 8, 8}, kRedPixel);
               TevDrawFrame3D(canvas, {1, 1, 7, 6}, false, true);
             })),
             (std::vector<std::string>{
@@ -150,8 +150,8 @@ TEST(QtCanvasTest, Frame3DRaisedPressedAndFilled) {
                 "rrrrrrrr",
                 "rrrrrrrr",
             }));
-  EXPECT_EQ(Rows(Paint([](TevCanvas& canvas) {
-              canvas.FillRect({0, 0, 8, 8}, kRed);
+  EXPECT_EQ(Rows(PaintEight([](TevCanvas& canvas) {
+              canvas.FillRect({0, 0, 8, 8}, kRedPixel);
               TevDrawFrame3D(canvas, {0, 0, 5, 4}, true, false);
             })),
             (std::vector<std::string>{
@@ -167,18 +167,18 @@ TEST(QtCanvasTest, Frame3DRaisedPressedAndFilled) {
 }
 
 TEST(QtCanvasTest, FillPolygonFillsItsOutlineAndInside) {
-  const TevImage out = Paint([](TevCanvas& canvas) {
+  const TevImage out = PaintEight([](TevCanvas& canvas) {
     canvas.FillPolygon({{1, 1}, {6, 1}, {5, 5}, {2, 5}}, TevArgb(255, 0, 0));
     canvas.FillPolygon({{0, 7}, {7, 7}}, TevArgb(0, 0, 255));  // too few points
   });
-  EXPECT_EQ(out.Pixel(1, 1), kRed);
-  EXPECT_EQ(out.Pixel(6, 1), kRed);
-  EXPECT_EQ(out.Pixel(3, 3), kRed);
-  EXPECT_EQ(out.Pixel(2, 5), kRed);
-  EXPECT_EQ(out.Pixel(0, 0), kWhite);
-  EXPECT_EQ(out.Pixel(7, 3), kWhite);
-  EXPECT_EQ(out.Pixel(1, 5), kWhite);  // outside the slanted edge
-  EXPECT_EQ(out.Pixel(3, 7), kWhite);
+  EXPECT_EQ(out.Pixel(1, 1), kRedPixel);
+  EXPECT_EQ(out.Pixel(6, 1), kRedPixel);
+  EXPECT_EQ(out.Pixel(3, 3), kRedPixel);
+  EXPECT_EQ(out.Pixel(2, 5), kRedPixel);
+  EXPECT_EQ(out.Pixel(0, 0), kWhitePixel);
+  EXPECT_EQ(out.Pixel(7, 3), kWhitePixel);
+  EXPECT_EQ(out.Pixel(1, 5), kWhitePixel);  // outside the slanted edge
+  EXPECT_EQ(out.Pixel(3, 7), kWhitePixel);
 }
 
 TEST(QtCanvasTest, FontsFitTheirCellHeight) {
@@ -197,13 +197,13 @@ TEST(QtCanvasTest, TextIsPlacedByItsAlignment) {
   const TevCanvasFont font{"DejaVu Sans", 20, 700};
   // Bounds of the ink a text leaves on a white picture.
   auto inkBounds = [&](int align) {
-    TevImage out = TevPaintOffscreen(200, 60, kWhite, [&](TevCanvas& canvas) {
+    TevImage out = TevPaintOffscreen(200, 60, kWhitePixel, [&](TevCanvas& canvas) {
       canvas.DrawText(100, 40, "HHHH", font, TevArgb(0, 0, 0), align);
     });
     int left = 200, right = -1, top = 60, bottom = -1;
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 200; ++x)
-        if (out.Pixel(x, y) != kWhite) {
+        if (out.Pixel(x, y) != kWhitePixel) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<int> Commands(const std::vector<TEV_GADGET>& entries) {
+std::vector<int> ToolbarCommands(const std::vector<TEV_GADGET>& entries) {
   std::vector<int> out;
   for (const TEV_GADGET& e : entries) out.push_back(e.style == TEV_GADGET_SEPARATOR ? -e.image : e.command);
   return out;
@@ -25,7 +25,7 @@ class UserToolbar : public ShellTest {
                "[ACTIVEMENU]\nITEMNAME=MENUm\n[MENUm]\nITEMNAME0=Taşı\n");
     StartApp();
   }
-  std::vector<int> UserButtons() { return Commands(FrameWindow().BarButtons(TEV_BAR_USER)); }
+  std::vector<int> UserButtons() { return ToolbarCommands(FrameWindow().BarButtons(TEV_BAR_USER)); }
 };
 
 TEST_F(UserToolbar, BuiltAtStartFromTheActiveDefinition) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-using F = TevBeamSettings;
+using BeamF = TevBeamSettings;
 
 class BeamEntityTest : public BeamFixture {
  protected:
@@ -72,7 +72,7 @@ TEST_F(BeamEntityTest, EachKindTakesItsNameLayersModeAndSettings) {
   }
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_BEAM), 12) << "the mode advances the counter, not the member";
 
-  TevGS().Beam().SetInt(F::Color, 17);
+  TevGS().Beam().SetInt(BeamF::Color, 17);
   TEV_BEAM_ENTITY edge(&drawing_, TEV_TYPE_BEAM_SLAB_EDGE, 5);
   EXPECT_EQ(edge.entityId, "");
   EXPECT_EQ(edge.thickness, 0);
@@ -109,8 +109,8 @@ TEST_F(BeamEntityTest, StoredMembersRunLeftToRightAndUpwards) {
 }
 
 TEST_F(BeamEntityTest, ObjectEditKeepsTheAlignmentOfTheMember) {
-  TevGS().Beam().SetDouble(F::Width, 0.30);
-  TevGS().Beam().SetDouble(F::Offset, 0.02);
+  TevGS().Beam().SetDouble(BeamF::Width, 0.30);
+  TevGS().Beam().SetDouble(BeamF::Offset, 0.02);
   struct Case {
     double oldOffset, newOffset;
   } cases[] = {{0.125, 0.15}, {0.25, 0.30}, {0, 0}, {0.07, 0.02}};
@@ -135,10 +135,10 @@ TEST_F(BeamEntityTest, SettingsGoToTheSubRecordOfTheKindAndBack) {
   panel.combinedCorner = 3;
   panel.SetTexture("beton.bmp");
   panel.StoreAsCurrentSettings();
-  EXPECT_EQ(TevGS().Panel().Double(F::WallLoad), 410);
-  EXPECT_EQ(TevGS().Beam().Double(F::WallLoad), 325) << "the beam's sub-record is untouched";
-  EXPECT_TRUE(TevGS().Panel().Flag(F::DoubleStirrups));
-  EXPECT_FALSE(TevGS().Panel().Flag(F::DoubleBentBars));
+  EXPECT_EQ(TevGS().Panel().Double(BeamF::WallLoad), 410);
+  EXPECT_EQ(TevGS().Beam().Double(BeamF::WallLoad), 325) << "the beam's sub-record is untouched";
+  EXPECT_TRUE(TevGS().Panel().Flag(BeamF::DoubleStirrups));
+  EXPECT_FALSE(TevGS().Panel().Flag(BeamF::DoubleBentBars));
   TEV_BEAM_ENTITY next(&drawing_, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_PANEL);
   EXPECT_EQ(next.wallLoad, 410);
   EXPECT_EQ(next.optionFlags & (TEV_OPT_CIFT_ETRIYE | TEV_OPT_DUMMY | TEV_OPT_CIFT_PILYE),
@@ -341,7 +341,7 @@ TEST_F(BeamEntityTest, KeywordRecordCarriesTheAxisKeysAndLeavesTheRestToTheSetti
     EXPECT_NE(text.find(key), std::string::npos) << key;
   EXPECT_EQ(text.find("WALLLOAD"), std::string::npos) << "zeros are left out";
 
-  TevGS().Beam().SetInt(F::NameTextColor, 44);
+  TevGS().Beam().SetInt(BeamF::NameTextColor, 44);
   TevDrawing other;
   GPD_FILE in(path, GPD_FILE_READ);
   ASSERT_EQ(TevReadGpdEntities(in, &other), 2);

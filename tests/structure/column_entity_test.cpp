@@ -21,19 +21,12 @@
 #include "tests/structure/column_fixture.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/entity_list_reading.h"
+#include "tests/support/program_resources.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-using F = TevColumnSettings;
-
-struct ProgramResources {
-  ProgramResources() {
-    std::string error;
-    loaded = TevLoadProgramResources(&error);
-  }
-  bool loaded;
-};
+using ColumnF = TevColumnSettings;
 
 class ColumnTest : public ::testing::Test {
  protected:
@@ -78,7 +71,7 @@ class ColumnTest : public ::testing::Test {
     return TevTempFolder::Read(path);
   }
 
-  ProgramResources resources_;
+  TevTestProgramResources resources_;
   TevDrawing drawing_;
   TevTempFolder folder_;
   TevGeneralSettings savedGeneral_;
@@ -106,8 +99,8 @@ TEST_F(ColumnTest, RectangleRunsClockwiseFromTheTopLeftCornerPlacedByTheOffsets)
 }
 
 TEST_F(ColumnTest, TurnedColumnTurnsItsOutlineAboutTheOriginAndKeepsItsSizeLabel) {
-  TevGS().Column().SetDouble(F::NameTextX, 0.4);
-  TevGS().Column().SetDouble(F::SizeTextX, 0.05);
+  TevGS().Column().SetDouble(ColumnF::NameTextX, 0.4);
+  TevGS().Column().SetDouble(ColumnF::SizeTextX, 0.05);
   TEV_COLUMN_ENTITY* column = AddColumn(2, 3, 0.3, 0.6, 0, 0);
   EXPECT_EQ(column->SizeLabel(), "30/60");
   column->SetPlanAngle(90);
@@ -167,13 +160,13 @@ TEST_F(ColumnTest, PolygonDefinitionWithAThirtyDegreeMinorAxisLoadsIntoThePlan) 
 
 TEST_F(ColumnTest, NewColumnsTakeTheSettingsAndPlasterOnlyWhenItIsOn) {
   TevByteView s = TevGS().Column();
-  s.SetInt(F::Color, 12);
-  s.SetInt(F::Hatch, 25010);
-  s.SetDouble(F::PlasterThickness, 0.02);
-  s.SetText(F::PolygonName, F::PolygonNameSize, "beton-duvar-dokusu.bmp");
+  s.SetInt(ColumnF::Color, 12);
+  s.SetInt(ColumnF::Hatch, 25010);
+  s.SetDouble(ColumnF::PlasterThickness, 0.02);
+  s.SetText(ColumnF::PolygonName, ColumnF::PolygonNameSize, "beton-duvar-dokusu.bmp");
   drawing_.SetNamingCounter(TEV_NAME_COLUMN, 7);
   for (bool plaster : {false, true}) {
-    s.SetFlag(F::Plaster, plaster);
+    s.SetFlag(ColumnF::Plaster, plaster);
     TEV_COLUMN_ENTITY column(&drawing_);
     EXPECT_EQ(column.entityId, "S7");
     EXPECT_EQ(column.columnColor, 12);
@@ -343,7 +336,7 @@ TEST_F(ColumnTest, KeywordRecordCarriesTheShapeAndLeavesTheRestToTheSettings) {
     EXPECT_NE(text.find(key), std::string::npos) << key;
   EXPECT_EQ(text.find("POLDATAX0"), std::string::npos) << "zeros are left out";
 
-  TevGS().Column().SetInt(F::Color, 44);
+  TevGS().Column().SetInt(ColumnF::Color, 44);
   TevDrawing other;
   GPD_FILE in(path, GPD_FILE_READ);
   ASSERT_EQ(TevReadGpdEntities(in, &other), 1);

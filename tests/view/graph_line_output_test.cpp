@@ -34,7 +34,7 @@ struct TargetLine {
   GeoPoint2 p1, p2;
 };
 
-class RecordingTarget final : public TevLineTarget {
+class LineOutputTarget final : public TevLineTarget {
  public:
   void AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                const GeoPoint2& p2) override {
@@ -68,7 +68,7 @@ TEST_F(GraphLineOutputTest, AnAttachedDxfOutputTakesTheLinesLessItsOrigin) {
 
 TEST_F(GraphLineOutputTest, AnAttachedTargetTakesEachLineWithLayerAndColour) {
   CTevGraphWindow& w = Window();
-  RecordingTarget target;
+  LineOutputTarget target;
   w.AttachLineTarget(&target);
   w.BeginDraw();
   w.SelectPen(6);
@@ -93,7 +93,7 @@ TEST_F(GraphLineOutputTest, AnAttachedTargetTakesEachLineWithLayerAndColour) {
 
 TEST_F(GraphLineOutputTest, ARotatedLineTurnsAboutItsOrigin) {
   CTevGraphWindow& w = Window();
-  RecordingTarget target;
+  LineOutputTarget target;
   w.AttachLineTarget(&target);
   w.DrawRotatedLine(10, 10, 90, {0, 0}, {5, 0});  // degrees
   w.AttachLineTarget(nullptr);
