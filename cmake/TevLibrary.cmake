@@ -9,10 +9,15 @@ function(tev_folder_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tev_test_suite(name folder DEPS ...)
-# One test program per folder of tests/, each test case registered with CTest.
+# tev_test_suite(name folder [SERIAL] DEPS ...)
+# One test program per folder of tests/, each test case registered with CTest;
+# SERIAL cases run while no other test does.
 function(tev_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;ENV" ${ARGN})
+  set(serial "")
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tev_test_support GTest::gtest GTest::gmock)
@@ -24,7 +29,7 @@ function(tev_test_suite name)
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENV}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENV}" ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

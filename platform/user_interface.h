@@ -45,6 +45,9 @@ struct TevFileDialogSpec {
   std::string title;
   std::string filter;
   std::string defaultExtension;  // without the dot; empty for none
+  // Where the dialog opens; empty: the desktop's choice (the folder of the
+  // last file chosen, else the user's home), never the program's own.
+  std::string folder;
 };
 
 class TevUserInterface {

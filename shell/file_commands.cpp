@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/messages.h"
+#include "core/native_path.h"
 #include "core/prompt_line.h"
 #include "model/general_settings.h"
 #include "model/gpd_project_file.h"
@@ -18,6 +19,7 @@
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "shell/open_project.h"
+#include "shell/shell_project.h"
 #include "shell/toolbar_sets.h"
 #include "view/graph_window.h"
 #include "view/project_save.h"
@@ -43,11 +45,13 @@ constexpr FileDialog kSaveSettings{true, "SET", 21840, 21860};
 constexpr FileDialog kOpenGpd{false, "GPD", 24100, 24120};
 constexpr FileDialog kSaveGpd{true, "GPD", 24100, 24110};
 
-// False when cancelled. The folder of the chosen file becomes the current
-// one, which the settings file keeps as the working folder at exit.
-bool Ask(const FileDialog& dialog, std::string* path) {
+// False when cancelled. The dialog opens in the folder given; the folder
+// of the chosen file becomes the current one, which the settings file keeps
+// as the working folder at exit.
+bool Ask(const FileDialog& dialog, const std::string& startFolder, std::string* path) {
   TevFileDialogSpec spec;
   spec.save = dialog.save;
+  spec.folder = startFolder;
   TevLoadStringId(spec.title, dialog.title);
   TevLoadStringId(spec.filter, dialog.filter);
   spec.defaultExtension = dialog.extension;
@@ -63,6 +67,20 @@ bool Ask(const FileDialog& dialog, std::string* path) {
 TevProject* CTevMainFrame::CurrentProject() const {
   auto* open = dynamic_cast<TevOpenProject*>(app_.Project());
   return open ? &open->Project() : nullptr;
+}
+
+std::string CTevMainFrame::FileDialogFolder() const {
+  if (const TevShellProject* project = app_.Project()) {
+    std::string path = project->Path();
+    size_t separator = TevLastSeparator(path);
+    if (separator != std::string::npos) return path.substr(0, separator);
+  }
+  // The current folder is the last one a file was chosen in, or the one the
+  // settings file kept; but at a first start it is the program's own.
+  std::error_code ec;
+  std::filesystem::path current = std::filesystem::current_path(ec);
+  if (ec || std::filesystem::equivalent(current, app_.ProgramDirectory(), ec)) return {};
+  return current.string();
 }
 
 bool CTevMainFrame::ChildMaximised() const {
@@ -128,7 +146,7 @@ void CTevMainFrame::StartNewProject() {
 
 void CTevMainFrame::OnLoadProject() {
   std::string path;
-  if (Ask(kOpenProject, &path)) LoadProjectFile(path, true);
+  if (Ask(kOpenProject, FileDialogFolder(), &path)) LoadProjectFile(path, true);
   TevShowPromptText("");
 }
 
@@ -182,13 +200,15 @@ bool CTevMainFrame::OnSaveProject() {
   bool cancelled = false;
   bool saved = TevSaveProjectWithStories(*project, &cancelled, autoSaveRunning_);
   if (cancelled) closeCancelled_ = true;
+  // A first save names the project; an automatic one puts its path back.
+  if (!autoSaveRunning_) UpdateTitle();
   return saved;
 }
 
 bool CTevMainFrame::OnSaveProjectAs() {
   TevProject* project = CurrentProject();
   std::string path;
-  if (!project || !Ask(kSaveProject, &path)) return false;
+  if (!project || !Ask(kSaveProject, FileDialogFolder(), &path)) return false;
   std::string previous = project->FilePath();
   project->SetFilePath(path);
   bool cancelled = false;
@@ -220,20 +240,21 @@ void CTevMainFrame::OnNewGeneralDrawing() { NewGeneralDrawingWindow("2D"); }
 void CTevMainFrame::OnLoadGeneralDrawing() {
   std::string path;
   CTevDocumentWindows* windows = app_.DocumentWindows();
-  if (windows && Ask(kOpenGeneralDrawing, &path)) windows->OpenGeneralDrawing(path, ChildMaximised());
+  if (windows && Ask(kOpenGeneralDrawing, FileDialogFolder(), &path))
+    windows->OpenGeneralDrawing(path, ChildMaximised());
 }
 
 void CTevMainFrame::OnLoadBmp() {
   std::string path;
   CTevDocumentWindows* windows = app_.DocumentWindows();
-  if (windows && Ask(kOpenBmp, &path)) windows->OpenPicture(path, ChildMaximised());
+  if (windows && Ask(kOpenBmp, FileDialogFolder(), &path)) windows->OpenPicture(path, ChildMaximised());
 }
 
 // -- settings and keyword files
 
 void CTevMainFrame::OnLoadSettings() {
   std::string path;
-  if (!Ask(kOpenSettings, &path) || !app_.ReadSettingsFile(path, false, true)) return;
+  if (!Ask(kOpenSettings, FileDialogFolder(), &path) || !app_.ReadSettingsFile(path, false, true)) return;
   std::string text;
   TevFormatStringId(text, kSettingsLoaded, path.c_str());
   TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
@@ -241,12 +262,12 @@ void CTevMainFrame::OnLoadSettings() {
 
 void CTevMainFrame::OnSaveSettings() {
   std::string path;
-  if (Ask(kSaveSettings, &path)) app_.WriteSettingsFile(path, false, true);
+  if (Ask(kSaveSettings, FileDialogFolder(), &path)) app_.WriteSettingsFile(path, false, true);
 }
 
 void CTevMainFrame::OnLoadGpd() {
   std::string path;
-  if (!Ask(kOpenGpd, &path)) return;
+  if (!Ask(kOpenGpd, FileDialogFolder(), &path)) return;
   if (app_.Project()) {
     OnCloseProject();
     if (app_.Project()) return;
@@ -261,5 +282,5 @@ void CTevMainFrame::OnLoadGpd() {
 void CTevMainFrame::OnSaveGpd() {
   std::string path;
   TevProject* project = CurrentProject();
-  if (project && Ask(kSaveGpd, &path)) TevSaveGpdFile(*project, path);  // reports a failure
+  if (project && Ask(kSaveGpd, FileDialogFolder(), &path)) TevSaveGpdFile(*project, path);  // reports a failure
 }

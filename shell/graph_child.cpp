@@ -94,5 +94,7 @@ bool CTevGraphChild::CanClose() {
   bool cancelled = Frame().CloseCancelled();
   bool may = window_.QueryClose(&cancelled, Frame().AutoSaveRunning());
   Frame().SetCloseCancelled(cancelled);
+  // A Yes to the question may have named the project.
+  if (!Frame().AutoSaveRunning()) Frame().UpdateTitle();
   return may;
 }

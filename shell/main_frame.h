@@ -161,6 +161,9 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   void OnSaveSettings();
   void OnLoadGpd();
   void OnSaveGpd();
+  // Where the file dialogs open: the project's folder, else the folder of
+  // the last file chosen; empty (the desktop's choice) at a first start.
+  std::string FileDialogFolder() const;
   // The open project as the model holds it; null without one.
   TevProject* CurrentProject() const;
   // The idle work: the refresh of the live 3D windows after a change.

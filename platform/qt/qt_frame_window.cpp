@@ -12,8 +12,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -28,6 +31,11 @@
 #include "platform/resource_script.h"
 
 namespace {
+
+// The commands that arrange the child windows: the menu holding one of them
+// lists the open windows at its end.
+constexpr int kFirstWindowCommand = 57648;
+constexpr int kLastWindowCommand = 57653;
 
 Qt::ToolBarAreas AreasOf(int sides) {
   Qt::ToolBarAreas areas;
@@ -206,7 +214,12 @@ void TevQtFrameWindow::AddMenuItems(QWidget* menu, const std::vector<TevMenuItem
 
 void TevQtFrameWindow::SetMenu(const TevMenu& menu, const TevAcceleratorTable* keys) {
   menuBar()->clear();
+  windowList_.clear();
   AddMenuItems(menuBar(), menu.items);
+  if (QMenu* windows = FindWindowMenu()) {
+    windowMenu_ = windows;
+    connect(windows, &QMenu::aboutToShow, this, [this] { ListChildWindows(); });
+  }
   if (!keys) return;
   std::map<int, QList<QKeySequence>> bound;
   for (const TevAccelerator& key : keys->entries) {
@@ -215,6 +228,50 @@ void TevQtFrameWindow::SetMenu(const TevMenu& menu, const TevAcceleratorTable* k
     if (!sequence.isEmpty()) bound[key.command].append(sequence);
   }
   for (auto& [command, sequences] : bound) actions_[command]->setShortcuts(sequences);
+}
+
+QMenu* TevQtFrameWindow::FindWindowMenu() const {
+  for (QAction* top : menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    for (QAction* action : menu->actions()) {
+      int command = action->data().toInt();
+      if (command >= kFirstWindowCommand && command <= kLastWindowCommand) return menu;
+    }
+  }
+  return nullptr;
+}
+
+void TevQtFrameWindow::ListChildWindows() {
+  if (!windowMenu_) return;
+  for (QAction* action : windowList_) {
+    windowMenu_->removeAction(action);
+    action->deleteLater();
+  }
+  windowList_.clear();
+  QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
+  if (windows.isEmpty()) return;
+  windowList_.push_back(windowMenu_->addSeparator());
+  QMdiSubWindow* active = area_->currentSubWindow();
+  int number = 0;
+  for (QMdiSubWindow* window : windows) {
+    ++number;
+    // Numbers from 1 to 9 are the items' keys; the title's own & is text.
+    QString title = window->windowTitle().replace('&', "&&");
+    QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                               : QStringLiteral("%1 %2").arg(number).arg(title);
+    QAction* action = windowMenu_->addAction(text);
+    action->setCheckable(true);
+    action->setChecked(window == active);
+    QPointer<QMdiSubWindow> target = window;
+    connect(action, &QAction::triggered, this, [this, target] {
+      if (!target) return;
+      if (target->isMinimized()) target->showNormal();
+      area_->setActiveSubWindow(target);
+      ChildActivated(target);
+    });
+    windowList_.push_back(action);
+  }
 }
 
 void TevQtFrameWindow::UpdateCommandStates() {
@@ -571,13 +628,25 @@ void TevQtFrameWindow::Show(int showCommand) {
   switch (showCommand) {
     case TEV_SW_HIDE: return;
     case TEV_SW_SHOWMINIMIZED:
-    case TEV_SW_SHOWMINNOACTIVE: showMinimized(); return;
+    case TEV_SW_SHOWMINNOACTIVE: showMinimized(); break;
     case TEV_SW_SHOWMAXIMIZED:
       // Without a window manager nobody maximises: take the screen ourselves.
       if (screen()) setGeometry(screen()->availableGeometry());
       showMaximized();
-      return;
+      break;
     default: show();
+  }
+  ShowFloatingBarsAgain();
+}
+
+void TevQtFrameWindow::ShowFloatingBarsAgain() {
+  // A bar shown before the frame was mapped, the window manager took for a
+  // window of its own, which the frame may cover. Mapped again after the
+  // frame, it is the frame's tool window, which managers keep above it.
+  for (auto& [id, bar] : bars_) {
+    if (!bar.dock || !bar.dock->isFloating() || bar.dock->isHidden()) continue;
+    bar.dock->hide();
+    bar.dock->show();
   }
 }
 
@@ -625,6 +694,12 @@ void TevQtFrameWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool TevQtFrameWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The size a child window last had, for when it opens again.
+  if (event->type() == QEvent::Resize) {
+    auto* window = qobject_cast<QMdiSubWindow*>(watched);
+    if (window && children_.count(window) && !window->isMaximized() && !window->isMinimized())
+      childSizes_[window->windowTitle()] = static_cast<QResizeEvent*>(event)->size();
+  }
   // Shift and Ctrl, wherever the focus is; each key event is seen once, at
   // the window it first goes to.
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
@@ -651,6 +726,9 @@ std::unique_ptr<TevChildWindow> TevQtFrameWindow::CreateChild(TevChildHandler& h
     // The area activates another window only while the frame is active.
     if (QMdiSubWindow* next = area_->currentSubWindow()) ChildActivated(next);
   });
+  // The area would size the window to its content's hint, a drawing
+  // surface's being next to nothing; a maximised one comes back to this.
+  window->resize(NewChildSize(window->windowTitle()));
   if (maximised) window->showMaximized();
   else window->show();
   area_->setActiveSubWindow(window);
@@ -677,9 +755,41 @@ TevChildHandler* TevQtFrameWindow::ActiveChild() const {
 
 void TevQtFrameWindow::ActivateNextChild() { area_->activateNextSubWindow(); }
 
+QSize TevQtFrameWindow::NewChildSize(const QString& title) const {
+  QSize room = area_->viewport()->size();
+  auto last = childSizes_.find(title);
+  if (last == childSizes_.end()) return room;
+  return last->second.boundedTo(room);
+}
+
+void TevQtFrameWindow::CascadeChildren() {
+  // The area's own cascade gives each window its content's size hint.
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::StackingOrder))
+    if (!window->isHidden() && !window->isMinimized()) windows.append(window);
+  if (windows.isEmpty()) return;
+  QStyleOptionTitleBar option;
+  option.initFrom(windows.front());
+  int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.front()) +
+             style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+  QSize room = area_->viewport()->size();
+  // Past half the area the steps begin again at its corner.
+  int places = std::max(1, std::min(room.width(), room.height()) / 2 / std::max(1, step) + 1);
+  int steps = std::min<int>(places, static_cast<int>(windows.size())) - 1;
+  QSize size(std::max(1, room.width() - steps * step), std::max(1, room.height() - steps * step));
+  int index = 0;
+  for (QMdiSubWindow* window : windows) {
+    if (window->isMaximized()) window->showNormal();
+    int place = index++ % places;
+    window->setGeometry(QRect(QPoint(place * step, place * step), size));
+    window->raise();
+  }
+  area_->setActiveSubWindow(windows.back());
+}
+
 void TevQtFrameWindow::ArrangeChildren(int how) {
   if (how == TEV_ARRANGE_CASCADE) {
-    area_->cascadeSubWindows();
+    CascadeChildren();
   } else if (how == TEV_ARRANGE_TILE) {
     area_->tileSubWindows();
   } else {

@@ -16,6 +16,7 @@
 class QAction;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -106,6 +107,17 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   void Rebuild(Bar& bar);
   QAction* BarButton(Bar& bar, const TEV_GADGET& entry);
   void ChildActivated(QMdiSubWindow* window);
+  // The top-level menu of the commands that arrange the child windows.
+  QMenu* FindWindowMenu() const;
+  // The open windows at the end of that menu, each item activating its own.
+  void ListChildWindows();
+  // A window that is not maximised opens at the size it last had, or the
+  // area's.
+  QSize NewChildSize(const QString& title) const;
+  // Each window a title bar lower and to the right of the one behind it,
+  // all of a size that fills the area.
+  void CascadeChildren();
+  void ShowFloatingBarsAgain();
 
   TevFrameHandler& handler_;
   TevQtUserInterface* ui_;
@@ -115,6 +127,9 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   std::map<int, TevCommandState> shown_;
   std::map<int, Bar> bars_;
   std::map<QMdiSubWindow*, TevChildHandler*> children_;
+  std::map<QString, QSize> childSizes_;  // title -> the size that window last had
+  QPointer<QMenu> windowMenu_;
+  std::vector<QAction*> windowList_;     // the open windows' items in it
   QPointer<QMdiSubWindow> notified_;  // the child whose activation was passed on last
   std::map<int, QLabel*> panes_;
   std::map<int, std::string> paneTexts_;

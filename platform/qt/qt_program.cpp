@@ -11,6 +11,7 @@
 #include "platform/popup_menu.h"
 #include "platform/qt/qt_font_service.h"
 #include "platform/qt/qt_popup_menu.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_printer_service.h"
 #include "platform/qt/qt_user_interface.h"
@@ -22,6 +23,7 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   // always written and read with a decimal point.
   std::setlocale(LC_NUMERIC, "C");
   application.setWindowIcon(TevApplicationIcon());
+  TevInstallQtTranslations(application);
   TevInstallQtPictures();
 
   TevQtUserInterface ui;

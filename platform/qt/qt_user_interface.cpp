@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +52,22 @@ int CodeOf(int button) {
   }
 }
 
+// What a title bar takes beside its text: the icon, the buttons, the margins.
+constexpr int kTitleBarExtra = 120;
+
+// The window manager cuts a title longer than its window, and a box sizes
+// itself to its text alone: a row as wide as the title, in the bold face
+// title bars use, holds it open.
+void FitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont font = box.font();
+  font.setBold(true);
+  int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 int TevQtUserInterface::MessageBox(TevWindowHandle owner, const std::string& text,
@@ -65,6 +83,7 @@ int TevQtUserInterface::MessageBox(TevWindowHandle owner, const std::string& tex
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("Tamam"));
   if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
     cancel->setText(QStringLiteral("İptal"));
+  FitTitle(box);
   return CodeOf(box.exec());
 }
 
@@ -161,6 +180,12 @@ bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* 
   dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
   dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Qt would open in the current folder, which at a first start is the
+  // program's own.
+  QString folder = QString::fromStdString(spec.folder);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = lastFolder_;
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  dialog.setDirectory(folder);
   int result = 0;
   if (fileHook_) {
     fileHook_(dialog);
@@ -169,7 +194,9 @@ bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* 
     result = dialog.exec();
   }
   if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  *path = dialog.selectedFiles().front().toStdString();
+  QString chosen = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  *path = chosen.toStdString();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/qt/qt_input_hold.h"
 #include "platform/user_interface.h"
 
+#include <QString>
 #include <QStringList>
 
 class QFileDialog;
@@ -56,4 +57,5 @@ class TevQtUserInterface final : public TevUserInterface {
   ModalHook modalHook_;
   FileDialogHook fileHook_;
   TevQtInputHold hold_;
+  QString lastFolder_;  // of the last file chosen
 };

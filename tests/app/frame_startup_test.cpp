@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -1079,6 +1082,117 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
   EXPECT_TRUE(graph.ReferenceSegments().empty());
   EXPECT_EQ(modeItem(), "Kalıp Planı");
   EXPECT_EQ(wallPixels(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's story windows of a new project with three stories, opened
+// by "Hepsini Aç" after the ground story's maximised window was closed.
+class StoryWindowArrangement : public FrameStartup {
+ protected:
+  void OpenThreeStories() {
+    Start();
+    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+    window_->showNormal();
+    window_->setGeometry(0, 0, 1280, 800);
+    TevRegisterLineEntity();
+    Trigger(TEV_CMD_NEW_PROJECT);
+    project_ = frame_->CurrentProject();
+    ASSERT_NE(project_, nullptr);
+    project_->InsertStory(0)->SetName("1. KAT");
+    project_->InsertStory(0)->SetName("2. KAT");
+    project_->UpdateElevations();
+    Trigger(TEV_CMD_CLOSE_ALL);
+    ASSERT_EQ(window_->ChildArea()->subWindowList().size(), 0);
+    Trigger(TEV_CMD_OPEN_ALL_STORIES);
+    ASSERT_EQ(window_->ChildArea()->subWindowList().size(), 3);
+  }
+  QSize Room() const { return window_->ChildArea()->viewport()->size(); }
+  QMdiSubWindow* SubWindowOf(int story) {
+    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project_->GetStory(story));
+    for (QMdiSubWindow* window : window_->ChildArea()->subWindowList())
+      if (graph && window->windowTitle().toStdString() == graph->Title()) return window;
+    return nullptr;
+  }
+
+  TevProject* project_ = nullptr;
+};
+
+// Opened, reopened and cascaded story windows are large enough to work in:
+// a new one takes the area, a reopened one the size it last had, and
+// cascaded ones fill the area less the steps between them.
+TEST_F(StoryWindowArrangement, CascadedWindowsScreenshot) {
+  OpenThreeStories();
+  QSize room = Room();
+  for (QMdiSubWindow* window : window_->ChildArea()->subWindowList())
+    EXPECT_EQ(window->size(), room) << window->windowTitle().toStdString();
+
+  QMdiSubWindow* ground = SubWindowOf(2);
+  ASSERT_NE(ground, nullptr);
+  ground->resize(600, 400);  // as the user drags its corner
+  QApplication::processEvents();
+  project_->GetStory(2)->CloseWindow();
+  ASSERT_TRUE(project_->GetStory(2)->OpenWindow(false, true));
+  QApplication::processEvents();
+  ground = SubWindowOf(2);
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->size(), QSize(600, 400)) << "the size it last had";
+
+  Trigger(TEV_CMD_CASCADE);
+  QList<QMdiSubWindow*> windows = window_->ChildArea()->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(windows.size(), 3);
+  int step = windows[1]->y() - windows[0]->y();
+  EXPECT_GT(step, 10) << "a title bar apart";
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(windows[i]->pos(), QPoint(i * step, i * step));
+    EXPECT_EQ(windows[i]->size(), room - QSize(2 * step, 2 * step));
+  }
+  EXPECT_EQ(window_->ChildArea()->activeSubWindow(), windows.back());
+  Save(window_->Screenshot(), "cascaded_windows.png");
+}
+
+// The window menu ends in the list of the open windows, the active one
+// checked; choosing one brings it to the front.
+TEST_F(StoryWindowArrangement, WindowMenuListScreenshot) {
+  OpenThreeStories();
+  QMenu* menu = nullptr;
+  for (QAction* top : window_->menuBar()->actions())
+    if (top->text() == "Pe&ncere") menu = top->menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  QList<QAction*> items = menu->actions();
+  ASSERT_GE(items.size(), 10);
+  QList<QMdiSubWindow*> windows = window_->ChildArea()->subWindowList(QMdiArea::CreationOrder);
+  QList<QAction*> listed = items.mid(items.size() - 3);
+  EXPECT_TRUE(items[items.size() - 4]->isSeparator());
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(listed[i]->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
+    EXPECT_EQ(listed[i]->isChecked(), windows[i] == window_->ChildArea()->activeSubWindow());
+  }
+  emit menu->aboutToShow();
+  EXPECT_EQ(menu->actions().size(), items.size()) << "listed once however often it opens";
+
+  menu->popup(window_->mapToGlobal(QPoint(600, 30)));
+  QApplication::processEvents();
+  QImage image = window_->Screenshot();
+  {
+    QPainter painter(&image);
+    painter.drawPixmap(window_->mapFromGlobal(menu->pos()), menu->grab());
+  }
+  Save(image, "window_menu_list.png");
+  menu->hide();
+
+  listed[0]->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window_->ChildArea()->activeSubWindow(), windows[0]);
+  EXPECT_EQ(frame_->ActiveChild(), window_->ActiveChild()) << "the frame follows";
+  CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project_->GetStory(0));
+  EXPECT_EQ(windows[0]->windowTitle().toStdString(), graph ? graph->Title() : "");
+  EXPECT_EQ(CTevGraphWindow::ActiveWindow(), graph);
 }
 
 }  // namespace

@@ -140,6 +140,47 @@ TEST_F(FileCommandsTest, SaveWritesTheProjectAndItsStoryFilesAndSaveAsMovesThem)
   EXPECT_EQ(Project()->FilePath(), copy);
 }
 
+// The title names the project's file as soon as a save gave it one, by the
+// save command or by the close question of a window.
+TEST_F(FileCommandsTest, TheTitleNamesTheFileFromTheFirstSave) {
+  const std::string title = "tevNORVA OXL 98 - ev.prj - İSİMSİZ PROJE";
+  NewSavedProject("ev.prj");
+  EXPECT_EQ(FrameWindow().Title(), title) << "by the save command";
+
+  Run(TEV_CMD_CLOSE_PROJECT);
+  Run(TEV_CMD_NEW_PROJECT);
+  Change(*WindowOfStory(0));
+  ui_.ExpectBox(TEV_IDYES);
+  ui_.ExpectFile(dir_ / "ev.prj");
+  Run(TEV_CMD_CLOSE_ALL);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(FrameWindow().Title(), title) << "by the close question";
+}
+
+// The file dialogs open in the project's folder, else in the folder of the
+// last file chosen; never in the program's own folder, where it starts.
+TEST_F(FileCommandsTest, FileDialogsOpenInTheProjectsFolderOrTheLastOneUsed) {
+  fs::current_path(dir_.Path());
+  ui_.ExpectFile("");
+  Run(TEV_CMD_LOAD_PROJECT);
+  EXPECT_EQ(ui_.FileDialogs().back().folder, "") << "the desktop's choice, not the program's folder";
+
+  fs::create_directories(dir_ / "projeler");
+  fs::create_directories(dir_ / "kopya");
+  NewSavedProject("projeler/ev.prj");
+  ui_.ExpectFile(dir_ / "kopya/ev2.prj");
+  Run(TEV_CMD_SAVE_PROJECT_AS);
+  EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "projeler") << "the project's folder";
+  ui_.ExpectFile("");
+  Run(TEV_CMD_LOAD_GPD);
+  EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "kopya") << "the project's new folder";
+
+  Run(TEV_CMD_CLOSE_PROJECT);
+  ui_.ExpectFile("");
+  Run(TEV_CMD_LOAD_PROJECT);
+  EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "kopya") << "the last folder used";
+}
+
 // A save that cannot be written is reported, marks nothing saved, keeps
 // the project's name as it was and stops the close that asked for it.
 TEST_F(FileCommandsTest, AFailedSaveIsReportedAndStopsTheClose) {

@@ -1,0 +1,8 @@
+#pragma once
+// Qt's own texts (the buttons of message boxes, the file and print dialogs)
+// in Turkish, like the rest of the program, whatever the user's locale.
+class QCoreApplication;
+
+// Installs Qt's Turkish catalogues from Qt's translations folder into the
+// application, which owns them; false when none is installed there.
+bool TevInstallQtTranslations(QCoreApplication& application);
