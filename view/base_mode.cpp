@@ -4,6 +4,7 @@
 
 #include "core/geo_tolerance.h"
 #include "core/list.h"
+#include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_kind_group.h"
@@ -83,6 +84,11 @@ void TEV_BASE_MODE::Cancel() {
   view_->EndDraw();
   pointCount = 0;
   boxState = 0;
+  if (IsDefaultMode() && view_->PickingPrintWindow()) {
+    // The print window's pick is given up: the idle window selects again.
+    view_->SetPickingPrintWindow(false);
+    TevShowPromptText("");
+  }
 }
 
 void TEV_BASE_MODE::Refresh() {

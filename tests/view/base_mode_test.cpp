@@ -159,6 +159,15 @@ TEST_F(ModeBaseTest, CtrlCFinishesEveryModeButTheIdleOne) {
   EXPECT_EQ(w.MainMode(), w.DefaultMode()) << "cancelled, finished and ended";
 }
 
+TEST_F(ModeBaseTest, CtrlCGivesUpThePrintWindowsPickAndTheIdleWindowSelectsAgain) {
+  CTevGraphWindow& w = Ready();
+  w.SetPickingPrintWindow(true);
+  Play("l 10 40; m 30 20; c 3");
+  EXPECT_FALSE(w.PickingPrintWindow());
+  EXPECT_EQ(w.DefaultMode()->boxState, 0) << "the half-drawn box is gone";
+  EXPECT_EQ(w.MainMode(), w.DefaultMode());
+}
+
 // The rubber band is inverted: each move erases the band it drew before
 // by drawing it again, and ending an unfinished mode takes the last one
 // off the screen.
