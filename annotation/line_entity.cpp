@@ -265,16 +265,3 @@ TEV_LINE_ENTITY* TevAddLineEntity(TevDrawing& drawing, const GeoPoint2& p1, cons
   line->ComputeExtents();
   return line;
 }
-
-void TevRegisterLineEntity() {
-  TevRegisterEntityLoader(TEV_TYPE_LINE, [](TEV_FILE& file, TevDrawing* drawing, int) {
-    return static_cast<TEV_ENTITY*>(TEV_LINE_ENTITY::Load(file, drawing));
-  });
-  TevRegisterGpdLoader(TEV_TYPE_LINE, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind&) {
-    auto* line = new TEV_LINE_ENTITY(drawing);
-    line->ReadGpd(gpd);
-    drawing->AddEntity(line);
-    line->OnAdded();
-    return static_cast<TEV_ENTITY*>(line);
-  });
-}

@@ -1,9 +1,8 @@
 #pragma once
-// Registers the readers of the building elements (walls, slab edges and
-// slabs so far), so that files holding them can be read, and the dialogs
-// that edit their settings.
+// Registers the kinds of the building elements (walls, slab edges and
+// slabs so far) with their readers, dialogs and modes.
 void TevRegisterElementKinds();
 
-// Registers the modes that draw the building elements with the mode
-// factory (walls so far).
+// Puts the elements' commands that are no kind's modes in place (the split
+// of crossing walls).
 void TevRegisterElementModes();

@@ -172,8 +172,5 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
 // The slab settings of the general settings block.
 TevByteView TevSlabSettingsView();
 
-// Registers the slab's binary reader (code 7) and its keyword readers
-// ("SLAB", "FOUNDSLAB").
+// Registers the slab kind (elements/slab_kind.cpp): slabs and rafts.
 void TevRegisterSlabEntity();
-// Registers how the structural model sees slabs (rafts, ribbed, waffle).
-void TevRegisterSlabStructuralKind();

@@ -182,17 +182,3 @@ void TEV_SLAB_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 }
 
 void TEV_SLAB_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
-
-void TevRegisterSlabEntity() {
-  TevRegisterEntityLoader(TEV_TYPE_SLAB, [](TEV_FILE& file, TevDrawing* drawing, int) {
-    return static_cast<TEV_ENTITY*>(TEV_SLAB_ENTITY::Load(file, drawing));
-  });
-  for (int kind : {TEV_TYPE_SLAB, TEV_TYPE_RAFT}) {
-    TevRegisterGpdLoader(kind, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind& record) {
-      auto* slab = new TEV_SLAB_ENTITY(drawing, record.subtype == TEV_SLAB_RAFT ? TEV_SLAB_RAFT : TEV_SLAB_FLOOR);
-      slab->ReadGpd(gpd);
-      drawing->AddEntity(slab);
-      return static_cast<TEV_ENTITY*>(slab);
-    });
-  }
-}

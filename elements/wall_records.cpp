@@ -101,21 +101,3 @@ void TEV_WALL_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 }
 
 void TEV_WALL_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
-
-void TevRegisterWallEntity() {
-  TevRegisterMemberMaker(TEV_TYPE_WALL, [](TevDrawing* drawing) {
-    return static_cast<TEV_ENTITY*>(new TEV_WALL_ENTITY(drawing, TEV_TYPE_WALL));
-  });
-  for (int code : {TEV_TYPE_WALL, TEV_TYPE_WALL_SLAB_EDGE}) {
-    TevRegisterEntityLoader(code, [](TEV_FILE& file, TevDrawing* drawing, int kind) {
-      return static_cast<TEV_ENTITY*>(TEV_WALL_ENTITY::Load(file, drawing, kind));
-    });
-    TevRegisterGpdLoader(code, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind& kind) {
-      auto* wall = new TEV_WALL_ENTITY(drawing, kind.typeCode);
-      wall->ReadGpd(gpd);
-      drawing->AddEntity(wall);
-      wall->OnRestored();
-      return static_cast<TEV_ENTITY*>(wall);
-    });
-  }
-}

@@ -171,9 +171,7 @@ void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
   window.EndDialog(TEV_IDOK);
 }
 
-void TevRegisterWallSettingsDialog() {
-  TevRegisterKindSettingsDialog(TEV_TYPE_WALL, [](TevWindowHandle parent, std::string*) {
-    CTevWallSettingsDialog dialog(parent);
-    return dialog.RunModal() == TEV_IDOK;
-  });
+bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string*) {
+  CTevWallSettingsDialog dialog(parent);
+  return dialog.RunModal() == TEV_IDOK;
 }

@@ -93,5 +93,5 @@ class CTevWallSettingsDialog : public CTevDialog {
   bool filling_ = false;
 };
 
-// Makes the dialog the one the wall's settings command and object edit run.
-void TevRegisterWallSettingsDialog();
+// Runs the dialog over the current wall settings; true after OK.
+bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string* name);

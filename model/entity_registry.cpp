@@ -1,35 +1,118 @@
 #include "model/entity_registry.h"
 
-#include <map>
+#include <array>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/binary_file.h"
 #include "model/drawing.h"
-#include "model/gpd_file.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/gpd_file.h"
 
 namespace {
 
-std::map<int, TevEntityLoader>& Loaders() {
-  static std::map<int, TevEntityLoader> loaders;
-  return loaders;
+// Codes are small numbers; the lookups index arrays by them.
+constexpr int kCodeSlots = 64;
+
+struct Registry {
+  std::deque<TevKindRecord> kinds;  // stable addresses; an unregistered kind leaves an empty record
+  std::array<std::vector<std::pair<const TevKindCode*, const TevKindRecord*>>, kCodeSlots> byType;
+  std::array<std::pair<const TevKindCode*, const TevKindRecord*>, kCodeSlots> byKind{};
+  std::unordered_map<std::string_view, const TevKindCode*> byRecord;
+
+  void Reindex() {
+    for (auto& slot : byType) slot.clear();
+    byKind.fill({nullptr, nullptr});
+    byRecord.clear();
+    for (const TevKindRecord& kind : kinds)
+      for (const TevKindCode& code : kind.codes) {
+        if (code.typeCode >= 0 && code.typeCode < kCodeSlots) byType[code.typeCode].push_back({&code, &kind});
+        if (code.kind >= 0 && code.kind < kCodeSlots) byKind[code.kind] = {&code, &kind};
+        if (code.recordName) byRecord[code.recordName] = &code;
+      }
+  }
+};
+
+Registry& Kinds() {
+  static Registry registry;
+  return registry;
+}
+
+TevKindRecord* Named(const std::string& className) {
+  for (TevKindRecord& kind : Kinds().kinds)
+    if (!kind.className.empty() && kind.className == className) return &kind;
+  return nullptr;
+}
+
+std::pair<const TevKindCode*, const TevKindRecord*> Stored(int typeCode, int subtype) {
+  if (typeCode < 0 || typeCode >= kCodeSlots) return {nullptr, nullptr};
+  const auto& slot = Kinds().byType[typeCode];
+  if (slot.size() == 1) return slot.front();
+  for (const auto& entry : slot)
+    if (entry.first->subtype == subtype) return entry;
+  return slot.empty() ? std::pair<const TevKindCode*, const TevKindRecord*>{nullptr, nullptr} : slot.front();
 }
 
 // Smallest record of an entry: its code and a common record with no
 // points, nodes, children or parents and an absent identifier.
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 8 + 8 + 4 + 4 + 8 + 4 + 4 + 8 + 4 + 4 + 32 + 1 + 4 + 4 + 4;
 
-std::map<int, TevGpdLoader>& GpdLoaders() {
-  static std::map<int, TevGpdLoader> loaders;
-  return loaders;
-}
-
 }  // namespace
 
-void TevRegisterEntityLoader(int code, TevEntityLoader loader) { Loaders()[code] = std::move(loader); }
+void TevRegisterEntityKind(TevKindRecord kind) {
+  Registry& registry = Kinds();
+  std::string name = kind.className;
+  if (TevKindRecord* old = Named(name)) *old = std::move(kind);
+  else registry.kinds.push_back(std::move(kind));
+  registry.Reindex();
+  const TevKindRecord* stored = Named(name);
+  if (stored && stored->registerModes) stored->registerModes();
+}
 
-bool TevHasEntityLoader(int code) { return Loaders().count(code) != 0; }
+void TevUnregisterEntityKind(const std::string& className) {
+  if (TevKindRecord* old = Named(className)) {
+    *old = TevKindRecord{};
+    Kinds().Reindex();
+  }
+}
+
+const TevKindRecord* TevFindEntityKind(const std::string& className) { return Named(className); }
+
+std::vector<const TevKindRecord*> TevEntityKinds() {
+  std::vector<const TevKindRecord*> out;
+  for (const TevKindRecord& kind : Kinds().kinds)
+    if (!kind.className.empty()) out.push_back(&kind);
+  return out;
+}
+
+const TevKindCode* TevFindKindCode(int kind) {
+  return kind >= 0 && kind < kCodeSlots ? Kinds().byKind[kind].first : nullptr;
+}
+
+const TevKindRecord* TevKindServing(int kind) {
+  return kind >= 0 && kind < kCodeSlots ? Kinds().byKind[kind].second : nullptr;
+}
+
+const TevKindCode* TevFindStoredCode(int typeCode, int subtype) { return Stored(typeCode, subtype).first; }
+
+const TevKindCode* TevFindRecordCode(const std::string& recordName) {
+  auto found = Kinds().byRecord.find(recordName);
+  return found == Kinds().byRecord.end() ? nullptr : found->second;
+}
+
+const TevKindCode* TevKindCodeOf(const TEV_ENTITY& entity) {
+  return Stored(entity.typeCode, entity.Subtype()).first;
+}
+
+const TevKindRecord* TevKindOf(const TEV_ENTITY& entity) { return Stored(entity.typeCode, entity.Subtype()).second; }
+
+bool TevHasEntityLoader(int typeCode) {
+  const TevKindRecord* kind = Stored(typeCode, 0).second;
+  return kind && kind->load;
+}
 
 bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing) {
   int32_t count = 0;
@@ -39,12 +122,12 @@ bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing) {
   for (int32_t i = 0; ok && i < count; ++i) {
     int32_t code = 0;
     ok = file.ReadInt(code);
-    auto loader = Loaders().find(code);
-    if (ok && loader == Loaders().end()) {
+    const TevKindRecord* kind = ok ? Stored(code, 0).second : nullptr;
+    if (ok && !(kind && kind->load)) {
       file.Fail(TEV_STR_FILE_UNREADABLE);  // a kind this program cannot read
       ok = false;
     }
-    TEV_ENTITY* entity = ok ? loader->second(file, drawing, code) : nullptr;
+    TEV_ENTITY* entity = ok ? kind->load(file, drawing, code) : nullptr;
     if (entity) read.push_back(entity);
     ok = ok && entity && !file.Failed();
   }
@@ -68,16 +151,13 @@ bool TevWriteEntityList(TevList* list, TEV_FILE& file) {
   return ok;
 }
 
-void TevRegisterGpdLoader(int kind, TevGpdLoader loader) { GpdLoaders()[kind] = std::move(loader); }
-
 int TevReadGpdEntities(GPD_FILE& gpd, TevDrawing* drawing) {
   int read = 0;
   while (gpd.ReadRecord() && gpd.RecordType() != "DUMMY") {
-    TevRecordKind kind;
-    if (!TevFindRecordKind(gpd.RecordType(), &kind)) continue;
-    auto loader = GpdLoaders().find(kind.kind);
-    if (loader == GpdLoaders().end()) continue;
-    if (loader->second(gpd, drawing, kind)) ++read;
+    const TevKindCode* code = TevFindRecordCode(gpd.RecordType());
+    const TevKindRecord* kind = code ? TevKindServing(code->kind) : nullptr;
+    if (!kind || !kind->loadGpd) continue;
+    if (kind->loadGpd(gpd, drawing, *code)) ++read;
   }
   return read;
 }

@@ -1,25 +1,36 @@
 #pragma once
-// From a stored type code to the class that reads it. Each kind registers
-// its load constructor when it is built into the program; a code that no
-// kind has claimed stops the read, since records carry no length and a
-// guess would misread everything after it.
-#include <functional>
+// The registered entity kinds (model/entity_kind.h) and what is looked up
+// through them: the readers of both files, the node list, pick group, name
+// and duplicate rule of a code, the makers, classifiers and dialogs of a
+// kind. A code that no kind has claimed stops a binary read, since records
+// carry no length and a guess would misread everything after it; keyword
+// records of unclaimed names are skipped.
+#include <string>
+#include <vector>
 
 #include "core/list.h"
+#include "model/entity_kind.h"
 
-class GPD_FILE;
-class TEV_ENTITY;
-class TEV_FILE;
-class TevDrawing;
-struct TevRecordKind;
+// Registers a kind, replacing one of the same class name; the first
+// registration of a class name puts its modes in place.
+void TevRegisterEntityKind(TevKindRecord kind);
+// Forgets a kind (tests put the registry back as they found it).
+void TevUnregisterEntityKind(const std::string& className);
+const TevKindRecord* TevFindEntityKind(const std::string& className);
+// Every registered kind, in registration order.
+std::vector<const TevKindRecord*> TevEntityKinds();
 
-// Builds an entity of the code from the file (the code is passed on to the
-// classes that serve several codes); null, with the file marked failed,
-// when its record is bad.
-using TevEntityLoader = std::function<TEV_ENTITY*(TEV_FILE& file, TevDrawing* drawing, int code)>;
-
-void TevRegisterEntityLoader(int code, TevEntityLoader loader);
-bool TevHasEntityLoader(int code);
+// The code of a reported kind, of a stored type code and subtype, or of a
+// keyword record name; null when no registered kind serves it.
+const TevKindCode* TevFindKindCode(int kind);
+const TevKindCode* TevFindStoredCode(int typeCode, int subtype);
+const TevKindCode* TevFindRecordCode(const std::string& recordName);
+// The code and record of an entity (by its type code and subtype).
+const TevKindCode* TevKindCodeOf(const TEV_ENTITY& entity);
+const TevKindRecord* TevKindOf(const TEV_ENTITY& entity);
+// The record that serves a reported kind.
+const TevKindRecord* TevKindServing(int kind);
+bool TevHasEntityLoader(int typeCode);
 
 // Reads an entity-list record and appends the entities at the tail of the
 // list. A bad count, an unclaimed code or a bad record fails the file and
@@ -28,15 +39,6 @@ bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing);
 
 // Writes the count, then per entity in list order its code and record.
 bool TevWriteEntityList(TevList* list, TEV_FILE& file);
-
-// Builds an entity of a keyword record (the current record of gpd) with the
-// type code and subtype of its record name, reads its keys, appends it at
-// the tail of the drawing's entity list and runs what the kind runs after
-// reading (OnAdded, OnRestored...); returns it.
-using TevGpdLoader =
-    std::function<TEV_ENTITY*(GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind& kind)>;
-
-void TevRegisterGpdLoader(int kind, TevGpdLoader loader);
 
 // Reads the entity records of a story up to its "DUMMY" record (or the end
 // of the file), appending each entity of a known record name at the tail

@@ -57,22 +57,14 @@ enum : int {
 constexpr int TEV_STR_TYPE_NAME_BASE = 10000;
 
 // The keyword record name of a reported kind (a panel 17, a raft 16), or
-// null for kinds that have no keyword record.
+// null for kinds that have no keyword record or are not registered.
 const char* TevEntityRecordName(int kind);
-
-// The reported kind of a keyword record name, and the type code and subtype
-// its class is built with; false for a name that is no record name.
-struct TevRecordKind {
-  int kind;
-  int typeCode;
-  int subtype;  // 0 when the class has none
-};
-bool TevFindRecordKind(const std::string& name, TevRecordKind* out);
 
 // The name of a kind on screen: the string-table text 10000 + code.
 std::string TevEntityTypeName(int typeCode);
 
 class TEV_ENTITY;
-// The kind an entity is reported as: its type code, but 17 for a panel (a
-// beam of subtype 17) and 16 for a raft (a slab of subtype 16).
+// The kind an entity is reported as, by its kind's record: its type code,
+// but 17 for a panel (a beam of subtype 17) and 16 for a raft (a slab of
+// subtype 16); the type code for a kind not registered.
 int TevEntityKind(const TEV_ENTITY& entity);

@@ -1,20 +1,8 @@
 #include "model/member_factory.h"
 
-#include <map>
-#include <utility>
-
-namespace {
-
-std::map<int, TevMemberMaker>& Makers() {
-  static std::map<int, TevMemberMaker> makers;
-  return makers;
-}
-
-}  // namespace
-
-void TevRegisterMemberMaker(int kind, TevMemberMaker maker) { Makers()[kind] = std::move(maker); }
+#include "model/entity_registry.h"
 
 TEV_ENTITY* TevNewMember(int kind, TevDrawing* drawing) {
-  auto found = Makers().find(kind);
-  return found == Makers().end() ? nullptr : found->second(drawing);
+  const TevKindRecord* record = TevKindServing(kind);
+  return record && record->make ? record->make(drawing, kind) : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "model/node.h"
 
+#include "model/entity_registry.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -158,19 +160,8 @@ double TEV_NODE::DistanceTo(double px, double py) const {
 }
 
 int TEV_NODE::ListIndexOf(int typeCode) {
-  switch (typeCode) {
-    case TEV_TYPE_WALL:
-    case TEV_TYPE_WALL_SLAB_EDGE: return TEV_NODE_WALLS;
-    case TEV_TYPE_COLUMN: return TEV_NODE_COLUMNS;
-    case TEV_TYPE_BEAM:
-    case TEV_TYPE_BEAM_SLAB_EDGE: return TEV_NODE_BEAMS;
-    case TEV_TYPE_AXIS: return TEV_NODE_AXES;
-    case TEV_TYPE_FOUNDATION:
-    case TEV_TYPE_RAFT_EDGE: return TEV_NODE_FOUNDATIONS;
-    case TEV_TYPE_STAIR_EDGE:
-    case TEV_TYPE_STAIR: return TEV_NODE_STAIRS;
-    default: return TEV_NODE_OTHERS;
-  }
+  const TevKindCode* code = TevFindStoredCode(typeCode, 0);
+  return code ? code->nodeGroup : TEV_NODE_OTHERS;
 }
 
 double TEV_NODE::MemberAngle(const TEV_ENTITY* member) const {

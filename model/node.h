@@ -9,22 +9,12 @@
 
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "model/entity_kind.h"  // the seven lists, TEV_NODE_WALLS...
 
 class TEV_ENTITY;
 class TEV_FILE;
 class TevDrawing;
 
-// The seven lists, in their file and walking order.
-enum : int {
-  TEV_NODE_WALLS = 0,
-  TEV_NODE_COLUMNS = 1,
-  TEV_NODE_BEAMS = 2,
-  TEV_NODE_AXES = 3,
-  TEV_NODE_OTHERS = 4,
-  TEV_NODE_FOUNDATIONS = 5,
-  TEV_NODE_STAIRS = 6,
-  TEV_NODE_LIST_COUNT = 7,
-};
 
 // Node-move switches of the general settings: whether the entities of a
 // kind (TevDrawingAidsSettings::NodeFollowKind) follow a moved node. Those
@@ -67,6 +57,8 @@ class TEV_NODE {
   // The entity whose handle the list's current item holds.
   TEV_ENTITY* GetEntity(TevList* list) const;
   TevList* ListByIndex(int index) const { return &lists_[index]; }
+  // The list an entity of the stored code joins, as its kind's record
+  // names it; the others list for a code no kind has registered.
   static int ListIndexOf(int typeCode);
   bool Holds(int32_t handle) const;
 

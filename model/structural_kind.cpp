@@ -1,30 +1,16 @@
 #include "model/structural_kind.h"
 
 #include <cmath>
-#include <map>
-#include <utility>
 
 #include "core/geo_tolerance.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 
-namespace {
-
-std::map<int, TevStructuralClassifier>& Classifiers() {
-  static std::map<int, TevStructuralClassifier> classifiers;
-  return classifiers;
-}
-
-}  // namespace
-
-void TevRegisterStructuralClassifier(int typeCode, TevStructuralClassifier classify) {
-  Classifiers()[typeCode] = std::move(classify);
-}
-
 int TevStructuralKind(const TEV_ENTITY& entity) {
-  auto found = Classifiers().find(entity.typeCode);
-  return found == Classifiers().end() ? entity.typeCode : found->second(entity);
+  const TevKindRecord* kind = TevKindOf(entity);
+  return kind && kind->classify ? kind->classify(entity) : entity.typeCode;
 }
 
 TevChainEnds TevMemberChainEnds(const TEV_ENTITY& member) {

@@ -2,7 +2,6 @@
 // How the structural model sees an entity: its structural kind, which
 // sets columns that act as walls and panels that act as columns apart, the
 // chain of collinear members a member belongs to, and the kind of an axis.
-#include <functional>
 
 class TEV_ENTITY;
 
@@ -12,13 +11,10 @@ enum : int {
   TEV_STRUCT_WAFFLE_SLAB = 41,
 };
 
-// The structural kind of an entity of one type code; each kind that is not
-// simply its type code registers one (columns, beams and panels, slabs).
-using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
-void TevRegisterStructuralClassifier(int typeCode, TevStructuralClassifier classify);
 
-// Column 4, or 17 when wall-like; beam 5; panel 17, or 4 when column-like;
-// slab 7, raft 16, ribbed 40, waffle 41; any other kind its type code.
+// By the classifier of the entity's kind record: column 4, or 17 when
+// wall-like; beam 5; panel 17, or 4 when column-like; slab 7, raft 16,
+// ribbed 40, waffle 41; any other kind its type code.
 int TevStructuralKind(const TEV_ENTITY& entity);
 
 // The first and the last member of a member's chain of collinear members.

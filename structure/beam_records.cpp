@@ -175,25 +175,3 @@ void TEV_BEAM_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 }
 
 void TEV_BEAM_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
-
-void TevRegisterBeamEntity() {
-  for (auto [kind, subtype, counter] : {std::tuple{TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM, TEV_NAME_BEAM},
-                                        std::tuple{TEV_TYPE_PANEL, TEV_BEAM_SUBTYPE_PANEL, TEV_NAME_PANEL}})
-    TevRegisterMemberMaker(kind, [subtype = subtype, counter = counter](TevDrawing* drawing) {
-      auto* beam = new TEV_BEAM_ENTITY(drawing, TEV_TYPE_BEAM, subtype);
-      if (drawing) drawing->SetNamingCounter(counter, drawing->NamingCounter(counter) + 1);
-      return static_cast<TEV_ENTITY*>(beam);
-    });
-  for (int code : {TEV_TYPE_BEAM, TEV_TYPE_TIE_BEAM, TEV_TYPE_BEAM_SLAB_EDGE})
-    TevRegisterEntityLoader(code, [](TEV_FILE& file, TevDrawing* drawing, int typeCode) {
-      return static_cast<TEV_ENTITY*>(TEV_BEAM_ENTITY::Load(file, drawing, typeCode));
-    });
-  for (int kind : {TEV_TYPE_BEAM, TEV_TYPE_TIE_BEAM, TEV_TYPE_PANEL, TEV_TYPE_BEAM_SLAB_EDGE})
-    TevRegisterGpdLoader(kind, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind& kind) {
-      auto* beam = new TEV_BEAM_ENTITY(drawing, kind.typeCode, kind.subtype);
-      beam->ReadGpd(gpd);
-      drawing->AddEntity(beam);
-      beam->OnAdded();
-      return static_cast<TEV_ENTITY*>(beam);
-    });
-}

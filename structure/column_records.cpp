@@ -123,15 +123,3 @@ void TEV_COLUMN_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 }
 
 void TEV_COLUMN_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
-
-void TevRegisterColumnEntity() {
-  TevRegisterEntityLoader(TEV_TYPE_COLUMN, [](TEV_FILE& file, TevDrawing* drawing, int) {
-    return static_cast<TEV_ENTITY*>(TEV_COLUMN_ENTITY::Load(file, drawing));
-  });
-  TevRegisterGpdLoader(TEV_TYPE_COLUMN, [](GPD_FILE& gpd, TevDrawing* drawing, const TevRecordKind&) {
-    auto* column = new TEV_COLUMN_ENTITY(drawing);
-    column->ReadGpd(gpd);
-    drawing->AddEntity(column);
-    return static_cast<TEV_ENTITY*>(column);
-  });
-}

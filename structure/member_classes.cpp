@@ -37,15 +37,13 @@ double TevMemberTopOffset(const TEV_BEAM_ENTITY& member, double storyHeight) {
   return member.elevation + member.height - storyHeight;
 }
 
-void TevRegisterMemberClasses() {
-  TevRegisterStructuralClassifier(TEV_TYPE_COLUMN, [](const TEV_ENTITY& e) -> int {
-    auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&e);
-    return column && TevColumnIsWallLike(*column) ? TEV_TYPE_PANEL : TEV_TYPE_COLUMN;
-  });
-  TevRegisterStructuralClassifier(TEV_TYPE_BEAM, [](const TEV_ENTITY& e) -> int {
-    auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&e);
-    if (!beam || !beam->IsPanel()) return TEV_TYPE_BEAM;
-    double length = TevChainLength(e);
-    return TevPanelIsColumnLike(*beam, length) ? TEV_TYPE_COLUMN : TEV_TYPE_PANEL;
-  });
+int TevColumnStructuralKind(const TEV_ENTITY& e) {
+  auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&e);
+  return column && TevColumnIsWallLike(*column) ? TEV_TYPE_PANEL : TEV_TYPE_COLUMN;
+}
+
+int TevBeamStructuralKind(const TEV_ENTITY& e) {
+  auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&e);
+  if (!beam || !beam->IsPanel()) return TEV_TYPE_BEAM;
+  return TevPanelIsColumnLike(*beam, TevChainLength(e)) ? TEV_TYPE_COLUMN : TEV_TYPE_PANEL;
 }

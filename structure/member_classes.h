@@ -4,6 +4,7 @@
 // column; both by the ratio k of the structural settings (7 by default).
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
+class TEV_ENTITY;
 
 // False for a section that is not rectangular; otherwise one side is at
 // least k times the other.
@@ -15,5 +16,7 @@ bool TevPanelIsColumnLike(const TEV_BEAM_ENTITY& panel, double chainLength);
 // plus its height less the story height; any other member's elevation.
 double TevMemberTopOffset(const TEV_BEAM_ENTITY& member, double storyHeight);
 
-// Registers the structural kinds of columns and of beams and panels.
-void TevRegisterMemberClasses();
+// The structural kind of a column (4, or 17 when wall-like) and of a beam
+// or panel (5; a panel 17, or 4 when column-like), for their kinds' records.
+int TevColumnStructuralKind(const TEV_ENTITY& column);
+int TevBeamStructuralKind(const TEV_ENTITY& beam);

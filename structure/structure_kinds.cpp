@@ -2,10 +2,8 @@
 
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
-#include "structure/member_classes.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
-  TevRegisterMemberClasses();
 }

@@ -1,29 +1,16 @@
 #include "view/kind_settings_dialogs.h"
 
-#include <map>
+#include "model/entity_registry.h"
 
-namespace {
-
-std::map<int, TevKindSettingsDialogFn>& Dialogs() {
-  static std::map<int, TevKindSettingsDialogFn> dialogs;
-  return dialogs;
+bool TevHasKindSettingsDialog(int kind) {
+  const TevKindRecord* record = TevKindServing(kind);
+  return record && record->settingsDialog;
 }
 
-}  // namespace
-
-void TevRegisterKindSettingsDialog(int entityType, TevKindSettingsDialogFn run) {
-  if (run) Dialogs()[entityType] = std::move(run);
-  else Dialogs().erase(entityType);
-}
-
-void TevUnregisterKindSettingsDialog(int entityType) { Dialogs().erase(entityType); }
-
-bool TevHasKindSettingsDialog(int entityType) { return Dialogs().count(entityType) != 0; }
-
-bool TevRunKindSettingsDialog(int entityType, TevWindowHandle parent, std::string* name) {
-  auto found = Dialogs().find(entityType);
-  if (found == Dialogs().end()) return false;
+bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name) {
+  const TevKindRecord* record = TevKindServing(kind);
+  if (!record || !record->settingsDialog) return false;
   // Copy first: a dialog may register kinds of its own while it runs.
-  TevKindSettingsDialogFn run = found->second;
+  TevKindSettingsDialogFn run = record->settingsDialog;
   return run(parent, name);
 }

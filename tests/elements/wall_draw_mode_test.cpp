@@ -23,6 +23,7 @@
 #include "model/regeneration.h"
 #include "model/undo_action.h"
 #include "model/undo_list.h"
+#include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
 #include "view/kind_settings_dialogs.h"
 #include "view/mode_factory.h"
@@ -100,7 +101,6 @@ class WallDrawTest : public ModeTest {
     w.Drawing().Document()->header->snapMode = 0;
   }
   ~WallDrawTest() override {
-    TevUnregisterKindSettingsDialog(TEV_TYPE_WALL);
     TevUnregisterModeClass("TEV_DRAW_WALL");
   }
 
@@ -460,11 +460,13 @@ TEST_F(WallDrawTest, EveryStepLeavesTheWallsAsARegenerationBuildsThem) {
 
 TEST_F(WallDrawTest, SettingsRunsTheWallDialogThenDrawsAChain) {
   int runs = 0;
-  TevRegisterKindSettingsDialog(TEV_TYPE_WALL, [&runs](TevWindowHandle, std::string* name) {
-    ++runs;
-    EXPECT_EQ(name, nullptr);
-    TevGS().Wall().SetDouble(TevWallSettings::Thickness, 4);
-    return true;
+  TevScopedKind dialog(TEV_TYPE_WALL, [&runs](TevKindRecord& wall) {
+    wall.settingsDialog = [&runs](TevWindowHandle, std::string* name) {
+      ++runs;
+      EXPECT_EQ(name, nullptr);
+      TevGS().Wall().SetDouble(TevWallSettings::Thickness, 4);
+      return true;
+    };
   });
   TEV_DRAW_WALL& mode = Start(1056);
   EXPECT_EQ(runs, 1);

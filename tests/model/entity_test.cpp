@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "core/segment_record.h"
 #include "model/binary_file.h"
@@ -12,6 +13,7 @@
 #include "model/gpd_file.h"
 #include "model/node.h"
 #include "platform/program_resources.h"
+#include "tests/support/scoped_kind.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,13 +43,17 @@ class EntityTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
-    TevRegisterEntityLoader(kPlainCode, [](TEV_FILE& file, TevDrawing* drawing, int code) -> TEV_ENTITY* {
-      auto* e = new PlainEntity(drawing, code, 0);
-      if (e->ReadCommon(file)) return e;
-      delete e;
-      return nullptr;
+    plainKind_.emplace(kPlainCode, [](TevKindRecord& record) {
+      record.load = [](TEV_FILE& file, TevDrawing* drawing, int code) -> TEV_ENTITY* {
+        auto* e = new PlainEntity(drawing, code, 0);
+        if (e->ReadCommon(file)) return e;
+        delete e;
+        return nullptr;
+      };
     });
   }
+  void TearDown() override { plainKind_.reset(); }
+  std::optional<TevScopedKind> plainKind_;
 
   PlainEntity* Add(int code, std::initializer_list<std::pair<double, double>> points) {
     auto* e = new PlainEntity(&drawing_, code, 0);

@@ -4,7 +4,7 @@
 #include "model/entity_lookup.h"
 #include "model/structural_counts.h"
 #include "structure/beam_entity.h"
-#include "structure/member_classes.h"
+#include "structure/column_entity.h"
 #include "tests/model/project_test_support.h"
 
 namespace {
@@ -12,7 +12,8 @@ namespace {
 class StoryCountsTest : public ProjectTestBase {
  protected:
   StoryCountsTest() {
-    TevRegisterMemberClasses();
+    TevRegisterColumnEntity();
+    TevRegisterBeamEntity();
     project_.InsertStory(0);  // story 1 above the ground story 0
   }
 

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_kind.h"
+
 namespace {
 
-constexpr int kType = 9001;
+constexpr int kType = 61;
 
-TEST(KindSettingsDialogs, RunsTheRegisteredDialogOfTheTypeAndPassesItsAnswerBack) {
+TEST(KindSettingsDialogs, RunsTheDialogOfTheKindsRecordAndPassesItsAnswerBack) {
   std::string seen;
-  TevRegisterKindSettingsDialog(kType, [&seen](TevWindowHandle, std::string* name) {
-    seen = name ? *name : "(none)";
-    if (name) *name = "P12";
-    return true;
+  TevScopedKind kind(kType, [&seen](TevKindRecord& record) {
+    record.settingsDialog = [&seen](TevWindowHandle, std::string* name) {
+      seen = name ? *name : "(none)";
+      if (name) *name = "P12";
+      return true;
+    };
   });
   std::string name = "P1";
   EXPECT_TRUE(TevHasKindSettingsDialog(kType));
@@ -20,24 +24,27 @@ TEST(KindSettingsDialogs, RunsTheRegisteredDialogOfTheTypeAndPassesItsAnswerBack
   EXPECT_EQ(name, "P12");
   EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr));
   EXPECT_EQ(seen, "(none)");
-  TevUnregisterKindSettingsDialog(kType);
 }
 
-TEST(KindSettingsDialogs, ATypeWithoutADialogAnswersCancel) {
+TEST(KindSettingsDialogs, AKindWithoutADialogOrWithoutARecordAnswersCancel) {
   EXPECT_FALSE(TevHasKindSettingsDialog(kType + 1));
   EXPECT_FALSE(TevRunKindSettingsDialog(kType + 1, nullptr));
-  TevRegisterKindSettingsDialog(kType + 1, nullptr);
+  TevScopedKind kind(kType + 1, [](TevKindRecord&) {});
   EXPECT_FALSE(TevHasKindSettingsDialog(kType + 1));
+  EXPECT_FALSE(TevRunKindSettingsDialog(kType + 1, nullptr));
 }
 
-TEST(KindSettingsDialogs, ADialogMayReplaceItsOwnRegistrationWhileItRuns) {
-  TevRegisterKindSettingsDialog(kType, [](TevWindowHandle, std::string*) {
-    TevRegisterKindSettingsDialog(kType, [](TevWindowHandle, std::string*) { return false; });
-    return true;
+TEST(KindSettingsDialogs, ADialogMayRegisterItsKindAgainWhileItRuns) {
+  TevScopedKind kind(kType, [](TevKindRecord& record) {
+    record.settingsDialog = [](TevWindowHandle, std::string*) {
+      TevKindRecord again = *TevKindServing(kType);
+      again.settingsDialog = [](TevWindowHandle, std::string*) { return false; };
+      TevRegisterEntityKind(std::move(again));
+      return true;
+    };
   });
   EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr));
   EXPECT_FALSE(TevRunKindSettingsDialog(kType, nullptr));
-  TevUnregisterKindSettingsDialog(kType);
 }
 
 }  // namespace

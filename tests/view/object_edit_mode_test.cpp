@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/entity_types.h"
+#include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
 #include "view/kind_settings_dialogs.h"
 
@@ -17,15 +20,15 @@ using A = TevDrawingAidsSettings;
 
 class ObjectEditMode : public ModeTest {
  protected:
-  ~ObjectEditMode() override { TevUnregisterKindSettingsDialog(TEV_TYPE_LINE); }
+  std::optional<TevScopedKind> dialog_;
   static TevByteView Aids() { return TevGS().DrawingAids(); }
   // A dialog that sets the colour and answers ok.
   void RegisterDialog(bool ok) {
-    TevRegisterKindSettingsDialog(TEV_TYPE_LINE, [this, ok](TevWindowHandle, std::string*) {
+    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string*) {
       ++runs_;
       Aids().SetInt(A::PrimitiveColor, 6);
       return ok;
-    });
+    }; });
   }
   TEV_OBJECT_EDIT_MODE* Start() {
     auto mode = std::make_unique<TEV_OBJECT_EDIT_MODE>(&Ready(), "OBJEDIT");

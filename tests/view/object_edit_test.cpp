@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/entity_types.h"
+#include "tests/support/scoped_kind.h"
 #include "tests/view/view_test_support.h"
 #include "view/kind_settings_dialogs.h"
 
@@ -17,20 +20,20 @@ using A = TevDrawingAidsSettings;
 
 class ObjectEdit : public ViewTest {
  protected:
-  void TearDown() override { TevUnregisterKindSettingsDialog(TEV_TYPE_LINE); }
+  std::optional<TevScopedKind> dialog_;
   static TevByteView Aids() { return TevGS().DrawingAids(); }
 
   // A dialog that sees the settings, sets the colour, renames and raises
   // a naming counter as dialogs that name members do; answers ok.
   void RegisterDialog(bool ok) {
-    TevRegisterKindSettingsDialog(TEV_TYPE_LINE, [this, ok](TevWindowHandle, std::string* name) {
+    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string* name) {
       seenColour_ = Aids().Int(A::PrimitiveColor);
       seenName_ = name ? *name : "(none)";
       Aids().SetInt(A::PrimitiveColor, 6);
       if (name) *name = "YENİ";
       drawing_.SetNamingCounter(TEV_NAME_COLUMN, 42);
       return ok;
-    });
+    }; });
   }
 
   int32_t seenColour_ = -1;

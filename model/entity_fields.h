@@ -1,0 +1,309 @@
+#pragma once
+// A kind's stored fields, listed once. Each kind has one template
+//
+//   template <class Self, class V> static void Fields(Self& self, V& v) {
+//     v(self.weight, {.key = "WEIGHT", .setting = TevWallSettings::Weight});
+//     v(self.texture, {.textBytes = TEV_WALL_TEXTURE_BYTES});
+//     ...
+//   }
+//
+// naming its fields in the order of its binary record (after the common
+// record). The visitors below walk that list to write and read the binary
+// record, to write and read the keyword record, to copy a clone's fields,
+// to move values to and from the kind's settings record and to fill an
+// instance for the kinds' table test. A field's description says where the
+// records differ: whether it is in the binary record, its keyword key and
+// rank, the bytes a text keeps, its place in the settings record.
+//
+// Values of a kind's own record types (result tables, reinforcement, loads)
+// take part through a specialisation of TevFieldIO<T> beside the type:
+//   static bool Read(TEV_FILE&, T&);  static bool Write(TEV_FILE&, const T&);
+//   static void Fill(T&, int seed);   (a value unlike the default)
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "core/log_font.h"
+#include "core/utf8_text.h"
+#include "model/binary_file.h"
+#include "model/byte_block.h"
+#include "model/gpd_file.h"
+
+// Where a field stands in the records. Fields are given with designated
+// initialisers, so the order of these members is the order they are named in.
+struct TevField {
+  const char* key = nullptr;  // keyword key; null when the keyword record lacks it
+  int keyRank = 0;            // keyword order where it differs from the list's (by rank, then list order)
+  bool binary = true;         // in the binary record
+  size_t textBytes = 0;       // texts: the bytes kept (a longer stored text is cut at a character)
+  long setting = -1;          // offset in the kind's settings record; -1 for none
+  size_t settingBytes = 0;    // texts: the size of their settings field
+  bool copied = true;         // taken by a clone (false for what the clone rebuilds)
+};
+
+// Stored texts longer than this mean a damaged file.
+constexpr uint32_t TEV_FIELD_MAX_TEXT_BYTES = 4096;
+
+template <class T>
+struct TevFieldIO;  // specialised beside a kind's own record types
+
+namespace tev_fields {
+
+template <class T>
+concept OwnRecord = requires(TEV_FILE& f, T& t, const T& c) {
+  { TevFieldIO<T>::Read(f, t) } -> std::same_as<bool>;
+  { TevFieldIO<T>::Write(f, c) } -> std::same_as<bool>;
+};
+
+inline std::string KeptText(const std::string& text, size_t bytes) {
+  return bytes ? text.substr(0, TevUtf8PrefixBytes(text, bytes)) : text;
+}
+
+}  // namespace tev_fields
+
+// -- the binary record
+
+class TevBinaryFieldWriter {
+ public:
+  explicit TevBinaryFieldWriter(TEV_FILE& file) : file_(file) {}
+  bool Ok() const { return ok_ && !file_.Failed(); }
+
+  template <class T>
+  void operator()(const T& value, const TevField& field) {
+    if (ok_ && field.binary) ok_ = Write(value);
+  }
+
+ private:
+  bool Write(double v) { return file_.WriteDouble(v); }
+  bool Write(int32_t v) { return file_.WriteInt(v); }
+  bool Write(uint8_t v) { return file_.WriteByte(v); }
+  bool Write(const std::string& v) { return file_.WriteString(v); }
+  bool Write(const TevLogFont& v) { return file_.WriteLogFont(v); }
+  bool Write(const GeoPoint2& v) { return file_.WriteDouble(v.x) && file_.WriteDouble(v.y); }
+  template <class T, size_t N>
+  bool Write(const std::array<T, N>& v) {
+    for (const T& item : v)
+      if (!Write(item)) return false;
+    return true;
+  }
+  template <class T, size_t N>
+  bool Write(const T (&v)[N]) {
+    for (const T& item : v)
+      if (!Write(item)) return false;
+    return true;
+  }
+  template <tev_fields::OwnRecord T>
+  bool Write(const T& v) { return TevFieldIO<T>::Write(file_, v); }
+
+  TEV_FILE& file_;
+  bool ok_ = true;
+};
+
+class TevBinaryFieldReader {
+ public:
+  explicit TevBinaryFieldReader(TEV_FILE& file) : file_(file) {}
+  bool Ok() const { return ok_ && !file_.Failed(); }
+
+  template <class T>
+  void operator()(T& value, const TevField& field) {
+    if (ok_ && field.binary) ok_ = Read(value, field);
+  }
+
+ private:
+  bool Read(double& v, const TevField&) { return file_.ReadDouble(v); }
+  bool Read(int32_t& v, const TevField&) { return file_.ReadInt(v); }
+  bool Read(uint8_t& v, const TevField&) { return file_.ReadByte(v); }
+  bool Read(std::string& v, const TevField& field) {
+    std::string text;
+    if (!file_.ReadString(text, TEV_FIELD_MAX_TEXT_BYTES)) return false;
+    v = tev_fields::KeptText(text, field.textBytes);
+    return true;
+  }
+  bool Read(TevLogFont& v, const TevField&) { return file_.ReadLogFont(v); }
+  bool Read(GeoPoint2& v, const TevField&) { return file_.ReadDouble(v.x) && file_.ReadDouble(v.y); }
+  template <class T, size_t N>
+  bool Read(std::array<T, N>& v, const TevField& field) {
+    for (T& item : v)
+      if (!Read(item, field)) return false;
+    return true;
+  }
+  template <class T, size_t N>
+  bool Read(T (&v)[N], const TevField& field) {
+    for (T& item : v)
+      if (!Read(item, field)) return false;
+    return true;
+  }
+  template <tev_fields::OwnRecord T>
+  bool Read(T& v, const TevField&) { return TevFieldIO<T>::Read(file_, v); }
+
+  TEV_FILE& file_;
+  bool ok_ = true;
+};
+
+// -- the keyword record: only the fields with a key, by rank
+
+class TevGpdFieldWriter {
+ public:
+  explicit TevGpdFieldWriter(GPD_FILE& gpd) : gpd_(gpd) {}
+
+  template <class T>
+  void operator()(const T& value, const TevField& field) {
+    if (!field.key) return;
+    if constexpr (std::is_same_v<T, double>) pending_.push_back({field.keyRank, field.key, Kind::Double, value, 0, {}});
+    else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t>)
+      pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
+    else if constexpr (std::is_same_v<T, std::string>) pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &value});
+    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+  }
+
+  // Writes what was gathered, in rank order (the list's order among equal
+  // ranks).
+  void Flush() {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
+    for (const Item& item : pending_) {
+      if (item.kind == Kind::Double) gpd_.WriteDouble(item.key, item.d);
+      else if (item.kind == Kind::Int) gpd_.WriteInt(item.key, item.i);
+      else gpd_.WriteString(item.key, *item.text);
+    }
+    pending_.clear();
+  }
+
+ private:
+  enum class Kind { Double, Int, Text };
+  struct Item {
+    int rank;
+    const char* key;
+    Kind kind;
+    double d;
+    int32_t i;
+    const std::string* text;
+  };
+  GPD_FILE& gpd_;
+  std::vector<Item> pending_;
+};
+
+class TevGpdFieldReader {
+ public:
+  explicit TevGpdFieldReader(const GPD_FILE& gpd) : gpd_(gpd) {}
+
+  template <class T>
+  void operator()(T& value, const TevField& field) {
+    if (!field.key) return;
+    if constexpr (std::is_same_v<T, double>) value = gpd_.GetDouble(field.key);
+    else if constexpr (std::is_same_v<T, int32_t>) value = gpd_.GetInt(field.key);
+    else if constexpr (std::is_same_v<T, uint8_t>) value = static_cast<uint8_t>(gpd_.GetInt(field.key));
+    else if constexpr (std::is_same_v<T, std::string>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
+    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+  }
+
+ private:
+  const GPD_FILE& gpd_;
+};
+
+// -- the settings record of the kind
+
+class TevSettingsFieldStore {
+ public:
+  explicit TevSettingsFieldStore(TevByteView settings) : s_(settings) {}
+
+  template <class T>
+  void operator()(const T& value, const TevField& field) {
+    if (field.setting < 0) return;
+    size_t at = static_cast<size_t>(field.setting);
+    if constexpr (std::is_same_v<T, double>) s_.SetDouble(at, value);
+    else if constexpr (std::is_same_v<T, int32_t>) s_.SetInt(at, value);
+    else if constexpr (std::is_same_v<T, uint8_t>) s_.SetByte(at, value);
+    else if constexpr (std::is_same_v<T, std::string>) s_.SetText(at, field.settingBytes, value);
+    else if constexpr (std::is_same_v<T, TevLogFont>) s_.SetFont(at, value);
+    else if constexpr (std::is_same_v<T, GeoPoint2>) s_.SetDouble(at, value.x), s_.SetDouble(at + 8, value.y);
+    else static_assert(!sizeof(T), "no settings field of this type");
+  }
+
+ private:
+  TevByteView s_;
+};
+
+class TevSettingsFieldApply {
+ public:
+  explicit TevSettingsFieldApply(TevByteView settings) : s_(settings) {}
+
+  template <class T>
+  void operator()(T& value, const TevField& field) {
+    if (field.setting < 0) return;
+    size_t at = static_cast<size_t>(field.setting);
+    if constexpr (std::is_same_v<T, double>) value = s_.Double(at);
+    else if constexpr (std::is_same_v<T, int32_t>) value = s_.Int(at);
+    else if constexpr (std::is_same_v<T, uint8_t>) value = s_.Byte(at);
+    else if constexpr (std::is_same_v<T, std::string>)
+      value = tev_fields::KeptText(s_.Text(at, field.settingBytes), field.textBytes);
+    else if constexpr (std::is_same_v<T, TevLogFont>) value = s_.Font(at);
+    else if constexpr (std::is_same_v<T, GeoPoint2>) value = {s_.Double(at), s_.Double(at + 8)};
+    else static_assert(!sizeof(T), "no settings field of this type");
+  }
+
+ private:
+  TevByteView s_;
+};
+
+// -- copies and test values
+
+// Copies the listed fields (but those a clone rebuilds) of one entity of a
+// kind into another of the same kind.
+template <class Kind>
+void TevCopyFields(const Kind& from, Kind& to) {
+  std::vector<const void*> sources;
+  auto gather = [&sources](const auto& value, const TevField&) { sources.push_back(&value); };
+  Kind::Fields(from, gather);
+  size_t next = 0;
+  auto assign = [&sources, &next](auto& value, const TevField& field) {
+    using T = std::remove_cvref_t<decltype(value)>;
+    const auto& source = *static_cast<const T*>(sources[next++]);
+    if (!field.copied) return;
+    if constexpr (std::is_array_v<T>) std::copy(std::begin(source), std::end(source), std::begin(value));
+    else value = source;
+  };
+  Kind::Fields(to, assign);
+}
+
+// Sets every listed field to a value unlike its default, different for
+// each field (texts are cut to their kept bytes); for the kinds' table test.
+class TevFieldFiller {
+ public:
+  template <class T>
+  void operator()(T& value, const TevField& field) {
+    ++seed_;
+    Fill(value, field);
+  }
+
+ private:
+  void Fill(double& v, const TevField&) { v = 0.25 + seed_; }
+  void Fill(int32_t& v, const TevField&) { v = 100 + seed_; }
+  void Fill(uint8_t& v, const TevField&) { v = static_cast<uint8_t>(1 + seed_ % 250); }
+  void Fill(std::string& v, const TevField& field) {
+    v = tev_fields::KeptText("f" + std::to_string(seed_) + "-değer", field.textBytes);
+  }
+  void Fill(TevLogFont& v, const TevField&) {
+    v.height = -seed_;
+    v.weight = 700;
+    v.italic = 1;
+    TevSetFaceName(&v, "Yazı " + std::to_string(seed_));
+  }
+  void Fill(GeoPoint2& v, const TevField&) { v = {0.5 + seed_, -0.5 - seed_}; }
+  template <class T, size_t N>
+  void Fill(std::array<T, N>& v, const TevField& field) {
+    for (T& item : v) ++seed_, Fill(item, field);
+  }
+  template <class T, size_t N>
+  void Fill(T (&v)[N], const TevField& field) {
+    for (T& item : v) ++seed_, Fill(item, field);
+  }
+  template <tev_fields::OwnRecord T>
+  void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
+
+  int seed_ = 0;
+};

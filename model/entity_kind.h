@@ -1,0 +1,108 @@
+#pragma once
+// The record of an entity kind: everything the program asks of a kind
+// without knowing its class. A kind declares its record in its own files
+// and registers it with one call (TevRegisterEntityKind,
+// model/entity_registry.h) when it is built into the program; the file
+// readers, the nodes, the pickers, the member names, the duplicate checks,
+// the settings dialogs, the object edit and the mode table all look it up
+// there. A class may serve several reported kinds (the beam class serves
+// beams, panels, tie beams and structural slab edges): each is one code of
+// its record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/user_interface.h"
+
+class GPD_FILE;
+class TEV_ENTITY;
+class TEV_FILE;
+class TevDrawing;
+class TevGeneralSettings;
+
+// The node lists, in their file and walking order: the group of a node
+// that an entity of a code joins.
+enum : int {
+  TEV_NODE_WALLS = 0,
+  TEV_NODE_COLUMNS = 1,
+  TEV_NODE_BEAMS = 2,
+  TEV_NODE_AXES = 3,
+  TEV_NODE_OTHERS = 4,
+  TEV_NODE_FOUNDATIONS = 5,
+  TEV_NODE_STAIRS = 6,
+  TEV_NODE_LIST_COUNT = 7,
+};
+
+// When two entities of one code stand on the same place.
+enum class TevSamePlace {
+  Never,       // never (lines, arcs, stairs, blocks may lie on one another)
+  SamePoints,  // every point of one is a point of the other
+  SameEnds,    // the same two ends, in either direction
+  SameLine,    // the same infinite line (axes)
+  Own,         // the class's own FindDuplicate decides
+};
+
+// One reported kind a class serves.
+struct TevKindCode {
+  int kind = 0;                        // reported kind (TevEntityKind)
+  int typeCode = 0;                    // stored type code
+  int subtype = 0;                     // the class's subtype; 0 when it has none
+  const char* recordName = nullptr;    // keyword record name; null for none
+  int nodeGroup = TEV_NODE_OTHERS;     // the node list it joins
+  int pickGroup = 5;                   // pick priority, higher wins (TevEntityKindGroup)
+  const char* namePrefix = nullptr;    // the letters of member names ("K"), null for unnamed
+  int nameCounter = -1;                // the drawing's naming counter; -1 for none
+  bool inExtents = true;               // counts for the drawing's extents
+  bool selectable = true;              // picked and selected (stair edges are not)
+  TevSamePlace onAdd = TevSamePlace::SamePoints;  // refused when added onto an equal one
+  TevSamePlace afterMove = TevSamePlace::Never;   // a node move may not leave two on a place
+  bool sameElevation = false;          // duplicates also share their elevation (beams)
+};
+
+// Builds an entity of the code from the binary record (the code is handed
+// on to classes that serve several); null, with the file marked failed,
+// when the record is bad.
+using TevEntityLoader = std::function<TEV_ENTITY*(TEV_FILE& file, TevDrawing* drawing, int code)>;
+// Builds an entity of a keyword record (the current record of gpd) with the
+// code, reads its keys, appends it at the tail of the drawing's entity list
+// and runs what the kind runs after reading (OnAdded, OnRestored...).
+using TevGpdLoader = std::function<TEV_ENTITY*(GPD_FILE& gpd, TevDrawing* drawing, const TevKindCode& code)>;
+// A new entity of a reported kind with the current settings of its kind
+// and its next name, not yet in the drawing (the caller owns it); the
+// drawing's naming counter of the kind moves on.
+using TevEntityMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, int kind)>;
+// The structural kind of an entity (TevStructuralKind) where it is not
+// simply its type code.
+using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
+// Runs the modal dialog of the kind's settings record on parent; name is
+// the entity's name buffer or null. True when the user pressed OK.
+using TevKindSettingsDialogFn = std::function<bool(TevWindowHandle parent, std::string* name)>;
+// The object edit of an entity whose kind edits something other than its
+// own settings record (a slab that edits its room, a footing...); true
+// after OK. Kinds without one take the common object edit.
+using TevObjectEditHook = std::function<bool(TEV_ENTITY& entity, TevWindowHandle parent)>;
+// The width and offset the kind's settings record gives a member, read
+// from settings, for keeping its alignment through an edit; false for a
+// kind that keeps none.
+using TevMemberBandFn =
+    std::function<bool(const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset)>;
+// An entity of the code with every stored field set to a value unlike its
+// default (the kinds' table test); null when the kind offers none.
+using TevFilledMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, const TevKindCode& code)>;
+
+struct TevKindRecord {
+  std::string className;           // the class, as the mode table and messages name it
+  std::vector<TevKindCode> codes;  // every reported kind the class serves
+  TevEntityLoader load;
+  TevGpdLoader loadGpd;
+  TevEntityMaker make;             // null when nothing builds it by kind
+  TevStructuralClassifier classify;
+  TevKindSettingsDialogFn settingsDialog;
+  TevObjectEditHook objectEdit;
+  TevMemberBandFn memberBand;
+  TevFilledMaker makeFilled;
+  // Puts the kind's mode classes into the drawing window's mode table
+  // (view/mode_factory.h), which lies above the model; run by the
+  // registration.
+  std::function<void()> registerModes;
+};

@@ -1,0 +1,64 @@
+// The record of the beam kind: beams, panels, tie beams and structural
+// slab edges.
+#include "model/drawing.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/gpd_file.h"
+#include "structure/beam_entity.h"
+#include "structure/member_classes.h"
+
+namespace {
+
+constexpr TevKindCode kBeamCodes[] = {
+    {.kind = TEV_TYPE_BEAM, .typeCode = TEV_TYPE_BEAM, .subtype = TEV_BEAM_SUBTYPE_BEAM, .recordName = "BEAM",
+     .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 5, .namePrefix = "K", .nameCounter = TEV_NAME_BEAM,
+     .afterMove = TevSamePlace::SameEnds, .sameElevation = true},
+    {.kind = TEV_TYPE_PANEL, .typeCode = TEV_TYPE_BEAM, .subtype = TEV_BEAM_SUBTYPE_PANEL, .recordName = "PANEL",
+     .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 6, .namePrefix = "P", .nameCounter = TEV_NAME_PANEL,
+     .afterMove = TevSamePlace::SameEnds, .sameElevation = true},
+    {.kind = TEV_TYPE_TIE_BEAM, .typeCode = TEV_TYPE_TIE_BEAM, .subtype = TEV_BEAM_SUBTYPE_BEAM,
+     .recordName = "CONBEAM", .pickGroup = 5, .namePrefix = "BK", .nameCounter = TEV_NAME_TIE_BEAM},
+    {.kind = TEV_TYPE_BEAM_SLAB_EDGE, .typeCode = TEV_TYPE_BEAM_SLAB_EDGE, .subtype = TEV_BEAM_SUBTYPE_BEAM,
+     .recordName = "BEAMSEDGE", .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds},
+};
+
+const TevKindCode* CodeOfKind(int kind) {
+  for (const TevKindCode& code : kBeamCodes)
+    if (code.kind == kind) return &code;
+  return nullptr;
+}
+
+}  // namespace
+
+void TevRegisterBeamEntity() {
+  TevKindRecord kind;
+  kind.className = "TEV_BEAM_ENTITY";
+  kind.codes.assign(std::begin(kBeamCodes), std::end(kBeamCodes));
+  kind.load = [](TEV_FILE& file, TevDrawing* drawing, int typeCode) {
+    return static_cast<TEV_ENTITY*>(TEV_BEAM_ENTITY::Load(file, drawing, typeCode));
+  };
+  kind.loadGpd = [](GPD_FILE& gpd, TevDrawing* drawing, const TevKindCode& code) {
+    auto* beam = new TEV_BEAM_ENTITY(drawing, code.typeCode, code.subtype);
+    beam->ReadGpd(gpd);
+    drawing->AddEntity(beam);
+    beam->OnAdded();
+    return static_cast<TEV_ENTITY*>(beam);
+  };
+  // Beams and panels are made by kind (curves turned into members); the
+  // member is committed under its name, so the counter moves on.
+  kind.make = [](TevDrawing* drawing, int reported) -> TEV_ENTITY* {
+    const TevKindCode* code = CodeOfKind(reported);
+    if (!code || code->nameCounter < 0) return nullptr;
+    auto* beam = new TEV_BEAM_ENTITY(drawing, code->typeCode, code->subtype);
+    if (drawing) drawing->SetNamingCounter(code->nameCounter, drawing->NamingCounter(code->nameCounter) + 1);
+    return beam;
+  };
+  kind.classify = TevBeamStructuralKind;
+  kind.memberBand = [](const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {
+    TevByteView s = settings.BeamClass(entity.typeCode, entity.Subtype());
+    *width = s.Double(TevBeamSettings::Width), *offset = s.Double(TevBeamSettings::Offset);
+    return true;
+  };
+  TevRegisterEntityKind(std::move(kind));
+}

@@ -1,0 +1,28 @@
+// The record of the column kind.
+#include "model/drawing.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+#include "model/gpd_file.h"
+#include "structure/column_entity.h"
+#include "structure/member_classes.h"
+
+void TevRegisterColumnEntity() {
+  TevKindRecord kind;
+  kind.className = "TEV_COLUMN_ENTITY";
+  kind.codes = {
+      {.kind = TEV_TYPE_COLUMN, .typeCode = TEV_TYPE_COLUMN, .recordName = "COLUMN", .nodeGroup = TEV_NODE_COLUMNS,
+       .pickGroup = 7, .namePrefix = "S", .nameCounter = TEV_NAME_COLUMN, .onAdd = TevSamePlace::Own,
+       .afterMove = TevSamePlace::Own},
+  };
+  kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
+    return static_cast<TEV_ENTITY*>(TEV_COLUMN_ENTITY::Load(file, drawing));
+  };
+  kind.loadGpd = [](GPD_FILE& gpd, TevDrawing* drawing, const TevKindCode&) {
+    auto* column = new TEV_COLUMN_ENTITY(drawing);
+    column->ReadGpd(gpd);
+    drawing->AddEntity(column);
+    return static_cast<TEV_ENTITY*>(column);
+  };
+  kind.classify = TevColumnStructuralKind;
+  TevRegisterEntityKind(std::move(kind));
+}

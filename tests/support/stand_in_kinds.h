@@ -1,0 +1,74 @@
+#pragma once
+// Bare records for the kinds that tests stand in for with their own
+// entities: the kinds the program has not built yet (axes, foundations,
+// stairs, doors and windows, labels, lights and camera paths), and, where
+// a test program does not link them, the built ones. A code some kind has
+// already registered keeps its record. Header only: every test program that
+// uses it links the model.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/drawing.h"  // the naming counters
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
+
+inline void TevRegisterStandInKinds() {
+  struct StandIn {
+    const char* name;
+    std::vector<TevKindCode> codes;
+  };
+  const StandIn standIns[] = {
+      {"stand-in wall", {{.kind = TEV_TYPE_WALL, .typeCode = TEV_TYPE_WALL, .nodeGroup = TEV_NODE_WALLS, .pickGroup = 6}}},
+      {"stand-in column",
+       {{.kind = TEV_TYPE_COLUMN, .typeCode = TEV_TYPE_COLUMN, .nodeGroup = TEV_NODE_COLUMNS, .pickGroup = 7}}},
+      {"stand-in beam",
+       {{.kind = TEV_TYPE_BEAM, .typeCode = TEV_TYPE_BEAM, .subtype = 5, .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 5},
+        {.kind = TEV_TYPE_PANEL, .typeCode = TEV_TYPE_BEAM, .subtype = 17, .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 6}}},
+      {"stand-in slab",
+       {{.kind = TEV_TYPE_SLAB, .typeCode = TEV_TYPE_SLAB, .subtype = 7, .pickGroup = 3},
+        {.kind = TEV_TYPE_RAFT, .typeCode = TEV_TYPE_SLAB, .subtype = 16, .pickGroup = 3}}},
+      {"stand-in axis", {{.kind = TEV_TYPE_AXIS, .typeCode = TEV_TYPE_AXIS, .nodeGroup = TEV_NODE_AXES, .pickGroup = 4}}},
+      {"stand-in foundation",
+       {{.kind = TEV_TYPE_FOUNDATION, .typeCode = TEV_TYPE_FOUNDATION, .nodeGroup = TEV_NODE_FOUNDATIONS,
+         .namePrefix = "TK", .nameCounter = TEV_NAME_FOUNDATION, .afterMove = TevSamePlace::SameEnds}}},
+      {"stand-in raft edge",
+       {{.kind = TEV_TYPE_RAFT_EDGE, .typeCode = TEV_TYPE_RAFT_EDGE, .nodeGroup = TEV_NODE_FOUNDATIONS,
+         .pickGroup = 1, .afterMove = TevSamePlace::SameEnds}}},
+      {"stand-in single footing",
+       {{.kind = TEV_TYPE_SINGLE_FOOTING, .typeCode = TEV_TYPE_SINGLE_FOOTING, .namePrefix = "T",
+         .nameCounter = TEV_NAME_SINGLE_FOOTING}}},
+      {"stand-in stair",
+       {{.kind = TEV_TYPE_STAIR, .typeCode = TEV_TYPE_STAIR, .nodeGroup = TEV_NODE_STAIRS, .onAdd = TevSamePlace::Never},
+        {.kind = TEV_TYPE_STAIR_EDGE, .typeCode = TEV_TYPE_STAIR_EDGE, .nodeGroup = TEV_NODE_STAIRS, .pickGroup = 1,
+         .selectable = false, .onAdd = TevSamePlace::Never}}},
+      {"stand-in door or window",
+       {{.kind = TEV_TYPE_DIO, .typeCode = TEV_TYPE_DIO, .pickGroup = 7, .afterMove = TevSamePlace::SameEnds}}},
+      {"stand-in room label", {{.kind = TEV_TYPE_ROOM_LABEL, .typeCode = TEV_TYPE_ROOM_LABEL, .pickGroup = 6}}},
+      {"stand-in label", {{.kind = TEV_TYPE_LABEL, .typeCode = TEV_TYPE_LABEL, .pickGroup = 1}}},
+      {"stand-in light", {{.kind = TEV_TYPE_LIGHT, .typeCode = TEV_TYPE_LIGHT, .inExtents = false}}},
+      {"stand-in camera path",
+       {{.kind = TEV_TYPE_CAMERA_PATH, .typeCode = TEV_TYPE_CAMERA_PATH, .pickGroup = 4, .inExtents = false}}},
+  };
+  for (const StandIn& standIn : standIns) {
+    if (TevKindServing(standIn.codes.front().kind)) continue;
+    TevKindRecord record;
+    record.className = standIn.name;
+    record.codes = standIn.codes;
+    TevRegisterEntityKind(std::move(record));
+  }
+}
+
+// The environment of a test program: the program's kinds it links, as the
+// program registers them at start, then stand-ins for the rest.
+class TevKindsEnvironment : public ::testing::Environment {
+ public:
+  explicit TevKindsEnvironment(void (*programKinds)()) : programKinds_(programKinds) {}
+  void SetUp() override {
+    programKinds_();
+    TevRegisterStandInKinds();
+  }
+
+ private:
+  void (*programKinds_)();
+};
