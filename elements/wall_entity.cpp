@@ -93,42 +93,24 @@ void TEV_WALL_ENTITY::ApplyCurrentSettings() {
   delta = s.Double(WallF::Offset);
   if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldThickness, oldDelta, thickness, delta);
   referenceOffset = s.Double(WallF::Offset);
-  weight = s.Double(WallF::UnitWeight);
   bool plaster = s.Flag(WallF::Plaster);
   SetOptionFlags(TEV_OPT_PLASTER, plaster);
   plasterThick = plaster ? s.Double(WallF::PlasterThickness) : 0;
-  plasterColor = s.Int(WallF::PlasterColor);
   color = s.Int(WallF::Color);
-  height = s.Double(WallF::Height);
-  hatchPattern = s.Int(WallF::Hatch);
-  hatchColor = s.Int(WallF::HatchColor);
-  hatchBackground = s.Int(WallF::HatchBackground);
-  SetTexture(s.Text(WallF::Texture, WallF::TextureSize));
-  leftElev1 = s.Double(WallF::LeftElevation1);
-  leftElev2 = s.Double(WallF::LeftElevation2);
-  rightElev1 = s.Double(WallF::RightElevation1);
-  rightElev2 = s.Double(WallF::RightElevation2);
+  TevSettingsFieldApply apply(s);
+  Fields(*this, apply);
 }
 
 void TEV_WALL_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevWallSettingsView();
   s.SetDouble(WallF::Elevation, elevation);
   s.SetDouble(WallF::Thickness, thickness);
-  s.SetDouble(WallF::UnitWeight, weight);
   s.SetDouble(WallF::PlasterThickness, plasterThick);
-  s.SetDouble(WallF::Height, height);
   s.SetInt(WallF::Color, color);
-  s.SetInt(WallF::PlasterColor, plasterColor);
-  s.SetInt(WallF::Hatch, hatchPattern);
-  s.SetInt(WallF::HatchColor, hatchColor);
-  s.SetInt(WallF::HatchBackground, hatchBackground);
-  s.SetText(WallF::Texture, WallF::TextureSize, texture);
-  s.SetDouble(WallF::LeftElevation1, leftElev1);
-  s.SetDouble(WallF::LeftElevation2, leftElev2);
-  s.SetDouble(WallF::RightElevation1, rightElev1);
-  s.SetDouble(WallF::RightElevation2, rightElev2);
   s.SetDouble(WallF::Offset, delta);
   s.SetFlag(WallF::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
+  TevSettingsFieldStore store(s);
+  Fields(*this, store);
 }
 
 // -- nodes
@@ -209,25 +191,11 @@ void TEV_WALL_ENTITY::ReattachNodes() {
 TEV_ENTITY* TEV_WALL_ENTITY::Clone() const {
   auto* copy = new TEV_WALL_ENTITY(drawing, TEV_TYPE_WALL);
   CopyCommonTo(copy);
-  copy->texture = texture;
-  copy->thickness = thickness;
-  copy->delta = delta;
+  TevCopyFields(*this, *copy);
   copy->referenceOffset = referenceOffset;
-  copy->weight = weight;
   copy->leftFace = leftFace;
-  copy->plasterThick = plasterThick;
   copy->plasterLayer = plasterLayer;
-  copy->plasterColor = plasterColor;
-  copy->height = height;
-  copy->hatchColor = hatchColor;
-  copy->hatchBackground = hatchBackground;
-  copy->hatchPattern = hatchPattern;
   copy->hatchLayer = hatchLayer;
-  copy->leftElev1 = leftElev1;
-  copy->leftElev2 = leftElev2;
-  copy->rightElev1 = rightElev1;
-  copy->rightElev2 = rightElev2;
-  for (int end = 0; end < 2; ++end) copy->SetEndOffset(end, deltaX[end], deltaY[end]);
   return copy;
 }
 

@@ -19,6 +19,8 @@
 
 #include "core/geometry3d.h"
 #include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/general_settings.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 
@@ -141,6 +143,33 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   bool PlasterStrip(int side, GeoPoint2 (&corners)[4]) const override;
   void GetEndOffset(int end, double* dx, double* dy) const override;
   void SetEndOffset(int end, double dx, double dy) override;
+
+  // A wall of the kind with every stored field unlike its default.
+  static TEV_WALL_ENTITY* MakeFilled(TevDrawing* drawing, int kind);
+
+  // The stored fields, in the binary record's order (model/entity_fields.h).
+  template <class Self, class V>
+  static void Fields(Self& w, V& v) {
+    using WallF = TevWallSettings;
+    v(w.weight, {.key = "WEIGHT", .keyRank = 1, .setting = WallF::UnitWeight});
+    v(w.plasterThick, {.key = "PLASTERTHICK", .keyRank = 2});  // set only with plaster on
+    v(w.plasterColor, {.key = "PLASTERCOLOR", .keyRank = 3, .setting = WallF::PlasterColor});
+    v(w.height, {.key = "HEIGHT", .keyRank = 4, .setting = WallF::Height});
+    v(w.hatchColor, {.setting = WallF::HatchColor});
+    v(w.hatchBackground, {.setting = WallF::HatchBackground});
+    v(w.hatchPattern, {.setting = WallF::Hatch});
+    v(w.texture, {.textBytes = TEV_WALL_TEXTURE_BYTES, .setting = WallF::Texture, .settingBytes = WallF::TextureSize});
+    v(w.leftElev1, {.key = "LEFTELEV1", .keyRank = 5, .setting = WallF::LeftElevation1});
+    v(w.leftElev2, {.key = "LEFTELEV2", .keyRank = 6, .setting = WallF::LeftElevation2});
+    v(w.rightElev1, {.key = "RIGHTELEV1", .keyRank = 7, .setting = WallF::RightElevation1});
+    v(w.rightElev2, {.key = "RIGHTELEV2", .keyRank = 8, .setting = WallF::RightElevation2});
+    // The binary record pairs each end's offsets; the keyword record gives
+    // both x offsets first.
+    v(w.deltaX[0], {.key = "DELTAX0", .keyRank = 9});
+    v(w.deltaY[0], {.key = "DELTAY0", .keyRank = 11});
+    v(w.deltaX[1], {.key = "DELTAX1", .keyRank = 10});
+    v(w.deltaY[1], {.key = "DELTAY1", .keyRank = 12});
+  }
 
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;

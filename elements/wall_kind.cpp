@@ -30,6 +30,9 @@ void TevRegisterWallEntity() {
   kind.make = [](TevDrawing* drawing, int code) {
     return static_cast<TEV_ENTITY*>(new TEV_WALL_ENTITY(drawing, code));
   };
+  kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {
+    return static_cast<TEV_ENTITY*>(TEV_WALL_ENTITY::MakeFilled(drawing, code.typeCode));
+  };
   kind.settingsDialog = TevRunWallSettingsDialog;
   kind.memberBand = [](const TEV_ENTITY&, TevGeneralSettings& settings, double* width, double* offset) {
     TevByteView s = settings.Wall();
