@@ -7,6 +7,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_actions.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -37,6 +38,15 @@ class SavedDefaults {
 }  // namespace
 
 bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore) {
+  if (const TevKindRecord* record = TevKindOf(entity); record && record->objectEdit) {
+    // The kind edits something of its own (a slab its room, a footing...);
+    // copied first, since an edit may register kinds.
+    TevObjectEditHook edit = record->objectEdit;
+    SavedDefaults saved(entity.drawing);
+    bool ok = edit(entity, parent);
+    if (restore) saved.Restore();
+    return ok;
+  }
   int kind = TevEntityKind(entity);
   if (!TevHasKindSettingsDialog(kind)) return false;
   SavedDefaults saved(entity.drawing);

@@ -12,8 +12,9 @@ class TEV_ENTITY;
 #include "platform/user_interface.h"
 
 // Runs the kind's dialog for the entity; true after OK (the entity then
-// carries the settings and the identifier as edited). A kind without a
-// dialog gives false and changes nothing. With restore, the general
+// carries the settings and the identifier as edited). A kind whose record
+// has an object-edit hook runs that instead. A kind without either gives
+// false and changes nothing. With restore, the general
 // settings block and the drawing's naming counters are put back as they
 // were afterwards, so editing one entity leaves the defaults of new ones
 // alone; without it the caller restores them itself.

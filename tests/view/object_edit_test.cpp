@@ -79,6 +79,28 @@ TEST_F(ObjectEdit, CancelAndKindsWithoutADialogChangeNothing) {
   EXPECT_FALSE(Window().CanUndo());
 }
 
+TEST_F(ObjectEdit, AKindsOwnEditHookRunsInsteadOfTheDialogAndIsOneUndoStep) {
+  TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
+  line->color = 3;
+  int32_t handle = line->handle;
+  Aids().SetInt(A::PrimitiveColor, 1);
+  RegisterDialog(true);
+  TevScopedKind hook(TEV_TYPE_LINE, [](TevKindRecord& record) {
+    record.objectEdit = [](TEV_ENTITY& entity, TevWindowHandle) {
+      entity.color = 8;
+      Aids().SetInt(A::PrimitiveColor, 7);  // what it changed on the way is put back
+      return true;
+    };
+  });
+  ASSERT_TRUE(TevObjectEditEntity(Window(), *line, nullptr));
+  EXPECT_EQ(seenName_, "") << "the settings dialog is not run";
+  EXPECT_EQ(line->color, 8);
+  EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1);
+  Window().Undo();
+  EXPECT_EQ(drawing_.GetEntityById(handle)->color, 3);
+  EXPECT_FALSE(Window().CanUndo());
+}
+
 TEST_F(ObjectEdit, OneUndoStepSwapsTheOldEntityBackAndForth) {
   TEV_LINE_ENTITY* line = AddLine(0, 0, 10, 0);
   line->color = 3;
