@@ -2,6 +2,7 @@
 // A straight line of a drawing: two end points tied to drawing nodes, a
 // colour and a line type of the program-wide table.
 #include "model/entity.h"
+#include "model/entity_intersect.h"
 
 struct DxfLineType;
 class TevDrawing;
@@ -45,6 +46,10 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   void ReattachNodes() override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override {
+    curve->shape = TevCurve::Shape::Segment;
+    return GetSegment(&curve->segment);
+  }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
  private:

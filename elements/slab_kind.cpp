@@ -25,9 +25,11 @@ void TevRegisterSlabEntity() {
   kind.className = "TEV_SLAB_ENTITY";
   kind.codes = {
       {.kind = TEV_TYPE_SLAB, .typeCode = TEV_TYPE_SLAB, .subtype = TEV_SLAB_FLOOR, .recordName = "SLAB",
-       .pickGroup = 3, .namePrefix = "D", .nameCounter = TEV_NAME_SLAB, .onAdd = TevSamePlace::Own},
+       .pickGroup = 3, .namePrefix = "D", .nameCounter = TEV_NAME_SLAB, .onAdd = TevSamePlace::Own,
+       .holdsParents = true},
       {.kind = TEV_TYPE_RAFT, .typeCode = TEV_TYPE_SLAB, .subtype = TEV_SLAB_RAFT, .recordName = "FOUNDSLAB",
-       .pickGroup = 3, .namePrefix = "RD", .nameCounter = TEV_NAME_RAFT, .onAdd = TevSamePlace::Own},
+       .pickGroup = 3, .namePrefix = "RD", .nameCounter = TEV_NAME_RAFT, .onAdd = TevSamePlace::Own,
+       .holdsParents = true},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_SLAB_ENTITY::Load(file, drawing));

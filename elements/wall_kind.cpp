@@ -7,13 +7,15 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
+#include "view/curve_members.h"
 
 void TevRegisterWallEntity() {
   TevKindRecord kind;
   kind.className = "TEV_WALL_ENTITY";
   kind.codes = {
       {.kind = TEV_TYPE_WALL, .typeCode = TEV_TYPE_WALL, .recordName = "WALL", .nodeGroup = TEV_NODE_WALLS,
-       .pickGroup = 6, .afterMove = TevSamePlace::SameEnds},
+       .pickGroup = 6, .afterMove = TevSamePlace::SameEnds, .endOffsets = true, .formworkReference = true,
+       .convertCommand = TEV_CMD_CONVERT_TO_WALLS},
       {.kind = TEV_TYPE_WALL_SLAB_EDGE, .typeCode = TEV_TYPE_WALL_SLAB_EDGE, .recordName = "WALLSEDGE",
        .nodeGroup = TEV_NODE_WALLS, .pickGroup = 1},
   };
@@ -34,7 +36,9 @@ void TevRegisterWallEntity() {
     return static_cast<TEV_ENTITY*>(TEV_WALL_ENTITY::MakeFilled(drawing, code.typeCode));
   };
   kind.settingsDialog = TevRunWallSettingsDialog;
-  kind.memberBand = [](const TEV_ENTITY&, TevGeneralSettings& settings, double* width, double* offset) {
+  // Slab edges keep no alignment through an edit.
+  kind.memberBand = [](const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {
+    if (entity.typeCode != TEV_TYPE_WALL) return false;
     TevByteView s = settings.Wall();
     *width = s.Double(TevWallSettings::Thickness), *offset = s.Double(TevWallSettings::Offset);
     return true;

@@ -6,7 +6,6 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
-#include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/member_end_offsets.h"
 #include "model/node.h"
@@ -17,7 +16,7 @@ int32_t TevTieEndToColumn(TEV_ENTITY& member, int end) {
   TEV_NODE* tied = nullptr;
   if (member.drawing) {
     for (TEV_ENTITY* entity : TevEntities(member.drawing->Entities())) {
-      if (entity->typeCode != TEV_TYPE_COLUMN) continue;
+      if (TEV_NODE::ListIndexOf(entity->typeCode) != TEV_NODE_COLUMNS) continue;
       std::vector<GeoPoint2> outline = TevGetEntityPoints(*entity);
       TEV_NODE* node = entity->GetNode(0);
       if (node && TevClassifyPointPolygon(point, outline.data(), static_cast<int>(outline.size()), nullptr))

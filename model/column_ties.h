@@ -6,9 +6,10 @@
 class TEV_ENTITY;
 
 // For end 0 or 1 of a member of a drawing: when the end point lies inside or
-// on the plan outline of a column (type 4) of the drawing (the last such
-// column in the entity list wins), the end offset becomes the end point
-// minus the position of the column's first node and that node's number is
-// returned; otherwise the end offset becomes (0, 0) and 0 is returned.
+// on the plan outline of a column of the drawing (an entity of the nodes'
+// column list; the last such column in the entity list wins), the end
+// offset becomes the end point minus the position of the column's first
+// node and that node's number is returned; otherwise the end offset
+// becomes (0, 0) and 0 is returned.
 // Offsets are written through TevSetMemberEndOffset.
 int32_t TevTieEndToColumn(TEV_ENTITY& member, int end);

@@ -13,10 +13,13 @@
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
+#include "model/entity_kind_group.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/gpd_file.h"
 #include "model/node.h"
+#include "model/unique_entity.h"
 
 namespace {
 
@@ -82,7 +85,8 @@ bool InList(TevList* entities, const TevDrawing* drawing, int32_t handle) {
   return false;
 }
 
-bool NearlyEqualTo(double a, double b) { return std::fabs(a - b) <= GeoTol(b); }
+// Kinds their record keeps out of the selection (stair edges).
+bool SelectableKind(const TEV_ENTITY& entity) { return TevKindFact(entity, &TevKindCode::selectable, true); }
 
 }  // namespace
 
@@ -128,27 +132,12 @@ void TEV_ENTITY::Move(double dx, double dy) {
 }
 
 TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
-  switch (typeCode) {
-    case TEV_TYPE_ARC: case TEV_TYPE_CIRCLE: case TEV_TYPE_LIBRARY:
-    case TEV_TYPE_STAIR_EDGE: case TEV_TYPE_STAIR: case TEV_TYPE_BLOCK:
-      return nullptr;
-    default:
-      break;
-  }
-  if (!target) return nullptr;
-  for (TEV_ENTITY* other : TevEntities(target->Entities())) {
-    if (other == this || other->typeCode != typeCode || other->PointCount() != PointCount())
-      continue;
-    if (typeCode == TEV_TYPE_BEAM && !NearlyEqualTo(other->elevation, elevation)) continue;
-    bool same = true;
-    for (int i = 0; same && i < other->PointCount(); ++i) {
-      same = false;
-      for (int j = 0; j < PointCount() && !same; ++j)
-        same = NearlyEqualTo(other->X[i], X[j]) && NearlyEqualTo(other->Y[i], Y[j]);
-    }
-    if (same) return other;
-  }
-  return nullptr;
+  const TevKindCode* code = TevKindCodeOf(*this);
+  TevSamePlace rule = code ? code->onAdd : TevSamePlace::SamePoints;
+  // A class with a rule of its own overrides this; what reaches the base
+  // compares points.
+  if (rule == TevSamePlace::Own) rule = TevSamePlace::SamePoints;
+  return target ? TevFindOnSamePlace(*this, *target, rule, code && code->sameElevation) : nullptr;
 }
 
 void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
@@ -367,7 +356,7 @@ void TEV_ENTITY::DrawIfVisible() {
 }
 
 void TEV_ENTITY::Select() {
-  if (typeCode == TEV_TYPE_STAIR_EDGE || !drawing) return;
+  if (!SelectableKind(*this) || !drawing) return;
   if (HiddenInWorkingMode() || !drawing->LayerOn(layer)) return;
   SetStateFlags(TEV_STATE_SELECTED, true);
   if (TevDrawingView* view = drawing->View()) {
@@ -383,7 +372,7 @@ void TEV_ENTITY::Select() {
 }
 
 void TEV_ENTITY::Deselect(bool redraw) {
-  if (typeCode == TEV_TYPE_STAIR_EDGE) {
+  if (!SelectableKind(*this)) {
     SetStateFlags(TEV_STATE_SELECTED, false);
     return;
   }
@@ -477,7 +466,7 @@ void TEV_ENTITY::CaptureNodeAt(const GeoPoint2& point) {
 
 void TEV_ENTITY::GrowDrawingExtents() {
   if (drawing) drawing->NoteContentChanged();  // the box was measured again
-  if (!drawing || typeCode == TEV_TYPE_LIGHT || typeCode == TEV_TYPE_CAMERA_PATH) return;
+  if (!drawing || !TevEntityInExtents(*this)) return;
   drawing->GrowExtents(box.x1, box.y1, box.x2, box.y2);
 }
 

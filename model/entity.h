@@ -21,6 +21,7 @@ class TevDrawing;
 class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
+struct TevCurve;
 
 // State bits (not stored as meaning anything once read back).
 enum : int32_t {
@@ -100,6 +101,10 @@ class TEV_ENTITY {
   // Writes the binary record when file is given, the keyword record when
   // gpd is given.
   virtual void Write(TEV_FILE* file, GPD_FILE* gpd) { (void)file, (void)gpd; }
+  // The segment, circle or arc the entity is drawn as, which the
+  // intersections work on (model/entity_intersect.h); false for the kinds
+  // that are none of these.
+  virtual bool GetCurve(TevCurve* curve) { (void)curve; return false; }
 
   // -- shared operations
   void InitType(int code);

@@ -1,7 +1,8 @@
 #pragma once
 // Where two drawn entities of the simple kinds (line, arc, circle) meet: as
 // drawn, for the intersection snap and trimming, and with the first one
-// extended, for extending. Points are appended to the caller's vector
+// extended, for extending. Each entity hands out its curve
+// (TEV_ENTITY::GetCurve). Points are appended to the caller's vector
 // without repeats; other kinds add nothing.
 #include <vector>
 
@@ -9,13 +10,15 @@
 
 class TEV_ENTITY;
 
-// What arcs and circles give these routines besides their type code.
-class TevCurveEntity {
- public:
-  virtual ~TevCurveEntity() = default;
-  // The circle (centre = first point, radius) or the arc (centre = fourth
-  // point, radius, start and end in degrees, unit GEO_ARC_DEGREES).
-  virtual GeoArc CurveRecord() const = 0;
+// The curve an entity is drawn as.
+struct TevCurve {
+  // In the order the two of a mixed pair are put in.
+  enum class Shape { Segment, Circle, Arc };
+  Shape shape = Shape::Segment;
+  GeoSegment2 segment{};  // a line's
+  // A circle's (centre, radius) or an arc's (centre, radius, start and end
+  // in degrees, unit GEO_ARC_DEGREES).
+  GeoArc arc{};
 };
 
 // The points where a and b meet as drawn; either order of a mixed pair gives

@@ -42,6 +42,14 @@ enum class TevSamePlace {
   Own,         // the class's own FindDuplicate decides
 };
 
+// The chain of members drawn piece by piece along a line that the
+// selection of linked members follows (model/member_chains.h).
+enum class TevChain {
+  None,
+  Members,      // beams and panels: the next member of the same kind in line
+  Foundations,  // continuous foundations: the next piece of the same name and section
+};
+
 // One reported kind a class serves.
 struct TevKindCode {
   int kind = 0;                        // reported kind (TevEntityKind)
@@ -57,6 +65,13 @@ struct TevKindCode {
   TevSamePlace onAdd = TevSamePlace::SamePoints;  // refused when added onto an equal one
   TevSamePlace afterMove = TevSamePlace::Never;   // a node move may not leave two on a place
   bool sameElevation = false;          // duplicates also share their elevation (beams)
+  bool endOffsets = false;             // keeps end offsets (model/member_end_offsets.h; not slab edges)
+  TevChain linked = TevChain::None;    // the chain its linked selection follows
+  bool stepLines = false;              // rebuilds its steps in a story's regeneration (TevFoundationSteps)
+  bool holdsParents = false;           // as a child, keeps its parents on their nodes (slabs)
+  bool formworkReference = false;      // faces and end nodes shown under the formwork plan below (walls)
+  bool animationPath = false;          // an animation runs along a selected one (camera paths)
+  int convertCommand = 0;              // the command turning curves into its members (view/curve_members.h)
 };
 
 // Builds an entity of the code from the binary record (the code is handed
@@ -86,6 +101,9 @@ using TevObjectEditHook = std::function<bool(TEV_ENTITY& entity, TevWindowHandle
 // kind that keeps none.
 using TevMemberBandFn =
     std::function<bool(const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset)>;
+// The letters of an entity's member names where they follow more than its
+// code (a wall-like column is named as a panel); null for unnamed.
+using TevNamePrefixFn = std::function<const char*(const TEV_ENTITY& entity)>;
 // An entity of the code with every stored field set to a value unlike its
 // default (the kinds' table test); null when the kind offers none.
 using TevFilledMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, const TevKindCode& code)>;
@@ -100,6 +118,7 @@ struct TevKindRecord {
   TevKindSettingsDialogFn settingsDialog;
   TevObjectEditHook objectEdit;
   TevMemberBandFn memberBand;
+  TevNamePrefixFn namePrefixOf;    // null: the code's namePrefix
   TevFilledMaker makeFilled;
   // Puts the kind's mode classes into the drawing window's mode table
   // (view/mode_factory.h), which lies above the model; run by the

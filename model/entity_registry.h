@@ -30,6 +30,13 @@ const TevKindCode* TevKindCodeOf(const TEV_ENTITY& entity);
 const TevKindRecord* TevKindOf(const TEV_ENTITY& entity);
 // The record that serves a reported kind.
 const TevKindRecord* TevKindServing(int kind);
+// A fact of the entity's code (a field of TevKindCodeOf), or fallback for
+// a code no kind serves.
+template <typename T>
+T TevKindFact(const TEV_ENTITY& entity, T TevKindCode::*field, T fallback) {
+  const TevKindCode* code = TevKindCodeOf(entity);
+  return code ? code->*field : fallback;
+}
 bool TevHasEntityLoader(int typeCode);
 
 // Reads an entity-list record and appends the entities at the tail of the

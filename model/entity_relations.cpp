@@ -1,7 +1,7 @@
 #include "model/entity_relations.h"
 
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 
 bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other) {
   for (int i = 0; i < static_cast<int>(other.parents.size()); ++i) {
@@ -14,8 +14,10 @@ bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other) {
 
 int TevCountSlabChildren(const TEV_ENTITY& entity) {
   int count = 0;
-  for (int i = 0; i < static_cast<int>(entity.children.size()); ++i)
-    if (const TEV_ENTITY* child = entity.GetChild(i); child && child->typeCode == TEV_TYPE_SLAB) ++count;
+  for (int i = 0; i < static_cast<int>(entity.children.size()); ++i) {
+    const TEV_ENTITY* child = entity.GetChild(i);
+    if (child && TevKindFact(*child, &TevKindCode::holdsParents, false)) ++count;
+  }
   return count;
 }
 

@@ -7,7 +7,8 @@ class TEV_ENTITY;
 // other goes along when the selection is erased).
 bool TevAllParentsSelected(const TEV_ENTITY& entity, const TEV_ENTITY& other);
 
-// The number of the entity's children that are slabs (type 7).
+// The number of the entity's children that are slabs (whose code's record
+// says they hold their parents, TevKindCode::holdsParents).
 int TevCountSlabChildren(const TEV_ENTITY& entity);
 // True when no child of the entity is a slab.
 bool TevHasNoSlabChild(const TEV_ENTITY& entity);

@@ -2,6 +2,7 @@
 
 #include "model/entity.h"
 #include "model/entity_registry.h"
+#include "model/structural_kind.h"
 #include "platform/resource_script.h"
 
 const char* TevEntityRecordName(int kind) {
@@ -17,3 +18,9 @@ int TevEntityKind(const TEV_ENTITY& entity) {
   const TevKindCode* code = TevKindCodeOf(entity);
   return code ? code->kind : entity.typeCode;
 }
+
+bool TevIsBeam(const TEV_ENTITY& entity) { return TevEntityKind(entity) == TEV_TYPE_BEAM; }
+
+bool TevIsPanel(const TEV_ENTITY& entity) { return TevEntityKind(entity) == TEV_TYPE_PANEL; }
+
+bool TevActsAsPanel(const TEV_ENTITY& entity) { return TevStructuralKind(entity) == TEV_TYPE_PANEL; }

@@ -68,3 +68,12 @@ class TEV_ENTITY;
 // but 17 for a panel (a beam of subtype 17) and 16 for a raft (a slab of
 // subtype 16); the type code for a kind not registered.
 int TevEntityKind(const TEV_ENTITY& entity);
+
+// Questions the structural counts ask by name, since model/ and view/
+// name no type codes outside the registry. Reported as a beam, or as a
+// panel (TevEntityKind).
+bool TevIsBeam(const TEV_ENTITY& entity);
+bool TevIsPanel(const TEV_ENTITY& entity);
+// Seen by the structural model as a panel (TevStructuralKind): a panel
+// that is not column-like, or a wall-like column.
+bool TevActsAsPanel(const TEV_ENTITY& entity);

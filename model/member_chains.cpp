@@ -9,6 +9,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/node.h"
 
@@ -73,14 +74,19 @@ double DepthOf(const TEV_ENTITY& entity) {
   return depth ? depth->Depth() : 0.0;
 }
 
+TevChain LinkedChain(const TEV_ENTITY& entity) { return TevKindFact(entity, &TevKindCode::linked, TevChain::None); }
+
+// A piece of a continuous foundation (not a raft edge of the same node list).
+bool FoundationPiece(const TEV_ENTITY& entity) { return LinkedChain(entity) == TevChain::Foundations; }
+
 bool SameFoundation(const TEV_ENTITY& member, const TEV_ENTITY& other) {
-  return other.typeCode == TEV_TYPE_FOUNDATION && other.entityId == member.entityId &&
+  return FoundationPiece(other) && other.entityId == member.entityId &&
          GeoTolEqual(member.planAngle, other.planAngle) && GeoTolEqual(member.thickness, other.thickness) &&
          GeoTolEqual(member.delta, other.delta) && GeoTolEqual(member.elevation, other.elevation) &&
          GeoTolEqual(DepthOf(member), DepthOf(other));
 }
 
-bool AnyFoundation(const TEV_ENTITY&, const TEV_ENTITY& other) { return other.typeCode == TEV_TYPE_FOUNDATION; }
+bool AnyFoundation(const TEV_ENTITY&, const TEV_ENTITY& other) { return FoundationPiece(other); }
 
 // The member across the node at the chain's end; with a column there both
 // axes must pass through it.
@@ -142,4 +148,12 @@ TEV_ENTITY* TevFoundationChainEnd(int end, TEV_ENTITY* member) {
 
 TEV_ENTITY* TevFoundationBeyondChainEnd(int end, TEV_ENTITY* member) {
   return BeyondChainEnd(TevFoundationChainEnd(end, member), end, AnyFoundation);
+}
+
+TevChainStep TevLinkedStep(const TEV_ENTITY& entity) {
+  switch (LinkedChain(entity)) {
+    case TevChain::Members: return TevNextMemberAt;
+    case TevChain::Foundations: return TevFoundationNextAt;
+    default: return nullptr;
+  }
 }

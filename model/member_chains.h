@@ -32,12 +32,20 @@ TEV_ENTITY* TevMemberBeyondChainEnd(int end, TEV_ENTITY* member);
 // column's outline polygon.
 bool TevAxisCrossesOutline(TEV_ENTITY* member, const TEV_ENTITY& column);
 
-// The same walks for continuous foundations (type 12): at the node of the
-// end, the foundation piece with the same identifier, plan angle,
-// thickness, offset, elevation and depth (where the kind tells one).
+// The same walks for continuous foundations (the code whose record links
+// foundation pieces, TevKindCode::linked): at the node of the end, the
+// foundation piece with the same identifier, plan angle, thickness,
+// offset, elevation and depth (where the kind tells one).
 TEV_ENTITY* TevFoundationNextAt(int end, const TEV_ENTITY* member);
 TEV_ENTITY* TevFoundationChainFirst(TEV_ENTITY* member);
 TEV_ENTITY* TevFoundationChainLast(TEV_ENTITY* member);
 // The first (end 0) or last (end 1) member of its chain.
 TEV_ENTITY* TevFoundationChainEnd(int end, TEV_ENTITY* member);
 TEV_ENTITY* TevFoundationBeyondChainEnd(int end, TEV_ENTITY* member);
+
+// The step the selection of linked members takes from the entity, by the
+// chain its code's record names (TevKindCode::linked): TevNextMemberAt for
+// beams and panels, TevFoundationNextAt for continuous foundations, null
+// for the kinds it does not follow.
+using TevChainStep = TEV_ENTITY* (*)(int end, const TEV_ENTITY* member);
+TevChainStep TevLinkedStep(const TEV_ENTITY& entity);

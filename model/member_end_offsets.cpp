@@ -1,16 +1,12 @@
 #include "model/member_end_offsets.h"
 
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 
 namespace {
 
-bool KeepsEndOffsets(const TEV_ENTITY& member) {
-  switch (member.typeCode) {
-    case TEV_TYPE_WALL: case TEV_TYPE_BEAM: case TEV_TYPE_TIE_BEAM: case TEV_TYPE_FOUNDATION: return true;
-    default: return false;
-  }
-}
+// The class may serve codes that keep none (slab edges).
+bool KeepsEndOffsets(const TEV_ENTITY& member) { return TevKindFact(member, &TevKindCode::endOffsets, false); }
 
 }  // namespace
 

@@ -15,8 +15,9 @@ class TevMemberEndOffsets {
 
 class TEV_ENTITY;
 
-// Writes the end offset of a wall (type 2), beam or tie beam (5, 15) or
-// continuous foundation (12); other kinds keep none and are left alone.
+// Writes the end offset of a member whose code's record keeps them
+// (TevKindCode::endOffsets: walls, beams, panels, tie beams, continuous
+// foundations); other kinds keep none and are left alone.
 void TevSetMemberEndOffset(TEV_ENTITY& member, int end, double dx, double dy);
 // Reads it back; (0, 0) and false for kinds that keep none.
 bool TevGetMemberEndOffset(const TEV_ENTITY& member, int end, double* dx, double* dy);

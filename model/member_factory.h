@@ -11,3 +11,8 @@ class TevDrawing;
 // the member is committed under that name. Null when no registered kind
 // makes it.
 TEV_ENTITY* TevNewMember(int kind, TevDrawing* drawing);
+
+// The kind whose members the window command that converts curves makes:
+// the code whose record names the command (TevKindCode::convertCommand);
+// 0 when none does.
+int TevKindMadeByCommand(int command);

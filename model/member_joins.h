@@ -51,6 +51,11 @@ class TevJoinableMember {
     (void)side, (void)corners;
     return false;
   }
+  // Panels cut back the outlines of the beams at their nodes: whether this
+  // member cuts (a panel) and whether it is cut (the beam subtype, which
+  // structural slab edges share).
+  virtual bool CutsBeams() const { return false; }
+  virtual bool CutByPanels() const { return false; }
 };
 
 class TevJoinColumn {

@@ -4,23 +4,16 @@
 
 #include "core/messages.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 #include "model/structural_kind.h"
 
 namespace {
 
 const char* PrefixOf(const TEV_ENTITY& entity) {
-  switch (TevEntityKind(entity)) {
-    case TEV_TYPE_BEAM: return "K";
-    case TEV_TYPE_PANEL: return "P";
-    case TEV_TYPE_TIE_BEAM: return "BK";
-    case TEV_TYPE_FOUNDATION: return "TK";
-    case TEV_TYPE_SINGLE_FOOTING: return "T";
-    case TEV_TYPE_COLUMN: return TevStructuralKind(entity) == TEV_TYPE_PANEL ? "P" : "S";
-    case TEV_TYPE_RAFT: return "RD";
-    case TEV_TYPE_SLAB: return "D";
-    default: return nullptr;
-  }
+  const TevKindRecord* kind = TevKindOf(entity);
+  if (kind && kind->namePrefixOf) return kind->namePrefixOf(entity);
+  const TevKindCode* code = TevKindCodeOf(entity);
+  return code ? code->namePrefix : nullptr;
 }
 
 std::string Upper(std::string text) {

@@ -20,11 +20,12 @@ struct TevMemberNaming {
 bool TevFormatMemberName(const std::string& upperName, const std::string& prefix, const TevMemberNaming& naming,
                          std::string* out);
 
-// The display name of a beam "K", panel "P", tie beam "BK", continuous
-// foundation "TK", single footing "T", column "S" (a wall-like one "P"),
-// raft "RD" or slab "D" (a ribbed slab's built name begins with "N"); a
-// name that does not begin with its prefix, or another kind, stays as it
-// is.
+// The display name of a member under the prefix its kind's record gives
+// (TevKindCode::namePrefix, or the record's namePrefixOf): beam "K", panel
+// "P", tie beam "BK", continuous foundation "TK", single footing "T",
+// column "S" (a wall-like one "P"), raft "RD" or slab "D" (a ribbed slab's
+// built name begins with "N"); a name that does not begin with its prefix,
+// or another kind, stays as it is.
 std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming);
 
 // The display name of a strip of the slab: the slab's, tested with "D" and

@@ -334,7 +334,7 @@ void TEV_NODE::TransferFixedTo(TEV_NODE* newNode) {
   if (!drawing || (!wallsStay && !beamsStay)) return;
   for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
     auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    auto* slab = entity->typeCode == TEV_TYPE_SLAB ? dynamic_cast<TevNodeReferences*>(entity) : nullptr;
+    auto* slab = dynamic_cast<TevNodeReferences*>(entity);
     if (!slab) continue;
     int32_t work = slab->WorkType();
     if ((work == TEV_SLAB_ON_WALLS && wallsStay) || (work == TEV_SLAB_ON_BEAMS && beamsStay))

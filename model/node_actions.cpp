@@ -6,7 +6,6 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
 #include "model/member_end_offsets.h"
 #include "model/node_references.h"
 
@@ -20,7 +19,7 @@ bool Names(const TEV_ENTITY& entity, int32_t node) {
 void RepointSlabs(TevDrawing* drawing, int32_t from, int32_t to) {
   for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
     auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    auto* slab = entity->typeCode == TEV_TYPE_SLAB ? dynamic_cast<TevNodeReferences*>(entity) : nullptr;
+    auto* slab = dynamic_cast<TevNodeReferences*>(entity);
     if (slab && slab->RefersToNode(from)) slab->ReplaceNodeReference(from, to);
   }
 }

@@ -11,14 +11,10 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
-#include "model/entity_types.h"
 #include "model/member_joins.h"
 #include "model/node.h"
 
 namespace {
-
-constexpr int kBeamSubtype = TEV_TYPE_BEAM;
-constexpr int kPanelSubtype = TEV_TYPE_PANEL;
 
 TevJoinableMember* Joinable(TEV_ENTITY* entity) { return dynamic_cast<TevJoinableMember*>(entity); }
 
@@ -204,10 +200,11 @@ void TEV_NODE::CutNonJoiningPairs() {
 void TEV_NODE::CutBeamsByPanels() {
   std::vector<TEV_ENTITY*> beams = Entities(TEV_NODE_BEAMS);
   for (TEV_ENTITY* panel : beams) {
-    if (panel->Subtype() != kPanelSubtype) continue;
+    TevJoinableMember* cutter = Joinable(panel);
+    if (!cutter || !cutter->CutsBeams()) continue;
     std::vector<GeoPoint2> band = BandOf(*panel);
     for (TEV_ENTITY* beam : beams)
-      if (beam->Subtype() == kBeamSubtype) Clip(band, beam->outline);
+      if (TevJoinableMember* cut = Joinable(beam); cut && cut->CutByPanels()) Clip(band, beam->outline);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 #include "model/foundation_steps.h"
 #include "model/node.h"
 
@@ -42,7 +42,7 @@ void TevRegenerateStory(TevDrawing& drawing) {
     node.JoinMembers();
   });
   ForEachEntity(drawing, [](TEV_ENTITY& e) {
-    if (e.typeCode != TEV_TYPE_FOUNDATION) return;
+    if (!TevKindFact(e, &TevKindCode::stepLines, false)) return;
     if (auto* steps = dynamic_cast<TevFoundationSteps*>(&e)) steps->BuildStepLines();
   });
   ForEachNode(drawing, [](TEV_NODE& node) { node.TrimAttached(); });

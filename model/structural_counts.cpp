@@ -16,11 +16,10 @@
 
 namespace {
 
-int CountOfKind(const TEV_NODE& node, int kind) {
+int CountOfKind(const TEV_NODE& node, bool (*ofKind)(const TEV_ENTITY&)) {
   int count = 0;
   for (TevListNode* n = node.ListByIndex(TEV_NODE_BEAMS)->head; n; n = n->next)
-    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item)); e && TevEntityKind(*e) == kind)
-      ++count;
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item)); e && ofKind(*e)) ++count;
   return count;
 }
 
@@ -49,14 +48,14 @@ bool AboveLoadLimit(const TevStory& story) {
 int WallLikeIn(const TevDrawing& drawing) {
   int count = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (TevStructuralKind(*e) == TEV_TYPE_PANEL) ++count;
+    if (TevActsAsPanel(*e)) ++count;
   return count;
 }
 
 int PanelsIn(const TevDrawing& drawing) {
   int count = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (TevEntityKind(*e) == TEV_TYPE_PANEL && TevStructuralKind(*e) == TEV_TYPE_PANEL) ++count;
+    if (TevIsPanel(*e) && TevActsAsPanel(*e)) ++count;
   return count;
 }
 
@@ -72,9 +71,9 @@ const TEV_ENTITY* AxisAlong(const TEV_NODE* node, double angle, const TEV_ENTITY
 
 }  // namespace
 
-int TevNodeBeamCount(const TEV_NODE& node) { return CountOfKind(node, TEV_TYPE_BEAM); }
+int TevNodeBeamCount(const TEV_NODE& node) { return CountOfKind(node, TevIsBeam); }
 
-int TevNodePanelCount(const TEV_NODE& node) { return CountOfKind(node, TEV_TYPE_PANEL); }
+int TevNodePanelCount(const TEV_NODE& node) { return CountOfKind(node, TevIsPanel); }
 
 bool TevChainEndsFree(const TEV_ENTITY& member) {
   TevChainEnds ends = TevMemberChainEnds(member);

@@ -5,7 +5,6 @@
 #include "core/geo_tolerance.h"
 #include "model/entity.h"
 #include "model/entity_registry.h"
-#include "model/entity_types.h"
 #include "model/member_chains.h"
 
 int TevStructuralKind(const TEV_ENTITY& entity) {

@@ -14,7 +14,8 @@ enum : int {
 
 // By the classifier of the entity's kind record: column 4, or 17 when
 // wall-like; beam 5; panel 17, or 4 when column-like; slab 7, raft 16,
-// ribbed 40, waffle 41; any other kind its type code.
+// ribbed 40, waffle 41; any other kind its type code. Code that may not
+// name the codes asks TevActsAsPanel (model/entity_types.h).
 int TevStructuralKind(const TEV_ENTITY& entity);
 
 // The first and the last member of a member's chain of collinear members.

@@ -7,7 +7,7 @@
 #include "core/geometry2d.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
 
@@ -26,13 +26,24 @@ bool SameLine(TEV_ENTITY& entity, TEV_ENTITY& other) {
   return GeoTolEqual(theirs.a, mine.a) && GeoTolEqual(theirs.b, mine.b) && GeoTolEqual(theirs.c, mine.c);
 }
 
-bool IsTwoNodeMember(int typeCode) {
-  switch (typeCode) {
-    case TEV_TYPE_WALL: case TEV_TYPE_FOUNDATION: case TEV_TYPE_DIO:
-    case TEV_TYPE_BEAM_SLAB_EDGE: case TEV_TYPE_RAFT_EDGE:
-      return true;
-    default:
-      return false;
+// Every point of b is a point of a, and they have as many.
+bool SamePoints(const TEV_ENTITY& a, const TEV_ENTITY& b) {
+  if (a.PointCount() != b.PointCount()) return false;
+  for (int i = 0; i < b.PointCount(); ++i) {
+    bool found = false;
+    for (int j = 0; j < a.PointCount() && !found; ++j)
+      found = GeoTolEqual(b.X[i], a.X[j]) && GeoTolEqual(b.Y[i], a.Y[j]);
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool OnSamePlace(TevSamePlace rule, TEV_ENTITY& entity, TEV_ENTITY& other) {
+  switch (rule) {
+    case TevSamePlace::SamePoints: return SamePoints(entity, other);
+    case TevSamePlace::SameEnds: return SameEnds(entity, other);
+    case TevSamePlace::SameLine: return SameLine(entity, other);
+    default: return false;
   }
 }
 
@@ -71,20 +82,21 @@ std::vector<TEV_ENTITY*> Attached(const TEV_NODE& node, int list) {
 
 }  // namespace
 
-TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing) {
-  int code = entity.typeCode;
-  if (code == TEV_TYPE_COLUMN) return entity.FindDuplicate(&drawing);  // the column's own rule
-  bool member = IsTwoNodeMember(code);
-  if (!member && code != TEV_TYPE_BEAM && code != TEV_TYPE_AXIS) return nullptr;
+TEV_ENTITY* TevFindOnSamePlace(TEV_ENTITY& entity, TevDrawing& drawing, TevSamePlace rule, bool sameElevation) {
+  if (rule == TevSamePlace::Never || rule == TevSamePlace::Own) return nullptr;
   for (TEV_ENTITY* other : TevEntities(drawing.Entities())) {
-    if (other == &entity || other->typeCode != code) continue;
-    bool same = code == TEV_TYPE_AXIS ? SameLine(entity, *other)
-                                      : SameEnds(entity, *other) &&
-                                            (code != TEV_TYPE_BEAM ||
-                                             std::fabs(other->elevation - entity.elevation) <= GeoTol(entity.elevation));
-    if (same) return other;
+    if (other == &entity || other->typeCode != entity.typeCode) continue;
+    if (sameElevation && !GeoTolEqual(other->elevation, entity.elevation)) continue;
+    if (OnSamePlace(rule, entity, *other)) return other;
   }
   return nullptr;
+}
+
+TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing) {
+  const TevKindCode* code = TevKindCodeOf(entity);
+  if (!code) return nullptr;
+  if (code->afterMove == TevSamePlace::Own) return entity.FindDuplicate(&drawing);
+  return TevFindOnSamePlace(entity, drawing, code->afterMove, code->sameElevation);
 }
 
 TEV_ENTITY* TevAddUnlessDuplicate(TEV_ENTITY* entity, TevDrawing& drawing) {

@@ -5,13 +5,20 @@
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+enum class TevSamePlace;
 
 // The first other entity of the drawing's list with the same type code on
-// the same place, or null: two-node members (walls, continuous
-// foundations, doors and windows, structural and raft slab edges) with the
-// same two ends in either order; columns on the same position point (their
-// own rule); beams and panels with the same ends at the same elevation;
-// axes on the same line. Other kinds never have duplicates.
+// the same place by the rule (model/entity_kind.h), or null; with
+// sameElevation only one at the same elevation. Never and Own find none:
+// the class's FindDuplicate keeps its own rule.
+TEV_ENTITY* TevFindOnSamePlace(TEV_ENTITY& entity, TevDrawing& drawing, TevSamePlace rule, bool sameElevation);
+
+// The duplicate a node move must not leave, by the afterMove rule of the
+// entity's code: two-node members (walls, continuous foundations, doors
+// and windows, structural and raft slab edges) with the same two ends in
+// either order; columns by their own rule (the same position point); beams
+// and panels with the same ends at the same elevation; axes on the same
+// line. Other kinds, and codes no kind serves, never have duplicates.
 TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing);
 
 // Appends the entity at the tail of the drawing's entity list and returns

@@ -149,6 +149,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Mitres this member's face against the other's at the node; only
   // members of one subtype join, on the body outline only.
   void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node, int outline) override;
+  bool CutsBeams() const override { return IsPanel(); }
+  bool CutByPanels() const override { return subtype == TEV_BEAM_SUBTYPE_BEAM; }
   void GetEndOffset(int end, double* dx, double* dy) const override;
   void SetEndOffset(int end, double dx, double dy) override;
 

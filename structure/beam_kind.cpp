@@ -5,6 +5,7 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
+#include "view/curve_members.h"
 #include "structure/beam_entity.h"
 #include "structure/member_classes.h"
 
@@ -13,12 +14,15 @@ namespace {
 constexpr TevKindCode kBeamCodes[] = {
     {.kind = TEV_TYPE_BEAM, .typeCode = TEV_TYPE_BEAM, .subtype = TEV_BEAM_SUBTYPE_BEAM, .recordName = "BEAM",
      .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 5, .namePrefix = "K", .nameCounter = TEV_NAME_BEAM,
-     .afterMove = TevSamePlace::SameEnds, .sameElevation = true},
+     .afterMove = TevSamePlace::SameEnds, .sameElevation = true, .endOffsets = true, .linked = TevChain::Members,
+     .convertCommand = TEV_CMD_CONVERT_TO_BEAMS},
     {.kind = TEV_TYPE_PANEL, .typeCode = TEV_TYPE_BEAM, .subtype = TEV_BEAM_SUBTYPE_PANEL, .recordName = "PANEL",
      .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 6, .namePrefix = "P", .nameCounter = TEV_NAME_PANEL,
-     .afterMove = TevSamePlace::SameEnds, .sameElevation = true},
+     .afterMove = TevSamePlace::SameEnds, .sameElevation = true, .endOffsets = true, .linked = TevChain::Members,
+     .convertCommand = TEV_CMD_CONVERT_TO_PANELS},
     {.kind = TEV_TYPE_TIE_BEAM, .typeCode = TEV_TYPE_TIE_BEAM, .subtype = TEV_BEAM_SUBTYPE_BEAM,
-     .recordName = "CONBEAM", .pickGroup = 5, .namePrefix = "BK", .nameCounter = TEV_NAME_TIE_BEAM},
+     .recordName = "CONBEAM", .pickGroup = 5, .namePrefix = "BK", .nameCounter = TEV_NAME_TIE_BEAM,
+     .endOffsets = true},
     {.kind = TEV_TYPE_BEAM_SLAB_EDGE, .typeCode = TEV_TYPE_BEAM_SLAB_EDGE, .subtype = TEV_BEAM_SUBTYPE_BEAM,
      .recordName = "BEAMSEDGE", .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds},
 };
@@ -55,7 +59,9 @@ void TevRegisterBeamEntity() {
     return beam;
   };
   kind.classify = TevBeamStructuralKind;
+  // Structural slab edges keep no alignment through an edit.
   kind.memberBand = [](const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {
+    if (entity.typeCode == TEV_TYPE_BEAM_SLAB_EDGE) return false;
     TevByteView s = settings.BeamClass(entity.typeCode, entity.Subtype());
     *width = s.Double(TevBeamSettings::Width), *offset = s.Double(TevBeamSettings::Offset);
     return true;

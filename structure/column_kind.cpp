@@ -24,5 +24,9 @@ void TevRegisterColumnEntity() {
     return static_cast<TEV_ENTITY*>(column);
   };
   kind.classify = TevColumnStructuralKind;
+  // A wall-like column is named as a panel.
+  kind.namePrefixOf = [](const TEV_ENTITY& column) {
+    return TevColumnStructuralKind(column) == TEV_TYPE_PANEL ? "P" : "S";
+  };
   TevRegisterEntityKind(std::move(kind));
 }

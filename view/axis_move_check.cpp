@@ -5,7 +5,6 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
 #include "model/node.h"
 #include "model/unique_entity.h"
 #include "view/graph_window.h"
@@ -16,7 +15,7 @@ std::vector<TEV_ENTITY*> SelectedAxes(const CTevGraphWindow& window) {
   std::vector<TEV_ENTITY*> axes;
   std::set<TEV_ENTITY*> seen;
   for (TEV_ENTITY* e : window.SelectedEntities())
-    if (e->typeCode == TEV_TYPE_AXIS && seen.insert(e).second) axes.push_back(e);
+    if (TEV_NODE::ListIndexOf(e->typeCode) == TEV_NODE_AXES && seen.insert(e).second) axes.push_back(e);
   return axes;
 }
 

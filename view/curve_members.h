@@ -7,6 +7,15 @@
 
 class CTevGraphWindow;
 
+// The drawing window's commands that turn the selected arcs and circles
+// into members. The record of the kind they make names its command
+// (TevKindCode::convertCommand), so the window needs no kind of its own.
+enum : int {
+  TEV_CMD_CONVERT_TO_WALLS = 1160,
+  TEV_CMD_CONVERT_TO_BEAMS = 1161,
+  TEV_CMD_CONVERT_TO_PANELS = 1162,
+};
+
 // n members (kind 2 wall, 5 beam, 17 panel, with the current settings of
 // the kind) from the arc's start angle to its end angle (degrees), end to
 // end on shared nodes, each recorded as a creation; then the window

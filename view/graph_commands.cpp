@@ -15,8 +15,11 @@
 #include "model/drawing.h"
 #include "model/drawing_actions.h"
 #include "model/entity.h"
+#include "model/entity_intersect.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/member_factory.h"
 #include "model/node.h"
 #include "model/node_references.h"
 #include "model/story.h"
@@ -30,20 +33,27 @@
 
 namespace {
 
-// Prompt, undo text and member kind of each conversion command.
+// Prompt and undo text of each conversion command; the kind it makes is
+// the one whose record names the command.
 struct Conversion {
-  int command, prompt, undoText, kind;
+  int command, prompt, undoText;
 };
 constexpr Conversion kConversions[] = {
-    {TEV_CMD_CONVERT_TO_WALLS, TEV_STR_WALL_COUNT, 3420, TEV_TYPE_WALL},
-    {TEV_CMD_CONVERT_TO_BEAMS, TEV_STR_BEAM_COUNT, 3480, TEV_TYPE_BEAM},
-    {TEV_CMD_CONVERT_TO_PANELS, TEV_STR_PANEL_COUNT, 3500, TEV_TYPE_PANEL},
+    {TEV_CMD_CONVERT_TO_WALLS, TEV_STR_WALL_COUNT, 3420},
+    {TEV_CMD_CONVERT_TO_BEAMS, TEV_STR_BEAM_COUNT, 3480},
+    {TEV_CMD_CONVERT_TO_PANELS, TEV_STR_PANEL_COUNT, 3500},
 };
 constexpr int kMaxMembers = 360;
 
 // The commands whose dialogs or outputs belong to subsystems not built in
 // yet: the declaration tables and the section dialog.
 constexpr int kNotReady[] = {1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221};
+
+// An arc or a circle, which the conversion turns into members.
+bool IsArcOrCircle(TEV_ENTITY& entity) {
+  TevCurve curve;
+  return entity.GetCurve(&curve) && curve.shape != TevCurve::Shape::Segment;
+}
 
 TevCurveToMembers& CurveConverter() {
   static TevCurveToMembers converter;
@@ -133,7 +143,7 @@ void CTevGraphWindow::OnConvertLines(int command) {
   // The curves first: converting one changes the selection lists.
   std::vector<TEV_ENTITY*> curves;
   for (TEV_ENTITY* entity : selectedEntities_)
-    if (entity->typeCode == TEV_TYPE_ARC || entity->typeCode == TEV_TYPE_CIRCLE) curves.push_back(entity);
+    if (IsArcOrCircle(*entity)) curves.push_back(entity);
   if (!curves.empty() && !CurveConverter()) {
     // The arc and circle conversion is not in the program yet.
     TevReportCommandNotReady();
@@ -145,9 +155,10 @@ void CTevGraphWindow::OnConvertLines(int command) {
   int before = undo.Size();
   undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
   undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
+  int kind = TevKindMadeByCommand(command);
   for (TEV_ENTITY* curve : curves) {
     curve->Deselect(true);
-    CurveConverter()(*this, *curve, conversion->kind, n);
+    CurveConverter()(*this, *curve, kind, n);
   }
   undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
   undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
@@ -191,7 +202,7 @@ void CTevGraphWindow::OnTransferTo2D() {
 void CTevGraphWindow::OnAnimation() {
   TEV_ENTITY* path = nullptr;
   for (TEV_ENTITY* entity : TevEntities(drawing_->Entities()))
-    if (entity->typeCode == TEV_TYPE_CAMERA_PATH && entity->Selected()) path = entity;
+    if (TevKindFact(*entity, &TevKindCode::animationPath, false) && entity->Selected()) path = entity;
   if (!path) {
     TevMessageBoxId(TEV_STR_NO_CAMERA_PATH, TEV_MB_OK | TEV_MB_ICONWARNING);
     return;
@@ -216,13 +227,12 @@ void CTevGraphWindow::EnterFormworkMode() {
   CTevGraphWindow* above = GetPreviousStory();
   if (!above) return;
   for (TEV_ENTITY* entity : TevEntities(above->Drawing().Entities())) {
-    if (entity->typeCode == TEV_TYPE_WALL) {
+    if (TevKindFact(*entity, &TevKindCode::formworkReference, false)) {
       CollectWallFaceLines(*entity);
       for (int end = 0; end < 2; ++end)
         if (TEV_NODE* node = entity->GetNode(end)) referencePoints_.push_back({node->x, node->y});
-    } else if (entity->typeCode == TEV_TYPE_SLAB) {
-      auto* slab = dynamic_cast<TevNodeReferences*>(entity);
-      if (slab && slab->WorkType() == TEV_SLAB_ON_WALLS) CollectSlabOutline(*entity);
+    } else if (auto* slab = dynamic_cast<TevNodeReferences*>(entity)) {
+      if (slab->WorkType() == TEV_SLAB_ON_WALLS) CollectSlabOutline(*entity);
     }
   }
   TevStoryReleaseWindow(above);

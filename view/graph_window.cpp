@@ -13,6 +13,7 @@
 #include "core/segment_clip.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_kind_group.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
@@ -189,7 +190,7 @@ void CTevGraphWindow::ComputeExtents() {
   h->extentsMin = {kFar, kFar, kFar};
   for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
     const auto* e = static_cast<const TEV_ENTITY*>(n->item);
-    if (e->typeCode == TEV_TYPE_LIGHT || e->typeCode == TEV_TYPE_CAMERA_PATH) continue;
+    if (!TevEntityInExtents(*e)) continue;
     if (e->box.x2 - h->extentsMax.x > GeoTol(h->extentsMax.x)) h->extentsMax.x = e->box.x2;
     if (e->box.y2 - h->extentsMax.y > GeoTol(h->extentsMax.y)) h->extentsMax.y = e->box.y2;
     if (h->extentsMin.x - e->box.x1 > GeoTol(e->box.x1)) h->extentsMin.x = e->box.x1;

@@ -19,6 +19,7 @@
 #include "model/drawing_view.h"
 #include "platform/canvas.h"
 #include "platform/window_host.h"
+#include "view/curve_members.h"
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
 #include "view/input_locks.h"
@@ -55,9 +56,6 @@ enum : int {
   TEV_CMD_REDRAW = 1025,
   TEV_CMD_SAVE_GENERAL_DRAWING = 1051,
   TEV_CMD_ANIMATION = 1154,
-  TEV_CMD_CONVERT_TO_WALLS = 1160,
-  TEV_CMD_CONVERT_TO_BEAMS = 1161,
-  TEV_CMD_CONVERT_TO_PANELS = 1162,
   TEV_CMD_CENTIMETRES = 1192,
   TEV_CMD_METRES = 1193,
   TEV_CMD_TRANSFER_2D = 1206,

@@ -8,7 +8,6 @@
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
 #include "platform/key_state.h"
@@ -75,9 +74,7 @@ bool TEV_BASE_MODE::SelectEntity(TEV_ENTITY* entity, bool withLinked) {
 
 void TEV_BASE_MODE::SelectLinked(TEV_ENTITY* entity, bool select) {
   if (TevKeyDown(TEV_VK_CONTROL)) return;  // Ctrl: the one member alone
-  auto step = entity->typeCode == TEV_TYPE_BEAM         ? TevNextMemberAt
-              : entity->typeCode == TEV_TYPE_FOUNDATION ? TevFoundationNextAt
-                                                        : nullptr;
+  TevChainStep step = TevLinkedStep(*entity);
   if (!step) return;
   std::set<TEV_ENTITY*> seen{entity};
   for (int end = 0; end < 2; ++end) {

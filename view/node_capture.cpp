@@ -12,7 +12,6 @@
 #include "model/entity.h"
 #include "model/entity_intersect.h"
 #include "model/entity_points.h"
-#include "model/entity_types.h"
 #include "model/node.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
@@ -98,7 +97,8 @@ bool TEV_BASE_MODE::CaptureColumnCorner(CTevGraphWindow* view, const GeoPoint2& 
   GeoPoint2 corner{0, 0};
   for (TevListNode* n = view->Drawing().Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
-    if (e->typeCode != TEV_TYPE_COLUMN || e->typeCode == skipType || e->HiddenInWorkingMode()) continue;
+    if (TEV_NODE::ListIndexOf(e->typeCode) != TEV_NODE_COLUMNS || e->typeCode == skipType || e->HiddenInWorkingMode())
+      continue;
     for (const GeoPoint2& p : TevGetEntityPoints(*e)) {
       double d = GeoDistance2(raw, p);
       if (d < best) best = d, corner = p;

@@ -8,7 +8,7 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_registry.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/keep_alignment.h"
@@ -22,26 +22,8 @@ namespace {
 
 // The width and offset the kind's settings record gives a member.
 bool WidthAndOffset(const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {
-  switch (entity.typeCode) {
-    case TEV_TYPE_WALL: {
-      TevByteView s = settings.Wall();
-      *width = s.Double(TevWallSettings::Thickness), *offset = s.Double(TevWallSettings::Offset);
-      return true;
-    }
-    case TEV_TYPE_BEAM:
-    case TEV_TYPE_TIE_BEAM: {
-      TevByteView s = settings.BeamClass(entity.typeCode, entity.Subtype());
-      *width = s.Double(TevBeamSettings::Width), *offset = s.Double(TevBeamSettings::Offset);
-      return true;
-    }
-    case TEV_TYPE_FOUNDATION: {
-      TevByteView s = settings.ContinuousFoundation();
-      *width = s.Double(TevContinuousFoundationSettings::Width);
-      *offset = s.Double(TevContinuousFoundationSettings::Offset);
-      return true;
-    }
-    default: return false;
-  }
+  const TevKindRecord* kind = TevKindOf(entity);
+  return kind && kind->memberBand && kind->memberBand(entity, settings, width, offset);
 }
 
 // Units of the block in which before and after differ take after's value.

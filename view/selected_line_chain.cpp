@@ -4,11 +4,16 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/entity_intersect.h"
 #include "model/node.h"
 #include "view/graph_window.h"
 
 namespace {
+
+bool IsLine(TEV_ENTITY& entity) {
+  TevCurve curve;
+  return entity.GetCurve(&curve) && curve.shape == TevCurve::Shape::Segment;
+}
 
 bool Among(const GeoPoint2& p, const std::vector<GeoPoint2>& points) {
   return std::any_of(points.begin(), points.end(), [&p](const GeoPoint2& q) { return GeoPointsEqual2(p, q); });
@@ -19,7 +24,7 @@ bool Among(const GeoPoint2& p, const std::vector<GeoPoint2>& points) {
 TEV_ENTITY* TevNextSelectedLineAt(const CTevGraphWindow& window, const GeoPoint2& point, const TEV_ENTITY* excluded,
                                   const std::vector<GeoPoint2>& taken) {
   for (TEV_ENTITY* line : window.SelectedEntities()) {
-    if (line == excluded || line->typeCode != TEV_TYPE_LINE || line->PointCount() < 2) continue;
+    if (line == excluded || !IsLine(*line) || line->PointCount() < 2) continue;
     GeoPoint2 a{line->X[0], line->Y[0]}, b{line->X[1], line->Y[1]};
     if ((GeoPointsEqual2(a, point) && !Among(b, taken)) || (GeoPointsEqual2(b, point) && !Among(a, taken)))
       return line;

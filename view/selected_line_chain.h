@@ -9,9 +9,10 @@
 class CTevGraphWindow;
 class TEV_ENTITY;
 
-// The first selected line of the window, other than the excluded one, with
-// one end at the point and its other end not among the points already
-// taken; null when there is none.
+// The first selected line of the window (an entity drawn as a segment,
+// TEV_ENTITY::GetCurve), other than the excluded one, with one end at the
+// point and its other end not among the points already taken; null when
+// there is none.
 TEV_ENTITY* TevNextSelectedLineAt(const CTevGraphWindow& window, const GeoPoint2& point, const TEV_ENTITY* excluded,
                                   const std::vector<GeoPoint2>& taken);
 

@@ -4,7 +4,7 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_types.h"
+#include "model/node.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -22,7 +22,8 @@ bool TevZoomToEntity(TEV_ENTITY& entity, bool withUndo, bool activate) {
   auto* window = entity.drawing ? dynamic_cast<CTevGraphWindow*>(entity.drawing->View()) : nullptr;
   if (!window) return false;
   const GeoBox& b = entity.box;
-  double factor = entity.typeCode == TEV_TYPE_COLUMN ? 3.0 : 0.6;
+  // A column is small beside the plan: more of its surroundings is shown.
+  double factor = TEV_NODE::ListIndexOf(entity.typeCode) == TEV_NODE_COLUMNS ? 3.0 : 0.6;
   double dx = factor * (b.x2 - b.x1), dy = factor * (b.y2 - b.y1);
   if (withUndo) window->DiscardRedo();
   if (!window->ZoomWindow(b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy, withUndo)) return false;

@@ -133,3 +133,11 @@ TEST_F(WallObjectEdit, ASelectionKeepsEachWallsAlignmentWhenTheFirstKeepsItsOwn)
     }
   }
 }
+
+// The fixture's settings put walls on their middle; a slab edge, of the
+// wall's class, keeps no alignment through an edit.
+TEST_F(WallObjectEdit, OnlyWallsKeepTheirAlignmentThroughTheEdit) {
+  TEV_WALL_ENTITY edge(&drawing_, TEV_TYPE_WALL_SLAB_EDGE);
+  EXPECT_EQ(TevSettingsAlignment(*wall_, TevGS()), 2);
+  EXPECT_EQ(TevSettingsAlignment(edge, TevGS()), 0);
+}

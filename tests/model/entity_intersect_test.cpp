@@ -12,13 +12,17 @@
 namespace {
 
 // An arc or circle as its kind will give it.
-class CurveStandIn : public TEV_ENTITY, public TevCurveEntity {
+class CurveStandIn : public TEV_ENTITY {
  public:
   CurveStandIn(TevDrawing* drawing, int code, GeoArc arc) : TEV_ENTITY(drawing, 0), arc_(arc) {
     InitType(code);
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  GeoArc CurveRecord() const override { return arc_; }
+  bool GetCurve(TevCurve* curve) override {
+    curve->shape = typeCode == TEV_TYPE_CIRCLE ? TevCurve::Shape::Circle : TevCurve::Shape::Arc;
+    curve->arc = arc_;
+    return true;
+  }
 
  private:
   GeoArc arc_;

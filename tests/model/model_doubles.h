@@ -16,6 +16,7 @@
 #include "model/drawing_view.h"
 #include "model/general_settings.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "model/node_references.h"
@@ -43,6 +44,9 @@ class TestMember : public TEV_ENTITY, public TevJoinableMember, public TevMember
   void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node,
                   int outline) override;
   bool PlasterStrip(int side, GeoPoint2 (&corners)[4]) const override;
+  // Cut and cutting by subtype, as the beam kind's members are.
+  bool CutsBeams() const override { return subtype == TEV_TYPE_PANEL; }
+  bool CutByPanels() const override { return subtype == TEV_TYPE_BEAM; }
 
   void GetEndOffset(int end, double* dx, double* dy) const override;
   void SetEndOffset(int end, double dx, double dy) override;

@@ -358,4 +358,23 @@ TEST_F(BeamEntityTest, KeywordRecordCarriesTheAxisKeysAndLeavesTheRestToTheSetti
   EXPECT_EQ(backPanel->drawPass, 1);
 }
 
+// The object edit keeps the width and offset of beams, panels and tie
+// beams; structural slab edges, of the beam's class, keep none.
+TEST_F(BeamEntityTest, StructuralSlabEdgesKeepNoAlignmentThroughTheEdit) {
+  const TevKindRecord* kind = TevKindServing(TEV_TYPE_BEAM);
+  ASSERT_TRUE(kind && kind->memberBand);
+  struct Case {
+    int code, subtype;
+    bool keeps;
+  };
+  for (const Case& c : {Case{TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM, true},
+                        Case{TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_PANEL, true},
+                        Case{TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM, true},
+                        Case{TEV_TYPE_BEAM_SLAB_EDGE, TEV_BEAM_SUBTYPE_BEAM, false}}) {
+    TEV_BEAM_ENTITY member(&drawing_, c.code, c.subtype);
+    double width = 0, offset = 0;
+    EXPECT_EQ(kind->memberBand(member, TevGS(), &width, &offset), c.keeps) << c.code << "/" << c.subtype;
+  }
+}
+
 }  // namespace

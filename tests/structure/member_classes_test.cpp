@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "model/member_factory.h"
+#include "model/member_names.h"
 #include "model/unique_entity.h"
 #include "model/structural_kind.h"
 #include "tests/structure/beam_fixture.h"
+#include "view/curve_members.h"
 
 namespace {
 
@@ -27,6 +29,20 @@ TEST_F(MemberClassesTest, ColumnsActingAsWalls) {
   TEV_COLUMN_ENTITY* polygon = Column(30, 30, 0.2, 2);
   polygon->columnType = TEV_COLUMN_POLYGON;
   EXPECT_FALSE(TevColumnIsWallLike(*polygon));
+}
+
+TEST_F(MemberClassesTest, WallLikeColumnsAreNamedAsPanels) {
+  struct Case {
+    double x, y;
+    const char* name;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.2, 1.4, "P3", "P103"}, Case{0.2, 1.4, "S3", "S3"}, Case{0.5, 0.5, "S3", "S103"},
+                        Case{0.5, 0.5, "P3", "P3"}}) {
+    TEV_COLUMN_ENTITY* column = Column(10 * c.x, 10 * c.y, c.x, c.y);
+    column->SetEntityId(c.name);
+    EXPECT_EQ(TevMemberDisplayName(*column, {"1", 3}), c.shown) << c.x << " x " << c.y << " named " << c.name;
+  }
 }
 
 TEST_F(MemberClassesTest, PanelsActingAsColumnsByTheirChain) {
@@ -56,6 +72,15 @@ TEST_F(MemberClassesTest, NewMembersTakeTheirNamesInTurn) {
   EXPECT_EQ(second->entityId, "K5");
   EXPECT_EQ(panel->Subtype(), TEV_BEAM_SUBTYPE_PANEL);
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_BEAM), 6);
+}
+
+TEST_F(MemberClassesTest, TheConversionCommandsMakeTheKindsThatNameThem) {
+  struct Case {
+    int command, kind;
+  };
+  for (const Case& c : {Case{TEV_CMD_CONVERT_TO_WALLS, TEV_TYPE_WALL}, Case{TEV_CMD_CONVERT_TO_BEAMS, TEV_TYPE_BEAM},
+                        Case{TEV_CMD_CONVERT_TO_PANELS, TEV_TYPE_PANEL}, Case{1044, 0}, Case{0, 0}})
+    EXPECT_EQ(TevKindMadeByCommand(c.command), c.kind) << c.command;
 }
 
 TEST_F(MemberClassesTest, ColumnsOnOnePointAreDuplicatesWhateverTheirSizes) {

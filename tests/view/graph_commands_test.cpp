@@ -13,6 +13,7 @@
 #include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/drawing_actions.h"
+#include "model/entity_intersect.h"
 #include "model/entity_types.h"
 #include "model/node.h"
 #include "model/node_references.h"
@@ -30,6 +31,16 @@ class StandIn : public TEV_ENTITY {
  public:
   StandIn(TevDrawing* drawing, int type, int points = 2) : TEV_ENTITY(drawing, points) { InitType(type); }
   TEV_ENTITY* Clone() const override { return nullptr; }
+};
+
+// An arc or a circle stand-in, which hands out its curve.
+class CurveStandIn final : public StandIn {
+ public:
+  CurveStandIn(TevDrawing* drawing, int type) : StandIn(drawing, type) {}
+  bool GetCurve(TevCurve* curve) override {
+    curve->shape = typeCode == TEV_TYPE_CIRCLE ? TevCurve::Shape::Circle : TevCurve::Shape::Arc;
+    return true;
+  }
 };
 
 // A slab stand-in: its outline as its points, its work type as given.
@@ -133,8 +144,8 @@ TEST_F(GraphCommandsTest, AConversionWithoutCurvesStillRecordsItsStepOfFour) {
 
 TEST_F(GraphCommandsTest, TheStepHoldsExactlyWhatTheConversionPushed) {
   CTevGraphWindow& w = Ready();
-  TEV_ENTITY* arc = Selected(AddEntity(new StandIn(&drawing_, TEV_TYPE_ARC)));
-  TEV_ENTITY* circle = Selected(AddEntity(new StandIn(&drawing_, TEV_TYPE_CIRCLE)));
+  TEV_ENTITY* arc = Selected(AddEntity(new CurveStandIn(&drawing_, TEV_TYPE_ARC)));
+  TEV_ENTITY* circle = Selected(AddEntity(new CurveStandIn(&drawing_, TEV_TYPE_CIRCLE)));
   TevUndoList& undo = drawing_.UndoList();
 
   // Without the conversion of the curve kinds the command says so.
