@@ -11,5 +11,5 @@ void TevRegisterElementKinds() {
 }
 
 void TevRegisterElementModes() {
-  TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, [](CTevGraphWindow& window) { TevSplitCrossingWalls(window); });
+  TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
 }

@@ -57,10 +57,9 @@ TEV_ENTITY* TevDrawing::GetEntityById(int32_t handle) const {
 TEV_NODE* TevDrawing::GetNodeById(int32_t number) const { return nodeIndex_.ByNumber(number); }
 
 TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
-  auto here = [x, y](const TEV_NODE& node) {
-    return node.active && GeoIsZero(node.x - x) && GeoIsZero(node.y - y);
-  };
-  if (TEV_NODE* node = nodeIndex_.First(x, y, GEO_EPS, GEO_EPS, here)) return node;
+  // The tolerance of FindNodeAt: a node found there is the one attached to.
+  auto here = [x, y](const TEV_NODE& node) { return node.active && SamePlace(node.x, node.y, x, y); };
+  if (TEV_NODE* node = nodeIndex_.First(x, y, GeoTol(x), GeoTol(y), here)) return node;
   auto* node = new TEV_NODE(this, x, y);
   node->AssignId();
   AddNode(node);

@@ -67,9 +67,9 @@ class TevDrawing {
   // through the indexes, without a walk.
   TEV_ENTITY* GetEntityById(int32_t handle) const;
   TEV_NODE* GetNodeById(int32_t number) const;
-  // The first active node in list order at (x, y) within 1e-7 per
-  // coordinate, or a new one there with a new number, added to the node
-  // list.
+  // The first active node in list order within 1e-7 + 1e-7 |v| of (x, y)
+  // per coordinate, or a new one there with a new number, added to the
+  // node list.
   TEV_NODE* FindOrAddNode(double x, double y);
   // Appends an entity at the tail of the entity list; the drawing owns it.
   void AddEntity(TEV_ENTITY* entity);

@@ -1,9 +1,16 @@
 #pragma once
 // What the drawing window and the project add to a drawing's whole-drawing
-// operations: the story regeneration with its repaint, and the switch of
-// the project's working mode, which every open story window follows. A
-// drawing without a host regenerates nothing and switches only its counter.
+// operations: the story regeneration with its repaint, the switch of the
+// project's working mode, which every open story window follows, and the
+// story the drawing belongs to with its neighbours. A drawing without a
+// host regenerates nothing, switches only its counter and has no story.
+#include <functional>
+
 class TevDrawing;
+class TevStory;
+
+// The stories next to a drawing's own: above it or below it.
+enum class TevNeighbourStory { kAbove, kBelow };
 
 class TevDrawingHost {
  public:
@@ -14,4 +21,11 @@ class TevDrawingHost {
   // Switches the project to the other working mode (the shared counter
   // included) and regenerates every open story window.
   virtual void ToggleWorkingMode(TevDrawing& drawing) = 0;
+
+  // The story whose drawing this is; null for a general drawing.
+  virtual TevStory* Story() const { return nullptr; }
+  // Lends the drawing of the story above or below to use (a closed story
+  // opens hidden for the while) and lets it go again; false, use not
+  // called, when there is no such story or it cannot be opened.
+  virtual bool UseNeighbourStory(TevNeighbourStory, const std::function<void(TevDrawing&)>&) { return false; }
 };

@@ -3,6 +3,7 @@
 // this; a drawing without a window has none, and entities then draw
 // nothing. Coordinates are world metres unless a name says screen.
 #include "core/geometry2d.h"
+#include "core/text_record.h"
 
 struct DxfLineType;
 class TEV_NODE;
@@ -61,6 +62,13 @@ class TevDrawingView {
   // the hatch's layer is on; while the window is copied into another
   // drawing the polygon goes there as a hatch instead.
   virtual void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
+
+  // A text where the window's output goes (screen, printer, DXF, the
+  // drawing a transfer fills); a view without text output shows none.
+  virtual void DrawTextRecord(const TevTextRecord&) {}
+  // True while the drawing is being copied into another drawing (the 2D
+  // transfer) rather than shown.
+  virtual bool Transferring() const { return false; }
 
   // World point to screen pixels.
   virtual void WorldToScreen(double x, double y, double* sx, double* sy) const = 0;

@@ -10,7 +10,6 @@
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
 #include "structure/beam_entity.h"
-#include "view/graph_window.h"
 #include "view/text_record.h"
 
 namespace {
@@ -28,14 +27,12 @@ std::string Bounded(const std::string& text) {
   return text.substr(0, TevUtf8PrefixBytes(text, TEV_BEAM_LABEL_BYTES));
 }
 
-CTevGraphWindow* WindowOf(TevDrawingView* view) { return dynamic_cast<CTevGraphWindow*>(view); }
-
 }  // namespace
 
 bool TEV_BEAM_ENTITY::HatchShown() const {
   if (IsSlabEdge() || GeoIsZero(thickness) || !drawing || !drawing->LayerOn(hatchLayer)) return false;
-  CTevGraphWindow* window = WindowOf(drawing->View());
-  if (window && window->LineTarget()) return false;  // no hatch goes into a general drawing
+  TevDrawingView* view = drawing->View();
+  if (view && view->Transferring()) return false;  // no hatch goes into a general drawing
   return hatchPattern != kBlankPattern || IsPanel();
 }
 
@@ -60,8 +57,8 @@ void TEV_BEAM_ENTITY::Draw() {
 }
 
 void TEV_BEAM_ENTITY::DrawLabels() {
-  CTevGraphWindow* window = WindowOf(drawing->View());
-  if (!window) return;
+  TevDrawingView* view = drawing->View();
+  if (!view) return;
   auto draw = [&](const std::string& text, const GeoPoint2& at, const TevLogFont& font, double textHeight,
                   int32_t textColor, int32_t textLayer) {
     TevTextRecord record;
@@ -73,8 +70,8 @@ void TEV_BEAM_ENTITY::DrawLabels() {
     record.color = textColor;
     record.angle = planAngle;
     record.text = text.c_str();
-    window->SelectLayer(textLayer);
-    TevDrawTextRecord(*window, &record);
+    view->SelectLayer(textLayer);
+    view->DrawTextRecord(record);
   };
   if (combined) {
     draw(combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer);

@@ -13,7 +13,6 @@
 #include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "structure/column_entity.h"
-#include "view/graph_window.h"
 #include "view/text_record.h"
 
 namespace {
@@ -56,16 +55,11 @@ void TEV_COLUMN_ENTITY::RebuildOutline() {
   }
 }
 
-bool TEV_COLUMN_ENTITY::Transferring() const {
-  auto* window = drawing ? dynamic_cast<const CTevGraphWindow*>(drawing->View()) : nullptr;
-  return window && window->LineTarget();
-}
-
 void TEV_COLUMN_ENTITY::DrawLabels() {
   // Texts go through the window's text output: screen, printer, DXF or the
   // drawing a transfer fills.
-  auto* window = drawing ? dynamic_cast<CTevGraphWindow*>(drawing->View()) : nullptr;
-  if (!window || !LabelsShown()) return;
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || !LabelsShown()) return;
   const std::string size = SizeLabel();
   struct Label {
     bool shown;
@@ -89,8 +83,8 @@ void TEV_COLUMN_ENTITY::DrawLabels() {
     record.text = label.text.c_str();
     record.horizontalAlign = TEV_ALIGN_LEFT;
     record.verticalAlign = TEV_ALIGN_BASELINE;
-    window->SelectLayer(label.layer);
-    TevDrawTextRecord(*window, &record);
+    view->SelectLayer(label.layer);
+    view->DrawTextRecord(record);
   }
 }
 
@@ -108,7 +102,7 @@ void TEV_COLUMN_ENTITY::Draw() {
   }
   const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
   TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
-  if (!drawing->LayerOn(hatchLayer) && !Transferring()) {
+  if (!drawing->LayerOn(hatchLayer) && !view->Transferring()) {
     // With its hatch switched off the section is still filled, in the
     // background colour, so what lies under the column stays hidden.
     const int background = view->State().backgroundColor;
@@ -119,7 +113,7 @@ void TEV_COLUMN_ENTITY::Draw() {
   view->SelectLayer(layer);
   DrawGeometry();
   DrawLabels();
-  if (view->State().directionMarks && !view->Printing() && !Transferring()) {
+  if (view->State().directionMarks && !view->Printing() && !view->Transferring()) {
     view->SelectPen(view->State().directionMarkColor);
     for (const GeoSegment2& e : DirectionMark()) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
   }

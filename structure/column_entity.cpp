@@ -12,13 +12,13 @@
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
 #include "model/drawing.h"
+#include "model/drawing_host.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "structure/polygon_column_file.h"
-#include "view/graph_window.h"
 
 namespace {
 
@@ -150,8 +150,8 @@ bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definiti
 }
 
 double TEV_COLUMN_ENTITY::StoryHeight() const {
-  auto* window = drawing ? dynamic_cast<const CTevGraphWindow*>(drawing->View()) : nullptr;
-  const TevStory* story = window ? window->Story() : nullptr;
+  const TevDrawingHost* host = drawing ? drawing->Host() : nullptr;
+  const TevStory* story = host ? host->Story() : nullptr;
   return story ? story->Height() : TevStory::kDefaultHeight;
 }
 

@@ -172,7 +172,6 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   // Stands on the node at the point (found or made).
   void StandOn(const GeoPoint2& point);
   void DrawLabels();
-  bool Transferring() const;
 };
 
 // Loads a polygon definition of the KOLON folder into the column, which

@@ -8,6 +8,7 @@
 #include "elements/wall_entity.h"
 #include "elements/wall_opening.h"
 #include "model/drawing.h"
+#include "model/drawing_host.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
 #include "model/entity_types.h"
@@ -16,8 +17,6 @@
 #include "model/node.h"
 #include "structure/beam_entity.h"
 #include "structure/member_axes.h"
-#include "view/graph_window.h"
-#include "view/story_windows.h"
 
 namespace {
 
@@ -77,21 +76,20 @@ double TevOverlapAlong(TEV_ENTITY& entity, const GeoSegment2& axis) {
 }
 
 double TevWallLoadOnBeam(TEV_ENTITY& beam) {
-  auto* window = beam.drawing ? dynamic_cast<CTevGraphWindow*>(beam.drawing->Host()) : nullptr;
+  TevDrawingHost* host = beam.drawing ? beam.drawing->Host() : nullptr;
   GeoLine2 line;
   GeoSegment2 axis;
-  if (!window || !beam.GetLine(&line) || !TevMemberAxis(beam, &axis)) return 0.0;
+  if (!host || !beam.GetLine(&line) || !TevMemberAxis(beam, &axis)) return 0.0;
   double span = GeoDistance2(axis.p1, axis.p2);
   if (GeoIsZero(span)) return 0.0;
-  CTevGraphWindow* above = window->GetPreviousStory();
-  if (!above) return 0.0;
   double total = 0;
-  for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(above->Drawing().Entities())) {
-    GeoLine2 wallLine;
-    if (wall->typeCode != TEV_TYPE_WALL || !wall->GetLine(&wallLine) || !LinesEqual(wallLine, line)) continue;
-    total += WallLoad(*wall, axis) * wall->weight;
-  }
-  TevStoryReleaseWindow(above);
+  host->UseNeighbourStory(TevNeighbourStory::kAbove, [&](TevDrawing& above) {
+    for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(above.Entities())) {
+      GeoLine2 wallLine;
+      if (wall->typeCode != TEV_TYPE_WALL || !wall->GetLine(&wallLine) || !LinesEqual(wallLine, line)) continue;
+      total += WallLoad(*wall, axis) * wall->weight;
+    }
+  });
   return total / span;
 }
 
@@ -140,21 +138,16 @@ bool TevSameEnds(TEV_ENTITY& a, TEV_ENTITY& b, bool chains) {
          GeoPointsEqual2(NodePoint(*aLast, 1), NodePoint(*bLast, 1));
 }
 
-bool TevComputeStructuralContour(CTevGraphWindow& window) {
-  TevDrawing& drawing = window.Drawing();
-  GeoBox all{TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
+bool TevStructuralBox(const TevDrawing& drawing, GeoBox* all) {
+  *all = {TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
   bool any = false;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
     if (!InContour(*e)) continue;
     GeoBox box;
     TevMemberOutlineBox(*e, &box);
-    Grow(&all, {box.x1, box.y1});
-    Grow(&all, {box.x2, box.y2});
+    Grow(all, {box.x1, box.y1});
+    Grow(all, {box.x2, box.y2});
     any = true;
   }
-  if (!any) return false;
-  drawing.Contour() = {{all.x1, all.y1}, {all.x2, all.y1}, {all.x2, all.y2}, {all.x1, all.y2}};
-  drawing.UpdateBorderRectangle();
-  window.Regenerate(drawing);
-  return true;
+  return any;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // How members and other entities of a story stand to each other: the
 // overlap of an entity with a member's axis, the line load of the walls
-// standing on a beam, vertical ranges and shared ends, and the contour
-// rectangle around a story's structural elements.
+// standing on a beam, vertical ranges and shared ends, and the rectangle
+// around a story's structural elements.
 #include "core/geometry2d.h"
 
-class CTevGraphWindow;
 class TEV_ENTITY;
+class TevDrawing;
 
 // The length over which the entity's segment overlaps the axis segment,
 // measured along the axis; 0 for no overlap or an axis of no length.
@@ -27,7 +27,7 @@ bool TevMembersShareEnd(const TEV_ENTITY& a, const TEV_ENTITY& b);
 // The nodes at the starts and at the ends of the two members (of their
 // chains with chains set) lie at the same places.
 bool TevSameEnds(TEV_ENTITY& a, TEV_ENTITY& b, bool chains);
-// The window's contour becomes the rectangle around its columns, beams,
-// tie beams, foundations, footings and slab edges, the border follows and
-// the window is regenerated; false, nothing changed, when it has none.
-bool TevComputeStructuralContour(CTevGraphWindow& window);
+// The rectangle around the drawing's columns, beams, tie beams,
+// foundations, footings and slab edges (their outline boxes); false when it
+// has none.
+bool TevStructuralBox(const TevDrawing& drawing, GeoBox* box);

@@ -1,15 +1,12 @@
 #include "structure/structure_commands.h"
 
-#include "model/project.h"
-#include "model/story.h"
 #include "platform/user_interface.h"
 #include "structure/column_sizes.h"
 #include "structure/geometry_check.h"
-#include "structure/member_relations.h"
 #include "structure/polygon_column_command.h"
+#include "structure/structural_contour_command.h"
 #include "view/graph_window.h"
 #include "view/small_modes.h"
-#include "view/story_windows.h"
 #include "view/window_commands.h"
 
 namespace {
@@ -17,22 +14,6 @@ namespace {
 enum : int {
   TEV_CMD_GEOMETRY_CHECK = 1187,  // "GCHECK"
 };
-
-// The structural contour of every open story of the window's project, in
-// story order; a window without a project does its own story alone.
-void ComputeContourOfOpenStories(CTevGraphWindow& window) {
-  TevStory* story = window.Story();
-  TevProject* project = story ? story->Project() : nullptr;
-  auto* windows = dynamic_cast<TevStoryWindows*>(TevWindowsOfProject());
-  if (!project || !windows) {
-    TevComputeStructuralContour(window);
-    return;
-  }
-  for (int i = 0; i < project->StoryCount(); ++i) {
-    CTevGraphWindow* open = windows->WindowOf(*project->GetStory(i));
-    if (open) TevComputeStructuralContour(*open);
-  }
-}
 
 }  // namespace
 
@@ -53,5 +34,5 @@ void TevRegisterStructureCommands() {
     TevWaitCursor wait;
     TevRunGeometryCheck(window);
   });
-  TevSetSmallCommand(TEV_CMD_STRUCTURAL_CONTOUR, ComputeContourOfOpenStories);
+  TevSetSmallCommand(TEV_CMD_STRUCTURAL_CONTOUR, TevComputeContourOfOpenStories);
 }

@@ -1,5 +1,7 @@
 // The drawing window's undo history, its neighbouring stories and the
 // keyword record of its story.
+#include <memory>
+
 #include "model/drawing.h"
 #include "model/gpd_story_drawing.h"
 #include "model/project.h"
@@ -27,6 +29,14 @@ void CTevGraphWindow::ClearUndo() { drawing_->UndoList().Clear(); }
 CTevGraphWindow* CTevGraphWindow::GetPreviousStory() { return NeighbourWindow(story_, -1); }
 
 CTevGraphWindow* CTevGraphWindow::GetNextStory() { return NeighbourWindow(story_, +1); }
+
+bool CTevGraphWindow::UseNeighbourStory(TevNeighbourStory which, const std::function<void(TevDrawing&)>& use) {
+  CTevGraphWindow* window = which == TevNeighbourStory::kAbove ? GetPreviousStory() : GetNextStory();
+  if (!window) return false;
+  std::unique_ptr<CTevGraphWindow, void (*)(CTevGraphWindow*)> held(window, TevStoryReleaseWindow);
+  use(window->Drawing());
+  return true;
+}
 
 void CTevGraphWindow::WriteGpdEntities(GPD_FILE& gpd) const { TevWriteGpdStoryDrawing(gpd, *drawing_); }
 

@@ -114,7 +114,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   CTevGraphWindow& operator=(const CTevGraphWindow&) = delete;
 
   TevDrawing& Drawing() const { return *drawing_; }
-  TevStory* Story() const { return story_; }
+  TevStory* Story() const override { return story_; }
   bool IsStoryWindow() const { return story_ != nullptr || storyKind_; }
   TevDrawingAids& Aids() { return aids_; }
   const TevDrawingAids& Aids() const { return aids_; }
@@ -335,6 +335,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // bottom, or when that story cannot be opened.
   CTevGraphWindow* GetPreviousStory();
   CTevGraphWindow* GetNextStory();
+  // The neighbour's drawing through GetPreviousStory or GetNextStory, let
+  // go again after use.
+  bool UseNeighbourStory(TevNeighbourStory which, const std::function<void(TevDrawing&)>& use) override;
   // The story's drawing in the keyword file: the counters record, the
   // entity records and "DUMMY"; the reader returns the entities read.
   void WriteGpdEntities(GPD_FILE& gpd) const;
@@ -485,6 +488,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawPixelCircle(int sx, int sy, int r);
   // A text at a pixel point in the text colour (view/text_record.cpp).
   void DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align);
+  // A copy of the record through TevDrawTextRecord (view/text_record.cpp).
+  void DrawTextRecord(const TevTextRecord& record) override;
+  // A line target is attached.
+  bool Transferring() const override { return lineTarget_ != nullptr; }
   // A line entity's segment: dashed in the current line type.
   void DrawEntityLine(double x1, double y1, double x2, double y2) override;
 

@@ -280,3 +280,8 @@ void CTevGraphWindow::DrawPixelText(int x, int y, const std::string& text, const
   FlushLines();  // the text comes after the lines drawn before it
   canvas_->DrawText(x, y, text, font, textColor_, align);
 }
+
+void CTevGraphWindow::DrawTextRecord(const TevTextRecord& record) {
+  TevTextRecord drawn = record;  // drawing writes into the record
+  TevDrawTextRecord(*this, &drawn);
+}

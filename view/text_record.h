@@ -1,10 +1,9 @@
 #pragma once
-// The text record every piece of drawing text is described by, and the one
-// routine that draws it wherever the window's output goes: the screen or
-// the printer, a DXF output (a TEXT record, or the glyph outlines as lines),
-// or a line target (a text entity of the other drawing). Texts live in
-// world metres; angles are degrees counter-clockwise from +x. Widths are
-// measured on a fixed 133-pixel font and glyphs taken at 100 pixels
+// The routines of the text record (core/text_record.h), and the one that
+// draws it wherever the window's output goes: the screen or the printer, a
+// DXF output (a TEXT record, or the glyph outlines as lines), or a line
+// target (a text entity of the other drawing). Widths are measured on a
+// fixed 133-pixel font and glyphs taken at 100 pixels
 // (platform/font_service.h), so neither depends on a window's zoom.
 #include <cstdint>
 #include <cstdio>
@@ -13,31 +12,9 @@
 
 #include "core/geometry2d.h"
 #include "core/log_font.h"
+#include "core/text_record.h"
 
 class CTevGraphWindow;
-
-// Alignments of the insertion point (the platform's text-alignment values).
-enum : int32_t {
-  TEV_ALIGN_LEFT = 0,
-  TEV_ALIGN_RIGHT = 2,
-  TEV_ALIGN_CENTRE = 6,
-  TEV_ALIGN_TOP = 0,
-  TEV_ALIGN_BASELINE = 24,
-};
-
-struct TevTextRecord {
-  double x = 0, y = 0;  // insertion point
-  // Its height and escapement are overwritten whenever the record is drawn.
-  TevLogFont font;
-  int32_t color = 7;
-  const char* text = nullptr;  // one line, not owned; null: nothing to draw
-  double angle = 0;
-  int32_t horizontalAlign = TEV_ALIGN_LEFT;
-  int32_t verticalAlign = TEV_ALIGN_BASELINE;
-  int32_t length = -1;  // characters drawn from the start; -1 all
-  double height = 0.2;  // metres; the em is 1.3333333333 times it
-  double offset = 0;    // shift across the text direction, metres
-};
 
 // The em height of a text of a given height.
 constexpr double TEV_TEXT_EM_FACTOR = 1.3333333333;

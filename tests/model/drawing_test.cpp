@@ -29,7 +29,7 @@ TEV_NODE* WalkNodeAt(const TevDrawing& drawing, double x, double y) {
 TEV_NODE* WalkActiveNodeAt(const TevDrawing& drawing, double x, double y) {
   for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
     auto* node = static_cast<TEV_NODE*>(n->item);
-    if (node->active && GeoIsZero(node->x - x) && GeoIsZero(node->y - y)) return node;
+    if (node->active && std::fabs(node->x - x) <= GeoTol(x) && std::fabs(node->y - y) <= GeoTol(y)) return node;
   }
   return nullptr;
 }
@@ -148,6 +148,29 @@ TEST_F(DrawingLookupTest, HugeCoordinatesWhoseToleranceSpansManyCellsAreStillFou
   EXPECT_EQ(drawing_.FindNodeAt(std::nan(""), 0), nullptr) << "not a number is nowhere";
   EXPECT_NE(drawing_.FindOrAddNode(std::nan(""), 0), nan);
   ExpectIndexesAgree(drawing_, "huge coordinates");
+}
+
+TEST_F(DrawingLookupTest, BothLookupsReachAsFarAsTheToleranceOfTheCoordinate) {
+  // The rule written out here, not taken from the code: 1e-7 plus 1e-7 of
+  // the coordinate's size, per coordinate. A member attached a little off a
+  // node far from the origin must end on that node, not on a twin beside it.
+  auto tolerance = [](double v) { return 1e-7 + 1e-7 * std::fabs(v); };
+  for (double at : {0.0, 1.0, 1000.0, 1e6}) {
+    TEV_NODE* node = PlainNode(at, -at);
+    // Off to either side, so that a twin a faulty lookup adds inside lies
+    // out of the outside probe's reach.
+    for (double share : {0.99, -1.01}) {
+      SCOPED_TRACE(testing::Message() << "at " << at << ", " << share << " of the tolerance off");
+      const bool inside = std::fabs(share) < 1;
+      const double x = at + share * tolerance(at), y = -at - share * tolerance(at);
+      const int before = ListCount(drawing_.Nodes());
+      EXPECT_EQ(drawing_.FindNodeAt(x, y), inside ? node : nullptr);
+      TEV_NODE* attached = drawing_.FindOrAddNode(x, y);
+      EXPECT_EQ(attached == node, inside);
+      EXPECT_EQ(ListCount(drawing_.Nodes()), before + (inside ? 0 : 1));
+    }
+  }
+  ExpectIndexesAgree(drawing_, "relative tolerance");
 }
 
 TEST_F(DrawingLookupTest, MovedNodesAreFoundWhereTheyAreNow) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/segment_record.h"
@@ -281,7 +282,7 @@ class DrawRecorder : public TevDrawingView {
  public:
   void SelectPen(int colorIndex) override { pen = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
-  void SelectLayer(int) override {}
+  void SelectLayer(int l) override { layer = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
   void SetRasterMode(int) override {}
   void DrawWorldLine(double, double, double, double) override { ++lines; }
@@ -289,15 +290,26 @@ class DrawRecorder : public TevDrawingView {
     hatch.assign(points, points + count);
     hatchFill = fill;
   }
+  void DrawTextRecord(const TevTextRecord& record) override {
+    texts.push_back({layer, record.text, {record.x, record.y}});
+  }
+  bool Transferring() const override { return transferring; }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
   void DrawScreenPolyline(const int*, int) override {}
   int ClientWidth() const override { return 100; }
   int ClientHeight() const override { return 100; }
   bool Printing() const override { return false; }
 
-  int pen = -1, lines = 0;
+  struct Text {
+    int layer;
+    std::string text;
+    GeoPoint2 at;
+  };
+  int pen = -1, lines = 0, layer = -1;
   std::vector<GeoPoint2> hatch;
   TevHatchFill hatchFill;
+  std::vector<Text> texts;
+  bool transferring = false;
 };
 
 TEST_F(BeamGeometryTest, ABlankPanelMasksWhatLiesUnderItAndBlankBeamsDrawNoHatch) {
@@ -327,6 +339,47 @@ TEST_F(BeamGeometryTest, ABlankPanelMasksWhatLiesUnderItAndBlankBeamsDrawNoHatch
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
   beam->Draw();
   EXPECT_EQ(view.lines, 0) << "beams are not shown in the architectural plan";
+  drawing_.SetView(nullptr);
+}
+
+TEST_F(BeamGeometryTest, LabelsGoToTheViewAsTextsAndATransferTakesNoHatch) {
+  DrawRecorder view;
+  drawing_.SetView(&view);
+  drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
+  TEV_BEAM_ENTITY* beam = Member(0, 0, 4, 0);
+  beam->height = 0.5;
+  beam->SetEntityId("K1");
+  beam->nameLayer = 41;
+  beam->sizeLayer = 42;
+  beam->hatchPattern = 25004;
+  struct Case {
+    const char* what;
+    uint8_t combined;
+    std::vector<std::pair<int, std::string>> texts;  // layer and text, in order
+  } cases[] = {
+      {"apart", 0, {{41, "K1"}, {42, "25/50"}}},
+      {"combined", 1, {{41, "K1 25/50"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    beam->combined = c.combined;
+    beam->Regenerate();
+    view.texts.clear();
+    beam->Draw();
+    ASSERT_EQ(view.texts.size(), c.texts.size());
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+      EXPECT_EQ(view.texts[i].layer, c.texts[i].first);
+      EXPECT_EQ(view.texts[i].text, c.texts[i].second);
+    }
+    EXPECT_TRUE(GeoPointsEqual2(view.texts[0].at, beam->namePosition));
+  }
+  EXPECT_FALSE(view.hatch.empty()) << "shown on the screen";
+  view.hatch.clear();
+  view.texts.clear();
+  view.transferring = true;
+  beam->Draw();
+  EXPECT_TRUE(view.hatch.empty()) << "no hatch goes into a general drawing";
+  EXPECT_EQ(view.texts.size(), 1u) << "the label does";
   drawing_.SetView(nullptr);
 }
 

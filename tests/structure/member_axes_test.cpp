@@ -11,6 +11,7 @@
 #include "model/member_end_offsets.h"
 #include "model/node.h"
 #include "structure/member_relations.h"
+#include "structure/structural_contour_command.h"
 #include "tests/structure/story_fixture.h"
 
 namespace {

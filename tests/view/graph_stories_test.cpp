@@ -55,6 +55,30 @@ TEST_F(GraphStoriesTest, TheStoryAboveAndBelowAreHeldUntilLetGo) {
   }
 }
 
+TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
+  TevDrawingHost& host = Middle();
+  struct Case {
+    const char* name;
+    TevNeighbourStory which;
+    int index;
+  };
+  for (Case c : {Case{"above", TevNeighbourStory::kAbove, 0}, Case{"below", TevNeighbourStory::kBelow, 2}}) {
+    SCOPED_TRACE(c.name);
+    int uses = 0;
+    EXPECT_TRUE(host.UseNeighbourStory(c.which, [&](TevDrawing& drawing) {
+      ++uses;
+      EXPECT_EQ(&drawing, Story(c.index).Drawing()) << "open while in use";
+    }));
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(Story(c.index).IsOpen()) << "closed again after use";
+  }
+  ASSERT_TRUE(Story(0).OpenWindow(false, true));
+  bool used = false;
+  EXPECT_FALSE(static_cast<TevDrawingHost&>(*windows_.WindowOf(Story(0)))
+                   .UseNeighbourStory(TevNeighbourStory::kAbove, [&](TevDrawing&) { used = true; }));
+  EXPECT_FALSE(used) << "nothing above the top story";
+}
+
 TEST_F(GraphStoriesTest, NoNeighbourPastTheEndsOrForAGeneralDrawing) {
   ASSERT_TRUE(Story(0).OpenWindow(false, true));
   ASSERT_TRUE(Story(2).OpenWindow(false, true));
