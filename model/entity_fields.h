@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/geometry2d.h"
@@ -44,6 +45,7 @@ struct TevField {
   long setting = -1;          // offset in the kind's settings record; -1 for none
   size_t settingBytes = 0;    // texts: the size of their settings field
   bool copied = true;         // taken by a clone (false for what the clone rebuilds)
+  size_t items = 0;           // lists: the items the binary record holds (it stores no count; the kind knows it)
 };
 
 // Stored texts longer than this mean a damaged file.
@@ -52,6 +54,13 @@ constexpr uint32_t TEV_FIELD_MAX_TEXT_BYTES = 4096;
 template <class T>
 struct TevFieldIO;  // specialised beside a kind's own record types
 
+// What a TevFieldIO<T> can derive from when T reads and writes itself.
+template <class T>
+struct TevSelfFieldIO {
+  static bool Read(TEV_FILE& file, T& value) { return value.Read(file); }
+  static bool Write(TEV_FILE& file, const T& value) { return value.Write(file); }
+};
+
 namespace tev_fields {
 
 template <class T>
@@ -59,6 +68,13 @@ concept OwnRecord = requires(TEV_FILE& f, T& t, const T& c) {
   { TevFieldIO<T>::Read(f, t) } -> std::same_as<bool>;
   { TevFieldIO<T>::Write(f, c) } -> std::same_as<bool>;
 };
+
+// Lists of field values; a list that is a kind's own record type goes
+// through its TevFieldIO instead.
+template <class T>
+concept PlainList = requires { typename T::value_type; } &&
+                    std::is_same_v<T, std::vector<typename T::value_type, typename T::allocator_type>> &&
+                    !OwnRecord<T>;
 
 inline std::string KeptText(const std::string& text, size_t bytes) {
   return bytes ? text.substr(0, TevUtf8PrefixBytes(text, bytes)) : text;
@@ -76,6 +92,12 @@ class TevBinaryFieldWriter {
   template <class T>
   void operator()(const T& value, const TevField& field) {
     if (ok_ && field.binary) ok_ = Write(value);
+  }
+  // Exactly field.items values, T{} beyond the list's end.
+  template <tev_fields::PlainList L>
+  void operator()(const L& list, const TevField& field) {
+    for (size_t i = 0; ok_ && field.binary && i < field.items; ++i)
+      ok_ = Write(i < list.size() ? list[i] : typename L::value_type{});
   }
 
  private:
@@ -140,6 +162,15 @@ class TevBinaryFieldReader {
   }
   template <tev_fields::OwnRecord T>
   bool Read(T& v, const TevField&) { return TevFieldIO<T>::Read(file_, v); }
+  // field.items values; the kind's count is bounded by the file already.
+  template <tev_fields::PlainList L>
+  bool Read(L& v, const TevField& field) {
+    L read(field.items, v.get_allocator());
+    for (auto& item : read)
+      if (!Read(item, field)) return false;
+    v = std::move(read);
+    return true;
+  }
 
   TEV_FILE& file_;
   bool ok_ = true;
@@ -158,7 +189,9 @@ class TevGpdFieldWriter {
     else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t>)
       pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
     else if constexpr (std::is_same_v<T, std::string>) pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &value});
-    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+    else if constexpr (std::is_same_v<T, GeoPoint2>)
+      pending_.push_back({field.keyRank, field.key, Kind::Point, 0, 0, {}, &value});
+    // Other types (fonts, lists, own records) have no keyword form and no key.
   }
 
   // Writes what was gathered, in rank order (the list's order among equal
@@ -168,13 +201,14 @@ class TevGpdFieldWriter {
     for (const Item& item : pending_) {
       if (item.kind == Kind::Double) gpd_.WriteDouble(item.key, item.d);
       else if (item.kind == Kind::Int) gpd_.WriteInt(item.key, item.i);
+      else if (item.kind == Kind::Point) gpd_.WritePoint2(item.key, *item.point);
       else gpd_.WriteString(item.key, *item.text);
     }
     pending_.clear();
   }
 
  private:
-  enum class Kind { Double, Int, Text };
+  enum class Kind { Double, Int, Text, Point };
   struct Item {
     int rank;
     const char* key;
@@ -182,6 +216,7 @@ class TevGpdFieldWriter {
     double d;
     int32_t i;
     const std::string* text;
+    const GeoPoint2* point = nullptr;  // the key names the X and Y keys
   };
   GPD_FILE& gpd_;
   std::vector<Item> pending_;
@@ -198,7 +233,8 @@ class TevGpdFieldReader {
     else if constexpr (std::is_same_v<T, int32_t>) value = gpd_.GetInt(field.key);
     else if constexpr (std::is_same_v<T, uint8_t>) value = static_cast<uint8_t>(gpd_.GetInt(field.key));
     else if constexpr (std::is_same_v<T, std::string>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
-    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+    else if constexpr (std::is_same_v<T, GeoPoint2>) gpd_.GetPoint(field.key, &value);
+    // Other types have no keyword form (see the writer).
   }
 
  private:
@@ -221,7 +257,7 @@ class TevSettingsFieldStore {
     else if constexpr (std::is_same_v<T, std::string>) s_.SetText(at, field.settingBytes, value);
     else if constexpr (std::is_same_v<T, TevLogFont>) s_.SetFont(at, value);
     else if constexpr (std::is_same_v<T, GeoPoint2>) s_.SetDouble(at, value.x), s_.SetDouble(at + 8, value.y);
-    else static_assert(!sizeof(T), "no settings field of this type");
+    // Other types (lists, own records) have no settings form and no offset.
   }
 
  private:
@@ -243,7 +279,7 @@ class TevSettingsFieldApply {
       value = tev_fields::KeptText(s_.Text(at, field.settingBytes), field.textBytes);
     else if constexpr (std::is_same_v<T, TevLogFont>) value = s_.Font(at);
     else if constexpr (std::is_same_v<T, GeoPoint2>) value = {s_.Double(at), s_.Double(at + 8)};
-    else static_assert(!sizeof(T), "no settings field of this type");
+    // Other types have no settings form (see the store).
   }
 
  private:
@@ -304,6 +340,11 @@ class TevFieldFiller {
   }
   template <tev_fields::OwnRecord T>
   void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
+  template <tev_fields::PlainList L>
+  void Fill(L& v, const TevField& field) {
+    v.resize(field.items);
+    for (auto& item : v) ++seed_, Fill(item, field);
+  }
 
   int seed_ = 0;
 };

@@ -103,71 +103,27 @@ void TEV_BEAM_ENTITY::NormalizeDirection() { TevNormalizeMemberDirection(*this, 
 
 void TEV_BEAM_ENTITY::ApplyCurrentSettings() {
   TevByteView s = GetKindSettings();
+  // Option bits, the common record's fields and the kept alignment are no
+  // fields of the list.
   double oldWidth = thickness, oldOffset = delta;
-  wallLoad = s.Double(BeamF::WallLoad);
-  bentBarAngle = s.Double(BeamF::BentBarAngle);
-  bentBarMin = s.Double(BeamF::MinBentBarRatio);
-  bentBarMax = s.Double(BeamF::MaxBentBarRatio);
   for (const OptionFlag& f : kOptionFlags) SetOptionFlags(f.bit, s.Flag(f.offset));
-  gammaI = s.Double(BeamF::EndIFactor);
-  gammaJ = s.Double(BeamF::EndJFactor);
-  elevation = s.Double(BeamF::Elevation);
   thickness = s.Double(BeamF::Width);
   delta = s.Double(BeamF::Offset);
   chosenOffset = delta;
   if (TevKeepAlignment()) delta = TevKeptMemberOffset(oldWidth, oldOffset, thickness, delta);
-  height = s.Double(BeamF::Height);
   color = s.Int(BeamF::Color);
-  SetTexture(s.Text(BeamF::NameText, BeamF::NameTextSize));
-  nameFont = s.Font(BeamF::NameTextFont);
-  sizeFont = s.Font(BeamF::SizeTextFont);
-  nameHeight = s.Double(BeamF::NameTextHeight);
-  sizeHeight = s.Double(BeamF::SizeTextHeight);
-  nameColor = s.Int(BeamF::NameTextColor);
-  sizeColor = s.Int(BeamF::SizeTextColor);
-  nameOffset = {s.Double(BeamF::NameTextX), s.Double(BeamF::NameTextY)};
-  sizeOffset = {s.Double(BeamF::SizeTextX), s.Double(BeamF::SizeTextY)};
-  nameLeft = s.Byte(BeamF::NameTextForm);
-  sizeLeft = s.Byte(BeamF::SizeTextForm);
-  combined = s.Byte(BeamF::NameAndSizeTogether);
-  combinedCorner = s.Int(BeamF::TextArrangement);
-  hatchPattern = s.Int(BeamF::Hatch);
-  hatchColor = s.Int(BeamF::HatchColor);
-  hatchBackground = s.Int(BeamF::HatchBackground);
+  TevSettingsFieldApply apply(s);
+  Fields(*this, apply);
 }
 
 void TEV_BEAM_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = GetKindSettings();
-  s.SetDouble(BeamF::WallLoad, wallLoad);
-  s.SetDouble(BeamF::BentBarAngle, bentBarAngle);
-  s.SetDouble(BeamF::MinBentBarRatio, bentBarMin);
-  s.SetDouble(BeamF::MaxBentBarRatio, bentBarMax);
   for (const OptionFlag& f : kOptionFlags) s.SetFlag(f.offset, (optionFlags & f.bit) != 0);
-  s.SetDouble(BeamF::EndIFactor, gammaI);
-  s.SetDouble(BeamF::EndJFactor, gammaJ);
-  s.SetDouble(BeamF::Elevation, elevation);
   s.SetDouble(BeamF::Width, thickness);
   s.SetDouble(BeamF::Offset, delta);
-  s.SetDouble(BeamF::Height, height);
   s.SetInt(BeamF::Color, color);
-  s.SetText(BeamF::NameText, BeamF::NameTextSize, texture);
-  s.SetFont(BeamF::NameTextFont, nameFont);
-  s.SetFont(BeamF::SizeTextFont, sizeFont);
-  s.SetDouble(BeamF::NameTextHeight, nameHeight);
-  s.SetDouble(BeamF::SizeTextHeight, sizeHeight);
-  s.SetInt(BeamF::NameTextColor, nameColor);
-  s.SetInt(BeamF::SizeTextColor, sizeColor);
-  s.SetDouble(BeamF::NameTextX, nameOffset.x);
-  s.SetDouble(BeamF::NameTextY, nameOffset.y);
-  s.SetDouble(BeamF::SizeTextX, sizeOffset.x);
-  s.SetDouble(BeamF::SizeTextY, sizeOffset.y);
-  s.SetByte(BeamF::NameTextForm, nameLeft);
-  s.SetByte(BeamF::SizeTextForm, sizeLeft);
-  s.SetByte(BeamF::NameAndSizeTogether, combined);
-  s.SetInt(BeamF::TextArrangement, combinedCorner);
-  s.SetInt(BeamF::Hatch, hatchPattern);
-  s.SetInt(BeamF::HatchColor, hatchColor);
-  s.SetInt(BeamF::HatchBackground, hatchBackground);
+  TevSettingsFieldStore store(s);
+  Fields(*this, store);
 }
 
 // -- nodes
@@ -252,43 +208,11 @@ TEV_ENTITY* TEV_BEAM_ENTITY::Clone() const {
   auto* copy = new TEV_BEAM_ENTITY(drawing, typeCode, Bare{});
   copy->AddNodeSlots(2);
   CopyCommonTo(copy);
-  copy->subtype = subtype;
+  TevCopyFields(*this, *copy);
+  // The pass is not in the common copy; the label places are derived.
   copy->drawPass = drawPass;
-  copy->texture = texture;
-  copy->wallLoad = wallLoad;
-  copy->bentBarAngle = bentBarAngle;
-  copy->bentBarMin = bentBarMin;
-  copy->bentBarMax = bentBarMax;
-  copy->gammaI = gammaI;
-  copy->gammaJ = gammaJ;
-  for (int end = 0; end < 2; ++end) copy->SetEndOffset(end, deltaX[end], deltaY[end]);
-  copy->nameFont = nameFont;
-  copy->sizeFont = sizeFont;
-  copy->nameHeight = nameHeight;
-  copy->sizeHeight = sizeHeight;
-  copy->nameColor = nameColor;
-  copy->sizeColor = sizeColor;
-  copy->nameOffset = nameOffset;
-  copy->sizeOffset = sizeOffset;
-  copy->nameLeft = nameLeft;
-  copy->sizeLeft = sizeLeft;
-  copy->combined = combined;
-  copy->combinedCorner = combinedCorner;
   copy->namePosition = namePosition;
   copy->sizePosition = sizePosition;
-  copy->sizeText = sizeText;
-  copy->combinedText = combinedText;
-  copy->hatchPattern = hatchPattern;
-  copy->hatchColor = hatchColor;
-  copy->hatchBackground = hatchBackground;
-  copy->height = height;
-  copy->fixedEnd = fixedEnd;
-  copy->pointLoads.assign(pointLoads.begin(), pointLoads.end());
-  copy->results = results;
-  copy->spanMoment = spanMoment;
-  copy->spanData = spanData;
-  copy->designExtremes = designExtremes;
-  copy->rebar = rebar;
   return copy;
 }
 

@@ -18,6 +18,8 @@
 
 #include "core/log_font.h"
 #include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/general_settings.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "structure/design_extremes.h"
@@ -53,6 +55,16 @@ static_assert(sizeof(TevPointLoad) == 16, "a point load is a 16-byte record");
 // The member's loads; their memory comes from the default resource at the
 // member's construction.
 using TevPointLoadList = std::pmr::vector<TevPointLoad>;
+
+// Stored as an int32 count, then each load's 16 bytes.
+template <>
+struct TevFieldIO<TevPointLoadList> {
+  // A count beyond what is left of the file, or one that cannot be
+  // allocated, fails the file and leaves the loads as they were.
+  static bool Read(TEV_FILE& file, TevPointLoadList& loads);
+  static bool Write(TEV_FILE& file, const TevPointLoadList& loads);
+  static void Fill(TevPointLoadList& loads, int seed);
+};
 
 class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
  public:
@@ -154,6 +166,58 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void GetEndOffset(int end, double* dx, double* dy) const override;
   void SetEndOffset(int end, double dx, double dy) override;
 
+  // A member of the kind with every stored field unlike its default.
+  static TEV_BEAM_ENTITY* MakeFilled(TevDrawing* drawing, int typeCode, int subtype);
+
+  // The stored fields, in the binary record's order (model/entity_fields.h).
+  template <class Self, class V>
+  static void Fields(Self& b, V& v) {
+    using BeamF = TevBeamSettings;
+    v(b.subtype, {.key = "SUBTYPE"});
+    v(b.height, {.key = "HEIGHT", .setting = BeamF::Height});
+    v(b.nameFont, {.setting = BeamF::NameTextFont});
+    v(b.nameHeight, {.setting = BeamF::NameTextHeight});
+    v(b.nameColor, {.setting = BeamF::NameTextColor});
+    v(b.nameOffset, {.setting = BeamF::NameTextX});
+    v(b.sizeText, {.textBytes = TEV_BEAM_LABEL_BYTES});
+    v(b.sizeFont, {.setting = BeamF::SizeTextFont});
+    v(b.sizeHeight, {.setting = BeamF::SizeTextHeight});
+    v(b.sizeColor, {.setting = BeamF::SizeTextColor});
+    v(b.sizeOffset, {.setting = BeamF::SizeTextX});
+    v(b.nameLeft, {.setting = BeamF::NameTextForm});
+    v(b.sizeLeft, {.setting = BeamF::SizeTextForm});
+    v(b.combined, {.setting = BeamF::NameAndSizeTogether});
+    v(b.combinedCorner, {.setting = BeamF::TextArrangement});
+    v(b.combinedText, {.textBytes = TEV_BEAM_LABEL_BYTES});
+    v(b.hatchColor, {.setting = BeamF::HatchColor});
+    v(b.hatchBackground, {.setting = BeamF::HatchBackground});
+    v(b.hatchPattern, {.setting = BeamF::Hatch});
+    v(b.texture,
+      {.textBytes = TEV_BEAM_TEXTURE_BYTES, .setting = BeamF::NameText, .settingBytes = BeamF::NameTextSize});
+    // The binary record holds the common record's elevation a second time;
+    // this one is the one read.
+    v(b.elevation, {.setting = BeamF::Elevation});
+    v(b.wallLoad, {.key = "WALLLOAD", .setting = BeamF::WallLoad});
+    v(b.bentBarAngle, {.setting = BeamF::BentBarAngle});
+    v(b.bentBarMin, {.setting = BeamF::MinBentBarRatio});
+    v(b.bentBarMax, {.setting = BeamF::MaxBentBarRatio});
+    v(b.gammaI, {.key = "GAMAI", .setting = BeamF::EndIFactor});
+    v(b.gammaJ, {.key = "GAMAJ", .setting = BeamF::EndJFactor});
+    // The binary record pairs each end's offsets; the keyword record gives
+    // both x offsets first.
+    v(b.deltaX[0], {.key = "DELTAX0"});
+    v(b.deltaY[0], {.key = "DELTAY0", .keyRank = 1});
+    v(b.deltaX[1], {.key = "DELTAX1"});
+    v(b.deltaY[1], {.key = "DELTAY1", .keyRank = 1});
+    v(b.pointLoads, {});
+    v(b.fixedEnd, {});
+    v(b.results, {});
+    v(b.spanMoment, {});
+    v(b.spanData, {});
+    v(b.designExtremes, {});
+    v(b.rebar, {});
+  }
+
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;
   void SetTexture(const std::string& name);
@@ -196,7 +260,6 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Kind, layers, lists and cleared design data; no settings, no name.
   TEV_BEAM_ENTITY(TevDrawing* drawing, int typeCode, Bare);
   bool ReadRecord(TEV_FILE& file);
-  bool ReadPointLoads(TEV_FILE& file);
   void LeaveNodes();
   TEV_NODE* ResolveNode(int end);
   void BuildEdges();

@@ -58,6 +58,9 @@ void TevRegisterBeamEntity() {
     if (drawing) drawing->SetNamingCounter(code->nameCounter, drawing->NamingCounter(code->nameCounter) + 1);
     return beam;
   };
+  kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {
+    return static_cast<TEV_ENTITY*>(TEV_BEAM_ENTITY::MakeFilled(drawing, code.typeCode, code.subtype));
+  };
   kind.classify = TevBeamStructuralKind;
   // Structural slab edges keep no alignment through an edit.
   kind.memberBand = [](const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {

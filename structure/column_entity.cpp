@@ -31,8 +31,6 @@ constexpr int TEV_STR_INFO_ELEVATION = 12080;
 constexpr int TEV_STR_INFO_ORIGIN = 12160;
 
 using ColumnF = TevColumnSettings;
-// The 23-byte text at 328 holds the texture name of new columns.
-constexpr size_t kTexture = ColumnF::PolygonName, kTextureSize = ColumnF::PolygonNameSize;
 
 // Settings byte of each growth flag.
 struct GrowthFlag {
@@ -201,96 +199,36 @@ TEV_ENTITY* TEV_COLUMN_ENTITY::FindDuplicate(TevDrawing* target) {
 TEV_ENTITY* TEV_COLUMN_ENTITY::Clone() const {
   auto* copy = new TEV_COLUMN_ENTITY(drawing, Bare{});
   CopyCommonTo(copy);
-  copy->columnType = columnType;
-  copy->deltaX = deltaX;
-  copy->deltaY = deltaY;
-  copy->xLength = xLength;
-  copy->yLength = yLength;
-  copy->origin = origin;
+  TevCopyFields(*this, *copy);
+  copy->direction = 1;  // until its node's axes say otherwise
+  // Not stored: where the node stood, and the label layers.
   copy->nodePoint = nodePoint;
-  copy->axis = axis;
-  copy->rotated = rotated;
-  copy->direction = 1;
-  copy->upperElevation = upperElevation;
-  copy->plasterThickness = plasterThickness;
-  copy->plasterColor = plasterColor;
-  copy->texture = texture;
-  copy->nameFont = nameFont;
-  copy->sizeFont = sizeFont;
-  copy->nameHeight = nameHeight;
-  copy->sizeHeight = sizeHeight;
-  copy->nameColor = nameColor;
-  copy->sizeColor = sizeColor;
-  copy->nameOffset = nameOffset;
-  copy->sizeOffset = sizeOffset;
-  copy->columnColor = columnColor;
-  copy->hatchPattern = hatchPattern;
-  copy->hatchColor = hatchColor;
-  copy->hatchBackground = hatchBackground;
   copy->nameLayer = nameLayer;
   copy->sizeLayer = sizeLayer;
-  copy->results = results;
-  copy->designExtreme = designExtreme;
-  copy->rebar = rebar;
-  copy->polygon = polygon;
   return copy;
 }
 
 void TEV_COLUMN_ENTITY::ApplyCurrentSettings() {
   TevByteView s = TevColumnSettingsView();
+  // The common record's elevation, option bits and the plaster that only
+  // counts when it is on are no fields of the list.
   elevation = s.Double(ColumnF::Elevation);
-  upperElevation = s.Double(ColumnF::UpperElevation);
-  SetTexture(s.Text(kTexture, kTextureSize));
   for (const GrowthFlag& g : kGrowthFlags) SetOptionFlags(g.bit, s.Flag(g.offset));
-  xLength = s.Double(ColumnF::SizeX);
-  deltaX = s.Double(ColumnF::OffsetX);
-  yLength = s.Double(ColumnF::SizeY);
-  deltaY = s.Double(ColumnF::OffsetY);
-  columnColor = s.Int(ColumnF::Color);
-  nameOffset = {s.Double(ColumnF::NameTextX), s.Double(ColumnF::NameTextY)};
-  sizeOffset = {s.Double(ColumnF::SizeTextX), s.Double(ColumnF::SizeTextY)};
-  nameFont = s.Font(ColumnF::NameTextFont);
-  nameHeight = s.Double(ColumnF::NameTextHeight);
-  nameColor = s.Int(ColumnF::NameTextColor);
-  sizeFont = s.Font(ColumnF::SizeTextFont);
-  sizeHeight = s.Double(ColumnF::SizeTextHeight);
-  sizeColor = s.Int(ColumnF::SizeTextColor);
-  hatchPattern = s.Int(ColumnF::Hatch);
-  hatchColor = s.Int(ColumnF::HatchColor);
-  hatchBackground = s.Int(ColumnF::HatchBackground);
   const bool plaster = s.Flag(ColumnF::Plaster);
   SetOptionFlags(TEV_OPT_PLASTER, plaster);
   plasterThickness = plaster ? s.Double(ColumnF::PlasterThickness) : 0;
-  plasterColor = s.Int(ColumnF::PlasterColor);
+  TevSettingsFieldApply apply(s);
+  Fields(*this, apply);
 }
 
 void TEV_COLUMN_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevColumnSettingsView();
   s.SetDouble(ColumnF::Elevation, elevation);
-  s.SetDouble(ColumnF::UpperElevation, upperElevation);
-  s.SetText(kTexture, kTextureSize, texture);
   for (const GrowthFlag& g : kGrowthFlags) s.SetFlag(g.offset, (optionFlags & g.bit) != 0);
-  s.SetDouble(ColumnF::SizeX, xLength);
-  s.SetDouble(ColumnF::OffsetX, deltaX);
-  s.SetDouble(ColumnF::SizeY, yLength);
-  s.SetDouble(ColumnF::OffsetY, deltaY);
-  s.SetInt(ColumnF::Color, columnColor);
-  s.SetDouble(ColumnF::NameTextX, nameOffset.x);
-  s.SetDouble(ColumnF::NameTextY, nameOffset.y);
-  s.SetDouble(ColumnF::SizeTextX, sizeOffset.x);
-  s.SetDouble(ColumnF::SizeTextY, sizeOffset.y);
-  s.SetFont(ColumnF::NameTextFont, nameFont);
-  s.SetDouble(ColumnF::NameTextHeight, nameHeight);
-  s.SetInt(ColumnF::NameTextColor, nameColor);
-  s.SetFont(ColumnF::SizeTextFont, sizeFont);
-  s.SetDouble(ColumnF::SizeTextHeight, sizeHeight);
-  s.SetInt(ColumnF::SizeTextColor, sizeColor);
-  s.SetInt(ColumnF::Hatch, hatchPattern);
-  s.SetInt(ColumnF::HatchColor, hatchColor);
-  s.SetInt(ColumnF::HatchBackground, hatchBackground);
   s.SetFlag(ColumnF::Plaster, (optionFlags & TEV_OPT_PLASTER) != 0);
   s.SetDouble(ColumnF::PlasterThickness, plasterThickness);
-  s.SetInt(ColumnF::PlasterColor, plasterColor);
+  TevSettingsFieldStore store(s);
+  Fields(*this, store);
 }
 
 void TEV_COLUMN_ENTITY::InfoLines(std::string& text) {

@@ -15,6 +15,8 @@
 
 #include "core/log_font.h"
 #include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/general_settings.h"
 #include "model/member_joins.h"
 #include "structure/design_extremes.h"
 #include "structure/member_results.h"
@@ -125,6 +127,51 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   TevList* PlasterOutline() override { return plasterEdges; }
   int PlasterLayer() const override { return plasterLayer; }
   std::vector<GeoPoint2> PlasterPolygon() const override { return plasterRing; }
+
+  // A polygon column with every stored field unlike its default.
+  static TEV_COLUMN_ENTITY* MakeFilled(TevDrawing* drawing);
+
+  // The stored fields, in the binary record's order (model/entity_fields.h).
+  template <class Self, class V>
+  static void Fields(Self& c, V& v) {
+    using ColumnF = TevColumnSettings;
+    v(c.columnType, {.key = "COLUMNTYPE"});
+    v(c.deltaX, {.key = "DELTAX", .setting = ColumnF::OffsetX});
+    v(c.deltaY, {.key = "DELTAY", .setting = ColumnF::OffsetY});
+    v(c.xLength, {.key = "XLENGTH", .setting = ColumnF::SizeX});
+    v(c.yLength, {.key = "YLENGTH", .setting = ColumnF::SizeY});
+    v(c.origin, {.key = "ORIGIN"});
+    v(c.namePosition, {});
+    v(c.sizePosition, {});
+    v(c.axis, {.key = "AXIS"});
+    v(c.rotated, {.key = "ROTATED"});
+    // A copy faces forward until its node's axes say otherwise.
+    v(c.direction, {.key = "DIRECTION", .copied = false});
+    v(c.nameFont, {.setting = ColumnF::NameTextFont});
+    v(c.nameHeight, {.setting = ColumnF::NameTextHeight});
+    v(c.nameColor, {.setting = ColumnF::NameTextColor});
+    v(c.sizeFont, {.setting = ColumnF::SizeTextFont});
+    v(c.sizeHeight, {.setting = ColumnF::SizeTextHeight});
+    v(c.sizeColor, {.setting = ColumnF::SizeTextColor});
+    v(c.nameOffset, {.setting = ColumnF::NameTextX});
+    v(c.sizeOffset, {.setting = ColumnF::SizeTextX});
+    v(c.columnColor, {.setting = ColumnF::Color});
+    v(c.hatchColor, {.setting = ColumnF::HatchColor});
+    v(c.hatchBackground, {.setting = ColumnF::HatchBackground});
+    v(c.hatchPattern, {.setting = ColumnF::Hatch});
+    // New columns take their texture from the text of the polygon name.
+    v(c.texture, {.textBytes = TEV_COLUMN_TEXTURE_BYTES, .setting = ColumnF::PolygonName,
+                  .settingBytes = ColumnF::PolygonNameSize});
+    v(c.upperElevation, {.key = "UPPERELEV", .setting = ColumnF::UpperElevation});
+    v(c.plasterThickness, {.key = "PLASTERTHICK"});  // set only with plaster on
+    v(c.plasterColor, {.setting = ColumnF::PlasterColor});
+    // Polygon columns: one definition point per outline point; the keyword
+    // record gives them under indexed keys (WriteGpdRecord).
+    v(c.polygon, {.items = c.columnType == TEV_COLUMN_POLYGON ? static_cast<size_t>(c.PointCount()) : 0});
+    v(c.results, {});
+    v(c.designExtreme, {});
+    v(c.rebar, {});
+  }
 
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;

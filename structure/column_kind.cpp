@@ -23,6 +23,9 @@ void TevRegisterColumnEntity() {
     drawing->AddEntity(column);
     return static_cast<TEV_ENTITY*>(column);
   };
+  kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
+    return static_cast<TEV_ENTITY*>(TEV_COLUMN_ENTITY::MakeFilled(drawing));
+  };
   kind.classify = TevColumnStructuralKind;
   // A wall-like column is named as a panel.
   kind.namePrefixOf = [](const TEV_ENTITY& column) {

@@ -8,12 +8,24 @@ namespace {
 
 bool Larger(double candidate, double value) { return candidate > value + 1e-7 * (1 + std::fabs(value)); }
 
-bool ReadExtreme(TEV_FILE& file, TEV_DESIGN_EXTREME& out) {
-  return file.ReadDouble(out.value) && file.ReadDouble(out.limited) && file.ReadDouble(out.force) &&
-         file.ReadInt(out.index);
+}  // namespace
+
+bool TevFieldIO<TEV_DESIGN_EXTREME>::Read(TEV_FILE& file, TEV_DESIGN_EXTREME& record) {
+  TEV_DESIGN_EXTREME r;
+  if (!file.ReadDouble(r.value) || !file.ReadDouble(r.limited) || !file.ReadDouble(r.force) || !file.ReadInt(r.index))
+    return false;
+  record = r;
+  return true;
 }
 
-}  // namespace
+bool TevFieldIO<TEV_DESIGN_EXTREME>::Write(TEV_FILE& file, const TEV_DESIGN_EXTREME& r) {
+  return file.WriteDouble(r.value) && file.WriteDouble(r.limited) && file.WriteDouble(r.force) &&
+         file.WriteInt(r.index);
+}
+
+void TevFieldIO<TEV_DESIGN_EXTREME>::Fill(TEV_DESIGN_EXTREME& r, int seed) {
+  r = {seed + 0.25, seed + 0.5, -seed - 0.75, seed};
+}
 
 void TEV_DESIGN_EXTREME::KeepLarger(const TEV_DESIGN_EXTREME& candidate) {
   if (Larger(candidate.value, value)) *this = candidate;
@@ -32,22 +44,6 @@ void TevDesignExtremesUpdate(TevDesignExtremes& records, int kind, const TEV_DES
   if (kind < 1 || kind > 3) return;
   records[kind - 1].KeepLarger(a);
   records[kind + 2].KeepLarger(b);
-}
-
-bool TevDesignExtremesRead(TevDesignExtremes& records, TEV_FILE& file) {
-  TevDesignExtremes read;
-  for (TEV_DESIGN_EXTREME& record : read)
-    if (!ReadExtreme(file, record)) return false;
-  records = read;
-  return true;
-}
-
-bool TevDesignExtremesWrite(const TevDesignExtremes& records, TEV_FILE& file) {
-  for (const TEV_DESIGN_EXTREME& r : records)
-    if (!file.WriteDouble(r.value) || !file.WriteDouble(r.limited) || !file.WriteDouble(r.force) ||
-        !file.WriteInt(r.index))
-      return false;
-  return true;
 }
 
 bool TEV_COLUMN_DESIGN_EXTREME::Read(TEV_FILE& file) {
@@ -76,4 +72,8 @@ void TevColumnExtremeKeepLarger(TEV_COLUMN_DESIGN_EXTREME* record, const TEV_COL
   record->axialForce = candidate.axialForce;
   record->combination = candidate.combination;
   record->end = candidate.end;
+}
+
+void TevFieldIO<TEV_COLUMN_DESIGN_EXTREME>::Fill(TEV_COLUMN_DESIGN_EXTREME& r, int seed) {
+  r = {seed + 0.25, seed + 0.5, seed + 0.75, -seed - 0.25, seed, seed + 1, seed + 1.5, -seed - 1.5};
 }

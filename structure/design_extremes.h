@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class TEV_FILE;
+#include "model/entity_fields.h"
 
 // One governing case: the required steel (cm²; 0 when empty), the same
 // after the minimum and maximum rules, the design moment or axial force of
@@ -42,10 +42,6 @@ void TevDesignExtremesClearAll(TevDesignExtremes& records);
 // place and b to the bottom one; any other kind does nothing.
 void TevDesignExtremesUpdate(TevDesignExtremes& records, int kind, const TEV_DESIGN_EXTREME& a,
                              const TEV_DESIGN_EXTREME& b);
-// The six records in order, 168 bytes. A read that fails leaves the
-// records as they were (and the file failed).
-bool TevDesignExtremesRead(TevDesignExtremes& records, TEV_FILE& file);
-bool TevDesignExtremesWrite(const TevDesignExtremes& records, TEV_FILE& file);
 
 // The governing case of a column's longitudinal steel, 56 bytes stored as
 // four doubles, two int32 and two doubles.
@@ -71,3 +67,17 @@ void TevColumnExtremeClear(TEV_COLUMN_DESIGN_EXTREME* record);
 // when its value is larger by more than 1e-7 * (1 + |value|); the two
 // shear values are never taken.
 void TevColumnExtremeKeepLarger(TEV_COLUMN_DESIGN_EXTREME* record, const TEV_COLUMN_DESIGN_EXTREME& candidate);
+
+// The members' field lists name their records like any other field; the
+// six of a member are stored in order, 168 bytes.
+template <>
+struct TevFieldIO<TEV_DESIGN_EXTREME> {
+  // A read that fails leaves the record as it was (and the file failed).
+  static bool Read(TEV_FILE& file, TEV_DESIGN_EXTREME& record);
+  static bool Write(TEV_FILE& file, const TEV_DESIGN_EXTREME& record);
+  static void Fill(TEV_DESIGN_EXTREME& record, int seed);
+};
+template <>
+struct TevFieldIO<TEV_COLUMN_DESIGN_EXTREME> : TevSelfFieldIO<TEV_COLUMN_DESIGN_EXTREME> {
+  static void Fill(TEV_COLUMN_DESIGN_EXTREME& record, int seed);
+};

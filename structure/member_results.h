@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "model/binary_file.h"
+#include "model/entity_fields.h"
 
 constexpr int TEV_RESULT_COLUMNS = 14;
 constexpr int TEV_MEMBER_RESULT_ROWS = 12;
@@ -62,3 +63,15 @@ class TevMemberResults {
 using TevMemberResultTable = TevMemberResults<TEV_MEMBER_RESULT_ROWS>;
 // Continuous foundations and raft slab edges.
 using TevFoundationResultTable = TevMemberResults<TEV_FOUNDATION_RESULT_ROWS>;
+
+// A member's field list names its table like any other field.
+template <int Rows>
+struct TevFieldIO<TevMemberResults<Rows>> {
+  static bool Read(TEV_FILE& file, TevMemberResults<Rows>& table) { return table.ReadResults(file); }
+  static bool Write(TEV_FILE& file, const TevMemberResults<Rows>& table) { return table.WriteResults(file); }
+  static void Fill(TevMemberResults<Rows>& table, int seed) {
+    for (int row = 0; row < Rows; ++row)
+      for (int column = 0; column < TEV_RESULT_COLUMNS; ++column)
+        table.SetResult(row, column, seed + 0.25 * (row * TEV_RESULT_COLUMNS + column + 1));
+  }
+};

@@ -65,6 +65,12 @@ bool TevBeamRebar::Write(TEV_FILE& file) const {
   return file.WriteBytes(bytes.data(), kBytes);
 }
 
+void TevFieldIO<TevBeamRebar>::Fill(TevBeamRebar& bars, int seed) {
+  std::array<int32_t, 22> fields;
+  for (size_t i = 0; i < fields.size(); ++i) fields[i] = seed + static_cast<int32_t>(i);
+  bars.SetFields(fields);
+}
+
 // -- columns
 
 bool TevColumnRebar::Read(TEV_FILE& file) {
@@ -81,6 +87,10 @@ bool TevColumnRebar::Write(TEV_FILE& file) const {
                        stirrupDiameter, stirrupSpacing, confinementSpacing, jointSpacing};
   PutInts(TevByteView(bytes.data(), kBytes), 0, f, 8);
   return file.WriteBytes(bytes.data(), kBytes);
+}
+
+void TevFieldIO<TevColumnRebar>::Fill(TevColumnRebar& bars, int seed) {
+  bars = {seed, seed + 1, seed + 2, seed + 3, seed + 4, seed + 5, seed + 6, seed + 7};
 }
 
 // -- continuous foundations

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class TEV_FILE;
+#include "model/entity_fields.h"
 
 // A group of bars: diameter, count and rows of bars (layers).
 struct TevBarGroup {
@@ -97,3 +97,13 @@ struct TevFootingRebar {
 };
 
 void TevFootingRebarClearTail(TevFootingRebar* record);
+
+// The members' field lists name their bars like any other field.
+template <>
+struct TevFieldIO<TevBeamRebar> : TevSelfFieldIO<TevBeamRebar> {
+  static void Fill(TevBeamRebar& bars, int seed);
+};
+template <>
+struct TevFieldIO<TevColumnRebar> : TevSelfFieldIO<TevColumnRebar> {
+  static void Fill(TevColumnRebar& bars, int seed);
+};

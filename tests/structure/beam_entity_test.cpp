@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory_resource>
 #include <new>
 #include <string>
@@ -30,6 +31,16 @@ class BeamEntityTest : public BeamFixture {
     EXPECT_FALSE(out.Failed());
     EXPECT_TRUE(out.Close());
     return TevTempFolder::Read(path);
+  }
+  // The members' keyword records in a file of that name; its path.
+  std::string WrittenGpd(std::initializer_list<TEV_BEAM_ENTITY*> members, const std::string& name) {
+    std::string path = folder_ / name;
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    for (TEV_BEAM_ENTITY* member : members) member->Write(nullptr, &out);
+    out.WriteBegin("DUMMY");
+    out.WriteEnd("DUMMY");
+    EXPECT_TRUE(out.Close());
+    return path;
   }
 
   TevTempFolder folder_;
@@ -326,15 +337,7 @@ TEST_F(BeamEntityTest, KeywordRecordCarriesTheAxisKeysAndLeavesTheRestToTheSetti
   TEV_BEAM_ENTITY* panel = Member(0, 3, 5, 3, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
   panel->SetEntityId("P9");
   panel->wallLoad = 0;
-  std::string path = folder_ / "beams.gpd";
-  {
-    GPD_FILE out(path, GPD_FILE_WRITE);
-    beam->Write(nullptr, &out);
-    panel->Write(nullptr, &out);
-    out.WriteBegin("DUMMY");
-    out.WriteEnd("DUMMY");
-    ASSERT_TRUE(out.Close());
-  }
+  const std::string path = WrittenGpd({beam, panel}, "beams.gpd");
   const std::string text = TevTempFolder::Read(path);
   for (const char* key : {"@BEGIN BEAM", "SUBTYPE=5", "HEIGHT=0.5", "GAMAI=0.75", "DELTAX1=0.2", "@BEGIN PANEL",
                           "SUBTYPE=17"})
@@ -374,6 +377,23 @@ TEST_F(BeamEntityTest, StructuralSlabEdgesKeepNoAlignmentThroughTheEdit) {
     TEV_BEAM_ENTITY member(&drawing_, c.code, c.subtype);
     double width = 0, offset = 0;
     EXPECT_EQ(kind->memberBand(member, TevGS(), &width, &offset), c.keeps) << c.code << "/" << c.subtype;
+  }
+}
+
+TEST_F(BeamEntityTest, AKeywordSubtypeTheClassDoesNotKnowLeavesTheKindOfTheRecordName) {
+  TEV_BEAM_ENTITY* panel = Member(0, 3, 5, 3, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
+  const std::string text = TevTempFolder::Read(WrittenGpd({panel}, "panel.gpd"));
+  const size_t at = text.find("SUBTYPE=17\r\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const char* stored : {"SUBTYPE=9\r\n", ""}) {
+    std::string changed = text;
+    changed.replace(at, 12, stored);
+    TevDrawing other;
+    GPD_FILE in(folder_.Write("changed.gpd", changed), GPD_FILE_READ);
+    ASSERT_EQ(TevReadGpdEntities(in, &other), 1);
+    auto* back = static_cast<TEV_BEAM_ENTITY*>(other.Entities()->head->item);
+    EXPECT_TRUE(back->IsPanel()) << stored;
+    EXPECT_EQ(back->drawPass, 1) << stored;
   }
 }
 

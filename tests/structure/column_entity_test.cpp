@@ -289,6 +289,27 @@ TEST_F(ColumnRecordTest, RectangularRecordCarriesNoDefinition) {
       << "a polygon column whose definition is missing reads the rest short";
 }
 
+TEST_F(ColumnRecordTest, TheDefinitionIsWrittenPointForPointWithTheOutline) {
+  // The record holds no count of its own: the reader takes the outline's.
+  std::string shortOne = common_ + record_;
+  shortOne.replace(common_.size() + polygonAt_ + 32, 16, std::string(16, '\0'));
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> definition;
+    std::string written;
+  } cases[] = {
+      {"a short definition is made up with zeros", {{0, 0}, {0.5, 0}}, shortOne},
+      {"a long one is cut", {{0, 0}, {0.5, 0}, {0, -0.5}, {1, 1}}, common_ + record_},
+  };
+  for (const Case& c : cases) {
+    TevDrawing other;
+    TEV_COLUMN_ENTITY* column = ReadList(other, common_ + record_);
+    ASSERT_NE(column, nullptr);
+    column->polygon = c.definition;
+    EXPECT_EQ(Written([&](TEV_FILE& f) { column->Write(&f, nullptr); }, "back.bin"), c.written) << c.what;
+  }
+}
+
 TEST_F(ColumnRecordTest, CutFilesAreRefusedWhereverTheyEnd) {
   const std::string whole = common_ + record_;
   for (size_t length = common_.size(); length < whole.size(); ++length) {

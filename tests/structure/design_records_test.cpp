@@ -131,17 +131,28 @@ TEST_F(DesignRecordsTest, ExtremesAreStoredAsTwentyEightByteRecords) {
   TevDesignExtremes records;
   TevDesignExtremesInit(records);
   records[TEV_EXTREME_BOTTOM_SPAN] = {2.5, 3.0, -12.0, 9};
-  std::string bytes = Written([&](TEV_FILE& f) { return TevDesignExtremesWrite(records, f); });
+  // As a member's field list stores them.
+  std::string bytes = Written([&](TEV_FILE& f) {
+    TevBinaryFieldWriter write(f);
+    write(records, {});
+    return write.Ok();
+  });
   ASSERT_EQ(bytes.size(), 168u);
   EXPECT_EQ(bytes.substr(0, 28), TevByteBuilder().Double(0).Double(0).Double(0).Int(-1).str());
   EXPECT_EQ(bytes.substr(140, 28), TevByteBuilder().Double(2.5).Double(3).Double(-12).Int(9).str());
 
   TevDesignExtremes back;
-  ASSERT_TRUE(ReadFrom(bytes, [&](TEV_FILE& f) { return TevDesignExtremesRead(back, f); }));
+  auto read = [&](TEV_FILE& f) {
+    TevBinaryFieldReader reader(f);
+    reader(back, {});
+    return reader.Ok();
+  };
+  ASSERT_TRUE(ReadFrom(bytes, read));
   EXPECT_EQ(back[TEV_EXTREME_BOTTOM_SPAN].force, -12);
   EXPECT_EQ(back[TEV_EXTREME_TOP_END0].index, -1);
-  EXPECT_FALSE(ReadFrom(bytes.substr(0, 167), [&](TEV_FILE& f) { return TevDesignExtremesRead(back, f); }));
-  EXPECT_EQ(back[TEV_EXTREME_BOTTOM_SPAN].value, 2.5) << "a short read keeps the records";
+  back[TEV_EXTREME_BOTTOM_SPAN].force = 7;
+  EXPECT_FALSE(ReadFrom(bytes.substr(0, 167), read));
+  EXPECT_EQ(back[TEV_EXTREME_BOTTOM_SPAN].force, 7) << "a short read keeps the record it cuts";
 }
 
 TEST_F(DesignRecordsTest, ColumnExtremeTakesAnyRealCandidateButNeverItsShears) {
