@@ -19,10 +19,21 @@
 // take part through a specialisation of TevFieldIO<T> beside the type:
 //   static bool Read(TEV_FILE&, T&);  static bool Write(TEV_FILE&, const T&);
 //   static void Fill(T&, int seed);   (a value unlike the default)
+//   static constexpr size_t kMinBytes; (optional: the fewest bytes one takes)
+// Values that both records and the settings keep by a name (line types)
+// give instead
+//   static std::string Name(const T&);  static T FromName(const std::string&);
+//   static void Fill(T&, int seed);
+// A std::vector is stored as its count, then its items; a bool as a byte.
+// Fields of a type the keyword record does not hold (points, fonts, lists,
+// own records) carry no key, and lists and own records no settings offset:
+// the visitors pass them by.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -60,8 +71,30 @@ concept OwnRecord = requires(TEV_FILE& f, T& t, const T& c) {
   { TevFieldIO<T>::Write(f, c) } -> std::same_as<bool>;
 };
 
+template <class T>
+concept NamedValue = requires(const T& c, const std::string& name) {
+  { TevFieldIO<T>::Name(c) } -> std::convertible_to<std::string>;
+  { TevFieldIO<T>::FromName(name) } -> std::convertible_to<T>;
+};
+
 inline std::string KeptText(const std::string& text, size_t bytes) {
   return bytes ? text.substr(0, TevUtf8PrefixBytes(text, bytes)) : text;
+}
+
+template <class T>
+inline constexpr bool kIsStdArray = false;
+template <class T, size_t N>
+inline constexpr bool kIsStdArray<std::array<T, N>> = true;
+
+// The fewest bytes one stored value takes, which bounds a stored count by
+// what is left of the file.
+template <class T>
+constexpr size_t StoredBytes() {
+  if constexpr (std::is_arithmetic_v<T>) return sizeof(T);
+  else if constexpr (std::is_same_v<T, GeoPoint2>) return 2 * sizeof(double);
+  else if constexpr (kIsStdArray<T>) return std::tuple_size_v<T> * StoredBytes<typename T::value_type>();
+  else if constexpr (requires { TevFieldIO<T>::kMinBytes; }) return TevFieldIO<T>::kMinBytes;
+  else return 1;
 }
 
 }  // namespace tev_fields
@@ -99,6 +132,19 @@ class TevBinaryFieldWriter {
   }
   template <tev_fields::OwnRecord T>
   bool Write(const T& v) { return TevFieldIO<T>::Write(file_, v); }
+  template <std::same_as<bool> B>
+  bool Write(B v) { return file_.WriteByte(v ? 1 : 0); }
+  template <size_t N>
+  bool Write(const std::array<uint8_t, N>& v) { return file_.WriteBytes(v.data(), N); }
+  template <class T>
+  bool Write(const std::vector<T>& v) {
+    if (!file_.WriteInt(static_cast<int32_t>(v.size()))) return false;
+    for (const T& item : v)
+      if (!Write(item)) return false;
+    return true;
+  }
+  template <tev_fields::NamedValue T>
+  bool Write(const T& v) { return file_.WriteString(std::string(TevFieldIO<T>::Name(v))); }
 
   TEV_FILE& file_;
   bool ok_ = true;
@@ -140,6 +186,33 @@ class TevBinaryFieldReader {
   }
   template <tev_fields::OwnRecord T>
   bool Read(T& v, const TevField&) { return TevFieldIO<T>::Read(file_, v); }
+  template <std::same_as<bool> B>
+  bool Read(B& v, const TevField&) {
+    uint8_t byte = 0;
+    if (!file_.ReadByte(byte)) return false;
+    v = byte != 0;
+    return true;
+  }
+  template <size_t N>
+  bool Read(std::array<uint8_t, N>& v, const TevField&) { return file_.ReadBytes(v.data(), N); }
+  // Nothing is kept from a list that cannot be read whole.
+  template <class T>
+  bool Read(std::vector<T>& v, const TevField& field) {
+    int32_t count = 0;
+    if (!file_.ReadCount(count, tev_fields::StoredBytes<T>())) return false;
+    std::vector<T> read(static_cast<size_t>(count));
+    for (T& item : read)
+      if (!Read(item, field)) return false;
+    v = std::move(read);
+    return true;
+  }
+  template <tev_fields::NamedValue T>
+  bool Read(T& v, const TevField&) {
+    std::string name;
+    if (!file_.ReadString(name, TEV_FIELD_MAX_TEXT_BYTES)) return false;
+    v = TevFieldIO<T>::FromName(name);
+    return true;
+  }
 
   TEV_FILE& file_;
   bool ok_ = true;
@@ -158,7 +231,9 @@ class TevGpdFieldWriter {
     else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t>)
       pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
     else if constexpr (std::is_same_v<T, std::string>) pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &value});
-    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+    else if constexpr (std::is_same_v<T, bool>) pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
+    else if constexpr (tev_fields::NamedValue<T>)
+      pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &names_.emplace_back(TevFieldIO<T>::Name(value))});
   }
 
   // Writes what was gathered, in rank order (the list's order among equal
@@ -173,6 +248,17 @@ class TevGpdFieldWriter {
     pending_.clear();
   }
 
+  // Writes what was gathered up to the rank and keeps the rest, so that a
+  // kind can write keys of its own (node positions) at their place.
+  void FlushThrough(int rank) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
+    auto later = std::find_if(pending_.begin(), pending_.end(), [rank](const Item& item) { return item.rank > rank; });
+    std::vector<Item> rest(later, pending_.end());
+    pending_.erase(later, pending_.end());
+    Flush();
+    pending_ = std::move(rest);
+  }
+
  private:
   enum class Kind { Double, Int, Text };
   struct Item {
@@ -185,6 +271,7 @@ class TevGpdFieldWriter {
   };
   GPD_FILE& gpd_;
   std::vector<Item> pending_;
+  std::deque<std::string> names_;  // the texts of named values, which items point to
 };
 
 class TevGpdFieldReader {
@@ -198,7 +285,8 @@ class TevGpdFieldReader {
     else if constexpr (std::is_same_v<T, int32_t>) value = gpd_.GetInt(field.key);
     else if constexpr (std::is_same_v<T, uint8_t>) value = static_cast<uint8_t>(gpd_.GetInt(field.key));
     else if constexpr (std::is_same_v<T, std::string>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
-    else static_assert(!sizeof(T), "the keyword record holds numbers and texts only");
+    else if constexpr (std::is_same_v<T, bool>) value = gpd_.GetInt(field.key) != 0;
+    else if constexpr (tev_fields::NamedValue<T>) value = TevFieldIO<T>::FromName(gpd_.GetString(field.key));
   }
 
  private:
@@ -221,7 +309,8 @@ class TevSettingsFieldStore {
     else if constexpr (std::is_same_v<T, std::string>) s_.SetText(at, field.settingBytes, value);
     else if constexpr (std::is_same_v<T, TevLogFont>) s_.SetFont(at, value);
     else if constexpr (std::is_same_v<T, GeoPoint2>) s_.SetDouble(at, value.x), s_.SetDouble(at + 8, value.y);
-    else static_assert(!sizeof(T), "no settings field of this type");
+    else if constexpr (std::is_same_v<T, bool>) s_.SetFlag(at, value);
+    else if constexpr (tev_fields::NamedValue<T>) s_.SetText(at, field.settingBytes, TevFieldIO<T>::Name(value));
   }
 
  private:
@@ -243,7 +332,8 @@ class TevSettingsFieldApply {
       value = tev_fields::KeptText(s_.Text(at, field.settingBytes), field.textBytes);
     else if constexpr (std::is_same_v<T, TevLogFont>) value = s_.Font(at);
     else if constexpr (std::is_same_v<T, GeoPoint2>) value = {s_.Double(at), s_.Double(at + 8)};
-    else static_assert(!sizeof(T), "no settings field of this type");
+    else if constexpr (std::is_same_v<T, bool>) value = s_.Flag(at);
+    else if constexpr (tev_fields::NamedValue<T>) value = TevFieldIO<T>::FromName(s_.Text(at, field.settingBytes));
   }
 
  private:
@@ -303,6 +393,15 @@ class TevFieldFiller {
     for (T& item : v) ++seed_, Fill(item, field);
   }
   template <tev_fields::OwnRecord T>
+  void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
+  template <std::same_as<bool> B>
+  void Fill(B& v, const TevField&) { v = !v; }
+  template <class T>
+  void Fill(std::vector<T>& v, const TevField& field) {
+    v.resize(2);
+    for (T& item : v) ++seed_, Fill(item, field);
+  }
+  template <tev_fields::NamedValue T>
   void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
 
   int seed_ = 0;
