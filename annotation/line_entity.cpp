@@ -12,6 +12,7 @@
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
+#include "model/entity_records.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
@@ -48,7 +49,8 @@ TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
 
 TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* line = new TEV_LINE_ENTITY(owner);
-  if (line->ReadCommon(file)) line->lineType_ = TevReadLineType(file);
+  TevBinaryFieldReader read(file);
+  if (line->ReadCommon(file)) Fields(*line, read);
   if (file.Failed()) {
     delete line;
     return nullptr;
@@ -62,7 +64,8 @@ TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
 void TEV_LINE_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   if (PointCount() < 2) AddPoints(2 - PointCount());
-  lineType_ = gpd.GetLineType("LINETYPE");
+  TevGpdFieldReader read(gpd);
+  Fields(*this, read);
 }
 
 void TEV_LINE_ENTITY::SetLineType(const DxfLineType* lineType) {
@@ -113,7 +116,7 @@ void TEV_LINE_ENTITY::DrawGrips() {
 TEV_ENTITY* TEV_LINE_ENTITY::Clone() const {
   auto* copy = new TEV_LINE_ENTITY(drawing);
   CopyCommonTo(copy);
-  copy->lineType_ = lineType_;
+  TevCopyFields(*this, *copy);
   return copy;
 }
 
@@ -190,15 +193,15 @@ void TEV_LINE_ENTITY::OnAdded() { AttachToNodes(); }
 void TEV_LINE_ENTITY::StoreAsCurrentSettings() {
   TevByteView aids = Aids();
   aids.SetInt(TevDrawingAidsSettings::PrimitiveColor, color);
-  aids.SetText(TevDrawingAidsSettings::PrimitiveLineType, TevDrawingAidsSettings::PrimitiveLineTypeSize,
-               lineType_ ? lineType_->name : "CONTINUOUS");
+  TevSettingsFieldStore store(aids);
+  Fields(*this, store);
 }
 
 void TEV_LINE_ENTITY::ApplyCurrentSettings() {
   TevByteView aids = Aids();
   color = aids.Int(TevDrawingAidsSettings::PrimitiveColor);
-  lineType_ = TevFindLineType(aids.Text(TevDrawingAidsSettings::PrimitiveLineType,
-                                        TevDrawingAidsSettings::PrimitiveLineTypeSize));
+  TevSettingsFieldApply apply(aids);
+  Fields(*this, apply);
 }
 
 void TEV_LINE_ENTITY::RelinkNodes() {
@@ -239,18 +242,25 @@ bool TEV_LINE_ENTITY::GetSegment(GeoSegment2* segment) {
   return true;
 }
 
-void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) {
-  std::string name = lineType_ ? lineType_->name : "CONTINUOUS";
-  if (file) {
-    WriteCommon(*file);
-    file->WriteString(name);
-  }
-  if (gpd) {
-    gpd->BeginEntity(*this);
-    WriteGpdCommon(*gpd);
-    gpd->WriteString("LINETYPE", name);
-    gpd->EndEntity(*this);
-  }
+bool TEV_LINE_ENTITY::WriteRecord(TEV_FILE& file) const {
+  TevBinaryFieldWriter write(file);
+  Fields(*this, write);
+  return write.Ok();
+}
+
+void TEV_LINE_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
+  TevGpdFieldWriter write(gpd);
+  Fields(*this, write);
+  write.Flush();
+}
+
+void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
+
+TEV_LINE_ENTITY* TEV_LINE_ENTITY::MakeFilled(TevDrawing* owner) {
+  auto* line = new TEV_LINE_ENTITY(owner);
+  TevFieldFiller fill;
+  Fields(*line, fill);
+  return line;
 }
 
 TEV_LINE_ENTITY* TevAddLineEntity(TevDrawing& drawing, const GeoPoint2& p1, const GeoPoint2& p2) {

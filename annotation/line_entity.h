@@ -2,9 +2,11 @@
 // A straight line of a drawing: two end points tied to drawing nodes, a
 // colour and a line type of the program-wide table.
 #include "model/entity.h"
+#include "model/entity_fields.h"
 #include "model/entity_intersect.h"
+#include "model/general_settings.h"
+#include "model/line_type_record.h"
 
-struct DxfLineType;
 class TevDrawing;
 
 class TEV_LINE_ENTITY : public TEV_ENTITY {
@@ -51,6 +53,20 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
     return GetSegment(&curve->segment);
   }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // A line with every stored field unlike its default.
+  static TEV_LINE_ENTITY* MakeFilled(TevDrawing* drawing);
+
+  // The stored fields, after the common record (model/entity_fields.h).
+  template <class Self, class V>
+  static void Fields(Self& l, V& v) {
+    using Aids = TevDrawingAidsSettings;
+    v(l.lineType_,
+      {.key = "LINETYPE", .setting = Aids::PrimitiveLineType, .settingBytes = Aids::PrimitiveLineTypeSize});
+  }
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
 
  private:
   void UpdatePlanAngle();

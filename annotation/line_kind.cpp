@@ -20,5 +20,8 @@ void TevRegisterLineEntity() {
     line->OnAdded();
     return static_cast<TEV_ENTITY*>(line);
   };
+  kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
+    return static_cast<TEV_ENTITY*>(TEV_LINE_ENTITY::MakeFilled(drawing));
+  };
   TevRegisterEntityKind(std::move(kind));
 }

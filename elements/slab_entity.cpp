@@ -36,10 +36,6 @@ constexpr const char* kSlabStartTexture = "zz.bmp";
 
 using SlabF = TevSlabSettings;
 
-// Settings offsets of the rib ints and the rib counts: each int sits in
-// the second half of an 8-byte cell.
-constexpr size_t kCell = 8;
-
 // Truncation toward zero that stays defined for any double a damaged file
 // may hold: NaN gives 0, values beyond the int32 range the nearest end.
 int32_t TruncateToInt32(double value) {
@@ -120,18 +116,10 @@ void TEV_SLAB_ENTITY::FormatParameters() {
 // -- settings
 
 void TEV_SLAB_ENTITY::TakeStructuralSettings(const TevByteView& s) {
-  extraDeadLoad = s.Int(SlabF::ExtraDeadLoad);
-  liveLoad = s.Int(SlabF::LiveLoad);
-  diameter = s.Double(SlabF::NameCircleDiameter);
-  nameColor = s.Int(SlabF::NameColor);
-  parameterColor = s.Int(SlabF::ParameterTextColor);
-  circleColor = s.Int(SlabF::NameCircleColor);
-  font = s.Font(SlabF::SlabTextFont);
-  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) ribDoubles[i] = s.Double(SlabF::RibDistance1 + kCell * i);
-  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) ribInts[i] = s.Int(SlabF::RibColor + kCell * i);
-  finiteElementSize = s.Double(SlabF::FiniteElementWidth);
+  TevSettingsFieldApply apply(s);
+  Fields(*this, apply);
+  // The settings keep the display as a flag byte, the slab as a number.
   rebarLineDisplay = s.Flag(SlabF::RebarLineDisplay) ? 1.0 : 0.0;
-  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) ribCounts[i] = s.Int(SlabF::RibType1C + kCell * i);
 }
 
 void TEV_SLAB_ENTITY::StoreAsCurrentSettings() {
@@ -144,21 +132,14 @@ void TEV_SLAB_ENTITY::StoreAsCurrentSettings() {
     s.SetFlag(SlabF::PlasterDeduction, plasterDeduction);
     return;
   }
-  for (int i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i) s.SetDouble(SlabF::RibDistance1 + kCell * i, ribDoubles[i]);
-  for (int i = 0; i < TEV_SLAB_RIB_INTS; ++i) s.SetInt(SlabF::RibColor + kCell * i, ribInts[i]);
-  s.SetDouble(SlabF::FiniteElementWidth, finiteElementSize);
-  s.SetByte(SlabF::RebarLineDisplay, TruncateToInt32(rebarLineDisplay));
+  TevSettingsFieldStore store(s);
+  Fields(*this, store);
+  s.SetByte(SlabF::RebarLineDisplay, TruncateToInt32(rebarLineDisplay));  // a byte there, a number here
   s.SetInt(SlabF::RibbedColor, color);
   s.SetDouble(SlabF::Thickness, thickness);
   s.SetDouble(SlabF::RibbedElevation, elevation);
-  s.SetInt(SlabF::ExtraDeadLoad, IsRaft() ? deadLoad : extraDeadLoad);
-  s.SetInt(SlabF::LiveLoad, liveLoad);
-  s.SetFont(SlabF::SlabTextFont, font);
-  s.SetDouble(SlabF::NameCircleDiameter, diameter);
-  s.SetInt(SlabF::NameColor, nameColor);
-  s.SetInt(SlabF::ParameterTextColor, parameterColor);
-  s.SetInt(SlabF::NameCircleColor, circleColor);
-  for (int i = 0; i < TEV_SLAB_RIB_COUNTS; ++i) s.SetInt(SlabF::RibType1C + kCell * i, ribCounts[i]);
+  // A raft's G is what the next raft takes as its extra dead load.
+  if (IsRaft()) s.SetInt(SlabF::ExtraDeadLoad, deadLoad);
 }
 
 void TEV_SLAB_ENTITY::ApplyCurrentSettings() {
@@ -281,52 +262,15 @@ void TEV_SLAB_ENTITY::Erase() {
 TEV_ENTITY* TEV_SLAB_ENTITY::Clone() const {
   auto* copy = new TEV_SLAB_ENTITY(drawing, TEV_SLAB_FLOOR);
   CopyCommonTo(copy);
-  copy->subtype = subtype;
+  TevCopyFields(*this, *copy);
+  // Not stored: the label layers follow the subtype.
   copy->nameLayer = nameLayer;
   copy->parameterLayer = parameterLayer;
   copy->circleLayer = circleLayer;
   copy->lineLayer = lineLayer;
-  copy->area = area;
-  copy->workType = workType;
-  copy->plasterDeduction = plasterDeduction;
-  copy->baseCountParent = baseCountParent;
-  copy->baseCount = baseCount;
-  copy->baseCountNode = baseCountNode;
-  copy->extraDeadLoad = extraDeadLoad;
-  copy->liveLoad = liveLoad;
-  copy->deadLoad = deadLoad;
-  copy->texture = texture;
-  copy->textDisp = textDisp;
-  copy->diameter = diameter;
-  copy->nameColor = nameColor;
-  copy->parameterColor = parameterColor;
-  copy->circleColor = circleColor;
-  copy->labelLayout = labelLayout;
-  copy->font = font;
-  copy->namePoint = namePoint;
-  copy->thicknessPoint = thicknessPoint;
-  copy->deadLoadPoint = deadLoadPoint;
-  copy->liveLoadPoint = liveLoadPoint;
-  copy->textHeight = textHeight;
-  copy->thicknessText = thicknessText;
-  copy->deadLoadText = deadLoadText;
-  copy->liveLoadText = liveLoadText;
-  copy->refSide = refSide;
-  copy->refNode = refNode;
-  copy->axisPolygon = axisPolygon;
   // The anchors where their nodes are now, not where they were last left.
   copy->savedRefPoint = NodePoint(drawing, refNode, savedRefPoint);
   copy->savedBasePoint = NodePoint(drawing, baseCountNode, savedBasePoint);
-  copy->constructionType = constructionType;
-  copy->ribDoubles = ribDoubles;
-  copy->ribInts = ribInts;
-  copy->finiteElementSize = finiteElementSize;
-  copy->rebarLineDisplay = rebarLineDisplay;
-  copy->ribCounts = ribCounts;
-  copy->referenceLines = referenceLines;
-  copy->referenceMembers = referenceMembers;
-  copy->analysisRecords = analysisRecords;
-  copy->rebarLines = rebarLines;
   return copy;
 }
 

@@ -18,6 +18,8 @@
 #include "core/log_font.h"
 #include "elements/slab_rebar_line.h"
 #include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/general_settings.h"
 #include "model/node_references.h"
 
 class TevByteView;
@@ -112,6 +114,72 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   void ReplaceNodeReference(int32_t from, int32_t to) override;
   bool RefersToNode(int32_t number) const override;
 
+  // A slab of the subtype with every stored field unlike its default, its
+  // anchors saved at points of their own.
+  static TEV_SLAB_ENTITY* MakeFilled(TevDrawing* drawing, int32_t subtype);
+
+  // Keyword ranks: the node positions go between the first groups.
+  enum : int { kKeysBeforeBaseNode, kKeysBeforeRefNode, kKeysAfterNodes, kKeysOfRibCounts };
+
+  // The stored fields, in the binary record's order (model/entity_fields.h).
+  // The settings offsets are those a structural slab transfers, and every
+  // new slab takes; the plan's own settings go by hand.
+  template <class Self, class V>
+  static void Fields(Self& s, V& v) {
+    using SlabF = TevSlabSettings;
+    v(s.subtype, {.key = "SUBTYPE"});  // read back from the record name, not the key
+    v(s.workType, {.key = "WORKTYPE"});
+    v(s.refSide, {.key = "REFSIDE"});
+    v(s.font, {.setting = SlabF::SlabTextFont});
+    // The keyword record makes the parameter texts again (ReadGpd).
+    v(s.thicknessText, {.textBytes = TEV_SLAB_TEXT_BYTES});
+    v(s.deadLoadText, {.textBytes = TEV_SLAB_TEXT_BYTES});
+    v(s.liveLoadText, {.textBytes = TEV_SLAB_TEXT_BYTES});
+    v(s.textDisp.x, {.key = "TEXTDISPX"});
+    v(s.textDisp.y, {.key = "TEXTDISPY"});
+    v(s.diameter, {.key = "DIAMETER", .setting = SlabF::NameCircleDiameter});
+    v(s.nameColor, {.setting = SlabF::NameColor});
+    v(s.parameterColor, {.setting = SlabF::ParameterTextColor});
+    v(s.circleColor, {.setting = SlabF::NameCircleColor});
+    v(s.baseCount, {.key = "BASECOUNT"});
+    v(s.baseCountParent, {.key = "BASECOUNTPARENT"});
+    v(s.baseCountNode, {});  // the keyword record gives its position (WriteGpdRecord)
+    v(s.area, {});
+    v(s.extraDeadLoad, {.key = "EXTRADEADLOAD", .keyRank = kKeysBeforeRefNode, .setting = SlabF::ExtraDeadLoad});
+    v(s.deadLoad, {});
+    v(s.liveLoad, {.key = "LIVELOAD", .keyRank = kKeysBeforeRefNode, .setting = SlabF::LiveLoad});
+    v(s.namePoint, {});
+    v(s.thicknessPoint, {});
+    v(s.deadLoadPoint, {});
+    v(s.liveLoadPoint, {});
+    v(s.textHeight, {.key = "TEXTH", .keyRank = kKeysBeforeRefNode});
+    v(s.refNode, {});  // by position in the keyword record, as the base node
+    v(s.texture, {.textBytes = TEV_SLAB_TEXTURE_BYTES});
+    v(s.labelLayout, {});
+    v(s.plasterDeduction, {});
+    v(s.axisPolygon, {});
+    v(s.constructionType, {.key = "CONSTRUCTIONTYPE", .keyRank = kKeysAfterNodes});
+    for (long i = 0; i < TEV_SLAB_RIB_DOUBLES; ++i)
+      v(s.ribDoubles[i],
+        {.key = kRibDoubleKeys[i], .keyRank = kKeysAfterNodes, .setting = RibSetting(SlabF::RibDistance1, i)});
+    for (long i = 0; i < TEV_SLAB_RIB_INTS; ++i)
+      v(s.ribInts[i], {.key = kRibIntKeys[i], .keyRank = kKeysAfterNodes, .setting = RibSetting(SlabF::RibColor, i)});
+    v(s.finiteElementSize, {.setting = SlabF::FiniteElementWidth});
+    v(s.rebarLineDisplay, {});  // a flag byte in the settings (TakeStructuralSettings)
+    // The keyword record gives the rib counts last.
+    for (long i = 0; i < TEV_SLAB_RIB_COUNTS; ++i)
+      v(s.ribCounts[i],
+        {.key = kRibCountKeys[i], .keyRank = kKeysOfRibCounts, .setting = RibSetting(SlabF::RibType1C, i)});
+    for (int k = 0; k < 2; ++k) {
+      v(s.referenceLines[k].a, {.key = kReferenceLineKeys[k][0], .keyRank = kKeysAfterNodes});
+      v(s.referenceLines[k].b, {.key = kReferenceLineKeys[k][1], .keyRank = kKeysAfterNodes});
+      v(s.referenceLines[k].c, {.key = kReferenceLineKeys[k][2], .keyRank = kKeysAfterNodes});
+    }
+    for (int k = 0; k < 2; ++k) v(s.referenceMembers[k], {.key = kReferenceMemberKeys[k], .keyRank = kKeysAfterNodes});
+    v(s.analysisRecords, {});
+    v(s.rebarLines, {});
+  }
+
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;
   void SetTexture(const std::string& name);
@@ -156,6 +224,22 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   int32_t refSide = 0;             // REFSIDE: 1 right face of the first member, 0 left
 
  private:
+  static constexpr const char* kRibDoubleKeys[TEV_SLAB_RIB_DOUBLES] = {
+      "NERVURD1",   "NERVURD2",   "NERVURW",   "NERVURH",   "CASETTED1A", "CASETTED1B",
+      "CASETTED2A", "CASETTED2B", "CASETTEWA", "CASETTEWB", "CASETTEH",
+  };
+  // The rib colours have no key.
+  static constexpr const char* kRibIntKeys[TEV_SLAB_RIB_INTS] = {nullptr,   nullptr,   "TYPNER1",
+                                                                 "TYPNER2", "TYPCASX", "TYPCASY"};
+  static constexpr const char* kRibCountKeys[TEV_SLAB_RIB_COUNTS] = {"NERVTYP1C", "NERVTYP2C", "CASTYP1C",
+                                                                     "CASTYP2C"};
+  static constexpr const char* kReferenceLineKeys[2][3] = {{"HREF0A", "HREF0B", "HREF0C"},
+                                                           {"HREF1A", "HREF1B", "HREF1C"}};
+  static constexpr const char* kReferenceMemberKeys[2] = {"HREFP0", "HREFP1"};
+
+  // The settings offset of the rib value i after the first: 8 bytes each.
+  static constexpr long RibSetting(size_t first, long i) { return static_cast<long>(first) + 8 * i; }
+
   struct Bare {};
   // Kind, subtype layers and lists; no settings, no name.
   TEV_SLAB_ENTITY(TevDrawing* drawing, int32_t subtype, Bare);

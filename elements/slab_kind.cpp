@@ -40,6 +40,9 @@ void TevRegisterSlabEntity() {
     drawing->AddEntity(slab);
     return static_cast<TEV_ENTITY*>(slab);
   };
+  kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {
+    return static_cast<TEV_ENTITY*>(TEV_SLAB_ENTITY::MakeFilled(drawing, code.subtype));
+  };
   kind.classify = SlabStructuralKind;
   TevRegisterEntityKind(std::move(kind));
 }

@@ -64,3 +64,11 @@ bool TevSlabRebarLine::Write(TEV_FILE& file) const {
     if (!file.WriteDouble(t.x) || !file.WriteDouble(t.y) || !file.WriteDouble(t.z)) return false;
   return true;
 }
+
+void TevFieldIO<TevSlabRebarLine>::Fill(TevSlabRebarLine& line, int seed) {
+  for (size_t i = 0; i < TevSlabRebarLine::kBytes; ++i) line.bytes[i] = static_cast<uint8_t>(seed + i);
+  double d = seed;
+  line.SetLine({0.6, 0.8, -d});
+  line.SetSegment({{d, 0.5}, {d + 2, -1.5}});
+  line.triples = {{d, 1, -2}, {0.25, d, 3.5}};
+}

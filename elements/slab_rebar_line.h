@@ -43,3 +43,16 @@ class TevSlabRebarLine {
 
 // A raw record of the slab and raft analyses, kept and written unchanged.
 using TevSlabAnalysisRecord = std::array<uint8_t, 448>;
+
+template <class T>
+struct TevFieldIO;
+
+// Reinforcement lines as a slab's stored field (model/entity_fields.h).
+template <>
+struct TevFieldIO<TevSlabRebarLine> {
+  static constexpr size_t kMinBytes = TevSlabRebarLine::kBytes;
+  static bool Read(TEV_FILE& file, TevSlabRebarLine& line) { return line.Read(file); }
+  static bool Write(TEV_FILE& file, const TevSlabRebarLine& line) { return line.Write(file); }
+  // Bytes, line, segment and two triples of the seed's own.
+  static void Fill(TevSlabRebarLine& line, int seed);
+};

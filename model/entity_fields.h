@@ -19,10 +19,22 @@
 // take part through a specialisation of TevFieldIO<T> beside the type:
 //   static bool Read(TEV_FILE&, T&);  static bool Write(TEV_FILE&, const T&);
 //   static void Fill(T&, int seed);   (a value unlike the default)
+//   static constexpr size_t kMinBytes; (optional: the fewest bytes one takes)
+// Values that both records and the settings keep by a name (line types)
+// give instead
+//   static std::string Name(const T&);  static T FromName(const std::string&);
+//   static void Fill(T&, int seed);
+// A std::vector is stored as its count, then its items (or as exactly
+// TevField::items items without a count); a bool as a byte.
+// Fields of a type the keyword record does not hold (points, fonts, lists,
+// own records) carry no key, and lists and own records no settings offset:
+// the visitors pass them by.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -45,7 +57,7 @@ struct TevField {
   long setting = -1;          // offset in the kind's settings record; -1 for none
   size_t settingBytes = 0;    // texts: the size of their settings field
   bool copied = true;         // taken by a clone (false for what the clone rebuilds)
-  size_t items = 0;           // lists: the items the binary record holds (it stores no count; the kind knows it)
+  long items = -1;            // lists: the items the binary record holds without a count; -1: a count, then the items
 };
 
 // Stored texts longer than this mean a damaged file.
@@ -76,8 +88,30 @@ concept PlainList = requires { typename T::value_type; } &&
                     std::is_same_v<T, std::vector<typename T::value_type, typename T::allocator_type>> &&
                     !OwnRecord<T>;
 
+template <class T>
+concept NamedValue = requires(const T& c, const std::string& name) {
+  { TevFieldIO<T>::Name(c) } -> std::convertible_to<std::string>;
+  { TevFieldIO<T>::FromName(name) } -> std::convertible_to<T>;
+};
+
 inline std::string KeptText(const std::string& text, size_t bytes) {
   return bytes ? text.substr(0, TevUtf8PrefixBytes(text, bytes)) : text;
+}
+
+template <class T>
+inline constexpr bool kIsStdArray = false;
+template <class T, size_t N>
+inline constexpr bool kIsStdArray<std::array<T, N>> = true;
+
+// The fewest bytes one stored value takes, which bounds a stored count by
+// what is left of the file.
+template <class T>
+constexpr size_t StoredBytes() {
+  if constexpr (std::is_arithmetic_v<T>) return sizeof(T);
+  else if constexpr (std::is_same_v<T, GeoPoint2>) return 2 * sizeof(double);
+  else if constexpr (kIsStdArray<T>) return std::tuple_size_v<T> * StoredBytes<typename T::value_type>();
+  else if constexpr (requires { TevFieldIO<T>::kMinBytes; }) return TevFieldIO<T>::kMinBytes;
+  else return 1;
 }
 
 }  // namespace tev_fields
@@ -93,11 +127,14 @@ class TevBinaryFieldWriter {
   void operator()(const T& value, const TevField& field) {
     if (ok_ && field.binary) ok_ = Write(value);
   }
-  // Exactly field.items values, T{} beyond the list's end.
+  // Exactly field.items values, T{} beyond the list's end, where the field
+  // gives a number; else the count, then the items.
   template <tev_fields::PlainList L>
   void operator()(const L& list, const TevField& field) {
-    for (size_t i = 0; ok_ && field.binary && i < field.items; ++i)
-      ok_ = Write(i < list.size() ? list[i] : typename L::value_type{});
+    if (!ok_ || !field.binary) return;
+    if (field.items < 0) ok_ = file_.WriteInt(static_cast<int32_t>(list.size()));
+    size_t count = field.items < 0 ? list.size() : static_cast<size_t>(field.items);
+    for (size_t i = 0; ok_ && i < count; ++i) ok_ = Write(i < list.size() ? list[i] : typename L::value_type{});
   }
 
  private:
@@ -121,6 +158,12 @@ class TevBinaryFieldWriter {
   }
   template <tev_fields::OwnRecord T>
   bool Write(const T& v) { return TevFieldIO<T>::Write(file_, v); }
+  template <std::same_as<bool> B>
+  bool Write(B v) { return file_.WriteByte(v ? 1 : 0); }
+  template <size_t N>
+  bool Write(const std::array<uint8_t, N>& v) { return file_.WriteBytes(v.data(), N); }
+  template <tev_fields::NamedValue T>
+  bool Write(const T& v) { return file_.WriteString(std::string(TevFieldIO<T>::Name(v))); }
 
   TEV_FILE& file_;
   bool ok_ = true;
@@ -162,13 +205,37 @@ class TevBinaryFieldReader {
   }
   template <tev_fields::OwnRecord T>
   bool Read(T& v, const TevField&) { return TevFieldIO<T>::Read(file_, v); }
-  // field.items values; the kind's count is bounded by the file already.
+  template <std::same_as<bool> B>
+  bool Read(B& v, const TevField&) {
+    uint8_t byte = 0;
+    if (!file_.ReadByte(byte)) return false;
+    v = byte != 0;
+    return true;
+  }
+  template <size_t N>
+  bool Read(std::array<uint8_t, N>& v, const TevField&) { return file_.ReadBytes(v.data(), N); }
+  // field.items values where the field gives a number, else a stored
+  // count bounded by what is left of the file; nothing is kept from a list
+  // that cannot be read whole.
   template <tev_fields::PlainList L>
   bool Read(L& v, const TevField& field) {
-    L read(field.items, v.get_allocator());
+    size_t count = static_cast<size_t>(field.items);
+    if (field.items < 0) {
+      int32_t stored = 0;
+      if (!file_.ReadCount(stored, tev_fields::StoredBytes<typename L::value_type>())) return false;
+      count = static_cast<size_t>(stored);
+    }
+    L read(count, v.get_allocator());
     for (auto& item : read)
       if (!Read(item, field)) return false;
     v = std::move(read);
+    return true;
+  }
+  template <tev_fields::NamedValue T>
+  bool Read(T& v, const TevField&) {
+    std::string name;
+    if (!file_.ReadString(name, TEV_FIELD_MAX_TEXT_BYTES)) return false;
+    v = TevFieldIO<T>::FromName(name);
     return true;
   }
 
@@ -191,6 +258,9 @@ class TevGpdFieldWriter {
     else if constexpr (std::is_same_v<T, std::string>) pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &value});
     else if constexpr (std::is_same_v<T, GeoPoint2>)
       pending_.push_back({field.keyRank, field.key, Kind::Point, 0, 0, {}, &value});
+    else if constexpr (std::is_same_v<T, bool>) pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
+    else if constexpr (tev_fields::NamedValue<T>)
+      pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &names_.emplace_back(TevFieldIO<T>::Name(value))});
     // Other types (fonts, lists, own records) have no keyword form and no key.
   }
 
@@ -207,6 +277,17 @@ class TevGpdFieldWriter {
     pending_.clear();
   }
 
+  // Writes what was gathered up to the rank and keeps the rest, so that a
+  // kind can write keys of its own (node positions) at their place.
+  void FlushThrough(int rank) {
+    std::stable_sort(pending_.begin(), pending_.end(), [](const Item& a, const Item& b) { return a.rank < b.rank; });
+    auto later = std::find_if(pending_.begin(), pending_.end(), [rank](const Item& item) { return item.rank > rank; });
+    std::vector<Item> rest(later, pending_.end());
+    pending_.erase(later, pending_.end());
+    Flush();
+    pending_ = std::move(rest);
+  }
+
  private:
   enum class Kind { Double, Int, Text, Point };
   struct Item {
@@ -220,6 +301,7 @@ class TevGpdFieldWriter {
   };
   GPD_FILE& gpd_;
   std::vector<Item> pending_;
+  std::deque<std::string> names_;  // the texts of named values, which items point to
 };
 
 class TevGpdFieldReader {
@@ -234,6 +316,8 @@ class TevGpdFieldReader {
     else if constexpr (std::is_same_v<T, uint8_t>) value = static_cast<uint8_t>(gpd_.GetInt(field.key));
     else if constexpr (std::is_same_v<T, std::string>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
     else if constexpr (std::is_same_v<T, GeoPoint2>) gpd_.GetPoint(field.key, &value);
+    else if constexpr (std::is_same_v<T, bool>) value = gpd_.GetInt(field.key) != 0;
+    else if constexpr (tev_fields::NamedValue<T>) value = TevFieldIO<T>::FromName(gpd_.GetString(field.key));
     // Other types have no keyword form (see the writer).
   }
 
@@ -257,6 +341,8 @@ class TevSettingsFieldStore {
     else if constexpr (std::is_same_v<T, std::string>) s_.SetText(at, field.settingBytes, value);
     else if constexpr (std::is_same_v<T, TevLogFont>) s_.SetFont(at, value);
     else if constexpr (std::is_same_v<T, GeoPoint2>) s_.SetDouble(at, value.x), s_.SetDouble(at + 8, value.y);
+    else if constexpr (std::is_same_v<T, bool>) s_.SetFlag(at, value);
+    else if constexpr (tev_fields::NamedValue<T>) s_.SetText(at, field.settingBytes, TevFieldIO<T>::Name(value));
     // Other types (lists, own records) have no settings form and no offset.
   }
 
@@ -279,6 +365,8 @@ class TevSettingsFieldApply {
       value = tev_fields::KeptText(s_.Text(at, field.settingBytes), field.textBytes);
     else if constexpr (std::is_same_v<T, TevLogFont>) value = s_.Font(at);
     else if constexpr (std::is_same_v<T, GeoPoint2>) value = {s_.Double(at), s_.Double(at + 8)};
+    else if constexpr (std::is_same_v<T, bool>) value = s_.Flag(at);
+    else if constexpr (tev_fields::NamedValue<T>) value = TevFieldIO<T>::FromName(s_.Text(at, field.settingBytes));
     // Other types have no settings form (see the store).
   }
 
@@ -342,9 +430,13 @@ class TevFieldFiller {
   void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
   template <tev_fields::PlainList L>
   void Fill(L& v, const TevField& field) {
-    v.resize(field.items);
+    v.resize(field.items < 0 ? 2 : static_cast<size_t>(field.items));
     for (auto& item : v) ++seed_, Fill(item, field);
   }
+  template <std::same_as<bool> B>
+  void Fill(B& v, const TevField&) { v = !v; }
+  template <tev_fields::NamedValue T>
+  void Fill(T& v, const TevField&) { TevFieldIO<T>::Fill(v, seed_); }
 
   int seed_ = 0;
 };

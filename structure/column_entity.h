@@ -167,7 +167,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
     v(c.plasterColor, {.setting = ColumnF::PlasterColor});
     // Polygon columns: one definition point per outline point; the keyword
     // record gives them under indexed keys (WriteGpdRecord).
-    v(c.polygon, {.items = c.columnType == TEV_COLUMN_POLYGON ? static_cast<size_t>(c.PointCount()) : 0});
+    v(c.polygon, {.items = c.columnType == TEV_COLUMN_POLYGON ? static_cast<long>(c.PointCount()) : 0L});
     v(c.results, {});
     v(c.designExtreme, {});
     v(c.rebar, {});

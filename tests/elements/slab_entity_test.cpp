@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -575,6 +577,35 @@ TEST_F(SlabTest, KeywordRoundTripKeepsEveryField) {
   EXPECT_EQ(back->area, 0);
   EXPECT_EQ(back->thicknessText, "d=30") << "texts are made again";
   EXPECT_EQ(back->deadLoadText, "G=925");
+}
+
+TEST_F(SlabTest, KeywordRecordKeepsItsKeyOrder) {
+  TEV_SLAB_ENTITY* slab = AddSlab();
+  FillFields(*slab);
+  std::string path = folder_ / "order.gpd";
+  {
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    slab->Write(nullptr, &out);
+    ASSERT_TRUE(out.Close());
+  }
+  std::vector<std::string> keys;
+  std::istringstream lines(TevTempFolder::Read(path));
+  for (std::string line; std::getline(lines, line);)
+    if (size_t equals = line.find('='); equals != std::string::npos) keys.push_back(line.substr(0, equals));
+  auto own = std::find(keys.begin(), keys.end(), "SUBTYPE");
+  ASSERT_NE(own, keys.end());
+  // The node positions between their neighbours, the rib counts last.
+  std::vector<std::string> expected = {
+      "SUBTYPE", "WORKTYPE", "REFSIDE", "TEXTDISPX", "TEXTDISPY", "DIAMETER", "BASECOUNT", "BASECOUNTPARENT",
+      "BASECOUNTNODEX", "BASECOUNTNODEY",
+      "EXTRADEADLOAD", "LIVELOAD", "TEXTH",
+      "REFNODEX", "REFNODEY",
+      "CONSTRUCTIONTYPE", "NERVURD1", "NERVURD2", "NERVURW", "NERVURH", "CASETTED1A", "CASETTED1B", "CASETTED2A",
+      "CASETTED2B", "CASETTEWA", "CASETTEWB", "CASETTEH", "TYPNER1", "TYPNER2", "TYPCASX", "TYPCASY",
+      "HREF0A", "HREF0B", "HREF0C", "HREF1A", "HREF1B", "HREF1C", "HREFP0", "HREFP1",
+      "NERVTYP1C", "NERVTYP2C", "CASTYP1C", "CASTYP2C",
+  };
+  EXPECT_EQ(std::vector<std::string>(own, keys.end()), expected);
 }
 
 TEST_F(SlabTest, KeywordRecordLeavesZerosOutAndKeepsARaftsDeadLoad) {
