@@ -6,6 +6,7 @@
 #include "core/file_search.h"
 #include "core/native_path.h"
 #include "core/replace_file.h"
+#include "core/save_group.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ bool CopyStream(std::FILE* source, TevReplaceFile& target) {
     if (got > 0 && !target.Write(buffer.data(), got)) return false;
     if (got < buffer.size()) return !std::ferror(source);
   }
+}
+
+// Copies source into a save begun on target; false on any fault.
+bool CopyToSave(const std::string& source, const std::string& target, TevReplaceFile& out) {
+  std::FILE* in = std::fopen(TevResolvePath(source).c_str(), "rb");
+  if (!in) return false;
+  bool ok = out.Begin(TevResolvePath(target)) && CopyStream(in, out);
+  return (std::fclose(in) == 0) && ok;
 }
 
 }  // namespace
@@ -31,12 +40,14 @@ long TevFileLength(std::FILE* stream) {
 }
 
 int TevCopyFile(const std::string& source, const std::string& target) {
-  std::FILE* in = std::fopen(TevResolvePath(source).c_str(), "rb");
-  if (!in) return 0;
   TevReplaceFile out;
-  bool ok = out.Begin(TevResolvePath(target)) && CopyStream(in, out);
-  ok = (std::fclose(in) == 0) && ok;
+  bool ok = CopyToSave(source, target, out);
   return out.Close(ok) ? 1 : 0;
+}
+
+bool TevCopyFileInto(const std::string& source, const std::string& target, TevSaveGroup& group) {
+  TevReplaceFile out;
+  return CopyToSave(source, target, out) && group.Add(out, target);
 }
 
 bool TevFileExists(const std::string& path) {

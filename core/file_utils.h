@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+class TevSaveGroup;
+
 // Length in bytes of an open stream; its position is left where it was.
 // -1 when the stream cannot seek (or is null).
 long TevFileLength(std::FILE* stream);
@@ -17,6 +19,9 @@ long TevFileLength(std::FILE* stream);
 // (core/replace_file.h): through a symbolic link, never over a read-only
 // file.
 int TevCopyFile(const std::string& source, const std::string& target);
+// The same copy left uncommitted in the group, which puts it in place with
+// the rest of its save; false (nothing kept) when the copy failed.
+bool TevCopyFileInto(const std::string& source, const std::string& target, TevSaveGroup& group);
 
 // Whether a file or folder of that path (or pattern) exists: found by a
 // search, or else opened for reading. A null or empty path gives false.

@@ -8,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -200,7 +201,9 @@ bool TevReplaceFile::NameTemporary() {
   return Fail(TevSaveStep::Rename, errno);
 }
 
-bool TevReplaceFile::Commit() {
+bool TevReplaceFile::Commit() { return Prepare() && PutInPlace() && SyncFolder(); }
+
+bool TevReplaceFile::Prepare() {
   if (fd_ < 0 || step_ != TevSaveStep::None) {
     Abandon();
     return false;
@@ -210,24 +213,32 @@ bool TevReplaceFile::Commit() {
   if (ok && Step(TevSaveStep::Sync, [&] { return ::fsync(fd_); }) != 0)
     ok = Fail(TevSaveStep::Sync, errno);
   ok = ok && (!unnamed_ || NameTemporary());
+  if (ok) {
+    int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) ok = Fail(TevSaveStep::Write, errno);
+  }
   if (!ok) {
     Abandon();
     return false;
   }
   StopTaking();
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) ok = Fail(TevSaveStep::Write, errno);
-  if (ok && Step(TevSaveStep::Rename, [&] {
-        return std::rename(temporary_.c_str(), target_.c_str());
-      }) != 0)
-    ok = Fail(TevSaveStep::Rename, errno);
-  if (!ok) {
+  buffer_.reset();  // a group may hold many prepared files
+  return true;
+}
+
+bool TevReplaceFile::PutInPlace() {
+  if (fd_ >= 0 || temporary_.empty() || step_ != TevSaveStep::None) return false;
+  if (Step(TevSaveStep::Rename, [&] { return std::rename(temporary_.c_str(), target_.c_str()); }) != 0) {
+    Fail(TevSaveStep::Rename, errno);
     ::unlink(temporary_.c_str());
     temporary_.clear();
     return false;
   }
   temporary_.clear();
+  return true;
+}
+
+bool TevReplaceFile::SyncFolder() {
   // The rename itself lasts only once the folder is on the disk. Folders
   // that cannot be opened or synced on this file system are let be.
   int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -238,6 +249,21 @@ bool TevReplaceFile::Commit() {
   if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EROFS)
     return Fail(TevSaveStep::Sync, error);
   return true;
+}
+
+TevReplaceFile& TevReplaceFile::operator=(TevReplaceFile&& other) noexcept {
+  if (this == &other) return *this;
+  Abandon();
+  fd_ = std::exchange(other.fd_, -1);
+  unnamed_ = other.unnamed_;
+  temporary_ = std::exchange(other.temporary_, std::string());
+  target_ = std::move(other.target_);
+  buffer_ = std::move(other.buffer_);
+  next_ = std::exchange(other.next_, nullptr);
+  end_ = std::exchange(other.end_, nullptr);
+  step_ = std::exchange(other.step_, TevSaveStep::None);
+  error_ = std::exchange(other.error_, 0);
+  return *this;
 }
 
 void TevReplaceFile::Abandon() {

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/save_faults.h"
 
@@ -26,6 +27,9 @@ class TevReplaceFile {
   ~TevReplaceFile() { Abandon(); }
   TevReplaceFile(const TevReplaceFile&) = delete;
   TevReplaceFile& operator=(const TevReplaceFile&) = delete;
+  // A save moves whole, so a group of saves can hold it until its commit.
+  TevReplaceFile(TevReplaceFile&& other) noexcept { *this = std::move(other); }
+  TevReplaceFile& operator=(TevReplaceFile&& other) noexcept;
 
   // Starts a save to target (a native path); false when the target cannot
   // be written (FailedStep tells why).
@@ -48,6 +52,17 @@ class TevReplaceFile {
   // the rename failed: the new file is in place but may not survive a
   // power loss).
   bool Commit();
+  // Commit in its three steps, for saves committed together
+  // (core/save_group.h). Prepare: flushes, syncs and names the temporary
+  // beside the target, which stays untouched; the file takes no more
+  // bytes. False (temporary dropped) when a step failed.
+  bool Prepare();
+  // Renames the prepared temporary over the target; on failure the
+  // temporary goes and the target stays.
+  bool PutInPlace();
+  // Syncs the target's folder, so the rename lasts.
+  bool SyncFolder();
+  const std::string& Target() const { return target_; }
   // Drops the temporary file; the target stays as it was.
   void Abandon();
   // Ends a save: commits when commit is set, else abandons. The close

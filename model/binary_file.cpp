@@ -7,6 +7,7 @@
 
 #include "core/messages.h"
 #include "core/native_path.h"
+#include "core/save_group.h"
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
 
@@ -54,6 +55,7 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   failed_ = false;
   headerMismatch_ = false;
   failText_ = 0;
+  groupFailed_ = false;
   mode_ = mode;
   name_ = name;
   size_ = filled_ = 0;
@@ -116,6 +118,26 @@ void TEV_FILE::Abandon() {
     writer_.Abandon();
     failed_ = true;
   }
+}
+
+bool TEV_FILE::CloseInto(TevSaveGroup& group) {
+  if (!writer_.IsOpen() || failed_ || !group.Add(writer_, name_)) {
+    Abandon();
+    failed_ = true;
+  }
+  return !failed_;
+}
+
+bool TEV_FILE::CloseWith(TevSaveGroup& group) {
+  if (CloseInto(group) && group.Commit()) return true;
+  failed_ = true;
+  if (!group.FailedName().empty()) {
+    name_ = group.FailedName();
+    groupFailed_ = true;
+    groupDetail_ = group.FailureDetail();
+  }
+  group.Abandon();
+  return false;
 }
 
 uint64_t TEV_FILE::Remaining() const {

@@ -22,6 +22,8 @@
 #include "core/log_font.h"
 #include "core/replace_file.h"
 
+class TevSaveGroup;
+
 enum { TEV_FILE_READ = 0, TEV_FILE_WRITE = 1 };
 
 // Kind lines of the headers.
@@ -65,6 +67,14 @@ class TEV_FILE {
   bool Close();
   // Writing: drops what was written; the target stays as it was.
   void Abandon();
+  // Writing: ends the file without putting it in place: it is synced and
+  // handed to the group, which commits it with the save's other files.
+  // False (the file dropped) when anything failed.
+  bool CloseInto(TevSaveGroup& group);
+  // Writing: hands the file to the group as its last and commits the whole
+  // group. False when any file of the group failed, or the file itself;
+  // the name and the failure detail are then the failed file's.
+  bool CloseWith(TevSaveGroup& group);
 
   bool Failed() const { return failed_; }
   // Marks the file as failed, for records whose values the caller rejects;
@@ -84,7 +94,7 @@ class TEV_FILE {
   // that the system failed (write, sync, rename) when there was one.
   void ReportFailure() const;
   // That line alone: empty when no step of the save failed.
-  std::string FailureDetail() const { return writer_.FailureDetail(); }
+  std::string FailureDetail() const { return groupFailed_ ? groupDetail_ : writer_.FailureDetail(); }
 
   // Readers: false (and the failed flag set, the target unchanged) when the
   // value is not all there.
@@ -200,6 +210,8 @@ class TEV_FILE {
   bool failed_ = false;
   bool headerMismatch_ = false;
   int failText_ = 0;
+  bool groupFailed_ = false;  // another file of the group failed the commit
+  std::string groupDetail_;
   uint64_t size_ = 0;    // reading: the file's length
   uint64_t filled_ = 0;  // reading: bytes read from the file, up to end_
   // Reading: bytes read ahead of the caller, next_ up to end_ not consumed.

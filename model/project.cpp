@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messages.h"
+#include "core/save_group.h"
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
 #include "model/general_settings.h"
@@ -50,7 +51,12 @@ void TevProject::SetInfo(int which, const std::string& text) {
 bool TevProject::Save(const std::string& path, bool storyDrawings) {
   bool adoptsPath = filePath_.empty();
   if (adoptsPath) filePath_ = path;
-  if (storyDrawings && !TevCarryStoryFiles(*this)) {
+  // Every file of the save waits in the group, written and synced, until
+  // all are; the project file joins last and the group's commit puts them
+  // in place, the project file after the drawing files it names.
+  TevSaveGroup group;
+  TevSaveGroup* drawings = storyDrawings ? &group : nullptr;
+  if (drawings && !TevCarryStoryFiles(*this, group)) {
     if (adoptsPath) filePath_.clear();
     return false;
   }
@@ -77,21 +83,24 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
     file.WriteInt(light.Int(TevLightSettings::SecondCounter));
     file.WriteInt(static_cast<int32_t>(sections.size()));
     for (const TevSectionDefinition& section : sections) section.Write(file);
-    for (const auto& story : stories_) storiesOk = story->Save(file, storyDrawings) && storiesOk;
+    // The first story that fails ends the save: it was reported.
+    for (const auto& story : stories_) storiesOk = storiesOk && story->Save(file, drawings);
     modalX.Write(file);
     modalY.Write(file);
     file.WriteInt(analysisMethod);
     for (int32_t setting : designSettings) file.WriteInt(setting);
     for (uint8_t flag : analysisFlags) file.WriteByte(flag);
   }
-  bool written = file.Close();
-  if (!written) file.ReportFailure();
-  if (!written && adoptsPath) {
+  bool written = storiesOk && file.CloseWith(group);
+  if (!written && storiesOk) file.ReportFailure();
+  if (written) {
+    MakeStoryFileNames();  // the stories' files are now under these names
+    modified_ = false;
+  } else if (adoptsPath) {
     filePath_.clear();  // still unnamed: nothing was saved under the name
     MakeStoryFileNames();
   }
-  if (written && storiesOk) modified_ = false;
-  return written && storiesOk;
+  return written;
 }
 
 bool TevProject::ReadBody(TEV_FILE& file, TevProject& read, TevGeneralSettings& general) {

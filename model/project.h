@@ -48,11 +48,12 @@ class TevProject {
   // are handed there instead, for the caller to take into use later.
   bool Load(const std::string& path, TevStoredSettings* aside = nullptr);
   bool LoadFailed() const { return loadFailed_; }
-  // Writes the project file (through a temporary file that replaces the
-  // old one only when everything was written). With storyDrawings every
-  // story writes or carries its drawing file too. A project without a path
-  // takes the one it is saved to. A failure is reported and leaves the
-  // project marked modified.
+  // Writes the project file. With storyDrawings every story writes or
+  // carries its drawing file too, and all the files are put in place
+  // together only when every one was written and synced (a failure leaves
+  // every file as it was). A project without a path takes the one it is
+  // saved to; the stories take their file names once the save succeeded.
+  // A failure is reported once and leaves the project marked modified.
   bool Save(const std::string& path, bool storyDrawings);
 
   // The "PROJECT" record, then every story's records.

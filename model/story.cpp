@@ -94,7 +94,7 @@ std::unique_ptr<TevStory> TevStory::Load(TEV_FILE& file, TevProject* project) {
   return story;
 }
 
-bool TevStory::Save(TEV_FILE& file, bool storyDrawings) {
+bool TevStory::Save(TEV_FILE& file, TevSaveGroup* drawings) {
   file.WriteString(name_);
   file.WriteDouble(elevation_);
   file.WriteDouble(height_);
@@ -109,16 +109,17 @@ bool TevStory::Save(TEV_FILE& file, bool storyDrawings) {
   modalX.Write(file);
   modalY.Write(file);
 
-  // The project carried the closed stories' files to these names first.
-  MakeFileName();
-  return !storyDrawings || SaveStoryFile();
+  return !drawings || SaveStoryFile(*drawings);
 }
 
-bool TevStory::SaveStoryFile() {
-  if (fileName_.empty() || !drawing_) return true;
+bool TevStory::SaveStoryFile(TevSaveGroup& group) {
+  // The name the story takes once the save is in place; until then it
+  // keeps the one whose file holds its last saved drawing.
+  std::string target = TargetFileName();
+  if (target.empty() || !drawing_) return true;
   TevStoryFileFormat* format = TevStoryFiles();
-  bool ok = format && format->Save(*this, *drawing_, fileName_);
-  if (!ok) ReportNotWritten(fileName_);
+  bool ok = format && format->Save(*this, *drawing_, target, group);
+  if (!ok) ReportNotWritten(target);
   return ok;
 }
 

@@ -14,6 +14,7 @@ class GPD_FILE;
 class TEV_FILE;
 class TevDrawing;
 class TevProject;
+class TevSaveGroup;
 
 constexpr int TEV_STORY_PARAMETERS = 21;
 constexpr int TEV_STORY_LOAD_CASES = 14;
@@ -51,12 +52,13 @@ class TevStory {
   // A story from its record of the project file, closed, with its file
   // name made; null (file failed) when the record is bad.
   static std::unique_ptr<TevStory> Load(TEV_FILE& file, TevProject* project);
-  // Writes the record, then rebuilds the file name from the project's path.
-  // With storyDrawings an open story writes its drawing to the story file
-  // (a closed one's file is carried by TevCarryStoryFiles beforehand). False (reported)
-  // when a story file could not be written; the record's own faults mark
-  // the file.
-  bool Save(TEV_FILE& file, bool storyDrawings);
+  // Writes the record. With drawings an open story writes its drawing to
+  // the file its number gives, into that group, to be put in place with
+  // the project file (a closed one's file is carried by
+  // TevCarryStoryFiles beforehand). False (reported) when a story file
+  // could not be written; the record's own faults mark the file. The file
+  // name follows once the project's save succeeded.
+  bool Save(TEV_FILE& file, TevSaveGroup* drawings);
 
   // The "STORY" record, then the story's drawing: its counters record, its
   // entity records and the closing "DUMMY" record, through the story's
@@ -155,7 +157,7 @@ class TevStory {
   double BasementLoad() const;
   // A new empty drawing counting with the project's counters.
   std::shared_ptr<TevDrawing> MakeDrawing() const;
-  bool SaveStoryFile();
+  bool SaveStoryFile(TevSaveGroup& group);
 
   std::shared_ptr<TevDrawing> drawing_;
   int32_t number_ = 0;

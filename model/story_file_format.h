@@ -7,6 +7,7 @@
 #include <string>
 
 class TevDrawing;
+class TevSaveGroup;
 class TevStory;
 
 class TevStoryFileFormat {
@@ -15,9 +16,12 @@ class TevStoryFileFormat {
   // Reads the story file into the drawing; false when it cannot be read
   // (the format reports why).
   virtual bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) = 0;
-  // Writes the drawing to the story file; false when it could not be
-  // written (reported by the story).
-  virtual bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) = 0;
+  // Writes the drawing for the story file at path and hands it, not yet
+  // in place, to the group, which commits it with the rest of the
+  // project's save; false when it could not be written (reported by the
+  // story).
+  virtual bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
+                    TevSaveGroup& group) = 0;
 };
 
 // The format in use, or null while none is installed.

@@ -144,7 +144,8 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
 }
 
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
-                         const TevDrawingAids& a, const std::string& title, bool report) {
+                         const TevDrawingAids& a, const std::string& title, bool report,
+                         TevSaveGroup* group) {
   TEV_FILE f(path, TEV_FILE_WRITE, TevFileHeader(KindLine(kind)), report);
   const DxfHeader* h = drawing.Document()->header;
   const TevBorderMargins& m = drawing.BorderMargins();
@@ -181,7 +182,7 @@ bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
     if (report) f.ReportFailure();
     return false;
   }
-  if (!f.Close()) {
+  if (!(group ? f.CloseInto(*group) : f.Close())) {
     if (report) f.ReportFailure();
     return false;
   }

@@ -14,6 +14,7 @@
 #include "view/drawing_aids.h"
 
 class TevDrawing;
+class TevSaveGroup;
 
 enum : int {
   TEV_DRAWING_FILE_STORY = 0,
@@ -28,6 +29,8 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
                         TevDrawingAids& aids, std::string& title, bool report);
 // Writes the drawing as it is (the caller brings the extents up to date
 // first); false when the file could not be written, the old file then
-// left in place. With report, the failure is shown.
+// left in place. With report, the failure is shown. With a group the file
+// is handed to it, written but not yet in place (TEV_FILE::CloseInto).
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
-                         const TevDrawingAids& aids, const std::string& title, bool report);
+                         const TevDrawingAids& aids, const std::string& title, bool report,
+                         TevSaveGroup* group = nullptr);

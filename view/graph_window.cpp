@@ -154,11 +154,11 @@ void CTevGraphWindow::RepairLinksAfterLoad() {
   }
 }
 
-bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report) {
+bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report, TevSaveGroup* group) {
   ComputeExtents();
   int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
   std::string title = story_ ? story_->Name() : drawingTitle_;
-  return TevWriteDrawingFile(path, kind, *drawing_, aids_, title, report);
+  return TevWriteDrawingFile(path, kind, *drawing_, aids_, title, report, group);
 }
 
 bool CTevGraphWindow::SaveGeneralDrawing() {

@@ -34,6 +34,7 @@ class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
 class TevModeFrame;
+class TevSaveGroup;
 class TevStory;
 class GPD_FILE;
 struct TevList;
@@ -146,8 +147,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // no longer holds, and the entities rebuild their two-way links.
   void RepairLinksAfterLoad();
   // Writes it (extents brought up to date first); false when it failed,
-  // the old file then still in place. report: show the failure.
-  bool SaveDrawingFile(const std::string& path, bool report);
+  // the old file then still in place. report: show the failure. With a
+  // group the file is left there, to be put in place with its save.
+  bool SaveDrawingFile(const std::string& path, bool report, TevSaveGroup* group = nullptr);
   bool IsModified() const;
   void MarkSaved();
   // A general drawing's save: asks for a *.gcm name and writes it; false

@@ -105,13 +105,14 @@ bool TevStoryWindows::Load(TevStory& story, TevDrawing& drawing, const std::stri
   return false;
 }
 
-bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) {
+bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
+                           TevSaveGroup& group) {
   auto found = windows_.find(&drawing);
-  if (found != windows_.end()) return found->second->SaveDrawingFile(path, false);
+  if (found != windows_.end()) return found->second->SaveDrawingFile(path, false, &group);
   // A drawing opened before these windows were installed gets its window
   // now: the file holds the window's values too.
   return WindowFor(const_cast<TevStory&>(story), const_cast<TevDrawing&>(drawing))
-      .SaveDrawingFile(path, false);
+      .SaveDrawingFile(path, false, &group);
 }
 
 CTevGraphWindow* TevStoryWindows::Acquire(TevStory& story) {

@@ -60,7 +60,8 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   bool ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) override;
 
   bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) override;
-  bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path) override;
+  bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
+            TevSaveGroup& group) override;
 
  private:
   CTevGraphWindow& WindowFor(TevStory& story, TevDrawing& drawing);

@@ -330,7 +330,8 @@ TEST_F(ProjectFileTest, AnOpenStoryWhoseDrawingCannotBeWrittenFailsTheSave) {
   EXPECT_FALSE(project.Save(folder_ / "ev.prj", true)) << "no story-file format installed";
   ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, folder_ / "ev.000");
   EXPECT_TRUE(project.Modified());
-  EXPECT_FALSE(TevTempFolder::Read(folder_ / "ev.prj").empty()) << "the project file itself is fine";
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "ev.prj"))
+      << "no project file names a drawing that was not written";
 }
 
 TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {

@@ -12,6 +12,8 @@
 
 #include "annotation/line_entity.h"
 #include "core/messages.h"
+#include "core/replace_file.h"
+#include "core/save_group.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
@@ -63,13 +65,13 @@ class FakeStoryFiles final : public TevStoryFileFormat {
     drawing.SetNamingCounter(TEV_NAME_COLUMN, static_cast<int32_t>(TevTempFolder::Read(path).size()));
     return true;
   }
-  bool Save(const TevStory& story, const TevDrawing&, const std::string& path) override {
+  bool Save(const TevStory& story, const TevDrawing&, const std::string& path,
+            TevSaveGroup& group) override {
     saved.push_back(path);
     if (failSaves) return false;
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    std::fputs(story.Name().c_str(), out);
-    return std::fclose(out) == 0;
+    TevReplaceFile out;
+    return out.Begin(path) && out.Write(story.Name().data(), story.Name().size()) &&
+           group.Add(out, path);
   }
 
   std::vector<std::string> loaded, saved;
