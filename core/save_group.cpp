@@ -26,6 +26,7 @@ bool TevSaveGroup::Commit() {
     ok = ok && PutInPlace(files_[i]);
   }
   if (files_.empty()) ok = RemoveTargets();
+  inPlace_ = ok;
   ok = ok && SyncFolders();
   Abandon();
   return ok;

@@ -36,6 +36,9 @@ class TevSaveGroup {
   // Drops every file not yet in place; their targets stay as they were.
   void Abandon();
 
+  // Whether the last commit put every file in place, even when the
+  // folders' sync failed after that.
+  bool InPlace() const { return inPlace_; }
   // The file whose step failed at the commit, empty while none did.
   const std::string& FailedName() const { return failedName_; }
   // Its failed step as TevReplaceFile::FailureDetail gives it.
@@ -59,4 +62,5 @@ class TevSaveGroup {
   std::vector<Removal> removals_;
   std::string failedName_;
   std::string failureDetail_;
+  bool inPlace_ = false;
 };

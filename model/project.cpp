@@ -93,8 +93,10 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
   }
   bool written = storiesOk && file.CloseWith(group);
   if (!written && storiesOk) file.ReportFailure();
+  // The stories follow their files once these are in place, even when
+  // only the folder's sync failed after that.
+  if (written || group.InPlace()) MakeStoryFileNames();
   if (written) {
-    MakeStoryFileNames();  // the stories' files are now under these names
     modified_ = false;
   } else if (adoptsPath) {
     filePath_.clear();  // still unnamed: nothing was saved under the name

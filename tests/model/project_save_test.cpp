@@ -136,6 +136,19 @@ TEST_F(ProjectSaveTest, AProjectThatGainedAStoryAndFailsLeavesNoFileForIt) {
   EXPECT_EQ(loaded.StoryCount(), 4);
 }
 
+TEST_F(ProjectSaveTest, AFolderSyncThatFailsAfterTheRenamesStillMovesTheStoriesToTheirFiles) {
+  SaveOlder();
+  project_.GetStory(0)->CloseWindow();
+  project_.InsertStory(1)->SetName("ara kat");
+  ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
+  ui_.ExpectBox(TEV_IDOK);
+  TevFailSaveStepAt(TevSaveStep::Sync, 6);  // after the five files' own syncs
+  EXPECT_FALSE(project_.Save(project_.FilePath(), true));
+  EXPECT_EQ(TevTempFolder::Read(folder_ / "ev.002"), "ara kat") << "in place";
+  EXPECT_EQ(project_.GetStory(0)->FileName(), folder_ / "ev.003")
+      << "not ev.002, which now holds the new story's drawing";
+}
+
 TEST_F(ProjectSaveTest, AnUnnamedProjectThatFailsStaysUnnamed) {
   project_.InsertStory(0);
   ASSERT_TRUE(project_.GetStory(0)->OpenWindow(false, false));
