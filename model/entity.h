@@ -23,7 +23,9 @@ using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
 struct TevCurve;
 
-// State bits (not stored as meaning anything once read back).
+// State bits (not stored as meaning anything once read back). The
+// selected bit is never kept here: the drawing's selection holds it, and
+// the binary record writes it where the files always had it.
 enum : int32_t {
   TEV_STATE_SELECTED = 1,
   TEV_STATE_HIDDEN = 2,          // carried by a move or rotate mode
@@ -110,6 +112,8 @@ class TEV_ENTITY {
   void InitType(int code);
   void AssignHandle();
   void SetEntityId(const std::string& text);  // kept to 19 characters
+  // The selected bit marks the entity in the drawing's selection without
+  // drawing it (a dependent going along with an erase).
   void SetStateFlags(int32_t mask, bool on);
   void SetOptionFlags(int32_t mask, bool on);
   void SetPoint(int index, double x, double y, double z);
@@ -145,7 +149,10 @@ class TEV_ENTITY {
   bool BoxContains(const GeoPoint2& point) const;
   bool BoxCrossesRect(double x1, double y1, double x2, double y2) const;
   void DrawIfVisible();
+  // Into the drawing's selection when the kind can be selected and the
+  // window shows it; the window draws the change.
   void Select();
+  // redraw false: the entity is about to leave the screen anyway.
   void Deselect(bool redraw);
   void DrawGrip(const GeoPoint2& point);
   void DrawPolygonGrips(const double* xs, const double* ys, int count);
@@ -167,7 +174,7 @@ class TEV_ENTITY {
   virtual std::vector<GeoPoint2> PlanPoints() const;
   // Hidden in the project's current working mode.
   bool HiddenInWorkingMode() const;
-  bool Selected() const { return (stateFlags & TEV_STATE_SELECTED) != 0; }
+  bool Selected() const;
 
   bool WriteCommon(TEV_FILE& file) const;
   // Reads the common record; false (file marked failed, entity unchanged)

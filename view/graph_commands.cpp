@@ -110,7 +110,7 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
 }
 
 bool CTevGraphWindow::WindowCommandEnabled(int command) const {
-  bool selection = drawing_->SelectedCount() > 0;
+  bool selection = drawing_->Selection().Count() > 0;
   switch (command) {
     case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279:
     case TEV_CMD_ANIMATION:
@@ -142,7 +142,7 @@ void CTevGraphWindow::OnConvertLines(int command) {
 
   // The curves first: converting one changes the selection lists.
   std::vector<TEV_ENTITY*> curves;
-  for (TEV_ENTITY* entity : selectedEntities_)
+  for (TEV_ENTITY* entity : SelectedEntities())
     if (IsArcOrCircle(*entity)) curves.push_back(entity);
   if (!curves.empty() && !CurveConverter()) {
     // The arc and circle conversion is not in the program yet.

@@ -231,16 +231,16 @@ TEST_F(EntityTest, SelectionRespectsLayersWorkingModeAndStairEdges) {
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
   e->Select();
   EXPECT_TRUE(e->Selected());
-  EXPECT_EQ(drawing_.SelectedCount(), 1);
+  EXPECT_EQ(drawing_.Selection().Count(), 1);
 
   PlainEntity* edge = Add(TEV_TYPE_STAIR_EDGE, {});
   edge->Select();
   EXPECT_FALSE(edge->Selected());
   edge->Deselect(true);
-  EXPECT_EQ(drawing_.SelectedCount(), 1);
+  EXPECT_EQ(drawing_.Selection().Count(), 1);
   e->Deselect(false);
   e->Deselect(false);
-  EXPECT_EQ(drawing_.SelectedCount(), 0) << "never below zero";
+  EXPECT_EQ(drawing_.Selection().Count(), 0) << "never below zero";
 }
 
 TEST_F(EntityTest, BoxOverlap) {
