@@ -9,7 +9,7 @@
 
 namespace {
 
-GeoBox BoxAround(const std::vector<TEV_ENTITY*>& first, const std::vector<TEV_ENTITY*>& second) {
+GeoBox SelectionChangeBox(const std::vector<TEV_ENTITY*>& first, const std::vector<TEV_ENTITY*>& second) {
   GeoBox box{TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
   for (const auto* list : {&first, &second})
     for (const TEV_ENTITY* e : *list) {
@@ -98,7 +98,7 @@ void TevSelection::CatchUp() const {
 void TevSelection::TrustList() const { seenChanges_ = drawing_.Entities()->changes; }
 
 void TevSelection::Tell(TevSelectionChange change) {
-  change.box = BoxAround(change.added, change.removed);
+  change.box = SelectionChangeBox(change.added, change.removed);
   // A copy: a listener may come or go while the others hear.
   std::vector<std::pair<int, Listener>> listeners = listeners_;
   for (const auto& entry : listeners) entry.second(change);
