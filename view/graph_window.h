@@ -517,6 +517,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- the undo history (graph_undo.cpp); record a step as DiscardRedo,
   //    one PushUndoAction per action, GroupUndoActions with the count
  public:
+  // Shows what an edit, undo or redo touched (an inverted box: nothing):
+  // the extents measured again and the window painted anew.
+  void Repaint(const GeoBox& touched);
   void PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action);
   void GroupUndoActions(int n);
   void DiscardRedo();
