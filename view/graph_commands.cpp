@@ -27,9 +27,9 @@
 #include "platform/user_interface.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
-#include "view/line_entity_target.h"
 #include "view/mode_factory.h"
 #include "view/story_windows.h"
+#include "view/transfer_target.h"
 
 namespace {
 
@@ -170,15 +170,16 @@ void CTevGraphWindow::OnConvertLines(int command) {
 }
 
 void CTevGraphWindow::OnTransferTo2D() {
-  if (!modeFrame_) {
+  const TevTransferTargetMaker& makeTarget = TevTransferTarget();
+  if (!modeFrame_ || !makeTarget) {
     TevReportCommandNotReady();
     return;
   }
   TevWaitCursor wait;
   CTevGraphWindow* target = modeFrame_->OpenGeneralDrawing(title_ + " - 2D");
   if (!target) return;
-  TevLineEntityTarget lines(*target);
-  AttachLineTarget(&lines);
+  std::unique_ptr<TevLineTarget> lines = makeTarget(target->Drawing());
+  AttachLineTarget(lines.get());
   target->Aids().showNodes = 0;
   BeginDraw();
   {
