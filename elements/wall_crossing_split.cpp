@@ -46,7 +46,7 @@ bool ArmTooShort(const GeoPoint2& x, const GeoSegment2& a, const GeoSegment2& b,
 // Splits the wall at the node, recording the piece's creation; true when
 // a piece came off.
 bool SplitAt(CTevGraphWindow& window, TEV_ENTITY& wall, TEV_NODE* node) {
-  TEV_ENTITY* piece = wall.SplitAtNode(node, true);
+  TEV_ENTITY* piece = wall.SplitAtNode(node, true, window.UserPolicy());
   if (!piece) return false;
   window.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
   return true;
