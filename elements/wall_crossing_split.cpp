@@ -42,10 +42,10 @@ bool ArmTooShort(const GeoPoint2& x, const GeoSegment2& a, const GeoSegment2& b,
 
 // Splits the wall at the node; true when a piece came off, which the
 // transaction finds among what was added.
-bool SplitAt(TevEditTransaction& edit, TEV_ENTITY& wall, TEV_NODE* node) {
+bool SplitAt(TevEditTransaction& edit, TevUserPolicy& policy, TEV_ENTITY& wall, TEV_NODE* node) {
   edit.Change(wall);
   edit.Touch(*node);
-  return wall.SplitAtNode(node, true) != nullptr;
+  return wall.SplitAtNode(node, true, policy) != nullptr;
 }
 
 bool AskMinimum(double* minimum) {
@@ -81,11 +81,11 @@ int TevSplitCrossingWalls(CTevGraphWindow& window) {
       if (!TevSegmentsCrossInterior(sa, sb, &x, &insideA, &insideB)) continue;
       if (ArmTooShort(x, sa, sb, minimum)) continue;
       TEV_NODE* node = drawing.FindOrAddNode(x.x, x.y);
-      if (insideA && SplitAt(edit, a, node)) {
+      if (insideA && SplitAt(edit, window.UserPolicy(), a, node)) {
         ++splits;
         sa = SegmentOf(a);
       }
-      if (insideB && SplitAt(edit, b, node)) ++splits;
+      if (insideB && SplitAt(edit, window.UserPolicy(), b, node)) ++splits;
     }
   }
   edit.PurgeUnusedNodes();

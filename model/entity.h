@@ -21,6 +21,7 @@ class TevDrawing;
 class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
+class TevUserPolicy;
 struct TevCurve;
 
 // State bits (not stored as meaning anything once read back). The
@@ -64,7 +65,8 @@ class TEV_ENTITY {
 
   // -- the operations every kind may provide, in their slot order
   virtual void DetachFromNodes() {}
-  virtual void MarkDependentsForErase() {}
+  // Questions (erase a slab too?) go to the caller's policy.
+  virtual void MarkDependentsForErase(TevUserPolicy& policy) { (void)policy; }
   virtual void Draw() {}
   // The selection quadrilateral as four segments.
   virtual bool IntersectsPolygon(const GeoSegment2 (&sides)[4]);
@@ -96,7 +98,10 @@ class TEV_ENTITY {
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
   virtual void Render3D(TevRenderScene& scene) { (void)scene; }
-  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) { (void)node, (void)recordUndo; return nullptr; }
+  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
+    (void)node, (void)recordUndo, (void)policy;
+    return nullptr;
+  }
   virtual void ReattachNodes() {}
   virtual bool GetLine(GeoLine2* line) { (void)line; return false; }
   virtual bool GetSegment(GeoSegment2* segment) { (void)segment; return false; }

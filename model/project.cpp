@@ -47,14 +47,14 @@ void TevProject::SetInfo(int which, const std::string& text) {
 
 // -- the project file
 
-bool TevProject::Save(const std::string& path, bool storyDrawings) {
+bool TevProject::Save(const std::string& path, bool storyDrawings, TevUserPolicy& policy) {
   bool adoptsPath = filePath_.empty();
   if (adoptsPath) filePath_ = path;
-  if (storyDrawings && !TevCarryStoryFiles(*this)) {
+  if (storyDrawings && !TevCarryStoryFiles(*this, policy)) {
     if (adoptsPath) filePath_.clear();
     return false;
   }
-  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), false);
+  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), nullptr);
   bool storiesOk = true;
   if (!file.Failed()) {
     TevGS().Write(file);
@@ -77,7 +77,7 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
     file.WriteInt(light.Int(TevLightSettings::SecondCounter));
     file.WriteInt(static_cast<int32_t>(sections.size()));
     for (const TevSectionDefinition& section : sections) section.Write(file);
-    for (const auto& story : stories_) storiesOk = story->Save(file, storyDrawings) && storiesOk;
+    for (const auto& story : stories_) storiesOk = story->Save(file, storyDrawings, policy) && storiesOk;
     modalX.Write(file);
     modalY.Write(file);
     file.WriteInt(analysisMethod);
@@ -85,7 +85,7 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
     for (uint8_t flag : analysisFlags) file.WriteByte(flag);
   }
   bool written = file.Close();
-  if (!written) file.ReportFailure();
+  if (!written) file.ReportFailure(policy);
   if (!written && adoptsPath) {
     filePath_.clear();  // still unnamed: nothing was saved under the name
     MakeStoryFileNames();
@@ -135,8 +135,8 @@ bool TevProject::ReadBody(TEV_FILE& file, TevProject& read, TevGeneralSettings& 
   return true;
 }
 
-bool TevProject::Load(const std::string& path, TevStoredSettings* aside) {
-  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), true);
+bool TevProject::Load(const std::string& path, TevUserPolicy& policy, TevStoredSettings* aside) {
+  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), &policy);
   // Everything is read aside and taken into use only when the whole file
   // read cleanly.
   TevStoredSettings settings;
@@ -144,7 +144,7 @@ bool TevProject::Load(const std::string& path, TevStoredSettings* aside) {
   read.stories_.clear();
   bool ok = !file.Failed() && settings.Read(file) && ReadBody(file, read, *settings.general);
   if (!ok) {
-    file.ReportFailure();  // a wrong header has been reported already
+    file.ReportFailure(policy);  // a wrong header has been reported already
     stories_.clear();
     loadFailed_ = true;
     return false;

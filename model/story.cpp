@@ -16,6 +16,7 @@
 #include "model/project_windows.h"
 #include "model/seismic.h"
 #include "model/story_file_format.h"
+#include "model/user_policy.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMateri
 
 // Stories whose number does not exceed it are basements for the loads.
 int32_t StructuralBaseNumber() { return Materials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
-
-void ReportNotWritten(const std::string& path) {
-  std::string text;
-  TevFormatStringId(text, TEV_STR_FILE_NOT_WRITTEN, path.c_str());
-  TevMessageBoxText(text, TEV_MB_ICONERROR);
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ std::unique_ptr<TevStory> TevStory::Load(TEV_FILE& file, TevProject* project) {
   return story;
 }
 
-bool TevStory::Save(TEV_FILE& file, bool storyDrawings) {
+bool TevStory::Save(TEV_FILE& file, bool storyDrawings, TevUserPolicy& policy) {
   file.WriteString(name_);
   file.WriteDouble(elevation_);
   file.WriteDouble(height_);
@@ -111,14 +106,14 @@ bool TevStory::Save(TEV_FILE& file, bool storyDrawings) {
 
   // The project carried the closed stories' files to these names first.
   MakeFileName();
-  return !storyDrawings || SaveStoryFile();
+  return !storyDrawings || SaveStoryFile(policy);
 }
 
-bool TevStory::SaveStoryFile() {
+bool TevStory::SaveStoryFile(TevUserPolicy& policy) {
   if (fileName_.empty() || !drawing_) return true;
   TevStoryFileFormat* format = TevStoryFiles();
   bool ok = format && format->Save(*this, *drawing_, fileName_);
-  if (!ok) ReportNotWritten(fileName_);
+  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, fileName_, TevNoticeKind::kError);
   return ok;
 }
 

@@ -14,6 +14,7 @@ class GPD_FILE;
 class TEV_FILE;
 class TevDrawing;
 class TevProject;
+class TevUserPolicy;
 
 constexpr int TEV_STORY_PARAMETERS = 21;
 constexpr int TEV_STORY_LOAD_CASES = 14;
@@ -53,10 +54,10 @@ class TevStory {
   static std::unique_ptr<TevStory> Load(TEV_FILE& file, TevProject* project);
   // Writes the record, then rebuilds the file name from the project's path.
   // With storyDrawings an open story writes its drawing to the story file
-  // (a closed one's file is carried by TevCarryStoryFiles beforehand). False (reported)
+  // (a closed one's file is carried by TevCarryStoryFiles beforehand). False (told)
   // when a story file could not be written; the record's own faults mark
   // the file.
-  bool Save(TEV_FILE& file, bool storyDrawings);
+  bool Save(TEV_FILE& file, bool storyDrawings, TevUserPolicy& policy);
 
   // The "STORY" record, then the story's drawing: its counters record, its
   // entity records and the closing "DUMMY" record, through the story's
@@ -155,7 +156,7 @@ class TevStory {
   double BasementLoad() const;
   // A new empty drawing counting with the project's counters.
   std::shared_ptr<TevDrawing> MakeDrawing() const;
-  bool SaveStoryFile();
+  bool SaveStoryFile(TevUserPolicy& policy);
 
   std::shared_ptr<TevDrawing> drawing_;
   int32_t number_ = 0;

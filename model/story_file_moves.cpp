@@ -8,26 +8,19 @@
 #include <vector>
 
 #include "core/file_utils.h"
-#include "core/messages.h"
 #include "core/native_path.h"
 #include "model/project.h"
+#include "model/binary_file.h"
 #include "model/story.h"
+#include "model/user_policy.h"
 
 namespace {
-
-constexpr int kFileNotWritten = 23292;  // "Dosya %s\nyazılamadı."
 
 struct Move {
   TevStory* story;
   std::string target;
   std::string temporary;  // empty: the target is removed
 };
-
-void ReportMovedNotWritten(const std::string& path) {
-  std::string text;
-  TevFormatStringId(text, kFileNotWritten, path.c_str());
-  TevMessageBoxText(text, TEV_MB_ICONERROR);
-}
 
 // A new empty file beside the target, its name unique; empty on failure.
 std::string MakeTemporary(const std::string& target) {
@@ -46,7 +39,7 @@ void RemoveTemporaries(const std::vector<Move>& moves) {
 
 }  // namespace
 
-bool TevCarryStoryFiles(TevProject& project) {
+bool TevCarryStoryFiles(TevProject& project, TevUserPolicy& policy) {
   std::vector<Move> moves;
   // First phase: every file that moves is copied aside; nothing is
   // overwritten yet.
@@ -64,7 +57,7 @@ bool TevCarryStoryFiles(TevProject& project) {
       std::error_code ignored;
       if (!temporary.empty()) std::filesystem::remove(temporary, ignored);
       RemoveTemporaries(moves);
-      ReportMovedNotWritten(target);
+      TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, target, TevNoticeKind::kError);
       return false;
     }
     moves.push_back({story, target, temporary});
@@ -79,7 +72,7 @@ bool TevCarryStoryFiles(TevProject& project) {
     else std::filesystem::rename(move.temporary, target, error);
     if (error) {
       ok = false;
-      ReportMovedNotWritten(move.target);
+      TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, move.target, TevNoticeKind::kError);
       continue;
     }
     move.story->SetFileName(move.target);

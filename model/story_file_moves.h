@@ -9,8 +9,9 @@
 // no drawing file is removed. The old files stay where they were, so the
 // project file written before still finds its own.
 class TevProject;
+class TevUserPolicy;
 
-// False (reported, nothing moved, no story changed) when a copy failed;
+// False (told to the policy, nothing moved, no story changed) when a copy failed;
 // the project must then not be written. Open stories are left to write
 // their own drawings.
-bool TevCarryStoryFiles(TevProject& project);
+bool TevCarryStoryFiles(TevProject& project, TevUserPolicy& policy);

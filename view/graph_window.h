@@ -24,6 +24,7 @@
 #include "view/entity_index.h"
 #include "view/input_locks.h"
 #include "view/line_target.h"
+#include "view/message_box_policy.h"
 #include "view/print_page.h"
 #include "view/view_transform.h"
 
@@ -643,4 +644,13 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   int cursorResource_ = 0;
   int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;
   TevPoint mousePixel_{0, 0};
+
+  // -- who answers the model's questions for this window's modes and
+  //    commands: message boxes, unless a test or a batch run sets another
+ public:
+  TevUserPolicy& UserPolicy() const { return *userPolicy_; }
+  void SetUserPolicy(TevUserPolicy& policy) { userPolicy_ = &policy; }
+
+ private:
+  TevUserPolicy* userPolicy_ = &TevMessageBoxes();
 };

@@ -161,7 +161,7 @@ TEST_F(SelectionTest, TheBinaryRecordStillHoldsTheSelectedBit) {
   TevTempFolder folder;
   auto written = [&](const char* name) {
     std::string path = folder / name;
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
     EXPECT_TRUE(out.Close());
     return TevTempFolder::Read(path);

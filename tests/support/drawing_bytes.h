@@ -29,7 +29,7 @@ inline std::string TevDrawingBytes(TevDrawing& drawing) {
   TevTempFolder folder;
   std::string path = folder / "drawing.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     bool ok = out.WriteInt(ListCount(drawing.Nodes()));
     for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) ok = ok && static_cast<TEV_NODE*>(n->item)->Write(out);
     ok = ok && TevWriteEntityList(drawing.Entities(), out);
