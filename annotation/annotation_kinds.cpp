@@ -1,5 +1,9 @@
 #include "annotation/annotation_kinds.h"
 
 #include "annotation/line_entity.h"
+#include "annotation/line_entity_target.h"
 
-void TevRegisterAnnotationKinds() { TevRegisterLineEntity(); }
+void TevRegisterAnnotationKinds() {
+  TevRegisterLineEntity();
+  TevRegisterLineEntityTarget();
+}

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the readers of the annotation and general drawing kinds, so
-// that files holding them can be read.
+// that files holding them can be read, and the line entities as what the
+// 2D transfer makes.
 void TevRegisterAnnotationKinds();

@@ -13,6 +13,7 @@
 #include "shell/norva_app.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
+#include "tools/tool_registration.h"
 #include "view/object_edit_mode.h"
 #include "view/small_modes.h"
 #include "view/transparent_modes.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   TevRegisterObjectEditMode();
   TevRegisterStructureKinds();
   TevRegisterStructureCommands();
+  TevRegisterTools();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

@@ -33,7 +33,7 @@ struct Story {
 };
 
 bool WriteStory(TevDrawing& drawing, const std::string& path) {
-  TEV_FILE file(path, TEV_FILE_WRITE, false);
+  TEV_FILE file(path, TEV_FILE_WRITE, nullptr);
   return TevWriteEntityList(drawing.Entities(), file) && file.Close();
 }
 
@@ -72,7 +72,7 @@ void BM_StoryRead(benchmark::State& state) {
   TevDrawing into;
   for (auto _ : state) {
     TevList* list = ListCreate();
-    TEV_FILE file(story.path, TEV_FILE_READ, false);
+    TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
     if (!TevReadEntityList(list, file, &into)) state.SkipWithError("the story did not read");
     state.PauseTiming();
     while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
@@ -121,7 +121,7 @@ void BM_StoryDecode(benchmark::State& state) {
   Story& story = StoryOf(static_cast<int>(state.range(0)));
   std::string text;
   for (auto _ : state) {
-    TEV_FILE file(story.path, TEV_FILE_READ, false);
+    TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
     int32_t lines = 0;
     bool ok = file.ReadCount(lines, 4);
     for (int32_t i = 0; ok && i < lines; ++i) ok = DecodeLine(file, text);

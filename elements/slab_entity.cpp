@@ -195,7 +195,7 @@ void TEV_SLAB_ENTITY::OnAdded() {
 
 void TEV_SLAB_ENTITY::OnRestored() { ResolveSavedNodes(); }
 
-void TEV_SLAB_ENTITY::MarkDependentsForErase() {
+void TEV_SLAB_ENTITY::MarkDependentsForErase(TevUserPolicy&) {
   for (int i = 0; i < static_cast<int>(children.size()); ++i)
     if (TEV_ENTITY* child = GetChild(i)) child->SetStateFlags(TEV_STATE_SELECTED, true);
 }

@@ -96,7 +96,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // -- operations of every entity
   void Move(double dx, double dy) override { Move(dx, dy, false); }
   void DetachFromNodes() override;
-  void MarkDependentsForErase() override;
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;

@@ -1,7 +1,6 @@
 #include "elements/wall_crossing_split.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "core/geo_tolerance.h"
@@ -9,11 +8,9 @@
 #include "core/list.h"
 #include "core/segment_clip.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
-#include "model/entity_actions.h"
 #include "model/entity_types.h"
-#include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 
@@ -43,13 +40,12 @@ bool ArmTooShort(const GeoPoint2& x, const GeoSegment2& a, const GeoSegment2& b,
   return false;
 }
 
-// Splits the wall at the node, recording the piece's creation; true when
-// a piece came off.
-bool SplitAt(CTevGraphWindow& window, TEV_ENTITY& wall, TEV_NODE* node) {
-  TEV_ENTITY* piece = wall.SplitAtNode(node, true);
-  if (!piece) return false;
-  window.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
-  return true;
+// Splits the wall at the node; true when a piece came off, which the
+// transaction finds among what was added.
+bool SplitAt(TevEditTransaction& edit, TevUserPolicy& policy, TEV_ENTITY& wall, TEV_NODE* node) {
+  edit.Change(wall);
+  edit.Touch(*node);
+  return wall.SplitAtNode(node, true, policy) != nullptr;
 }
 
 bool AskMinimum(double* minimum) {
@@ -68,9 +64,7 @@ int TevSplitCrossingWalls(CTevGraphWindow& window) {
   if (!AskMinimum(&minimum)) return 0;
   TevWaitCursor wait;
   TevDrawing& drawing = window.Drawing();
-  window.DiscardRedo();
-  int before = drawing.UndoList().Size();
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_SPLIT_CROSSING_UNDONE));
+  TevEditTransaction edit(drawing, TEV_STR_SPLIT_CROSSING_UNDONE);
   int splits = 0;
   // Pieces are appended at the tail as the walk goes, so both walks meet
   // them too; each pair is met once, the inner walk starting at the outer.
@@ -87,16 +81,14 @@ int TevSplitCrossingWalls(CTevGraphWindow& window) {
       if (!TevSegmentsCrossInterior(sa, sb, &x, &insideA, &insideB)) continue;
       if (ArmTooShort(x, sa, sb, minimum)) continue;
       TEV_NODE* node = drawing.FindOrAddNode(x.x, x.y);
-      if (insideA && SplitAt(window, a, node)) {
+      if (insideA && SplitAt(edit, window.UserPolicy(), a, node)) {
         ++splits;
         sa = SegmentOf(a);
       }
-      if (insideB && SplitAt(window, b, node)) ++splits;
+      if (insideB && SplitAt(edit, window.UserPolicy(), b, node)) ++splits;
     }
   }
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_SPLIT_CROSSING_UNDONE));
-  window.GroupUndoActions(drawing.UndoList().Size() - before);
-  drawing.PurgeUnusedNodes();
-  drawing.Regenerate();
+  edit.PurgeUnusedNodes();
+  window.Repaint(edit.Commit());
   return splits;
 }

@@ -304,7 +304,7 @@ int TEV_DRAW_WALL::SplitSnappedWalls() {
     // the wall or the node away.
     if (!InList(drawing.Entities(), entity) || !InList(drawing.Nodes(), node)) continue;
     if (entity->typeCode != TEV_TYPE_WALL) continue;
-    if (TEV_ENTITY* piece = entity->SplitAtNode(node, true)) {
+    if (TEV_ENTITY* piece = entity->SplitAtNode(node, true, view->UserPolicy())) {
       view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
       ++splits;
     }

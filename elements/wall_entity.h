@@ -104,7 +104,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void DetachFromNodes() override;
   // Marks the doors and windows in the wall, the dimensions whose parents
   // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
-  void MarkDependentsForErase() override;
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
   TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
   void UpdateFromNodes() override;
@@ -129,10 +129,10 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void ReattachNodes() override;
   // Splits the wall at a node on it: the wall ends at the node and the new
   // piece (added to the drawing, returned) runs on to the old end. None for
-  // a node at either end or a wall that carries a slab (with a message).
+  // a node at either end or a wall that carries a slab (told to the policy).
   // With recordUndo the moved end is recorded on the drawing's undo list;
   // the caller records the piece's creation.
-  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) override;
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

@@ -6,7 +6,7 @@
 #include "model/entity_relations.h"
 #include "model/entity_types.h"
 #include "model/two_node_member.h"
-#include "platform/user_interface.h"
+#include "model/user_policy.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int TEV_STR_ERASE_SLAB_TOO = 22220;  // the slab goes with the wall: e
 
 }  // namespace
 
-void TEV_WALL_ENTITY::MarkDependentsForErase() {
+void TEV_WALL_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     TEV_ENTITY* child = GetChild(i);
     if (!child) continue;
@@ -23,16 +23,16 @@ void TEV_WALL_ENTITY::MarkDependentsForErase() {
     } else if (IsDimension(*child)) {
       if (TevAllParentsSelected(*this, *child)) child->SetStateFlags(TEV_STATE_SELECTED, true);
     } else if (child->typeCode == TEV_TYPE_SLAB && !child->Selected()) {
-      if (TevMessageBoxId(TEV_STR_ERASE_SLAB_TOO, TEV_MB_YESNO | TEV_MB_ICONQUESTION) != TEV_IDYES) {
+      if (!policy.Ask({TEV_STR_ERASE_SLAB_TOO, {}, false})) {
         Deselect(true);  // the wall stays, and so does its slab
         continue;
       }
       child->SetStateFlags(TEV_STATE_SELECTED, true);
-      child->MarkDependentsForErase();
+      child->MarkDependentsForErase(policy);
     }
   }
 }
 
-TEV_ENTITY* TEV_WALL_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo) {
-  return TevSplitMemberAtNode(*this, node, recordUndo);
+TEV_ENTITY* TEV_WALL_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
+  return TevSplitMemberAtNode(*this, node, recordUndo, policy);
 }

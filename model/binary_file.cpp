@@ -10,6 +10,7 @@
 #include "core/save_group.h"
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
+#include "model/user_policy.h"
 
 const char* const TEV_KIND_PROJECT = "TEV KARDEVON PLESTRAM PROJECT FILE";
 const char* const TEV_KIND_STORY = "TEV KARDEVON PLESTRAM STORY FILE";
@@ -34,12 +35,12 @@ std::string TevFileHeader(const char* kindLine) {
   return std::string(kindLine) + "\r\n" + kVersionLine + "\r\n" + kNoticeLine + "\r\n";
 }
 
-TEV_FILE::TEV_FILE(const std::string& name, int mode, const std::string& header, bool report)
+TEV_FILE::TEV_FILE(const std::string& name, int mode, const std::string& header, TevUserPolicy* report)
     : report_(report) {
   OpenWithHeader(name, mode, header);
 }
 
-TEV_FILE::TEV_FILE(const std::string& name, int mode, bool report) : report_(report) {
+TEV_FILE::TEV_FILE(const std::string& name, int mode, TevUserPolicy* report) : report_(report) {
   Open(name, mode);
 }
 
@@ -93,11 +94,7 @@ bool TEV_FILE::OpenWithHeader(const std::string& name, int mode, const std::stri
   Close();
   failed_ = true;
   headerMismatch_ = true;
-  if (report_) {
-    std::string text;
-    TevFormatStringId(text, TEV_STR_FILE_UNREADABLE, name.c_str());
-    TevMessageBoxText(text, TEV_MB_ICONINFORMATION);
-  }
+  if (report_) TevTellFileFailure(*report_, TEV_STR_FILE_UNREADABLE, name, TevNoticeKind::kInformation);
   return false;
 }
 
@@ -146,15 +143,12 @@ uint64_t TEV_FILE::Remaining() const {
   return consumed > size_ ? 0 : size_ - consumed;
 }
 
-void TEV_FILE::ReportFailure() const {
+void TEV_FILE::ReportFailure(TevUserPolicy& policy) const {
   if (headerMismatch_) return;  // already told, when reports were asked for
-  std::string text;
   int id = failText_ ? failText_
                      : mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED;
-  TevFormatStringId(text, id, name_.c_str());
-  std::string detail = FailureDetail();
-  if (id == TEV_STR_FILE_NOT_WRITTEN && !detail.empty()) text += "\n" + detail;
-  TevMessageBoxText(text, id == TEV_STR_FILE_UNREADABLE ? TEV_MB_ICONINFORMATION : TEV_MB_ICONERROR);
+  TevNoticeKind kind = id == TEV_STR_FILE_UNREADABLE ? TevNoticeKind::kInformation : TevNoticeKind::kError;
+  TevTellFileFailure(policy, id, name_, kind, id == TEV_STR_FILE_NOT_WRITTEN ? FailureDetail() : "");
 }
 
 bool TEV_FILE::Fill(size_t count) {

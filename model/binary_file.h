@@ -23,6 +23,7 @@
 #include "core/replace_file.h"
 
 class TevSaveGroup;
+class TevUserPolicy;
 
 enum { TEV_FILE_READ = 0, TEV_FILE_WRITE = 1 };
 
@@ -49,10 +50,10 @@ constexpr uint32_t TEV_FILE_MAX_STRING = 1u << 24;
 class TEV_FILE {
  public:
   // Opens and checks (reading) or writes (writing) the header. A header
-  // mismatch is reported with text 23290 when report is set.
-  TEV_FILE(const std::string& name, int mode, const std::string& header, bool report);
+  // mismatch is told to report, when there is one, with text 23290.
+  TEV_FILE(const std::string& name, int mode, const std::string& header, TevUserPolicy* report);
   // Opens without a header step.
-  TEV_FILE(const std::string& name, int mode, bool report);
+  TEV_FILE(const std::string& name, int mode, TevUserPolicy* report);
   ~TEV_FILE();
 
   TEV_FILE(const TEV_FILE&) = delete;
@@ -88,11 +89,11 @@ class TEV_FILE {
   // Bytes left to read (0 when writing or closed).
   uint64_t Remaining() const;
 
-  // Shows the message that goes with a failed read or write of this file:
+  // Tells the policy the message that goes with a failed read or write of this file:
   // the one the failure named, else 23291 for a damaged file and 23292 for
   // a failed save, which names on a line of its own the step of the save
   // that the system failed (write, sync, rename) when there was one.
-  void ReportFailure() const;
+  void ReportFailure(TevUserPolicy& policy) const;
   // That line alone: empty when no step of the save failed.
   std::string FailureDetail() const { return groupFailed_ ? groupDetail_ : writer_.FailureDetail(); }
 
@@ -206,7 +207,7 @@ class TEV_FILE {
   TevReplaceFile writer_;  // writing: the save until Close
   std::string name_;       // the name as the caller gave it
   int mode_ = TEV_FILE_READ;
-  bool report_ = false;
+  TevUserPolicy* report_ = nullptr;
   bool failed_ = false;
   bool headerMismatch_ = false;
   int failText_ = 0;

@@ -39,12 +39,13 @@ TevDrawing::~TevDrawing() {
 }
 
 void TevDrawing::Clear() {
+  selection_.Clear(false);  // everything goes: nothing to draw
   TevList* entities = Entities();
   while (ListCount(entities) > 0)
     delete static_cast<TEV_ENTITY*>(ListRemove(entities, TEV_LIST_HEAD, TEV_LIST_HEAD));
   while (ListCount(nodes_) > 0)
     delete static_cast<TEV_NODE*>(ListRemove(nodes_, TEV_LIST_HEAD, TEV_LIST_HEAD));
-  selectedCount_ = 0;
+  selection_.TrustList();
   if (view_) view_->State().capturedNode = nullptr;
   NoteContentChanged();
 }
@@ -67,13 +68,19 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
 }
 
 void TevDrawing::AddEntity(TEV_ENTITY* entity) {
+  selection_.CatchUp();
   entityIndex_.Append(entity);
+  selection_.TrustList();
   NoteContentChanged();
 }
 
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
+  selection_.CatchUp();
+  bool selected = selection_.Contains(entity);
   if (!entityIndex_.Remove(entity)) return false;
-  if (entity->Selected()) ChangeSelectedCount(-1);
+  selection_.TrustList();
+  // Told after the entity left, so listeners see the drawing without it.
+  if (selected) selection_.Remove(entity, false);
   NoteContentChanged();
   return true;
 }
@@ -131,11 +138,6 @@ void TevDrawing::ResetExtents() {
   DxfHeader* h = document_->header;
   h->extentsMax = {-1e20, -1e20, -1e20};
   h->extentsMin = {1e20, 1e20, 1e20};
-}
-
-void TevDrawing::ChangeSelectedCount(int delta) {
-  selectedCount_ += delta;
-  if (selectedCount_ < 0) selectedCount_ = 0;
 }
 
 TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {

@@ -2,8 +2,8 @@
 // The document of one story or general drawing, with no window: its entity
 // list (in drawing order) inside its DXF-style drawing document, its nodes,
 // its layer table, the lookups of entities by handle and of nodes by
-// number, its extents, the count of selected entities and the counters
-// that name new members. The drawing window wraps it and adds the screen;
+// number, its extents, its selection and the counters that name new
+// members. The drawing window wraps it and adds the screen;
 // without a window it loads, edits and saves all the same.
 #include <cstdint>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "model/keyed_list_index.h"
 #include "model/layer_table.h"
 #include "model/node_index.h"
+#include "model/selection.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
@@ -141,8 +142,9 @@ class TevDrawing {
   void GrowExtents(double minX, double minY, double maxX, double maxY);
   void ResetExtents();
 
-  int SelectedCount() const { return selectedCount_; }
-  void ChangeSelectedCount(int delta);
+  // The selected entities; an entity leaving the list leaves it too.
+  TevSelection& Selection() { return selection_; }
+  const TevSelection& Selection() const { return selection_; }
 
   int32_t NamingCounter(int which) const { return namingCounters_[which]; }
   void SetNamingCounter(int which, int32_t value) { namingCounters_[which] = value; }
@@ -180,7 +182,7 @@ class TevDrawing {
   std::vector<GeoPoint2> contour_{{0, 0}, {22, 0}, {22, 16}, {0, 16}};
   TevBorderMargins margins_;
   GeoPoint2 border_[4] = {};
-  int selectedCount_ = 0;
+  TevSelection selection_{*this};
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
   uint64_t contentVersion_ = 0;
 };

@@ -189,6 +189,11 @@ void TEV_ENTITY::SetEntityId(const std::string& text) {
 }
 
 void TEV_ENTITY::SetStateFlags(int32_t mask, bool on) {
+  if ((mask & TEV_STATE_SELECTED) && drawing) {
+    if (on) drawing->Selection().Add(this, false);
+    else drawing->Selection().Remove(this, false);
+  }
+  mask &= ~TEV_STATE_SELECTED;
   stateFlags = on ? (stateFlags | mask) : (stateFlags & ~mask);
 }
 
@@ -355,41 +360,16 @@ void TEV_ENTITY::DrawIfVisible() {
   state.backgroundColor = background;
 }
 
+bool TEV_ENTITY::Selected() const { return drawing && drawing->Selection().Contains(this); }
+
 void TEV_ENTITY::Select() {
   if (!SelectableKind(*this) || !drawing) return;
   if (HiddenInWorkingMode() || !drawing->LayerOn(layer)) return;
-  SetStateFlags(TEV_STATE_SELECTED, true);
-  if (TevDrawingView* view = drawing->View()) {
-    int mode = view->RasterMode();
-    view->SetRasterMode(TEV_RASTER_COPY);
-    Erase();
-    DrawIfVisible();
-    view->SelectPen(view->State().selectionColor);
-    DrawGrips();
-    view->SetRasterMode(mode);
-  }
-  drawing->ChangeSelectedCount(+1);
+  drawing->Selection().Add(this);
 }
 
 void TEV_ENTITY::Deselect(bool redraw) {
-  if (!SelectableKind(*this)) {
-    SetStateFlags(TEV_STATE_SELECTED, false);
-    return;
-  }
-  if (!drawing) return;
-  if (redraw) {
-    if (TevDrawingView* view = drawing->View()) {
-      int mode = view->RasterMode();
-      view->SetRasterMode(TEV_RASTER_COPY);
-      view->SelectPen(view->State().backgroundColor);
-      DrawGrips();
-      view->SetRasterMode(mode);
-    }
-    SetStateFlags(TEV_STATE_SELECTED, false);
-    Draw();
-  }
-  SetStateFlags(TEV_STATE_SELECTED, false);
-  drawing->ChangeSelectedCount(-1);
+  if (drawing) drawing->Selection().Remove(this, redraw && SelectableKind(*this));
 }
 
 void TEV_ENTITY::DrawGrip(const GeoPoint2& point) {
@@ -481,7 +461,8 @@ bool TEV_ENTITY::WriteCommon(TEV_FILE& file) const {
          file.WriteDouble(planAngle) && WriteHandles(file, children) &&
          WriteHandles(file, parents) && file.WriteDouble(delta) &&
          file.WriteInt(notAllowedWorkingMode) && file.WriteInt(layer) && file.WriteBox(box) &&
-         file.WriteString(entityId) && file.WriteInt(drawPass) && file.WriteInt(stateFlags) &&
+         file.WriteString(entityId) && file.WriteInt(drawPass) &&
+         file.WriteInt(stateFlags | (Selected() ? TEV_STATE_SELECTED : 0)) &&
          file.WriteInt(optionFlags);
 }
 

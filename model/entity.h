@@ -21,9 +21,12 @@ class TevDrawing;
 class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
+class TevUserPolicy;
 struct TevCurve;
 
-// State bits (not stored as meaning anything once read back).
+// State bits (not stored as meaning anything once read back). The
+// selected bit is never kept here: the drawing's selection holds it, and
+// the binary record writes it where the files always had it.
 enum : int32_t {
   TEV_STATE_SELECTED = 1,
   TEV_STATE_HIDDEN = 2,          // carried by a move or rotate mode
@@ -62,7 +65,8 @@ class TEV_ENTITY {
 
   // -- the operations every kind may provide, in their slot order
   virtual void DetachFromNodes() {}
-  virtual void MarkDependentsForErase() {}
+  // Questions (erase a slab too?) go to the caller's policy.
+  virtual void MarkDependentsForErase(TevUserPolicy& policy) { (void)policy; }
   virtual void Draw() {}
   // The selection quadrilateral as four segments.
   virtual bool IntersectsPolygon(const GeoSegment2 (&sides)[4]);
@@ -94,7 +98,10 @@ class TEV_ENTITY {
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
   virtual void Render3D(TevRenderScene& scene) { (void)scene; }
-  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) { (void)node, (void)recordUndo; return nullptr; }
+  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
+    (void)node, (void)recordUndo, (void)policy;
+    return nullptr;
+  }
   virtual void ReattachNodes() {}
   virtual bool GetLine(GeoLine2* line) { (void)line; return false; }
   virtual bool GetSegment(GeoSegment2* segment) { (void)segment; return false; }
@@ -110,6 +117,8 @@ class TEV_ENTITY {
   void InitType(int code);
   void AssignHandle();
   void SetEntityId(const std::string& text);  // kept to 19 characters
+  // The selected bit marks the entity in the drawing's selection without
+  // drawing it (a dependent going along with an erase).
   void SetStateFlags(int32_t mask, bool on);
   void SetOptionFlags(int32_t mask, bool on);
   void SetPoint(int index, double x, double y, double z);
@@ -145,7 +154,10 @@ class TEV_ENTITY {
   bool BoxContains(const GeoPoint2& point) const;
   bool BoxCrossesRect(double x1, double y1, double x2, double y2) const;
   void DrawIfVisible();
+  // Into the drawing's selection when the kind can be selected and the
+  // window shows it; the window draws the change.
   void Select();
+  // redraw false: the entity is about to leave the screen anyway.
   void Deselect(bool redraw);
   void DrawGrip(const GeoPoint2& point);
   void DrawPolygonGrips(const double* xs, const double* ys, int count);
@@ -167,7 +179,7 @@ class TEV_ENTITY {
   virtual std::vector<GeoPoint2> PlanPoints() const;
   // Hidden in the project's current working mode.
   bool HiddenInWorkingMode() const;
-  bool Selected() const { return (stateFlags & TEV_STATE_SELECTED) != 0; }
+  bool Selected() const;
 
   bool WriteCommon(TEV_FILE& file) const;
   // Reads the common record; false (file marked failed, entity unchanged)

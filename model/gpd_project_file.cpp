@@ -2,42 +2,30 @@
 
 #include <vector>
 
-#include "core/messages.h"
 #include "model/binary_file.h"
 #include "model/gpd_file.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/user_policy.h"
 
-namespace {
-
-// detail: a line naming the failed step of a save, when there is one.
-void Report(int textId, const std::string& path, unsigned style, const std::string& detail = "") {
-  std::string text;
-  TevFormatStringId(text, textId, path.c_str());
-  if (!detail.empty()) text += "\n" + detail;
-  TevMessageBoxText(text, style);
-}
-
-}  // namespace
-
-bool TevLoadGpdFile(const std::string& path, TevProject& project) {
+bool TevLoadGpdFile(const std::string& path, TevProject& project, TevUserPolicy& policy) {
   GPD_FILE gpd(path, GPD_FILE_READ);
   std::string first;
   if (!gpd.IsOpen()) {
-    Report(TEV_STR_FILE_DAMAGED, path, TEV_MB_ICONERROR);
+    TevTellFileFailure(policy, TEV_STR_FILE_DAMAGED, path, TevNoticeKind::kError);
     return false;
   }
   if (!gpd.ReadLine(first) || first != GPD_FILE_SIGNATURE) {
-    Report(TEV_STR_FILE_UNREADABLE, path, TEV_MB_ICONINFORMATION);
+    TevTellFileFailure(policy, TEV_STR_FILE_UNREADABLE, path, TevNoticeKind::kInformation);
     return false;
   }
   bool ok = project.ReadGpd(gpd) && !gpd.Failed();
   gpd.Close();
-  if (!ok) Report(TEV_STR_FILE_DAMAGED, path, TEV_MB_ICONERROR);
+  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_DAMAGED, path, TevNoticeKind::kError);
   return ok;
 }
 
-bool TevSaveGpdFile(TevProject& project, const std::string& path) {
+bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy& policy) {
   // Every drawing is had before the file is begun, so a story whose
   // drawing cannot be read leaves the old file as it was.
   std::vector<TevStory*> opened;
@@ -57,6 +45,6 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path) {
     detail = gpd.FailureDetail();
   }
   for (TevStory* story : opened) story->CloseWindow();
-  if (!ok) Report(TEV_STR_FILE_NOT_WRITTEN, path, TEV_MB_ICONERROR, detail);
+  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, detail);
   return ok;
 }

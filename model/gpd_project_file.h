@@ -4,13 +4,15 @@
 #include <string>
 
 class TevProject;
+class TevUserPolicy;
 
 // Reads a keyword file into the project. A first line other than "GPD2" is
 // refused with message 23290, a file that cannot be opened or whose records
-// are bad with message 23291; the project is then left as it was.
-bool TevLoadGpdFile(const std::string& path, TevProject& project);
+// are bad with message 23291, told to the policy; the project is then left
+// as it was.
+bool TevLoadGpdFile(const std::string& path, TevProject& project, TevUserPolicy& policy);
 
 // Writes the project to a keyword file, which replaces the file of that
-// name only when everything was written; a failure is reported (23292).
+// name only when everything was written; a failure is told (23292).
 // Closed stories are opened unseen for the time of the call.
-bool TevSaveGpdFile(TevProject& project, const std::string& path);
+bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy& policy);

@@ -129,19 +129,24 @@ bool TEV_NODE::Write(TEV_FILE& file) const {
 
 TEV_NODE* TEV_NODE::Clone() const {
   auto* copy = new TEV_NODE(drawing, x, y);
-  copy->number = number;
-  copy->firstDefining = firstDefining;
-  copy->secondDefining = secondDefining;
-  copy->active = active;
-  copy->savedX = savedX;
-  copy->savedY = savedY;
-  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = ListByIndex(i);
-    ListSeek(list, TEV_LIST_HEAD);
-    for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
-      Append(copy->ListByIndex(i), HandleOf(list));
-  }
+  copy->CopyStateFrom(*this);
   return copy;
+}
+
+void TEV_NODE::CopyStateFrom(const TEV_NODE& other) {
+  number = other.number;
+  firstDefining = other.firstDefining;
+  secondDefining = other.secondDefining;
+  active = other.active;
+  savedX = other.savedX;
+  savedY = other.savedY;
+  if (x != other.x || y != other.y) SetPosition(other.x, other.y);
+  Clear();
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
+    TevList* list = other.ListByIndex(i);
+    ListSeek(list, TEV_LIST_HEAD);
+    for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) Append(ListByIndex(i), HandleOf(list));
+  }
 }
 
 void TEV_NODE::SetPosition(double px, double py) {

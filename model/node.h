@@ -37,6 +37,9 @@ class TEV_NODE {
 
   void Clear();
   TEV_NODE* Clone() const;
+  // Takes the other node's number, position, defining entities and handle
+  // lists (an undo puts a node back as a copy of it recorded).
+  void CopyStateFrom(const TEV_NODE& other);
   void AssignId();
 
   // Positions change only through these while the node is in a drawing:

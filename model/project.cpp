@@ -48,7 +48,7 @@ void TevProject::SetInfo(int which, const std::string& text) {
 
 // -- the project file
 
-bool TevProject::Save(const std::string& path, bool storyDrawings) {
+bool TevProject::Save(const std::string& path, bool storyDrawings, TevUserPolicy& policy) {
   bool adoptsPath = filePath_.empty();
   if (adoptsPath) filePath_ = path;
   // Every file of the save waits in the group, written and synced, until
@@ -56,11 +56,11 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
   // in place, the project file after the drawing files it names.
   TevSaveGroup group;
   TevSaveGroup* drawings = storyDrawings ? &group : nullptr;
-  if (drawings && !TevCarryStoryFiles(*this, group)) {
+  if (drawings && !TevCarryStoryFiles(*this, group, policy)) {
     if (adoptsPath) filePath_.clear();
     return false;
   }
-  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), false);
+  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), nullptr);
   bool storiesOk = true;
   if (!file.Failed()) {
     TevGS().Write(file);
@@ -83,8 +83,8 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
     file.WriteInt(light.Int(TevLightSettings::SecondCounter));
     file.WriteInt(static_cast<int32_t>(sections.size()));
     for (const TevSectionDefinition& section : sections) section.Write(file);
-    // The first story that fails ends the save: it was reported.
-    for (const auto& story : stories_) storiesOk = storiesOk && story->Save(file, drawings);
+    // The first story that fails ends the save: it was told to the policy.
+    for (const auto& story : stories_) storiesOk = storiesOk && story->Save(file, drawings, policy);
     modalX.Write(file);
     modalY.Write(file);
     file.WriteInt(analysisMethod);
@@ -92,7 +92,7 @@ bool TevProject::Save(const std::string& path, bool storyDrawings) {
     for (uint8_t flag : analysisFlags) file.WriteByte(flag);
   }
   bool written = storiesOk && file.CloseWith(group);
-  if (!written && storiesOk) file.ReportFailure();
+  if (!written && storiesOk) file.ReportFailure(policy);
   // The stories follow their files once these are in place, even when
   // only the folder's sync failed after that.
   if (written || group.InPlace()) MakeStoryFileNames();
@@ -146,8 +146,8 @@ bool TevProject::ReadBody(TEV_FILE& file, TevProject& read, TevGeneralSettings& 
   return true;
 }
 
-bool TevProject::Load(const std::string& path, TevStoredSettings* aside) {
-  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), true);
+bool TevProject::Load(const std::string& path, TevUserPolicy& policy, TevStoredSettings* aside) {
+  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), &policy);
   // Everything is read aside and taken into use only when the whole file
   // read cleanly.
   TevStoredSettings settings;
@@ -155,7 +155,7 @@ bool TevProject::Load(const std::string& path, TevStoredSettings* aside) {
   read.stories_.clear();
   bool ok = !file.Failed() && settings.Read(file) && ReadBody(file, read, *settings.general);
   if (!ok) {
-    file.ReportFailure();  // a wrong header has been reported already
+    file.ReportFailure(policy);  // a wrong header has been reported already
     stories_.clear();
     loadFailed_ = true;
     return false;

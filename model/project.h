@@ -22,6 +22,7 @@ class TEV_ENTITY;
 class TEV_FILE;
 class TevGeneralSettings;
 class TevStory;
+class TevUserPolicy;
 struct TevStoredSettings;
 
 // The seven texts of the project information, in their order.
@@ -43,18 +44,19 @@ class TevProject {
 
   // Builds the project from a project file. The settings blocks it holds
   // replace the program-wide ones only when the whole file read cleanly; a
-  // bad file is reported, changes nothing else and leaves this project
+  // bad file is told to the policy, changes nothing else and leaves this project
   // without stories and marked as failed. With aside, the settings read
   // are handed there instead, for the caller to take into use later.
-  bool Load(const std::string& path, TevStoredSettings* aside = nullptr);
+  bool Load(const std::string& path, TevUserPolicy& policy, TevStoredSettings* aside = nullptr);
   bool LoadFailed() const { return loadFailed_; }
   // Writes the project file. With storyDrawings every story writes or
   // carries its drawing file too, and all the files are put in place
   // together only when every one was written and synced (a failure leaves
   // every file as it was). A project without a path takes the one it is
   // saved to; the stories take their file names once the save succeeded.
-  // A failure is reported once and leaves the project marked modified.
-  bool Save(const std::string& path, bool storyDrawings);
+  // A failure is told to the policy once and leaves the project marked
+  // modified.
+  bool Save(const std::string& path, bool storyDrawings, TevUserPolicy& policy);
 
   // The "PROJECT" record, then every story's records.
   bool WriteGpd(GPD_FILE& gpd);

@@ -6,9 +6,20 @@
 // geometry (wall fills and the like). Each step runs over the whole list
 // before the next starts. Lookups go through the drawing's indexes, so the
 // work grows with the drawing, never with its square.
+#include <cstdint>
+#include <vector>
+
 class TevDrawing;
 
 // A story's drawing: every step above.
 void TevRegenerateStory(TevDrawing& drawing);
 // A general drawing has no member joins: the entity steps alone.
 void TevRegenerateGeneralDrawing(TevDrawing& drawing);
+
+// The same steps, only where an edit reached: the entities of the handles
+// and those at the nodes of the numbers, the members meeting them at their
+// nodes, and the joins at all those members' nodes. Members beyond keep
+// their outlines, which the joins at shared nodes leave as they were. The
+// result for every member equals that of the whole drawing's steps.
+void TevRegenerateAround(TevDrawing& drawing, const std::vector<int32_t>& nodes,
+                         const std::vector<int32_t>& handles);

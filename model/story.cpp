@@ -16,6 +16,7 @@
 #include "model/project_windows.h"
 #include "model/seismic.h"
 #include "model/story_file_format.h"
+#include "model/user_policy.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMateri
 
 // Stories whose number does not exceed it are basements for the loads.
 int32_t StructuralBaseNumber() { return Materials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
-
-void ReportNotWritten(const std::string& path) {
-  std::string text;
-  TevFormatStringId(text, TEV_STR_FILE_NOT_WRITTEN, path.c_str());
-  TevMessageBoxText(text, TEV_MB_ICONERROR);
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ std::unique_ptr<TevStory> TevStory::Load(TEV_FILE& file, TevProject* project) {
   return story;
 }
 
-bool TevStory::Save(TEV_FILE& file, TevSaveGroup* drawings) {
+bool TevStory::Save(TEV_FILE& file, TevSaveGroup* drawings, TevUserPolicy& policy) {
   file.WriteString(name_);
   file.WriteDouble(elevation_);
   file.WriteDouble(height_);
@@ -109,17 +104,17 @@ bool TevStory::Save(TEV_FILE& file, TevSaveGroup* drawings) {
   modalX.Write(file);
   modalY.Write(file);
 
-  return !drawings || SaveStoryFile(*drawings);
+  return !drawings || SaveStoryFile(*drawings, policy);
 }
 
-bool TevStory::SaveStoryFile(TevSaveGroup& group) {
+bool TevStory::SaveStoryFile(TevSaveGroup& group, TevUserPolicy& policy) {
   // The name the story takes once the save is in place; until then it
   // keeps the one whose file holds its last saved drawing.
   std::string target = TargetFileName();
   if (target.empty() || !drawing_) return true;
   TevStoryFileFormat* format = TevStoryFiles();
   bool ok = format && format->Save(*this, *drawing_, target, group);
-  if (!ok) ReportNotWritten(target);
+  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, target, TevNoticeKind::kError);
   return ok;
 }
 

@@ -15,6 +15,7 @@ class TEV_FILE;
 class TevDrawing;
 class TevProject;
 class TevSaveGroup;
+class TevUserPolicy;
 
 constexpr int TEV_STORY_PARAMETERS = 21;
 constexpr int TEV_STORY_LOAD_CASES = 14;
@@ -55,10 +56,10 @@ class TevStory {
   // Writes the record. With drawings an open story writes its drawing to
   // the file its number gives, into that group, to be put in place with
   // the project file (a closed one's file is carried by
-  // TevCarryStoryFiles beforehand). False (reported) when a story file
-  // could not be written; the record's own faults mark the file. The file
-  // name follows once the project's save succeeded.
-  bool Save(TEV_FILE& file, TevSaveGroup* drawings);
+  // TevCarryStoryFiles beforehand). False (told to the policy) when a story
+  // file could not be written; the record's own faults mark the file. The
+  // file name follows once the project's save succeeded.
+  bool Save(TEV_FILE& file, TevSaveGroup* drawings, TevUserPolicy& policy);
 
   // The "STORY" record, then the story's drawing: its counters record, its
   // entity records and the closing "DUMMY" record, through the story's
@@ -157,7 +158,7 @@ class TevStory {
   double BasementLoad() const;
   // A new empty drawing counting with the project's counters.
   std::shared_ptr<TevDrawing> MakeDrawing() const;
-  bool SaveStoryFile(TevSaveGroup& group);
+  bool SaveStoryFile(TevSaveGroup& group, TevUserPolicy& policy);
 
   std::shared_ptr<TevDrawing> drawing_;
   int32_t number_ = 0;

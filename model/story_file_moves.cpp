@@ -3,25 +3,14 @@
 #include <string>
 
 #include "core/file_utils.h"
-#include "core/messages.h"
 #include "core/native_path.h"
 #include "core/save_group.h"
+#include "model/binary_file.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/user_policy.h"
 
-namespace {
-
-constexpr int kFileNotWritten = 23292;  // "Dosya %s\nyazılamadı."
-
-void ReportMovedNotWritten(const std::string& path) {
-  std::string text;
-  TevFormatStringId(text, kFileNotWritten, path.c_str());
-  TevMessageBoxText(text, TEV_MB_ICONERROR);
-}
-
-}  // namespace
-
-bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group) {
+bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group, TevUserPolicy& policy) {
   // First phase: copies and removals wait in the group; nothing is
   // overwritten before its commit.
   for (int i = 0; i < project.StoryCount(); ++i) {
@@ -34,7 +23,7 @@ bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group) {
       continue;
     }
     if (!TevCopyFileInto(story->FileName(), target, group)) {
-      ReportMovedNotWritten(target);
+      TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, target, TevNoticeKind::kError);
       return false;
     }
   }

@@ -12,9 +12,10 @@
 // own.
 class TevProject;
 class TevSaveGroup;
+class TevUserPolicy;
 
-// The first phase. False (reported, nothing moved) when a copy failed; the
-// project must then not be written. Open stories are left to write their
-// own drawings; the stories take their new file names once the save
-// succeeded.
-bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group);
+// The first phase. False (told to the policy, nothing moved, no story
+// changed) when a copy failed; the project must then not be written. Open
+// stories are left to write their own drawings; the stories take their new
+// file names once the save succeeded.
+bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group, TevUserPolicy& policy);

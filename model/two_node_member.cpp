@@ -18,6 +18,7 @@
 #include "model/node.h"
 #include "model/node_actions.h"
 #include "model/undo_list.h"
+#include "model/user_policy.h"
 #include "platform/user_interface.h"
 
 namespace {
@@ -166,12 +167,12 @@ void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text) {
   add(TEV_STR_INFO_OFFSET, m.delta);
 }
 
-TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo) {
+TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
   TevDrawing* drawing = member.drawing;
   auto* offsets = dynamic_cast<TevMemberEndOffsets*>(&member);
   if (!drawing || !node || !offsets || member.PointCount() < 2) return nullptr;
   if (!TevHasNoSlabChild(member)) {
-    TevMessageBoxId(TEV_STR_SLAB_BLOCKS_SPLIT, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+    policy.Tell({TEV_STR_SLAB_BLOCKS_SPLIT, {}, TevNoticeKind::kInformation});
     return nullptr;
   }
   GeoPoint2 at{node->x, node->y};

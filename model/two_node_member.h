@@ -14,6 +14,7 @@
 class TEV_ENTITY;
 class TEV_NODE;
 class TevMemberEndOffsets;
+class TevUserPolicy;
 
 // Two points and two node slots, whatever a file said.
 void TevKeepTwoEnds(TEV_ENTITY& member);
@@ -48,6 +49,6 @@ void TevMemberInfoLines(const TEV_ENTITY& member, double height, std::string& te
 // Splits the member at a node on it: the member ends at the node and the
 // new piece (added to the drawing, returned) runs on to the old end with its
 // offset. None for a node at either end, or for a member carrying a slab
-// (with a message). With recordUndo the moved end is recorded on the
+// (told through the policy). With recordUndo the moved end is recorded on the
 // drawing's undo list; the caller records the piece's creation.
-TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo);
+TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo, TevUserPolicy& policy);

@@ -7,6 +7,8 @@
 // steps are undone and redone.
 #include <cstdint>
 
+#include "core/geometry2d.h"
+
 class TevDrawing;
 
 class TEV_ACTION_BASE {
@@ -22,6 +24,9 @@ class TEV_ACTION_BASE {
   // actions, which touch no entity).
   virtual void Undo();
   virtual void Redo();
+  // The box the last undo or redo changed, for the window to repaint;
+  // inverted (x1 > x2) where the action does not know it.
+  virtual GeoBox Touched() const { return {1, 1, 0, 0}; }
 
   TevDrawing* drawing;  // set again when pushed on the drawing's undo list
   int32_t place = 0;    // place in the undo step

@@ -12,6 +12,13 @@ constexpr int TEV_STR_NOTHING_TO_UNDO = 21780;
 constexpr int TEV_STR_NOTHING_TO_REDO = 21790;
 constexpr int TEV_STR_LAST_NOT_UNDO = 21800;
 
+void GrowBox(GeoBox& box, const GeoBox& more) {
+  if (more.x1 > more.x2) return;
+  box = box.x1 > box.x2 ? more
+                        : GeoBox{std::min(box.x1, more.x1), std::min(box.y1, more.y1), std::max(box.x2, more.x2),
+                                 std::max(box.y2, more.y2)};
+}
+
 }  // namespace
 
 TevUndoList::TevUndoList(TevDrawing* drawing) : drawing_(drawing) {}
@@ -78,34 +85,40 @@ void TevUndoList::DiscardRedo() {
   serials_.resize(actions_.size());
 }
 
-void TevUndoList::Undo() {
+GeoBox TevUndoList::Undo() {
+  GeoBox touched{1, 1, 0, 0};
   if (position_ == 0) {
     TevShowPrompt(TEV_STR_NOTHING_TO_UNDO);
-    return;
+    return touched;
   }
   DiscardRedo();
   while (position_ > 0) {
     TEV_ACTION_BASE* action = actions_[--position_].get();
     action->Undo();
+    GrowBox(touched, action->Touched());
     if (action->place == 0) break;
   }
   --changes_;
+  return touched;
 }
 
-void TevUndoList::Redo() {
+GeoBox TevUndoList::Redo() {
+  GeoBox touched{1, 1, 0, 0};
   if (actions_.empty()) {
     TevShowPrompt(TEV_STR_NOTHING_TO_REDO);
-    return;
+    return touched;
   }
   if (position_ == Size()) {
     TevShowPrompt(TEV_STR_LAST_NOT_UNDO);
-    return;
+    return touched;
   }
   do {
     actions_[position_]->Redo();
+    GrowBox(touched, actions_[position_]->Touched());
     ++position_;
   } while (position_ < Size() && actions_[position_]->place != 0);
   ++changes_;
+  return touched;
 }
 
 void TevUndoList::Clear() {

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/geometry2d.h"
+
 class TEV_ACTION_BASE;
 class TevDrawing;
 
@@ -35,11 +37,12 @@ class TevUndoList {
   // Deletes the undone actions; with nothing done, clears the whole list.
   void DiscardRedo();
   // Undoes the last done step (prompt 21780 when there is none); the step
-  // undone before it is discarded first.
-  void Undo();
+  // undone before it is discarded first. Both give the box the step's
+  // actions touched (TEV_ACTION_BASE::Touched).
+  GeoBox Undo();
   // Redoes the step undone last (prompt 21790 with an empty history, 21800
   // when nothing is undone).
-  void Redo();
+  GeoBox Redo();
   // Deletes every action; the change counter restarts at 0. The drawing
   // itself does not change, so it stays modified when it was.
   void Clear();

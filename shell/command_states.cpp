@@ -48,7 +48,7 @@ TevCommandState CTevMainFrame::OnUpdateGeneralDrawingCommand() const {
 TevCommandState CTevMainFrame::OnUpdateSelectionCommand() const {
   CTevGraphWindow* window = ActiveGraphWindow();
   return Enabled(app_.Project() && ActiveKind() != -1 && window &&
-                 window->Drawing().SelectedCount() > 0);
+                 window->Drawing().Selection().Count() > 0);
 }
 
 TevCommandState CTevMainFrame::OnUpdateWorkingMode() const {

@@ -37,7 +37,7 @@ bool ReadDrawing(TEV_FILE& file, TevDioDrawing& drawing) {
 
 std::unique_ptr<TevDioDefinition> TevReadDioFile(const std::string& path,
                                                  const std::string& name) {
-  TEV_FILE file(path, TEV_FILE_READ, false);
+  TEV_FILE file(path, TEV_FILE_READ, nullptr);
   if (file.Failed()) return nullptr;
   char header[sizeof kHeader - 1];
   if (!file.ReadBytes(header, sizeof header) || std::memcmp(header, kHeader, kHeaderChecked) != 0)

@@ -22,6 +22,7 @@
 #include "shell/shell_project.h"
 #include "shell/toolbar_sets.h"
 #include "view/graph_window.h"
+#include "view/message_box_policy.h"
 #include "view/project_save.h"
 
 namespace {
@@ -155,7 +156,7 @@ bool CTevMainFrame::LoadProjectFile(const std::string& path, bool openBaseStory)
   // until the file read cleanly and the old project has closed.
   auto read = std::make_unique<TevProject>("");
   TevStoredSettings settings;
-  if (!read->Load(path, &settings)) return false;  // reported by the read
+  if (!read->Load(path, TevMessageBoxes(), &settings)) return false;  // reported by the read
   if (app_.Project()) {
     OnCloseProject();
     if (app_.Project()) return false;  // a window refused: the old project stays
@@ -275,12 +276,12 @@ void CTevMainFrame::OnLoadGpd() {
   StartNewProject();
   SetupModeBar();
   SetDrawingToolbar(TEV_SET_STORY_PLAN);
-  if (TevProject* project = CurrentProject()) TevLoadGpdFile(path, *project);  // reports a bad file
+  if (TevProject* project = CurrentProject()) TevLoadGpdFile(path, *project, TevMessageBoxes());  // reports a bad file
   UpdateTitle();
 }
 
 void CTevMainFrame::OnSaveGpd() {
   std::string path;
   TevProject* project = CurrentProject();
-  if (project && Ask(kSaveGpd, FileDialogFolder(), &path)) TevSaveGpdFile(*project, path);  // reports a failure
+  if (project && Ask(kSaveGpd, FileDialogFolder(), &path)) TevSaveGpdFile(*project, path, TevMessageBoxes());  // reports a failure
 }

@@ -5,6 +5,7 @@
 
 #include "model/project.h"
 #include "shell/shell_project.h"
+#include "view/message_box_policy.h"
 
 class TevOpenProject final : public TevShellProject {
  public:
@@ -19,7 +20,7 @@ class TevOpenProject final : public TevShellProject {
   std::string Name() const override { return project_->Name(); }
   // A project that was never saved has no file to write.
   void WriteProjectFile() override {
-    if (!project_->FilePath().empty()) project_->Save(project_->FilePath(), false);
+    if (!project_->FilePath().empty()) project_->Save(project_->FilePath(), false, TevMessageBoxes());
   }
   bool MatchesStoryFiles() const override;
 

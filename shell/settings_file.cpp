@@ -5,9 +5,10 @@
 #include "model/pen_table.h"
 #include "model/program_settings.h"
 #include "model/stored_settings.h"
+#include "view/message_box_policy.h"
 
 bool TevReadSettingsFile(const std::string& path, bool report, std::string* workingFolder) {
-  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), report);
+  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), report ? &TevMessageBoxes() : nullptr);
   if (file.Failed()) return false;
   // Everything is read aside first, so a file cut short leaves the
   // settings as they were rather than half replaced.
@@ -22,7 +23,7 @@ bool TevReadSettingsFile(const std::string& path, bool report, std::string* work
 }
 
 bool TevWriteSettingsFile(const std::string& path, const std::string& workingFolder, bool report) {
-  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_SETTINGS), false);
+  TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_SETTINGS), nullptr);
   const std::string& folder =
       workingFolder.size() <= TEV_WORKING_FOLDER_MAX ? workingFolder : std::string();
   file.WriteString(folder);
@@ -30,6 +31,6 @@ bool TevWriteSettingsFile(const std::string& path, const std::string& workingFol
   TevSaveStructSettings(TevSS(), file);
   TevPens().Save(file);
   bool written = file.Close();
-  if (!written && report) file.ReportFailure();
+  if (!written && report) file.ReportFailure(TevMessageBoxes());
   return written;
 }

@@ -128,7 +128,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void Render3D(TevRenderScene& scene) override;
   void DetachFromNodes() override;
   // Asks whether a slab on the member goes with it; a No keeps the member.
-  void MarkDependentsForErase() override;
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
   TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
   void UpdateFromNodes() override;
@@ -152,7 +152,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // new piece (added to the drawing, returned) runs on to the old end.
   // None at either end or under a slab (with a message). With recordUndo
   // the moved end is recorded; the caller records the piece's creation.
-  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo) override;
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

@@ -4,7 +4,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/two_node_member.h"
-#include "platform/user_interface.h"
+#include "model/user_policy.h"
 #include "structure/beam_entity.h"
 
 namespace {
@@ -13,22 +13,22 @@ constexpr int TEV_STR_ERASE_SLAB_WITH_MEMBER = 22210;  // "%s objesi silindiği 
 
 }  // namespace
 
-void TEV_BEAM_ENTITY::MarkDependentsForErase() {
+void TEV_BEAM_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     TEV_ENTITY* slab = GetChild(i);
     if (!slab || slab->typeCode != TEV_TYPE_SLAB || slab->Selected()) continue;
     std::string question;
     TevFormatStringId(question, TEV_STR_ERASE_SLAB_WITH_MEMBER, entityId.c_str(), slab->entityId.c_str(),
                       entityId.c_str());
-    if (TevMessageBoxText(question, TEV_MB_YESNO | TEV_MB_ICONQUESTION) != TEV_IDYES) {
+    if (!policy.Ask({0, question, false})) {
       Deselect(true);  // the member stays, and so does its slab
       continue;
     }
-    slab->MarkDependentsForErase();
+    slab->MarkDependentsForErase(policy);
     slab->SetStateFlags(TEV_STATE_SELECTED, true);
   }
 }
 
-TEV_ENTITY* TEV_BEAM_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo) {
-  return TevSplitMemberAtNode(*this, node, recordUndo);
+TEV_ENTITY* TEV_BEAM_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
+  return TevSplitMemberAtNode(*this, node, recordUndo, policy);
 }

@@ -138,9 +138,9 @@ std::string TEV_COLUMN_ENTITY::SizeLabel() const {
   return std::to_string(Centimetres(xLength)) + "/" + std::to_string(Centimetres(yLength));
 }
 
-bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName) {
+bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName, TevUserPolicy& policy) {
   std::vector<GeoPoint2> points;
-  if (!TevLoadPolygonColumnPoints(definitionName, points)) return false;
+  if (!TevLoadPolygonColumnPoints(definitionName, points, policy)) return false;
   column.polygon = std::move(points);
   column.columnType = TEV_COLUMN_POLYGON;
   column.BuildOutline();

@@ -23,6 +23,7 @@
 #include "structure/rebar_records.h"
 
 class TevByteView;
+class TevUserPolicy;
 
 enum : int32_t {
   TEV_COLUMN_RECTANGULAR = 0,
@@ -83,7 +84,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   void DetachFromNodes() override;
   // Dimensions whose parents all go are marked; a footing under the column
   // that is not marked asks first: Yes marks it, No keeps the column.
-  void MarkDependentsForErase() override;
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   void Draw() override;
   // True when an outline edge crosses the selection quadrilateral.
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
@@ -225,8 +226,8 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
 // becomes a polygon column of its points (turned into the plan frame when
 // the file keeps them in its minor axis's). False, the column unchanged,
 // when the name is not a bare name, the file cannot be read, or it holds
-// fewer than 3 points.
-bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName);
+// fewer than 3 points. A wrong header is told to the policy.
+bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName, TevUserPolicy& policy);
 
 // The column settings of the general settings block.
 TevByteView TevColumnSettingsView();

@@ -11,7 +11,7 @@
 #include "model/entity_relations.h"
 #include "model/entity_types.h"
 #include "model/node.h"
-#include "platform/user_interface.h"
+#include "model/user_policy.h"
 #include "structure/column_entity.h"
 
 namespace {
@@ -114,7 +114,7 @@ void TEV_COLUMN_ENTITY::RelinkNodes() {
   PlaceOutline();
 }
 
-void TEV_COLUMN_ENTITY::MarkDependentsForErase() {
+void TEV_COLUMN_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   // The footing first: a column that stays takes no dimension along.
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     TEV_ENTITY* child = GetChild(i);
@@ -122,12 +122,12 @@ void TEV_COLUMN_ENTITY::MarkDependentsForErase() {
     std::string question;
     TevFormatStringId(question, TEV_STR_ERASE_FOOTING_TOO, entityId.c_str(), child->entityId.c_str(),
                       entityId.c_str());
-    if (TevMessageBoxText(question, TEV_MB_YESNO | TEV_MB_ICONQUESTION) != TEV_IDYES) {
+    if (!policy.Ask({0, question, false})) {
       Deselect(true);
       return;
     }
     child->SetStateFlags(TEV_STATE_SELECTED, true);
-    child->MarkDependentsForErase();
+    child->MarkDependentsForErase(policy);
   }
   for (int i = 0; i < static_cast<int>(children.size()); ++i)
     if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child) && TevAllParentsSelected(*this, *child))

@@ -7,13 +7,11 @@
 #include "core/messages.h"
 #include "core/typed_number.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
 #include "model/project.h"
 #include "model/story.h"
-#include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "structure/column_entity.h"
 #include "view/graph_window.h"
@@ -74,24 +72,17 @@ void Resize(TEV_COLUMN_ENTITY& column, const Change& change) {
 
 void ChangeStory(CTevGraphWindow& window, const std::vector<GeoPoint2>& positions, const Change& change) {
   TevDrawing& drawing = window.Drawing();
-  std::vector<TEV_ENTITY*> copies;
-  std::vector<TEV_COLUMN_ENTITY*> columns;
+  // Nothing of this story changed: no step, the transaction has nothing.
+  TevEditTransaction edit(drawing, TEV_STR_COLUMN_SIZE_UNDO);
   for (const GeoPoint2& p : positions) {
     TEV_NODE* node = drawing.FindNodeAt(p.x, p.y);
     TEV_ENTITY* first = node ? node->FirstColumn() : nullptr;
     if (!IsRectangular(first)) continue;
     auto* column = static_cast<TEV_COLUMN_ENTITY*>(first);
-    copies.push_back(column->Clone());
+    edit.Change(*column);
     Resize(*column, change);
   }
-  if (copies.empty()) return;  // nothing of this story changed: no empty step
-  window.DiscardRedo();
-  int before = drawing.UndoList().Size();
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_COLUMN_SIZE_UNDO));
-  window.PushUndoAction(std::make_unique<TEV_OBJECT_EDIT_ACTION>(&drawing, copies));
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_COLUMN_SIZE_UNDO));
-  window.GroupUndoActions(drawing.UndoList().Size() - before);
-  window.Regenerate(drawing);
+  window.Repaint(edit.Commit());
 }
 
 }  // namespace

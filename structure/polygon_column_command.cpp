@@ -9,11 +9,9 @@
 #include "core/messages.h"
 #include "core/plane_checks.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/node.h"
-#include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "structure/column_entity.h"
 #include "view/graph_window.h"
@@ -103,38 +101,24 @@ bool TevMakePolygonColumn(CTevGraphWindow& window) {
   for (GeoPoint2& p : polygon) p = {p.x - at.x, p.y - at.y};
   GeoNormalizePolygon(1, polygon.data(), static_cast<int>(polygon.size()));
 
-  window.BeginDraw();
-  drawing.FindOrAddNode(at.x, at.y);
+  TevEditTransaction edit(drawing, TEV_STR_TO_COLUMN_UNDONE);
+  edit.Touch(*drawing.FindOrAddNode(at.x, at.y));
   auto* column = new TEV_COLUMN_ENTITY(&drawing);
   column->AssignHandle();
   column->columnType = TEV_COLUMN_POLYGON;
   column->polygon = polygon;
   column->origin = at;
   column->BuildOutline();
-  drawing.AddEntity(column);
-  column->AttachToNodes();
+  edit.Add(column);
   drawing.SetNamingCounter(TEV_NAME_COLUMN, drawing.NamingCounter(TEV_NAME_COLUMN) + 1);
   column->RelinkNodes();
-  column->ComputeExtents();
   column->UpdateLabelPosition();
-  column->Draw();
-
   for (TEV_ENTITY* line : chain) {
     line->Deselect(false);
-    line->Erase();
-    line->DetachFromNodes();
-    drawing.RemoveEntity(line);
+    edit.Erase(*line);
   }
-  window.DiscardRedo();
-  int before = drawing.UndoList().Size();
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_TO_COLUMN_UNDONE));
-  window.PushUndoAction(std::make_unique<TEV_ERASE_ACTION>(&drawing, chain, true));
-  window.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(column, true));
-  window.PushUndoAction(std::make_unique<TEV_MESSAGE_ACTION>(&drawing, TEV_STR_TO_COLUMN_UNDONE));
-  window.GroupUndoActions(drawing.UndoList().Size() - before);
-  window.ComputeExtents();
-  drawing.PurgeUnusedNodes();
-  window.EndDraw();
+  edit.PurgeUnusedNodes();
+  window.Repaint(edit.Commit());
   window.RebuildSelectionLists();
   CTevGraphWindow::NotifyDrawingChanged();
   return true;

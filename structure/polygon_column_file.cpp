@@ -33,7 +33,7 @@ std::vector<GeoPoint2> TevPolygonColumnDefinition::PlanPoints() const {
 }
 
 bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygonColumnDefinition& definition,
-                              bool report) {
+                              TevUserPolicy* report) {
   TEV_FILE file(pathWithoutExtension + kExtension, TEV_FILE_READ, TevFileHeader(TEV_KIND_POLYGON_COLUMNS), report);
   if (file.Failed()) return false;
   TevPolygonColumnDefinition read;
@@ -54,7 +54,7 @@ bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygo
 }
 
 bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const TevPolygonColumnDefinition& definition) {
-  TEV_FILE file(pathWithoutExtension + kExtension, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_POLYGON_COLUMNS), false);
+  TEV_FILE file(pathWithoutExtension + kExtension, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_POLYGON_COLUMNS), nullptr);
   bool ok = !file.Failed() && file.WriteString(definition.displayName) &&
             file.WriteByte(definition.minorAxisFrame) && file.WriteByte(definition.gridLock) &&
             file.WriteByte(definition.gridShown) && file.WriteDouble(definition.gridX) &&
@@ -77,10 +77,11 @@ std::string TevPolygonColumnPath(const std::string& definitionName) {
   return TevProgramDirectory() + "\\KOLON\\" + name;
 }
 
-bool TevLoadPolygonColumnPoints(const std::string& definitionName, std::vector<GeoPoint2>& planPoints) {
+bool TevLoadPolygonColumnPoints(const std::string& definitionName, std::vector<GeoPoint2>& planPoints,
+                                TevUserPolicy& policy) {
   const std::string path = TevPolygonColumnPath(definitionName);
   TevPolygonColumnDefinition definition;
-  if (path.empty() || !TevReadPolygonColumnFile(path, definition) ||
+  if (path.empty() || !TevReadPolygonColumnFile(path, definition, &policy) ||
       definition.points.size() < static_cast<size_t>(TEV_POLYGON_MIN_POINTS))
     return false;
   planPoints = definition.PlanPoints();

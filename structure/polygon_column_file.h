@@ -8,6 +8,8 @@
 
 #include "core/geometry2d.h"
 
+class TevUserPolicy;
+
 // The longest display name a file may hold, its NUL included.
 constexpr unsigned TEV_POLYGON_NAME_ROOM = 100;
 // The fewest points of a usable section.
@@ -31,11 +33,11 @@ struct TevPolygonColumnDefinition {
 };
 
 // Reads path + ".POL". False, with the definition unchanged, when the file
-// cannot be opened, its header does not match (reported with 23290 when
-// report is set), the name does not fit its room, or the points claimed are
-// not all in the file.
+// cannot be opened, its header does not match (told to report with 23290
+// when there is one), the name does not fit its room, or the points claimed
+// are not all in the file.
 bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygonColumnDefinition& definition,
-                              bool report = true);
+                              TevUserPolicy* report);
 // Writes path + ".POL" whole or not at all; false when it cannot be made.
 bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const TevPolygonColumnDefinition& definition);
 
@@ -46,5 +48,7 @@ bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const Te
 std::string TevPolygonColumnPath(const std::string& definitionName);
 
 // The definition's points in the plan frame; false (points unchanged) when
-// the name is refused, the file cannot be read or holds fewer than 3.
-bool TevLoadPolygonColumnPoints(const std::string& definitionName, std::vector<GeoPoint2>& planPoints);
+// the name is refused, the file cannot be read (a wrong header told to the
+// policy) or holds fewer than 3.
+bool TevLoadPolygonColumnPoints(const std::string& definitionName, std::vector<GeoPoint2>& planPoints,
+                                TevUserPolicy& policy);

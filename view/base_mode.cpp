@@ -152,22 +152,8 @@ bool TEV_BASE_MODE::AcceptsEntity(const TEV_ENTITY& entity) const {
 }
 
 TEV_ENTITY* TEV_BASE_MODE::PickEntityUnderCursor() {
-  TevDrawing& drawing = view_->Drawing();
-  TEV_ENTITY* best = nullptr;
-  int bestPriority = 0;
-  // From the end: among equal priorities the entity added last wins.
-  for (TevListNode* n = drawing.Entities()->tail; n; n = n->previous) {
-    auto* e = static_cast<TEV_ENTITY*>(n->item);
-    if (!drawing.LayerOn(e->layer) || (e->stateFlags & TEV_STATE_HIDDEN)) continue;
-    int priority = TevEntityKindGroup(*e);
-    if (priority <= bestPriority) continue;
-    if (e->HitTest(current) && !e->HiddenInWorkingMode()) {
-      best = e;
-      bestPriority = priority;
-    }
-  }
-  entityUnderCursor = best;
-  return best;
+  entityUnderCursor = view_->PickEntityAt(current);
+  return entityUnderCursor;
 }
 
 // -- the protocols

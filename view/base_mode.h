@@ -76,7 +76,7 @@ class TEV_BASE_MODE {
   virtual void LocalUndo() {}
   // The right click that ends an object selection; the selection holds it.
   virtual void OnSelectionDone() {}
-  // The entity under the current point, highest pick priority first.
+  // The entity under the current point, by the window's picker.
   virtual TEV_ENTITY* PickEntityUnderCursor();
 
   // -- the protocols the window drives
@@ -102,10 +102,13 @@ class TEV_BASE_MODE {
   // The first object snap switched on, at a left click.
   void ApplyObjectSnap();
 
-  // -- object selection (mode_selection.cpp)
+  // -- object selection (mode_selection.cpp), into the drawing's selection
   // Only entities of these type codes are selected; none: any type.
   void BeginSelect(std::vector<int> types);
   void EndSelect();
+  // Whether the running selection takes entities of the entity's type.
+  bool SelectionTakes(const TEV_ENTITY& entity) const;
+  // Deselects what the running selection does not take.
   void ClearSelection();
   bool SelectEntity(TEV_ENTITY* entity, bool withLinked);
   void SelectLinked(TEV_ENTITY* entity, bool select);
@@ -145,7 +148,6 @@ class TEV_BASE_MODE {
   bool selecting = false;
   int boxState = 0;
   std::vector<int> acceptedTypes;  // empty: any type
-  std::vector<TEV_ENTITY*> selection;  // not owned, in selection order
   std::vector<GeoPoint2> pickedPoints;
   GeoPoint2 boxFirst{TEV_NO_POINT, TEV_NO_POINT};
   GeoPoint2 boxSecond{TEV_NO_POINT, TEV_NO_POINT};

@@ -11,6 +11,7 @@
 #include "model/entity_registry.h"
 #include "model/layer_table.h"
 #include "model/node.h"
+#include "view/message_box_policy.h"
 
 namespace {
 
@@ -128,13 +129,13 @@ void Apply(Front& front, Back& back, TevDrawing& drawing) {
 
 bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
                         TevDrawingAids& aids, std::string& title, bool report) {
-  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(KindLine(kind)), report);
+  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(KindLine(kind)), report ? &TevMessageBoxes() : nullptr);
   auto front = std::make_unique<Front>();
   TevDrawingAids read = aids;
   Back back;
   bool ok = !file.Failed() && ReadFront(file, *front, read) && ReadBack(file, drawing, back);
   if (!ok || file.Failed()) {
-    if (report) file.ReportFailure();
+    if (report) file.ReportFailure(TevMessageBoxes());
     return false;
   }
   Apply(*front, back, drawing);
@@ -146,7 +147,7 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
                          const TevDrawingAids& a, const std::string& title, bool report,
                          TevSaveGroup* group) {
-  TEV_FILE f(path, TEV_FILE_WRITE, TevFileHeader(KindLine(kind)), report);
+  TEV_FILE f(path, TEV_FILE_WRITE, TevFileHeader(KindLine(kind)), report ? &TevMessageBoxes() : nullptr);
   const DxfHeader* h = drawing.Document()->header;
   const TevBorderMargins& m = drawing.BorderMargins();
   auto c = [&drawing](int which) { return drawing.NamingCounter(which); };
@@ -179,11 +180,11 @@ bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
   ok = ok && TevWriteEntityList(drawing.Entities(), f);
   if (!ok || f.Failed()) {
     f.Abandon();
-    if (report) f.ReportFailure();
+    if (report) f.ReportFailure(TevMessageBoxes());
     return false;
   }
   if (!(group ? f.CloseInto(*group) : f.Close())) {
-    if (report) f.ReportFailure();
+    if (report) f.ReportFailure(TevMessageBoxes());
     return false;
   }
   return true;

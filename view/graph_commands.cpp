@@ -27,9 +27,9 @@
 #include "platform/user_interface.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
-#include "view/line_entity_target.h"
 #include "view/mode_factory.h"
 #include "view/story_windows.h"
+#include "view/transfer_target.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
 }
 
 bool CTevGraphWindow::WindowCommandEnabled(int command) const {
-  bool selection = drawing_->SelectedCount() > 0;
+  bool selection = drawing_->Selection().Count() > 0;
   switch (command) {
     case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279:
     case TEV_CMD_ANIMATION:
@@ -142,7 +142,7 @@ void CTevGraphWindow::OnConvertLines(int command) {
 
   // The curves first: converting one changes the selection lists.
   std::vector<TEV_ENTITY*> curves;
-  for (TEV_ENTITY* entity : selectedEntities_)
+  for (TEV_ENTITY* entity : SelectedEntities())
     if (IsArcOrCircle(*entity)) curves.push_back(entity);
   if (!curves.empty() && !CurveConverter()) {
     // The arc and circle conversion is not in the program yet.
@@ -170,15 +170,16 @@ void CTevGraphWindow::OnConvertLines(int command) {
 }
 
 void CTevGraphWindow::OnTransferTo2D() {
-  if (!modeFrame_) {
+  const TevTransferTargetMaker& makeTarget = TevTransferTarget();
+  if (!modeFrame_ || !makeTarget) {
     TevReportCommandNotReady();
     return;
   }
   TevWaitCursor wait;
   CTevGraphWindow* target = modeFrame_->OpenGeneralDrawing(title_ + " - 2D");
   if (!target) return;
-  TevLineEntityTarget lines(*target);
-  AttachLineTarget(&lines);
+  std::unique_ptr<TevLineTarget> lines = makeTarget(target->Drawing());
+  AttachLineTarget(lines.get());
   target->Aids().showNodes = 0;
   BeginDraw();
   {

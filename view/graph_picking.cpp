@@ -12,6 +12,7 @@
 #include "model/entity.h"
 #include "model/entity_kind_group.h"
 #include "model/node.h"
+#include "model/selection.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
@@ -37,7 +38,8 @@ void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& v
   // meets the point, in list order: the same ones a walk of the list finds.
   std::vector<TEV_ENTITY*> near = EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a);
   for (TEV_ENTITY* e : near) {
-    if (!Pickable(*e)) continue;
+    // One carried by a move is not where it is drawn.
+    if (!Pickable(*e) || (e->stateFlags & TEV_STATE_HIDDEN)) continue;
     double x1 = e->box.x1 - a, x2 = e->box.x2 + a, y1 = e->box.y1 - a, y2 = e->box.y2 + a;
     if (!(x1 + GeoTol(x1) < p.x && p.x < x2 - GeoTol(x2) && y1 + GeoTol(y1) < p.y && p.y < y2 - GeoTol(y2)))
       continue;
@@ -46,26 +48,15 @@ void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& v
   }
 }
 
-TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p) {
+TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p, const std::vector<int>& typeCodes) {
   TEV_ENTITY* best = nullptr;
   int bestPriority = 0;
   double bestDistance = kPickFar;
   ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
+    if (!typeCodes.empty() && std::find(typeCodes.begin(), typeCodes.end(), e->typeCode) == typeCodes.end())
+      return;
     if (priority < bestPriority) return;
     if (priority > bestPriority || d <= bestDistance + GeoTol(bestDistance))
-      best = e, bestPriority = priority, bestDistance = d;
-  });
-  return best;
-}
-
-TEV_ENTITY* CTevGraphWindow::PickEntityOfTypes(const GeoPoint2& p, const std::vector<int>& typeCodes) {
-  TEV_ENTITY* best = nullptr;
-  int bestPriority = 0;
-  double bestDistance = kPickFar;
-  ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
-    if (std::find(typeCodes.begin(), typeCodes.end(), e->typeCode) == typeCodes.end()) return;
-    // A farther entity of higher priority does not displace a nearer one.
-    if (priority >= bestPriority && d <= bestDistance + GeoTol(bestDistance))
       best = e, bestPriority = priority, bestDistance = d;
   });
   return best;
@@ -87,30 +78,46 @@ TEV_NODE* CTevGraphWindow::PickNodeAt(const GeoPoint2& p) {
   return best;
 }
 
+std::vector<TEV_ENTITY*> CTevGraphWindow::SelectedEntities() const { return drawing_->Selection().InListOrder(); }
+
 int CTevGraphWindow::RebuildSelectionLists() {
-  selectedEntities_.clear();
-  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
-    auto* e = static_cast<TEV_ENTITY*>(n->item);
-    if (e->Selected()) selectedEntities_.push_back(e);
-  }
   selectedNodes_.clear();
   for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
     auto* node = static_cast<TEV_NODE*>(n->item);
     if (node->selected) selectedNodes_.push_back(node);
   }
-  return static_cast<int>(selectedEntities_.size());
+  return drawing_->Selection().Count();
 }
 
 void CTevGraphWindow::ClearSelection() {
-  // Only what is still in the drawing is touched: the lists may hold
-  // entries of entities erased since they were built.
   BeginDraw();
-  for (TEV_ENTITY* e : selectedEntities_)
-    if (TevListContains(drawing_->Entities(), e) && e->Selected()) e->Deselect(true);
-  selectedEntities_.clear();
+  drawing_->Selection().Clear();
+  // Only nodes still in the drawing are touched: the list may hold nodes
+  // purged since it was built.
   for (TEV_NODE* node : selectedNodes_)
     if (TevListContains(drawing_->Nodes(), node)) node->Unhighlight();
   selectedNodes_.clear();
+  EndDraw();
+}
+
+void CTevGraphWindow::ShowSelectionChange(const TevSelectionChange& change) {
+  if (!change.redraw) return;
+  BeginDraw();
+  int mode = RasterMode();
+  SetRasterMode(TEV_RASTER_COPY);
+  for (TEV_ENTITY* e : change.added) {
+    e->Erase();
+    e->DrawIfVisible();
+    SelectPen(State().selectionColor);
+    e->DrawGrips();
+  }
+  for (TEV_ENTITY* e : change.removed) {
+    // Still selected while told: its grips are drawn over in the background.
+    SelectPen(State().backgroundColor);
+    e->DrawGrips();
+    e->Draw();
+  }
+  SetRasterMode(mode);
   EndDraw();
 }
 

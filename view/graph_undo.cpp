@@ -23,22 +23,30 @@ bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
 
 bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }
 
+void CTevGraphWindow::Repaint(const GeoBox& touched) {
+  if (touched.x1 > touched.x2) return;
+  ComputeExtents();
+  if (host_) host_->Invalidate();
+}
+
 void CTevGraphWindow::Undo() {
   TevWaitCursor wait;
-  // The actions redraw what they restore: with pens chosen afresh.
+  // Older actions still redraw what they restore: with pens chosen afresh.
   ReleaseGdiObjects();
   TevUndoList& list = drawing_->UndoList();
   bool any = list.CanUndo();
-  list.Undo();
+  GeoBox touched = list.Undo();
   if (any) ComputeExtents();
+  Repaint(touched);
 }
 
 void CTevGraphWindow::Redo() {
   ReleaseGdiObjects();
   TevUndoList& list = drawing_->UndoList();
   bool any = list.CanRedo();
-  list.Redo();
+  GeoBox touched = list.Redo();
   if (any) ComputeExtents();
+  Repaint(touched);
 }
 
 bool CTevGraphWindow::CommandEnabled(int command) const {

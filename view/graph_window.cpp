@@ -54,6 +54,8 @@ CTevGraphWindow::CTevGraphWindow()
 void CTevGraphWindow::Init() {
   drawing_->SetView(this);
   drawing_->SetHost(this);
+  selectionListener_ =
+      drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
   aids_ = TevDefaultDrawingAids();
   TevByteView settings = TevGS().DrawingAids();
   DxfHeader* header = drawing_->Document()->header;
@@ -68,6 +70,7 @@ void CTevGraphWindow::Init() {
 CTevGraphWindow::~CTevGraphWindow() {
   ForgetModes();
   if (host_) host_->DetachHandler();
+  drawing_->Selection().RemoveListener(selectionListener_);
   if (drawing_->View() == this) drawing_->SetView(nullptr);
   if (drawing_->Host() == this) drawing_->SetHost(nullptr);
 }

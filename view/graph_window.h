@@ -24,6 +24,7 @@
 #include "view/entity_index.h"
 #include "view/input_locks.h"
 #include "view/line_target.h"
+#include "view/message_box_policy.h"
 #include "view/print_page.h"
 #include "view/view_transform.h"
 
@@ -33,6 +34,7 @@ class CTevGraphWindow;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+struct TevSelectionChange;
 class TevModeFrame;
 class TevSaveGroup;
 class TevStory;
@@ -258,15 +260,21 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void InvalidateEntityIndex() { index_.Invalidate(); }
 
   // -- picking and selection (graph_picking.cpp)
-  TEV_ENTITY* PickEntityAt(const GeoPoint2& point);
-  TEV_ENTITY* PickEntityOfTypes(const GeoPoint2& point, const std::vector<int>& typeCodes);
+  // The one picker: among the entities shown whose box, widened by the
+  // pick aperture, holds the point and which lie within the aperture, the
+  // highest pick priority (TevEntityKindGroup) wins however near the
+  // others are; among equals the nearest, a tie going to the later in list
+  // order. typeCodes, when given, are the only types looked at.
+  TEV_ENTITY* PickEntityAt(const GeoPoint2& point, const std::vector<int>& typeCodes = {});
   TEV_NODE* PickNodeAt(const GeoPoint2& point);
+  // Rebuilds the selected nodes' list; returns the selected entities' count.
   int RebuildSelectionLists();
   void ClearSelection();
   void ClearNodeMoveFlags();
   void OnSelectAll();
   void OnSelectNone();
-  const std::vector<TEV_ENTITY*>& SelectedEntities() const { return selectedEntities_; }
+  // The drawing's selection in list order.
+  std::vector<TEV_ENTITY*> SelectedEntities() const;
   const std::vector<TEV_NODE*>& SelectedNodes() const { return selectedNodes_; }
   // Flips one snap; switching one on switches the others off.
   void ToggleSnap(int snap);
@@ -399,6 +407,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   using PickVisitor = std::function<void(TEV_ENTITY* entity, int priority, double distance)>;
   void ForPickCandidates(const GeoPoint2& point, const PickVisitor& visit);
   bool Pickable(const TEV_ENTITY& entity) const;
+  // Draws what joined the selection in the selection colour with its
+  // grips, and what left it as it is drawn normally.
+  void ShowSelectionChange(const TevSelectionChange& change);
 
   std::unique_ptr<TevDrawing> ownDrawing_;  // a general drawing's
   TevDrawing* drawing_;
@@ -428,7 +439,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
 
   bool scrolling_[2] = {false, false};
   bool snaps_[TEV_SNAP_COUNT] = {};
-  std::vector<TEV_ENTITY*> selectedEntities_;
+  int selectionListener_ = 0;
   std::vector<TEV_NODE*> selectedNodes_;
   GeoPoint2 cursor_{0, 0};
 
@@ -509,6 +520,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- the undo history (graph_undo.cpp); record a step as DiscardRedo,
   //    one PushUndoAction per action, GroupUndoActions with the count
  public:
+  // Shows what an edit, undo or redo touched (an inverted box: nothing):
+  // the extents measured again and the window painted anew.
+  void Repaint(const GeoBox& touched);
   void PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action);
   void GroupUndoActions(int n);
   void DiscardRedo();
@@ -632,4 +646,13 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   int cursorResource_ = 0;
   int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;
   TevPoint mousePixel_{0, 0};
+
+  // -- who answers the model's questions for this window's modes and
+  //    commands: message boxes, unless a test or a batch run sets another
+ public:
+  TevUserPolicy& UserPolicy() const { return *userPolicy_; }
+  void SetUserPolicy(TevUserPolicy& policy) { userPolicy_ = &policy; }
+
+ private:
+  TevUserPolicy* userPolicy_ = &TevMessageBoxes();
 };

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int TEV_CMD_PRINT = 1023;
 
-void RemoveFrom(std::vector<TEV_ENTITY*>& list, TEV_ENTITY* entity) {
-  list.erase(std::remove(list.begin(), list.end(), entity), list.end());
-}
-
 }  // namespace
 
 void TEV_BASE_MODE::BeginSelect(std::vector<int> types) {
@@ -41,32 +37,27 @@ void TEV_BASE_MODE::EndSelect() {
   SetCursor();
 }
 
+bool TEV_BASE_MODE::SelectionTakes(const TEV_ENTITY& entity) const {
+  return acceptedTypes.empty() ||
+         std::find(acceptedTypes.begin(), acceptedTypes.end(), entity.typeCode) != acceptedTypes.end();
+}
+
 void TEV_BASE_MODE::ClearSelection() {
+  // What was selected before stays so when the selection accepts it.
   CTevGraphWindow* view = View();
-  selection.clear();
   view->RebuildSelectionLists();
-  // What was selected before stays so when the selection accepts it, in
-  // the window's order.
-  std::vector<TEV_ENTITY*> before = view->SelectedEntities();
   view->BeginDraw();
-  for (TEV_ENTITY* e : before) {
-    e->Deselect(true);
-    SelectEntity(e, false);
-  }
+  for (TEV_ENTITY* e : view->SelectedEntities())
+    if (!SelectionTakes(*e)) e->Deselect(true);
   view->EndDraw();
 }
 
 bool TEV_BASE_MODE::SelectEntity(TEV_ENTITY* entity, bool withLinked) {
-  if (!entity) return false;
-  if (!acceptedTypes.empty() &&
-      std::find(acceptedTypes.begin(), acceptedTypes.end(), entity->typeCode) == acceptedTypes.end())
-    return false;
+  if (!entity || !SelectionTakes(*entity)) return false;
   bool select = !entity->Selected();
   View()->BeginDraw();
   if (select) entity->Select();
   else entity->Deselect(true);
-  RemoveFrom(selection, entity);
-  if (select) selection.push_back(entity);
   if (withLinked) SelectLinked(entity, select);
   View()->EndDraw();
   return true;
@@ -84,8 +75,6 @@ void TEV_BASE_MODE::SelectLinked(TEV_ENTITY* entity, bool select) {
       if (!seen.insert(next).second) break;  // a closed chain ends where it began
       if (select && !next->Selected()) next->Select();
       if (!select && next->Selected()) next->Deselect(true);
-      RemoveFrom(selection, next);
-      if (select) selection.push_back(next);
       at = next->GetNode(0) == member->GetNode(at) ? 1 : 0;
       member = next;
     }
@@ -96,8 +85,8 @@ void TEV_BASE_MODE::WindowSelect() {
   CTevGraphWindow* view = View();
   if (boxState == 0) {
     boxFirst = current;
-    if (!view->PickingPrintWindow() && SelectEntity(view->PickEntityAt(current), false)) return;
-    // Empty space, or an entity this selection does not take: a box.
+    if (!view->PickingPrintWindow() && SelectEntity(view->PickEntityAt(current, acceptedTypes), false)) return;
+    // Nothing this selection takes under the point: a box.
     boxSecond = current;
     feedbackHidden = true;
     boxState = 1;

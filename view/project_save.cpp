@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/undo_list.h"
+#include "view/message_box_policy.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool TevSaveProjectWithStories(TevProject& project, bool* closeCancelled, bool a
   // An unnamed project takes the name (kept whole, however long) only when
   // the save succeeds; a failure is reported by the save.
   bool modified = project.Modified();
-  if (!project.Save(path, true)) return false;
+  if (!project.Save(path, true, TevMessageBoxes())) return false;
   // An automatic save writes a copy elsewhere: the project and its drawings
   // still differ from their own files.
   if (automaticSave) {

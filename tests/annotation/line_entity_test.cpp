@@ -124,13 +124,13 @@ TEST_F(LineTest, BinaryRecordRoundTripForcesDrawPass) {
   line->SetStateFlags(TEV_STATE_SELECTED | TEV_STATE_HIDDEN, true);
   std::string path = folder_ / "lines.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     ASSERT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
     ASSERT_TRUE(out.Close());
   }
   TevDrawing other;
   TevList* list = ListCreate();
-  TEV_FILE in(path, TEV_FILE_READ, false);
+  TEV_FILE in(path, TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevReadEntityList(list, in, &other));
   ASSERT_EQ(ListCount(list), 1);
   auto* back = static_cast<TEV_LINE_ENTITY*>(ListCurrent(list));

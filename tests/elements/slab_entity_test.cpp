@@ -81,7 +81,7 @@ class SlabTest : public ::testing::Test {
 
   std::string Written(const std::function<void(TEV_FILE&)>& write, const std::string& name = "out.bin") {
     std::string path = folder_ / name;
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     write(out);
     EXPECT_FALSE(out.Failed());
     EXPECT_TRUE(out.Close());

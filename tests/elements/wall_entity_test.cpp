@@ -115,7 +115,7 @@ class WallTest : public ::testing::Test {
 
   static std::string CommonRecord(const TEV_WALL_ENTITY& wall, const std::string& path) {
     {
-      TEV_FILE out(path, TEV_FILE_WRITE, false);
+      TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
       EXPECT_TRUE(wall.WriteCommon(out));
       EXPECT_TRUE(out.Close());
     }
@@ -446,7 +446,7 @@ TEST_F(WallTest, BinaryRecordMatchesItsTableByteForByte) {
   FillFields(*wall);
   std::string path = folder_ / "wall.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     wall->Write(&out, nullptr);
     ASSERT_TRUE(out.Close());
   }
@@ -477,14 +477,14 @@ TEST_F(WallTest, BinaryRecordRoundTrip) {
   TEV_WALL_ENTITY* edge = AddWall(0, 3, 4, 3, TEV_TYPE_WALL_SLAB_EDGE);
   std::string path = folder_ / "walls.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     ASSERT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
     ASSERT_TRUE(out.Close());
   }
   TevGS().Wall().SetText(F::Texture, F::TextureSize, "other.bmp");
   TevDrawing other;
   TevList* list = ListCreate();
-  TEV_FILE in(path, TEV_FILE_READ, false);
+  TEV_FILE in(path, TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevReadEntityList(list, in, &other));
   ASSERT_EQ(ListCount(list), 2);
   auto* back = static_cast<TEV_WALL_ENTITY*>(list->head->item);
@@ -508,12 +508,12 @@ TEST_F(WallTest, LongTextureNamesAreCutAtACharacterBoundary) {
   wall->texture = "xxxxxxxxxxxxxxğ_tuğla.bmp";  // ğ takes bytes 15 and 16
   std::string path = folder_ / "long.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     ASSERT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
     ASSERT_TRUE(out.Close());
   }
   TevDrawing other;
-  TEV_FILE in(path, TEV_FILE_READ, false);
+  TEV_FILE in(path, TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevReadEntityList(other.Entities(), in, &other));
   auto* back = static_cast<TEV_WALL_ENTITY*>(other.Entities()->head->item);
   EXPECT_EQ(back->texture, "xxxxxxxxxxxxxx") << "never half a character, never more than 15 bytes";
@@ -547,7 +547,7 @@ TEST_F(WallTest, DamagedRecordsFailTheReadAndAddNothing) {
   };
   for (const Case& c : cases) {
     TevDrawing other;
-    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, nullptr);
     EXPECT_FALSE(TevReadEntityList(other.Entities(), in, &other)) << c.what;
     EXPECT_TRUE(in.Failed()) << c.what;
     EXPECT_EQ(ListCount(other.Entities()), 0) << c.what;
@@ -555,7 +555,7 @@ TEST_F(WallTest, DamagedRecordsFailTheReadAndAddNothing) {
   // The same bytes whole read.
   TevDrawing other;
   std::string good = head.str() + before.str() + Bytes().Text("a.bmp").str() + after.str();
-  TEV_FILE in(folder_.Write("good.bin", good), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("good.bin", good), TEV_FILE_READ, nullptr);
   EXPECT_TRUE(TevReadEntityList(other.Entities(), in, &other));
   EXPECT_EQ(ListCount(other.Entities()), 1);
 }

@@ -5,12 +5,14 @@
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/fixed_answers.h"
 #include "model/node.h"
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "platform/user_interface.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/scripted_user_interface.h"
+#include "view/message_box_policy.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ class Dependent : public TEV_ENTITY {
  public:
   Dependent(TevDrawing* drawing, int code) : TEV_ENTITY(drawing, 0) { InitType(code); }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  void MarkDependentsForErase() override { ++marked; }
+  void MarkDependentsForErase(TevUserPolicy&) override { ++marked; }
   int marked = 0;
 };
 
@@ -46,7 +48,8 @@ class WallSplitTest : public ::testing::Test {
 
   TevTestProgramResources resources_;
   TevDrawing drawing_;
-  TevScriptedUserInterface ui_;
+  TevScriptedUserInterface ui_;  // fails the test on a box nobody expected
+  TevFixedAnswers policy_;
 };
 
 TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
@@ -56,7 +59,7 @@ TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
   AddChild(wall, TEV_TYPE_DIO);
   TEV_NODE* middle = drawing_.FindOrAddNode(2, 0);
 
-  auto* piece = static_cast<TEV_WALL_ENTITY*>(wall->SplitAtNode(middle, true));
+  auto* piece = static_cast<TEV_WALL_ENTITY*>(wall->SplitAtNode(middle, true, policy_));
   ASSERT_NE(piece, nullptr);
   EXPECT_NE(piece->handle, wall->handle);
   EXPECT_EQ(drawing_.Entities()->tail->item, piece);
@@ -83,12 +86,18 @@ TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
 
 TEST_F(WallSplitTest, NoSplitAtAnEndOrUnderASlab) {
   TEV_WALL_ENTITY* wall = AddWall(0, 6, 0);
-  EXPECT_EQ(wall->SplitAtNode(wall->GetNode(1), true), nullptr);
-  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(1e-8, 0), true), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(wall->GetNode(1), true, policy_), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(1e-8, 0), true, policy_), nullptr);
+  EXPECT_TRUE(policy_.Notices().empty()) << "nothing to tell at an end";
   AddChild(wall, TEV_TYPE_SLAB);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, policy_), nullptr);
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  EXPECT_EQ(policy_.Notices()[0].textId, 24520);
+  // On the desktop the same refusal is the box it always was.
   ui_.ExpectBox(TEV_IDOK);
-  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), true), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, TevMessageBoxes()), nullptr);
   EXPECT_EQ(ui_.Boxes().back().text, "Döşeme bağlı olan obje bölünemedi !");
+  EXPECT_EQ(ui_.Boxes().back().style, static_cast<unsigned>(TEV_MB_OK | TEV_MB_ICONINFORMATION));
   EXPECT_EQ(wall->X[1], 6);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
   EXPECT_EQ(ListCount(drawing_.Entities()), 2);
@@ -106,21 +115,51 @@ TEST_F(WallSplitTest, ErasingMarksWhatGoesWithTheWall) {
   shared->AddParent(line, false);
   Dependent* slab = AddChild(wall, TEV_TYPE_SLAB);
   ui_.ExpectBox(TEV_IDYES);
-  wall->MarkDependentsForErase();
+  wall->MarkDependentsForErase(TevMessageBoxes());
   EXPECT_TRUE(door->Selected());
   EXPECT_TRUE(own->Selected());
   EXPECT_FALSE(shared->Selected()) << "a parent of it stays";
   EXPECT_TRUE(slab->Selected());
   EXPECT_EQ(slab->marked, 1) << "the slab marks its own dependents";
+  EXPECT_EQ(ui_.Boxes().back().text,
+            "duvar silindiği takdirde döşeme de silinecektir.\n duvarı silmek istiyor musumuz ?");
   EXPECT_EQ(ui_.Boxes().back().style, static_cast<unsigned>(TEV_MB_YESNO | TEV_MB_ICONQUESTION));
 
   TEV_WALL_ENTITY* other = AddWall(10, 16, 0);
   other->SetStateFlags(TEV_STATE_SELECTED, true);
   Dependent* keptSlab = AddChild(other, TEV_TYPE_SLAB);
   ui_.ExpectBox(TEV_IDNO);
-  other->MarkDependentsForErase();
+  other->MarkDependentsForErase(TevMessageBoxes());
   EXPECT_FALSE(keptSlab->Selected());
   EXPECT_FALSE(other->Selected()) << "No keeps the wall and its slab";
+}
+
+// Without a screen the policy's answer decides, and no box opens (ui_ fails
+// the test on one): yes takes the slab along, no and the default keep the
+// wall and its slab.
+TEST_F(WallSplitTest, TheFixedAnswerDecidesWhetherTheSlabGoesToo) {
+  struct Case {
+    const char* what;
+    TevFixedAnswers::Rule rule;
+    bool erased;
+  } cases[] = {
+      {"always yes", TevFixedAnswers::Rule::kAlwaysYes, true},
+      {"always no", TevFixedAnswers::Rule::kAlwaysNo, false},
+      {"the default", TevFixedAnswers::Rule::kDefaults, false},
+  };
+  for (const Case& c : cases) {
+    TEV_WALL_ENTITY* wall = AddWall(0, 6, 0);
+    wall->SetStateFlags(TEV_STATE_SELECTED, true);
+    Dependent* slab = AddChild(wall, TEV_TYPE_SLAB);
+    TevFixedAnswers policy(c.rule);
+    wall->MarkDependentsForErase(policy);
+    ASSERT_EQ(policy.Questions().size(), 1u) << c.what;
+    EXPECT_EQ(policy.Questions()[0].textId, 22220) << c.what;
+    EXPECT_EQ(slab->Selected(), c.erased) << c.what;
+    EXPECT_EQ(slab->marked, c.erased ? 1 : 0) << c.what;
+    EXPECT_EQ(wall->Selected(), c.erased) << c.what;
+  }
+  EXPECT_TRUE(ui_.Boxes().empty());
 }
 
 }  // namespace

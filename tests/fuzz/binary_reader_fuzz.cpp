@@ -30,7 +30,7 @@ std::string ScratchPath() {
 void ReadAll(const std::string& path) {
   // The settings file's shape first: header, folder, three blocks.
   {
-    TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), false);
+    TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), nullptr);
     std::string folder;
     TevGeneralSettings general;
     TevStructSettings structural;
@@ -43,7 +43,7 @@ void ReadAll(const std::string& path) {
   }
   // Then a drawing's nodes and entities, without a header.
   TevDrawing drawing;
-  TEV_FILE file(path, TEV_FILE_READ, false);
+  TEV_FILE file(path, TEV_FILE_READ, nullptr);
   int32_t nodes = 0;
   if (file.ReadCount(nodes, 4 * 4 + 8 * 2 + 1)) {
     for (int32_t i = 0; i < nodes; ++i) {

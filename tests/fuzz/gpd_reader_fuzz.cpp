@@ -20,6 +20,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_walk.h"
+#include "model/fixed_answers.h"
 #include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -79,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TevUserInterface* previous = TevSetUI(&quiet);
   {
     TevProject project("");
-    if (TevLoadGpdFile(input, project)) {
+    TevFixedAnswers answers;
+    if (TevLoadGpdFile(input, project, answers)) {
       Walk(project);
-      TevSaveGpdFile(project, output);
+      TevSaveGpdFile(project, output, answers);
     }
   }
   TevSetUI(previous);

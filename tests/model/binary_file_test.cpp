@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/save_faults.h"
+#include "model/fixed_answers.h"
 
 #include "platform/program_resources.h"
 #include "tests/support/scripted_user_interface.h"
@@ -25,7 +26,7 @@ class BinaryFileTest : public ::testing::Test {
   template <typename F> Bytes Written(F write, const std::string& header = "") {
     std::string path = folder_ / "out.bin";
     {
-      TEV_FILE file(path, TEV_FILE_WRITE, false);
+      TEV_FILE file(path, TEV_FILE_WRITE, nullptr);
       if (!header.empty()) file.OpenWithHeader(path, TEV_FILE_WRITE, header);
       EXPECT_FALSE(file.Failed());
       write(file);
@@ -35,7 +36,8 @@ class BinaryFileTest : public ::testing::Test {
   }
 
   TevTempFolder folder_;
-  TevScriptedUserInterface ui_;
+  TevScriptedUserInterface ui_;  // fails the test on any box: the file tells its policy
+  TevFixedAnswers policy_;
 };
 
 TEST_F(BinaryFileTest, HeaderIsThreeCrLfLinesWithNul) {
@@ -72,7 +74,7 @@ TEST_F(BinaryFileTest, FontRecordIsSixtyBytes) {
   EXPECT_EQ(bytes.substr(20, 8), Bytes("\0\0\0\xA2\x04\0\x06\x12", 8));
   EXPECT_EQ(bytes.substr(28), Bytes("Times New Roman") + Bytes(17, '\0'));
 
-  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, nullptr);
   TevLogFont back;
   ASSERT_TRUE(in.ReadLogFont(back));
   EXPECT_EQ(back, font);
@@ -96,7 +98,7 @@ TEST_F(BinaryFileTest, RoundTripOfEveryPrimitive) {
     f.WriteBytes("xyz", 3);
     f.WriteString("kiriş");
   });
-  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, nullptr);
   int32_t i;
   double d;
   bool b;
@@ -143,21 +145,23 @@ TEST_F(BinaryFileTest, HeaderChecks) {
   };
   for (const Case& c : cases) {
     std::string path = folder_.Write("case.prj", c.content);
-    if (!c.opens) ui_.ExpectBox(TEV_IDOK);
-    TEV_FILE file(path, TEV_FILE_READ, header, true);
+    size_t told = policy_.Notices().size();
+    TEV_FILE file(path, TEV_FILE_READ, header, &policy_);
     EXPECT_EQ(!file.Failed(), c.opens) << c.what;
+    ASSERT_EQ(policy_.Notices().size(), told + (c.opens ? 0 : 1)) << c.what;
     if (!c.opens) {
-      ASSERT_FALSE(ui_.Boxes().empty());
-      EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
-      EXPECT_EQ(ui_.Boxes().back().style, TEV_MB_ICONINFORMATION);
+      EXPECT_EQ(policy_.Notices().back().text, "Dosya " + path + "\ntanınamayan bir formatta, okunamıyor.");
+      EXPECT_EQ(policy_.Notices().back().kind, TevNoticeKind::kInformation);
     }
   }
   // Without reports a mismatch is silent.
-  TEV_FILE quiet(folder_.Write("q.prj", "nonsense"), TEV_FILE_READ, header, false);
+  TEV_FILE quiet(folder_.Write("q.prj", "nonsense"), TEV_FILE_READ, header, nullptr);
   EXPECT_TRUE(quiet.Failed());
   // A missing file fails without a message.
-  TEV_FILE missing(folder_ / "missing.prj", TEV_FILE_READ, header, true);
+  size_t told = policy_.Notices().size();
+  TEV_FILE missing(folder_ / "missing.prj", TEV_FILE_READ, header, &policy_);
   EXPECT_TRUE(missing.Failed());
+  EXPECT_EQ(policy_.Notices().size(), told);
 }
 
 TEST_F(BinaryFileTest, BadStringsAndCountsFailWithoutTouchingTheTarget) {
@@ -173,20 +177,20 @@ TEST_F(BinaryFileTest, BadStringsAndCountsFailWithoutTouchingTheTarget) {
       {"nothing at all", Bytes()},
   };
   for (const Case& c : cases) {
-    TEV_FILE in(folder_.Write("s.bin", c.content), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("s.bin", c.content), TEV_FILE_READ, nullptr);
     std::string text = "unchanged";
     EXPECT_FALSE(in.ReadString(text)) << c.what;
     EXPECT_TRUE(in.Failed()) << c.what;
     EXPECT_EQ(text, "unchanged") << c.what;
   }
 
-  TEV_FILE in(folder_.Write("c.bin", Bytes("\3\0\0\0", 4) + Bytes(20, 'x')), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("c.bin", Bytes("\3\0\0\0", 4) + Bytes(20, 'x')), TEV_FILE_READ, nullptr);
   int32_t count = -5;
   EXPECT_FALSE(in.ReadCount(count, 8)) << "three records of 8 bytes do not fit in 20";
   EXPECT_EQ(count, -5);
-  TEV_FILE neg(folder_.Write("n.bin", Bytes("\xFF\xFF\xFF\xFF", 4)), TEV_FILE_READ, false);
+  TEV_FILE neg(folder_.Write("n.bin", Bytes("\xFF\xFF\xFF\xFF", 4)), TEV_FILE_READ, nullptr);
   EXPECT_FALSE(neg.ReadCount(count, 0));
-  TEV_FILE fits(folder_.Write("f.bin", Bytes("\2\0\0\0", 4) + Bytes(16, 'x')), TEV_FILE_READ, false);
+  TEV_FILE fits(folder_.Write("f.bin", Bytes("\2\0\0\0", 4) + Bytes(16, 'x')), TEV_FILE_READ, nullptr);
   EXPECT_TRUE(fits.ReadCount(count, 8));
   EXPECT_EQ(count, 2);
 }
@@ -197,7 +201,7 @@ TEST_F(BinaryFileTest, StringIntoFixedField) {
     f.WriteString(static_cast<const char*>(nullptr));
     f.WriteString("çok uzun bir ad");
   });
-  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, nullptr);
   char field[8];
   ASSERT_TRUE(in.ReadStringInto(field, sizeof field));
   EXPECT_STREQ(field, "K12");
@@ -210,26 +214,26 @@ TEST_F(BinaryFileTest, StringIntoFixedField) {
 TEST_F(BinaryFileTest, FailedSaveKeepsTheOldFile) {
   std::string path = folder_.Write("keep.set", "good old content");
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     out.WriteInt(7);
     out.Fail();  // the caller found a value it cannot store
     EXPECT_FALSE(out.Close());
   }
   EXPECT_EQ(TevTempFolder::Read(path), "good old content");
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     out.WriteInt(7);
     out.Abandon();
     EXPECT_TRUE(out.Failed());
   }
   EXPECT_EQ(TevTempFolder::Read(path), "good old content");
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     out.WriteInt(7);
   }  // an end of scope without the commit (an early return) saves nothing
   EXPECT_EQ(TevTempFolder::Read(path), "good old content");
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     out.WriteInt(7);
     EXPECT_TRUE(out.Close());
   }
@@ -240,19 +244,20 @@ TEST_F(BinaryFileTest, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(BinaryFileTest, UnwritableFolderFailsTheOpen) {
-  TEV_FILE out(folder_ / "no/such/folder/x.blk", TEV_FILE_WRITE, false);
+  TEV_FILE out(folder_ / "no/such/folder/x.blk", TEV_FILE_WRITE, nullptr);
   EXPECT_TRUE(out.Failed());
   EXPECT_FALSE(out.WriteInt(1));
   EXPECT_FALSE(out.Close());
 }
 
 TEST_F(BinaryFileTest, ReportFailureNamesTheFile) {
-  TEV_FILE in(folder_.Write("d.blk", "ab"), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("d.blk", "ab"), TEV_FILE_READ, nullptr);
   int32_t v;
   EXPECT_FALSE(in.ReadInt(v));
-  ui_.ExpectBox(TEV_IDOK);
-  in.ReportFailure();
-  EXPECT_EQ(ui_.Boxes().at(0).text, "Dosya " + (folder_ / "d.blk") + "\nbozuk ya da eksik, okunamıyor.");
+  in.ReportFailure(policy_);
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  EXPECT_EQ(policy_.Notices()[0].text, "Dosya " + (folder_ / "d.blk") + "\nbozuk ya da eksik, okunamıyor.");
+  EXPECT_EQ(policy_.Notices()[0].kind, TevNoticeKind::kError);
 }
 
 TEST_F(BinaryFileTest, ReadingAcrossTheBufferGivesEveryValue) {
@@ -268,7 +273,7 @@ TEST_F(BinaryFileTest, ReadingAcrossTheBufferGivesEveryValue) {
       if (i == 20000) f.WriteBytes(block.data(), block.size());
     }
   });
-  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, nullptr);
   for (int i = 0; i < 30000; ++i) {
     int32_t n = 0;
     uint8_t b = 0;
@@ -292,7 +297,7 @@ TEST_F(BinaryFileTest, ReadingAcrossTheBufferGivesEveryValue) {
 TEST_F(BinaryFileTest, AStringEndsAtItsFirstNulBothWays) {
   // Stored whole by another writer: the reader keeps what a writer would
   // store, so writing back what was read changes nothing a reader sees.
-  TEV_FILE in(folder_.Write("nul.bin", Bytes("\0\6\0\0\0ab\0cd\0", 11)), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("nul.bin", Bytes("\0\6\0\0\0ab\0cd\0", 11)), TEV_FILE_READ, nullptr);
   std::string text;
   ASSERT_TRUE(in.ReadString(text));
   EXPECT_EQ(text, "ab");
@@ -300,7 +305,7 @@ TEST_F(BinaryFileTest, AStringEndsAtItsFirstNulBothWays) {
 
   Bytes bytes = Written([](TEV_FILE& f) { f.WriteString(std::string("ab\0cd", 5)); });
   EXPECT_EQ(bytes, Bytes("\0\3\0\0\0ab\0", 8));
-  TEV_FILE back(folder_ / "out.bin", TEV_FILE_READ, false);
+  TEV_FILE back(folder_ / "out.bin", TEV_FILE_READ, nullptr);
   ASSERT_TRUE(back.ReadString(text));
   EXPECT_EQ(text, "ab");
 }
@@ -317,14 +322,13 @@ TEST_F(BinaryFileTest, AFailedSaveStepIsNamedInTheMessage) {
   std::string path = folder_.Write("ev.set", "good old content");
   for (const Case& c : cases) {
     TevFailSaveStepAt(c.step, 1);
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(out.WriteInt(7));
     EXPECT_FALSE(out.Close()) << c.detail;
     TevClearSaveFaults();
-    ui_.ExpectBox(TEV_IDOK);
-    out.ReportFailure();
-    EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\nyazılamadı.\n(" + c.detail +
-                                           ": Input/output error)");
+    out.ReportFailure(policy_);
+    EXPECT_EQ(policy_.Notices().back().text, "Dosya " + path + "\nyazılamadı.\n(" + c.detail +
+                                                ": Input/output error)");
     EXPECT_EQ(TevTempFolder::Read(path), "good old content");
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
@@ -335,7 +339,7 @@ TEST_F(BinaryFileTest, AFailedSaveStepIsNamedInTheMessage) {
 TEST_F(BinaryFileTest, AnExceptionDuringASaveKeepsTheOldFile) {
   std::string path = folder_.Write("ev.set", "good old content");
   try {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     out.WriteInt(7);
     throw std::runtime_error("no memory for the next record");
   } catch (const std::runtime_error&) {

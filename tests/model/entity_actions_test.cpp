@@ -76,14 +76,14 @@ TEST_F(EntityActionsTest, ACreationIsTakenBackAndGivenAgain) {
   CountedLine* line = AddLine(0, 0, 4, 0);
   int32_t handle = line->handle;
   line->Select();
-  ASSERT_EQ(drawing_->SelectedCount(), 1);
+  ASSERT_EQ(drawing_->Selection().Count(), 1);
   Record(new TEV_CREATE_ACTION(line, true));
   TEV_NODE* start = drawing_->FindNodeAt(0, 0);
 
   list().Undo();
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(start->CountAttached(), 0) << "detached from its nodes";
-  EXPECT_EQ(drawing_->SelectedCount(), 0);
+  EXPECT_EQ(drawing_->Selection().Count(), 0);
   EXPECT_EQ(prompts_.Last(), "Obje oluşturma geri alındı. - ÇİZGİ");
   EXPECT_TRUE(static_cast<TEV_CREATE_ACTION*>(list().At(0))->OutOfDrawing());
 

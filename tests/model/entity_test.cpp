@@ -8,6 +8,7 @@
 #include "core/segment_record.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/fixed_answers.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
@@ -69,7 +70,7 @@ class EntityTest : public ::testing::Test {
   std::string WrittenList() {
     std::string path = folder_ / "list.bin";
     {
-      TEV_FILE out(path, TEV_FILE_WRITE, false);
+      TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
       EXPECT_TRUE(TevWriteEntityList(drawing_.Entities(), out));
       EXPECT_TRUE(out.Close());
     }
@@ -122,7 +123,7 @@ TEST_F(EntityTest, ReadingRaisesTheNextHandleAndKeepsTwentyCharacters) {
     TevDrawing other;
     other.Counters().nextHandle = c.next;
     TevList* list = ListCreate();
-    TEV_FILE in(folder_ / "list.bin", TEV_FILE_READ, false);
+    TEV_FILE in(folder_ / "list.bin", TEV_FILE_READ, nullptr);
     ASSERT_TRUE(TevReadEntityList(list, in, &other));
     EXPECT_EQ(other.Counters().nextHandle, c.expected);
     auto* back = static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
@@ -159,13 +160,15 @@ TEST_F(EntityTest, BadEntityListsFailCleanly) {
   for (const Case& c : cases) {
     TevDrawing other;
     TevList* list = ListCreate();
-    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, nullptr);
     EXPECT_FALSE(TevReadEntityList(list, in, &other)) << c.what;
     EXPECT_TRUE(in.Failed()) << c.what;
     EXPECT_EQ(ListCount(list), 0) << c.what << ": nothing half-read is added";
-    ui_.ExpectBox(TEV_IDOK);
-    in.ReportFailure();
-    EXPECT_NE(ui_.Boxes().back().text.find(c.message == 23290 ? "tanınamayan" : "bozuk"), std::string::npos)
+    TevFixedAnswers policy;
+    in.ReportFailure(policy);
+    ASSERT_EQ(policy.Notices().size(), 1u) << c.what;
+    EXPECT_EQ(policy.Notices()[0].textId, c.message) << c.what;
+    EXPECT_NE(policy.Notices()[0].text.find(c.message == 23290 ? "tanınamayan" : "bozuk"), std::string::npos)
         << c.what;
     ListDestroy(list);
   }
@@ -231,16 +234,16 @@ TEST_F(EntityTest, SelectionRespectsLayersWorkingModeAndStairEdges) {
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
   e->Select();
   EXPECT_TRUE(e->Selected());
-  EXPECT_EQ(drawing_.SelectedCount(), 1);
+  EXPECT_EQ(drawing_.Selection().Count(), 1);
 
   PlainEntity* edge = Add(TEV_TYPE_STAIR_EDGE, {});
   edge->Select();
   EXPECT_FALSE(edge->Selected());
   edge->Deselect(true);
-  EXPECT_EQ(drawing_.SelectedCount(), 1);
+  EXPECT_EQ(drawing_.Selection().Count(), 1);
   e->Deselect(false);
   e->Deselect(false);
-  EXPECT_EQ(drawing_.SelectedCount(), 0) << "never below zero";
+  EXPECT_EQ(drawing_.Selection().Count(), 0) << "never below zero";
 }
 
 TEST_F(EntityTest, BoxOverlap) {

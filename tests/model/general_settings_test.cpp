@@ -879,7 +879,7 @@ class GeneralSettingsFileTest : public ::testing::Test {
 
   std::string Save(const TevGeneralSettings& s) {
     std::string path = folder_ / "settings.bin";
-    TEV_FILE file(path, TEV_FILE_WRITE, false);
+    TEV_FILE file(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(s.Write(file));
     EXPECT_TRUE(file.Close());
     return path;
@@ -896,7 +896,7 @@ TEST_F(GeneralSettingsFileTest, SaveAndLoadKeepEveryByte) {
   EXPECT_EQ(std::memcmp(bytes.data(), saved.Data(), bytes.size()), 0);
 
   TevGeneralSettings loaded;
-  TEV_FILE file(path, TEV_FILE_READ, false);
+  TEV_FILE file(path, TEV_FILE_READ, nullptr);
   EXPECT_TRUE(loaded.Read(file));
   EXPECT_FALSE(file.Failed());
   EXPECT_TRUE(loaded == saved);
@@ -909,7 +909,7 @@ TEST_F(GeneralSettingsFileTest, TruncatedFileLeavesTheBlockUnchanged) {
 
   const TevGeneralSettings before;
   TevGeneralSettings settings;
-  TEV_FILE file(path, TEV_FILE_READ, false);
+  TEV_FILE file(path, TEV_FILE_READ, nullptr);
   EXPECT_FALSE(settings.Read(file));
   EXPECT_TRUE(file.Failed());
   EXPECT_TRUE(settings == before);

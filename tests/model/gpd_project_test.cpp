@@ -78,7 +78,7 @@ class GpdProjectTest : public ProjectTestBase {
 
   std::string Save(TevProject& project, const std::string& name) {
     std::string path = folder_ / name;
-    EXPECT_TRUE(TevSaveGpdFile(project, path));
+    EXPECT_TRUE(TevSaveGpdFile(project, path, policy_));
     return TevTempFolder::Read(path);
   }
 
@@ -110,9 +110,8 @@ class GpdProjectTest : public ProjectTestBase {
     std::string path = folder_.Write("bad.gpd", text);
     TevProject project("ESKİ");
     std::string before = Values(project);
-    size_t boxes = ui_.Boxes().size();
-    ui_.ExpectBox(TEV_IDOK);
-    EXPECT_FALSE(TevLoadGpdFile(path, project)) << what;
+    size_t boxes = policy_.Notices().size();
+    EXPECT_FALSE(TevLoadGpdFile(path, project, policy_)) << what;
     ExpectMessage(boxes, textId, path);
     EXPECT_EQ(Values(project), before) << what;
     EXPECT_FALSE(project.Modified()) << what;
@@ -148,7 +147,7 @@ TEST_F(GpdProjectTest, ProjectRoundTripsValueForValue) {
   EXPECT_EQ(rest.find("FOUNDSLAB_COUNTER"), std::string::npos) << "a zero counter is left out";
 
   TevProject loaded("");
-  ASSERT_TRUE(TevLoadGpdFile(folder_ / "ev.gpd", loaded));
+  ASSERT_TRUE(TevLoadGpdFile(folder_ / "ev.gpd", loaded, policy_));
   EXPECT_EQ(Values(loaded), Values(project));
   EXPECT_EQ(loaded.GetStory(2)->Name(), "BODRUM\nALT KAT\\2");
   EXPECT_EQ(loaded.Counters().nextHandle, project.Counters().nextHandle);
@@ -170,7 +169,7 @@ TEST_F(GpdProjectTest, TurkishLocaleChangesNothing) {
     TurkishEnvironment turkish;
     if (!turkish.Active()) GTEST_SKIP() << "no Turkish locale installed";
     EXPECT_EQ(Save(project, "tr.gpd"), text);
-    ASSERT_TRUE(TevLoadGpdFile(folder_ / "tr.gpd", loaded));
+    ASSERT_TRUE(TevLoadGpdFile(folder_ / "tr.gpd", loaded, policy_));
     EXPECT_EQ(Save(loaded, "tr-again.gpd"), text);
   }
   EXPECT_EQ(Values(loaded), values);
@@ -185,7 +184,7 @@ TEST_F(GpdProjectTest, BareLineFeedsAndAMissingEndRead) {
       "@BEGIN STORY\nSTORY_NAME=ZEMİN\nHEIGHT=2.8\n@END STORY\n@BEGIN COUNTERS\n@END COUNTERS\n"
       "@BEGIN LINE\nHANDLE=3\nPCOUNT=2\nX1=5";
   TevProject project("");
-  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("lf.gpd", text), project));
+  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("lf.gpd", text), project, policy_));
   ASSERT_EQ(project.StoryCount(), 2);
   EXPECT_EQ(project.GetStory(0)->Name(), "ÜST");
   EXPECT_EQ(project.GetStory(0)->Number(), 1);
@@ -206,7 +205,7 @@ TEST_F(GpdProjectTest, HandlesEndUpUniqueAndTheCounterBeyondThem) {
   TevProject project("");
   ASSERT_TRUE(TevLoadGpdFile(folder_.Write("h.gpd", Header(1, 0, "NEXT_HANDLE=7\r\n") +
                                                     Group("Z", entities)),
-                             project));
+                             project, policy_));
   TevDrawing* drawing = project.GetStory(0)->Drawing();
   ASSERT_EQ(ListCount(drawing->Entities()), 2) << "the unknown record is skipped";
   std::set<int32_t> handles;
@@ -219,7 +218,7 @@ TEST_F(GpdProjectTest, HandlesEndUpUniqueAndTheCounterBeyondThem) {
 
 TEST_F(GpdProjectTest, AStoryGroupWithoutEntitiesIsAnEmptyDrawing) {
   TevProject project("");
-  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("e.gpd", Header(1, 0) + Group("Z")), project));
+  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("e.gpd", Header(1, 0) + Group("Z")), project, policy_));
   EXPECT_EQ(ListCount(project.GetStory(0)->Drawing()->Entities()), 0);
   EXPECT_EQ(project.Counters().nextHandle, 1) << "a missing NEXT_HANDLE still starts at 1";
 }
@@ -227,7 +226,7 @@ TEST_F(GpdProjectTest, AStoryGroupWithoutEntitiesIsAnEmptyDrawing) {
 TEST_F(GpdProjectTest, TheWindowsShowEveryStoryOnceTheFileHasRead) {
   RecordingWindows windows;
   TevProject project("");
-  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("w.gpd", Header(2, 0) + Group("A") + Group("B")), project));
+  ASSERT_TRUE(TevLoadGpdFile(folder_.Write("w.gpd", Header(2, 0) + Group("A") + Group("B")), project, policy_));
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"open A shown", "read A", "open B shown", "read B"}));
 }
 
@@ -252,9 +251,8 @@ TEST_F(GpdProjectTest, BadFilesAreRefusedAndChangeNothing) {
 
   std::string missing = folder_ / "missing.gpd";
   TevProject project("ESKİ");
-  size_t boxes = ui_.Boxes().size();
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(TevLoadGpdFile(missing, project));
+  size_t boxes = policy_.Notices().size();
+  EXPECT_FALSE(TevLoadGpdFile(missing, project, policy_));
   ExpectMessage(boxes, TEV_STR_FILE_DAMAGED, missing);
 }
 
@@ -263,7 +261,7 @@ TEST_F(GpdProjectTest, TheKeywordFileCarriesNoSections) {
   project.sections.resize(2);
   Save(project, "s.gpd");
   TevProject loaded("");
-  ASSERT_TRUE(TevLoadGpdFile(folder_ / "s.gpd", loaded));
+  ASSERT_TRUE(TevLoadGpdFile(folder_ / "s.gpd", loaded, policy_));
   EXPECT_TRUE(loaded.sections.empty());
 }
 
@@ -273,9 +271,8 @@ TEST_F(GpdProjectTest, AStoryWhoseDrawingCannotBeReadKeepsTheOldFile) {
   project.MakeStoryFileNames();
   folder_.Write("ev.000", "a drawing this program cannot read without its format");
   std::string target = folder_.Write("ev.gpd", "old");
-  size_t boxes = ui_.Boxes().size();
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(TevSaveGpdFile(project, target));
+  size_t boxes = policy_.Notices().size();
+  EXPECT_FALSE(TevSaveGpdFile(project, target, policy_));
   ExpectMessage(boxes, TEV_STR_FILE_NOT_WRITTEN, target);
   EXPECT_EQ(TevTempFolder::Read(target), "old");
 }

@@ -32,7 +32,7 @@ class GpdReaderFuzzTest : public ProjectTestBase {
     AddLine(*project.GetStory(0)->Drawing(), 0, 0, 3, 4);
     AddLine(*project.GetStory(0)->Drawing(), 3, 4, -1.5, 2);
     std::string path = folder_ / "sample.gpd";
-    EXPECT_TRUE(TevSaveGpdFile(project, path));
+    EXPECT_TRUE(TevSaveGpdFile(project, path, policy_));
     return TevTempFolder::Read(path);
   }
 

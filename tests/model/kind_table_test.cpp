@@ -54,7 +54,7 @@ class KindTable : public ::testing::Test {
   std::string Binary(TEV_ENTITY& e, const std::string& name) {
     std::string path = folder_ / name;
     {
-      TEV_FILE out(path, TEV_FILE_WRITE, false);
+      TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
       e.Write(&out, nullptr);
       EXPECT_FALSE(out.Failed());
       EXPECT_TRUE(out.Close());
@@ -63,7 +63,7 @@ class KindTable : public ::testing::Test {
   }
 
   TEV_ENTITY* ReadBinary(const KindCase& c, const std::string& name) {
-    TEV_FILE in(folder_ / name, TEV_FILE_READ, false);
+    TEV_FILE in(folder_ / name, TEV_FILE_READ, nullptr);
     TEV_ENTITY* e = c.record->load(in, &other_, c.code.typeCode);
     EXPECT_TRUE(e && !in.Failed());
     return e;

@@ -33,7 +33,7 @@ class LayerTableTest : public ::testing::Test {
 
   std::string Save(const TevLayerTable& table) {
     std::string path = folder_ / "layers.bin";
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(TevSaveLayerTable(table, out));
     EXPECT_TRUE(out.Close());
     return TevTempFolder::Read(path);
@@ -207,14 +207,14 @@ TEST_F(LayerTableTest, RoundTrip) {
   table.SetOn(33, false);
   Save(table);
   TevLayerTable read;
-  TEV_FILE in(folder_ / "layers.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "layers.bin", TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevLoadLayerTable(read, in));
   EXPECT_EQ(read, table) << "the DXF names are made again";
   EXPECT_EQ(in.Remaining(), 0u);
 }
 
 TEST_F(LayerTableTest, NullParentReadsAsMainLayer) {
-  TEV_FILE in(folder_.Write("l.bin", Str("ÇATI") + kAbsent + "\x01"), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("l.bin", Str("ÇATI") + kAbsent + "\x01"), TEV_FILE_READ, nullptr);
   TevLayer layer = *defaults_.At(3);
   ASSERT_TRUE(TevLoadLayers(layer, in));
   EXPECT_EQ(layer.name, "ÇATI");
@@ -228,7 +228,7 @@ TEST_F(LayerTableTest, LongestNamesLoad) {
   for (int i = 0; i < 255; ++i) longest += "ş";
   Bytes records;
   for (int i = 0; i < TEV_LAYER_CAPACITY; ++i) records += Str(longest) + Str("0") + Bytes(1, '\0');
-  TEV_FILE in(folder_.Write("l.bin", Int(TEV_LAYER_CAPACITY) + records), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("l.bin", Int(TEV_LAYER_CAPACITY) + records), TEV_FILE_READ, nullptr);
   TevLayerTable table;
   ASSERT_TRUE(TevLoadLayerTable(table, in));
   EXPECT_EQ(table.Count(), 65);
@@ -265,14 +265,14 @@ TEST_F(LayerTableTest, BadRecordsFailAndChangeNothing) {
       {"cut inside the count", Bytes("\x02\0", 2)},
   };
   for (const Case& c : cases) {
-    TEV_FILE in(folder_.Write("bad.bin", c.content), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("bad.bin", c.content), TEV_FILE_READ, nullptr);
     TevLayerTable table = defaults_;
     EXPECT_FALSE(TevLoadLayerTable(table, in)) << c.what;
     EXPECT_TRUE(in.Failed()) << c.what;
     EXPECT_EQ(table, defaults_) << c.what;
   }
 
-  TEV_FILE in(folder_.Write("bad1.bin", Str(tooLong) + kAbsent + "\x01"), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("bad1.bin", Str(tooLong) + kAbsent + "\x01"), TEV_FILE_READ, nullptr);
   TevLayer layer = *defaults_.At(2);
   EXPECT_FALSE(TevLoadLayers(layer, in));
   EXPECT_EQ(layer, *defaults_.At(2)) << "a single record that fails leaves its layer alone";

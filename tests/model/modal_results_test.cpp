@@ -15,7 +15,7 @@ class ModalResultsTest : public ::testing::Test {
   template <typename R> std::string WrittenBytes(const R& record) {
     std::string path = folder_ / "m.bin";
     {
-      TEV_FILE out(path, TEV_FILE_WRITE, false);
+      TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
       EXPECT_TRUE(record.Write(out));
       EXPECT_TRUE(out.Close());
     }
@@ -66,7 +66,7 @@ TEST_F(ModalResultsTest, CopyAndRoundTrip) {
   summary.participationFactor = {1.2, 0.3};
   std::string bytes = WrittenBytes(summary);
   EXPECT_EQ(bytes.size(), 4u + 80u);
-  TEV_FILE in(folder_ / "m.bin", TEV_FILE_READ, false);
+  TEV_FILE in(folder_ / "m.bin", TEV_FILE_READ, nullptr);
   TEV_MODAL_SUMMARY back;
   ASSERT_TRUE(back.Read(in));
   EXPECT_EQ(back.modeCount, 2);
@@ -85,7 +85,7 @@ TEST_F(ModalResultsTest, BadCountsLeaveTheRecordUnchanged) {
   };
   for (const Case& c : cases) {
     TEV_STORY_MODAL_RESULTS story = StoryWithModes(1);
-    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("bad.bin", c.bytes), TEV_FILE_READ, nullptr);
     EXPECT_FALSE(story.Read(in)) << c.what;
     EXPECT_TRUE(in.Failed()) << c.what;
     EXPECT_EQ(story.modeCount, 1) << c.what;
@@ -97,7 +97,7 @@ TEST_F(ModalResultsTest, CountThatDisagreesWithTheVectorsIsNotWritten) {
   TEV_MODAL_SUMMARY summary;
   summary.Resize(1);
   summary.modeCount = 5;
-  TEV_FILE out(folder_ / "x.bin", TEV_FILE_WRITE, false);
+  TEV_FILE out(folder_ / "x.bin", TEV_FILE_WRITE, nullptr);
   EXPECT_FALSE(summary.Write(out));
   EXPECT_FALSE(out.Close());
 }

@@ -31,7 +31,7 @@ TEST(PenTable, StoredAsRawLittleEndianDoubles) {
   pens.SetWidth(1, 1.0);
   std::string path = folder / "pens.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     ASSERT_TRUE(pens.Save(out));
     ASSERT_TRUE(out.Close());
   }
@@ -43,7 +43,7 @@ TEST(PenTable, StoredAsRawLittleEndianDoubles) {
 TEST(PenTable, ShortFileChangesNothing) {
   TevTempFolder folder;
   std::string half(2000, '\0');
-  TEV_FILE in(folder.Write("pens.bin", half), TEV_FILE_READ, false);
+  TEV_FILE in(folder.Write("pens.bin", half), TEV_FILE_READ, nullptr);
   TevPenTable pens;
   pens.SetWidth(3, 0.25);
   TevPenTable before = pens;

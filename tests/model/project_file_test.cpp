@@ -78,7 +78,7 @@ class ProjectFileTest : public ProjectTestBase {
 
   std::string SaveTo(TevProject& project, const std::string& name) {
     std::string path = folder_ / name;
-    EXPECT_TRUE(project.Save(path, false));
+    EXPECT_TRUE(project.Save(path, false, policy_));
     return TevTempFolder::Read(path);
   }
 
@@ -89,13 +89,12 @@ class ProjectFileTest : public ProjectTestBase {
     TevGeneralSettings general = TevGS();
     TevStructSettings structural = TevSS();
     TevPenTable pens = TevPens();
-    size_t before = ui_.Boxes().size();
-    ui_.ExpectBox(TEV_IDOK);
+    size_t before = policy_.Notices().size();
     TevProject project("EV");
-    EXPECT_FALSE(project.Load(path)) << what;
+    EXPECT_FALSE(project.Load(path, policy_)) << what;
     EXPECT_TRUE(project.LoadFailed()) << what;
     EXPECT_EQ(project.StoryCount(), 0) << what;
-    EXPECT_EQ(ui_.Boxes().size(), before + 1) << what;
+    EXPECT_EQ(policy_.Notices().size(), before + 1) << what;
     EXPECT_TRUE(TevGS() == general) << what;
     EXPECT_TRUE(TevSS() == structural) << what;
     EXPECT_TRUE(TevPens() == pens) << what;
@@ -174,7 +173,7 @@ TEST_F(ProjectFileTest, ProjectWithSeveralStoriesRoundTripsByteForByte) {
   Bytes first = SaveTo(project, "ev.prj");
 
   TevProject loaded("");
-  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj"));
+  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj", policy_));
   EXPECT_FALSE(loaded.LoadFailed());
   EXPECT_EQ(loaded.Name(), "Örnek Konut");
   EXPECT_EQ(loaded.FilePath(), folder_ / "ev.prj");
@@ -208,7 +207,7 @@ TEST_F(ProjectFileTest, LoadingReplacesTheProgramWideSettings) {
   TevGS().ResetAll();
   TevBuildStructSettings(TevSS());
   TevProject loaded("");
-  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj"));
+  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj", policy_));
   EXPECT_EQ(TevPens().Width(3), 0.7);
   EXPECT_TRUE(TevGS() == general);
   EXPECT_TRUE(TevSS() == structural);
@@ -220,7 +219,7 @@ TEST_F(ProjectFileTest, CountersCarryOnAfterLoading) {
   project.Counters().nextNodeNumber = 12;
   SaveTo(project, "ev.prj");
   TevProject loaded("");
-  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj"));
+  ASSERT_TRUE(loaded.Load(folder_ / "ev.prj", policy_));
   ASSERT_TRUE(loaded.GetStory(0)->OpenWindow(false, false));
   TEV_LINE_ENTITY* line = AddLine(*loaded.GetStory(0)->Drawing(), 0, 0, 2, 0);
   EXPECT_EQ(line->handle, 57);
@@ -230,14 +229,13 @@ TEST_F(ProjectFileTest, CountersCarryOnAfterLoading) {
 TEST_F(ProjectFileTest, AFileOfAnotherKindIsRefused) {
   std::string path = folder_ / "ev.000";
   {
-    TEV_FILE story(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_STORY), false);
+    TEV_FILE story(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_STORY), nullptr);
     story.WriteBytes(Bytes(20000, '\0').data(), 20000);
     ASSERT_TRUE(story.Close());
   }
-  size_t before = ui_.Boxes().size();
-  ui_.ExpectBox(TEV_IDOK);
+  size_t before = policy_.Notices().size();
   TevProject project("EV");
-  EXPECT_FALSE(project.Load(path));
+  EXPECT_FALSE(project.Load(path, policy_));
   EXPECT_TRUE(project.LoadFailed());
   EXPECT_EQ(project.StoryCount(), 0);
   ExpectMessage(before, TEV_STR_FILE_UNREADABLE, path);
@@ -299,7 +297,7 @@ TEST_F(ProjectFileTest, StoryNumbersThatDisagreeWithTheirPlaceArePutRight) {
   ASSERT_EQ(good.substr(number, 4), IntBytes(1));
   good.replace(number, 4, IntBytes(5));
   TevProject loaded("");
-  ASSERT_TRUE(loaded.Load(folder_.Write("odd.prj", good)));
+  ASSERT_TRUE(loaded.Load(folder_.Write("odd.prj", good), policy_));
   EXPECT_EQ(loaded.GetStory(0)->Number(), 1);
   EXPECT_EQ(loaded.GetStory(0)->FileName(), folder_ / "odd.001");
 }
@@ -309,14 +307,13 @@ TEST_F(ProjectFileTest, AFailedSaveIsReportedAndKeepsTheProjectModified) {
   project.InsertStory(0);
   ASSERT_TRUE(project.Modified());
   std::string path = folder_ / "no/such/folder/ev.prj";
-  size_t before = ui_.Boxes().size();
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(project.Save(path, true));
+  size_t before = policy_.Notices().size();
+  EXPECT_FALSE(project.Save(path, true, policy_));
   ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, path);
   EXPECT_TRUE(project.Modified());
   EXPECT_TRUE(project.FilePath().empty()) << "still unnamed";
 
-  EXPECT_TRUE(project.Save(folder_ / "ev.prj", true));
+  EXPECT_TRUE(project.Save(folder_ / "ev.prj", true, policy_));
   EXPECT_FALSE(project.Modified());
 }
 
@@ -325,9 +322,8 @@ TEST_F(ProjectFileTest, AnOpenStoryWhoseDrawingCannotBeWrittenFailsTheSave) {
   project.SetFilePath(folder_ / "ev.prj");
   project.SetModified(true);
   ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, false));
-  size_t before = ui_.Boxes().size();
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(project.Save(folder_ / "ev.prj", true)) << "no story-file format installed";
+  size_t before = policy_.Notices().size();
+  EXPECT_FALSE(project.Save(folder_ / "ev.prj", true, policy_)) << "no story-file format installed";
   ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, folder_ / "ev.000");
   EXPECT_TRUE(project.Modified());
   EXPECT_FALSE(std::filesystem::exists(folder_ / "ev.prj"))
@@ -346,7 +342,7 @@ TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
   files.loaded.clear();
 
   project.SetFilePath(folder_ / "new.prj");
-  ASSERT_TRUE(project.Save(folder_ / "new.prj", true));
+  ASSERT_TRUE(project.Save(folder_ / "new.prj", true, policy_));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "new.000"), "ground") << "the closed story's file is copied";
   EXPECT_EQ(files.saved, std::vector<std::string>{folder_ / "new.N01"}) << "the open one writes its drawing";
   EXPECT_EQ(TevTempFolder::Read(folder_ / "new.N01"), "BODRUM");
@@ -354,7 +350,7 @@ TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
 
   // Without the story-drawings flag only the project file is written.
   project.SetFilePath(folder_ / "third.prj");
-  ASSERT_TRUE(project.Save(folder_ / "third.prj", false));
+  ASSERT_TRUE(project.Save(folder_ / "third.prj", false, policy_));
   EXPECT_TRUE(TevTempFolder::Read(folder_ / "third.000").empty());
   EXPECT_EQ(files.saved.size(), 1u);
 }
@@ -362,7 +358,7 @@ TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
 TEST_F(ProjectFileTest, AnUnnamedProjectTakesThePathItIsSavedTo) {
   TevProject project("EV");
   ASSERT_TRUE(project.GetStory(0)->FileName().empty());
-  ASSERT_TRUE(project.Save(folder_ / "ev.prj", false));
+  ASSERT_TRUE(project.Save(folder_ / "ev.prj", false, policy_));
   EXPECT_EQ(project.FilePath(), folder_ / "ev.prj");
   EXPECT_EQ(project.GetStory(0)->FileName(), folder_ / "ev.000");
 }
@@ -372,10 +368,10 @@ TEST_F(ProjectFileTest, SavesFollowLinksAndRefuseReadOnlyFiles) {
   // Both files of a project: the binary one and the keyword one.
   struct Kind {
     const char* name;
-    bool (*save)(TevProject&, const std::string&);
+    bool (*save)(TevProject&, const std::string&, TevUserPolicy&);
   } kinds[] = {
-      {"ev.prj", [](TevProject& p, const std::string& path) { return p.Save(path, false); }},
-      {"ev.gpd", [](TevProject& p, const std::string& path) { return TevSaveGpdFile(p, path); }},
+      {"ev.prj", [](TevProject& p, const std::string& path, TevUserPolicy& policy) { return p.Save(path, false, policy); }},
+      {"ev.gpd", [](TevProject& p, const std::string& path, TevUserPolicy& policy) { return TevSaveGpdFile(p, path, policy); }},
   };
   fs::create_directory(folder_.Path() / "real");
   for (const Kind& kind : kinds) {
@@ -383,15 +379,14 @@ TEST_F(ProjectFileTest, SavesFollowLinksAndRefuseReadOnlyFiles) {
     fs::path link = folder_.Path() / kind.name;
     fs::create_symlink(real, link);
     TevProject project("EV");
-    EXPECT_TRUE(kind.save(project, link.string())) << kind.name;
+    EXPECT_TRUE(kind.save(project, link.string(), policy_)) << kind.name;
     EXPECT_TRUE(fs::is_symlink(link)) << kind.name << ": the link stays";
     EXPECT_NE(TevTempFolder::Read(real), "old") << kind.name << ": the real file is saved";
 
     folder_.Write(std::string("real/") + kind.name, "old");
     fs::permissions(real, fs::perms::owner_read);
-    size_t before = ui_.Boxes().size();
-    ui_.ExpectBox(TEV_IDOK);
-    EXPECT_FALSE(kind.save(project, real)) << kind.name;
+    size_t before = policy_.Notices().size();
+    EXPECT_FALSE(kind.save(project, real, policy_)) << kind.name;
     ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, real);
     EXPECT_EQ(TevTempFolder::Read(real), "old") << kind.name;
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);

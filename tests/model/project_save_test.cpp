@@ -42,7 +42,7 @@ class ProjectSaveTest : public ProjectTestBase {
     project_.InsertStory(0)->SetName("kat 2");
     for (int i = 0; i < project_.StoryCount(); ++i)
       ASSERT_TRUE(project_.GetStory(i)->OpenWindow(false, false));
-    ASSERT_TRUE(project_.Save(folder_ / "ev.prj", true));
+    ASSERT_TRUE(project_.Save(folder_ / "ev.prj", true, policy_));
     older_ = Files();
     ASSERT_EQ(older_.size(), 4u);
   }
@@ -61,18 +61,21 @@ class ProjectSaveTest : public ProjectTestBase {
     return names;
   }
 
-  // Saves with the fault armed: the save fails, reports once naming a
-  // file of the save, and changes no file and no story's file name.
+  // Saves with the fault armed: the save fails, tells the policy once of an
+  // error naming a file of the save, and changes no file and no story's
+  // file name.
   void ExpectFailedSaveChangesNothing(const Fault& fault, const std::string& path) {
     SCOPED_TRACE(TevSaveStepText(fault.step) + " #" + std::to_string(fault.n));
     std::vector<std::string> names = StoryFileNames();
-    size_t boxes = ui_.Boxes().size();
-    ui_.ExpectBox(TEV_IDOK);
+    size_t notices = policy_.Notices().size();
     TevFailSaveStepAt(fault.step, fault.n);
-    EXPECT_FALSE(project_.Save(path, true));
+    EXPECT_FALSE(project_.Save(path, true, policy_));
     TevClearSaveFaults();
-    ASSERT_EQ(ui_.Boxes().size(), boxes + 1) << "reported once";
-    EXPECT_TRUE(NamesAFileOfTheSave(ui_.Boxes().back().text)) << ui_.Boxes().back().text;
+    ASSERT_EQ(policy_.Notices().size(), notices + 1) << "told once";
+    const TevNotice& told = policy_.Notices().back();
+    EXPECT_EQ(told.textId, TEV_STR_FILE_NOT_WRITTEN);
+    EXPECT_EQ(told.kind, TevNoticeKind::kError);
+    EXPECT_TRUE(NamesAFileOfTheSave(told.text)) << told.text;
     EXPECT_EQ(Files(), older_) << "every file as it was, no temporary left";
     EXPECT_EQ(StoryFileNames(), names);
     EXPECT_TRUE(project_.Modified());
@@ -101,7 +104,7 @@ TEST_F(ProjectSaveTest, AFailureAtAnyFileLeavesTheOlderSaveWhole) {
   for (const Fault& fault : FaultsBeforeTheFirstRename(4))
     ExpectFailedSaveChangesNothing(fault, project_.FilePath());
 
-  ASSERT_TRUE(project_.Save(project_.FilePath(), true));
+  ASSERT_TRUE(project_.Save(project_.FilePath(), true, policy_));
   std::map<std::string, std::string> saved = Files();
   EXPECT_EQ(saved.size(), 4u);
   EXPECT_NE(saved["ev.prj"], older_["ev.prj"]);
@@ -125,14 +128,14 @@ TEST_F(ProjectSaveTest, AProjectThatGainedAStoryAndFailsLeavesNoFileForIt) {
     EXPECT_FALSE(fs::exists(folder_ / "ev.003"));
   }
 
-  ASSERT_TRUE(project_.Save(project_.FilePath(), true));
+  ASSERT_TRUE(project_.Save(project_.FilePath(), true, policy_));
   std::map<std::string, std::string> saved = Files();
   EXPECT_EQ(saved.size(), 5u);
   EXPECT_EQ(saved["ev.003"], "kat 2") << "the top story's drawing carried";
   EXPECT_EQ(saved["ev.002"], "ara kat");
   EXPECT_EQ(project_.GetStory(0)->FileName(), folder_ / "ev.003");
   TevProject loaded("");
-  ASSERT_TRUE(loaded.Load(project_.FilePath()));
+  ASSERT_TRUE(loaded.Load(project_.FilePath(), policy_));
   EXPECT_EQ(loaded.StoryCount(), 4);
 }
 
@@ -141,9 +144,10 @@ TEST_F(ProjectSaveTest, AFolderSyncThatFailsAfterTheRenamesStillMovesTheStoriesT
   project_.GetStory(0)->CloseWindow();
   project_.InsertStory(1)->SetName("ara kat");
   ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
-  ui_.ExpectBox(TEV_IDOK);
+  size_t notices = policy_.Notices().size();
   TevFailSaveStepAt(TevSaveStep::Sync, 6);  // after the five files' own syncs
-  EXPECT_FALSE(project_.Save(project_.FilePath(), true));
+  EXPECT_FALSE(project_.Save(project_.FilePath(), true, policy_));
+  EXPECT_EQ(policy_.Notices().size(), notices + 1) << "the failed sync is told";
   EXPECT_EQ(TevTempFolder::Read(folder_ / "ev.002"), "ara kat") << "in place";
   EXPECT_EQ(project_.GetStory(0)->FileName(), folder_ / "ev.003")
       << "not ev.002, which now holds the new story's drawing";

@@ -15,6 +15,7 @@
 #include "core/replace_file.h"
 #include "core/save_group.h"
 #include "model/drawing.h"
+#include "model/fixed_answers.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -113,16 +114,18 @@ class ProjectTestBase : public ::testing::Test {
     return TevAddLineEntity(drawing, {x0, y0}, {x1, y1});
   }
 
-  // Expects one message box with text number textId filled with the path,
-  // shown since the count given.
+  // Expects one notice with text number textId filled with the path, told
+  // since the count given.
   void ExpectMessage(size_t before, int textId, const std::string& path) {
-    ASSERT_EQ(ui_.Boxes().size(), before + 1);
+    ASSERT_EQ(policy_.Notices().size(), before + 1);
     std::string text;
     TevFormatStringId(text, textId, path.c_str());
-    EXPECT_EQ(ui_.Boxes().back().text, text);
+    EXPECT_EQ(policy_.Notices().back().text, text);
+    EXPECT_EQ(policy_.Notices().back().textId, textId);
   }
 
-  TevScriptedUserInterface ui_;
+  TevScriptedUserInterface ui_;  // fails the test on any box: the project tells policy_
+  TevFixedAnswers policy_;
   TevTempFolder folder_;
 
  private:

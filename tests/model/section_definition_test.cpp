@@ -11,7 +11,7 @@ class SectionDefinitionTest : public ::testing::Test {
  protected:
   std::string Write(const TevSectionDefinition& definition) {
     std::string path = folder_ / "s.bin";
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(definition.Write(out));
     EXPECT_TRUE(out.Close());
     return TevTempFolder::Read(path);
@@ -28,7 +28,7 @@ TEST_F(SectionDefinitionTest, PointsAndEveryBlockByteTravel) {
   EXPECT_EQ(bytes.substr(0, 4), std::string("\3\0\0\0", 4));
 
   TevSectionDefinition read;
-  TEV_FILE in(folder_.Write("r.bin", bytes), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("r.bin", bytes), TEV_FILE_READ, nullptr);
   ASSERT_TRUE(read.Read(in));
   EXPECT_EQ(read, definition);
   EXPECT_EQ(in.Remaining(), 0u);
@@ -42,7 +42,7 @@ TEST_F(SectionDefinitionTest, ShortRecordsLeaveTheDefinitionAsItWas) {
   kept.points = {{9, 9}};
   for (size_t size : {size_t(0), size_t(3), size_t(4 + 16), bytes.size() - 1}) {
     TevSectionDefinition read = kept;
-    TEV_FILE in(folder_.Write("r.bin", bytes.substr(0, size)), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("r.bin", bytes.substr(0, size)), TEV_FILE_READ, nullptr);
     EXPECT_FALSE(read.Read(in)) << size;
     EXPECT_TRUE(in.Failed());
     EXPECT_EQ(read, kept) << size;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/messages.h"
+#include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/program_resources.h"
@@ -49,7 +50,8 @@ class StoryFileMoves : public ::testing::Test {
   }
 
   TevTempFolder folder_;
-  TevScriptedUserInterface ui_;
+  TevScriptedUserInterface ui_;  // fails the test on any box: the save tells policy_
+  TevFixedAnswers policy_;
   TevProject project_{"Ev"};
 };
 
@@ -62,7 +64,7 @@ TEST_F(StoryFileMoves, EachDrawingFollowsItsStoryWhateverWayTheNumbersShift) {
   project_.InsertStory(3)->SetName("yeni bodrum");
   project_.InsertStory(2)->SetName("yeni kat");
   project_.RemoveStoryAt(0);  // "kat 2"
-  ASSERT_TRUE(project_.Save(project_.FilePath(), true));
+  ASSERT_TRUE(project_.Save(project_.FilePath(), true, policy_));
   std::vector<std::string> expected = {"çizim: kat 1", "", "çizim: zemin", "", "çizim: bodrum 1",
                                        "çizim: bodrum 2"};
   EXPECT_EQ(Contents(), expected);
@@ -74,7 +76,7 @@ TEST_F(StoryFileMoves, EachDrawingFollowsItsStoryWhateverWayTheNumbersShift) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "ev.N01"));
 
   // Saved again, nothing moves.
-  ASSERT_TRUE(project_.Save(project_.FilePath(), true));
+  ASSERT_TRUE(project_.Save(project_.FilePath(), true, policy_));
   EXPECT_EQ(Contents(), expected);
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     EXPECT_EQ(entry.path().filename().string().find(".move-"), std::string::npos) << entry.path();
@@ -82,16 +84,16 @@ TEST_F(StoryFileMoves, EachDrawingFollowsItsStoryWhateverWayTheNumbersShift) {
 
 TEST_F(StoryFileMoves, AFailedCopyMovesNothingAndKeepsTheProjectUnwritten) {
   Make({1}, 0);  // 1, 0
-  ASSERT_TRUE(project_.Save(project_.FilePath(), true));
+  ASSERT_TRUE(project_.Save(project_.FilePath(), true, policy_));
   std::string projectBytes = TevTempFolder::Read(project_.FilePath());
   // Story 1's drawing cannot be read: it is a folder.
   std::filesystem::remove(folder_ / "ev.001");
   std::filesystem::create_directory(folder_ / "ev.001");
   project_.InsertStory(1)->SetName("ara kat");  // "kat 1" becomes story 2
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(project_.Save(project_.FilePath(), true));
-  ASSERT_EQ(ui_.Boxes().size(), 1u);
-  EXPECT_NE(ui_.Boxes()[0].text.find("ev.002"), std::string::npos);
+  EXPECT_FALSE(project_.Save(project_.FilePath(), true, policy_));
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  EXPECT_NE(policy_.Notices()[0].text.find("ev.002"), std::string::npos);
+  EXPECT_EQ(policy_.Notices()[0].kind, TevNoticeKind::kError);
   EXPECT_EQ(TevTempFolder::Read(project_.FilePath()), projectBytes);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "ev.002"));
   EXPECT_EQ(std::filesystem::path(project_.GetStory(0)->FileName()).filename(), "ev.001");

@@ -232,7 +232,7 @@ TEST_F(StructSettingsFileTest, RoundTripKeepsEveryByte) {
   pens.SetWidth(7, 0.35);
   std::string path = folder_ / "settings.bin";
   {
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     ASSERT_TRUE(TevSaveStructSettings(block, out));
     ASSERT_TRUE(pens.Save(out));
     ASSERT_TRUE(out.Close());
@@ -243,7 +243,7 @@ TEST_F(StructSettingsFileTest, RoundTripKeepsEveryByte) {
 
   TevStructSettings read = Built();
   TevPenTable readPens;
-  TEV_FILE in(path, TEV_FILE_READ, false);
+  TEV_FILE in(path, TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevLoadStructSettings(read, in));
   ASSERT_TRUE(readPens.Load(in));
   EXPECT_EQ(read, block);
@@ -254,7 +254,7 @@ TEST_F(StructSettingsFileTest, RoundTripKeepsEveryByte) {
 
 TEST_F(StructSettingsFileTest, ShortFileChangesNothing) {
   for (size_t size : {size_t(0), size_t(1), size_t(1991)}) {
-    TEV_FILE in(folder_.Write("short.bin", std::string(size, '\x7F')), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("short.bin", std::string(size, '\x7F')), TEV_FILE_READ, nullptr);
     TevStructSettings block = Built();
     EXPECT_FALSE(TevLoadStructSettings(block, in)) << size;
     EXPECT_TRUE(in.Failed()) << size;

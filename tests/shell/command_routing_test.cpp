@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "annotation/line_entity.h"
 #include "controls/text_gadget.h"
 #include "core/dxf_document.h"
 #include "model/drawing.h"
@@ -163,9 +164,11 @@ TEST_F(CommandRoutingTest, TheSelectionCommandWaitsForASelectedEntity) {
   CTevGraphWindow* window = frame_->ActiveGraphWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(Shown(1125).enabled);
-  window->Drawing().ChangeSelectedCount(1);
+  TEV_LINE_ENTITY* line = TevAddLineEntity(window->Drawing(), {1, 1}, {2, 2});
+  ASSERT_TRUE(window->Drawing().Selection().Add(line));
   EXPECT_TRUE(Shown(1125).enabled);
-  window->Drawing().ChangeSelectedCount(-1);
+  window->Drawing().Selection().Remove(line);
+  EXPECT_FALSE(Shown(1125).enabled);
 }
 
 TEST_F(CommandRoutingTest, TheWorkingModeSwitchSwapsTheCommandsAndNamesTheOtherMode) {

@@ -26,7 +26,7 @@ class BeamEntityTest : public BeamFixture {
  protected:
   std::string Written(const std::function<void(TEV_FILE&)>& write, const std::string& name = "out.bin") {
     std::string path = folder_ / name;
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     write(out);
     EXPECT_FALSE(out.Failed());
     EXPECT_TRUE(out.Close());
@@ -316,7 +316,7 @@ TEST_F(BeamRecordTest, ListWriterAndReaderMeetByTypeCodeForEveryKind) {
   tie->AddPointLoad(1, 0, 2, 3, 0, {{0, 0}, {4, 0}});
   TevDrawing other;
   const std::string list = Written([&](TEV_FILE& f) { TevWriteEntityList(drawing_.Entities(), f); });
-  TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevReadEntityList(other.Entities(), in, &other));
   auto* back = static_cast<TEV_BEAM_ENTITY*>(other.Entities()->head->item);
   EXPECT_EQ(back->typeCode, TEV_TYPE_TIE_BEAM);

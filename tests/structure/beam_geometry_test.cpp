@@ -9,11 +9,13 @@
 #include "core/segment_record.h"
 #include "model/drawing_view.h"
 #include "model/entity_actions.h"
+#include "model/fixed_answers.h"
 #include "model/undo_list.h"
 #include "output/face_model.h"
 #include "output/render_scene.h"
 #include "tests/structure/beam_fixture.h"
 #include "tests/support/scripted_user_interface.h"
+#include "view/message_box_policy.h"
 #include "view/text_record.h"
 
 namespace {
@@ -155,7 +157,8 @@ TEST_F(BeamGeometryTest, SplitGivesTwoMembersAndOneUndoStepRestoresTheFirst) {
   beam->AddPointLoad(1, 0, 3, 0, 0, {{0, 0}, {6, 0}});
   TEV_NODE* oldEnd = beam->GetNode(1);
   TEV_NODE* middle = drawing_.FindOrAddNode(2, 0);
-  auto* piece = static_cast<TEV_BEAM_ENTITY*>(beam->SplitAtNode(middle, true));
+  TevFixedAnswers policy;
+  auto* piece = static_cast<TEV_BEAM_ENTITY*>(beam->SplitAtNode(middle, true, policy));
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->entityId, "K5") << "both parts keep the name";
   EXPECT_DOUBLE_EQ(beam->X[1] - beam->X[0], 2);
@@ -180,26 +183,39 @@ TEST_F(BeamGeometryTest, SplitGivesTwoMembersAndOneUndoStepRestoresTheFirst) {
 }
 
 TEST_F(BeamGeometryTest, NoSplitAtAnEndOrUnderASlab) {
-  TevScriptedUserInterface ui;
+  TevScriptedUserInterface ui;  // fails the test on a box nobody expected
+  TevFixedAnswers policy;
   TEV_BEAM_ENTITY* beam = Member(0, 0, 6, 0);
-  EXPECT_EQ(beam->SplitAtNode(beam->GetNode(1), true), nullptr);
+  EXPECT_EQ(beam->SplitAtNode(beam->GetNode(1), true, policy), nullptr);
   auto* slab = new SlabStandIn(&drawing_);
   slab->AssignHandle();
   drawing_.AddEntity(slab);
   slab->AddParent(beam, true);
-  ui.ExpectBox(TEV_IDOK);
-  EXPECT_EQ(beam->SplitAtNode(drawing_.FindOrAddNode(3, 0), true), nullptr);
-  EXPECT_EQ(ui.Boxes().back().text, "Döşeme bağlı olan obje bölünemedi !");
+  EXPECT_EQ(beam->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, policy), nullptr);
+  ASSERT_EQ(policy.Notices().size(), 1u);
+  EXPECT_EQ(policy.Notices()[0].textId, 24520);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
 
-  // Erasing the member asks about its slab by name.
+  // Erasing the member asks about its slab by name: a fixed no keeps both.
+  const std::string question =
+      "K8 objesi silindiği takdirde D1 döşemesi de silinecektir.\n K8 objesini silmek istiyor musumuz ?";
   beam->SetEntityId("K8");
   slab->SetEntityId("D1");
   beam->SetStateFlags(TEV_STATE_SELECTED, true);
+  TevFixedAnswers no(TevFixedAnswers::Rule::kAlwaysNo);
+  beam->MarkDependentsForErase(no);
+  ASSERT_EQ(no.Questions().size(), 1u);
+  EXPECT_EQ(no.Questions()[0].text, question);
+  EXPECT_FALSE(beam->Selected()) << "no keeps the member";
+  EXPECT_FALSE(slab->Selected());
+  EXPECT_TRUE(ui.Boxes().empty());
+
+  // The desktop asks the same text in a box.
+  beam->SetStateFlags(TEV_STATE_SELECTED, true);
   ui.ExpectBox(TEV_IDYES);
-  beam->MarkDependentsForErase();
-  EXPECT_EQ(ui.Boxes().back().text,
-            "K8 objesi silindiği takdirde D1 döşemesi de silinecektir.\n K8 objesini silmek istiyor musumuz ?");
+  beam->MarkDependentsForErase(TevMessageBoxes());
+  EXPECT_EQ(ui.Boxes().back().text, question);
+  EXPECT_EQ(ui.Boxes().back().style, static_cast<unsigned>(TEV_MB_YESNO | TEV_MB_ICONQUESTION));
   EXPECT_TRUE(slab->Selected());
 }
 

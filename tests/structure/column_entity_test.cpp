@@ -12,6 +12,7 @@
 #include "model/drawing.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
+#include "model/fixed_answers.h"
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
 #include "model/program_settings.h"
@@ -64,7 +65,7 @@ class ColumnTest : public ::testing::Test {
 
   std::string Written(const std::function<void(TEV_FILE&)>& write, const std::string& name = "out.bin") {
     std::string path = folder_ / name;
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     write(out);
     EXPECT_FALSE(out.Failed());
     EXPECT_TRUE(out.Close());
@@ -143,13 +144,14 @@ TEST_F(ColumnTest, PolygonDefinitionWithAThirtyDegreeMinorAxisLoadsIntoThePlan) 
 
   TEV_COLUMN_ENTITY* column = AddColumn(5, 5, 0.3, 0.6, 0, 0);
   const std::vector<GeoPoint2> before = Outline(*column);
-  EXPECT_FALSE(TevLoadPolygonColumn(*column, "YOK")) << "no such definition";
-  EXPECT_FALSE(TevLoadPolygonColumn(*column, "BOS")) << "an empty file";
-  EXPECT_FALSE(TevLoadPolygonColumn(*column, "../KOLON/UC")) << "a name that leaves the folder";
+  TevFixedAnswers policy;
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "YOK", policy)) << "no such definition";
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "BOS", policy)) << "an empty file";
+  EXPECT_FALSE(TevLoadPolygonColumn(*column, "../KOLON/UC", policy)) << "a name that leaves the folder";
   ExpectPoints(Outline(*column), before, "unchanged after a failed load");
   EXPECT_EQ(column->columnType, TEV_COLUMN_RECTANGULAR);
 
-  ASSERT_TRUE(TevLoadPolygonColumn(*column, "uc.pol"));
+  ASSERT_TRUE(TevLoadPolygonColumn(*column, "uc.pol", policy));
   EXPECT_EQ(column->columnType, TEV_COLUMN_POLYGON);
   const double c = std::cos(M_PI / 6), s = 0.5;
   ExpectPoints(column->polygon, {{c, s}, {s, -c}, {-c, -s}}, "definition");
@@ -324,7 +326,7 @@ TEST_F(ColumnRecordTest, ListWriterAndReaderMeetByTypeCode) {
   column->SetResult(0, 0, -1.5);
   TevDrawing other;
   const std::string list = Written([&](TEV_FILE& f) { TevWriteEntityList(drawing_.Entities(), f); });
-  TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, false);
+  TEV_FILE in(folder_.Write("list.bin", list), TEV_FILE_READ, nullptr);
   ASSERT_TRUE(TevReadEntityList(other.Entities(), in, &other));
   auto* back = static_cast<TEV_COLUMN_ENTITY*>(other.Entities()->head->item);
   EXPECT_EQ(back->yLength, 0.5);

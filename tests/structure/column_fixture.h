@@ -23,7 +23,7 @@ class PlainEntity : public TEV_ENTITY {
     planAngle = angle;
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  void MarkDependentsForErase() override { ++marked; }
+  void MarkDependentsForErase(TevUserPolicy&) override { ++marked; }
   int marked = 0;
 };
 

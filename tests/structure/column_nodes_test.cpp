@@ -7,10 +7,12 @@
 #include <string>
 
 #include "model/entity_types.h"
+#include "model/fixed_answers.h"
 #include "model/node.h"
 #include "platform/user_interface.h"
 #include "tests/structure/column_fixture.h"
 #include "tests/support/scripted_user_interface.h"
+#include "view/message_box_policy.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ class ColumnEraseTest : public ColumnNodeTest {
 
 TEST_F(ColumnEraseTest, YesTakesTheFootingAndTheColumnsOwnDimensionsAlong) {
   ui_.ExpectBox(TEV_IDYES);
-  column_->MarkDependentsForErase();
+  column_->MarkDependentsForErase(TevMessageBoxes());
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_EQ(ui_.Boxes()[0].text,
             "S1 kolonu silindiği taktirde T1 tekil temeli de silinecektir.\n S1 kolonunu silmek istiyor musumuz ?");
@@ -167,15 +169,19 @@ TEST_F(ColumnEraseTest, YesTakesTheFootingAndTheColumnsOwnDimensionsAlong) {
 }
 
 TEST_F(ColumnEraseTest, NoKeepsTheColumnItsFootingAndItsDimensions) {
-  ui_.ExpectBox(TEV_IDNO);
-  column_->MarkDependentsForErase();
+  TevFixedAnswers no(TevFixedAnswers::Rule::kAlwaysNo);
+  column_->MarkDependentsForErase(no);
+  ASSERT_EQ(no.Questions().size(), 1u);
+  EXPECT_EQ(no.Questions()[0].text,
+            "S1 kolonu silindiği taktirde T1 tekil temeli de silinecektir.\n S1 kolonunu silmek istiyor musumuz ?");
   EXPECT_FALSE(column_->Selected());
   EXPECT_FALSE(footing_->Selected());
   EXPECT_FALSE(own_->Selected()) << "the column stays, so its dimension does";
   footing_->Select();
   column_->Select();
-  column_->MarkDependentsForErase();  // a selected footing asks nothing
-  EXPECT_EQ(ui_.Boxes().size(), 1u);
+  column_->MarkDependentsForErase(no);  // a selected footing asks nothing
+  EXPECT_EQ(no.Questions().size(), 1u);
+  EXPECT_TRUE(ui_.Boxes().empty()) << "a fixed answer opens no box";
   EXPECT_TRUE(own_->Selected());
 }
 

@@ -115,15 +115,15 @@ TEST_F(ColumnSizes, OneUndoStepPerStoryTakesBackExactlyTheChange) {
   Column(0, 0, 0.3, 0.5, /*story=*/0)->optionFlags = TEV_OPT_COL_PX_ENABLED | TEV_OPT_COL_PY_ENABLED;
   Story(2).OpenWindow(false, true);
   Story(2).CloseWindow();  // a closed story is left alone
-  int before = Drawing().UndoList().Size();
+  int before = Drawing().UndoList().ChangeCounter();
   Run("+10", "+10", false, true);
   EXPECT_DOUBLE_EQ(here->yLength, 0.6);
   const TEV_COLUMN_ENTITY* above = nullptr;
   for (const TEV_COLUMN_ENTITY* c : TevEntitiesOf<TEV_COLUMN_ENTITY>(Drawing(0).Entities())) above = c;
   ASSERT_NE(above, nullptr);
   EXPECT_DOUBLE_EQ(above->yLength, 0.6) << "the same position on the story above";
-  EXPECT_EQ(Drawing().UndoList().Size() - before, 3);
-  EXPECT_EQ(Drawing(0).UndoList().Size(), 3);
+  EXPECT_EQ(Drawing().UndoList().ChangeCounter() - before, 1);
+  EXPECT_EQ(Drawing(0).UndoList().ChangeCounter(), 1);
 
   Window().Undo();
   auto* restored = static_cast<TEV_COLUMN_ENTITY*>(Window().Drawing().GetEntityById(here->handle));

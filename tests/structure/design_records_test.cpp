@@ -16,14 +16,14 @@ class DesignRecordsTest : public ::testing::Test {
  protected:
   std::string Written(const std::function<bool(TEV_FILE&)>& write) {
     std::string path = folder_ / "out.bin";
-    TEV_FILE out(path, TEV_FILE_WRITE, false);
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
     EXPECT_TRUE(write(out));
     EXPECT_TRUE(out.Close());
     return TevTempFolder::Read(path);
   }
   // Reads bytes through read; whether it succeeded.
   bool ReadFrom(const std::string& bytes, const std::function<bool(TEV_FILE&)>& read) {
-    TEV_FILE in(folder_.Write("in.bin", bytes), TEV_FILE_READ, false);
+    TEV_FILE in(folder_.Write("in.bin", bytes), TEV_FILE_READ, nullptr);
     bool ok = read(in);
     EXPECT_EQ(ok, !in.Failed());
     return ok;

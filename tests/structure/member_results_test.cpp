@@ -16,7 +16,7 @@ namespace {
 template <typename Table>
 std::string Written(const TevTempFolder& folder, const Table& table) {
   std::string path = folder / "table.bin";
-  TEV_FILE out(path, TEV_FILE_WRITE, false);
+  TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
   EXPECT_TRUE(table.WriteResults(out));
   EXPECT_TRUE(out.Close());
   return TevTempFolder::Read(path);
@@ -76,7 +76,7 @@ TEST(MemberResultsTest, RoundTripKeepsEveryBit) {
     fixture.Float(std::bit_cast<float>(patterns[i % std::size(patterns)]));
   TevMemberResultTable table;
   {
-    TEV_FILE in(folder.Write("in.bin", fixture.str()), TEV_FILE_READ, false);
+    TEV_FILE in(folder.Write("in.bin", fixture.str()), TEV_FILE_READ, nullptr);
     ASSERT_TRUE(table.ReadResults(in));
   }
   EXPECT_TRUE(std::signbit(table.GetResult(0, 0)));
@@ -87,7 +87,7 @@ TEST(MemberResultsTest, ShortBlockIsRefusedAndTheTableKept) {
   TevTempFolder folder;
   TevFoundationResultTable table;
   table.SetResult(1, 1, 9);
-  TEV_FILE in(folder.Write("short.bin", std::string(391, '\x11')), TEV_FILE_READ, false);
+  TEV_FILE in(folder.Write("short.bin", std::string(391, '\x11')), TEV_FILE_READ, nullptr);
   EXPECT_FALSE(table.ReadResults(in));
   EXPECT_TRUE(in.Failed());
   EXPECT_EQ(table.GetResult(1, 1), 9.0);

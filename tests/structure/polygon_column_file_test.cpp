@@ -6,6 +6,7 @@
 
 #include "core/program_directory.h"
 #include "model/binary_file.h"
+#include "model/fixed_answers.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/temp_folder.h"
 
@@ -31,13 +32,14 @@ class PolygonColumnFileTest : public ::testing::Test {
 
   TevTempFolder folder_;
   std::string saved_;
+  TevFixedAnswers policy_;
 };
 
 TEST_F(PolygonColumnFileTest, ReadThenWriteGivesTheSameBytes) {
   const std::string bytes = File(1, 30, 4, {{0, 0}, {0.5, 0}, {0.5, -0.3}, {-0.1, -0.3}}).str();
   Kolon("L1.POL", bytes);
   TevPolygonColumnDefinition d;
-  ASSERT_TRUE(TevReadPolygonColumnFile(folder_ / "KOLON/L1", d, false));
+  ASSERT_TRUE(TevReadPolygonColumnFile(folder_ / "KOLON/L1", d, nullptr));
   EXPECT_EQ(d.displayName, "Köşe kolon");
   EXPECT_TRUE(d.minorAxisFrame);
   EXPECT_TRUE(d.gridLock);
@@ -58,7 +60,7 @@ TEST_F(PolygonColumnFileTest, MinorAxisFrameTurnsPointsIntoThePlan) {
   for (const Case& c : cases) {
     Kolon("TRI.POL", File(c.flag, 30, 3, {{1, 0}, {0, 1}, {-1, 0}}).str());
     std::vector<GeoPoint2> plan;
-    ASSERT_TRUE(TevLoadPolygonColumnPoints("TRI", plan)) << c.flag;
+    ASSERT_TRUE(TevLoadPolygonColumnPoints("TRI", plan, policy_)) << c.flag;
     ASSERT_EQ(plan.size(), 3u);
     EXPECT_NEAR(plan[0].x, c.expected.x, 1e-12) << c.flag;
     EXPECT_NEAR(plan[0].y, c.expected.y, 1e-12) << c.flag;
@@ -68,12 +70,12 @@ TEST_F(PolygonColumnFileTest, MinorAxisFrameTurnsPointsIntoThePlan) {
 TEST_F(PolygonColumnFileTest, NamesStayInsideTheFolderAndMatchTheExtensionInAnyCase) {
   Kolon("TEV.POL", File(0, 45, 3, {{0, 0}, {1, 0}, {0, 1}}).str());
   std::vector<GeoPoint2> plan;
-  EXPECT_TRUE(TevLoadPolygonColumnPoints("tev.pol", plan)) << "settings name with its extension";
-  EXPECT_TRUE(TevLoadPolygonColumnPoints("TEV", plan));
+  EXPECT_TRUE(TevLoadPolygonColumnPoints("tev.pol", plan, policy_)) << "settings name with its extension";
+  EXPECT_TRUE(TevLoadPolygonColumnPoints("TEV", plan, policy_));
   folder_.Write("OUT.POL", File(0, 45, 3, {{0, 0}, {1, 0}, {0, 1}}).str());
   for (const char* name : {"../OUT", "..\\OUT", "/tmp/OUT", "C:OUT", "..", ""}) {
     EXPECT_TRUE(TevPolygonColumnPath(name).empty()) << name;
-    EXPECT_FALSE(TevLoadPolygonColumnPoints(name, plan)) << name;
+    EXPECT_FALSE(TevLoadPolygonColumnPoints(name, plan, policy_)) << name;
   }
 }
 
@@ -87,21 +89,27 @@ TEST_F(PolygonColumnFileTest, BadFilesAreRefusedAndChangeNothing) {
   struct Case {
     const char* what;
     std::string bytes;
+    bool told;  // only a file of another kind is told (23290)
   } cases[] = {
-      {"points beyond the end", whole.substr(0, whole.size() - 1)},
-      {"count larger than the file", File(0, 45, 1000000, three).str()},
-      {"name longer than its room", longName.str()},
-      {"other kind of file", TevFileHeader(TEV_KIND_PROJECT) + std::string(1, '\0') + whole.substr(70)},
+      {"points beyond the end", whole.substr(0, whole.size() - 1), false},
+      {"count larger than the file", File(0, 45, 1000000, three).str(), false},
+      {"name longer than its room", longName.str(), false},
+      {"other kind of file", TevFileHeader(TEV_KIND_PROJECT) + std::string(1, '\0') + whole.substr(70), true},
   };
   for (const Case& c : cases) {
+    const size_t before = policy_.Notices().size();
     Kolon("BAD.POL", c.bytes);
     TevPolygonColumnDefinition d;
     d.displayName = "kept";
-    EXPECT_FALSE(TevReadPolygonColumnFile(folder_ / "KOLON/BAD", d, false)) << c.what;
+    EXPECT_FALSE(TevReadPolygonColumnFile(folder_ / "KOLON/BAD", d, nullptr)) << c.what;
     EXPECT_EQ(d.displayName, "kept") << c.what;
     std::vector<GeoPoint2> plan{{9, 9}};
-    EXPECT_FALSE(TevLoadPolygonColumnPoints("BAD", plan)) << c.what;
+    EXPECT_FALSE(TevLoadPolygonColumnPoints("BAD", plan, policy_)) << c.what;
     EXPECT_EQ(plan.size(), 1u) << c.what;
+    ASSERT_EQ(policy_.Notices().size(), before + (c.told ? 1 : 0)) << c.what;
+    if (c.told) {
+      EXPECT_EQ(policy_.Notices().back().textId, TEV_STR_FILE_UNREADABLE);
+    }
   }
 }
 
@@ -109,10 +117,10 @@ TEST_F(PolygonColumnFileTest, FewerThanThreePointsReadAsNoPointsAndLoadNoColumn)
   Kolon("TWO.POL", File(0, 45, 2, {{0, 0}, {1, 0}}).str());
   TevPolygonColumnDefinition d;
   d.points = {{5, 5}, {6, 6}, {7, 7}};
-  ASSERT_TRUE(TevReadPolygonColumnFile(folder_ / "KOLON/TWO", d, false));
+  ASSERT_TRUE(TevReadPolygonColumnFile(folder_ / "KOLON/TWO", d, nullptr));
   EXPECT_TRUE(d.points.empty());
   std::vector<GeoPoint2> plan;
-  EXPECT_FALSE(TevLoadPolygonColumnPoints("TWO", plan));
+  EXPECT_FALSE(TevLoadPolygonColumnPoints("TWO", plan, policy_));
 }
 
 TEST_F(PolygonColumnFileTest, FailedWriteLeavesNoFile) {

@@ -16,7 +16,7 @@
 // The whole list as it stands in the file.
 template <typename Entity>
 Entity* TevReadOneEntityList(TevTempFolder& folder, TevDrawing& into, const std::string& list) {
-  TEV_FILE in(folder.Write("list.bin", list), TEV_FILE_READ, false);
+  TEV_FILE in(folder.Write("list.bin", list), TEV_FILE_READ, nullptr);
   if (!TevReadEntityList(into.Entities(), in, &into)) {
     EXPECT_TRUE(in.Failed());
     EXPECT_EQ(ListCount(into.Entities()), 0);

@@ -328,11 +328,54 @@ TEST_F(ModeBaseTest, ASelectionKeepsOnlyTheAcceptedTypesSelectedBefore) {
   w.StartMode(std::move(mode));
   edit->BeginSelect({TEV_TYPE_LINE});
   EXPECT_TRUE(line->Selected());
-  EXPECT_EQ(edit->selection, std::vector<TEV_ENTITY*>{line});
+  EXPECT_EQ(w.SelectedEntities(), std::vector<TEV_ENTITY*>{line});
   edit->BeginSelect({TEV_TYPE_WALL});
   EXPECT_FALSE(line->Selected());
-  EXPECT_TRUE(edit->selection.empty());
+  EXPECT_TRUE(w.SelectedEntities().empty());
   EXPECT_EQ(w.CursorResource(), TEV_SELECT_CURSOR);
+}
+
+namespace {
+
+// A wall-kind cover over a rectangle: at distance 0 inside it.
+class Cover final : public TEV_ENTITY {
+ public:
+  Cover(TevDrawing* drawing, GeoBox area) : TEV_ENTITY(drawing, 1) {
+    InitType(TEV_TYPE_WALL);
+    box = area;
+    notAllowedWorkingMode = TEV_MODE_BOTH;
+    AssignHandle();
+    drawing->AddEntity(this);
+  }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+  double DistanceTo(const GeoPoint2& p) override { return BoxContains(p) ? 0 : TEV_FAR_AWAY; }
+};
+
+}  // namespace
+
+// Both call sites ask the window's picker: the mode's entity under the
+// cursor is the window's pick, and a selection restricted to types picks
+// the entity of its types under one of a higher priority.
+TEST_F(ModeBaseTest, ModesPickThroughTheWindowsPickerRestrictedToTheirTypes) {
+  TEV_ENTITY* line = AddLine(20, 20, 30, 20);
+  TEV_ENTITY* wall = new Cover(&drawing_, {18, 18, 32, 22});
+  CTevGraphWindow& w = Ready();
+  TEV_BASE_MODE& idle = *w.DefaultMode();
+  idle.current = {25, 20};
+  EXPECT_EQ(idle.PickEntityUnderCursor(), wall);
+  EXPECT_EQ(idle.entityUnderCursor, w.PickEntityAt({25, 20}));
+  Play("l 25 30");
+  EXPECT_TRUE(wall->Selected());
+  EXPECT_FALSE(line->Selected());
+  Play("l 25 30");
+
+  auto mode = Mode(w, "EDIT", 1126);
+  TEV_BASE_MODE* edit = mode.get();
+  w.StartMode(std::move(mode));
+  edit->BeginSelect({TEV_TYPE_LINE});
+  Play("l 25 30");
+  EXPECT_TRUE(line->Selected()) << "the line under the wall";
+  EXPECT_FALSE(wall->Selected());
 }
 
 namespace {
@@ -366,16 +409,17 @@ TEST_F(ModeBaseTest, OneBeamOfAChainSelectsTheChainUnlessCtrlIsHeld) {
   auto* b2 = new TestBeam(&drawing_, n1, n2, 0);
   auto* b3 = new TestBeam(&drawing_, n3, n2, 180);  // drawn the other way
   auto* across = new TestBeam(&drawing_, n1, n4, 90);
-  TEV_BASE_MODE& idle = *Ready().DefaultMode();
+  CTevGraphWindow& w = Ready();
+  TEV_BASE_MODE& idle = *w.DefaultMode();
   ASSERT_TRUE(idle.SelectEntity(b2, true));
-  EXPECT_EQ(idle.selection, (std::vector<TEV_ENTITY*>{b2, b1, b3}));
+  EXPECT_EQ(w.SelectedEntities(), (std::vector<TEV_ENTITY*>{b1, b2, b3}));
   EXPECT_FALSE(across->Selected());
   idle.SelectEntity(b2, true);
   EXPECT_FALSE(b1->Selected() || b2->Selected() || b3->Selected());
-  EXPECT_TRUE(idle.selection.empty());
+  EXPECT_TRUE(w.SelectedEntities().empty());
   keys_.Press(TEV_VK_CONTROL);
   idle.SelectEntity(b2, true);
-  EXPECT_EQ(idle.selection, std::vector<TEV_ENTITY*>{b2});
+  EXPECT_EQ(w.SelectedEntities(), std::vector<TEV_ENTITY*>{b2});
   keys_.Release(TEV_VK_CONTROL);
 }
 

@@ -23,6 +23,7 @@
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
+#include "view/transfer_target.h"
 
 namespace {
 
@@ -184,6 +185,17 @@ TEST_F(GraphCommandsTest, TheTransferDrawsEveryEntityAsLinesOfANewGeneralDrawing
   EXPECT_EQ(ListCount(target.Drawing().Entities()), 25);
   EXPECT_EQ(target.Aids().showNodes, 0);
   EXPECT_EQ(w.LineTarget(), nullptr) << "the target is let go";
+}
+
+TEST_F(GraphCommandsTest, WithoutATargetMakerTheTransferIsNotAvailableAndOpensNothing) {
+  CTevGraphWindow& w = Ready();
+  AddLine(0, 0, 10, 0);
+  TevTransferTargetMaker installed = TevTransferTarget();
+  TevSetTransferTarget(nullptr);
+  EXPECT_TRUE(w.OnCommand(TEV_CMD_TRANSFER_2D));
+  TevSetTransferTarget(installed);
+  EXPECT_TRUE(frame_.generals.empty());
+  EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.");
 }
 
 TEST_F(GraphCommandsTest, TheProgressBarStepsBeforeEveryTenthEntityAndHasAtLeastOneStep) {

@@ -1,6 +1,6 @@
-// What lies under the cursor and what is selected: the three pickers with
-// their priorities and ties, hidden entities, node picks, select all and
-// none, the snap switches and the grid snap.
+// What lies under the cursor and what is selected: the picker's rules,
+// hidden entities, node picks, select all and none, the snap switches and
+// the grid snap.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,30 +48,44 @@ class PickingTest : public ViewTest {
 
 }  // namespace
 
-TEST_F(PickingTest, AHigherPriorityWithinTheApertureWinsOverANearerEntity) {
-  Probe* slab = Add(TEV_TYPE_SLAB, 0.1);
-  Probe* wall = Add(TEV_TYPE_WALL, 0.4);
-  CTevGraphWindow& w = Window();
-  EXPECT_EQ(w.PickEntityAt({10, 10}), wall);
-  std::vector<int> both{TEV_TYPE_SLAB, TEV_TYPE_WALL};
-  EXPECT_EQ(w.PickEntityOfTypes({10, 10}, both), slab) << "the nearer one stays";
-  Add(TEV_TYPE_WALL, 0.6);  // beyond the aperture
-  EXPECT_EQ(w.PickEntityAt({10, 10}), wall);
-}
-
-TEST_F(PickingTest, PickingByTypesTakesAHigherPriorityOnlyWhenItIsNotFarther) {
-  struct Case { double slab, wall; bool wallFirst; int expected; };
-  for (Case c : {Case{0.1, 0.4, false, TEV_TYPE_SLAB}, Case{0.3, 0.3, false, TEV_TYPE_WALL},
-                 Case{0.2, 0.2, true, TEV_TYPE_WALL}, Case{0.4, 0.1, true, TEV_TYPE_WALL}}) {
+// The one picker's rules, a case a line: the probes in list order (kind,
+// distance from the point, what hides it), the types asked for, and the
+// probe that wins (-1: none).
+TEST_F(PickingTest, ThePickersRules) {
+  enum Hide { kShown, kLayerOff, kOtherMode, kCarried };
+  struct Spot { int code; double distance; Hide hide = kShown; };
+  struct Case { const char* rule; std::vector<Spot> spots; std::vector<int> types; int winner; };
+  const int kSlab = TEV_TYPE_SLAB, kWall = TEV_TYPE_WALL, kColumn = TEV_TYPE_COLUMN, kLine = TEV_TYPE_LINE;
+  const Case cases[] = {
+      {"a higher priority wins over a nearer entity", {{kSlab, 0.1}, {kWall, 0.4}}, {}, 1},
+      {"whichever comes first", {{kWall, 0.4}, {kSlab, 0.1}}, {}, 0},
+      {"among equals the nearer", {{kLine, 0.1}, {kLine, 0.3}}, {}, 0},
+      {"the nearer though earlier", {{kLine, 0.3}, {kLine, 0.1}}, {}, 1},
+      {"a tie goes to the later", {{kLine, 0.3}, {kLine, 0.3}}, {}, 1},
+      {"on the aperture is within", {{kWall, 0.5}}, {}, 0},
+      {"beyond the aperture is not", {{kWall, 0.6}, {kSlab, 0.2}}, {}, 1},
+      {"nothing within", {{kWall, 0.6}}, {}, -1},
+      {"the types let a lower kind through", {{kSlab, 0.1}, {kWall, 0.4}}, {kSlab}, 0},
+      {"the highest of the types", {{kSlab, 0.1}, {kColumn, 0.2}, {kWall, 0.4}}, {kSlab, kWall}, 2},
+      {"none of the types", {{kSlab, 0.1}, {kWall, 0.4}}, {kColumn}, -1},
+      {"a switched-off layer hides", {{kColumn, 0.1, kLayerOff}, {kLine, 0.3}}, {}, 1},
+      {"so does the other working mode", {{kColumn, 0.1, kOtherMode}, {kLine, 0.3}}, {}, 1},
+      {"and being carried by a move", {{kColumn, 0.1, kCarried}, {kLine, 0.3}}, {}, 1},
+  };
+  drawing_.Layers().SetOn(5, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
     drawing_.Clear();
-    if (c.wallFirst) Add(TEV_TYPE_WALL, c.wall);
-    Add(TEV_TYPE_SLAB, c.slab);
-    if (!c.wallFirst) Add(TEV_TYPE_WALL, c.wall);
-    TEV_ENTITY* picked = Window().PickEntityOfTypes({10, 10}, {TEV_TYPE_SLAB, TEV_TYPE_WALL});
-    ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->typeCode, c.expected) << c.slab << " " << c.wall << " " << c.wallFirst;
+    std::vector<TEV_ENTITY*> spots;
+    for (const Spot& spot : c.spots) {
+      Probe* probe = Add(spot.code, spot.distance);
+      if (spot.hide == kLayerOff) probe->layer = 5;
+      if (spot.hide == kOtherMode) probe->notAllowedWorkingMode = drawing_.WorkingMode();
+      if (spot.hide == kCarried) probe->SetStateFlags(TEV_STATE_HIDDEN, true);
+      spots.push_back(probe);
+    }
+    EXPECT_EQ(Window().PickEntityAt({10, 10}, c.types), c.winner < 0 ? nullptr : spots[c.winner]);
   }
-  EXPECT_EQ(Window().PickEntityOfTypes({10, 10}, {TEV_TYPE_COLUMN}), nullptr);
 }
 
 TEST_F(PickingTest, PrioritiesFollowTheKinds) {

@@ -8,6 +8,7 @@
 #include "model/binary_file.h"
 #include "model/gpd_file.h"
 #include "model/entity.h"
+#include "model/fixed_answers.h"
 #include "model/gpd_project_file.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -30,6 +31,7 @@ class StoryWindowsTest : public ViewTest {
   }
 
   TevStoryWindows windows_;
+  TevFixedAnswers policy_;
 };
 
 }  // namespace
@@ -58,7 +60,7 @@ TEST_F(StoryWindowsTest, AProjectSavedWithOpenStoriesReopensByteIdentical) {
   {
     TevProject project("Ev");
     Fill(project);
-    ASSERT_TRUE(project.Save(path, true));
+    ASSERT_TRUE(project.Save(path, true, policy_));
     for (int i = 0; i < project.StoryCount(); ++i) files.push_back(project.GetStory(i)->FileName());
   }
   first.push_back(TevTempFolder::Read(path));
@@ -67,13 +69,13 @@ TEST_F(StoryWindowsTest, AProjectSavedWithOpenStoriesReopensByteIdentical) {
   EXPECT_FALSE(first[1].empty());
 
   TevProject reopened("");
-  ASSERT_TRUE(reopened.Load(path));
+  ASSERT_TRUE(reopened.Load(path, policy_));
   for (int i = 0; i < reopened.StoryCount(); ++i) {
     TevStory& story = *reopened.GetStory(i);
     ASSERT_TRUE(story.OpenWindow(false, false)) << story.FileName();
     EXPECT_EQ(ListCount(story.Drawing()->Entities()), 2);
   }
-  ASSERT_TRUE(reopened.Save(path, true));
+  ASSERT_TRUE(reopened.Save(path, true, policy_));
   EXPECT_EQ(TevTempFolder::Read(path), first[0]);
   for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(TevTempFolder::Read(files[i]), first[i + 1]) << files[i];
 }
@@ -84,13 +86,13 @@ TEST_F(StoryWindowsTest, ADamagedStoryFileKeepsTheStoryClosed) {
   {
     TevProject project("Ev");
     Fill(project);
-    ASSERT_TRUE(project.Save(path, true));
+    ASSERT_TRUE(project.Save(path, true, policy_));
     storyFile = project.GetStory(1)->FileName();
   }
   std::string bytes = TevTempFolder::Read(storyFile);
   folder_.Write(std::filesystem::path(storyFile).filename().string(), bytes.substr(0, bytes.size() - 9));
   TevProject reopened("");
-  ASSERT_TRUE(reopened.Load(path));
+  ASSERT_TRUE(reopened.Load(path, policy_));
   ui_.ExpectBox(TEV_IDOK);
   EXPECT_FALSE(reopened.GetStory(1)->OpenWindow(false, false));
   EXPECT_FALSE(reopened.GetStory(1)->IsOpen());
@@ -112,7 +114,7 @@ TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
     project.GetStory(0)->Drawing()->SetNamingCounter(4, 17);
     // One story closed with its drawing in its story file: the write
     // opens it unseen, through a window, and lets it go again.
-    ASSERT_TRUE(project.Save(prj, true));
+    ASSERT_TRUE(project.Save(prj, true, policy_));
     project.GetStory(1)->CloseWindow();
     ASSERT_EQ(windows_.Count(), 1);
     ASSERT_TRUE(write(project, first));
@@ -147,12 +149,12 @@ TEST_F(StoryWindowsTest, AKeywordFileReadRegeneratesEveryStory) {
   {
     TevProject project("Ev");
     Fill(project);
-    ASSERT_TRUE(TevSaveGpdFile(project, path));
+    ASSERT_TRUE(TevSaveGpdFile(project, path, policy_));
   }
   int notices = 0;
   CTevGraphWindow::SetDrawingChangedListener([&] { ++notices; });
   TevProject read("");
-  ASSERT_TRUE(TevLoadGpdFile(path, read));
+  ASSERT_TRUE(TevLoadGpdFile(path, read, policy_));
   CTevGraphWindow::SetDrawingChangedListener(nullptr);
   ASSERT_EQ(read.StoryCount(), 2);
   EXPECT_GE(notices, read.StoryCount());

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "annotation/line_entity_target.h"
 #include "core/dxf_document.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
@@ -14,7 +15,6 @@
 #include "tests/core/dxf_capture.h"
 #include "tests/core/dxf_structure_checker.h"
 #include "tests/view/view_test_support.h"
-#include "view/line_entity_target.h"
 #include "view/text_record.h"
 
 namespace {
@@ -184,7 +184,7 @@ TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
 TEST_F(TextFontTest, TheTransferTargetMakesLineEntitiesOfEverything) {
   CTevGraphWindow target;
   target.CreateView();
-  TevLineEntityTarget lines(target);
+  TevLineEntityTarget lines(target.Drawing());
   Window().AttachLineTarget(&lines);
   Window().SetDrawLayer(-1);
   Window().SelectPen(5);

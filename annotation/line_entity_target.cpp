@@ -1,6 +1,7 @@
-#include "view/line_entity_target.h"
+#include "annotation/line_entity_target.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "annotation/entity_factories.h"
 #include "annotation/line_entity.h"
@@ -9,8 +10,8 @@
 #include "model/drawing.h"
 #include "model/layer_table.h"
 #include "view/drawing_primitives.h"
-#include "view/graph_window.h"
 #include "view/text_record.h"
+#include "view/transfer_target.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr double kLineTwoPi = 6.2831853072;
 
 void TevLineEntityTarget::AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                                   const GeoPoint2& p2) {
-  TEV_LINE_ENTITY* line = TevNewLineEntity(target_.Drawing(), layer, colorIndex, lineType, p1, p2);
+  TEV_LINE_ENTITY* line = TevNewLineEntity(target_, layer, colorIndex, lineType, p1, p2);
   if (lineType.empty()) line->SetLineType(nullptr);
   added_.push_back(line);
 }
@@ -55,4 +56,8 @@ void TevLineEntityTarget::AddText(int layer, const TevTextRecord& record, const 
     TevPointFromLocalFrame(copy.x, copy.y, copy.angle, &p2);
     AddLine(layer, copy.color, std::string(), p1, p2);
   });
+}
+
+void TevRegisterLineEntityTarget() {
+  TevSetTransferTarget([](TevDrawing& target) { return std::make_unique<TevLineEntityTarget>(target); });
 }

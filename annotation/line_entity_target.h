@@ -1,19 +1,19 @@
 #pragma once
-// The line target that copies a window's output into another drawing
-// window as line entities, as the transfer of a drawing into a new general
-// drawing does. Until the arc, circle and text kinds exist, arcs and
-// circles arrive as the lines of their plain polygons (50 and 80 points)
-// and texts as the lines of their glyph outlines.
+// The line target that copies a window's output into another drawing as
+// line entities, as the transfer into a new general drawing does. Until
+// the arc, circle and text kinds exist, arcs and circles arrive as the
+// lines of their plain polygons (50 and 80 points) and texts as the lines
+// of their glyph outlines.
 #include <vector>
 
 #include "view/line_target.h"
 
-class CTevGraphWindow;
 class TEV_ENTITY;
+class TevDrawing;
 
 class TevLineEntityTarget final : public TevLineTarget {
  public:
-  explicit TevLineEntityTarget(CTevGraphWindow& target) : target_(target) {}
+  explicit TevLineEntityTarget(TevDrawing& target) : target_(target) {}
 
   void AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                const GeoPoint2& p2) override;
@@ -29,6 +29,9 @@ class TevLineEntityTarget final : public TevLineTarget {
   void AddPolyline(int layer, int colorIndex, const std::string& lineType, const std::vector<GeoPoint2>& points,
                    bool closed);
 
-  CTevGraphWindow& target_;
+  TevDrawing& target_;
   std::vector<TEV_ENTITY*> added_;
 };
+
+// Makes the 2D transfer draw into line entities.
+void TevRegisterLineEntityTarget();

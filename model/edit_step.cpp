@@ -1,0 +1,139 @@
+#include "model/edit_step.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/list.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/node.h"
+#include "model/regeneration.h"
+
+namespace {
+
+// Links the item in at the place (the tail beyond the list).
+void InsertAtPlace(TevList* list, int place, void* item) {
+  if (place <= 0) {
+    ListInsert(list, TEV_LIST_HEAD, item);
+    return;
+  }
+  TevListNode* before = list->head;
+  for (int i = 1; i < place && before && before->next; ++i) before = before->next;
+  list->cursor = before;
+  ListInsert(list, before ? TEV_LIST_NEXT : TEV_LIST_TAIL, item);
+}
+
+// The records with a copy of the side, by their places there.
+template <class T>
+std::vector<TevEditRecord<T>*> ByPlace(std::vector<TevEditRecord<T>>& records, int side) {
+  std::vector<TevEditRecord<T>*> out;
+  for (auto& r : records)
+    if (r.copy[side]) out.push_back(&r);
+  std::sort(out.begin(), out.end(), [side](auto* a, auto* b) { return a->place[side] < b->place[side]; });
+  return out;
+}
+
+// Places of the keys in a list, in one walk.
+template <class T, class Key>
+std::unordered_map<int32_t, int> PlacesIn(TevList* list, const std::vector<TevEditRecord<T>>& records, Key key) {
+  std::unordered_map<int32_t, int> places;
+  for (const auto& r : records) places[r.key] = -1;
+  int i = 0;
+  for (TevListNode* n = list->head; n; n = n->next, ++i) {
+    auto it = places.find(key(*static_cast<T*>(n->item)));
+    if (it != places.end() && it->second < 0) it->second = i;
+  }
+  return places;
+}
+
+void Grow(GeoBox& box, const GeoBox& more) {
+  box.x1 = std::min(box.x1, more.x1), box.y1 = std::min(box.y1, more.y1);
+  box.x2 = std::max(box.x2, more.x2), box.y2 = std::max(box.y2, more.y2);
+}
+
+}  // namespace
+
+void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity) {
+  if (place >= ListCount(drawing.Entities())) {
+    drawing.AddEntity(entity);
+    return;
+  }
+  // The handle index sees the list move and rebuilds itself.
+  InsertAtPlace(drawing.Entities(), place, entity);
+  drawing.NoteContentChanged();
+}
+
+GeoBox TevEditStep::Apply(int side) {
+  if (placed_ != side) {
+    PlaceEntities(side);
+    PlaceNodes(side);
+    placed_ = side;
+  }
+  Regenerate();
+  for (auto& r : entities)
+    if (TEV_ENTITY* live = r.copy[side] ? drawing_.GetEntityById(r.key) : nullptr) r.box[side] = live->box;
+  return Box();
+}
+
+void TevEditStep::PlaceEntities(int side) {
+  for (auto& r : entities) {
+    if (!r.copy[1 - side]) continue;
+    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
+    if (live && drawing_.RemoveEntity(live)) delete live;
+  }
+  for (auto* r : ByPlace(entities, side)) InsertEntity(drawing_, r->place[side], r->copy[side]->Clone());
+}
+
+void TevEditStep::PlaceNodes(int side) {
+  for (auto& r : nodes) {
+    if (!r.copy[1 - side] || r.copy[side]) continue;
+    TEV_NODE* live = drawing_.GetNodeById(r.key);
+    if (!live || !drawing_.RemoveNode(live)) continue;
+    drawing_.ReplaceCapturedNode(live, nullptr);
+    delete live;
+  }
+  for (auto* r : ByPlace(nodes, side)) {
+    if (TEV_NODE* live = r->copy[1 - side] ? drawing_.GetNodeById(r->key) : nullptr) {
+      live->CopyStateFrom(*r->copy[side]);
+      continue;
+    }
+    TEV_NODE* node = r->copy[side]->Clone();
+    if (r->place[side] >= ListCount(drawing_.Nodes())) drawing_.AddNode(node);
+    else InsertAtPlace(drawing_.Nodes(), r->place[side], node);
+  }
+}
+
+void TevEditStep::Regenerate() {
+  std::vector<int32_t> numbers, handles;
+  for (const auto& r : nodes) numbers.push_back(r.key);
+  for (const auto& r : entities) handles.push_back(r.key);
+  TevRegenerateAround(drawing_, numbers, handles);
+}
+
+void TevEditStep::Capture(int side) {
+  auto entityPlaces = PlacesIn(drawing_.Entities(), entities, [](const TEV_ENTITY& e) { return e.handle; });
+  for (auto& r : entities) {
+    r.place[side] = entityPlaces[r.key];
+    TEV_ENTITY* live = r.place[side] >= 0 ? drawing_.GetEntityById(r.key) : nullptr;
+    r.copy[side].reset(live ? live->Clone() : nullptr);
+    if (live) r.box[side] = live->box;
+  }
+  auto nodePlaces = PlacesIn(drawing_.Nodes(), nodes, [](const TEV_NODE& n) { return n.number; });
+  for (auto& r : nodes) {
+    r.place[side] = nodePlaces[r.key];
+    TEV_NODE* live = r.place[side] >= 0 ? drawing_.GetNodeById(r.key) : nullptr;
+    r.copy[side].reset(live ? live->Clone() : nullptr);
+    if (live) r.box[side] = {live->x, live->y, live->x, live->y};
+  }
+}
+
+GeoBox TevEditStep::Box() const {
+  GeoBox box{1e300, 1e300, -1e300, -1e300};
+  for (const auto& r : entities)
+    for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
+      if (r.copy[side]) Grow(box, r.box[side]);
+  for (const auto& r : nodes)
+    for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
+      if (r.copy[side]) Grow(box, r.box[side]);
+  return box;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One edit of a drawing as the states before and after of what it touched:
+// entities by handle, nodes by number, each with its place in its list.
+// Apply puts one side in the drawing and regenerates around what it
+// touched; the first run, a cancel, the undo and the redo all go through
+// it, so none of them takes a path of its own.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+class TEV_ENTITY;
+class TEV_NODE;
+class TevDrawing;
+
+enum : int { TEV_EDIT_BEFORE = 0, TEV_EDIT_AFTER = 1 };
+
+// Copies, places and boxes by side; a side without a copy is one where the
+// object is not in the drawing (its place is then -1).
+template <class T>
+struct TevEditRecord {
+  int32_t key = 0;
+  int place[2] = {-1, -1};
+  std::unique_ptr<T> copy[2];
+  GeoBox box[2] = {};
+};
+
+class TevEditStep {
+ public:
+  // placed: the side standing in the drawing now.
+  TevEditStep(TevDrawing& drawing, int placed) : drawing_(drawing), placed_(placed) {}
+
+  // Brings the side into the drawing unless it stands there already, then
+  // regenerates around the touched nodes and entities; the box of both
+  // sides of everything touched, empty (inverted) when nothing has a box.
+  GeoBox Apply(int side);
+  // Copies the side as the drawing holds it now: the objects, their places
+  // and boxes.
+  void Capture(int side);
+  bool Empty() const { return entities.empty() && nodes.empty(); }
+  // The box of both sides of everything touched; inverted when empty.
+  GeoBox Box() const;
+
+  // Puts the entity at the place in the entity list; the drawing owns it.
+  static void InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity);
+
+  std::vector<TevEditRecord<TEV_ENTITY>> entities;
+  std::vector<TevEditRecord<TEV_NODE>> nodes;
+
+ private:
+  void PlaceEntities(int side);
+  void PlaceNodes(int side);
+  void Regenerate();
+
+  TevDrawing& drawing_;
+  int placed_;
+};

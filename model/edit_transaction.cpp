@@ -1,0 +1,155 @@
+#include "model/edit_transaction.h"
+
+#include <algorithm>
+
+#include "core/list.h"
+#include "model/drawing.h"
+#include "model/edit_step.h"
+#include "model/edit_step_action.h"
+#include "model/entity.h"
+#include "model/node.h"
+#include "model/undo_list.h"
+
+namespace {
+
+int PlaceInList(const TevList* list, const void* item) {
+  int i = 0;
+  for (const TevListNode* n = list->head; n; n = n->next, ++i)
+    if (n->item == item) return i;
+  return -1;
+}
+
+}  // namespace
+
+TevEditTransaction::TevEditTransaction(TevDrawing& drawing, int message)
+    : drawing_(drawing), message_(message),
+      step_(std::make_unique<TevEditStep>(drawing, TEV_EDIT_AFTER)),
+      firstNewHandle_(drawing.Counters().nextHandle), firstNewNode_(drawing.Counters().nextNodeNumber) {}
+
+TevEditTransaction::~TevEditTransaction() {
+  if (Open()) Cancel();
+}
+
+int TevEditTransaction::StartPlace(int now, const std::vector<int>& gone) const {
+  for (int place : gone)
+    if (place <= now) ++now;
+  return now;
+}
+
+void TevEditTransaction::NoteGone(std::vector<int>& gone, int place) {
+  if (place >= 0) gone.insert(std::upper_bound(gone.begin(), gone.end(), place), place);
+}
+
+void TevEditTransaction::Touch(TEV_NODE& node) {
+  if (!step_ || nodeRecords_.count(node.number)) return;
+  nodeRecords_[node.number] = step_->nodes.size();
+  TevEditRecord<TEV_NODE>& r = step_->nodes.emplace_back();
+  r.key = node.number;
+  int now = node.number < firstNewNode_ ? PlaceInList(drawing_.Nodes(), &node) : -1;
+  if (now < 0) return;  // made by this edit: not there before
+  r.place[TEV_EDIT_BEFORE] = StartPlace(now, goneNodes_);
+  r.copy[TEV_EDIT_BEFORE].reset(node.Clone());
+  r.box[TEV_EDIT_BEFORE] = {node.x, node.y, node.x, node.y};
+}
+
+void TevEditTransaction::Change(TEV_ENTITY& entity) {
+  for (int32_t number : entity.nodeIds)
+    if (TEV_NODE* node = drawing_.GetNodeById(number)) Touch(*node);
+  if (!step_ || entityRecords_.count(entity.handle)) return;
+  entityRecords_[entity.handle] = step_->entities.size();
+  TevEditRecord<TEV_ENTITY>& r = step_->entities.emplace_back();
+  r.key = entity.handle;
+  int now = entity.handle < firstNewHandle_ ? PlaceInList(drawing_.Entities(), &entity) : -1;
+  if (now < 0) return;  // added by this edit
+  r.place[TEV_EDIT_BEFORE] = StartPlace(now, goneEntities_);
+  r.copy[TEV_EDIT_BEFORE].reset(entity.Clone());
+  r.box[TEV_EDIT_BEFORE] = entity.box;
+}
+
+void TevEditTransaction::Add(TEV_ENTITY* entity) {
+  Change(*entity);
+  drawing_.AddEntity(entity);
+  entity->AttachToNodes();
+}
+
+void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
+  Change(entity);
+  Change(*after);
+  int place = PlaceInList(drawing_.Entities(), &entity);
+  entity.DetachFromNodes();
+  drawing_.RemoveEntity(&entity);
+  delete &entity;
+  TevEditStep::InsertEntity(drawing_, place, after);
+  after->AttachToNodes();
+}
+
+void TevEditTransaction::Erase(TEV_ENTITY& entity) {
+  Change(entity);
+  auto it = entityRecords_.find(entity.handle);
+  if (it != entityRecords_.end())
+    NoteGone(goneEntities_, step_->entities[it->second].place[TEV_EDIT_BEFORE]);
+  entity.DetachFromNodes();
+  drawing_.RemoveEntity(&entity);
+  delete &entity;
+}
+
+void TevEditTransaction::MoveNode(TEV_NODE& node, double x, double y) {
+  Touch(node);
+  node.SetPosition(x, y);
+}
+
+int TevEditTransaction::PurgeUnusedNodes() {
+  std::vector<TEV_NODE*> unused;
+  for (TevListNode* n = drawing_.Nodes()->head; n; n = n->next)
+    if (static_cast<TEV_NODE*>(n->item)->IsOrphan()) unused.push_back(static_cast<TEV_NODE*>(n->item));
+  for (TEV_NODE* node : unused) {
+    Touch(*node);
+    NoteGone(goneNodes_, step_->nodes[nodeRecords_[node->number]].place[TEV_EDIT_BEFORE]);
+    drawing_.RemoveNode(node);
+    drawing_.ReplaceCapturedNode(node, nullptr);
+    delete node;
+  }
+  return static_cast<int>(unused.size());
+}
+
+// What other code added is at the tails of the lists, with handles and
+// numbers taken since the start.
+void TevEditTransaction::NoteNew() {
+  for (TevListNode* n = drawing_.Entities()->tail; n; n = n->previous) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    if (entity->handle < firstNewHandle_) break;
+    Change(*entity);
+  }
+  for (TevListNode* n = drawing_.Nodes()->tail; n; n = n->previous) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (node->number < firstNewNode_) break;
+    Touch(*node);
+  }
+}
+
+std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
+  NoteNew();
+  entityRecords_.clear();
+  nodeRecords_.clear();
+  return std::move(step_);
+}
+
+GeoBox TevEditTransaction::Commit() {
+  std::unique_ptr<TevEditStep> step = Close();
+  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  step->Apply(TEV_EDIT_AFTER);
+  step->Capture(TEV_EDIT_AFTER);
+  GeoBox box = step->Box();
+  TevUndoList& undo = drawing_.UndoList();
+  undo.DiscardRedo();
+  undo.Push(std::make_unique<TEV_EDIT_STEP_ACTION>(&drawing_, std::move(step), message_));
+  undo.Group(1);
+  return box;
+}
+
+GeoBox TevEditTransaction::Cancel() {
+  std::unique_ptr<TevEditStep> step = Close();
+  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  step->Capture(TEV_EDIT_AFTER);
+  return step->Apply(TEV_EDIT_BEFORE);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// An edit of a drawing in the making. The edit goes into the drawing as it
+// is made (modes show it); the transaction notes, before each change, the
+// state of what the change touches. Commit makes it one undo step and
+// regenerates around what it touched; Cancel puts everything back as it
+// was, byte for byte. The step's undo and redo, the commit and the cancel
+// all go through TevEditStep::Apply.
+//
+// Entities added by other code during the transaction (the piece a split
+// cuts off) and nodes made on the way are found by their new handles and
+// numbers; the nodes those attach to or leave must be touched first.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+class TEV_ENTITY;
+class TEV_NODE;
+class TevDrawing;
+class TevEditStep;
+
+class TevEditTransaction {
+ public:
+  // message: the prompt of the step's undo (its redo's at message + 10);
+  // 0 for none.
+  explicit TevEditTransaction(TevDrawing& drawing, int message = 0);
+  // A transaction neither committed nor cancelled is cancelled.
+  ~TevEditTransaction();
+  TevEditTransaction(const TevEditTransaction&) = delete;
+  TevEditTransaction& operator=(const TevEditTransaction&) = delete;
+
+  // Adds the entity (handle and nodes set) at the tail and attaches it to
+  // its nodes; the drawing owns it.
+  void Add(TEV_ENTITY* entity);
+  // Notes the entity and its nodes before a change made in place (its
+  // settings, properties or geometry).
+  void Change(TEV_ENTITY& entity);
+  // Puts after (same handle) in the entity's place; the entity is freed.
+  void Replace(TEV_ENTITY& entity, TEV_ENTITY* after);
+  // Takes the entity off its nodes and out of the drawing, and frees it.
+  void Erase(TEV_ENTITY& entity);
+  // Notes the node before a change: a move, entities attached or detached.
+  void Touch(TEV_NODE& node);
+  void MoveNode(TEV_NODE& node, double x, double y);
+  // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
+  int PurgeUnusedNodes();
+
+  // Records one undo step of the edit (none when nothing was touched) and
+  // regenerates around it; the box it touched, inverted when empty.
+  GeoBox Commit();
+  // Brings back the drawing as it was at the start; the box it touched.
+  GeoBox Cancel();
+  bool Open() const { return step_ != nullptr; }
+
+ private:
+  // The place the entity (node) had at the start, from its place now.
+  int StartPlace(int now, const std::vector<int>& gone) const;
+  void NoteGone(std::vector<int>& gone, int place);
+  void NoteNew();
+  std::unique_ptr<TevEditStep> Close();
+
+  TevDrawing& drawing_;
+  int message_;
+  std::unique_ptr<TevEditStep> step_;
+  std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_;
+  std::vector<int> goneEntities_, goneNodes_;  // start places of what left the lists, ascending
+  int32_t firstNewHandle_, firstNewNode_;
+};

@@ -1,0 +1,155 @@
+// Edits of a story's walls and columns through a transaction: one undo
+// step, a cancel that leaves the bytes, undo and redo that give the bytes
+// before and after, and the regeneration around the edit equal to a full one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/edit_transaction.h"
+#include "model/entity_walk.h"
+#include "model/node.h"
+#include "model/regeneration.h"
+#include "model/undo_list.h"
+#include "tests/elements/wall_fixture.h"
+#include "tests/structure/column_fixture.h"
+#include "tests/support/drawing_bytes.h"
+
+namespace {
+
+class EditTransactionTest : public WallFixture {
+ protected:
+  // A U of walls with a column at one corner and a free node aside.
+  void SetUp() override {
+    WallFixture::SetUp();
+    TevRegisterStructureKinds();
+    PlaceColumn(drawing_, {0, 0}, 0.4, 0.4, 0.2, 0.2);
+    Wall(0, 0, 5, 0, true);
+    Wall(5, 0, 5, 4);
+    Wall(0, 0, 0, 4);
+    Wall(0, 4, -3, 4);
+    drawing_.FindOrAddNode(9, 9);
+    TevRegenerateStory(drawing_);
+  }
+
+ public:
+  TevDrawing& Drawing() { return drawing_; }
+  TEV_WALL_ENTITY* WallAt(double x0, double y0) {
+    for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities()))
+      if (w->X[0] == x0 && w->Y[0] == y0) return w;
+    return nullptr;
+  }
+  TEV_WALL_ENTITY* NewWall(double x0, double y0, double x1, double y1) {
+    auto* wall = new TEV_WALL_ENTITY(&drawing_, TEV_TYPE_WALL);
+    wall->SetPointXY(0, x0, y0);
+    wall->SetPointXY(1, x1, y1);
+    wall->NormalizeDirection();
+    wall->AssignHandle();
+    wall->nodeIds = {drawing_.FindOrAddNode(wall->X[0], wall->Y[0])->number,
+                     drawing_.FindOrAddNode(wall->X[1], wall->Y[1])->number};
+    return wall;
+  }
+
+ protected:
+  // The outlines left by the edit, then those of a full regeneration.
+  void ExpectFullRegenerationAgrees(const std::string& what) {
+    auto around = TevOutlines(drawing_);
+    TevRegenerateStory(drawing_);
+    EXPECT_EQ(around, TevOutlines(drawing_)) << what;
+  }
+};
+
+struct EditCase {
+  const char* name;
+  std::function<void(EditTransactionTest&, TevEditTransaction&)> edit;
+};
+
+const EditCase kEdits[] = {
+    {"a wall added at a corner",
+     [](EditTransactionTest& t, TevEditTransaction& tx) { tx.Add(t.NewWall(5, 4, 2, 7)); }},
+    {"a wall erased",
+     [](EditTransactionTest& t, TevEditTransaction& tx) { tx.Erase(*t.WallAt(5, 0)); }},
+    {"a wall made thicker",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_WALL_ENTITY* wall = t.WallAt(0, 0);
+       tx.Change(*wall);
+       wall->thickness = 0.5;
+     }},
+    {"a wall replaced by a thinner copy",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_WALL_ENTITY* wall = t.WallAt(5, 0);
+       auto* copy = static_cast<TEV_WALL_ENTITY*>(wall->Clone());
+       copy->thickness = 0.1;
+       tx.Replace(*wall, copy);
+     }},
+    {"a corner node moved",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       tx.MoveNode(*t.Drawing().FindNodeAt(5, 4), 6, 5);
+     }},
+    {"a wall erased and the nodes left purged",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       tx.Erase(*t.WallAt(-3, 4));
+       tx.Erase(*t.WallAt(0, 0));
+       EXPECT_EQ(tx.PurgeUnusedNodes(), 2) << "the two wall ends, not the free node";
+     }},
+};
+
+TEST_F(EditTransactionTest, ACommitIsOneStepThatUndoAndRedoReplay) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    std::string before = TevDrawingBytes(drawing_);
+    TevUndoList& undo = drawing_.UndoList();
+    int changes = undo.ChangeCounter();
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      GeoBox box = tx.Commit();
+      EXPECT_LE(box.x1, box.x2) << "a commit reports what it touched";
+    }
+    EXPECT_EQ(undo.ChangeCounter(), changes + 1);
+    EXPECT_EQ(undo.Position(), undo.Size());
+    EXPECT_EQ(undo.At(undo.Size() - 1)->place, 0) << "one action makes the step";
+    std::string after = TevDrawingBytes(drawing_);
+    EXPECT_TRUE(after != before);
+    ExpectFullRegenerationAgrees("after the commit");
+    undo.Undo();
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+    ExpectFullRegenerationAgrees("after the undo");
+    undo.Redo();
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
+    ExpectFullRegenerationAgrees("after the redo");
+    undo.Undo();  // the next case starts from the same drawing
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  }
+}
+
+TEST_F(EditTransactionTest, ACancelOrAnUnfinishedTransactionLeavesTheBytesAsBefore) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    std::string before = TevDrawingBytes(drawing_);
+    int size = drawing_.UndoList().Size();
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      tx.Cancel();
+      EXPECT_FALSE(tx.Open());
+    }
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+    ExpectFullRegenerationAgrees("after the cancel");
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+    }
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+    EXPECT_EQ(drawing_.UndoList().Size(), size) << "nothing recorded";
+  }
+}
+
+TEST_F(EditTransactionTest, AnEmptyTransactionRecordsNoStep) {
+  TevEditTransaction tx(drawing_);
+  GeoBox box = tx.Commit();
+  EXPECT_GT(box.x1, box.x2);
+  EXPECT_EQ(drawing_.UndoList().Size(), 0);
+}
+
+}  // namespace
