@@ -34,6 +34,7 @@ class CTevGraphWindow;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+class TevEditTransaction;
 struct TevSelectionChange;
 class TevModeFrame;
 class TevStory;
@@ -87,9 +88,10 @@ struct TevReferenceSegment {
 };
 
 // Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
-// selected arc or circle and takes the curve out, recording undo actions
-// on the window; the conversion of the curve kinds puts it in place.
-using TevCurveToMembers = std::function<void(CTevGraphWindow& window, TEV_ENTITY& curve, int kind, int n)>;
+// selected arc or circle through the edit, which makes the whole
+// conversion one undo step; the conversion of the curve kinds puts it in
+// place.
+using TevCurveToMembers = std::function<void(TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n)>;
 void TevSetCurveToMembers(TevCurveToMembers converter);
 // The count typed for a conversion: a whole number, 0 (nothing to do)
 // below 2 or for text that is none, at most 360.
