@@ -517,14 +517,12 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   TevLineTarget* lineTarget_ = nullptr;
   TevPoint penAt_{0, 0};
 
-  // -- the undo history (graph_undo.cpp); record a step as DiscardRedo,
-  //    one PushUndoAction per action, GroupUndoActions with the count
+  // -- the undo history (graph_undo.cpp); edits record their steps
+  //    through a TevEditTransaction on the drawing
  public:
   // Shows what an edit, undo or redo touched (an inverted box: nothing):
   // the extents measured again and the window painted anew.
   void Repaint(const GeoBox& touched);
-  void PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action);
-  void GroupUndoActions(int n);
   void DiscardRedo();
   // Each shows its prompt when there is nothing to take back or give
   // again; both bring the extents up to date.
