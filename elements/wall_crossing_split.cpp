@@ -40,14 +40,6 @@ bool ArmTooShort(const GeoPoint2& x, const GeoSegment2& a, const GeoSegment2& b,
   return false;
 }
 
-// Splits the wall at the node; true when a piece came off, which the
-// transaction finds among what was added.
-bool SplitAt(TevEditTransaction& edit, TevUserPolicy& policy, TEV_ENTITY& wall, TEV_NODE* node) {
-  edit.Change(wall);
-  edit.Touch(*node);
-  return wall.SplitAtNode(node, true, policy) != nullptr;
-}
-
 bool AskMinimum(double* minimum) {
   std::string text;
   CInputDialog input(TEV_STR_MIN_WALL_LENGTH, text, kLengthChars + 1, TevUI().MainWindow(),
@@ -81,11 +73,11 @@ int TevSplitCrossingWalls(CTevGraphWindow& window) {
       if (!TevSegmentsCrossInterior(sa, sb, &x, &insideA, &insideB)) continue;
       if (ArmTooShort(x, sa, sb, minimum)) continue;
       TEV_NODE* node = drawing.FindOrAddNode(x.x, x.y);
-      if (insideA && SplitAt(edit, window.UserPolicy(), a, node)) {
+      if (insideA && edit.SplitAtNode(a, *node, window.UserPolicy())) {
         ++splits;
         sa = SegmentOf(a);
       }
-      if (insideB && SplitAt(edit, window.UserPolicy(), b, node)) ++splits;
+      if (insideB && edit.SplitAtNode(b, *node, window.UserPolicy())) ++splits;
     }
   }
   edit.PurgeUnusedNodes();

@@ -11,12 +11,12 @@
 #include "elements/wall_entity.h"
 #include "model/column_ties.h"
 #include "model/drawing.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/program_settings.h"
-#include "model/undo_list.h"
+#include "model/undo_action.h"
 #include "model/unique_entity.h"
 #include "platform/canvas.h"
 #include "platform/user_interface.h"
@@ -60,7 +60,7 @@ void FlipReference(TEV_WALL_ENTITY& wall) {
   wall.referenceOffset = wall.delta;
 }
 
-bool InList(TevList* list, const void* item) {
+bool Listed(TevList* list, const void* item) {
   for (TevListNode* n = list->head; n; n = n->next)
     if (n->item == item) return true;
   return false;
@@ -98,6 +98,7 @@ void TEV_DRAW_WALL::Begin() {
     kind = "MULTI";
   }
   DeleteTemporaryWalls();
+  OpenEdit();
   continuous_ = kind == "MULTI";
   rectangle_ = kind == "RECTANGLE";
   TevShowPrompt(rectangle_ ? TEV_STR_RECT_FIRST : TEV_STR_WALL_FIRST);
@@ -219,16 +220,14 @@ void TEV_DRAW_WALL::AddWall() {
   wall_->delta = wall_->referenceOffset;
   wall_->NormalizeDirection();
   wall_->ComputeExtents();
-  if (TevAddUnlessDuplicate(wall_.get(), drawing)) {
+  if (TevFindDuplicateEntity(*wall_, drawing)) {
     Cancel();
   } else {
     TEV_WALL_ENTITY* wall = wall_.release();
-    view->DiscardRedo();
-    int before = drawing.UndoList().Size();
-    Settle(wall);
+    edit_->Add(wall);
     if (continuous_) TevGS().Wall().SetDouble(TevWallSettings::Offset, wall->delta);
-    int splits = SplitSnappedWalls();
-    Commit(drawing.UndoList().Size() - before, splits > 0);
+    SplitSnappedWalls();
+    Commit();
   }
   if (continuous_) {
     pointCount = 0;
@@ -261,67 +260,45 @@ void TEV_DRAW_WALL::AddRectangle() {
   TevDrawing& drawing = view->Drawing();
   TEV_NODE* nodes[4];
   for (int i = 0; i < 4; ++i) nodes[i] = drawing.FindOrAddNode(corners_[i].x, corners_[i].y);
-  view->DiscardRedo();
-  int before = drawing.UndoList().Size();
-  int splits = SplitSnappedWalls();
+  SplitSnappedWalls();
   for (int i = 0; i < 4; ++i) {
     std::unique_ptr<TEV_WALL_ENTITY> side = std::move(sides_[i]);
     side->delta = side->referenceOffset;
     side->nodeIds = {nodes[i]->number, nodes[(i + 1) % 4]->number};
     side->NormalizeDirection();
     side->ComputeExtents();
-    if (TevAddUnlessDuplicate(side.get(), drawing)) continue;
-    Settle(side.release());
+    if (TevFindDuplicateEntity(*side, drawing)) continue;
+    edit_->Add(side.release());
   }
-  Commit(drawing.UndoList().Size() - before, splits > 0);
+  Commit();
 }
 
-void TEV_DRAW_WALL::Settle(TEV_WALL_ENTITY* wall) {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  // The walls it joins lose their caps and grow to the mitres: they go off
-  // the screen as they were and come back joined.
-  std::vector<TEV_WALL_ENTITY*> joined = wall->WallsAtNodes();
-  std::erase(joined, wall);
-  for (TEV_WALL_ENTITY* other : joined) other->Erase();
-  wall->RelinkNodes();
-  for (TEV_WALL_ENTITY* other : joined) other->Draw();
-  wall->Draw();
-  view->EndDraw();
-  view->DiscardRedo();
-  view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(wall, true));
-}
+void TEV_DRAW_WALL::OpenEdit() { edit_ = std::make_unique<TevEditTransaction>(View()->Drawing(), TEV_STR_UNDO_CREATE); }
 
-int TEV_DRAW_WALL::SplitSnappedWalls() {
+void TEV_DRAW_WALL::SplitSnappedWalls() {
   CTevGraphWindow* view = View();
   TevDrawing& drawing = view->Drawing();
-  view->DiscardRedo();
-  int splits = 0;
   for (size_t i = 0; i < snapSplitEntities.size(); ++i) {
     TEV_ENTITY* entity = snapSplitEntities[i];
     TEV_NODE* node = snapSplitNodes[i];
     // Only what is still in the drawing: an undo in between may have taken
     // the wall or the node away.
-    if (!InList(drawing.Entities(), entity) || !InList(drawing.Nodes(), node)) continue;
+    if (!Listed(drawing.Entities(), entity) || !Listed(drawing.Nodes(), node)) continue;
     if (entity->typeCode != TEV_TYPE_WALL) continue;
-    if (TEV_ENTITY* piece = entity->SplitAtNode(node, true, view->UserPolicy())) {
-      view->PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(piece, true));
-      ++splits;
-    }
+    edit_->SplitAtNode(*entity, *node, view->UserPolicy());
   }
   FreeTempArrays();
-  return splits;
 }
 
-// A split leaves the split walls' outlines and the joins at the new
-// nodes stale until the story regenerates: it regenerates at once.
-void TEV_DRAW_WALL::Commit(int actions, bool split) {
-  CTevGraphWindow* view = View();
-  if (actions > 0) view->GroupUndoActions(actions);
+// The walls and splits of the group become one undo step; the next group
+// starts its own edit at once, since its first click may make nodes.
+void TEV_DRAW_WALL::Commit() {
+  GeoBox touched = edit_->Commit();
+  View()->Repaint(touched);
+  OpenEdit();
   finished = true;
   pointCount = 0;
-  if (split) view->Regenerate(view->Drawing());
-  if (actions > 0) CTevGraphWindow::NotifyDrawingChanged();
+  if (touched.x1 <= touched.x2) CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys and cancelling
@@ -361,11 +338,10 @@ void TEV_DRAW_WALL::OnChar(int ch) {
 void TEV_DRAW_WALL::Cancel() {
   EraseFeedback();
   DeleteTemporaryWalls();
-  // The snapped nodes nothing uses go with the purge: so do their splits.
+  // The nodes the clicks made go with the edit: so do their splits.
   FreeTempArrays();
-  View()->BeginDraw();
-  View()->Drawing().PurgeUnusedNodes();
-  View()->EndDraw();
+  View()->Repaint(edit_->Cancel());
+  OpenEdit();
   pointCount = 0;
   finished = true;
 }

@@ -12,6 +12,7 @@
 #include "view/base_mode.h"
 
 class TEV_WALL_ENTITY;
+class TevEditTransaction;
 
 // Which face of the wall the drawn line is, as Space cycles it.
 enum : int {
@@ -54,14 +55,12 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   void AddWall();
   void SecondCorner();
   void AddRectangle();
-  // A wall just added to the story: joined at its nodes, drawn, and its
-  // creation recorded.
-  void Settle(TEV_WALL_ENTITY* wall);
-  // Splits the walls the clicks snapped onto; the number of undo actions
-  // it recorded.
-  int SplitSnappedWalls();
-  // The closing steps of every added group of walls.
-  void Commit(int actions, bool split);
+  // The edit of the next group of walls, open from before its first click.
+  void OpenEdit();
+  // Splits the walls the clicks snapped onto.
+  void SplitSnappedWalls();
+  // The closing steps of every added group of walls: one undo step.
+  void Commit();
   void EraseFeedback();
   void ShowFeedback();
   void DeleteTemporaryWalls();
@@ -69,6 +68,7 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   // The normalised line through A and B; false when they coincide.
   bool SideLine(GeoLine2* line) const;
 
+  std::unique_ptr<TevEditTransaction> edit_;
   std::unique_ptr<TEV_WALL_ENTITY> wall_;
   std::array<std::unique_ptr<TEV_WALL_ENTITY>, 4> sides_;
   std::array<GeoPoint2, 4> corners_{};

@@ -145,6 +145,8 @@ void TEV_WALL_ENTITY::LeaveNodes() {
     if (TEV_NODE* node = GetNode(end)) node->Detach(this);
 }
 
+void TEV_WALL_ENTITY::AttachToNodes() { TevAttachMemberToNodes(*this); }
+
 void TEV_WALL_ENTITY::DetachFromNodes() {
   LeaveNodes();
   // A dimension that stays (not all its parents go) stops measuring this wall.

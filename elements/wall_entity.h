@@ -102,6 +102,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // The same for the 3D window's scene.
   void Render3D(TevRenderScene& scene) override;
   void DetachFromNodes() override;
+  void AttachToNodes() override;
   // Marks the doors and windows in the wall, the dimensions whose parents
   // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
   void MarkDependentsForErase(TevUserPolicy& policy) override;

@@ -98,6 +98,12 @@ void TevEditTransaction::MoveNode(TEV_NODE& node, double x, double y) {
   node.SetPosition(x, y);
 }
 
+TEV_ENTITY* TevEditTransaction::SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy) {
+  Change(member);
+  Touch(node);
+  return member.SplitAtNode(&node, false, policy);
+}
+
 int TevEditTransaction::PurgeUnusedNodes() {
   std::vector<TEV_NODE*> unused;
   for (TevListNode* n = drawing_.Nodes()->head; n; n = n->next)
@@ -146,6 +152,8 @@ GeoBox TevEditTransaction::Commit() {
   undo.Group(1);
   return box;
 }
+
+void TevEditTransaction::Abandon() { Close(); }
 
 GeoBox TevEditTransaction::Cancel() {
   std::unique_ptr<TevEditStep> step = Close();

@@ -20,6 +20,7 @@ class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
 class TevEditStep;
+class TevUserPolicy;
 
 class TevEditTransaction {
  public:
@@ -44,6 +45,9 @@ class TevEditTransaction {
   // Notes the node before a change: a move, entities attached or detached.
   void Touch(TEV_NODE& node);
   void MoveNode(TEV_NODE& node, double x, double y);
+  // Splits the member at the node (TEV_ENTITY::SplitAtNode, recording no
+  // undo of its own); the piece cut off, found among what was added, or null.
+  TEV_ENTITY* SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy);
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
   int PurgeUnusedNodes();
 
@@ -52,7 +56,11 @@ class TevEditTransaction {
   GeoBox Commit();
   // Brings back the drawing as it was at the start; the box it touched.
   GeoBox Cancel();
+  // Ends an edit that changed nothing after all (a dialog cancelled):
+  // nothing recorded, nothing put back, so every object stays the same one.
+  void Abandon();
   bool Open() const { return step_ != nullptr; }
+  TevDrawing& Drawing() const { return drawing_; }
 
  private:
   // The place the entity (node) had at the start, from its place now.

@@ -1,5 +1,7 @@
 #include "model/entity_actions.h"
 
+#include <algorithm>
+
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -8,13 +10,16 @@
 
 namespace {
 
-// Takes the entity out of the drawing's list: a selection does not leave
-// with it.
-bool TakeOut(TevDrawing* drawing, TEV_ENTITY* entity) {
-  if (!drawing->RemoveEntity(entity)) return false;
-  entity->SetStateFlags(TEV_STATE_SELECTED, false);
-  return true;
+// Takes the entity out of the drawing's list; its selection leaves with it.
+bool TakeOut(TevDrawing* drawing, TEV_ENTITY* entity) { return drawing->RemoveEntity(entity); }
+
+// The window repaints what the actions touched: the entities' boxes.
+void TakeInBox(GeoBox& box, const TEV_ENTITY& entity) {
+  box.x1 = std::min(box.x1, entity.box.x1), box.y1 = std::min(box.y1, entity.box.y1);
+  box.x2 = std::max(box.x2, entity.box.x2), box.y2 = std::max(box.y2, entity.box.y2);
 }
+
+constexpr GeoBox kNothing{1, 1, 0, 0};
 
 }  // namespace
 
@@ -33,9 +38,9 @@ void TEV_CREATE_ACTION::ShowText(int id) const {
 void TEV_CREATE_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   out_ = true;
+  touched_ = kNothing;
   if (TEV_ENTITY* entity = drawing && !held_ ? drawing->GetEntityById(handle_) : nullptr) {
-    if (entity->Selected()) entity->Deselect(true);
-    entity->Erase();
+    touched_ = entity->box;
     entity->DetachFromNodes();
     if (TakeOut(drawing, entity)) {
       held_.reset(entity);
@@ -49,11 +54,12 @@ void TEV_CREATE_ACTION::Undo() {
 void TEV_CREATE_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   out_ = false;
+  touched_ = kNothing;
   if (held_) {
     TEV_ENTITY* entity = held_.release();
     entity->OnAdded();
-    entity->Draw();
     drawing->AddEntity(entity);
+    touched_ = entity->box;
   }
   ShowText(TEV_STR_UNDO_CREATE + TEV_STR_REDO_OFFSET);
   if (regenerate_) RegenerateDrawing();
@@ -80,9 +86,10 @@ void TEV_ERASE_ACTION::Undo() {
     drawing->AddEntity(back.back());
   }
   held_.clear();
+  touched_ = kNothing;
   for (TEV_ENTITY* entity : back) {
     entity->OnAdded();
-    entity->Draw();
+    TakeInBox(touched_, *entity);
   }
   TevShowPrompt(TEV_STR_UNDO_ERASE);
   if (regenerate_) RegenerateDrawing();
@@ -96,8 +103,9 @@ void TEV_ERASE_ACTION::Redo() {
     for (int32_t handle : handles_)
       if (TEV_ENTITY* entity = drawing->GetEntityById(handle)) going.push_back(entity);
   }
+  touched_ = kNothing;
   for (TEV_ENTITY* entity : going) {
-    entity->Erase();
+    TakeInBox(touched_, *entity);
     entity->DetachFromNodes();
   }
   for (TEV_ENTITY* entity : going)
@@ -115,6 +123,7 @@ TEV_OBJECT_EDIT_ACTION::TEV_OBJECT_EDIT_ACTION(TevDrawing* owner, const std::vec
 }
 
 void TEV_OBJECT_EDIT_ACTION::Exchange() {
+  touched_ = kNothing;
   for (auto& version : versions_) {
     TEV_ENTITY* current = drawing->GetEntityById(version->handle);
     if (!current || !TakeOut(drawing, current)) continue;  // its entity is gone: keep ours
@@ -122,19 +131,26 @@ void TEV_OBJECT_EDIT_ACTION::Exchange() {
     drawing->AddEntity(stored);
     stored->OnRestored();
     version.reset(current);
+    TakeInBox(touched_, *current);
   }
+}
+
+void TEV_OBJECT_EDIT_ACTION::RegenerateAndMeasure() {
+  RegenerateDrawing();
+  for (auto& version : versions_)
+    if (TEV_ENTITY* live = drawing->GetEntityById(version->handle)) TakeInBox(touched_, *live);
 }
 
 void TEV_OBJECT_EDIT_ACTION::Undo() {
   TEV_ACTION_BASE::Undo();
   Exchange();
   TevShowPrompt(TEV_STR_UNDO_OBJECT_EDIT);
-  RegenerateDrawing();
+  RegenerateAndMeasure();
 }
 
 void TEV_OBJECT_EDIT_ACTION::Redo() {
   TEV_ACTION_BASE::Redo();
   Exchange();
-  RegenerateDrawing();
+  RegenerateAndMeasure();
   TevShowPrompt(TEV_STR_UNDO_OBJECT_EDIT + TEV_STR_REDO_OFFSET);
 }

@@ -4,7 +4,8 @@
 // to the drawing's list while it is in the drawing and to exactly one
 // action while it is out of it. While an entity is in the drawing the
 // actions name it only by handle: an object edit may have put another
-// object with the same handle in its place since.
+// object with the same handle in its place since. They draw nothing: the
+// window repaints the box each reports (Touched).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class TEV_CREATE_ACTION : public TEV_ACTION_BASE {
 
   int32_t Handle() const { return handle_; }
   bool OutOfDrawing() const { return out_; }
+  GeoBox Touched() const override { return touched_; }
 
  private:
   void ShowText(int id) const;
@@ -34,6 +36,7 @@ class TEV_CREATE_ACTION : public TEV_ACTION_BASE {
   bool out_ = false;
   bool regenerate_;
   std::unique_ptr<TEV_ENTITY> held_;  // only while out of the drawing
+  GeoBox touched_{1, 1, 0, 0};
 };
 
 class TEV_ERASE_ACTION : public TEV_ACTION_BASE {
@@ -47,12 +50,14 @@ class TEV_ERASE_ACTION : public TEV_ACTION_BASE {
   void Redo() override;
 
   bool InDrawing() const { return in_; }
+  GeoBox Touched() const override { return touched_; }
 
  private:
   std::vector<int32_t> handles_;
   std::vector<std::unique_ptr<TEV_ENTITY>> held_;  // only while out of the drawing
   bool in_ = false;
   bool regenerate_;
+  GeoBox touched_{1, 1, 0, 0};
 };
 
 class TEV_OBJECT_EDIT_ACTION : public TEV_ACTION_BASE {
@@ -64,9 +69,13 @@ class TEV_OBJECT_EDIT_ACTION : public TEV_ACTION_BASE {
   // handle, so the action serves any number of alternations.
   void Undo() override;
   void Redo() override;
+  GeoBox Touched() const override { return touched_; }
 
  private:
   void Exchange();
+  // The regeneration, then the boxes the entities have now as well.
+  void RegenerateAndMeasure();
 
   std::vector<std::unique_ptr<TEV_ENTITY>> versions_;
+  GeoBox touched_{1, 1, 0, 0};
 };

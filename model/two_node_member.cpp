@@ -96,10 +96,16 @@ void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& n
   }
 }
 
+void TevAttachMemberToNodes(TEV_ENTITY& member) {
+  for (int end = 0; end < 2; ++end)
+    if (TEV_NODE* node = member.GetNode(end)) node->Attach(&member);
+}
+
 void TevJoinMemberAtNodes(TEV_ENTITY& member) {
+  TevAttachMemberToNodes(member);
   std::vector<TEV_NODE*> nodes;
   for (int end = 0; end < 2; ++end)
-    if (TEV_NODE* node = member.GetNode(end)) node->Attach(&member), nodes.push_back(node);
+    if (TEV_NODE* node = member.GetNode(end)) nodes.push_back(node);
   for (TEV_NODE* node : nodes) node->JoinMembers();
   for (TEV_NODE* node : nodes) node->TrimAttached();
 }

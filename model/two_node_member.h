@@ -39,6 +39,8 @@ void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& n
 // piece of that face in that quarter around the axis' middle, or the
 // fallback; 2 and 5 are the axis ends.
 GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& member, int index, const GeoPoint2& fallback);
+// Puts the member in its nodes' lists (an edit's Add); nothing is joined.
+void TevAttachMemberToNodes(TEV_ENTITY& member);
 // Attaches the member to its nodes, then mitres and trims the members at
 // each of them, as a regeneration does there.
 void TevJoinMemberAtNodes(TEV_ENTITY& member);

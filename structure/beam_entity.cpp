@@ -156,6 +156,8 @@ void TEV_BEAM_ENTITY::LeaveNodes() {
 
 void TEV_BEAM_ENTITY::DetachFromNodes() { LeaveNodes(); }
 
+void TEV_BEAM_ENTITY::AttachToNodes() { TevAttachMemberToNodes(*this); }
+
 TEV_ENTITY* TEV_BEAM_ENTITY::AddToDrawing(TevDrawing* target) {
   TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
   if (added != this) return added;

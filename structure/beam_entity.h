@@ -127,6 +127,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void BuildMesh(TevFaceModel& model) override;
   void Render3D(TevRenderScene& scene) override;
   void DetachFromNodes() override;
+  void AttachToNodes() override;
   // Asks whether a slab on the member goes with it; a No keeps the member.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;

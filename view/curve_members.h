@@ -1,11 +1,11 @@
 #pragma once
 // Straight members along a curve: an arc or a circle drawn as a chain of
 // walls, beams or panels. The arc and circle entities hand their geometry
-// here; the caller brackets the conversion with its message actions,
-// groups the undo step and deselects the curve, which stays in the drawing.
+// here with the caller's edit, which makes the undo step and regenerates
+// around the members; the caller deselects the curve, which stays.
 #include "core/geometry2d.h"
 
-class CTevGraphWindow;
+class TevEditTransaction;
 
 // The drawing window's commands that turn the selected arcs and circles
 // into members. The record of the kind they make names its command
@@ -18,12 +18,12 @@ enum : int {
 
 // n members (kind 2 wall, 5 beam, 17 panel, with the current settings of
 // the kind) from the arc's start angle to its end angle (degrees), end to
-// end on shared nodes, each recorded as a creation; then the window
-// regenerates. Returns how many were made: 0, with nothing changed, for
+// end on shared nodes, added through the edit. Returns how many were
+// made: 0, with nothing changed, for
 // n < 1, a radius of no length or a kind that cannot be made.
-int TevArcToMembers(const GeoArc& arc, CTevGraphWindow& window, int n, int kind);
+int TevArcToMembers(const GeoArc& arc, TevEditTransaction& edit, int n, int kind);
 
 // A closed chain of n members around the circle, the last one running back
 // to the first point. Refused (0) below three members, which could not
 // close a chain.
-int TevCircleToMembers(const GeoPoint2& centre, double radius, CTevGraphWindow& window, int n, int kind);
+int TevCircleToMembers(const GeoPoint2& centre, double radius, TevEditTransaction& edit, int n, int kind);

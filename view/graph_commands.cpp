@@ -13,7 +13,7 @@
 #include "core/segment_record.h"
 #include "core/typed_number.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_intersect.h"
 #include "model/entity_registry.h"
@@ -23,7 +23,6 @@
 #include "model/node.h"
 #include "model/node_references.h"
 #include "model/story.h"
-#include "model/undo_list.h"
 #include "platform/user_interface.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
@@ -149,24 +148,16 @@ void CTevGraphWindow::OnConvertLines(int command) {
     TevReportCommandNotReady();
     return;
   }
-  BeginDraw();
-  TevUndoList& undo = drawing_->UndoList();
-  undo.DiscardRedo();
-  int before = undo.Size();
-  undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
-  undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
+  TevEditTransaction edit(*drawing_, conversion->undoText);
   int kind = TevKindMadeByCommand(command);
   for (TEV_ENTITY* curve : curves) {
     curve->Deselect(true);
-    CurveConverter()(*this, *curve, kind, n);
+    CurveConverter()(edit, *curve, kind, n);
   }
-  undo.Push(std::make_unique<TEV_REGENERATE_ACTION>(drawing_));
-  undo.Push(std::make_unique<TEV_MESSAGE_ACTION>(drawing_, conversion->undoText));
-  // Exactly what was pushed since the step began makes the step.
-  undo.Group(undo.Size() - before);
-  EndDraw();
+  GeoBox touched = edit.Commit();
+  Repaint(touched);
   RebuildSelectionLists();
-  if (modeFrame_) modeFrame_->MarkDrawingChanged();
+  if (modeFrame_ && touched.x1 <= touched.x2) modeFrame_->MarkDrawingChanged();
 }
 
 void CTevGraphWindow::OnTransferTo2D() {

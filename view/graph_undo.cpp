@@ -11,12 +11,6 @@
 #include "view/graph_window.h"
 #include "view/window_commands.h"
 
-void CTevGraphWindow::PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action) {
-  drawing_->UndoList().Push(std::move(action));
-}
-
-void CTevGraphWindow::GroupUndoActions(int n) { drawing_->UndoList().Group(n); }
-
 void CTevGraphWindow::DiscardRedo() { drawing_->UndoList().DiscardRedo(); }
 
 bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }

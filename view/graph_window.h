@@ -34,6 +34,7 @@ class CTevGraphWindow;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+class TevEditTransaction;
 struct TevSelectionChange;
 class TevModeFrame;
 class TevSaveGroup;
@@ -88,9 +89,10 @@ struct TevReferenceSegment {
 };
 
 // Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
-// selected arc or circle and takes the curve out, recording undo actions
-// on the window; the conversion of the curve kinds puts it in place.
-using TevCurveToMembers = std::function<void(CTevGraphWindow& window, TEV_ENTITY& curve, int kind, int n)>;
+// selected arc or circle through the edit, which makes the whole
+// conversion one undo step; the conversion of the curve kinds puts it in
+// place.
+using TevCurveToMembers = std::function<void(TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n)>;
 void TevSetCurveToMembers(TevCurveToMembers converter);
 // The count typed for a conversion: a whole number, 0 (nothing to do)
 // below 2 or for text that is none, at most 360.
@@ -517,14 +519,12 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   TevLineTarget* lineTarget_ = nullptr;
   TevPoint penAt_{0, 0};
 
-  // -- the undo history (graph_undo.cpp); record a step as DiscardRedo,
-  //    one PushUndoAction per action, GroupUndoActions with the count
+  // -- the undo history (graph_undo.cpp); edits record their steps
+  //    through a TevEditTransaction on the drawing
  public:
   // Shows what an edit, undo or redo touched (an inverted box: nothing):
   // the extents measured again and the window painted anew.
   void Repaint(const GeoBox& touched);
-  void PushUndoAction(std::unique_ptr<TEV_ACTION_BASE> action);
-  void GroupUndoActions(int n);
   void DiscardRedo();
   // Each shows its prompt when there is nothing to take back or give
   // again; both bring the extents up to date.

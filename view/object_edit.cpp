@@ -5,12 +5,13 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
-#include "model/entity_actions.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "model/undo_action.h"
 #include "view/graph_window.h"
 #include "view/kind_settings_dialogs.h"
 
@@ -62,15 +63,12 @@ bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool rest
 }
 
 bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowHandle parent) {
-  std::unique_ptr<TEV_ENTITY> before(entity.Clone());
-  if (!TevEditEntitySettings(entity, parent, true)) return false;
-  window.Regenerate(window.Drawing());
-  TevRecordObjectEdit(window, {before.release()});
+  TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_OBJECT_EDIT);
+  edit.Change(entity);
+  if (!TevEditEntitySettings(entity, parent, true)) {
+    edit.Abandon();
+    return false;
+  }
+  window.Repaint(edit.Commit());
   return true;
-}
-
-void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before) {
-  window.DiscardRedo();
-  window.PushUndoAction(std::make_unique<TEV_OBJECT_EDIT_ACTION>(&window.Drawing(), before));
-  window.GroupUndoActions(1);
 }

@@ -7,8 +7,6 @@
 class CTevGraphWindow;
 class TEV_ENTITY;
 
-#include <vector>
-
 #include "platform/user_interface.h"
 
 // Runs the kind's dialog for the entity; true after OK (the entity then
@@ -20,11 +18,8 @@ class TEV_ENTITY;
 // alone; without it the caller restores them itself.
 bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore);
 
-// Records one undo step holding the entities as they were before an edit
-// (clones; the step owns them).
-void TevRecordObjectEdit(CTevGraphWindow& window, std::vector<TEV_ENTITY*> before);
-
-// The edit of an entity the user picked in a window: the entity before the
-// edit is kept, and after OK the window is regenerated and one undo step
-// records the edit (undoing it gives the old entity back). True after OK.
+// The edit of an entity the user picked in a window, as one edit
+// transaction: after OK it is one undo step (undoing it gives the old
+// entity back) and the drawing is regenerated around it. True after OK;
+// otherwise the entity stays the same object, unchanged.
 bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowHandle parent);

@@ -7,12 +7,14 @@
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_registry.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/keep_alignment.h"
 #include "model/program_settings.h"
+#include "model/undo_action.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -72,34 +74,32 @@ void TEV_OBJECT_EDIT_MODE::EditSelection(std::vector<TEV_ENTITY*> entities) {
   CTevGraphWindow& window = *View();
   const TevGeneralSettings saved = TevGS();
   const int type = entities.front()->typeCode;
-  std::vector<TEV_ENTITY*> copies;
+  TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_OBJECT_EDIT);
+  bool edited = false;
   TevGeneralSettings before, after;
   {
     TevKeepAlignmentScope keep(false);
-    bool first = true;
     for (TEV_ENTITY* entity : entities) {
       if (entity->typeCode != type) continue;  // stays selected
       entity->StoreAsCurrentSettings();
-      if (first) {
+      edit.Change(*entity);
+      if (!edited) {
         before = TevGS();
-        std::unique_ptr<TEV_ENTITY> copy(entity->Clone());
         if (!TevEditEntitySettings(*entity, TevUI().MainWindow(), false)) break;
         int from = TevSettingsAlignment(*entity, before), to = TevSettingsAlignment(*entity, TevGS());
         if (from != 0 && from == to) TevSetKeepAlignment(true);
-        copies.push_back(copy.release());
         after = TevGS();
-        first = false;
+        edited = true;
       } else {
         CarryOver(before, after, TevGS());
-        copies.push_back(entity->Clone());
         entity->ApplyCurrentSettings();
       }
       entity->Deselect(true);
     }
   }
   TevGS() = saved;
-  window.Regenerate(window.Drawing());
-  if (!copies.empty()) TevRecordObjectEdit(window, copies);
+  if (edited) window.Repaint(edit.Commit());
+  else edit.Abandon();
 }
 
 void TEV_OBJECT_EDIT_MODE::FirstPoint() {

@@ -6,7 +6,9 @@
 
 #include "core/messages.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/program_settings.h"
+#include "model/undo_action.h"
 #include "platform/user_interface.h"
 #include "view/drawing_aids_dialog.h"
 #include "view/graph_window.h"
@@ -22,9 +24,11 @@ bool FrameDialog(int command) {
   return std::find(std::begin(kFrameDialogs), std::end(kFrameDialogs), command) != std::end(kFrameDialogs);
 }
 
-// Nodes that nothing uses any more after an undo or a redo.
+// One undo step: undoing it gives the nodes back where they stood.
 void PurgeUnusedNodes(CTevGraphWindow& window) {
-  window.Drawing().PurgeUnusedNodes();
+  TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_NODE_EDIT);
+  if (edit.PurgeUnusedNodes() > 0) CTevGraphWindow::NotifyDrawingChanged();
+  window.Repaint(edit.Commit());
   window.RebuildSelectionLists();
 }
 
@@ -35,28 +39,15 @@ const std::map<int, TevSmallCommand>& BuiltIn() {
          CTevDrawingAidsDialog dialog(TevUI().MainWindow(), window);
          dialog.RunModal();
        }},
-      {TEV_CMD_UNDO,
-       [](CTevGraphWindow& window) {
-         window.Undo();
-         PurgeUnusedNodes(window);
-       }},
-      {TEV_CMD_REDO,
-       [](CTevGraphWindow& window) {
-         window.Redo();
-         PurgeUnusedNodes(window);
-       }},
+      // Every step brings back its own nodes: nothing is left to purge.
+      {TEV_CMD_UNDO, [](CTevGraphWindow& window) { window.Undo(); }},
+      {TEV_CMD_REDO, [](CTevGraphWindow& window) { window.Redo(); }},
       {TEV_CMD_REGENERATE,
        [](CTevGraphWindow& window) {
          TevWaitCursor wait;
          window.Regenerate(window.Drawing());
        }},
-      {TEV_CMD_PURGE_NODES,
-       [](CTevGraphWindow& window) {
-         window.BeginDraw();
-         window.Drawing().PurgeUnusedNodes();
-         window.EndDraw();
-         window.RebuildSelectionLists();
-       }},
+      {TEV_CMD_PURGE_NODES, PurgeUnusedNodes},
       {TEV_CMD_RESET_SETTINGS, [](CTevGraphWindow&) { TevAskAndResetSettings(); }},
   };
   return commands;

@@ -12,6 +12,7 @@
 #include "elements/wall_crossing_split.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
@@ -166,11 +167,15 @@ TEST_F(CrossingSplitTest, CancelChangesNothing) {
 
 TEST_F(CrossingSplitTest, ArcsAndCirclesBecomeChainsOfWalls) {
   TevUndoList& undo = Window().Drawing().UndoList();
-  int actions = undo.Size();
-  EXPECT_EQ(TevArcToMembers(GeoArc{10, 10, 5, 0, 0, 90}, Window(), 3, TEV_TYPE_WALL), 3);
+  {
+    TevEditTransaction edit(Window().Drawing());
+    EXPECT_EQ(TevArcToMembers(GeoArc{10, 10, 5, 0, 0, 90}, edit, 3, TEV_TYPE_WALL), 3);
+    EXPECT_FALSE(undo.CanUndo()) << "the caller's edit makes the step";
+    edit.Commit();
+  }
   std::vector<TEV_WALL_ENTITY*> walls = Walls();
   ASSERT_EQ(walls.size(), 3u);
-  EXPECT_EQ(undo.Size(), actions + 3) << "one creation each; the caller groups them";
+  EXPECT_EQ(undo.Position(), 1);
   EXPECT_EQ(NodeCount(), 4) << "neighbouring walls share their nodes";
   for (TEV_WALL_ENTITY* w : walls)
     for (int end = 0; end < 2; ++end)
@@ -181,7 +186,9 @@ TEST_F(CrossingSplitTest, ArcsAndCirclesBecomeChainsOfWalls) {
   TevByteView s = TevGS().Wall();
   s.SetDouble(TevWallSettings::Thickness, 0.2);
   s.SetDouble(TevWallSettings::Offset, 0);
-  EXPECT_EQ(TevCircleToMembers({0, 0}, 2, Window(), 4, TEV_TYPE_WALL), 4);
+  TevEditTransaction edit(Window().Drawing());
+  EXPECT_EQ(TevCircleToMembers({0, 0}, 2, edit, 4, TEV_TYPE_WALL), 4);
+  edit.Commit();
   ASSERT_EQ(Walls().size(), 4u);
   // The upper two walls run leftwards round the circle and are stored the
   // other way round, keeping the offset; the lower two take the thickness
@@ -194,9 +201,11 @@ TEST_F(CrossingSplitTest, ArcsAndCirclesBecomeChainsOfWalls) {
   for (TevListNode* n = Window().Drawing().Nodes()->head; n; n = n->next)
     EXPECT_EQ(static_cast<TEV_NODE*>(n->item)->CountWalls(), 2);
 
-  EXPECT_EQ(TevCircleToMembers({0, 0}, 2, Window(), 2, TEV_TYPE_WALL), 0) << "two members cannot close";
-  EXPECT_EQ(TevArcToMembers(GeoArc{0, 0, 0, 0, 0, 90}, Window(), 3, TEV_TYPE_WALL), 0) << "no radius";
-  EXPECT_EQ(TevArcToMembers(GeoArc{0, 0, 2, 0, 0, 90}, Window(), 3, 4711), 0) << "no such kind";
+  TevEditTransaction refused(Window().Drawing());
+  EXPECT_EQ(TevCircleToMembers({0, 0}, 2, refused, 2, TEV_TYPE_WALL), 0) << "two members cannot close";
+  EXPECT_EQ(TevArcToMembers(GeoArc{0, 0, 0, 0, 0, 90}, refused, 3, TEV_TYPE_WALL), 0) << "no radius";
+  EXPECT_EQ(TevArcToMembers(GeoArc{0, 0, 2, 0, 0, 90}, refused, 3, 4711), 0) << "no such kind";
+  EXPECT_EQ(refused.Commit().x1, 1e300) << "nothing touched";
   EXPECT_EQ(Walls().size(), 4u);
 }
 

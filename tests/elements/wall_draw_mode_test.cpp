@@ -287,14 +287,17 @@ TEST_F(WallDrawTest, AMidpointSnapSplitsTheWallAndOneUndoTakesAllBack) {
   EXPECT_DOUBLE_EQ(added->GetOutlinePoint(0).y, 10 + kThickness);
   EXPECT_DOUBLE_EQ(added->GetOutlinePoint(1).y, 10 + kThickness);
   EXPECT_EQ(Steps(), 2) << "the wall and the split are one step";
+  // Undo and redo put copies in place: the wall is found by its handle.
+  int32_t handle = old->handle;
   Window().Undo();
   ASSERT_EQ(Walls().size(), 1u);
-  EXPECT_EQ(Walls()[0], old);
+  old = Walls()[0];
+  EXPECT_EQ(old->handle, handle);
   EXPECT_EQ(old->X[1], 50);
   EXPECT_EQ(old->nodeIds[1], oldEnd);
   Window().Redo();
   EXPECT_EQ(Walls().size(), 3u);
-  EXPECT_EQ(old->X[1], 30);
+  EXPECT_EQ(Walls()[0]->X[1], 30);
 }
 
 // Each reference line, the first side in eight directions and the depth on
@@ -381,7 +384,7 @@ TEST_F(WallDrawTest, ARectangleSkipsSidesThatExistAndSplitsTheWallItsCornerSnapp
   EXPECT_EQ(Steps(), 2);
   Window().Undo();
   ASSERT_EQ(Walls().size(), 1u);
-  EXPECT_EQ(old->X[1], 50);
+  EXPECT_EQ(Walls()[0]->X[1], 50);
 }
 
 TEST_F(WallDrawTest, RightClickDropsThePendingWallAndItsNodes) {

@@ -77,11 +77,13 @@ TEST_F(EntityActionsTest, ACreationIsTakenBackAndGivenAgain) {
   int32_t handle = line->handle;
   line->Select();
   ASSERT_EQ(drawing_->Selection().Count(), 1);
+  line->box = {0, 0, 4, 0};
   Record(new TEV_CREATE_ACTION(line, true));
   TEV_NODE* start = drawing_->FindNodeAt(0, 0);
 
-  list().Undo();
+  GeoBox touched = list().Undo();
   EXPECT_EQ(Count(), 0);
+  EXPECT_DOUBLE_EQ(touched.x2, 4) << "the window repaints the line's box";
   EXPECT_EQ(start->CountAttached(), 0) << "detached from its nodes";
   EXPECT_EQ(drawing_->Selection().Count(), 0);
   EXPECT_EQ(prompts_.Last(), "Obje oluşturma geri alındı. - ÇİZGİ");

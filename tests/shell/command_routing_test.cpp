@@ -498,7 +498,7 @@ TEST_F(OneShotCommandsTest, UndoFromTheMenuTakesBackTheStepThroughItsMode) {
   drawing.FindOrAddNode(3, 3);
   EXPECT_TRUE(frame_->OnCommand(1035));
   EXPECT_EQ(frame_->PromptText(), "İleri Alınacak Birşey Yok.");
-  EXPECT_EQ(drawing.FindNodeAt(3, 3), nullptr) << "the unused node went after the redo";
+  EXPECT_NE(drawing.FindNodeAt(3, 3), nullptr) << "undo and redo touch only what their steps hold";
 }
 
 TEST_F(OneShotCommandsTest, OneShotCommandsOfLaterSubsystemsSaySo) {

@@ -1,6 +1,6 @@
 // The drawing window's own commands run from their numbers: units, redraw,
-// the conversion of selected arcs and circles (one undo step of exactly
-// what was pushed), the 2D transfer into a new general drawing, the
+// the conversion of selected arcs and circles (one undo step of all it
+// added), the 2D transfer into a new general drawing, the
 // animation's refusal, the commands of later subsystems, the enable rules,
 // and the formwork references collected from the story above.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "core/list.h"
 #include "core/segment_record.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_intersect.h"
 #include "model/entity_types.h"
 #include "model/node.h"
@@ -120,30 +120,25 @@ TEST_F(GraphCommandsTest, TheTypedCountIsAWholeNumberFromTwoToThreeHundredSixty)
     EXPECT_EQ(TevParseMemberCount(c.typed), c.count) << c.typed;
 }
 
-TEST_F(GraphCommandsTest, AConversionWithoutCurvesStillRecordsItsStepOfFour) {
+TEST_F(GraphCommandsTest, AConversionWithoutCurvesRecordsNothing) {
   CTevGraphWindow& w = Ready();
   TEV_ENTITY* line = Selected(AddLine(0, 0, 10, 0));
   TevUndoList& undo = drawing_.UndoList();
 
-  // Cancel and a count below two do nothing.
+  // Cancel, a count below two and a selection without curves do nothing.
   ui_.ExpectDialog(TEV_DLG_INPUT, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
   w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
   Type("1");
   w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
-  EXPECT_EQ(undo.Size(), 0);
-  EXPECT_FALSE(frame_.drawingChanged);
-
   Type("8");
   w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
-  EXPECT_EQ(undo.Size(), 4);
+  EXPECT_FALSE(w.CanUndo());
+  EXPECT_EQ(undo.ChangeCounter(), 0);
   EXPECT_TRUE(line->Selected()) << "a line is not a curve: left alone";
-  EXPECT_TRUE(frame_.drawingChanged);
-  w.Undo();
-  EXPECT_EQ(undo.Position(), 0) << "one step";
-  EXPECT_EQ(prompts_.back().rfind("Duvara dönüştürme geri alındı.", 0), 0u) << prompts_.back();
+  EXPECT_FALSE(frame_.drawingChanged);
 }
 
-TEST_F(GraphCommandsTest, TheStepHoldsExactlyWhatTheConversionPushed) {
+TEST_F(GraphCommandsTest, EveryCurveConvertedIsOneUndoStep) {
   CTevGraphWindow& w = Ready();
   TEV_ENTITY* arc = Selected(AddEntity(new CurveStandIn(&drawing_, TEV_TYPE_ARC)));
   TEV_ENTITY* circle = Selected(AddEntity(new CurveStandIn(&drawing_, TEV_TYPE_CIRCLE)));
@@ -152,26 +147,35 @@ TEST_F(GraphCommandsTest, TheStepHoldsExactlyWhatTheConversionPushed) {
   // Without the conversion of the curve kinds the command says so.
   Type("5");
   w.OnCommand(TEV_CMD_CONVERT_TO_BEAMS);
-  EXPECT_EQ(undo.Size(), 0);
+  EXPECT_FALSE(w.CanUndo());
   EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.");
 
-  // A converter that records one action for the first curve and three for
-  // the second: a count worked out beforehand would miss the difference.
+  // A converter that adds one line for the first curve and three for the
+  // second, all through the command's edit.
   std::vector<std::pair<int, int>> calls;
-  TevSetCurveToMembers([&](CTevGraphWindow& window, TEV_ENTITY& curve, int kind, int n) {
+  TevSetCurveToMembers([&](TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n) {
     calls.push_back({kind, n});
-    int actions = &curve == arc ? 1 : 3;
-    for (int i = 0; i < actions; ++i)
-      window.PushUndoAction(std::make_unique<TEV_REGENERATE_ACTION>(&window.Drawing()));
+    int lines = &curve == arc ? 1 : 3;
+    for (int i = 0; i < lines; ++i) {
+      auto* line = new TEV_LINE_ENTITY(&edit.Drawing());
+      line->AssignHandle();
+      line->SetPointXY(0, i, 5);
+      line->SetPointXY(1, i, 6);
+      edit.Add(line);
+    }
   });
+  int entities = ListCount(drawing_.Entities());
   Type("500");
   w.OnCommand(TEV_CMD_CONVERT_TO_BEAMS);
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{TEV_TYPE_BEAM, 360}, {TEV_TYPE_BEAM, 360}}));
   EXPECT_FALSE(arc->Selected());
   EXPECT_FALSE(circle->Selected());
-  EXPECT_EQ(undo.Size(), 8);
+  EXPECT_EQ(ListCount(drawing_.Entities()), entities + 4);
+  EXPECT_TRUE(frame_.drawingChanged);
   w.Undo();
-  EXPECT_EQ(undo.Position(), 0) << "all eight actions are one step";
+  EXPECT_EQ(undo.Position(), 0) << "all four lines are one step";
+  EXPECT_EQ(ListCount(drawing_.Entities()), entities);
+  EXPECT_EQ(prompts_.back().rfind("Kirişe dönüştürme geri alındı.", 0), 0u) << prompts_.back();
 }
 
 TEST_F(GraphCommandsTest, TheTransferDrawsEveryEntityAsLinesOfANewGeneralDrawing) {

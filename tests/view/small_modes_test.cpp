@@ -66,7 +66,7 @@ TEST_F(SmallModesTest, OnlyTheAxisDefinitionRepeats) {
   }
 }
 
-TEST_F(SmallModesTest, UndoAndRedoPurgeTheNodesLeftAndReportWhenThereIsNothing) {
+TEST_F(SmallModesTest, UndoAndRedoTakeTheNodesWithTheStepAndReportWhenThereIsNothing) {
   CTevGraphWindow& w = Ready();
   Run(TEV_CMD_UNDO);
   EXPECT_EQ(prompts_.back(), "Geri Alınacak Birşey Yok.");
@@ -88,6 +88,10 @@ TEST_F(SmallModesTest, DeletingUnusedNodesKeepsTheUsedOnes) {
   drawing_.FindOrAddNode(40, 40);
   ASSERT_EQ(ListCount(drawing_.Nodes()), 3);
   Run(TEV_CMD_PURGE_NODES);
+  EXPECT_EQ(ListCount(drawing_.Nodes()), 2);
+  Run(TEV_CMD_UNDO);
+  EXPECT_EQ(ListCount(drawing_.Nodes()), 3) << "the purge is one undo step";
+  Run(TEV_CMD_REDO);
   EXPECT_EQ(ListCount(drawing_.Nodes()), 2);
 }
 

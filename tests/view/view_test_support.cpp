@@ -1,9 +1,10 @@
 #include "tests/view/view_test_support.h"
 
 #include "core/dxf_document.h"
-#include "model/entity_actions.h"
-#include "model/undo_action.h"
 #include "core/view_mapping.h"
+#include "model/edit_transaction.h"
+#include "model/node.h"
+#include "model/undo_action.h"
 
 ViewTest::ViewTest() {
   std::string error;
@@ -34,11 +35,12 @@ TEV_LINE_ENTITY* ViewTest::AddLine(double x0, double y0, double x1, double y1) {
 }
 
 TEV_LINE_ENTITY* ViewTest::RecordLine(double y) {
-  CTevGraphWindow& w = Window();
+  TevEditTransaction edit(Window().Drawing(), TEV_STR_UNDO_CREATE);
+  // Nodes the line joins are noted before it attaches to them.
+  for (double x : {0.0, 10.0})
+    if (TEV_NODE* node = drawing_.FindNodeAt(x, y)) edit.Touch(*node);
   TEV_LINE_ENTITY* line = AddLine(0, y, 10, y);
-  w.DiscardRedo();
-  w.PushUndoAction(std::make_unique<TEV_CREATE_ACTION>(line, false));
-  w.GroupUndoActions(1);
+  edit.Commit();
   return line;
 }
 
