@@ -46,7 +46,7 @@ class TevEditTransaction {
   void Touch(TEV_NODE& node);
   void MoveNode(TEV_NODE& node, double x, double y);
   // Splits the member at the node (TEV_ENTITY::SplitAtNode, recording no
-  // undo of its own); the piece cut off, found among what was added, or null.
+  // undo of its own); the member cut off, found among what was added, or null.
   TEV_ENTITY* SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy);
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
   int PurgeUnusedNodes();

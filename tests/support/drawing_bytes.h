@@ -17,9 +17,13 @@
 #include "model/entity_registry.h"
 #include "model/member_joins.h"
 #include "model/node.h"
+#include "model/selection.h"
 #include "tests/support/temp_folder.h"
 
 inline std::string TevDrawingBytes(TevDrawing& drawing) {
+  // The file writes the selection as a flag: it is taken off while writing.
+  std::vector<TEV_ENTITY*> selected = drawing.Selection().InListOrder();
+  drawing.Selection().Clear(false);
   std::vector<std::pair<TEV_ENTITY*, int32_t>> flags;
   for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
@@ -36,6 +40,7 @@ inline std::string TevDrawingBytes(TevDrawing& drawing) {
     if (!ok || !out.Close()) return "unwritable";
   }
   for (auto& [e, f] : flags) e->stateFlags = f;
+  for (TEV_ENTITY* e : selected) drawing.Selection().Add(e, false);
   return TevTempFolder::Read(path);
 }
 
