@@ -147,8 +147,10 @@ TEST_F(WallSplitTest, TheFixedAnswerDecidesWhetherTheSlabGoesToo) {
       {"always no", TevFixedAnswers::Rule::kAlwaysNo, false},
       {"the default", TevFixedAnswers::Rule::kDefaults, false},
   };
+  double x = 0;
   for (const Case& c : cases) {
-    TEV_WALL_ENTITY* wall = AddWall(0, 6, 0);
+    TEV_WALL_ENTITY* wall = AddWall(x, x + 6, 0);  // apart, so that none is a duplicate of the last
+    x += 10;
     wall->SetStateFlags(TEV_STATE_SELECTED, true);
     Dependent* slab = AddChild(wall, TEV_TYPE_SLAB);
     TevFixedAnswers policy(c.rule);

@@ -125,8 +125,9 @@ TEST_F(ColumnSizes, OneUndoStepPerStoryTakesBackExactlyTheChange) {
   EXPECT_EQ(Drawing().UndoList().ChangeCounter() - before, 1);
   EXPECT_EQ(Drawing(0).UndoList().ChangeCounter(), 1);
 
+  int32_t handle = here->handle;  // the undo puts a copy in its place
   Window().Undo();
-  auto* restored = static_cast<TEV_COLUMN_ENTITY*>(Window().Drawing().GetEntityById(here->handle));
+  auto* restored = static_cast<TEV_COLUMN_ENTITY*>(Window().Drawing().GetEntityById(handle));
   ASSERT_NE(restored, nullptr);
   EXPECT_DOUBLE_EQ(restored->yLength, 0.5);
   EXPECT_DOUBLE_EQ(restored->xLength, 0.3);

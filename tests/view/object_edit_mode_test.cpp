@@ -55,8 +55,9 @@ TEST_F(ObjectEditMode, AClickEditsTheEntityUnderItInOneStep) {
   EXPECT_EQ(line->color, 6);
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1) << "the defaults of new lines stay";
   EXPECT_FALSE(Ready().MainMode()->finished) << "it waits for the next pick";
+  int32_t handle = line->handle;  // the undo puts a copy in its place
   Ready().Undo();
-  EXPECT_EQ(drawing_.GetEntityById(line->handle)->color, kLineColor);
+  EXPECT_EQ(drawing_.GetEntityById(handle)->color, kLineColor);
 }
 
 TEST_F(ObjectEditMode, ASelectionTakesTheChangesOfOneDialogAndKeepsItsOtherValues) {
@@ -86,9 +87,10 @@ TEST_F(ObjectEditMode, ASelectionTakesTheChangesOfOneDialogAndKeepsItsOtherValue
     EXPECT_EQ(Aids().Text(A::PrimitiveLineType, A::PrimitiveLineTypeSize), line == c ? cType : aType);
   }
   TevGS() = defaults;
+  int32_t first = a->handle, second = b->handle;  // the undo puts copies in their place
   Ready().Undo();
-  EXPECT_EQ(drawing_.GetEntityById(a->handle)->color, kLineColor);
-  EXPECT_EQ(drawing_.GetEntityById(b->handle)->color, 2);
+  EXPECT_EQ(drawing_.GetEntityById(first)->color, kLineColor);
+  EXPECT_EQ(drawing_.GetEntityById(second)->color, 2);
   EXPECT_FALSE(Ready().CanUndo()) << "one step for the three";
 }
 
