@@ -1,5 +1,7 @@
 #include "model/regeneration.h"
 
+#include <unordered_set>
+
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -21,36 +23,72 @@ void ForEachNode(TevDrawing& drawing, Step step) {
 
 // Last, each entity's own derived geometry, and its box measured again for
 // the pickers and the extents.
-void RelatedAndOwn(TevDrawing& drawing) {
-  ForEachEntity(drawing, [](TEV_ENTITY& e) { e.UpdateFromRelated(); });
-  ForEachEntity(drawing, [](TEV_ENTITY& e) {
+template <typename EachEntity>
+void RelatedAndOwn(EachEntity eachEntity) {
+  eachEntity([](TEV_ENTITY& e) { e.UpdateFromRelated(); });
+  eachEntity([](TEV_ENTITY& e) {
     e.Regenerate();
     e.ComputeExtents();
   });
 }
 
-}  // namespace
-
-void TevRegenerateStory(TevDrawing& drawing) {
-  ForEachNode(drawing, [](TEV_NODE& node) { node.PositionFromDefiningEntities(); });
-  ForEachEntity(drawing, [](TEV_ENTITY& e) {
+// The steps of a story's rebuild, each over all the entities (nodes) that
+// eachEntity (eachNode) hands its step.
+template <typename EachEntity, typename EachNode>
+void StorySteps(EachEntity eachEntity, EachNode eachNode) {
+  eachNode([](TEV_NODE& node) { node.PositionFromDefiningEntities(); });
+  eachEntity([](TEV_ENTITY& e) {
     e.UpdateFromNodes();
     e.RebuildOutline();
   });
-  ForEachNode(drawing, [](TEV_NODE& node) {
+  eachNode([](TEV_NODE& node) {
     node.SortByAngle();
     node.JoinMembers();
   });
-  ForEachEntity(drawing, [](TEV_ENTITY& e) {
+  eachEntity([](TEV_ENTITY& e) {
     if (!TevKindFact(e, &TevKindCode::stepLines, false)) return;
     if (auto* steps = dynamic_cast<TevFoundationSteps*>(&e)) steps->BuildStepLines();
   });
-  ForEachNode(drawing, [](TEV_NODE& node) { node.TrimAttached(); });
-  RelatedAndOwn(drawing);
+  eachNode([](TEV_NODE& node) { node.TrimAttached(); });
+  RelatedAndOwn(eachEntity);
+}
+
+template <typename T>
+void AddOnce(std::vector<T*>& items, std::unordered_set<T*>& seen, T* item) {
+  if (item && seen.insert(item).second) items.push_back(item);
+}
+
+// The entities attached to the nodes, each once.
+std::vector<TEV_ENTITY*> AttachedEntities(const TevDrawing& drawing, const std::vector<TEV_NODE*>& nodes) {
+  std::vector<TEV_ENTITY*> entities;
+  std::unordered_set<TEV_ENTITY*> seen;
+  for (const TEV_NODE* node : nodes)
+    for (int list = 0; list < TEV_NODE_LIST_COUNT; ++list)
+      for (TevListNode* n = node->ListByIndex(list)->head; n; n = n->next)
+        AddOnce(entities, seen, drawing.GetEntityById(*static_cast<const int32_t*>(n->item)));
+  return entities;
+}
+
+}  // namespace
+
+void TevRegenerateStory(TevDrawing& drawing) {
+  StorySteps([&drawing](auto step) { ForEachEntity(drawing, step); },
+             [&drawing](auto step) { ForEachNode(drawing, step); });
+}
+
+void TevRegenerateAroundNodes(TevDrawing& drawing, const std::vector<TEV_NODE*>& nodes) {
+  const std::vector<TEV_ENTITY*> entities = AttachedEntities(drawing, nodes);
+  std::vector<TEV_NODE*> around;
+  std::unordered_set<TEV_NODE*> seen;
+  for (TEV_NODE* node : nodes) AddOnce(around, seen, node);
+  for (TEV_ENTITY* e : entities)
+    for (int i = 0; i < static_cast<int>(e->nodeIds.size()); ++i) AddOnce(around, seen, e->GetNode(i));
+  StorySteps([&entities](auto step) { for (TEV_ENTITY* e : entities) step(*e); },
+             [&around](auto step) { for (TEV_NODE* node : around) step(*node); });
 }
 
 void TevRegenerateGeneralDrawing(TevDrawing& drawing) {
   ForEachEntity(drawing, [](TEV_ENTITY& e) { e.UpdateFromNodes(); });
   ForEachEntity(drawing, [](TEV_ENTITY& e) { e.RebuildOutline(); });
-  RelatedAndOwn(drawing);
+  RelatedAndOwn([&drawing](auto step) { ForEachEntity(drawing, step); });
 }
