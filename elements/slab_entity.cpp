@@ -213,6 +213,11 @@ bool TEV_SLAB_ENTITY::RefersToNode(int32_t number) const {
 
 void TEV_SLAB_ENTITY::Move(double dx, double dy, bool moveLabel) {
   TEV_ENTITY::Move(dx, dy);
+  // The anchors go along, so a moved copy finds its nodes where it lands.
+  for (GeoPoint2* p : {&savedRefPoint, &savedBasePoint}) {
+    p->x += dx;
+    p->y += dy;
+  }
   for (GeoPoint2& p : axisPolygon) {
     p.x += dx;
     p.y += dy;

@@ -90,7 +90,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // d: the thickness in centimetres, rounded half away from zero.
   int32_t ThicknessCentimetres() const;
   // The move of the label, when moveLabel is set and the slab structural,
-  // besides the points and the axis polygon.
+  // besides the points, the axis polygon and the saved anchor points.
   void Move(double dx, double dy, bool moveLabel);
 
   // -- operations of every entity

@@ -159,3 +159,10 @@ void TevRegenerateAround(TevDrawing& drawing, const std::vector<int32_t>& nodes,
   AddRelated(drawing, rebuilt);
   RelatedAndOwn(ScopeOf(drawing, {}, rebuilt));
 }
+
+void TevRegenerateAroundNodes(TevDrawing& drawing, const std::vector<TEV_NODE*>& nodes) {
+  std::vector<int32_t> numbers;
+  for (const TEV_NODE* node : nodes)
+    if (node) numbers.push_back(node->number);
+  TevRegenerateAround(drawing, numbers, {});
+}

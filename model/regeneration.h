@@ -9,10 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+class TEV_NODE;
 class TevDrawing;
 
 // A story's drawing: every step above.
 void TevRegenerateStory(TevDrawing& drawing);
+// The same steps over what a change at the nodes reaches (TevRegenerateAround
+// of the nodes alone), for code that holds the nodes themselves.
+void TevRegenerateAroundNodes(TevDrawing& drawing, const std::vector<TEV_NODE*>& nodes);
 // A general drawing has no member joins: the entity steps alone.
 void TevRegenerateGeneralDrawing(TevDrawing& drawing);
 

@@ -10,7 +10,7 @@
 #include "core/user_data_directory.h"
 #include "core/messages.h"
 #include "core/utf8_text.h"
-#include "model/entity.h"
+#include "model/copy_buffer.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -159,8 +159,7 @@ std::unique_ptr<TevDioDefinition> CTevNorvaApp::LoadDioDefinition(const std::str
 
 void CTevNorvaApp::FreeCaches() {
   dioCache_.Clear();
-  copyBuffer.clear();
-  copiedContour.clear();
+  TevProgramCopyBuffer().Clear();
 }
 
 void CTevNorvaApp::SetProject(std::unique_ptr<TevShellProject> project) {

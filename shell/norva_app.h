@@ -1,9 +1,9 @@
 #pragma once
 // The application object: everything that is program-wide. The program
 // and working directories, the settings records and the settings file, the
-// colour table, the open project, the caches of symbols read from files,
-// the copy buffer and the flags that tools share; it creates the main frame
-// and the splash window and serves the help and about commands.
+// colour table, the open project, the caches of symbols read from files
+// and the flags that tools share; it creates the main frame and the splash
+// window and serves the help and about commands.
 //
 // Plain C++: it is built before any window exists (main builds it in the
 // program directory, a test in a folder of its own), and its windows come
@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/geometry2d.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
 #include "shell/command_table.h"
@@ -28,7 +26,6 @@ class CTevOpeningWindow;
 class CTevStoryWindowShell;
 class TevStoryWindows;
 class TevShellProject;
-class TEV_ENTITY;
 
 constexpr const char* TEV_APP_TITLE = "tevNORVA OXL 98";
 
@@ -82,7 +79,8 @@ class CTevNorvaApp {
   // Reads a symbol file; null for a name that is not a plain file name.
   std::unique_ptr<TevDioDefinition> LoadDioDefinition(const std::string& name) const;
   size_t DioDefinitionCount() const { return dioCache_.Count(); }
-  // Frees the caches, the copy buffer and the copied contour (shutdown).
+  // Frees the caches and empties the program's copy buffer (shutdown), so
+  // no entity outlives the kinds it belongs to.
   void FreeCaches();
 
   // String-table texts of at most 511 and 255 characters.
@@ -119,11 +117,8 @@ class CTevNorvaApp {
   bool fastPreview = false;     // 3D geometry in its quick form while dragging
   bool objectEdit = false;      // the object-edit tool applies settings
   bool analysis = false;        // a structural analysis runs
-  bool copyOrigin = false;      // recorded with the copy buffer
   double printerResolution = 0; // device pixels per millimetre of the printer
   std::array<int32_t, TEV_TAB_PAGE_SLOTS> tabPages{};  // last page of each tabbed dialog
-  std::vector<std::unique_ptr<TEV_ENTITY>> copyBuffer;
-  std::vector<GeoPoint2> copiedContour;
 
  private:
 

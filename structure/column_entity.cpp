@@ -171,6 +171,9 @@ void TEV_COLUMN_ENTITY::Move(double dx, double dy) {
   TEV_ENTITY::Move(dx, dy);
   origin.x += dx;
   origin.y += dy;
+  // A moved copy stands on the node where it lands, not where it was taken.
+  nodePoint.x += dx;
+  nodePoint.y += dy;
   UpdateLabelPosition();
   RebuildOutline();
 }

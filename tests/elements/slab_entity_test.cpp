@@ -288,8 +288,11 @@ TEST_F(SlabTest, MovingTakesTheAxisPolygonAndTheLabelOnlyWhenAsked) {
     slab.AddPoints(1);
     slab.axisPolygon = {{0, 0}, {2, 0}};
     slab.textDisp = {0.5, 0.5};
+    slab.savedRefPoint = {2, 0};
     slab.Move(1, -2, c.label);
     EXPECT_EQ(slab.X[0], 1);
+    EXPECT_EQ(slab.savedRefPoint.x, 3) << "a moved copy finds its anchors where it landed";
+    EXPECT_EQ(slab.savedRefPoint.y, -2);
     EXPECT_EQ(slab.axisPolygon[1].x, 3);
     EXPECT_EQ(slab.axisPolygon[1].y, -2);
     EXPECT_EQ(slab.textDisp.x, c.labelX) << c.workType << c.label;

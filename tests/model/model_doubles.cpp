@@ -167,6 +167,11 @@ std::vector<int32_t> ListedHandles(const TEV_NODE& node, int list) {
   return handles;
 }
 
+void PrintTo(const Piece& piece, std::ostream* out) {
+  *out << "(" << piece.x1 << ", " << piece.y1 << ")-(" << piece.x2 << ", " << piece.y2 << ") side "
+       << piece.side;
+}
+
 std::vector<Piece> PiecesOf(TevList* list) {
   std::vector<Piece> pieces;
   for (TevListNode* n = list->head; n; n = n->next) {

@@ -4,6 +4,7 @@
 // second outline, a column with a plaster ring, a slab that names nodes,
 // a drawing view and host that record what reaches them, and a receiver of
 // prompt texts.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,5 +166,7 @@ struct Piece {
   int side;
   bool operator==(const Piece&) const = default;
 };
+// Failures show the segment and its side rather than the bytes.
+void PrintTo(const Piece& piece, std::ostream* out);
 std::vector<Piece> PiecesOf(TevList* list);
 void AddPiece(TevList* list, const Piece& piece);

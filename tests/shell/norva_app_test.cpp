@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "annotation/line_entity.h"
+#include "model/copy_buffer.h"
+#include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -149,6 +152,16 @@ TEST_F(ShellTest, DoorAndWindowSymbolsAreReadOnce) {
   EXPECT_EQ(app.DioDefinitionCount(), 2u);
   app.FreeCaches();
   EXPECT_EQ(app.DioDefinitionCount(), 0u);
+}
+
+TEST_F(ShellTest, ShutdownEmptiesTheProgramsCopyBuffer) {
+  CTevNorvaApp& app = MakeApp();
+  TevDrawing drawing;
+  TEV_ENTITY* line = TevAddLineEntity(drawing, {0, 0}, {1, 1});
+  TevProgramCopyBuffer().Copy(drawing, {line}, {0, 0});
+  ASSERT_FALSE(TevProgramCopyBuffer().Empty());
+  app.FreeCaches();
+  EXPECT_TRUE(TevProgramCopyBuffer().Empty());
 }
 
 TEST_F(ShellTest, SymbolNamesMustStayInsideTheirFolder) {

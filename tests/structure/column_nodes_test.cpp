@@ -41,6 +41,7 @@ TEST_F(ColumnNodeTest, StandsOnTheNodeAtItsOriginAndFindsItAgainAfterUndo) {
   // Moved, it stays on its node until it is attached again at its origin.
   column->Move(1, 0);
   EXPECT_EQ(column->GetNode(0), node);
+  EXPECT_EQ(column->nodePoint.x, 3) << "a moved copy added anew stands where it landed";
   column->ReattachNodes();
   TEV_NODE* moved = drawing_.FindNodeAt(3, 3);
   ASSERT_NE(moved, nullptr);

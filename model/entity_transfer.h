@@ -1,0 +1,50 @@
+#pragma once
+// Copies of entities of one drawing put into another, moved by an offset:
+// the copy buffer's copy and paste. The copies take handles and node numbers
+// of the target's counters; their nodes are found or made in the target at
+// the moved positions, so members join with what already stands there.
+// Links among the copied entities (children, parents, node references,
+// the nodes' lists and defining entities) name the copies; links to
+// entities left behind are dropped. A copy with a duplicate in the target
+// is refused, and links to it name that duplicate instead.
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/geometry2d.h"
+
+class TEV_ENTITY;
+class TEV_NODE;
+class TevDrawing;
+
+class TevEntityTransfer {
+ public:
+  TevEntityTransfer(TevDrawing& target, const GeoPoint2& offset) : target_(target), offset_(offset) {}
+
+  // Copies of the entities (of one drawing, in the order given) into the
+  // target, joined there as drawing them would (the kinds' OnAdded, then
+  // RelinkNodes; in a story the joins around the nodes they reach are
+  // rebuilt as the story's regeneration builds them). Returns the copies
+  // added, in that order. Records no undo.
+  std::vector<TEV_ENTITY*> Run(const std::vector<const TEV_ENTITY*>& entities);
+
+ private:
+  void MapNodes(const TEV_ENTITY& entity);
+  TEV_ENTITY* MakeCopy(const TEV_ENTITY& entity);
+  void RenumberReferences(TEV_ENTITY& copy) const;
+  std::vector<int32_t> MappedHandles(const std::vector<int32_t>& handles) const;
+  void CopyNodeLinks();
+  TEV_ENTITY* Mapped(int32_t handle) const;
+  std::vector<TEV_NODE*> TouchedNodes(const std::vector<TEV_ENTITY*>& added) const;
+
+  TevDrawing& target_;
+  GeoPoint2 offset_;
+  // Source node number -> its node in the target; the pairs in the order
+  // the entities first named them.
+  std::unordered_map<int32_t, TEV_NODE*> nodes_;
+  std::vector<std::pair<const TEV_NODE*, TEV_NODE*>> nodePairs_;
+  // Source handle -> the handle of its copy, or of the duplicate that
+  // refused it.
+  std::unordered_map<int32_t, int32_t> handles_;
+};
