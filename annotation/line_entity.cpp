@@ -49,8 +49,7 @@ TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
 
 TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* line = new TEV_LINE_ENTITY(owner);
-  TevBinaryFieldReader read(file);
-  if (line->ReadCommon(file)) Fields(*line, read);
+  if (line->ReadCommon(file)) TevReadFields(*line, file);
   if (file.Failed()) {
     delete line;
     return nullptr;
@@ -64,8 +63,7 @@ TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
 void TEV_LINE_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   if (PointCount() < 2) AddPoints(2 - PointCount());
-  TevGpdFieldReader read(gpd);
-  Fields(*this, read);
+  TevReadGpdFields(*this, gpd);
 }
 
 void TEV_LINE_ENTITY::SetLineType(const DxfLineType* lineType) {
@@ -243,23 +241,18 @@ bool TEV_LINE_ENTITY::GetSegment(GeoSegment2* segment) {
 }
 
 bool TEV_LINE_ENTITY::WriteRecord(TEV_FILE& file) const {
-  TevBinaryFieldWriter write(file);
-  Fields(*this, write);
-  return write.Ok();
+  return TevWriteFields(*this, file);
 }
 
 void TEV_LINE_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
-  TevGpdFieldWriter write(gpd);
-  Fields(*this, write);
-  write.Flush();
+  TevWriteGpdFields(*this, gpd);
 }
 
 void TEV_LINE_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
 
 TEV_LINE_ENTITY* TEV_LINE_ENTITY::MakeFilled(TevDrawing* owner) {
   auto* line = new TEV_LINE_ENTITY(owner);
-  TevFieldFiller fill;
-  Fields(*line, fill);
+  TevFillFields(*line);
   return line;
 }
 

@@ -19,15 +19,11 @@ TEV_SLAB_ENTITY* TEV_SLAB_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
 }
 
 bool TEV_SLAB_ENTITY::ReadRecord(TEV_FILE& file) {
-  TevBinaryFieldReader read(file);
-  Fields(*this, read);
-  return read.Ok();
+  return TevReadFields(*this, file);
 }
 
 bool TEV_SLAB_ENTITY::WriteRecord(TEV_FILE& file) const {
-  TevBinaryFieldWriter write(file);
-  Fields(*this, write);
-  return write.Ok();
+  return TevWriteFields(*this, file);
 }
 
 void TEV_SLAB_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
@@ -45,8 +41,7 @@ void TEV_SLAB_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   // The record name has given the subtype already, and with it the layers.
   int32_t named = subtype;
-  TevGpdFieldReader read(gpd);
-  Fields(*this, read);
+  TevReadGpdFields(*this, gpd);
   subtype = named;
   if (drawing) {
     gpd.GetNodeId(*drawing, "BASECOUNTNODE", &baseCountNode);
@@ -61,8 +56,7 @@ void TEV_SLAB_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 
 TEV_SLAB_ENTITY* TEV_SLAB_ENTITY::MakeFilled(TevDrawing* owner, int32_t kind) {
   auto* slab = new TEV_SLAB_ENTITY(owner, kind);
-  TevFieldFiller fill;
-  Fields(*slab, fill);
+  TevFillFields(*slab);
   slab->subtype = kind;  // the kind's own code, not a value
   slab->savedRefPoint = {-2.5, 4.25};
   slab->savedBasePoint = {3.75, -1.5};

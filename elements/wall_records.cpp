@@ -24,34 +24,26 @@ TEV_WALL_ENTITY* TEV_WALL_ENTITY::Load(TEV_FILE& file, TevDrawing* owner, int ki
 }
 
 bool TEV_WALL_ENTITY::ReadRecord(TEV_FILE& file) {
-  TevBinaryFieldReader read(file);
-  Fields(*this, read);
-  return read.Ok();
+  return TevReadFields(*this, file);
 }
 
 bool TEV_WALL_ENTITY::WriteRecord(TEV_FILE& file) const {
-  TevBinaryFieldWriter write(file);
-  Fields(*this, write);
-  return write.Ok();
+  return TevWriteFields(*this, file);
 }
 
 void TEV_WALL_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
-  TevGpdFieldWriter write(gpd);
-  Fields(*this, write);
-  write.Flush();
+  TevWriteGpdFields(*this, gpd);
 }
 
 void TEV_WALL_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   TevKeepTwoEnds(*this);
-  TevGpdFieldReader read(gpd);
-  Fields(*this, read);
+  TevReadGpdFields(*this, gpd);
 }
 
 TEV_WALL_ENTITY* TEV_WALL_ENTITY::MakeFilled(TevDrawing* owner, int kind) {
   auto* wall = new TEV_WALL_ENTITY(owner, kind);
-  TevFieldFiller fill;
-  Fields(*wall, fill);
+  TevFillFields(*wall);
   return wall;
 }
 

@@ -440,3 +440,39 @@ class TevFieldFiller {
 
   int seed_ = 0;
 };
+
+// -- a kind's records through its list: the bodies every kind's record
+// routines share
+
+template <class Kind>
+bool TevReadFields(Kind& entity, TEV_FILE& file) {
+  TevBinaryFieldReader read(file);
+  Kind::Fields(entity, read);
+  return read.Ok();
+}
+
+template <class Kind>
+bool TevWriteFields(const Kind& entity, TEV_FILE& file) {
+  TevBinaryFieldWriter write(file);
+  Kind::Fields(entity, write);
+  return write.Ok();
+}
+
+template <class Kind>
+void TevWriteGpdFields(const Kind& entity, GPD_FILE& gpd) {
+  TevGpdFieldWriter write(gpd);
+  Kind::Fields(entity, write);
+  write.Flush();
+}
+
+template <class Kind>
+void TevReadGpdFields(Kind& entity, const GPD_FILE& gpd) {
+  TevGpdFieldReader read(gpd);
+  Kind::Fields(entity, read);
+}
+
+template <class Kind>
+void TevFillFields(Kind& entity) {
+  TevFieldFiller fill;
+  Kind::Fields(entity, fill);
+}

@@ -25,29 +25,22 @@ TEV_BEAM_ENTITY* TEV_BEAM_ENTITY::Load(TEV_FILE& file, TevDrawing* owner, int ty
 }
 
 bool TEV_BEAM_ENTITY::ReadRecord(TEV_FILE& file) {
-  TevBinaryFieldReader read(file);
-  Fields(*this, read);
-  return read.Ok();
+  return TevReadFields(*this, file);
 }
 
 bool TEV_BEAM_ENTITY::WriteRecord(TEV_FILE& file) const {
-  TevBinaryFieldWriter write(file);
-  Fields(*this, write);
-  return write.Ok();
+  return TevWriteFields(*this, file);
 }
 
 void TEV_BEAM_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
-  TevGpdFieldWriter write(gpd);
-  Fields(*this, write);
-  write.Flush();
+  TevWriteGpdFields(*this, gpd);
 }
 
 void TEV_BEAM_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   TevKeepTwoEnds(*this);
   const int32_t kindSubtype = subtype;
-  TevGpdFieldReader read(gpd);
-  Fields(*this, read);
+  TevReadGpdFields(*this, gpd);
   // The record's name chose the kind; a stored subtype the class does not
   // know leaves it.
   if (subtype != TEV_BEAM_SUBTYPE_BEAM && subtype != TEV_BEAM_SUBTYPE_PANEL) subtype = kindSubtype;
@@ -56,8 +49,7 @@ void TEV_BEAM_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 
 TEV_BEAM_ENTITY* TEV_BEAM_ENTITY::MakeFilled(TevDrawing* owner, int typeCode, int kindSubtype) {
   auto* beam = new TEV_BEAM_ENTITY(owner, typeCode, kindSubtype);
-  TevFieldFiller fill;
-  Fields(*beam, fill);
+  TevFillFields(*beam);
   beam->subtype = kindSubtype;  // the kind's, not a filled number
   return beam;
 }

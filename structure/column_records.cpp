@@ -24,21 +24,15 @@ TEV_COLUMN_ENTITY* TEV_COLUMN_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
 }
 
 bool TEV_COLUMN_ENTITY::ReadRecord(TEV_FILE& file) {
-  TevBinaryFieldReader read(file);
-  Fields(*this, read);
-  return read.Ok();
+  return TevReadFields(*this, file);
 }
 
 bool TEV_COLUMN_ENTITY::WriteRecord(TEV_FILE& file) const {
-  TevBinaryFieldWriter write(file);
-  Fields(*this, write);
-  return write.Ok();
+  return TevWriteFields(*this, file);
 }
 
 void TEV_COLUMN_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
-  TevGpdFieldWriter write(gpd);
-  Fields(*this, write);
-  write.Flush();
+  TevWriteGpdFields(*this, gpd);
   // Indexed keys, after the others: as many as the outline has points.
   if (columnType != TEV_COLUMN_POLYGON) return;
   for (int i = 0; i < PointCount(); ++i) {
@@ -50,8 +44,7 @@ void TEV_COLUMN_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
 
 void TEV_COLUMN_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
-  TevGpdFieldReader read(gpd);
-  Fields(*this, read);
+  TevReadGpdFields(*this, gpd);
   nodePoint = origin;
   polygon.clear();
   if (columnType == TEV_COLUMN_POLYGON)
@@ -62,8 +55,7 @@ void TEV_COLUMN_ENTITY::ReadGpd(const GPD_FILE& gpd) {
 
 TEV_COLUMN_ENTITY* TEV_COLUMN_ENTITY::MakeFilled(TevDrawing* owner) {
   auto* column = new TEV_COLUMN_ENTITY(owner);
-  TevFieldFiller fill;
-  Fields(*column, fill);
+  TevFillFields(*column);
   // The shape is chosen, not filled: a polygon column, whose record holds
   // its definition too.
   column->columnType = TEV_COLUMN_POLYGON;
