@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/block_pool.h"
 #include "platform/user_interface.h"
 
 TevList* ListCreate() { return new (std::nothrow) TevList{}; }
@@ -86,7 +87,7 @@ void Unlink(TevList& list, TevListNode* node) {
 // Frees an unlinked node and counts the removal; returns its item.
 void* Release(TevList& list, TevListNode* node) {
   void* item = node->item;
-  delete node;
+  TevPoolRelease(node, sizeof(TevListNode));
   ++list.changes;
   if (--list.count <= 0) list.head = list.tail = list.cursor = nullptr, list.count = 0;
   return item;
@@ -96,8 +97,13 @@ void* Release(TevList& list, TevListNode* node) {
 
 int ListInsert(TevList* list, int where, void* item) {
   if (!list) return 0;
-  auto* node = new (std::nothrow) TevListNode{item, nullptr, nullptr};
-  if (!node) return 0;
+  // Links come from the pool: a list costs no heap block per item.
+  TevListNode* node;
+  try {
+    node = new (TevPoolAllocate(sizeof(TevListNode))) TevListNode{item, nullptr, nullptr};
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
   if (!list->head) {
     list->head = list->tail = node;
   } else {

@@ -1,0 +1,201 @@
+#include "core/block_pool.h"
+
+#include <cassert>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TEV_POOL_ASAN 1
+#else
+#define TEV_POOL_ASAN 0
+#endif
+
+namespace {
+
+constexpr std::size_t kSlabBytes = std::size_t{64} << 10;
+constexpr std::size_t kGrain = 8;
+constexpr std::size_t kClasses = TEV_POOL_LARGEST / kGrain + 1;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// The head of a slab; its blocks follow it. The slab links are kept mangled
+// under the sanitizer, so that the pool's lists alone do not keep a slab
+// reachable for the leak checker.
+struct Slab {
+  std::uintptr_t previous;  // slabs of the class with room, mangled
+  std::uintptr_t next;
+  FreeBlock* free;          // released blocks
+  char* untouched;          // blocks never handed out yet begin here
+  std::uint32_t live;
+  std::uint32_t blockSize;
+  std::uint32_t sizeClass;
+  bool listed;              // in the class's list of slabs with room
+};
+
+constexpr std::size_t kHeadBytes = (sizeof(Slab) + 15) / 16 * 16;
+
+std::uintptr_t Hide(Slab* slab) {
+  return TEV_POOL_ASAN ? ~reinterpret_cast<std::uintptr_t>(slab) : reinterpret_cast<std::uintptr_t>(slab);
+}
+Slab* Show(std::uintptr_t link) {
+  return reinterpret_cast<Slab*>(TEV_POOL_ASAN ? ~link : link);
+}
+
+void Poison(void* at, std::size_t bytes) {
+#if TEV_POOL_ASAN
+  ASAN_POISON_MEMORY_REGION(at, bytes);
+#else
+  (void)at, (void)bytes;
+#endif
+}
+void Unpoison(void* at, std::size_t bytes) {
+#if TEV_POOL_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(at, bytes);
+#else
+  (void)at, (void)bytes;
+#endif
+}
+
+struct SizeClass {
+  std::uintptr_t withRoom = 0;  // first slab with room, mangled
+  std::uint32_t emptySlabs = 0;
+};
+
+struct Pool {
+  SizeClass classes[kClasses];
+  TevPoolStats stats;
+};
+
+Pool& ThePool() {
+  // Never destroyed: objects of other static lifetimes may release blocks
+  // after it would have gone.
+  static Pool* pool = new Pool;
+  return *pool;
+}
+
+char* End(Slab* slab) { return reinterpret_cast<char*>(slab) + kSlabBytes; }
+Slab* SlabOf(void* block) {
+  return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+}
+bool Full(Slab* slab) { return !slab->free && slab->untouched + slab->blockSize > End(slab); }
+
+void Link(SizeClass& cls, Slab* slab) {
+  slab->previous = Hide(nullptr);
+  slab->next = cls.withRoom;
+  if (Slab* first = Show(cls.withRoom)) first->previous = Hide(slab);
+  cls.withRoom = Hide(slab);
+  slab->listed = true;
+}
+
+void Unlink(SizeClass& cls, Slab* slab) {
+  Slab* previous = Show(slab->previous);
+  Slab* next = Show(slab->next);
+  if (previous) previous->next = slab->next;
+  else cls.withRoom = slab->next;
+  if (next) next->previous = slab->previous;
+  slab->listed = false;
+}
+
+Slab* NewSlab(Pool& pool, std::size_t sizeClass) {
+  void* memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+  auto* slab = static_cast<Slab*>(memory);
+  slab->free = nullptr;
+  slab->untouched = static_cast<char*>(memory) + kHeadBytes;
+  slab->live = 0;
+  slab->blockSize = static_cast<std::uint32_t>(sizeClass * kGrain);
+  slab->sizeClass = static_cast<std::uint32_t>(sizeClass);
+  Poison(slab->untouched, kSlabBytes - kHeadBytes);
+  Link(pool.classes[sizeClass], slab);
+  ++pool.stats.slabs;
+  return slab;
+}
+
+void* Take(Pool& pool, std::size_t sizeClass) {
+  SizeClass& cls = pool.classes[sizeClass];
+  Slab* slab = Show(cls.withRoom);
+  if (!slab) slab = NewSlab(pool, sizeClass);
+  if (slab->live == 0 && cls.emptySlabs > 0) --cls.emptySlabs;
+  void* block;
+  if (FreeBlock* free = slab->free) {
+    Unpoison(free, slab->blockSize);
+    slab->free = free->next;
+    block = free;
+  } else {
+    block = slab->untouched;
+    slab->untouched += slab->blockSize;
+    Unpoison(block, slab->blockSize);
+  }
+  ++slab->live;
+  ++pool.stats.liveBlocks;
+  if (Full(slab)) Unlink(cls, slab);
+  return block;
+}
+
+void Give(Pool& pool, void* block) {
+  Slab* slab = SlabOf(block);
+  SizeClass& cls = pool.classes[slab->sizeClass];
+  auto* free = static_cast<FreeBlock*>(block);
+  free->next = slab->free;
+  slab->free = free;
+  Poison(block, slab->blockSize);
+  --slab->live;
+  --pool.stats.liveBlocks;
+  if (!slab->listed) Link(cls, slab);
+  if (slab->live > 0) return;
+  // Keep one empty slab of the class at hand; hand back the others.
+  if (cls.emptySlabs == 0) {
+    ++cls.emptySlabs;
+    return;
+  }
+  Unlink(cls, slab);
+  Unpoison(slab, kSlabBytes);
+  ::operator delete(slab, kSlabBytes, std::align_val_t{kSlabBytes});
+  --pool.stats.slabs;
+}
+
+#if TEV_POOL_ASAN
+// Released blocks wait here, poisoned, before they can be handed out again,
+// so a use soon after the release still meets poison.
+constexpr std::size_t kQuarantine = 4096;
+std::uintptr_t quarantine[kQuarantine];  // mangled, as the slab links
+std::size_t quarantineNext = 0;
+
+void Quarantine(Pool& pool, void* block) {
+  Poison(block, SlabOf(block)->blockSize);
+  void* leaving = quarantine[quarantineNext] ? reinterpret_cast<void*>(~quarantine[quarantineNext]) : nullptr;
+  quarantine[quarantineNext] = ~reinterpret_cast<std::uintptr_t>(block);
+  quarantineNext = (quarantineNext + 1) % kQuarantine;
+  if (leaving) {
+    Unpoison(leaving, sizeof(FreeBlock));
+    Give(pool, leaving);
+  }
+}
+#endif
+
+std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+void* TevPoolAllocate(std::size_t size) {
+  if (size > TEV_POOL_LARGEST) return ::operator new(size);
+  std::size_t sizeClass = ClassOf(size == 0 ? 1 : size);
+  return Take(ThePool(), sizeClass);
+}
+
+void TevPoolRelease(void* block, std::size_t size) noexcept {
+  if (!block) return;
+  if (size > TEV_POOL_LARGEST) {
+    ::operator delete(block);
+    return;
+  }
+  assert(SlabOf(block)->sizeClass == ClassOf(size == 0 ? 1 : size));
+#if TEV_POOL_ASAN
+  Quarantine(ThePool(), block);
+#else
+  Give(ThePool(), block);
+#endif
+}
+
+TevPoolStats TevPoolStatistics() { return ThePool().stats; }
