@@ -145,6 +145,11 @@ TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {
   return nodeIndex_.First(x, y, GeoTol(x), GeoTol(y), here);
 }
 
+std::vector<TEV_NODE*> TevDrawing::NodesNear(double x, double y, double rx, double ry) const {
+  auto inside = [=](const TEV_NODE& node) { return std::fabs(node.x - x) <= rx && std::fabs(node.y - y) <= ry; };
+  return nodeIndex_.All(x, y, rx, ry, inside);
+}
+
 TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
   double x = node->x, y = node->y;
   auto other = [node, x, y](const TEV_NODE& o) { return &o != node && SamePlace(o.x, o.y, x, y); };

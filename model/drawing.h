@@ -91,6 +91,9 @@ class TevDrawing {
   int PurgeFreeNodes();
   // The first node within 1e-7 + 1e-7 |v| of (x, y) per coordinate, or null.
   TEV_NODE* FindNodeAt(double x, double y) const;
+  // Every node within rx, ry of (x, y) per coordinate, in list order;
+  // through the position index.
+  std::vector<TEV_NODE*> NodesNear(double x, double y, double rx, double ry) const;
   // Merges every other node at the node's position into it (their entities
   // and defining entities move over) and frees them; returns the node.
   TEV_NODE* MergeCoincidentNodes(TEV_NODE* node);

@@ -33,15 +33,19 @@ std::vector<TevEditRecord<T>*> ByPlace(std::vector<TevEditRecord<T>>& records, i
   return out;
 }
 
-// Places of the keys in a list, in one walk.
+// Places of the keys in a list, -1 for those not in it: walked from the
+// tail, where what an edit adds stands, and only as far as the last key.
 template <class T, class Key>
-std::unordered_map<int32_t, int> PlacesIn(TevList* list, const std::vector<TevEditRecord<T>>& records, Key key) {
+std::unordered_map<int32_t, int> PlacesIn(TevList* list, const std::vector<int32_t>& keys, Key key) {
   std::unordered_map<int32_t, int> places;
-  for (const auto& r : records) places[r.key] = -1;
-  int i = 0;
-  for (TevListNode* n = list->head; n; n = n->next, ++i) {
+  for (int32_t k : keys) places[k] = -1;
+  size_t left = places.size();
+  int i = ListCount(list) - 1;
+  for (TevListNode* n = list->tail; n && left > 0; n = n->previous, --i) {
     auto it = places.find(key(*static_cast<T*>(n->item)));
-    if (it != places.end() && it->second < 0) it->second = i;
+    if (it == places.end()) continue;
+    if (it->second < 0) --left;
+    it->second = i;  // keys are unique in the lists: the walk ends at the last one
   }
   return places;
 }
@@ -111,17 +115,25 @@ void TevEditStep::Regenerate() {
 }
 
 void TevEditStep::Capture(int side) {
-  auto entityPlaces = PlacesIn(drawing_.Entities(), entities, [](const TEV_ENTITY& e) { return e.handle; });
+  std::vector<int32_t> handles;
+  for (const auto& r : entities) handles.push_back(r.key);
+  auto entityPlaces = PlacesIn<TEV_ENTITY>(drawing_.Entities(), handles, [](const TEV_ENTITY& e) { return e.handle; });
   for (auto& r : entities) {
     r.place[side] = entityPlaces[r.key];
     TEV_ENTITY* live = r.place[side] >= 0 ? drawing_.GetEntityById(r.key) : nullptr;
     r.copy[side].reset(live ? live->Clone() : nullptr);
     if (live) r.box[side] = live->box;
   }
-  auto nodePlaces = PlacesIn(drawing_.Nodes(), nodes, [](const TEV_NODE& n) { return n.number; });
+  // A node on both sides takes the other side's state where it stands
+  // (PlaceNodes), so only the places of nodes on one side are looked for.
+  std::vector<int32_t> oneSided;
+  for (const auto& r : nodes)
+    if (!r.copy[1 - side]) oneSided.push_back(r.key);
+  auto nodePlaces = PlacesIn<TEV_NODE>(drawing_.Nodes(), oneSided, [](const TEV_NODE& n) { return n.number; });
   for (auto& r : nodes) {
-    r.place[side] = nodePlaces[r.key];
-    TEV_NODE* live = r.place[side] >= 0 ? drawing_.GetNodeById(r.key) : nullptr;
+    TEV_NODE* live = drawing_.GetNodeById(r.key);
+    auto found = nodePlaces.find(r.key);
+    r.place[side] = !live ? -1 : found != nodePlaces.end() ? found->second : r.place[1 - side];
     r.copy[side].reset(live ? live->Clone() : nullptr);
     if (live) r.box[side] = {live->x, live->y, live->x, live->y};
   }

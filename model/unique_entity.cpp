@@ -1,5 +1,6 @@
 #include "model/unique_entity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,15 +62,20 @@ bool Shrunk(const TEV_ENTITY& member) {
   return first && second && GeoPointsEqual2({first->x, first->y}, {second->x, second->y});
 }
 
+// The other nodes of the drawing on the node's place (GeoPointsEqual2).
+std::vector<TEV_NODE*> NodesOnPlace(const TEV_NODE& node) {
+  std::vector<TEV_NODE*> out;
+  for (TEV_NODE* other : node.drawing->NodesNear(node.x, node.y, 2 * GEO_EPS, 2 * GEO_EPS))
+    if (other != &node && GeoPointsEqual2({other->x, other->y}, {node.x, node.y})) out.push_back(other);
+  return out;
+}
+
 // Another node of the drawing on the node's place holds the handle in the
 // same list.
 bool HeldTwiceAtPlace(const TEV_NODE& node, int list, int32_t handle) {
-  for (TevListNode* n = node.drawing->Nodes()->head; n; n = n->next) {
-    auto* other = static_cast<TEV_NODE*>(n->item);
-    if (other == &node || !GeoPointsEqual2({other->x, other->y}, {node.x, node.y})) continue;
+  for (TEV_NODE* other : NodesOnPlace(node))
     for (TevListNode* h = other->ListByIndex(list)->head; h; h = h->next)
       if (*static_cast<int32_t*>(h->item) == handle) return true;
-  }
   return false;
 }
 
@@ -80,16 +86,75 @@ std::vector<TEV_ENTITY*> Attached(const TEV_NODE& node, int list) {
   return out;
 }
 
+bool OnSamePlaceAs(TEV_ENTITY& entity, TEV_ENTITY& other, TevSamePlace rule, bool sameElevation) {
+  if (&other == &entity || other.typeCode != entity.typeCode) return false;
+  if (sameElevation && !GeoTolEqual(other.elevation, entity.elevation)) return false;
+  return OnSamePlace(rule, entity, other);
+}
+
+// The node list of a member that stands with each end on a node of the
+// drawing, less the end's offset (walls, beams, continuous foundations);
+// -1 for the other kinds and for a member not on nodes of the drawing. The
+// members of a story are attached to their nodes, so the other members on
+// the same place are found there.
+int MemberListOf(const TEV_ENTITY& entity, const TevDrawing& drawing) {
+  int list = TEV_NODE::ListIndexOf(entity.typeCode);
+  if (!MustKeepLength(list) || entity.nodeIds.size() < 2) return -1;
+  for (int32_t number : entity.nodeIds)
+    if (!number || !drawing.GetNodeById(number)) return -1;
+  return list;
+}
+
+// The members of the list on the nodes at the entity's points and on its
+// own nodes. A member on the same place shares a point, so it stands on a
+// node there, or, with its end tied to a column, on the column's node,
+// which the entity's end tied to the same column has too.
+std::vector<TEV_ENTITY*> MembersAround(const TEV_ENTITY& entity, TevDrawing& drawing, int list) {
+  std::vector<TEV_NODE*> nodes;
+  for (int i = 0; i < entity.PointCount(); ++i) {
+    // Twice the point tolerance and more: the other's point within it of
+    // this point, its node within it of the other's point.
+    double x = entity.X[i], y = entity.Y[i];
+    std::vector<TEV_NODE*> near = drawing.NodesNear(x, y, 4 * GeoTol(x), 4 * GeoTol(y));
+    nodes.insert(nodes.end(), near.begin(), near.end());
+  }
+  for (int32_t number : entity.nodeIds) nodes.push_back(drawing.GetNodeById(number));
+  std::vector<TEV_ENTITY*> out;
+  std::vector<int32_t> seen;
+  for (TEV_NODE* node : nodes)
+    for (TevListNode* h = node->ListByIndex(list)->head; h; h = h->next) {
+      int32_t handle = *static_cast<int32_t*>(h->item);
+      if (std::find(seen.begin(), seen.end(), handle) != seen.end()) continue;
+      seen.push_back(handle);
+      if (TEV_ENTITY* other = drawing.GetEntityById(handle)) out.push_back(other);
+    }
+  return out;
+}
+
+TEV_ENTITY* FirstOnSamePlaceInList(TEV_ENTITY& entity, TevDrawing& drawing, TevSamePlace rule, bool sameElevation) {
+  for (TEV_ENTITY* other : TevEntities(drawing.Entities()))
+    if (OnSamePlaceAs(entity, *other, rule, sameElevation)) return other;
+  return nullptr;
+}
+
 }  // namespace
 
 TEV_ENTITY* TevFindOnSamePlace(TEV_ENTITY& entity, TevDrawing& drawing, TevSamePlace rule, bool sameElevation) {
   if (rule == TevSamePlace::Never || rule == TevSamePlace::Own) return nullptr;
-  for (TEV_ENTITY* other : TevEntities(drawing.Entities())) {
-    if (other == &entity || other->typeCode != entity.typeCode) continue;
-    if (sameElevation && !GeoTolEqual(other->elevation, entity.elevation)) continue;
-    if (OnSamePlace(rule, entity, *other)) return other;
-  }
-  return nullptr;
+  int list = MemberListOf(entity, drawing);
+  // Axes lie on one line anywhere along it, and other kinds' points need
+  // not stand on nodes: those are looked for in the whole list (a story
+  // holds few of them beside its members).
+  if (rule == TevSamePlace::SameLine || list < 0 || entity.PointCount() < 2)
+    return FirstOnSamePlaceInList(entity, drawing, rule, sameElevation);
+  TEV_ENTITY* found = nullptr;
+  int count = 0;
+  for (TEV_ENTITY* other : MembersAround(entity, drawing, list))
+    if (OnSamePlaceAs(entity, *other, rule, sameElevation)) found = other, ++count;
+  // Only a drawing that holds duplicates already has several: the first
+  // in list order answers, as it always did.
+  if (count > 1) return FirstOnSamePlaceInList(entity, drawing, rule, sameElevation);
+  return found;
 }
 
 TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing) {
