@@ -19,7 +19,7 @@ namespace {
 // pool's count of live blocks follows takes and releases.
 TEST(BlockPool, BlocksOfManySizesHoldTheirBytesApart) {
   const std::size_t sizes[] = {1, 8, 24, 40, 136, 512, TEV_POOL_LARGEST, TEV_POOL_LARGEST + 1, 5000};
-  TevPoolStats before = TevPoolStatistics();
+  [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
   std::vector<std::pair<unsigned char*, std::size_t>> blocks;
   for (int round = 0; round < 300; ++round)
     for (std::size_t size : sizes) {
@@ -47,7 +47,7 @@ TEST(BlockPool, BlocksOfManySizesHoldTheirBytesApart) {
 // for one kept per size.
 TEST(BlockPool, FreedSlabsGoBackToTheHeap) {
   constexpr std::size_t kSize = 200;  // a size no other object of the tests uses
-  TevPoolStats before = TevPoolStatistics();
+  [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
   std::vector<void*> blocks;
   for (int i = 0; i < 20000; ++i) blocks.push_back(TevPoolAllocate(kSize));
   TevPoolStats full = TevPoolStatistics();
