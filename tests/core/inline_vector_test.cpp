@@ -136,35 +136,43 @@ TYPED_TEST(InlineVectorOps, SelfAssignmentKeepsTheItems) {
 }
 
 // Spilled items come back inside when they fit again, and the pool gets
-// every block back.
+// every block back. Under the address sanitizer released blocks wait in the
+// pool's quarantine, so only the leak checker counts there.
 TEST(InlineVector, SpillsToOneBlockAndReturns) {
-  TevPoolStats before = TevPoolStatistics();
+  [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
+  auto expectTaken = [&](int blocks, const char* step) {
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks + blocks) << step;
+#else
+    (void)blocks, (void)step;
+#endif
+  };
   {
     TevInlineVector<double, 2> v = {1, 2};
     EXPECT_EQ(v.capacity(), 2u);
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks) << "two fit inside";
+    expectTaken(0, "two fit inside");
     const double* inside = v.data();
     v.push_back(3);
     EXPECT_NE(v.data(), inside);
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks + 1);
+    expectTaken(1, "spilled");
     for (int i = 0; i < 100; ++i) v.push_back(i);
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks + 1) << "one block at a time";
+    expectTaken(1, "one block at a time");
     v.resize(2);
     v.shrink_to_fit();
     EXPECT_EQ(v.data(), inside);
     EXPECT_EQ(v, (std::vector<double>{1, 2}));
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks);
+    expectTaken(0, "back inside");
 
     TevInlineVector<int32_t, 0> handles;
     EXPECT_EQ(handles.data(), nullptr) << "nothing taken while empty";
     handles.push_back(7);
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks + 1);
+    expectTaken(1, "the first handle");
     handles.clear();
     handles.shrink_to_fit();
-    EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks);
+    expectTaken(0, "emptied");
     handles.push_back(8);
   }
-  EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks);
+  expectTaken(0, "destroyed");
 }
 
 TEST(InlineVector, StaysSmall) {
