@@ -51,11 +51,11 @@ const OptionKey kOptionKeys[] = {
     {TEV_OPT_DUMMY, "DUMMY"},                     {TEV_OPT_SHORTCOL, "SHORTCOL"},
 };
 
-void AddUnique(std::vector<int32_t>& handles, int32_t handle) {
+void AddUnique(TevEntityHandles& handles, int32_t handle) {
   if (std::find(handles.begin(), handles.end(), handle) == handles.end()) handles.push_back(handle);
 }
 
-void RemoveAll(std::vector<int32_t>& handles, int32_t handle) {
+void RemoveAll(TevEntityHandles& handles, int32_t handle) {
   handles.erase(std::remove(handles.begin(), handles.end(), handle), handles.end());
 }
 
@@ -69,7 +69,8 @@ bool ReadHandles(TEV_FILE& file, std::vector<int32_t>& out) {
   return true;
 }
 
-bool WriteHandles(TEV_FILE& file, const std::vector<int32_t>& handles) {
+template <class Handles>
+bool WriteHandles(TEV_FILE& file, const Handles& handles) {
   if (!file.WriteInt(static_cast<int32_t>(handles.size()))) return false;
   for (int32_t h : handles)
     if (!file.WriteInt(h)) return false;
@@ -83,6 +84,11 @@ bool InList(TevList* entities, const TevDrawing* drawing, int32_t handle) {
     if (e->handle == handle && e->drawing == drawing) return true;
   }
   return false;
+}
+
+void RemoveUnlisted(TevEntityHandles& handles, TevList* entities, const TevDrawing* drawing) {
+  auto gone = [&](int32_t h) { return !InList(entities, drawing, h); };
+  handles.erase(std::remove_if(handles.begin(), handles.end(), gone), handles.end());
 }
 
 // Kinds their record keeps out of the selection (stair edges).
@@ -259,10 +265,8 @@ TEV_NODE* TEV_ENTITY::GetNode(int index) const {
 }
 
 int TEV_ENTITY::PurgeMissingNodes() {
-  std::vector<int32_t> kept;
-  for (int32_t id : nodeIds)
-    if (drawing && drawing->GetNodeById(id)) kept.push_back(id);
-  nodeIds = std::move(kept);
+  auto missing = [&](int32_t id) { return !drawing || !drawing->GetNodeById(id); };
+  nodeIds.erase(std::remove_if(nodeIds.begin(), nodeIds.end(), missing), nodeIds.end());
   return static_cast<int>(nodeIds.size());
 }
 
@@ -293,7 +297,7 @@ TEV_ENTITY* TEV_ENTITY::GetParent(int index) const {
 void TEV_ENTITY::PurgeChildren(TevList* entities) { CompactChildren(entities); }
 
 void TEV_ENTITY::CompactChildren(TevList* entities) {
-  std::erase_if(children, [&](int32_t h) { return !InList(entities, drawing, h); });
+  RemoveUnlisted(children, entities, drawing);
 }
 
 TEV_ENTITY* TEV_ENTITY::FromListItem(TevList* handles) const {
@@ -302,18 +306,18 @@ TEV_ENTITY* TEV_ENTITY::FromListItem(TevList* handles) const {
 }
 
 void TEV_ENTITY::PurgeParents(TevList* entities) {
-  std::erase_if(parents, [&](int32_t h) { return !InList(entities, drawing, h); });
+  RemoveUnlisted(parents, entities, drawing);
 }
 
 void TEV_ENTITY::RebuildChildren() {
-  std::vector<int32_t> stored = std::move(children);
+  TevEntityHandles stored = std::move(children);
   children.clear();
   for (int32_t h : stored)
     if (TEV_ENTITY* child = drawing ? drawing->GetEntityById(h) : nullptr) AddChild(child);
 }
 
 void TEV_ENTITY::RebuildParents() {
-  std::vector<int32_t> stored = std::move(parents);
+  TevEntityHandles stored = std::move(parents);
   parents.clear();
   for (int32_t h : stored)
     if (TEV_ENTITY* parent = drawing ? drawing->GetEntityById(h) : nullptr) AddParent(parent, true);

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/block_pool.h"
 #include "core/geometry2d.h"
+#include "core/inline_vector.h"
 #include "core/list.h"
+#include "core/short_text.h"
 
 class GPD_FILE;
 class TEV_FILE;
@@ -56,7 +59,16 @@ enum : int32_t {
 constexpr int TEV_ENTITY_ID_CHARS = 19;
 constexpr double TEV_FAR_AWAY = 1.7e200;
 
-class TEV_ENTITY {
+// One coordinate of an entity's points: lines, walls, beams and columns have
+// at most two and keep them inside the entity; slabs and polylines spill.
+using TevEntityCoords = TevInlineVector<double, 2>;
+// The node numbers, held the same way.
+using TevEntityNodeIds = TevInlineVector<int32_t, 2>;
+// Child and parent handles: usually none, so one pointer until there are.
+using TevEntityHandles = TevInlineVector<int32_t, 0>;
+
+// Entities come from the block pool: a story holds hundreds of thousands.
+class TEV_ENTITY : public TevPooled {
  public:
   TEV_ENTITY(TevDrawing* drawing, int pointCount);
   virtual ~TEV_ENTITY();
@@ -191,17 +203,17 @@ class TEV_ENTITY {
   // -- data, largest first so that no padding is wasted (the records keep
   // their own order)
   TevDrawing* drawing;
-  std::vector<int32_t> nodeIds;
-  std::vector<int32_t> children;      // CHILD handles
-  std::vector<int32_t> parents;       // PARENT handles
-  std::string entityId;               // ENTITYID, at most 19 characters
-  std::vector<double> X, Y, Z;        // PCOUNT points
+  TevEntityCoords X, Y, Z;            // PCOUNT points
   GeoBox box{0, 0, 0, 0};
   double delta = 0;                   // DELTA
   double thickness = 0;
   double elevation = 0;
   double planAngle = 0;
   TevList* outline;                   // outline pieces (TevSegmentRecord), owned
+  TevEntityNodeIds nodeIds;
+  TevEntityHandles children;          // CHILD handles
+  TevEntityHandles parents;           // PARENT handles
+  TevShortText entityId;              // ENTITYID, at most 19 characters
   int32_t notAllowedWorkingMode = 2;  // NOT_ALLOWED_WORKING_MODE
   int32_t layer = 0;
   int32_t handle = 0;

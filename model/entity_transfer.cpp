@@ -86,7 +86,7 @@ void TevEntityTransfer::RenumberReferences(TEV_ENTITY& copy) const {
   for (const auto& [mark, to] : marked) references->ReplaceNodeReference(mark, to);
 }
 
-std::vector<int32_t> TevEntityTransfer::MappedHandles(const std::vector<int32_t>& handles) const {
+std::vector<int32_t> TevEntityTransfer::MappedHandles(std::span<const int32_t> handles) const {
   std::vector<int32_t> mapped;
   for (int32_t handle : handles) {
     auto found = handles_.find(handle);

@@ -8,6 +8,7 @@
 // entities left behind are dropped. A copy with a duplicate in the target
 // is refused, and links to it name that duplicate instead.
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ class TevEntityTransfer {
   void MapNodes(const TEV_ENTITY& entity);
   TEV_ENTITY* MakeCopy(const TEV_ENTITY& entity);
   void RenumberReferences(TEV_ENTITY& copy) const;
-  std::vector<int32_t> MappedHandles(const std::vector<int32_t>& handles) const;
+  std::vector<int32_t> MappedHandles(std::span<const int32_t> handles) const;
   void CopyNodeLinks();
   TEV_ENTITY* Mapped(int32_t handle) const;
   std::vector<TEV_NODE*> TouchedNodes(const std::vector<TEV_ENTITY*>& added) const;

@@ -76,7 +76,7 @@ TevList* TEV_NODE::MemberOutlineList(TEV_ENTITY* member, bool second) {
 }
 
 int TEV_NODE::EndOf(const TEV_ENTITY* member) const {
-  const std::vector<int32_t>& ids = member->nodeIds;
+  const auto& ids = member->nodeIds;
   if (!ids.empty() && ids[0] == number) return 0;
   if (ids.size() > 1 && ids[1] == number) return 1;
   return -1;
@@ -84,7 +84,7 @@ int TEV_NODE::EndOf(const TEV_ENTITY* member) const {
 
 bool TEV_NODE::CanJoin(const TEV_ENTITY* a, const TEV_ENTITY* b) const {
   auto takenOut = [this](const TEV_ENTITY* m) {
-    const std::vector<int32_t>& ids = m->nodeIds;
+    const auto& ids = m->nodeIds;
     bool first = !ids.empty() && ids[0] == number, second = ids.size() > 1 && ids[1] == number;
     return (first && (m->optionFlags & TEV_OPT_LTRIM)) || (second && (m->optionFlags & TEV_OPT_RTRIM));
   };

@@ -81,7 +81,7 @@ double TevKeptMemberOffset(double oldWidth, double oldOffset, double width, doub
 }
 
 void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& node) {
-  const std::vector<int32_t>& ids = member.nodeIds;
+  const auto& ids = member.nodeIds;
   int cap = ids.size() > 1 && ids[1] == node.number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
   int total = ListCount(pieces);
   ListSeek(pieces, TEV_LIST_HEAD);

@@ -116,7 +116,7 @@ void TEV_BEAM_ENTITY::SetLabelTexts() {
   double across = IsPanel() ? std::hypot(X[1] - X[0], Y[1] - Y[0]) : height;
   sizeText = Bounded(std::to_string(RoundedCentimetres(thickness)) + "/" +
                      std::to_string(RoundedCentimetres(across)));
-  combinedText = Bounded(entityId + " " + sizeText);
+  combinedText = Bounded(entityId.str() + " " + sizeText);
 }
 
 void TEV_BEAM_ENTITY::PlaceLabels() {

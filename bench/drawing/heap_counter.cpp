@@ -33,6 +33,18 @@ void* Take(std::size_t size) {
   return p;
 }
 
+// Over-aligned blocks (the block pool's slabs): the size rounded up to the
+// alignment, as aligned_alloc wants it.
+void* TakeAligned(std::size_t size, std::align_val_t alignment) {
+  auto align = static_cast<std::size_t>(alignment);
+  void* p = std::aligned_alloc(align, (size + align - 1) / align * align);
+  if (p) {
+    ++counted.blocks;
+    counted.bytes += Footprint(p);
+  }
+  return p;
+}
+
 void Give(void* p) {
   if (!p) return;
   --counted.blocks;
@@ -62,3 +74,12 @@ void operator delete(void* p, std::size_t) noexcept { Give(p); }
 void operator delete[](void* p, std::size_t) noexcept { Give(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { Give(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { Give(p); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* p = TakeAligned(size, alignment)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* p, std::align_val_t) noexcept { Give(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Give(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Give(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Give(p); }

@@ -1,7 +1,7 @@
-// The memory a node and a line take in a drawing, everything they bring
-// included: the object, its own heap blocks, its place in the drawing's
-// list and its entries in the drawing's indexes, each block with the
-// allocator's header. Reported as counters per object; the time is of no
+// The memory a node, a line, a wall and a beam take in a drawing,
+// everything they bring included: the object, its own heap blocks, its
+// place in the drawing's list and its entries in the drawing's indexes,
+// each block with the allocator's header. Reported as counters per object; the time is of no
 // interest.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +9,11 @@
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/heap_counter.h"
+#include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/entity_types.h"
 #include "model/node.h"
+#include "structure/beam_entity.h"
 
 namespace {
 
@@ -36,27 +39,73 @@ void BM_NodeMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_NodeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A line between nodes that exist already. The handles the nodes keep of
-// it are taken with calloc: heap_bytes counts them, bytes does not.
-void BM_LineMemory(benchmark::State& state) {
+// Objects made by make(i) between nodes that exist already, one of them
+// made before counting so that the drawing's indexes exist. The handles
+// the nodes keep of them are taken with calloc: heap_bytes counts them,
+// bytes does not.
+template <class Make>
+void MeasureOnNodes(benchmark::State& state, const char* what, Make make) {
   for (auto _ : state) {
     TevDrawing drawing;
-    for (int i = 0; i <= kObjects; ++i) drawing.FindOrAddNode(i, 0);
-    auto* first = new TEV_LINE_ENTITY(&drawing);
-    drawing.AddEntity(first);
+    for (int i = 0; i <= kObjects + 1; ++i) drawing.FindOrAddNode(i, 0);
+    make(drawing, kObjects);
     TevHeapCount before = TevHeapCounted();
     long long inUse = TevHeapInUse();
-    for (int i = 0; i < kObjects; ++i) {
-      auto* line = new TEV_LINE_ENTITY(&drawing);
-      line->SetPointXY(0, i, 0);
-      line->SetPointXY(1, i + 1, 0);
-      line->AssignHandle();
-      drawing.AddEntity(line);
-      line->OnAdded();
-    }
-    Report(state, "line", before, TevHeapCounted(), inUse, TevHeapInUse());
+    for (int i = 0; i < kObjects; ++i) make(drawing, i);
+    Report(state, what, before, TevHeapCounted(), inUse, TevHeapInUse());
   }
 }
+
+// A line as drawing one adds it.
+void BM_LineMemory(benchmark::State& state) {
+  MeasureOnNodes(state, "line", [](TevDrawing& drawing, int i) {
+    auto* line = new TEV_LINE_ENTITY(&drawing);
+    line->SetPointXY(0, i, 0);
+    line->SetPointXY(1, i + 1, 0);
+    line->AssignHandle();
+    drawing.AddEntity(line);
+    line->OnAdded();
+  });
+}
 BENCHMARK(BM_LineMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A plastered wall and a beam as the regeneration benchmarks' grids make
+// them: on their nodes, before any regeneration.
+template <class Member>
+void AddOnNodes(TevDrawing& drawing, Member* member, int i) {
+  member->SetPointXY(0, i, 0);
+  member->SetPointXY(1, i + 1, 0);
+  member->NormalizeDirection();
+  member->AssignHandle();
+  drawing.AddEntity(member);
+  for (int end = 0; end < 2; ++end) {
+    member->AttachPointToNode(end);
+    member->GetNode(end)->Attach(member);
+  }
+}
+
+void BM_WallMemory(benchmark::State& state) {
+  MeasureOnNodes(state, "wall", [](TevDrawing& drawing, int i) {
+    auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+    wall->thickness = 0.2;
+    wall->delta = 0.1;
+    wall->plasterThick = 0.02;
+    wall->SetOptionFlags(TEV_OPT_PLASTER, true);
+    wall->hatchPattern = 25047;
+    AddOnNodes(drawing, wall, i);
+  });
+}
+BENCHMARK(BM_WallMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BeamMemory(benchmark::State& state) {
+  MeasureOnNodes(state, "beam", [](TevDrawing& drawing, int i) {
+    auto* beam = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+    beam->thickness = 0.25;
+    beam->delta = 0.125;
+    beam->height = 0.5;
+    AddOnNodes(drawing, beam, i);
+  });
+}
+BENCHMARK(BM_BeamMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/segment_record.h"
 #include "model/binary_file.h"
@@ -215,6 +217,57 @@ TEST_F(EntityTest, PointsNodesAndLinks) {
   EXPECT_EQ(node->CountWalls(), 1);
   e->nodeIds.push_back(12345);
   EXPECT_EQ(e->PurgeMissingNodes(), 1);
+}
+
+// A clone holds every common field as its own copy, whether the points and
+// node numbers sit inside the entity or spilled out of it: changing or
+// freeing the original leaves the clone as it was.
+TEST_F(EntityTest, CloneKeepsEveryCommonFieldAsItsOwn) {
+  for (int count : {0, 1, 2, 5}) {
+    SCOPED_TRACE(count);
+    auto* e = new PlainEntity(&drawing_, kPlainCode, count);
+    for (int i = 0; i < count; ++i) e->SetPoint(i, i + 0.5, -i, 2 * i);
+    for (int i = 0; i < count; ++i) e->nodeIds.push_back(100 + i);
+    e->children = {7, 8};
+    e->parents = {9};
+    e->SetEntityId("K12");
+    e->box = {1, 2, 3, 4};
+    e->delta = 0.1, e->thickness = 0.2, e->elevation = 0.3, e->planAngle = 45;
+    e->notAllowedWorkingMode = 5, e->layer = 3, e->handle = 44, e->color = 6;
+    e->stateFlags = TEV_STATE_HIDDEN, e->optionFlags = TEV_OPT_PLASTER;
+    std::unique_ptr<TEV_ENTITY> copy(e->Clone());
+    const std::vector<double> xs(e->X.begin(), e->X.end()), ys(e->Y.begin(), e->Y.end()),
+        zs(e->Z.begin(), e->Z.end());
+    const std::vector<int32_t> nodes(e->nodeIds.begin(), e->nodeIds.end());
+    e->SetPoint(0, 99, 99, 99);
+    e->AddPoints(3);
+    e->nodeIds.push_back(1);
+    e->children.push_back(1);
+    e->parents.clear();
+    e->SetEntityId("X");
+    delete e;
+
+    EXPECT_EQ(copy->X, xs);
+    EXPECT_EQ(copy->Y, ys);
+    EXPECT_EQ(copy->Z, zs);
+    EXPECT_EQ(copy->nodeIds, nodes);
+    EXPECT_EQ(copy->children, (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(copy->parents, std::vector<int32_t>{9});
+    EXPECT_EQ(copy->entityId, "K12");
+    EXPECT_EQ(copy->drawing, &drawing_);
+    EXPECT_TRUE(copy->box.x1 == 1 && copy->box.y1 == 2 && copy->box.x2 == 3 && copy->box.y2 == 4);
+    EXPECT_EQ(copy->delta, 0.1);
+    EXPECT_EQ(copy->thickness, 0.2);
+    EXPECT_EQ(copy->elevation, 0.3);
+    EXPECT_EQ(copy->planAngle, 45);
+    EXPECT_EQ(copy->notAllowedWorkingMode, 5);
+    EXPECT_EQ(copy->layer, 3);
+    EXPECT_EQ(copy->handle, 44);
+    EXPECT_EQ(copy->color, 6);
+    EXPECT_EQ(copy->stateFlags, TEV_STATE_HIDDEN);
+    EXPECT_EQ(copy->optionFlags, TEV_OPT_PLASTER);
+    EXPECT_EQ(copy->typeCode, kPlainCode);
+  }
 }
 
 TEST_F(EntityTest, SelectionRespectsLayersWorkingModeAndStairEdges) {
