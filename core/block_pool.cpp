@@ -3,6 +3,7 @@
 #include <cassert>
 #include <new>
 #include <unordered_set>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -79,18 +80,24 @@ void ForgetIdle(Slab*) {}
 
 struct SizeClass {
   std::uintptr_t withRoom = 0;  // first slab with room, mangled
-  std::uint32_t emptySlabs = 0;
 };
 
 struct Pool {
   SizeClass classes[kClasses];
+  // Empty slabs of any size kept for the next slab needed: a drawing freed
+  // and another read costs no trip to the heap.
+  std::vector<Slab*> spare;
   TevPoolStats stats;
 };
 
 Pool& ThePool() {
   // Never destroyed: objects of other static lifetimes may release blocks
   // after it would have gone.
-  static Pool* pool = new Pool;
+  static Pool* pool = [] {
+    auto* made = new Pool;
+    made->spare.reserve(TEV_POOL_SPARE_SLABS);
+    return made;
+  }();
   return *pool;
 }
 
@@ -118,7 +125,14 @@ void Unlink(SizeClass& cls, Slab* slab) {
 }
 
 Slab* NewSlab(Pool& pool, std::size_t sizeClass) {
-  void* memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+  void* memory;
+  if (pool.spare.empty()) {
+    memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
+    ++pool.stats.slabs;
+  } else {
+    memory = pool.spare.back();
+    pool.spare.pop_back();
+  }
   auto* slab = static_cast<Slab*>(memory);
   slab->free = nullptr;
   slab->untouched = static_cast<char*>(memory) + kHeadBytes;
@@ -129,7 +143,6 @@ Slab* NewSlab(Pool& pool, std::size_t sizeClass) {
   Poison(slab->untouched, kSlabBytes - kHeadBytes);
   Link(pool.classes[sizeClass], slab);
   NoteIdle(slab);
-  ++pool.stats.slabs;
   return slab;
 }
 
@@ -137,7 +150,6 @@ void* Take(Pool& pool, std::size_t sizeClass) {
   SizeClass& cls = pool.classes[sizeClass];
   Slab* slab = Show(cls.withRoom);
   if (!slab) slab = NewSlab(pool, sizeClass);
-  if (slab->live == 0 && cls.emptySlabs > 0) --cls.emptySlabs;
   void* block;
   if (FreeBlock* free = slab->free) {
     Unpoison(free, slab->blockSize);
@@ -167,15 +179,14 @@ void Give(Pool& pool, void* block) {
   --pool.stats.liveBlocks;
   if (!slab->listed) Link(cls, slab);
   if (slab->live > 0) return;
-  // Keep one empty slab of the class at hand; hand back the others.
-  if (cls.emptySlabs == 0) {
-    ++cls.emptySlabs;
+  Unlink(cls, slab);
+  if (pool.spare.size() < TEV_POOL_SPARE_SLABS) {
+    pool.spare.push_back(slab);
     return;
   }
-  Unlink(cls, slab);
   ForgetIdle(slab);
   Unpoison(slab, kSlabBytes);
-  ::operator delete(slab, kSlabBytes, std::align_val_t{kSlabBytes});
+  ::operator delete(slab, std::align_val_t{kSlabBytes});
   --pool.stats.slabs;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Small blocks for the model's many small objects (list links, entities,
 // nodes, outline pieces): carved from 64 KiB slabs, so one heap block
-// serves hundreds of objects, and a slab goes back to the system once it is
-// wholly free (one empty slab per size is kept to spare a thrash at the
-// edge). Blocks are 8-byte aligned, in sizes rounded up to 8 bytes; sizes
+// serves hundreds of objects. A slab wholly free is kept for the next slab
+// of any size, up to TEV_POOL_SPARE_SLABS of them, and beyond that goes back
+// to the heap. Blocks are 8-byte aligned, in sizes rounded up to 8 bytes; sizes
 // above TEV_POOL_LARGEST go to the heap directly.
 //
 // Like the model it serves, the pool is for the one thread that edits the
@@ -17,6 +17,7 @@
 #include <cstdint>
 
 constexpr std::size_t TEV_POOL_LARGEST = 1024;
+constexpr std::size_t TEV_POOL_SPARE_SLABS = 256;  // 16 MiB
 
 // A block of at least size bytes; throws std::bad_alloc when out of memory.
 void* TevPoolAllocate(std::size_t size);

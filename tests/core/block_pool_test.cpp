@@ -44,20 +44,21 @@ TEST(BlockPool, BlocksOfManySizesHoldTheirBytesApart) {
 }
 
 // Many blocks take few slabs, and freeing them all hands the slabs back but
-// for one kept per size.
+// for the spare ones kept.
 TEST(BlockPool, FreedSlabsGoBackToTheHeap) {
   constexpr std::size_t kSize = 200;  // a size no other object of the tests uses
   [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
   std::vector<void*> blocks;
-  for (int i = 0; i < 20000; ++i) blocks.push_back(TevPoolAllocate(kSize));
+  const int count = static_cast<int>(2 * TEV_POOL_SPARE_SLABS * (64 << 10) / kSize);
+  for (int i = 0; i < count; ++i) blocks.push_back(TevPoolAllocate(kSize));
   TevPoolStats full = TevPoolStatistics();
-  EXPECT_GT(full.slabs, before.slabs);
-  EXPECT_LT(full.slabs - before.slabs, 20000 / 100);
+  EXPECT_GT(full.slabs - before.slabs, static_cast<long long>(TEV_POOL_SPARE_SLABS));
+  EXPECT_LT(full.slabs - before.slabs, count / 200);
   // Released in an order unlike the taking, so slabs empty out of turn.
   for (std::size_t i = 0; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
   for (std::size_t i = 1; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
 #if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LE(TevPoolStatistics().slabs, before.slabs + 1);
+  EXPECT_LE(TevPoolStatistics().slabs, before.slabs + static_cast<long long>(TEV_POOL_SPARE_SLABS));
 #endif
   // The pool is still whole: take and release again.
   void* again = TevPoolAllocate(kSize);
