@@ -3,7 +3,10 @@
 // same run. A save syncs its file, so the write floor syncs too.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +98,68 @@ void BM_StoryReadWarmHeap(benchmark::State& state) {
   ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
+// Times work in a child process forked for it, as a program that has just
+// started would meet it: the child's heap has nothing free to hand out, so
+// every block it keeps comes from fresh pages. The parent's heap is
+// trimmed first so the child inherits as little free memory as it can.
+template <class Work>
+void InFreshProcess(benchmark::State& state, Work work) {
+  for (auto _ : state) {
+    ::malloc_trim(0);
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+      auto start = std::chrono::steady_clock::now();
+      bool ok = work();
+      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!ok) seconds = -1;
+      ssize_t written = ::write(pipe[1], &seconds, sizeof seconds);
+      ::_exit(written == sizeof seconds ? 0 : 1);  // leaves as a program would, nothing freed
+    }
+    ::close(pipe[1]);
+    double seconds = -1;
+    bool ok = child > 0 && ::read(pipe[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!ok || seconds < 0) {
+      state.SkipWithError("the child did not finish its work");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+// The story read by a program that has just started.
+void BM_StoryReadFreshProcess(benchmark::State& state) {
+  Story& story = StoryOf(static_cast<int>(state.range(0)));
+  InFreshProcess(state, [&story] {
+    TevDrawing into;
+    TevList* list = ListCreate();
+    TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
+    return TevReadEntityList(list, file, &into);
+  });
+  Count(state, story);
+}
+
+// Its floor: the bytes read whole into memory of the fresh process's own.
+void BM_StoryReadFloorFreshProcess(benchmark::State& state) {
+  Story& story = StoryOf(static_cast<int>(state.range(0)));
+  InFreshProcess(state, [&story] {
+    std::vector<char> bytes(story.bytes.size());
+    std::FILE* in = std::fopen(story.path.c_str(), "rb");
+    bool ok = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    if (in) std::fclose(in);
+    benchmark::DoNotOptimize(bytes.data());
+    return ok;
+  });
+  Count(state, story);
+}
+
 // The file's own share of a read: every value of every line record decoded
 // through the binary file, with no entity made.
 bool DecodeLine(TEV_FILE& file, std::string& text) {
@@ -168,6 +233,12 @@ void BM_StoryWriteFloor(benchmark::State& state) {
 
 BENCHMARK(BM_StoryRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadWarmHeap)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryReadFreshProcess)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryReadFloorFreshProcess)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryDecode)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWrite)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,13 @@
 #include "model/binary_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <vector>
+#include <new>
 
 #include "core/messages.h"
 #include "core/native_path.h"
@@ -21,13 +25,13 @@ const char* const TEV_KIND_POLYGON_COLUMNS = "TEV KARDEVON PLESTRAM POLYGON COLU
 
 namespace {
 
+// Read-ahead of a file being read: large enough that system calls do not
+// count, small enough to stay in cache.
+constexpr size_t kReadAhead = 64 * 1024;
+
 // Fixed for good: files written with any other notice line are refused.
 const char kVersionLine[] = "Ver 2 Subver 101";
 const char kNoticeLine[] = "TevNorva binary data - do not edit";
-
-// Read-ahead of a file being read: large enough that system calls do not
-// count, small enough that memory per open file does not either.
-constexpr size_t kReadAhead = 64 * 1024;
 
 }  // namespace
 
@@ -59,24 +63,10 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   groupFailed_ = false;
   mode_ = mode;
   name_ = name;
-  size_ = filled_ = 0;
-  next_ = end_ = nullptr;
   std::string path = TevResolvePath(name);
   bool opened = false;
   if (mode == TEV_FILE_READ) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) reader_ = std::fopen(path.c_str(), "rb");
-    if (reader_) {
-      uint64_t size = std::filesystem::file_size(path, ec);
-      size_ = ec ? 0 : size;
-      // A small file gets a buffer of its own size, so a short read costs little.
-      size_t capacity = static_cast<size_t>(std::min<uint64_t>(std::max<uint64_t>(size_, 1), kReadAhead));
-      if (capacity > capacity_) {
-        buffer_ = std::make_unique<uint8_t[]>(capacity);
-        capacity_ = capacity;
-      }
-      opened = true;
-    }
+    opened = OpenForReading(path);
   } else if (mode == TEV_FILE_WRITE) {
     opened = writer_.Begin(path);
   }
@@ -88,8 +78,8 @@ bool TEV_FILE::OpenWithHeader(const std::string& name, int mode, const std::stri
   if (!Open(name, mode)) return false;
   if (mode == TEV_FILE_WRITE) return WriteBytes(header.c_str(), header.size() + 1);
 
-  std::vector<char> read(header.size() + 1, '\x01');
-  bool ok = Read(read.data(), read.size()) && std::memcmp(read.data(), header.c_str(), read.size()) == 0;
+  const uint8_t* stored = Take(header.size() + 1);
+  bool ok = stored && std::memcmp(stored, header.c_str(), header.size() + 1) == 0;
   if (ok) return true;
   Close();
   failed_ = true;
@@ -102,12 +92,71 @@ bool TEV_FILE::Close() {
   if (writer_.IsOpen()) {
     // A failed write leaves the old file in place.
     if (!writer_.Close(!failed_)) failed_ = true;
-  } else if (reader_) {
-    std::fclose(reader_);
-    reader_ = nullptr;
+  } else if (reader_ >= 0) {
+    ::close(reader_);
+    reader_ = -1;
+    unread_ = 0;
     next_ = end_ = nullptr;
   }
   return !failed_;
+}
+
+bool TEV_FILE::OpenForReading(const std::string& path) {
+  // Not blocking, so that a pipe's name is refused rather than waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  reader_ = fd;
+  unread_ = static_cast<uint64_t>(info.st_size);
+  // A small file gets a buffer of its own size, so a short read costs little.
+  size_t capacity = static_cast<size_t>(std::clamp<uint64_t>(unread_, 1, kReadAhead));
+  if (capacity > capacity_) {
+    buffer_ = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    capacity_ = capacity;
+  }
+  next_ = end_ = buffer_.get();
+  return true;
+}
+
+const uint8_t* TEV_FILE::TakeAhead(size_t count) {
+  if (reader_ < 0 || count > Remaining()) {
+    failed_ = true;
+    return nullptr;
+  }
+  size_t kept = static_cast<size_t>(end_ - next_);
+  if (count > capacity_) {
+    // Larger than the read-ahead (a long text or list): a buffer that
+    // holds it, no larger than what is left of the file.
+    auto larger = std::make_unique_for_overwrite<uint8_t[]>(count);
+    std::memcpy(larger.get(), next_, kept);
+    buffer_ = std::move(larger);
+    capacity_ = count;
+  } else if (kept > 0) {
+    std::memmove(buffer_.get(), next_, kept);
+  }
+  next_ = buffer_.get();
+  end_ = next_ + kept;
+  size_t wanted = static_cast<size_t>(std::min<uint64_t>(capacity_ - kept, unread_));
+  while (static_cast<size_t>(end_ - next_) < count) {
+    ssize_t got = ::read(reader_, buffer_.get() + kept, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      failed_ = true;  // the file shrank or could not be read
+      unread_ = 0;
+      return nullptr;
+    }
+    kept += static_cast<size_t>(got);
+    wanted -= static_cast<size_t>(got);
+    unread_ -= static_cast<uint64_t>(got);
+    end_ = next_ + kept;
+  }
+  const uint8_t* at = next_;
+  next_ += count;
+  return at;
 }
 
 void TEV_FILE::Abandon() {
@@ -137,60 +186,12 @@ bool TEV_FILE::CloseWith(TevSaveGroup& group) {
   return false;
 }
 
-uint64_t TEV_FILE::Remaining() const {
-  if (!reader_ || mode_ != TEV_FILE_READ) return 0;
-  uint64_t consumed = filled_ - static_cast<uint64_t>(end_ - next_);
-  return consumed > size_ ? 0 : size_ - consumed;
-}
-
 void TEV_FILE::ReportFailure(TevUserPolicy& policy) const {
   if (headerMismatch_) return;  // already told, when reports were asked for
   int id = failText_ ? failText_
                      : mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED;
   TevNoticeKind kind = id == TEV_STR_FILE_UNREADABLE ? TevNoticeKind::kInformation : TevNoticeKind::kError;
   TevTellFileFailure(policy, id, name_, kind, id == TEV_STR_FILE_NOT_WRITTEN ? FailureDetail() : "");
-}
-
-bool TEV_FILE::Fill(size_t count) {
-  // Keeps what was not consumed and reads on behind it, so at least count
-  // bytes stand ready.
-  size_t kept = static_cast<size_t>(end_ - next_);
-  if (kept > 0) std::memmove(buffer_.get(), next_, kept);
-  size_t wanted = static_cast<size_t>(std::min<uint64_t>(capacity_ - kept, Remaining() - kept));
-  size_t got = std::fread(buffer_.get() + kept, 1, wanted, reader_);
-  next_ = buffer_.get();
-  end_ = next_ + kept + got;
-  filled_ += got;
-  return kept + got >= count;
-}
-
-bool TEV_FILE::ReadThrough(void* data, size_t count) {
-  if (!reader_ || mode_ != TEV_FILE_READ || count > Remaining()) {
-    failed_ = true;
-    return false;
-  }
-  if (count == 0) return true;
-  if (count <= capacity_) {
-    if (!Fill(count)) {
-      failed_ = true;  // the file shrank or could not be read
-      return false;
-    }
-    return Read(data, count);
-  }
-  // Larger than the buffer: read aside, so a short read leaves the target
-  // unchanged.
-  std::vector<uint8_t> aside(count);
-  size_t kept = static_cast<size_t>(end_ - next_);
-  std::memcpy(aside.data(), next_, kept);
-  next_ = end_ = nullptr;
-  size_t got = std::fread(aside.data() + kept, 1, count - kept, reader_);
-  filled_ += got;
-  if (got != count - kept) {
-    failed_ = true;
-    return false;
-  }
-  std::memcpy(data, aside.data(), count);
-  return true;
 }
 
 bool TEV_FILE::ReadByte(uint8_t& value) { return Read(&value, 1); }
@@ -205,10 +206,25 @@ bool TEV_FILE::ReadBool(bool& value) {
 bool TEV_FILE::ReadBytes(void* data, size_t count) { return Read(data, count); }
 
 bool TEV_FILE::ReadDoubles(double* values, size_t count) {
-  if (count * 8 > Remaining()) return Read(values, count * 8);  // fails, changes nothing
-  for (size_t i = 0; i < count; ++i)
-    if (!ReadDouble(values[i])) return false;
-  return true;
+  return TakeItems(count, 8, [values](const uint8_t* b, size_t first, size_t n) {
+    for (size_t i = 0; i < n; ++i) values[first + i] = std::bit_cast<double>(LoadU64(b + 8 * i));
+  });
+}
+
+bool TEV_FILE::ReadInts(int32_t* values, size_t count) {
+  return TakeItems(count, 4, [values](const uint8_t* b, size_t first, size_t n) {
+    for (size_t i = 0; i < n; ++i) values[first + i] = static_cast<int32_t>(LoadU32(b + 4 * i));
+  });
+}
+
+bool TEV_FILE::ReadTriples(double* xs, double* ys, double* zs, size_t count) {
+  return TakeItems(count, 24, [xs, ys, zs](const uint8_t* b, size_t first, size_t n) {
+    for (size_t i = first; i < first + n; ++i, b += 24) {
+      xs[i] = std::bit_cast<double>(LoadU64(b));
+      ys[i] = std::bit_cast<double>(LoadU64(b + 8));
+      zs[i] = std::bit_cast<double>(LoadU64(b + 16));
+    }
+  });
 }
 
 bool TEV_FILE::SkipByte() {
@@ -249,27 +265,14 @@ bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
     return false;
   }
   size_t stored = static_cast<size_t>(length);
-  if (stored > capacity_) {
-    std::string aside(stored, '\0');
-    return Read(aside.data(), stored) && TakeString(aside.data(), stored, text);
-  }
-  if (stored > static_cast<size_t>(end_ - next_) && !Fill(stored)) {
-    failed_ = true;
-    return false;
-  }
-  // Decoded where it lies in the buffer.
-  const char* chars = reinterpret_cast<const char*>(next_);
-  next_ += stored;
-  return TakeString(chars, stored, text);
-}
-
-bool TEV_FILE::TakeString(const char* stored, size_t length, std::string& text) {
-  if (stored[length - 1] != '\0') {
+  const char* chars = reinterpret_cast<const char*>(Take(stored));
+  if (!chars) return false;
+  if (chars[stored - 1] != '\0') {
     failed_ = true;
     return false;
   }
   // The text ends at its first NUL: what the writer would store for it.
-  text.assign(stored, ::strnlen(stored, length));
+  text.assign(chars, ::strnlen(chars, stored));
   return true;
 }
 
@@ -282,17 +285,6 @@ bool TEV_FILE::ReadStringInto(char* field, size_t capacity) {
   return true;
 }
 
-bool TEV_FILE::ReadCount(int32_t& count, size_t minBytes) {
-  int32_t value = 0;
-  if (!ReadInt(value)) return false;
-  if (value < 0 || (minBytes > 0 && static_cast<uint64_t>(value) > Remaining() / minBytes)) {
-    failed_ = true;
-    return false;
-  }
-  count = value;
-  return true;
-}
-
 bool TEV_FILE::WriteByte(int value) {
   uint8_t b = static_cast<uint8_t>(value & 0xFF);
   return Write(&b, 1);
@@ -301,8 +293,22 @@ bool TEV_FILE::WriteByte(int value) {
 bool TEV_FILE::WriteBytes(const void* data, size_t count) { return Write(data, count); }
 
 bool TEV_FILE::WriteDoubles(const double* values, size_t count) {
+  if constexpr (std::endian::native == std::endian::little) return Write(values, count * 8);
   for (size_t i = 0; i < count; ++i)
     if (!WriteDouble(values[i])) return false;
+  return true;
+}
+
+bool TEV_FILE::WriteInts(const int32_t* values, size_t count) {
+  if constexpr (std::endian::native == std::endian::little) return Write(values, count * 4);
+  for (size_t i = 0; i < count; ++i)
+    if (!WriteInt(values[i])) return false;
+  return true;
+}
+
+bool TEV_FILE::WriteTriples(const double* xs, const double* ys, const double* zs, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (!WriteDouble(xs[i]) || !WriteDouble(ys[i]) || !WriteDouble(zs[i])) return false;
   return true;
 }
 

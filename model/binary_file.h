@@ -10,11 +10,15 @@
 // replaces the target only when Close() commits it, so a failed save, or a
 // file object that ends without its Close(), never touches the good copy.
 //
-// Both directions go through a buffer: values are decoded from and encoded
-// into it in place, with no allocation or system call per value.
+// A file being read goes through a read-ahead buffer, and every value is a
+// bounds-checked copy out of it; a file being written goes through the
+// save's buffer. Neither takes an allocation or a system call per value.
+// (Reading ahead in pieces rather than whole keeps the bytes in cache and
+// asks no fresh pages of the system, which a large file would otherwise
+// cost more than its reading.)
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -87,7 +91,7 @@ class TEV_FILE {
   int Mode() const { return mode_; }
   const std::string& Name() const { return name_; }
   // Bytes left to read (0 when writing or closed).
-  uint64_t Remaining() const;
+  uint64_t Remaining() const { return unread_ + static_cast<uint64_t>(end_ - next_); }
 
   // Tells the policy the message that goes with a failed read or write of this file:
   // the one the failure named, else 23291 for a damaged file and 23292 for
@@ -100,21 +104,32 @@ class TEV_FILE {
   // Readers: false (and the failed flag set, the target unchanged) when the
   // value is not all there.
   bool ReadInt(int32_t& value) {
-    uint8_t b[4];
-    if (!Read(b, 4)) return false;
-    value = static_cast<int32_t>(LoadU32(b));
-    return true;
+    const uint8_t* b = Take(4);
+    if (b) value = static_cast<int32_t>(LoadU32(b));
+    return b != nullptr;
   }
   bool ReadDouble(double& value) {
-    uint8_t b[8];
-    if (!Read(b, 8)) return false;
-    value = std::bit_cast<double>(LoadU64(b));
-    return true;
+    const uint8_t* b = Take(8);
+    if (b) value = std::bit_cast<double>(LoadU64(b));
+    return b != nullptr;
   }
   bool ReadByte(uint8_t& value);
   bool ReadBool(bool& value);
   bool ReadBytes(void* data, size_t count);
   bool ReadDoubles(double* values, size_t count);
+  bool ReadInts(int32_t* values, size_t count);
+  // count points stored as x y z triples, into three columns; nothing is
+  // changed unless all of them are there.
+  bool ReadTriples(double* xs, double* ys, double* zs, size_t count);
+  // A count, then that many ints, into a list that can be resized (a
+  // vector or its like); the list is left as it was when the count is
+  // impossible.
+  template <class List> bool ReadIntList(List& list) {
+    int32_t count = 0;
+    if (!ReadCount(count, sizeof(int32_t))) return false;
+    list.resize(static_cast<size_t>(count));
+    return ReadInts(list.data(), static_cast<size_t>(count));
+  }
   bool ReadLogFont(TevLogFont& font);
   bool SkipByte();
   bool SkipDouble();
@@ -128,7 +143,18 @@ class TEV_FILE {
   bool ReadStringInto(char* field, size_t capacity);
   // A count of records that each take at least minBytes in the file: fails
   // the file when negative or when that many cannot fit in what is left.
-  bool ReadCount(int32_t& count, size_t minBytes);
+  bool ReadCount(int32_t& count, size_t minBytes) {
+    int32_t value = 0;
+    if (!ReadInt(value)) return false;
+    uint64_t needed = 0;
+    if (value < 0 || __builtin_mul_overflow(static_cast<uint64_t>(value), minBytes, &needed) ||
+        needed > Remaining()) {
+      failed_ = true;
+      return false;
+    }
+    count = value;
+    return true;
+  }
 
   template <typename P> bool ReadPoint2(P& p) { return ReadDouble(p.x) && ReadDouble(p.y); }
   template <typename P> bool ReadPoint3(P& p) {
@@ -154,6 +180,13 @@ class TEV_FILE {
   bool WriteByte(int value);  // the low byte
   bool WriteBytes(const void* data, size_t count);
   bool WriteDoubles(const double* values, size_t count);
+  bool WriteInts(const int32_t* values, size_t count);
+  // The record ReadTriples reads.
+  bool WriteTriples(const double* xs, const double* ys, const double* zs, size_t count);
+  // The record ReadIntList reads: the count, then the ints.
+  template <class List> bool WriteIntList(const List& list) {
+    return WriteInt(static_cast<int32_t>(list.size())) && WriteInts(list.data(), list.size());
+  }
   bool WriteLogFont(const TevLogFont& font);
   bool WriteString(const char* text);  // null: the absent-string flag alone
   bool WriteString(const std::string& text);
@@ -184,18 +217,40 @@ class TEV_FILE {
     StoreU32(b + 4, static_cast<uint32_t>(v >> 32));
   }
 
-  // The common case inline: the bytes are in the buffer already.
-  bool Read(void* data, size_t count) {
-    if (count > 0 && count <= static_cast<size_t>(end_ - next_)) {
-      std::memcpy(data, next_, count);
+  // The next count bytes of the file, or null (the file failed) when they
+  // are not all there. They stay in place until the next Take.
+  const uint8_t* Take(size_t count) {
+    if (count <= static_cast<size_t>(end_ - next_) && next_) {
+      const uint8_t* at = next_;
       next_ += count;
-      return true;
+      return at;
     }
-    return ReadThrough(data, count);
+    return TakeAhead(count);
   }
-  bool ReadThrough(void* data, size_t count);
-  bool Fill(size_t count);
-  bool TakeString(const char* stored, size_t length, std::string& text);
+  const uint8_t* TakeAhead(size_t count);
+  // count items of size bytes each, handed to decode(bytes, first, n) in
+  // runs the read-ahead holds; nothing is taken when they are not all
+  // there.
+  template <class Decode> bool TakeItems(size_t count, size_t size, Decode decode) {
+    if (count > Remaining() / size) {
+      failed_ = true;
+      return false;
+    }
+    size_t run = std::max<size_t>(1, capacity_ / size);
+    for (size_t first = 0; first < count; first += run) {
+      size_t n = std::min(run, count - first);
+      const uint8_t* b = Take(n * size);
+      if (!b) return false;
+      decode(b, first, n);
+    }
+    return true;
+  }
+  bool Read(void* data, size_t count) {
+    const uint8_t* at = Take(count);
+    if (at && count > 0) std::memcpy(data, at, count);
+    return at != nullptr;
+  }
+  bool OpenForReading(const std::string& path);
   // A file that is not being written takes no bytes; once failed, bytes
   // may still be taken but are never committed.
   bool Write(const void* data, size_t count) {
@@ -203,7 +258,7 @@ class TEV_FILE {
     return !failed_;
   }
 
-  std::FILE* reader_ = nullptr;
+  int reader_ = -1;         // reading: the file
   TevReplaceFile writer_;  // writing: the save until Close
   std::string name_;       // the name as the caller gave it
   int mode_ = TEV_FILE_READ;
@@ -213,11 +268,11 @@ class TEV_FILE {
   int failText_ = 0;
   bool groupFailed_ = false;  // another file of the group failed the commit
   std::string groupDetail_;
-  uint64_t size_ = 0;    // reading: the file's length
-  uint64_t filled_ = 0;  // reading: bytes read from the file, up to end_
-  // Reading: bytes read ahead of the caller, next_ up to end_ not consumed.
+  // Reading: bytes read ahead of the caller, next_ up to end_ not yet
+  // taken; unread_ more are left in the file.
   std::unique_ptr<uint8_t[]> buffer_;
   size_t capacity_ = 0;
+  uint64_t unread_ = 0;
   const uint8_t* next_ = nullptr;
   const uint8_t* end_ = nullptr;
 };

@@ -59,24 +59,6 @@ void RemoveAll(TevEntityHandles& handles, int32_t handle) {
   handles.erase(std::remove(handles.begin(), handles.end(), handle), handles.end());
 }
 
-bool ReadHandles(TEV_FILE& file, std::vector<int32_t>& out) {
-  int32_t count = 0;
-  if (!file.ReadCount(count, sizeof(int32_t))) return false;
-  std::vector<int32_t> read(static_cast<size_t>(count));
-  for (int32_t& h : read)
-    if (!file.ReadInt(h)) return false;
-  out = std::move(read);
-  return true;
-}
-
-template <class Handles>
-bool WriteHandles(TEV_FILE& file, const Handles& handles) {
-  if (!file.WriteInt(static_cast<int32_t>(handles.size()))) return false;
-  for (int32_t h : handles)
-    if (!file.WriteInt(h)) return false;
-  return true;
-}
-
 // Entities in the list that belong to the drawing, by handle.
 bool InList(TevList* entities, const TevDrawing* drawing, int32_t handle) {
   for (TevListNode* n = entities ? entities->head : nullptr; n; n = n->next) {
@@ -457,13 +439,11 @@ void TEV_ENTITY::GrowDrawingExtents() {
 // -- common binary record
 
 bool TEV_ENTITY::WriteCommon(TEV_FILE& file) const {
-  bool ok = file.WriteInt(PointCount());
-  for (int i = 0; ok && i < PointCount(); ++i)
-    ok = file.WriteDouble(X[i]) && file.WriteDouble(Y[i]) && file.WriteDouble(Z[i]);
-  return ok && file.WriteInt(handle) && file.WriteDouble(elevation) &&
-         file.WriteDouble(thickness) && file.WriteInt(color) && WriteHandles(file, nodeIds) &&
-         file.WriteDouble(planAngle) && WriteHandles(file, children) &&
-         WriteHandles(file, parents) && file.WriteDouble(delta) &&
+  return file.WriteInt(PointCount()) && file.WriteTriples(X.data(), Y.data(), Z.data(), X.size()) &&
+         file.WriteInt(handle) && file.WriteDouble(elevation) &&
+         file.WriteDouble(thickness) && file.WriteInt(color) && file.WriteIntList(nodeIds) &&
+         file.WriteDouble(planAngle) && file.WriteIntList(children) &&
+         file.WriteIntList(parents) && file.WriteDouble(delta) &&
          file.WriteInt(notAllowedWorkingMode) && file.WriteInt(layer) && file.WriteBox(box) &&
          file.WriteString(entityId) && file.WriteInt(drawPass) &&
          file.WriteInt(stateFlags | (Selected() ? TEV_STATE_SELECTED : 0)) &&
@@ -471,42 +451,39 @@ bool TEV_ENTITY::WriteCommon(TEV_FILE& file) const {
 }
 
 bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
+  // Lists and the identifier straight into the entity: a record that fails
+  // leaves it half read, and its loader drops it.
   int32_t count = 0;
-  if (!file.ReadCount(count, 3 * sizeof(double))) return false;
-  std::vector<double> xs(count), ys(count), zs(count);
-  for (int32_t i = 0; i < count; ++i)
-    if (!file.ReadDouble(xs[i]) || !file.ReadDouble(ys[i]) || !file.ReadDouble(zs[i])) return false;
+  bool ok = file.ReadCount(count, 3 * sizeof(double));
+  if (ok) {
+    X.resize(static_cast<size_t>(count));
+    Y.resize(static_cast<size_t>(count));
+    Z.resize(static_cast<size_t>(count));
+    ok = file.ReadTriples(X.data(), Y.data(), Z.data(), static_cast<size_t>(count));
+  }
   int32_t h, c, mode, lay, pass, state, options;
   double elev, thick, angle, d;
-  std::vector<int32_t> nodes, kids, mothers;
   GeoBox b;
-  std::string id;
-  bool ok = file.ReadInt(h) && file.ReadDouble(elev) && file.ReadDouble(thick) && file.ReadInt(c) &&
-            ReadHandles(file, nodes) && file.ReadDouble(angle) && ReadHandles(file, kids) &&
-            ReadHandles(file, mothers) && file.ReadDouble(d) && file.ReadInt(mode) &&
-            file.ReadInt(lay) && file.ReadBox(b) && file.ReadString(id, kMaxStoredIdBytes) &&
-            file.ReadInt(pass) && file.ReadInt(state) && file.ReadInt(options);
+  ok = ok && file.ReadInt(h) && file.ReadDouble(elev) && file.ReadDouble(thick) && file.ReadInt(c) &&
+       file.ReadIntList(nodeIds) && file.ReadDouble(angle) && file.ReadIntList(children) &&
+       file.ReadIntList(parents) && file.ReadDouble(d) && file.ReadInt(mode) && file.ReadInt(lay) &&
+       file.ReadBox(b) && file.ReadString(entityId, kMaxStoredIdBytes) && file.ReadInt(pass) &&
+       file.ReadInt(state) && file.ReadInt(options);
   if (!ok) {
     file.Fail();
     return false;
   }
-  X = std::move(xs);
-  Y = std::move(ys);
-  Z = std::move(zs);
   handle = h;
   if (drawing) drawing->NoteHandle(h);
   elevation = elev;
   thickness = thick;
   color = c;
-  nodeIds = std::move(nodes);
   SetPlanAngle(angle);
-  children = std::move(kids);
-  parents = std::move(mothers);
   delta = d;
   notAllowedWorkingMode = mode;
   layer = lay;
   box = b;
-  SetEntityId(id);
+  entityId.resize(TevUtf8CharsPrefix(entityId, TEV_ENTITY_ID_CHARS));  // as SetEntityId keeps it
   drawPass = pass;
   stateFlags = state & ~kTransientState;
   optionFlags = options;

@@ -184,9 +184,8 @@ class TevBinaryFieldReader {
   bool Read(int32_t& v, const TevField&) { return file_.ReadInt(v); }
   bool Read(uint8_t& v, const TevField&) { return file_.ReadByte(v); }
   bool Read(std::string& v, const TevField& field) {
-    std::string text;
-    if (!file_.ReadString(text, TEV_FIELD_MAX_TEXT_BYTES)) return false;
-    v = tev_fields::KeptText(text, field.textBytes);
+    if (!file_.ReadString(v, TEV_FIELD_MAX_TEXT_BYTES)) return false;
+    if (field.textBytes) v.resize(TevUtf8PrefixBytes(v, field.textBytes));  // as KeptText keeps it
     return true;
   }
   bool Read(TevLogFont& v, const TevField&) { return file_.ReadLogFont(v); }
@@ -215,8 +214,8 @@ class TevBinaryFieldReader {
   template <size_t N>
   bool Read(std::array<uint8_t, N>& v, const TevField&) { return file_.ReadBytes(v.data(), N); }
   // field.items values where the field gives a number, else a stored
-  // count bounded by what is left of the file; nothing is kept from a list
-  // that cannot be read whole.
+  // count bounded by what is left of the file. Read in place: a list that
+  // cannot be read whole is left empty.
   template <tev_fields::PlainList L>
   bool Read(L& v, const TevField& field) {
     size_t count = static_cast<size_t>(field.items);
@@ -225,10 +224,13 @@ class TevBinaryFieldReader {
       if (!file_.ReadCount(stored, tev_fields::StoredBytes<typename L::value_type>())) return false;
       count = static_cast<size_t>(stored);
     }
-    L read(count, v.get_allocator());
-    for (auto& item : read)
-      if (!Read(item, field)) return false;
-    v = std::move(read);
+    v.clear();
+    v.resize(count);
+    for (auto& item : v)
+      if (!Read(item, field)) {
+        v.clear();
+        return false;
+      }
     return true;
   }
   template <tev_fields::NamedValue T>

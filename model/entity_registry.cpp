@@ -118,6 +118,7 @@ bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing) {
   int32_t count = 0;
   if (!file.ReadCount(count, kMinEntryBytes)) return false;
   std::vector<TEV_ENTITY*> read;
+  read.reserve(static_cast<size_t>(count));  // bounded by the file's size
   bool ok = true;
   for (int32_t i = 0; ok && i < count; ++i) {
     int32_t code = 0;

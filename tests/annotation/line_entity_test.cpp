@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "core/angles.h"
 #include "core/line_types.h"
@@ -10,6 +11,7 @@
 #include "model/drawing.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
+#include "model/fixed_answers.h"
 #include "model/gpd_file.h"
 #include "model/node.h"
 #include "platform/program_resources.h"
@@ -145,6 +147,131 @@ TEST_F(LineTest, BinaryRecordRoundTripForcesDrawPass) {
   delete back;
   ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD);
   ListDestroy(list);
+}
+
+// A list of one line with an empty identifier, as the store lays it out:
+// where each field of the entity record starts.
+struct LineField {
+  const char* name;
+  size_t at;
+};
+constexpr LineField kLineFields[] = {
+    {"entity count", 0},     {"type code", 4},      {"point count", 8},   {"first point", 12},
+    {"second point", 36},    {"handle", 60},        {"elevation", 64},    {"thickness", 72},
+    {"colour", 80},          {"node count", 84},    {"node numbers", 88}, {"plan angle", 96},
+    {"child count", 104},    {"parent count", 108}, {"delta", 112},       {"working mode", 120},
+    {"layer", 124},          {"box", 128},          {"id flag", 160},     {"id length", 161},
+    {"id text", 165},        {"draw pass", 166},    {"state", 170},       {"options", 174},
+    {"line type flag", 178}, {"line type length", 179}, {"line type name", 183},
+};
+
+class LineRecordTest : public LineTest {
+ protected:
+  void SetUp() override {
+    LineTest::SetUp();
+    TEV_LINE_ENTITY* line = AddLine(1, 2, 3, 4);
+    line->SetLineType(TevFindLineType("DASHED"));
+    good_ = Written(drawing_, "one.bin");
+  }
+
+  std::string Written(TevDrawing& drawing, const std::string& name) {
+    std::string path = folder_ / name;
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
+    EXPECT_TRUE(TevWriteEntityList(drawing.Entities(), out));
+    EXPECT_TRUE(out.Close());
+    return TevTempFolder::Read(path);
+  }
+
+  int32_t IntAt(size_t at) const {
+    int32_t v = 0;
+    std::memcpy(&v, good_.data() + at, 4);
+    return v;
+  }
+
+  // Reads the bytes as an entity list into a drawing of their own; the
+  // message a failure gives, 0 when the list read.
+  int FailureOf(const std::string& bytes, TevDrawing& into) {
+    TEV_FILE in(folder_.Write("bad.bin", bytes), TEV_FILE_READ, nullptr);
+    if (TevReadEntityList(into.Entities(), in, &into)) return 0;
+    EXPECT_TRUE(in.Failed());
+    TevFixedAnswers policy;
+    in.ReportFailure(policy);
+    return policy.Notices().size() == 1 ? policy.Notices()[0].textId : -1;
+  }
+
+  std::string good_;
+};
+
+TEST_F(LineRecordTest, TheLayoutIsTheOneTheTableNames) {
+  EXPECT_EQ(IntAt(0), 1);
+  EXPECT_EQ(IntAt(4), TEV_TYPE_LINE);
+  EXPECT_EQ(IntAt(8), 2);
+  EXPECT_EQ(IntAt(84), 2);
+  EXPECT_EQ(IntAt(104), 0);
+  EXPECT_EQ(IntAt(108), 0);
+  EXPECT_EQ(good_.substr(160, 6), std::string("\0\1\0\0\0\0", 6)) << "an empty identifier";
+  EXPECT_EQ(IntAt(179), 7);
+  EXPECT_EQ(good_.substr(183), std::string("DASHED\0", 7));
+}
+
+TEST_F(LineRecordTest, ARecordCutShortAnywhereFailsAndAddsNothing) {
+  // At each field's start and inside it: every length short of the whole.
+  for (const LineField& field : kLineFields)
+    for (size_t cut : {field.at, field.at + 1}) {
+      TevDrawing other;
+      EXPECT_EQ(FailureOf(good_.substr(0, cut), other), 23291) << field.name << " cut at " << cut;
+      EXPECT_EQ(ListCount(other.Entities()), 0) << field.name;
+    }
+  for (size_t cut = 0; cut < good_.size(); ++cut) {
+    TevDrawing other;
+    ASSERT_EQ(FailureOf(good_.substr(0, cut), other), 23291) << "cut at " << cut;
+  }
+  TevDrawing other;
+  EXPECT_EQ(FailureOf(good_, other), 0);
+  EXPECT_EQ(ListCount(other.Entities()), 1);
+}
+
+TEST_F(LineRecordTest, ImpossibleCountsAndLengthsFailTheFile) {
+  struct Case {
+    const char* what;
+    size_t at;
+    int32_t value;
+  } cases[] = {
+      {"negative point count", 8, -1},       {"point count beyond the file", 8, 1 << 20},
+      {"negative node count", 84, -2},       {"node count beyond the file", 84, 1 << 28},
+      {"negative child count", 104, -1},     {"child count beyond the file", 104, 100},
+      {"negative parent count", 108, -1},    {"parent count beyond the file", 108, 1 << 30},
+      {"id length zero", 161, 0},            {"id length beyond the file", 161, 1000},
+      {"line type length zero", 179, 0},     {"line type length beyond the file", 179, 8},
+      {"negative entity count", 0, -1},      {"entity count beyond the file", 0, 2},
+  };
+  for (const Case& c : cases) {
+    std::string bad = good_;
+    std::memcpy(bad.data() + c.at, &c.value, 4);
+    TevDrawing other;
+    EXPECT_EQ(FailureOf(bad, other), 23291) << c.what;
+    EXPECT_EQ(ListCount(other.Entities()), 0) << c.what;
+  }
+}
+
+TEST_F(LineRecordTest, AStoryReadAndWrittenAgainIsTheSameBytes) {
+  // Lines with every list and text of the common record filled.
+  for (int i = 0; i < 50; ++i) {
+    TEV_LINE_ENTITY* line = AddLine(i, -i, i + 2.5, i * 0.75);
+    line->SetLineType(TevFindLineType(i % 2 ? "DASHED" : "CONTINUOUS"));
+    line->SetEntityId(i % 3 ? "K" + std::to_string(i) : "");
+    line->children = {i + 1000, i + 2000};
+    if (i % 4 == 0) line->parents = {i + 3000};
+    line->layer = i % 3;
+    line->color = i;
+    line->optionFlags = i % 5;
+    line->delta = i * 0.125;
+  }
+  std::string first = Written(drawing_, "story.bin");
+  TevDrawing other;
+  ASSERT_EQ(FailureOf(first, other), 0);
+  ASSERT_EQ(ListCount(other.Entities()), 51);
+  EXPECT_EQ(Written(other, "again.bin"), first);
 }
 
 TEST_F(LineTest, KeywordRecordRoundTrip) {

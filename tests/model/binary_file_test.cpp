@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/save_faults.h"
 #include "model/fixed_answers.h"
@@ -292,6 +293,58 @@ TEST_F(BinaryFileTest, ReadingAcrossTheBufferGivesEveryValue) {
   }
   EXPECT_EQ(in.Remaining(), 0u);
   EXPECT_FALSE(in.Failed());
+}
+
+TEST_F(BinaryFileTest, ListsLargerThanTheReadAheadComeBackWhole) {
+  // Each list starts at an odd offset and spans several read-aheads.
+  constexpr size_t kPoints = 9000, kInts = 40000;
+  std::vector<double> xs(kPoints), ys(kPoints), zs(kPoints);
+  std::vector<int32_t> ints(kInts);
+  for (size_t i = 0; i < kPoints; ++i) xs[i] = i * 0.5, ys[i] = -1.0 * i, zs[i] = i + 0.25;
+  for (size_t i = 0; i < kInts; ++i) ints[i] = static_cast<int32_t>(i * 7 - 3);
+  Written([&](TEV_FILE& f) {
+    f.WriteByte(9);
+    f.WriteTriples(xs.data(), ys.data(), zs.data(), kPoints);
+    f.WriteIntList(ints);
+    f.WriteDoubles(xs.data(), kPoints);
+  });
+  TEV_FILE in(folder_ / "out.bin", TEV_FILE_READ, nullptr);
+  std::vector<double> x(kPoints), y(kPoints), z(kPoints), d(kPoints);
+  std::vector<int32_t> back;
+  ASSERT_TRUE(in.SkipByte());
+  ASSERT_TRUE(in.ReadTriples(x.data(), y.data(), z.data(), kPoints));
+  ASSERT_TRUE(in.ReadIntList(back));
+  ASSERT_TRUE(in.ReadDoubles(d.data(), kPoints));
+  EXPECT_EQ(x, xs);
+  EXPECT_EQ(y, ys);
+  EXPECT_EQ(z, zs);
+  EXPECT_EQ(back, ints);
+  EXPECT_EQ(d, xs);
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST_F(BinaryFileTest, ListsThatDoNotFitChangeNothing) {
+  // Two ints stored where a list of three is asked for or counted.
+  const Bytes stored = Bytes("\3\0\0\0", 4) + Bytes("\1\0\0\0\2\0\0\0", 8);
+  struct Case {
+    const char* what;
+    bool (*read)(TEV_FILE&, std::vector<int32_t>&);
+  } cases[] = {
+      {"counted list", [](TEV_FILE& f, std::vector<int32_t>& v) { return f.ReadIntList(v); }},
+      {"ints", [](TEV_FILE& f, std::vector<int32_t>& v) { return f.SkipByte() && f.ReadInts(v.data(), 3); }},
+      {"triples",
+       [](TEV_FILE& f, std::vector<int32_t>&) {
+         double x[1], y[1], z[1];
+         return f.ReadTriples(x, y, z, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    TEV_FILE in(folder_.Write("l.bin", stored), TEV_FILE_READ, nullptr);
+    std::vector<int32_t> list = {7, 7, 7};
+    EXPECT_FALSE(c.read(in, list)) << c.what;
+    EXPECT_TRUE(in.Failed()) << c.what;
+    EXPECT_EQ(list, std::vector<int32_t>({7, 7, 7})) << c.what;
+  }
 }
 
 TEST_F(BinaryFileTest, AStringEndsAtItsFirstNulBothWays) {
