@@ -464,10 +464,11 @@ bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
   int32_t h, c, mode, lay, pass, state, options;
   double elev, thick, angle, d;
   GeoBox b;
+  std::string id;  // short identifiers stay inside the string
   ok = ok && file.ReadInt(h) && file.ReadDouble(elev) && file.ReadDouble(thick) && file.ReadInt(c) &&
        file.ReadIntList(nodeIds) && file.ReadDouble(angle) && file.ReadIntList(children) &&
        file.ReadIntList(parents) && file.ReadDouble(d) && file.ReadInt(mode) && file.ReadInt(lay) &&
-       file.ReadBox(b) && file.ReadString(entityId, kMaxStoredIdBytes) && file.ReadInt(pass) &&
+       file.ReadBox(b) && file.ReadString(id, kMaxStoredIdBytes) && file.ReadInt(pass) &&
        file.ReadInt(state) && file.ReadInt(options);
   if (!ok) {
     file.Fail();
@@ -483,7 +484,7 @@ bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
   notAllowedWorkingMode = mode;
   layer = lay;
   box = b;
-  entityId.resize(TevUtf8CharsPrefix(entityId, TEV_ENTITY_ID_CHARS));  // as SetEntityId keeps it
+  entityId = std::string_view(id).substr(0, TevUtf8CharsPrefix(id, TEV_ENTITY_ID_CHARS));  // as SetEntityId keeps it
   drawPass = pass;
   stateFlags = state & ~kTransientState;
   optionFlags = options;
