@@ -530,9 +530,9 @@ void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   color = gpd.GetInt("COLOR");
   SetPlanAngle(gpd.GetDouble("PLANANGLE"));
   int32_t count = std::clamp(gpd.GetInt("PCOUNT"), 0, kMaxCount);
-  X.assign(count, 0.0);
-  Y.assign(count, 0.0);
-  Z.assign(count, 0.0);
+  X.resize(count);
+  Y.resize(count);
+  Z.resize(count);
   for (int32_t i = 0; i < count; ++i) {
     X[i] = gpd.GetIndexedDouble(i, "X");
     Y[i] = gpd.GetIndexedDouble(i, "Y");

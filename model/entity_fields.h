@@ -34,7 +34,6 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -235,7 +234,7 @@ class TevBinaryFieldReader {
   }
   template <tev_fields::NamedValue T>
   bool Read(T& v, const TevField&) {
-    std::string name;
+    std::string name = {};
     if (!file_.ReadString(name, TEV_FIELD_MAX_TEXT_BYTES)) return false;
     v = TevFieldIO<T>::FromName(name);
     return true;
@@ -247,13 +246,43 @@ class TevBinaryFieldReader {
 
 // -- the keyword record: only the fields with a key, by rank
 
+namespace tev_fields {
+
+// Whether a list's keyed fields come in the order of their ranks, so that
+// they can be written as they are visited.
+struct RankOrderCheck {
+  template <class T>
+  void operator()(const T&, const TevField& field) {
+    if (!field.key) return;
+    if (any && field.keyRank < last) sorted = false;
+    last = field.keyRank;
+    any = true;
+  }
+  int last = 0;
+  bool any = false;
+  bool sorted = true;
+};
+
+}  // namespace tev_fields
+
 class TevGpdFieldWriter {
  public:
-  explicit TevGpdFieldWriter(GPD_FILE& gpd) : gpd_(gpd) {}
+  // A direct writer writes each field as it is visited: for lists whose
+  // keyed fields are in rank order already (tev_fields::RankOrderCheck).
+  explicit TevGpdFieldWriter(GPD_FILE& gpd, bool direct = false) : gpd_(gpd), direct_(direct) {}
 
   template <class T>
   void operator()(const T& value, const TevField& field) {
     if (!field.key) return;
+    if (direct_) {
+      if constexpr (std::is_same_v<T, double>) gpd_.WriteDouble(field.key, value);
+      else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t> || std::is_same_v<T, bool>)
+        gpd_.WriteInt(field.key, value);
+      else if constexpr (std::is_same_v<T, std::string>) gpd_.WriteString(field.key, value);
+      else if constexpr (std::is_same_v<T, GeoPoint2>) gpd_.WritePoint2(field.key, value);
+      else if constexpr (tev_fields::NamedValue<T>) gpd_.WriteString(field.key, TevFieldIO<T>::Name(value));
+      return;
+    }
     if constexpr (std::is_same_v<T, double>) pending_.push_back({field.keyRank, field.key, Kind::Double, value, 0, {}});
     else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t>)
       pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
@@ -262,7 +291,7 @@ class TevGpdFieldWriter {
       pending_.push_back({field.keyRank, field.key, Kind::Point, 0, 0, {}, &value});
     else if constexpr (std::is_same_v<T, bool>) pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
     else if constexpr (tev_fields::NamedValue<T>)
-      pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &names_.emplace_back(TevFieldIO<T>::Name(value))});
+      pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, nullptr, nullptr, TevFieldIO<T>::Name(value)});
     // Other types (fonts, lists, own records) have no keyword form and no key.
   }
 
@@ -274,7 +303,7 @@ class TevGpdFieldWriter {
       if (item.kind == Kind::Double) gpd_.WriteDouble(item.key, item.d);
       else if (item.kind == Kind::Int) gpd_.WriteInt(item.key, item.i);
       else if (item.kind == Kind::Point) gpd_.WritePoint2(item.key, *item.point);
-      else gpd_.WriteString(item.key, *item.text);
+      else gpd_.WriteString(item.key, item.text ? *item.text : item.name);
     }
     pending_.clear();
   }
@@ -298,12 +327,13 @@ class TevGpdFieldWriter {
     Kind kind;
     double d;
     int32_t i;
-    const std::string* text;
+    const std::string* text;             // null for a named value: its name
     const GeoPoint2* point = nullptr;  // the key names the X and Y keys
+    std::string name = {};
   };
   GPD_FILE& gpd_;
+  bool direct_;
   std::vector<Item> pending_;
-  std::deque<std::string> names_;  // the texts of named values, which items point to
 };
 
 class TevGpdFieldReader {
@@ -462,7 +492,9 @@ bool TevWriteFields(const Kind& entity, TEV_FILE& file) {
 
 template <class Kind>
 void TevWriteGpdFields(const Kind& entity, GPD_FILE& gpd) {
-  TevGpdFieldWriter write(gpd);
+  tev_fields::RankOrderCheck order;
+  Kind::Fields(entity, order);
+  TevGpdFieldWriter write(gpd, order.sorted);
   Kind::Fields(entity, write);
   write.Flush();
 }

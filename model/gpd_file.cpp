@@ -25,31 +25,67 @@ constexpr double kLargest = 3e50;
 constexpr size_t kBlock = 1 << 16;
 constexpr uint32_t kNoPair = UINT32_MAX;
 
-std::string Indexed(std::string_view key, int index) {
-  std::string text(key);
-  text += std::to_string(index);
-  return text;
-}
-
 // Keys are short and mostly differ at their ends ("X0", "X1"): the length
-// and the first and last eight bytes make a good enough hash, quickly.
-size_t KeyHash(std::string_view key) {
-  uint64_t first = 0, last = 0;
+// and the first and last eight bytes (four, or three single ones, for
+// shorter keys) make a good enough hash, with loads of fixed size.
+inline uint64_t KeyHash(std::string_view key) {
+  const char* p = key.data();
   size_t n = key.size();
-  if (n > 0) std::memcpy(&first, key.data(), std::min<size_t>(n, 8));
-  if (n > 8) std::memcpy(&last, key.data() + n - 8, 8);
+  uint64_t first = 0, last = 0;
+  if (n >= 8) {
+    std::memcpy(&first, p, 8);
+    std::memcpy(&last, p + n - 8, 8);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    first = a;
+    last = b;
+  } else if (n > 0) {
+    first = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+  }
   uint64_t hash = first * 0x9E3779B97F4A7C15ULL ^ (last + n) * 0xC2B2AE3D27D4EB4FULL;
-  return static_cast<size_t>(hash ^ (hash >> 29));
+  return hash ^ (hash >> 29);
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
+// A bit of the hash's top six, for the record's filter of keys.
+inline uint64_t KeyBit(uint64_t hash) { return uint64_t(1) << (hash >> 58); }
+
+// The escaped form of text written at out, which has room for twice its
+// bytes; the end of what was written.
+char* PutEscaped(char* out, std::string_view text) {
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\' || c == '\n' || c == '\r') {
+      *out++ = '\\';
+      *out++ = c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+    } else {
+      *out++ = c;
+    }
   }
+  return out;
 }
+
+// A key of two pieces, joined on the stack when it is short.
+class GpdJoinedKey {
+ public:
+  GpdJoinedKey(std::string_view key, std::string_view suffix) {
+    size_ = key.size() + suffix.size();
+    if (size_ > local_.size()) {
+      long_.assign(key).append(suffix);
+      return;
+    }
+    std::memcpy(local_.data(), key.data(), key.size());
+    std::memcpy(local_.data() + key.size(), suffix.data(), suffix.size());
+  }
+  std::string_view View() const {
+    return size_ > local_.size() ? std::string_view(long_) : std::string_view(local_.data(), size_);
+  }
+
+ private:
+  std::array<char, 64> local_;
+  std::string long_;
+  size_t size_;
+};
 
 using IndexChars = std::array<char, 16>;
 
@@ -162,9 +198,8 @@ std::string GpdDoubleText(double value) {
 }
 
 std::string GpdEscape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  AppendEscaped(out, text);
+  std::string out(2 * text.size(), '\0');
+  out.resize(static_cast<size_t>(PutEscaped(out.data(), text) - out.data()));
   return out;
 }
 
@@ -211,6 +246,8 @@ bool GPD_FILE::Close() {
   } else if (stream_) {
     std::fclose(stream_);
     stream_ = nullptr;
+    in_.reset();
+    inCapacity_ = inStart_ = inEnd_ = keep_ = 0;
   }
   return !failed_;
 }
@@ -220,74 +257,90 @@ std::string GPD_FILE::FailureDetail() const {
 }
 
 void GPD_FILE::Flush() {
-  if (out_.empty()) return;
-  if (!writer_ || !writer_->Write(out_.data(), out_.size())) failed_ = true;
-  out_.clear();
+  if (outSize_ == 0) return;
+  if (!writer_ || !writer_->Write(out_.get(), outSize_)) failed_ = true;
+  outSize_ = 0;
 }
 
-bool GPD_FILE::Writable() {
-  if (writer_ && writer_->IsOpen() && !failed_) {
-    if (out_.capacity() < kBlock) out_.reserve(2 * kBlock);
-    return true;
+char* GPD_FILE::Room(size_t bytes) {
+  if (!writer_ || !writer_->IsOpen() || failed_) {
+    failed_ = true;
+    return nullptr;
   }
-  failed_ = true;
-  return false;
+  if (outSize_ + bytes > outCapacity_) {
+    Flush();
+    if (failed_) return nullptr;
+    if (bytes > outCapacity_) {
+      outCapacity_ = std::max(2 * kBlock, bytes);
+      out_ = std::make_unique_for_overwrite<char[]>(outCapacity_);
+    }
+  }
+  return out_.get() + outSize_;
 }
 
-void GPD_FILE::EndLine() {
-  out_ += "\r\n";
-  if (out_.size() >= kBlock) Flush();
+void GPD_FILE::Commit(char* end) {
+  outSize_ = static_cast<size_t>(end - out_.get());
+  if (outSize_ >= kBlock) Flush();
 }
 
 void GPD_FILE::Put(std::string_view first, std::string_view second) {
-  if (!Writable()) return;
-  out_ += first;
-  out_ += second;
-  EndLine();
+  char* p = Room(first.size() + second.size() + 2);
+  if (!p) return;
+  p = std::copy(first.begin(), first.end(), p);
+  p = std::copy(second.begin(), second.end(), p);
+  *p++ = '\r';
+  *p++ = '\n';
+  Commit(p);
 }
 
 void GPD_FILE::PutPair(std::string_view key, std::string_view suffix, std::string_view value) {
-  if (!Writable()) return;
-  size_t at = out_.size();
-  out_.resize(at + key.size() + suffix.size() + value.size() + 3);
-  char* p = out_.data() + at;
+  char* p = Room(key.size() + suffix.size() + value.size() + 3);
+  if (!p) return;
   p = std::copy(key.begin(), key.end(), p);
   p = std::copy(suffix.begin(), suffix.end(), p);
   *p++ = '=';
   p = std::copy(value.begin(), value.end(), p);
   *p++ = '\r';
-  *p = '\n';
-  if (out_.size() >= kBlock) Flush();
+  *p++ = '\n';
+  Commit(p);
 }
 
-void GPD_FILE::WriteLine(const std::string& text) { Put(text); }
+void GPD_FILE::WriteLine(std::string_view text) { Put(text); }
 
 void GPD_FILE::WriteString(std::string_view key, std::string_view text) {
-  if (!Writable()) return;
-  out_ += key;
-  out_ += '=';
-  AppendEscaped(out_, text);
-  EndLine();
+  char* p = Room(key.size() + 2 * text.size() + 3);
+  if (!p) return;
+  p = std::copy(key.begin(), key.end(), p);
+  *p++ = '=';
+  p = PutEscaped(p, text);
+  *p++ = '\r';
+  *p++ = '\n';
+  Commit(p);
 }
 
 void GPD_FILE::WriteInt(std::string_view key, int32_t value) { WriteIndexedInt(-1, key, value); }
 
-void GPD_FILE::WriteDouble(std::string_view key, double value) {
-  WriteIndexedDouble(-1, key, value);
+void GPD_FILE::WriteDouble(std::string_view key, double value) { WriteDouble(key, {}, value); }
+
+void GPD_FILE::WriteDouble(std::string_view key, std::string_view suffix, double value) {
+  // NaN is no value a drawing can hold; it is left out like a zero.
+  if (!(std::fabs(value) > 1e-7)) return;
+  DoubleChars text;
+  PutPair(key, suffix, FormatDouble(value, text));
 }
 
 void GPD_FILE::WriteBool(std::string_view key, int flag) {
   WriteInt(key, static_cast<uint8_t>(flag & 0xFF));
 }
 
-void GPD_FILE::WritePoint2(const std::string& name, const GeoPoint2& point) {
-  WriteDouble(name + "X", point.x);
-  WriteDouble(name + "Y", point.y);
+void GPD_FILE::WritePoint2(std::string_view name, const GeoPoint2& point) {
+  WriteDouble(name, "X", point.x);
+  WriteDouble(name, "Y", point.y);
 }
 
 void GPD_FILE::WriteSegment(const std::string& name, const GeoSegment2& segment) {
-  WritePoint2(name + "1", segment.p1);
-  WritePoint2(name + "2", segment.p2);
+  WritePoint2(GpdJoinedKey(name, "1").View(), segment.p1);
+  WritePoint2(GpdJoinedKey(name, "2").View(), segment.p2);
 }
 
 void GPD_FILE::WriteIndexedInt(int index, std::string_view key, int32_t value) {
@@ -298,58 +351,67 @@ void GPD_FILE::WriteIndexedInt(int index, std::string_view key, int32_t value) {
 }
 
 void GPD_FILE::WriteIndexedDouble(int index, std::string_view key, double value) {
-  // NaN is no value a drawing can hold; it is left out like a zero.
-  if (!(std::fabs(value) > 1e-7)) return;
   IndexChars suffix;
-  DoubleChars text;
-  PutPair(key, IndexText(index, suffix), FormatDouble(value, text));
+  WriteDouble(key, IndexText(index, suffix), value);
 }
 
 void GPD_FILE::WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment) {
-  WriteSegment(Indexed(name, index), segment);
+  IndexChars suffix;
+  WriteSegment(std::string(GpdJoinedKey(name, IndexText(index, suffix)).View()), segment);
 }
 
-void GPD_FILE::WriteBegin(const std::string& word) { Put("@BEGIN ", word); }
+void GPD_FILE::WriteBegin(std::string_view word) { Put("@BEGIN ", word); }
 
-void GPD_FILE::WriteEnd(const std::string& word) { Put("@END ", word); }
+void GPD_FILE::WriteEnd(std::string_view word) { Put("@END ", word); }
 
-bool GPD_FILE::Refill() {
-  if (in_.empty()) in_.resize(kBlock);
-  inStart_ = 0;
-  inEnd_ = std::fread(in_.data(), 1, in_.size(), stream_);
-  if (inEnd_ == 0 && std::ferror(stream_)) failed_ = true;
-  return inEnd_ > 0;
+bool GPD_FILE::Refill(size_t& searched) {
+  if (!stream_) return false;
+  if (keep_ > 0) {
+    std::memmove(in_.get(), in_.get() + keep_, inEnd_ - keep_);
+    inEnd_ -= keep_;
+    inStart_ -= keep_;
+    searched -= keep_;
+    keep_ = 0;
+  }
+  if (inEnd_ == inCapacity_) {
+    // A line or record longer than the buffer: it grows to hold it.
+    size_t capacity = std::max(kBlock, 2 * inCapacity_);
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (inEnd_ > 0) std::memcpy(larger.get(), in_.get(), inEnd_);
+    in_ = std::move(larger);
+    inCapacity_ = capacity;
+  }
+  size_t read = std::fread(in_.get() + inEnd_, 1, inCapacity_ - inEnd_, stream_);
+  if (read == 0 && std::ferror(stream_)) failed_ = true;
+  inEnd_ += read;
+  return read > 0;
 }
 
 bool GPD_FILE::NextLine(std::string_view& line) {
-  if (!stream_ || writer_) return false;
-  bool spilled = false;
+  size_t searched = inStart_;  // no line end before this
   for (;;) {
-    if (inStart_ == inEnd_ && !Refill()) break;
-    const char* begin = in_.data() + inStart_;
-    size_t available = inEnd_ - inStart_;
-    const void* found = std::memchr(begin, '\n', available);
-    size_t length = found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : available;
-    inStart_ += found ? length + 1 : length;
-    if (found && !spilled) {
-      line = std::string_view(begin, length);  // the whole line lies in the buffer
-    } else {
-      if (!spilled) spill_.clear();
-      spill_.append(begin, length);
-      spilled = true;
-      if (!found) continue;
-      line = spill_;
+    const char* found =
+        searched < inEnd_ ? static_cast<const char*>(std::memchr(in_.get() + searched, '\n', inEnd_ - searched)) : nullptr;
+    if (found) {
+      size_t end = static_cast<size_t>(found - in_.get());
+      line = std::string_view(in_.get() + inStart_, end - inStart_);
+      inStart_ = end + 1;
+      break;
     }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return true;
+    searched = inEnd_;
+    if (!Refill(searched)) {
+      if (inStart_ == inEnd_) return false;
+      line = std::string_view(in_.get() + inStart_, inEnd_ - inStart_);  // no final line end
+      inStart_ = inEnd_;
+      break;
+    }
   }
-  if (!spilled) return false;
-  line = spill_;  // the last line of a file without a final line end
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return true;
 }
 
 bool GPD_FILE::ReadLine(std::string& line) {
+  keep_ = inStart_;
   std::string_view read;
   if (!NextLine(read)) return false;
   line.assign(read);
@@ -358,8 +420,8 @@ bool GPD_FILE::ReadLine(std::string& line) {
 
 bool GPD_FILE::ReadRecord() {
   type_.clear();
-  text_.clear();
-  offsets_.clear();
+  spans_.clear();
+  keep_ = inStart_;
   std::string_view line;
   bool any = false;
   bool ended = false;
@@ -367,14 +429,14 @@ bool GPD_FILE::ReadRecord() {
     any = true;
     if (line.substr(0, 6) == "@BEGIN") {
       size_t blank = line.find(' ');
-      if (blank != std::string_view::npos)
-        type_ = TevUtf8Truncate(std::string(line.substr(blank + 1)), 255);
+      if (blank != std::string_view::npos) {
+        std::string_view word = line.substr(blank + 1);
+        type_.assign(word.substr(0, TevUtf8CharsPrefix(word, 255)));
+      }
     } else if (line.substr(0, 4) == "@END") {
       ended = true;
     } else if (size_t equals = line.find('='); equals != std::string_view::npos) {
-      offsets_.emplace_back(text_.size(), text_.size() + equals);
-      text_ += line.substr(0, equals);
-      text_ += line.substr(equals + 1);
+      spans_.push_back({static_cast<size_t>(line.data() - (in_.get() + keep_)), equals, line.size()});
     }
   }
   IndexPairs();
@@ -382,18 +444,21 @@ bool GPD_FILE::ReadRecord() {
 }
 
 void GPD_FILE::IndexPairs() {
+  // The record lies whole in the buffer from keep_ on by now.
   pairs_.clear();
-  for (size_t i = 0; i < offsets_.size(); ++i) {
-    size_t key = offsets_[i].first, value = offsets_[i].second;
-    size_t end = i + 1 < offsets_.size() ? offsets_[i + 1].first : text_.size();
-    pairs_.emplace_back(std::string_view(text_).substr(key, value - key),
-                        std::string_view(text_).substr(value, end - value));
+  const char* record = in_.get() + keep_;
+  for (const Span& span : spans_) {
+    std::string_view line(record + span.at, span.length);
+    pairs_.emplace_back(line.substr(0, span.equals), line.substr(span.equals + 1));
   }
   // At most half the slots are used, so every probe ends at an empty one.
   slots_.assign(std::bit_ceil(2 * pairs_.size() + 1), kNoPair);
   size_t mask = slots_.size() - 1;
+  keyBits_ = 0;
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
-    size_t slot = KeyHash(pairs_[i].first) & mask;
+    uint64_t hash = KeyHash(pairs_[i].first);
+    keyBits_ |= KeyBit(hash);
+    size_t slot = hash & mask;
     while (slots_[slot] != kNoPair && pairs_[slots_[slot]].first != pairs_[i].first)
       slot = (slot + 1) & mask;
     if (slots_[slot] == kNoPair) slots_[slot] = i;  // the first one counts
@@ -401,9 +466,12 @@ void GPD_FILE::IndexPairs() {
 }
 
 const std::string_view* GPD_FILE::Find(std::string_view key) const {
-  if (slots_.empty()) return nullptr;
+  // Most keys asked for are missing (options, zeros left out): the filter
+  // turns most of them away without a probe.
+  uint64_t hash = KeyHash(key);
+  if (!(keyBits_ & KeyBit(hash))) return nullptr;
   size_t mask = slots_.size() - 1;
-  for (size_t slot = KeyHash(key) & mask; slots_[slot] != kNoPair;
+  for (size_t slot = hash & mask; slots_[slot] != kNoPair;
        slot = (slot + 1) & mask) {
     if (pairs_[slots_[slot]].first == key) return &pairs_[slots_[slot]].second;
   }
@@ -429,30 +497,37 @@ double GPD_FILE::GetDouble(std::string_view key) const {
   return value ? TevParseDouble(*value) : 0.0;
 }
 
+double GPD_FILE::GetDouble(std::string_view key, std::string_view suffix) const {
+  return GetDouble(GpdJoinedKey(key, suffix).View());
+}
+
 uint8_t GPD_FILE::GetByte(std::string_view key) const {
   return static_cast<uint8_t>(GetInt(key) & 0xFF);
 }
 
-void GPD_FILE::GetPoint(const std::string& name, GeoPoint2* point) const {
-  point->x = GetDouble(name + "X");
-  point->y = GetDouble(name + "Y");
+void GPD_FILE::GetPoint(std::string_view name, GeoPoint2* point) const {
+  point->x = GetDouble(name, "X");
+  point->y = GetDouble(name, "Y");
 }
 
 void GPD_FILE::GetSegment(const std::string& name, GeoSegment2* segment) const {
-  GetPoint(name + "1", &segment->p1);
-  GetPoint(name + "2", &segment->p2);
+  GetPoint(GpdJoinedKey(name, "1").View(), &segment->p1);
+  GetPoint(GpdJoinedKey(name, "2").View(), &segment->p2);
 }
 
 int32_t GPD_FILE::GetIndexedInt(int index, std::string_view key) const {
-  return GetInt(Indexed(key, index));
+  IndexChars suffix;
+  return GetInt(GpdJoinedKey(key, IndexText(index, suffix)).View());
 }
 
 double GPD_FILE::GetIndexedDouble(int index, std::string_view key) const {
-  return GetDouble(Indexed(key, index));
+  IndexChars suffix;
+  return GetDouble(key, IndexText(index, suffix));
 }
 
 void GPD_FILE::GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const {
-  GetSegment(Indexed(name, index), segment);
+  IndexChars suffix;
+  GetSegment(std::string(GpdJoinedKey(name, IndexText(index, suffix)).View()), segment);
 }
 
 void GPD_FILE::BeginEntity(const TEV_ENTITY& entity) {
@@ -465,11 +540,11 @@ void GPD_FILE::EndEntity(const TEV_ENTITY& entity) {
 
 const char* GPD_FILE::EntityTypeName(int kind) { return TevEntityRecordName(kind); }
 
-void GPD_FILE::WriteNodePoint(const std::string& name, const TevDrawing& drawing, int32_t number) {
+void GPD_FILE::WriteNodePoint(std::string_view name, const TevDrawing& drawing, int32_t number) {
   if (const TEV_NODE* node = drawing.GetNodeById(number)) WritePoint2(name, {node->x, node->y});
 }
 
-void GPD_FILE::GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const {
+void GPD_FILE::GetNodeId(TevDrawing& drawing, std::string_view name, int32_t* out) const {
   GeoPoint2 p;
   GetPoint(name, &p);
   *out = drawing.FindOrAddNode(p.x, p.y)->number;

@@ -11,10 +11,11 @@
 // (through the save routine of core/replace_file.h); one that ends without
 // its Close() leaves the target as it was.
 //
-// Both directions go through memory in large blocks: a story of many
-// thousands of records is read by whole lines from a buffer and written as
-// text gathered in memory, and a record's keys are found through a table of
-// slots that is reused from record to record.
+// Both directions go through memory in large blocks: a file is read into a
+// buffer that holds at least the record being read, whose keys and values
+// are views into it, found through a table of slots reused from record to
+// record; written text is gathered in a buffer that goes to the file in
+// large pieces.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -52,25 +53,25 @@ class GPD_FILE {
   std::string FailureDetail() const;
 
   // -- writing
-  void WriteLine(const std::string& text);
+  void WriteLine(std::string_view text);
   void WriteString(std::string_view key, std::string_view text);
   void WriteInt(std::string_view key, int32_t value);
   void WriteInt2(std::string_view key, int32_t value) { WriteInt(key, value); }
   void WriteDouble(std::string_view key, double value);
   void WriteBool(std::string_view key, int flag);
-  void WritePoint2(const std::string& name, const GeoPoint2& point);
-  template <typename P> void WritePoint3(const std::string& name, const P& point) {
-    WriteDouble(name + "A", point.x);
-    WriteDouble(name + "B", point.y);
-    WriteDouble(name + "C", point.z);
+  void WritePoint2(std::string_view name, const GeoPoint2& point);
+  template <typename P> void WritePoint3(std::string_view name, const P& point) {
+    WriteDouble(name, "A", point.x);
+    WriteDouble(name, "B", point.y);
+    WriteDouble(name, "C", point.z);
   }
   void WriteSegment(const std::string& name, const GeoSegment2& segment);
   // The key followed by the index's digits (nothing for a negative index).
   void WriteIndexedInt(int index, std::string_view key, int32_t value);
   void WriteIndexedDouble(int index, std::string_view key, double value);
   void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
-  void WriteBegin(const std::string& word);
-  void WriteEnd(const std::string& word);
+  void WriteBegin(std::string_view word);
+  void WriteEnd(std::string_view word);
   // The record lines of an entity, named after its reported kind.
   void BeginEntity(const TEV_ENTITY& entity);
   void EndEntity(const TEV_ENTITY& entity);
@@ -78,7 +79,7 @@ class GPD_FILE {
   static const char* EntityTypeName(int kind);
   // The position of the drawing's node of that number, as a 2D point named
   // name; nothing when there is no such node.
-  void WriteNodePoint(const std::string& name, const TevDrawing& drawing, int32_t number);
+  void WriteNodePoint(std::string_view name, const TevDrawing& drawing, int32_t number);
 
   // -- reading
   // The next line without its line end; false at the end of the file.
@@ -98,11 +99,11 @@ class GPD_FILE {
   double GetDouble(std::string_view key) const;
   uint8_t GetByte(std::string_view key) const;
   bool GetBool(std::string_view key) const { return GetByte(key) != 0; }
-  void GetPoint(const std::string& name, GeoPoint2* point) const;
-  template <typename P> void GetPoint3(const std::string& name, P* point) const {
-    point->x = GetDouble(name + "A");
-    point->y = GetDouble(name + "B");
-    point->z = GetDouble(name + "C");
+  void GetPoint(std::string_view name, GeoPoint2* point) const;
+  template <typename P> void GetPoint3(std::string_view name, P* point) const {
+    point->x = GetDouble(name, "A");
+    point->y = GetDouble(name, "B");
+    point->z = GetDouble(name, "C");
   }
   void GetSegment(const std::string& name, GeoSegment2* segment) const;
   int32_t GetIndexedInt(int index, std::string_view key) const;
@@ -110,7 +111,7 @@ class GPD_FILE {
   void GetIndexedSegment(int index, const std::string& name, GeoSegment2* segment) const;
   // The number of the drawing's node at the point named name, made when
   // there is none.
-  void GetNodeId(TevDrawing& drawing, const std::string& name, int32_t* out) const;
+  void GetNodeId(TevDrawing& drawing, std::string_view name, int32_t* out) const;
   // The line type named by the value ("CONTINUOUS" when unknown or missing).
   const DxfLineType* GetLineType(std::string_view key) const;
 
@@ -121,31 +122,42 @@ class GPD_FILE {
   }
 
  private:
-  // Writing: lines go into the output text, which goes to the file in
-  // large pieces. False (and the file failed) when nothing can be written.
-  bool Writable();
-  void EndLine();
+  // The key made of two pieces ("X" and "0", "P1" and "X").
+  void WriteDouble(std::string_view key, std::string_view suffix, double value);
+  double GetDouble(std::string_view key, std::string_view suffix) const;
+  // Writing: lines go into the output buffer, which goes to the file in
+  // large pieces. Room gives space for bytes more in the buffer; null (and
+  // the file failed) when nothing can be written. Commit takes the buffer
+  // up to end.
+  char* Room(size_t bytes);
+  void Commit(char* end);
   void Put(std::string_view first, std::string_view second = {});
   void PutPair(std::string_view key, std::string_view suffix, std::string_view value);
   void Flush();
-  // Reading: the next line, a view into the read buffer or into spill_;
-  // valid until the next call.
+  // Reading: the next line, a view into in_ valid until the bytes from
+  // keep_ on are moved (the next Refill). Refill moves the bytes from
+  // keep_ on to the front of in_ (growing it when they fill it) and reads
+  // more after them; false at the end of the file or on a read fault.
   bool NextLine(std::string_view& line);
-  bool Refill();
+  bool Refill(size_t& searched);
   void IndexPairs();
 
-  std::FILE* stream_ = nullptr;              // reading
+  std::FILE* stream_ = nullptr;  // reading
   std::unique_ptr<TevReplaceFile> writer_;  // writing: the save until Close
   bool failed_ = false;
-  std::string out_;              // written text not yet handed to the file
-  std::vector<char> in_;         // read buffer
-  size_t inStart_ = 0, inEnd_ = 0;
-  std::string spill_;            // a line that crosses the buffer's end
+  std::unique_ptr<char[]> out_;  // written text not yet handed to the file
+  size_t outSize_ = 0, outCapacity_ = 0;
+  std::unique_ptr<char[]> in_;   // read buffer
+  size_t inCapacity_ = 0, inStart_ = 0, inEnd_ = 0;
+  size_t keep_ = 0;              // the first byte still needed: the current line or record
   std::string type_;
-  std::string text_;             // keys and values of the current record
-  std::vector<std::pair<size_t, size_t>> offsets_;  // key and value starts in text_
-  std::vector<std::pair<std::string_view, std::string_view>> pairs_;
+  struct Span {
+    size_t at, equals, length;  // a "KEY=value" line from keep_ on
+  };
+  std::vector<Span> spans_;
+  std::vector<std::pair<std::string_view, std::string_view>> pairs_;  // views into in_
   std::vector<uint32_t> slots_;  // open hash of the first pair of each key
+  uint64_t keyBits_ = 0;         // a bit for each key's hash: most missing keys miss it
 };
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,

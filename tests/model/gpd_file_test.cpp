@@ -5,6 +5,7 @@
 #include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -292,6 +293,123 @@ TEST_F(GpdFileTest, LargeFilesAreWrittenWhole) {
     }
   });
   EXPECT_EQ(text, expected);
+}
+
+
+// A record's keys and values stay views into the read buffer: a record
+// that straddles a refill at any of its bytes, or is longer than the
+// buffer, keeps every value of its own and none of the record before.
+TEST_F(GpdFileTest, RecordsAcrossARefillKeepTheirValues) {
+  const std::string record =
+      "@BEGIN LINE\r\nHANDLE=41\r\nENTITYID=çizgi\\n1\r\nX0=1.25\r\nY0=-2.5\r\nX1=3.82500000000000017764\r\n"
+      "Y1=-11.30000000000000071054\r\nLINETYPE=DASHED\r\n@END LINE\r\n";
+  const size_t block = size_t(1) << 16;
+  for (size_t shift = 0; shift <= record.size(); shift += 7) {
+    SCOPED_TRACE(shift);
+    std::string filler = "@BEGIN PAD\r\nP=" + std::string(block - shift - 20, 'p') + "\r\n@END PAD\r\n";
+    std::string path = folder_.Write("refill.gpd", filler + record + record);
+    GPD_FILE in(path, GPD_FILE_READ);
+    ASSERT_TRUE(in.ReadRecord());
+    EXPECT_EQ(in.RecordType(), "PAD");
+    for (int copy = 0; copy < 2; ++copy) {
+      ASSERT_TRUE(in.ReadRecord());
+      EXPECT_EQ(in.RecordType(), "LINE");
+      EXPECT_EQ(in.Find("P"), nullptr);
+      EXPECT_EQ(in.GetInt("HANDLE"), 41);
+      EXPECT_EQ(in.GetString("ENTITYID"), "çizgi\n1");
+      EXPECT_EQ(in.GetIndexedDouble(0, "X"), 1.25);
+      EXPECT_EQ(in.GetIndexedDouble(0, "Y"), -2.5);
+      EXPECT_EQ(in.GetIndexedDouble(1, "X"), 3.825);
+      EXPECT_EQ(in.GetIndexedDouble(1, "Y"), -11.3);
+      EXPECT_EQ(in.GetString("LINETYPE"), "DASHED");
+    }
+    EXPECT_FALSE(in.ReadRecord());
+    EXPECT_FALSE(in.Failed());
+  }
+}
+
+// Damaged records read as far as they go: what a record lacks or cannot
+// say reads as zero, a number stops at its first stray character, and a
+// file cut short ends the record it cuts.
+TEST_F(GpdFileTest, DamagedRecordsReadAsFarAsTheyGo) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* type;
+    int32_t handle;
+    double x0, y0;
+    size_t pairs;
+  } cases[] = {
+      {"whole", "@BEGIN LINE\r\nHANDLE=7\r\nX0=1.5\r\nY0=2\r\n@END LINE\r\n", "LINE", 7, 1.5, 2, 3},
+      {"cut in a value", "@BEGIN LINE\r\nHANDLE=7\r\nX0=1.5\r\nY0=2.7", "LINE", 7, 1.5, 2.7, 3},
+      {"cut in a key", "@BEGIN LINE\r\nHANDLE=7\r\nX0=1.5\r\nY", "LINE", 7, 1.5, 0, 2},
+      {"cut after the begin", "@BEGIN LINE", "LINE", 0, 0, 0, 0},
+      {"cut in the type", "@BEGIN LI", "LI", 0, 0, 0, 0},
+      {"bad numbers", "@BEGIN LINE\nHANDLE=x7\nX0=1.5abc\nY0=--2\n@END LINE\n", "LINE", 0, 1.5, 0, 3},
+      {"comma for a point", "@BEGIN LINE\nHANDLE=7.9\nX0=1,5\nY0=2e\n@END LINE\n", "LINE", 7, 1, 2, 3},
+      {"out of range", "@BEGIN LINE\nHANDLE=99999999999\nX0=1e999\nY0=-1e999\n@END LINE\n", "LINE", INT32_MAX,
+       HUGE_VAL, -HUGE_VAL, 3},
+      {"missing keys", "@BEGIN LINE\nCOLOR=3\n@END LINE\n", "LINE", 0, 0, 0, 1},
+      {"empty values", "@BEGIN LINE\nHANDLE=\nX0=\nY0= \n@END LINE\n", "LINE", 0, 0, 0, 3},
+      {"no equals", "@BEGIN LINE\nHANDLE 7\nX0=4\n@END LINE\n", "LINE", 0, 4, 0, 1},
+      {"blanks before numbers", "@BEGIN LINE\nHANDLE= 7\nX0=\t4\n@END LINE\n", "LINE", 7, 4, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = folder_.Write("damaged.gpd", c.text);
+    GPD_FILE in(path, GPD_FILE_READ);
+    ASSERT_TRUE(in.ReadRecord());
+    EXPECT_EQ(in.RecordType(), c.type);
+    EXPECT_EQ(in.GetInt("HANDLE"), c.handle);
+    EXPECT_EQ(in.GetIndexedDouble(0, "X"), c.x0);
+    EXPECT_EQ(in.GetIndexedDouble(0, "Y"), c.y0);
+    EXPECT_EQ(in.Pairs().size(), c.pairs);
+    EXPECT_FALSE(in.ReadRecord());
+    EXPECT_FALSE(in.Failed()) << "a damaged text is no read fault";
+  }
+}
+
+// Awkward doubles through every way a value is keyed (plain, indexed,
+// point, three-part point): the text is printf's, and it reads back as the
+// text says; what is within 1e-7 of zero (negative zero too) is left out.
+TEST_F(GpdFileTest, AwkwardDoublesRoundTripUnderEveryKeyForm) {
+  const double values[] = {-0.0,   1e-7,          -1e-7,         1.0000001e-7, 2.675,   1.005,
+                           0.125,  -1234.5678e-3, 9007199254740993.0, 1e22,   123456789.123456789,
+                           3e50,   -4e60,         0.1 + 0.2,     5e-5,         1 / 3.0, -2 / 3.0};
+  std::string expected;
+  std::string text = Written([&](GPD_FILE& f) {
+    for (size_t i = 0; i < std::size(values); ++i) {
+      double v = values[i];
+      f.WriteDouble("D", v);
+      f.WriteIndexedDouble(int(i), "I", v);
+      f.WritePoint2("P", {v, -v});
+      struct P3 { double x, y, z; } q{v, v, v};
+      f.WritePoint3("Q", q);
+      if (std::fabs(v) > 1e-7) {
+        std::string t = PrintfDoubleText(v), n = PrintfDoubleText(-v);
+        expected += "D=" + t + "\r\nI" + std::to_string(i) + "=" + t + "\r\nPX=" + t + "\r\nPY=" + n +
+                    "\r\nQA=" + t + "\r\nQB=" + t + "\r\nQC=" + t + "\r\n";
+      }
+    }
+  });
+  EXPECT_EQ(text, expected);
+  for (size_t i = 0; i < std::size(values); ++i) {
+    SCOPED_TRACE(values[i]);
+    std::string one = Written([&](GPD_FILE& f) {
+      f.WriteBegin("V");
+      f.WriteIndexedDouble(int(i), "I", values[i]);
+      f.WritePoint2("P", {values[i], -values[i]});
+      f.WriteEnd("V");
+    });
+    GPD_FILE in(folder_ / "t.gpd", GPD_FILE_READ);
+    ASSERT_TRUE(in.ReadRecord());
+    double back = std::fabs(values[i]) > 1e-7 ? std::strtod(GpdDoubleText(values[i]).c_str(), nullptr) : 0.0;
+    EXPECT_EQ(in.GetIndexedDouble(int(i), "I"), back);
+    GeoPoint2 p;
+    in.GetPoint("P", &p);
+    EXPECT_EQ(p.x, back);
+    EXPECT_EQ(p.y, -back);
+  }
 }
 
 }  // namespace
