@@ -6,6 +6,9 @@
 #include "model/node.h"
 
 std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
+  // Without its kind's record a wall would go to a node's others list and
+  // join nothing.
+  TevRegisterWallEntity();
   int64_t side = 2;
   while (2 * side * (side - 1) < walls) ++side;
   auto drawing = std::make_unique<TevDrawing>();
