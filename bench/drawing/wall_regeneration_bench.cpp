@@ -5,13 +5,21 @@
 // walls should cost about ten times the time. The same for a story of
 // beams framing into a column on every node, beside each beam's own outline
 // (cut at its columns) and labels.
+//
+// Each story is regenerated once before the clock starts: the timed
+// regenerations build over what the first one built, as every regeneration
+// of a story after its first does. The one after it is counted: the heap
+// blocks it takes (none, when the pieces are reused) and the pool blocks and
+// heap bytes it leaves in use beyond those before.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
 
 #include "bench/drawing/beam_grid.h"
+#include "bench/drawing/heap_counter.h"
 #include "bench/drawing/wall_grid.h"
+#include "core/block_pool.h"
 #include "core/list.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
@@ -20,39 +28,52 @@
 
 namespace {
 
+// Regenerates once, counts a second regeneration, then times the rest.
+template <typename Regenerate>
+void Measure(benchmark::State& state, const TevDrawing& drawing, Regenerate regenerate) {
+  regenerate();
+  TevHeapCount heap = TevHeapCounted();
+  long long inUse = TevHeapInUse();
+  TevPoolStats pool = TevPoolStatistics();
+  regenerate();
+  state.counters["again_heap_blocks_taken"] = double(TevHeapCounted().taken - heap.taken);
+  state.counters["again_heap_bytes_grown"] = double(TevHeapInUse() - inUse);
+  state.counters["again_pool_blocks_grown"] = double(TevPoolStatistics().liveBlocks - pool.liveBlocks);
+  for (auto _ : state) regenerate();
+  state.SetItemsProcessed(state.iterations() * ListCount(drawing.Entities()));
+}
+
 void BM_RegenerateJoinedWalls(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(state.range(0));
-  for (auto _ : state) TevRegenerateStory(*drawing);
-  state.SetItemsProcessed(state.iterations() * ListCount(drawing->Entities()));
+  Measure(state, *drawing, [&] { TevRegenerateStory(*drawing); });
 }
 
 void BM_RegenerateWallsFloor(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(state.range(0));
-  for (auto _ : state)
+  Measure(state, *drawing, [&] {
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
       auto* wall = static_cast<TEV_WALL_ENTITY*>(n->item);
       wall->RebuildOutline();
       wall->BuildOutline();
     }
-  state.SetItemsProcessed(state.iterations() * ListCount(drawing->Entities()));
+  });
 }
 
 void BM_RegenerateBeamsAndColumns(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchBeamGrid(state.range(0));
-  for (auto _ : state) TevRegenerateStory(*drawing);
-  state.SetItemsProcessed(state.iterations() * ListCount(drawing->Entities()));
+  Measure(state, *drawing, [&] { TevRegenerateStory(*drawing); });
 }
 
 void BM_RegenerateBeamsFloor(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchBeamGrid(state.range(0));
-  for (auto _ : state)
+  Measure(state, *drawing, [&] {
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
       auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(static_cast<TEV_ENTITY*>(n->item));
       if (!beam) continue;
       beam->RebuildOutline();
       beam->Regenerate();
     }
-  state.SetItemsProcessed(state.iterations() * ListCount(drawing->Entities()));
+  });
 }
 
 }  // namespace
