@@ -23,6 +23,7 @@
 #include "core/list.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/node.h"
 #include "model/regeneration.h"
 #include "structure/beam_entity.h"
 
@@ -76,8 +77,31 @@ void BM_RegenerateBeamsFloor(benchmark::State& state) {
   });
 }
 
+// An edit in a large story: one inner node moved to and fro, the walls
+// around it regenerated. The time should not grow with the story.
+void BM_RegenerateAroundOneNode(benchmark::State& state) {
+  std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(state.range(0));
+  TevRegenerateStory(*drawing);
+  TevListNode* middle = drawing->Entities()->head;
+  for (int k = ListCount(drawing->Entities()) / 2; k > 0; --k) middle = middle->next;
+  TEV_NODE* node = static_cast<TEV_ENTITY*>(middle->item)->GetNode(1);
+  double x = node->x, y = node->y;
+  bool out = false;
+  auto edit = [&] {
+    out = !out;
+    node->SetPosition(out ? x + 0.1 : x, out ? y + 0.05 : y);
+    TevRegenerateAroundNodes(*drawing, {node});
+  };
+  edit();
+  TevHeapCount heap = TevHeapCounted();
+  edit();
+  state.counters["again_heap_blocks_taken"] = double(TevHeapCounted().taken - heap.taken);
+  for (auto _ : state) edit();
+}
+
 }  // namespace
 
+BENCHMARK(BM_RegenerateAroundOneNode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegenerateWallsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateJoinedWalls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateBeamsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
