@@ -42,6 +42,14 @@ TEST(TevListAddSegmentTest, NewRecordIsZeroed) {
   TevFreeSegmentRecord(nullptr);
 }
 
+// Under the address sanitizer a released pool block waits in the pool's
+// quarantine and still counts as live.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolReleasesAtOnce = false;
+#else
+constexpr bool kPoolReleasesAtOnce = true;
+#endif
+
 // Refilling a list over the records it holds: the records there are
 // overwritten from the head on, more are appended, the surplus is freed, and
 // the list ends as the same appends to an empty list would leave it.
@@ -61,7 +69,9 @@ TEST(TevSegmentRefillTest, OverwritesAppendsAndFreesOnlyWhatDiffers) {
       for (int i = 0; i < c.put; ++i) EXPECT_NE(refill.Put(i, i + 1, i + 2, i + 3, i), nullptr) << c.name;
     }
     // Every record and link added or freed is one pool block.
-    EXPECT_EQ(TevPoolStatistics().liveBlocks - live, 2 * (c.put - c.held)) << c.name;
+    if (c.put >= c.held || kPoolReleasesAtOnce) {
+      EXPECT_EQ(TevPoolStatistics().liveBlocks - live, 2 * (c.put - c.held)) << c.name;
+    }
     ASSERT_EQ(ListCount(&list), c.put) << c.name;
     int i = 0;
     for (TevListNode* n = list.head; n; n = n->next, ++i) {
