@@ -1,8 +1,9 @@
 #pragma once
 // The segment record of drawing lists: outline pieces, step lines and strip
 // lines are kept one record per item in a TevList owned by whoever fills it.
-// Records are plain heap blocks (ListNewPlainRecord), so they are freed
-// with TevFreeSegmentRecord or TevListFreeSegments.
+// Records come from the block pool (core/block_pool.h), so a list of pieces
+// costs no heap block per piece; they are freed with TevFreeSegmentRecord
+// or TevListFreeSegments.
 #include <cstdint>
 
 #include "core/list.h"
@@ -27,3 +28,26 @@ TevSegmentRecord* TevListAddSegment(TevList* list, double x1, double y1, double 
 
 // Removes every record from the list and frees it; the list stays.
 void TevListFreeSegments(TevList* list);
+
+// Fills a list of segment records again over the records it holds, for
+// outlines rebuilt at every regeneration: each Put overwrites the next
+// record from the head on with {x1, y1, x2, y2, colour, flag 1}, appending
+// a new one past the tail, and Finish (or the end of the refill) frees the
+// records left over. The list ends as TevListFreeSegments and the same
+// TevListAddSegment calls would leave it, cursor on the tail; a list built
+// again with as many records takes and frees none.
+class TevSegmentRefill {
+ public:
+  explicit TevSegmentRefill(TevList* list) : list_(list), next_(list->head) {}
+  ~TevSegmentRefill() { Finish(); }
+  TevSegmentRefill(const TevSegmentRefill&) = delete;
+  TevSegmentRefill& operator=(const TevSegmentRefill&) = delete;
+
+  // The record written; null (nothing written) when memory is exhausted.
+  TevSegmentRecord* Put(double x1, double y1, double x2, double y2, std::int32_t colour);
+  void Finish();
+
+ private:
+  TevList* list_;
+  TevListNode* next_;  // the first record not yet overwritten
+};

@@ -37,7 +37,7 @@ using WallF = TevWallSettings;
 TevByteView TevWallSettingsView() { return TevGS().Wall(); }
 
 TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind, Bare)
-    : TEV_ENTITY(owner, 2), plasterEdges(ListCreate()) {
+    : TEV_ENTITY(owner, 2), plasterEdges(&plasterPieces_) {
   SetTexture(kWallStartTexture);
   InitType(kind == TEV_TYPE_WALL_SLAB_EDGE ? TEV_TYPE_WALL_SLAB_EDGE : TEV_TYPE_WALL);
   if (owner) {
@@ -59,10 +59,7 @@ TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind) : TEV_WALL_ENTITY(
   notAllowedWorkingMode = TEV_MODE_FORMWORK;
 }
 
-TEV_WALL_ENTITY::~TEV_WALL_ENTITY() {
-  TevListFreeSegments(plasterEdges);
-  ListDestroy(plasterEdges);
-}
+TEV_WALL_ENTITY::~TEV_WALL_ENTITY() { TevListFreeSegments(plasterEdges); }
 
 bool TEV_WALL_ENTITY::IsSlabEdge() const { return typeCode == TEV_TYPE_WALL_SLAB_EDGE; }
 

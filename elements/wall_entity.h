@@ -185,7 +185,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   int32_t hatchPattern = TEV_HATCH_NONE;
   int32_t hatchColor = 0;
   int32_t hatchBackground = 0;
-  TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned
+  TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned (plasterPieces_)
   std::string texture;          // at most TEV_WALL_TEXTURE_BYTES bytes
   int32_t plasterColor = 0;     // PLASTERCOLOR
   double leftElev1 = 0;         // LEFTELEV1: bottom at the start
@@ -199,6 +199,9 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   std::vector<std::array<GeoPoint2, 6>> fillPolygons;  // the hatch, derived
 
  private:
+  // The plaster list lives inside the wall, as the outline list lives
+  // inside the entity: one heap block fewer each.
+  TevList plasterPieces_ = {};
   struct Bare {};
   // The parts every wall is built with: kind, layers, lists; no settings.
   TEV_WALL_ENTITY(TevDrawing* drawing, int kind, Bare);

@@ -25,8 +25,8 @@ Corners ThickLine(const GeoPoint2& from, const GeoPoint2& to, double width, doub
   return {GeoPoint2{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
 }
 
-void AddPiece(TevList* list, const GeoPoint2& a, const GeoPoint2& b, int side) {
-  TevListAddSegment(list, a.x, a.y, b.x, b.y, side);
+void AddPiece(TevSegmentRefill& pieces, const GeoPoint2& a, const GeoPoint2& b, int side) {
+  pieces.Put(a.x, a.y, b.x, b.y, side);
 }
 
 // The right strip lies under the body's right face c1 -> c2, the left strip
@@ -57,30 +57,31 @@ bool TEV_WALL_ENTITY::PlasterStrip(int side, GeoPoint2 (&corners)[4]) const {
 
 void TEV_WALL_ENTITY::BuildEdges() {
   Corners c = Rectangle(false);
+  // Over the pieces already there: a wall built again takes no new ones.
+  TevSegmentRefill plaster(plasterEdges);
   if (optionFlags & TEV_OPT_PLASTER) {
     // The strip sides lying on the body's faces are left out.
     Corners r = RightStrip(c, plasterThick);
-    AddPiece(plasterEdges, r[0], r[1], TEV_SIDE_START_CAP);
-    AddPiece(plasterEdges, r[1], r[2], TEV_SIDE_RIGHT);
-    AddPiece(plasterEdges, r[2], r[3], TEV_SIDE_END_CAP);
+    AddPiece(plaster, r[0], r[1], TEV_SIDE_START_CAP);
+    AddPiece(plaster, r[1], r[2], TEV_SIDE_RIGHT);
+    AddPiece(plaster, r[2], r[3], TEV_SIDE_END_CAP);
     Corners l = LeftStrip(c, plasterThick);
-    AddPiece(plasterEdges, l[0], l[1], TEV_SIDE_START_CAP);
-    AddPiece(plasterEdges, l[2], l[3], TEV_SIDE_END_CAP);
-    AddPiece(plasterEdges, l[3], l[0], TEV_SIDE_LEFT);
+    AddPiece(plaster, l[0], l[1], TEV_SIDE_START_CAP);
+    AddPiece(plaster, l[2], l[3], TEV_SIDE_END_CAP);
+    AddPiece(plaster, l[3], l[0], TEV_SIDE_LEFT);
   }
-  if (!IsSlabEdge()) AddPiece(outline, c[1], c[0], TEV_SIDE_START_CAP);
-  AddPiece(outline, c[1], c[2], TEV_SIDE_RIGHT);
-  if (!IsSlabEdge()) AddPiece(outline, c[2], c[3], TEV_SIDE_END_CAP);
-  AddPiece(outline, c[0], c[3], TEV_SIDE_LEFT);
+  plaster.Finish();
+  TevSegmentRefill body(outline);
+  if (!IsSlabEdge()) AddPiece(body, c[1], c[0], TEV_SIDE_START_CAP);
+  AddPiece(body, c[1], c[2], TEV_SIDE_RIGHT);
+  if (!IsSlabEdge()) AddPiece(body, c[2], c[3], TEV_SIDE_END_CAP);
+  AddPiece(body, c[0], c[3], TEV_SIDE_LEFT);
+  body.Finish();
   leftFace = {c[0], c[3]};
   rightFace = {c[1], c[2]};
 }
 
-void TEV_WALL_ENTITY::RebuildOutline() {
-  TevListFreeSegments(outline);
-  TevListFreeSegments(plasterEdges);
-  BuildEdges();
-}
+void TEV_WALL_ENTITY::RebuildOutline() { BuildEdges(); }
 
 void TEV_WALL_ENTITY::RelinkNodes() {
   RebuildOutline();  // built afresh: pieces left from before would be joined twice

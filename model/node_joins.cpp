@@ -1,11 +1,13 @@
 // The joins of the walls, beams and continuous foundations meeting at a
 // node: the angle order, the mitres between neighbours, and the cuts at
 // columns, between members that may not join, and by panels.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
 #include "core/segment_record.h"
 #include "core/thick_line.h"
 #include "model/drawing.h"
@@ -19,18 +21,63 @@ namespace {
 TevJoinableMember* Joinable(TEV_ENTITY* entity) { return dynamic_cast<TevJoinableMember*>(entity); }
 
 // The band of a two-point member: its first two points, THICKNESS wide,
-// DELTA of it on the left. Empty for fewer points.
-std::vector<GeoPoint2> BandOf(const TEV_ENTITY& member) {
-  if (member.PointCount() < 2) return {};
+// DELTA of it on the left; none for fewer points.
+struct MemberBand {
+  GeoPoint2 corners[4];
+  int count = 0;
+};
+
+MemberBand BandOf(const TEV_ENTITY& member) {
+  MemberBand band;
+  if (member.PointCount() < 2) return band;
   double xs[4], ys[4];
   TevThickLineCorners(member.X[0], member.Y[0], member.X[1], member.Y[1], member.thickness,
                       member.delta, xs, ys);
-  return {{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
+  for (int i = 0; i < 4; ++i) band.corners[i] = {xs[i], ys[i]};
+  band.count = 4;
+  return band;
+}
+
+void Clip(const GeoPoint2* polygon, int count, TevList* pieces) {
+  if (pieces && count > 0) TEV_ENTITY::ClipOutlines(polygon, count, pieces);
 }
 
 void Clip(const std::vector<GeoPoint2>& polygon, TevList* pieces) {
-  if (pieces && !polygon.empty())
-    TEV_ENTITY::ClipOutlines(polygon.data(), static_cast<int>(polygon.size()), pieces);
+  Clip(polygon.data(), static_cast<int>(polygon.size()), pieces);
+}
+
+void Clip(const MemberBand& band, TevList* pieces) { Clip(band.corners, band.count, pieces); }
+
+int32_t HandleAt(const TevListNode* link) { return *static_cast<const int32_t*>(link->item); }
+
+// Each entity of one of the node's lists that the drawing holds, in list
+// order. The joins leave the node's lists alone, so they walk the links
+// themselves instead of a copy of the handles.
+template <typename Step>
+void ForEachAttached(const TEV_NODE& node, int index, Step step) {
+  if (!node.drawing) return;
+  for (const TevListNode* n = node.ListByIndex(index)->head; n; n = n->next)
+    if (TEV_ENTITY* entity = node.drawing->GetEntityById(HandleAt(n))) step(entity);
+}
+
+// Whether attaching the list's members again would give them back in the
+// order they have: each handle names a member, once, and no member lies
+// above a later one by more than the tolerance (Attach passes over those
+// not above).
+bool InAngleOrder(const TEV_NODE& node, int index) {
+  if (!node.drawing) return false;
+  const TevListNode* head = node.ListByIndex(index)->head;
+  double highest = 0;
+  for (const TevListNode* n = head; n; n = n->next) {
+    const TEV_ENTITY* member = node.drawing->GetEntityById(HandleAt(n));
+    if (!member) return false;
+    for (const TevListNode* m = head; m != n; m = m->next)
+      if (HandleAt(m) == HandleAt(n)) return false;
+    double angle = node.MemberAngle(member);
+    if (n != head && highest > angle + GeoTol(angle)) return false;
+    highest = n == head ? angle : std::max(highest, angle);
+  }
+  return true;
 }
 
 int Flip(int face) { return face == TEV_SIDE_LEFT ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT; }
@@ -108,6 +155,11 @@ TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
 
 void TEV_NODE::SortByAngle() {
   for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
+    // A story regenerated again finds its lists in order: nothing to build.
+    if (InAngleOrder(*this, index)) {
+      ListSeek(ListByIndex(index), TEV_LIST_TAIL);  // where the rebuild leaves the cursor
+      continue;
+    }
     std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
     TevList old = std::exchange(lists_[index], TevList{});
     for (TEV_ENTITY* member : members) Attach(member);
@@ -116,13 +168,16 @@ void TEV_NODE::SortByAngle() {
 }
 
 void TEV_NODE::JoinRing(int index, bool withSecond) {
-  std::vector<int32_t> ring = Handles(index);
-  size_t n = ring.size();
-  for (size_t k = 0; k < n && drawing; ++k) {
-    // Each member with its successor, the last with the first; a single
-    // member is offered to itself and keeps its cap.
-    TEV_ENTITY* a = drawing->GetEntityById(ring[k]);
-    TEV_ENTITY* b = drawing->GetEntityById(ring[(k + 1) % n]);
+  if (!drawing) return;
+  const TevList* ring = ListByIndex(index);
+  // Each member with its successor, the last with the first; a single
+  // member is offered to itself and keeps its cap. Each member is looked up
+  // once, as the successor of the one before it.
+  TEV_ENTITY* first = ring->head ? drawing->GetEntityById(HandleAt(ring->head)) : nullptr;
+  TEV_ENTITY* b = first;
+  for (const TevListNode* n = ring->head; n; n = n->next) {
+    TEV_ENTITY* a = b;
+    b = n->next ? drawing->GetEntityById(HandleAt(n->next)) : first;
     int fa, fb;
     if (!a || !b || !CanJoin(a, b) || !JoinFaces(a, b, &fa, &fb)) continue;
     TevJoinableMember* ja = Joinable(a);
@@ -162,58 +217,61 @@ void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
   if (plaster) {
     TevList* columnPlaster = plastered->PlasterOutline();
     std::vector<GeoPoint2> ring = plastered->PlasterPolygon();
-    for (TEV_ENTITY* wall : Entities(TEV_NODE_WALLS)) {
-      if (wall->thickness < TEV_MIN_PLASTERED_THICKNESS) continue;
+    ForEachAttached(*this, TEV_NODE_WALLS, [&](TEV_ENTITY* wall) {
+      if (wall->thickness < TEV_MIN_PLASTERED_THICKNESS) return;
       TevJoinableMember* joinable = Joinable(wall);
       if (joinable && (wall->optionFlags & TEV_OPT_PLASTER)) {
         for (int side : {1, 2}) {
           GeoPoint2 strip[4];
-          if (joinable->PlasterStrip(side, strip))
-            Clip(std::vector<GeoPoint2>(strip, strip + 4), columnPlaster);
+          if (joinable->PlasterStrip(side, strip)) Clip(strip, 4, columnPlaster);
         }
         Clip(ring, joinable->SecondOutline());
       }
       Clip(BandOf(*wall), columnPlaster);
-    }
+    });
   }
-  for (TEV_ENTITY* beam : Entities(TEV_NODE_BEAMS)) Clip(body, beam->outline);
-  for (TEV_ENTITY* wall : Entities(TEV_NODE_WALLS)) {
+  ForEachAttached(*this, TEV_NODE_BEAMS, [&](TEV_ENTITY* beam) { Clip(body, beam->outline); });
+  ForEachAttached(*this, TEV_NODE_WALLS, [&](TEV_ENTITY* wall) {
     Clip(body, wall->outline);
     if (!plaster) Clip(body, MemberOutlineList(wall, true));
-  }
-  for (TEV_ENTITY* foundation : Entities(TEV_NODE_FOUNDATIONS)) {
+  });
+  ForEachAttached(*this, TEV_NODE_FOUNDATIONS, [&](TEV_ENTITY* foundation) {
     Clip(body, foundation->outline);
     Clip(body, MemberOutlineList(foundation, true));
-  }
+  });
 }
 
 void TEV_NODE::CutNonJoiningPairs() {
   GeoPoint2 point{x, y};
   for (int index : {TEV_NODE_BEAMS, TEV_NODE_WALLS, TEV_NODE_FOUNDATIONS}) {
-    std::vector<TEV_ENTITY*> members = Entities(index);
-    for (size_t i = 0; i < members.size(); ++i)
-      for (size_t j = i + 1; j < members.size(); ++j)
-        if (!CanJoin(members[i], members[j])) CutTrimmedPair(members[i], members[j], point);
+    for (const TevListNode* n = ListByIndex(index)->head; n; n = n->next) {
+      TEV_ENTITY* a = drawing->GetEntityById(HandleAt(n));
+      if (!a) continue;
+      for (const TevListNode* m = n->next; m; m = m->next) {
+        TEV_ENTITY* b = drawing->GetEntityById(HandleAt(m));
+        if (b && !CanJoin(a, b)) CutTrimmedPair(a, b, point);
+      }
+    }
   }
 }
 
 void TEV_NODE::CutBeamsByPanels() {
-  std::vector<TEV_ENTITY*> beams = Entities(TEV_NODE_BEAMS);
-  for (TEV_ENTITY* panel : beams) {
+  ForEachAttached(*this, TEV_NODE_BEAMS, [&](TEV_ENTITY* panel) {
     TevJoinableMember* cutter = Joinable(panel);
-    if (!cutter || !cutter->CutsBeams()) continue;
-    std::vector<GeoPoint2> band = BandOf(*panel);
-    for (TEV_ENTITY* beam : beams)
+    if (!cutter || !cutter->CutsBeams()) return;
+    MemberBand band = BandOf(*panel);
+    ForEachAttached(*this, TEV_NODE_BEAMS, [&](TEV_ENTITY* beam) {
       if (TevJoinableMember* cut = Joinable(beam); cut && cut->CutByPanels()) Clip(band, beam->outline);
-  }
+    });
+  });
 }
 
 void TEV_NODE::TrimAttached() {
   if (!drawing) return;
-  for (TEV_ENTITY* column : Entities(TEV_NODE_COLUMNS)) {
-    if (!drawing->LayerOn(column->layer)) continue;  // a column switched off cuts nothing
+  ForEachAttached(*this, TEV_NODE_COLUMNS, [&](TEV_ENTITY* column) {
+    if (!drawing->LayerOn(column->layer)) return;  // a column switched off cuts nothing
     CutAtColumn(column);
     CutNonJoiningPairs();
-  }
+  });
   CutBeamsByPanels();
 }

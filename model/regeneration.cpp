@@ -1,7 +1,6 @@
 #include "model/regeneration.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "core/list.h"
 #include "model/drawing.h"
@@ -78,37 +77,45 @@ struct WholeDrawing {
   }
 };
 
+// Numbers of nodes or handles of entities, sorted and each once after
+// Settle; kept in vectors, so an edit's regeneration takes a few blocks
+// rather than one per member.
+using TevIdList = std::vector<int32_t>;
+
+void Settle(TevIdList& ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
 // The handles of every entity attached to the node.
-void AddAttached(const TEV_NODE& node, std::unordered_set<int32_t>& handles) {
+void AddAttached(const TEV_NODE& node, TevIdList& handles) {
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
-    for (TevListNode* n = node.ListByIndex(i)->head; n; n = n->next) handles.insert(*static_cast<int32_t*>(n->item));
+    for (TevListNode* n = node.ListByIndex(i)->head; n; n = n->next) handles.push_back(*static_cast<int32_t*>(n->item));
 }
 
-void AddNodesOf(const TevDrawing& drawing, const std::unordered_set<int32_t>& handles,
-                std::unordered_set<int32_t>& nodes) {
+void AddNodesOf(const TevDrawing& drawing, const TevIdList& handles, TevIdList& nodes) {
   for (int32_t handle : handles)
-    if (TEV_ENTITY* e = drawing.GetEntityById(handle)) nodes.insert(e->nodeIds.begin(), e->nodeIds.end());
+    if (TEV_ENTITY* e = drawing.GetEntityById(handle)) nodes.insert(nodes.end(), e->nodeIds.begin(), e->nodeIds.end());
+  Settle(nodes);
 }
 
-void AddAttachedAll(const TevDrawing& drawing, const std::unordered_set<int32_t>& nodes,
-                    std::unordered_set<int32_t>& handles) {
+void AddAttachedAll(const TevDrawing& drawing, const TevIdList& nodes, TevIdList& handles) {
   for (int32_t number : nodes)
     if (TEV_NODE* node = drawing.GetNodeById(number)) AddAttached(*node, handles);
+  Settle(handles);
 }
 
 // Slabs and dimensions hang on their parents: they follow them.
-void AddRelated(const TevDrawing& drawing, std::unordered_set<int32_t>& handles) {
-  std::vector<int32_t> related;
-  for (int32_t handle : handles)
-    if (TEV_ENTITY* e = drawing.GetEntityById(handle)) {
-      related.insert(related.end(), e->children.begin(), e->children.end());
-      related.insert(related.end(), e->parents.begin(), e->parents.end());
+void AddRelated(const TevDrawing& drawing, TevIdList& handles) {
+  for (size_t i = 0, n = handles.size(); i < n; ++i)
+    if (TEV_ENTITY* e = drawing.GetEntityById(handles[i])) {
+      handles.insert(handles.end(), e->children.begin(), e->children.end());
+      handles.insert(handles.end(), e->parents.begin(), e->parents.end());
     }
-  handles.insert(related.begin(), related.end());
+  Settle(handles);
 }
 
-RegenerationScope ScopeOf(const TevDrawing& drawing, const std::unordered_set<int32_t>& nodes,
-                          const std::unordered_set<int32_t>& handles) {
+RegenerationScope ScopeOf(const TevDrawing& drawing, const TevIdList& nodes, const TevIdList& handles) {
   RegenerationScope scope;
   for (int32_t number : nodes)
     if (TEV_NODE* node = drawing.GetNodeById(number)) scope.nodes.push_back(node);
@@ -137,15 +144,16 @@ void TevRegenerateGeneralDrawing(TevDrawing& drawing) {
 void TevRegenerateAround(TevDrawing& drawing, const std::vector<int32_t>& nodes,
                          const std::vector<int32_t>& handles) {
   // Changed: the entities named and those at the nodes named.
-  std::unordered_set<int32_t> changed(handles.begin(), handles.end());
-  std::unordered_set<int32_t> near(nodes.begin(), nodes.end());
+  TevIdList changed(handles.begin(), handles.end());
+  TevIdList near(nodes.begin(), nodes.end());
+  Settle(near);
   AddAttachedAll(drawing, near, changed);
   // Their nodes join again, so every member there is built again; its own
   // far nodes join again too, where nothing else changed.
   AddNodesOf(drawing, changed, near);
-  std::unordered_set<int32_t> rebuilt = changed;
+  TevIdList rebuilt = changed;
   AddAttachedAll(drawing, near, rebuilt);
-  std::unordered_set<int32_t> joined = near;
+  TevIdList joined = near;
   AddNodesOf(drawing, rebuilt, joined);
   if (!drawing.IsStory()) {
     RegenerationScope scope = ScopeOf(drawing, {}, rebuilt);

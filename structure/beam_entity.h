@@ -27,6 +27,7 @@
 #include "structure/rebar_records.h"
 
 class TevByteView;
+class TevSegmentRefill;
 
 // Subtypes of the class.
 enum : int32_t {
@@ -107,8 +108,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // The corners of the joined outline: 0 left at end i, 1 right at end i,
   // 2 point i, 3 left at end j, 4 right at end j, 5 point j.
   GeoPoint2 GetOutlinePoint(int index) const;
-  // Cuts end 0 or 2 of the outline back at the column's faces.
-  void CutAtColumn(const TEV_ENTITY& column, int endSide);
+  // Cuts end 0 or 2 of the outline back at the column's faces; the edge it
+  // may add across the end goes through the outline's refill.
+  void CutAtColumn(const TEV_ENTITY& column, int endSide, TevSegmentRefill& edges);
   // The hatch polygon: the joined corners, reaching the node at an end that
   // sits on its node and takes part in joins.
   std::array<GeoPoint2, 6> HatchPolygon() const;

@@ -98,24 +98,23 @@ void TEV_BEAM_ENTITY::BuildEdges() {
   TEV_NODE* nodeI = GetNode(0);
   TEV_NODE* nodeJ = GetNode(1);
   int columnsI = nodeI ? nodeI->CountColumns() : 0, columnsJ = nodeJ ? nodeJ->CountColumns() : 0;
-  if (columnsI == 0) TevListAddSegment(outline, c[1].x, c[1].y, c[0].x, c[0].y, TEV_SIDE_START_CAP);
-  TevListAddSegment(outline, c[1].x, c[1].y, c[2].x, c[2].y, TEV_SIDE_RIGHT);
-  if (columnsJ == 0) TevListAddSegment(outline, c[2].x, c[2].y, c[3].x, c[3].y, TEV_SIDE_END_CAP);
-  TevListAddSegment(outline, c[0].x, c[0].y, c[3].x, c[3].y, TEV_SIDE_LEFT);
+  // Over the edges already there: a beam built again takes no new ones.
+  TevSegmentRefill edges(outline);
+  if (columnsI == 0) edges.Put(c[1].x, c[1].y, c[0].x, c[0].y, TEV_SIDE_START_CAP);
+  edges.Put(c[1].x, c[1].y, c[2].x, c[2].y, TEV_SIDE_RIGHT);
+  if (columnsJ == 0) edges.Put(c[2].x, c[2].y, c[3].x, c[3].y, TEV_SIDE_END_CAP);
+  edges.Put(c[0].x, c[0].y, c[3].x, c[3].y, TEV_SIDE_LEFT);
   corners = c;
   if (!LineThrough(c[0], c[3], &leftFace)) leftFace = {0, 0, 0};
   if (!LineThrough(c[1], c[2], &rightFace)) rightFace = {0, 0, 0};
   // Two or more columns at a node leave that end open.
-  if (columnsI == 1) CutAtColumn(*nodeI->FirstColumn(), TEV_SIDE_START_CAP);
-  if (columnsJ == 1) CutAtColumn(*nodeJ->FirstColumn(), TEV_SIDE_END_CAP);
+  if (columnsI == 1) CutAtColumn(*nodeI->FirstColumn(), TEV_SIDE_START_CAP, edges);
+  if (columnsJ == 1) CutAtColumn(*nodeJ->FirstColumn(), TEV_SIDE_END_CAP, edges);
 }
 
-void TEV_BEAM_ENTITY::RebuildOutline() {
-  TevListFreeSegments(outline);
-  BuildEdges();
-}
+void TEV_BEAM_ENTITY::RebuildOutline() { BuildEdges(); }
 
-void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide) {
+void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide, TevSegmentRefill& edges) {
   TevSegmentRecord* left = FindEdge(outline, TEV_SIDE_LEFT, false);
   TevSegmentRecord* right = FindEdge(outline, TEV_SIDE_RIGHT, false);
   if (!left || !right) return;
@@ -130,7 +129,7 @@ void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide) {
   if (r.found) moveNear(right, r.point);
   if (l.found && r.found) return;  // the column's faces close the member
   if (!l.found && !r.found) {
-    TevListAddSegment(outline, rightNear.x, rightNear.y, leftNear.x, leftNear.y, endSide);
+    edges.Put(rightNear.x, rightNear.y, leftNear.x, leftNear.y, endSide);
     return;
   }
   // One face missed: the hit column face runs on to the other face's line.
@@ -141,7 +140,7 @@ void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide) {
   if (!LineThrough(hit.columnEdge.p1, hit.columnEdge.p2, &edgeLine) || !LineThrough(other.p1, other.p2, &otherFace) ||
       !GeoIntersectLineRecords(edgeLine, otherFace, &p))
     return;
-  TevListAddSegment(outline, p.x, p.y, hit.point.x, hit.point.y, endSide);
+  edges.Put(p.x, p.y, hit.point.x, hit.point.y, endSide);
   moveNear(l.found ? right : left, p);
 }
 

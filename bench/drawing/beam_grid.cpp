@@ -5,8 +5,12 @@
 #include "model/node.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/structure_kinds.h"
 
 std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
+  // Without their kinds' records beams and columns would go to a node's
+  // others list and neither join nor cut.
+  TevRegisterStructureKinds();
   int64_t side = 2;
   while (2 * side * (side - 1) < beams) ++side;
   auto drawing = std::make_unique<TevDrawing>();

@@ -24,25 +24,20 @@ long long Footprint(void* p) {
   return static_cast<long long>(malloc_usable_size(p) + sizeof(size_t));
 }
 
-void* Take(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
+void* Counted(void* p) {
   if (p) {
     ++counted.blocks;
+    ++counted.taken;
     counted.bytes += Footprint(p);
   }
   return p;
 }
 
-// Over-aligned blocks (the block pool's slabs): the size rounded up to the
-// alignment, as aligned_alloc wants it.
+void* Take(std::size_t size) { return Counted(std::malloc(size ? size : 1)); }
+
 void* TakeAligned(std::size_t size, std::align_val_t alignment) {
   auto align = static_cast<std::size_t>(alignment);
-  void* p = std::aligned_alloc(align, (size + align - 1) / align * align);
-  if (p) {
-    ++counted.blocks;
-    counted.bytes += Footprint(p);
-  }
-  return p;
+  return Counted(std::aligned_alloc(align, (size + align - 1) / align * align));
 }
 
 void Give(void* p) {
@@ -74,6 +69,7 @@ void operator delete(void* p, std::size_t) noexcept { Give(p); }
 void operator delete[](void* p, std::size_t) noexcept { Give(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { Give(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { Give(p); }
+
 void* operator new(std::size_t size, std::align_val_t alignment) {
   if (void* p = TakeAligned(size, alignment)) return p;
   throw std::bad_alloc();

@@ -9,10 +9,13 @@
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/heap_counter.h"
+#include "bench/drawing/wall_grid.h"
+#include "core/list.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/node.h"
+#include "model/regeneration.h"
 #include "structure/beam_entity.h"
 
 namespace {
@@ -107,5 +110,28 @@ void BM_BeamMemory(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BeamMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A wall of the wall benchmarks' grid of rooms, joined at its nodes by a
+// regeneration of the story: the object, its points and node numbers, its
+// outline and plaster pieces, its fill, its handles in its nodes' lists and
+// its place in the drawing's list and indexes. The nodes are there before
+// counting. The pool's slabs are counted as the heap blocks they are, so
+// pooled pieces count by their share of a slab.
+void BM_RegeneratedWallMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    TevDrawing drawing;
+    TevBenchAddWallGridNodes(drawing, kObjects);
+    TevHeapCount before = TevHeapCounted();
+    long long inUse = TevHeapInUse();
+    TevBenchAddWallGrid(drawing, kObjects);
+    TevRegenerateStory(drawing);
+    double walls = ListCount(drawing.Entities());
+    state.counters["wall_bytes"] = double(TevHeapCounted().bytes - before.bytes) / walls;
+    state.counters["wall_blocks"] = double(TevHeapCounted().blocks - before.blocks) / walls;
+    state.counters["wall_heap_bytes"] = double(TevHeapInUse() - inUse) / walls;
+    state.counters["wall_object_bytes"] = double(sizeof(TEV_WALL_ENTITY));
+  }
+}
+BENCHMARK(BM_RegeneratedWallMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,12 +5,35 @@
 #include "model/entity_types.h"
 #include "model/node.h"
 
-std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
+namespace {
+
+int64_t WallGridSide(int64_t walls) {
   int64_t side = 2;
   while (2 * side * (side - 1) < walls) ++side;
+  return side;
+}
+
+}  // namespace
+
+std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
   auto drawing = std::make_unique<TevDrawing>();
+  TevBenchAddWallGrid(*drawing, walls);
+  return drawing;
+}
+
+void TevBenchAddWallGridNodes(TevDrawing& drawing, int64_t walls) {
+  int64_t side = WallGridSide(walls);
+  for (int64_t i = 0; i < side; ++i)
+    for (int64_t j = 0; j < side; ++j) drawing.FindOrAddNode(4.0 * i, 4.0 * j);
+}
+
+void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls) {
+  // Without its kind's record a wall would go to a node's others list and
+  // join nothing.
+  TevRegisterWallEntity();
+  int64_t side = WallGridSide(walls);
   auto add = [&](double x0, double y0, double x1, double y1) {
-    auto* wall = new TEV_WALL_ENTITY(drawing.get(), TEV_TYPE_WALL);
+    auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
     wall->SetPointXY(0, x0, y0);
     wall->SetPointXY(1, x1, y1);
     wall->thickness = 0.2;
@@ -22,7 +45,7 @@ std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
     wall->AssignHandle();
     // Straight in, on its nodes: the duplicate check of an interactive add
     // is not what is measured here.
-    drawing->AddEntity(wall);
+    drawing.AddEntity(wall);
     for (int end = 0; end < 2; ++end) {
       wall->AttachPointToNode(end);
       wall->GetNode(end)->Attach(wall);
@@ -33,5 +56,4 @@ std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
       add(4.0 * j, 4.0 * i, 4.0 * (j + 1), 4.0 * i);
       add(4.0 * i, 4.0 * j, 4.0 * i, 4.0 * (j + 1));
     }
-  return drawing;
 }

@@ -9,3 +9,8 @@ class TevDrawing;
 
 // At least the given number of walls: 2 side (side - 1) of them.
 std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls);
+// The same walls added to a drawing; their nodes are found where they
+// exist and made where not.
+void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls);
+// The grid's nodes alone, so that what the walls take can be told apart.
+void TevBenchAddWallGridNodes(TevDrawing& drawing, int64_t walls);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "core/block_pool.h"
+
 TEST(TevListAddSegmentTest, AppendsAtTheTailWithFlagOne) {
   TevList* list = ListCreate();
   TevSegmentRecord* first = TevListAddSegment(list, 1, 2, 3, 4, 7);
@@ -35,4 +40,51 @@ TEST(TevListAddSegmentTest, NewRecordIsZeroed) {
   EXPECT_EQ(record->flag, 0);
   TevFreeSegmentRecord(record);
   TevFreeSegmentRecord(nullptr);
+}
+
+// Under the address sanitizer a released pool block waits in the pool's
+// quarantine and still counts as live.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolReleasesAtOnce = false;
+#else
+constexpr bool kPoolReleasesAtOnce = true;
+#endif
+
+// Refilling a list over the records it holds: the records there are
+// overwritten from the head on, more are appended, the surplus is freed, and
+// the list ends as the same appends to an empty list would leave it.
+TEST(TevSegmentRefillTest, OverwritesAppendsAndFreesOnlyWhatDiffers) {
+  struct Case {
+    const char* name;
+    int held, put;
+  };
+  const Case cases[] = {{"as many", 3, 3}, {"more", 1, 4}, {"fewer", 4, 2}, {"into empty", 0, 2}, {"none", 3, 0}};
+  for (const Case& c : cases) {
+    TevList list{};
+    std::vector<TevSegmentRecord*> held;
+    for (int i = 0; i < c.held; ++i) held.push_back(TevListAddSegment(&list, -1, -1, -1, -1, 99));
+    std::int64_t live = TevPoolStatistics().liveBlocks;
+    {
+      TevSegmentRefill refill(&list);
+      for (int i = 0; i < c.put; ++i) EXPECT_NE(refill.Put(i, i + 1, i + 2, i + 3, i), nullptr) << c.name;
+    }
+    // Every record and link added or freed is one pool block.
+    if (c.put >= c.held || kPoolReleasesAtOnce) {
+      EXPECT_EQ(TevPoolStatistics().liveBlocks - live, 2 * (c.put - c.held)) << c.name;
+    }
+    ASSERT_EQ(ListCount(&list), c.put) << c.name;
+    int i = 0;
+    for (TevListNode* n = list.head; n; n = n->next, ++i) {
+      auto* record = static_cast<TevSegmentRecord*>(n->item);
+      if (i < c.held) {
+        EXPECT_EQ(record, held[i]) << c.name << ": record " << i << " is reused";
+      }
+      EXPECT_EQ(record->x1, i) << c.name;
+      EXPECT_EQ(record->y2, i + 3) << c.name;
+      EXPECT_EQ(record->colour, i) << c.name;
+      EXPECT_EQ(record->flag, 1) << c.name;
+    }
+    EXPECT_EQ(list.cursor, list.tail) << c.name;
+    TevListFreeSegments(&list);
+  }
 }
