@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <new>
+#include <unordered_set>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -28,7 +29,8 @@ struct Slab {
   std::uintptr_t next;
   FreeBlock* free;          // released blocks
   char* untouched;          // blocks never handed out yet begin here
-  std::uint32_t live;
+  std::uint32_t live;         // handed out, quarantined ones included
+  std::uint32_t quarantined;  // released but not yet free again
   std::uint32_t blockSize;
   std::uint32_t sizeClass;
   bool listed;              // in the class's list of slabs with room
@@ -36,12 +38,12 @@ struct Slab {
 
 constexpr std::size_t kHeadBytes = (sizeof(Slab) + 15) / 16 * 16;
 
+// Null stays null, so zeroed links need no setting up.
 std::uintptr_t Hide(Slab* slab) {
-  return TEV_POOL_ASAN ? ~reinterpret_cast<std::uintptr_t>(slab) : reinterpret_cast<std::uintptr_t>(slab);
+  auto bits = reinterpret_cast<std::uintptr_t>(slab);
+  return TEV_POOL_ASAN && bits ? ~bits : bits;
 }
-Slab* Show(std::uintptr_t link) {
-  return reinterpret_cast<Slab*>(TEV_POOL_ASAN ? ~link : link);
-}
+Slab* Show(std::uintptr_t link) { return reinterpret_cast<Slab*>(TEV_POOL_ASAN && link ? ~link : link); }
 
 void Poison(void* at, std::size_t bytes) {
 #if TEV_POOL_ASAN
@@ -57,6 +59,23 @@ void Unpoison(void* at, std::size_t bytes) {
   (void)at, (void)bytes;
 #endif
 }
+
+#if TEV_POOL_ASAN
+// Slabs with no block in use stay in plain sight of the leak checker; the
+// others are hidden, so that only the objects in them keep them reachable.
+std::unordered_set<Slab*>& IdleSlabs() {
+  static auto* idle = new std::unordered_set<Slab*>;
+  return *idle;
+}
+void NoteIdle(Slab* slab) {
+  if (slab->live == slab->quarantined) IdleSlabs().insert(slab);
+  else IdleSlabs().erase(slab);
+}
+void ForgetIdle(Slab* slab) { IdleSlabs().erase(slab); }
+#else
+void NoteIdle(Slab*) {}
+void ForgetIdle(Slab*) {}
+#endif
 
 struct SizeClass {
   std::uintptr_t withRoom = 0;  // first slab with room, mangled
@@ -104,10 +123,12 @@ Slab* NewSlab(Pool& pool, std::size_t sizeClass) {
   slab->free = nullptr;
   slab->untouched = static_cast<char*>(memory) + kHeadBytes;
   slab->live = 0;
+  slab->quarantined = 0;
   slab->blockSize = static_cast<std::uint32_t>(sizeClass * kGrain);
   slab->sizeClass = static_cast<std::uint32_t>(sizeClass);
   Poison(slab->untouched, kSlabBytes - kHeadBytes);
   Link(pool.classes[sizeClass], slab);
+  NoteIdle(slab);
   ++pool.stats.slabs;
   return slab;
 }
@@ -128,6 +149,7 @@ void* Take(Pool& pool, std::size_t sizeClass) {
     Unpoison(block, slab->blockSize);
   }
   ++slab->live;
+  NoteIdle(slab);
   ++pool.stats.liveBlocks;
   if (Full(slab)) Unlink(cls, slab);
   return block;
@@ -141,6 +163,7 @@ void Give(Pool& pool, void* block) {
   slab->free = free;
   Poison(block, slab->blockSize);
   --slab->live;
+  NoteIdle(slab);
   --pool.stats.liveBlocks;
   if (!slab->listed) Link(cls, slab);
   if (slab->live > 0) return;
@@ -150,6 +173,7 @@ void Give(Pool& pool, void* block) {
     return;
   }
   Unlink(cls, slab);
+  ForgetIdle(slab);
   Unpoison(slab, kSlabBytes);
   ::operator delete(slab, kSlabBytes, std::align_val_t{kSlabBytes});
   --pool.stats.slabs;
@@ -163,12 +187,16 @@ std::uintptr_t quarantine[kQuarantine];  // mangled, as the slab links
 std::size_t quarantineNext = 0;
 
 void Quarantine(Pool& pool, void* block) {
-  Poison(block, SlabOf(block)->blockSize);
+  Slab* slab = SlabOf(block);
+  Poison(block, slab->blockSize);
+  ++slab->quarantined;
+  NoteIdle(slab);
   void* leaving = quarantine[quarantineNext] ? reinterpret_cast<void*>(~quarantine[quarantineNext]) : nullptr;
   quarantine[quarantineNext] = ~reinterpret_cast<std::uintptr_t>(block);
   quarantineNext = (quarantineNext + 1) % kQuarantine;
   if (leaving) {
     Unpoison(leaving, sizeof(FreeBlock));
+    --SlabOf(leaving)->quarantined;
     Give(pool, leaving);
   }
 }

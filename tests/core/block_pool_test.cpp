@@ -10,6 +10,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace {
@@ -75,6 +76,29 @@ TEST(BlockPool, ReleasedBlocksArePoisoned) {
   for (int i = 0; i < 1000; ++i) others.push_back(TevPoolAllocate(48));
   EXPECT_TRUE(__asan_address_is_poisoned(block));
   for (void* other : others) TevPoolRelease(other, 48);
+}
+
+// The address of a block of a size no other object takes, kept where the
+// leak checker cannot see it.
+__attribute__((noinline)) std::uintptr_t HiddenBlock() {
+  return ~reinterpret_cast<std::uintptr_t>(TevPoolAllocate(TEV_POOL_LARGEST - 8));
+}
+
+// Overwrites the stack below the caller, where the address may linger.
+__attribute__((noinline)) void ClearStackBelow() {
+  volatile char scratch[16384];
+  for (auto& c : scratch) c = 0;
+}
+
+// A pooled object nothing refers to any longer is still reported as a leak,
+// and a slab merely holding freed blocks is not.
+TEST(BlockPool, LeakedBlocksAreStillReported) {
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+  std::uintptr_t hidden = HiddenBlock();
+  ClearStackBelow();
+  EXPECT_NE(__lsan_do_recoverable_leak_check(), 0);
+  TevPoolRelease(reinterpret_cast<void*>(~hidden), TEV_POOL_LARGEST - 8);
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 }
 #endif
 
