@@ -359,11 +359,12 @@ void CTevGraphWindow::FlushDrawing() {
     batch_.Clear();
     return;
   }
-  if (batch_.Size() == 0) return;
-  batch_.Flush(*canvas_);
-  // The line groups set their own pens; the shapes drawn next take the
-  // one selected.
-  canvas_->SetPen(pen_);
+  if (batch_.Empty()) return;
+  // Outside a batch only the selected pen's lines wait, and the canvas
+  // holds that pen already. In one, the groups set their own pens; the
+  // shapes drawn next take the one selected.
+  batch_.Flush(*canvas_, batching_);
+  if (batching_) canvas_->SetPen(pen_);
 }
 
 void CTevGraphWindow::SelectPen(int colorIndex, int style) {

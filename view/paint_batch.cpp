@@ -44,14 +44,7 @@ void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanv
   slot.align = align;
 }
 
-size_t TevPaintBatch::Size() const {
-  size_t size = textCount_;
-  for (size_t i : lineOrder_) size += lineGroups_[i].lines.size();
-  for (size_t i : fillOrder_) size += fillGroups_[i].points.size();
-  return size;
-}
-
-void TevPaintBatch::Flush(TevCanvas& canvas) {
+void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
   for (size_t i : fillOrder_) {
     const FillGroup& g = fillGroups_[i];
     canvas.FillPatternPolygons(g.points.data(), g.counts.data(), static_cast<int>(g.counts.size()), *g.pattern,
@@ -60,7 +53,7 @@ void TevPaintBatch::Flush(TevCanvas& canvas) {
   for (size_t i : lineOrder_) {
     const LineGroup& g = lineGroups_[i];
     if (g.lines.empty()) continue;
-    canvas.SetPen(g.pen);
+    if (setPens) canvas.SetPen(g.pen);
     canvas.PenLines(g.lines.data(), static_cast<int>(g.lines.size()));
   }
   for (size_t i = 0; i < textCount_; ++i) {

@@ -22,14 +22,11 @@ class TevPaintBatch {
   void AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore, TevColor back);
   void AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color, int align);
 
-  // True when there are fills waiting (a line added after them would lie
-  // over them).
-  bool HasFills() const { return !fillOrder_.empty(); }
-  // Everything waiting, counted in lines, fill points and texts.
-  size_t Size() const;
-  // Draws what waits on the canvas and empties the batch. The canvas' pen
-  // is then the last line group's.
-  void Flush(TevCanvas& canvas);
+  bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0; }
+  // Draws what waits on the canvas and empties the batch. With setPens
+  // each line group sets its pen (the canvas then holds the last group's);
+  // without, the lines take the canvas' pen as it is.
+  void Flush(TevCanvas& canvas, bool setPens);
   // Empties the batch without drawing.
   void Clear();
 
