@@ -7,15 +7,19 @@
 // overlapping fills of two patterns in the order the patterns came.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "elements/wall_entity.h"
 #include "model/entity_types.h"
+#include "model/node.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_image.h"
 #include "structure/beam_entity.h"
+#include "structure/column_entity.h"
 #include "structure/structure_kinds.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
@@ -160,6 +164,36 @@ TEST_F(PaintBatchPixelsTest, APaintFillsOncePerPatternAndDrawsOncePerPen) {
     EXPECT_EQ(fillGroups.size(), 2u);
     EXPECT_EQ(pens.size(), c.pens);
   }
+}
+
+// A column's pass comes after the walls': its section, hatched or filled
+// in the background, still hides the wall lines under it.
+TEST_F(PaintBatchPixelsTest, ALaterPassLiesOverTheLinesOfTheOneBefore) {
+  AddWall(2, 5, 18, 5, 0);
+  auto* column = new TEV_COLUMN_ENTITY(&drawing_);
+  column->AssignHandle();
+  column->origin = {10, 5};
+  column->xLength = column->yLength = 2;
+  column->deltaX = column->deltaY = 1;
+  column->hatchPattern = kBatchPatterns[1];
+  column->columnColor = kBatchPens[1];
+  column->BuildOutline();
+  drawing_.AddEntity(column);
+  TEV_NODE* node = drawing_.FindOrAddNode(10, 5);
+  column->nodeIds = {node->number};
+  node->Attach(column);
+  Window().Regenerate(drawing_);
+  TevRecordingCanvas canvas;
+  Window().Paint(canvas);
+  std::vector<std::string> kinds;
+  for (const TevRecordingCanvas::Batch& b : canvas.Batches())
+    kinds.push_back(b.fills ? "fill" : b.pen.color == CTevGraphWindow::ScreenColor(kBatchPens[1]) ? "column" : "wall");
+  ASSERT_GE(kinds.size(), 4u);
+  EXPECT_EQ(kinds.front(), "fill");
+  EXPECT_EQ(kinds[1], "wall");
+  auto columnFill = std::find(kinds.begin() + 1, kinds.end(), "fill");
+  EXPECT_NE(columnFill, kinds.end()) << "the column is filled after the walls' lines";
+  EXPECT_EQ(kinds.back(), "column");
 }
 
 TEST_F(PaintBatchPixelsTest, EntitiesApartPaintTheSamePixelsAsDrawnOneByOneButWhereLinesEnd) {
