@@ -5,7 +5,7 @@
 // the view, through the window's spatial index. Beside them a story of
 // 2,000, 20,000 and 200,000 plastered, hatched walls in a grid of rooms,
 // each against its floor: the same fills and lines, already in pixels,
-// straight on the canvas.
+// straight on the canvas in one batch each.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -104,8 +104,9 @@ struct WallStory {
   std::unique_ptr<TevDrawing> drawing;
   std::unique_ptr<CTevGraphWindow> window;
   TevOffscreenPicture picture{kWidth, kHeight};
-  std::vector<std::vector<TevPoint>> fills;  // the hatch as the view shows it
-  std::vector<TevPixelLine> lines;           // plaster and body
+  std::vector<TevPoint> fillPoints;  // the hatch as the view shows it, polygon after polygon
+  std::vector<int> fillCounts;       // the polygons' sizes
+  std::vector<TevPixelLine> lines;   // plaster and body
 
   explicit WallStory(int walls) : drawing(TevBenchWallGrid(walls)) {
     int side = 2;
@@ -123,8 +124,8 @@ struct WallStory {
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
       auto* wall = static_cast<TEV_WALL_ENTITY*>(n->item);
       for (const auto& polygon : wall->fillPolygons) {
-        std::vector<TevPoint>& fill = fills.emplace_back();
-        for (const GeoPoint2& p : polygon) fill.push_back(pixel(p.x, p.y));
+        for (const GeoPoint2& p : polygon) fillPoints.push_back(pixel(p.x, p.y));
+        fillCounts.push_back(static_cast<int>(polygon.size()));
       }
       for (TevList* list : {wall->plasterEdges, wall->outline})
         for (TevListNode* m = list->head; m; m = m->next) {
@@ -151,8 +152,8 @@ void BM_PaintHatchedWallsFloor(benchmark::State& state) {
   for (auto _ : state) {
     canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
     canvas.SetRasterOp(TEV_ROP_COPY);
-    for (const std::vector<TevPoint>& fill : s.fills)
-      canvas.FillPatternPolygon(fill.data(), static_cast<int>(fill.size()), pattern, 0xFF0000, 0xFFFFFF);
+    canvas.FillPatternPolygons(s.fillPoints.data(), s.fillCounts.data(), static_cast<int>(s.fillCounts.size()),
+                               pattern, 0xFF0000, 0xFFFFFF);
     canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
     canvas.PenLines(s.lines.data(), static_cast<int>(s.lines.size()));
   }
