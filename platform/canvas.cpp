@@ -13,3 +13,11 @@ void TevCanvas::DrawFocusRect(const TevRect& rect) {
     DrawLine(right, y, right, y, TevArgb(0, 0, 0));
   }
 }
+
+void TevCanvas::FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
+                                    const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  for (int i = 0; i < polygons; ++i) {
+    FillPatternPolygon(points, counts[i], pattern, fore, back);
+    points += counts[i];
+  }
+}

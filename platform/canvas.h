@@ -153,4 +153,9 @@ class TevCanvas {
   // side by side continue each other's hatch.
   virtual void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
                                   TevColor fore, TevColor back) = 0;
+  // Many polygons filled as FillPatternPolygon fills each, in that order:
+  // points holds them one after another, counts their sizes. The base
+  // fills them one by one.
+  virtual void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
+                                   const TevMonoPattern& pattern, TevColor fore, TevColor back);
 };

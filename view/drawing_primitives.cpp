@@ -299,7 +299,7 @@ void CTevGraphWindow::DrawScreenLine(double x1, double y1, double x2, double y2)
 
 void CTevGraphWindow::DrawPixelCircle(int sx, int sy, int r) {
   if (!canvas_) return;
-  FlushLines();  // the circle comes after the lines drawn before it
+  FlushDrawing();  // the circle comes after the lines drawn before it
   canvas_->SetBrush(TevBrush{});
   brushColor_ = -1;
   canvas_->Ellipse({sx - r, sy - r, sx + r, sy + r});

@@ -81,7 +81,10 @@ void CTevGraphWindow::DrawPixelSegment(double x1, double y1, double x2, double y
   if (!canvas_) return;
   if (!ClipPixelSegment(&x1, &y1, &x2, &y2)) return;
   TevPoint a{static_cast<int>(x1), static_cast<int>(y1)}, b{static_cast<int>(x2), static_cast<int>(y2)};
-  if (draw) lines_.push_back({a.x, a.y, b.x, b.y});
+  if (draw) {
+    PendingLines().push_back({a.x, a.y, b.x, b.y});
+    FlushIfFull();
+  }
   penAt_ = b;
 }
 

@@ -13,17 +13,20 @@
 #include "view/redraw_region.h"
 
 void CTevGraphWindow::DrawOn(TevCanvas& canvas, const std::function<void()>& draw) {
+  FlushDrawing();  // what waits belongs to the canvas it was drawn for
   TevCanvas* saved = canvas_;
-  bool savedHost = hostCanvas_;
+  bool savedHost = hostCanvas_, savedBatching = batching_;
   int savedDepth = depth_;
   canvas_ = &canvas;
   hostCanvas_ = false;
+  batching_ = false;
   depth_ = 0;
   BeginDraw();
   draw();
   EndDraw();
   canvas_ = saved;
   hostCanvas_ = savedHost;
+  batching_ = savedBatching;
   depth_ = savedDepth;
 }
 
@@ -52,7 +55,11 @@ void CTevGraphWindow::DrawDrawing() {
     DrawReferenceSegments();
     DrawOriginMarker();
   }
+  // The entities in batches: each wall's or beam's fills, lines and
+  // labels join those of its pass, drawn at the pass' end.
+  BeginBatch();
   TevRedrawRegion(*this, visible.x1, visible.y1, visible.x2, visible.y2);
+  EndBatch();
   DrawNodes();
   UpdatePickAperture();
 }

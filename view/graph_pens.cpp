@@ -13,7 +13,7 @@ void CTevGraphWindow::SelectBrush(const TevBrush& brush) {
 
 void CTevGraphWindow::ReleasePen() {
   if (!canvas_) return;
-  FlushLines();  // the waiting lines still belong to the old pen
+  FlushDrawing();  // the waiting lines still belong to the old pen
   penColor_ = -1;
   penStyle_ = TEV_PEN_NULL;
 }

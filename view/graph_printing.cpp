@@ -10,7 +10,7 @@
 bool CTevGraphWindow::BeginPrinting(double printerPixelsPerMillimetre) {
   TevPrintPage page = TevPrintPage::FromSettings(TevGS().Print(), printerPixelsPerMillimetre);
   if (!page.Usable()) return false;
-  FlushLines();  // the lines waiting were placed on the screen
+  FlushDrawing();  // what waits was placed on the screen
   printPage_ = page;
   printing_ = true;
   ForgetSelections();
@@ -19,7 +19,7 @@ bool CTevGraphWindow::BeginPrinting(double printerPixelsPerMillimetre) {
 
 void CTevGraphWindow::EndPrinting() {
   if (!printing_) return;
-  FlushLines();
+  FlushDrawing();
   printing_ = false;
   ForgetSelections();
 }

@@ -326,13 +326,13 @@ void CTevGraphWindow::BeginDraw() {
     hostCanvas_ = canvas_ != nullptr;
   }
   if (depth_ == 0 && canvas_) canvas_->SetRasterOp(rop_);
-  FlushLines();
+  FlushDrawing();
   ForgetSelections();
   ++depth_;
 }
 
 void CTevGraphWindow::EndDraw() {
-  FlushLines();
+  FlushDrawing();
   if (--depth_ > 0) return;
   depth_ = 0;
   if (hostCanvas_) {
@@ -343,19 +343,39 @@ void CTevGraphWindow::EndDraw() {
   ForgetSelections();
 }
 
-void CTevGraphWindow::FlushLines() {
-  if (lines_.empty()) return;
-  if (canvas_) canvas_->PenLines(lines_.data(), static_cast<int>(lines_.size()));
-  lines_.clear();
+void CTevGraphWindow::BeginBatch() {
+  FlushDrawing();
+  batching_ = true;
+}
+
+void CTevGraphWindow::EndBatch() {
+  FlushDrawing();
+  batching_ = false;
+}
+
+void CTevGraphWindow::FlushDrawing() {
+  lines_ = nullptr;  // the batch queues the pen's group again on its next line
+  if (!canvas_) {
+    batch_.Clear();
+    return;
+  }
+  if (batch_.Empty()) return;
+  // Outside a batch only the selected pen's lines wait, and the canvas
+  // holds that pen already. In one, the groups set their own pens; the
+  // shapes drawn next take the one selected.
+  batch_.Flush(*canvas_, batching_);
+  if (batching_) canvas_->SetPen(pen_);
 }
 
 void CTevGraphWindow::SelectPen(int colorIndex, int style) {
   if (colorIndex == penColor_ && style == penStyle_) return;
-  FlushLines();
+  if (!batching_) FlushDrawing();  // the waiting lines were drawn before the change
   penColor_ = colorIndex;
   penStyle_ = style;
   int width = printing_ ? printPage_.PenWidth(TevPens().Width(colorIndex)) : 1;
-  if (canvas_) canvas_->SetPen({style, width, ColorOf(colorIndex)});
+  pen_ = {style, width, ColorOf(colorIndex)};
+  lines_ = nullptr;
+  if (canvas_) canvas_->SetPen(pen_);
 }
 
 void CTevGraphWindow::SelectBrushIndex(int colorIndex) {
@@ -366,7 +386,7 @@ void CTevGraphWindow::SelectBrushIndex(int colorIndex) {
 
 void CTevGraphWindow::SetRasterMode(int mode) {
   if (mode == rop_) return;
-  FlushLines();
+  FlushDrawing();
   rop_ = mode;
   if (canvas_) canvas_->SetRasterOp(mode);
 }
@@ -378,8 +398,8 @@ void CTevGraphWindow::DrawPixelLine(double x1, double y1, double x2, double y2) 
                 y2 >= 0 && y2 <= h;
   if (!inside && !ClipPixelSegment(&x1, &y1, &x2, &y2)) return;
   if (dotted_ && penStyle_ != TEV_PEN_DOT) SelectPen(penColor_, TEV_PEN_DOT);
-  lines_.push_back({RoundPixel(x1), RoundPixel(y1), RoundPixel(x2), RoundPixel(y2)});
-  if (lines_.size() >= 65536) FlushLines();
+  PendingLines().push_back({RoundPixel(x1), RoundPixel(y1), RoundPixel(x2), RoundPixel(y2)});
+  FlushIfFull();
 }
 
 bool CTevGraphWindow::ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const {
@@ -390,7 +410,7 @@ bool CTevGraphWindow::ClipPixelSegment(double* x1, double* y1, double* x2, doubl
 
 void CTevGraphWindow::DrawScreenPolyline(const int* xy, int points) {
   if (!canvas_ || points < 2) return;
-  FlushLines();
+  FlushDrawing();
   std::vector<TevPoint> p(static_cast<size_t>(points));
   for (int i = 0; i < points; ++i) p[static_cast<size_t>(i)] = {xy[2 * i], xy[2 * i + 1]};
   canvas_->Polyline(p.data(), points);

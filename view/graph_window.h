@@ -24,6 +24,7 @@
 #include "view/entity_index.h"
 #include "view/input_locks.h"
 #include "view/line_target.h"
+#include "view/paint_batch.h"
 #include "view/message_box_policy.h"
 #include "view/print_page.h"
 #include "view/view_transform.h"
@@ -206,6 +207,16 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void SetDottedDrawing(bool dotted) { dotted_ = dotted; }
   // The canvas drawing goes to now: the paint's, the host's, or null.
   TevCanvas* Canvas() const { return canvas_; }
+  // Between these, lines gather per pen, hatch fills per pattern and
+  // colours and texts across entities, reaching the canvas at the end or
+  // at a FlushDrawing: fills first, then lines, then texts. Outside, each
+  // pen change, fill and text reaches the canvas in the order drawn.
+  // Shapes drawn straight on the canvas, a change of raster operation and
+  // the end of a drawing bracket flush the batch first.
+  void BeginBatch();
+  void EndBatch();
+  // Puts on the canvas what waits.
+  void FlushDrawing();
 
   // -- TevDrawingView
   void SelectPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
@@ -389,7 +400,16 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void Init();
   void Scroll(bool horizontal, int code, int position);
   void ApplyViewState();
-  void FlushLines();
+  // The lines waiting in the current pen.
+  std::vector<TevPixelLine>& PendingLines() {
+    if (!lines_) lines_ = &batch_.Lines(pen_);
+    return *lines_;
+  }
+  // A batch grown this large is drawn at once, bounding its memory.
+  void FlushIfFull() {
+    if (lines_ && lines_->size() >= kBatchLimit) FlushDrawing();
+  }
+  static constexpr size_t kBatchLimit = size_t{1} << 20;
   // Cuts a pixel segment to the client area (to the printer's reach while
   // printing); false when nothing is left.
   bool ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const;
@@ -435,7 +455,14 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   const DxfLineType* lineType_ = nullptr;
   int drawLayer_ = 0;
   bool dotted_ = false;
-  std::vector<TevPixelLine> lines_;  // pen lines waiting for the canvas
+  TevPen pen_;  // the pen selected, as the canvas takes it
+  TevPaintBatch batch_;  // what waits for the canvas
+  std::vector<TevPixelLine>* lines_ = nullptr;  // the batch's lines of pen_, once asked for
+  bool batching_ = false;
+  // The hatch polygon on its way to pixels (graph_hatch.cpp), kept
+  // between fills.
+  std::vector<GeoPoint2> hatchScreen_, hatchSpare_;
+  std::vector<TevPoint> hatchPixels_;
   bool printing_ = false;
   TevPrintPage printPage_;
 

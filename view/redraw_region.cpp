@@ -31,6 +31,8 @@ void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, d
       __builtin_prefetch(next->Y.data());
     }
     const TevEntityIndex::DrawItem& item = order[i];
+    // A pass lies over the passes before it, their fills and lines too.
+    if (i > 0 && order[i - 1].pass != item.pass) window.FlushDrawing();
     TEV_ENTITY* entity = item.entity;
     int pass = entity->drawPass >= 0 && entity->drawPass < TevEntityIndex::kNoPass ? entity->drawPass
                                                                                    : TevEntityIndex::kNoPass;

@@ -277,7 +277,11 @@ void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
 
 void CTevGraphWindow::DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align) {
   if (!canvas_) return;
-  FlushLines();  // the text comes after the lines drawn before it
+  if (batching_) {
+    batch_.AddText(x, y, text, font, textColor_, align);
+    return;
+  }
+  FlushDrawing();  // the text comes after the lines drawn before it
   canvas_->DrawText(x, y, text, font, textColor_, align);
 }
 

@@ -3,10 +3,12 @@
 // the floor: the same segments, already in pixels, drawn straight on the
 // canvas in one batch. The zoomed repaint visits only the entities near
 // the view, through the window's spatial index. Beside them a story of
-// 20,000 plastered, hatched walls in a grid of rooms, against its floor:
-// the same fills and lines, already in pixels, straight on the canvas.
+// 2,000, 20,000 and 200,000 plastered, hatched walls in a grid of rooms,
+// each against its floor: the same fills and lines, already in pixels,
+// straight on the canvas in one batch each.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -96,17 +98,20 @@ void BM_PaintZoomedToATenth(benchmark::State& state) {
   }
 }
 
-constexpr int kWalls = 20000;
-
+// The walls of a grid of rooms, shown whole (101 nodes a side for
+// 20,000 walls, TevBenchWallGrid).
 struct WallStory {
-  std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(kWalls);
+  std::unique_ptr<TevDrawing> drawing;
   std::unique_ptr<CTevGraphWindow> window;
   TevOffscreenPicture picture{kWidth, kHeight};
-  std::vector<std::vector<TevPoint>> fills;  // the hatch as the view shows it
-  std::vector<TevPixelLine> lines;           // plaster and body
+  std::vector<TevPoint> fillPoints;  // the hatch as the view shows it, polygon after polygon
+  std::vector<int> fillCounts;       // the polygons' sizes
+  std::vector<TevPixelLine> lines;   // plaster and body
 
-  WallStory() {
-    double far = 4.0 * 100;  // the grid's side, 101 nodes 4 m apart
+  explicit WallStory(int walls) : drawing(TevBenchWallGrid(walls)) {
+    int side = 2;
+    while (2 * side * (side - 1) < walls) ++side;
+    double far = 4.0 * (side - 1);
     DxfSetLimits(drawing->Document(), {-1, -1}, {far + 1, far + 1});
     window = PlainWindow(*drawing);
     window->Regenerate(*drawing);
@@ -119,8 +124,8 @@ struct WallStory {
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
       auto* wall = static_cast<TEV_WALL_ENTITY*>(n->item);
       for (const auto& polygon : wall->fillPolygons) {
-        std::vector<TevPoint>& fill = fills.emplace_back();
-        for (const GeoPoint2& p : polygon) fill.push_back(pixel(p.x, p.y));
+        for (const GeoPoint2& p : polygon) fillPoints.push_back(pixel(p.x, p.y));
+        fillCounts.push_back(static_cast<int>(polygon.size()));
       }
       for (TevList* list : {wall->plasterEdges, wall->outline})
         for (TevListNode* m = list->head; m; m = m->next) {
@@ -132,36 +137,45 @@ struct WallStory {
   }
 };
 
-WallStory& TheWalls() {
-  static WallStory story;
-  return story;
+// One story per size, made on first use and kept for the run.
+WallStory& TheWalls(int walls) {
+  static std::map<int, std::unique_ptr<WallStory>> stories;
+  std::unique_ptr<WallStory>& story = stories[walls];
+  if (!story) story = std::make_unique<WallStory>(walls);
+  return *story;
 }
 
 void BM_PaintHatchedWallsFloor(benchmark::State& state) {
-  WallStory& s = TheWalls();
+  WallStory& s = TheWalls(static_cast<int>(state.range(0)));
   TevCanvas& canvas = s.picture.Canvas();
   const TevMonoPattern& pattern = *TevHatchPattern(25047);
   for (auto _ : state) {
     canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
     canvas.SetRasterOp(TEV_ROP_COPY);
-    for (const std::vector<TevPoint>& fill : s.fills)
-      canvas.FillPatternPolygon(fill.data(), static_cast<int>(fill.size()), pattern, 0xFF0000, 0xFFFFFF);
+    canvas.FillPatternPolygons(s.fillPoints.data(), s.fillCounts.data(), static_cast<int>(s.fillCounts.size()),
+                               pattern, 0xFF0000, 0xFFFFFF);
     canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
     canvas.PenLines(s.lines.data(), static_cast<int>(s.lines.size()));
   }
-  state.SetItemsProcessed(state.iterations() * kWalls);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_PaintHatchedWalls(benchmark::State& state) {
-  WallStory& s = TheWalls();
+  WallStory& s = TheWalls(static_cast<int>(state.range(0)));
   for (auto _ : state) s.window->Paint(s.picture.Canvas());
-  state.SetItemsProcessed(state.iterations() * kWalls);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(BM_PaintHatchedWallsFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintHatchedWalls)->Unit(benchmark::kMillisecond);
+// Each size beside its floor, so the ratio and the growth with the walls
+// both show in one run.
+BENCHMARK(BM_PaintHatchedWallsFloor)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWalls)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWallsFloor)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWalls)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWallsFloor)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHatchedWalls)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintFullExtents)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintZoomedToATenth)->Unit(benchmark::kMillisecond);

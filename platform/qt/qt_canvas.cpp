@@ -228,8 +228,13 @@ void TevQtCanvas::PenLines(const TevPixelLine* lines, int count) {
 
 void TevQtCanvas::FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
                                      TevColor fore, TevColor back) {
-  if (count < 3 || pattern.width <= 0 || pattern.height <= 0) return;
-  const std::vector<QPoint>& p = Points(points, count);
+  FillPatternPolygons(points, &count, 1, pattern, fore, back);
+}
+
+// The painter is set up once for the whole batch.
+void TevQtCanvas::FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
+                                      const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  if (polygons <= 0 || pattern.width <= 0 || pattern.height <= 0) return;
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   ApplyRasterOp();
@@ -238,7 +243,11 @@ void TevQtCanvas::FillPatternPolygon(const TevPoint* points, int count, const Te
   // The brush origin is in the painter's coordinates: the device's (0, 0)
   // mapped back through its transform.
   painter_.setBrushOrigin(painter_.deviceTransform().inverted().map(QPointF(0, 0)));
-  painter_.drawPolygon(p.data(), count);
+  for (int i = 0; i < polygons; ++i) {
+    int count = counts[i];
+    if (count >= 3) painter_.drawPolygon(Points(points, count).data(), count);
+    points += count;
+  }
   painter_.restore();
 }
 

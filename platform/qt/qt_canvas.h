@@ -40,6 +40,8 @@ class TevQtCanvas final : public TevCanvas {
   void PenLines(const TevPixelLine* lines, int count) override;
   void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
                           TevColor back) override;
+  void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons, const TevMonoPattern& pattern,
+                           TevColor fore, TevColor back) override;
 
  private:
   // Puts the pen, the brush (or none) and the raster operation into the

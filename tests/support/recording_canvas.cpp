@@ -60,13 +60,23 @@ void TevRecordingCanvas::Rectangle(const TevRect& rect) {
 }
 
 void TevRecordingCanvas::PenLines(const TevPixelLine* lines, int count) {
+  batches_.push_back({false, count, pen_, 0, 0, 0});
   for (int i = 0; i < count; ++i)
     AddPenShape(PenKind::Line, {{lines[i].x1, lines[i].y1}, {lines[i].x2, lines[i].y2}});
 }
 
 void TevRecordingCanvas::FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern,
                                             TevColor fore, TevColor back) {
-  patternFills_.push_back({std::vector<TevPoint>(points, points + count), pattern.number, fore, back, rop_});
+  FillPatternPolygons(points, &count, 1, pattern, fore, back);
+}
+
+void TevRecordingCanvas::FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
+                                             const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  batches_.push_back({true, polygons, {}, pattern.number, fore, back});
+  for (int i = 0; i < polygons; ++i) {
+    patternFills_.push_back({std::vector<TevPoint>(points, points + counts[i]), pattern.number, fore, back, rop_});
+    points += counts[i];
+  }
 }
 
 void PrintTo(const TevRecordingCanvas::Call& call, std::ostream* out) {

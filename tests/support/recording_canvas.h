@@ -90,6 +90,18 @@ class TevRecordingCanvas final : public TevCanvas {
   void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
                           TevColor back) override;
   const std::vector<PatternFill>& PatternFills() const { return patternFills_; }
+  // Every call of PenLines, FillPatternPolygon and FillPatternPolygons as
+  // one batch, in order, besides the shapes and fills they add above.
+  struct Batch {
+    bool fills;
+    int count;    // lines or polygons
+    TevPen pen;   // lines: the pen they were drawn in
+    int pattern;  // fills: the pattern's number and colours
+    TevColor fore, back;
+  };
+  void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons, const TevMonoPattern& pattern,
+                           TevColor fore, TevColor back) override;
+  const std::vector<Batch>& Batches() const { return batches_; }
 
   const std::vector<Call>& Calls() const { return calls_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
@@ -106,6 +118,7 @@ class TevRecordingCanvas final : public TevCanvas {
     measured_.clear();
     penShapes_.clear();
     patternFills_.clear();
+    batches_.clear();
   }
 
  private:
@@ -119,6 +132,7 @@ class TevRecordingCanvas final : public TevCanvas {
   Measure measure_;
   std::vector<PenShape> penShapes_;
   std::vector<PatternFill> patternFills_;
+  std::vector<Batch> batches_;
   int rop_ = TEV_ROP_COPY;
   TevPen pen_;
   TevBrush brush_;

@@ -1,0 +1,77 @@
+#include "view/paint_batch.h"
+
+std::vector<TevPixelLine>& TevPaintBatch::Lines(const TevPen& pen) {
+  if (lastLine_ < lineGroups_.size() && lineGroups_[lastLine_].pen == pen) {
+    LineGroup& group = lineGroups_[lastLine_];
+    if (!group.queued) group.queued = true, lineOrder_.push_back(lastLine_);
+    return group.lines;
+  }
+  size_t i = 0;
+  while (i < lineGroups_.size() && !(lineGroups_[i].pen == pen)) ++i;
+  if (i == lineGroups_.size()) lineGroups_.push_back({pen, {}, false});
+  lastLine_ = i;
+  LineGroup& group = lineGroups_[i];
+  if (!group.queued) group.queued = true, lineOrder_.push_back(i);
+  return group.lines;
+}
+
+void TevPaintBatch::AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
+                            TevColor back) {
+  auto same = [&](const FillGroup& g) { return g.pattern == &pattern && g.fore == fore && g.back == back; };
+  size_t i = lastFill_;
+  if (i >= fillGroups_.size() || !same(fillGroups_[i])) {
+    i = 0;
+    while (i < fillGroups_.size() && !same(fillGroups_[i])) ++i;
+    if (i == fillGroups_.size()) fillGroups_.push_back({&pattern, fore, back, {}, {}, false});
+    lastFill_ = i;
+  }
+  FillGroup& group = fillGroups_[i];
+  if (!group.queued) group.queued = true, fillOrder_.push_back(i);
+  group.points.insert(group.points.end(), points, points + count);
+  group.counts.push_back(count);
+}
+
+void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
+                            int align) {
+  if (textCount_ == texts_.size()) texts_.emplace_back();
+  PendingText& slot = texts_[textCount_++];
+  // Assigned into a used slot, the strings keep their storage.
+  slot.x = x;
+  slot.y = y;
+  slot.text = text;
+  slot.font = font;
+  slot.color = color;
+  slot.align = align;
+}
+
+void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
+  for (size_t i : fillOrder_) {
+    const FillGroup& g = fillGroups_[i];
+    canvas.FillPatternPolygons(g.points.data(), g.counts.data(), static_cast<int>(g.counts.size()), *g.pattern,
+                               g.fore, g.back);
+  }
+  for (size_t i : lineOrder_) {
+    const LineGroup& g = lineGroups_[i];
+    if (g.lines.empty()) continue;
+    if (setPens) canvas.SetPen(g.pen);
+    canvas.PenLines(g.lines.data(), static_cast<int>(g.lines.size()));
+  }
+  for (size_t i = 0; i < textCount_; ++i) {
+    const PendingText& t = texts_[i];
+    canvas.DrawText(t.x, t.y, t.text, t.font, t.color, t.align);
+  }
+  Clear();
+}
+
+void TevPaintBatch::Clear() {
+  for (size_t i : lineOrder_) lineGroups_[i].lines.clear(), lineGroups_[i].queued = false;
+  for (size_t i : fillOrder_) {
+    FillGroup& g = fillGroups_[i];
+    g.points.clear();
+    g.counts.clear();
+    g.queued = false;
+  }
+  lineOrder_.clear();
+  fillOrder_.clear();
+  textCount_ = 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the drawing window has drawn but not yet handed to the canvas:
+// lines gathered per pen, hatch fills per pattern and colours, and texts.
+// A flush draws every fill group, then every line group, then the texts,
+// each group in the order it was first used since the last flush, so
+// outlines lie over the fills they bound and labels over both. The
+// buffers stay with the batch from one paint to the next, cleared and
+// not freed: a warmed-up paint allocates nothing per line, fill or text.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+class TevPaintBatch {
+ public:
+  // The lines waiting to be drawn in the pen; the reference stays valid
+  // as long as the batch.
+  std::vector<TevPixelLine>& Lines(const TevPen& pen);
+  // A filled polygon of pixels, without an outline, in the pattern.
+  void AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore, TevColor back);
+  void AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color, int align);
+
+  bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0; }
+  // Draws what waits on the canvas and empties the batch. With setPens
+  // each line group sets its pen (the canvas then holds the last group's);
+  // without, the lines take the canvas' pen as it is.
+  void Flush(TevCanvas& canvas, bool setPens);
+  // Empties the batch without drawing.
+  void Clear();
+
+ private:
+  struct LineGroup {
+    TevPen pen;
+    std::vector<TevPixelLine> lines;
+    bool queued = false;
+  };
+  struct FillGroup {
+    const TevMonoPattern* pattern;
+    TevColor fore, back;
+    std::vector<TevPoint> points;  // the polygons one after another
+    std::vector<int> counts;       // their sizes
+    bool queued = false;
+  };
+  struct PendingText {
+    int x = 0, y = 0;
+    std::string text;
+    TevCanvasFont font;
+    TevColor color = 0;
+    int align = 0;
+  };
+
+  std::deque<LineGroup> lineGroups_;  // a deque: references to a group's lines survive new groups
+  std::deque<FillGroup> fillGroups_;
+  std::vector<size_t> lineOrder_, fillOrder_;
+  std::vector<PendingText> texts_;
+  size_t textCount_ = 0;  // texts_ beyond it are spare slots
+  size_t lastLine_ = 0, lastFill_ = 0;  // the group used last, looked at first
+};
