@@ -47,8 +47,15 @@ TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
   drawPass = 2;
 }
 
+TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner, FromRecord) : TEV_ENTITY(owner, 2) {
+  InitType(TEV_TYPE_LINE);
+  lineType_ = nullptr;
+  AddNodeSlots(2);
+  drawPass = 2;
+}
+
 TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
-  auto* line = new TEV_LINE_ENTITY(owner);
+  auto* line = new TEV_LINE_ENTITY(owner, FromRecord{});
   if (line->ReadCommon(file)) TevReadFields(*line, file);
   if (file.Failed()) {
     delete line;

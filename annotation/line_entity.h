@@ -69,6 +69,10 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   void WriteGpdRecord(GPD_FILE& gpd) const;
 
  private:
+  // A line about to take every stored field from a binary record: none of
+  // the current settings are looked up.
+  struct FromRecord {};
+  TEV_LINE_ENTITY(TevDrawing* drawing, FromRecord);
   void UpdatePlanAngle();
   void Capture(const GeoPoint2& point, bool makeNode);
 

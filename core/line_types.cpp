@@ -12,10 +12,18 @@ DxfDocument* TevProgramDocument() {
 
 DxfLineType* TevFindLineType(const std::string& name) {
   TevList* table = TevProgramDocument()->lineTypes;
+  // Readers ask for the same few names over and over: the last answer
+  // stands while the table has not changed.
+  static DxfLineType* last = nullptr;
+  static uint32_t lastChanges = 0;
+  if (last && lastChanges == table->changes && last->name == name) return last;
   ListSeek(table, TEV_LIST_HEAD);
   for (int i = 0; i < ListCount(table); ++i, ListSeek(table, TEV_LIST_NEXT)) {
     auto* entry = static_cast<DxfLineType*>(ListCurrent(table));
-    if (entry->name == name) return entry;
+    if (entry->name == name) {
+      last = entry, lastChanges = table->changes;
+      return entry;
+    }
   }
   ListSeek(table, TEV_LIST_HEAD);
   return static_cast<DxfLineType*>(ListCurrent(table));
