@@ -11,10 +11,12 @@
 // Where the tolerance box would touch more cells than kMaxCells (very large
 // coordinates, or none at all), Near reports that it cannot answer and the
 // caller walks the list instead.
+//
+// The cells lie in one flat table, so the grid takes no heap block per node.
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
+#include "model/flat_multi_table.h"
 #include "model/node.h"
 
 class TevNodeGrid {
@@ -47,9 +49,8 @@ class TevNodeGrid {
   static bool CellOf(double v, int64_t* cell);
   static int64_t Key(int64_t cx, int64_t cy) { return (cx + kSpan / 2) * kSpan + (cy + kSpan / 2); }
   static int64_t KeyOf(double x, double y);
-  bool Erase(int64_t key, const TEV_NODE* node);
 
-  std::unordered_multimap<int64_t, TEV_NODE*> cells_;
+  TevFlatMultiTable<int64_t, TEV_NODE*> cells_;
   uint32_t lastOrder_ = 0;
 };
 
@@ -63,8 +64,7 @@ bool TevNodeGrid::Near(double x, double y, double rx, double ry, Visit visit) co
   if ((x2 - x1 + 1) * (y2 - y1 + 1) > kMaxCells) return false;
   for (int64_t cx = x1; cx <= x2; ++cx) {
     for (int64_t cy = y1; cy <= y2; ++cy) {
-      auto [from, to] = cells_.equal_range(Key(cx, cy));
-      for (auto it = from; it != to; ++it) visit(it->second);
+      cells_.ForEach(Key(cx, cy), visit);
     }
   }
   return true;

@@ -100,23 +100,25 @@ bool TEV_NODE::JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, i
 }
 
 TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
-  TevList* beams = ListByIndex(TEV_NODE_BEAMS);
-  TEV_ENTITY* beam = GetEntity(beams);
-  if (advance) ListSeek(beams, TEV_LIST_NEXT);
+  std::span<const int32_t> beams = ListedHandles(TEV_NODE_BEAMS);
+  if (beams.empty()) return nullptr;
+  if (beamPosition_ >= beams.size()) beamPosition_ = 0;
+  TEV_ENTITY* beam = EntityOf(beams[beamPosition_]);
+  if (advance) beamPosition_ = (beamPosition_ + 1) % beams.size();
   return beam;
 }
 
 void TEV_NODE::SortByAngle() {
   for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
     std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
-    TevList old = std::exchange(lists_[index], TevList{});
+    handles_.ClearList(index);
+    ChangedList(index);
     for (TEV_ENTITY* member : members) Attach(member);
-    while (ListCount(&old) > 0) std::free(ListRemove(&old, TEV_LIST_HEAD, TEV_LIST_HEAD));
   }
 }
 
 void TEV_NODE::JoinRing(int index, bool withSecond) {
-  std::vector<int32_t> ring = Handles(index);
+  std::vector<int32_t> ring = HandlesCopy(index);
   size_t n = ring.size();
   for (size_t k = 0; k < n && drawing; ++k) {
     // Each member with its successor, the last with the first; a single

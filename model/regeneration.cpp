@@ -81,7 +81,7 @@ struct WholeDrawing {
 // The handles of every entity attached to the node.
 void AddAttached(const TEV_NODE& node, std::unordered_set<int32_t>& handles) {
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
-    for (TevListNode* n = node.ListByIndex(i)->head; n; n = n->next) handles.insert(*static_cast<int32_t*>(n->item));
+    for (int32_t handle : node.ListedHandles(i)) handles.insert(handle);
 }
 
 void AddNodesOf(const TevDrawing& drawing, const std::unordered_set<int32_t>& handles,

@@ -67,16 +67,16 @@ bool HeldTwiceAtPlace(const TEV_NODE& node, int list, int32_t handle) {
   for (TevListNode* n = node.drawing->Nodes()->head; n; n = n->next) {
     auto* other = static_cast<TEV_NODE*>(n->item);
     if (other == &node || !GeoPointsEqual2({other->x, other->y}, {node.x, node.y})) continue;
-    for (TevListNode* h = other->ListByIndex(list)->head; h; h = h->next)
-      if (*static_cast<int32_t*>(h->item) == handle) return true;
+    for (int32_t held : other->ListedHandles(list))
+      if (held == handle) return true;
   }
   return false;
 }
 
 std::vector<TEV_ENTITY*> Attached(const TEV_NODE& node, int list) {
   std::vector<TEV_ENTITY*> out;
-  for (TevListNode* h = node.ListByIndex(list)->head; h; h = h->next)
-    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(h->item))) out.push_back(e);
+  for (int32_t handle : node.ListedHandles(list))
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(handle)) out.push_back(e);
   return out;
 }
 
