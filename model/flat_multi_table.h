@@ -3,8 +3,12 @@
 // array (open addressing, linear probing): it takes no heap block per entry,
 // which for the drawing's indexes of hundreds of thousands of entities and
 // nodes is most of what they cost. A key may be held by several entries;
-// the caller decides whether it allows that. Entries are taken out by
-// shifting their followers back, so no tombstones build up.
+// the caller decides whether it allows that.
+//
+// Entries are placed Robin Hood fashion (one further from its home slot
+// goes before one nearer to it), so a search ends early and probes stay
+// short even with the table seven eighths full; entries taken out are
+// closed up by shifting their followers back, so no tombstones build up.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -12,7 +16,11 @@
 #include <utility>
 #include <vector>
 
-template <class Key, class Value>
+// Counted keys (handles, node numbers: handed out by a counter) go to their
+// own slot, folded once, so keys taken one after another lie side by side
+// and a table of hundreds of thousands is filled and read in order; other
+// keys (position cells) are spread by Fibonacci hashing.
+template <class Key, class Value, bool kCountedKeys = false>
 class TevFlatMultiTable {
  public:
   void Clear() {
@@ -29,22 +37,13 @@ class TevFlatMultiTable {
   // Adds an entry; an entry with the same key may exist already.
   void Insert(Key key, Value value) {
     Reserve(size_ + 1);
-    size_t mask = slots_.size() - 1;
-    size_t i = Home(key, mask);
-    while (slots_[i].value) i = (i + 1) & mask;
-    slots_[i] = {key, value};
-    ++size_;
+    Place(key, value);
   }
 
   // Adds an entry unless one with the key exists; false then.
   bool InsertFirst(Key key, Value value) {
-    Reserve(size_ + 1);
-    size_t mask = slots_.size() - 1;
-    size_t i = Home(key, mask);
-    for (; slots_[i].value; i = (i + 1) & mask)
-      if (slots_[i].key == key) return false;
-    slots_[i] = {key, value};
-    ++size_;
+    if (Find(key)) return false;
+    Insert(key, value);
     return true;
   }
 
@@ -91,30 +90,50 @@ class TevFlatMultiTable {
   static constexpr size_t kMaxLoad = 7, kLoadScale = 8;
 
   size_t Capacity() const { return slots_.size(); }
+  size_t Mask() const { return slots_.size() - 1; }
   static size_t BucketsFor(size_t count) {
     return std::bit_ceil(std::max<size_t>(8, count * kLoadScale / kMaxLoad + 1));
   }
-  static size_t Home(Key key, size_t mask) {
-    // Fibonacci hashing: nearby keys (handles, numbers, cells) spread out.
-    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 29)) & mask;
+  size_t Home(Key key) const {
+    auto k = static_cast<uint64_t>(key);
+    // The fold sends keys a power of two apart to different slots.
+    if constexpr (kCountedKeys) return static_cast<size_t>(k ^ (k >> (64 - shift_))) & Mask();
+    // The top bits of the product, where nearby keys lie far apart.
+    return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  size_t Distance(size_t i) const { return (i - Home(slots_[i].key)) & Mask(); }
+
+  void Place(Key key, Value value) {
+    size_t mask = Mask();
+    Slot carried{key, value};
+    for (size_t i = Home(key), distance = 0;; i = (i + 1) & mask, ++distance) {
+      if (!slots_[i].value) {
+        slots_[i] = carried;
+        break;
+      }
+      size_t theirs = Distance(i);
+      if (theirs < distance) {
+        std::swap(carried, slots_[i]);
+        distance = theirs;
+      }
+    }
+    ++size_;
   }
 
   // Calls step(slot) for every entry with the key until it returns false.
   template <class Step>
   void Probe(Key key, Step step) {
     if (slots_.empty()) return;
-    size_t mask = slots_.size() - 1;
-    for (size_t i = Home(key, mask); slots_[i].value; i = (i + 1) & mask)
+    size_t mask = Mask();
+    // Past an entry nearer its home than the key would be, the key is not.
+    for (size_t i = Home(key), distance = 0; slots_[i].value && Distance(i) >= distance;
+         i = (i + 1) & mask, ++distance)
       if (slots_[i].key == key && !step(slots_[i])) return;
   }
 
   void EraseAt(size_t hole) {
-    size_t mask = slots_.size() - 1;
-    for (size_t i = (hole + 1) & mask; slots_[i].value; i = (i + 1) & mask) {
-      // An entry may fill the hole when its home does not lie in (hole, i].
-      size_t home = Home(slots_[i].key, mask);
-      if (((i - home) & mask) < ((i - hole) & mask)) continue;
+    size_t mask = Mask();
+    for (size_t i = (hole + 1) & mask; slots_[i].value && Distance(i) > 0; i = (i + 1) & mask) {
       slots_[hole] = slots_[i];
       hole = i;
     }
@@ -124,11 +143,13 @@ class TevFlatMultiTable {
 
   void Resize(size_t buckets) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(buckets));
+    shift_ = 64 - std::countr_zero(buckets);
     size_ = 0;
     for (const Slot& slot : old)
-      if (slot.value) Insert(slot.key, slot.value);
+      if (slot.value) Place(slot.key, slot.value);
   }
 
   std::vector<Slot> slots_;
   size_t size_ = 0;
+  int shift_ = 64;
 };

@@ -33,6 +33,17 @@ void* Take(std::size_t size) {
   return p;
 }
 
+// The pool's slabs come aligned: counted the same way.
+void* TakeAligned(std::size_t size, std::align_val_t alignment) {
+  auto align = static_cast<std::size_t>(alignment);
+  void* p = std::aligned_alloc(align, (size + align - 1) / align * align);
+  if (p) {
+    ++counted.blocks;
+    counted.bytes += Footprint(p);
+  }
+  return p;
+}
+
 void Give(void* p) {
   if (!p) return;
   --counted.blocks;
@@ -62,3 +73,12 @@ void operator delete(void* p, std::size_t) noexcept { Give(p); }
 void operator delete[](void* p, std::size_t) noexcept { Give(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { Give(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { Give(p); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* p = TakeAligned(size, alignment)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* p, std::align_val_t) noexcept { Give(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Give(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Give(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Give(p); }

@@ -1,8 +1,9 @@
 #pragma once
 // Counts the heap blocks the benchmark program takes through operator new
 // and the memory they occupy, each block with the allocator's header, the
-// way the allocator itself spends it. Blocks taken with malloc and calloc
-// directly are not counted; HeapInUse covers them.
+// way the allocator itself spends it (aligned blocks, such as the pool's
+// slabs, included). Blocks taken with malloc and calloc directly are not
+// counted; HeapInUse covers them.
 #include <cstddef>
 
 struct TevHeapCount {
