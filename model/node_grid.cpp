@@ -5,15 +5,6 @@ void TevNodeGrid::Clear() {
   lastOrder_ = 0;
 }
 
-bool TevNodeGrid::CellOf(double v, int64_t* cell) {
-  // Whole millimetres lie in the middle of their cells, so a search about
-  // one touches a single cell.
-  double c = std::floor(v / kCell + 0.5);
-  if (!(std::fabs(c) < kMaxCell)) return false;  // also a NaN
-  *cell = static_cast<int64_t>(c);
-  return true;
-}
-
 int64_t TevNodeGrid::KeyOf(double x, double y) {
   int64_t cx, cy;
   return CellOf(x, &cx) && CellOf(y, &cy) ? Key(cx, cy) : kFar;
