@@ -97,8 +97,8 @@ std::vector<TEV_WALL_ENTITY*> TEV_WALL_ENTITY::WallsAtNodes() const {
     TEV_NODE* node = GetNode(end);
     if (!node) continue;
     // By the handles the list holds, leaving the node's cursor alone.
-    for (TevListNode* n = node->ListByIndex(TEV_NODE_WALLS)->head; n; n = n->next) {
-      TEV_ENTITY* entity = drawing ? drawing->GetEntityById(*static_cast<const int32_t*>(n->item)) : nullptr;
+    for (int32_t handle : node->ListedHandles(TEV_NODE_WALLS)) {
+      TEV_ENTITY* entity = drawing ? drawing->GetEntityById(handle) : nullptr;
       auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(entity);
       if (wall && std::find(walls.begin(), walls.end(), wall) == walls.end()) walls.push_back(wall);
     }

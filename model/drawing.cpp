@@ -164,8 +164,8 @@ TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
 
 void TevDrawing::TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other) {
   for (int index : {1, 2, 3, 4, 6, 5, 0}) {
-    for (TevListNode* n = other->ListByIndex(index)->head; n; n = n->next) {
-      TEV_ENTITY* entity = GetEntityById(*static_cast<int32_t*>(n->item));
+    for (int32_t handle : other->HandlesCopy(index)) {  // node may be other
+      TEV_ENTITY* entity = GetEntityById(handle);
       if (!entity) continue;
       other->ReplaceNodeIdIn(entity, *node);
       node->Attach(entity);

@@ -101,8 +101,8 @@ std::vector<int32_t> TevEntityTransfer::MappedHandles(std::span<const int32_t> h
 void TevEntityTransfer::CopyNodeLinks() {
   for (const auto& [from, to] : nodePairs_) {
     for (int list = 0; list < TEV_NODE_LIST_COUNT; ++list)
-      for (TevListNode* n = from->ListByIndex(list)->head; n; n = n->next)
-        if (TEV_ENTITY* entity = Mapped(*static_cast<const int32_t*>(n->item))) to->Attach(entity);
+      for (int32_t handle : from->HandlesCopy(list))  // to may be from
+        if (TEV_ENTITY* entity = Mapped(handle)) to->Attach(entity);
     // A node that stood in the target already keeps its own.
     if (to->firstDefining || to->secondDefining) continue;
     if (TEV_ENTITY* first = Mapped(from->firstDefining)) to->firstDefining = first->handle;

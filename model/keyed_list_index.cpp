@@ -4,12 +4,12 @@ TevKeyedListIndex::TevKeyedListIndex(TevList* list, KeyOf keyOf) : list_(list), 
 
 TevListNode* TevKeyedListIndex::Find(int32_t key) {
   Sync();
-  auto it = first_.find(key);
-  if (it == first_.end()) return nullptr;
-  if (keyOf_(it->second->item) == key) return it->second;
+  TevListNode** found = first_.Find(key);
+  if (!found) return nullptr;
+  if (keyOf_((*found)->item) == key) return *found;
   Rebuild();  // the item's key changed in place
-  it = first_.find(key);
-  return it == first_.end() ? nullptr : it->second;
+  found = first_.Find(key);
+  return found ? *found : nullptr;
 }
 
 bool TevKeyedListIndex::Append(void* item) {
@@ -22,8 +22,8 @@ bool TevKeyedListIndex::Append(void* item) {
 
 bool TevKeyedListIndex::Remove(void* item) {
   Sync();
-  auto it = first_.find(keyOf_(item));
-  TevListNode* node = it != first_.end() && it->second->item == item ? it->second : Search(item);
+  TevListNode** found = first_.Find(keyOf_(item));
+  TevListNode* node = found && (*found)->item == item ? *found : Search(item);
   if (!node) return false;
   RemoveNode(node);
   return true;
@@ -37,40 +37,40 @@ void TevKeyedListIndex::RemoveNode(TevListNode* node) {
 }
 
 void TevKeyedListIndex::Rebuild() {
-  first_.clear();
+  first_.Clear();
   shadowed_ = 0;
-  first_.reserve(static_cast<size_t>(ListCount(list_)));
+  first_.Reserve(static_cast<size_t>(ListCount(list_)));
   for (TevListNode* n = list_->head; n; n = n->next) Index(n);
   seen_ = list_->changes;
   valid_ = true;
 }
 
 void TevKeyedListIndex::Index(TevListNode* node) {
-  if (!first_.try_emplace(keyOf_(node->item), node).second) ++shadowed_;
+  if (!first_.InsertFirst(keyOf_(node->item), node)) ++shadowed_;
 }
 
 void TevKeyedListIndex::Unindex(TevListNode* node) {
   int32_t key = keyOf_(node->item);
-  auto it = first_.find(key);
-  if (it == first_.end() || it->second != node) {
+  TevListNode** found = first_.Find(key);
+  if (!found || *found != node) {
     // A later holder of a shared key, or an item whose key changed in place:
     // only a rebuild tells which, and it keeps no pointer to the node.
     valid_ = false;
     return;
   }
   if (shadowed_ == 0) {
-    first_.erase(it);
+    first_.Erase(key, node);
     return;
   }
   // The next holder of the key, if any, lies further down the list.
   for (TevListNode* n = node->next; n; n = n->next) {
     if (keyOf_(n->item) == key) {
-      it->second = n;
+      *found = n;
       --shadowed_;
       return;
     }
   }
-  first_.erase(it);
+  first_.Erase(key, node);
 }
 
 TevListNode* TevKeyedListIndex::Search(const void* item) const {

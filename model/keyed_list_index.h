@@ -9,10 +9,13 @@
 // place on an item of the list is noticed when a lookup or removal meets
 // it; a lookup of the new key does not find the item until then, so keys
 // are set before an item joins the list.
+//
+// The entries lie in one flat table, so the index takes no heap block per
+// item.
 #include <cstdint>
-#include <unordered_map>
 
 #include "core/list.h"
+#include "model/flat_multi_table.h"
 
 class TevKeyedListIndex {
  public:
@@ -44,7 +47,7 @@ class TevKeyedListIndex {
 
   TevList* list_;
   KeyOf keyOf_;
-  std::unordered_map<int32_t, TevListNode*> first_;
+  TevFlatMultiTable<int32_t, TevListNode*, true> first_;  // one entry per key
   int32_t shadowed_ = 0;  // items whose key an earlier item already holds
   uint32_t seen_ = 0;     // the list's change count the index matches
   bool valid_ = false;

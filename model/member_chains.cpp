@@ -22,9 +22,8 @@ using Match = bool (*)(const TEV_ENTITY& member, const TEV_ENTITY& other);
 
 std::vector<TEV_ENTITY*> MembersAt(const TEV_NODE& node, int typeCode) {
   std::vector<TEV_ENTITY*> out;
-  TevList* list = node.ListByIndex(TEV_NODE::ListIndexOf(typeCode));
-  for (TevListNode* n = list->head; n; n = n->next)
-    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item))) out.push_back(e);
+  for (int32_t handle : node.ListedHandles(TEV_NODE::ListIndexOf(typeCode)))
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(handle)) out.push_back(e);
   return out;
 }
 

@@ -3,7 +3,6 @@
 #include "model/entity_registry.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -18,29 +17,8 @@
 
 namespace {
 
-int32_t* NewHandleRecord(int32_t handle) {
-  auto* record = static_cast<int32_t*>(ListNewPlainRecord(sizeof(int32_t)));
-  if (record) *record = handle;
-  return record;
-}
-
-int32_t HandleOf(const TevList* list) { return *static_cast<int32_t*>(ListCurrent(list)); }
-
-void FreeAll(TevList* list) {
-  while (ListCount(list) > 0) std::free(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
-}
-
 bool Ordered(int index) {
   return index == TEV_NODE_WALLS || index == TEV_NODE_BEAMS || index == TEV_NODE_FOUNDATIONS;
-}
-
-// Appends a handle record at the tail; false when memory is exhausted.
-bool Append(TevList* list, int32_t handle) {
-  int32_t* record = NewHandleRecord(handle);
-  if (!record) return false;
-  if (ListInsert(list, TEV_LIST_TAIL, record)) return true;
-  std::free(record);
-  return false;
 }
 
 using Follow = TevDrawingAidsSettings;
@@ -83,13 +61,27 @@ void TevSetNodeFollows(int kind, bool on) {
 
 TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* first,
                    const TEV_ENTITY* second)
-    : firstDefining(first ? first->handle : 0), secondDefining(second ? second->handle : 0),
-      x(px), y(py), drawing(owner) {}
+    : drawing(owner), x(px), y(py), firstDefining(first ? first->handle : 0),
+      secondDefining(second ? second->handle : 0) {}
 
-TEV_NODE::~TEV_NODE() { Clear(); }
+TEV_NODE::~TEV_NODE() = default;
 
 void TEV_NODE::Clear() {
-  for (TevList& list : lists_) FreeAll(&list);
+  handles_.Clear();
+  beamPosition_ = 0;
+}
+
+void TEV_NODE::ChangedList(int index) {
+  if (index == TEV_NODE_BEAMS) beamPosition_ = 0;
+}
+
+void TEV_NODE::Append(int index, int32_t handle) {
+  if (handles_.Append(index, handle)) ChangedList(index);
+}
+
+std::vector<int32_t> TEV_NODE::HandlesCopy(int index) const {
+  std::span<const int32_t> list = handles_.List(index);
+  return {list.begin(), list.end()};
 }
 
 TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
@@ -102,7 +94,7 @@ TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
     ok = file.ReadCount(count, sizeof(int32_t));
     for (int32_t k = 0; ok && k < count; ++k) {
       int32_t handle = 0;
-      ok = file.ReadInt(handle) && Append(node->ListByIndex(i), handle);
+      ok = file.ReadInt(handle) && node->handles_.Append(i, handle);
     }
   }
   if (!ok) {
@@ -118,11 +110,8 @@ bool TEV_NODE::Write(TEV_FILE& file) const {
   bool ok = file.WriteInt(firstDefining) && file.WriteInt(secondDefining) && file.WriteDouble(x) &&
             file.WriteDouble(y) && file.WriteInt(number) && file.WriteByte(active);
   for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = ListByIndex(i);
-    ok = file.WriteInt(ListCount(list));
-    ListSeek(list, TEV_LIST_HEAD);
-    for (int k = 0; ok && k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT))
-      ok = file.WriteInt(HandleOf(list));
+    ok = file.WriteInt(handles_.Count(i));
+    for (int32_t handle : handles_.List(i)) ok = ok && file.WriteInt(handle);
   }
   return ok;
 }
@@ -141,12 +130,8 @@ void TEV_NODE::CopyStateFrom(const TEV_NODE& other) {
   savedX = other.savedX;
   savedY = other.savedY;
   if (x != other.x || y != other.y) SetPosition(other.x, other.y);
-  Clear();
-  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = other.ListByIndex(i);
-    ListSeek(list, TEV_LIST_HEAD);
-    for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) Append(ListByIndex(i), HandleOf(list));
-  }
+  beamPosition_ = 0;
+  handles_.CopyFrom(other.handles_);
 }
 
 void TEV_NODE::SetPosition(double px, double py) {
@@ -178,73 +163,52 @@ double TEV_NODE::MemberAngle(const TEV_ENTITY* member) const {
 }
 
 bool TEV_NODE::Holds(int32_t handle) const {
-  for (TevList& list : lists_) {
-    TevListNode* n = list.head;
-    for (; n; n = n->next)
-      if (*static_cast<int32_t*>(n->item) == handle) return true;
-  }
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    if (handles_.Find(i, handle) >= 0) return true;
   return false;
 }
 
 void TEV_NODE::Attach(const TEV_ENTITY* entity) {
   int index = ListIndexOf(entity->typeCode);
-  TevList* list = ListByIndex(index);
-  for (TevListNode* n = list->head; n; n = n->next)
-    if (*static_cast<int32_t*>(n->item) == entity->handle) return;
-  if (!Ordered(index) || ListCount(list) == 0) {
-    Append(list, entity->handle);
-    return;
-  }
-  // Pass over the members whose angle is not above the new one: members of
-  // equal angle keep the order in which they came, the newest last.
-  double c = MemberAngle(entity);
-  ListSeek(list, TEV_LIST_HEAD);
-  for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) {
-    const TEV_ENTITY* member = GetEntity(list);
-    double d = member ? MemberAngle(member) : -1.0;
-    if (d > c + GeoTol(c)) {
-      int32_t* record = NewHandleRecord(entity->handle);
-      if (record && !ListInsert(list, TEV_LIST_PREVIOUS, record)) std::free(record);
-      return;
+  if (handles_.Find(index, entity->handle) >= 0) return;
+  int position = handles_.Count(index);
+  if (Ordered(index)) {
+    // Pass over the members whose angle is not above the new one: members
+    // of equal angle keep the order in which they came, the newest last.
+    double c = MemberAngle(entity);
+    std::span<const int32_t> list = handles_.List(index);
+    for (int k = 0; k < position; ++k) {
+      const TEV_ENTITY* member = EntityOf(list[k]);
+      double d = member ? MemberAngle(member) : -1.0;
+      if (d > c + GeoTol(c)) {
+        position = k;
+        break;
+      }
     }
   }
-  Append(list, entity->handle);
+  if (handles_.Insert(index, position, entity->handle)) ChangedList(index);
 }
 
 void TEV_NODE::Detach(const TEV_ENTITY* entity) {
-  TevList* list = ListByIndex(ListIndexOf(entity->typeCode));
-  ListSeek(list, TEV_LIST_HEAD);
-  for (int k = 0; k < ListCount(list); ++k, ListSeek(list, TEV_LIST_NEXT)) {
-    if (HandleOf(list) == entity->handle) {
-      std::free(ListRemove(list, TEV_LIST_CURRENT, TEV_LIST_NEXT));
-      return;
-    }
-  }
+  int index = ListIndexOf(entity->typeCode);
+  int position = handles_.Find(index, entity->handle);
+  if (position < 0) return;
+  handles_.Erase(index, position);
+  ChangedList(index);
 }
 
-TEV_ENTITY* TEV_NODE::GetEntity(TevList* list) const {
-  if (!drawing || ListCount(list) == 0) return nullptr;
-  return drawing->GetEntityById(HandleOf(list));
-}
-
-int TEV_NODE::CountAttached() const {
-  int total = 0;
-  for (const TevList& list : lists_) total += ListCount(&list);
-  return total;
+TEV_ENTITY* TEV_NODE::EntityOf(int32_t handle) const {
+  return drawing ? drawing->GetEntityById(handle) : nullptr;
 }
 
 TEV_ENTITY* TEV_NODE::FirstColumn() const {
-  TevList* list = ListByIndex(TEV_NODE_COLUMNS);
-  ListSeek(list, TEV_LIST_HEAD);
-  return GetEntity(list);
+  std::span<const int32_t> columns = handles_.List(TEV_NODE_COLUMNS);
+  return columns.empty() ? nullptr : EntityOf(columns.front());
 }
 
 bool TEV_NODE::IsFree() const {
   if (drawing && !drawing->IsStory()) return true;
-  for (int i : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_COLUMNS, TEV_NODE_AXES,
-                TEV_NODE_FOUNDATIONS, TEV_NODE_STAIRS})
-    if (ListCount(ListByIndex(i)) > 0) return false;
-  return true;
+  return CountAttached() == handles_.Count(TEV_NODE_OTHERS);
 }
 
 bool TEV_NODE::IsOrphan() const {
@@ -252,23 +216,17 @@ bool TEV_NODE::IsOrphan() const {
     return false;
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
     if (i == TEV_NODE_AXES) continue;
-    for (TevListNode* n = ListByIndex(i)->head; n; n = n->next)
-      if (drawing && drawing->GetEntityById(*static_cast<int32_t*>(n->item))) return false;
+    for (int32_t handle : handles_.List(i))
+      if (EntityOf(handle)) return false;
   }
   return true;
 }
 
 void TEV_NODE::PurgeMissing() {
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
-    TevList* list = ListByIndex(i);
-    ListSeek(list, TEV_LIST_HEAD);
-    for (int k = ListCount(list); k > 0; --k) {
-      if (drawing && drawing->GetEntityById(HandleOf(list))) {
-        ListSeek(list, TEV_LIST_NEXT);
-      } else {
-        std::free(ListRemove(list, TEV_LIST_CURRENT, TEV_LIST_NEXT));
-      }
-    }
+    int before = handles_.Count(i);
+    handles_.Filter(i, [this](int32_t handle) { return EntityOf(handle) != nullptr; });
+    if (handles_.Count(i) != before) ChangedList(i);
   }
 }
 
@@ -277,17 +235,10 @@ void TEV_NODE::ReplaceNodeIdIn(TEV_ENTITY* entity, const TEV_NODE& other) const 
     if (id == number) id = other.number;
 }
 
-std::vector<int32_t> TEV_NODE::Handles(int index) const {
-  std::vector<int32_t> handles;
-  for (TevListNode* n = ListByIndex(index)->head; n; n = n->next)
-    handles.push_back(*static_cast<int32_t*>(n->item));
-  return handles;
-}
-
 std::vector<TEV_ENTITY*> TEV_NODE::Entities(int index) const {
   std::vector<TEV_ENTITY*> entities;
   if (!drawing) return entities;
-  for (int32_t handle : Handles(index))
+  for (int32_t handle : handles_.List(index))
     if (TEV_ENTITY* entity = drawing->GetEntityById(handle)) entities.push_back(entity);
   return entities;
 }
@@ -295,7 +246,7 @@ std::vector<TEV_ENTITY*> TEV_NODE::Entities(int index) const {
 int TEV_NODE::CountFixedAttached() const {
   int total = 0;
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
-    if (i != TEV_NODE_AXES && !Follows(i)) total += ListCount(ListByIndex(i));
+    if (i != TEV_NODE_AXES && !Follows(i)) total += handles_.Count(i);
   return total;
 }
 
@@ -333,7 +284,8 @@ void TEV_NODE::TransferFixedTo(TEV_NODE* newNode) {
       ReplaceNodeIdIn(entity, *newNode);
       newNode->Attach(entity);
     }
-    FreeAll(ListByIndex(index));
+    handles_.ClearList(index);
+    ChangedList(index);
   }
   bool wallsStay = !TevNodeFollows(Follow::Walls), beamsStay = !TevNodeFollows(Follow::Beams);
   if (!drawing || (!wallsStay && !beamsStay)) return;

@@ -5,11 +5,14 @@
 // direction angles at the node. Entities store node numbers and nodes store
 // handles, so both survive files and undo copies.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "core/block_pool.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
 #include "model/entity_kind.h"  // the seven lists, TEV_NODE_WALLS...
+#include "model/node_handles.h"
 
 class TEV_ENTITY;
 class TEV_FILE;
@@ -22,7 +25,10 @@ class TevDrawing;
 bool TevNodeFollows(int kind);
 void TevSetNodeFollows(int kind, bool on);
 
-class TEV_NODE {
+static_assert(TevNodeHandles::kLists == TEV_NODE_LIST_COUNT);
+
+// Nodes come from the pool: a drawing holds hundreds of thousands of them.
+class TEV_NODE : public TevPooled {
  public:
   TEV_NODE(TevDrawing* drawing, double x, double y, const TEV_ENTITY* first = nullptr,
            const TEV_ENTITY* second = nullptr);
@@ -57,21 +63,23 @@ class TEV_NODE {
   // The direction of a member at this node: its plan angle where the node is
   // its first node, else the opposite direction, in [0, 360).
   double MemberAngle(const TEV_ENTITY* member) const;
-  // The entity whose handle the list's current item holds.
-  TEV_ENTITY* GetEntity(TevList* list) const;
-  TevList* ListByIndex(int index) const { return &lists_[index]; }
+  // The handles of a list (TEV_NODE_WALLS...) in list order. Good until the
+  // node's lists next change: a walk that attaches or detaches here walks
+  // a copy (HandlesCopy).
+  std::span<const int32_t> ListedHandles(int index) const { return handles_.List(index); }
+  std::vector<int32_t> HandlesCopy(int index) const;
   // The list an entity of the stored code joins, as its kind's record
   // names it; the others list for a code no kind has registered.
   static int ListIndexOf(int typeCode);
   bool Holds(int32_t handle) const;
 
-  int CountWalls() const { return ListCount(&lists_[TEV_NODE_WALLS]); }
-  int CountBeams() const { return ListCount(&lists_[TEV_NODE_BEAMS]); }
-  int CountColumns() const { return ListCount(&lists_[TEV_NODE_COLUMNS]); }
-  int CountAxes() const { return ListCount(&lists_[TEV_NODE_AXES]); }
-  int CountFoundations() const { return ListCount(&lists_[TEV_NODE_FOUNDATIONS]); }
-  int CountStairs() const { return ListCount(&lists_[TEV_NODE_STAIRS]); }
-  int CountAttached() const;
+  int CountWalls() const { return handles_.Count(TEV_NODE_WALLS); }
+  int CountBeams() const { return handles_.Count(TEV_NODE_BEAMS); }
+  int CountColumns() const { return handles_.Count(TEV_NODE_COLUMNS); }
+  int CountAxes() const { return handles_.Count(TEV_NODE_AXES); }
+  int CountFoundations() const { return handles_.Count(TEV_NODE_FOUNDATIONS); }
+  int CountStairs() const { return handles_.Count(TEV_NODE_STAIRS); }
+  int CountAttached() const { return handles_.Total(); }
   // Entities of the kinds that stay behind when the node moves (axes never
   // count: they always stay).
   int CountFixedAttached() const;
@@ -135,7 +143,9 @@ class TEV_NODE {
   // The faces of a and b that meet at the node; false (faces unset) when the
   // node is neither end of one of them.
   bool JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, int* faceB) const;
-  // The beam at the beam list's position; with advance the list moves on.
+  // The beam at the node's beam position; with advance the position moves
+  // on, round to the first beam after the last. Any change of the beam
+  // list puts the position back on the first.
   TEV_ENTITY* NextBeam(bool advance);
   // Cuts the facing pieces of two members that may not join at their
   // crossings, the ends nearer the point moving there.
@@ -143,29 +153,31 @@ class TEV_NODE {
   // The member's outline pieces, or its second list (walls, foundations).
   static TevList* MemberOutlineList(TEV_ENTITY* member, bool second);
 
+  // Laid out largest first, so the node packs without holes.
+  TevDrawing* drawing;
+  double x, y;
+  double savedX = 0, savedY = 0;
   int32_t firstDefining = 0;   // handles of the two entities (axes) whose
   int32_t secondDefining = 0;  // crossing defines the position; 0 for none
-  double savedX = 0, savedY = 0;
-  double x, y;
   int32_t number = 0;
   // The node's place in its drawing's node list (larger is further down),
   // kept by the drawing's position index; 0 out of a drawing.
   uint32_t order = 0;
-  TevDrawing* drawing;
   uint8_t selected = 0;
   uint8_t active = 1;
 
  private:
-  // The handles of a list, so walks survive entities that change lists.
-  std::vector<int32_t> Handles(int index) const;
   std::vector<TEV_ENTITY*> Entities(int index) const;
+  TEV_ENTITY* EntityOf(int32_t handle) const;
+  // Adds a handle at the tail of a list.
+  void Append(int index, int32_t handle);
+  void ChangedList(int index);
   int EndOf(const TEV_ENTITY* member) const;  // 0 first, 1 second, -1 neither
   void JoinRing(int index, bool withSecond);
   void CutAtColumn(TEV_ENTITY* column);
   void CutNonJoiningPairs();
   void CutBeamsByPanels();
 
-  // Kept inside the node rather than on the heap: seven lists per node
-  // are most of its memory. Walks move their cursors even in const use.
-  mutable TevList lists_[TEV_NODE_LIST_COUNT] = {};
+  uint32_t beamPosition_ = 0;  // NextBeam's place in the beam list
+  TevNodeHandles handles_;
 };

@@ -51,8 +51,8 @@ void TEV_NODE_EDIT_ACTION::Undo() {
     copy->AssignId();
     TEV_NODE* now = drawing->FindOrAddNode(record.x, record.y);
     for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
-      for (TevListNode* n = copy->ListByIndex(i)->head; n; n = n->next) {
-        TEV_ENTITY* entity = drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+      for (int32_t handle : copy->ListedHandles(i)) {
+        TEV_ENTITY* entity = drawing->GetEntityById(handle);
         if (!entity || !Names(*entity, now->number)) continue;
         now->Detach(entity);
         now->ReplaceNodeIdIn(entity, *copy);

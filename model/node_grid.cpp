@@ -1,17 +1,8 @@
 #include "model/node_grid.h"
 
 void TevNodeGrid::Clear() {
-  cells_.clear();
+  cells_.Clear();
   lastOrder_ = 0;
-}
-
-bool TevNodeGrid::CellOf(double v, int64_t* cell) {
-  // Whole millimetres lie in the middle of their cells, so a search about
-  // one touches a single cell.
-  double c = std::floor(v / kCell + 0.5);
-  if (!(std::fabs(c) < kMaxCell)) return false;  // also a NaN
-  *cell = static_cast<int64_t>(c);
-  return true;
 }
 
 int64_t TevNodeGrid::KeyOf(double x, double y) {
@@ -22,24 +13,13 @@ int64_t TevNodeGrid::KeyOf(double x, double y) {
 bool TevNodeGrid::Add(TEV_NODE* node) {
   if (lastOrder_ == UINT32_MAX) return false;
   node->order = ++lastOrder_;
-  cells_.emplace(KeyOf(node->x, node->y), node);
+  cells_.Insert(KeyOf(node->x, node->y), node);
   return true;
 }
 
-bool TevNodeGrid::Erase(int64_t key, const TEV_NODE* node) {
-  auto [from, to] = cells_.equal_range(key);
-  for (auto it = from; it != to; ++it) {
-    if (it->second == node) {
-      cells_.erase(it);
-      return true;
-    }
-  }
-  return false;
-}
-
-bool TevNodeGrid::Remove(TEV_NODE* node) { return Erase(KeyOf(node->x, node->y), node); }
+bool TevNodeGrid::Remove(TEV_NODE* node) { return cells_.Erase(KeyOf(node->x, node->y), node); }
 
 void TevNodeGrid::Moved(TEV_NODE* node, double oldX, double oldY) {
   int64_t from = KeyOf(oldX, oldY), to = KeyOf(node->x, node->y);
-  if (from != to && Erase(from, node)) cells_.emplace(to, node);
+  if (from != to && cells_.Erase(from, node)) cells_.Insert(to, node);
 }

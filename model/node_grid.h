@@ -11,10 +11,12 @@
 // Where the tolerance box would touch more cells than kMaxCells (very large
 // coordinates, or none at all), Near reports that it cannot answer and the
 // caller walks the list instead.
+//
+// The cells lie in one flat table, so the grid takes no heap block per node.
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 
+#include "model/flat_multi_table.h"
 #include "model/node.h"
 
 class TevNodeGrid {
@@ -37,19 +39,27 @@ class TevNodeGrid {
   bool Near(double x, double y, double rx, double ry, Visit visit) const;
 
  private:
-  static constexpr double kCell = 1e-3;
+  static constexpr double kCellsPerMetre = 1e3;
   static constexpr double kMaxCell = 1e9;  // cells either side of the origin
   static constexpr int64_t kFar = -1;      // beyond the grid, or not a number
   static constexpr int64_t kSpan = 2 * static_cast<int64_t>(kMaxCell) + 1;
   static constexpr int64_t kMaxCells = 64;
 
-  // The cell number of a coordinate; false beyond the grid.
-  static bool CellOf(double v, int64_t* cell);
+  // The cell number of a coordinate; false beyond the grid. Inline and
+  // without a call to floor: every search and add takes several.
+  static bool CellOf(double v, int64_t* cell) {
+    // Whole millimetres lie in the middle of their cells, so a search about
+    // one touches a single cell.
+    double c = v * kCellsPerMetre + 0.5;
+    if (!(std::fabs(c) < kMaxCell)) return false;  // also a NaN
+    auto whole = static_cast<int64_t>(c);          // towards zero
+    *cell = whole > c ? whole - 1 : whole;
+    return true;
+  }
   static int64_t Key(int64_t cx, int64_t cy) { return (cx + kSpan / 2) * kSpan + (cy + kSpan / 2); }
   static int64_t KeyOf(double x, double y);
-  bool Erase(int64_t key, const TEV_NODE* node);
 
-  std::unordered_multimap<int64_t, TEV_NODE*> cells_;
+  TevFlatMultiTable<int64_t, TEV_NODE*> cells_;
   uint32_t lastOrder_ = 0;
 };
 
@@ -63,8 +73,7 @@ bool TevNodeGrid::Near(double x, double y, double rx, double ry, Visit visit) co
   if ((x2 - x1 + 1) * (y2 - y1 + 1) > kMaxCells) return false;
   for (int64_t cx = x1; cx <= x2; ++cx) {
     for (int64_t cy = y1; cy <= y2; ++cy) {
-      auto [from, to] = cells_.equal_range(Key(cx, cy));
-      for (auto it = from; it != to; ++it) visit(it->second);
+      cells_.ForEach(Key(cx, cy), visit);
     }
   }
   return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "core/geo_intersect.h"
@@ -48,16 +49,14 @@ void Clip(const std::vector<GeoPoint2>& polygon, TevList* pieces) {
 
 void Clip(const MemberBand& band, TevList* pieces) { Clip(band.corners, band.count, pieces); }
 
-int32_t HandleAt(const TevListNode* link) { return *static_cast<const int32_t*>(link->item); }
-
 // Each entity of one of the node's lists that the drawing holds, in list
 // order. The joins leave the node's lists alone, so they walk the links
 // themselves instead of a copy of the handles.
 template <typename Step>
 void ForEachAttached(const TEV_NODE& node, int index, Step step) {
   if (!node.drawing) return;
-  for (const TevListNode* n = node.ListByIndex(index)->head; n; n = n->next)
-    if (TEV_ENTITY* entity = node.drawing->GetEntityById(HandleAt(n))) step(entity);
+  for (int32_t handle : node.ListedHandles(index))
+    if (TEV_ENTITY* entity = node.drawing->GetEntityById(handle)) step(entity);
 }
 
 // Whether attaching the list's members again would give them back in the
@@ -66,16 +65,15 @@ void ForEachAttached(const TEV_NODE& node, int index, Step step) {
 // not above).
 bool InAngleOrder(const TEV_NODE& node, int index) {
   if (!node.drawing) return false;
-  const TevListNode* head = node.ListByIndex(index)->head;
+  std::span<const int32_t> handles = node.ListedHandles(index);
   double highest = 0;
-  for (const TevListNode* n = head; n; n = n->next) {
-    const TEV_ENTITY* member = node.drawing->GetEntityById(HandleAt(n));
+  for (size_t n = 0; n < handles.size(); ++n) {
+    const TEV_ENTITY* member = node.drawing->GetEntityById(handles[n]);
     if (!member) return false;
-    for (const TevListNode* m = head; m != n; m = m->next)
-      if (HandleAt(m) == HandleAt(n)) return false;
+    if (std::find(handles.begin(), handles.begin() + n, handles[n]) != handles.begin() + n) return false;
     double angle = node.MemberAngle(member);
-    if (n != head && highest > angle + GeoTol(angle)) return false;
-    highest = n == head ? angle : std::max(highest, angle);
+    if (n > 0 && highest > angle + GeoTol(angle)) return false;
+    highest = n == 0 ? angle : std::max(highest, angle);
   }
   return true;
 }
@@ -147,37 +145,37 @@ bool TEV_NODE::JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, i
 }
 
 TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
-  TevList* beams = ListByIndex(TEV_NODE_BEAMS);
-  TEV_ENTITY* beam = GetEntity(beams);
-  if (advance) ListSeek(beams, TEV_LIST_NEXT);
+  std::span<const int32_t> beams = ListedHandles(TEV_NODE_BEAMS);
+  if (beams.empty()) return nullptr;
+  if (beamPosition_ >= beams.size()) beamPosition_ = 0;
+  TEV_ENTITY* beam = EntityOf(beams[beamPosition_]);
+  if (advance) beamPosition_ = (beamPosition_ + 1) % beams.size();
   return beam;
 }
 
 void TEV_NODE::SortByAngle() {
   for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
     // A story regenerated again finds its lists in order: nothing to build.
-    if (InAngleOrder(*this, index)) {
-      ListSeek(ListByIndex(index), TEV_LIST_TAIL);  // where the rebuild leaves the cursor
-      continue;
-    }
+    if (InAngleOrder(*this, index)) continue;
     std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
-    TevList old = std::exchange(lists_[index], TevList{});
+    handles_.ClearList(index);
+    ChangedList(index);
     for (TEV_ENTITY* member : members) Attach(member);
-    while (ListCount(&old) > 0) std::free(ListRemove(&old, TEV_LIST_HEAD, TEV_LIST_HEAD));
   }
 }
 
 void TEV_NODE::JoinRing(int index, bool withSecond) {
   if (!drawing) return;
-  const TevList* ring = ListByIndex(index);
+  // The joins leave the node's lists alone, so the ring is walked in place.
   // Each member with its successor, the last with the first; a single
   // member is offered to itself and keeps its cap. Each member is looked up
   // once, as the successor of the one before it.
-  TEV_ENTITY* first = ring->head ? drawing->GetEntityById(HandleAt(ring->head)) : nullptr;
+  std::span<const int32_t> ring = ListedHandles(index);
+  TEV_ENTITY* first = ring.empty() ? nullptr : drawing->GetEntityById(ring[0]);
   TEV_ENTITY* b = first;
-  for (const TevListNode* n = ring->head; n; n = n->next) {
+  for (size_t k = 0; k < ring.size(); ++k) {
     TEV_ENTITY* a = b;
-    b = n->next ? drawing->GetEntityById(HandleAt(n->next)) : first;
+    b = k + 1 < ring.size() ? drawing->GetEntityById(ring[k + 1]) : first;
     int fa, fb;
     if (!a || !b || !CanJoin(a, b) || !JoinFaces(a, b, &fa, &fb)) continue;
     TevJoinableMember* ja = Joinable(a);
@@ -244,11 +242,12 @@ void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
 void TEV_NODE::CutNonJoiningPairs() {
   GeoPoint2 point{x, y};
   for (int index : {TEV_NODE_BEAMS, TEV_NODE_WALLS, TEV_NODE_FOUNDATIONS}) {
-    for (const TevListNode* n = ListByIndex(index)->head; n; n = n->next) {
-      TEV_ENTITY* a = drawing->GetEntityById(HandleAt(n));
+    std::span<const int32_t> handles = ListedHandles(index);
+    for (size_t n = 0; n < handles.size(); ++n) {
+      TEV_ENTITY* a = drawing->GetEntityById(handles[n]);
       if (!a) continue;
-      for (const TevListNode* m = n->next; m; m = m->next) {
-        TEV_ENTITY* b = drawing->GetEntityById(HandleAt(m));
+      for (size_t m = n + 1; m < handles.size(); ++m) {
+        TEV_ENTITY* b = drawing->GetEntityById(handles[m]);
         if (b && !CanJoin(a, b)) CutTrimmedPair(a, b, point);
       }
     }

@@ -90,7 +90,7 @@ void Settle(TevIdList& ids) {
 // The handles of every entity attached to the node.
 void AddAttached(const TEV_NODE& node, TevIdList& handles) {
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
-    for (TevListNode* n = node.ListByIndex(i)->head; n; n = n->next) handles.push_back(*static_cast<int32_t*>(n->item));
+    for (int32_t handle : node.ListedHandles(i)) handles.push_back(handle);
 }
 
 void AddNodesOf(const TevDrawing& drawing, const TevIdList& handles, TevIdList& nodes) {

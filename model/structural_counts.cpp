@@ -18,8 +18,8 @@ namespace {
 
 int CountOfKind(const TEV_NODE& node, bool (*ofKind)(const TEV_ENTITY&)) {
   int count = 0;
-  for (TevListNode* n = node.ListByIndex(TEV_NODE_BEAMS)->head; n; n = n->next)
-    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item)); e && ofKind(*e)) ++count;
+  for (int32_t handle : node.ListedHandles(TEV_NODE_BEAMS))
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(handle); e && ofKind(*e)) ++count;
   return count;
 }
 
@@ -62,8 +62,8 @@ int PanelsIn(const TevDrawing& drawing) {
 // The axis of the node's list running with the angle, the last such.
 const TEV_ENTITY* AxisAlong(const TEV_NODE* node, double angle, const TEV_ENTITY* found) {
   if (!node) return found;
-  for (TevListNode* n = node->ListByIndex(TEV_NODE_AXES)->head; n; n = n->next) {
-    TEV_ENTITY* axis = node->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+  for (int32_t handle : node->ListedHandles(TEV_NODE_AXES)) {
+    TEV_ENTITY* axis = node->drawing->GetEntityById(handle);
     if (axis && std::fabs(axis->planAngle - angle) <= GeoTol(angle)) found = axis;
   }
   return found;

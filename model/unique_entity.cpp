@@ -74,15 +74,15 @@ std::vector<TEV_NODE*> NodesOnPlace(const TEV_NODE& node) {
 // same list.
 bool HeldTwiceAtPlace(const TEV_NODE& node, int list, int32_t handle) {
   for (TEV_NODE* other : NodesOnPlace(node))
-    for (TevListNode* h = other->ListByIndex(list)->head; h; h = h->next)
-      if (*static_cast<int32_t*>(h->item) == handle) return true;
+    for (int32_t held : other->ListedHandles(list))
+      if (held == handle) return true;
   return false;
 }
 
 std::vector<TEV_ENTITY*> Attached(const TEV_NODE& node, int list) {
   std::vector<TEV_ENTITY*> out;
-  for (TevListNode* h = node.ListByIndex(list)->head; h; h = h->next)
-    if (TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(h->item))) out.push_back(e);
+  for (int32_t handle : node.ListedHandles(list))
+    if (TEV_ENTITY* e = node.drawing->GetEntityById(handle)) out.push_back(e);
   return out;
 }
 
@@ -122,8 +122,7 @@ std::vector<TEV_ENTITY*> MembersAround(const TEV_ENTITY& entity, TevDrawing& dra
   std::vector<TEV_ENTITY*> out;
   std::vector<int32_t> seen;
   for (TEV_NODE* node : nodes)
-    for (TevListNode* h = node->ListByIndex(list)->head; h; h = h->next) {
-      int32_t handle = *static_cast<int32_t*>(h->item);
+    for (int32_t handle : node->ListedHandles(list)) {
       if (std::find(seen.begin(), seen.end(), handle) != seen.end()) continue;
       seen.push_back(handle);
       if (TEV_ENTITY* other = drawing.GetEntityById(handle)) out.push_back(other);

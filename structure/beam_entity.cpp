@@ -192,11 +192,8 @@ void TEV_BEAM_ENTITY::RelinkNodes() {
 bool TEV_BEAM_ENTITY::IsHighestAtNode(int end) const {
   TEV_NODE* node = GetNode(end);
   if (!node || node->CountBeams() <= 1) return true;
-  TevList* beams = node->ListByIndex(TEV_NODE_BEAMS);
-  // By the handles the list holds, leaving the node's cursor alone.
-  for (TevListNode* n = beams->head; n; n = n->next) {
-    auto* record = static_cast<const int32_t*>(n->item);
-    const TEV_ENTITY* other = drawing ? drawing->GetEntityById(*record) : nullptr;
+  for (int32_t handle : node->ListedHandles(TEV_NODE_BEAMS)) {
+    const TEV_ENTITY* other = drawing ? drawing->GetEntityById(handle) : nullptr;
     auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(other);
     if (!beam || beam == this || beam->typeCode != TEV_TYPE_BEAM) continue;
     if (!(height - GeoTol(height) > beam->height)) return false;

@@ -101,9 +101,8 @@ bool JoinedThroughNeighbour(const TEV_ENTITY& b, int subtype, std::initializer_l
   for (int end = 0; end < 2; ++end) {
     TEV_NODE* node = NodeAt(b, end) ? b.GetNode(end) : nullptr;
     if (!node) continue;
-    TevList* list = node->ListByIndex(TEV_NODE_BEAMS);
-    for (TevListNode* n = list->head; n; n = n->next) {
-      TEV_ENTITY* m = node->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+    for (int32_t handle : node->ListedHandles(TEV_NODE_BEAMS)) {
+      TEV_ENTITY* m = node->drawing->GetEntityById(handle);
       if (!m || m->Subtype() != subtype) continue;
       for (int32_t wanted : nodes)
         if (HasEndNode(*m, wanted)) return true;

@@ -57,9 +57,8 @@ bool IsPanel(const TEV_ENTITY& e) { return e.typeCode == TEV_TYPE_BEAM && e.Subt
 
 std::vector<TEV_ENTITY*> PanelsAt(const TEV_NODE& node) {
   std::vector<TEV_ENTITY*> out;
-  TevList* list = node.ListByIndex(TEV_NODE_BEAMS);
-  for (TevListNode* n = list->head; n; n = n->next) {
-    TEV_ENTITY* e = node.drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+  for (int32_t handle : node.ListedHandles(TEV_NODE_BEAMS)) {
+    TEV_ENTITY* e = node.drawing->GetEntityById(handle);
     if (e && IsPanel(*e)) out.push_back(e);
   }
   return out;
@@ -242,9 +241,8 @@ TEV_ENTITY* TevFoundationSupportAtEnd(TEV_ENTITY& member, int end) {
   if (!node) return nullptr;
   TEV_ENTITY* best = nullptr;
   double widest = 0.00001;
-  TevList* list = node->ListByIndex(TEV_NODE_FOUNDATIONS);
-  for (TevListNode* n = list->head; n; n = n->next) {
-    TEV_ENTITY* other = node->drawing->GetEntityById(*static_cast<int32_t*>(n->item));
+  for (int32_t handle : node->ListedHandles(TEV_NODE_FOUNDATIONS)) {
+    TEV_ENTITY* other = node->drawing->GetEntityById(handle);
     if (!other || other->typeCode != TEV_TYPE_FOUNDATION || other->entityId == chainEnd->entityId) continue;
     TEV_ENTITY* head = TevFoundationChainFirst(other);
     double turn = TevAngleDifference(head->planAngle, chainEnd->planAngle);

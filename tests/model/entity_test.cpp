@@ -362,10 +362,7 @@ TEST(NodeOrder, EqualAnglesKeepArrivalOrder) {
   drawing.AddEntity(reversed);
   node->Attach(reversed);
 
-  std::vector<int32_t> order;
-  TevList* list = node->ListByIndex(TEV_NODE_WALLS);
-  for (TevListNode* n = list->head; n; n = n->next) order.push_back(*static_cast<int32_t*>(n->item));
-  EXPECT_EQ(order, (std::vector<int32_t>{walls[1]->handle, walls[0]->handle, walls[2]->handle,
+  EXPECT_EQ(node->HandlesCopy(TEV_NODE_WALLS), (std::vector<int32_t>{walls[1]->handle, walls[0]->handle, walls[2]->handle,
                                           reversed->handle, walls[3]->handle}));
   node->Detach(walls[0]);
   EXPECT_EQ(node->CountWalls(), 4);

@@ -161,10 +161,7 @@ TestMember* AddMember(TevDrawing& drawing, int code, double x0, double y0, doubl
 }
 
 std::vector<int32_t> ListedHandles(const TEV_NODE& node, int list) {
-  std::vector<int32_t> handles;
-  for (TevListNode* n = node.ListByIndex(list)->head; n; n = n->next)
-    handles.push_back(*static_cast<int32_t*>(n->item));
-  return handles;
+  return node.HandlesCopy(list);
 }
 
 void PrintTo(const Piece& piece, std::ostream* out) {

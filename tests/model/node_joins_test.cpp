@@ -97,7 +97,6 @@ TEST_F(NodeJoinsTest, SortByAngleFollowsTheMembersCurrentDirections) {
   EXPECT_EQ(ListedHandles(*node, TEV_NODE_WALLS), (std::vector<int32_t>{b->handle, c->handle, a->handle}));
   EXPECT_EQ(ListedHandles(*node, TEV_NODE_BEAMS), std::vector<int32_t>{beam->handle})
       << "a handle without its entity is dropped";
-  ListSeek(node->ListByIndex(TEV_NODE_BEAMS), TEV_LIST_HEAD);
   EXPECT_EQ(node->NextBeam(true), beam);
   EXPECT_EQ(node->NextBeam(false), beam) << "a list of one wraps round to its beam";
 }

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "tests/model/model_doubles.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -215,6 +220,58 @@ TEST_F(NodeTest, DefiningEntitiesPlaceTheNodeAtTheirCrossing) {
   axisOnly.Attach(a);
   EXPECT_TRUE(axisOnly.IsOrphan());
   EXPECT_FALSE(axisOnly.IsFree());
+}
+
+}  // namespace
+
+namespace {
+
+// A node record: the fixed fields, then each of the seven lists as a count
+// and its handles, in list order.
+class NodeRecordTest : public ::testing::Test {
+ protected:
+  std::string Written(const TEV_NODE& node) {
+    std::string path = folder_ / "node.bin";
+    {
+      TEV_FILE file(path, TEV_FILE_WRITE, nullptr);
+      EXPECT_TRUE(node.Write(file));
+      EXPECT_TRUE(file.Close());
+    }
+    return TevTempFolder::Read(path);
+  }
+  TEV_NODE* ReadBack(const std::string& bytes) {
+    TEV_FILE file(folder_.Write("in.bin", bytes), TEV_FILE_READ, nullptr);
+    return TEV_NODE::Read(file, &drawing_);
+  }
+
+  TevTempFolder folder_;
+  TevDrawing drawing_;
+};
+
+TEST_F(NodeRecordTest, ListsComeBackInTheirOrderAndTheBytesRepeat) {
+  TEV_NODE* node = drawing_.FindOrAddNode(3, 4);
+  TestMember* walls[] = {AddMember(drawing_, TEV_TYPE_WALL, 3, 4, 13, 4),
+                         AddMember(drawing_, TEV_TYPE_WALL, 3, 4, 3, 14),
+                         AddMember(drawing_, TEV_TYPE_WALL, 3, 4, -7, 4)};
+  AddMember(drawing_, TEV_TYPE_BEAM, 3, 4, 3, -6);
+  AddMember(drawing_, TEV_TYPE_COLUMN, 3, 4, 3, 4);
+  node->firstDefining = 77;
+  std::string bytes = Written(*node);
+  // 4 + 4 + 8 + 8 + 4 + 1 fixed, seven counts, five handles.
+  EXPECT_EQ(bytes.size(), 29u + 7 * 4 + 5 * 4);
+
+  std::unique_ptr<TEV_NODE> back(ReadBack(bytes));
+  ASSERT_TRUE(back);
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    EXPECT_EQ(back->HandlesCopy(i), node->HandlesCopy(i)) << "list " << i;
+  EXPECT_EQ(back->HandlesCopy(TEV_NODE_WALLS),
+            (std::vector<int32_t>{walls[0]->handle, walls[1]->handle, walls[2]->handle}));
+  EXPECT_EQ(back->number, node->number);
+  EXPECT_EQ(back->firstDefining, 77);
+  EXPECT_EQ(Written(*back), bytes);
+
+  for (size_t cut : {bytes.size() - 1, size_t{29} + 4, size_t{10}})
+    EXPECT_EQ(ReadBack(bytes.substr(0, cut)), nullptr) << "cut at " << cut;
 }
 
 }  // namespace
