@@ -60,12 +60,6 @@ void FlipReference(TEV_WALL_ENTITY& wall) {
   wall.referenceOffset = wall.delta;
 }
 
-bool Listed(TevList* list, const void* item) {
-  for (TevListNode* n = list->head; n; n = n->next)
-    if (n->item == item) return true;
-  return false;
-}
-
 }  // namespace
 
 TEV_DRAW_WALL::TEV_DRAW_WALL(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
@@ -283,7 +277,8 @@ void TEV_DRAW_WALL::SplitSnappedWalls() {
     TEV_NODE* node = snapSplitNodes[i];
     // Only what is still in the drawing: an undo in between may have taken
     // the wall or the node away.
-    if (!Listed(drawing.Entities(), entity) || !Listed(drawing.Nodes(), node)) continue;
+    if (drawing.GetEntityById(snapSplitHandles[i]) != entity || drawing.GetNodeById(snapSplitNumbers[i]) != node)
+      continue;
     if (entity->typeCode != TEV_TYPE_WALL) continue;
     edit_->SplitAtNode(*entity, *node, view->UserPolicy());
   }

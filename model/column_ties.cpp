@@ -6,7 +6,6 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
-#include "model/entity_walk.h"
 #include "model/member_end_offsets.h"
 #include "model/node.h"
 
@@ -15,12 +14,13 @@ int32_t TevTieEndToColumn(TEV_ENTITY& member, int end) {
   GeoPoint2 point{member.X[end], member.Y[end]};
   TEV_NODE* tied = nullptr;
   if (member.drawing) {
-    for (TEV_ENTITY* entity : TevEntities(member.drawing->Entities())) {
-      if (TEV_NODE::ListIndexOf(entity->typeCode) != TEV_NODE_COLUMNS) continue;
-      std::vector<GeoPoint2> outline = TevGetEntityPoints(*entity);
-      TEV_NODE* node = entity->GetNode(0);
-      if (node && TevClassifyPointPolygon(point, outline.data(), static_cast<int>(outline.size()), nullptr))
-        tied = node;
+    // The last column in list order holding the point wins: look from the tail.
+    const std::vector<TEV_ENTITY*>& columns = member.drawing->Columns();
+    for (auto it = columns.rbegin(); it != columns.rend() && !tied; ++it) {
+      TEV_NODE* node = (*it)->GetNode(0);
+      if (!node) continue;
+      std::vector<GeoPoint2> outline = TevGetEntityPoints(**it);
+      if (TevClassifyPointPolygon(point, outline.data(), static_cast<int>(outline.size()), nullptr)) tied = node;
     }
   }
   if (!tied) {

@@ -24,6 +24,7 @@ int32_t HandleOf(const void* item) { return static_cast<const TEV_ENTITY*>(item)
 TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
       nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_),
+      columnIndex_(document_->entities),
       undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
@@ -57,6 +58,21 @@ TEV_ENTITY* TevDrawing::GetEntityById(int32_t handle) const {
 
 TEV_NODE* TevDrawing::GetNodeById(int32_t number) const { return nodeIndex_.ByNumber(number); }
 
+int TevDrawing::PlaceOfNode(const TEV_NODE& node) const {
+  // A search brings the orders up to date after changes behind the index.
+  nodeIndex_.First(node.x, node.y, 0, 0, [](const TEV_NODE&) { return false; });
+  int count = ListCount(nodes_);
+  if (count > 0 && GetNodeById(node.number) == &node) {
+    uint32_t first = static_cast<TEV_NODE*>(nodes_->head->item)->order;
+    uint32_t last = static_cast<TEV_NODE*>(nodes_->tail->item)->order;
+    if (last - first == static_cast<uint32_t>(count - 1)) return static_cast<int>(node.order - first);
+  }
+  int place = 0;
+  for (const TevListNode* n = nodes_->head; n; n = n->next, ++place)
+    if (n->item == &node) return place;
+  return -1;
+}
+
 TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
   // The tolerance of FindNodeAt: a node found there is the one attached to.
   auto here = [x, y](const TEV_NODE& node) { return node.active && SamePlace(node.x, node.y, x, y); };
@@ -69,7 +85,8 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
 
 void TevDrawing::AddEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
-  entityIndex_.Append(entity);
+  uint32_t changes = Entities()->changes;
+  if (entityIndex_.Append(entity)) columnIndex_.Appended(entity, changes);
   selection_.TrustList();
   NoteContentChanged();
 }
@@ -77,7 +94,9 @@ void TevDrawing::AddEntity(TEV_ENTITY* entity) {
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
   bool selected = selection_.Contains(entity);
+  uint32_t changes = Entities()->changes;
   if (!entityIndex_.Remove(entity)) return false;
+  columnIndex_.Removed(entity, changes);
   selection_.TrustList();
   // Told after the entity left, so listeners see the drawing without it.
   if (selected) selection_.Remove(entity, false);

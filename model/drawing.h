@@ -13,6 +13,7 @@
 #include "core/dxf_document.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "model/column_index.h"
 #include "model/keyed_list_index.h"
 #include "model/layer_table.h"
 #include "model/node_index.h"
@@ -68,6 +69,12 @@ class TevDrawing {
   // through the indexes, without a walk.
   TEV_ENTITY* GetEntityById(int32_t handle) const;
   TEV_NODE* GetNodeById(int32_t number) const;
+  // The entities that go to a node's column list, in list order; through an
+  // index beside the list.
+  const std::vector<TEV_ENTITY*>& Columns() const { return columnIndex_.Columns(); }
+  // The place (from 0) of the node in the node list, or -1 when it is not
+  // there; read off the nodes' orders where they run without gaps.
+  int PlaceOfNode(const TEV_NODE& node) const;
   // The first active node in list order within 1e-7 + 1e-7 |v| of (x, y)
   // per coordinate, or a new one there with a new number, added to the
   // node list.
@@ -177,6 +184,7 @@ class TevDrawing {
   // behind them (see keyed_list_index.h).
   mutable TevKeyedListIndex entityIndex_;
   mutable TevNodeIndex nodeIndex_;
+  mutable TevColumnIndex columnIndex_;
   TevLayerTable layers_;
   TevDrawingView* view_ = nullptr;
   TevDrawingHost* host_ = nullptr;

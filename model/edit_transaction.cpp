@@ -45,7 +45,7 @@ void TevEditTransaction::Touch(TEV_NODE& node) {
   nodeRecords_[node.number] = step_->nodes.size();
   TevEditRecord<TEV_NODE>& r = step_->nodes.emplace_back();
   r.key = node.number;
-  int now = node.number < firstNewNode_ ? PlaceInList(drawing_.Nodes(), &node) : -1;
+  int now = node.number < firstNewNode_ ? drawing_.PlaceOfNode(node) : -1;
   if (now < 0) return;  // made by this edit: not there before
   r.place[TEV_EDIT_BEFORE] = StartPlace(now, goneNodes_);
   r.copy[TEV_EDIT_BEFORE].reset(node.Clone());

@@ -163,9 +163,13 @@ class TEV_BASE_MODE {
   bool localUndoAvailable = false;
   bool capturedToColumnCorner = false;
   // Entities a midpoint or nearest snap found or made a node on, with
-  // those nodes: the members a mode creates split them there.
+  // those nodes: the members a mode creates split them there. Their
+  // handles and numbers tell, through the drawing's indexes, whether they
+  // are still there when the member is made.
   std::vector<TEV_ENTITY*> snapSplitEntities;
   std::vector<TEV_NODE*> snapSplitNodes;
+  std::vector<int32_t> snapSplitHandles;
+  std::vector<int32_t> snapSplitNumbers;
 
  private:
   CTevGraphWindow* view_;

@@ -132,11 +132,15 @@ void TEV_BASE_MODE::RememberSnapNode(TEV_ENTITY* entity, TEV_NODE* node) {
   if (std::find(snapSplitEntities.begin(), snapSplitEntities.end(), entity) != snapSplitEntities.end()) return;
   snapSplitEntities.push_back(entity);
   snapSplitNodes.push_back(node);
+  snapSplitHandles.push_back(entity->handle);
+  snapSplitNumbers.push_back(node->number);
 }
 
 void TEV_BASE_MODE::FreeTempArrays() {
   snapSplitEntities.clear();
   snapSplitNodes.clear();
+  snapSplitHandles.clear();
+  snapSplitNumbers.clear();
 }
 
 void TEV_BASE_MODE::ApplyObjectSnap() {

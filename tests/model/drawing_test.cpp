@@ -52,9 +52,11 @@ TEV_ENTITY* WalkEntityById(const TevDrawing& drawing, int32_t handle) {
 void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
   SCOPED_TRACE(after);
   std::vector<GeoPoint2> probes;
-  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+  int place = 0;
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next, ++place) {
     auto* node = static_cast<TEV_NODE*>(n->item);
     EXPECT_EQ(drawing.GetNodeById(node->number), WalkNodeById(drawing, node->number));
+    EXPECT_EQ(drawing.PlaceOfNode(*node), place);
     for (double d : {0.0, 0.6e-7, -0.9e-7, 2e-7})
       probes.push_back({node->x + d, node->y - d});
   }
@@ -212,6 +214,9 @@ TEST_F(DrawingLookupTest, ListsChangedWithoutTheDrawingAreFollowed) {
   ListInsert(drawing_.Entities(), TEV_LIST_TAIL, wall);
   EXPECT_EQ(drawing_.GetEntityById(wall->handle), wall);
   ExpectIndexesAgree(drawing_, "changes behind the drawing");
+  TEV_NODE outside(&drawing_, 2, 2);
+  outside.number = kept->number;
+  EXPECT_EQ(drawing_.PlaceOfNode(outside), -1) << "a node of the same number out of the list";
 }
 
 TEST_F(DrawingLookupTest, SharedHandlesAndNumbersGiveTheFirstInListOrder) {
