@@ -6,6 +6,8 @@
 // a drawing.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -144,6 +146,19 @@ void BM_KeywordRead(benchmark::State& state) {
   SetCounters(state, file);
 }
 
+// The same read with the heap kept grown between iterations, as in a
+// program that has held a drawing before: without it the single iteration
+// above mostly measures the system handing out fresh pages.
+void BM_KeywordReadWarmHeap(benchmark::State& state) {
+  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  ::mallopt(M_TOP_PAD, 256 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  BM_KeywordRead(state);
+  ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
+  ::mallopt(M_TOP_PAD, 0);
+  ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
+}
+
 // Parsing alone: every record read into one line that has no drawing.
 void BM_KeywordParse(benchmark::State& state) {
   const StoryFile& file = Story(int(state.range(0)));
@@ -185,6 +200,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_KeywordWrite)->Apply(Sizes);
 BENCHMARK(BM_KeywordWriteFloor)->Apply(Sizes);
 BENCHMARK(BM_KeywordRead)->Apply(Sizes)->Iterations(1);
+BENCHMARK(BM_KeywordReadWarmHeap)->Apply(Sizes);
 BENCHMARK(BM_KeywordParse)->Apply(Sizes);
 BENCHMARK(BM_KeywordReadFloor)->Apply(Sizes);
 
