@@ -235,6 +235,19 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // one, corners c0 start left, c1 start right, c2 end right, c3 end left.
   std::array<GeoPoint2, 4> Rectangle(bool plaster) const;
   void BuildEdges();
+  // The face lines (sides 1 and 3) of the body and plaster rectangles, kept
+  // with the geometry they came from: a regeneration asks for each about
+  // eight times, and each rectangle costs trigonometry. Any change of the
+  // points, thickness, DELTA or plaster thickness makes them fresh again.
+  struct FaceLineCache {
+    double from[7];       // X0, Y0, X1, Y1, THICKNESS, DELTA, plaster thickness
+    GeoLine2 lines[2][2];  // [plaster][right, left]
+    bool valid[2][2];      // the line could be built
+    bool filled[2];        // [plaster]
+  };
+  mutable FaceLineCache faceLines_{};
+  // The cached line of face 1 or 3; false as GetFaceLine gives it.
+  bool CachedFaceLine(int side, bool plaster, GeoLine2* line) const;
 };
 
 // The wall settings of the general settings block.

@@ -106,13 +106,42 @@ std::vector<TEV_WALL_ENTITY*> TEV_WALL_ENTITY::WallsAtNodes() const {
   return walls;
 }
 
-bool TEV_WALL_ENTITY::GetFaceLine(int side, bool plaster, GeoLine2* line) const {
-  Corners c = Rectangle(plaster);
+namespace {
+
+bool WallSideLine(const Corners& c, int side, GeoLine2* line) {
   static constexpr int kEnds[4][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}};
   if (side < 0 || side > 3) return false;
   if (GeoLineThroughPoints(c[kEnds[side][0]], c[kEnds[side][1]], line) != GEO_OK) return false;
   GeoNormalizeLine(line);
   return true;
+}
+
+}  // namespace
+
+bool TEV_WALL_ENTITY::CachedFaceLine(int side, bool plaster, GeoLine2* line) const {
+  FaceLineCache& cache = faceLines_;
+  const double from[7] = {X[0], Y[0], X[1], Y[1], thickness, delta, plasterThick};
+  if (!std::equal(std::begin(from), std::end(from), std::begin(cache.from))) {
+    std::copy(std::begin(from), std::end(from), std::begin(cache.from));
+    cache.filled[0] = cache.filled[1] = false;
+  }
+  if (!cache.filled[plaster]) {
+    Corners c = Rectangle(plaster);
+    for (int face = 0; face < 2; ++face)
+      cache.valid[plaster][face] =
+          WallSideLine(c, face == 0 ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT, &cache.lines[plaster][face]);
+    cache.filled[plaster] = true;
+  }
+  int face = side == TEV_SIDE_RIGHT ? 0 : 1;
+  if (!cache.valid[plaster][face]) return false;
+  *line = cache.lines[plaster][face];
+  return true;
+}
+
+bool TEV_WALL_ENTITY::GetFaceLine(int side, bool plaster, GeoLine2* line) const {
+  if (PointCount() >= 2 && (side == TEV_SIDE_RIGHT || side == TEV_SIDE_LEFT))
+    return CachedFaceLine(side, plaster, line);
+  return WallSideLine(Rectangle(plaster), side, line);
 }
 
 void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node,
@@ -124,38 +153,44 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   TevList* pieces = plaster ? plasterEdges : outline;
   GeoLine2 mine, theirs;
   GeoPoint2 crossing;
-  if (GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
-      GeoIntersectLineRecords(mine, theirs, &crossing)) {
-    // The end of this face nearest the node goes to the crossing; the first
-    // of equally near ends wins.
-    double best = TEV_FAR_AWAY;
-    double* bestX = nullptr;
-    double* bestY = nullptr;
-    bool bestIsStart = false;
-    for (TevListNode* n = pieces->head; n; n = n->next) {
-      auto* piece = static_cast<TevSegmentRecord*>(n->item);
-      if (piece->colour != thisFace) continue;
-      for (bool start : {true, false}) {
-        double* x = start ? &piece->x1 : &piece->x2;
-        double* y = start ? &piece->y1 : &piece->y2;
-        double distance = std::hypot(*x - node->x, *y - node->y);
-        if (distance < best - GeoTol(best)) {
-          best = distance, bestX = x, bestY = y, bestIsStart = start;
-        }
+  bool crosses = GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
+                 GeoIntersectLineRecords(mine, theirs, &crossing);
+  // One walk over the pieces finds the end to move and whether the cap at
+  // the node is still there (a second join at the node finds it gone).
+  int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
+  bool capThere = false;
+  // The end of this face nearest the node goes to the crossing; the first
+  // of equally near ends wins.
+  double best = TEV_FAR_AWAY;
+  double* bestX = nullptr;
+  double* bestY = nullptr;
+  bool bestIsStart = false;
+  for (TevListNode* n = pieces->head; n; n = n->next) {
+    auto* piece = static_cast<TevSegmentRecord*>(n->item);
+    capThere = capThere || piece->colour == cap;
+    if (!crosses || piece->colour != thisFace) continue;
+    for (bool start : {true, false}) {
+      double* x = start ? &piece->x1 : &piece->x2;
+      double* y = start ? &piece->y1 : &piece->y2;
+      double distance = std::hypot(*x - node->x, *y - node->y);
+      if (distance < best - GeoTol(best)) {
+        best = distance, bestX = x, bestY = y, bestIsStart = start;
       }
     }
-    if (bestX) {
-      *bestX = crossing.x;
-      *bestY = crossing.y;
-      if (!plaster && (thisFace == TEV_SIDE_LEFT || thisFace == TEV_SIDE_RIGHT)) {
-        GeoSegment2& face = thisFace == TEV_SIDE_LEFT ? leftFace : rightFace;
-        (bestIsStart ? face.p1 : face.p2) = crossing;
-      }
+  }
+  if (bestX) {
+    *bestX = crossing.x;
+    *bestY = crossing.y;
+    if (!plaster && (thisFace == TEV_SIDE_LEFT || thisFace == TEV_SIDE_RIGHT)) {
+      GeoSegment2& face = thisFace == TEV_SIDE_LEFT ? leftFace : rightFace;
+      (bestIsStart ? face.p1 : face.p2) = crossing;
     }
   }
   if (other == this) return;
   // The cap at the node goes: the faces now run on into the neighbour.
-  TevRemoveCapAt(*this, pieces, *node);
+  // Without one the removal would only leave the cursor on the head.
+  if (capThere) TevRemoveCapAt(*this, pieces, *node);
+  else ListSeek(pieces, TEV_LIST_HEAD);
 }
 
 void TEV_WALL_ENTITY::ComputeExtents() { TevSetMemberBox(*this, Rectangle(true)); }

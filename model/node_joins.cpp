@@ -78,6 +78,14 @@ bool InAngleOrder(const TEV_NODE& node, int index) {
   return true;
 }
 
+// Whether the member's end on the node is trimmed there, which keeps it
+// out of the joins at the node.
+bool TrimmedAtNode(const TEV_ENTITY& member, int32_t number) {
+  const auto& ids = member.nodeIds;
+  bool first = !ids.empty() && ids[0] == number, second = ids.size() > 1 && ids[1] == number;
+  return (first && (member.optionFlags & TEV_OPT_LTRIM)) || (second && (member.optionFlags & TEV_OPT_RTRIM));
+}
+
 int Flip(int face) { return face == TEV_SIDE_LEFT ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT; }
 
 // Of the piece's two ends, the one nearer the point goes to x (the second
@@ -128,12 +136,7 @@ int TEV_NODE::EndOf(const TEV_ENTITY* member) const {
 }
 
 bool TEV_NODE::CanJoin(const TEV_ENTITY* a, const TEV_ENTITY* b) const {
-  auto takenOut = [this](const TEV_ENTITY* m) {
-    const auto& ids = m->nodeIds;
-    bool first = !ids.empty() && ids[0] == number, second = ids.size() > 1 && ids[1] == number;
-    return (first && (m->optionFlags & TEV_OPT_LTRIM)) || (second && (m->optionFlags & TEV_OPT_RTRIM));
-  };
-  return !takenOut(a) && !takenOut(b);
+  return !TrimmedAtNode(*a, number) && !TrimmedAtNode(*b, number);
 }
 
 bool TEV_NODE::JoinFaces(const TEV_ENTITY* a, const TEV_ENTITY* b, int* faceA, int* faceB) const {
@@ -242,6 +245,11 @@ void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
 void TEV_NODE::CutNonJoiningPairs() {
   GeoPoint2 point{x, y};
   for (int index : {TEV_NODE_BEAMS, TEV_NODE_WALLS, TEV_NODE_FOUNDATIONS}) {
+    // Only a pair with a member trimmed at the node is cut; most nodes have
+    // none, and then each member is looked up once rather than once a pair.
+    bool anyTrimmed = false;
+    ForEachAttached(*this, index, [&](TEV_ENTITY* m) { anyTrimmed = anyTrimmed || TrimmedAtNode(*m, number); });
+    if (!anyTrimmed) continue;
     std::span<const int32_t> handles = ListedHandles(index);
     for (size_t n = 0; n < handles.size(); ++n) {
       TEV_ENTITY* a = drawing->GetEntityById(handles[n]);

@@ -109,20 +109,47 @@ TEST_F(WallRegenerationTest, ASecondRegenerationGivesTheSamePiecesAndKeepsThePoo
   for (size_t i = 0; i < walls.size(); ++i) ExpectSameShape(again[i], first[i], "wall " + std::to_string(i));
 }
 
-TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFreshBuild) {
-  std::vector<TEV_WALL_ENTITY*> walls = Build(drawing_, 4, 4);
-  TevRegenerateStory(drawing_);
-  TEV_NODE* middle = walls[0]->GetNode(1);
-  ASSERT_NE(middle, nullptr);
-  middle->SetPosition(4.5, 3.5);
-  TevRegenerateAroundNodes(drawing_, {middle});
+// Each edit lands on walls whose face lines a first regeneration has
+// already worked out: the next one must see the edit, not the old lines.
+struct WallEdit {
+  const char* name;
+  std::vector<GeoPoint2> middleSteps;  // where the middle node goes, in turn
+  double thickness0 = 0.2;             // of the first wall
+  double plaster3 = 0.02;              // plaster thickness of the fourth
+};
 
-  TevDrawing fresh;
-  std::vector<TEV_WALL_ENTITY*> built = Build(fresh, 4.5, 3.5);
-  TevRegenerateStory(fresh);
-  std::vector<Shape> expected = Shapes(built);
-  std::vector<Shape> edited = Shapes(walls);
-  for (size_t i = 0; i < walls.size(); ++i) ExpectSameShape(edited[i], expected[i], "wall " + std::to_string(i));
+TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFreshBuild) {
+  const WallEdit edits[] = {
+      {"the middle node moved", {{4.5, 3.5}}},
+      {"a wall made thicker", {}, 0.3},
+      {"a wall's plaster made thicker", {}, 0.2, 0.05},
+      {"the middle node moved and put back", {{4.5, 3.5}, {4, 4}}},
+  };
+  for (const WallEdit& edit : edits) {
+    TevDrawing drawing;
+    std::vector<TEV_WALL_ENTITY*> walls = Build(drawing, 4, 4);
+    TevRegenerateStory(drawing);
+    TEV_NODE* middle = walls[0]->GetNode(1);
+    ASSERT_NE(middle, nullptr);
+    walls[0]->thickness = edit.thickness0;
+    walls[3]->plasterThick = edit.plaster3;
+    TevRegenerateAroundNodes(drawing, {middle});
+    for (const GeoPoint2& step : edit.middleSteps) {
+      middle->SetPosition(step.x, step.y);
+      TevRegenerateAroundNodes(drawing, {middle});
+    }
+
+    GeoPoint2 at = edit.middleSteps.empty() ? GeoPoint2{4, 4} : edit.middleSteps.back();
+    TevDrawing fresh;
+    std::vector<TEV_WALL_ENTITY*> built = Build(fresh, at.x, at.y);
+    built[0]->thickness = edit.thickness0;
+    built[3]->plasterThick = edit.plaster3;
+    TevRegenerateStory(fresh);
+    std::vector<Shape> expected = Shapes(built);
+    std::vector<Shape> edited = Shapes(walls);
+    for (size_t i = 0; i < walls.size(); ++i)
+      ExpectSameShape(edited[i], expected[i], std::string(edit.name) + ": wall " + std::to_string(i));
+  }
 }
 
 }  // namespace
