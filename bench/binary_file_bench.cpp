@@ -18,6 +18,7 @@
 
 #include "annotation/line_entity.h"
 #include "bench/bench_folder.h"
+#include "bench/warm_heap.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
@@ -89,13 +90,8 @@ void BM_StoryRead(benchmark::State& state) {
 // drawing before; without it each iteration mostly measures the system
 // handing out fresh pages for the entities (BM_StoryRead shows that).
 void BM_StoryReadWarmHeap(benchmark::State& state) {
-  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  ::mallopt(M_TOP_PAD, 256 << 20);
-  ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  TevBenchWarmHeap warm;
   BM_StoryRead(state);
-  ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
-  ::mallopt(M_TOP_PAD, 0);
-  ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
 // Times work in a child process forked for it, as a program that has just

@@ -6,8 +6,6 @@
 // a drawing.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "annotation/line_entity.h"
+#include "bench/warm_heap.h"
 #include "core/replace_file.h"
 #include "model/drawing.h"
 #include "model/gpd_file.h"
@@ -150,13 +149,8 @@ void BM_KeywordRead(benchmark::State& state) {
 // program that has held a drawing before: without it the single iteration
 // above mostly measures the system handing out fresh pages.
 void BM_KeywordReadWarmHeap(benchmark::State& state) {
-  ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  ::mallopt(M_TOP_PAD, 256 << 20);
-  ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  TevBenchWarmHeap warm;
   BM_KeywordRead(state);
-  ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
-  ::mallopt(M_TOP_PAD, 0);
-  ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
 // Parsing alone: every record read into one line that has no drawing.
