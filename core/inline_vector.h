@@ -29,6 +29,7 @@ namespace tev_inline {
 // headerBytes: the block's rounding to 8 bytes is given to the items.
 template <class T>
 std::uint32_t UsableCapacity(std::size_t headerBytes, std::uint64_t wanted) {
+  if (wanted > UINT32_MAX) throw std::length_error("TevInlineVector");  // before it can wrap
   std::uint64_t bytes = (headerBytes + wanted * sizeof(T) + 7) / 8 * 8;
   std::uint64_t capacity = (bytes - headerBytes) / sizeof(T);
   if (capacity > UINT32_MAX) throw std::length_error("TevInlineVector");
@@ -42,7 +43,8 @@ template <class T>
   if (count) std::memmove(to, from, count * sizeof(T));
 }
 
-// Copies a range that may lie in the destination's own items.
+// Copies a range that may lie in the destination's own items when it is
+// contiguous, as the vector's own iterators are.
 template <class T, std::forward_iterator It>
 void CopyRange(T* to, It first, It last) {
   if constexpr (std::contiguous_iterator<It> && std::is_same_v<std::iter_value_t<It>, T>)
@@ -141,12 +143,10 @@ class BlockStore {
     wanted = std::max<std::uint64_t>(wanted, size);
     std::uint32_t capacity = wanted == 0 ? 0 : UsableCapacity<T>(kItemsAt, wanted);
     if (capacity == Capacity()) return;
-    Head* old = head_;
-    head_ = nullptr;
-    if (capacity > 0) {
-      head_ = new (TevPoolAllocate(BlockBytes(capacity))) Head{size, capacity};
-      if (old) CopyItems(ItemsOf(head_), ItemsOf(old), size);
-    }
+    // The new block first: should it fail, the items stay where they are.
+    Head* made = capacity > 0 ? new (TevPoolAllocate(BlockBytes(capacity))) Head{size, capacity} : nullptr;
+    Head* old = std::exchange(head_, made);
+    if (old && made) CopyItems(ItemsOf(made), ItemsOf(old), size);
     if (old) TevPoolRelease(old, BlockBytes(old->capacity));
   }
 
@@ -340,7 +340,8 @@ class TevInlineVector {
   // Room for count items, growing geometrically so that repeated appends
   // stay linear.
   void Grow(size_type count) {
-    store_.Reallocate(std::max<std::uint64_t>(count, std::uint64_t{capacity()} * 2));
+    std::uint64_t doubled = std::min<std::uint64_t>(std::uint64_t{capacity()} * 2, UINT32_MAX);
+    store_.Reallocate(std::max<std::uint64_t>(count, doubled));
   }
 
   // Moves the items from at on by count places; returns at's index.

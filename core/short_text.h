@@ -21,7 +21,13 @@ class TevShortText {
       bytes_.shrink_to_fit();
       return *this;
     }
-    bytes_.assign(text.begin(), text.end());  // text may lie in the bytes
+    if (bytes_.capacity() < text.size() + 1) {
+      std::string copy(text);  // text may lie in the bytes
+      bytes_.reserve(text.size() + 1);
+      bytes_.assign(copy.begin(), copy.end());
+    } else {
+      bytes_.assign(text.begin(), text.end());  // the bytes stay where they are
+    }
     bytes_.push_back('\0');
     return *this;
   }

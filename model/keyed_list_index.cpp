@@ -14,6 +14,7 @@ TevListNode* TevKeyedListIndex::Find(int32_t key) {
 
 bool TevKeyedListIndex::Append(void* item) {
   Sync();
+  first_.Reserve(first_.Size() + 1);  // a failed growth changes nothing
   if (!ListInsert(list_, TEV_LIST_TAIL, item)) return false;
   Index(list_->tail);
   seen_ = list_->changes;
@@ -37,6 +38,7 @@ void TevKeyedListIndex::RemoveNode(TevListNode* node) {
 }
 
 void TevKeyedListIndex::Rebuild() {
+  valid_ = false;  // until it is whole, should a growth fail
   first_.Clear();
   shadowed_ = 0;
   first_.Reserve(static_cast<size_t>(ListCount(list_)));
@@ -62,15 +64,10 @@ void TevKeyedListIndex::Unindex(TevListNode* node) {
     first_.Erase(key, node);
     return;
   }
-  // The next holder of the key, if any, lies further down the list.
-  for (TevListNode* n = node->next; n; n = n->next) {
-    if (keyOf_(n->item) == key) {
-      *found = n;
-      --shadowed_;
-      return;
-    }
-  }
-  first_.Erase(key, node);
+  // The next holder of the key lies further down the list, but a later item
+  // whose key changed in place would look like one while its entry stands
+  // under its old key: the walk that finds it is a rebuild anyway.
+  valid_ = false;
 }
 
 TevListNode* TevKeyedListIndex::Search(const void* item) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include "core/block_pool.h"
@@ -138,6 +139,18 @@ TYPED_TEST(InlineVectorOps, SelfAssignmentKeepsTheItems) {
 // Spilled items come back inside when they fit again, and the pool gets
 // every block back. Under the address sanitizer released blocks wait in the
 // pool's quarantine, so only the leak checker counts there.
+// Counts beyond what 32 bits hold are refused as std::vector refuses them,
+// and the vector keeps its items, rather than wrapping to a small block.
+TEST(InlineVector, CountsTooLargeAreRefusedAndChangeNothing) {
+  TevInlineVector<int32_t, 2> inside{1, 2, 3};
+  TevInlineVector<int32_t, 0> pointer{4, 5};
+  const std::uint64_t huge = (std::uint64_t{1} << 62) + 3;
+  EXPECT_THROW(inside.resize(huge), std::length_error);
+  EXPECT_THROW(pointer.reserve(huge), std::length_error);
+  EXPECT_EQ(inside, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(pointer, (std::vector<int32_t>{4, 5}));
+}
+
 TEST(InlineVector, SpillsToOneBlockAndReturns) {
   [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
   auto expectTaken = [&](int blocks, const char* step) {

@@ -48,6 +48,21 @@ TEST_F(KeyedListIndexTest, RemovingAnItemWhoseKeyChangedLeavesNoStaleEntry) {
   EXPECT_EQ(ListCount(list_), 3);
 }
 
+// A later item whose key changed in place to a shared key is not the
+// shared key's next holder: removing the first holder and then that item
+// leaves the real next holder found and nothing pointing at a removed link.
+TEST_F(KeyedListIndexTest, ALaterItemGivenASharedKeyIsNotTakenForItsNextHolder) {
+  Keyed a{1}, x{2}, b{1};
+  for (Keyed* item : {&a, &x, &b}) ASSERT_TRUE(index_.Append(item));
+  x.key = 1;
+  EXPECT_TRUE(index_.Remove(&a));
+  EXPECT_TRUE(index_.Remove(&x));
+  EXPECT_EQ(Found(1), &b);
+  EXPECT_EQ(Found(2), nullptr);
+  EXPECT_TRUE(index_.Remove(&b));
+  EXPECT_EQ(Found(1), nullptr);
+}
+
 class KeyedListIndexGrowthTest : public KeyedListIndexTest {
  protected:
   // The first item in list order with the key, by a walk.
