@@ -3,6 +3,7 @@
 #include <cassert>
 #include <new>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -130,7 +131,7 @@ Slab* NewSlab(Pool& pool, std::size_t sizeClass) {
     memory = ::operator new(kSlabBytes, std::align_val_t{kSlabBytes});
     ++pool.stats.slabs;
   } else {
-    memory = pool.spare.back();
+    memory = std::exchange(pool.spare.back(), nullptr);  // no stale copy for the leak checker
     pool.spare.pop_back();
   }
   auto* slab = static_cast<Slab*>(memory);
