@@ -5,6 +5,7 @@
 #include "core/geo_tolerance.h"
 #include "model/drawing_host.h"
 #include "model/drawing_view.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/node.h"
@@ -231,4 +232,14 @@ void TevDrawing::UpdateBorderRectangle() {
   border_[1] = {minX - margins_.left, minY - margins_.bottom};
   border_[2] = {maxX + margins_.right, minY - margins_.bottom};
   border_[3] = {maxX + margins_.right, maxY + margins_.top};
+}
+
+TevEditTransaction* TevDrawing::WatchNodes(TevEditTransaction* edit) {
+  TevEditTransaction* before = nodeWatcher_;
+  nodeWatcher_ = edit;
+  return before;
+}
+
+void TevDrawing::NodeWillChange(TEV_NODE& node) {
+  if (nodeWatcher_) nodeWatcher_->Touch(node);
 }

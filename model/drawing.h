@@ -21,6 +21,7 @@
 
 class TEV_ENTITY;
 class TEV_NODE;
+class TevEditTransaction;
 class TevDrawingHost;
 class TevDrawingView;
 class TevUndoList;
@@ -170,6 +171,13 @@ class TevDrawing {
   uint64_t ContentVersion() const { return contentVersion_ + Entities()->changes; }
   void NoteContentChanged() { ++contentVersion_; }
 
+  // The open edit hears of every node of the drawing about to change (a
+  // move, an entity attached or detached, a list sorted), so its step holds
+  // the node as it was whatever code changes it. Returns the edit watching
+  // before, which the edit puts back when it closes.
+  TevEditTransaction* WatchNodes(TevEditTransaction* edit);
+  void NodeWillChange(TEV_NODE& node);
+
  private:
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
   // Takes out and frees the nodes for which unwanted holds, in list order.
@@ -196,4 +204,5 @@ class TevDrawing {
   TevSelection selection_{*this};
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
   uint64_t contentVersion_ = 0;
+  TevEditTransaction* nodeWatcher_ = nullptr;
 };

@@ -24,7 +24,9 @@ int PlaceInList(const TevList* list, const void* item) {
 TevEditTransaction::TevEditTransaction(TevDrawing& drawing, int message)
     : drawing_(drawing), message_(message),
       step_(std::make_unique<TevEditStep>(drawing, TEV_EDIT_AFTER)),
-      firstNewHandle_(drawing.Counters().nextHandle), firstNewNode_(drawing.Counters().nextNodeNumber) {}
+      firstNewHandle_(drawing.Counters().nextHandle), firstNewNode_(drawing.Counters().nextNodeNumber) {
+  outerWatcher_ = drawing.WatchNodes(this);
+}
 
 TevEditTransaction::~TevEditTransaction() {
   if (Open()) Cancel();
@@ -53,13 +55,29 @@ void TevEditTransaction::Touch(TEV_NODE& node) {
 }
 
 void TevEditTransaction::Change(TEV_ENTITY& entity) {
+  bool recorded = !step_ || entityRecords_.count(entity.handle);
+  ChangeAt(entity, recorded || entity.handle >= firstNewHandle_ ? -1 : PlaceInList(drawing_.Entities(), &entity));
+}
+
+void TevEditTransaction::Change(std::span<TEV_ENTITY* const> entities) {
+  std::unordered_map<const TEV_ENTITY*, int> places;
+  for (TEV_ENTITY* entity : entities)
+    if (entity && entity->handle < firstNewHandle_) places.emplace(entity, -1);
+  int i = 0;
+  for (TevListNode* n = drawing_.Entities()->head; n; n = n->next, ++i)
+    if (auto found = places.find(static_cast<const TEV_ENTITY*>(n->item)); found != places.end())
+      found->second = i;
+  for (TEV_ENTITY* entity : entities)
+    if (entity) ChangeAt(*entity, entity->handle < firstNewHandle_ ? places[entity] : -1);
+}
+
+void TevEditTransaction::ChangeAt(TEV_ENTITY& entity, int now) {
   for (int32_t number : entity.nodeIds)
     if (TEV_NODE* node = drawing_.GetNodeById(number)) Touch(*node);
   if (!step_ || entityRecords_.count(entity.handle)) return;
   entityRecords_[entity.handle] = step_->entities.size();
   TevEditRecord<TEV_ENTITY>& r = step_->entities.emplace_back();
   r.key = entity.handle;
-  int now = entity.handle < firstNewHandle_ ? PlaceInList(drawing_.Entities(), &entity) : -1;
   if (now < 0) return;  // added by this edit
   r.place[TEV_EDIT_BEFORE] = StartPlace(now, goneEntities_);
   r.copy[TEV_EDIT_BEFORE].reset(entity.Clone());
@@ -135,6 +153,7 @@ void TevEditTransaction::NoteNew() {
 
 std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   NoteNew();
+  if (step_) drawing_.WatchNodes(outerWatcher_);
   entityRecords_.clear();
   nodeRecords_.clear();
   return std::move(step_);

@@ -8,9 +8,12 @@
 //
 // Entities added by other code during the transaction (the piece a split
 // cuts off) and nodes made on the way are found by their new handles and
-// numbers; the nodes those attach to or leave must be touched first.
+// numbers. Every node of the drawing tells the open transaction before it
+// changes (TevDrawing::NodeWillChange), so the nodes entities attach to or
+// leave are noted whatever code attaches them.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +41,8 @@ class TevEditTransaction {
   // Notes the entity and its nodes before a change made in place (its
   // settings, properties or geometry).
   void Change(TEV_ENTITY& entity);
+  // The same for many entities, their places found in one walk of the list.
+  void Change(std::span<TEV_ENTITY* const> entities);
   // Puts after (same handle) in the entity's place; the entity is freed.
   void Replace(TEV_ENTITY& entity, TEV_ENTITY* after);
   // Takes the entity off its nodes and out of the drawing, and frees it.
@@ -67,6 +72,8 @@ class TevEditTransaction {
   int StartPlace(int now, const std::vector<int>& gone) const;
   void NoteGone(std::vector<int>& gone, int place);
   void NoteNew();
+  // Change with the entity's place in the list now (-1: not in it).
+  void ChangeAt(TEV_ENTITY& entity, int now);
   std::unique_ptr<TevEditStep> Close();
 
   TevDrawing& drawing_;
@@ -75,4 +82,5 @@ class TevEditTransaction {
   std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_;
   std::vector<int> goneEntities_, goneNodes_;  // start places of what left the lists, ascending
   int32_t firstNewHandle_, firstNewNode_;
+  TevEditTransaction* outerWatcher_ = nullptr;  // the edit watching the nodes before this one
 };

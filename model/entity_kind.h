@@ -71,6 +71,7 @@ struct TevKindCode {
   bool holdsParents = false;           // as a child, keeps its parents on their nodes (slabs)
   bool formworkReference = false;      // faces and end nodes shown under the formwork plan below (walls)
   bool animationPath = false;          // an animation runs along a selected one (camera paths)
+  bool erasedWithFirstChild = false;   // erased only together with its first child (a stair edge with its stair)
   int convertCommand = 0;              // the command turning curves into its members (view/curve_members.h)
 };
 

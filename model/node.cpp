@@ -66,7 +66,17 @@ TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* fi
 
 TEV_NODE::~TEV_NODE() = default;
 
+void TEV_NODE::WillChange() {
+  if (drawing) drawing->NodeWillChange(*this);
+}
+
+void TEV_NODE::ClearDefiningEntities() {
+  WillChange();
+  firstDefining = secondDefining = 0;
+}
+
 void TEV_NODE::Clear() {
+  WillChange();
   handles_.Clear();
   beamPosition_ = 0;
 }
@@ -76,6 +86,7 @@ void TEV_NODE::ChangedList(int index) {
 }
 
 void TEV_NODE::Append(int index, int32_t handle) {
+  WillChange();
   if (handles_.Append(index, handle)) ChangedList(index);
 }
 
@@ -135,6 +146,7 @@ void TEV_NODE::CopyStateFrom(const TEV_NODE& other) {
 }
 
 void TEV_NODE::SetPosition(double px, double py) {
+  WillChange();
   double oldX = x, oldY = y;
   x = px, y = py;
   if (drawing) drawing->NodeMoved(this, oldX, oldY);
@@ -171,6 +183,7 @@ bool TEV_NODE::Holds(int32_t handle) const {
 void TEV_NODE::Attach(const TEV_ENTITY* entity) {
   int index = ListIndexOf(entity->typeCode);
   if (handles_.Find(index, entity->handle) >= 0) return;
+  WillChange();
   int position = handles_.Count(index);
   if (Ordered(index)) {
     // Pass over the members whose angle is not above the new one: members
@@ -193,6 +206,7 @@ void TEV_NODE::Detach(const TEV_ENTITY* entity) {
   int index = ListIndexOf(entity->typeCode);
   int position = handles_.Find(index, entity->handle);
   if (position < 0) return;
+  WillChange();
   handles_.Erase(index, position);
   ChangedList(index);
 }
@@ -223,6 +237,7 @@ bool TEV_NODE::IsOrphan() const {
 }
 
 void TEV_NODE::PurgeMissing() {
+  WillChange();
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i) {
     int before = handles_.Count(i);
     handles_.Filter(i, [this](int32_t handle) { return EntityOf(handle) != nullptr; });
@@ -276,6 +291,7 @@ void TEV_NODE::PositionFromDefiningEntities() {
 }
 
 void TEV_NODE::TransferFixedTo(TEV_NODE* newNode) {
+  WillChange();
   for (int index : kTransferOrder) {
     if (Follows(index)) continue;
     for (TEV_ENTITY* entity : Entities(index)) {

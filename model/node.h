@@ -53,7 +53,7 @@ class TEV_NODE : public TevPooled {
   void SetPosition(double px, double py);
   void SavePosition() { savedX = x, savedY = y; }
   void RestorePosition() { SetPosition(savedX, savedY); }
-  void ClearDefiningEntities() { firstDefining = secondDefining = 0; }
+  void ClearDefiningEntities();
   double DistanceTo(double px, double py) const;
 
   // Adds an entity to the list of its kind (angle order where kept); once.
@@ -167,6 +167,8 @@ class TEV_NODE : public TevPooled {
   uint8_t active = 1;
 
  private:
+  // Tells the drawing's open edit before the node changes.
+  void WillChange();
   std::vector<TEV_ENTITY*> Entities(int index) const;
   TEV_ENTITY* EntityOf(int32_t handle) const;
   // Adds a handle at the tail of a list.

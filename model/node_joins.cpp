@@ -161,6 +161,7 @@ void TEV_NODE::SortByAngle() {
     // A story regenerated again finds its lists in order: nothing to build.
     if (InAngleOrder(*this, index)) continue;
     std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
+    WillChange();
     handles_.ClearList(index);
     ChangedList(index);
     for (TEV_ENTITY* member : members) Attach(member);

@@ -11,10 +11,10 @@
 
 namespace {
 
-std::vector<TEV_ENTITY*> SelectedAxes(const CTevGraphWindow& window) {
+std::vector<TEV_ENTITY*> AxesAmong(const std::vector<TEV_ENTITY*>& entities) {
   std::vector<TEV_ENTITY*> axes;
   std::set<TEV_ENTITY*> seen;
-  for (TEV_ENTITY* e : window.SelectedEntities())
+  for (TEV_ENTITY* e : entities)
     if (TEV_NODE::ListIndexOf(e->typeCode) == TEV_NODE_AXES && seen.insert(e).second) axes.push_back(e);
   return axes;
 }
@@ -32,9 +32,11 @@ std::vector<TEV_NODE*> NodesOf(const std::vector<TEV_ENTITY*>& axes, const TevDr
 
 }  // namespace
 
-bool TevAxisMoveValid(CTevGraphWindow& window) {
+bool TevAxisMoveValid(CTevGraphWindow& window) { return TevAxisMoveValid(window, window.SelectedEntities()); }
+
+bool TevAxisMoveValid(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& moved) {
   TevDrawing& drawing = window.Drawing();
-  std::vector<TEV_ENTITY*> axes = SelectedAxes(window);
+  std::vector<TEV_ENTITY*> axes = AxesAmong(moved);
   bool valid = true;
   for (TEV_ENTITY* axis : axes)
     if (TevFindDuplicateEntity(*axis, drawing)) valid = false;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
@@ -85,6 +86,19 @@ const EditCase kEdits[] = {
     {"a corner node moved",
      [](EditTransactionTest& t, TevEditTransaction& tx) {
        tx.MoveNode(*t.Drawing().FindNodeAt(5, 4), 6, 5);
+     }},
+    {"a wall moved onto a corner it did not reach: the drawing tells of the node it joins",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_WALL_ENTITY* wall = t.WallAt(-3, 4);
+       tx.Change(*wall);
+       wall->Move(5, 0);
+       wall->ReattachNodes();
+     }},
+    {"two walls changed together",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       std::vector<TEV_ENTITY*> walls{t.WallAt(5, 0), t.WallAt(0, 0)};
+       tx.Change(walls);
+       for (TEV_ENTITY* wall : walls) wall->thickness = 0.3;
      }},
     {"a wall erased and the nodes left purged",
      [](EditTransactionTest& t, TevEditTransaction& tx) {

@@ -70,7 +70,7 @@ inline void TevRegisterStandInKinds() {
       {"stand-in stair",
        {{.kind = TEV_TYPE_STAIR, .typeCode = TEV_TYPE_STAIR, .nodeGroup = TEV_NODE_STAIRS, .onAdd = TevSamePlace::Never},
         {.kind = TEV_TYPE_STAIR_EDGE, .typeCode = TEV_TYPE_STAIR_EDGE, .nodeGroup = TEV_NODE_STAIRS, .pickGroup = 1,
-         .selectable = false, .onAdd = TevSamePlace::Never}}},
+         .selectable = false, .onAdd = TevSamePlace::Never, .erasedWithFirstChild = true}}},
       {"stand-in door or window",
        {{.kind = TEV_TYPE_DIO, .typeCode = TEV_TYPE_DIO, .pickGroup = 7, .afterMove = TevSamePlace::SameEnds}}},
       {"stand-in room label", {{.kind = TEV_TYPE_ROOM_LABEL, .typeCode = TEV_TYPE_ROOM_LABEL, .pickGroup = 6}}},
