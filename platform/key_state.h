@@ -19,6 +19,10 @@ enum : int {
   TEV_VK_MENU = 0x12,  // Alt
   TEV_VK_ESCAPE = 0x1B,
   TEV_VK_SPACE = 0x20,
+  TEV_VK_PRIOR = 0x21,  // Page Up
+  TEV_VK_NEXT = 0x22,   // Page Down
+  TEV_VK_END = 0x23,
+  TEV_VK_HOME = 0x24,
   TEV_VK_LEFT = 0x25,
   TEV_VK_UP = 0x26,
   TEV_VK_RIGHT = 0x27,
