@@ -1,6 +1,9 @@
 #pragma once
 // Undo actions of moves and rotations: the entities stay in the drawing and
-// are named by handle; undo and redo carry them back and forth.
+// are named by handle; undo and redo carry them back and forth. They draw
+// nothing: the window repaints the box each reports (Touched). The move
+// and rotate tools record edit steps instead, which also put back the
+// nodes a move split off.
 #include <cstdint>
 #include <vector>
 
@@ -13,10 +16,12 @@ class TEV_MOVE_ACTION : public TEV_ACTION_BASE {
 
   void Undo() override;  // moves by (-dx, -dy)
   void Redo() override;  // moves by (dx, dy)
+  GeoBox Touched() const override { return touched_; }
 
  private:
   void Apply(double dx, double dy);
 
+  GeoBox touched_{1, 1, 0, 0};
   double dx_, dy_;
   std::vector<int32_t> handles_;
 };
@@ -29,10 +34,12 @@ class TEV_ROTATE_ACTION : public TEV_ACTION_BASE {
 
   void Undo() override;  // turns by -angle
   void Redo() override;  // turns by angle
+  GeoBox Touched() const override { return touched_; }
 
  private:
   void Apply(double angle);
 
+  GeoBox touched_{1, 1, 0, 0};
   double angle_;
   GeoPoint2 centre_;
   std::vector<int32_t> handles_;

@@ -102,9 +102,13 @@ TEST_F(DrawingActionsTest, MovesAndRotationsCarryTheEntitiesBackAndForth) {
   EXPECT_EQ(line->GetNode(0), drawing_.FindNodeAt(0, 0)) << "tied to the nodes where it now lies";
   EXPECT_EQ(prompts_.Last(), "Taşıma geri alındı.");
   EXPECT_EQ(host_.events, std::vector<std::string>{"regenerate"});
-  list().Redo();
+  GeoBox touched = list().Redo();
   EXPECT_EQ(line->X[1], 3);
   EXPECT_EQ(prompts_.Last(), "Taşıma ileri alındı.");
+  EXPECT_EQ(touched.x1, 0) << "where the line was and where it is now: the window repaints both";
+  EXPECT_EQ(touched.y1, 0);
+  EXPECT_EQ(touched.x2, 3);
+  EXPECT_EQ(touched.y2, 1);
 
   line->Rotate(90, {1, 1});
   line->ReattachNodes();
