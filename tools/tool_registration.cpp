@@ -1,4 +1,7 @@
 #include "tools/tool_registration.h"
 
-// Each tool adds its registration here as it lands; none has yet.
-void TevRegisterTools() {}
+#include "tools/rotate_mode.h"
+
+void TevRegisterTools() {
+  TevRegisterRotateMode();
+}
