@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/camera_pose.h"
+#include "tools/tool_prompts.h"
 #include "view/base_mode.h"
 
 class TevEditTransaction;
@@ -16,9 +17,7 @@ class TevEditTransaction;
 enum : int {
   TEV_CMD_MOVE = 1029,
   TEV_MOVE_CURSOR = 24240,
-  TEV_STR_SAME_PLACE_TAKEN = 20370,  // "Aynı koordinatlarda başka obje var !"
   TEV_STR_MOVE_TARGET = 20510,       // "Objelerin taşınacağı noktayı verin."
-  TEV_STR_GIVE_BASE_POINT = 20520,   // "Baz noktayı verin."
   TEV_STR_PICK_TO_MOVE = 22590,      // "Taşınacak objeleri seçin."
 };
 

@@ -1,7 +1,9 @@
 #include "tools/tool_registration.h"
 
 #include "tools/move_mode.h"
+#include "tools/rotate_mode.h"
 
 void TevRegisterTools() {
   TevRegisterMoveMode();
+  TevRegisterRotateMode();
 }

@@ -124,14 +124,6 @@ class WallDrawTest : public ModeTest {
     for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities())) walls.push_back(w);
     return walls;
   }
-  // The recorded steps: the last action of each step has place 0.
-  int Steps() {
-    TevUndoList& list = drawing_.UndoList();
-    int steps = 0;
-    for (int i = 0; i < list.Size(); ++i) steps += list.At(i)->place == 0;
-    return steps;
-  }
-  std::string LastPrompt() const { return prompts_.empty() ? "" : prompts_.back(); }
   // What of the walls' outlines, plaster and fills a regeneration of the
   // story changes, wall by wall; empty when the step left them as the
   // regeneration builds them.

@@ -158,13 +158,6 @@ class MoveModeTest : public ModeTest {
     return At("r", 95, 45) + Click(from.x, from.y) + At("m", (from.x + to.x) / 2, (from.y + to.y) / 2) +
            At("m", to.x, to.y);
   }
-  int Steps() {
-    TevUndoList& list = drawing_.UndoList();
-    int steps = 0;
-    for (int i = 0; i < list.Size(); ++i) steps += list.At(i)->place == 0;
-    return steps;
-  }
-  std::string LastPrompt() const { return prompts_.empty() ? "" : prompts_.back(); }
   // No two nodes of the drawing on one place.
   void ExpectNodesApart() {
     std::vector<TEV_NODE*> nodes;

@@ -3,6 +3,8 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/node.h"
+#include "model/undo_action.h"
+#include "model/undo_list.h"
 #include "tests/support/input_script.h"
 #include "view/graph_window.h"
 
@@ -93,4 +95,11 @@ std::vector<TevRecordingCanvas::PenShape> ModeTest::InvertedLines() const {
   for (const auto& s : canvas_.PenShapes())
     if (s.rop == TEV_ROP_INVERT) lines.push_back(s);
   return lines;
+}
+
+int ModeTest::Steps() {
+  TevUndoList& list = drawing_.UndoList();
+  int steps = 0;
+  for (int i = 0; i < list.Size(); ++i) steps += list.At(i)->place == 0;
+  return steps;
 }

@@ -70,6 +70,10 @@ class ModeTest : public ViewTest {
   static GeoPoint2 World(int x, int y) { return {double(x), double(50 - y)}; }
   // Lines drawn on the canvas since the last Clear, in the inverting mode.
   std::vector<TevRecordingCanvas::PenShape> InvertedLines() const;
+  // The undo steps recorded in the window's drawing (the last action of
+  // each step has place 0).
+  int Steps();
+  std::string LastPrompt() const { return prompts_.empty() ? "" : prompts_.back(); }
 
   TevRecordingCanvas canvas_;
   TevCanvasHost host_;
