@@ -1,4 +1,6 @@
 #include "tools/tool_registration.h"
 
-// Each tool adds its registration here as it lands; none has yet.
-void TevRegisterTools() {}
+#include "tools/erase_mode.h"
+
+// Each tool adds its registration here as it lands.
+void TevRegisterTools() { TevRegisterEraseMode(); }
