@@ -1,9 +1,11 @@
 #include "tools/tool_registration.h"
 
+#include "tools/erase_mode.h"
 #include "tools/move_mode.h"
 #include "tools/rotate_mode.h"
 
 void TevRegisterTools() {
   TevRegisterMoveMode();
   TevRegisterRotateMode();
+  TevRegisterEraseMode();
 }
