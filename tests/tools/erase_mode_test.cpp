@@ -44,11 +44,11 @@ constexpr const char* kRedoPrompt = "Silme ileri alındı.";
 
 // An entity of a kind the program has not built (the stair, its edge),
 // carrying the kind's type code; its record is the common one.
-class StairPart final : public TEV_ENTITY {
+class StairPiece final : public TEV_ENTITY {
  public:
-  StairPart(TevDrawing* drawing, int typeCode) : TEV_ENTITY(drawing, 0) { InitType(typeCode); }
+  StairPiece(TevDrawing* drawing, int typeCode) : TEV_ENTITY(drawing, 0) { InitType(typeCode); }
   TEV_ENTITY* Clone() const override {
-    auto* copy = new StairPart(drawing, typeCode);
+    auto* copy = new StairPiece(drawing, typeCode);
     CopyCommonTo(copy);
     return copy;
   }
@@ -132,8 +132,8 @@ class EraseModeTest : public ModeTest {
     wall->RebuildOutline();
     return wall;
   }
-  StairPart* Part(int typeCode) {
-    auto* part = new StairPart(&drawing_, typeCode);
+  StairPiece* Piece(int typeCode) {
+    auto* part = new StairPiece(&drawing_, typeCode);
     part->AssignHandle();
     drawing_.AddEntity(part);
     return part;
@@ -345,8 +345,8 @@ TEST_F(EraseModeTest, AStairEdgeGoesOnlyWithItsStair) {
   };
   double y = 5;
   for (const Case& c : cases) {
-    StairPart* stair = Part(TEV_TYPE_STAIR);
-    StairPart* edge = Part(TEV_TYPE_STAIR_EDGE);
+    StairPiece* stair = Piece(TEV_TYPE_STAIR);
+    StairPiece* edge = Piece(TEV_TYPE_STAIR_EDGE);
     if (c.edgeHasStair) edge->AddChild(stair);
     TEV_LINE_ENTITY* line = AddLine(10, y, 90, y);
     y += 8;
