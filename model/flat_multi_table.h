@@ -16,11 +16,12 @@
 #include <utility>
 #include <vector>
 
-// Counted keys (handles, node numbers: handed out by a counter) go to their
-// own slot, folded once, so keys taken one after another lie side by side
-// and a table of hundreds of thousands is filled and read in order; other
-// keys (position cells) are spread by Fibonacci hashing.
-template <class Key, class Value, bool kCountedKeys = false>
+// Every key is spread by Fibonacci hashing, counted ones (handles, node
+// numbers) too: keys in their own slots lay the live ones of a drawing whose
+// counter had run past the table's size in one solid run, and each newer key
+// folded onto it walked to the run's end, so a move of 20,000 lines took a
+// hundred times the time of 2,000.
+template <class Key, class Value>
 class TevFlatMultiTable {
  public:
   void Clear() {
@@ -95,11 +96,8 @@ class TevFlatMultiTable {
     return std::bit_ceil(std::max<size_t>(8, count * kLoadScale / kMaxLoad + 1));
   }
   size_t Home(Key key) const {
-    auto k = static_cast<uint64_t>(key);
-    // The fold sends keys a power of two apart to different slots.
-    if constexpr (kCountedKeys) return static_cast<size_t>(k ^ (k >> (64 - shift_))) & Mask();
     // The top bits of the product, where nearby keys lie far apart.
-    return static_cast<size_t>((k * 0x9E3779B97F4A7C15ull) >> shift_);
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
   }
   size_t Distance(size_t i) const { return (i - Home(slots_[i].key)) & Mask(); }
 

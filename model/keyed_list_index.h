@@ -47,7 +47,7 @@ class TevKeyedListIndex {
 
   TevList* list_;
   KeyOf keyOf_;
-  TevFlatMultiTable<int32_t, TevListNode*, true> first_;  // one entry per key
+  TevFlatMultiTable<int32_t, TevListNode*> first_;  // one entry per key
   int32_t shadowed_ = 0;  // items whose key an earlier item already holds
   uint32_t seen_ = 0;     // the list's change count the index matches
   bool valid_ = false;

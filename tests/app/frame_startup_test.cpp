@@ -61,6 +61,8 @@
 #include "view/base_mode.h"
 #include "view/small_modes.h"
 #include "view/transparent_modes.h"
+#include "tests/app/desktop_input.h"
+#include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 
@@ -106,73 +108,7 @@ int CountPixels(const QImage& image, QRgb colour) {
   return n;
 }
 
-class FrameStartup : public testing::Test {
- protected:
-  static void TearDownTestSuite() { TevEndTestApplication(); }
-  void SetUp() override {
-    TevStartTestApplication();
-    std::string error;
-    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
-    savedDirectory_ = fs::current_path();
-    previous_ = TevSetUI(&ui_);
-  }
-  // The program started and its frame at a desktop's size, with the
-  // project's first story open in a window of the frame.
-  CTevGraphWindow* OpenStoryInFrame(TevProject& project) {
-    Start();
-    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-    window_->showNormal();
-    window_->setGeometry(0, 0, 1280, 800);
-    TevStory& story = *project.GetStory(0);
-    if (!story.OpenWindow(true, true)) return nullptr;
-    return app_->StoryWindows()->WindowOf(story);
-  }
-  void TearDown() override {
-    Stop();
-    TevSetUI(previous_);
-    fs::current_path(savedDirectory_);
-    TevGS().ResetAll();
-    TevBuildStructSettings(TevSS());
-    TevPens().Reset();
-  }
-  // Starts as main does: the state object, then the windows.
-  void Start() {
-    app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
-    ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
-    frame_ = app_->MainFrame();
-    window_ = dynamic_cast<TevQtFrameWindow*>(&frame_->Window());
-    ASSERT_TRUE(window_);
-    QApplication::processEvents();
-  }
-  void Stop() {
-    if (app_) app_->ExitInstance();
-    app_.reset();
-  }
-  // The command's menu item or button, as the user chooses it.
-  void Trigger(int command) {
-    window_->UpdateCommandStates();
-    QAction* action = window_->Action(command);
-    ASSERT_TRUE(action->isEnabled()) << command;
-    action->trigger();
-    QApplication::processEvents();
-  }
-  // The buttons of a toolbar that stand for commands.
-  std::vector<QAction*> CommandButtons(int bar) {
-    std::vector<QAction*> buttons;
-    for (QAction* action : window_->ToolBar(bar)->actions())
-      if (!qobject_cast<QWidgetAction*>(action)) buttons.push_back(action);
-    return buttons;
-  }
-
-  TevTempFolder dir_;
-  TevQtUserInterface ui_;
-  TevUserInterface* previous_ = nullptr;
-  TevQtWindowFactory factory_{&ui_};
-  std::unique_ptr<CTevNorvaApp> app_;
-  CTevMainFrame* frame_ = nullptr;
-  TevQtFrameWindow* window_ = nullptr;
-  fs::path savedDirectory_;
-};
+class FrameStartup : public TevDesktopTest {};
 
 TEST_F(FrameStartup, MainFrameWithMenusActionsAndKeys) {
   Start();
@@ -579,32 +515,6 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
   }
 }
 
-// The menu holding a command's item, and the item.
-QAction* MenuItem(QMenuBar* bar, int command, QMenu** holder) {
-  for (QMenu* menu : bar->findChildren<QMenu*>())
-    for (QAction* action : menu->actions())
-      if (action->data().toInt() == command) {
-        *holder = menu;
-        return action;
-      }
-  return nullptr;
-}
-
-// A left click of the user at a world point of the drawing window.
-void ClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y) {
-  double px, py;
-  graph.WorldToScreen(x, y, &px, &py);
-  QPointF at(px, py);
-  QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(area, &move);
-  QMouseEvent press(QEvent::MouseButtonPress, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(area, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, area->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(area, &release);
-}
-
 // Zoom from the "Görüntü" menu and pan from the standard toolbar on a story
 // window, clicked as a user would; both items wait for a drawing window.
 TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
@@ -615,7 +525,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
   QMenu* viewMenu = nullptr;
-  QAction* zoomWindow = MenuItem(window_->menuBar(), 1007, &viewMenu);
+  QAction* zoomWindow = TevFindMenuAction(window_->menuBar(), 1007, &viewMenu);
   ASSERT_NE(zoomWindow, nullptr);
   emit viewMenu->aboutToShow();
   EXPECT_FALSE(zoomWindow->isEnabled()) << "no drawing window yet";
@@ -642,8 +552,8 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   ASSERT_NE(graph.TransparentMode(), nullptr);
   EXPECT_EQ(graph.TransparentMode()->name, "@ZOOM WINDOW");
   GeoBox before = graph.VisibleRect();
-  ClickAt(area, graph, 2, 2);
-  ClickAt(area, graph, 12, 10);
+  TevClickAt(area, graph, 2, 2);
+  TevClickAt(area, graph, 12, 10);
   EXPECT_EQ(graph.TransparentMode(), nullptr) << "the zoom ended";
   GeoBox zoomed = graph.VisibleRect();
   EXPECT_LT(zoomed.x2 - zoomed.x1, (before.x2 - before.x1) / 2);
@@ -660,8 +570,8 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   EXPECT_EQ(graph.TransparentMode()->name, "@PAN");
   double px, py;
   graph.WorldToScreen(7, 6, &px, &py);
-  ClickAt(area, graph, 5, 5);
-  ClickAt(area, graph, 7, 6);
+  TevClickAt(area, graph, 5, 5);
+  TevClickAt(area, graph, 7, 6);
   EXPECT_EQ(graph.TransparentMode(), nullptr) << "the pan ended";
   // The drawing point under the first click now lies under the second.
   double x, y;
@@ -866,13 +776,6 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
       static_cast<QDialog&>(dialog).accept();
     });
   };
-  auto surfaceArea = [](CTevGraphWindow& graph) {
-    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
-    EXPECT_NE(surface, nullptr);
-    QApplication::processEvents();
-    surface->PaintIfNeeded();
-    return surface->focusProxy();
-  };
   struct Segment {
     double x0, y0, x1, y1;
     auto operator<=>(const Segment&) const = default;
@@ -894,11 +797,11 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   trigger(1021);  // snap to the grid, as the user turns it on
   ASSERT_EQ(graph->Drawing().Document()->header->snapMode, 1);
   graph->ZoomWindow(-1, -1, 14, 10);
-  QWidget* area = surfaceArea(*graph);
+  QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
 
   QMenu* menu = nullptr;
-  QAction* rectangle = MenuItem(window_->menuBar(), 1042, &menu);
+  QAction* rectangle = TevFindMenuAction(window_->menuBar(), 1042, &menu);
   ASSERT_NE(rectangle, nullptr);
   emit menu->aboutToShow();
   ASSERT_TRUE(rectangle->isEnabled());
@@ -907,8 +810,8 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   EXPECT_EQ(graph->MainMode()->name, "WALL RECTANGLE");
   EXPECT_EQ(frame_->PromptText(), "Dörtlü duvarın ilk noktasını belirleyin.");
   EXPECT_EQ(area->cursor().shape(), Qt::BitmapCursor) << "the wall mode's own cursor";
-  ClickAt(area, *graph, 1, 1);
-  ClickAt(area, *graph, 12, 1);
+  TevClickAt(area, *graph, 1, 1);
+  TevClickAt(area, *graph, 12, 1);
   {
     // The rectangle follows the mouse before the third click. The pointer
     // jumped to the snapped click: that move is taken first.
@@ -922,13 +825,10 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
     QApplication::sendEvent(area, &move);
     EXPECT_EQ(graph->CursorPoint().y, 8);
     QImage after = surface->Backing();
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y)
-      for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
-    EXPECT_GT(changed, 500) << "the four walls' outlines in the rubber band";
+    EXPECT_GT(TevChangedPixels(before, after), 500) << "the four walls' outlines in the rubber band";
     Save(window_->Screenshot(), "wall_room_rubber_band.png");
   }
-  ClickAt(area, *graph, 12, 8);
+  TevClickAt(area, *graph, 12, 8);
   QApplication::processEvents();
   const std::set<Segment> room = walls(*graph);
   ASSERT_EQ(room.size(), 4u);
@@ -959,7 +859,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
 
   graph->ZoomWindow(-1, -1, 14, 10);
   graph->Host()->Invalidate();
-  area = surfaceArea(*graph);
+  area = TevDrawingArea(*graph);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 300) << "the walls' hatch shows";
   Save(window_->Screenshot(), "wall_room.png");

@@ -1,0 +1,70 @@
+#include "tests/app/desktop_input.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "platform/qt/qt_drawing_surface.h"
+#include "view/graph_window.h"
+
+namespace {
+
+void SendMouse(QWidget* area, CTevGraphWindow& graph, double x, double y, QEvent::Type type, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+  double px, py;
+  graph.WorldToScreen(x, y, &px, &py);
+  QPointF at(px, py);
+  QMouseEvent event(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(area, &event);
+}
+
+void ClickWith(QWidget* area, CTevGraphWindow& graph, double x, double y, Qt::MouseButton button) {
+  TevMouseTo(area, graph, x, y);
+  SendMouse(area, graph, x, y, QEvent::MouseButtonPress, button, button);
+  SendMouse(area, graph, x, y, QEvent::MouseButtonRelease, button, Qt::NoButton);
+}
+
+}  // namespace
+
+QAction* TevFindMenuAction(QMenuBar* bar, int command, QMenu** holder) {
+  for (QMenu* menu : bar->findChildren<QMenu*>())
+    for (QAction* action : menu->actions())
+      if (action->data().toInt() == command) {
+        *holder = menu;
+        return action;
+      }
+  return nullptr;
+}
+
+QWidget* TevDrawingArea(CTevGraphWindow& graph) {
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
+  EXPECT_NE(surface, nullptr);
+  if (!surface) return nullptr;
+  QApplication::processEvents();
+  surface->PaintIfNeeded();
+  return surface->focusProxy();
+}
+
+void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y) {
+  SendMouse(area, graph, x, y, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void TevClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y) {
+  ClickWith(area, graph, x, y, Qt::LeftButton);
+}
+
+void TevRightClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y) {
+  ClickWith(area, graph, x, y, Qt::RightButton);
+}
+
+int TevChangedPixels(const QImage& before, const QImage& after) {
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
+  return changed;
+}

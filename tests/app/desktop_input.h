@@ -1,0 +1,23 @@
+#pragma once
+// The user's hand on the desktop: menu items found by command, and mouse
+// events sent to a drawing window's surface at world points.
+class CTevGraphWindow;
+class QAction;
+class QImage;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// The menu holding a command's item, and the item; null when no menu has it.
+QAction* TevFindMenuAction(QMenuBar* bar, int command, QMenu** holder);
+// The widget of the window's drawing surface that takes the mouse, after
+// the events waiting and the surface's first paint.
+QWidget* TevDrawingArea(CTevGraphWindow& graph);
+// The mouse moved to a world point of the drawing window.
+void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y);
+// A left click of the user at a world point of the drawing window.
+void TevClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
+// A right click there.
+void TevRightClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
+// How many pixels of two pictures of one size differ.
+int TevChangedPixels(const QImage& before, const QImage& after);

@@ -1,0 +1,81 @@
+#include "tests/app/desktop_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolBar>
+#include <QWidgetAction>
+
+#include "model/general_settings.h"
+#include "model/pen_table.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/structural_settings.h"
+#include "platform/program_resources.h"
+#include "platform/qt/qt_frame_window.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "shell/opening_window.h"
+#include "tests/app/test_application.h"
+#include "view/story_windows.h"
+
+TevDesktopTest::TevDesktopTest() = default;
+TevDesktopTest::~TevDesktopTest() = default;
+
+void TevDesktopTest::TearDownTestSuite() { TevEndTestApplication(); }
+
+void TevDesktopTest::SetUp() {
+  TevStartTestApplication();
+  std::string error;
+  ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  savedDirectory_ = std::filesystem::current_path();
+  previous_ = TevSetUI(&ui_);
+}
+
+void TevDesktopTest::TearDown() {
+  Stop();
+  TevSetUI(previous_);
+  std::filesystem::current_path(savedDirectory_);
+  TevGS().ResetAll();
+  TevBuildStructSettings(TevSS());
+  TevPens().Reset();
+}
+
+void TevDesktopTest::Start() {
+  app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
+  ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
+  frame_ = app_->MainFrame();
+  window_ = dynamic_cast<TevQtFrameWindow*>(&frame_->Window());
+  ASSERT_TRUE(window_);
+  QApplication::processEvents();
+}
+
+void TevDesktopTest::Stop() {
+  if (app_) app_->ExitInstance();
+  app_.reset();
+}
+
+CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  TevStory& story = *project.GetStory(0);
+  if (!story.OpenWindow(true, true)) return nullptr;
+  return app_->StoryWindows()->WindowOf(story);
+}
+
+void TevDesktopTest::Trigger(int command) {
+  window_->UpdateCommandStates();
+  QAction* action = window_->Action(command);
+  ASSERT_TRUE(action->isEnabled()) << command;
+  action->trigger();
+  QApplication::processEvents();
+}
+
+std::vector<QAction*> TevDesktopTest::CommandButtons(int bar) {
+  std::vector<QAction*> buttons;
+  for (QAction* action : window_->ToolBar(bar)->actions())
+    if (!qobject_cast<QWidgetAction*>(action)) buttons.push_back(action);
+  return buttons;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The fixture of the desktop tests: the program started as main starts it,
+// with its Qt frame, in a folder of its own, and every program-wide setting
+// put back after the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/qt_user_interface.h"
+#include "platform/qt/qt_window_factory.h"
+#include "tests/support/temp_folder.h"
+
+class CTevGraphWindow;
+class CTevMainFrame;
+class CTevNorvaApp;
+class QAction;
+class TevProject;
+class TevQtFrameWindow;
+class TevUserInterface;
+
+class TevDesktopTest : public testing::Test {
+ protected:
+  TevDesktopTest();
+  ~TevDesktopTest() override;
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts as main does: the state object, then the windows.
+  void Start();
+  void Stop();
+  // The program started and its frame at a desktop's size, with the
+  // project's first story open in a window of the frame.
+  CTevGraphWindow* OpenStoryInFrame(TevProject& project);
+  // The command's menu item or button, as the user chooses it.
+  void Trigger(int command);
+  // The buttons of a toolbar that stand for commands.
+  std::vector<QAction*> CommandButtons(int bar);
+
+  TevTempFolder dir_;
+  TevQtUserInterface ui_;
+  TevUserInterface* previous_ = nullptr;
+  TevQtWindowFactory factory_{&ui_};
+  std::unique_ptr<CTevNorvaApp> app_;
+  CTevMainFrame* frame_ = nullptr;
+  TevQtFrameWindow* window_ = nullptr;
+  std::filesystem::path savedDirectory_;
+};
