@@ -12,6 +12,7 @@
 #include "model/undo_action.h"
 #include "platform/canvas.h"
 #include "platform/key_state.h"
+#include "tools/drag_hiding.h"
 #include "view/axis_move_check.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -56,15 +57,10 @@ void TEV_MOVE_MODE::FirstPoint() {
       cameraWindow_ = camera->CameraWindow();
     }
   }
-  window.BeginDraw();
-  for (TEV_ENTITY* entity : moving_) {
-    entity->Deselect(true);
-    entity->Erase();
-    entity->SetStateFlags(TEV_STATE_HIDDEN, true);
+  TevHideForDrag(window, moving_);
+  for (TEV_ENTITY* entity : moving_)
     for (int32_t number : entity->nodeIds)
       if (TEV_NODE* node = drawing.GetNodeById(number)) node->SavePosition();
-  }
-  window.EndDraw();
   TevShowPrompt(TEV_STR_MOVE_TARGET);
 }
 

@@ -8,6 +8,7 @@
 #include "model/entity.h"
 #include "model/undo_action.h"
 #include "platform/canvas.h"
+#include "tools/drag_hiding.h"
 #include "view/axis_move_check.h"
 #include "view/drawing_primitives.h"
 #include "view/graph_window.h"
@@ -78,8 +79,8 @@ void TEV_ROTATE_MODE::NextPoint() {
   }
   if (pointCount != 1) return;
   CTevGraphWindow& window = *View();
-  // The rubber line goes first, where it was drawn: erasing the entities
-  // paints over it.
+  // The rubber line is taken off where it was drawn and drawn again as the
+  // reference line, which stays while the entities turn.
   window.BeginDraw();
   if (!feedbackHidden) DrawStepFeedback(1);
   reference_ = current;
@@ -93,11 +94,7 @@ void TEV_ROTATE_MODE::NextPoint() {
   // commit is one step.
   edit_ = std::make_unique<TevEditTransaction>(window.Drawing(), TEV_STR_UNDO_ROTATE);
   edit_->Change(turning_);
-  for (TEV_ENTITY* entity : turning_) {
-    entity->Deselect(true);
-    entity->Erase();
-    entity->SetStateFlags(TEV_STATE_HIDDEN, true);
-  }
+  TevHideForDrag(window, turning_);
   pointCount = 2;
   DrawStepFeedback(1);
   referenceLineDrawn_ = true;

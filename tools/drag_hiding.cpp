@@ -1,0 +1,15 @@
+#include "tools/drag_hiding.h"
+
+#include "model/entity.h"
+#include "platform/window_host.h"
+#include "view/graph_window.h"
+
+void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& entities) {
+  window.BeginDraw();
+  for (TEV_ENTITY* entity : entities) {
+    entity->Deselect(false);
+    entity->SetStateFlags(TEV_STATE_HIDDEN, true);
+  }
+  window.EndDraw();
+  if (TevWindowHost* host = window.Host()) host->Invalidate();
+}

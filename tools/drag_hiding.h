@@ -1,0 +1,11 @@
+#pragma once
+// The entities a tool drags leave the selection and the screen: hidden, so
+// the paints skip them until the commit, and the window painted anew
+// without them. Drawing them in the background colour instead would wipe
+// the grid and whatever lies under them.
+#include <vector>
+
+class CTevGraphWindow;
+class TEV_ENTITY;
+
+void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& entities);
