@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "annotation/annotation_kinds.h"
 #include "annotation/line_entity.h"
@@ -28,7 +31,9 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "tools/erase_mode.h"
 #include "tools/move_mode.h"
+#include "tools/rotate_mode.h"
 #include "tools/tool_registration.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
@@ -54,6 +59,19 @@ std::set<PlanSegment> PlanSegments(CTevGraphWindow& graph) {
   for (TEV_LINE_ENTITY* line : TevEntitiesOf<TEV_LINE_ENTITY>(graph.Drawing().Entities()))
     found.insert({line->X[0], line->Y[0], line->X[1], line->Y[1]});
   return found;
+}
+
+// Each segment with its ends in order, rounded to a micrometre: a turn by
+// a right angle leaves the last bits of its cosine behind.
+std::set<PlanSegment> Rounded(const std::set<PlanSegment>& segments) {
+  auto round = [](double v) { return std::round(v * 1e6) / 1e6 + 0.0; };
+  std::set<PlanSegment> out;
+  for (const PlanSegment& s : segments) {
+    PlanSegment r{round(s.x0), round(s.y0), round(s.x1), round(s.y1)};
+    if (std::tie(r.x1, r.y1) < std::tie(r.x0, r.y0)) std::swap(r.x0, r.x1), std::swap(r.y0, r.y1);
+    out.insert(r);
+  }
+  return out;
 }
 
 std::set<PlanSegment> Shifted(const std::set<PlanSegment>& segments, double dx, double dy) {
@@ -109,6 +127,36 @@ class EditToolsDesktop : public TevDesktopTest {
     item->trigger();
     QApplication::processEvents();
   }
+  // Two walls drawn with the mouse and a line placed: the plan the tests
+  // edit, as segments.
+  std::set<PlanSegment> DrawPlan(CTevGraphWindow& graph, QWidget* area) {
+    ChooseFromMenu(kWallMultiCommand);
+    TevClickAt(area, graph, 1, 1);
+    TevClickAt(area, graph, 7, 1);
+    TevClickAt(area, graph, 7, 5);
+    TevRightClickAt(area, graph, 7, 5);
+    QApplication::processEvents();
+    if (graph.MainMode() != graph.DefaultMode()) TevRightClickAt(area, graph, 7, 5);
+    EXPECT_EQ(graph.MainMode(), graph.DefaultMode());
+    auto* line = new TEV_LINE_ENTITY(&graph.Drawing());
+    line->SetPointXY(0, 2, 3);
+    line->SetPointXY(1, 5, 4);
+    line->color = 1;
+    line->AssignHandle();
+    graph.Drawing().AddEntity(line);
+    line->AttachToNodes();
+    line->UpdateFromNodes();
+    graph.Repaint(line->box);
+    std::set<PlanSegment> plan = PlanSegments(graph);
+    EXPECT_EQ(plan, (std::set<PlanSegment>{{1, 1, 7, 1}, {7, 1, 7, 5}, {2, 3, 5, 4}})) << "two walls and the line";
+    return plan;
+  }
+  // All of it in a selection window, from an empty corner.
+  void SelectAll(CTevGraphWindow& graph, QWidget* area) {
+    TevClickAt(area, graph, 0, 0);
+    TevClickAt(area, graph, 8, 6);
+    EXPECT_EQ(graph.SelectedEntities().size(), 3u);
+  }
   QImage Backing(CTevGraphWindow& graph) {
     QApplication::processEvents();
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
@@ -126,32 +174,10 @@ TEST_F(EditToolsDesktop, MoveDragsTheSelectionAndUndoesInOneStepScreenshot) {
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
 
-  ChooseFromMenu(kWallMultiCommand);
-  TevClickAt(area, *graph, 1, 1);
-  TevClickAt(area, *graph, 7, 1);
-  TevClickAt(area, *graph, 7, 5);
-  TevRightClickAt(area, *graph, 7, 5);
-  QApplication::processEvents();
-  if (graph->MainMode() != graph->DefaultMode()) TevRightClickAt(area, *graph, 7, 5);
-  ASSERT_EQ(graph->MainMode(), graph->DefaultMode());
-  {
-    auto* line = new TEV_LINE_ENTITY(&graph->Drawing());
-    line->SetPointXY(0, 2, 3);
-    line->SetPointXY(1, 5, 4);
-    line->color = 1;
-    line->AssignHandle();
-    graph->Drawing().AddEntity(line);
-    line->AttachToNodes();
-    line->UpdateFromNodes();
-    graph->Repaint(line->box);
-  }
-  const std::set<PlanSegment> plan = PlanSegments(*graph);
-  ASSERT_EQ(plan, (std::set<PlanSegment>{{1, 1, 7, 1}, {7, 1, 7, 5}, {2, 3, 5, 4}})) << "two walls and the line";
+  const std::set<PlanSegment> plan = DrawPlan(*graph, area);
+  ASSERT_EQ(plan.size(), 3u);
 
-  // A selection window around the three, from an empty corner.
-  TevClickAt(area, *graph, 0, 0);
-  TevClickAt(area, *graph, 8, 6);
-  EXPECT_EQ(graph->SelectedEntities().size(), 3u);
+  SelectAll(*graph, area);
 
   ChooseFromMenu(TEV_CMD_MOVE);
   ASSERT_NE(dynamic_cast<TEV_MOVE_MODE*>(graph->MainMode()), nullptr);
@@ -178,6 +204,53 @@ TEST_F(EditToolsDesktop, MoveDragsTheSelectionAndUndoesInOneStepScreenshot) {
   Trigger(TEV_CMD_UNDO);
   EXPECT_EQ(PlanSegments(*graph), plan) << "the undo puts them back";
   EXPECT_EQ(UndoSteps(*graph), stepsBefore);
+}
+
+// The same plan turned a quarter about a wall's end from the menu's
+// "Döndür", then erased with "Sil": each one undo step that Undo takes back.
+TEST_F(EditToolsDesktop, RotateAndEraseTheSelectionAndUndoEachScreenshot) {
+  CTevGraphWindow* graph = NewStoryWindow();
+  ASSERT_NE(graph, nullptr);
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  const std::set<PlanSegment> plan = Rounded(DrawPlan(*graph, area));
+  int steps = UndoSteps(*graph);
+
+  SelectAll(*graph, area);
+  ChooseFromMenu(TEV_CMD_ROTATE);
+  ASSERT_NE(dynamic_cast<TEV_ROTATE_MODE*>(graph->MainMode()), nullptr);
+  EXPECT_EQ(frame_->PromptText(), "Döndürülecek objeleri seçin.");
+  TevRightClickAt(area, *graph, 12, 8);
+  EXPECT_EQ(frame_->PromptText(), "Baz noktayı verin.");
+  TevClickAt(area, *graph, 1, 1);
+  EXPECT_EQ(frame_->PromptText(), "Baz açıyı belirleyin.");
+  TevClickAt(area, *graph, 7, 1);
+  EXPECT_EQ(frame_->PromptText(), "Döndürme işlemini bitirin.");
+  TevMouseTo(area, *graph, 5, 5);
+  QImage before = Backing(*graph);
+  TevMouseTo(area, *graph, 1, 7);
+  EXPECT_GT(TevChangedPixels(before, Backing(*graph)), 300) << "the outlines turn with the mouse";
+  TevSaveScreenshot(window_->Screenshot(), "rotate_turn_in_progress.png");
+  TevClickAt(area, *graph, 1, 7);
+  QApplication::processEvents();
+  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(Rounded(PlanSegments(*graph)),
+            Rounded({{1, 1, 1, 7}, {1, 7, -3, 7}, {-1, 2, -2, 5}}))
+      << "a quarter turn counter-clockwise about (1, 1)";
+  EXPECT_EQ(UndoSteps(*graph), steps + 1);
+  Trigger(TEV_CMD_UNDO);
+  EXPECT_EQ(Rounded(PlanSegments(*graph)), plan);
+  EXPECT_EQ(UndoSteps(*graph), steps);
+
+  SelectAll(*graph, area);
+  ChooseFromMenu(TEV_CMD_ERASE);
+  QApplication::processEvents();
+  EXPECT_TRUE(PlanSegments(*graph).empty()) << "the selection erased at once";
+  EXPECT_EQ(UndoSteps(*graph), steps + 1);
+  EXPECT_EQ(frame_->PromptText(), "");
+  Trigger(TEV_CMD_UNDO);
+  EXPECT_EQ(Rounded(PlanSegments(*graph)), plan) << "the undo brings them back";
+  EXPECT_EQ(frame_->PromptText(), "Silme geri alındı.");
 }
 
 }  // namespace
