@@ -64,9 +64,12 @@ int TevDrawing::PlaceOfNode(const TEV_NODE& node) const {
   nodeIndex_.First(node.x, node.y, 0, 0, [](const TEV_NODE&) { return false; });
   int count = ListCount(nodes_);
   if (count > 0 && GetNodeById(node.number) == &node) {
-    uint32_t first = static_cast<TEV_NODE*>(nodes_->head->item)->order;
-    uint32_t last = static_cast<TEV_NODE*>(nodes_->tail->item)->order;
-    if (last - first == static_cast<uint32_t>(count - 1)) return static_cast<int>(node.order - first);
+    auto first = [this] { return static_cast<TEV_NODE*>(nodes_->head->item)->order; };
+    auto last = [this] { return static_cast<TEV_NODE*>(nodes_->tail->item)->order; };
+    // A removal left a gap: the list is numbered again once, not walked
+    // for every node an edit records after it.
+    if (last() - first() != static_cast<uint32_t>(count - 1)) nodeIndex_.Renumber();
+    if (last() - first() == static_cast<uint32_t>(count - 1)) return static_cast<int>(node.order - first());
   }
   int place = 0;
   for (const TevListNode* n = nodes_->head; n; n = n->next, ++place)

@@ -11,16 +11,24 @@
 
 namespace {
 
-// Links the item in at the place (the tail beyond the list).
-void InsertAtPlace(TevList* list, int place, void* item) {
-  if (place <= 0) {
-    ListInsert(list, TEV_LIST_HEAD, item);
-    return;
+// Links the items in at their places, given in ascending order (each place
+// counting the items linked before it), in one walk of the list: an undo
+// of thousands of objects must not walk the list for each.
+void InsertAtPlaces(TevList* list, const std::vector<std::pair<int, void*>>& items) {
+  TevListNode* at = nullptr;  // the link at index
+  int index = -1;
+  for (const auto& [place, item] : items) {
+    if (place <= 0 || !list->head) {
+      ListInsert(list, TEV_LIST_HEAD, item);
+      at = list->head, index = 0;
+      continue;
+    }
+    if (!at) at = list->head, index = 0;
+    while (index < place - 1 && at->next) at = at->next, ++index;
+    list->cursor = at;
+    ListInsert(list, TEV_LIST_NEXT, item);
+    at = list->cursor, ++index;
   }
-  TevListNode* before = list->head;
-  for (int i = 1; i < place && before && before->next; ++i) before = before->next;
-  list->cursor = before;
-  ListInsert(list, before ? TEV_LIST_NEXT : TEV_LIST_TAIL, item);
 }
 
 // The records with a copy of the side, by their places there.
@@ -63,7 +71,7 @@ void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entit
     return;
   }
   // The handle index sees the list move and rebuilds itself.
-  InsertAtPlace(drawing.Entities(), place, entity);
+  InsertAtPlaces(drawing.Entities(), {{place, entity}});
   drawing.NoteContentChanged();
 }
 
@@ -85,7 +93,12 @@ void TevEditStep::PlaceEntities(int side) {
     TEV_ENTITY* live = drawing_.GetEntityById(r.key);
     if (live && drawing_.RemoveEntity(live)) delete live;
   }
-  for (auto* r : ByPlace(entities, side)) InsertEntity(drawing_, r->place[side], r->copy[side]->Clone());
+  // The indexes see the list move and rebuild themselves once.
+  std::vector<std::pair<int, void*>> back;
+  for (auto* r : ByPlace(entities, side)) back.emplace_back(r->place[side], r->copy[side]->Clone());
+  if (back.empty()) return;
+  InsertAtPlaces(drawing_.Entities(), back);
+  drawing_.NoteContentChanged();
 }
 
 void TevEditStep::PlaceNodes(int side) {
@@ -96,15 +109,17 @@ void TevEditStep::PlaceNodes(int side) {
     drawing_.ReplaceCapturedNode(live, nullptr);
     delete live;
   }
+  // Every lookup before the first node is linked in behind the index's
+  // back, which would make each later lookup rebuild it.
+  std::vector<std::pair<int, void*>> back;
   for (auto* r : ByPlace(nodes, side)) {
     if (TEV_NODE* live = r->copy[1 - side] ? drawing_.GetNodeById(r->key) : nullptr) {
       live->CopyStateFrom(*r->copy[side]);
       continue;
     }
-    TEV_NODE* node = r->copy[side]->Clone();
-    if (r->place[side] >= ListCount(drawing_.Nodes())) drawing_.AddNode(node);
-    else InsertAtPlace(drawing_.Nodes(), r->place[side], node);
+    back.emplace_back(r->place[side], r->copy[side]->Clone());
   }
+  InsertAtPlaces(drawing_.Nodes(), back);
 }
 
 void TevEditStep::Regenerate() {

@@ -42,6 +42,14 @@ void TevEditTransaction::NoteGone(std::vector<int>& gone, int place) {
   if (place >= 0) gone.insert(std::upper_bound(gone.begin(), gone.end(), place), place);
 }
 
+void TevEditTransaction::NoteGone(std::vector<int>& gone, std::vector<int> places) {
+  std::erase_if(places, [](int place) { return place < 0; });
+  std::sort(places.begin(), places.end());
+  size_t middle = gone.size();
+  gone.insert(gone.end(), places.begin(), places.end());
+  std::inplace_merge(gone.begin(), gone.begin() + static_cast<std::ptrdiff_t>(middle), gone.end());
+}
+
 void TevEditTransaction::Touch(TEV_NODE& node) {
   if (!step_ || nodeRecords_.count(node.number)) return;
   nodeRecords_[node.number] = step_->nodes.size();
@@ -126,9 +134,13 @@ int TevEditTransaction::PurgeUnusedNodes() {
   std::vector<TEV_NODE*> unused;
   for (TevListNode* n = drawing_.Nodes()->head; n; n = n->next)
     if (static_cast<TEV_NODE*>(n->item)->IsOrphan()) unused.push_back(static_cast<TEV_NODE*>(n->item));
+  // Every place is read while the list is whole: a removal would make
+  // each later lookup of a place walk the list.
+  for (TEV_NODE* node : unused) Touch(*node);
+  std::vector<int> places;
+  for (TEV_NODE* node : unused) places.push_back(step_->nodes[nodeRecords_[node->number]].place[TEV_EDIT_BEFORE]);
+  NoteGone(goneNodes_, std::move(places));
   for (TEV_NODE* node : unused) {
-    Touch(*node);
-    NoteGone(goneNodes_, step_->nodes[nodeRecords_[node->number]].place[TEV_EDIT_BEFORE]);
     drawing_.RemoveNode(node);
     drawing_.ReplaceCapturedNode(node, nullptr);
     delete node;

@@ -71,6 +71,8 @@ class TevEditTransaction {
   // The place the entity (node) had at the start, from its place now.
   int StartPlace(int now, const std::vector<int>& gone) const;
   void NoteGone(std::vector<int>& gone, int place);
+  // The same for many places at once.
+  void NoteGone(std::vector<int>& gone, std::vector<int> places);
   void NoteNew();
   // Change with the entity's place in the list now (-1: not in it).
   void ChangeAt(TEV_ENTITY& entity, int now);

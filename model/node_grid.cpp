@@ -1,5 +1,7 @@
 #include "model/node_grid.h"
 
+#include "core/list.h"
+
 void TevNodeGrid::Clear() {
   cells_.Clear();
   lastOrder_ = 0;
@@ -22,4 +24,9 @@ bool TevNodeGrid::Remove(TEV_NODE* node) { return cells_.Erase(KeyOf(node->x, no
 void TevNodeGrid::Moved(TEV_NODE* node, double oldX, double oldY) {
   int64_t from = KeyOf(oldX, oldY), to = KeyOf(node->x, node->y);
   if (from != to && cells_.Erase(from, node)) cells_.Insert(to, node);
+}
+
+void TevNodeGrid::Renumber(TevList* nodes) {
+  lastOrder_ = 0;
+  for (TevListNode* n = nodes->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->order = ++lastOrder_;
 }

@@ -28,6 +28,8 @@ class TevNodeGrid {
   // Takes out a node at its present position; false when it is not there
   // (moved behind the grid's back) and the grid must be rebuilt.
   bool Remove(TEV_NODE* node);
+  // Numbers the list's nodes 1, 2, ... again: a removal leaves a gap.
+  void Renumber(TevList* nodes);
   // Moves an indexed node's entry from its old position to its present one;
   // nothing for a node the grid does not hold.
   void Moved(TEV_NODE* node, double oldX, double oldY);

@@ -43,3 +43,8 @@ bool TevNodeIndex::Remove(TEV_NODE* node) {
 void TevNodeIndex::Moved(TEV_NODE* node, double oldX, double oldY) {
   if (GridCurrent()) grid_.Moved(node, oldX, oldY);
 }
+
+void TevNodeIndex::Renumber() {
+  if (!GridCurrent()) SyncGrid();  // a rebuild numbers them anew
+  else grid_.Renumber(nodes_);
+}

@@ -23,6 +23,8 @@ class TevNodeIndex {
   bool Append(TEV_NODE* node);
   bool Remove(TEV_NODE* node);
   void Moved(TEV_NODE* node, double oldX, double oldY);
+  // The nodes' orders run 1, 2, ... in list order again.
+  void Renumber();
 
   // The first node in list order within rx, ry of (x, y) for which match
   // holds, or null. match decides; the box only narrows the search, so it

@@ -221,12 +221,31 @@ void BM_CommitMove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The undo of that commit, which puts back every line and node it touched.
+void BM_UndoMove(benchmark::State& state) {
+  CommitStory& s = TheCommit(static_cast<int>(state.range(0)));
+  TevPoint base = s.Pixel(s.far / 2, s.far / 2);
+  TevPoint target = {base.x + 13, base.y - 9};
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Select();
+    s.StartDrag(base);
+    s.window->OnMouseMove(0, target.x, target.y);
+    s.window->OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
+    state.ResumeTiming();
+    s.window->Undo();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_DragStepFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CommitMove)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommitMove)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoMove)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoMove)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
