@@ -52,6 +52,8 @@ void TevEditTransaction::NoteGone(std::vector<int>& gone, std::vector<int> place
 
 void TevEditTransaction::Touch(TEV_NODE& node) {
   if (!step_ || nodeRecords_.count(node.number)) return;
+  // A copy of a node of the drawing (an undo record's) is not the node.
+  if (node.number < firstNewNode_ && drawing_.GetNodeById(node.number) != &node) return;
   nodeRecords_[node.number] = step_->nodes.size();
   TevEditRecord<TEV_NODE>& r = step_->nodes.emplace_back();
   r.key = node.number;
@@ -165,7 +167,11 @@ void TevEditTransaction::NoteNew() {
 
 std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   NoteNew();
-  if (step_) drawing_.WatchNodes(outerWatcher_);
+  if (step_) {
+    // Closed out of order, the newer edit goes on watching.
+    TevEditTransaction* watching = drawing_.WatchNodes(outerWatcher_);
+    if (watching != this) drawing_.WatchNodes(watching);
+  }
   entityRecords_.clear();
   nodeRecords_.clear();
   return std::move(step_);

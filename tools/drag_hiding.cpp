@@ -13,3 +13,11 @@ void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& ent
   window.EndDraw();
   if (TevWindowHost* host = window.Host()) host->Invalidate();
 }
+
+void TevDrawDraggedGeometry(const std::vector<TEV_ENTITY*>& entities) {
+  for (TEV_ENTITY* entity : entities) {
+    entity->SetStateFlags(TEV_STATE_HIDDEN, false);
+    entity->DrawGeometry();
+    entity->SetStateFlags(TEV_STATE_HIDDEN, true);
+  }
+}

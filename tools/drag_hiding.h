@@ -9,3 +9,6 @@ class CTevGraphWindow;
 class TEV_ENTITY;
 
 void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& entities);
+// Their bare geometry as the feedback draws it: hidden only from the
+// ordinary redraws, so kinds that draw nothing of a hidden entity show it.
+void TevDrawDraggedGeometry(const std::vector<TEV_ENTITY*>& entities);

@@ -67,8 +67,7 @@ void TEV_ERASE_MODE::OnSelectionDone() {
   }
   edit.Change(erased);
   for (TEV_ENTITY* entity : erased) {
-    entity->Deselect(true);
-    entity->Erase();  // drawn in the background colour
+    entity->Deselect(false);  // the repaint after the commit shows it gone
     edit.Erase(*entity);
   }
   edit.PurgeUnusedNodes();

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "core/angles.h"
+#include "core/geo_tolerance.h"
 #include "core/interactive_update.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -93,6 +94,20 @@ void TEV_MOVE_MODE::NextPoint() {
   Commit();
 }
 
+namespace {
+
+// Whether the crossing of the node's defining axes lies elsewhere now:
+// tried and put back.
+bool MoveModeCrossingMoves(TEV_NODE& node) {
+  double x = node.x, y = node.y;
+  node.PositionFromDefiningEntities();
+  if (GeoTolEqual(node.x, x) && GeoTolEqual(node.y, y)) return false;
+  node.SetPosition(x, y);
+  return true;
+}
+
+}  // namespace
+
 void TEV_MOVE_MODE::SplitNodesOfMovedAxes() {
   TevDrawing& drawing = View()->Drawing();
   std::unordered_set<int32_t> moved;
@@ -101,10 +116,11 @@ void TEV_MOVE_MODE::SplitNodesOfMovedAxes() {
   for (TEV_ENTITY* entity : moving_) {
     for (int32_t number : entity->nodeIds) {
       TEV_NODE* node = drawing.GetNodeById(number);
-      // Only a node whose defining axis moves goes anywhere: splitting one
-      // that stays would leave two nodes on one place.
+      // Only a node whose defining axis moves it goes anywhere: splitting
+      // one that stays (an axis moved along itself, a zero move) would
+      // leave two nodes on one place.
       if (!node || !(moved.count(node->firstDefining) || moved.count(node->secondDefining))) continue;
-      if (!split.insert(number).second) continue;
+      if (!split.insert(number).second || !MoveModeCrossingMoves(*node)) continue;
       if (TEV_NODE* left = node->SplitFixedAttached(true, true)) drawing.AddNode(left);
     }
   }
@@ -145,22 +161,33 @@ void TEV_MOVE_MODE::Cancel() {
   // The step's copies put the entities, the camera's settings and the
   // nodes back bit for bit; moving back by the sum of the steps would not.
   moving_.clear();
+  int32_t camera = camera_ ? dynamic_cast<TEV_ENTITY*>(camera_)->handle : 0;
   camera_ = nullptr;
   cameraWindow_ = nullptr;
   GeoBox touched = edit_ ? edit_->Cancel() : GeoBox{1, 1, 0, 0};
   edit_.reset();
   View()->Repaint(touched);
+  // The camera is back as it was: its window shows it so again.
+  if (auto* restored = camera ? dynamic_cast<TevCameraEntity*>(View()->Drawing().GetEntityById(camera)) : nullptr) {
+    cameraWindow_ = restored->CameraWindow();
+    RenderCameraWindow();
+    cameraWindow_ = nullptr;
+  }
   finished = true;
   MarkDrawingChanged();
 }
 
 void TEV_MOVE_MODE::DrawFeedback() {
+  if (selecting) {
+    TEV_BASE_MODE::DrawFeedback();  // the selection box
+    return;
+  }
   CTevGraphWindow& window = *View();
   window.BeginDraw();
   int previous = window.RasterMode();
   window.SetRasterMode(TEV_ROP_INVERT);
   window.DrawWorldLine(base_.x, base_.y, target_.x, target_.y);
-  for (TEV_ENTITY* entity : moving_) entity->DrawGeometry();
+  TevDrawDraggedGeometry(moving_);
   window.SetRasterMode(previous);
   window.EndDraw();
 }

@@ -94,12 +94,14 @@ void TEV_ROTATE_MODE::NextPoint() {
   // commit is one step.
   edit_ = std::make_unique<TevEditTransaction>(window.Drawing(), TEV_STR_UNDO_ROTATE);
   edit_->Change(turning_);
-  TevHideForDrag(window, turning_);
   pointCount = 2;
   DrawStepFeedback(1);
   referenceLineDrawn_ = true;
   feedbackHidden = true;
   window.EndDraw();
+  // Hidden once the flags say what is on the screen: the repaint that
+  // takes the entities off draws the reference line again.
+  TevHideForDrag(window, turning_);
   TevShowPrompt(TEV_STR_ROTATE_FINISH);
 }
 
@@ -170,7 +172,10 @@ void TEV_ROTATE_MODE::ToggleLocalCoordinates() {
   TevShowPrompt(localCoordinates_ ? TEV_STR_LOCAL_COORDINATES : TEV_STR_GLOBAL_COORDINATES);
 }
 
-void TEV_ROTATE_MODE::DrawFeedback() { DrawStepFeedback(pointCount); }
+void TEV_ROTATE_MODE::DrawFeedback() {
+  if (selecting) TEV_BASE_MODE::DrawFeedback();  // the selection box
+  else DrawStepFeedback(pointCount);
+}
 
 void TEV_ROTATE_MODE::RedrawFeedback() {
   if (selecting) {
@@ -192,7 +197,7 @@ void TEV_ROTATE_MODE::DrawStepFeedback(int step) {
   if (step == 1) {
     window.DrawWorldLine(centre_.x, centre_.y, reference_.x, reference_.y);
   } else {
-    for (TEV_ENTITY* entity : turning_) entity->DrawGeometry();
+    TevDrawDraggedGeometry(turning_);
     window.DrawWorldLine(centre_.x, centre_.y, second_.x, second_.y);
     double cursorDirection = TevLineAngle(centre_.x, centre_.y, second_.x, second_.y);
     TevDrawArc(window, {centre_.x, centre_.y, GeoDistance2(centre_, reference_), GEO_ARC_DEGREES, baseDirection_,

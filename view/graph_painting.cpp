@@ -35,7 +35,9 @@ void CTevGraphWindow::Paint(TevCanvas& canvas) {
   DrawOn(canvas, [&] {
     OnEraseBackground(canvas);
     DrawDrawing();
-    // The paint wiped the running mode's feedback: it draws it again.
+    // The paint wiped the feedback of the main mode and of a transparent
+    // one over it (a zoom during a drag): each draws its own again.
+    if (transparentMode_ && mainMode_) mainMode_->RedrawFeedback();
     if (TEV_BASE_MODE* mode = CurrentMode()) mode->RedrawFeedback();
   });
   painted_ = true;

@@ -30,6 +30,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
 #include "tools/erase_mode.h"
@@ -41,31 +42,16 @@
 namespace {
 
 
-class EraseKey : public testing::Test {
+class EraseKey : public TevDesktopTest {
  protected:
-  static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    TevStartTestApplication();
-    std::string error;
-    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
-    previous_ = TevSetUI(&ui_);
+    TevDesktopTest::SetUp();
     TevRegisterLineEntity();
     TevRegisterSmallModes();  // undo
     TevRegisterTools();
-    // As main starts it: the state object, then the windows, the splash gone.
-    app_ = std::make_unique<CTevNorvaApp>(dir_.Path().string());
-    ASSERT_TRUE(app_->InitInstance(factory_, TEV_SW_SHOWNORMAL));
-    frame_ = app_->MainFrame();
-    window_ = dynamic_cast<TevQtFrameWindow*>(&frame_->Window());
-    ASSERT_TRUE(window_);
-    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-    window_->showNormal();
-    window_->setGeometry(0, 0, 1280, 800);
-    TevStory& story = *project_.GetStory(0);
-    ASSERT_TRUE(story.OpenWindow(true, true));
-    graph_ = app_->StoryWindows()->WindowOf(story);
+    graph_ = OpenStoryInFrame(project_);
     ASSERT_NE(graph_, nullptr);
-    drawing_ = story.Drawing();
+    drawing_ = project_.GetStory(0)->Drawing();
     a_ = TevAddLineEntity(*drawing_, {0, 0}, {10, 0});
     b_ = TevAddLineEntity(*drawing_, {0, 5}, {10, 5});
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph_->Host());
@@ -84,12 +70,7 @@ class EraseKey : public testing::Test {
   }
   void TearDown() override {
     if (graph_) project_.GetStory(0)->CloseWindow();
-    if (app_) app_->ExitInstance();
-    app_.reset();
-    TevSetUI(previous_);
-    TevGS().ResetAll();
-    TevBuildStructSettings(TevSS());
-    TevPens().Reset();
+    TevDesktopTest::TearDown();
   }
 
   // A key pressed as the desktop hands it to the widget with the focus.
@@ -104,13 +85,6 @@ class EraseKey : public testing::Test {
   bool Holds(int32_t handle) const { return drawing_->GetEntityById(handle) != nullptr; }
   std::string Prompt() const { return frame_->PromptText(); }
 
-  TevTempFolder dir_;
-  TevQtUserInterface ui_;
-  TevUserInterface* previous_ = nullptr;
-  TevQtWindowFactory factory_{&ui_};
-  std::unique_ptr<CTevNorvaApp> app_;
-  CTevMainFrame* frame_ = nullptr;
-  TevQtFrameWindow* window_ = nullptr;
   TevProject project_{"Örnek Konut"};
   CTevGraphWindow* graph_ = nullptr;
   TevDrawing* drawing_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,13 @@ const EditCase kEdits[] = {
        std::vector<TEV_ENTITY*> walls{t.WallAt(5, 0), t.WallAt(0, 0)};
        tx.Change(walls);
        for (TEV_ENTITY* wall : walls) wall->thickness = 0.3;
+     }},
+    {"a copy of a node changed on the way is not the node",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_NODE* corner = t.Drawing().FindNodeAt(5, 4);
+       std::unique_ptr<TEV_NODE> copy(corner->Clone());
+       copy->SetPosition(50, 50);
+       tx.MoveNode(*corner, 6, 5);
      }},
     {"a wall erased and the nodes left purged",
      [](EditTransactionTest& t, TevEditTransaction& tx) {

@@ -44,11 +44,11 @@ constexpr const char* kRedoPrompt = "Silme ileri alındı.";
 
 // An entity of a kind the program has not built (the stair, its edge),
 // carrying the kind's type code; its record is the common one.
-class StairPiece final : public TEV_ENTITY {
+class StairMember final : public TEV_ENTITY {
  public:
-  StairPiece(TevDrawing* drawing, int typeCode) : TEV_ENTITY(drawing, 0) { InitType(typeCode); }
+  StairMember(TevDrawing* drawing, int typeCode) : TEV_ENTITY(drawing, 0) { InitType(typeCode); }
   TEV_ENTITY* Clone() const override {
-    auto* copy = new StairPiece(drawing, typeCode);
+    auto* copy = new StairMember(drawing, typeCode);
     CopyCommonTo(copy);
     return copy;
   }
@@ -132,11 +132,11 @@ class EraseModeTest : public ModeTest {
     wall->RebuildOutline();
     return wall;
   }
-  StairPiece* Piece(int typeCode) {
-    auto* part = new StairPiece(&drawing_, typeCode);
-    part->AssignHandle();
-    drawing_.AddEntity(part);
-    return part;
+  StairMember* Member(int typeCode) {
+    auto* member = new StairMember(&drawing_, typeCode);
+    member->AssignHandle();
+    drawing_.AddEntity(member);
+    return member;
   }
   // Undo gives the bytes from before with 3020, redo those from after
   // with 3030.
@@ -345,8 +345,8 @@ TEST_F(EraseModeTest, AStairEdgeGoesOnlyWithItsStair) {
   };
   double y = 5;
   for (const Case& c : cases) {
-    StairPiece* stair = Piece(TEV_TYPE_STAIR);
-    StairPiece* edge = Piece(TEV_TYPE_STAIR_EDGE);
+    StairMember* stair = Member(TEV_TYPE_STAIR);
+    StairMember* edge = Member(TEV_TYPE_STAIR_EDGE);
     if (c.edgeHasStair) edge->AddChild(stair);
     TEV_LINE_ENTITY* line = AddLine(10, y, 90, y);
     y += 8;

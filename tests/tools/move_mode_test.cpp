@@ -13,6 +13,7 @@
 #include "elements/wall_entity.h"
 #include "model/camera_pose.h"
 #include "model/drawing.h"
+#include "model/drawing_view.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
 #include "model/regeneration.h"
@@ -87,6 +88,25 @@ class MoveTestCamera final : public TEV_ENTITY, public TevCameraEntity {
 
   double height = 1.5, tilt = 0, upward = 0;
   TevCameraWindow* window = nullptr;
+};
+
+// A kind whose bare geometry, like a column's, is nothing while hidden.
+class MoveTestShyBox final : public TEV_ENTITY {
+ public:
+  MoveTestShyBox(TevDrawing* drawing, double x, double y) : TEV_ENTITY(drawing, 1) {
+    InitType(TEV_TYPE_LABEL);
+    SetPointXY(0, x, y);
+    box = {x, y, x + 2, y + 2};
+  }
+  TEV_ENTITY* Clone() const override {
+    auto* copy = new MoveTestShyBox(drawing, 0, 0);
+    CopyCommonTo(copy);
+    return copy;
+  }
+  void DrawGeometry() override {
+    if (!drawing || !drawing->View() || (stateFlags & TEV_STATE_HIDDEN)) return;
+    drawing->View()->DrawWorldLine(X[0], Y[0], X[0] + 2, Y[0] + 2);
+  }
 };
 
 class MoveModeTest : public ModeTest {
@@ -349,33 +369,48 @@ TEST_F(MoveModeTest, AnAxisMovedOntoAnotherIsRefusedUntilAFreePlaceIsClicked) {
   EXPECT_EQ(Steps(), 1);
 }
 
+// A line ends on the crossing of two axes and lines stay when a node
+// moves. Moving the across axis takes the crossing away, and the line stays
+// behind on a node of its own; moving it along itself, or not at all,
+// leaves the crossing where it is, with the line on it.
 TEST_F(MoveModeTest, AMovedAxisLeavesWhatStaysAtItsNodesOnANodeOfItsOwn) {
-  // A line ends on the crossing of two axes; the across axis moves up by 10.
+  const struct {
+    const char* name;
+    GeoPoint2 target;
+    double crossingY;
+    bool lineKeepsCrossing;
+  } cases[] = {{"moved up", {5, 20}, 20, false}, {"moved along itself", {15, 10}, 10, true}, {"not moved", {5, 10}, 10, true}};
   TevSetNodeFollows(TevDrawingAidsSettings::OtherKinds, false);
-  auto* across = new MoveTestAxis(&drawing_, 10);
-  auto* up = new MoveTestAxis(&drawing_, 0);
-  up->SetPointXY(0, 20, 0);
-  up->SetPointXY(1, 20, 45);
-  up->box = {20, 0, 20, 45};
-  for (MoveTestAxis* a : {across, up}) {
-    a->AssignHandle();
-    drawing_.AddEntity(a);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    drawing_.Clear();
+    auto* across = new MoveTestAxis(&drawing_, 10);
+    auto* up = new MoveTestAxis(&drawing_, 0);
+    up->SetPointXY(0, 20, 0);
+    up->SetPointXY(1, 20, 45);
+    up->box = {20, 0, 20, 45};
+    for (MoveTestAxis* a : {across, up}) {
+      a->AssignHandle();
+      drawing_.AddEntity(a);
+    }
+    TEV_NODE* crossing = drawing_.FindOrAddNode(20, 10);
+    crossing->firstDefining = across->handle;
+    crossing->secondDefining = up->handle;
+    across->nodeIds = up->nodeIds = {crossing->number};
+    crossing->Attach(across);
+    crossing->Attach(up);
+    TEV_LINE_ENTITY* line = Line(20, 10, 40, 10);
+    ASSERT_EQ(line->GetNode(0), crossing);
+    Select({across});
+    Start();
+    Play(At("r", 95, 45) + Click(5, 10) + Click(c.target.x, c.target.y));
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(crossing->x, 20);
+    EXPECT_EQ(crossing->y, c.crossingY) << "the crossing follows its axes";
+    ExpectOnNodesAtItsEnds(line, "the line, which stays");
+    EXPECT_EQ(line->GetNode(0) == crossing, c.lineKeepsCrossing);
+    ExpectNodesApart();
   }
-  TEV_NODE* crossing = drawing_.FindOrAddNode(20, 10);
-  crossing->firstDefining = across->handle;
-  crossing->secondDefining = up->handle;
-  across->nodeIds = up->nodeIds = {crossing->number};
-  crossing->Attach(across);
-  crossing->Attach(up);
-  TEV_LINE_ENTITY* line = Line(20, 10, 40, 10);
-  ASSERT_EQ(line->GetNode(0), crossing);
-  Select({across});
-  Start();
-  Play(At("r", 95, 45) + Click(5, 10) + Click(5, 20));
-  EXPECT_EQ(crossing->y, 20) << "the crossing follows its axis";
-  ExpectOnNodesAtItsEnds(line, "the line, which stays");
-  EXPECT_NE(line->GetNode(0), crossing);
-  ExpectNodesApart();
 }
 
 TEST_F(MoveModeTest, OneCameraTakesTheKeysAndRendersItsWindowAtEveryStep) {
@@ -445,6 +480,35 @@ TEST_F(MoveModeTest, TheFeedbackDrawnTwiceLeavesTheCanvasAsItWas) {
   std::vector<TevRecordingCanvas::PenShape> second = InvertedLines();
   ASSERT_EQ(second.size(), first.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].points, second[i].points) << "inverted twice: erased";
+}
+
+TEST_F(MoveModeTest, TheFeedbackShowsKindsThatDrawNothingOfAHiddenEntity) {
+  auto* shy = new MoveTestShyBox(&drawing_, 30, 30);
+  shy->AssignHandle();
+  drawing_.AddEntity(shy);
+  Select({shy});
+  Start();
+  Play(At("r", 95, 45) + Click(30, 30));
+  canvas_.Clear();
+  Play(At("m", 35, 32));
+  std::vector<TevRecordingCanvas::PenShape> lines = InvertedLines();
+  ASSERT_EQ(lines.size(), 2u) << "the rubber line and the dragged box's line";
+  EXPECT_TRUE(shy->stateFlags & TEV_STATE_HIDDEN) << "still hidden from ordinary redraws";
+}
+
+TEST_F(MoveModeTest, PickingByAWindowDrawsTheBoxAndTakesItOffAgain) {
+  TEV_LINE_ENTITY* a = Line(10, 10, 20, 10);
+  Start();
+  Play(Click(5, 5));
+  canvas_.Clear();
+  Play(At("m", 25, 15));
+  std::vector<TevRecordingCanvas::PenShape> box = InvertedLines();
+  EXPECT_EQ(box.size(), 4u) << "the four sides of the selection box";
+  canvas_.Clear();
+  Play(At("m", 26, 16));
+  EXPECT_EQ(InvertedLines().size(), 8u) << "the old box taken off, the new one drawn";
+  Play(Click(26, 16));
+  EXPECT_TRUE(a->Selected());
 }
 
 }  // namespace
