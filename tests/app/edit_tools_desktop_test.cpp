@@ -157,6 +157,19 @@ class EditToolsDesktop : public TevDesktopTest {
     TevClickAt(area, graph, 8, 6);
     EXPECT_EQ(graph.SelectedEntities().size(), 3u);
   }
+  // The running mode's feedback drawn once more and once again: the
+  // surface's picture is the same, bit for bit.
+  void ExpectFeedbackDrawnTwiceLeavesTheImage(CTevGraphWindow& graph) {
+    QImage before = Backing(graph);
+    graph.BeginDraw();
+    graph.MainMode()->DrawFeedback();
+    graph.EndDraw();
+    EXPECT_GT(TevChangedPixels(before, Backing(graph)), 100) << "drawn once more, it goes";
+    graph.BeginDraw();
+    graph.MainMode()->DrawFeedback();
+    graph.EndDraw();
+    EXPECT_TRUE(Backing(graph) == before) << "drawn again, it is back as it was";
+  }
   QImage Backing(CTevGraphWindow& graph) {
     QApplication::processEvents();
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
@@ -194,6 +207,7 @@ TEST_F(EditToolsDesktop, MoveDragsTheSelectionAndUndoesInOneStepScreenshot) {
   ASSERT_FALSE(during.isNull());
   EXPECT_GT(TevChangedPixels(before, during), 300) << "the dragged outlines follow the mouse";
   TevSaveScreenshot(window_->Screenshot(), "move_drag_in_progress.png");
+  ExpectFeedbackDrawnTwiceLeavesTheImage(*graph);
 
   TevClickAt(area, *graph, 6, 4);
   QApplication::processEvents();
@@ -231,6 +245,7 @@ TEST_F(EditToolsDesktop, RotateAndEraseTheSelectionAndUndoEachScreenshot) {
   TevMouseTo(area, *graph, 1, 7);
   EXPECT_GT(TevChangedPixels(before, Backing(*graph)), 300) << "the outlines turn with the mouse";
   TevSaveScreenshot(window_->Screenshot(), "rotate_turn_in_progress.png");
+  ExpectFeedbackDrawnTwiceLeavesTheImage(*graph);
   TevClickAt(area, *graph, 1, 7);
   QApplication::processEvents();
   EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
