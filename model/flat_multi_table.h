@@ -16,11 +16,12 @@
 #include <utility>
 #include <vector>
 
-// Every key is spread by Fibonacci hashing, counted ones (handles, node
-// numbers) too: keys in their own slots lay the live ones of a drawing whose
-// counter had run past the table's size in one solid run, and each newer key
-// folded onto it walked to the run's end, so a move of 20,000 lines took a
-// hundred times the time of 2,000.
+// Keys are spread by Fibonacci hashing in runs of sixteen: keys taken one
+// after another from a counter (handles, node numbers) stay side by side
+// within a run, so walks in counter order read nearby slots, while the
+// runs land far apart. Each key in a slot of its own laid the live keys of
+// a drawing whose counter had run past the table's size in one solid block
+// that every newer key folded onto probed through to its end.
 template <class Key, class Value>
 class TevFlatMultiTable {
  public:
@@ -96,8 +97,10 @@ class TevFlatMultiTable {
     return std::bit_ceil(std::max<size_t>(8, count * kLoadScale / kMaxLoad + 1));
   }
   size_t Home(Key key) const {
-    // The top bits of the product, where nearby keys lie far apart.
-    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
+    // The run's place from the top bits of the product, where nearby runs
+    // lie far apart; the key's place within its run.
+    auto k = static_cast<uint64_t>(key);
+    return (static_cast<size_t>(((k >> 4) * 0x9E3779B97F4A7C15ull) >> shift_) + (k & 15)) & Mask();
   }
   size_t Distance(size_t i) const { return (i - Home(slots_[i].key)) & Mask(); }
 
