@@ -13,6 +13,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_relations.h"
+#include "model/entity_types.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "model/node.h"
@@ -171,6 +172,22 @@ void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text) {
   add(TEV_STR_INFO_ELEVATION, m.elevation);
   add(TEV_STR_INFO_THICKNESS, m.thickness);
   add(TEV_STR_INFO_OFFSET, m.delta);
+}
+
+void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& policy) {
+  for (int i = 0; i < static_cast<int>(member.children.size()); ++i) {
+    TEV_ENTITY* slab = member.GetChild(i);
+    if (!slab || slab->typeCode != TEV_TYPE_SLAB || slab->Selected()) continue;
+    std::string question;
+    TevFormatStringId(question, questionId, member.entityId.c_str(), slab->entityId.c_str(),
+                      member.entityId.c_str());
+    if (!policy.Ask({0, question, false})) {
+      member.Deselect(true);  // the member stays, and so does its slab
+      continue;
+    }
+    slab->MarkDependentsForErase(policy);
+    slab->SetStateFlags(TEV_STATE_SELECTED, true);
+  }
 }
 
 TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {

@@ -48,6 +48,11 @@ void TevJoinMemberAtNodes(TEV_ENTITY& member);
 void TevSetMemberBox(TEV_ENTITY& member, const std::array<GeoPoint2, 4>& corners);
 // The object information lines of a two-node member after the common ones.
 void TevMemberInfoLines(const TEV_ENTITY& member, double height, std::string& text);
+// Before the member is erased: asks once for each slab on it (not already
+// going) whether the slab goes too (the question's text takes the member's
+// name, the slab's and the member's again). Yes marks the slab and its own
+// dependents; No deselects the member, which then stays.
+void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& policy);
 // Splits the member at a node on it: the member ends at the node and the
 // new piece (added to the drawing, returned) runs on to the old end with its
 // offset. None for a node at either end, or for a member carrying a slab

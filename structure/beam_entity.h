@@ -12,7 +12,6 @@
 // axis to the left face, left as seen from point 0 towards point 1.
 #include <array>
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "model/member_joins.h"
 #include "structure/design_extremes.h"
 #include "structure/member_results.h"
+#include "structure/point_loads.h"
 #include "structure/rebar_records.h"
 
 class TevByteView;
@@ -39,33 +39,6 @@ enum : int32_t {
 constexpr size_t TEV_BEAM_TEXTURE_BYTES = 15;
 // The longest size and combined label texts, in bytes (20 with the NUL).
 constexpr size_t TEV_BEAM_LABEL_BYTES = 19;
-
-// A concentrated load the analysis collected on the member, stored as its
-// 16 raw bytes: position in metres from end i along the axis, the load
-// with its sign turned (a downward 5 is -5), the handle of the entity that
-// delivered it (0 for none), and its kind (0 dead load G, else live load Q).
-struct TevPointLoad {
-  float position = 0;
-  float value = 0;
-  int32_t source = 0;
-  uint8_t kind = 0;
-  uint8_t padding[3] = {0, 0, 0};
-};
-static_assert(sizeof(TevPointLoad) == 16, "a point load is a 16-byte record");
-
-// The member's loads; their memory comes from the default resource at the
-// member's construction.
-using TevPointLoadList = std::pmr::vector<TevPointLoad>;
-
-// Stored as an int32 count, then each load's 16 bytes.
-template <>
-struct TevFieldIO<TevPointLoadList> {
-  // A count beyond what is left of the file, or one that cannot be
-  // allocated, fails the file and leaves the loads as they were.
-  static bool Read(TEV_FILE& file, TevPointLoadList& loads);
-  static bool Write(TEV_FILE& file, const TevPointLoadList& loads);
-  static void Fill(TevPointLoadList& loads, int seed);
-};
 
 class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
  public:

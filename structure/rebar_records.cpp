@@ -135,6 +135,17 @@ bool TevFoundationRebar::Write(TEV_FILE& file) const {
   return file.WriteBytes(bytes.data(), kBytes);
 }
 
+void TevFieldIO<TevFoundationRebar>::Fill(TevFoundationRebar& bars, int seed) {
+  TevFieldIO<TevBeamRebar>::Fill(bars.beam, seed);
+  bars.slabSteel = seed + 0.5;
+  bars.slabSteelLimited = seed + 0.75;
+  bars.slabMoment = -seed - 0.25;
+  bars.slabCombination = seed + 3;
+  bars.slabSide = 2;
+  bars.slabDiameter = seed + 12;
+  bars.slabSpacing = seed + 15;
+}
+
 // -- single footings
 
 void TevFootingRebarClearTail(TevFootingRebar* record) { record->tail.fill(0); }

@@ -107,3 +107,8 @@ template <>
 struct TevFieldIO<TevColumnRebar> : TevSelfFieldIO<TevColumnRebar> {
   static void Fill(TevColumnRebar& bars, int seed);
 };
+template <>
+struct TevFieldIO<TevFoundationRebar> : TevSelfFieldIO<TevFoundationRebar> {
+  static constexpr size_t kMinBytes = TevFoundationRebar::kBytes;
+  static void Fill(TevFoundationRebar& bars, int seed);
+};

@@ -31,3 +31,13 @@ bool TEV_RESULT_ARRAYS::Write(TEV_FILE& file) const {
 void TEV_RESULT_ARRAYS::Copy(const TEV_RESULT_ARRAYS& source, TEV_RESULT_ARRAYS* destination) {
   if (destination != &source) *destination = source;
 }
+
+void TevFieldIO<TEV_RESULT_ARRAYS>::Fill(TEV_RESULT_ARRAYS& arrays, int seed) {
+  arrays.Resize(2);
+  for (int row = 0; row < TEV_RESULT_ARRAY_ROWS; ++row)
+    for (int column = 0; column < TEV_RESULT_ARRAY_COLUMNS; ++column) {
+      double* values = arrays.Array(row, column);
+      values[0] = seed + 0.5 * row;
+      values[1] = -seed - 0.25 * column;
+    }
+}

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class TEV_FILE;
+#include "model/entity_fields.h"
 
 constexpr int TEV_RESULT_ARRAY_ROWS = 5;
 constexpr int TEV_RESULT_ARRAY_COLUMNS = 14;
@@ -37,4 +37,11 @@ class TEV_RESULT_ARRAYS {
   int32_t count_ = 0;
   // In stored order: column by column, the five rows of each.
   std::array<std::vector<double>, TEV_RESULT_ARRAY_ROWS * TEV_RESULT_ARRAY_COLUMNS> arrays_;
+};
+
+// A member's field list names its arrays like any other field.
+template <>
+struct TevFieldIO<TEV_RESULT_ARRAYS> : TevSelfFieldIO<TEV_RESULT_ARRAYS> {
+  static constexpr size_t kMinBytes = sizeof(int32_t);
+  static void Fill(TEV_RESULT_ARRAYS& arrays, int seed);
 };

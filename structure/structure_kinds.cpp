@@ -2,8 +2,10 @@
 
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_entity.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
+  TevRegisterFoundationEntity();
 }

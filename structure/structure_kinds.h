@@ -1,4 +1,4 @@
 #pragma once
-// Registers the readers of the structural members (columns and beams so
-// far), so that files holding them can be read.
+// Registers the readers of the structural members (columns, beams and
+// continuous foundations so far), so that files holding them can be read.
 void TevRegisterStructureKinds();

@@ -16,6 +16,7 @@
 #include "tests/structure/beam_fixture.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/entity_list_reading.h"
+#include "tests/support/failing_resource.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -181,24 +182,8 @@ TEST_F(BeamEntityTest, PointLoadsMergeByPlaceSourceAndKindAndMirrorBeyondTheEnd)
   EXPECT_EQ(beam.pointLoads.back().value, -4);
 }
 
-// Hands out memory until told to fail.
-class FailingResource : public std::pmr::memory_resource {
- public:
-  bool fail = false;
-
- private:
-  void* do_allocate(size_t bytes, size_t align) override {
-    if (fail) throw std::bad_alloc();
-    return std::pmr::new_delete_resource()->allocate(bytes, align);
-  }
-  void do_deallocate(void* p, size_t bytes, size_t align) override {
-    std::pmr::new_delete_resource()->deallocate(p, bytes, align);
-  }
-  bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
-};
-
 TEST_F(BeamEntityTest, AFailedGrowthKeepsTheStoredLoads) {
-  FailingResource resource;
+  TevFailingResource resource;
   std::pmr::memory_resource* previous = std::pmr::set_default_resource(&resource);
   auto beam = std::make_unique<TEV_BEAM_ENTITY>(&drawing_, TEV_TYPE_BEAM, 5);
   std::pmr::set_default_resource(previous);
