@@ -12,8 +12,8 @@
 #include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/entity_relations.h"
-#include "model/entity_types.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "model/node.h"
@@ -177,7 +177,7 @@ void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text) {
 void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& policy) {
   for (int i = 0; i < static_cast<int>(member.children.size()); ++i) {
     TEV_ENTITY* slab = member.GetChild(i);
-    if (!slab || slab->typeCode != TEV_TYPE_SLAB || slab->Selected()) continue;
+    if (!slab || !TevKindFact(*slab, &TevKindCode::holdsParents, false) || slab->Selected()) continue;
     std::string question;
     TevFormatStringId(question, questionId, member.entityId.c_str(), slab->entityId.c_str(),
                       member.entityId.c_str());
