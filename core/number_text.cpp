@@ -57,6 +57,12 @@ double TevRoundDecimals(double value, int n) {
   return std::trunc(scaled) / factor;
 }
 
+int TevLabelCentimetres(double metres) {
+  double v = metres * 100;
+  v = v > 0 ? v + 0.5 : v - 0.5;
+  return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+}
+
 int TevParseFirstNumber(const std::string& text) {
   size_t start = text.find_first_of("0123456789");
   if (start == std::string::npos) return 0;

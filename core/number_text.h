@@ -20,6 +20,10 @@ std::string TevFormatTrimmed(double value, const char* pattern);
 // form does not fit a 32-bit integer are rounded without that step.
 double TevRoundDecimals(double value, int n);
 
+// Metres as the whole centimetres a size label shows, rounded half away
+// from zero; 0 for a value beyond int range or not a number.
+int TevLabelCentimetres(double metres);
+
 // The value of the first run of digits in the text; 0 when there is none.
 int TevParseFirstNumber(const std::string& text);
 

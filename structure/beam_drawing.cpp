@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/geo_tolerance.h"
+#include "core/number_text.h"
 #include "core/segment_record.h"
 #include "core/utf8_text.h"
 #include "model/drawing.h"
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr int32_t kBlankPattern = 25000;
-
-// Centimetres rounded half away from zero, kept inside int range.
-int RoundedCentimetres(double metres) {
-  double v = metres * 100;
-  v = v > 0 ? v + 0.5 : v - 0.5;
-  return std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
-}
 
 std::string Bounded(const std::string& text) {
   return text.substr(0, TevUtf8PrefixBytes(text, TEV_BEAM_LABEL_BYTES));
@@ -114,8 +108,8 @@ void TEV_BEAM_ENTITY::DrawGrips() {
 
 void TEV_BEAM_ENTITY::SetLabelTexts() {
   double across = IsPanel() ? std::hypot(X[1] - X[0], Y[1] - Y[0]) : height;
-  sizeText = Bounded(std::to_string(RoundedCentimetres(thickness)) + "/" +
-                     std::to_string(RoundedCentimetres(across)));
+  sizeText = Bounded(std::to_string(TevLabelCentimetres(thickness)) + "/" +
+                     std::to_string(TevLabelCentimetres(across)));
   combinedText = Bounded(entityId.str() + " " + sizeText);
 }
 

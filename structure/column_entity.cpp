@@ -8,6 +8,7 @@
 #include "core/control_helpers.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/segment_record.h"
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
@@ -43,14 +44,6 @@ constexpr GrowthFlag kGrowthFlags[] = {
     {ColumnF::GrowMinusX, TEV_OPT_COL_NX_ENABLED},
     {ColumnF::GrowMinusY, TEV_OPT_COL_NY_ENABLED},
 };
-
-// Centimetres rounded half away from zero, kept inside int range.
-int Centimetres(double metres) {
-  double v = 100.0 * metres;
-  v = v > 0 ? v + 0.5 : v - 0.5;
-  if (!(std::fabs(v) < 2e9)) return 0;
-  return static_cast<int>(v);
-}
 
 }  // namespace
 
@@ -135,7 +128,7 @@ void TEV_COLUMN_ENTITY::UpdateLabelPosition() {
 }
 
 std::string TEV_COLUMN_ENTITY::SizeLabel() const {
-  return std::to_string(Centimetres(xLength)) + "/" + std::to_string(Centimetres(yLength));
+  return std::to_string(TevLabelCentimetres(xLength)) + "/" + std::to_string(TevLabelCentimetres(yLength));
 }
 
 bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definitionName, TevUserPolicy& policy) {

@@ -29,6 +29,8 @@
 #include "structure/rebar_records.h"
 #include "structure/result_arrays.h"
 
+class TevDrawingView;
+
 // The longest size and combined label texts, in bytes (30 with the NUL).
 constexpr size_t TEV_FOUNDATION_LABEL_BYTES = 29;
 
@@ -88,6 +90,33 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY, public TevMemberEndOffsets {
   // end is recorded; the caller records the piece's creation.
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- drawing, labels and picking
+  // The plan: projections, the visible stem edges, then the labels; a raft
+  // slab edge draws only its outline; nothing in the formwork plan.
+  void Draw() override;
+  // Draw in the window's background colour, the colours kept.
+  void Erase() override;
+  // The rubber band in the caller's pen: the unjoined outlines (the stored
+  // joined ones stay as they are), or the axis of a raft slab edge.
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  // The box of the footprint.
+  void ComputeExtents() override;
+  // 0 strictly inside the footprint, else the nearest outline or
+  // projection edge; a raft slab edge measures from its axis.
+  double DistanceTo(const GeoPoint2& point) override;
+  bool HitTest(const GeoPoint2& point) override;
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
+  // The point at the given distance from point 0 along the axis, so a point
+  // behind the start lands in front of it.
+  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  // The label texts and their anchors.
+  void Regenerate() override;
+  // Builds the size and combined texts; the width of the text placed
+  // right-aligned at the end: the combined one when name and size go
+  // together, else the size text.
+  double BuildLabelTexts();
 
   // -- end offsets
   void GetEndOffset(int end, double* dx, double* dy) const override;
@@ -191,6 +220,8 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY, public TevMemberEndOffsets {
   TEV_FOUNDATION_ENTITY(TevDrawing* drawing, int typeCode, Bare);
   bool ReadRecord(TEV_FILE& file);
   void KeepDrawnValues();
+  void DrawProjection(TevDrawingView& view);
+  void DrawLabels(TevDrawingView& view);
   void LeaveNodes();
   TEV_NODE* ResolveNode(int end);
 

@@ -55,11 +55,15 @@ void TevDesktopTest::Stop() {
   app_.reset();
 }
 
-CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
+void TevDesktopTest::StartInFrame() {
   Start();
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
+}
+
+CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
+  StartInFrame();
   TevStory& story = *project.GetStory(0);
   if (!story.OpenWindow(true, true)) return nullptr;
   return app_->StoryWindows()->WindowOf(story);

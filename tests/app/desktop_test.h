@@ -31,6 +31,8 @@ class TevDesktopTest : public testing::Test {
   // Starts as main does: the state object, then the windows.
   void Start();
   void Stop();
+  // The program started and its frame shown at a desktop's size.
+  void StartInFrame();
   // The program started and its frame at a desktop's size, with the
   // project's first story open in a window of the frame.
   CTevGraphWindow* OpenStoryInFrame(TevProject& project);
