@@ -245,6 +245,15 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   TEV_NODE* ResolveNode(int end);
 
   TevList projectionPieces_ = {};
+  // The face lines of the stem (0) and the footprint (1), kept while the
+  // axis and widths they come from stay: every join at both nodes asks.
+  struct FaceLineCache {
+    double from[8] = {};
+    bool filled[2] = {false, false};
+    bool valid[2][4] = {};
+    GeoLine2 lines[2][4] = {};
+  };
+  mutable FaceLineCache faceLines_;
 };
 
 // Registers the readers of continuous foundations and raft slab edges.

@@ -2,7 +2,9 @@
 // pieces, the mitres at its nodes, the joined corners, the step lines where
 // sloped projection tops meet, the cuts by tie beams and panels, and the
 // turn of its section to the drawing direction.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 #include "core/angles.h"
@@ -121,9 +123,24 @@ void TEV_FOUNDATION_ENTITY::RebuildOutline() {
 bool TEV_FOUNDATION_ENTITY::GetFaceLine(int face, int which, GeoLine2* line) const {
   static constexpr int kEnds[4][2] = {{0, 1}, {1, 2}, {2, 3}, {0, 3}};
   if (face < 0 || face > 3 || PointCount() < 2) return false;
-  FoundationBand band = which == TEV_OUTLINE_SECOND ? FootprintBand(*this) : StemBand(*this);
-  if (GeoLineThroughPoints(band[kEnds[face][0]], band[kEnds[face][1]], line) != GEO_OK) return false;
-  GeoNormalizeLine(line);
+  int band = which == TEV_OUTLINE_SECOND ? 1 : 0;
+  FaceLineCache& cache = faceLines_;
+  const double from[8] = {X[0], Y[0], X[1], Y[1], thickness, delta, upperThickness, underThickness};
+  if (!std::equal(std::begin(from), std::end(from), std::begin(cache.from))) {
+    std::copy(std::begin(from), std::end(from), std::begin(cache.from));
+    cache.filled[0] = cache.filled[1] = false;
+  }
+  if (!cache.filled[band]) {
+    FoundationBand corners = band ? FootprintBand(*this) : StemBand(*this);
+    for (int k = 0; k < 4; ++k) {
+      GeoLine2& l = cache.lines[band][k];
+      cache.valid[band][k] = GeoLineThroughPoints(corners[kEnds[k][0]], corners[kEnds[k][1]], &l) == GEO_OK;
+      if (cache.valid[band][k]) GeoNormalizeLine(&l);
+    }
+    cache.filled[band] = true;
+  }
+  if (!cache.valid[band][face]) return false;
+  *line = cache.lines[band][face];
   return true;
 }
 
@@ -223,11 +240,19 @@ void TEV_FOUNDATION_ENTITY::UpdateFromRelated() {
     const TEV_NODE* node = GetNode(end);
     return node ? GeoPoint2{node->x, node->y} : GeoPoint2{X[end], Y[end]};
   };
-  const GeoPoint2 hull[6] = {GetOutlinePoint(0), nodeOr(0), GetOutlinePoint(1),
-                             GetOutlinePoint(4), nodeOr(1), GetOutlinePoint(3)};
-  auto hideUnder = [this](const TEV_ENTITY& member) {
-    FoundationBand band = TevThickLineBand({member.X[0], member.Y[0]}, {member.X[1], member.Y[1]},
-                                              member.thickness, member.delta);
+  // The outline the tie beams stop at, as joined: found at the first tie
+  // beam or panel, before any cut (most foundations meet neither).
+  GeoPoint2 hull[6];
+  bool hullFound = false;
+  auto findHull = [&] {
+    if (hullFound) return;
+    hull[0] = GetOutlinePoint(0), hull[1] = nodeOr(0), hull[2] = GetOutlinePoint(1);
+    hull[3] = GetOutlinePoint(4), hull[4] = nodeOr(1), hull[5] = GetOutlinePoint(3);
+    hullFound = true;
+  };
+  auto hideUnder = [&](const TEV_ENTITY& member) {
+    FoundationBand band =
+        TevThickLineBand({member.X[0], member.Y[0]}, {member.X[1], member.Y[1]}, member.thickness, member.delta);
     ClipFoundationPieces(band.data(), 4, outline);
     ClipFoundationPieces(band.data(), 4, projections);
   };
@@ -238,12 +263,14 @@ void TEV_FOUNDATION_ENTITY::UpdateFromRelated() {
     for (int32_t handle : node->ListedHandles(TEV_NODE_OTHERS)) {
       TEV_ENTITY* tie = drawing->GetEntityById(handle);
       if (!IsFoundationCutter(tie, TEV_TYPE_TIE_BEAM)) continue;
+      findHull();
       ClipFoundationPieces(hull, 6, tie->outline);
       hideUnder(*tie);
     }
     for (int32_t handle : node->ListedHandles(TEV_NODE_BEAMS)) {
       TEV_ENTITY* panel = drawing->GetEntityById(handle);
       if (!IsFoundationCutter(panel, TEV_TYPE_PANEL)) continue;
+      findHull();
       hideUnder(*panel);
     }
   }
