@@ -22,6 +22,12 @@ void TevThickLineCorners(double x1, double y1, double x2, double y2, double w, d
   ys[3] = ys[0] + length * s;
 }
 
+std::array<GeoPoint2, 4> TevThickLineBand(const GeoPoint2& from, const GeoPoint2& to, double w, double w2) {
+  double xs[4], ys[4];
+  TevThickLineCorners(from.x, from.y, to.x, to.y, w, w2, xs, ys);
+  return {GeoPoint2{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
+}
+
 void TevThickLineOutline(double x1, double y1, double x2, double y2, double w, double w2,
                          double* out) {
   double xs[4], ys[4];

@@ -19,21 +19,17 @@ namespace {
 
 using Corners = std::array<GeoPoint2, 4>;
 
-Corners ThickLine(const GeoPoint2& from, const GeoPoint2& to, double width, double offset) {
-  double xs[4], ys[4];
-  TevThickLineCorners(from.x, from.y, to.x, to.y, width, offset, xs, ys);
-  return {GeoPoint2{xs[0], ys[0]}, {xs[1], ys[1]}, {xs[2], ys[2]}, {xs[3], ys[3]}};
-}
-
 void AddPiece(TevSegmentRefill& pieces, const GeoPoint2& a, const GeoPoint2& b, int side) {
   pieces.Put(a.x, a.y, b.x, b.y, side);
 }
 
 // The right strip lies under the body's right face c1 -> c2, the left strip
 // over its left face c0 -> c3; both are plasterThick wide.
-Corners RightStrip(const Corners& c, double plasterThick) { return ThickLine(c[1], c[2], plasterThick, 0); }
+Corners RightStrip(const Corners& c, double plasterThick) {
+  return TevThickLineBand(c[1], c[2], plasterThick, 0);
+}
 Corners LeftStrip(const Corners& c, double plasterThick) {
-  return ThickLine(c[0], c[3], plasterThick, plasterThick);
+  return TevThickLineBand(c[0], c[3], plasterThick, plasterThick);
 }
 
 }  // namespace
@@ -41,7 +37,7 @@ Corners LeftStrip(const Corners& c, double plasterThick) {
 Corners TEV_WALL_ENTITY::Rectangle(bool plaster) const {
   double width = plaster ? thickness + 2 * plasterThick : thickness;
   double offset = plaster ? delta + plasterThick : delta;
-  return ThickLine({X[0], Y[0]}, {X[1], Y[1]}, width, offset);
+  return TevThickLineBand({X[0], Y[0]}, {X[1], Y[1]}, width, offset);
 }
 
 std::array<GeoPoint2, 4> TEV_WALL_ENTITY::GetPlasterOutline(int face) const {

@@ -82,13 +82,18 @@ double TevKeptMemberOffset(double oldWidth, double oldOffset, double width, doub
 }
 
 void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& node) {
+  TevRemoveCapAt(member, pieces, node, nullptr);
+}
+
+void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& node,
+                    const std::function<bool(const TevSegmentRecord&)>& keep) {
   const auto& ids = member.nodeIds;
   int cap = ids.size() > 1 && ids[1] == node.number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
   int total = ListCount(pieces);
   ListSeek(pieces, TEV_LIST_HEAD);
   for (int k = 0; k < total; ++k) {
     auto* piece = static_cast<TevSegmentRecord*>(ListCurrent(pieces));
-    if (piece->colour != cap) {
+    if (piece->colour != cap || (keep && keep(*piece))) {
       ListSeek(pieces, TEV_LIST_NEXT);
       continue;
     }
@@ -112,6 +117,14 @@ void TevJoinMemberAtNodes(TEV_ENTITY& member) {
 }
 
 GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& m, int index, const GeoPoint2& fallback) {
+  if (index == 5) return {m.X[1], m.Y[1]};
+  if (index < 0 || index > 5 || index == 2) return {m.X[0], m.Y[0]};
+  GeoPoint2 best = fallback;
+  TevFindJoinedMemberCorner(m, m.outline, index, &best);
+  return best;
+}
+
+bool TevFindJoinedMemberCorner(const TEV_ENTITY& m, const TevList* pieces, int index, GeoPoint2* corner) {
   struct Corner {
     int side;
     double from, to;  // the quarter of directions from the axis' middle
@@ -120,17 +133,16 @@ GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& m, int index, const GeoPoint2&
       {TEV_SIDE_LEFT, 90, 180}, {TEV_SIDE_RIGHT, 180, 270}, {0, 0, 0},
       {TEV_SIDE_LEFT, 0, 90},   {TEV_SIDE_RIGHT, 270, 360}, {0, 0, 0},
   };
-  if (index == 5) return {m.X[1], m.Y[1]};
-  if (index < 0 || index > 5 || index == 2) return {m.X[0], m.Y[0]};
+  if (!pieces || index < 0 || index > 5 || index == 2 || index == 5) return false;
   const Corner& k = kCorners[index];
-  GeoPoint2 best = fallback;
   GeoPoint2 middle{(m.X[0] + m.X[1]) / 2, (m.Y[0] + m.Y[1]) / 2};
   double from = m.planAngle + k.from, to = m.planAngle + k.to;
   TevNormalizeAngle(&from);
   TevNormalizeAngle(&to);
   // The farthest end of that face in that quarter; the later of equals.
   double farthest = -TEV_FAR_AWAY;
-  for (TevListNode* n = m.outline->head; n; n = n->next) {
+  bool found = false;
+  for (TevListNode* n = pieces->head; n; n = n->next) {
     auto* piece = static_cast<const TevSegmentRecord*>(n->item);
     if (piece->colour != k.side) continue;
     for (GeoPoint2 p : {GeoPoint2{piece->x1, piece->y1}, GeoPoint2{piece->x2, piece->y2}}) {
@@ -139,10 +151,11 @@ GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& m, int index, const GeoPoint2&
           distance < farthest - GeoTol(farthest))
         continue;
       farthest = distance;
-      best = p;
+      *corner = p;
+      found = true;
     }
   }
-  return best;
+  return found;
 }
 
 void TevSetMemberBox(TEV_ENTITY& m, const std::array<GeoPoint2, 4>& corners) {

@@ -6,12 +6,14 @@
 // at a node.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/geometry2d.h"
 #include "core/list.h"
 
 class TEV_ENTITY;
+struct TevSegmentRecord;
 class TEV_NODE;
 class TevMemberEndOffsets;
 class TevUserPolicy;
@@ -34,11 +36,17 @@ double TevKeptMemberOffset(double oldWidth, double oldOffset, double width, doub
 // Removes and frees the pieces of the cap at the node: the end cap where
 // the node is the member's second node, else the start cap.
 void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& node);
+// The same, leaving the pieces there that keep picks out.
+void TevRemoveCapAt(const TEV_ENTITY& member, TevList* pieces, const TEV_NODE& node,
+                    const std::function<bool(const TevSegmentRecord&)>& keep);
 // Corner 0 (left at the start), 1 (right at the start), 3 (left at the end)
 // or 4 (right at the end) of the joined outline: the farthest end of a
 // piece of that face in that quarter around the axis' middle, or the
 // fallback; 2 and 5 are the axis ends.
 GeoPoint2 TevJoinedMemberCorner(const TEV_ENTITY& member, int index, const GeoPoint2& fallback);
+// The same search among other pieces of the member (a second outline):
+// false, the corner left alone, when none lies there, and for 2 and 5.
+bool TevFindJoinedMemberCorner(const TEV_ENTITY& member, const TevList* pieces, int index, GeoPoint2* corner);
 // Puts the member in its nodes' lists (an edit's Add); nothing is joined.
 void TevAttachMemberToNodes(TEV_ENTITY& member);
 // Attaches the member to its nodes, then mitres and trims the members at

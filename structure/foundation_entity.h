@@ -22,8 +22,11 @@
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/general_settings.h"
+#include "model/foundation_steps.h"
 #include "model/member_end_offsets.h"
+#include "model/member_joins.h"
 #include "structure/design_extremes.h"
+#include "structure/member_axes.h"
 #include "structure/member_results.h"
 #include "structure/point_loads.h"
 #include "structure/rebar_records.h"
@@ -34,7 +37,11 @@ class TevDrawingView;
 // The longest size and combined label texts, in bytes (30 with the NUL).
 constexpr size_t TEV_FOUNDATION_LABEL_BYTES = 29;
 
-class TEV_FOUNDATION_ENTITY : public TEV_ENTITY, public TevMemberEndOffsets {
+class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
+                              public TevJoinableMember,
+                              public TevMemberEndOffsets,
+                              public TevFoundationSteps,
+                              public TevMemberOutlinePoints {
  public:
   // A new foundation (type 12) or raft slab edge (type 39) with the current
   // settings, a foundation named with the drawing's counter (not advanced).
@@ -67,6 +74,49 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY, public TevMemberEndOffsets {
   // same place, source and kind absorbs the value. The record holding the
   // load, or null when the list could not grow (the stored loads stay).
   TevPointLoad* AddPointLoad(double x, double y, double value, int32_t source, uint8_t kind);
+
+  // -- geometry
+  // Foundations are built from bands along a segment: corner 0 start upper
+  // (left), 1 start lower, 2 end lower, 3 end upper. The stem runs along the
+  // axis, the footprint takes in both projections, and each projection lies
+  // along its side of the stem.
+  // Appends the projection pieces to the projection list, then the stem's
+  // four pieces (sides 0 to 3) to the outline; sets the edge segments.
+  void BuildOutline();
+  // Appends the projections' caps and outer sides (none for a projection of
+  // no width) and sets the outer edge segments.
+  void BuildProjectionOutline();
+  // Both lists emptied, then built again.
+  void RebuildOutline() override;
+  // Face 0 to 3 (through band corners 0-1, 1-2, 2-3, 0-3) of the stem
+  // (which 0) or of the footprint (which 1), from the axis, never the
+  // joined pieces; false for a face of no length.
+  bool GetFaceLine(int face, int which, GeoLine2* line) const;
+  // The joined stem outline's corners: 0 upper at the start, 1 lower at
+  // the start, 2 point 0, 3 upper at the end, 4 lower at the end, 5 point 1.
+  GeoPoint2 GetOutlinePoint(int index) const;
+  GeoPoint2 OutlinePoint(int index) const override { return GetOutlinePoint(index); }
+  // The joined outer corner of a projection (index 0, 1, 3 or 4 as above);
+  // false when the projection list holds none.
+  bool GetProjectionCorner(int index, GeoPoint2* corner) const;
+  // The pieces of the projections and the step lines, as the joins see them.
+  TevList* SecondOutline() override { return projections; }
+  // Mitres the stem (outline 0) or the footprint's outer side (outline 1)
+  // against another foundation's at the node and removes the caps there.
+  void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node, int outline) override;
+  // The lines along which sloped projection tops meet at a mitre; after
+  // every join of the story.
+  void BuildStepLines() override;
+  // Tie beams and panels at its nodes hide the foundation's pieces under
+  // them, and a tie beam stops at its outline.
+  void UpdateFromRelated() override;
+  // Before a foundation being drawn is shown: one drawn right to left shows
+  // its projections and offset on the sides the direction rule will give.
+  void OrientToDrawingDirection();
+  bool GetLine(GeoLine2* line) override;
+  bool GetSegment(GeoSegment2* segment) override;
+  // The faces sections are cut from; none for a raft slab edge.
+  void BuildMesh(TevFaceModel& model) override;
 
   // -- operations of every entity
   void DetachFromNodes() override;
@@ -226,6 +276,15 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY, public TevMemberEndOffsets {
   TEV_NODE* ResolveNode(int end);
 
   TevList projectionPieces_ = {};
+  // The face lines of the stem (0) and the footprint (1), kept while the
+  // axis and widths they come from stay: every join at both nodes asks.
+  struct FaceLineCache {
+    double from[8] = {};
+    bool filled[2] = {false, false};
+    bool valid[2][4] = {};
+    GeoLine2 lines[2][4] = {};
+  };
+  mutable FaceLineCache faceLines_;
 };
 
 // Registers the readers of continuous foundations and raft slab edges.

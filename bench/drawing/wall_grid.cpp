@@ -5,15 +5,20 @@
 #include "model/entity_types.h"
 #include "model/node.h"
 
-namespace {
-
-int64_t WallGridSide(int64_t walls) {
+int64_t TevBenchGridSide(int64_t members) {
   int64_t side = 2;
-  while (2 * side * (side - 1) < walls) ++side;
+  while (2 * side * (side - 1) < members) ++side;
   return side;
 }
 
-}  // namespace
+void TevBenchEachGridEdge(int64_t members, const std::function<void(double, double, double, double)>& add) {
+  int64_t side = TevBenchGridSide(members);
+  for (int64_t i = 0; i < side; ++i)
+    for (int64_t j = 0; j + 1 < side; ++j) {
+      add(4.0 * j, 4.0 * i, 4.0 * (j + 1), 4.0 * i);
+      add(4.0 * i, 4.0 * j, 4.0 * i, 4.0 * (j + 1));
+    }
+}
 
 std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
   auto drawing = std::make_unique<TevDrawing>();
@@ -22,7 +27,7 @@ std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls) {
 }
 
 void TevBenchAddWallGridNodes(TevDrawing& drawing, int64_t walls) {
-  int64_t side = WallGridSide(walls);
+  int64_t side = TevBenchGridSide(walls);
   for (int64_t i = 0; i < side; ++i)
     for (int64_t j = 0; j < side; ++j) drawing.FindOrAddNode(4.0 * i, 4.0 * j);
 }
@@ -31,7 +36,6 @@ void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls) {
   // Without its kind's record a wall would go to a node's others list and
   // join nothing.
   TevRegisterWallEntity();
-  int64_t side = WallGridSide(walls);
   auto add = [&](double x0, double y0, double x1, double y1) {
     auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
     wall->SetPointXY(0, x0, y0);
@@ -51,9 +55,5 @@ void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls) {
       wall->GetNode(end)->Attach(wall);
     }
   };
-  for (int64_t i = 0; i < side; ++i)
-    for (int64_t j = 0; j + 1 < side; ++j) {
-      add(4.0 * j, 4.0 * i, 4.0 * (j + 1), 4.0 * i);
-      add(4.0 * i, 4.0 * j, 4.0 * i, 4.0 * (j + 1));
-    }
+  TevBenchEachGridEdge(walls, add);
 }
