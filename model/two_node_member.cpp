@@ -170,7 +170,7 @@ void TevSetMemberBox(TEV_ENTITY& m, const std::array<GeoPoint2, 4>& corners) {
   m.GrowDrawingExtents();
 }
 
-void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text) {
+void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text, bool withElevation) {
   std::string line;
   auto add = [&](int id, auto... values) {
     TevFormatStringId(line, id, values...);
@@ -182,7 +182,7 @@ void TevMemberInfoLines(const TEV_ENTITY& m, double height, std::string& text) {
   add(TEV_STR_INFO_ANGLE, m.planAngle);
   add(TEV_STR_INFO_LENGTH, std::hypot(m.X[1] - m.X[0], m.Y[1] - m.Y[0]));
   add(TEV_STR_INFO_HEIGHT, height);
-  add(TEV_STR_INFO_ELEVATION, m.elevation);
+  if (withElevation) add(TEV_STR_INFO_ELEVATION, m.elevation);
   add(TEV_STR_INFO_THICKNESS, m.thickness);
   add(TEV_STR_INFO_OFFSET, m.delta);
 }

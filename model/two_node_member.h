@@ -55,7 +55,7 @@ void TevJoinMemberAtNodes(TEV_ENTITY& member);
 // The box around the band's corners; the drawing's extents grow with it.
 void TevSetMemberBox(TEV_ENTITY& member, const std::array<GeoPoint2, 4>& corners);
 // The object information lines of a two-node member after the common ones.
-void TevMemberInfoLines(const TEV_ENTITY& member, double height, std::string& text);
+void TevMemberInfoLines(const TEV_ENTITY& member, double height, std::string& text, bool withElevation = true);
 // Before the member is erased: asks once for each slab on it (not already
 // going) whether the slab goes too (the question's text takes the member's
 // name, the slab's and the member's again). Yes marks the slab and its own

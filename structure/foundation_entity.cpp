@@ -3,6 +3,8 @@
 // information.
 #include "structure/foundation_entity.h"
 
+#include "core/control_helpers.h"
+#include "core/messages.h"
 #include "core/segment_record.h"
 #include "model/byte_block.h"
 #include "model/drawing.h"
@@ -20,6 +22,8 @@ constexpr int kFoundationLayer = 43800;            // "SÜREKLİ TEMEL"
 constexpr int kFoundationProjectionLayer = 43801;  // "SÜREKLİ TEMEL AMPATMANI"
 constexpr int kFoundationNameLayer = 44003;        // "SÜREKLİ TEMEL ADI"
 constexpr int kFoundationSizeLayer = 44004;        // "SÜREKLİ TEMEL BOYUTU"
+// The first of the object information's projection lines.
+constexpr int kFoundationInfoUpperH1 = 12170;  // "ÜstH1\t\t\t= %f"
 
 using FoundF = TevContinuousFoundationSettings;
 
@@ -181,5 +185,12 @@ TEV_ENTITY* TEV_FOUNDATION_ENTITY::Clone() const {
 
 void TEV_FOUNDATION_ENTITY::InfoLines(std::string& text) {
   TEV_ENTITY::InfoLines(text);
-  TevMemberInfoLines(*this, height, text);
+  TevMemberInfoLines(*this, height, text, false);
+  // The section's projections, strings 12170 to 12220.
+  const double projection[] = {upperH1, upperH2, underH1, underH2, upperThickness, underThickness};
+  std::string line;
+  for (int i = 0; i < 6; ++i) {
+    TevFormatStringId(line, kFoundationInfoUpperH1 + 10 * i, projection[i]);
+    TevEditAppendLine(text, line);
+  }
 }

@@ -186,6 +186,26 @@ TEST_F(FoundationEntityTest, SettingsGoToTheSubRecordAndBack) {
 
 // -- point loads and results
 
+TEST_F(FoundationEntityTest, ObjectInformationListsTheAxisTheSectionAndItsProjections) {
+  TEV_FOUNDATION_ENTITY* foundation = Foundation(0, 0, 6, 0);
+  foundation->height = 0.8, foundation->thickness = 0.4, foundation->delta = 0.2;
+  foundation->upperH1 = 0.3, foundation->upperH2 = 0.5, foundation->underH1 = 0.25, foundation->underH2 = 0.45;
+  foundation->upperThickness = 0.6, foundation->underThickness = 0.7;
+  std::string info;
+  foundation->InfoLines(info);
+  const char* const lines[] = {"Uzunluk\t\t\t= 6.000000", "Yükseklik\t\t= 0.800000", "Kalınlık\t\t\t= 0.400000",
+                               "Delta\t\t\t= 0.200000",   "ÜstH1\t\t\t= 0.300000",   "ÜstH2\t\t\t= 0.500000",
+                               "AltH1\t\t\t= 0.250000",    "AltH2\t\t\t= 0.450000",   "Ust Kalınlık\t\t= 0.600000",
+                               "Alt Kalınlık\t\t= 0.700000"};
+  size_t at = 0;
+  for (const char* line : lines) {
+    size_t found = info.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " after place " << at << " of\n" << info;
+    at = found;
+  }
+  EXPECT_EQ(info.find("Kot"), std::string::npos) << "a foundation lists no elevation";
+}
+
 TEST_F(FoundationEntityTest, PointLoadsOfOnePlaceSourceAndKindMakeOneRecord) {
   TEV_FOUNDATION_ENTITY* foundation = Foundation(0, 0, 6, 0);
   foundation->AddPointLoad(2, 0.4, 10, 9, 0);
