@@ -99,7 +99,13 @@ void TEV_FOUNDATION_ENTITY::Draw() {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
     if (e->flag) view->DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
-  if (!IsRaftEdge()) DrawLabels(*view);
+  if (IsRaftEdge()) return;
+  if (combined) {
+    DrawCombinedText(*view);
+    return;
+  }
+  DrawNameText(*view);
+  DrawSizeText(*view);
 }
 
 void TEV_FOUNDATION_ENTITY::DrawProjection(TevDrawingView& view) {
@@ -111,12 +117,16 @@ void TEV_FOUNDATION_ENTITY::DrawProjection(TevDrawingView& view) {
   }
 }
 
-void TEV_FOUNDATION_ENTITY::DrawLabels(TevDrawingView& view) {
-  if (combined) {
-    DrawFoundationLabel(view, combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer, planAngle);
-    return;
-  }
+// The combined text stands where the name would, in the name's style.
+void TEV_FOUNDATION_ENTITY::DrawCombinedText(TevDrawingView& view) {
+  DrawFoundationLabel(view, combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer, planAngle);
+}
+
+void TEV_FOUNDATION_ENTITY::DrawNameText(TevDrawingView& view) {
   DrawFoundationLabel(view, entityId.str(), namePosition, nameFont, nameHeight, nameColor, nameLayer, planAngle);
+}
+
+void TEV_FOUNDATION_ENTITY::DrawSizeText(TevDrawingView& view) {
   DrawFoundationLabel(view, sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer, planAngle);
 }
 

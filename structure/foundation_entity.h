@@ -271,7 +271,10 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   bool ReadRecord(TEV_FILE& file);
   void KeepDrawnValues();
   void DrawProjection(TevDrawingView& view);
-  void DrawLabels(TevDrawingView& view);
+  // The labels: the name and the size apart, or the two as one text.
+  void DrawNameText(TevDrawingView& view);
+  void DrawSizeText(TevDrawingView& view);
+  void DrawCombinedText(TevDrawingView& view);
   void LeaveNodes();
   TEV_NODE* ResolveNode(int end);
 
