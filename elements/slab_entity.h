@@ -109,6 +109,12 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
   int Subtype() const override { return subtype; }
 
+  // -- outline and area (slab_outline.cpp, slab_label.cpp, slab_ribs.cpp)
+
+  // -- drawing and picking (slab_drawing.cpp)
+
+  // -- faces and analysis (slab_3d.cpp, slab_analysis.cpp)
+
   // -- nodes named outside the node list
   int32_t WorkType() const override { return workType; }
   void ReplaceNodeReference(int32_t from, int32_t to) override;
