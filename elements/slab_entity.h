@@ -112,8 +112,28 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // -- outline and area (slab_outline.cpp, slab_label.cpp, slab_ribs.cpp)
 
   // -- drawing and picking (slab_drawing.cpp)
+  // Shown only in its own plan: outline segments, rib lines, the label of
+  // a structural slab, the reinforcement lines.
+  void Draw() override;
+  // The label's drag feedback, in pixels.
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  bool HitTest(const GeoPoint2& point) override;
+  double DistanceTo(const GeoPoint2& point) override;
+  bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
+
+ private:
+  // The anchor node's position plus TEXTDISP; false without an anchor.
+  bool LabelCentre(GeoPoint2* centre) const;
+
+ public:
 
   // -- faces and analysis (slab_3d.cpp, slab_analysis.cpp)
+  void BuildMesh(TevFaceModel& model) override;
+  void Render3D(TevRenderScene& scene) override;
+  enum class AnalysisOutcome { Nothing, Plate, RibGrid, NotAvailable };
+  // Runs the installed analysis this slab needs (elements/slab_analysis.h).
+  AnalysisOutcome Analyse();
 
   // -- nodes named outside the node list
   int32_t WorkType() const override { return workType; }

@@ -2,6 +2,8 @@
 // How entities and nodes reach the screen: the drawing window implements
 // this; a drawing without a window has none, and entities then draw
 // nothing. Coordinates are world metres unless a name says screen.
+#include <cmath>
+
 #include "core/geometry2d.h"
 #include "core/text_record.h"
 
@@ -57,6 +59,15 @@ class TevDrawingView {
   // A line entity's segment: as a world line, but in the current line
   // type's dashes where the view lays them.
   virtual void DrawEntityLine(double x1, double y1, double x2, double y2) { DrawWorldLine(x1, y1, x2, y2); }
+  // A whole world circle; a view without circles of its own gets it as
+  // world lines.
+  virtual void DrawWorldCircle(double cx, double cy, double r) {
+    constexpr int kSegments = 72;
+    constexpr double kStep = 6.283185307179586 / kSegments;
+    for (int i = 0; i < kSegments; ++i)
+      DrawWorldLine(cx + r * std::cos(i * kStep), cy + r * std::sin(i * kStep), cx + r * std::cos((i + 1) * kStep),
+                    cy + r * std::sin((i + 1) * kStep));
+  }
 
   // A world polygon filled with a hatch pattern, without an outline, when
   // the hatch's layer is on; while the window is copied into another

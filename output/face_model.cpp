@@ -1,8 +1,49 @@
 #include "output/face_model.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "core/entity_outline.h"
 #include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "core/segment_record.h"
+#include "core/strip_lines.h"
+#include "core/thick_line.h"
+
+namespace {
+
+// The rib lines of one side of a slab's direction line: the line's c starts
+// at first and grows by step (both signed); each position's pieces inside
+// the outline become boxes.
+struct FaceModelRibSide {
+  double first, step;
+};
+
+// Positions one side needs until its line has passed every corner of the
+// box, with some to spare; the stop test alone may never fire when the step
+// is below the tolerance of the line values.
+double FaceModelRibSteps(const TevEntityOutline& slab, const GeoLine2& line, const FaceModelRibSide& side) {
+  const GeoPoint2 corners[4] = {
+      {slab.box.x1, slab.box.y1}, {slab.box.x2, slab.box.y1}, {slab.box.x2, slab.box.y2}, {slab.box.x1, slab.box.y2}};
+  double ahead = 0;  // how far c must still go to pass the farthest corner
+  double sign = side.step > 0 ? 1 : -1;
+  for (const GeoPoint2& corner : corners)
+    ahead = std::max(ahead, -sign * (GeoLineValue(corner, line) + side.first));
+  return std::ceil(ahead / std::fabs(side.step)) + 4;
+}
+
+std::vector<GeoSegment2> FaceModelTakeSegments(TevList* list) {
+  std::vector<GeoSegment2> segments;
+  for (TevListNode* n = list->head; n; n = n->next) {
+    auto* r = static_cast<const TevSegmentRecord*>(n->item);
+    segments.push_back({{r->x1, r->y1}, {r->x2, r->y2}});
+  }
+  TevListFreeSegments(list);
+  return segments;
+}
+
+}  // namespace
 
 TevFaceModelObject* TEV_FACE_MODEL::BeginObject() {
   objects_.push_back(std::make_unique<TevFaceModelObject>());
@@ -43,6 +84,53 @@ TevFaceModelFace* TEV_FACE_MODEL::AddQuad4(const GeoPoint2& p1, const GeoPoint2&
   face->vertices = {{p1.x, p1.y, z1Low}, {p2.x, p2.y, z2Low}, {p2.x, p2.y, z2High}, {p1.x, p1.y, z1High}};
   face->number = number;
   return AddFace(std::move(face), true);
+}
+
+void TEV_FACE_MODEL::AddBoxes(const std::vector<GeoSegment2>& segments, double w, double depth) {
+  for (const GeoSegment2& s : segments) {
+    // A and B at the start, C and D at the far end.
+    std::array<GeoPoint2, 4> c = TevThickLineBand(s.p1, s.p2, w, w * 0.5);
+    AddQuad(c[0], c[1], -depth, 0);
+    AddQuad(c[2], c[3], -depth, 0);
+    AddQuad(c[0], c[3], -depth, 0);
+    AddQuad(c[1], c[2], -depth, 0);
+    for (double z : {0.0, -depth}) {
+      std::unique_ptr<TevFaceModelFace> face = TevFaceModelNewFace(0);
+      for (const GeoPoint2& p : c) TevFaceAddVertex({p.x, p.y, z}, *face);
+      AddFace(std::move(face), true);
+    }
+  }
+}
+
+void TEV_FACE_MODEL::AddSlabBody(const TevEntityOutline& slab, int direction, double o, double s, double w,
+                                 double depth) {
+  if (!slab.points || slab.count < 3 || !slab.lines || direction < 0 || direction >= slab.lineCount) return;
+  const GeoLine2& line = slab.lines[direction];
+  const GeoBox& box = slab.box;
+  double step = s + w;
+  for (double v : {o, s, w, depth, line.a, line.b, line.c, box.x1, box.y1, box.x2, box.y2})
+    if (!std::isfinite(v)) return;
+  if (!(step > GEO_EPS) || !(GeoLengthSquared2(line.a, line.b) > GEO_EPS)) return;
+  TevList* list = ListCreate();
+  if (!list) return;
+  double first = o + w * 0.5;
+  for (FaceModelRibSide side : {FaceModelRibSide{first, step}, FaceModelRibSide{-first, -step}}) {
+    double limit = FaceModelRibSteps(slab, line, side);
+    if (!(limit <= TEV_STRIP_MAX_STEPS)) continue;  // spacing far too fine for the slab
+    GeoLine2 shifted = line;
+    shifted.c += side.first;
+    double previous[4];
+    const GeoPoint2 corners[4] = {{box.x1, box.y1}, {box.x2, box.y1}, {box.x2, box.y2}, {box.x1, box.y2}};
+    for (int i = 0; i < 4; ++i) previous[i] = std::fabs(GeoLineValue(corners[i], shifted));
+    for (int i = 0; i < static_cast<int>(limit); ++i) {
+      if (TevClipLineInsidePolygon(shifted, slab.points, slab.count, list, box, 0) != TEV_STRIP_OK) break;
+      AddBoxes(FaceModelTakeSegments(list), w, depth);
+      shifted.c += side.step;
+      if (TevClipSegmentToPolygon(shifted, previous, box)) break;
+    }
+  }
+  TevListFreeSegments(list);
+  ListDestroy(list);
 }
 
 std::unique_ptr<TevFaceModelFace> TevFaceModelNewFace(int n) {

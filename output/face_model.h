@@ -13,6 +13,7 @@
 #include "core/geometry2d.h"
 #include "core/geometry3d.h"
 
+struct TevEntityOutline;
 class TEV_FACE_MODEL;
 struct TevFaceModelObject;
 struct TevFaceModelFace;
@@ -109,6 +110,14 @@ class TEV_FACE_MODEL {
   // The same with its own heights at each end (sloped tops and bottoms).
   TevFaceModelFace* AddQuad4(const GeoPoint2& p1, const GeoPoint2& p2, double z1Low, double z1High,
                              double z2Low, double z2High, int32_t number = TEV_FACE_UNNUMBERED);
+  // A box of width w centred on each segment from z = -depth to 0, lifted:
+  // the start and far ends, the two long sides, then the top and bottom.
+  void AddBoxes(const std::vector<GeoSegment2>& segments, double w, double depth);
+  // The ribs under a ribbed or waffle slab along its direction line
+  // `direction` (one of the outline's lines): boxes of width w and depth
+  // on lines shifted by o + w/2 and then every s + w, on both sides of the
+  // line, cut to the outline. Nothing for a spacing of 1e-7 or less.
+  void AddSlabBody(const TevEntityOutline& slab, int direction, double o, double s, double w, double depth);
 
   const std::vector<std::unique_ptr<TevFaceModelObject>>& Objects() const { return objects_; }
   TevFaceModelObject* CurrentObject() const { return current_; }
@@ -122,6 +131,8 @@ class TEV_FACE_MODEL {
   // The section being generated: the kinds it takes, its line in plan and
   // its rotation in degrees.
   TevSectionSwitches switches;
+  // The kind of section: 0 any, 1 structural (no rafts), 2 rafts only.
+  int32_t sectionKind = 0;
   std::vector<GeoPoint2> sectionLine;
   double viewAngle = 0;
 

@@ -14,6 +14,13 @@
 
 class TEV_FACE_MODEL;
 
+// Face modes of a scene: slabs add their tops and bottoms, or their side
+// faces only.
+enum : int {
+  TEV_RENDER_FACES_ALL = 0,
+  TEV_RENDER_FACES_SIDES_ONLY = 1,
+};
+
 // The renderers that read a scene.
 enum : int {
   TEV_RENDER_RAY_CAST = 0,
@@ -120,6 +127,11 @@ class TevRenderScene {
   double baseElevation = 0;
   double storyHeight = 0;
   bool onlySelected = false;  // entities not selected add nothing
+  int faceMode = TEV_RENDER_FACES_ALL;
+  // Slab holes are cut out of the slabs' tops and bottoms in hole modes 0
+  // and 2, raised by the hole offset.
+  int holeMode = 0;
+  double holeOffset = 0;
 
  private:
   friend TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);

@@ -308,3 +308,5 @@ void CTevGraphWindow::DrawPixelCircle(int sx, int sy, int r) {
 void CTevGraphWindow::DrawEntityLine(double x1, double y1, double x2, double y2) {
   TevDrawLineEntityGeometry(*this, {x1, y1}, {x2, y2});
 }
+
+void CTevGraphWindow::DrawWorldCircle(double cx, double cy, double r) { TevDrawCircle(*this, cx, cy, r); }

@@ -536,6 +536,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool Transferring() const override { return lineTarget_ != nullptr; }
   // A line entity's segment: dashed in the current line type.
   void DrawEntityLine(double x1, double y1, double x2, double y2) override;
+  // A real circle on every output (TevDrawCircle), a DXF CIRCLE included.
+  void DrawWorldCircle(double cx, double cy, double r) override;
 
 
  private:

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/entity_outline.h"
+
 namespace {
 
 void ExpectPoint(const GeoPoint3& p, double x, double y, double z) {
@@ -89,6 +97,133 @@ TEST(FaceModelTest, DepthOfAPlanPointInTheSectionsView) {
     model.viewAngle = c.angle;
     EXPECT_NEAR(TevSectionPointDepth(model, c.x, c.y), c.depth, 1e-8) << c.angle;
   }
+}
+
+// ---- rib bodies -----------------------------------------------------------------
+
+TEST(FaceModelBoxesTest, ABoxHangsCentredOnItsSegmentFromZeroDownToTheDepth) {
+  TEV_FACE_MODEL model;
+  model.baseElevation = 2;
+  model.AddBoxes({{{0, 0}, {4, 0}}}, 0.2, 0.5);
+  ASSERT_EQ(model.Objects().size(), 1u);
+  const auto& faces = model.Objects()[0]->faces;
+  ASSERT_EQ(faces.size(), 6u);
+  // A and B at the start, C and D at the far end.
+  const GeoPoint2 a{0, 0.1}, b{0, -0.1}, c{4, -0.1}, d{4, 0.1};
+  struct Side {
+    const char* what;
+    GeoPoint2 p1, p2;
+  } sides[] = {{"start end", a, b}, {"far end", c, d}, {"long side A-D", a, d}, {"long side B-C", b, c}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(sides[i].what);
+    ASSERT_EQ(faces[i]->vertices.size(), 4u);
+    ExpectPoint(faces[i]->vertices[0], sides[i].p1.x, sides[i].p1.y, 1.5);
+    ExpectPoint(faces[i]->vertices[1], sides[i].p2.x, sides[i].p2.y, 1.5);
+    ExpectPoint(faces[i]->vertices[2], sides[i].p2.x, sides[i].p2.y, 2);
+  }
+  for (int i : {4, 5}) {
+    double z = i == 4 ? 2 : 1.5;  // the face at 0, then the one at the depth, both lifted
+    ASSERT_EQ(faces[i]->vertices.size(), 4u);
+    ExpectPoint(faces[i]->vertices[0], a.x, a.y, z);
+    ExpectPoint(faces[i]->vertices[1], b.x, b.y, z);
+    ExpectPoint(faces[i]->vertices[2], c.x, c.y, z);
+    ExpectPoint(faces[i]->vertices[3], d.x, d.y, z);
+  }
+}
+
+// A 2 m square slab with the direction lines x = 1 and y = 0.
+class FaceModelSlabBodyTest : public testing::Test {
+ protected:
+  TevEntityOutline Slab() const { return {square_, 4, {0, 0, 2, 2}, lines_, 2}; }
+
+  // The centre in plan of each box's face at z = 0, in the order added.
+  std::vector<GeoPoint2> BoxCentres() const {
+    std::vector<GeoPoint2> centres;
+    for (const auto& object : model_.Objects()) {
+      EXPECT_EQ(object->faces.size() % 6, 0u);
+      for (size_t i = 4; i < object->faces.size(); i += 6) {
+        GeoPoint2 c{0, 0};
+        for (const GeoPoint3& v : object->faces[i]->vertices) c.x += v.x / 4, c.y += v.y / 4;
+        centres.push_back(c);
+      }
+    }
+    return centres;
+  }
+  size_t FaceCount() const {
+    size_t n = 0;
+    for (const auto& object : model_.Objects()) n += object->faces.size();
+    return n;
+  }
+
+  TEV_FACE_MODEL model_;
+  const GeoPoint2 square_[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  const GeoLine2 lines_[2] = {{1, 0, -1}, {0, 1, 0}};
+};
+
+TEST_F(FaceModelSlabBodyTest, RibsStepBySpacingPlusWidthOnBothSidesOfTheLine) {
+  // First face 0.3 from the line, ribs 0.12 wide, 0.4 apart: centres 0.36
+  // and then every 0.52 from x = 1, as far as the slab reaches.
+  model_.AddSlabBody(Slab(), 0, 0.3, 0.4, 0.12, 0.35);
+  std::vector<GeoPoint2> centres = BoxCentres();
+  std::vector<double> xs;
+  for (const GeoPoint2& c : centres) {
+    xs.push_back(c.x);
+    EXPECT_NEAR(c.y, 1, 1e-9) << "each rib spans the slab across";
+  }
+  std::sort(xs.begin(), xs.end());
+  const std::vector<double> expected = {0.12, 0.64, 1.36, 1.88};
+  ASSERT_EQ(xs.size(), expected.size());
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9) << i;
+  const TevFaceModelFace& top = *model_.Objects()[0]->faces[4];
+  double xMin = 1e9, xMax = -1e9;
+  for (const GeoPoint3& v : top.vertices) xMin = std::min(xMin, v.x), xMax = std::max(xMax, v.x);
+  EXPECT_NEAR(xMax - xMin, 0.12, 1e-9) << "a box is a rib wide";
+  EXPECT_DOUBLE_EQ(model_.Objects()[0]->faces[5]->vertices[0].z, -0.35);
+}
+
+TEST_F(FaceModelSlabBodyTest, TheSecondDirectionLaysItsRibsAcross) {
+  model_.AddSlabBody(Slab(), 1, 0.5, 0.9, 0.2, 0.3);
+  // From y = 0: 0.6 and 1.7 inside; the other side lies outside the slab.
+  std::vector<double> ys;
+  for (const GeoPoint2& c : BoxCentres()) ys.push_back(c.y);
+  std::sort(ys.begin(), ys.end());
+  ASSERT_EQ(ys.size(), 2u);
+  EXPECT_NEAR(ys[0], 0.6, 1e-9);
+  EXPECT_NEAR(ys[1], 1.7, 1e-9);
+}
+
+TEST_F(FaceModelSlabBodyTest, SpacingsThatCannotStepAndBadArgumentsGiveNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    int direction;
+    double o, s, w;
+    int points = 4;
+  } cases[] = {
+      {"zero spacing and width", 0, 0.3, 0, 0},
+      {"spacing below the tolerance", 0, 0.3, 1e-9, 0},
+      {"far too many ribs for the slab", 0, 0.3, 1e-7, 1e-7},
+      {"spacing not a number", 0, 0.3, nan, 0.1},
+      {"offset not a number", 0, nan, 0.4, 0.1},
+      {"no such direction", 2, 0.3, 0.4, 0.1},
+      {"outline of two points", 0, 0.3, 0.4, 0.1, 2},
+  };
+  for (const Case& c : cases) {
+    TEV_FACE_MODEL model;
+    TevEntityOutline slab = Slab();
+    slab.count = c.points;
+    model.AddSlabBody(slab, c.direction, c.o, c.s, c.w, 0.3);
+    EXPECT_TRUE(model.Objects().empty()) << c.what;
+  }
+}
+
+TEST_F(FaceModelSlabBodyTest, ALineWithoutNormalGivesNothing) {
+  const GeoLine2 none[1] = {{0, 0, 1}};
+  TevEntityOutline slab = Slab();
+  slab.lines = none;
+  slab.lineCount = 1;
+  model_.AddSlabBody(slab, 0, 0.3, 0.4, 0.1, 0.3);
+  EXPECT_EQ(FaceCount(), 0u);
 }
 
 }  // namespace
