@@ -35,13 +35,14 @@ struct SlabOutlinePoints {
   }
 };
 
-double SlabShoelaceArea(const std::vector<GeoPoint2>& points) {
-  size_t n = points.size();
+// Half the absolute shoelace sum of the closed ring of n points (at(i)
+// gives point i); 0 below 3 points.
+template <class At>
+double SlabShoelaceArea(size_t n, At at) {
   if (n < 3) return 0;
   double sum = 0;
   for (size_t i = 0; i < n; ++i) {
-    const GeoPoint2& p = points[i];
-    const GeoPoint2& q = points[(i + 1) % n];
+    GeoPoint2 p = at(i), q = at((i + 1) % n);
     sum += p.x * q.y - q.x * p.y;
   }
   return std::fabs(sum) * 0.5;
@@ -190,15 +191,15 @@ void TEV_SLAB_ENTITY::GetMemberFace(TEV_ENTITY* member, int side, GeoPoint2* sta
 
 namespace {
 
-// The chain of parents, or an empty list when one names no member.
-std::vector<TEV_ENTITY*> SlabChain(const TEV_SLAB_ENTITY& slab) {
-  std::vector<TEV_ENTITY*> chain;
+// The chain of parents; false when one names no member.
+bool SlabChain(const TEV_SLAB_ENTITY& slab, std::vector<TEV_ENTITY*>& chain) {
+  chain.clear();
   for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
     TEV_ENTITY* m = slab.GetParent(i);
-    if (!m || m->PointCount() < 2 || m->nodeIds.size() < 2) return {};
+    if (!m || m->PointCount() < 2 || m->nodeIds.size() < 2) return false;
     chain.push_back(m);
   }
-  return chain;
+  return !chain.empty();
 }
 
 // What the rebuild needs of a column at a turning node.
@@ -214,8 +215,8 @@ bool SlabColumnAt(const TEV_SLAB_ENTITY& slab, int32_t node, SlabColumnSection* 
 
 // A point is dropped when a neighbour lies on the segment from it to the
 // other neighbour, judged on the list as it stands.
-std::vector<GeoPoint2> SlabWithoutSpikes(const std::vector<GeoPoint2>& points) {
-  std::vector<GeoPoint2> kept;
+void SlabRemoveSpikes(const std::vector<GeoPoint2>& points, std::vector<GeoPoint2>& kept) {
+  kept.clear();
   size_t n = points.size();
   for (size_t i = 0; i < n; ++i) {
     const GeoPoint2& p = points[(i + n - 1) % n];
@@ -224,28 +225,46 @@ std::vector<GeoPoint2> SlabWithoutSpikes(const std::vector<GeoPoint2>& points) {
     if (GeoPointOnSegment({at, q}, p) || GeoPointOnSegment({p, at}, q)) continue;
     kept.push_back(at);
   }
-  return kept;
 }
 
 }  // namespace
 
 namespace {
 
+// The faces of the chain's members: the face the step at one node takes
+// of the next member is the one the step at its far node starts from.
+struct SlabFaces {
+  TEV_SLAB_ENTITY& slab;
+  TEV_ENTITY* member = nullptr;
+  int side = -1;
+  GeoPoint2 start{0, 0}, end{0, 0};
+
+  void Get(TEV_ENTITY* m, int s, GeoPoint2* faceStart, GeoPoint2* faceEnd) {
+    if (m != member || s != side) {
+      slab.GetMemberFace(m, s, &start, &end);
+      member = m;
+      side = s;
+    }
+    *faceStart = start;
+    *faceEnd = end;
+  }
+};
+
 // One member's end at a turning node with a column; false when the walk
 // gave the rebuild up.
 struct SlabCornerStep {
-  TEV_SLAB_ENTITY& slab;
+  SlabFaces& faces;
   SlabOutlinePoints& out;
   const SlabColumnSection& column;
 
   bool Run(TEV_ENTITY* m, int side, TEV_ENTITY* next, int nextSide) {
     GeoPoint2 s, e, nextStart, nextEnd;
-    slab.GetMemberFace(m, side, &s, &e);
+    faces.Get(m, side, &s, &e);
     int face = SlabFaceCode(side);
     if (column.Holds(e)) {
       out.Add(e);
       int k = column.EdgeIndex(e);
-      slab.GetMemberFace(next, nextSide, &nextStart, &nextEnd);
+      faces.Get(next, nextSide, &nextStart, &nextEnd);
       if (column.Holds(nextStart) && !column.Walk(k, nextStart, out)) return false;
       out.Add(nextStart);
       return true;
@@ -259,7 +278,7 @@ struct SlabCornerStep {
       out.Add(e);
       return true;
     }
-    slab.GetMemberFace(next, nextSide, &nextStart, &nextEnd);
+    faces.Get(next, nextSide, &nextStart, &nextEnd);
     out.Add(nextStart);
     int nextFace = SlabFaceCode(nextSide);
     GeoPoint2 r = SlabOtherEnd(*next, nextFace, nextStart);
@@ -275,10 +294,12 @@ struct SlabCornerStep {
 }  // namespace
 
 void TEV_SLAB_ENTITY::UpdateFromRelated() {
-  std::vector<TEV_ENTITY*> chain = SlabChain(*this);
+  // Kept between rebuilds: a story rebuilds thousands of slabs.
+  thread_local std::vector<TEV_ENTITY*> chain;
+  thread_local std::vector<GeoPoint2> points, kept;
   // A parent gone astray leaves the outline as it was.
-  if (chain.empty()) return;
-  std::vector<GeoPoint2> points;
+  if (!SlabChain(*this, chain)) return;
+  points.clear();
   SlabOutlinePoints out{points};
   TEV_ENTITY* m = chain[0];
   if (refNode != m->nodeIds[0]) {
@@ -289,17 +310,18 @@ void TEV_SLAB_ENTITY::UpdateFromRelated() {
   int32_t turning = SlabTurningNode(*m, side);
   int count = static_cast<int>(chain.size());
   bool complete = true;
+  SlabFaces faces{*this};
   for (int i = 1; i <= count && complete; ++i) {
     TEV_ENTITY* next = chain[i % count];
     int nextSide = next->nodeIds[0] == turning ? 1 : 0;
     SlabColumnSection column;
     if (SlabColumnAt(*this, turning, &column)) {
-      complete = SlabCornerStep{*this, out, column}.Run(m, side, next, nextSide);
+      complete = SlabCornerStep{faces, out, column}.Run(m, side, next, nextSide);
     } else {
       GeoPoint2 s, e, nextStart, nextEnd;
-      GetMemberFace(m, side, &s, &e);
+      faces.Get(m, side, &s, &e);
       out.Add(e);
-      GetMemberFace(next, nextSide, &nextStart, &nextEnd);
+      faces.Get(next, nextSide, &nextStart, &nextEnd);
       if (!GeoPointsEqual2(nextStart, e)) out.Add(nextStart);
     }
     if (i == count) break;
@@ -307,7 +329,10 @@ void TEV_SLAB_ENTITY::UpdateFromRelated() {
     side = m->nodeIds[0] == turning ? 1 : 0;
     turning = SlabTurningNode(*m, side);
   }
-  if (complete) points = SlabWithoutSpikes(points);
+  if (complete) {
+    SlabRemoveSpikes(points, kept);
+    points.swap(kept);
+  }
   RemovePoints(PointCount());
   AddPoints(static_cast<int>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) SetPointXY(static_cast<int>(i), points[i].x, points[i].y);
@@ -343,15 +368,17 @@ void TEV_SLAB_ENTITY::UpdateFromRelated() {
 // -- area and extents
 
 void TEV_SLAB_ENTITY::ComputeArea() {
-  std::vector<GeoPoint2> points = TevGetEntityPoints(*this);
-  if (points.empty()) {
+  if (PointCount() == 0) {
     area = 0;
     return;
   }
-  double net = SlabShoelaceArea(points);
+  size_t n = std::min(X.size(), Y.size());
+  double net = SlabShoelaceArea(n, [this](size_t i) { return GeoPoint2{X[i], Y[i]}; });
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     const TEV_ENTITY* child = GetChild(i);
-    if (child && child->typeCode == TEV_TYPE_SLAB_HOLE) net -= SlabShoelaceArea(TevGetEntityPoints(*child));
+    if (!child || child->typeCode != TEV_TYPE_SLAB_HOLE) continue;
+    std::vector<GeoPoint2> hole = TevGetEntityPoints(*child);
+    net -= SlabShoelaceArea(hole.size(), [&hole](size_t k) { return hole[k]; });
   }
   if (plasterDeduction) {
     for (int i = 0; i < static_cast<int>(parents.size()); ++i) {

@@ -214,6 +214,7 @@ void TEV_SLAB_ENTITY::BuildRibLines() {
 }
 
 void TEV_SLAB_ENTITY::ReclipRebarLines() {
+  if (rebarLines.empty()) return;
   std::vector<GeoPoint2> points = TevGetEntityPoints(*this);
   TevEntityOutline outline{points.data(), static_cast<int>(points.size()), box, nullptr, 0};
   for (TevSlabRebarLine& line : rebarLines) {
