@@ -13,5 +13,6 @@ class TEV_SLAB_ENTITY;
 std::unique_ptr<TevDrawing> TevBenchSlabGrid(int64_t side);
 // A room of walls round the square of the given side with a waffle slab on
 // it at the default spacings, its reference lines the bottom and left
-// walls; not yet regenerated.
+// walls; in the architectural plan, so that no label texts are measured;
+// not yet regenerated.
 TEV_SLAB_ENTITY* TevBenchWaffleRoom(TevDrawing& drawing, double size);
