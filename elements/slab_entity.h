@@ -110,6 +110,36 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   int Subtype() const override { return subtype; }
 
   // -- outline and area (slab_outline.cpp, slab_label.cpp, slab_ribs.cpp)
+  // Walks the chain of parents along their faces on the slab's side (and
+  // round the columns at its nodes) into the points, then the area,
+  // extents, label, axis polygon, outline segments, rib lines and
+  // reinforcement lines. A parent that names no entity keeps the outline.
+  void UpdateFromRelated() override;
+  void ComputeExtents() override;
+  // The net area: the outline less the holes (children of type 13) and,
+  // with the plaster deduction, the plaster strips of bounding walls.
+  void ComputeArea();
+  // The start and end of the member's face on the slab's side (1: right
+  // face from node 0 to node 1, 0: left face back), as far as its face
+  // pieces reach.
+  void GetMemberFace(TEV_ENTITY* member, int side, GeoPoint2* start, GeoPoint2* end);
+  // The anchor node's position; false without an anchor member.
+  bool GetBasePoint(double* x, double* y) const;
+  // The label centre at the point; false (nothing changed) without anchor.
+  bool SetTextOffset(const GeoPoint2& point);
+  // The chain node nearest to the point becomes the anchor.
+  void SelectNearestNode(const GeoPoint2& point);
+  // Follows the anchor node to the member's other end when the member was
+  // reversed.
+  void CheckBaseEnd();
+  // TEXTH and the four text points about the label centre (structural
+  // slabs with an anchor).
+  void LayoutLabel();
+  // The rib lines of a ribbed or waffle slab and their cuts at the ribs of
+  // the other direction, the outline segments cut at the ribs.
+  void BuildRibLines();
+  // Every reinforcement line cut again to the outline.
+  void ReclipRebarLines();
 
   // -- drawing and picking (slab_drawing.cpp)
   // Shown only in its own plan: outline segments, rib lines, the label of
