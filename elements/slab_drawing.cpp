@@ -66,15 +66,6 @@ void DrawSlabPixelLoop(TevDrawingView& view, std::vector<int> xy) {
 
 }  // namespace
 
-bool TEV_SLAB_ENTITY::LabelCentre(GeoPoint2* centre) const {
-  if (baseCountParent < 0 || baseCountParent >= static_cast<int32_t>(parents.size())) return false;
-  TEV_ENTITY* member = GetParent(baseCountParent);
-  TEV_NODE* node = member ? member->GetNode(baseCount) : nullptr;
-  if (!node) return false;
-  *centre = {node->x + textDisp.x, node->y + textDisp.y};
-  return true;
-}
-
 void TEV_SLAB_ENTITY::Draw() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || workType != drawing->WorkingMode()) return;

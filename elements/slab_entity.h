@@ -125,6 +125,9 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   void GetMemberFace(TEV_ENTITY* member, int side, GeoPoint2* start, GeoPoint2* end);
   // The anchor node's position; false without an anchor member.
   bool GetBasePoint(double* x, double* y) const;
+  // The label centre: the anchor node's position plus TEXTDISP; false
+  // without an anchor.
+  bool LabelCentre(GeoPoint2* centre) const;
   // The label centre at the point; false (nothing changed) without anchor.
   bool SetTextOffset(const GeoPoint2& point);
   // The chain node nearest to the point becomes the anchor.
@@ -151,12 +154,6 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   bool HitTest(const GeoPoint2& point) override;
   double DistanceTo(const GeoPoint2& point) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-
- private:
-  // The anchor node's position plus TEXTDISP; false without an anchor.
-  bool LabelCentre(GeoPoint2* centre) const;
-
- public:
 
   // -- faces and analysis (slab_3d.cpp, slab_analysis.cpp)
   void BuildMesh(TevFaceModel& model) override;
