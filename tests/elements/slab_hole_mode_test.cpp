@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double kHoleAperture = 3;  // metres: three pixels
-
 // A slab with its outline given as points and picked inside it, as the
 // slab's own picking does, so these clicks need no bounding members.
 class HoleModeSlab final : public TEV_SLAB_ENTITY {
@@ -55,7 +53,7 @@ class SlabHoleModeTest : public ModeTest {
     TevRegisterSlabHoleMode();
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
-    w.Aids().pickAperture = 3;
+    w.Aids().pickAperture = 3;  // pixels: 3 m
     w.UpdatePickAperture();
     w.Drawing().Document()->header->snapMode = 0;
     slab_ = AddSlab(10, 10, 60, 40);

@@ -113,13 +113,13 @@ class SlabHoleTest : public ::testing::Test {
 };
 
 // The corners as text, for comparisons that show them.
-std::string CornerText(const std::vector<GeoPoint2>& corners) {
+std::string HoleCornerText(const std::vector<GeoPoint2>& corners) {
   std::ostringstream out;
   for (const GeoPoint2& p : corners) out << " " << p.x << "," << p.y;
   return out.str();
 }
 
-const std::vector<GeoPoint2> kSquare = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
+const std::vector<GeoPoint2> kHoleSquare = {{2, 2}, {6, 2}, {6, 5}, {2, 5}};
 
 TEST_F(SlabHoleTest, ANewHoleHasTwoPointsOnTheHoleLayerAndNoHandle) {
   TEV_SLAB_HOLE_ENTITY hole(&drawing_);
@@ -139,7 +139,7 @@ class SlabHoleRecordTest : public SlabHoleTest {
   void SetUp() override {
     SlabHoleTest::SetUp();
     TEV_SLAB_HOLE_ENTITY hole(&drawing_);
-    SetCorners(hole, kSquare);
+    SetCorners(hole, kHoleSquare);
     hole.handle = 21;
     hole.color = 233;
     hole.parents = {20};
@@ -182,7 +182,7 @@ TEST_F(SlabHoleRecordTest, CutFilesAreRefusedWhereverTheyEnd) {
 
 TEST_F(SlabHoleTest, KeywordRecordEndsWithTheWorkTypeAndReadsBack) {
   TEV_SLAB_ENTITY* slab = AddSlab();
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare, slab);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare, slab);
   hole->workType = 1;
   hole->color = 77;
   std::string text = Keyword(*hole);
@@ -201,7 +201,7 @@ TEST_F(SlabHoleTest, KeywordRecordEndsWithTheWorkTypeAndReadsBack) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->workType, 1);
   EXPECT_EQ(back->color, 77);
-  EXPECT_EQ(CornerText(back->Corners()), CornerText(kSquare));
+  EXPECT_EQ(HoleCornerText(back->Corners()), HoleCornerText(kHoleSquare));
   EXPECT_EQ(back->parents, hole->parents);
   EXPECT_EQ(Keyword(*back, "again.gpd"), text);
 }
@@ -210,7 +210,7 @@ TEST_F(SlabHoleTest, KeywordRecordEndsWithTheWorkTypeAndReadsBack) {
 
 TEST_F(SlabHoleTest, ACloneKeepsTheCommonFieldsAndTheWorkType) {
   TEV_SLAB_ENTITY* slab = AddSlab();
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare, slab);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare, slab);
   hole->workType = 1;
   hole->color = 12;
   hole->notAllowedWorkingMode = TEV_MODE_ARCHITECTURAL;
@@ -223,14 +223,14 @@ TEST_F(SlabHoleTest, ACloneKeepsTheCommonFieldsAndTheWorkType) {
   EXPECT_EQ(twin->color, 12);
   EXPECT_EQ(twin->notAllowedWorkingMode, TEV_MODE_ARCHITECTURAL);
   EXPECT_EQ(twin->layer, hole->layer);
-  EXPECT_EQ(CornerText(twin->Corners()), CornerText(kSquare));
+  EXPECT_EQ(HoleCornerText(twin->Corners()), HoleCornerText(kHoleSquare));
   EXPECT_EQ(twin->parents, hole->parents);
   EXPECT_EQ(twin->box.x2, 6);
 }
 
 TEST_F(SlabHoleTest, DetachingLeavesTheSlabsChildrenAndAddingJoinsThemOnce) {
   TEV_SLAB_ENTITY* slab = AddSlab();
-  TEV_SLAB_HOLE_ENTITY* other = AddHole(kSquare, slab);
+  TEV_SLAB_HOLE_ENTITY* other = AddHole(kHoleSquare, slab);
   TEV_SLAB_HOLE_ENTITY* hole = AddHole({{7, 7}, {8, 7}, {8, 8}}, slab);
   ASSERT_EQ(hole->Slab(), slab);
   hole->DetachFromNodes();
@@ -243,7 +243,7 @@ TEST_F(SlabHoleTest, DetachingLeavesTheSlabsChildrenAndAddingJoinsThemOnce) {
 }
 
 TEST_F(SlabHoleTest, AHoleWithoutItsSlabIsLeftAsItIs) {
-  TEV_SLAB_HOLE_ENTITY* orphan = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* orphan = AddHole(kHoleSquare);
   orphan->parents = {999};  // no such entity
   TEV_SLAB_HOLE_ENTITY* onHole = AddHole({{7, 7}, {8, 7}, {8, 8}}, nullptr);
   onHole->AddParent(orphan, true);  // parent 0 is no slab
@@ -254,14 +254,14 @@ TEST_F(SlabHoleTest, AHoleWithoutItsSlabIsLeftAsItIs) {
     hole->UpdateFromRelated();
     hole->ComputeExtents();
   }
-  EXPECT_EQ(CornerText(orphan->Corners()), CornerText(kSquare));
+  EXPECT_EQ(HoleCornerText(orphan->Corners()), HoleCornerText(kHoleSquare));
   EXPECT_EQ(orphan->box.x1, 2);
 }
 
 // -- picking and extents
 
 TEST_F(SlabHoleTest, InsideIsAHitAndDistanceIsToTheNearestEdgeTheClosingOneIncluded) {
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
   struct Case {
     GeoPoint2 point;
     bool hit;
@@ -286,7 +286,7 @@ TEST_F(SlabHoleTest, InsideIsAHitAndDistanceIsToTheNearestEdgeTheClosingOneInclu
 }
 
 TEST_F(SlabHoleTest, ASelectionBoxFindsTheHoleWhereItCrossesAnEdge) {
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
   auto quad = [](double x1, double y1, double x2, double y2) {
     std::array<GeoSegment2, 4> sides = {GeoSegment2{{x1, y1}, {x2, y1}}, GeoSegment2{{x2, y1}, {x2, y2}},
                                         GeoSegment2{{x2, y2}, {x1, y2}}, GeoSegment2{{x1, y2}, {x1, y1}}};
@@ -334,7 +334,7 @@ class SlabHoleDrawTest : public SlabHoleTest {
 };
 
 TEST_F(SlabHoleDrawTest, AHoleDrawsItsClosedPolygonOnlyInItsWorkingMode) {
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
   hole->color = 44;
   hole->workType = TEV_MODE_FORMWORK;
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
@@ -357,7 +357,7 @@ TEST_F(SlabHoleDrawTest, FewCornersDrawEachEdgeOnce) {
     std::vector<GeoPoint2> corners;
     size_t lines;
   } cases[] = {{{{1, 1}, {4, 1}}, 1}, {{{1, 1}}, 1}, {{}, 0}};
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
   for (const auto& c : cases) {
     view_.Clear();
     SetCorners(*hole, c.corners);
@@ -379,14 +379,14 @@ TEST_F(SlabHoleDrawTest, TheFeedbackIsTheMovingEdgeInPixelsUntilTheHoleHasAHandl
   pending.DrawGeometry();
   EXPECT_TRUE(view_.polylines.empty());
 
-  TEV_SLAB_HOLE_ENTITY* added = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* added = AddHole(kHoleSquare);
   added->DrawGeometry();
   EXPECT_TRUE(view_.polylines.empty());
   EXPECT_EQ(view_.lines.size(), 4u) << "in the drawing: the hole itself";
 }
 
 TEST_F(SlabHoleDrawTest, GripsAtCornersAndEdgeMiddlesOnlyWhenSelected) {
-  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kSquare);
+  TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
   hole->DrawGrips();
   EXPECT_TRUE(view_.polylines.empty());
   hole->Select();
