@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/slab_entity.h"
+#include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
 #include "elements/wall_entity.h"
 #include "view/small_modes.h"
@@ -8,6 +9,7 @@
 void TevRegisterElementKinds() {
   TevRegisterWallEntity();
   TevRegisterSlabEntity();
+  TevRegisterSlabHoleEntity();
 }
 
 void TevRegisterElementModes() {

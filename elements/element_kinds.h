@@ -1,6 +1,6 @@
 #pragma once
-// Registers the kinds of the building elements (walls, slab edges and
-// slabs so far) with their readers, dialogs and modes.
+// Registers the kinds of the building elements (walls, slab edges, slabs
+// and their holes so far) with their readers, dialogs and modes.
 void TevRegisterElementKinds();
 
 // Puts the elements' commands that are no kind's modes in place (the split

@@ -14,6 +14,7 @@
 
 #include "annotation/line_entity.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_hole_entity.h"
 #include "elements/wall_entity.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -66,8 +67,8 @@ void Walk(TevProject& project) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), TevRegisterSlabEntity(), TevRegisterColumnEntity(),
-                            TevRegisterBeamEntity(), true);
+  static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), TevRegisterSlabEntity(),
+                            TevRegisterSlabHoleEntity(), TevRegisterColumnEntity(), TevRegisterBeamEntity(), true);
   (void)registered;
   static const std::string input = ScratchPath(".gpd");
   static const std::string output = ScratchPath("-out.gpd");

@@ -1,0 +1,60 @@
+#pragma once
+// A hole in a slab: a closed polygon of corners (not repeated at the end),
+// a child of its slab, which is its parent 0. The slab takes its area off,
+// cuts it from its faces and erases it along with itself. The hole shows
+// only in the working mode of its slab (WORKTYPE, copied when it is made).
+#include <cstdint>
+#include <vector>
+
+#include "model/entity.h"
+#include "model/entity_fields.h"
+
+class TEV_SLAB_ENTITY;
+
+class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY {
+ public:
+  // A hole of two points on the hole layer, without a handle.
+  explicit TEV_SLAB_HOLE_ENTITY(TevDrawing* drawing);
+
+  // Reads a hole's binary record; null, with the file marked failed, when
+  // the record is bad.
+  static TEV_SLAB_HOLE_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  void ReadGpd(const GPD_FILE& gpd);
+
+  // -- operations of every entity
+  void DetachFromNodes() override;
+  void Draw() override;
+  bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  TEV_ENTITY* Clone() const override;
+  double DistanceTo(const GeoPoint2& point) override;
+  void ComputeExtents() override;
+  bool HitTest(const GeoPoint2& point) override;
+  void OnAdded() override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // One vertical quad per edge between the two levels, for the faces of
+  // the slab's sections; edges of equal ends give none.
+  void AddSideFaces(TEV_FACE_MODEL& model, double bottom, double top) const;
+  // The corners in drawing order.
+  std::vector<GeoPoint2> Corners() const;
+  // The slab the hole belongs to, or null when parent 0 is no slab of the
+  // drawing.
+  TEV_SLAB_ENTITY* Slab() const;
+
+  // A hole with its own field unlike the default.
+  static TEV_SLAB_HOLE_ENTITY* MakeFilled(TevDrawing* drawing);
+
+  template <class Self, class V>
+  static void Fields(Self& s, V& v) {
+    v(s.workType, {.key = "WORKTYPE"});
+  }
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+
+  int32_t workType = 0;  // WORKTYPE: the working mode it shows in
+};
+
+// Registers the hole kind (elements/slab_hole_kind.cpp) with its mode.
+void TevRegisterSlabHoleEntity();
