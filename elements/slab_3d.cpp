@@ -10,6 +10,7 @@
 #include "core/entity_outline.h"
 #include "core/geo_tolerance.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_hole_entity.h"
 #include "model/drawing.h"
 #include "model/entity_points.h"
 #include "model/entity_types.h"
@@ -106,8 +107,9 @@ void TEV_SLAB_ENTITY::BuildMesh(TevFaceModel& model) {
   for (const GeoSegment2& e : SlabRingEdges(ring)) model.AddQuad(e.p1, e.p2, 0, thickness);
   TevFaceModelFace* bottom = model.AddFace(SlabPlaneFace(ring, 0), true);
   TevFaceModelFace* topFace = model.AddFace(SlabPlaneFace(ring, thickness), true);
+  for (int i = 0; i < static_cast<int>(children.size()); ++i)
+    if (auto* hole = dynamic_cast<const TEV_SLAB_HOLE_ENTITY*>(GetChild(i))) hole->AddSideFaces(model, 0, thickness);
   for (const std::vector<GeoPoint2>& hole : SlabHoleRings(*this)) {
-    for (size_t i = 0; i < hole.size(); ++i) model.AddQuad(hole[i], hole[(i + 1) % hole.size()], 0, thickness);
     for (auto [face, z] : {std::pair{bottom, 0.0}, std::pair{topFace, thickness}}) {
       std::unique_ptr<TevFaceModelHole> cut = TevFaceModelNewPolyline(0);
       for (const GeoPoint2& p : hole) cut->points.push_back({p.x, p.y, z});

@@ -20,9 +20,9 @@ constexpr double kSlabLabelLineGap = 0.02;
 
 void TEV_SLAB_ENTITY::LayoutLabel() {
   CheckBaseEnd();
-  double ax, ay;
-  if (!GetBasePoint(&ax, &ay)) return;
-  double cx = ax + textDisp.x, cy = ay + textDisp.y;
+  GeoPoint2 centre;
+  if (!LabelCentre(&centre)) return;
+  double cx = centre.x, cy = centre.y;
   double d = diameter;
   double g = d * kSlabLabelGap;
   std::string name = entityId.str();

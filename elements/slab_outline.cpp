@@ -417,6 +417,13 @@ bool TEV_SLAB_ENTITY::GetBasePoint(double* x, double* y) const {
   return true;
 }
 
+bool TEV_SLAB_ENTITY::LabelCentre(GeoPoint2* centre) const {
+  double x, y;
+  if (!GetBasePoint(&x, &y)) return false;
+  *centre = {x + textDisp.x, y + textDisp.y};
+  return true;
+}
+
 bool TEV_SLAB_ENTITY::SetTextOffset(const GeoPoint2& point) {
   double x, y;
   if (!GetBasePoint(&x, &y)) return false;

@@ -12,6 +12,7 @@
 #include "elements/slab_analysis.h"
 
 #include "elements/slab_entity.h"
+#include "tests/elements/slab_hole_child.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
@@ -21,17 +22,6 @@
 #include "platform/program_resources.h"
 
 namespace {
-
-// A hole as the slab sees one: a child of type 13 with its corners.
-class StandInHole : public TEV_ENTITY {
- public:
-  StandInHole(TevDrawing* drawing, const std::vector<GeoPoint2>& corners)
-      : TEV_ENTITY(drawing, static_cast<int>(corners.size())) {
-    InitType(TEV_TYPE_SLAB_HOLE);
-    for (size_t i = 0; i < corners.size(); ++i) SetPointXY(static_cast<int>(i), corners[i].x, corners[i].y);
-  }
-  TEV_ENTITY* Clone() const override { return nullptr; }
-};
 
 class Slab3DTest : public ::testing::Test {
  protected:
@@ -59,10 +49,7 @@ class Slab3DTest : public ::testing::Test {
   }
   // The 1 m square hole from (1, 1) as a child of the slab.
   void AddHole(TEV_SLAB_ENTITY* slab) {
-    auto* hole = new StandInHole(&drawing_, kHole);
-    hole->AssignHandle();
-    drawing_.AddEntity(hole);
-    slab->AddChild(hole);
+    TevAddSlabHole(drawing_, *slab, kHole);
   }
 
   const std::vector<GeoPoint2> kSquare = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};

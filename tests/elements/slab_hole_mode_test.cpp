@@ -24,28 +24,15 @@ namespace {
 
 // A slab with its outline given as points and picked inside it, as the
 // slab's own picking does, so these clicks need no bounding members.
-class HoleModeSlab final : public TEV_SLAB_ENTITY {
- public:
-  HoleModeSlab(TevDrawing* drawing, double x1, double y1, double x2, double y2)
-      : TEV_SLAB_ENTITY(drawing, TEV_SLAB_FLOOR) {
-    const GeoPoint2 corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
-    AddPoints(4);
-    for (int i = 0; i < 4; ++i) SetPointXY(i, corners[i].x, corners[i].y);
-    box = {x1, y1, x2, y2};
-  }
-  bool HitTest(const GeoPoint2& point) override {
-    std::vector<GeoPoint2> corners = PlanPoints();
-    return TevPointInPolygon(point, corners.data(), static_cast<int>(corners.size()));
-  }
-  double DistanceTo(const GeoPoint2& point) override {
-    if (HitTest(point)) return 0;
-    std::vector<GeoPoint2> c = PlanPoints();
-    double best = TEV_FAR_AWAY;
-    for (size_t i = 0; i < c.size(); ++i)
-      best = std::fmin(best, TevPointSegmentDistance(point, {c[i], c[(i + 1) % c.size()]}));
-    return best;
-  }
-};
+// A slab whose outline is set by hand: no bounding members to derive it.
+TEV_SLAB_ENTITY* HoleModeSlab(TevDrawing* drawing, double x1, double y1, double x2, double y2) {
+  auto* slab = new TEV_SLAB_ENTITY(drawing, TEV_SLAB_FLOOR);
+  const GeoPoint2 corners[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+  slab->AddPoints(4);
+  for (int i = 0; i < 4; ++i) slab->SetPointXY(i, corners[i].x, corners[i].y);
+  slab->box = {x1, y1, x2, y2};
+  return slab;
+}
 
 class SlabHoleModeTest : public ModeTest {
  protected:
@@ -63,7 +50,7 @@ class SlabHoleModeTest : public ModeTest {
   ~SlabHoleModeTest() override { TevUnregisterModeClass("TEV_DRAW_SLAB_HOLE"); }
 
   TEV_SLAB_ENTITY* AddSlab(double x1, double y1, double x2, double y2) {
-    auto* slab = new HoleModeSlab(&drawing_, x1, y1, x2, y2);
+    auto* slab = HoleModeSlab(&drawing_, x1, y1, x2, y2);
     slab->AssignHandle();
     drawing_.AddEntity(slab);
     return slab;

@@ -7,6 +7,7 @@
 
 #include "core/messages.h"
 #include "elements/slab_entity.h"
+#include "tests/elements/slab_hole_child.h"
 #include "elements/slab_outline.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -15,17 +16,6 @@
 #include "view/text_record.h"
 
 namespace {
-
-// A polygon child of the hole kind, as the area sees a hole.
-class SlabTestHole : public TEV_ENTITY {
- public:
-  SlabTestHole(TevDrawing* drawing, const std::vector<GeoPoint2>& corners)
-      : TEV_ENTITY(drawing, static_cast<int>(corners.size())) {
-    InitType(TEV_TYPE_SLAB_HOLE);
-    for (size_t i = 0; i < corners.size(); ++i) SetPointXY(static_cast<int>(i), corners[i].x, corners[i].y);
-  }
-  TEV_ENTITY* Clone() const override { return nullptr; }
-};
 
 class SlabOutlineTest : public SlabFixture {
  protected:
@@ -81,10 +71,7 @@ TEST_F(SlabOutlineTest, HolesAndThePlasterOfWallsComeOffTheArea) {
   room.right->delta = 0;
   room.left->plasterThick = room.right->plasterThick = 0.02;
   TEV_SLAB_ENTITY* slab = Slab(room.Inner(), 0);
-  auto* hole = new SlabTestHole(&drawing_, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
-  hole->AssignHandle();
-  drawing_.AddEntity(hole);
-  slab->AddChild(hole);
+  TevAddSlabHole(drawing_, *slab, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
   struct Case {
     bool deduct;
     double area;
