@@ -21,6 +21,8 @@ void TevRegisterColumnEntity() {
     auto* column = new TEV_COLUMN_ENTITY(drawing);
     column->ReadGpd(gpd);
     drawing->AddEntity(column);
+    // On its node, as members read from the same file stand on theirs.
+    column->OnRestored();
     return static_cast<TEV_ENTITY*>(column);
   };
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {

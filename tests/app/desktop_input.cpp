@@ -68,3 +68,10 @@ int TevChangedPixels(const QImage& before, const QImage& after) {
     for (int x = 0; x < after.width(); ++x) changed += after.pixel(x, y) != before.pixel(x, y);
   return changed;
 }
+
+int TevCountColour(const QImage& image, unsigned colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+  return n;
+}

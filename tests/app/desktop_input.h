@@ -19,5 +19,7 @@ void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y);
 void TevClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
 // A right click there.
 void TevRightClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
+// How many pixels of the picture have the colour (alpha aside).
+int TevCountColour(const QImage& image, unsigned colour);
 // How many pixels of two pictures of one size differ.
 int TevChangedPixels(const QImage& before, const QImage& after);

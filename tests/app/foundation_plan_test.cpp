@@ -22,6 +22,7 @@
 #include "platform/qt/qt_frame_window.h"
 #include "structure/foundation_entity.h"
 #include "structure/structure_kinds.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
 #include "view/graph_window.h"
@@ -39,13 +40,6 @@ constexpr const char* kFoundationStory =
     "@BEGIN FOUNDATION\nHANDLE=2\nENTITYID=TK2\nNOT_ALLOWED_WORKING_MODE=1\nTHICKNESS=0.5\nDELTA=0.25\n"
     "PLANANGLE=90\nPCOUNT=2\nX0=6\nX1=6\nY1=4\nHEIGHT=1\nUPPERTHICKNESS=0.3\nUNDERTHICKNESS=0.3\n"
     "@END FOUNDATION\n";
-
-int CountColour(const QImage& image, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-  return n;
-}
 
 class FoundationPlan : public TevDesktopTest {
  protected:
@@ -83,7 +77,7 @@ TEST_F(FoundationPlan, FoundationsFromAKeywordFileShowWithLabelsOnlyInTheArchite
     graph->Host()->Invalidate();
     QApplication::processEvents();
     surface->PaintIfNeeded();
-    return CountColour(surface->Backing(), label);
+    return TevCountColour(surface->Backing(), label);
   };
 
   EXPECT_GT(painted(), 50) << "the labels show in the architectural plan";

@@ -6,10 +6,17 @@
 #include <QImage>
 #include <clocale>
 #include <cstdlib>
+#include <memory>
+
+#include "platform/font_service.h"
+#include "platform/qt/qt_font_service.h"
 
 namespace {
 
 QApplication* application = nullptr;
+// Texts are measured with the toolkit's fonts, as in the program; the fonts
+// go before the application does.
+std::unique_ptr<TevQtFontService> fonts;
 
 }  // namespace
 
@@ -23,9 +30,13 @@ void TevStartTestApplication() {
   static char* argv[] = {program, nullptr};
   application = new QApplication(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
+  fonts = std::make_unique<TevQtFontService>();
+  TevSetFontService(fonts.get());
 }
 
 void TevEndTestApplication() {
+  TevSetFontService(nullptr);
+  fonts.reset();
   delete application;
   application = nullptr;
 }

@@ -241,6 +241,8 @@ TEST_F(CopyBufferTest, ASlabAndItsMembersKeepTheirLinks) {
   slab->baseCount = 1;
   slab->AttachToNodes();
   ASSERT_EQ(slab->baseCountNode, Source().FindNodeAt(kRoomWidth, kRoomDepth)->number);
+  TevRegenerateStory(Source());  // the slab's axis polygon from its walls
+  const std::vector<GeoPoint2> axis = slab->axisPolygon;
 
   buffer_.Copy(Source(), All(Source()), {0, 0});
   std::vector<TEV_ENTITY*> pasted = buffer_.Paste(Target(), {10, 5});
@@ -254,7 +256,11 @@ TEST_F(CopyBufferTest, ASlabAndItsMembersKeepTheirLinks) {
   EXPECT_EQ(copy->parents, pastedWalls);
   EXPECT_EQ(copy->refNode, Target().FindNodeAt(10, 5)->number);
   EXPECT_EQ(copy->baseCountNode, Target().FindNodeAt(10 + kRoomWidth, 5 + kRoomDepth)->number);
-  EXPECT_EQ(copy->axisPolygon[2].x, 10 + kRoomWidth);
+  ASSERT_EQ(copy->axisPolygon.size(), axis.size());
+  for (size_t i = 0; i < axis.size(); ++i) {
+    EXPECT_EQ(copy->axisPolygon[i].x, axis[i].x + 10) << i;
+    EXPECT_EQ(copy->axisPolygon[i].y, axis[i].y + 5) << i;
+  }
   EXPECT_EQ(ListCount(Target().Nodes()), 4) << "no node is left where the slab was taken";
   EXPECT_EQ(slab->parents.size(), 4u) << "the source keeps its own links";
 

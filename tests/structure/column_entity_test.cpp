@@ -373,6 +373,12 @@ TEST_F(ColumnTest, KeywordRecordCarriesTheShapeAndLeavesTheRestToTheSettings) {
   EXPECT_EQ(back->upperElevation, -0.4);
   EXPECT_EQ(back->axis, 1);
   EXPECT_EQ(back->columnColor, 44) << "colours come from the current settings";
+  // Read back, it stands on the node at its origin, where the members
+  // meeting there are cut back at it.
+  TEV_NODE* node = other.FindNodeAt(3, -2);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->FirstColumn(), back);
+  EXPECT_EQ(back->GetNode(0), node);
 }
 
 }  // namespace
