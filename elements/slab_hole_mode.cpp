@@ -130,6 +130,7 @@ void TEV_DRAW_SLAB_HOLE::Close() {
     Cancel();
     return;
   }
+  if (!edit_) OpenEdit();
   TEV_SLAB_HOLE_ENTITY* hole = hole_.release();
   hole->RemovePoints(1);  // the point that followed the mouse
   hole->AssignHandle();

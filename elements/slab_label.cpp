@@ -27,6 +27,7 @@ void TEV_SLAB_ENTITY::LayoutLabel() {
   double g = d * kSlabLabelGap;
   std::string name = entityId.str();
   size_t longest = std::max(TevUtf8Length(name), TevUtf8Length(thicknessText));
+  if (longest == 0) return;  // nothing to lay out
   textHeight = d / static_cast<double>(longest);
   auto width = [&](const std::string& text) { return TevTextWidth(font, textHeight, text.c_str(), 0, -1); };
   namePoint = {cx - width(name) * 0.5, cy + g};
