@@ -143,6 +143,10 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   void BuildRibLines();
   // Every reinforcement line cut again to the outline.
   void ReclipRebarLines();
+  // Where the line runs, seen across it at its middle: 1 along the shorter
+  // span of a slab whose spans are within twice each other, 3 along the
+  // longer; 2 and 4 the same in a longer slab; 0 when it misses the slab.
+  int ClassifyReinforcementLine(const TevSlabRebarLine& line) const;
 
   // -- drawing and picking (slab_drawing.cpp)
   // Shown only in its own plan: outline segments, rib lines, the label of
