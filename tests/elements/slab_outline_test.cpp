@@ -84,6 +84,27 @@ TEST_F(SlabOutlineTest, HolesAndThePlasterOfWallsComeOffTheArea) {
   }
 }
 
+TEST_F(SlabOutlineTest, AHoleOfFewerThanThreeCornersTakesNothingOffTheArea) {
+  SlabRoom room = Room(5, 4);
+  TEV_SLAB_ENTITY* slab = Slab(room.Inner(), 0);
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> corners;
+  };
+  const Case cases[] = {
+      {"no corner", {}},
+      {"one corner", {{2, 2}}},
+      {"two corners", {{1, 1}, {3, 2}}},
+  };
+  for (const Case& c : cases) {
+    TEV_SLAB_HOLE_ENTITY* hole = TevAddSlabHole(drawing_, *slab, c.corners);
+    Regenerate();
+    EXPECT_NEAR(slab->area, 4.8 * 3.8, 1e-9) << c.what;
+    slab->children.clear();
+    hole->parents.clear();
+  }
+}
+
 TEST_F(SlabOutlineTest, AParentThatNamesNoEntityKeepsTheOutline) {
   SlabRoom room = Room(5, 4);
   TEV_SLAB_ENTITY* slab = Slab(room.Inner(), 0);

@@ -154,6 +154,33 @@ TEST_F(SlabRibsTest, InAWaffleSlabNoRibLineRunsThroughARibOfTheOtherDirection) {
   }
 }
 
+TEST_F(SlabRibsTest, PiecesCutFromATypicalRibLineStayTypical) {
+  Waffle();
+  slab_->ribInts[TEV_WAFFLE_TYPICAL_Y] = 2;   // direction A
+  slab_->ribInts[TEV_WAFFLE_TYPICAL_X] = -1;  // direction B
+  Regenerate();
+  for (int k = 0; k < 2; ++k) {
+    // The pieces of one face line share its place across the direction
+    // (y for A, x for B) and its flag, wherever the strips split it.
+    std::vector<std::pair<double, std::vector<bool>>> faces;
+    for (const TevRibLine& l : slab_->ribLines[k]) {
+      double at = k == 0 ? l.segment.p1.y : l.segment.p1.x;
+      auto it = std::find_if(faces.begin(), faces.end(), [&](const auto& f) { return std::fabs(f.first - at) < 1e-9; });
+      if (it == faces.end()) it = faces.insert(faces.end(), {at, {}});
+      it->second.push_back(l.typical);
+    }
+    int typicalFaces = 0;
+    for (const auto& [at, flags] : faces) {
+      ASSERT_GT(flags.size(), 2u) << "direction " << k << " face " << at;
+      EXPECT_EQ(std::count(flags.begin(), flags.end(), flags[0]), std::ptrdiff_t(flags.size()))
+          << "direction " << k << " face " << at;
+      typicalFaces += flags[0];
+    }
+    // Both faces of the one typical rib.
+    EXPECT_EQ(typicalFaces, 2) << "direction " << k;
+  }
+}
+
 TEST_F(SlabRibsTest, SpacingsTooSmallToStepGiveNoRibLinesAndSaySo) {
   struct Case {
     const char* what;
