@@ -723,8 +723,11 @@ std::unique_ptr<TevChildWindow> TevQtFrameWindow::CreateChild(TevChildHandler& h
   children_[window] = &handler;
   connect(window, &QObject::destroyed, this, [this, window] {
     children_.erase(window);
-    // The area activates another window only while the frame is active.
-    if (QMdiSubWindow* next = area_->currentSubWindow()) ChildActivated(next);
+    if (notified_ == window) notified_ = nullptr;
+    // The area activates another window only while the frame is active;
+    // while the going child is torn down it may still be the current one.
+    QMdiSubWindow* next = area_->currentSubWindow();
+    if (next && next != window) ChildActivated(next);
   });
   // The area would size the window to its content's hint, a drawing
   // surface's being next to nothing; a maximised one comes back to this.

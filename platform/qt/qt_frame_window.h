@@ -130,7 +130,10 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   std::map<QString, QSize> childSizes_;  // title -> the size that window last had
   QPointer<QMenu> windowMenu_;
   std::vector<QAction*> windowList_;     // the open windows' items in it
-  QPointer<QMdiSubWindow> notified_;  // the child whose activation was passed on last
+  // The child whose activation was passed on last; a plain pointer, cleared
+  // when that child goes, since a guarded one would be read as a sub-window
+  // while the child's destruction has already left a bare widget.
+  QMdiSubWindow* notified_ = nullptr;
   std::map<int, QLabel*> panes_;
   std::map<int, std::string> paneTexts_;
  public:
