@@ -1,5 +1,6 @@
 #include "elements/element_kinds.h"
 
+#include "elements/room_label_entity.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
@@ -10,6 +11,7 @@ void TevRegisterElementKinds() {
   TevRegisterWallEntity();
   TevRegisterSlabEntity();
   TevRegisterSlabHoleEntity();
+  TevRegisterRoomLabelEntity();
 }
 
 void TevRegisterElementModes() {
