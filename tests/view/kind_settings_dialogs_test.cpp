@@ -11,7 +11,7 @@ constexpr int kType = 61;
 TEST(KindSettingsDialogs, RunsTheDialogOfTheKindsRecordAndPassesItsAnswerBack) {
   std::string seen;
   TevScopedKind kind(kType, [&seen](TevKindRecord& record) {
-    record.settingsDialog = [&seen](TevWindowHandle, std::string* name) {
+    record.settingsDialog = [&seen](TevWindowHandle, std::string* name, TEV_ENTITY*, TevDrawing*) {
       seen = name ? *name : "(none)";
       if (name) *name = "P12";
       return true;
@@ -36,9 +36,9 @@ TEST(KindSettingsDialogs, AKindWithoutADialogOrWithoutARecordAnswersCancel) {
 
 TEST(KindSettingsDialogs, ADialogMayRegisterItsKindAgainWhileItRuns) {
   TevScopedKind kind(kType, [](TevKindRecord& record) {
-    record.settingsDialog = [](TevWindowHandle, std::string*) {
+    record.settingsDialog = [](TevWindowHandle, std::string*, TEV_ENTITY*, TevDrawing*) {
       TevKindRecord again = *TevKindServing(kType);
-      again.settingsDialog = [](TevWindowHandle, std::string*) { return false; };
+      again.settingsDialog = [](TevWindowHandle, std::string*, TEV_ENTITY*, TevDrawing*) { return false; };
       TevRegisterEntityKind(std::move(again));
       return true;
     };
