@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/drawing.h"
+#include "model/entity.h"
 #include "tests/support/scoped_kind.h"
 
 namespace {
@@ -24,6 +26,31 @@ TEST(KindSettingsDialogs, RunsTheDialogOfTheKindsRecordAndPassesItsAnswerBack) {
   EXPECT_EQ(name, "P12");
   EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr));
   EXPECT_EQ(seen, "(none)");
+}
+
+class KindDialogEntity final : public TEV_ENTITY {
+ public:
+  explicit KindDialogEntity(TevDrawing* drawing) : TEV_ENTITY(drawing, 1) {}
+  TEV_ENTITY* Clone() const override { return nullptr; }
+};
+
+TEST(KindSettingsDialogs, TheEditedEntityAndItsDrawingReachTheDialog) {
+  TEV_ENTITY* seenEntity = nullptr;
+  TevDrawing* seenDrawing = nullptr;
+  TevScopedKind kind(kType, [&](TevKindRecord& record) {
+    record.settingsDialog = [&](TevWindowHandle, std::string*, TEV_ENTITY* entity, TevDrawing* drawing) {
+      seenEntity = entity, seenDrawing = drawing;
+      return true;
+    };
+  });
+  TevDrawing drawing, other;
+  KindDialogEntity entity(&drawing);
+  EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr, nullptr, &entity));
+  EXPECT_EQ(seenEntity, &entity);
+  EXPECT_EQ(seenDrawing, &drawing) << "the entity's drawing when none is given";
+  EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr, nullptr, nullptr, &other));
+  EXPECT_EQ(seenEntity, nullptr) << "a mode's run edits no entity";
+  EXPECT_EQ(seenDrawing, &other);
 }
 
 TEST(KindSettingsDialogs, AKindWithoutADialogOrWithoutARecordAnswersCancel) {
