@@ -16,6 +16,9 @@ using SlabF = TevSlabSettings;
 
 // The characters a slab's name box takes when it holds the next number.
 constexpr const char* kSlabCounterChars = "0123456789.-";
+// The whole numbers may be negative: the defaults hold rib and waffle
+// types below zero.
+constexpr const char* kSlabIntChars = "0123456789-";
 
 struct SlabDoubleBox {
   int id;
@@ -87,7 +90,7 @@ void CTevSlabSettingsDialog::OnInitDialog(TevDialogWindow& window) {
     SetItemDouble(box.id, s.Double(box.field));
   }
   for (auto [id, field] : kSlabInts) {
-    edits_[edit++].SubclassWithCharSet(window, id, TEV_CHARS_WHOLE);
+    edits_[edit++].SubclassWithCharSet(window, id, kSlabIntChars);
     window.SetItemText(id, std::to_string(s.Int(field)));
   }
   edits_[edit++].SubclassWithCharSet(window, TEV_IDC_SLAB_FINITE_ELEMENT, TEV_CHARS_SIGNED);

@@ -236,3 +236,23 @@ TEST_F(SlabSettingsDialog, ReopensOnTheTabShownLast) {
   });
   EXPECT_EQ(CTevSlabSettingsDialog::SelectedTab(), 3);
 }
+
+TEST_F(SlabSettingsDialog, EachBoxTakesOnlyTheCharactersOfItsNumber) {
+  struct Case {
+    int box;
+    const char* keys;
+    const char* shown;
+  };
+  Run([](TevMemoryDialogWindow& w) {
+    for (const Case& c : {Case{TEV_IDC_SLAB_THICKNESS, "0a.-2", "0.2"}, Case{TEV_IDC_SLAB_ELEVATION, "-1x.5", "-1.5"},
+                          Case{TEV_IDC_SLAB_FINITE_ELEMENT, "-0.3", "-0.3"},
+                          Case{TEV_IDC_SLAB_LIVE_LOAD, "2.5x", "25"}, Case{TEV_IDC_SLAB_RIB_TYPE2, "-1a", "-1"}}) {
+      SCOPED_TRACE(c.keys);
+      w.SetItemText(c.box, "");
+      w.FocusItem(c.box);
+      w.TypeKeys(c.box, c.keys);
+      EXPECT_EQ(w.ItemText(c.box), c.shown);
+    }
+    w.ClickItem(TEV_IDCANCEL);
+  });
+}
