@@ -171,7 +171,7 @@ void CTevWallSettingsDialog::OnOK(TevDialogWindow& window) {
   window.EndDialog(TEV_IDOK);
 }
 
-bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string*) {
+bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string*, TEV_ENTITY*, TevDrawing*) {
   CTevWallSettingsDialog dialog(parent);
   return dialog.RunModal() == TEV_IDOK;
 }

@@ -18,6 +18,9 @@
 #include "controls/texture_button.h"
 #include "core/tev_dialog.h"
 
+class TEV_ENTITY;
+class TevDrawing;
+
 constexpr int TEV_DLG_WALL_SETTINGS = 10530;
 enum : int {
   TEV_IDC_WALL_REF_GIVEN = 10000,
@@ -93,5 +96,7 @@ class CTevWallSettingsDialog : public CTevDialog {
   bool filling_ = false;
 };
 
-// Runs the dialog over the current wall settings; true after OK.
-bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string* name);
+// Runs the dialog over the current wall settings; true after OK. A wall
+// has no name of its own here, and the dialog is the same for every wall,
+// so the name, entity and drawing are not used.
+bool TevRunWallSettingsDialog(TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing);

@@ -90,13 +90,24 @@ using TevEntityMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, int kind)>
 // The structural kind of an entity (TevStructuralKind) where it is not
 // simply its type code.
 using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
-// Runs the modal dialog of the kind's settings record on parent; name is
-// the entity's name buffer or null. True when the user pressed OK.
-using TevKindSettingsDialogFn = std::function<bool(TevWindowHandle parent, std::string* name)>;
+// Runs the modal dialog of the kind's settings record on parent. entity is
+// the entity being edited, null when a mode's settings command runs it (a
+// kind may choose its dialog by the entity); name is its name buffer or
+// null; drawing is the drawing whose naming counters the dialog shows (the
+// entity's when there is one), or null. True when the user pressed OK.
+using TevKindSettingsDialogFn =
+    std::function<bool(TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing)>;
 // The object edit of an entity whose kind edits something other than its
 // own settings record (a slab that edits its room, a footing...); true
 // after OK. Kinds without one take the common object edit.
 using TevObjectEditHook = std::function<bool(TEV_ENTITY& entity, TevWindowHandle parent)>;
+// The entities the kind's object edit changes besides the entity itself
+// (an architectural slab's room label), so that its undo step keeps them
+// too; null or empty for none.
+using TevObjectEditAlsoFn = std::function<std::vector<TEV_ENTITY*>(const TEV_ENTITY& entity)>;
+// Gives an entity of the kind the room name it shows (a room label's), cut
+// to its field; kinds that show none leave it null.
+using TevRoomNameSetter = std::function<void(TEV_ENTITY& entity, const std::string& name)>;
 // The width and offset the kind's settings record gives a member, read
 // from settings, for keeping its alignment through an edit; false for a
 // kind that keeps none.
@@ -118,6 +129,8 @@ struct TevKindRecord {
   TevStructuralClassifier classify;
   TevKindSettingsDialogFn settingsDialog;
   TevObjectEditHook objectEdit;
+  TevObjectEditAlsoFn objectEditAlso;
+  TevRoomNameSetter setRoomName;
   TevMemberBandFn memberBand;
   TevNamePrefixFn namePrefixOf;    // null: the code's namePrefix
   TevFilledMaker makeFilled;

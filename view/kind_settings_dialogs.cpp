@@ -1,5 +1,6 @@
 #include "view/kind_settings_dialogs.h"
 
+#include "model/entity.h"
 #include "model/entity_registry.h"
 
 bool TevHasKindSettingsDialog(int kind) {
@@ -7,10 +8,12 @@ bool TevHasKindSettingsDialog(int kind) {
   return record && record->settingsDialog;
 }
 
-bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name) {
+bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name, TEV_ENTITY* entity,
+                              TevDrawing* drawing) {
   const TevKindRecord* record = TevKindServing(kind);
   if (!record || !record->settingsDialog) return false;
+  if (!drawing && entity) drawing = entity->drawing;
   // Copy first: a dialog may register kinds of its own while it runs.
   TevKindSettingsDialogFn run = record->settingsDialog;
-  return run(parent, name);
+  return run(parent, name, entity, drawing);
 }

@@ -8,7 +8,13 @@
 
 #include "platform/user_interface.h"
 
+class TEV_ENTITY;
+class TevDrawing;
+
 // Whether the kind serving the reported kind has a dialog.
 bool TevHasKindSettingsDialog(int kind);
-// False when the user cancelled or when the kind has no dialog.
-bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name = nullptr);
+// False when the user cancelled or when the kind has no dialog. entity is
+// the edited entity (null from a mode); drawing, when null, is the
+// entity's.
+bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name = nullptr,
+                              TEV_ENTITY* entity = nullptr, TevDrawing* drawing = nullptr);

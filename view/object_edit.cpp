@@ -48,23 +48,35 @@ bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool rest
     if (restore) saved.Restore();
     return ok;
   }
-  int kind = TevEntityKind(entity);
-  if (!TevHasKindSettingsDialog(kind)) return false;
+  if (!TevHasKindSettingsDialog(TevEntityKind(entity))) return false;
   SavedDefaults saved(entity.drawing);
-  entity.StoreAsCurrentSettings();
-  std::string name = entity.entityId;
-  bool ok = TevRunKindSettingsDialog(kind, parent, &name);
-  if (ok) {
-    entity.SetEntityId(name);
-    entity.ApplyCurrentSettings();
-  }
+  bool ok = TevEditWithKindDialog(entity, parent);
   if (restore) saved.Restore();
   return ok;
 }
 
+bool TevEditWithKindDialog(TEV_ENTITY& entity, TevWindowHandle parent) {
+  int kind = TevEntityKind(entity);
+  if (!TevHasKindSettingsDialog(kind)) return false;
+  entity.StoreAsCurrentSettings();
+  std::string name = entity.entityId;
+  if (!TevRunKindSettingsDialog(kind, parent, &name, &entity)) return false;
+  entity.SetEntityId(name);
+  entity.ApplyCurrentSettings();
+  return true;
+}
+
+void TevNoteObjectEditChange(TevEditTransaction& edit, TEV_ENTITY& entity) {
+  edit.Change(entity);
+  const TevKindRecord* record = TevKindOf(entity);
+  if (!record || !record->objectEditAlso) return;
+  for (TEV_ENTITY* other : record->objectEditAlso(entity))
+    if (other && other != &entity) edit.Change(*other);
+}
+
 bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowHandle parent) {
   TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_OBJECT_EDIT);
-  edit.Change(entity);
+  TevNoteObjectEditChange(edit, entity);
   if (!TevEditEntitySettings(entity, parent, true)) {
     edit.Abandon();
     return false;

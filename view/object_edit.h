@@ -6,6 +6,7 @@
 // every kind that registers one takes part.
 class CTevGraphWindow;
 class TEV_ENTITY;
+class TevEditTransaction;
 
 #include "platform/user_interface.h"
 
@@ -17,6 +18,16 @@ class TEV_ENTITY;
 // were afterwards, so editing one entity leaves the defaults of new ones
 // alone; without it the caller restores them itself.
 bool TevEditEntitySettings(TEV_ENTITY& entity, TevWindowHandle parent, bool restore);
+
+// The common edit behind it, for hooks that take it for some entities of
+// their kind: the entity into the settings, the kind's dialog on it and
+// its identifier, and after OK the settings and the name back into it.
+// Nothing is restored; false after Cancel or without a dialog.
+bool TevEditWithKindDialog(TEV_ENTITY& entity, TevWindowHandle parent);
+
+// Notes the entity before its object edit in the transaction, with what
+// its kind's edit changes besides it (a slab's room label).
+void TevNoteObjectEditChange(TevEditTransaction& edit, TEV_ENTITY& entity);
 
 // The edit of an entity the user picked in a window, as one edit
 // transaction: after OK it is one undo step (undoing it gives the old

@@ -82,7 +82,7 @@ void TEV_OBJECT_EDIT_MODE::EditSelection(std::vector<TEV_ENTITY*> entities) {
     for (TEV_ENTITY* entity : entities) {
       if (entity->typeCode != type) continue;  // stays selected
       entity->StoreAsCurrentSettings();
-      edit.Change(*entity);
+      TevNoteObjectEditChange(edit, *entity);
       if (!edited) {
         before = TevGS();
         if (!TevEditEntitySettings(*entity, TevUI().MainWindow(), false)) break;

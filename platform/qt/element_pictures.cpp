@@ -1,5 +1,6 @@
 #include "platform/qt/element_pictures.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -82,9 +83,53 @@ QImage WallOffsets() {
   return image;
 }
 
+// A slab's label on a piece of the slab: the name in its circle, the
+// diameter measured across the circle, the thickness and loads beside it.
+QImage SlabLabel() {
+  QImage image(TEV_SLAB_LABEL_WIDTH, TEV_SLAB_LABEL_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  // The slab's corner, hatched lightly.
+  const QRectF slab(6, 6, 174, 105);
+  p.fillRect(slab, kConcreteLight);
+  p.setPen(QPen(kConcreteInk, 1.6));
+  p.drawRect(slab);
+
+  const QPointF centre(58, 50);
+  const double radius = 26;
+  p.setPen(QPen(kRed, 1.6));
+  p.setBrush(kPaper);
+  p.drawEllipse(centre, radius, radius);
+  QFont name("Sans", 13, QFont::Bold);
+  p.setFont(name);
+  p.setPen(kBlue);
+  p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, "D1");
+
+  // The diameter, below the circle between two extension lines.
+  const double y = centre.y() + radius + 12, left = centre.x() - radius, right = centre.x() + radius;
+  p.setPen(QPen(kMidGrey, 1, Qt::DotLine));
+  p.drawLine(QPointF(left, centre.y()), QPointF(left, y + 4));
+  p.drawLine(QPointF(right, centre.y()), QPointF(right, y + 4));
+  Arrow(p, QPointF(centre.x(), y), QPointF(left, y), kRed);
+  Arrow(p, QPointF(centre.x(), y), QPointF(right, y), kRed);
+
+  QFont parameters("Sans", 9);
+  p.setFont(parameters);
+  p.setPen(kGreen.darker(130));
+  const double x = centre.x() + radius + 14;
+  p.drawText(QPointF(x, centre.y() - 12), "d=15");
+  p.drawText(QPointF(x, centre.y() + 4), "G=525");
+  p.drawText(QPointF(x, centre.y() + 20), "Q=200");
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
+  if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
   return TevImage();
 }

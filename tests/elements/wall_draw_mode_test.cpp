@@ -456,7 +456,7 @@ TEST_F(WallDrawTest, EveryStepLeavesTheWallsAsARegenerationBuildsThem) {
 TEST_F(WallDrawTest, SettingsRunsTheWallDialogThenDrawsAChain) {
   int runs = 0;
   TevScopedKind dialog(TEV_TYPE_WALL, [&runs](TevKindRecord& wall) {
-    wall.settingsDialog = [&runs](TevWindowHandle, std::string* name) {
+    wall.settingsDialog = [&runs](TevWindowHandle, std::string* name, TEV_ENTITY*, TevDrawing*) {
       ++runs;
       EXPECT_EQ(name, nullptr);
       TevGS().Wall().SetDouble(TevWallSettings::Thickness, 4);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/drawing.h"
+#include "model/entity.h"
 #include "tests/support/scoped_kind.h"
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int kType = 61;
 TEST(KindSettingsDialogs, RunsTheDialogOfTheKindsRecordAndPassesItsAnswerBack) {
   std::string seen;
   TevScopedKind kind(kType, [&seen](TevKindRecord& record) {
-    record.settingsDialog = [&seen](TevWindowHandle, std::string* name) {
+    record.settingsDialog = [&seen](TevWindowHandle, std::string* name, TEV_ENTITY*, TevDrawing*) {
       seen = name ? *name : "(none)";
       if (name) *name = "P12";
       return true;
@@ -26,6 +28,31 @@ TEST(KindSettingsDialogs, RunsTheDialogOfTheKindsRecordAndPassesItsAnswerBack) {
   EXPECT_EQ(seen, "(none)");
 }
 
+class KindDialogEntity final : public TEV_ENTITY {
+ public:
+  explicit KindDialogEntity(TevDrawing* drawing) : TEV_ENTITY(drawing, 1) {}
+  TEV_ENTITY* Clone() const override { return nullptr; }
+};
+
+TEST(KindSettingsDialogs, TheEditedEntityAndItsDrawingReachTheDialog) {
+  TEV_ENTITY* seenEntity = nullptr;
+  TevDrawing* seenDrawing = nullptr;
+  TevScopedKind kind(kType, [&](TevKindRecord& record) {
+    record.settingsDialog = [&](TevWindowHandle, std::string*, TEV_ENTITY* entity, TevDrawing* drawing) {
+      seenEntity = entity, seenDrawing = drawing;
+      return true;
+    };
+  });
+  TevDrawing drawing, other;
+  KindDialogEntity entity(&drawing);
+  EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr, nullptr, &entity));
+  EXPECT_EQ(seenEntity, &entity);
+  EXPECT_EQ(seenDrawing, &drawing) << "the entity's drawing when none is given";
+  EXPECT_TRUE(TevRunKindSettingsDialog(kType, nullptr, nullptr, nullptr, &other));
+  EXPECT_EQ(seenEntity, nullptr) << "a mode's run edits no entity";
+  EXPECT_EQ(seenDrawing, &other);
+}
+
 TEST(KindSettingsDialogs, AKindWithoutADialogOrWithoutARecordAnswersCancel) {
   EXPECT_FALSE(TevHasKindSettingsDialog(kType + 1));
   EXPECT_FALSE(TevRunKindSettingsDialog(kType + 1, nullptr));
@@ -36,9 +63,9 @@ TEST(KindSettingsDialogs, AKindWithoutADialogOrWithoutARecordAnswersCancel) {
 
 TEST(KindSettingsDialogs, ADialogMayRegisterItsKindAgainWhileItRuns) {
   TevScopedKind kind(kType, [](TevKindRecord& record) {
-    record.settingsDialog = [](TevWindowHandle, std::string*) {
+    record.settingsDialog = [](TevWindowHandle, std::string*, TEV_ENTITY*, TevDrawing*) {
       TevKindRecord again = *TevKindServing(kType);
-      again.settingsDialog = [](TevWindowHandle, std::string*) { return false; };
+      again.settingsDialog = [](TevWindowHandle, std::string*, TEV_ENTITY*, TevDrawing*) { return false; };
       TevRegisterEntityKind(std::move(again));
       return true;
     };

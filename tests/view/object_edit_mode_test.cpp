@@ -24,7 +24,7 @@ class ObjectEditMode : public ModeTest {
   static TevByteView Aids() { return TevGS().DrawingAids(); }
   // A dialog that sets the colour and answers ok.
   void RegisterDialog(bool ok) {
-    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string*) {
+    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string*, TEV_ENTITY*, TevDrawing*) {
       ++runs_;
       Aids().SetInt(A::PrimitiveColor, 6);
       return ok;

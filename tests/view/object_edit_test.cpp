@@ -26,7 +26,7 @@ class ObjectEdit : public ViewTest {
   // A dialog that sees the settings, sets the colour, renames and raises
   // a naming counter as dialogs that name members do; answers ok.
   void RegisterDialog(bool ok) {
-    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string* name) {
+    dialog_.emplace(TEV_TYPE_LINE, [=, this](TevKindRecord& line) { line.settingsDialog = [this, ok](TevWindowHandle, std::string* name, TEV_ENTITY*, TevDrawing*) {
       seenColour_ = Aids().Int(A::PrimitiveColor);
       seenName_ = name ? *name : "(none)";
       Aids().SetInt(A::PrimitiveColor, 6);
