@@ -3,8 +3,30 @@
 #include "elements/place_dialog.h"
 #include "elements/room_label_entity.h"
 #include "elements/room_label_mode.h"
+#include "elements/slab_entity.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
+
+namespace {
+
+// A room label edits its room: the name it shows is its slab's identifier
+// too, so after OK the slab takes on the name and the slab's settings.
+bool RoomLabelObjectEdit(TEV_ENTITY& entity, TevWindowHandle parent) {
+  auto& label = static_cast<TEV_SARCHI_TEXT_ENTITY&>(entity);
+  TEV_SLAB_ENTITY* slab = label.Slab();
+  label.StoreAsCurrentSettings();
+  if (slab) slab->StoreAsCurrentSettings();
+  std::string name = label.roomName;
+  if (!TevRunPlaceDialog(parent, &name)) return false;
+  label.SetRoomName(name);
+  label.ApplyCurrentSettings();
+  if (!slab) return true;
+  slab->ApplyCurrentSettings();
+  slab->SetEntityId(label.roomName);  // cut to an identifier
+  return true;
+}
+
+}  // namespace
 
 void TevRegisterRoomLabelEntity() {
   TevKindRecord kind;
@@ -17,7 +39,17 @@ void TevRegisterRoomLabelEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_SARCHI_TEXT_ENTITY::MakeFilled(drawing));
   };
-  kind.settingsDialog = TevRunPlaceDialog;
+  kind.settingsDialog = [](TevWindowHandle parent, std::string* name, TEV_ENTITY*, TevDrawing*) {
+    return TevRunPlaceDialog(parent, name);
+  };
+  kind.objectEdit = RoomLabelObjectEdit;
+  kind.objectEditAlso = [](const TEV_ENTITY& entity) {
+    TEV_SLAB_ENTITY* slab = static_cast<const TEV_SARCHI_TEXT_ENTITY&>(entity).Slab();
+    return slab ? std::vector<TEV_ENTITY*>{slab} : std::vector<TEV_ENTITY*>{};
+  };
+  kind.setRoomName = [](TEV_ENTITY& entity, const std::string& name) {
+    static_cast<TEV_SARCHI_TEXT_ENTITY&>(entity).SetRoomName(name);
+  };
   kind.registerModes = TevRegisterRoomLabelMode;
   TevRegisterEntityKind(std::move(kind));
 }
