@@ -1,5 +1,6 @@
 #include "elements/element_kinds.h"
 
+#include "elements/slab_edge_mode.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
@@ -14,4 +15,5 @@ void TevRegisterElementKinds() {
 
 void TevRegisterElementModes() {
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
+  TevRegisterSlabEdgeMode();
 }
