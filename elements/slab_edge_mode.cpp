@@ -2,7 +2,6 @@
 
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
-#include "elements/member_draw_edit.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
@@ -13,6 +12,7 @@
 #include "model/unique_entity.h"
 #include "platform/canvas.h"
 #include "view/graph_window.h"
+#include "view/member_draw_edit.h"
 #include "view/mode_factory.h"
 
 namespace {

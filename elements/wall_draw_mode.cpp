@@ -8,7 +8,6 @@
 #include "core/list.h"
 #include "core/prompt_line.h"
 #include "core/thick_line.h"
-#include "elements/member_draw_edit.h"
 #include "elements/wall_entity.h"
 #include "model/column_ties.h"
 #include "model/drawing.h"
@@ -23,6 +22,7 @@
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 #include "view/kind_settings_dialogs.h"
+#include "view/member_draw_edit.h"
 #include "view/mode_factory.h"
 
 namespace {

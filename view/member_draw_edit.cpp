@@ -1,4 +1,4 @@
-#include "elements/member_draw_edit.h"
+#include "view/member_draw_edit.h"
 
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
