@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/room_label_entity.h"
+#include "elements/slab_edge_mode.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
@@ -16,4 +17,5 @@ void TevRegisterElementKinds() {
 
 void TevRegisterElementModes() {
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
+  TevRegisterSlabEdgeMode();
 }

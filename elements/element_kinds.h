@@ -4,5 +4,5 @@
 void TevRegisterElementKinds();
 
 // Puts the elements' commands that are no kind's modes in place (the split
-// of crossing walls).
+// of crossing walls, the slab-edge mode, whose edges are of three kinds).
 void TevRegisterElementModes();

@@ -22,6 +22,7 @@
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 #include "view/kind_settings_dialogs.h"
+#include "view/member_draw_edit.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -62,7 +63,8 @@ void FlipReference(TEV_WALL_ENTITY& wall) {
 
 }  // namespace
 
-TEV_DRAW_WALL::TEV_DRAW_WALL(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+TEV_DRAW_WALL::TEV_DRAW_WALL(CTevGraphWindow* view, const std::string& keyword)
+    : TEV_BASE_MODE(view, keyword), edit_(std::make_unique<TevMemberDrawEdit>(*this)) {
   cursorId = TEV_WALL_CURSOR;
   commandId = TEV_CMD_WALL_SINGLE;
   typeFilter = TEV_TYPE_WALL;
@@ -92,7 +94,7 @@ void TEV_DRAW_WALL::Begin() {
     kind = "MULTI";
   }
   DeleteTemporaryWalls();
-  OpenEdit();
+  edit_->Open();
   continuous_ = kind == "MULTI";
   rectangle_ = kind == "RECTANGLE";
   TevShowPrompt(rectangle_ ? TEV_STR_RECT_FIRST : TEV_STR_WALL_FIRST);
@@ -218,7 +220,7 @@ void TEV_DRAW_WALL::AddWall() {
     Cancel();
   } else {
     TEV_WALL_ENTITY* wall = wall_.release();
-    edit_->Add(wall);
+    edit_->Edit().Add(wall);
     if (continuous_) TevGS().Wall().SetDouble(TevWallSettings::Offset, wall->delta);
     SplitSnappedWalls();
     Commit();
@@ -262,38 +264,21 @@ void TEV_DRAW_WALL::AddRectangle() {
     side->NormalizeDirection();
     side->ComputeExtents();
     if (TevFindDuplicateEntity(*side, drawing)) continue;
-    edit_->Add(side.release());
+    edit_->Edit().Add(side.release());
   }
   Commit();
 }
 
-void TEV_DRAW_WALL::OpenEdit() { edit_ = std::make_unique<TevEditTransaction>(View()->Drawing(), TEV_STR_UNDO_CREATE); }
-
 void TEV_DRAW_WALL::SplitSnappedWalls() {
-  CTevGraphWindow* view = View();
-  TevDrawing& drawing = view->Drawing();
-  for (size_t i = 0; i < snapSplitEntities.size(); ++i) {
-    TEV_ENTITY* entity = snapSplitEntities[i];
-    TEV_NODE* node = snapSplitNodes[i];
-    // Only what is still in the drawing: an undo in between may have taken
-    // the wall or the node away.
-    if (drawing.GetEntityById(snapSplitHandles[i]) != entity || drawing.GetNodeById(snapSplitNumbers[i]) != node)
-      continue;
-    if (entity->typeCode != TEV_TYPE_WALL) continue;
-    edit_->SplitAtNode(*entity, *node, view->UserPolicy());
-  }
-  FreeTempArrays();
+  edit_->SplitSnapped([](const TEV_ENTITY& entity) { return entity.typeCode == TEV_TYPE_WALL; });
 }
 
 // The walls and splits of the group become one undo step; the next group
 // starts its own edit at once, since its first click may make nodes.
 void TEV_DRAW_WALL::Commit() {
-  GeoBox touched = edit_->Commit();
-  View()->Repaint(touched);
-  OpenEdit();
+  edit_->Settle();
   finished = true;
   pointCount = 0;
-  if (touched.x1 <= touched.x2) CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys and cancelling
@@ -333,10 +318,7 @@ void TEV_DRAW_WALL::OnChar(int ch) {
 void TEV_DRAW_WALL::Cancel() {
   EraseFeedback();
   DeleteTemporaryWalls();
-  // The nodes the clicks made go with the edit: so do their splits.
-  FreeTempArrays();
-  View()->Repaint(edit_->Cancel());
-  OpenEdit();
+  edit_->Drop();
   pointCount = 0;
   finished = true;
 }

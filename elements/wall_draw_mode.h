@@ -12,7 +12,7 @@
 #include "view/base_mode.h"
 
 class TEV_WALL_ENTITY;
-class TevEditTransaction;
+class TevMemberDrawEdit;
 
 // Which face of the wall the drawn line is, as Space cycles it.
 enum : int {
@@ -55,8 +55,6 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   void AddWall();
   void SecondCorner();
   void AddRectangle();
-  // The edit of the next group of walls, open from before its first click.
-  void OpenEdit();
   // Splits the walls the clicks snapped onto.
   void SplitSnappedWalls();
   // The closing steps of every added group of walls: one undo step.
@@ -68,7 +66,8 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   // The normalised line through A and B; false when they coincide.
   bool SideLine(GeoLine2* line) const;
 
-  std::unique_ptr<TevEditTransaction> edit_;
+  // The edit of the next group of walls, open from before its first click.
+  std::unique_ptr<TevMemberDrawEdit> edit_;
   std::unique_ptr<TEV_WALL_ENTITY> wall_;
   std::array<std::unique_ptr<TEV_WALL_ENTITY>, 4> sides_;
   std::array<GeoPoint2, 4> corners_{};

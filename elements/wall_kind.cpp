@@ -17,7 +17,7 @@ void TevRegisterWallEntity() {
        .pickGroup = 6, .afterMove = TevSamePlace::SameEnds, .endOffsets = true, .formworkReference = true,
        .convertCommand = TEV_CMD_CONVERT_TO_WALLS},
       {.kind = TEV_TYPE_WALL_SLAB_EDGE, .typeCode = TEV_TYPE_WALL_SLAB_EDGE, .recordName = "WALLSEDGE",
-       .nodeGroup = TEV_NODE_WALLS, .pickGroup = 1},
+       .nodeGroup = TEV_NODE_WALLS, .pickGroup = 1, .edgeOf = TEV_TYPE_WALL},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int code) {
     return static_cast<TEV_ENTITY*>(TEV_WALL_ENTITY::Load(file, drawing, code));

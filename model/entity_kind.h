@@ -65,6 +65,10 @@ struct TevKindCode {
   TevSamePlace onAdd = TevSamePlace::SamePoints;  // refused when added onto an equal one
   TevSamePlace afterMove = TevSamePlace::Never;   // a node move may not leave two on a place
   bool sameElevation = false;          // duplicates also share their elevation (beams)
+  // A slab edge's class's main code: a slab edge drawn with the mouse is
+  // refused on the same two ends as one of its own code or of this code (a
+  // free edge over the wall, beam or foundation already there); 0 for none.
+  int edgeOf = 0;
   bool endOffsets = false;             // keeps end offsets (model/member_end_offsets.h; not slab edges)
   TevChain linked = TevChain::None;    // the chain its linked selection follows
   bool stepLines = false;              // rebuilds its steps in a story's regeneration (TevFoundationSteps)

@@ -163,6 +163,17 @@ TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing) {
   return TevFindOnSamePlace(entity, drawing, code->afterMove, code->sameElevation);
 }
 
+TEV_ENTITY* TevFindDrawnDuplicate(TEV_ENTITY& entity, TevDrawing& drawing) {
+  const TevKindCode* code = TevKindCodeOf(entity);
+  if (!code || code->edgeOf == 0) return TevFindDuplicateEntity(entity, drawing);
+  // The edge's second end is on no node yet: the list is walked, once a click.
+  for (TEV_ENTITY* other : TevEntities(drawing.Entities())) {
+    if (other == &entity || (other->typeCode != entity.typeCode && other->typeCode != code->edgeOf)) continue;
+    if (SameEnds(entity, *other)) return other;
+  }
+  return nullptr;
+}
+
 TEV_ENTITY* TevAddUnlessDuplicate(TEV_ENTITY* entity, TevDrawing& drawing) {
   if (TEV_ENTITY* existing = TevFindDuplicateEntity(*entity, drawing)) return existing;
   drawing.AddEntity(entity);

@@ -21,6 +21,12 @@ TEV_ENTITY* TevFindOnSamePlace(TEV_ENTITY& entity, TevDrawing& drawing, TevSameP
 // line. Other kinds, and codes no kind serves, never have duplicates.
 TEV_ENTITY* TevFindDuplicateEntity(TEV_ENTITY& entity, TevDrawing& drawing);
 
+// The member a newly drawn entity must not lie on: for a slab edge
+// (TevKindCode::edgeOf) one of its own code or of its class's main code with
+// the same two ends in either order, whatever their elevations; for other
+// kinds TevFindDuplicateEntity's. Null when there is none.
+TEV_ENTITY* TevFindDrawnDuplicate(TEV_ENTITY& entity, TevDrawing& drawing);
+
 // Appends the entity at the tail of the drawing's entity list and returns
 // null; or, when it has a duplicate, returns that one and adds nothing (the
 // caller still owns, and usually deletes, the refused entity).

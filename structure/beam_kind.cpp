@@ -24,7 +24,8 @@ constexpr TevKindCode kBeamCodes[] = {
      .recordName = "CONBEAM", .pickGroup = 5, .namePrefix = "BK", .nameCounter = TEV_NAME_TIE_BEAM,
      .endOffsets = true},
     {.kind = TEV_TYPE_BEAM_SLAB_EDGE, .typeCode = TEV_TYPE_BEAM_SLAB_EDGE, .subtype = TEV_BEAM_SUBTYPE_BEAM,
-     .recordName = "BEAMSEDGE", .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds},
+     .recordName = "BEAMSEDGE", .nodeGroup = TEV_NODE_BEAMS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds,
+     .edgeOf = TEV_TYPE_BEAM},
 };
 
 const TevKindCode* CodeOfKind(int kind) {
@@ -49,13 +50,15 @@ void TevRegisterBeamEntity() {
     beam->OnAdded();
     return static_cast<TEV_ENTITY*>(beam);
   };
-  // Beams and panels are made by kind (curves turned into members); the
-  // member is committed under its name, so the counter moves on.
+  // Beams and panels are made by kind (curves turned into members), and
+  // structural slab edges by the slab-edge mode; a named member is
+  // committed under its name, so the counter moves on.
   kind.make = [](TevDrawing* drawing, int reported) -> TEV_ENTITY* {
     const TevKindCode* code = CodeOfKind(reported);
-    if (!code || code->nameCounter < 0) return nullptr;
+    if (!code) return nullptr;
     auto* beam = new TEV_BEAM_ENTITY(drawing, code->typeCode, code->subtype);
-    if (drawing) drawing->SetNamingCounter(code->nameCounter, drawing->NamingCounter(code->nameCounter) + 1);
+    if (drawing && code->nameCounter >= 0)
+      drawing->SetNamingCounter(code->nameCounter, drawing->NamingCounter(code->nameCounter) + 1);
     return beam;
   };
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {

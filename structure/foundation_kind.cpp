@@ -14,8 +14,15 @@ constexpr TevKindCode kFoundationCodes[] = {
      .nodeGroup = TEV_NODE_FOUNDATIONS, .namePrefix = "TK", .nameCounter = TEV_NAME_FOUNDATION,
      .afterMove = TevSamePlace::SameEnds, .endOffsets = true, .linked = TevChain::Foundations, .stepLines = true},
     {.kind = TEV_TYPE_RAFT_EDGE, .typeCode = TEV_TYPE_RAFT_EDGE, .recordName = "FOUNDSEDGE",
-     .nodeGroup = TEV_NODE_FOUNDATIONS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds},
+     .nodeGroup = TEV_NODE_FOUNDATIONS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds,
+     .edgeOf = TEV_TYPE_FOUNDATION},
 };
+
+const TevKindCode* FoundationCodeOfKind(int kind) {
+  for (const TevKindCode& code : kFoundationCodes)
+    if (code.kind == kind) return &code;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -32,6 +39,16 @@ void TevRegisterFoundationEntity() {
     drawing->AddEntity(foundation);
     foundation->OnAdded();
     return static_cast<TEV_ENTITY*>(foundation);
+  };
+  // Raft slab edges are made by the slab-edge mode; a named foundation is
+  // committed under its name, so the counter moves on.
+  kind.make = [](TevDrawing* drawing, int reported) -> TEV_ENTITY* {
+    const TevKindCode* code = FoundationCodeOfKind(reported);
+    if (!code) return nullptr;
+    auto* foundation = new TEV_FOUNDATION_ENTITY(drawing, code->typeCode);
+    if (drawing && code->nameCounter >= 0)
+      drawing->SetNamingCounter(code->nameCounter, drawing->NamingCounter(code->nameCounter) + 1);
+    return foundation;
   };
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {
     return static_cast<TEV_ENTITY*>(TEV_FOUNDATION_ENTITY::MakeFilled(drawing, code.typeCode));
