@@ -13,6 +13,8 @@
 
 #include "core/view_mapping.h"
 #include "elements/element_kinds.h"
+#include "elements/place_dialog.h"
+#include "elements/room_label_entity.h"
 #include "elements/slab_settings_dialog.h"
 #include "tests/elements/slab_fixture.h"
 #include "tests/support/scoped_kind.h"
@@ -189,11 +191,13 @@ TEST_F(SlabObjectEdit, AnArchitecturalSlabWithoutALabelIsStillRenamed) {
   EXPECT_EQ(Live()->color, 6);
 }
 
-TEST_F(SlabObjectEdit, ARoomCancelledOrWithoutADialogChangesNothing) {
+TEST_F(SlabObjectEdit, ARoomCancelledInTheRoomDialogChangesNothing) {
   int32_t label = AddLabel("ODA")->handle;
-  for (bool registered : {false, true}) {
-    SCOPED_TRACE(registered);
-    if (registered) RoomDialog(false);
+  for (bool standIn : {false, true}) {
+    SCOPED_TRACE(standIn);
+    // The room label kind's own dialog, then a stand-in that declines.
+    if (standIn) RoomDialog(false);
+    else ui_.ExpectDialog(10310, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDCANCEL); });
     const TevGeneralSettings defaults = TevGS();
     EXPECT_FALSE(TevObjectEditEntity(*window_, *Live(), nullptr));
     EXPECT_EQ(Live(), slab_);
@@ -218,4 +222,27 @@ TEST_F(SlabObjectEdit, FromAModeTheSlabKindOpensTheSlabDialogOnTheNextNumber) {
     EXPECT_TRUE(TevRunKindSettingsDialog(kind, nullptr, nullptr, nullptr, &drawing_));
     EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), 12);
   }
+}
+
+// A real room label: editing it names its slab, and the other way round,
+// and one undo puts both names back.
+TEST_F(SlabObjectEdit, EditingARoomLabelRenamesItsSlabInOneUndoStep) {
+  auto* label = new TEV_SARCHI_TEXT_ENTITY(&drawing_);
+  label->AttachToSlab(slab_);
+  label->SetRoomName("ODA");
+  drawing_.AddEntity(label);
+  const int32_t labelHandle = label->handle;
+  auto live = [&] { return static_cast<TEV_SARCHI_TEXT_ENTITY*>(drawing_.GetEntityById(labelHandle)); };
+  ui_.ExpectDialog(TEV_DLG_PLACE_SETTINGS, [](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ItemText(TEV_IDC_PLACE_NAME), "ODA");
+    w.TypeText(TEV_IDC_PLACE_NAME, "ÇALIŞMA ODASI VE KÜTÜPHANE");
+    w.ClickItem(TEV_IDOK);
+  });
+  ASSERT_TRUE(TevObjectEditEntity(*window_, *live(), nullptr));
+  EXPECT_EQ(live()->roomName, "ÇALIŞMA ODASI VE KÜTÜPHANE");
+  EXPECT_EQ(Live()->entityId.str(), "ÇALIŞMA ODASI VE KÜ") << "an identifier holds 19 characters";
+
+  window_->Undo();
+  EXPECT_EQ(live()->roomName, "ODA");
+  EXPECT_EQ(Live()->entityId.str(), "D2");
 }

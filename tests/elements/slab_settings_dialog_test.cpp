@@ -10,6 +10,7 @@
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "platform/program_resources.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/scripted_user_interface.h"
