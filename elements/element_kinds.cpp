@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/room_label_entity.h"
+#include "elements/slab_draw_mode.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
@@ -15,5 +16,6 @@ void TevRegisterElementKinds() {
 }
 
 void TevRegisterElementModes() {
+  TevRegisterSlabDrawMode();
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
 }
