@@ -35,3 +35,14 @@ void QtDialogSteps::TearDown() {
   TevSetUI(previous_);
   TevSetProgramDirectory(savedDirectory_);
 }
+
+void QtDialogSteps::Shoot(CTevDialog& dialog, const std::string& name, std::function<void(TevQtDialogWindow&)> check) {
+  steps_.push_back([name, check](TevQtDialogWindow& d) {
+    QApplication::processEvents();
+    if (check) check(d);
+    EXPECT_GT(d.width(), 100) << name;
+    TevSaveScreenshot(d.grab().toImage(), name);
+    d.ClickItem(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL) << name;
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tev_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tests/support/temp_folder.h"
@@ -18,6 +19,9 @@ class QtDialogSteps : public testing::Test {
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
+  // Runs the dialog, checks it when asked, keeps its picture under the
+  // name in the build folder and cancels it.
+  void Shoot(CTevDialog& dialog, const std::string& name, std::function<void(TevQtDialogWindow&)> check = {});
 
   TevQtUserInterface ui_;
   TevUserInterface* previous_ = nullptr;

@@ -15,6 +15,7 @@
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"
 #include "model/gpd_project_file.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/qt/qt_drawing_surface.h"
