@@ -174,9 +174,12 @@ TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabel
   EXPECT_EQ(mode.PendingRoomLabel()->LabelPoint().x, 25) << "the label follows the mouse";
   Play(Click(25, 30));
   EXPECT_EQ(mode.Stage(), TEV_SLAB_DRAW_NAMING);
+  EXPECT_EQ(LastPrompt(), "MAHALİN ADI:");
   EXPECT_EQ(Steps(), 0);
 
-  Play(Type("Salon") + Key(13));
+  Play(Type("Salon"));
+  EXPECT_EQ(LastPrompt(), "MAHALİN ADI:Salon");
+  Play(Key(13));
   EXPECT_FALSE(Running());
   EXPECT_EQ(Steps(), 1);
   ASSERT_EQ(Slabs().size(), 1u);
