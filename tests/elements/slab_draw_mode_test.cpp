@@ -24,6 +24,7 @@
 #include "model/regeneration.h"
 #include "model/undo_list.h"
 #include "structure/beam_entity.h"
+#include "structure/foundation_entity.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
@@ -539,6 +540,48 @@ TEST_F(SlabDrawTest, SettingsRunsTheDialogOfThePlanThenGoesOnAsSlab) {
     EXPECT_EQ(Window().LastCommand(), 1212) << "Enter repeats the slab, not the dialog";
     EXPECT_FALSE(mode.Raft());
   }
+}
+
+// -- the raft
+
+TEST_F(SlabDrawTest, ARaftClosesOnContinuousFoundationsAndTakesTheRaftCounter) {
+  auto foundation = [&](double x0, double y0, double x1, double y1) {
+    auto* f = new TEV_FOUNDATION_ENTITY(&drawing_, TEV_TYPE_FOUNDATION);
+    f->SetPointXY(0, x0, y0);
+    f->SetPointXY(1, x1, y1);
+    f->thickness = 0.6, f->delta = 0.3, f->height = 1;
+    f->NormalizeDirection();
+    f->AssignHandle();
+    f->AddToDrawing(&drawing_);
+    f->RebuildOutline();
+    return static_cast<TEV_ENTITY*>(f);
+  };
+  TEV_ENTITY* bottom = foundation(10, 10, 40, 10);
+  TEV_ENTITY* left = foundation(10, 10, 10, 40);
+  TEV_ENTITY* top = foundation(10, 40, 40, 40);
+  TEV_ENTITY* right = foundation(40, 10, 40, 40);
+  TevPlaceWall(drawing_, 20, 20, 30, 20);  // walls bound no raft
+  Regenerate();
+  drawing_.SetNamingCounter(TEV_NAME_RAFT, 3);
+  int32_t slabs = drawing_.NamingCounter(TEV_NAME_SLAB);
+  TEV_DRAW_SLAB& mode = Start(1085);
+  EXPECT_TRUE(mode.Raft());
+  Play(Click(15, 30));
+  TEV_SLAB_ENTITY* raft = mode.PendingSlab();
+  ASSERT_NE(raft, nullptr);
+  EXPECT_TRUE(mode.Structural());
+  EXPECT_EQ(mode.PendingRoomLabel(), nullptr) << "a raft carries its own label";
+  EXPECT_EQ(raft->subtype, TEV_SLAB_RAFT);
+  EXPECT_EQ(raft->workType, 0);
+  EXPECT_EQ(raft->notAllowedWorkingMode, TEV_MODE_FORMWORK);
+  EXPECT_EQ(HandlesOf(raft->parents), HandlesOf({left, top, right, bottom}));
+  EXPECT_NEAR(raft->area, 29.4 * 29.4, 1e-6);
+  Play(Click(20, 30));
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:RD3");
+  Play(Key(13));
+  EXPECT_EQ(Steps(), 1);
+  EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_RAFT), 4);
+  EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), slabs);
 }
 
 // -- the trace's pieces
