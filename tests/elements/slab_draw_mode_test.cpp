@@ -143,6 +143,7 @@ class SlabDrawTest : public ModeTest {
 TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabelNamedAsTyped) {
   SlabDrawRoom room = WallRoom();
   Regenerate();
+  const std::vector<int32_t> walls = HandlesOf({room.bottom, room.left, room.top, room.right});
   int32_t counter = drawing_.NamingCounter(TEV_NAME_SLAB);
   TEV_DRAW_SLAB& mode = Start();
   EXPECT_EQ(mode.cursorId, 24140);
@@ -189,8 +190,8 @@ TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabel
   EXPECT_EQ(slab->entityId.str(), "Salon");
   EXPECT_EQ(Labels()[0]->roomName, "Salon");
   EXPECT_EQ(Labels()[0]->Slab(), slab);
-  for (TEV_ENTITY* wall : {room.bottom, room.left, room.top, room.right})
-    EXPECT_EQ(HandlesOf(drawing_.GetEntityById(wall->handle)->children), std::vector<int32_t>{slab->handle});
+  // The walls now are the recorded step's copies: found by handle.
+  for (int32_t wall : walls) EXPECT_EQ(HandlesOf(drawing_.GetEntityById(wall)->children), std::vector<int32_t>{slab->handle});
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), counter) << "an architectural slab takes the room's name";
   EXPECT_TRUE(Window().IsModified());
   EXPECT_TRUE(answers_.Questions().empty());
@@ -199,6 +200,7 @@ TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabel
 TEST_F(SlabDrawTest, OneUndoTakesTheSlabAndItsRoomLabelAndRedoBringsBothBack) {
   SlabDrawRoom room = WallRoom();
   Regenerate();
+  const int32_t top = room.top->handle;
   std::string before = Links();
   Start();
   Play(Click(20, 25) + Click(25, 30) + Type("Mutfak") + Key(13));
@@ -215,7 +217,7 @@ TEST_F(SlabDrawTest, OneUndoTakesTheSlabAndItsRoomLabelAndRedoBringsBothBack) {
   EXPECT_EQ(Slabs()[0]->handle, slabHandle);
   EXPECT_EQ(Labels()[0]->handle, labelHandle);
   EXPECT_EQ(Labels()[0]->Slab(), Slabs()[0]);
-  EXPECT_EQ(HandlesOf(drawing_.GetEntityById(room.top->handle)->children), std::vector<int32_t>{slabHandle});
+  EXPECT_EQ(HandlesOf(drawing_.GetEntityById(top)->children), std::vector<int32_t>{slabHandle});
 }
 
 TEST_F(SlabDrawTest, AFreeWallEndInsideTheRoomIsEnteredBackedOutOfAndExcluded) {
@@ -480,16 +482,14 @@ TEST_F(SlabDrawTest, BeamsWhoseDepthMissesTheSlabLevelAreNotFollowed) {
     top->elevation = c.elevation;
     top->height = c.depth;
     Regenerate();
-    TEV_DRAW_SLAB& mode = Start();
+    Start();
     Play(Click(20, 25));
-    EXPECT_EQ(mode.PendingSlab() != nullptr, c.made) << c.name;
+    EXPECT_EQ(Running(), c.made) << c.name << ": a failed trace ends the mode";
+    EXPECT_EQ(Slabs().size(), c.made ? 1u : 0u) << c.name;
     EXPECT_EQ(NoticeIds(), c.made ? std::vector<int>{} : std::vector<int>{20190}) << c.name;
     EXPECT_EQ(answers_.Notices().empty() ? TevNoticeKind::kInformation : answers_.Notices()[0].kind,
               c.made ? TevNoticeKind::kInformation : TevNoticeKind::kWarning)
         << c.name;
-    if (!c.made) {
-      EXPECT_TRUE(Slabs().empty()) << c.name;
-    }
     Play(Key(3));
     drawing_.Clear();
     answers_ = TevFixedAnswers();
@@ -603,9 +603,9 @@ TEST_F(SlabDrawTest, ATraceThatNeverComesBackFailsAtTheStepLimit) {
   EXPECT_FALSE(trace.Run(stick, 0));
   EXPECT_EQ(trace.Chain().size(), size_t{TevSlabTrace::kStepLimit - 1});
 
-  TEV_DRAW_SLAB& mode = Start();
+  Start();
   Play(Click(15, 26));
-  EXPECT_EQ(mode.PendingSlab(), nullptr);
+  EXPECT_FALSE(Running());
   EXPECT_EQ(NoticeIds(), std::vector<int>{20190});
   EXPECT_TRUE(Slabs().empty());
 }
