@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/drawing/wall_grid.h"
+#include "bench/paint/picture_host.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "elements/room_label_entity.h"
@@ -25,10 +26,8 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
-#include "model/node.h"
 #include "model/regeneration.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/window_host.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -36,29 +35,9 @@ namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000;
 constexpr int64_t kGridRooms = 100;
-constexpr double kRoomSide = 4;  // the grid's spacing
-// The room clicked: the same one in both stories.
-constexpr double kRoomX = 200, kRoomY = 200;
-
-class SlabClickHost final : public TevWindowHost {
- public:
-  explicit SlabClickHost(TevCanvas& canvas) : canvas_(canvas) {}
-  TevRect ClientRect() const override { return {0, 0, kWidth, kHeight}; }
-  void Invalidate() override {}
-  void ScrollContents(int, int) override {}
-  void SetScrollPositions(int, int) override {}
-  void SetCursorShape(int) override {}
-  void SetFocus() override {}
-  void SetTitle(const std::string&) override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-  TevCanvas* BeginCanvas() override { return &canvas_; }
-  void EndCanvas() override {}
-  void DetachHandler() override {}
-
- private:
-  TevCanvas& canvas_;
-};
+// The room clicked in the grid (4 m rooms) is the one at (200, 200); the
+// room alone stands at the origin.
+constexpr double kGridRoomCorner = 200;
 
 void RegisterSlabClickKinds() {
   static const bool registered = (TevRegisterWallEntity(), TevRegisterSlabEntity(), TevRegisterRoomLabelEntity(),
@@ -66,43 +45,21 @@ void RegisterSlabClickKinds() {
   (void)registered;
 }
 
-void AddSlabClickWall(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
-  auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
-  wall->SetPointXY(0, x0, y0);
-  wall->SetPointXY(1, x1, y1);
-  wall->thickness = 0.2;
-  wall->delta = 0.1;
-  wall->NormalizeDirection();
-  wall->AssignHandle();
-  drawing.AddEntity(wall);
-  for (int end = 0; end < 2; ++end) {
-    wall->AttachPointToNode(end);
-    wall->GetNode(end)->Attach(wall);
-  }
-}
-
 // A story regenerated and shown in a window painted once, zoomed to the
 // room clicked; the click point in pixels.
 struct SlabClickStory {
   TevDrawing drawing;
   TevOffscreenPicture picture{kWidth, kHeight};
-  SlabClickHost host{picture.Canvas()};
+  TevBenchPictureHost host{picture.Canvas(), kWidth, kHeight};
   std::unique_ptr<CTevGraphWindow> window;
+  double corner = 0;  // the lower left corner of the room clicked
   int clickX = 0, clickY = 0;
 
-  explicit SlabClickStory(bool grid) {
+  explicit SlabClickStory(bool grid) : corner(grid ? kGridRoomCorner : 0) {
     RegisterSlabClickKinds();
-    if (grid) {
-      TevBenchAddWallGrid(drawing, 2 * (kGridRooms + 1) * kGridRooms);
-    } else {
-      double x1 = kRoomX + kRoomSide, y1 = kRoomY + kRoomSide;
-      AddSlabClickWall(drawing, kRoomX, kRoomY, x1, kRoomY);
-      AddSlabClickWall(drawing, kRoomX, kRoomY, kRoomX, y1);
-      AddSlabClickWall(drawing, kRoomX, y1, x1, y1);
-      AddSlabClickWall(drawing, x1, kRoomY, x1, y1);
-    }
+    TevBenchAddWallGrid(drawing, grid ? 2 * (kGridRooms + 1) * kGridRooms : 4);
     TevRegenerateStory(drawing);
-    DxfSetLimits(drawing.Document(), {kRoomX - 6, kRoomY - 6}, {kRoomX + 10, kRoomY + 10});
+    DxfSetLimits(drawing.Document(), {corner - 6, corner - 6}, {corner + 10, corner + 10});
     drawing.Document()->header->snapMode = 0;
     window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
     window->Aids().gridOn = 0;
@@ -113,7 +70,7 @@ struct SlabClickStory {
     window->AttachHost(&host);
     window->Paint(picture.Canvas());
     double px, py;
-    window->WorldToScreen(kRoomX + 1.3, kRoomY + 2.7, &px, &py);
+    window->WorldToScreen(corner + 1.3, corner + 2.7, &px, &py);
     clickX = int(px + 0.5), clickY = int(py + 0.5);
     TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
   }
@@ -129,7 +86,7 @@ struct SlabClickStory {
   // The slab taken out again and the index built as a paint would.
   void Reset() {
     window->OnChar(3);
-    window->EntitiesIn(kRoomX, kRoomY, kRoomX, kRoomY);
+    window->EntitiesIn(corner, corner, corner, corner);
     StartMode();
     window->FlushDrawing();
   }
