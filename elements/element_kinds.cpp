@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/room_label_entity.h"
+#include "elements/slab_draw_mode.h"
 #include "elements/slab_edge_mode.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
@@ -16,6 +17,7 @@ void TevRegisterElementKinds() {
 }
 
 void TevRegisterElementModes() {
+  TevRegisterSlabDrawMode();
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
   TevRegisterSlabEdgeMode();
 }

@@ -7,8 +7,9 @@
 class TEV_ENTITY;
 class TEV_NODE;
 
-// Kinds whose members hang below their elevation (continuous foundations:
-// their depth) offer it through this interface besides TEV_ENTITY.
+// Kinds whose members hang below their elevation (beams: their height;
+// continuous foundations: their depth) offer it through this interface
+// besides TEV_ENTITY.
 class TevMemberDepth {
  public:
   virtual ~TevMemberDepth() = default;

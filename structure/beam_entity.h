@@ -19,6 +19,7 @@
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/general_settings.h"
+#include "model/member_chains.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "structure/design_extremes.h"
@@ -40,7 +41,10 @@ constexpr size_t TEV_BEAM_TEXTURE_BYTES = 15;
 // The longest size and combined label texts, in bytes (20 with the NUL).
 constexpr size_t TEV_BEAM_LABEL_BYTES = 19;
 
-class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
+class TEV_BEAM_ENTITY : public TEV_ENTITY,
+                        public TevJoinableMember,
+                        public TevMemberEndOffsets,
+                        public TevMemberDepth {
  public:
   // A new member of the kind (type 5, 15 or 26; subtype 5 or 17) named
   // with the drawing's counter of its kind (not advanced) and, but for a
@@ -58,6 +62,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   int Subtype() const override { return subtype; }
   bool IsPanel() const { return subtype == TEV_BEAM_SUBTYPE_PANEL; }
   bool IsSlabEdge() const;
+  // The member hangs this far below its elevation.
+  double Depth() const override { return height; }
   // The settings sub-record of the member's kind.
   TevByteView GetKindSettings() const;
 

@@ -18,12 +18,12 @@
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/random_lines.h"
+#include "bench/paint/picture_host.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/window_host.h"
 #include "tools/move_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -31,28 +31,6 @@
 namespace {
 
 constexpr int kWidth = 1600, kHeight = 1000;
-
-// The widget stand-in: the window's drawing brackets draw on the picture,
-// as the desktop's drawing surface draws on its backing image.
-class MoveBenchHost final : public TevWindowHost {
- public:
-  explicit MoveBenchHost(TevCanvas& canvas) : canvas_(canvas) {}
-  TevRect ClientRect() const override { return {0, 0, kWidth, kHeight}; }
-  void Invalidate() override {}
-  void ScrollContents(int, int) override {}
-  void SetScrollPositions(int, int) override {}
-  void SetCursorShape(int) override {}
-  void SetFocus() override {}
-  void SetTitle(const std::string&) override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-  TevCanvas* BeginCanvas() override { return &canvas_; }
-  void EndCanvas() override {}
-  void DetachHandler() override {}
-
- private:
-  TevCanvas& canvas_;
-};
 
 void RegisterMoveBenchKinds() {
   static const bool registered = (TevRegisterLineEntity(), TevRegisterMoveMode(), true);
@@ -65,7 +43,7 @@ void RegisterMoveBenchKinds() {
 struct MoveBenchStory {
   TevDrawing drawing;
   TevOffscreenPicture picture{kWidth, kHeight};
-  MoveBenchHost host{picture.Canvas()};
+  TevBenchPictureHost host{picture.Canvas(), kWidth, kHeight};
   std::unique_ptr<CTevGraphWindow> window;
 
   void Show(const GeoPoint2& low, const GeoPoint2& high) {

@@ -1,0 +1,427 @@
+#include "elements/slab_draw_mode.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/geo_tolerance.h"
+#include "core/list.h"
+#include "core/messages.h"
+#include "core/point_in_polygon.h"
+#include "core/prompt_line.h"
+#include "core/utf8_text.h"
+#include "elements/room_label_entity.h"
+#include "elements/slab_entity.h"
+#include "model/drawing.h"
+#include "model/edit_transaction.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/undo_action.h"
+#include "model/user_policy.h"
+#include "platform/canvas.h"
+#include "platform/user_interface.h"
+#include "view/graph_window.h"
+#include "view/kind_settings_dialogs.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+enum : int {
+  TEV_CMD_SLAB_DRAW = 1212,
+  TEV_CMD_SLAB_DRAW_SETTINGS = 1019,
+  TEV_CMD_SLAB_DRAW_HOLE = 1052,
+  TEV_CMD_SLAB_DRAW_EDGES = 1109,
+  TEV_SLAB_DRAW_CURSOR = 24140,
+};
+
+enum : int {
+  TEV_STR_SLAB_NOT_MADE = 20190,       // "Döşeme oluşturulamadı !..."
+  TEV_STR_SLAB_NAME = 21180,           // "OBJENİN ADI:"
+  TEV_STR_ROOM_NAME = 21190,           // "MAHALİN ADI:"
+  TEV_STR_SLAB_HERE_GO_ON = 21820,     // "Burada zaten bir döşeme var.\n Devam etmek istiyor musumuz?"
+  TEV_STR_SLAB_HERE = 21830,           // "Burada zaten bir döşeme var !"
+  TEV_STR_SLAB_AREA_PROMPT = 22030,    // "Döşemenin oluşturulacağı alanı tıklayın."
+  TEV_STR_ROOM_LABEL_PROMPT = 23010,   // "Mahal adı ve metrekaresinin yerini belirleyin."
+};
+
+constexpr int kSlabDrawCancelChar = 3;
+constexpr int kSlabDrawBackspace = 8;
+constexpr int kSlabDrawEnter = 13;
+constexpr int kSlabDrawSpace = 32;
+
+// The UTF-8 bytes of a typed character; empty for none.
+std::string SlabDrawUtf8Of(int code) {
+  std::string out;
+  auto c = static_cast<unsigned>(code);
+  if (code < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// The text without its last character.
+std::string SlabDrawDropLast(const std::string& text) {
+  size_t length = TevUtf8Length(text);
+  return text.substr(0, TevUtf8CharsPrefix(text, length == 0 ? 0 : length - 1));
+}
+
+bool SlabDrawQuick() { return TevGS().DrawingAids().Flag(TevDrawingAidsSettings::FastDrawing); }
+
+}  // namespace
+
+TEV_DRAW_SLAB::TEV_DRAW_SLAB(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+  cursorId = TEV_SLAB_DRAW_CURSOR;
+  commandId = TEV_CMD_SLAB_DRAW;
+  feedbackHidden = true;
+  AddModeButtons();
+}
+
+// An edit still open takes the slab in the making with it.
+TEV_DRAW_SLAB::~TEV_DRAW_SLAB() = default;
+
+void TEV_DRAW_SLAB::AddModeButtons() {
+  for (int command : {TEV_CMD_SLAB_DRAW_EDGES, TEV_CMD_SLAB_DRAW, TEV_CMD_SLAB_DRAW_HOLE, TEV_CMD_SLAB_DRAW_SETTINGS})
+    AddModeButton(command);
+}
+
+bool TEV_DRAW_SLAB::AcceptsEntity(const TEV_ENTITY& entity) const {
+  auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity);
+  return slab && slab->workType == View()->Drawing().WorkingMode();
+}
+
+void TEV_DRAW_SLAB::RunSettingsDialog() {
+  bool slabDialog = raft_ || View()->Drawing().WorkingMode() == TEV_MODE_FORMWORK;
+  TevRunKindSettingsDialog(slabDialog ? TEV_TYPE_SLAB : TEV_TYPE_ROOM_LABEL, TevUI().MainWindow());
+  commandId = TEV_CMD_SLAB_DRAW;
+  View()->SetLastCommand(TEV_CMD_SLAB_DRAW);
+}
+
+void TEV_DRAW_SLAB::Begin() {
+  typeFilter = TEV_TYPE_SLAB;
+  raft_ = TevModeWord(0, name) == "FOUNDATION_SLAB";
+  if (TevModeWord(1, name) == "SETTINGS") RunSettingsDialog();
+  slab_ = nullptr;
+  label_ = nullptr;
+  excluded_.clear();
+  stage_ = TEV_SLAB_DRAW_IDLE;
+  TevShowPrompt(TEV_STR_SLAB_AREA_PROMPT);
+}
+
+// -- the first click: the slab and its chain
+
+void TEV_DRAW_SLAB::FirstPoint() {
+  TevDrawing& drawing = View()->Drawing();
+  if (ListCount(drawing.Entities()) == 0 || !ExistingSlabAllows(current)) return;
+  first_ = current;
+  bounds_ = TevSlabBoundsFor(raft_, drawing.WorkingMode());
+  // Looked for before the slab joins the drawing, on the index as painted.
+  TEV_ENTITY* start = TevNearestSlabMember(*View(), bounds_, first_);
+  if (!start) {
+    Cancel();
+    return;
+  }
+  StartSlab();
+  if (!TraceChain(start)) return;
+  if (structural_) slab_->SetTextOffset(first_);
+  else StartRoomLabel();
+  ShowFeedback();
+}
+
+bool TEV_DRAW_SLAB::ExistingSlabAllows(const GeoPoint2& point) {
+  TevDrawing& drawing = View()->Drawing();
+  TEV_SLAB_ENTITY* existing = nullptr;
+  for (TEV_ENTITY* entity : View()->EntitiesIn(point.x, point.y, point.x, point.y)) {
+    auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(entity);
+    if (slab && !slab->HiddenInWorkingMode() && slab->HitTest(point)) existing = slab;
+  }
+  if (!existing) return true;
+  TevUserPolicy& policy = View()->UserPolicy();
+  if (drawing.WorkingMode() == TEV_MODE_ARCHITECTURAL) return policy.Ask({TEV_STR_SLAB_HERE_GO_ON, {}, false});
+  double level = TevSlabSettingsView().Double(TevSlabSettings::RibbedElevation);
+  if (!GeoTolEqual(existing->elevation, level)) return true;
+  policy.Tell({TEV_STR_SLAB_HERE, {}, TevNoticeKind::kError});
+  return false;
+}
+
+void TEV_DRAW_SLAB::StartSlab() {
+  TevDrawing& drawing = View()->Drawing();
+  stage_ = TEV_SLAB_DRAW_PLACING;
+  pointCount = 1;
+  edit_ = std::make_unique<TevEditTransaction>(drawing, TEV_STR_UNDO_CREATE);
+  slab_ = new TEV_SLAB_ENTITY(&drawing, raft_ ? TEV_SLAB_RAFT : TEV_SLAB_FLOOR);
+  slab_->AssignHandle();
+  bool formwork = !raft_ && drawing.WorkingMode() == TEV_MODE_FORMWORK;
+  slab_->workType = formwork ? 1 : 0;
+  slab_->notAllowedWorkingMode = formwork ? TEV_MODE_ARCHITECTURAL : TEV_MODE_FORMWORK;
+  structural_ = slab_->IsStructural();
+  // The colour and level of its plan, besides what the slab took when made.
+  slab_->ApplyCurrentSettings();
+  edit_->Add(slab_);
+}
+
+bool TEV_DRAW_SLAB::TraceChain(TEV_ENTITY* start) {
+  int side = TevSlabSideOfMember(*start, first_);
+  slab_->refSide = side;
+  slab_->refNode = start->nodeIds.empty() ? 0 : start->nodeIds[0];
+  TevSlabTrace trace(View()->Drawing(), bounds_, slab_->elevation);
+  bool closed = trace.Run(start, side);
+  excluded_.clear();
+  for (const TEV_ENTITY* member : trace.Excluded()) excluded_.push_back(member->handle);
+  if (!closed) {
+    Cancel();
+    View()->UserPolicy().Tell({TEV_STR_SLAB_NOT_MADE, {}, TevNoticeKind::kWarning});
+    return false;
+  }
+  // The members list the slab only when it is recorded (Commit).
+  slab_->ClearParents();
+  for (TEV_ENTITY* member : trace.Chain()) slab_->parents.push_back(member->handle);
+  slab_->AttachToNodes();
+  slab_->RebuildOutline();
+  slab_->UpdateFromRelated();
+  slab_->Regenerate();
+  std::vector<GeoPoint2> outline = slab_->PlanPoints();
+  if (!TevPointInPolygon(first_, outline.data(), static_cast<int>(outline.size()))) {
+    Cancel();  // the chain ran round the outside
+    return false;
+  }
+  return true;
+}
+
+void TEV_DRAW_SLAB::StartRoomLabel() {
+  label_ = new TEV_SARCHI_TEXT_ENTITY(&View()->Drawing());
+  label_->AttachToSlab(slab_);
+  label_->SetLabelPoint(first_);
+  label_->UpdateTexts();
+  edit_->Add(label_);
+  TevShowPrompt(TEV_STR_ROOM_LABEL_PROMPT);
+}
+
+// -- the label follows the mouse
+
+void TEV_DRAW_SLAB::Track() {
+  if (stage_ != TEV_SLAB_DRAW_PLACING || !slab_) return;
+  EraseFeedback();
+  if (structural_) {
+    slab_->SetTextOffset(current);
+  } else {
+    label_->SetLabelPoint(current);
+    label_->UpdateTexts();
+  }
+  ShowFeedback();
+}
+
+void TEV_DRAW_SLAB::NextPoint() {
+  if (stage_ == TEV_SLAB_DRAW_PLACING) {
+    PlaceLabel();
+    if (SlabDrawQuick()) NextPoint();
+  } else if (stage_ == TEV_SLAB_DRAW_NAMING) {
+    Commit();
+  }
+}
+
+void TEV_DRAW_SLAB::PlaceLabel() {
+  EraseFeedback();
+  slab_->SelectNearestNode(current);
+  slab_->SetTextOffset(current);
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  if (structural_) {
+    slab_->RebuildOutline();
+    slab_->UpdateFromRelated();
+    slab_->Regenerate();
+    slab_->Draw();
+  } else {
+    label_->SetLabelPoint(current);
+    label_->UpdateTexts();
+    label_->ComputeExtents();
+    label_->Draw();
+  }
+  view->EndDraw();
+  stage_ = TEV_SLAB_DRAW_NAMING;
+  ShowNamePrompt();
+}
+
+void TEV_DRAW_SLAB::ShowNamePrompt() {
+  std::string text;
+  TevLoadStringId(text, structural_ ? TEV_STR_SLAB_NAME : TEV_STR_ROOM_NAME);
+  TevShowPromptText(text + (structural_ ? slab_->entityId.str() : label_->roomName));
+}
+
+// -- the commit: the slab and its room label in one undo step
+
+void TEV_DRAW_SLAB::Commit() {
+  TevDrawing& drawing = View()->Drawing();
+  if (structural_) {
+    int counter = raft_ ? TEV_NAME_RAFT : TEV_NAME_SLAB;
+    drawing.SetNamingCounter(counter, drawing.NamingCounter(counter) + 1);
+  } else {
+    label_->MeasureTexts();
+    label_->ComputeExtents();
+    slab_->SetEntityId(label_->roomName);
+  }
+  std::vector<TEV_ENTITY*> members;
+  for (int i = 0; i < static_cast<int>(slab_->parents.size()); ++i)
+    if (TEV_ENTITY* member = slab_->GetParent(i)) members.push_back(member);
+  edit_->Change(members);
+  for (TEV_ENTITY* member : members) member->AddChild(slab_);
+  GeoBox touched = edit_->Commit();
+  edit_.reset();
+  slab_ = nullptr;
+  label_ = nullptr;
+  View()->Repaint(touched);
+  Finish();
+  CTevGraphWindow::NotifyDrawingChanged();
+}
+
+// -- keys
+
+void TEV_DRAW_SLAB::OnChar(int ch) {
+  if (ch == kSlabDrawCancelChar) {
+    Cancel();
+    return;
+  }
+  if (stage_ == TEV_SLAB_DRAW_NAMING) {
+    if (structural_) TypeName(ch);
+    else TypeRoomName(ch);
+    return;
+  }
+  if (stage_ == TEV_SLAB_DRAW_PLACING && ch == kSlabDrawSpace) {
+    ToggleLayout();
+    return;
+  }
+  TEV_BASE_MODE::OnChar(ch);
+}
+
+void TEV_DRAW_SLAB::TypeName(int ch) {
+  if (ch == kSlabDrawEnter) {
+    NextPoint();
+    return;
+  }
+  std::string name = slab_->entityId.str();
+  if (ch == kSlabDrawBackspace) {
+    if (TevUtf8Length(name) <= 1) return;
+    name = SlabDrawDropLast(name);
+  } else {
+    // Control characters other than those above name nothing.
+    if (ch < kSlabDrawSpace || TevUtf8Length(name) >= TEV_SLAB_TYPED_NAME_CHARS) return;
+    name += SlabDrawUtf8Of(ch);
+  }
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  EraseSlabName();
+  slab_->SetEntityId(name);
+  slab_->LayoutLabel();
+  slab_->Draw();
+  view->EndDraw();
+  ShowNamePrompt();
+}
+
+void TEV_DRAW_SLAB::EraseSlabName() {
+  int32_t colour = slab_->nameColor;
+  slab_->nameColor = View()->State().backgroundColor;
+  slab_->Draw();
+  slab_->nameColor = colour;
+}
+
+void TEV_DRAW_SLAB::TypeRoomName(int ch) {
+  if (ch == kSlabDrawEnter) {
+    NextPoint();
+    return;
+  }
+  std::string name = label_->roomName;
+  if (ch == kSlabDrawBackspace) {
+    if (name.empty()) return;
+    name = SlabDrawDropLast(name);
+  } else {
+    std::string typed = SlabDrawUtf8Of(ch);
+    // Stops before a character its field would not hold.
+    if (ch < kSlabDrawSpace || TevUtf8Length(name) >= TEV_ROOM_NAME_CHARS ||
+        name.size() + typed.size() > TEV_ROOM_NAME_FIELD - 1)
+      return;
+    name += typed;
+  }
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  label_->Erase();
+  label_->SetRoomName(name);
+  label_->UpdateTexts();
+  label_->ComputeExtents();
+  label_->Draw();
+  view->EndDraw();
+  ShowNamePrompt();
+}
+
+void TEV_DRAW_SLAB::ToggleLayout() {
+  EraseFeedback();
+  if (structural_) {
+    slab_->labelLayout = slab_->labelLayout == 1 ? 0 : 1;
+  } else {
+    label_->StepAlignment();
+    label_->UpdateTexts();
+  }
+  ShowFeedback();
+}
+
+// -- cancelling
+
+void TEV_DRAW_SLAB::Cancel() {
+  EraseFeedback();
+  if (edit_) {
+    // The slab and its room label leave the drawing; nothing else changed.
+    GeoBox undone = edit_->Cancel();
+    edit_.reset();
+    if (undone.x1 <= undone.x2) View()->Repaint(undone);
+  }
+  slab_ = nullptr;
+  label_ = nullptr;
+  Finish();
+}
+
+void TEV_DRAW_SLAB::Finish() {
+  stage_ = TEV_SLAB_DRAW_IDLE;
+  pointCount = 0;
+  finished = true;
+}
+
+// -- feedback
+
+void TEV_DRAW_SLAB::DrawFeedback() {
+  CTevGraphWindow* view = View();
+  view->BeginDraw();
+  int previous = view->RasterMode();
+  view->SetRasterMode(TEV_ROP_INVERT);
+  if (structural_ && slab_) slab_->DrawGeometry();
+  else if (label_) label_->DrawGeometry();
+  view->SetRasterMode(previous);
+  view->EndDraw();
+}
+
+void TEV_DRAW_SLAB::EraseFeedback() {
+  if (feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = true;
+}
+
+void TEV_DRAW_SLAB::ShowFeedback() {
+  if (!feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = false;
+}
+
+void TevRegisterSlabDrawMode() {
+  TevRegisterModeClass("TEV_DRAW_SLAB", [](CTevGraphWindow& window, const std::string& keyword) {
+    return std::make_unique<TEV_DRAW_SLAB>(&window, keyword);
+  });
+}
