@@ -103,7 +103,9 @@ bool TEV_DRAW_SLAB::AcceptsEntity(const TEV_ENTITY& entity) const {
 
 void TEV_DRAW_SLAB::RunSettingsDialog() {
   bool slabDialog = raft_ || View()->Drawing().WorkingMode() == TEV_MODE_FORMWORK;
-  TevRunKindSettingsDialog(slabDialog ? TEV_TYPE_SLAB : TEV_TYPE_ROOM_LABEL, TevUI().MainWindow());
+  // The drawing given, the slab dialog shows its next slab number.
+  TevRunKindSettingsDialog(slabDialog ? TEV_TYPE_SLAB : TEV_TYPE_ROOM_LABEL, TevUI().MainWindow(), nullptr, nullptr,
+                           &View()->Drawing());
   commandId = TEV_CMD_SLAB_DRAW;
   View()->SetLastCommand(TEV_CMD_SLAB_DRAW);
 }
@@ -127,7 +129,11 @@ void TEV_DRAW_SLAB::FirstPoint() {
   first_ = current;
   bounds_ = TevSlabBoundsFor(raft_, drawing.WorkingMode());
   // Looked for before the slab joins the drawing, on the index as painted.
-  TEV_ENTITY* start = TevNearestSlabMember(*View(), bounds_, first_);
+  CTevGraphWindow& window = *View();
+  auto near = [&window](double x1, double y1, double x2, double y2) -> const std::vector<TEV_ENTITY*>& {
+    return window.EntitiesIn(x1, y1, x2, y2);
+  };
+  TEV_ENTITY* start = TevNearestSlabMember(window.Drawing(), near, bounds_, first_);
   if (!start) {
     Cancel();
     return;

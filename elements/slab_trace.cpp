@@ -14,7 +14,6 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "view/graph_window.h"
 
 namespace {
 
@@ -57,11 +56,12 @@ TevSlabBounds TevSlabBoundsFor(bool raft, int workingMode) {
 
 // -- the start member
 
-TEV_ENTITY* TevNearestSlabMember(CTevGraphWindow& window, const TevSlabBounds& bounds, const GeoPoint2& point) {
-  int total = ListCount(window.Drawing().Entities());
+TEV_ENTITY* TevNearestSlabMember(const TevDrawing& drawing, const TevEntitiesInBox& entitiesIn,
+                                 const TevSlabBounds& bounds, const GeoPoint2& point) {
+  int total = ListCount(drawing.Entities());
   for (double reach = kSlabTraceFirstReach;; reach *= 2) {
     const std::vector<TEV_ENTITY*>& near =
-        window.EntitiesIn(point.x - reach, point.y - reach, point.x + reach, point.y + reach);
+        entitiesIn(point.x - reach, point.y - reach, point.x + reach, point.y + reach);
     TEV_ENTITY* best = nullptr;
     double bestDistance = TEV_FAR_AWAY;
     for (TEV_ENTITY* member : near) {

@@ -5,11 +5,11 @@
 // in walking order and clockwise round the inside, becomes a slab's
 // parents.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/geometry2d.h"
 
-class CTevGraphWindow;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
@@ -29,10 +29,12 @@ TevSlabBounds TevSlabBoundsFor(bool raft, int workingMode);
 
 // The accepted member with the smallest DistanceTo the point, a later one
 // (in list order) winning within the tolerance; null when there is none.
-// Only members near the point are measured: the window's entity index
-// hands them over in a square that widens until no member outside it can
-// come closer.
-TEV_ENTITY* TevNearestSlabMember(CTevGraphWindow& window, const TevSlabBounds& bounds, const GeoPoint2& point);
+// Only members near the point are measured: the spatial index (the
+// window's, through near) hands them over in a square that widens until no
+// member outside it can come closer.
+using TevEntitiesInBox = std::function<const std::vector<TEV_ENTITY*>&(double x1, double y1, double x2, double y2)>;
+TEV_ENTITY* TevNearestSlabMember(const TevDrawing& drawing, const TevEntitiesInBox& near, const TevSlabBounds& bounds,
+                                 const GeoPoint2& point);
 
 // The side of the member the point lies on: 1 by its right face, 0 by its
 // left one, judged against the member's body rectangle (a member of no

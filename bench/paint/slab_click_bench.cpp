@@ -121,7 +121,11 @@ void MeasureStartAndTrace(benchmark::State& state, bool grid) {
   s.window->ScreenToWorld(s.clickX, s.clickY, &point.x, &point.y);
   TevSlabBounds bounds = TevSlabBoundsFor(false, TEV_MODE_ARCHITECTURAL);
   for (auto _ : state) {
-    TEV_ENTITY* start = TevNearestSlabMember(*s.window, bounds, point);
+    CTevGraphWindow& window = *s.window;
+    auto near = [&window](double x1, double y1, double x2, double y2) -> const std::vector<TEV_ENTITY*>& {
+      return window.EntitiesIn(x1, y1, x2, y2);
+    };
+    TEV_ENTITY* start = TevNearestSlabMember(window.Drawing(), near, bounds, point);
     TevSlabTrace trace(s.drawing, bounds, 0);
     bool closed = start && trace.Run(start, TevSlabSideOfMember(*start, point));
     if (!closed || trace.Chain().size() != 4) {

@@ -48,6 +48,7 @@ class RoomLabelModeTest : public ModeTest {
     w.Drawing().Document()->header->snapMode = 0;
     w.SetUserPolicy(policy_);
     slab_ = RoomSlab(10, 10, 60, 40, 0);
+    slabHandle_ = slab_->handle;
     formworkSlab_ = RoomSlab(70, 10, 90, 40, 1);
     TevRegenerateStory(drawing_);
   }
@@ -106,7 +107,8 @@ class RoomLabelModeTest : public ModeTest {
     return labels;
   }
   TEV_SLAB_ENTITY* SlabNow() { return dynamic_cast<TEV_SLAB_ENTITY*>(drawing_.GetEntityById(slabHandle())); }
-  int32_t slabHandle() const { return slab_->handle; }
+  // By handle: an undo brings the slab back as a new copy.
+  int32_t slabHandle() const { return slabHandle_; }
   // Places a label at (20, 20), typed name and Enter.
   void PlaceLabel(const std::vector<int>& name) {
     Start();
@@ -123,6 +125,7 @@ class RoomLabelModeTest : public ModeTest {
   TevGeneralSettings saved_;
   TevFixedAnswers policy_;
   TEV_SLAB_ENTITY* slab_ = nullptr;
+  int32_t slabHandle_ = 0;
   TEV_SLAB_ENTITY* formworkSlab_ = nullptr;
 };
 
