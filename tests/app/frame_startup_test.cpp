@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -726,16 +727,21 @@ TEST_F(FrameStartup, InputBarScreenshot) {
   ASSERT_TRUE(story.OpenWindow(true, true));
   CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
   ASSERT_NE(graph, nullptr);
+  // The pointer rests on the menu bar: a late move over the drawing would
+  // write the cursor's place into the boxes while they are typed into.
+  QCursor::setPos(window_->mapToGlobal(QPoint(2, 2)));
   QApplication::processEvents();
 
   QWidget* x = bar->ItemWidget(12101);
   QWidget* y = bar->ItemWidget(12104);
   ASSERT_TRUE(x && y);
   TypeInto(x, "7b.5");  // the letter is no part of the number
-  EXPECT_EQ(qobject_cast<QLineEdit*>(x)->text(), "7.5");
+  ASSERT_EQ(qobject_cast<QLineEdit*>(x)->text(), "7.5");
   PressReturn(x);
   qobject_cast<QLineEdit*>(y)->clear();  // it shows the cursor's y: the user selects it away
   TypeInto(y, "4");
+  // Anything else would stop the test at the box that says it is no number.
+  ASSERT_EQ(qobject_cast<QLineEdit*>(y)->text(), "4");
   PressReturn(y);
   QApplication::processEvents();
   EXPECT_TRUE(graph->InputLocks().locked[0] && graph->InputLocks().locked[1]);
