@@ -8,6 +8,9 @@
 #include "core/geometry2d.h"
 
 struct TevDioDrawing {
+  // The extents record as the file holds it: x1 the largest x, y1 the
+  // largest y, x2 the smallest x, y2 the smallest y (the reverse of what
+  // the box routines fill).
   GeoBox extent{};
   std::vector<GeoSegment2> records;  // 32-byte records as the file holds them
 };
