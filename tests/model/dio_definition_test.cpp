@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "tests/support/dio_file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,6 +78,59 @@ TEST(DioDefinition, TitleOfTheLargestLengthIsKept) {
   auto definition = TevReadDioFile(dir.Write("p.dio", parts.Bytes()), "p.dio");
   ASSERT_TRUE(definition);
   EXPECT_EQ(definition->title.size(), 256u);
+}
+
+// A symbol of 0.9 by 0.2 in plan and 2.1 high, with one drawing changed.
+struct DioScaleCase {
+  const char* what;
+  int drawing;
+  std::array<double, 4> extent;  // max x, max y, min x, min y
+  std::array<double, 4> record{0, 0, 0.1, 0.1};
+};
+
+std::string DioWithDrawing(const DioScaleCase& c) {
+  TevDioFileBytes parts;
+  parts.drawings[TEV_DIO_PLAN] = TevDioDrawingBytes::Ladder(1, {0.9, 0.2, 0, 0});
+  parts.drawings[TEV_DIO_SECTION] = TevDioDrawingBytes::Ladder(1, {0.2, 2.1, 0, 0});
+  parts.drawings[TEV_DIO_ELEVATION] = TevDioDrawingBytes::Ladder(1, {0.9, 2.1, 0, 0});
+  parts.drawings[c.drawing].extent = c.extent;
+  parts.drawings[c.drawing].records = {c.record};
+  return parts.Bytes();
+}
+
+TEST(DioDefinition, SymbolsWithoutAFiniteScaleAreRefused) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const DioScaleCase cases[] = {
+      {"plan without width", TEV_DIO_PLAN, {0.5, 0.2, 0.5, 0}},
+      {"plan without depth", TEV_DIO_PLAN, {0.9, 0.1, 0, 0.1}},
+      {"plan narrower than the tolerance", TEV_DIO_PLAN, {0.50000005, 0.2, 0.5, 0}},
+      {"all-zero plan", TEV_DIO_PLAN, {0, 0, 0, 0}},
+      {"section of zero largest x", TEV_DIO_SECTION, {0, 2.1, -0.2, 0}},
+      {"section of zero largest y", TEV_DIO_SECTION, {0.2, 0, 0, -2.1}},
+      {"elevation of zero largest x", TEV_DIO_ELEVATION, {0, 2.1, -0.9, 0}},
+      {"elevation of zero largest y", TEV_DIO_ELEVATION, {0.9, 0, 0, -2.1}},
+      {"extent not a number", TEV_DIO_PLAN, {nan, 0.2, 0, 0}},
+      {"infinite extent", TEV_DIO_SECTION, {0.2, inf, 0, 0}},
+      {"record not a number", TEV_DIO_PLAN, {0.9, 0.2, 0, 0}, {0, nan, 0.1, 0.1}},
+      {"infinite record", TEV_DIO_ELEVATION, {0.9, 2.1, 0, 0}, {0, 0, -inf, 0.1}},
+      {"record too large to scale", TEV_DIO_PLAN, {0.9, 0.2, 0, 0}, {0, 0, 1e300, 0.1}},
+  };
+  TevTempFolder dir;
+  for (const DioScaleCase& c : cases)
+    EXPECT_FALSE(TevReadDioFile(dir.Write("z.dio", DioWithDrawing(c)), "z.dio")) << c.what;
+}
+
+TEST(DioDefinition, SymbolsWithAScaleAreRead) {
+  const DioScaleCase cases[] = {
+      {"plan away from the origin", TEV_DIO_PLAN, {1.4, 0.3, 0.5, 0.1}},
+      {"plan extents stored the other way round", TEV_DIO_PLAN, {0, 0.2, 0.9, 0}},
+      {"section below the origin", TEV_DIO_SECTION, {-0.2, -2.1, -0.4, -3}},
+      {"elevation with an empty minimum", TEV_DIO_ELEVATION, {0.9, 2.1, 0.9, 2.1}},
+  };
+  TevTempFolder dir;
+  for (const DioScaleCase& c : cases)
+    EXPECT_TRUE(TevReadDioFile(dir.Write("s.dio", DioWithDrawing(c)), "s.dio")) << c.what;
 }
 
 }  // namespace
