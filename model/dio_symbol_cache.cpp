@@ -1,7 +1,6 @@
 #include "model/dio_symbol_cache.h"
 
-#include "core/plain_file_name.h"
-#include "core/program_directory.h"
+#include "model/dio_files.h"
 
 namespace {
 TevDioSymbolCache* installedDioSymbols = nullptr;
@@ -12,9 +11,9 @@ TevDioDefinition* TevDioSymbolCache::Get(const std::string& name) {
 }
 
 std::unique_ptr<TevDioDefinition> TevLoadDioDefinition(const std::string& name) {
-  // A name from a drawing or a settings block must not lead out of the folder.
-  if (!TevIsPlainFileName(name) || name.size() > TEV_DIO_NAME_MAX) return nullptr;
-  return TevReadDioFile(TevProgramDirectory() + "\\WINDOW\\" + name, name);
+  std::string path = TevDioFolderPath(name);
+  if (path.empty() || name.size() > TEV_DIO_NAME_MAX) return nullptr;
+  return TevReadDioFile(path, name);
 }
 
 TevDioSymbolCache* TevInstalledDioSymbols() { return installedDioSymbols; }

@@ -5,33 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_directory.h"
-#include "tests/support/dio_file_bytes.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/dio_symbol_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A program directory of the test's own, with a cache installed in it.
 class DioSymbolCacheTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedDirectory_ = TevProgramDirectory();
-    TevSetProgramDirectory(dir_.Path().string());
-    previous_ = TevSetDioSymbols(&cache_);
-  }
-  void TearDown() override {
-    TevSetDioSymbols(previous_);
-    TevSetProgramDirectory(savedDirectory_);
-  }
-
-  TevTempFolder dir_;
-  TevDioSymbolCache cache_;
-
- private:
-  std::string savedDirectory_;
-  TevDioSymbolCache* previous_ = nullptr;
+  TevDioSymbolFolder symbols_;
+  const TevTempFolder& dir_ = symbols_.Folder();
+  TevDioSymbolCache& cache_ = symbols_.Cache();
 };
 
 TEST_F(DioSymbolCacheTest, SymbolsAreReadOnce) {
@@ -69,6 +53,26 @@ TEST_F(DioSymbolCacheTest, NoSymbolsWithoutAnInstalledCache) {
   EXPECT_TRUE(TevLoadDioDefinition("pen2.dio")) << "a direct read needs no cache";
   TevSetDioSymbols(installed);
   EXPECT_TRUE(TevGetDioDefinition("pen2.dio"));
+}
+
+TEST_F(DioSymbolCacheTest, SymbolsAreFoundWithoutRegardToCase) {
+  struct Case {
+    const char* file;   // as it lies in the program directory
+    const char* asked;  // as a drawing or the settings name it
+  } cases[] = {
+      {"WINDOW/pen2.dio", "PEN2.DIO"},
+      {"window/Pen2.Dio", "pen2.dio"},
+      {"Window/PEN2.DIO", "pen2.dio"},
+      {"WINDOW/kapı 1.dio", "KAPı 1.DIO"},  // only ASCII letters fold
+  };
+  for (const Case& c : cases) {
+    TevDioSymbolFolder symbols;
+    symbols.Write(c.file, TevDioFileBytes::Titled(c.file));
+    TevDioDefinition* found = TevGetDioDefinition(c.asked);
+    ASSERT_TRUE(found) << c.file << " asked as " << c.asked;
+    EXPECT_EQ(found->title, c.file);
+    EXPECT_EQ(found->name, c.asked) << "kept by the name it was asked for";
+  }
 }
 
 }  // namespace
