@@ -64,11 +64,25 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   // Cuts the host wall's outline and plaster at the opening and adds the
   // jambs (and the plaster's returns into the opening).
   void CutHostWall();
+  // The leader, circle, identifier and the width and height figures.
+  void DrawLabel();
+  // The figure the label shows for a length in metres: centimetres,
+  // rounded half away from zero.
+  static int LabelFigure(double metres);
+  // The angle and alignment of the label's figures for a leader at angle
+  // (degrees): turned upright, still running away from the wall.
+  static void UprightFigures(double angle, double* textAngle, int32_t* align);
 
   // -- operations of every entity
   void DetachFromNodes() override;
+  void Draw() override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
   TEV_ENTITY* Clone() const override;
+  double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
+  bool HitTest(const GeoPoint2& point) override;
+  void Erase() override;
   void UpdateFromRelated() override;
   void OnAdded() override;
   void StoreAsCurrentSettings() override;
@@ -162,6 +176,8 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   // How far the opening's axis lies right of the wall's left face.
   double AxisFromLeftFace(double wallThickness) const;
   double HostThickness() const;
+  // Set while DrawGeometry runs: the label without its texts.
+  bool geometryOnly_ = false;
 };
 
 // Registers the door and window kind (elements/dio_kind.cpp).
