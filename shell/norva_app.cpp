@@ -5,7 +5,6 @@
 
 #include "core/line_types.h"
 #include "core/native_path.h"
-#include "core/plain_file_name.h"
 #include "core/program_directory.h"
 #include "core/user_data_directory.h"
 #include "core/messages.h"
@@ -51,12 +50,14 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
   TevSetProgramDirectory(programDirectory);
   programDirectory_ = TevProgramDirectory();
   colors_ = TevBuildColorTable();
+  TevSetDioSymbols(&dioSymbols_);
   TevPens().Reset();
   ReadSettingsFile(TEV_SETTINGS_FILE_NAME, true, false);
 }
 
 CTevNorvaApp::~CTevNorvaApp() {
   ExitInstance();
+  if (TevInstalledDioSymbols() == &dioSymbols_) TevSetDioSymbols(nullptr);
   if (g_app == this) g_app = nullptr;
 }
 
@@ -147,18 +148,8 @@ void CTevNorvaApp::OnAbout() {
   about.RunModal();
 }
 
-TevDioDefinition* CTevNorvaApp::GetDioDefinition(const std::string& name) {
-  return dioCache_.Get(name, [this](const std::string& n) { return LoadDioDefinition(n); });
-}
-
-std::unique_ptr<TevDioDefinition> CTevNorvaApp::LoadDioDefinition(const std::string& name) const {
-  // A name from a drawing or a settings block must not lead out of the folder.
-  if (!TevIsPlainFileName(name) || name.size() > TEV_DIO_NAME_MAX) return nullptr;
-  return TevReadDioFile(programDirectory_ + "\\WINDOW\\" + name, name);
-}
-
 void CTevNorvaApp::FreeCaches() {
-  dioCache_.Clear();
+  dioSymbols_.Clear();
   TevProgramCopyBuffer().Clear();
 }
 

@@ -13,11 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "model/dio_symbol_cache.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
 #include "shell/command_table.h"
-#include "shell/dio_definition.h"
-#include "shell/named_cache.h"
 #include "shell/print_view.h"
 
 class CTevDocumentWindows;
@@ -74,11 +73,15 @@ class CTevNorvaApp {
   void OnHelpContents();
   void OnAbout();
 
-  // Door and window symbols of the WINDOW folder, read once each.
-  TevDioDefinition* GetDioDefinition(const std::string& name);
+  // Door and window symbols of the WINDOW folder, read once each. The
+  // application owns the cache and installs it for the model while it lives.
+  TevDioDefinition* GetDioDefinition(const std::string& name) { return dioSymbols_.Get(name); }
   // Reads a symbol file; null for a name that is not a plain file name.
-  std::unique_ptr<TevDioDefinition> LoadDioDefinition(const std::string& name) const;
-  size_t DioDefinitionCount() const { return dioCache_.Count(); }
+  std::unique_ptr<TevDioDefinition> LoadDioDefinition(const std::string& name) const {
+    return TevLoadDioDefinition(name);
+  }
+  size_t DioDefinitionCount() const { return dioSymbols_.Count(); }
+  TevDioSymbolCache& DioSymbols() { return dioSymbols_; }
   // Frees the caches and empties the program's copy buffer (shutdown), so
   // no entity outlives the kinds it belongs to.
   void FreeCaches();
@@ -128,7 +131,7 @@ class CTevNorvaApp {
   TevCommandTable commands_;
   CTevPrintView printView_{*this};
   std::unique_ptr<TevShellProject> project_;
-  TevNamedCache<TevDioDefinition> dioCache_;
+  TevDioSymbolCache dioSymbols_;
   std::unique_ptr<CTevMainFrame> frame_;
   std::unique_ptr<CTevOpeningWindow> splash_;
   // The open stories' drawing windows, shown in the frame.

@@ -16,22 +16,11 @@
 #include "shell/opening_window.h"
 #include "shell/settings_file.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/dio_file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string DioFile(const std::string& title) {
-  std::string out = "TevNorvai DIO File V1.00";
-  out += static_cast<char>(title.size());
-  out += '\0';
-  out += title + '\0';
-  for (int i = 0; i < 3; ++i) {
-    out += "SECTION";
-    out += std::string(2 + 32, '\0');  // no records, a zero extent
-  }
-  return out;
-}
 
 TEST_F(ShellTest, StartsInAnEmptyDirectoryWithDefaults) {
   TevGS().Wall().SetDouble(TevWallSettings::Thickness, 9);  // left over from elsewhere
@@ -135,23 +124,18 @@ TEST_F(ShellTest, AboutBoxShowsTheVersion) {
   EXPECT_EQ(ui_.DialogParents().back(), app.MainFrame()->Window().Handle());
 }
 
-TEST_F(ShellTest, DoorAndWindowSymbolsAreReadOnce) {
+TEST_F(ShellTest, TheApplicationOwnsTheSymbolCacheItInstalls) {
+  dir_.Write("WINDOW/pen2.dio", TevDioFileBytes::Titled("Pencere"));
   CTevNorvaApp& app = MakeApp();
-  std::string file = dir_.Write("WINDOW/pen2.dio", DioFile("Pencere"));
-  TevDioDefinition* first = app.GetDioDefinition("pen2.dio");
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->title, "Pencere");
-  fs::remove(file);
-  EXPECT_EQ(app.GetDioDefinition("pen2.dio"), first)
-      << "the second request is served from the cache";
+  EXPECT_EQ(TevInstalledDioSymbols(), &app.DioSymbols());
+  TevDioDefinition* symbol = TevGetDioDefinition("pen2.dio");
+  ASSERT_TRUE(symbol);
+  EXPECT_EQ(app.GetDioDefinition("pen2.dio"), symbol) << "one cache for the model and the shell";
   EXPECT_EQ(app.DioDefinitionCount(), 1u);
-
-  EXPECT_EQ(app.GetDioDefinition("kapi.dio"), nullptr);
-  dir_.Write("WINDOW/kapi.dio", DioFile("Kapı"));
-  ASSERT_TRUE(app.GetDioDefinition("kapi.dio")) << "a failed read is tried again";
-  EXPECT_EQ(app.DioDefinitionCount(), 2u);
   app.FreeCaches();
   EXPECT_EQ(app.DioDefinitionCount(), 0u);
+  app_.reset();
+  EXPECT_EQ(TevInstalledDioSymbols(), nullptr) << "no cache is left installed past its owner";
 }
 
 TEST_F(ShellTest, ShutdownEmptiesTheProgramsCopyBuffer) {
@@ -162,17 +146,6 @@ TEST_F(ShellTest, ShutdownEmptiesTheProgramsCopyBuffer) {
   ASSERT_FALSE(TevProgramCopyBuffer().Empty());
   app.FreeCaches();
   EXPECT_TRUE(TevProgramCopyBuffer().Empty());
-}
-
-TEST_F(ShellTest, SymbolNamesMustStayInsideTheirFolder) {
-  CTevNorvaApp& app = MakeApp();
-  std::string outside = dir_.Write("secret.dio", DioFile("Dışarıda"));
-  dir_.Write("WINDOW/sub/p.dio", DioFile("Alt klasör"));
-  for (const std::string& name : {std::string("../secret.dio"), std::string("..\\secret.dio"),
-                                  outside, std::string("sub/p.dio"), std::string("sub\\p.dio"),
-                                  std::string(255, 'a')})
-    EXPECT_EQ(app.GetDioDefinition(name), nullptr) << name;
-  EXPECT_EQ(app.DioDefinitionCount(), 0u);
 }
 
 TEST_F(ShellTest, StringLoadersKeepTheirLimits) {
