@@ -117,6 +117,7 @@ void TEV_DIO_ENTITY::UpdateFromRelated() {
   ComputePlacement();
   ComputeExtents();
   CutHostWall();
+  LoadSymbol();
   distance = stored;
 }
 

@@ -23,6 +23,7 @@
 #include "model/general_settings.h"
 
 class TEV_WALL_ENTITY;
+struct TevDioDefinition;
 
 // The side code of the jamb edges a door or window adds to its wall's
 // outline: none of the wall's four sides, so no search by side takes them.
@@ -64,6 +65,8 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   // Cuts the host wall's outline and plaster at the opening and adds the
   // jambs (and the plaster's returns into the opening).
   void CutHostWall();
+  // The symbol's plan lines scaled to the opening; none without a symbol.
+  void LoadSymbol();
   // The leader, circle, identifier and the width and height figures.
   void DrawLabel();
   // The figure the label shows for a length in metres: centimetres,
@@ -87,7 +90,13 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   void OnAdded() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
+  // Section faces: the cut through the opening, its two sides and the
+  // symbol's elevation on the side nearer the viewer.
+  void BuildMesh(TevFaceModel& model) override;
   void InfoLines(std::string& text) override;
+  // One quad across the opening carrying the symbol's picture and its
+  // elevation lines.
+  void Render3D(TevRenderScene& scene) override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
@@ -178,6 +187,9 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   double HostThickness() const;
   // Set while DrawGeometry runs: the label without its texts.
   bool geometryOnly_ = false;
+  // -- 3D (dio_3d.cpp)
+  void AddSectionCut(TEV_FACE_MODEL& model, const TevDioDefinition& symbol);
+  void AddElevationLines(TevRenderScene& scene);
 };
 
 // Registers the door and window kind (elements/dio_kind.cpp).
