@@ -6,6 +6,17 @@
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 
+namespace {
+
+// Every door has its two ends, whatever a file said: the placement, the
+// label and the picking read both.
+void DioKeepTwoPoints(TEV_ENTITY& dio) {
+  if (dio.PointCount() < 2) dio.AddPoints(2 - dio.PointCount());
+  if (dio.PointCount() > 2) dio.RemovePoints(dio.PointCount() - 2);
+}
+
+}  // namespace
+
 TEV_DIO_ENTITY* TEV_DIO_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* dio = new TEV_DIO_ENTITY(owner, Bare{});
   if (!dio->ReadCommon(file) || !TevReadFields(*dio, file) || file.Failed()) {
@@ -16,11 +27,13 @@ TEV_DIO_ENTITY* TEV_DIO_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   // Whatever the record says, doors and windows stay out of the formwork
   // plan.
   dio->notAllowedWorkingMode = TEV_MODE_FORMWORK;
+  DioKeepTwoPoints(*dio);
   return dio;
 }
 
 void TEV_DIO_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
+  DioKeepTwoPoints(*this);
   TevReadGpdFields(*this, gpd);
   notAllowedWorkingMode = TEV_MODE_FORMWORK;
 }

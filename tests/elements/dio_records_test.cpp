@@ -229,6 +229,23 @@ TEST_F(DioBinaryRecordTest, CutFilesAreRefusedWhereverTheyEnd) {
   }
 }
 
+TEST_F(DioBinaryRecordTest, ARecordWithoutItsTwoPointsReadsAsADoorWithTwo) {
+  for (int points : {0, 1, 3}) {
+    SCOPED_TRACE(std::to_string(points) + " points");
+    TEV_DIO_ENTITY door(&drawing_, false);
+    door.RemovePoints(2);
+    door.AddPoints(points);
+    std::string common = Written([&](TEV_FILE& f) { door.WriteCommon(f); }, "odd.bin");
+    TevDrawing other;
+    TEV_DIO_ENTITY* back = ReadList(other, common + record_);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->PointCount(), 2);
+    std::string info;
+    back->InfoLines(info);
+    back->ComputeExtents();
+  }
+}
+
 // -- keyword record
 
 TEST_F(DioRecordTest, AKeywordRecordWithoutTheLabelKeyHasNoLabelAndKeepsTheCounter) {
