@@ -1,5 +1,6 @@
 #include "elements/element_kinds.h"
 
+#include "elements/dio_entity.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_draw_mode.h"
 #include "elements/slab_edge_mode.h"
@@ -14,6 +15,7 @@ void TevRegisterElementKinds() {
   TevRegisterSlabEntity();
   TevRegisterSlabHoleEntity();
   TevRegisterRoomLabelEntity();
+  TevRegisterDioEntity();
 }
 
 void TevRegisterElementModes() {

@@ -15,6 +15,7 @@
 #include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "model/undo_action.h"
 #include "model/user_policy.h"
 #include "platform/canvas.h"
