@@ -249,18 +249,6 @@ void TEV_DRAW_SARCHI_TEXT::DrawFeedback() {
   view->EndDraw();
 }
 
-void TEV_DRAW_SARCHI_TEXT::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_SARCHI_TEXT::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterRoomLabelMode() {
   TevRegisterModeClass("TEV_DRAW_SARCHI_TEXT", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_SARCHI_TEXT>(&window, keyword);

@@ -44,8 +44,6 @@ class TEV_DRAW_SARCHI_TEXT final : public TEV_BASE_MODE {
   // Draws the label as it is now; with erase, in the background colour.
   void DrawLabel(bool erase);
   void Commit();
-  void EraseFeedback();
-  void ShowFeedback();
 
   std::unique_ptr<TEV_SARCHI_TEXT_ENTITY> label_;
   int32_t slabHandle_ = 0;  // found again by handle: the slab may be replaced

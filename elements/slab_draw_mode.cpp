@@ -415,18 +415,6 @@ void TEV_DRAW_SLAB::DrawFeedback() {
   view->EndDraw();
 }
 
-void TEV_DRAW_SLAB::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_SLAB::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterSlabDrawMode() {
   TevRegisterModeClass("TEV_DRAW_SLAB", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_SLAB>(&window, keyword);

@@ -76,8 +76,6 @@ class TEV_DRAW_SLAB final : public TEV_BASE_MODE {
   // Draws the slab with its name in the background colour.
   void EraseSlabName();
   void ShowNamePrompt();
-  void EraseFeedback();
-  void ShowFeedback();
   void Finish();
 
   std::unique_ptr<TevEditTransaction> edit_;

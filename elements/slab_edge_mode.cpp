@@ -153,18 +153,6 @@ void TEV_DRAW_SLABEDGE::DrawFeedback() {
 
 // feedbackHidden tells whether the feedback is off the screen, so the base
 // draws it again after a repaint wiped it.
-void TEV_DRAW_SLABEDGE::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_SLABEDGE::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterSlabEdgeMode() {
   TevRegisterModeClass("TEV_DRAW_SLABEDGE", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_SLABEDGE>(&window, keyword);

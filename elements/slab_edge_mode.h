@@ -35,8 +35,6 @@ class TEV_DRAW_SLABEDGE final : public TEV_BASE_MODE {
 
  private:
   void AddEdge();
-  void EraseFeedback();
-  void ShowFeedback();
 
   // The edit of the next edge, open from before its first click.
   std::unique_ptr<TevMemberDrawEdit> edit_;

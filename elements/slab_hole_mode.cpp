@@ -178,18 +178,6 @@ void TEV_DRAW_SLAB_HOLE::DrawFeedback() {
   view->EndDraw();
 }
 
-void TEV_DRAW_SLAB_HOLE::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_SLAB_HOLE::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterSlabHoleMode() {
   TevRegisterModeClass("TEV_DRAW_SLAB_HOLE", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_SLAB_HOLE>(&window, keyword);

@@ -37,8 +37,6 @@ class TEV_DRAW_SLAB_HOLE final : public TEV_BASE_MODE {
   bool ClosesPolygon(const GeoPoint2& point) const;
   void AddCorner();
   void Close();
-  void EraseFeedback();
-  void ShowFeedback();
   void OpenEdit();
 
   // Open from the start: a click may make a node.

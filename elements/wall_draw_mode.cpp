@@ -348,18 +348,6 @@ void TEV_DRAW_WALL::DrawFeedback() {
 
 // feedbackHidden tells whether the feedback is off the screen, so the
 // base draws it again after a repaint wiped it.
-void TEV_DRAW_WALL::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_WALL::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterWallDrawMode() {
   TevRegisterModeClass("TEV_DRAW_WALL", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_WALL>(&window, keyword);

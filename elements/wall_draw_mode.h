@@ -59,8 +59,6 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   void SplitSnappedWalls();
   // The closing steps of every added group of walls: one undo step.
   void Commit();
-  void EraseFeedback();
-  void ShowFeedback();
   void DeleteTemporaryWalls();
   bool SameAsClicked(const GeoPoint2& point) const;
   // The normalised line through A and B; false when they coincide.

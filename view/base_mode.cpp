@@ -122,6 +122,18 @@ void TEV_BASE_MODE::DrawFeedback() {
   view_->EndDraw();
 }
 
+void TEV_BASE_MODE::EraseFeedback() {
+  if (feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = true;
+}
+
+void TEV_BASE_MODE::ShowFeedback() {
+  if (!feedbackHidden) return;
+  DrawFeedback();
+  feedbackHidden = false;
+}
+
 void TEV_BASE_MODE::DrawInvertedLine(const GeoPoint2& a, const GeoPoint2& b) {
   view_->BeginDraw();
   int previous = view_->RasterMode();

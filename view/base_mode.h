@@ -121,6 +121,10 @@ class TEV_BASE_MODE {
   void DrawFeedbackIf(bool draw) {
     if (draw) DrawFeedback();
   }
+  // The inverted feedback taken off the screen or put back, each once
+  // however often asked (feedbackHidden says which it is).
+  void EraseFeedback();
+  void ShowFeedback();
   // A world line of feedback: inverted, so drawing it again erases it.
   void DrawInvertedLine(const GeoPoint2& a, const GeoPoint2& b);
   void AddPickedPoint(double x, double y) { pickedPoints.push_back({x, y}); }
