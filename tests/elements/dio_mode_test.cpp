@@ -22,6 +22,7 @@
 #include "model/entity_walk.h"
 #include "model/regeneration.h"
 #include "tests/elements/wall_fixture.h"
+#include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -284,6 +285,42 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
   EXPECT_TRUE(other_->children.empty());
   EXPECT_EQ(DioModeWallShape(*other_), whole);
   EXPECT_EQ(DioModeWallShape(*wall_), cut);
+}
+
+TEST_F(DioModeTest, TheModeShowsItsSettingsButtonAndItsThreeFlipsOnTheSettingsBar) {
+  TEV_DRAW_DIO& mode = Start();
+  EXPECT_EQ(mode.cursorId, 24160);
+  EXPECT_EQ(LastPrompt(), DioModeText(21970));
+  auto logged = [this](const std::string& entry) {
+    return std::find(frame_.log.begin(), frame_.log.end(), entry) != frame_.log.end();
+  };
+  EXPECT_TRUE(logged("buttons 1054:54"));
+  EXPECT_TRUE(logged("bar buttons 1222:222 1223:223 1224:224"));
+}
+
+TEST_F(DioModeTest, SettingsRunsTheDialogAndThenPlacesWhateverItsAnswer) {
+  for (bool answer : {true, false}) {
+    SCOPED_TRACE(answer);
+    int runs = 0;
+    TevScopedKind dialog(TEV_TYPE_DIO, [&](TevKindRecord& dio) {
+      dio.settingsDialog = [&](TevWindowHandle, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing) {
+        ++runs;
+        EXPECT_EQ(name, nullptr);
+        EXPECT_EQ(entity, nullptr);
+        EXPECT_EQ(drawing, &drawing_);
+        TevGS().Dio().SetDouble(TevDioSettings::Width, 1.2);
+        return answer;
+      };
+    });
+    TEV_DRAW_DIO& mode = Start(1054);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(mode.commandId, 1053);
+    EXPECT_EQ(Window().LastCommand(), 1053) << "the repeat places, without the dialog";
+    Play(Click(21, 20));
+    ASSERT_NE(mode.PendingDio(), nullptr);
+    EXPECT_DOUBLE_EQ(mode.PendingDio()->width, 1.2);
+    Play("c 3 0;");
+  }
 }
 
 }  // namespace
