@@ -285,6 +285,14 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
   EXPECT_TRUE(other_->children.empty());
   EXPECT_EQ(DioModeWallShape(*other_), whole);
   EXPECT_EQ(DioModeWallShape(*wall_), cut);
+
+  Start();
+  Play(Click(21, 35) + At("r", 21, 35));  // a right click cancels too
+  EXPECT_FALSE(Running());
+  ASSERT_EQ(Dios().size(), 1u);
+  EXPECT_EQ(Dios()[0]->handle, kept);
+  EXPECT_TRUE(other_->children.empty());
+  EXPECT_EQ(DioModeWallShape(*other_), whole);
 }
 
 TEST_F(DioModeTest, TheModeShowsItsSettingsButtonAndItsThreeFlipsOnTheSettingsBar) {
