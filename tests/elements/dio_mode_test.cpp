@@ -228,6 +228,7 @@ TEST_F(DioModeTest, PlacingTheSameOpeningTwiceLeavesOneAndWaitsForAnotherWall) {
   Start();
   Play(Click(21, 20) + Click(40, 45));
   ASSERT_EQ(Dios().size(), 1u);
+  int32_t handle = wall_->handle;
   std::string cut = DioModeWallShape(*wall_);
   int steps = Steps();
 
@@ -236,8 +237,8 @@ TEST_F(DioModeTest, PlacingTheSameOpeningTwiceLeavesOneAndWaitsForAnotherWall) {
   EXPECT_EQ(again.PendingDio(), nullptr);
   EXPECT_TRUE(Running()) << "waits for another first click";
   EXPECT_EQ(Dios().size(), 1u);
-  EXPECT_EQ(wall_->children.size(), 1u);
-  EXPECT_EQ(DioModeWallShape(*wall_), cut);
+  EXPECT_EQ(WallNow(handle)->children.size(), 1u);
+  EXPECT_EQ(DioModeWallShape(*WallNow(handle)), cut) << "the refused opening's cut is put back";
   EXPECT_EQ(Steps(), steps);
 
   Play(Click(21, 35) + Click(40, 45));
@@ -265,8 +266,10 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
   Play(Click(21, 20) + Click(40, 45));
   ASSERT_EQ(Dios().size(), 1u);
   int32_t kept = Dios()[0]->handle;
-  std::string cut = DioModeWallShape(*wall_);
-  std::string whole = DioModeWallShape(*other_);
+  // A cancelled edit puts copies back: the walls are found by handle.
+  int32_t wallHandle = wall_->handle, otherHandle = other_->handle;
+  std::string cut = DioModeWallShape(*WallNow(wallHandle));
+  std::string whole = DioModeWallShape(*WallNow(otherHandle));
 
   Start();
   Play(Click(21, 20));  // the same again: refused
@@ -282,17 +285,17 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
   Play("c 3 0;");
   ASSERT_EQ(Dios().size(), 1u);
   EXPECT_EQ(Dios()[0]->handle, kept);
-  EXPECT_TRUE(other_->children.empty());
-  EXPECT_EQ(DioModeWallShape(*other_), whole);
-  EXPECT_EQ(DioModeWallShape(*wall_), cut);
+  EXPECT_TRUE(WallNow(otherHandle)->children.empty());
+  EXPECT_EQ(DioModeWallShape(*WallNow(otherHandle)), whole);
+  EXPECT_EQ(DioModeWallShape(*WallNow(wallHandle)), cut);
 
   Start();
   Play(Click(21, 35) + At("r", 21, 35));  // a right click cancels too
   EXPECT_FALSE(Running());
   ASSERT_EQ(Dios().size(), 1u);
   EXPECT_EQ(Dios()[0]->handle, kept);
-  EXPECT_TRUE(other_->children.empty());
-  EXPECT_EQ(DioModeWallShape(*other_), whole);
+  EXPECT_TRUE(WallNow(otherHandle)->children.empty());
+  EXPECT_EQ(DioModeWallShape(*WallNow(otherHandle)), whole);
 }
 
 TEST_F(DioModeTest, TheModeShowsItsSettingsButtonAndItsThreeFlipsOnTheSettingsBar) {
