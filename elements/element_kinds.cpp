@@ -1,6 +1,7 @@
 #include "elements/element_kinds.h"
 
 #include "elements/dio_entity.h"
+#include "elements/dio_mode.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_draw_mode.h"
 #include "elements/slab_edge_mode.h"
@@ -22,4 +23,5 @@ void TevRegisterElementModes() {
   TevRegisterSlabDrawMode();
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
   TevRegisterSlabEdgeMode();
+  TevRegisterDioMode();
 }

@@ -3,6 +3,7 @@
 // and their holes so far) with their readers, dialogs and modes.
 void TevRegisterElementKinds();
 
-// Puts the elements' commands that are no kind's modes in place (the split
-// of crossing walls, the slab-edge mode, whose edges are of three kinds).
+// Puts the elements' commands that are no kind's modes in place (the door
+// and window placing, the split of crossing walls, the slab-edge mode,
+// whose edges are of three kinds).
 void TevRegisterElementModes();

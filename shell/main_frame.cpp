@@ -236,6 +236,11 @@ void CTevMainFrame::SetSettingsBarPlaces(const std::vector<int>& widths) {
   window_->SetBarButtons(TEV_BAR_SETTINGS, places);
 }
 
+void CTevMainFrame::SetSettingsBarButtons(const std::vector<TEV_GADGET>& buttons) {
+  window_->ClearBarControls(TEV_BAR_SETTINGS);
+  window_->SetBarButtons(TEV_BAR_SETTINGS, buttons);
+}
+
 void CTevMainFrame::AddSettingsBarControl(const TevBarControl& control) {
   // A text gadget repaints on the bar whenever the mode changes its text.
   if (auto* gadget = dynamic_cast<CTevTextGadget*>(control.drawer.get())) {

@@ -96,6 +96,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   void PrepareSettingsBar() override;
   void ShowSettingsBar() override;
   void SetSettingsBarPlaces(const std::vector<int>& widths) override;
+  void SetSettingsBarButtons(const std::vector<TEV_GADGET>& buttons) override;
   void AddSettingsBarControl(const TevBarControl& control) override;
   std::string SettingsBarText(int id) const override;
   void SetSettingsBarText(int id, const std::string& text) override;

@@ -31,6 +31,9 @@ class TevModeFrame {
   // with 20 x 20 pictures), then its controls over them. A combo box's
   // edits and choices reach the running mode as OnCommand(id).
   virtual void SetSettingsBarPlaces(const std::vector<int>& widths) { (void)widths; }
+  // Plain command buttons on the settings bar instead of places; their
+  // clicks reach the running mode as OnCommand(command).
+  virtual void SetSettingsBarButtons(const std::vector<TEV_GADGET>& buttons) { (void)buttons; }
   virtual void AddSettingsBarControl(const TevBarControl& control) { (void)control; }
   virtual std::string SettingsBarText(int id) const {
     (void)id;

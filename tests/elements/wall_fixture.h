@@ -13,6 +13,19 @@
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
 
+// A wall from the current wall settings, on its nodes in the drawing, its
+// outline built and not yet joined.
+inline TEV_WALL_ENTITY* TevAddSettingsWall(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
+  auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+  wall->SetPointXY(0, x0, y0);
+  wall->SetPointXY(1, x1, y1);
+  wall->NormalizeDirection();
+  wall->AssignHandle();
+  wall->AddToDrawing(&drawing);
+  wall->RebuildOutline();
+  return wall;
+}
+
 class WallFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -31,14 +44,7 @@ class WallFixture : public ::testing::Test {
 
   TEV_WALL_ENTITY* Wall(double x0, double y0, double x1, double y1, bool plaster = false) {
     TevGS().Wall().SetFlag(TevWallSettings::Plaster, plaster);
-    auto* wall = new TEV_WALL_ENTITY(&drawing_, TEV_TYPE_WALL);
-    wall->SetPointXY(0, x0, y0);
-    wall->SetPointXY(1, x1, y1);
-    wall->NormalizeDirection();
-    wall->AssignHandle();
-    wall->AddToDrawing(&drawing_);
-    wall->RebuildOutline();
-    return wall;
+    return TevAddSettingsWall(drawing_, x0, y0, x1, y1);
   }
 
   TevDrawing drawing_;

@@ -446,6 +446,39 @@ TEST_F(SettingsBarTest, AModeFillsTheBarHearsItsBoxesAndTheBarGoesWithIt) {
   EXPECT_EQ(frame_->SettingsBarText(15001), "");
 }
 
+namespace {
+
+// A mode whose bar holds plain buttons, as the door and window flips.
+class ButtonBarMode final : public TEV_BASE_MODE {
+ public:
+  ButtonBarMode(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+    hasSettingsBar = true;
+  }
+  void FillSettingsBar() override {
+    View()->ModeFrame()->SetSettingsBarButtons({{.command = 1222, .style = TEV_GADGET_BUTTON, .image = 222},
+                                                {.command = 1223, .style = TEV_GADGET_BUTTON, .image = 223}});
+  }
+  void OnCommand(int command) override { heard.push_back(command); }
+  std::vector<int> heard;
+};
+
+}  // namespace
+
+TEST_F(SettingsBarTest, AModesBarButtonsShowOnTheBarAndTheirClicksReachTheMode) {
+  TevRegisterModeClass("TEV_DRAW_COLUMN", [](CTevGraphWindow& window, const std::string& keyword) {
+    return std::make_unique<ButtonBarMode>(&window, keyword);
+  });
+  frame_->OnCommand(1048);
+  auto* mode = dynamic_cast<ButtonBarMode*>(window_->MainMode());
+  ASSERT_NE(mode, nullptr);
+  EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
+  std::vector<TEV_GADGET> expected{{1222, TEV_GADGET_BUTTON, 222}, {1223, TEV_GADGET_BUTTON, 223}};
+  EXPECT_EQ(Bar().entries, expected);
+  frame_->OnCommand(1223);
+  EXPECT_EQ(window_->MainMode(), mode) << "the click starts no other mode";
+  EXPECT_EQ(mode->heard, (std::vector<int>{1048, 1223}));
+}
+
 TEST_F(SettingsBarTest, TheWindowInFrontShowsItsModesBar) {
   frame_->OnCommand(1048);
   ASSERT_NE(dynamic_cast<BarMode*>(window_->MainMode()), nullptr);

@@ -14,6 +14,12 @@ void RecordingFrame::ShowModeButtons(const std::vector<TevModeButton>& buttons) 
   log.push_back(entry);
 }
 
+void RecordingFrame::SetSettingsBarButtons(const std::vector<TEV_GADGET>& buttons) {
+  std::string entry = "bar buttons";
+  for (const TEV_GADGET& b : buttons) entry += " " + std::to_string(b.command) + ":" + std::to_string(b.image);
+  log.push_back(entry);
+}
+
 void RecordingFrame::StartCommand(int command) {
   started.push_back(command);
   if (onStart) onStart(command);

@@ -23,6 +23,7 @@ class RecordingFrame final : public TevModeFrame {
   void PrepareSettingsBar() override { log.push_back("prepare bar"); }
   void ShowSettingsBar() override { log.push_back("show bar"); }
   void HideSettingsBar() override { log.push_back("hide bar"); }
+  void SetSettingsBarButtons(const std::vector<TEV_GADGET>& buttons) override;
   // Starts the command through the hook when one is set.
   void StartCommand(int command) override;
   void RunPrimitiveObjectSettings() override { log.push_back("primitive objects"); }
