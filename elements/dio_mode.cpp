@@ -217,18 +217,6 @@ void TEV_DRAW_DIO::DrawFeedback() {
   view->EndDraw();
 }
 
-void TEV_DRAW_DIO::EraseFeedback() {
-  if (feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = true;
-}
-
-void TEV_DRAW_DIO::ShowFeedback() {
-  if (!feedbackHidden) return;
-  DrawFeedback();
-  feedbackHidden = false;
-}
-
 void TevRegisterDioMode() {
   TevRegisterModeClass("TEV_DRAW_DIO", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_DIO>(&window, keyword);

@@ -47,8 +47,6 @@ class TEV_DRAW_DIO final : public TEV_BASE_MODE {
   // Moves the opening across the wall or flips it: placement and symbol
   // again, not the wall's cut.
   void Replace();
-  void EraseFeedback();
-  void ShowFeedback();
 
   std::unique_ptr<TevEditTransaction> edit_;
   TEV_DIO_ENTITY* dio_ = nullptr;  // the drawing owns it once added
