@@ -47,9 +47,8 @@ DioPreviewMap DioPreviewFit(const std::vector<GeoSegment2>& lines, const TevRect
 }  // namespace
 
 CDrawableDIOButton::CDrawableDIOButton() = default;
-CDrawableDIOButton::~CDrawableDIOButton() {
-  if (dialog_) dialog_->SetItemDrawer(id_, nullptr);
-}
+// The window is gone before its dialog object: nothing to detach from.
+CDrawableDIOButton::~CDrawableDIOButton() = default;
 
 void CDrawableDIOButton::Attach(TevDialogWindow& dialog, int controlId) {
   dialog_ = &dialog, id_ = controlId;

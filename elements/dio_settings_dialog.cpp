@@ -24,7 +24,14 @@ using DioF = TevDioSettings;
 constexpr const char* kDioSizeChars = "0123456789.";
 constexpr const char* kDioSillChars = "0123456789.-";
 constexpr const char* kDioCounterChars = "0123456789";
-constexpr const char* kDioSizeFormat = "%5.2f";
+
+// Sizes are shown with two decimals as they are, not trimmed: a symbol of
+// 0.9 shows 0.90.
+void DioShowSize(TevDialogWindow& window, int id, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%5.2f", value);
+  window.SetItemText(id, text);
+}
 
 struct DioSizeBox {
   int id;
@@ -77,7 +84,7 @@ void CTevWindowSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   size_t edit = 0;
   for (const DioSizeBox& box : kDioSizeBoxes) {
     edits_[edit++].SubclassWithCharSet(window, box.id, box.chars);
-    SetItemDoubleFormat(box.id, s.Double(box.field), kDioSizeFormat);
+    DioShowSize(window, box.id, s.Double(box.field));
   }
   edits_[edit].SubclassWithCharSet(window, TEV_IDC_DIO_NAME, identifier_ ? "" : kDioCounterChars);
   window.SetCheck(TEV_IDC_DIO_ELEVATION_VECTOR, TEV_BST_CHECKED);
@@ -148,9 +155,9 @@ void CTevWindowSettingsDialog::OnSymbolChosen(TevDialogWindow& window) {
   if (definition_) {
     const GeoBox& plan = definition_->drawings[TEV_DIO_PLAN].extent;
     const GeoBox& section = definition_->drawings[TEV_DIO_SECTION].extent;
-    SetItemDoubleFormat(TEV_IDC_DIO_WIDTH, plan.x1 - plan.x2, kDioSizeFormat);
-    SetItemDoubleFormat(TEV_IDC_DIO_THICKNESS, plan.y1 - plan.y2, kDioSizeFormat);
-    SetItemDoubleFormat(TEV_IDC_DIO_HEIGHT, section.y1 - section.y2, kDioSizeFormat);
+    DioShowSize(window, TEV_IDC_DIO_WIDTH, plan.x1 - plan.x2);
+    DioShowSize(window, TEV_IDC_DIO_THICKNESS, plan.y1 - plan.y2);
+    DioShowSize(window, TEV_IDC_DIO_HEIGHT, section.y1 - section.y2);
   }
   RepaintPreviews();
 }
