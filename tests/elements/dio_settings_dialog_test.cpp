@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "controls/color_button.h"
+#include "controls/color_select_dialog.h"
 #include "elements/dio_dim_settings_dialog.h"
 #include "model/drawing.h"
 #include "platform/program_resources.h"
@@ -329,4 +330,55 @@ TEST_F(DioSettingsDialog, TheObjectEditOfADoorOpensItsDialogAndAppliesIt) {
   EXPECT_TRUE(TevEditWithKindDialog(*door, nullptr));
   EXPECT_EQ(door->entityId, "P12A");
   EXPECT_DOUBLE_EQ(door->width, 0.8);
+}
+
+TEST_F(DioSettingsDialog, TheColourChosenInThePaletteGoesToTheButtonAndThePreviews) {
+  CTevWindowSettingsDialog* seen = nullptr;
+  ui_.ExpectDialog(TEV_DLG_DIO_SETTINGS, [&](TevMemoryDialogWindow& w) {
+    ui_.ExpectDialog(TEV_DLG_COLOR_SELECT, [&](TevMemoryDialogWindow& palette) {
+      EXPECT_FALSE(w.IsWindowEnabled());
+      // Row 8, column 1: colour 45.
+      palette.DoubleClick(TEV_IDC_PALETTE, 22 * 1 + 10, 20 * 8 + 10);
+      palette.MouseUp(TEV_IDC_PALETTE, 22 * 1 + 10, 20 * 8 + 10);
+    });
+    w.ClickAt(TEV_IDC_DIO_COLOR, 5, 5);
+    EXPECT_TRUE(w.IsWindowEnabled());
+    for (int which : {TEV_DIO_PLAN, TEV_DIO_SECTION, TEV_DIO_ELEVATION})
+      EXPECT_EQ(seen->Preview(which).Color(), 45) << which;
+    TevRecordingCanvas canvas;
+    ASSERT_TRUE(w.PaintItem(TEV_IDC_DIO_PLAN_PREVIEW, canvas));
+    EXPECT_TRUE(std::any_of(canvas.Shapes().begin(), canvas.Shapes().end(),
+                            [](const auto& s) { return s.color == TevIndexColor(45); }));
+    w.ClickItem(TEV_IDOK);
+  });
+  CTevWindowSettingsDialog dialog(nullptr, &drawing_, nullptr);
+  seen = &dialog;
+  EXPECT_EQ(dialog.RunModal(), TEV_IDOK);
+  EXPECT_EQ(DioSettings().Int(DioSet::Color), 45);
+}
+
+// Lines with no width, no height or no length at all still map to points
+// inside the preview.
+TEST(DioPreviewButton, LinesWithoutAreaStayInsideThePreview) {
+  struct Case {
+    const char* what;
+    std::vector<GeoSegment2> lines;
+  };
+  const TevRect client{0, 0, 150, 90};
+  for (const Case& c : {Case{"upright", {{{1, 0}, {1, 2}}}}, Case{"level", {{{0, 3}, {4, 3}}}},
+                        Case{"a point", {{{2, 2}, {2, 2}}, {{2, 2}, {2, 2}}}}}) {
+    SCOPED_TRACE(c.what);
+    CDrawableDIOButton preview;
+    preview.SetDrawing(&c.lines, nullptr);
+    TevRecordingCanvas canvas;
+    preview.DrawItem(canvas, client, false, false);
+    int lines = 0;
+    for (const auto& s : canvas.Shapes()) {
+      if (s.kind != TevRecordingCanvas::ShapeKind::Line) continue;
+      ++lines;
+      for (int x : {s.x1, s.x2}) EXPECT_TRUE(x >= 0 && x <= client.right) << x;
+      for (int y : {s.y1, s.y2}) EXPECT_TRUE(y >= 0 && y <= client.bottom) << y;
+    }
+    EXPECT_EQ(lines, static_cast<int>(c.lines.size()));
+  }
 }
