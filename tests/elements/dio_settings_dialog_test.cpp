@@ -193,6 +193,25 @@ TEST_F(DioSettingsDialog, AnUnreadableSymbolLeavesThePreviewsEmptyAndItsNameStor
   EXPECT_EQ(StoredSymbol(), "yok.dio");
 }
 
+TEST_F(DioSettingsDialog, OnlyABareNameInsideTheWindowFolderIsRead) {
+  // Good symbol files lie where each name would lead.
+  dir_.Write("pen2.dio", TevDioFileBytes::Titled("Disarida"));
+  dir_.Write("WINDOW/alt/pen2.dio", TevDioFileBytes::Titled("Altta"));
+  for (const char* name : {"../pen2.dio", "alt/pen2.dio", "alt\\pen2.dio", "/pen2.dio", "..", "c:pen2.dio"}) {
+    SCOPED_TRACE(name);
+    DioSettings().SetText(DioSet::SymbolFile, DioSet::SymbolFileSize, name);
+    TevScriptedUserInterface ui;
+    ui.ExpectBox(TEV_IDOK);
+    ui.ExpectDialog(TEV_DLG_DIO_SETTINGS, [](TevMemoryDialogWindow& w) {
+      EXPECT_EQ(w.ItemText(TEV_IDC_DIO_TITLE), "");
+      w.ClickItem(TEV_IDCANCEL);
+    });
+    CTevWindowSettingsDialog dialog(nullptr, &drawing_, nullptr);
+    EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+    EXPECT_FALSE(dialog.Preview(TEV_DIO_ELEVATION).HasPicture());
+  }
+}
+
 TEST_F(DioSettingsDialog, ThePlanPreviewFitsTheSymbolAndFramesItsExtents) {
   EXPECT_EQ(Run([](TevMemoryDialogWindow& w) {
     TevRecordingCanvas canvas;
