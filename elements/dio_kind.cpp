@@ -1,5 +1,6 @@
 // The record of the door and window kind.
 #include "elements/dio_entity.h"
+#include "elements/dio_settings_dialog.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
@@ -25,6 +26,11 @@ void TevRegisterDioEntity() {
   };
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_DIO_ENTITY::MakeFilled(drawing));
+  };
+  // An edited door or window gives its identifier; the mode's defaults
+  // give none and set the drawing's window counter.
+  kind.settingsDialog = [](TevWindowHandle parent, std::string* name, TEV_ENTITY*, TevDrawing* drawing) {
+    return TevRunDioSettingsDialog(parent, drawing, name);
   };
   TevRegisterEntityKind(std::move(kind));
 }

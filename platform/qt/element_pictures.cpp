@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "platform/qt/dio_pictures.h"
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/qt_image.h"
 
@@ -131,5 +132,5 @@ QImage SlabLabel() {
 TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
-  return TevImage();
+  return TevDioPicture(resource);
 }
