@@ -11,7 +11,7 @@ namespace {
 
 using DioLabelF = TevDioSettings;
 
-constexpr const char* kDioLabelChars = "0123456789.-";
+constexpr const char* kDioLabelChars = TEV_CHARS_SIGNED;
 
 constexpr std::pair<int, size_t> kDioLabelBoxes[] = {
     {TEV_IDC_DIO_LABEL_DIAMETER, DioLabelF::LabelRadius},

@@ -21,9 +21,9 @@ namespace {
 
 using DioF = TevDioSettings;
 
-constexpr const char* kDioSizeChars = "0123456789.";
-constexpr const char* kDioSillChars = "0123456789.-";
-constexpr const char* kDioCounterChars = "0123456789";
+constexpr const char* kDioSizeChars = TEV_CHARS_UNSIGNED;
+constexpr const char* kDioSillChars = TEV_CHARS_SIGNED;
+constexpr const char* kDioCounterChars = TEV_CHARS_WHOLE;
 
 // Sizes are shown with two decimals as they are, not trimmed: a symbol of
 // 0.9 shows 0.90.

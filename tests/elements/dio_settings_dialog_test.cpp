@@ -128,6 +128,26 @@ TEST_F(DioSettingsDialog, ZeroSizesAreRefusedSilentlyWhileSillAndDistanceTakeZer
   }
 }
 
+TEST_F(DioSettingsDialog, TheDecimalCommaIsTypedAsThePoint) {
+  struct Case {
+    int id;
+    size_t field;
+    const char* keys;
+    double stored;
+  };
+  for (const Case& c : {Case{TEV_IDC_DIO_WIDTH, DioSet::Width, "0,85", 0.85},
+                        Case{TEV_IDC_DIO_SILL, DioSet::SillHeight, "-0,15", -0.15}}) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(Run([&](TevMemoryDialogWindow& w) {
+      w.TypeText(c.id, "");
+      w.TypeKeys(c.id, c.keys);
+      EXPECT_EQ(w.ItemText(c.id), c.keys);
+      w.ClickItem(TEV_IDOK);
+    }), TEV_IDOK);
+    EXPECT_DOUBLE_EQ(DioSettings().Double(c.field), c.stored);
+  }
+}
+
 TEST_F(DioSettingsDialog, TheTypedNumberNamesTheNextDoorsAndWindows) {
   EXPECT_EQ(Run([](TevMemoryDialogWindow& w) {
     w.SetItemText(TEV_IDC_DIO_NAME, "");
