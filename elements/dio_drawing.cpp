@@ -88,7 +88,10 @@ void TEV_DIO_ENTITY::DrawLabel() {
   id.x = k.x, id.y = k.y;
   id.text = entityId.c_str();
   id.height = radius;
-  id.angle = a + 90;
+  // Across the leader, turned upright as the figures are: a label on the
+  // far side of a wall drawn left to right would read upside down.
+  int32_t unused;
+  UprightFigures(a + 90, &id.angle, &unused);
   id.color = labelColor;
   id.font = labelFont;
   TevAdjustTextRecord(&id);

@@ -65,6 +65,14 @@ void Grow(GeoBox& box, const GeoBox& more) {
 
 }  // namespace
 
+TEV_ENTITY* TevRecordCopy(const TEV_ENTITY& entity, TevDrawing& drawing) {
+  int32_t counters[TEV_NAME_COUNTER_COUNT];
+  for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) counters[i] = drawing.NamingCounter(i);
+  TEV_ENTITY* copy = entity.Clone();
+  for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) drawing.SetNamingCounter(i, counters[i]);
+  return copy;
+}
+
 void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity) {
   if (place >= ListCount(drawing.Entities())) {
     drawing.AddEntity(entity);
@@ -95,7 +103,7 @@ void TevEditStep::PlaceEntities(int side) {
   }
   // The indexes see the list move and rebuild themselves once.
   std::vector<std::pair<int, void*>> back;
-  for (auto* r : ByPlace(entities, side)) back.emplace_back(r->place[side], r->copy[side]->Clone());
+  for (auto* r : ByPlace(entities, side)) back.emplace_back(r->place[side], TevRecordCopy(*r->copy[side], drawing_));
   if (back.empty()) return;
   InsertAtPlaces(drawing_.Entities(), back);
   drawing_.NoteContentChanged();
@@ -136,7 +144,7 @@ void TevEditStep::Capture(int side) {
   for (auto& r : entities) {
     r.place[side] = entityPlaces[r.key];
     TEV_ENTITY* live = r.place[side] >= 0 ? drawing_.GetEntityById(r.key) : nullptr;
-    r.copy[side].reset(live ? live->Clone() : nullptr);
+    r.copy[side].reset(live ? TevRecordCopy(*live, drawing_) : nullptr);
     if (live) r.box[side] = live->box;
   }
   // A node on both sides takes the other side's state where it stands

@@ -16,6 +16,11 @@ class TevDrawing;
 
 enum : int { TEV_EDIT_BEFORE = 0, TEV_EDIT_AFTER = 1 };
 
+// A copy of an entity for the edit records: made by its Clone, with the
+// drawing's naming counters left as they were. A record is no new entity,
+// though a door's Clone, as a new door, takes the next name.
+TEV_ENTITY* TevRecordCopy(const TEV_ENTITY& entity, TevDrawing& drawing);
+
 // Copies, places and boxes by side; a side without a copy is one where the
 // object is not in the drawing (its place is then -1).
 template <class T>

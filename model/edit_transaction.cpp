@@ -90,7 +90,7 @@ void TevEditTransaction::ChangeAt(TEV_ENTITY& entity, int now) {
   r.key = entity.handle;
   if (now < 0) return;  // added by this edit
   r.place[TEV_EDIT_BEFORE] = StartPlace(now, goneEntities_);
-  r.copy[TEV_EDIT_BEFORE].reset(entity.Clone());
+  r.copy[TEV_EDIT_BEFORE].reset(TevRecordCopy(entity, drawing_));
   r.box[TEV_EDIT_BEFORE] = entity.box;
 }
 

@@ -5,6 +5,8 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include "annotation/annotation_kinds.h"
+#include "elements/element_kinds.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -16,7 +18,11 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "structure/structure_kinds.h"
 #include "tests/app/test_application.h"
+#include "tools/tool_registration.h"
+#include "view/graph_window.h"
+#include "view/small_modes.h"
 #include "view/story_windows.h"
 
 TevDesktopTest::TevDesktopTest() = default;
@@ -67,6 +73,29 @@ CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
   TevStory& story = *project.GetStory(0);
   if (!story.OpenWindow(true, true)) return nullptr;
   return app_->StoryWindows()->WindowOf(story);
+}
+
+CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& settings) {
+  Start();
+  for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
+  TevRegisterAnnotationKinds();
+  TevRegisterElementKinds();
+  TevRegisterStructureKinds();
+  TevRegisterElementModes();
+  TevRegisterSmallModes();
+  TevRegisterTools();
+  window_->showNormal();
+  window_->setGeometry(0, 0, 1280, 800);
+  if (settings) settings();
+  Trigger(TEV_CMD_NEW_PROJECT);
+  TevProject* project = frame_->CurrentProject();
+  if (!project) return nullptr;
+  CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project->GetStory(0));
+  if (!graph) return nullptr;
+  graph->Aids().lockToNodes = 0;
+  graph->Aids().gridX = graph->Aids().gridY = 1;
+  Trigger(1021);  // snap to the grid, as the user turns it on
+  return graph;
 }
 
 void TevDesktopTest::Trigger(int command) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ class TevDesktopTest : public testing::Test {
   // The program started and its frame at a desktop's size, with the
   // project's first story open in a window of the frame.
   CTevGraphWindow* OpenStoryInFrame(TevProject& project);
+  // The program started as main starts it, every kind and mode registered,
+  // and a new project's story window in the frame at a desktop's size, a
+  // metre grid snapped to and no capture to nodes. The settings step runs
+  // once the program has read its settings, before the project is made.
+  CTevGraphWindow* NewProjectWindow(const std::function<void()>& settings = {});
   // The command's menu item or button, as the user chooses it.
   void Trigger(int command);
   // The buttons of a toolbar that stand for commands.

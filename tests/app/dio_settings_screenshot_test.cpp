@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <array>
 #include <string>
 #include <vector>
@@ -18,40 +19,19 @@
 #include "platform/qt/qt_dialog_window.h"
 #include "core/bitmap_button.h"
 #include "tests/app/qt_dialog_steps.h"
+#include "tests/app/shipped_symbols.h"
 #include "tests/app/test_application.h"
-#include "tests/support/dio_file_bytes.h"
 
 namespace {
 
 using DioShotSet = TevDioSettings;
-using DioShotLines = std::vector<std::array<double, 4>>;
-
-// A casement window 1.2 wide, 0.2 deep and 1.4 high: its frame and glass
-// in plan and section, two sashes in elevation.
-std::string DioShotWindowBytes() {
-  TevDioFileBytes file;
-  file.title = "Pencere 120/140";
-  file.drawings[0].extent = {1.2, 0.2, 0, 0};
-  file.drawings[0].records = DioShotLines{{0, 0, 1.2, 0}, {0, 0.2, 1.2, 0.2}, {0, 0, 0, 0.2}, {1.2, 0, 1.2, 0.2},
-                                          {0.05, 0.1, 1.15, 0.1}};
-  file.drawings[1].extent = {0.2, 1.4, 0, 0};
-  file.drawings[1].records = DioShotLines{{0, 0, 0.2, 0}, {0.2, 0, 0.2, 1.4}, {0.2, 1.4, 0, 1.4}, {0, 1.4, 0, 0},
-                                          {0.1, 0.05, 0.1, 1.35}};
-  file.drawings[2].extent = {1.2, 1.4, 0, 0};
-  file.drawings[2].records = DioShotLines{{0, 0, 1.2, 0},       {1.2, 0, 1.2, 1.4},   {1.2, 1.4, 0, 1.4},
-                                          {0, 1.4, 0, 0},       {0.6, 0, 0.6, 1.4},   {0.05, 0.05, 0.55, 0.7},
-                                          {0.55, 0.7, 0.05, 1.35}, {1.15, 0.05, 0.65, 0.7}, {0.65, 0.7, 1.15, 1.35}};
-  return file.Bytes();
-}
-
 class DioSettingsScreenshots : public QtDialogSteps {
  protected:
   void SetUp() override {
     QtDialogSteps::SetUp();
     saved_ = TevGS();
     // The symbols lie in the WINDOW folder of the steps' program directory.
-    dir_.Write("WINDOW/pen2.dio", DioShotWindowBytes());
-    dir_.Write("WINDOW/kapi.dio", TevDioFileBytes::Titled("Kapı 90/210"));
+    TevCopyShippedSymbols(dir_.Path());
     TevByteView s = TevGS().Dio();
     s.SetText(DioShotSet::SymbolFile, DioShotSet::SymbolFileSize, "pen2.dio");
     s.SetDouble(DioShotSet::Width, 1.2);
@@ -78,7 +58,7 @@ TEST_F(DioSettingsScreenshots, TheSettingsWithTheirPreviewsAndTheLabelSettings) 
   steps_.push_back([](TevQtDialogWindow& d) {
     QApplication::processEvents();
     EXPECT_EQ(d.ItemText(TEV_IDC_DIO_NAME), "3");
-    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_TITLE), "Pencere 120/140");
+    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_TITLE), "Pencere, iki kanatlı");
     EXPECT_EQ(d.ItemText(TEV_IDC_DIO_WIDTH), " 1.20");
     EXPECT_EQ(d.CheckState(TEV_IDC_DIO_BY_AXIS), TEV_BST_CHECKED);
     EXPECT_FALSE(d.IsItemVisible(TEV_IDC_DIO_BY_HIDDEN));
@@ -94,6 +74,37 @@ TEST_F(DioSettingsScreenshots, TheSettingsWithTheirPreviewsAndTheLabelSettings) 
     EXPECT_EQ(d.TemplateId(), TEV_DLG_DIO_LABEL_SETTINGS);
     EXPECT_EQ(d.CheckState(TEV_IDC_DIO_LABEL_FAR_SIDE), TEV_BST_CHECKED);
     TevSaveScreenshot(d.grab().toImage(), "dio_label_settings_dialog.png");
+    d.ClickItem(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+}
+
+TEST_F(DioSettingsScreenshots, AShippedDoorChosenShowsItsSizesAndItsPicture) {
+  CTevWindowSettingsDialog dialog(nullptr, &drawing_, nullptr);
+  steps_.push_back([](TevQtDialogWindow& d) {
+    QApplication::processEvents();
+    auto* combo = qobject_cast<QComboBox*>(d.ItemWidget(TEV_IDC_DIO_SYMBOL));
+    ASSERT_NE(combo, nullptr);
+    int door = combo->findText("kapi.dio");
+    ASSERT_GE(door, 0) << "the shipped door is offered";
+    combo->setCurrentIndex(door);
+    emit combo->activated(door);
+    d.ClickItem(TEV_IDC_DIO_ELEVATION_BITMAP);
+    QApplication::processEvents();
+    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_TITLE), "Kapı, tek kanatlı");
+    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_WIDTH), " 0.90");
+    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_THICKNESS), " 0.20");
+    EXPECT_EQ(d.ItemText(TEV_IDC_DIO_HEIGHT), " 2.10");
+    QImage shot = d.grab().toImage();
+    TevSaveScreenshot(shot, "dio_settings_dialog_door.png");
+    // The picture's wood tint fills the elevation preview.
+    QWidget* elevation = d.ItemWidget(TEV_IDC_DIO_ELEVATION_PREVIEW);
+    QRect preview(elevation->mapTo(&d, QPoint(0, 0)), elevation->size());
+    int wood = 0;
+    for (int y = preview.top(); y <= preview.bottom(); ++y)
+      for (int x = preview.left(); x <= preview.right(); ++x)
+        if (shot.pixel(x, y) == qRgb(222, 184, 135)) ++wood;
+    EXPECT_GT(wood, 500) << "the door's picture shows in bitmap mode";
     d.ClickItem(TEV_IDCANCEL);
   });
   EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);

@@ -90,31 +90,14 @@ int UndoSteps(CTevGraphWindow& graph) {
 
 class EditToolsDesktop : public TevDesktopTest {
  protected:
-  // A new project's story window in the frame at a desktop's size, with
-  // a metre grid snapped to and no capture to nodes, zoomed so the plan
-  // fills it.
+  // A new project's story window, zoomed so the plan fills it.
   CTevGraphWindow* NewStoryWindow() {
-    Start();
-    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-    TevRegisterAnnotationKinds();
-    TevRegisterElementKinds();
-    TevRegisterElementModes();
-    TevRegisterSmallModes();
-    TevRegisterTools();
-    window_->showNormal();
-    window_->setGeometry(0, 0, 1280, 800);
-    TevByteView wall = TevGS().Wall();
-    wall.SetDouble(TevWallSettings::Thickness, 0.3);
-    wall.SetDouble(TevWallSettings::Offset, 0);
-    Trigger(TEV_CMD_NEW_PROJECT);
-    TevProject* project = frame_->CurrentProject();
-    if (!project) return nullptr;
-    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project->GetStory(0));
-    if (!graph) return nullptr;
-    graph->Aids().lockToNodes = 0;
-    graph->Aids().gridX = graph->Aids().gridY = 1;
-    Trigger(1021);  // snap to the grid, as the user turns it on
-    graph->ZoomWindow(-1, -1, 15, 10);
+    CTevGraphWindow* graph = NewProjectWindow([] {
+      TevByteView wall = TevGS().Wall();
+      wall.SetDouble(TevWallSettings::Thickness, 0.3);
+      wall.SetDouble(TevWallSettings::Offset, 0);
+    });
+    if (graph) graph->ZoomWindow(-1, -1, 15, 10);
     return graph;
   }
   // The command from its menu, as the user picks it.

@@ -47,39 +47,22 @@ constexpr int kSlabNameColour = 31;
 
 class SlabDrawDesktop : public TevDesktopTest {
  protected:
-  // A new project's story window in the frame, a metre grid snapped to and
-  // no capture to nodes, zoomed so the plan fills it; names typed, not
-  // committed at the second click.
+  // A new project's story window, zoomed so the plan fills it; names
+  // typed, not committed at the second click.
   CTevGraphWindow* NewStoryWindow() {
-    Start();
-    for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-    TevRegisterAnnotationKinds();
-    TevRegisterElementKinds();
-    TevRegisterStructureKinds();
-    TevRegisterElementModes();
-    TevRegisterSmallModes();
-    TevRegisterTools();
-    window_->showNormal();
-    window_->setGeometry(0, 0, 1280, 800);
-    TevByteView wall = TevGS().Wall();
-    wall.SetDouble(TevWallSettings::Thickness, 0.3);
-    wall.SetDouble(TevWallSettings::Offset, 0.15);
-    TevByteView slab = TevGS().Slab();
-    slab.SetInt(TevSlabSettings::RoomNameColor, kRoomNameColour);
-    slab.SetDouble(TevSlabSettings::RoomNameHeight, 0.4);
-    slab.SetInt(TevSlabSettings::NameColor, kSlabNameColour);
-    slab.SetDouble(TevSlabSettings::NameCircleDiameter, 1.2);
-    slab.SetDouble(TevSlabSettings::RibbedElevation, 0);
-    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
-    Trigger(TEV_CMD_NEW_PROJECT);
-    TevProject* project = frame_->CurrentProject();
-    if (!project) return nullptr;
-    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project->GetStory(0));
-    if (!graph) return nullptr;
-    graph->Aids().lockToNodes = 0;
-    graph->Aids().gridX = graph->Aids().gridY = 1;
-    Trigger(1021);  // snap to the grid, as the user turns it on
-    graph->ZoomWindow(-1, -1, 10, 7);
+    CTevGraphWindow* graph = NewProjectWindow([] {
+      TevByteView wall = TevGS().Wall();
+      wall.SetDouble(TevWallSettings::Thickness, 0.3);
+      wall.SetDouble(TevWallSettings::Offset, 0.15);
+      TevByteView slab = TevGS().Slab();
+      slab.SetInt(TevSlabSettings::RoomNameColor, kRoomNameColour);
+      slab.SetDouble(TevSlabSettings::RoomNameHeight, 0.4);
+      slab.SetInt(TevSlabSettings::NameColor, kSlabNameColour);
+      slab.SetDouble(TevSlabSettings::NameCircleDiameter, 1.2);
+      slab.SetDouble(TevSlabSettings::RibbedElevation, 0);
+      TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
+    });
+    if (graph) graph->ZoomWindow(-1, -1, 10, 7);
     return graph;
   }
   void ChooseFromMenu(int command) {

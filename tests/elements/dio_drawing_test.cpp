@@ -145,20 +145,22 @@ TEST_F(DioDrawingTest, FiguresAreCentimetresRoundedHalfAwayFromZero) {
   }
 }
 
-TEST_F(DioDrawingTest, FiguresReadUprightWhicheverWayTheLeaderPoints) {
+TEST_F(DioDrawingTest, FiguresAndIdentifierReadUprightWhicheverWayTheLeaderPoints) {
   struct Case {
     double wallAngle;
     bool direction;
     double textAngle;
     int32_t align;
+    double identifierAngle;  // across the leader, never upside down
   } cases[] = {
-      {0, false, 90, TEV_ALIGN_LEFT},        // leader up
-      {0, true, 90, TEV_ALIGN_RIGHT},        // leader down: read upwards, ending at the point
-      {0.00001, false, 270.00001, TEV_ALIGN_RIGHT},
-      {45, true, 315, TEV_ALIGN_LEFT},
-      {-45, true, 45, TEV_ALIGN_RIGHT},      // leader at -135 degrees
-      {90, false, 0, TEV_ALIGN_RIGHT},       // leader to the left
-      {90, true, 0, TEV_ALIGN_LEFT},
+      {0, false, 90, TEV_ALIGN_LEFT, 0},         // leader up
+      {0, true, 90, TEV_ALIGN_RIGHT, 0},         // leader down: read upwards, ending at the point
+      {0.00001, false, 270.00001, TEV_ALIGN_RIGHT, 0.00001},
+      {45, true, 315, TEV_ALIGN_LEFT, 45},
+      {-45, true, 45, TEV_ALIGN_RIGHT, 315},     // leader at -135 degrees
+      {90, false, 0, TEV_ALIGN_RIGHT, 90},       // leader to the left
+      {90, true, 0, TEV_ALIGN_LEFT, 90},
+      {180, true, 90, TEV_ALIGN_LEFT, 0},        // a wall drawn right to left
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("wall at " + std::to_string(c.wallAngle) + (c.direction ? ", other side" : ""));
@@ -167,6 +169,7 @@ TEST_F(DioDrawingTest, FiguresReadUprightWhicheverWayTheLeaderPoints) {
     view_.Clear();
     door->Draw();
     ASSERT_EQ(view_.texts.size(), 3u);
+    EXPECT_NEAR(view_.texts[0].record.angle, c.identifierAngle, 1e-9);
     for (int i = 1; i < 3; ++i) {
       EXPECT_NEAR(view_.texts[i].record.angle, c.textAngle, 1e-9);
       EXPECT_EQ(view_.texts[i].record.horizontalAlign, c.align);

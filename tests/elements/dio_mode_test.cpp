@@ -201,6 +201,7 @@ TEST_F(DioModeTest, TheSecondClickRecordsOneStepWhoseUndoGivesTheWallItsFullOutl
   int32_t handle = wall_->handle;
   std::string whole = DioModeWallShape(*wall_);
   int steps = Steps();
+  drawing_.SetNamingCounter(TEV_NAME_WINDOW, 4);
   TEV_DRAW_DIO& mode = Start();
   Play(Click(21, 20));
   ASSERT_NE(mode.PendingDio(), nullptr);
@@ -210,6 +211,8 @@ TEST_F(DioModeTest, TheSecondClickRecordsOneStepWhoseUndoGivesTheWallItsFullOutl
   EXPECT_EQ(Steps(), steps + 1);
   ASSERT_EQ(Dios().size(), 1u);
   EXPECT_EQ(Dios()[0]->HostWall(), WallNow(handle));
+  EXPECT_EQ(Dios()[0]->entityId.str(), "P4");
+  EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_WINDOW), 5) << "the step's copies take no names";
   std::string cut = DioModeWallShape(*WallNow(handle));
   EXPECT_NE(cut, whole);
 
@@ -221,7 +224,15 @@ TEST_F(DioModeTest, TheSecondClickRecordsOneStepWhoseUndoGivesTheWallItsFullOutl
   Window().Redo();
   ASSERT_EQ(Dios().size(), 1u);
   EXPECT_EQ(Dios()[0]->HostWall(), WallNow(handle));
+  EXPECT_EQ(Dios()[0]->entityId.str(), "P4");
   EXPECT_EQ(DioModeWallShape(*WallNow(handle)), cut);
+  EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_WINDOW), 5);
+
+  // The next opening takes the next name.
+  Start();
+  Play(Click(21, 35) + Click(40, 45));
+  ASSERT_EQ(Dios().size(), 2u);
+  EXPECT_EQ(Dios()[1]->entityId.str(), "P5");
 }
 
 TEST_F(DioModeTest, PlacingTheSameOpeningTwiceLeavesOneAndWaitsForAnotherWall) {
