@@ -44,3 +44,30 @@ void TevCopyUtf8Bounded(char* field, size_t capacity, std::string_view text) {
 std::string TevUtf8Truncate(std::string_view text, size_t maxChars) {
   return std::string(text.substr(0, TevUtf8CharsPrefix(text, maxChars)));
 }
+
+std::string TevUtf8Of(int code) {
+  std::string out;
+  auto c = static_cast<unsigned>(code);
+  if (code < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::string TevUtf8DropLast(std::string_view text) {
+  size_t length = TevUtf8Length(text);
+  return std::string(text.substr(0, TevUtf8CharsPrefix(text, length == 0 ? 0 : length - 1)));
+}

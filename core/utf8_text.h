@@ -21,3 +21,10 @@ void TevCopyUtf8Bounded(char* field, size_t capacity, std::string_view text);
 
 // The text cut to at most maxChars characters.
 std::string TevUtf8Truncate(std::string_view text, size_t maxChars);
+
+// The UTF-8 bytes of a code point; empty for what is no character (a
+// negative code, a surrogate or one past the last plane).
+std::string TevUtf8Of(int code);
+
+// The text without its last character.
+std::string TevUtf8DropLast(std::string_view text);

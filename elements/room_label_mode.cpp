@@ -25,33 +25,10 @@ enum : int {
 
 enum : int { kRoomKeyCancel = 3, kRoomKeyBackspace = 8, kRoomKeyEnter = 13, kRoomKeySpace = 32 };
 
-// The UTF-8 bytes of a code point; empty for what is no character.
-std::string RoomLabelUtf8(int ch) {
-  auto c = static_cast<unsigned>(ch);
-  std::string out;
-  if (ch <= 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 bool TevAppendRoomNameCharacter(std::string& name, int ch) {
-  std::string bytes = RoomLabelUtf8(ch);
+  std::string bytes = ch > 0 ? TevUtf8Of(ch) : std::string();
   if (bytes.empty()) return false;
   // Both limits count: 49 characters, and the bytes of the stored field.
   if (TevUtf8Length(name) >= TEV_ROOM_NAME_CHARS) return false;

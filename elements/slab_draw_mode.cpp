@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/point_in_polygon.h"
 #include "core/prompt_line.h"
+#include "core/typed_name.h"
 #include "core/utf8_text.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_entity.h"
@@ -48,35 +49,6 @@ constexpr int kSlabDrawCancelChar = 3;
 constexpr int kSlabDrawBackspace = 8;
 constexpr int kSlabDrawEnter = 13;
 constexpr int kSlabDrawSpace = 32;
-
-// The UTF-8 bytes of a typed character; empty for none.
-std::string SlabDrawUtf8Of(int code) {
-  std::string out;
-  auto c = static_cast<unsigned>(code);
-  if (code < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
-// The text without its last character.
-std::string SlabDrawDropLast(const std::string& text) {
-  size_t length = TevUtf8Length(text);
-  return text.substr(0, TevUtf8CharsPrefix(text, length == 0 ? 0 : length - 1));
-}
 
 bool SlabDrawQuick() { return TevGS().DrawingAids().Flag(TevDrawingAidsSettings::FastDrawing); }
 
@@ -317,14 +289,7 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
     return;
   }
   std::string name = slab_->entityId.str();
-  if (ch == kSlabDrawBackspace) {
-    if (TevUtf8Length(name) <= 1) return;
-    name = SlabDrawDropLast(name);
-  } else {
-    // Control characters other than those above name nothing.
-    if (ch < kSlabDrawSpace || TevUtf8Length(name) >= TEV_SLAB_TYPED_NAME_CHARS) return;
-    name += SlabDrawUtf8Of(ch);
-  }
+  if (!TevTypeIntoMemberName(name, ch, TEV_SLAB_TYPED_NAME_CHARS)) return;
   CTevGraphWindow* view = View();
   view->BeginDraw();
   EraseSlabName();
@@ -350,9 +315,9 @@ void TEV_DRAW_SLAB::TypeRoomName(int ch) {
   std::string name = label_->roomName;
   if (ch == kSlabDrawBackspace) {
     if (name.empty()) return;
-    name = SlabDrawDropLast(name);
+    name = TevUtf8DropLast(name);
   } else {
-    std::string typed = SlabDrawUtf8Of(ch);
+    std::string typed = TevUtf8Of(ch);
     // Stops before a character its field would not hold.
     if (ch < kSlabDrawSpace || TevUtf8Length(name) >= TEV_ROOM_NAME_CHARS ||
         name.size() + typed.size() > TEV_ROOM_NAME_FIELD - 1)
