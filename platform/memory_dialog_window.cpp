@@ -358,6 +358,17 @@ void TevMemoryDialogWindow::RightDown(int id, int x, int y) {
   if (item->drawer) item->drawer->OnRButtonDown(*this, {x, y, false});
 }
 
+void TevMemoryDialogWindow::MouseMove(int id, int x, int y, bool shift) {
+  Item* item = Find(id);
+  if (!item || !item->enabled || !item->visible) return;
+  if (item->drawer) item->drawer->OnMouseMove(*this, {x, y, shift});
+}
+
+int TevMemoryDialogWindow::ItemCursor(int id) const {
+  const Item* item = Find(id);
+  return item && item->drawer ? item->drawer->CursorShape() : 0;
+}
+
 void TevMemoryDialogWindow::ClickAt(int id, int x, int y, bool shift) {
   MouseDown(id, x, y, shift);
   MouseUp(id, x, y, shift);

@@ -82,6 +82,9 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void MouseUp(int id, int x, int y, bool shift = false);
   void DoubleClick(int id, int x, int y, bool shift = false);
   void RightDown(int id, int x, int y);
+  void MouseMove(int id, int x, int y, bool shift = false);
+  // The cursor the control's drawer shows over it (0: its own).
+  int ItemCursor(int id) const;
   // A press and a release at one point.
   void ClickAt(int id, int x, int y, bool shift = false);
   // Enter and Escape: OK and Cancel (Enter does nothing while OK is disabled).

@@ -39,4 +39,11 @@ class TevOwnerDraw {
   virtual void OnRButtonDown(TevDialogWindow& dialog, const TevMouse& mouse) {
     (void)dialog, (void)mouse;
   }
+  // The mouse moved over the control, a button held or not.
+  virtual void OnMouseMove(TevDialogWindow& dialog, const TevMouse& mouse) {
+    (void)dialog, (void)mouse;
+  }
+  // The cursor shown while the mouse is over the control, by resource
+  // number, asked after every mouse event; 0 for the control's own.
+  virtual int CursorShape() const { return 0; }
 };

@@ -1,6 +1,8 @@
 #include "structure/polygon_column_file.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <numbers>
 
 #include "core/native_path.h"
@@ -66,6 +68,12 @@ bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const Te
     return false;
   }
   return file.Close();
+}
+
+bool TevDeletePolygonColumnFile(const std::string& pathWithoutExtension) {
+  if (pathWithoutExtension.empty()) return false;
+  std::error_code error;
+  return std::filesystem::remove(TevResolvePath(pathWithoutExtension + kExtension), error);
 }
 
 std::string TevPolygonColumnPath(const std::string& definitionName) {

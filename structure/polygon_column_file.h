@@ -41,6 +41,9 @@ bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygo
 // Writes path + ".POL" whole or not at all; false when it cannot be made.
 bool TevWritePolygonColumnFile(const std::string& pathWithoutExtension, const TevPolygonColumnDefinition& definition);
 
+// Removes path + ".POL"; false when there was none to remove.
+bool TevDeletePolygonColumnFile(const std::string& pathWithoutExtension);
+
 // Program directory + "\KOLON\" + name + ".POL" without the extension, or
 // empty when the name is not a bare file name (a separator, "..", a drive)
 // and so could reach outside the folder. A name given with ".POL" in any

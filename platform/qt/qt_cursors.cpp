@@ -9,6 +9,7 @@
 namespace {
 
 enum : int {
+  kSmallCross = 24010,
   kPlainCross = 24020,
   kZoom = 24030,
   kPan = 24050,
@@ -96,6 +97,19 @@ QCursor Select() {
   return c.Done();
 }
 
+// A short cross open in the middle, for areas that draw their own long
+// cross-hair through the point.
+QCursor SmallCross() {
+  CursorPainter c;
+  c.Stroke([](QPainter& p) {
+    p.drawLine(kHot - 7, kHot, kHot - 3, kHot);
+    p.drawLine(kHot + 3, kHot, kHot + 7, kHot);
+    p.drawLine(kHot, kHot - 7, kHot, kHot - 3);
+    p.drawLine(kHot, kHot + 3, kHot, kHot + 7);
+  });
+  return c.Done();
+}
+
 QCursor Zoom() {
   CursorPainter c;
   c.Stroke([](QPainter& p) {
@@ -111,6 +125,7 @@ QCursor Make(int resource) {
   switch (resource) {
     case kPan: return QCursor(Qt::OpenHandCursor);
     case kZoom: return Zoom();
+    case kSmallCross: return SmallCross();
     case kWall: return Wall();
     case kCapture: return Capture();
     case kLocalOrigin: return LocalOrigin();

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_cursors.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ void TevQtOwnerDrawButton::SetDrawer(TevOwnerDraw* drawer, TevDialogWindow* dial
   // The drawer paints every pixel; a repaint keeps what was there before,
   // so a drawer may paint over its last picture without clearing it.
   setAttribute(Qt::WA_OpaquePaintEvent, drawer != nullptr);
+  // Drawers follow the mouse without a button held, too.
+  setMouseTracking(drawer != nullptr);
+  ShowDrawerCursor();
   update();
 }
 
@@ -40,10 +44,12 @@ void TevQtOwnerDrawButton::paintEvent(QPaintEvent* event) {
 void TevQtOwnerDrawButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     if (drawer_) drawer_->OnRButtonDown(*dialog_, MouseOf(event));
+    ShowDrawerCursor();
     return;
   }
   QPushButton::mousePressEvent(event);
   if (drawer_ && event->button() == Qt::LeftButton) drawer_->OnLButtonDown(*dialog_, MouseOf(event));
+  ShowDrawerCursor();
 }
 
 void TevQtOwnerDrawButton::mouseReleaseEvent(QMouseEvent* event) {
@@ -52,6 +58,7 @@ void TevQtOwnerDrawButton::mouseReleaseEvent(QMouseEvent* event) {
   QPushButton::mouseReleaseEvent(event);
   if (alive && drawer_ && event->button() == Qt::LeftButton)
     drawer_->OnLButtonUp(*dialog_, MouseOf(event));
+  if (alive) ShowDrawerCursor();
 }
 
 void TevQtOwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -62,4 +69,17 @@ void TevQtOwnerDrawButton::mouseDoubleClickEvent(QMouseEvent* event) {
   // Held down as by a press, but the drawer hears a double click.
   QPushButton::mousePressEvent(event);
   drawer_->OnLButtonDblClk(*dialog_, MouseOf(event));
+  ShowDrawerCursor();
+}
+
+void TevQtOwnerDrawButton::mouseMoveEvent(QMouseEvent* event) {
+  QPushButton::mouseMoveEvent(event);
+  if (drawer_) drawer_->OnMouseMove(*dialog_, MouseOf(event));
+  ShowDrawerCursor();
+}
+
+void TevQtOwnerDrawButton::ShowDrawerCursor() {
+  int shape = drawer_ ? drawer_->CursorShape() : 0;
+  if (shape == 0) unsetCursor();
+  else setCursor(TevQtCursor(shape));
 }

@@ -19,8 +19,12 @@ class TevQtOwnerDrawButton : public QPushButton {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // The drawer's cursor over the control, as it asks after each event.
+  void ShowDrawerCursor();
+
   TevOwnerDraw* drawer_ = nullptr;
   TevDialogWindow* dialog_ = nullptr;
 };
