@@ -75,10 +75,10 @@ struct TevColumnSettings : TevByteBlock<376> {
     Hatch = 284,             // int: hatch number
     HatchColor = 292,        // int
     HatchBackground = 300,   // int
-    PolygonFile = 304,       // text: polygon column definition file
+    PolygonFile = 304,       // text: polygon column definition name
     PolygonFileSize = 24,
-    PolygonName = 328,       // text: polygon column definition name
-    PolygonNameSize = 23,
+    Texture = 328,           // text: texture of the 3D faces
+    TextureSize = 23,
     Plaster = 351,           // byte, "PLASTER"
     PlasterThickness = 352,  // double, "PLASTERTHICK"
     PlasterColor = 364,      // int

@@ -71,7 +71,7 @@ void TevSettingsColumnDefaults(TevByteView v) {
   v.SetInt(F::HatchColor, 9);
   v.SetInt(F::HatchBackground, 7);
   v.SetText(F::PolygonFile, F::PolygonFileSize, "tev.pol");
-  v.SetText(F::PolygonName, F::PolygonNameSize, "");
+  v.SetText(F::Texture, F::TextureSize, "");
   v.SetFlag(F::Plaster, false);
   v.SetDouble(F::PlasterThickness, 0.025);
   v.SetInt(F::PlasterColor, 230);

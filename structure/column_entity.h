@@ -160,9 +160,8 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
     v(c.hatchColor, {.setting = ColumnF::HatchColor});
     v(c.hatchBackground, {.setting = ColumnF::HatchBackground});
     v(c.hatchPattern, {.setting = ColumnF::Hatch});
-    // New columns take their texture from the text of the polygon name.
-    v(c.texture, {.textBytes = TEV_COLUMN_TEXTURE_BYTES, .setting = ColumnF::PolygonName,
-                  .settingBytes = ColumnF::PolygonNameSize});
+    v(c.texture, {.textBytes = TEV_COLUMN_TEXTURE_BYTES, .setting = ColumnF::Texture,
+                  .settingBytes = ColumnF::TextureSize});
     v(c.upperElevation, {.key = "UPPERELEV", .setting = ColumnF::UpperElevation});
     v(c.plasterThickness, {.key = "PLASTERTHICK"});  // set only with plaster on
     v(c.plasterColor, {.setting = ColumnF::PlasterColor});

@@ -4,6 +4,7 @@
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 #include "structure/column_entity.h"
+#include "structure/column_settings_dialog.h"
 #include "structure/member_classes.h"
 
 void TevRegisterColumnEntity() {
@@ -32,6 +33,11 @@ void TevRegisterColumnEntity() {
   // A wall-like column is named as a panel.
   kind.namePrefixOf = [](const TEV_ENTITY& column) {
     return TevColumnStructuralKind(column) == TEV_TYPE_PANEL ? "P" : "S";
+  };
+  // An edited column gives its name and itself; the mode's defaults give
+  // neither and set the drawing's column counter.
+  kind.settingsDialog = [](TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing) {
+    return TevRunColumnSettingsDialog(parent, drawing, name, dynamic_cast<TEV_COLUMN_ENTITY*>(entity));
   };
   TevRegisterEntityKind(std::move(kind));
 }

@@ -108,6 +108,21 @@ void CTevColumnLengthDialog::OnInitDialog(TevDialogWindow& window) {
   window.SetItemText(TEV_IDC_COLUMN_SHORT_SIDE, shortSide);
   window.SetCheck(TEV_IDC_COLUMN_SWAP, swap ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
   window.SetCheck(TEV_IDC_COLUMN_ALL_STORIES, allStories ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+  swapTicked_ = swap;
+  EnableEntries(window);
+}
+
+void CTevColumnLengthDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
+  if (id == TEV_IDC_COLUMN_SWAP && notification == TEV_BN_CLICKED) {
+    swapTicked_ = !swapTicked_;
+    EnableEntries(window);
+    return;
+  }
+  CTevDialog::OnCommand(window, id, notification);
+}
+
+void CTevColumnLengthDialog::EnableEntries(TevDialogWindow& window) {
+  for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE}) window.EnableItem(id, !swapTicked_);
 }
 
 void CTevColumnLengthDialog::OnOK(TevDialogWindow& window) {

@@ -44,6 +44,9 @@ class CTevColumnLengthDialog : public CTevDialog {
   explicit CTevColumnLengthDialog(TevWindowHandle parent);
 
   void OnInitDialog(TevDialogWindow& window) override;
+  // Ticking the swap box disables both entries (the sides are exchanged,
+  // not sized); clearing it enables them again.
+  void OnCommand(TevDialogWindow& window, int id, int notification) override;
   void OnOK(TevDialogWindow& window) override;
 
   std::string longSide = "+0";
@@ -52,7 +55,11 @@ class CTevColumnLengthDialog : public CTevDialog {
   bool allStories = false;
 
  private:
+  void EnableEntries(TevDialogWindow& window);
+
   CTevEdit longEdit_, shortEdit_;
+  // The box's state as the clicks left it.
+  bool swapTicked_ = false;
 };
 
 // The side rules: the new size (when above 1e-7) is taken and the section

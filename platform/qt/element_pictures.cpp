@@ -127,9 +127,41 @@ QImage SlabLabel() {
   return image;
 }
 
+// A column's hatched section on its node's axes, with an arrow from each
+// face outwards: towards the check box beside it that lets it grow there.
+QImage ColumnGrowth() {
+  QImage image(TEV_COLUMN_GROWTH_WIDTH, TEV_COLUMN_GROWTH_HEIGHT, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QPointF centre(TEV_COLUMN_GROWTH_WIDTH / 2.0, TEV_COLUMN_GROWTH_HEIGHT / 2.0);
+  const QRectF section(centre.x() - 16, centre.y() - 16, 32, 32);
+  p.setPen(QPen(kMidGrey, 1, Qt::DashDotLine));
+  p.drawLine(QPointF(centre.x(), 2), QPointF(centre.x(), TEV_COLUMN_GROWTH_HEIGHT - 2));
+  p.drawLine(QPointF(2, centre.y()), QPointF(TEV_COLUMN_GROWTH_WIDTH - 2, centre.y()));
+  p.fillRect(section, kConcreteLight);
+  p.save();
+  p.setClipRect(section);
+  p.setPen(QPen(kConcreteInk, 0.8));
+  for (double x = section.left() - 32; x < section.right(); x += 6)
+    p.drawLine(QPointF(x, section.bottom()), QPointF(x + 32, section.top()));
+  p.restore();
+  p.setPen(QPen(kConcreteInk, 1.8));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(section);
+  const double reach = 15;
+  Arrow(p, QPointF(centre.x(), section.top() - 2), QPointF(centre.x(), section.top() - reach), kRed);
+  Arrow(p, QPointF(centre.x(), section.bottom() + 2), QPointF(centre.x(), section.bottom() + reach), kRed);
+  Arrow(p, QPointF(section.left() - 2, centre.y()), QPointF(section.left() - reach, centre.y()), kRed);
+  Arrow(p, QPointF(section.right() + 2, centre.y()), QPointF(section.right() + reach, centre.y()), kRed);
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 TevImage TevElementPicture(int resource) {
+  if (resource == TEV_PICTURE_COLUMN_GROWTH) return TevImageFromQImage(ColumnGrowth());
   if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
   return TevDioPicture(resource);

@@ -1,6 +1,7 @@
 // The column sizes dialog on the desktop: built from its template with real
-// widgets, its entries starting at "+0" and read back on OK, kept as a
-// picture in the build folder.
+// widgets, its entries starting at "+0", disabled while the swap box is
+// ticked and enabled again when it is cleared, read back on OK, kept as
+// pictures in the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,6 +25,13 @@ TEST_F(ColumnSizesScreenshot, Screenshot) {
     EXPECT_EQ(d.ItemText(TEV_IDC_COLUMN_SHORT_SIDE), "+0");
     EXPECT_GT(d.width(), 100);
     TevSaveScreenshot(d.grab().toImage(), "column_sizes_dialog.png");
+    for (bool ticked : {true, false}) {
+      d.ClickItem(TEV_IDC_COLUMN_SWAP);
+      QApplication::processEvents();
+      EXPECT_EQ(d.CheckState(TEV_IDC_COLUMN_SWAP), ticked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+      for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE}) EXPECT_EQ(d.IsItemEnabled(id), !ticked) << id;
+      if (ticked) TevSaveScreenshot(d.grab().toImage(), "column_sizes_dialog_swapped.png");
+    }
     d.SetItemText(TEV_IDC_COLUMN_LONG_SIDE, "+10");
     d.SetCheck(TEV_IDC_COLUMN_ALL_STORIES, TEV_BST_CHECKED);
     d.ClickItem(TEV_IDOK);

@@ -165,7 +165,7 @@ TEST_F(ColumnTest, NewColumnsTakeTheSettingsAndPlasterOnlyWhenItIsOn) {
   s.SetInt(ColumnF::Color, 12);
   s.SetInt(ColumnF::Hatch, 25010);
   s.SetDouble(ColumnF::PlasterThickness, 0.02);
-  s.SetText(ColumnF::PolygonName, ColumnF::PolygonNameSize, "beton-duvar-dokusu.bmp");
+  s.SetText(ColumnF::Texture, ColumnF::TextureSize, "beton-duvar-dokusu.bmp");
   drawing_.SetNamingCounter(TEV_NAME_COLUMN, 7);
   for (bool plaster : {false, true}) {
     s.SetFlag(ColumnF::Plaster, plaster);

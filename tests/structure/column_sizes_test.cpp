@@ -150,6 +150,53 @@ TEST_F(ColumnSizes, RefusesWithoutColumnsAndAZeroSize) {
   EXPECT_EQ(Drawing().UndoList().Size(), 0);
 }
 
+TEST_F(ColumnSizes, TickingTheSwapBoxDisablesTheEntriesAndClearingItEnablesThem) {
+  TEV_COLUMN_ENTITY* column = Selected(0, 0);
+  ui_.ExpectDialog(TEV_DLG_COLUMN_LENGTH, [](TevMemoryDialogWindow& w) {
+    auto entriesEnabled = [&w](bool enabled) {
+      for (int id : {TEV_IDC_COLUMN_LONG_SIDE, TEV_IDC_COLUMN_SHORT_SIDE}) EXPECT_EQ(w.IsItemEnabled(id), enabled) << id;
+    };
+    entriesEnabled(true);
+    w.TypeText(TEV_IDC_COLUMN_LONG_SIDE, "+20");
+    for (bool ticked : {true, false, true}) {
+      w.ClickItem(TEV_IDC_COLUMN_SWAP);
+      EXPECT_EQ(w.CheckState(TEV_IDC_COLUMN_SWAP), ticked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+      entriesEnabled(!ticked);
+    }
+    w.ClickItem(TEV_IDOK);
+  });
+  CTevColumnLengthDialog dialog(nullptr);
+  ASSERT_EQ(dialog.RunModal(), TEV_IDOK);
+  EXPECT_TRUE(dialog.swap);
+  EXPECT_EQ(dialog.longSide, "+20") << "the disabled entries' texts are still returned";
+  EXPECT_EQ(dialog.shortSide, "+0");
+
+  // Through the command the ticked box exchanges the sides.
+  ui_.ExpectDialog(TEV_DLG_COLUMN_LENGTH, [](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_COLUMN_SWAP);
+    w.ClickItem(TEV_IDOK);
+  });
+  Window().RebuildSelectionLists();
+  TevEditSelectedColumnSizes(Window());
+  EXPECT_DOUBLE_EQ(column->xLength, 0.5);
+  EXPECT_DOUBLE_EQ(column->yLength, 0.3);
+}
+
+TEST_F(ColumnSizes, CancelChangesNothing) {
+  TEV_COLUMN_ENTITY* column = Selected(0, 0);
+  ui_.ExpectDialog(TEV_DLG_COLUMN_LENGTH, [](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_COLUMN_LONG_SIDE, "90");
+    w.ClickItem(TEV_IDC_COLUMN_SWAP);
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  Window().RebuildSelectionLists();
+  TevEditSelectedColumnSizes(Window());
+  EXPECT_DOUBLE_EQ(column->xLength, 0.3);
+  EXPECT_DOUBLE_EQ(column->yLength, 0.5);
+  EXPECT_TRUE(column->Selected());
+  EXPECT_EQ(Drawing().UndoList().Size(), 0);
+}
+
 TEST_F(ColumnSizes, TheWindowServesTheCommandOnStoriesOnly) {
   TevRegisterStructureCommands();
   Selected(0, 0);
