@@ -27,7 +27,7 @@ void MemberPictureMeasure(QPainter& p, QPointF a, QPointF b, const QString& name
     p.drawPolygon(QPolygonF{a, a + 5 * u + 2.5 * n, a + 5 * u - 2.5 * n});
   }
   p.setPen(kBlue);
-  p.drawText(QRectF(at.x() - 24, at.y() - 7, 48, 14), Qt::AlignCenter, name);
+  p.drawText(QRectF(at.x() - 36, at.y() - 7, 72, 14), Qt::AlignCenter, name);
 }
 
 // The stem standing on the two projections, each sloping from its height
@@ -57,13 +57,17 @@ QImage FoundationSection() {
   MemberPictureMeasure(p, {edgeLeft - 8, bottom}, {edgeLeft - 8, bottom - h2}, "H2", {edgeLeft - 8, bottom - 34});
   MemberPictureMeasure(p, {stemRight + 6, bottom}, {stemRight + 6, bottom - h1}, "H1", {stemRight + 20, bottom - 58});
   MemberPictureMeasure(p, {edgeRight + 8, bottom}, {edgeRight + 8, bottom - h2}, "H2", {edgeRight + 8, bottom - 34});
+  QFont small = font;
+  small.setPixelSize(9);
+  p.setFont(small);
   MemberPictureMeasure(p, {edgeLeft, bottom + 12}, {stemLeft, bottom + 12}, "ampatman", {50, bottom + 23});
   MemberPictureMeasure(p, {stemRight, bottom + 12}, {edgeRight, bottom + 12}, "ampatman", {136, bottom + 23});
+  p.setFont(font);
   MemberPictureMeasure(p, {stemLeft, stemTop - 8}, {stemRight, stemTop - 8}, "", {93, 0});
   p.setPen(kBlue);
   p.drawText(QRectF(stemLeft, stemTop + 4, stemRight - stemLeft, 12), Qt::AlignCenter, "Kal.");
-  p.drawText(QRectF(0, 0, 60, 12), Qt::AlignLeft, "Üst");
-  p.drawText(QRectF(126, 0, 60, 12), Qt::AlignRight, "Alt");
+  p.drawText(QRectF(2, 2, 60, 14), Qt::AlignLeft | Qt::AlignVCenter, "Üst");
+  p.drawText(QRectF(124, 2, 60, 14), Qt::AlignRight | Qt::AlignVCenter, "Alt");
   p.end();
   return image;
 }
