@@ -101,6 +101,10 @@ using TevStructuralClassifier = std::function<int(const TEV_ENTITY& entity)>;
 // entity's when there is one), or null. True when the user pressed OK.
 using TevKindSettingsDialogFn =
     std::function<bool(TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing)>;
+// For a class whose reported kinds have dialogs of their own (beams,
+// panels, tie beams): the dialog of the reported kind, null for a kind
+// without one. A mode's settings command names the kind, not an entity.
+using TevKindSettingsDialogFor = std::function<TevKindSettingsDialogFn(int kind)>;
 // The object edit of an entity whose kind edits something other than its
 // own settings record (a slab that edits its room, a footing...); true
 // after OK. Kinds without one take the common object edit.
@@ -132,6 +136,7 @@ struct TevKindRecord {
   TevEntityMaker make;             // null when nothing builds it by kind
   TevStructuralClassifier classify;
   TevKindSettingsDialogFn settingsDialog;
+  TevKindSettingsDialogFor settingsDialogFor;  // taken before settingsDialog
   TevObjectEditHook objectEdit;
   TevObjectEditAlsoFn objectEditAlso;
   TevRoomNameSetter setRoomName;

@@ -112,8 +112,8 @@ struct TevBeamSettings : TevByteBlock<376> {
     HatchColor = 276,          // int
     HatchBackground = 284,     // int
     WallLoad = 288,            // double, "WALLLOAD"
-    NameText = 296,            // text copied to new members
-    NameTextSize = 16,
+    Texture = 296,             // text: the texture name new members take
+    TextureSize = 16,
     BentBarAngle = 312,        // double, degrees
     MinBentBarRatio = 320,     // double
     MaxBentBarRatio = 328,     // double

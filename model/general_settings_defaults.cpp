@@ -104,7 +104,7 @@ void TevSettingsBeamDefaults(TevByteView v) {
   v.SetInt(F::HatchColor, 3);
   v.SetInt(F::HatchBackground, 7);
   v.SetDouble(F::WallLoad, 325);
-  v.SetText(F::NameText, F::NameTextSize, "");
+  v.SetText(F::Texture, F::TextureSize, "");
   v.SetDouble(F::BentBarAngle, 45);
   v.SetDouble(F::MinBentBarRatio, 0.3);
   v.SetDouble(F::MaxBentBarRatio, 0.5);

@@ -175,7 +175,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
     v(b.hatchBackground, {.setting = BeamF::HatchBackground});
     v(b.hatchPattern, {.setting = BeamF::Hatch});
     v(b.texture,
-      {.textBytes = TEV_BEAM_TEXTURE_BYTES, .setting = BeamF::NameText, .settingBytes = BeamF::NameTextSize});
+      {.textBytes = TEV_BEAM_TEXTURE_BYTES, .setting = BeamF::Texture, .settingBytes = BeamF::TextureSize});
     // The binary record holds the common record's elevation a second time;
     // this one is the one read.
     v(b.elevation, {.setting = BeamF::Elevation});

@@ -7,6 +7,7 @@
 #include "model/gpd_file.h"
 #include "view/curve_members.h"
 #include "structure/beam_entity.h"
+#include "structure/beam_settings_dialog.h"
 #include "structure/member_classes.h"
 
 namespace {
@@ -71,6 +72,14 @@ void TevRegisterBeamEntity() {
     TevByteView s = settings.BeamClass(entity.typeCode, entity.Subtype());
     *width = s.Double(TevBeamSettings::Width), *offset = s.Double(TevBeamSettings::Offset);
     return true;
+  };
+  // Beams, panels and tie beams each have their dialog; structural slab
+  // edges none.
+  kind.settingsDialogFor = [](int reported) -> TevKindSettingsDialogFn {
+    if (reported != TEV_TYPE_BEAM && reported != TEV_TYPE_PANEL && reported != TEV_TYPE_TIE_BEAM) return nullptr;
+    return [reported](TevWindowHandle parent, std::string* name, TEV_ENTITY*, TevDrawing* drawing) {
+      return TevRunBeamSettingsDialog(reported, parent, name, drawing);
+    };
   };
   TevRegisterEntityKind(std::move(kind));
 }

@@ -6,6 +6,7 @@
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
 #include "structure/foundation_entity.h"
+#include "structure/foundation_settings_dialog.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ void TevRegisterFoundationEntity() {
     *width = s.Double(TevContinuousFoundationSettings::Width);
     *offset = s.Double(TevContinuousFoundationSettings::Offset);
     return true;
+  };
+  // Raft slab edges have no dialog.
+  kind.settingsDialogFor = [](int reported) -> TevKindSettingsDialogFn {
+    if (reported != TEV_TYPE_FOUNDATION) return nullptr;
+    return [](TevWindowHandle parent, std::string* name, TEV_ENTITY*, TevDrawing* drawing) {
+      return TevRunFoundationSettingsDialog(parent, name, drawing);
+    };
   };
   TevRegisterEntityKind(std::move(kind));
 }

@@ -3,17 +3,24 @@
 #include "model/entity.h"
 #include "model/entity_registry.h"
 
-bool TevHasKindSettingsDialog(int kind) {
+namespace {
+
+// Copied out: a dialog may register kinds of its own while it runs.
+TevKindSettingsDialogFn KindSettingsDialogOf(int kind) {
   const TevKindRecord* record = TevKindServing(kind);
-  return record && record->settingsDialog;
+  if (!record) return nullptr;
+  if (record->settingsDialogFor) return record->settingsDialogFor(kind);
+  return record->settingsDialog;
 }
+
+}  // namespace
+
+bool TevHasKindSettingsDialog(int kind) { return KindSettingsDialogOf(kind) != nullptr; }
 
 bool TevRunKindSettingsDialog(int kind, TevWindowHandle parent, std::string* name, TEV_ENTITY* entity,
                               TevDrawing* drawing) {
-  const TevKindRecord* record = TevKindServing(kind);
-  if (!record || !record->settingsDialog) return false;
+  TevKindSettingsDialogFn run = KindSettingsDialogOf(kind);
+  if (!run) return false;
   if (!drawing && entity) drawing = entity->drawing;
-  // Copy first: a dialog may register kinds of its own while it runs.
-  TevKindSettingsDialogFn run = record->settingsDialog;
   return run(parent, name, entity, drawing);
 }

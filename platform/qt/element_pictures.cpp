@@ -9,6 +9,7 @@
 
 #include "platform/qt/dio_pictures.h"
 #include "platform/qt/icon_glyphs.h"
+#include "platform/qt/member_pictures.h"
 #include "platform/qt/qt_image.h"
 
 using namespace TevIconColor;
@@ -164,5 +165,6 @@ TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_COLUMN_GROWTH) return TevImageFromQImage(ColumnGrowth());
   if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
+  if (TevImage member = TevMemberPicture(resource); member.Valid()) return member;
   return TevDioPicture(resource);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The illustrations of the member settings dialogs: the continuous
+// foundation's section (picture 13005 of control 12005), the stem on its
+// two projections with the heights and widths the boxes beside it edit,
+// the upper side's on the left and the lower side's on the right.
+#include "platform/image.h"
+
+constexpr int TEV_PICTURE_FOUNDATION_SECTION = 13005;
+constexpr int TEV_FOUNDATION_SECTION_WIDTH = 186;  // 124 x 88 dialog units
+constexpr int TEV_FOUNDATION_SECTION_HEIGHT = 143;
+
+// The picture of that resource number; empty when it is none of these.
+TevImage TevMemberPicture(int resource);
