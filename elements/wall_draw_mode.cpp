@@ -23,6 +23,7 @@
 #include "view/graph_window.h"
 #include "view/kind_settings_dialogs.h"
 #include "view/member_draw_edit.h"
+#include "view/member_space_cycle.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -37,9 +38,6 @@ enum : int {
 
 enum : int {
   TEV_STR_SAME_POINTS = 20360,       // "Başlangıç ve bitiş noktaları aynı olamaz !"
-  TEV_STR_REFERENCE_UPPER = 20380,   // "Üstten tanımlı"
-  TEV_STR_REFERENCE_MIDDLE = 20390,  // "Ortadan tanımlı"
-  TEV_STR_REFERENCE_LOWER = 20400,   // "Alttan tanımlı"
   TEV_STR_WALL_FIRST = 20620,        // "Duvarın ilk noktasını belirleyin."
   TEV_STR_RECT_FIRST = 20630,        // "Dörtlü duvarın ilk noktasını belirleyin."
   TEV_STR_WALL_SECOND = 20640,       // "Duvarın ikinci noktasını belirleyin."
@@ -98,7 +96,7 @@ void TEV_DRAW_WALL::Begin() {
   continuous_ = kind == "MULTI";
   rectangle_ = kind == "RECTANGLE";
   TevShowPrompt(rectangle_ ? TEV_STR_RECT_FIRST : TEV_STR_WALL_FIRST);
-  referenceState_ = TEV_WALL_REFERENCE_UNSET;
+  referenceState_ = TEV_MEMBER_REFERENCE_UNSET;
 }
 
 // -- the clicks
@@ -287,24 +285,7 @@ void TEV_DRAW_WALL::OnChar(int ch) {
   if (ch == kSpace) {
     if (rectangle_ || !wall_ || pointCount == 0) return;
     EraseFeedback();
-    double t = wall_->thickness;
-    switch (referenceState_) {
-      case TEV_WALL_REFERENCE_UPPER:
-        referenceState_ = TEV_WALL_REFERENCE_MIDDLE;
-        wall_->referenceOffset = t * 0.5;
-        TevShowPrompt(TEV_STR_REFERENCE_MIDDLE);
-        break;
-      case TEV_WALL_REFERENCE_MIDDLE:
-        referenceState_ = TEV_WALL_REFERENCE_LOWER;
-        wall_->referenceOffset = t;
-        TevShowPrompt(TEV_STR_REFERENCE_LOWER);
-        break;
-      default:
-        referenceState_ = TEV_WALL_REFERENCE_UPPER;
-        wall_->referenceOffset = 0;
-        TevShowPrompt(TEV_STR_REFERENCE_UPPER);
-        break;
-    }
+    wall_->referenceOffset = TevCycleMemberReference(&referenceState_, wall_->thickness);
     ShowFeedback();
     return;
   }

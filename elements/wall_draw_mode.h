@@ -10,17 +10,10 @@
 #include <string>
 
 #include "view/base_mode.h"
+#include "view/member_space_cycle.h"
 
 class TEV_WALL_ENTITY;
 class TevMemberDrawEdit;
-
-// Which face of the wall the drawn line is, as Space cycles it.
-enum : int {
-  TEV_WALL_REFERENCE_UNSET = 0,
-  TEV_WALL_REFERENCE_UPPER = 1,
-  TEV_WALL_REFERENCE_LOWER = 2,
-  TEV_WALL_REFERENCE_MIDDLE = 3,
-};
 
 class TEV_DRAW_WALL final : public TEV_BASE_MODE {
  public:
@@ -73,7 +66,7 @@ class TEV_DRAW_WALL final : public TEV_BASE_MODE {
   GeoPoint2 previous_{0, 0};  // B
   bool continuous_ = false;
   bool rectangle_ = false;
-  int referenceState_ = TEV_WALL_REFERENCE_UNSET;
+  int referenceState_ = TEV_MEMBER_REFERENCE_UNSET;
 };
 
 // Registers the wall drawing mode with the mode factory (commands 1042,

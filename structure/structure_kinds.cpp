@@ -1,5 +1,6 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
@@ -8,4 +9,8 @@ void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
+}
+
+void TevRegisterStructureModes() {
+  TevRegisterBeamDrawMode();
 }

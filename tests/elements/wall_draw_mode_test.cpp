@@ -190,12 +190,12 @@ TEST_F(WallDrawTest, SpaceCyclesUpperMiddleLowerFaceAndTheChainKeepsTheChoice) {
     int state;
     double offset;
     const char* prompt;
-  } cycle[] = {{TEV_WALL_REFERENCE_UPPER, 0, "Üstten tanımlı"},
-               {TEV_WALL_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
-               {TEV_WALL_REFERENCE_LOWER, kThickness, "Alttan tanımlı"},
-               {TEV_WALL_REFERENCE_UPPER, 0, "Üstten tanımlı"},
-               {TEV_WALL_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
-               {TEV_WALL_REFERENCE_LOWER, kThickness, "Alttan tanımlı"}};
+  } cycle[] = {{TEV_MEMBER_REFERENCE_UPPER, 0, "Üstten tanımlı"},
+               {TEV_MEMBER_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
+               {TEV_MEMBER_REFERENCE_LOWER, kThickness, "Alttan tanımlı"},
+               {TEV_MEMBER_REFERENCE_UPPER, 0, "Üstten tanımlı"},
+               {TEV_MEMBER_REFERENCE_MIDDLE, kThickness / 2, "Ortadan tanımlı"},
+               {TEV_MEMBER_REFERENCE_LOWER, kThickness, "Alttan tanımlı"}};
   for (const auto& step : cycle) {
     canvas_.Clear();
     Play("c 32");
