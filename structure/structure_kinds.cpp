@@ -2,10 +2,17 @@
 
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_draw_mode.h"
+#include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
+}
+
+void TevRegisterStructureModes() {
+  TevRegisterFoundationDrawMode();
+  TevRegisterFoundationEccentricityMode();
 }
