@@ -3,6 +3,8 @@
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_draw_mode.h"
+#include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
 
 void TevRegisterStructureKinds() {
@@ -13,4 +15,6 @@ void TevRegisterStructureKinds() {
 
 void TevRegisterStructureModes() {
   TevRegisterBeamDrawMode();
+  TevRegisterFoundationDrawMode();
+  TevRegisterFoundationEccentricityMode();
 }

@@ -19,6 +19,13 @@ void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y);
 void TevClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
 // A right click there.
 void TevRightClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
+// The command picked from the menu bar's menu holding it, as the user does.
+void TevChooseFromMenu(QMenuBar* bar, int command);
+// A key pressed and released on the drawing area, with the text it types.
+void TevPressKey(QWidget* area, int key, const char* text = "");
+// How many pixels of the window's surface, painted afresh, have the colour
+// index's screen colour; -1 without a Qt surface.
+int TevPaintedPixels(CTevGraphWindow& graph, int colour);
 // How many pixels of the picture have the colour (alpha aside).
 int TevCountColour(const QImage& image, unsigned colour);
 // How many pixels of two pictures of one size differ.
