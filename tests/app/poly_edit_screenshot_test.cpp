@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "structure/column_entity.h"
 #include "structure/poly_edit_dialog.h"
