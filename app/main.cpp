@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterElementModes();
+  TevRegisterStructureModes();
   TevRegisterTransparentModes();
   TevRegisterSmallModes();
   TevRegisterObjectEditMode();

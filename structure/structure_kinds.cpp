@@ -1,6 +1,7 @@
 #include "structure/structure_kinds.h"
 
 #include "structure/beam_entity.h"
+#include "structure/column_draw_mode.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
 
@@ -9,3 +10,5 @@ void TevRegisterStructureKinds() {
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
 }
+
+void TevRegisterStructureModes() { TevRegisterColumnDrawMode(); }

@@ -82,6 +82,7 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
   TevRegisterElementModes();
+  TevRegisterStructureModes();
   TevRegisterSmallModes();
   TevRegisterTools();
   window_->showNormal();
