@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -74,4 +75,21 @@ int TevCountColour(const QImage& image, unsigned colour) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
   return n;
+}
+
+void TevPressKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+  QApplication::processEvents();
+}
+
+int TevPaintedPixels(CTevGraphWindow& graph, int colour) {
+  auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
+  if (!surface) return -1;
+  graph.Host()->Invalidate();
+  QApplication::processEvents();
+  surface->PaintIfNeeded();
+  return TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(colour));
 }

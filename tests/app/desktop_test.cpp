@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -19,6 +21,7 @@
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
 #include "structure/structure_kinds.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
 #include "tools/tool_registration.h"
 #include "view/graph_window.h"
@@ -104,6 +107,16 @@ void TevDesktopTest::Trigger(int command) {
   QAction* action = window_->Action(command);
   ASSERT_TRUE(action->isEnabled()) << command;
   action->trigger();
+  QApplication::processEvents();
+}
+
+void TevDesktopTest::ChooseFromMenu(int command) {
+  QMenu* menu = nullptr;
+  QAction* item = TevFindMenuAction(window_->menuBar(), command, &menu);
+  ASSERT_NE(item, nullptr) << command;
+  emit menu->aboutToShow();
+  ASSERT_TRUE(item->isEnabled()) << command;
+  item->trigger();
   QApplication::processEvents();
 }
 
