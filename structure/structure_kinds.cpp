@@ -2,6 +2,7 @@
 
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
+#include "structure/column_draw_mode.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_draw_mode.h"
 #include "structure/foundation_eccentricity_mode.h"
@@ -14,6 +15,7 @@ void TevRegisterStructureKinds() {
 }
 
 void TevRegisterStructureModes() {
+  TevRegisterColumnDrawMode();
   TevRegisterBeamDrawMode();
   TevRegisterFoundationDrawMode();
   TevRegisterFoundationEccentricityMode();

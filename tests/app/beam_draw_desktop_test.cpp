@@ -56,37 +56,13 @@ class BeamDrawDesktop : public TevDesktopTest {
     Trigger(TEV_CMD_WORKING_MODE);
     return graph->Drawing().WorkingMode() == TEV_MODE_FORMWORK ? graph : nullptr;
   }
-  void ChooseFromMenu(int command) {
-    QMenu* menu = nullptr;
-    QAction* item = TevFindMenuAction(window_->menuBar(), command, &menu);
-    ASSERT_NE(item, nullptr) << command;
-    emit menu->aboutToShow();
-    ASSERT_TRUE(item->isEnabled()) << command;
-    item->trigger();
-    QApplication::processEvents();
-  }
-  static void Press(QWidget* area, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(area, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(area, &release);
-    QApplication::processEvents();
-  }
   // Two clicks with the mouse moved between them, then Enter on the name.
   static void DrawMember(QWidget* area, CTevGraphWindow& graph, GeoPoint2 from, GeoPoint2 to) {
     TevClickAt(area, graph, from.x, from.y);
     TevMouseTo(area, graph, (from.x + to.x) / 2, (from.y + to.y) / 2);
     TevMouseTo(area, graph, to.x, to.y);
     TevClickAt(area, graph, to.x, to.y);
-    Press(area, Qt::Key_Return, "\r");
-  }
-  int Painted(CTevGraphWindow& graph, int colour) {
-    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
-    if (!surface) return -1;
-    graph.Host()->Invalidate();
-    QApplication::processEvents();
-    surface->PaintIfNeeded();
-    return TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(colour));
+    TevPressKey(area, Qt::Key_Return, "\r");
   }
   static std::vector<TEV_BEAM_ENTITY*> Members(CTevGraphWindow& graph) {
     std::vector<TEV_BEAM_ENTITY*> found;
@@ -113,7 +89,7 @@ TEST_F(BeamDrawDesktop, BeamsAndAPanelDrawnWithTheMouseInTheFormworkPlanScreensh
   TevMouseTo(area, *graph, 1, 1);
   TevClickAt(area, *graph, 1, 1);
   EXPECT_EQ(frame_->PromptText(), "OBJENİN ADI:K" + std::to_string(first));
-  Press(area, Qt::Key_Return, "\r");
+  TevPressKey(area, Qt::Key_Return, "\r");
   EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "a single beam ends the command";
 
   Trigger(kBeamChainCommand);
@@ -143,6 +119,6 @@ TEST_F(BeamDrawDesktop, BeamsAndAPanelDrawnWithTheMouseInTheFormworkPlanScreensh
   }
   EXPECT_EQ(members[0]->GetNode(1), members[1]->GetNode(0)) << "the chain starts on the single beam's node";
   EXPECT_EQ(drawing.NamingCounter(TEV_NAME_BEAM), first + 3);
-  EXPECT_GT(Painted(*graph, kBeamNameColour), 20) << "the beams' names show in the formwork plan";
+  EXPECT_GT(TevPaintedPixels(*graph, kBeamNameColour), 20) << "the beams' names show in the formwork plan";
   TevSaveScreenshot(window_->Screenshot(), "beams_formwork.png");
 }

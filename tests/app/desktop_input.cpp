@@ -87,12 +87,11 @@ void TevChooseFromMenu(QMenuBar* bar, int command) {
   QApplication::processEvents();
 }
 
-void TevPressKey(QWidget* area, int key, const char* text) {
-  QString typed = QString::fromUtf8(text);
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
-  QApplication::sendEvent(area, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
-  QApplication::sendEvent(area, &release);
+void TevPressKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
   QApplication::processEvents();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The user's hand on the desktop: menu items found by command, and mouse
-// events sent to a drawing window's surface at world points.
+// events sent to a drawing window's surface at world points, keys typed.
+#include <QString>
+
 class CTevGraphWindow;
 class QAction;
 class QImage;
@@ -21,12 +23,12 @@ void TevClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
 void TevRightClickAt(QWidget* area, CTevGraphWindow& graph, double x, double y);
 // The command picked from the menu bar's menu holding it, as the user does.
 void TevChooseFromMenu(QMenuBar* bar, int command);
-// A key pressed and released on the drawing area, with the text it types.
-void TevPressKey(QWidget* area, int key, const char* text = "");
-// How many pixels of the window's surface, painted afresh, have the colour
-// index's screen colour; -1 without a Qt surface.
-int TevPaintedPixels(CTevGraphWindow& graph, int colour);
 // How many pixels of the picture have the colour (alpha aside).
 int TevCountColour(const QImage& image, unsigned colour);
 // How many pixels of two pictures of one size differ.
 int TevChangedPixels(const QImage& before, const QImage& after);
+// A key pressed and released on the widget, with the text it types.
+void TevPressKey(QWidget* widget, int key, const QString& text = {});
+// How many pixels of the window's drawing surface, painted afresh, show
+// the colour index; -1 when the window has no such surface.
+int TevPaintedPixels(CTevGraphWindow& graph, int colour);

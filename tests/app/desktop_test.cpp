@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -19,6 +21,7 @@
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
 #include "structure/structure_kinds.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
 #include "tools/tool_registration.h"
 #include "view/graph_window.h"
@@ -106,6 +109,8 @@ void TevDesktopTest::Trigger(int command) {
   action->trigger();
   QApplication::processEvents();
 }
+
+void TevDesktopTest::ChooseFromMenu(int command) { TevChooseFromMenu(window_->menuBar(), command); }
 
 std::vector<QAction*> TevDesktopTest::CommandButtons(int bar) {
   std::vector<QAction*> buttons;

@@ -44,6 +44,9 @@ class TevDesktopTest : public testing::Test {
   CTevGraphWindow* NewProjectWindow(const std::function<void()>& settings = {});
   // The command's menu item or button, as the user chooses it.
   void Trigger(int command);
+  // The command from its menu, as the user picks it: the menu is shown
+  // first, so its items' states are current.
+  void ChooseFromMenu(int command);
   // The buttons of a toolbar that stand for commands.
   std::vector<QAction*> CommandButtons(int bar);
 

@@ -100,16 +100,6 @@ class EditToolsDesktop : public TevDesktopTest {
     if (graph) graph->ZoomWindow(-1, -1, 15, 10);
     return graph;
   }
-  // The command from its menu, as the user picks it.
-  void ChooseFromMenu(int command) {
-    QMenu* menu = nullptr;
-    QAction* item = TevFindMenuAction(window_->menuBar(), command, &menu);
-    ASSERT_NE(item, nullptr) << command;
-    emit menu->aboutToShow();
-    ASSERT_TRUE(item->isEnabled()) << command;
-    item->trigger();
-    QApplication::processEvents();
-  }
   // Two walls drawn with the mouse and a line placed: the plan the tests
   // edit, as segments.
   std::set<PlanSegment> DrawPlan(CTevGraphWindow& graph, QWidget* area) {

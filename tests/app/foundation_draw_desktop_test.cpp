@@ -67,7 +67,7 @@ TEST_F(FoundationDrawDesktop, AClosedChainOfFoundationsDrawnWithTheMouseInThePla
   TevDrawing& drawing = graph->Drawing();
   int32_t counter = drawing.NamingCounter(TEV_NAME_FOUNDATION);
 
-  TevChooseFromMenu(window_->menuBar(), kFoundationCommand);
+  ChooseFromMenu(kFoundationCommand);
   EXPECT_EQ(frame_->PromptText(), "Temelin birinci noktasını belirleyin.");
   TevClickAt(area, *graph, 1, 1);
   EXPECT_EQ(frame_->PromptText(), "Temelin ikinci noktasını belirleyin.");

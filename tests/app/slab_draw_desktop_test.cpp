@@ -65,33 +65,9 @@ class SlabDrawDesktop : public TevDesktopTest {
     if (graph) graph->ZoomWindow(-1, -1, 10, 7);
     return graph;
   }
-  void ChooseFromMenu(int command) {
-    QMenu* menu = nullptr;
-    QAction* item = TevFindMenuAction(window_->menuBar(), command, &menu);
-    ASSERT_NE(item, nullptr) << command;
-    emit menu->aboutToShow();
-    ASSERT_TRUE(item->isEnabled()) << command;
-    item->trigger();
-    QApplication::processEvents();
-  }
   // Keys typed into the drawing as the desktop hands them over.
   static void Type(QWidget* area, const QString& text) {
-    for (QChar c : text) Press(area, 0, QString(c));
-  }
-  static void Press(QWidget* area, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(area, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(area, &release);
-    QApplication::processEvents();
-  }
-  int Painted(CTevGraphWindow& graph, int colour) {
-    auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
-    if (!surface) return -1;
-    graph.Host()->Invalidate();
-    QApplication::processEvents();
-    surface->PaintIfNeeded();
-    return TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(colour));
+    for (QChar c : text) TevPressKey(area, 0, QString(c));
   }
   template <class T>
   static std::vector<T*> All(CTevGraphWindow& graph) {
@@ -125,7 +101,7 @@ TEST_F(SlabDrawDesktop, FourWallsDrawnWithTheMouseTakeASlabWithItsRoomLabelAndTy
   EXPECT_EQ(frame_->PromptText(), "MAHALİN ADI:");
   Type(area, QString::fromUtf8("Çalışma"));
   EXPECT_EQ(frame_->PromptText(), "MAHALİN ADI:Çalışma");
-  Press(area, Qt::Key_Return);
+  TevPressKey(area, Qt::Key_Return);
   EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "Enter records the slab and ends the mode";
 
   std::vector<TEV_SLAB_ENTITY*> slabs = All<TEV_SLAB_ENTITY>(*graph);
@@ -138,7 +114,7 @@ TEST_F(SlabDrawDesktop, FourWallsDrawnWithTheMouseTakeASlabWithItsRoomLabelAndTy
   EXPECT_EQ(labels[0]->Slab(), slabs[0]);
   EXPECT_NEAR(slabs[0]->area, 6.7 * 4.7, 1e-6) << "inside the walls' faces";
   EXPECT_EQ(labels[0]->areaText, "31.49m²");
-  EXPECT_GT(Painted(*graph, kRoomNameColour), 20) << "the room's name shows";
+  EXPECT_GT(TevPaintedPixels(*graph, kRoomNameColour), 20) << "the room's name shows";
   TevSaveScreenshot(window_->Screenshot(), "slab_room_label.png");
 }
 
@@ -161,9 +137,9 @@ TEST_F(SlabDrawDesktop, InTheFormworkPlanABayOfBeamsTakesASlabWithItsLabelScreen
   TevMouseTo(area, *graph, 5, 4);
   TevClickAt(area, *graph, 5, 4);
   EXPECT_EQ(frame_->PromptText(), "OBJENİN ADI:D" + std::to_string(counter));
-  Press(area, Qt::Key_Backspace);
+  TevPressKey(area, Qt::Key_Backspace);
   Type(area, "12");
-  Press(area, Qt::Key_Return);
+  TevPressKey(area, Qt::Key_Return);
   EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
 
   std::vector<TEV_SLAB_ENTITY*> slabs = All<TEV_SLAB_ENTITY>(*graph);
@@ -176,6 +152,6 @@ TEST_F(SlabDrawDesktop, InTheFormworkPlanABayOfBeamsTakesASlabWithItsLabelScreen
   ASSERT_TRUE(slabs[0]->LabelCentre(&centre));
   EXPECT_NEAR(centre.x, 5, 0.05);
   EXPECT_NEAR(centre.y, 4, 0.05);
-  EXPECT_GT(Painted(*graph, kSlabNameColour), 10) << "the slab's label shows in the formwork plan";
+  EXPECT_GT(TevPaintedPixels(*graph, kSlabNameColour), 10) << "the slab's label shows in the formwork plan";
   TevSaveScreenshot(window_->Screenshot(), "slab_on_beams.png");
 }
