@@ -7,6 +7,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 
 namespace {
 

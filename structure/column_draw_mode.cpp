@@ -22,6 +22,7 @@
 #include "model/unique_entity.h"
 #include "platform/canvas.h"
 #include "platform/user_interface.h"
+#include "structure/column_circle.h"
 #include "structure/column_draw_rules.h"
 #include "structure/column_entity.h"
 #include "structure/poly_edit_dialog.h"
@@ -54,7 +55,6 @@ enum : int {
 enum : int { kColumnDrawCancel = 3, kColumnDrawSpace = 32 };
 
 constexpr size_t kColumnNameChars = 4;
-constexpr int kColumnCirclePointsMin = 10, kColumnCirclePointsMax = 120;
 constexpr int kColumnFeedbackSegments = 72;
 
 bool ColumnDrawQuick() { return TevGS().DrawingAids().Flag(TevDrawingAidsSettings::FastDrawing); }
@@ -326,19 +326,9 @@ void TEV_DRAW_COLUMN::SecondClick() {
   if (ColumnDrawQuick()) Finish();
 }
 
-// The circle's points around the origin, counter-clockwise from the x
-// axis; made at the second click so the column shows whole while it is
-// named. A point count out of its range (a damaged settings file) is
-// brought into it: none would leave a column without an outline.
+// Made at the second click, so the column shows whole while it is named.
 void TEV_DRAW_COLUMN::MakeCircle() {
-  int n = TevColumnSettingsView().Int(TevColumnSettings::CirclePoints);
-  n = std::clamp(n, kColumnCirclePointsMin, kColumnCirclePointsMax);
-  column_->polygon.clear();
-  for (int i = 0; i < n; ++i) {
-    double a = 360.0 * i / n * GEO_DEG_TO_RAD;
-    column_->polygon.push_back({radius_ * std::cos(a), radius_ * std::sin(a)});
-  }
-  column_->SetOptionFlags(TEV_OPT_CIRCLECOLUMN, true);
+  TevMakeCircularColumn(*column_, radius_);
   column_->RelinkNodes();
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/drawing.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/bitmap_button.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "platform/qt/member_pictures.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "structure/beam_settings_dialog.h"

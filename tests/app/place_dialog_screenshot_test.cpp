@@ -14,7 +14,7 @@
 
 namespace {
 
-using F = TevSlabSettings;
+using PlaceShotF = TevSlabSettings;
 
 class PlaceDialogScreenshots : public QtDialogSteps {
  protected:
@@ -22,16 +22,16 @@ class PlaceDialogScreenshots : public QtDialogSteps {
     QtDialogSteps::SetUp();
     saved_ = TevGS();
     TevByteView s = TevGS().Slab();
-    s.SetDouble(F::Thickness, 0.12);
-    s.SetDouble(F::PlainElevation, -0.02);
-    s.SetInt(F::PlainColor, 5);
-    s.SetDouble(F::RoomTextGap, 0.05);
-    s.SetDouble(F::RoomNameHeight, 0.2);
-    s.SetDouble(F::RoomSizeHeight, 0.15);
-    s.SetInt(F::RoomNameColor, 1);
-    s.SetInt(F::RoomSizeColor, 3);
-    s.SetFlag(F::CoveringShown, true);
-    s.SetText(F::Covering, F::CoveringSize, "Meşe parke");
+    s.SetDouble(PlaceShotF::Thickness, 0.12);
+    s.SetDouble(PlaceShotF::PlainElevation, -0.02);
+    s.SetInt(PlaceShotF::PlainColor, 5);
+    s.SetDouble(PlaceShotF::RoomTextGap, 0.05);
+    s.SetDouble(PlaceShotF::RoomNameHeight, 0.2);
+    s.SetDouble(PlaceShotF::RoomSizeHeight, 0.15);
+    s.SetInt(PlaceShotF::RoomNameColor, 1);
+    s.SetInt(PlaceShotF::RoomSizeColor, 3);
+    s.SetFlag(PlaceShotF::CoveringShown, true);
+    s.SetText(PlaceShotF::Covering, PlaceShotF::CoveringSize, "Meşe parke");
   }
   void TearDown() override {
     TevGS() = saved_;

@@ -20,7 +20,7 @@
 
 namespace {
 
-using F = TevWallSettings;
+using WallShotF = TevWallSettings;
 
 class WallSettingsScreenshots : public QtDialogSteps {
  protected:
@@ -28,21 +28,21 @@ class WallSettingsScreenshots : public QtDialogSteps {
     QtDialogSteps::SetUp();
     saved_ = TevGS();
     TevByteView s = TevGS().Wall();
-    s.SetDouble(F::Thickness, 0.25);
-    s.SetDouble(F::Offset, 0.125);
-    s.SetDouble(F::Height, 2.85);
-    s.SetDouble(F::UnitWeight, 1800);
-    s.SetDouble(F::Elevation, 0);
-    s.SetFlag(F::Plaster, true);
-    s.SetDouble(F::PlasterThickness, 0.02);
-    s.SetInt(F::Color, 20);
-    s.SetInt(F::PlasterColor, 8);
-    s.SetInt(F::Hatch, 25009);
-    s.SetInt(F::HatchColor, 20);
-    s.SetInt(F::HatchBackground, 7);
-    s.SetDouble(F::LeftElevation2, 0.3);
-    s.SetDouble(F::RightElevation1, -0.15);
-    s.SetText(F::Texture, F::TextureSize, "tugla.bmp");
+    s.SetDouble(WallShotF::Thickness, 0.25);
+    s.SetDouble(WallShotF::Offset, 0.125);
+    s.SetDouble(WallShotF::Height, 2.85);
+    s.SetDouble(WallShotF::UnitWeight, 1800);
+    s.SetDouble(WallShotF::Elevation, 0);
+    s.SetFlag(WallShotF::Plaster, true);
+    s.SetDouble(WallShotF::PlasterThickness, 0.02);
+    s.SetInt(WallShotF::Color, 20);
+    s.SetInt(WallShotF::PlasterColor, 8);
+    s.SetInt(WallShotF::Hatch, 25009);
+    s.SetInt(WallShotF::HatchColor, 20);
+    s.SetInt(WallShotF::HatchBackground, 7);
+    s.SetDouble(WallShotF::LeftElevation2, 0.3);
+    s.SetDouble(WallShotF::RightElevation1, -0.15);
+    s.SetText(WallShotF::Texture, WallShotF::TextureSize, "tugla.bmp");
     // A brick texture: red courses with light joints.
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 16; ++y)

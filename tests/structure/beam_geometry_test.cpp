@@ -10,6 +10,7 @@
 #include "model/drawing_view.h"
 #include "model/entity_actions.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/undo_list.h"
 #include "output/face_model.h"
 #include "output/render_scene.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/member_factory.h"
+#include "model/program_settings.h"
 #include "tests/structure/beam_fixture.h"
 #include "tests/support/scripted_user_interface.h"
 #include "view/kind_settings_dialogs.h"

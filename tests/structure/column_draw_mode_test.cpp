@@ -18,6 +18,7 @@
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/node.h"
+#include "model/program_settings.h"
 #include "platform/memory_dialog_window.h"
 #include "platform/program_resources.h"
 #include "platform/resource_script.h"

@@ -11,6 +11,7 @@
 #include "core/segment_record.h"
 #include "model/member_joins.h"
 #include "model/node.h"
+#include "model/program_settings.h"
 #include "model/regeneration.h"
 #include "tests/elements/wall_fixture.h"
 #include "tests/structure/column_fixture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/entity_types.h"
+#include "model/program_settings.h"
 #include "model/story.h"
 #include "tests/structure/column_fixture.h"
 #include "view/graph_window.h"

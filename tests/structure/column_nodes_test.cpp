@@ -9,6 +9,7 @@
 #include "model/entity_types.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
+#include "model/program_settings.h"
 #include "platform/user_interface.h"
 #include "tests/structure/column_fixture.h"
 #include "tests/support/scripted_user_interface.h"

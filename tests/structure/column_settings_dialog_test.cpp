@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "model/entity_types.h"
+#include "model/program_settings.h"
 #include "platform/resource_script.h"
 #include "structure/column_circle.h"
 #include "tests/structure/column_fixture.h"

@@ -314,6 +314,7 @@ TEST_F(FoundationDrawTest, SettingsRunsTheDialogThenDrawsWhateverItsAnswer) {
   for (bool answer : {true, false}) {
     int runs = 0;
     TevScopedKind dialog(TEV_TYPE_FOUNDATION, [&](TevKindRecord& record) {
+      record.settingsDialogFor = nullptr;
       record.settingsDialog = [&](TevWindowHandle, std::string* name, TEV_ENTITY* entity, TevDrawing*) {
         ++runs;
         EXPECT_EQ(name, nullptr);

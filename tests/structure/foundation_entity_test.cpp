@@ -14,6 +14,7 @@
 #include "model/fixed_answers.h"
 #include "model/gpd_file.h"
 #include "model/keep_alignment.h"
+#include "model/program_settings.h"
 #include "tests/structure/beam_fixture.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/entity_list_reading.h"

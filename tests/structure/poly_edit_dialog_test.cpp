@@ -14,6 +14,7 @@
 #include "core/program_directory.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "platform/program_resources.h"
 #include "structure/column_entity.h"
 #include "structure/polygon_column_file.h"

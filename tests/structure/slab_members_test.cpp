@@ -17,6 +17,7 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/member_joins.h"
+#include "model/program_settings.h"
 #include "model/regeneration.h"
 #include "platform/program_resources.h"
 #include "structure/foundation_entity.h"

@@ -21,6 +21,12 @@ bool DrivesAWindow(const fs::path& file) {
   // Commands named after what they do.
   for (const char* name : {"column_sizes", "geometry_check", "wall_crossing_split"})
     if (stem == name) return true;
+  // A part of a mode split over files: column_draw_bar.cpp beside
+  // column_draw_mode.cpp.
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string mode = entry.path().stem().string();
+    if (mode.ends_with("_mode") && stem.starts_with(mode.substr(0, mode.size() - 4))) return true;
+  }
   return false;
 }
 
