@@ -93,7 +93,7 @@ TEST_F(FoundationDrawDesktop, AClosedChainOfFoundationsDrawnWithTheMouseInThePla
   EXPECT_EQ(drawing.Nodes()->count, 4);
   EXPECT_GT(TevPaintedPixels(*graph, kFoundationNameColour), 20) << "the names show";
   EXPECT_GT(TevPaintedPixels(*graph, kProjectionColour), 200) << "the projections show";
-  TevSaveScreenshot(window_->Screenshot(), "foundations_plan.png");
+  TevSaveScreenshot(window_->Screenshot(), "foundations_drawn.png");
 
   graph->Undo();
   EXPECT_EQ(Foundations(*graph).size(), 3u) << "each foundation is a step of its own";
