@@ -6,7 +6,6 @@
 
 TEV_SINGULAR_FOUNDATION_ENTITY* TEV_SINGULAR_FOUNDATION_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(owner, Bare{});
-  footing->EnsureFourCorners();
   // The fonts, the result table and the bars are read only when they are
   // all there, so a record cut short fails here and loses nothing after it.
   if (!footing->ReadCommon(file) || !footing->ReadRecord(file) || file.Failed()) {
@@ -14,6 +13,9 @@ TEV_SINGULAR_FOUNDATION_ENTITY* TEV_SINGULAR_FOUNDATION_ENTITY::Load(TEV_FILE& f
     delete footing;
     return nullptr;
   }
+  // A record of fewer points still gives the four corners every reader
+  // of the footing takes.
+  footing->EnsureFourCorners();
   return footing;
 }
 
@@ -26,6 +28,7 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const { TevWr
 void TEV_SINGULAR_FOUNDATION_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   ReadGpdCommon(gpd);
   TevReadGpdFields(*this, gpd);
+  EnsureFourCorners();
 }
 
 TEV_SINGULAR_FOUNDATION_ENTITY* TEV_SINGULAR_FOUNDATION_ENTITY::MakeFilled(TevDrawing* owner) {
