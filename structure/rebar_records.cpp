@@ -172,3 +172,9 @@ bool TevFootingRebar::Write(TEV_FILE& file) const {
   std::copy(tail.begin(), tail.end(), bytes.begin() + 48);
   return file.WriteBytes(bytes.data(), kBytes);
 }
+
+void TevFieldIO<TevFootingRebar>::Fill(TevFootingRebar& bars, int seed) {
+  for (size_t i = 0; i < bars.fields.size(); ++i) bars.fields[i] = static_cast<uint8_t>(seed + 7 * i + 1);
+  bars.kind = seed + 4;
+  for (size_t i = 0; i < bars.tail.size(); ++i) bars.tail[i] = static_cast<uint8_t>(seed + 3 * i + 2);
+}

@@ -112,3 +112,8 @@ struct TevFieldIO<TevFoundationRebar> : TevSelfFieldIO<TevFoundationRebar> {
   static constexpr size_t kMinBytes = TevFoundationRebar::kBytes;
   static void Fill(TevFoundationRebar& bars, int seed);
 };
+template <>
+struct TevFieldIO<TevFootingRebar> : TevSelfFieldIO<TevFootingRebar> {
+  static constexpr size_t kMinBytes = TevFootingRebar::kBytes;
+  static void Fill(TevFootingRebar& bars, int seed);
+};

@@ -7,11 +7,13 @@
 #include "structure/foundation_draw_mode.h"
 #include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
+#include "structure/singular_foundation_entity.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
+  TevRegisterSingularFoundationEntity();
 }
 
 void TevRegisterStructureModes() {
