@@ -117,6 +117,12 @@ class TevDialogWindow {
   virtual bool IsWindowEnabled() const = 0;
   // Makes the dialog the active window with the keyboard focus.
   virtual void FocusWindow() = 0;
+
+  // Every period milliseconds the handler's OnTimer hears the id, until
+  // the timer is killed or the dialog ends. Setting a running id again
+  // restarts it with the new period.
+  virtual void SetTimer(int id, int milliseconds) = 0;
+  virtual void KillTimer(int id) = 0;
 };
 
 class TevDialogHandler {
@@ -137,4 +143,6 @@ class TevDialogHandler {
   virtual void OnHScroll(TevDialogWindow& window, int code, int pos, int id) {
     (void)window, (void)code, (void)pos, (void)id;
   }
+  // A tick of a timer the dialog set (SetTimer).
+  virtual void OnTimer(TevDialogWindow& window, int id) { (void)window, (void)id; }
 };

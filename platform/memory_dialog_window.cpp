@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "platform/dialog_units.h"
 #include "platform/key_state.h"
@@ -183,6 +184,25 @@ void TevMemoryDialogWindow::MoveWindow(const TevRect& rect) { rect_ = rect; }
 void TevMemoryDialogWindow::EndDialog(int result) {
   ended_ = true;
   result_ = result;
+  timers_.clear();
+}
+
+void TevMemoryDialogWindow::SetTimer(int id, int milliseconds) {
+  if (ended_) return;
+  timers_[id] = std::max(milliseconds, 1);
+}
+
+int TevMemoryDialogWindow::TimerPeriod(int id) const {
+  auto found = timers_.find(id);
+  return found == timers_.end() ? 0 : found->second;
+}
+
+void TevMemoryDialogWindow::TickTimers() {
+  // A tick may kill or set timers: take the ids first and skip those gone.
+  std::vector<int> ids;
+  for (const auto& [id, period] : timers_) ids.push_back(id);
+  for (int id : ids)
+    if (timers_.count(id)) handler_.OnTimer(*this, id);
 }
 
 void TevMemoryDialogWindow::ClickItem(int id) {

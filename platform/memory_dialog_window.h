@@ -54,6 +54,8 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void EnableWindow(bool enable) override { windowEnabled_ = enable; }
   bool IsWindowEnabled() const override { return windowEnabled_; }
   void FocusWindow() override { ++windowFocused_; }
+  void SetTimer(int id, int milliseconds) override;
+  void KillTimer(int id) override { timers_.erase(id); }
 
   const std::string& Title() const { return title_; }
   // The pictures a button shows, released and pressed; {0, 0} for none.
@@ -96,6 +98,12 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   // Times a control was painted again at once, and the dialog was focused.
   int Redraws(int id) const;
   int WindowFocused() const { return windowFocused_; }
+  // Timers do not run by themselves here: a test ticks them by hand.
+  // The period of a running timer, 0 for none.
+  int TimerPeriod(int id) const;
+  // One tick of every running timer, in the order of their ids, as the
+  // time of one period passing would give.
+  void TickTimers();
 
  private:
   struct Item {
@@ -133,4 +141,5 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   int result_ = 0;
   bool windowEnabled_ = true;
   int windowFocused_ = 0;
+  std::map<int, int> timers_;  // id to period
 };

@@ -4,6 +4,7 @@
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 #include "structure/singular_foundation_entity.h"
+#include "structure/singular_foundation_settings_dialog.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ void TevRegisterSingularFoundationEntity() {
       drawing->SetNamingCounter(TEV_NAME_SINGLE_FOOTING, drawing->NamingCounter(TEV_NAME_SINGLE_FOOTING) + 1);
     return footing;
   };
+  // The object edit hands over the footing: its rule, position and column
+  // box drive the eccentricities the dialog shows.
+  kind.settingsDialog = TevRunSingularFoundationSettingsDialog;
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_SINGULAR_FOUNDATION_ENTITY::MakeFilled(drawing));
   };

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 
 #include "platform/dialog_units.h"
 #include "platform/qt/qt_picture_button.h"
@@ -393,7 +394,25 @@ void TevQtDialogWindow::SetTitle(const std::string& title) { setWindowTitle(ToQt
 void TevQtDialogWindow::EndDialog(int result) {
   ended_ = true;
   result_ = result;
+  for (auto& [id, timer] : timers_) timer->stop();
   done(result);
+}
+
+void TevQtDialogWindow::SetTimer(int id, int milliseconds) {
+  if (ended_) return;
+  QTimer*& timer = timers_[id];
+  if (!timer) {
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, id] {
+      if (!ended_) handler_.OnTimer(*this, id);
+    });
+  }
+  timer->start(std::max(milliseconds, 1));
+}
+
+void TevQtDialogWindow::KillTimer(int id) {
+  auto found = timers_.find(id);
+  if (found != timers_.end()) found->second->stop();
 }
 
 void TevQtDialogWindow::ClickItem(int id) {

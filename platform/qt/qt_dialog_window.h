@@ -10,6 +10,7 @@
 
 class QAbstractSlider;
 class QButtonGroup;
+class QTimer;
 class QWidget;
 
 class TevQtEditKeyFilter;
@@ -63,6 +64,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void EnableWindow(bool enable) override { setEnabled(enable); }
   bool IsWindowEnabled() const override { return isEnabled(); }
   void FocusWindow() override;
+  void SetTimer(int id, int milliseconds) override;
+  void KillTimer(int id) override;
 
  protected:
   // Enter and Escape come to the handler as OK and Cancel clicks.
@@ -91,6 +94,7 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   TevDialogHandler& handler_;
   int templateId_;
   std::map<int, Item> items_;
+  std::map<int, QTimer*> timers_;  // children of the dialog
   bool live_ = false;
   bool ended_ = false;
   int result_ = 0;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/dialog_window.h"
@@ -233,6 +234,35 @@ TEST_F(QtDialogTest, TemplateWithoutCaptionIsABorderlessPopup) {
     w.EndDialog(TEV_IDCANCEL);
   });
   ui_.RunDialog(500, nullptr, handler);
+}
+
+// Starts timer 1 at once; after its second tick kills it and starts
+// timer 2, and ends the dialog on the third tick of that one.
+struct TickingHandler : TevDialogHandler {
+  std::vector<int> ticks;
+  void OnInitDialog(TevDialogWindow& w) override { w.SetTimer(1, 1); }
+  void OnTimer(TevDialogWindow& w, int id) override {
+    ticks.push_back(id);
+    int seen = static_cast<int>(std::count(ticks.begin(), ticks.end(), id));
+    if (id == 1 && seen == 2) {
+      w.KillTimer(1);
+      w.SetTimer(2, 1);
+    }
+    if (id == 2 && seen == 3) w.EndDialog(TEV_IDOK);
+  }
+};
+
+TEST_F(QtDialogTest, TimersTickIntoTheHandlerUntilKilled) {
+  TickingHandler handler;
+  // Should the ticks never come, the run is closed rather than left hanging.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  guard.start(10000);
+  EXPECT_EQ(ui_.RunDialog(500, nullptr, handler), TEV_IDOK);
+  EXPECT_EQ(handler.ticks, (std::vector<int>{1, 1, 2, 2, 2})) << "the killed timer stays silent";
 }
 
 }  // namespace
