@@ -541,10 +541,10 @@ TEST_F(ColumnDrawTest, ANodeWithAColumnEndsTheRectangleAndIsIgnoredByTheCircle) 
   Start(1215);
   Play(Click(20, 20) + Click(30, 30) + "c 13;");
   ASSERT_EQ(Columns().size(), 1u);
-  TEV_DRAW_COLUMN& rect = Start(1075);
+  Start(1075);
   Play(Click(20, 20));
-  EXPECT_EQ(rect.PendingColumn(), nullptr);
-  EXPECT_FALSE(Running());
+  EXPECT_FALSE(Running()) << "the rectangle mode ended, its column never made";
+  EXPECT_EQ(Columns().size(), 1u);
   TEV_DRAW_COLUMN& circle = Start(1048);
   Play(Click(20, 20));
   EXPECT_EQ(circle.PendingColumn(), nullptr);

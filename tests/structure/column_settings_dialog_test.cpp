@@ -121,10 +121,12 @@ TEST_F(ColumnSettingsDialog, TheCirclePointCountIsHeldBetweenTenAndOneHundredTwe
 TEST_F(ColumnSettingsDialog, ACircularColumnHoldsTheCountOfAFileToTheSameRange) {
   // A settings or project file may hold any count: 0 made a column without
   // points.
+  double x = 0;
   for (auto [inFile, made] : {std::pair{0, 10}, {-3, 10}, {7, 10}, {40, 40}, {121, 120}, {100000, 120}}) {
     SCOPED_TRACE(inFile);
     Settings().SetInt(ColumnSet::CirclePoints, inFile);
-    TEV_COLUMN_ENTITY* column = Place({2, 3}, 1, 1, 0.5, 0.5);
+    // Each on a node of its own: a second column on a node is no column.
+    TEV_COLUMN_ENTITY* column = Place({x += 2, 3}, 1, 1, 0.5, 0.5);
     TevMakeCircularColumn(*column, 0.3);
     ASSERT_EQ(column->polygon.size(), static_cast<size_t>(made));
     ASSERT_EQ(column->PointCount(), made);
@@ -179,9 +181,10 @@ TEST_F(ColumnSettingsDialog, TheObjectEditOfAColumnEditsItsNameInUpperCaseCutToA
     const char* typed;
     const char* stored;
   };
+  double x = 0;
   for (const Case& c : {Case{"s12a", "S12A"}, Case{"kolon-abcdefghijklmnopq", "KOLON-ABCDEFGHIJKLM"}}) {
     SCOPED_TRACE(c.typed);
-    TEV_COLUMN_ENTITY* column = Place({1, 1}, 0.3, 0.6, 0.15, 0.3);
+    TEV_COLUMN_ENTITY* column = Place({x += 2, 1}, 0.3, 0.6, 0.15, 0.3);
     column->SetEntityId("S3");
     column->columnColor = 9;
     ui_.ExpectDialog(TEV_DLG_COLUMN_SETTINGS, [&](TevMemoryDialogWindow& w) {
