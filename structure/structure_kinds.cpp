@@ -8,6 +8,7 @@
 #include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
 #include "structure/singular_foundation_entity.h"
+#include "structure/singular_foundation_mode.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
@@ -21,4 +22,5 @@ void TevRegisterStructureModes() {
   TevRegisterBeamDrawMode();
   TevRegisterFoundationDrawMode();
   TevRegisterFoundationEccentricityMode();
+  TevRegisterSingularFoundationMode();
 }

@@ -30,6 +30,7 @@
 #include "structure/structure_kinds.h"
 #include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
+#include "tests/view/settings_bar_frame.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -52,38 +53,6 @@ std::vector<std::pair<long, long>> ColumnDrawOutline(const TEV_COLUMN_ENTITY& c)
 }
 
 bool ColumnDrawGrows(const TEV_COLUMN_ENTITY& c, int32_t flag) { return (c.optionFlags & flag) != 0; }
-
-// A frame whose settings bar keeps what the mode put on it, and whose size
-// boxes answer with the text a test typed into them.
-class ColumnBarFrame final : public TevModeFrame {
- public:
-  void ShowModeButtons(const std::vector<TevModeButton>&) override {}
-  void PrepareSettingsBar() override { controls.clear(); }
-  void ShowSettingsBar() override { shown = true; }
-  void HideSettingsBar() override { shown = false; }
-  void SetSettingsBarPlaces(const std::vector<int>& w) override { widths = w; }
-  void AddSettingsBarControl(const TevBarControl& control) override { controls.push_back(control); }
-  std::string SettingsBarText(int id) const override {
-    for (const TevBarControl& c : controls)
-      if (c.id == id) return c.text;
-    return {};
-  }
-  void SetSettingsBarText(int id, const std::string& text) override {
-    for (TevBarControl& c : controls)
-      if (c.id == id) c.text = text;
-  }
-  void StartCommand(int) override {}
-  void RunPrimitiveObjectSettings() override {}
-  const TevBarControl* Control(int id) const {
-    for (const TevBarControl& c : controls)
-      if (c.id == id) return &c;
-    return nullptr;
-  }
-
-  std::vector<int> widths;
-  std::vector<TevBarControl> controls;
-  bool shown = false;
-};
 
 class ColumnDrawTest : public ModeTest {
  protected:
@@ -150,7 +119,7 @@ class ColumnDrawTest : public ModeTest {
     TevColumnSettingsView().SetText(ColumnF::PolygonFile, ColumnF::PolygonFileSize, name);
   }
 
-  ColumnBarFrame bar_;
+  TevSettingsBarFrame bar_;
   std::string savedDirectory_;
 };
 
@@ -321,7 +290,7 @@ TEST_F(ColumnDrawTest, SpaceMirrorsTheColumnAboutItsXAxis) {
 }
 
 TEST_F(ColumnDrawTest, TheSettingsBarShowsTheSizesInCentimetresAndItsBoxesResizeTheColumn) {
-  ColumnBarFrame& bar = bar_;
+  TevSettingsBarFrame& bar = bar_;
   Window().SetModeFrame(&bar);
   TevByteView s = TevColumnSettingsView();
   s.SetDouble(ColumnF::SizeX, 0.4);
@@ -382,7 +351,7 @@ TEST_F(ColumnDrawTest, TheSettingsBarShowsTheSizesInCentimetresAndItsBoxesResize
 }
 
 TEST_F(ColumnDrawTest, ASideThatMayNotGrowKeepsItsSizeAndOnlyPlusXKeepsTheLeftEdge) {
-  ColumnBarFrame& bar = bar_;
+  TevSettingsBarFrame& bar = bar_;
   Window().SetModeFrame(&bar);
   TevByteView s = TevColumnSettingsView();
   s.SetDouble(ColumnF::SizeX, 0.4);
