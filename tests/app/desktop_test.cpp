@@ -25,6 +25,7 @@
 #include "tests/app/test_application.h"
 #include "tools/tool_registration.h"
 #include "view/graph_window.h"
+#include "view/object_edit_mode.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
 
@@ -87,6 +88,7 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
   TevRegisterElementModes();
   TevRegisterStructureModes();
   TevRegisterSmallModes();
+  TevRegisterObjectEditMode();
   TevRegisterTools();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);

@@ -25,7 +25,6 @@
 #include "tests/app/test_application.h"
 #include "tests/support/scoped_kind.h"
 #include "view/graph_window.h"
-#include "view/object_edit_mode.h"
 
 namespace {
 
@@ -169,9 +168,7 @@ TEST_F(FootingDesktop, FootingsPlacedUnderColumnsWithTheMouseAndOneEditedScreens
   EXPECT_EQ(footings[3]->entityId.str(), "T" + std::to_string(counter + 2)) << "a typed name takes no number";
   EXPECT_EQ(drawing.NamingCounter(TEV_NAME_SINGLE_FOOTING), counter + 3);
 
-  // The first one made 2 m square through the object edit (registered as
-  // the program registers it); still centred.
-  TevRegisterObjectEditMode();
+  // The first one made 2 m square through the object edit; still centred.
   int edits = 0;
   TevScopedKind dialog(TEV_TYPE_SINGLE_FOOTING, [&](TevKindRecord& footing) {
     footing.settingsDialog = [&](TevWindowHandle, std::string* name, TEV_ENTITY* entity, TevDrawing*) {
