@@ -3,7 +3,6 @@
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
 #include "view/curve_members.h"
-#include "view/graph_window.h"
 
 void TevInstallCurveToMembers() {
   TevSetCurveToMembers([](TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n) {

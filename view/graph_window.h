@@ -89,12 +89,6 @@ struct TevReferenceSegment {
   int color;
 };
 
-// Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
-// selected arc or circle through the edit, which makes the whole
-// conversion one undo step; the conversion of the curve kinds puts it in
-// place.
-using TevCurveToMembers = std::function<void(TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n)>;
-void TevSetCurveToMembers(TevCurveToMembers converter);
 // The count typed for a conversion: a whole number, 0 (nothing to do)
 // below 2 or for text that is none, at most 360.
 int TevParseMemberCount(const std::string& text);
