@@ -1,9 +1,15 @@
 #include "annotation/annotation_kinds.h"
 
+#include "annotation/arc_entity.h"
+#include "annotation/circle_entity.h"
+#include "annotation/curve_members_install.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
 
 void TevRegisterAnnotationKinds() {
   TevRegisterLineEntity();
+  TevRegisterArcEntity();
+  TevRegisterCircleEntity();
+  TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
 }

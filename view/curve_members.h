@@ -3,8 +3,11 @@
 // walls, beams or panels. The arc and circle entities hand their geometry
 // here with the caller's edit, which makes the undo step and regenerates
 // around the members; the caller deselects the curve, which stays.
+#include <functional>
+
 #include "core/geometry2d.h"
 
+class TEV_ENTITY;
 class TevEditTransaction;
 
 // The drawing window's commands that turn the selected arcs and circles
@@ -27,3 +30,10 @@ int TevArcToMembers(const GeoArc& arc, TevEditTransaction& edit, int n, int kind
 // to the first point. Refused (0) below three members, which could not
 // close a chain.
 int TevCircleToMembers(const GeoPoint2& centre, double radius, TevEditTransaction& edit, int n, int kind);
+
+// Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
+// selected arc or circle through the edit, which makes the whole
+// conversion one undo step; the conversion of the curve kinds puts it in
+// place.
+using TevCurveToMembers = std::function<void(TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n)>;
+void TevSetCurveToMembers(TevCurveToMembers converter);

@@ -89,12 +89,6 @@ struct TevReferenceSegment {
   int color;
 };
 
-// Makes n members of the kind (2 walls, 5 beams, 17 panels) along a
-// selected arc or circle through the edit, which makes the whole
-// conversion one undo step; the conversion of the curve kinds puts it in
-// place.
-using TevCurveToMembers = std::function<void(TevEditTransaction& edit, TEV_ENTITY& curve, int kind, int n)>;
-void TevSetCurveToMembers(TevCurveToMembers converter);
 // The count typed for a conversion: a whole number, 0 (nothing to do)
 // below 2 or for text that is none, at most 360.
 int TevParseMemberCount(const std::string& text);
@@ -538,6 +532,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawEntityLine(double x1, double y1, double x2, double y2) override;
   // A real circle on every output (TevDrawCircle), a DXF CIRCLE included.
   void DrawWorldCircle(double cx, double cy, double r) override;
+  // Arcs (TevDrawArc) and the dashed curves of arc and circle entities.
+  void DrawWorldArc(const GeoArc& arc) override;
+  void DrawEntityArc(const GeoArc& arc) override;
+  void DrawEntityCircle(double cx, double cy, double r) override;
 
 
  private:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "annotation/arc_entity.h"
+#include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
 #include "core/line_types.h"
 #include "model/drawing.h"
@@ -41,14 +43,42 @@ TEST(EntityFactories, ArcPointsAcrossZero) {
 TEST(EntityFactories, KindsNotInTheProgramSayWhy) {
   TevDrawing drawing;
   std::string why;
-  EXPECT_EQ(TevNewCircleEntity(drawing, 0, 1, "", {0, 0}, 1, &why), nullptr);
-  EXPECT_NE(why.find("circle"), std::string::npos);
-  why.clear();
   EXPECT_EQ(TevNewTextEntity(drawing, "", &why), nullptr);
   EXPECT_EQ(why, "") << "an empty text is no text, whatever the kind";
-  EXPECT_EQ(TevNewArcEntity(drawing, 0, 1, "", GeoArc{0, 0, 1, 0, 0, 90}, &why), nullptr);
-  EXPECT_NE(why.find("arc"), std::string::npos);
+  EXPECT_EQ(TevNewTextEntity(drawing, "A", &why), nullptr);
+  EXPECT_NE(why.find("text"), std::string::npos);
   EXPECT_EQ(ListCount(drawing.Entities()), 0);
+}
+
+TEST(EntityFactories, ArcsAndCirclesOnTheirNodesAtTheTail) {
+  TevDrawing drawing;
+  std::string why;
+  auto* arc = static_cast<TEV_ARC_ENTITY*>(
+      TevNewArcEntity(drawing, 0, 5, "DASHED", GeoArc{1, 1, 2, GEO_ARC_DEGREES, 350, 10}, &why));
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(drawing.Entities()->tail->item, arc);
+  EXPECT_NE(arc->handle, 0);
+  EXPECT_EQ(arc->color, 5);
+  EXPECT_EQ(arc->LineType(), TevFindLineType("DASHED"));
+  EXPECT_EQ(arc->StartAngle(), 350);
+  EXPECT_EQ(arc->EndAngle(), 370);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(arc->GetNode(i), nullptr) << i;
+    EXPECT_EQ(arc->GetNode(i)->x, arc->X[i]) << i;
+  }
+  EXPECT_NEAR(arc->box.x2, 3, 1e-4);
+  EXPECT_EQ(TevNewArcEntity(drawing, 0, 1, "", GeoArc{0, 0, 1, GEO_ARC_DEGREES, 45, 45.005}, &why), nullptr);
+  EXPECT_EQ(why, "") << "a sweep too small is no failure of the kind";
+
+  auto* circle = static_cast<TEV_CIRCLE_ENTITY*>(TevNewCircleEntity(drawing, 9999, 2, "", {1, 2}, 3));
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->layer, 0) << "a layer the drawing lacks";
+  EXPECT_EQ(circle->Radius(), 3);
+  EXPECT_EQ(circle->GetNode(0)->x, 1);
+  EXPECT_EQ(circle->GetNode(1)->x, 4);
+  EXPECT_EQ(circle->box.y1, -1);
+  EXPECT_EQ(ListCount(drawing.Entities()), 2);
 }
 
 }  // namespace
