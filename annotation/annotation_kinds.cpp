@@ -1,5 +1,6 @@
 #include "annotation/annotation_kinds.h"
 
+#include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
 
@@ -7,3 +8,5 @@ void TevRegisterAnnotationKinds() {
   TevRegisterLineEntity();
   TevRegisterLineEntityTarget();
 }
+
+void TevRegisterAnnotationModes() { TevRegisterLineDrawMode(); }
