@@ -1,11 +1,17 @@
 #include "annotation/annotation_kinds.h"
 
+#include "annotation/arc_entity.h"
+#include "annotation/circle_entity.h"
+#include "annotation/curve_members_install.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
 
 void TevRegisterAnnotationKinds() {
   TevRegisterLineEntity();
+  TevRegisterArcEntity();
+  TevRegisterCircleEntity();
+  TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
 }
 

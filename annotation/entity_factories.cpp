@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "annotation/arc_entity.h"
+#include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
 #include "core/angles.h"
 #include "core/line_types.h"
@@ -21,6 +23,19 @@ TEV_ENTITY* NotInProgram(const char* kind, std::string* reason) {
 GeoPoint2 OnCircle(const GeoArc& arc, double degrees) {
   double a = degrees * kDegreesToRadians;
   return {arc.cx + arc.radius * std::cos(a), arc.cy + arc.radius * std::sin(a)};
+}
+
+// A handle, the layer when the drawing has it, the colour, the nodes of
+// the first nodePoints points, the tail of the list and the extents.
+template <class Kind>
+void FactoryJoin(TevDrawing& drawing, Kind& entity, int layer, int color, int nodePoints) {
+  entity.AssignHandle();
+  if (drawing.Layers().At(layer)) entity.layer = layer;
+  entity.color = color;
+  for (int i = 0; i < nodePoints; ++i) entity.AttachPointToNode(i);
+  drawing.AddEntity(&entity);
+  entity.RelinkNodes();
+  entity.ComputeExtents();
 }
 
 }  // namespace
@@ -50,15 +65,28 @@ bool TevMakeArcEntityPoints(const GeoArc& arc, TevArcEntityPoints* out) {
   return true;
 }
 
-TEV_ENTITY* TevNewCircleEntity(TevDrawing&, int, int, const std::string&, const GeoPoint2&, double,
-                               std::string* reason) {
-  return NotInProgram("circle", reason);
+TEV_ENTITY* TevNewCircleEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
+                               const GeoPoint2& centre, double radius, std::string*) {
+  auto* circle = new TEV_CIRCLE_ENTITY(&drawing);
+  circle->SetCentre(centre);
+  circle->SetPointXY(1, centre.x + radius, centre.y);
+  circle->SetRadius(radius);
+  FactoryJoin(drawing, *circle, layer, color, 2);
+  if (!lineType.empty()) circle->SetLineType(TevFindLineType(lineType));
+  return circle;
 }
 
-TEV_ENTITY* TevNewArcEntity(TevDrawing&, int, int, const std::string&, const GeoArc& arc, std::string* reason) {
+TEV_ENTITY* TevNewArcEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
+                            const GeoArc& arc, std::string*) {
   TevArcEntityPoints points;
   if (!TevMakeArcEntityPoints(arc, &points)) return nullptr;
-  return NotInProgram("arc", reason);
+  auto* entity = new TEV_ARC_ENTITY(&drawing);
+  for (int i = 0; i < 4; ++i) entity->SetPointXY(i, points.points[i].x, points.points[i].y);
+  entity->SetRadius(points.radius);
+  entity->SetAngles(points.start, points.end);
+  FactoryJoin(drawing, *entity, layer, color, 3);
+  if (!lineType.empty()) entity->SetLineType(TevFindLineType(lineType));
+  return entity;
 }
 
 TEV_ENTITY* TevNewTextEntity(TevDrawing&, const std::string& text, std::string* reason) {

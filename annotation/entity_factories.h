@@ -6,8 +6,8 @@
 // undo is recorded and nothing is drawn: the caller does both where it
 // needs them.
 //
-// Only the line kind exists so far. The circle, arc, text and hatch kinds
-// do not: their factories make nothing, and say so through reason.
+// The text and hatch kinds do not exist yet: their factories make nothing,
+// and say so through reason.
 #include <string>
 
 #include "core/geometry2d.h"
@@ -33,12 +33,17 @@ struct TevArcEntityPoints {
 // normalised: no arc is made of it.
 bool TevMakeArcEntityPoints(const GeoArc& arc, TevArcEntityPoints* out);
 
-// The kinds still to come: null, with the reason, always (the arc also for
-// a sweep too small, the text also for an empty text, without reason).
+// The circle about centre, tied to nodes at its centre and at the point
+// of angle 0. reason is left alone: a circle is always made.
 TEV_ENTITY* TevNewCircleEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
                                const GeoPoint2& centre, double radius, std::string* reason = nullptr);
+// The arc (degrees) with its points placed by TevMakeArcEntityPoints,
+// tied to nodes at points 0 to 2; null, without reason, for a sweep too
+// small.
 TEV_ENTITY* TevNewArcEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
                             const GeoArc& arc, std::string* reason = nullptr);
+// The kinds still to come: null, with the reason, always (the text also
+// for an empty text, without reason).
 TEV_ENTITY* TevNewTextEntity(TevDrawing& drawing, const std::string& text, std::string* reason = nullptr);
 TEV_ENTITY* TevNewHatchEntity(TevDrawing& drawing, const double* xs, const double* ys, int count, int pattern,
                               int color, int layer, std::string* reason = nullptr);

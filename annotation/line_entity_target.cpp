@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "annotation/entity_factories.h"
+#include "annotation/arc_entity.h"
+#include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
 #include "core/line_types.h"
 #include "core/local_frame.h"
@@ -12,13 +14,6 @@
 #include "view/drawing_primitives.h"
 #include "view/text_record.h"
 #include "view/transfer_target.h"
-
-namespace {
-
-constexpr double kLineDegreesToRadians = 0.01745329252;
-constexpr double kLineTwoPi = 6.2831853072;
-
-}  // namespace
 
 void TevLineEntityTarget::AddLine(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& p1,
                                   const GeoPoint2& p2) {
@@ -34,17 +29,17 @@ void TevLineEntityTarget::AddPolyline(int layer, int colorIndex, const std::stri
 }
 
 void TevLineEntityTarget::AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) {
-  AddPolyline(layer, colorIndex, lineType,
-              TevArcToPoints(arc.cx, arc.cy, arc.radius, arc.start * kLineDegreesToRadians, arc.end * kLineDegreesToRadians,
-                             TEV_ARC_POINTS),
-              false);
+  TEV_ENTITY* entity = TevNewArcEntity(target_, layer, colorIndex, lineType, arc);
+  if (!entity) return;  // no sweep to keep
+  if (lineType.empty()) static_cast<TEV_ARC_ENTITY*>(entity)->SetLineType(nullptr);
+  added_.push_back(entity);
 }
 
 void TevLineEntityTarget::AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
                                     double radius) {
-  std::vector<GeoPoint2> points = TevArcToPoints(centre.x, centre.y, radius, 0, kLineTwoPi, TEV_CIRCLE_POINTS);
-  points.pop_back();  // the last point is the first again
-  AddPolyline(layer, colorIndex, lineType, points, true);
+  TEV_ENTITY* entity = TevNewCircleEntity(target_, layer, colorIndex, lineType, centre, radius);
+  if (lineType.empty()) static_cast<TEV_CIRCLE_ENTITY*>(entity)->SetLineType(nullptr);
+  added_.push_back(entity);
 }
 
 void TevLineEntityTarget::AddText(int layer, const TevTextRecord& record, const std::string& text) {

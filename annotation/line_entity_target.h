@@ -1,9 +1,8 @@
 #pragma once
 // The line target that copies a window's output into another drawing as
-// line entities, as the transfer into a new general drawing does. Until
-// the arc, circle and text kinds exist, arcs and circles arrive as the
-// lines of their plain polygons (50 and 80 points) and texts as the lines
-// of their glyph outlines.
+// line, arc and circle entities, as the transfer into a new general
+// drawing does. Until the text kind exists, texts arrive as the lines of
+// their glyph outlines.
 #include <vector>
 
 #include "view/line_target.h"

@@ -69,6 +69,25 @@ class TevDrawingView {
                     cy + r * std::sin((i + 1) * kStep));
   }
 
+  // A plain world arc (angles in degrees, counter-clockwise); a view
+  // without arcs of its own gets it as world lines.
+  virtual void DrawWorldArc(const GeoArc& arc) {
+    constexpr int kSegments = 48;
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    double sweep = arc.end - arc.start;
+    while (sweep < 0) sweep += 360.0;
+    double step = sweep * kRadiansPerDegree / kSegments, a0 = arc.start * kRadiansPerDegree;
+    for (int i = 0; i < kSegments; ++i) {
+      double a = a0 + i * step, b = a + step;
+      DrawWorldLine(arc.cx + arc.radius * std::cos(a), arc.cy + arc.radius * std::sin(a),
+                    arc.cx + arc.radius * std::cos(b), arc.cy + arc.radius * std::sin(b));
+    }
+  }
+  // An arc or circle entity's curve: as the plain world curve, but in the
+  // current line type's dashes where the view lays them.
+  virtual void DrawEntityArc(const GeoArc& arc) { DrawWorldArc(arc); }
+  virtual void DrawEntityCircle(double cx, double cy, double r) { DrawWorldCircle(cx, cy, r); }
+
   // A world polygon filled with a hatch pattern, without an outline, when
   // the hatch's layer is on; while the window is copied into another
   // drawing the polygon goes there as a hatch instead.

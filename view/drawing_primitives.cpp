@@ -310,3 +310,11 @@ void CTevGraphWindow::DrawEntityLine(double x1, double y1, double x2, double y2)
 }
 
 void CTevGraphWindow::DrawWorldCircle(double cx, double cy, double r) { TevDrawCircle(*this, cx, cy, r); }
+
+void CTevGraphWindow::DrawWorldArc(const GeoArc& arc) { TevDrawArc(*this, arc); }
+
+void CTevGraphWindow::DrawEntityArc(const GeoArc& arc) { TevDrawArcEntityGeometry(*this, arc); }
+
+void CTevGraphWindow::DrawEntityCircle(double cx, double cy, double r) {
+  TevDrawCircleEntityGeometry(*this, cx, cy, r);
+}

@@ -538,6 +538,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void DrawEntityLine(double x1, double y1, double x2, double y2) override;
   // A real circle on every output (TevDrawCircle), a DXF CIRCLE included.
   void DrawWorldCircle(double cx, double cy, double r) override;
+  // Arcs (TevDrawArc) and the dashed curves of arc and circle entities.
+  void DrawWorldArc(const GeoArc& arc) override;
+  void DrawEntityArc(const GeoArc& arc) override;
+  void DrawEntityCircle(double cx, double cy, double r) override;
 
 
  private:

@@ -1,0 +1,104 @@
+#pragma once
+// A circular arc of a drawing: a centre, a radius and a start and end
+// angle (degrees, counter-clockwise from start to end; the end may be
+// stored below the start or above 360). Three points on the arc are tied
+// to drawing nodes and the arc is fitted anew through them when they move.
+// Points: 0 and 1 the ends (in either order), 2 one between them, 3 the
+// centre, which has no node.
+#include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/entity_intersect.h"
+#include "model/general_settings.h"
+#include "model/line_type_record.h"
+
+class TevDrawing;
+
+class TEV_ARC_ENTITY : public TEV_ENTITY {
+ public:
+  // A new arc, all points at (0, 0), radius and angles 0, with the current
+  // primitive colour and line type, on layer "0".
+  explicit TEV_ARC_ENTITY(TevDrawing* drawing);
+  // Reads an arc's binary record; null (file marked failed) when it is bad.
+  static TEV_ARC_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  void ReadGpd(const GPD_FILE& gpd);
+
+  // Records the node at point index (0 to 2) without attaching to it.
+  void AttachPointToNode(int index);
+  // Centre, radius and angles from points 0, 1 and 2, whatever their
+  // order along the arc. False, with nothing changed, when two of the
+  // points (the centre included) coincide or the three are collinear.
+  bool FitThroughPoints();
+
+  GeoPoint2 Centre() const { return {X[3], Y[3]}; }
+  double Radius() const { return radius_; }
+  double StartAngle() const { return start_; }
+  double EndAngle() const { return end_; }
+  void SetCentre(const GeoPoint2& centre) { SetPointXY(3, centre.x, centre.y); }
+  void SetRadius(double radius) { radius_ = radius; }
+  void SetAngles(double start, double end) { start_ = start, end_ = end; }
+  // The arc in degrees, both angles brought into [0, 360) (the end below
+  // the start for an arc through 0), as the geometry routines take it.
+  GeoArc Arc() const;
+  // Equal start and end: kept, but drawn as nothing.
+  bool Empty() const;
+  const DxfLineType* LineType() const { return lineType_; }
+  void SetLineType(const DxfLineType* lineType);
+
+  void DetachFromNodes() override;
+  void Draw() override;
+  bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  TEV_ENTITY* Clone() const override;
+  void AttachToNodes() override;
+  void UpdateFromNodes() override;
+  double DistanceTo(const GeoPoint2& point) override;
+  void ComputeExtents() override;
+  bool HitTest(const GeoPoint2& point) override;
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
+  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  // The angles turn with the arc and are left unreduced.
+  void Rotate(double angle, const GeoPoint2& centre) override;
+  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
+  void RebuildOutline() override { ComputeExtents(); }
+  void OnAdded() override { AttachToNodes(); }
+  void OnRestored() override { AttachToNodes(); }
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void RelinkNodes() override;
+  void InfoLines(std::string& text) override;
+  void ReattachNodes() override;
+  bool GetCurve(TevCurve* curve) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // An arc with every stored field unlike its default.
+  static TEV_ARC_ENTITY* MakeFilled(TevDrawing* drawing);
+
+  bool WriteRecord(TEV_FILE& file) const { return TevWriteFields(*this, file); }
+  void WriteGpdRecord(GPD_FILE& gpd) const { TevWriteGpdFields(*this, gpd); }
+
+  // The stored fields, after the common record (model/entity_fields.h).
+  template <class Self, class V>
+  static void Fields(Self& a, V& v) {
+    using Aids = TevDrawingAidsSettings;
+    v(a.radius_, {.key = "RADIUS"});
+    v(a.start_, {.key = "STARTANGLE"});
+    v(a.end_, {.key = "ENDANGLE"});
+    v(a.lineType_,
+      {.key = "LINETYPE", .setting = Aids::PrimitiveLineType, .settingBytes = Aids::PrimitiveLineTypeSize});
+  }
+
+ private:
+  struct FromRecord {};
+  TEV_ARC_ENTITY(TevDrawing* drawing, FromRecord);
+  void Capture(const GeoPoint2& point, bool makeNode);
+
+  double radius_ = 0;
+  double start_ = 0;
+  double end_ = 0;
+  const DxfLineType* lineType_;
+};
+
+// Registers the arc's binary and keyword readers.
+void TevRegisterArcEntity();
