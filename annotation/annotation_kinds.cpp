@@ -1,6 +1,8 @@
 #include "annotation/annotation_kinds.h"
 
+#include "annotation/arc_draw_mode.h"
 #include "annotation/arc_entity.h"
+#include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
 #include "annotation/line_draw_mode.h"
@@ -15,4 +17,8 @@ void TevRegisterAnnotationKinds() {
   TevRegisterLineEntityTarget();
 }
 
-void TevRegisterAnnotationModes() { TevRegisterLineDrawMode(); }
+void TevRegisterAnnotationModes() {
+  TevRegisterLineDrawMode();
+  TevRegisterArcDrawMode();
+  TevRegisterCircleDrawMode();
+}
