@@ -1,8 +1,11 @@
 #include "annotation/annotation_kinds.h"
 
+#include "annotation/arc_draw_mode.h"
 #include "annotation/arc_entity.h"
+#include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
+#include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
 
@@ -12,4 +15,10 @@ void TevRegisterAnnotationKinds() {
   TevRegisterCircleEntity();
   TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
+}
+
+void TevRegisterAnnotationModes() {
+  TevRegisterLineDrawMode();
+  TevRegisterArcDrawMode();
+  TevRegisterCircleDrawMode();
 }

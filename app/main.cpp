@@ -11,6 +11,7 @@
 #include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "shell/primitive_object_dialog.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "tools/tool_registration.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterElementModes();
+  TevRegisterAnnotationModes();
   TevRegisterStructureModes();
   TevRegisterTransparentModes();
   TevRegisterSmallModes();
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   TevRegisterStructureKinds();
   TevRegisterStructureCommands();
   TevRegisterTools();
+  TevInstallPrimitiveObjectDialogs();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

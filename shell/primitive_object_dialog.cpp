@@ -1,6 +1,8 @@
 #include "shell/primitive_object_dialog.h"
 
 #include "core/control_helpers.h"
+#include "model/entity_registry.h"
+#include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "shell/preferences_dialog.h"
@@ -35,4 +37,17 @@ void CTevPrimitiveObjectEditDialog::DoDataExchange(bool save) {
   aids.SetInt(F::PrimitiveColor, colour);
   if (types && types->GetCurSel() >= 0)
     aids.SetText(F::PrimitiveLineType, TEV_LINE_TYPE_NAME_CHARS + 1, types->GetText(types->GetCurSel()));
+}
+
+void TevInstallPrimitiveObjectDialogs() {
+  for (int kind : {TEV_TYPE_LINE, TEV_TYPE_ARC, TEV_TYPE_CIRCLE}) {
+    const TevKindRecord* record = TevKindServing(kind);
+    if (!record) continue;
+    TevKindRecord withDialog = *record;
+    withDialog.settingsDialog = [](TevWindowHandle parent, std::string*, TEV_ENTITY*, TevDrawing*) {
+      CTevPrimitiveObjectEditDialog dialog(parent);
+      return dialog.RunModal() == TEV_IDOK;
+    };
+    TevRegisterEntityKind(std::move(withDialog));
+  }
 }

@@ -21,3 +21,9 @@ class CTevPrimitiveObjectEditDialog : public CTevDialog {
  private:
   CTevColorButton colour_;
 };
+
+// Makes the dialog the settings dialog of the line, arc and circle kinds
+// that are registered, so the object edit of any of them runs it between
+// taking the entity's colour and line type and giving them back. Call it
+// after the kinds are registered.
+void TevInstallPrimitiveObjectDialogs();

@@ -20,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "shell/primitive_object_dialog.h"
 #include "structure/structure_kinds.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
@@ -86,10 +87,12 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
   TevRegisterElementModes();
+  TevRegisterAnnotationModes();
   TevRegisterStructureModes();
   TevRegisterSmallModes();
   TevRegisterObjectEditMode();
   TevRegisterTools();
+  TevInstallPrimitiveObjectDialogs();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
   if (settings) settings();
