@@ -1,5 +1,6 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/axis_entity.h"
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_draw_mode.h"
@@ -12,6 +13,7 @@ void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
+  TevRegisterAxisEntity();
 }
 
 void TevRegisterStructureModes() {
