@@ -1,5 +1,6 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/axis_draw_mode.h"
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_draw_mode.h"
@@ -19,4 +20,5 @@ void TevRegisterStructureModes() {
   TevRegisterBeamDrawMode();
   TevRegisterFoundationDrawMode();
   TevRegisterFoundationEccentricityMode();
+  TevRegisterAxisDrawMode();
 }
