@@ -1,6 +1,7 @@
 #include "structure/structure_kinds.h"
 
 #include "structure/axis_draw_mode.h"
+#include "structure/axis_entity.h"
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_draw_mode.h"
@@ -13,6 +14,7 @@ void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
+  TevRegisterAxisEntity();
 }
 
 void TevRegisterStructureModes() {
