@@ -1,5 +1,6 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/axis_draw_mode.h"
 #include "structure/axis_entity.h"
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
@@ -21,4 +22,5 @@ void TevRegisterStructureModes() {
   TevRegisterBeamDrawMode();
   TevRegisterFoundationDrawMode();
   TevRegisterFoundationEccentricityMode();
+  TevRegisterAxisDrawMode();
 }
