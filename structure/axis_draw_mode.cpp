@@ -13,9 +13,11 @@
 #include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_kind.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "model/undo_action.h"
 #include "model/unique_entity.h"
 #include "platform/canvas.h"
@@ -36,6 +38,8 @@ enum : int {
 };
 
 enum : int { kAxisDrawCancel = 3, kAxisDrawSpace = 32 };
+
+constexpr int kAxisDrawTableCommand = 1319;  // axes defined by table
 
 // The cursor of each way of drawing.
 constexpr int kAxisDrawCursors[] = {24190, 24200, 24210};
@@ -68,7 +72,7 @@ TEV_DRAW_AXIS::TEV_DRAW_AXIS(CTevGraphWindow* view, const std::string& keyword)
 TEV_DRAW_AXIS::~TEV_DRAW_AXIS() = default;
 
 void TEV_DRAW_AXIS::AddModeButtons() {
-  for (int command : {TEV_CMD_AXIS, 1319, TEV_CMD_AXIS_SETTINGS}) AddModeButton(command);
+  for (int command : {int(TEV_CMD_AXIS), kAxisDrawTableCommand, int(TEV_CMD_AXIS_SETTINGS)}) AddModeButton(command);
 }
 
 void TEV_DRAW_AXIS::RunSettingsDialog() {
@@ -188,7 +192,7 @@ void TEV_DRAW_AXIS::AssignAutoName() {
 
 void TEV_DRAW_AXIS::Confirm() {
   TevDrawing& drawing = View()->Drawing();
-  if (TevFindDuplicateEntity(*tempAxis_, drawing)) {
+  if (TevFindOnSamePlace(*tempAxis_, drawing, TevSamePlace::SameLine, false)) {
     DropDuplicate();
     return;
   }
