@@ -2,6 +2,7 @@
 
 #include "platform/user_interface.h"
 #include "structure/axis_border_dialog.h"
+#include "structure/define_axis_dialog.h"
 #include "structure/column_sizes.h"
 #include "structure/geometry_check.h"
 #include "structure/polygon_column_command.h"
@@ -38,4 +39,5 @@ void TevRegisterStructureCommands() {
   });
   TevSetSmallCommand(TEV_CMD_STRUCTURAL_CONTOUR, TevComputeContourOfOpenStories);
   TevSetSmallCommand(TEV_CMD_AXIS_BORDER, TevEditAxisBorder);
+  TevSetSmallCommand(TEV_CMD_DEFINE_AXIS, TevDefineAxisByTable);
 }
