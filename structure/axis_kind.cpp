@@ -4,6 +4,7 @@
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 #include "structure/axis_entity.h"
+#include "structure/axis_settings_dialog.h"
 
 void TevRegisterAxisEntity() {
   TevKindRecord kind;
@@ -20,6 +21,7 @@ void TevRegisterAxisEntity() {
     drawing->AddEntity(axis);
     return static_cast<TEV_ENTITY*>(axis);
   };
+  kind.settingsDialog = TevRunAxisSettingsDialog;
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_AXIS_ENTITY::MakeFilled(drawing));
   };
