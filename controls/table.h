@@ -31,6 +31,8 @@ class CTevTable {
 
   // Enter confirms the cell (the owner hears command 4) and moves down.
   bool enterMovesDown = false;
+  // The owner hears TEV_TABLE_CELL_MOVED when the current cell moves.
+  bool notifyCellMoves = false;
 
   int GetCurrentRow() const;
   int GetCurrentColumn() const;

@@ -54,6 +54,7 @@ void CTevDefineAxisDialog::OnInitDialog(TevDialogWindow& window) {
   ready_ = false;
   CTevDialog::OnInitDialog(window);
   table_.Attach(window, *this, TEV_IDC_DEFINE_AXIS_TABLE);
+  table_.notifyCellMoves = true;
   window.FocusItem(TEV_IDC_DEFINE_AXIS_TABLE);
   if (table_.RowCount() == 0) table_.AppendRow();
   table_.SetCellText(0, TEV_DEFAXIS_OFFSET_FROM, graph_.LastAxisName());
