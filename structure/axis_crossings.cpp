@@ -41,7 +41,12 @@ void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TEV_AXIS_ENTITY*>& axes) {
     if (!GeoCrossSegments(own, theirs, &p)) continue;
     TEV_NODE* node = drawing->FindOrAddNode(p.x, p.y);
     if (!node) continue;
-    AddNode(node, true);
+    // Not AddNode: its search of the node ids grows with the square of an
+    // axis's crossings. A node holds the axis once: where three axes meet.
+    if (!node->Holds(handle)) {
+      nodeIds.push_back(node->number);
+      node->Attach(this);
+    }
     node->ClearDefiningEntities();  // records the node in an open edit
     node->firstDefining = handle;
     node->secondDefining = other->handle;
