@@ -1,7 +1,8 @@
 // The axis's file records: the binary one keeps every stored field, the
 // keyword one its eleven keys (the rest come from the current settings),
 // and a binary record cut short is refused with the damaged-file message,
-// leaving what the list already held.
+// leaving what the list already held. The file readers' fuzz seeds of
+// axes read whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,10 @@
 #include "model/entity_types.h"
 #include "model/fixed_answers.h"
 #include "model/gpd_file.h"
+#include "model/gpd_project_file.h"
+#include "model/node.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "tests/structure/axis_fixture.h"
 #include "tests/support/entity_list_reading.h"
 #include "tests/support/temp_folder.h"
@@ -150,6 +155,34 @@ TEST_F(AxisRecordTest, ABinaryRecordCutShortIsRefusedAsDamagedAndTheListKeepsWha
     EXPECT_EQ(other.Entities()->head->item, kept);
     EXPECT_EQ(kept->X[1], 5);
   }
+}
+
+TEST_F(AxisRecordTest, TheReadersFuzzSeedsOfAxesReadWhole) {
+  // The binary seed: the story's nodes, then its entity list.
+  TEV_FILE in(std::string(TEV_FUZZ_CORPUS) + "/binary_reader/axes.bin", TEV_FILE_READ, nullptr);
+  TevDrawing read;
+  int32_t nodes = 0;
+  ASSERT_TRUE(in.ReadCount(nodes, 4));
+  EXPECT_EQ(nodes, 3) << "the three crossings of the axes";
+  for (int32_t i = 0; i < nodes; ++i) {
+    TEV_NODE* node = TEV_NODE::Read(in, &read);
+    ASSERT_NE(node, nullptr);
+    EXPECT_NE(node->firstDefining, 0);
+    ListInsert(read.Nodes(), TEV_LIST_TAIL, node);
+  }
+  ASSERT_TRUE(TevReadEntityList(read.Entities(), in, &read));
+  EXPECT_EQ(in.Remaining(), 0u);
+  EXPECT_EQ(ListCount(read.Entities()), 4);
+
+  TevProject project("");
+  TevFixedAnswers policy;
+  ASSERT_TRUE(TevLoadGpdFile(std::string(TEV_FUZZ_CORPUS) + "/gpd_reader/axes.gpd", project, policy));
+  ASSERT_NE(project.GetStory(0), nullptr);
+  TevDrawing* story = project.GetStory(0)->Drawing();
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(ListCount(story->Entities()), 4);
+  for (TevListNode* n = story->Entities()->head; n; n = n->next)
+    EXPECT_EQ(static_cast<TEV_ENTITY*>(n->item)->typeCode, TEV_TYPE_AXIS);
 }
 
 }  // namespace
