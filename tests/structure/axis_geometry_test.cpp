@@ -186,6 +186,35 @@ TEST_F(AxisGeometryTest, CrossingAxesShareOneNodeThatNamesThemBoth) {
   EXPECT_EQ(node->secondDefining, 0);
 }
 
+TEST_F(AxisGeometryTest, ACrossingKeepsItsNodeWhileItLiesThereAndFindsAnotherWhenMoved) {
+  TEV_NODE* earlier = drawing_.FindOrAddNode(20, 20);
+  TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
+  TEV_AXIS_ENTITY* b = Axis(5, 0, 5, 10);
+  TevRelinkAxes(drawing_);
+  ASSERT_EQ(a->nodeIds.size(), 1u);
+  TEV_NODE* crossing = a->GetNode(0);
+  ASSERT_NE(crossing, earlier);
+
+  // A node earlier in the list comes to lie on the crossing: the crossing
+  // keeps the node its columns stand on.
+  earlier->x = 5, earlier->y = 5;
+  drawing_.NodeMoved(earlier, 20, 20);
+  TevRelinkAxes(drawing_);
+  EXPECT_EQ(a->GetNode(0), crossing);
+  EXPECT_EQ(b->GetNode(0), crossing);
+  EXPECT_EQ(crossing->CountAxes(), 2);
+  EXPECT_EQ(earlier->CountAxes(), 0);
+
+  // Moved away, the crossing takes the node that lies there.
+  b->SetPointXY(0, 7, 0), b->SetPointXY(1, 7, 10);
+  earlier->x = 7, earlier->y = 5;
+  drawing_.NodeMoved(earlier, 5, 5);
+  TevRelinkAxes(drawing_);
+  EXPECT_EQ(a->GetNode(0), earlier);
+  EXPECT_EQ(b->GetNode(0), earlier);
+  EXPECT_EQ(crossing->CountAxes(), 0);
+}
+
 TEST_F(AxisGeometryTest, TheNodePositionsItselfFromTheAxesThatDefineIt) {
   TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
   Axis(5, 0, 5, 10);
