@@ -13,7 +13,6 @@
 #include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
-#include "model/entity_kind.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
@@ -192,7 +191,7 @@ void TEV_DRAW_AXIS::AssignAutoName() {
 
 void TEV_DRAW_AXIS::Confirm() {
   TevDrawing& drawing = View()->Drawing();
-  if (TevFindOnSamePlace(*tempAxis_, drawing, TevSamePlace::SameLine, false)) {
+  if (TevFindDuplicateEntity(*tempAxis_, drawing)) {
     DropDuplicate();
     return;
   }

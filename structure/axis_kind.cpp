@@ -10,7 +10,9 @@ void TevRegisterAxisEntity() {
   TevKindRecord kind;
   kind.className = "TEV_AXIS_ENTITY";
   kind.codes = {
-      {.kind = TEV_TYPE_AXIS, .typeCode = TEV_TYPE_AXIS, .recordName = "AXIS", .nodeGroup = TEV_NODE_AXES},
+      {.kind = TEV_TYPE_AXIS, .typeCode = TEV_TYPE_AXIS, .recordName = "AXIS", .nodeGroup = TEV_NODE_AXES,
+       // Two axes on one line are one grid line, wherever their stretches end.
+       .onAdd = TevSamePlace::SameLine, .afterMove = TevSamePlace::SameLine},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_AXIS_ENTITY::Load(file, drawing));

@@ -11,7 +11,6 @@
 #include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
-#include "model/entity_kind.h"
 #include "model/entity_walk.h"
 #include "model/undo_action.h"
 #include "model/unique_entity.h"
@@ -144,7 +143,7 @@ bool CTevDefineAxisDialog::MakeAxis(const GeoPoint2& p0, const GeoPoint2& p1) {
   axis->SetPointXY(0, p0.x, p0.y);
   axis->SetPointXY(1, p1.x, p1.y);
   axis->SetEntityId(table_.GetCellText(0, TEV_DEFAXIS_NAME));
-  if (TevFindOnSamePlace(*axis, drawing, TevSamePlace::SameLine, false)) return false;
+  if (TevFindDuplicateEntity(*axis, drawing)) return false;
   axis->AssignHandle();
   graph_.SetLastAxisName(axis->entityId.str());
   graph_.Aids().lastAxisLine = {p0, p1};

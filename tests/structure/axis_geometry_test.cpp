@@ -10,6 +10,7 @@
 #include "model/binary_file.h"
 #include "model/entity_registry.h"
 #include "model/node.h"
+#include "model/unique_entity.h"
 #include "tests/structure/axis_fixture.h"
 #include "tests/support/entity_list_reading.h"
 #include "tests/support/temp_folder.h"
@@ -225,6 +226,35 @@ TEST_F(AxisGeometryTest, TheNodePositionsItselfFromTheAxesThatDefineIt) {
   node->PositionFromDefiningEntities();
   EXPECT_NEAR(node->x, 5, 1e-9);
   EXPECT_NEAR(node->y, 6, 1e-9);
+}
+
+TEST_F(AxisGeometryTest, AnAxisOnAnotherAxissLineIsItsDuplicateWhereverItEnds) {
+  TEV_AXIS_ENTITY* a = Axis(0, 2, 10, 2);
+  struct Case {
+    const char* what;
+    double x0, y0, x1, y1;
+    bool duplicate;
+  };
+  const Case cases[] = {
+      {"another stretch of the line", -5, 2, 3, 2, true},
+      {"the line drawn the other way", 30, 2, 20, 2, true},
+      {"a parallel line", 0, 2.5, 10, 2.5, false},
+      {"a line through one of its points", 0, 2, 10, 3, false},
+  };
+  for (const Case& c : cases) {
+    auto probe = std::make_unique<TEV_AXIS_ENTITY>(&drawing_);
+    probe->SetPointXY(0, c.x0, c.y0);
+    probe->SetPointXY(1, c.x1, c.y1);
+    TEV_ENTITY* expected = c.duplicate ? a : nullptr;
+    EXPECT_EQ(TevFindDuplicateEntity(*probe, drawing_), expected) << c.what;
+    EXPECT_EQ(probe->FindDuplicate(&drawing_), expected) << c.what << ", when added";
+  }
+
+  // An axis moved onto the line is found by the move check's rule.
+  TEV_AXIS_ENTITY* b = Axis(0, 6, 10, 6);
+  EXPECT_EQ(TevFindDuplicateEntity(*b, drawing_), nullptr);
+  b->SetPointXY(0, 1, 2), b->SetPointXY(1, 4, 2);
+  EXPECT_EQ(TevFindDuplicateEntity(*b, drawing_), a);
 }
 
 }  // namespace
