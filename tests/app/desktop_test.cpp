@@ -20,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
@@ -87,6 +88,7 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
   TevRegisterElementModes();
   TevRegisterStructureModes();
   TevRegisterSmallModes();
+  TevRegisterStructureCommands();
   TevRegisterTools();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
