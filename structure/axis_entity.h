@@ -28,7 +28,7 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   // A new axis with two zero points and the current axis settings; no
   // handle (creators assign one).
   explicit TEV_AXIS_ENTITY(TevDrawing* drawing);
-  ~TEV_AXIS_ENTITY() override = default;
+  ~TEV_AXIS_ENTITY() override;
 
   // Reads a binary record; null, with the file marked failed, when the
   // record is bad or cut short.
@@ -157,6 +157,9 @@ TevByteView TevAxisSettingsView();
 // Relinks the crossing nodes of every axis of the drawing; the creators of
 // axes call it after adding one. Walks the entity list once.
 void TevRelinkAxes(TevDrawing& drawing);
+// Drops the axes kept for relinks; every freed axis does, so none of them
+// is ever a freed one.
+void TevForgetAxisList();
 
 // Registers the reader and records of the axis kind.
 void TevRegisterAxisEntity();

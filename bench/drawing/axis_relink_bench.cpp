@@ -1,8 +1,10 @@
 // Confirming an axis relinks every axis of the story to its crossing
-// nodes. The relink walks the axes only: in a story of 100,000 walls and
+// nodes, and a regeneration relinks each axis again as it rebuilds it. The relink walks the axes only: in a story of 100,000 walls and
 // 400 axes (40,000 crossings) it should stay within twice the time of the
 // same axes alone, and four times the axes (sixteen times the crossings)
-// within twenty times the time.
+// within twenty times the time. A regeneration of a story with 400 axes
+// walks the entity list once for all of them: beside the regeneration of
+// the walls alone (its floor) it adds about the relink.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "bench/drawing/wall_grid.h"
 #include "core/list.h"
 #include "model/drawing.h"
+#include "model/regeneration.h"
 #include "structure/axis_entity.h"
 
 namespace {
@@ -50,7 +53,21 @@ void BM_RelinkAxesAlone(benchmark::State& state) {
   RelinkTimed(state, drawing);
 }
 
+// A regeneration of the walls with the axes, and of the walls alone.
+void RegenerateTimed(benchmark::State& state, int64_t axes) {
+  std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(100000);
+  if (axes) AddAxisGrid(*drawing, axes);
+  TevRegenerateStory(*drawing);  // the timed ones build over what this built
+  for (auto _ : state) TevRegenerateStory(*drawing);
+}
+
+void BM_RegenerateWallsWithAxes(benchmark::State& state) { RegenerateTimed(state, state.range(0)); }
+
+void BM_RegenerateWallsAloneFloor(benchmark::State& state) { RegenerateTimed(state, 0); }
+
 }  // namespace
 
 BENCHMARK(BM_RelinkAxesAlone)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelinkAxesAmongWalls)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateWallsWithAxes)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateWallsAloneFloor)->Unit(benchmark::kMillisecond);

@@ -228,6 +228,28 @@ TEST_F(AxisGeometryTest, TheNodePositionsItselfFromTheAxesThatDefineIt) {
   EXPECT_NEAR(node->y, 6, 1e-9);
 }
 
+TEST_F(AxisGeometryTest, EachAxissRelinkSeesTheAxesOfTheListAsItIsNow) {
+  TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
+  Axis(5, 0, 5, 10);
+  a->RelinkNodes();
+  EXPECT_EQ(a->nodeIds.size(), 1u);
+  TEV_AXIS_ENTITY* c = Axis(8, 0, 8, 10);
+  a->RelinkNodes();
+  EXPECT_EQ(a->nodeIds.size(), 2u) << "an axis added since";
+  ASSERT_TRUE(drawing_.RemoveEntity(c));
+  c->DetachFromNodes();
+  delete c;
+  a->RelinkNodes();
+  EXPECT_EQ(a->nodeIds.size(), 1u) << "an axis taken out and freed since";
+  auto* d = new TEV_AXIS_ENTITY(&drawing_);
+  d->SetPointXY(0, 2, 0), d->SetPointXY(1, 2, 10);
+  d->AssignHandle();
+  drawing_.AddEntity(d);
+  a->RelinkNodes();
+  EXPECT_EQ(a->nodeIds.size(), 2u) << "another in its place";
+  EXPECT_EQ(a->GetNode(0)->x + a->GetNode(1)->x, 7) << "at b and d";
+}
+
 TEST_F(AxisGeometryTest, AnAxisOnAnotherAxissLineIsItsDuplicateWhereverItEnds) {
   TEV_AXIS_ENTITY* a = Axis(0, 2, 10, 2);
   struct Case {
