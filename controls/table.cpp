@@ -20,10 +20,15 @@ bool CTevTable::Attach(TevDialogWindow& window, TevDialogHandler& owner, int id)
   window_ = &window;
   owner_ = &owner;
   enterMovesDown = false;
+  notifyCellMoves = false;
   for (int& value : savedView_) value = 0;
   if (!table_) return false;
   if (const auto* layout = TevFindTableLayout(table_->LayoutName())) table_->SetColumns(*layout);
   table_->SetKeyHandler([this](int key) { return OnKeyDown(key); });
+  table_->SetCurrentCellHandler([this, id](int, int leftColumn) {
+    leftColumn_ = leftColumn;
+    if (notifyCellMoves && owner_ && window_) owner_->OnCommand(*window_, id, TEV_TABLE_CELL_MOVED);
+  });
   return true;
 }
 

@@ -12,6 +12,9 @@
 
 // The command an owner hears when Enter confirms a cell.
 constexpr int TEV_TABLE_ENTER_COMMAND = 4;
+// The notification an owner hears, with the table's id, when the current
+// cell moved; LeftColumn() tells the column it left.
+constexpr int TEV_TABLE_CELL_MOVED = 16;
 
 class CTevTable {
  public:
@@ -28,6 +31,8 @@ class CTevTable {
 
   // Enter confirms the cell (the owner hears command 4) and moves down.
   bool enterMovesDown = false;
+  // The owner hears TEV_TABLE_CELL_MOVED when the current cell moves.
+  bool notifyCellMoves = false;
 
   int GetCurrentRow() const;
   int GetCurrentColumn() const;
@@ -66,10 +71,13 @@ class CTevTable {
 
   // A key in the table: true when the table kept it (Enter with the flag).
   bool OnKeyDown(int virtualKey);
+  // The column of the cell the last move left (-1 for none).
+  int LeftColumn() const { return leftColumn_; }
 
  private:
   TevTableControl* table_ = nullptr;
   TevDialogWindow* window_ = nullptr;
   TevDialogHandler* owner_ = nullptr;
   int savedView_[4] = {0, 0, 0, 0};  // horizontal, vertical, column, row
+  int leftColumn_ = -1;
 };

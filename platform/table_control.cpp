@@ -71,8 +71,10 @@ void TevMemoryTableControl::DeleteRow(int row) {
 
 void TevMemoryTableControl::SetCurrentCell(int row, int column) {
   if (!Inside(row, column)) return;
+  int leftRow = row_, leftColumn = column_;
   row_ = row;
   column_ = column;
+  if (moved_ && (row != leftRow || column != leftColumn)) moved_(leftRow, leftColumn);
 }
 
 std::string TevMemoryTableControl::CellText(int row, int column) const {

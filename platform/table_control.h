@@ -61,6 +61,10 @@ class TevTableControl {
   // keeps a key from the control's own handling.
   using KeyHandler = std::function<bool(int virtualKey)>;
   virtual void SetKeyHandler(KeyHandler handler) = 0;
+  // The current cell moved to another cell; the handler hears the cell it
+  // left ((-1, -1) for none).
+  using CellHandler = std::function<void(int leftRow, int leftColumn)>;
+  virtual void SetCurrentCellHandler(CellHandler handler) = 0;
 };
 
 // The cells kept in memory, with the value rules of the desktop's table.
@@ -86,6 +90,7 @@ class TevMemoryTableControl : public TevTableControl {
   void ScrollPosition(int* horizontal, int* vertical) const override;
   void SetScrollPosition(int horizontal, int vertical) override;
   void SetKeyHandler(KeyHandler handler) override { keys_ = std::move(handler); }
+  void SetCurrentCellHandler(CellHandler handler) override { moved_ = std::move(handler); }
 
   // A key pressed in the table as a user would: the handler first, then
   // the control's own moves (arrows). Returns whether the handler kept it.
@@ -102,6 +107,7 @@ class TevMemoryTableControl : public TevTableControl {
   int scrollH_ = 0, scrollV_ = 0;
   int redraws_ = 0;
   KeyHandler keys_;
+  CellHandler moved_;
 };
 
 // The text a cell of that column shows for a value, and the value its

@@ -1,6 +1,8 @@
 #include "structure/structure_commands.h"
 
 #include "platform/user_interface.h"
+#include "structure/axis_border_dialog.h"
+#include "structure/define_axis_dialog.h"
 #include "structure/column_sizes.h"
 #include "structure/geometry_check.h"
 #include "structure/polygon_column_command.h"
@@ -12,6 +14,7 @@
 namespace {
 
 enum : int {
+  TEV_CMD_AXIS_BORDER = 1059,     // "AXISBORDER"
   TEV_CMD_GEOMETRY_CHECK = 1187,  // "GCHECK"
 };
 
@@ -35,4 +38,6 @@ void TevRegisterStructureCommands() {
     TevRunGeometryCheck(window);
   });
   TevSetSmallCommand(TEV_CMD_STRUCTURAL_CONTOUR, TevComputeContourOfOpenStories);
+  TevSetSmallCommand(TEV_CMD_AXIS_BORDER, TevEditAxisBorder);
+  TevSetSmallCommand(TEV_CMD_DEFINE_AXIS, TevDefineAxisByTable);
 }

@@ -1,5 +1,7 @@
 #include "structure/structure_kinds.h"
 
+#include "structure/axis_draw_mode.h"
+#include "structure/axis_entity.h"
 #include "structure/beam_draw_mode.h"
 #include "structure/beam_entity.h"
 #include "structure/column_draw_mode.h"
@@ -15,6 +17,7 @@ void TevRegisterStructureKinds() {
   TevRegisterBeamEntity();
   TevRegisterFoundationEntity();
   TevRegisterSingularFoundationEntity();
+  TevRegisterAxisEntity();
 }
 
 void TevRegisterStructureModes() {
@@ -23,4 +26,5 @@ void TevRegisterStructureModes() {
   TevRegisterFoundationDrawMode();
   TevRegisterFoundationEccentricityMode();
   TevRegisterSingularFoundationMode();
+  TevRegisterAxisDrawMode();
 }

@@ -578,6 +578,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void EndFinishedModes();
   int LastCommand() const { return lastCommand_; }
   void SetLastCommand(int command) { lastCommand_ = command; }
+  // The name of the last axis made in the window; not stored with it.
+  const std::string& LastAxisName() const { return lastAxisName_; }
+  void SetLastAxisName(const std::string& name) { lastAxisName_ = name; }
   void SetModeFrame(TevModeFrame* frame) { modeFrame_ = frame; }
   TevModeFrame* ModeFrame() const { return modeFrame_; }
   // The drawing window the main frame calls active, or null.
@@ -661,6 +664,7 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool ending_ = false;
   TevModeFrame* modeFrame_ = nullptr;
   int lastCommand_ = 0;
+  std::string lastAxisName_;
   TevInputLocks locks_;
   TevInputBarLink* inputBar_ = nullptr;
   GeoPoint2 reference_{0, 0};

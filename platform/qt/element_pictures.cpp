@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "platform/qt/axis_pictures.h"
 #include "platform/qt/dio_pictures.h"
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/member_pictures.h"
@@ -166,5 +167,6 @@ TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_WALL_OFFSETS) return TevImageFromQImage(WallOffsets());
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
   if (TevImage member = TevMemberPicture(resource); member.Valid()) return member;
+  if (TevImage axis = TevAxisPicture(resource); axis.Valid()) return axis;
   return TevDioPicture(resource);
 }

@@ -11,10 +11,7 @@
 
 using namespace TevIconColor;
 
-namespace {
-
-// A measure from a to b with heads at both ends and its name beside it.
-void MemberPictureMeasure(QPainter& p, QPointF a, QPointF b, const QString& name, QPointF at) {
+void TevPictureMeasure(QPainter& p, QPointF a, QPointF b, const QString& name, QPointF at) {
   p.setPen(QPen(kRed, 1.1, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(a, b);
   QPointF d = b - a;
@@ -29,6 +26,8 @@ void MemberPictureMeasure(QPainter& p, QPointF a, QPointF b, const QString& name
   p.setPen(kBlue);
   p.drawText(QRectF(at.x() - 36, at.y() - 7, 72, 14), Qt::AlignCenter, name);
 }
+
+namespace {
 
 // The stem standing on the two projections, each sloping from its height
 // at the stem (H1) down to its height at the edge (H2).
@@ -53,17 +52,17 @@ QImage FoundationSection() {
   p.setPen(QPen(kMidGrey, 1, Qt::DashLine));
   p.drawLine(QPointF(6, bottom + 1), QPointF(180, bottom + 1));
 
-  MemberPictureMeasure(p, {stemLeft - 6, bottom}, {stemLeft - 6, bottom - h1}, "H1", {stemLeft - 20, bottom - 58});
-  MemberPictureMeasure(p, {edgeLeft - 8, bottom}, {edgeLeft - 8, bottom - h2}, "H2", {edgeLeft - 8, bottom - 34});
-  MemberPictureMeasure(p, {stemRight + 6, bottom}, {stemRight + 6, bottom - h1}, "H1", {stemRight + 20, bottom - 58});
-  MemberPictureMeasure(p, {edgeRight + 8, bottom}, {edgeRight + 8, bottom - h2}, "H2", {edgeRight + 8, bottom - 34});
+  TevPictureMeasure(p, {stemLeft - 6, bottom}, {stemLeft - 6, bottom - h1}, "H1", {stemLeft - 20, bottom - 58});
+  TevPictureMeasure(p, {edgeLeft - 8, bottom}, {edgeLeft - 8, bottom - h2}, "H2", {edgeLeft - 8, bottom - 34});
+  TevPictureMeasure(p, {stemRight + 6, bottom}, {stemRight + 6, bottom - h1}, "H1", {stemRight + 20, bottom - 58});
+  TevPictureMeasure(p, {edgeRight + 8, bottom}, {edgeRight + 8, bottom - h2}, "H2", {edgeRight + 8, bottom - 34});
   QFont small = font;
   small.setPixelSize(9);
   p.setFont(small);
-  MemberPictureMeasure(p, {edgeLeft, bottom + 12}, {stemLeft, bottom + 12}, "ampatman", {50, bottom + 23});
-  MemberPictureMeasure(p, {stemRight, bottom + 12}, {edgeRight, bottom + 12}, "ampatman", {136, bottom + 23});
+  TevPictureMeasure(p, {edgeLeft, bottom + 12}, {stemLeft, bottom + 12}, "ampatman", {50, bottom + 23});
+  TevPictureMeasure(p, {stemRight, bottom + 12}, {edgeRight, bottom + 12}, "ampatman", {136, bottom + 23});
   p.setFont(font);
-  MemberPictureMeasure(p, {stemLeft, stemTop - 8}, {stemRight, stemTop - 8}, "", {93, 0});
+  TevPictureMeasure(p, {stemLeft, stemTop - 8}, {stemRight, stemTop - 8}, "", {93, 0});
   p.setPen(kBlue);
   p.drawText(QRectF(stemLeft, stemTop + 4, stemRight - stemLeft, 12), Qt::AlignCenter, "Kal.");
   p.drawText(QRectF(2, 2, 60, 14), Qt::AlignLeft | Qt::AlignVCenter, "Üst");

@@ -14,6 +14,9 @@ enum : int {
   kZoom = 24030,
   kPan = 24050,
   kWall = 24150,
+  kAxisFree = 24190,
+  kAxisHorizontal = 24200,
+  kAxisVertical = 24210,
   kCapture = 24260,
   kLocalOrigin = 24390,
   kSelect = 24450,
@@ -63,6 +66,26 @@ QCursor Wall() {
   c.Stroke([](QPainter& p) {
     p.drawRect(19, 21, 11, 5);
     for (int x = 21; x < 30; x += 3) p.drawLine(x, 26, x + 2, 21);
+  });
+  return c.Done();
+}
+
+// An axis beside the point, its label circle at its end: slanting for
+// the free way of drawing, level or upright for the one-click ways.
+QCursor Axis(int resource) {
+  CursorPainter c;
+  c.Cross(10);
+  c.Stroke([resource](QPainter& p) {
+    if (resource == kAxisHorizontal) {
+      p.drawLine(18, 25, 26, 25);
+      p.drawEllipse(QPoint(28, 25), 2, 2);
+    } else if (resource == kAxisVertical) {
+      p.drawLine(24, 30, 24, 22);
+      p.drawEllipse(QPoint(24, 20), 2, 2);
+    } else {
+      p.drawLine(18, 30, 25, 23);
+      p.drawEllipse(QPoint(27, 21), 2, 2);
+    }
   });
   return c.Done();
 }
@@ -127,6 +150,9 @@ QCursor Make(int resource) {
     case kZoom: return Zoom();
     case kSmallCross: return SmallCross();
     case kWall: return Wall();
+    case kAxisFree:
+    case kAxisHorizontal:
+    case kAxisVertical: return Axis(resource);
     case kCapture: return Capture();
     case kLocalOrigin: return LocalOrigin();
     case kSelect: return Select();

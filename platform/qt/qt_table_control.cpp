@@ -90,6 +90,10 @@ TevQtTableControl::TevQtTableControl(QWidget* parent, std::string layoutName)
   // The window colour as the grid's background.
   table_->setAutoFillBackground(true);
   table_->setBackgroundRole(QPalette::Base);
+  QObject::connect(table_, &QTableWidget::currentCellChanged, table_,
+                   [this](int, int, int leftRow, int leftColumn) {
+                     if (moved_) moved_(leftRow, leftColumn);
+                   });
 }
 
 QTableWidget* TevQtTableControl::Widget() const { return table_; }
@@ -195,3 +199,5 @@ void TevQtTableControl::SetScrollPosition(int horizontal, int vertical) {
 }
 
 void TevQtTableControl::SetKeyHandler(KeyHandler handler) { table_->keys = std::move(handler); }
+
+void TevQtTableControl::SetCurrentCellHandler(CellHandler handler) { moved_ = std::move(handler); }

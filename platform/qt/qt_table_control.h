@@ -33,6 +33,7 @@ class TevQtTableControl final : public TevTableControl {
   void ScrollPosition(int* horizontal, int* vertical) const override;
   void SetScrollPosition(int horizontal, int vertical) override;
   void SetKeyHandler(KeyHandler handler) override;
+  void SetCurrentCellHandler(CellHandler handler) override;
 
  private:
   QTableWidgetItem* Cell(int row, int column) const;
@@ -41,4 +42,5 @@ class TevQtTableControl final : public TevTableControl {
   TevQtTableWidget* table_;
   std::string layout_;
   std::vector<TevTableColumn> columns_;
+  CellHandler moved_;
 };

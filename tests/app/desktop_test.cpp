@@ -21,6 +21,7 @@
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
 #include "shell/primitive_object_dialog.h"
+#include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
@@ -91,6 +92,7 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
   TevRegisterStructureModes();
   TevRegisterSmallModes();
   TevRegisterObjectEditMode();
+  TevRegisterStructureCommands();
   TevRegisterTools();
   TevInstallPrimitiveObjectDialogs();
   window_->showNormal();

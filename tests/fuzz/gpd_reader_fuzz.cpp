@@ -16,6 +16,7 @@
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_entity.h"
+#include "structure/axis_entity.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "model/drawing.h"
@@ -68,7 +69,8 @@ void Walk(TevProject& project) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), TevRegisterSlabEntity(),
-                            TevRegisterSlabHoleEntity(), TevRegisterColumnEntity(), TevRegisterBeamEntity(), true);
+                            TevRegisterSlabHoleEntity(), TevRegisterColumnEntity(), TevRegisterBeamEntity(),
+                            TevRegisterAxisEntity(), true);
   (void)registered;
   static const std::string input = ScratchPath(".gpd");
   static const std::string output = ScratchPath("-out.gpd");

@@ -1,0 +1,97 @@
+// The axis border margins driven by control id from their command: the
+// border of the default contour, OK with the margins unchanged recording
+// nothing, a zero margin putting the side on the contour, and a change
+// being one step that undo and redo take back and forth.
+#include "structure/axis_border_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "model/undo_list.h"
+#include "structure/structure_commands.h"
+#include "tests/structure/story_fixture.h"
+#include "view/mode_factory.h"
+#include "view/small_modes.h"
+
+namespace {
+
+class AxisBorderDialog : public StoryFixture {
+ protected:
+  AxisBorderDialog() {
+    TevRegisterSmallModes();
+    TevRegisterStructureCommands();
+  }
+  ~AxisBorderDialog() override { TevUnregisterModeClass("TEV_SMALL_MODES"); }
+
+  void RunBorderCommand(TevScriptedUserInterface::DialogScript script) {
+    ui_.ExpectDialog(TEV_DLG_AXIS_BORDER, std::move(script));
+    std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1059, Window());
+    ASSERT_NE(mode, nullptr);
+    Window().StartMode(std::move(mode));
+  }
+  std::vector<GeoPoint2> Corners() {
+    const GeoPoint2* b = Drawing().BorderPoints();
+    return {b[0], b[1], b[2], b[3]};
+  }
+};
+
+void ExpectAxisBorderCorners(const std::vector<GeoPoint2>& corners, std::vector<GeoPoint2> expected) {
+  ASSERT_EQ(corners.size(), expected.size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    EXPECT_NEAR(corners[i].x, expected[i].x, 1e-9) << i;
+    EXPECT_NEAR(corners[i].y, expected[i].y, 1e-9) << i;
+  }
+}
+
+}  // namespace
+
+TEST_F(AxisBorderDialog, TheDefaultContourIsBorderedFourMetresOutAndAnUnchangedOkRecordsNothing) {
+  EXPECT_TRUE(TevSmallCommandServed(1059));
+  ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
+  const int steps = Drawing().UndoList().Size();
+  RunBorderCommand([](TevMemoryDialogWindow& w) {
+    for (int id : {TEV_IDC_AXIS_BORDER_LEFT, TEV_IDC_AXIS_BORDER_RIGHT, TEV_IDC_AXIS_BORDER_TOP,
+                   TEV_IDC_AXIS_BORDER_BOTTOM})
+      EXPECT_EQ(w.ItemText(id), "4") << id;
+    w.TypeText(TEV_IDC_AXIS_BORDER_TOP, "4,0");
+    w.ClickItem(TEV_IDOK);
+    EXPECT_TRUE(w.Ended());
+  });
+  EXPECT_EQ(Drawing().UndoList().Size(), steps);
+  EXPECT_FALSE(Drawing().UndoList().IsModified());
+}
+
+TEST_F(AxisBorderDialog, AChangeIsOneStepThatUndoAndRedoTakeBackAndForth) {
+  RunBorderCommand([](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_AXIS_BORDER_LEFT, "0");
+    w.TypeText(TEV_IDC_AXIS_BORDER_TOP, "2,5");
+    w.ClickItem(TEV_IDOK);
+  });
+  std::vector<GeoPoint2> changed = {{0, 18.5}, {0, -4}, {26, -4}, {26, 18.5}};
+  ExpectAxisBorderCorners(Corners(), changed);
+  EXPECT_DOUBLE_EQ(Drawing().BorderMargins().left, 0) << "a zero margin puts the side on the contour";
+  ASSERT_TRUE(Window().CanUndo());
+
+  Window().Undo();
+  ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
+  EXPECT_DOUBLE_EQ(Drawing().BorderMargins().top, 4);
+  EXPECT_FALSE(Window().CanUndo()) << "the change was one step";
+  Window().Redo();
+  ExpectAxisBorderCorners(Corners(), changed);
+}
+
+TEST_F(AxisBorderDialog, CancelAndAnUnreadableMarginChangeNothing) {
+  RunBorderCommand([](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_AXIS_BORDER_LEFT, "1");
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  ui_.ExpectBox(TEV_IDOK);
+  RunBorderCommand([](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_AXIS_BORDER_RIGHT, "1");
+    w.TypeText(TEV_IDC_AXIS_BORDER_BOTTOM, "..");
+    w.ClickItem(TEV_IDOK);
+    EXPECT_FALSE(w.Ended()) << "the box that holds no number is refused";
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
+  EXPECT_FALSE(Window().CanUndo());
+}
