@@ -192,9 +192,17 @@ TEST_F(FootingDesktop, FootingsPlacedUnderColumnsWithTheMouseAndOneEditedScreens
   EXPECT_GT(TevPaintedPixels(*graph, kFootingEdgeColour), 400) << "the footings' edges show";
   TevSaveScreenshot(window_->Screenshot(), "footings_under_columns.png");
 
+  // Undo puts copies back: the footing and the column are found again by
+  // handle.
+  const int32_t edited = footings[0]->handle, lastColumn = columns[3]->handle;
+  auto byHandle = [&](int32_t handle) { return graph->Drawing().GetEntityById(handle); };
   graph->Undo();
-  ExpectFootingAt(*footings[0], 1.25, 1.25, 2.75, 2.75);
+  auto* restored = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(byHandle(edited));
+  ASSERT_NE(restored, nullptr);
+  ExpectFootingAt(*restored, 1.25, 1.25, 2.75, 2.75);
   graph->Undo();
   EXPECT_EQ(Footings(*graph).size(), 3u) << "each footing is one step";
-  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*columns[3]), nullptr);
+  auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(byHandle(lastColumn));
+  ASSERT_NE(column, nullptr);
+  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column), nullptr);
 }

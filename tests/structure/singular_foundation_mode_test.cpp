@@ -378,18 +378,23 @@ TEST_F(FootingModeTest, APlacedFootingIsOneStepThatUndoTakesAwayAndRedoBrings) {
   FootingModeBox placed{Footings()[0]->box.x1, Footings()[0]->box.y1, Footings()[0]->box.x2, Footings()[0]->box.y2};
   EXPECT_EQ(Steps(), steps + 1);
 
+  // Undo and redo put copies back: the column is found again by handle.
+  const int32_t columnHandle = column_->handle;
+  auto column = [&] { return dynamic_cast<TEV_COLUMN_ENTITY*>(drawing_.GetEntityById(columnHandle)); };
   Window().Undo();
   EXPECT_TRUE(Footings().empty());
-  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column_), nullptr);
-  EXPECT_TRUE(column_->children.empty());
+  ASSERT_NE(column(), nullptr);
+  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column()), nullptr);
+  EXPECT_TRUE(column()->children.empty());
 
   Window().Redo();
   ASSERT_EQ(Footings().size(), 1u);
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footings()[0];
   EXPECT_EQ(f->entityId.str(), "T4");
   ExpectFootingBox(*f, placed);
-  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column_), f);
-  EXPECT_EQ(f->GetParent(0), column_);
+  ASSERT_NE(column(), nullptr);
+  EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column()), f);
+  EXPECT_EQ(f->GetParent(0), column());
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SINGLE_FOOTING), 5);
 }
 

@@ -144,7 +144,9 @@ TEST_F(GraphCommandsTest, EveryCurveConvertedIsOneUndoStep) {
   TEV_ENTITY* circle = Selected(AddEntity(new CurveStandIn(&drawing_, TEV_TYPE_CIRCLE)));
   TevUndoList& undo = drawing_.UndoList();
 
-  // Without the conversion of the curve kinds the command says so.
+  // Without the conversion of the curve kinds the command says so (another
+  // test of this program may have registered the curve kinds).
+  TevSetCurveToMembers(nullptr);
   Type("5");
   w.OnCommand(TEV_CMD_CONVERT_TO_BEAMS);
   EXPECT_FALSE(w.CanUndo());

@@ -1,6 +1,7 @@
 // Entity kinds reach their drawing window only through TevDrawingView and
 // TevDrawingHost, so a kind draws and asks the same with any view or
-// without one. Modes and commands drive a window and may use it whole.
+// without one. Modes, commands and dialogs drive a window and may use it
+// whole.
 // The sources of every folder that holds a kind are read as text.
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 
 bool DrivesAWindow(const fs::path& file) {
   const std::string stem = file.stem().string();
-  for (const char* end : {"_mode", "_command", "_commands"})
+  // Dialogs are run by the window for the user, like its commands (the
+  // axis border and naming are the window's own).
+  for (const char* end : {"_mode", "_command", "_commands", "_dialog"})
     if (stem.ends_with(end)) return true;
   // Commands named after what they do.
   for (const char* name : {"column_sizes", "geometry_check", "wall_crossing_split"})
