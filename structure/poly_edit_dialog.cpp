@@ -8,6 +8,7 @@
 #include "core/geo_tolerance.h"
 #include "core/input_dialog.h"
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "model/general_settings.h"
 #include "structure/column_entity.h"
 #include "structure/polygon_column_file.h"
@@ -15,21 +16,15 @@
 
 namespace {
 
-// The characters the cursor boxes take.
-constexpr const char* kPolyCursorChars = "0123456789.-";
+// The characters the cursor boxes take: the comma is a decimal point too.
+constexpr const char* kPolyCursorChars = TEV_CHARS_SIGNED;
 
 // A box read while it is typed into: a text that is no number yet gives
 // false, without a word.
-bool PolyEditNumber(std::string text, double* value) {
-  for (char& c : text)
-    if (c == ',') c = '.';
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin) return false;
-  while (*end == ' ') ++end;
-  if (*end != '\0' || !std::isfinite(v)) return false;
-  *value = v;
+bool PolyEditNumber(const std::string& text, double* value) {
+  TevTypedNumber typed = TevReadTypedNumber(text);
+  if (!typed.IsNumber()) return false;
+  *value = typed.value;
   return true;
 }
 

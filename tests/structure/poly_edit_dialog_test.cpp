@@ -401,6 +401,19 @@ TEST_F(PolyEditDialogTest, AFitOfPointsOnALineOrOfNoPointsKeepsTheViewFinite) {
   });
 }
 
+TEST_F(PolyEditDialogTest, TheCursorBoxesTakeTheDecimalComma) {
+  Define("AP", kSquare);
+  SetCurrentName("AP");
+  Run([](TevMemoryDialogWindow& w, CTevPolyEditDialog&) {
+    for (int id : {TEV_IDC_POLY_X, TEV_IDC_POLY_Y}) {
+      w.TypeText(id, "");
+      w.TypeKeys(id, "-0,25");
+      EXPECT_EQ(w.ItemText(id), "-0,25") << id;
+    }
+    w.ClickItem(TEV_IDCANCEL);
+  });
+}
+
 TEST_F(PolyEditDialogTest, ApplyClicksAtTheTypedPointButNotWhileAZoomIsPicked) {
   Define("AP", kSquare);
   SetCurrentName("AP");
