@@ -89,6 +89,7 @@ void* Release(TevList& list, TevListNode* node) {
   void* item = node->item;
   TevPoolRelease(node, sizeof(TevListNode));
   ++list.changes;
+  ++list.removals;
   if (--list.count <= 0) list.head = list.tail = list.cursor = nullptr, list.count = 0;
   return item;
 }

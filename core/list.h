@@ -22,6 +22,10 @@ struct TevList {
   // Rises with every insertion and removal (wrapping round), so an index
   // kept beside the list can tell that someone else changed it.
   std::uint32_t changes;
+  // Rises with every removal only: pointers to items kept beside the list
+  // stay valid while it has not moved, for the list's owner frees an item
+  // only after taking it out.
+  std::uint32_t removals;
 };
 
 // Places for the where / which / then arguments.

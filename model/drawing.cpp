@@ -25,7 +25,7 @@ int32_t HandleOf(const void* item) { return static_cast<const TEV_ENTITY*>(item)
 TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
       nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_),
-      columnIndex_(document_->entities),
+      columnIndex_(document_->entities, TEV_NODE_COLUMNS), axisIndex_(document_->entities, TEV_NODE_AXES),
       undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
@@ -90,7 +90,7 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
 void TevDrawing::AddEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
   uint32_t changes = Entities()->changes;
-  if (entityIndex_.Append(entity)) columnIndex_.Appended(entity, changes);
+  if (entityIndex_.Append(entity)) columnIndex_.Appended(entity, changes), axisIndex_.Appended(entity, changes);
   selection_.TrustList();
   NoteContentChanged();
 }
@@ -100,7 +100,7 @@ bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   bool selected = selection_.Contains(entity);
   uint32_t changes = Entities()->changes;
   if (!entityIndex_.Remove(entity)) return false;
-  columnIndex_.Removed(entity, changes);
+  columnIndex_.Removed(entity, changes), axisIndex_.Removed(entity, changes);
   selection_.TrustList();
   // Told after the entity left, so listeners see the drawing without it.
   if (selected) selection_.Remove(entity, false);

@@ -13,10 +13,10 @@
 #include "core/dxf_document.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
-#include "model/column_index.h"
 #include "model/keyed_list_index.h"
 #include "model/layer_table.h"
 #include "model/node_index.h"
+#include "model/node_list_index.h"
 #include "model/selection.h"
 
 class TEV_ENTITY;
@@ -72,7 +72,9 @@ class TevDrawing {
   TEV_NODE* GetNodeById(int32_t number) const;
   // The entities that go to a node's column list, in list order; through an
   // index beside the list.
-  const std::vector<TEV_ENTITY*>& Columns() const { return columnIndex_.Columns(); }
+  const std::vector<TEV_ENTITY*>& Columns() const { return columnIndex_.Entities(); }
+  // The entities that go to a node's axis list, in list order, the same way.
+  const std::vector<TEV_ENTITY*>& Axes() const { return axisIndex_.Entities(); }
   // The place (from 0) of the node in the node list, or -1 when it is not
   // there; read off the nodes' orders where they run without gaps.
   int PlaceOfNode(const TEV_NODE& node) const;
@@ -192,7 +194,8 @@ class TevDrawing {
   // behind them (see keyed_list_index.h).
   mutable TevKeyedListIndex entityIndex_;
   mutable TevNodeIndex nodeIndex_;
-  mutable TevColumnIndex columnIndex_;
+  mutable TevNodeListIndex columnIndex_;
+  mutable TevNodeListIndex axisIndex_;
   TevLayerTable layers_;
   TevDrawingView* view_ = nullptr;
   TevDrawingHost* host_ = nullptr;

@@ -1,7 +1,10 @@
 // The story nodes at the crossings of axes. Only the axes are walked: a
 // story holds far more walls than axes. A crossing that still lies at the
 // node it had keeps that node, so a relink of an unchanged grid searches
-// none of the story's nodes.
+// none of the story's nodes, and reads the nodes it holds through the
+// pointers the last relink left instead of looking each up by number.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,46 +14,18 @@
 #include "core/geo_tolerance.h"
 #include "core/list.h"
 #include "model/drawing.h"
-#include "model/entity_types.h"
 #include "model/node.h"
 #include "structure/axis_entity.h"
 
 namespace {
-// The axes of the last walk of a drawing's entity list, kept while the list
-// is unchanged: a regeneration relinks every axis, and each relink would
-// walk the whole list again. Every axis it holds clears it when freed, so it
-// never holds a freed axis.
-struct AxisListCache {
-  const TevDrawing* drawing = nullptr;
-  const TevList* list = nullptr;
-  uint32_t changes = 0;
-  std::vector<TEV_AXIS_ENTITY*> axes;
-};
-AxisListCache& TheAxisListCache() {
-  static AxisListCache cache;
-  return cache;
-}
-
+// The drawing's axes, through its index of them: never a walk of the
+// story's other entities.
 std::vector<TEV_AXIS_ENTITY*> AxesOfDrawing(const TevDrawing& drawing) {
   std::vector<TEV_AXIS_ENTITY*> axes;
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    if (entity->typeCode == TEV_TYPE_AXIS)
-      if (auto* axis = dynamic_cast<TEV_AXIS_ENTITY*>(entity)) axes.push_back(axis);
-  }
+  axes.reserve(drawing.Axes().size());
+  for (TEV_ENTITY* entity : drawing.Axes())
+    if (auto* axis = dynamic_cast<TEV_AXIS_ENTITY*>(entity)) axes.push_back(axis);
   return axes;
-}
-
-// The drawing's axes for a relink of one of them, from the cache while the
-// entity list has not changed since it was filled.
-const std::vector<TEV_AXIS_ENTITY*>& CachedAxesOf(const TevDrawing& drawing) {
-  AxisListCache& cache = TheAxisListCache();
-  const TevList* list = drawing.Entities();
-  if (cache.drawing != &drawing || cache.list != list || cache.changes != list->changes || cache.axes.empty()) {
-    cache.axes = AxesOfDrawing(drawing);
-    cache.drawing = &drawing, cache.list = list, cache.changes = list->changes;
-  }
-  return cache.axes;
 }
 
 constexpr size_t kAxisNoPlace = static_cast<size_t>(-1);
@@ -78,50 +53,118 @@ size_t AxisHeldPlaceOf(const std::vector<TEV_NODE*>& previous, std::unordered_ma
   auto found = places.find(node);
   return found == places.end() ? kAxisNoPlace : found->second;
 }
+
+// Whether the boxes of two axis lines meet; a cheap test before the
+// crossing's division.
+bool AxisBoxesMeet(const TevAxisLine& a, const TevAxisLine& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+struct AxisCrossing {
+  const TevAxisLine* other;
+  GeoPoint2 point;
+};
+
+// Nodes are read in the order of the crossings; asking for the ones a few
+// crossings ahead hides the wait for memory in a large story.
+constexpr size_t kAxisReadAhead = 8;
+inline void AxisPrefetch(const std::vector<TEV_NODE*>& nodes, size_t k) {
+  if (k < nodes.size()) __builtin_prefetch(nodes[k]);
+}
 }  // namespace
 
-void TevForgetAxisList() { TheAxisListCache() = AxisListCache{}; }
+std::vector<TevAxisLine> TevAxisLinesOf(const std::vector<TEV_AXIS_ENTITY*>& axes) {
+  std::vector<TevAxisLine> lines;
+  lines.reserve(axes.size());
+  for (TEV_AXIS_ENTITY* axis : axes) {
+    TevAxisLine line{axis, {}, 0, 0, 0, 0};
+    axis->GetSegment(&line.segment);
+    const GeoPoint2& a = line.segment.p1;
+    const GeoPoint2& b = line.segment.p2;
+    // The crossing test accepts a crossing a small part of either length
+    // beyond an end: widen generously, the test itself decides.
+    double margin = 1e-6 * (1 + std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+    line.left = std::min(a.x, b.x) - margin, line.right = std::max(a.x, b.x) + margin;
+    line.bottom = std::min(a.y, b.y) - margin, line.top = std::max(a.y, b.y) + margin;
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 void TEV_AXIS_ENTITY::RelinkNodes() {
   if (!drawing) return;
-  RelinkAgainst(CachedAxesOf(*drawing));
+  RelinkAgainst(TevAxisLinesOf(AxesOfDrawing(*drawing)));
 }
 
-void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TEV_AXIS_ENTITY*>& axes) {
+std::vector<TEV_NODE*> TEV_AXIS_ENTITY::HeldNodes() const {
+  const TevList* list = drawing->Nodes();
+  const HeldNodeCache& cache = heldNodes_;
+  auto current = [&] {
+    if (cache.list != list || cache.removals != list->removals || !std::equal(cache.numbers.begin(), cache.numbers.end(), nodeIds.begin(), nodeIds.end()))
+      return false;
+    // The nodes are alive; reading their numbers also brings them into the
+    // cache, all at once, before the relink reads them one by one.
+    bool same = true;
+    for (size_t k = 0; k < cache.nodes.size(); ++k) {
+      __builtin_prefetch(&cache.nodes[k]->x);  // a node may span two lines
+      same &= cache.nodes[k]->number == cache.numbers[k];
+    }
+    return same;
+  };
+  if (current()) return cache.nodes;
+  std::vector<TEV_NODE*> nodes;
+  nodes.reserve(nodeIds.size());
+  for (int i = 0; i < static_cast<int>(nodeIds.size()); ++i)
+    if (TEV_NODE* node = GetNode(i)) nodes.push_back(node);
+  return nodes;
+}
+
+void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines) {
+  if (!drawing) return;
+  // The crossings first, from the lines alone; then the nodes, read ahead.
+  GeoSegment2 own;
+  GetSegment(&own);
+  const TevAxisLine self = TevAxisLinesOf({this}).front();
+  std::vector<AxisCrossing> crossings;
+  for (const TevAxisLine& other : lines) {
+    GeoPoint2 p;
+    if (other.axis != this && AxisBoxesMeet(self, other) && GeoCrossSegments(own, other.segment, &p))
+      crossings.push_back({&other, p});
+  }
   // The axis stays on the nodes of the old crossings still crossed and
   // leaves the others at the end.
-  std::vector<TEV_NODE*> previous;
-  previous.reserve(nodeIds.size());
-  for (int i = 0; i < static_cast<int>(nodeIds.size()); ++i)
-    if (TEV_NODE* node = GetNode(i)) previous.push_back(node);
+  std::vector<TEV_NODE*> previous = HeldNodes();
+  for (size_t k = 0; k < kAxisReadAhead; ++k) AxisPrefetch(previous, k);
   std::vector<char> kept(previous.size(), 0);
   std::unordered_map<const TEV_NODE*, size_t> places;
   std::vector<int32_t> numbers;
+  std::vector<TEV_NODE*> nodes;
+  numbers.reserve(crossings.size()), nodes.reserve(crossings.size());
   size_t next = 0;
-  GeoSegment2 own;
-  if (drawing) GetSegment(&own);
-  for (TEV_AXIS_ENTITY* other : axes) {
-    if (!drawing || other == this) continue;
-    GeoSegment2 theirs;
-    GeoPoint2 p;
-    other->GetSegment(&theirs);
-    if (!GeoCrossSegments(own, theirs, &p)) continue;
-    size_t k = AxisPreviousPlaceAt(previous, next, p);
-    TEV_NODE* node = k != kAxisNoPlace ? previous[k] : drawing->FindOrAddNode(p.x, p.y);
+  for (const AxisCrossing& crossing : crossings) {
+    AxisPrefetch(previous, next + kAxisReadAhead);
+    const int32_t otherHandle = crossing.other->axis->handle;
+    size_t k = AxisPreviousPlaceAt(previous, next, crossing.point);
+    TEV_NODE* node = k != kAxisNoPlace ? previous[k] : drawing->FindOrAddNode(crossing.point.x, crossing.point.y);
     if (!node) continue;
     // A node found by its position may be one the axis still holds.
     if (k == kAxisNoPlace && node->Holds(handle)) k = AxisHeldPlaceOf(previous, places, node);
     if (k != kAxisNoPlace) {
-      if (!kept[k]) kept[k] = 1, numbers.push_back(node->number);
+      if (!kept[k]) kept[k] = 1, numbers.push_back(node->number), nodes.push_back(node);
     } else if (!node->Holds(handle)) {
       // Not AddNode: its search of the node ids grows with the square of
       // an axis's crossings. A node holds the axis once: where three axes meet.
-      numbers.push_back(node->number);
+      numbers.push_back(node->number), nodes.push_back(node);
       node->Attach(this);
     }
+    // A node already named by the two axes, in either order, stays as it
+    // is: nothing for an open edit to record.
+    bool named = (node->firstDefining == handle && node->secondDefining == otherHandle) ||
+                 (node->firstDefining == otherHandle && node->secondDefining == handle);
+    if (named) continue;
     node->ClearDefiningEntities();  // records the node in an open edit
     node->firstDefining = handle;
-    node->secondDefining = other->handle;
+    node->secondDefining = otherHandle;
   }
   // A node listed twice stays when kept at its other place.
   std::unordered_set<int32_t> keptNumbers;
@@ -131,9 +174,13 @@ void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TEV_AXIS_ENTITY*>& axes) {
     if (!keptNumbers.count(previous[k]->number)) previous[k]->Detach(this);
   }
   nodeIds = std::move(numbers);
+  heldNodes_.numbers.assign(nodeIds.begin(), nodeIds.end());
+  heldNodes_.nodes = std::move(nodes);
+  heldNodes_.list = drawing->Nodes();
+  heldNodes_.removals = drawing->Nodes()->removals;
 }
 
 void TevRelinkAxes(TevDrawing& drawing) {
-  const std::vector<TEV_AXIS_ENTITY*> axes = AxesOfDrawing(drawing);
-  for (TEV_AXIS_ENTITY* axis : axes) axis->RelinkAgainst(axes);
+  const std::vector<TevAxisLine> lines = TevAxisLinesOf(AxesOfDrawing(drawing));
+  for (const TevAxisLine& line : lines) line.axis->RelinkAgainst(lines);
 }

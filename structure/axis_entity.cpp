@@ -77,7 +77,7 @@ bool TEV_AXIS_ENTITY::GetSegment(GeoSegment2* segment) {
   return true;
 }
 
-TEV_AXIS_ENTITY::~TEV_AXIS_ENTITY() { TevForgetAxisList(); }
+TEV_AXIS_ENTITY::~TEV_AXIS_ENTITY() = default;
 
 void TEV_AXIS_ENTITY::DetachFromNodes() {
   for (int i = 0; i < static_cast<int>(nodeIds.size()); ++i) {

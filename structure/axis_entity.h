@@ -22,6 +22,18 @@
 #include "model/line_type_record.h"
 
 class TevDrawingView;
+class TEV_AXIS_ENTITY;
+class TEV_NODE;
+struct TevList;
+
+// An axis with its segment as a relink reads it, and the segment's box
+// widened by what the crossing test tolerates beyond an end.
+struct TevAxisLine {
+  TEV_AXIS_ENTITY* axis;
+  GeoSegment2 segment;
+  double left, bottom, right, top;
+};
+std::vector<TevAxisLine> TevAxisLinesOf(const std::vector<TEV_AXIS_ENTITY*>& axes);
 
 class TEV_AXIS_ENTITY : public TEV_ENTITY {
  public:
@@ -47,7 +59,7 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   std::string InfoText() const;
   // Relinks the crossing nodes against the given axes only (RelinkNodes
   // finds them itself).
-  void RelinkAgainst(const std::vector<TEV_AXIS_ENTITY*>& axes);
+  void RelinkAgainst(const std::vector<TevAxisLine>& lines);
 
   // -- operations of every entity
   void DetachFromNodes() override;
@@ -148,6 +160,26 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void Lengthen(double angle);
   void SplitAtContour();
   void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius);
+  // The nodes of nodeIds that exist, from heldNodes_ while it is valid.
+  std::vector<TEV_NODE*> HeldNodes() const;
+
+  // The nodes of nodeIds as the last relink left them, so the next one
+  // reads them without a lookup by number: valid while nodeIds is
+  // unchanged and the drawing's node list has lost no node (only a removed
+  // node is ever freed). A copy starts without.
+  struct HeldNodeCache {
+    std::vector<int32_t> numbers;
+    std::vector<TEV_NODE*> nodes;
+    const TevList* list = nullptr;
+    uint32_t removals = 0;
+    HeldNodeCache() = default;
+    HeldNodeCache(const HeldNodeCache&) {}
+    HeldNodeCache& operator=(const HeldNodeCache&) {
+      numbers.clear(), nodes.clear(), list = nullptr, removals = 0;
+      return *this;
+    }
+  };
+  HeldNodeCache heldNodes_;
   void DrawInfoText(TevDrawingView& view, const GeoPoint2& position, double height);
 };
 
@@ -155,11 +187,8 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
 TevByteView TevAxisSettingsView();
 
 // Relinks the crossing nodes of every axis of the drawing; the creators of
-// axes call it after adding one. Walks the entity list once.
+// axes call it after adding one. Reads the drawing's axes only.
 void TevRelinkAxes(TevDrawing& drawing);
-// Drops the axes kept for relinks; every freed axis does, so none of them
-// is ever a freed one.
-void TevForgetAxisList();
 
 // Registers the reader and records of the axis kind.
 void TevRegisterAxisEntity();

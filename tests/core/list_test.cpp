@@ -224,6 +224,22 @@ TEST_F(ListTest, RemovingTheOnlyNodeEmptiesTheList) {
   EXPECT_EQ(list_->count, 0);
 }
 
+TEST_F(ListTest, RemovalsCountTakingOutOnlyAndChangesCountBoth) {
+  // Pointers kept beside a list rely on removals alone: an insertion leaves
+  // them valid, any way of taking an item out does not.
+  Fill({1, 2, 3});
+  const uint32_t changes = list_->changes, removals = list_->removals;
+  ListInsert(list_, TEV_LIST_TAIL, Item(4));
+  EXPECT_EQ(list_->removals, removals);
+  ListRemove(list_, TEV_LIST_HEAD, TEV_LIST_HEAD);
+  ListRemoveNode(list_, list_->tail);
+  EXPECT_EQ(list_->removals, removals + 2);
+  EXPECT_EQ(list_->changes, changes + 3);
+  ListSeek(list_, TEV_LIST_TAIL);
+  EXPECT_EQ(ListRemove(list_, TEV_LIST_NEXT, TEV_LIST_HEAD), nullptr);  // nothing after the tail
+  EXPECT_EQ(list_->removals, removals + 2);
+}
+
 TEST_F(ListTest, RemoveFromEmptyListGivesNull) {
   for (int which : {0, 1, 2, 3, 4}) EXPECT_EQ(ListRemove(list_, which, TEV_LIST_HEAD), nullptr);
   EXPECT_EQ(list_->count, 0);

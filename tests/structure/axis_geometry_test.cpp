@@ -216,6 +216,46 @@ TEST_F(AxisGeometryTest, ACrossingKeepsItsNodeWhileItLiesThereAndFindsAnotherWhe
   EXPECT_EQ(crossing->CountAxes(), 0);
 }
 
+TEST_F(AxisGeometryTest, AxesMeetingAtAnEndShareANode) {
+  // Touches at an end are crossings too: a T and an L.
+  TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
+  TEV_AXIS_ENTITY* stem = Axis(5, 5, 5, 10);
+  TEV_AXIS_ENTITY* corner = Axis(10, 0, 10, 5);
+  TevRelinkAxes(drawing_);
+  ASSERT_EQ(a->nodeIds.size(), 2u);
+  ASSERT_EQ(stem->nodeIds.size(), 1u);
+  ASSERT_EQ(corner->nodeIds.size(), 1u);
+  EXPECT_EQ(stem->GetNode(0), a->GetNode(0));
+  EXPECT_EQ(corner->GetNode(0), a->GetNode(1));
+  EXPECT_EQ(a->GetNode(1)->x, 10);
+  EXPECT_EQ(a->GetNode(1)->y, 5);
+}
+
+TEST_F(AxisGeometryTest, ARelinkAfterItsCrossingNodeWasFreedMakesANewOne) {
+  TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
+  TEV_AXIS_ENTITY* b = Axis(5, 0, 5, 10);
+  TevRelinkAxes(drawing_);
+  ASSERT_EQ(a->nodeIds.size(), 1u);
+  const int32_t gone = a->nodeIds[0];
+  // Freed while the axes still list its number; a new node may take its
+  // memory.
+  a->DetachFromNodes();
+  b->DetachFromNodes();
+  ASSERT_EQ(drawing_.PurgeFreeNodes(), 1);
+  TEV_NODE* elsewhere = drawing_.FindOrAddNode(20, 20);
+  TevRelinkAxes(drawing_);
+  ASSERT_EQ(a->nodeIds.size(), 1u);
+  TEV_NODE* made = a->GetNode(0);
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->number, gone);
+  EXPECT_NE(made, elsewhere);
+  EXPECT_EQ(made->x, 5);
+  EXPECT_EQ(made->y, 5);
+  EXPECT_EQ(made->CountAxes(), 2);
+  EXPECT_EQ(b->GetNode(0), made);
+  EXPECT_EQ(elsewhere->CountAxes(), 0);
+}
+
 TEST_F(AxisGeometryTest, TheNodePositionsItselfFromTheAxesThatDefineIt) {
   TEV_AXIS_ENTITY* a = Axis(0, 5, 10, 5);
   Axis(5, 0, 5, 10);
