@@ -61,8 +61,8 @@ void TevSetNodeFollows(int kind, bool on) {
 
 TEV_NODE::TEV_NODE(TevDrawing* owner, double px, double py, const TEV_ENTITY* first,
                    const TEV_ENTITY* second)
-    : drawing(owner), x(px), y(py), firstDefining(first ? first->handle : 0),
-      secondDefining(second ? second->handle : 0) {}
+    : x(px), y(py), firstDefining(first ? first->handle : 0), secondDefining(second ? second->handle : 0),
+      drawing(owner) {}
 
 TEV_NODE::~TEV_NODE() = default;
 

@@ -153,18 +153,20 @@ class TEV_NODE : public TevPooled {
   // The member's outline pieces, or its second list (walls, foundations).
   static TevList* MemberOutlineList(TEV_ENTITY* member, bool second);
 
-  // Laid out largest first, so the node packs without holes.
-  TevDrawing* drawing;
+  // Laid out so the node packs without holes, with what a relink of the
+  // axes reads of every crossing (position, defining axes, number, active)
+  // in the first 30 bytes: mostly one cache line.
   double x, y;
-  double savedX = 0, savedY = 0;
   int32_t firstDefining = 0;   // handles of the two entities (axes) whose
   int32_t secondDefining = 0;  // crossing defines the position; 0 for none
   int32_t number = 0;
+  uint8_t selected = 0;
+  uint8_t active = 1;
+  TevDrawing* drawing;
+  double savedX = 0, savedY = 0;
   // The node's place in its drawing's node list (larger is further down),
   // kept by the drawing's position index; 0 out of a drawing.
   uint32_t order = 0;
-  uint8_t selected = 0;
-  uint8_t active = 1;
 
  private:
   // Tells the drawing's open edit before the node changes.

@@ -106,7 +106,7 @@ std::vector<TEV_NODE*> TEV_AXIS_ENTITY::HeldNodes() const {
     // cache, all at once, before the relink reads them one by one.
     bool same = true;
     for (size_t k = 0; k < cache.nodes.size(); ++k) {
-      __builtin_prefetch(&cache.nodes[k]->x);  // a node may span two lines
+      __builtin_prefetch(&cache.nodes[k]->x);  // what is read may span two lines
       same &= cache.nodes[k]->number == cache.numbers[k];
     }
     return same;
@@ -119,14 +119,25 @@ std::vector<TEV_NODE*> TEV_AXIS_ENTITY::HeldNodes() const {
   return nodes;
 }
 
-void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines) {
+void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines, const TEV_AXIS_ENTITY* after) {
   if (!drawing) return;
   // The crossings first, from the lines alone; then the nodes, read ahead.
   GeoSegment2 own;
   GetSegment(&own);
   const TevAxisLine self = TevAxisLinesOf({this}).front();
   std::vector<AxisCrossing> crossings;
+  const std::vector<TEV_NODE*> none;
+  const std::vector<TEV_NODE*>& upcoming = after ? after->heldNodes_.nodes : none;
+  size_t ahead = 0;
   for (const TevAxisLine& other : lines) {
+    // The next axis's nodes are asked for while this one's crossings are
+    // worked out, a few at a time, so its relink finds them at hand. A
+    // prefetch of a node freed since reads nothing and faults nothing.
+    if (ahead < upcoming.size()) {
+      __builtin_prefetch(&upcoming[ahead]->x);
+      __builtin_prefetch(&upcoming[ahead]->active);
+      ++ahead;
+    }
     GeoPoint2 p;
     if (other.axis != this && AxisBoxesMeet(self, other) && GeoCrossSegments(own, other.segment, &p))
       crossings.push_back({&other, p});
@@ -182,5 +193,6 @@ void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines) {
 
 void TevRelinkAxes(TevDrawing& drawing) {
   const std::vector<TevAxisLine> lines = TevAxisLinesOf(AxesOfDrawing(drawing));
-  for (const TevAxisLine& line : lines) line.axis->RelinkAgainst(lines);
+  for (size_t k = 0; k < lines.size(); ++k)
+    lines[k].axis->RelinkAgainst(lines, k + 1 < lines.size() ? lines[k + 1].axis : nullptr);
 }

@@ -58,8 +58,8 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   // parallel to a plan axis.
   std::string InfoText() const;
   // Relinks the crossing nodes against the given axes only (RelinkNodes
-  // finds them itself).
-  void RelinkAgainst(const std::vector<TevAxisLine>& lines);
+  // finds them itself); after, when given, is the axis relinked after it.
+  void RelinkAgainst(const std::vector<TevAxisLine>& lines, const TEV_AXIS_ENTITY* after = nullptr);
 
   // -- operations of every entity
   void DetachFromNodes() override;
