@@ -71,9 +71,7 @@ void CTevWallEditDialog::OnInitDialog(TevDialogWindow& window) {
   pattern_ = startPattern_, hatchColour_ = startHatchColour_, hatchBackground_ = startHatchBackground_;
   colourButton_.SetColor(colour_);
   patternButton_.Set(pattern_, hatchColour_, hatchBackground_);
-  window.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_PLASTERED, TEV_BST_CHECKED);
-  window.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_ALL, TEV_BST_UNCHECKED);
-  window.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_NONE, TEV_BST_UNCHECKED);
+  ShowPlasterChoice(TEV_IDC_WALL_EDIT_PLASTER_PLASTERED);
   lastPlaster_ = 0;
 }
 
@@ -86,8 +84,10 @@ void CTevWallEditDialog::OnCommand(TevDialogWindow& window, int id, int notifica
     case TEV_IDC_WALL_EDIT_COLOR: return ChooseColour();
     case TEV_IDC_WALL_EDIT_HATCH: return ChooseHatch();
     case TEV_IDC_WALL_EDIT_PLASTER_ALL: return ChoosePlasterAll();
-    case TEV_IDC_WALL_EDIT_PLASTER_NONE: lastPlaster_ = 1; return;
-    case TEV_IDC_WALL_EDIT_PLASTER_PLASTERED: lastPlaster_ = 0; return;
+    case TEV_IDC_WALL_EDIT_PLASTER_NONE:
+    case TEV_IDC_WALL_EDIT_PLASTER_PLASTERED:
+      lastPlaster_ = id == TEV_IDC_WALL_EDIT_PLASTER_NONE;
+      return ShowPlasterChoice(id);
     default: CTevDialog::OnCommand(window, id, notification);
   }
 }
@@ -100,9 +100,7 @@ void CTevWallEditDialog::ToggleValue(ValueBox& box) {
   SetItemDouble(box.edit, box.start);
   if (&box != &plaster_) return;
   // Without a plaster thickness only the plastered walls' choice is left.
-  w.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_PLASTERED, TEV_BST_CHECKED);
-  w.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_ALL, TEV_BST_UNCHECKED);
-  w.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_NONE, TEV_BST_UNCHECKED);
+  ShowPlasterChoice(TEV_IDC_WALL_EDIT_PLASTER_PLASTERED);
   lastPlaster_ = 0;
 }
 
@@ -141,11 +139,15 @@ void CTevWallEditDialog::ChooseHatch() {
 }
 
 void CTevWallEditDialog::ChoosePlasterAll() {
-  if (plaster_.on) return;
-  // Plastering every wall needs a thickness: the last choice comes back.
-  TevDialogWindow& w = *Window();
-  w.SetCheck(TEV_IDC_WALL_EDIT_PLASTER_ALL, TEV_BST_UNCHECKED);
-  w.SetCheck(lastPlaster_ ? TEV_IDC_WALL_EDIT_PLASTER_NONE : TEV_IDC_WALL_EDIT_PLASTER_PLASTERED, TEV_BST_CHECKED);
+  // Plastering every wall needs a thickness: without one the last choice
+  // comes back.
+  if (plaster_.on) ShowPlasterChoice(TEV_IDC_WALL_EDIT_PLASTER_ALL);
+  else ShowPlasterChoice(lastPlaster_ ? TEV_IDC_WALL_EDIT_PLASTER_NONE : TEV_IDC_WALL_EDIT_PLASTER_PLASTERED);
+}
+
+void CTevWallEditDialog::ShowPlasterChoice(int id) {
+  for (int radio : {TEV_IDC_WALL_EDIT_PLASTER_ALL, TEV_IDC_WALL_EDIT_PLASTER_NONE, TEV_IDC_WALL_EDIT_PLASTER_PLASTERED})
+    Window()->SetCheck(radio, radio == id ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
 }
 
 int CTevWallEditDialog::PlasterChoice() const {

@@ -82,6 +82,8 @@ class CTevWallEditDialog : public CTevDialog {
   void ChooseColour();
   void ChooseHatch();
   void ChoosePlasterAll();
+  // Checks the one plaster radio.
+  void ShowPlasterChoice(int id);
   // Reads the ticked values; false when a box was refused.
   bool ReadValues();
   void ApplyTo(TevWallEditRecord& record, TEV_WALL_ENTITY& wall);
