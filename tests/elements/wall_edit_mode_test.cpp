@@ -20,8 +20,8 @@
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/program_settings.h"
-#include "model/regeneration.h"
 #include "model/undo_list.h"
+#include "tests/elements/story_walls.h"
 #include "tests/view/mode_test_support.h"
 #include "view/mode_factory.h"
 
@@ -52,18 +52,7 @@ class WallEditTest : public ModeTest {
   }
 
   TEV_WALL_ENTITY* AddWall(double x0, double y0, double x1, double y1) {
-    TevDrawing& drawing = Window().Drawing();
-    auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
-    wall->SetPointXY(0, x0, y0);
-    wall->SetPointXY(1, x1, y1);
-    wall->AttachPointToNode(0);
-    wall->AttachPointToNode(1);
-    wall->NormalizeDirection();
-    wall->AssignHandle();
-    drawing.AddEntity(wall);
-    wall->RelinkNodes();
-    TevRegenerateStory(drawing);
-    return wall;
+    return TevAddStoryWall(Window().Drawing(), x0, y0, x1, y1);
   }
   TEV_WALL_ENTITY* Find(int32_t handle) {
     return dynamic_cast<TEV_WALL_ENTITY*>(Window().Drawing().GetEntityById(handle));
