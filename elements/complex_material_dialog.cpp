@@ -163,7 +163,7 @@ bool CTevComplexMaterialSettingsDialog::Sure(int button) {
   return false;
 }
 
-void TevRunComplexMaterials(CTevGraphWindow&) {
+void TevRunComplexMaterials() {
   TevComplexMaterialList* program = TevComplexMaterials();
   if (!program) return;
   CTevComplexMaterialSettingsDialog dialog(TevUI().MainWindow(), *program);

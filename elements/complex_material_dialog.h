@@ -6,8 +6,6 @@
 #include "core/tev_dialog.h"
 #include "model/complex_materials.h"
 
-class CTevGraphWindow;
-
 constexpr int TEV_DLG_COMPLEX_MATERIALS = 13240;
 enum : int {
   TEV_IDC_MATERIAL_LIST = 101,
@@ -61,5 +59,6 @@ class CTevComplexMaterialSettingsDialog : public CTevDialog {
   mutable TevComplexMaterialList working_;
 };
 
-// The one-shot command: the dialog over the program's list.
-void TevRunComplexMaterials(CTevGraphWindow& window);
+// The one-shot command: the dialog over the program's list (nothing while
+// no list is installed).
+void TevRunComplexMaterials();
