@@ -169,3 +169,5 @@ void TevRunComplexMaterials() {
   CTevComplexMaterialSettingsDialog dialog(TevUI().MainWindow(), *program);
   dialog.RunModal();
 }
+
+void TevComplexMaterialsCommand(CTevGraphWindow&) { TevRunComplexMaterials(); }

@@ -6,6 +6,8 @@
 #include "core/tev_dialog.h"
 #include "model/complex_materials.h"
 
+class CTevGraphWindow;
+
 constexpr int TEV_DLG_COMPLEX_MATERIALS = 13240;
 enum : int {
   TEV_IDC_MATERIAL_LIST = 101,
@@ -62,3 +64,5 @@ class CTevComplexMaterialSettingsDialog : public CTevDialog {
 // The one-shot command: the dialog over the program's list (nothing while
 // no list is installed).
 void TevRunComplexMaterials();
+// The same as the one-shot command of a drawing window.
+void TevComplexMaterialsCommand(CTevGraphWindow& window);

@@ -29,5 +29,5 @@ void TevRegisterElementModes() {
   TevRegisterDioMode();
   TevRegisterWallEditMode();
   TevRegisterWallTrimMode();
-  TevSetSmallCommand(TEV_CMD_COMPLEX_MATERIALS, [](CTevGraphWindow&) { TevRunComplexMaterials(); });
+  TevSetSmallCommand(TEV_CMD_COMPLEX_MATERIALS, TevComplexMaterialsCommand);
 }
