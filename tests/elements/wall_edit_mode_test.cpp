@@ -140,6 +140,22 @@ TEST_F(WallEditTest, DoublingTheLengthWithTheStartFixedMovesTheEndNode) {
   EXPECT_FALSE(wall->Selected()) << "the picked walls are let go";
 }
 
+TEST_F(WallEditTest, ALengthOfZeroLeavesEveryEndWhereItWas) {
+  TEV_WALL_ENTITY* wall = AddWall(10, 20, 30, 20);
+  const int32_t handle = wall->handle;
+  PickAndEdit({{12, 20}}, [](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_WALL_EDIT_APPLY_LENGTH);
+    w.TypeText(TEV_IDC_WALL_EDIT_LENGTH, "0");
+    w.ClickItem(TEV_IDC_WALL_EDIT_APPLY_HEIGHT);
+    w.TypeText(TEV_IDC_WALL_EDIT_HEIGHT, "3");
+    w.ClickItem(TEV_IDOK);
+  });
+  wall = Find(handle);
+  EXPECT_DOUBLE_EQ(wall->X[1], 30) << "both ends on one point would be no wall";
+  EXPECT_NE(wall->nodeIds[0], wall->nodeIds[1]);
+  EXPECT_DOUBLE_EQ(wall->height, 3) << "the other values still apply";
+}
+
 TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {
   const struct {
     double x;  // the wall runs from x to x + 20 at y = 20
