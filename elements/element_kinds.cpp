@@ -1,5 +1,6 @@
 #include "elements/element_kinds.h"
 
+#include "elements/complex_material_dialog.h"
 #include "elements/dio_entity.h"
 #include "elements/dio_mode.h"
 #include "elements/room_label_entity.h"
@@ -8,7 +9,9 @@
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_crossing_split.h"
+#include "elements/wall_edit_mode.h"
 #include "elements/wall_entity.h"
+#include "elements/wall_trim_mode.h"
 #include "view/small_modes.h"
 
 void TevRegisterElementKinds() {
@@ -24,4 +27,7 @@ void TevRegisterElementModes() {
   TevSetSmallCommand(TEV_CMD_SPLIT_CROSSING_WALLS, TevSplitCrossingWalls);
   TevRegisterSlabEdgeMode();
   TevRegisterDioMode();
+  TevRegisterWallEditMode();
+  TevRegisterWallTrimMode();
+  TevSetSmallCommand(TEV_CMD_COMPLEX_MATERIALS, TevComplexMaterialsCommand);
 }

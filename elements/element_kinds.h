@@ -5,5 +5,6 @@ void TevRegisterElementKinds();
 
 // Puts the elements' commands that are no kind's modes in place (the door
 // and window placing, the split of crossing walls, the slab-edge mode,
-// whose edges are of three kinds).
+// whose edges are of three kinds, the wall edit and the wall join, and the
+// complex materials dialog).
 void TevRegisterElementModes();

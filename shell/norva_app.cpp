@@ -51,6 +51,8 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
   programDirectory_ = TevProgramDirectory();
   colors_ = TevBuildColorTable();
   TevSetDioSymbols(&dioSymbols_);
+  TevComplexMaterialListInit(materials_);
+  TevInstallComplexMaterials(&materials_);
   TevPens().Reset();
   ReadSettingsFile(TEV_SETTINGS_FILE_NAME, true, false);
 }
@@ -58,6 +60,8 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
 CTevNorvaApp::~CTevNorvaApp() {
   ExitInstance();
   if (TevInstalledDioSymbols() == &dioSymbols_) TevSetDioSymbols(nullptr);
+  if (TevComplexMaterials() == &materials_) TevInstallComplexMaterials(nullptr);
+  TevComplexMaterialListFree(materials_);
   if (g_app == this) g_app = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "model/complex_materials.h"
 #include "model/dio_symbol_cache.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
@@ -82,6 +83,8 @@ class CTevNorvaApp {
   }
   size_t DioDefinitionCount() const { return dioSymbols_.Count(); }
   TevDioSymbolCache& DioSymbols() { return dioSymbols_; }
+  // The complex materials the user defined in this run.
+  TevComplexMaterialList& ComplexMaterials() { return materials_; }
   // Frees the caches and empties the program's copy buffer (shutdown), so
   // no entity outlives the kinds it belongs to.
   void FreeCaches();
@@ -132,6 +135,7 @@ class CTevNorvaApp {
   CTevPrintView printView_{*this};
   std::unique_ptr<TevShellProject> project_;
   TevDioSymbolCache dioSymbols_;
+  TevComplexMaterialList materials_;
   std::unique_ptr<CTevMainFrame> frame_;
   std::unique_ptr<CTevOpeningWindow> splash_;
   // The open stories' drawing windows, shown in the frame.

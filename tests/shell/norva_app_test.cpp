@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "annotation/line_entity.h"
+#include "model/complex_materials.h"
 #include "model/copy_buffer.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
@@ -182,3 +183,14 @@ TEST_F(ShellTest, ShiftAndCtrlReachTheActiveChildWhereverTheFocusIs) {
 }
 
 }  // namespace
+
+TEST_F(ShellTest, TheComplexMaterialsLiveForOneRunOfTheApplication) {
+  CTevNorvaApp& app = MakeApp();
+  EXPECT_EQ(TevComplexMaterials(), &app.ComplexMaterials());
+  EXPECT_EQ(TevComplexMaterialListCount(app.ComplexMaterials()), 0);
+  TevComplexMaterialListAdd(app.ComplexMaterials(), TevComplexMaterialCreate("Tuğla"));
+  app_.reset();
+  EXPECT_EQ(TevComplexMaterials(), nullptr) << "no list is left installed past its owner";
+  CTevNorvaApp& again = MakeApp();
+  EXPECT_EQ(TevComplexMaterialListCount(again.ComplexMaterials()), 0) << "nothing is kept between runs";
+}
