@@ -11,7 +11,11 @@
 #include "model/drawing.h"
 #include "model/entity_registry.h"
 #include "model/general_settings.h"
+#include "model/fixed_answers.h"
 #include "model/gpd_file.h"
+#include "model/gpd_project_file.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "model/program_settings.h"
 #include "view/text_record.h"
 #include "tests/annotation/curve_test_support.h"
@@ -198,6 +202,27 @@ TEST_F(TextTest, ARecordCutShortAnywhereIsRefusedAndAddsNothing) {
     ASSERT_FALSE(ReadBinary(bytes.substr(0, cut), other)) << "cut at " << cut;
     ASSERT_EQ(ListCount(other.Entities()), 0) << "cut at " << cut;
   }
+}
+
+TEST_F(TextTest, TheReadersFuzzSeedsOfTextsReadWhole) {
+  TEV_FILE in(std::string(TEV_FUZZ_CORPUS) + "/binary_reader/texts.bin", TEV_FILE_READ, nullptr);
+  TevDrawing read;
+  int32_t nodes = -1;
+  ASSERT_TRUE(in.ReadCount(nodes, 4));
+  EXPECT_EQ(nodes, 0) << "texts stand on no nodes";
+  ASSERT_TRUE(TevReadEntityList(read.Entities(), in, &read));
+  EXPECT_EQ(in.Remaining(), 0u);
+  ASSERT_EQ(ListCount(read.Entities()), 2);
+  EXPECT_EQ(static_cast<TEV_TEXT_ENTITY*>(read.Entities()->tail->item)->Text(), "Kat planı\rölçek 1/50");
+
+  TevProject project("");
+  TevFixedAnswers policy;
+  ASSERT_TRUE(TevLoadGpdFile(std::string(TEV_FUZZ_CORPUS) + "/gpd_reader/texts.gpd", project, policy));
+  TevDrawing* story = project.GetStory(0)->Drawing();
+  ASSERT_EQ(ListCount(story->Entities()), 2);
+  auto* second = static_cast<TEV_TEXT_ENTITY*>(story->Entities()->tail->item);
+  EXPECT_EQ(second->Text(), "Kat planı\r\rölçek");
+  EXPECT_EQ(second->LineBreaks(), 2) << "the stored 9 is not believed";
 }
 
 }  // namespace
