@@ -12,6 +12,7 @@
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "view/object_edit.h"
 #include "tests/annotation/curve_mode_test_support.h"
 #include "tests/annotation/text_test_support.h"
 
@@ -169,6 +170,26 @@ TEST_F(TextDrawTest, TheSettingsCommandRunsTheDefaultsThenPlacesTexts) {
   EXPECT_EQ(aids.Double(TevDrawingAidsSettings::TextHeight), 0.75) << "a right click keeps the new defaults";
   aids.SetDouble(TevDrawingAidsSettings::TextHeight, 0.5);
   aids.SetDouble(TevDrawingAidsSettings::LineSpacing, 0.2);
+}
+
+TEST_F(TextDrawTest, TheObjectEditOfATextRunsTheDefaultsDialogOnIt) {
+  Start();
+  Place();
+  Play(Keys({'A', 13, 13}));
+  ASSERT_EQ(Texts().size(), 1u);
+  int32_t handle = Texts()[0]->handle;
+  ui_.ExpectDialog(TEV_DLG_TEXT_DEFAULTS, [](TevMemoryDialogWindow& d) {
+    EXPECT_EQ(d.ItemText(TEV_IDC_TEXT_DEFAULT_HEIGHT), "0.5") << "the text's own height";
+    d.SetItemText(TEV_IDC_TEXT_DEFAULT_HEIGHT, "3");
+    d.ClickItem(TEV_IDOK);
+  });
+  ASSERT_TRUE(TevObjectEditEntity(Window(), *Texts()[0], nullptr));
+  EXPECT_EQ(Texts()[0]->Height(), 3);
+  Window().Undo();
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0]->handle, handle);
+  EXPECT_EQ(Texts()[0]->Height(), 0.5);
+  TevGS().DrawingAids().SetDouble(TevDrawingAidsSettings::TextHeight, 0.5);
 }
 
 }  // namespace
