@@ -241,24 +241,28 @@ void TEV_TEXT_ENTITY::Draw() {
   int last = static_cast<int>(lines.size()) - 1;
   for (int i = 0; i <= last; ++i) {
     bool isLast = i == last;
-    if ((isLast && eraseLast_) || eraseAll_) {
+    if ((isLast && eraseLast_) || erasingAll_) {
       DrawLine(lines[i] + lastCharacter_, i, background);
       eraseLast_ = false;
     }
-    if ((isLast && caret_) || eraseAll_) DrawCaret(caretAt_, background);
-    if ((!eraseAll_ && isLast) || !caret_) DrawLine(lines[i], i, color);
+    if ((isLast && caret_) || erasingAll_) DrawCaret(caretAt_, background);
+    // Every line, not only the last, while typing: a repaint of the
+    // window in between draws the whole text anew.
+    if (!erasingAll_) DrawLine(lines[i], i, color);
     if (isLast && caret_) {
       UpdateCaret(lines[i], i);
-      if (!eraseAll_) DrawCaret(caretAt_, color);
+      if (!erasingAll_) DrawCaret(caretAt_, color);
     }
   }
   RememberLastCharacter();
 }
 
 void TEV_TEXT_ENTITY::EraseAll() {
-  eraseAll_ = true;
+  // Only this drawing erases: the stored flag is no reason to hide a text
+  // read from a file.
+  erasingAll_ = true;
   Draw();
-  eraseAll_ = false;
+  erasingAll_ = false;
 }
 
 void TEV_TEXT_ENTITY::DrawGeometry() {

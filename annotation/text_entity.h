@@ -96,7 +96,8 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   double height_ = 0.5;
   bool caret_ = false;
   std::array<GeoPoint2, 4> corners_{};
-  bool eraseAll_ = false;
+  bool eraseAll_ = false;    // as stored
+  bool erasingAll_ = false;  // while EraseAll draws
   std::string lastCharacter_;  // one UTF-8 character, or empty
   GeoPoint2 caretAt_{0, 0};
   double lineSpacing_ = 0.2;

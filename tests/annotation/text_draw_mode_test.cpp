@@ -110,6 +110,15 @@ TEST_F(TextDrawTest, TypedCharactersShowAtACaretOnTheLastLine) {
   for (const auto& text : canvas_.Texts()) drawn.push_back(text.text);
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "AB"), drawn.end()) << "the removed letter erased in the background";
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "A"), drawn.end());
+
+  // A repaint while typing shows every line so far, not the last alone.
+  Play(Keys({13, 'C'}));
+  canvas_.Clear();
+  Play("p;");
+  drawn.clear();
+  for (const auto& text : canvas_.Texts()) drawn.push_back(text.text);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "A"), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "C"), drawn.end());
   aids.SetDouble(TevDrawingAidsSettings::TextHeight, 0.5);
 }
 
