@@ -24,6 +24,7 @@
 #include "model/story.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_pictures.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "tests/app/desktop_input.h"
@@ -80,6 +81,7 @@ class TextDesktop : public TevDesktopTest {
 TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreenshot) {
   CTevGraphWindow* graph = NewProjectWindow();
   ASSERT_NE(graph, nullptr);
+  TevInstallQtPictures();  // the OK and Cancel pictures, as the program has them
   graph->ZoomWindow(0, 0, 20, 14);
   window_->FloatBar(TEV_BAR_INPUT, 960, 660);
   QWidget* area = TevDrawingArea(*graph);
