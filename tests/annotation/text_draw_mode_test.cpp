@@ -9,6 +9,7 @@
 #include "annotation/text_defaults_dialog.h"
 #include "annotation/text_draw_mode.h"
 #include "annotation/text_entity.h"
+#include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -120,6 +121,37 @@ TEST_F(TextDrawTest, TypedCharactersShowAtACaretOnTheLastLine) {
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "A"), drawn.end());
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "C"), drawn.end());
   aids.SetDouble(TevDrawingAidsSettings::TextHeight, 0.5);
+}
+
+TEST_F(TextDrawTest, ATextReadWithItsEraseFlagsSetStillShows) {
+  auto* text = new TEV_TEXT_ENTITY(&drawing_);
+  text->SetText("okunan");
+  text->SetHeight(6);
+  text->SetPointXY(0, 10, 20);
+  text->SetPointXY(1, 20, 20);
+  std::string path = (folder_.Path() / "flags.bin").string();
+  {
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
+    text->Write(&out, nullptr);
+    ASSERT_TRUE(out.Close());
+  }
+  delete text;
+  std::string bytes = TevTempFolder::Read(path);
+  // After the string and its NUL: erase-last byte, count, height, caret
+  // byte, erase-all byte.
+  size_t at = bytes.find("okunan") + 6 + 1;
+  bytes[at] = 1;
+  bytes[at + 1 + 4 + 8 + 1] = 1;
+  TEV_FILE in(folder_.Write("flags2.bin", bytes), TEV_FILE_READ, nullptr);
+  TEV_TEXT_ENTITY* read = TEV_TEXT_ENTITY::Load(in, &drawing_);
+  ASSERT_NE(read, nullptr);
+  read->AssignHandle();
+  drawing_.AddEntity(read);
+  canvas_.Clear();
+  Play("p;");
+  bool shown = false;
+  for (const auto& t : canvas_.Texts()) shown = shown || t.text == "okunan";
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(TextDrawTest, AFinishedTextIsOneStepUndoneAndRedone) {

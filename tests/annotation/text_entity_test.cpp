@@ -183,10 +183,10 @@ TEST_F(TextTest, BinaryRecordsReadBackAndTheStringDecidesTheLineCount) {
   EXPECT_EQ(back->planAngle, 30);
   EXPECT_EQ(WrittenBinary(other, "again.bin"), bytes);
 
-  // The line-break count follows the string (4 + 4 + 60 bytes of count,
-  // code, ... are not counted here: find it after the text).
+  // A stored count unlike the string's: the count stands after the
+  // string, its NUL and the erase-last byte.
   std::string marked = bytes;
-  size_t at = marked.find("metin") + 5 + 1;  // the erase-last byte, then the count
+  size_t at = marked.find("metin") + 5 + 1 + 1;
   int32_t wrong = 9;
   std::memcpy(marked.data() + at, &wrong, 4);
   TevDrawing third;
