@@ -8,11 +8,14 @@
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
+#include "annotation/text_draw_mode.h"
+#include "annotation/text_entity.h"
 
 void TevRegisterAnnotationKinds() {
   TevRegisterLineEntity();
   TevRegisterArcEntity();
   TevRegisterCircleEntity();
+  TevRegisterTextEntity();
   TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
 }
@@ -21,4 +24,5 @@ void TevRegisterAnnotationModes() {
   TevRegisterLineDrawMode();
   TevRegisterArcDrawMode();
   TevRegisterCircleDrawMode();
+  TevRegisterTextModes();
 }

@@ -5,10 +5,12 @@
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
+#include "annotation/text_entity.h"
 #include "core/angles.h"
 #include "core/line_types.h"
 #include "model/drawing.h"
 #include "model/layer_table.h"
+#include "view/text_record.h"
 
 namespace {
 
@@ -89,9 +91,45 @@ TEV_ENTITY* TevNewArcEntity(TevDrawing& drawing, int layer, int color, const std
   return entity;
 }
 
-TEV_ENTITY* TevNewTextEntity(TevDrawing&, const std::string& text, std::string* reason) {
+namespace {
+
+// A handle, the tail of the list and the box.
+void JoinText(TevDrawing& drawing, TEV_TEXT_ENTITY& text) {
+  text.AssignHandle();
+  drawing.AddEntity(&text);
+  text.ComputeExtents();
+}
+
+}  // namespace
+
+TEV_ENTITY* TevNewTextEntity(TevDrawing& drawing, const std::string& text, std::string*) {
   if (text.empty()) return nullptr;
-  return NotInProgram("text", reason);
+  auto* entity = new TEV_TEXT_ENTITY(&drawing);
+  entity->SetText(text);
+  entity->SetPointXY(1, 1, 0);
+  JoinText(drawing, *entity);
+  return entity;
+}
+
+TEV_TEXT_ENTITY* TevNewTextEntityOf(TevDrawing& drawing, int layer, const TevTextRecord& record,
+                                    const std::string& text) {
+  std::string kept = TevTextPrefix(text.c_str(), record.length);
+  if (kept.empty()) return nullptr;
+  TevTextRecord placed = record;
+  placed.text = kept.c_str();
+  TevMoveToBaselineStart(&placed);
+  auto* entity = new TEV_TEXT_ENTITY(&drawing);
+  entity->SetText(kept);
+  entity->SetFont(record.font);
+  entity->SetHeight(record.height);
+  entity->color = record.color;
+  entity->SetPlanAngle(record.angle);
+  double a = record.angle * kDegreesToRadians;
+  entity->SetPointXY(0, placed.x, placed.y);
+  entity->SetPointXY(1, placed.x + std::cos(a), placed.y + std::sin(a));
+  if (drawing.Layers().At(layer)) entity->layer = layer;
+  JoinText(drawing, *entity);
+  return entity;
 }
 
 TEV_ENTITY* TevNewHatchEntity(TevDrawing&, const double*, const double*, int, int, int, int, std::string* reason) {

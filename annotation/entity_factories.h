@@ -6,14 +6,16 @@
 // undo is recorded and nothing is drawn: the caller does both where it
 // needs them.
 //
-// The text and hatch kinds do not exist yet: their factories make nothing,
-// and say so through reason.
+// The hatch kind does not exist yet: its factories make nothing, and say
+// so through reason.
 #include <string>
 
 #include "core/geometry2d.h"
+#include "core/text_record.h"
 
 class TEV_ENTITY;
 class TEV_LINE_ENTITY;
+class TEV_TEXT_ENTITY;
 class TevDrawing;
 
 // The line from p1 to p2 on its nodes, in the line type of that name
@@ -42,9 +44,16 @@ TEV_ENTITY* TevNewCircleEntity(TevDrawing& drawing, int layer, int color, const 
 // small.
 TEV_ENTITY* TevNewArcEntity(TevDrawing& drawing, int layer, int color, const std::string& lineType,
                             const GeoArc& arc, std::string* reason = nullptr);
-// The kinds still to come: null, with the reason, always (the text also
-// for an empty text, without reason).
+// A text of the string at (0, 0) with the current text defaults; null,
+// without reason, for an empty string.
 TEV_ENTITY* TevNewTextEntity(TevDrawing& drawing, const std::string& text, std::string* reason = nullptr);
+// The text a text record draws: at its baseline start, in its font,
+// colour, height and angle, the record's first characters (its length)
+// of the string; null for an empty string. A layer the drawing has not
+// leaves it on "0".
+TEV_TEXT_ENTITY* TevNewTextEntityOf(TevDrawing& drawing, int layer, const TevTextRecord& record,
+                                    const std::string& text);
+// The kind still to come: null, with the reason, always.
 TEV_ENTITY* TevNewHatchEntity(TevDrawing& drawing, const double* xs, const double* ys, int count, int pattern,
                               int color, int layer, std::string* reason = nullptr);
 TEV_ENTITY* TevNewHatchEntityFromPoints(TevDrawing& drawing, const GeoPoint2* points, int count, int pattern,

@@ -7,11 +7,10 @@
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
+#include "annotation/text_entity.h"
 #include "core/line_types.h"
-#include "core/local_frame.h"
 #include "model/drawing.h"
 #include "model/layer_table.h"
-#include "view/drawing_primitives.h"
 #include "view/text_record.h"
 #include "view/transfer_target.h"
 
@@ -43,14 +42,7 @@ void TevLineEntityTarget::AddCircle(int layer, int colorIndex, const std::string
 }
 
 void TevLineEntityTarget::AddText(int layer, const TevTextRecord& record, const std::string& text) {
-  TevTextRecord copy = record;
-  copy.text = text.c_str();
-  TevMoveToBaselineStart(&copy);
-  TevForTextOutlines(copy, [&](GeoPoint2 p1, GeoPoint2 p2) {
-    TevPointFromLocalFrame(copy.x, copy.y, copy.angle, &p1);
-    TevPointFromLocalFrame(copy.x, copy.y, copy.angle, &p2);
-    AddLine(layer, copy.color, std::string(), p1, p2);
-  });
+  if (TEV_TEXT_ENTITY* entity = TevNewTextEntityOf(target_, layer, record, text)) added_.push_back(entity);
 }
 
 void TevRegisterLineEntityTarget() {

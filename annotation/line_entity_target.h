@@ -1,8 +1,7 @@
 #pragma once
 // The line target that copies a window's output into another drawing as
-// line, arc and circle entities, as the transfer into a new general
-// drawing does. Until the text kind exists, texts arrive as the lines of
-// their glyph outlines.
+// line, arc, circle and text entities, as the transfer into a new general
+// drawing does.
 #include <vector>
 
 #include "view/line_target.h"

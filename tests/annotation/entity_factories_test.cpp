@@ -8,6 +8,7 @@
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
 #include "annotation/line_entity.h"
+#include "annotation/text_entity.h"
 #include "core/line_types.h"
 #include "model/drawing.h"
 #include "model/node.h"
@@ -40,13 +41,51 @@ TEST(EntityFactories, ArcPointsAcrossZero) {
   EXPECT_FALSE(TevMakeArcEntityPoints(GeoArc{0, 0, 1, 0, 45, 45.005}, &p)) << "a sweep too small";
 }
 
-TEST(EntityFactories, KindsNotInTheProgramSayWhy) {
+TEST(EntityFactories, TextsAreMadeAtTheTailAndAnEmptyOneIsNot) {
   TevDrawing drawing;
   std::string why;
   EXPECT_EQ(TevNewTextEntity(drawing, "", &why), nullptr);
-  EXPECT_EQ(why, "") << "an empty text is no text, whatever the kind";
-  EXPECT_EQ(TevNewTextEntity(drawing, "A", &why), nullptr);
-  EXPECT_NE(why.find("text"), std::string::npos);
+  EXPECT_EQ(why, "") << "an empty text is no text";
+  EXPECT_EQ(ListCount(drawing.Entities()), 0);
+  TEV_ENTITY* text = TevNewTextEntity(drawing, "A\rB", &why);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(text->typeCode, TEV_TYPE_TEXT);
+  EXPECT_NE(text->handle, 0);
+  EXPECT_EQ(drawing.Entities()->tail->item, text);
+  EXPECT_EQ(static_cast<TEV_TEXT_ENTITY*>(text)->LineBreaks(), 1);
+}
+
+TEST(EntityFactories, ATextRecordBecomesATextOfItsFirstCharacters) {
+  TevDrawing drawing;
+  TevTextRecord record;
+  record.x = 2;
+  record.y = 3;
+  record.angle = 90;
+  record.height = 0.4;
+  record.color = 6;
+  record.length = 2;
+  TevInitLogFont(&record.font);
+  TevSetFaceName(&record.font, "Arial");
+  TEV_TEXT_ENTITY* text = TevNewTextEntityOf(drawing, 0, record, "ABC");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Text(), "AB");
+  EXPECT_EQ(text->X[0], 2);
+  EXPECT_EQ(text->Y[0], 3);
+  EXPECT_EQ(text->planAngle, 90);
+  EXPECT_EQ(text->Height(), 0.4);
+  EXPECT_EQ(text->color, 6);
+  EXPECT_STREQ(text->Font().faceName, "Arial");
+  record.length = 0;
+  EXPECT_EQ(TevNewTextEntityOf(drawing, 0, record, "ABC"), nullptr) << "nothing drawn, nothing made";
+}
+
+TEST(EntityFactories, HatchesAreNotInTheProgramAndSaySo) {
+  TevDrawing drawing;
+  std::string why;
+  GeoPoint2 square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  EXPECT_EQ(TevNewHatchEntityFromPoints(drawing, square, 4, 25000, 1, 0, &why), nullptr);
+  EXPECT_NE(why.find("hatch"), std::string::npos);
   EXPECT_EQ(ListCount(drawing.Entities()), 0);
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "controls/text_settings_dialog.h"
 #include "core/tev_dialog.h"
 #include "tests/controls/controls_fixture.h"
@@ -79,11 +83,10 @@ TEST_F(FontButtonClick, OkTakesTheChosenFontAndCancelLeavesIt) {
     ui_.ExpectDialog(kHostDialog, [&](TevMemoryDialogWindow& w) {
       ui_.ExpectDialog(TEV_DLG_TEXT_SETTINGS, [&](TevMemoryDialogWindow& d) {
         disabledMeanwhile = !w.IsWindowEnabled();
-        TevComboBox* faces = d.ComboBox(TEV_IDC_FONT_FACE);
+        TevListBox* faces = d.ListBox(TEV_IDC_FONT_FACE);
         ASSERT_TRUE(faces);
         EXPECT_EQ(faces->GetText(faces->GetCurSel()), "Times New Roman");
         EXPECT_EQ(d.CheckState(TEV_IDC_FONT_BOLD), TEV_BST_UNCHECKED);
-        EXPECT_EQ(d.ComboBox(TEV_IDC_FONT_CHARSET)->GetCurSel(), 0);  // Turkish
         d.SelectItem(TEV_IDC_FONT_FACE, faces->FindStringExact(-1, "Arial"));
         d.ClickItem(TEV_IDC_FONT_BOLD);
         d.ClickItem(TEV_IDC_FONT_ITALIC);
@@ -99,7 +102,7 @@ TEST_F(FontButtonClick, OkTakesTheChosenFontAndCancelLeavesIt) {
     EXPECT_STREQ(host.button.m_font.faceName, ok ? "Arial" : "Times New Roman");
     EXPECT_EQ(host.button.m_font.weight, ok ? 700 : 400);
     EXPECT_EQ(host.button.m_font.italic, ok ? 1 : 0);
-    EXPECT_EQ(host.button.m_font.charSet, 162);
+    EXPECT_EQ(host.button.m_font.charSet, 162) << "the chooser leaves the character set alone";
   }
 }
 
@@ -115,23 +118,139 @@ TEST_F(FontButtonClick, ReleaseOutsideOrWithoutPressDoesNothing) {
   EXPECT_STREQ(host.button.m_font.faceName, "Times New Roman");
 }
 
-TEST_F(FontButtonClick, UncommonWeightSurvivesWhileBoldIsLeftAlone) {
+// Runs the chooser on the font with the script; the result after OK.
+TevLogFont ChooseFont(TevScriptedUserInterface& ui, const TevLogFont& font,
+                      const std::function<void(CTevTextSettingsDialog&, TevMemoryDialogWindow&)>& script) {
+  CTevTextSettingsDialog dialog(nullptr, &font);
+  ui.ExpectDialog(TEV_DLG_TEXT_SETTINGS, [&](TevMemoryDialogWindow& d) { script(dialog, d); });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDOK);
+  TevLogFont result;
+  dialog.GetLogFont(&result);
+  return result;
+}
+
+struct WeightCase {
+  const char* name;
+  int32_t weight;
+  bool checkedAtStart;
+  int click;  // the effect box clicked
+  int32_t after;
+};
+
+class FontWeights : public ControlsTest, public testing::WithParamInterface<WeightCase> {};
+
+TEST_P(FontWeights, OnlySevenHundredIsBoldAndAnyEffectWritesNormalOrBold) {
+  const WeightCase& c = GetParam();
   TevLogFont font;
   TevInitLogFont(&font);
-  font.weight = 600;
-  TevSetFaceName(&font, "Yerel Yazı");  // not installed: still offered and kept
-  CTevTextSettingsDialog dialog(nullptr, &font);
-  ui_.ExpectDialog(TEV_DLG_TEXT_SETTINGS, [](TevMemoryDialogWindow& d) {
-    EXPECT_EQ(d.CheckState(TEV_IDC_FONT_BOLD), TEV_BST_CHECKED);
+  font.weight = c.weight;
+  TevLogFont result = ChooseFont(ui_, font, [&](CTevTextSettingsDialog&, TevMemoryDialogWindow& d) {
+    EXPECT_EQ(d.CheckState(TEV_IDC_FONT_BOLD) == TEV_BST_CHECKED, c.checkedAtStart);
+    if (c.click) d.ClickItem(c.click);
+    d.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(result.weight, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, FontWeights,
+    testing::Values(WeightCase{"SixHundredUntouched", 600, false, 0, 600},
+                    WeightCase{"SixHundredThenUnderline", 600, false, TEV_IDC_FONT_UNDERLINE, 400},
+                    WeightCase{"SixHundredThenBold", 600, false, TEV_IDC_FONT_BOLD, 700},
+                    WeightCase{"SevenHundredThenItalic", 700, true, TEV_IDC_FONT_ITALIC, 700},
+                    WeightCase{"SevenHundredThenBold", 700, true, TEV_IDC_FONT_BOLD, 400},
+                    WeightCase{"NineHundredThenStrikeOut", 900, false, TEV_IDC_FONT_STRIKEOUT, 400}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FontButtonClick, AFaceNotInstalledIsKeptWithNothingSelected) {
+  TevLogFont font;
+  TevInitLogFont(&font);
+  TevSetFaceName(&font, "Yerel Yazı");
+  TevLogFont result = ChooseFont(ui_, font, [](CTevTextSettingsDialog&, TevMemoryDialogWindow& d) {
+    TevListBox* faces = d.ListBox(TEV_IDC_FONT_FACE);
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(faces->GetCount(), 3) << "only the installed faces";
+    EXPECT_EQ(faces->GetCurSel(), TEV_LB_ERR);
     d.ClickItem(TEV_IDC_FONT_UNDERLINE);
+    d.ClickItem(TEV_IDOK);
+  });
+  EXPECT_STREQ(result.faceName, "Yerel Yazı");
+  EXPECT_EQ(result.underline, 1);
+}
+
+TEST_F(FontButtonClick, TheFirstFaceBeginningWithTheRecordsIsSelected) {
+  ui_.SetFontFaces({"Times New Roman", "arial black", "Courier New", "Arial"});
+  TevLogFont font;
+  TevInitLogFont(&font);
+  TevSetFaceName(&font, "ARIAL");
+  ChooseFont(ui_, font, [](CTevTextSettingsDialog&, TevMemoryDialogWindow& d) {
+    TevListBox* faces = d.ListBox(TEV_IDC_FONT_FACE);
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(faces->GetText(0), "Arial") << "sorted";
+    EXPECT_EQ(faces->GetText(faces->GetCurSel()), "Arial");
+    d.ClickItem(TEV_IDOK);
+  });
+}
+
+TEST_F(FontButtonClick, ADoubleClickOnAFaceIsOk) {
+  TevLogFont font;
+  TevInitLogFont(&font);
+  TevLogFont result = ChooseFont(ui_, font, [](CTevTextSettingsDialog& dialog, TevMemoryDialogWindow& d) {
+    d.SelectItem(TEV_IDC_FONT_FACE, d.ListBox(TEV_IDC_FONT_FACE)->FindStringExact(-1, "Courier New"));
+    dialog.OnCommand(d, TEV_IDC_FONT_FACE, TEV_LBN_DBLCLK);
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_STREQ(result.faceName, "Courier New");
+}
+
+TEST_F(FontButtonClick, AtMostTwoHundredFiftySixFacesAreListed) {
+  std::vector<std::string> many;
+  for (int i = 0; i < 300; ++i) many.push_back("Yazı " + std::to_string(1000 + i));
+  ui_.SetFontFaces(many);
+  std::vector<std::string> listed = TevEnumTrueTypeFonts();
+  ASSERT_EQ(listed.size(), 256u);
+  EXPECT_EQ(listed.back(), "Yazı 1255") << "the first ones reported";
+  ui_.SetFontFaces({std::string(40, 'U') + "ş"});
+  EXPECT_EQ(TevEnumTrueTypeFonts()[0], std::string(31, 'U')) << "cut to a face name's bytes";
+}
+
+TEST_F(FontButtonClick, TheSampleShowsItsFirstThirtyOneCharacters) {
+  TevLogFont font;
+  TevInitLogFont(&font);
+  CTevTextSettingsDialog dialog(nullptr, &font);
+  ui_.ExpectDialog(TEV_DLG_TEXT_SETTINGS, [&](TevMemoryDialogWindow& d) {
+    EXPECT_EQ(d.ItemText(TEV_IDC_FONT_SAMPLE_TEXT), "tevNORVA");
+    d.TypeText(TEV_IDC_FONT_SAMPLE_TEXT, std::string(30, 'x') + "ĞÜŞ");
+    EXPECT_EQ(dialog.SampleText(), std::string(30, 'x') + "Ğ");
+    TevRecordingCanvas canvas;
+    ASSERT_TRUE(d.PaintItem(TEV_IDC_FONT_SAMPLE, canvas));
+    ASSERT_EQ(canvas.Texts().size(), 1u);
+    EXPECT_EQ(canvas.Texts()[0].text, dialog.SampleText());
     d.ClickItem(TEV_IDOK);
   });
   ASSERT_EQ(dialog.RunModal(), TEV_IDOK);
   TevLogFont result;
   dialog.GetLogFont(&result);
-  EXPECT_EQ(result.weight, 600);
-  EXPECT_EQ(result.underline, 1);
-  EXPECT_STREQ(result.faceName, "Yerel Yazı");
+  EXPECT_GT(result.height, 0) << "the record carries the sample's pixel height";
+}
+
+TEST(FontPreview, TheSampleIsCentredAThirdOfTheBoxHigh) {
+  TevLogFont font;
+  TevInitLogFont(&font);
+  font.escapement = 450;
+  std::string sample = "Örnek";
+  CTevFontPreviewButton preview(font, sample);
+  TevRecordingCanvas canvas;
+  preview.DrawItem(canvas, {0, 0, 120, 60}, false, false);
+  ASSERT_EQ(canvas.Texts().size(), 1u);
+  const auto& text = canvas.Texts()[0];
+  EXPECT_EQ(text.text, "Örnek");
+  EXPECT_EQ(text.x, 60);
+  EXPECT_EQ(text.y, 40);
+  EXPECT_EQ(text.font.height, 20);
+  EXPECT_EQ(text.align, TEV_TEXT_CENTER | TEV_TEXT_BOTTOM);
+  EXPECT_EQ(font.height, 20);
+  EXPECT_EQ(font.escapement, 0);
 }
 
 }  // namespace

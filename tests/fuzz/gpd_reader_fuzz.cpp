@@ -13,6 +13,7 @@
 #include <string>
 
 #include "annotation/line_entity.h"
+#include "annotation/text_entity.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_entity.h"
@@ -70,7 +71,7 @@ void Walk(TevProject& project) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool registered = (TevRegisterLineEntity(), TevRegisterWallEntity(), TevRegisterSlabEntity(),
                             TevRegisterSlabHoleEntity(), TevRegisterColumnEntity(), TevRegisterBeamEntity(),
-                            TevRegisterAxisEntity(), true);
+                            TevRegisterAxisEntity(), TevRegisterTextEntity(), true);
   (void)registered;
   static const std::string input = ScratchPath(".gpd");
   static const std::string output = ScratchPath("-out.gpd");

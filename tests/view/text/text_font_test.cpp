@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
+#include "annotation/text_entity.h"
 #include "core/dxf_document.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
@@ -181,26 +183,33 @@ TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
   EXPECT_EQ(CheckDxfStructure(file), std::vector<std::string>{});
 }
 
-TEST_F(TextFontTest, TheTransferTargetMakesLineEntitiesOfEverything) {
+TEST_F(TextFontTest, TheTransferTargetMakesTextAndLineEntities) {
   CTevGraphWindow target;
   target.CreateView();
-  TevLineEntityTarget lines(target.Drawing());
-  Window().AttachLineTarget(&lines);
+  TevLineEntityTarget entities(target.Drawing());
+  Window().AttachLineTarget(&entities);
   Window().SetDrawLayer(-1);
   Window().SelectPen(5);
-  TevTextRecord record = Record("I");
+  TevTextRecord record = Record("Iş\rikinci");
+  record.x = 2;
+  record.angle = 30;
   TevDrawTextRecord(Window(), &record);
-  size_t afterText = lines.Added().size();
-  EXPECT_GE(afterText, 4u) << "an I's outline is one contour of at least four lines";
+  ASSERT_EQ(entities.Added().size(), 1u) << "one text";
+  auto* text = dynamic_cast<TEV_TEXT_ENTITY*>(entities.Added()[0]);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Text(), "Iş") << "the line the record draws";
+  EXPECT_EQ(text->X[0], 2);
+  EXPECT_EQ(text->planAngle, 30);
+  EXPECT_EQ(text->Height(), 1);
   Window().DrawWorldLine(0, 0, 3, 4);
   Window().AttachLineTarget(nullptr);
-  ASSERT_EQ(lines.Added().size(), afterText + 1);
-  auto* line = dynamic_cast<TEV_LINE_ENTITY*>(lines.Added().back());
+  ASSERT_EQ(entities.Added().size(), 2u);
+  auto* line = dynamic_cast<TEV_LINE_ENTITY*>(entities.Added().back());
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->color, 5);
   EXPECT_EQ(line->X[1], 3);
   EXPECT_EQ(line->Y[1], 4);
-  EXPECT_EQ(target.Drawing().Entities()->count, static_cast<int>(lines.Added().size()));
+  EXPECT_EQ(target.Drawing().Entities()->count, static_cast<int>(entities.Added().size()));
 }
 
 TEST(FontResolution, TheDefaultFaceComesToAMetricCompatibleFace) {

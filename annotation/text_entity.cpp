@@ -1,0 +1,414 @@
+#include "annotation/text_entity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/angles.h"
+#include "core/control_helpers.h"
+#include "core/messages.h"
+#include "core/point_in_polygon.h"
+#include "core/segment_clip.h"
+#include "core/text_record.h"
+#include "core/thick_line.h"
+#include "core/utf8_text.h"
+#include "model/binary_file.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_records.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/gpd_file.h"
+#include "model/program_settings.h"
+#include "view/text_record.h"
+
+namespace {
+
+constexpr int TEV_STR_TEXT_FONT = 12110;
+constexpr int TEV_STR_TEXT_START = 12010;
+constexpr int TEV_STR_TEXT_ANGLE = 12040;
+constexpr int TEV_STR_TEXT_HEIGHT = 12070;
+constexpr double kTextRadians = 0.017453292519943295;
+constexpr char kLineBreak = '\r';
+// The keyword format is line based: line breaks travel as this byte.
+constexpr char kKeywordBreak = 5;
+
+TevByteView TextAids() { return TevGS().DrawingAids(); }
+
+int TextLayerZero(TevDrawing* drawing) {
+  return drawing ? std::max(0, drawing->Layers().FindByName("0")) : 0;
+}
+
+std::string FaceName(const TevLogFont& font) {
+  return std::string(font.faceName, strnlen(font.faceName, sizeof font.faceName));
+}
+
+// Index of the line with the most characters (the first of equal ones).
+size_t WidestLine(const std::vector<std::string>& lines) {
+  size_t widest = 0, most = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    size_t count = TevUtf8Length(lines[i]);
+    if (count > most) most = count, widest = i;
+  }
+  return widest;
+}
+
+}  // namespace
+
+int TevCountLineBreaks(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), kLineBreak));
+}
+
+TEV_TEXT_ENTITY::TEV_TEXT_ENTITY(TevDrawing* owner) : TEV_TEXT_ENTITY(owner, FromRecord{}) {
+  layer = TextLayerZero(owner);
+  TevByteView aids = TextAids();
+  color = aids.Int(TevDrawingAidsSettings::PrimitiveColor);
+  height_ = aids.Double(TevDrawingAidsSettings::TextHeight);
+  lineSpacing_ = aids.Double(TevDrawingAidsSettings::LineSpacing);
+}
+
+TEV_TEXT_ENTITY::TEV_TEXT_ENTITY(TevDrawing* owner, FromRecord) : TEV_ENTITY(owner, 2) {
+  InitType(TEV_TYPE_TEXT);
+  TevInitLogFont(&font_);
+  drawPass = 0;
+}
+
+// -- the string
+
+void TEV_TEXT_ENTITY::SetText(const std::string& text) {
+  text_ = text;
+  lineBreaks_ = TevCountLineBreaks(text_);
+}
+
+std::vector<std::string> TEV_TEXT_ENTITY::Lines() const {
+  std::vector<std::string> lines(1);
+  for (char c : text_) {
+    if (c == kLineBreak) lines.emplace_back();
+    else lines.back() += c;
+  }
+  return lines;
+}
+
+void TEV_TEXT_ENTITY::Type(int code) {
+  if (code == kLineBreak) {
+    text_ += kLineBreak;
+    ++lineBreaks_;
+    return;
+  }
+  text_ += TevUtf8Of(code);
+}
+
+bool TEV_TEXT_ENTITY::RemoveLast() {
+  if (text_.empty()) return false;
+  bool lineBreak = text_.back() == kLineBreak;
+  text_ = TevUtf8DropLast(text_);
+  if (lineBreak) {
+    text_ = TevUtf8DropLast(text_);
+    --lineBreaks_;
+  }
+  lineBreaks_ = TevCountLineBreaks(text_);  // the string decides
+  return true;
+}
+
+bool TEV_TEXT_ENTITY::RemoveTrailingBreak() {
+  if (text_.empty() || text_.back() != kLineBreak) return false;
+  text_.pop_back();
+  lineBreaks_ = TevCountLineBreaks(text_);
+  return true;
+}
+
+// -- geometry
+
+GeoPoint2 TEV_TEXT_ENTITY::LineOrigin(int index) const {
+  double a = planAngle * kTextRadians, k = height_ + lineSpacing_;
+  return {X[0] + k * index * std::sin(a), Y[0] - k * index * std::cos(a)};
+}
+
+void TEV_TEXT_ENTITY::ComputeCorners() {
+  std::vector<std::string> lines = Lines();
+  const std::string& widest = lines[WidestLine(lines)];
+  double w = TevTextWidth(font_, height_, widest.c_str(), planAngle, -1);
+  double a = planAngle * kTextRadians;
+  int n = static_cast<int>(lines.size());
+  double band = (n - 1) * lineSpacing_ + n * height_;
+  std::array<double, 4> xs{}, ys{};
+  TevThickLineCorners(X[0], Y[0], X[0] + w * std::cos(a), Y[0] + w * std::sin(a), band, height_, xs.data(),
+                      ys.data());
+  for (int i = 0; i < 4; ++i) corners_[i] = {xs[i], ys[i]};
+}
+
+bool TEV_TEXT_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
+  for (int i = 0; i < 4; ++i)
+    if (TevIntersectSegmentBox({corners_[i], corners_[(i + 1) % 4]}, sides)) return true;
+  return false;
+}
+
+double TEV_TEXT_ENTITY::DistanceTo(const GeoPoint2& point) {
+  if (HitTest(point)) return 0;
+  double nearest = TEV_FAR_AWAY;
+  for (int i = 0; i < 4; ++i)
+    nearest = std::min(nearest, std::fabs(GeoPointLineDistance(point, {corners_[i], corners_[(i + 1) % 4]})));
+  return nearest;
+}
+
+void TEV_TEXT_ENTITY::ComputeExtents() {
+  ComputeCorners();
+  box = {TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
+  for (const GeoPoint2& c : corners_) {
+    box.x1 = std::min(box.x1, c.x);
+    box.y1 = std::min(box.y1, c.y);
+    box.x2 = std::max(box.x2, c.x);
+    box.y2 = std::max(box.y2, c.y);
+  }
+  GrowDrawingExtents();
+}
+
+bool TEV_TEXT_ENTITY::HitTest(const GeoPoint2& p) {
+  ComputeCorners();
+  double x1 = corners_[0].x, y1 = corners_[0].y, x2 = x1, y2 = y1;
+  for (const GeoPoint2& c : corners_) {
+    x1 = std::min(x1, c.x), y1 = std::min(y1, c.y);
+    x2 = std::max(x2, c.x), y2 = std::max(y2, c.y);
+  }
+  if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2) return false;
+  // Strictly inside: a point on a side is not on the text.
+  return TevPointInPolygon(p, corners_.data(), 4) && !TevPointOnPolygonEdge(p, corners_.data(), 4);
+}
+
+void TEV_TEXT_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
+  TEV_ENTITY::Rotate(angle, centre);
+  double turned = planAngle + angle;
+  TevNormalizeAngle(&turned);
+  planAngle = turned;
+}
+
+bool TEV_TEXT_ENTITY::GetSegment(GeoSegment2* segment) {
+  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
+  return true;
+}
+
+// -- drawing
+
+void TEV_TEXT_ENTITY::DrawLine(const std::string& line, int index, int colorIndex) const {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  GeoPoint2 at = LineOrigin(index);
+  TevTextRecord record;
+  record.x = at.x;
+  record.y = at.y;
+  record.font = font_;
+  record.color = colorIndex;
+  record.text = line.c_str();
+  record.angle = planAngle;
+  record.height = height_;
+  view->DrawTextRecord(record);
+}
+
+void TEV_TEXT_ENTITY::DrawCaret(const GeoPoint2& at, int colorIndex) const {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  TevTextRecord record;
+  record.x = at.x;
+  record.y = at.y;
+  record.font = font_;
+  record.color = colorIndex;
+  record.text = "_";
+  record.angle = planAngle;
+  record.height = height_;
+  view->DrawTextRecord(record);
+}
+
+void TEV_TEXT_ENTITY::UpdateCaret(const std::string& lastLine, int index) {
+  double w = TevTextWidth(font_, height_, lastLine.c_str(), planAngle, -1);
+  double a = planAngle * kTextRadians;
+  GeoPoint2 origin = LineOrigin(index);
+  caretAt_ = {origin.x + w * std::cos(a), origin.y + w * std::sin(a)};
+}
+
+void TEV_TEXT_ENTITY::RememberLastCharacter() {
+  std::string rest = text_;
+  if (!rest.empty() && rest.back() == kLineBreak) rest.pop_back();
+  lastCharacter_ = rest.substr(TevUtf8DropLast(rest).size());
+  if (lastCharacter_ == std::string(1, kLineBreak)) lastCharacter_.clear();
+}
+
+void TEV_TEXT_ENTITY::Draw() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  view->SelectLayer(layer);
+  int background = view->State().backgroundColor;
+  std::vector<std::string> lines = Lines();
+  int last = static_cast<int>(lines.size()) - 1;
+  for (int i = 0; i <= last; ++i) {
+    bool isLast = i == last;
+    if ((isLast && eraseLast_) || erasingAll_) {
+      DrawLine(lines[i] + lastCharacter_, i, background);
+      eraseLast_ = false;
+    }
+    if ((isLast && caret_) || erasingAll_) DrawCaret(caretAt_, background);
+    // Every line, not only the last, while typing: a repaint of the
+    // window in between draws the whole text anew.
+    if (!erasingAll_) DrawLine(lines[i], i, color);
+    if (isLast && caret_) {
+      UpdateCaret(lines[i], i);
+      if (!erasingAll_) DrawCaret(caretAt_, color);
+    }
+  }
+  RememberLastCharacter();
+}
+
+void TEV_TEXT_ENTITY::EraseAll() {
+  // Only this drawing erases: the stored flag is no reason to hide a text
+  // read from a file.
+  erasingAll_ = true;
+  Draw();
+  erasingAll_ = false;
+}
+
+void TEV_TEXT_ENTITY::DrawGeometry() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+  ComputeCorners();
+  for (int i = 0; i < 4; ++i)
+    view->DrawWorldLine(corners_[i].x, corners_[i].y, corners_[(i + 1) % 4].x, corners_[(i + 1) % 4].y);
+}
+
+void TEV_TEXT_ENTITY::DrawGrips() {
+  if (!Selected()) return;
+  double xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) xs[i] = corners_[i].x, ys[i] = corners_[i].y;
+  DrawPolygonGrips(xs, ys, 4);
+}
+
+TEV_ENTITY* TEV_TEXT_ENTITY::Clone() const {
+  auto* copy = new TEV_TEXT_ENTITY(drawing, FromRecord{});
+  CopyCommonTo(copy);
+  copy->font_ = font_;
+  copy->text_ = text_;
+  copy->eraseLast_ = eraseLast_;
+  copy->lineBreaks_ = lineBreaks_;
+  copy->height_ = height_;
+  copy->caret_ = caret_;
+  copy->corners_ = corners_;
+  copy->eraseAll_ = eraseAll_;
+  copy->lastCharacter_ = lastCharacter_;
+  copy->caretAt_ = caretAt_;
+  copy->lineSpacing_ = lineSpacing_;
+  return copy;
+}
+
+// -- settings
+
+void TEV_TEXT_ENTITY::StoreAsCurrentSettings() {
+  TevByteView aids = TextAids();
+  aids.SetFont(TevDrawingAidsSettings::TextFont, font_);
+  aids.SetInt(TevDrawingAidsSettings::PrimitiveColor, color);
+  aids.SetDouble(TevDrawingAidsSettings::LineSpacing, lineSpacing_);
+  aids.SetDouble(TevDrawingAidsSettings::TextHeight, height_);
+}
+
+void TEV_TEXT_ENTITY::ApplyCurrentSettings() {
+  TevByteView aids = TextAids();
+  font_ = aids.Font(TevDrawingAidsSettings::TextFont);
+  color = aids.Int(TevDrawingAidsSettings::PrimitiveColor);
+  lineSpacing_ = aids.Double(TevDrawingAidsSettings::LineSpacing);
+  height_ = aids.Double(TevDrawingAidsSettings::TextHeight);
+}
+
+void TEV_TEXT_ENTITY::InfoLines(std::string& text) {
+  TEV_ENTITY::InfoLines(text);
+  std::string line;
+  TevFormatStringId(line, TEV_STR_TEXT_FONT, FaceName(font_).c_str());
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_TEXT_START, X[0], Y[0]);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_TEXT_ANGLE, planAngle);
+  TevEditAppendLine(text, line);
+  TevFormatStringId(line, TEV_STR_TEXT_HEIGHT, height_);
+  TevEditAppendLine(text, line);
+}
+
+// -- records
+
+TEV_TEXT_ENTITY* TEV_TEXT_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
+  auto* text = new TEV_TEXT_ENTITY(owner, FromRecord{});
+  text->layer = TextLayerZero(owner);
+  if (!text->ReadCommon(file) || !text->ReadRecord(file) || file.Failed() || text->PointCount() != 2) {
+    if (!file.Failed()) file.Fail();  // a text has two points
+    delete text;
+    return nullptr;
+  }
+  return text;
+}
+
+bool TEV_TEXT_ENTITY::ReadRecord(TEV_FILE& file) {
+  uint8_t eraseLast = 0, caret = 0, eraseAll = 0;
+  bool ok = file.ReadLogFont(font_) && file.ReadString(text_) && file.ReadByte(eraseLast) &&
+            file.ReadInt(lineBreaks_) && file.ReadDouble(height_) && file.ReadByte(caret) &&
+            file.ReadByte(eraseAll) && file.ReadDouble(caretAt_.x) && file.ReadDouble(caretAt_.y) &&
+            file.ReadDouble(lineSpacing_);
+  // Lines come from the string: a stored count that disagrees is not kept.
+  lineBreaks_ = TevCountLineBreaks(text_);
+  eraseLast_ = eraseLast != 0, caret_ = caret != 0, eraseAll_ = eraseAll != 0;
+  return ok;
+}
+
+bool TEV_TEXT_ENTITY::WriteRecord(TEV_FILE& file) const {
+  return file.WriteLogFont(font_) && file.WriteString(text_) && file.WriteByte(eraseLast_ ? 1 : 0) &&
+         file.WriteInt(lineBreaks_) && file.WriteDouble(height_) && file.WriteByte(caret_ ? 1 : 0) &&
+         file.WriteByte(eraseAll_ ? 1 : 0) && file.WriteDouble(caretAt_.x) && file.WriteDouble(caretAt_.y) &&
+         file.WriteDouble(lineSpacing_);
+}
+
+void TEV_TEXT_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
+  gpd.WriteString("FONT", FaceName(font_));
+  gpd.WriteBool("ITALIC", font_.italic);
+  gpd.WriteBool("UNDERLINED", font_.underline);
+  if (font_.weight != 0) gpd.WriteInt("WEIGHT", font_.weight);
+  gpd.WriteBool("STRIKEOUT", font_.strikeOut);
+  // A byte 5 of the text itself would come back as a line break: it is
+  // written as a blank.
+  std::string keyed = text_;
+  std::replace(keyed.begin(), keyed.end(), kKeywordBreak, ' ');
+  std::replace(keyed.begin(), keyed.end(), kLineBreak, kKeywordBreak);
+  gpd.WriteString("TEXTSTR", keyed);
+  gpd.WriteInt("LINECOUNT", lineBreaks_);
+  gpd.WriteDouble("HEIGHT", height_);
+  gpd.WriteDouble("LINESPACE", lineSpacing_);
+}
+
+void TEV_TEXT_ENTITY::ReadGpd(const GPD_FILE& gpd) {
+  eraseAll_ = false;
+  eraseLast_ = false;
+  ReadGpdCommon(gpd);
+  if (PointCount() < 2) AddPoints(2 - PointCount());
+  TevInitLogFont(&font_);
+  TevSetFaceName(&font_, gpd.GetString("FONT"));
+  font_.italic = gpd.GetByte("ITALIC");
+  font_.underline = gpd.GetByte("UNDERLINED");
+  font_.weight = gpd.GetInt("WEIGHT");
+  font_.strikeOut = gpd.GetByte("STRIKEOUT");
+  std::string keyed = gpd.GetString("TEXTSTR");
+  std::replace(keyed.begin(), keyed.end(), kKeywordBreak, kLineBreak);
+  SetText(keyed);  // LINECOUNT is the string's count, whatever the file says
+  height_ = gpd.GetDouble("HEIGHT");
+  lineSpacing_ = gpd.GetDouble("LINESPACE");
+}
+
+void TEV_TEXT_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
+
+TEV_TEXT_ENTITY* TEV_TEXT_ENTITY::MakeFilled(TevDrawing* owner) {
+  auto* text = new TEV_TEXT_ENTITY(owner);
+  text->font_.weight = 700;
+  text->font_.italic = 1;
+  text->font_.underline = 1;
+  text->font_.strikeOut = 1;
+  TevSetFaceName(&text->font_, "Yazı Tipi");
+  text->SetText("İlk satır\rİkinci");
+  text->height_ = 0.75;
+  text->lineSpacing_ = 0.125;
+  text->caretAt_ = {1.5, -2.5};
+  text->eraseLast_ = true;
+  text->caret_ = true;
+  return text;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// A multi-line text of a drawing: a string whose lines are parted by
+// carriage returns, drawn in a font record at a height in metres, turned by
+// the plan angle, the lines a fixed spacing apart. Texts are not tied to
+// nodes. While a text is typed in place it keeps a small display state
+// (caret, erasing of the last character or of the whole text) so that the
+// screen follows each key without a full redraw.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/log_font.h"
+#include "model/entity.h"
+
+class TevDrawing;
+
+class TEV_TEXT_ENTITY : public TEV_ENTITY {
+ public:
+  // An empty text at (0, 0) in the default font with the current text
+  // height, line spacing and primitive colour, on layer "0".
+  explicit TEV_TEXT_ENTITY(TevDrawing* drawing);
+  // Reads a text's binary record; null (file marked failed) when it is bad.
+  static TEV_TEXT_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  void ReadGpd(const GPD_FILE& gpd);
+
+  // -- the text
+  const std::string& Text() const { return text_; }
+  // Replaces the string; the line-break count follows it.
+  void SetText(const std::string& text);
+  // The lines of the string (one, empty, for an empty string).
+  std::vector<std::string> Lines() const;
+  int LineBreaks() const { return lineBreaks_; }
+  const TevLogFont& Font() const { return font_; }
+  void SetFont(const TevLogFont& font) { font_ = font; }
+  double Height() const { return height_; }
+  void SetHeight(double height) { height_ = height; }
+  double LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(double spacing) { lineSpacing_ = spacing; }
+
+  // -- typing in place (the text drawing mode)
+  // Appends one character (a code point; 13 starts a new line).
+  void Type(int code);
+  // Takes off the last character, and with a line break also the character
+  // before it; false for an empty text.
+  bool RemoveLast();
+  // Takes off a trailing line break; false when there is none.
+  bool RemoveTrailingBreak();
+  void SetCaret(bool shown) { caret_ = shown; }
+  bool CaretShown() const { return caret_; }
+  void SetEraseLast(bool erase) { eraseLast_ = erase; }
+  // Draws the whole text, caret included, in the background colour.
+  void EraseAll();
+
+  // The box corners: top and bottom of the start, bottom and top of the end.
+  void ComputeCorners();
+  const std::array<GeoPoint2, 4>& Corners() const { return corners_; }
+
+  void Draw() override;
+  bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
+  void DrawGeometry() override;
+  void DrawGrips() override;
+  TEV_ENTITY* Clone() const override;
+  double DistanceTo(const GeoPoint2& point) override;
+  void ComputeExtents() override;
+  bool HitTest(const GeoPoint2& point) override;
+  // Texts may lie on one another.
+  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
+  void Rotate(double angle, const GeoPoint2& centre) override;
+  void UpdateFromRelated() override { ComputeExtents(); }
+  void RebuildOutline() override { ComputeExtents(); }
+  void StoreAsCurrentSettings() override;
+  void ApplyCurrentSettings() override;
+  void InfoLines(std::string& text) override;
+  bool GetSegment(GeoSegment2* segment) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  bool WriteRecord(TEV_FILE& file) const;
+  void WriteGpdRecord(GPD_FILE& gpd) const;
+  // A text with every stored field unlike its default.
+  static TEV_TEXT_ENTITY* MakeFilled(TevDrawing* drawing);
+
+ private:
+  struct FromRecord {};
+  TEV_TEXT_ENTITY(TevDrawing* drawing, FromRecord);
+  bool ReadRecord(TEV_FILE& file);
+  void DrawLine(const std::string& line, int index, int colorIndex) const;
+  void DrawCaret(const GeoPoint2& at, int colorIndex) const;
+  GeoPoint2 LineOrigin(int index) const;
+  void UpdateCaret(const std::string& lastLine, int index);
+  void RememberLastCharacter();
+
+  TevLogFont font_;
+  std::string text_;
+  bool eraseLast_ = false;
+  int32_t lineBreaks_ = 0;
+  double height_ = 0.5;
+  bool caret_ = false;
+  std::array<GeoPoint2, 4> corners_{};
+  bool eraseAll_ = false;    // as stored
+  bool erasingAll_ = false;  // while EraseAll draws
+  std::string lastCharacter_;  // one UTF-8 character, or empty
+  GeoPoint2 caretAt_{0, 0};
+  double lineSpacing_ = 0.2;
+};
+
+// The carriage returns of a text: its lines less one.
+int TevCountLineBreaks(const std::string& text);
+
+// Registers the text's binary and keyword readers and its settings dialog
+// hook.
+void TevRegisterTextEntity();
