@@ -98,15 +98,7 @@ class SlabTransformTest : public ModeTest {
     return *transform;
   }
   bool Running() { return dynamic_cast<TEV_SLAB_TRANSFORM_MODE*>(Window().MainMode()) != nullptr; }
-  void ClickAt(double x, double y) {
-    GeoPoint2 p{x, y};
-    CTevGraphWindow& w = Window();
-    w.BeginDraw();
-    w.MainMode()->OnMouseMove(p);
-    w.MainMode()->OnLButton(&p);
-    w.EndDraw();
-    if (w.MainMode()->finished) w.EndFinishedModes();
-  }
+  void ClickAt(double x, double y) { ClickAtPoint(x, y); }
   void RightClick() {
     CTevGraphWindow& w = Window();
     w.MainMode()->OnRButton();
