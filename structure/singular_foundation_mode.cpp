@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "core/typed_name.h"
+#include "model/program_settings.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_types.h"

@@ -7,6 +7,7 @@
 #include "controls/text_gadget.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "model/program_settings.h"
 #include "model/general_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "structure/singular_foundation_mode.h"

@@ -9,8 +9,10 @@
 #include "structure/foundation_draw_mode.h"
 #include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
+#include "structure/load_entity.h"
 #include "structure/singular_foundation_entity.h"
 #include "structure/singular_foundation_mode.h"
+#include "structure/slab_transform_mode.h"
 
 void TevRegisterStructureKinds() {
   TevRegisterColumnEntity();
@@ -18,6 +20,7 @@ void TevRegisterStructureKinds() {
   TevRegisterFoundationEntity();
   TevRegisterSingularFoundationEntity();
   TevRegisterAxisEntity();
+  TevRegisterLoadEntity();
 }
 
 void TevRegisterStructureModes() {
@@ -27,4 +30,5 @@ void TevRegisterStructureModes() {
   TevRegisterFoundationEccentricityMode();
   TevRegisterSingularFoundationMode();
   TevRegisterAxisDrawMode();
+  TevRegisterSlabTransformMode();
 }

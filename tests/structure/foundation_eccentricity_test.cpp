@@ -73,15 +73,7 @@ class FoundationEccentricityTest : public ModeTest {
     Play(script + "r 95 45;");
   }
   // A click at an exact world point, passed on as the window does.
-  void ClickAt(double x, double y) {
-    GeoPoint2 p{x, y};
-    CTevGraphWindow& w = Window();
-    w.BeginDraw();
-    w.MainMode()->OnMouseMove(p);
-    w.MainMode()->OnLButton(&p);
-    w.EndDraw();
-    if (w.MainMode()->finished) w.EndFinishedModes();
-  }
+  void ClickAt(double x, double y) { ClickAtPoint(x, y); }
   std::vector<TEV_FOUNDATION_ENTITY*> Foundations() {
     std::vector<TEV_FOUNDATION_ENTITY*> out;
     for (TEV_FOUNDATION_ENTITY* f : TevEntitiesOf<TEV_FOUNDATION_ENTITY>(drawing_.Entities())) out.push_back(f);

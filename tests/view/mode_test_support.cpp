@@ -96,6 +96,16 @@ CTevGraphWindow& ModeTest::Ready() {
 
 void ModeTest::Play(const std::string& script) { TevPlayInput(Ready(), script, canvas_, &keys_); }
 
+void ModeTest::ClickAtPoint(double x, double y) {
+  GeoPoint2 p{x, y};
+  CTevGraphWindow& w = Window();
+  w.BeginDraw();
+  w.MainMode()->OnMouseMove(p);
+  w.MainMode()->OnLButton(&p);
+  w.EndDraw();
+  if (w.MainMode()->finished) w.EndFinishedModes();
+}
+
 std::vector<TevRecordingCanvas::PenShape> ModeTest::InvertedLines() const {
   std::vector<TevRecordingCanvas::PenShape> lines;
   for (const auto& s : canvas_.PenShapes())

@@ -67,6 +67,9 @@ class ModeTest : public ViewTest {
   // The window, painted once, on the host, with the frame.
   CTevGraphWindow& Ready();
   void Play(const std::string& script);
+  // A move to and a click at an exact world point, passed on as the window
+  // does (a mode that finished is ended).
+  void ClickAtPoint(double x, double y);
   // The world point of a pixel of the window.
   static GeoPoint2 World(int x, int y) { return {double(x), double(50 - y)}; }
   // Lines drawn on the canvas since the last Clear, in the inverting mode.
