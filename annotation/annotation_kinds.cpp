@@ -5,6 +5,8 @@
 #include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
+#include "annotation/dimension_draw_mode.h"
+#include "annotation/dimension_entity.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
@@ -13,6 +15,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterLineEntity();
   TevRegisterArcEntity();
   TevRegisterCircleEntity();
+  TevRegisterDimensionEntity();
   TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
 }
@@ -21,4 +24,5 @@ void TevRegisterAnnotationModes() {
   TevRegisterLineDrawMode();
   TevRegisterArcDrawMode();
   TevRegisterCircleDrawMode();
+  TevRegisterDimensionDrawMode();
 }
