@@ -98,7 +98,7 @@ void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
 
 void TEV_DIMENSION_ENTITY::GatherInsidePoints() {
   GeoLine2 line{};
-  if (!GeoLineThroughPoints(P(0), P(1), &line)) return;
+  if (GeoLineThroughPoints(P(0), P(1), &line) != GEO_OK) return;
   for (TEV_ENTITY* parent : ParentEntities()) {
     auto* wall = IsWallLike(*parent) ? dynamic_cast<TEV_WALL_ENTITY*>(parent) : nullptr;
     if (!wall) continue;
