@@ -57,7 +57,27 @@ int32_t ReadRadio(TevDialogWindow& window, const DimRadio (&group)[N], int32_t w
   return was;
 }
 
+constexpr DimRadio kUnits[] = {{TEV_IDC_DIM_METRES, 0}, {TEV_IDC_DIM_CENTIMETRES, 1}};
+
+// A click on a radio leaves it alone checked in its group.
+template <size_t N>
+bool CheckAlone(TevDialogWindow& window, const DimRadio (&group)[N], int clicked) {
+  bool ours = false;
+  for (const DimRadio& r : group) ours = ours || r.id == clicked;
+  if (!ours) return false;
+  for (const DimRadio& r : group) window.SetCheck(r.id, r.id == clicked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+  return true;
+}
+
 }  // namespace
+
+void CTevDimSettingsDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
+  if (notification == TEV_BN_CLICKED &&
+      (CheckAlone(window, kTextPositions, id) || CheckAlone(window, kExtensionModes, id) ||
+       CheckAlone(window, kTickStyles, id) || CheckAlone(window, kUnits, id)))
+    return;
+  CTevDialog::OnCommand(window, id, notification);
+}
 
 int32_t& CTevDimSettingsDialog::SelectedTab() {
   static int32_t selected = 0;
@@ -89,9 +109,7 @@ void CTevDimSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   ShowRadio(window, kTextPositions, s.Int(DimF::TextPosition));
   ShowRadio(window, kExtensionModes, s.Int(DimF::ExtensionMode));
   ShowRadio(window, kTickStyles, s.Int(DimF::TickStyle));
-  bool centimetres = s.Flag(DimF::Centimetres);
-  window.SetCheck(TEV_IDC_DIM_CENTIMETRES, centimetres ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
-  window.SetCheck(TEV_IDC_DIM_METRES, centimetres ? TEV_BST_UNCHECKED : TEV_BST_CHECKED);
+  ShowRadio(window, kUnits, s.Flag(DimF::Centimetres) ? 1 : 0);
   for (auto [id, field] : kDimChecks) {
     uint8_t flag = s.Byte(field);
     DdxCheckByte(false, id, &flag);

@@ -52,6 +52,8 @@ class CTevDimSettingsDialog : public CTevDialog {
   explicit CTevDimSettingsDialog(TevWindowHandle parent, unsigned templateId = TEV_DLG_DIMENSION_SETTINGS);
 
   void OnInitDialog(TevDialogWindow& window) override;
+  // A radio clicked is the only one checked in its group.
+  void OnCommand(TevDialogWindow& window, int id, int notification) override;
   // Stores every value; a radio group with none checked leaves its field as
   // it was, and a box that holds no number refuses OK with nothing stored.
   void OnOK(TevDialogWindow& window) override;
