@@ -66,8 +66,11 @@ TEV_DRAW_DIMENSION::TEV_DRAW_DIMENSION(CTevGraphWindow* view, const std::string&
 TEV_DRAW_DIMENSION::~TEV_DRAW_DIMENSION() = default;
 
 void TEV_DRAW_DIMENSION::AddModeButtons() {
-  for (int command : {int(TEV_CMD_DIMENSION_OUTSIDE), int(TEV_CMD_DIMENSION_INSIDE), int(TEV_CMD_DIMENSION_FREE), 1244, 1172, 1110,
-                      1101, int(TEV_CMD_DIMENSION_SETTINGS)})
+  // The dimension kinds, cross dimensioning, labels, level dimensions,
+  // section level marks and the settings.
+  const int commands[] = {TEV_CMD_DIMENSION_OUTSIDE, TEV_CMD_DIMENSION_INSIDE, TEV_CMD_DIMENSION_FREE, 1244, 1172,
+                          1110, 1101, TEV_CMD_DIMENSION_SETTINGS};
+  for (int command : commands)
     AddModeButton(command);
 }
 

@@ -20,18 +20,18 @@ namespace {
 
 constexpr double kDimDrawRadians = 0.017453292519943295;
 // Beyond this many decimals a double shows nothing more.
-constexpr int kMostDecimals = 15;
+constexpr int kDimMostDecimals = 15;
 
 GeoPoint2 DimUnit(double degrees) {
   return {std::cos(degrees * kDimDrawRadians), std::sin(degrees * kDimDrawRadians)};
 }
 
-GeoPoint2 Along(const GeoPoint2& p, const GeoPoint2& u, double k) { return {p.x + u.x * k, p.y + u.y * k}; }
+GeoPoint2 DimAlong(const GeoPoint2& p, const GeoPoint2& u, double k) { return {p.x + u.x * k, p.y + u.y * k}; }
 
 // The foot of p on the infinite line of the segment.
 GeoPoint2 DimFoot(const GeoPoint2& p, const GeoSegment2& line, const GeoPoint2& u) {
   double t = (p.x - line.p1.x) * u.x + (p.y - line.p1.y) * u.y;
-  return Along(line.p1, u, t);
+  return DimAlong(line.p1, u, t);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ std::vector<TEV_DIMENSION_ENTITY::RowPlan> TEV_DIMENSION_ENTITY::EnabledRows() c
 }
 
 std::string TEV_DIMENSION_ENTITY::ValueText(double d) const {
-  int digits = std::clamp(decimals, 0, kMostDecimals);
+  int digits = std::clamp(decimals, 0, kDimMostDecimals);
   double threshold = std::pow(10.0, -digits) * (centimetres ? 0.01 : 1.0);
   if (!(std::fabs(d) > threshold)) return {};
   char buffer[64];
@@ -64,7 +64,7 @@ std::string TEV_DIMENSION_ENTITY::ValueText(double d) const {
 GeoSegment2 TEV_DIMENSION_ENTITY::RowLineAt(int position) const {
   GeoPoint2 across = DimUnit(planAngle + 90);
   double k = position * rowSpacing * textSide;
-  return {Along(P(0), across, k), Along(P(1), across, k)};
+  return {DimAlong(P(0), across, k), DimAlong(P(1), across, k)};
 }
 
 void TEV_DIMENSION_ENTITY::BuildRows() {
@@ -76,8 +76,12 @@ void TEV_DIMENSION_ENTITY::BuildRows() {
 }
 
 bool TEV_DIMENSION_ENTITY::OnAParent(const GeoPoint2& p) const {
-  for (TEV_ENTITY* parent : ParentEntities())
-    if (parent->HitTest(p)) return true;
+  // On the measured body itself: a wall's hit test widens it by the pick
+  // aperture of the moment, which would lay the texts out by the zoom.
+  for (TEV_ENTITY* parent : ParentEntities()) {
+    bool wall = parent->typeCode == TEV_TYPE_WALL || parent->typeCode == TEV_TYPE_WALL_SLAB_EDGE;
+    if (wall ? parent->DistanceTo(p) <= GEO_EPS : parent->HitTest(p)) return true;
+  }
   return false;
 }
 
@@ -96,21 +100,21 @@ void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, 
     GeoPoint2 a = DimFoot(points[i], line, u), b = DimFoot(points[i + 1], line, u);
     std::string text = ValueText(GeoDistance2(a, b));
     double w = text.empty() ? 0 : TevTextWidth(font, h, text.c_str(), planAngle, -1);
-    GeoPoint2 as = Along(a, across, shift), bs = Along(b, across, shift);
+    GeoPoint2 as = DimAlong(a, across, shift), bs = DimAlong(b, across, shift);
     GeoPoint2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     GeoPoint2 anchor;
-    if (!OnAParent(middle)) anchor = Along({(as.x + bs.x) / 2, (as.y + bs.y) / 2}, u, -0.5 * w);
-    else if (i + 2 == points.size()) anchor = Along(bs, u, displacedDistance);
-    else anchor = Along(as, u, -(displacedDistance + w));
-    GeoPoint2 start = Along(anchor, across, -shift);
+    if (!OnAParent(middle)) anchor = DimAlong({(as.x + bs.x) / 2, (as.y + bs.y) / 2}, u, -0.5 * w);
+    else if (i + 2 == points.size()) anchor = DimAlong(bs, u, displacedDistance);
+    else anchor = DimAlong(as, u, -(displacedDistance + w));
+    GeoPoint2 start = DimAlong(anchor, across, -shift);
     if (!GeoPointInSegmentBox({a, b}, start) && (i > 0 || typeCode == TEV_TYPE_OUTER_DIMENSION)) {
       // Stepped off the line until it stands on no earlier text of the row.
       for (size_t tries = 0; tries <= anchors.size(); ++tries) {
         bool onEarlier = false;
         for (size_t e = 0; e < anchors.size() && !onEarlier; ++e)
-          onEarlier = GeoPointOnSegment({anchors[e], Along(anchors[e], u, widths[e])}, anchor);
+          onEarlier = GeoPointOnSegment({anchors[e], DimAlong(anchors[e], u, widths[e])}, anchor);
         if (!onEarlier) break;
-        anchor = Along(anchor, step, h + g);
+        anchor = DimAlong(anchor, step, h + g);
       }
     }
     anchors.push_back(anchor);
@@ -125,7 +129,7 @@ void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
   double s = tickSize;
   GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
   auto stroke = [view, &p, s](const GeoPoint2& dir) {
-    GeoPoint2 a = Along(p, dir, -0.5 * s), b = Along(p, dir, 0.5 * s);
+    GeoPoint2 a = DimAlong(p, dir, -0.5 * s), b = DimAlong(p, dir, 0.5 * s);
     view->DrawWorldLine(a.x, a.y, b.x, b.y);
   };
   switch (tickStyle) {
@@ -152,7 +156,7 @@ void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
 
 void TEV_DIMENSION_ENTITY::DrawAxisStroke(const GeoPoint2& p) {
   GeoPoint2 across = DimUnit(planAngle + 90);
-  GeoPoint2 a = Along(p, across, -overshoot), b = Along(p, across, overshoot);
+  GeoPoint2 a = DimAlong(p, across, -overshoot), b = DimAlong(p, across, overshoot);
   drawing->View()->DrawWorldLine(a.x, a.y, b.x, b.y);
 }
 
@@ -165,10 +169,10 @@ bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, 
     GeoPoint2 w = DimUnit(TevLineAngle(q.x, q.y, p.x, p.y));
     double length = GeoDistance2(q, p);
     GeoSegment2 s;
-    if (extensionMode == 1) s = {Along(q, w, -0.5 * tickSize), Along(q, w, 0.5 * tickSize)};
-    else if (extensionMode == 2) s = {Along(q, w, -overshoot), Along(q, w, extensionGap)};
+    if (extensionMode == 1) s = {DimAlong(q, w, -0.5 * tickSize), DimAlong(q, w, 0.5 * tickSize)};
+    else if (extensionMode == 2) s = {DimAlong(q, w, -overshoot), DimAlong(q, w, extensionGap)};
     else if (extensionMode == 3 && !GeoTolAtMost(length, extensionGap))
-      s = {Along(q, w, -overshoot), Along(q, w, length - extensionGap)};
+      s = {DimAlong(q, w, -overshoot), DimAlong(q, w, length - extensionGap)};
     else continue;
     if (sides) {
       if (TevIntersectSegmentBox(s, sides)) return true;
@@ -200,8 +204,8 @@ void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, co
 
 GeoSegment2 TEV_DIMENSION_ENTITY::OuterExtensionLine(int end, int rows) const {
   GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
-  GeoPoint2 from = end == 0 ? Along(P(0), u, lineExtension) : Along(P(1), u, -lineExtension);
-  return {from, Along(from, across, ((rows - 1) * rowSpacing + 0.5 * overshoot) * textSide)};
+  GeoPoint2 from = end == 0 ? DimAlong(P(0), u, lineExtension) : DimAlong(P(1), u, -lineExtension);
+  return {from, DimAlong(from, across, ((rows - 1) * rowSpacing + 0.5 * overshoot) * textSide)};
 }
 
 void TEV_DIMENSION_ENTITY::Draw() {
@@ -233,8 +237,8 @@ void TEV_DIMENSION_ENTITY::Draw() {
     for (const GeoPoint2& p : axis) DrawAxisStroke(DimFoot(p, line, u));
     view->SelectPen(tickColor);
     ticks(axis, line);
-    DrawTick(Along(line.p1, u, lineExtension));
-    DrawTick(Along(line.p2, u, -lineExtension));
+    DrawTick(DimAlong(line.p1, u, lineExtension));
+    DrawTick(DimAlong(line.p2, u, -lineExtension));
     DrawRowTexts(axis, line, TEV_DIM_ROW_AXIS);
     ++position;
   }

@@ -27,11 +27,11 @@ constexpr int TEV_STR_DIM_INFO_UNIT = 12250;    // "Birim\t\t\t= %s"
 
 using DimF = TevDimensionSettings;
 
-bool SamePoint(const GeoPoint2& a, const GeoPoint2& b) { return GeoTolEqual(a.x, b.x) && GeoTolEqual(a.y, b.y); }
+bool DimSamePoint(const GeoPoint2& a, const GeoPoint2& b) { return GeoTolEqual(a.x, b.x) && GeoTolEqual(a.y, b.y); }
 
-void AddUniquePoint(std::vector<GeoPoint2>& list, const GeoPoint2& p) {
+void DimAddUniquePoint(std::vector<GeoPoint2>& list, const GeoPoint2& p) {
   for (const GeoPoint2& q : list)
-    if (SamePoint(p, q)) return;
+    if (DimSamePoint(p, q)) return;
   list.push_back(p);
 }
 
@@ -219,13 +219,13 @@ void TEV_DIMENSION_ENTITY::AttachToNodes() {
 
 // -- the point lists
 
-void TEV_DIMENSION_ENTITY::AddMeasuredPoint(const GeoPoint2& p) { AddUniquePoint(detail, p); }
+void TEV_DIMENSION_ENTITY::AddMeasuredPoint(const GeoPoint2& p) { DimAddUniquePoint(detail, p); }
 
-void TEV_DIMENSION_ENTITY::AddAxisPoint(const GeoPoint2& p) { AddUniquePoint(axis, p); }
+void TEV_DIMENSION_ENTITY::AddAxisPoint(const GeoPoint2& p) { DimAddUniquePoint(axis, p); }
 
 void TEV_DIMENSION_ENTITY::RemoveMeasuredPoint(const GeoPoint2& p) {
   for (size_t i = detail.size(); i-- > 0;)
-    if (SamePoint(p, detail[i])) {
+    if (DimSamePoint(p, detail[i])) {
       detail.erase(detail.begin() + static_cast<std::ptrdiff_t>(i));
       return;
     }

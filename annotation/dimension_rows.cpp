@@ -21,40 +21,42 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDimRowRadians = 0.017453292519943295;
 // A direction this close to 90 degrees is vertical: rows are ordered by y.
-constexpr double kVerticalTolerance = 9.1e-6;
+constexpr double kDimVerticalTolerance = 9.1e-6;
 // 90 degrees less its tolerance.
-constexpr double kNinetyBelow = 89.9999909;
+constexpr double kDimNinetyBelow = 89.9999909;
 
-GeoPoint2 Unit(double degrees) { return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)}; }
+GeoPoint2 DimRowUnit(double degrees) {
+  return {std::cos(degrees * kDimRowRadians), std::sin(degrees * kDimRowRadians)};
+}
 
-bool IsWallLike(const TEV_ENTITY& e) { return e.typeCode == TEV_TYPE_WALL || e.typeCode == TEV_TYPE_WALL_SLAB_EDGE; }
+bool DimIsWallLike(const TEV_ENTITY& e) { return e.typeCode == TEV_TYPE_WALL || e.typeCode == TEV_TYPE_WALL_SLAB_EDGE; }
 
-GeoPoint2 Midpoint(const GeoSegment2& s) { return {(s.p1.x + s.p2.x) / 2, (s.p1.y + s.p2.y) / 2}; }
+GeoPoint2 DimMidpoint(const GeoSegment2& s) { return {(s.p1.x + s.p2.x) / 2, (s.p1.y + s.p2.y) / 2}; }
 
 // The band of a wall, widened by its plaster when asked.
-std::array<GeoPoint2, 4> WallBand(const TEV_WALL_ENTITY& wall, bool withPlaster) {
+std::array<GeoPoint2, 4> DimWallBand(const TEV_WALL_ENTITY& wall, bool withPlaster) {
   double width = wall.thickness, offset = wall.delta;
   if (withPlaster && (wall.optionFlags & TEV_OPT_PLASTER)) width += 2 * wall.plasterThick, offset += wall.plasterThick;
   return TevThickLineBand({wall.X[0], wall.Y[0]}, {wall.X[1], wall.Y[1]}, width, offset);
 }
 
 // The walls' nodes seen so far by the outside gathering.
-using NodeSet = std::unordered_set<int32_t>;
+using DimNodeSet = std::unordered_set<int32_t>;
 
-void NoteNodes(NodeSet& nodes, const TEV_ENTITY& e) {
+void DimNoteNodes(DimNodeSet& nodes, const TEV_ENTITY& e) {
   for (int32_t id : e.nodeIds)
     if (id) nodes.insert(id);
 }
 
-}  // namespace
-
 // The foot of p on the infinite line through origin along the unit vector.
-static GeoPoint2 FootOnLine(const GeoPoint2& p, const GeoPoint2& origin, const GeoPoint2& unit) {
+GeoPoint2 DimFootOnLine(const GeoPoint2& p, const GeoPoint2& origin, const GeoPoint2& unit) {
   double t = (p.x - origin.x) * unit.x + (p.y - origin.y) * unit.y;
   return {origin.x + t * unit.x, origin.y + t * unit.y};
 }
+
+}  // namespace
 
 std::vector<GeoPoint2>& TEV_DIMENSION_ENTITY::RowList(int row) {
   switch (row) {
@@ -100,9 +102,9 @@ void TEV_DIMENSION_ENTITY::GatherInsidePoints() {
   GeoLine2 line{};
   if (GeoLineThroughPoints(P(0), P(1), &line) != GEO_OK) return;
   for (TEV_ENTITY* parent : ParentEntities()) {
-    auto* wall = IsWallLike(*parent) ? dynamic_cast<TEV_WALL_ENTITY*>(parent) : nullptr;
+    auto* wall = DimIsWallLike(*parent) ? dynamic_cast<TEV_WALL_ENTITY*>(parent) : nullptr;
     if (!wall) continue;
-    std::array<GeoPoint2, 4> c = WallBand(*wall, plaster != 0);
+    std::array<GeoPoint2, 4> c = DimWallBand(*wall, plaster != 0);
     for (int i = 0; i < 4; ++i) {
       GeoPoint2 crossing{};
       if (GeoIntersectLineSegment(line, {c[i], c[(i + 1) % 4]}, &crossing)) AddMeasuredPoint(crossing);
@@ -118,17 +120,17 @@ void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& m
   wallTotal.clear();
   total.clear();
   if (offsetPlacement && !PlaceByReferenceWall()) return;
-  NodeSet nodes;
+  DimNodeSet nodes;
   for (TEV_ENTITY* e : measured)
-    if (e->typeCode == TEV_TYPE_COLUMN) AddParent(e, true), NoteNodes(nodes, *e);
+    if (e->typeCode == TEV_TYPE_COLUMN) AddParent(e, true), DimNoteNodes(nodes, *e);
   std::vector<const TEV_WALL_ENTITY*> walls;
   for (TEV_ENTITY* e : measured) {
-    auto* wall = IsWallLike(*e) ? dynamic_cast<TEV_WALL_ENTITY*>(e) : nullptr;
+    auto* wall = DimIsWallLike(*e) ? dynamic_cast<TEV_WALL_ENTITY*>(e) : nullptr;
     if (!wall) continue;
     AddWallFacePoints(*wall);
     bool shared[2] = {nodes.count(wall->nodeIds[0]) > 0, nodes.count(wall->nodeIds[1]) > 0};
     AddParent(wall, true);
-    NoteNodes(nodes, *wall);
+    DimNoteNodes(nodes, *wall);
     walls.push_back(wall);
     for (int end = 0; end < 2; ++end)
       if (shared[end]) RemoveJointPoints(*wall, end);
@@ -174,7 +176,7 @@ bool TEV_DIMENSION_ENTITY::NearestWallFace(const TEV_WALL_ENTITY& wall, GeoSegme
     const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
     if (piece->colour != TEV_SIDE_RIGHT && piece->colour != TEV_SIDE_LEFT) continue;
     GeoSegment2 edge{{piece->x1, piece->y1}, {piece->x2, piece->y2}};
-    double d = std::fabs(GeoPointLineDistance(Midpoint(edge), base));
+    double d = std::fabs(GeoPointLineDistance(DimMidpoint(edge), base));
     if (found && !GeoTolBelow(d, nearest)) continue;
     nearest = d, *segment = edge, *face = piece->colour, found = true;
   }
@@ -236,7 +238,7 @@ void TEV_DIMENSION_ENTITY::AddWallFacePoints(const TEV_WALL_ENTITY& wall) {
   // A wall at exactly 90 degrees to the dimension contributes nothing; one
   // at 270 gives its nearest face's two ends, which fall on one place.
   double d = std::fabs(wall.planAngle - planAngle);
-  while (std::fabs(d - 90) <= kVerticalTolerance) d -= 90;
+  while (std::fabs(d - 90) <= kDimVerticalTolerance) d -= 90;
   if (std::fabs(d) <= GEO_EPS && !GeoTolEqual(wall.planAngle, planAngle)) return;
   GeoSegment2 segment{};
   if (!FaceSegment(wall, &segment)) return;
@@ -270,7 +272,7 @@ void TEV_DIMENSION_ENTITY::AddOpeningPoints(const TEV_WALL_ENTITY& wall) {
     bool along = GeoTolEqual(child->planAngle, planAngle);
     if (!along) {
       double e = std::fabs(child->planAngle - planAngle);
-      while (e >= kNinetyBelow) e -= 90;
+      while (e >= kDimNinetyBelow) e -= 90;
       // Only this opening is left out: the wall's other openings still
       // count.
       if (std::fabs(e) <= GEO_EPS) continue;
@@ -278,8 +280,8 @@ void TEV_DIMENSION_ENTITY::AddOpeningPoints(const TEV_WALL_ENTITY& wall) {
     std::array<GeoPoint2, 4> c = TevThickLineBand({child->X[0], child->Y[0]}, {child->X[1], child->Y[1]},
                                                   child->thickness, child->thickness / 2);
     GeoSegment2 left{c[0], c[3]}, right{c[1], c[2]};
-    double dl = std::fabs(GeoPointLineDistance(Midpoint(left), base));
-    double dr = std::fabs(GeoPointLineDistance(Midpoint(right), base));
+    double dl = std::fabs(GeoPointLineDistance(DimMidpoint(left), base));
+    double dr = std::fabs(GeoPointLineDistance(DimMidpoint(right), base));
     const GeoSegment2& jambs = GeoTolBelow(dl, dr) ? left : right;
     AddMeasuredPoint(jambs.p1);
     AddMeasuredPoint(jambs.p2);
@@ -296,8 +298,8 @@ bool TEV_DIMENSION_ENTITY::PlaceByReferenceWall() {
   auto* wall = drawing ? dynamic_cast<TEV_WALL_ENTITY*>(drawing->GetEntityById(referenceWall)) : nullptr;
   if (!wall) return false;
   SetPlanAngle(wall->planAngle);
-  std::array<GeoPoint2, 4> c = WallBand(*wall, false);
-  GeoPoint2 u = Unit(wall->planAngle + 90);
+  std::array<GeoPoint2, 4> c = DimWallBand(*wall, false);
+  GeoPoint2 u = DimRowUnit(wall->planAngle + 90);
   double k = offsetDistance * textSide;
   const GeoPoint2& a = faceKind == TEV_SIDE_LEFT ? c[0] : c[1];
   const GeoPoint2& b = faceKind == TEV_SIDE_LEFT ? c[3] : c[2];
@@ -310,16 +312,16 @@ bool TEV_DIMENSION_ENTITY::PlaceByReferenceWall() {
 void TEV_DIMENSION_ENTITY::GetRowLine(int row) {
   const std::vector<GeoPoint2>& list = row == TEV_DIM_ROW_AXIS ? axis : detail;
   if (list.empty()) return;
-  GeoPoint2 u = Unit(planAngle);
+  GeoPoint2 u = DimRowUnit(planAngle);
   GeoPoint2 origin = P(0);
   if (row == TEV_DIM_ROW_AXIS && RowOn(TEV_DIM_ROW_DETAIL)) {
-    GeoPoint2 across = Unit(planAngle + 90);
+    GeoPoint2 across = DimRowUnit(planAngle + 90);
     origin = {origin.x + across.x * rowSpacing, origin.y + across.y * rowSpacing};
   }
-  bool byY = std::fabs(planAngle - 90) <= kVerticalTolerance;
-  GeoPoint2 low = FootOnLine(list.front(), origin, u), high = low;
+  bool byY = std::fabs(planAngle - 90) <= kDimVerticalTolerance;
+  GeoPoint2 low = DimFootOnLine(list.front(), origin, u), high = low;
   for (const GeoPoint2& p : list) {
-    GeoPoint2 q = FootOnLine(p, origin, u);
+    GeoPoint2 q = DimFootOnLine(p, origin, u);
     double v = byY ? q.y : q.x;
     if (GeoTolBelow(v, byY ? low.y : low.x)) low = q;
     if (GeoTolAbove(v, byY ? high.y : high.x)) high = q;
@@ -335,10 +337,10 @@ void TEV_DIMENSION_ENTITY::GetRowSegments(int row) {
 }
 
 void TEV_DIMENSION_ENTITY::SortRow(std::vector<GeoPoint2>& list, const GeoSegment2& line) {
-  GeoPoint2 u = Unit(planAngle);
+  GeoPoint2 u = DimRowUnit(planAngle);
   std::vector<double> along(list.size());
   for (size_t i = 0; i < list.size(); ++i)
-    along[i] = GeoDistance2(FootOnLine(list[i], line.p1, u), line.p1);
+    along[i] = GeoDistance2(DimFootOnLine(list[i], line.p1, u), line.p1);
   // Selection sort: equal distances keep their order.
   for (size_t i = 0; i + 1 < list.size(); ++i) {
     size_t best = i;

@@ -183,3 +183,28 @@ TEST_F(DimensionDrawTest, TheSettingsCommandGoesOnAsAnOutsideDimensionInAStory) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DimensionDrawTest, EachOfSeveralDimensionsIsItsOwnUndoStep) {
+  Start(1097);
+  Play(Click(20, 5) + Click(20, 40));
+  Start(1097);
+  Play(Click(30, 5) + Click(30, 40));
+  TevGS().Dimension().SetByte(TevDimensionSettings::OffsetPlacement, 1);
+  Start(1213);
+  Play(Click(25, 10) + At("r", 25, 10) + Click(25, 5));
+  ASSERT_EQ(Dimensions().size(), 3u);
+  int32_t first = Dimensions()[0]->handle;
+  for (size_t left : {2u, 1u, 0u}) {
+    Window().Undo();
+    EXPECT_EQ(Dimensions().size(), left);
+  }
+  // The step undone last comes back.
+  Window().Redo();
+  ASSERT_EQ(Dimensions().size(), 1u);
+  EXPECT_EQ(Dimensions()[0]->handle, first);
+  EXPECT_EQ(Dimensions()[0]->detail.size(), 4u);
+}
+
+}  // namespace
