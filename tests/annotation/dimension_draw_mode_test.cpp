@@ -34,6 +34,7 @@ class DimensionDrawTest : public CurveModeTest {
     s.SetByte(TevDimensionSettings::WallTotalRow, 0);
     a_ = AddWall(10, 10, 40, 10);
     b_ = AddWall(10, 30, 40, 30);
+    walls_ = {a_->handle, b_->handle};
   }
   ~DimensionDrawTest() override { TevUnregisterModeClass("TEV_DRAW_DIMENSION"); }
 
@@ -51,10 +52,11 @@ class DimensionDrawTest : public CurveModeTest {
   std::vector<TEV_DIMENSION_ENTITY*> Dimensions() { return All<TEV_DIMENSION_ENTITY>(); }
   bool Running() { return CurveModeTest::Running<TEV_DRAW_DIMENSION>(); }
   TEV_DRAW_DIMENSION& Start(int command) { return CurveModeTest::Start<TEV_DRAW_DIMENSION>(command); }
-  // The walls that list a dimension among their children.
+  // The walls that list a dimension among their children, found by handle:
+  // an undo puts copies back.
   int WallsMeasuredBy(int32_t handle) {
     int n = 0;
-    for (int32_t wall : {a_->handle, b_->handle}) {
+    for (int32_t wall : walls_) {
       TEV_ENTITY* w = drawing_.GetEntityById(wall);
       if (w && std::find(w->children.begin(), w->children.end(), handle) != w->children.end()) ++n;
     }
@@ -63,6 +65,7 @@ class DimensionDrawTest : public CurveModeTest {
 
   TEV_WALL_ENTITY* a_;
   TEV_WALL_ENTITY* b_;
+  std::vector<int32_t> walls_;
 };
 
 TEST_F(DimensionDrawTest, AnInsideLineAcrossTwoWallsIsOneUndoStep) {
