@@ -320,7 +320,9 @@ void TEV_DIMENSION_ENTITY::ComputeExtents() {
     box.x1 = std::min(box.x1, p.x), box.y1 = std::min(box.y1, p.y);
     box.x2 = std::max(box.x2, p.x), box.y2 = std::max(box.y2, p.y);
   };
-  for (int i = 0; i < 4; ++i) grow(P(i));
+  // P2 and P3 mean something only while the axis row has points; else
+  // they would pull the box to wherever they were left.
+  for (int i = 0; i < (axis.empty() ? 2 : 4); ++i) grow(P(i));
   for (const GeoPoint2& p : detail) grow(p);
   for (int row = 0; row < 4; ++row)
     if (RowOn(row))

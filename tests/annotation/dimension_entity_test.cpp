@@ -230,4 +230,16 @@ TEST_F(DimensionEntityTest, MovingCarriesThePointsAndTheTextsOfTheRowsOn) {
   EXPECT_EQ(d->Y[0], -1);
 }
 
+TEST_F(DimensionEntityTest, TheBoxHoldsTheBaseLineAndPointsButNotTheUnusedAxisRowLine) {
+  TEV_DIMENSION_ENTITY d(&drawing_, TEV_TYPE_FREE_DIMENSION);
+  d.detail = {{10, 10}, {12, 9}};
+  d.SetPointXY(0, 10, 11);
+  d.SetPointXY(1, 12, 11);
+  d.ComputeExtents();
+  EXPECT_EQ(d.box.x1, 10);
+  EXPECT_EQ(d.box.y1, 9);
+  EXPECT_EQ(d.box.x2, 12);
+  EXPECT_EQ(d.box.y2, 11) << "P2 and P3, left at the origin, stay out";
+}
+
 }  // namespace
