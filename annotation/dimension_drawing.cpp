@@ -70,15 +70,19 @@ GeoSegment2 TEV_DIMENSION_ENTITY::RowLineAt(int position) const {
 void TEV_DIMENSION_ENTITY::BuildRows() {
   for (auto& anchors : anchors_) anchors.clear();
   std::vector<RowPlan> rows = EnabledRows();
+  std::vector<TEV_ENTITY*> bodies = ParentEntities();
   int position = 0;
   for (const RowPlan& plan : rows)
-    LayoutRowTexts(*plan.points, RowLineAt(position++), plan.row, static_cast<int>(rows.size()));
+    LayoutRowTexts(*plan.points, RowLineAt(position++), plan.row, static_cast<int>(rows.size()), bodies);
 }
 
-bool TEV_DIMENSION_ENTITY::OnAParent(const GeoPoint2& p) const {
+bool TEV_DIMENSION_ENTITY::OnAParent(const std::vector<TEV_ENTITY*>& bodies, const GeoPoint2& p) {
   // On the measured body itself: a wall's hit test widens it by the pick
   // aperture of the moment, which would lay the texts out by the zoom.
-  for (TEV_ENTITY* parent : ParentEntities()) {
+  for (TEV_ENTITY* parent : bodies) {
+    // The body lies inside its box: the far ones are passed over cheaply.
+    const GeoBox& b = parent->box;
+    if (p.x < b.x1 - GEO_EPS || p.x > b.x2 + GEO_EPS || p.y < b.y1 - GEO_EPS || p.y > b.y2 + GEO_EPS) continue;
     bool wall = parent->typeCode == TEV_TYPE_WALL || parent->typeCode == TEV_TYPE_WALL_SLAB_EDGE;
     if (wall ? parent->DistanceTo(p) <= GEO_EPS : parent->HitTest(p)) return true;
   }
@@ -86,7 +90,7 @@ bool TEV_DIMENSION_ENTITY::OnAParent(const GeoPoint2& p) const {
 }
 
 void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row,
-                                          int enabled) {
+                                          int enabled, const std::vector<TEV_ENTITY*>& bodies) {
   std::vector<GeoPoint2>& anchors = anchors_[row];
   // A row of fewer than two points has no gap and so no anchor.
   if (points.size() < 2) return;
@@ -103,7 +107,7 @@ void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, 
     GeoPoint2 as = DimAlong(a, across, shift), bs = DimAlong(b, across, shift);
     GeoPoint2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     GeoPoint2 anchor;
-    if (!OnAParent(middle)) anchor = DimAlong({(as.x + bs.x) / 2, (as.y + bs.y) / 2}, u, -0.5 * w);
+    if (!OnAParent(bodies, middle)) anchor = DimAlong({(as.x + bs.x) / 2, (as.y + bs.y) / 2}, u, -0.5 * w);
     else if (i + 2 == points.size()) anchor = DimAlong(bs, u, displacedDistance);
     else anchor = DimAlong(as, u, -(displacedDistance + w));
     GeoPoint2 start = DimAlong(anchor, across, -shift);

@@ -212,8 +212,10 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // -- layout and drawing
   struct RowPlan;
   std::vector<RowPlan> EnabledRows() const;
-  void LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row, int enabled);
-  bool OnAParent(const GeoPoint2& p) const;
+  // bodies: the parents, looked up once for all rows.
+  void LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row, int enabled,
+                      const std::vector<TEV_ENTITY*>& bodies);
+  static bool OnAParent(const std::vector<TEV_ENTITY*>& bodies, const GeoPoint2& p);
   void DrawTick(const GeoPoint2& p);
   void DrawAxisStroke(const GeoPoint2& p);
   // Draws the extension lines, or with sides tests them against the
