@@ -5,6 +5,8 @@
 #include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
+#include "annotation/dimension_draw_mode.h"
+#include "annotation/dimension_entity.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
@@ -16,6 +18,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterArcEntity();
   TevRegisterCircleEntity();
   TevRegisterTextEntity();
+  TevRegisterDimensionEntity();
   TevInstallCurveToMembers();
   TevRegisterLineEntityTarget();
 }
@@ -25,4 +28,5 @@ void TevRegisterAnnotationModes() {
   TevRegisterArcDrawMode();
   TevRegisterCircleDrawMode();
   TevRegisterTextModes();
+  TevRegisterDimensionDrawMode();
 }

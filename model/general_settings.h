@@ -345,31 +345,31 @@ struct TevLevelMarkSettings : TevByteBlock<144> {
 
 struct TevDimensionSettings : TevByteBlock<256> {
   enum : size_t {
-    TextFont = 4,          // font
-    FirstColor = 68,       // int
-    SecondColor = 76,      // int, "COLOR"
-    ThirdColor = 84,       // int
-    FormSize = 88,         // double, metres: beside the forms of ThreeForms
-    MeasureSize1 = 96,     // double, metres
-    MeasureSize4 = 104,    // double, metres
-    MeasureSize3 = 112,    // double, metres
-    MeasureSize2 = 120,    // double, metres
-    ThreeForms = 132,      // int, 1 to 3
-    FourForms = 140,       // int, 0 to 3
-    Separator = 148,       // int: separator picture 29016 or 29017
-    Decimals = 156,        // int
-    DetailLine = 167,      // byte
-    DioAxisLine = 175,     // byte
-    WallTotalLine = 183,   // byte
-    TotalLine = 191,       // byte
-    OffsetUsed = 199,      // byte
-    WithColumns = 207,     // byte
-    WithPlasters = 215,    // byte
-    OffsetDistance = 216,  // double
-    LineSpacing = 224,     // double: between dimension lines
-    PlacementSize2 = 232,  // double, metres
-    PlacementSize1 = 240,  // double, millimetres
-    Centimetres = 255,     // byte: 1 centimetres, 0 metres
+    TextFont = 4,               // font of the value texts
+    TextColor = 68,             // int
+    LineColor = 76,             // int: dimension and extension lines
+    TickColor = 84,             // int
+    TextHeight = 88,            // double, metres
+    TickSize = 96,              // double, metres
+    ExtensionGap = 104,         // double, metres
+    LineExtension = 112,        // double, metres: past the outermost point
+    Overshoot = 120,            // double, metres: extension lines past the line
+    TextPosition = 132,         // int: 1 above, 2 centred, 3 below
+    ExtensionMode = 140,        // int, 0 to 3
+    TickStyle = 148,            // int: tick picture 29014 to 29017
+    Decimals = 156,             // int
+    DetailRow = 167,            // byte
+    AxisRow = 175,              // byte: door and window axes
+    WallTotalRow = 183,         // byte
+    TotalRow = 191,             // byte
+    OffsetPlacement = 199,      // byte
+    ColumnsConsidered = 207,    // byte
+    Plaster = 215,              // byte
+    OffsetDistance = 216,       // double, metres
+    RowSpacing = 224,           // double, metres: between dimension lines
+    TextGap = 232,              // double, metres: between a text and its line
+    DisplacedDistance = 240,    // double, millimetres
+    Centimetres = 255,          // byte: 1 centimetres, 0 metres
   };
 };
 

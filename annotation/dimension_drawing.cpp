@@ -1,0 +1,329 @@
+// How a dimension lays out its value texts and draws its rows: lines,
+// ticks, extension lines, axis strokes and texts, all through the drawing
+// view, so the screen, the printer, DXF output and the line target get the
+// same; and the selection-window test over the same lines.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "annotation/dimension_entity.h"
+#include "core/angles.h"
+#include "core/geo_tolerance.h"
+#include "core/number_text.h"
+#include "core/segment_clip.h"
+#include "model/drawing.h"
+#include "model/drawing_view.h"
+#include "model/entity_types.h"
+#include "view/text_record.h"
+
+namespace {
+
+constexpr double kDimDrawRadians = 0.017453292519943295;
+// Beyond this many decimals a double shows nothing more.
+constexpr int kDimMostDecimals = 15;
+
+GeoPoint2 DimUnit(double degrees) {
+  return {std::cos(degrees * kDimDrawRadians), std::sin(degrees * kDimDrawRadians)};
+}
+
+GeoPoint2 DimAlong(const GeoPoint2& p, const GeoPoint2& u, double k) { return {p.x + u.x * k, p.y + u.y * k}; }
+
+// The foot of p on the infinite line of the segment.
+GeoPoint2 DimFoot(const GeoPoint2& p, const GeoSegment2& line, const GeoPoint2& u) {
+  double t = (p.x - line.p1.x) * u.x + (p.y - line.p1.y) * u.y;
+  return DimAlong(line.p1, u, t);
+}
+
+}  // namespace
+
+struct TEV_DIMENSION_ENTITY::RowPlan {
+  int row;
+  const std::vector<GeoPoint2>* points;
+};
+
+std::vector<TEV_DIMENSION_ENTITY::RowPlan> TEV_DIMENSION_ENTITY::EnabledRows() const {
+  std::vector<RowPlan> rows;
+  if (RowOn(TEV_DIM_ROW_DETAIL)) rows.push_back({TEV_DIM_ROW_DETAIL, &detail});
+  if (RowOn(TEV_DIM_ROW_AXIS) && !axis.empty()) rows.push_back({TEV_DIM_ROW_AXIS, &axis});
+  if (RowOn(TEV_DIM_ROW_WALL_TOTAL)) rows.push_back({TEV_DIM_ROW_WALL_TOTAL, &wallTotal});
+  if (RowOn(TEV_DIM_ROW_TOTAL)) rows.push_back({TEV_DIM_ROW_TOTAL, &total});
+  return rows;
+}
+
+std::string TEV_DIMENSION_ENTITY::ValueText(double d) const {
+  int digits = std::clamp(decimals, 0, kDimMostDecimals);
+  double threshold = std::pow(10.0, -digits) * (centimetres ? 0.01 : 1.0);
+  if (!(std::fabs(d) > threshold)) return {};
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", digits, centimetres ? d * 100 : d);
+  std::string text = buffer;
+  if (centimetres) TevTrimNumberText(text);
+  return text;
+}
+
+GeoSegment2 TEV_DIMENSION_ENTITY::RowLineAt(int position) const {
+  GeoPoint2 across = DimUnit(planAngle + 90);
+  double k = position * rowSpacing * textSide;
+  return {DimAlong(P(0), across, k), DimAlong(P(1), across, k)};
+}
+
+void TEV_DIMENSION_ENTITY::BuildRows() {
+  for (auto& anchors : anchors_) anchors.clear();
+  std::vector<RowPlan> rows = EnabledRows();
+  std::vector<TEV_ENTITY*> bodies = ParentEntities();
+  int position = 0;
+  for (const RowPlan& plan : rows)
+    LayoutRowTexts(*plan.points, RowLineAt(position++), plan.row, static_cast<int>(rows.size()), bodies);
+}
+
+bool TEV_DIMENSION_ENTITY::OnAParent(const std::vector<TEV_ENTITY*>& bodies, const GeoPoint2& p) {
+  // On the measured body itself: a wall's hit test widens it by the pick
+  // aperture of the moment, which would lay the texts out by the zoom.
+  for (TEV_ENTITY* parent : bodies) {
+    // The body lies inside its box: the far ones are passed over cheaply.
+    const GeoBox& b = parent->box;
+    if (p.x < b.x1 - GEO_EPS || p.x > b.x2 + GEO_EPS || p.y < b.y1 - GEO_EPS || p.y > b.y2 + GEO_EPS) continue;
+    bool wall = parent->typeCode == TEV_TYPE_WALL || parent->typeCode == TEV_TYPE_WALL_SLAB_EDGE;
+    if (wall ? parent->DistanceTo(p) <= GEO_EPS : parent->HitTest(p)) return true;
+  }
+  return false;
+}
+
+void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row,
+                                          int enabled, const std::vector<TEV_ENTITY*>& bodies) {
+  std::vector<GeoPoint2>& anchors = anchors_[row];
+  // A row of fewer than two points has no gap and so no anchor.
+  if (points.size() < 2) return;
+  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  double h = textHeight, g = textGap;
+  double shift = textPosition == 2 ? -0.5 * h : textPosition == 3 ? -(g + h) : g;
+  GeoPoint2 step = enabled > 1 ? GeoPoint2{-textSide * across.x, -textSide * across.y}
+                   : textPosition == 3 ? GeoPoint2{-across.x, -across.y} : across;
+  std::vector<double> widths;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    GeoPoint2 a = DimFoot(points[i], line, u), b = DimFoot(points[i + 1], line, u);
+    std::string text = ValueText(GeoDistance2(a, b));
+    double w = text.empty() ? 0 : TevTextWidth(font, h, text.c_str(), planAngle, -1);
+    GeoPoint2 as = DimAlong(a, across, shift), bs = DimAlong(b, across, shift);
+    GeoPoint2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    GeoPoint2 anchor;
+    if (!OnAParent(bodies, middle)) anchor = DimAlong({(as.x + bs.x) / 2, (as.y + bs.y) / 2}, u, -0.5 * w);
+    else if (i + 2 == points.size()) anchor = DimAlong(bs, u, displacedDistance);
+    else anchor = DimAlong(as, u, -(displacedDistance + w));
+    GeoPoint2 start = DimAlong(anchor, across, -shift);
+    if (!GeoPointInSegmentBox({a, b}, start) && (i > 0 || typeCode == TEV_TYPE_OUTER_DIMENSION)) {
+      // Stepped off the line until it stands on no earlier text of the row.
+      for (size_t tries = 0; tries <= anchors.size(); ++tries) {
+        bool onEarlier = false;
+        for (size_t e = 0; e < anchors.size() && !onEarlier; ++e)
+          onEarlier = GeoPointOnSegment({anchors[e], DimAlong(anchors[e], u, widths[e])}, anchor);
+        if (!onEarlier) break;
+        anchor = DimAlong(anchor, step, h + g);
+      }
+    }
+    anchors.push_back(anchor);
+    widths.push_back(w);
+  }
+}
+
+// -- drawing
+
+void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
+  TevDrawingView* view = drawing->View();
+  double s = tickSize;
+  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  auto stroke = [view, &p, s](const GeoPoint2& dir) {
+    GeoPoint2 a = DimAlong(p, dir, -0.5 * s), b = DimAlong(p, dir, 0.5 * s);
+    view->DrawWorldLine(a.x, a.y, b.x, b.y);
+  };
+  switch (tickStyle) {
+    case TEV_DIM_TICK_CROSSED_CIRCLE:
+      view->DrawWorldCircle(p.x, p.y, 0.5 * s);
+      stroke(u);
+      stroke(across);
+      break;
+    case TEV_DIM_TICK_DOT: {
+      // Filled by concentric circles a pixel apart.
+      double sx0, sy0, sx1, sy1;
+      view->WorldToScreen(p.x, p.y, &sx0, &sy0);
+      view->WorldToScreen(p.x + 1, p.y, &sx1, &sy1);
+      double pixelsPerMetre = std::hypot(sx1 - sx0, sy1 - sy0);
+      int n = static_cast<int>(0.5 * s * pixelsPerMetre);
+      for (int k = n; k >= 1; --k) view->DrawWorldCircle(p.x, p.y, k / pixelsPerMetre);
+      break;
+    }
+    case TEV_DIM_TICK_CIRCLE: view->DrawWorldCircle(p.x, p.y, 0.5 * s); break;
+    case TEV_DIM_TICK_SLASH: stroke(DimUnit(planAngle + 45)); break;
+    default: break;
+  }
+}
+
+void TEV_DIMENSION_ENTITY::DrawAxisStroke(const GeoPoint2& p) {
+  GeoPoint2 across = DimUnit(planAngle + 90);
+  GeoPoint2 a = DimAlong(p, across, -overshoot), b = DimAlong(p, across, overshoot);
+  drawing->View()->DrawWorldLine(a.x, a.y, b.x, b.y);
+}
+
+bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, const GeoSegment2& line,
+                                          const GeoSegment2* sides) {
+  if (extensionMode == 0 || points.size() < 2) return false;
+  GeoPoint2 u = DimUnit(planAngle);
+  for (const GeoPoint2& p : points) {
+    GeoPoint2 q = DimFoot(p, line, u);
+    GeoPoint2 w = DimUnit(TevLineAngle(q.x, q.y, p.x, p.y));
+    double length = GeoDistance2(q, p);
+    GeoSegment2 s;
+    if (extensionMode == 1) s = {DimAlong(q, w, -0.5 * tickSize), DimAlong(q, w, 0.5 * tickSize)};
+    else if (extensionMode == 2) s = {DimAlong(q, w, -overshoot), DimAlong(q, w, extensionGap)};
+    else if (extensionMode == 3 && !GeoTolAtMost(length, extensionGap))
+      s = {DimAlong(q, w, -overshoot), DimAlong(q, w, length - extensionGap)};
+    else continue;
+    if (sides) {
+      if (TevIntersectSegmentBox(s, sides)) return true;
+    } else {
+      drawing->View()->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+    }
+  }
+  return false;
+}
+
+void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row) {
+  const std::vector<GeoPoint2>& anchors = anchors_[row];
+  GeoPoint2 u = DimUnit(planAngle);
+  for (size_t i = 0; i + 1 < points.size() && i < anchors.size(); ++i) {
+    std::string text = ValueText(GeoDistance2(DimFoot(points[i], line, u), DimFoot(points[i + 1], line, u)));
+    if (text.empty()) continue;
+    TevTextRecord record;
+    TevInitTextRecord(&record);
+    record.color = textColor;
+    record.x = anchors[i].x;
+    record.y = anchors[i].y;
+    record.text = text.c_str();
+    record.angle = planAngle;
+    record.height = textHeight;
+    record.font = font;
+    drawing->View()->DrawTextRecord(record);
+  }
+}
+
+GeoSegment2 TEV_DIMENSION_ENTITY::OuterExtensionLine(int end, int rows) const {
+  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  GeoPoint2 from = end == 0 ? DimAlong(P(0), u, lineExtension) : DimAlong(P(1), u, -lineExtension);
+  return {from, DimAlong(from, across, ((rows - 1) * rowSpacing + 0.5 * overshoot) * textSide)};
+}
+
+void TEV_DIMENSION_ENTITY::Draw() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  view->SelectLayer(layer);
+  view->SelectLineType(nullptr);
+  view->SelectPen(color);
+  GeoPoint2 u = DimUnit(planAngle);
+  int position = 0;
+  auto drawLine = [view](const GeoSegment2& s) { view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y); };
+  auto ticks = [&](const std::vector<GeoPoint2>& points, const GeoSegment2& line) {
+    for (const GeoPoint2& p : points) DrawTick(DimFoot(p, line, u));
+  };
+  if (RowOn(TEV_DIM_ROW_DETAIL)) {
+    GeoSegment2 line = RowLineAt(position);
+    drawLine(line);
+    ExtensionLines(detail, line, nullptr);
+    view->SelectPen(tickColor);
+    if (detail.size() > 1) ticks(detail, line);
+    DrawRowTexts(detail, line, TEV_DIM_ROW_DETAIL);
+    ++position;
+  }
+  if (RowOn(TEV_DIM_ROW_AXIS) && !axis.empty()) {
+    GeoSegment2 line = RowLineAt(position);
+    view->SelectPen(color);
+    drawLine(line);
+    if (position == 0) ExtensionLines(axis, line, nullptr);
+    for (const GeoPoint2& p : axis) DrawAxisStroke(DimFoot(p, line, u));
+    view->SelectPen(tickColor);
+    ticks(axis, line);
+    DrawTick(DimAlong(line.p1, u, lineExtension));
+    DrawTick(DimAlong(line.p2, u, -lineExtension));
+    DrawRowTexts(axis, line, TEV_DIM_ROW_AXIS);
+    ++position;
+  }
+  if (RowOn(TEV_DIM_ROW_WALL_TOTAL)) {
+    GeoSegment2 line = RowLineAt(position);
+    view->SelectPen(color);
+    drawLine(line);
+    if (position == 0) ExtensionLines(wallTotal, line, nullptr);
+    for (const GeoPoint2& p : wallTotal) {
+      GeoPoint2 q = DimFoot(p, line, u);
+      view->SelectPen(tickColor);
+      DrawTick(q);
+      view->SelectPen(color);
+      DrawAxisStroke(q);
+    }
+    DrawRowTexts(wallTotal, line, TEV_DIM_ROW_WALL_TOTAL);
+    ++position;
+  }
+  if (RowOn(TEV_DIM_ROW_TOTAL)) {
+    GeoSegment2 line = RowLineAt(position);
+    view->SelectPen(color);
+    drawLine(line);
+    if (position == 0) ExtensionLines(total, line, nullptr);
+    view->SelectPen(tickColor);
+    ticks(total, line);
+    DrawRowTexts(total, line, TEV_DIM_ROW_TOTAL);
+    ++position;
+  }
+  view->SelectPen(color);
+  if (typeCode == TEV_TYPE_OUTER_DIMENSION && position > 1)
+    for (int end = 0; end < 2; ++end) drawLine(OuterExtensionLine(end, position));
+}
+
+bool TEV_DIMENSION_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
+  int tested = 0;
+  if (RowOn(TEV_DIM_ROW_DETAIL)) {
+    GeoSegment2 line = RowLineAt(0);
+    if (TevIntersectSegmentBox(line, sides) || ExtensionLines(detail, line, sides)) return true;
+    ++tested;
+  }
+  for (int row = TEV_DIM_ROW_AXIS; row <= TEV_DIM_ROW_TOTAL; ++row) {
+    if (!RowOn(row) || (row == TEV_DIM_ROW_AXIS && axis.empty())) continue;
+    GeoSegment2 line = RowLineAt(tested);
+    if (tested > 0 && ExtensionLines(detail, line, sides)) return true;
+    if (TevIntersectSegmentBox(line, sides)) return true;
+    ++tested;
+  }
+  if (typeCode != TEV_TYPE_OUTER_DIMENSION || tested <= 1) return false;
+  for (int end = 0; end < 2; ++end) {
+    GeoSegment2 outer = OuterExtensionLine(end, tested);
+    if (TevIntersectSegmentBox(outer, sides) || ExtensionLines(detail, outer, sides)) return true;
+  }
+  return false;
+}
+
+// -- markers of a free dimension's picked points, in screen pixels
+
+void TEV_DIMENSION_ENTITY::DrawMarker(const GeoPoint2& p, int colorIndex) {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  double sx, sy;
+  view->WorldToScreen(p.x, p.y, &sx, &sy);
+  int x = static_cast<int>(std::lround(sx)), y = static_cast<int>(std::lround(sy));
+  view->SelectPen(colorIndex);
+  const int across[4] = {x - 5, y, x + 6, y};
+  const int down[4] = {x, y - 5, x, y + 6};
+  view->DrawScreenPolyline(across, 2);
+  view->DrawScreenPolyline(down, 2);
+}
+
+void TEV_DIMENSION_ENTITY::DrawLastPointMarker() {
+  if (!detail.empty()) DrawMarker(detail.back(), color);
+}
+
+void TEV_DIMENSION_ENTITY::EraseLastPointMarker() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (view && !detail.empty()) DrawMarker(detail.back(), view->State().backgroundColor);
+}
+
+void TEV_DIMENSION_ENTITY::EraseAllPointMarkers() {
+  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+  if (!view) return;
+  for (const GeoPoint2& p : detail) DrawMarker(p, view->State().backgroundColor);
+}
