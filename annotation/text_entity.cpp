@@ -26,8 +26,8 @@ namespace {
 
 constexpr int TEV_STR_TEXT_FONT = 12110;
 constexpr int TEV_STR_TEXT_START = 12010;
-constexpr int TEV_STR_TEXT_ANGLE = 12040;
-constexpr int TEV_STR_TEXT_HEIGHT = 12070;
+constexpr int TEV_STR_INFO_TEXT_ANGLE = 12040;
+constexpr int TEV_STR_INFO_TEXT_HEIGHT = 12070;
 constexpr double kTextRadians = 0.017453292519943295;
 constexpr char kLineBreak = '\r';
 // The keyword format is line based: line breaks travel as this byte.
@@ -322,9 +322,9 @@ void TEV_TEXT_ENTITY::InfoLines(std::string& text) {
   TevEditAppendLine(text, line);
   TevFormatStringId(line, TEV_STR_TEXT_START, X[0], Y[0]);
   TevEditAppendLine(text, line);
-  TevFormatStringId(line, TEV_STR_TEXT_ANGLE, planAngle);
+  TevFormatStringId(line, TEV_STR_INFO_TEXT_ANGLE, planAngle);
   TevEditAppendLine(text, line);
-  TevFormatStringId(line, TEV_STR_TEXT_HEIGHT, height_);
+  TevFormatStringId(line, TEV_STR_INFO_TEXT_HEIGHT, height_);
   TevEditAppendLine(text, line);
 }
 
