@@ -58,6 +58,10 @@ void TEV_WALL_EDIT_MODE::Begin() {
 
 void TEV_WALL_EDIT_MODE::FirstPoint() {
   pointCount = 0;  // every click is a pick
+  OnPick();
+}
+
+void TEV_WALL_EDIT_MODE::OnPick() {
   auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(View()->PickEntityAt(current, {TEV_TYPE_WALL}));
   if (!wall) return;
   auto picked = std::find_if(records_.begin(), records_.end(),
@@ -80,7 +84,9 @@ void TEV_WALL_EDIT_MODE::FirstPoint() {
   records_.push_back(record);
 }
 
-void TEV_WALL_EDIT_MODE::RightButton() {
+void TEV_WALL_EDIT_MODE::RightButton() { OnFinish(); }
+
+void TEV_WALL_EDIT_MODE::OnFinish() {
   if (!records_.empty()) {
     CTevWallEditDialog dialog(*View(), records_);
     dialog.RunModal();

@@ -31,6 +31,10 @@ class TEV_WALL_EDIT_MODE final : public TEV_BASE_MODE {
   const std::vector<TevWallEditRecord>& Records() const { return records_; }
 
  private:
+  // A click picks the wall under it or unpicks it, and fixes its part.
+  void OnPick();
+  // The right click: the dialog on the picked walls, then the end.
+  void OnFinish();
   void Forget();
 
   std::vector<TevWallEditRecord> records_;
