@@ -96,27 +96,27 @@ void TEV_AXIS_ENTITY::RelinkNodes() {
   RelinkAgainst(TevAxisLinesOf(AxesOfDrawing(*drawing)));
 }
 
-std::vector<TEV_NODE*> TEV_AXIS_ENTITY::HeldNodes() const {
+const std::vector<TEV_NODE*>& TEV_AXIS_ENTITY::HeldNodes(std::vector<TEV_NODE*>& found) const {
   const TevList* list = drawing->Nodes();
   const HeldNodeCache& cache = heldNodes_;
   auto current = [&] {
-    if (cache.list != list || cache.removals != list->removals || !std::equal(cache.numbers.begin(), cache.numbers.end(), nodeIds.begin(), nodeIds.end()))
-      return false;
-    // The nodes are alive; reading their numbers also brings them into the
-    // cache, all at once, before the relink reads them one by one.
+    if (cache.list != list || cache.removals != list->removals || cache.nodes.size() != nodeIds.size()) return false;
+    // The nodes are alive, and each must still carry the number the axis
+    // lists at its place (an undo may have put another state into one).
+    // Reading the numbers also brings the nodes into the cache, all at
+    // once, before the relink reads them one by one.
     bool same = true;
     for (size_t k = 0; k < cache.nodes.size(); ++k) {
       __builtin_prefetch(&cache.nodes[k]->x);  // what is read may span two lines
-      same &= cache.nodes[k]->number == cache.numbers[k];
+      same &= cache.nodes[k]->number == nodeIds[k];
     }
     return same;
   };
   if (current()) return cache.nodes;
-  std::vector<TEV_NODE*> nodes;
-  nodes.reserve(nodeIds.size());
+  found.reserve(nodeIds.size());
   for (int i = 0; i < static_cast<int>(nodeIds.size()); ++i)
-    if (TEV_NODE* node = GetNode(i)) nodes.push_back(node);
-  return nodes;
+    if (TEV_NODE* node = GetNode(i)) found.push_back(node);
+  return found;
 }
 
 void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines, const TEV_AXIS_ENTITY* after) {
@@ -144,7 +144,8 @@ void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines, const
   }
   // The axis stays on the nodes of the old crossings still crossed and
   // leaves the others at the end.
-  std::vector<TEV_NODE*> previous = HeldNodes();
+  std::vector<TEV_NODE*> found;
+  const std::vector<TEV_NODE*>& previous = HeldNodes(found);
   for (size_t k = 0; k < kAxisReadAhead; ++k) AxisPrefetch(previous, k);
   std::vector<char> kept(previous.size(), 0);
   std::unordered_map<const TEV_NODE*, size_t> places;
@@ -185,7 +186,6 @@ void TEV_AXIS_ENTITY::RelinkAgainst(const std::vector<TevAxisLine>& lines, const
     if (!keptNumbers.count(previous[k]->number)) previous[k]->Detach(this);
   }
   nodeIds = std::move(numbers);
-  heldNodes_.numbers.assign(nodeIds.begin(), nodeIds.end());
   heldNodes_.nodes = std::move(nodes);
   heldNodes_.list = drawing->Nodes();
   heldNodes_.removals = drawing->Nodes()->removals;

@@ -160,22 +160,23 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void Lengthen(double angle);
   void SplitAtContour();
   void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius);
-  // The nodes of nodeIds that exist, from heldNodes_ while it is valid.
-  std::vector<TEV_NODE*> HeldNodes() const;
+  // The nodes of nodeIds that exist: heldNodes_ while it is valid, else
+  // those looked up by number into found.
+  const std::vector<TEV_NODE*>& HeldNodes(std::vector<TEV_NODE*>& found) const;
 
   // The nodes of nodeIds as the last relink left them, so the next one
-  // reads them without a lookup by number: valid while nodeIds is
-  // unchanged and the drawing's node list has lost no node (only a removed
-  // node is ever freed). A copy starts without.
+  // reads them without a lookup by number: alive while the drawing's node
+  // list has lost no node (only a removed node is ever freed), and valid
+  // while each carries the number nodeIds lists at its place. A copy
+  // starts without.
   struct HeldNodeCache {
-    std::vector<int32_t> numbers;
     std::vector<TEV_NODE*> nodes;
     const TevList* list = nullptr;
     uint32_t removals = 0;
     HeldNodeCache() = default;
     HeldNodeCache(const HeldNodeCache&) {}
     HeldNodeCache& operator=(const HeldNodeCache&) {
-      numbers.clear(), nodes.clear(), list = nullptr, removals = 0;
+      nodes.clear(), list = nullptr, removals = 0;
       return *this;
     }
   };
