@@ -1,10 +1,11 @@
 // Confirming an axis relinks every axis of the story to its crossing
-// nodes, and a regeneration relinks each axis again as it rebuilds it. The relink walks the axes only: in a story of 100,000 walls and
-// 400 axes (40,000 crossings) it should stay within twice the time of the
-// same axes alone, and four times the axes (sixteen times the crossings)
-// within twenty times the time. A regeneration of a story with 400 axes
-// walks the entity list once for all of them: beside the regeneration of
-// the walls alone (its floor) it adds about the relink.
+// nodes, and a regeneration relinks each axis again as it rebuilds it. The
+// relink reads the story's axes only, through the drawing's index of them:
+// in a story of 100,000 walls and 400 axes (40,000 crossings) it should stay
+// within twice the time of the same axes alone, and four times the axes
+// (sixteen times the crossings) within twenty times the time. Beside the
+// regeneration of the walls alone (its floor), a regeneration with 400 axes
+// adds about the relink.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
