@@ -14,7 +14,6 @@ constexpr std::pair<int, size_t> kLoadValues[] = {
     {TEV_IDC_LOAD_LINE_G, TevLoadSettings::LineG},
     {TEV_IDC_LOAD_LINE_Q, TevLoadSettings::LineQ},
 };
-constexpr const char* kLoadChars = "0123456789.";
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void CTevLoadSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   colour_.AttachToDlgItem(window, TEV_IDC_LOAD_COLOR);
   colour_.SetColor(s.Int(TevLoadSettings::Color));
   for (size_t i = 0; i < std::size(kLoadValues); ++i) {
-    edits_[i].SubclassWithCharSet(window, kLoadValues[i].first, kLoadChars);
+    edits_[i].SubclassWithCharSet(window, kLoadValues[i].first, TEV_CHARS_UNSIGNED);
     SetItemDouble(kLoadValues[i].first, s.Double(kLoadValues[i].second));
   }
 }

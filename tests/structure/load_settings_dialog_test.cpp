@@ -55,6 +55,22 @@ TEST_F(LoadSettingsDialog, ShowsTheSettingsAndStoresTheTypedValuesOnOk) {
   EXPECT_EQ(s.Int(TevLoadSettings::Color), 3);
 }
 
+TEST_F(LoadSettingsDialog, TypedKeysTakeTheDecimalCommaAndRefuseLetters) {
+  EXPECT_EQ(Run([](TevMemoryDialogWindow& w) {
+              w.TypeText(TEV_IDC_LOAD_POINT_Q, "");
+              w.TypeKeys(TEV_IDC_LOAD_POINT_Q, "12,75");
+              w.TypeText(TEV_IDC_LOAD_LINE_G, "");
+              w.TypeKeys(TEV_IDC_LOAD_LINE_G, "8x0");
+              EXPECT_EQ(w.ItemText(TEV_IDC_LOAD_POINT_Q), "12,75");
+              EXPECT_EQ(w.ItemText(TEV_IDC_LOAD_LINE_G), "80");
+              w.ClickItem(TEV_IDOK);
+            }),
+            TEV_IDOK);
+  TevByteView s = TevLoadSettingsView();
+  EXPECT_EQ(s.Double(TevLoadSettings::PointQ), 12.75);
+  EXPECT_EQ(s.Double(TevLoadSettings::LineG), 80);
+}
+
 TEST_F(LoadSettingsDialog, ABoxWithoutANumberRefusesOkAndCancelStoresNothing) {
   const TevGeneralSettings before = TevGS();
   ui_.ExpectBox(TEV_IDOK);  // the box holds no number
