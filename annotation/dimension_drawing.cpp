@@ -4,7 +4,7 @@
 // same; and the selection-window test over the same lines.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 #include "annotation/dimension_entity.h"
 #include "core/angles.h"
@@ -14,6 +14,7 @@
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
+#include "platform/font_service.h"
 #include "view/text_record.h"
 
 namespace {
@@ -21,6 +22,9 @@ namespace {
 constexpr double kDimDrawRadians = 0.017453292519943295;
 // Beyond this many decimals a double shows nothing more.
 constexpr int kDimMostDecimals = 15;
+// The value threshold of each decimal count: 10 to the minus count.
+constexpr double kDimPowersOfTen[kDimMostDecimals + 1] = {1,     1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                                          1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
 
 GeoPoint2 DimUnit(double degrees) {
   return {std::cos(degrees * kDimDrawRadians), std::sin(degrees * kDimDrawRadians)};
@@ -50,27 +54,62 @@ std::vector<TEV_DIMENSION_ENTITY::RowPlan> TEV_DIMENSION_ENTITY::EnabledRows() c
   return rows;
 }
 
-std::string TEV_DIMENSION_ENTITY::ValueText(double d) const {
+size_t TEV_DIMENSION_ENTITY::ValueChars(double d, char* out) const {
   int digits = std::clamp(decimals, 0, kDimMostDecimals);
-  double threshold = std::pow(10.0, -digits) * (centimetres ? 0.01 : 1.0);
-  if (!(std::fabs(d) > threshold)) return {};
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", digits, centimetres ? d * 100 : d);
-  std::string text = buffer;
-  if (centimetres) TevTrimNumberText(text);
-  return text;
+  double threshold = kDimPowersOfTen[digits] * (centimetres ? 0.01 : 1.0);
+  if (!(std::fabs(d) > threshold)) return 0;
+  size_t length = TevFormatFixed(centimetres ? d * 100 : d, digits, out);
+  // Centimetres lose their trailing zeros; metres keep them.
+  if (centimetres && std::memchr(out, '.', length)) {
+    while (length > 1 && out[length - 1] == '0') --length;
+    if (length > 1 && out[length - 1] == '.') --length;
+  }
+  return length;
+}
+
+std::string TEV_DIMENSION_ENTITY::ValueText(double d) const {
+  char text[TEV_FIXED_TEXT_SIZE];
+  return std::string(text, ValueChars(d, text));
 }
 
 GeoSegment2 TEV_DIMENSION_ENTITY::RowLineAt(int position) const {
-  GeoPoint2 across = DimUnit(planAngle + 90);
+  const GeoPoint2& across = Across();
   double k = position * rowSpacing * textSide;
   return {DimAlong(P(0), across, k), DimAlong(P(1), across, k)};
 }
 
-void TEV_DIMENSION_ENTITY::BuildRows() {
+const GeoPoint2& TEV_DIMENSION_ENTITY::Unit() const {
+  if (unitAngle_ != planAngle) unit_ = DimUnit(planAngle), across_ = DimUnit(planAngle + 90), unitAngle_ = planAngle;
+  return unit_;
+}
+
+const GeoPoint2& TEV_DIMENSION_ENTITY::Across() const {
+  Unit();
+  return across_;
+}
+
+double TEV_DIMENSION_ENTITY::GapTextWidth(int row, size_t gap, double d) {
+  std::vector<MeasuredGap>& known = measured_[row];
+  if (gap < known.size() && known[gap].gap == d) return known[gap].width;
+  char text[TEV_FIXED_TEXT_SIZE + 1];
+  size_t length = ValueChars(d, text);
+  text[length] = '\0';
+  double w = length == 0 ? 0 : TevTextWidth(font, textHeight, text, planAngle, -1);
+  if (gap >= known.size()) known.resize(gap + 1, {std::nan(""), 0});
+  known[gap] = {d, w};
+  return w;
+}
+
+void TEV_DIMENSION_ENTITY::BuildRows() { LayoutRows(ParentEntities()); }
+
+void TEV_DIMENSION_ENTITY::LayoutRows(const std::vector<TEV_ENTITY*>& bodies) {
   for (auto& anchors : anchors_) anchors.clear();
+  MeasuredLook look{decimals, centimetres, textHeight, font, TevFontsGeneration()};
+  if (!(look == measuredLook_)) {
+    for (auto& known : measured_) known.clear();
+    measuredLook_ = look;
+  }
   std::vector<RowPlan> rows = EnabledRows();
-  std::vector<TEV_ENTITY*> bodies = ParentEntities();
   int position = 0;
   for (const RowPlan& plan : rows)
     LayoutRowTexts(*plan.points, RowLineAt(position++), plan.row, static_cast<int>(rows.size()), bodies);
@@ -94,16 +133,17 @@ void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, 
   std::vector<GeoPoint2>& anchors = anchors_[row];
   // A row of fewer than two points has no gap and so no anchor.
   if (points.size() < 2) return;
-  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  GeoPoint2 u = Unit(), across = Across();
   double h = textHeight, g = textGap;
   double shift = textPosition == 2 ? -0.5 * h : textPosition == 3 ? -(g + h) : g;
   GeoPoint2 step = enabled > 1 ? GeoPoint2{-textSide * across.x, -textSide * across.y}
                    : textPosition == 3 ? GeoPoint2{-across.x, -across.y} : across;
   std::vector<double> widths;
+  widths.reserve(points.size());
+  anchors.reserve(points.size());
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     GeoPoint2 a = DimFoot(points[i], line, u), b = DimFoot(points[i + 1], line, u);
-    std::string text = ValueText(GeoDistance2(a, b));
-    double w = text.empty() ? 0 : TevTextWidth(font, h, text.c_str(), planAngle, -1);
+    double w = GapTextWidth(row, i, GeoDistance2(a, b));
     GeoPoint2 as = DimAlong(a, across, shift), bs = DimAlong(b, across, shift);
     GeoPoint2 middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
     GeoPoint2 anchor;
@@ -131,7 +171,7 @@ void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, 
 void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
   TevDrawingView* view = drawing->View();
   double s = tickSize;
-  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  GeoPoint2 u = Unit(), across = Across();
   auto stroke = [view, &p, s](const GeoPoint2& dir) {
     GeoPoint2 a = DimAlong(p, dir, -0.5 * s), b = DimAlong(p, dir, 0.5 * s);
     view->DrawWorldLine(a.x, a.y, b.x, b.y);
@@ -159,7 +199,7 @@ void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
 }
 
 void TEV_DIMENSION_ENTITY::DrawAxisStroke(const GeoPoint2& p) {
-  GeoPoint2 across = DimUnit(planAngle + 90);
+  GeoPoint2 across = Across();
   GeoPoint2 a = DimAlong(p, across, -overshoot), b = DimAlong(p, across, overshoot);
   drawing->View()->DrawWorldLine(a.x, a.y, b.x, b.y);
 }
@@ -167,7 +207,7 @@ void TEV_DIMENSION_ENTITY::DrawAxisStroke(const GeoPoint2& p) {
 bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, const GeoSegment2& line,
                                           const GeoSegment2* sides) {
   if (extensionMode == 0 || points.size() < 2) return false;
-  GeoPoint2 u = DimUnit(planAngle);
+  GeoPoint2 u = Unit();
   for (const GeoPoint2& p : points) {
     GeoPoint2 q = DimFoot(p, line, u);
     GeoPoint2 w = DimUnit(TevLineAngle(q.x, q.y, p.x, p.y));
@@ -189,7 +229,7 @@ bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, 
 
 void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row) {
   const std::vector<GeoPoint2>& anchors = anchors_[row];
-  GeoPoint2 u = DimUnit(planAngle);
+  GeoPoint2 u = Unit();
   for (size_t i = 0; i + 1 < points.size() && i < anchors.size(); ++i) {
     std::string text = ValueText(GeoDistance2(DimFoot(points[i], line, u), DimFoot(points[i + 1], line, u)));
     if (text.empty()) continue;
@@ -207,7 +247,7 @@ void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, co
 }
 
 GeoSegment2 TEV_DIMENSION_ENTITY::OuterExtensionLine(int end, int rows) const {
-  GeoPoint2 u = DimUnit(planAngle), across = DimUnit(planAngle + 90);
+  GeoPoint2 u = Unit(), across = Across();
   GeoPoint2 from = end == 0 ? DimAlong(P(0), u, lineExtension) : DimAlong(P(1), u, -lineExtension);
   return {from, DimAlong(from, across, ((rows - 1) * rowSpacing + 0.5 * overshoot) * textSide)};
 }
@@ -218,7 +258,7 @@ void TEV_DIMENSION_ENTITY::Draw() {
   view->SelectLayer(layer);
   view->SelectLineType(nullptr);
   view->SelectPen(color);
-  GeoPoint2 u = DimUnit(planAngle);
+  GeoPoint2 u = Unit();
   int position = 0;
   auto drawLine = [view](const GeoSegment2& s) { view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y); };
   auto ticks = [&](const std::vector<GeoPoint2>& points, const GeoSegment2& line) {

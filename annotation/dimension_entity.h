@@ -16,6 +16,7 @@
 // to right (NormalizeDirection).
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // -- rows (dimension_rows.cpp)
   // The crossings of the base line with the bands of the parent walls.
   void GatherInsidePoints();
+  void GatherInsidePoints(const std::vector<TEV_ENTITY*>& measured);
   // The outside gathering over the former parents (or the entities given).
   void GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured);
   // P0-P1 (row 1) or P2-P3 (row 2) over the row's points, one line extension
@@ -116,6 +118,8 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   void BuildRows();
   // The value text of a gap of length d (metres); empty below the threshold.
   std::string ValueText(double d) const;
+  // The same into out (TEV_FIXED_TEXT_SIZE characters); returns the length.
+  size_t ValueChars(double d, char* out) const;
   // The line of the row at position k (0 the base line).
   GeoSegment2 RowLineAt(int position) const;
   // A small cross on the screen at the last picked point, in the line
@@ -200,11 +204,15 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
 
   // -- rows
   std::vector<GeoPoint2>& RowList(int row);
-  void AddWallFacePoints(const TEV_WALL_ENTITY& wall);
+  struct Gathering;
+  // The outside gathering; returns the new parents, columns first.
+  std::vector<TEV_ENTITY*> GatherOutside(const std::vector<TEV_ENTITY*>& measured);
+  static bool NearestFace(const Gathering& g, const TEV_WALL_ENTITY& wall, GeoSegment2* segment, int* face);
+  void AddWallFacePoints(Gathering& g, const TEV_WALL_ENTITY& wall);
   // The nearest face of the wall as the dimension measures it.
-  bool FaceSegment(const TEV_WALL_ENTITY& wall, GeoSegment2* segment) const;
+  bool FaceSegment(Gathering& g, const TEV_WALL_ENTITY& wall, GeoSegment2* segment) const;
   bool WallFaceExtent(const TEV_WALL_ENTITY& wall, int face, GeoSegment2* segment) const;
-  void RemoveJointPoints(const TEV_WALL_ENTITY& wall, int end);
+  void RemoveJointPoints(Gathering& g, const TEV_WALL_ENTITY& wall, int end);
   void AddOpeningPoints(const TEV_WALL_ENTITY& wall);
   bool ColumnParentAt(const TEV_WALL_ENTITY& wall) const;
   void SortRow(std::vector<GeoPoint2>& list, const GeoSegment2& line);
@@ -212,6 +220,8 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // -- layout and drawing
   struct RowPlan;
   std::vector<RowPlan> EnabledRows() const;
+  // BuildRows over the parents given.
+  void LayoutRows(const std::vector<TEV_ENTITY*>& bodies);
   // bodies: the parents, looked up once for all rows.
   void LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row, int enabled,
                       const std::vector<TEV_ENTITY*>& bodies);
@@ -227,6 +237,31 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   GeoSegment2 OuterExtensionLine(int end, int rows) const;
 
   std::array<std::vector<GeoPoint2>, 4> anchors_;
+
+  // The direction of the base line and its normal, made once per angle.
+  const GeoPoint2& Unit() const;
+  const GeoPoint2& Across() const;
+  mutable double unitAngle_ = std::numeric_limits<double>::quiet_NaN();
+  mutable GeoPoint2 unit_{}, across_{};
+
+  // The value texts' widths as last measured, by row and gap, and the look
+  // they were measured in: a gap laid out again in the same look is neither
+  // formatted nor measured again.
+  struct MeasuredGap {
+    double gap;
+    double width;
+  };
+  struct MeasuredLook {
+    int32_t decimals = -1;
+    uint8_t centimetres = 0;
+    double height = 0;
+    TevLogFont font{};
+    unsigned fonts = 0;
+    bool operator==(const MeasuredLook&) const = default;
+  };
+  double GapTextWidth(int row, size_t gap, double d);
+  std::array<std::vector<MeasuredGap>, 4> measured_;
+  MeasuredLook measuredLook_;
 };
 
 // The dimension settings of the general settings block.

@@ -5,7 +5,6 @@
 // drawing's index.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "annotation/dimension_entity.h"
 #include "core/angles.h"
@@ -42,14 +41,6 @@ std::array<GeoPoint2, 4> DimWallBand(const TEV_WALL_ENTITY& wall, bool withPlast
   return TevThickLineBand({wall.X[0], wall.Y[0]}, {wall.X[1], wall.Y[1]}, width, offset);
 }
 
-// The walls' nodes seen so far by the outside gathering.
-using DimNodeSet = std::unordered_set<int32_t>;
-
-void DimNoteNodes(DimNodeSet& nodes, const TEV_ENTITY& e) {
-  for (int32_t id : e.nodeIds)
-    if (id) nodes.insert(id);
-}
-
 // The foot of p on the infinite line through origin along the unit vector.
 GeoPoint2 DimFootOnLine(const GeoPoint2& p, const GeoPoint2& origin, const GeoPoint2& unit) {
   double t = (p.x - origin.x) * unit.x + (p.y - origin.y) * unit.y;
@@ -57,6 +48,52 @@ GeoPoint2 DimFootOnLine(const GeoPoint2& p, const GeoPoint2& origin, const GeoPo
 }
 
 }  // namespace
+
+// What one outside gathering reads more than once: the base line the
+// nearest face is measured from, the nodes of the entities met so far, and
+// each wall met with its face once found, so that a joint with the wall
+// before reads neither its outline nor the drawing's index again.
+struct TEV_DIMENSION_ENTITY::Gathering {
+  explicit Gathering(const TEV_DIMENSION_ENTITY& d) : base{d.P(0), d.P(1)} {
+    point = GeoPointsEqual2(base.p1, base.p2);
+    lineOk = !point && GeoLineThroughPoints(base.p1, base.p2, &line) == GEO_OK && GeoNormalizeLine(&line) == GEO_OK;
+  }
+  // GeoPointLineDistance(p, base), the line made once.
+  double Distance(const GeoPoint2& p) const {
+    if (point) return GeoDistance2(p, base.p1);
+    return lineOk ? GeoLineValue(p, line) : 0.0;
+  }
+  void NoteNodes(const TEV_ENTITY& e) {
+    for (int32_t id : e.nodeIds)
+      if (id && !Met(id)) nodes.push_back(id);
+  }
+  bool Met(int32_t node) const { return std::find(nodes.begin(), nodes.end(), node) != nodes.end(); }
+  // A wall met lately, by handle; the joint partner is one of the last few.
+  const TEV_WALL_ENTITY* RecentWall(int32_t handle) const {
+    for (size_t i = walls.size(), n = 0; i-- > 0 && n < kRecent; ++n)
+      if (walls[i]->handle == handle) return walls[i];
+    return nullptr;
+  }
+  const GeoSegment2* RecentFace(const TEV_WALL_ENTITY& wall) const {
+    for (size_t i = faces.size(), n = 0; i-- > 0 && n < kRecent; ++n)
+      if (faces[i].wall == &wall) return faces[i].found ? &faces[i].segment : nullptr;
+    return nullptr;
+  }
+
+  static constexpr size_t kRecent = 4;
+  GeoSegment2 base;
+  GeoLine2 line{};
+  bool point = false, lineOk = false;
+  bool columns = false;  // a column is among the parents
+  std::vector<int32_t> nodes;
+  std::vector<const TEV_WALL_ENTITY*> walls;
+  struct Face {
+    const TEV_WALL_ENTITY* wall;
+    GeoSegment2 segment;
+    bool found;
+  };
+  std::vector<Face> faces;
+};
 
 std::vector<GeoPoint2>& TEV_DIMENSION_ENTITY::RowList(int row) {
   switch (row) {
@@ -84,8 +121,8 @@ void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
   std::vector<TEV_ENTITY*> measured = ParentEntities();
   parents.clear();
   for (TEV_ENTITY* parent : measured) parents.push_back(parent->handle);
-  if (typeCode == TEV_TYPE_INNER_DIMENSION) GatherInsidePoints();
-  else GatherOutsidePoints(measured);
+  if (typeCode == TEV_TYPE_INNER_DIMENSION) GatherInsidePoints(measured);
+  else measured = GatherOutside(measured);
   if (RowOn(TEV_DIM_ROW_DETAIL) || typeCode == TEV_TYPE_INNER_DIMENSION) {
     GetRowLine(TEV_DIM_ROW_DETAIL);
     GetRowSegments(TEV_DIM_ROW_DETAIL);
@@ -94,14 +131,16 @@ void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
     GetRowLine(TEV_DIM_ROW_AXIS);
     GetRowSegments(TEV_DIM_ROW_AXIS);
   }
-  BuildRows();
+  LayoutRows(measured);
   ComputeExtents();
 }
 
-void TEV_DIMENSION_ENTITY::GatherInsidePoints() {
+void TEV_DIMENSION_ENTITY::GatherInsidePoints() { GatherInsidePoints(ParentEntities()); }
+
+void TEV_DIMENSION_ENTITY::GatherInsidePoints(const std::vector<TEV_ENTITY*>& measured) {
   GeoLine2 line{};
   if (GeoLineThroughPoints(P(0), P(1), &line) != GEO_OK) return;
-  for (TEV_ENTITY* parent : ParentEntities()) {
+  for (TEV_ENTITY* parent : measured) {
     auto* wall = DimIsWallLike(*parent) ? dynamic_cast<TEV_WALL_ENTITY*>(parent) : nullptr;
     if (!wall) continue;
     std::array<GeoPoint2, 4> c = DimWallBand(*wall, plaster != 0);
@@ -112,28 +151,31 @@ void TEV_DIMENSION_ENTITY::GatherInsidePoints() {
   }
 }
 
-void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured) {
+void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured) { GatherOutside(measured); }
+
+std::vector<TEV_ENTITY*> TEV_DIMENSION_ENTITY::GatherOutside(const std::vector<TEV_ENTITY*>& measured) {
   for (TEV_ENTITY* e : measured) e->RemoveChild(this);
   parents.clear();
   detail.clear();
   axis.clear();
   wallTotal.clear();
   total.clear();
-  if (offsetPlacement && !PlaceByReferenceWall()) return;
-  DimNodeSet nodes;
+  std::vector<TEV_ENTITY*> bodies;
+  if (offsetPlacement && !PlaceByReferenceWall()) return bodies;
+  Gathering g(*this);
   for (TEV_ENTITY* e : measured)
-    if (e->typeCode == TEV_TYPE_COLUMN) AddParent(e, true), DimNoteNodes(nodes, *e);
-  std::vector<const TEV_WALL_ENTITY*> walls;
+    if (e->typeCode == TEV_TYPE_COLUMN) AddParent(e, true), g.NoteNodes(*e), g.columns = true, bodies.push_back(e);
   for (TEV_ENTITY* e : measured) {
     auto* wall = DimIsWallLike(*e) ? dynamic_cast<TEV_WALL_ENTITY*>(e) : nullptr;
     if (!wall) continue;
-    AddWallFacePoints(*wall);
-    bool shared[2] = {nodes.count(wall->nodeIds[0]) > 0, nodes.count(wall->nodeIds[1]) > 0};
+    AddWallFacePoints(g, *wall);
+    bool shared[2] = {g.Met(wall->nodeIds[0]), g.Met(wall->nodeIds[1])};
     AddParent(wall, true);
-    DimNoteNodes(nodes, *wall);
-    walls.push_back(wall);
+    g.NoteNodes(*wall);
+    g.walls.push_back(wall);
+    bodies.push_back(wall);
     for (int end = 0; end < 2; ++end)
-      if (shared[end]) RemoveJointPoints(*wall, end);
+      if (shared[end]) RemoveJointPoints(g, *wall, end);
   }
   if (RowOn(TEV_DIM_ROW_WALL_TOTAL)) {
     GetRowLine(TEV_DIM_ROW_DETAIL);
@@ -141,7 +183,7 @@ void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& m
     wallTotal = detail;
   }
   if (RowOn(TEV_DIM_ROW_DETAIL) || RowOn(TEV_DIM_ROW_AXIS))
-    for (const TEV_WALL_ENTITY* wall : walls) AddOpeningPoints(*wall);
+    for (const TEV_WALL_ENTITY* wall : g.walls) AddOpeningPoints(*wall);
   for (TEV_ENTITY* e : measured)
     if (e->typeCode == TEV_TYPE_COLUMN)
       for (int i = 0; i < e->PointCount(); ++i) AddMeasuredPoint({e->X[i], e->Y[i]});
@@ -166,17 +208,22 @@ void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& m
       SetPoint(1, X[3], Y[3], Z[1]);
     }
   }
+  return bodies;
 }
 
 bool TEV_DIMENSION_ENTITY::NearestWallFace(const TEV_WALL_ENTITY& wall, GeoSegment2* segment, int* face) const {
-  GeoSegment2 base{P(0), P(1)};
+  return NearestFace(Gathering(*this), wall, segment, face);
+}
+
+bool TEV_DIMENSION_ENTITY::NearestFace(const Gathering& g, const TEV_WALL_ENTITY& wall, GeoSegment2* segment,
+                                       int* face) {
   double nearest = TEV_FAR_AWAY;
   bool found = false;
   for (TevListNode* n = wall.outline->head; n; n = n->next) {
     const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
     if (piece->colour != TEV_SIDE_RIGHT && piece->colour != TEV_SIDE_LEFT) continue;
     GeoSegment2 edge{{piece->x1, piece->y1}, {piece->x2, piece->y2}};
-    double d = std::fabs(GeoPointLineDistance(DimMidpoint(edge), base));
+    double d = std::fabs(g.Distance(DimMidpoint(edge)));
     if (found && !GeoTolBelow(d, nearest)) continue;
     nearest = d, *segment = edge, *face = piece->colour, found = true;
   }
@@ -220,38 +267,51 @@ bool TEV_DIMENSION_ENTITY::WallFaceExtent(const TEV_WALL_ENTITY& wall, int face,
   return farthest(second, back, &segment->p1) && farthest(first, f, &segment->p2);
 }
 
-bool TEV_DIMENSION_ENTITY::FaceSegment(const TEV_WALL_ENTITY& wall, GeoSegment2* segment) const {
-  int face = 0;
-  if (!NearestWallFace(wall, segment, &face)) return false;
-  // At a measured column the face runs to its true corners, trimmed or
-  // mitred; elsewhere the joined face the wall keeps.
-  if (ColumnParentAt(wall)) {
-    GeoSegment2 extent{};
-    if (WallFaceExtent(wall, face, &extent)) *segment = extent;
+bool TEV_DIMENSION_ENTITY::FaceSegment(Gathering& g, const TEV_WALL_ENTITY& wall, GeoSegment2* segment) const {
+  if (const GeoSegment2* known = g.RecentFace(wall)) {
+    *segment = *known;
     return true;
   }
-  *segment = face == TEV_SIDE_RIGHT ? wall.rightFace : wall.leftFace;
-  return true;
+  int face = 0;
+  bool found = NearestFace(g, wall, segment, &face);
+  if (found) {
+    // At a measured column the face runs to its true corners, trimmed or
+    // mitred; elsewhere the joined face the wall keeps.
+    GeoSegment2 extent{};
+    if (g.columns && ColumnParentAt(wall)) {
+      if (WallFaceExtent(wall, face, &extent)) *segment = extent;
+    } else {
+      *segment = face == TEV_SIDE_RIGHT ? wall.rightFace : wall.leftFace;
+    }
+  }
+  g.faces.push_back({&wall, *segment, found});
+  return found;
 }
 
-void TEV_DIMENSION_ENTITY::AddWallFacePoints(const TEV_WALL_ENTITY& wall) {
+void TEV_DIMENSION_ENTITY::AddWallFacePoints(Gathering& g, const TEV_WALL_ENTITY& wall) {
   // A wall at exactly 90 degrees to the dimension contributes nothing; one
   // at 270 gives its nearest face's two ends, which fall on one place.
   double d = std::fabs(wall.planAngle - planAngle);
   while (std::fabs(d - 90) <= kDimVerticalTolerance) d -= 90;
   if (std::fabs(d) <= GEO_EPS && !GeoTolEqual(wall.planAngle, planAngle)) return;
   GeoSegment2 segment{};
-  if (!FaceSegment(wall, &segment)) return;
+  if (!FaceSegment(g, wall, &segment)) return;
   AddMeasuredPoint(segment.p1);
   AddMeasuredPoint(segment.p2);
 }
 
-void TEV_DIMENSION_ENTITY::RemoveJointPoints(const TEV_WALL_ENTITY& wall, int end) {
+void TEV_DIMENSION_ENTITY::RemoveJointPoints(Gathering& g, const TEV_WALL_ENTITY& wall, int end) {
   TEV_NODE* node = wall.GetNode(end);
   if (!node || !drawing) return;
   const TEV_WALL_ENTITY* other = nullptr;
   for (int32_t h : node->ListedHandles(TEV_NODE_WALLS)) {
-    auto* candidate = h == wall.handle ? nullptr : dynamic_cast<TEV_WALL_ENTITY*>(drawing->GetEntityById(h));
+    if (h == wall.handle) continue;
+    const TEV_WALL_ENTITY* candidate = g.RecentWall(h);
+    if (!candidate) {
+      // The angle first: most walls at a node cross this one.
+      TEV_ENTITY* e = drawing->GetEntityById(h);
+      candidate = e && GeoTolEqual(e->planAngle, wall.planAngle) ? dynamic_cast<TEV_WALL_ENTITY*>(e) : nullptr;
+    }
     if (candidate && GeoTolEqual(candidate->planAngle, wall.planAngle)) {
       other = candidate;
       break;
@@ -259,7 +319,7 @@ void TEV_DIMENSION_ENTITY::RemoveJointPoints(const TEV_WALL_ENTITY& wall, int en
   }
   if (!other) return;
   GeoSegment2 mine{}, theirs{};
-  if (!FaceSegment(wall, &mine) || !FaceSegment(*other, &theirs)) return;
+  if (!FaceSegment(g, wall, &mine) || !FaceSegment(g, *other, &theirs)) return;
   for (const GeoPoint2& p : {mine.p1, mine.p2})
     if (GeoPointsEqual2(p, theirs.p1) || GeoPointsEqual2(p, theirs.p2)) RemoveMeasuredPoint(p);
 }
@@ -267,6 +327,8 @@ void TEV_DIMENSION_ENTITY::RemoveJointPoints(const TEV_WALL_ENTITY& wall, int en
 void TEV_DIMENSION_ENTITY::AddOpeningPoints(const TEV_WALL_ENTITY& wall) {
   GeoSegment2 base{P(0), P(1)};
   for (int i = 0; i < static_cast<int>(wall.children.size()); ++i) {
+    // The dimension itself is among the wall's children.
+    if (wall.children[i] == handle) continue;
     TEV_ENTITY* child = wall.GetChild(i);
     if (!child || child->typeCode != TEV_TYPE_DIO || child->PointCount() < 2) continue;
     bool along = GeoTolEqual(child->planAngle, planAngle);
@@ -312,10 +374,10 @@ bool TEV_DIMENSION_ENTITY::PlaceByReferenceWall() {
 void TEV_DIMENSION_ENTITY::GetRowLine(int row) {
   const std::vector<GeoPoint2>& list = row == TEV_DIM_ROW_AXIS ? axis : detail;
   if (list.empty()) return;
-  GeoPoint2 u = DimRowUnit(planAngle);
+  GeoPoint2 u = Unit();
   GeoPoint2 origin = P(0);
   if (row == TEV_DIM_ROW_AXIS && RowOn(TEV_DIM_ROW_DETAIL)) {
-    GeoPoint2 across = DimRowUnit(planAngle + 90);
+    GeoPoint2 across = Across();
     origin = {origin.x + across.x * rowSpacing, origin.y + across.y * rowSpacing};
   }
   bool byY = std::fabs(planAngle - 90) <= kDimVerticalTolerance;
@@ -337,8 +399,10 @@ void TEV_DIMENSION_ENTITY::GetRowSegments(int row) {
 }
 
 void TEV_DIMENSION_ENTITY::SortRow(std::vector<GeoPoint2>& list, const GeoSegment2& line) {
-  GeoPoint2 u = DimRowUnit(planAngle);
-  std::vector<double> along(list.size());
+  GeoPoint2 u = Unit();
+  // Kept between calls: every update sorts its rows several times.
+  thread_local std::vector<double> along;
+  along.resize(list.size());
   for (size_t i = 0; i < list.size(); ++i)
     along[i] = GeoDistance2(DimFootOnLine(list[i], line.p1, u), line.p1);
   // Selection sort: equal distances keep their order.

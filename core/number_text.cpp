@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <clocale>
 #include <cstdlib>
 #include <cmath>
@@ -26,6 +27,47 @@ void TevTruncateDecimals(std::string& text, int n) {
   if (separator == std::string::npos) return;
   size_t keep = n <= 0 ? separator : separator + 1 + static_cast<size_t>(n);
   if (keep < text.size()) text.erase(keep);
+}
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                   1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
+// The digits of n with a point before the last `decimals` of them.
+size_t WriteScaledInteger(uint64_t n, int decimals, char* out) {
+  char reversed[24];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0 || count <= decimals);
+  size_t length = 0;
+  while (count > 0) {
+    if (count == decimals) out[length++] = '.';
+    out[length++] = reversed[--count];
+  }
+  return length;
+}
+
+}  // namespace
+
+size_t TevFormatFixed(double value, int decimals, char* out) {
+  if (decimals < 0 || decimals > 17) return 0;
+  // Most values round the same from their scaled product as from their
+  // exact binary value: those are written from an integer. The product
+  // errs by at most half a unit in its last place, so only fractions that
+  // close to one half go the long way.
+  double scaled = value * kPowersOfTen[decimals];
+  if (!std::signbit(value) && scaled < 9e15) {
+    double whole = std::floor(scaled);
+    double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > scaled * 2.3e-16)
+      return WriteScaledInteger(static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), decimals, out);
+  }
+  std::to_chars_result r =
+      std::to_chars(out, out + TEV_FIXED_TEXT_SIZE, value, std::chars_format::fixed, decimals);
+  return r.ec == std::errc() ? static_cast<size_t>(r.ptr - out) : 0;
 }
 
 namespace {

@@ -13,6 +13,13 @@ void TevTrimNumberText(std::string& text);
 // separator itself. A text without a separator stays whole.
 void TevTruncateDecimals(std::string& text, int n);
 
+// The value with exactly `decimals` decimals (0 to 17), as "%.*f" writes it
+// in the "C" locale whatever the process locale, into out; returns the
+// length. out holds TEV_FIXED_TEXT_SIZE characters: larger magnitudes and
+// more decimals give an empty text.
+constexpr size_t TEV_FIXED_TEXT_SIZE = 48;
+size_t TevFormatFixed(double value, int decimals, char* out);
+
 // Formats the value with the printf pattern and trims the result.
 std::string TevFormatTrimmed(double value, const char* pattern);
 

@@ -10,9 +10,15 @@ class TevNoFonts final : public TevFontService {
 
 TevNoFonts noFonts;
 TevFontService* installed = nullptr;
+unsigned generation = 0;
 
 }  // namespace
 
 TevFontService& TevFonts() { return installed ? *installed : noFonts; }
 
-void TevSetFontService(TevFontService* service) { installed = service; }
+void TevSetFontService(TevFontService* service) {
+  installed = service;
+  ++generation;
+}
+
+unsigned TevFontsGeneration() { return generation; }

@@ -50,3 +50,6 @@ class TevFontService {
 TevFontService& TevFonts();
 // Installs a service (null: back to none); the caller keeps it alive.
 void TevSetFontService(TevFontService* service);
+// Counts the installations: a width kept from before a change of service
+// no longer holds.
+unsigned TevFontsGeneration();

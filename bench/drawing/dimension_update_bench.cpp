@@ -72,6 +72,11 @@ void BM_UpdateOutsideDimensions(benchmark::State& state) {
   for (auto _ : state)
     for (TEV_DIMENSION_ENTITY* d : story.dimensions) d->UpdateFromRelated();
   state.counters["dimensions"] = double(story.dimensions.size());
+  // Every row is on: detail, door axes, wall totals and the total.
+  size_t points = 0;
+  for (const TEV_DIMENSION_ENTITY* d : story.dimensions)
+    for (int row = 0; row < 4; ++row) points += d->RowPoints(row).size();
+  state.counters["points"] = double(points) / double(story.dimensions.size());
   state.SetItemsProcessed(state.iterations() * int64_t(story.dimensions.size()));
 }
 

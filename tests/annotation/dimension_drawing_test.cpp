@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "annotation/dimension_entity.h"
 #include "core/segment_clip.h"
 #include "tests/annotation/dimension_fixture.h"
+#include "tests/annotation/text_test_support.h"
 #include "view/text_record.h"
 
 namespace {
@@ -70,6 +72,32 @@ TEST_F(DimensionDrawingTest, EachGapWithAValueGetsATextAlongTheLine) {
   double width = TevTextWidth(d->font, d->textHeight, "2.50", 0, -1);
   EXPECT_NEAR(first.x, 1.25 - width / 2, 1e-9);
   EXPECT_NEAR(first.y, d->Y[0] + d->textGap, 1e-9);
+}
+
+// Texts are measured once per gap and look: every change of what a text
+// measures lays it out anew, the same gap in the same look does not change.
+TEST_F(DimensionDrawingTest, ATextIsMeasuredAgainWhenItsValueOrLookChanges) {
+  auto fonts = std::make_unique<HalfEmFonts>();
+  TEV_DIMENSION_ENTITY* d = Free({{0, -1}, {2.5, -1}});
+  d->textHeight = 0.2;
+  auto centredAt = [&](double gapEnd, const char* text) {
+    d->BuildRows();
+    double width = TevTextWidth(d->font, d->textHeight, text, 0, -1);
+    return std::fabs(d->Anchors(0)[0].x - (gapEnd - width) / 2) < 1e-9;
+  };
+  EXPECT_TRUE(centredAt(2.5, "250"));
+  EXPECT_TRUE(centredAt(2.5, "250")) << "laid out again unchanged";
+  d->centimetres = 0;
+  EXPECT_TRUE(centredAt(2.5, "2.50"));
+  d->decimals = 1;
+  EXPECT_TRUE(centredAt(2.5, "2.5"));
+  d->textHeight = 0.4;
+  EXPECT_TRUE(centredAt(2.5, "2.5")) << "taller";
+  d->detail[1].x = 12.5;
+  EXPECT_TRUE(centredAt(12.5, "12.5"));
+  fonts.reset();
+  EXPECT_TRUE(centredAt(12.5, "")) << "no fonts: nothing measures";
+  EXPECT_EQ(TevTextWidth(d->font, d->textHeight, "12.5", 0, -1), 0);
 }
 
 TEST_F(DimensionDrawingTest, TheTextOfAGapOnAWallIsMovedOutOfIt) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +131,38 @@ TEST(NumberText, ParseDoubleMatchesStrtod) {
   }
 }
 
+// Fixed decimals as printf writes them in the "C" locale: halfway values of
+// the binary form (0.125), near-halfway products (2.675, 1.005), negative
+// zero, the largest exact integers, values too large for the quick way,
+// and a sweep of random magnitudes and decimal counts.
+TEST(NumberText, FormatFixedMatchesPrintf) {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  std::vector<std::pair<double, int>> cases = {
+      {0.125, 2}, {0.375, 2}, {2.675, 2}, {1.005, 2},  {0.5, 0},     {1.5, 0},   {2.5, 0},
+      {-0.0, 2},  {0, 0},     {0, 15},    {-1.25, 1},  {1e15, 2},    {9e15, 0},  {8.999999999999998e15, 0},
+      {4503599627370495.5, 0}, {123.456, 15}, {0.1, 17}, {99.995, 2}, {3.8, 2},   {1e-20, 3},
+      {std::nan(""), 2}, {INFINITY, 2}, {-INFINITY, 0}, {1e300, 0}};
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 200000; ++i) {
+    double magnitude = std::pow(10.0, static_cast<double>(random() % 30) - 12);
+    double v = magnitude * std::ldexp(static_cast<double>(random() >> 11), -53);
+    cases.push_back({i % 7 ? v : std::round(v * 1000) / 1000 + 0.0005, static_cast<int>(random() % 18)});
+  }
+  uselocale(c);
+  for (auto [value, decimals] : cases) {
+    char expected[512];
+    std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+    char text[TEV_FIXED_TEXT_SIZE];
+    std::string written(text, TevFormatFixed(value, decimals, text));
+    if (std::strlen(expected) > TEV_FIXED_TEXT_SIZE) EXPECT_EQ(written, "") << expected;
+    else EXPECT_EQ(written, expected) << value << " with " << decimals;
+  }
+  uselocale(LC_GLOBAL_LOCALE);
+  char text[TEV_FIXED_TEXT_SIZE];
+  EXPECT_EQ(TevFormatFixed(1.5, 18, text), 0u);
+  EXPECT_EQ(TevFormatFixed(1.5, -1, text), 0u);
+}
+
 TEST(NumberText, TurkishLocaleChangesNothing) {
   const char* saved = std::setlocale(LC_NUMERIC, nullptr);
   std::string restore = saved ? saved : "C";
@@ -137,6 +170,8 @@ TEST(NumberText, TurkishLocaleChangesNothing) {
   EXPECT_EQ(TevParseDouble("2.5"), 2.5);
   EXPECT_EQ(TevParseDouble("2,5"), 2);
   EXPECT_EQ(TevFormatTrimmed(2.5, "%f"), "2.5");
+  char text[TEV_FIXED_TEXT_SIZE];
+  EXPECT_EQ(std::string(text, TevFormatFixed(2.5, 2, text)), "2.50");
   std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
