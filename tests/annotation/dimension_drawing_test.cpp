@@ -4,6 +4,7 @@
 // formwork plan.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -55,6 +56,21 @@ TEST_F(DimensionDrawingTest, ValueTextsFollowTheUnitAndTheThreshold) {
     d.decimals = c.decimals;
     EXPECT_EQ(d.ValueText(c.gap), c.text) << c.gap << (c.centimetres ? " cm, " : " m, ") << c.decimals;
   }
+}
+
+// The desktop runs in the user's locale; a Turkish one writes decimals with
+// a comma, which the values must not take up.
+TEST_F(DimensionDrawingTest, ValueTextsKeepTheDecimalPointInATurkishLocale) {
+  const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+  std::string restore = saved ? saved : "C";
+  if (!std::setlocale(LC_NUMERIC, "tr_TR.UTF-8")) GTEST_SKIP() << "no Turkish locale";
+  TEV_DIMENSION_ENTITY d(&drawing_, TEV_TYPE_FREE_DIMENSION);
+  d.decimals = 2;
+  d.centimetres = 1;
+  EXPECT_EQ(d.ValueText(0.125), "12.5") << "trimmed";
+  d.centimetres = 0;
+  EXPECT_EQ(d.ValueText(2.5), "2.50");
+  std::setlocale(LC_NUMERIC, restore.c_str());
 }
 
 TEST_F(DimensionDrawingTest, EachGapWithAValueGetsATextAlongTheLine) {
