@@ -97,11 +97,11 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   void UpdateTextSide();
 
   // -- rows (dimension_rows.cpp)
-  // The crossings of the base line with the bands of the parent walls.
-  void GatherInsidePoints();
+  // The crossings of the base line with the bands of the measured walls.
   void GatherInsidePoints(const std::vector<TEV_ENTITY*>& measured);
-  // The outside gathering over the former parents (or the entities given).
-  void GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured);
+  // The outside gathering over the entities measured (the former parents);
+  // returns the new parents, columns first.
+  std::vector<TEV_ENTITY*> GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured);
   // P0-P1 (row 1) or P2-P3 (row 2) over the row's points, one line extension
   // past the outermost projections.
   void GetRowLine(int row);
@@ -205,8 +205,6 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // -- rows
   std::vector<GeoPoint2>& RowList(int row);
   struct Gathering;
-  // The outside gathering; returns the new parents, columns first.
-  std::vector<TEV_ENTITY*> GatherOutside(const std::vector<TEV_ENTITY*>& measured);
   static bool NearestFace(const Gathering& g, const TEV_WALL_ENTITY& wall, GeoSegment2* segment, int* face);
   void AddWallFacePoints(Gathering& g, const TEV_WALL_ENTITY& wall);
   // The nearest face of the wall as the dimension measures it.

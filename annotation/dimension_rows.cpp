@@ -122,7 +122,7 @@ void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
   parents.clear();
   for (TEV_ENTITY* parent : measured) parents.push_back(parent->handle);
   if (typeCode == TEV_TYPE_INNER_DIMENSION) GatherInsidePoints(measured);
-  else measured = GatherOutside(measured);
+  else measured = GatherOutsidePoints(measured);
   if (RowOn(TEV_DIM_ROW_DETAIL) || typeCode == TEV_TYPE_INNER_DIMENSION) {
     GetRowLine(TEV_DIM_ROW_DETAIL);
     GetRowSegments(TEV_DIM_ROW_DETAIL);
@@ -134,8 +134,6 @@ void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
   LayoutRows(measured);
   ComputeExtents();
 }
-
-void TEV_DIMENSION_ENTITY::GatherInsidePoints() { GatherInsidePoints(ParentEntities()); }
 
 void TEV_DIMENSION_ENTITY::GatherInsidePoints(const std::vector<TEV_ENTITY*>& measured) {
   GeoLine2 line{};
@@ -151,9 +149,7 @@ void TEV_DIMENSION_ENTITY::GatherInsidePoints(const std::vector<TEV_ENTITY*>& me
   }
 }
 
-void TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured) { GatherOutside(measured); }
-
-std::vector<TEV_ENTITY*> TEV_DIMENSION_ENTITY::GatherOutside(const std::vector<TEV_ENTITY*>& measured) {
+std::vector<TEV_ENTITY*> TEV_DIMENSION_ENTITY::GatherOutsidePoints(const std::vector<TEV_ENTITY*>& measured) {
   for (TEV_ENTITY* e : measured) e->RemoveChild(this);
   parents.clear();
   detail.clear();

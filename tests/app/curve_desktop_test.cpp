@@ -144,19 +144,7 @@ TEST_F(CurveDesktop, LinesArcsAndCirclesDrawnSnappedUndoneAndReopenedScreenshot)
   EXPECT_EQ(All<TEV_CIRCLE_ENTITY>(*graph).size(), 1u);
 
   // Saved with the project, closed and opened again.
-  ui_.SetFileDialogHook([path = (dir_.Path() / "egriler").string()](QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(QString::fromStdString(path));
-    static_cast<QDialog&>(dialog).accept();
-  });
-  Trigger(TEV_CMD_SAVE_PROJECT);
-  ui_.SetFileDialogHook(nullptr);
-  TevProject* project = frame_->CurrentProject();
-  ASSERT_NE(project, nullptr);
-  TevStory& story = *project->GetStory(0);
-  story.CloseWindow();
-  ASSERT_TRUE(story.OpenWindow(true, true));
-  graph = app_->StoryWindows()->WindowOf(story);
+  graph = SaveAndReopenFirstStory("egriler");
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(All<TEV_LINE_ENTITY>(*graph).size(), 9u);
   arcs = All<TEV_ARC_ENTITY>(*graph);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -115,6 +116,22 @@ void TevDesktopTest::Trigger(int command) {
   ASSERT_TRUE(action->isEnabled()) << command;
   action->trigger();
   QApplication::processEvents();
+}
+
+CTevGraphWindow* TevDesktopTest::SaveAndReopenFirstStory(const std::string& name) {
+  ui_.SetFileDialogHook([path = (dir_.Path() / name).string()](QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(QString::fromStdString(path));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  Trigger(TEV_CMD_SAVE_PROJECT);
+  ui_.SetFileDialogHook(nullptr);
+  TevProject* project = frame_->CurrentProject();
+  if (!project) return nullptr;
+  TevStory& story = *project->GetStory(0);
+  story.CloseWindow();
+  if (!story.OpenWindow(true, true)) return nullptr;
+  return app_->StoryWindows()->WindowOf(story);
 }
 
 void TevDesktopTest::ChooseFromMenu(int command) { TevChooseFromMenu(window_->menuBar(), command); }

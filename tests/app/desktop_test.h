@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/qt/qt_user_interface.h"
@@ -47,6 +48,10 @@ class TevDesktopTest : public testing::Test {
   // The command from its menu, as the user picks it: the menu is shown
   // first, so its items' states are current.
   void ChooseFromMenu(int command);
+  // Saves the current project as the name in the test's folder, through the
+  // save command's file dialog, then closes its first story's window and
+  // opens it again from what was saved: that window, or null.
+  CTevGraphWindow* SaveAndReopenFirstStory(const std::string& name);
   // The buttons of a toolbar that stand for commands.
   std::vector<QAction*> CommandButtons(int bar);
 

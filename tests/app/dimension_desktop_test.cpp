@@ -156,19 +156,7 @@ TEST_F(DimensionDesktop, FourWallsDimensionedOutsideInsideAndFreeUndoneAndReopen
   EXPECT_EQ(Dimensions(*graph).size(), 3u);
 
   // Saved with the project, closed and opened again.
-  ui_.SetFileDialogHook([path = (dir_.Path() / "olculer").string()](QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(QString::fromStdString(path));
-    static_cast<QDialog&>(dialog).accept();
-  });
-  Trigger(TEV_CMD_SAVE_PROJECT);
-  ui_.SetFileDialogHook(nullptr);
-  TevProject* project = frame_->CurrentProject();
-  ASSERT_NE(project, nullptr);
-  TevStory& story = *project->GetStory(0);
-  story.CloseWindow();
-  ASSERT_TRUE(story.OpenWindow(true, true));
-  graph = app_->StoryWindows()->WindowOf(story);
+  graph = SaveAndReopenFirstStory("olculer");
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(Dimensions(*graph).size(), 3u);
   graph->Regenerate(graph->Drawing());

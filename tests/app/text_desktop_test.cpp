@@ -178,19 +178,7 @@ TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreensh
   EXPECT_EQ(Texts(*graph)[0]->Text(), "Zemin kat\rplanı\rÖlçek 1/100");
 
   // Saved with the project, closed and opened again.
-  ui_.SetFileDialogHook([path = (dir_.Path() / "yazilar").string()](QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.selectFile(QString::fromStdString(path));
-    static_cast<QDialog&>(dialog).accept();
-  });
-  Trigger(TEV_CMD_SAVE_PROJECT);
-  ui_.SetFileDialogHook(nullptr);
-  TevProject* project = frame_->CurrentProject();
-  ASSERT_NE(project, nullptr);
-  TevStory& story = *project->GetStory(0);
-  story.CloseWindow();
-  ASSERT_TRUE(story.OpenWindow(true, true));
-  graph = app_->StoryWindows()->WindowOf(story);
+  graph = SaveAndReopenFirstStory("yazilar");
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(Texts(*graph).size(), 1u);
   text = Texts(*graph)[0];

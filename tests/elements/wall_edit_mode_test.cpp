@@ -21,42 +21,23 @@
 #include "model/node.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
-#include "tests/elements/story_walls.h"
-#include "tests/view/mode_test_support.h"
+#include "tests/elements/wall_mode_fixture.h"
 #include "view/mode_factory.h"
 
 namespace {
 
 using Script = TevScriptedUserInterface::DialogScript;
 
-class WallEditTest : public ModeTest {
+class WallEditTest : public StoryWallModeTest {
  protected:
   WallEditTest() {
-    TevRegisterWallEntity();
     TevRegisterWallEditMode();
-    saved_ = TevGS();
-    TevByteView s = TevGS().Wall();
-    s.SetDouble(TevWallSettings::Thickness, 0.2);
-    s.SetDouble(TevWallSettings::Offset, 0.1);
-    s.SetDouble(TevWallSettings::PlasterThickness, 0.02);
-    s.SetFlag(TevWallSettings::Plaster, false);
-    CTevGraphWindow& w = Ready();
-    w.Aids().lockToNodes = 0;
-    w.Aids().pickAperture = 1;
-    w.UpdatePickAperture();
-    w.Drawing().Document()->header->snapMode = 0;
+    TevGS().Wall().SetDouble(TevWallSettings::PlasterThickness, 0.02);
   }
   ~WallEditTest() override {
     TevUnregisterModeClass("TEV_WALL_EDIT_MODE");
-    TevGS() = saved_;
   }
 
-  TEV_WALL_ENTITY* AddWall(double x0, double y0, double x1, double y1) {
-    return TevAddStoryWall(Window().Drawing(), x0, y0, x1, y1);
-  }
-  TEV_WALL_ENTITY* Find(int32_t handle) {
-    return dynamic_cast<TEV_WALL_ENTITY*>(Window().Drawing().GetEntityById(handle));
-  }
   TEV_WALL_EDIT_MODE& Start() {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1094, Window());
     auto* edit = dynamic_cast<TEV_WALL_EDIT_MODE*>(mode.get());
@@ -65,10 +46,6 @@ class WallEditTest : public ModeTest {
     return *edit;
   }
   bool Running() { return dynamic_cast<TEV_WALL_EDIT_MODE*>(Window().MainMode()) != nullptr; }
-  static std::string Click(double x, double y) {
-    std::string at = " " + std::to_string(int(std::lround(x))) + " " + std::to_string(int(std::lround(50 - y))) + ";";
-    return "m" + at + "l" + at;
-  }
   // Picks at the points, then the right click runs the dialog script.
   void PickAndEdit(const std::vector<GeoPoint2>& clicks, Script script) {
     Start();
@@ -89,7 +66,6 @@ class WallEditTest : public ModeTest {
     return undo.Size() ? dynamic_cast<const TEV_WALL_EDIT_ACTION*>(undo.At(undo.Size() - 1)) : nullptr;
   }
 
-  TevGeneralSettings saved_;
 };
 
 TEST_F(WallEditTest, TheClickedThirdFixesThePartThatStays) {

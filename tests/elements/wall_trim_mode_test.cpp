@@ -17,8 +17,7 @@
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/program_settings.h"
-#include "tests/elements/story_walls.h"
-#include "tests/view/mode_test_support.h"
+#include "tests/elements/wall_mode_fixture.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -34,42 +33,20 @@ class SlabOnWall final : public TEV_ENTITY {
   }
 };
 
-class WallTrimTest : public ModeTest {
+class WallTrimTest : public StoryWallModeTest {
  protected:
   WallTrimTest() {
-    TevRegisterWallEntity();
     TevRegisterWallTrimMode();
-    saved_ = TevGS();
-    TevByteView s = TevGS().Wall();
-    s.SetDouble(TevWallSettings::Thickness, 0.2);
-    s.SetDouble(TevWallSettings::Offset, 0.1);
-    s.SetFlag(TevWallSettings::Plaster, false);
-    CTevGraphWindow& w = Ready();
-    w.Aids().lockToNodes = 0;
-    w.Aids().pickAperture = 1;
-    w.UpdatePickAperture();
-    w.Drawing().Document()->header->snapMode = 0;
-    w.SetUserPolicy(policy_);
+    Window().SetUserPolicy(policy_);
   }
   ~WallTrimTest() override {
     TevUnregisterModeClass("TEV_WALL_TRIM_MODE");
-    TevGS() = saved_;
   }
 
-  TEV_WALL_ENTITY* AddWall(double x0, double y0, double x1, double y1) {
-    return TevAddStoryWall(Window().Drawing(), x0, y0, x1, y1);
-  }
-  TEV_WALL_ENTITY* Find(int32_t handle) {
-    return dynamic_cast<TEV_WALL_ENTITY*>(Window().Drawing().GetEntityById(handle));
-  }
   std::vector<TEV_WALL_ENTITY*> Walls() {
     std::vector<TEV_WALL_ENTITY*> walls;
     for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(Window().Drawing().Entities())) walls.push_back(w);
     return walls;
-  }
-  static std::string Click(double x, double y) {
-    std::string at = " " + std::to_string(int(std::lround(x))) + " " + std::to_string(int(std::lround(50 - y))) + ";";
-    return "m" + at + "l" + at;
   }
   // Starts the mode and picks the two walls at the points.
   void Trim(const GeoPoint2& first, const GeoPoint2& second) {
@@ -88,7 +65,6 @@ class WallTrimTest : public ModeTest {
   }
 
   TevFixedAnswers policy_;
-  TevGeneralSettings saved_;
 };
 
 TEST_F(WallTrimTest, AnOpenLIsExtendedAtBothEndsAndOneUndoRestoresBoth) {
