@@ -9,7 +9,8 @@
 void TevRegisterSlabHoleEntity() {
   TevKindRecord kind;
   kind.className = "TEV_SLAB_HOLE_ENTITY";
-  kind.codes = {{.kind = TEV_TYPE_SLAB_HOLE, .typeCode = TEV_TYPE_SLAB_HOLE, .recordName = "SHOLE"}};
+  kind.codes = {{.kind = TEV_TYPE_SLAB_HOLE, .typeCode = TEV_TYPE_SLAB_HOLE, .recordName = "SHOLE",
+                 .pickGroup = 4}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_SLAB_HOLE_ENTITY::Load(file, drawing));
   };

@@ -11,6 +11,7 @@ void TevRegisterAxisEntity() {
   kind.className = "TEV_AXIS_ENTITY";
   kind.codes = {
       {.kind = TEV_TYPE_AXIS, .typeCode = TEV_TYPE_AXIS, .recordName = "AXIS", .nodeGroup = TEV_NODE_AXES,
+       .pickGroup = 4,
        // Two axes on one line are one grid line, wherever their stretches end.
        .onAdd = TevSamePlace::SameLine, .afterMove = TevSamePlace::SameLine},
   };

@@ -10,7 +10,7 @@ void TevRegisterLoadEntity() {
   TevKindRecord kind;
   kind.className = "TEV_LOAD_ENTITY";
   // Loads may stand on one another: two loads on one point add up.
-  kind.codes = {{.kind = TEV_TYPE_LOAD, .typeCode = TEV_TYPE_LOAD, .recordName = "LOAD",
+  kind.codes = {{.kind = TEV_TYPE_LOAD, .typeCode = TEV_TYPE_LOAD, .recordName = "LOAD", .pickGroup = 4,
                  .onAdd = TevSamePlace::Never}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_LOAD_ENTITY::Load(file, drawing));

@@ -27,7 +27,8 @@ inline bool TevStandInFoundationBand(const TEV_ENTITY&, TevGeneralSettings& sett
   return true;
 }
 
-inline void TevRegisterStandInKinds() {
+// Every stand-in record, whether or not a program kind serves its codes.
+inline std::vector<TevKindRecord> TevStandInKindRecords() {
   struct StandIn {
     const char* name;
     std::vector<TevKindCode> codes;
@@ -86,14 +87,19 @@ inline void TevRegisterStandInKinds() {
        {{.kind = TEV_TYPE_LIBRARY, .typeCode = TEV_TYPE_LIBRARY, .onAdd = TevSamePlace::Never}}},
       {"stand-in block", {{.kind = TEV_TYPE_BLOCK, .typeCode = TEV_TYPE_BLOCK, .onAdd = TevSamePlace::Never}}},
   };
+  std::vector<TevKindRecord> records;
   for (const StandIn& standIn : standIns) {
-    if (TevKindServing(standIn.codes.front().kind)) continue;
-    TevKindRecord record;
+    TevKindRecord& record = records.emplace_back();
     record.className = standIn.name;
     record.codes = standIn.codes;
     record.memberBand = standIn.memberBand;
-    TevRegisterEntityKind(std::move(record));
   }
+  return records;
+}
+
+inline void TevRegisterStandInKinds() {
+  for (TevKindRecord& record : TevStandInKindRecords())
+    if (!TevKindServing(record.codes.front().kind)) TevRegisterEntityKind(std::move(record));
 }
 
 // The environment of a test program: the program's kinds it links, as the
