@@ -68,6 +68,12 @@ int TevDxfWriteHeader(CTevGraphWindow& window, std::FILE* out) {
   if (!out) return 1;
   const DxfHeader& h = *window.Drawing().Document()->header;
   DxfBeginHeader(out);
+  // The format version comes first: some readers decode the code page below
+  // only for a file that declares one, and the records written are those
+  // of R12.
+  PutVariable(out, "$ACADVER");
+  DxfPutCode(out, 1);
+  DxfPutLine(out, "AC1009");
   // Texts are written in the Turkish Windows code page; readers take the
   // bytes for it only when told.
   PutVariable(out, "$DWGCODEPAGE");

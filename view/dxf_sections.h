@@ -8,7 +8,7 @@
 
 class CTevGraphWindow;
 
-// HEADER: the code page, grid, ortho and snap modes, the extents and the
+// HEADER: the format version (R12), the code page, grid, ortho and snap modes, the extents and the
 // limits ("%6f").
 int TevDxfWriteHeader(CTevGraphWindow& window, std::FILE* out);
 // TABLES from the window's layers, grid spacings and grid switch.

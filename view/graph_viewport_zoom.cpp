@@ -1,7 +1,8 @@
 // The drawing window's record of its view in the document's view mapping:
-// the client size, and the zoom of a viewport as a matrix world points go
-// through before the base mapping.
+// the client size, the current zoom window, and the zoom of a viewport as a
+// matrix world points go through before the base mapping.
 #include "core/dxf_document.h"
+#include "core/view_mapping.h"
 #include "core/view_matrix.h"
 #include "model/drawing.h"
 #include "view/graph_window.h"
@@ -11,6 +12,19 @@ void CTevGraphWindow::StoreClientSize() {
   if (!document || !document->view) return;
   document->view->clientWidth = ClientWidth();
   document->view->clientHeight = ClientHeight();
+}
+
+void CTevGraphWindow::StoreViewWindow() {
+  DxfDocument* document = drawing_->Document();
+  if (!document || !document->view || transform_.ZoomStack().empty()) return;
+  StoreClientSize();
+  ViewState& view = *document->view;
+  view.left = 0;
+  view.top = 0;
+  view.right = ClientWidth();
+  view.bottom = ClientHeight();
+  const TevZoomEntry& shown = transform_.ZoomStack().back();
+  ViewSetWindow(&view, shown.x1, shown.y1, shown.x2, shown.y2);
 }
 
 int CTevGraphWindow::SetViewportZoom(int viewport, const GeoBox& window, double scale) {

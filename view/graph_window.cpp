@@ -215,6 +215,7 @@ void CTevGraphWindow::UpdateScales() {
   const DxfHeader* h = drawing_->Document()->header;
   transform_.SetLimits(h->limitsMin.x, h->limitsMin.y, h->limitsMax.x, h->limitsMax.y);
   transform_.UpdateScales();
+  StoreViewWindow();
 }
 
 void CTevGraphWindow::UpdatePickAperture() {

@@ -174,6 +174,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- view transform, zoom and scroll
   TevViewTransform& Transform() { return transform_; }
   const TevViewTransform& Transform() const { return transform_; }
+  // Recomputes the scales after a zoom, pan, resize or new limits, and
+  // keeps the document's view on the current zoom window.
   void UpdateScales();
   void UpdatePickAperture();
   void ScreenToWorld(double px, double py, double* x, double* y) const;
@@ -482,6 +484,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- the view mapping's record (graph_viewport_zoom.cpp)
   // The client size into the document's view mapping.
   void StoreClientSize();
+  // The client rectangle and the current zoom window (the top zoom entry)
+  // into the document's view mapping, which gives the active viewport that
+  // window's centre, height and aspect ratio (the DXF export's VPORT).
+  void StoreViewWindow();
   // The viewport's zoom: window's centre to the middle, distances times
   // scale; -1 (nothing changed) for a viewport that does not exist.
   int SetViewportZoom(int viewport, const GeoBox& window, double scale);

@@ -2,10 +2,14 @@
 // the lines that carry its point checked by name as well: the empty story,
 // the block origin at the entity box's corner with the blocks option off
 // and on, entities hidden in the working mode, and what the records make of
-// colours, texts, layers and zero-length lines.
+// colours, texts, layers and zero-length lines; the header's version and
+// the viewport of the window's zoom.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "core/dxf_document.h"
@@ -31,7 +35,10 @@ TEST_F(DxfGolden, AnEmptyStoryGivesTheFourSectionsAndTheEnd) {
   EXPECT_EQ(DxfSection(dxf, "BLOCKS"), "  2\nBLOCKS\n  0\nENDSEC\n");
   EXPECT_EQ(DxfSection(dxf, "ENTITIES"), "  2\nENTITIES\n  0\nENDSEC\n");
   std::string header = DxfSection(dxf, "HEADER");
-  EXPECT_TRUE(Has(header, "  9\n$DWGCODEPAGE\n  3\nANSI_1254\n"));
+  // The version first, right before the code page: readers that decode
+  // the code page only for a declared version show the letters right.
+  EXPECT_TRUE(header.starts_with("  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_1254\n"))
+      << header.substr(0, 80);
   // The far extents of nothing measured, widened like any others: plain
   // digits, which strict readers take.
   EXPECT_TRUE(Has(header, "  9\n$EXTMIN\n 10\n17050999999999997063969789"));
@@ -57,6 +64,46 @@ TEST_F(DxfGolden, AWindowWithoutACompletedModeWritesTheInitialExtents) {
   EXPECT_TRUE(Has(header, "$EXTMAX\n 10\n-100000000000000000000.000000\n 20\n-100000000000000000000.000000\n 30\n1000\n"))
       << header;
   EXPECT_TRUE(Has(header, "$EXTMIN\n 10\n100000000000000000000.000000\n 20\n100000000000000000000.000000\n 30\n0\n"));
+}
+
+// The values of the "*ACTIVE" VPORT record by group code.
+std::map<std::string, std::string> ActiveViewport(const std::string& dxf) {
+  std::map<std::string, std::string> groups;
+  std::string tables = DxfSection(dxf, "TABLES");
+  size_t start = tables.find("0\nVPORT\n70\n");
+  if (start == std::string::npos) return groups;
+  std::istringstream lines(tables.substr(start, tables.find("  0\nENDTAB\n", start) - start));
+  std::string code, value;
+  while (std::getline(lines, code) && std::getline(lines, value)) groups[code] = value;
+  return groups;
+}
+
+TEST_F(DxfGolden, TheViewportIsTheWindowsCurrentZoomWindow) {
+  // The window shows the limits (0, 0)-(100, 50) until it zooms.
+  struct Step {
+    const char* action;
+    std::function<bool(CTevGraphWindow&)> run;
+    const char *centreX, *centreY, *height, *aspect;
+  } steps[] = {
+      {"the limits", [](CTevGraphWindow&) { return true; }, "50.000000", "25.000000", "50.000000", "2.000000"},
+      {"zoomed to (0, 0)-(20, 10)", [](CTevGraphWindow& w) { return w.ZoomWindow(0, 0, 20, 10); }, "10.000000",
+       "5.000000", "10.000000", "2.000000"},
+      {"zoomed on to (5, 4)-(2, 1)", [](CTevGraphWindow& w) { return w.ZoomWindow(5, 4, 2, 1); }, "3.500000",
+       "2.500000", "3.000000", "1.000000"},
+      {"back to the zoom before", [](CTevGraphWindow& w) { return w.ZoomPrevious(); }, "10.000000", "5.000000",
+       "10.000000", "2.000000"},
+  };
+  UseSmallLayerTable();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.action);
+    ASSERT_TRUE(step.run(Window()));
+    std::map<std::string, std::string> vport = ActiveViewport(Export());
+    EXPECT_EQ(vport["2"], "*ACTIVE");
+    EXPECT_EQ(vport["12"], step.centreX);
+    EXPECT_EQ(vport["22"], step.centreY);
+    EXPECT_EQ(vport["40"], step.height);
+    EXPECT_EQ(vport["41"], step.aspect);
+  }
 }
 
 // An entity whose box starts at (3, 4), drawing the line (3, 4)-(5, 4).

@@ -1,9 +1,9 @@
 // A story of a room (four walls, columns, beams, a panel), a text with
 // Turkish letters and a dashed line, exported through the command as a user
 // runs it, read back by a strict outside DXF reader (ezdxf, not its
-// recovering loader) and audited: the texts come back as written and the
-// audit finds no error, with the blocks option on and off and texts as
-// outlines and as TEXT records.
+// recovering loader) and audited: the file declares R12 and is read as
+// such, the texts come back as written and the audit finds no error, with
+// the blocks option on and off and texts as outlines and as TEXT records.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -164,7 +164,7 @@ TEST_F(DxfOutsideReader, AStrictReaderReadsTheStoryAndItsAuditFindsNoError) {
     std::string dxf = TevTempFolder::Read(path);
     ASSERT_FALSE(dxf.empty()) << path;
     EXPECT_NE(dxf.find("\n0\nLINE\n"), std::string::npos);
-    std::vector<std::string> command = {Python(), TEV_DXF_READER_SCRIPT, path};
+    std::vector<std::string> command = {Python(), TEV_DXF_READER_SCRIPT, "--version", "AC1009", path};
     if (!c.outlines) command.push_back(kTurkishText);
     std::string report;
     EXPECT_EQ(RunProgram(command, folder_ / "report.txt", &report), 0) << report;
