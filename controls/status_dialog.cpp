@@ -29,7 +29,7 @@ void CTevStatusDialog::OnInitDialog(TevDialogWindow& window) {
   window.SetItemDrawer(TEV_IDC_STATUS_AREA, this);
 }
 
-void CTevStatusDialog::SetText(int stringId) {
+void CTevStatusDialog::SetTextId(int stringId) {
   TevLoadStringId(text_, stringId);
   Refresh();
 }

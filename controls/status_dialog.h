@@ -21,7 +21,7 @@ class CTevStatusDialog final : public CTevDialog, private TevOwnerDraw {
 
   void OnInitDialog(TevDialogWindow& window) override;
   // A new step text from the string table, painted at once.
-  void SetText(int stringId);
+  void SetTextId(int stringId);
   const std::string& Text() const { return text_; }
   // Moves the bar on by n steps of the current phase.
   void Step(int n);

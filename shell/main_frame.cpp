@@ -31,10 +31,14 @@ namespace {
 
 constexpr int kMainMenu = 100;
 constexpr int kMainKeys = 100;
-// Titles the bars show while they float: text 29900 + their place here.
-constexpr int kBarTitleBase = 29900;
-constexpr int kTitledBars[] = {TEV_BAR_STANDARD, TEV_BAR_DRAWING, TEV_BAR_MODE,
-                               TEV_BAR_SETTINGS, TEV_BAR_USER, TEV_BAR_INPUT};
+// The titles the bars show while they float.
+struct TitledBar {
+  int bar;
+  int title;
+};
+constexpr TitledBar kTitledBars[] = {{TEV_BAR_STANDARD, 29900}, {TEV_BAR_DRAWING, 29901},
+                                     {TEV_BAR_MODE, 29902},     {TEV_BAR_SETTINGS, 29903},
+                                     {TEV_BAR_USER, 29904},     {TEV_BAR_INPUT, 29905}};
 
 std::string Limited(const std::string& text) { return TevUtf8Truncate(text, TEV_PROMPT_MAX); }
 
@@ -139,10 +143,9 @@ TevCommandState CTevMainFrame::NeedsProject() const {
 }
 
 std::string CTevMainFrame::BarTitle(int bar) const {
-  const int* end = std::end(kTitledBars);
-  const int* it = std::find(std::begin(kTitledBars), end, bar);
-  if (it == end) return std::string();
-  return TevRes().String(kBarTitleBase + static_cast<int>(it - kTitledBars));
+  for (const TitledBar& titled : kTitledBars)
+    if (titled.bar == bar) return TevRes().String(titled.title);
+  return std::string();
 }
 
 // Bars.

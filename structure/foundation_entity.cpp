@@ -23,7 +23,9 @@ constexpr int kFoundationProjectionLayer = 43801;  // "SÜREKLİ TEMEL AMPATMANI
 constexpr int kFoundationNameLayer = 44003;        // "SÜREKLİ TEMEL ADI"
 constexpr int kFoundationSizeLayer = 44004;        // "SÜREKLİ TEMEL BOYUTU"
 // The first of the object information's projection lines.
-constexpr int kFoundationInfoUpperH1 = 12170;  // "ÜstH1\t\t\t= %f"
+// The info lines of the section's projections and thicknesses, from
+// "ÜstH1\t\t\t= %f" on.
+constexpr int kFoundationInfoTexts[] = {12170, 12180, 12190, 12200, 12210, 12220};
 
 using FoundF = TevContinuousFoundationSettings;
 
@@ -186,11 +188,10 @@ TEV_ENTITY* TEV_FOUNDATION_ENTITY::Clone() const {
 void TEV_FOUNDATION_ENTITY::InfoLines(std::string& text) {
   TEV_ENTITY::InfoLines(text);
   TevMemberInfoLines(*this, height, text, false);
-  // The section's projections, strings 12170 to 12220.
   const double projection[] = {upperH1, upperH2, underH1, underH2, upperThickness, underThickness};
   std::string line;
   for (int i = 0; i < 6; ++i) {
-    TevFormatStringId(line, kFoundationInfoUpperH1 + 10 * i, projection[i]);
+    TevFormatStringId(line, kFoundationInfoTexts[i], projection[i]);
     TevEditAppendLine(text, line);
   }
 }

@@ -176,7 +176,7 @@ void CTevGraphWindow::OnTransferTo2D() {
   {
     CTevStatusDialog status(TevUI().MainWindow());
     status.CreateModeless();
-    status.SetText(TEV_STR_TRANSFER_PROGRESS);
+    status.SetTextId(TEV_STR_TRANSFER_PROGRESS);
     std::vector<TEV_ENTITY*> entities;
     for (TEV_ENTITY* entity : TevEntities(drawing_->Entities())) entities.push_back(entity);
     status.stepsInPhase = TevTransferProgressSteps(static_cast<int>(entities.size()));

@@ -58,6 +58,43 @@ void RoundColumn(G& g) {
 void PolygonColumn(G& g) {
   TevPolygonColumnGlyph(g, {{3.5, 3.5}, {16.5, 3.5}, {16.5, 9}, {9, 9}, {9, 16.5}, {3.5, 16.5}});
 }
+// The door mode's flips: a wall with an opening and a door leaf, then what
+// the flip turns over, with its mirror line and the way it turns.
+void FlipWall(G& g) {
+  TevWallGlyph(g, {{0.5, 10}, {5, 10}}, 4);
+  TevWallGlyph(g, {{15, 10}, {19.5, 10}}, 4);
+}
+void FlipLabel(G& g) {
+  TevWallGlyph(g, {{0.5, 10}, {19.5, 10}}, 4);
+  g.Line({10, 8}, {10, 6.5}, kPurple, 1.2);
+  g.Circle({10, 4}, 3, kPaleBlue, kPurple, 1.2);
+  g.Circle({10, 16}, 3, kNone, kMidPurple, 1.0);
+  g.Arrow({16.5, 6}, {16.5, 15}, kGreen, 1.4, 3.5);
+  g.Arrow({3.5, 14}, {3.5, 5}, kGreen, 1.4, 3.5);
+}
+void FlipAcross(G& g) {
+  FlipWall(g);
+  g.Line({0.5, 10}, {19.5, 10}, kMidBlue, 0.9, Qt::DashDotLine);
+  TevDoorGlyph(g, {5, 8}, {15, 8}, {5, 0.5});
+  g.Arc({5, 12}, 7, 270, 90, kMidBlue, 1.0, Qt::DashLine);
+  g.Line({5, 12}, {5, 19}, kMidBlue, 1.3, Qt::DashLine);
+  g.Arrow({15.5, 5}, {15.5, 17}, kGreen, 1.4, 3.5);
+}
+void FlipAlong(G& g) {
+  FlipWall(g);
+  g.Line({10, 1}, {10, 19}, kMidBlue, 0.9, Qt::DashDotLine);
+  TevDoorGlyph(g, {5, 8}, {15, 8}, {5, 1});
+  g.Arc({15, 8}, 7, 90, 90, kMidBlue, 1.0, Qt::DashLine);
+  g.Line({15, 8}, {15, 1}, kMidBlue, 1.3, Qt::DashLine);
+  g.Arrow({4, 16}, {16, 16}, kGreen, 1.4, 3.5);
+}
+// The axis mode's offset: an axis and its parallel copy a step away.
+void AxisOffset(G& g) {
+  TevAxisGlyph(g, {5, 3.5}, {5, 19.5}, "1", 3.2);
+  g.Line({15, 7}, {15, 19.5}, kMidBlue, 1.1, Qt::DashDotLine);
+  g.Circle({15, 3.5}, 3.2, kNone, kMidBlue, 1.0);
+  g.Arrow({6.5, 13}, {14, 13}, kGreen, 1.5, 3.5);
+}
 // A guide (an edge or an axis crossing) and a shape placed against it.
 void EdgeGuide(G& g) { g.Line({1, 3.5}, {19, 3.5}, kMidBlue, 1.2); }
 void CornerGuide(G& g) { g.Polyline({{3.5, 19}, {3.5, 3.5}, {19, 3.5}}, kMidBlue, 1.2); }
@@ -796,6 +833,10 @@ const Recipe kRecipes[] = {
     {1174, RoofSurface},
     {1114, Stair},
     {1053, DoorWindow},
+    {1222, FlipLabel},
+    {1223, FlipAcross},
+    {1224, FlipAlong},
+    {1000, AxisOffset},
     {1012, Text},
     {1002, SingleLine},
     {1003, Polyline},

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 #include <vector>
 
 #include "annotation/annotation_kinds.h"
@@ -73,6 +75,20 @@ class DioDesktop : public TevDesktopTest {
     s.SetFlag(TevDioSettings::LabelShown, true);
   }
 
+  // A 6 m wall along the x axis, drawn with the mouse; false when it is not
+  // there.
+  bool DrawWall(CTevGraphWindow& graph, QWidget* area) {
+    Trigger(kWallCommand);
+    TevClickAt(area, graph, 0, 0);
+    TevClickAt(area, graph, 6, 0);
+    TevRightClickAt(area, graph, 6, 0);
+    QApplication::processEvents();
+    if (graph.MainMode() != graph.DefaultMode()) TevRightClickAt(area, graph, 6, 0);
+    int walls = 0;
+    for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(graph.Drawing().Entities())) walls += wall != nullptr;
+    return walls == 1;
+  }
+
   // A button of the settings bar, as the user clicks it.
   void ClickSettingsBar(int command) {
     QApplication::processEvents();
@@ -95,16 +111,7 @@ TEST_F(DioDesktop, ADoorAndAWindowArePlacedIntoAWallFlippedAndLabelledScreenshot
   TevDrawing& drawing = graph->Drawing();
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
-  // A 6 m wall along the x axis.
-  Trigger(kWallCommand);
-  TevClickAt(area, *graph, 0, 0);
-  TevClickAt(area, *graph, 6, 0);
-  TevRightClickAt(area, *graph, 6, 0);
-  QApplication::processEvents();
-  if (graph->MainMode() != graph->DefaultMode()) TevRightClickAt(area, *graph, 6, 0);
-  int walls = 0;
-  for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(drawing.Entities())) walls += wall != nullptr;
-  ASSERT_EQ(walls, 1);
+  ASSERT_TRUE(DrawWall(*graph, area));
 
   // The door: a click 1 m from the wall's start, flipped across the wall
   // on the settings bar, recorded with a click beside the wall.
@@ -153,4 +160,59 @@ TEST_F(DioDesktop, ADoorAndAWindowArePlacedIntoAWallFlippedAndLabelledScreenshot
   EXPECT_GT(TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(kLabelColour)), 50)
       << "the labels show";
   TevSaveScreenshot(window_->Screenshot(), "dio_in_wall.png");
+}
+
+// The door mode as a user sees it: its prompt on the prompt line and its
+// three flips on the settings bar, each a button with a picture and a tool
+// tip, while a door waits in the wall for its second click.
+TEST_F(DioDesktop, TheDoorModeShowsItsPromptAndItsFlipButtonsScreenshot) {
+  CTevGraphWindow* graph = NewStoryWindow();
+  ASSERT_NE(graph, nullptr);
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(DrawWall(*graph, area));
+
+  Next("kapi.dio", 0.9, 2.1, 0);
+  Trigger(kDioCommand);
+  QApplication::processEvents();
+  EXPECT_EQ(frame_->PromptText(), "Kapı/Pencere çizilecek duvara tıklayın.");
+  TevClickAt(area, *graph, 1.0, 0.0);
+  QApplication::processEvents();
+  window_->UpdateCommandStates();  // as the frame does when idle
+  EXPECT_EQ(frame_->PromptText(), "Kapı/Pencere çizimini bitirin.");
+
+  QDockWidget* dock = window_->Dock(TEV_BAR_SETTINGS);
+  ASSERT_NE(dock, nullptr);
+  EXPECT_TRUE(dock->isVisible()) << "the mode's settings bar is up";
+  QToolBar* bar = window_->ToolBar(TEV_BAR_SETTINGS);
+  const struct {
+    int command;
+    const char* tip;
+  } flips[] = {{TEV_CMD_DIO_FLIP_LABEL, "Etiket simetri"},
+               {TEV_CMD_DIO_FLIP_ACROSS, "X simetri"},
+               {TEV_CMD_DIO_FLIP_ALONG, "Y simetri"}};
+  for (const auto& flip : flips) {
+    SCOPED_TRACE(flip.command);
+    QAction* action = window_->Action(flip.command);
+    ASSERT_NE(action, nullptr);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr) << "a button on the bar";
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_GE(button->width(), 20);
+    EXPECT_EQ(action->toolTip(), flip.tip);
+    EXPECT_FALSE(button->icon().isNull()) << "a picture, not a blank button";
+    // The picture shows: ink on the button's face.
+    QImage face = button->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) ink += qGray(face.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 15);
+  }
+  TevSaveScreenshot(window_->Screenshot(), "dio_mode_prompt_and_settings_bar.png");
+  TevSaveScreenshot(dock->grab().toImage(), "dio_mode_settings_bar.png");
+
+  TevClickAt(area, *graph, 1.0, 2.0);
+  QApplication::processEvents();
+  EXPECT_FALSE(dock->isVisible()) << "the bar goes with the mode";
 }

@@ -57,7 +57,7 @@ TEST_F(StatusDialogTest, TheBarEndsWhereThePhasesAndStepsDoneReach) {
 TEST_F(StatusDialogTest, PaintsTheShadowedStepTextAndTheLowerHalfOfTheBar) {
   CTevStatusDialog status(nullptr);
   ASSERT_TRUE(status.CreateModeless());
-  status.SetText(TEV_STR_STOP_TASK);
+  status.SetTextId(TEV_STR_STOP_TASK);
   status.phaseCount = 2;
   status.currentPhase = 1;
   status.stepsInPhase = 10;

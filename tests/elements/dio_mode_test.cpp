@@ -49,11 +49,6 @@ std::string DioModeWallShape(const TEV_WALL_ENTITY& wall) {
   return out.str();
 }
 
-std::string DioModeText(int id) {
-  std::string text;
-  return TevLoadStringId(text, id);
-}
-
 class DioModeTest : public ModeTest {
  protected:
   DioModeTest() {
@@ -103,9 +98,7 @@ class DioModeTest : public ModeTest {
     return dynamic_cast<TEV_WALL_ENTITY*>(drawing_.GetEntityById(handle));
   }
   int32_t DistanceFrom() { return TevGS().Dio().Int(TevDioSettings::DistanceFrom); }
-  bool Prompted(int id) {
-    return std::find(prompts_.begin(), prompts_.end(), DioModeText(id)) != prompts_.end();
-  }
+  bool Prompted(const std::string& text) { return std::find(prompts_.begin(), prompts_.end(), text) != prompts_.end(); }
 
   TEV_WALL_ENTITY* wall_ = nullptr;
   TEV_WALL_ENTITY* other_ = nullptr;
@@ -115,11 +108,11 @@ TEST_F(DioModeTest, TheThirdOfTheWallClickedChoosesWhereTheDistanceIsMeasuredFro
   struct Case {
     double x;
     int32_t before, from;
-    int prompt;
+    const char* prompt;
   } cases[] = {
-      {21, TEV_DIO_FROM_MIDDLE, TEV_DIO_FROM_START, 20470},  // 1 m from the start
-      {23, TEV_DIO_FROM_START, TEV_DIO_FROM_MIDDLE, 20460},  // 3 m from the start
-      {25, TEV_DIO_FROM_START, TEV_DIO_FROM_END, 20480},     // 1 m from the end
+      {21, TEV_DIO_FROM_MIDDLE, TEV_DIO_FROM_START, "Duvar soluna göre."},  // 1 m from the start
+      {23, TEV_DIO_FROM_START, TEV_DIO_FROM_MIDDLE, "Duvar ortasina göre."},  // 3 m from the start
+      {25, TEV_DIO_FROM_START, TEV_DIO_FROM_END, "Duvar sağına göre."},     // 1 m from the end
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -130,8 +123,8 @@ TEST_F(DioModeTest, TheThirdOfTheWallClickedChoosesWhereTheDistanceIsMeasuredFro
     ASSERT_NE(mode.PendingDio(), nullptr);
     EXPECT_EQ(DistanceFrom(), c.from) << "kept in the settings for later openings";
     EXPECT_EQ(mode.PendingDio()->distanceFrom, c.from);
-    EXPECT_TRUE(Prompted(c.prompt));
-    EXPECT_EQ(LastPrompt(), DioModeText(21980));
+    EXPECT_TRUE(Prompted(c.prompt)) << c.prompt;
+    EXPECT_EQ(LastPrompt(), "Kapı/Pencere çizimini bitirin.");
     Play("c 3 0;");
     EXPECT_FALSE(Running());
   }
@@ -262,7 +255,7 @@ TEST_F(DioModeTest, AClickOnNoWallShowsItsMessageAndChangesNothing) {
   TEV_DRAW_DIO& mode = Start();
   Play(Click(60, 10));
   ASSERT_EQ(ui_.Boxes().size(), 1u);
-  EXPECT_EQ(ui_.Boxes()[0].text, DioModeText(20180));
+  EXPECT_EQ(ui_.Boxes()[0].text, "Kapı / pencere için bir duvar gerekli.");
   EXPECT_EQ(mode.PendingDio(), nullptr);
   EXPECT_EQ(drawing_.Entities()->count, entities);
   EXPECT_TRUE(Running());
@@ -312,7 +305,7 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
 TEST_F(DioModeTest, TheModeShowsItsSettingsButtonAndItsThreeFlipsOnTheSettingsBar) {
   TEV_DRAW_DIO& mode = Start();
   EXPECT_EQ(mode.cursorId, 24160);
-  EXPECT_EQ(LastPrompt(), DioModeText(21970));
+  EXPECT_EQ(LastPrompt(), "Kapı/Pencere çizilecek duvara tıklayın.");
   auto logged = [this](const std::string& entry) {
     return std::find(frame_.log.begin(), frame_.log.end(), entry) != frame_.log.end();
   };

@@ -192,9 +192,7 @@ TEST_F(SlabRibsTest, SpacingsTooSmallToStepGiveNoRibLinesAndSaySo) {
       {"spacings below the tolerance", 4e-8, 4e-8, kAlongX},
       {"more strips than the bound from a far reference line", 1e-7, 1e-7, {0, 1, 100}},
   };
-  std::string expected;
-  TevLoadStringId(expected, 23060);
-  ASSERT_FALSE(expected.empty());
+  const std::string expected = "Nervür aralıkları çok küçük: nervür çizgileri çizilmedi.";
   for (const Case& c : cases) {
     Ribbed(0.3, c.width, c.clear);
     slab_->referenceLines[0] = c.reference;

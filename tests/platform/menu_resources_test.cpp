@@ -185,7 +185,9 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   }
 }
 
-TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndNoOtherCommandHasOne) {
+// Besides the listed commands only the buttons the modes put on their
+// settings bar have tool tips: the axis offset and the door flips.
+TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButtonsAlone) {
   const std::map<int, std::string> lowerCase = {{1192, "\n santimetre"}, {1193, "\n metre"}};
   for (const TevMenuItem& item : CommandList()) {
     auto special = lowerCase.find(item.command);
@@ -194,9 +196,12 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndNoOtherCommandHasOne) {
     ASSERT_NE(text, nullptr) << item.command << " " << item.text;
     EXPECT_EQ(*text, expected) << item.command;
   }
+  const std::map<int, std::string> barButtons = {
+      {1000, "\n Aks ofset"}, {1222, "\n Etiket simetri"}, {1223, "\n X simetri"}, {1224, "\n Y simetri"}};
+  for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
   size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1330));
-  EXPECT_EQ(commandStrings, CommandList().size());
+  EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
 // Commands of the main menu that have no name in the command list, so no

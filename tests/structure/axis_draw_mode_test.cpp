@@ -30,11 +30,6 @@ namespace {
 
 using AxisF = TevAxisSettings;
 
-std::string AxisDrawText(int id) {
-  std::string text;
-  return TevLoadStringId(text, id);
-}
-
 // A settings bar that keeps what the mode put on it and answers with the
 // box's text.
 class AxisBarFrame final : public TevModeFrame {
@@ -178,15 +173,15 @@ TEST_F(AxisDrawTest, SpaceCyclesTheWaysWithTheirCursorsAndTheLastWayIsKeptForThe
 
 TEST_F(AxisDrawTest, EqualPointsAreRefusedAndTheSecondClickIsAwaitedStill) {
   TEV_DRAW_AXIS& mode = Start(TEV_CMD_AXIS);
-  EXPECT_EQ(LastPrompt(), AxisDrawText(21990));
+  EXPECT_EQ(LastPrompt(), "Aksın ilk noktasını verin.");
   Play(Click(10, 10));
-  EXPECT_EQ(LastPrompt(), AxisDrawText(22000));
+  EXPECT_EQ(LastPrompt(), "Aksın ikinci noktasını verin.");
   Play(Click(10, 10));
-  EXPECT_EQ(LastPrompt(), AxisDrawText(20360));
+  EXPECT_EQ(LastPrompt(), "Başlangıç ve bitiş noktaları aynı olamaz !");
   EXPECT_EQ(mode.pointCount, 1);
   Play(Click(20, 10));
   EXPECT_EQ(mode.pointCount, 2);
-  EXPECT_EQ(LastPrompt(), AxisDrawText(21180) + "A");
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:A");
 }
 
 TEST_F(AxisDrawTest, ATypedNameKeepsAtMostThreeCharactersAndBackspaceMayEmptyIt) {
@@ -197,7 +192,7 @@ TEST_F(AxisDrawTest, ATypedNameKeepsAtMostThreeCharactersAndBackspaceMayEmptyIt)
   EXPECT_FALSE(mode.NameEdited());
   Play(Keys("12X"));
   EXPECT_EQ(mode.PendingAxis()->entityId.str(), "A12") << "the X is one too many";
-  EXPECT_EQ(LastPrompt(), AxisDrawText(21180) + "A12");
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:A12");
   EXPECT_TRUE(mode.NameEdited());
   Play("c 8;c 8;c 8;");
   EXPECT_EQ(mode.PendingAxis()->entityId.str(), "");

@@ -38,11 +38,6 @@ namespace {
 
 using ColumnF = TevColumnSettings;
 
-std::string ColumnDrawText(int id) {
-  std::string text;
-  return TevLoadStringId(text, id);
-}
-
 // The outline as a set of points rounded to a micrometre: the same outline
 // whatever corner it starts at.
 std::vector<std::pair<long, long>> ColumnDrawOutline(const TEV_COLUMN_ENTITY& c) {
@@ -108,7 +103,6 @@ class ColumnDrawTest : public ModeTest {
     node->firstDefining = a->handle;
     node->secondDefining = b->handle;
   }
-  bool Prompted(int id) { return std::find(prompts_.begin(), prompts_.end(), ColumnDrawText(id)) != prompts_.end(); }
   // A polygon definition in the test's own KOLON folder.
   void PolygonDefinition(const std::string& name, std::vector<GeoPoint2> points) {
     TevSetProgramDirectory(folder_.Path().string());
@@ -150,7 +144,7 @@ TEST_F(ColumnDrawTest, EachPlacementPutsTheClickedNodeOnItsPointOfTheRectangle) 
     Play(Click(x, 20));
     TEV_COLUMN_ENTITY* column = mode.PendingColumn();
     ASSERT_NE(column, nullptr);
-    EXPECT_EQ(LastPrompt(), ColumnDrawText(20440));
+    EXPECT_EQ(LastPrompt(), "Kolonu son haline getirin.");
     std::vector<std::pair<long, long>> want = ColumnDrawOutline(*column);
     Play(Click(x + 5, 40) + "c 13;");
     EXPECT_FALSE(Running());
@@ -389,10 +383,10 @@ TEST_F(ColumnDrawTest, ANameHoldsFourCharactersAndKeepsItsFirstAndAnEditedNameLe
   TEV_COLUMN_ENTITY* column = mode.PendingColumn();
   ASSERT_NE(column, nullptr);
   EXPECT_EQ(column->entityId.str(), "S5");
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(21180) + "S5");
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:S5");
   Play("c 49;c 50;c 51;");
   EXPECT_EQ(column->entityId.str(), "S512");
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(21180) + "S512");
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:S512");
   Play("c 8;c 8;c 8;c 8;c 8;");
   EXPECT_EQ(column->entityId.str(), "S");
   Play("c 55;c 13;");
@@ -425,15 +419,15 @@ TEST_F(ColumnDrawTest, ACircleTakesItsRadiusFromTheSecondClickButNotOnTheCentre)
   drawing_.SetNamingCounter(TEV_NAME_COLUMN, 2);
   TEV_DRAW_COLUMN& mode = Start(1048);
   EXPECT_TRUE(mode.Circle());
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(22920));
+  EXPECT_EQ(LastPrompt(), "Daire kolonun ana noktasını seçin.");
   Play(Click(20, 20));
   TEV_COLUMN_ENTITY* column = mode.PendingColumn();
   ASSERT_NE(column, nullptr);
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(22930));
+  EXPECT_EQ(LastPrompt(), "Daire kolonun yarıçapını belirleyin.");
   Play(At("m", 23, 24));
   EXPECT_DOUBLE_EQ(mode.Radius(), 5);
   Play(Click(20, 20));
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(20320));
+  EXPECT_EQ(LastPrompt(), "Hatalı Kolon");
   EXPECT_EQ(mode.Stage(), TEV_COLUMN_STAGE_TURN) << "the click on the centre is refused";
   Play(Click(23, 24));
   EXPECT_EQ(mode.Stage(), TEV_COLUMN_STAGE_NAME);
@@ -500,7 +494,7 @@ TEST_F(ColumnDrawTest, APolygonDefinitionThatCannotBeReadIsToldAndNothingIsPlace
   Start(1049);
   Play(Click(20, 20));
   ASSERT_EQ(ui_.Boxes().size(), 1u);
-  EXPECT_EQ(ui_.Boxes()[0].text, ColumnDrawText(20320));
+  EXPECT_EQ(ui_.Boxes()[0].text, "Hatalı Kolon");
   EXPECT_FALSE(Running());
   EXPECT_TRUE(Columns().empty());
   EXPECT_EQ(drawing_.Nodes()->count, nodes) << "the node made for it goes too";
@@ -596,7 +590,7 @@ TEST_F(ColumnDrawTest, TheModeShowsItsButtonsCursorAndFirstPrompt) {
   EXPECT_TRUE(mode.nodeCaptureAllowed);
   EXPECT_FALSE(mode.advancedCaptureAllowed);
   EXPECT_TRUE(mode.hasSettingsBar);
-  EXPECT_EQ(LastPrompt(), ColumnDrawText(20430));
+  EXPECT_EQ(LastPrompt(), "Kolonun ana noktasını seçin.");
   EXPECT_NE(std::find(frame_.log.begin(), frame_.log.end(),
                       "buttons 1048:48 1215:215 1074:74 1075:75 1076:76 1049:49 1057:57"),
             frame_.log.end());

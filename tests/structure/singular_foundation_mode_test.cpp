@@ -30,11 +30,6 @@ namespace {
 
 using FootingF = TevSingleFootingSettings;
 
-std::string FootingModeText(int id) {
-  std::string text;
-  return TevLoadStringId(text, id);
-}
-
 class FootingModeTest : public ModeTest {
  protected:
   FootingModeTest() {
@@ -102,12 +97,12 @@ void ExpectFootingBox(const TEV_SINGULAR_FOUNDATION_ENTITY& f, const FootingMode
 TEST_F(FootingModeTest, AtTheEdgeMiddleSStepsTheColumnLeftTopRightBottomAndBack) {
   TEV_DRAW_SINGULAR_FOUNDATION& mode = Start(1138);
   EXPECT_EQ(mode.Placement(), TEV_FOOTING_AT_EDGE);
-  EXPECT_EQ(LastPrompt(), FootingModeText(22940));
+  EXPECT_EQ(LastPrompt(), "Kolonu seçin.");
   Play(Click(20, 20));
   TEV_SINGULAR_FOUNDATION_ENTITY* f = mode.PendingFooting();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(mode.Step(), TEV_FOOTING_STEP_SHOWN);
-  EXPECT_EQ(LastPrompt(), FootingModeText(22950));
+  EXPECT_EQ(LastPrompt(), "Tekil temeli son haline getirin.");
   EXPECT_FALSE(InvertedLines().empty()) << "shown as feedback";
   struct Case {
     int position;
@@ -185,7 +180,7 @@ TEST_F(FootingModeTest, ATypedNameHoldsFourCharactersAndLeavesTheCounter) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = mode.PendingFooting();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(mode.Step(), TEV_FOOTING_STEP_NAME);
-  EXPECT_EQ(LastPrompt(), FootingModeText(21180) + "T7");
+  EXPECT_EQ(LastPrompt(), "OBJENİN ADI:T7");
   struct Case {
     int ch;
     const char* name;
@@ -193,7 +188,7 @@ TEST_F(FootingModeTest, ATypedNameHoldsFourCharactersAndLeavesTheCounter) {
   for (const Case& c : cases) {
     Play("c " + std::to_string(c.ch) + ";");
     EXPECT_EQ(f->entityId.str(), c.name) << c.ch;
-    EXPECT_EQ(LastPrompt(), FootingModeText(21180) + c.name);
+    EXPECT_EQ(LastPrompt(), "OBJENİN ADI:" + c.name);
   }
   Play("c 13;");
   EXPECT_FALSE(Running());
@@ -333,7 +328,7 @@ TEST_F(FootingModeTest, APickOfNothingButARoomyColumnShowsNoFooting) {
     EXPECT_EQ(mode.PendingFooting(), nullptr);
     EXPECT_EQ(mode.Step(), TEV_FOOTING_STEP_COLUMN);
     EXPECT_TRUE(Running());
-    EXPECT_EQ(LastPrompt(), FootingModeText(22940));
+    EXPECT_EQ(LastPrompt(), "Kolonu seçin.");
     Play("c 3 0;");
   }
 }
@@ -419,7 +414,7 @@ TEST_F(FootingModeTest, TheModeShowsItsButtonsCursorsAndFirstPrompt) {
   TEV_DRAW_SINGULAR_FOUNDATION& mode = Start(1135);
   EXPECT_EQ(mode.cursorId, 24410);
   EXPECT_EQ(mode.typeFilter, TEV_TYPE_SINGLE_FOOTING);
-  EXPECT_EQ(LastPrompt(), FootingModeText(22940));
+  EXPECT_EQ(LastPrompt(), "Kolonu seçin.");
   EXPECT_NE(std::find(frame_.log.begin(), frame_.log.end(), "buttons 1136:136 1137:137 1138:138 1139:139"),
             frame_.log.end());
   mode.entityUnderCursor = column_;

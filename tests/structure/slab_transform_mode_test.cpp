@@ -113,11 +113,6 @@ class SlabTransformTest : public ModeTest {
   TEV_SLAB_ENTITY* SlabOf(int room) {
     return dynamic_cast<TEV_SLAB_ENTITY*>(drawing_.GetEntityById(handles_[static_cast<size_t>(room)]));
   }
-  static std::string Text(int id) {
-    std::string text;
-    return TevLoadStringId(text, id);
-  }
-
   std::vector<Framed> rooms_;
   std::vector<int32_t> handles_;
 };
@@ -366,7 +361,7 @@ TEST_F(SlabTransformTest, ZeroSpacingsConvertWithoutRibLinesAndSaySo) {
     EXPECT_TRUE(slab->ribLines[0].empty()) << c.kind;
     EXPECT_TRUE(slab->ribLines[1].empty()) << c.kind;
     bool said = false;
-    for (const std::string& p : prompts_) said = said || p == Text(23060);
+    for (const std::string& p : prompts_) said = said || p == "Nervür aralıkları çok küçük: nervür çizgileri çizilmedi.";
     EXPECT_TRUE(said) << c.kind;
   }
 }

@@ -23,11 +23,6 @@ int CountLines(const TevRecordingCanvas& canvas, TevColor color) {
                                         [&](const auto& s) { return s.kind == Kind::Line && s.pen.color == color; }));
 }
 
-std::string Text(int id) {
-  std::string text;
-  return TevLoadStringId(text, id);
-}
-
 class GraphWindowTest : public ViewTest {};
 
 }  // namespace
@@ -89,10 +84,10 @@ TEST_F(GraphWindowTest, AZoomIsAnUndoStep) {
   ASSERT_EQ(undo.Size(), 1);
   undo.Undo();
   EXPECT_NEAR(w.VisibleRect().x1, limits.x1, 1e-9);
-  EXPECT_EQ(prompts_.back(), Text(3620));
+  EXPECT_EQ(prompts_.back(), "Zoom geri alındı.");
   undo.Redo();
   EXPECT_NEAR(w.VisibleRect().x1, zoomed.x1, 1e-9);
-  EXPECT_EQ(prompts_.back(), Text(3630));
+  EXPECT_EQ(prompts_.back(), "Zoom ileri alındı.");
   EXPECT_EQ(w.Transform().ZoomStack().size(), 2u);
 }
 
