@@ -188,7 +188,7 @@ TEST_F(FootingModeTest, ATypedNameHoldsFourCharactersAndLeavesTheCounter) {
   for (const Case& c : cases) {
     Play("c " + std::to_string(c.ch) + ";");
     EXPECT_EQ(f->entityId.str(), c.name) << c.ch;
-    EXPECT_EQ(LastPrompt(), "OBJENİN ADI:" + c.name);
+    EXPECT_EQ(LastPrompt(), std::string("OBJENİN ADI:") + c.name);
   }
   Play("c 13;");
   EXPECT_FALSE(Running());
