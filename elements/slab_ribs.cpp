@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int TEV_STR_RIB_SPACING_TOO_SMALL = 23060;
+constexpr int TEV_STR_RIB_SPACING_TOO_SMALL = 23065;
 
 // The strip lines' nudges, which the cutting shares so that its strips
 // fall on the rib faces.

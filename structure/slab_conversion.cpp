@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int TEV_STR_RIB_SPACING_TOO_SMALL = 23060;  // "Nervür aralıkları çok küçük: ..."
+constexpr int TEV_STR_RIB_SPACING_TOO_SMALL = 23065;  // "Nervür aralıkları çok küçük: ..."
 
 // The settings of the rib value i lie 8 bytes apart from the first.
 size_t SlabRibSetting(size_t first, int i) { return first + 8 * static_cast<size_t>(i); }
