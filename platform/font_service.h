@@ -40,6 +40,14 @@ class TevFontService {
   // characters' advances, each a whole pixel, added up.
   virtual TevTextExtent TextExtent(const TevFontFace& face, int pixelHeight, const std::string& text,
                                    int count) = 0;
+  // The whole-pixel advance of each character of the text in order, as
+  // TextExtent adds them up: the first k of them make the extent of the
+  // first k characters. Empty when no face could be had. One call for a
+  // long text, where measuring each of its prefixes would take time
+  // growing with the square of its length; the default measures each
+  // character alone.
+  virtual std::vector<double> CharacterAdvances(const TevFontFace& face, int pixelHeight,
+                                                const std::string& text);
   // The contours of one character's glyph; none for a blank or a character
   // the face lacks.
   virtual std::vector<TevOutlineContour> GlyphOutline(const TevFontFace& face, int pixelHeight,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/dxf_entities.h"
 #include "core/dxf_writer.h"
@@ -39,6 +40,11 @@ char32_t DecodeCharacter(std::string_view bytes) {
   return b(0);
 }
 
+bool Measurable(double height) { return std::fabs(height) > 1e-7; }
+
+// Metres at the text's height of a width measured on the measuring font.
+double MeasuredWidth(double pixels, double height) { return pixels * height / 100; }
+
 void PutCode3(std::FILE* out, int code) { DxfPutCode(out, code); }
 
 void PutCode5(std::FILE* out, int code) { DxfPutInt(out, 5, code); }
@@ -46,6 +52,22 @@ void PutCode5(std::FILE* out, int code) { DxfPutInt(out, 5, code); }
 void PutInt5(std::FILE* out, int code, int value) {
   PutCode3(out, code);
   DxfPutInt(out, 5, value);
+}
+
+// Each contour of a glyph as closed lines, the glyph starting at penX.
+void PutGlyphLines(const std::vector<TevOutlineContour>& contours, double penX, double unit,
+                   const TevOutlineLineSink& line) {
+  for (const TevOutlineContour& contour : contours) {
+    if (contour.empty()) continue;
+    auto world = [&](const TevOutlinePoint& p) { return GeoPoint2{penX + p.x * unit, p.y * unit}; };
+    GeoPoint2 previous = world(contour.front());
+    for (size_t k = 1; k < contour.size(); ++k) {
+      GeoPoint2 next = world(contour[k]);
+      line(previous, next);
+      previous = next;
+    }
+    line(previous, world(contour.front()));
+  }
 }
 
 }  // namespace
@@ -71,10 +93,10 @@ void TevApplyTextOffset(TevTextRecord* record) {
 
 double TevTextWidth(TevLogFont font, double height, const char* text, double angle, int32_t n) {
   (void)angle;  // a text's advance does not depend on its direction
-  if (std::fabs(height) <= 1e-7 || !text) return 0;
+  if (!Measurable(height) || !text) return 0;
   TevTextExtent extent = TevFonts().TextExtent(FaceOf(font), kMeasurePixels, text, n);
   if (extent.height == 0) return 0;
-  return extent.width * height / 100;
+  return MeasuredWidth(extent.width, height);
 }
 
 GeoPoint2 TevTextStartPoint(const TevTextRecord& record) {
@@ -133,26 +155,22 @@ void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& l
   TevFontFace face = FaceOf(record.font);
   std::string_view text(record.text);
   int32_t n = CharacterCount(record);
+  // All advances at once: the pen stands where the width of the characters
+  // passed says, each step the difference of two such widths.
+  std::vector<double> advances;
+  if (Measurable(record.height)) advances = TevFonts().CharacterAdvances(face, kMeasurePixels, std::string(text));
+  double pixels = 0;  // the width of the characters passed
   double penX = 0;
   size_t at = 0;
   for (int32_t i = 0; i < n && at < text.size(); ++i) {
     size_t bytes = TevUtf8CharsPrefix(text.substr(at), 1);
     if (bytes == 0) break;
     char32_t code = DecodeCharacter(text.substr(at, bytes));
-    for (const TevOutlineContour& contour : TevFonts().GlyphOutline(face, kGlyphPixels, code)) {
-      if (contour.empty()) continue;
-      auto world = [&](const TevOutlinePoint& p) { return GeoPoint2{penX + p.x * unit, p.y * unit}; };
-      GeoPoint2 previous = world(contour.front());
-      for (size_t k = 1; k < contour.size(); ++k) {
-        GeoPoint2 next = world(contour[k]);
-        line(previous, next);
-        previous = next;
-      }
-      line(previous, world(contour.front()));
-    }
+    PutGlyphLines(TevFonts().GlyphOutline(face, kGlyphPixels, code), penX, unit, line);
     // A glyph without an outline still moves the pen on.
-    penX += TevTextWidth(record.font, record.height, record.text, 0, i + 1) -
-            TevTextWidth(record.font, record.height, record.text, 0, i);
+    double before = MeasuredWidth(pixels, record.height);
+    if (static_cast<size_t>(i) < advances.size()) pixels += advances[static_cast<size_t>(i)];
+    penX += MeasuredWidth(pixels, record.height) - before;
     at += bytes;
   }
 }

@@ -62,6 +62,17 @@ std::vector<TevOutlineContour> Contours(const QPainterPath& path) {
   return contours;
 }
 
+double LineHeight(const QRawFont& font) { return std::ceil(font.ascent()) + std::ceil(font.descent()); }
+
+// One advance for each character (a surrogate pair is one glyph), in whole
+// pixels as the glyph widths of a screen font are kept.
+std::vector<double> Advances(const QRawFont& font, const QString& text) {
+  std::vector<double> advances;
+  for (const QPointF& advance : font.advancesForGlyphIndexes(font.glyphIndexesForString(text)))
+    advances.push_back(std::round(advance.x()));
+  return advances;
+}
+
 }  // namespace
 
 TevQtFontService::TevQtFontService(std::string fontFile) : fontFile_(std::move(fontFile)) {
@@ -93,13 +104,17 @@ TevTextExtent TevQtFontService::TextExtent(const TevFontFace& face, int pixelHei
                                            int count) {
   const QRawFont& font = Font(face, pixelHeight);
   if (!font.isValid()) return {};
-  QList<quint32> glyphs = font.glyphIndexesForString(FirstCharacters(text, count));
   TevTextExtent extent;
-  extent.height = std::ceil(font.ascent()) + std::ceil(font.descent());
-  // Each character advances by whole pixels, as the glyph widths of a
-  // screen font are kept.
-  for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs)) extent.width += std::round(advance.x());
+  extent.height = LineHeight(font);
+  for (double advance : Advances(font, FirstCharacters(text, count))) extent.width += advance;
   return extent;
+}
+
+std::vector<double> TevQtFontService::CharacterAdvances(const TevFontFace& face, int pixelHeight,
+                                                        const std::string& text) {
+  const QRawFont& font = Font(face, pixelHeight);
+  if (!font.isValid() || LineHeight(font) == 0) return {};
+  return Advances(font, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::vector<TevOutlineContour> TevQtFontService::GlyphOutline(const TevFontFace& face, int pixelHeight,

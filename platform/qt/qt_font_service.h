@@ -21,6 +21,7 @@ class TevQtFontService final : public TevFontService {
   TevQtFontService& operator=(const TevQtFontService&) = delete;
 
   TevTextExtent TextExtent(const TevFontFace& face, int pixelHeight, const std::string& text, int count) override;
+  std::vector<double> CharacterAdvances(const TevFontFace& face, int pixelHeight, const std::string& text) override;
   std::vector<TevOutlineContour> GlyphOutline(const TevFontFace& face, int pixelHeight, char32_t character) override;
 
   // The family name of the face a font record's name comes to; empty when

@@ -11,6 +11,7 @@
 #include "annotation/line_entity_target.h"
 #include "annotation/text_entity.h"
 #include "core/dxf_document.h"
+#include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "platform/qt/qt_font_service.h"
@@ -96,6 +97,47 @@ TEST_F(TextFontTest, WidthsAddUpByCharacterAndScaleWithHeight) {
   EXPECT_NEAR(Width("Hello", 1, 2), both, 1e-12) << "the first two characters";
   EXPECT_NEAR(Width("çğ", 1, 1), Width("ç"), 1e-12) << "characters, not bytes";
   EXPECT_GT(Width("çğ"), Width("ç"));
+}
+
+// Every character's glyph starts where the text before it, measured as a
+// string of its own, ends: neither kerning pairs, Turkish letters, a line
+// break nor a character the face lacks may move a glyph from there. Its
+// contours follow as closed lines, the glyph taken at 100 pixels to the em.
+TEST_F(TextFontTest, OutlinesStartWhereTheWidthOfTheTextBeforeThemEnds) {
+  struct Case {
+    std::u32string text;
+    double height;
+    int32_t length;
+  };
+  const Case cases[] = {
+      {U"İş AVTo\rçĞüÖ yazı WAVE", 1, -1},
+      {U"Ağaç\rLTYoVA \U0001D538 fi ıI", 2.5, -1},
+      {U"İş AVTo\rçĞüÖ", 0.4, 9},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (char32_t code : c.text) text += TevUtf8Of(static_cast<int>(code));
+    TevTextRecord record = Record(text.c_str(), c.height);
+    record.length = c.length;
+    std::vector<Segment> got;
+    TevForTextOutlines(record, [&](const GeoPoint2& p1, const GeoPoint2& p2) { got.push_back({p1, p2}); });
+
+    std::vector<Segment> want;
+    double unit = c.height * TEV_TEXT_EM_FACTOR / 100;
+    std::string before;
+    size_t count = c.length < 0 ? c.text.size() : static_cast<size_t>(c.length);
+    for (size_t i = 0; i < count; ++i) {
+      double pen = Width(before.c_str(), c.height);
+      auto at = [&](const TevOutlinePoint& p) { return GeoPoint2{pen + p.x * unit, p.y * unit}; };
+      for (const TevOutlineContour& contour : fonts_->GlyphOutline({}, 100, c.text[i]))
+        for (size_t k = 0; k < contour.size(); ++k) want.push_back({at(contour[k]), at(contour[(k + 1) % contour.size()])});
+      before += TevUtf8Of(static_cast<int>(c.text[i]));
+    }
+    ASSERT_EQ(got.size(), want.size()) << text;
+    size_t same = 0;
+    while (same < got.size() && Same(got[same].p1, want[same].p1) && Same(got[same].p2, want[same].p2)) ++same;
+    EXPECT_EQ(same, got.size()) << text << ": the first line that differs";
+  }
 }
 
 TEST_F(TextFontTest, AlignedTextsStartWhereTheirWidthsSay) {
