@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <unordered_set>
 
 #include "core/file_utils.h"
 #include "core/native_path.h"
@@ -14,19 +15,19 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
+std::string_view Trimmed(std::string_view text) {
   size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::string();
+  if (begin == std::string_view::npos) return std::string_view();
   size_t end = text.find_last_not_of(" \t");
   return text.substr(begin, end - begin + 1);
 }
 
 // The name of a "[name]" line, or false for any other line.
-bool Heading(const std::string& line, std::string* name) {
-  std::string text = Trimmed(line);
+bool Heading(std::string_view line, std::string* name) {
+  std::string_view text = Trimmed(line);
   if (text.size() < 2 || text.front() != '[') return false;
   size_t close = text.find(']');
-  if (close == std::string::npos) return false;
+  if (close == std::string_view::npos) return false;
   *name = Trimmed(text.substr(1, close - 1));
   return true;
 }
@@ -35,14 +36,28 @@ bool Heading(const std::string& line, std::string* name) {
 bool KeyLine(const std::string& line, std::string* key, std::string* value) {
   size_t equals = line.find('=');
   if (equals == std::string::npos) return false;
-  *key = Trimmed(line.substr(0, equals));
-  if (value) *value = Trimmed(line.substr(equals + 1));
+  *key = Trimmed(std::string_view(line).substr(0, equals));
+  if (value) *value = Trimmed(std::string_view(line).substr(equals + 1));
   return !key->empty() && key->front() != ';';
 }
 
 void SetError(std::string* error, const std::string& text) {
   if (error) *error = text;
 }
+
+// Names in the order first met, each once in its first spelling: names
+// that differ only in ASCII case are one name. A set of the folded names
+// tells a repeat at once, however many came before.
+struct FirstSpellings {
+  std::vector<std::string> list;
+  std::unordered_set<std::string> folded;
+
+  void Add(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) c = TevFoldCase(c);
+    if (folded.insert(std::move(key)).second) list.push_back(name);
+  }
+};
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -165,29 +180,21 @@ int TevProfileFile::GetInt(const std::string& section, const std::string& key, i
 }
 
 std::vector<std::string> TevProfileFile::SectionNames() const {
-  std::vector<std::string> names;
+  FirstSpellings names;
   std::string name;
-  for (const std::string& line : lines_) {
-    if (!Heading(line, &name)) continue;
-    bool seen = false;
-    for (const std::string& known : names) seen = seen || TevEqualNoCase(known, name);
-    if (!seen) names.push_back(name);
-  }
-  return names;
+  for (const std::string& line : lines_)
+    if (Heading(line, &name)) names.Add(name);
+  return names.list;
 }
 
 std::vector<std::string> TevProfileFile::KeyNames(const std::string& section) const {
-  std::vector<std::string> names;
+  FirstSpellings names;
   size_t heading = FindSection(section);
-  if (heading >= lines_.size()) return names;
+  if (heading >= lines_.size()) return names.list;
   std::string name;
-  for (size_t i = heading + 1, end = SectionEnd(heading); i < end; ++i) {
-    if (!KeyLine(lines_[i], &name, nullptr)) continue;
-    bool seen = false;
-    for (const std::string& known : names) seen = seen || TevEqualNoCase(known, name);
-    if (!seen) names.push_back(name);
-  }
-  return names;
+  for (size_t i = heading + 1, end = SectionEnd(heading); i < end; ++i)
+    if (KeyLine(lines_[i], &name, nullptr)) names.Add(name);
+  return names.list;
 }
 
 void TevProfileFile::SetString(const std::string& section, const std::string& key,

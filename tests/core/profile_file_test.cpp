@@ -46,6 +46,31 @@ TEST_F(ProfileFile, ReadsSectionsAndKeysWithoutRegardToCase) {
   EXPECT_EQ(file.SectionNames(), (std::vector<std::string>{"ACTIVETOOLBAR", "TOOLBARbenim"}));
 }
 
+// Sections named alike but for the case of their letters are one section,
+// as are keys of a section: each name comes once, where it first appears
+// and as it is first spelled.
+TEST_F(ProfileFile, NamesComeOnceInTheOrderAndSpellingTheyFirstHave) {
+  struct Case {
+    const char* content;
+    std::vector<std::string> sections;
+    std::vector<std::string> keys;  // of the first section
+  };
+  const Case cases[] = {
+      {"[Beta]\nB=1\nb=2\nA=3\n[alfa]\n[BETA]\nc=4\n[Alfa]\n[gamma]\n[beta]\n",
+       {"Beta", "alfa", "gamma"},
+       {"B", "A"}},
+      {"[ Menu1 ]\n Ad = x\nAD=y\n[MENU1]\n[menu1]\n", {"Menu1"}, {"Ad"}},
+      {"[Çatı Planı]\nŞekil=1\nŞEKil=2\n[Çatı PLANı]\n[Kat]\n", {"Çatı Planı", "Kat"}, {"Şekil"}},
+      {"[A1]\n[a2]\n[A2]\n[a1]\n[A10]\n", {"A1", "a2", "A10"}, {}},
+  };
+  for (const Case& c : cases) {
+    TevProfileFile file;
+    file.Parse(c.content);
+    EXPECT_EQ(file.SectionNames(), c.sections) << c.content;
+    EXPECT_EQ(file.KeyNames(c.sections.front()), c.keys) << c.content;
+  }
+}
+
 TEST_F(ProfileFile, LongValuesAreCutAtCharacterBoundaries) {
   std::string longValue(300, 'a');
   longValue[254] = '\xC3';  // 'ç' straddling the 255th character
