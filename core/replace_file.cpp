@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <utility>
+
+#include "core/fnv1a.h"
+#include "core/utf8_text.h"
 
 namespace fs = std::filesystem;
 
@@ -63,18 +69,27 @@ std::string FileNameOf(const std::string& target) {
   return cut == std::string::npos ? target : target.substr(cut + 1);
 }
 
-// Removes what interrupted saves of target left in its folder.
-void ClearLeftovers(const std::string& target) {
-  fs::path prefix = TevSaveLeftoverPrefix(target);
-  std::string start = prefix.filename().string();
-  std::error_code ec;
-  for (fs::directory_iterator it(prefix.parent_path(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (name.size() == start.size() + kUniqueChars && name.compare(0, start.size(), start) == 0 &&
-        it->is_regular_file(ec) && !it->is_symlink(ec))
-      fs::remove(it->path(), ec);
-  }
+constexpr char kTail[] = ".tevsave-";  // between the target's name and the unique characters
+
+// The target's file name as its temporaries carry it. When the whole would
+// not fit in a name, its start (never cut inside a character) and a hash of
+// the whole: two long names that start alike keep apart, so the save of
+// one never clears the other's temporaries.
+std::string LeftoverStem(const std::string& target) {
+  std::string name = FileNameOf(target);
+  size_t room = NAME_MAX - 1 - (sizeof kTail - 1) - kUniqueChars;
+  if (name.size() <= room) return name;
+  char hash[10];
+  std::snprintf(hash, sizeof hash, "~%08x", static_cast<unsigned>(TevFnv1a(name)));
+  return name.substr(0, TevUtf8PrefixBytes(name, room - (sizeof hash - 1))) + hash;
+}
+
+// Whether the name ends in the unique characters of a temporary.
+bool EndsUnique(const std::string& name) {
+  if (name.size() < kUniqueChars) return false;
+  for (size_t i = name.size() - kUniqueChars; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
 }
 
 std::string UniqueChars() {
@@ -86,28 +101,49 @@ std::string UniqueChars() {
   return chars;
 }
 
-// A system call of a save step, failed with EIO when the test hook says so.
-template <typename F> auto Step(TevSaveStep step, F call) -> decltype(call()) {
-  if (TevSaveStepFails(step)) {
-    errno = EIO;
-    return -1;
-  }
-  return call();
-}
-
 }  // namespace
 
 std::string TevSaveLeftoverPrefix(const std::string& target) {
-  const std::string kTail = ".tevsave-";
-  std::string name = FileNameOf(target);
-  size_t room = NAME_MAX - 1 - kTail.size() - kUniqueChars;
-  if (name.size() > room) {
-    name.resize(room);
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
-    if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
-  }
   std::string folder = FolderOf(target);
-  return (folder == "/" ? folder : folder + "/") + "." + name + kTail;
+  return (folder == "/" ? folder : folder + "/") + "." + LeftoverStem(target) + kTail;
+}
+
+bool TevIsSaveLeftoverOf(const std::string& name, const std::string& target) {
+  std::string stem = TevSaveLeftoverTarget(name);
+  return !stem.empty() && stem == LeftoverStem(target);
+}
+
+std::string TevSaveLeftoverTarget(const std::string& name) {
+  const size_t tailChars = sizeof kTail - 1;
+  size_t tail = name.size() - std::min(name.size(), tailChars + kUniqueChars);
+  if (tail < 2 || name[0] != '.' || name.compare(tail, tailChars, kTail) != 0 || !EndsUnique(name))
+    return std::string();
+  return name.substr(1, tail - 1);
+}
+
+void TevDropSaveLeftovers(const std::string& folder,
+                          const std::function<bool(const std::string&)>& ofTarget) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string target = TevSaveLeftoverTarget(it->path().filename().string());
+    if (!target.empty() && ofTarget(target) && it->is_regular_file(ec) && !it->is_symlink(ec))
+      fs::remove(it->path(), ec);
+  }
+}
+
+std::string TevSaveTargetOf(const std::string& path) { return FollowLinks(path); }
+
+int TevSyncFolder(const std::string& folder) {
+  // The renames in it last only once the folder is on the disk. Folders
+  // that cannot be opened or synced on this file system are let be.
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  int synced = TevSaveCall(TevSaveStep::Sync, [&] { return ::fsync(fd); });
+  int error = errno;
+  ::close(fd);
+  if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EROFS) return error;
+  return 0;
 }
 
 bool TevReplaceFile::Begin(const std::string& target) {
@@ -117,7 +153,9 @@ bool TevReplaceFile::Begin(const std::string& target) {
   target_ = FollowLinks(target);
   if (FileNameOf(target_).empty()) return Fail(TevSaveStep::Open, EISDIR);
   if (int refusal = RefusalOf(target_)) return Fail(TevSaveStep::Open, refusal);
-  ClearLeftovers(target_);
+  // What interrupted saves of the target left in its folder goes.
+  std::string stem = LeftoverStem(target_);
+  TevDropSaveLeftovers(FolderOf(target_), [&](const std::string& name) { return name == stem; });
   if (!OpenTemporary(FolderOf(target_))) return false;
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferBytes);
   next_ = buffer_.get();
@@ -130,8 +168,8 @@ bool TevReplaceFile::OpenTemporary(const std::string& folder) {
   int fd = -1;
 #ifdef O_TMPFILE
   // Nameless until committed; it is named through /proc, so both must work.
-  fd = Step(TevSaveStep::Unnamed,
-            [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+  fd = TevSaveCall(TevSaveStep::Unnamed,
+                   [&] { return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
   if (fd >= 0 && ::access(("/proc/self/fd/" + std::to_string(fd)).c_str(), F_OK) == 0) {
     fd_ = fd;
     unnamed_ = true;
@@ -177,7 +215,7 @@ bool TevReplaceFile::Flush() {
 
 bool TevReplaceFile::WriteOut(const char* data, size_t count) {
   while (count > 0) {
-    ssize_t wrote = Step(TevSaveStep::Write, [&] { return ::write(fd_, data, count); });
+    ssize_t wrote = TevSaveCall(TevSaveStep::Write, [&] { return ::write(fd_, data, count); });
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) return Fail(TevSaveStep::Write, wrote < 0 ? errno : EIO);
     data += wrote;
@@ -210,7 +248,7 @@ bool TevReplaceFile::Prepare() {
   }
   bool ok = Flush();
   if (ok && ::fchmod(fd_, TargetMode(target_)) != 0) ok = Fail(TevSaveStep::Write, errno);
-  if (ok && Step(TevSaveStep::Sync, [&] { return ::fsync(fd_); }) != 0)
+  if (ok && TevSaveCall(TevSaveStep::Sync, [&] { return ::fsync(fd_); }) != 0)
     ok = Fail(TevSaveStep::Sync, errno);
   ok = ok && (!unnamed_ || NameTemporary());
   if (ok) {
@@ -228,7 +266,8 @@ bool TevReplaceFile::Prepare() {
 
 bool TevReplaceFile::PutInPlace() {
   if (fd_ >= 0 || temporary_.empty() || step_ != TevSaveStep::None) return false;
-  if (Step(TevSaveStep::Rename, [&] { return std::rename(temporary_.c_str(), target_.c_str()); }) != 0) {
+  auto rename = [&] { return std::rename(temporary_.c_str(), target_.c_str()); };
+  if (TevSaveCall(TevSaveStep::Rename, rename) != 0) {
     Fail(TevSaveStep::Rename, errno);
     ::unlink(temporary_.c_str());
     temporary_.clear();
@@ -239,16 +278,8 @@ bool TevReplaceFile::PutInPlace() {
 }
 
 bool TevReplaceFile::SyncFolder() {
-  // The rename itself lasts only once the folder is on the disk. Folders
-  // that cannot be opened or synced on this file system are let be.
-  int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return true;
-  int synced = Step(TevSaveStep::Sync, [&] { return ::fsync(folder); });
-  int error = errno;
-  ::close(folder);
-  if (synced != 0 && error != EINVAL && error != ENOTSUP && error != EROFS)
-    return Fail(TevSaveStep::Sync, error);
-  return true;
+  int error = TevSyncFolder(FolderOf(target_));
+  return error == 0 || Fail(TevSaveStep::Sync, error);
 }
 
 TevReplaceFile& TevReplaceFile::operator=(TevReplaceFile&& other) noexcept {
@@ -283,5 +314,5 @@ bool TevReplaceFile::Close(bool commit) {
 std::string TevReplaceFile::FailureDetail() const {
   if (step_ != TevSaveStep::Write && step_ != TevSaveStep::Sync && step_ != TevSaveStep::Rename)
     return std::string();
-  return "(" + TevSaveStepText(step_) + ": " + std::strerror(error_) + ")";
+  return TevSaveFailureText(step_, error_);
 }

@@ -11,10 +11,12 @@
 // replaced and the link stays. A read-only target is refused, as an open
 // for writing would refuse it. Where the file system allows, the temporary
 // has no name until the commit, so an interrupted save leaves nothing
-// behind; elsewhere it is named after its target, and the next save of
-// that target clears what an interrupted one left.
+// behind; elsewhere, and from its preparation for a group's commit on, it
+// is named after its target, and the next save of that target clears what
+// an interrupted one left (an open of a project clears its files' too).
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -63,6 +65,8 @@ class TevReplaceFile {
   // Syncs the target's folder, so the rename lasts.
   bool SyncFolder();
   const std::string& Target() const { return target_; }
+  // The prepared temporary's path, empty before Prepare and once it went.
+  const std::string& Temporary() const { return temporary_; }
   // Drops the temporary file; the target stays as it was.
   void Abandon();
   // Ends a save: commits when commit is set, else abandons. The close
@@ -97,6 +101,21 @@ class TevReplaceFile {
 
 // The name the save of target gives its temporary files, less the six
 // characters that make each one unique: "." + the target's file name +
-// ".tevsave-" in the target's folder (the file name shortened when the
-// whole would not fit in a name).
+// ".tevsave-" in the target's folder (when the whole would not fit in a
+// name, the file name's start and "~" and a hash of it in eight hex digits).
 std::string TevSaveLeftoverPrefix(const std::string& target);
+// Whether name (a file name) is one the save of target gives a temporary.
+bool TevIsSaveLeftoverOf(const std::string& name, const std::string& target);
+// The target's name (shortened as the prefix has it) that name, a file
+// name, is a temporary of; empty when it is none.
+std::string TevSaveLeftoverTarget(const std::string& name);
+// Removes the temporaries in folder (plain files, no links) whose target's
+// name ofTarget takes: what saves killed before their commit left.
+void TevDropSaveLeftovers(const std::string& folder,
+                          const std::function<bool(const std::string&)>& ofTarget);
+
+// The file a save of path replaces: symbolic links followed.
+std::string TevSaveTargetOf(const std::string& path);
+// Syncs a folder, so the renames in it last; 0, or the system's error.
+// Folders the file system cannot sync are let be.
+int TevSyncFolder(const std::string& folder);

@@ -3,12 +3,25 @@
 // drawing files it names): each is written and synced to its temporary
 // first, and none is put in place before all of them are.
 //
-// What is atomic: a failure before the first rename (any write, sync or
-// the first rename itself) leaves every target as it was and no temporary
-// behind. What is not: the renames are one per file, so a crash or a
-// failed rename between them leaves new files beside old ones; the files
-// are synced before the first rename and the folders after the last, which
-// keeps that window to the renames alone.
+// What is atomic: a failure before the first rename (any write, sync, the
+// journal or the first rename itself) leaves every target as it was and no
+// temporary behind. The renames are one per file, so the commit first
+// writes a journal beside the main file, the one added last (its name and
+// ".journal", core/save_journal.h): each temporary-to-target rename and
+// each removal, in commit order, written through TevReplaceFile, synced,
+// and its folder synced. Then come the renames; after the last one and the
+// folders' sync the journal is removed. A kill or a power loss in between
+// leaves the journal, and the next open or save of the main file finishes
+// the commit from it before anything else (core/save_recovery.h; for a
+// project TevProject::Load and TevProject::Save, so the automatic save's
+// folder too), so every file is of one save again.
+//
+// What the journal does not cover: a rename or removal that fails while
+// the program runs is reported, the journal removed first and the files
+// not yet renamed dropped, so the mix made up to the failure stays, as the
+// report says. A group of one file needs none (one rename is whole), and a
+// group with a file outside the main file's folder (through a link into
+// another) commits without one, as a journal names files of one folder.
 #include <string>
 #include <vector>
 
@@ -27,11 +40,12 @@ class TevSaveGroup {
   bool Add(TevReplaceFile& file, const std::string& name);
   // The target goes at the commit (a file the save no longer wants).
   void Remove(const std::string& target, const std::string& name);
-  // Puts the files in place in the order added, the removals just before
-  // the last: a save that adds its main file last has everything that file
-  // names in place before it appears. Then syncs their folders. False when
-  // a step failed (FailedName, FailureDetail); the files not yet renamed
-  // are dropped.
+  // Writes the journal, then puts the files in place in the order added,
+  // the removals just before the last: a save that adds its main file last
+  // has everything that file names in place before it appears. Then syncs
+  // their folders and removes the journal. False when a step failed
+  // (FailedName, FailureDetail: the journal's path when writing it
+  // failed); the files not yet renamed are dropped.
   bool Commit();
   // Drops every file not yet in place; their targets stay as they were.
   void Abandon();
@@ -53,6 +67,8 @@ class TevSaveGroup {
     std::string target;
     std::string name;
   };
+  bool WriteJournal();
+  void RemoveJournal();
   bool PutInPlace(Prepared& prepared);
   bool RemoveTargets();
   bool SyncFolders();
@@ -60,6 +76,7 @@ class TevSaveGroup {
 
   std::vector<Prepared> files_;
   std::vector<Removal> removals_;
+  std::string journal_;  // the commit's journal while it is on the disk
   std::string failedName_;
   std::string failureDetail_;
   bool inPlace_ = false;

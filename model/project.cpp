@@ -10,6 +10,7 @@
 #include "model/gpd_file.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
+#include "model/project_save_recovery.h"
 #include "model/project_windows.h"
 #include "model/story.h"
 #include "model/story_file_moves.h"
@@ -49,6 +50,9 @@ void TevProject::SetInfo(int which, const std::string& text) {
 // -- the project file
 
 bool TevProject::Save(const std::string& path, bool storyDrawings, TevUserPolicy& policy) {
+  // A save killed in its commit is finished first: this one would clear
+  // the temporaries its journal still counts on.
+  if (!TevFinishProjectSave(path, policy)) return false;
   bool adoptsPath = filePath_.empty();
   if (adoptsPath) filePath_ = path;
   // Every file of the save waits in the group, written and synced, until
@@ -147,6 +151,13 @@ bool TevProject::ReadBody(TEV_FILE& file, TevProject& read, TevGeneralSettings& 
 }
 
 bool TevProject::Load(const std::string& path, TevUserPolicy& policy, TevStoredSettings* aside) {
+  // The project file and its story files are read only as one save left
+  // them.
+  if (!TevFinishProjectSave(path, policy)) {
+    stories_.clear();
+    loadFailed_ = true;
+    return false;
+  }
   TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_PROJECT), &policy);
   // Everything is read aside and taken into use only when the whole file
   // read cleanly.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/file_utils.h"
 #include "core/messages.h"
@@ -166,6 +167,18 @@ void TevStory::CopyTo(TevStory& other) const {
   std::copy(std::begin(flagBytes), std::end(flagBytes), other.flagBytes);
   TEV_STORY_MODAL_RESULTS::Copy(modalX, &other.modalX);
   TEV_STORY_MODAL_RESULTS::Copy(modalY, &other.modalY);
+}
+
+bool TevStory::IsStoryFileName(const std::string& projectPath, const std::string& name) {
+  std::string stem = std::filesystem::path(WithoutExtension(projectPath)).filename().string();
+  if (name.size() <= stem.size() + 1 || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != '.')
+    return false;
+  // What StoryExtension gives: three digits or more, or "N0" and digits.
+  std::string extension = name.substr(stem.size() + 1);
+  bool basement = extension.size() > 2 && extension.compare(0, 2, "N0") == 0;
+  if (basement) extension.erase(0, 2);
+  if (!basement && extension.size() < 3) return false;
+  return std::all_of(extension.begin(), extension.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string TevStory::TargetFileName() const {

@@ -86,6 +86,9 @@ class TevStory {
   // (the drawing may still live under FileName until the project is saved).
   std::string TargetFileName() const;
   const std::string& FileName() const { return fileName_; }
+  // Whether name, a file name, is one a story file of the project file at
+  // projectPath has, whatever the story's number.
+  static bool IsStoryFileName(const std::string& projectPath, const std::string& name);
   // Where the story's drawing lives now (once the file was carried there).
   void SetFileName(const std::string& path) { fileName_ = path; }
 

@@ -215,12 +215,16 @@ TEST_F(ReplaceFileTest, LeftoverNamesFitInAFileName) {
     EXPECT_LE(file.size() + 6, 255u) << name.size();
     ASSERT_EQ(file.substr(file.size() - 9), ".tevsave-");
     std::string kept = file.substr(1, file.size() - 10);
+    if (name.size() > 200) kept = kept.substr(0, kept.rfind('~'));  // the hash of the whole follows
     EXPECT_EQ(name.compare(0, kept.size(), kept), 0) << "the start of the name";
     if (name == turkish) {
       EXPECT_EQ(kept.size() % 2, 0u) << "no letter cut in two";
     }
   }
   EXPECT_EQ(TevSaveLeftoverPrefix("ev.prj"), "./.ev.prj.tevsave-");
+  // Long names that start alike (a project file and its story file) get
+  // temporaries of their own, so the save of one never clears the other's.
+  EXPECT_NE(TevSaveLeftoverPrefix(longName + ".prj"), TevSaveLeftoverPrefix(longName + ".000"));
 }
 
 }  // namespace

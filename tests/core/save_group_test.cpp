@@ -1,6 +1,6 @@
 // Files saved together: none is in place before all are written and
 // synced; a rename that fails after others were made leaves the mix the
-// group admits to, with the rest dropped and no temporary left.
+// group admits to, with the rest dropped and no temporary or journal left.
 #include "core/save_group.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_F(SaveGroupTest, AFailedRenameNamesItsFileAndDropsTheRest) {
   ASSERT_TRUE(Add(group, a, "new a"));
   ASSERT_TRUE(Add(group, b, "new b"));
   ASSERT_TRUE(Add(group, c, "new c"));
-  TevFailSaveStepAt(TevSaveStep::Rename, 2);
+  TevFailSaveStepAt(TevSaveStep::Rename, 3);  // after the journal's and a's
   EXPECT_FALSE(group.Commit());
   EXPECT_EQ(group.FailedName(), b);
   EXPECT_NE(group.FailureDetail().find(TevSaveStepText(TevSaveStep::Rename)), std::string::npos);
@@ -85,6 +85,37 @@ TEST_F(SaveGroupTest, AFileThatFailsItsSyncIsNotTaken) {
   ASSERT_TRUE(group.Commit()) << "the caller decides; here it commits the rest";
   EXPECT_EQ(TevTempFolder::Read(b), "old b");
   EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(SaveGroupTest, AGroupItsJournalCannotNameStillCommits) {
+  // A main file's name that leaves no room for the journal's ending, two
+  // long names alike but for their ends, and a group reaching into another
+  // folder, which a journal cannot name.
+  std::string longName(250, 'e');
+  fs::create_directory(dir_.Path() / "alt");
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string main;
+  } cases[] = {
+      {"a long name", "a", longName},
+      {"two long names that start alike", longName + ".000", longName + ".prj"},
+      {"two folders", "alt/a", "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string file = dir_.Write(c.file, "old"), main = dir_.Write(c.main, "old");
+    TevSaveGroup group;
+    ASSERT_TRUE(Add(group, file, "new"));
+    ASSERT_TRUE(Add(group, main, "new"));
+    EXPECT_TRUE(group.Commit()) << group.FailedName() << group.FailureDetail();
+    EXPECT_EQ(TevTempFolder::Read(file), "new");
+    EXPECT_EQ(TevTempFolder::Read(main), "new");
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "alt", "b", longName, longName + ".000",
+                                               longName + ".prj"}))
+      << "nothing left beside";
+  EXPECT_EQ(TevTempFolder::Read(dir_ / "alt/a"), "new");
 }
 
 }  // namespace

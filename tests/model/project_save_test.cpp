@@ -19,12 +19,16 @@ struct Fault {
 };
 
 // Every step that comes before the first file is put in place, at each
-// file of a save of that many files in turn.
+// file of a save of that many files in turn and at its journal, written
+// after them: its own steps, the sync of its folder and its rename, then
+// the rename of the first file.
 std::vector<Fault> FaultsBeforeTheFirstRename(int files) {
   std::vector<Fault> faults;
   for (TevSaveStep step : {TevSaveStep::Open, TevSaveStep::Write, TevSaveStep::Sync})
-    for (int n = 1; n <= files; ++n) faults.push_back({step, n});
+    for (int n = 1; n <= files + 1; ++n) faults.push_back({step, n});
+  faults.push_back({TevSaveStep::Sync, files + 2});
   faults.push_back({TevSaveStep::Rename, 1});
+  faults.push_back({TevSaveStep::Rename, 2});
   return faults;
 }
 
@@ -82,7 +86,7 @@ class ProjectSaveTest : public ProjectTestBase {
   }
 
   bool NamesAFileOfTheSave(const std::string& text) const {
-    for (const char* name : {"ev.prj", "ev.000", "ev.001", "ev.002", "ev.003"}) {
+    for (const char* name : {"ev.prj", "ev.000", "ev.001", "ev.002", "ev.003", "ev.prj.journal"}) {
       std::string expected;
       TevFormatStringId(expected, TEV_STR_FILE_NOT_WRITTEN, (folder_ / name).c_str());
       if (text.compare(0, expected.size(), expected) == 0) return true;
@@ -145,10 +149,12 @@ TEST_F(ProjectSaveTest, AFolderSyncThatFailsAfterTheRenamesStillMovesTheStoriesT
   project_.InsertStory(1)->SetName("ara kat");
   ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
   size_t notices = policy_.Notices().size();
-  TevFailSaveStepAt(TevSaveStep::Sync, 6);  // after the five files' own syncs
+  // After the five files' own syncs and the journal's, with its folder's.
+  TevFailSaveStepAt(TevSaveStep::Sync, 8);
   EXPECT_FALSE(project_.Save(project_.FilePath(), true, policy_));
   EXPECT_EQ(policy_.Notices().size(), notices + 1) << "the failed sync is told";
   EXPECT_EQ(TevTempFolder::Read(folder_ / "ev.002"), "ara kat") << "in place";
+  EXPECT_FALSE(fs::exists(folder_ / "ev.prj.journal")) << "nothing is left to finish";
   EXPECT_EQ(project_.GetStory(0)->FileName(), folder_ / "ev.003")
       << "not ev.002, which now holds the new story's drawing";
 }
