@@ -1,9 +1,9 @@
 // A project save killed at any step leaves, once the project is opened
-// again, the files of one save only: the older save or the newer one,
-// whole, with no temporary and no journal left. A journal that cannot be
-// trusted (damaged, or naming files outside the project's folder or not
-// the project's own) is refused with a message, and nothing is moved or
-// removed.
+// again (or saved over, as the automatic save does), the files of one save
+// only: the older save or the newer one, whole, with no temporary and no
+// journal left. A journal that cannot be trusted (damaged, or naming files
+// outside the project's folder or not the project's own) is refused with a
+// message, and nothing is moved or removed.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +34,8 @@ void KillAtStep(TevSaveStep step) {
 
 enum class Outcome { kKilled, kDone, kFailed };
 
-constexpr int kFinishedText = 23293;  // "Yarım kalan kayıt tamamlandı: %s"
-constexpr int kDamagedText = 23294;   // the journal is not trusted
+constexpr int kFinishedText = 23293;     // "Yarım kalan kayıt tamamlandı: %s"
+constexpr int kDamagedText = 23294;      // the journal is not trusted
 constexpr int kNotFinishedText = 23295;  // a step of finishing failed
 
 class InterruptedSaveTest : public ProjectTestBase {
@@ -304,6 +304,24 @@ TEST_F(InterruptedSaveTest, AStepThatFailsWhileFinishingIsToldAndTheNextOpenFini
   EXPECT_TRUE(fs::exists(journal_)) << "kept for the next try";
 
   EXPECT_TRUE(ExpectOpensWhole()) << "finished by the next open";
+}
+
+TEST_F(InterruptedSaveTest, ASaveOverAnInterruptedOneFinishesItFirst) {
+  // The automatic save writes its copy into a folder nobody opens: the
+  // next one finds the journal the killed one left. Here it fails before
+  // its own commit, after clearing what it would have cleared.
+  KilledBeforeTheFirstRename();
+  TevProject copy("OTOMATİK");
+  ASSERT_TRUE(copy.GetStory(0)->OpenWindow(false, false));
+  size_t notices = policy_.Notices().size();
+  TevFailSaveStepAt(TevSaveStep::Sync, 2);  // after finishing's sync of the folder
+  EXPECT_FALSE(copy.Save(path_, true, policy_));
+  TevClearSaveFaults();
+  ASSERT_EQ(policy_.Notices().size(), notices + 2);
+  EXPECT_EQ(policy_.Notices()[notices].textId, kFinishedText);
+  EXPECT_EQ(policy_.Notices()[notices + 1].textId, TEV_STR_FILE_NOT_WRITTEN);
+  EXPECT_EQ(Files(), newer_) << "the killed save finished, the failed one changed nothing";
+  EXPECT_TRUE(ExpectOpensWhole());
 }
 
 }  // namespace
