@@ -520,8 +520,18 @@ void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   // Counts come from a text a user may have edited: one that the record
   // cannot back with keys is cut to what a sane drawing can hold.
   constexpr int32_t kMaxCount = 1 << 16;
-  handle = gpd.GetInt("HANDLE");
-  if (drawing) drawing->NoteHandle(handle);
+  // A handle that is missing, not a number, not positive or already held
+  // names nothing for sure: the entity takes the next free one, as an added
+  // entity does, before it joins the drawing and the node lists, which list
+  // it by handle.
+  const int32_t stored = gpd.GetInt("HANDLE");
+  const TEV_ENTITY* holder = drawing && stored > 0 ? drawing->GetEntityById(stored) : nullptr;
+  if (drawing && (stored <= 0 || (holder && holder != this))) {
+    AssignHandle();
+  } else {
+    handle = stored;
+    if (drawing) drawing->NoteHandle(handle);
+  }
   SetEntityId(gpd.GetString("ENTITYID"));
   notAllowedWorkingMode = gpd.GetInt("NOT_ALLOWED_WORKING_MODE");
   elevation = gpd.GetDouble("ELEVATION");

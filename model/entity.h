@@ -198,6 +198,9 @@ class TEV_ENTITY : public TevPooled {
   // for a record cut short or holding impossible counts.
   bool ReadCommon(TEV_FILE& file);
   void WriteGpdCommon(GPD_FILE& gpd) const;
+  // Reads the common keys; an entity of a drawing whose record holds no
+  // usable handle (missing, not a number, not positive, or held by another
+  // entity of the drawing) takes the drawing's next free handle.
   void ReadGpdCommon(const GPD_FILE& gpd);
 
   // -- data, largest first so that no padding is wasted (the records keep

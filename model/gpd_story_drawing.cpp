@@ -25,13 +25,5 @@ int TevReadGpdStoryDrawing(GPD_FILE& gpd, TevDrawing& drawing) {
   if (!gpd.ReadRecord()) return 0;
   for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i)
     drawing.SetNamingCounter(i, gpd.GetInt(TEV_GPD_COUNTER_KEYS[i]));
-  int read = TevReadGpdEntities(gpd, &drawing);
-  // A record without a handle would share handle 0 with every other such
-  // entity; it gets its own (the reader already raised the counter past
-  // every handle it met).
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    if (entity->handle <= 0) entity->AssignHandle();
-  }
-  return read;
+  return TevReadGpdEntities(gpd, &drawing);
 }

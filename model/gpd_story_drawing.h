@@ -15,5 +15,6 @@ extern const char* const TEV_GPD_COUNTER_KEYS[];
 void TevWriteGpdStoryDrawing(GPD_FILE& gpd, const TevDrawing& drawing);
 // Reads the counters record into the drawing's naming counters and the
 // entity records up to "DUMMY" or the end of the file. Entities read
-// without a handle get a new one. Returns the number of entities read.
+// without a usable handle get a new one as they are read (the common keys'
+// reader). Returns the number of entities read.
 int TevReadGpdStoryDrawing(GPD_FILE& gpd, TevDrawing& drawing);

@@ -216,8 +216,9 @@ TEV_ENTITY* TEV_NODE::EntityOf(int32_t handle) const {
 }
 
 TEV_ENTITY* TEV_NODE::FirstColumn() const {
-  std::span<const int32_t> columns = handles_.List(TEV_NODE_COLUMNS);
-  return columns.empty() ? nullptr : EntityOf(columns.front());
+  for (int32_t handle : handles_.List(TEV_NODE_COLUMNS))
+    if (TEV_ENTITY* column = EntityOf(handle)) return column;
+  return nullptr;
 }
 
 bool TEV_NODE::IsFree() const {

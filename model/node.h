@@ -88,6 +88,8 @@ class TEV_NODE : public TevPooled {
   // foundations, and other kinds hidden there).
   int CountHiddenInArchitectural() const;
   int CountHiddenInFormwork() const;
+  // The first listed column the drawing holds; null when there is none
+  // (a listed handle may name nothing, so the column count is no promise).
   TEV_ENTITY* FirstColumn() const;
   // True when no wall, beam, column, axis, foundation or stair is attached
   // (always true in a drawing that belongs to no story).

@@ -244,7 +244,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   bool ReadRecord(TEV_FILE& file);
   void LeaveNodes();
   TEV_NODE* ResolveNode(int end);
-  void BuildEdges();
+  // The band's edges, an end on a node with one column cut at it; with
+  // atColumns false both ends keep their caps and no node is looked at.
+  void BuildEdges(bool atColumns);
   void SetLabelTexts();
   void PlaceLabels();
   void DrawLabels();

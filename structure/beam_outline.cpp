@@ -78,6 +78,25 @@ FaceHit HitColumn(const GeoSegment2& face, const std::vector<GeoPoint2>& polygon
   return hit;
 }
 
+// The columns the drawing holds at a member's end: how many, and the first.
+// A handle the node lists that names nothing is no column.
+struct EndColumns {
+  int count = 0;
+  const TEV_ENTITY* first = nullptr;
+};
+
+EndColumns ColumnsAt(const TEV_NODE* node) {
+  EndColumns found;
+  if (!node || !node->drawing) return found;
+  for (int32_t handle : node->ListedHandles(TEV_NODE_COLUMNS)) {
+    const TEV_ENTITY* column = node->drawing->GetEntityById(handle);
+    if (!column) continue;
+    if (!found.first) found.first = column;
+    ++found.count;
+  }
+  return found;
+}
+
 }  // namespace
 
 Corners TEV_BEAM_ENTITY::CornerQuad() const {
@@ -93,26 +112,25 @@ bool TEV_BEAM_ENTITY::GetFaceLine(int side, GeoLine2* line) const {
   return LineThrough(c[kEnds[side][0]], c[kEnds[side][1]], line);
 }
 
-void TEV_BEAM_ENTITY::BuildEdges() {
+void TEV_BEAM_ENTITY::BuildEdges(bool atColumns) {
   Corners c = CornerQuad();
-  TEV_NODE* nodeI = GetNode(0);
-  TEV_NODE* nodeJ = GetNode(1);
-  int columnsI = nodeI ? nodeI->CountColumns() : 0, columnsJ = nodeJ ? nodeJ->CountColumns() : 0;
+  EndColumns columnsI = atColumns ? ColumnsAt(GetNode(0)) : EndColumns{};
+  EndColumns columnsJ = atColumns ? ColumnsAt(GetNode(1)) : EndColumns{};
   // Over the edges already there: a beam built again takes no new ones.
   TevSegmentRefill edges(outline);
-  if (columnsI == 0) edges.Put(c[1].x, c[1].y, c[0].x, c[0].y, TEV_SIDE_START_CAP);
+  if (columnsI.count == 0) edges.Put(c[1].x, c[1].y, c[0].x, c[0].y, TEV_SIDE_START_CAP);
   edges.Put(c[1].x, c[1].y, c[2].x, c[2].y, TEV_SIDE_RIGHT);
-  if (columnsJ == 0) edges.Put(c[2].x, c[2].y, c[3].x, c[3].y, TEV_SIDE_END_CAP);
+  if (columnsJ.count == 0) edges.Put(c[2].x, c[2].y, c[3].x, c[3].y, TEV_SIDE_END_CAP);
   edges.Put(c[0].x, c[0].y, c[3].x, c[3].y, TEV_SIDE_LEFT);
   corners = c;
   if (!LineThrough(c[0], c[3], &leftFace)) leftFace = {0, 0, 0};
   if (!LineThrough(c[1], c[2], &rightFace)) rightFace = {0, 0, 0};
   // Two or more columns at a node leave that end open.
-  if (columnsI == 1) CutAtColumn(*nodeI->FirstColumn(), TEV_SIDE_START_CAP, edges);
-  if (columnsJ == 1) CutAtColumn(*nodeJ->FirstColumn(), TEV_SIDE_END_CAP, edges);
+  if (columnsI.count == 1) CutAtColumn(*columnsI.first, TEV_SIDE_START_CAP, edges);
+  if (columnsJ.count == 1) CutAtColumn(*columnsJ.first, TEV_SIDE_END_CAP, edges);
 }
 
-void TEV_BEAM_ENTITY::RebuildOutline() { BuildEdges(); }
+void TEV_BEAM_ENTITY::RebuildOutline() { BuildEdges(true); }
 
 void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide, TevSegmentRefill& edges) {
   TevSegmentRecord* left = FindEdge(outline, TEV_SIDE_LEFT, false);

@@ -20,7 +20,10 @@ TEV_BEAM_ENTITY* TEV_BEAM_ENTITY::Load(TEV_FILE& file, TevDrawing* owner, int ty
   }
   TevKeepTwoEnds(*beam);
   if (beam->IsPanel()) beam->drawPass = 1;
-  beam->RebuildOutline();
+  // The bare band: cuts look columns up by the nodes, which the rest of
+  // the list (and the file's nodes) may not have given the drawing yet.
+  // The reader's caller regenerates once the list is whole.
+  beam->BuildEdges(false);
   return beam;
 }
 

@@ -201,19 +201,23 @@ TEST_F(GpdProjectTest, HandlesEndUpUniqueAndTheCounterBeyondThem) {
   std::string entities =
       "@BEGIN LINE\r\nPCOUNT=2\r\nX1=1\r\n@END LINE\r\n"
       "@BEGIN ROOF\r\nHANDLE=90\r\n@END ROOF\r\n"  // a kind this program does not read yet
-      "@BEGIN LINE\r\nHANDLE=50\r\nPCOUNT=2\r\nX1=2\r\n@END LINE\r\n";
+      "@BEGIN LINE\r\nHANDLE=50\r\nPCOUNT=2\r\nX1=2\r\n@END LINE\r\n"
+      "@BEGIN LINE\r\nHANDLE=50\r\nPCOUNT=2\r\nX1=3\r\n@END LINE\r\n";
   TevProject project("");
   ASSERT_TRUE(TevLoadGpdFile(folder_.Write("h.gpd", Header(1, 0, "NEXT_HANDLE=7\r\n") +
                                                     Group("Z", entities)),
                              project, policy_));
   TevDrawing* drawing = project.GetStory(0)->Drawing();
-  ASSERT_EQ(ListCount(drawing->Entities()), 2) << "the unknown record is skipped";
+  ASSERT_EQ(ListCount(drawing->Entities()), 3) << "the unknown record is skipped";
   std::set<int32_t> handles;
   for (TevListNode* n = drawing->Entities()->head; n; n = n->next)
     handles.insert(static_cast<TEV_ENTITY*>(n->item)->handle);
-  EXPECT_EQ(handles, (std::set<int32_t>{50, 51}));
+  // The line without a handle takes the next free one as it is read, the
+  // file's next handle; the second holder of 50 the next free one then.
+  EXPECT_EQ(handles, (std::set<int32_t>{7, 50, 51}));
   EXPECT_EQ(project.Counters().nextHandle, 52);
-  EXPECT_EQ(project.FindEntityByHandle(50)->X[1], 2.0);
+  EXPECT_EQ(project.FindEntityByHandle(50)->X[1], 2.0) << "the first holder keeps its handle";
+  EXPECT_EQ(project.FindEntityByHandle(51)->X[1], 3.0);
 }
 
 TEST_F(GpdProjectTest, AStoryGroupWithoutEntitiesIsAnEmptyDrawing) {
