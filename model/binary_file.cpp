@@ -60,6 +60,7 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   failed_ = false;
   headerMismatch_ = false;
   failText_ = 0;
+  failMessage_.clear();
   groupFailed_ = false;
   mode_ = mode;
   name_ = name;
@@ -111,7 +112,7 @@ bool TEV_FILE::OpenForReading(const std::string& path) {
     return false;
   }
   reader_ = fd;
-  unread_ = static_cast<uint64_t>(info.st_size);
+  unread_ = size_ = static_cast<uint64_t>(info.st_size);
   // A small file gets a buffer of its own size, so a short read costs little.
   size_t capacity = static_cast<size_t>(std::clamp<uint64_t>(unread_, 1, kReadAhead));
   if (capacity > capacity_) {
@@ -190,7 +191,12 @@ void TEV_FILE::ReportFailure(TevUserPolicy& policy) const {
   if (headerMismatch_) return;  // already told, when reports were asked for
   int id = failText_ ? failText_
                      : mode_ == TEV_FILE_WRITE ? TEV_STR_FILE_NOT_WRITTEN : TEV_STR_FILE_DAMAGED;
-  TevNoticeKind kind = id == TEV_STR_FILE_UNREADABLE ? TevNoticeKind::kInformation : TevNoticeKind::kError;
+  bool unknown = id == TEV_STR_FILE_UNREADABLE || id == TEV_STR_FILE_UNKNOWN_KIND;
+  TevNoticeKind kind = unknown ? TevNoticeKind::kInformation : TevNoticeKind::kError;
+  if (!failMessage_.empty()) {
+    policy.Tell({id, failMessage_, kind});
+    return;
+  }
   TevTellFileFailure(policy, id, name_, kind, id == TEV_STR_FILE_NOT_WRITTEN ? FailureDetail() : "");
 }
 

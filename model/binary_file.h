@@ -22,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/log_font.h"
 #include "core/replace_file.h"
@@ -47,6 +48,9 @@ std::string TevFileHeader(const char* kindLine);
 constexpr int TEV_STR_FILE_UNREADABLE = 23290;  // "Dosya %s\ntanınamayan bir formatta, okunamıyor."
 constexpr int TEV_STR_FILE_DAMAGED = 23291;     // the file is cut short or damaged
 constexpr int TEV_STR_FILE_NOT_WRITTEN = 23292; // the file could not be written
+// An entity-list entry of a type code no kind reads: the entry's place in
+// the list and in the file, and the code.
+constexpr int TEV_STR_FILE_UNKNOWN_KIND = 23296;
 
 // Largest string the files hold; longer stored lengths mean a damaged file.
 constexpr uint32_t TEV_FILE_MAX_STRING = 1u << 24;
@@ -88,10 +92,19 @@ class TEV_FILE {
     failed_ = true;
     if (textId && !failText_) failText_ = textId;
   }
+  // The same with the message already formatted from textId (with the
+  // file's name and what the text names besides), which ReportFailure
+  // shows as it is.
+  void Fail(int textId, std::string message) {
+    if (!failText_) failMessage_ = std::move(message);
+    Fail(textId);
+  }
   int Mode() const { return mode_; }
   const std::string& Name() const { return name_; }
   // Bytes left to read (0 when writing or closed).
   uint64_t Remaining() const { return unread_ + static_cast<uint64_t>(end_ - next_); }
+  // Reading: where the next value starts, counted from the file's first byte.
+  uint64_t Offset() const { return size_ - Remaining(); }
 
   // Tells the policy the message that goes with a failed read or write of this file:
   // the one the failure named, else 23291 for a damaged file and 23292 for
@@ -266,6 +279,7 @@ class TEV_FILE {
   bool failed_ = false;
   bool headerMismatch_ = false;
   int failText_ = 0;
+  std::string failMessage_;  // formatted by the failing reader, when it did
   bool groupFailed_ = false;  // another file of the group failed the commit
   std::string groupDetail_;
   // Reading: bytes read ahead of the caller, next_ up to end_ not yet
@@ -273,6 +287,7 @@ class TEV_FILE {
   std::unique_ptr<uint8_t[]> buffer_;
   size_t capacity_ = 0;
   uint64_t unread_ = 0;
+  uint64_t size_ = 0;  // of the file being read, when it was opened
   const uint8_t* next_ = nullptr;
   const uint8_t* end_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/messages.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -54,6 +55,15 @@ std::pair<const TevKindCode*, const TevKindRecord*> Stored(int typeCode, int sub
   for (const auto& entry : slot)
     if (entry.first->subtype == subtype) return entry;
   return slot.empty() ? std::pair<const TevKindCode*, const TevKindRecord*>{nullptr, nullptr} : slot.front();
+}
+
+// A kind this program cannot read: its record has no length to step over,
+// so the file is refused, naming the entry and its code.
+void FailUnknownKind(TEV_FILE& file, int32_t index, int32_t code, uint64_t offset) {
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_UNKNOWN_KIND, file.Name().c_str(), index + 1,
+                    static_cast<unsigned long long>(offset), code);
+  file.Fail(TEV_STR_FILE_UNKNOWN_KIND, std::move(text));
 }
 
 // Smallest record of an entry: its code and a common record with no
@@ -121,11 +131,12 @@ bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing) {
   read.reserve(static_cast<size_t>(count));  // bounded by the file's size
   bool ok = true;
   for (int32_t i = 0; ok && i < count; ++i) {
+    const uint64_t at = file.Offset();
     int32_t code = 0;
     ok = file.ReadInt(code);
     const TevKindRecord* kind = ok ? Stored(code, 0).second : nullptr;
     if (ok && !(kind && kind->load)) {
-      file.Fail(TEV_STR_FILE_UNREADABLE);  // a kind this program cannot read
+      FailUnknownKind(file, i, code, at);
       ok = false;
     }
     TEV_ENTITY* entity = ok ? kind->load(file, drawing, code) : nullptr;

@@ -41,7 +41,8 @@ bool TevHasEntityLoader(int typeCode);
 
 // Reads an entity-list record and appends the entities at the tail of the
 // list. A bad count, an unclaimed code or a bad record fails the file and
-// leaves the list as it was (nothing half-read is added).
+// leaves the list as it was (nothing half-read is added); the file's
+// message for an unclaimed code names the entry's place and the code.
 bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing);
 
 // Writes the count, then per entity in list order its code and record.

@@ -153,7 +153,7 @@ TEST_F(EntityTest, BadEntityListsFailCleanly) {
   } cases[] = {
       {"negative count", patched(0, -1), 23291},
       {"count beyond the file", patched(0, 1000), 23291},
-      {"unknown type code", patched(4, 99), 23290},
+      {"unknown type code", patched(4, 99), 23296},
       {"negative point count", patched(8, -3), 23291},
       {"huge point count", patched(8, 1 << 30), 23291},
       {"truncated", good.substr(0, good.size() - 5), 23291},
@@ -170,8 +170,10 @@ TEST_F(EntityTest, BadEntityListsFailCleanly) {
     in.ReportFailure(policy);
     ASSERT_EQ(policy.Notices().size(), 1u) << c.what;
     EXPECT_EQ(policy.Notices()[0].textId, c.message) << c.what;
-    EXPECT_NE(policy.Notices()[0].text.find(c.message == 23290 ? "tanınamayan" : "bozuk"), std::string::npos)
-        << c.what;
+    // An unknown kind is named with its place: the first entry, its code at byte 4.
+    const char* said = c.message == 23296 ? "obje listesinin 1. kaydında (bayt konumu 4) tanınmayan bir obje türü (99)"
+                                          : "bozuk";
+    EXPECT_NE(policy.Notices()[0].text.find(said), std::string::npos) << c.what << ": " << policy.Notices()[0].text;
     ListDestroy(list);
   }
 }

@@ -12,6 +12,7 @@
 #include "core/view_mapping.h"
 #include "model/binary_file.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/layer_table.h"
 #include "platform/user_interface.h"
 #include "tests/view/view_test_support.h"
@@ -22,6 +23,11 @@ namespace {
 std::string Int(int32_t v) {
   auto u = static_cast<uint32_t>(v);
   return std::string{char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
+}
+
+std::string Double(double v) {
+  auto u = std::bit_cast<uint64_t>(v);
+  return Int(static_cast<int32_t>(u)) + Int(static_cast<int32_t>(u >> 32));
 }
 
 class DrawingFileTest : public ViewTest {
@@ -181,6 +187,42 @@ TEST_F(DrawingFileTest, AFileOfTheOtherKindIsRefusedAsUnreadable) {
   std::string text;
   TevFormatStringId(text, TEV_STR_FILE_UNREADABLE, (folder_ / "in.001").c_str());
   EXPECT_EQ(ui_.Boxes().back().text, text);
+}
+
+// An entity of a kind the program does not read has no length to step
+// over: the file is refused whole, with a message that names the entry's
+// place in the list and in the file and its type code, and the window
+// keeps what it held.
+TEST_F(DrawingFileTest, AnEntityOfAnUnknownKindIsNamedAndTheFileRefused) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  std::string good = Save(w, "a.000");
+  // The second line's entry: its type code, then two points, (3, 4, 0) first.
+  const std::string entry = Int(TEV_TYPE_LINE) + Int(2) + Double(3) + Double(4) + Double(0);
+  const size_t at = good.find(entry);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(good.find(entry, at + 1), std::string::npos);
+  for (int32_t code : {47, -1, 1 << 20}) {
+    SCOPED_TRACE(code);
+    std::string bad = good;
+    bad.replace(at, 4, Int(code));
+    TevDrawing& held = Fresh();
+    AddLine(held, 0, 0, 5, 5);
+    ui_.ExpectBox(TEV_IDOK);
+    EXPECT_FALSE(Load(bad, held));
+    std::string text;
+    TevFormatStringId(text, TEV_STR_FILE_UNKNOWN_KIND, (folder_ / "in.001").c_str(), 2,
+                      static_cast<unsigned long long>(at), code);
+    ASSERT_FALSE(ui_.Boxes().empty());
+    EXPECT_EQ(ui_.Boxes().back().text, text);
+    EXPECT_NE(text.find("2. "), std::string::npos) << text;
+    EXPECT_NE(text.find("(" + std::to_string(code) + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(at)), std::string::npos) << text;
+    EXPECT_EQ(ui_.Boxes().back().style & TEV_MB_ICONMASK, TEV_MB_ICONINFORMATION);
+    EXPECT_EQ(ListCount(held.Entities()), 1) << "nothing half read";
+    EXPECT_EQ(ListCount(held.Nodes()), 2);
+    EXPECT_EQ(static_cast<TEV_ENTITY*>(held.Entities()->head->item)->X[1], 5);
+  }
 }
 
 TEST_F(DrawingFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
