@@ -61,6 +61,7 @@ bool TEV_FILE::Open(const std::string& name, int mode) {
   headerMismatch_ = false;
   failText_ = 0;
   failMessage_.clear();
+  size_ = 0;
   groupFailed_ = false;
   mode_ = mode;
   name_ = name;

@@ -136,6 +136,26 @@ TEST_F(BeamGeometryTest, ABeamEndingInOneColumnStopsAtTheColumnFace) {
   ExpectPoint(FirstOfKind(Edges(*beam), TEV_SIDE_LEFT)->segment.p1, {0, 0.125}, "open end");
 }
 
+// A handle the node still lists after its column left the drawing is no
+// column: alone it leaves the end capped, beside a column the drawing holds
+// it leaves that column to cut the end.
+TEST_F(BeamGeometryTest, AColumnHandleThatNamesNothingIsNoColumn) {
+  std::unique_ptr<TEV_COLUMN_ENTITY> gone(Column(4, 0, 0.6, 0.6));
+  ASSERT_TRUE(drawing_.RemoveEntity(gone.get()));
+  TEV_NODE* node = drawing_.FindNodeAt(4, 0);
+  ASSERT_EQ(node->CountColumns(), 1);
+  TEV_BEAM_ENTITY* beam = Member(0, 0, 4, 0);
+  EXPECT_EQ(CountKind(*beam, TEV_SIDE_END_CAP), 1);
+  ExpectPoint(FirstOfKind(Edges(*beam), TEV_SIDE_LEFT)->segment.p2, {4, 0.125}, "the band's own end");
+
+  Column(4, 0, 0.4, 0.4);
+  ASSERT_EQ(node->CountColumns(), 2);
+  beam->RebuildOutline();
+  EXPECT_EQ(CountKind(*beam, TEV_SIDE_END_CAP), 0);
+  ExpectPoint(FirstOfKind(Edges(*beam), TEV_SIDE_LEFT)->segment.p2, {3.8, 0.125}, "cut at the column held");
+  EXPECT_EQ(node->FirstColumn()->handle, node->ListedHandles(TEV_NODE_COLUMNS)[1]);
+}
+
 TEST_F(BeamGeometryTest, AFaceThatMissesTheColumnGetsAnEndEdgeAlongTheHitColumnFace) {
   // The column spans y from -0.3 to 0.1: the right face (y = -0.125) hits
   // its left side x = 3.8, the left face (y = 0.125) passes above it.
