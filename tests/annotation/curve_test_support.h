@@ -1,7 +1,8 @@
 #pragma once
 // The arc and circle tests' drawing: program resources loaded, the
 // annotation kinds registered, and arcs and circles placed as the factories
-// place them.
+// place them. The program-wide settings a test stores (a text's or a
+// primitive's current settings) are put back after it.
 #include <gtest/gtest.h>
 
 #include "annotation/annotation_kinds.h"
@@ -9,6 +10,7 @@
 #include "annotation/circle_entity.h"
 #include "annotation/entity_factories.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "platform/program_resources.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,6 +21,7 @@ class CurveTest : public ::testing::Test {
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     TevRegisterAnnotationKinds();
   }
+  void TearDown() override { TevGS() = saved_; }
 
   // The arc about (cx, cy) from start to end (degrees) as the factory makes
   // it: point 1 at the start angle, point 0 at the end angle.
@@ -30,6 +33,7 @@ class CurveTest : public ::testing::Test {
     return static_cast<TEV_CIRCLE_ENTITY*>(TevNewCircleEntity(drawing_, 0, 1, "", {cx, cy}, r));
   }
 
+  TevGeneralSettings saved_ = TevGS();
   TevDrawing drawing_;
   TevTempFolder folder_;
 };
