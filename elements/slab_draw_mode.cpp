@@ -241,6 +241,7 @@ void TEV_DRAW_SLAB::ShowNamePrompt() {
 // -- the commit: the slab and its room label in one undo step
 
 void TEV_DRAW_SLAB::Commit() {
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (structural_) {
     int counter = raft_ ? TEV_NAME_RAFT : TEV_NAME_SLAB;

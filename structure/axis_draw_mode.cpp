@@ -190,6 +190,7 @@ void TEV_DRAW_AXIS::AssignAutoName() {
 // -- the confirmation: one undo step
 
 void TEV_DRAW_AXIS::Confirm() {
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (TevFindDuplicateEntity(*tempAxis_, drawing)) {
     DropDuplicate();

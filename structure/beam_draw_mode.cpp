@@ -209,6 +209,7 @@ int TEV_DRAW_BEAM::NameCounter() const {
 // The member and the splits its clicks made become one undo step; the next
 // member's edit opens at once, since its first click may make nodes.
 void TEV_DRAW_BEAM::Commit() {
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (!nameEdited_) drawing.SetNamingCounter(NameCounter(), drawing.NamingCounter(NameCounter()) + 1);
   edit_->SplitSnapped([](const TEV_ENTITY& entity) { return entity.typeCode == TEV_TYPE_BEAM; });

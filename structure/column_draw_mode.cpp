@@ -335,6 +335,7 @@ void TEV_DRAW_COLUMN::MakeCircle() {
 // -- the end: one undo step
 
 void TEV_DRAW_COLUMN::Finish() {
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (!nameEdited_) drawing.SetNamingCounter(TEV_NAME_COLUMN, drawing.NamingCounter(TEV_NAME_COLUMN) + 1);
   TevColumnGrowthFromOffsets(*column_);

@@ -152,6 +152,7 @@ void TEV_DRAW_FOUNDATION::PlaceFoundation() {
 }
 
 void TEV_DRAW_FOUNDATION::CommitFoundation() {
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (!nameEdited_) drawing.SetNamingCounter(TEV_NAME_FOUNDATION, drawing.NamingCounter(TEV_NAME_FOUNDATION) + 1);
   edit_->SplitSnapped([](const TEV_ENTITY& entity) { return entity.typeCode == TEV_TYPE_FOUNDATION; });

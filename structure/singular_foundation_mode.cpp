@@ -171,6 +171,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::ShowName() {
 // takes both back.
 void TEV_DRAW_SINGULAR_FOUNDATION::Commit() {
   if (!footing_ || !column_) return;
+  TevShowPromptText("");  // the name is given: its question goes with this step
   TevDrawing& drawing = View()->Drawing();
   if (!nameEdited_)
     drawing.SetNamingCounter(TEV_NAME_SINGLE_FOOTING, drawing.NamingCounter(TEV_NAME_SINGLE_FOOTING) + 1);

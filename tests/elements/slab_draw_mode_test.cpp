@@ -455,6 +455,7 @@ TEST_F(SlabDrawTest, QuickDrawCommitsAtTheSecondClick) {
     Start();
     Play(Click(20, 25) + Click(25, 30));
     EXPECT_FALSE(Running()) << formwork;
+    EXPECT_EQ(LastPrompt(), "") << formwork << ": the name prompt goes with the step that skipped it";
     ASSERT_EQ(Slabs().size(), 1u) << formwork;
     EXPECT_EQ(Steps(), 1) << formwork;
     EXPECT_EQ(Labels().size(), formwork ? 0u : 1u);
