@@ -36,7 +36,8 @@ bool Intersect(const Line& a, const Line& b, GeoPoint2* out) {
 }
 
 // The point where the line meets the circle nearer to near; false when it
-// does not meet it.
+// does not meet it. A negative radius, a length typed with a minus, takes
+// the other point: the opposite way from the one a positive length goes.
 bool MeetCircle(const Line& line, const GeoPoint2& centre, double radius, const GeoPoint2& near,
                 GeoPoint2* out) {
   double dx = line.along.x, dy = line.along.y;
@@ -50,7 +51,8 @@ bool MeetCircle(const Line& line, const GeoPoint2& centre, double radius, const 
   GeoPoint2 p1{line.at.x + (-b - root) / (2 * a) * dx, line.at.y + (-b - root) / (2 * a) * dy};
   GeoPoint2 p2{line.at.x + (-b + root) / (2 * a) * dx, line.at.y + (-b + root) / (2 * a) * dy};
   double d1 = GeoDistance2(p1, near), d2 = GeoDistance2(p2, near);
-  *out = d2 < d1 - GeoTol(d1) ? p2 : p1;
+  bool second = d2 < d1 - GeoTol(d1);
+  *out = second == (radius >= 0) ? p2 : p1;
   return true;
 }
 

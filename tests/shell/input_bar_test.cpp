@@ -7,8 +7,13 @@
 
 #include <filesystem>
 
+#include "annotation/line_draw_mode.h"
+#include "annotation/line_entity.h"
 #include "controls/input_menu_dialog.h"
+#include "core/dxf_document.h"
 #include "core/input_dialog.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/memory_dialog_window.h"
@@ -16,7 +21,10 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/input_script.h"
+#include "tests/support/recording_canvas.h"
 #include "view/graph_window.h"
+#include "view/mode_factory.h"
 #include "view/story_windows.h"
 
 namespace {
@@ -250,4 +258,34 @@ TEST_F(InputBarTest, WithoutAMenuFileTheButtonOffersTheCustomisationThatMakesThe
   EXPECT_TRUE(shown[1][1].separator);
   EXPECT_EQ(shown[1][2].command, TEV_CMD_CUSTOMISE_USER_MENU);
   EXPECT_TRUE(window.InputLocks().localY) << "the user's entry ran";
+}
+
+// A line drawn by the user with the length typed negative: the first click,
+// then L = -3 and A = 0 in the bar, the mouse to the right of the first
+// point and a click. The line goes the way the sign says, to the left.
+TEST_F(InputBarTest, ATypedNegativeLengthDrawsTheLineTheOtherWay) {
+  TevRegisterLineEntity();
+  TevRegisterLineDrawMode();
+  CTevGraphWindow& window = OpenGround();
+  TevRecordingCanvas canvas;
+  TevPlayInput(window, "p", canvas);
+  window.Aids().lockToNodes = 0;
+  window.Drawing().Document()->header->snapMode = 0;
+  ASSERT_TRUE(frame_->OnCommand(1002));
+  TevUnregisterModeClass("TEV_DRAW_LINE");  // the mode runs already
+  TevPlayInput(window, "m 200 200;l 200 200", canvas);
+  const GeoPoint2 first = window.ReferencePoint();
+  Type(TEV_IDC_INPUT_L, "l-3");
+  Enter(TEV_IDC_INPUT_L);
+  Type(TEV_IDC_INPUT_A, "a0");
+  Enter(TEV_IDC_INPUT_A);
+  TevPlayInput(window, "m 300 200", canvas);
+  EXPECT_NEAR(window.CursorPoint().x, first.x - 3, 1e-9);
+  EXPECT_NEAR(window.CursorPoint().y, first.y, 1e-9);
+  TevPlayInput(window, "l 300 200", canvas);
+  std::vector<TEV_LINE_ENTITY*> lines;
+  for (TEV_LINE_ENTITY* line : TevEntitiesOf<TEV_LINE_ENTITY>(window.Drawing().Entities())) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(lines[0]->X[1] - lines[0]->X[0], -3, 1e-9) << "three metres to the left of the first point";
+  EXPECT_NEAR(lines[0]->Y[1] - lines[0]->Y[0], 0, 1e-9);
 }

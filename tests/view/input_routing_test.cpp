@@ -49,6 +49,17 @@ TEST_F(InputRoutingTest, TheCursorPointFollowsTheLocksAndOrtho) {
        {3, 30}},
       {"X and length: on the circle at that x", {.x = true, .length = true, .xValue = 10, .lengthValue = 5},
        false, {10, 2}, {10, 5}},
+      // A length typed with a minus goes the opposite way from the one the
+      // same length without it takes.
+      {"a negative length: away from the mouse", {.length = true, .lengthValue = -2}, false, {10, 30}, {10, 8}},
+      {"angle 0 and a negative length: toward -x", {.length = true, .angle = true, .lengthValue = -3},
+       false, {20, 10}, {7, 10}},
+      {"angle and a negative length: the farther crossing", {.length = true, .angle = true, .lengthValue = -4,
+       .angleValue = 90}, false, {40, 30}, {10, 6}},
+      {"Y and a negative length: the other point at that y", {.y = true, .length = true, .yValue = 10,
+       .lengthValue = -5}, false, {20, 10}, {5, 10}},
+      {"a negative length in centimetres", {.length = true, .lengthValue = -500, .centimetres = true}, false,
+       {40, 10}, {5, 10}},
       {"ortho: the larger movement wins", {}, true, {15, 11}, {15, 10}},
       {"ortho, vertical", {}, true, {11, 15}, {10, 15}},
   };
