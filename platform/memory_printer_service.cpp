@@ -10,9 +10,11 @@ void TevMemoryPrinterService::Draw(const TevPageDrawer& drawPage) {
   if (pageCanvas && drawPage) drawPage(*pageCanvas, caps);
 }
 
-void TevMemoryPrinterService::RunPreview(TevWindowHandle, const TevPageDrawer& drawPage, bool pdf) {
+void TevMemoryPrinterService::RunPreview(TevWindowHandle, const TevPageDrawer& drawPage, bool pdf,
+                                         const std::string& fileName) {
   ++previews;
   lastPreviewPdf = pdf || !HasDefaultPrinter();
+  lastPreviewFile = fileName;
   Draw(drawPage);
   if (whilePreviewing) whilePreviewing();
 }

@@ -15,7 +15,8 @@ class TevMemoryPrinterService final : public TevPrinterService {
   std::string DefaultPrinterName() const override { return defaultPrinter; }
   TevPrinterCaps Capabilities() const override { return caps; }
   bool PageSetup(TevWindowHandle owner) override;
-  void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf) override;
+  void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
+                  const std::string& fileName) override;
   // Draws the page onto the page canvas and records the path; writes no
   // file.
   bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) override;
@@ -32,6 +33,7 @@ class TevMemoryPrinterService final : public TevPrinterService {
   std::vector<TevWindowHandle> setupOwners;
   int previews = 0;
   bool lastPreviewPdf = false;
+  std::string lastPreviewFile;  // the print to a file the last preview offered
   std::vector<std::string> pdfFiles;
 
  private:

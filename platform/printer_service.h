@@ -39,8 +39,11 @@ class TevPrinterService {
   virtual bool PageSetup(TevWindowHandle owner) = 0;
   // The modal print preview: it asks drawPage for the page as often as it
   // shows or prints it. With pdf set, or without a default printer, its
-  // printer is the PDF printer, whose print asks for a file name.
-  virtual void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf) = 0;
+  // printer is the PDF printer, whose print asks for a file name. A print
+  // to a file is offered as fileName (a full path) until the user names
+  // another.
+  virtual void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
+                          const std::string& fileName) = 0;
   // Writes the page of the current capabilities into a PDF file; false
   // when the file cannot be written.
   virtual bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) = 0;

@@ -1,8 +1,11 @@
 #include "shell/print_view.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "core/dxf_document.h"
+#include "core/native_path.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
@@ -10,6 +13,7 @@
 #include "platform/canvas.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "shell/shell_project.h"
 #include "view/graph_window.h"
 #include "view/page_mapping.h"
 
@@ -65,11 +69,24 @@ void CTevPrintView::OnDraw(TevCanvas& canvas, const TevPrinterCaps& caps) {
   app_.printing = false;
 }
 
+std::string CTevPrintView::PrintFileName() const {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  if (const TevShellProject* project = app_.Project(); project && !project->Path().empty())
+    folder = std::filesystem::absolute(std::filesystem::path(TevNativePath(project->Path())).parent_path(), ec);
+  std::string name = window_ ? window_->Title() : std::string();
+  // A title names no folder.
+  for (char& c : name)
+    if (c == '/' || c == '\\') c = '-';
+  if (name.empty()) name = "plan";
+  return (folder / (name + ".pdf")).string();
+}
+
 void CTevPrintView::DoPrintPreview(bool pdf) {
   previewActive_ = 1;
   TevPrinters().RunPreview(
       TevUI().MainWindow(), [this](TevCanvas& canvas, const TevPrinterCaps& caps) { OnDraw(canvas, caps); },
-      pdf);
+      pdf, PrintFileName());
   OnEndPrintPreview();
 }
 

@@ -51,6 +51,10 @@ class CTevPrintView {
   // Runs the modal preview of the drawing window (with the PDF printer
   // when pdf is set), then OnEndPrintPreview.
   void DoPrintPreview(bool pdf);
+  // The file a print to a file is offered: the window's title as a PDF
+  // file in the project's folder, or in the current folder while the
+  // project has none.
+  std::string PrintFileName() const;
   void OnEndPrintPreview();
 
  private:

@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_page_render.h"
+#include "platform/qt/qt_print_file_offer.h"
+#include "platform/qt/qt_text.h"
 
 namespace {
 
@@ -55,10 +57,15 @@ bool TevQtPrinterService::PageSetup(TevWindowHandle owner) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void TevQtPrinterService::RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf) {
+void TevQtPrinterService::RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
+                                    const std::string& fileName) {
   QPrinter& printer = Printer(pdf);
-  // The PDF printer asks for a new file name at each print.
-  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(QString());
+  // The PDF printer prints into the file offered, or the one the user
+  // names at each print; the system printer goes back to paper after a
+  // print to a file.
+  if (&printer != pdf_.get()) printer.setOutputFileName(QString());
+  else if (!fileName.empty()) printer.setOutputFileName(ToQt(fileName));
+  TevQtPrintFileOffer offer(ToQt(fileName));
   QPrintPreviewDialog preview(&printer, Widget(owner));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&drawPage](QPrinter* target) { TevDrawPageOn(*target, drawPage); });

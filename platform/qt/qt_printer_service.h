@@ -3,7 +3,8 @@
 // page set-up dialog and Qt's print preview. Without an installed printer
 // the PDF printer stands in, A4 at high resolution, so a plan can always be
 // previewed and written to a PDF file: the preview's print button then asks
-// for the file's name.
+// for the file's name. Qt's print dialog offers a print to a file under the
+// name the preview was given, not in the home folder as Qt would.
 #include <memory>
 
 #include "platform/printer_service.h"
@@ -19,7 +20,8 @@ class TevQtPrinterService final : public TevPrinterService {
   std::string DefaultPrinterName() const override;
   TevPrinterCaps Capabilities() const override;
   bool PageSetup(TevWindowHandle owner) override;
-  void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf) override;
+  void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
+                  const std::string& fileName) override;
   bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) override;
 
  private:

@@ -24,6 +24,7 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   std::setlocale(LC_NUMERIC, "C");
   application.setWindowIcon(TevApplicationIcon());
   TevInstallQtTranslations(application);
+  TevUseTurkishFormats();
   TevInstallQtPictures();
 
   TevQtUserInterface ui;

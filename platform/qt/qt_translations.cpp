@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 bool TevInstallQtTranslations(QCoreApplication& application) {
@@ -17,3 +18,5 @@ bool TevInstallQtTranslations(QCoreApplication& application) {
   }
   return false;
 }
+
+void TevUseTurkishFormats() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }

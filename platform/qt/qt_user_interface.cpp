@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_file_columns.h"
 #include "platform/resource_script.h"
 
 namespace {
@@ -180,6 +181,7 @@ bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* 
   dialog.setDefaultSuffix(QString::fromStdString(spec.defaultExtension));
   dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setProxyModel(new TevQtFileColumns(&dialog));
   // Qt would open in the current folder, which at a first start is the
   // program's own.
   QString folder = QString::fromStdString(spec.folder);

@@ -1,20 +1,29 @@
 // The plotter settings and Qt's print preview of a story plan on the
 // desktop, kept as pictures in the build folder when the test command
 // gives a display: the preview runs with the PDF printer, as it does for a
-// user without an installed printer.
+// user without an installed printer. Its print dialog offers the file of a
+// print to a file in the project's folder.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <memory>
 
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "model/project.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_printer_service.h"
 #include "platform/qt/qt_user_interface.h"
+#include "shell/open_project.h"
 #include "shell/plotter_settings_dialog.h"
 #include "shell/print_view.h"
 #include "tests/app/printed_plan.h"
@@ -87,4 +96,43 @@ TEST_F(PrintScreenshots, PrintPreviewScreenshot) {
   EXPECT_FALSE(view.PreviewActive());
   ASSERT_FALSE(shot.isNull());
   TevSaveScreenshot(shot, "print_preview.png");
+}
+
+// The preview's print button opens Qt's print dialog; without an installed
+// printer it prints to a file, which it offers beside the project's file,
+// named after the window, not in the home folder.
+TEST_F(PrintScreenshots, ThePrintDialogOffersTheFileInTheProjectsFolder) {
+  const std::filesystem::path folder = dir_.Path() / "Ev";
+  std::filesystem::create_directories(folder);
+  app_.SetProject(std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev")));
+  app_.Project()->SetPath((folder / "EV.nrv").string());
+  Window().SetTitle("Zemin Kat");
+  QString offered, printer;
+  bool sawDialog = false;
+  QTimer::singleShot(300, [&] {
+    QWidget* preview = QApplication::activeModalWidget();
+    ASSERT_NE(preview, nullptr);
+    QAction* print = nullptr;
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) print = action;
+    if (!print) {
+      preview->close();
+      FAIL() << "the preview has no print button";
+    }
+    QTimer::singleShot(300, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      sawDialog = dialog != nullptr;
+      if (!dialog) return;
+      if (auto* box = dialog->findChild<QLineEdit*>("filename")) offered = box->text();
+      if (auto* printers = dialog->findChild<QComboBox*>("printers")) printer = printers->currentText();
+      dialog->reject();
+    });
+    print->trigger();
+    preview->close();
+  });
+  CTevPrintView& view = app_.PrintView();
+  view.SetDrawingWindow(&Window());
+  view.DoPrintPreview(false);
+  ASSERT_TRUE(sawDialog) << "the print button opens the print dialog";
+  EXPECT_EQ(offered.toStdString(), (folder / "Zemin Kat.pdf").string()) << printer.toStdString();
 }

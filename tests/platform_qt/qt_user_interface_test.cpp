@@ -1,10 +1,17 @@
 // The desktop's message boxes and file dialogs as the user first sees them:
-// a box as wide as its title, a dialog opening in a folder the user knows.
+// a box as wide as its title, a dialog opening in a folder the user knows
+// and writing its files' dates in the program's Turkish.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractProxyModel>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
@@ -12,6 +19,7 @@
 #include <string>
 
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_user_interface.h"
 #include "tests/support/temp_folder.h"
 
@@ -83,6 +91,49 @@ TEST(QtFileDialog, OpensInTheFolderNamedElseTheLastOneUsedNeverTheCurrentOne) {
             canonical(dir / "projeler"));
   EXPECT_EQ(run("", {}), canonical(dir / "projeler")) << "the last folder used";
   std::filesystem::current_path(saved);
+}
+
+// Whatever the system's locale (the tests run in C's), the date column of
+// a file dialog is written as the program's Turkish: no "Dec".
+TEST(QtFileDialog, WritesTheFilesDatesInTheProgramsTurkish) {
+  TevEnsureQtApplication();
+  const QLocale saved;
+  TevUseTurkishFormats();
+  EXPECT_EQ(QLocale().language(), QLocale::Turkish) << "Qt's widgets take the program's locale";
+  TevTempFolder dir;
+  const QString file = QString::fromStdString(dir / "ev.prj");
+  const QDateTime written(QDate(2024, 12, 5), QTime(15, 4));
+  {
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("x");
+    made.flush();
+    ASSERT_TRUE(made.setFileTime(written, QFileDevice::FileModificationTime));
+  }
+  TevQtUserInterface ui;
+  QString shown;
+  ui.SetFileDialogHook([&](QFileDialog& dialog) {
+    // The views show the dialog's file model, through its proxy when it has one.
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!files) return dialog.reject();
+    QAbstractProxyModel* view = dialog.proxyModel();
+    // The folder is read in the background.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && !files->index(file).isValid()) QApplication::processEvents();
+    QModelIndex date = files->index(file).siblingAtColumn(3);
+    shown = (view ? view->mapFromSource(date) : date).data().toString();
+    dialog.reject();
+  });
+  TevFileDialogSpec spec;
+  spec.title = "Proje Yükle";
+  spec.filter = "Proje Dosyaları (*.prj)|*.prj|";
+  spec.folder = dir.Path().string();
+  std::string path;
+  ui.ChooseFile(spec, &path);
+  EXPECT_EQ(shown.toStdString(),
+            QLocale(QLocale::Turkish, QLocale::Turkey).toString(written, QLocale::ShortFormat).toStdString());
+  QLocale::setDefault(saved);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "annotation/line_entity.h"
@@ -17,6 +18,7 @@
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "platform/memory_printer_service.h"
 #include "shell/main_frame.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/recording_canvas.h"
@@ -129,4 +131,28 @@ TEST_F(PrintViewTest, NothingIsDrawnWithoutADrawingWindow) {
   EXPECT_TRUE(canvas.Shapes().empty());
   EXPECT_TRUE(canvas.PenShapes().empty());
   EXPECT_FALSE(app_->printing);
+}
+
+// The print to a file the preview offers goes beside the project's file,
+// named after the window; a project never saved leaves it in the current
+// folder, where the file commands leave the user.
+TEST_F(PrintViewTest, APrintToAFileIsOfferedInTheProjectsFolder) {
+  TevMemoryPrinterService printers;
+  TevPrinterService* previous = TevSetPrinters(&printers);
+  window_.SetTitle("Zemin Kat");
+  const std::filesystem::path folder = dir_.Path() / "Projeler" / "Ev";
+  const struct {
+    const char* what;
+    std::string projectPath;
+    std::filesystem::path expected;
+  } cases[] = {
+      {"a saved project", (folder / "EV.nrv").string(), folder / "Zemin Kat.pdf"},
+      {"a project never saved", "", std::filesystem::current_path() / "Zemin Kat.pdf"},
+  };
+  for (const auto& c : cases) {
+    OpenProject().path = c.projectPath;
+    view().DoPrintPreview(true);
+    EXPECT_EQ(printers.lastPreviewFile, c.expected.string()) << c.what;
+  }
+  TevSetPrinters(previous);
 }
