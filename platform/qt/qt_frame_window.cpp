@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_child_window.h"
@@ -732,8 +733,12 @@ std::unique_ptr<TevChildWindow> TevQtFrameWindow::CreateChild(TevChildHandler& h
   // The area would size the window to its content's hint, a drawing
   // surface's being next to nothing; a maximised one comes back to this.
   window->resize(NewChildSize(window->windowTitle()));
-  if (maximised) window->showMaximized();
-  else window->show();
+  if (maximised) {
+    window->showMaximized();
+  } else {
+    window->show();
+    KeepInArea(window);
+  }
   area_->setActiveSubWindow(window);
   if (area_->currentSubWindow() == window) ChildActivated(window);
   return child;
@@ -758,8 +763,24 @@ TevChildHandler* TevQtFrameWindow::ActiveChild() const {
 
 void TevQtFrameWindow::ActivateNextChild() { area_->activateNextSubWindow(); }
 
+QSize TevQtFrameWindow::Room() const {
+  // Without the scroll bars that a window outside the area brings.
+  return area_->maximumViewportSize();
+}
+
+void TevQtFrameWindow::KeepInArea(QMdiSubWindow* window) {
+  // The area places a new window where it overlaps the others least, which
+  // with windows as large as the area can be past its corner.
+  QSize room = Room();
+  QRect shown = window->geometry();
+  QSize size = shown.size().boundedTo(room);
+  QPoint at(std::clamp(shown.x(), 0, std::max(0, room.width() - size.width())),
+            std::clamp(shown.y(), 0, std::max(0, room.height() - size.height())));
+  window->setGeometry(QRect(at, size));
+}
+
 QSize TevQtFrameWindow::NewChildSize(const QString& title) const {
-  QSize room = area_->viewport()->size();
+  QSize room = Room();
   auto last = childSizes_.find(title);
   if (last == childSizes_.end()) return room;
   return last->second.boundedTo(room);

@@ -114,6 +114,11 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   // A window that is not maximised opens at the size it last had, or the
   // area's.
   QSize NewChildSize(const QString& title) const;
+  // The room of the child area for windows that are not maximised.
+  QSize Room() const;
+  // Moves a window that is not maximised wholly into the area, and makes
+  // it smaller where it is larger.
+  void KeepInArea(QMdiSubWindow* window);
   // Each window a title bar lower and to the right of the one behind it,
   // all of a size that fills the area.
   void CascadeChildren();

@@ -1060,6 +1060,49 @@ TEST_F(StoryWindowArrangement, CascadedWindowsScreenshot) {
   Save(window_->Screenshot(), "cascaded_windows.png");
 }
 
+// "Hepsini Aç" after "Hepsini Kapat" opens every story window wholly inside
+// the area: one the user left in a corner, one larger than the area that
+// the frame has now, each however the area lays out a new window.
+TEST_F(StoryWindowArrangement, ReopenedWindowsLieInTheAreaScreenshot) {
+  OpenThreeStories();
+  auto expectInside = [this](const char* when) {
+    QRect area(QPoint(0, 0), Room());
+    for (QMdiSubWindow* window : window_->ChildArea()->subWindowList()) {
+      EXPECT_TRUE(area.contains(window->geometry()))
+          << when << ": " << window->windowTitle().toStdString() << " at " << window->x() << ", " << window->y()
+          << " size " << window->width() << " x " << window->height() << " in " << Room().width() << " x "
+          << Room().height();
+    }
+  };
+  expectInside("opened");
+
+  // The user makes the ground story's window smaller and drags it to the
+  // bottom-right corner, then closes and opens them all.
+  QMdiSubWindow* ground = SubWindowOf(2);
+  ASSERT_NE(ground, nullptr);
+  ground->resize(700, 450);
+  ground->move(Room().width() - 700, Room().height() - 450);
+  Trigger(TEV_CMD_CLOSE_ALL);
+  Trigger(TEV_CMD_OPEN_ALL_STORIES);
+  QApplication::processEvents();
+  expectInside("opened again");
+
+  // The frame grows smaller than the windows last were.
+  window_->setGeometry(0, 0, 900, 560);
+  QApplication::processEvents();
+  Trigger(TEV_CMD_CLOSE_ALL);
+  Trigger(TEV_CMD_OPEN_ALL_STORIES);
+  QApplication::processEvents();
+  expectInside("opened in a smaller frame");
+  for (int i = 0; i < 3; ++i) {
+    Trigger(TEV_CMD_CLOSE_ALL);
+    Trigger(TEV_CMD_OPEN_ALL_STORIES);
+    QApplication::processEvents();
+    expectInside("opened once more");
+  }
+  Save(window_->Screenshot(), "reopened_windows.png");
+}
+
 // The window menu ends in the list of the open windows, the active one
 // checked; choosing one brings it to the front.
 TEST_F(StoryWindowArrangement, WindowMenuListScreenshot) {
