@@ -9,10 +9,21 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "platform/qt/qt_application.h"
+#include "tests/app/test_application.h"
 
-TEST(QtPrintFileOffer, ThePrintDialogShowsTheOfferedFile) {
-  TevEnsureQtApplication();
+namespace {
+
+// Qt's print dialog leaves work for the application's end, which must come
+// before the process's.
+class QtPrintFileOffer : public testing::Test {
+ protected:
+  static void TearDownTestSuite() { TevEndTestApplication(); }
+  void SetUp() override { TevStartTestApplication(); }
+};
+
+}  // namespace
+
+TEST_F(QtPrintFileOffer, ThePrintDialogShowsTheOfferedFile) {
   const struct {
     const char* what;
     QString printersOwn;
