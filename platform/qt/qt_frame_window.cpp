@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/qt_canvas.h"
@@ -342,6 +343,8 @@ void TevQtFrameWindow::CreateBar(const TevBarSpec& spec) {
     // A bar that only floats: the toolbar inside a floating dock.
     bar.dock = new QDockWidget(ToQt(spec.title), this);
     bar.dock->setObjectName(name + "Dock");
+    // No window of its own on the screen before the frame's (ShowFloatingBars).
+    if (!isVisible()) bar.dock->setAttribute(Qt::WA_DontShowOnScreen);
     bar.dock->setAllowedAreas(Qt::NoDockWidgetArea);
     bar.dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                           QDockWidget::DockWidgetFloatable);
@@ -516,7 +519,8 @@ void TevQtFrameWindow::ClearBarControls(int bar) {
 void TevQtFrameWindow::ShowBar(int bar, bool show) {
   Bar* b = Find(bar);
   if (!b) return;
-  if (b->dock) b->dock->setVisible(show);
+  if (b->dock && show) ShowFloatingBar(*b->dock);
+  else if (b->dock) b->dock->hide();
   else b->toolbar->setVisible(show);
 }
 
@@ -637,18 +641,34 @@ void TevQtFrameWindow::Show(int showCommand) {
       break;
     default: show();
   }
-  ShowFloatingBarsAgain();
+  ShowFloatingBars();
 }
 
-void TevQtFrameWindow::ShowFloatingBarsAgain() {
-  // A bar shown before the frame was mapped, the window manager took for a
-  // window of its own, which the frame may cover. Mapped again after the
-  // frame, it is the frame's tool window, which managers keep above it.
+void TevQtFrameWindow::ShowFloatingBars() {
+  // A bar mapped before the frame, the window manager takes for a window of
+  // its own, which the frame may cover; unmapped and mapped again at once,
+  // the manager may still be handling the first map and leave it unmapped
+  // while Qt believes it shown. So until now the bars were shown to Qt
+  // alone: their windows are mapped once, after the frame's, as the
+  // frame's tool windows, which managers keep above it.
   for (auto& [id, bar] : bars_) {
-    if (!bar.dock || !bar.dock->isFloating() || bar.dock->isHidden()) continue;
+    if (!bar.dock || !bar.dock->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+    bar.dock->setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (bar.dock->isHidden()) continue;
+    // Qt takes it for shown: hidden and shown, its window is mapped now.
     bar.dock->hide();
     bar.dock->show();
   }
+}
+
+void TevQtFrameWindow::ShowFloatingBar(QDockWidget& dock) {
+  QWindow* own = dock.windowHandle();
+  // Shown to Qt but not on the screen (its window unmapped behind Qt's
+  // back): hidden first, so that showing maps it again.
+  if (!dock.testAttribute(Qt::WA_DontShowOnScreen) && !dock.isHidden() && (!own || !own->isExposed()))
+    dock.hide();
+  dock.show();
+  dock.raise();
 }
 
 void TevQtFrameWindow::StartTimer(int milliseconds) { timer_.start(milliseconds); }

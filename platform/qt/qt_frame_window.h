@@ -122,7 +122,11 @@ class TevQtFrameWindow final : public QMainWindow, public TevFrameWindow {
   // Each window a title bar lower and to the right of the one behind it,
   // all of a size that fills the area.
   void CascadeChildren();
-  void ShowFloatingBarsAgain();
+  // The floating bars' windows, mapped once the frame's is.
+  void ShowFloatingBars();
+  // Shows a floating bar and brings it to the front, its window mapped
+  // again when it is not on the screen.
+  void ShowFloatingBar(QDockWidget& dock);
 
   TevFrameHandler& handler_;
   TevQtUserInterface* ui_;

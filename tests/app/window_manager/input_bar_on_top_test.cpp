@@ -5,12 +5,9 @@
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -26,52 +23,10 @@
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
 #include "tests/app/test_application.h"
+#include "tests/app/window_manager/window_manager.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-// Lets the program and the window manager answer each other for a while.
-void Settle(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) {
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-}
-
-// A window manager started on the display for the test's duration.
-class WindowManager {
- public:
-  explicit WindowManager(const QString& program) {
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(program, {});
-    if (!process_.waitForStarted(5000)) return;
-    // It has taken the display once it names itself on the root window.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000 && !managing_) {
-      QThread::msleep(100);
-      managing_ = process_.state() == QProcess::Running && RootNamesManager();
-    }
-  }
-  ~WindowManager() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-    process_.waitForFinished(2000);
-  }
-  bool Managing() const { return managing_; }
-
- private:
-  static bool RootNamesManager() {
-    QProcess xprop;
-    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
-  }
-  QProcess process_;
-  bool managing_ = false;
-};
 
 // The share of the bar's own pixels that the screen shows where the bar is.
 double ShareShown(const QImage& screen, const QRect& place, const QImage& own) {
@@ -113,7 +68,7 @@ TEST_F(InputBarUnderWindowManager, StaysAboveTheFrameUnderOpenboxScreenshot) {
   if (program.isEmpty()) GTEST_SKIP() << "openbox is not installed";
   TevStartTestApplication();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-  WindowManager manager(program);
+  TevWindowManager manager(program);
   ASSERT_TRUE(manager.Managing()) << "openbox did not take the display";
   std::string error;
   ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
@@ -124,11 +79,11 @@ TEST_F(InputBarUnderWindowManager, StaysAboveTheFrameUnderOpenboxScreenshot) {
   auto* frame = dynamic_cast<TevQtFrameWindow*>(&app_->MainFrame()->Window());
   ASSERT_NE(frame, nullptr);
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-  Settle(1500);
+  TevSettle(1500);
   // The user clicks the frame, which comes to the front.
   frame->raise();
   frame->activateWindow();
-  Settle(1000);
+  TevSettle(1000);
 
   QDockWidget* bar = frame->Dock(TEV_BAR_INPUT);
   ASSERT_NE(bar, nullptr);
