@@ -543,7 +543,8 @@ void TevQtFrameWindow::DockBar(int bar, int side, bool newRow) {
 void TevQtFrameWindow::FloatBar(int bar, int x, int y) {
   Bar* b = Find(bar);
   if (!b || !b->dock) return;  // toolbars float only when the user drags them
-  b->dock->setFloating(true);
+  // Floating again, a shown bar would be unmapped and mapped at once.
+  if (!b->dock->isFloating()) b->dock->setFloating(true);
   QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
   b->dock->move(origin + QPoint(x, y));
 }
