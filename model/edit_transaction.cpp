@@ -12,6 +12,9 @@
 
 namespace {
 
+// What an edit that touched nothing reports.
+constexpr GeoBox kNoBox{1e300, 1e300, -1e300, -1e300};
+
 int PlaceInList(const TevList* list, const void* item) {
   int i = 0;
   for (const TevListNode* n = list->head; n; n = n->next, ++i)
@@ -113,6 +116,14 @@ void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
 
 void TevEditTransaction::Erase(TEV_ENTITY& entity) {
   Change(entity);
+  // Taken off, it leaves the lists of its parents and children (a door its
+  // wall's): they are noted first, in one walk of the list.
+  std::vector<TEV_ENTITY*> related;
+  for (const auto* handles : {&entity.parents, &entity.children})
+    for (int32_t handle : *handles)
+      if (TEV_ENTITY* other = drawing_.GetEntityById(handle); other && !entityRecords_.count(handle))
+        related.push_back(other);
+  if (!related.empty()) Change(related);
   auto it = entityRecords_.find(entity.handle);
   if (it != entityRecords_.end())
     NoteGone(goneEntities_, step_->entities[it->second].place[TEV_EDIT_BEFORE]);
@@ -177,9 +188,15 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   return std::move(step_);
 }
 
+GeoBox TevEditTransaction::Refresh() {
+  if (!step_) return kNoBox;
+  NoteNew();
+  return step_->Refresh();
+}
+
 GeoBox TevEditTransaction::Commit() {
   std::unique_ptr<TevEditStep> step = Close();
-  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  if (!step || step->Empty()) return kNoBox;
   step->Apply(TEV_EDIT_AFTER);
   step->Capture(TEV_EDIT_AFTER);
   GeoBox box = step->Box();
@@ -194,7 +211,7 @@ void TevEditTransaction::Abandon() { Close(); }
 
 GeoBox TevEditTransaction::Cancel() {
   std::unique_ptr<TevEditStep> step = Close();
-  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  if (!step || step->Empty()) return kNoBox;
   step->Capture(TEV_EDIT_AFTER);
   return step->Apply(TEV_EDIT_BEFORE);
 }

@@ -56,6 +56,11 @@ class TevEditTransaction {
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
   int PurgeUnusedNodes();
 
+  // Regenerates what the edit has touched so far, around it as Commit
+  // does, and leaves the edit open: modes show its interim result (the
+  // door cut into its wall). Cancel and Commit after it are as without it.
+  // The box touched so far, before and now; inverted when nothing was.
+  GeoBox Refresh();
   // Records one undo step of the edit (none when nothing was touched) and
   // regenerates around it; the box it touched, inverted when empty.
   GeoBox Commit();
