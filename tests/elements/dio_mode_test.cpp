@@ -340,9 +340,10 @@ TEST_F(DioModeTest, ACancelledOpeningLeavesTheDrawingsBytesAsBefore) {
       {"a right click", At("r", 21, 20)},
       {"Ctrl+C", "c 3 0;"},
   };
+  // A cancel puts a copy of the wall back: it is found by handle.
+  int32_t handle = wall_->handle;
   for (const auto& c : cancels) {
     SCOPED_TRACE(c.name);
-    int32_t handle = wall_->handle;
     std::string whole = DioModeWallShape(*WallNow(handle));
     std::string before = TevDrawingBytes(drawing_);
     int steps = Steps();
