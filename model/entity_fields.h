@@ -61,7 +61,7 @@ struct TevField {
   size_t settingBytes = 0;    // texts: the size of their settings field
   bool copied = true;         // taken by a clone (false for what the clone rebuilds)
   long items = -1;            // lists: the items the binary record holds without a count; -1: a count, then the items
-  uint32_t maxStoredBytes = TEV_FIELD_MAX_TEXT_BYTES;  // texts: the most a binary record may store (free texts allow more)
+  uint32_t maxStoredBytes = TEV_FIELD_MAX_TEXT_BYTES;  // texts: the most a binary record may store
 };
 
 template <class T>
