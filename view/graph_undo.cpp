@@ -11,8 +11,6 @@
 #include "view/graph_window.h"
 #include "view/window_commands.h"
 
-void CTevGraphWindow::DiscardRedo() { drawing_->UndoList().DiscardRedo(); }
-
 bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
 
 bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }

@@ -180,9 +180,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   void UpdatePickAperture();
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   int WorldLengthToPixels(double length) const;
-  // Zooms so that the window shows whole; with recordUndo the step can be
-  // taken back. Refuses a window of no width and no height.
-  bool ZoomWindow(double x1, double y1, double x2, double y2, bool recordUndo = false);
+  // Zooms so that the window shows whole; with inHistory the zoom is a step
+  // of the window's view history, which undo takes back. Refuses a window
+  // of no width and no height.
+  bool ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory = false);
   // Back one zoom step; at the first shows "Daha geri gidilemiyor.".
   bool ZoomPrevious();
   // New limits, as the limits dialog and generated sheets set them.
@@ -558,7 +559,6 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // Shows what an edit, undo or redo touched (an inverted box: nothing):
   // the extents measured again and the window painted anew.
   void Repaint(const GeoBox& touched);
-  void DiscardRedo();
   // Each shows its prompt when there is nothing to take back or give
   // again; both bring the extents up to date.
   void Undo();

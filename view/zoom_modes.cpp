@@ -7,10 +7,9 @@
 #include "core/dxf_document.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
 #include "model/undo_list.h"
 #include "view/graph_window.h"
-#include "view/zoom_action.h"
+#include "view/view_history_actions.h"
 
 namespace {
 
@@ -21,11 +20,9 @@ bool SameValue(double a, double b, double reference) {
   return std::fabs(a - b) <= 1e-7 * (1 + std::fabs(reference));
 }
 
-// The step recorded after the redo part is dropped.
+// The step goes into the window's view history, the drawing's undo list.
 void RecordStep(CTevGraphWindow& view, std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
-  TevUndoList& undo = view.Drawing().UndoList();
-  undo.DiscardRedo();
-  undo.RecordStep(std::move(actions));
+  view.Drawing().UndoList().RecordStep(std::move(actions));
 }
 
 std::vector<std::unique_ptr<TEV_ACTION_BASE>> ZoomStep(CTevGraphWindow& view, const GeoBox& box,

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "model/drawing.h"
-#include "model/entity_actions.h"
 #include "core/list.h"
 #include "model/node.h"
 #include "model/undo_action.h"

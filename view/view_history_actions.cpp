@@ -1,4 +1,4 @@
-#include "view/zoom_action.h"
+#include "view/view_history_actions.h"
 
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -25,3 +25,10 @@ void TEV_ZOOM_ACTION::Redo() {
   Apply(!flag_);
   TevShowPrompt(TEV_STR_UNDO_ZOOM + TEV_STR_REDO_OFFSET);
 }
+
+TEV_MESSAGE_ACTION::TEV_MESSAGE_ACTION(TevDrawing* owner, int message)
+    : TEV_ACTION_BASE(owner), message_(message) {}
+
+void TEV_MESSAGE_ACTION::Undo() { TevShowPrompt(message_); }
+
+void TEV_MESSAGE_ACTION::Redo() { TevShowPrompt(message_ + TEV_STR_REDO_OFFSET); }
