@@ -2,6 +2,7 @@
 // the Undo and Redo commands, which restore the drawing through its
 // actions and bring the window's caches and extents up to date.
 #include <memory>
+#include <vector>
 
 #include "model/drawing.h"
 #include "model/undo_action.h"
@@ -14,6 +15,10 @@
 bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
 
 bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }
+
+void CTevGraphWindow::RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
+  drawing_->UndoList().RecordStep(std::move(actions));
+}
 
 void CTevGraphWindow::Repaint(const GeoBox& touched) {
   if (touched.x1 > touched.x2) return;

@@ -258,7 +258,7 @@ bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, boo
   if (inHistory) {
     std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
     step.push_back(std::make_unique<TEV_ZOOM_ACTION>(drawing_, GeoBox{x1, y1, x2, y2}, false));
-    drawing_->UndoList().RecordStep(std::move(step));
+    RecordViewStep(std::move(step));
   }
   ResetScrollBars();
   UpdateScales();

@@ -563,6 +563,9 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // again; both bring the extents up to date.
   void Undo();
   void Redo();
+  // A view step (a zoom, a pan) into the window's history, the drawing's
+  // undo list; drawing edits go through TevEditTransaction instead.
+  void RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions);
   bool CanUndo() const;
   bool CanRedo() const;
 
