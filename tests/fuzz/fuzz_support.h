@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "annotation/annotation_kinds.h"
+#include "core/geometry2d.h"
 #include "core/list.h"
 #include "elements/element_kinds.h"
 #include "model/binary_file.h"
@@ -67,6 +68,23 @@ inline bool TevFuzzReadNodesAndEntities(const std::string& path, TevDrawing& dra
     nodes.push_back(node);
   }
   return TevReadEntityList(entities, file, &drawing) && !file.Failed();
+}
+
+// A two-node member of the drawing on its nodes, as the member modes
+// leave it.
+template <class Member>
+Member* TevFuzzPlaceMember(TevDrawing& drawing, Member* member, GeoPoint2 a, GeoPoint2 b, double width,
+                           double height) {
+  member->SetPointXY(0, a.x, a.y);
+  member->SetPointXY(1, b.x, b.y);
+  member->thickness = width;
+  member->delta = width / 2;
+  member->height = height;
+  member->NormalizeDirection();
+  member->AssignHandle();
+  member->AddToDrawing(&drawing);
+  member->RebuildOutline();
+  return member;
 }
 
 // The kinds and resources of the program, installed once.

@@ -77,20 +77,6 @@ void ShowInEditor(TevFuzzQuietUI& ui) {
   ui.script = nullptr;
 }
 
-// A member of the story on two nodes, as the drawing modes place them.
-template <class Member>
-void PlaceMember(TevDrawing& drawing, Member* member, double x1, double y1) {
-  member->SetPointXY(0, 0, 0);
-  member->SetPointXY(1, x1, y1);
-  member->thickness = 0.25;
-  member->delta = 0.125;
-  member->height = 0.5;
-  member->NormalizeDirection();
-  member->AssignHandle();
-  member->AddToDrawing(&drawing);
-  member->RebuildOutline();
-}
-
 // The definition as a column's section, where a beam and a wall meet.
 void StandInStory() {
   TevStoryWindows windows;
@@ -99,8 +85,9 @@ void StandInStory() {
   if (!story.OpenWindow(false, false)) __builtin_trap();
   CTevGraphWindow& window = *windows.WindowOf(story);
   TevDrawing& drawing = window.Drawing();
-  PlaceMember(drawing, new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM), 4, 0);
-  PlaceMember(drawing, new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL), 0, 3);
+  TevFuzzPlaceMember(drawing, new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM), {0, 0}, {4, 0},
+                     0.25, 0.5);
+  TevFuzzPlaceMember(drawing, new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL), {0, 0}, {0, 3}, 0.2, 2.3);
   auto* column = new TEV_COLUMN_ENTITY(&drawing);
   column->AssignHandle();
   TevFixedAnswers policy;

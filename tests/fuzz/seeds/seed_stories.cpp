@@ -21,30 +21,16 @@
 #include "structure/foundation_entity.h"
 #include "structure/load_entity.h"
 #include "structure/singular_foundation_entity.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
-// A two-node member of the drawing as the member modes leave it.
-template <class Member>
-Member* SeedMember(TevDrawing& drawing, Member* member, GeoPoint2 a, GeoPoint2 b, double width, double height) {
-  member->SetPointXY(0, a.x, a.y);
-  member->SetPointXY(1, b.x, b.y);
-  member->thickness = width;
-  member->delta = width / 2;
-  member->height = height;
-  member->NormalizeDirection();
-  member->AssignHandle();
-  member->AddToDrawing(&drawing);
-  member->RebuildOutline();
-  return member;
-}
-
 TEV_WALL_ENTITY* SeedWall(TevDrawing& drawing, GeoPoint2 a, GeoPoint2 b) {
-  return SeedMember(drawing, new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL), a, b, 0.2, 2.3);
+  return TevFuzzPlaceMember(drawing, new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL), a, b, 0.2, 2.3);
 }
 
 TEV_BEAM_ENTITY* SeedBeam(TevDrawing& drawing, GeoPoint2 a, GeoPoint2 b, int typeCode, int subtype) {
-  return SeedMember(drawing, new TEV_BEAM_ENTITY(&drawing, typeCode, subtype), a, b, 0.25, 0.5);
+  return TevFuzzPlaceMember(drawing, new TEV_BEAM_ENTITY(&drawing, typeCode, subtype), a, b, 0.25, 0.5);
 }
 
 TEV_COLUMN_ENTITY* SeedColumn(TevDrawing& drawing, GeoPoint2 at, std::vector<GeoPoint2> polygon = {}) {
@@ -148,7 +134,8 @@ void TevSeedFoundationStory(TevDrawing& drawing) {
   TEV_COLUMN_ENTITY* left = SeedColumn(drawing, {0, 0});
   TEV_COLUMN_ENTITY* right = SeedColumn(drawing, {5, 0});
   (void)left;
-  auto* f = SeedMember(drawing, new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION), {0, 0}, {0, 4}, 0.6, 1.0);
+  auto* f = TevFuzzPlaceMember(drawing, new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION), {0, 0}, {0, 4},
+                               0.6, 1.0);
   f->upperThickness = f->underThickness = 0.4;
   f->upperH1 = f->upperH2 = f->underH1 = f->underH2 = 0.3;
   f->RebuildOutline();
