@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "annotation/annotation_kinds.h"
@@ -35,11 +37,35 @@
 #include "platform/user_interface.h"
 #include "structure/structure_kinds.h"
 
+// The scratch files and folders of this process, whose names all begin
+// with the prefix, removed with what they hold when the process ends.
+class TevFuzzScratch {
+ public:
+  TevFuzzScratch()
+      : folder_(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp"),
+        prefix_("tevnorva-fuzz-" + std::to_string(getpid())) {}
+  ~TevFuzzScratch() {
+    std::error_code error;
+    std::vector<std::filesystem::path> made;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error))
+      if (it->path().filename().string().rfind(prefix_, 0) == 0) made.push_back(it->path());
+    for (const std::filesystem::path& path : made) std::filesystem::remove_all(path, error);
+  }
+  TevFuzzScratch(const TevFuzzScratch&) = delete;
+  TevFuzzScratch& operator=(const TevFuzzScratch&) = delete;
+
+  std::string Path(const std::string& suffix) const { return folder_ + "/" + prefix_ + suffix; }
+
+ private:
+  std::string folder_, prefix_;
+};
+
 // A file of this process in memory-backed storage where there is some;
-// suffix tells the entries' files apart.
+// suffix tells the entries' files apart. Whatever is made under such a
+// name goes when the process ends.
 inline std::string TevFuzzPath(const std::string& suffix) {
-  std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  return dir + "/tevnorva-fuzz-" + std::to_string(getpid()) + suffix;
+  static const TevFuzzScratch scratch;
+  return scratch.Path(suffix);
 }
 
 inline bool TevFuzzWrite(const std::string& path, const uint8_t* data, size_t size) {
