@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "platform/font_service.h"
 #include "view/graph_window.h"
+#include "view/view_transform.h"
 #include "view/line_target.h"
 
 namespace {
@@ -269,6 +270,7 @@ void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
   window.SetTextColorIndex(record->color);
   double sx, sy;
   window.WorldToScreen(base.x, base.y, &sx, &sy);
+  if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;
   TevCanvasFont font = TevCanvasFontOf(record->font);
   font.escapement = record->font.escapement;
   window.DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), TevTextPrefix(record->text, record->length),

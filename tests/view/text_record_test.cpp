@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 
 #include "model/general_settings.h"
@@ -199,6 +201,20 @@ TEST_F(TextDrawingTest, TheScreenWritesTheFirstCharactersAtTheBaselinePixel) {
   EXPECT_EQ(drawn.x, static_cast<int>(bx));
   EXPECT_EQ(drawn.y, static_cast<int>(50 - by));
   EXPECT_EQ(drawn.color, CTevGraphWindow::ScreenColor(2));
+}
+
+TEST_F(TextDrawingTest, ATextFarOffTheScreenWritesNothing) {
+  // Where a damaged file may put it: no pixel an int holds.
+  for (double x : {1e12, -1e300, std::nan("")}) {
+    TevTextRecord record = Record("ab");
+    record.x = x;
+    record.height = 3;
+    CTevGraphWindow& w = Window();
+    w.BeginDraw();
+    TevDrawTextRecord(w, &record);
+    w.EndDraw();
+    EXPECT_TRUE(canvas_.Texts().empty()) << x;
+  }
 }
 
 TEST_F(TextDrawingTest, ASwitchedOffLayerHidesTextsFromTheScreen) {
