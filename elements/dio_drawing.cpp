@@ -81,7 +81,7 @@ void TEV_DIO_ENTITY::DrawLabel() {
   double x0, y0, x1, y1;
   view->WorldToScreen(k.x, k.y, &x0, &y0);
   view->WorldToScreen(k.x + radius, k.y, &x1, &y1);
-  if (static_cast<int>(std::hypot(x1 - x0, y1 - y0)) == 0) return;  // too small to read
+  if (!(std::hypot(x1 - x0, y1 - y0) >= 1)) return;  // under a pixel, or no size at all: too small to read
 
   TevTextRecord id;
   TevInitTextRecord(&id);

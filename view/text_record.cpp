@@ -260,7 +260,9 @@ void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
     TevTextToPolylines(window, record);
     return;
   }
-  record->font.escapement = static_cast<int32_t>(record->angle * 10);
+  // Tenths of a degree within a turn; an angle of no number turns nothing.
+  double turn = std::fmod(record->angle, 360);
+  record->font.escapement = std::isfinite(turn) ? static_cast<int32_t>(turn * 10) : 0;
   int pixels = window.WorldLengthToPixels(record->height * TEV_TEXT_EM_FACTOR);
   record->font.height = -pixels;
   if (pixels == 0) return;

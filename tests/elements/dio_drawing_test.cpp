@@ -236,6 +236,11 @@ TEST_F(DioDrawingTest, WithoutALabelOrWithAZeroCircleNoTextsAreDrawn) {
   door->Draw();
   EXPECT_EQ(view_.lines.size(), 2u) << "symbol and leader";
   EXPECT_TRUE(view_.texts.empty()) << "neither the identifier nor the figures";
+
+  door->labelRadius = std::nan("");  // as a damaged file may give it
+  view_.Clear();
+  door->Draw();
+  EXPECT_TRUE(view_.texts.empty()) << "a circle of no size has no texts either";
 }
 
 TEST_F(DioDrawingTest, TheFeedbackHasLinesAndCircleButNoTexts) {

@@ -217,6 +217,31 @@ TEST_F(TextDrawingTest, ATextFarOffTheScreenWritesNothing) {
   }
 }
 
+TEST_F(TextDrawingTest, AnAngleBeyondATurnOrNoNumberTurnsTheFontWithinATurn) {
+  struct Case {
+    double angle;
+    int escapement;
+  } cases[] = {{725.5, 55}, {-370, -100}, {1e300, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    TevTextRecord record = Record("ab");
+    record.x = 10, record.y = 20, record.height = 3;
+    record.angle = c.angle;
+    canvas_.Clear();
+    CTevGraphWindow& w = Window();
+    w.BeginDraw();
+    TevDrawTextRecord(w, &record);
+    w.EndDraw();
+    for (const TevRecordingCanvas::Text& t : canvas_.Texts()) {
+      EXPECT_GT(t.font.escapement, -3600) << c.angle;
+      EXPECT_LT(t.font.escapement, 3600) << c.angle;
+    }
+    if (std::fabs(c.angle) < 1e6) {
+      ASSERT_EQ(canvas_.Texts().size(), 1u) << c.angle;
+      EXPECT_EQ(canvas_.Texts()[0].font.escapement, c.escapement) << c.angle;
+    }
+  }
+}
+
 TEST_F(TextDrawingTest, ASwitchedOffLayerHidesTextsFromTheScreen) {
   int layer = drawing_.Layers().FindByName("0");
   drawing_.Layers().SetOn(layer, false);
