@@ -2,8 +2,8 @@
 // settings blocks, nodes and an entity list of every kind the program
 // registers. Every input must either read or fail cleanly, never crash or
 // read out of bounds. Nodes and entities that read are taken into a story
-// as a story file's are, its links repaired, and regenerated in both
-// working modes, as a user's open and a switch of the plan do.
+// as a story file's are, its links repaired, and regenerated and painted
+// in both working modes, as a user's open and a switch of the plan do.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,7 +59,11 @@ void ReadStory(const std::string& path) {
     std::string info;
     entity->InfoLines(info);
   }
+  TevFuzzCanvas canvas;
+  window.OnSize(64, 48);
+  window.Paint(canvas);
   window.ToggleWorkingMode(drawing);
+  window.Paint(canvas);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // of the program registered, opened as a user opens a story: the ground
 // story of a project of three reads it through its window, which repairs
 // the links and regenerates. A refused file leaves the story closed and is
-// then tried as a general drawing. What was read must zoom, pick,
-// regenerate in the formwork plan and write a file that reads again whole.
+// then tried as a general drawing. What was read must paint, zoom, pick,
+// regenerate and paint in the formwork plan and write a file that reads
+// again whole.
 //
 // Needs: tev_view and the kinds (and through them tev_model, tev_core, tev_platform).
 #include <cstdint>
@@ -22,10 +23,13 @@
 
 namespace {
 
-// What a user does with a window that opened: zooms and picks.
+// What a user does with a window that opened: looks, zooms and picks.
 void UseWindow(CTevGraphWindow& window) {
+  TevFuzzCanvas canvas;
   window.OnSize(64, 48);
+  window.Paint(canvas);
   window.ZoomWindow(0, 0, 10, 10);
+  window.Paint(canvas);
   window.PickEntityAt({1, 1});
   window.PickNodeAt({1, 1});
 }
@@ -80,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!window) __builtin_trap();
   UseWindow(*window);
   project.ToggleWorkingMode();
+  TevFuzzCanvas canvas;
+  window->Paint(canvas);
   SaveAndReadAgain(*window, again, true);
   return 0;
 }

@@ -202,7 +202,7 @@ class TevFuzzCanvas final : public TevCanvas {
   void Rectangle(const TevRect&) override {}
   void PenLines(const TevPixelLine* lines, int count) override {
     if (count < 0 || (count > 0 && !lines)) __builtin_trap();
-    if (count > 0) touched_ = lines[0].x1 + lines[count - 1].y2;
+    if (count > 0) touched_ = lines[0].x1 ^ lines[count - 1].y2;
   }
   void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern&, TevColor,
                           TevColor) override {
@@ -217,7 +217,7 @@ class TevFuzzCanvas final : public TevCanvas {
   // beyond the points.
   void Check(const TevPoint* points, int count) {
     if (count < 0 || (count > 0 && !points)) __builtin_trap();
-    if (count > 0) touched_ = points[0].x + points[count - 1].y;
+    if (count > 0) touched_ = points[0].x ^ points[count - 1].y;
   }
 
   int rop_ = TEV_ROP_COPY;

@@ -4,8 +4,8 @@
 // open does, with the story windows installed: each story's drawing is read
 // through its window, which repairs the links and regenerates. Every input
 // must either load or be refused cleanly, never hang, crash or read out of
-// bounds; a loaded project must be safe to walk, to regenerate in the
-// other working mode and to write again.
+// bounds; a loaded project must be safe to walk, to paint, to regenerate
+// and paint in the other working mode and to write again.
 //
 // Needs: tev_annotation, tev_elements, tev_structure, tev_view, tev_model,
 // tev_core (and through them tev_platform).
@@ -20,11 +20,13 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "view/graph_window.h"
 #include "view/story_windows.h"
 
 namespace {
 
-void Walk(TevProject& project) {
+void Walk(TevProject& project, TevStoryWindows& windows) {
+  TevFuzzCanvas canvas;
   for (int i = 0; i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
     TevDrawing* drawing = story ? story->Drawing() : nullptr;
@@ -33,6 +35,10 @@ void Walk(TevProject& project) {
       std::string info;
       entity->InfoLines(info);
       project.FindEntityByHandle(entity->handle);
+    }
+    if (CTevGraphWindow* window = windows.WindowOf(*story)) {
+      window->OnSize(64, 48);
+      window->Paint(canvas);
     }
   }
 }
@@ -51,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TevProject project("");
   TevFixedAnswers answers;
   if (TevLoadGpdFile(input, project, answers)) {
-    Walk(project);
+    Walk(project, windows);
     project.ToggleWorkingMode();
-    Walk(project);
+    Walk(project, windows);
     TevSaveGpdFile(project, output, answers);
   }
   return 0;

@@ -3,8 +3,8 @@
 // reads writes a file that reads back into the same definition. Then the
 // file is used as the program uses it: shown in the polygon column editor
 // (selected, painted, zoomed) and loaded into a column standing where a
-// beam and a wall meet, in a story that regenerates in both working
-// modes.
+// beam and a wall meet, in a story that regenerates and paints in both
+// working modes.
 //
 // Needs: tev_structure (and through it tev_elements, tev_view, tev_model,
 // tev_core, tev_platform).
@@ -98,7 +98,11 @@ void StandInStory() {
   column->AddToDrawing(&drawing);
   column->AttachToNodes();
   window.Regenerate(drawing);
+  TevFuzzCanvas canvas;
+  window.OnSize(64, 48);
+  window.Paint(canvas);
   project.ToggleWorkingMode();
+  window.Paint(canvas);
 }
 
 }  // namespace
