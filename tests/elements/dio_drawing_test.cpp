@@ -132,6 +132,8 @@ TEST_F(DioDrawingTest, FiguresAreCentimetresRoundedHalfAwayFromZero) {
       {0.9049, 1.0, "90", "100"},
       {1.5, 0.004, "150", "0"},
       {-0.905, 0.005, "-91", "1"},
+      // Sizes no figure holds, as a damaged file may give them.
+      {4.3e98, std::nan(""), "0", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.widthText);
