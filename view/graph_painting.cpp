@@ -160,7 +160,7 @@ void CTevGraphWindow::DrawOriginMarker() {
   double sx, sy;
   WorldToScreen(0, 0, &sx, &sy);
   if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6)) return;  // far off the screen
-  int x = static_cast<int>(sx), y = static_cast<int>(sy), r = aids_.nodeRadius;
+  int x = static_cast<int>(sx), y = static_cast<int>(sy), r = State().nodeRadius;
   SelectPen(aids_.nodeColor);
   int square[] = {x - r, y - r, x + r, y - r, x + r, y + r, x - r, y + r, x - r, y - r};
   DrawScreenPolyline(square, 5);

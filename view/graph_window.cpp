@@ -1,5 +1,6 @@
 #include "view/graph_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/color_index.h"
@@ -30,6 +31,9 @@ static_assert(int{TEV_RASTER_COPY} == int{TEV_ROP_COPY} && int{TEV_RASTER_XOR} =
               "the drawing's raster modes are the canvas's");
 
 namespace {
+
+// The largest node mark and grip half-width drawn, in pixels.
+constexpr int32_t kMostNodeRadius = 1000;
 
 // Halves go up; below zero too, where a printed page may reach.
 int RoundPixel(double v) {
@@ -79,7 +83,9 @@ void CTevGraphWindow::ApplyViewState() {
   TevWindowViewState& state = State();
   state.backgroundColor = aids_.backgroundColor;
   state.selectionColor = aids_.selectionColor;
-  state.nodeRadius = aids_.nodeRadius;
+  // Any int may come from a file or a typed preference: the marks the
+  // window draws stay within a screen, so no pixel of them overflows.
+  state.nodeRadius = std::clamp(aids_.nodeRadius, 0, kMostNodeRadius);
 }
 
 TevColor CTevGraphWindow::ScreenColor(int colorIndex) {

@@ -3,6 +3,7 @@
 // leaving the window as it was, with a message that says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -238,6 +239,19 @@ TEST_F(DrawingFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   std::filesystem::create_directory(taken);
   EXPECT_FALSE(w.SaveDrawingFile(taken, false)) << "silent when asked: the story reports it";
   EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+TEST_F(DrawingFileTest, ANodeMarkBeyondAnyScreenIsShownAtMostAThousandPixelsAndKeptAsRead) {
+  for (int32_t radius : {-2147483647, 2000000000, 7}) {
+    CTevGraphWindow& w = Window();
+    w.Aids().nodeRadius = radius;  // as a damaged file or a typed preference may hold it
+    std::string bytes = Save(w, "a.000");
+    TevDrawing& copy = Fresh();
+    CTevGraphWindow* loaded = nullptr;
+    ASSERT_TRUE(Load(bytes, copy, &loaded));
+    EXPECT_EQ(loaded->State().nodeRadius, std::clamp(radius, 0, 1000)) << radius;
+    EXPECT_EQ(Save(*loaded, "b.000"), bytes) << "the file keeps the bytes it read";
+  }
 }
 
 TEST_F(DrawingFileTest, AGeneralDrawingKeepsItsTitle) {
