@@ -4,6 +4,7 @@
 
 #include "core/list.h"
 #include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/edit_step.h"
 #include "model/edit_step_action.h"
 #include "model/entity.h"
@@ -177,12 +178,16 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   return std::move(step_);
 }
 
+// The listeners hear once the step is on the undo list, so what they ask
+// of it (whether an undo is there) is already true.
 GeoBox TevEditTransaction::Commit() {
   std::unique_ptr<TevEditStep> step = Close();
   if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  TevDrawingChangeGroup told(drawing_, TevChangeCause::Commit);
   step->Apply(TEV_EDIT_AFTER);
   step->Capture(TEV_EDIT_AFTER);
   GeoBox box = step->Box();
+  drawing_.TellChange(step->Change(TEV_EDIT_AFTER));
   TevUndoList& undo = drawing_.UndoList();
   undo.DiscardRedo();
   undo.Push(std::make_unique<TEV_EDIT_STEP_ACTION>(&drawing_, std::move(step), message_));
@@ -195,6 +200,26 @@ void TevEditTransaction::Abandon() { Close(); }
 GeoBox TevEditTransaction::Cancel() {
   std::unique_ptr<TevEditStep> step = Close();
   if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  TevDrawingChangeGroup told(drawing_, TevChangeCause::Cancel);
   step->Capture(TEV_EDIT_AFTER);
-  return step->Apply(TEV_EDIT_BEFORE);
+  GeoBox box = step->Apply(TEV_EDIT_BEFORE);
+  drawing_.TellChange(step->Change(TEV_EDIT_BEFORE));
+  return box;
+}
+
+void TevEditTransaction::ShowSoFar() {
+  if (!step_) return;
+  NoteNew();
+  TevDrawingChange change;
+  change.cause = TevChangeCause::Interim;
+  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities) {
+    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
+    if (r.copy[TEV_EDIT_BEFORE]) change.Grow(r.box[TEV_EDIT_BEFORE]);
+    if (live) change.Grow(live->box);
+    if (live && r.copy[TEV_EDIT_BEFORE]) change.changed.push_back(r.key);
+    else if (live) change.added.push_back(r.key);
+    else if (r.copy[TEV_EDIT_BEFORE]) change.erased.push_back(r.key);
+  }
+  for (const TevEditRecord<TEV_NODE>& r : step_->nodes) change.nodes.push_back(r.key);
+  drawing_.TellChange(std::move(change));
 }

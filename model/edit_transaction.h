@@ -57,10 +57,15 @@ class TevEditTransaction {
   int PurgeUnusedNodes();
 
   // Records one undo step of the edit (none when nothing was touched) and
-  // regenerates around it; the box it touched, inverted when empty.
+  // regenerates around it; the box it touched, inverted when empty. The
+  // drawing's listeners hear of it once (nothing when nothing was touched).
   GeoBox Commit();
   // Brings back the drawing as it was at the start; the box it touched.
+  // The listeners hear of it once, as of a commit.
   GeoBox Cancel();
+  // Tells the drawing's listeners what the open edit has touched so far
+  // (TevChangeCause::Interim), for modes that show an interim result.
+  void ShowSoFar();
   // Ends an edit that changed nothing after all (a dialog cancelled):
   // nothing recorded, nothing put back, so every object stays the same one.
   void Abandon();

@@ -53,7 +53,6 @@ void CTevAxisBorderSettingsDialog::OnOK(TevDialogWindow& window) {
   undo.DiscardRedo();
   undo.Push(std::make_unique<TEV_SET_AXISBORDER_ACTION>(&drawing, old));
   undo.Group(1);
-  CTevGraphWindow::NotifyDrawingChanged();
   graph_.Regenerate(drawing);
 }
 

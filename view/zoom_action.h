@@ -13,6 +13,7 @@ class TEV_ZOOM_ACTION : public TEV_ACTION_BASE {
 
   void Undo() override;
   void Redo() override;
+  bool ChangesDrawing() const override { return false; }
 
   const GeoBox& Window() const { return window_; }
   bool Flag() const { return flag_; }
