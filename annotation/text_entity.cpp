@@ -283,17 +283,10 @@ void TEV_TEXT_ENTITY::DrawGrips() {
 TEV_ENTITY* TEV_TEXT_ENTITY::Clone() const {
   auto* copy = new TEV_TEXT_ENTITY(drawing, FromRecord{});
   CopyCommonTo(copy);
-  copy->font_ = font_;
-  copy->text_ = text_;
-  copy->eraseLast_ = eraseLast_;
-  copy->lineBreaks_ = lineBreaks_;
-  copy->height_ = height_;
-  copy->caret_ = caret_;
+  TevCopyFields(*this, *copy);
+  // The box and what the typing display remembers are not stored.
   copy->corners_ = corners_;
-  copy->eraseAll_ = eraseAll_;
   copy->lastCharacter_ = lastCharacter_;
-  copy->caretAt_ = caretAt_;
-  copy->lineSpacing_ = lineSpacing_;
   return copy;
 }
 
@@ -301,18 +294,16 @@ TEV_ENTITY* TEV_TEXT_ENTITY::Clone() const {
 
 void TEV_TEXT_ENTITY::StoreAsCurrentSettings() {
   TevByteView aids = TextAids();
-  aids.SetFont(TevDrawingAidsSettings::TextFont, font_);
   aids.SetInt(TevDrawingAidsSettings::PrimitiveColor, color);
-  aids.SetDouble(TevDrawingAidsSettings::LineSpacing, lineSpacing_);
-  aids.SetDouble(TevDrawingAidsSettings::TextHeight, height_);
+  TevSettingsFieldStore store(aids);
+  Fields(*this, store);
 }
 
 void TEV_TEXT_ENTITY::ApplyCurrentSettings() {
   TevByteView aids = TextAids();
-  font_ = aids.Font(TevDrawingAidsSettings::TextFont);
   color = aids.Int(TevDrawingAidsSettings::PrimitiveColor);
-  lineSpacing_ = aids.Double(TevDrawingAidsSettings::LineSpacing);
-  height_ = aids.Double(TevDrawingAidsSettings::TextHeight);
+  TevSettingsFieldApply apply(aids);
+  Fields(*this, apply);
 }
 
 void TEV_TEXT_ENTITY::InfoLines(std::string& text) {
@@ -333,32 +324,17 @@ void TEV_TEXT_ENTITY::InfoLines(std::string& text) {
 TEV_TEXT_ENTITY* TEV_TEXT_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* text = new TEV_TEXT_ENTITY(owner, FromRecord{});
   text->layer = TextLayerZero(owner);
-  if (!text->ReadCommon(file) || !text->ReadRecord(file) || file.Failed() || text->PointCount() != 2) {
+  if (!text->ReadCommon(file) || !TevReadFields(*text, file) || file.Failed() || text->PointCount() != 2) {
     if (!file.Failed()) file.Fail();  // a text has two points
     delete text;
     return nullptr;
   }
+  // Lines come from the string: a stored count that disagrees is not kept.
+  text->lineBreaks_ = TevCountLineBreaks(text->text_);
   return text;
 }
 
-bool TEV_TEXT_ENTITY::ReadRecord(TEV_FILE& file) {
-  uint8_t eraseLast = 0, caret = 0, eraseAll = 0;
-  bool ok = file.ReadLogFont(font_) && file.ReadString(text_) && file.ReadByte(eraseLast) &&
-            file.ReadInt(lineBreaks_) && file.ReadDouble(height_) && file.ReadByte(caret) &&
-            file.ReadByte(eraseAll) && file.ReadDouble(caretAt_.x) && file.ReadDouble(caretAt_.y) &&
-            file.ReadDouble(lineSpacing_);
-  // Lines come from the string: a stored count that disagrees is not kept.
-  lineBreaks_ = TevCountLineBreaks(text_);
-  eraseLast_ = eraseLast != 0, caret_ = caret != 0, eraseAll_ = eraseAll != 0;
-  return ok;
-}
-
-bool TEV_TEXT_ENTITY::WriteRecord(TEV_FILE& file) const {
-  return file.WriteLogFont(font_) && file.WriteString(text_) && file.WriteByte(eraseLast_ ? 1 : 0) &&
-         file.WriteInt(lineBreaks_) && file.WriteDouble(height_) && file.WriteByte(caret_ ? 1 : 0) &&
-         file.WriteByte(eraseAll_ ? 1 : 0) && file.WriteDouble(caretAt_.x) && file.WriteDouble(caretAt_.y) &&
-         file.WriteDouble(lineSpacing_);
-}
+bool TEV_TEXT_ENTITY::WriteRecord(TEV_FILE& file) const { return TevWriteFields(*this, file); }
 
 void TEV_TEXT_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
   gpd.WriteString("FONT", FaceName(font_));
@@ -372,9 +348,7 @@ void TEV_TEXT_ENTITY::WriteGpdRecord(GPD_FILE& gpd) const {
   std::replace(keyed.begin(), keyed.end(), kKeywordBreak, ' ');
   std::replace(keyed.begin(), keyed.end(), kLineBreak, kKeywordBreak);
   gpd.WriteString("TEXTSTR", keyed);
-  gpd.WriteInt("LINECOUNT", lineBreaks_);
-  gpd.WriteDouble("HEIGHT", height_);
-  gpd.WriteDouble("LINESPACE", lineSpacing_);
+  TevWriteGpdFields(*this, gpd);
 }
 
 void TEV_TEXT_ENTITY::ReadGpd(const GPD_FILE& gpd) {
@@ -388,27 +362,21 @@ void TEV_TEXT_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   font_.underline = gpd.GetByte("UNDERLINED");
   font_.weight = gpd.GetInt("WEIGHT");
   font_.strikeOut = gpd.GetByte("STRIKEOUT");
+  TevReadGpdFields(*this, gpd);
   std::string keyed = gpd.GetString("TEXTSTR");
   std::replace(keyed.begin(), keyed.end(), kKeywordBreak, kLineBreak);
   SetText(keyed);  // LINECOUNT is the string's count, whatever the file says
-  height_ = gpd.GetDouble("HEIGHT");
-  lineSpacing_ = gpd.GetDouble("LINESPACE");
 }
 
 void TEV_TEXT_ENTITY::Write(TEV_FILE* file, GPD_FILE* gpd) { TevWriteEntityRecords(*this, file, gpd); }
 
 TEV_TEXT_ENTITY* TEV_TEXT_ENTITY::MakeFilled(TevDrawing* owner) {
   auto* text = new TEV_TEXT_ENTITY(owner);
-  text->font_.weight = 700;
-  text->font_.italic = 1;
+  TevFillFields(*text);
+  // The string decides the line count, and the keyword record keeps the
+  // font's style flags.
+  text->SetText("İlk satır\rİkinci");
   text->font_.underline = 1;
   text->font_.strikeOut = 1;
-  TevSetFaceName(&text->font_, "Yazı Tipi");
-  text->SetText("İlk satır\rİkinci");
-  text->height_ = 0.75;
-  text->lineSpacing_ = 0.125;
-  text->caretAt_ = {1.5, -2.5};
-  text->eraseLast_ = true;
-  text->caret_ = true;
   return text;
 }

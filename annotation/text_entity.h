@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "core/log_font.h"
+#include "model/binary_file.h"
 #include "model/entity.h"
+#include "model/entity_fields.h"
+#include "model/general_settings.h"
 
 class TevDrawing;
 
@@ -79,10 +82,27 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   // A text with every stored field unlike its default.
   static TEV_TEXT_ENTITY* MakeFilled(TevDrawing* drawing);
 
+  // The stored fields, after the common record (model/entity_fields.h).
+  // The keyword record keeps the font as its face and style keys and the
+  // string with its line breaks as byte 5, in front of these keys; the
+  // string decides the line count whatever a record says.
+  template <class Self, class V>
+  static void Fields(Self& t, V& v) {
+    using Aids = TevDrawingAidsSettings;
+    v(t.font_, {.setting = Aids::TextFont});
+    v(t.text_, {.maxStoredBytes = TEV_FILE_MAX_STRING});  // a free text, not a label
+    v(t.eraseLast_, {});
+    v(t.lineBreaks_, {.key = "LINECOUNT"});
+    v(t.height_, {.key = "HEIGHT", .setting = Aids::TextHeight});
+    v(t.caret_, {});
+    v(t.eraseAll_, {});
+    v(t.caretAt_, {});
+    v(t.lineSpacing_, {.key = "LINESPACE", .setting = Aids::LineSpacing});
+  }
+
  private:
   struct FromRecord {};
   TEV_TEXT_ENTITY(TevDrawing* drawing, FromRecord);
-  bool ReadRecord(TEV_FILE& file);
   void DrawLine(const std::string& line, int index, int colorIndex) const;
   void DrawCaret(const GeoPoint2& at, int colorIndex) const;
   GeoPoint2 LineOrigin(int index) const;

@@ -9,9 +9,9 @@
 void TevRegisterDioEntity() {
   TevKindRecord kind;
   kind.className = "TEV_DIO_ENTITY";
-  // Two openings with the same ends are one.
+  // Two openings with the same ends are one. An opening cuts its wall.
   kind.codes = {{.kind = TEV_TYPE_DIO, .typeCode = TEV_TYPE_DIO, .recordName = "DIO", .pickGroup = 7,
-                 .onAdd = TevSamePlace::SameEnds, .afterMove = TevSamePlace::SameEnds}};
+                 .onAdd = TevSamePlace::SameEnds, .afterMove = TevSamePlace::SameEnds, .cutsParents = true}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_DIO_ENTITY::Load(file, drawing));
   };

@@ -12,7 +12,6 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/undo_action.h"
-#include "model/unique_entity.h"
 #include "platform/canvas.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
@@ -114,6 +113,8 @@ void TEV_DRAW_DIO::FirstPoint() {
   Place(*wall);
 }
 
+// The opening goes into the drawing through the edit, whose regeneration
+// places it and cuts the wall as the commit will.
 void TEV_DRAW_DIO::Place(TEV_WALL_ENTITY& wall) {
   TevDrawing& drawing = View()->Drawing();
   edit_ = std::make_unique<TevEditTransaction>(drawing, TEV_STR_UNDO_CREATE);
@@ -121,20 +122,18 @@ void TEV_DRAW_DIO::Place(TEV_WALL_ENTITY& wall) {
   auto* dio = new TEV_DIO_ENTITY(&drawing);
   dio->AssignHandle();
   dio->AddParent(&wall, true);
-  dio->RebuildOutline();
-  dio->UpdateFromRelated();
-  dio->Regenerate();
-  if (TevAddUnlessDuplicate(dio, drawing)) {
-    // The wall gets its children and outline back; the mode waits for
-    // another wall.
+  edit_->Add(dio);
+  edit_->Refresh();
+  // Placed, it is refused on an opening with the same ends (its kind's
+  // rule for an added one).
+  if (dio->FindDuplicate(&drawing)) {
+    // The wall gets its children and outline back, the opening goes; the
+    // mode waits for another wall.
     edit_->Cancel();
     edit_.reset();
-    delete dio;
     return;
   }
   dio_ = dio;
-  wall.BuildOutline();
-  edit_->ShowSoFar();
   feedbackHidden = true;
   pointCount = 1;
   ShowFeedback();

@@ -167,9 +167,7 @@ bool TEV_DRAW_SLAB::TraceChain(TEV_ENTITY* start) {
   slab_->ClearParents();
   for (TEV_ENTITY* member : trace.Chain()) slab_->parents.push_back(member->handle);
   slab_->AttachToNodes();
-  slab_->RebuildOutline();
-  slab_->UpdateFromRelated();
-  slab_->Regenerate();
+  edit_->Refresh();  // the slab's outline along the chain, as the commit builds it
   std::vector<GeoPoint2> outline = slab_->PlanPoints();
   if (!TevPointInPolygon(first_, outline.data(), static_cast<int>(outline.size()))) {
     Cancel();  // the chain ran round the outside
@@ -217,9 +215,7 @@ void TEV_DRAW_SLAB::PlaceLabel() {
   CTevGraphWindow* view = View();
   view->BeginDraw();
   if (structural_) {
-    slab_->RebuildOutline();
-    slab_->UpdateFromRelated();
-    slab_->Regenerate();
+    edit_->Refresh();
     slab_->Draw();
   } else {
     label_->SetLabelPoint(current);

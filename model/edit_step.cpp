@@ -95,6 +95,16 @@ GeoBox TevEditStep::Apply(int side) {
   return Box();
 }
 
+GeoBox TevEditStep::Refresh() {
+  Regenerate();
+  GeoBox box = Box();
+  for (const auto& r : entities)
+    if (TEV_ENTITY* live = drawing_.GetEntityById(r.key)) Grow(box, live->box);
+  for (const auto& r : nodes)
+    if (TEV_NODE* live = drawing_.GetNodeById(r.key)) Grow(box, {live->x, live->y, live->x, live->y});
+  return box;
+}
+
 void TevEditStep::PlaceEntities(int side) {
   for (auto& r : entities) {
     if (!r.copy[1 - side]) continue;

@@ -42,6 +42,10 @@ class TevEditStep {
   // regenerates around the touched nodes and entities; the box of both
   // sides of everything touched, empty (inverted) when nothing has a box.
   GeoBox Apply(int side);
+  // Regenerates around what was touched so far, the drawing holding the
+  // side placed, and records nothing: an open edit's interim result. The
+  // box of the sides copied and of what stands now.
+  GeoBox Refresh();
   // Copies the side as the drawing holds it now: the objects, their places
   // and boxes.
   void Capture(int side);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// What an edit that touched nothing reports.
+constexpr GeoBox kNoBox{1e300, 1e300, -1e300, -1e300};
+
 int PlaceInList(const TevList* list, const void* item) {
   int i = 0;
   for (const TevListNode* n = list->head; n; n = n->next, ++i)
@@ -114,6 +117,14 @@ void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
 
 void TevEditTransaction::Erase(TEV_ENTITY& entity) {
   Change(entity);
+  // Taken off, it leaves the lists of its parents and children (a door its
+  // wall's): they are noted first, in one walk of the list.
+  std::vector<TEV_ENTITY*> related;
+  for (const auto* handles : {&entity.parents, &entity.children})
+    for (int32_t handle : *handles)
+      if (TEV_ENTITY* other = drawing_.GetEntityById(handle); other && !entityRecords_.count(handle))
+        related.push_back(other);
+  if (!related.empty()) Change(related);
   auto it = entityRecords_.find(entity.handle);
   if (it != entityRecords_.end())
     NoteGone(goneEntities_, step_->entities[it->second].place[TEV_EDIT_BEFORE]);
@@ -178,11 +189,31 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   return std::move(step_);
 }
 
+// The window shows the interim result from the change event, as it
+// shows a commit.
+GeoBox TevEditTransaction::Refresh() {
+  if (!step_) return kNoBox;
+  NoteNew();
+  GeoBox box = step_->Refresh();
+  TevDrawingChange change;
+  change.cause = TevChangeCause::Interim;
+  change.Grow(box);
+  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities) {
+    bool now = drawing_.GetEntityById(r.key) != nullptr, before = r.copy[TEV_EDIT_BEFORE] != nullptr;
+    if (now && before) change.changed.push_back(r.key);
+    else if (now) change.added.push_back(r.key);
+    else if (before) change.erased.push_back(r.key);
+  }
+  for (const TevEditRecord<TEV_NODE>& r : step_->nodes) change.nodes.push_back(r.key);
+  drawing_.TellChange(std::move(change));
+  return box;
+}
+
 // The listeners hear once the step is on the undo list, so what they ask
 // of it (whether an undo is there) is already true.
 GeoBox TevEditTransaction::Commit() {
   std::unique_ptr<TevEditStep> step = Close();
-  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  if (!step || step->Empty()) return kNoBox;
   TevDrawingChangeGroup told(drawing_, TevChangeCause::Commit);
   step->Apply(TEV_EDIT_AFTER);
   step->Capture(TEV_EDIT_AFTER);
@@ -199,27 +230,10 @@ void TevEditTransaction::Abandon() { Close(); }
 
 GeoBox TevEditTransaction::Cancel() {
   std::unique_ptr<TevEditStep> step = Close();
-  if (!step || step->Empty()) return {1e300, 1e300, -1e300, -1e300};
+  if (!step || step->Empty()) return kNoBox;
   TevDrawingChangeGroup told(drawing_, TevChangeCause::Cancel);
   step->Capture(TEV_EDIT_AFTER);
   GeoBox box = step->Apply(TEV_EDIT_BEFORE);
   drawing_.TellChange(step->Change(TEV_EDIT_BEFORE));
   return box;
-}
-
-void TevEditTransaction::ShowSoFar() {
-  if (!step_) return;
-  NoteNew();
-  TevDrawingChange change;
-  change.cause = TevChangeCause::Interim;
-  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities) {
-    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
-    if (r.copy[TEV_EDIT_BEFORE]) change.Grow(r.box[TEV_EDIT_BEFORE]);
-    if (live) change.Grow(live->box);
-    if (live && r.copy[TEV_EDIT_BEFORE]) change.changed.push_back(r.key);
-    else if (live) change.added.push_back(r.key);
-    else if (r.copy[TEV_EDIT_BEFORE]) change.erased.push_back(r.key);
-  }
-  for (const TevEditRecord<TEV_NODE>& r : step_->nodes) change.nodes.push_back(r.key);
-  drawing_.TellChange(std::move(change));
 }

@@ -46,6 +46,10 @@
 #include "model/byte_block.h"
 #include "model/gpd_file.h"
 
+// Stored texts longer than this mean a damaged file, unless a field allows
+// more (TevField::maxStoredBytes).
+constexpr uint32_t TEV_FIELD_MAX_TEXT_BYTES = 4096;
+
 // Where a field stands in the records. Fields are given with designated
 // initialisers, so the order of these members is the order they are named in.
 struct TevField {
@@ -57,10 +61,8 @@ struct TevField {
   size_t settingBytes = 0;    // texts: the size of their settings field
   bool copied = true;         // taken by a clone (false for what the clone rebuilds)
   long items = -1;            // lists: the items the binary record holds without a count; -1: a count, then the items
+  uint32_t maxStoredBytes = TEV_FIELD_MAX_TEXT_BYTES;  // texts: the most a binary record may store
 };
-
-// Stored texts longer than this mean a damaged file.
-constexpr uint32_t TEV_FIELD_MAX_TEXT_BYTES = 4096;
 
 template <class T>
 struct TevFieldIO;  // specialised beside a kind's own record types
@@ -183,7 +185,7 @@ class TevBinaryFieldReader {
   bool Read(int32_t& v, const TevField&) { return file_.ReadInt(v); }
   bool Read(uint8_t& v, const TevField&) { return file_.ReadByte(v); }
   bool Read(std::string& v, const TevField& field) {
-    if (!file_.ReadString(v, TEV_FIELD_MAX_TEXT_BYTES)) return false;
+    if (!file_.ReadString(v, field.maxStoredBytes)) return false;
     if (field.textBytes) v.resize(TevUtf8PrefixBytes(v, field.textBytes));  // as KeptText keeps it
     return true;
   }

@@ -73,6 +73,7 @@ struct TevKindCode {
   TevChain linked = TevChain::None;    // the chain its linked selection follows
   bool stepLines = false;              // rebuilds its steps in a story's regeneration (TevFoundationSteps)
   bool holdsParents = false;           // as a child, keeps its parents on their nodes (slabs)
+  bool cutsParents = false;            // cuts its parents' outlines, so a change of it rebuilds them (doors)
   bool formworkReference = false;      // faces and end nodes shown under the formwork plan below (walls)
   bool animationPath = false;          // an animation runs along a selected one (camera paths)
   bool erasedWithFirstChild = false;   // erased only together with its first child (a stair edge with its stair)

@@ -53,13 +53,3 @@ bool TevGeneralSettings::Read(TEV_FILE& file) {
 }
 
 bool TevGeneralSettings::Write(TEV_FILE& file) const { return file.WriteBytes(block_.Data(), kSize); }
-
-size_t TevBeamClassSettingsOffset(int typeCode, int subtype) {
-  if (subtype == TEV_SETTINGS_PANEL_SUBTYPE) return TevGeneralSettings::kPanelOffset;
-  if (typeCode == TEV_SETTINGS_TIE_BEAM_CODE) return TevGeneralSettings::kTieBeamOffset;
-  return TevGeneralSettings::kBeamOffset;
-}
-
-TevByteView TevGeneralSettings::BeamClass(int typeCode, int subtype) {
-  return Record(TevBeamClassSettingsOffset(typeCode, subtype), TevBeamSettings::kSize);
-}

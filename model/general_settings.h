@@ -739,10 +739,6 @@ struct TevSettingsRecord {
   void (*reset)(TevByteView);
 };
 
-// Entity type codes and subtype that choose among the beam-class sub-records.
-constexpr int TEV_SETTINGS_TIE_BEAM_CODE = 15;
-constexpr int TEV_SETTINGS_PANEL_SUBTYPE = 17;
-
 class TevGeneralSettings {
  public:
   static constexpr size_t kSize = 9176;
@@ -822,9 +818,6 @@ class TevGeneralSettings {
   TevByteView DrawingAids() { return Record(kDrawingAidsOffset, TevDrawingAidsSettings::kSize); }
   TevByteView Print() { return Record(kPrintOffset, TevPrintSettings::kSize); }
 
-  // The sub-record of a beam-class entity by its type code and subtype.
-  TevByteView BeamClass(int typeCode, int subtype);
-
   // The whole block and read-only sub-records.
   TevByteView View() { return block_.View(); }
   const TevByteView View() const { return block_.View(); }
@@ -838,8 +831,3 @@ class TevGeneralSettings {
  private:
   TevByteBlock<kSize> block_;
 };
-
-// Where in the block a beam-class entity keeps its settings: a panel
-// (subtype 17) the panel sub-record, a tie beam (type code 15) the tie-beam
-// sub-record, every other beam-class entity the beam sub-record.
-size_t TevBeamClassSettingsOffset(int typeCode, int subtype);

@@ -105,6 +105,16 @@ void AddAttachedAll(const TevDrawing& drawing, const TevIdList& nodes, TevIdList
   Settle(handles);
 }
 
+// An opening's cut in its wall goes only with the wall's outline built
+// afresh: the parents of what cuts them change with it.
+void AddCutParents(const TevDrawing& drawing, TevIdList& handles) {
+  for (size_t i = 0, n = handles.size(); i < n; ++i) {
+    TEV_ENTITY* e = drawing.GetEntityById(handles[i]);
+    if (e && TevKindFact(*e, &TevKindCode::cutsParents, false))
+      handles.insert(handles.end(), e->parents.begin(), e->parents.end());
+  }
+}
+
 // Slabs and dimensions hang on their parents: they follow them.
 void AddRelated(const TevDrawing& drawing, TevIdList& handles) {
   for (size_t i = 0, n = handles.size(); i < n; ++i)
@@ -145,6 +155,7 @@ void TevRegenerateAround(TevDrawing& drawing, const std::vector<int32_t>& nodes,
                          const std::vector<int32_t>& handles) {
   // Changed: the entities named and those at the nodes named.
   TevIdList changed(handles.begin(), handles.end());
+  AddCutParents(drawing, changed);
   TevIdList near(nodes.begin(), nodes.end());
   Settle(near);
   AddAttachedAll(drawing, near, changed);

@@ -21,7 +21,8 @@ void TevRegenerateAroundNodes(TevDrawing& drawing, const std::vector<TEV_NODE*>&
 void TevRegenerateGeneralDrawing(TevDrawing& drawing);
 
 // The same steps, only where an edit reached: the entities of the handles
-// and those at the nodes of the numbers, the members meeting them at their
+// (and the parents those cut, TevKindCode::cutsParents: a door's wall) and
+// those at the nodes of the numbers, the members meeting them at their
 // nodes, and the joins at all those members' nodes. Members beyond keep
 // their outlines, which the joins at shared nodes leave as they were. The
 // result for every member equals that of the whole drawing's steps.

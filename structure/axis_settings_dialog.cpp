@@ -14,6 +14,7 @@
 #include "structure/member_settings_parts.h"
 #include "view/drawing_aids.h"
 #include "view/graph_window.h"
+#include "view/hosting_window.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void CTevAxisSettingsDialog::OnOK(TevDialogWindow& window) {
 }
 
 bool TevRunAxisSettingsDialog(TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing) {
-  auto* window = drawing ? dynamic_cast<CTevGraphWindow*>(drawing->Host()) : nullptr;
+  CTevGraphWindow* window = drawing ? TevHostingWindow(*drawing) : nullptr;
   TevDrawingAids own = TevDefaultDrawingAids();
   CTevAxisSettingsDialog dialog(parent, window ? window->Aids() : own, name, entity != nullptr);
   return dialog.RunModal() == TEV_IDOK;

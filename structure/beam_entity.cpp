@@ -89,7 +89,13 @@ TEV_BEAM_ENTITY::~TEV_BEAM_ENTITY() = default;
 
 bool TEV_BEAM_ENTITY::IsSlabEdge() const { return typeCode == TEV_TYPE_BEAM_SLAB_EDGE; }
 
-TevByteView TEV_BEAM_ENTITY::GetKindSettings() const { return TevGS().BeamClass(typeCode, subtype); }
+TevByteView TevBeamClassSettings(TevGeneralSettings& settings, int typeCode, int subtype) {
+  if (subtype == TEV_BEAM_SUBTYPE_PANEL) return settings.Panel();
+  if (typeCode == TEV_TYPE_TIE_BEAM) return settings.TieBeam();
+  return settings.Beam();
+}
+
+TevByteView TEV_BEAM_ENTITY::GetKindSettings() const { return TevBeamClassSettings(TevGS(), typeCode, subtype); }
 
 void TEV_BEAM_ENTITY::SetTexture(const std::string& name) {
   texture = name.substr(0, TevUtf8PrefixBytes(name, TEV_BEAM_TEXTURE_BYTES));

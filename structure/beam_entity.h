@@ -255,6 +255,11 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void BodyHeights(double storyHeight, double* low, double* high) const;
 };
 
+// The record of the settings a code of the class keeps its settings in: a
+// panel the panel record, a tie beam the tie-beam record, every other
+// (beams, structural slab edges) the beam record.
+TevByteView TevBeamClassSettings(TevGeneralSettings& settings, int typeCode, int subtype);
+
 // Registers the readers of beams, panels, tie beams and structural slab
 // edges.
 void TevRegisterBeamEntity();

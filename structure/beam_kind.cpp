@@ -69,7 +69,7 @@ void TevRegisterBeamEntity() {
   // Structural slab edges keep no alignment through an edit.
   kind.memberBand = [](const TEV_ENTITY& entity, TevGeneralSettings& settings, double* width, double* offset) {
     if (entity.typeCode == TEV_TYPE_BEAM_SLAB_EDGE) return false;
-    TevByteView s = settings.BeamClass(entity.typeCode, entity.Subtype());
+    TevByteView s = TevBeamClassSettings(settings, entity.typeCode, entity.Subtype());
     *width = s.Double(TevBeamSettings::Width), *offset = s.Double(TevBeamSettings::Offset);
     return true;
   };

@@ -15,6 +15,7 @@
 #include "platform/user_interface.h"
 #include "structure/column_entity.h"
 #include "view/graph_window.h"
+#include "view/hosting_window.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<CTevGraphWindow*> TargetWindows(CTevGraphWindow& window, bool allSto
   for (int i = 0; i < project->StoryCount(); ++i) {
     TevStory* story = project->GetStory(i);
     if (!story || !story->IsOpen() || (!allStories && story != own)) continue;
-    if (auto* target = dynamic_cast<CTevGraphWindow*>(story->Drawing()->Host())) out.push_back(target);
+    if (auto* target = TevHostingWindow(*story->Drawing())) out.push_back(target);
   }
   return out;
 }

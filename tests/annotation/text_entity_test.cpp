@@ -194,6 +194,22 @@ TEST_F(TextTest, BinaryRecordsReadBackAndTheStringDecidesTheLineCount) {
   EXPECT_EQ(First(third)->LineBreaks(), 2);
 }
 
+TEST_F(TextTest, ATextLongerThanALabelReadsBackWholeFromBothRecords) {
+  // Free texts have no length of their own; only a label's text is bounded.
+  const std::string long_text = std::string(5000, 'a') + "\r" + std::string(3000, 'b');
+  AddText(long_text);
+  std::string bytes = WrittenBinary(drawing_, "long.bin");
+  TevDrawing binary;
+  ASSERT_TRUE(ReadBinary(bytes, binary));
+  EXPECT_EQ(First(binary)->Text(), long_text);
+
+  TevDrawing keyword;
+  GPD_FILE in(WrittenKeyword("long.gpd"), GPD_FILE_READ);
+  ASSERT_EQ(TevReadGpdEntities(in, &keyword), 1);
+  EXPECT_EQ(First(keyword)->Text(), long_text);
+  EXPECT_EQ(First(keyword)->LineBreaks(), 1);
+}
+
 TEST_F(TextTest, ARecordCutShortAnywhereIsRefusedAndAddsNothing) {
   AddText();
   std::string bytes = WrittenBinary(drawing_, "texts.bin");

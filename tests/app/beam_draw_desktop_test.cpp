@@ -46,7 +46,7 @@ class BeamDrawDesktop : public TevDesktopTest {
       beam.SetDouble(TevBeamSettings::Elevation, 0);
       beam.SetInt(TevBeamSettings::NameTextColor, kBeamNameColour);
       beam.SetDouble(TevBeamSettings::NameTextHeight, 0.25);
-      TevByteView panel = TevGS().BeamClass(TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_PANEL);
+      TevByteView panel = TevBeamClassSettings(TevGS(), TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_PANEL);
       panel.SetDouble(TevBeamSettings::Width, 0.25);
       panel.SetDouble(TevBeamSettings::Offset, 0);
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);

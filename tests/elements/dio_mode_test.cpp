@@ -22,6 +22,7 @@
 #include "model/entity_walk.h"
 #include "model/regeneration.h"
 #include "tests/elements/wall_fixture.h"
+#include "tests/support/drawing_bytes.h"
 #include "tests/support/scoped_kind.h"
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
@@ -300,6 +301,75 @@ TEST_F(DioModeTest, CancelRemovesExactlyTheOpeningItAdded) {
   EXPECT_EQ(Dios()[0]->handle, kept);
   EXPECT_TRUE(WallNow(otherHandle)->children.empty());
   EXPECT_EQ(DioModeWallShape(*WallNow(otherHandle)), whole);
+}
+
+// What the user sees between the clicks is what the second click records:
+// the wall cut and the opening placed as the recorded step leaves them.
+TEST_F(DioModeTest, TheWallShowsTheOpeningBeforeTheSecondClickAsTheRecordedStepLeavesIt) {
+  int32_t handle = wall_->handle;
+  std::string whole = DioModeWallShape(*wall_);
+  TEV_DRAW_DIO& mode = Start();
+  Play(Click(21, 20));
+  TEV_DIO_ENTITY* pending = mode.PendingDio();
+  ASSERT_NE(pending, nullptr);
+  std::string shown = DioModeWallShape(*wall_);
+  EXPECT_NE(shown, whole);
+  EXPECT_EQ(wall_->children, std::vector<int32_t>{pending->handle});
+  double x0 = pending->X[0], x1 = pending->X[1];
+  EXPECT_NEAR(x1 - x0, 0.9, 1e-9) << "placed in the wall as wide as the settings";
+  // Nothing is left for a regeneration of the whole story to do.
+  std::string bytes = TevDrawingBytes(drawing_);
+  auto outlines = TevOutlines(drawing_);
+  TevRegenerateStory(drawing_);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == bytes);
+  EXPECT_EQ(TevOutlines(drawing_), outlines);
+  EXPECT_EQ(DioModeWallShape(*wall_), shown);
+
+  Play(Click(40, 45));
+  ASSERT_EQ(Dios().size(), 1u);
+  EXPECT_EQ(DioModeWallShape(*WallNow(handle)), shown);
+  EXPECT_DOUBLE_EQ(Dios()[0]->X[0], x0);
+  EXPECT_DOUBLE_EQ(Dios()[0]->X[1], x1);
+}
+
+TEST_F(DioModeTest, ACancelledOpeningLeavesTheDrawingsBytesAsBefore) {
+  const struct {
+    const char* name;
+    std::string script;
+  } cancels[] = {
+      {"a right click", At("r", 21, 20)},
+      {"Ctrl+C", "c 3 0;"},
+  };
+  // A cancel puts a copy of the wall back: it is found by handle.
+  int32_t handle = wall_->handle;
+  for (const auto& c : cancels) {
+    SCOPED_TRACE(c.name);
+    std::string whole = DioModeWallShape(*WallNow(handle));
+    std::string before = TevDrawingBytes(drawing_);
+    int steps = Steps();
+    TEV_DRAW_DIO& mode = Start();
+    Play(Click(21, 20));
+    ASSERT_NE(mode.PendingDio(), nullptr);
+    EXPECT_FALSE(TevDrawingBytes(drawing_) == before) << "the opening is in the drawing while placed";
+    Play(c.script);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(Dios().empty());
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+    EXPECT_EQ(DioModeWallShape(*WallNow(handle)), whole);
+    EXPECT_EQ(Steps(), steps);
+  }
+}
+
+TEST_F(DioModeTest, UndoAndRedoOfAPlacedOpeningGiveTheBytesBeforeAndAfter) {
+  std::string before = TevDrawingBytes(drawing_);
+  Start();
+  Play(Click(21, 20) + Click(40, 45));
+  ASSERT_EQ(Dios().size(), 1u);
+  std::string after = TevDrawingBytes(drawing_);
+  Window().Undo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  Window().Redo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
 }
 
 TEST_F(DioModeTest, TheModeShowsItsSettingsButtonAndItsThreeFlipsOnTheSettingsBar) {

@@ -1,8 +1,9 @@
-// Edits of a story's walls and columns through a transaction: one undo
-// step, a cancel that leaves the bytes, undo and redo that give the bytes
-// before and after, and the regeneration around the edit equal to a full one;
-// each commit, cancel, undo and redo tells the drawing's listeners once what
-// it added, erased and moved.
+// Edits of a story's walls, columns and doors through a transaction: one
+// undo step, a cancel that leaves the bytes, undo and redo that give the
+// bytes before and after, and the regeneration around the edit equal to a
+// full one, whether or not the open edit was regenerated on the way; each
+// commit, cancel, undo and redo tells the drawing's listeners once what it
+// added, erased and moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,26 +12,28 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "elements/dio_entity.h"
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
 #include "model/regeneration.h"
 #include "model/undo_list.h"
-#include "tests/elements/wall_fixture.h"
+#include "tests/elements/dio_fixture.h"
 #include "tests/structure/column_fixture.h"
 #include "tests/support/change_log.h"
 #include "tests/support/drawing_bytes.h"
 
 namespace {
 
-class EditTransactionTest : public WallFixture {
+class EditTransactionTest : public DioFixture {
  protected:
   // A U of walls with a column at one corner and a free node aside.
   void SetUp() override {
-    WallFixture::SetUp();
+    DioFixture::SetUp();
     TevRegisterStructureKinds();
     PlaceColumn(drawing_, {0, 0}, 0.4, 0.4, 0.2, 0.2);
     Wall(0, 0, 5, 0, true);
@@ -58,13 +61,32 @@ class EditTransactionTest : public WallFixture {
                      drawing_.FindOrAddNode(wall->X[1], wall->Y[1])->number};
     return wall;
   }
+  // The first door of the list: undo and redo put copies in place.
+  TEV_DIO_ENTITY* DoorNow() {
+    for (TEV_DIO_ENTITY* door : TevEntitiesOf<TEV_DIO_ENTITY>(drawing_.Entities())) return door;
+    return nullptr;
+  }
+  // A door from the settings in the wall, its distance set, not yet in the
+  // drawing.
+  TEV_DIO_ENTITY* NewDoor(TEV_WALL_ENTITY& wall, double distance) {
+    auto* door = new TEV_DIO_ENTITY(&drawing_);
+    door->distance = distance;
+    door->AssignHandle();
+    door->AddParent(&wall, true);
+    return door;
+  }
 
- protected:
   // The outlines left by the edit, then those of a full regeneration.
   void ExpectFullRegenerationAgrees(const std::string& what) {
     auto around = TevOutlines(drawing_);
     TevRegenerateStory(drawing_);
     EXPECT_EQ(around, TevOutlines(drawing_)) << what;
+  }
+  // The same for the bytes too: a door's place is derived from its wall.
+  void ExpectFullRegenerationGivesTheBytes(const std::string& what) {
+    std::string around = TevDrawingBytes(drawing_);
+    ExpectFullRegenerationAgrees(what);
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == around) << what;
   }
 };
 
@@ -172,6 +194,142 @@ TEST_F(EditTransactionTest, ACancelOrAnUnfinishedTransactionLeavesTheBytesAsBefo
     EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
     EXPECT_EQ(drawing_.UndoList().Size(), size) << "nothing recorded";
   }
+}
+
+// The open edit regenerated on the way, as a mode showing it does: what the
+// regeneration leaves is what a full one would, and the edit still cancels
+// to the bytes before, or commits one step whose undo and redo are exact.
+void ExpectRefreshedEditsExact(EditTransactionTest& t, std::span<const EditCase> cases) {
+  TevDrawing& drawing = t.Drawing();
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string before = TevDrawingBytes(drawing);
+    {
+      TevEditTransaction tx(drawing);
+      c.edit(t, tx);
+      GeoBox box = tx.Refresh();
+      EXPECT_LE(box.x1, box.x2) << "a refresh reports what the edit touched";
+      EXPECT_TRUE(tx.Open());
+      t.ExpectFullRegenerationGivesTheBytes("after the refresh");
+      tx.Cancel();
+    }
+    EXPECT_TRUE(TevDrawingBytes(drawing) == before) << "cancelled";
+    t.ExpectFullRegenerationAgrees("after the cancel");
+
+    TevUndoList& undo = drawing.UndoList();
+    int changes = undo.ChangeCounter();
+    {
+      TevEditTransaction tx(drawing);
+      c.edit(t, tx);
+      tx.Refresh();
+      tx.Refresh();  // twice: nothing more is recorded
+      tx.Commit();
+    }
+    EXPECT_EQ(undo.ChangeCounter(), changes + 1) << "one step";
+    std::string after = TevDrawingBytes(drawing);
+    EXPECT_TRUE(after != before);
+    t.ExpectFullRegenerationAgrees("after the commit");
+    undo.Undo();
+    EXPECT_TRUE(TevDrawingBytes(drawing) == before) << "undone";
+    t.ExpectFullRegenerationAgrees("after the undo");
+    undo.Redo();
+    EXPECT_TRUE(TevDrawingBytes(drawing) == after) << "redone";
+    t.ExpectFullRegenerationAgrees("after the redo");
+    undo.Undo();
+  }
+}
+
+TEST_F(EditTransactionTest, ARefreshedEditRegeneratesAsAFullRegenerationAndStillCancelsOrCommitsExactly) {
+  ExpectRefreshedEditsExact(*this, kEdits);
+}
+
+TEST_F(EditTransactionTest, ARefreshOfAnUntouchedOrClosedEditDoesNothing) {
+  std::string before = TevDrawingBytes(drawing_);
+  TevChangeLog log(drawing_);
+  TevEditTransaction tx(drawing_);
+  GeoBox box = tx.Refresh();
+  EXPECT_GT(box.x1, box.x2);
+  tx.Commit();
+  EXPECT_EQ(drawing_.UndoList().Size(), 0);
+  box = tx.Refresh();
+  EXPECT_GT(box.x1, box.x2);
+  EXPECT_EQ(drawing_.UndoList().Size(), 0);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  EXPECT_TRUE(log.changes.empty()) << "nothing touched, nothing told";
+}
+
+// The U with a door in its plastered wall from the origin, 1 m in from the
+// start, 0.9 wide, as thick as the wall.
+class DoorEditTest : public EditTransactionTest {
+ protected:
+  void SetUp() override {
+    EditTransactionTest::SetUp();
+    TevByteView s = DioSettings();
+    s.SetDouble(TevDioSettings::Width, 0.9);
+    s.SetFlag(TevDioSettings::FitToWall, true);
+    s.SetInt(TevDioSettings::DistanceFrom, TEV_DIO_FROM_START);
+    Door(WallAt(0, 0))->distance = 1;
+    TevRegenerateStory(drawing_);
+  }
+};
+
+const EditCase kDoorEdits[] = {
+    {"a second door placed in the wall, as the door mode places it",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_WALL_ENTITY* wall = t.WallAt(0, 0);
+       tx.Change(*wall);
+       tx.Add(t.NewDoor(*wall, 3));
+     }},
+    {"the wall made thicker: the door follows it",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_WALL_ENTITY* wall = t.WallAt(0, 0);
+       tx.Change(*wall);
+       wall->thickness = 0.4;
+     }},
+    {"the door made wider: the wall's cut follows it",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_DIO_ENTITY* door = t.DoorNow();
+       tx.Change(*door);
+       door->width = 1.4;
+     }},
+    {"the door erased: the wall closes",
+     [](EditTransactionTest& t, TevEditTransaction& tx) { tx.Erase(*t.DoorNow()); }},
+    {"the wall's far end moved: the door stays in it",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       tx.MoveNode(*t.Drawing().FindNodeAt(5, 0), 6, 1);
+     }},
+};
+
+TEST_F(DoorEditTest, ACommittedOrCancelledEditAroundADoorIsExact) {
+  ASSERT_NE(DoorNow(), nullptr);
+  ASSERT_EQ(DoorNow()->HostWall(), WallAt(0, 0));
+  for (const EditCase& c : kDoorEdits) {
+    SCOPED_TRACE(c.name);
+    std::string before = TevDrawingBytes(drawing_);
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      tx.Cancel();
+    }
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << "cancelled";
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      tx.Commit();
+    }
+    std::string after = TevDrawingBytes(drawing_);
+    ExpectFullRegenerationAgrees("after the commit");
+    drawing_.UndoList().Undo();
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << "undone";
+    ExpectFullRegenerationAgrees("after the undo");
+    drawing_.UndoList().Redo();
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << "redone";
+    drawing_.UndoList().Undo();
+  }
+}
+
+TEST_F(DoorEditTest, ARefreshedEditAroundADoorRegeneratesAsAFullRegenerationAndStillCancelsOrCommitsExactly) {
+  ExpectRefreshedEditsExact(*this, kDoorEdits);
 }
 
 TEST_F(EditTransactionTest, AnEmptyTransactionRecordsNoStep) {
@@ -308,3 +466,24 @@ TEST_F(EditTransactionTest, ACancelTellsOnceAndAnEditOfNothingTellsNothing) {
 }
 
 }  // namespace
+
+// A mode showing its open edit hears of each refresh as an interim change
+// naming what the edit touched so far; the commit after it is still one.
+TEST_F(EditTransactionTest, ARefreshTellsWhatTheOpenEditTouchedSoFar) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    DrawingState before = StateOf(drawing_);
+    TevChangeLog log(drawing_);
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      GeoBox box = tx.Refresh();
+      ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Interim});
+      EXPECT_TRUE(SameBox(log.changes[0].box, box));
+      ExpectNamed(log.changes[0], before, StateOf(drawing_));
+      tx.Commit();
+    }
+    EXPECT_EQ(log.Causes(), (std::vector<TevChangeCause>{TevChangeCause::Interim, TevChangeCause::Commit}));
+    drawing_.UndoList().Undo();
+  }
+}

@@ -839,30 +839,6 @@ TEST(GeneralSettings, StandaloneSubRecordCopy) {
   EXPECT_EQ(copy.View().Int(TevSettings3D::ImageWidth), 640);
 }
 
-TEST(GeneralSettings, BeamClassSubRecordByKind) {
-  struct Case {
-    int typeCode, subtype;
-    size_t offset;
-    double height;
-  } cases[] = {
-      {5, 5, kBeam, 0.5},     // beam
-      {5, 17, kPanel, 2.8},   // panel
-      {15, 5, kTieBeam, 0.5}, // tie beam
-      {26, 5, kBeam, 0.5},    // structural slab edge
-  };
-  TevGeneralSettings settings;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.typeCode) + "/" + std::to_string(c.subtype));
-    EXPECT_EQ(TevBeamClassSettingsOffset(c.typeCode, c.subtype), c.offset);
-    TevByteView record = settings.BeamClass(c.typeCode, c.subtype);
-    EXPECT_EQ(record.Data(), settings.Data() + c.offset);
-    EXPECT_EQ(record.Size(), 376u);
-    EXPECT_EQ(record.Double(TevBeamSettings::Height), c.height);
-    EXPECT_EQ(record.Double(TevBeamSettings::Width), 0.25);
-  }
-  EXPECT_EQ(settings.TieBeam().Int(TevBeamSettings::Hatch), 25000);
-}
-
 class GeneralSettingsFileTest : public ::testing::Test {
  protected:
   // A block whose padding holds odd values and some fields other values.

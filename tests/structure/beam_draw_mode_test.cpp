@@ -36,7 +36,7 @@ class BeamDrawTest : public ModeTest {
     saved_ = TevGS();
     TevRegisterBeamDrawMode();
     for (int kind : {TEV_TYPE_BEAM, TEV_TYPE_PANEL}) {
-      TevByteView s = TevGS().BeamClass(TEV_TYPE_BEAM, kind == TEV_TYPE_PANEL ? TEV_BEAM_SUBTYPE_PANEL : 5);
+      TevByteView s = TevBeamClassSettings(TevGS(), TEV_TYPE_BEAM, kind == TEV_TYPE_PANEL ? TEV_BEAM_SUBTYPE_PANEL : 5);
       s.SetDouble(TevBeamSettings::Width, kWidth);
       s.SetDouble(TevBeamSettings::Offset, 0);
       s.SetDouble(TevBeamSettings::Elevation, 0);

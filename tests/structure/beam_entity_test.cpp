@@ -161,6 +161,31 @@ TEST_F(BeamEntityTest, SettingsGoToTheSubRecordOfTheKindAndBack) {
   EXPECT_EQ(next.texture, "beton.bmp");
 }
 
+TEST(BeamClassSettings, EachCodeKeepsItsSettingsInTheRecordOfItsKind) {
+  // Offsets of the beam, panel and tie-beam records in the settings block.
+  constexpr size_t kBeam = 768, kPanel = 1144, kTieBeam = 1520;
+  struct Case {
+    int typeCode, subtype;
+    size_t offset;
+    double height;
+  } cases[] = {
+      {5, 5, kBeam, 0.5},     // beam
+      {5, 17, kPanel, 2.8},   // panel
+      {15, 5, kTieBeam, 0.5}, // tie beam
+      {26, 5, kBeam, 0.5},    // structural slab edge
+  };
+  TevGeneralSettings settings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.typeCode) + "/" + std::to_string(c.subtype));
+    TevByteView record = TevBeamClassSettings(settings, c.typeCode, c.subtype);
+    EXPECT_EQ(record.Data(), settings.Data() + c.offset);
+    EXPECT_EQ(record.Size(), 376u);
+    EXPECT_EQ(record.Double(TevBeamSettings::Height), c.height);
+    EXPECT_EQ(record.Double(TevBeamSettings::Width), 0.25);
+  }
+  EXPECT_EQ(settings.TieBeam().Int(TevBeamSettings::Hatch), 25000);
+}
+
 // -- point loads
 
 TEST_F(BeamEntityTest, PointLoadsMergeByPlaceSourceAndKindAndMirrorBeyondTheEnd) {

@@ -2,10 +2,17 @@
 // A listener of a drawing's change event that keeps every change it
 // hears, for tests that count events and read what they named. It listens
 // from its making to its end; the drawing must outlive it.
+#include <ostream>
 #include <vector>
 
 #include "model/drawing.h"
 #include "model/drawing_change.h"
+
+// Causes print by name in test failures.
+inline void PrintTo(TevChangeCause cause, std::ostream* out) {
+  static const char* const kNames[] = {"commit", "cancel", "undo", "redo", "regeneration", "interim"};
+  *out << kNames[static_cast<int>(cause)];
+}
 
 class TevChangeLog final : public TevDrawingListener {
  public:

@@ -392,7 +392,9 @@ const EventCase kEventCases[] = {
      [](ChangeEventStory& t) {
        t.Command(1212);
        t.Play(t.Click(55, 25) + t.Keys("\x03"));
-     }},
+     },
+     // The slab found shows in its room before its label is placed.
+     {TevChangeCause::Interim, kCancel}, {TevChangeCause::Interim, kCommit}},
     {"a slab in a room of beams",
      [](ChangeEventStory& t) {
        t.Formwork();
@@ -402,7 +404,9 @@ const EventCase kEventCases[] = {
        TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
        t.Command(1212);
        t.Play(t.Click(20, 25) + t.Click(25, 30) + t.Keys("\r"));
-     }},
+     },
+     // A structural slab shows again where its label goes.
+     nullptr, {}, {TevChangeCause::Interim, TevChangeCause::Interim, kCommit}},
     {"a slab edge", nullptr,
      [](ChangeEventStory& t) {
        t.Command(1108);
@@ -592,7 +596,9 @@ const EventCase kEventCases[] = {
      [](ChangeEventStory& t) {
        t.Command(1085);
        t.Play(t.Click(15, 30) + t.Click(20, 30) + t.Keys("\r"));
-     }},
+     },
+     // Shown when found and again where its label goes.
+     nullptr, {}, {TevChangeCause::Interim, TevChangeCause::Interim, kCommit}},
     {"a raft edge", nullptr,
      [](ChangeEventStory& t) {
        t.Command(1267);

@@ -1,0 +1,418 @@
+// The design rules of the code, read from the sources as tokens (comments
+// and texts do not count, tests/platform/source_tokens.h). Each rule names
+// the folders it reads, the files it leaves out, how a place that breaks it
+// is found and what to do instead; a file that breaks one fails with the
+// rule's name.
+//
+// A rule that holds only once work under way has landed lists today's
+// places file by file, with their count. The list only shrinks: a file with
+// fewer places than listed fails too, so that its count is lowered as the
+// places go, and the file is taken off at none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/platform/source_tokens.h"
+
+namespace {
+
+using Tokens = std::vector<TevSourceToken>;
+
+// The folders of the program's own code (tests and benchmarks aside).
+const std::vector<std::string> kProgramFolders = {
+    "app",    "core",       "platform", "model",     "controls",     "analysis", "output", "view",
+    "design", "annotation", "elements", "structure", "stairs_roofs", "tools",    "shell",
+};
+const std::vector<std::string> kKindAndToolFolders = {"annotation", "elements", "structure", "stairs_roofs",
+                                                       "tools"};
+
+const std::string& TokenAt(const Tokens& t, size_t i) {
+  static const std::string none;
+  return i < t.size() ? t[i].text : none;
+}
+
+// The index of the bracket that closes the one opening at open ("(" or "{"),
+// or the end.
+size_t Closing(const Tokens& t, size_t open) {
+  const std::string opening = t[open].text, closing = opening == "(" ? ")" : "}";
+  int depth = 0;
+  for (size_t i = open; i < t.size(); ++i) {
+    if (t[i].text == opening) ++depth;
+    if (t[i].text == closing && --depth == 0) return i;
+  }
+  return t.size();
+}
+
+// The index of the bracket that opens the one closing at close, or close.
+size_t Opening(const Tokens& t, size_t close) {
+  const std::string closing = t[close].text, opening = closing == ")" ? "(" : "{";
+  int depth = 0;
+  for (size_t i = close + 1; i-- > 0;) {
+    if (t[i].text == closing) ++depth;
+    if (t[i].text == opening && --depth == 0) return i;
+  }
+  return close;
+}
+
+// -- every entity class lists its fields
+
+// Classes deriving TEV_ENTITY whose body declares no Fields list
+// (model/entity_fields.h): the line of each class.
+std::vector<int> ClassesWithoutFieldList(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    if (t[i].text != "class" || TokenAt(t, i - 1) == "enum" || !TevIsIdentifier(t[i + 1].text)) continue;
+    size_t bases = i + 2 + (TokenAt(t, i + 2) == "final");
+    if (TokenAt(t, bases) != ":") continue;  // no base list: a declaration or a template's parameter
+    size_t head = bases;
+    while (head < t.size() && t[head].text != "{" && t[head].text != ";") ++head;
+    if (head == t.size() || t[head].text == ";") continue;
+    bool entity = false;
+    for (size_t b = bases; b < head; ++b) entity = entity || t[b].text == "TEV_ENTITY";
+    if (!entity) continue;
+    bool fields = false;
+    for (size_t b = head, end = Closing(t, head); b < end; ++b)
+      fields = fields || (t[b].text == "void" && TokenAt(t, b + 1) == "Fields" && TokenAt(t, b + 2) == "(");
+    if (!fields) lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
+// -- no dispatch on type codes
+
+// A name that holds a type code or subtype (typeCode, typeCode_, Subtype,
+// skipSubtype) or reports a kind.
+bool NamesATypeCode(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("typecode") != std::string::npos || lower.find("subtype") != std::string::npos ||
+         name == "TevEntityKind";
+}
+
+bool IsNumber(const std::string& token) {
+  long long value = 0;
+  return TevSourceNumber(token, &value);
+}
+
+// A number or a constant's name (TEV_..., kName).
+bool IsConstant(const std::string& token) {
+  if (IsNumber(token)) return true;
+  if (!TevIsIdentifier(token)) return false;
+  if (token.size() > 1 && token[0] == 'k' && std::isupper(static_cast<unsigned char>(token[1]))) return true;
+  auto upper = [](char c) {
+    return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+  };
+  return token.size() > 1 && std::all_of(token.begin(), token.end(), upper);
+}
+
+// The operand that ends just before i: its last name, or the name called
+// when it ends in a call.
+std::string OperandBefore(const Tokens& t, size_t i) {
+  if (i == 0) return {};
+  size_t last = i - 1;
+  if (t[last].text == ")") {
+    size_t open = Opening(t, last);
+    return open > 0 ? t[open - 1].text : std::string();
+  }
+  return t[last].text;
+}
+
+// The operand that starts at i, a chain of names, members, scopes and calls:
+// the name called last or its last name.
+std::string OperandFrom(const Tokens& t, size_t i) {
+  std::string last;
+  while (i < t.size()) {
+    const std::string& text = t[i].text;
+    if (TevIsIdentifier(text) || IsNumber(text)) {
+      last = text;
+      ++i;
+    } else if (text == "." || text == "->" || text == "::") {
+      ++i;
+    } else if (text == "(" && !last.empty()) {
+      i = Closing(t, i) + 1;
+    } else {
+      break;
+    }
+  }
+  return last;
+}
+
+// Comparisons of a type code or subtype with a number or a named constant,
+// and switches on one: the kind's record answers instead.
+std::vector<int> TypeCodeDispatch(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 0; i < t.size(); ++i) {
+    bool found = false;
+    if (t[i].text == "switch" && TokenAt(t, i + 1) == "(") {
+      for (size_t b = i + 2, end = Closing(t, i + 1); b < end; ++b) found = found || NamesATypeCode(t[b].text);
+    } else if (t[i].text == "==" || t[i].text == "!=") {
+      const std::string left = OperandBefore(t, i), right = OperandFrom(t, i + 1);
+      found = (NamesATypeCode(left) && IsConstant(right)) || (IsConstant(left) && NamesATypeCode(right));
+    }
+    if (found && (lines.empty() || lines.back() != t[i].line)) lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
+// -- no cast to the drawing window
+
+// Whether the bracket at i opens a C-style cast to the type named at
+// named (a pointer or reference) rather than a parameter list: no function
+// name before it, an operand after it.
+bool CStyleCast(const Tokens& t, size_t i, size_t named) {
+  if (t[i].text != "(" || (TokenAt(t, named + 1) != "*" && TokenAt(t, named + 1) != "&") ||
+      TokenAt(t, named + 2) != ")")
+    return false;
+  const std::string before = i > 0 ? t[i - 1].text : std::string();
+  if (TevIsIdentifier(before) && before != "return") return false;
+  const std::string& after = TokenAt(t, named + 3);
+  return (TevIsIdentifier(after) && after != "const") || after == "(" || after == "*" || after == "&";
+}
+
+// static_cast<CTevGraphWindow*>(...) and its kin, and (CTevGraphWindow*).
+std::vector<int> WindowCasts(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    bool cast = t[i].text.ends_with("_cast") && TokenAt(t, i + 1) == "<";
+    size_t named = cast ? i + 2 : i + 1;
+    named += TokenAt(t, named) == "const";
+    if ((cast || CStyleCast(t, i, named)) && TokenAt(t, named) == "CTevGraphWindow") lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
+// -- the change event tells the window and the shell
+
+// The window's Repaint of a touched box (a control's own Repaint() takes
+// none) and the frame's change flag.
+std::vector<int> RepaintsAndNotices(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 0; i < t.size(); ++i) {
+    bool repaint = t[i].text == "Repaint" && TokenAt(t, i + 1) == "(" && TokenAt(t, i + 2) != ")";
+    if (repaint || t[i].text == "NotifyDrawingChanged") lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
+// -- undo steps come from the transaction and the view history
+
+// Push, Group and RecordStep called on an object: an undo list's ways in.
+std::vector<int> UndoPushes(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 1; i + 1 < t.size(); ++i) {
+    const std::string& text = t[i].text;
+    bool member = t[i - 1].text == "." || t[i - 1].text == "->";
+    if (member && (text == "Push" || text == "Group" || text == "RecordStep") && t[i + 1].text == "(")
+      lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
+struct DesignRule {
+  const char* name;
+  std::vector<std::string> folders;
+  std::set<std::string> exempt;  // files the rule leaves out, with why beside them
+  std::vector<int> (*find)(const Tokens&);
+  const char* instead;
+  std::map<std::string, int> allowed;  // today's places by file, until the work under way lands
+};
+
+std::vector<std::string> FoldersBut(std::set<std::string> left) {
+  std::vector<std::string> folders;
+  for (const std::string& folder : kProgramFolders)
+    if (!left.count(folder)) folders.push_back(folder);
+  return folders;
+}
+
+const std::vector<DesignRule>& Rules() {
+  static const std::vector<DesignRule> rules = {
+      {"every entity class lists its fields",
+       kProgramFolders,
+       {},
+       ClassesWithoutFieldList,
+       "declare the stored fields once in Fields(self, v) and derive the clone, both records and the settings "
+       "from it (model/entity_fields.h)",
+       {}},
+      {"no dispatch on type codes in model/ or view/",
+       {"model", "view"},
+       // The registry maps codes to kinds (entity_kind_group.cpp gives the
+       // pick group of a code no kind has registered). Its type-code names
+       // are kept out of the rest by tests/model/type_code_use_test.cpp;
+       // this rule finds the dispatch behind numbers, other constants and
+       // switches.
+       {"model/entity_types.h", "model/entity_types.cpp", "model/entity_registry.h", "model/entity_registry.cpp",
+        "model/entity_kind.h", "model/entity_kind_group.h", "model/entity_kind_group.cpp"},
+       TypeCodeDispatch,
+       "ask the kind's record (model/entity_kind.h), or let the kind's own files choose",
+       {}},
+      {"no cast to the drawing window outside view/ and shell/",
+       FoldersBut({"view", "shell"}),
+       {},
+       WindowCasts,
+       "reach the window through TevDrawingView or TevDrawingHost, or through what view/ offers for it",
+       {}},
+      {"no repaint or change notice in the kind and tool folders",
+       kKindAndToolFolders,
+       {},
+       RepaintsAndNotices,
+       "commit the edit: the drawing's change event repaints the window and tells the shell",
+       {}},
+      {"undo steps come only from the transaction and the view history",
+       kProgramFolders,
+       {"model/undo_list.h", "model/undo_list.cpp",  // the list itself
+        "model/edit_transaction.cpp",                 // the transaction
+        "view/graph_undo.cpp"},                       // the window's history (view steps)
+       UndoPushes,
+       "change the drawing through TevEditTransaction (model/edit_transaction.h); a view step goes through "
+       "the window's history",
+       // Today's other ways in, until the wall edit dialog, the axis border,
+       // the member split and the zoom steps record through those two.
+       {{"elements/wall_edit_dialog.cpp", 1},
+        {"model/two_node_member.cpp", 1},
+        {"structure/axis_border_dialog.cpp", 2},
+        {"view/graph_window.cpp", 1},
+        {"view/zoom_modes.cpp", 1}}},
+  };
+  return rules;
+}
+
+// -- the finders on small sources
+
+struct FinderCase {
+  const char* source;
+  std::vector<int> lines;
+};
+
+void ExpectFinds(std::vector<int> (*find)(const Tokens&), const std::vector<FinderCase>& cases) {
+  for (const FinderCase& c : cases) EXPECT_EQ(find(TevSourceTokens(c.source)), c.lines) << c.source;
+}
+
+TEST(DesignRules, AnEntityClassWithoutItsFieldListIsFound) {
+  ExpectFinds(ClassesWithoutFieldList,
+              {
+                  {"class A : public TEV_ENTITY {\n int x;\n};\n", {1}},
+                  {"class B final : public TEV_ENTITY, public TevJoinColumn {\n"
+                   " public:\n  template <class Self, class V>\n  static void Fields(Self& b, V& v) {}\n};\n",
+                   {}},
+                  {"class C\n    : public TevJoinableMember,\n      public TEV_ENTITY {\n  void Draw();\n};\n", {1}},
+                  {"class TEV_ENTITY;\nclass D : public Other {};\nenum class E : int { a };\n", {}},
+                  {"// class F : public TEV_ENTITY {};\nclass G : public TEV_ENTITY {  // Fields(\n};\n", {2}},
+                  {"class H : public TEV_ENTITY {\n  struct In { void Fields(); };\n};\n", {}},
+                  {"template <class T> void Own(TEV_ENTITY& e) {}\n", {}},
+              });
+}
+
+TEST(DesignRules, DispatchOnATypeCodeIsFound) {
+  ExpectFinds(TypeCodeDispatch,
+              {
+                  {"if (e->typeCode == TEV_TYPE_WALL) f();\n", {1}},
+                  {"if (typeCode == 15) f();\n", {1}},
+                  {"bool p = entity.Subtype() != kPanelSubtype;\n", {1}},
+                  {"if (TEV_SETTINGS_TIE_BEAM_CODE == code.typeCode) f();\n", {1}},
+                  {"x;\nswitch (entity->typeCode) {\n  case 5: break;\n}\n", {2}},
+                  {"if (TevEntityKind(*e) == TEV_KIND_BEAM) f();\n", {1}},
+                  // What a kind's record gives and comparisons of two codes
+                  // are no dispatch.
+                  {"if (other.typeCode != entity.typeCode) return;\n", {}},
+                  {"if (TEV_NODE::ListIndexOf(e->typeCode) == TEV_NODE_COLUMNS) f();\n", {}},
+                  {"if (e->typeCode == skipType) continue;\n", {}},
+                  {"switch (entry.mode) { case 1: break; }\n", {}},
+                  {"// if (typeCode == 15)\nconst char* s = \"typeCode == 15\";\n", {}},
+              });
+}
+
+TEST(DesignRules, ACastToTheDrawingWindowIsFound) {
+  ExpectFinds(WindowCasts,
+              {
+                  {"auto* w = dynamic_cast<CTevGraphWindow*>(drawing->Host());\n", {1}},
+                  {"auto& w = static_cast<const CTevGraphWindow&>(view);\n", {1}},
+                  {"auto* w = (CTevGraphWindow*)view;\n", {1}},
+                  {"void Run(CTevGraphWindow* window);\nCTevGraphWindow& w = *window;\n", {}},
+                  {"auto* v = dynamic_cast<TevDrawingView*>(x);  // not CTevGraphWindow\n", {}},
+                  {"return (const CTevGraphWindow*)(view);\n", {1}},
+                  {"void Release(CTevGraphWindow*);\nstd::function<void(CTevGraphWindow&)> f;\n"
+                   "void Run(CTevGraphWindow&) const;\nvoid (*g)(CTevGraphWindow*) = nullptr;\n",
+                   {}},
+              });
+}
+
+TEST(DesignRules, RepaintsAndChangeNoticesAreFound) {
+  ExpectFinds(RepaintsAndNotices,
+              {
+                  {"View()->Repaint(touched);\n", {1}},
+                  {"window.Repaint(edit.Commit());\n", {1}},
+                  {"CTevGraphWindow::NotifyDrawingChanged();\n", {1}},
+                  {"area_.Repaint();\nvoid Repaint();\n", {}},
+                  {"// View()->Repaint(touched);\n", {}},
+              });
+}
+
+TEST(DesignRules, UndoPushesAreFound) {
+  ExpectFinds(UndoPushes,
+              {
+                  {"drawing.UndoList().Push(std::move(action));\n", {1}},
+                  {"undo.Push(a);\nundo.Group(1);\n", {1, 2}},
+                  {"list->RecordStep(std::move(step));\n", {1}},
+                  {"Push(member, side);\nRecordStep(view, step);\n", {}},
+              });
+}
+
+// -- the tree
+
+// The lines of the places that break the rule, by file.
+std::map<std::string, std::vector<int>> PlacesOf(const std::string& root, const DesignRule& rule) {
+  std::map<std::string, std::vector<int>> places;
+  for (const std::string& file : TevSourceFiles(root, rule.folders)) {
+    if (rule.exempt.count(file)) continue;
+    std::ifstream in(root + "/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<int> lines = rule.find(TevSourceTokens(text.str()));
+    if (!lines.empty()) places[file] = lines;
+  }
+  return places;
+}
+
+TEST(DesignRules, TheCodeKeepsEveryRule) {
+  const std::string root = TEV_SOURCE_DIR;
+  ASSERT_TRUE(std::filesystem::is_regular_file(root + "/model/entity_fields.h")) << root;
+  for (const DesignRule& rule : Rules()) {
+    const std::map<std::string, std::vector<int>> places = PlacesOf(root, rule);
+    std::string broken, miscounted;
+    for (const auto& [file, lines] : places) {
+      auto allowed = rule.allowed.find(file);
+      int listed = allowed == rule.allowed.end() ? 0 : allowed->second;
+      if (static_cast<int>(lines.size()) <= listed) continue;
+      for (int line : lines) broken += "\n  " + file + ":" + std::to_string(line);
+    }
+    for (const auto& [file, listed] : rule.allowed) {
+      auto found = places.find(file);
+      int count = found == places.end() ? 0 : static_cast<int>(found->second.size());
+      if (count < listed)
+        miscounted += "\n  " + file + ": " + std::to_string(count) + " places, " + std::to_string(listed) + " listed";
+    }
+    EXPECT_EQ(broken, "") << "rule '" << rule.name << "' broken; " << rule.instead;
+    EXPECT_EQ(miscounted, "") << "rule '" << rule.name << "': fewer places than its list says; lower the counts "
+                              << "and take off the files with none";
+  }
+}
+
+// A file a rule leaves out goes off its list when it is renamed or removed,
+// or the list would come to leave out a later file of that name unseen (an
+// allowed file that goes shows as fewer places than listed).
+TEST(DesignRules, TheFilesARuleLeavesOutExist) {
+  const std::string root = TEV_SOURCE_DIR;
+  for (const DesignRule& rule : Rules())
+    for (const std::string& file : rule.exempt)
+      EXPECT_TRUE(std::filesystem::is_regular_file(root + "/" + file)) << rule.name << ": " << file;
+}
+
+}  // namespace
