@@ -26,6 +26,12 @@ void TevDrawingChange::Merge(const TevDrawingChange& other) {
   whole = whole || other.whole;
 }
 
+void TevDrawingChange::NoteEntity(int32_t handle, bool before, bool after) {
+  if (before && after) changed.push_back(handle);
+  else if (after) added.push_back(handle);
+  else if (before) erased.push_back(handle);
+}
+
 TevDrawingChangeGroup::TevDrawingChangeGroup(TevDrawing& drawing, TevChangeCause cause) : drawing_(drawing) {
   if (drawing_.changeGroups_++ == 0) {
     drawing_.groupCause_ = cause;

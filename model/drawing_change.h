@@ -44,6 +44,9 @@ struct TevDrawingChange {
   void Grow(const GeoBox& more);
   // Takes in what the other touched; the cause stays.
   void Merge(const TevDrawingChange& other);
+  // Names the entity by whether it stood in the drawing before and stands
+  // there after: changed, added or erased (neither: nothing).
+  void NoteEntity(int32_t handle, bool before, bool after);
 };
 
 class TevDrawingListener {

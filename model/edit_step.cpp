@@ -187,12 +187,7 @@ TevDrawingChange TevEditStep::Change(int side) const {
   TevDrawingChange change;
   change.cause = side == TEV_EDIT_AFTER ? TevChangeCause::Redo : TevChangeCause::Undo;
   change.Grow(Box());
-  for (const auto& r : entities) {
-    bool now = r.copy[side] != nullptr, before = r.copy[1 - side] != nullptr;
-    if (now && before) change.changed.push_back(r.key);
-    else if (now) change.added.push_back(r.key);
-    else if (before) change.erased.push_back(r.key);
-  }
+  for (const auto& r : entities) change.NoteEntity(r.key, r.copy[1 - side] != nullptr, r.copy[side] != nullptr);
   for (const auto& r : nodes)
     if (r.copy[TEV_EDIT_BEFORE] || r.copy[TEV_EDIT_AFTER]) change.nodes.push_back(r.key);
   return change;

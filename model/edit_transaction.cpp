@@ -198,12 +198,8 @@ GeoBox TevEditTransaction::Refresh() {
   TevDrawingChange change;
   change.cause = TevChangeCause::Interim;
   change.Grow(box);
-  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities) {
-    bool now = drawing_.GetEntityById(r.key) != nullptr, before = r.copy[TEV_EDIT_BEFORE] != nullptr;
-    if (now && before) change.changed.push_back(r.key);
-    else if (now) change.added.push_back(r.key);
-    else if (before) change.erased.push_back(r.key);
-  }
+  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities)
+    change.NoteEntity(r.key, r.copy[TEV_EDIT_BEFORE] != nullptr, drawing_.GetEntityById(r.key) != nullptr);
   for (const TevEditRecord<TEV_NODE>& r : step_->nodes) change.nodes.push_back(r.key);
   drawing_.TellChange(std::move(change));
   return box;

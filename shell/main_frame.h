@@ -230,7 +230,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   void SetOpenDrawingWindows(int count) { openDrawingWindows_ = count; }
 
   // Flags other parts set and test. The drawing-changed mark is set by
-  // every change of a drawing (and by the windows' opening and closing).
+  // every change of a drawing and by a drawing window that closes.
   bool DrawingChanged() const { return drawingChanged_; }
   void SetDrawingChanged(bool changed) { drawingChanged_ = changed; }
   bool CloseCancelled() const { return closeCancelled_; }

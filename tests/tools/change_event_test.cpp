@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,16 +20,19 @@
 #include <vector>
 
 #include "core/dxf_document.h"
+#include "core/program_directory.h"
 #include "core/input_dialog.h"
 #include "core/view_mapping.h"
 #include "annotation/entity_factories.h"
 #include "annotation/line_entity.h"
 #include "elements/wall_settings_dialog.h"
 #include "platform/table_control.h"
+#include "structure/column_entity.h"
 #include "structure/column_sizes.h"
 #include "structure/define_axis_dialog.h"
 #include "structure/foundation_entity.h"
 #include "structure/polygon_column_command.h"
+#include "structure/polygon_column_file.h"
 #include "annotation/text_change_dialog.h"
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
@@ -355,6 +359,12 @@ const EventCase kEventCases[] = {
        t.Play(t.Click(30, 5) + t.At("m", 30, 30) + t.Keys("\x03"));
      },
      {}},
+    {"an outside dimension", [](ChangeEventStory& t) { t.WallRoom(); },
+     [](ChangeEventStory& t) {
+       TevGS().Dimension().SetByte(TevDimensionSettings::OffsetPlacement, 0);
+       t.Command(1213);
+       t.Play(t.Click(25, 10) + t.Click(25, 40) + t.Right(25, 40) + t.Click(5, 47) + t.Click(45, 47));
+     }},
     {"a free dimension", nullptr,
      [](ChangeEventStory& t) {
        t.Command(1096);
@@ -541,6 +551,11 @@ const EventCase kEventCases[] = {
        t.Command(1077);
        t.Play(t.Click(10, 20) + t.Click(40, 20) + t.Click(40, 20) + t.Right(80, 10));
      }},
+    {"a chain of continuous foundations", [](ChangeEventStory& t) { t.Formwork(); },
+     [](ChangeEventStory& t) {
+       t.Command(1078);
+       t.Play(t.Click(10, 20) + t.Click(40, 20) + t.Keys("\r") + t.Click(40, 40) + t.Keys("\r") + t.Right(80, 10));
+     }},
     {"a foundation set onto a line",
      [](ChangeEventStory& t) {
        TevByteView band = TevGS().ContinuousFoundation();
@@ -603,6 +618,24 @@ const EventCase kEventCases[] = {
      [](ChangeEventStory& t) {
        t.Command(1267);
        t.Play(t.Click(10, 10) + t.Click(30, 10));
+     }},
+    {"a chain of raft edges", [](ChangeEventStory& t) { t.Formwork(); },
+     [](ChangeEventStory& t) {
+       t.Command(1268);
+       t.Play(t.Click(10, 10) + t.Click(40, 10) + t.Click(40, 40) + t.Right(20, 20));
+     }},
+    {"a polygon column of a definition",
+     [](ChangeEventStory& t) {
+       t.Formwork();
+       std::filesystem::create_directories(TevProgramDirectory() + "/KOLON");
+       TevPolygonColumnDefinition triangle;
+       triangle.points = {{0, 0}, {1, 0}, {0, 1}};
+       ASSERT_TRUE(TevWritePolygonColumnFile(TevProgramDirectory() + "/KOLON/UCGEN", triangle));
+       TevColumnSettingsView().SetText(TevColumnSettings::PolygonFile, TevColumnSettings::PolygonFileSize, "UCGEN");
+     },
+     [](ChangeEventStory& t) {
+       t.Command(1049);
+       t.Play(t.Click(20, 20) + t.Click(30, 30) + t.Keys("\r"));
      }},
     {"a circular column", [](ChangeEventStory& t) { t.Formwork(); },
      [](ChangeEventStory& t) {
