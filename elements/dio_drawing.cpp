@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/angles.h"
+#include "core/number_text.h"
 #include "core/point_in_polygon.h"
 #include "core/point_projection.h"
 #include "elements/dio_entity.h"
@@ -27,10 +28,7 @@ GeoPoint2 DioOffset(const GeoPoint2& p, const GeoPoint2& n, double k) { return {
 
 }  // namespace
 
-int TEV_DIO_ENTITY::LabelFigure(double metres) {
-  double v = metres * 100;
-  return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
-}
+int TEV_DIO_ENTITY::LabelFigure(double metres) { return TevLabelCentimetres(metres); }
 
 void TEV_DIO_ENTITY::UprightFigures(double angle, double* textAngle, int32_t* align) {
   // Taken round into [0, 360) first: a leader at -135 degrees reads as
@@ -81,7 +79,7 @@ void TEV_DIO_ENTITY::DrawLabel() {
   double x0, y0, x1, y1;
   view->WorldToScreen(k.x, k.y, &x0, &y0);
   view->WorldToScreen(k.x + radius, k.y, &x1, &y1);
-  if (static_cast<int>(std::hypot(x1 - x0, y1 - y0)) == 0) return;  // too small to read
+  if (!(std::hypot(x1 - x0, y1 - y0) >= 1)) return;  // under a pixel, or no size at all: too small to read
 
   TevTextRecord id;
   TevInitTextRecord(&id);

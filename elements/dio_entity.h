@@ -70,7 +70,7 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   // The leader, circle, identifier and the width and height figures.
   void DrawLabel();
   // The figure the label shows for a length in metres: centimetres,
-  // rounded half away from zero.
+  // rounded half away from zero; 0 beyond an int or for no number.
   static int LabelFigure(double metres);
   // The angle and alignment of the label's figures for a leader at angle
   // (degrees): turned upright, still running away from the wall.

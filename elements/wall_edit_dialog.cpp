@@ -1,17 +1,16 @@
 #include "elements/wall_edit_dialog.h"
 
 #include <cmath>
-#include <memory>
-#include <utility>
+#include <vector>
 
 #include "controls/color_select_dialog.h"
 #include "controls/control_runs.h"
-#include "elements/wall_edit_action.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/node.h"
 #include "model/two_node_member.h"
-#include "model/undo_list.h"
+#include "model/undo_action.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 
@@ -20,10 +19,16 @@ namespace {
 constexpr double kDegreesToRadians = 0.01745329252;
 
 // Moves the node, forgets what defined it and lets every entity on it
-// follow, so walls sharing the node move with it.
-void MoveWallNode(TEV_NODE* node, const GeoPoint2& to) {
+// follow, so walls sharing the node move with it; the edit notes them all
+// before they change.
+void MoveWallNode(TevEditTransaction& edit, TEV_NODE* node, const GeoPoint2& to) {
   if (!node) return;
-  node->SetPosition(to.x, to.y);
+  std::vector<TEV_ENTITY*> attached;
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    for (int32_t handle : node->ListedHandles(i))
+      if (TEV_ENTITY* entity = node->drawing->GetEntityById(handle)) attached.push_back(entity);
+  edit.Change(attached);
+  edit.MoveNode(*node, to.x, to.y);
   node->ClearDefiningEntities();
   node->NotifyAttached();
 }
@@ -167,28 +172,25 @@ bool CTevWallEditDialog::ReadValues() {
 
 void CTevWallEditDialog::OnOK(TevDialogWindow& window) {
   if (!ReadValues()) return;
-  std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions;
+  TevEditTransaction edit(view_.Drawing(), TEV_STR_UNDO_WALL_EDIT);
   for (TevWallEditRecord& record : records_) {
     TEV_WALL_ENTITY* wall = WallOf(record);
     if (!wall || !wall->Selected()) continue;
-    TevWallSnapshot before = TevMakeWallSnapshot(*wall);
-    TEV_NODE* first = wall->GetNode(0);
-    ApplyTo(record, *wall);
-    before.reversed = wall->GetNode(0) != first;
-    actions.push_back(std::make_unique<TEV_WALL_EDIT_ACTION>(&view_.Drawing(), before));
+    edit.Change(*wall);
+    ApplyTo(edit, record, *wall);
   }
-  if (!actions.empty()) view_.Drawing().UndoList().RecordStep(std::move(actions));
-  view_.Regenerate(view_.Drawing());
+  // The commit regenerates around the walls and the nodes they moved.
+  edit.Commit();
   window.EndDialog(TEV_IDOK);
 }
 
-void CTevWallEditDialog::ApplyTo(TevWallEditRecord& record, TEV_WALL_ENTITY& wall) {
-  if (angle_.on) SetWallAngle(record, values_[0]);
+void CTevWallEditDialog::ApplyTo(TevEditTransaction& edit, TevWallEditRecord& record, TEV_WALL_ENTITY& wall) {
+  if (angle_.on) SetWallAngle(edit, record, values_[0]);
   // A length of zero would put both ends of a wall on one point.
-  if (length_.on && std::fabs(values_[1]) > 1e-7) SetWallLength(record, values_[1]);
-  if (thickness_.on) SetWallThickness(record, values_[2]);
-  if (height_.on) SetWallHeight(record, values_[3]);
-  if (plaster_.on) SetWallPlaster(record, values_[4]);
+  if (length_.on && std::fabs(values_[1]) > 1e-7) SetWallLength(edit, record, values_[1]);
+  if (thickness_.on) SetWallThickness(wall, values_[2]);
+  if (height_.on) wall.height = values_[3];
+  if (plaster_.on) SetWallPlaster(wall, values_[4]);
   if (colourOn_) wall.color = colour_;
   if (PlasterChoice() == TEV_IDC_WALL_EDIT_PLASTER_NONE) {
     wall.plasterThick = 0;
@@ -203,7 +205,8 @@ void CTevWallEditDialog::ApplyTo(TevWallEditRecord& record, TEV_WALL_ENTITY& wal
 
 // The nodes take the positions that give the wall the length along the
 // angle with the fixed part in place; each less its end's offset.
-void CTevWallEditDialog::PlaceNodes(TEV_WALL_ENTITY& wall, double length, double radians, int32_t fixedPart) {
+void CTevWallEditDialog::PlaceNodes(TevEditTransaction& edit, TEV_WALL_ENTITY& wall, double length, double radians,
+                                    int32_t fixedPart) {
   const GeoPoint2 p0{wall.X[0], wall.Y[0]}, p1{wall.X[1], wall.Y[1]};
   const GeoPoint2 along{length * std::cos(radians), length * std::sin(radians)};
   GeoPoint2 to0{p0.x - wall.deltaX[0], p0.y - wall.deltaY[0]};
@@ -223,46 +226,38 @@ void CTevWallEditDialog::PlaceNodes(TEV_WALL_ENTITY& wall, double length, double
   // Both nodes are taken first: the first move may reverse the wall.
   TEV_NODE* node0 = wall.GetNode(0);
   TEV_NODE* node1 = wall.GetNode(1);
-  if (move0) MoveWallNode(node0, to0);
-  if (move1) MoveWallNode(node1, to1);
+  if (move0) MoveWallNode(edit, node0, to0);
+  if (move1) MoveWallNode(edit, node1, to1);
 }
 
-void CTevWallEditDialog::SetWallAngle(TevWallEditRecord& record, double degrees) {
+void CTevWallEditDialog::SetWallAngle(TevEditTransaction& edit, TevWallEditRecord& record, double degrees) {
   TEV_WALL_ENTITY* wall = WallOf(record);
   if (!wall) return;
-  PlaceNodes(*wall, record.length, degrees * kDegreesToRadians, record.fixedPart);
+  PlaceNodes(edit, *wall, record.length, degrees * kDegreesToRadians, record.fixedPart);
   wall->planAngle = degrees;
   wall->UpdateFromNodes();  // the direction rule
   record.angle = degrees;
 }
 
-void CTevWallEditDialog::SetWallLength(TevWallEditRecord& record, double metres) {
+void CTevWallEditDialog::SetWallLength(TevEditTransaction& edit, TevWallEditRecord& record, double metres) {
   TEV_WALL_ENTITY* wall = WallOf(record);
   if (!wall) return;
-  PlaceNodes(*wall, metres, record.angle * kDegreesToRadians, record.fixedPart);
+  PlaceNodes(edit, *wall, metres, record.angle * kDegreesToRadians, record.fixedPart);
   wall->UpdateFromNodes();
 }
 
-void CTevWallEditDialog::SetWallThickness(TevWallEditRecord& record, double metres) {
-  TEV_WALL_ENTITY* wall = WallOf(record);
-  if (!wall) return;
+void CTevWallEditDialog::SetWallThickness(TEV_WALL_ENTITY& wall, double metres) {
   // Flush on a face or centred stays so; any other DELTA is kept.
-  wall->delta = TevKeptMemberOffset(wall->thickness, wall->delta, metres, wall->delta);
-  wall->thickness = metres;
+  wall.delta = TevKeptMemberOffset(wall.thickness, wall.delta, metres, wall.delta);
+  wall.thickness = metres;
 }
 
-void CTevWallEditDialog::SetWallHeight(TevWallEditRecord& record, double metres) {
-  if (TEV_WALL_ENTITY* wall = WallOf(record)) wall->height = metres;
-}
-
-void CTevWallEditDialog::SetWallPlaster(TevWallEditRecord& record, double metres) {
-  TEV_WALL_ENTITY* wall = WallOf(record);
-  if (!wall) return;
+void CTevWallEditDialog::SetWallPlaster(TEV_WALL_ENTITY& wall, double metres) {
   int choice = PlasterChoice();
   if (choice == TEV_IDC_WALL_EDIT_PLASTER_ALL) {
-    wall->SetOptionFlags(TEV_OPT_PLASTER, true);
-    wall->plasterThick = metres;
-  } else if (choice == TEV_IDC_WALL_EDIT_PLASTER_PLASTERED && (wall->optionFlags & TEV_OPT_PLASTER)) {
-    wall->plasterThick = metres;
+    wall.SetOptionFlags(TEV_OPT_PLASTER, true);
+    wall.plasterThick = metres;
+  } else if (choice == TEV_IDC_WALL_EDIT_PLASTER_PLASTERED && (wall.optionFlags & TEV_OPT_PLASTER)) {
+    wall.plasterThick = metres;
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The wall parameters dialog of the wall edit: angle, length, thickness,
 // height, plaster, colour and hatch applied together to every picked wall,
-// each only when its box is ticked. OK changes the walls in list order and
-// records one undo step of a wall-edit action per wall.
+// each only when its box is ticked. OK changes the walls in the order they
+// were picked, in one edit transaction: one undo step for them all.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,9 @@
 #include "core/tev_dialog.h"
 
 class CTevGraphWindow;
+class TEV_NODE;
 class TEV_WALL_ENTITY;
+class TevEditTransaction;
 
 constexpr int TEV_DLG_WALL_EDIT = 10540;
 enum : int {
@@ -61,13 +63,6 @@ class CTevWallEditDialog : public CTevDialog {
   void OnCommand(TevDialogWindow& window, int id, int notification) override;
   void OnOK(TevDialogWindow& window) override;
 
-  // The changes OK makes to one wall.
-  void SetWallAngle(TevWallEditRecord& record, double degrees);
-  void SetWallLength(TevWallEditRecord& record, double metres);
-  void SetWallThickness(TevWallEditRecord& record, double metres);
-  void SetWallHeight(TevWallEditRecord& record, double metres);
-  void SetWallPlaster(TevWallEditRecord& record, double metres);
-
  private:
   // A value box: its apply box, its edit and the value shown at the start.
   struct ValueBox {
@@ -86,8 +81,14 @@ class CTevWallEditDialog : public CTevDialog {
   void ShowPlasterChoice(int id);
   // Reads the ticked values; false when a box was refused.
   bool ReadValues();
-  void ApplyTo(TevWallEditRecord& record, TEV_WALL_ENTITY& wall);
-  void PlaceNodes(TEV_WALL_ENTITY& wall, double length, double radians, int32_t fixedPart);
+  // The changes OK makes to one wall, noted in the edit before they are made.
+  void ApplyTo(TevEditTransaction& edit, TevWallEditRecord& record, TEV_WALL_ENTITY& wall);
+  void SetWallAngle(TevEditTransaction& edit, TevWallEditRecord& record, double degrees);
+  void SetWallLength(TevEditTransaction& edit, TevWallEditRecord& record, double metres);
+  void SetWallThickness(TEV_WALL_ENTITY& wall, double metres);
+  void SetWallPlaster(TEV_WALL_ENTITY& wall, double metres);
+  void PlaceNodes(TevEditTransaction& edit, TEV_WALL_ENTITY& wall, double length, double radians,
+                  int32_t fixedPart);
   int PlasterChoice() const;
 
   CTevGraphWindow& view_;

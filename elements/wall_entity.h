@@ -131,9 +131,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Splits the wall at a node on it: the wall ends at the node and the new
   // piece (added to the drawing, returned) runs on to the old end. None for
   // a node at either end or a wall that carries a slab (told to the policy).
-  // With recordUndo the moved end is recorded on the drawing's undo list;
-  // the caller records the piece's creation.
-  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
+  // The caller's edit transaction records it (TevEditTransaction::SplitAtNode).
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

@@ -33,6 +33,6 @@ void TEV_WALL_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   }
 }
 
-TEV_ENTITY* TEV_WALL_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
-  return TevSplitMemberAtNode(*this, node, recordUndo, policy);
+TEV_ENTITY* TEV_WALL_ENTITY::SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) {
+  return TevSplitMemberAtNode(*this, node, policy);
 }

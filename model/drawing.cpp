@@ -1,6 +1,8 @@
 #include "model/drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/geo_tolerance.h"
 #include "model/drawing_host.h"
@@ -235,6 +237,18 @@ void TevDrawing::UpdateBorderRectangle() {
   border_[1] = {minX - margins_.left, minY - margins_.bottom};
   border_[2] = {maxX + margins_.right, minY - margins_.bottom};
   border_[3] = {maxX + margins_.right, maxY + margins_.top};
+}
+
+TevDrawingState TevDrawing::State() const {
+  TevDrawingState state{contour_, margins_, {}};
+  std::copy(std::begin(border_), std::end(border_), state.border.begin());
+  return state;
+}
+
+void TevDrawing::SetState(const TevDrawingState& state) {
+  contour_ = state.contour;
+  margins_ = state.margins;
+  std::copy(state.border.begin(), state.border.end(), std::begin(border_));
 }
 
 TevEditTransaction* TevDrawing::WatchNodes(TevEditTransaction* edit) {

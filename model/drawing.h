@@ -5,6 +5,7 @@
 // number, its extents, its selection and the counters that name new
 // members. The drawing window wraps it and adds the screen;
 // without a window it loads, edits and saves all the same.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +41,15 @@ struct TevProjectCounters {
 // Widening of the contour's bounding box into the axis border, in metres.
 struct TevBorderMargins {
   double left = 4.0, right = 4.0, top = 4.0, bottom = 4.0;
+};
+
+// What a drawing holds beside its entities and nodes that an edit can
+// change: the contour of the plan, the axis border's margins round it and
+// the border they give.
+struct TevDrawingState {
+  std::vector<GeoPoint2> contour;
+  TevBorderMargins margins;
+  std::array<GeoPoint2, 4> border{};
 };
 
 // Naming counters of a drawing, in file order.
@@ -152,6 +162,10 @@ class TevDrawing {
   const GeoPoint2* BorderPoints() const { return border_; }
   // The border := the contour's bounding box widened by the margins.
   void UpdateBorderRectangle();
+  // The contour, margins and border together, as an edit step keeps them,
+  // and put back just as they were.
+  TevDrawingState State() const;
+  void SetState(const TevDrawingState& state);
 
   // Extents grown by every entity's box; inverted while empty.
   void GrowExtents(double minX, double minY, double maxX, double maxY);

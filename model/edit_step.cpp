@@ -63,6 +63,14 @@ void Grow(GeoBox& box, const GeoBox& more) {
   box.x2 = std::max(box.x2, more.x2), box.y2 = std::max(box.y2, more.y2);
 }
 
+// The window draws the contour and the border: both are repainted.
+GeoBox StateBox(const TevDrawingState& state) {
+  GeoBox box{1e300, 1e300, -1e300, -1e300};
+  for (const GeoPoint2& p : state.contour) Grow(box, {p.x, p.y, p.x, p.y});
+  for (const GeoPoint2& p : state.border) Grow(box, {p.x, p.y, p.x, p.y});
+  return box;
+}
+
 }  // namespace
 
 TEV_ENTITY* TevRecordCopy(const TEV_ENTITY& entity, TevDrawing& drawing) {
@@ -72,6 +80,10 @@ TEV_ENTITY* TevRecordCopy(const TEV_ENTITY& entity, TevDrawing& drawing) {
   for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) drawing.SetNamingCounter(i, counters[i]);
   return copy;
 }
+
+TevEditStep::TevEditStep(TevDrawing& drawing, int placed) : drawing_(drawing), placed_(placed) {}
+
+TevEditStep::~TevEditStep() = default;
 
 void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity) {
   if (place >= ListCount(drawing.Entities())) {
@@ -85,6 +97,8 @@ void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entit
 
 GeoBox TevEditStep::Apply(int side) {
   if (placed_ != side) {
+    // The state first: the entities regenerate from it.
+    if (state[side]) drawing_.SetState(*state[side]);
     PlaceEntities(side);
     PlaceNodes(side);
     placed_ = side;
@@ -170,10 +184,18 @@ void TevEditStep::Capture(int side) {
     r.copy[side].reset(live ? live->Clone() : nullptr);
     if (live) r.box[side] = {live->x, live->y, live->x, live->y};
   }
+  if (state[1 - side]) CaptureState(side);
+}
+
+void TevEditStep::CaptureState(int side) {
+  state[side] = std::make_unique<TevDrawingState>(drawing_.State());
+  stateBox[side] = StateBox(*state[side]);
 }
 
 GeoBox TevEditStep::Box() const {
   GeoBox box{1e300, 1e300, -1e300, -1e300};
+  for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
+    if (state[side]) Grow(box, stateBox[side]);
   for (const auto& r : entities)
     for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
       if (r.copy[side]) Grow(box, r.box[side]);

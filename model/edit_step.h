@@ -1,6 +1,7 @@
 #pragma once
 // One edit of a drawing as the states before and after of what it touched:
-// entities by handle, nodes by number, each with its place in its list.
+// entities by handle, nodes by number, each with its place in its list,
+// and the drawing's own state (contour, axis border) when it changed.
 // Apply puts one side in the drawing and regenerates around what it
 // touched; the first run, a cancel, the undo and the redo all go through
 // it, so none of them takes a path of its own. Change says what bringing
@@ -15,6 +16,7 @@
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+struct TevDrawingState;
 
 enum : int { TEV_EDIT_BEFORE = 0, TEV_EDIT_AFTER = 1 };
 
@@ -36,7 +38,8 @@ struct TevEditRecord {
 class TevEditStep {
  public:
   // placed: the side standing in the drawing now.
-  TevEditStep(TevDrawing& drawing, int placed) : drawing_(drawing), placed_(placed) {}
+  TevEditStep(TevDrawing& drawing, int placed);
+  ~TevEditStep();
 
   // Brings the side into the drawing unless it stands there already, then
   // regenerates around the touched nodes and entities; the box of both
@@ -49,7 +52,9 @@ class TevEditStep {
   // Copies the side as the drawing holds it now: the objects, their places
   // and boxes.
   void Capture(int side);
-  bool Empty() const { return entities.empty() && nodes.empty(); }
+  // Keeps the drawing's own state as the side's.
+  void CaptureState(int side);
+  bool Empty() const { return entities.empty() && nodes.empty() && !state[TEV_EDIT_BEFORE]; }
   // The box of both sides of everything touched; inverted when empty.
   GeoBox Box() const;
   // What the step did when the side came in (both sides captured): the
@@ -63,6 +68,10 @@ class TevEditStep {
 
   std::vector<TevEditRecord<TEV_ENTITY>> entities;
   std::vector<TevEditRecord<TEV_NODE>> nodes;
+  // The drawing's own state on each side, only when the edit noted it; with
+  // the box of its contour and border there.
+  std::unique_ptr<TevDrawingState> state[2];
+  GeoBox stateBox[2] = {};
 
  private:
   void PlaceEntities(int side);

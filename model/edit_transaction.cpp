@@ -98,6 +98,15 @@ void TevEditTransaction::ChangeAt(TEV_ENTITY& entity, int now) {
   r.box[TEV_EDIT_BEFORE] = entity.box;
 }
 
+void TevEditTransaction::ChangeDrawingState() {
+  if (!step_) return;
+  if (!step_->state[TEV_EDIT_BEFORE]) step_->CaptureState(TEV_EDIT_BEFORE);
+  // The axes stretch to the border and stop at the contour. A copy: the
+  // index may be built again while they are noted.
+  std::vector<TEV_ENTITY*> axes = drawing_.Axes();
+  Change(axes);
+}
+
 void TevEditTransaction::Add(TEV_ENTITY* entity) {
   Change(*entity);
   drawing_.AddEntity(entity);
@@ -141,7 +150,7 @@ void TevEditTransaction::MoveNode(TEV_NODE& node, double x, double y) {
 TEV_ENTITY* TevEditTransaction::SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy) {
   Change(member);
   Touch(node);
-  return member.SplitAtNode(&node, false, policy);
+  return member.SplitAtNode(&node, policy);
 }
 
 int TevEditTransaction::PurgeUnusedNodes() {
@@ -215,10 +224,9 @@ GeoBox TevEditTransaction::Commit() {
   step->Capture(TEV_EDIT_AFTER);
   GeoBox box = step->Box();
   drawing_.TellChange(step->Change(TEV_EDIT_AFTER));
-  TevUndoList& undo = drawing_.UndoList();
-  undo.DiscardRedo();
-  undo.Push(std::make_unique<TEV_EDIT_STEP_ACTION>(&drawing_, std::move(step), message_));
-  undo.Group(1);
+  std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions;
+  actions.push_back(std::make_unique<TEV_EDIT_STEP_ACTION>(&drawing_, std::move(step), message_));
+  drawing_.UndoList().RecordStep(std::move(actions));
   return box;
 }
 

@@ -6,6 +6,9 @@
 // was, byte for byte. The step's undo and redo, the commit and the cancel
 // all go through TevEditStep::Apply.
 //
+// The drawing's contour and axis border are part of an edit once noted
+// (ChangeDrawingState).
+//
 // Entities added by other code during the transaction (the piece a split
 // cuts off) and nodes made on the way are found by their new handles and
 // numbers. Every node of the drawing tells the open transaction before it
@@ -49,9 +52,12 @@ class TevEditTransaction {
   void Erase(TEV_ENTITY& entity);
   // Notes the node before a change: a move, entities attached or detached.
   void Touch(TEV_NODE& node);
+  // Notes the drawing's own state (TevDrawing::State: the contour and the
+  // axis border) before a change, and the axes, which are built from it.
+  void ChangeDrawingState();
   void MoveNode(TEV_NODE& node, double x, double y);
-  // Splits the member at the node (TEV_ENTITY::SplitAtNode, recording no
-  // undo of its own); the member cut off, found among what was added, or null.
+  // Splits the member at the node (TEV_ENTITY::SplitAtNode); the member cut
+  // off, found among what was added, or null.
   TEV_ENTITY* SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy);
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
   int PurgeUnusedNodes();

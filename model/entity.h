@@ -110,8 +110,8 @@ class TEV_ENTITY : public TevPooled {
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
   virtual void Render3D(TevRenderScene& scene) { (void)scene; }
-  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
-    (void)node, (void)recordUndo, (void)policy;
+  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) {
+    (void)node, (void)policy;
     return nullptr;
   }
   virtual void ReattachNodes() {}

@@ -1,7 +1,6 @@
 #include "model/two_node_member.h"
 
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,8 +16,6 @@
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
 #include "model/node.h"
-#include "model/node_actions.h"
-#include "model/undo_list.h"
 #include "model/user_policy.h"
 #include "platform/user_interface.h"
 
@@ -203,7 +200,7 @@ void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& 
   }
 }
 
-TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
+TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, TevUserPolicy& policy) {
   TevDrawing* drawing = member.drawing;
   auto* offsets = dynamic_cast<TevMemberEndOffsets*>(&member);
   if (!drawing || !node || !offsets || member.PointCount() < 2) return nullptr;
@@ -213,10 +210,7 @@ TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool record
   }
   GeoPoint2 at{node->x, node->y};
   if (SamePlace(at, member.X[0], member.Y[0]) || SamePlace(at, member.X[1], member.Y[1])) return nullptr;
-  double endX = 0, endY = 0;
-  offsets->GetEndOffset(1, &endX, &endY);
   TEV_NODE* oldEnd = member.GetNode(1);
-  GeoPoint2 oldEndAt = oldEnd ? GeoPoint2{oldEnd->x, oldEnd->y} : GeoPoint2{member.X[1] - endX, member.Y[1] - endY};
 
   TEV_ENTITY* piece = member.Clone();
   auto* pieceOffsets = dynamic_cast<TevMemberEndOffsets*>(piece);
@@ -245,9 +239,6 @@ TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool record
   piece->RebuildOutline();
   piece->TEV_ENTITY::UpdateFromRelated();
   piece->Regenerate();
-  if (recordUndo)
-    drawing->UndoList().Push(
-        std::make_unique<TEV_END_EDIT_ACTION>(drawing, member.handle, oldEndAt, at, member.delta, endX, endY));
   offsets->SetEndOffset(1, 0, 0);
   return piece;
 }

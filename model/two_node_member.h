@@ -64,6 +64,5 @@ void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& 
 // Splits the member at a node on it: the member ends at the node and the
 // new piece (added to the drawing, returned) runs on to the old end with its
 // offset. None for a node at either end, or for a member carrying a slab
-// (told through the policy). With recordUndo the moved end is recorded on the
-// drawing's undo list; the caller records the piece's creation.
-TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, bool recordUndo, TevUserPolicy& policy);
+// (told through the policy). The caller's edit transaction records it all.
+TEV_ENTITY* TevSplitMemberAtNode(TEV_ENTITY& member, TEV_NODE* node, TevUserPolicy& policy);

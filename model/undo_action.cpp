@@ -12,7 +12,3 @@ void TEV_ACTION_BASE::Redo() { RestoreWorkingMode(); }
 void TEV_ACTION_BASE::RestoreWorkingMode() {
   if (drawing && drawing->WorkingMode() != workingMode) drawing->ToggleWorkingMode();
 }
-
-void TEV_ACTION_BASE::RegenerateDrawing() {
-  if (drawing) drawing->Regenerate();
-}

@@ -1,10 +1,11 @@
 #pragma once
-// The base of every undo action: one recorded change of a drawing that the
-// user can take back and give again. An action knows its drawing, its place
-// in its undo step (0 for the step's first action) and the working mode in
-// which it was made. Actions name entities by handle and nodes by position,
-// and own only what is out of the drawing, so they stay valid while other
-// steps are undone and redone.
+// The base of the undo actions: one recorded change of a drawing that the
+// user can take back and give again. An edit is one TEV_EDIT_STEP_ACTION,
+// made by its transaction; the window's view history adds its zooms and
+// pans. An action knows its drawing, its place in its undo step (0 for the
+// step's first action) and the working mode in which it was made. Actions
+// name entities by handle and own only what is out of the drawing, so they
+// stay valid while other steps are undone and redone.
 #include <cstdint>
 
 #include "core/geometry2d.h"
@@ -20,8 +21,8 @@ class TEV_ACTION_BASE {
   TEV_ACTION_BASE& operator=(const TEV_ACTION_BASE&) = delete;
 
   // The base switches the project back to the recorded working mode when it
-  // differs; the subclasses call it first (but the message and regeneration
-  // actions, which touch no entity).
+  // differs; the subclasses call it first (but the message action, which
+  // touches nothing).
   virtual void Undo();
   virtual void Redo();
   // The box the last undo or redo changed, for the window to repaint;
@@ -37,7 +38,6 @@ class TEV_ACTION_BASE {
 
  protected:
   void RestoreWorkingMode();
-  void RegenerateDrawing();
 };
 
 // Prompt texts of the actions: the undo text at n, the redo text at n + 10.

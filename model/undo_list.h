@@ -10,8 +10,8 @@
 // save remembers that state. A counter could come back to the saved value
 // by another path (undo, then record something else) and hide an edit.
 //
-// Recording a step: DiscardRedo, one Push per action, then Group with the
-// number pushed (RecordStep does all three).
+// A step is recorded only through RecordStep: the edit transactions and the
+// window's view history both come this one way in.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,11 +28,9 @@ class TevUndoList {
   TevUndoList(const TevUndoList&) = delete;
   TevUndoList& operator=(const TevUndoList&) = delete;
 
-  // Takes the action; it belongs to this list's drawing from now on. Undone
-  // actions still waiting for a redo are discarded first.
-  void Push(std::unique_ptr<TEV_ACTION_BASE> action);
-  // Makes the last n pushed actions one step and counts one change.
-  void Group(int n);
+  // Discards what waits for a redo, takes the actions (they belong to this
+  // list's drawing from now on) and makes them one step, in their order;
+  // counts one change, even for a step of no actions.
   void RecordStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions);
   // Deletes the undone actions; with nothing done, clears the whole list.
   void DiscardRedo();
@@ -58,6 +56,9 @@ class TevUndoList {
   void MarkSaved() { saved_ = State(); }
 
  private:
+  void Push(std::unique_ptr<TEV_ACTION_BASE> action);
+  // Makes the last n pushed actions one step and counts one change.
+  void Group(int n);
   // The serial of the drawing as it stands: its last done step's, or the
   // base's with nothing done.
   uint64_t State() const { return position_ > 0 ? serials_[static_cast<size_t>(position_ - 1)] : base_; }

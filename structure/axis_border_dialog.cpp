@@ -1,12 +1,11 @@
 #include "structure/axis_border_dialog.h"
 
 #include <cmath>
-#include <memory>
 
 #include "core/geo_tolerance.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
-#include "model/undo_list.h"
+#include "model/edit_transaction.h"
+#include "model/undo_action.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 
@@ -45,15 +44,17 @@ void CTevAxisBorderSettingsDialog::OnOK(TevDialogWindow& window) {
   std::array<double*, 4> fields = AxisBorderFields(typed);
   for (size_t i = 0; i < fields.size(); ++i) GetItemDouble(kAxisBorderBoxes[i], fields[i], false);
   if (Refused()) return;
+  TevEditTransaction edit(drawing, TEV_STR_UNDO_AXIS_BORDER);
+  edit.ChangeDrawingState();
   drawing.BorderMargins() = typed;
   drawing.UpdateBorderRectangle();
   window.EndDialog(TEV_IDOK);
-  if (AxisBorderSame(typed, old)) return;
-  TevUndoList& undo = drawing.UndoList();
-  undo.DiscardRedo();
-  undo.Push(std::make_unique<TEV_SET_AXISBORDER_ACTION>(&drawing, old));
-  undo.Group(1);
-  graph_.Regenerate(drawing);
+  if (AxisBorderSame(typed, old)) {
+    edit.Abandon();
+    return;
+  }
+  // The commit rebuilds the axes stretched to the border.
+  edit.Commit();
 }
 
 void TevEditAxisBorder(CTevGraphWindow& window) {

@@ -1,7 +1,8 @@
 #pragma once
 // The four margins by which the axis border stands out from the building
-// contour of one drawing window. A change is one undo step and regenerates
-// the window, so the stretched axes follow the new border at once; OK with
+// contour of one drawing window. A change is one edit step of the drawing's
+// state, which rebuilds the stretched axes so they follow the new border at
+// once, and whose undo gives back margins, border and axes exactly; OK with
 // the margins as they were records nothing.
 #include <array>
 

@@ -1,12 +1,13 @@
 // The axis on the plan: outside and inside parts, labels, the info text,
 // the quick outline, grips, picking and the information lines.
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/control_helpers.h"
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/point_in_polygon.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
@@ -18,14 +19,15 @@ constexpr int kAxisStrStart = 12010, kAxisStrEnd = 12020, kAxisStrDelta = 12030,
               kAxisStrLabel = 12150;
 constexpr double kAxisRadians = 0.01745329252;
 
-// Whole pixels of a world length at the view's zoom; 0 for a length of
-// nothing.
+// Whole pixels of a world length at the view's zoom, at most a billion; 0
+// for a length of nothing or of no number.
 int AxisLengthInPixels(const TevDrawingView& view, double length) {
-  if (std::fabs(length) <= GEO_EPS) return 0;
+  if (!(std::fabs(length) > GEO_EPS)) return 0;
   double x0, y0, x1, y1;
   view.WorldToScreen(0, 0, &x0, &y0);
   view.WorldToScreen(length, 0, &x1, &y1);
-  return static_cast<int>(std::hypot(x1 - x0, y1 - y0));
+  double pixels = std::hypot(x1 - x0, y1 - y0);
+  return std::isnan(pixels) ? 0 : static_cast<int>(std::min(pixels, 1e9));
 }
 
 bool AxisAngleNear(double angle, std::initializer_list<double> references) {
@@ -40,10 +42,7 @@ std::string TEV_AXIS_ENTITY::InfoText() const {
   if (AxisAngleNear(planAngle, {90, 270})) value = X[0];
   else if (AxisAngleNear(planAngle, {0, 180, 360})) value = Y[0];
   else return {};
-  const double v = value * 100;
-  char text[32];
-  std::snprintf(text, sizeof text, "%d", static_cast<int>(v < 0 ? v - 0.5 : v + 0.5));
-  return text;
+  return std::to_string(TevLabelCentimetres(value));
 }
 
 void TEV_AXIS_ENTITY::Draw() {

@@ -132,9 +132,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void ReattachNodes() override;
   // Splits the member at a node on it: the member ends at the node and the
   // new piece (added to the drawing, returned) runs on to the old end.
-  // None at either end or under a slab (with a message). With recordUndo
-  // the moved end is recorded; the caller records the piece's creation.
-  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
+  // None at either end or under a slab (with a message).
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
   bool GetLine(GeoLine2* line) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

@@ -14,6 +14,6 @@ void TEV_BEAM_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   TevAskSlabsGoWithMember(*this, TEV_STR_ERASE_SLAB_WITH_MEMBER, policy);
 }
 
-TEV_ENTITY* TEV_BEAM_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
-  return TevSplitMemberAtNode(*this, node, recordUndo, policy);
+TEV_ENTITY* TEV_BEAM_ENTITY::SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) {
+  return TevSplitMemberAtNode(*this, node, policy);
 }

@@ -136,9 +136,8 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   void ReattachNodes() override;
   // Splits the foundation at a node on it: it ends at the node and the new
   // piece (added to the drawing, returned) runs on to the old end. None at
-  // either end or under a slab (with a message). With recordUndo the moved
-  // end is recorded; the caller records the piece's creation.
-  TEV_ENTITY* SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) override;
+  // either end or under a slab (with a message).
+  TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // -- drawing, labels and picking

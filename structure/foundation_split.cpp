@@ -14,6 +14,6 @@ void TEV_FOUNDATION_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
   TevAskSlabsGoWithMember(*this, TEV_STR_ERASE_RAFT_WITH_FOUNDATION, policy);
 }
 
-TEV_ENTITY* TEV_FOUNDATION_ENTITY::SplitAtNode(TEV_NODE* node, bool recordUndo, TevUserPolicy& policy) {
-  return TevSplitMemberAtNode(*this, node, recordUndo, policy);
+TEV_ENTITY* TEV_FOUNDATION_ENTITY::SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) {
+  return TevSplitMemberAtNode(*this, node, policy);
 }

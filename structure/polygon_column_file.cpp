@@ -22,6 +22,17 @@ bool ReadFlag(TEV_FILE& file, bool& flag) {
   return true;
 }
 
+bool PolygonFileWithinMetres(double value) { return std::fabs(value) <= TEV_POLYGON_MAX_METRES; }
+
+// What the editor and the column can map: finite values of a column's size.
+bool PolygonFileUsable(const TevPolygonColumnDefinition& d) {
+  if (!PolygonFileWithinMetres(d.gridX) || !PolygonFileWithinMetres(d.gridY) || !std::isfinite(d.minorAxisAngle))
+    return false;
+  for (const GeoPoint2& p : d.points)
+    if (!PolygonFileWithinMetres(p.x) || !PolygonFileWithinMetres(p.y)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<GeoPoint2> TevPolygonColumnDefinition::PlanPoints() const {
@@ -51,6 +62,7 @@ bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygo
     for (GeoPoint2& p : read.points)
       if (!file.ReadPoint2(p)) return false;
   }
+  if (!PolygonFileUsable(read)) return false;
   definition = std::move(read);
   return true;
 }

@@ -14,6 +14,9 @@ class TevUserPolicy;
 constexpr unsigned TEV_POLYGON_NAME_ROOM = 100;
 // The fewest points of a usable section.
 constexpr int TEV_POLYGON_MIN_POINTS = 3;
+// The largest coordinate and grid spacing a definition holds, in metres: a
+// section is a column's, and the editor maps every value to pixels.
+constexpr double TEV_POLYGON_MAX_METRES = 1000;
 
 struct TevPolygonColumnDefinition {
   std::string displayName;
@@ -34,8 +37,10 @@ struct TevPolygonColumnDefinition {
 
 // Reads path + ".POL". False, with the definition unchanged, when the file
 // cannot be opened, its header does not match (told to report with 23290
-// when there is one), the name does not fit its room, or the points claimed
-// are not all in the file.
+// when there is one), the name does not fit its room, the points claimed
+// are not all in the file, or a coordinate, grid spacing or angle is not a
+// finite number (a coordinate or spacing beyond TEV_POLYGON_MAX_METRES
+// either way).
 bool TevReadPolygonColumnFile(const std::string& pathWithoutExtension, TevPolygonColumnDefinition& definition,
                               TevUserPolicy* report);
 // Writes path + ".POL" whole or not at all; false when it cannot be made.

@@ -9,6 +9,7 @@
 #include "core/angles.h"
 #include "core/control_helpers.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/program_settings.h"
@@ -33,8 +34,6 @@ GeoPoint2 FootingTurned(double angle, const GeoPoint2& centre, const GeoPoint2& 
   GeoRotatePoint2(angle, centre, p, &out);
   return out;
 }
-
-int FootingCentimetres(double metres) { return static_cast<int>(std::round(metres * 100)); }
 
 }  // namespace
 
@@ -227,8 +226,8 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::PlaceTexts() {
 
 std::string TEV_SINGULAR_FOUNDATION_ENTITY::SizeText() const {
   char text[48];
-  std::snprintf(text, sizeof text, "%d/%d/%d", FootingCentimetres(width), FootingCentimetres(height),
-                FootingCentimetres(heightAtColumn));
+  std::snprintf(text, sizeof text, "%d/%d/%d", TevLabelCentimetres(width), TevLabelCentimetres(height),
+                TevLabelCentimetres(heightAtColumn));
   return text;
 }
 

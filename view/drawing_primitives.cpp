@@ -8,6 +8,7 @@
 #include "model/drawing.h"
 #include "platform/canvas.h"
 #include "view/graph_window.h"
+#include "view/view_transform.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void DrawPointsOnScreen(CTevGraphWindow& window, const std::vector<GeoPoint2>& p
 }
 
 double Reduced(double angle) {
+  // Far above a turn, where subtracting one would change nothing, at once.
+  if (angle > 1e6) angle = std::fmod(angle, kPrimitiveTwoPi);
   while (angle > kTwoPiLimit) angle -= kPrimitiveTwoPi;
   return angle;
 }
@@ -65,6 +68,10 @@ GeoPoint2 ArcPoint(double cx, double cy, double r, double t) {
   if (std::fabs(p.y) <= 1e-7) p.y = 0;
   return p;
 }
+
+// Beyond this many patterns a dashed line or curve is drawn solid: its
+// dashes could not be told apart, and the count must stay an int.
+constexpr double kMostPatterns = 100000;
 
 // Whole patterns fill the length: how many, and the remainder's fate.
 struct PatternFit {
@@ -85,7 +92,7 @@ PatternFit FitPatterns(double length, double pattern) {
 void DrawDashedCurve(CTevGraphWindow& window, const GeoArc& arc, double curveLength, bool circle) {
   ViewDashPattern* dash = DashPattern(window);
   if (!dash || dash->lineTypeIndex == 0 || dash->length > curveLength || dash->length <= 0 ||
-      dash->count <= 0) {
+      dash->count <= 0 || !(curveLength / dash->length <= kMostPatterns)) {
     if (circle) TevDrawCircle(window, arc.cx, arc.cy, arc.radius);
     else TevDrawArc(window, arc);
     return;
@@ -186,6 +193,7 @@ void TevDrawCircle(CTevGraphWindow& window, double cx, double cy, double radius)
   }
   double sx, sy;
   window.WorldToScreen(cx, cy, &sx, &sy);
+  if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;  // no pixel of it shows
   window.DrawPixelCircle(static_cast<int>(sx), static_cast<int>(sy), pixels);
 }
 
@@ -209,7 +217,7 @@ void TevDrawLineEntityGeometry(CTevGraphWindow& window, const GeoPoint2& p1, con
   double s = LineTypeScale(window);
   double pattern = std::fabs(s - 1) > 2e-7 ? dash->length * s : dash->length;
   double d = std::hypot(p2.x - p1.x, p2.y - p1.y);
-  if (d <= 1e-7 || std::floor(d / pattern) == 0) {
+  if (d <= 1e-7 || std::floor(d / pattern) == 0 || !(d / pattern <= kMostPatterns)) {
     window.DrawScreenLine(p1.x, p1.y, p2.x, p2.y);
     return;
   }

@@ -1,8 +1,10 @@
-// The drawing window's share of the undo history: the Undo and Redo
-// commands, which restore the drawing through its actions, and what the
-// window does when its drawing tells of a change (an edit, an undo or a
-// redo, a regeneration): extents, entity index and the repaint.
+// The drawing window's share of the undo history: the view steps it
+// records, the Undo and Redo commands, which restore the drawing through
+// its actions, and what the window does when its drawing tells of a change
+// (an edit, an undo or a redo, a regeneration): extents, entity index and
+// the repaint.
 #include <memory>
+#include <vector>
 
 #include "model/drawing.h"
 #include "model/undo_action.h"
@@ -12,11 +14,13 @@
 #include "view/graph_window.h"
 #include "view/window_commands.h"
 
-void CTevGraphWindow::DiscardRedo() { drawing_->UndoList().DiscardRedo(); }
-
 bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
 
 bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }
+
+void CTevGraphWindow::RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
+  drawing_->UndoList().RecordStep(std::move(actions));
+}
 
 void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
   ComputeExtents();

@@ -24,7 +24,7 @@
 #include "platform/dialog_window.h"
 #include "view/base_mode.h"
 #include "view/drawing_file.h"
-#include "view/zoom_action.h"
+#include "view/view_history_actions.h"
 
 static_assert(int{TEV_RASTER_COPY} == int{TEV_ROP_COPY} && int{TEV_RASTER_XOR} == int{TEV_ROP_XOR},
               "the drawing's raster modes are the canvas's");
@@ -255,12 +255,12 @@ GeoBox CTevGraphWindow::VisibleRect() const {
   return r;
 }
 
-bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, bool recordUndo) {
+bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory) {
   if (!transform_.ZoomWindow(x1, y1, x2, y2)) return false;
-  if (recordUndo) {
+  if (inHistory) {
     std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
     step.push_back(std::make_unique<TEV_ZOOM_ACTION>(drawing_, GeoBox{x1, y1, x2, y2}, false));
-    drawing_->UndoList().RecordStep(std::move(step));
+    RecordViewStep(std::move(step));
   }
   ResetScrollBars();
   UpdateScales();

@@ -186,9 +186,10 @@ class CTevGraphWindow final : public TevDrawingView,
   void UpdatePickAperture();
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   int WorldLengthToPixels(double length) const;
-  // Zooms so that the window shows whole; with recordUndo the step can be
-  // taken back. Refuses a window of no width and no height.
-  bool ZoomWindow(double x1, double y1, double x2, double y2, bool recordUndo = false);
+  // Zooms so that the window shows whole; with inHistory the zoom is a step
+  // of the window's view history, which undo takes back. Refuses a window
+  // of no width and no height.
+  bool ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory = false);
   // Back one zoom step; at the first shows "Daha geri gidilemiyor.".
   bool ZoomPrevious();
   // New limits, as the limits dialog and generated sheets set them.
@@ -565,11 +566,13 @@ class CTevGraphWindow final : public TevDrawingView,
   // -- the undo history (graph_undo.cpp); edits record their steps
   //    through a TevEditTransaction on the drawing
  public:
-  void DiscardRedo();
   // Each shows its prompt when there is nothing to take back or give
   // again; the change event brings the extents up to date.
   void Undo();
   void Redo();
+  // A view step (a zoom, a pan) into the window's history, the drawing's
+  // undo list; drawing edits go through TevEditTransaction instead.
+  void RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions);
   bool CanUndo() const;
   bool CanRedo() const;
 

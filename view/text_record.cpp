@@ -11,6 +11,7 @@
 #include "model/program_settings.h"
 #include "platform/font_service.h"
 #include "view/graph_window.h"
+#include "view/view_transform.h"
 #include "view/line_target.h"
 
 namespace {
@@ -277,7 +278,9 @@ void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
     TevTextToPolylines(window, record);
     return;
   }
-  record->font.escapement = static_cast<int32_t>(record->angle * 10);
+  // Tenths of a degree within a turn; an angle of no number turns nothing.
+  double turn = std::fmod(record->angle, 360);
+  record->font.escapement = std::isfinite(turn) ? static_cast<int32_t>(turn * 10) : 0;
   int pixels = window.WorldLengthToPixels(record->height * TEV_TEXT_EM_FACTOR);
   record->font.height = -pixels;
   if (pixels == 0) return;
@@ -287,6 +290,7 @@ void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
   window.SetTextColorIndex(record->color);
   double sx, sy;
   window.WorldToScreen(base.x, base.y, &sx, &sy);
+  if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;
   TevCanvasFont font = TevCanvasFontOf(record->font);
   font.escapement = record->font.escapement;
   window.DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), TevTextPrefix(record->text, record->length),

@@ -68,6 +68,7 @@ int TevViewTransform::WorldLengthToPixels(double length) const {
   WorldToScreen(0, 0, &x0, &y);
   WorldToScreen(length, 0, &x1, &y);
   double d = x1 - x0;
+  if (std::isnan(d)) return 0;  // no length at all
   // Kept within int: a length far beyond the screen is as good as huge.
   return static_cast<int>(std::clamp(d, -1e9, 1e9));
 }

@@ -53,6 +53,10 @@ class TevViewTransform {
     double t = static_cast<double>(static_cast<int>(v));
     return t > v ? t - 1 : t;
   }
+  // Whether a screen coordinate can go to the canvas as an int with room
+  // for what is drawn around it; nothing beyond a billion pixels, nor a
+  // coordinate that is no number, can.
+  static bool Drawable(double v) { return v > -1e9 && v < 1e9; }
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   // Whole pixels along x of a world length; 0 for |length| <= 1e-7.
   int WorldLengthToPixels(double length) const;

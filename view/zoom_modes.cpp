@@ -7,10 +7,9 @@
 #include "core/dxf_document.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
-#include "model/drawing_actions.h"
 #include "model/undo_list.h"
 #include "view/graph_window.h"
-#include "view/zoom_action.h"
+#include "view/view_history_actions.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ constexpr double kUndefined = 1.69999983e200;
 
 bool SameValue(double a, double b, double reference) {
   return std::fabs(a - b) <= 1e-7 * (1 + std::fabs(reference));
-}
-
-// The step recorded after the redo part is dropped.
-void RecordStep(CTevGraphWindow& view, std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
-  TevUndoList& undo = view.Drawing().UndoList();
-  undo.DiscardRedo();
-  undo.RecordStep(std::move(actions));
 }
 
 std::vector<std::unique_ptr<TEV_ACTION_BASE>> ZoomStep(CTevGraphWindow& view, const GeoBox& box,
@@ -92,7 +84,7 @@ void TEV_ZOOMING_MODE::ZoomPrevious() {
   const std::vector<TevZoomEntry>& stack = view.Transform().ZoomStack();
   if (stack.size() > 1) {
     const TevZoomEntry& top = stack.back();
-    RecordStep(view, ZoomStep(view, {top.x1, top.y1, top.x2, top.y2}, true));
+    view.RecordViewStep(ZoomStep(view, {top.x1, top.y1, top.x2, top.y2}, true));
   }
   view.ZoomPrevious();
   finished = true;
@@ -119,7 +111,7 @@ void TEV_ZOOMING_MODE::ZoomExtents() {
 void TEV_ZOOMING_MODE::ZoomInto(const GeoBox& box) {
   CTevGraphWindow& view = *View();
   view.ZoomWindow(box.x1, box.y1, box.x2, box.y2);
-  RecordStep(view, ZoomStep(view, box, false));
+  view.RecordViewStep(ZoomStep(view, box, false));
 }
 
 void TEV_ZOOMING_MODE::FirstPoint() { TevRubberBandFirst(*this); }
@@ -171,7 +163,7 @@ void TEV_PANNING_MODE::NextPoint() {
   step.push_back(std::make_unique<TEV_ZOOM_ACTION>(&view.Drawing(),
                                                    GeoBox{moved.x1, moved.y1, moved.x2, moved.y2}, false));
   step.push_back(std::make_unique<TEV_MESSAGE_ACTION>(&view.Drawing(), TEV_STR_PAN_UNDONE));
-  RecordStep(view, std::move(step));
+  view.RecordViewStep(std::move(step));
   if (view.Host()) view.Host()->Invalidate();
 }
 

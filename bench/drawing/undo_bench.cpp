@@ -1,7 +1,7 @@
 // Undoing a long history of line creations, then redoing the last one: each
-// step finds its line by handle, detaches it from its nodes and takes it
-// out of the list, so ten times the steps should take about ten times the
-// time.
+// step finds its line and the nodes it made by handle and number, takes
+// them out of the lists and regenerates around them, so ten times the
+// steps should take about ten times the time.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,28 +9,22 @@
 
 #include "annotation/line_entity.h"
 #include "model/drawing.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/undo_list.h"
 
 namespace {
 
-// A drawing with one recorded creation per line; the lines run along the
-// rows of a grid of 1 m bays and share their end nodes.
+// A drawing with one creation step per line; the lines run along the rows
+// of a grid of 1 m bays and share their end nodes.
 std::unique_ptr<TevDrawing> DrawingWithHistory(int64_t steps) {
   auto drawing = std::make_unique<TevDrawing>();
   int64_t side = 1;
   while (side * side < steps) ++side;
   for (int64_t i = 0; i < steps; ++i) {
-    auto* line = new TEV_LINE_ENTITY(drawing.get());
+    TevEditTransaction edit(*drawing);
     double x = static_cast<double>(i % side), y = static_cast<double>(i / side);
-    line->SetPointXY(0, x, y);
-    line->SetPointXY(1, x + 1, y);
-    line->AssignHandle();
-    drawing->AddEntity(line);
-    line->OnAdded();
-    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
-    step.push_back(std::make_unique<TEV_CREATE_ACTION>(line, false));
-    drawing->UndoList().RecordStep(std::move(step));
+    TevAddLineEntity(*drawing, {x, y}, {x + 1, y});
+    edit.Commit();
   }
   return drawing;
 }

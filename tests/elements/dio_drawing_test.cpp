@@ -132,6 +132,8 @@ TEST_F(DioDrawingTest, FiguresAreCentimetresRoundedHalfAwayFromZero) {
       {0.9049, 1.0, "90", "100"},
       {1.5, 0.004, "150", "0"},
       {-0.905, 0.005, "-91", "1"},
+      // Sizes no figure holds, as a damaged file may give them.
+      {4.3e98, std::nan(""), "0", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.widthText);
@@ -236,6 +238,11 @@ TEST_F(DioDrawingTest, WithoutALabelOrWithAZeroCircleNoTextsAreDrawn) {
   door->Draw();
   EXPECT_EQ(view_.lines.size(), 2u) << "symbol and leader";
   EXPECT_TRUE(view_.texts.empty()) << "neither the identifier nor the figures";
+
+  door->labelRadius = std::nan("");  // as a damaged file may give it
+  view_.Clear();
+  door->Draw();
+  EXPECT_TRUE(view_.texts.empty()) << "a circle of no size has no texts either";
 }
 
 TEST_F(DioDrawingTest, TheFeedbackHasLinesAndCircleButNoTexts) {

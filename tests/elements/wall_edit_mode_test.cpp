@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "annotation/line_entity.h"
 #include "controls/color_select_dialog.h"
 #include "controls/pattern_select_dialog.h"
-#include "elements/wall_edit_action.h"
 #include "elements/wall_edit_dialog.h"
 #include "elements/wall_edit_mode.h"
 #include "elements/wall_entity.h"
@@ -22,6 +22,7 @@
 #include "model/program_settings.h"
 #include "model/undo_list.h"
 #include "tests/elements/wall_mode_fixture.h"
+#include "tests/support/drawing_bytes.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -61,11 +62,7 @@ class WallEditTest : public StoryWallModeTest {
       w.ClickItem(TEV_IDOK);
     };
   }
-  const TEV_WALL_EDIT_ACTION* LastAction() {
-    TevUndoList& undo = Window().Drawing().UndoList();
-    return undo.Size() ? dynamic_cast<const TEV_WALL_EDIT_ACTION*>(undo.At(undo.Size() - 1)) : nullptr;
-  }
-
+  std::string Bytes() { return TevDrawingBytes(Window().Drawing()); }
 };
 
 TEST_F(WallEditTest, TheClickedThirdFixesThePartThatStays) {
@@ -142,6 +139,7 @@ TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {
     SCOPED_TRACE(c.angle);
     TEV_WALL_ENTITY* wall = AddWall(c.x, 20, c.x + 20, 20);
     const int32_t handle = wall->handle, firstNode = wall->nodeIds[0];
+    const std::string before = Bytes();
     PickAndEdit({{c.x + 10, 20}}, SetValue(TEV_IDC_WALL_EDIT_APPLY_ANGLE, TEV_IDC_WALL_EDIT_ANGLE, c.angle));
     wall = Find(handle);
     // Both turns keep the middle; stored walls run left to right or upwards.
@@ -152,8 +150,6 @@ TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {
     EXPECT_NEAR(wall->X[1], p1.x, 1e-9);
     EXPECT_NEAR(wall->Y[1], p1.y, 1e-9);
     EXPECT_EQ(wall->nodeIds[0] != firstNode, c.reversed);
-    ASSERT_NE(LastAction(), nullptr);
-    EXPECT_EQ(LastAction()->Snapshot().reversed, c.reversed ? 1 : 0);
 
     Window().Undo();
     wall = Find(handle);
@@ -162,7 +158,49 @@ TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {
     EXPECT_DOUBLE_EQ(wall->Y[0], 20);
     EXPECT_DOUBLE_EQ(wall->X[1], c.x + 20);
     EXPECT_DOUBLE_EQ(wall->Y[1], 20);
+    EXPECT_TRUE(Bytes() == before);
   }
+}
+
+// Three walls changed at once, two of them on a shared node and a fourth
+// left unpicked on it: one step, whose undo gives back the drawing's bytes
+// and whose redo gives those of the edit.
+TEST_F(WallEditTest, ThreeWallsEditedTogetherAreOneStepThatUndoAndRedoGiveByteForByte) {
+  AddWall(10, 10, 30, 10);
+  AddWall(30, 10, 30, 30);
+  AddWall(50, 20, 70, 20);
+  AddWall(30, 0, 30, 10);  // follows the shared node
+  // The shared node is where two lines cross and stands defined by them, as
+  // an axis crossing does: the edit lets it go, the undo brings that back.
+  TevDrawing& drawing = Window().Drawing();
+  TEV_NODE* shared = drawing.FindNodeAt(30, 10);
+  shared->firstDefining = TevAddLineEntity(drawing, {20, 0}, {40, 20})->handle;
+  shared->secondDefining = TevAddLineEntity(drawing, {40, 0}, {20, 20})->handle;
+  const std::string before = Bytes();
+  const int stepsBefore = Steps();
+  // The first keeps its start, the second its end, the third its middle;
+  // the turn past the vertical reverses the first and the third.
+  PickAndEdit({{12, 10}, {30, 28}, {60, 20}}, [](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_WALL_EDIT_APPLY_ANGLE);
+    w.TypeText(TEV_IDC_WALL_EDIT_ANGLE, "100");
+    w.ClickItem(TEV_IDC_WALL_EDIT_APPLY_THICKNESS);
+    w.TypeText(TEV_IDC_WALL_EDIT_THICKNESS, "0.3");
+    w.ClickItem(TEV_IDC_WALL_EDIT_APPLY_HEIGHT);
+    w.TypeText(TEV_IDC_WALL_EDIT_HEIGHT, "3.2");
+    w.ClickItem(TEV_IDOK);
+  });
+  const std::string after = Bytes();
+  ASSERT_TRUE(after != before);
+  EXPECT_EQ(Steps(), stepsBefore + 1);
+
+  Window().Undo();
+  EXPECT_TRUE(Bytes() == before) << "the drawing as before the edit";
+  EXPECT_EQ(LastPrompt(), "Duvar parametre edit geri alındı.");
+  Window().Redo();
+  EXPECT_TRUE(Bytes() == after) << "the drawing as the edit left it";
+  EXPECT_EQ(LastPrompt(), "Duvar parametre edit ileri alındı.");
+  Window().Undo();
+  EXPECT_TRUE(Bytes() == before);
 }
 
 TEST_F(WallEditTest, TwoPickedWallsOnOneNodeFollowEachOtherAndOneUndoRestoresBoth) {

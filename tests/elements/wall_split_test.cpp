@@ -4,6 +4,7 @@
 
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
@@ -58,8 +59,10 @@ TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
   ASSERT_DOUBLE_EQ(oldEnd->x, 5.8);
   AddChild(wall, TEV_TYPE_DIO);
   TEV_NODE* middle = drawing_.FindOrAddNode(2, 0);
+  const int32_t handle = wall->handle;
 
-  auto* piece = static_cast<TEV_WALL_ENTITY*>(wall->SplitAtNode(middle, true, policy_));
+  TevEditTransaction edit(drawing_);
+  auto* piece = static_cast<TEV_WALL_ENTITY*>(edit.SplitAtNode(*wall, *middle, policy_));
   ASSERT_NE(piece, nullptr);
   EXPECT_NE(piece->handle, wall->handle);
   EXPECT_EQ(drawing_.Entities()->tail->item, piece);
@@ -75,10 +78,14 @@ TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
   EXPECT_EQ(wall->deltaX[1], 0) << "the wall's split end sits on the node";
   EXPECT_EQ(oldEnd->CountWalls(), 1) << "only the piece is left at the old end";
   EXPECT_EQ(middle->CountWalls(), 2);
-  ASSERT_EQ(drawing_.UndoList().Size(), 1) << "the moved end is recorded";
+  const int32_t pieceHandle = piece->handle;
+  edit.Commit();
+  ASSERT_EQ(drawing_.UndoList().Size(), 1) << "the split is one step";
 
-  drawing_.UndoList().Group(1);
   drawing_.UndoList().Undo();
+  wall = static_cast<TEV_WALL_ENTITY*>(drawing_.GetEntityById(handle));
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(drawing_.GetEntityById(pieceHandle), nullptr);
   EXPECT_EQ(wall->GetNode(1), oldEnd);
   EXPECT_EQ(wall->deltaX[1], 0.2);
   EXPECT_DOUBLE_EQ(wall->X[1], 6) << "the end is back where it was, offset and all";
@@ -86,16 +93,16 @@ TEST_F(WallSplitTest, SplitAtANodeMakesAPieceThatKeepsTheOldEnd) {
 
 TEST_F(WallSplitTest, NoSplitAtAnEndOrUnderASlab) {
   TEV_WALL_ENTITY* wall = AddWall(0, 6, 0);
-  EXPECT_EQ(wall->SplitAtNode(wall->GetNode(1), true, policy_), nullptr);
-  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(1e-8, 0), true, policy_), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(wall->GetNode(1), policy_), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(1e-8, 0), policy_), nullptr);
   EXPECT_TRUE(policy_.Notices().empty()) << "nothing to tell at an end";
   AddChild(wall, TEV_TYPE_SLAB);
-  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, policy_), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), policy_), nullptr);
   ASSERT_EQ(policy_.Notices().size(), 1u);
   EXPECT_EQ(policy_.Notices()[0].textId, 24520);
   // On the desktop the same refusal is the box it always was.
   ui_.ExpectBox(TEV_IDOK);
-  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, TevMessageBoxes()), nullptr);
+  EXPECT_EQ(wall->SplitAtNode(drawing_.FindOrAddNode(3, 0), TevMessageBoxes()), nullptr);
   EXPECT_EQ(ui_.Boxes().back().text, "Döşeme bağlı olan obje bölünemedi !");
   EXPECT_EQ(ui_.Boxes().back().style, static_cast<unsigned>(TEV_MB_OK | TEV_MB_ICONINFORMATION));
   EXPECT_EQ(wall->X[1], 6);

@@ -1,77 +1,80 @@
 // Feeds arbitrary bytes to the binary readers: the file header, the
-// settings blocks, nodes and an entity list of the registered kinds. Every
-// input must either read or fail cleanly, never crash or read out of bounds.
-#include <unistd.h>
-
+// settings blocks, nodes and an entity list of every kind the program
+// registers. Every input must either read or fail cleanly, never crash or
+// read out of bounds. Nodes and entities that read are taken into a story
+// as a story file's are, its links repaired, and regenerated and painted
+// in both working modes, as a user's open and a switch of the plan do.
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "annotation/annotation_kinds.h"
-#include "elements/element_kinds.h"
+#include "core/list.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity.h"
-#include "model/entity_walk.h"
 #include "model/entity_registry.h"
+#include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/node.h"
 #include "model/pen_table.h"
 #include "model/structural_settings.h"
-#include "structure/structure_kinds.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "view/graph_window.h"
 
 namespace {
 
-std::string ScratchPath() {
-  std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  return dir + "/tevnorva-fuzz-" + std::to_string(getpid()) + ".bin";
+void ReadSettingsShape(const std::string& path) {
+  // The settings file's shape: header, folder, three blocks.
+  TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), nullptr);
+  std::string folder;
+  TevGeneralSettings general;
+  TevStructSettings structural;
+  TevPenTable pens;
+  if (!file.Failed() && file.ReadString(folder, 260 * 4)) {
+    general.Read(file);
+    TevLoadStructSettings(structural, file);
+    pens.Load(file);
+  }
 }
 
-void ReadAll(const std::string& path) {
-  // The settings file's shape first: header, folder, three blocks.
-  {
-    TEV_FILE file(path, TEV_FILE_READ, TevFileHeader(TEV_KIND_SETTINGS), nullptr);
-    std::string folder;
-    TevGeneralSettings general;
-    TevStructSettings structural;
-    TevPenTable pens;
-    if (!file.Failed() && file.ReadString(folder, 260 * 4)) {
-      general.Read(file);
-      TevLoadStructSettings(structural, file);
-      pens.Load(file);
-    }
-  }
-  // Then a drawing's nodes and entities, without a header.
+void ReadStory(const std::string& path) {
   TevDrawing drawing;
-  TEV_FILE file(path, TEV_FILE_READ, nullptr);
-  int32_t nodes = 0;
-  if (file.ReadCount(nodes, 4 * 4 + 8 * 2 + 1)) {
-    for (int32_t i = 0; i < nodes; ++i) {
-      TEV_NODE* node = TEV_NODE::Read(file, &drawing);
-      if (!node) break;
-      ListInsert(drawing.Nodes(), TEV_LIST_TAIL, node);
-    }
+  std::vector<TEV_NODE*> nodes;
+  TevList* entities = ListCreate();
+  bool read = TevFuzzReadNodesAndEntities(path, drawing, nodes, entities);
+  // Through the drawing, so that its indexes take them as a story file's.
+  for (TEV_NODE* node : nodes)
+    if (!read || !drawing.AddNode(node)) delete node;
+  while (ListCount(entities) > 0) {
+    auto* entity = static_cast<TEV_ENTITY*>(ListRemove(entities, TEV_LIST_HEAD, TEV_LIST_HEAD));
+    if (read) drawing.AddEntity(entity);
+    else delete entity;
   }
-  TevReadEntityList(drawing.Entities(), file, &drawing);
-  // Whatever was read must be safe to walk.
+  ListDestroy(entities);
+  if (!read) return;
+  CTevGraphWindow window(drawing, nullptr);
+  window.RepairLinksAfterLoad();
+  window.Regenerate(drawing);
   for (TEV_ENTITY* entity : TevEntities(drawing.Entities())) {
-    entity->UpdateFromNodes();
-    entity->ComputeExtents();
     std::string info;
     entity->InfoLines(info);
   }
+  TevFuzzCanvas canvas;
+  window.OnSize(64, 48);
+  window.Paint(canvas);
+  window.ToggleWorkingMode(drawing);
+  window.Paint(canvas);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (TevRegisterAnnotationKinds(), TevRegisterElementKinds(), TevRegisterStructureKinds(), true);
-  (void)registered;
-  static const std::string path = ScratchPath();
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return 0;
-  std::fwrite(data, 1, size, out);
-  std::fclose(out);
-  ReadAll(path);
+  TevFuzzInstallProgram();
+  static const std::string path = TevFuzzPath(".bin");
+  if (!TevFuzzWrite(path, data, size)) return 0;
+  TevFuzzKeepSettings keep;
+  TevFuzzQuietUI quiet;
+  ReadSettingsShape(path);
+  ReadStory(path);
   return 0;
 }

@@ -2,10 +2,15 @@
 // by section and key names taken from the input itself, values are set and
 // the lines read again. Nothing may crash or read out of bounds; a value
 // set must read back as set (without its line breaks, cut to 255
-// characters), and setting never loses a section.
+// characters), and setting never loses a section. The input is also a file
+// on disk, read through its path as the program reads its files: it must
+// give the same lines, and a value written into it must read back.
 //
 // Needs: tev_core (and through it tev_platform).
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -28,6 +33,19 @@ std::string_view Line(std::string_view text, int index) {
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+std::string ProfileFuzzPath() {
+  std::string dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+  return dir + "/tevnorva-profile-fuzz-" + std::to_string(getpid()) + ".ini";
+}
+
+// The input as a file; false when it cannot be made.
+bool ProfileFuzzWrite(const std::string& path, std::string_view input) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  bool written = std::fwrite(input.data(), 1, input.size(), out) == input.size();
+  return std::fclose(out) == 0 && written;
+}
+
 std::string Trimmed(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t");
   if (begin == std::string::npos) return std::string();
@@ -44,6 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.GetString(section, key);
   file.GetInt(section, key, 0);
   size_t sections = file.SectionNames().size();
+
+  static const std::string path = ProfileFuzzPath();
+  bool onDisk = ProfileFuzzWrite(path, input);
+  if (onDisk) {
+    TevProfileFile disk;
+    if (!disk.Load(path) || disk.Lines() != file.Lines()) std::abort();
+    if (TevGetProfileString(path, section, key) != file.GetString(section, key)) std::abort();
+  }
 
   // Names that the format can hold: no brackets, equals signs or line
   // breaks, nothing at either end that reading would trim.
@@ -67,5 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TevProfileFile again;
   again.Parse(written);
   if (again.GetString(section, key) != file.GetString(section, key)) std::abort();
+
+  if (onDisk) {
+    if (!TevWriteProfileString(path, section, key, value)) std::abort();
+    if (TevGetProfileString(path, section, key) != file.GetString(section, key)) std::abort();
+    if (TevGetProfileSectionNames(path).size() < sections) std::abort();
+  }
   return 0;
 }

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "core/geo_tolerance.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/node.h"
-#include "model/node_actions.h"
 #include "model/undo_list.h"
 #include "tests/model/model_doubles.h"
 
@@ -88,10 +87,12 @@ class DrawingLookupTest : public ::testing::Test {
   TestMember* AddWall(double x0, double y0, double x1, double y1) {
     return AddMember(drawing_, TEV_TYPE_WALL, x0, y0, x1, y1);
   }
-  void RecordCreation(TEV_ENTITY* entity) {
-    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
-    step.push_back(std::make_unique<TEV_CREATE_ACTION>(entity, false));
-    drawing_.UndoList().RecordStep(std::move(step));
+  // A wall added as one edit step.
+  TestMember* AddWallStep(double x0, double y0, double x1, double y1) {
+    TevEditTransaction edit(drawing_);
+    TestMember* wall = AddWall(x0, y0, x1, y1);
+    edit.Commit();
+    return wall;
   }
 
   SavedNodeFollows savedFollows_;
@@ -271,9 +272,8 @@ TEST_F(DrawingLookupTest, UndoAndRedoKeepTheIndexesRight) {
   std::vector<TestMember*> walls;
   std::vector<int32_t> handles;  // an undone wall is freed when its step is discarded
   for (int i = 0; i < 6; ++i) {
-    walls.push_back(AddWall(i, 0, i + 1, i % 2));
+    walls.push_back(AddWallStep(i, 0, i + 1, i % 2));
     handles.push_back(walls.back()->handle);
-    RecordCreation(walls.back());
   }
   TevUndoList& history = drawing_.UndoList();
   for (int i = 0; i < 4; ++i) {
@@ -286,13 +286,11 @@ TEST_F(DrawingLookupTest, UndoAndRedoKeepTheIndexesRight) {
   ExpectIndexesAgree(drawing_, "redo");
 
   // A node edit: the shared end of walls 0 and 1 moves and comes back.
-  TEV_NODE* node = walls[0]->GetNode(1);
-  std::vector<TevNodeEditRecord> records;
-  records.push_back({1.5, 3, std::unique_ptr<TEV_NODE>(node->Clone())});
-  node->SetPosition(1.5, 3);
-  std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
-  step.push_back(std::make_unique<TEV_NODE_EDIT_ACTION>(&drawing_, std::move(records)));
-  history.RecordStep(std::move(step));
+  {
+    TevEditTransaction edit(drawing_);
+    edit.MoveNode(*walls[0]->GetNode(1), 1.5, 3);
+    edit.Commit();
+  }
   ExpectIndexesAgree(drawing_, "node edit");
   history.Undo();
   EXPECT_NE(drawing_.FindNodeAt(1, 0), nullptr);
@@ -313,7 +311,7 @@ TEST_F(DrawingLookupTest, RandomEditsAgreeWithAWalkOfTheLists) {
     if (what == 0 || ListCount(nodes) == 0) {
       PlainNode(coordinate(), coordinate());
     } else if (what == 1) {
-      RecordCreation(AddWall(coordinate(), coordinate(), coordinate(), coordinate()));
+      AddWallStep(coordinate(), coordinate(), coordinate(), coordinate());
     } else if (what == 2) {
       int skip = std::uniform_int_distribution<int>(0, ListCount(nodes) - 1)(random);
       TevListNode* n = nodes->head;

@@ -14,8 +14,9 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/binary_file.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/entity_registry.h"
+#include "model/undo_action.h"
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
 #include "tests/model/model_doubles.h"
@@ -38,13 +39,11 @@ class SelectionTest : public ::testing::Test {
     return TevAddLineEntity(drawing_, {x0, y0}, {x1, y1});
   }
   TevSelection& selection() { return drawing_.Selection(); }
-  // Takes the entity out as an erase does, recorded as one undo step.
+  // Erases the entity (it is freed) as one edit step.
   void EraseRecorded(TEV_ENTITY* entity) {
-    entity->DetachFromNodes();
-    ASSERT_TRUE(drawing_.RemoveEntity(entity));
-    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
-    step.push_back(std::make_unique<TEV_ERASE_ACTION>(&drawing_, Entities{entity}, false));
-    drawing_.UndoList().RecordStep(std::move(step));
+    TevEditTransaction edit(drawing_, TEV_STR_UNDO_ERASE);
+    edit.Erase(*entity);
+    edit.Commit();
   }
 
   RecordingHost host_;
@@ -180,6 +179,7 @@ TEST_F(SelectionTest, TheBinaryRecordStillHoldsTheSelectedBit) {
 TEST_F(SelectionTest, EntitiesLeavingTheDrawingLeaveTheSelection) {
   TEV_ENTITY* kept = AddLine(0, 0, 1, 0);
   TEV_ENTITY* erased = AddLine(0, 1, 1, 1);
+  const int32_t handle = erased->handle;
   selection().Add(kept);
   selection().Add(erased);
   events_.clear();
@@ -191,7 +191,7 @@ TEST_F(SelectionTest, EntitiesLeavingTheDrawingLeaveTheSelection) {
 
   // The entity comes back unselected, goes again and comes back.
   drawing_.UndoList().Undo();
-  TEV_ENTITY* back = drawing_.GetEntityById(erased->handle);
+  TEV_ENTITY* back = drawing_.GetEntityById(handle);
   ASSERT_NE(back, nullptr);
   EXPECT_FALSE(back->Selected());
   back->Select();

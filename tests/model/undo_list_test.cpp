@@ -175,26 +175,24 @@ TEST_F(UndoListTest, TheDrawingDiffersFromItsSaveExactlyWhenItsStateDoes) {
 TEST_F(UndoListTest, AStepOfNoActionsStillChangesTheDrawing) {
   Record({"a"});
   list().MarkSaved();
-  list().Group(0);
+  list().RecordStep({});
   EXPECT_TRUE(list().IsModified());
   list().Undo();
   EXPECT_TRUE(list().IsModified());
 }
 
-TEST_F(UndoListTest, PushingOverUndoneActionsDiscardsThemFirst) {
+TEST_F(UndoListTest, RecordingOverUndoneActionsDiscardsThemFirst) {
   Record({"a"});
   Record({"b"});
   list().Undo();
   TakeLog();
-  list().Push(std::make_unique<LoggingAction>(&drawing_, "c", &log_));
+  Record({"c"});
   EXPECT_EQ(TakeLog(), std::vector<std::string>{"delete b"});
   EXPECT_EQ(list().Size(), 2);
   EXPECT_EQ(list().Position(), 2);
-  list().Group(5);  // more than there are: the whole list, no further
-  EXPECT_EQ(list().At(0)->place, 0);
-  EXPECT_EQ(list().At(1)->place, 1);
+  EXPECT_EQ(list().At(1)->place, 0) << "a step of its own";
   list().Undo();
-  EXPECT_EQ(TakeLog(), (std::vector<std::string>{"undo c", "undo a"}));
+  EXPECT_EQ(TakeLog(), std::vector<std::string>{"undo c"});
 }
 
 TEST_F(UndoListTest, ActionsGoBackToTheWorkingModeTheyWereRecordedIn) {

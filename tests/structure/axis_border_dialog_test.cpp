@@ -1,14 +1,21 @@
 // The axis border margins driven by control id from their command: the
 // border of the default contour, OK with the margins unchanged recording
 // nothing, a zero margin putting the side on the contour, and a change
-// being one step that undo and redo take back and forth.
+// being one step that undo and redo take back and forth, byte for byte with
+// the axes stretched to the border.
 #include "structure/axis_border_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/prompt_line.h"
 #include "model/undo_list.h"
+#include "structure/axis_entity.h"
 #include "structure/structure_commands.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/support/drawing_bytes.h"
 #include "view/mode_factory.h"
 #include "view/small_modes.h"
 
@@ -27,6 +34,16 @@ class AxisBorderDialog : public StoryFixture {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1059, Window());
     ASSERT_NE(mode, nullptr);
     Window().StartMode(std::move(mode));
+  }
+  // An axis stretched to the border, added to the drawing.
+  TEV_AXIS_ENTITY* Axis(double x0, double y0, double x1, double y1) {
+    auto* axis = new TEV_AXIS_ENTITY(&Drawing());
+    axis->SetPointXY(0, x0, y0);
+    axis->SetPointXY(1, x1, y1);
+    axis->extendToBorder = 1;
+    axis->AssignHandle();
+    Drawing().AddEntity(axis);
+    return axis;
   }
   std::vector<GeoPoint2> Corners() {
     const GeoPoint2* b = Drawing().BorderPoints();
@@ -94,4 +111,37 @@ TEST_F(AxisBorderDialog, CancelAndAnUnreadableMarginChangeNothing) {
   });
   ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
   EXPECT_FALSE(Window().CanUndo());
+}
+
+// The axes across the plan follow the border out and back; the undo gives
+// the drawing's bytes, its margins and its border as they were, the redo
+// those of the change.
+TEST_F(AxisBorderDialog, TheStretchedAxesFollowTheBorderAndUndoGivesEveryByteBack) {
+  const int32_t across = Axis(0, 5, 10, 5)->handle;
+  Axis(8, 0, 8, 10);
+  TevRelinkAxes(Drawing());
+  Regenerate();
+  ASSERT_DOUBLE_EQ(Drawing().GetEntityById(across)->X[0], -4);
+  const std::string before = TevDrawingBytes(Drawing());
+  std::vector<std::string> prompts;
+  TevPromptSink previous = TevSetPromptSink([&](const std::string& text) { prompts.push_back(text); });
+  RunBorderCommand([](TevMemoryDialogWindow& w) {
+    w.TypeText(TEV_IDC_AXIS_BORDER_LEFT, "1");
+    w.TypeText(TEV_IDC_AXIS_BORDER_RIGHT, "6");
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_DOUBLE_EQ(Drawing().GetEntityById(across)->X[0], -1) << "stretched to the new border at once";
+  EXPECT_DOUBLE_EQ(Drawing().GetEntityById(across)->X[1], 28);
+  const std::string after = TevDrawingBytes(Drawing());
+
+  Window().Undo();
+  EXPECT_TRUE(TevDrawingBytes(Drawing()) == before);
+  EXPECT_DOUBLE_EQ(Drawing().BorderMargins().right, 4);
+  ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
+  EXPECT_EQ(prompts.back(), "Aks sınırı tanımlama geri alındı.");
+  Window().Redo();
+  EXPECT_TRUE(TevDrawingBytes(Drawing()) == after);
+  ExpectAxisBorderCorners(Corners(), {{-1, 20}, {-1, -4}, {28, -4}, {28, 20}});
+  EXPECT_EQ(prompts.back(), "Aks sınırı tanımlama ileri alındı.");
+  TevSetPromptSink(previous);
 }

@@ -106,6 +106,8 @@ TEST_F(AxisDrawingTest, TheInfoTextGivesTheCoordinateOfAxisParallelAxesInCentime
       {{3.25, 9}, {3.25, 1}, "325"},
       {{1, -2.345}, {9, -2.345}, "-235"},
       {{1, 1}, {5, 5}, ""},
+      // Centimetres no label holds, as a damaged file may give them.
+      {{3e10, 1}, {3e10, 9}, "0"},
   };
   for (const Case& c : cases) {
     TEV_AXIS_ENTITY* axis = Axis(c.p0.x, c.p0.y, c.p1.x, c.p1.y);
@@ -153,6 +155,15 @@ TEST_F(AxisDrawingTest, SmallLabelsAndTheQuickOutlineLeaveOutTheText) {
   EXPECT_TRUE(view_.texts.empty()) << "the quick outline draws bare circles";
   EXPECT_GT(view_.worldLines, 1) << "its line and both circles, shown or not";
   view_.scale = 1;  // a label radius below one pixel
+  axis->Draw();
+  EXPECT_TRUE(view_.texts.empty());
+}
+
+TEST_F(AxisDrawingTest, LabelsAndInfoTextsOfNoSizeAreLeftOut) {
+  TEV_AXIS_ENTITY* axis = Axis(0, 30, 10, 30);
+  axis->RebuildOutline();
+  axis->labelRadius = std::nan("");  // as a damaged file may give them
+  axis->infoTextHeight = std::nan("");
   axis->Draw();
   EXPECT_TRUE(view_.texts.empty());
 }

@@ -8,7 +8,7 @@
 
 #include "core/segment_record.h"
 #include "model/drawing_view.h"
-#include "model/entity_actions.h"
+#include "model/edit_transaction.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
@@ -179,7 +179,9 @@ TEST_F(BeamGeometryTest, SplitGivesTwoMembersAndOneUndoStepRestoresTheFirst) {
   TEV_NODE* oldEnd = beam->GetNode(1);
   TEV_NODE* middle = drawing_.FindOrAddNode(2, 0);
   TevFixedAnswers policy;
-  auto* piece = static_cast<TEV_BEAM_ENTITY*>(beam->SplitAtNode(middle, true, policy));
+  const int32_t handle = beam->handle;
+  TevEditTransaction edit(drawing_);
+  auto* piece = static_cast<TEV_BEAM_ENTITY*>(edit.SplitAtNode(*beam, *middle, policy));
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->entityId, "K5") << "both parts keep the name";
   EXPECT_DOUBLE_EQ(beam->X[1] - beam->X[0], 2);
@@ -192,12 +194,13 @@ TEST_F(BeamGeometryTest, SplitGivesTwoMembersAndOneUndoStepRestoresTheFirst) {
   EXPECT_EQ(oldEnd->CountBeams(), 1);
   EXPECT_EQ(middle->CountBeams(), 2);
 
-  // The mode records the piece's creation with the end edit as one step.
-  drawing_.UndoList().Push(std::make_unique<TEV_CREATE_ACTION>(piece, false));
-  drawing_.UndoList().Group(2);
+  // The piece's creation and the end moved are one step.
   int32_t pieceHandle = piece->handle;
+  edit.Commit();
   drawing_.UndoList().Undo();
   EXPECT_EQ(drawing_.GetEntityById(pieceHandle), nullptr);
+  beam = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(handle));
+  ASSERT_NE(beam, nullptr);
   EXPECT_EQ(beam->GetNode(1), oldEnd);
   EXPECT_EQ(beam->deltaX[1], 0.2);
   EXPECT_DOUBLE_EQ(beam->X[1], 6) << "the end is back where it was, offset and all";
@@ -207,12 +210,12 @@ TEST_F(BeamGeometryTest, NoSplitAtAnEndOrUnderASlab) {
   TevScriptedUserInterface ui;  // fails the test on a box nobody expected
   TevFixedAnswers policy;
   TEV_BEAM_ENTITY* beam = Member(0, 0, 6, 0);
-  EXPECT_EQ(beam->SplitAtNode(beam->GetNode(1), true, policy), nullptr);
+  EXPECT_EQ(beam->SplitAtNode(beam->GetNode(1), policy), nullptr);
   auto* slab = new SlabStandIn(&drawing_);
   slab->AssignHandle();
   drawing_.AddEntity(slab);
   slab->AddParent(beam, true);
-  EXPECT_EQ(beam->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, policy), nullptr);
+  EXPECT_EQ(beam->SplitAtNode(drawing_.FindOrAddNode(3, 0), policy), nullptr);
   ASSERT_EQ(policy.Notices().size(), 1u);
   EXPECT_EQ(policy.Notices()[0].textId, 24520);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);

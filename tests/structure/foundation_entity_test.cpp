@@ -252,14 +252,14 @@ TEST_F(FoundationEntityTest, ARaftOnTheFoundationIsAskedAboutAndBlocksASplit) {
   TEV_FOUNDATION_ENTITY* foundation = Foundation(0, 0, 6, 0);
   foundation->SetEntityId("TK3");
   TevFixedAnswers policy;
-  EXPECT_EQ(foundation->SplitAtNode(foundation->GetNode(0), true, policy), nullptr) << "no split at an end";
+  EXPECT_EQ(foundation->SplitAtNode(foundation->GetNode(0), policy), nullptr) << "no split at an end";
 
   auto* raft = new RaftStandIn(&drawing_);
   raft->AssignHandle();
   drawing_.AddEntity(raft);
   raft->AddParent(foundation, true);
   raft->SetEntityId("RD1");
-  EXPECT_EQ(foundation->SplitAtNode(drawing_.FindOrAddNode(3, 0), true, policy), nullptr);
+  EXPECT_EQ(foundation->SplitAtNode(drawing_.FindOrAddNode(3, 0), policy), nullptr);
   ASSERT_EQ(policy.Notices().size(), 1u);
   EXPECT_EQ(policy.Notices()[0].textId, 24520);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
@@ -289,7 +289,7 @@ TEST_F(FoundationEntityTest, ASplitLeavesTwoFoundationsMeetingAtTheNode) {
   foundation->AddPointLoad(1, 0, 2, 3, 0);
   TevFixedAnswers policy;
   TEV_NODE* middle = drawing_.FindOrAddNode(3, 0);
-  auto* piece = dynamic_cast<TEV_FOUNDATION_ENTITY*>(foundation->SplitAtNode(middle, false, policy));
+  auto* piece = dynamic_cast<TEV_FOUNDATION_ENTITY*>(foundation->SplitAtNode(middle, policy));
   ASSERT_NE(piece, nullptr);
   EXPECT_DOUBLE_EQ(foundation->X[1], 3);
   EXPECT_EQ(foundation->deltaX[1], 0);

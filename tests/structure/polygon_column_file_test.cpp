@@ -21,10 +21,11 @@ class PolygonColumnFileTest : public ::testing::Test {
   void TearDown() override { TevSetProgramDirectory(saved_); }
 
   // A definition file with the given flag, angle and points (count as given).
-  static TevByteBuilder File(int flag, double angle, int32_t count, const std::vector<GeoPoint2>& points) {
+  static TevByteBuilder File(int flag, double angle, int32_t count, const std::vector<GeoPoint2>& points,
+                             double gridX = 0.2) {
     TevByteBuilder b;
     b.Raw(TevFileHeader(TEV_KIND_POLYGON_COLUMNS)).Byte(0);
-    b.Text("Köşe kolon").Byte(flag).Byte(1).Byte(0).Double(0.2).Double(0.25).Double(angle).Int(count);
+    b.Text("Köşe kolon").Byte(flag).Byte(1).Byte(0).Double(gridX).Double(0.25).Double(angle).Int(count);
     for (const GeoPoint2& p : points) b.Double(p.x).Double(p.y);
     return b;
   }
@@ -94,6 +95,11 @@ TEST_F(PolygonColumnFileTest, BadFilesAreRefusedAndChangeNothing) {
       {"points beyond the end", whole.substr(0, whole.size() - 1), false},
       {"count larger than the file", File(0, 45, 1000000, three).str(), false},
       {"name longer than its room", longName.str(), false},
+      // Values no column has, which the editor could not map to pixels.
+      {"a coordinate that is no number", File(0, 45, 3, {{0, 0}, {NAN, 0}, {0, 1}}).str(), false},
+      {"a coordinate far beyond a column", File(0, 45, 3, {{0, 0}, {1e153, 0}, {0, 1}}).str(), false},
+      {"an infinite angle", File(1, INFINITY, 3, three).str(), false},
+      {"a grid spacing far beyond a column", File(0, 45, 3, three, -1e300).str(), false},
       {"other kind of file", TevFileHeader(TEV_KIND_PROJECT) + std::string(1, '\0') + whole.substr(70), true},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // the erase in the background colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,4 +150,17 @@ TEST_F(SingularFoundationDrawingTest, TheRubberBandDrawsTheLinesWithoutTexts) {
   footing->DrawGeometry();
   EXPECT_EQ(view_.pens.size(), 12u);
   EXPECT_TRUE(view_.texts.empty());
+}
+
+TEST_F(SingularFoundationDrawingTest, SizesASizeLabelCannotHoldShowAsNought) {
+  // A damaged file may bring any double; the label shows what fits.
+  TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
+  footing->width = 1.4e66;
+  footing->height = std::nan("");
+  footing->heightAtColumn = -3e10;
+  EXPECT_EQ(footing->SizeText(), "0/0/0");
+  footing->width = 1.5;
+  footing->height = 0.85;
+  footing->heightAtColumn = 0.4;
+  EXPECT_EQ(footing->SizeText(), "150/85/40");
 }

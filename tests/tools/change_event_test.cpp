@@ -25,8 +25,10 @@
 #include "core/view_mapping.h"
 #include "annotation/entity_factories.h"
 #include "annotation/line_entity.h"
+#include "elements/wall_edit_dialog.h"
 #include "elements/wall_settings_dialog.h"
 #include "platform/table_control.h"
+#include "structure/axis_border_dialog.h"
 #include "structure/column_entity.h"
 #include "structure/column_sizes.h"
 #include "structure/define_axis_dialog.h"
@@ -201,6 +203,14 @@ class ChangeEventStory : public FrameShellTest {
   }
 
   TevChangeLog& Log() { return *log_; }
+  // The drawing's bytes with its contour and axis border margins.
+  std::string Fingerprint() {
+    std::string text = TevDrawingBytes(Drawing());
+    for (const GeoPoint2& p : Drawing().Contour()) text += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    const TevBorderMargins& m = Drawing().BorderMargins();
+    for (double v : {m.left, m.right, m.top, m.bottom}) text += " " + std::to_string(v);
+    return text;
+  }
   TevProject& Stories() { return *stories_; }
   // The undo steps the drawing holds (the last action of each has place 0).
   int Steps() {
@@ -449,6 +459,16 @@ const EventCase kEventCases[] = {
        t.Play(t.Click(25, 40) + t.Keys("\x03"));
      },
      {TevChangeCause::Interim, kCancel}, {TevChangeCause::Interim, kCommit}},
+    {"walls edited together", [](ChangeEventStory& t) { t.WallRoom(); },
+     [](ChangeEventStory& t) {
+       t.Answer(TEV_DLG_WALL_EDIT, [](TevMemoryDialogWindow& d) {
+         d.ClickItem(TEV_IDC_WALL_EDIT_APPLY_HEIGHT);
+         d.TypeText(TEV_IDC_WALL_EDIT_HEIGHT, "3");
+         d.ClickItem(TEV_IDOK);
+       });
+       t.Command(1094);
+       t.Play(t.Click(25, 10) + t.Click(10, 25) + t.Click(25, 40) + t.Right(50, 49));
+     }},
     {"two walls trimmed",
      [](ChangeEventStory& t) {
        TevPlaceWall(t.Drawing(), 10, 10, 20, 10);
@@ -502,6 +522,14 @@ const EventCase kEventCases[] = {
        t.Command(1319);
      },
      nullptr, {}, {kCommit, TevChangeCause::Regeneration}},
+    {"the axis border", nullptr,
+     [](ChangeEventStory& t) {
+       t.Answer(TEV_DLG_AXIS_BORDER, [](TevMemoryDialogWindow& d) {
+         d.TypeText(TEV_IDC_AXIS_BORDER_TOP, "2,5");
+         d.ClickItem(TEV_IDOK);
+       });
+       t.Command(1059);
+     }},
     {"a beam", [](ChangeEventStory& t) { t.Formwork(); },
      [](ChangeEventStory& t) {
        t.Command(1045);
@@ -733,7 +761,7 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   // What the preparing modes recorded is no part of the case.
   Window().ClearUndo();
   FrameWindow().UpdateCommandStates();
-  const std::string before = TevDrawingBytes(Drawing());
+  const std::string before = Fingerprint();
 
   StartCounting();
   c.run(*this);
@@ -741,7 +769,7 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   ASSERT_GT(Steps(), 0) << "the edit is an undo step";
   EXPECT_EQ(Log().Causes(), told);
   ExpectFollowed("the edit");
-  const std::string after = TevDrawingBytes(Drawing());
+  const std::string after = Fingerprint();
   ASSERT_TRUE(after != before) << "the edit changed the drawing";
 
   StartCounting();
@@ -753,7 +781,7 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   Command(TEV_CMD_REDO);
   EXPECT_EQ(Log().Causes(), EventCauses{TevChangeCause::Redo});
   ExpectFollowed("the redo");
-  EXPECT_TRUE(TevDrawingBytes(Drawing()) == after) << "the redo gives the edit back";
+  EXPECT_TRUE(Fingerprint() == after) << "the redo gives the edit back";
 
   if (!c.cancel) return;
   StartCounting();
@@ -761,7 +789,7 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   EXPECT_EQ(Log().Causes(), c.cancelTold);
   if (!c.cancelTold.empty()) ExpectFollowed("the cancel");
   else EXPECT_FALSE(frame_->DrawingChanged()) << "nothing changed, nothing told";
-  EXPECT_TRUE(TevDrawingBytes(Drawing()) == after) << "the cancel leaves the drawing as it was";
+  EXPECT_TRUE(Fingerprint() == after) << "the cancel leaves the drawing as it was";
   EXPECT_EQ(Window().MainMode(), Window().DefaultMode()) << "the mode ended";
 }
 

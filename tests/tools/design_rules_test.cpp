@@ -273,13 +273,7 @@ const std::vector<DesignRule>& Rules() {
        UndoPushes,
        "change the drawing through TevEditTransaction (model/edit_transaction.h); a view step goes through "
        "the window's history",
-       // Today's other ways in, until the wall edit dialog, the axis border,
-       // the member split and the zoom steps record through those two.
-       {{"elements/wall_edit_dialog.cpp", 1},
-        {"model/two_node_member.cpp", 1},
-        {"structure/axis_border_dialog.cpp", 2},
-        {"view/graph_window.cpp", 1},
-        {"view/zoom_modes.cpp", 1}}},
+       {}},
   };
   return rules;
 }

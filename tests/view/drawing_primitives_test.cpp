@@ -215,6 +215,50 @@ TEST_F(PrimitivesTest, DashedArcsLayTheirPatternAsSubArcsOrGoSolid) {
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 16u * 49u);
 }
 
+// What a damaged file can bring to the screen: a place or an angle no
+// pixel or turn holds, and a line so long its pattern would repeat
+// without end. Each draws what fits, or nothing, and returns.
+TEST(ArcPoints, AnglesFarAboveAFullTurnComeDownWithoutEnd) {
+  for (double a0 : {1e20, 1e300}) {
+    std::vector<GeoPoint2> points = TevArcToPoints(0, 0, 1, a0, a0, 3);
+    ASSERT_EQ(points.size(), 3u) << a0;
+    for (const GeoPoint2& p : points) EXPECT_NEAR(std::hypot(p.x, p.y), 1, 1e-9) << a0;
+  }
+}
+
+TEST_F(PrimitivesTest, ACircleFarOffTheScreenDrawsNothing) {
+  UseSquareClient(1000);
+  for (double cx : {1e12, -1e300, std::nan("")}) {
+    OnScreen([&](CTevGraphWindow& w) { TevDrawCircle(w, cx, 500, 10); });
+    EXPECT_TRUE(canvas_.PenShapes().empty()) << cx;
+  }
+  OnScreen([](CTevGraphWindow& w) { TevDrawCircle(w, 500, 500, 10); });
+  EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Ellipse).size(), 1u) << "one on the screen";
+}
+
+TEST_F(PrimitivesTest, APatternThatWouldRepeatBeyondCountGoesSolid) {
+  UseSquareClient(1000);
+  const DxfLineType* dashed = TevFindLineType("DASHED");
+  ASSERT_NE(dashed, nullptr);
+  // 0.375 a pattern: 1e11 metres would take over 2e11 patterns.
+  OnScreen([&](CTevGraphWindow& w) {
+    w.SelectLineType(dashed);
+    TevDrawLineEntityGeometry(w, {0, 500}, {1e11, 500});
+  });
+  EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 1u) << "one solid line";
+  // Half a circle whose top touches the middle of the screen: some 120,000
+  // patterns.
+  const GeoArc half{500, 500 - 14324, 14324, GEO_ARC_DEGREES, 0, 180};
+  OnScreen([&](CTevGraphWindow& w) { TevDrawArc(w, half); });
+  const size_t solid = Drawn(TevRecordingCanvas::PenKind::Line).size();
+  ASSERT_GT(solid, 0u);
+  OnScreen([&](CTevGraphWindow& w) {
+    w.SelectLineType(dashed);
+    TevDrawArcEntityGeometry(w, half);
+  });
+  EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), solid) << "the arc drawn solid";
+}
+
 TEST_F(PrimitivesTest, AFaceDrawsOnlyItsVisibleEdgesInPlan) {
   TevFace3D face{{{10, 10, 3}, {20, 10, 3}, {20, 20, 3}, {10, 20, 3}}, 5};
   OnScreen([&](CTevGraphWindow& w) { TevDraw3DFace(w, face, 1, 2); });

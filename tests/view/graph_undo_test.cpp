@@ -9,7 +9,6 @@
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
-#include "model/entity_actions.h"
 #include "model/node.h"
 #include "model/undo_action.h"
 #include "tests/view/canvas_host.h"

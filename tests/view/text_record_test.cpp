@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 
 #include "model/general_settings.h"
@@ -199,6 +201,45 @@ TEST_F(TextDrawingTest, TheScreenWritesTheFirstCharactersAtTheBaselinePixel) {
   EXPECT_EQ(drawn.x, static_cast<int>(bx));
   EXPECT_EQ(drawn.y, static_cast<int>(50 - by));
   EXPECT_EQ(drawn.color, CTevGraphWindow::ScreenColor(2));
+}
+
+TEST_F(TextDrawingTest, ATextFarOffTheScreenWritesNothing) {
+  // Where a damaged file may put it: no pixel an int holds.
+  for (double x : {1e12, -1e300, std::nan("")}) {
+    TevTextRecord record = Record("ab");
+    record.x = x;
+    record.height = 3;
+    CTevGraphWindow& w = Window();
+    w.BeginDraw();
+    TevDrawTextRecord(w, &record);
+    w.EndDraw();
+    EXPECT_TRUE(canvas_.Texts().empty()) << x;
+  }
+}
+
+TEST_F(TextDrawingTest, AnAngleBeyondATurnOrNoNumberTurnsTheFontWithinATurn) {
+  struct Case {
+    double angle;
+    int escapement;
+  } cases[] = {{725.5, 55}, {-370, -100}, {1e300, 0}, {NAN, 0}};
+  for (const Case& c : cases) {
+    TevTextRecord record = Record("ab");
+    record.x = 10, record.y = 20, record.height = 3;
+    record.angle = c.angle;
+    canvas_.Clear();
+    CTevGraphWindow& w = Window();
+    w.BeginDraw();
+    TevDrawTextRecord(w, &record);
+    w.EndDraw();
+    for (const TevRecordingCanvas::Text& t : canvas_.Texts()) {
+      EXPECT_GT(t.font.escapement, -3600) << c.angle;
+      EXPECT_LT(t.font.escapement, 3600) << c.angle;
+    }
+    if (std::fabs(c.angle) < 1e6) {
+      ASSERT_EQ(canvas_.Texts().size(), 1u) << c.angle;
+      EXPECT_EQ(canvas_.Texts()[0].font.escapement, c.escapement) << c.angle;
+    }
+  }
 }
 
 TEST_F(TextDrawingTest, ASwitchedOffLayerHidesTextsFromTheScreen) {

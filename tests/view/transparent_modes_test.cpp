@@ -182,6 +182,9 @@ TEST_F(TransparentModesTest, APanMovesThePointUnderTheFirstClickUnderTheSecond) 
   Window().Undo();
   ExpectBox(Visible(), before.x1, before.y1, before.x2, before.y2);
   EXPECT_EQ(prompts_.back(), "Kaydırma geri alındı.");
+  Window().Redo();
+  ExpectBox(Visible(), before.x1 - 20, before.y1 + 10, before.x2 - 20, before.y2 + 10);
+  EXPECT_EQ(prompts_.back(), "Kaydırma ileri alındı.");
 }
 
 TEST_F(TransparentModesTest, APanOfOnePointChangesNothing) {

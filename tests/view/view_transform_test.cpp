@@ -159,6 +159,11 @@ TEST(ViewTransformTest, LengthsInPixels) {
   EXPECT_EQ(t.WorldLengthToPixels(0), 0);
   EXPECT_EQ(t.WorldLengthToPixels(5e-8), 0);
   EXPECT_EQ(t.WorldLengthToPixels(12), 12);
+  // As a damaged file may give them: beyond the screen as far as it gets,
+  // no number as nothing.
+  EXPECT_EQ(t.WorldLengthToPixels(1e300), 1000000000);
+  EXPECT_EQ(t.WorldLengthToPixels(-INFINITY), -1000000000);
+  EXPECT_EQ(t.WorldLengthToPixels(NAN), 0);
   t.ZoomWindow(0, 0, 10, 5);
   t.UpdateScales();
   EXPECT_EQ(t.WorldLengthToPixels(1), 10);

@@ -1,0 +1,78 @@
+// Runs the fuzz entries of the file readers on fixed inputs in the regular
+// suite: each target's seeds, copies of them cut short at regular steps and
+// copies with bytes changed at random. Each must read or be refused
+// without a fault; the entries trap when what was read does not save and
+// read back, and the sanitizer build checks the rest. (The keyword, door
+// and window, and profile entries run in the model, shell and core suites.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+#define TEV_FUZZ_ENTRY(name) extern "C" int TevFuzzEntry_##name(const uint8_t* data, size_t size);
+TEV_FUZZ_ENTRY(binary_reader)
+TEV_FUZZ_ENTRY(bmp_reader)
+TEV_FUZZ_ENTRY(customisation_file)
+TEV_FUZZ_ENTRY(drawing_file)
+TEV_FUZZ_ENTRY(pen_file)
+TEV_FUZZ_ENTRY(polygon_column)
+TEV_FUZZ_ENTRY(project_file)
+TEV_FUZZ_ENTRY(settings_file)
+#undef TEV_FUZZ_ENTRY
+
+namespace {
+
+using Entry = int (*)(const uint8_t*, size_t);
+
+struct EntryCase {
+  const char* target;
+  Entry entry;
+};
+
+const EntryCase kEntries[] = {
+    {"binary_reader", TevFuzzEntry_binary_reader},   {"bmp_reader", TevFuzzEntry_bmp_reader},
+    {"customisation_file", TevFuzzEntry_customisation_file}, {"drawing_file", TevFuzzEntry_drawing_file},
+    {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
+    {"project_file", TevFuzzEntry_project_file},     {"settings_file", TevFuzzEntry_settings_file},
+};
+
+void Feed(Entry entry, const std::string& input) {
+  entry(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+}
+
+std::vector<std::string> Seeds(const std::string& target) {
+  std::vector<std::string> seeds;
+  for (const auto& file : std::filesystem::directory_iterator(std::string(TEV_FUZZ_CORPUS) + "/" + target))
+    seeds.push_back(TevTempFolder::Read(file.path().string()));
+  return seeds;
+}
+
+class FuzzEntries : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(FuzzEntries, SeedsTheirCutsAndDamagedCopiesReadOrAreRefused) {
+  const EntryCase& c = GetParam();
+  std::mt19937 random(5);
+  std::vector<std::string> seeds = Seeds(c.target);
+  ASSERT_FALSE(seeds.empty());
+  for (const std::string& seed : seeds) {
+    Feed(c.entry, seed);
+    size_t step = std::max<size_t>(1, seed.size() / 40);
+    for (size_t length = 0; length < seed.size(); length += step) Feed(c.entry, seed.substr(0, length));
+    for (int copy = 0; copy < 30 && !seed.empty(); ++copy) {
+      std::string damaged = seed;
+      for (int flips = 0; flips < 4; ++flips) damaged[random() % damaged.size()] = static_cast<char>(random());
+      Feed(c.entry, damaged);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzEntries, ::testing::ValuesIn(kEntries),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.target); });
+
+}  // namespace
