@@ -858,3 +858,16 @@ TEST_F(ChangeEventStory, TheFrameHearsHiddenStoryWindowsAndGeneralDrawings) {
   // The story closes with its window: the frame stops listening first.
   upper.CloseWindow();
 }
+
+// A zoom is a step of the window's history, not a change of the drawing:
+// neither it nor its undo and redo tell anything.
+TEST_F(ChangeEventStory, AZoomAndItsUndoAndRedoTellNothing) {
+  StartCounting();
+  Command(1007);
+  Play(Click(10, 10) + Click(40, 40));
+  ASSERT_TRUE(Window().CanUndo()) << "the zoom is a step";
+  Command(TEV_CMD_UNDO);
+  Command(TEV_CMD_REDO);
+  EXPECT_TRUE(Log().changes.empty());
+  EXPECT_FALSE(frame_->DrawingChanged());
+}
