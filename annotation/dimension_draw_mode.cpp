@@ -265,10 +265,8 @@ void TEV_DRAW_DIMENSION::Complete() {
   added->RebuildOutline();
   added->UpdateFromRelated();
   added->Regenerate();
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
-  View()->Repaint(touched);
-  CTevGraphWindow::NotifyDrawingChanged();
   selected_.clear();
   pointCount = kDimStepNone;
   finished = true;
@@ -276,9 +274,8 @@ void TEV_DRAW_DIMENSION::Complete() {
 
 void TEV_DRAW_DIMENSION::Drop() {
   if (edit_) {
-    GeoBox shown = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    if (shown.x1 <= shown.x2) View()->Repaint(shown);
   }
   dimension_.reset();
   View()->ClearSelection();

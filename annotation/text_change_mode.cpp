@@ -11,7 +11,6 @@
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
-#include "view/mode_frame.h"
 
 namespace {
 
@@ -56,10 +55,9 @@ void TEV_CHANGE_TEXT_MODE::OnSelectionDone() {
       text->ComputeExtents();
       text->Draw();
     }
-  window.Repaint(edit.Commit());
+  edit.Commit();
   window.RebuildSelectionLists();
   window.EndDraw();
-  if (TevModeFrame* frame = window.ModeFrame()) frame->MarkDrawingChanged();
 }
 
 void TevRegisterTextChangeMode() {

@@ -174,13 +174,11 @@ void TEV_DRAW_TEXT::Finish() {
   placed_->SetCaret(false);
   pointCount = kTextWaiting;
   placed_->ComputeExtents();
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
   DrawText();
-  View()->Repaint(touched);
   placed_ = nullptr;
   finished = true;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 void TEV_DRAW_TEXT::DrawText() {
@@ -193,8 +191,7 @@ void TEV_DRAW_TEXT::Cancel() {
   if (pointCount == kTextTyping && placed_) {
     EraseFeedback();
     if (!sizing_) placed_->EraseAll();
-    GeoBox shown = edit_->Cancel();  // takes the text out of the drawing
-    View()->Repaint(shown);
+    edit_->Cancel();  // takes the text out of the drawing
   } else if (pointCount == kTextDirection) {
     EraseFeedback();
   }

@@ -129,13 +129,11 @@ void TEV_DRAW_DIO::Place(TEV_WALL_ENTITY& wall) {
   if (dio->FindDuplicate(&drawing)) {
     // The wall gets its children and outline back, the opening goes; the
     // mode waits for another wall.
-    GeoBox shown = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    View()->Repaint(shown);
     return;
   }
   dio_ = dio;
-  View()->Repaint(wall.box);
   feedbackHidden = true;
   pointCount = 1;
   ShowFeedback();
@@ -146,12 +144,10 @@ void TEV_DRAW_DIO::NextPoint() {
   if (!dio_ || !edit_) return;
   EraseFeedback();
   dio_ = nullptr;
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
-  View()->Repaint(touched);
   pointCount = 0;
   finished = true;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys, flips and cancelling
@@ -196,9 +192,8 @@ void TEV_DRAW_DIO::Cancel() {
   EraseFeedback();
   dio_ = nullptr;
   if (edit_) {
-    GeoBox undone = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    if (undone.x1 <= undone.x2) View()->Repaint(undone);
   }
   pointCount = 0;
   finished = true;

@@ -59,7 +59,7 @@ void CDrawableDIOButton::SetDrawing(const std::vector<GeoSegment2>* lines, const
   lines_ = lines, extent_ = extent;
 }
 
-void CDrawableDIOButton::Repaint() {
+void CDrawableDIOButton::Redraw() {
   if (dialog_) dialog_->RedrawItem(id_);
 }
 

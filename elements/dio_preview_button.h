@@ -34,7 +34,7 @@ class CDrawableDIOButton : public TevOwnerDraw {
   // a '.' leaves the picture as it was.
   void LoadBitmap(const std::string& symbolName);
   bool HasPicture() const { return picture_ != nullptr; }
-  void Repaint();
+  void Redraw();
 
   void DrawItem(TevCanvas& canvas, const TevRect& client, bool selected, bool focus) override;
 

@@ -180,11 +180,11 @@ void CTevWindowSettingsDialog::OnLabelSettings(TevDialogWindow& window) {
 
 void CTevWindowSettingsDialog::SetPreviewMode(int mode) {
   previews_[TEV_DIO_ELEVATION].SetMode(mode);
-  previews_[TEV_DIO_ELEVATION].Repaint();
+  previews_[TEV_DIO_ELEVATION].Redraw();
 }
 
 void CTevWindowSettingsDialog::RepaintPreviews() {
-  for (CDrawableDIOButton& preview : previews_) preview.Repaint();
+  for (CDrawableDIOButton& preview : previews_) preview.Redraw();
 }
 
 void CTevWindowSettingsDialog::OnOK(TevDialogWindow& window) {

@@ -195,11 +195,9 @@ void TEV_DRAW_SARCHI_TEXT::Commit() {
   label->AttachToSlab(slab);
   label->ComputeExtents();
   edit.Add(label);
-  GeoBox touched = edit.Commit();
-  View()->Repaint(touched);
+  edit.Commit();
   pointCount = kIdle;
   finished = true;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 void TEV_DRAW_SARCHI_TEXT::Cancel() {
@@ -209,7 +207,7 @@ void TEV_DRAW_SARCHI_TEXT::Cancel() {
     else EraseFeedback();
   }
   label_.reset();
-  if (shown.x1 <= shown.x2) View()->Repaint(shown);
+  View()->RedrawArea(shown);
   pointCount = kIdle;
   finished = true;
 }

@@ -252,13 +252,11 @@ void TEV_DRAW_SLAB::Commit() {
     if (TEV_ENTITY* member = slab_->GetParent(i)) members.push_back(member);
   edit_->Change(members);
   for (TEV_ENTITY* member : members) member->AddChild(slab_);
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
   slab_ = nullptr;
   label_ = nullptr;
-  View()->Repaint(touched);
   Finish();
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys
@@ -349,9 +347,8 @@ void TEV_DRAW_SLAB::Cancel() {
   EraseFeedback();
   if (edit_) {
     // The slab and its room label leave the drawing; nothing else changed.
-    GeoBox undone = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    if (undone.x1 <= undone.x2) View()->Repaint(undone);
   }
   slab_ = nullptr;
   label_ = nullptr;

@@ -141,12 +141,10 @@ void TEV_DRAW_SLAB_HOLE::Close() {
   hole->AddParent(slab, true);
   edit_->Add(hole);
   hole->ComputeExtents();
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
-  View()->Repaint(touched);
   finished = true;
   pointCount = 0;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 void TEV_DRAW_SLAB_HOLE::Cancel() {
@@ -156,12 +154,10 @@ void TEV_DRAW_SLAB_HOLE::Cancel() {
   if (hole_) GrowHoleBox(drawn, *hole_);
   hole_.reset();
   if (edit_) {
-    GeoBox undone = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    drawn = {std::min(drawn.x1, undone.x1), std::min(drawn.y1, undone.y1), std::max(drawn.x2, undone.x2),
-             std::max(drawn.y2, undone.y2)};
   }
-  if (drawn.x1 <= drawn.x2) View()->Repaint(drawn);
+  View()->RedrawArea(drawn);
   pointCount = 0;
   finished = true;
 }

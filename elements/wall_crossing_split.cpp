@@ -81,6 +81,6 @@ int TevSplitCrossingWalls(CTevGraphWindow& window) {
     }
   }
   edit.PurgeUnusedNodes();
-  window.Repaint(edit.Commit());
+  edit.Commit();
   return splits;
 }

@@ -180,9 +180,7 @@ void CTevWallEditDialog::OnOK(TevDialogWindow& window) {
     ApplyTo(edit, record, *wall);
   }
   // The commit regenerates around the walls and the nodes they moved.
-  GeoBox touched = edit.Commit();
-  CTevGraphWindow::NotifyDrawingChanged();
-  view_.Repaint(touched);
+  edit.Commit();
   window.EndDialog(TEV_IDOK);
 }
 

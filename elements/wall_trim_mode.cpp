@@ -97,8 +97,7 @@ void TEV_WALL_TRIM_MODE::TrimWalls(TEV_WALL_ENTITY& first, TEV_WALL_ENTITY& seco
   if (auto* again = dynamic_cast<TEV_WALL_ENTITY*>(drawing.GetEntityById(secondHandle)))
     SplitOrExtend(edit, *again, *node, cross || GeoPointOnSegment(AxisSegment(*again), x));
   edit.PurgeUnusedNodes();
-  View()->Repaint(edit.Commit());
-  CTevGraphWindow::NotifyDrawingChanged();
+  edit.Commit();
   pointCount = 0;
   finished = true;
 }

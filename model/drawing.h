@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dxf_document.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "model/drawing_change.h"
 #include "model/keyed_list_index.h"
 #include "model/layer_table.h"
 #include "model/node_index.h"
@@ -194,7 +196,18 @@ class TevDrawing {
   TevEditTransaction* WatchNodes(TevEditTransaction* edit);
   void NodeWillChange(TEV_NODE& node);
 
+  // -- the change event (drawing_change.h)
+  // A listener hears of every change until it is removed; the drawing
+  // does not own it, and one that goes first removes itself.
+  void AddListener(TevDrawingListener* listener);
+  void RemoveListener(TevDrawingListener* listener);
+  // Tells every listener once, in the order added; inside a change group
+  // the change joins the group's one event instead. An empty change is
+  // told to nobody.
+  void TellChange(TevDrawingChange change);
+
  private:
+  friend class TevDrawingChangeGroup;
   static int32_t Take(int32_t& counter) { return counter < INT32_MAX ? counter++ : counter; }
   // Takes out and frees the nodes for which unwanted holds, in list order.
   template <class Unwanted>
@@ -222,4 +235,8 @@ class TevDrawing {
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
   uint64_t contentVersion_ = 0;
   TevEditTransaction* nodeWatcher_ = nullptr;
+  std::vector<TevDrawingListener*> listeners_;
+  int changeGroups_ = 0;  // change groups open
+  std::optional<TevDrawingChange> gathered_;  // what the open groups were told
+  TevChangeCause groupCause_ = TevChangeCause::Commit;
 };

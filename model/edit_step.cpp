@@ -204,3 +204,13 @@ GeoBox TevEditStep::Box() const {
       if (r.copy[side]) Grow(box, r.box[side]);
   return box;
 }
+
+TevDrawingChange TevEditStep::Change(int side) const {
+  TevDrawingChange change;
+  change.cause = side == TEV_EDIT_AFTER ? TevChangeCause::Redo : TevChangeCause::Undo;
+  change.Grow(Box());
+  for (const auto& r : entities) change.NoteEntity(r.key, r.copy[1 - side] != nullptr, r.copy[side] != nullptr);
+  for (const auto& r : nodes)
+    if (r.copy[TEV_EDIT_BEFORE] || r.copy[TEV_EDIT_AFTER]) change.nodes.push_back(r.key);
+  return change;
+}

@@ -4,12 +4,14 @@
 // and the drawing's own state (contour, axis border) when it changed.
 // Apply puts one side in the drawing and regenerates around what it
 // touched; the first run, a cancel, the undo and the redo all go through
-// it, so none of them takes a path of its own.
+// it, so none of them takes a path of its own. Change says what bringing
+// a side in did, for the drawing's change event.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/drawing_change.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
@@ -55,6 +57,11 @@ class TevEditStep {
   bool Empty() const { return entities.empty() && nodes.empty() && !state[TEV_EDIT_BEFORE]; }
   // The box of both sides of everything touched; inverted when empty.
   GeoBox Box() const;
+  // What the step did when the side came in (both sides captured): the
+  // entities on both sides changed, those only on it added, those only on
+  // the other erased; every node touched. Its cause is the undo's or the
+  // redo's, which a change group around it makes the commit's or cancel's.
+  TevDrawingChange Change(int side) const;
 
   // Puts the entity at the place in the entity list; the drawing owns it.
   static void InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity);

@@ -4,6 +4,7 @@
 
 #include "core/list.h"
 #include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/edit_step.h"
 #include "model/edit_step_action.h"
 #include "model/entity.h"
@@ -197,18 +198,32 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   return std::move(step_);
 }
 
+// The window shows the interim result from the change event, as it
+// shows a commit.
 GeoBox TevEditTransaction::Refresh() {
   if (!step_) return kNoBox;
   NoteNew();
-  return step_->Refresh();
+  GeoBox box = step_->Refresh();
+  TevDrawingChange change;
+  change.cause = TevChangeCause::Interim;
+  change.Grow(box);
+  for (const TevEditRecord<TEV_ENTITY>& r : step_->entities)
+    change.NoteEntity(r.key, r.copy[TEV_EDIT_BEFORE] != nullptr, drawing_.GetEntityById(r.key) != nullptr);
+  for (const TevEditRecord<TEV_NODE>& r : step_->nodes) change.nodes.push_back(r.key);
+  drawing_.TellChange(std::move(change));
+  return box;
 }
 
+// The listeners hear once the step is on the undo list, so what they ask
+// of it (whether an undo is there) is already true.
 GeoBox TevEditTransaction::Commit() {
   std::unique_ptr<TevEditStep> step = Close();
   if (!step || step->Empty()) return kNoBox;
+  TevDrawingChangeGroup told(drawing_, TevChangeCause::Commit);
   step->Apply(TEV_EDIT_AFTER);
   step->Capture(TEV_EDIT_AFTER);
   GeoBox box = step->Box();
+  drawing_.TellChange(step->Change(TEV_EDIT_AFTER));
   std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions;
   actions.push_back(std::make_unique<TEV_EDIT_STEP_ACTION>(&drawing_, std::move(step), message_));
   drawing_.UndoList().RecordStep(std::move(actions));
@@ -220,6 +235,9 @@ void TevEditTransaction::Abandon() { Close(); }
 GeoBox TevEditTransaction::Cancel() {
   std::unique_ptr<TevEditStep> step = Close();
   if (!step || step->Empty()) return kNoBox;
+  TevDrawingChangeGroup told(drawing_, TevChangeCause::Cancel);
   step->Capture(TEV_EDIT_AFTER);
-  return step->Apply(TEV_EDIT_BEFORE);
+  GeoBox box = step->Apply(TEV_EDIT_BEFORE);
+  drawing_.TellChange(step->Change(TEV_EDIT_BEFORE));
+  return box;
 }

@@ -65,12 +65,16 @@ class TevEditTransaction {
   // Regenerates what the edit has touched so far, around it as Commit
   // does, and leaves the edit open: modes show its interim result (the
   // door cut into its wall). Cancel and Commit after it are as without it.
-  // The box touched so far, before and now; inverted when nothing was.
+  // The box touched so far, before and now; inverted when nothing was. The
+  // drawing's listeners hear of it (TevChangeCause::Interim), so the window
+  // shows it.
   GeoBox Refresh();
   // Records one undo step of the edit (none when nothing was touched) and
-  // regenerates around it; the box it touched, inverted when empty.
+  // regenerates around it; the box it touched, inverted when empty. The
+  // drawing's listeners hear of it once (nothing when nothing was touched).
   GeoBox Commit();
   // Brings back the drawing as it was at the start; the box it touched.
+  // The listeners hear of it once, as of a commit.
   GeoBox Cancel();
   // Ends an edit that changed nothing after all (a dialog cancelled):
   // nothing recorded, nothing put back, so every object stays the same one.

@@ -28,6 +28,9 @@ class TEV_ACTION_BASE {
   // The box the last undo or redo changed, for the window to repaint;
   // inverted (x1 > x2) where the action does not know it.
   virtual GeoBox Touched() const { return {1, 1, 0, 0}; }
+  // False for an action that changes the view alone (a zoom): its undo
+  // and redo are no change of the drawing.
+  virtual bool ChangesDrawing() const { return true; }
 
   TevDrawing* drawing;  // set again when pushed on the drawing's undo list
   int32_t place = 0;    // place in the undo step

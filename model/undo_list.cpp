@@ -4,6 +4,8 @@
 #include <new>
 
 #include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/undo_action.h"
 
 namespace {
@@ -92,13 +94,17 @@ GeoBox TevUndoList::Undo() {
     return touched;
   }
   DiscardRedo();
+  TevDrawingChangeGroup told(*drawing_, TevChangeCause::Undo);
+  bool changed = false;
   while (position_ > 0) {
     TEV_ACTION_BASE* action = actions_[--position_].get();
     action->Undo();
     GrowBox(touched, action->Touched());
+    changed = changed || action->ChangesDrawing();
     if (action->place == 0) break;
   }
   --changes_;
+  if (changed) TellStepChange(touched);
   return touched;
 }
 
@@ -112,13 +118,26 @@ GeoBox TevUndoList::Redo() {
     TevShowPrompt(TEV_STR_LAST_NOT_UNDO);
     return touched;
   }
+  TevDrawingChangeGroup told(*drawing_, TevChangeCause::Redo);
+  bool changed = false;
   do {
     actions_[position_]->Redo();
     GrowBox(touched, actions_[position_]->Touched());
+    changed = changed || actions_[position_]->ChangesDrawing();
     ++position_;
   } while (position_ < Size() && actions_[position_]->place != 0);
   ++changes_;
+  if (changed) TellStepChange(touched);
   return touched;
+}
+
+// Joins what the step's actions told: an action that says neither what
+// it touched nor where leaves the whole drawing to be shown again.
+void TevUndoList::TellStepChange(const GeoBox& touched) {
+  TevDrawingChange change;
+  change.Grow(touched);
+  change.whole = touched.x1 > touched.x2;
+  drawing_->TellChange(std::move(change));
 }
 
 void TevUndoList::Clear() {

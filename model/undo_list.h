@@ -36,7 +36,8 @@ class TevUndoList {
   void DiscardRedo();
   // Undoes the last done step (prompt 21780 when there is none); the step
   // undone before it is discarded first. Both give the box the step's
-  // actions touched (TEV_ACTION_BASE::Touched).
+  // actions touched (TEV_ACTION_BASE::Touched), and the drawing's
+  // listeners hear of the step once, unless it changed the view alone.
   GeoBox Undo();
   // Redoes the step undone last (prompt 21790 with an empty history, 21800
   // when nothing is undone).
@@ -62,6 +63,7 @@ class TevUndoList {
   // base's with nothing done.
   uint64_t State() const { return position_ > 0 ? serials_[static_cast<size_t>(position_ - 1)] : base_; }
   void SetState(uint64_t serial);
+  void TellStepChange(const GeoBox& touched);
 
   TevDrawing* drawing_;
   std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions_;

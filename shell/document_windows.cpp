@@ -30,6 +30,9 @@ std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const st
   DxfSetLimits(window->Drawing().Document(), {l[0], l[1]}, {l[2], l[3]});
   window->CreateView();
   window->SetTitle(title);
+  // The drawing is the window's own: it goes with the window, long
+  // before the frame.
+  window->Drawing().AddListener(&frame_);
   return window;
 }
 

@@ -13,6 +13,7 @@
 #include "core/user_data_directory.h"
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
+#include "model/camera_pose.h"
 #include "model/general_settings.h"
 #include "model/project.h"
 #include "model/program_settings.h"
@@ -77,7 +78,6 @@ CTevMainFrame::~CTevMainFrame() {
   if (window_) {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
-    CTevGraphWindow::SetDrawingChangedListener(nullptr);
   }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
@@ -106,7 +106,6 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
   TevSetEntityInfoSink([this](const std::string& text) { SetEntityInfoText(text); });
-  CTevGraphWindow::SetDrawingChangedListener([this] { SetDrawingChanged(true); });
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();
@@ -427,10 +426,24 @@ bool CTevMainFrame::OnClose() {
 
 void CTevMainFrame::OnIdle() { app_.OnIdle(); }
 
+void CTevMainFrame::OnDrawingChanged(const TevDrawingChange&) {
+  drawingChanged_ = true;
+  if (window_) window_->UpdateCommandStates();
+}
+
 void CTevMainFrame::OnIdleWork() {
-  // The live 3D windows are rendered again here once a drawing changed.
+  if (!drawingChanged_) return;
+  // A view may close while another renders.
+  for (TevCameraWindow* view : std::vector<TevCameraWindow*>(liveViews_))
+    if (std::find(liveViews_.begin(), liveViews_.end(), view) != liveViews_.end()) view->Regenerate(1);
   drawingChanged_ = false;
 }
+
+void CTevMainFrame::AddLiveView(TevCameraWindow* view) {
+  if (view && std::find(liveViews_.begin(), liveViews_.end(), view) == liveViews_.end()) liveViews_.push_back(view);
+}
+
+void CTevMainFrame::RemoveLiveView(TevCameraWindow* view) { std::erase(liveViews_, view); }
 
 void CTevMainFrame::OnModifierKey(int virtualKey, bool down) {
   app_.PreTranslateKey(virtualKey, down);

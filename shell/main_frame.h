@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing_change.h"
 #include "platform/frame_window.h"
 #include "shell/auto_save_clock.h"
 #include "shell/command_table.h"
@@ -19,6 +20,7 @@ class CTevGraphWindow;
 class CTevInputDialog;
 class CTevMDIChild;
 class CTevNorvaApp;
+class TevCameraWindow;
 class TevProject;
 
 // Bars, their pictures and panes.
@@ -73,7 +75,7 @@ constexpr int TEV_FRAME_TIMER_PERIOD = 100;
 constexpr const char* TEV_BAR_PROFILE_FILE = "norvabar.ini";
 constexpr const char* TEV_BAR_PROFILE_SECTION = "General";
 
-class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
+class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public TevDrawingListener {
  public:
   explicit CTevMainFrame(CTevNorvaApp& app);
   ~CTevMainFrame() override;
@@ -109,7 +111,6 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   bool RunSettingsDialog(int command, CTevGraphWindow& window) override;
   bool OnProjectCommandWithoutWindow(int command);
   CTevGraphWindow* OpenGeneralDrawing(const std::string& title) override { return NewGeneralDrawingWindow(title); }
-  void MarkDrawingChanged() override { SetDrawingChanged(true); }
   void ShowAllToolbars();
   // The user toolbar from the active toolbar definition of the
   // customisation file.
@@ -167,8 +168,18 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   std::string FileDialogFolder() const;
   // The open project as the model holds it; null without one.
   TevProject* CurrentProject() const;
-  // The idle work: the refresh of the live 3D windows after a change.
+  // The frame hears of the changes of every drawing its windows show
+  // (story windows, shown or not, and general drawings): the drawings are
+  // marked changed and the commands' states (undo, redo, save) asked again
+  // at once. The title carries no changed marker.
+  void OnDrawingChanged(const TevDrawingChange& change) override;
+  // The idle work: once a drawing changed, the live 3D windows render
+  // again and the mark is cleared.
   void OnIdleWork();
+  // The 3D windows rendered again at idle time after a change; the
+  // frame does not own them, and one that closes takes itself off.
+  void AddLiveView(TevCameraWindow* view);
+  void RemoveLiveView(TevCameraWindow* view);
   // Gives the keyboard focus to the active drawing window, if any.
   void FocusActiveDrawing();
 
@@ -218,7 +229,8 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   int OpenDrawingWindows() const { return openDrawingWindows_; }
   void SetOpenDrawingWindows(int count) { openDrawingWindows_ = count; }
 
-  // Flags other parts set and test.
+  // Flags other parts set and test. The drawing-changed mark is set by
+  // every change of a drawing and by a drawing window that closes.
   bool DrawingChanged() const { return drawingChanged_; }
   void SetDrawingChanged(bool changed) { drawingChanged_ = changed; }
   bool CloseCancelled() const { return closeCancelled_; }
@@ -283,6 +295,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame {
   bool autoSaveRunning_ = false;
   bool closeCancelled_ = false;
   bool drawingChanged_ = false;
+  std::vector<TevCameraWindow*> liveViews_;
   std::array<std::string, 2> modeNames_;
   std::array<int, 6> pageGeometry_{};
 };

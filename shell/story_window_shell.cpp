@@ -1,5 +1,6 @@
 #include "shell/story_window_shell.h"
 
+#include "model/drawing.h"
 #include "model/story.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
@@ -29,7 +30,10 @@ void CTevStoryWindowShell::ShowWindow(CTevGraphWindow& window, bool maximize) {
   else child->Window()->Activate();
 }
 
+void CTevStoryWindowShell::WindowMade(CTevGraphWindow& window) { window.Drawing().AddListener(&frame_); }
+
 void CTevStoryWindowShell::WindowClosing(CTevGraphWindow& window) {
+  window.Drawing().RemoveListener(&frame_);
   auto found = children_.find(&window);
   if (found == children_.end()) return;
   std::unique_ptr<CTevGraphChild> child = std::move(found->second);

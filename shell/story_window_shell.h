@@ -17,6 +17,9 @@ class CTevStoryWindowShell final : public TevGraphWindowShell {
   ~CTevStoryWindowShell() override;
 
   void ShowWindow(CTevGraphWindow& window, bool maximize) override;
+  // The frame hears of every change of the window's drawing until the
+  // window closes.
+  void WindowMade(CTevGraphWindow& window) override;
   void WindowClosing(CTevGraphWindow& window) override;
   void WorkingModeChanged(int mode) override;
 

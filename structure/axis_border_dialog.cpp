@@ -54,9 +54,7 @@ void CTevAxisBorderSettingsDialog::OnOK(TevDialogWindow& window) {
     return;
   }
   // The commit rebuilds the axes stretched to the border.
-  GeoBox touched = edit.Commit();
-  CTevGraphWindow::NotifyDrawingChanged();
-  graph_.Repaint(touched);
+  edit.Commit();
 }
 
 void TevEditAxisBorder(CTevGraphWindow& window) {

@@ -206,13 +206,11 @@ void TEV_DRAW_AXIS::Confirm() {
   edit_->Add(tempAxis_.release());
   TevRelinkAxes(drawing);
   if (!nameEdited_) TevNextAutoNumber(view->Aids());
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
-  view->Repaint(touched);
   pointCount = 0;
   finished = true;
   ReadOffset();
-  CTevGraphWindow::NotifyDrawingChanged();
   TevAxisSettingsView().SetByte(TevAxisSettings::LastDrawingWay, drawMethod_);
 }
 
@@ -221,7 +219,7 @@ void TEV_DRAW_AXIS::Confirm() {
 void TEV_DRAW_AXIS::DropDuplicate() {
   GeoBox shown = tempAxis_->box;
   Forget();
-  View()->Repaint(shown);
+  View()->RedrawArea(shown);
   finished = true;
 }
 

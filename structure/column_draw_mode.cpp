@@ -346,13 +346,11 @@ void TEV_DRAW_COLUMN::Finish() {
   column_->RebuildOutline();
   column_->UpdateLabelPosition();
   column_ = nullptr;
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
-  View()->Repaint(touched);
   stage_ = TEV_COLUMN_STAGE_NODE;
   pointCount = 0;
   finished = true;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys
@@ -417,9 +415,8 @@ void TEV_DRAW_COLUMN::Cancel() {
   }
   column_ = nullptr;
   if (edit_) {
-    GeoBox undone = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    if (undone.x1 <= undone.x2) View()->Repaint(undone);
   }
   stage_ = TEV_COLUMN_STAGE_NODE;
   pointCount = 0;

@@ -83,7 +83,7 @@ void ChangeStory(CTevGraphWindow& window, const std::vector<GeoPoint2>& position
     edit.Change(*column);
     Resize(*column, change);
   }
-  window.Repaint(edit.Commit());
+  edit.Commit();
 }
 
 }  // namespace

@@ -155,7 +155,6 @@ bool CTevDefineAxisDialog::MakeAxis(const GeoPoint2& p0, const GeoPoint2& p1) {
   edit.Add(axis.release());
   TevRelinkAxes(drawing);
   edit.Commit();
-  CTevGraphWindow::NotifyDrawingChanged();
   graph_.Regenerate(drawing);
   return true;
 }

@@ -107,8 +107,7 @@ void TEV_SET_FOUND_DISPS::MoveOntoLine() {
   }
   window.EndDraw();
   chosen_.clear();
-  window.Repaint(edit.Commit());
-  CTevGraphWindow::NotifyDrawingChanged();
+  edit.Commit();
 }
 
 void TEV_SET_FOUND_DISPS::Cancel() {

@@ -141,7 +141,7 @@ void CPolyEditButton::DrawSection() {
   }
 }
 
-void CPolyEditButton::Repaint() {
+void CPolyEditButton::Redraw() {
   pixels_.Reset(pixels_.Width(), pixels_.Height());
   crossHairShown_ = false;
   DrawAxes();
@@ -175,7 +175,7 @@ void CPolyEditButton::CentreScrollBars() {
 void CPolyEditButton::DrawItem(TevCanvas& canvas, const TevRect& client, bool, bool) {
   if (client.Width() != pixels_.Width() || client.Height() != pixels_.Height()) {
     Resize(client.Width(), client.Height());
-    Repaint();
+    Redraw();
   }
   if (pixels_.Image().Valid()) canvas.DrawImage(0, 0, pixels_.Image());
 }
@@ -337,14 +337,14 @@ void CPolyEditButton::DropPoint() {
   }
   dragged_ = -1;
   modified_ = true;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::OnRButtonDown(TevDialogWindow&, const TevMouse&) {
   if (state_ != TevPolyEditState::kEdit || dragged_ < 0) return;
   points_[dragged_].at = points_[dragged_].saved;
   dragged_ = -1;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::OnLButtonDblClk(TevDialogWindow&, const TevMouse&) {
@@ -388,7 +388,7 @@ void CPolyEditButton::ZoomAbout(int px, int py) {
   cursor_ = TEV_CURSOR_POLY_POINT;
   CentreScrollBars();
   state_ = TevPolyEditState::kEdit;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::MoveOrigin() {
@@ -400,7 +400,7 @@ void CPolyEditButton::MoveOrigin() {
   modified_ = true;
   state_ = TevPolyEditState::kEdit;
   cursor_ = TEV_CURSOR_POLY_POINT;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::ZoomIn() {
@@ -422,7 +422,7 @@ void CPolyEditButton::ZoomIn() {
   scale_ *= 1.5;
   state_ = TevPolyEditState::kEdit;
   cursor_ = TEV_CURSOR_POLY_POINT;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::ZoomOut() {
@@ -441,7 +441,7 @@ void CPolyEditButton::ZoomOut() {
   CentreScrollBars();
   scale_ /= factor;
   state_ = TevPolyEditState::kEdit;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::Fit() {
@@ -456,7 +456,7 @@ void CPolyEditButton::Fit() {
   if (turned) {
     minorAxis_ = true;
     TurnPoints(-angle_);
-    Repaint();
+    Redraw();
   }
 }
 
@@ -489,7 +489,7 @@ void CPolyEditButton::FitOnce() {
   scale_ *= factor;
   zoom_[0].factor = factor;
   baseOrigin_ = origin_;
-  Repaint();
+  Redraw();
   CentreScrollBars();
 }
 
@@ -502,7 +502,7 @@ void CPolyEditButton::StartOriginPick() {
 void CPolyEditButton::Pan(bool vertical, int position) {
   if (vertical) origin_.y = baseOrigin_.y - 10 * position + 500;
   else origin_.x = baseOrigin_.x - 10 * position + 500;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::Apply(double x, double y) {
@@ -519,7 +519,7 @@ void CPolyEditButton::Apply(double x, double y) {
 void CPolyEditButton::ToggleMinorAxis() {
   minorAxis_ = !minorAxis_;
   TurnPoints(minorAxis_ ? -angle_ : angle_);
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::ChangeAngle(double degrees) {
@@ -533,7 +533,7 @@ void CPolyEditButton::ChangeAngle(double degrees) {
     minorAxis_ = true;
     TurnPoints(-angle_);
   }
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::SetGridSpacing(double x, double y) {
@@ -541,10 +541,10 @@ void CPolyEditButton::SetGridSpacing(double x, double y) {
   if (!GeoIsZero(y)) gridY_ = y;
   if (gridY_ < -GEO_EPS) gridY_ = 1.0;
   if (gridX_ < -GEO_EPS) gridX_ = 1.0;
-  Repaint();
+  Redraw();
 }
 
 void CPolyEditButton::SetGridShown(bool shown) {
   gridShown_ = shown;
-  Repaint();
+  Redraw();
 }

@@ -57,7 +57,7 @@ class CPolyEditButton : public TevOwnerDraw {
   GeoPoint2 FromScreen(double px, double py) const;
 
   // Paints the whole area into the picture and has the control show it.
-  void Repaint();
+  void Redraw();
 
   // -- The mouse, as the control hears it.
   void DrawItem(TevCanvas& canvas, const TevRect& client, bool selected, bool focus) override;

@@ -93,7 +93,7 @@ void CTevPolyEditDialog::OnInitDialog(TevDialogWindow& window) {
     window.EnableItem(TEV_IDC_POLY_NEW, false);
     TakeColumnPoints();
   }
-  area_.Repaint();
+  area_.Redraw();
 }
 
 void CTevPolyEditDialog::FillList() {
@@ -188,7 +188,7 @@ bool CTevPolyEditDialog::ReadPolFile(const std::string& path) {
   area_.SetGridSpacing(d.gridX, d.gridY);
   area_.SetPoints(d.points);
   area_.ResetView();
-  area_.Repaint();
+  area_.Redraw();
   return true;
 }
 
@@ -247,7 +247,7 @@ void CTevPolyEditDialog::OnNew() {
   OnSelectionChanged();
   area_.SetPoints(kPolyEditNewSquare);
   WritePolFile(currentPath_);
-  area_.Repaint();
+  area_.Redraw();
 }
 
 void CTevPolyEditDialog::OnSave() {

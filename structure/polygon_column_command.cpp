@@ -118,8 +118,7 @@ bool TevMakePolygonColumn(CTevGraphWindow& window) {
     edit.Erase(*line);
   }
   edit.PurgeUnusedNodes();
-  window.Repaint(edit.Commit());
+  edit.Commit();
   window.RebuildSelectionLists();
-  CTevGraphWindow::NotifyDrawingChanged();
   return true;
 }

@@ -191,13 +191,11 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Commit() {
   view->BeginDraw();
   footing->Draw();
   view->EndDraw();
-  GeoBox touched = edit.Commit();
-  view->Repaint(touched);
+  edit.Commit();
   column_ = nullptr;
   step_ = TEV_FOOTING_STEP_COLUMN;
   pointCount = 0;
   finished = true;
-  CTevGraphWindow::NotifyDrawingChanged();
 }
 
 // -- keys

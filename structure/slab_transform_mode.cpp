@@ -195,8 +195,7 @@ void TEV_SLAB_TRANSFORM_MODE::Record(TevEditTransaction& edit) {
   // The copies served their turn: the step holds the slabs as chosen.
   copies_.clear();
   slabs_.clear();
-  View()->Repaint(edit.Commit());
-  CTevGraphWindow::NotifyDrawingChanged();
+  edit.Commit();
   pointCount = 0;
   finished = true;
 }

@@ -11,7 +11,6 @@
 #include "model/undo_action.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
-#include "view/mode_frame.h"
 
 namespace {
 
@@ -71,10 +70,9 @@ void TEV_ERASE_MODE::OnSelectionDone() {
     edit.Erase(*entity);
   }
   edit.PurgeUnusedNodes();
-  window.Repaint(edit.Commit());
+  edit.Commit();
   window.RebuildSelectionLists();  // no purged node stays in the window's list
   window.EndDraw();
-  if (TevModeFrame* frame = window.ModeFrame()) frame->MarkDrawingChanged();
 }
 
 void TevRegisterEraseMode() {

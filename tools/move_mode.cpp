@@ -137,14 +137,12 @@ void TEV_MOVE_MODE::Commit() {
     entity->SetStateFlags(TEV_STATE_HIDDEN, false);
   }
   edit_->PurgeUnusedNodes();
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
   moving_.clear();
   camera_ = nullptr;
   cameraWindow_ = nullptr;
-  View()->Repaint(touched);
   finished = true;
-  MarkDrawingChanged();
 }
 
 void TEV_MOVE_MODE::Cancel() {
@@ -164,9 +162,8 @@ void TEV_MOVE_MODE::Cancel() {
   int32_t camera = camera_ ? dynamic_cast<TEV_ENTITY*>(camera_)->handle : 0;
   camera_ = nullptr;
   cameraWindow_ = nullptr;
-  GeoBox touched = edit_ ? edit_->Cancel() : GeoBox{1, 1, 0, 0};
+  if (edit_) edit_->Cancel();
   edit_.reset();
-  View()->Repaint(touched);
   // The camera is back as it was: its window shows it so again.
   if (auto* restored = camera ? dynamic_cast<TevCameraEntity*>(View()->Drawing().GetEntityById(camera)) : nullptr) {
     cameraWindow_ = restored->CameraWindow();
@@ -174,7 +171,6 @@ void TEV_MOVE_MODE::Cancel() {
     cameraWindow_ = nullptr;
   }
   finished = true;
-  MarkDrawingChanged();
 }
 
 void TEV_MOVE_MODE::DrawFeedback() {
@@ -234,9 +230,6 @@ void TEV_MOVE_MODE::RenderCameraWindow() {
   cameraWindow_->Regenerate(0);
 }
 
-void TEV_MOVE_MODE::MarkDrawingChanged() {
-  if (TevModeFrame* frame = View()->ModeFrame()) frame->MarkDrawingChanged();
-}
 
 void TevRegisterMoveMode() {
   TevRegisterModeClass("TEV_MOVE_MODE", [](CTevGraphWindow& window, const std::string& keyword) {

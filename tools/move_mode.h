@@ -53,7 +53,6 @@ class TEV_MOVE_MODE : public TEV_BASE_MODE {
   void SplitNodesOfMovedAxes();
   void ChangeCamera(int virtualKey);
   void RenderCameraWindow();
-  void MarkDrawingChanged();
 
   GeoPoint2 base_{0, 0}, target_{0, 0}, lastTracked_{0, 0};
   bool feedbackDrawn_ = false;

@@ -116,12 +116,10 @@ void TEV_ROTATE_MODE::Commit() {
     entity->SetStateFlags(TEV_STATE_HIDDEN, false);
   }
   edit_->PurgeUnusedNodes();
-  GeoBox touched = edit_->Commit();
+  edit_->Commit();
   edit_.reset();
   turning_.clear();
   pointCount = 0;
-  View()->Repaint(touched);
-  if (TevModeFrame* frame = View()->ModeFrame()) frame->MarkDrawingChanged();
   finished = true;
 }
 
@@ -138,9 +136,8 @@ void TEV_ROTATE_MODE::Cancel() {
   // same bits.
   turning_.clear();
   if (edit_) {
-    GeoBox touched = edit_->Cancel();
+    edit_->Cancel();
     edit_.reset();
-    View()->Repaint(touched);
   }
   finished = true;
 }

@@ -154,10 +154,8 @@ void CTevGraphWindow::OnConvertLines(int command) {
     curve->Deselect(true);
     CurveConverter()(edit, *curve, kind, n);
   }
-  GeoBox touched = edit.Commit();
-  Repaint(touched);
+  edit.Commit();
   RebuildSelectionLists();
-  if (modeFrame_ && touched.x1 <= touched.x2) modeFrame_->MarkDrawingChanged();
 }
 
 void CTevGraphWindow::OnTransferTo2D() {

@@ -1,27 +1,11 @@
 // The whole-drawing rebuild: every node and entity derives its geometry
 // again, in the order in which each step's results feed the next, and the
-// window shows the result.
-#include <functional>
-
+// drawing's listeners hear of it (the window shows it, the frame renders
+// its 3D views again).
+#include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/regeneration.h"
 #include "view/graph_window.h"
-
-namespace {
-
-std::function<void()>& DrawingChangedListener() {
-  static std::function<void()> listener;
-  return listener;
-}
-
-}  // namespace
-
-void CTevGraphWindow::SetDrawingChangedListener(std::function<void()> listener) {
-  DrawingChangedListener() = std::move(listener);
-}
-
-void CTevGraphWindow::NotifyDrawingChanged() {
-  if (DrawingChangedListener()) DrawingChangedListener()();
-}
 
 void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   // A hidden window draws nothing: it never takes a canvas.
@@ -30,8 +14,9 @@ void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   if (storyKind_) TevRegenerateStory(drawing);
   else TevRegenerateGeneralDrawing(drawing);
   paintingSuppressed_ = false;
-  if (shown && host_) host_->Invalidate();
-  // The 3D views of the drawing render again when the program is idle.
-  NotifyDrawingChanged();
+  TevDrawingChange change;
+  change.cause = TevChangeCause::Regeneration;
+  change.whole = true;
+  drawing.TellChange(std::move(change));
   if (shown) EndDraw();
 }

@@ -1,6 +1,8 @@
-// The drawing window's share of the undo history: recording steps, and
-// the Undo and Redo commands, which restore the drawing through its
-// actions and bring the window's caches and extents up to date.
+// The drawing window's share of the undo history: the view steps it
+// records, the Undo and Redo commands, which restore the drawing through
+// its actions, and what the window does when its drawing tells of a change
+// (an edit, an undo or a redo, a regeneration): extents, entity index and
+// the repaint.
 #include <memory>
 #include <vector>
 
@@ -20,30 +22,30 @@ void CTevGraphWindow::RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE
   drawing_->UndoList().RecordStep(std::move(actions));
 }
 
-void CTevGraphWindow::Repaint(const GeoBox& touched) {
-  if (touched.x1 > touched.x2) return;
+void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
   ComputeExtents();
-  if (host_) host_->Invalidate();
+  InvalidateEntityIndex();
+  if (hidden_ || !host_) return;
+  GeoBox visible = VisibleRect();
+  const GeoBox& box = change.box;
+  bool meets = box.x1 <= visible.x2 && box.x2 >= visible.x1 && box.y1 <= visible.y2 && box.y2 >= visible.y1;
+  if (change.whole || box.x1 > box.x2 || meets) host_->Invalidate();
+}
+
+void CTevGraphWindow::RedrawArea(const GeoBox& area) {
+  if (area.x1 <= area.x2 && host_) host_->Invalidate();
 }
 
 void CTevGraphWindow::Undo() {
   TevWaitCursor wait;
   // Older actions still redraw what they restore: with pens chosen afresh.
   ReleaseGdiObjects();
-  TevUndoList& list = drawing_->UndoList();
-  bool any = list.CanUndo();
-  GeoBox touched = list.Undo();
-  if (any) ComputeExtents();
-  Repaint(touched);
+  drawing_->UndoList().Undo();
 }
 
 void CTevGraphWindow::Redo() {
   ReleaseGdiObjects();
-  TevUndoList& list = drawing_->UndoList();
-  bool any = list.CanRedo();
-  GeoBox touched = list.Redo();
-  if (any) ComputeExtents();
-  Repaint(touched);
+  drawing_->UndoList().Redo();
 }
 
 bool CTevGraphWindow::CommandEnabled(int command) const {

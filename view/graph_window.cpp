@@ -60,6 +60,7 @@ void CTevGraphWindow::Init() {
   drawing_->SetHost(this);
   selectionListener_ =
       drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
+  drawing_->AddListener(this);
   aids_ = TevDefaultDrawingAids();
   TevByteView settings = TevGS().DrawingAids();
   DxfHeader* header = drawing_->Document()->header;
@@ -75,6 +76,7 @@ CTevGraphWindow::~CTevGraphWindow() {
   ForgetModes();
   if (host_) host_->DetachHandler();
   drawing_->Selection().RemoveListener(selectionListener_);
+  drawing_->RemoveListener(this);
   if (drawing_->View() == this) drawing_->SetView(nullptr);
   if (drawing_->Host() == this) drawing_->SetHost(nullptr);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing_change.h"
 #include "model/drawing_host.h"
 #include "model/drawing_view.h"
 #include "platform/canvas.h"
@@ -103,7 +104,10 @@ constexpr int TEV_GRAPH_TIMER_ID = 1000;
 constexpr int TEV_GRAPH_TIMER_PERIOD = 100;
 constexpr int TEV_GRAPH_CURSOR = 24020;
 
-class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, public TevSurfaceHandler {
+class CTevGraphWindow final : public TevDrawingView,
+                              public TevDrawingHost,
+                              public TevSurfaceHandler,
+                              public TevDrawingListener {
  public:
   // A story window over the story's drawing (which the story owns).
   CTevGraphWindow(TevDrawing& drawing, TevStory* story);
@@ -157,16 +161,18 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // The whole-drawing rebuild (graph_regenerate.cpp): node positions,
   // each entity from its nodes, the joins at the nodes, the foundations'
   // steps, the trims, what depends on neighbours, and each entity's own
-  // geometry; then shown. A hidden window takes no canvas.
+  // geometry. A hidden window takes no canvas. The drawing's listeners
+  // hear of it once, as a change of the whole drawing.
   void Regenerate(TevDrawing& drawing) override;
   // Callers that change many entities suppress painting until the next
   // regeneration, so no paint shows half-updated geometry.
   bool PaintingSuppressed() const { return paintingSuppressed_; }
   void SuppressPainting() { paintingSuppressed_ = true; }
-  // Told after every regeneration (the frame renders its 3D views again).
-  static void SetDrawingChangedListener(std::function<void()> listener);
-  // Tells the listener of an edit that needs no regeneration.
-  static void NotifyDrawingChanged();
+  // The window hears of every change of its drawing: the extents are
+  // measured again, the entity index is built anew at its next query, and
+  // the window is painted again when the change meets the visible area
+  // (or does not say where it lies).
+  void OnDrawingChanged(const TevDrawingChange& change) override;
   void ToggleWorkingMode(TevDrawing& drawing) override;
   // Extents of every entity's box, widened by 1.003 about their centre.
   void ComputeExtents();
@@ -311,6 +317,10 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   bool WindowCommandEnabled(int command) const;
   // The whole client area painted again.
   void OnRedraw();
+  // The area painted again from the drawing, taking off what a mode drew
+  // there on the screen alone (an inverted box: nothing). Not for edits:
+  // the change event shows those.
+  void RedrawArea(const GeoBox& area);
   // 1192 sets the input bar's centimetre flag, 1193 clears it; stored
   // coordinates stay in metres.
   void OnUnits(int command);
@@ -556,11 +566,8 @@ class CTevGraphWindow final : public TevDrawingView, public TevDrawingHost, publ
   // -- the undo history (graph_undo.cpp); edits record their steps
   //    through a TevEditTransaction on the drawing
  public:
-  // Shows what an edit, undo or redo touched (an inverted box: nothing):
-  // the extents measured again and the window painted anew.
-  void Repaint(const GeoBox& touched);
   // Each shows its prompt when there is nothing to take back or give
-  // again; both bring the extents up to date.
+  // again; the change event brings the extents up to date.
   void Undo();
   void Redo();
   // A view step (a zoom, a pan) into the window's history, the drawing's

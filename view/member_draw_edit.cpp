@@ -33,15 +33,13 @@ void TevMemberDrawEdit::SplitSnapped(const TevSnapSplitFilter& takes) {
 
 GeoBox TevMemberDrawEdit::Settle() {
   GeoBox touched = edit_->Commit();
-  mode_.View()->Repaint(touched);
   Open();
-  if (touched.x1 <= touched.x2) CTevGraphWindow::NotifyDrawingChanged();
   return touched;
 }
 
 void TevMemberDrawEdit::Drop() {
   // The nodes the clicks made go with the edit: so do their splits.
   mode_.FreeTempArrays();
-  mode_.View()->Repaint(edit_->Cancel());
+  edit_->Cancel();
   Open();
 }

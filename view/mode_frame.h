@@ -57,6 +57,4 @@ class TevModeFrame {
     (void)title;
     return nullptr;
   }
-  // The drawings changed since the frame last looked.
-  virtual void MarkDrawingChanged() {}
 };

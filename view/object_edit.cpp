@@ -81,6 +81,6 @@ bool TevObjectEditEntity(CTevGraphWindow& window, TEV_ENTITY& entity, TevWindowH
     edit.Abandon();
     return false;
   }
-  window.Repaint(edit.Commit());
+  edit.Commit();
   return true;
 }

@@ -98,7 +98,7 @@ void TEV_OBJECT_EDIT_MODE::EditSelection(std::vector<TEV_ENTITY*> entities) {
     }
   }
   TevGS() = saved;
-  if (edited) window.Repaint(edit.Commit());
+  if (edited) edit.Commit();
   else edit.Abandon();
 }
 

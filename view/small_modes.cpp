@@ -27,8 +27,8 @@ bool FrameDialog(int command) {
 // One undo step: undoing it gives the nodes back where they stood.
 void PurgeUnusedNodes(CTevGraphWindow& window) {
   TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_NODE_EDIT);
-  if (edit.PurgeUnusedNodes() > 0) CTevGraphWindow::NotifyDrawingChanged();
-  window.Repaint(edit.Commit());
+  edit.PurgeUnusedNodes();
+  edit.Commit();
   window.RebuildSelectionLists();
 }
 

@@ -24,7 +24,10 @@ CTevGraphWindow* TevStoryWindows::WindowOf(const TevStory& story) const {
 
 CTevGraphWindow& TevStoryWindows::WindowFor(TevStory& story, TevDrawing& drawing) {
   std::unique_ptr<CTevGraphWindow>& slot = windows_[&drawing];
-  if (!slot) slot = std::make_unique<CTevGraphWindow>(drawing, &story);
+  if (!slot) {
+    slot = std::make_unique<CTevGraphWindow>(drawing, &story);
+    if (shell_) shell_->WindowMade(*slot);
+  }
   return *slot;
 }
 

@@ -21,6 +21,8 @@ class TevGraphWindowShell {
  public:
   virtual ~TevGraphWindowShell() = default;
   virtual void ShowWindow(CTevGraphWindow& window, bool maximize) = 0;
+  // A window was made for a story's drawing, shown or not.
+  virtual void WindowMade(CTevGraphWindow& window) { (void)window; }
   // The window is about to be destroyed: its frame window goes first.
   virtual void WindowClosing(CTevGraphWindow& window) = 0;
   // The project's working mode changed.

@@ -15,6 +15,7 @@ class TEV_ZOOM_ACTION : public TEV_ACTION_BASE {
 
   void Undo() override;
   void Redo() override;
+  bool ChangesDrawing() const override { return false; }
 
   const GeoBox& Window() const { return window_; }
   bool Flag() const { return flag_; }
@@ -35,6 +36,7 @@ class TEV_MESSAGE_ACTION : public TEV_ACTION_BASE {
 
   void Undo() override;
   void Redo() override;
+  bool ChangesDrawing() const override { return false; }
 
  private:
   int message_;

@@ -119,7 +119,8 @@ class EditToolsDesktop : public TevDesktopTest {
     graph.Drawing().AddEntity(line);
     line->AttachToNodes();
     line->UpdateFromNodes();
-    graph.Repaint(line->box);
+    graph.ComputeExtents();
+    graph.RedrawArea(line->box);
     std::set<PlanSegment> plan = PlanSegments(graph);
     EXPECT_EQ(plan, (std::set<PlanSegment>{{1, 1, 7, 1}, {7, 1, 7, 5}, {2, 3, 5, 4}})) << "two walls and the line";
     return plan;

@@ -1,11 +1,17 @@
 // Edits of a story's walls, columns and doors through a transaction: one
 // undo step, a cancel that leaves the bytes, undo and redo that give the
 // bytes before and after, and the regeneration around the edit equal to a
-// full one, whether or not the open edit was regenerated on the way.
+// full one, whether or not the open edit was regenerated on the way; each
+// commit, cancel, undo and redo tells the drawing's listeners once what it
+// added, erased and moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +24,7 @@
 #include "model/undo_list.h"
 #include "tests/elements/dio_fixture.h"
 #include "tests/structure/column_fixture.h"
+#include "tests/support/change_log.h"
 #include "tests/support/drawing_bytes.h"
 
 namespace {
@@ -238,6 +245,7 @@ TEST_F(EditTransactionTest, ARefreshedEditRegeneratesAsAFullRegenerationAndStill
 
 TEST_F(EditTransactionTest, ARefreshOfAnUntouchedOrClosedEditDoesNothing) {
   std::string before = TevDrawingBytes(drawing_);
+  TevChangeLog log(drawing_);
   TevEditTransaction tx(drawing_);
   GeoBox box = tx.Refresh();
   EXPECT_GT(box.x1, box.x2);
@@ -247,6 +255,7 @@ TEST_F(EditTransactionTest, ARefreshOfAnUntouchedOrClosedEditDoesNothing) {
   EXPECT_GT(box.x1, box.x2);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
   EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  EXPECT_TRUE(log.changes.empty()) << "nothing touched, nothing told";
 }
 
 // The U with a door in its plastered wall from the origin, 1 m in from the
@@ -330,4 +339,151 @@ TEST_F(EditTransactionTest, AnEmptyTransactionRecordsNoStep) {
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
 }
 
+// What the drawing holds, read off its lists: the handles, and where each
+// node stands.
+struct DrawingState {
+  std::set<int32_t> handles;
+  std::map<int32_t, GeoPoint2> nodes;
+};
+
+DrawingState StateOf(const TevDrawing& drawing) {
+  DrawingState state;
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities())) state.handles.insert(e->handle);
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    state.nodes[node->number] = {node->x, node->y};
+  }
+  return state;
+}
+
+std::set<int32_t> Minus(const std::set<int32_t>& a, const std::set<int32_t>& b) {
+  std::set<int32_t> out;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::inserter(out, out.end()));
+  return out;
+}
+
+// The change names exactly the entities that came and went between the
+// two states, as changed only what stayed, and every node that came, went
+// or moved.
+void ExpectNamed(const TevDrawingChange& change, const DrawingState& from, const DrawingState& to) {
+  EXPECT_EQ(std::set<int32_t>(change.added.begin(), change.added.end()), Minus(to.handles, from.handles));
+  EXPECT_EQ(std::set<int32_t>(change.erased.begin(), change.erased.end()), Minus(from.handles, to.handles));
+  for (int32_t handle : change.changed)
+    EXPECT_TRUE(from.handles.count(handle) && to.handles.count(handle)) << handle;
+  std::set<int32_t> nodes(change.nodes.begin(), change.nodes.end());
+  for (const auto& [number, at] : from.nodes) {
+    auto there = to.nodes.find(number);
+    bool stayed = there != to.nodes.end() && there->second.x == at.x && there->second.y == at.y;
+    EXPECT_TRUE(stayed || nodes.count(number)) << "node " << number << " went or moved";
+  }
+  for (const auto& [number, at] : to.nodes)
+    EXPECT_TRUE(from.nodes.count(number) || nodes.count(number)) << "node " << number << " came";
+  EXPECT_FALSE(change.whole) << "a step knows what it touched";
+}
+
+bool SameBox(const GeoBox& a, const GeoBox& b) { return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2; }
+
+TEST_F(EditTransactionTest, EachCommitUndoAndRedoTellsTheListenersOnceWhatItTouched) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    DrawingState before = StateOf(drawing_);
+    TevUndoList& undo = drawing_.UndoList();
+    TevChangeLog log(drawing_);
+    GeoBox box;
+    int stepsWhenTold = -1;
+    struct StepCounter final : TevDrawingListener {
+      TevUndoList* undo;
+      int* steps;
+      void OnDrawingChanged(const TevDrawingChange&) override { *steps = undo->Position(); }
+    } counter;
+    counter.undo = &undo, counter.steps = &stepsWhenTold;
+    drawing_.AddListener(&counter);
+    int position = undo.Position();
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      box = tx.Commit();
+    }
+    drawing_.RemoveListener(&counter);
+    DrawingState after = StateOf(drawing_);
+    ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Commit});
+    EXPECT_EQ(log.changes[0].drawing, &drawing_);
+    EXPECT_TRUE(SameBox(log.changes[0].box, box)) << "the box the commit reports";
+    EXPECT_EQ(stepsWhenTold, position + 1) << "the listeners hear once the step can be undone";
+    ExpectNamed(log.changes[0], before, after);
+
+    log.changes.clear();
+    undo.Undo();
+    ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Undo});
+    ExpectNamed(log.changes[0], after, before);
+
+    log.changes.clear();
+    undo.Redo();
+    ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Redo});
+    ExpectNamed(log.changes[0], before, after);
+    undo.Undo();  // the next case starts from the same drawing
+  }
+}
+
+TEST_F(EditTransactionTest, ACancelTellsOnceAndAnEditOfNothingTellsNothing) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    DrawingState before = StateOf(drawing_);
+    TevChangeLog log(drawing_);
+    DrawingState during;
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      during = StateOf(drawing_);
+      tx.Cancel();
+    }
+    ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Cancel});
+    ExpectNamed(log.changes[0], during, before);
+    log.changes.clear();
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+    }
+    EXPECT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Cancel}) << "an edit left unfinished";
+  }
+
+  // Nothing touched: neither a commit nor a cancel nor an abandon tells,
+  // nor an undo or redo with nothing to take back or give again.
+  TevChangeLog log(drawing_);
+  TevEditTransaction(drawing_).Commit();
+  TevEditTransaction(drawing_).Cancel();
+  TevEditTransaction(drawing_).Abandon();
+  { TevEditTransaction unfinished(drawing_); }
+  {
+    TevEditTransaction changedNothing(drawing_);
+    TEV_WALL_ENTITY* wall = WallAt(0, 0);
+    changedNothing.Change(*wall);
+    changedNothing.Abandon();  // a dialog cancelled
+  }
+  drawing_.UndoList().Undo();
+  drawing_.UndoList().Redo();
+  EXPECT_TRUE(log.changes.empty());
+}
+
 }  // namespace
+
+// A mode showing its open edit hears of each refresh as an interim change
+// naming what the edit touched so far; the commit after it is still one.
+TEST_F(EditTransactionTest, ARefreshTellsWhatTheOpenEditTouchedSoFar) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    DrawingState before = StateOf(drawing_);
+    TevChangeLog log(drawing_);
+    {
+      TevEditTransaction tx(drawing_);
+      c.edit(*this, tx);
+      GeoBox box = tx.Refresh();
+      ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Interim});
+      EXPECT_TRUE(SameBox(log.changes[0].box, box));
+      ExpectNamed(log.changes[0], before, StateOf(drawing_));
+      tx.Commit();
+    }
+    EXPECT_EQ(log.Causes(), (std::vector<TevChangeCause>{TevChangeCause::Interim, TevChangeCause::Commit}));
+    drawing_.UndoList().Undo();
+  }
+}

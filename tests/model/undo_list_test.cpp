@@ -10,6 +10,7 @@
 #include "model/undo_action.h"
 #include "platform/program_resources.h"
 #include "tests/model/model_doubles.h"
+#include "tests/support/change_log.h"
 
 namespace {
 
@@ -31,6 +32,24 @@ class LoggingAction : public TEV_ACTION_BASE {
  private:
   std::string name_;
   std::vector<std::string>* log_;
+};
+
+// An action that changes the view alone, as a zoom does.
+class ViewAction : public LoggingAction {
+ public:
+  using LoggingAction::LoggingAction;
+  bool ChangesDrawing() const override { return false; }
+};
+
+// An action that knows the box it touched.
+class BoxAction : public LoggingAction {
+ public:
+  BoxAction(TevDrawing* drawing, std::string name, std::vector<std::string>* log, GeoBox box)
+      : LoggingAction(drawing, std::move(name), log), box_(box) {}
+  GeoBox Touched() const override { return box_; }
+
+ private:
+  GeoBox box_;
 };
 
 class UndoListTest : public ::testing::Test {
@@ -186,6 +205,47 @@ TEST_F(UndoListTest, ActionsGoBackToTheWorkingModeTheyWereRecordedIn) {
   EXPECT_EQ(drawing_.WorkingMode(), TEV_MODE_FORMWORK);
   list().Redo();
   EXPECT_EQ(host_.events.size(), 1u) << "already in its mode";
+}
+
+// One event per step, whatever its actions; a step that changed the view
+// alone, and an undo or redo with nothing to do, tell nothing.
+TEST_F(UndoListTest, AnUndoOrRedoOfAStepTellsTheListenersOnce) {
+  TevChangeLog log(drawing_);
+  list().Undo();
+  list().Redo();
+  EXPECT_TRUE(log.changes.empty()) << "nothing to take back or give again";
+
+  std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
+  step.push_back(std::make_unique<BoxAction>(&drawing_, "b1", &log_, GeoBox{0, 0, 1, 1}));
+  step.push_back(std::make_unique<BoxAction>(&drawing_, "b2", &log_, GeoBox{2, 3, 4, 5}));
+  list().RecordStep(std::move(step));
+  list().Undo();
+  list().Redo();
+  ASSERT_EQ(log.Causes(), (std::vector<TevChangeCause>{TevChangeCause::Undo, TevChangeCause::Redo}));
+  for (const TevDrawingChange& change : log.changes) {
+    EXPECT_FALSE(change.whole);
+    EXPECT_EQ(change.box.x1, 0);
+    EXPECT_EQ(change.box.y1, 0);
+    EXPECT_EQ(change.box.x2, 4);
+    EXPECT_EQ(change.box.y2, 5);
+  }
+
+  // Actions that do not say where they changed the drawing leave all of it
+  // to be shown again.
+  log.changes.clear();
+  Record({"a1", "a2"});
+  list().Undo();
+  ASSERT_EQ(log.Causes(), std::vector<TevChangeCause>{TevChangeCause::Undo});
+  EXPECT_TRUE(log.changes[0].whole);
+  list().Redo();
+
+  log.changes.clear();
+  std::vector<std::unique_ptr<TEV_ACTION_BASE>> zoom;
+  zoom.push_back(std::make_unique<ViewAction>(&drawing_, "zoom", &log_));
+  list().RecordStep(std::move(zoom));
+  list().Undo();
+  list().Redo();
+  EXPECT_TRUE(log.changes.empty()) << "a zoom changes no drawing";
 }
 
 }  // namespace

@@ -93,11 +93,12 @@ class EditSteps : public ModeTest, public ::testing::WithParamInterface<EditScri
     return TevPlaceWall(drawing_, x0, y0, x1, y1);
   }
   // A curve conversion as the command runs it, one edit around it (no
-  // curve kind hands its arc to the command yet).
+  // curve kind hands its arc to the command yet); the window hears of it.
   void Convert(int kind) {
+    Window();
     TevEditTransaction edit(drawing_, TEV_STR_UNDO_CREATE);
     EXPECT_EQ(TevArcToMembers(GeoArc{40, 10, 10, 0, 0, 90}, edit, 3, kind), 3);
-    Window().Repaint(edit.Commit());
+    edit.Commit();
   }
   TEV_WALL_ENTITY* FirstWall() {
     for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities())) return w;

@@ -278,13 +278,17 @@ TEST_F(RotateModeTest, EveryEndingLeavesNoFeedbackAndOnlyTheFinalClickRecords) {
     const char* name;
     std::string ending;  // after the centre
     bool committed;
+    // The frame hears of a change: the commit, or the cancel that puts
+    // back what the turn changed.
+    bool told;
   };
   const Case cases[] = {
-      {"right click while the reference is sought", Moves({{70, 30}, {72, 28}}) + At("r", {72, 28}), false},
-      {"Ctrl+C while the reference is sought", Moves({{70, 30}}) + "c 3;", false},
-      {"right click while turning", Click({70, 25}) + Moves({{65, 35}, {50, 45}, {40, 40}}) + At("r", {40, 40}), false},
-      {"Ctrl+C while turning", Click({70, 25}) + Moves({{65, 35}, {50, 45}}) + "c 3;", false},
-      {"the final click", Click({70, 25}) + Moves({{65, 35}}) + Click({50, 45}), true},
+      {"right click while the reference is sought", Moves({{70, 30}, {72, 28}}) + At("r", {72, 28}), false, false},
+      {"Ctrl+C while the reference is sought", Moves({{70, 30}}) + "c 3;", false, false},
+      {"right click while turning", Click({70, 25}) + Moves({{65, 35}, {50, 45}, {40, 40}}) + At("r", {40, 40}), false,
+       true},
+      {"Ctrl+C while turning", Click({70, 25}) + Moves({{65, 35}, {50, 45}}) + "c 3;", false, true},
+      {"the final click", Click({70, 25}) + Moves({{65, 35}}) + Click({50, 45}), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +297,7 @@ TEST_F(RotateModeTest, EveryEndingLeavesNoFeedbackAndOnlyTheFinalClickRecords) {
     int32_t first = AddLine(55, 25, 65, 25)->handle;
     int32_t second = AddLine(65, 25, 65, 35)->handle;
     std::string before = TevDrawingBytes(drawing_);
+    frame_.drawingChanged = false;
     Start();
     Play(Click({60, 25}) + Click({65, 30}) + At("r", {95, 45}));
     canvas_.Clear();
@@ -301,7 +306,7 @@ TEST_F(RotateModeTest, EveryEndingLeavesNoFeedbackAndOnlyTheFinalClickRecords) {
     EXPECT_EQ(Running(), nullptr);
     EXPECT_TRUE(UnerasedInvertedLines().empty()) << UnerasedInvertedLines().size() << " feedback lines left";
     EXPECT_EQ(Steps(), c.committed ? 1 : 0);
-    EXPECT_EQ(frame_.drawingChanged, c.committed);
+    EXPECT_EQ(frame_.drawingChanged, c.told);
     if (!c.committed) {
       EXPECT_EQ(TevDrawingBytes(drawing_), before) << "every byte as it was";
     }

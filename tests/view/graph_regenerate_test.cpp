@@ -1,11 +1,12 @@
 // The whole-drawing rebuild: its passes in their order for a story and for
 // a general drawing, the hidden window that takes no canvas, and the
-// drawing-changed notice.
+// change event each rebuild raises.
 #include <gtest/gtest.h>
 
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/foundation_steps.h"
+#include "tests/support/change_log.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
@@ -69,23 +70,27 @@ TEST_F(GraphRegenerateTest, AGeneralDrawingSeesTheFourEntityPassesAlone) {
                                            "f related", "a own", "f own"}));
 }
 
-TEST_F(GraphRegenerateTest, AHiddenWindowTakesNoCanvasAndTheFrameHearsOfEveryRebuild) {
+TEST_F(GraphRegenerateTest, AHiddenWindowTakesNoCanvasAndTheListenersHearOfEveryRebuild) {
   TevRecordingCanvas canvas;
   CountingHost host;
   host.canvas = &canvas;
   CTevGraphWindow& w = Window();
   w.AttachHost(&host);
-  int notices = 0;
-  CTevGraphWindow::SetDrawingChangedListener([&] { ++notices; });
+  TevChangeLog log(drawing_);
   w.SetHidden(true);
   w.SuppressPainting();
   w.Regenerate(drawing_);
   EXPECT_EQ(host.canvases, 0);
+  EXPECT_EQ(host.invalidations, 0) << "a hidden window is not painted";
   EXPECT_FALSE(w.PaintingSuppressed());
   w.SetHidden(false);
   w.Regenerate(drawing_);
   EXPECT_EQ(host.canvases, 1);
-  EXPECT_EQ(notices, 2) << "even when nothing visible changed";
-  CTevGraphWindow::SetDrawingChangedListener(nullptr);
+  EXPECT_EQ(host.invalidations, 1);
+  ASSERT_EQ(log.changes.size(), 2u) << "even when nothing visible changed";
+  for (const TevDrawingChange& change : log.changes) {
+    EXPECT_EQ(change.cause, TevChangeCause::Regeneration);
+    EXPECT_TRUE(change.whole);
+  }
   w.AttachHost(nullptr);
 }

@@ -75,9 +75,11 @@ void TwoPointMode::DrawFeedback() { DrawInvertedLine(first, end); }
 ModeTest::ModeTest() {
   previousInfo_ = TevSetEntityInfoSink([this](const std::string& text) { entityInfo_.push_back(text); });
   host_.canvas = &canvas_;
+  drawing_.AddListener(&frame_);
 }
 
 ModeTest::~ModeTest() {
+  drawing_.RemoveListener(&frame_);
   CTevGraphWindow::SetActiveWindow(nullptr);
   Window().AttachHost(nullptr);
   TevSetEntityInfoSink(previousInfo_);

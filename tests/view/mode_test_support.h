@@ -13,11 +13,14 @@
 #include "tests/support/scripted_key_state.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
+#include "model/drawing_change.h"
 #include "model/entity.h"
 #include "view/base_mode.h"
 #include "view/mode_frame.h"
 
-class RecordingFrame final : public TevModeFrame {
+// The shell's part: it hears of the changes of the test's drawing, as the
+// program's frame does, and marks them.
+class RecordingFrame final : public TevModeFrame, public TevDrawingListener {
  public:
   void ShowModeButtons(const std::vector<TevModeButton>& buttons) override;
   void PrepareSettingsBar() override { log.push_back("prepare bar"); }
@@ -29,7 +32,7 @@ class RecordingFrame final : public TevModeFrame {
   void RunPrimitiveObjectSettings() override { log.push_back("primitive objects"); }
   // A general drawing window of the frame's own, kept until the frame goes.
   CTevGraphWindow* OpenGeneralDrawing(const std::string& title) override;
-  void MarkDrawingChanged() override { drawingChanged = true; }
+  void OnDrawingChanged(const TevDrawingChange&) override { drawingChanged = true; }
 
   std::vector<std::unique_ptr<CTevGraphWindow>> generals;
   bool drawingChanged = false;

@@ -4,8 +4,11 @@
 // file reads and writes the stories' drawings through their windows.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/list.h"
 #include "model/binary_file.h"
+#include "model/drawing.h"
 #include "model/gpd_file.h"
 #include "model/entity.h"
 #include "model/fixed_answers.h"
@@ -16,6 +19,19 @@
 #include "view/story_windows.h"
 
 namespace {
+
+// Hears of every window made, and listens to its drawing as the program's
+// shell does.
+class ListeningShell final : public TevGraphWindowShell, public TevDrawingListener {
+ public:
+  void ShowWindow(CTevGraphWindow&, bool) override {}
+  void WindowMade(CTevGraphWindow& window) override { window.Drawing().AddListener(this); }
+  void WindowClosing(CTevGraphWindow& window) override { window.Drawing().RemoveListener(this); }
+  void OnDrawingChanged(const TevDrawingChange& change) override {
+    if (change.cause == TevChangeCause::Regeneration) regenerated.insert(change.drawing);
+  }
+  std::set<const TevDrawing*> regenerated;
+};
 
 class StoryWindowsTest : public ViewTest {
  protected:
@@ -30,6 +46,7 @@ class StoryWindowsTest : public ViewTest {
     }
   }
 
+  ListeningShell shell_;  // outlives the windows
   TevStoryWindows windows_;
   TevFixedAnswers policy_;
 };
@@ -151,13 +168,11 @@ TEST_F(StoryWindowsTest, AKeywordFileReadRegeneratesEveryStory) {
     Fill(project);
     ASSERT_TRUE(TevSaveGpdFile(project, path, policy_));
   }
-  int notices = 0;
-  CTevGraphWindow::SetDrawingChangedListener([&] { ++notices; });
+  windows_.SetShell(&shell_);
   TevProject read("");
   ASSERT_TRUE(TevLoadGpdFile(path, read, policy_));
-  CTevGraphWindow::SetDrawingChangedListener(nullptr);
   ASSERT_EQ(read.StoryCount(), 2);
-  EXPECT_GE(notices, read.StoryCount());
+  EXPECT_EQ(shell_.regenerated.size(), 2u);
   for (int i = 0; i < read.StoryCount(); ++i) {
     TevDrawing* drawing = read.GetStory(i)->Drawing();
     ASSERT_NE(drawing, nullptr);
