@@ -78,7 +78,8 @@ case "$mode" in
       name=$(basename "$fuzzer")
       corpus=$(mktemp -d)
       cp tests/fuzz/corpus/"${name%_fuzz}"/* "$corpus"/ 2>/dev/null || true
-      if "$fuzzer" -max_total_time="$(fuzz_seconds "${name%_fuzz}")" -print_final_stats=1 \
+      # An input that runs half a minute is a hang, reported as a crash is.
+      if "$fuzzer" -max_total_time="$(fuzz_seconds "${name%_fuzz}")" -timeout=30 -print_final_stats=1 \
            -artifact_prefix="build-fuzz/$name-" "$corpus" > "build-fuzz/$name.log" 2>&1; then
         echo "fuzz $name: passed ($(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs)"
       else
