@@ -63,4 +63,26 @@ TEST_F(StructureCommands, TheContourCommandFitsEveryOpenStoryAndNoClosedOne) {
   EXPECT_FALSE(Story(2).IsOpen()) << "the ground story stays closed";
 }
 
+TEST_F(StructureCommands, TheContourCommandIsOneUndoStepOfEachStory) {
+  Column(0, 0, 0.4, 0.4, 1);
+  Column(6, 4, 0.4, 0.4, 1);
+  const std::vector<GeoPoint2> before = Drawing(1).Contour();
+  ASSERT_FALSE(before.empty());
+  Run(1326);
+  Run(1326);  // already fitted: no second step
+  ASSERT_EQ(Drawing(1).Contour().size(), 4u);
+  EXPECT_NEAR(Drawing(1).Contour()[2].x, 6.2, 1e-9);
+  ASSERT_TRUE(Window(1).CanUndo());
+  Window(1).Undo();
+  ASSERT_EQ(Drawing(1).Contour().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(Drawing(1).Contour()[i].x, before[i].x) << i;
+    EXPECT_EQ(Drawing(1).Contour()[i].y, before[i].y) << i;
+  }
+  Window(1).Redo();
+  ASSERT_EQ(Drawing(1).Contour().size(), 4u);
+  EXPECT_NEAR(Drawing(1).Contour()[0].x, -0.2, 1e-9);
+  EXPECT_NEAR(Drawing(1).Contour()[2].y, 4.2, 1e-9);
+}
+
 }  // namespace
