@@ -114,6 +114,27 @@ const Layer kLayers[] = {
     {"app", 8},
 };
 
+// The guide's table of layers (docs/ARCHITECTURE.md): rows "| level | folders
+// | ... |", the folders parted by commas, written with or without backticks
+// and a closing '/'.
+std::map<std::string, int> GuideLayers(std::istream& guide) {
+  static const std::regex row(R"(^\|\s*([0-9]+)\s*\|([^|]*)\|)");
+  std::map<std::string, int> layers;
+  std::string line;
+  while (std::getline(guide, line)) {
+    std::smatch match;
+    if (!std::regex_search(line, match, row)) continue;
+    std::istringstream folders(match[2].str());
+    std::string folder;
+    while (std::getline(folders, folder, ',')) {
+      std::erase_if(folder, [](char c) { return c == '`' || c == ' '; });
+      if (folder.ends_with("/")) folder.pop_back();
+      if (!folder.empty()) layers[folder] = std::stoi(match[1].str());
+    }
+  }
+  return layers;
+}
+
 std::set<std::string> FoldersAbove(const Layer& layer) {
   std::set<std::string> above;
   for (const Layer& other : kLayers)
@@ -287,6 +308,21 @@ TEST(Layering, EachFolderLinksWhatItIncludes) {
     EXPECT_EQ(Joined(missing), "") << "rule 'a folder links what it includes': " << found->first
                                    << " leaves out folders its sources include";
   }
+}
+
+// The guide shows people the layers; they must be the ones this test holds.
+TEST(Layering, TheGuideShowsTheseLayers) {
+  std::istringstream sample(
+      "| layer | folders | in short |\n|---|---|---|\n| 8 | `app/`, `platform/qt/` | x |\n"
+      "| 5 | `elements/`, stairs_roofs | y |\n| see | `core/` | z |\n");
+  EXPECT_EQ(GuideLayers(sample),
+            (std::map<std::string, int>{{"app", 8}, {"platform/qt", 8}, {"elements", 5}, {"stairs_roofs", 5}}));
+  std::map<std::string, int> held;
+  for (const Layer& layer : kLayers) held[layer.folder] = layer.level;
+  std::ifstream guide(fs::path(TEV_SOURCE_DIR) / "docs/ARCHITECTURE.md");
+  ASSERT_TRUE(guide);
+  EXPECT_EQ(GuideLayers(guide), held)
+      << "the table of docs/ARCHITECTURE.md, \"Layers and the dependency rule\", differs from kLayers";
 }
 
 }  // namespace
