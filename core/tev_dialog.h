@@ -4,6 +4,10 @@
 // ends), shows and reads doubles the one way the program writes numbers,
 // and gives the keyboard focus back to the active drawing window when a
 // modal run ends.
+//
+// It lives in core/, with the one-line input (core/input_dialog.h), rather
+// than in the shell: the foundation's own helpers ask for numbers through
+// them, and core/ may not depend on the shell.
 #include <cstdint>
 #include <memory>
 #include <string>

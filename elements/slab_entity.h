@@ -10,6 +10,15 @@
 // first member) and BASECOUNTNODE (where its label is anchored). Files keep
 // them by number in the binary record and by position in the keyword
 // record.
+//
+// A slab's outline is derived: each regeneration builds it again, after the
+// joins and the cuts at columns, from its parents in chain order (each
+// member's face on the slab's side and, at a turning node, the first
+// column's section; slab_outline.cpp). Only the parents and their nodes are
+// read, so the work grows with the slabs, not with the story; a slab whose
+// parent is gone keeps the outline it had. The rib lines come from the
+// strip service (core/strip_lines.h); spacings too small to lay out give
+// no ribs and a prompt, never a hang.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -8,6 +8,16 @@
 // there. A class may serve several reported kinds (the beam class serves
 // beams, panels, tie beams and structural slab edges): each is one code of
 // its record.
+//
+// Adding a kind takes its own files and one registration: the class,
+// deriving from TEV_ENTITY and the small kind interfaces it takes part in,
+// with its Fields list (model/entity_fields.h), its records and clone
+// through the field visitors and a filled maker; a *_kind.cpp holding its
+// record and the function that registers it (annotation/dimension_kind.cpp);
+// and that function called where its folder registers its kinds
+// (TevRegisterElementKinds, TevRegisterStructureKinds,
+// TevRegisterAnnotationKinds, which app/main.cpp calls). The kinds' table
+// test (tests/model/kind_table_test.cpp) then checks both records.
 #include <functional>
 #include <string>
 #include <vector>

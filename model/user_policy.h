@@ -3,6 +3,9 @@
 // and notices (a refused edit, a file that failed). The caller passes the
 // policy in, so the same code asks through message boxes on the desktop and
 // takes fixed answers in tests and batch work (model/fixed_answers.h).
+// No file of model/, elements/ or structure/ but the modes, commands and
+// dialogs shows a message box or calls TevUI() itself
+// (tests/model/user_policy_use_test.cpp).
 #include <string>
 
 enum class TevNoticeKind { kInformation, kWarning, kError };

@@ -3,6 +3,11 @@
 // command number leads to its handler and to the rule that enables its menu
 // items and buttons. The shell fills it with its own commands; the file,
 // drawing and editing commands add theirs.
+//
+// A command goes to the active child window first, then to the frame's
+// table, then to the application's; its state (enabled, checked) is decided
+// in the same order. The desktop asks for the states of a menu's items as
+// the menu opens, and for all of them at idle time (the toolbars).
 #include <functional>
 #include <map>
 

@@ -1,5 +1,13 @@
 // The frame's file commands: projects, general drawings, pictures, settings
-// files and keyword files.
+// files and keyword files. Paths come from TevUI().ChooseFile, and the
+// folder of the chosen file becomes the current one.
+//
+// Opening a project first finishes a save a kill broke off (the project's
+// own load does), then reads the project and its settings aside
+// (model/stored_settings.h), closes the old project under the settings
+// still in force and only then takes both. A project is saved with its
+// story files by one routine (view/project_save.h), shared with the close
+// question; an unnamed project takes its name only when the save succeeds.
 #include <filesystem>
 #include <functional>
 #include <system_error>

@@ -3,7 +3,8 @@
 // child area whose client area is the drawing window's surface. It passes
 // the frame's commands to the drawing window, makes it the frame's active
 // drawing window when activated, and asks before a modified drawing
-// closes.
+// closes. While shown it counts among the frame's open drawing windows; with
+// the last one gone no drawing is active and the prompt line empties.
 #include <functional>
 
 #include "shell/mdi_child.h"

@@ -5,6 +5,11 @@
 // the program, the way kinds register their readers. A command of the
 // table whose class nobody registered yet is known but not available: the
 // frame says so and starts nothing.
+//
+// Each concrete mode lives in a file pair of its own, in the folder of the
+// kind it makes (elements/, structure/, annotation/; the editing tools in
+// tools/, the zoom, pan and selection modes in view/), and reads as every
+// mode does (view/base_mode.h).
 #include <functional>
 #include <memory>
 #include <string>

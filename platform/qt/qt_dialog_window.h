@@ -1,6 +1,7 @@
 #pragma once
 // A dialog built from a resource template with Qt widgets, laid out in
-// dialog units from the fixed base unit, reporting to its handler.
+// dialog units from the fixed base unit, reporting to its handler. A
+// template without a caption is a borderless pop-up (the colour palette).
 #include <QDialog>
 #include <map>
 #include <memory>
