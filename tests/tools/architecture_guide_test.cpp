@@ -138,7 +138,7 @@ std::set<std::string> TreeWords(const std::vector<fs::path>& files) {
   return words;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
+std::string GuideJoined(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
   return joined;
@@ -190,9 +190,9 @@ TEST(ArchitectureGuide, EveryPathAndNameItGivesIsInTheTree) {
     if (!InTree(root, path, files)) missingPaths.push_back(path);
   for (const std::string& word : names.words)
     if (!words.count(word)) missingWords.push_back(word);
-  EXPECT_EQ(Joined(missingPaths), "") << "docs/ARCHITECTURE.md names paths the tree does not hold; mend the "
+  EXPECT_EQ(GuideJoined(missingPaths), "") << "docs/ARCHITECTURE.md names paths the tree does not hold; mend the "
                                          "guide, or mark a line of work under way <!-- pending: ... -->";
-  EXPECT_EQ(Joined(missingWords), "") << "docs/ARCHITECTURE.md names code the sources do not hold";
+  EXPECT_EQ(GuideJoined(missingWords), "") << "docs/ARCHITECTURE.md names code the sources do not hold";
 }
 
 }  // namespace
