@@ -184,7 +184,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   void FocusActiveDrawing();
 
   // The command table: the frame's own commands and the application's;
-  // the other Parts add theirs.
+  // the kind folders and the tools add theirs.
   TevCommandTable& Commands() { return commands_; }
   const TevCommandTable& Commands() const { return commands_; }
   // Enabled while a project is open.
