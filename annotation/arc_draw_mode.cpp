@@ -177,26 +177,26 @@ void TEV_DRAW_ARC::Cancel() {
 void TEV_DRAW_ARC::DrawMarker(const GeoPoint2& point) {
   CTevGraphWindow* view = View();
   double arm = view->Aids().gridX / 4;
-  view->BeginDraw();
-  view->SelectPen(view->Aids().selectionColor);
-  view->DrawWorldLine(point.x - arm, point.y, point.x + arm, point.y);
-  view->DrawWorldLine(point.x, point.y - arm, point.x, point.y + arm);
-  view->EndDraw();
+  view->Screen().BeginDraw();
+  view->Screen().SelectPen(view->Aids().selectionColor);
+  view->Screen().DrawWorldLine(point.x - arm, point.y, point.x + arm, point.y);
+  view->Screen().DrawWorldLine(point.x, point.y - arm, point.x, point.y + arm);
+  view->Screen().EndDraw();
 }
 
 void TEV_DRAW_ARC::DrawFeedback() {
   if (!arc_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (centreWay_ && pointCount == 2) {
     GeoPoint2 centre = arc_->Centre();
-    view->DrawWorldLine(centre.x, centre.y, second_.x, second_.y);
+    screen.DrawWorldLine(centre.x, centre.y, second_.x, second_.y);
   }
   arc_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterArcDrawMode() {

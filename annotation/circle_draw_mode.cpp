@@ -97,13 +97,13 @@ void TEV_DRAW_CIRCLE::Cancel() {
 
 void TEV_DRAW_CIRCLE::DrawFeedback() {
   if (!circle_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   circle_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterCircleDrawMode() {

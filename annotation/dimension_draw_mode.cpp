@@ -124,9 +124,9 @@ void TEV_DRAW_DIMENSION::FirstPoint() {
   size_t before = dimension_->detail.size();
   dimension_->AddMeasuredPoint(current);
   if (dimension_->detail.size() > before) {
-    View()->BeginDraw();
+    View()->Screen().BeginDraw();
     dimension_->DrawLastPointMarker();
-    View()->EndDraw();
+    View()->Screen().EndDraw();
   }
   TevShowPrompt(TEV_STR_DIM_RIGHT_BUTTON);
 }
@@ -252,9 +252,9 @@ void TEV_DRAW_DIMENSION::Complete() {
   d.BuildRows();
   d.ComputeExtents();
   if (kind_ == TEV_TYPE_FREE_DIMENSION) {
-    View()->BeginDraw();
+    View()->Screen().BeginDraw();
     d.EraseAllPointMarkers();
-    View()->EndDraw();
+    View()->Screen().EndDraw();
   }
   View()->ClearSelection();
   TevDrawing& drawing = View()->Drawing();
@@ -304,10 +304,10 @@ void TEV_DRAW_DIMENSION::LocalUndo() {
   if (!dimension_ || kind_ != TEV_TYPE_FREE_DIMENSION) return;
   if (pointCount == kDimStepNone) {
     if (dimension_->detail.empty()) return;
-    View()->BeginDraw();
+    View()->Screen().BeginDraw();
     dimension_->EraseLastPointMarker();
     dimension_->detail.pop_back();
-    View()->EndDraw();
+    View()->Screen().EndDraw();
     return;
   }
   EraseFeedback();
@@ -333,22 +333,22 @@ void TEV_DRAW_DIMENSION::Cancel() {
   }
   if (pointCount == kDimStepInside || pointCount == kDimStepLineFirst) EraseFeedback();
   if (dimension_ && kind_ == TEV_TYPE_FREE_DIMENSION) {
-    View()->BeginDraw();
+    View()->Screen().BeginDraw();
     dimension_->EraseAllPointMarkers();
-    View()->EndDraw();
+    View()->Screen().EndDraw();
   }
   Drop();
 }
 
 void TEV_DRAW_DIMENSION::DrawFeedback() {
   if (!dimension_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   dimension_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterDimensionDrawMode() {

@@ -208,15 +208,15 @@ void TEV_DRAW_LINE::DeleteTemporaryLines() {
 // -- feedback
 
 void TEV_DRAW_LINE::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (line_) line_->DrawGeometry();
   for (auto& side : sides_)
     if (side) side->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterLineDrawMode() {

@@ -41,7 +41,7 @@ void TEV_CHANGE_TEXT_MODE::OnSelectionDone() {
   for (TEV_ENTITY* entity : window.SelectedEntities())
     if (entity->typeCode == TEV_TYPE_TEXT) texts.push_back(static_cast<TEV_TEXT_ENTITY*>(entity));
   if (texts.empty()) return;
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   // The state before the change is noted before the dialog touches them.
   TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_CHANGE_TEXT);
   for (TEV_TEXT_ENTITY* text : texts) {
@@ -57,7 +57,7 @@ void TEV_CHANGE_TEXT_MODE::OnSelectionDone() {
     }
   edit.Commit();
   window.RebuildSelectionLists();
-  window.EndDraw();
+  window.Screen().EndDraw();
 }
 
 void TevRegisterTextChangeMode() {

@@ -182,9 +182,9 @@ void TEV_DRAW_TEXT::Finish() {
 }
 
 void TEV_DRAW_TEXT::DrawText() {
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   placed_->Draw();
-  View()->EndDraw();
+  View()->Screen().EndDraw();
 }
 
 void TEV_DRAW_TEXT::Cancel() {
@@ -205,20 +205,20 @@ void TEV_DRAW_TEXT::Cancel() {
 // -- feedback
 
 void TEV_DRAW_TEXT::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (placed_ && (sizing_ || showSquare_)) {
     double a = placed_->planAngle * 0.017453292519943295;
     GeoPoint2 end{first_.x + height_ * std::cos(a), first_.y + height_ * std::sin(a)};
     auto band = TevThickLineBand(first_, end, height_, height_);
-    for (int i = 0; i < 4; ++i) view->DrawWorldLine(band[i].x, band[i].y, band[(i + 1) % 4].x, band[(i + 1) % 4].y);
+    for (int i = 0; i < 4; ++i) screen.DrawWorldLine(band[i].x, band[i].y, band[(i + 1) % 4].x, band[(i + 1) % 4].y);
   } else if (pointCount == kTextDirection && text_) {
-    view->DrawWorldLine(first_.x, first_.y, text_->X[1], text_->Y[1]);
+    screen.DrawWorldLine(first_.x, first_.y, text_->X[1], text_->Y[1]);
   }
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterTextModes() {

@@ -203,13 +203,13 @@ void TEV_DRAW_DIO::Cancel() {
 
 void TEV_DRAW_DIO::DrawFeedback() {
   if (!dio_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   dio_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterDioMode() {

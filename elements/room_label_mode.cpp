@@ -215,13 +215,13 @@ void TEV_DRAW_SARCHI_TEXT::Cancel() {
 // -- feedback
 
 void TEV_DRAW_SARCHI_TEXT::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (label_) label_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterRoomLabelMode() {

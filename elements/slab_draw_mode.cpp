@@ -212,8 +212,8 @@ void TEV_DRAW_SLAB::PlaceLabel() {
   EraseFeedback();
   slab_->SelectNearestNode(current);
   slab_->SetTextOffset(current);
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   if (structural_) {
     edit_->Refresh();
     slab_->Draw();
@@ -223,7 +223,7 @@ void TEV_DRAW_SLAB::PlaceLabel() {
     label_->ComputeExtents();
     label_->Draw();
   }
-  view->EndDraw();
+  screen.EndDraw();
   stage_ = TEV_SLAB_DRAW_NAMING;
   ShowNamePrompt();
 }
@@ -285,19 +285,19 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
   }
   std::string name = slab_->entityId.str();
   if (!TevTypeIntoMemberName(name, ch, TEV_SLAB_TYPED_NAME_CHARS)) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   EraseSlabName();
   slab_->SetEntityId(name);
   slab_->LayoutLabel();
   slab_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
 }
 
 void TEV_DRAW_SLAB::EraseSlabName() {
   int32_t colour = slab_->nameColor;
-  slab_->nameColor = View()->State().backgroundColor;
+  slab_->nameColor = View()->Screen().State().backgroundColor;
   slab_->Draw();
   slab_->nameColor = colour;
 }
@@ -319,14 +319,14 @@ void TEV_DRAW_SLAB::TypeRoomName(int ch) {
       return;
     name += typed;
   }
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   label_->Erase();
   label_->SetRoomName(name);
   label_->UpdateTexts();
   label_->ComputeExtents();
   label_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
 }
 
@@ -364,14 +364,14 @@ void TEV_DRAW_SLAB::Finish() {
 // -- feedback
 
 void TEV_DRAW_SLAB::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (structural_ && slab_) slab_->DrawGeometry();
   else if (label_) label_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterSlabDrawMode() {

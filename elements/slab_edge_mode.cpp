@@ -142,13 +142,13 @@ void TEV_DRAW_SLABEDGE::Cancel() {
 
 void TEV_DRAW_SLABEDGE::DrawFeedback() {
   if (!edge_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   edge_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 // feedbackHidden tells whether the feedback is off the screen, so the base

@@ -96,7 +96,7 @@ void TEV_DRAW_SLAB_HOLE::Track() {
 }
 
 bool TEV_DRAW_SLAB_HOLE::ClosesPolygon(const GeoPoint2& point) const {
-  double aperture = View()->State().pickAperture;
+  double aperture = View()->Screen().State().pickAperture;
   return !GeoTolAbove(GeoDistance2(point, {hole_->X[0], hole_->Y[0]}), aperture);
 }
 
@@ -165,13 +165,13 @@ void TEV_DRAW_SLAB_HOLE::Cancel() {
 // -- feedback
 
 void TEV_DRAW_SLAB_HOLE::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (hole_) hole_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterSlabHoleMode() {

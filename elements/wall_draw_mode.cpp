@@ -312,10 +312,10 @@ void TEV_DRAW_WALL::DeleteTemporaryWalls() {
 // -- feedback
 
 void TEV_DRAW_WALL::DrawFeedback() {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   auto draw = [](TEV_WALL_ENTITY* wall) {
     if (!wall) return;
     wall->ApplyReferenceOffset();
@@ -323,8 +323,8 @@ void TEV_DRAW_WALL::DrawFeedback() {
   };
   draw(wall_.get());
   for (auto& side : sides_) draw(side.get());
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 // feedbackHidden tells whether the feedback is off the screen, so the

@@ -122,12 +122,12 @@ bool CTevMainFrame::OnDrawCommand(int command) {
     return true;
   }
   StartMode(*window, command);
-  window->BeginDraw();
+  window->Screen().BeginDraw();
   if (TEV_BASE_MODE* main = window->MainMode()) {
     main->OnCommand(command);
     if (window->MainMode() == main && main->finished) window->EndFinishedModes();
   }
-  window->EndDraw();
+  window->Screen().EndDraw();
   return true;
 }
 
@@ -188,11 +188,11 @@ bool CTevMainFrame::OnToggleCommand(int command) {
 void CTevMainFrame::OnModeControl(int control) {
   CTevGraphWindow* window = ActiveGraphWindow();
   if (!window || !window->MainMode()) return;
-  window->BeginDraw();
+  window->Screen().BeginDraw();
   TEV_BASE_MODE* main = window->MainMode();
   main->OnCommand(control);
   if (window->MainMode() == main && main->finished) window->EndFinishedModes();
-  window->EndDraw();
+  window->Screen().EndDraw();
 }
 
 void CTevMainFrame::OnWorkingMode() {
@@ -205,13 +205,13 @@ void CTevMainFrame::OnWorkingMode() {
     auto* drawing = dynamic_cast<CTevGraphChild*>(child);
     if (!drawing || !drawing->GraphWindow().IsStoryWindow()) continue;
     CTevGraphWindow& window = drawing->GraphWindow();
-    window.BeginDraw();
+    window.Screen().BeginDraw();
     GeoPoint2 origin{0, 0};
     window.TrackCursor(&origin);
     window.SetLastCommand(0);
     if (TEV_BASE_MODE* mode = window.MainMode()) mode->OnRButton();
     window.EndFinishedModes();
-    window.EndDraw();
+    window.Screen().EndDraw();
   }
   project->ToggleWorkingMode();
   SetupModeBar();

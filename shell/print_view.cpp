@@ -15,6 +15,7 @@
 #include "shell/norva_app.h"
 #include "shell/shell_project.h"
 #include "view/graph_window.h"
+#include "view/print_output.h"
 #include "view/page_mapping.h"
 
 CTevPrintView::CTevPrintView(CTevNorvaApp& app) : app_(app) {}
@@ -28,13 +29,7 @@ double TevWidestPen() {
 GeoBox CTevPrintView::PrintArea(const CTevGraphWindow& window, int32_t kind) {
   const DxfHeader& header = *window.Drawing().Document()->header;
   switch (kind) {
-    case TEV_PRINT_AREA_SCREEN: {
-      // The screen's transform, whatever the window draws on now.
-      GeoBox area;
-      window.Transform().ScreenToWorld(0, window.ClientHeight(), &area.x1, &area.y1);
-      window.Transform().ScreenToWorld(window.ClientWidth(), 0, &area.x2, &area.y2);
-      return area;
-    }
+    case TEV_PRINT_AREA_SCREEN: return window.Screen().VisibleRect();
     case TEV_PRINT_AREA_EXTENTS:
       return {header.extentsMin.x, header.extentsMin.y, header.extentsMax.x, header.extentsMax.y};
     case TEV_PRINT_AREA_WINDOW: {
@@ -64,7 +59,7 @@ void CTevPrintView::OnDraw(TevCanvas& canvas, const TevPrinterCaps& caps) {
   ComputePageMapping(caps);
   bool clipped = TevGS().Print().Int(TevPrintSettings::PrintArea) != TEV_PRINT_AREA_EXTENTS;
   if (clipped) canvas.SetClipRect(printRect_);
-  window_->PrintDrawing(canvas, app_.printerResolution);
+  TevPrintDrawing(*window_, canvas, app_.printerResolution);
   if (clipped) canvas.ResetClip();
   app_.printing = false;
 }

@@ -272,13 +272,13 @@ void TEV_DRAW_AXIS::ShowNamePrompt() {
 }
 
 void TEV_DRAW_AXIS::DrawPending(bool eraseLabel) {
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   int32_t colour = tempAxis_->labelTextColor;
-  if (eraseLabel) tempAxis_->labelTextColor = view->State().backgroundColor;
+  if (eraseLabel) tempAxis_->labelTextColor = screen.State().backgroundColor;
   tempAxis_->Draw();
   tempAxis_->labelTextColor = colour;
-  view->EndDraw();
+  screen.EndDraw();
 }
 
 void TEV_DRAW_AXIS::TypeOffset(int ch) {
@@ -334,10 +334,10 @@ void TEV_DRAW_AXIS::OffsetAxis() {
 
 void TEV_DRAW_AXIS::Cancel() {
   if (pointCount == 2 && tempAxis_) {
-    CTevGraphWindow* view = View();
-    view->BeginDraw();
+    TevScreenOutput& screen = View()->Screen();
+    screen.BeginDraw();
     tempAxis_->Erase();
-    view->EndDraw();
+    screen.EndDraw();
   } else {
     EraseFeedback();
   }
@@ -358,14 +358,14 @@ void TEV_DRAW_AXIS::Forget() {
 
 void TEV_DRAW_AXIS::DrawFeedback() {
   if (!tempAxis_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   tempAxis_->planAngle = TevLineAngle(firstPoint_.x, firstPoint_.y, lastPoint_.x, lastPoint_.y);
   tempAxis_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterAxisDrawMode() {

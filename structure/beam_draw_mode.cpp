@@ -193,10 +193,10 @@ void TEV_DRAW_BEAM::SecondPoint() {
   beam_->ComputeExtents();
   beam_->RebuildOutline();
   beam_->Regenerate();
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   beam_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
   if (BeamDrawQuick()) Commit();
 }
@@ -256,10 +256,10 @@ void TEV_DRAW_BEAM::TypeName(int ch) {
   }
   std::string typed = beam_->entityId.str();
   if (!TevTypeIntoMemberName(typed, ch, kBeamTypedNameChars)) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   int32_t nameColour = beam_->nameColor, sizeColour = beam_->sizeColor;
-  beam_->nameColor = beam_->sizeColor = view->State().backgroundColor;
+  beam_->nameColor = beam_->sizeColor = screen.State().backgroundColor;
   beam_->Draw();
   beam_->nameColor = nameColour, beam_->sizeColor = sizeColour;
   beam_->SetEntityId(typed);
@@ -267,15 +267,15 @@ void TEV_DRAW_BEAM::TypeName(int ch) {
   ShowNamePrompt();
   nameEdited_ = true;
   beam_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
 }
 
 void TEV_DRAW_BEAM::Cancel() {
-  CTevGraphWindow* view = View();
+  TevScreenOutput& screen = View()->Screen();
   if (step_ == TEV_BEAM_DRAW_NAMING) {
-    view->BeginDraw();
+    screen.BeginDraw();
     beam_->Erase();
-    view->EndDraw();
+    screen.EndDraw();
   } else {
     EraseFeedback();
   }
@@ -293,16 +293,16 @@ void TEV_DRAW_BEAM::Cancel() {
 // way, its chosen face is on the other side of the axis.
 void TEV_DRAW_BEAM::DrawFeedback() {
   if (!beam_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   double angle = TevLineAngle(beam_->X[0], beam_->Y[0], beam_->X[1], beam_->Y[1]);
   double chosen = beam_->chosenOffset;
   beam_->delta = TevMemberRunsBackwards(angle) ? beam_->thickness - chosen : chosen;
   beam_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterBeamDrawMode() {

@@ -317,10 +317,10 @@ void TEV_DRAW_COLUMN::SecondClick() {
   column_->RebuildOutline();
   column_->UpdateLabelPosition();
   ShowNamePrompt();
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   column_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   stage_ = TEV_COLUMN_STAGE_NAME;
   pointCount = 2;
   if (ColumnDrawQuick()) Finish();
@@ -384,15 +384,15 @@ void TEV_DRAW_COLUMN::TypeName(int ch) {
   }
   std::string typed = column_->entityId.str();
   if (!TevTypeIntoMemberName(typed, ch, kColumnNameChars)) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   int32_t colour = column_->nameColor;
-  column_->nameColor = view->State().backgroundColor;
+  column_->nameColor = screen.State().backgroundColor;
   column_->Draw();
   column_->nameColor = colour;
   column_->SetEntityId(typed);
   column_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
   nameEdited_ = true;
 }
@@ -427,23 +427,23 @@ void TEV_DRAW_COLUMN::Cancel() {
 
 void TEV_DRAW_COLUMN::DrawFeedback() {
   if (!column_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (circle_) {
     if (radius_ > GEO_EPS) {
       for (int i = 0; i < kColumnFeedbackSegments; ++i) {
         double a = GEO_TWO_PI * i / kColumnFeedbackSegments, b = GEO_TWO_PI * (i + 1) / kColumnFeedbackSegments;
-        view->DrawWorldLine(centre_.x + radius_ * std::cos(a), centre_.y + radius_ * std::sin(a),
+        screen.DrawWorldLine(centre_.x + radius_ * std::cos(a), centre_.y + radius_ * std::sin(a),
                             centre_.x + radius_ * std::cos(b), centre_.y + radius_ * std::sin(b));
       }
     }
   } else {
     column_->DrawGeometry();
   }
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterColumnDrawMode() {

@@ -176,10 +176,10 @@ void TevEditSelectedColumnSizes(CTevGraphWindow& window) {
   std::vector<GeoPoint2> positions;
   for (TEV_COLUMN_ENTITY* column : selected)
     if (TEV_NODE* node = column->GetNode(0)) positions.push_back({node->x, node->y});
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(drawing.Entities()))
     if (column->Selected()) column->Deselect(true);
-  window.EndDraw();
+  window.Screen().EndDraw();
   window.RebuildSelectionLists();
   for (CTevGraphWindow* target : TargetWindows(window, dialog.allStories)) ChangeStory(*target, positions, change);
 }

@@ -143,9 +143,9 @@ void TEV_DRAW_FOUNDATION::PlaceFoundation() {
   f.RebuildOutline();
   f.UpdateFromRelated();
   f.Regenerate();
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   f.Draw();
-  View()->EndDraw();
+  View()->Screen().EndDraw();
   ShowNamePrompt();
   finished = false;
   if (FoundationDrawQuick()) NextPoint();
@@ -186,18 +186,18 @@ void TEV_DRAW_FOUNDATION::TypeName(int ch) {
   std::string name = foundation_->entityId.str();
   if (!TevTypeIntoMemberName(name, ch, kFoundationTypedNameChars)) return;
   nameEdited_ = true;
-  CTevGraphWindow* view = View();
+  TevScreenOutput& screen = View()->Screen();
   TEV_FOUNDATION_ENTITY& f = *foundation_;
-  view->BeginDraw();
+  screen.BeginDraw();
   // The labels go in the background colour, the outline stays.
   int32_t nameColour = f.nameColor, sizeColour = f.sizeColor;
-  f.nameColor = f.sizeColor = view->State().backgroundColor;
+  f.nameColor = f.sizeColor = screen.State().backgroundColor;
   f.Draw();
   f.nameColor = nameColour;
   f.sizeColor = sizeColour;
   f.SetEntityId(name);
   f.Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
 }
 
@@ -241,9 +241,9 @@ void TEV_DRAW_FOUNDATION::Cancel() {
   if (pointCount == 1) {
     EraseFeedback();
   } else if (pointCount == 2 && foundation_) {
-    View()->BeginDraw();
+    View()->Screen().BeginDraw();
     foundation_->Erase();
-    View()->EndDraw();
+    View()->Screen().EndDraw();
   }
   // The edit takes back the nodes made for the foundation.
   edit_->Drop();
@@ -256,14 +256,14 @@ void TEV_DRAW_FOUNDATION::Cancel() {
 
 void TEV_DRAW_FOUNDATION::DrawFeedback() {
   if (!foundation_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   foundation_->OrientToDrawingDirection();
   foundation_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterFoundationDrawMode() {

@@ -93,7 +93,7 @@ void TEV_SET_FOUND_DISPS::MoveOntoLine() {
   CTevGraphWindow& window = *View();
   TevDrawing& drawing = window.Drawing();
   TevEditTransaction edit(drawing, TEV_STR_UNDO_FOUND_DISPS);
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   for (TEV_ENTITY* entity : chosen_) {
     auto* foundation = dynamic_cast<TEV_FOUNDATION_ENTITY*>(entity);
     TEV_NODE* n0 = foundation ? foundation->GetNode(0) : nullptr;
@@ -105,7 +105,7 @@ void TEV_SET_FOUND_DISPS::MoveOntoLine() {
     TevFoundationEndShift shift = TevFoundationShiftOntoLine({n0->x, n0->y}, {n1->x, n1->y}, first_, second_);
     for (int end = 0; end < 2; ++end) foundation->SetEndOffset(end, shift.delta[end].x, shift.delta[end].y);
   }
-  window.EndDraw();
+  window.Screen().EndDraw();
   chosen_.clear();
   edit.Commit();
 }

@@ -238,7 +238,7 @@ int TevCheckGeometry(CTevGraphWindow& window, int typeCode) {
 
 TevGeometryCounts TevFindGeometryFaults(CTevGraphWindow& window, double minimumLength) {
   TevGeometryCounts counts{};
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   counts[TEV_GC_OVERLAPPING_WALLS] = TevCheckGeometry(window, TEV_TYPE_WALL);
   counts[TEV_GC_OVERLAPPING_BEAMS] = TevCheckGeometry(window, TEV_TYPE_BEAM);
   counts[TEV_GC_OVERLAPPING_FOUNDATIONS] = TevCheckGeometry(window, TEV_TYPE_FOUNDATION);
@@ -252,7 +252,7 @@ TevGeometryCounts TevFindGeometryFaults(CTevGraphWindow& window, double minimumL
   counts[TEV_GC_COLUMNS_OFF_COLUMNS] = CountColumnsOff(window, window.GetPreviousStory(), true);
   counts[TEV_GC_COLUMNS_OFF_COLUMNS] += CountColumnsOff(window, window.GetNextStory(), false);
   counts[TEV_GC_FAULTY_OFFSETS] = CountFaultyOffsets(window);
-  window.EndDraw();
+  window.Screen().EndDraw();
   window.RebuildSelectionLists();
   return counts;
 }
@@ -271,10 +271,10 @@ bool TevRunGeometryCheck(CTevGraphWindow& window, TevGeometryCounts* counts) {
   TevGeometryCounts found;
   {
     TevWaitCursor wait;
-    window.BeginDraw();
+    window.Screen().BeginDraw();
     for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
       if (e->Selected()) e->Deselect(true);
-    window.EndDraw();
+    window.Screen().EndDraw();
     found = TevFindGeometryFaults(window, minimum);
   }
   if (counts) *counts = found;

@@ -158,10 +158,10 @@ void TEV_DRAW_SINGULAR_FOUNDATION::NextPoint() {
 void TEV_DRAW_SINGULAR_FOUNDATION::ShowName() {
   if (!footing_) return;
   footing_->PlaceTexts();
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   footing_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
   step_ = TEV_FOOTING_STEP_NAME;
   if (FootingModeQuick()) Commit();
@@ -187,10 +187,10 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Commit() {
   footing->UpdateFromRelated();
   footing->Regenerate();
   footing->PlaceTexts();
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   footing->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   edit.Commit();
   column_ = nullptr;
   step_ = TEV_FOOTING_STEP_COLUMN;
@@ -240,12 +240,12 @@ void TEV_DRAW_SINGULAR_FOUNDATION::TypeName(int ch) {
   std::string typed = footing_->entityId.str();
   if (!TevTypeIntoMemberName(typed, ch, kFootingNameChars)) return;
   nameEdited_ = true;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
   footing_->Erase();
   footing_->SetEntityId(typed);
   footing_->Draw();
-  view->EndDraw();
+  screen.EndDraw();
   ShowNamePrompt();
 }
 
@@ -258,11 +258,11 @@ void TEV_DRAW_SINGULAR_FOUNDATION::ShowNamePrompt() {
 // -- cancelling
 
 void TEV_DRAW_SINGULAR_FOUNDATION::Cancel() {
-  CTevGraphWindow* view = View();
+  TevScreenOutput& screen = View()->Screen();
   if (footing_ && step_ == TEV_FOOTING_STEP_NAME) {
-    view->BeginDraw();
+    screen.BeginDraw();
     footing_->Erase();
-    view->EndDraw();
+    screen.EndDraw();
   }
   EraseFeedback();
   footing_.reset();
@@ -276,14 +276,14 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Cancel() {
 
 void TEV_DRAW_SINGULAR_FOUNDATION::DrawFeedback() {
   if (!footing_) return;
-  CTevGraphWindow* view = View();
-  view->BeginDraw();
-  int previous = view->RasterMode();
-  view->SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   footing_->ComputeInnerFrame();
   footing_->DrawGeometry();
-  view->SetRasterMode(previous);
-  view->EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterSingularFoundationMode() {

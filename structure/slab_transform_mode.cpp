@@ -64,7 +64,7 @@ void TEV_SLAB_TRANSFORM_MODE::FirstPoint() {
   feedbackHidden = true;
   TEV_ENTITY* slab = View()->PickEntityAt(current, {TEV_TYPE_SLAB});
   if (!slab) return;
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (!TevSlabConvertible(*slab)) {
     TevShowPrompt(TEV_STR_TRANSFORM_NOT_CONVERTIBLE);
     slab->Deselect(true);
@@ -73,7 +73,7 @@ void TEV_SLAB_TRANSFORM_MODE::FirstPoint() {
     else slab->Select();
     TevShowPrompt(TEV_STR_TRANSFORM_END_CHOICE);
   }
-  View()->EndDraw();
+  View()->Screen().EndDraw();
 }
 
 void TEV_SLAB_TRANSFORM_MODE::EndChoice() {
@@ -170,9 +170,9 @@ void TEV_SLAB_TRANSFORM_MODE::GiveDirection() {
   }
   TevEditTransaction edit(View()->Drawing(), kind_ == TEV_SLAB_WAFFLE ? TEV_STR_UNDO_WAFFLE : TEV_STR_UNDO_RIBBED);
   for (size_t i = 0; i < slabs_.size(); ++i) NoteAsChosen(edit, *slabs_[i], i);
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   for (TEV_SLAB_ENTITY* slab : slabs_) TevConvertSlab(*slab, kind_);
-  View()->EndDraw();
+  View()->Screen().EndDraw();
   Record(edit);
 }
 

@@ -25,9 +25,9 @@ void TevRegisterStructureCommands() {
       TEV_CMD_COLUMN_SIZES,
       [](CTevGraphWindow& window) {
         // The dialog and the change run inside the window's drawing bracket.
-        window.BeginDraw();
+        window.Screen().BeginDraw();
         TevEditSelectedColumnSizes(window);
-        window.EndDraw();
+        window.Screen().EndDraw();
       },
       [](const CTevGraphWindow& window) { return window.IsStoryWindow(); });
   TevRegisterWindowCommand(

@@ -5,12 +5,12 @@
 #include "view/graph_window.h"
 
 void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& entities) {
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   for (TEV_ENTITY* entity : entities) {
     entity->Deselect(false);
     entity->SetStateFlags(TEV_STATE_HIDDEN, true);
   }
-  window.EndDraw();
+  window.Screen().EndDraw();
   if (TevWindowHost* host = window.Host()) host->Invalidate();
 }
 

@@ -43,7 +43,7 @@ void TEV_ERASE_MODE::Begin() {
 void TEV_ERASE_MODE::OnSelectionDone() {
   CTevGraphWindow& window = *View();
   finished = true;  // whatever is left to erase, the mode ends here
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   // What cannot stay without a selected entity goes with it; an entity
   // the user keeps (No to its question) leaves the selection. One that
   // left it before its turn marks nothing.
@@ -61,7 +61,7 @@ void TEV_ERASE_MODE::OnSelectionDone() {
     // Nothing recorded; not even the unused nodes are purged, which no
     // step could bring back.
     edit.Abandon();
-    window.EndDraw();
+    window.Screen().EndDraw();
     return;
   }
   edit.Change(erased);
@@ -72,7 +72,7 @@ void TEV_ERASE_MODE::OnSelectionDone() {
   edit.PurgeUnusedNodes();
   edit.Commit();
   window.RebuildSelectionLists();  // no purged node stays in the window's list
-  window.EndDraw();
+  window.Screen().EndDraw();
 }
 
 void TevRegisterEraseMode() {

@@ -68,7 +68,7 @@ void TEV_MOVE_MODE::FirstPoint() {
 void TEV_MOVE_MODE::Track() {
   if (pointCount == 0) return;
   CTevGraphWindow& window = *View();
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   if (feedbackDrawn_) DrawFeedback();
   target_ = current;
   double dx = current.x - lastTracked_.x, dy = current.y - lastTracked_.y;
@@ -76,7 +76,7 @@ void TEV_MOVE_MODE::Track() {
   lastTracked_ = current;
   DrawFeedback();
   feedbackDrawn_ = true;
-  window.EndDraw();
+  window.Screen().EndDraw();
   RenderCameraWindow();
 }
 
@@ -86,9 +86,9 @@ void TEV_MOVE_MODE::NextPoint() {
     TevShowPrompt(TEV_STR_SAME_PLACE_TAKEN);
     return;  // the drag goes on
   }
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (feedbackDrawn_) DrawFeedback();
-  View()->EndDraw();
+  View()->Screen().EndDraw();
   feedbackDrawn_ = false;
   pointCount = 0;
   Commit();
@@ -151,9 +151,9 @@ void TEV_MOVE_MODE::Cancel() {
     finished = true;
     return;
   }
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (feedbackDrawn_) DrawFeedback();
-  View()->EndDraw();
+  View()->Screen().EndDraw();
   feedbackDrawn_ = false;
   pointCount = 0;
   // The step's copies put the entities, the camera's settings and the
@@ -178,14 +178,14 @@ void TEV_MOVE_MODE::DrawFeedback() {
     TEV_BASE_MODE::DrawFeedback();  // the selection box
     return;
   }
-  CTevGraphWindow& window = *View();
-  window.BeginDraw();
-  int previous = window.RasterMode();
-  window.SetRasterMode(TEV_ROP_INVERT);
-  window.DrawWorldLine(base_.x, base_.y, target_.x, target_.y);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
+  screen.DrawWorldLine(base_.x, base_.y, target_.x, target_.y);
   TevDrawDraggedGeometry(moving_);
-  window.SetRasterMode(previous);
-  window.EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TEV_MOVE_MODE::RedrawFeedback() {
@@ -195,12 +195,12 @@ void TEV_MOVE_MODE::RedrawFeedback() {
 
 void TEV_MOVE_MODE::OnKeyDown(int virtualKey) {
   if (!camera_ || pointCount == 0) return;
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (feedbackDrawn_) DrawFeedback();
   ChangeCamera(virtualKey);
   DrawFeedback();
   feedbackDrawn_ = true;
-  View()->EndDraw();
+  View()->Screen().EndDraw();
 }
 
 void TEV_MOVE_MODE::ChangeCamera(int virtualKey) {

@@ -10,7 +10,6 @@
 #include "platform/canvas.h"
 #include "tools/drag_hiding.h"
 #include "view/axis_move_check.h"
-#include "view/drawing_primitives.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -47,7 +46,7 @@ void TEV_ROTATE_MODE::FirstPoint() {
 void TEV_ROTATE_MODE::Track() {
   if (pointCount == 0) return;
   CTevGraphWindow& window = *View();
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   if (!feedbackHidden) DrawFeedback();
   if (pointCount == 1) {
     reference_ = current;
@@ -64,7 +63,7 @@ void TEV_ROTATE_MODE::Track() {
   }
   DrawFeedback();
   feedbackHidden = false;
-  window.EndDraw();
+  window.Screen().EndDraw();
 }
 
 void TEV_ROTATE_MODE::NextPoint() {
@@ -81,7 +80,7 @@ void TEV_ROTATE_MODE::NextPoint() {
   CTevGraphWindow& window = *View();
   // The rubber line is taken off where it was drawn and drawn again as the
   // reference line, which stays while the entities turn.
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   if (!feedbackHidden) DrawStepFeedback(1);
   reference_ = current;
   previousAngle_ = TevLineAngle(current.x, current.y, centre_.x, centre_.y);
@@ -98,7 +97,7 @@ void TEV_ROTATE_MODE::NextPoint() {
   DrawStepFeedback(1);
   referenceLineDrawn_ = true;
   feedbackHidden = true;
-  window.EndDraw();
+  window.Screen().EndDraw();
   // Hidden once the flags say what is on the screen: the repaint that
   // takes the entities off draws the reference line again.
   TevHideForDrag(window, turning_);
@@ -144,12 +143,12 @@ void TEV_ROTATE_MODE::Cancel() {
 
 void TEV_ROTATE_MODE::EraseFeedback() {
   CTevGraphWindow& window = *View();
-  window.BeginDraw();
+  window.Screen().BeginDraw();
   if (!feedbackHidden && pointCount > 0) DrawFeedback();
   feedbackHidden = true;
   if (referenceLineDrawn_) DrawStepFeedback(1);
   referenceLineDrawn_ = false;
-  window.EndDraw();
+  window.Screen().EndDraw();
 }
 
 void TEV_ROTATE_MODE::OnChar(int ch) {
@@ -179,29 +178,29 @@ void TEV_ROTATE_MODE::RedrawFeedback() {
     RedrawSelectionBox();
     return;
   }
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (referenceLineDrawn_) DrawStepFeedback(1);
   if (!feedbackHidden && pointCount > 0) DrawFeedback();
-  View()->EndDraw();
+  View()->Screen().EndDraw();
 }
 
 void TEV_ROTATE_MODE::DrawStepFeedback(int step) {
   if (step != 1 && step != 2) return;
-  CTevGraphWindow& window = *View();
-  window.BeginDraw();
-  int previous = window.RasterMode();
-  window.SetRasterMode(TEV_ROP_INVERT);
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
   if (step == 1) {
-    window.DrawWorldLine(centre_.x, centre_.y, reference_.x, reference_.y);
+    screen.DrawWorldLine(centre_.x, centre_.y, reference_.x, reference_.y);
   } else {
     TevDrawDraggedGeometry(turning_);
-    window.DrawWorldLine(centre_.x, centre_.y, second_.x, second_.y);
+    screen.DrawWorldLine(centre_.x, centre_.y, second_.x, second_.y);
     double cursorDirection = TevLineAngle(centre_.x, centre_.y, second_.x, second_.y);
-    TevDrawArc(window, {centre_.x, centre_.y, GeoDistance2(centre_, reference_), GEO_ARC_DEGREES, baseDirection_,
-                        cursorDirection});
+    screen.DrawWorldArc({centre_.x, centre_.y, GeoDistance2(centre_, reference_), GEO_ARC_DEGREES, baseDirection_,
+                         cursorDirection});
   }
-  window.SetRasterMode(previous);
-  window.EndDraw();
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TevRegisterRotateMode() {

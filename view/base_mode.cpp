@@ -79,9 +79,9 @@ void TEV_BASE_MODE::OnChar(int ch) {
 }
 
 void TEV_BASE_MODE::Cancel() {
-  view_->BeginDraw();
+  view_->Screen().BeginDraw();
   DrawFeedbackIf(!feedbackHidden && (pointCount > 0 || boxState > 0));
-  view_->EndDraw();
+  view_->Screen().EndDraw();
   pointCount = 0;
   boxState = 0;
   if (IsDefaultMode() && view_->PickingPrintWindow()) {
@@ -97,13 +97,14 @@ void TEV_BASE_MODE::Refresh() {
 }
 
 void TEV_BASE_MODE::DrawFeedback() {
-  view_->BeginDraw();
+  TevScreenOutput& screen = view_->Screen();
+  screen.BeginDraw();
   if (view_->Crossing() && selecting) {
     // A dotted rectangle in pixels: the crossing box.
     double x1, y1, x2, y2;
-    view_->WorldToScreen(boxFirst.x, boxFirst.y, &x1, &y1);
-    view_->WorldToScreen(boxSecond.x, boxSecond.y, &x2, &y2);
-    if (TevCanvas* canvas = view_->Canvas()) {
+    screen.WorldToScreen(boxFirst.x, boxFirst.y, &x1, &y1);
+    screen.WorldToScreen(boxSecond.x, boxSecond.y, &x2, &y2);
+    if (TevCanvas* canvas = screen.Canvas()) {
       int previous = canvas->RasterOp();
       canvas->SetRasterOp(TEV_ROP_INVERT);
       canvas->SetPen({TEV_PEN_DOT, 1, 0});
@@ -119,7 +120,7 @@ void TEV_BASE_MODE::DrawFeedback() {
     DrawInvertedLine(c, d);
     DrawInvertedLine(d, a);
   }
-  view_->EndDraw();
+  screen.EndDraw();
 }
 
 void TEV_BASE_MODE::EraseFeedback() {
@@ -135,12 +136,13 @@ void TEV_BASE_MODE::ShowFeedback() {
 }
 
 void TEV_BASE_MODE::DrawInvertedLine(const GeoPoint2& a, const GeoPoint2& b) {
-  view_->BeginDraw();
-  int previous = view_->RasterMode();
-  view_->SetRasterMode(TEV_ROP_INVERT);
-  view_->DrawWorldLine(a.x, a.y, b.x, b.y);
-  view_->SetRasterMode(previous);
-  view_->EndDraw();
+  TevScreenOutput& screen = view_->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
+  screen.DrawWorldLine(a.x, a.y, b.x, b.y);
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
 }
 
 void TEV_BASE_MODE::RedrawFeedback() {
@@ -172,14 +174,14 @@ TEV_ENTITY* TEV_BASE_MODE::PickEntityUnderCursor() {
 
 void TEV_BASE_MODE::End() {
   if (hasSettingsBar && view_->ModeFrame()) view_->ModeFrame()->HideSettingsBar();
-  view_->BeginDraw();
+  view_->Screen().BeginDraw();
   // An unfinished mode ends as if the right button had been pressed.
   if (!finished && !selecting) OnRButton();
   view_->ResetInputLocks();
   view_->ComputeExtents();
   view_->SetLocalAxisAngle(0);
   view_->SetCursorResource(TEV_MODE_CURSOR);
-  view_->EndDraw();
+  view_->Screen().EndDraw();
   selecting = false;
 }
 
@@ -199,7 +201,7 @@ void TEV_BASE_MODE::OnLButton(GeoPoint2* point) {
     FirstPoint();
   }
   view_->ResetInputLocks();
-  view_->State().capturedNode = nullptr;
+  view_->Screen().State().capturedNode = nullptr;
   *point = current;
 }
 
@@ -207,7 +209,7 @@ void TEV_BASE_MODE::OnMouseMove(const GeoPoint2& point) {
   current = point;
   if (selecting) UpdateSelectionBox();
   else if (pointCount > 0) Track();
-  view_->State().capturedNode = nullptr;
+  view_->Screen().State().capturedNode = nullptr;
 }
 
 void TEV_BASE_MODE::OnRButton() {

@@ -4,6 +4,7 @@
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "view/drawing_painter.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -45,12 +46,14 @@ void CTevDrawingAidsDialog::OnOK(TevDialogWindow& window) {
   // the window and the defaults as they were.
   double gridX = aids.gridX, gridY = aids.gridY;
   if (!GetItemDouble(TEV_IDC_AIDS_GRID_X, &gridX, true) || !GetItemDouble(TEV_IDC_AIDS_GRID_Y, &gridY, true)) return;
-  graph_.BeginDraw();
-  graph_.EraseGrid();
+  TevScreenOutput& screen = graph_.Screen();
+  TevDrawingPainter painter(graph_, screen);
+  screen.BeginDraw();
+  painter.EraseGrid();
   aids.gridX = gridX;
   aids.gridY = gridY;
-  graph_.DrawGridInColour();
-  graph_.EndDraw();
+  painter.DrawGridInColour();
+  screen.EndDraw();
 
   TevByteView defaults = TevGS().DrawingAids();
   defaults.SetFlag(F::GridOn, Checked(window, TEV_IDC_AIDS_GRID));

@@ -5,6 +5,10 @@
 #include "core/messages.h"
 #include "core/replace_file.h"
 #include "model/binary_file.h"
+#include "core/save_file_dialog.h"
+#include "platform/user_interface.h"
+#include "view/dxf_dialog.h"
+#include "view/dxf_output.h"
 #include "view/dxf_sections.h"
 #include "view/graph_window.h"
 
@@ -17,18 +21,6 @@ constexpr int kCannotOpen = 20140;  // "Dosya Açılamadı."
 ssize_t WriteToSave(void* cookie, const char* data, size_t size) {
   return static_cast<TevReplaceFile*>(cookie)->Write(data, size) ? static_cast<ssize_t>(size) : 0;
 }
-
-// The window's DXF output is its own only while the file is written.
-class DetachDxfOutput {
- public:
-  explicit DetachDxfOutput(CTevGraphWindow& window) : window_(window) {}
-  ~DetachDxfOutput() { window_.AttachDxfOutput(nullptr); }
-  DetachDxfOutput(const DetachDxfOutput&) = delete;
-  DetachDxfOutput& operator=(const DetachDxfOutput&) = delete;
-
- private:
-  CTevGraphWindow& window_;
-};
 
 void ReportNotWritten(const std::string& path, const TevReplaceFile& file) {
   std::string text;
@@ -47,7 +39,6 @@ void ReportNotOpened(const std::string& path) {
 }  // namespace
 
 bool TevExportDxfFile(CTevGraphWindow& window, const std::string& path, bool report) {
-  DetachDxfOutput detach(window);
   TevReplaceFile file;
   if (!file.Begin(path)) {
     if (report) ReportNotOpened(path);
@@ -61,7 +52,9 @@ bool TevExportDxfFile(CTevGraphWindow& window, const std::string& path, bool rep
   }
   constexpr size_t kStreamBuffer = 1 << 16;
   std::setvbuf(out, nullptr, _IOFBF, kStreamBuffer);
-  TevDxfWriteDrawing(window, out);
+  TevDxfOutput output(window.Drawing(), out);
+  output.Follow(window.Screen());
+  TevDxfWriteDrawing(output, window.Aids());
   bool written = std::ferror(out) == 0;
   written = std::fflush(out) == 0 && written;
   written = std::fclose(out) == 0 && written;
@@ -70,4 +63,12 @@ bool TevExportDxfFile(CTevGraphWindow& window, const std::string& path, bool rep
     return false;  // the save drops its temporary; an old file stays
   }
   return true;
+}
+
+void TevExportDxfCommand(CTevGraphWindow& window) {
+  CTevDXFDialog options(TevUI().MainWindow());
+  if (options.RunModal() != TEV_IDOK) return;
+  std::string path;
+  if (!TevAskSaveFile(TEV_STR_SAVE_DXF, TEV_STR_DXF_FILTER, "dxf", &path)) return;
+  TevExportDxfFile(window, path, true);
 }

@@ -6,7 +6,11 @@
 
 class CTevGraphWindow;
 
-// Writes the window's drawing (TevDxfWriteDrawing) as the file at path.
-// False when it could not be written; with report the failure is shown,
-// naming the file. The window's DXF output is detached on every path out.
+// Writes the window's drawing (TevDxfWriteDrawing) as the file at path,
+// through a DXF output that follows the window's screen. False when it
+// could not be written; with report the failure is shown, naming the file.
 bool TevExportDxfFile(CTevGraphWindow& window, const std::string& path, bool report);
+// The window's DXF export command: the options dialog, the file name, then
+// the file; Cancel in either writes nothing, a failure is shown and leaves
+// any old file of that name.
+void TevExportDxfCommand(CTevGraphWindow& window);

@@ -10,7 +10,8 @@
 #include "model/general_settings.h"
 #include "model/layer_table.h"
 #include "model/program_settings.h"
-#include "view/graph_window.h"
+#include "view/drawing_aids.h"
+#include "view/dxf_output.h"
 
 namespace {
 
@@ -38,14 +39,18 @@ void PutHeaderPoint(std::FILE* out, const char* name, double x, double y, const 
   DxfPutLine(out, z);
 }
 
-// Entities of the export: those the working mode does not hide.
+// Entities of the export: those the working mode does not hide. They draw
+// into the output, which each section starts with no pen chosen.
 template <class Visit>
-void ForExportedEntities(CTevGraphWindow& window, Visit visit) {
-  for (TEV_ENTITY* entity : TevEntities(window.Drawing().Entities()))
+void ForExportedEntities(TevDxfOutput& output, Visit visit) {
+  TevLendDrawingView lend(output.Drawing(), output);
+  output.SelectPen(-1);
+  for (TEV_ENTITY* entity : TevEntities(output.Drawing().Entities()))
     if (!entity->HiddenInWorkingMode()) visit(*entity);
 }
 
-void WriteBlock(CTevGraphWindow& window, std::FILE* out, TEV_ENTITY& entity) {
+void WriteBlock(TevDxfOutput& output, TEV_ENTITY& entity) {
+  std::FILE* out = output.File();
   std::string name = std::to_string(entity.handle);
   DxfPutCode(out, 0);
   DxfPutLine(out, "BLOCK");
@@ -57,16 +62,16 @@ void WriteBlock(CTevGraphWindow& window, std::FILE* out, TEV_ENTITY& entity) {
   DxfPutPair(out, "20", "0");
   DxfPutPair(out, "30", "0");
   const GeoBox& box = entity.box;
-  window.AttachDxfOutput(out, {std::min(box.x1, box.x2), std::min(box.y1, box.y2)});
+  output.SetOrigin({std::min(box.x1, box.x2), std::min(box.y1, box.y2)});
   entity.Draw();
   DxfWriteEndBlk(out);
 }
 
 }  // namespace
 
-int TevDxfWriteHeader(CTevGraphWindow& window, std::FILE* out) {
+int TevDxfWriteHeader(const TevDrawing& drawing, std::FILE* out) {
   if (!out) return 1;
-  const DxfHeader& h = *window.Drawing().Document()->header;
+  const DxfHeader& h = *drawing.Document()->header;
   DxfBeginHeader(out);
   // The format version comes first: some readers decode the code page below
   // only for a file that declares one, and the records written are those
@@ -90,52 +95,47 @@ int TevDxfWriteHeader(CTevGraphWindow& window, std::FILE* out) {
   return 0;
 }
 
-int TevDxfWriteTables(CTevGraphWindow& window, std::FILE* out) {
+int TevDxfWriteTables(const TevDrawing& drawing, const TevDrawingAids& aids, std::FILE* out) {
   if (!out) return 1;
   DxfTablesInput input;
-  for (const TevLayer& layer : window.Drawing().Layers().Layers())
+  for (const TevLayer& layer : drawing.Layers().Layers())
     input.layers.push_back({layer.dxfName.empty() ? TevDxfLayerName(layer.name) : layer.dxfName, layer.IsOn()});
-  const TevDrawingAids& aids = window.Aids();
   input.gridX = aids.gridX;
   input.gridY = aids.gridY;
   input.gridOn = aids.gridOn != 0;
-  return TevDxfWriteTables(out, window.Drawing().Document(), input);
+  return TevDxfWriteTables(out, drawing.Document(), input);
 }
 
-int TevDxfWriteBlocks(CTevGraphWindow& window, std::FILE* out) {
+int TevDxfWriteBlocks(TevDxfOutput& output) {
+  std::FILE* out = output.File();
   if (!out) return 1;
   DxfBeginBlocks(out);
   if (TevGS().DrawingAids().Flag(TevDrawingAidsSettings::DxfBlocks)) {
-    std::FILE* attached = window.DxfOutput();
-    GeoPoint2 origin = window.DxfOrigin();
-    window.BeginDraw();
-    ForExportedEntities(window, [&](TEV_ENTITY& entity) { WriteBlock(window, out, entity); });
-    window.EndDraw();
-    window.AttachDxfOutput(attached, origin);
+    GeoPoint2 origin = output.Origin();
+    ForExportedEntities(output, [&](TEV_ENTITY& entity) { WriteBlock(output, entity); });
+    output.SetOrigin(origin);
   }
   DxfWriteEndSec(out);
   return 0;
 }
 
-int TevDxfWriteEntities(CTevGraphWindow& window, std::FILE* out) {
+int TevDxfWriteEntities(TevDxfOutput& output) {
+  std::FILE* out = output.File();
   if (!out) return 1;
   DxfBeginEntities(out);
-  window.BeginDraw();
-  ForExportedEntities(window, [](TEV_ENTITY& entity) { entity.Draw(); });
-  window.EndDraw();
+  ForExportedEntities(output, [](TEV_ENTITY& entity) { entity.Draw(); });
   DxfWriteEndSec(out);
   return 0;
 }
 
-int TevDxfWriteDrawing(CTevGraphWindow& window, std::FILE* out) {
+int TevDxfWriteDrawing(TevDxfOutput& output, const TevDrawingAids& aids) {
+  std::FILE* out = output.File();
   if (!out) return 1;
-  window.AttachDxfOutput(out, {0, 0});
-  TevDxfWriteHeader(window, out);
-  TevDxfWriteTables(window, out);
-  TevDxfWriteBlocks(window, out);
-  window.AttachDxfOutput(out, {0, 0});
-  TevDxfWriteEntities(window, out);
+  output.SetOrigin({0, 0});
+  TevDxfWriteHeader(output.Drawing(), out);
+  TevDxfWriteTables(output.Drawing(), aids, out);
+  TevDxfWriteBlocks(output);
+  TevDxfWriteEntities(output);
   DxfWriteEof(out);
-  window.AttachDxfOutput(nullptr);
   return 0;
 }

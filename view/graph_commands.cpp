@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "controls/status_dialog.h"
 #include "core/input_dialog.h"
 #include "core/list.h"
 #include "core/messages.h"
@@ -27,8 +26,9 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
+#include "view/dxf_file.h"
 #include "view/story_windows.h"
-#include "view/transfer_target.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -81,9 +81,9 @@ bool CTevGraphWindow::OnWindowCommand(int command) {
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       OnConvertLines(command);
       return true;
-    case TEV_CMD_TRANSFER_2D: OnTransferTo2D(); return true;
+    case TEV_CMD_TRANSFER_2D: TevTransferTo2D(*this); return true;
     case TEV_CMD_ANIMATION: OnAnimation(); return true;
-    case TEV_CMD_EXPORT_DXF: OnExportDxf(); return true;
+    case TEV_CMD_EXPORT_DXF: TevExportDxfCommand(*this); return true;
     default: break;
   }
   if (std::find(std::begin(kNotReady), std::end(kNotReady), command) == std::end(kNotReady)) return false;
@@ -158,37 +158,6 @@ void CTevGraphWindow::OnConvertLines(int command) {
   RebuildSelectionLists();
 }
 
-void CTevGraphWindow::OnTransferTo2D() {
-  const TevTransferTargetMaker& makeTarget = TevTransferTarget();
-  if (!modeFrame_ || !makeTarget) {
-    TevReportCommandNotReady();
-    return;
-  }
-  TevWaitCursor wait;
-  CTevGraphWindow* target = modeFrame_->OpenGeneralDrawing(title_ + " - 2D");
-  if (!target) return;
-  std::unique_ptr<TevLineTarget> lines = makeTarget(target->Drawing());
-  AttachLineTarget(lines.get());
-  target->Aids().showNodes = 0;
-  BeginDraw();
-  {
-    CTevStatusDialog status(TevUI().MainWindow());
-    status.CreateModeless();
-    status.SetTextId(TEV_STR_TRANSFER_PROGRESS);
-    std::vector<TEV_ENTITY*> entities;
-    for (TEV_ENTITY* entity : TevEntities(drawing_->Entities())) entities.push_back(entity);
-    status.stepsInPhase = TevTransferProgressSteps(static_cast<int>(entities.size()));
-    status.SetPosition(0);
-    for (size_t i = 0; i < entities.size(); ++i) {
-      if (i % 10 == 0) status.Step(1);
-      entities[i]->Draw();
-    }
-  }
-  EndDraw();
-  AttachLineTarget(nullptr);
-  target->Regenerate(target->Drawing());
-}
-
 void CTevGraphWindow::OnAnimation() {
   TEV_ENTITY* path = nullptr;
   for (TEV_ENTITY* entity : TevEntities(drawing_->Entities()))
@@ -241,15 +210,5 @@ void CTevGraphWindow::CollectSlabOutline(const TEV_ENTITY& slab) {
     const GeoPoint2& next = points[(i + 1) % points.size()];
     if (GeoPointsEqual2(points[i], next)) continue;  // a closing point repeated
     referenceSegments_.push_back({{points[i], next}, slab.color});
-  }
-}
-
-void CTevGraphWindow::DrawReferenceSegments() {
-  for (const TevReferenceSegment& reference : referenceSegments_) {
-    SelectPen(reference.color);
-    double x1, y1, x2, y2;
-    WorldToScreen(reference.segment.p1.x, reference.segment.p1.y, &x1, &y1);
-    WorldToScreen(reference.segment.p2.x, reference.segment.p2.y, &x2, &y2);
-    DrawPixelLine(x1, y1, x2, y2);
   }
 }

@@ -69,7 +69,7 @@ void CTevGraphWindow::OnMouseMove(int, int x, int y) {
   if (!painted_) return;
   HandlerScope scope(*this);
   FollowModifierKeys();
-  BeginDraw();
+  screen_.BeginDraw();
   if (!locks_.locked[TEV_INPUT_A]) locks_.parallelReference = locks_.perpendicularReference = false;
   mousePixel_ = {x, y};
   ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
@@ -83,7 +83,7 @@ void CTevGraphWindow::OnMouseMove(int, int x, int y) {
     mode->entityUnderCursor = nullptr;
     TevShowEntityInfo(EntityInfoText(nullptr));
   }
-  EndDraw();
+  screen_.EndDraw();
 }
 
 void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
@@ -91,7 +91,7 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   HandlerScope scope(*this);
   FollowModifierKeys();
   if (host_) host_->SetFocus();
-  BeginDraw();
+  screen_.BeginDraw();
   TEV_BASE_MODE* mode = CurrentMode();
   bool mainMode = !transparentMode_;
   mousePixel_ = {x, y};
@@ -107,13 +107,13 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   p = mode->current;
   TrackCursor(&p);
   mode->OnLButton(&p);
-  if (jump) MoveCursorTo(p);
+  if (jump) screen_.MoveCursorTo(p);
   cursor_ = p;
   if (mainMode) {
     reference_ = p;
     awaitingFirstPoint_ = false;
   }
-  EndDraw();
+  screen_.EndDraw();
   if (mode->finished || CurrentMode()->finished) EndFinishedModes();
 }
 
@@ -121,7 +121,7 @@ void CTevGraphWindow::OnRButtonDown(int, int x, int y) {
   if (!painted_) return;
   HandlerScope scope(*this);
   FollowModifierKeys();
-  BeginDraw();
+  screen_.BeginDraw();
   mousePixel_ = {x, y};
   GeoPoint2 p;
   ScreenToWorld(x, y, &p.x, &p.y);
@@ -130,22 +130,22 @@ void CTevGraphWindow::OnRButtonDown(int, int x, int y) {
   mode->current = p;
   mode->SnapPoint(true);
   mode->OnRButton();
-  EndDraw();
+  screen_.EndDraw();
   if (mode->finished || CurrentMode()->finished) EndFinishedModes();
 }
 
 void CTevGraphWindow::OnChar(int ch) {
   HandlerScope scope(*this);
-  BeginDraw();
+  screen_.BeginDraw();
   TEV_BASE_MODE* mode = CurrentMode();
   mode->OnChar(ch);
-  EndDraw();
+  screen_.EndDraw();
   if (mode->finished || CurrentMode()->finished) EndFinishedModes();
 }
 
 void CTevGraphWindow::OnKeyDown(int virtualKey) {
   HandlerScope scope(*this);
-  BeginDraw();
+  screen_.BeginDraw();
   TEV_BASE_MODE* mode = CurrentMode();
   mode->OnKeyDown(virtualKey);
   if (virtualKey == TEV_VK_SHIFT) {
@@ -162,12 +162,12 @@ void CTevGraphWindow::OnKeyDown(int virtualKey) {
     ctrlHeld_ = true;
     advancedCapture_ = true;
   }
-  EndDraw();
+  screen_.EndDraw();
 }
 
 void CTevGraphWindow::OnKeyUp(int virtualKey) {
   HandlerScope scope(*this);
-  BeginDraw();
+  screen_.BeginDraw();
   TEV_BASE_MODE* mode = CurrentMode();
   if (virtualKey == TEV_VK_SHIFT) {
     // Ortho goes with the key, even when the drawing aids had it on.
@@ -183,7 +183,7 @@ void CTevGraphWindow::OnKeyUp(int virtualKey) {
     ctrlHeld_ = false;
     advancedCapture_ = false;
   }
-  EndDraw();
+  screen_.EndDraw();
 }
 
 void CTevGraphWindow::FollowModifierKeys() {
@@ -230,13 +230,13 @@ void CTevGraphWindow::ApplyInputLocks() {
   } else if (CurrentMode()) {
     // Nothing shown yet: no mouse to follow, the point alone is bound.
     HandlerScope scope(*this);
-    BeginDraw();
+    screen_.BeginDraw();
     GeoPoint2 p = cursor_;
     TrackCursor(&p);
     cursor_ = p;
-    EndDraw();
+    screen_.EndDraw();
   }
-  MoveCursorTo(cursor_);
+  screen_.MoveCursorTo(cursor_);
 }
 
 // -- cursor tracking

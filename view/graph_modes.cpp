@@ -73,7 +73,7 @@ void CTevGraphWindow::StartMode(std::unique_ptr<TEV_BASE_MODE> mode) {
     if (started->repeatable) lastCommand_ = started->commandId;
   }
 
-  BeginDraw();
+  screen_.BeginDraw();
   started->FreeTempArrays();
   if (!transparent) awaitingFirstPoint_ = true;
   // No prompt of the mode before it stays: Begin shows the first one, if
@@ -92,7 +92,7 @@ void CTevGraphWindow::StartMode(std::unique_ptr<TEV_BASE_MODE> mode) {
     started->ShowModeToolbar();
     if (transparentMode_) transparentMode_->SetCursor();
   }
-  EndDraw();
+  screen_.EndDraw();
   if (CurrentMode()->finished) EndFinishedModes();
 }
 

@@ -33,7 +33,7 @@ bool CTevGraphWindow::Pickable(const TEV_ENTITY& entity) const {
 }
 
 void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& visit) {
-  double a = State().pickAperture;
+  double a = screen_.State().pickAperture;
   // The index hands over the entities whose box, widened by the aperture,
   // meets the point, in list order: the same ones a walk of the list finds.
   std::vector<TEV_ENTITY*> near = EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a);
@@ -63,7 +63,7 @@ TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p, const std::vector<
 }
 
 TEV_NODE* CTevGraphWindow::PickNodeAt(const GeoPoint2& p) {
-  double a = State().pickAperture;
+  double a = screen_.State().pickAperture;
   TEV_NODE* best = nullptr;
   double bestDistance = kPickFar;
   for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
@@ -90,35 +90,35 @@ int CTevGraphWindow::RebuildSelectionLists() {
 }
 
 void CTevGraphWindow::ClearSelection() {
-  BeginDraw();
+  screen_.BeginDraw();
   drawing_->Selection().Clear();
   // Only nodes still in the drawing are touched: the list may hold nodes
   // purged since it was built.
   for (TEV_NODE* node : selectedNodes_)
     if (TevListContains(drawing_->Nodes(), node)) node->Unhighlight();
   selectedNodes_.clear();
-  EndDraw();
+  screen_.EndDraw();
 }
 
 void CTevGraphWindow::ShowSelectionChange(const TevSelectionChange& change) {
   if (!change.redraw) return;
-  BeginDraw();
-  int mode = RasterMode();
-  SetRasterMode(TEV_RASTER_COPY);
+  screen_.BeginDraw();
+  int mode = screen_.RasterMode();
+  screen_.SetRasterMode(TEV_RASTER_COPY);
   for (TEV_ENTITY* e : change.added) {
     e->Erase();
     e->DrawIfVisible();
-    SelectPen(State().selectionColor);
+    screen_.SelectPen(screen_.State().selectionColor);
     e->DrawGrips();
   }
   for (TEV_ENTITY* e : change.removed) {
     // Still selected while told: its grips are drawn over in the background.
-    SelectPen(State().backgroundColor);
+    screen_.SelectPen(screen_.State().backgroundColor);
     e->DrawGrips();
     e->Draw();
   }
-  SetRasterMode(mode);
-  EndDraw();
+  screen_.SetRasterMode(mode);
+  screen_.EndDraw();
 }
 
 void CTevGraphWindow::ClearNodeMoveFlags() {
@@ -127,22 +127,22 @@ void CTevGraphWindow::ClearNodeMoveFlags() {
 }
 
 void CTevGraphWindow::OnSelectAll() {
-  BeginDraw();
+  screen_.BeginDraw();
   for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
     if (Pickable(*e) && !e->Selected()) e->Select();
   }
-  EndDraw();
+  screen_.EndDraw();
   RebuildSelectionLists();
 }
 
 void CTevGraphWindow::OnSelectNone() {
-  BeginDraw();
+  screen_.BeginDraw();
   for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
     if (Pickable(*e) && e->Selected()) e->Deselect(true);
   }
-  EndDraw();
+  screen_.EndDraw();
   RebuildSelectionLists();
 }
 
@@ -202,9 +202,9 @@ bool CTevGraphWindow::OnCaptureCommand(int command) {
     }
     case TEV_CMD_LOCAL_UNDO:
       if (CurrentMode()->localUndoAvailable) {
-        BeginDraw();
+        screen_.BeginDraw();
         CurrentMode()->LocalUndo();
-        EndDraw();
+        screen_.EndDraw();
       }
       return true;
     default: return false;

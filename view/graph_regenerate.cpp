@@ -10,7 +10,7 @@
 void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   // A hidden window draws nothing: it never takes a canvas.
   const bool shown = !hidden_;
-  if (shown) BeginDraw();
+  if (shown) screen_.BeginDraw();
   if (storyKind_) TevRegenerateStory(drawing);
   else TevRegenerateGeneralDrawing(drawing);
   paintingSuppressed_ = false;
@@ -18,5 +18,5 @@ void CTevGraphWindow::Regenerate(TevDrawing& drawing) {
   change.cause = TevChangeCause::Regeneration;
   change.whole = true;
   drawing.TellChange(std::move(change));
-  if (shown) EndDraw();
+  if (shown) screen_.EndDraw();
 }

@@ -39,12 +39,12 @@ void CTevGraphWindow::RedrawArea(const GeoBox& area) {
 void CTevGraphWindow::Undo() {
   TevWaitCursor wait;
   // Older actions still redraw what they restore: with pens chosen afresh.
-  ReleaseGdiObjects();
+  screen_.ReleaseGdiObjects();
   drawing_->UndoList().Undo();
 }
 
 void CTevGraphWindow::Redo() {
-  ReleaseGdiObjects();
+  screen_.ReleaseGdiObjects();
   drawing_->UndoList().Redo();
 }
 

@@ -10,8 +10,8 @@
 void CTevGraphWindow::StoreClientSize() {
   DxfDocument* document = drawing_->Document();
   if (!document || !document->view) return;
-  document->view->clientWidth = ClientWidth();
-  document->view->clientHeight = ClientHeight();
+  document->view->clientWidth = transform_.ClientWidth();
+  document->view->clientHeight = transform_.ClientHeight();
 }
 
 void CTevGraphWindow::StoreViewWindow() {
@@ -21,8 +21,8 @@ void CTevGraphWindow::StoreViewWindow() {
   ViewState& view = *document->view;
   view.left = 0;
   view.top = 0;
-  view.right = ClientWidth();
-  view.bottom = ClientHeight();
+  view.right = transform_.ClientWidth();
+  view.bottom = transform_.ClientHeight();
   const TevZoomEntry& shown = transform_.ZoomStack().back();
   ViewSetWindow(&view, shown.x1, shown.y1, shown.x2, shown.y2);
 }

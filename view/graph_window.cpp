@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/color_index.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "core/geo_tolerance.h"
@@ -11,52 +10,44 @@
 #include "core/messages.h"
 #include "core/save_file_dialog.h"
 #include "core/prompt_line.h"
-#include "core/segment_clip.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_kind_group.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
-#include "model/pen_table.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/undo_list.h"
 #include "platform/dialog_window.h"
 #include "view/base_mode.h"
 #include "view/drawing_file.h"
+#include "view/drawing_painter.h"
 #include "view/view_history_actions.h"
-
-static_assert(int{TEV_RASTER_COPY} == int{TEV_ROP_COPY} && int{TEV_RASTER_XOR} == int{TEV_ROP_XOR},
-              "the drawing's raster modes are the canvas's");
 
 namespace {
 
 // The largest node mark and grip half-width drawn, in pixels.
 constexpr int32_t kMostNodeRadius = 1000;
 
-// Halves go up; below zero too, where a printed page may reach.
-int RoundPixel(double v) {
-  double r = v + 0.5;
-  int t = static_cast<int>(r);
-  return t - (r < t);
-}
-
 }  // namespace
 
 CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
-    : drawing_(&drawing), story_(story), storyKind_(true) {
+    : drawing_(&drawing), story_(story), storyKind_(true), screen_(drawing, transform_) {
   Init();
 }
 
 CTevGraphWindow::CTevGraphWindow()
-    : ownDrawing_(std::make_unique<TevDrawing>()), drawing_(ownDrawing_.get()), story_(nullptr) {
+    : ownDrawing_(std::make_unique<TevDrawing>()),
+      drawing_(ownDrawing_.get()),
+      story_(nullptr),
+      screen_(*drawing_, transform_) {
   drawing_->SetStory(false);
   Init();
 }
 
 void CTevGraphWindow::Init() {
-  drawing_->SetView(this);
+  drawing_->SetView(&screen_);
   drawing_->SetHost(this);
   selectionListener_ =
       drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
@@ -77,12 +68,12 @@ CTevGraphWindow::~CTevGraphWindow() {
   if (host_) host_->DetachHandler();
   drawing_->Selection().RemoveListener(selectionListener_);
   drawing_->RemoveListener(this);
-  if (drawing_->View() == this) drawing_->SetView(nullptr);
+  if (drawing_->View() == &screen_) drawing_->SetView(nullptr);
   if (drawing_->Host() == this) drawing_->SetHost(nullptr);
 }
 
 void CTevGraphWindow::ApplyViewState() {
-  TevWindowViewState& state = State();
+  TevWindowViewState& state = screen_.State();
   state.backgroundColor = aids_.backgroundColor;
   state.selectionColor = aids_.selectionColor;
   // Any int may come from a file or a typed preference: the marks the
@@ -90,24 +81,12 @@ void CTevGraphWindow::ApplyViewState() {
   state.nodeRadius = std::clamp(aids_.nodeRadius, 0, kMostNodeRadius);
 }
 
-TevColor CTevGraphWindow::ScreenColor(int colorIndex) {
-  static const std::vector<TevColor> table = [] {
-    std::vector<TevColor> colors(501);
-    for (int i = 0; i < 501; ++i) {
-      uint8_t r, g, b;
-      TevColorIndexToRgb(i, &r, &g, &b);
-      colors[static_cast<size_t>(i)] = TevArgb(r, g, b);
-    }
-    return colors;
-  }();
-  return colorIndex >= 0 && colorIndex < 501 ? table[static_cast<size_t>(colorIndex)] : TevArgb(0, 0, 0);
-}
-
 // -- the widget
 
 void CTevGraphWindow::AttachHost(TevWindowHost* host) {
   if (host_ && host_ != host) host_->DetachHandler();
   host_ = host;
+  screen_.SetHost(host);
   if (!host_) return;
   TevRect client = host_->ClientRect();
   OnSize(client.Width(), client.Height());
@@ -230,36 +209,16 @@ void CTevGraphWindow::UpdatePickAperture() {
   double x0, x1, y;
   ScreenToWorld(0, 0, &x0, &y);
   ScreenToWorld(aids_.pickAperture, 0, &x1, &y);
-  State().pickAperture = x1 - x0;
+  screen_.State().pickAperture = x1 - x0;
 }
 
 void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
-  if (printing_) printPage_.DeviceToWorld(px, py, x, y);
-  else transform_.ScreenToWorld(px, py, x, y);
+  transform_.ScreenToWorld(px, py, x, y);
 }
 
-int CTevGraphWindow::WorldLengthToPixels(double length) const {
-  if (!printing_) return transform_.WorldLengthToPixels(length);
-  if (std::fabs(length) <= 1e-7) return 0;
-  double x0, x1, y;
-  printPage_.WorldToDevice(0, 0, &x0, &y);
-  printPage_.WorldToDevice(length, 0, &x1, &y);
-  double pixels = x1 - x0;
-  // Far beyond any page: as far as an int reaches.
-  if (!(std::fabs(pixels) < 2e9)) return pixels < 0 ? -2000000000 : 2000000000;
-  return static_cast<int>(pixels);
-}
+int CTevGraphWindow::WorldLengthToPixels(double length) const { return transform_.WorldLengthToPixels(length); }
 
-GeoBox CTevGraphWindow::VisibleRect() const {
-  constexpr double kEverywhere = 1.7e200;
-  // A printed page shows the whole drawing; the page's own clip keeps it
-  // to the print area.
-  if (printing_) return {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere};
-  GeoBox r;
-  ScreenToWorld(0, ClientHeight(), &r.x1, &r.y1);
-  ScreenToWorld(ClientWidth(), 0, &r.x2, &r.y2);
-  return r;
-}
+GeoBox CTevGraphWindow::VisibleRect() const { return screen_.VisibleRect(); }
 
 bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory) {
   if (!transform_.ZoomWindow(x1, y1, x2, y2)) return false;
@@ -326,105 +285,33 @@ void CTevGraphWindow::Scroll(bool horizontal, int code, int position) {
   UpdateScales();
 }
 
-// -- drawing
+// -- painting
 
-void CTevGraphWindow::BeginDraw() {
-  if (depth_ < 0) depth_ = 0;
-  if (depth_ == 0 && !canvas_ && host_) {
-    canvas_ = host_->BeginCanvas();
-    hostCanvas_ = canvas_ != nullptr;
-  }
-  if (depth_ == 0 && canvas_) canvas_->SetRasterOp(rop_);
-  FlushDrawing();
-  ForgetSelections();
-  ++depth_;
+void CTevGraphWindow::Paint(TevCanvas& canvas) {
+  if (scrolling_[0] || scrolling_[1]) return;  // the pixels were moved; the end of the scroll repaints
+  screen_.DrawOn(canvas, [&] {
+    OnEraseBackground(canvas);
+    UpdateScales();
+    TevDrawingPainter(*this, screen_).DrawDrawing();
+    UpdatePickAperture();
+    // The paint wiped the feedback of the main mode and of a transparent
+    // one over it (a zoom during a drag): each draws its own again.
+    if (transparentMode_ && mainMode_) mainMode_->RedrawFeedback();
+    if (TEV_BASE_MODE* mode = CurrentMode()) mode->RedrawFeedback();
+  });
+  painted_ = true;
 }
 
-void CTevGraphWindow::EndDraw() {
-  FlushDrawing();
-  if (--depth_ > 0) return;
-  depth_ = 0;
-  if (hostCanvas_) {
-    host_->EndCanvas();
-    canvas_ = nullptr;
-    hostCanvas_ = false;
-  }
-  ForgetSelections();
+const std::vector<TEV_ENTITY*>& CTevGraphWindow::EntitiesIn(double x1, double y1, double x2, double y2) {
+  return index_.Query(*drawing_, x1, y1, x2, y2);
 }
 
-void CTevGraphWindow::BeginBatch() {
-  FlushDrawing();
-  batching_ = true;
-}
-
-void CTevGraphWindow::EndBatch() {
-  FlushDrawing();
-  batching_ = false;
-}
-
-void CTevGraphWindow::FlushDrawing() {
-  lines_ = nullptr;  // the batch queues the pen's group again on its next line
-  if (!canvas_) {
-    batch_.Clear();
-    return;
-  }
-  if (batch_.Empty()) return;
-  // Outside a batch only the selected pen's lines wait, and the canvas
-  // holds that pen already. In one, the groups set their own pens; the
-  // shapes drawn next take the one selected.
-  batch_.Flush(*canvas_, batching_);
-  if (batching_) canvas_->SetPen(pen_);
-}
-
-void CTevGraphWindow::SelectPen(int colorIndex, int style) {
-  if (colorIndex == penColor_ && style == penStyle_) return;
-  if (!batching_) FlushDrawing();  // the waiting lines were drawn before the change
-  penColor_ = colorIndex;
-  penStyle_ = style;
-  int width = printing_ ? printPage_.PenWidth(TevPens().Width(colorIndex)) : 1;
-  pen_ = {style, width, ColorOf(colorIndex)};
-  lines_ = nullptr;
-  if (canvas_) canvas_->SetPen(pen_);
-}
-
-void CTevGraphWindow::SelectBrushIndex(int colorIndex) {
-  if (colorIndex == brushColor_) return;
-  brushColor_ = colorIndex;
-  if (canvas_) canvas_->SetBrush({false, ColorOf(colorIndex)});
-}
-
-void CTevGraphWindow::SetRasterMode(int mode) {
-  if (mode == rop_) return;
-  FlushDrawing();
-  rop_ = mode;
-  if (canvas_) canvas_->SetRasterOp(mode);
-}
-
-void CTevGraphWindow::DrawPixelLine(double x1, double y1, double x2, double y2) {
-  if (!canvas_) return;
-  double w = ClientWidth(), h = ClientHeight();
-  bool inside = !printing_ && x1 >= 0 && x1 <= w && x2 >= 0 && x2 <= w && y1 >= 0 && y1 <= h &&
-                y2 >= 0 && y2 <= h;
-  if (!inside && !ClipPixelSegment(&x1, &y1, &x2, &y2)) return;
-  if (dotted_ && penStyle_ != TEV_PEN_DOT) SelectPen(penColor_, TEV_PEN_DOT);
-  PendingLines().push_back({RoundPixel(x1), RoundPixel(y1), RoundPixel(x2), RoundPixel(y2)});
-  FlushIfFull();
-}
-
-bool CTevGraphWindow::ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const {
-  // A printed page is clipped by the print view to its print area.
-  if (printing_) return TevClipToPrinterRange(x1, y1, x2, y2);
-  return TevClipScreenSegment(x1, y1, x2, y2, {ClientWidth(), ClientHeight(), false});
-}
-
-void CTevGraphWindow::DrawScreenPolyline(const int* xy, int points) {
-  if (!canvas_ || points < 2) return;
-  FlushDrawing();
-  std::vector<TevPoint> p(static_cast<size_t>(points));
-  for (int i = 0; i < points; ++i) p[static_cast<size_t>(i)] = {xy[2 * i], xy[2 * i + 1]};
-  canvas_->Polyline(p.data(), points);
+const std::vector<TevEntityIndex::DrawItem>& CTevGraphWindow::EntitiesInDrawOrder(double x1, double y1, double x2,
+                                                                                 double y2) {
+  return index_.QueryInDrawOrder(*drawing_, x1, y1, x2, y2);
 }
 
 void CTevGraphWindow::OnEraseBackground(TevCanvas& canvas) {
-  canvas.FillRect({0, 0, ClientWidth(), ClientHeight()}, ScreenColor(aids_.backgroundColor));
+  canvas.FillRect({0, 0, transform_.ClientWidth(), transform_.ClientHeight()},
+                 TevScreenOutput::ScreenColor(aids_.backgroundColor));
 }

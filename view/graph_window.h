@@ -17,17 +17,14 @@
 
 #include "model/drawing_change.h"
 #include "model/drawing_host.h"
-#include "model/drawing_view.h"
 #include "platform/canvas.h"
 #include "platform/window_host.h"
 #include "view/curve_members.h"
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
 #include "view/input_locks.h"
-#include "view/line_target.h"
-#include "view/paint_batch.h"
 #include "view/message_box_policy.h"
-#include "view/print_page.h"
+#include "view/screen_output.h"
 #include "view/view_transform.h"
 
 class TEV_ACTION_BASE;
@@ -104,8 +101,7 @@ constexpr int TEV_GRAPH_TIMER_ID = 1000;
 constexpr int TEV_GRAPH_TIMER_PERIOD = 100;
 constexpr int TEV_GRAPH_CURSOR = 24020;
 
-class CTevGraphWindow final : public TevDrawingView,
-                              public TevDrawingHost,
+class CTevGraphWindow final : public TevDrawingHost,
                               public TevSurfaceHandler,
                               public TevDrawingListener {
  public:
@@ -198,75 +194,17 @@ class CTevGraphWindow final : public TevDrawingView,
   // The visible world rectangle.
   GeoBox VisibleRect() const;
 
-  // -- drawing outside and inside a paint
-  void BeginDraw();
-  void EndDraw();
-  void SelectPen(int colorIndex, int style);
-  void SelectBrushIndex(int colorIndex);
-  void SetDrawLayer(int layer) { drawLayer_ = layer; }
-  // A pixel line, clipped to the client area, each end rounded.
-  void DrawPixelLine(double x1, double y1, double x2, double y2);
-  // Draw dotted lines from now on (true) or solid ones.
-  void SetDottedDrawing(bool dotted) { dotted_ = dotted; }
-  // The canvas drawing goes to now: the paint's, the host's, or null.
-  TevCanvas* Canvas() const { return canvas_; }
-  // Between these, lines gather per pen, hatch fills per pattern and
-  // colours and texts across entities, reaching the canvas at the end or
-  // at a FlushDrawing: fills first, then lines, then texts. Outside, each
-  // pen change, fill and text reaches the canvas in the order drawn.
-  // Shapes drawn straight on the canvas, a change of raster operation and
-  // the end of a drawing bracket flush the batch first.
-  void BeginBatch();
-  void EndBatch();
-  // Puts on the canvas what waits.
-  void FlushDrawing();
-
-  // -- TevDrawingView
-  void SelectPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
-  void SelectLayer(int layer) override { drawLayer_ = layer; }
-  int RasterMode() const override { return rop_; }
-  void SetRasterMode(int mode) override;
-  // Every line of a paint comes through here: kept where callers inline it.
-  void WorldToScreen(double x, double y, double* sx, double* sy) const override {
-    if (printing_) printPage_.WorldToDevice(x, y, sx, sy);
-    else transform_.WorldToScreen(x, y, sx, sy);
-  }
-  void DrawScreenPolyline(const int* xy, int points) override;
-  // (graph_hatch.cpp)
-  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
-  int ClientWidth() const override { return transform_.ClientWidth(); }
-  int ClientHeight() const override { return transform_.ClientHeight(); }
-  bool Printing() const override { return printing_; }
-
-  // -- printing (graph_printing.cpp)
-  // From now on world and pixels map through the page of the general
-  // settings' print record (worked out for the page about to be drawn),
-  // colours come from the print palette and pens take their widths from
-  // the pen table at the printer's resolution. False (still on the
-  // screen) when the record holds no usable scale.
-  bool BeginPrinting(double printerPixelsPerMillimetre);
-  void EndPrinting();
-  const TevPrintPage& PrintPage() const { return printPage_; }
-  // Draws the whole drawing on a printer's page: BeginPrinting, the
-  // drawing in its own bracket on the canvas, EndPrinting. False when the
-  // page cannot be drawn on.
-  bool PrintDrawing(TevCanvas& canvas, double printerPixelsPerMillimetre);
-  // The colour of an index: the print palette while printing, else the
-  // screen's.
-  TevColor ColorOf(int colorIndex) const;
-
-  // -- painting (graph_painting.cpp)
+  // -- the screen: the output modes draw their feedback into and the
+  //    drawing's entities find as their drawing's view; a paint draws the
+  //    drawing into it (TevDrawingPainter). Other outputs (a printed page,
+  //    a DXF file, the 2D transfer) are made for the command that needs
+  //    one (view/print_output.h, view/dxf_file.h, view/transfer_output.h).
+  TevScreenOutput& Screen() { return screen_; }
+  const TevScreenOutput& Screen() const { return screen_; }
+  TevDrawingView& Output() { return screen_; }
+  // Paints the whole client area on the canvas: the background, the
+  // drawing, and the feedback of the modes running.
   void Paint(TevCanvas& canvas);
-  void DrawDrawing();
-  void DrawGrid();
-  void DrawGridInColour();
-  void EraseGrid();
-  void DrawBorder(bool force);
-  void ShowBorder();
-  void HideBorder();
-  void DrawContour(bool force);
-  void ShowContour();
-  void HideContour();
   // The entities whose box meets the rectangle, in list order.
   const std::vector<TEV_ENTITY*>& EntitiesIn(double x1, double y1, double x2, double y2);
   // The same in draw order (TevEntityIndex::QueryInDrawOrder).
@@ -310,7 +248,8 @@ class CTevGraphWindow final : public TevDrawingView,
   bool CommandEnabled(int command) const;
 
   // -- the window's own commands (graph_commands.cpp)
-  // Redraw, units, conversions, the 2D transfer, the animation, and the
+  // Redraw, units, conversions, the 2D transfer (TevTransferTo2D), the DXF
+  // export (TevExportDxfCommand), the animation, and the
   // commands whose subsystems come later (which say so); false for others.
   bool OnWindowCommand(int command);
   bool WindowCommandState(int command, bool* checked) const;
@@ -327,12 +266,6 @@ class CTevGraphWindow final : public TevDrawingView,
   // Asks a count and turns each selected arc and circle into that many
   // walls (1160), beams (1161) or panels (1162), as one undo step.
   void OnConvertLines(int command);
-  // The DXF export (graph_dxf_export.cpp): the options dialog, the file
-  // name, then the drawing written into the file; Cancel in either writes
-  // nothing, a failure is shown and leaves any old file of that name.
-  void OnExportDxf();
-  // Copies the drawing as lines into a new general drawing "<title> - 2D".
-  void OnTransferTo2D();
   void OnAnimation();
   // The working-mode switch of a story window. The formwork plan shows
   // the wall faces and the architectural slab outlines of the story above
@@ -400,34 +333,10 @@ class CTevGraphWindow final : public TevDrawingView,
   void OnHScroll(int code, int position) override { Scroll(true, code, position); }
   void OnVScroll(int code, int position) override { Scroll(false, code, position); }
 
-  // The screen colour of a colour index.
-  static TevColor ScreenColor(int colorIndex);
-
  private:
   void Init();
   void Scroll(bool horizontal, int code, int position);
   void ApplyViewState();
-  // The lines waiting in the current pen.
-  std::vector<TevPixelLine>& PendingLines() {
-    if (!lines_) lines_ = &batch_.Lines(pen_);
-    return *lines_;
-  }
-  // A batch grown this large is drawn at once, bounding its memory.
-  void FlushIfFull() {
-    if (lines_ && lines_->size() >= kBatchLimit) FlushDrawing();
-  }
-  static constexpr size_t kBatchLimit = size_t{1} << 20;
-  // Cuts a pixel segment to the client area (to the printer's reach while
-  // printing); false when nothing is left.
-  bool ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const;
-  // The pen, brush and text colour are set again at their next selection.
-  void ForgetSelections();
-  // Lends the window a canvas for one drawing bracket, as a paint does.
-  void DrawOn(TevCanvas& canvas, const std::function<void()>& draw);
-  void DrawPolylineIn(const std::vector<GeoPoint2>& points, bool closed, int color);
-  void DrawOriginMarker();
-  void DrawNodes();
-  void DrawReferenceSegments();
   void CollectWallFaceLines(const TEV_ENTITY& wall);
   void CollectSlabOutline(const TEV_ENTITY& slab);
   // Every pickable entity, in list order, whose box widened by the pick
@@ -451,27 +360,8 @@ class CTevGraphWindow final : public TevDrawingView,
   std::string title_, drawingTitle_, fileName_;
   TevDrawingAids aids_;
   TevViewTransform transform_;
+  TevScreenOutput screen_;
   TevEntityIndex index_;
-
-  // The drawing bracket and what is selected in it.
-  int depth_ = 0;
-  TevCanvas* canvas_ = nullptr;
-  bool hostCanvas_ = false;
-  int rop_ = TEV_ROP_COPY;
-  int penColor_ = -1, penStyle_ = TEV_PEN_NULL, brushColor_ = -1;
-  const DxfLineType* lineType_ = nullptr;
-  int drawLayer_ = 0;
-  bool dotted_ = false;
-  TevPen pen_;  // the pen selected, as the canvas takes it
-  TevPaintBatch batch_;  // what waits for the canvas
-  std::vector<TevPixelLine>* lines_ = nullptr;  // the batch's lines of pen_, once asked for
-  bool batching_ = false;
-  // The hatch polygon on its way to pixels (graph_hatch.cpp), kept
-  // between fills.
-  std::vector<GeoPoint2> hatchScreen_, hatchSpare_;
-  std::vector<TevPoint> hatchPixels_;
-  bool printing_ = false;
-  TevPrintPage printPage_;
 
   bool scrolling_[2] = {false, false};
   bool snaps_[TEV_SNAP_COUNT] = {};
@@ -479,19 +369,7 @@ class CTevGraphWindow final : public TevDrawingView,
   std::vector<TEV_NODE*> selectedNodes_;
   GeoPoint2 cursor_{0, 0};
 
-  // -- pens, brushes and colours (graph_pens.cpp)
  public:
-  // Takes a brush of its own (the cache then answers no colour index).
-  void SelectBrush(const TevBrush& brush);
-  // Forget the pen (brush) selected, so the next selection sets it again.
-  void ReleasePen();
-  void ReleaseBrush();
-  void ReleaseGdiObjects();
-  void SetTextColorIndex(int colorIndex);
-  void SetBkColorIndex(int colorIndex);
-  TevColor TextColor() const { return textColor_; }
-  TevColor BkColor() const { return bkColor_; }
-
   // -- the view mapping's record (graph_viewport_zoom.cpp)
   // The client size into the document's view mapping.
   void StoreClientSize();
@@ -502,66 +380,6 @@ class CTevGraphWindow final : public TevDrawingView,
   // The viewport's zoom: window's centre to the middle, distances times
   // scale; -1 (nothing changed) for a viewport that does not exist.
   int SetViewportZoom(int viewport, const GeoBox& window, double scale);
-
-  // -- line output (graph_line_output.cpp)
-  void SelectLineType(const DxfLineType* lineType) override;
-  const DxfLineType* LineType() const { return lineType_; }
-  // To the DXF output while one is attached, else to the line target,
-  // else to the screen in the drawing layer.
-  void DrawWorldLine(double x1, double y1, double x2, double y2) override;
-  // World lines become LINE records of out, less origin; null detaches.
-  void AttachDxfOutput(std::FILE* out, const GeoPoint2& origin = {0, 0});
-  // World lines become lines of another drawing; null detaches.
-  void AttachLineTarget(TevLineTarget* target) { lineTarget_ = target; }
-  // Clipped like DrawPixelLine; draws with draw set, else only moves to
-  // the second end.
-  void DrawPixelSegment(double x1, double y1, double x2, double y2, bool draw);
-  // p1 to p2 turned by angle (degrees) about (0, 0) and moved by the origin.
-  void DrawRotatedLine(double originX, double originY, double angle, GeoPoint2 p1, GeoPoint2 p2);
-  // Puts the mouse pointer on the world point's pixel (truncated).
-  void MoveCursorTo(const GeoPoint2& point);
-  // Puts the mouse pointer on a client pixel.
-  void SetCursorPixel(int x, int y);
-  // Where a pen drawing goes on from (the last segment's end).
-  TevPoint PenPosition() const { return penAt_; }
-
-  // -- what the drawing primitives route by (view/drawing_primitives.cpp)
-  std::FILE* DxfOutput() const { return dxfOut_; }
-  const GeoPoint2& DxfOrigin() const { return dxfOrigin_; }
-  TevLineTarget* LineTarget() const { return lineTarget_; }
-  int DrawLayer() const { return drawLayer_; }
-  int PenColor() const { return penColor_; }
-  // The DXF name of the current drawing layer ("0" without one).
-  std::string DxfLayerName() const;
-  // A drawing layer is set and switched off: the screen gets nothing.
-  bool DrawLayerOff() const;
-  // A world line on the canvas only, clipped, in the current pen.
-  void DrawScreenLine(double x1, double y1, double x2, double y2);
-  // The whole circle of pixel radius r about a pixel point, unfilled.
-  void DrawPixelCircle(int sx, int sy, int r);
-  // A text at a pixel point in the text colour (view/text_record.cpp).
-  void DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align);
-  // A copy of the record through TevDrawTextRecord (view/text_record.cpp).
-  void DrawTextRecord(const TevTextRecord& record) override;
-  // A line target is attached.
-  bool Transferring() const override { return lineTarget_ != nullptr; }
-  // A line entity's segment: dashed in the current line type.
-  void DrawEntityLine(double x1, double y1, double x2, double y2) override;
-  // A real circle on every output (TevDrawCircle), a DXF CIRCLE included.
-  void DrawWorldCircle(double cx, double cy, double r) override;
-  // Arcs (TevDrawArc) and the dashed curves of arc and circle entities.
-  void DrawWorldArc(const GeoArc& arc) override;
-  void DrawEntityArc(const GeoArc& arc) override;
-  void DrawEntityCircle(double cx, double cy, double r) override;
-
-
- private:
-  int textColorIndex_ = -1;
-  TevColor textColor_ = 0, bkColor_ = 0xFFFFFF;
-  std::FILE* dxfOut_ = nullptr;
-  GeoPoint2 dxfOrigin_{0, 0};
-  TevLineTarget* lineTarget_ = nullptr;
-  TevPoint penAt_{0, 0};
 
   // -- the undo history (graph_undo.cpp); edits record their steps
   //    through a TevEditTransaction on the drawing

@@ -46,20 +46,20 @@ void TEV_BASE_MODE::ClearSelection() {
   // What was selected before stays so when the selection accepts it.
   CTevGraphWindow* view = View();
   view->RebuildSelectionLists();
-  view->BeginDraw();
+  view->Screen().BeginDraw();
   for (TEV_ENTITY* e : view->SelectedEntities())
     if (!SelectionTakes(*e)) e->Deselect(true);
-  view->EndDraw();
+  view->Screen().EndDraw();
 }
 
 bool TEV_BASE_MODE::SelectEntity(TEV_ENTITY* entity, bool withLinked) {
   if (!entity || !SelectionTakes(*entity)) return false;
   bool select = !entity->Selected();
-  View()->BeginDraw();
+  View()->Screen().BeginDraw();
   if (select) entity->Select();
   else entity->Deselect(true);
   if (withLinked) SelectLinked(entity, select);
-  View()->EndDraw();
+  View()->Screen().EndDraw();
   return true;
 }
 
@@ -109,7 +109,7 @@ void TEV_BASE_MODE::WindowSelect() {
                                 {{box.x2, box.y2}, {box.x1, box.y2}},
                                 {{box.x1, box.y2}, {box.x1, box.y1}}};
   TevDrawing& drawing = view->Drawing();
-  view->BeginDraw();
+  view->Screen().BeginDraw();
   for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
     // What the window does not show is not selected by a box either.
@@ -118,7 +118,7 @@ void TEV_BASE_MODE::WindowSelect() {
     if (e->box.x1 > box.x1 && e->box.y1 > box.y1 && e->box.x2 < box.x2 && e->box.y2 < box.y2)
       SelectEntity(e, false);
   }
-  view->EndDraw();
+  view->Screen().EndDraw();
 }
 
 void TEV_BASE_MODE::UpdateSelectionBox() {

@@ -46,7 +46,7 @@ bool NearestWithin(const std::vector<GeoPoint2>& points, const GeoPoint2& p, dou
 
 }  // namespace
 
-double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * State().pickAperture; }
+double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * screen_.State().pickAperture; }
 
 void TEV_BASE_MODE::SnapPoint(bool setCursor) {
   capturedToColumnCorner = false;
@@ -122,9 +122,9 @@ bool TEV_BASE_MODE::SnapIntersection(TEV_ENTITY* entity, const GeoPoint2& raw) {
   const GeoPoint2* nearest = &points.front();
   for (const GeoPoint2& p : points)
     if (GeoDistance2(p, raw) < GeoDistance2(*nearest, raw)) nearest = &p;
-  if (GeoDistance2(*nearest, raw) > 5 * view->State().pickAperture) return false;
+  if (GeoDistance2(*nearest, raw) > 5 * view->Screen().State().pickAperture) return false;
   current = *nearest;
-  view->MoveCursorTo(current);
+  view->Screen().MoveCursorTo(current);
   return true;
 }
 
@@ -148,10 +148,10 @@ void TEV_BASE_MODE::ApplyObjectSnap() {
   TEV_ENTITY* e = entityUnderCursor;
   // A snap that makes a node leaves it as the window's captured node.
   auto toCapturedNode = [&](const GeoPoint2& snapped, bool remember) {
-    TEV_NODE* node = view->State().capturedNode;
+    TEV_NODE* node = view->Screen().State().capturedNode;
     if (node && remember) RememberSnapNode(e, node);
     current = node ? GeoPoint2{node->x, node->y} : snapped;
-    view->MoveCursorTo(current);
+    view->Screen().MoveCursorTo(current);
   };
   if (view->SnapOn(TEV_SNAP_MIDPOINT)) {
     GeoPoint2 p = current;

@@ -5,13 +5,14 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "view/canvas_output.h"
 #include "view/graph_window.h"
 
-void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, double y2) {
+void TevRedrawRegion(CTevGraphWindow& window, TevCanvasOutput& output, const GeoBox& area) {
   // The index hands the entities over already in pass order, so each is
   // read from memory once, when it draws; nothing below asks the index
   // again while the list is walked.
-  const std::vector<TevEntityIndex::DrawItem>& order = window.EntitiesInDrawOrder(x1, y1, x2, y2);
+  const std::vector<TevEntityIndex::DrawItem>& order = window.EntitiesInDrawOrder(area.x1, area.y1, area.x2, area.y2);
   // Entities lie scattered in memory: each is asked for a little ahead of
   // its turn, its points once the entity itself has arrived.
   constexpr size_t kAhead = 16;
@@ -32,7 +33,7 @@ void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, d
     }
     const TevEntityIndex::DrawItem& item = order[i];
     // A pass lies over the passes before it, their fills and lines too.
-    if (i > 0 && order[i - 1].pass != item.pass) window.FlushDrawing();
+    if (i > 0 && order[i - 1].pass != item.pass) output.FlushDrawing();
     TEV_ENTITY* entity = item.entity;
     int pass = entity->drawPass >= 0 && entity->drawPass < TevEntityIndex::kNoPass ? entity->drawPass
                                                                                    : TevEntityIndex::kNoPass;
@@ -42,9 +43,9 @@ void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, d
   }
   // A pass changed behind the index's back: the next paint orders anew.
   if (stale) window.InvalidateEntityIndex();
-  int selection = window.State().selectionColor;
-  window.SelectPen(selection);
-  window.SelectBrushIndex(selection);
+  int selection = output.State().selectionColor;
+  output.SelectPen(selection);
+  output.SelectBrushIndex(selection);
   TevDrawing& drawing = window.Drawing();
   // The grips follow the list order; the kinds draw them only while selected.
   std::sort(selected.begin(), selected.end());

@@ -2,7 +2,11 @@
 // The entities of a rectangle drawn in their three draw passes (the
 // ordinary kinds, then panels, then columns, slabs and room labels, so that
 // these cover what lies beneath them), then the grips of the selected ones
-// in the selection colour, after every pass.
-class CTevGraphWindow;
+// in the selection colour, after every pass; the window's entity index
+// finds them, the output takes what they draw.
+#include "core/geometry2d.h"
 
-void TevRedrawRegion(CTevGraphWindow& window, double x1, double y1, double x2, double y2);
+class CTevGraphWindow;
+class TevCanvasOutput;
+
+void TevRedrawRegion(CTevGraphWindow& window, TevCanvasOutput& output, const GeoBox& area);

@@ -106,15 +106,16 @@ void TEV_DEFINE_LOCAL_PNT::FirstPoint() {
   view.SetReferencePoint(current);
   // A cross of four pixels each way marks the origin.
   double px, py;
-  view.WorldToScreen(current.x, current.y, &px, &py);
+  TevScreenOutput& screen = view.Screen();
+  screen.WorldToScreen(current.x, current.y, &px, &py);
   int x = static_cast<int>(px), y = static_cast<int>(py);
-  view.BeginDraw();
-  int previous = view.RasterMode();
-  view.SetRasterMode(TEV_ROP_INVERT);
-  view.DrawPixelLine(x - 4, y, x + 4, y);
-  view.DrawPixelLine(x, y - 4, x, y + 4);
-  view.SetRasterMode(previous);
-  view.EndDraw();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
+  screen.DrawPixelLine(x - 4, y, x + 4, y);
+  screen.DrawPixelLine(x, y - 4, x, y + 4);
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
   RestoreInput();
   view.InputLocks().localX = view.InputLocks().localY = true;
   view.SetAwaitingFirstPoint(false);

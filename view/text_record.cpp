@@ -7,12 +7,9 @@
 #include "core/dxf_entities.h"
 #include "core/dxf_writer.h"
 #include "core/utf8_text.h"
-#include "model/general_settings.h"
-#include "model/program_settings.h"
+#include "model/drawing_view.h"
 #include "platform/font_service.h"
-#include "view/graph_window.h"
-#include "view/view_transform.h"
-#include "view/line_target.h"
+#include "view/drawing_primitives.h"
 
 namespace {
 
@@ -24,8 +21,6 @@ TevFontFace FaceOf(const TevLogFont& font) {
   return {std::string(font.faceName, strnlen(font.faceName, sizeof font.faceName)), font.weight,
           font.italic != 0};
 }
-
-bool DrawingAidsFlag(size_t offset) { return TevGS().DrawingAids().Flag(offset); }
 
 int32_t CharacterCount(const TevTextRecord& record) {
   return record.length == -1 ? static_cast<int32_t>(TevUtf8Length(record.text)) : record.length;
@@ -123,15 +118,8 @@ void TevAdjustTextRecord(TevTextRecord* record) {
   record->y -= 0.46511627906976744 * record->height * std::cos(a);
 }
 
-double TevPixelsToWorldLength(const CTevGraphWindow& window, double pixels) {
-  double x1, y1, x0, y0;
-  window.ScreenToWorld(pixels, 0, &x1, &y1);
-  window.ScreenToWorld(0, 0, &x0, &y0);
-  return x1 - x0;
-}
-
-void TevDrawRotatedTextLine(CTevGraphWindow& window, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2) {
-  window.DrawRotatedLine(record.x, record.y, record.angle, p1, p2);
+void TevDrawRotatedTextLine(TevDrawingView& output, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2) {
+  TevDrawRotatedLine(output, record.x, record.y, record.angle, p1, p2);
 }
 
 std::string TevDxfTextValue(const std::string& faceName, const std::string& text) {
@@ -185,51 +173,45 @@ void TevMoveToBaselineStart(TevTextRecord* record) {
   record->y = base.y;
 }
 
-void TevTextToPolylines(CTevGraphWindow& window, TevTextRecord* record) {
+void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record) {
   TevMoveToBaselineStart(record);
   record->font.escapement = 0;
   record->font.height = -kGlyphPixels;
-  window.SelectPen(record->color, TEV_PEN_SOLID);
+  output.SelectPen(record->color);
   TevForTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {
-    TevDrawRotatedTextLine(window, *record, p1, p2);
+    TevDrawRotatedTextLine(output, *record, p1, p2);
   });
 }
 
-void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* record) {
+void TevWriteDxfTextRecord(std::FILE* out, const TevTextRecord& record, const std::string& layerName,
+                           const GeoPoint2& origin) {
   if (!out) return;
-  if (record->color == 500) record->color = 7;
-  if (DrawingAidsFlag(TevDrawingAidsSettings::DxfTextOutlines)) {
-    TevTextToPolylines(window, record);
-    return;
-  }
-  std::string face(record->font.faceName, strnlen(record->font.faceName, sizeof record->font.faceName));
-  std::string value = TevDxfTextValue(face, TevTextPrefix(record->text, record->length));
-  GeoPoint2 saved{record->x, record->y};
-  TevMoveToBaselineStart(record);
-  GeoPoint2 point{record->x, record->y};
-  record->x = saved.x;
-  record->y = saved.y;
-  const TevLogFont& font = record->font;
+  std::string face(record.font.faceName, strnlen(record.font.faceName, sizeof record.font.faceName));
+  std::string value = TevDxfTextValue(face, TevTextPrefix(record.text, record.length));
+  TevTextRecord moved = record;
+  TevMoveToBaselineStart(&moved);
+  GeoPoint2 point{moved.x, moved.y};
+  const TevLogFont& font = record.font;
   DxfPutLine(out, "0");
   DxfPutLine(out, "TEXT");
   PutCode5(out, 999);
   DxfPutLine(out, "TTT");
   PutCode3(out, 8);
-  DxfPutLine(out, window.DxfLayerName());
+  DxfPutLine(out, layerName);
   PutCode3(out, 62);
-  DxfPutInt(out, 4, record->color);
+  DxfPutInt(out, 4, record.color);
   PutCode3(out, 10);
-  DxfPutReal(out, point.x - window.DxfOrigin().x);
+  DxfPutReal(out, point.x - origin.x);
   PutCode3(out, 20);
-  DxfPutReal(out, point.y - window.DxfOrigin().y);
+  DxfPutReal(out, point.y - origin.y);
   PutCode3(out, 30);
   DxfPutLine(out, "0");
   PutCode3(out, 40);
-  DxfPutReal(out, record->height);
+  DxfPutReal(out, record.height);
   PutCode3(out, 1);
   DxfPutLine(out, value);
   PutCode3(out, 50);
-  DxfPutReal(out, record->angle);
+  DxfPutReal(out, record.angle);
   PutCode3(out, 7);
   DxfPutLine(out, "TXTX");
   PutCode5(out, 1001);
@@ -240,7 +222,7 @@ void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* rec
   DxfPutLine(out, "{");
   PutInt5(out, 1010, font.pitchAndFamily);
   PutCode3(out, 1020);
-  DxfPutReal(out, record->height / 2);  // a real: the height's half has no integer form
+  DxfPutReal(out, record.height / 2);  // a real: the height's half has no integer form
   PutInt5(out, 1030, font.italic);
   PutInt5(out, 1011, font.underline);
   PutInt5(out, 1021, font.strikeOut);
@@ -254,60 +236,4 @@ void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* rec
   PutInt5(out, 1033, 0);
   PutCode5(out, 1002);
   DxfPutLine(out, "}");
-}
-
-void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record) {
-  if (!record->text) return;
-  if (std::fabs(record->offset) > 1e-7) TevApplyTextOffset(record);
-  if (std::FILE* out = window.DxfOutput()) {
-    if (!window.DrawLayerOff() && std::fabs(record->height) > 1e-7 && *record->text)
-      TevWriteDxfText(window, out, record);
-    return;
-  }
-  if (TevLineTarget* target = window.LineTarget()) {
-    // The target gets its own copy of the first line; the caller's text
-    // stays as it was.
-    std::string line(record->text, std::strcspn(record->text, "\r"));
-    TevTextRecord copy = *record;
-    copy.text = nullptr;
-    target->AddText(window.DrawLayer(), copy, line);
-    return;
-  }
-  if (window.DrawLayerOff()) return;
-  if (window.Printing() && !DrawingAidsFlag(TevDrawingAidsSettings::PrintFilledTexts)) {
-    TevTextToPolylines(window, record);
-    return;
-  }
-  // Tenths of a degree within a turn; an angle of no number turns nothing.
-  double turn = std::fmod(record->angle, 360);
-  record->font.escapement = std::isfinite(turn) ? static_cast<int32_t>(turn * 10) : 0;
-  int pixels = window.WorldLengthToPixels(record->height * TEV_TEXT_EM_FACTOR);
-  record->font.height = -pixels;
-  if (pixels == 0) return;
-  GeoPoint2 base = TevTextBaselinePoint(*record);
-  record->x = base.x;
-  record->y = base.y;
-  window.SetTextColorIndex(record->color);
-  double sx, sy;
-  window.WorldToScreen(base.x, base.y, &sx, &sy);
-  if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;
-  TevCanvasFont font = TevCanvasFontOf(record->font);
-  font.escapement = record->font.escapement;
-  window.DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), TevTextPrefix(record->text, record->length),
-                       font, record->horizontalAlign | TEV_ALIGN_BASELINE);
-}
-
-void CTevGraphWindow::DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align) {
-  if (!canvas_) return;
-  if (batching_) {
-    batch_.AddText(x, y, text, font, textColor_, align);
-    return;
-  }
-  FlushDrawing();  // the text comes after the lines drawn before it
-  canvas_->DrawText(x, y, text, font, textColor_, align);
-}
-
-void CTevGraphWindow::DrawTextRecord(const TevTextRecord& record) {
-  TevTextRecord drawn = record;  // drawing writes into the record
-  TevDrawTextRecord(*this, &drawn);
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The routines of the text record (core/text_record.h), and the one that
-// draws it wherever the window's output goes: the screen or the printer, a
-// DXF output (a TEXT record, or the glyph outlines as lines), or a line
-// target (a text entity of the other drawing). Widths are measured on a
-// fixed 133-pixel font and glyphs taken at 100 pixels
-// (platform/font_service.h), so neither depends on a window's zoom.
+// The routines of the text record (core/text_record.h): its geometry, its
+// glyph outlines, and the DXF TEXT record the DXF output writes of it (each
+// output draws a record its own way, TevDrawingView::DrawTextRecord).
+// Widths are measured on a fixed 133-pixel font and glyphs taken at 100
+// pixels (platform/font_service.h), so neither depends on a window's zoom.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,17 +13,12 @@
 #include "core/log_font.h"
 #include "core/text_record.h"
 
-class CTevGraphWindow;
+class TevDrawingView;
 
 // The em height of a text of a given height.
 constexpr double TEV_TEXT_EM_FACTOR = 1.3333333333;
 
 void TevInitTextRecord(TevTextRecord* record);
-
-// Draws or routes the record. Several paths write into it (the offset
-// moves its point, the screen sets its font's height and escapement, the
-// glyph outlines move it to the baseline start): fill it anew to draw again.
-void TevDrawTextRecord(CTevGraphWindow& window, TevTextRecord* record);
 
 // Moves the point by the offset across the text: to the left of the
 // direction for a baseline text, to the right for a top-aligned one.
@@ -38,24 +32,23 @@ GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record);
 // Fits the text into a mark: the height shrinks with the character count,
 // the text is centred and its point moved.
 void TevAdjustTextRecord(TevTextRecord* record);
-// One DXF TEXT record, or the glyph outlines as lines when the settings ask
-// for outlines.
-void TevWriteDxfText(CTevGraphWindow& window, std::FILE* out, TevTextRecord* record);
-// The text as the straight-line outlines of its glyphs through the window's
-// line output, turned by the record's angle about its baseline start.
-void TevTextToPolylines(CTevGraphWindow& window, TevTextRecord* record);
+// One DXF TEXT record at the record's baseline start less the origin, on
+// the layer of that DXF name, the font as extended data.
+void TevWriteDxfTextRecord(std::FILE* out, const TevTextRecord& record, const std::string& layerName,
+                           const GeoPoint2& origin);
+// The text as the straight-line outlines of its glyphs, as world lines of
+// the output in the record's colour, turned by the record's angle about its
+// baseline start.
+void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record);
 // Each straight line of the glyph outlines of the record's text, relative
 // to its point (taken as the baseline start) and not yet turned by its angle.
 using TevOutlineLineSink = std::function<void(const GeoPoint2& p1, const GeoPoint2& p2)>;
 void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
 // Moves the record's point to where its baseline starts.
 void TevMoveToBaselineStart(TevTextRecord* record);
-// The world length of a pixel distance along x.
-double TevPixelsToWorldLength(const CTevGraphWindow& window, double pixels);
 // p1 and p2 relative to the record's point, turned by its angle about it,
 // drawn as a world line.
-void TevDrawRotatedTextLine(CTevGraphWindow& window, const TevTextRecord& record, GeoPoint2 p1,
-                            GeoPoint2 p2);
+void TevDrawRotatedTextLine(TevDrawingView& output, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2);
 
 // The text of a DXF TEXT record's group 1: in the face "Symbol" each "F"
 // becomes "%%130" and each byte 0xC6 "%%C"; other faces keep the text.

@@ -3,12 +3,13 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "view/graph_window.h"
+#include "view/hosting_window.h"
 
 TEV_ZOOM_ACTION::TEV_ZOOM_ACTION(TevDrawing* owner, const GeoBox& window, bool flag)
     : TEV_ACTION_BASE(owner), window_(window), flag_(flag) {}
 
 void TEV_ZOOM_ACTION::Apply(bool intoWindow) {
-  auto* window = drawing ? dynamic_cast<CTevGraphWindow*>(drawing->View()) : nullptr;
+  auto* window = drawing ? TevHostingWindow(*drawing) : nullptr;
   if (!window) return;
   if (intoWindow) window->ZoomWindow(window_.x1, window_.y1, window_.x2, window_.y2);
   else window->ZoomPrevious();

@@ -6,6 +6,7 @@
 #include "model/entity.h"
 #include "model/node.h"
 #include "view/graph_window.h"
+#include "view/hosting_window.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::function<void(CTevGraphWindow&)>& Activator() {
 void TevSetWindowActivator(std::function<void(CTevGraphWindow&)> activator) { Activator() = std::move(activator); }
 
 bool TevZoomToEntity(TEV_ENTITY& entity, bool withUndo, bool activate) {
-  auto* window = entity.drawing ? dynamic_cast<CTevGraphWindow*>(entity.drawing->View()) : nullptr;
+  auto* window = entity.drawing ? TevHostingWindow(*entity.drawing) : nullptr;
   if (!window) return false;
   const GeoBox& b = entity.box;
   // A column is small beside the plan: more of its surroundings is shown.

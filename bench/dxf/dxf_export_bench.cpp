@@ -21,6 +21,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "view/dxf_file.h"
+#include "view/dxf_output.h"
 #include "view/graph_window.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,7 @@ struct Story {
     window->OnSize(1600, 1000);
     window->CreateView();
     window->ComputeExtents();
-    layer = window->DxfLayerName();
+    layer = TevDxfOutput(drawing, nullptr).LayerName();
   }
 };
 

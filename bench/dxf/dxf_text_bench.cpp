@@ -24,7 +24,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/qt/qt_font_service.h"
-#include "view/graph_window.h"
+#include "view/dxf_output.h"
 #include "view/text_record.h"
 
 namespace {
@@ -50,16 +50,18 @@ struct Text {
 struct Setup {
   TevQtFontService fonts{kFontFile};
   TevDrawing drawing;
-  CTevGraphWindow window{drawing, nullptr};
   std::FILE* null = std::fopen("/dev/null", "wb");
   std::map<size_t, Text> texts;
 
   Setup() {
     TevSetFontService(&fonts);
     TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::DxfTextOutlines, true);
-    window.OnSize(1600, 1000);
-    window.CreateView();
-    window.SetDrawLayer(-1);
+  }
+  // The DXF name of the layer the texts are written on.
+  std::string Layer() {
+    TevDxfOutput output(drawing, nullptr);
+    output.SelectLayer(-1);
+    return output.LayerName();
   }
   ~Setup() {
     TevSetFontService(nullptr);
@@ -81,11 +83,10 @@ TevTextRecord Record(const std::string& text) {
   return record;
 }
 
-void Export(CTevGraphWindow& window, std::FILE* out, const std::string& text) {
-  TevTextRecord record = Record(text);  // drawing writes into the record
-  window.AttachDxfOutput(out);
-  TevDrawTextRecord(window, &record);
-  window.AttachDxfOutput(nullptr);
+void Export(TevDrawing& drawing, std::FILE* out, const std::string& text) {
+  TevDxfOutput output(drawing, out);
+  output.SelectLayer(-1);
+  output.DrawTextRecord(Record(text));
 }
 
 // The glyph lines of each distinct character and the pen of every one: the
@@ -115,7 +116,7 @@ Text Prepare(size_t bytes) {
   return t;
 }
 
-// As the window's line output: a line too short to see is left out.
+// As the DXF output: a line too short to see is left out.
 bool SameEnds(const GeoPoint2& a, const GeoPoint2& b) {
   return std::fabs(a.x - b.x) <= 1e-7 + 1e-7 * std::fabs(b.x) && std::fabs(a.y - b.y) <= 1e-7 + 1e-7 * std::fabs(b.y);
 }
@@ -154,8 +155,8 @@ const Text* TextOf(size_t bytes, std::string* error) {
   if (found != s.texts.end()) return &found->second;
   const Text& t = s.texts[bytes] = Prepare(bytes);
   if (bytes <= 10 * 1024) {
-    std::string exported = Captured([&](std::FILE* out) { Export(s.window, out, t.text); });
-    std::string floor = Captured([&](std::FILE* out) { WriteFloor(out, t, s.window.DxfLayerName()); });
+    std::string exported = Captured([&](std::FILE* out) { Export(s.drawing, out, t.text); });
+    std::string floor = Captured([&](std::FILE* out) { WriteFloor(out, t, s.Layer()); });
     if (exported.empty() || floor != exported) {
       *error = "the export and the floor write other lines";
       s.texts.erase(bytes);
@@ -176,7 +177,7 @@ const Text* TextOrSkip(benchmark::State& state) {
 void BM_DxfTextFloor(benchmark::State& state) {
   const Text* t = TextOrSkip(state);
   if (!t) return;
-  std::string layer = TheSetup().window.DxfLayerName();
+  std::string layer = TheSetup().Layer();
   for (auto _ : state) WriteFloor(TheSetup().null, *t, layer);
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -184,7 +185,7 @@ void BM_DxfTextFloor(benchmark::State& state) {
 void BM_DxfText(benchmark::State& state) {
   const Text* t = TextOrSkip(state);
   if (!t) return;
-  for (auto _ : state) Export(TheSetup().window, TheSetup().null, t->text);
+  for (auto _ : state) Export(TheSetup().drawing, TheSetup().null, t->text);
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 

@@ -65,7 +65,7 @@ struct MoveBenchStory {
   }
   TevPoint Pixel(double x, double y) const {
     double px, py;
-    window->WorldToScreen(x, y, &px, &py);
+    window->Screen().WorldToScreen(x, y, &px, &py);
     return {int(px + 0.5), int(py + 0.5)};
   }
   // The move command from its row, the selection ended with a right
@@ -111,7 +111,7 @@ void BM_DragStepFloor(benchmark::State& state) {
   DragStory& s = TheDrag();
   TevCanvas& canvas = s.picture.Canvas();
   canvas.SetRasterOp(TEV_ROP_INVERT);
-  canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
+  canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
   for (auto _ : state) {
     canvas.PenLines(s.atThere.data(), static_cast<int>(s.atThere.size()));  // off
     canvas.PenLines(s.atThere.data(), static_cast<int>(s.atThere.size()));  // on again

@@ -56,8 +56,8 @@ struct Story {
     for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
       auto* line = static_cast<TEV_LINE_ENTITY*>(n->item);
       double x1, y1, x2, y2;
-      window->WorldToScreen(line->X[0], line->Y[0], &x1, &y1);
-      window->WorldToScreen(line->X[1], line->Y[1], &x2, &y2);
+      window->Screen().WorldToScreen(line->X[0], line->Y[0], &x1, &y1);
+      window->Screen().WorldToScreen(line->X[1], line->Y[1], &x2, &y2);
       pixels.push_back({int(x1), int(y1), int(x2), int(y2)});
     }
   }
@@ -74,7 +74,7 @@ void BM_PaintFloor(benchmark::State& state) {
   for (auto _ : state) {
     canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
     canvas.SetRasterOp(TEV_ROP_COPY);
-    canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
+    canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
     canvas.PenLines(s.pixels.data(), static_cast<int>(s.pixels.size()));
   }
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -118,7 +118,7 @@ struct WallStory {
     window->Paint(picture.Canvas());
     auto pixel = [&](double x, double y) {
       double px, py;
-      window->WorldToScreen(x, y, &px, &py);
+      window->Screen().WorldToScreen(x, y, &px, &py);
       return TevPoint{int(px + 0.5), int(py + 0.5)};
     };
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
@@ -154,7 +154,7 @@ void BM_PaintHatchedWallsFloor(benchmark::State& state) {
     canvas.SetRasterOp(TEV_ROP_COPY);
     canvas.FillPatternPolygons(s.fillPoints.data(), s.fillCounts.data(), static_cast<int>(s.fillCounts.size()),
                                pattern, 0xFF0000, 0xFFFFFF);
-    canvas.SetPen({TEV_PEN_SOLID, 1, CTevGraphWindow::ScreenColor(1)});
+    canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
     canvas.PenLines(s.lines.data(), static_cast<int>(s.lines.size()));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

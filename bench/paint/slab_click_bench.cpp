@@ -70,7 +70,7 @@ struct SlabClickStory {
     window->AttachHost(&host);
     window->Paint(picture.Canvas());
     double px, py;
-    window->WorldToScreen(corner + 1.3, corner + 2.7, &px, &py);
+    window->Screen().WorldToScreen(corner + 1.3, corner + 2.7, &px, &py);
     clickX = int(px + 0.5), clickY = int(py + 0.5);
     TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
   }
@@ -88,7 +88,7 @@ struct SlabClickStory {
     window->OnChar(3);
     window->EntitiesIn(corner, corner, corner, corner);
     StartMode();
-    window->FlushDrawing();
+    window->Screen().FlushDrawing();
   }
 };
 

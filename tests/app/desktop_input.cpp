@@ -18,7 +18,7 @@ namespace {
 void SendMouse(QWidget* area, CTevGraphWindow& graph, double x, double y, QEvent::Type type, Qt::MouseButton button,
                Qt::MouseButtons held) {
   double px, py;
-  graph.WorldToScreen(x, y, &px, &py);
+  graph.Screen().WorldToScreen(x, y, &px, &py);
   QPointF at(px, py);
   QMouseEvent event(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(area, &event);
@@ -101,5 +101,5 @@ int TevPaintedPixels(CTevGraphWindow& graph, int colour) {
   graph.Host()->Invalidate();
   QApplication::processEvents();
   surface->PaintIfNeeded();
-  return TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(colour));
+  return TevCountColour(surface->Backing(), TevScreenOutput::ScreenColor(colour));
 }

@@ -155,9 +155,9 @@ TEST_F(DioDesktop, ADoorAndAWindowArePlacedIntoAWallFlippedAndLabelledScreenshot
   graph->Host()->Invalidate();
   QApplication::processEvents();
   surface->PaintIfNeeded();
-  EXPECT_GT(TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(kSymbolColour)), 100)
+  EXPECT_GT(TevCountColour(surface->Backing(), TevScreenOutput::ScreenColor(kSymbolColour)), 100)
       << "the symbols show";
-  EXPECT_GT(TevCountColour(surface->Backing(), CTevGraphWindow::ScreenColor(kLabelColour)), 50)
+  EXPECT_GT(TevCountColour(surface->Backing(), TevScreenOutput::ScreenColor(kLabelColour)), 50)
       << "the labels show";
   TevSaveScreenshot(window_->Screenshot(), "dio_in_wall.png");
 }

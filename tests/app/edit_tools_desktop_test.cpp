@@ -135,13 +135,13 @@ class EditToolsDesktop : public TevDesktopTest {
   // surface's picture is the same, bit for bit.
   void ExpectFeedbackDrawnTwiceLeavesTheImage(CTevGraphWindow& graph) {
     QImage before = Backing(graph);
-    graph.BeginDraw();
+    graph.Screen().BeginDraw();
     graph.MainMode()->DrawFeedback();
-    graph.EndDraw();
+    graph.Screen().EndDraw();
     EXPECT_GT(TevChangedPixels(before, Backing(graph)), 100) << "drawn once more, it goes";
-    graph.BeginDraw();
+    graph.Screen().BeginDraw();
     graph.MainMode()->DrawFeedback();
-    graph.EndDraw();
+    graph.Screen().EndDraw();
     EXPECT_TRUE(Backing(graph) == before) << "drawn again, it is back as it was";
   }
   QImage Backing(CTevGraphWindow& graph) {

@@ -72,7 +72,7 @@ TEST_F(FoundationPlan, FoundationsFromAKeywordFileShowWithLabelsOnlyInTheArchite
   graph->ZoomWindow(-1, -1.5, 8, 5);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   ASSERT_NE(surface, nullptr);
-  QRgb label = CTevGraphWindow::ScreenColor(foundations[0]->nameColor);
+  QRgb label = TevScreenOutput::ScreenColor(foundations[0]->nameColor);
   auto painted = [&] {
     graph->Host()->Invalidate();
     QApplication::processEvents();

@@ -401,8 +401,8 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
     surface->PaintIfNeeded();
     QImage backing = surface->Backing();
     ASSERT_FALSE(backing.isNull());
-    QRgb grid = CTevGraphWindow::ScreenColor(graph->Aids().gridColor);
-    QRgb ink = CTevGraphWindow::ScreenColor(1);
+    QRgb grid = TevScreenOutput::ScreenColor(graph->Aids().gridColor);
+    QRgb ink = TevScreenOutput::ScreenColor(1);
     EXPECT_GT(CountPixels(backing, grid), 1000) << "the grid shows";
     EXPECT_GT(CountPixels(backing, ink), 500) << "the plan's lines show";
     QImage image = window_->Screenshot();
@@ -452,7 +452,7 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
     ASSERT_NE(surface, nullptr);
     surface->PaintIfNeeded();
-    EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 500) << "the walls' hatch shows";
+    EXPECT_GT(CountPixels(surface->Backing(), TevScreenOutput::ScreenColor(1)), 500) << "the walls' hatch shows";
     Save(window_->Screenshot(), "hatched_walls.png");
     story.CloseWindow();
   }
@@ -508,7 +508,7 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
     ASSERT_NE(surface, nullptr);
     surface->PaintIfNeeded();
     TevByteView settings = TevGS().Beam();
-    EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(settings.Int(TevBeamSettings::HatchColor))),
+    EXPECT_GT(CountPixels(surface->Backing(), TevScreenOutput::ScreenColor(settings.Int(TevBeamSettings::HatchColor))),
               500)
         << "the beams' hatch shows";
     Save(window_->Screenshot(), "beams_and_columns.png");
@@ -570,7 +570,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   ASSERT_NE(graph.TransparentMode(), nullptr);
   EXPECT_EQ(graph.TransparentMode()->name, "@PAN");
   double px, py;
-  graph.WorldToScreen(7, 6, &px, &py);
+  graph.Screen().WorldToScreen(7, 6, &px, &py);
   TevClickAt(area, graph, 5, 5);
   TevClickAt(area, graph, 7, 6);
   EXPECT_EQ(graph.TransparentMode(), nullptr) << "the pan ended";
@@ -684,7 +684,7 @@ TEST_F(FrameStartup, OpenedProjectScreenshot) {
   QApplication::processEvents();
   surface->PaintIfNeeded();
   QImage backing = surface->Backing();
-  QRgb ink = CTevGraphWindow::ScreenColor(1);
+  QRgb ink = TevScreenOutput::ScreenColor(1);
   int inkPixels = 0;
   for (int y = 0; y < backing.height(); ++y)
     for (int x = 0; x < backing.width(); ++x) inkPixels += backing.pixel(x, y) == ink;
@@ -825,7 +825,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
     QImage before = surface->Backing();
     double px, py;
-    graph->WorldToScreen(12, 8, &px, &py);
+    graph->Screen().WorldToScreen(12, 8, &px, &py);
     QPointF at(px, py);
     QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
@@ -867,7 +867,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   graph->Host()->Invalidate();
   area = TevDrawingArea(*graph);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
-  EXPECT_GT(CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(1)), 300) << "the walls' hatch shows";
+  EXPECT_GT(CountPixels(surface->Backing(), TevScreenOutput::ScreenColor(1)), 300) << "the walls' hatch shows";
   Save(window_->Screenshot(), "wall_room.png");
 }
 
@@ -965,7 +965,7 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
     graph.Host()->Invalidate();
     QApplication::processEvents();
     surface->PaintIfNeeded();
-    return CountPixels(surface->Backing(), CTevGraphWindow::ScreenColor(12));
+    return CountPixels(surface->Backing(), TevScreenOutput::ScreenColor(12));
   };
   int before = wallPixels();
   // The item names the plan it switches to.

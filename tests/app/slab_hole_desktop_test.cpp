@@ -104,7 +104,7 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
 
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   ASSERT_NE(surface, nullptr);
-  QRgb name = CTevGraphWindow::ScreenColor(30);
+  QRgb name = TevScreenOutput::ScreenColor(30);
   auto painted = [&] {
     graph->Host()->Invalidate();
     QApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "model/general_settings.h"
 #include "tests/core/dxf_capture.h"
 #include "tests/view/view_test_support.h"
+#include "view/dxf_output.h"
 
 namespace {
 
@@ -412,18 +413,19 @@ TEST_F(SlabDrawingTest, AWindowCatchesTheOutlineSegmentsOfRibbedSlabsOnly) {
 TEST_F(SlabDrawingTest, TheLabelCircleReachesDxfAsACircle) {
   TEV_SLAB_ENTITY* slab = Slab();
   Mode(1);
-  CTevGraphWindow& window = Window();
-  ASSERT_EQ(drawing_.View(), &window);
+  TevScreenOutput& screen = Window().Screen();
+  ASSERT_EQ(drawing_.View(), &screen);
+  std::string layerName;
   std::string written = CaptureDxf([&](std::FILE* out) {
-    window.AttachDxfOutput(out);
-    window.BeginDraw();
+    TevDxfOutput dxf(drawing_, out);
+    dxf.Follow(screen);
+    TevLendDrawingView lend(drawing_, dxf);
     slab->Draw();
-    window.EndDraw();
-    window.AttachDxfOutput(nullptr);
+    dxf.SelectLayer(slab->circleLayer);
+    layerName = dxf.LayerName();
   });
-  window.SelectLayer(slab->circleLayer);
   std::string circle = CaptureDxf([&](std::FILE* o) {
-    TevDxfWriteCircle(o, window.DxfLayerName().c_str(), 14, "CONTINUOUS", {3.5, 2.5}, 0.3);
+    TevDxfWriteCircle(o, layerName.c_str(), 14, "CONTINUOUS", {3.5, 2.5}, 0.3);
   });
   EXPECT_NE(written.find(circle), std::string::npos) << written;
 }

@@ -197,9 +197,9 @@ TEST_F(SlabHoleModeTest, AHoleOfAStructuralSlabShowsOnlyInTheFormworkPlan) {
 
   auto drawnLines = [&] {
     canvas_.Clear();
-    Window().BeginDraw();
+    Window().Screen().BeginDraw();
     hole->Draw();
-    Window().EndDraw();
+    Window().Screen().EndDraw();
     return canvas_.PenShapes().size();
   };
   EXPECT_GT(drawnLines(), 0u);

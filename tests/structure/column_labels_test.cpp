@@ -13,6 +13,7 @@
 #include "view/graph_window.h"
 #include "view/line_target.h"
 #include "view/text_record.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ class ColumnLabelTest : public ColumnFixture {
     ColumnFixture::SetUp();
     story_.SetHeight(3.5);
     window_ = std::make_unique<CTevGraphWindow>(drawing_, &story_);
-    window_->AttachLineTarget(&transfer_);
     TevByteView s = TevGS().Column();
     s.SetDouble(TevColumnSettings::NameTextHeight, 0.15);
     s.SetInt(TevColumnSettings::SizeTextColor, 501);
@@ -66,6 +66,9 @@ class ColumnLabelTest : public ColumnFixture {
     drawing_.Counters().workingMode = mode;
     transfer_.texts.clear();
     transfer_.lineColors.clear();
+    TevTransferOutput output(drawing_, transfer_);
+    output.Follow(window_->Screen());
+    TevLendDrawingView lend(drawing_, output);
     column_->Draw();
     return transfer_.texts;
   }
@@ -101,8 +104,8 @@ TEST_F(ColumnLabelTest, TurnedColumnLabelsItsSidesNotItsPlanInTheFormworkPlanOnl
 }
 
 TEST_F(ColumnLabelTest, TransferTakesTheHatchAsItIsAndLeavesTheDirectionMarkOut) {
-  window_->State().directionMarks = true;
-  window_->State().directionMarkColor = 33;
+  window_->Screen().State().directionMarks = true;
+  window_->Screen().State().directionMarkColor = 33;
   column_->columnColor = 21;
   column_->hatchPattern = 25010;
   column_->hatchColor = 9;

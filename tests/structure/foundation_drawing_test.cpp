@@ -465,9 +465,9 @@ TEST_F(FoundationDrawingTest, TheWindowShowsTheLabelOnItsCanvas) {
   for (const Case& c : cases) {
     drawing_.Counters().workingMode = c.mode;
     canvas.Clear();
-    window.BeginDraw();
+    window.Screen().BeginDraw();
     f->Draw();
-    window.EndDraw();
+    window.Screen().EndDraw();
     ASSERT_EQ(canvas.Texts().size(), c.texts) << c.mode;
     if (c.texts) {
       EXPECT_EQ(canvas.Texts()[0].text, "TK1 60/80/140");

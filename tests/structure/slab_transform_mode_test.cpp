@@ -268,10 +268,10 @@ TEST_F(SlabTransformTest, ARightClickBetweenTheWaffleDirectionsEndsTheModeLeavin
 }
 
 TEST_F(SlabTransformTest, EntitiesSelectedBeforeTheCommandAreCandidatesAndOthersIgnored) {
-  Window().BeginDraw();
+  Window().Screen().BeginDraw();
   SlabOf(2)->Select();
   rooms_[0].bottom->Select();
-  Window().EndDraw();
+  Window().Screen().EndDraw();
   TEV_SLAB_TRANSFORM_MODE& mode = Start(kRibbedCommand);
   ClickAt(15, 15);
   RightClick();

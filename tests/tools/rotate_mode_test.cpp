@@ -411,9 +411,9 @@ TEST_F(RotateModeTest, TheFeedbackDrawnTwiceLeavesTheCanvasAsItWasAndItsArcRunsC
     Play(At("m", c.cursor));
 
     canvas_.Clear();
-    Window().BeginDraw();
+    Window().Screen().BeginDraw();
     mode.DrawFeedback();
-    Window().EndDraw();
+    Window().Screen().EndDraw();
     std::vector<TevRecordingCanvas::PenShape> first = InvertedLines();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.size(), canvas_.PenShapes().size()) << "every line of it inverted";
@@ -428,9 +428,9 @@ TEST_F(RotateModeTest, TheFeedbackDrawnTwiceLeavesTheCanvasAsItWasAndItsArcRunsC
     EXPECT_TRUE(arcFound);
     EXPECT_EQ(arcInLeftHalf, c.reachesLeftHalf);
 
-    Window().BeginDraw();
+    Window().Screen().BeginDraw();
     mode.DrawFeedback();
-    Window().EndDraw();
+    Window().Screen().EndDraw();
     EXPECT_TRUE(UnerasedInvertedLines().empty()) << "the second drawing takes every line off again";
 
     Play("c 3;");

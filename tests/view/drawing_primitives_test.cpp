@@ -1,6 +1,6 @@
 // The drawing primitives: point generators, plain and dashed arcs, circles
-// and segments on the screen, the records they write to a DXF output and
-// the entities they hand a line target.
+// and segments on the screen, the records a DXF output writes of them and
+// the entities a transfer hands its line target.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,10 @@
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
 #include "view/drawing_primitives.h"
+#include "view/dxf_output.h"
+#include "view/line_target.h"
 #include "view/text_record.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -44,11 +47,11 @@ class PrimitivesTest : public ViewTest {
   template <class Draw>
   void OnScreen(Draw draw) {
     canvas_.Clear();
-    CTevGraphWindow& w = Window();
-    w.BeginDraw();
-    w.SelectPen(3);
-    draw(w);
-    w.EndDraw();
+    TevScreenOutput& screen = Window().Screen();
+    screen.BeginDraw();
+    screen.SelectPen(3);
+    draw(screen);
+    screen.EndDraw();
   }
 
   TevRecordingCanvas canvas_;
@@ -115,7 +118,7 @@ TEST(ArcPoints, QuadrantPointsAreExactAndArcsWrapThroughZero) {
 
 TEST_F(PrimitivesTest, PlainArcsAndCirclesTakeTheirFixedPointCounts) {
   UseSquareClient(1000);
-  OnScreen([](CTevGraphWindow& w) { TevDrawArc(w, {500, 500, 100, GEO_ARC_DEGREES, 0, 90}); });
+  OnScreen([](TevScreenOutput& w) { w.DrawWorldArc({500, 500, 100, GEO_ARC_DEGREES, 0, 90}); });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 49u);
 
   struct Case {
@@ -127,7 +130,7 @@ TEST_F(PrimitivesTest, PlainArcsAndCirclesTakeTheirFixedPointCounts) {
       {401, 80, 0},  // beyond: 79 chords and the closing one
   };
   for (const Case& c : cases) {
-    OnScreen([&](CTevGraphWindow& w) { TevDrawCircle(w, 500, 500, c.radius); });
+    OnScreen([&](TevScreenOutput& w) { w.DrawWorldCircle(500, 500, c.radius); });
     EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), c.lines) << c.radius;
     std::vector<TevRecordingCanvas::PenShape> ellipses = Drawn(TevRecordingCanvas::PenKind::Ellipse);
     ASSERT_EQ(ellipses.size(), c.ellipses) << c.radius;
@@ -140,18 +143,19 @@ TEST_F(PrimitivesTest, PlainArcsAndCirclesTakeTheirFixedPointCounts) {
 }
 
 TEST_F(PrimitivesTest, DegenerateArcsAndCirclesGoNowhere) {
-  RecordingTarget target;
+  auto degenerate = [](TevDrawingView& output) {
+    output.DrawWorldArc({10, 10, 1e-8, GEO_ARC_DEGREES, 0, 90});
+    output.DrawWorldArc({10, 10, 5, GEO_ARC_DEGREES, 45, 45 + 1e-9});
+    output.DrawWorldCircle(10, 10, 0);
+  };
   std::string dxf = CaptureDxf([&](std::FILE* out) {
-    for (int destination = 0; destination < 3; ++destination) {
-      Window().AttachDxfOutput(destination == 0 ? out : nullptr);
-      Window().AttachLineTarget(destination == 1 ? &target : nullptr);
-      OnScreen([](CTevGraphWindow& w) {
-        TevDrawArc(w, {10, 10, 1e-8, GEO_ARC_DEGREES, 0, 90});
-        TevDrawArc(w, {10, 10, 5, GEO_ARC_DEGREES, 45, 45 + 1e-9});
-        TevDrawCircle(w, 10, 10, 0);
-      });
-    }
+    TevDxfOutput records(drawing_, out);
+    degenerate(records);
   });
+  RecordingTarget target;
+  TevTransferOutput transfer(drawing_, target);
+  degenerate(transfer);
+  OnScreen(degenerate);
   EXPECT_EQ(dxf, "");
   EXPECT_TRUE(target.items.empty());
   EXPECT_TRUE(canvas_.PenShapes().empty());
@@ -180,9 +184,9 @@ TEST_F(PrimitivesTest, DashedSegmentsFitWholePatternsBetweenTheirEnds) {
   };
   for (const Case& c : cases) {
     drawing_.Document()->header->scale = c.scale;
-    OnScreen([&](CTevGraphWindow& w) {
+    OnScreen([&](TevScreenOutput& w) {
       w.SelectLineType(dashed);
-      TevDrawLineEntityGeometry(w, {1, 5}, {1 + c.length, 5});
+      w.DrawEntityLine(1, 5, 1 + c.length, 5);
     });
     std::vector<TevRecordingCanvas::PenShape> lines = Drawn(TevRecordingCanvas::PenKind::Line);
     ASSERT_EQ(lines.size(), c.dashes.size()) << c.length;
@@ -197,19 +201,19 @@ TEST_F(PrimitivesTest, DashedArcsLayTheirPatternAsSubArcsOrGoSolid) {
   UseSquareClient(1000);
   const DxfLineType* dashed = TevFindLineType("DASHED");
   ASSERT_NE(dashed, nullptr);
-  OnScreen([&](CTevGraphWindow& w) {
+  OnScreen([&](TevScreenOutput& w) {
     w.SelectLineType(dashed);
     ASSERT_NE(drawing_.Document()->view->dash.lineTypeIndex, 0) << "the drawing knows DASHED";
     // 0.3 of arc: shorter than one pattern, one plain arc of 49 lines.
-    TevDrawArcEntityGeometry(w, {500, 500, 1, GEO_ARC_DEGREES, 0, 0.3 * 57.29577951308232});
+    w.DrawEntityArc({500, 500, 1, GEO_ARC_DEGREES, 0, 0.3 * 57.29577951308232});
   });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 49u);
 
-  OnScreen([&](CTevGraphWindow& w) {
+  OnScreen([&](TevScreenOutput& w) {
     w.SelectLineType(dashed);
     // A quarter circle of radius 2: length pi, 8 patterns and 0.14 over,
     // spread over the 24 elements; two sub-arcs (of 49 lines) drawn in each.
-    TevDrawArcEntityGeometry(w, {500, 500, 2, GEO_ARC_DEGREES, 0, 90});
+    w.DrawEntityArc({500, 500, 2, GEO_ARC_DEGREES, 0, 90});
     EXPECT_EQ(drawing_.Document()->view->dash.mode, 0) << "the pattern mode is put back";
   });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 16u * 49u);
@@ -229,10 +233,10 @@ TEST(ArcPoints, AnglesFarAboveAFullTurnComeDownWithoutEnd) {
 TEST_F(PrimitivesTest, ACircleFarOffTheScreenDrawsNothing) {
   UseSquareClient(1000);
   for (double cx : {1e12, -1e300, std::nan("")}) {
-    OnScreen([&](CTevGraphWindow& w) { TevDrawCircle(w, cx, 500, 10); });
+    OnScreen([&](TevScreenOutput& w) { w.DrawWorldCircle(cx, 500, 10); });
     EXPECT_TRUE(canvas_.PenShapes().empty()) << cx;
   }
-  OnScreen([](CTevGraphWindow& w) { TevDrawCircle(w, 500, 500, 10); });
+  OnScreen([](TevScreenOutput& w) { w.DrawWorldCircle(500, 500, 10); });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Ellipse).size(), 1u) << "one on the screen";
 }
 
@@ -241,27 +245,27 @@ TEST_F(PrimitivesTest, APatternThatWouldRepeatBeyondCountGoesSolid) {
   const DxfLineType* dashed = TevFindLineType("DASHED");
   ASSERT_NE(dashed, nullptr);
   // 0.375 a pattern: 1e11 metres would take over 2e11 patterns.
-  OnScreen([&](CTevGraphWindow& w) {
+  OnScreen([&](TevScreenOutput& w) {
     w.SelectLineType(dashed);
-    TevDrawLineEntityGeometry(w, {0, 500}, {1e11, 500});
+    w.DrawEntityLine(0, 500, 1e11, 500);
   });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), 1u) << "one solid line";
   // Half a circle whose top touches the middle of the screen: some 120,000
   // patterns.
   const GeoArc half{500, 500 - 14324, 14324, GEO_ARC_DEGREES, 0, 180};
-  OnScreen([&](CTevGraphWindow& w) { TevDrawArc(w, half); });
+  OnScreen([&](TevScreenOutput& w) { w.DrawWorldArc(half); });
   const size_t solid = Drawn(TevRecordingCanvas::PenKind::Line).size();
   ASSERT_GT(solid, 0u);
-  OnScreen([&](CTevGraphWindow& w) {
+  OnScreen([&](TevScreenOutput& w) {
     w.SelectLineType(dashed);
-    TevDrawArcEntityGeometry(w, half);
+    w.DrawEntityArc(half);
   });
   EXPECT_EQ(Drawn(TevRecordingCanvas::PenKind::Line).size(), solid) << "the arc drawn solid";
 }
 
 TEST_F(PrimitivesTest, AFaceDrawsOnlyItsVisibleEdgesInPlan) {
   TevFace3D face{{{10, 10, 3}, {20, 10, 3}, {20, 20, 3}, {10, 20, 3}}, 5};
-  OnScreen([&](CTevGraphWindow& w) { TevDraw3DFace(w, face, 1, 2); });
+  OnScreen([&](TevScreenOutput& w) { w.Draw3DFace(face, 1, 2); });
   std::vector<TevRecordingCanvas::PenShape> lines = Drawn(TevRecordingCanvas::PenKind::Line);
   ASSERT_EQ(lines.size(), 2u) << "bits 1 and 4 hide the first and third edges";
   // Edge p1-p2 moved by (1, 2): world (21, 12)-(21, 22), y downwards on screen.
@@ -274,19 +278,16 @@ TEST_F(PrimitivesTest, ASwitchedOffLayerHidesFromTheScreenButNotFromDxf) {
   int layer = drawing_.Layers().FindByName("0");
   ASSERT_GE(layer, 0);
   drawing_.Layers().SetOn(layer, false);
-  OnScreen([&](CTevGraphWindow& w) {
-    w.SetDrawLayer(layer);
-    TevDrawLineEntityGeometry(w, {1, 1}, {20, 20});
-    TevDrawCircle(w, 50, 25, 5);
+  OnScreen([&](TevScreenOutput& w) {
+    w.SelectLayer(layer);
+    w.DrawEntityLine(1, 1, 20, 20);
+    w.DrawWorldCircle(50, 25, 5);
   });
   EXPECT_TRUE(canvas_.PenShapes().empty());
   std::string dxf = CaptureDxf([&](std::FILE* out) {
-    Window().AttachDxfOutput(out);
-    OnScreen([&](CTevGraphWindow& w) {
-      w.SetDrawLayer(layer);
-      TevDrawLineEntityGeometry(w, {1, 1}, {20, 20});
-    });
-    Window().AttachDxfOutput(nullptr);
+    TevDxfOutput records(drawing_, out);
+    records.SelectLayer(layer);
+    records.DrawEntityLine(1, 1, 20, 20);
   });
   EXPECT_NE(dxf.find("LINE"), std::string::npos);
 }
@@ -296,25 +297,22 @@ TEST_F(PrimitivesTest, DxfRecordsCarryTheirLineTypeLessTheOrigin) {
   ASSERT_NE(dashed, nullptr);
   auto capture = [&](const DxfLineType* type, auto draw) {
     return CaptureDxf([&](std::FILE* out) {
-      Window().AttachDxfOutput(out, {10, 20});
-      Window().BeginDraw();
-      Window().SelectPen(3);
-      Window().SetDrawLayer(-1);
-      Window().SelectLineType(type);
-      draw(Window());
-      Window().EndDraw();
-      Window().AttachDxfOutput(nullptr);
+      TevDxfOutput records(drawing_, out, {10, 20});
+      records.SelectPen(3);
+      records.SelectLayer(-1);
+      records.SelectLineType(type);
+      draw(records);
     });
   };
   struct Case {
     std::string what, written, expected;
   };
-  auto arc = [](CTevGraphWindow& w) { TevDrawArc(w, {11, 22, 3, GEO_ARC_DEGREES, 10, 80}); };
-  auto circle = [](CTevGraphWindow& w) { TevDrawCircle(w, 11, 22, 3); };
-  auto dashedArc = [](CTevGraphWindow& w) { TevDrawArcEntityGeometry(w, {11, 22, 3, GEO_ARC_DEGREES, 10, 80}); };
-  auto dashedCircle = [](CTevGraphWindow& w) { TevDrawCircleEntityGeometry(w, 11, 22, 3); };
-  auto segment = [](CTevGraphWindow& w) { TevDrawLineEntityGeometry(w, {10, 20}, {12, 25}); };
-  // The window has had no line type yet for the first: a record without
+  auto arc = [](TevDxfOutput& w) { w.DrawWorldArc({11, 22, 3, GEO_ARC_DEGREES, 10, 80}); };
+  auto circle = [](TevDxfOutput& w) { w.DrawWorldCircle(11, 22, 3); };
+  auto dashedArc = [](TevDxfOutput& w) { w.DrawEntityArc({11, 22, 3, GEO_ARC_DEGREES, 10, 80}); };
+  auto dashedCircle = [](TevDxfOutput& w) { w.DrawEntityCircle(11, 22, 3); };
+  auto segment = [](TevDxfOutput& w) { w.DrawEntityLine(10, 20, 12, 25); };
+  // A new output has had no line type yet for the first: a record without
   // one, not one with an empty name.
   const Case cases[] = {
       {"no line type set", capture(nullptr, segment),
@@ -334,19 +332,18 @@ TEST_F(PrimitivesTest, DxfRecordsCarryTheirLineTypeLessTheOrigin) {
   EXPECT_EQ(cases[0].written.find("\n  6\n"), std::string::npos) << "no group 6 without a line type";
 }
 
-TEST_F(PrimitivesTest, ALineTargetGetsEntitiesInsteadOfDrawing) {
+TEST_F(PrimitivesTest, ATransferGivesItsTargetEntitiesInsteadOfDrawing) {
   const DxfLineType* dashed = TevFindLineType("DASHED");
   RecordingTarget target;
-  Window().AttachLineTarget(&target);
-  OnScreen([&](CTevGraphWindow& w) {
-    w.SelectLineType(dashed);
-    w.SetDrawLayer(-1);
-    TevDrawArc(w, {1, 1, 1, GEO_ARC_DEGREES, 0, 90});
-    TevDrawCircleEntityGeometry(w, 1, 1, 1);
-    TevDrawLineEntityGeometry(w, {0, 0}, {1, 1});
-    TevDraw3DFace(w, {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0}, 0, 0);
-  });
-  Window().AttachLineTarget(nullptr);
+  TevTransferOutput transfer(drawing_, target);
+  transfer.Follow(Window().Screen());
+  transfer.SelectPen(3);
+  transfer.SelectLineType(dashed);
+  transfer.SelectLayer(-1);
+  transfer.DrawWorldArc({1, 1, 1, GEO_ARC_DEGREES, 0, 90});
+  transfer.DrawEntityCircle(1, 1, 1);
+  transfer.DrawEntityLine(0, 0, 1, 1);
+  transfer.Draw3DFace({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0}, 0, 0);
   ASSERT_EQ(target.items.size(), 7u);
   EXPECT_EQ(target.items[0].kind, "arc");
   EXPECT_EQ(target.items[0].lineType, "CONTINUOUS");

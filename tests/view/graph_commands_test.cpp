@@ -190,7 +190,7 @@ TEST_F(GraphCommandsTest, TheTransferDrawsEveryEntityAsLinesOfANewGeneralDrawing
   EXPECT_EQ(target.Title(), "ZEMİN KAT - 2D");
   EXPECT_EQ(ListCount(target.Drawing().Entities()), 25);
   EXPECT_EQ(target.Aids().showNodes, 0);
-  EXPECT_EQ(w.LineTarget(), nullptr) << "the target is let go";
+  EXPECT_EQ(w.Drawing().View(), &w.Screen()) << "the drawing's entities draw on the screen again";
 }
 
 TEST_F(GraphCommandsTest, WithoutATargetMakerTheTransferIsNotAvailableAndOpensNothing) {
@@ -335,7 +335,7 @@ TEST_F(FormworkReferencesTest, TheReferencesAreDrawnInTheirColoursWhileTheGridIs
     TevRecordingCanvas canvas;
     ground.Paint(canvas);
     int count = 0;
-    for (const auto& shape : canvas.PenShapes()) count += shape.pen.color == CTevGraphWindow::ScreenColor(77);
+    for (const auto& shape : canvas.PenShapes()) count += shape.pen.color == TevScreenOutput::ScreenColor(77);
     return count;
   };
   EXPECT_GT(inColour(true), 0);

@@ -1,17 +1,22 @@
-// Where world lines go: LINE records while a DXF output is attached, lines
-// of another drawing while a line target is, the screen otherwise; the
-// pixel segments, turned lines and the dash pattern of a line type.
+// Where world lines go: LINE records of a DXF output, lines of another
+// drawing through a transfer, pixels of the screen; the pixel segments,
+// turned lines and the dash pattern of a line type.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/dxf_document.h"
 #include "core/dxf_entities.h"
+#include "core/line_types.h"
 #include "model/drawing.h"
 #include "tests/core/dxf_capture.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
+#include "view/drawing_primitives.h"
+#include "view/dxf_output.h"
+#include "view/line_target.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -48,35 +53,29 @@ class LineOutputTarget final : public TevLineTarget {
 
 }  // namespace
 
-TEST_F(GraphLineOutputTest, AnAttachedDxfOutputTakesTheLinesLessItsOrigin) {
-  CTevGraphWindow& w = Window();
+TEST_F(GraphLineOutputTest, ADxfOutputTakesTheLinesLessItsOrigin) {
   std::string written = CaptureDxf([&](std::FILE* out) {
-    w.AttachDxfOutput(out, {10, 5});
-    w.BeginDraw();
-    w.SelectPen(3);
-    w.DrawWorldLine(10, 5, 20, 5);
-    w.DrawWorldLine(30, 30, 30 + 1e-8, 30);  // no length: no record
-    w.EndDraw();
-    w.AttachDxfOutput(nullptr);
+    TevDxfOutput dxf(drawing_, out, {10, 5});
+    dxf.SelectPen(3);
+    dxf.DrawWorldLine(10, 5, 20, 5);
+    dxf.DrawWorldLine(30, 30, 30 + 1e-8, 30);  // no length: no record
   });
   std::string expected = CaptureDxf([](std::FILE* out) {
     TevDxfWriteLine(out, "0", 3, "CONTINUOUS", {0, 0}, {10, 0});
   });
   EXPECT_EQ(written, expected);
-  EXPECT_EQ(ScreenLines(), 0) << "nothing reaches the screen meanwhile";
+  EXPECT_EQ(ScreenLines(), 0) << "nothing reaches the screen";
 }
 
-TEST_F(GraphLineOutputTest, AnAttachedTargetTakesEachLineWithLayerAndColour) {
-  CTevGraphWindow& w = Window();
+TEST_F(GraphLineOutputTest, ATransferTakesEachLineWithLayerAndColour) {
+  TevScreenOutput& w = Window().Screen();
   LineOutputTarget target;
-  w.AttachLineTarget(&target);
-  w.BeginDraw();
-  w.SelectPen(6);
-  w.SetDrawLayer(-1);
-  w.DrawWorldLine(1, 2, 3, 4);
-  w.DrawWorldLine(5, 5, 5, 5);
-  w.EndDraw();
-  w.AttachLineTarget(nullptr);
+  TevTransferOutput transfer(drawing_, target);
+  transfer.Follow(w);
+  transfer.SelectPen(6);
+  transfer.SelectLayer(-1);
+  transfer.DrawWorldLine(1, 2, 3, 4);
+  transfer.DrawWorldLine(5, 5, 5, 5);
   ASSERT_EQ(target.lines.size(), 1u);
   EXPECT_EQ(target.lines[0].layer, -1);
   EXPECT_EQ(target.lines[0].color, 6);
@@ -88,15 +87,13 @@ TEST_F(GraphLineOutputTest, AnAttachedTargetTakesEachLineWithLayerAndColour) {
   w.BeginDraw();
   w.DrawWorldLine(1, 2, 3, 4);
   w.EndDraw();
-  EXPECT_EQ(ScreenLines(), 1) << "detached, lines go to the screen again";
+  EXPECT_EQ(ScreenLines(), 1) << "the screen draws its own lines all the while";
 }
 
 TEST_F(GraphLineOutputTest, ARotatedLineTurnsAboutItsOrigin) {
-  CTevGraphWindow& w = Window();
   LineOutputTarget target;
-  w.AttachLineTarget(&target);
-  w.DrawRotatedLine(10, 10, 90, {0, 0}, {5, 0});  // degrees
-  w.AttachLineTarget(nullptr);
+  TevTransferOutput transfer(drawing_, target);
+  TevDrawRotatedLine(transfer, 10, 10, 90, {0, 0}, {5, 0});  // degrees
   ASSERT_EQ(target.lines.size(), 1u);
   EXPECT_NEAR(target.lines[0].p1.x, 10, 1e-9);
   EXPECT_NEAR(target.lines[0].p2.x, 10, 1e-9);
@@ -117,7 +114,7 @@ TEST_F(GraphLineOutputTest, APixelSegmentDrawsOrOnlyMoves) {
   };
   for (const Case& c : cases) {
     canvas_ = TevRecordingCanvas();
-    CTevGraphWindow& w = Window();
+    TevScreenOutput& w = Window().Screen();
     w.BeginDraw();
     w.DrawPixelSegment(0, 0, 0, 0, false);
     w.DrawPixelSegment(c.x1, c.y1, c.x2, c.y2, c.draw);
@@ -132,7 +129,7 @@ TEST_F(GraphLineOutputTest, ALineTypeLaysItsFirstDashHalfAtEachEnd) {
   dashed.name = "DASHDOT";
   dashed.elements = {0.5, -0.25, 0, -0.25};
   dashed.totalLength = 1.0;
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.SelectLineType(&dashed);
   const ViewDashPattern& p = drawing_.Document()->view->dash;
   EXPECT_EQ(p.length, 1.0);
@@ -152,9 +149,32 @@ TEST_F(GraphLineOutputTest, ALineTypeLaysItsFirstDashHalfAtEachEnd) {
 }
 
 TEST_F(GraphLineOutputTest, TheCursorGoesToTheWorldPointsPixel) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.MoveCursorTo({20, 10});
   EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "one metre a pixel, y downwards";
   w.MoveCursorTo({1e300, 0});
   EXPECT_EQ(host_.cursor, (TevPoint{20, 40})) << "a point with no pixel leaves it";
+}
+
+// The drawing's dash pattern is what its outputs selected last. A DXF
+// export that follows the screen and selects another type leaves the
+// screen knowing it: the screen's next selection of its old type lays that
+// type's dashes again instead of keeping the export's.
+TEST_F(GraphLineOutputTest, AnOutputFollowingTheScreenSharesItsLineType) {
+  const DxfLineType* dashed = TevFindLineType("DASHED");
+  const DxfLineType* border = TevFindLineType("BORDER");
+  ASSERT_NE(dashed->totalLength, border->totalLength);
+  TevScreenOutput& screen = Window().Screen();
+  const ViewDashPattern& p = drawing_.Document()->view->dash;
+  screen.SelectLineType(dashed);
+  CaptureDxf([&](std::FILE* out) {
+    TevDxfOutput dxf(drawing_, out);
+    dxf.Follow(screen);
+    EXPECT_EQ(dxf.LineType(), dashed) << "it starts in the screen's type";
+    dxf.SelectLineType(border);
+  });
+  EXPECT_EQ(p.length, border->totalLength);
+  screen.SelectLineType(dashed);
+  EXPECT_EQ(p.length, dashed->totalLength);
+  EXPECT_EQ(screen.LineType(), dashed);
 }

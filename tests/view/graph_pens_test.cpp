@@ -26,7 +26,7 @@ TevPen LastPen(const TevRecordingCanvas& canvas) { return canvas.PenShapes().bac
 }  // namespace
 
 TEST_F(GraphPensTest, ASelectedPenIsReusedUntilReleased) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   const TevPen stranger{TEV_PEN_SOLID, 1, 0x123456};
   w.BeginDraw();
   w.SelectPen(3);
@@ -44,11 +44,11 @@ TEST_F(GraphPensTest, ASelectedPenIsReusedUntilReleased) {
   w.SelectPen(3);
   w.DrawPixelLine(0, 0, 10, 10);
   w.EndDraw();
-  EXPECT_EQ(LastPen(Canvas()).color, CTevGraphWindow::ScreenColor(3)) << "released, the pen is set again";
+  EXPECT_EQ(LastPen(Canvas()).color, TevScreenOutput::ScreenColor(3)) << "released, the pen is set again";
 }
 
 TEST_F(GraphPensTest, ReleasingBothObjectsForgetsPenAndBrush) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
   w.SelectPen(2);
   w.SelectBrushIndex(5);
@@ -60,14 +60,14 @@ TEST_F(GraphPensTest, ReleasingBothObjectsForgetsPenAndBrush) {
   Canvas().Rectangle({0, 0, 4, 4});
   w.EndDraw();
   const auto& shape = Canvas().PenShapes().back();
-  EXPECT_EQ(shape.pen.color, CTevGraphWindow::ScreenColor(2));
-  EXPECT_EQ(shape.brush.color, CTevGraphWindow::ScreenColor(5));
+  EXPECT_EQ(shape.pen.color, TevScreenOutput::ScreenColor(2));
+  EXPECT_EQ(shape.brush.color, TevScreenOutput::ScreenColor(5));
 }
 
 // A brush object of its own must not pass for colour index 0: selecting
 // index 0 afterwards has to set the solid brush of that colour.
 TEST_F(GraphPensTest, AnIndexedBrushFollowsABrushObject) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
   w.SelectBrushIndex(0);
   w.SelectBrush({true, 0});
@@ -78,9 +78,9 @@ TEST_F(GraphPensTest, AnIndexedBrushFollowsABrushObject) {
 }
 
 TEST_F(GraphPensTest, TextAndBackgroundColoursComeFromTheirIndexes) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.SetTextColorIndex(1);
   w.SetBkColorIndex(7);
-  EXPECT_EQ(w.TextColor(), CTevGraphWindow::ScreenColor(1));
-  EXPECT_EQ(w.BkColor(), CTevGraphWindow::ScreenColor(7));
+  EXPECT_EQ(w.TextColor(), TevScreenOutput::ScreenColor(1));
+  EXPECT_EQ(w.BkColor(), TevScreenOutput::ScreenColor(7));
 }

@@ -1,6 +1,7 @@
 // The drawing window on a printed page: world and device pixels through
 // the page of the print record, the print palette and printed pen widths,
-// and what a printed drawing leaves out. Drawn on a recording canvas.
+// what a printed drawing leaves out, and the screen and the page keeping
+// their own pens, modes and pick aperture. Drawn on a recording canvas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "model/program_settings.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/view_test_support.h"
+#include "view/print_output.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ class GraphPrintingTest : public ViewTest {
     print.SetDouble(TevPrintSettings::PixelsPerMetreY, ky);
   }
 
+  static TevPrintPage Page() { return TevPrintPage::FromSettings(TevGS().Print(), kPixelsPerMm); }
+
   std::vector<TevRecordingCanvas::PenShape> LinesIn(const TevRecordingCanvas& canvas, TevColor color) {
     std::vector<TevRecordingCanvas::PenShape> lines;
     for (const auto& s : canvas.PenShapes())
@@ -58,27 +62,28 @@ class GraphPrintingTest : public ViewTest {
 }  // namespace
 
 TEST_F(GraphPrintingTest, WorldAndDevicePixelsGoThroughThePage) {
-  CTevGraphWindow& w = Window();
-  ASSERT_TRUE(w.BeginPrinting(kPixelsPerMm));
-  EXPECT_TRUE(w.Printing());
+  TevScreenOutput& w = Window().Screen();
+  ASSERT_TRUE(Page().Usable());
+  TevPrintOutput printer(drawing_, Page());
+  EXPECT_TRUE(printer.Printing());
   struct Case { double x, y, px, py; };
   // px = Ox + Fx + Kx x; py = D - Oy + Fy - Ky y, y down, nothing rounded.
   for (Case c : {Case{0, 0, 50, 2830}, Case{1.25, 2.5, 62.5, 2780}, Case{-3, -1, 20, 2850},
                  Case{0.04, 0.01, 50.4, 2829.8}}) {
     double px, py, x, y;
-    w.WorldToScreen(c.x, c.y, &px, &py);
+    printer.WorldToScreen(c.x, c.y, &px, &py);
     EXPECT_DOUBLE_EQ(px, c.px) << c.x;
     EXPECT_DOUBLE_EQ(py, c.py) << c.y;
-    w.ScreenToWorld(px, py, &x, &y);
+    printer.ScreenToWorld(px, py, &x, &y);
     EXPECT_NEAR(x, c.x, 1e-12) << "device to world undoes world to device";
     EXPECT_NEAR(y, c.y, 1e-12);
   }
-  EXPECT_EQ(w.WorldLengthToPixels(2.55), 25) << "truncated";
-  EXPECT_EQ(w.WorldLengthToPixels(1e-8), 0);
-  w.EndPrinting();
+  EXPECT_EQ(printer.WorldLengthToPixels(2.55), 25) << "truncated";
+  EXPECT_EQ(printer.WorldLengthToPixels(1e-8), 0);
+  EXPECT_FALSE(w.Printing());
   double px, py;
   w.WorldToScreen(10, 10, &px, &py);
-  EXPECT_EQ(px, 10) << "back on the screen";
+  EXPECT_EQ(px, 10) << "the screen maps as ever";
   EXPECT_EQ(py, 40);
 }
 
@@ -97,10 +102,9 @@ TEST_F(GraphPrintingTest, TheShiftedAreaCornerLandsOnThePageOrigin) {
   unshifted.WorldToDevice(xmin, ymin, &cx, &cy);
   unshifted.WorldToDevice(0, 0, &ox, &oy);
   SetPage(kKx, kKy, -(cx - ox), -(cy - oy));
-  CTevGraphWindow& w = Window();
-  ASSERT_TRUE(w.BeginPrinting(kPixelsPerMm));
+  TevPrintOutput printer(drawing_, Page());
   double px, py;
-  w.WorldToScreen(xmin, ymin, &px, &py);
+  printer.WorldToScreen(xmin, ymin, &px, &py);
   EXPECT_DOUBLE_EQ(px, kOx);
   EXPECT_DOUBLE_EQ(py, kHeight - kOy);
 }
@@ -109,10 +113,9 @@ TEST_F(GraphPrintingTest, APageWithoutAScaleIsRefused) {
   CTevGraphWindow& w = Window();
   for (double k : {0.0, -1.0, std::nan("")}) {
     SetPage(k, kKy, kFx, kFy);
-    EXPECT_FALSE(w.BeginPrinting(kPixelsPerMm)) << k;
-    EXPECT_FALSE(w.Printing());
+    EXPECT_FALSE(Page().Usable()) << k;
     TevRecordingCanvas canvas;
-    EXPECT_FALSE(w.PrintDrawing(canvas, kPixelsPerMm));
+    EXPECT_FALSE(TevPrintDrawing(w, canvas, kPixelsPerMm));
     EXPECT_TRUE(canvas.PenShapes().empty());
   }
 }
@@ -124,7 +127,7 @@ TEST_F(GraphPrintingTest, PrintedPensTakeThePaletteAndThePenTableWidth) {
   for (Case c : {Case{0.25, 3}, Case{0.35, 4}, Case{0.34, 3}, Case{0.05, 1}, Case{0.04, 0}, Case{1.0, 10}}) {
     TevPens().SetWidth(kLineColor, c.millimetres);
     TevRecordingCanvas canvas;
-    ASSERT_TRUE(Window().PrintDrawing(canvas, kPixelsPerMm));
+    ASSERT_TRUE(TevPrintDrawing(Window(), canvas, kPixelsPerMm));
     std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(canvas, PrintColor(kLineColor));
     ASSERT_EQ(lines.size(), 1u) << c.millimetres;
     EXPECT_EQ(lines[0].pen.width, c.pixels) << c.millimetres << " mm";
@@ -141,8 +144,8 @@ TEST_F(GraphPrintingTest, APrintedPageHoldsTheWholeDrawingAndNothingOfTheScreen)
   w.Aids().contourShown = 1;
   TevPens().SetWidth(kLineColor, 0.3);
   TevRecordingCanvas printed;
-  ASSERT_TRUE(w.PrintDrawing(printed, kPixelsPerMm));
-  EXPECT_FALSE(w.Printing()) << "the flag goes with the page";
+  ASSERT_TRUE(TevPrintDrawing(w, printed, kPixelsPerMm));
+  EXPECT_FALSE(w.Screen().Printing()) << "the screen never prints";
   std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(printed, PrintColor(kLineColor));
   ASSERT_EQ(lines.size(), 2u);
   // Device pixels beyond the client area stay as they are: the page clips.
@@ -154,7 +157,7 @@ TEST_F(GraphPrintingTest, APrintedPageHoldsTheWholeDrawingAndNothingOfTheScreen)
 
   TevRecordingCanvas screen;
   w.Paint(screen);
-  std::vector<TevRecordingCanvas::PenShape> shown = LinesIn(screen, CTevGraphWindow::ScreenColor(kLineColor));
+  std::vector<TevRecordingCanvas::PenShape> shown = LinesIn(screen, TevScreenOutput::ScreenColor(kLineColor));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].pen.width, 1) << "screen pens are one pixel again";
   EXPECT_GT(screen.PenShapes().size(), 1u) << "the grid is back";
@@ -164,10 +167,42 @@ TEST_F(GraphPrintingTest, APrintedLineBeyondAnyPageIsCutNotOverflowed) {
   AddLine(0, 0, 1e12, 0);
   AddLine(1e11, 1e11, 2e11, 1e11);  // wholly beyond the printer's reach
   TevRecordingCanvas canvas;
-  ASSERT_TRUE(Window().PrintDrawing(canvas, kPixelsPerMm));
+  ASSERT_TRUE(TevPrintDrawing(Window(), canvas, kPixelsPerMm));
   std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(canvas, PrintColor(kLineColor));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].points[0], (TevPoint{50, 2830}));
   EXPECT_EQ(lines[0].points[1].x, static_cast<int>(TEV_PRINTER_REACH));
   EXPECT_EQ(lines[0].points[1].y, 2830);
+}
+
+// A print run draws with pens and modes of its own. Started while a screen
+// bracket is open in the inverting mode with the line colour's one-pixel
+// pen, the page gets its printed pen and copies; the screen goes on
+// inverting in its pen afterwards, and the window's pick aperture stays in
+// the screen's pixels.
+TEST_F(GraphPrintingTest, TheScreenAndThePageKeepTheirOwnPensModesAndAperture) {
+  AddLine(1, 1, 2, 2);
+  TevPens().SetWidth(kLineColor, 0.3);
+  CTevGraphWindow& w = Window();
+  TevRecordingCanvas shown;
+  w.Paint(shown);
+  const double aperture = w.Screen().State().pickAperture;
+  TevScreenOutput& screen = w.Screen();
+  TevRecordingCanvas printed;
+  screen.DrawOn(shown, [&] {
+    screen.SetRasterMode(TEV_ROP_XOR);
+    screen.SelectPen(kLineColor);
+    ASSERT_TRUE(TevPrintDrawing(w, printed, kPixelsPerMm));
+    EXPECT_EQ(screen.RasterMode(), TEV_ROP_XOR);
+    screen.DrawPixelLine(0, 0, 10, 10);
+  });
+  std::vector<TevRecordingCanvas::PenShape> lines = LinesIn(printed, PrintColor(kLineColor));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].pen.width, 3) << "the page's own pen";
+  EXPECT_EQ(lines[0].rop, TEV_ROP_COPY);
+  const TevRecordingCanvas::PenShape& last = shown.PenShapes().back();
+  EXPECT_EQ(last.pen.width, 1) << "the screen's pen is still its own";
+  EXPECT_EQ(last.pen.color, TevScreenOutput::ScreenColor(kLineColor));
+  EXPECT_EQ(last.rop, TEV_ROP_XOR);
+  EXPECT_EQ(w.Screen().State().pickAperture, aperture) << "the page's pixels are not the screen's";
 }

@@ -37,7 +37,7 @@ TEST_F(GraphWindowTest, APaintDrawsTheEntitiesOfTheView) {
   EXPECT_TRUE(w.Painted());
   std::vector<TevRecordingCanvas::PenShape> lines;
   for (const auto& s : canvas.PenShapes())
-    if (s.kind == Kind::Line && s.pen.color == CTevGraphWindow::ScreenColor(kLineColor)) lines.push_back(s);
+    if (s.kind == Kind::Line && s.pen.color == TevScreenOutput::ScreenColor(kLineColor)) lines.push_back(s);
   ASSERT_EQ(lines.size(), 2u) << "the line beyond the view is not drawn";
   EXPECT_EQ(lines[0].points, (std::vector<TevPoint>{{10, 40}, {40, 40}})) << "y grows downwards";
   EXPECT_EQ(lines[1].points, (std::vector<TevPoint>{{10, 40}, {10, 10}}));
@@ -48,7 +48,7 @@ TEST_F(GraphWindowTest, APaintDrawsTheEntitiesOfTheView) {
 TEST_F(GraphWindowTest, TheGridShowsAtThreePixelsAndNotAtTwo) {
   CTevGraphWindow& w = Window();
   w.Aids().gridOn = 1;
-  TevColor grid = CTevGraphWindow::ScreenColor(w.Aids().gridColor);
+  TevColor grid = TevScreenOutput::ScreenColor(w.Aids().gridColor);
   struct Case { double spacing; int lines; };
   // 100 x 50 pixels at one pixel a metre: lines at 0, 3, ... 99 and 0 ... 48.
   for (Case c : {Case{3, 34 + 17}, Case{2, 0}, Case{1, 0}, Case{10, 11 + 6}}) {
@@ -133,7 +133,7 @@ TEST_F(GraphWindowTest, TheDrawingLayerDecidesWhetherALineShows) {
     line->layer = c.layer;
     TevRecordingCanvas canvas;
     w.Paint(canvas);
-    EXPECT_EQ(CountLines(canvas, CTevGraphWindow::ScreenColor(kLineColor)), c.lines) << "layer " << c.layer;
+    EXPECT_EQ(CountLines(canvas, TevScreenOutput::ScreenColor(kLineColor)), c.lines) << "layer " << c.layer;
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(GraphWindowTest, TheContourAndBorderShowOnlyInAStoryWindow) {
   CTevGraphWindow& story = Window();
   story.Aids().contourShown = 1;
   story.Aids().axisBorderShown = 1;
-  TevColor border = CTevGraphWindow::ScreenColor(story.Aids().borderColor);
+  TevColor border = TevScreenOutput::ScreenColor(story.Aids().borderColor);
   TevRecordingCanvas canvas;
   story.Paint(canvas);
   EXPECT_EQ(CountLines(canvas, border), 8) << "four sides each";
@@ -173,7 +173,7 @@ TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {
   EXPECT_NEAR(w.VisibleRect().x1 - before.x1, 2.0, 1e-9);
   TevRecordingCanvas after;
   w.Paint(after);
-  EXPECT_EQ(CountLines(after, CTevGraphWindow::ScreenColor(kLineColor)), 1);
+  EXPECT_EQ(CountLines(after, TevScreenOutput::ScreenColor(kLineColor)), 1);
   ASSERT_TRUE(w.ZoomWindow(0, 0, 50, 25));
   EXPECT_EQ(w.Transform().VerticalPosition(), 50) << "a zoom puts the bars back";
 }
@@ -193,7 +193,7 @@ TEST_F(GraphWindowTest, EntitiesPaintPassByPassAndAChangedPassIsSeenByTheNextPai
     std::vector<int> order;
     for (const auto& s : canvas.PenShapes())
       for (int i = 0; i < 3; ++i)
-        if (s.kind == Kind::Line && s.pen.color == CTevGraphWindow::ScreenColor(colors[i])) order.push_back(i);
+        if (s.kind == Kind::Line && s.pen.color == TevScreenOutput::ScreenColor(colors[i])) order.push_back(i);
     return order;
   };
   EXPECT_EQ(painted(), (std::vector<int>{1, 2, 0}));

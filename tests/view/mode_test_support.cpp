@@ -101,10 +101,10 @@ void ModeTest::Play(const std::string& script) { TevPlayInput(Ready(), script, c
 void ModeTest::ClickAtPoint(double x, double y) {
   GeoPoint2 p{x, y};
   CTevGraphWindow& w = Window();
-  w.BeginDraw();
+  w.Screen().BeginDraw();
   w.MainMode()->OnMouseMove(p);
   w.MainMode()->OnLButton(&p);
-  w.EndDraw();
+  w.Screen().EndDraw();
   if (w.MainMode()->finished) w.EndFinishedModes();
 }
 

@@ -147,7 +147,7 @@ TEST_F(NodeCaptureTest, TheObjectSnapsMoveTheClickOrSayWhyNot) {
       ASSERT_NE(mode.snapSplitNodes[0], nullptr);
       EXPECT_NEAR(mode.snapSplitNodes[0]->x, c.expected.x, 1e-9) << c.what << ": the node made there";
     }
-    EXPECT_EQ(Window().State().capturedNode, nullptr) << c.what << ": cleared after the click";
+    EXPECT_EQ(Window().Screen().State().capturedNode, nullptr) << c.what << ": cleared after the click";
   }
 }
 

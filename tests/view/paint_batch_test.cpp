@@ -97,7 +97,7 @@ class WindowBatchTest : public ViewTest {
   ~WindowBatchTest() override { Window().AttachHost(nullptr); }
 
   void Draw(bool batched) {
-    CTevGraphWindow& w = Window();
+    TevScreenOutput& w = Window().Screen();
     const GeoPoint2 square[] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
     w.BeginDraw();
     if (batched) w.BeginBatch();
@@ -114,7 +114,7 @@ class WindowBatchTest : public ViewTest {
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
     for (const TevRecordingCanvas::Batch& b : canvas_.Batches())
-      kinds.push_back(b.fills ? "fill" : b.pen.color == CTevGraphWindow::ScreenColor(3) ? "pen 3" : "pen 4");
+      kinds.push_back(b.fills ? "fill" : b.pen.color == TevScreenOutput::ScreenColor(3) ? "pen 3" : "pen 4");
     return kinds;
   }
 
@@ -134,7 +134,7 @@ TEST_F(WindowBatchTest, InsideABatchFillsGoFirstAndEachPenOnce) {
 }
 
 TEST_F(WindowBatchTest, AChangeOfRasterOperationPutsTheBatchOnTheCanvas) {
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
   w.BeginBatch();
   w.SelectPen(3);

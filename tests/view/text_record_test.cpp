@@ -1,6 +1,7 @@
-// The text record's geometry and where a drawn record goes: its offset,
-// baseline and fitted forms, the DXF TEXT record with its extended data,
-// the copy a line target gets and the text the screen shows. Widths need a
+// The text record's geometry and what each output makes of a drawn record:
+// its offset, baseline and fitted forms, the DXF TEXT record with its
+// extended data, the copy a transfer's line target gets and the text the
+// screen shows. Widths need a
 // font and are tried with a fixed one in tests/view/text.
 #include "view/text_record.h"
 
@@ -15,7 +16,9 @@
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
+#include "view/dxf_output.h"
 #include "view/line_target.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -52,10 +55,9 @@ class TextDrawingTest : public ViewTest {
 
   std::string Dxf(TevTextRecord record, GeoPoint2 origin = {0, 0}) {
     return CaptureDxf([&](std::FILE* out) {
-      Window().AttachDxfOutput(out, origin);
-      Window().SetDrawLayer(-1);
-      TevDrawTextRecord(Window(), &record);
-      Window().AttachDxfOutput(nullptr);
+      TevDxfOutput records(drawing_, out, origin);
+      records.SelectLayer(-1);
+      records.DrawTextRecord(record);
     });
   }
 
@@ -154,9 +156,9 @@ TEST_F(TextDrawingTest, TextsWithoutTextOrHeightWriteNothing) {
   EXPECT_EQ(Dxf(flat), "");
   EXPECT_EQ(Dxf(Record("")), "");
 
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
-  TevDrawTextRecord(w, &flat);
+  w.DrawTextRecord(flat);
   w.EndDraw();
   EXPECT_TRUE(canvas_.Texts().empty()) << "a 0-pixel font draws nothing";
 }
@@ -164,13 +166,10 @@ TEST_F(TextDrawingTest, TextsWithoutTextOrHeightWriteNothing) {
 TEST_F(TextDrawingTest, ALineTargetGetsACopyOfTheFirstLine) {
   char text[] = "ab\rcd";
   TextTarget target;
-  Window().AttachLineTarget(&target);
-  Window().SetDrawLayer(-1);
-  TevTextRecord record = Record(text);
-  TevDrawTextRecord(Window(), &record);
-  TevTextRecord none = Record(nullptr);
-  TevDrawTextRecord(Window(), &none);
-  Window().AttachLineTarget(nullptr);
+  TevTransferOutput transfer(drawing_, target);
+  transfer.SelectLayer(-1);
+  transfer.DrawTextRecord(Record(text));
+  transfer.DrawTextRecord(Record(nullptr));
   ASSERT_EQ(target.texts.size(), 1u) << "a record without text makes nothing";
   EXPECT_EQ(target.texts[0], "ab");
   EXPECT_EQ(std::strcmp(text, "ab\rcd"), 0) << "the caller's text is never written into";
@@ -187,9 +186,9 @@ TEST_F(TextDrawingTest, TheScreenWritesTheFirstCharactersAtTheBaselinePixel) {
   record.color = 2;
   record.horizontalAlign = TEV_ALIGN_RIGHT;
   record.verticalAlign = TEV_ALIGN_TOP;
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
-  TevDrawTextRecord(w, &record);
+  w.DrawTextRecord(record);
   w.EndDraw();
   ASSERT_EQ(canvas_.Texts().size(), 1u);
   const TevRecordingCanvas::Text& drawn = canvas_.Texts()[0];
@@ -200,7 +199,7 @@ TEST_F(TextDrawingTest, TheScreenWritesTheFirstCharactersAtTheBaselinePixel) {
   double bx = 10 + 3 * std::sin(45.55 * 0.01745329252), by = 20 - 3 * std::cos(45.55 * 0.01745329252);
   EXPECT_EQ(drawn.x, static_cast<int>(bx));
   EXPECT_EQ(drawn.y, static_cast<int>(50 - by));
-  EXPECT_EQ(drawn.color, CTevGraphWindow::ScreenColor(2));
+  EXPECT_EQ(drawn.color, TevScreenOutput::ScreenColor(2));
 }
 
 TEST_F(TextDrawingTest, ATextFarOffTheScreenWritesNothing) {
@@ -209,9 +208,9 @@ TEST_F(TextDrawingTest, ATextFarOffTheScreenWritesNothing) {
     TevTextRecord record = Record("ab");
     record.x = x;
     record.height = 3;
-    CTevGraphWindow& w = Window();
+    TevScreenOutput& w = Window().Screen();
     w.BeginDraw();
-    TevDrawTextRecord(w, &record);
+    w.DrawTextRecord(record);
     w.EndDraw();
     EXPECT_TRUE(canvas_.Texts().empty()) << x;
   }
@@ -227,9 +226,9 @@ TEST_F(TextDrawingTest, AnAngleBeyondATurnOrNoNumberTurnsTheFontWithinATurn) {
     record.x = 10, record.y = 20, record.height = 3;
     record.angle = c.angle;
     canvas_.Clear();
-    CTevGraphWindow& w = Window();
+    TevScreenOutput& w = Window().Screen();
     w.BeginDraw();
-    TevDrawTextRecord(w, &record);
+    w.DrawTextRecord(record);
     w.EndDraw();
     for (const TevRecordingCanvas::Text& t : canvas_.Texts()) {
       EXPECT_GT(t.font.escapement, -3600) << c.angle;
@@ -247,10 +246,10 @@ TEST_F(TextDrawingTest, ASwitchedOffLayerHidesTextsFromTheScreen) {
   drawing_.Layers().SetOn(layer, false);
   TevTextRecord record = Record("ab");
   record.height = 5;
-  CTevGraphWindow& w = Window();
+  TevScreenOutput& w = Window().Screen();
   w.BeginDraw();
-  w.SetDrawLayer(layer);
-  TevDrawTextRecord(w, &record);
+  w.SelectLayer(layer);
+  w.DrawTextRecord(record);
   w.EndDraw();
   EXPECT_TRUE(canvas_.Texts().empty());
 }

@@ -69,7 +69,7 @@ class ColumnPixelsTest : public ViewTest {
   }
   static int Count(const TevImage& image, int colorIndex) {
     int n = 0;
-    for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) == (CTevGraphWindow::ScreenColor(colorIndex) & 0xFFFFFF);
+    for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) == (TevScreenOutput::ScreenColor(colorIndex) & 0xFFFFFF);
     return n;
   }
   static QImage Picture(const TevImage& image) {

@@ -1,8 +1,9 @@
 // The export command of a drawing window: it reaches story and general
 // drawing windows and is enabled there, Cancel in either dialog writes
 // nothing, and a file that cannot be opened or written is reported, leaves
-// no half file and keeps an old file of that name whole; the window's DXF
-// output is detached on every path out.
+// no half file and keeps an old file of that name whole; the drawing draws
+// on its screen again on every path out, and nothing of the export reaches
+// the screen.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include "core/save_faults.h"
 #include "model/drawing.h"
 #include "platform/user_interface.h"
+#include "tests/support/recording_canvas.h"
+#include "tests/view/canvas_host.h"
 #include "tests/view/dxf/dxf_export_support.h"
 #include "view/dxf_dialog.h"
 
@@ -25,8 +28,7 @@ class DxfExportCommand : public DxfExportTest {
  protected:
   void SetUp() override {
     UseSmallLayerTable();
-    CTevGraphWindow& w = Window();
-    AddProbe({0, 0, 1, 1}, [&w] { w.DrawWorldLine(0, 0, 1, 1); });
+    AddProbe({0, 0, 1, 1}, [](TevDrawingView& output) { output.DrawWorldLine(0, 0, 1, 1); });
   }
   void TearDown() override { TevClearSaveFaults(); }
 
@@ -38,7 +40,7 @@ class DxfExportCommand : public DxfExportTest {
     ExpectOptions(TEV_IDOK);
     ui_.ExpectFile(path);
     EXPECT_TRUE(w.OnCommand(TEV_CMD_EXPORT_DXF));
-    EXPECT_EQ(w.DxfOutput(), nullptr);
+    EXPECT_EQ(w.Drawing().View(), &w.Screen()) << "the drawing's entities draw on the screen again";
   }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
@@ -85,7 +87,7 @@ TEST_F(DxfExportCommand, CancelInEitherDialogWritesNothing) {
   EXPECT_EQ(ui_.FileDialogs().size(), 1u);
   EXPECT_TRUE(FolderEntries().empty());
   EXPECT_TRUE(ui_.Boxes().empty());
-  EXPECT_EQ(Window().DxfOutput(), nullptr);
+  EXPECT_EQ(drawing_.View(), &Window().Screen());
 }
 
 TEST_F(DxfExportCommand, AFailedStepIsShownAndKeepsTheOldFileWhole) {
@@ -122,8 +124,8 @@ TEST_F(DxfExportCommand, AFullDiskIsShownAndLeavesNoFileUnderTheName) {
   // A write failing once the stream has handed over more than the save's
   // buffer holds: the export stops short, nothing takes the name.
   CTevGraphWindow& w = Window();
-  AddProbe({0, 0, 1, 1}, [&w] {
-    for (int i = 0; i < 40000; ++i) w.DrawWorldLine(0, i, 1, i);
+  AddProbe({0, 0, 1, 1}, [](TevDrawingView& output) {
+    for (int i = 0; i < 40000; ++i) output.DrawWorldLine(0, i, 1, i);
   });
   TevFailSaveStepAt(TevSaveStep::Write, 1);
   ui_.ExpectBox(TEV_IDOK);
@@ -149,6 +151,26 @@ TEST_F(DxfExportCommand, AFileThatCannotBeCreatedIsShownByName) {
     EXPECT_FALSE(std::filesystem::exists(path));
   }
   chmod(locked.c_str(), 0700);
+}
+
+// The export draws the window's entities into the file alone: what an
+// entity shows on a screen only (its marks in pixels) stays off the
+// window's canvas.
+TEST_F(DxfExportCommand, NothingOfTheExportReachesTheScreen) {
+  AddProbe({0, 0, 2, 2}, [](TevDrawingView& output) {
+    output.SelectPen(3);
+    const int mark[] = {0, 0, 5, 5};
+    output.DrawScreenPolyline(mark, 2);
+    output.DrawWorldLine(0, 2, 2, 0);
+  });
+  TevRecordingCanvas canvas;
+  TevCanvasHost host;
+  host.canvas = &canvas;
+  Window().AttachHost(&host);
+  RunExport(Window(), folder_ / "screen.dxf");
+  Window().AttachHost(nullptr);
+  EXPECT_TRUE(canvas.PenShapes().empty());
+  EXPECT_NE(TevTempFolder::Read(folder_ / "screen.dxf").find(" 10\n0.000000\n 20\n2.000000\n"), std::string::npos);
 }
 
 }  // namespace

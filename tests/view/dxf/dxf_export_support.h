@@ -6,19 +6,24 @@
 #include <functional>
 #include <string>
 
+#include "model/drawing.h"
+#include "model/drawing_view.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "tests/view/view_test_support.h"
 
-// An entity that draws what the test asks, with the box it is given.
+// An entity that draws what the test asks into the output it draws into,
+// with the box it is given.
 class ProbeEntity final : public TEV_ENTITY {
  public:
-  using DrawFunction = std::function<void()>;
+  using DrawFunction = std::function<void(TevDrawingView& output)>;
   ProbeEntity(TevDrawing* drawing, DrawFunction draw) : TEV_ENTITY(drawing, 0), draw_(std::move(draw)) {
     InitType(TEV_TYPE_NO_CLASS);
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  void Draw() override { draw_(); }
+  void Draw() override {
+    if (drawing && drawing->View()) draw_(*drawing->View());
+  }
 
  private:
   DrawFunction draw_;

@@ -16,8 +16,11 @@
 #include "model/drawing.h"
 #include "structure/beam_entity.h"
 #include "structure/structure_kinds.h"
+#include "tests/core/dxf_capture.h"
 #include "tests/view/dxf/dxf_export_support.h"
-#include "view/drawing_primitives.h"
+#include "view/drawing_aids.h"
+#include "view/dxf_output.h"
+#include "view/dxf_sections.h"
 #include "view/text_record.h"
 
 namespace {
@@ -111,11 +114,10 @@ class DxfBlockOrigin : public DxfExportTest {
  protected:
   void SetUp() override {
     UseSmallLayerTable();
-    CTevGraphWindow& w = Window();
-    probe_ = AddProbe({3, 4, 5, 4.5}, [&w] {
-      w.SelectLayer(1);
-      w.SelectPen(3);
-      w.DrawWorldLine(3, 4, 5, 4);
+    probe_ = AddProbe({3, 4, 5, 4.5}, [](TevDrawingView& output) {
+      output.SelectLayer(1);
+      output.SelectPen(3);
+      output.DrawWorldLine(3, 4, 5, 4);
     });
     Window().ComputeExtents();
   }
@@ -132,7 +134,7 @@ TEST_F(DxfBlockOrigin, WithBlocksOffTheBlocksSectionStaysEmpty) {
   ExpectGolden("blocks_off.dxf", dxf);
   EXPECT_EQ(DxfSection(dxf, "BLOCKS"), "  2\nBLOCKS\n  0\nENDSEC\n");
   EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine));
-  EXPECT_EQ(Window().DxfOutput(), nullptr);
+  EXPECT_EQ(drawing_.View(), &Window().Screen()) << "the entities draw on the screen again";
 }
 
 TEST_F(DxfBlockOrigin, WithBlocksOnTheBlockLiesAtTheBoxCornerAndTheEntityStaysWhereItIs) {
@@ -146,9 +148,34 @@ TEST_F(DxfBlockOrigin, WithBlocksOnTheBlockLiesAtTheBoxCornerAndTheEntityStaysWh
                 "0\nLINE\n  8\nKOLON_IC_DIS\n  6\nCONTINUOUS\n 62\n3\n 10\n0.000000\n 20\n0.000000\n 30\n0.0\n"
                 " 11\n2.000000\n 21\n0.000000\n 31\n0.0\n  0\nENDBLK\n  0\nENDSEC\n");
   EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine)) << "the origin is back at (0, 0)";
-  EXPECT_EQ(Window().DxfOutput(), nullptr);
-  EXPECT_EQ(Window().DxfOrigin().x, 0);
-  EXPECT_EQ(Window().DxfOrigin().y, 0);
+  EXPECT_EQ(drawing_.View(), &Window().Screen()) << "the entities draw on the screen again";
+}
+
+// A drawing read for a batch job has no window: a DXF output of its own
+// writes it all the same, its entities as blocks and records as the
+// window's export writes them, and lends the drawing nothing for longer.
+TEST_F(DxfBlockOrigin, ADrawingWithoutAWindowIsWrittenThroughAnOutputOfItsOwn) {
+  SetOptions(true, false);
+  std::string viaWindow = Export();
+  TevDrawing bare;
+  bare.Layers() = drawing_.Layers();
+  auto* probe = new ProbeEntity(&bare, [](TevDrawingView& output) {
+    output.SelectLayer(1);
+    output.SelectPen(3);
+    output.DrawWorldLine(3, 4, 5, 4);
+  });
+  probe->handle = probe_->handle;
+  probe->box = probe_->box;
+  bare.AddEntity(probe);
+  TevDrawingAids aids;
+  std::string dxf = CaptureDxf([&](std::FILE* out) {
+    TevDxfOutput output(bare, out);
+    EXPECT_EQ(TevDxfWriteDrawing(output, aids), 0);
+  });
+  EXPECT_TRUE(dxf.ends_with("  0\nENDSEC\n  0\nEOF\n"));
+  EXPECT_EQ(DxfSection(dxf, "BLOCKS"), DxfSection(viaWindow, "BLOCKS"));
+  EXPECT_EQ(DxfSection(dxf, "ENTITIES"), DxfSection(viaWindow, "ENTITIES"));
+  EXPECT_EQ(bare.View(), nullptr);
 }
 
 TEST_F(DxfGolden, AnEntityHiddenInTheWorkingModeIsNeitherABlockNorAnEntity) {
@@ -166,10 +193,10 @@ TEST_F(DxfGolden, AnEntityHiddenInTheWorkingModeIsNeitherABlockNorAnEntity) {
   beam->RebuildOutline();
   ASSERT_TRUE(beam->HiddenInWorkingMode());
   CTevGraphWindow& w = Window();
-  AddProbe({0, 1, 1, 1}, [&w] {
-    w.SelectLayer(0);
-    w.SelectPen(2);
-    w.DrawWorldLine(0, 1, 1, 1);
+  AddProbe({0, 1, 1, 1}, [](TevDrawingView& output) {
+    output.SelectLayer(0);
+    output.SelectPen(2);
+    output.DrawWorldLine(0, 1, 1, 1);
   });
   w.ComputeExtents();
   std::string dxf = Export();
@@ -190,14 +217,15 @@ TEST_F(DxfGolden, RecordsFollowColoursTextsLayersAndLengths) {
   UseSmallLayerTable();
   SetOptions(false, false);
   CTevGraphWindow& w = Window();
-  AddProbe({0, 0, 10, 10}, [&w] {
-    w.SelectLayer(0);
-    w.SelectPen(500);  // black: 7 in every record
-    w.DrawWorldLine(0, 0, 10, 0);
-    TevDrawCircle(w, 5, 5, 1);
-    TevDrawArc(w, GeoArc{5, 5, 2, GEO_ARC_DEGREES, 0, 90});
+  AddProbe({0, 0, 10, 10}, [](TevDrawingView& output) {
+    auto& dxf = dynamic_cast<TevDxfOutput&>(output);
+    dxf.SelectLayer(0);
+    dxf.SelectPen(500);  // black: 7 in every record
+    dxf.DrawWorldLine(0, 0, 10, 0);
+    dxf.DrawWorldCircle(5, 5, 1);
+    dxf.DrawWorldArc(GeoArc{5, 5, 2, GEO_ARC_DEGREES, 0, 90});
     TevFace3D face{{{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}}, 4};
-    TevDraw3DFace(w, face, 0, 0);
+    dxf.Draw3DFace(face, 0, 0);
     TevTextRecord symbol;
     TevInitTextRecord(&symbol);
     std::snprintf(symbol.font.faceName, sizeof symbol.font.faceName, "Symbol");
@@ -206,18 +234,18 @@ TEST_F(DxfGolden, RecordsFollowColoursTextsLayersAndLengths) {
     symbol.y = 2;
     symbol.color = 500;
     symbol.height = 0.5;
-    TevDrawTextRecord(w, &symbol);
+    dxf.DrawTextRecord(symbol);
     // A plain line of no length is left out, a line entity's is written.
-    w.DrawWorldLine(7, 7, 7, 7);
-    TevDrawLineEntityGeometry(w, {8, 8}, {8, 8});
+    dxf.DrawWorldLine(7, 7, 7, 7);
+    dxf.DrawEntityLine(8, 8, 8, 8);
     // On a layer that is off: the text is left out, the line is written.
-    w.SelectLayer(2);
-    w.SelectPen(1);
+    dxf.SelectLayer(2);
+    dxf.SelectPen(1);
     TevTextRecord hidden;
     TevInitTextRecord(&hidden);
     hidden.text = "GİZLİ";
-    TevDrawTextRecord(w, &hidden);
-    w.DrawWorldLine(0, 9, 10, 9);
+    dxf.DrawTextRecord(hidden);
+    dxf.DrawWorldLine(0, 9, 10, 9);
   });
   w.ComputeExtents();
   std::string dxf = Export();

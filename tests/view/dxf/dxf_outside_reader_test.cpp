@@ -99,15 +99,15 @@ class DxfOutsideReader : public DxfExportTest {
       column->AttachToNodes();
     }
     AddMember(TEV_TYPE_PANEL, TEV_BEAM_SUBTYPE_PANEL, {8, 0}, {10, 0});
-    AddProbe({1, 1, 4, 1.5}, [&w] {
-      w.SelectLayer(0);
+    AddProbe({1, 1, 4, 1.5}, [](TevDrawingView& output) {
+      output.SelectLayer(0);
       TevTextRecord text;
       TevInitTextRecord(&text);
       text.text = kTurkishText;
       text.x = 1;
       text.y = 1;
       text.height = 0.4;
-      TevDrawTextRecord(w, &text);
+      output.DrawTextRecord(text);
     });
     TEV_LINE_ENTITY* dashed = AddLine(0, -2, 6, -2);
     dashed->SetLineType(TevFindLineType("DASHED"));

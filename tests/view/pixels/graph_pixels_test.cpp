@@ -26,7 +26,7 @@ class GraphPixelsTest : public ViewTest {
   }
 
   // A rubber box in XOR, as a mode's feedback follows the mouse.
-  static void Feedback(CTevGraphWindow& w) {
+  static void Feedback(TevScreenOutput& w) {
     w.BeginDraw();
     int mode = w.RasterMode();
     w.SetRasterMode(TEV_RASTER_XOR);
@@ -52,8 +52,8 @@ TEST_F(GraphPixelsTest, XorFeedbackDrawnTwiceRestoresThePicture) {
   Window().Aids().gridOn = 1;
   Window().Aids().gridX = Window().Aids().gridY = 5;
   TevImage plain = Picture();
-  TevImage once = Picture(Feedback);
-  TevImage twice = Picture([](CTevGraphWindow& w) { Feedback(w), Feedback(w); });
+  TevImage once = Picture([](CTevGraphWindow& w) { Feedback(w.Screen()); });
+  TevImage twice = Picture([](CTevGraphWindow& w) { Feedback(w.Screen()), Feedback(w.Screen()); });
   EXPECT_NE(once.pixels, plain.pixels) << "the feedback shows";
   EXPECT_EQ(twice.pixels, plain.pixels);
 }
@@ -61,8 +61,8 @@ TEST_F(GraphPixelsTest, XorFeedbackDrawnTwiceRestoresThePicture) {
 TEST_F(GraphPixelsTest, TheGridAppearsAtThreePixelsAndNotAtTwo) {
   CTevGraphWindow& w = Window();
   w.Aids().gridOn = 1;
-  TevColor grid = CTevGraphWindow::ScreenColor(w.Aids().gridColor);
-  TevColor background = CTevGraphWindow::ScreenColor(w.Aids().backgroundColor);
+  TevColor grid = TevScreenOutput::ScreenColor(w.Aids().gridColor);
+  TevColor background = TevScreenOutput::ScreenColor(w.Aids().backgroundColor);
   w.Aids().gridX = w.Aids().gridY = 3;
   TevImage three = Picture();
   // Pixel rows 50 - 3k hold horizontal lines, columns 3k vertical ones.
@@ -86,10 +86,10 @@ TEST_F(GraphPixelsTest, AWorldPointLandsOnItsPixelAndComesBackWithinAPixel) {
   ASSERT_TRUE(w.ZoomWindow(20, 15, 30, 20));
   TevImage image = Picture();
   double px, py;
-  w.WorldToScreen(25.4, 17.8, &px, &py);
+  w.Screen().WorldToScreen(25.4, 17.8, &px, &py);
   int x = static_cast<int>(px + 0.5), y = static_cast<int>(py + 0.5);
   ASSERT_TRUE(x >= 0 && x < 100 && y > 0 && y < 50);
-  EXPECT_EQ(image.Pixel(x, y - 1), CTevGraphWindow::ScreenColor(kLineColor));
+  EXPECT_EQ(image.Pixel(x, y - 1), TevScreenOutput::ScreenColor(kLineColor));
   double wx, wy;
   w.ScreenToWorld(x, y, &wx, &wy);
   double metrePerPixel = 1 / w.Transform().XScale();

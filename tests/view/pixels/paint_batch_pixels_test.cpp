@@ -109,10 +109,10 @@ class PaintBatchPixelsTest : public ViewTest {
     host.canvas = &picture.Canvas();
     host.client = {0, 0, kBatchWidth, kBatchHeight};
     w.AttachHost(&host);
-    w.BeginDraw();
+    w.Screen().BeginDraw();
     w.OnEraseBackground(picture.Canvas());
     for (TevListNode* n = drawing_.Entities()->head; n; n = n->next) static_cast<TEV_ENTITY*>(n->item)->Draw();
-    w.EndDraw();
+    w.Screen().EndDraw();
     w.AttachHost(nullptr);
     return picture.Image();
   }
@@ -128,7 +128,7 @@ class PaintBatchPixelsTest : public ViewTest {
   }
   static bool IsOutline(uint32_t pixel) {
     for (int color : {kBatchPens[0], kBatchPens[1], kBatchPlaster})
-      if ((pixel & 0xFFFFFF) == (CTevGraphWindow::ScreenColor(color) & 0xFFFFFF)) return true;
+      if ((pixel & 0xFFFFFF) == (TevScreenOutput::ScreenColor(color) & 0xFFFFFF)) return true;
     return false;
   }
 };
@@ -187,7 +187,7 @@ TEST_F(PaintBatchPixelsTest, ALaterPassLiesOverTheLinesOfTheOneBefore) {
   Window().Paint(canvas);
   std::vector<std::string> kinds;
   for (const TevRecordingCanvas::Batch& b : canvas.Batches())
-    kinds.push_back(b.fills ? "fill" : b.pen.color == CTevGraphWindow::ScreenColor(kBatchPens[1]) ? "column" : "wall");
+    kinds.push_back(b.fills ? "fill" : b.pen.color == TevScreenOutput::ScreenColor(kBatchPens[1]) ? "column" : "wall");
   ASSERT_GE(kinds.size(), 4u);
   EXPECT_EQ(kinds.front(), "fill");
   EXPECT_EQ(kinds[1], "wall");
@@ -210,7 +210,7 @@ TEST_F(PaintBatchPixelsTest, EntitiesApartPaintTheSamePixelsAsDrawnOneByOneButWh
         ASSERT_TRUE(ends.count({x, y})) << "at " << x << ", " << y;
         EXPECT_TRUE(IsOutline(a) && IsOutline(b)) << "at " << x << ", " << y;
       }
-      hatched += a == (CTevGraphWindow::ScreenColor(kBatchHatch) & 0xFFFFFF);
+      hatched += a == (TevScreenOutput::ScreenColor(kBatchHatch) & 0xFFFFFF);
     }
   EXPECT_GT(hatched, 100) << "the hatch was painted";
 }

@@ -9,6 +9,8 @@
 #include "model/node.h"
 #include "platform/qt/qt_canvas.h"
 #include "tests/view/view_test_support.h"
+#include "view/line_target.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ class WallPixelsTest : public ViewTest {
   }
   static int Count(const TevImage& image, int colorIndex) {
     int n = 0;
-    for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) == (CTevGraphWindow::ScreenColor(colorIndex) & 0xFFFFFF);
+    for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) == (TevScreenOutput::ScreenColor(colorIndex) & 0xFFFFFF);
     return n;
   }
 };
@@ -53,8 +55,8 @@ TEST_F(WallPixelsTest, TheHatchIsAnchoredToTheDevicesOrigin) {
   AddWall(1, 2, 9, 2);     // body from row 25 to 35, columns 10 to 90
   AddWall(1.3, 4, 8.7, 4);  // starts on an odd column and an odd row
   TevImage image = Paint();
-  TevColor fore = CTevGraphWindow::ScreenColor(kHatch) & 0xFFFFFF;
-  TevColor back = CTevGraphWindow::ScreenColor(kHatchBack) & 0xFFFFFF;
+  TevColor fore = TevScreenOutput::ScreenColor(kHatch) & 0xFFFFFF;
+  TevColor back = TevScreenOutput::ScreenColor(kHatchBack) & 0xFFFFFF;
   ASSERT_NE(fore, back);
   struct Band {
     int top, bottom, left, right;
@@ -117,9 +119,12 @@ TEST_F(WallPixelsTest, WhileCopiedIntoAnotherDrawingTheHatchGoesThereAsAHatch) {
   TEV_WALL_ENTITY* wall = AddWall(1, 2, 9, 2);
   Window().Regenerate(drawing_);
   CopiedDrawing copy;
-  Window().AttachLineTarget(&copy);
-  wall->Draw();
-  Window().AttachLineTarget(nullptr);
+  {
+    TevTransferOutput transfer(drawing_, copy);
+    transfer.Follow(Window().Screen());
+    TevLendDrawingView lend(drawing_, transfer);
+    wall->Draw();
+  }
   ASSERT_EQ(copy.hatches.size(), 1u);
   EXPECT_EQ(copy.hatches[0].pattern, 25002);
   EXPECT_EQ(copy.hatches[0].colorIndex, kHatch);

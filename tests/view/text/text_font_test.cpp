@@ -18,7 +18,9 @@
 #include "tests/core/dxf_capture.h"
 #include "tests/core/dxf_structure_checker.h"
 #include "tests/view/view_test_support.h"
+#include "view/dxf_output.h"
 #include "view/text_record.h"
+#include "view/transfer_output.h"
 
 namespace {
 
@@ -168,15 +170,14 @@ TEST_F(TextFontTest, AlignedTextsStartWhereTheirWidthsSay) {
 
 TEST_F(TextFontTest, GlyphOutlinesAreClosedAndInsideTheTextsBox) {
   SegmentTarget target;
-  Window().AttachLineTarget(&target);
-  Window().SetDrawLayer(-1);
+  TevTransferOutput transfer(drawing_, target);
+  transfer.SelectLayer(-1);
   TevTextRecord record = Record("Bg8", 1);
   record.x = 3;
   record.y = 4;
   record.horizontalAlign = TEV_ALIGN_CENTRE;
   double w = Width("Bg8");
-  TevTextToPolylines(Window(), &record);
-  Window().AttachLineTarget(nullptr);
+  TevTextToPolylines(transfer, &record);
   EXPECT_NEAR(record.x, 3 - w / 2, 1e-9) << "the record now holds the baseline start";
   ASSERT_FALSE(target.lines.empty());
   int contours = 0;
@@ -196,12 +197,11 @@ TEST_F(TextFontTest, GlyphOutlinesAreClosedAndInsideTheTextsBox) {
 TEST_F(TextFontTest, TurnedOutlinesTurnAboutTheBaselineStart) {
   SegmentTarget flat, turned;
   for (auto [target, angle] : {std::pair{&flat, 0.0}, std::pair{&turned, 90.0}}) {
-    Window().AttachLineTarget(target);
-    Window().SetDrawLayer(-1);
+    TevTransferOutput transfer(drawing_, *target);
+    transfer.SelectLayer(-1);
     TevTextRecord record = Record("L");
     record.angle = angle;
-    TevTextToPolylines(Window(), &record);
-    Window().AttachLineTarget(nullptr);
+    TevTextToPolylines(transfer, &record);
   }
   ASSERT_EQ(flat.lines.size(), turned.lines.size());
   for (size_t i = 0; i < flat.lines.size(); ++i) {
@@ -213,11 +213,9 @@ TEST_F(TextFontTest, TurnedOutlinesTurnAboutTheBaselineStart) {
 TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
   TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::DxfTextOutlines, true);
   std::string dxf = CaptureDxf([&](std::FILE* out) {
-    Window().AttachDxfOutput(out);
-    Window().SetDrawLayer(-1);
-    TevTextRecord record = Record("T1");
-    TevDrawTextRecord(Window(), &record);
-    Window().AttachDxfOutput(nullptr);
+    TevDxfOutput records(drawing_, out);
+    records.SelectLayer(-1);
+    records.DrawTextRecord(Record("T1"));
   });
   EXPECT_EQ(dxf.find("TEXT"), std::string::npos);
   EXPECT_NE(dxf.find("0\nLINE\n"), std::string::npos);
@@ -229,13 +227,13 @@ TEST_F(TextFontTest, TheTransferTargetMakesTextAndLineEntities) {
   CTevGraphWindow target;
   target.CreateView();
   TevLineEntityTarget entities(target.Drawing());
-  Window().AttachLineTarget(&entities);
-  Window().SetDrawLayer(-1);
-  Window().SelectPen(5);
+  TevTransferOutput transfer(drawing_, entities);
+  transfer.SelectLayer(-1);
+  transfer.SelectPen(5);
   TevTextRecord record = Record("Iş\rikinci");
   record.x = 2;
   record.angle = 30;
-  TevDrawTextRecord(Window(), &record);
+  transfer.DrawTextRecord(record);
   ASSERT_EQ(entities.Added().size(), 1u) << "one text";
   auto* text = dynamic_cast<TEV_TEXT_ENTITY*>(entities.Added()[0]);
   ASSERT_NE(text, nullptr);
@@ -243,8 +241,7 @@ TEST_F(TextFontTest, TheTransferTargetMakesTextAndLineEntities) {
   EXPECT_EQ(text->X[0], 2);
   EXPECT_EQ(text->planAngle, 30);
   EXPECT_EQ(text->Height(), 1);
-  Window().DrawWorldLine(0, 0, 3, 4);
-  Window().AttachLineTarget(nullptr);
+  transfer.DrawWorldLine(0, 0, 3, 4);
   ASSERT_EQ(entities.Added().size(), 2u);
   auto* line = dynamic_cast<TEV_LINE_ENTITY*>(entities.Added().back());
   ASSERT_NE(line, nullptr);

@@ -1,0 +1,46 @@
+#pragma once
+// The 2D transfer's output: what the drawing draws becomes entities of
+// another drawing through a line target (view/line_target.h), each line,
+// arc and circle in the layer and pen colour selected, line entities, arcs
+// and circles in the current line type (an empty name for none), hatches as
+// hatches, texts as the first line of their text. Screen pixels go nowhere;
+// entities that hold back what only a screen or a page should show ask
+// Transferring().
+#include <string>
+
+#include "core/dxf_entities.h"
+#include "view/drawing_output.h"
+
+class CTevGraphWindow;
+class TevLineTarget;
+
+class TevTransferOutput final : public TevDrawingOutput {
+ public:
+  TevTransferOutput(TevDrawing& drawing, TevLineTarget& target);
+
+  // A plain line of no length makes nothing.
+  void DrawWorldLine(double x1, double y1, double x2, double y2) override;
+  void DrawEntityLine(double x1, double y1, double x2, double y2) override;
+  // Nothing for a radius of 1e-7 or less, nor for an arc without sweep.
+  void DrawWorldCircle(double cx, double cy, double r) override;
+  void DrawWorldArc(const GeoArc& arc) override;
+  void DrawEntityArc(const GeoArc& arc) override;
+  void DrawEntityCircle(double cx, double cy, double r) override;
+  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
+  void DrawTextRecord(const TevTextRecord& record) override;
+  void DrawScreenPolyline(const int*, int) override {}
+  bool Transferring() const override { return true; }
+  // The face's visible edges in plan as lines, moved by (dx, dy).
+  void Draw3DFace(const TevFace3D& face, double dx, double dy);
+
+ private:
+  // The current line type's name; empty for none.
+  std::string EntityLineTypeName() const;
+
+  TevLineTarget& target_;
+};
+
+// The window's command: a new general drawing "<title> - 2D" gets the
+// drawing as entities, with a progress bar; the drawing's own view comes
+// back after. Said not ready while no transfer target is installed.
+void TevTransferTo2D(CTevGraphWindow& window);
