@@ -1,5 +1,5 @@
 #pragma once
-// The line target that copies a window's output into another drawing as
+// The line target that copies what a drawing draws into another drawing as
 // line, arc, circle and text entities, as the transfer into a new general
 // drawing does.
 #include <vector>

@@ -1,7 +1,9 @@
 #pragma once
-// How entities and nodes reach the screen: the drawing window implements
-// this; a drawing without a window has none, and entities then draw
-// nothing. Coordinates are world metres unless a name says screen.
+// How entities and nodes reach an output: the drawing window's screen, a
+// printed page, a DXF file or the drawing a 2D transfer fills each
+// implement this (view/drawing_output.h); a drawing without a window has
+// none, and entities then draw nothing. Coordinates are world metres unless
+// a name says screen.
 #include <cmath>
 
 #include "core/geometry2d.h"
@@ -53,8 +55,8 @@ class TevDrawingView {
   virtual int RasterMode() const = 0;
   virtual void SetRasterMode(int mode) = 0;
 
-  // A world line: on the screen or printer, into the DXF output or as a
-  // line of the line target, whichever the window has attached.
+  // A world line: pixels on the screen or a page, a DXF record, or a line
+  // of the drawing a transfer fills.
   virtual void DrawWorldLine(double x1, double y1, double x2, double y2) = 0;
   // A line entity's segment: as a world line, but in the current line
   // type's dashes where the view lays them.
@@ -89,12 +91,12 @@ class TevDrawingView {
   virtual void DrawEntityCircle(double cx, double cy, double r) { DrawWorldCircle(cx, cy, r); }
 
   // A world polygon filled with a hatch pattern, without an outline, when
-  // the hatch's layer is on; while the window is copied into another
-  // drawing the polygon goes there as a hatch instead.
+  // the hatch's layer is on; a transfer puts the polygon into its drawing
+  // as a hatch instead.
   virtual void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
 
-  // A text where the window's output goes (screen, printer, DXF, the
-  // drawing a transfer fills); a view without text output shows none.
+  // A text on the output (screen, page, DXF, the drawing a transfer
+  // fills); a view without text output shows none.
   virtual void DrawTextRecord(const TevTextRecord&) {}
   // True while the drawing is being copied into another drawing (the 2D
   // transfer) rather than shown.

@@ -5,11 +5,15 @@
 // window has: the view transform and its zoom stack, the drawing aids, the
 // colours, the pick aperture, the selection lists and the snap switches.
 //
+// What it shows goes through its screen output (view/screen_output.h),
+// which its drawing's entities draw into and modes draw their feedback on;
+// a printed page, a DXF file and the 2D transfer are outputs of their own,
+// made for the command that needs one (view/drawing_output.h).
+//
 // Plain C++: a widget (platform/qt) shows it through TevWindowHost and
 // hands it its events as window-style arguments (TevSurfaceHandler). A
 // window without a widget (hidden, or in tests) loads, regenerates, saves
 // and answers picks all the same.
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>

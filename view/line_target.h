@@ -1,8 +1,8 @@
 #pragma once
-// Where a drawing window's output goes instead of its screen while one is
-// attached: another drawing, which keeps each line, arc, circle and text as
-// an entity of its own. The caller that attaches it knows the entity kinds;
-// the window does not.
+// Where the 2D transfer's output (view/transfer_output.h) puts what a
+// drawing draws: another drawing, which keeps each line, arc, circle and
+// text as an entity of its own. The caller that makes it knows the entity
+// kinds; the window does not.
 #include <string>
 #include <vector>
 

@@ -11,8 +11,8 @@
 
 class TevDrawing;
 
-// Makes the target that turns the source window's output into entities of
-// the new drawing.
+// Makes the target that turns what the source window's drawing draws into
+// entities of the new drawing.
 using TevTransferTargetMaker = std::function<std::unique_ptr<TevLineTarget>(TevDrawing& target)>;
 void TevSetTransferTarget(TevTransferTargetMaker maker);
 // The installed maker; empty when none is.
