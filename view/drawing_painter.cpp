@@ -94,6 +94,26 @@ void TevDrawingPainter::DrawContour(bool force) {
   DrawPolylineIn(window_.Drawing().Contour(), true, aids.contourShown ? aids.borderColor : aids.backgroundColor);
 }
 
+void TevDrawingPainter::ShowBorder() {
+  window_.Aids().axisBorderShown = 1;
+  DrawBorder(true);
+}
+
+void TevDrawingPainter::HideBorder() {
+  window_.Aids().axisBorderShown = 0;
+  DrawBorder(true);
+}
+
+void TevDrawingPainter::ShowContour() {
+  window_.Aids().contourShown = 1;
+  DrawContour(true);
+}
+
+void TevDrawingPainter::HideContour() {
+  window_.Aids().contourShown = 0;
+  DrawContour(true);
+}
+
 void TevDrawingPainter::DrawReferenceSegments() {
   for (const TevReferenceSegment& reference : window_.ReferenceSegments()) {
     output_.SelectPen(reference.color);

@@ -25,6 +25,12 @@ class TevDrawingPainter {
   // forced (then in the background colour if hidden).
   void DrawBorder(bool force);
   void DrawContour(bool force);
+  // Set the aid's shown flag and draw it, or draw it over in the
+  // background colour.
+  void ShowBorder();
+  void HideBorder();
+  void ShowContour();
+  void HideContour();
 
  private:
   void DrawGrid();

@@ -61,7 +61,7 @@ void TevDxfOutput::DrawTextRecord(const TevTextRecord& record) {
   if (!record.text) return;
   TevTextRecord written = record;  // writing moves its point
   if (std::fabs(written.offset) > 1e-7) TevApplyTextOffset(&written);
-  if (DrawLayerOff() || std::fabs(written.height) <= 1e-7 || !*written.text) return;
+  if (DrawLayerOff() || !(std::fabs(written.height) > 1e-7) || !*written.text) return;
   if (written.color == 500) written.color = 7;
   if (TevGS().DrawingAids().Flag(TevDrawingAidsSettings::DxfTextOutlines)) {
     TevTextToPolylines(*this, &written);

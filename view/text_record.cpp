@@ -9,6 +9,7 @@
 #include "core/utf8_text.h"
 #include "model/drawing_view.h"
 #include "platform/font_service.h"
+#include "view/canvas_output.h"
 #include "view/drawing_primitives.h"
 
 namespace {
@@ -116,6 +117,13 @@ void TevAdjustTextRecord(TevTextRecord* record) {
   double a = record->angle * kTextDegreesToRadians;
   record->x += 0.5 * record->height * std::sin(a);
   record->y -= 0.46511627906976744 * record->height * std::cos(a);
+}
+
+double TevPixelsToWorldLength(const TevCanvasOutput& output, double pixels) {
+  double x1, y1, x0, y0;
+  output.ScreenToWorld(pixels, 0, &x1, &y1);
+  output.ScreenToWorld(0, 0, &x0, &y0);
+  return x1 - x0;
 }
 
 void TevDrawRotatedTextLine(TevDrawingView& output, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2) {

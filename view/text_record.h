@@ -13,6 +13,7 @@
 #include "core/log_font.h"
 #include "core/text_record.h"
 
+class TevCanvasOutput;
 class TevDrawingView;
 
 // The em height of a text of a given height.
@@ -46,6 +47,8 @@ using TevOutlineLineSink = std::function<void(const GeoPoint2& p1, const GeoPoin
 void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
 // Moves the record's point to where its baseline starts.
 void TevMoveToBaselineStart(TevTextRecord* record);
+// The world length of a pixel distance along x on the output.
+double TevPixelsToWorldLength(const TevCanvasOutput& output, double pixels);
 // p1 and p2 relative to the record's point, turned by its angle about it,
 // drawn as a world line.
 void TevDrawRotatedTextLine(TevDrawingView& output, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2);
