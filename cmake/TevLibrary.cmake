@@ -27,9 +27,17 @@ function(tev_test_suite name)
     # which only matters for a header included in several files.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
+  # gtest_discover_tests keeps the properties as one list of names and
+  # values, so a list value spills into the pairs after it (RUN_SERIAL was
+  # lost that way): each variable goes under a key of its own, and CTest
+  # adds them up.
+  set(environment "")
+  foreach(variable QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${ARG_ENV})
+    list(APPEND environment ENVIRONMENT ${variable})
+  endforeach()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENV}" ${serial}
+    PROPERTIES ${environment} ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

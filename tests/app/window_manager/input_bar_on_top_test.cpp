@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QImage>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -69,7 +69,7 @@ TEST_F(InputBarUnderWindowManager, StaysAboveTheFrameUnderOpenboxScreenshot) {
   TevStartTestApplication();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   TevWindowManager manager(program);
-  ASSERT_TRUE(manager.Managing()) << "openbox did not take the display";
+  ASSERT_TRUE(manager.Managing()) << manager.Failure().toStdString();
   std::string error;
   ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
 
@@ -79,24 +79,35 @@ TEST_F(InputBarUnderWindowManager, StaysAboveTheFrameUnderOpenboxScreenshot) {
   auto* frame = dynamic_cast<TevQtFrameWindow*>(&app_->MainFrame()->Window());
   ASSERT_NE(frame, nullptr);
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-  TevSettle(1500);
+  QDockWidget* bar = frame->Dock(TEV_BAR_INPUT);
+  ASSERT_NE(bar, nullptr);
+  // Under load the manager lags behind the program: a wait of a fixed time
+  // may end before it has taken the splash off the screen and put the
+  // frame and the bar on it.
+  const std::set<WId> windows{frame->internalWinId(), bar->internalWinId()};
+  ASSERT_TRUE(TevWaitFor([&] { return TevOnScreen(*frame) && TevOnScreen(*bar) && TevManagedWindows() == windows; },
+                         10000))
+      << "the manager shows the frame and the bar alone";
   // The user clicks the frame, which comes to the front.
   frame->raise();
   frame->activateWindow();
-  TevSettle(1000);
+  ASSERT_TRUE(TevWaitFor([frame] { return frame->isActiveWindow(); }, 10000)) << "the manager activates the frame";
 
-  QDockWidget* bar = frame->Dock(TEV_BAR_INPUT);
-  ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(bar->isVisible());
   EXPECT_EQ(bar->windowType(), Qt::Tool);
   ASSERT_NE(bar->windowHandle(), nullptr);
   EXPECT_EQ(bar->windowHandle()->transientParent(), frame->windowHandle()) << "a tool window of the frame";
 
-  QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  // Where the bar is, the X server tells: under load Qt's own idea of it,
+  // taken from the manager's notices, was seen at the screen's corner while
+  // the bar stood at its place.
+  QRect place = TevScreenPlace(*bar);
+  ASSERT_FALSE(place.isEmpty());
+  QImage screen = TevStillScreen(10000);
+  ASSERT_FALSE(screen.isNull()) << "the screen keeps changing";
   QImage own = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
   TevSaveScreenshot(screen, "input_bar_on_top.png");
-  EXPECT_GT(ShareShown(screen, QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()), own), 0.9)
-      << "the bar shows over the frame";
+  EXPECT_GT(ShareShown(screen, place, own), 0.9) << "the bar shows over the frame";
 }
 
 }  // namespace

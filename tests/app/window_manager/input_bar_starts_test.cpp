@@ -6,15 +6,12 @@
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QWindow>
 #include <X11/Xlib.h>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "model/general_settings.h"
@@ -30,19 +27,6 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-// Waits until the condition holds, for at most that long; whether it held.
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > milliseconds) return false;
-    TevSettle(20);
-  }
-  return true;
-}
-
-bool OnScreen(const QDockWidget& bar) { return bar.windowHandle() && bar.windowHandle()->isExposed(); }
 
 class InputBarStarts : public testing::Test {
  protected:
@@ -98,19 +82,19 @@ class InputBarStarts : public testing::Test {
 // for shown. Every start of a row shows it, to Qt and to the X server.
 TEST_F(InputBarStarts, AppearsAtEveryStartUnderOpenboxScreenshot) {
   TevWindowManager manager(program_);
-  ASSERT_TRUE(manager.Managing()) << "openbox did not take the display";
+  ASSERT_TRUE(manager.Managing()) << manager.Failure().toStdString();
   constexpr int kStarts = 20;
   int shown = 0;
   for (int start = 1; start <= kStarts; ++start) {
     SCOPED_TRACE(start);
     QDockWidget* bar = Start();
     ASSERT_NE(bar, nullptr);
-    WaitFor([bar] { return OnScreen(*bar); }, 3000);
+    TevWaitFor([bar] { return TevOnScreen(*bar); }, 3000);
     TevSettle(200);  // the manager is done with the new windows
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_TRUE(OnScreen(*bar)) << "Qt's window is exposed";
+    EXPECT_TRUE(TevOnScreen(*bar)) << "Qt's window is exposed";
     EXPECT_EQ(TevMapState(*bar).toStdString(), "IsViewable");
-    shown += OnScreen(*bar) && TevMapState(*bar) == "IsViewable";
+    shown += TevOnScreen(*bar) && TevMapState(*bar) == "IsViewable";
     if (start == kStarts)
       TevSaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "input_bar_every_start.png");
     Stop();
@@ -122,10 +106,10 @@ TEST_F(InputBarStarts, AppearsAtEveryStartUnderOpenboxScreenshot) {
 // it did when it lost the race): "Toolbarları göster" maps it again.
 TEST_F(InputBarStarts, ShowAllBarsBringsBackABarTheManagerUnmappedScreenshot) {
   TevWindowManager manager(program_);
-  ASSERT_TRUE(manager.Managing()) << "openbox did not take the display";
+  ASSERT_TRUE(manager.Managing()) << manager.Failure().toStdString();
   QDockWidget* bar = Start();
   ASSERT_NE(bar, nullptr);
-  ASSERT_TRUE(WaitFor([bar] { return OnScreen(*bar); }, 3000));
+  ASSERT_TRUE(TevWaitFor([bar] { return TevOnScreen(*bar); }, 3000));
   TevSettle(200);
 
   Display* display = XOpenDisplay(nullptr);
@@ -133,13 +117,13 @@ TEST_F(InputBarStarts, ShowAllBarsBringsBackABarTheManagerUnmappedScreenshot) {
   XUnmapWindow(display, static_cast<Window>(bar->internalWinId()));
   XFlush(display);
   XCloseDisplay(display);
-  ASSERT_TRUE(WaitFor([bar] { return !OnScreen(*bar); }, 3000));
+  ASSERT_TRUE(TevWaitFor([bar] { return !TevOnScreen(*bar); }, 3000));
   TevSettle(200);
   ASSERT_TRUE(bar->isVisible()) << "Qt still believes it shown";
   ASSERT_NE(TevMapState(*bar).toStdString(), "IsViewable");
 
   ASSERT_TRUE(app_->MainFrame()->OnCommand(TEV_CMD_SHOW_ALL_TOOLBARS));
-  EXPECT_TRUE(WaitFor([bar] { return OnScreen(*bar); }, 3000));
+  EXPECT_TRUE(TevWaitFor([bar] { return TevOnScreen(*bar); }, 3000));
   TevSettle(200);
   EXPECT_EQ(TevMapState(*bar).toStdString(), "IsViewable");
   EXPECT_TRUE(bar->isVisible());

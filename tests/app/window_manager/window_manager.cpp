@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 void TevSettle(int milliseconds) {
   QElapsedTimer clock;
@@ -15,26 +17,85 @@ void TevSettle(int milliseconds) {
   }
 }
 
+bool TevWaitFor(const std::function<bool()>& condition, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > milliseconds) return false;
+    TevSettle(20);
+  }
+  return true;
+}
+
 namespace {
 
-bool RootNamesManager() {
-  QProcess xprop;
-  xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-  return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("window id");
+// What a tool of the X server prints; "" when it fails.
+QString Ask(const QString& tool, const QStringList& arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(5000) || process.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The window a window's _NET_SUPPORTING_WM_CHECK names; "" when none.
+QString CheckWindow(const QStringList& window) {
+  QString said = Ask("xprop", window + QStringList{"_NET_SUPPORTING_WM_CHECK"});
+  QRegularExpressionMatch match = QRegularExpression("window id # (0x[0-9a-f]+)").match(said);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// A manager runs on the display: the window the root names as the
+// manager's names itself too. A manager that ended leaves the root naming
+// a window that is gone.
+bool LiveManager() {
+  QString window = CheckWindow({"-root"});
+  return !window.isEmpty() && CheckWindow({"-id", window}) == window;
+}
+
+// The process that says on the root window it manages the display (openbox
+// writes its id there, and takes it away when it ends); 0 when none does.
+qint64 ManagerProcess() {
+  QRegularExpressionMatch match = QRegularExpression("= (\\d+)").match(Ask("xprop", {"-root", "_OPENBOX_PID"}));
+  return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+int Field(const QString& text, const QString& name) {
+  QRegularExpressionMatch match = QRegularExpression(name + ":\\s+(-?\\d+)").match(text);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QString WindowInfo(const QWidget& widget) {
+  if (!widget.internalWinId()) return {};
+  return Ask("xwininfo", {"-id", QString::number(widget.internalWinId())});
+}
+
+QImage GrabScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
 }  // namespace
 
 TevWindowManager::TevWindowManager(const QString& program) {
+  if (LiveManager()) {
+    failure_ = "another window manager runs on the display: the tests under a manager must run alone";
+    return;
+  }
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.start(program, {});
-  if (!process_.waitForStarted(5000)) return;
+  if (!process_.waitForStarted(5000)) {
+    failure_ = program + " did not start";
+    return;
+  }
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 10000 && !managing_) {
-    QThread::msleep(100);
-    managing_ = process_.state() == QProcess::Running && RootNamesManager();
-  }
+  // Waiting for it to finish notices when it ends, as it does when it finds
+  // another manager there.
+  while (clock.elapsed() < 10000 && !managing_ && !process_.waitForFinished(100))
+    managing_ = ManagerProcess() == process_.processId() && LiveManager();
+  if (managing_) return;
+  failure_ = process_.state() == QProcess::NotRunning ? program + " ended: another window manager runs on the display"
+                                                      : program + " did not take the display";
 }
 
 TevWindowManager::~TevWindowManager() {
@@ -44,12 +105,39 @@ TevWindowManager::~TevWindowManager() {
   process_.waitForFinished(2000);
 }
 
+std::set<WId> TevManagedWindows() {
+  std::set<WId> windows;
+  QString list = Ask("xprop", {"-root", "_NET_CLIENT_LIST"});
+  QRegularExpressionMatchIterator ids = QRegularExpression("0x[0-9a-f]+").globalMatch(list);
+  while (ids.hasNext()) windows.insert(ids.next().captured(0).toULongLong(nullptr, 16));
+  return windows;
+}
+
+QImage TevStillScreen(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  // Each grab asks the X server, so the events it sent before are in Qt's
+  // queue for the settle that follows.
+  QImage last = GrabScreen();
+  while (clock.elapsed() < milliseconds) {
+    TevSettle(100);
+    QImage now = GrabScreen();
+    if (now == last) return now;
+    last = now;
+  }
+  return {};
+}
+
+bool TevOnScreen(const QWidget& widget) { return widget.windowHandle() && widget.windowHandle()->isExposed(); }
+
 QString TevMapState(const QWidget& widget) {
-  if (!widget.internalWinId()) return {};
-  QProcess xwininfo;
-  xwininfo.start("xwininfo", {"-id", QString::number(widget.internalWinId())});
-  if (!xwininfo.waitForFinished(5000)) return {};
-  QRegularExpressionMatch match =
-      QRegularExpression("Map State: (\\w+)").match(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+  QRegularExpressionMatch match = QRegularExpression("Map State: (\\w+)").match(WindowInfo(widget));
   return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QRect TevScreenPlace(const QWidget& widget) {
+  QString info = WindowInfo(widget);
+  if (info.isEmpty()) return {};
+  return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"), Field(info, "Width"),
+          Field(info, "Height")};
 }
