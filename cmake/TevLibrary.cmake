@@ -9,14 +9,20 @@ function(tev_folder_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tev_test_suite(name folder [SERIAL] DEPS ...)
+# tev_test_suite(name folder [SERIAL] [DISPLAY] DEPS ...)
 # One test program per folder of tests/, each test case registered with CTest;
-# SERIAL cases run while no other test does.
+# SERIAL cases run while no other test does. DISPLAY cases may show windows on
+# the test run's one X display (the screenshot cases do): they take turns on
+# it, since the mouse pointer, the focus and the stacking there are shared
+# and one case moving the pointer would change what another one shows.
 function(tev_test_suite name)
-  cmake_parse_arguments(ARG "SERIAL" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;DISPLAY" "" "DEPS;ENV" ${ARGN})
   set(serial "")
   if(ARG_SERIAL)
     set(serial RUN_SERIAL TRUE)
+  endif()
+  if(ARG_DISPLAY)
+    list(APPEND serial RESOURCE_LOCK tev_x_display)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
