@@ -35,9 +35,15 @@ class TevNodeIndex {
   // must hold every node match accepts.
   template <class Match>
   TEV_NODE* First(double x, double y, double rx, double ry, Match match);
-  // Every such node, in list order.
+  // Every such node, in list order, into found (emptied first).
   template <class Match>
-  std::vector<TEV_NODE*> All(double x, double y, double rx, double ry, Match match);
+  void All(double x, double y, double rx, double ry, Match match, std::vector<TEV_NODE*>* found);
+  template <class Match>
+  std::vector<TEV_NODE*> All(double x, double y, double rx, double ry, Match match) {
+    std::vector<TEV_NODE*> found;
+    All(x, y, rx, ry, match, &found);
+    return found;
+  }
 
  private:
   void SyncGrid();
@@ -76,17 +82,16 @@ TEV_NODE* TevNodeIndex::First(double x, double y, double rx, double ry, Match ma
 }
 
 template <class Match>
-std::vector<TEV_NODE*> TevNodeIndex::All(double x, double y, double rx, double ry, Match match) {
+void TevNodeIndex::All(double x, double y, double rx, double ry, Match match, std::vector<TEV_NODE*>* found) {
   SyncGrid();
-  std::vector<TEV_NODE*> found;
+  found->clear();
   auto keep = [&](TEV_NODE* node) {
-    if (match(*node)) found.push_back(node);
+    if (match(*node)) found->push_back(node);
   };
   if (Near(x, y, rx, ry, keep)) {
     auto listOrder = [](const TEV_NODE* a, const TEV_NODE* b) { return a->order < b->order; };
-    std::sort(found.begin(), found.end(), listOrder);
-    return found;
+    std::sort(found->begin(), found->end(), listOrder);
+    return;
   }
   for (TevListNode* n = nodes_->head; n; n = n->next) keep(static_cast<TEV_NODE*>(n->item));
-  return found;
 }

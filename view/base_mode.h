@@ -89,17 +89,16 @@ class TEV_BASE_MODE {
   void OnRButton();
   void OnLetterKey(int ch);
 
-  // -- node capture and object snaps (node_capture.cpp)
+  // -- node capture and object snaps (node_capture.cpp), by the window's
+  //    snapper (view/snapper.h)
   // Pulls the current point onto a node, a reference point, a picked
-  // point, a column corner or the origin within the capture radius.
+  // point, a column corner or the origin within the capture radius; with
+  // setCursor the cursor shows whether it was.
   void SnapPoint(bool setCursor);
-  // The intersection of the entity with another one nearest the raw point,
-  // within five pick apertures.
-  bool SnapIntersection(TEV_ENTITY* entity, const GeoPoint2& raw);
-  static bool CaptureColumnCorner(CTevGraphWindow* view, const GeoPoint2& raw, GeoPoint2* out, int skipType);
   void RememberSnapNode(TEV_ENTITY* entity, TEV_NODE* node);
   void FreeTempArrays();
-  // The first object snap switched on, at a left click.
+  // The first object snap switched on, at a left click: the point, and the
+  // mouse, move to what it found; else it says why not.
   void ApplyObjectSnap();
 
   // -- object selection (mode_selection.cpp), into the drawing's selection

@@ -99,9 +99,7 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   ScreenToWorld(x, y, &p.x, &p.y);
   mode->current = p;
   // The pointer follows the point where something may have moved it.
-  bool anySnap = false;
-  for (bool on : snaps_) anySnap = anySnap || on;
-  bool jump = (anySnap || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
+  bool jump = (snapper_.AnyOn() || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
               !mode->selecting && mode->objectSnapsAllowed;
   mode->SnapPoint(true);
   p = mode->current;

@@ -64,7 +64,7 @@ TEST_F(NodeCaptureTest, APointIsPulledOntoTheNearestThingWithinTheRadius) {
     drawing_.Clear();
     TwoPointMode& mode = Start();
     for (const GeoPoint2& p : c.nodes) Node(p.x, p.y);
-    Window().ReferencePoints() = c.references;
+    Window().Snapper().ReferencePoints() = c.references;
     mode.pickedPoints = c.picked;
     GeoPoint2 p = Captured(mode, c.raw);
     EXPECT_DOUBLE_EQ(p.x, c.expected.x) << c.what;
@@ -91,7 +91,7 @@ TEST_F(NodeCaptureTest, CtrlCapturesColumnCornersAndSkipsTheObjectSnap) {
   AddColumn(30, 30, 31, 31);
   AddLine(10, 25, 60, 25);
   TwoPointMode& mode = Start();
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   keys_.Press(TEV_VK_CONTROL);
   Play("m 50 25; l 32 18");  // near the corner (31, 31)
   EXPECT_DOUBLE_EQ(mode.first.x, 31);
@@ -131,7 +131,7 @@ TEST_F(NodeCaptureTest, TheObjectSnapsMoveTheClickOrSayWhyNot) {
     AddLine(35, 5, 35, 15);
     TwoPointMode& mode = Start(false);
     for (int s = 0; s < TEV_SNAP_COUNT; ++s)
-      if (Window().SnapOn(s) != (s == c.snap)) Window().ToggleSnap(s);
+      if (Window().Snapper().On(s) != (s == c.snap)) Window().Snapper().Toggle(s);
     prompts_.clear();
     Play(c.click);
     EXPECT_NEAR(mode.first.x, c.expected.x, 1e-9) << c.what;
@@ -155,7 +155,7 @@ TEST_F(NodeCaptureTest, AnIntersectionBeyondFivePickAperturesIsRefused) {
   AddLine(0, 10, 99, 10);
   AddLine(95, 0, 95, 20);
   TwoPointMode& mode = Start(false);
-  Window().ToggleSnap(TEV_SNAP_INTERSECTION);
+  Window().Snapper().Toggle(TEV_SNAP_INTERSECTION);
   prompts_.clear();
   Play("l 10 40");  // on the long line, 85 metres from the crossing
   EXPECT_DOUBLE_EQ(mode.first.x, 10);
