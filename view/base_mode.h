@@ -82,8 +82,9 @@ class TEV_BASE_MODE {
   // -- the protocols the window drives
   // Called before the mode is deleted.
   void End();
-  // A left click at the point (captured and constrained by the window);
-  // the point that came out of the click is written back.
+  // A left click at the point, constrained and then captured by the window
+  // (the click's one capture: the mode captures nothing again); the point
+  // that came out of the click is written back.
   void OnLButton(GeoPoint2* point);
   void OnMouseMove(const GeoPoint2& point);
   void OnRButton();

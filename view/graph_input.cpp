@@ -101,9 +101,12 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   // The pointer follows the point where something may have moved it.
   bool jump = (snapper_.AnyOn() || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
               !mode->selecting && mode->objectSnapsAllowed;
+  // One capture per click, of the point the grid, the locks and ortho
+  // left: a node beside the grid line or the axis still takes the click.
+  TrackCursor(&p);
+  mode->current = p;
   mode->SnapPoint(true);
   p = mode->current;
-  TrackCursor(&p);
   mode->OnLButton(&p);
   if (jump) screen_.MoveCursorTo(p);
   cursor_ = p;
