@@ -33,10 +33,11 @@ TEV_ENTITY* TevPicker::EntityAt(const GeoPoint2& p, double a, const std::vector<
     double x1 = e->box.x1 - a, x2 = e->box.x2 + a, y1 = e->box.y1 - a, y2 = e->box.y2 + a;
     if (!(x1 + GeoTol(x1) < p.x && p.x < x2 - GeoTol(x2) && y1 + GeoTol(y1) < p.y && p.y < y2 - GeoTol(y2)))
       continue;
-    double d = e->DistanceTo(p);
-    if (d > a + GeoTol(a)) continue;
+    // A lower priority cannot win: its distance need not be measured.
     int priority = TevEntityKindGroup(*e);
     if (priority < bestPriority) continue;
+    double d = e->DistanceTo(p);
+    if (d > a + GeoTol(a)) continue;
     if (priority > bestPriority || d <= bestDistance + GeoTol(bestDistance))
       best = e, bestPriority = priority, bestDistance = d;
   }
