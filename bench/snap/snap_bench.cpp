@@ -73,62 +73,60 @@ SnapStory& TheStory(int64_t nodes) {
   return nodes <= 1000 ? small : large;
 }
 
-// The capture the window runs at every mouse move.
-void BM_SnapAtMouseMove(benchmark::State& state) {
+// Runs step at the cursor's points in turn.
+template <class Step>
+void AtEachPoint(benchmark::State& state, Step step) {
   SnapStory& s = TheStory(state.range(0));
   size_t i = 0;
-  for (auto _ : state) {
-    s.mode->current = s.cursor[i++ % s.cursor.size()];
+  for (auto _ : state) step(s, s.cursor[i++ % s.cursor.size()]);
+  state.counters["nodes"] = ListCount(s.drawing.Nodes());
+}
+
+// The capture the window runs at every mouse move.
+void BM_SnapAtMouseMove(benchmark::State& state) {
+  AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
+    s.mode->current = p;
     s.mode->SnapPoint(true);
     benchmark::DoNotOptimize(s.mode->current);
-  }
-  state.counters["nodes"] = ListCount(s.drawing.Nodes());
+  });
 }
 
 // What a click runs before the mode's own step: the capture and the pick of
 // the entity under the cursor.
 void BM_ClickSnapAndPick(benchmark::State& state) {
-  SnapStory& s = TheStory(state.range(0));
-  size_t i = 0;
-  for (auto _ : state) {
-    s.mode->current = s.cursor[i++ % s.cursor.size()];
+  AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
+    s.mode->current = p;
     s.mode->SnapPoint(true);
     benchmark::DoNotOptimize(s.mode->PickEntityUnderCursor());
-  }
+  });
 }
 
-// The pick alone, and the capture alone as a click runs it.
+// The pick alone.
 void BM_ClickPick(benchmark::State& state) {
-  SnapStory& s = TheStory(state.range(0));
-  size_t i = 0;
-  for (auto _ : state) {
-    s.mode->current = s.cursor[i++ % s.cursor.size()];
+  AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
+    s.mode->current = p;
     benchmark::DoNotOptimize(s.mode->PickEntityUnderCursor());
-  }
+  });
 }
 
+// The query of the node index the capture makes, the capture radius about
+// the cursor.
 void BM_NodeIndexQuery(benchmark::State& state) {
-  SnapStory& s = TheStory(state.range(0));
-  double r = s.window->CaptureRadius();
   std::vector<TEV_NODE*> near;
-  size_t i = 0;
-  for (auto _ : state) {
-    GeoPoint2 p = s.cursor[i++ % s.cursor.size()];
+  AtEachPoint(state, [&near](SnapStory& s, const GeoPoint2& p) {
+    double r = s.window->CaptureRadius();
     s.drawing.NodesNear(p.x, p.y, r, r, &near);
     benchmark::DoNotOptimize(near.data());
-  }
+  });
 }
 
 // The floor of the click: the one query of the entity index the pick makes,
 // the aperture about the cursor.
 void BM_EntityIndexQueryFloor(benchmark::State& state) {
-  SnapStory& s = TheStory(state.range(0));
-  double a = s.window->Screen().State().pickAperture;
-  size_t i = 0;
-  for (auto _ : state) {
-    GeoPoint2 p = s.cursor[i++ % s.cursor.size()];
+  AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
+    double a = s.window->Screen().State().pickAperture;
     benchmark::DoNotOptimize(s.window->EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a).data());
-  }
+  });
 }
 
 }  // namespace
