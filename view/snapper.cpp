@@ -1,5 +1,7 @@
 #include "view/snapper.h"
 
+#include <cmath>
+
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -29,6 +31,11 @@ constexpr int kSnapTexts[TEV_SNAP_COUNT][2] = {
 constexpr int kSnapOrder[] = {TEV_SNAP_MIDPOINT, TEV_SNAP_INTERSECTION, TEV_SNAP_NEAREST, TEV_SNAP_ENDPOINT};
 
 bool Within(double d, double r) { return d <= r + GeoTol(r); }
+
+// Half the side of a square about a point that holds every point within
+// r of it: a little wider, so that rounding in a distance cannot leave
+// one out.
+double Reach(double r) { return (r + GeoTol(r)) * (1 + 1e-9); }
 
 // The nearest of the points within the radius; among equally near ones
 // the last. *best keeps the distance found (kCaptureFar for none).
@@ -77,7 +84,9 @@ TevCapture TevSnapper::Capture(const GeoPoint2& raw, const TevCaptureAsk& ask) {
   if (!c.found && ask.collected) c.found = NearestWithin(*ask.collected, raw, r, &best, &c.point);
   if (!c.found && ask.columnCorners && ColumnCorner(raw, r, ask.skipType, &c.point))
     c.found = c.columnCorner = true;
-  double d = GeoDistance2(raw, {0, 0});
+  // The origin, measured only where it may lie within the radius.
+  double reach = Reach(r);
+  double d = std::fabs(raw.x) > reach || std::fabs(raw.y) > reach ? HUGE_VAL : GeoDistance2(raw, {0, 0});
   if (Within(d, r) && Within(d, best)) {
     c.point = {0, 0};
     c.origin = true;
@@ -87,9 +96,7 @@ TevCapture TevSnapper::Capture(const GeoPoint2& raw, const TevCaptureAsk& ask) {
 }
 
 bool TevSnapper::NearestNode(const GeoPoint2& raw, double r, double* best, GeoPoint2* found) {
-  // Every node within the radius lies in this box; a little wider, so that
-  // rounding in the distance cannot leave one out.
-  double reach = (r + GeoTol(r)) * (1 + 1e-9);
+  double reach = Reach(r);
   drawing_.NodesNear(raw.x, raw.y, reach, reach, &near_);
   bool any = false;
   for (TEV_NODE* node : near_) {  // list order
