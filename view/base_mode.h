@@ -9,8 +9,8 @@
 // its feedback drawing (DrawFeedback, drawn a second time to erase it, in
 // the inverting raster mode), and the undo step it records. The base gives
 // the click, move and right-click protocols, node capture and the object
-// snaps (node_capture.cpp), and object selection restricted to entity types
-// (mode_selection.cpp).
+// snaps (node_capture.cpp, asking the window's snapper), and object
+// selection restricted to entity types (mode_selection.cpp).
 //
 // A mode belongs to its window, which ends it (End) and deletes it; never
 // while one of its own handlers is still running.

@@ -3,7 +3,9 @@
 // modes, tools and dialogs act on, and the view that shows it. It wraps the
 // headless TevDrawing (entities, nodes, layers, undo) and adds what only a
 // window has: the view transform and its zoom stack, the drawing aids, the
-// colours, the pick aperture, the selection lists and the snap switches.
+// colours, the pick aperture, the selection lists, and the picker and the
+// snapper that the modes ask what lies under the cursor and where a point
+// goes (the snapper holds the snap switches).
 //
 // What it shows goes through its screen output (view/screen_output.h),
 // which its drawing's entities draw into and modes draw their feedback on;

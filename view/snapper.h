@@ -6,7 +6,10 @@
 // Modes ask it through TEV_BASE_MODE::SnapPoint and ApplyObjectSnap
 // (view/node_capture.cpp), which add what is the mode's: whether it
 // captures at all, the points it collected, its type filter, and the
-// cursor.
+// cursor. The window captures at every mouse move (before the grid, the
+// input bar's locks and ortho bind the point) and once at every click
+// (after them, so a node beside a grid line or the ortho axis takes the
+// click); the mode's click applies the object snap and captures nothing.
 //
 // Node capture (Capture), r the capture radius, a distance d counting as
 // within r when d <= r + GeoTol(r):
