@@ -171,8 +171,14 @@ TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {
 }
 
 std::vector<TEV_NODE*> TevDrawing::NodesNear(double x, double y, double rx, double ry) const {
+  std::vector<TEV_NODE*> near;
+  NodesNear(x, y, rx, ry, &near);
+  return near;
+}
+
+void TevDrawing::NodesNear(double x, double y, double rx, double ry, std::vector<TEV_NODE*>* near) const {
   auto inside = [=](const TEV_NODE& node) { return std::fabs(node.x - x) <= rx && std::fabs(node.y - y) <= ry; };
-  return nodeIndex_.All(x, y, rx, ry, inside);
+  nodeIndex_.All(x, y, rx, ry, inside, near);
 }
 
 TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {

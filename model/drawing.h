@@ -116,6 +116,9 @@ class TevDrawing {
   // Every node within rx, ry of (x, y) per coordinate, in list order;
   // through the position index.
   std::vector<TEV_NODE*> NodesNear(double x, double y, double rx, double ry) const;
+  // The same into near, emptied first; for searches at every mouse move,
+  // which keep one vector.
+  void NodesNear(double x, double y, double rx, double ry, std::vector<TEV_NODE*>* near) const;
   // Merges every other node at the node's position into it (their entities
   // and defining entities move over) and frees them; returns the node.
   TEV_NODE* MergeCoincidentNodes(TEV_NODE* node);

@@ -18,33 +18,62 @@ TEV_NODE* TevNodeIndex::ByNumber(int32_t number) {
 void TevNodeIndex::SyncGrid() {
   if (GridCurrent()) return;
   grid_.Clear();
-  for (TevListNode* n = nodes_->head; n; n = n->next) grid_.Add(static_cast<TEV_NODE*>(n->item));
+  lastOrder_ = 0;
+  for (TevListNode* n = nodes_->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    node->order = ++lastOrder_;
+    grid_.Add(node);
+  }
+  // The metre grid waits for the next wide search.
+  wide_.Clear();
+  wideValid_ = false;
   gridSeen_ = nodes_->changes;
   gridValid_ = true;
+}
+
+const TevNodeGrid& TevNodeIndex::WideGrid() {
+  if (!wideValid_) {
+    for (TevListNode* n = nodes_->head; n; n = n->next) wide_.Add(static_cast<TEV_NODE*>(n->item));
+    wideValid_ = true;
+  }
+  return wide_;
 }
 
 bool TevNodeIndex::Append(TEV_NODE* node) {
   SyncGrid();
   if (!numbers_.Append(node)) return false;
-  gridValid_ = grid_.Add(node);  // orders run out only after four billion adds
   gridSeen_ = nodes_->changes;
+  if (lastOrder_ == UINT32_MAX) {  // only after four billion adds
+    gridValid_ = false;
+    return true;
+  }
+  node->order = ++lastOrder_;
+  grid_.Add(node);
+  if (wideValid_) wide_.Add(node);
   return true;
 }
 
 bool TevNodeIndex::Remove(TEV_NODE* node) {
   SyncGrid();
   if (!numbers_.Remove(node)) return false;
-  gridValid_ = grid_.Remove(node);  // else it moved behind the grid's back
+  // Not where the grid has it: it moved behind the grid's back.
+  gridValid_ = grid_.Remove(node) && (!wideValid_ || wide_.Remove(node));
   node->order = 0;
   gridSeen_ = nodes_->changes;
   return true;
 }
 
 void TevNodeIndex::Moved(TEV_NODE* node, double oldX, double oldY) {
-  if (GridCurrent()) grid_.Moved(node, oldX, oldY);
+  if (!GridCurrent()) return;
+  grid_.Moved(node, oldX, oldY);
+  if (wideValid_) wide_.Moved(node, oldX, oldY);
 }
 
 void TevNodeIndex::Renumber() {
-  if (!GridCurrent()) SyncGrid();  // a rebuild numbers them anew
-  else grid_.Renumber(nodes_);
+  if (!GridCurrent()) {
+    SyncGrid();  // a rebuild numbers them anew
+    return;
+  }
+  lastOrder_ = 0;
+  for (TevListNode* n = nodes_->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->order = ++lastOrder_;
 }

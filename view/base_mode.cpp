@@ -187,7 +187,6 @@ void TEV_BASE_MODE::End() {
 
 void TEV_BASE_MODE::OnLButton(GeoPoint2* point) {
   current = *point;
-  SnapPoint(true);
   if (selecting) {
     WindowSelect();
     return;

@@ -9,8 +9,8 @@
 // its feedback drawing (DrawFeedback, drawn a second time to erase it, in
 // the inverting raster mode), and the undo step it records. The base gives
 // the click, move and right-click protocols, node capture and the object
-// snaps (node_capture.cpp), and object selection restricted to entity types
-// (mode_selection.cpp).
+// snaps (node_capture.cpp, asking the window's snapper), and object
+// selection restricted to entity types (mode_selection.cpp).
 //
 // A mode belongs to its window, which ends it (End) and deletes it; never
 // while one of its own handlers is still running.
@@ -82,24 +82,24 @@ class TEV_BASE_MODE {
   // -- the protocols the window drives
   // Called before the mode is deleted.
   void End();
-  // A left click at the point (captured and constrained by the window);
-  // the point that came out of the click is written back.
+  // A left click at the point, constrained and then captured by the window
+  // (the click's one capture: the mode captures nothing again); the point
+  // that came out of the click is written back.
   void OnLButton(GeoPoint2* point);
   void OnMouseMove(const GeoPoint2& point);
   void OnRButton();
   void OnLetterKey(int ch);
 
-  // -- node capture and object snaps (node_capture.cpp)
+  // -- node capture and object snaps (node_capture.cpp), by the window's
+  //    snapper (view/snapper.h)
   // Pulls the current point onto a node, a reference point, a picked
-  // point, a column corner or the origin within the capture radius.
+  // point, a column corner or the origin within the capture radius; with
+  // setCursor the cursor shows whether it was.
   void SnapPoint(bool setCursor);
-  // The intersection of the entity with another one nearest the raw point,
-  // within five pick apertures.
-  bool SnapIntersection(TEV_ENTITY* entity, const GeoPoint2& raw);
-  static bool CaptureColumnCorner(CTevGraphWindow* view, const GeoPoint2& raw, GeoPoint2* out, int skipType);
   void RememberSnapNode(TEV_ENTITY* entity, TEV_NODE* node);
   void FreeTempArrays();
-  // The first object snap switched on, at a left click.
+  // The first object snap switched on, at a left click: the point, and the
+  // mouse, move to what it found; else it says why not.
   void ApplyObjectSnap();
 
   // -- object selection (mode_selection.cpp), into the drawing's selection

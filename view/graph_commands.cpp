@@ -176,20 +176,20 @@ void CTevGraphWindow::EnterArchitecturalMode() {
   if (story_) SetTitle(story_->WindowTitle());
   lastCommand_ = 0;
   referenceSegments_.clear();
-  referencePoints_.clear();
+  snapper_.ReferencePoints().clear();
 }
 
 void CTevGraphWindow::EnterFormworkMode() {
   if (story_) SetTitle(story_->WindowTitle());
   referenceSegments_.clear();
-  referencePoints_.clear();
+  snapper_.ReferencePoints().clear();
   CTevGraphWindow* above = GetPreviousStory();
   if (!above) return;
   for (TEV_ENTITY* entity : TevEntities(above->Drawing().Entities())) {
     if (TevKindFact(*entity, &TevKindCode::formworkReference, false)) {
       CollectWallFaceLines(*entity);
       for (int end = 0; end < 2; ++end)
-        if (TEV_NODE* node = entity->GetNode(end)) referencePoints_.push_back({node->x, node->y});
+        if (TEV_NODE* node = entity->GetNode(end)) snapper_.ReferencePoints().push_back({node->x, node->y});
     } else if (auto* slab = dynamic_cast<TevNodeReferences*>(entity)) {
       if (slab->WorkType() == TEV_SLAB_ON_WALLS) CollectSlabOutline(*entity);
     }

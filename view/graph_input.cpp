@@ -99,13 +99,14 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   ScreenToWorld(x, y, &p.x, &p.y);
   mode->current = p;
   // The pointer follows the point where something may have moved it.
-  bool anySnap = false;
-  for (bool on : snaps_) anySnap = anySnap || on;
-  bool jump = (anySnap || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
+  bool jump = (snapper_.AnyOn() || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
               !mode->selecting && mode->objectSnapsAllowed;
+  // One capture per click, of the point the grid, the locks and ortho
+  // left: a node beside the grid line or the axis still takes the click.
+  TrackCursor(&p);
+  mode->current = p;
   mode->SnapPoint(true);
   p = mode->current;
-  TrackCursor(&p);
   mode->OnLButton(&p);
   if (jump) screen_.MoveCursorTo(p);
   cursor_ = p;

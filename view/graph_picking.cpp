@@ -1,5 +1,6 @@
-// What lies under the cursor, what is selected, and the snap switches of
-// the drawing window.
+// What is selected, the snap and capture commands and the grid snap of the
+// drawing window; the picks and the snaps themselves are the picker's and
+// the snapper's (view/picker.h, view/snapper.h).
 #include <algorithm>
 #include <cmath>
 
@@ -17,66 +18,6 @@
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
 #include "view/window_commands.h"
-
-namespace {
-
-// Texts of the snap switches: on, then off, in the order of the snaps.
-constexpr int kSnapTexts[TEV_SNAP_COUNT][2] = {
-    {20810, 20820}, {20830, 20840}, {20850, 20860}, {20870, 20880}};
-
-constexpr double kPickFar = 1.7e200;
-
-}  // namespace
-
-bool CTevGraphWindow::Pickable(const TEV_ENTITY& entity) const {
-  return !entity.HiddenInWorkingMode() && drawing_->LayerOn(entity.layer);
-}
-
-void CTevGraphWindow::ForPickCandidates(const GeoPoint2& p, const PickVisitor& visit) {
-  double a = screen_.State().pickAperture;
-  // The index hands over the entities whose box, widened by the aperture,
-  // meets the point, in list order: the same ones a walk of the list finds.
-  std::vector<TEV_ENTITY*> near = EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a);
-  for (TEV_ENTITY* e : near) {
-    // One carried by a move is not where it is drawn.
-    if (!Pickable(*e) || (e->stateFlags & TEV_STATE_HIDDEN)) continue;
-    double x1 = e->box.x1 - a, x2 = e->box.x2 + a, y1 = e->box.y1 - a, y2 = e->box.y2 + a;
-    if (!(x1 + GeoTol(x1) < p.x && p.x < x2 - GeoTol(x2) && y1 + GeoTol(y1) < p.y && p.y < y2 - GeoTol(y2)))
-      continue;
-    double d = e->DistanceTo(p);
-    if (d <= a + GeoTol(a)) visit(e, TevEntityKindGroup(*e), d);
-  }
-}
-
-TEV_ENTITY* CTevGraphWindow::PickEntityAt(const GeoPoint2& p, const std::vector<int>& typeCodes) {
-  TEV_ENTITY* best = nullptr;
-  int bestPriority = 0;
-  double bestDistance = kPickFar;
-  ForPickCandidates(p, [&](TEV_ENTITY* e, int priority, double d) {
-    if (!typeCodes.empty() && std::find(typeCodes.begin(), typeCodes.end(), e->typeCode) == typeCodes.end())
-      return;
-    if (priority < bestPriority) return;
-    if (priority > bestPriority || d <= bestDistance + GeoTol(bestDistance))
-      best = e, bestPriority = priority, bestDistance = d;
-  });
-  return best;
-}
-
-TEV_NODE* CTevGraphWindow::PickNodeAt(const GeoPoint2& p) {
-  double a = screen_.State().pickAperture;
-  TEV_NODE* best = nullptr;
-  double bestDistance = kPickFar;
-  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) {
-    auto* node = static_cast<TEV_NODE*>(n->item);
-    if (node->CountFixedAttached() == node->CountAttached()) continue;  // nothing here can move
-    double d = node->DistanceTo(p.x, p.y);
-    if (d <= a + GeoTol(a) && d <= bestDistance) {
-      best = node;
-      bestDistance = d;
-    }
-  }
-  return best;
-}
 
 std::vector<TEV_ENTITY*> CTevGraphWindow::SelectedEntities() const { return drawing_->Selection().InListOrder(); }
 
@@ -130,7 +71,7 @@ void CTevGraphWindow::OnSelectAll() {
   screen_.BeginDraw();
   for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
-    if (Pickable(*e) && !e->Selected()) e->Select();
+    if (picker_.Pickable(*e) && !e->Selected()) e->Select();
   }
   screen_.EndDraw();
   RebuildSelectionLists();
@@ -140,19 +81,10 @@ void CTevGraphWindow::OnSelectNone() {
   screen_.BeginDraw();
   for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
-    if (Pickable(*e) && e->Selected()) e->Deselect(true);
+    if (picker_.Pickable(*e) && e->Selected()) e->Deselect(true);
   }
   screen_.EndDraw();
   RebuildSelectionLists();
-}
-
-void CTevGraphWindow::ToggleSnap(int snap) {
-  if (snap < 0 || snap >= TEV_SNAP_COUNT) return;
-  snaps_[snap] = !snaps_[snap];
-  if (snaps_[snap])
-    for (int other = 0; other < TEV_SNAP_COUNT; ++other)
-      if (other != snap) snaps_[other] = false;
-  TevShowPrompt(kSnapTexts[snap][snaps_[snap] ? 0 : 1]);
 }
 
 void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
@@ -177,10 +109,10 @@ bool CTevGraphWindow::OnCommand(int command) {
   switch (command) {
     case TEV_CMD_SELECT_ALL: OnSelectAll(); return true;
     case TEV_CMD_SELECT_NONE: OnSelectNone(); return true;
-    case TEV_CMD_SNAP_MIDPOINT: OnSnapMidpoint(); return true;
-    case TEV_CMD_SNAP_INTERSECTION: OnSnapIntersection(); return true;
-    case TEV_CMD_SNAP_ENDPOINT: OnSnapEndpoint(); return true;
-    case TEV_CMD_SNAP_NEAREST: OnSnapNearest(); return true;
+    case TEV_CMD_SNAP_MIDPOINT: snapper_.Toggle(TEV_SNAP_MIDPOINT); return true;
+    case TEV_CMD_SNAP_INTERSECTION: snapper_.Toggle(TEV_SNAP_INTERSECTION); return true;
+    case TEV_CMD_SNAP_ENDPOINT: snapper_.Toggle(TEV_SNAP_ENDPOINT); return true;
+    case TEV_CMD_SNAP_NEAREST: snapper_.Toggle(TEV_SNAP_NEAREST); return true;
     default: return TevRunWindowCommand(command, *this) || OnCaptureCommand(command) || OnWindowCommand(command);
   }
 }
@@ -214,10 +146,10 @@ bool CTevGraphWindow::OnCaptureCommand(int command) {
 bool CTevGraphWindow::CommandState(int command, bool* checked) const {
   switch (command) {
     case TEV_CMD_SELECT_ALL: case TEV_CMD_SELECT_NONE: *checked = false; return true;
-    case TEV_CMD_SNAP_MIDPOINT: *checked = snaps_[TEV_SNAP_MIDPOINT]; return true;
-    case TEV_CMD_SNAP_INTERSECTION: *checked = snaps_[TEV_SNAP_INTERSECTION]; return true;
-    case TEV_CMD_SNAP_ENDPOINT: *checked = snaps_[TEV_SNAP_ENDPOINT]; return true;
-    case TEV_CMD_SNAP_NEAREST: *checked = snaps_[TEV_SNAP_NEAREST]; return true;
+    case TEV_CMD_SNAP_MIDPOINT: *checked = snapper_.On(TEV_SNAP_MIDPOINT); return true;
+    case TEV_CMD_SNAP_INTERSECTION: *checked = snapper_.On(TEV_SNAP_INTERSECTION); return true;
+    case TEV_CMD_SNAP_ENDPOINT: *checked = snapper_.On(TEV_SNAP_ENDPOINT); return true;
+    case TEV_CMD_SNAP_NEAREST: *checked = snapper_.On(TEV_SNAP_NEAREST); return true;
     case TEV_CMD_LOCK_TO_NODES: *checked = aids_.lockToNodes != 0; return true;
     case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
     case TEV_CMD_ORTHO: *checked = drawing_->Document()->header->orthoMode != 0; return true;

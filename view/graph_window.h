@@ -3,7 +3,9 @@
 // modes, tools and dialogs act on, and the view that shows it. It wraps the
 // headless TevDrawing (entities, nodes, layers, undo) and adds what only a
 // window has: the view transform and its zoom stack, the drawing aids, the
-// colours, the pick aperture, the selection lists and the snap switches.
+// colours, the pick aperture, the selection lists, and the picker and the
+// snapper that the modes ask what lies under the cursor and where a point
+// goes (the snapper holds the snap switches).
 //
 // What it shows goes through its screen output (view/screen_output.h),
 // which its drawing's entities draw into and modes draw their feedback on;
@@ -28,7 +30,9 @@
 #include "view/entity_index.h"
 #include "view/input_locks.h"
 #include "view/message_box_policy.h"
+#include "view/picker.h"
 #include "view/screen_output.h"
+#include "view/snapper.h"
 #include "view/view_transform.h"
 
 class TEV_ACTION_BASE;
@@ -97,9 +101,6 @@ int TevParseMemberCount(const std::string& text);
 // The steps of the 2D transfer's progress bar: one before every tenth
 // entity, the first included, and never none.
 int TevTransferProgressSteps(int entityCount);
-
-// The object snaps; at most one is on.
-enum : int { TEV_SNAP_MIDPOINT, TEV_SNAP_INTERSECTION, TEV_SNAP_ENDPOINT, TEV_SNAP_NEAREST, TEV_SNAP_COUNT };
 
 constexpr int TEV_GRAPH_TIMER_ID = 1000;
 constexpr int TEV_GRAPH_TIMER_PERIOD = 100;
@@ -217,14 +218,17 @@ class CTevGraphWindow final : public TevDrawingHost,
   // again.
   void InvalidateEntityIndex() { index_.Invalidate(); }
 
-  // -- picking and selection (graph_picking.cpp)
-  // The one picker: among the entities shown whose box, widened by the
-  // pick aperture, holds the point and which lie within the aperture, the
-  // highest pick priority (TevEntityKindGroup) wins however near the
-  // others are; among equals the nearest, a tie going to the later in list
-  // order. typeCodes, when given, are the only types looked at.
-  TEV_ENTITY* PickEntityAt(const GeoPoint2& point, const std::vector<int>& typeCodes = {});
-  TEV_NODE* PickNodeAt(const GeoPoint2& point);
+  // -- picking, snapping and selection (graph_picking.cpp)
+  // What lies under the cursor (view/picker.h) and where a point is pulled
+  // to (view/snapper.h, which holds the object-snap switches).
+  TevPicker& Picker() { return picker_; }
+  TevSnapper& Snapper() { return snapper_; }
+  const TevSnapper& Snapper() const { return snapper_; }
+  // The picker's answers at the window's pick aperture.
+  TEV_ENTITY* PickEntityAt(const GeoPoint2& point, const std::vector<int>& typeCodes = {}) {
+    return picker_.EntityAt(point, screen_.State().pickAperture, typeCodes);
+  }
+  TEV_NODE* PickNodeAt(const GeoPoint2& point) { return picker_.NodeAt(point, screen_.State().pickAperture); }
   // Rebuilds the selected nodes' list; returns the selected entities' count.
   int RebuildSelectionLists();
   void ClearSelection();
@@ -234,16 +238,13 @@ class CTevGraphWindow final : public TevDrawingHost,
   // The drawing's selection in list order.
   std::vector<TEV_ENTITY*> SelectedEntities() const;
   const std::vector<TEV_NODE*>& SelectedNodes() const { return selectedNodes_; }
-  // Flips one snap; switching one on switches the others off.
-  void ToggleSnap(int snap);
-  bool SnapOn(int snap) const { return snaps_[snap]; }
   void SnapToGrid(GeoPoint2* point) const;
   // The first layer of that name, or of the name string-table text id
   // holds; layer 0 when none is.
   int FindLayerByName(const std::string& name) const;
   int FindLayerByStringId(int id) const;
-  // Commands of the window (select all and none, the snaps); false for
-  // the others.
+  // Commands of the window (select all and none, the snaps: 1063 to 1066
+  // each flips its snap); false for the others.
   bool OnCommand(int command);
   // Whether a command is the window's, and its check mark.
   bool CommandState(int command, bool* checked) const;
@@ -310,16 +311,10 @@ class CTevGraphWindow final : public TevDrawingHost,
   void WriteGpdEntities(GPD_FILE& gpd) const;
   int ReadGpdStory(GPD_FILE& gpd);
 
-  // -- lookups (graph_lookups.cpp) and the object snaps of the menu
+  // -- lookups (graph_lookups.cpp)
   // The entity whose handle stands at the current position of a handle
   // list, or null.
   TEV_ENTITY* GetEntityAt(TevList* handles) const;
-  // The commands 1063 to 1066: each flips its snap, switching the other
-  // three off when it comes on, and shows the new state.
-  void OnSnapMidpoint() { ToggleSnap(TEV_SNAP_MIDPOINT); }
-  void OnSnapNearest() { ToggleSnap(TEV_SNAP_NEAREST); }
-  void OnSnapEndpoint() { ToggleSnap(TEV_SNAP_ENDPOINT); }
-  void OnSnapIntersection() { ToggleSnap(TEV_SNAP_INTERSECTION); }
 
   // -- TevSurfaceHandler
   void OnPaint(TevCanvas& canvas) override { Paint(canvas); }
@@ -343,12 +338,6 @@ class CTevGraphWindow final : public TevDrawingHost,
   void ApplyViewState();
   void CollectWallFaceLines(const TEV_ENTITY& wall);
   void CollectSlabOutline(const TEV_ENTITY& slab);
-  // Every pickable entity, in list order, whose box widened by the pick
-  // aperture holds the point strictly and which lies within the aperture,
-  // with its pick priority and distance.
-  using PickVisitor = std::function<void(TEV_ENTITY* entity, int priority, double distance)>;
-  void ForPickCandidates(const GeoPoint2& point, const PickVisitor& visit);
-  bool Pickable(const TEV_ENTITY& entity) const;
   // Draws what joined the selection in the selection colour with its
   // grips, and what left it as it is drawn normally.
   void ShowSelectionChange(const TevSelectionChange& change);
@@ -366,9 +355,10 @@ class CTevGraphWindow final : public TevDrawingHost,
   TevViewTransform transform_;
   TevScreenOutput screen_;
   TevEntityIndex index_;
+  TevPicker picker_{*drawing_, index_};
+  TevSnapper snapper_{*drawing_, index_};
 
   bool scrolling_[2] = {false, false};
-  bool snaps_[TEV_SNAP_COUNT] = {};
   int selectionListener_ = 0;
   std::vector<TEV_NODE*> selectedNodes_;
   GeoPoint2 cursor_{0, 0};
@@ -458,8 +448,6 @@ class CTevGraphWindow final : public TevDrawingHost,
   bool LockToNodes() const { return aids_.lockToNodes != 0; }
   // The capture radius: the node jump factor times the pick aperture.
   double CaptureRadius() const;
-  // In the formwork plan, the node points of the story below.
-  std::vector<GeoPoint2>& ReferencePoints() { return referencePoints_; }
   bool PickingPrintWindow() const { return pickingPrintWindow_; }
   void SetPickingPrintWindow(bool on) { pickingPrintWindow_ = on; }
   // Shift and Ctrl as the key-state service sees them, wherever the
@@ -509,7 +497,6 @@ class CTevGraphWindow final : public TevDrawingHost,
   double localAngle_ = 0;
   bool awaitingFirstPoint_ = false;
   bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
-  std::vector<GeoPoint2> referencePoints_;
   std::vector<TevReferenceSegment> referenceSegments_;
   bool pickingPrintWindow_ = false;
   int cursorResource_ = 0;

@@ -71,7 +71,7 @@ TEST_F(SlabEdgeModeTest, AnEndSnappedOntoAWallsMiddleSplitsItInOneUndoStep) {
   TEV_WALL_ENTITY* wall = PlaceWall(10, 10, 50, 10);
   int32_t handle = wall->handle;
   int32_t far = wall->nodeIds[1];
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   Start(1108);
   Play(Click(30, 35) + Click(31, 11));
   std::vector<TEV_ENTITY*> walls = OfType(TEV_TYPE_WALL);
@@ -135,7 +135,7 @@ TEST_F(SlabEdgeModeTest, CancelAfterTheFirstClickLeavesNoNewNode) {
     drawing_.Clear();
     Window().ClearUndo();
     PlaceWall(10, 10, 50, 10);
-    if (c.snapOnWall != Window().SnapOn(TEV_SNAP_MIDPOINT)) Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+    if (c.snapOnWall != Window().Snapper().On(TEV_SNAP_MIDPOINT)) Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
     Start(1109);
     Play(c.snapOnWall ? Click(31, 11) : Click(20, 30));
     EXPECT_EQ(drawing_.Nodes()->count, 3) << c.what << ": the first click's node";

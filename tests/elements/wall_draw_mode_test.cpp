@@ -260,7 +260,7 @@ TEST_F(WallDrawTest, AMidpointSnapSplitsTheWallAndOneUndoTakesAllBack) {
   TEV_WALL_ENTITY* old = Walls()[0];
   int32_t oldEnd = old->nodeIds[1];
 
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   TevGS().Wall().SetDouble(TevWallSettings::Offset, kThickness / 2);
   Start(1044);
   Play(Click(30, 35) + Click(31, 11));
@@ -362,7 +362,7 @@ TEST_F(WallDrawTest, ARectangleSkipsSidesThatExistAndSplitsTheWallItsCornerSnapp
   Start(1044);
   Play(Click(10, 10) + Click(50, 10));
   TEV_WALL_ENTITY* old = Walls()[0];
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   Start(1042);
   // A at the old wall's midpoint, the rectangle over the wall's second
   // half, which the split makes a wall of its own.

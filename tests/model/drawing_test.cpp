@@ -33,6 +33,15 @@ TEV_NODE* WalkActiveNodeAt(const TevDrawing& drawing, double x, double y) {
   return nullptr;
 }
 
+std::vector<TEV_NODE*> WalkNodesNear(const TevDrawing& drawing, double x, double y, double r) {
+  std::vector<TEV_NODE*> near;
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) {
+    auto* node = static_cast<TEV_NODE*>(n->item);
+    if (std::fabs(node->x - x) <= r && std::fabs(node->y - y) <= r) near.push_back(node);
+  }
+  return near;
+}
+
 TEV_NODE* WalkNodeById(const TevDrawing& drawing, int32_t number) {
   for (TevListNode* n = drawing.Nodes()->head; n; n = n->next)
     if (static_cast<TEV_NODE*>(n->item)->number == number) return static_cast<TEV_NODE*>(n->item);
@@ -59,6 +68,12 @@ void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
     for (double d : {0.0, 0.6e-7, -0.9e-7, 2e-7})
       probes.push_back({node->x + d, node->y - d});
   }
+  // Boxes of a few millimetres, of a cursor's reach and of half a plan:
+  // each reaches the position index at another grain, or walks the list.
+  for (const GeoPoint2& p : probes)
+    for (double r : {0.004, 0.7, 2.5, 40.0})
+      EXPECT_EQ(drawing.NodesNear(p.x, p.y, r, r), WalkNodesNear(drawing, p.x, p.y, r)) << p.x << ", " << p.y
+                                                                                         << " within " << r;
   for (const GeoPoint2& p : probes) {
     EXPECT_EQ(drawing.FindNodeAt(p.x, p.y), WalkNodeAt(drawing, p.x, p.y)) << p.x << ", " << p.y;
     if (TEV_NODE* walked = WalkActiveNodeAt(drawing, p.x, p.y)) {

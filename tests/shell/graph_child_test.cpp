@@ -63,7 +63,7 @@ TEST_F(GraphChildTest, AShownStoryBecomesTheFramesActiveDrawing) {
   EXPECT_EQ(window.Host(), nullptr) << "no screen in memory";
 
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_SNAP_ENDPOINT)) << "the active child sees it first";
-  EXPECT_TRUE(window.SnapOn(TEV_SNAP_ENDPOINT));
+  EXPECT_TRUE(window.Snapper().On(TEV_SNAP_ENDPOINT));
   TevCommandState state;
   EXPECT_TRUE(child->CommandState(TEV_CMD_SNAP_ENDPOINT, &state));
   EXPECT_TRUE(state.enabled);

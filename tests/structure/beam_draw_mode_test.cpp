@@ -229,7 +229,7 @@ TEST_F(BeamDrawTest, AClickOnTheMiddleOfABeamSplitsItAndOneUndoTakesAllBack) {
   int32_t handle = old->handle;
   int nodes = drawing_.Nodes()->count;
 
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   Start(1045);
   Play(Click(30, 35) + Click(31, 9) + Key(13));
   ASSERT_EQ(Beams().size(), 3u);
@@ -267,7 +267,7 @@ TEST_F(BeamDrawTest, ASplitRefusedForASlabLeavesTheNewBeamsStepToItself) {
   drawing_.AddEntity(slab);
   slab->AddParent(old, true);
 
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   Start(1045);
   Play(Click(30, 35) + Click(31, 9) + Key(13));
   ASSERT_EQ(answers_.Notices().size(), 1u);

@@ -127,7 +127,7 @@ const EditScript kScripts[] = {
        t.Play(EditSteps::Click(50, 15) + EditSteps::Click(60, 15) + EditSteps::Click(60, 25));
      }},
     {"a wall whose first click snapped to a wall's midpoint",
-     [](EditSteps& t) { t.Window().ToggleSnap(TEV_SNAP_MIDPOINT); },
+     [](EditSteps& t) { t.Window().Snapper().Toggle(TEV_SNAP_MIDPOINT); },
      [](EditSteps& t) {
        t.Command(1044);
        t.Play(EditSteps::Click(26, 11) + EditSteps::Click(25, 30));

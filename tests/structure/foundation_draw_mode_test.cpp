@@ -260,7 +260,7 @@ TEST_F(FoundationDrawTest, ANearestSnapSplitsTheFoundationAndOneUndoTakesBothBac
   TEV_FOUNDATION_ENTITY* old = Foundations()[0];
   int32_t handle = old->handle, oldEnd = old->nodeIds[1];
 
-  Window().ToggleSnap(TEV_SNAP_NEAREST);
+  Window().Snapper().Toggle(TEV_SNAP_NEAREST);
   Start(1078);
   Play(Click(20, 40) + Click(20, 11) + "c 13;");
   std::vector<TEV_FOUNDATION_ENTITY*> found = Foundations();

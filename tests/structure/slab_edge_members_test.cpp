@@ -30,7 +30,7 @@ TEST_F(SlabEdgeMembersTest, AnEndSnappedOntoABeamsMiddleSplitsItAndOneUndoTakesA
   TEV_BEAM_ENTITY* beam = TevPlaceBeam(drawing_, 10, 10, 50, 10);
   int32_t handle = beam->handle;
   int beamNames = drawing_.NamingCounter(TEV_NAME_BEAM);
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   Start(1108);
   Play(Click(30, 35) + Click(31, 10));
   std::vector<TEV_ENTITY*> beams = OfType(TEV_TYPE_BEAM);

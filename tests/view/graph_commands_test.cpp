@@ -310,9 +310,9 @@ TEST_F(FormworkReferencesTest, TheFormworkPlanShowsTheStoryAboveAndTheArchitectu
   for (size_t i = 2; i < 6; ++i) EXPECT_EQ(segments[i].color, 78);
   EXPECT_EQ(segments[5].segment.p1.y, 4) << "the closing edge";
   EXPECT_EQ(segments[5].segment.p2.y, 0);
-  ASSERT_EQ(ground.ReferencePoints().size(), 2u) << "the wall's end nodes";
-  EXPECT_EQ(ground.ReferencePoints()[0].x, 0);
-  EXPECT_EQ(ground.ReferencePoints()[1].x, 6);
+  ASSERT_EQ(ground.Snapper().ReferencePoints().size(), 2u) << "the wall's end nodes";
+  EXPECT_EQ(ground.Snapper().ReferencePoints()[0].x, 0);
+  EXPECT_EQ(ground.Snapper().ReferencePoints()[1].x, 6);
   EXPECT_EQ(ground.Title(), Ground().WindowTitle());
   EXPECT_NE(ground.Title(), Ground().Name());
   EXPECT_TRUE(WindowOf(Upper()).ReferenceSegments().empty()) << "the top story has nothing above";
@@ -320,7 +320,7 @@ TEST_F(FormworkReferencesTest, TheFormworkPlanShowsTheStoryAboveAndTheArchitectu
   ground.SetLastCommand(1044);
   project_.ToggleWorkingMode();
   EXPECT_TRUE(ground.ReferenceSegments().empty());
-  EXPECT_TRUE(ground.ReferencePoints().empty());
+  EXPECT_TRUE(ground.Snapper().ReferencePoints().empty());
   EXPECT_EQ(ground.LastCommand(), 0);
   EXPECT_EQ(ground.Title(), Ground().Name());
 }

@@ -180,13 +180,13 @@ TEST_F(InputRoutingTest, AClickPutsThePointerOnTheSnappedPointOnlyWhereSomething
   AddLine(20, 10, 40, 10);
   CTevGraphWindow& w = Ready();
   w.Drawing().Document()->header->snapMode = 0;
-  w.ToggleSnap(TEV_SNAP_ENDPOINT);
+  w.Snapper().Toggle(TEV_SNAP_ENDPOINT);
   w.StartMode(std::make_unique<TwoPointMode>(&w));
   Play("l 37 41");
   EXPECT_EQ(host_.cursor.x, 40);
   EXPECT_EQ(host_.cursor.y, 40);
   host_.cursor = {-1, -1};
-  w.ToggleSnap(TEV_SNAP_ENDPOINT);
+  w.Snapper().Toggle(TEV_SNAP_ENDPOINT);
   Play("l 30 20");
   EXPECT_EQ(host_.cursor.x, -1) << "no snap, no grid, no lock: the pointer stays";
 }

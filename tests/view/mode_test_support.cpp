@@ -102,8 +102,11 @@ void ModeTest::ClickAtPoint(double x, double y) {
   GeoPoint2 p{x, y};
   CTevGraphWindow& w = Window();
   w.Screen().BeginDraw();
-  w.MainMode()->OnMouseMove(p);
-  w.MainMode()->OnLButton(&p);
+  TEV_BASE_MODE* mode = w.MainMode();
+  mode->OnMouseMove(p);
+  mode->SnapPoint(true);
+  p = mode->current;
+  mode->OnLButton(&p);
   w.Screen().EndDraw();
   if (w.MainMode()->finished) w.EndFinishedModes();
 }

@@ -64,7 +64,7 @@ TEST_F(NodeCaptureTest, APointIsPulledOntoTheNearestThingWithinTheRadius) {
     drawing_.Clear();
     TwoPointMode& mode = Start();
     for (const GeoPoint2& p : c.nodes) Node(p.x, p.y);
-    Window().ReferencePoints() = c.references;
+    Window().Snapper().ReferencePoints() = c.references;
     mode.pickedPoints = c.picked;
     GeoPoint2 p = Captured(mode, c.raw);
     EXPECT_DOUBLE_EQ(p.x, c.expected.x) << c.what;
@@ -91,7 +91,7 @@ TEST_F(NodeCaptureTest, CtrlCapturesColumnCornersAndSkipsTheObjectSnap) {
   AddColumn(30, 30, 31, 31);
   AddLine(10, 25, 60, 25);
   TwoPointMode& mode = Start();
-  Window().ToggleSnap(TEV_SNAP_MIDPOINT);
+  Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
   keys_.Press(TEV_VK_CONTROL);
   Play("m 50 25; l 32 18");  // near the corner (31, 31)
   EXPECT_DOUBLE_EQ(mode.first.x, 31);
@@ -131,7 +131,7 @@ TEST_F(NodeCaptureTest, TheObjectSnapsMoveTheClickOrSayWhyNot) {
     AddLine(35, 5, 35, 15);
     TwoPointMode& mode = Start(false);
     for (int s = 0; s < TEV_SNAP_COUNT; ++s)
-      if (Window().SnapOn(s) != (s == c.snap)) Window().ToggleSnap(s);
+      if (Window().Snapper().On(s) != (s == c.snap)) Window().Snapper().Toggle(s);
     prompts_.clear();
     Play(c.click);
     EXPECT_NEAR(mode.first.x, c.expected.x, 1e-9) << c.what;
@@ -155,10 +155,56 @@ TEST_F(NodeCaptureTest, AnIntersectionBeyondFivePickAperturesIsRefused) {
   AddLine(0, 10, 99, 10);
   AddLine(95, 0, 95, 20);
   TwoPointMode& mode = Start(false);
-  Window().ToggleSnap(TEV_SNAP_INTERSECTION);
+  Window().Snapper().Toggle(TEV_SNAP_INTERSECTION);
   prompts_.clear();
   Play("l 10 40");  // on the long line, 85 metres from the crossing
   EXPECT_DOUBLE_EQ(mode.first.x, 10);
   ASSERT_FALSE(prompts_.empty());
   EXPECT_EQ(prompts_.back(), "Kesişim bulunamadı.");
+}
+
+// The window captures a click's point once and the mode's click takes it
+// as it comes; a right click captures once too.
+TEST_F(NodeCaptureTest, AClickCapturesItsPointOnce) {
+  Node(21, 21);
+  TwoPointMode& mode = Start();
+  for (const char* click : {"l 20 29", "l 20 29", "r 20 29"}) {  // (20, 21)
+    SCOPED_TRACE(click);
+    Play("m 20 29");
+    int before = Window().Snapper().Captures();
+    Play(click);
+    EXPECT_EQ(Window().Snapper().Captures() - before, 1);
+  }
+  ASSERT_EQ(mode.made.size(), 1u);
+  EXPECT_DOUBLE_EQ(mode.made[0].p2.x, 21) << "the click's point is the node";
+  EXPECT_DOUBLE_EQ(mode.made[0].p2.y, 21);
+}
+
+// The click's capture takes the point as the grid and ortho left it: a
+// node near that point is where the click lands, though the grid line or
+// the ortho axis passes beside it.
+TEST_F(NodeCaptureTest, TheClickCapturesThePointTheGridAndOrthoLeft) {
+  struct Case {
+    const char* what;
+    bool grid, ortho;
+    const char* clicks;  // the last one is measured
+  } cases[] = {
+      {"the grid line of 10 m beside the node", true, false, "l 10 40; l 19 31"},     // (19, 19) to (20, 20)
+      {"the ortho axis through (10, 10) beside it", false, true, "l 10 40; l 29 36"},  // (29, 14) to (29, 10)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawing_.Clear();
+    TwoPointMode& mode = Start();
+    Node(c.grid ? 22 : 30, c.grid ? 21 : 12);
+    Window().Aids().gridX = Window().Aids().gridY = 10;
+    drawing_.Document()->header->snapMode = c.grid;
+    drawing_.Document()->header->orthoMode = c.ortho;
+    Play(c.clicks);
+    ASSERT_EQ(mode.made.size(), 1u);
+    EXPECT_DOUBLE_EQ(mode.made[0].p2.x, c.grid ? 22 : 30);
+    EXPECT_DOUBLE_EQ(mode.made[0].p2.y, c.grid ? 21 : 12);
+  }
+  drawing_.Document()->header->snapMode = 0;
+  drawing_.Document()->header->orthoMode = 0;
 }

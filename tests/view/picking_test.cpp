@@ -151,20 +151,20 @@ TEST_F(PickingTest, NodesArePickedOnlyWhereSomethingCanMove) {
 TEST_F(PickingTest, AtMostOneObjectSnapIsOn) {
   CTevGraphWindow& w = Window();
   w.OnCommand(TEV_CMD_SNAP_NEAREST);
-  EXPECT_TRUE(w.SnapOn(TEV_SNAP_NEAREST));
+  EXPECT_TRUE(w.Snapper().On(TEV_SNAP_NEAREST));
   EXPECT_EQ(prompts_.back(), "En yakın nokta aktif.");
   w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
-  EXPECT_TRUE(w.SnapOn(TEV_SNAP_MIDPOINT));
-  EXPECT_FALSE(w.SnapOn(TEV_SNAP_NEAREST));
+  EXPECT_TRUE(w.Snapper().On(TEV_SNAP_MIDPOINT));
+  EXPECT_FALSE(w.Snapper().On(TEV_SNAP_NEAREST));
   EXPECT_EQ(prompts_.back(), "Orta nokta aktif.");
   w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
-  for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_FALSE(w.SnapOn(snap)) << snap;
+  for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_FALSE(w.Snapper().On(snap)) << snap;
   EXPECT_EQ(prompts_.back(), "Orta nokta aktif değil.");
   struct Case { int command; int snap; const char* on; };
   for (Case c : {Case{TEV_CMD_SNAP_INTERSECTION, TEV_SNAP_INTERSECTION, "Kesişim aktif."},
                  Case{TEV_CMD_SNAP_ENDPOINT, TEV_SNAP_ENDPOINT, "Uç nokta aktif."}}) {
     EXPECT_TRUE(w.OnCommand(c.command));
-    EXPECT_TRUE(w.SnapOn(c.snap));
+    EXPECT_TRUE(w.Snapper().On(c.snap));
     EXPECT_EQ(prompts_.back(), c.on);
     bool checked = false;
     EXPECT_TRUE(w.CommandState(c.command, &checked));
@@ -173,29 +173,29 @@ TEST_F(PickingTest, AtMostOneObjectSnapIsOn) {
   EXPECT_FALSE(w.OnCommand(1000)) << "not the window's";
 }
 
-TEST_F(PickingTest, EachSnapHandlerFlipsItsOwnSnapAndSaysSo) {
+TEST_F(PickingTest, EachSnapCommandFlipsItsOwnSnapAndSaysSo) {
   struct Case {
-    void (CTevGraphWindow::*handler)();
+    int command;
     int snap;
     const char* on;
     const char* off;
   };
   const Case cases[] = {
-      {&CTevGraphWindow::OnSnapMidpoint, TEV_SNAP_MIDPOINT, "Orta nokta aktif.", "Orta nokta aktif değil."},
-      {&CTevGraphWindow::OnSnapNearest, TEV_SNAP_NEAREST, "En yakın nokta aktif.", "En yakın nokta aktif değil."},
-      {&CTevGraphWindow::OnSnapEndpoint, TEV_SNAP_ENDPOINT, "Uç nokta aktif.", "Uç nokta aktif değil."},
-      {&CTevGraphWindow::OnSnapIntersection, TEV_SNAP_INTERSECTION, "Kesişim aktif.", "Kesişim aktif değil."},
+      {TEV_CMD_SNAP_MIDPOINT, TEV_SNAP_MIDPOINT, "Orta nokta aktif.", "Orta nokta aktif değil."},
+      {TEV_CMD_SNAP_NEAREST, TEV_SNAP_NEAREST, "En yakın nokta aktif.", "En yakın nokta aktif değil."},
+      {TEV_CMD_SNAP_ENDPOINT, TEV_SNAP_ENDPOINT, "Uç nokta aktif.", "Uç nokta aktif değil."},
+      {TEV_CMD_SNAP_INTERSECTION, TEV_SNAP_INTERSECTION, "Kesişim aktif.", "Kesişim aktif değil."},
   };
   CTevGraphWindow& w = Window();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.on);
-    (w.*c.handler)();
-    for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_EQ(w.SnapOn(snap), snap == c.snap) << snap;
+    w.OnCommand(c.command);
+    for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_EQ(w.Snapper().On(snap), snap == c.snap) << snap;
     EXPECT_EQ(prompts_.back(), c.on);
   }
   const Case& last = cases[3];
-  (w.*last.handler)();
-  EXPECT_FALSE(w.SnapOn(last.snap));
+  w.OnCommand(last.command);
+  EXPECT_FALSE(w.Snapper().On(last.snap));
   EXPECT_EQ(prompts_.back(), last.off);
 }
 
