@@ -195,36 +195,27 @@ void TEV_ARC_ENTITY::ComputeExtents() {
   GrowDrawingExtents();
 }
 
-bool TEV_ARC_ENTITY::HitTest(const GeoPoint2& point) {
+bool TEV_ARC_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   if (!BoxContains(point)) return false;
-  double t = PickAperture();
-  return DistanceTo(point) <= t + 1e-7 + 1e-7 * std::fabs(t);
+  return DistanceTo(point) <= aperture + 1e-7 + 1e-7 * std::fabs(aperture);
 }
 
-void TEV_ARC_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode) CaptureNodeAt(point);
-}
-
-bool TEV_ARC_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
+GeoPoint2 TEV_ARC_ENTITY::MiddlePoint() const {
   GeoArc arc = Arc();
   double sum = arc.start + arc.end;
   if (arc.start - arc.end > 1e-7 + 1e-7 * std::fabs(arc.start)) sum += 360.0;
-  *point = ArcPointAt(Centre(), radius_, sum / 2);
-  Capture(*point, makeNode);
-  return true;
+  return ArcPointAt(Centre(), radius_, sum / 2);
 }
 
-bool TEV_ARC_ENTITY::SnapEndpoint(GeoPoint2* point, bool makeNode) {
+GeoPoint2 TEV_ARC_ENTITY::NearerEnd(const GeoPoint2& point) const {
   GeoPoint2 start = ArcPointAt(Centre(), radius_, start_);
   GeoPoint2 end = ArcPointAt(Centre(), radius_, end_);
-  double toStart = std::hypot(point->x - start.x, point->y - start.y);
-  double toEnd = std::hypot(point->x - end.x, point->y - end.y);
-  *point = toEnd - toStart > 1e-7 + 1e-7 * toEnd ? start : end;
-  Capture(*point, makeNode);
-  return true;
+  double toStart = std::hypot(point.x - start.x, point.y - start.y);
+  double toEnd = std::hypot(point.x - end.x, point.y - end.y);
+  return toEnd - toStart > 1e-7 + 1e-7 * toEnd ? start : end;
 }
 
-bool TEV_ARC_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
+bool TEV_ARC_ENTITY::NearestPoint(GeoPoint2* point) const {
   double dx = point->x - X[3], dy = point->y - Y[3];
   double length = std::hypot(dx, dy);
   if (length == 0) return false;  // no direction from the centre
@@ -233,7 +224,18 @@ bool TEV_ARC_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
   GeoArc arc = Arc();
   if (!TevAngleInArc(arc.start, arc.end, angle)) return false;
   *point = q;
-  Capture(*point, makeNode);
+  return true;
+}
+
+bool TEV_ARC_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  switch (kind) {
+    case TevSnapKind::Midpoint: *point = MiddlePoint(); break;
+    case TevSnapKind::Endpoint: *point = NearerEnd(*point); break;
+    case TevSnapKind::Nearest:
+      if (!NearestPoint(point)) return false;
+      break;
+  }
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

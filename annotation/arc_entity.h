@@ -54,10 +54,10 @@ class TEV_ARC_ENTITY : public TEV_ENTITY {
   void UpdateFromNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The middle of the sweep, the nearer end, or the point of the arc on
+  // the ray from the centre (false off the sweep or at the centre).
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // The angles turn with the arc and are left unreduced.
   void Rotate(double angle, const GeoPoint2& centre) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
@@ -92,7 +92,9 @@ class TEV_ARC_ENTITY : public TEV_ENTITY {
  private:
   struct FromRecord {};
   TEV_ARC_ENTITY(TevDrawing* drawing, FromRecord);
-  void Capture(const GeoPoint2& point, bool makeNode);
+  GeoPoint2 MiddlePoint() const;
+  GeoPoint2 NearerEnd(const GeoPoint2& point) const;
+  bool NearestPoint(GeoPoint2* point) const;
 
   double radius_ = 0;
   double start_ = 0;

@@ -148,16 +148,17 @@ void TEV_CIRCLE_ENTITY::ComputeExtents() {
   GrowDrawingExtents();
 }
 
-bool TEV_CIRCLE_ENTITY::HitTest(const GeoPoint2& point) {
-  return BoxContains(point) && DistanceTo(point) < PickAperture();
+bool TEV_CIRCLE_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
+  return BoxContains(point) && DistanceTo(point) < aperture;
 }
 
-bool TEV_CIRCLE_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
+bool TEV_CIRCLE_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  if (kind != TevSnapKind::Nearest) return false;
   double dx = point->x - X[0], dy = point->y - Y[0];
   double length = std::hypot(dx, dy);
   if (length == 0) return false;  // the centre has no direction to the circle
   *point = {X[0] + radius_ * dx / length, Y[0] + radius_ * dy / length};
-  if (makeNode) CaptureNodeAt(*point);
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

@@ -38,9 +38,10 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY {
   void UpdateFromNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
-  // False for a point at the centre, which has no direction to the circle.
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The nearest point only; false for a point at the centre, which has no
+  // direction to the circle.
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
   void OnAdded() override { AttachToNodes(); }

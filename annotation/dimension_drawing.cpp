@@ -116,14 +116,14 @@ void TEV_DIMENSION_ENTITY::LayoutRows(const std::vector<TEV_ENTITY*>& bodies) {
 }
 
 bool TEV_DIMENSION_ENTITY::OnAParent(const std::vector<TEV_ENTITY*>& bodies, const GeoPoint2& p) {
-  // On the measured body itself: a wall's hit test widens it by the pick
-  // aperture of the moment, which would lay the texts out by the zoom.
+  // On the measured body itself: no pick aperture, which would lay the
+  // texts out by the zoom; a wall within GEO_EPS of its outline.
   for (TEV_ENTITY* parent : bodies) {
     // The body lies inside its box: the far ones are passed over cheaply.
     const GeoBox& b = parent->box;
     if (p.x < b.x1 - GEO_EPS || p.x > b.x2 + GEO_EPS || p.y < b.y1 - GEO_EPS || p.y > b.y2 + GEO_EPS) continue;
     bool wall = parent->typeCode == TEV_TYPE_WALL || parent->typeCode == TEV_TYPE_WALL_SLAB_EDGE;
-    if (wall ? parent->DistanceTo(p) <= GEO_EPS : parent->HitTest(p)) return true;
+    if (wall ? parent->DistanceTo(p) <= GEO_EPS : parent->HitTest(p, 0)) return true;
   }
   return false;
 }

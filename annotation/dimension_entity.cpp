@@ -266,34 +266,31 @@ double TEV_DIMENSION_ENTITY::DistanceTo(const GeoPoint2& point) {
   return std::fabs(GeoPointLineDistance(point, {P(0), P(1)}));
 }
 
-bool TEV_DIMENSION_ENTITY::HitTest(const GeoPoint2& point) {
-  double aperture = PickAperture();
+bool TEV_DIMENSION_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   double xs[4], ys[4];
   TevThickLineCorners(X[0], Y[0], X[1], Y[1], 2 * aperture, aperture, xs, ys);
   return TevPointInQuad(point.x, point.y, xs, ys);
 }
 
-bool TEV_DIMENSION_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
-  *point = {(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2};
-  if (makeNode) CaptureNodeAt(*point);
-  return true;
-}
-
-bool TEV_DIMENSION_ENTITY::SnapEndpoint(GeoPoint2* point, bool makeNode) {
-  double d0 = GeoDistance2(*point, P(0)), d1 = GeoDistance2(*point, P(1));
-  *point = GeoTolBelow(d0, d1) ? P(0) : P(1);
-  if (makeNode) CaptureNodeAt(*point);
-  return true;
-}
-
-bool TEV_DIMENSION_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  double r = GeoDistance2(*point, P(0));
-  double h = GeoPointLineDistance(*point, {P(0), P(1)});
-  double length = GeoDistance2(P(0), P(1));
-  if (length == 0) return false;
-  double along = std::sqrt(std::fabs(r * r - h * h));
-  *point = {X[0] + along * (X[1] - X[0]) / length, Y[0] + along * (Y[1] - Y[0]) / length};
-  if (makeNode) CaptureNodeAt(*point);
+bool TEV_DIMENSION_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  switch (kind) {
+    case TevSnapKind::Midpoint: *point = {(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2}; break;
+    case TevSnapKind::Endpoint: {
+      double d0 = GeoDistance2(*point, P(0)), d1 = GeoDistance2(*point, P(1));
+      *point = GeoTolBelow(d0, d1) ? P(0) : P(1);
+      break;
+    }
+    case TevSnapKind::Nearest: {
+      double r = GeoDistance2(*point, P(0));
+      double h = GeoPointLineDistance(*point, {P(0), P(1)});
+      double length = GeoDistance2(P(0), P(1));
+      if (length == 0) return false;
+      double along = std::sqrt(std::fabs(r * r - h * h));
+      *point = {X[0] + along * (X[1] - X[0]) / length, Y[0] + along * (Y[1] - Y[0]) / length};
+      break;
+    }
+  }
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

@@ -64,10 +64,10 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   void AttachToNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // On the base line: its middle, its nearer end, or the point as far
+  // from its start as the point is (false for a line of no length).
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void Move(double dx, double dy) override;
   // Dimensions may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }

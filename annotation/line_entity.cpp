@@ -163,33 +163,23 @@ void TEV_LINE_ENTITY::ComputeExtents() {
   GrowDrawingExtents();
 }
 
-bool TEV_LINE_ENTITY::HitTest(const GeoPoint2& point) {
-  double t = PickAperture();
-  return DistanceTo(point) <= t + GeoTol(t);
+bool TEV_LINE_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
+  return DistanceTo(point) <= aperture + GeoTol(aperture);
 }
 
-void TEV_LINE_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode) CaptureNodeAt(point);
-}
-
-bool TEV_LINE_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
-  *point = {(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2};
-  Capture(*point, makeNode);
-  return true;
-}
-
-bool TEV_LINE_ENTITY::SnapEndpoint(GeoPoint2* point, bool makeNode) {
-  double toStart = std::hypot(point->x - X[0], point->y - Y[0]);
-  double toEnd = std::hypot(point->x - X[1], point->y - Y[1]);
-  // A tie goes to the end point.
-  *point = toEnd - toStart > GeoTol(toEnd) ? GeoPoint2{X[0], Y[0]} : GeoPoint2{X[1], Y[1]};
-  Capture(*point, makeNode);
-  return true;
-}
-
-bool TEV_LINE_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
-  Capture(*point, makeNode);
+bool TEV_LINE_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  switch (kind) {
+    case TevSnapKind::Midpoint: *point = {(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2}; break;
+    case TevSnapKind::Endpoint: {
+      double toStart = std::hypot(point->x - X[0], point->y - Y[0]);
+      double toEnd = std::hypot(point->x - X[1], point->y - Y[1]);
+      // A tie goes to the end point.
+      *point = toEnd - toStart > GeoTol(toEnd) ? GeoPoint2{X[0], Y[0]} : GeoPoint2{X[1], Y[1]};
+      break;
+    }
+    case TevSnapKind::Nearest: TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point); break;
+  }
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

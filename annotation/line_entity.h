@@ -32,10 +32,10 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   void UpdateFromNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapEndpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The midpoint, the nearer end (a tie going to the end point) or the
+  // nearest point of the line through both ends.
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // Lines may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
@@ -74,7 +74,6 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   struct FromRecord {};
   TEV_LINE_ENTITY(TevDrawing* drawing, FromRecord);
   void UpdatePlanAngle();
-  void Capture(const GeoPoint2& point, bool makeNode);
 
   const DxfLineType* lineType_;
 };

@@ -144,7 +144,7 @@ bool TEV_TEXT_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
 }
 
 double TEV_TEXT_ENTITY::DistanceTo(const GeoPoint2& point) {
-  if (HitTest(point)) return 0;
+  if (HitTest(point, 0)) return 0;
   double nearest = TEV_FAR_AWAY;
   for (int i = 0; i < 4; ++i)
     nearest = std::min(nearest, std::fabs(GeoPointLineDistance(point, {corners_[i], corners_[(i + 1) % 4]})));
@@ -163,7 +163,7 @@ void TEV_TEXT_ENTITY::ComputeExtents() {
   GrowDrawingExtents();
 }
 
-bool TEV_TEXT_ENTITY::HitTest(const GeoPoint2& p) {
+bool TEV_TEXT_ENTITY::HitTest(const GeoPoint2& p, double) {
   ComputeCorners();
   double x1 = corners_[0].x, y1 = corners_[0].y, x2 = x1, y2 = y1;
   for (const GeoPoint2& c : corners_) {

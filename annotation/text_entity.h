@@ -65,7 +65,8 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   // Texts may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void Rotate(double angle, const GeoPoint2& centre) override;

@@ -153,7 +153,6 @@ double TEV_DIO_ENTITY::DistanceTo(const GeoPoint2& point) {
   return best;
 }
 
-bool TEV_DIO_ENTITY::HitTest(const GeoPoint2& point) {
-  double a = PickAperture();
-  return DistanceTo(point) <= a + 1e-7 + 1e-7 * std::fabs(a);
+bool TEV_DIO_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
+  return DistanceTo(point) <= aperture + 1e-7 + 1e-7 * std::fabs(aperture);
 }

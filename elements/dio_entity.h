@@ -84,7 +84,7 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   void Erase() override;
   void UpdateFromRelated() override;
   void OnAdded() override;
@@ -106,7 +106,7 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   void AddRevealFaces(TEV_FACE_MODEL& model) override;
   std::vector<GeoPoint3> GetRenderHoleLeft() const override;
   std::vector<GeoPoint3> GetRenderHoleRight() const override;
-  int Snap() const override { return snap; }
+  int PlaceAcross() const override { return snap; }
   double Threshold() const override { return threshold; }
   double OpeningHeight() const override { return height; }
 

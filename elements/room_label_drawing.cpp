@@ -103,10 +103,10 @@ bool TEV_SARCHI_TEXT_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
   return coveringShown && RoomBoxMeets(lineBox(coveringPoint, coveringWidth), sides);
 }
 
-bool TEV_SARCHI_TEXT_ENTITY::HitTest(const GeoPoint2& point) { return BoxContains(point); }
+bool TEV_SARCHI_TEXT_ENTITY::HitTest(const GeoPoint2& point, double) { return BoxContains(point); }
 
 double TEV_SARCHI_TEXT_ENTITY::DistanceTo(const GeoPoint2& point) {
-  if (HitTest(point)) return 0;
+  if (HitTest(point, 0)) return 0;
   GeoSegment2 sides[4];
   RoomBoxSides(box, sides);
   double best = TEV_FAR_AWAY;

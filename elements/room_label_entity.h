@@ -74,7 +74,8 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   void Erase() override;
   // Anchors the label again through its slab, then texts and extents.
   void Regenerate() override;

@@ -123,7 +123,7 @@ bool TEV_DRAW_SLAB::ExistingSlabAllows(const GeoPoint2& point) {
   TEV_SLAB_ENTITY* existing = nullptr;
   for (TEV_ENTITY* entity : View()->EntitiesIn(point.x, point.y, point.x, point.y)) {
     auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(entity);
-    if (slab && !slab->HiddenInWorkingMode() && slab->HitTest(point)) existing = slab;
+    if (slab && !slab->HiddenInWorkingMode() && slab->HitTest(point, View()->PickAperture())) existing = slab;
   }
   if (!existing) return true;
   TevUserPolicy& policy = View()->UserPolicy();

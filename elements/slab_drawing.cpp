@@ -127,13 +127,13 @@ void TEV_SLAB_ENTITY::DrawGrips() {
   }
 }
 
-bool TEV_SLAB_ENTITY::HitTest(const GeoPoint2& point) {
+bool TEV_SLAB_ENTITY::HitTest(const GeoPoint2& point, double) {
   std::vector<GeoPoint2> outline = PlanPoints();
   return TevPointInPolygon(point, outline.data(), static_cast<int>(outline.size()));
 }
 
 double TEV_SLAB_ENTITY::DistanceTo(const GeoPoint2& point) {
-  if (HitTest(point)) return 0;
+  if (HitTest(point, 0)) return 0;
   double best = TEV_FAR_AWAY;
   const int n = PointCount();
   for (int i = 0; i < n; ++i) {

@@ -164,7 +164,8 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // The label's drag feedback, in pixels.
   void DrawGeometry() override;
   void DrawGrips() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   double DistanceTo(const GeoPoint2& point) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
 

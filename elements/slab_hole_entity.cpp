@@ -95,7 +95,7 @@ void TEV_SLAB_HOLE_ENTITY::DrawGrips() {
 
 // -- picking and extents
 
-bool TEV_SLAB_HOLE_ENTITY::HitTest(const GeoPoint2& point) {
+bool TEV_SLAB_HOLE_ENTITY::HitTest(const GeoPoint2& point, double) {
   std::vector<GeoPoint2> corners = Corners();
   return TevPointInPolygon(point, corners.data(), static_cast<int>(corners.size()));
 }

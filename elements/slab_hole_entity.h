@@ -30,7 +30,8 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   void OnAdded() override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 

@@ -80,7 +80,7 @@ void TEV_WALL_ENTITY::BuildMesh(TEV_FACE_MODEL& model) {
 void TEV_WALL_ENTITY::AddRenderReveal(TevRenderScene& scene, const TEV_ENTITY& child,
                                       const TevWallOpening& opening, int colorIndex) {
   double offset;
-  switch (opening.Snap()) {
+  switch (opening.PlaceAcross()) {
     case 1: offset = thickness * 0.5; break;
     case 2: offset = thickness - child.thickness * 0.5; break;
     default: offset = child.thickness * 0.5; break;

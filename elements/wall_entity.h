@@ -112,9 +112,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // 0 inside the plaster's outer rectangle, else the distance to the
   // nearest outline or plaster piece.
   double DistanceTo(const GeoPoint2& point) override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void ComputeExtents() override;
   void RebuildOutline() override;
   void Regenerate() override;
@@ -207,8 +206,6 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   bool ReadRecord(TEV_FILE& file);
   static bool IsDimension(const TEV_ENTITY& entity);
   void LeaveNodes();
-  // With makeNode, the node at the point becomes the drawing's captured node.
-  void Capture(const GeoPoint2& point, bool makeNode);
   // Takes the band between an opening's two jamb lines out of the fill.
   void CutFill(const TEV_ENTITY& opening);
   void SetTexture(const std::string& name);

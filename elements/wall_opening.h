@@ -23,7 +23,7 @@ class TevWallOpening {
   virtual std::vector<GeoPoint3> GetRenderHoleRight() const = 0;
   // Where the opening sits across the wall: 0 and 3 on the left face, 1 in
   // the middle, 2 on the right face.
-  virtual int Snap() const = 0;
+  virtual int PlaceAcross() const = 0;
   // The bottom of the opening above the wall's foot, and its height.
   virtual double Threshold() const = 0;
   virtual double OpeningHeight() const = 0;

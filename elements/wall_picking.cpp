@@ -30,23 +30,14 @@ double TEV_WALL_ENTITY::DistanceTo(const GeoPoint2& point) {
   return NearestPiece(plasterEdges, point, NearestPiece(outline, point, TEV_FAR_AWAY));
 }
 
-bool TEV_WALL_ENTITY::HitTest(const GeoPoint2& point) {
-  double aperture = PickAperture();
+bool TEV_WALL_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   return DistanceTo(point) <= aperture + GeoTol(aperture);
 }
 
-void TEV_WALL_ENTITY::Capture(const GeoPoint2& point, bool makeNode) {
-  if (makeNode) CaptureNodeAt(point);
-}
-
-bool TEV_WALL_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
-  *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
-  Capture(*point, makeNode);
-  return true;
-}
-
-bool TEV_WALL_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
-  Capture(*point, makeNode);
+bool TEV_WALL_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  if (kind == TevSnapKind::Midpoint) *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
+  else if (kind == TevSnapKind::Nearest) TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
+  else return false;
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }

@@ -50,7 +50,6 @@ void TevDrawing::Clear() {
   while (ListCount(nodes_) > 0)
     delete static_cast<TEV_NODE*>(ListRemove(nodes_, TEV_LIST_HEAD, TEV_LIST_HEAD));
   selection_.TrustList();
-  if (view_) view_->State().capturedNode = nullptr;
   NoteContentChanged();
 }
 
@@ -114,10 +113,6 @@ bool TevDrawing::AddNode(TEV_NODE* node) { return nodeIndex_.Append(node); }
 
 bool TevDrawing::RemoveNode(TEV_NODE* node) { return nodeIndex_.Remove(node); }
 
-void TevDrawing::ReplaceCapturedNode(TEV_NODE* gone, TEV_NODE* replacement) {
-  if (view_ && view_->State().capturedNode == gone) view_->State().capturedNode = replacement;
-}
-
 void TevDrawing::NodeMoved(TEV_NODE* node, double oldX, double oldY) {
   nodeIndex_.Moved(node, oldX, oldY);
 }
@@ -129,7 +124,6 @@ int TevDrawing::FreeNodesWhere(Unwanted unwanted) {
     auto* node = static_cast<TEV_NODE*>(n->item);
     n = n->next;
     if (!unwanted(*node) || !RemoveNode(node)) continue;
-    ReplaceCapturedNode(node, nullptr);
     delete node;
     ++removed;
   }
@@ -187,7 +181,6 @@ TEV_NODE* TevDrawing::MergeCoincidentNodes(TEV_NODE* node) {
   for (TEV_NODE* coincident : nodeIndex_.All(x, y, GeoTol(x), GeoTol(y), other)) {
     TransferNodeAttachments(node, coincident);
     if (!RemoveNode(coincident)) continue;
-    ReplaceCapturedNode(coincident, node);
     delete coincident;
   }
   return node;

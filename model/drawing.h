@@ -106,9 +106,6 @@ class TevDrawing {
   // Keeps the position index right after a node of the drawing moved from
   // (oldX, oldY) (TEV_NODE::SetPosition calls it).
   void NodeMoved(TEV_NODE* node, double oldX, double oldY);
-  // The window's captured node, when it is the node that goes, becomes the
-  // replacement (null when nothing takes its place).
-  void ReplaceCapturedNode(TEV_NODE* gone, TEV_NODE* replacement);
   // Removes nodes that nothing refers to any longer and frees them.
   int PurgeFreeNodes();
   // The first node within 1e-7 + 1e-7 |v| of (x, y) per coordinate, or null.

@@ -22,14 +22,12 @@ struct TevHatchFill {
 };
 
 // What only a window shows of its drawing: its colours, the size of node
-// markers and grips, the pick aperture, the node the last snap landed on
-// and whether selected entities are being drawn in the selection colour.
+// markers and grips and whether selected entities are being drawn in the
+// selection colour.
 struct TevWindowViewState {
   int backgroundColor = 0;
   int selectionColor = 5;
   int nodeRadius = 1;
-  double pickAperture = 0.1;  // metres
-  TEV_NODE* capturedNode = nullptr;
   bool selectionDrawing = false;
   // The direction marks of columns, when the window shows them.
   bool directionMarks = false;

@@ -138,7 +138,6 @@ void TevEditStep::PlaceNodes(int side) {
     if (!r.copy[1 - side] || r.copy[side]) continue;
     TEV_NODE* live = drawing_.GetNodeById(r.key);
     if (!live || !drawing_.RemoveNode(live)) continue;
-    drawing_.ReplaceCapturedNode(live, nullptr);
     delete live;
   }
   // Every lookup before the first node is linked in behind the index's

@@ -165,7 +165,6 @@ int TevEditTransaction::PurgeUnusedNodes() {
   NoteGone(goneNodes_, std::move(places));
   for (TEV_NODE* node : unused) {
     drawing_.RemoveNode(node);
-    drawing_.ReplaceCapturedNode(node, nullptr);
     delete node;
   }
   return static_cast<int>(unused.size());

@@ -419,15 +419,8 @@ void TEV_ENTITY::ClipOutlines(const GeoPoint2* polygon, int count, TevList* piec
   }
 }
 
-double TEV_ENTITY::PickAperture() const {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  return view ? view->State().pickAperture : 0.0;
-}
-
 void TEV_ENTITY::CaptureNodeAt(const GeoPoint2& point) {
-  if (!drawing) return;
-  TEV_NODE* node = drawing->FindOrAddNode(point.x, point.y);
-  if (TevDrawingView* view = drawing->View()) view->State().capturedNode = node;
+  if (drawing) drawing->FindOrAddNode(point.x, point.y);
 }
 
 void TEV_ENTITY::GrowDrawingExtents() {

@@ -56,6 +56,17 @@ enum : int32_t {
   TEV_OPT_DUMMY = 0x8000,
 };
 
+// The object snaps an entity answers.
+enum class TevSnapKind { Midpoint, Endpoint, Nearest };
+
+// What a snap is asked with: the window's pick aperture in metres, and
+// whether the snapped point becomes a node of the drawing (found there or
+// added), which the window then takes as the captured node.
+struct TevSnapRequest {
+  double aperture = 0;
+  bool makeNode = false;
+};
+
 constexpr int TEV_ENTITY_ID_CHARS = 19;
 constexpr double TEV_FAR_AWAY = 1.7e200;
 
@@ -90,10 +101,15 @@ class TEV_ENTITY : public TevPooled {
   virtual void UpdateFromNodes() {}
   virtual double DistanceTo(const GeoPoint2& point) { (void)point; return TEV_FAR_AWAY; }
   virtual void ComputeExtents() {}
-  virtual bool HitTest(const GeoPoint2& point) { (void)point; return false; }
-  virtual bool SnapMidpoint(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
-  virtual bool SnapEndpoint(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
-  virtual bool SnapNearest(GeoPoint2* point, bool makeNode) { (void)point, (void)makeNode; return false; }
+  // Whether the point picks the entity; aperture: the pick aperture in
+  // metres, which the kinds drawn as lines widen themselves by.
+  virtual bool HitTest(const GeoPoint2& point, double aperture) { (void)point, (void)aperture; return false; }
+  // Moves the point onto the entity as the kind of snap asks; false, the
+  // point as it may be left, when the entity has no such point.
+  virtual bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+    (void)kind, (void)point, (void)request;
+    return false;
+  }
   virtual void Move(double dx, double dy);
   virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   virtual void Rotate(double angle, const GeoPoint2& centre);
@@ -178,11 +194,13 @@ class TEV_ENTITY : public TevPooled {
   // removed and freed, split pieces continue behind their second part.
   static void ClipOutlines(const GeoPoint2* polygon, int count, TevList* outline);
   void GrowDrawingExtents();
-  // The window's pick aperture in metres; 0 for a drawing without a window.
-  double PickAperture() const;
-  // A snap that makes a node: the node at the point (found or added)
-  // becomes the window's captured node.
+  // A snap that makes a node: the drawing's node at the point, found or
+  // added; the caller takes it from the drawing.
   void CaptureNodeAt(const GeoPoint2& point);
+  // The snaps by name, as plain calls of Snap without an aperture.
+  bool SnapMidpoint(GeoPoint2* point, bool makeNode) { return Snap(TevSnapKind::Midpoint, point, {0, makeNode}); }
+  bool SnapEndpoint(GeoPoint2* point, bool makeNode) { return Snap(TevSnapKind::Endpoint, point, {0, makeNode}); }
+  bool SnapNearest(GeoPoint2* point, bool makeNode) { return Snap(TevSnapKind::Nearest, point, {0, makeNode}); }
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
   // a raft); 0 for kinds without one.
   virtual int Subtype() const { return 0; }

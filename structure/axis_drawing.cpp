@@ -129,9 +129,8 @@ void TEV_AXIS_ENTITY::Erase() {
   for (int i = 0; i < 6; ++i) *colours[i] = saved[i];
 }
 
-bool TEV_AXIS_ENTITY::HitTest(const GeoPoint2& point) {
+bool TEV_AXIS_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   if (!BoxContains(point)) return false;
-  const double aperture = PickAperture();
   for (int end = 0; end < 2; ++end) {
     const GeoPoint2 c = LabelCentre(end);
     if (std::fabs(std::hypot(point.x - c.x, point.y - c.y) - labelRadius) < aperture) return true;

@@ -70,8 +70,9 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void UpdateFromNodes() override { RelinkNodes(); }
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The nearest point only.
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void Rotate(double angle, const GeoPoint2& centre) override;
   void Erase() override;
   void RebuildOutline() override;

@@ -115,7 +115,8 @@ double TEV_AXIS_ENTITY::DistanceTo(const GeoPoint2& point) {
   return std::hypot(point.x - (X[0] + t * dx), point.y - (Y[0] + t * dy));
 }
 
-bool TEV_AXIS_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
+bool TEV_AXIS_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  if (kind != TevSnapKind::Nearest) return false;
   const double dx = X[1] - X[0], dy = Y[1] - Y[0], length = std::hypot(dx, dy);
   // An axis of equal ends read from a file has no direction: its start.
   GeoPoint2 snapped{X[0], Y[0]};
@@ -126,7 +127,7 @@ bool TEV_AXIS_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
     snapped = {X[0] + dx * s / length, Y[0] + dy * s / length};
   }
   *point = snapped;
-  if (makeNode) CaptureNodeAt(snapped);
+  if (request.makeNode) CaptureNodeAt(snapped);
   return true;
 }
 

@@ -116,9 +116,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void UpdateFromNodes() override;
   // 0 inside the band, else the distance to the nearest outline piece.
   double DistanceTo(const GeoPoint2& point) override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void ComputeExtents() override;
   void RebuildOutline() override;
   // The size and combined texts and the label positions.

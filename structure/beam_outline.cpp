@@ -215,20 +215,15 @@ double TEV_BEAM_ENTITY::DistanceTo(const GeoPoint2& point) {
   return best;
 }
 
-bool TEV_BEAM_ENTITY::HitTest(const GeoPoint2& point) {
-  double aperture = PickAperture();
+bool TEV_BEAM_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   return DistanceTo(point) <= aperture + GeoTol(aperture);
 }
 
-bool TEV_BEAM_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
-  *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
-  if (makeNode) CaptureNodeAt(*point);
-  return true;
-}
-
-bool TEV_BEAM_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
-  if (makeNode) CaptureNodeAt(*point);
+bool TEV_BEAM_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  if (kind == TevSnapKind::Midpoint) *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
+  else if (kind == TevSnapKind::Nearest) TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
+  else return false;
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

@@ -154,7 +154,7 @@ void TEV_COLUMN_ENTITY::Erase() {
 
 double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) {
   if (columnType != TEV_COLUMN_RECTANGULAR && columnType != TEV_COLUMN_POLYGON) return 0;
-  if (HitTest(point)) return 0;
+  if (HitTest(point, 0)) return 0;
   double best = TEV_FAR_AWAY;
   for (const GeoSegment2& edge : TevGetEntityEdges(*this)) best = std::min(best, TevPointSegmentDistance(point, edge));
   return best;
@@ -166,7 +166,7 @@ bool TEV_COLUMN_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
   return false;
 }
 
-bool TEV_COLUMN_ENTITY::HitTest(const GeoPoint2& point) {
+bool TEV_COLUMN_ENTITY::HitTest(const GeoPoint2& point, double) {
   if (!BoxContains(point)) return false;
   const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
   return TevPointInPolygon(point, ring.data(), static_cast<int>(ring.size()));

@@ -99,7 +99,8 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   double DistanceTo(const GeoPoint2& point) override;
   void Erase() override;
   void RebuildOutline() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   TEV_ENTITY* Clone() const override;
   void Move(double dx, double dy) override;
   void Rotate(double angle, const GeoPoint2& centre) override;

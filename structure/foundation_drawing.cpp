@@ -179,23 +179,16 @@ double TEV_FOUNDATION_ENTITY::DistanceTo(const GeoPoint2& point) {
   return best;
 }
 
-bool TEV_FOUNDATION_ENTITY::HitTest(const GeoPoint2& point) {
-  if (IsRaftEdge()) {
-    double aperture = PickAperture();
-    return DistanceTo(point) <= aperture + GeoTol(aperture);
-  }
+bool TEV_FOUNDATION_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
+  if (IsRaftEdge()) return DistanceTo(point) <= aperture + GeoTol(aperture);
   return BoxContains(point) && FoundationStrictlyInside(point, FoundationFootprint(*this));
 }
 
-bool TEV_FOUNDATION_ENTITY::SnapMidpoint(GeoPoint2* point, bool makeNode) {
-  *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
-  if (makeNode) CaptureNodeAt(*point);
-  return true;
-}
-
-bool TEV_FOUNDATION_ENTITY::SnapNearest(GeoPoint2* point, bool makeNode) {
-  TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
-  if (makeNode) CaptureNodeAt(*point);
+bool TEV_FOUNDATION_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) {
+  if (kind == TevSnapKind::Midpoint) *point = {(X[0] + X[1]) * 0.5, (Y[0] + Y[1]) * 0.5};
+  else if (kind == TevSnapKind::Nearest) TevSnapAlongAxis({{X[0], Y[0]}, {X[1], Y[1]}}, point);
+  else return false;
+  if (request.makeNode) CaptureNodeAt(*point);
   return true;
 }
 

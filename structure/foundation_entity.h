@@ -155,11 +155,11 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // 0 strictly inside the footprint, else the nearest outline or
   // projection edge; a raft slab edge measures from its axis.
   double DistanceTo(const GeoPoint2& point) override;
-  bool HitTest(const GeoPoint2& point) override;
-  bool SnapMidpoint(GeoPoint2* point, bool makeNode) override;
-  // The point at the given distance from point 0 along the axis, so a point
-  // behind the start lands in front of it.
-  bool SnapNearest(GeoPoint2* point, bool makeNode) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The midpoint of the axis; the nearest: the point at the given distance
+  // from point 0 along the axis, so a point behind the start lands in
+  // front of it.
+  bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // The label texts and their anchors.
   void Regenerate() override;
   // Builds the size and combined texts; the width of the text placed

@@ -143,9 +143,8 @@ double TEV_LOAD_ENTITY::DistanceTo(const GeoPoint2& point) {
   return std::min(TevPointSegmentDistance(point, MainSegment()), BoxDistance(LabelBox(), point));
 }
 
-bool TEV_LOAD_ENTITY::HitTest(const GeoPoint2& point) {
-  double p = PickAperture();
-  return DistanceTo(point) <= p + GeoTol(p);
+bool TEV_LOAD_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
+  return DistanceTo(point) <= aperture + GeoTol(aperture);
 }
 
 bool TEV_LOAD_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {

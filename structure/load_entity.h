@@ -47,7 +47,7 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   void RebuildOutline() override { ComputeExtents(); }
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;

@@ -175,4 +175,4 @@ double TEV_SINGULAR_FOUNDATION_ENTITY::DistanceTo(const GeoPoint2& point) {
   return best;
 }
 
-bool TEV_SINGULAR_FOUNDATION_ENTITY::HitTest(const GeoPoint2& point) { return BoxContains(point); }
+bool TEV_SINGULAR_FOUNDATION_ENTITY::HitTest(const GeoPoint2& point, double) { return BoxContains(point); }

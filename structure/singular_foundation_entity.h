@@ -120,7 +120,8 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
-  bool HitTest(const GeoPoint2& point) override;
+  // Inside the entity's area: the aperture widens nothing.
+  bool HitTest(const GeoPoint2& point, double aperture) override;
   void Move(double dx, double dy) override;
   void Erase() override;
   void Regenerate() override;

@@ -200,7 +200,6 @@ void TEV_BASE_MODE::OnLButton(GeoPoint2* point) {
     FirstPoint();
   }
   view_->ResetInputLocks();
-  view_->Screen().State().capturedNode = nullptr;
   *point = current;
 }
 
@@ -208,7 +207,6 @@ void TEV_BASE_MODE::OnMouseMove(const GeoPoint2& point) {
   current = point;
   if (selecting) UpdateSelectionBox();
   else if (pointCount > 0) Track();
-  view_->Screen().State().capturedNode = nullptr;
 }
 
 void TEV_BASE_MODE::OnRButton() {

@@ -209,7 +209,7 @@ void CTevGraphWindow::UpdatePickAperture() {
   double x0, x1, y;
   ScreenToWorld(0, 0, &x0, &y);
   ScreenToWorld(aids_.pickAperture, 0, &x1, &y);
-  screen_.State().pickAperture = x1 - x0;
+  pickAperture_ = x1 - x0;
 }
 
 void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {

@@ -184,7 +184,11 @@ class CTevGraphWindow final : public TevDrawingHost,
   // Recomputes the scales after a zoom, pan, resize or new limits, and
   // keeps the document's view on the current zoom window.
   void UpdateScales();
+  // The pick aperture in metres: the aids' pixels at the current zoom,
+  // which hit tests and snaps are given.
   void UpdatePickAperture();
+  double PickAperture() const { return pickAperture_; }
+  void SetPickAperture(double metres) { pickAperture_ = metres; }
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   int WorldLengthToPixels(double length) const;
   // Zooms so that the window shows whole; with inHistory the zoom is a step
@@ -226,9 +230,9 @@ class CTevGraphWindow final : public TevDrawingHost,
   const TevSnapper& Snapper() const { return snapper_; }
   // The picker's answers at the window's pick aperture.
   TEV_ENTITY* PickEntityAt(const GeoPoint2& point, const std::vector<int>& typeCodes = {}) {
-    return picker_.EntityAt(point, screen_.State().pickAperture, typeCodes);
+    return picker_.EntityAt(point, pickAperture_, typeCodes);
   }
-  TEV_NODE* PickNodeAt(const GeoPoint2& point) { return picker_.NodeAt(point, screen_.State().pickAperture); }
+  TEV_NODE* PickNodeAt(const GeoPoint2& point) { return picker_.NodeAt(point, pickAperture_); }
   // Rebuilds the selected nodes' list; returns the selected entities' count.
   int RebuildSelectionLists();
   void ClearSelection();
@@ -354,6 +358,7 @@ class CTevGraphWindow final : public TevDrawingHost,
   TevDrawingAids aids_;
   TevViewTransform transform_;
   TevScreenOutput screen_;
+  double pickAperture_ = 0.1;
   TevEntityIndex index_;
   TevPicker picker_{*drawing_, index_};
   TevSnapper snapper_{*drawing_, index_};

@@ -8,7 +8,7 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 
-double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * screen_.State().pickAperture; }
+double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * pickAperture_; }
 
 void TEV_BASE_MODE::SnapPoint(bool setCursor) {
   capturedToColumnCorner = false;
@@ -46,7 +46,7 @@ void TEV_BASE_MODE::FreeTempArrays() {
 
 void TEV_BASE_MODE::ApplyObjectSnap() {
   CTevGraphWindow* view = View();
-  TevObjectSnap snap = view->Snapper().ObjectSnap(entityUnderCursor, current, view->Screen().State().pickAperture);
+  TevObjectSnap snap = view->Snapper().ObjectSnap(entityUnderCursor, current, view->PickAperture());
   if (!snap.moved) return;
   if (snap.split && snap.node) RememberSnapNode(entityUnderCursor, snap.node);
   current = snap.point;

@@ -5,7 +5,6 @@
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
-#include "model/drawing_view.h"
 #include "model/entity.h"
 #include "model/entity_intersect.h"
 #include "model/entity_points.h"
@@ -145,7 +144,7 @@ TevObjectSnap TevSnapper::ObjectSnap(TEV_ENTITY* entity, const GeoPoint2& point,
   }
   GeoPoint2 p = point;
   TEV_NODE* node = nullptr;
-  if (!entity || !EntitySnap(*entity, kind, &p, &node)) {
+  if (!entity || !EntitySnap(*entity, kind, aperture, &p, &node)) {
     TevShowPrompt(kind == TEV_SNAP_MIDPOINT  ? TEV_STR_NO_MIDPOINT
                   : kind == TEV_SNAP_NEAREST ? TEV_STR_NO_NEAREST
                                              : TEV_STR_NO_ENDPOINT);
@@ -158,14 +157,13 @@ TevObjectSnap TevSnapper::ObjectSnap(TEV_ENTITY* entity, const GeoPoint2& point,
   return snap;
 }
 
-bool TevSnapper::EntitySnap(TEV_ENTITY& entity, int snap, GeoPoint2* point, TEV_NODE** node) {
-  bool found = snap == TEV_SNAP_MIDPOINT ? entity.SnapMidpoint(point, true)
-               : snap == TEV_SNAP_NEAREST ? entity.SnapNearest(point, true)
-                                          : entity.SnapEndpoint(point, true);
-  // The entity leaves the node it found or made as the window's captured
-  // node.
-  TevDrawingView* view = drawing_.View();
-  *node = found && view ? view->State().capturedNode : nullptr;
+bool TevSnapper::EntitySnap(TEV_ENTITY& entity, int snap, double aperture, GeoPoint2* point, TEV_NODE** node) {
+  const TevSnapKind kind = snap == TEV_SNAP_MIDPOINT  ? TevSnapKind::Midpoint
+                           : snap == TEV_SNAP_NEAREST ? TevSnapKind::Nearest
+                                                      : TevSnapKind::Endpoint;
+  bool found = entity.Snap(kind, point, {aperture, true});
+  // The entity found or made a node at the snapped point: the one there.
+  *node = found && entity.drawing ? entity.drawing->FindOrAddNode(point->x, point->y) : nullptr;
   return found;
 }
 

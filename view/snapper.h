@@ -103,7 +103,7 @@ class TevSnapper {
   bool NearestNode(const GeoPoint2& raw, double radius, double* best, GeoPoint2* found);
   // The entity's own snap of the kind (midpoint, nearest, end point) at
   // the point, and the node it found or made there.
-  bool EntitySnap(TEV_ENTITY& entity, int snap, GeoPoint2* point, TEV_NODE** node);
+  bool EntitySnap(TEV_ENTITY& entity, int snap, double aperture, GeoPoint2* point, TEV_NODE** node);
 
   TevDrawing& drawing_;
   TevEntityIndex& index_;

@@ -124,7 +124,7 @@ void BM_NodeIndexQuery(benchmark::State& state) {
 // the aperture about the cursor.
 void BM_EntityIndexQueryFloor(benchmark::State& state) {
   AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
-    double a = s.window->Screen().State().pickAperture;
+    double a = s.window->PickAperture();
     benchmark::DoNotOptimize(s.window->EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a).data());
   });
 }

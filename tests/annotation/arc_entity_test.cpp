@@ -174,8 +174,8 @@ TEST_F(ArcTest, EqualAnglesKeepTheArcButItIsEmpty) {
 
 TEST_F(ArcTest, HitsStopAtTheBoxAndSnapsFollowTheSweep) {
   TEV_ARC_ENTITY* arc = AddArc(0, 0, 2, 0, 90);
-  EXPECT_FALSE(arc->HitTest({2.0001, 0.5})) << "just outside the box, whatever the tolerance";
-  EXPECT_FALSE(arc->HitTest({-1, 1}));
+  EXPECT_FALSE(arc->HitTest({2.0001, 0.5}, 0.1)) << "just outside the box, whatever the tolerance";
+  EXPECT_FALSE(arc->HitTest({-1, 1}, 0.1));
   GeoPoint2 p{3, 3};
   ASSERT_TRUE(arc->SnapNearest(&p, true));
   EXPECT_NEAR(p.x, std::sqrt(2.0), 1e-9);

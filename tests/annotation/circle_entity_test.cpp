@@ -41,8 +41,8 @@ TEST_F(CircleTest, DistancesAndHits) {
   TEV_CIRCLE_ENTITY* circle = AddCircle(0, 0, 2);
   EXPECT_EQ(circle->DistanceTo({5, 0}), 3);
   EXPECT_EQ(circle->DistanceTo({0, 0}), 2);
-  EXPECT_FALSE(circle->HitTest({2.5, 0})) << "outside the box";
-  EXPECT_FALSE(circle->HitTest({0, 0})) << "the centre is far from the circle";
+  EXPECT_FALSE(circle->HitTest({2.5, 0}, 0.1)) << "outside the box";
+  EXPECT_FALSE(circle->HitTest({0, 0}, 0.1)) << "the centre is far from the circle";
   EXPECT_EQ(circle->box.x1, -2);
   EXPECT_EQ(circle->box.y2, 2);
 }

@@ -88,7 +88,7 @@ TEST_F(TextTest, OnlyPointsStrictlyInsideTheBoxHitIt) {
     bool hits;
   } cases[] = {{{1, 0}, true}, {{0, 0}, false}, {{w, -1.5}, false}, {{1, 1}, false},
                {{w, 0}, false}, {{w + 0.01, 0}, false}, {{w - 0.01, -1.49}, true}};
-  for (const Case& c : cases) EXPECT_EQ(text->HitTest(c.p), c.hits) << c.p.x << " " << c.p.y;
+  for (const Case& c : cases) EXPECT_EQ(text->HitTest(c.p, 0.1), c.hits) << c.p.x << " " << c.p.y;
   EXPECT_EQ(text->DistanceTo({1, 0}), 0);
   EXPECT_NEAR(text->DistanceTo({w + 1, 0}), 1, 1e-9) << "to the nearest side's line";
 }

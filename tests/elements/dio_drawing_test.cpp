@@ -287,7 +287,6 @@ TEST_F(DioDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
 TEST_F(DioDrawingTest, PickingTakesTheWidenedOpeningOrTheNearestSymbolLine) {
   TEV_DIO_ENTITY* door = Loose();
   door->symbolLines = {{{1, 0.5}, {2, 0.5}}};
-  view_.State().pickAperture = 0.1;
   struct Case {
     GeoPoint2 at;
     double distance;
@@ -301,7 +300,7 @@ TEST_F(DioDrawingTest, PickingTakesTheWidenedOpeningOrTheNearestSymbolLine) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(door->DistanceTo(c.at), c.distance, 1e-9) << c.at.x << "," << c.at.y;
-    EXPECT_EQ(door->HitTest(c.at), c.hit) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(door->HitTest(c.at, 0.1), c.hit) << c.at.x << "," << c.at.y;
   }
   door->symbolLines.clear();
   EXPECT_EQ(door->DistanceTo({1.5, 0.3}), TEV_FAR_AWAY);

@@ -381,11 +381,11 @@ TEST_F(SlabDrawingTest, PickingInsideTheOutlineAndDistanceToItsEdges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
-    EXPECT_EQ(slab->HitTest(c.at), c.hit);
+    EXPECT_EQ(slab->HitTest(c.at, 0.1), c.hit);
     EXPECT_NEAR(slab->DistanceTo(c.at), c.distance, 1e-9);
   }
   slab->RemovePoints(4);
-  EXPECT_FALSE(slab->HitTest({5, 5}));
+  EXPECT_FALSE(slab->HitTest({5, 5}, 0.1));
   EXPECT_EQ(slab->DistanceTo({5, 5}), TEV_FAR_AWAY) << "no outline: nothing near";
 }
 

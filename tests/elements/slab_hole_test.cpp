@@ -274,12 +274,12 @@ TEST_F(SlabHoleTest, InsideIsAHitAndDistanceIsToTheNearestEdgeTheClosingOneInclu
       {{9, 6}, false, std::hypot(3, 1)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(hole->HitTest(c.point), c.hit) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(hole->HitTest(c.point, 0.1), c.hit) << c.point.x << "," << c.point.y;
     EXPECT_NEAR(hole->DistanceTo(c.point), c.distance, 1e-12) << c.point.x << "," << c.point.y;
   }
 
   SetCorners(*hole, {{3, 3}});
-  EXPECT_FALSE(hole->HitTest({3, 3})) << "one corner encloses nothing";
+  EXPECT_FALSE(hole->HitTest({3, 3}, 0.1)) << "one corner encloses nothing";
   EXPECT_NEAR(hole->DistanceTo({6, 7}), 5, 1e-12);
   SetCorners(*hole, {});
   EXPECT_EQ(hole->DistanceTo({0, 0}), TEV_FAR_AWAY);

@@ -35,7 +35,7 @@ class Door : public TEV_ENTITY, public TevWallOpening {
   void AddRevealFaces(TEV_FACE_MODEL& model) override { ++revealsAsked, model.AddQuad({1, 0.1}, {1, -0.1}, 0, 2.1); }
   std::vector<GeoPoint3> GetRenderHoleLeft() const override { return GetHoleOutline(0); }
   std::vector<GeoPoint3> GetRenderHoleRight() const override { return GetHoleOutline(1); }
-  int Snap() const override { return snap; }
+  int PlaceAcross() const override { return snap; }
   double Threshold() const override { return 0; }
   double OpeningHeight() const override { return 2.1; }
 

@@ -847,23 +847,6 @@ TEST_F(WallTest, DetachingLetsGoOfDimensionsThatStay) {
   EXPECT_EQ(selected->parents.size(), 2u) << "all its parents go";
 }
 
-// A window that only holds the view state picking reads and writes.
-class PickingView : public TevDrawingView {
- public:
-  void SelectPen(int) override {}
-  void SelectLineType(const DxfLineType*) override {}
-  void SelectLayer(int) override {}
-  int RasterMode() const override { return TEV_RASTER_COPY; }
-  void SetRasterMode(int) override {}
-  void DrawWorldLine(double, double, double, double) override {}
-  void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
-  void DrawScreenPolyline(const int*, int) override {}
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  int ClientWidth() const override { return 100; }
-  int ClientHeight() const override { return 100; }
-  bool Printing() const override { return false; }
-};
-
 TEST_F(WallJoinTest, PickingAndSnaps) {
   TEV_WALL_ENTITY* wall = Wall(0, 0, 4, 0, true);
   struct Case {
@@ -875,11 +858,8 @@ TEST_F(WallJoinTest, PickingAndSnaps) {
   };
   for (const Case& c : cases)
     EXPECT_NEAR(wall->DistanceTo({c.p.x, c.p.y}), c.distance, 1e-9) << c.p.x << ", " << c.p.y;
-  PickingView view;
-  drawing_.SetView(&view);
-  view.State().pickAperture = 0.4;
-  EXPECT_TRUE(wall->HitTest({2, 0.5}));
-  EXPECT_FALSE(wall->HitTest({2, 0.6}));
+  EXPECT_TRUE(wall->HitTest({2, 0.5}, 0.4));
+  EXPECT_FALSE(wall->HitTest({2, 0.6}, 0.4));
 
   GeoPoint2 p{7, 3};
   EXPECT_TRUE(wall->SnapNearest(&p, false));
@@ -888,11 +868,12 @@ TEST_F(WallJoinTest, PickingAndSnaps) {
   wall->SnapNearest(&p, false);
   ExpectPoint(p.x, p.y, {2, 0}, "behind point 0: as far in front of it");
   p = {9, 9};
+  ASSERT_EQ(drawing_.FindNodeAt(2, 0), nullptr);
   EXPECT_TRUE(wall->SnapMidpoint(&p, true));
   ExpectPoint(p.x, p.y, {2, 0}, "midpoint");
-  ASSERT_NE(view.State().capturedNode, nullptr);
-  EXPECT_EQ(view.State().capturedNode->x, 2);
-  drawing_.SetView(nullptr);
+  EXPECT_NE(drawing_.FindNodeAt(2, 0), nullptr) << "the snap leaves a node at the midpoint";
+  p = {9, 9};
+  EXPECT_FALSE(wall->Snap(TevSnapKind::Endpoint, &p, {0.4, true})) << "a wall offers no end to snap to";
 }
 
 }  // namespace

@@ -273,12 +273,7 @@ TEST_F(DrawingLookupTest, MergingAndPurgingKeepTheIndexesRight) {
   for (int32_t number : merged) EXPECT_EQ(drawing_.GetNodeById(number), nullptr) << "merged away";
   ExpectIndexesAgree(drawing_, "merge");
 
-  RecordingView view;
-  drawing_.SetView(&view);
-  view.State().capturedNode = drawing_.FindNodeAt(9, 9);
   EXPECT_EQ(drawing_.PurgeFreeNodes(), 1);
-  EXPECT_EQ(view.State().capturedNode, nullptr) << "a freed node is no longer the captured one";
-  drawing_.SetView(nullptr);
   EXPECT_EQ(drawing_.FindNodeAt(9, 9), nullptr);
   ExpectIndexesAgree(drawing_, "purge");
 }

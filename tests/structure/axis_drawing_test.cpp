@@ -173,10 +173,10 @@ TEST_F(AxisDrawingTest, AClickOnAHiddenLabelCirclePicksTheAxis) {
   axis->leftLabelShown = 0;
   axis->RebuildOutline();
   const GeoPoint2 c = axis->LabelCentre(0);
-  EXPECT_TRUE(axis->HitTest({c.x - axis->labelRadius, c.y}));
-  EXPECT_TRUE(axis->HitTest({c.x, c.y + axis->labelRadius}));
-  EXPECT_FALSE(axis->HitTest({5, 30.2})) << "beside the line";
-  EXPECT_TRUE(axis->HitTest({5, 30.02}));
+  EXPECT_TRUE(axis->HitTest({c.x - axis->labelRadius, c.y}, 0.1));
+  EXPECT_TRUE(axis->HitTest({c.x, c.y + axis->labelRadius}, 0.1));
+  EXPECT_FALSE(axis->HitTest({5, 30.2}, 0.1)) << "beside the line";
+  EXPECT_TRUE(axis->HitTest({5, 30.02}, 0.1));
 }
 
 }  // namespace

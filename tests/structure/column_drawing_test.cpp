@@ -182,7 +182,7 @@ TEST_F(ColumnDrawingTest, PicksInsideTheOutlineOnly) {
     GeoPoint2 p;
     bool hit;
   } cases[] = {{{1.318, 0.894}, true}, {{1.0, 0.9}, false}, {{1.1, 1.2}, false}, {{1.25, 1.0}, true}};
-  for (const Case& c : cases) EXPECT_EQ(column_->HitTest(c.p), c.hit) << c.p.x << "," << c.p.y;
+  for (const Case& c : cases) EXPECT_EQ(column_->HitTest(c.p, 0.1), c.hit) << c.p.x << "," << c.p.y;
 }
 
 }  // namespace

@@ -250,8 +250,6 @@ TEST_F(FoundationDrawingTest, AFoundationOfNoLengthGivesFiniteLabelsSnapsAndBox)
 // -- picking and snapping
 
 TEST_F(FoundationDrawingTest, AFoundationIsPickedStrictlyInsideItsFootprintAndARaftEdgeNearItsAxis) {
-  Record();
-  view_.State().pickAperture = 0.1;
   // Footprint of the settings: 0.3 + 0.4 on either side of the axis.
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 0, 4, 0);
   TEV_FOUNDATION_ENTITY* edge = Foundation(0, 3, 4, 3, TEV_TYPE_RAFT_EDGE);
@@ -276,7 +274,7 @@ TEST_F(FoundationDrawingTest, AFoundationIsPickedStrictlyInsideItsFootprintAndAR
   };
   for (const Case& c : cases) {
     auto* e = const_cast<TEV_FOUNDATION_ENTITY*>(c.entity);
-    EXPECT_EQ(e->HitTest(c.at), c.hit) << c.what;
+    EXPECT_EQ(e->HitTest(c.at, 0.1), c.hit) << c.what;
   }
 }
 
@@ -285,7 +283,7 @@ TEST_F(FoundationDrawingTest, OutsideTheFootprintTheDistanceIsToTheNearestEdgeOf
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 0, 4, 4);
   GeoPoint2 inBoxOnly{0.5, 3.5};
   ASSERT_TRUE(f->BoxContains(inBoxOnly));
-  EXPECT_FALSE(f->HitTest(inBoxOnly));
+  EXPECT_FALSE(f->HitTest(inBoxOnly, 0.1));
   EXPECT_EQ(f->DistanceTo(inBoxOnly), TEV_FAR_AWAY) << "no edges yet";
   AddPiece(f->outline, 0, 1, 4, 5, 3, false);  // hidden pieces still count
   EXPECT_NEAR(f->DistanceTo(inBoxOnly), std::sqrt(2.0), 1e-9);

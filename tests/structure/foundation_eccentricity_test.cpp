@@ -168,7 +168,7 @@ TEST_F(FoundationEccentricityTest, AFoundationAcrossTheLineCollapsesWithoutNaN) 
   }
   for (double v : {f->box.x1, f->box.y1, f->box.x2, f->box.y2}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FALSE(std::isnan(f->DistanceTo({25, 21})));
-  f->HitTest({25, 21});
+  f->HitTest({25, 21}, Window().PickAperture());
   Window().ComputeExtents();
   // A regeneration of the story builds it the same way.
   TevRegenerateStory(drawing_);

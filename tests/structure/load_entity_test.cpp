@@ -88,7 +88,6 @@ class LoadTest : public ::testing::Test {
     saved_ = TevGS();
     TevSetFontService(&fonts_);
     drawing_.ToggleWorkingMode();  // the formwork plan
-    view_.State().pickAperture = 0.3;
   }
   ~LoadTest() override {
     TevSetFontService(nullptr);
@@ -251,7 +250,7 @@ TEST_F(LoadTest, PicksHitTheShaftOrLineAndTheLabelBoxWithinThePickDistance) {
       {line, {23, 9.5}, false, "0.5 below the line"},
       {line, {25.3, 11.4}, true, "on the label over the midpoint"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.load->HitTest(c.at), c.hit) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(c.load->HitTest(c.at, 0.3), c.hit) << c.what;
 }
 
 TEST_F(LoadTest, AWindowSideCrossingALineLoadCatchesItAndNeverAPointLoad) {

@@ -35,7 +35,7 @@ class Opening final : public TEV_ENTITY, public TevWallOpening {
   void AddRevealFaces(TEV_FACE_MODEL&) override {}
   std::vector<GeoPoint3> GetRenderHoleLeft() const override { return {}; }
   std::vector<GeoPoint3> GetRenderHoleRight() const override { return {}; }
-  int Snap() const override { return 1; }
+  int PlaceAcross() const override { return 1; }
   double Threshold() const override { return 0; }
   double OpeningHeight() const override { return height_; }
 

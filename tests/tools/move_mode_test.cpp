@@ -47,7 +47,7 @@ class MoveTestAxis final : public TEV_ENTITY {
     *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
     return true;
   }
-  bool HitTest(const GeoPoint2& p) override { return std::fabs(p.y - Y[0]) < 0.5; }
+  bool HitTest(const GeoPoint2& p, double) override { return std::fabs(p.y - Y[0]) < 0.5; }
   double DistanceTo(const GeoPoint2& p) override { return std::fabs(p.y - Y[0]); }
 };
 
@@ -75,7 +75,7 @@ class MoveTestCamera final : public TEV_ENTITY, public TevCameraEntity {
     copy->height = height, copy->tilt = tilt, copy->upward = upward, copy->window = window;
     return copy;
   }
-  bool HitTest(const GeoPoint2& p) override { return std::hypot(p.x - X[0], p.y - Y[0]) < 1; }
+  bool HitTest(const GeoPoint2& p, double) override { return std::hypot(p.x - X[0], p.y - Y[0]) < 1; }
   double DistanceTo(const GeoPoint2& p) override { return std::hypot(p.x - X[0], p.y - Y[0]); }
   bool IsCamera() const override { return true; }
   TevCameraPose CameraPose() const override { return {X[0], Y[0], height, tilt, planAngle, upward}; }

@@ -146,8 +146,8 @@ TEST_F(NodeCaptureTest, TheObjectSnapsMoveTheClickOrSayWhyNot) {
     if (c.remembered) {
       ASSERT_NE(mode.snapSplitNodes[0], nullptr);
       EXPECT_NEAR(mode.snapSplitNodes[0]->x, c.expected.x, 1e-9) << c.what << ": the node made there";
+      EXPECT_EQ(drawing_.FindNodeAt(c.expected.x, c.expected.y), mode.snapSplitNodes[0]) << c.what;
     }
-    EXPECT_EQ(Window().Screen().State().capturedNode, nullptr) << c.what << ": cleared after the click";
   }
 }
 
