@@ -359,11 +359,11 @@ void TEV_DIMENSION_ENTITY::DrawLastPointMarker() {
 
 void TEV_DIMENSION_ENTITY::EraseLastPointMarker() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (view && !detail.empty()) DrawMarker(detail.back(), view->State().backgroundColor);
+  if (view && !detail.empty()) DrawMarker(detail.back(), view->BackgroundColor());
 }
 
 void TEV_DIMENSION_ENTITY::EraseAllPointMarkers() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view) return;
-  for (const GeoPoint2& p : detail) DrawMarker(p, view->State().backgroundColor);
+  for (const GeoPoint2& p : detail) DrawMarker(p, view->BackgroundColor());
 }

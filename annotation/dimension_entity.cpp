@@ -302,15 +302,6 @@ void TEV_DIMENSION_ENTITY::Move(double dx, double dy) {
       for (GeoPoint2& a : anchors_[row]) a.x += dx, a.y += dy;
 }
 
-void TEV_DIMENSION_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t saved[3] = {color, textColor, tickColor};
-  color = textColor = tickColor = view->State().backgroundColor;
-  Draw();
-  color = saved[0], textColor = saved[1], tickColor = saved[2];
-}
-
 void TEV_DIMENSION_ENTITY::ComputeExtents() {
   box = {X[0], Y[0], X[0], Y[0]};
   auto grow = [this](const GeoPoint2& p) {

@@ -71,7 +71,6 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   void Move(double dx, double dy) override;
   // Dimensions may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void Erase() override;
   void UpdateFromRelated() override;
   void OnAdded() override;
   void OnRestored() override { OnAdded(); }

@@ -236,7 +236,7 @@ void TEV_TEXT_ENTITY::Draw() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view) return;
   view->SelectLayer(layer);
-  int background = view->State().backgroundColor;
+  int background = view->BackgroundColor();
   std::vector<std::string> lines = Lines();
   int last = static_cast<int>(lines.size()) - 1;
   for (int i = 0; i <= last; ++i) {

@@ -133,15 +133,6 @@ void TEV_DIO_ENTITY::DrawGrips() {
   DrawPolygonGrips(xs, ys, 4);
 }
 
-void TEV_DIO_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t saved[2] = {color, labelColor};
-  color = labelColor = view->State().backgroundColor;
-  Draw();
-  color = saved[0], labelColor = saved[1];
-}
-
 // -- picking
 
 double TEV_DIO_ENTITY::DistanceTo(const GeoPoint2& point) {

@@ -85,7 +85,6 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void Erase() override;
   void UpdateFromRelated() override;
   void OnAdded() override;
   void StoreAsCurrentSettings() override;

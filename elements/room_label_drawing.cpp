@@ -82,15 +82,6 @@ void TEV_SARCHI_TEXT_ENTITY::DrawGrips() {
   for (int i = 0; i < 4; ++i) DrawGrip({xs[i], ys[i]});
 }
 
-void TEV_SARCHI_TEXT_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t saved[3] = {nameColor, areaColor, color};
-  nameColor = areaColor = color = view->State().backgroundColor;
-  Draw();
-  nameColor = saved[0], areaColor = saved[1], color = saved[2];
-}
-
 // -- picking and extents
 
 bool TEV_SARCHI_TEXT_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {

@@ -76,7 +76,6 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   void ComputeExtents() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void Erase() override;
   // Anchors the label again through its slab, then texts and extents.
   void Regenerate() override;
   void OnAdded() override;

@@ -297,7 +297,7 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
 
 void TEV_DRAW_SLAB::EraseSlabName() {
   int32_t colour = slab_->nameColor;
-  slab_->nameColor = View()->Screen().State().backgroundColor;
+  slab_->nameColor = View()->Screen().BackgroundColor();
   slab_->Draw();
   slab_->nameColor = colour;
 }

@@ -248,20 +248,6 @@ TEV_ENTITY* TEV_SLAB_ENTITY::FindDuplicate(TevDrawing* target) {
   return nullptr;
 }
 
-void TEV_SLAB_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;  // nothing on a screen to erase
-  int32_t* colours[] = {&color, &nameColor, &parameterColor, &circleColor,
-                        &ribInts[TEV_RIB_COLOR], &ribInts[TEV_WAFFLE_COLOR]};
-  int32_t saved[std::size(colours)];
-  for (size_t i = 0; i < std::size(colours); ++i) {
-    saved[i] = *colours[i];
-    *colours[i] = view->State().backgroundColor;
-  }
-  Draw();
-  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
-}
-
 // -- copies and information
 
 TEV_ENTITY* TEV_SLAB_ENTITY::Clone() const {

@@ -109,7 +109,6 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
-  void Erase() override;
   void OnAdded() override;
   void OnRestored() override;
   void StoreAsCurrentSettings() override;

@@ -46,16 +46,6 @@ void TEV_WALL_ENTITY::Draw() {
   DrawPieces(*view, outline, true);
 }
 
-void TEV_WALL_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t* colours[4] = {&color, &plasterColor, &hatchColor, &hatchBackground};
-  int32_t saved[4];
-  for (int i = 0; i < 4; ++i) saved[i] = *colours[i], *colours[i] = view->State().backgroundColor;
-  Draw();
-  for (int i = 0; i < 4; ++i) *colours[i] = saved[i];
-}
-
 void TEV_WALL_ENTITY::DrawGeometry() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;

@@ -90,8 +90,6 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // Plaster (not in the formwork plan), hatch (not in the formwork plan)
   // and body, in that order.
   void Draw() override;
-  // Draw with every colour in the window's background colour.
-  void Erase() override;
   // The body rectangle (a slab edge's axis) for rubber bands.
   void DrawGeometry() override;
   // Grips at the body's corners and the middles of its sides.

@@ -4,13 +4,18 @@
 // implement this (view/drawing_output.h); a drawing without a window has
 // none, and entities then draw nothing. Coordinates are world metres unless
 // a name says screen.
+//
+// The output holds a draw style. Selected and erased entities are drawn
+// through it: every pen, hatch and text colour they ask for becomes the
+// selection or the background colour on the way to the output, so an
+// entity is never changed to be drawn another way. The window sets the
+// colours, the node marker size and the direction marks it shows.
 #include <cmath>
 
 #include "core/geometry2d.h"
 #include "core/text_record.h"
 
 struct DxfLineType;
-class TEV_NODE;
 
 // A plan hatch: a pattern number (25000 to 25061), its foreground and
 // background colour indexes and the layer it belongs to.
@@ -21,15 +26,18 @@ struct TevHatchFill {
   int layer = 0;
 };
 
-// What only a window shows of its drawing: its colours, the size of node
-// markers and grips and whether selected entities are being drawn in the
-// selection colour.
-struct TevWindowViewState {
+// How the output shows what it is given: as asked, selected (every colour
+// the selection colour) or erased (every colour the background colour).
+enum class TevDrawStyle { Normal, Selected, Erased };
+
+// What the window shows its drawing with, which every output of it takes
+// over: the background and selection colours, half the side of a node
+// marker in pixels (grips are half as big again) and the direction marks
+// of columns.
+struct TevOutputLook {
   int backgroundColor = 0;
   int selectionColor = 5;
   int nodeRadius = 1;
-  bool selectionDrawing = false;
-  // The direction marks of columns, when the window shows them.
   bool directionMarks = false;
   int directionMarkColor = 1;
 };
@@ -43,8 +51,8 @@ class TevDrawingView {
  public:
   virtual ~TevDrawingView() = default;
 
-  // Pen of a colour index for the lines that follow.
-  virtual void SelectPen(int colorIndex) = 0;
+  // Pen of a colour index for the lines that follow, through the style.
+  void SelectPen(int colorIndex) { OutputPen(StyleColor(colorIndex)); }
   // Line type for the lines that follow (null: continuous).
   virtual void SelectLineType(const DxfLineType* lineType) = 0;
   // Layer of the lines that follow; lines of a switched-off layer are not
@@ -90,12 +98,26 @@ class TevDrawingView {
 
   // A world polygon filled with a hatch pattern, without an outline, when
   // the hatch's layer is on; a transfer puts the polygon into its drawing
-  // as a hatch instead.
-  virtual void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
+  // as a hatch instead. Both colours go through the style.
+  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) {
+    TevHatchFill styled = fill;
+    styled.colorIndex = StyleColor(fill.colorIndex);
+    styled.backgroundIndex = StyleColor(fill.backgroundIndex);
+    OutputHatch(points, count, styled);
+  }
 
   // A text on the output (screen, page, DXF, the drawing a transfer
-  // fills); a view without text output shows none.
-  virtual void DrawTextRecord(const TevTextRecord&) {}
+  // fills), its colour through the style; a view without text output
+  // shows none.
+  void DrawTextRecord(const TevTextRecord& record) {
+    if (style_ == TevDrawStyle::Normal) {
+      OutputText(record);
+      return;
+    }
+    TevTextRecord styled = record;
+    styled.color = StyleColor(record.color);
+    OutputText(styled);
+  }
   // True while the drawing is being copied into another drawing (the 2D
   // transfer) rather than shown.
   virtual bool Transferring() const { return false; }
@@ -109,9 +131,53 @@ class TevDrawingView {
   // True while the drawing goes to the printer.
   virtual bool Printing() const = 0;
 
-  TevWindowViewState& State() { return state_; }
-  const TevWindowViewState& State() const { return state_; }
+  // -- the style, and what the window sets
+  TevDrawStyle Style() const { return style_; }
+  void SetStyle(TevDrawStyle style) { style_ = style; }
+  // The colour index the style turns a colour index into.
+  int StyleColor(int colorIndex) const {
+    switch (style_) {
+      case TevDrawStyle::Selected: return look_.selectionColor;
+      case TevDrawStyle::Erased: return look_.backgroundColor;
+      case TevDrawStyle::Normal: break;
+    }
+    return colorIndex;
+  }
+  const TevOutputLook& Look() const { return look_; }
+  void SetLook(const TevOutputLook& look) { look_ = look; }
+  int BackgroundColor() const { return look_.backgroundColor; }
+  void SetBackgroundColor(int colorIndex) { look_.backgroundColor = colorIndex; }
+  int SelectionColor() const { return look_.selectionColor; }
+  void SetSelectionColor(int colorIndex) { look_.selectionColor = colorIndex; }
+  int NodeRadius() const { return look_.nodeRadius; }
+  void SetNodeRadius(int pixels) { look_.nodeRadius = pixels; }
+  bool DirectionMarks() const { return look_.directionMarks; }
+  int DirectionMarkColor() const { return look_.directionMarkColor; }
+  void SetDirectionMarks(bool shown, int colorIndex) {
+    look_.directionMarks = shown;
+    look_.directionMarkColor = colorIndex;
+  }
+
+ protected:
+  // What reaches the output once the style has turned the colours.
+  virtual void OutputPen(int colorIndex) = 0;
+  virtual void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
+  virtual void OutputText(const TevTextRecord&) {}
 
  private:
-  TevWindowViewState state_;
+  TevDrawStyle style_ = TevDrawStyle::Normal;
+  TevOutputLook look_;
+};
+
+// Draws in a style while it lives; the style before comes back after.
+class TevDrawStyleScope {
+ public:
+  TevDrawStyleScope(TevDrawingView& out, TevDrawStyle style) : out_(out), before_(out.Style()) { out.SetStyle(style); }
+  ~TevDrawStyleScope() { out_.SetStyle(before_); }
+  TevDrawStyleScope(const TevDrawStyleScope&) = delete;
+  TevDrawStyleScope& operator=(const TevDrawStyleScope&) = delete;
+
+ private:
+  TevDrawingView& out_;
+  TevDrawStyle before_;
 };

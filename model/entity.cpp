@@ -140,10 +140,8 @@ void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
 void TEV_ENTITY::Erase() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view) return;  // nothing on a screen to erase
-  int32_t saved = color;
-  color = view->State().backgroundColor;
+  TevDrawStyleScope erased(*view, TevDrawStyle::Erased);
   Draw();
-  color = saved;
 }
 
 void TEV_ENTITY::InfoLines(std::string& text) {
@@ -336,14 +334,8 @@ void TEV_ENTITY::DrawIfVisible() {
   }
   TevDrawingView* view = drawing->View();
   if (!view) return;
-  // Drawn as an erase in the selection colour.
-  TevWindowViewState& state = view->State();
-  int background = state.backgroundColor;
-  state.backgroundColor = state.selectionColor;
-  state.selectionDrawing = true;
-  Erase();
-  state.selectionDrawing = false;
-  state.backgroundColor = background;
+  TevDrawStyleScope selected(*view, TevDrawStyle::Selected);
+  Draw();
 }
 
 bool TEV_ENTITY::Selected() const { return drawing && drawing->Selection().Contains(this); }
@@ -363,7 +355,7 @@ void TEV_ENTITY::DrawGrip(const GeoPoint2& point) {
   if (!view) return;
   double sx, sy;
   view->WorldToScreen(point.x, point.y, &sx, &sy);
-  int g = view->State().nodeRadius;
+  int g = view->NodeRadius();
   int h = g + g / 2;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};

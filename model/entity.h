@@ -113,7 +113,6 @@ class TEV_ENTITY : public TevPooled {
   virtual void Move(double dx, double dy);
   virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   virtual void Rotate(double angle, const GeoPoint2& centre);
-  virtual void Erase();
   virtual void RebuildOutline() {}
   virtual void UpdateFromRelated() {}
   virtual void Regenerate() {}
@@ -181,7 +180,12 @@ class TEV_ENTITY : public TevPooled {
   void RebuildParents();
   bool BoxContains(const GeoPoint2& point) const;
   bool BoxCrossesRect(double x1, double y1, double x2, double y2) const;
+  // Draws the entity when its layer is on and no mode carries it; a
+  // selected one in the output's selected style.
   void DrawIfVisible();
+  // Draws the entity in the output's erased style: every colour the
+  // background's.
+  void Erase();
   // Into the drawing's selection when the kind can be selected and the
   // window shows it; the window draws the change.
   void Select();

@@ -366,8 +366,7 @@ bool TEV_NODE::IsVisible() const {
 void TEV_NODE::Draw() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || view->Printing() || !active || !IsVisible()) return;
-  view->SelectPen(selected ? view->State().selectionColor
-                           : TevGS().DrawingAids().Int(Follow::NodeColor));
+  view->SelectPen(selected ? view->SelectionColor() : TevGS().DrawingAids().Int(Follow::NodeColor));
   DrawMarker();
 }
 
@@ -381,7 +380,7 @@ void TEV_NODE::DrawMarker() {
   if (!(sx > -1.0 && sy > -1.0 && sx < view->ClientWidth() + 1.0 && sy < view->ClientHeight() + 1.0))
     return;
   int px = static_cast<int>(sx), py = static_cast<int>(sy);
-  int s = view->State().nodeRadius * (selected ? 2 : 1);
+  int s = view->NodeRadius() * (selected ? 2 : 1);
   int square[] = {px - s, py - s, px + s, py - s, px + s, py + s, px - s, py + s, px - s, py - s};
   view->DrawScreenPolyline(square, 5);
 }
@@ -389,15 +388,8 @@ void TEV_NODE::DrawMarker() {
 void TEV_NODE::EraseMarker() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view) return;
-  TevByteView aids = TevGS().DrawingAids();
-  TevWindowViewState& state = view->State();
-  int nodeColor = aids.Int(Follow::NodeColor);
-  int selectionColor = state.selectionColor;
-  aids.SetInt(Follow::NodeColor, state.backgroundColor);
-  state.selectionColor = state.backgroundColor;
+  TevDrawStyleScope erased(*view, TevDrawStyle::Erased);
   Draw();
-  aids.SetInt(Follow::NodeColor, nodeColor);
-  state.selectionColor = selectionColor;
 }
 
 void TEV_NODE::Select() {

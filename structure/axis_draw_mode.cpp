@@ -275,7 +275,7 @@ void TEV_DRAW_AXIS::DrawPending(bool eraseLabel) {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
   int32_t colour = tempAxis_->labelTextColor;
-  if (eraseLabel) tempAxis_->labelTextColor = screen.State().backgroundColor;
+  if (eraseLabel) tempAxis_->labelTextColor = screen.BackgroundColor();
   tempAxis_->Draw();
   tempAxis_->labelTextColor = colour;
   screen.EndDraw();

@@ -119,16 +119,6 @@ void TEV_AXIS_ENTITY::DrawGrips() {
   if (Selected()) DrawPolygonGrips(X.data(), Y.data(), 2);
 }
 
-void TEV_AXIS_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t* colours[] = {&color, &labelTextColor, &labelColor, &infoTextColor, &colorIn, &colorOut};
-  int32_t saved[6];
-  for (int i = 0; i < 6; ++i) saved[i] = *colours[i], *colours[i] = view->State().backgroundColor;
-  Draw();
-  for (int i = 0; i < 6; ++i) *colours[i] = saved[i];
-}
-
 bool TEV_AXIS_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
   if (!BoxContains(point)) return false;
   for (int end = 0; end < 2; ++end) {

@@ -74,7 +74,6 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   // The nearest point only.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void Rotate(double angle, const GeoPoint2& centre) override;
-  void Erase() override;
   void RebuildOutline() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;

@@ -259,7 +259,7 @@ void TEV_DRAW_BEAM::TypeName(int ch) {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
   int32_t nameColour = beam_->nameColor, sizeColour = beam_->sizeColor;
-  beam_->nameColor = beam_->sizeColor = screen.State().backgroundColor;
+  beam_->nameColor = beam_->sizeColor = screen.BackgroundColor();
   beam_->Draw();
   beam_->nameColor = nameColour, beam_->sizeColor = sizeColour;
   beam_->SetEntityId(typed);

@@ -37,7 +37,7 @@ void TEV_BEAM_ENTITY::Draw() {
   if (HatchShown()) {
     TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
     // A blank panel masks what lies under it with the window's background.
-    if (hatchPattern == kBlankPattern) fill.colorIndex = fill.backgroundIndex = view->State().backgroundColor;
+    if (hatchPattern == kBlankPattern) fill.colorIndex = fill.backgroundIndex = view->BackgroundColor();
     std::array<GeoPoint2, 6> polygon = HatchPolygon();
     view->FillHatchPolygon(polygon.data(), 6, fill);
   }
@@ -73,16 +73,6 @@ void TEV_BEAM_ENTITY::DrawLabels() {
   }
   draw(entityId, namePosition, nameFont, nameHeight, nameColor, nameLayer);
   draw(sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer);
-}
-
-void TEV_BEAM_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t* colours[] = {&color, &nameColor, &sizeColor, &hatchColor, &hatchBackground};
-  int32_t saved[std::size(colours)];
-  for (size_t i = 0; i < std::size(colours); ++i) saved[i] = *colours[i], *colours[i] = view->State().backgroundColor;
-  Draw();
-  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
 }
 
 void TEV_BEAM_ENTITY::DrawGeometry() {

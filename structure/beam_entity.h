@@ -102,7 +102,6 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
 
   // -- operations of every entity
   void Draw() override;
-  void Erase() override;
   void DrawGeometry() override;
   void DrawGrips() override;
   void BuildMesh(TevFaceModel& model) override;

@@ -387,7 +387,7 @@ void TEV_DRAW_COLUMN::TypeName(int ch) {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
   int32_t colour = column_->nameColor;
-  column_->nameColor = screen.State().backgroundColor;
+  column_->nameColor = screen.BackgroundColor();
   column_->Draw();
   column_->nameColor = colour;
   column_->SetEntityId(typed);

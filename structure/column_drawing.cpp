@@ -105,7 +105,7 @@ void TEV_COLUMN_ENTITY::Draw() {
   if (!drawing->LayerOn(hatchLayer) && !view->Transferring()) {
     // With its hatch switched off the section is still filled, in the
     // background colour, so what lies under the column stays hidden.
-    const int background = view->State().backgroundColor;
+    const int background = view->BackgroundColor();
     fill = {hatchPattern, background, background, -1};
   }
   view->FillHatchPolygon(ring.data(), static_cast<int>(ring.size()), fill);
@@ -113,8 +113,8 @@ void TEV_COLUMN_ENTITY::Draw() {
   view->SelectLayer(layer);
   DrawGeometry();
   DrawLabels();
-  if (view->State().directionMarks && !view->Printing() && !view->Transferring()) {
-    view->SelectPen(view->State().directionMarkColor);
+  if (view->DirectionMarks() && !view->Printing() && !view->Transferring()) {
+    view->SelectPen(view->DirectionMarkColor());
     for (const GeoSegment2& e : DirectionMark()) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
   }
 }
@@ -138,18 +138,6 @@ void TEV_COLUMN_ENTITY::DrawGrips() {
     ys.push_back((Y[i] + Y[(i + 1) % n]) / 2);
   }
   DrawPolygonGrips(xs.data(), ys.data(), static_cast<int>(xs.size()));
-}
-
-void TEV_COLUMN_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  const int background = view->State().backgroundColor;
-  int32_t* colours[] = {&color, &plasterColor, &sizeColor, &nameColor, &columnColor, &hatchColor, &hatchBackground,
-                        &view->State().directionMarkColor};
-  int32_t saved[std::size(colours)];
-  for (size_t i = 0; i < std::size(colours); ++i) saved[i] = *colours[i], *colours[i] = background;
-  Draw();
-  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
 }
 
 double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) {

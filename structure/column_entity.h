@@ -97,7 +97,6 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   void UpdateFromNodes() override;
   // 0 inside the outline, else the distance to its nearest edge.
   double DistanceTo(const GeoPoint2& point) override;
-  void Erase() override;
   void RebuildOutline() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;

@@ -191,7 +191,7 @@ void TEV_DRAW_FOUNDATION::TypeName(int ch) {
   screen.BeginDraw();
   // The labels go in the background colour, the outline stays.
   int32_t nameColour = f.nameColor, sizeColour = f.sizeColor;
-  f.nameColor = f.sizeColor = screen.State().backgroundColor;
+  f.nameColor = f.sizeColor = screen.BackgroundColor();
   f.Draw();
   f.nameColor = nameColour;
   f.sizeColor = sizeColour;

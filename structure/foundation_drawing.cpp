@@ -130,16 +130,6 @@ void TEV_FOUNDATION_ENTITY::DrawSizeText(TevDrawingView& view) {
   DrawFoundationLabel(view, sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer, planAngle);
 }
 
-void TEV_FOUNDATION_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  int32_t* colours[] = {&stemColor, &projectionColor, &nameColor, &sizeColor};
-  int32_t saved[std::size(colours)];
-  for (size_t i = 0; i < std::size(colours); ++i) saved[i] = *colours[i], *colours[i] = view->State().backgroundColor;
-  Draw();
-  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
-}
-
 void TEV_FOUNDATION_ENTITY::DrawGeometry() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;

@@ -144,8 +144,6 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // The plan: projections, the visible stem edges, then the labels; a raft
   // slab edge draws only its outline; nothing in the formwork plan.
   void Draw() override;
-  // Draw in the window's background colour, the colours kept.
-  void Erase() override;
   // The rubber band in the caller's pen: the unjoined outlines (the stored
   // joined ones stay as they are), or the axis of a raft slab edge.
   void DrawGeometry() override;

@@ -109,25 +109,6 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::DrawTexts(TevDrawingView& view) {
   DrawFootingText(view, SizeText(), sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer);
 }
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  const int32_t background = view->State().backgroundColor;
-  int32_t* colours[] = {&color, &innerColor, &lineColor, &nameColor, &sizeColor};
-  int32_t saved[std::size(colours)];
-  for (size_t i = 0; i < std::size(colours); ++i) saved[i] = *colours[i], *colours[i] = background;
-  std::vector<int32_t> pieceColours;
-  for (TevListNode* n = outline->head; n; n = n->next) {
-    auto* e = static_cast<TevSegmentRecord*>(n->item);
-    pieceColours.push_back(e->colour);
-    e->colour = background;
-  }
-  Draw();
-  size_t next = 0;
-  for (TevListNode* n = outline->head; n; n = n->next) static_cast<TevSegmentRecord*>(n->item)->colour = pieceColours[next++];
-  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = saved[i];
-}
-
 void TEV_SINGULAR_FOUNDATION_ENTITY::DrawGeometry() {
   TevDrawingView* view = drawing ? drawing->View() : nullptr;
   if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;

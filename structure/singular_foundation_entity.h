@@ -123,7 +123,6 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   void Move(double dx, double dy) override;
-  void Erase() override;
   void Regenerate() override;
   void OnAdded() override;
   void StoreAsCurrentSettings() override;

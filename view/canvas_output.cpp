@@ -250,7 +250,7 @@ void TevCanvasOutput::DrawScreenPolyline(const int* xy, int points) {
 
 // -- hatch fills
 
-void TevCanvasOutput::FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) {
+void TevCanvasOutput::OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) {
   if (count < 3 || !canvas_ || !Drawing().LayerOn(fill.layer)) return;
   const TevMonoPattern* pattern = TevHatchPattern(fill.pattern);
   if (!pattern) return;

@@ -47,8 +47,8 @@ class TevCanvasOutput : public TevDrawingOutput {
   // -- pens, brushes and colours
   // The colour of an index on this device.
   virtual TevColor ColorOf(int colorIndex) const = 0;
+  using TevDrawingView::SelectPen;
   void SelectPen(int colorIndex, int style);
-  void SelectPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
   void SelectBrushIndex(int colorIndex);
   // Takes a brush of its own (the cache then answers no colour index).
   void SelectBrush(const TevBrush& brush);
@@ -89,11 +89,11 @@ class TevCanvasOutput : public TevDrawingOutput {
   void DrawEntityCircle(double cx, double cy, double r) override;
   // A hatch's pattern is fixed in pixels; the polygon is cut to a little
   // beyond the client area first.
-  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
+  void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
   // The text in its font, turned and scaled to its height; on a printed
   // page its glyph outlines as lines unless the settings ask for filled
   // texts.
-  void DrawTextRecord(const TevTextRecord& record) override;
+  void OutputText(const TevTextRecord& record) override;
   // The face's visible edges in plan, moved by (dx, dy).
   void Draw3DFace(const TevFace3D& face, double dx, double dy);
 
@@ -105,6 +105,7 @@ class TevCanvasOutput : public TevDrawingOutput {
   virtual GeoBox VisibleRect() const = 0;
 
  protected:
+  void OutputPen(int colorIndex) override { SelectPen(colorIndex, TEV_PEN_SOLID); }
   // A pen of the colour index is this many device pixels wide.
   virtual int PenWidth(int colorIndex) const = 0;
   // Cuts a pixel segment to what the device can take; false when nothing

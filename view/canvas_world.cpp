@@ -176,7 +176,7 @@ void TevCanvasOutput::Draw3DFace(const TevFace3D& face, double dx, double dy) {
 
 // -- texts
 
-void TevCanvasOutput::DrawTextRecord(const TevTextRecord& record) {
+void TevCanvasOutput::OutputText(const TevTextRecord& record) {
   if (!record.text) return;
   TevTextRecord drawn = record;  // drawing writes into the record
   if (std::fabs(drawn.offset) > 1e-7) TevApplyTextOffset(&drawn);

@@ -31,7 +31,7 @@ const TevViewTransform& DefaultMapping() {
 TevDrawingOutput::TevDrawingOutput(TevDrawing& drawing) : drawing_(drawing), mapping_(&DefaultMapping()) {}
 
 void TevDrawingOutput::Follow(TevDrawingOutput& screen) {
-  State() = screen.State();
+  SetLook(screen.Look());
   mapping_ = screen.mapping_;
   lineType_ = screen.lineType_;
 }

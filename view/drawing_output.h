@@ -27,13 +27,12 @@ class TevDrawingOutput : public TevDrawingView {
   TevDrawingOutput& operator=(const TevDrawingOutput&) = delete;
 
   TevDrawing& Drawing() const { return drawing_; }
-  // From now on this output looks as the screen does: the window's view
-  // state (colours, node size, pick aperture), the screen's mapping, and
+  // From now on this output looks as the screen does: the window's look
+  // (colours, node size, direction marks), the screen's mapping, and
   // one current line type shared with it, so that each knows what the
   // other left in the drawing's dash pattern.
   void Follow(TevDrawingOutput& screen);
 
-  void SelectPen(int colorIndex) override { penColor_ = colorIndex; }
   int PenColor() const { return penColor_; }
   void SelectLayer(int layer) override { layer_ = layer; }
   int DrawLayer() const { return layer_; }
@@ -52,6 +51,7 @@ class TevDrawingOutput : public TevDrawingView {
   bool Printing() const override { return false; }
 
  protected:
+  void OutputPen(int colorIndex) override { penColor_ = colorIndex; }
   // The line type of plain lines, arcs and circles in records and entities.
   static constexpr const char* kContinuous = "CONTINUOUS";
   // A plain line this short is none.

@@ -128,7 +128,7 @@ void TevDrawingPainter::DrawOriginMarker() {
   double sx, sy;
   output_.WorldToScreen(0, 0, &sx, &sy);
   if (!(std::fabs(sx) < 1e6 && std::fabs(sy) < 1e6)) return;  // far off the screen
-  int x = static_cast<int>(sx), y = static_cast<int>(sy), r = output_.State().nodeRadius;
+  int x = static_cast<int>(sx), y = static_cast<int>(sy), r = output_.NodeRadius();
   output_.SelectPen(window_.Aids().nodeColor);
   int square[] = {x - r, y - r, x + r, y - r, x + r, y + r, x - r, y + r, x - r, y - r};
   output_.DrawScreenPolyline(square, 5);

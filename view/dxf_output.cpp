@@ -57,7 +57,7 @@ void TevDxfOutput::Draw3DFace(const TevFace3D& face, double dx, double dy) {
   TevDxfWrite3DFace(out_, LayerName().c_str(), PenColor(), face, dx - origin_.x, dy - origin_.y);
 }
 
-void TevDxfOutput::DrawTextRecord(const TevTextRecord& record) {
+void TevDxfOutput::OutputText(const TevTextRecord& record) {
   if (!record.text) return;
   TevTextRecord written = record;  // writing moves its point
   if (std::fabs(written.offset) > 1e-7) TevApplyTextOffset(&written);

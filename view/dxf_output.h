@@ -31,11 +31,11 @@ class TevDxfOutput final : public TevDrawingOutput {
   void DrawWorldArc(const GeoArc& arc) override;
   void DrawEntityArc(const GeoArc& arc) override;
   void DrawEntityCircle(double cx, double cy, double r) override;
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
   // A TEXT record with the font as extended data, or the glyph outlines as
   // lines when the settings ask for outlines; nothing for a text on a layer
   // that is off, of no height or empty.
-  void DrawTextRecord(const TevTextRecord& record) override;
+  void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   // The whole face as one 3DFACE record, moved by (dx, dy).
   void Draw3DFace(const TevFace3D& face, double dx, double dy);

@@ -49,12 +49,12 @@ void CTevGraphWindow::ShowSelectionChange(const TevSelectionChange& change) {
   for (TEV_ENTITY* e : change.added) {
     e->Erase();
     e->DrawIfVisible();
-    screen_.SelectPen(screen_.State().selectionColor);
+    screen_.SelectPen(screen_.SelectionColor());
     e->DrawGrips();
   }
   for (TEV_ENTITY* e : change.removed) {
     // Still selected while told: its grips are drawn over in the background.
-    screen_.SelectPen(screen_.State().backgroundColor);
+    screen_.SelectPen(screen_.BackgroundColor());
     e->DrawGrips();
     e->Draw();
   }

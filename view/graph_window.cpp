@@ -73,12 +73,11 @@ CTevGraphWindow::~CTevGraphWindow() {
 }
 
 void CTevGraphWindow::ApplyViewState() {
-  TevWindowViewState& state = screen_.State();
-  state.backgroundColor = aids_.backgroundColor;
-  state.selectionColor = aids_.selectionColor;
+  screen_.SetBackgroundColor(aids_.backgroundColor);
+  screen_.SetSelectionColor(aids_.selectionColor);
   // Any int may come from a file or a typed preference: the marks the
   // window draws stay within a screen, so no pixel of them overflows.
-  state.nodeRadius = std::clamp(aids_.nodeRadius, 0, kMostNodeRadius);
+  screen_.SetNodeRadius(std::clamp(aids_.nodeRadius, 0, kMostNodeRadius));
 }
 
 // -- the widget

@@ -43,7 +43,7 @@ void TevRedrawRegion(CTevGraphWindow& window, TevCanvasOutput& output, const Geo
   }
   // A pass changed behind the index's back: the next paint orders anew.
   if (stale) window.InvalidateEntityIndex();
-  int selection = output.State().selectionColor;
+  int selection = output.SelectionColor();
   output.SelectPen(selection);
   output.SelectBrushIndex(selection);
   TevDrawing& drawing = window.Drawing();

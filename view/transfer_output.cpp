@@ -51,12 +51,12 @@ void TevTransferOutput::DrawEntityCircle(double cx, double cy, double r) {
   target_.AddCircle(DrawLayer(), PenColor(), EntityLineTypeName(), {cx, cy}, r);
 }
 
-void TevTransferOutput::FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) {
+void TevTransferOutput::OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) {
   if (count < 3) return;
   target_.AddHatch(fill, std::vector<GeoPoint2>(points, points + count));
 }
 
-void TevTransferOutput::DrawTextRecord(const TevTextRecord& record) {
+void TevTransferOutput::OutputText(const TevTextRecord& record) {
   if (!record.text) return;
   TevTextRecord copy = record;
   if (std::fabs(copy.offset) > 1e-7) TevApplyTextOffset(&copy);

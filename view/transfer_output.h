@@ -26,8 +26,8 @@ class TevTransferOutput final : public TevDrawingOutput {
   void DrawWorldArc(const GeoArc& arc) override;
   void DrawEntityArc(const GeoArc& arc) override;
   void DrawEntityCircle(double cx, double cy, double r) override;
-  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
-  void DrawTextRecord(const TevTextRecord& record) override;
+  void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
+  void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   bool Transferring() const override { return true; }
   // The face's visible edges in plan as lines, moved by (dx, dy).

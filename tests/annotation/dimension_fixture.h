@@ -34,7 +34,7 @@ class DimensionRecordingView final : public TevDrawingView {
     double radius;
     int pen;
   };
-  void SelectPen(int colorIndex) override { pen = colorIndex; }
+  void OutputPen(int colorIndex) override { pen = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int) override {}
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -43,8 +43,8 @@ class DimensionRecordingView final : public TevDrawingView {
     lines.push_back({{{x1, y1}, {x2, y2}}, pen});
   }
   void DrawWorldCircle(double cx, double cy, double r) override { circles.push_back({{cx, cy}, r, pen}); }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override {
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override {
     texts.push_back(record);
     strings.push_back(record.text ? record.text : "");
   }

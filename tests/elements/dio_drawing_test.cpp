@@ -32,7 +32,7 @@ class DioRecorder : public TevDrawingView {
     TevTextRecord record;
     std::string text;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -41,8 +41,8 @@ class DioRecorder : public TevDrawingView {
     lines.push_back({pen_, layer_, {{x1, y1}, {x2, y2}}});
   }
   void DrawWorldCircle(double cx, double cy, double r) override { circles.push_back({pen_, layer_, {cx, cy}, r}); }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override { texts.push_back({layer_, record, record.text}); }
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override { texts.push_back({layer_, record, record.text}); }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = 100 * x, *sy = -100 * y; }
   void DrawScreenPolyline(const int* xy, int points) override { polylines.emplace_back(xy, xy + 2 * points); }
   int ClientWidth() const override { return 100; }
@@ -275,7 +275,7 @@ TEST_F(DioDrawingTest, InTheFormworkPlanNothingIsDrawnAndNoGripsShow) {
 
 TEST_F(DioDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   TEV_DIO_ENTITY* door = Loose();
-  view_.State().backgroundColor = 250;
+  view_.SetBackgroundColor(250);
   door->Erase();
   ASSERT_FALSE(view_.lines.empty());
   for (const auto& line : view_.lines) EXPECT_EQ(line.pen, 250);

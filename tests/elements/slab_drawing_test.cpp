@@ -45,7 +45,7 @@ class SlabRecorder : public TevDrawingView {
     double height;
     int32_t fontWeight;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -54,8 +54,8 @@ class SlabRecorder : public TevDrawingView {
     lines.push_back({pen_, layer_, {{x1, y1}, {x2, y2}}});
   }
   void DrawWorldCircle(double cx, double cy, double r) override { circles.push_back({pen_, layer_, {cx, cy}, r}); }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override {
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override {
     texts.push_back({layer_, record.color, record.text, {record.x, record.y}, record.height, record.font.weight});
   }
   bool Transferring() const override { return transferring; }

@@ -33,7 +33,7 @@ class HoleRecorder : public TevDrawingView {
     int pen, layer;
     GeoSegment2 segment;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -41,7 +41,7 @@ class HoleRecorder : public TevDrawingView {
   void DrawWorldLine(double x1, double y1, double x2, double y2) override {
     lines.push_back({pen_, layer_, {{x1, y1}, {x2, y2}}});
   }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
   // Ten pixels a metre, y downwards from 100.
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = 10 * x, *sy = 100 - 10 * y; }
   void DrawScreenPolyline(const int* xy, int points) override { polylines.emplace_back(xy, xy + 2 * points); }

@@ -3,8 +3,10 @@
 // in which plan.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfenv>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "output/face_model.h"
 #include "output/render_scene.h"
 #include "tests/elements/wall_fixture.h"
+#include "tests/support/drawing_bytes.h"
 
 namespace {
 
@@ -232,7 +235,7 @@ TEST_F(WallGeometryTest, AWallOfNoLengthGivesNoNaNAnywhere) {
 // Records what a wall asks of the window, in order.
 class DrawingRecorder : public TevDrawingView {
  public:
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int layer) override { layer_ = layer; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -240,7 +243,7 @@ class DrawingRecorder : public TevDrawingView {
   void DrawWorldLine(double, double, double, double) override {
     Add("line pen " + std::to_string(pen_) + " layer " + std::to_string(layer_));
   }
-  void FillHatchPolygon(const GeoPoint2*, int count, const TevHatchFill& fill) override {
+  void OutputHatch(const GeoPoint2*, int count, const TevHatchFill& fill) override {
     Add("hatch " + std::to_string(count) + " pattern " + std::to_string(fill.pattern) + " colours " +
         std::to_string(fill.colorIndex) + "/" + std::to_string(fill.backgroundIndex) + " layer " +
         std::to_string(fill.layer));
@@ -327,7 +330,7 @@ TEST_F(WallDrawingTest, OnlyVisibleBodyPiecesAreDrawn) {
 
 TEST_F(WallDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   TEV_WALL_ENTITY* wall = Hatched();
-  view_.State().backgroundColor = 9;
+  view_.SetBackgroundColor(9);
   wall->Erase();
   EXPECT_EQ(view_.runs, (std::vector<std::string>{"line pen 9 layer 12 x6", "hatch 6 pattern 25002 colours 9/9 layer 13",
                                                  "line pen 9 layer 11 x4"}));
@@ -335,6 +338,66 @@ TEST_F(WallDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   EXPECT_EQ(wall->plasterColor, 4);
   EXPECT_EQ(wall->hatchColor, 5);
   EXPECT_EQ(wall->hatchBackground, 6);
+}
+
+// Records the colours a wall's drawing selects, and catches the wall's own
+// colour fields changing while it is drawn.
+class ColourWatch : public TevDrawingView {
+ public:
+  explicit ColourWatch(const TEV_WALL_ENTITY& wall) : wall_(wall), colours_(Colours()) {}
+  void OutputPen(int colorIndex) override { Note(colorIndex); }
+  void SelectLineType(const DxfLineType*) override {}
+  void SelectLayer(int) override {}
+  int RasterMode() const override { return TEV_RASTER_COPY; }
+  void SetRasterMode(int) override {}
+  void DrawWorldLine(double, double, double, double) override { Note(-1); }
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill& fill) override {
+    Note(fill.colorIndex);
+    Note(fill.backgroundIndex);
+  }
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
+  void DrawScreenPolyline(const int*, int) override {}
+  int ClientWidth() const override { return 100; }
+  int ClientHeight() const override { return 100; }
+  bool Printing() const override { return false; }
+
+  std::set<int> colours;  // every pen and hatch colour, -1 left out
+  bool written = false;   // the wall's colours differed at some call
+
+ private:
+  std::array<int32_t, 4> Colours() const {
+    return {wall_.color, wall_.plasterColor, wall_.hatchColor, wall_.hatchBackground};
+  }
+  void Note(int colour) {
+    if (colour >= 0) colours.insert(colour);
+    written = written || Colours() != colours_;
+  }
+  const TEV_WALL_ENTITY& wall_;
+  const std::array<int32_t, 4> colours_;
+};
+
+TEST_F(WallDrawingTest, ASelectedOrErasedWallTakesTheOutputsColourAndKeepsItsOwnWhileDrawn) {
+  TEV_WALL_ENTITY* wall = Hatched();
+  const std::string before = TevDrawingBytes(drawing_);
+  struct Case {
+    const char* what;
+    bool selected;
+    int colour;
+  } cases[] = {{"drawn selected", true, 33}, {"erased", false, 9}};
+  for (const Case& c : cases) {
+    ColourWatch watch(*wall);
+    watch.SetBackgroundColor(9);
+    watch.SetSelectionColor(33);
+    drawing_.SetView(&watch);
+    wall->SetStateFlags(TEV_STATE_SELECTED, c.selected);
+    if (c.selected) wall->DrawIfVisible();
+    else wall->Erase();
+    EXPECT_EQ(watch.colours, std::set<int>{c.colour}) << c.what;
+    EXPECT_FALSE(watch.written) << c.what << ": the wall's colour fields changed while it was drawn";
+    drawing_.SetView(&view_);
+  }
+  wall->SetStateFlags(TEV_STATE_SELECTED, false);
+  EXPECT_EQ(TevDrawingBytes(drawing_), before);
 }
 
 TEST_F(WallDrawingTest, RubberBandAndGrips) {

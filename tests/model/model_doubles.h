@@ -38,7 +38,8 @@ class TestMember : public TEV_ENTITY, public TevJoinableMember, public TevMember
   int Subtype() const override { return subtype; }
   void UpdateFromNodes() override;
   void DrawGeometry() override { ++geometryDraws; }
-  void Erase() override { ++erases; }
+  // Counts the draws in the output's erased style.
+  void Draw() override { erases += drawing->View() && drawing->View()->Style() == TevDrawStyle::Erased; }
   bool GetSegment(GeoSegment2* segment) override;
 
   TevList* SecondOutline() override { return hasSecond ? second : nullptr; }
@@ -97,7 +98,7 @@ class RecordingView : public TevDrawingView {
     std::vector<int> xy;
   };
 
-  void SelectPen(int colorIndex) override { pen = colorIndex; }
+  void OutputPen(int colorIndex) override { pen = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int) override {}
   int RasterMode() const override { return raster; }
@@ -105,7 +106,7 @@ class RecordingView : public TevDrawingView {
   void DrawWorldLine(double, double, double, double) override { ++worldLines; }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override;
   void DrawScreenPolyline(const int* xy, int points) override;
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override { ++hatches; }
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override { ++hatches; }
   int ClientWidth() const override { return 200; }
   int ClientHeight() const override { return 100; }
   bool Printing() const override { return printing; }

@@ -69,16 +69,16 @@ TEST_F(NodeTest, OnlyNodesThatCanMoveAreHighlighted) {
   EXPECT_EQ(walls->selected, 1);
   ASSERT_FALSE(view.polylines.empty());
   const RecordingView::Polyline& marker = view.polylines.back();
-  EXPECT_EQ(marker.pen, view.State().selectionColor);
+  EXPECT_EQ(marker.pen, view.SelectionColor());
   EXPECT_EQ(marker.xy, (std::vector<int>{-2, -2, 2, -2, 2, 2, -2, 2, -2, -2})) << "doubled radius";
-  EXPECT_EQ(view.polylines.front().pen, view.State().backgroundColor) << "the old marker erased first";
+  EXPECT_EQ(view.polylines.front().pen, view.BackgroundColor()) << "the old marker erased first";
 
   walls->Unhighlight();
   EXPECT_EQ(walls->selected, 0);
   EXPECT_EQ(view.polylines.back().pen, TevGS().DrawingAids().Int(Follow::NodeColor));
   EXPECT_EQ(view.polylines.back().xy.size(), 10u);
   EXPECT_EQ(view.polylines.back().xy[0], -1);
-  EXPECT_EQ(view.State().selectionColor, 5) << "the erase puts the colours back";
+  EXPECT_EQ(view.SelectionColor(), 5) << "the erase leaves the output's colours as they were";
 }
 
 TEST_F(NodeTest, MarkersAreDrawnOnlyWhereTheyCanBeSeen) {
@@ -180,6 +180,8 @@ TEST_F(NodeTest, DragsAndNotificationsReachTheRightEntities) {
   TestMember* column = FromOrigin(TEV_TYPE_COLUMN);
   TestMember* axis = FromOrigin(TEV_TYPE_AXIS);
   TEV_NODE* node = Origin();
+  RecordingView view;
+  drawing_.SetView(&view);
   TevSetNodeFollows(Follow::Columns, false);
   node->BeginMoveAttached();
   EXPECT_EQ(wall->geometryDraws, 1);
@@ -189,6 +191,7 @@ TEST_F(NodeTest, DragsAndNotificationsReachTheRightEntities) {
   node->EndMoveAttached();
   EXPECT_EQ(wall->erases, 1);
   EXPECT_EQ(column->erases, 0);
+  drawing_.SetView(nullptr);
 
   node->SetPosition(1, 2);
   node->NotifyAttached();

@@ -336,7 +336,7 @@ TEST_F(AxisDrawTest, QuickDrawingPlacesTheAxisWithoutConfirmation) {
 }
 
 TEST_F(AxisDrawTest, CtrlCDuringConfirmationTakesTheShownAxisOffTheScreenAndAddsNothing) {
-  Window().Screen().State().backgroundColor = 250;
+  Window().Screen().SetBackgroundColor(250);
   Start(TEV_CMD_AXIS);
   canvas_.Clear();
   Play(Line(5, 10, 15, 10));

@@ -25,7 +25,7 @@ class AxisRecorder : public TevDrawingView {
     std::string text;
     double height;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType* type) override { type_ = type; }
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -34,8 +34,8 @@ class AxisRecorder : public TevDrawingView {
   void DrawEntityLine(double x1, double y1, double x2, double y2) override {
     lines.push_back({type_, pen_, std::hypot(x2 - x1, y2 - y1)});
   }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override {
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override {
     texts.push_back({layer_, record.text, record.height});
   }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x * scale, *sy = y * scale; }

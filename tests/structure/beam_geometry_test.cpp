@@ -320,17 +320,17 @@ TEST_F(BeamGeometryTest, BodiesStandWhereEachKindBelongs) {
 // Records what a member draws.
 class DrawRecorder : public TevDrawingView {
  public:
-  void SelectPen(int colorIndex) override { pen = colorIndex; }
+  void OutputPen(int colorIndex) override { pen = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
   void SetRasterMode(int) override {}
   void DrawWorldLine(double, double, double, double) override { ++lines; }
-  void FillHatchPolygon(const GeoPoint2* points, int count, const TevHatchFill& fill) override {
+  void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override {
     hatch.assign(points, points + count);
     hatchFill = fill;
   }
-  void DrawTextRecord(const TevTextRecord& record) override {
+  void OutputText(const TevTextRecord& record) override {
     texts.push_back({layer, record.text, {record.x, record.y}});
   }
   bool Transferring() const override { return transferring; }
@@ -354,7 +354,7 @@ class DrawRecorder : public TevDrawingView {
 
 TEST_F(BeamGeometryTest, ABlankPanelMasksWhatLiesUnderItAndBlankBeamsDrawNoHatch) {
   DrawRecorder view;
-  view.State().backgroundColor = 250;
+  view.SetBackgroundColor(250);
   drawing_.SetView(&view);
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
   TEV_BEAM_ENTITY* panel = Member(0, 0, 4, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);

@@ -21,7 +21,7 @@ class LineRecorder : public TevDrawingView {
     int pen;
     GeoSegment2 segment;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int) override {}
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -29,7 +29,7 @@ class LineRecorder : public TevDrawingView {
   void DrawWorldLine(double x1, double y1, double x2, double y2) override {
     lines.push_back({pen_, {{x1, y1}, {x2, y2}}});
   }
-  void FillHatchPolygon(const GeoPoint2*, int count, const TevHatchFill& fill) override {
+  void OutputHatch(const GeoPoint2*, int count, const TevHatchFill& fill) override {
     hatchPoints = count;
     hatch = fill;
   }
@@ -135,7 +135,7 @@ TEST_F(ColumnDrawingTest, PlasterRingStandsOutByTheThicknessWithMitredCorners) {
 TEST_F(ColumnDrawingTest, HiddenHatchFillsTheSectionInTheBackgroundColour) {
   column_->hatchColor = 9;
   column_->hatchBackground = 7;
-  view_.State().backgroundColor = 250;
+  view_.SetBackgroundColor(250);
   struct Case {
     bool on;
     int colour, background, layer;
@@ -161,13 +161,12 @@ TEST_F(ColumnDrawingTest, DirectionMarkPointsAlongThePlanAngleWhenTheWindowShows
   EXPECT_NEAR(mark[1].p2.y, 1.4 - 0.08, 1e-9);
   EXPECT_NEAR(mark[2].p2.x, 1 + 0.06, 1e-9);
 
-  view_.State().directionMarkColor = 33;
   struct Case {
     bool shown, printing;
     int lines;
   } cases[] = {{false, false, 0}, {true, false, 3}, {true, true, 0}};
   for (const Case& c : cases) {
-    view_.State().directionMarks = c.shown;
+    view_.SetDirectionMarks(c.shown, 33);
     view_.printing = c.printing;
     view_.lines.clear();
     column_->Draw();

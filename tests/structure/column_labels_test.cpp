@@ -104,8 +104,7 @@ TEST_F(ColumnLabelTest, TurnedColumnLabelsItsSidesNotItsPlanInTheFormworkPlanOnl
 }
 
 TEST_F(ColumnLabelTest, TransferTakesTheHatchAsItIsAndLeavesTheDirectionMarkOut) {
-  window_->Screen().State().directionMarks = true;
-  window_->Screen().State().directionMarkColor = 33;
+  window_->Screen().SetDirectionMarks(true, 33);
   column_->columnColor = 21;
   column_->hatchPattern = 25010;
   column_->hatchColor = 9;

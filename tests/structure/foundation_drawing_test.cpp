@@ -36,7 +36,7 @@ class FoundationRecorder : public TevDrawingView {
     GeoPoint2 at;
     double angle;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
@@ -44,8 +44,8 @@ class FoundationRecorder : public TevDrawingView {
   void DrawWorldLine(double x1, double y1, double x2, double y2) override {
     lines.push_back({pen_, layer_, {{x1, y1}, {x2, y2}}});
   }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override {
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override {
     texts.push_back({layer_, record.color, record.text, {record.x, record.y}, record.angle});
   }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
@@ -391,7 +391,7 @@ TEST_F(FoundationDrawingTest, TheFormworkPlanShowsNoFoundationNorItsGrips) {
 
 TEST_F(FoundationDrawingTest, EraseDrawsInTheBackgroundAndKeepsTheColours) {
   Record();
-  view_.State().backgroundColor = 250;
+  view_.SetBackgroundColor(250);
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 0, 4, 0);
   f->stemColor = 11, f->projectionColor = 12, f->nameColor = 13, f->sizeColor = 14;
   f->combined = 0;

@@ -43,14 +43,14 @@ class LoadRecorder : public TevDrawingView {
     GeoPoint2 at;
     double height, angle;
   };
-  void SelectPen(int colorIndex) override { pen = colorIndex; }
+  void OutputPen(int colorIndex) override { pen = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
   void SetRasterMode(int) override {}
   void DrawWorldLine(double x1, double y1, double x2, double y2) override { lines.push_back({{x1, y1}, {x2, y2}}); }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& r) override {
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& r) override {
     texts.push_back({layer_, r.color, r.text, {r.x, r.y}, r.height, r.angle});
   }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }

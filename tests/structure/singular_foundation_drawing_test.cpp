@@ -29,14 +29,14 @@ class FootingRecorder : public TevDrawingView {
     int layer, color;
     std::string text;
   };
-  void SelectPen(int colorIndex) override { pen_ = colorIndex; }
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
   void SelectLineType(const DxfLineType*) override {}
   void SelectLayer(int l) override { layer_ = l; }
   int RasterMode() const override { return TEV_RASTER_COPY; }
   void SetRasterMode(int) override {}
   void DrawWorldLine(double, double, double, double) override { pens.push_back(pen_); }
-  void FillHatchPolygon(const GeoPoint2*, int, const TevHatchFill&) override {}
-  void DrawTextRecord(const TevTextRecord& record) override { texts.push_back({layer_, record.color, record.text}); }
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override { texts.push_back({layer_, record.color, record.text}); }
   void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = y; }
   void DrawScreenPolyline(const int*, int) override { ++polylines; }
   int ClientWidth() const override { return 100; }
@@ -131,7 +131,7 @@ TEST_F(SingularFoundationDrawingTest, TheFormworkPlanShowsNoFootingNorItsGrips) 
 TEST_F(SingularFoundationDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   drawing_.SetView(&view_);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
-  const int background = view_.State().backgroundColor;
+  const int background = view_.BackgroundColor();
   view_.Clear();
   footing->Erase();
   ASSERT_EQ(view_.pens.size(), 12u);

@@ -91,7 +91,7 @@ TEST_F(DrawingFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
   EXPECT_EQ(ListCount(copy.Nodes()), 3);
   EXPECT_EQ(loaded->Aids().axisLetters, "BC");
   EXPECT_EQ(loaded->Aids().pickAperture, 7);
-  EXPECT_EQ(loaded->Screen().State().selectionColor, 33) << "the window shows what it read";
+  EXPECT_EQ(loaded->Screen().SelectionColor(), 33) << "the window shows what it read";
   EXPECT_EQ(copy.NamingCounter(TEV_NAME_BEAM), 17);
   EXPECT_FALSE(copy.Layers().IsOn(4));
   EXPECT_EQ(copy.Contour().size(), 5u);
@@ -249,7 +249,7 @@ TEST_F(DrawingFileTest, ANodeMarkBeyondAnyScreenIsShownAtMostAThousandPixelsAndK
     TevDrawing& copy = Fresh();
     CTevGraphWindow* loaded = nullptr;
     ASSERT_TRUE(Load(bytes, copy, &loaded));
-    EXPECT_EQ(loaded->Screen().State().nodeRadius, std::clamp(radius, 0, 1000)) << radius;
+    EXPECT_EQ(loaded->Screen().NodeRadius(), std::clamp(radius, 0, 1000)) << radius;
     EXPECT_EQ(Save(*loaded, "b.000"), bytes) << "the file keeps the bytes it read";
   }
 }
