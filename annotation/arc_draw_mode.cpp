@@ -194,7 +194,7 @@ void TEV_DRAW_ARC::DrawFeedback() {
     GeoPoint2 centre = arc_->Centre();
     screen.DrawWorldLine(centre.x, centre.y, second_.x, second_.y);
   }
-  arc_->DrawGeometry();
+  arc_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

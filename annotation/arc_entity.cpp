@@ -124,13 +124,12 @@ void TEV_ARC_ENTITY::DetachFromNodes() {
     if (TEV_NODE* node = GetNode(i)) node->Detach(this);
 }
 
-void TEV_ARC_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || Empty()) return;
-  view->SelectPen(color);
-  view->SelectLineType(lineType_);
-  view->SelectLayer(layer);
-  view->DrawEntityArc(Arc());
+void TEV_ARC_ENTITY::Draw(TevDrawingView& out) {
+  if (Empty()) return;
+  out.SelectPen(color);
+  out.SelectLineType(lineType_);
+  out.SelectLayer(layer);
+  out.DrawEntityArc(Arc());
 }
 
 bool TEV_ARC_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
@@ -144,17 +143,16 @@ bool TEV_ARC_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
   return false;
 }
 
-void TEV_ARC_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+void TEV_ARC_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_FOLLOWING_NODE) return;
   // The device draws equal angles as the whole circle.
-  if (Empty()) view->DrawWorldCircle(X[3], Y[3], radius_);
-  else view->DrawWorldArc(Arc());
+  if (Empty()) out.DrawWorldCircle(X[3], Y[3], radius_);
+  else out.DrawWorldArc(Arc());
 }
 
-void TEV_ARC_ENTITY::DrawGrips() {
+void TEV_ARC_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
-  for (int i = 0; i < 3; ++i) DrawGrip({X[i], Y[i]});
+  for (int i = 0; i < 3; ++i) DrawGrip(out, {X[i], Y[i]});
 }
 
 TEV_ENTITY* TEV_ARC_ENTITY::Clone() const {

@@ -101,7 +101,7 @@ void TEV_DRAW_CIRCLE::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  circle_->DrawGeometry();
+  circle_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -80,13 +80,11 @@ void TEV_CIRCLE_ENTITY::DetachFromNodes() {
     if (TEV_NODE* node = GetNode(i)) node->Detach(this);
 }
 
-void TEV_CIRCLE_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  view->SelectPen(color);
-  view->SelectLineType(lineType_);
-  view->SelectLayer(layer);
-  view->DrawEntityCircle(X[0], Y[0], radius_);
+void TEV_CIRCLE_ENTITY::Draw(TevDrawingView& out) {
+  out.SelectPen(color);
+  out.SelectLineType(lineType_);
+  out.SelectLayer(layer);
+  out.DrawEntityCircle(X[0], Y[0], radius_);
 }
 
 bool TEV_CIRCLE_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
@@ -100,18 +98,17 @@ bool TEV_CIRCLE_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
   return false;
 }
 
-void TEV_CIRCLE_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
-  view->DrawWorldCircle(X[0], Y[0], radius_);
+void TEV_CIRCLE_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_FOLLOWING_NODE) return;
+  out.DrawWorldCircle(X[0], Y[0], radius_);
 }
 
-void TEV_CIRCLE_ENTITY::DrawGrips() {
+void TEV_CIRCLE_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
-  DrawGrip({X[0] + radius_, Y[0]});
-  DrawGrip({X[0] - radius_, Y[0]});
-  DrawGrip({X[0], Y[0] + radius_});
-  DrawGrip({X[0], Y[0] - radius_});
+  DrawGrip(out, {X[0] + radius_, Y[0]});
+  DrawGrip(out, {X[0] - radius_, Y[0]});
+  DrawGrip(out, {X[0], Y[0] + radius_});
+  DrawGrip(out, {X[0], Y[0] - radius_});
 }
 
 TEV_ENTITY* TEV_CIRCLE_ENTITY::Clone() const {

@@ -29,10 +29,10 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY {
   void SetLineType(const DxfLineType* lineType);
 
   void DetachFromNodes() override;
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   void UpdateFromNodes() override;

@@ -125,7 +125,7 @@ void TEV_DRAW_DIMENSION::FirstPoint() {
   dimension_->AddMeasuredPoint(current);
   if (dimension_->detail.size() > before) {
     View()->Screen().BeginDraw();
-    dimension_->DrawLastPointMarker();
+    dimension_->DrawLastPointMarker(View()->Output());
     View()->Screen().EndDraw();
   }
   TevShowPrompt(TEV_STR_DIM_RIGHT_BUTTON);
@@ -253,7 +253,7 @@ void TEV_DRAW_DIMENSION::Complete() {
   d.ComputeExtents();
   if (kind_ == TEV_TYPE_FREE_DIMENSION) {
     View()->Screen().BeginDraw();
-    d.EraseAllPointMarkers();
+    d.EraseAllPointMarkers(View()->Output());
     View()->Screen().EndDraw();
   }
   View()->ClearSelection();
@@ -305,7 +305,7 @@ void TEV_DRAW_DIMENSION::LocalUndo() {
   if (pointCount == kDimStepNone) {
     if (dimension_->detail.empty()) return;
     View()->Screen().BeginDraw();
-    dimension_->EraseLastPointMarker();
+    dimension_->EraseLastPointMarker(View()->Output());
     dimension_->detail.pop_back();
     View()->Screen().EndDraw();
     return;
@@ -334,7 +334,7 @@ void TEV_DRAW_DIMENSION::Cancel() {
   if (pointCount == kDimStepInside || pointCount == kDimStepLineFirst) EraseFeedback();
   if (dimension_ && kind_ == TEV_TYPE_FREE_DIMENSION) {
     View()->Screen().BeginDraw();
-    dimension_->EraseAllPointMarkers();
+    dimension_->EraseAllPointMarkers(View()->Output());
     View()->Screen().EndDraw();
   }
   Drop();
@@ -346,7 +346,7 @@ void TEV_DRAW_DIMENSION::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  dimension_->DrawGeometry();
+  dimension_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

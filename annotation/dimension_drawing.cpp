@@ -168,44 +168,43 @@ void TEV_DIMENSION_ENTITY::LayoutRowTexts(const std::vector<GeoPoint2>& points, 
 
 // -- drawing
 
-void TEV_DIMENSION_ENTITY::DrawTick(const GeoPoint2& p) {
-  TevDrawingView* view = drawing->View();
+void TEV_DIMENSION_ENTITY::DrawTick(TevDrawingView& out, const GeoPoint2& p) const {
   double s = tickSize;
   GeoPoint2 u = Unit(), across = Across();
-  auto stroke = [view, &p, s](const GeoPoint2& dir) {
+  auto stroke = [&out, &p, s](const GeoPoint2& dir) {
     GeoPoint2 a = DimAlong(p, dir, -0.5 * s), b = DimAlong(p, dir, 0.5 * s);
-    view->DrawWorldLine(a.x, a.y, b.x, b.y);
+    out.DrawWorldLine(a.x, a.y, b.x, b.y);
   };
   switch (tickStyle) {
     case TEV_DIM_TICK_CROSSED_CIRCLE:
-      view->DrawWorldCircle(p.x, p.y, 0.5 * s);
+      out.DrawWorldCircle(p.x, p.y, 0.5 * s);
       stroke(u);
       stroke(across);
       break;
     case TEV_DIM_TICK_DOT: {
       // Filled by concentric circles a pixel apart.
       double sx0, sy0, sx1, sy1;
-      view->WorldToScreen(p.x, p.y, &sx0, &sy0);
-      view->WorldToScreen(p.x + 1, p.y, &sx1, &sy1);
+      out.WorldToScreen(p.x, p.y, &sx0, &sy0);
+      out.WorldToScreen(p.x + 1, p.y, &sx1, &sy1);
       double pixelsPerMetre = std::hypot(sx1 - sx0, sy1 - sy0);
       int n = static_cast<int>(0.5 * s * pixelsPerMetre);
-      for (int k = n; k >= 1; --k) view->DrawWorldCircle(p.x, p.y, k / pixelsPerMetre);
+      for (int k = n; k >= 1; --k) out.DrawWorldCircle(p.x, p.y, k / pixelsPerMetre);
       break;
     }
-    case TEV_DIM_TICK_CIRCLE: view->DrawWorldCircle(p.x, p.y, 0.5 * s); break;
+    case TEV_DIM_TICK_CIRCLE: out.DrawWorldCircle(p.x, p.y, 0.5 * s); break;
     case TEV_DIM_TICK_SLASH: stroke(DimUnit(planAngle + 45)); break;
     default: break;
   }
 }
 
-void TEV_DIMENSION_ENTITY::DrawAxisStroke(const GeoPoint2& p) {
+void TEV_DIMENSION_ENTITY::DrawAxisStroke(TevDrawingView& out, const GeoPoint2& p) const {
   GeoPoint2 across = Across();
   GeoPoint2 a = DimAlong(p, across, -overshoot), b = DimAlong(p, across, overshoot);
-  drawing->View()->DrawWorldLine(a.x, a.y, b.x, b.y);
+  out.DrawWorldLine(a.x, a.y, b.x, b.y);
 }
 
 bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, const GeoSegment2& line,
-                                          const GeoSegment2* sides) {
+                                          const GeoSegment2* sides, TevDrawingView* out) const {
   if (extensionMode == 0 || points.size() < 2) return false;
   GeoPoint2 u = Unit();
   for (const GeoPoint2& p : points) {
@@ -220,14 +219,15 @@ bool TEV_DIMENSION_ENTITY::ExtensionLines(const std::vector<GeoPoint2>& points, 
     else continue;
     if (sides) {
       if (TevIntersectSegmentBox(s, sides)) return true;
-    } else {
-      drawing->View()->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+    } else if (out) {
+      out->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
     }
   }
   return false;
 }
 
-void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row) {
+void TEV_DIMENSION_ENTITY::DrawRowTexts(TevDrawingView& out, const std::vector<GeoPoint2>& points,
+                                        const GeoSegment2& line, int row) const {
   const std::vector<GeoPoint2>& anchors = anchors_[row];
   GeoPoint2 u = Unit();
   for (size_t i = 0; i + 1 < points.size() && i < anchors.size(); ++i) {
@@ -242,7 +242,7 @@ void TEV_DIMENSION_ENTITY::DrawRowTexts(const std::vector<GeoPoint2>& points, co
     record.angle = planAngle;
     record.height = textHeight;
     record.font = font;
-    drawing->View()->DrawTextRecord(record);
+    out.DrawTextRecord(record);
   }
 }
 
@@ -252,66 +252,65 @@ GeoSegment2 TEV_DIMENSION_ENTITY::OuterExtensionLine(int end, int rows) const {
   return {from, DimAlong(from, across, ((rows - 1) * rowSpacing + 0.5 * overshoot) * textSide)};
 }
 
-void TEV_DIMENSION_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
-  view->SelectLayer(layer);
-  view->SelectLineType(nullptr);
-  view->SelectPen(color);
+void TEV_DIMENSION_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  out.SelectLayer(layer);
+  out.SelectLineType(nullptr);
+  out.SelectPen(color);
   GeoPoint2 u = Unit();
   int position = 0;
-  auto drawLine = [view](const GeoSegment2& s) { view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y); };
+  auto drawLine = [&out](const GeoSegment2& s) { out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y); };
   auto ticks = [&](const std::vector<GeoPoint2>& points, const GeoSegment2& line) {
-    for (const GeoPoint2& p : points) DrawTick(DimFoot(p, line, u));
+    for (const GeoPoint2& p : points) DrawTick(out, DimFoot(p, line, u));
   };
   if (RowOn(TEV_DIM_ROW_DETAIL)) {
     GeoSegment2 line = RowLineAt(position);
     drawLine(line);
-    ExtensionLines(detail, line, nullptr);
-    view->SelectPen(tickColor);
+    ExtensionLines(detail, line, nullptr, &out);
+    out.SelectPen(tickColor);
     if (detail.size() > 1) ticks(detail, line);
-    DrawRowTexts(detail, line, TEV_DIM_ROW_DETAIL);
+    DrawRowTexts(out, detail, line, TEV_DIM_ROW_DETAIL);
     ++position;
   }
   if (RowOn(TEV_DIM_ROW_AXIS) && !axis.empty()) {
     GeoSegment2 line = RowLineAt(position);
-    view->SelectPen(color);
+    out.SelectPen(color);
     drawLine(line);
-    if (position == 0) ExtensionLines(axis, line, nullptr);
-    for (const GeoPoint2& p : axis) DrawAxisStroke(DimFoot(p, line, u));
-    view->SelectPen(tickColor);
+    if (position == 0) ExtensionLines(axis, line, nullptr, &out);
+    for (const GeoPoint2& p : axis) DrawAxisStroke(out, DimFoot(p, line, u));
+    out.SelectPen(tickColor);
     ticks(axis, line);
-    DrawTick(DimAlong(line.p1, u, lineExtension));
-    DrawTick(DimAlong(line.p2, u, -lineExtension));
-    DrawRowTexts(axis, line, TEV_DIM_ROW_AXIS);
+    DrawTick(out, DimAlong(line.p1, u, lineExtension));
+    DrawTick(out, DimAlong(line.p2, u, -lineExtension));
+    DrawRowTexts(out, axis, line, TEV_DIM_ROW_AXIS);
     ++position;
   }
   if (RowOn(TEV_DIM_ROW_WALL_TOTAL)) {
     GeoSegment2 line = RowLineAt(position);
-    view->SelectPen(color);
+    out.SelectPen(color);
     drawLine(line);
-    if (position == 0) ExtensionLines(wallTotal, line, nullptr);
+    if (position == 0) ExtensionLines(wallTotal, line, nullptr, &out);
     for (const GeoPoint2& p : wallTotal) {
       GeoPoint2 q = DimFoot(p, line, u);
-      view->SelectPen(tickColor);
-      DrawTick(q);
-      view->SelectPen(color);
-      DrawAxisStroke(q);
+      out.SelectPen(tickColor);
+      DrawTick(out, q);
+      out.SelectPen(color);
+      DrawAxisStroke(out, q);
     }
-    DrawRowTexts(wallTotal, line, TEV_DIM_ROW_WALL_TOTAL);
+    DrawRowTexts(out, wallTotal, line, TEV_DIM_ROW_WALL_TOTAL);
     ++position;
   }
   if (RowOn(TEV_DIM_ROW_TOTAL)) {
     GeoSegment2 line = RowLineAt(position);
-    view->SelectPen(color);
+    out.SelectPen(color);
     drawLine(line);
-    if (position == 0) ExtensionLines(total, line, nullptr);
-    view->SelectPen(tickColor);
+    if (position == 0) ExtensionLines(total, line, nullptr, &out);
+    out.SelectPen(tickColor);
     ticks(total, line);
-    DrawRowTexts(total, line, TEV_DIM_ROW_TOTAL);
+    DrawRowTexts(out, total, line, TEV_DIM_ROW_TOTAL);
     ++position;
   }
-  view->SelectPen(color);
+  out.SelectPen(color);
   if (typeCode == TEV_TYPE_OUTER_DIMENSION && position > 1)
     for (int end = 0; end < 2; ++end) drawLine(OuterExtensionLine(end, position));
 }
@@ -340,30 +339,25 @@ bool TEV_DIMENSION_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
 
 // -- markers of a free dimension's picked points, in screen pixels
 
-void TEV_DIMENSION_ENTITY::DrawMarker(const GeoPoint2& p, int colorIndex) {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_DIMENSION_ENTITY::DrawMarker(TevDrawingView& out, const GeoPoint2& p, int colorIndex) const {
   double sx, sy;
-  view->WorldToScreen(p.x, p.y, &sx, &sy);
+  out.WorldToScreen(p.x, p.y, &sx, &sy);
   int x = static_cast<int>(std::lround(sx)), y = static_cast<int>(std::lround(sy));
-  view->SelectPen(colorIndex);
+  out.SelectPen(colorIndex);
   const int across[4] = {x - 5, y, x + 6, y};
   const int down[4] = {x, y - 5, x, y + 6};
-  view->DrawScreenPolyline(across, 2);
-  view->DrawScreenPolyline(down, 2);
+  out.DrawScreenPolyline(across, 2);
+  out.DrawScreenPolyline(down, 2);
 }
 
-void TEV_DIMENSION_ENTITY::DrawLastPointMarker() {
-  if (!detail.empty()) DrawMarker(detail.back(), color);
+void TEV_DIMENSION_ENTITY::DrawLastPointMarker(TevDrawingView& out) {
+  if (!detail.empty()) DrawMarker(out, detail.back(), color);
 }
 
-void TEV_DIMENSION_ENTITY::EraseLastPointMarker() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (view && !detail.empty()) DrawMarker(detail.back(), view->BackgroundColor());
+void TEV_DIMENSION_ENTITY::EraseLastPointMarker(TevDrawingView& out) {
+  if (!detail.empty()) DrawMarker(out, detail.back(), out.BackgroundColor());
 }
 
-void TEV_DIMENSION_ENTITY::EraseAllPointMarkers() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  for (const GeoPoint2& p : detail) DrawMarker(p, view->BackgroundColor());
+void TEV_DIMENSION_ENTITY::EraseAllPointMarkers(TevDrawingView& out) {
+  for (const GeoPoint2& p : detail) DrawMarker(out, p, out.BackgroundColor());
 }

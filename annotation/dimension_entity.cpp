@@ -251,15 +251,14 @@ void TEV_DIMENSION_ENTITY::UpdateTextSide() {
 
 // -- the base line's simple operations
 
-void TEV_DIMENSION_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (view) view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+void TEV_DIMENSION_ENTITY::DrawGeometry(TevDrawingView& out) {
+  out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
 }
 
-void TEV_DIMENSION_ENTITY::DrawGrips() {
+void TEV_DIMENSION_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
   const double xs[2] = {X[0], X[1]}, ys[2] = {Y[0], Y[1]};
-  DrawPolygonGrips(xs, ys, 2);
+  DrawPolygonGrips(out, xs, ys, 2);
 }
 
 double TEV_DIMENSION_ENTITY::DistanceTo(const GeoPoint2& point) {

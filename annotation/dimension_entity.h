@@ -56,10 +56,10 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
 
   // -- operations of every entity
   void DetachFromNodes() override;
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
@@ -123,9 +123,9 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   GeoSegment2 RowLineAt(int position) const;
   // A small cross on the screen at the last picked point, in the line
   // colour; the same in the background colour takes it off.
-  void DrawLastPointMarker();
-  void EraseLastPointMarker();
-  void EraseAllPointMarkers();
+  void DrawLastPointMarker(TevDrawingView& out);
+  void EraseLastPointMarker(TevDrawingView& out);
+  void EraseAllPointMarkers(TevDrawingView& out);
 
   // The rows' own points, ordered along the base line once built.
   const std::vector<GeoPoint2>& RowPoints(int row) const;
@@ -223,13 +223,15 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   void LayoutRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row, int enabled,
                       const std::vector<TEV_ENTITY*>& bodies);
   static bool OnAParent(const std::vector<TEV_ENTITY*>& bodies, const GeoPoint2& p);
-  void DrawTick(const GeoPoint2& p);
-  void DrawAxisStroke(const GeoPoint2& p);
-  // Draws the extension lines, or with sides tests them against the
-  // selection quadrilateral (true at the first crossing).
-  bool ExtensionLines(const std::vector<GeoPoint2>& points, const GeoSegment2& line, const GeoSegment2* sides);
-  void DrawRowTexts(const std::vector<GeoPoint2>& points, const GeoSegment2& line, int row);
-  void DrawMarker(const GeoPoint2& p, int colorIndex);
+  void DrawTick(TevDrawingView& out, const GeoPoint2& p) const;
+  void DrawAxisStroke(TevDrawingView& out, const GeoPoint2& p) const;
+  // With sides tests the extension lines against the selection
+  // quadrilateral (true at the first crossing), else draws them into out.
+  bool ExtensionLines(const std::vector<GeoPoint2>& points, const GeoSegment2& line, const GeoSegment2* sides,
+                      TevDrawingView* out = nullptr) const;
+  void DrawRowTexts(TevDrawingView& out, const std::vector<GeoPoint2>& points, const GeoSegment2& line,
+                    int row) const;
+  void DrawMarker(TevDrawingView& out, const GeoPoint2& p, int colorIndex) const;
   int OuterRows() const;
   GeoSegment2 OuterExtensionLine(int end, int rows) const;
 

@@ -212,9 +212,9 @@ void TEV_DRAW_LINE::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  if (line_) line_->DrawGeometry();
+  if (line_) line_->DrawGeometry(View()->Output());
   for (auto& side : sides_)
-    if (side) side->DrawGeometry();
+    if (side) side->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

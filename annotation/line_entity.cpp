@@ -99,23 +99,20 @@ void TEV_LINE_ENTITY::DetachFromNodes() {
     if (TEV_NODE* node = GetNode(i)) node->Detach(this);
 }
 
-void TEV_LINE_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  view->SelectPen(color);
-  view->SelectLineType(lineType_);
-  view->SelectLayer(layer);
-  view->DrawEntityLine(X[0], Y[0], X[1], Y[1]);
+void TEV_LINE_ENTITY::Draw(TevDrawingView& out) {
+  out.SelectPen(color);
+  out.SelectLineType(lineType_);
+  out.SelectLayer(layer);
+  out.DrawEntityLine(X[0], Y[0], X[1], Y[1]);
 }
 
-void TEV_LINE_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
-  view->DrawEntityLine(X[0], Y[0], X[1], Y[1]);
+void TEV_LINE_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_FOLLOWING_NODE) return;
+  out.DrawEntityLine(X[0], Y[0], X[1], Y[1]);
 }
 
-void TEV_LINE_ENTITY::DrawGrips() {
-  if (Selected()) DrawPolygonGrips(X.data(), Y.data(), 2);
+void TEV_LINE_ENTITY::DrawGrips(TevDrawingView& out) {
+  if (Selected()) DrawPolygonGrips(out, X.data(), Y.data(), 2);
 }
 
 TEV_ENTITY* TEV_LINE_ENTITY::Clone() const {

@@ -24,9 +24,9 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   void SetLineType(const DxfLineType* lineType);
 
   void DetachFromNodes() override;
-  void Draw() override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void Draw(TevDrawingView& out) override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   void UpdateFromNodes() override;

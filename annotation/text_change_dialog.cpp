@@ -23,8 +23,9 @@ std::string TevTextFromEditLines(const std::string& edit) {
   return text;
 }
 
-CTevChangeTextDialog::CTevChangeTextDialog(TevWindowHandle parent, std::vector<TEV_TEXT_ENTITY*> texts)
-    : CTevDialog(parent, TEV_DLG_TEXT_CHANGE), texts_(std::move(texts)) {}
+CTevChangeTextDialog::CTevChangeTextDialog(TevWindowHandle parent, std::vector<TEV_TEXT_ENTITY*> texts,
+                                           TevDrawingView& out)
+    : CTevDialog(parent, TEV_DLG_TEXT_CHANGE), texts_(std::move(texts)), out_(out) {}
 
 void CTevChangeTextDialog::OnInitDialog(TevDialogWindow& window) {
   CTevDialog::OnInitDialog(window);
@@ -51,13 +52,13 @@ void CTevChangeTextDialog::Show(TevDialogWindow& window) {
 void CTevChangeTextDialog::Store(TevDialogWindow& window) {
   if (texts_.empty()) return;
   TEV_TEXT_ENTITY& text = *texts_[position_ - 1];
-  text.Erase();
+  text.Erase(out_);
   // No fixed line buffer: every line is kept whole.
   text.SetText(TevTextFromEditLines(window.ItemText(TEV_IDC_TEXT_CHANGE_STRING)));
   double height = text.Height();
   if (GetItemDouble(TEV_IDC_TEXT_CHANGE_HEIGHT, &height, false)) text.SetHeight(height);
   text.ComputeExtents();
-  text.Draw();
+  text.Draw(out_);
 }
 
 void CTevChangeTextDialog::OnCommand(TevDialogWindow& window, int id, int notification) {

@@ -10,6 +10,7 @@
 #include "core/tev_dialog.h"
 
 class TEV_TEXT_ENTITY;
+class TevDrawingView;
 
 constexpr int TEV_DLG_TEXT_CHANGE = 10070;
 enum : int {
@@ -23,8 +24,9 @@ enum : int {
 
 class CTevChangeTextDialog : public CTevDialog {
  public:
-  // texts: not owned, at least one.
-  CTevChangeTextDialog(TevWindowHandle parent, std::vector<TEV_TEXT_ENTITY*> texts);
+  // texts: not owned, at least one; out: where a changed text is erased
+  // and drawn anew.
+  CTevChangeTextDialog(TevWindowHandle parent, std::vector<TEV_TEXT_ENTITY*> texts, TevDrawingView& out);
 
   void OnInitDialog(TevDialogWindow& window) override;
   void OnCommand(TevDialogWindow& window, int id, int notification) override;
@@ -39,6 +41,7 @@ class CTevChangeTextDialog : public CTevDialog {
   void MoveTo(TevDialogWindow& window, int position);
 
   std::vector<TEV_TEXT_ENTITY*> texts_;
+  TevDrawingView& out_;
   int position_ = 1;
 };
 

@@ -48,12 +48,12 @@ void TEV_CHANGE_TEXT_MODE::OnSelectionDone() {
     text->Deselect(true);
     edit.Change(*text);
   }
-  CTevChangeTextDialog dialog(TevUI().MainWindow(), texts);
+  CTevChangeTextDialog dialog(TevUI().MainWindow(), texts, window.Output());
   if (dialog.RunModal() == TEV_IDOK)
     for (TEV_TEXT_ENTITY* text : texts) {
       text->ComputeCorners();
       text->ComputeExtents();
-      text->Draw();
+      text->Draw(View()->Output());
     }
   edit.Commit();
   window.RebuildSelectionLists();

@@ -153,7 +153,7 @@ void TEV_DRAW_TEXT::Backspace() {
   DrawText();
   if (!placed_->Text().empty()) return;
   sizing_ = true;
-  placed_->EraseAll();
+  placed_->EraseAll(View()->Output());
   placed_->SetCaret(false);
 }
 
@@ -170,7 +170,7 @@ void TEV_DRAW_TEXT::Enter() {
 
 void TEV_DRAW_TEXT::Finish() {
   placed_->RemoveTrailingBreak();
-  placed_->EraseAll();
+  placed_->EraseAll(View()->Output());
   placed_->SetCaret(false);
   pointCount = kTextWaiting;
   placed_->ComputeExtents();
@@ -183,14 +183,14 @@ void TEV_DRAW_TEXT::Finish() {
 
 void TEV_DRAW_TEXT::DrawText() {
   View()->Screen().BeginDraw();
-  placed_->Draw();
+  placed_->Draw(View()->Output());
   View()->Screen().EndDraw();
 }
 
 void TEV_DRAW_TEXT::Cancel() {
   if (pointCount == kTextTyping && placed_) {
     EraseFeedback();
-    if (!sizing_) placed_->EraseAll();
+    if (!sizing_) placed_->EraseAll(View()->Output());
     edit_->Cancel();  // takes the text out of the drawing
   } else if (pointCount == kTextDirection) {
     EraseFeedback();

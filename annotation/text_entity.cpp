@@ -189,9 +189,7 @@ bool TEV_TEXT_ENTITY::GetSegment(GeoSegment2* segment) {
 
 // -- drawing
 
-void TEV_TEXT_ENTITY::DrawLine(const std::string& line, int index, int colorIndex) const {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_TEXT_ENTITY::DrawLine(TevDrawingView& out, const std::string& line, int index, int colorIndex) const {
   GeoPoint2 at = LineOrigin(index);
   TevTextRecord record;
   record.x = at.x;
@@ -201,12 +199,10 @@ void TEV_TEXT_ENTITY::DrawLine(const std::string& line, int index, int colorInde
   record.text = line.c_str();
   record.angle = planAngle;
   record.height = height_;
-  view->DrawTextRecord(record);
+  out.DrawTextRecord(record);
 }
 
-void TEV_TEXT_ENTITY::DrawCaret(const GeoPoint2& at, int colorIndex) const {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_TEXT_ENTITY::DrawCaret(TevDrawingView& out, const GeoPoint2& at, int colorIndex) const {
   TevTextRecord record;
   record.x = at.x;
   record.y = at.y;
@@ -215,7 +211,7 @@ void TEV_TEXT_ENTITY::DrawCaret(const GeoPoint2& at, int colorIndex) const {
   record.text = "_";
   record.angle = planAngle;
   record.height = height_;
-  view->DrawTextRecord(record);
+  out.DrawTextRecord(record);
 }
 
 void TEV_TEXT_ENTITY::UpdateCaret(const std::string& lastLine, int index) {
@@ -232,52 +228,49 @@ void TEV_TEXT_ENTITY::RememberLastCharacter() {
   if (lastCharacter_ == std::string(1, kLineBreak)) lastCharacter_.clear();
 }
 
-void TEV_TEXT_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  view->SelectLayer(layer);
-  int background = view->BackgroundColor();
+void TEV_TEXT_ENTITY::Draw(TevDrawingView& out) { DrawTyping(out, false); }
+
+void TEV_TEXT_ENTITY::EraseAll(TevDrawingView& out) {
+  // Only this drawing erases: the stored flag is no reason to hide a text
+  // read from a file.
+  DrawTyping(out, true);
+}
+
+void TEV_TEXT_ENTITY::DrawTyping(TevDrawingView& out, bool erasingAll) {
+  out.SelectLayer(layer);
+  int background = out.BackgroundColor();
   std::vector<std::string> lines = Lines();
   int last = static_cast<int>(lines.size()) - 1;
   for (int i = 0; i <= last; ++i) {
     bool isLast = i == last;
-    if ((isLast && eraseLast_) || erasingAll_) {
-      DrawLine(lines[i] + lastCharacter_, i, background);
+    if ((isLast && eraseLast_) || erasingAll) {
+      DrawLine(out, lines[i] + lastCharacter_, i, background);
       eraseLast_ = false;
     }
-    if ((isLast && caret_) || erasingAll_) DrawCaret(caretAt_, background);
+    if ((isLast && caret_) || erasingAll) DrawCaret(out, caretAt_, background);
     // Every line, not only the last, while typing: a repaint of the
     // window in between draws the whole text anew.
-    if (!erasingAll_) DrawLine(lines[i], i, color);
+    if (!erasingAll) DrawLine(out, lines[i], i, color);
     if (isLast && caret_) {
       UpdateCaret(lines[i], i);
-      if (!erasingAll_) DrawCaret(caretAt_, color);
+      if (!erasingAll) DrawCaret(out, caretAt_, color);
     }
   }
   RememberLastCharacter();
 }
 
-void TEV_TEXT_ENTITY::EraseAll() {
-  // Only this drawing erases: the stored flag is no reason to hide a text
-  // read from a file.
-  erasingAll_ = true;
-  Draw();
-  erasingAll_ = false;
-}
-
-void TEV_TEXT_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+void TEV_TEXT_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_FOLLOWING_NODE) return;
   ComputeCorners();
   for (int i = 0; i < 4; ++i)
-    view->DrawWorldLine(corners_[i].x, corners_[i].y, corners_[(i + 1) % 4].x, corners_[(i + 1) % 4].y);
+    out.DrawWorldLine(corners_[i].x, corners_[i].y, corners_[(i + 1) % 4].x, corners_[(i + 1) % 4].y);
 }
 
-void TEV_TEXT_ENTITY::DrawGrips() {
+void TEV_TEXT_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
   double xs[4], ys[4];
   for (int i = 0; i < 4; ++i) xs[i] = corners_[i].x, ys[i] = corners_[i].y;
-  DrawPolygonGrips(xs, ys, 4);
+  DrawPolygonGrips(out, xs, ys, 4);
 }
 
 TEV_ENTITY* TEV_TEXT_ENTITY::Clone() const {

@@ -52,16 +52,16 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   bool CaretShown() const { return caret_; }
   void SetEraseLast(bool erase) { eraseLast_ = erase; }
   // Draws the whole text, caret included, in the background colour.
-  void EraseAll();
+  void EraseAll(TevDrawingView& out);
 
   // The box corners: top and bottom of the start, bottom and top of the end.
   void ComputeCorners();
   const std::array<GeoPoint2, 4>& Corners() const { return corners_; }
 
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
@@ -104,8 +104,11 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
  private:
   struct FromRecord {};
   TEV_TEXT_ENTITY(TevDrawing* drawing, FromRecord);
-  void DrawLine(const std::string& line, int index, int colorIndex) const;
-  void DrawCaret(const GeoPoint2& at, int colorIndex) const;
+  // Draw, or with erasingAll the whole text in the background colour;
+  // either way the typing display moves on (last character, caret).
+  void DrawTyping(TevDrawingView& out, bool erasingAll);
+  void DrawLine(TevDrawingView& out, const std::string& line, int index, int colorIndex) const;
+  void DrawCaret(TevDrawingView& out, const GeoPoint2& at, int colorIndex) const;
   GeoPoint2 LineOrigin(int index) const;
   void UpdateCaret(const std::string& lastLine, int index);
   void RememberLastCharacter();
@@ -118,7 +121,6 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   bool caret_ = false;
   std::array<GeoPoint2, 4> corners_{};
   bool eraseAll_ = false;    // as stored
-  bool erasingAll_ = false;  // while EraseAll draws
   std::string lastCharacter_;  // one UTF-8 character, or empty
   GeoPoint2 caretAt_{0, 0};
   double lineSpacing_ = 0.2;

@@ -42,43 +42,38 @@ void TEV_DIO_ENTITY::UprightFigures(double angle, double* textAngle, int32_t* al
   }
 }
 
-void TEV_DIO_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || HiddenInWorkingMode()) return;
-  view->SelectPen(color);
-  view->SelectLayer(layer);
-  for (const GeoSegment2& s : symbolLines) view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
-  DrawLabel();
+void TEV_DIO_ENTITY::Draw(TevDrawingView& out) {
+  if (HiddenInWorkingMode()) return;
+  out.SelectPen(color);
+  out.SelectLayer(layer);
+  for (const GeoSegment2& s : symbolLines) out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+  DrawLabel(out, false);
 }
 
-void TEV_DIO_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN) || HiddenInWorkingMode()) return;
-  view->SelectLayer(layer);
-  for (const GeoSegment2& s : symbolLines) view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
-  geometryOnly_ = true;
-  DrawLabel();
-  geometryOnly_ = false;
+void TEV_DIO_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if ((stateFlags & TEV_STATE_HIDDEN) || HiddenInWorkingMode()) return;
+  out.SelectLayer(layer);
+  for (const GeoSegment2& s : symbolLines) out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+  DrawLabel(out, true);
 }
 
-void TEV_DIO_ENTITY::DrawLabel() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || !labelShown) return;
-  view->SelectPen(labelColor);
+void TEV_DIO_ENTITY::DrawLabel(TevDrawingView& out, bool geometryOnly) {
+  if (!labelShown) return;
+  out.SelectPen(labelColor);
   double a = planAngle + (labelDirection ? -90 : 90);
   GeoPoint2 n{std::cos(a * GEO_DEG_TO_RAD), std::sin(a * GEO_DEG_TO_RAD)};
   GeoPoint2 c{(X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2};
   GeoPoint2 lead = DioOffset(c, n, labelLength2), q = DioOffset(c, n, -labelLength1);
-  view->SelectLayer(labelLineLayer);
-  view->DrawWorldLine(lead.x, lead.y, q.x, q.y);
+  out.SelectLayer(labelLineLayer);
+  out.DrawWorldLine(lead.x, lead.y, q.x, q.y);
   double radius = labelRadius / 2;
   GeoPoint2 k = DioOffset(q, n, -radius);
-  view->SelectLayer(labelCircleLayer);
-  view->DrawWorldCircle(k.x, k.y, radius);
-  if (geometryOnly_) return;
+  out.SelectLayer(labelCircleLayer);
+  out.DrawWorldCircle(k.x, k.y, radius);
+  if (geometryOnly) return;
   double x0, y0, x1, y1;
-  view->WorldToScreen(k.x, k.y, &x0, &y0);
-  view->WorldToScreen(k.x + radius, k.y, &x1, &y1);
+  out.WorldToScreen(k.x, k.y, &x0, &y0);
+  out.WorldToScreen(k.x + radius, k.y, &x1, &y1);
   if (!(std::hypot(x1 - x0, y1 - y0) >= 1)) return;  // under a pixel, or no size at all: too small to read
 
   TevTextRecord id;
@@ -93,9 +88,9 @@ void TEV_DIO_ENTITY::DrawLabel() {
   id.color = labelColor;
   id.font = labelFont;
   TevAdjustTextRecord(&id);
-  view->DrawTextRecord(id);
+  out.DrawTextRecord(id);
 
-  view->SelectLayer(labelLineLayer);
+  out.SelectLayer(labelLineLayer);
   GeoPoint2 f = DioOffset(c, n, thickness / 2 + labelTextDistance);
   double textAngle;
   int32_t align;
@@ -121,16 +116,16 @@ void TEV_DIO_ENTITY::DrawLabel() {
     r.offset = labelTextVertical;
     r.color = labelColor;
     r.font = labelFont;
-    view->DrawTextRecord(r);
+    out.DrawTextRecord(r);
   }
 }
 
-void TEV_DIO_ENTITY::DrawGrips() {
+void TEV_DIO_ENTITY::DrawGrips(TevDrawingView& out) {
   if (HiddenInWorkingMode() || !Selected()) return;
   std::array<GeoPoint2, 4> c = OwnCorners();
   double xs[4], ys[4];
   for (int i = 0; i < 4; ++i) xs[i] = c[i].x, ys[i] = c[i].y;
-  DrawPolygonGrips(xs, ys, 4);
+  DrawPolygonGrips(out, xs, ys, 4);
 }
 
 // -- picking

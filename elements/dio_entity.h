@@ -67,8 +67,9 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   void CutHostWall();
   // The symbol's plan lines scaled to the opening; none without a symbol.
   void LoadSymbol();
-  // The leader, circle, identifier and the width and height figures.
-  void DrawLabel();
+  // The leader and circle, and unless geometryOnly (the rubber band) the
+  // identifier and the width and height figures.
+  void DrawLabel(TevDrawingView& out, bool geometryOnly);
   // The figure the label shows for a length in metres: centimetres,
   // rounded half away from zero; 0 beyond an int or for no number.
   static int LabelFigure(double metres);
@@ -78,9 +79,9 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
 
   // -- operations of every entity
   void DetachFromNodes() override;
-  void Draw() override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void Draw(TevDrawingView& out) override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
@@ -184,8 +185,6 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   // How far the opening's axis lies right of the wall's left face.
   double AxisFromLeftFace(double wallThickness) const;
   double HostThickness() const;
-  // Set while DrawGeometry runs: the label without its texts.
-  bool geometryOnly_ = false;
   // -- 3D (dio_3d.cpp)
   void AddSectionCut(TEV_FACE_MODEL& model, const TevDioDefinition& symbol);
   void AddElevationLines(TevRenderScene& scene);

@@ -207,7 +207,7 @@ void TEV_DRAW_DIO::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  dio_->DrawGeometry();
+  dio_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

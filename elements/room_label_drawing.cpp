@@ -36,10 +36,9 @@ bool RoomBoxMeets(const GeoBox& b, const GeoSegment2 (&polygon)[4]) {
 
 }  // namespace
 
-void TEV_SARCHI_TEXT_ENTITY::DrawLine(const std::string& text, const GeoPoint2& at, int32_t layerIndex,
-                                      int32_t colour, double height, const TevLogFont& font) {
-  TevDrawingView* view = drawing->View();
-  view->SelectLayer(layerIndex);
+void TEV_SARCHI_TEXT_ENTITY::DrawLine(TevDrawingView& out, const std::string& text, const GeoPoint2& at,
+                                      int32_t layerIndex, int32_t colour, double height, const TevLogFont& font) {
+  out.SelectLayer(layerIndex);
   TevTextRecord record;
   TevInitTextRecord(&record);
   record.x = at.x;
@@ -48,20 +47,17 @@ void TEV_SARCHI_TEXT_ENTITY::DrawLine(const std::string& text, const GeoPoint2& 
   record.text = text.c_str();
   record.height = height;
   record.font = font;
-  view->DrawTextRecord(record);
+  out.DrawTextRecord(record);
 }
 
-void TEV_SARCHI_TEXT_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || HiddenInWorkingMode()) return;
-  DrawLine(roomName, namePoint, nameLayer, nameColor, nameHeight, nameFont);
-  DrawLine(areaText, areaPoint, areaLayer, areaColor, areaHeight, areaFont);
-  if (coveringShown) DrawLine(coveringName, coveringPoint, areaLayer, areaColor, areaHeight, areaFont);
+void TEV_SARCHI_TEXT_ENTITY::Draw(TevDrawingView& out) {
+  if (HiddenInWorkingMode()) return;
+  DrawLine(out, roomName, namePoint, nameLayer, nameColor, nameHeight, nameFont);
+  DrawLine(out, areaText, areaPoint, areaLayer, areaColor, areaHeight, areaFont);
+  if (coveringShown) DrawLine(out, coveringName, coveringPoint, areaLayer, areaColor, areaHeight, areaFont);
 }
 
-void TEV_SARCHI_TEXT_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_SARCHI_TEXT_ENTITY::DrawGeometry(TevDrawingView& out) {
   GeoPoint2 p = LabelPoint();
   double h = nameHeight + areaHeight + lineGap;
   if (coveringShown) h += areaHeight + lineGap;
@@ -72,14 +68,14 @@ void TEV_SARCHI_TEXT_ENTITY::DrawGeometry() {
   double y1 = above ? p.y - (coveringShown ? areaHeight + lineGap : 0) : p.y - h;
   GeoSegment2 sides[4];
   RoomBoxSides(GeoBox{x1, y1, x1 + w, y1 + h}, sides);
-  for (const GeoSegment2& s : sides) view->DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
+  for (const GeoSegment2& s : sides) out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
 }
 
-void TEV_SARCHI_TEXT_ENTITY::DrawGrips() {
+void TEV_SARCHI_TEXT_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
   double xs[4] = {box.x1, box.x2, box.x2, box.x1};
   double ys[4] = {box.y1, box.y1, box.y2, box.y2};
-  for (int i = 0; i < 4; ++i) DrawGrip({xs[i], ys[i]});
+  for (int i = 0; i < 4; ++i) DrawGrip(out, {xs[i], ys[i]});
 }
 
 // -- picking and extents

@@ -66,11 +66,11 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   // -- operations of every entity
   void Move(double dx, double dy) override { Move(dx, dy, false); }
   void DetachFromNodes() override;
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   // The placing feedback: a rectangle of an estimated width.
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
@@ -130,8 +130,8 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
  private:
   // The place of each line for the alignment and the block width.
   void PlaceLines();
-  void DrawLine(const std::string& text, const GeoPoint2& at, int32_t layerIndex, int32_t colour, double height,
-                const TevLogFont& font);
+  void DrawLine(TevDrawingView& out, const std::string& text, const GeoPoint2& at, int32_t layerIndex,
+                int32_t colour, double height, const TevLogFont& font);
 };
 
 // The room label among the slab's children, or null.

@@ -122,8 +122,8 @@ void TEV_DRAW_SARCHI_TEXT::ShowName() {
 }
 
 void TEV_DRAW_SARCHI_TEXT::DrawLabel(bool erase) {
-  if (erase) label_->Erase();
-  else label_->Draw();
+  if (erase) label_->Erase(View()->Output());
+  else label_->Draw(View()->Output());
 }
 
 void TEV_DRAW_SARCHI_TEXT::TypeCharacter(int ch) {
@@ -219,7 +219,7 @@ void TEV_DRAW_SARCHI_TEXT::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  if (label_) label_->DrawGeometry();
+  if (label_) label_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -216,12 +216,12 @@ void TEV_DRAW_SLAB::PlaceLabel() {
   screen.BeginDraw();
   if (structural_) {
     edit_->Refresh();
-    slab_->Draw();
+    slab_->Draw(View()->Output());
   } else {
     label_->SetLabelPoint(current);
     label_->UpdateTexts();
     label_->ComputeExtents();
-    label_->Draw();
+    label_->Draw(View()->Output());
   }
   screen.EndDraw();
   stage_ = TEV_SLAB_DRAW_NAMING;
@@ -290,7 +290,7 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
   EraseSlabName();
   slab_->SetEntityId(name);
   slab_->LayoutLabel();
-  slab_->Draw();
+  slab_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
 }
@@ -298,7 +298,7 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
 void TEV_DRAW_SLAB::EraseSlabName() {
   int32_t colour = slab_->nameColor;
   slab_->nameColor = View()->Screen().BackgroundColor();
-  slab_->Draw();
+  slab_->Draw(View()->Output());
   slab_->nameColor = colour;
 }
 
@@ -321,11 +321,11 @@ void TEV_DRAW_SLAB::TypeRoomName(int ch) {
   }
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  label_->Erase();
+  label_->Erase(View()->Output());
   label_->SetRoomName(name);
   label_->UpdateTexts();
   label_->ComputeExtents();
-  label_->Draw();
+  label_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
 }
@@ -368,8 +368,8 @@ void TEV_DRAW_SLAB::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  if (structural_ && slab_) slab_->DrawGeometry();
-  else if (label_) label_->DrawGeometry();
+  if (structural_ && slab_) slab_->DrawGeometry(View()->Output());
+  else if (label_) label_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

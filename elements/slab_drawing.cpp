@@ -66,41 +66,39 @@ void DrawSlabPixelLoop(TevDrawingView& view, std::vector<int> xy) {
 
 }  // namespace
 
-void TEV_SLAB_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || workType != drawing->WorkingMode()) return;
-  view->SelectLineType(nullptr);
-  view->SelectPen(color);
-  view->SelectLayer(lineLayer);
-  for (const GeoSegment2& s : outlineSegments) DrawSlabSegment(*view, s);
-  DrawSlabRibLines(*view, *this);
+void TEV_SLAB_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || workType != drawing->WorkingMode()) return;
+  out.SelectLineType(nullptr);
+  out.SelectPen(color);
+  out.SelectLayer(lineLayer);
+  for (const GeoSegment2& s : outlineSegments) DrawSlabSegment(out, s);
+  DrawSlabRibLines(out, *this);
   GeoPoint2 centre;
   // Without its anchor the label has no place: none of it is drawn.
   if (IsStructural() && LabelCentre(&centre)) {
     double r = diameter * 0.5;
-    view->SelectLayer(circleLayer);
-    view->SelectPen(circleColor);
-    view->DrawWorldLine(centre.x - r, centre.y, centre.x + r, centre.y);
-    view->DrawWorldCircle(centre.x, centre.y, r);
-    view->SelectLayer(nameLayer);
-    DrawSlabText(*view, *this, entityId.str(), namePoint, nameColor, textHeight);
-    view->SelectLayer(parameterLayer);
-    DrawSlabText(*view, *this, thicknessText, thicknessPoint, parameterColor, textHeight);
-    DrawSlabText(*view, *this, deadLoadText, deadLoadPoint, parameterColor, textHeight);
-    DrawSlabText(*view, *this, liveLoadText, liveLoadPoint, parameterColor, textHeight);
+    out.SelectLayer(circleLayer);
+    out.SelectPen(circleColor);
+    out.DrawWorldLine(centre.x - r, centre.y, centre.x + r, centre.y);
+    out.DrawWorldCircle(centre.x, centre.y, r);
+    out.SelectLayer(nameLayer);
+    DrawSlabText(out, *this, entityId.str(), namePoint, nameColor, textHeight);
+    out.SelectLayer(parameterLayer);
+    DrawSlabText(out, *this, thicknessText, thicknessPoint, parameterColor, textHeight);
+    DrawSlabText(out, *this, deadLoadText, deadLoadPoint, parameterColor, textHeight);
+    DrawSlabText(out, *this, liveLoadText, liveLoadPoint, parameterColor, textHeight);
   }
-  if (rebarLineDisplay != 0) DrawSlabRebarLines(*view, *this);
+  if (rebarLineDisplay != 0) DrawSlabRebarLines(out, *this);
 }
 
 // The circle and a box where the texts will go: below the circle for
 // layout 0, beside it for layout 1.
-void TEV_SLAB_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
+void TEV_SLAB_ENTITY::DrawGeometry(TevDrawingView& out) {
   GeoPoint2 centre;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN) || !IsStructural() || !LabelCentre(&centre)) return;
+  if ((stateFlags & TEV_STATE_HIDDEN) || !IsStructural() || !LabelCentre(&centre)) return;
   double r = diameter * 0.5, sx, sy, ex, ey;
-  view->WorldToScreen(centre.x, centre.y, &sx, &sy);
-  view->WorldToScreen(centre.x + r, centre.y, &ex, &ey);
+  out.WorldToScreen(centre.x, centre.y, &sx, &sy);
+  out.WorldToScreen(centre.x + r, centre.y, &ex, &ey);
   int w = static_cast<int>(std::hypot(ex - sx, ey - sy));
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   std::vector<int> circle;
@@ -109,21 +107,21 @@ void TEV_SLAB_ENTITY::DrawGeometry() {
     circle.push_back(x + static_cast<int>(std::lround(w * std::cos(a))));
     circle.push_back(y + static_cast<int>(std::lround(w * std::sin(a))));
   }
-  DrawSlabPixelLoop(*view, circle);
+  DrawSlabPixelLoop(out, circle);
   int column = labelLayout == 0 ? x - w / 10 : x + 11 * w / 10;
   int top = labelLayout == 0 ? y + 2 * w : y - w;
   int bottom = labelLayout == 0 ? y + 4 * w : y + w;
-  DrawSlabPixelLoop(*view, {column - 2 * w, top, column + 2 * w, top, column + 2 * w, bottom, column - 2 * w, bottom});
+  DrawSlabPixelLoop(out, {column - 2 * w, top, column + 2 * w, top, column + 2 * w, bottom, column - 2 * w, bottom});
 }
 
-void TEV_SLAB_ENTITY::DrawGrips() {
+void TEV_SLAB_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!drawing || workType != drawing->WorkingMode() || !Selected()) return;
   const int n = PointCount();
   for (int i = 0; i < n; ++i) {
     GeoPoint2 p{X[i], Y[i]}, q{X[(i + 1) % n], Y[(i + 1) % n]};
-    DrawGrip(p);
-    DrawGrip({p.x + (q.x - p.x) / 3, p.y + (q.y - p.y) / 3});
-    DrawGrip({p.x + 2 * (q.x - p.x) / 3, p.y + 2 * (q.y - p.y) / 3});
+    DrawGrip(out, p);
+    DrawGrip(out, {p.x + (q.x - p.x) / 3, p.y + (q.y - p.y) / 3});
+    DrawGrip(out, {p.x + 2 * (q.x - p.x) / 3, p.y + 2 * (q.y - p.y) / 3});
   }
 }
 

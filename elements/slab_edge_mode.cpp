@@ -146,7 +146,7 @@ void TEV_DRAW_SLABEDGE::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  edge_->DrawGeometry();
+  edge_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

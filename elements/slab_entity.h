@@ -159,10 +159,10 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // -- drawing and picking (slab_drawing.cpp)
   // Shown only in its own plan: outline segments, rib lines, the label of
   // a structural slab, the reinforcement lines.
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   // The label's drag feedback, in pixels.
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   double DistanceTo(const GeoPoint2& point) override;

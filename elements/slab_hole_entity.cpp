@@ -56,41 +56,39 @@ void TEV_SLAB_HOLE_ENTITY::OnAdded() {
 
 // -- drawing
 
-void TEV_SLAB_HOLE_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || workType != drawing->WorkingMode() || X.empty()) return;
-  view->SelectLayer(layer);
-  view->SelectPen(color);
+void TEV_SLAB_HOLE_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || workType != drawing->WorkingMode() || X.empty()) return;
+  out.SelectLayer(layer);
+  out.SelectPen(color);
   size_t n = X.size();
   // Two corners make one edge: drawn twice it would vanish in the
   // inverting mode. One corner is a dot.
   size_t edges = n < 3 ? 1 : n;
   for (size_t i = 0; i < edges; ++i) {
     size_t j = (i + 1) % n;
-    view->DrawWorldLine(X[i], Y[i], X[j], Y[j]);
+    out.DrawWorldLine(X[i], Y[i], X[j], Y[j]);
   }
 }
 
-void TEV_SLAB_HOLE_ENTITY::DrawGeometry() {
+void TEV_SLAB_HOLE_ENTITY::DrawGeometry(TevDrawingView& out) {
   if (stateFlags & TEV_STATE_HIDDEN) return;
   if (handle != 0) {
-    Draw();
+    Draw(out);
     return;
   }
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
   size_t n = X.size();
-  if (!view || n < 2) return;
+  if (n < 2) return;
   // The edge that follows the mouse, in pixels.
   double x1, y1, x2, y2;
-  view->WorldToScreen(X[n - 2], Y[n - 2], &x1, &y1);
-  view->WorldToScreen(X[n - 1], Y[n - 1], &x2, &y2);
+  out.WorldToScreen(X[n - 2], Y[n - 2], &x1, &y1);
+  out.WorldToScreen(X[n - 1], Y[n - 1], &x2, &y2);
   int xy[4] = {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
-  view->DrawScreenPolyline(xy, 2);
+  out.DrawScreenPolyline(xy, 2);
 }
 
-void TEV_SLAB_HOLE_ENTITY::DrawGrips() {
+void TEV_SLAB_HOLE_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected() || X.empty()) return;
-  DrawPolygonGrips(X.data(), Y.data(), PointCount());
+  DrawPolygonGrips(out, X.data(), Y.data(), PointCount());
 }
 
 // -- picking and extents

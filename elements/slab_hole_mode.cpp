@@ -169,7 +169,7 @@ void TEV_DRAW_SLAB_HOLE::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  if (hole_) hole_->DrawGeometry();
+  if (hole_) hole_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -316,10 +316,10 @@ void TEV_DRAW_WALL::DrawFeedback() {
   screen.BeginDraw();
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
-  auto draw = [](TEV_WALL_ENTITY* wall) {
+  auto draw = [&screen](TEV_WALL_ENTITY* wall) {
     if (!wall) return;
     wall->ApplyReferenceOffset();
-    wall->DrawGeometry();
+    wall->DrawGeometry(screen);
   };
   draw(wall_.get());
   for (auto& side : sides_) draw(side.get());

@@ -28,39 +28,36 @@ bool TEV_WALL_ENTITY::HatchShown() const {
          !GeoIsZero(thickness);
 }
 
-void TEV_WALL_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  view->SelectLineType(nullptr);
+void TEV_WALL_ENTITY::Draw(TevDrawingView& out) {
+  out.SelectLineType(nullptr);
   if (PlasterShown()) {
-    view->SelectPen(plasterColor);
-    view->SelectLayer(plasterLayer);
-    DrawPieces(*view, plasterEdges, false);
+    out.SelectPen(plasterColor);
+    out.SelectLayer(plasterLayer);
+    DrawPieces(out, plasterEdges, false);
   }
   if (HatchShown()) {
     TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
-    for (const auto& polygon : fillPolygons) view->FillHatchPolygon(polygon.data(), 6, fill);
+    for (const auto& polygon : fillPolygons) out.FillHatchPolygon(polygon.data(), 6, fill);
   }
-  view->SelectPen(color);
-  view->SelectLayer(layer);
-  DrawPieces(*view, outline, true);
+  out.SelectPen(color);
+  out.SelectLayer(layer);
+  DrawPieces(out, outline, true);
 }
 
-void TEV_WALL_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_FOLLOWING_NODE)) return;
+void TEV_WALL_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_FOLLOWING_NODE) return;
   if (IsSlabEdge()) {
-    view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+    out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
     return;
   }
   std::array<GeoPoint2, 4> c = Rectangle(false);
-  for (int i = 0; i < 4; ++i) view->DrawWorldLine(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
+  for (int i = 0; i < 4; ++i) out.DrawWorldLine(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
 }
 
-void TEV_WALL_ENTITY::DrawGrips() {
+void TEV_WALL_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected()) return;
   std::array<GeoPoint2, 4> c = Rectangle(false);
   double xs[4], ys[4];
   for (int i = 0; i < 4; ++i) xs[i] = c[i].x, ys[i] = c[i].y;
-  DrawPolygonGrips(xs, ys, 4);
+  DrawPolygonGrips(out, xs, ys, 4);
 }

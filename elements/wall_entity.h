@@ -89,11 +89,11 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   // -- operations of every entity
   // Plaster (not in the formwork plan), hatch (not in the formwork plan)
   // and body, in that order.
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   // The body rectangle (a slab edge's axis) for rubber bands.
-  void DrawGeometry() override;
+  void DrawGeometry(TevDrawingView& out) override;
   // Grips at the body's corners and the middles of its sides.
-  void DrawGrips() override;
+  void DrawGrips(TevDrawingView& out) override;
   // The section faces: both faces, the caps, top and bottom, with the
   // openings' holes and reveals.
   void BuildMesh(TevFaceModel& model) override;

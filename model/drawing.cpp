@@ -6,7 +6,6 @@
 
 #include "core/geo_tolerance.h"
 #include "model/drawing_host.h"
-#include "model/drawing_view.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
@@ -35,7 +34,6 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
 }
 
 TevDrawing::~TevDrawing() {
-  view_ = nullptr;  // a view may already be gone; nothing is shown any more
   undo_->Clear();
   Clear();
   ListDestroy(nodes_);
@@ -200,14 +198,6 @@ void TevDrawing::TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other) {
     node->firstDefining = other->firstDefining;
     node->secondDefining = other->secondDefining;
   }
-}
-
-int TevDrawing::PurgeUnusedNodes() {
-  return FreeNodesWhere([](TEV_NODE& node) {
-    if (!node.IsOrphan()) return false;
-    node.EraseMarker();
-    return true;
-  });
 }
 
 void TevDrawing::ToggleWorkingMode() {

@@ -4,7 +4,9 @@
 // its layer table, the lookups of entities by handle and of nodes by
 // number, its extents, its selection and the counters that name new
 // members. The drawing window wraps it and adds the screen;
-// without a window it loads, edits and saves all the same.
+// without a window it loads, edits and saves all the same. It knows no
+// output: whoever draws it hands each entity and node the output
+// (TevDrawingView) to draw into.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,7 +28,6 @@ class TEV_ENTITY;
 class TEV_NODE;
 class TevEditTransaction;
 class TevDrawingHost;
-class TevDrawingView;
 class TevUndoList;
 
 // Counters shared by the stories of a project: handles and node numbers are
@@ -123,9 +124,6 @@ class TevDrawing {
   // and the node attaches them. The other's defining entities come along
   // when it has any.
   void TransferNodeAttachments(TEV_NODE* node, TEV_NODE* other);
-  // Frees the nodes that no entity uses (TEV_NODE::IsOrphan), erasing their
-  // markers; returns how many.
-  int PurgeUnusedNodes();
   // Frees every entity and every node.
   void Clear();
 
@@ -178,10 +176,6 @@ class TevDrawing {
   int32_t NamingCounter(int which) const { return namingCounters_[which]; }
   void SetNamingCounter(int which, int32_t value) { namingCounters_[which] = value; }
 
-  // The window's screen, or null for a drawing without one.
-  TevDrawingView* View() const { return view_; }
-  void SetView(TevDrawingView* view) { view_ = view; }
-
   // Rises whenever an entity is added or removed, or measures its box
   // again (TEV_ENTITY::GrowDrawingExtents), so what is built from the
   // entity boxes knows when it is stale.
@@ -224,7 +218,6 @@ class TevDrawing {
   mutable TevNodeListIndex columnIndex_;
   mutable TevNodeListIndex axisIndex_;
   TevLayerTable layers_;
-  TevDrawingView* view_ = nullptr;
   TevDrawingHost* host_ = nullptr;
   bool story_ = true;
   std::unique_ptr<TevUndoList> undo_;

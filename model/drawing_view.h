@@ -1,9 +1,9 @@
 #pragma once
-// How entities and nodes reach an output: the drawing window's screen, a
+// An output entities and nodes draw into: the drawing window's screen, a
 // printed page, a DXF file or the drawing a 2D transfer fills each
-// implement this (view/drawing_output.h); a drawing without a window has
-// none, and entities then draw nothing. Coordinates are world metres unless
-// a name says screen.
+// implement this (view/drawing_output.h). Whoever draws hands it to Draw;
+// the drawing itself holds none. Coordinates are world metres unless a
+// name says screen.
 //
 // The output holds a draw style. Selected and erased entities are drawn
 // through it: every pen, hatch and text colour they ask for becomes the

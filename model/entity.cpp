@@ -137,11 +137,9 @@ void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
   }
 }
 
-void TEV_ENTITY::Erase() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;  // nothing on a screen to erase
-  TevDrawStyleScope erased(*view, TevDrawStyle::Erased);
-  Draw();
+void TEV_ENTITY::Erase(TevDrawingView& out) {
+  TevDrawStyleScope erased(out, TevDrawStyle::Erased);
+  Draw(out);
 }
 
 void TEV_ENTITY::InfoLines(std::string& text) {
@@ -326,16 +324,14 @@ bool TEV_ENTITY::HiddenInWorkingMode() const {
   return drawing && notAllowedWorkingMode == drawing->WorkingMode();
 }
 
-void TEV_ENTITY::DrawIfVisible() {
+void TEV_ENTITY::DrawIfVisible(TevDrawingView& out) {
   if (!drawing || !drawing->LayerOn(layer) || (stateFlags & TEV_STATE_HIDDEN)) return;
   if (!Selected()) {
-    Draw();
+    Draw(out);
     return;
   }
-  TevDrawingView* view = drawing->View();
-  if (!view) return;
-  TevDrawStyleScope selected(*view, TevDrawStyle::Selected);
-  Draw();
+  TevDrawStyleScope selected(out, TevDrawStyle::Selected);
+  Draw(out);
 }
 
 bool TEV_ENTITY::Selected() const { return drawing && drawing->Selection().Contains(this); }
@@ -350,23 +346,21 @@ void TEV_ENTITY::Deselect(bool redraw) {
   if (drawing) drawing->Selection().Remove(this, redraw && SelectableKind(*this));
 }
 
-void TEV_ENTITY::DrawGrip(const GeoPoint2& point) {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   double sx, sy;
-  view->WorldToScreen(point.x, point.y, &sx, &sy);
-  int g = view->NodeRadius();
+  out.WorldToScreen(point.x, point.y, &sx, &sy);
+  int g = out.NodeRadius();
   int h = g + g / 2;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
-  view->DrawScreenPolyline(square, 5);
+  out.DrawScreenPolyline(square, 5);
 }
 
-void TEV_ENTITY::DrawPolygonGrips(const double* xs, const double* ys, int count) {
+void TEV_ENTITY::DrawPolygonGrips(TevDrawingView& out, const double* xs, const double* ys, int count) {
   for (int i = 0; i < count; ++i) {
     int j = (i + 1) % count;
-    DrawGrip({xs[j], ys[j]});
-    DrawGrip({0.5 * (xs[i] + xs[j]), 0.5 * (ys[i] + ys[j])});
+    DrawGrip(out, {xs[j], ys[j]});
+    DrawGrip(out, {0.5 * (xs[i] + xs[j]), 0.5 * (ys[i] + ys[j])});
   }
 }
 

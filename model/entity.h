@@ -7,6 +7,11 @@
 //
 // Entities refer to each other by handle and to nodes by node number,
 // never by pointer in anything that is stored.
+//
+// An entity knows no window: it draws into the output it is handed
+// (model/drawing_view.h), whose style gives the selected and erased looks,
+// and its hit tests and snaps are given the pick aperture. Nothing of the
+// entity is changed to draw it another way.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +30,7 @@ class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
 class TevUserPolicy;
+class TevDrawingView;
 struct TevCurve;
 
 // State bits (not stored as meaning anything once read back). The
@@ -90,11 +96,15 @@ class TEV_ENTITY : public TevPooled {
   virtual void DetachFromNodes() {}
   // Questions (erase a slab too?) go to the caller's policy.
   virtual void MarkDependentsForErase(TevUserPolicy& policy) { (void)policy; }
-  virtual void Draw() {}
+  // Draws the entity into the output (screen, printer page, DXF file, the
+  // transfer's drawing) in the output's style.
+  virtual void Draw(TevDrawingView& out) { (void)out; }
   // The selection quadrilateral as four segments.
   virtual bool IntersectsPolygon(const GeoSegment2 (&sides)[4]);
-  virtual void DrawGeometry() {}
-  virtual void DrawGrips() {}
+  // The rubber band of the modes, in the pen the caller selected.
+  virtual void DrawGeometry(TevDrawingView& out) { (void)out; }
+  // The grips of a selected entity, in the pen the caller selected.
+  virtual void DrawGrips(TevDrawingView& out) { (void)out; }
   virtual TEV_ENTITY* Clone() const = 0;
   virtual TEV_ENTITY* AddToDrawing(TevDrawing* drawing);
   virtual void AttachToNodes() {}
@@ -182,17 +192,19 @@ class TEV_ENTITY : public TevPooled {
   bool BoxCrossesRect(double x1, double y1, double x2, double y2) const;
   // Draws the entity when its layer is on and no mode carries it; a
   // selected one in the output's selected style.
-  void DrawIfVisible();
+  void DrawIfVisible(TevDrawingView& out);
   // Draws the entity in the output's erased style: every colour the
   // background's.
-  void Erase();
+  void Erase(TevDrawingView& out);
   // Into the drawing's selection when the kind can be selected and the
   // window shows it; the window draws the change.
   void Select();
   // redraw false: the entity is about to leave the screen anyway.
   void Deselect(bool redraw);
-  void DrawGrip(const GeoPoint2& point);
-  void DrawPolygonGrips(const double* xs, const double* ys, int count);
+  // A grip square about the point, in the output's current pen.
+  static void DrawGrip(TevDrawingView& out, const GeoPoint2& point);
+  // Grips at every corner and the middle of every side of the polygon.
+  static void DrawPolygonGrips(TevDrawingView& out, const double* xs, const double* ys, int count);
   void CopyCommonTo(TEV_ENTITY* other) const;
   // Cuts every outline piece of the list by the polygon: pieces inside are
   // removed and freed, split pieces continue behind their second part.

@@ -329,20 +329,20 @@ TEV_NODE* TEV_NODE::SplitFixedAttached(bool useSavedPosition, bool keepDefining)
   return split;
 }
 
-void TEV_NODE::BeginMoveAttached() {
+void TEV_NODE::BeginMoveAttached(TevDrawingView& out) {
   for (int index : kDragOrder) {
     if (!Follows(index)) continue;
     for (TEV_ENTITY* entity : Entities(index)) {
-      entity->DrawGeometry();
+      entity->DrawGeometry(out);
       entity->SetStateFlags(TEV_STATE_FOLLOWING_NODE, true);
     }
   }
 }
 
-void TEV_NODE::EndMoveAttached() {
+void TEV_NODE::EndMoveAttached(TevDrawingView& out) {
   for (int index : kDragOrder)
     if (Follows(index))
-      for (TEV_ENTITY* entity : Entities(index)) entity->Erase();
+      for (TEV_ENTITY* entity : Entities(index)) entity->Erase(out);
 }
 
 void TEV_NODE::NotifyAttached() {
@@ -363,44 +363,38 @@ bool TEV_NODE::IsVisible() const {
   return false;
 }
 
-void TEV_NODE::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || view->Printing() || !active || !IsVisible()) return;
-  view->SelectPen(selected ? view->SelectionColor() : TevGS().DrawingAids().Int(Follow::NodeColor));
-  DrawMarker();
+void TEV_NODE::Draw(TevDrawingView& out) {
+  if (out.Printing() || !active || !IsVisible()) return;
+  out.SelectPen(selected ? out.SelectionColor() : TevGS().DrawingAids().Int(Follow::NodeColor));
+  DrawMarker(out);
 }
 
-void TEV_NODE::DrawMarker() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_NODE::DrawMarker(TevDrawingView& out) {
   double sx, sy;
-  view->WorldToScreen(x, y, &sx, &sy);
+  out.WorldToScreen(x, y, &sx, &sy);
   // Whole pixels inside the client area only (also keeps a far point from
   // overflowing the conversion).
-  if (!(sx > -1.0 && sy > -1.0 && sx < view->ClientWidth() + 1.0 && sy < view->ClientHeight() + 1.0))
-    return;
+  if (!(sx > -1.0 && sy > -1.0 && sx < out.ClientWidth() + 1.0 && sy < out.ClientHeight() + 1.0)) return;
   int px = static_cast<int>(sx), py = static_cast<int>(sy);
-  int s = view->NodeRadius() * (selected ? 2 : 1);
+  int s = out.NodeRadius() * (selected ? 2 : 1);
   int square[] = {px - s, py - s, px + s, py - s, px + s, py + s, px - s, py + s, px - s, py - s};
-  view->DrawScreenPolyline(square, 5);
+  out.DrawScreenPolyline(square, 5);
 }
 
-void TEV_NODE::EraseMarker() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  TevDrawStyleScope erased(*view, TevDrawStyle::Erased);
-  Draw();
+void TEV_NODE::EraseMarker(TevDrawingView& out) {
+  TevDrawStyleScope erased(out, TevDrawStyle::Erased);
+  Draw(out);
 }
 
-void TEV_NODE::Select() {
+void TEV_NODE::Select(TevDrawingView& out) {
   if (CountFixedAttached() == CountAttached()) return;  // nothing here can move
-  EraseMarker();
+  EraseMarker(out);
   selected = 1;
-  Draw();
+  Draw(out);
 }
 
-void TEV_NODE::Unhighlight() {
-  EraseMarker();
+void TEV_NODE::Unhighlight(TevDrawingView& out) {
+  EraseMarker(out);
   selected = 0;
-  Draw();
+  Draw(out);
 }

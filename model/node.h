@@ -17,6 +17,7 @@
 class TEV_ENTITY;
 class TEV_FILE;
 class TevDrawing;
+class TevDrawingView;
 
 
 // Node-move switches of the general settings: whether the entities of a
@@ -112,23 +113,26 @@ class TEV_NODE : public TevPooled {
   // to keep them. Null when there is nothing to leave behind; the caller
   // adds the new node to the drawing.
   TEV_NODE* SplitFixedAttached(bool useSavedPosition, bool keepDefining);
-  // Around a drag: the following entities draw their bare geometry and are
-  // marked as following; afterwards they erase it.
-  void BeginMoveAttached();
-  void EndMoveAttached();
+  // Around a drag: the following entities draw their bare geometry into
+  // the output and are marked as following; afterwards they erase it.
+  void BeginMoveAttached(TevDrawingView& out);
+  void EndMoveAttached(TevDrawingView& out);
   // Every attached entity but the axes re-reads its points from its nodes.
   void NotifyAttached();
 
   // Whether the marker is drawn: a free node always; otherwise when an
   // attached entity is shown in the working mode on a layer that is on.
   bool IsVisible() const;
-  void Draw();
+  // The marker in the node colour, or the selection colour when selected;
+  // none on a printed page.
+  void Draw(TevDrawingView& out);
   // The square marker, doubled for a selected node, with the current pen.
-  void DrawMarker();
-  void EraseMarker();
+  void DrawMarker(TevDrawingView& out);
+  // The marker in the output's erased style.
+  void EraseMarker(TevDrawingView& out);
   // Highlights a node that can move (not every attached entity fixed).
-  void Select();
-  void Unhighlight();
+  void Select(TevDrawingView& out);
+  void Unhighlight(TevDrawingView& out);
 
   // -- joins of the members meeting here (node_joins.cpp)
   // Rebuilds the wall, beam and foundation lists in angle order.

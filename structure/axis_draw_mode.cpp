@@ -276,7 +276,7 @@ void TEV_DRAW_AXIS::DrawPending(bool eraseLabel) {
   screen.BeginDraw();
   int32_t colour = tempAxis_->labelTextColor;
   if (eraseLabel) tempAxis_->labelTextColor = screen.BackgroundColor();
-  tempAxis_->Draw();
+  tempAxis_->Draw(View()->Output());
   tempAxis_->labelTextColor = colour;
   screen.EndDraw();
 }
@@ -336,7 +336,7 @@ void TEV_DRAW_AXIS::Cancel() {
   if (pointCount == 2 && tempAxis_) {
     TevScreenOutput& screen = View()->Screen();
     screen.BeginDraw();
-    tempAxis_->Erase();
+    tempAxis_->Erase(View()->Output());
     screen.EndDraw();
   } else {
     EraseFeedback();
@@ -363,7 +363,7 @@ void TEV_DRAW_AXIS::DrawFeedback() {
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
   tempAxis_->planAngle = TevLineAngle(firstPoint_.x, firstPoint_.y, lastPoint_.x, lastPoint_.y);
-  tempAxis_->DrawGeometry();
+  tempAxis_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

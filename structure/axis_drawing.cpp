@@ -45,30 +45,29 @@ std::string TEV_AXIS_ENTITY::InfoText() const {
   return std::to_string(TevLabelCentimetres(value));
 }
 
-void TEV_AXIS_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
-  view->SelectLayer(layer);
-  view->SelectLineType(lineOut);
-  view->SelectPen(colorOut);
-  view->DrawEntityLine(X[0], Y[0], innerStart.x, innerStart.y);
-  view->DrawEntityLine(innerEnd.x, innerEnd.y, X[1], Y[1]);
+void TEV_AXIS_ENTITY::Draw(TevDrawingView& out) {
+  out.SelectLayer(layer);
+  out.SelectLineType(lineOut);
+  out.SelectPen(colorOut);
+  out.DrawEntityLine(X[0], Y[0], innerStart.x, innerStart.y);
+  out.DrawEntityLine(innerEnd.x, innerEnd.y, X[1], Y[1]);
   if (innerLineShown) {
-    view->SelectLayer(innerLineLayer);
-    view->SelectPen(colorIn);
-    view->SelectLineType(lineIn);
-    view->DrawEntityLine(innerStart.x, innerStart.y, innerEnd.x, innerEnd.y);
+    out.SelectLayer(innerLineLayer);
+    out.SelectPen(colorIn);
+    out.SelectLineType(lineIn);
+    out.DrawEntityLine(innerStart.x, innerStart.y, innerEnd.x, innerEnd.y);
   }
-  view->SelectLineType(nullptr);
-  if (leftLabelShown) DrawLabel(*view, LabelCentre(0), labelRadius);
-  if (rightLabelShown) DrawLabel(*view, LabelCentre(1), labelRadius);
+  out.SelectLineType(nullptr);
+  if (leftLabelShown) DrawLabel(out, LabelCentre(0), labelRadius, false);
+  if (rightLabelShown) DrawLabel(out, LabelCentre(1), labelRadius, false);
   if (infoTextShown && !InfoText().empty()) {
     const double a = planAngle * kAxisRadians;
-    DrawInfoText(*view, {X[0] + infoDistance * std::cos(a), Y[0] + infoDistance * std::sin(a)}, infoTextHeight);
+    DrawInfoText(out, {X[0] + infoDistance * std::cos(a), Y[0] + infoDistance * std::sin(a)}, infoTextHeight);
   }
 }
 
-void TEV_AXIS_ENTITY::DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius) {
+void TEV_AXIS_ENTITY::DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius,
+                                bool outlineOnly) const {
   view.SelectLayer(circleLayer);
   if (AxisLengthInPixels(view, radius) == 0) return;
   view.SelectPen(labelColor);
@@ -105,18 +104,15 @@ void TEV_AXIS_ENTITY::DrawInfoText(TevDrawingView& view, const GeoPoint2& positi
   view.DrawTextRecord(record);
 }
 
-void TEV_AXIS_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;
-  outlineOnly = true;
-  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
-  DrawLabel(*view, LabelCentre(0), labelRadius);
-  DrawLabel(*view, LabelCentre(1), labelRadius);
-  outlineOnly = false;
+void TEV_AXIS_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_HIDDEN) return;
+  out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+  DrawLabel(out, LabelCentre(0), labelRadius, true);
+  DrawLabel(out, LabelCentre(1), labelRadius, true);
 }
 
-void TEV_AXIS_ENTITY::DrawGrips() {
-  if (Selected()) DrawPolygonGrips(X.data(), Y.data(), 2);
+void TEV_AXIS_ENTITY::DrawGrips(TevDrawingView& out) {
+  if (Selected()) DrawPolygonGrips(out, X.data(), Y.data(), 2);
 }
 
 bool TEV_AXIS_ENTITY::HitTest(const GeoPoint2& point, double aperture) {

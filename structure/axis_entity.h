@@ -63,9 +63,9 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
 
   // -- operations of every entity
   void DetachFromNodes() override;
-  void Draw() override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void Draw(TevDrawingView& out) override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   void UpdateFromNodes() override { RelinkNodes(); }
   double DistanceTo(const GeoPoint2& point) override;
@@ -146,7 +146,6 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   // than two).
   GeoPoint2 innerStart{0, 0}, innerEnd{0, 0};
   int32_t circleLayer = 0, labelTextLayer = 0, infoTextLayer = 0, innerLineLayer = 0;
-  bool outlineOnly = false;  // labels as bare circles (quick drawing)
   // The lengthening the points already hold.
   double appliedLeftDelta = 0, appliedRightDelta = 0;
 
@@ -159,7 +158,8 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void StretchToBorder();
   void Lengthen(double angle);
   void SplitAtContour();
-  void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius);
+  // The label's circle, and unless outlineOnly (the rubber band) its text.
+  void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius, bool outlineOnly) const;
   // The nodes of nodeIds that exist: heldNodes_ while it is valid, else
   // those looked up by number into found.
   const std::vector<TEV_NODE*>& HeldNodes(std::vector<TEV_NODE*>& found) const;

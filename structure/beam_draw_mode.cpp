@@ -195,7 +195,7 @@ void TEV_DRAW_BEAM::SecondPoint() {
   beam_->Regenerate();
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  beam_->Draw();
+  beam_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
   if (BeamDrawQuick()) Commit();
@@ -260,13 +260,13 @@ void TEV_DRAW_BEAM::TypeName(int ch) {
   screen.BeginDraw();
   int32_t nameColour = beam_->nameColor, sizeColour = beam_->sizeColor;
   beam_->nameColor = beam_->sizeColor = screen.BackgroundColor();
-  beam_->Draw();
+  beam_->Draw(View()->Output());
   beam_->nameColor = nameColour, beam_->sizeColor = sizeColour;
   beam_->SetEntityId(typed);
   beam_->Regenerate();
   ShowNamePrompt();
   nameEdited_ = true;
-  beam_->Draw();
+  beam_->Draw(View()->Output());
   screen.EndDraw();
 }
 
@@ -274,7 +274,7 @@ void TEV_DRAW_BEAM::Cancel() {
   TevScreenOutput& screen = View()->Screen();
   if (step_ == TEV_BEAM_DRAW_NAMING) {
     screen.BeginDraw();
-    beam_->Erase();
+    beam_->Erase(View()->Output());
     screen.EndDraw();
   } else {
     EraseFeedback();
@@ -300,7 +300,7 @@ void TEV_DRAW_BEAM::DrawFeedback() {
   double angle = TevLineAngle(beam_->X[0], beam_->Y[0], beam_->X[1], beam_->Y[1]);
   double chosen = beam_->chosenOffset;
   beam_->delta = TevMemberRunsBackwards(angle) ? beam_->thickness - chosen : chosen;
-  beam_->DrawGeometry();
+  beam_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

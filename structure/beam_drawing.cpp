@@ -23,36 +23,32 @@ std::string Bounded(const std::string& text) {
 
 }  // namespace
 
-bool TEV_BEAM_ENTITY::HatchShown() const {
+bool TEV_BEAM_ENTITY::HatchShown(const TevDrawingView& out) const {
   if (IsSlabEdge() || GeoIsZero(thickness) || !drawing || !drawing->LayerOn(hatchLayer)) return false;
-  TevDrawingView* view = drawing->View();
-  if (view && view->Transferring()) return false;  // no hatch goes into a general drawing
+  if (out.Transferring()) return false;  // no hatch goes into a general drawing
   return hatchPattern != kBlankPattern || IsPanel();
 }
 
-void TEV_BEAM_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
-  view->SelectLineType(nullptr);
-  if (HatchShown()) {
+void TEV_BEAM_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  out.SelectLineType(nullptr);
+  if (HatchShown(out)) {
     TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
     // A blank panel masks what lies under it with the window's background.
-    if (hatchPattern == kBlankPattern) fill.colorIndex = fill.backgroundIndex = view->BackgroundColor();
+    if (hatchPattern == kBlankPattern) fill.colorIndex = fill.backgroundIndex = out.BackgroundColor();
     std::array<GeoPoint2, 6> polygon = HatchPolygon();
-    view->FillHatchPolygon(polygon.data(), 6, fill);
+    out.FillHatchPolygon(polygon.data(), 6, fill);
   }
-  view->SelectPen(color);
-  view->SelectLayer(layer);
+  out.SelectPen(color);
+  out.SelectLayer(layer);
   for (TevListNode* n = outline->head; n; n = n->next) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
-    if (e->flag) view->DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
+    if (e->flag) out.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
-  if (!IsSlabEdge()) DrawLabels();
+  if (!IsSlabEdge()) DrawLabels(out);
 }
 
-void TEV_BEAM_ENTITY::DrawLabels() {
-  TevDrawingView* view = drawing->View();
-  if (!view) return;
+void TEV_BEAM_ENTITY::DrawLabels(TevDrawingView& out) {
   auto draw = [&](const std::string& text, const GeoPoint2& at, const TevLogFont& font, double textHeight,
                   int32_t textColor, int32_t textLayer) {
     TevTextRecord record;
@@ -64,8 +60,8 @@ void TEV_BEAM_ENTITY::DrawLabels() {
     record.color = textColor;
     record.angle = planAngle;
     record.text = text.c_str();
-    view->SelectLayer(textLayer);
-    view->DrawTextRecord(record);
+    out.SelectLayer(textLayer);
+    out.DrawTextRecord(record);
   };
   if (combined) {
     draw(combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer);
@@ -75,23 +71,22 @@ void TEV_BEAM_ENTITY::DrawLabels() {
   draw(sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer);
 }
 
-void TEV_BEAM_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;
+void TEV_BEAM_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_HIDDEN) return;
   if (IsSlabEdge()) {
-    view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+    out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
     return;
   }
   std::array<GeoPoint2, 4> c = CornerQuad();
-  for (int i = 0; i < 4; ++i) view->DrawWorldLine(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
+  for (int i = 0; i < 4; ++i) out.DrawWorldLine(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
 }
 
-void TEV_BEAM_ENTITY::DrawGrips() {
+void TEV_BEAM_ENTITY::DrawGrips(TevDrawingView& out) {
   if (HiddenInWorkingMode() || !Selected()) return;
   std::array<GeoPoint2, 4> c = CornerQuad();
   double xs[4], ys[4];
   for (int i = 0; i < 4; ++i) xs[i] = c[i].x, ys[i] = c[i].y;
-  DrawPolygonGrips(xs, ys, 4);
+  DrawPolygonGrips(out, xs, ys, 4);
 }
 
 // -- labels

@@ -101,9 +101,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
                              const GeoSegment2& span);
 
   // -- operations of every entity
-  void Draw() override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void Draw(TevDrawingView& out) override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   void BuildMesh(TevFaceModel& model) override;
   void Render3D(TevRenderScene& scene) override;
   void DetachFromNodes() override;
@@ -246,8 +246,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void BuildEdges(bool atColumns);
   void SetLabelTexts();
   void PlaceLabels();
-  void DrawLabels();
-  bool HatchShown() const;
+  void DrawLabels(TevDrawingView& out);
+  bool HatchShown(const TevDrawingView& out) const;
   // Bottom and top of the body above the base level.
   void BodyHeights(double storyHeight, double* low, double* high) const;
 };

@@ -319,7 +319,7 @@ void TEV_DRAW_COLUMN::SecondClick() {
   ShowNamePrompt();
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  column_->Draw();
+  column_->Draw(View()->Output());
   screen.EndDraw();
   stage_ = TEV_COLUMN_STAGE_NAME;
   pointCount = 2;
@@ -388,10 +388,10 @@ void TEV_DRAW_COLUMN::TypeName(int ch) {
   screen.BeginDraw();
   int32_t colour = column_->nameColor;
   column_->nameColor = screen.BackgroundColor();
-  column_->Draw();
+  column_->Draw(View()->Output());
   column_->nameColor = colour;
   column_->SetEntityId(typed);
-  column_->Draw();
+  column_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
   nameEdited_ = true;
@@ -440,7 +440,7 @@ void TEV_DRAW_COLUMN::DrawFeedback() {
       }
     }
   } else {
-    column_->DrawGeometry();
+    column_->DrawGeometry(View()->Output());
   }
   screen.SetRasterMode(previous);
   screen.EndDraw();

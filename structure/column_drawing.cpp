@@ -55,11 +55,8 @@ void TEV_COLUMN_ENTITY::RebuildOutline() {
   }
 }
 
-void TEV_COLUMN_ENTITY::DrawLabels() {
-  // Texts go through the window's text output: screen, printer, DXF or the
-  // drawing a transfer fills.
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || !LabelsShown()) return;
+void TEV_COLUMN_ENTITY::DrawLabels(TevDrawingView& out) {
+  if (!LabelsShown()) return;
   const std::string size = SizeLabel();
   struct Label {
     bool shown;
@@ -83,50 +80,48 @@ void TEV_COLUMN_ENTITY::DrawLabels() {
     record.text = label.text.c_str();
     record.horizontalAlign = TEV_ALIGN_LEFT;
     record.verticalAlign = TEV_ALIGN_BASELINE;
-    view->SelectLayer(label.layer);
-    view->DrawTextRecord(record);
+    out.SelectLayer(label.layer);
+    out.DrawTextRecord(record);
   }
 }
 
-void TEV_COLUMN_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || PointCount() == 0) return;
-  view->SelectLineType(nullptr);
+void TEV_COLUMN_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || PointCount() == 0) return;
+  out.SelectLineType(nullptr);
   if (PlasterShown()) {
-    view->SelectPen(plasterColor);
-    view->SelectLayer(plasterLayer);
+    out.SelectPen(plasterColor);
+    out.SelectLayer(plasterLayer);
     for (TevListNode* n = plasterEdges->head; n; n = n->next) {
       auto* piece = static_cast<const TevSegmentRecord*>(n->item);
-      view->DrawWorldLine(piece->x1, piece->y1, piece->x2, piece->y2);
+      out.DrawWorldLine(piece->x1, piece->y1, piece->x2, piece->y2);
     }
   }
   const std::vector<GeoPoint2> ring = TevGetEntityPoints(*this);
   TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
-  if (!drawing->LayerOn(hatchLayer) && !view->Transferring()) {
+  if (!drawing->LayerOn(hatchLayer) && !out.Transferring()) {
     // With its hatch switched off the section is still filled, in the
     // background colour, so what lies under the column stays hidden.
-    const int background = view->BackgroundColor();
+    const int background = out.BackgroundColor();
     fill = {hatchPattern, background, background, -1};
   }
-  view->FillHatchPolygon(ring.data(), static_cast<int>(ring.size()), fill);
-  view->SelectPen(columnColor);
-  view->SelectLayer(layer);
-  DrawGeometry();
-  DrawLabels();
-  if (view->DirectionMarks() && !view->Printing() && !view->Transferring()) {
-    view->SelectPen(view->DirectionMarkColor());
-    for (const GeoSegment2& e : DirectionMark()) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
+  out.FillHatchPolygon(ring.data(), static_cast<int>(ring.size()), fill);
+  out.SelectPen(columnColor);
+  out.SelectLayer(layer);
+  DrawGeometry(out);
+  DrawLabels(out);
+  if (out.DirectionMarks() && !out.Printing() && !out.Transferring()) {
+    out.SelectPen(out.DirectionMarkColor());
+    for (const GeoSegment2& e : DirectionMark()) out.DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
   }
 }
 
-void TEV_COLUMN_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;
+void TEV_COLUMN_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_HIDDEN) return;
   const int n = PointCount();
-  for (int i = 0; i < n; ++i) view->DrawWorldLine(X[i], Y[i], X[(i + 1) % n], Y[(i + 1) % n]);
+  for (int i = 0; i < n; ++i) out.DrawWorldLine(X[i], Y[i], X[(i + 1) % n], Y[(i + 1) % n]);
 }
 
-void TEV_COLUMN_ENTITY::DrawGrips() {
+void TEV_COLUMN_ENTITY::DrawGrips(TevDrawingView& out) {
   if (!Selected() || PointCount() == 0) return;
   // The corners and the middle of every side.
   std::vector<double> xs, ys;
@@ -137,7 +132,7 @@ void TEV_COLUMN_ENTITY::DrawGrips() {
     xs.push_back((X[i] + X[(i + 1) % n]) / 2);
     ys.push_back((Y[i] + Y[(i + 1) % n]) / 2);
   }
-  DrawPolygonGrips(xs.data(), ys.data(), static_cast<int>(xs.size()));
+  DrawPolygonGrips(out, xs.data(), ys.data(), static_cast<int>(xs.size()));
 }
 
 double TEV_COLUMN_ENTITY::DistanceTo(const GeoPoint2& point) {

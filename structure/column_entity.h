@@ -85,11 +85,11 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   // Dimensions whose parents all go are marked; a footing under the column
   // that is not marked asks first: Yes marks it, No keeps the column.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   // True when an outline edge crosses the selection quadrilateral.
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   // Finds or makes the node at ORIGIN and stands on it.
   void AttachToNodes() override;
   // Orientation from the node's defining entities, then RelinkNodes and the
@@ -218,7 +218,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   void PlaceOutline();
   // Stands on the node at the point (found or made).
   void StandOn(const GeoPoint2& point);
-  void DrawLabels();
+  void DrawLabels(TevDrawingView& out);
 };
 
 // Loads a polygon definition of the KOLON folder into the column, which

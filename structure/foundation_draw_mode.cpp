@@ -144,7 +144,7 @@ void TEV_DRAW_FOUNDATION::PlaceFoundation() {
   f.UpdateFromRelated();
   f.Regenerate();
   View()->Screen().BeginDraw();
-  f.Draw();
+  f.Draw(View()->Output());
   View()->Screen().EndDraw();
   ShowNamePrompt();
   finished = false;
@@ -192,11 +192,11 @@ void TEV_DRAW_FOUNDATION::TypeName(int ch) {
   // The labels go in the background colour, the outline stays.
   int32_t nameColour = f.nameColor, sizeColour = f.sizeColor;
   f.nameColor = f.sizeColor = screen.BackgroundColor();
-  f.Draw();
+  f.Draw(View()->Output());
   f.nameColor = nameColour;
   f.sizeColor = sizeColour;
   f.SetEntityId(name);
-  f.Draw();
+  f.Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
 }
@@ -242,7 +242,7 @@ void TEV_DRAW_FOUNDATION::Cancel() {
     EraseFeedback();
   } else if (pointCount == 2 && foundation_) {
     View()->Screen().BeginDraw();
-    foundation_->Erase();
+    foundation_->Erase(View()->Output());
     View()->Screen().EndDraw();
   }
   // The edit takes back the nodes made for the foundation.
@@ -261,7 +261,7 @@ void TEV_DRAW_FOUNDATION::DrawFeedback() {
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
   foundation_->OrientToDrawingDirection();
-  foundation_->DrawGeometry();
+  foundation_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

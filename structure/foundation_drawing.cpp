@@ -88,24 +88,23 @@ void DrawFoundationLabel(TevDrawingView& view, const std::string& text, const Ge
 
 // -- drawing
 
-void TEV_FOUNDATION_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
-  view->SelectLineType(nullptr);
-  if (!IsRaftEdge()) DrawProjection(*view);
-  view->SelectPen(stemColor);
-  view->SelectLayer(layer);
+void TEV_FOUNDATION_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  out.SelectLineType(nullptr);
+  if (!IsRaftEdge()) DrawProjection(out);
+  out.SelectPen(stemColor);
+  out.SelectLayer(layer);
   for (TevListNode* n = outline->head; n; n = n->next) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
-    if (e->flag) view->DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
+    if (e->flag) out.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
   if (IsRaftEdge()) return;
   if (combined) {
-    DrawCombinedText(*view);
+    DrawCombinedText(out);
     return;
   }
-  DrawNameText(*view);
-  DrawSizeText(*view);
+  DrawNameText(out);
+  DrawSizeText(out);
 }
 
 void TEV_FOUNDATION_ENTITY::DrawProjection(TevDrawingView& view) {
@@ -130,24 +129,23 @@ void TEV_FOUNDATION_ENTITY::DrawSizeText(TevDrawingView& view) {
   DrawFoundationLabel(view, sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer, planAngle);
 }
 
-void TEV_FOUNDATION_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;
+void TEV_FOUNDATION_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_HIDDEN) return;
   if (IsRaftEdge()) {
-    view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+    out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
     return;
   }
   // Built aside: rebuilding the stored lists here would drop the joins of
   // a foundation that stays in the story.
-  for (const GeoSegment2& e : FoundationUnjoinedEdges(*this)) view->DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
+  for (const GeoSegment2& e : FoundationUnjoinedEdges(*this)) out.DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);
 }
 
-void TEV_FOUNDATION_ENTITY::DrawGrips() {
+void TEV_FOUNDATION_ENTITY::DrawGrips(TevDrawingView& out) {
   if (HiddenInWorkingMode() || !Selected()) return;
   FoundationQuad c = FoundationFootprint(*this);
   double xs[4], ys[4];
   for (int i = 0; i < 4; ++i) xs[i] = c[i].x, ys[i] = c[i].y;
-  DrawPolygonGrips(xs, ys, 4);
+  DrawPolygonGrips(out, xs, ys, 4);
 }
 
 // -- picking and snapping

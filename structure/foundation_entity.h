@@ -143,11 +143,11 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // -- drawing, labels and picking
   // The plan: projections, the visible stem edges, then the labels; a raft
   // slab edge draws only its outline; nothing in the formwork plan.
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   // The rubber band in the caller's pen: the unjoined outlines (the stored
   // joined ones stay as they are), or the axis of a raft slab edge.
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   // The box of the footprint.
   void ComputeExtents() override;
   // 0 strictly inside the footprint, else the nearest outline or

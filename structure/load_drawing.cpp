@@ -92,38 +92,35 @@ GeoSegment2 TEV_LOAD_ENTITY::MainSegment() const {
   return {{X[0], Y[0]}, {X[0], Y[0] + kArrowShaft}};
 }
 
-void TEV_LOAD_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
-  view->SelectLayer(layer);
-  view->SelectLineType(nullptr);
-  view->SelectPen(color);
-  DrawGeometry();
+void TEV_LOAD_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  out.SelectLayer(layer);
+  out.SelectLineType(nullptr);
+  out.SelectPen(color);
+  DrawGeometry(out);
   std::string gText, qText;
   FormatLabel(&gText, &qText);
   GeoPoint2 at = LabelPlace();
-  DrawLoadText(*view, qText, at.x, at.y, color);
-  DrawLoadText(*view, gText, at.x, at.y + kLoadGAbove, color);
+  DrawLoadText(out, qText, at.x, at.y, color);
+  DrawLoadText(out, gText, at.x, at.y + kLoadGAbove, color);
 }
 
-void TEV_LOAD_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view) return;
+void TEV_LOAD_ENTITY::DrawGeometry(TevDrawingView& out) {
   double x = X[0], y = Y[0];
   if (!IsLine() || PointCount() < 2) {
-    view->DrawWorldLine(x, y, x, y + kArrowShaft);
-    view->DrawWorldLine(x, y, x + kArrowHead, y + kArrowHead);
-    view->DrawWorldLine(x, y, x - kArrowHead, y + kArrowHead);
+    out.DrawWorldLine(x, y, x, y + kArrowShaft);
+    out.DrawWorldLine(x, y, x + kArrowHead, y + kArrowHead);
+    out.DrawWorldLine(x, y, x - kArrowHead, y + kArrowHead);
     return;
   }
-  view->DrawWorldLine(X[0], Y[0], X[1], Y[1]);
-  DrawHangingArrow(*view, X[0], Y[0]);
-  DrawHangingArrow(*view, X[1], Y[1]);
-  DrawHangingArrow(*view, (X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2);
+  out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
+  DrawHangingArrow(out, X[0], Y[0]);
+  DrawHangingArrow(out, X[1], Y[1]);
+  DrawHangingArrow(out, (X[0] + X[1]) / 2, (Y[0] + Y[1]) / 2);
 }
 
-void TEV_LOAD_ENTITY::DrawGrips() {
-  if (!HiddenInWorkingMode() && Selected()) DrawPolygonGrips(X.data(), Y.data(), IsLine() ? 2 : 1);
+void TEV_LOAD_ENTITY::DrawGrips(TevDrawingView& out) {
+  if (!HiddenInWorkingMode() && Selected()) DrawPolygonGrips(out, X.data(), Y.data(), IsLine() ? 2 : 1);
 }
 
 void TEV_LOAD_ENTITY::ComputeExtents() {

@@ -40,10 +40,10 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   GeoBox LabelBox() const;
 
   // -- operations of every entity
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;

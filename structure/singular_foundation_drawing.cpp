@@ -91,17 +91,16 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::BuildFootingOutline() {
 
 // -- drawing
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::Draw() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || notAllowedWorkingMode == drawing->WorkingMode()) return;
-  view->SelectLineType(nullptr);
-  view->SelectLayer(layer);
+void TEV_SINGULAR_FOUNDATION_ENTITY::Draw(TevDrawingView& out) {
+  if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
+  out.SelectLineType(nullptr);
+  out.SelectLayer(layer);
   for (TevListNode* n = outline->head; n; n = n->next) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
-    view->SelectPen(e->colour);
-    view->DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
+    out.SelectPen(e->colour);
+    out.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
-  DrawTexts(*view);
+  DrawTexts(out);
 }
 
 void TEV_SINGULAR_FOUNDATION_ENTITY::DrawTexts(TevDrawingView& view) {
@@ -109,19 +108,18 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::DrawTexts(TevDrawingView& view) {
   DrawFootingText(view, SizeText(), sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer);
 }
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::DrawGeometry() {
-  TevDrawingView* view = drawing ? drawing->View() : nullptr;
-  if (!view || (stateFlags & TEV_STATE_HIDDEN)) return;
+void TEV_SINGULAR_FOUNDATION_ENTITY::DrawGeometry(TevDrawingView& out) {
+  if (stateFlags & TEV_STATE_HIDDEN) return;
   for (const FootingLine& line : FootingLines(*this, true))
-    view->DrawWorldLine(line.segment.p1.x, line.segment.p1.y, line.segment.p2.x, line.segment.p2.y);
+    out.DrawWorldLine(line.segment.p1.x, line.segment.p1.y, line.segment.p2.x, line.segment.p2.y);
 }
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::DrawGrips() {
+void TEV_SINGULAR_FOUNDATION_ENTITY::DrawGrips(TevDrawingView& out) {
   if (PointCount() < 4 || HiddenInWorkingMode() || !Selected()) return;
   for (int i = 0; i < 4; ++i) {
-    DrawGrip(Corner(i));
+    DrawGrip(out, Corner(i));
     GeoPoint2 next = Corner((i + 1) % 4);
-    DrawGrip({(X[i] + next.x) * 0.5, (Y[i] + next.y) * 0.5});
+    DrawGrip(out, {(X[i] + next.x) * 0.5, (Y[i] + next.y) * 0.5});
   }
 }
 

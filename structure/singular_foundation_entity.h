@@ -113,10 +113,10 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
 
   // -- operations of every entity
   void DetachFromNodes() override;
-  void Draw() override;
+  void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
-  void DrawGeometry() override;
-  void DrawGrips() override;
+  void DrawGeometry(TevDrawingView& out) override;
+  void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;

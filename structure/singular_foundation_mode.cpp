@@ -160,7 +160,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::ShowName() {
   footing_->PlaceTexts();
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  footing_->Draw();
+  footing_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
   step_ = TEV_FOOTING_STEP_NAME;
@@ -189,7 +189,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Commit() {
   footing->PlaceTexts();
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  footing->Draw();
+  footing->Draw(View()->Output());
   screen.EndDraw();
   edit.Commit();
   column_ = nullptr;
@@ -242,9 +242,9 @@ void TEV_DRAW_SINGULAR_FOUNDATION::TypeName(int ch) {
   nameEdited_ = true;
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  footing_->Erase();
+  footing_->Erase(View()->Output());
   footing_->SetEntityId(typed);
-  footing_->Draw();
+  footing_->Draw(View()->Output());
   screen.EndDraw();
   ShowNamePrompt();
 }
@@ -261,7 +261,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Cancel() {
   TevScreenOutput& screen = View()->Screen();
   if (footing_ && step_ == TEV_FOOTING_STEP_NAME) {
     screen.BeginDraw();
-    footing_->Erase();
+    footing_->Erase(View()->Output());
     screen.EndDraw();
   }
   EraseFeedback();
@@ -281,7 +281,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::DrawFeedback() {
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
   footing_->ComputeInnerFrame();
-  footing_->DrawGeometry();
+  footing_->DrawGeometry(View()->Output());
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -71,11 +71,11 @@ int TevCountRibLines(const TEV_SLAB_ENTITY& slab, int k, bool* refused) {
   return result == TEV_STRIP_OK ? count : 0;
 }
 
-void TevConvertSlab(TEV_SLAB_ENTITY& slab, int kind) {
+void TevConvertSlab(TEV_SLAB_ENTITY& slab, int kind, TevDrawingView& out) {
   TakeSettings(slab, kind);
   slab.Deselect(true);
   slab.constructionType = kind;
-  slab.Erase();
+  slab.Erase(out);
   int directions = kind == TEV_SLAB_WAFFLE ? 2 : 1;
   int first = kind == TEV_SLAB_WAFFLE ? 2 : 0;  // NERVTYP1C or CASTYP1C
   bool refused = false;

@@ -3,6 +3,7 @@
 // slab settings; the slab transform mode does it for every chosen slab.
 class TEV_ENTITY;
 class TEV_SLAB_ENTITY;
+class TevDrawingView;
 
 // Whether the entity is a slab that can become ribbed or waffle:
 // structural, or a raft.
@@ -17,5 +18,5 @@ int TevCountRibLines(const TEV_SLAB_ENTITY& slab, int k, bool* refused);
 // from the slab settings, the rib counts as half the lines laid without
 // the nudge (0 and a word on the prompt line for spacings the layout
 // refuses), then the outline, rib lines and label rebuilt. A ribbed slab
-// turned waffle keeps its rib values.
-void TevConvertSlab(TEV_SLAB_ENTITY& slab, int kind);
+// turned waffle keeps its rib values. The slab as it was is erased from out.
+void TevConvertSlab(TEV_SLAB_ENTITY& slab, int kind, TevDrawingView& out);

@@ -171,7 +171,7 @@ void TEV_SLAB_TRANSFORM_MODE::GiveDirection() {
   TevEditTransaction edit(View()->Drawing(), kind_ == TEV_SLAB_WAFFLE ? TEV_STR_UNDO_WAFFLE : TEV_STR_UNDO_RIBBED);
   for (size_t i = 0; i < slabs_.size(); ++i) NoteAsChosen(edit, *slabs_[i], i);
   View()->Screen().BeginDraw();
-  for (TEV_SLAB_ENTITY* slab : slabs_) TevConvertSlab(*slab, kind_);
+  for (TEV_SLAB_ENTITY* slab : slabs_) TevConvertSlab(*slab, kind_, View()->Output());
   View()->Screen().EndDraw();
   Record(edit);
 }

@@ -14,10 +14,10 @@ void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& ent
   if (TevWindowHost* host = window.Host()) host->Invalidate();
 }
 
-void TevDrawDraggedGeometry(const std::vector<TEV_ENTITY*>& entities) {
+void TevDrawDraggedGeometry(TevDrawingView& out, const std::vector<TEV_ENTITY*>& entities) {
   for (TEV_ENTITY* entity : entities) {
     entity->SetStateFlags(TEV_STATE_HIDDEN, false);
-    entity->DrawGeometry();
+    entity->DrawGeometry(out);
     entity->SetStateFlags(TEV_STATE_HIDDEN, true);
   }
 }

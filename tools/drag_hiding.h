@@ -7,8 +7,9 @@
 
 class CTevGraphWindow;
 class TEV_ENTITY;
+class TevDrawingView;
 
 void TevHideForDrag(CTevGraphWindow& window, const std::vector<TEV_ENTITY*>& entities);
 // Their bare geometry as the feedback draws it: hidden only from the
 // ordinary redraws, so kinds that draw nothing of a hidden entity show it.
-void TevDrawDraggedGeometry(const std::vector<TEV_ENTITY*>& entities);
+void TevDrawDraggedGeometry(TevDrawingView& out, const std::vector<TEV_ENTITY*>& entities);

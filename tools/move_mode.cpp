@@ -183,7 +183,7 @@ void TEV_MOVE_MODE::DrawFeedback() {
   int previous = screen.RasterMode();
   screen.SetRasterMode(TEV_ROP_INVERT);
   screen.DrawWorldLine(base_.x, base_.y, target_.x, target_.y);
-  TevDrawDraggedGeometry(moving_);
+  TevDrawDraggedGeometry(View()->Output(), moving_);
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -193,7 +193,7 @@ void TEV_ROTATE_MODE::DrawStepFeedback(int step) {
   if (step == 1) {
     screen.DrawWorldLine(centre_.x, centre_.y, reference_.x, reference_.y);
   } else {
-    TevDrawDraggedGeometry(turning_);
+    TevDrawDraggedGeometry(View()->Output(), turning_);
     screen.DrawWorldLine(centre_.x, centre_.y, second_.x, second_.y);
     double cursorDirection = TevLineAngle(centre_.x, centre_.y, second_.x, second_.y);
     screen.DrawWorldArc({centre_.x, centre_.y, GeoDistance2(centre_, reference_), GEO_ARC_DEGREES, baseDirection_,

@@ -66,9 +66,3 @@ int TevDrawingOutput::ClientWidth() const { return mapping_->ClientWidth(); }
 
 int TevDrawingOutput::ClientHeight() const { return mapping_->ClientHeight(); }
 
-TevLendDrawingView::TevLendDrawingView(TevDrawing& drawing, TevDrawingView& view)
-    : drawing_(drawing), saved_(drawing.View()) {
-  drawing_.SetView(&view);
-}
-
-TevLendDrawingView::~TevLendDrawingView() { drawing_.SetView(saved_); }

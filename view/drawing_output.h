@@ -79,17 +79,3 @@ class TevDrawingOutput : public TevDrawingView {
   const TevViewTransform* mapping_;
 };
 
-// While entities find their output through their drawing, an output other
-// than the screen is lent to the drawing for as long as it draws; the
-// drawing's own view comes back at the end of the scope.
-class TevLendDrawingView {
- public:
-  TevLendDrawingView(TevDrawing& drawing, TevDrawingView& view);
-  ~TevLendDrawingView();
-  TevLendDrawingView(const TevLendDrawingView&) = delete;
-  TevLendDrawingView& operator=(const TevLendDrawingView&) = delete;
-
- private:
-  TevDrawing& drawing_;
-  TevDrawingView* saved_;
-};

@@ -136,5 +136,5 @@ void TevDrawingPainter::DrawOriginMarker() {
 
 void TevDrawingPainter::DrawNodes() {
   if (!window_.Aids().showNodes || output_.WorldLengthToPixels(1.0) <= 8) return;
-  for (TevListNode* n = window_.Drawing().Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->Draw();
+  for (TevListNode* n = window_.Drawing().Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->Draw(output_);
 }

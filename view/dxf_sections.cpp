@@ -43,7 +43,6 @@ void PutHeaderPoint(std::FILE* out, const char* name, double x, double y, const 
 // into the output, which each section starts with no pen chosen.
 template <class Visit>
 void ForExportedEntities(TevDxfOutput& output, Visit visit) {
-  TevLendDrawingView lend(output.Drawing(), output);
   output.SelectPen(-1);
   for (TEV_ENTITY* entity : TevEntities(output.Drawing().Entities()))
     if (!entity->HiddenInWorkingMode()) visit(*entity);
@@ -63,7 +62,7 @@ void WriteBlock(TevDxfOutput& output, TEV_ENTITY& entity) {
   DxfPutPair(out, "30", "0");
   const GeoBox& box = entity.box;
   output.SetOrigin({std::min(box.x1, box.x2), std::min(box.y1, box.y2)});
-  entity.Draw();
+  entity.Draw(output);
   DxfWriteEndBlk(out);
 }
 
@@ -123,7 +122,7 @@ int TevDxfWriteEntities(TevDxfOutput& output) {
   std::FILE* out = output.File();
   if (!out) return 1;
   DxfBeginEntities(out);
-  ForExportedEntities(output, [](TEV_ENTITY& entity) { entity.Draw(); });
+  ForExportedEntities(output, [&output](TEV_ENTITY& entity) { entity.Draw(output); });
   DxfWriteEndSec(out);
   return 0;
 }

@@ -36,7 +36,7 @@ void CTevGraphWindow::ClearSelection() {
   // Only nodes still in the drawing are touched: the list may hold nodes
   // purged since it was built.
   for (TEV_NODE* node : selectedNodes_)
-    if (TevListContains(drawing_->Nodes(), node)) node->Unhighlight();
+    if (TevListContains(drawing_->Nodes(), node)) node->Unhighlight(screen_);
   selectedNodes_.clear();
   screen_.EndDraw();
 }
@@ -47,16 +47,16 @@ void CTevGraphWindow::ShowSelectionChange(const TevSelectionChange& change) {
   int mode = screen_.RasterMode();
   screen_.SetRasterMode(TEV_RASTER_COPY);
   for (TEV_ENTITY* e : change.added) {
-    e->Erase();
-    e->DrawIfVisible();
+    e->Erase(screen_);
+    e->DrawIfVisible(screen_);
     screen_.SelectPen(screen_.SelectionColor());
-    e->DrawGrips();
+    e->DrawGrips(screen_);
   }
   for (TEV_ENTITY* e : change.removed) {
     // Still selected while told: its grips are drawn over in the background.
     screen_.SelectPen(screen_.BackgroundColor());
-    e->DrawGrips();
-    e->Draw();
+    e->DrawGrips(screen_);
+    e->Draw(screen_);
   }
   screen_.SetRasterMode(mode);
   screen_.EndDraw();

@@ -47,7 +47,6 @@ CTevGraphWindow::CTevGraphWindow()
 }
 
 void CTevGraphWindow::Init() {
-  drawing_->SetView(&screen_);
   drawing_->SetHost(this);
   selectionListener_ =
       drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
@@ -68,7 +67,6 @@ CTevGraphWindow::~CTevGraphWindow() {
   if (host_) host_->DetachHandler();
   drawing_->Selection().RemoveListener(selectionListener_);
   drawing_->RemoveListener(this);
-  if (drawing_->View() == &screen_) drawing_->SetView(nullptr);
   if (drawing_->Host() == this) drawing_->SetHost(nullptr);
 }
 

@@ -203,11 +203,11 @@ class CTevGraphWindow final : public TevDrawingHost,
   // The visible world rectangle.
   GeoBox VisibleRect() const;
 
-  // -- the screen: the output modes draw their feedback into and the
-  //    drawing's entities find as their drawing's view; a paint draws the
-  //    drawing into it (TevDrawingPainter). Other outputs (a printed page,
-  //    a DXF file, the 2D transfer) are made for the command that needs
-  //    one (view/print_output.h, view/dxf_file.h, view/transfer_output.h).
+  // -- the screen: the output modes draw their feedback and the entities
+  //    they draw into (Output()); a paint draws the drawing into it
+  //    (TevDrawingPainter). Other outputs (a printed page, a DXF file, the
+  //    2D transfer) are made for the command that needs one
+  //    (view/print_output.h, view/dxf_file.h, view/transfer_output.h).
   TevScreenOutput& Screen() { return screen_; }
   const TevScreenOutput& Screen() const { return screen_; }
   TevDrawingView& Output() { return screen_; }

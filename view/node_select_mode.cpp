@@ -26,9 +26,9 @@ void TEV_NODE_SELECT_MODE::Begin() {
 
 void TEV_NODE_SELECT_MODE::Toggle(TEV_NODE* node) {
   if (node->selected) {
-    node->Unhighlight();
+    node->Unhighlight(View()->Output());
   } else {
-    node->Select();
+    node->Select(View()->Output());
     node->SavePosition();
   }
 }

@@ -25,7 +25,7 @@ class TEV_NODE_SELECT_MODE : public TEV_BASE_MODE {
 
  private:
   // Unhighlights a selected node, selects another with its position saved.
-  static void Toggle(TEV_NODE* node);
+  void Toggle(TEV_NODE* node);
   // Ends the mode and hands its point to the command under it.
   void Finish();
 };

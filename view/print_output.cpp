@@ -45,7 +45,6 @@ bool TevPrintDrawing(CTevGraphWindow& window, TevCanvas& canvas, double printerP
   screen.FlushDrawing();  // what waits was placed on the screen
   TevPrintOutput printer(window.Drawing(), page);
   printer.Follow(screen);
-  TevLendDrawingView lend(window.Drawing(), printer);
   printer.DrawOn(canvas, [&] { TevDrawingPainter(window, printer).DrawDrawing(); });
   return true;
 }

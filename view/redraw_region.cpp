@@ -38,7 +38,7 @@ void TevRedrawRegion(CTevGraphWindow& window, TevCanvasOutput& output, const Geo
     int pass = entity->drawPass >= 0 && entity->drawPass < TevEntityIndex::kNoPass ? entity->drawPass
                                                                                    : TevEntityIndex::kNoPass;
     if (pass != item.pass) stale = true;
-    if (item.pass != TevEntityIndex::kNoPass) entity->DrawIfVisible();
+    if (item.pass != TevEntityIndex::kNoPass) entity->DrawIfVisible(output);
     if (entity->Selected()) selected.emplace_back(item.listIndex, entity);
   }
   // A pass changed behind the index's back: the next paint orders anew.
@@ -50,5 +50,5 @@ void TevRedrawRegion(CTevGraphWindow& window, TevCanvasOutput& output, const Geo
   // The grips follow the list order; the kinds draw them only while selected.
   std::sort(selected.begin(), selected.end());
   for (const auto& [place, entity] : selected)
-    if (drawing.LayerOn(entity->layer)) entity->DrawGrips();
+    if (drawing.LayerOn(entity->layer)) entity->DrawGrips(output);
 }

@@ -3,8 +3,8 @@
 // window's view transform, the screen palette and one-pixel pens. A bracket
 // takes the widget's canvas (TevWindowHost::BeginCanvas) unless a paint
 // lends one; without a widget, nothing is drawn. Modes draw their feedback
-// here (View()->Screen()), and the drawing's entities find it as their
-// drawing's view.
+// here (View()->Screen()) and hand it to the entities they draw
+// (View()->Output()).
 #include "view/canvas_output.h"
 
 class TevViewTransform;

@@ -92,7 +92,6 @@ void TevTransferTo2D(CTevGraphWindow& window) {
   transfer.Follow(window.Screen());
   target->Aids().showNodes = 0;
   {
-    TevLendDrawingView lend(drawing, transfer);
     CTevStatusDialog status(TevUI().MainWindow());
     status.CreateModeless();
     status.SetTextId(TEV_STR_TRANSFER_PROGRESS);
@@ -102,7 +101,7 @@ void TevTransferTo2D(CTevGraphWindow& window) {
     status.SetPosition(0);
     for (size_t i = 0; i < entities.size(); ++i) {
       if (i % 10 == 0) status.Step(1);
-      entities[i]->Draw();
+      entities[i]->Draw(transfer);
     }
   }
   target->Regenerate(target->Drawing());

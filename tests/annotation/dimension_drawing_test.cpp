@@ -76,7 +76,7 @@ TEST_F(DimensionDrawingTest, ValueTextsKeepTheDecimalPointInATurkishLocale) {
 TEST_F(DimensionDrawingTest, EachGapWithAValueGetsATextAlongTheLine) {
   TEV_DIMENSION_ENTITY* d = Free({{0, -1}, {2.5, -1}, {2.504, -1}, {5, -1}});
   d->centimetres = 0;
-  d->Draw();
+  d->Draw(view_);
   EXPECT_EQ(view_.strings, (std::vector<std::string>{"2.50", "2.50"})) << "the 0.004 gap shows nothing in metres";
   for (const TevTextRecord& t : view_.texts) {
     EXPECT_EQ(t.angle, 0);
@@ -151,7 +151,7 @@ TEST_F(DimensionDrawingTest, EachTickStyleHasItsShape) {
     d->tickStyle = c.style;
     d->tickSize = 0.2;
     d->extensionMode = 0;
-    d->Draw();
+    d->Draw(view_);
     std::vector<DimensionRecordingView::Line> ticks;
     for (const auto& l : view_.lines)
       if (l.pen == d->tickColor) ticks.push_back(l);
@@ -189,7 +189,7 @@ TEST_F(DimensionDrawingTest, EachExtensionLineModeReachesAsFarAsItSays) {
     d->overshoot = 0.2;
     d->extensionGap = 0.25;
     d->tickSize = 0.075;
-    d->Draw();
+    d->Draw(view_);
     std::vector<double> lengths;
     for (const auto& l : view_.lines)
       if (l.pen == d->color && std::fabs(l.s.p1.x - l.s.p2.x) < 1e-12) lengths.push_back(Length(l.s));
@@ -214,7 +214,7 @@ TEST_F(DimensionDrawingTest, AnOutsideDimensionWithDetailAndTotalRowsStacksThemA
   TEV_DIMENSION_ENTITY* d = Dimension(TEV_TYPE_OUTER_DIMENSION, {0, -2}, {5, -2}, {a, b, c});
   ASSERT_EQ(d->textSide, -1) << "the walls lie above: rows stack downwards";
   view_.Clear();
-  d->Draw();
+  d->Draw(view_);
   std::vector<double> rows, outer;
   for (const auto& l : view_.lines) {
     if (l.pen != d->color) continue;
@@ -242,9 +242,9 @@ TEST_F(DimensionDrawingTest, InsideAndOutsideDimensionsDrawNothingInTheFormworkP
   TEV_DIMENSION_ENTITY* free = Free({{0, -1}, {3, -1}});
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
   view_.Clear();
-  inside->Draw();
+  inside->Draw(view_);
   EXPECT_TRUE(view_.lines.empty());
-  free->Draw();
+  free->Draw(view_);
   EXPECT_FALSE(view_.lines.empty());
 }
 

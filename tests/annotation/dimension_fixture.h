@@ -85,7 +85,6 @@ class DimensionFixture : public ::testing::Test {
     w.SetDouble(TevWallSettings::PlasterThickness, 0.02);
     w.SetFlag(TevWallSettings::Plaster, false);
     drawing_.SetStory(true);
-    drawing_.SetView(&view_);
   }
   void TearDown() override { TevGS() = saved_; }
 

@@ -171,7 +171,7 @@ TEST_F(DimensionRowsTest, ARowOfFewerThanTwoPointsHasNoGapsAndNoTexts) {
   d->UpdateFromRelated();
   EXPECT_TRUE(d->Anchors(0).empty());
   view_.Clear();
-  d->Draw();
+  d->Draw(view_);
   EXPECT_TRUE(view_.texts.empty());
   EXPECT_TRUE(view_.circles.empty()) << "a single point gets no tick";
 }

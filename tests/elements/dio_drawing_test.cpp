@@ -63,15 +63,6 @@ class DioRecorder : public TevDrawingView {
 
 class DioDrawingTest : public DioFixture {
  protected:
-  void SetUp() override {
-    DioFixture::SetUp();
-    drawing_.SetView(&view_);
-  }
-  void TearDown() override {
-    drawing_.SetView(nullptr);
-    DioFixture::TearDown();
-  }
-
   // A door 0.1 deep from (1, 0.05) to (2, 0.05) along a wall at angle 0,
   // with one symbol line, not in a wall (drawing needs none).
   TEV_DIO_ENTITY* Loose(double angle = 0) {
@@ -99,7 +90,7 @@ void ExpectAt(const GeoPoint2& got, double x, double y, const std::string& what)
 TEST_F(DioDrawingTest, SymbolLinesAndLabelGoOnTheirOwnLayersAndPens) {
   TEV_DIO_ENTITY* door = Loose();
   door->SetEntityId("P4");
-  door->Draw();
+  door->Draw(view_);
   ASSERT_EQ(view_.lines.size(), 2u);
   EXPECT_EQ(view_.lines[0].pen, 3);
   EXPECT_EQ(view_.lines[0].layer, door->layer);
@@ -140,7 +131,7 @@ TEST_F(DioDrawingTest, FiguresAreCentimetresRoundedHalfAwayFromZero) {
     TEV_DIO_ENTITY* door = Loose();
     door->width = c.width, door->height = c.height;
     view_.Clear();
-    door->Draw();
+    door->Draw(view_);
     ASSERT_EQ(view_.texts.size(), 3u);
     EXPECT_EQ(view_.texts[1].text, c.widthText);
     EXPECT_EQ(view_.texts[2].text, c.heightText);
@@ -169,7 +160,7 @@ TEST_F(DioDrawingTest, FiguresAndIdentifierReadUprightWhicheverWayTheLeaderPoint
     TEV_DIO_ENTITY* door = Loose(c.wallAngle);
     door->labelDirection = c.direction;
     view_.Clear();
-    door->Draw();
+    door->Draw(view_);
     ASSERT_EQ(view_.texts.size(), 3u);
     EXPECT_NEAR(view_.texts[0].record.angle, c.identifierAngle, 1e-9);
     for (int i = 1; i < 3; ++i) {
@@ -214,7 +205,7 @@ TEST_F(DioDrawingTest, TheLabelDirectionPutsTheLabelAcrossTheWallAtTheSameDistan
     TEV_DIO_ENTITY* door = Loose();
     door->labelDirection = c.direction;
     view_.Clear();
-    door->Draw();
+    door->Draw(view_);
     ASSERT_EQ(view_.lines.size(), 2u);
     ExpectAt(view_.lines[1].segment.p1, 1.5, c.leaderFrom, "leader start");
     ExpectAt(view_.lines[1].segment.p2, 1.5, c.leaderTo, "leader end");
@@ -229,30 +220,30 @@ TEST_F(DioDrawingTest, TheLabelDirectionPutsTheLabelAcrossTheWallAtTheSameDistan
 TEST_F(DioDrawingTest, WithoutALabelOrWithAZeroCircleNoTextsAreDrawn) {
   TEV_DIO_ENTITY* door = Loose();
   door->labelShown = false;
-  door->Draw();
+  door->Draw(view_);
   EXPECT_EQ(view_.lines.size(), 1u) << "the symbol only";
   EXPECT_TRUE(view_.circles.empty() && view_.texts.empty());
 
   door->labelShown = true, door->labelRadius = 0;
   view_.Clear();
-  door->Draw();
+  door->Draw(view_);
   EXPECT_EQ(view_.lines.size(), 2u) << "symbol and leader";
   EXPECT_TRUE(view_.texts.empty()) << "neither the identifier nor the figures";
 
   door->labelRadius = std::nan("");  // as a damaged file may give it
   view_.Clear();
-  door->Draw();
+  door->Draw(view_);
   EXPECT_TRUE(view_.texts.empty()) << "a circle of no size has no texts either";
 }
 
 TEST_F(DioDrawingTest, TheFeedbackHasLinesAndCircleButNoTexts) {
   TEV_DIO_ENTITY* door = Loose();
-  door->DrawGeometry();
+  door->DrawGeometry(view_);
   EXPECT_EQ(view_.lines.size(), 2u);
   EXPECT_EQ(view_.circles.size(), 1u);
   EXPECT_TRUE(view_.texts.empty());
   view_.Clear();
-  door->Draw();
+  door->Draw(view_);
   EXPECT_EQ(view_.texts.size(), 3u) << "a normal drawing afterwards has its texts again";
 }
 
@@ -261,14 +252,14 @@ TEST_F(DioDrawingTest, InTheFormworkPlanNothingIsDrawnAndNoGripsShow) {
   door->Select();
   ASSERT_TRUE(door->Selected());
   view_.Clear();
-  door->DrawGrips();
+  door->DrawGrips(view_);
   EXPECT_EQ(view_.polylines.size(), 8u) << "corners and middles of the opening's sides";
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
   view_.Clear();
-  door->Draw();
-  door->DrawGeometry();
-  door->DrawGrips();
-  door->Erase();
+  door->Draw(view_);
+  door->DrawGeometry(view_);
+  door->DrawGrips(view_);
+  door->Erase(view_);
   EXPECT_TRUE(view_.Empty());
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
 }
@@ -276,7 +267,7 @@ TEST_F(DioDrawingTest, InTheFormworkPlanNothingIsDrawnAndNoGripsShow) {
 TEST_F(DioDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   TEV_DIO_ENTITY* door = Loose();
   view_.SetBackgroundColor(250);
-  door->Erase();
+  door->Erase(view_);
   ASSERT_FALSE(view_.lines.empty());
   for (const auto& line : view_.lines) EXPECT_EQ(line.pen, 250);
   for (const auto& text : view_.texts) EXPECT_EQ(text.record.color, 250);

@@ -88,9 +88,6 @@ class SlabDrawingTest : public ViewTest {
     TevRegisterWallEntity();
     TevRegisterSlabEntity();
   }
-  ~SlabDrawingTest() override {
-    if (drawing_.View() == &view_) drawing_.SetView(nullptr);
-  }
 
   // A slab over the square (0, 0)-(10, 10) whose label hangs on node 0 of a
   // wall from (2, 3) to (12, 3), with label fields of its own.
@@ -135,7 +132,6 @@ class SlabDrawingTest : public ViewTest {
   }
 
   void Mode(int mode) { drawing_.Counters().workingMode = mode; }
-  void Record() { drawing_.SetView(&view_); }
 
   SlabRecorder view_;
   TEV_WALL_ENTITY* wall_ = nullptr;
@@ -155,13 +151,12 @@ TEST_F(SlabDrawingTest, ASlabShowsOnlyInThePlanItBelongsTo) {
       {"raft of the architectural plan is structural", TEV_SLAB_RAFT, 0, 0, true, true},
       {"raft of the architectural plan in the formwork plan", TEV_SLAB_RAFT, 0, 1, false, false},
   };
-  Record();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TEV_SLAB_ENTITY* slab = Slab(c.subtype, c.workType);
     Mode(c.mode);
     view_.Clear();
-    slab->Draw();
+    slab->Draw(view_);
     if (c.label) {
       ASSERT_EQ(view_.lines.size(), 1u) << "the diameter line, no outline of its own";
       EXPECT_EQ(view_.lines[0].layer, 34);
@@ -177,8 +172,7 @@ TEST_F(SlabDrawingTest, TheLabelStandsAtTheAnchorNodeMovedByTheTextOffset) {
   TEV_SLAB_ENTITY* slab = Slab();
   slab->font.weight = 700;
   Mode(1);
-  Record();
-  slab->Draw();
+  slab->Draw(view_);
   // Node 0 of the wall at (2, 3), moved by (1.5, -0.5).
   ASSERT_EQ(view_.circles.size(), 1u);
   EXPECT_EQ(view_.circles[0].pen, 14);
@@ -215,9 +209,8 @@ TEST_F(SlabDrawingTest, WithoutItsAnchorMemberASlabShowsNoLabel) {
   TEV_SLAB_ENTITY* slab = Slab();
   slab->baseCountParent = 1;  // it has one parent only
   Mode(1);
-  Record();
-  slab->Draw();
-  slab->DrawGeometry();
+  slab->Draw(view_);
+  slab->DrawGeometry(view_);
   EXPECT_TRUE(view_.circles.empty());
   EXPECT_TRUE(view_.texts.empty());
   EXPECT_TRUE(view_.lines.empty());
@@ -241,7 +234,6 @@ TEST_F(SlabDrawingTest, TypicalRibsStandOutOnTheScreenOnly) {
       {"waffle handed to another drawing", TEV_SLAB_WAFFLE, false, true, {11, 22, 22, 22, 22}},
       {"plain slab draws no ribs", TEV_SLAB_PLAIN, false, false, {11}},
   };
-  Record();
   Mode(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,7 +247,7 @@ TEST_F(SlabDrawingTest, TypicalRibsStandOutOnTheScreenOnly) {
     view_.printing = c.printing;
     view_.transferring = c.transferring;
     view_.Clear();
-    slab->Draw();
+    slab->Draw(view_);
     std::vector<int> pens;
     for (const SlabRecorder::Line& line : view_.lines) {
       pens.push_back(line.pen);
@@ -267,7 +259,6 @@ TEST_F(SlabDrawingTest, TypicalRibsStandOutOnTheScreenOnly) {
 
 TEST_F(SlabDrawingTest, ReinforcementLinesAreNumberedAtTheirSecondPointWhenShown) {
   Mode(0);
-  Record();
   for (double display : {1.0, 0.0}) {
     SCOPED_TRACE(display);
     TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_FLOOR, 0);
@@ -276,7 +267,7 @@ TEST_F(SlabDrawingTest, ReinforcementLinesAreNumberedAtTheirSecondPointWhenShown
     slab->rebarLines[0].SetSegment({{1, 1}, {5, 1}});
     slab->rebarLines[1].SetSegment({{2, 2}, {2, 8}});
     view_.Clear();
-    slab->Draw();
+    slab->Draw(view_);
     if (display == 0) {
       EXPECT_TRUE(view_.lines.empty() && view_.texts.empty());
       continue;
@@ -314,7 +305,6 @@ TEST_F(SlabDrawingTest, TheLabelFeedbackBoxGoesBelowOrBesideTheCircle) {
       {1, {51 - 20, 25 - 10, 51 + 20, 25 + 10}},  // column x + 11w/10, beside it
   };
   Mode(1);
-  Record();
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.layout));
     TEV_SLAB_ENTITY* slab = Slab();
@@ -322,7 +312,7 @@ TEST_F(SlabDrawingTest, TheLabelFeedbackBoxGoesBelowOrBesideTheCircle) {
     slab->diameter = 20;
     slab->labelLayout = c.layout;
     view_.Clear();
-    slab->DrawGeometry();
+    slab->DrawGeometry(view_);
     ASSERT_EQ(view_.polylines.size(), 2u);
     EXPECT_EQ(BoxOf(view_.polylines[0]), (std::vector<int>{30, 15, 50, 35})) << "the circle";
     const std::vector<int>& box = view_.polylines[1];
@@ -335,11 +325,10 @@ TEST_F(SlabDrawingTest, TheLabelFeedbackBoxGoesBelowOrBesideTheCircle) {
 
 TEST_F(SlabDrawingTest, NoLabelFeedbackForAHiddenOrArchitecturalSlab) {
   Mode(0);
-  Record();
   TEV_SLAB_ENTITY* hidden = Slab();
   hidden->stateFlags |= TEV_STATE_HIDDEN;
-  hidden->DrawGeometry();
-  Slab(TEV_SLAB_FLOOR, 0)->DrawGeometry();
+  hidden->DrawGeometry(view_);
+  Slab(TEV_SLAB_FLOOR, 0)->DrawGeometry(view_);
   EXPECT_TRUE(view_.polylines.empty());
 }
 
@@ -348,8 +337,7 @@ TEST_F(SlabDrawingTest, GripsAtTheCornersAndTheThirdsOfEveryEdgeInItsOwnPlan) {
   Mode(1);
   slab->Select();
   ASSERT_TRUE(slab->Selected());
-  Record();
-  slab->DrawGrips();
+  slab->DrawGrips(view_);
   std::vector<GeoPoint2> centres;
   for (const std::vector<int>& square : view_.polylines) {
     std::vector<int> box = BoxOf(square);
@@ -366,7 +354,7 @@ TEST_F(SlabDrawingTest, GripsAtTheCornersAndTheThirdsOfEveryEdgeInItsOwnPlan) {
   }
   view_.Clear();
   Mode(0);
-  slab->DrawGrips();
+  slab->DrawGrips(view_);
   EXPECT_TRUE(view_.polylines.empty()) << "not in the other plan";
 }
 
@@ -414,13 +402,11 @@ TEST_F(SlabDrawingTest, TheLabelCircleReachesDxfAsACircle) {
   TEV_SLAB_ENTITY* slab = Slab();
   Mode(1);
   TevScreenOutput& screen = Window().Screen();
-  ASSERT_EQ(drawing_.View(), &screen);
   std::string layerName;
   std::string written = CaptureDxf([&](std::FILE* out) {
     TevDxfOutput dxf(drawing_, out);
     dxf.Follow(screen);
-    TevLendDrawingView lend(drawing_, dxf);
-    slab->Draw();
+    slab->Draw(dxf);
     dxf.SelectLayer(slab->circleLayer);
     layerName = dxf.LayerName();
   });

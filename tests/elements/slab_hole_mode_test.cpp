@@ -198,7 +198,7 @@ TEST_F(SlabHoleModeTest, AHoleOfAStructuralSlabShowsOnlyInTheFormworkPlan) {
   auto drawnLines = [&] {
     canvas_.Clear();
     Window().Screen().BeginDraw();
-    hole->Draw();
+    hole->Draw(Window().Output());
     Window().Screen().EndDraw();
     return canvas_.PenShapes().size();
   };

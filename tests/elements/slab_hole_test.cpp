@@ -325,11 +325,6 @@ TEST_F(SlabHoleTest, ExtentsAreTheCornersBoxAndGrowTheDrawings) {
 
 class SlabHoleDrawTest : public SlabHoleTest {
  protected:
-  void SetUp() override {
-    SlabHoleTest::SetUp();
-    drawing_.SetView(&view_);
-  }
-  void TearDown() override { drawing_.SetView(nullptr); }
   HoleRecorder view_;
 };
 
@@ -338,10 +333,10 @@ TEST_F(SlabHoleDrawTest, AHoleDrawsItsClosedPolygonOnlyInItsWorkingMode) {
   hole->color = 44;
   hole->workType = TEV_MODE_FORMWORK;
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
-  hole->Draw();
+  hole->Draw(view_);
   EXPECT_TRUE(view_.lines.empty()) << "a formwork hole in the architectural plan";
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
-  hole->Draw();
+  hole->Draw(view_);
   ASSERT_EQ(view_.lines.size(), 4u);
   for (const HoleRecorder::Line& line : view_.lines) {
     EXPECT_EQ(line.pen, 44);
@@ -361,7 +356,7 @@ TEST_F(SlabHoleDrawTest, FewCornersDrawEachEdgeOnce) {
   for (const auto& c : cases) {
     view_.Clear();
     SetCorners(*hole, c.corners);
-    hole->Draw();
+    hole->Draw(view_);
     EXPECT_EQ(view_.lines.size(), c.lines) << c.corners.size() << " corners";
   }
 }
@@ -369,30 +364,30 @@ TEST_F(SlabHoleDrawTest, FewCornersDrawEachEdgeOnce) {
 TEST_F(SlabHoleDrawTest, TheFeedbackIsTheMovingEdgeInPixelsUntilTheHoleHasAHandle) {
   TEV_SLAB_HOLE_ENTITY pending(&drawing_);
   SetCorners(pending, {{1, 1}, {4, 1}, {4, 3}});
-  pending.DrawGeometry();
+  pending.DrawGeometry(view_);
   EXPECT_TRUE(view_.lines.empty());
   ASSERT_EQ(view_.polylines.size(), 1u);
   EXPECT_EQ(view_.polylines[0], (std::vector<int>{40, 90, 40, 70})) << "from the second-last point to the last";
 
   view_.Clear();
   pending.SetStateFlags(TEV_STATE_HIDDEN, true);
-  pending.DrawGeometry();
+  pending.DrawGeometry(view_);
   EXPECT_TRUE(view_.polylines.empty());
 
   TEV_SLAB_HOLE_ENTITY* added = AddHole(kHoleSquare);
-  added->DrawGeometry();
+  added->DrawGeometry(view_);
   EXPECT_TRUE(view_.polylines.empty());
   EXPECT_EQ(view_.lines.size(), 4u) << "in the drawing: the hole itself";
 }
 
 TEST_F(SlabHoleDrawTest, GripsAtCornersAndEdgeMiddlesOnlyWhenSelected) {
   TEV_SLAB_HOLE_ENTITY* hole = AddHole(kHoleSquare);
-  hole->DrawGrips();
+  hole->DrawGrips(view_);
   EXPECT_TRUE(view_.polylines.empty());
   hole->Select();
   ASSERT_TRUE(hole->Selected());
   view_.Clear();
-  hole->DrawGrips();
+  hole->DrawGrips(view_);
   EXPECT_EQ(view_.polylines.size(), 8u);
 }
 

@@ -272,14 +272,6 @@ class DrawingRecorder : public TevDrawingView {
 
 class WallDrawingTest : public WallGeometryTest {
  protected:
-  void SetUp() override {
-    WallGeometryTest::SetUp();
-    drawing_.SetView(&view_);
-  }
-  void TearDown() override {
-    drawing_.SetView(nullptr);
-    WallGeometryTest::TearDown();
-  }
   TEV_WALL_ENTITY* Hatched() {
     TEV_WALL_ENTITY* wall = Wall(0, 0, 4, 0, true);
     wall->color = 3, wall->plasterColor = 4, wall->hatchColor = 5, wall->hatchBackground = 6;
@@ -314,7 +306,7 @@ TEST_F(WallDrawingTest, PlasterThenHatchThenBodyInEachPlan) {
     wall->hatchPattern = c.pattern;
     wall->plasterThick = c.plasterThick;
     view_.runs.clear();
-    wall->Draw();
+    wall->Draw(view_);
     EXPECT_EQ(view_.runs, c.expected);
   }
 }
@@ -324,14 +316,14 @@ TEST_F(WallDrawingTest, OnlyVisibleBodyPiecesAreDrawn) {
   wall->hatchPattern = TEV_HATCH_NONE;
   wall->SetOptionFlags(TEV_OPT_PLASTER, false);
   static_cast<TevSegmentRecord*>(wall->outline->head->item)->flag = 0;  // the start cap, hidden by a jamb
-  wall->Draw();
+  wall->Draw(view_);
   EXPECT_EQ(view_.runs, std::vector<std::string>{"line pen 3 layer 11 x3"});
 }
 
 TEST_F(WallDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
   TEV_WALL_ENTITY* wall = Hatched();
   view_.SetBackgroundColor(9);
-  wall->Erase();
+  wall->Erase(view_);
   EXPECT_EQ(view_.runs, (std::vector<std::string>{"line pen 9 layer 12 x6", "hatch 6 pattern 25002 colours 9/9 layer 13",
                                                  "line pen 9 layer 11 x4"}));
   EXPECT_EQ(wall->color, 3);
@@ -388,13 +380,11 @@ TEST_F(WallDrawingTest, ASelectedOrErasedWallTakesTheOutputsColourAndKeepsItsOwn
     ColourWatch watch(*wall);
     watch.SetBackgroundColor(9);
     watch.SetSelectionColor(33);
-    drawing_.SetView(&watch);
     wall->SetStateFlags(TEV_STATE_SELECTED, c.selected);
-    if (c.selected) wall->DrawIfVisible();
-    else wall->Erase();
+    if (c.selected) wall->DrawIfVisible(watch);
+    else wall->Erase(watch);
     EXPECT_EQ(watch.colours, std::set<int>{c.colour}) << c.what;
     EXPECT_FALSE(watch.written) << c.what << ": the wall's colour fields changed while it was drawn";
-    drawing_.SetView(&view_);
   }
   wall->SetStateFlags(TEV_STATE_SELECTED, false);
   EXPECT_EQ(TevDrawingBytes(drawing_), before);
@@ -402,25 +392,25 @@ TEST_F(WallDrawingTest, ASelectedOrErasedWallTakesTheOutputsColourAndKeepsItsOwn
 
 TEST_F(WallDrawingTest, RubberBandAndGrips) {
   TEV_WALL_ENTITY* wall = Hatched();
-  wall->DrawGeometry();
+  wall->DrawGeometry(view_);
   EXPECT_EQ(view_.runs, std::vector<std::string>{"line pen -1 layer -1 x4"}) << "the body rectangle";
   view_.runs.clear();
   wall->SetStateFlags(TEV_STATE_FOLLOWING_NODE, true);
-  wall->DrawGeometry();
+  wall->DrawGeometry(view_);
   EXPECT_TRUE(view_.runs.empty()) << "a wall carried along by a node is drawn by its mover";
   wall->SetStateFlags(TEV_STATE_FOLLOWING_NODE, false);
 
   auto* edge = new TEV_WALL_ENTITY(&drawing_, TEV_TYPE_WALL_SLAB_EDGE);
   edge->SetPointXY(1, 3, 0);
-  edge->DrawGeometry();
+  edge->DrawGeometry(view_);
   EXPECT_EQ(view_.runs, std::vector<std::string>{"line pen -1 layer -1"}) << "a slab edge's axis";
   delete edge;
 
   view_.runs.clear();
-  wall->DrawGrips();
+  wall->DrawGrips(view_);
   EXPECT_TRUE(view_.runs.empty()) << "only a selected wall shows grips";
   wall->SetStateFlags(TEV_STATE_SELECTED, true);
-  wall->DrawGrips();
+  wall->DrawGrips(view_);
   ASSERT_EQ(view_.runs.size(), 1u);
   EXPECT_EQ(view_.runs[0].rfind("grip polyline", 0), 0u);
   EXPECT_NE(view_.runs[0].find(" x8"), std::string::npos) << "four corners and four side middles";

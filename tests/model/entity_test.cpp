@@ -16,6 +16,7 @@
 #include "model/gpd_file.h"
 #include "model/node.h"
 #include "platform/program_resources.h"
+#include "tests/model/model_doubles.h"
 #include "tests/support/scoped_kind.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
@@ -31,7 +32,7 @@ class PlainEntity : public TEV_ENTITY {
     CopyCommonTo(copy);
     return copy;
   }
-  void Draw() override { ++draws; }
+  void Draw(TevDrawingView&) override { ++draws; }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override {
     if (file) WriteCommon(*file);
     if (gpd) WriteGpdCommon(*gpd);
@@ -278,7 +279,8 @@ TEST_F(EntityTest, SelectionRespectsLayersWorkingModeAndStairEdges) {
   drawing_.Layers().SetOn(3, false);
   e->Select();
   EXPECT_FALSE(e->Selected());
-  e->DrawIfVisible();
+  RecordingView view;
+  e->DrawIfVisible(view);
   EXPECT_EQ(e->draws, 0) << "a switched-off layer hides the entity";
   drawing_.Layers().SetOn(3, true);
 

@@ -37,9 +37,9 @@ class TestMember : public TEV_ENTITY, public TevJoinableMember, public TevMember
   TEV_ENTITY* Clone() const override;
   int Subtype() const override { return subtype; }
   void UpdateFromNodes() override;
-  void DrawGeometry() override { ++geometryDraws; }
+  void DrawGeometry(TevDrawingView&) override { ++geometryDraws; }
   // Counts the draws in the output's erased style.
-  void Draw() override { erases += drawing->View() && drawing->View()->Style() == TevDrawStyle::Erased; }
+  void Draw(TevDrawingView& out) override { erases += out.Style() == TevDrawStyle::Erased; }
   bool GetSegment(GeoSegment2* segment) override;
 
   TevList* SecondOutline() override { return hasSecond ? second : nullptr; }

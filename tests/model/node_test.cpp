@@ -50,22 +50,21 @@ TEST_F(NodeTest, FixedEntitiesAreTheKindsWhoseSwitchIsOff) {
 
 TEST_F(NodeTest, OnlyNodesThatCanMoveAreHighlighted) {
   RecordingView view;
-  drawing_.SetView(&view);
   FromOrigin(TEV_TYPE_WALL);
   TEV_NODE* walls = Origin();
   TEV_NODE* far = drawing_.FindNodeAt(10, 0);
   AddMember(drawing_, TEV_TYPE_AXIS, 10, 0, 10, 10);  // far: a wall end and an axis
 
   SavedNodeFollows::SetAll(false);
-  walls->Select();
+  walls->Select(view);
   EXPECT_EQ(walls->selected, 0) << "every entity stays behind: nothing to move";
-  far->Select();
+  far->Select(view);
   EXPECT_EQ(far->selected, 1) << "the axis is never counted as fixed";
 
   SavedNodeFollows::SetAll(true);
   EXPECT_EQ(walls->CountFixedAttached(), 0);
   view.polylines.clear();
-  walls->Select();
+  walls->Select(view);
   EXPECT_EQ(walls->selected, 1);
   ASSERT_FALSE(view.polylines.empty());
   const RecordingView::Polyline& marker = view.polylines.back();
@@ -73,7 +72,7 @@ TEST_F(NodeTest, OnlyNodesThatCanMoveAreHighlighted) {
   EXPECT_EQ(marker.xy, (std::vector<int>{-2, -2, 2, -2, 2, 2, -2, 2, -2, -2})) << "doubled radius";
   EXPECT_EQ(view.polylines.front().pen, view.BackgroundColor()) << "the old marker erased first";
 
-  walls->Unhighlight();
+  walls->Unhighlight(view);
   EXPECT_EQ(walls->selected, 0);
   EXPECT_EQ(view.polylines.back().pen, TevGS().DrawingAids().Int(Follow::NodeColor));
   EXPECT_EQ(view.polylines.back().xy.size(), 10u);
@@ -83,20 +82,19 @@ TEST_F(NodeTest, OnlyNodesThatCanMoveAreHighlighted) {
 
 TEST_F(NodeTest, MarkersAreDrawnOnlyWhereTheyCanBeSeen) {
   RecordingView view;
-  drawing_.SetView(&view);
   TEV_NODE* inside = drawing_.FindOrAddNode(50, 50);
   TEV_NODE* left = drawing_.FindOrAddNode(-3, 50);
   TEV_NODE* far = drawing_.FindOrAddNode(1e300, 50);
-  for (TEV_NODE* node : {inside, left, far}) node->Draw();
+  for (TEV_NODE* node : {inside, left, far}) node->Draw(view);
   ASSERT_EQ(view.polylines.size(), 1u) << "left of the client area, or far beyond it: nothing";
   EXPECT_EQ(view.polylines[0].xy[0], 49);
 
   inside->active = 0;
-  inside->Draw();
+  inside->Draw(view);
   EXPECT_EQ(inside->DistanceTo(50, 50), 1.7e200);
   inside->active = 1;
   view.printing = true;
-  inside->Draw();
+  inside->Draw(view);
   EXPECT_EQ(view.polylines.size(), 1u) << "inactive, or printing: nothing";
 }
 
@@ -181,17 +179,15 @@ TEST_F(NodeTest, DragsAndNotificationsReachTheRightEntities) {
   TestMember* axis = FromOrigin(TEV_TYPE_AXIS);
   TEV_NODE* node = Origin();
   RecordingView view;
-  drawing_.SetView(&view);
   TevSetNodeFollows(Follow::Columns, false);
-  node->BeginMoveAttached();
+  node->BeginMoveAttached(view);
   EXPECT_EQ(wall->geometryDraws, 1);
   EXPECT_TRUE(wall->stateFlags & TEV_STATE_FOLLOWING_NODE);
   EXPECT_EQ(column->geometryDraws, 0) << "a fixed column stays still";
   EXPECT_EQ(axis->geometryDraws, 0) << "axes never follow";
-  node->EndMoveAttached();
+  node->EndMoveAttached(view);
   EXPECT_EQ(wall->erases, 1);
   EXPECT_EQ(column->erases, 0);
-  drawing_.SetView(nullptr);
 
   node->SetPosition(1, 2);
   node->NotifyAttached();

@@ -63,14 +63,6 @@ class AxisRecorder : public TevDrawingView {
 
 class AxisDrawingTest : public AxisFixture {
  protected:
-  void SetUp() override {
-    AxisFixture::SetUp();
-    drawing_.SetView(&view_);
-  }
-  void TearDown() override {
-    drawing_.SetView(nullptr);
-    AxisFixture::TearDown();
-  }
   AxisRecorder view_;
 };
 
@@ -88,7 +80,7 @@ TEST_F(AxisDrawingTest, OnlyAnAxisCrossingTheContourTwiceHasAnInsidePart) {
     TEV_AXIS_ENTITY* axis = Axis(c.p0.x, c.p0.y, c.p1.x, c.p1.y);
     axis->RebuildOutline();
     view_.lines.clear();
-    axis->Draw();
+    axis->Draw(view_);
     const double length = std::hypot(c.p1.x - c.p0.x, c.p1.y - c.p0.y);
     EXPECT_NEAR(view_.Length(axis->colorIn), c.inside, 1e-9) << c.what;
     EXPECT_NEAR(view_.Length(axis->colorOut), length - c.inside, 1e-9) << c.what;
@@ -114,7 +106,7 @@ TEST_F(AxisDrawingTest, TheInfoTextGivesTheCoordinateOfAxisParallelAxesInCentime
     axis->RebuildOutline();
     EXPECT_EQ(axis->InfoText(), c.text);
     view_.texts.clear();
-    axis->Draw();
+    axis->Draw(view_);
     int infoTexts = 0;
     for (const AxisRecorder::Text& t : view_.texts)
       if (t.layer == axis->infoTextLayer) {
@@ -136,7 +128,7 @@ TEST_F(AxisDrawingTest, LabelsAreFittedIntoTheirCirclesByTheirLength) {
     axis->infoTextShown = 0;
     axis->RebuildOutline();
     view_.texts.clear();
-    axis->Draw();
+    axis->Draw(view_);
     ASSERT_EQ(view_.texts.size(), 2u) << c.name;
     for (const AxisRecorder::Text& t : view_.texts) {
       EXPECT_EQ(t.layer, axis->labelTextLayer);
@@ -151,11 +143,11 @@ TEST_F(AxisDrawingTest, SmallLabelsAndTheQuickOutlineLeaveOutTheText) {
   axis->infoTextShown = 0;
   axis->leftLabelShown = 0;
   axis->RebuildOutline();
-  axis->DrawGeometry();
+  axis->DrawGeometry(view_);
   EXPECT_TRUE(view_.texts.empty()) << "the quick outline draws bare circles";
   EXPECT_GT(view_.worldLines, 1) << "its line and both circles, shown or not";
   view_.scale = 1;  // a label radius below one pixel
-  axis->Draw();
+  axis->Draw(view_);
   EXPECT_TRUE(view_.texts.empty());
 }
 
@@ -164,7 +156,7 @@ TEST_F(AxisDrawingTest, LabelsAndInfoTextsOfNoSizeAreLeftOut) {
   axis->RebuildOutline();
   axis->labelRadius = std::nan("");  // as a damaged file may give them
   axis->infoTextHeight = std::nan("");
-  axis->Draw();
+  axis->Draw(view_);
   EXPECT_TRUE(view_.texts.empty());
 }
 

@@ -109,7 +109,6 @@ TEST_F(AxisRecordTest, TheBinaryRecordKeepsEveryStoredField) {
   ExpectSameBinaryOnlyFields(*back, *axis);
   EXPECT_EQ(back->appliedLeftDelta, axis->leftDelta) << "the stored points hold the lengthening";
   EXPECT_EQ(back->appliedRightDelta, axis->rightDelta);
-  EXPECT_FALSE(back->outlineOnly);
   EXPECT_EQ(other.Layers().At(back->circleLayer)->name, "AKS DAİRESİ");
 }
 

@@ -355,11 +355,10 @@ class DrawRecorder : public TevDrawingView {
 TEST_F(BeamGeometryTest, ABlankPanelMasksWhatLiesUnderItAndBlankBeamsDrawNoHatch) {
   DrawRecorder view;
   view.SetBackgroundColor(250);
-  drawing_.SetView(&view);
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
   TEV_BEAM_ENTITY* panel = Member(0, 0, 4, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
   panel->hatchPattern = 25000;
-  panel->Draw();
+  panel->Draw(view);
   ASSERT_EQ(view.hatch.size(), 6u);
   EXPECT_EQ(view.hatchFill.colorIndex, 250);
   EXPECT_EQ(view.hatchFill.backgroundIndex, 250);
@@ -368,23 +367,21 @@ TEST_F(BeamGeometryTest, ABlankPanelMasksWhatLiesUnderItAndBlankBeamsDrawNoHatch
   view.hatch.clear();
   TEV_BEAM_ENTITY* beam = Member(0, 5, 4, 5);
   beam->hatchPattern = 25000;
-  beam->Draw();
+  beam->Draw(view);
   EXPECT_TRUE(view.hatch.empty());
   beam->hatchPattern = 25004;
   beam->hatchColor = 3;
-  beam->Draw();
+  beam->Draw(view);
   EXPECT_EQ(view.hatchFill.colorIndex, 3);
 
   view.lines = 0;
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
-  beam->Draw();
+  beam->Draw(view);
   EXPECT_EQ(view.lines, 0) << "beams are not shown in the architectural plan";
-  drawing_.SetView(nullptr);
 }
 
 TEST_F(BeamGeometryTest, LabelsGoToTheViewAsTextsAndATransferTakesNoHatch) {
   DrawRecorder view;
-  drawing_.SetView(&view);
   drawing_.Counters().workingMode = TEV_MODE_FORMWORK;
   TEV_BEAM_ENTITY* beam = Member(0, 0, 4, 0);
   beam->height = 0.5;
@@ -405,7 +402,7 @@ TEST_F(BeamGeometryTest, LabelsGoToTheViewAsTextsAndATransferTakesNoHatch) {
     beam->combined = c.combined;
     beam->Regenerate();
     view.texts.clear();
-    beam->Draw();
+    beam->Draw(view);
     ASSERT_EQ(view.texts.size(), c.texts.size());
     for (size_t i = 0; i < c.texts.size(); ++i) {
       EXPECT_EQ(view.texts[i].layer, c.texts[i].first);
@@ -417,10 +414,9 @@ TEST_F(BeamGeometryTest, LabelsGoToTheViewAsTextsAndATransferTakesNoHatch) {
   view.hatch.clear();
   view.texts.clear();
   view.transferring = true;
-  beam->Draw();
+  beam->Draw(view);
   EXPECT_TRUE(view.hatch.empty()) << "no hatch goes into a general drawing";
   EXPECT_EQ(view.texts.size(), 1u) << "the label does";
-  drawing_.SetView(nullptr);
 }
 
 }  // namespace

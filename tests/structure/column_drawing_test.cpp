@@ -60,7 +60,6 @@ class ColumnDrawingTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
     saved_ = TevGS();
-    drawing_.SetView(&view_);
     column_ = new TEV_COLUMN_ENTITY(&drawing_);
     column_->origin = {1, 1};
     column_->xLength = 0.3;
@@ -74,7 +73,6 @@ class ColumnDrawingTest : public ::testing::Test {
     drawing_.AddEntity(column_);
   }
   void TearDown() override {
-    drawing_.SetView(nullptr);
     TevGS() = saved_;
   }
 
@@ -100,7 +98,7 @@ TEST_F(ColumnDrawingTest, PlasterInTheArchitecturalPlanLabelsInTheFormworkPlan) 
     column_->polygon = {{0, 0}, {0.3, 0}, {0.3, -0.6}, {0, -0.6}};
     column_->BuildOutline();
     view_.lines.clear();
-    column_->Draw();
+    column_->Draw(view_);
     EXPECT_EQ(view_.Count(22), c.plaster ? 4 : 0) << c.mode;
     EXPECT_EQ(view_.Count(21), 4) << c.mode;
     EXPECT_EQ(view_.hatchPoints, 4);
@@ -142,7 +140,7 @@ TEST_F(ColumnDrawingTest, HiddenHatchFillsTheSectionInTheBackgroundColour) {
   } cases[] = {{true, 9, 7, column_->hatchLayer}, {false, 250, 250, -1}};
   for (const Case& c : cases) {
     drawing_.Layers().SetOn(column_->hatchLayer, c.on);
-    column_->Draw();
+    column_->Draw(view_);
     EXPECT_EQ(view_.hatch.colorIndex, c.colour) << c.on;
     EXPECT_EQ(view_.hatch.backgroundIndex, c.background) << c.on;
     EXPECT_EQ(view_.hatch.layer, c.layer) << c.on;
@@ -169,7 +167,7 @@ TEST_F(ColumnDrawingTest, DirectionMarkPointsAlongThePlanAngleWhenTheWindowShows
     view_.SetDirectionMarks(c.shown, 33);
     view_.printing = c.printing;
     view_.lines.clear();
-    column_->Draw();
+    column_->Draw(view_);
     EXPECT_EQ(view_.Count(33), c.lines) << c.shown << c.printing;
   }
 }

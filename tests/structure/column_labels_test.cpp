@@ -68,8 +68,7 @@ class ColumnLabelTest : public ColumnFixture {
     transfer_.lineColors.clear();
     TevTransferOutput output(drawing_, transfer_);
     output.Follow(window_->Screen());
-    TevLendDrawingView lend(drawing_, output);
-    column_->Draw();
+    column_->Draw(output);
     return transfer_.texts;
   }
 

@@ -88,7 +88,6 @@ class FoundationDrawingTest : public ViewTest {
   }
   ~FoundationDrawingTest() override {
     TevSetFontService(nullptr);
-    if (drawing_.View() == &view_) drawing_.SetView(nullptr);
   }
 
   // A foundation (or raft slab edge) of the settings from (x0, y0) to
@@ -104,7 +103,6 @@ class FoundationDrawingTest : public ViewTest {
     return foundation;
   }
 
-  void Record() { drawing_.SetView(&view_); }
 
   HalfEmFonts fonts_;
   FoundationRecorder view_;
@@ -315,7 +313,6 @@ TEST_F(FoundationDrawingTest, NearestSnapMirrorsAPointBehindTheStart) {
 // -- drawing
 
 TEST_F(FoundationDrawingTest, DrawsProjectionsThenVisibleStemEdgesThenLabelsAndARaftEdgeOnlyItsOutline) {
-  Record();
   struct Case {
     const char* what;
     int typeCode;
@@ -343,7 +340,7 @@ TEST_F(FoundationDrawingTest, DrawsProjectionsThenVisibleStemEdgesThenLabelsAndA
     AddPiece(f->outline, 4, -0.3, 4, 0.3, 2);
     f->Regenerate();
     view_.Clear();
-    f->Draw();
+    f->Draw(view_);
     ASSERT_EQ(view_.lines.size(), c.projectionLines + 2);
     for (size_t i = 0; i < view_.lines.size(); ++i) {
       bool projection = i < c.projectionLines;
@@ -363,7 +360,6 @@ TEST_F(FoundationDrawingTest, DrawsProjectionsThenVisibleStemEdgesThenLabelsAndA
 }
 
 TEST_F(FoundationDrawingTest, TheFormworkPlanShowsNoFoundationNorItsGrips) {
-  Record();
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 0, 4, 0);
   AddPiece(f->outline, 0, 0.3, 4, 0.3, 3);
   f->Regenerate();
@@ -376,8 +372,8 @@ TEST_F(FoundationDrawingTest, TheFormworkPlanShowsNoFoundationNorItsGrips) {
   for (const Case& c : cases) {
     drawing_.Counters().workingMode = c.mode;
     view_.Clear();
-    f->Draw();
-    f->DrawGrips();
+    f->Draw(view_);
+    f->DrawGrips(view_);
     EXPECT_EQ(!view_.lines.empty(), c.shown) << c.mode;
     EXPECT_EQ(!view_.texts.empty(), c.shown) << c.mode;
     EXPECT_EQ(view_.polylines, c.shown ? 8 : 0) << "four corners and four midpoints";
@@ -385,12 +381,11 @@ TEST_F(FoundationDrawingTest, TheFormworkPlanShowsNoFoundationNorItsGrips) {
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
   f->Deselect(false);
   view_.Clear();
-  f->DrawGrips();
+  f->DrawGrips(view_);
   EXPECT_EQ(view_.polylines, 0) << "no grips unselected";
 }
 
 TEST_F(FoundationDrawingTest, EraseDrawsInTheBackgroundAndKeepsTheColours) {
-  Record();
   view_.SetBackgroundColor(250);
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 0, 4, 0);
   f->stemColor = 11, f->projectionColor = 12, f->nameColor = 13, f->sizeColor = 14;
@@ -398,7 +393,7 @@ TEST_F(FoundationDrawingTest, EraseDrawsInTheBackgroundAndKeepsTheColours) {
   AddPiece(f->projections, 0, 1, 4, 1, 3);
   AddPiece(f->outline, 0, 0.3, 4, 0.3, 3);
   f->Regenerate();
-  f->Erase();
+  f->Erase(view_);
   ASSERT_EQ(view_.lines.size(), 2u);
   for (const auto& line : view_.lines) EXPECT_EQ(line.pen, 250);
   ASSERT_EQ(view_.texts.size(), 2u);
@@ -410,7 +405,6 @@ TEST_F(FoundationDrawingTest, EraseDrawsInTheBackgroundAndKeepsTheColours) {
 }
 
 TEST_F(FoundationDrawingTest, TheRubberBandDrawsTheUnjoinedOutlineAndLeavesTheJoinedOneAlone) {
-  Record();
   struct Case {
     const char* what;
     int typeCode;
@@ -433,14 +427,14 @@ TEST_F(FoundationDrawingTest, TheRubberBandDrawsTheUnjoinedOutlineAndLeavesTheJo
     f->SetStateFlags(TEV_STATE_HIDDEN, c.hidden);
     AddPiece(f->outline, 1, y, 2, y, 3);  // a joined piece, kept
     view_.Clear();
-    f->DrawGeometry();
+    f->DrawGeometry(view_);
     EXPECT_EQ(view_.lines.size(), c.lines);
     EXPECT_EQ(f->outline->count, 1) << "the stored outline is not rebuilt";
   }
   // The lines of the band: from the outer upper corner at the start.
   TEV_FOUNDATION_ENTITY* f = Foundation(0, 20, 4, 20);
   view_.Clear();
-  f->DrawGeometry();
+  f->DrawGeometry(view_);
   ASSERT_FALSE(view_.lines.empty());
   ExpectNear(view_.lines[0].segment.p1, {0, 20.7}, "the upper projection's start cap");
   ExpectNear(view_.lines.back().segment.p2, {0, 20.3}, "the stem's upper side closes the outline");
@@ -464,7 +458,7 @@ TEST_F(FoundationDrawingTest, TheWindowShowsTheLabelOnItsCanvas) {
     drawing_.Counters().workingMode = c.mode;
     canvas.Clear();
     window.Screen().BeginDraw();
-    f->Draw();
+    f->Draw(window.Output());
     window.Screen().EndDraw();
     ASSERT_EQ(canvas.Texts().size(), c.texts) << c.mode;
     if (c.texts) {

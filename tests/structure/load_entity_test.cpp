@@ -91,7 +91,6 @@ class LoadTest : public ::testing::Test {
   }
   ~LoadTest() override {
     TevSetFontService(nullptr);
-    if (drawing_.View() == &view_) drawing_.SetView(nullptr);
     TevGS() = saved_;
   }
 
@@ -158,12 +157,11 @@ TEST_F(LoadTest, LabelsShowGAndQWithTheUnitOfTheTypeAboveTheLabelPlace) {
       {TEV_LOAD_LINE, 0, 75.25, "G=0 kg/m", "Q=75.25 kg/m", 5.1, 3.6},
       {TEV_LOAD_POINT, 0.125, 1e6, "G=0.125 kg", "Q=1000000 kg", 2.1, 3.6},
   };
-  drawing_.SetView(&view_);
   for (const Case& c : cases) {
     TEV_LOAD_ENTITY* load = Load(c.type, 2, 3, 8, 3, c.g, c.q);
     load->color = 12;
     view_.texts.clear();
-    load->Draw();
+    load->Draw(view_);
     ASSERT_EQ(view_.texts.size(), 2u) << c.qText;
     const auto& q = view_.texts[0];
     const auto& g = view_.texts[1];
@@ -182,8 +180,7 @@ TEST_F(LoadTest, LabelsShowGAndQWithTheUnitOfTheTypeAboveTheLabelPlace) {
 }
 
 TEST_F(LoadTest, APointLoadIsADownArrowOntoItsPointAndALineLoadHangsThreeArrowsBelowItsLine) {
-  drawing_.SetView(&view_);
-  Load(TEV_LOAD_POINT, 1, 1)->DrawGeometry();
+  Load(TEV_LOAD_POINT, 1, 1)->DrawGeometry(view_);
   const std::vector<GeoSegment2> point = {{{1, 1}, {1, 1.6}}, {{1, 1}, {1.2, 1.2}}, {{1, 1}, {0.8, 1.2}}};
   ASSERT_EQ(view_.lines.size(), point.size());
   for (size_t i = 0; i < point.size(); ++i) {
@@ -191,7 +188,7 @@ TEST_F(LoadTest, APointLoadIsADownArrowOntoItsPointAndALineLoadHangsThreeArrowsB
     ExpectAt(view_.lines[i].p2, point[i].p2.x, point[i].p2.y, "point load line " + std::to_string(i));
   }
   view_.lines.clear();
-  Load(TEV_LOAD_LINE, 0, 5, 4, 5)->DrawGeometry();
+  Load(TEV_LOAD_LINE, 0, 5, 4, 5)->DrawGeometry(view_);
   ASSERT_EQ(view_.lines.size(), 10u) << "the line and three arrows of three lines";
   ExpectAt(view_.lines[0].p2, 4, 5, "the load line");
   // The middle arrow: its shaft from the midpoint down to its tip.
@@ -201,14 +198,13 @@ TEST_F(LoadTest, APointLoadIsADownArrowOntoItsPointAndALineLoadHangsThreeArrowsB
 }
 
 TEST_F(LoadTest, ALoadIsShownOnlyInTheFormworkPlan) {
-  drawing_.SetView(&view_);
   TEV_LOAD_ENTITY* load = Load(TEV_LOAD_POINT, 1, 1);
-  load->Draw();
+  load->Draw(view_);
   EXPECT_FALSE(view_.lines.empty());
   drawing_.ToggleWorkingMode();
   view_.lines.clear();
   view_.texts.clear();
-  load->Draw();
+  load->Draw(view_);
   EXPECT_TRUE(view_.lines.empty());
   EXPECT_TRUE(view_.texts.empty());
   EXPECT_TRUE(load->HiddenInWorkingMode());
@@ -231,7 +227,6 @@ TEST_F(LoadTest, TheExtentsHoldTheSymbolAndTheLabelBox) {
 // -- picking and windows
 
 TEST_F(LoadTest, PicksHitTheShaftOrLineAndTheLabelBoxWithinThePickDistance) {
-  drawing_.SetView(&view_);
   TEV_LOAD_ENTITY* point = Load(TEV_LOAD_POINT, 10, 10, 0, 0, 1500, 250.5);
   TEV_LOAD_ENTITY* line = Load(TEV_LOAD_LINE, 20, 10, 30, 10, 5, 5);
   struct Case {

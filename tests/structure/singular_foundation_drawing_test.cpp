@@ -61,9 +61,6 @@ class SingularFoundationDrawingTest : public ViewTest {
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
   }
   SingularFoundationDrawingTest() { TevRegisterStructureKinds(); }
-  ~SingularFoundationDrawingTest() override {
-    if (drawing_.View() == &view_) drawing_.SetView(nullptr);
-  }
 
   // A sloped 1.5 x 1.5 footing centred under a 0.4 column at (10, 10).
   TEV_SINGULAR_FOUNDATION_ENTITY* Footing() {
@@ -91,10 +88,9 @@ class SingularFoundationDrawingTest : public ViewTest {
 }  // namespace
 
 TEST_F(SingularFoundationDrawingTest, ThePlanShowsEachLineInItsColourAndBothTextsOnTheirLayers) {
-  drawing_.SetView(&view_);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
   view_.Clear();
-  footing->Draw();
+  footing->Draw(view_);
   EXPECT_EQ(view_.pens, (std::vector<int>{3, 3, 3, 3, 20, 20, 20, 20, 30, 30, 30, 30}));
   ASSERT_EQ(view_.texts.size(), 2u);
   EXPECT_EQ(view_.texts[0].text, footing->entityId.str());
@@ -107,7 +103,6 @@ TEST_F(SingularFoundationDrawingTest, ThePlanShowsEachLineInItsColourAndBothText
 }
 
 TEST_F(SingularFoundationDrawingTest, TheFormworkPlanShowsNoFootingNorItsGrips) {
-  drawing_.SetView(&view_);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
   footing->Select();
   ASSERT_TRUE(footing->Selected());
@@ -118,8 +113,8 @@ TEST_F(SingularFoundationDrawingTest, TheFormworkPlanShowsNoFootingNorItsGrips) 
   for (const Case& c : cases) {
     drawing_.Counters().workingMode = c.mode;
     view_.Clear();
-    footing->Draw();
-    footing->DrawGrips();
+    footing->Draw(view_);
+    footing->DrawGrips(view_);
     EXPECT_EQ(!view_.pens.empty(), c.shown) << c.mode;
     EXPECT_EQ(!view_.texts.empty(), c.shown) << c.mode;
     EXPECT_EQ(view_.polylines, c.shown ? 8 : 0) << "four corners and four midpoints";
@@ -129,25 +124,23 @@ TEST_F(SingularFoundationDrawingTest, TheFormworkPlanShowsNoFootingNorItsGrips) 
 }
 
 TEST_F(SingularFoundationDrawingTest, EraseDrawsEverythingInTheBackgroundAndKeepsTheColours) {
-  drawing_.SetView(&view_);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
   const int background = view_.BackgroundColor();
   view_.Clear();
-  footing->Erase();
+  footing->Erase(view_);
   ASSERT_EQ(view_.pens.size(), 12u);
   EXPECT_EQ(std::set<int>(view_.pens.begin(), view_.pens.end()), std::set<int>{background});
   for (const FootingRecorder::Text& text : view_.texts) EXPECT_EQ(text.color, background) << text.text;
   view_.Clear();
-  footing->Draw();
+  footing->Draw(view_);
   EXPECT_EQ(view_.pens.front(), 3) << "the colours come back";
   EXPECT_EQ(footing->sizeColor, 8);
 }
 
 TEST_F(SingularFoundationDrawingTest, TheRubberBandDrawsTheLinesWithoutTexts) {
-  drawing_.SetView(&view_);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = Footing();
   view_.Clear();
-  footing->DrawGeometry();
+  footing->DrawGeometry(view_);
   EXPECT_EQ(view_.pens.size(), 12u);
   EXPECT_TRUE(view_.texts.empty());
 }

@@ -103,9 +103,9 @@ class MoveTestShyBox final : public TEV_ENTITY {
     CopyCommonTo(copy);
     return copy;
   }
-  void DrawGeometry() override {
-    if (!drawing || !drawing->View() || (stateFlags & TEV_STATE_HIDDEN)) return;
-    drawing->View()->DrawWorldLine(X[0], Y[0], X[0] + 2, Y[0] + 2);
+  void DrawGeometry(TevDrawingView& out) override {
+    if (stateFlags & TEV_STATE_HIDDEN) return;
+    out.DrawWorldLine(X[0], Y[0], X[0] + 2, Y[0] + 2);
   }
 };
 

@@ -190,7 +190,6 @@ TEST_F(GraphCommandsTest, TheTransferDrawsEveryEntityAsLinesOfANewGeneralDrawing
   EXPECT_EQ(target.Title(), "ZEMİN KAT - 2D");
   EXPECT_EQ(ListCount(target.Drawing().Entities()), 25);
   EXPECT_EQ(target.Aids().showNodes, 0);
-  EXPECT_EQ(w.Drawing().View(), &w.Screen()) << "the drawing's entities draw on the screen again";
 }
 
 TEST_F(GraphCommandsTest, WithoutATargetMakerTheTransferIsNotAvailableAndOpensNothing) {

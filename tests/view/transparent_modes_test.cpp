@@ -323,7 +323,7 @@ TEST_F(TransparentModesTest, ABoxTogglesTheNodesInsideAndCountsThem) {
   ASSERT_EQ(nodes.size(), 5u);
   TwoPointMode& line = RunLineWithOnePoint();
   line.familyCommand = 1088;
-  nodes[0]->Select();
+  nodes[0]->Select(Window().Output());
   nodes[0]->SavePosition();
   Start(1211);
   EXPECT_EQ(prompts_.back(), "Düğüm noktalarını seçin.");
@@ -350,7 +350,7 @@ TEST_F(TransparentModesTest, ARightClickWhileDrawingTheBoxDropsTheNodes) {
   AddLine(10, 10, 20, 10);
   std::vector<TEV_NODE*> nodes = NodesOf(drawing_);
   Ready();
-  nodes[0]->Select();
+  nodes[0]->Select(Window().Output());
   Start(1211);
   Play("m 40 45; l 40 45; m 60 30; r 60 30");
   EXPECT_EQ(Window().TransparentMode(), nullptr);

@@ -40,7 +40,6 @@ class DxfExportCommand : public DxfExportTest {
     ExpectOptions(TEV_IDOK);
     ui_.ExpectFile(path);
     EXPECT_TRUE(w.OnCommand(TEV_CMD_EXPORT_DXF));
-    EXPECT_EQ(w.Drawing().View(), &w.Screen()) << "the drawing's entities draw on the screen again";
   }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
@@ -87,7 +86,6 @@ TEST_F(DxfExportCommand, CancelInEitherDialogWritesNothing) {
   EXPECT_EQ(ui_.FileDialogs().size(), 1u);
   EXPECT_TRUE(FolderEntries().empty());
   EXPECT_TRUE(ui_.Boxes().empty());
-  EXPECT_EQ(drawing_.View(), &Window().Screen());
 }
 
 TEST_F(DxfExportCommand, AFailedStepIsShownAndKeepsTheOldFileWhole) {

@@ -21,9 +21,7 @@ class ProbeEntity final : public TEV_ENTITY {
     InitType(TEV_TYPE_NO_CLASS);
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  void Draw() override {
-    if (drawing && drawing->View()) draw_(*drawing->View());
-  }
+  void Draw(TevDrawingView& out) override { draw_(out); }
 
  private:
   DrawFunction draw_;

@@ -134,7 +134,6 @@ TEST_F(DxfBlockOrigin, WithBlocksOffTheBlocksSectionStaysEmpty) {
   ExpectGolden("blocks_off.dxf", dxf);
   EXPECT_EQ(DxfSection(dxf, "BLOCKS"), "  2\nBLOCKS\n  0\nENDSEC\n");
   EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine));
-  EXPECT_EQ(drawing_.View(), &Window().Screen()) << "the entities draw on the screen again";
 }
 
 TEST_F(DxfBlockOrigin, WithBlocksOnTheBlockLiesAtTheBoxCornerAndTheEntityStaysWhereItIs) {
@@ -148,12 +147,11 @@ TEST_F(DxfBlockOrigin, WithBlocksOnTheBlockLiesAtTheBoxCornerAndTheEntityStaysWh
                 "0\nLINE\n  8\nKOLON_IC_DIS\n  6\nCONTINUOUS\n 62\n3\n 10\n0.000000\n 20\n0.000000\n 30\n0.0\n"
                 " 11\n2.000000\n 21\n0.000000\n 31\n0.0\n  0\nENDBLK\n  0\nENDSEC\n");
   EXPECT_TRUE(Has(DxfSection(dxf, "ENTITIES"), kEntitiesLine)) << "the origin is back at (0, 0)";
-  EXPECT_EQ(drawing_.View(), &Window().Screen()) << "the entities draw on the screen again";
 }
 
 // A drawing read for a batch job has no window: a DXF output of its own
 // writes it all the same, its entities as blocks and records as the
-// window's export writes them, and lends the drawing nothing for longer.
+// window's export writes them.
 TEST_F(DxfBlockOrigin, ADrawingWithoutAWindowIsWrittenThroughAnOutputOfItsOwn) {
   SetOptions(true, false);
   std::string viaWindow = Export();
@@ -175,7 +173,6 @@ TEST_F(DxfBlockOrigin, ADrawingWithoutAWindowIsWrittenThroughAnOutputOfItsOwn) {
   EXPECT_TRUE(dxf.ends_with("  0\nENDSEC\n  0\nEOF\n"));
   EXPECT_EQ(DxfSection(dxf, "BLOCKS"), DxfSection(viaWindow, "BLOCKS"));
   EXPECT_EQ(DxfSection(dxf, "ENTITIES"), DxfSection(viaWindow, "ENTITIES"));
-  EXPECT_EQ(bare.View(), nullptr);
 }
 
 TEST_F(DxfGolden, AnEntityHiddenInTheWorkingModeIsNeitherABlockNorAnEntity) {

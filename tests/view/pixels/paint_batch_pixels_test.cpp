@@ -111,7 +111,7 @@ class PaintBatchPixelsTest : public ViewTest {
     w.AttachHost(&host);
     w.Screen().BeginDraw();
     w.OnEraseBackground(picture.Canvas());
-    for (TevListNode* n = drawing_.Entities()->head; n; n = n->next) static_cast<TEV_ENTITY*>(n->item)->Draw();
+    for (TevListNode* n = drawing_.Entities()->head; n; n = n->next) static_cast<TEV_ENTITY*>(n->item)->Draw(w.Output());
     w.Screen().EndDraw();
     w.AttachHost(nullptr);
     return picture.Image();

@@ -122,8 +122,7 @@ TEST_F(WallPixelsTest, WhileCopiedIntoAnotherDrawingTheHatchGoesThereAsAHatch) {
   {
     TevTransferOutput transfer(drawing_, copy);
     transfer.Follow(Window().Screen());
-    TevLendDrawingView lend(drawing_, transfer);
-    wall->Draw();
+    wall->Draw(transfer);
   }
   ASSERT_EQ(copy.hatches.size(), 1u);
   EXPECT_EQ(copy.hatches[0].pattern, 25002);
