@@ -295,12 +295,7 @@ void TEV_DRAW_SLAB::TypeName(int ch) {
   ShowNamePrompt();
 }
 
-void TEV_DRAW_SLAB::EraseSlabName() {
-  int32_t colour = slab_->nameColor;
-  slab_->nameColor = View()->Screen().BackgroundColor();
-  slab_->Draw(View()->Output());
-  slab_->nameColor = colour;
-}
+void TEV_DRAW_SLAB::EraseSlabName() { slab_->DrawNameErased(View()->Output()); }
 
 void TEV_DRAW_SLAB::TypeRoomName(int ch) {
   if (ch == kSlabDrawEnter) {

@@ -66,7 +66,11 @@ void DrawSlabPixelLoop(TevDrawingView& view, std::vector<int> xy) {
 
 }  // namespace
 
-void TEV_SLAB_ENTITY::Draw(TevDrawingView& out) {
+void TEV_SLAB_ENTITY::Draw(TevDrawingView& out) { DrawPlan(out, nameColor); }
+
+void TEV_SLAB_ENTITY::DrawNameErased(TevDrawingView& out) { DrawPlan(out, out.BackgroundColor()); }
+
+void TEV_SLAB_ENTITY::DrawPlan(TevDrawingView& out, int32_t nameColour) {
   if (!drawing || workType != drawing->WorkingMode()) return;
   out.SelectLineType(nullptr);
   out.SelectPen(color);
@@ -82,7 +86,7 @@ void TEV_SLAB_ENTITY::Draw(TevDrawingView& out) {
     out.DrawWorldLine(centre.x - r, centre.y, centre.x + r, centre.y);
     out.DrawWorldCircle(centre.x, centre.y, r);
     out.SelectLayer(nameLayer);
-    DrawSlabText(out, *this, entityId.str(), namePoint, nameColor, textHeight);
+    DrawSlabText(out, *this, entityId.str(), namePoint, nameColour, textHeight);
     out.SelectLayer(parameterLayer);
     DrawSlabText(out, *this, thicknessText, thicknessPoint, parameterColor, textHeight);
     DrawSlabText(out, *this, deadLoadText, deadLoadPoint, parameterColor, textHeight);

@@ -160,6 +160,9 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // Shown only in its own plan: outline segments, rib lines, the label of
   // a structural slab, the reinforcement lines.
   void Draw(TevDrawingView& out) override;
+  // The same with the name in the background colour: while a name is
+  // typed, the old one goes off the screen.
+  void DrawNameErased(TevDrawingView& out);
   // The label's drag feedback, in pixels.
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
@@ -311,6 +314,8 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   TEV_SLAB_ENTITY(TevDrawing* drawing, int32_t subtype, Bare);
   bool ReadRecord(TEV_FILE& file);
   void SetSubtypeLayers();
+  // Draw, the name in the colour given.
+  void DrawPlan(TevDrawingView& out, int32_t nameColour);
   // The loads, label, rib and count fields of the settings, which new slabs
   // and structural slabs take alike.
   void TakeStructuralSettings(const TevByteView& settings);

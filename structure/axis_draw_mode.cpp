@@ -274,10 +274,8 @@ void TEV_DRAW_AXIS::ShowNamePrompt() {
 void TEV_DRAW_AXIS::DrawPending(bool eraseLabel) {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  int32_t colour = tempAxis_->labelTextColor;
-  if (eraseLabel) tempAxis_->labelTextColor = screen.BackgroundColor();
-  tempAxis_->Draw(View()->Output());
-  tempAxis_->labelTextColor = colour;
+  if (eraseLabel) tempAxis_->DrawNameErased(View()->Output());
+  else tempAxis_->Draw(View()->Output());
   screen.EndDraw();
 }
 

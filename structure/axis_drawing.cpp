@@ -45,7 +45,11 @@ std::string TEV_AXIS_ENTITY::InfoText() const {
   return std::to_string(TevLabelCentimetres(value));
 }
 
-void TEV_AXIS_ENTITY::Draw(TevDrawingView& out) {
+void TEV_AXIS_ENTITY::Draw(TevDrawingView& out) { DrawPlan(out, labelTextColor); }
+
+void TEV_AXIS_ENTITY::DrawNameErased(TevDrawingView& out) { DrawPlan(out, out.BackgroundColor()); }
+
+void TEV_AXIS_ENTITY::DrawPlan(TevDrawingView& out, int32_t nameColour) {
   out.SelectLayer(layer);
   out.SelectLineType(lineOut);
   out.SelectPen(colorOut);
@@ -58,15 +62,15 @@ void TEV_AXIS_ENTITY::Draw(TevDrawingView& out) {
     out.DrawEntityLine(innerStart.x, innerStart.y, innerEnd.x, innerEnd.y);
   }
   out.SelectLineType(nullptr);
-  if (leftLabelShown) DrawLabel(out, LabelCentre(0), labelRadius, false);
-  if (rightLabelShown) DrawLabel(out, LabelCentre(1), labelRadius, false);
+  if (leftLabelShown) DrawLabel(out, LabelCentre(0), labelRadius, nameColour);
+  if (rightLabelShown) DrawLabel(out, LabelCentre(1), labelRadius, nameColour);
   if (infoTextShown && !InfoText().empty()) {
     const double a = planAngle * kAxisRadians;
     DrawInfoText(out, {X[0] + infoDistance * std::cos(a), Y[0] + infoDistance * std::sin(a)}, infoTextHeight);
   }
 }
 
-void TEV_AXIS_ENTITY::DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius,
+void TEV_AXIS_ENTITY::DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius, int32_t nameColour,
                                 bool outlineOnly) const {
   view.SelectLayer(circleLayer);
   if (AxisLengthInPixels(view, radius) == 0) return;
@@ -83,7 +87,7 @@ void TEV_AXIS_ENTITY::DrawLabel(TevDrawingView& view, const GeoPoint2& centre, d
   record.angle = horizontalLabelText ? 0 : planAngle;
   record.height = labelRadius;
   record.font = labelFont;
-  record.color = labelTextColor;
+  record.color = nameColour;
   TevAdjustTextRecord(&record);
   view.DrawTextRecord(record);
 }
@@ -107,8 +111,8 @@ void TEV_AXIS_ENTITY::DrawInfoText(TevDrawingView& view, const GeoPoint2& positi
 void TEV_AXIS_ENTITY::DrawGeometry(TevDrawingView& out) {
   if (stateFlags & TEV_STATE_HIDDEN) return;
   out.DrawWorldLine(X[0], Y[0], X[1], Y[1]);
-  DrawLabel(out, LabelCentre(0), labelRadius, true);
-  DrawLabel(out, LabelCentre(1), labelRadius, true);
+  DrawLabel(out, LabelCentre(0), labelRadius, labelTextColor, true);
+  DrawLabel(out, LabelCentre(1), labelRadius, labelTextColor, true);
 }
 
 void TEV_AXIS_ENTITY::DrawGrips(TevDrawingView& out) {

@@ -64,6 +64,9 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   // -- operations of every entity
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
+  // The same with the name in the label in the background colour: while a
+  // name is typed, the old one goes off the screen.
+  void DrawNameErased(TevDrawingView& out);
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
@@ -158,8 +161,12 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void StretchToBorder();
   void Lengthen(double angle);
   void SplitAtContour();
-  // The label's circle, and unless outlineOnly (the rubber band) its text.
-  void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius, bool outlineOnly) const;
+  // Draw, the name in the labels in the colour given.
+  void DrawPlan(TevDrawingView& out, int32_t nameColour);
+  // The label's circle, and unless outlineOnly (the rubber band) its name
+  // in the colour given.
+  void DrawLabel(TevDrawingView& view, const GeoPoint2& centre, double radius, int32_t nameColour,
+                 bool outlineOnly = false) const;
   // The nodes of nodeIds that exist: heldNodes_ while it is valid, else
   // those looked up by number into found.
   const std::vector<TEV_NODE*>& HeldNodes(std::vector<TEV_NODE*>& found) const;

@@ -258,10 +258,7 @@ void TEV_DRAW_BEAM::TypeName(int ch) {
   if (!TevTypeIntoMemberName(typed, ch, kBeamTypedNameChars)) return;
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  int32_t nameColour = beam_->nameColor, sizeColour = beam_->sizeColor;
-  beam_->nameColor = beam_->sizeColor = screen.BackgroundColor();
-  beam_->Draw(View()->Output());
-  beam_->nameColor = nameColour, beam_->sizeColor = sizeColour;
+  beam_->DrawLabelsErased(View()->Output());
   beam_->SetEntityId(typed);
   beam_->Regenerate();
   ShowNamePrompt();

@@ -29,7 +29,11 @@ bool TEV_BEAM_ENTITY::HatchShown(const TevDrawingView& out) const {
   return hatchPattern != kBlankPattern || IsPanel();
 }
 
-void TEV_BEAM_ENTITY::Draw(TevDrawingView& out) {
+void TEV_BEAM_ENTITY::Draw(TevDrawingView& out) { DrawPlan(out, false); }
+
+void TEV_BEAM_ENTITY::DrawLabelsErased(TevDrawingView& out) { DrawPlan(out, true); }
+
+void TEV_BEAM_ENTITY::DrawPlan(TevDrawingView& out, bool labelsErased) {
   if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
   out.SelectLineType(nullptr);
   if (HatchShown(out)) {
@@ -45,10 +49,12 @@ void TEV_BEAM_ENTITY::Draw(TevDrawingView& out) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
     if (e->flag) out.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
-  if (!IsSlabEdge()) DrawLabels(out);
+  if (!IsSlabEdge()) DrawLabels(out, labelsErased);
 }
 
-void TEV_BEAM_ENTITY::DrawLabels(TevDrawingView& out) {
+void TEV_BEAM_ENTITY::DrawLabels(TevDrawingView& out, bool erased) {
+  const int32_t nameColour = erased ? out.BackgroundColor() : nameColor;
+  const int32_t sizeColour = erased ? out.BackgroundColor() : sizeColor;
   auto draw = [&](const std::string& text, const GeoPoint2& at, const TevLogFont& font, double textHeight,
                   int32_t textColor, int32_t textLayer) {
     TevTextRecord record;
@@ -64,11 +70,11 @@ void TEV_BEAM_ENTITY::DrawLabels(TevDrawingView& out) {
     out.DrawTextRecord(record);
   };
   if (combined) {
-    draw(combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer);
+    draw(combinedText, namePosition, nameFont, nameHeight, nameColour, nameLayer);
     return;
   }
-  draw(entityId, namePosition, nameFont, nameHeight, nameColor, nameLayer);
-  draw(sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer);
+  draw(entityId, namePosition, nameFont, nameHeight, nameColour, nameLayer);
+  draw(sizeText, sizePosition, sizeFont, sizeHeight, sizeColour, sizeLayer);
 }
 
 void TEV_BEAM_ENTITY::DrawGeometry(TevDrawingView& out) {

@@ -102,6 +102,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
 
   // -- operations of every entity
   void Draw(TevDrawingView& out) override;
+  // The same with the labels in the background colour: while a name is
+  // typed, the old labels go off the screen.
+  void DrawLabelsErased(TevDrawingView& out);
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   void BuildMesh(TevFaceModel& model) override;
@@ -246,7 +249,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void BuildEdges(bool atColumns);
   void SetLabelTexts();
   void PlaceLabels();
-  void DrawLabels(TevDrawingView& out);
+  // Draw, the labels in the background colour when erased.
+  void DrawPlan(TevDrawingView& out, bool labelsErased);
+  void DrawLabels(TevDrawingView& out, bool erased);
   bool HatchShown(const TevDrawingView& out) const;
   // Bottom and top of the body above the base level.
   void BodyHeights(double storyHeight, double* low, double* high) const;

@@ -386,10 +386,7 @@ void TEV_DRAW_COLUMN::TypeName(int ch) {
   if (!TevTypeIntoMemberName(typed, ch, kColumnNameChars)) return;
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
-  int32_t colour = column_->nameColor;
-  column_->nameColor = screen.BackgroundColor();
-  column_->Draw(View()->Output());
-  column_->nameColor = colour;
+  column_->DrawNameErased(View()->Output());
   column_->SetEntityId(typed);
   column_->Draw(View()->Output());
   screen.EndDraw();

@@ -55,7 +55,7 @@ void TEV_COLUMN_ENTITY::RebuildOutline() {
   }
 }
 
-void TEV_COLUMN_ENTITY::DrawLabels(TevDrawingView& out) {
+void TEV_COLUMN_ENTITY::DrawLabels(TevDrawingView& out, int32_t nameColour) {
   if (!LabelsShown()) return;
   const std::string size = SizeLabel();
   struct Label {
@@ -66,7 +66,7 @@ void TEV_COLUMN_ENTITY::DrawLabels(TevDrawingView& out) {
     const TevLogFont& font;
     double height;
     int32_t color;
-  } labels[] = {{true, nameLayer, entityId, namePosition, nameFont, nameHeight, nameColor},
+  } labels[] = {{true, nameLayer, entityId, namePosition, nameFont, nameHeight, nameColour},
                 {SizeLabelShown(), sizeLayer, size, sizePosition, sizeFont, sizeHeight, sizeColor}};
   for (const Label& label : labels) {
     if (!label.shown) continue;
@@ -85,7 +85,11 @@ void TEV_COLUMN_ENTITY::DrawLabels(TevDrawingView& out) {
   }
 }
 
-void TEV_COLUMN_ENTITY::Draw(TevDrawingView& out) {
+void TEV_COLUMN_ENTITY::Draw(TevDrawingView& out) { DrawPlan(out, nameColor); }
+
+void TEV_COLUMN_ENTITY::DrawNameErased(TevDrawingView& out) { DrawPlan(out, out.BackgroundColor()); }
+
+void TEV_COLUMN_ENTITY::DrawPlan(TevDrawingView& out, int32_t nameColour) {
   if (!drawing || PointCount() == 0) return;
   out.SelectLineType(nullptr);
   if (PlasterShown()) {
@@ -108,7 +112,7 @@ void TEV_COLUMN_ENTITY::Draw(TevDrawingView& out) {
   out.SelectPen(columnColor);
   out.SelectLayer(layer);
   DrawGeometry(out);
-  DrawLabels(out);
+  DrawLabels(out, nameColour);
   if (out.DirectionMarks() && !out.Printing() && !out.Transferring()) {
     out.SelectPen(out.DirectionMarkColor());
     for (const GeoSegment2& e : DirectionMark()) out.DrawWorldLine(e.p1.x, e.p1.y, e.p2.x, e.p2.y);

@@ -86,6 +86,9 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   // that is not marked asks first: Yes marks it, No keeps the column.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   void Draw(TevDrawingView& out) override;
+  // The same with the name in the background colour: while a name is
+  // typed, the old one goes off the screen.
+  void DrawNameErased(TevDrawingView& out);
   // True when an outline edge crosses the selection quadrilateral.
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -218,7 +221,9 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   void PlaceOutline();
   // Stands on the node at the point (found or made).
   void StandOn(const GeoPoint2& point);
-  void DrawLabels(TevDrawingView& out);
+  // Draw, the name in the colour given.
+  void DrawPlan(TevDrawingView& out, int32_t nameColour);
+  void DrawLabels(TevDrawingView& out, int32_t nameColour);
 };
 
 // Loads a polygon definition of the KOLON folder into the column, which

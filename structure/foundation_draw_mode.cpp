@@ -190,11 +190,7 @@ void TEV_DRAW_FOUNDATION::TypeName(int ch) {
   TEV_FOUNDATION_ENTITY& f = *foundation_;
   screen.BeginDraw();
   // The labels go in the background colour, the outline stays.
-  int32_t nameColour = f.nameColor, sizeColour = f.sizeColor;
-  f.nameColor = f.sizeColor = screen.BackgroundColor();
-  f.Draw(View()->Output());
-  f.nameColor = nameColour;
-  f.sizeColor = sizeColour;
+  f.DrawLabelsErased(View()->Output());
   f.SetEntityId(name);
   f.Draw(View()->Output());
   screen.EndDraw();

@@ -88,7 +88,11 @@ void DrawFoundationLabel(TevDrawingView& view, const std::string& text, const Ge
 
 // -- drawing
 
-void TEV_FOUNDATION_ENTITY::Draw(TevDrawingView& out) {
+void TEV_FOUNDATION_ENTITY::Draw(TevDrawingView& out) { DrawPlan(out, false); }
+
+void TEV_FOUNDATION_ENTITY::DrawLabelsErased(TevDrawingView& out) { DrawPlan(out, true); }
+
+void TEV_FOUNDATION_ENTITY::DrawPlan(TevDrawingView& out, bool labelsErased) {
   if (!drawing || notAllowedWorkingMode == drawing->WorkingMode()) return;
   out.SelectLineType(nullptr);
   if (!IsRaftEdge()) DrawProjection(out);
@@ -99,12 +103,15 @@ void TEV_FOUNDATION_ENTITY::Draw(TevDrawingView& out) {
     if (e->flag) out.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
   if (IsRaftEdge()) return;
+  const int32_t nameColour = labelsErased ? out.BackgroundColor() : nameColor;
+  const int32_t sizeColour = labelsErased ? out.BackgroundColor() : sizeColor;
+  // The combined text stands where the name would, in the name's style.
   if (combined) {
-    DrawCombinedText(out);
+    DrawFoundationLabel(out, combinedText, namePosition, nameFont, nameHeight, nameColour, nameLayer, planAngle);
     return;
   }
-  DrawNameText(out);
-  DrawSizeText(out);
+  DrawFoundationLabel(out, entityId.str(), namePosition, nameFont, nameHeight, nameColour, nameLayer, planAngle);
+  DrawFoundationLabel(out, sizeText, sizePosition, sizeFont, sizeHeight, sizeColour, sizeLayer, planAngle);
 }
 
 void TEV_FOUNDATION_ENTITY::DrawProjection(TevDrawingView& view) {
@@ -114,19 +121,6 @@ void TEV_FOUNDATION_ENTITY::DrawProjection(TevDrawingView& view) {
     auto* e = static_cast<const TevSegmentRecord*>(n->item);
     view.DrawWorldLine(e->x1, e->y1, e->x2, e->y2);
   }
-}
-
-// The combined text stands where the name would, in the name's style.
-void TEV_FOUNDATION_ENTITY::DrawCombinedText(TevDrawingView& view) {
-  DrawFoundationLabel(view, combinedText, namePosition, nameFont, nameHeight, nameColor, nameLayer, planAngle);
-}
-
-void TEV_FOUNDATION_ENTITY::DrawNameText(TevDrawingView& view) {
-  DrawFoundationLabel(view, entityId.str(), namePosition, nameFont, nameHeight, nameColor, nameLayer, planAngle);
-}
-
-void TEV_FOUNDATION_ENTITY::DrawSizeText(TevDrawingView& view) {
-  DrawFoundationLabel(view, sizeText, sizePosition, sizeFont, sizeHeight, sizeColor, sizeLayer, planAngle);
 }
 
 void TEV_FOUNDATION_ENTITY::DrawGeometry(TevDrawingView& out) {

@@ -144,6 +144,9 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // The plan: projections, the visible stem edges, then the labels; a raft
   // slab edge draws only its outline; nothing in the formwork plan.
   void Draw(TevDrawingView& out) override;
+  // The same with the labels in the background colour: while a name is
+  // typed, the old labels go off the screen.
+  void DrawLabelsErased(TevDrawingView& out);
   // The rubber band in the caller's pen: the unjoined outlines (the stored
   // joined ones stay as they are), or the axis of a raft slab edge.
   void DrawGeometry(TevDrawingView& out) override;
@@ -267,11 +270,10 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   TEV_FOUNDATION_ENTITY(TevDrawing* drawing, int typeCode, Bare);
   bool ReadRecord(TEV_FILE& file);
   void KeepDrawnValues();
+  // Draw, the labels (the name and the size apart, or the two as one
+  // text) in the background colour when erased.
+  void DrawPlan(TevDrawingView& out, bool labelsErased);
   void DrawProjection(TevDrawingView& view);
-  // The labels: the name and the size apart, or the two as one text.
-  void DrawNameText(TevDrawingView& view);
-  void DrawSizeText(TevDrawingView& view);
-  void DrawCombinedText(TevDrawingView& view);
   void LeaveNodes();
   TEV_NODE* ResolveNode(int end);
 

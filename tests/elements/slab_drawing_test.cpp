@@ -19,6 +19,8 @@
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "tests/core/dxf_capture.h"
+#include "tests/support/draw_log.h"
+#include "tests/support/drawing_bytes.h"
 #include "tests/view/view_test_support.h"
 #include "view/dxf_output.h"
 
@@ -166,6 +168,25 @@ TEST_F(SlabDrawingTest, ASlabShowsOnlyInThePlanItBelongsTo) {
       EXPECT_TRUE(view_.lines.empty() && view_.circles.empty() && view_.texts.empty());
     }
   }
+}
+
+// While a slab's name is typed the old one goes off the screen: the slab
+// drawn as ever with only its name in the background colour, and the slab
+// left as it was.
+TEST_F(SlabDrawingTest, TheNameErasedDrawTakesTheBackgroundForTheNameAlone) {
+  TEV_SLAB_ENTITY* slab = Slab();
+  Mode(1);
+  const std::string before = TevDrawingBytes(drawing_);
+  TevDrawLog drawn, erased;
+  drawn.SetBackgroundColor(250);
+  erased.SetBackgroundColor(250);
+  slab->Draw(drawn);
+  slab->DrawNameErased(erased);
+  EXPECT_NE(std::find(drawn.entries.begin(), drawn.entries.end(),
+                      TevDrawLog::TextEntry(slab->entityId.str(), slab->nameColor)),
+            drawn.entries.end());
+  EXPECT_EQ(erased.entries, TevTextsInPen(drawn.entries, {slab->entityId.str()}, 250));
+  EXPECT_EQ(TevDrawingBytes(drawing_), before);
 }
 
 TEST_F(SlabDrawingTest, TheLabelStandsAtTheAnchorNodeMovedByTheTextOffset) {
