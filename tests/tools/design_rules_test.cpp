@@ -189,6 +189,22 @@ std::vector<int> WindowCasts(const Tokens& t) {
   return lines;
 }
 
+// -- entities draw into the output they are handed
+
+// View() or SetView() called on a drawing: on an operand named after one
+// (drawing, drawing_, Drawing(), target.drawing).
+std::vector<int> DrawingViewCalls(const Tokens& t) {
+  std::vector<int> lines;
+  for (size_t i = 1; i + 1 < t.size(); ++i) {
+    if ((t[i].text != "View" && t[i].text != "SetView") || t[i + 1].text != "(") continue;
+    if (t[i - 1].text != "." && t[i - 1].text != "->") continue;
+    std::string operand;
+    for (char c : OperandBefore(t, i - 1)) operand += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (operand.find("drawing") != std::string::npos) lines.push_back(t[i].line);
+  }
+  return lines;
+}
+
 // -- the change event tells the window and the shell
 
 // The window's Repaint of a touched box (a control's own Repaint() takes
@@ -258,6 +274,12 @@ const std::vector<DesignRule>& Rules() {
        {},
        WindowCasts,
        "reach the window through TevDrawingView or TevDrawingHost, or through what view/ offers for it",
+       {}},
+      {"no view of the drawing in model/ or the kind and tool folders",
+       {"model", "annotation", "elements", "structure", "stairs_roofs", "tools"},
+       {},
+       DrawingViewCalls,
+       "draw into the TevDrawingView the caller hands to Draw; a mode hands View()->Output()",
        {}},
       {"no repaint or change notice in the kind and tool folders",
        kKindAndToolFolders,
@@ -335,6 +357,21 @@ TEST(DesignRules, ACastToTheDrawingWindowIsFound) {
                   {"void Release(CTevGraphWindow*);\nstd::function<void(CTevGraphWindow&)> f;\n"
                    "void Run(CTevGraphWindow&) const;\nvoid (*g)(CTevGraphWindow*) = nullptr;\n",
                    {}},
+              });
+}
+
+TEST(DesignRules, AViewOfTheDrawingIsFound) {
+  ExpectFinds(DrawingViewCalls,
+              {
+                  {"TevDrawingView* v = drawing ? drawing->View() : nullptr;\n", {1}},
+                  {"x;\nwindow.Drawing().View()->DrawWorldLine(0, 0, 1, 1);\n", {2}},
+                  {"if (entity.drawing->View()) f();\ndrawing_.SetView(&view_);\n", {1, 2}},
+                  {"if (target.Drawing()\n      .View()) f();\n", {2}},
+                  // A mode's window, the settings' bytes and the words in
+                  // comments and texts are no view of the drawing.
+                  {"CTevGraphWindow* view = View();\nTevByteView s = edited.View();\n", {}},
+                  {"mode->View()->Output();\nDrawing().Views();\n", {}},
+                  {"// drawing->View()\nconst char* s = \"drawing->View()\";\n", {}},
               });
 }
 
