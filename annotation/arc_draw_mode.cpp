@@ -93,7 +93,7 @@ void TEV_DRAW_ARC::Track() {
   } else if (pointCount == 1) {
     arc_->SetRadius(GeoDistance2(centre, current));
   } else {
-    View()->SetReferencePoint(centre);
+    View()->Input().SetReferencePoint(centre);
     arc_->SetAngles(arc_->StartAngle(), TevLineAngle(centre.x, centre.y, current.x, current.y));
     second_ = current;
   }

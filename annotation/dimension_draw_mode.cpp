@@ -91,7 +91,7 @@ void TEV_DRAW_DIMENSION::Start(int kind) {
   commandId = kind == TEV_TYPE_OUTER_DIMENSION   ? TEV_CMD_DIMENSION_OUTSIDE
               : kind == TEV_TYPE_INNER_DIMENSION ? TEV_CMD_DIMENSION_INSIDE
                                                  : TEV_CMD_DIMENSION_FREE;
-  View()->SetLastCommand(commandId);
+  View()->Modes().SetLastCommand(commandId);
   TevDrawing& drawing = View()->Drawing();
   if (kind == TEV_TYPE_OUTER_DIMENSION) {
     if (!drawing.IsStory()) {

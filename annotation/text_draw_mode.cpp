@@ -57,7 +57,7 @@ void TEV_DRAW_TEXT::Begin() {
   if (TevModeWord(1, name) == "SETTINGS") {
     TevRunKindSettingsDialog(TEV_TYPE_TEXT, TevUI().MainWindow(), nullptr, nullptr, &View()->Drawing());
     commandId = TEV_CMD_TEXT;
-    View()->SetLastCommand(TEV_CMD_TEXT);
+    View()->Modes().SetLastCommand(TEV_CMD_TEXT);
   }
   text_.reset();
   placed_ = nullptr;
@@ -83,7 +83,7 @@ void TEV_DRAW_TEXT::Track() {
     return;
   }
   if (pointCount != kTextTyping || !sizing_) return;
-  const TevInputLocks& locks = View()->InputLocks();
+  const TevInputLocks& locks = View()->Input().InputLocks();
   double h = locks.locked[TEV_INPUT_L] ? locks.Metres(TEV_INPUT_L) : GeoDistance2(first_, current);
   EraseFeedback();
   height_ = h;

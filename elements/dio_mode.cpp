@@ -70,7 +70,7 @@ TEV_DRAW_DIO::~TEV_DRAW_DIO() = default;
 void TEV_DRAW_DIO::AddModeButtons() { modeButtons.push_back({TEV_CMD_DIO_SETTINGS, TEV_DIO_SETTINGS_IMAGE}); }
 
 void TEV_DRAW_DIO::FillSettingsBar() {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   std::vector<TEV_GADGET> buttons;
   for (int command : {TEV_CMD_DIO_FLIP_LABEL, TEV_CMD_DIO_FLIP_ACROSS, TEV_CMD_DIO_FLIP_ALONG})
@@ -83,7 +83,7 @@ void TEV_DRAW_DIO::Begin() {
   if (TevModeWord(1, name) == "SETTINGS") {
     TevRunKindSettingsDialog(TEV_TYPE_DIO, TevUI().MainWindow(), nullptr, nullptr, &View()->Drawing());
     commandId = TEV_CMD_DIO;
-    View()->SetLastCommand(TEV_CMD_DIO);
+    View()->Modes().SetLastCommand(TEV_CMD_DIO);
   }
   dio_ = nullptr;
   edit_.reset();

@@ -80,7 +80,7 @@ void TEV_DRAW_SLAB::RunSettingsDialog() {
   TevRunKindSettingsDialog(slabDialog ? TEV_TYPE_SLAB : TEV_TYPE_ROOM_LABEL, TevUI().MainWindow(), nullptr, nullptr,
                            &View()->Drawing());
   commandId = TEV_CMD_SLAB_DRAW;
-  View()->SetLastCommand(TEV_CMD_SLAB_DRAW);
+  View()->Modes().SetLastCommand(TEV_CMD_SLAB_DRAW);
 }
 
 void TEV_DRAW_SLAB::Begin() {
@@ -123,7 +123,7 @@ bool TEV_DRAW_SLAB::ExistingSlabAllows(const GeoPoint2& point) {
   TEV_SLAB_ENTITY* existing = nullptr;
   for (TEV_ENTITY* entity : View()->EntitiesIn(point.x, point.y, point.x, point.y)) {
     auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(entity);
-    if (slab && !slab->HiddenInWorkingMode() && slab->HitTest(point, View()->PickAperture())) existing = slab;
+    if (slab && !slab->HiddenInWorkingMode() && slab->HitTest(point, View()->Viewport().PickAperture())) existing = slab;
   }
   if (!existing) return true;
   TevUserPolicy& policy = View()->UserPolicy();

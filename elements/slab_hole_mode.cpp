@@ -96,7 +96,7 @@ void TEV_DRAW_SLAB_HOLE::Track() {
 }
 
 bool TEV_DRAW_SLAB_HOLE::ClosesPolygon(const GeoPoint2& point) const {
-  double aperture = View()->PickAperture();
+  double aperture = View()->Viewport().PickAperture();
   return !GeoTolAbove(GeoDistance2(point, {hole_->X[0], hole_->Y[0]}), aperture);
 }
 

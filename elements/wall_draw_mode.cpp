@@ -82,7 +82,7 @@ void TEV_DRAW_WALL::AddModeButtons() {
 void TEV_DRAW_WALL::RunSettingsDialog() {
   TevRunKindSettingsDialog(TEV_TYPE_WALL, TevUI().MainWindow());
   commandId = TEV_CMD_WALL_MULTI;
-  View()->SetLastCommand(TEV_CMD_WALL_MULTI);
+  View()->Modes().SetLastCommand(TEV_CMD_WALL_MULTI);
 }
 
 void TEV_DRAW_WALL::Begin() {

@@ -28,7 +28,7 @@ std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const st
   auto window = std::make_unique<CTevGraphWindow>();
   const double* l = TEV_NEW_STORY_LIMITS;
   DxfSetLimits(window->Drawing().Document(), {l[0], l[1]}, {l[2], l[3]});
-  window->CreateView();
+  window->Viewport().StartAtLimits();
   window->SetTitle(title);
   // The drawing is the window's own: it goes with the window, long
   // before the frame.

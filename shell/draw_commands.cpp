@@ -123,9 +123,9 @@ bool CTevMainFrame::OnDrawCommand(int command) {
   }
   StartMode(*window, command);
   window->Screen().BeginDraw();
-  if (TEV_BASE_MODE* main = window->MainMode()) {
+  if (TEV_BASE_MODE* main = window->Modes().Main()) {
     main->OnCommand(command);
-    if (window->MainMode() == main && main->finished) window->EndFinishedModes();
+    if (window->Modes().Main() == main && main->finished) window->Modes().EndFinished();
   }
   window->Screen().EndDraw();
   return true;
@@ -159,12 +159,12 @@ bool CTevMainFrame::RunSettingsDialog(int command, CTevGraphWindow& window) {
 void CTevMainFrame::StartMode(CTevGraphWindow& window, int command) {
   // A command the table has no mode for reaches the running mode only.
   if (std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, window))
-    window.StartMode(std::move(mode));
+    window.Modes().Start(std::move(mode));
 }
 
 bool CTevMainFrame::OnToggleCommand(int command) {
   CTevGraphWindow* window = ActiveGraphWindow();
-  if (!window || !window->CurrentMode()) return false;
+  if (!window || !window->Modes().Current()) return false;
   // Ortho, node lock and advanced capture are the window's own switches;
   // they reach it here while another kind of window is in front.
   if (window->OnCommand(command)) return true;
@@ -187,11 +187,11 @@ bool CTevMainFrame::OnToggleCommand(int command) {
 
 void CTevMainFrame::OnModeControl(int control) {
   CTevGraphWindow* window = ActiveGraphWindow();
-  if (!window || !window->MainMode()) return;
+  if (!window || !window->Modes().Main()) return;
   window->Screen().BeginDraw();
-  TEV_BASE_MODE* main = window->MainMode();
+  TEV_BASE_MODE* main = window->Modes().Main();
   main->OnCommand(control);
-  if (window->MainMode() == main && main->finished) window->EndFinishedModes();
+  if (window->Modes().Main() == main && main->finished) window->Modes().EndFinished();
   window->Screen().EndDraw();
 }
 
@@ -207,10 +207,10 @@ void CTevMainFrame::OnWorkingMode() {
     CTevGraphWindow& window = drawing->GraphWindow();
     window.Screen().BeginDraw();
     GeoPoint2 origin{0, 0};
-    window.TrackCursor(&origin);
-    window.SetLastCommand(0);
-    if (TEV_BASE_MODE* mode = window.MainMode()) mode->OnRButton();
-    window.EndFinishedModes();
+    window.Input().TrackCursor(&origin);
+    window.Modes().SetLastCommand(0);
+    if (TEV_BASE_MODE* mode = window.Modes().Main()) mode->OnRButton();
+    window.Modes().EndFinished();
     window.Screen().EndDraw();
   }
   project->ToggleWorkingMode();

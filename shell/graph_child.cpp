@@ -17,8 +17,8 @@ CTevGraphChild::~CTevGraphChild() { Release(); }
 
 bool CTevGraphChild::Show(bool maximised) {
   if (!Create(window_.Title(), maximised)) return false;
-  window_.AttachHost(Window()->AttachSurface(window_));
-  window_.SetModeFrame(&Frame());
+  window_.AttachHost(Window()->AttachSurface(window_.Input()));
+  window_.Modes().SetFrame(&Frame());
   if (!counted_) {
     Frame().SetOpenDrawingWindows(Frame().OpenDrawingWindows() + 1);
     counted_ = true;
@@ -32,9 +32,9 @@ void CTevGraphChild::Release() {
   if (released_) return;
   released_ = true;
   if (window_.Host()) window_.AttachHost(nullptr);
-  if (window_.ModeFrame() == &Frame()) window_.SetModeFrame(nullptr);
-  window_.SetInputBar(nullptr);
-  if (CTevGraphWindow::ActiveWindow() == &window_) CTevGraphWindow::SetActiveWindow(nullptr);
+  if (window_.Modes().Frame() == &Frame()) window_.Modes().SetFrame(nullptr);
+  window_.Input().SetInputBar(nullptr);
+  if (TevActiveGraphWindow() == &window_) TevSetActiveGraphWindow(nullptr);
   Frame().UnbindInputBar(&window_);
   if (counted_) {
     int left = Frame().OpenDrawingWindows() - 1;
@@ -54,10 +54,10 @@ void CTevGraphChild::Release() {
 
 void CTevGraphChild::OnActivateView() {
   Frame().SetActiveDrawingWindow(this);
-  CTevGraphWindow::SetActiveWindow(&window_);
+  TevSetActiveGraphWindow(&window_);
   Frame().BindInputBar(&window_);
   // The settings bar is the running mode's of the window in front.
-  TEV_BASE_MODE* mode = window_.MainMode();
+  TEV_BASE_MODE* mode = window_.Modes().Main();
   if (mode && mode->hasSettingsBar) {
     Frame().PrepareSettingsBar();
     mode->FillSettingsBar();
@@ -68,8 +68,8 @@ void CTevGraphChild::OnActivateView() {
 }
 
 void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {
-  if (down) window_.OnKeyDown(virtualKey);
-  else window_.OnKeyUp(virtualKey);
+  if (down) window_.Input().OnKeyDown(virtualKey);
+  else window_.Input().OnKeyUp(virtualKey);
 }
 
 bool CTevGraphChild::OnCommand(int command) { return window_.OnCommand(command); }

@@ -62,7 +62,7 @@ void CTevLockableEdit::OnKeyDown(TevEditBox& box, int key, const std::function<v
     }
     *lock_ = !*lock_;
     Repaint();
-    bar_.active_->ApplyInputLocks();
+    bar_.active_->Input().ApplyInputLocks();
     bar_.FocusDrawing();
     return;
   }
@@ -107,7 +107,7 @@ void CTevInputDialog::Detach() {
   window_ = nullptr;
 }
 
-TevInputLocks& CTevInputDialog::Locks() { return active_ ? active_->InputLocks() : placeholders_; }
+TevInputLocks& CTevInputDialog::Locks() { return active_ ? active_->Input().InputLocks() : placeholders_; }
 
 void CTevInputDialog::Bind(CTevGraphWindow* window) {
   active_ = window;
@@ -123,14 +123,14 @@ void CTevInputDialog::FocusDrawing() {
 
 void CTevInputDialog::ToggleLocalX() {
   if (!active_) return;
-  active_->InputLocks().localX = !active_->InputLocks().localX;
+  active_->Input().InputLocks().localX = !active_->Input().InputLocks().localX;
   Refresh();
   FocusDrawing();
 }
 
 void CTevInputDialog::ToggleLocalY() {
   if (!active_) return;
-  active_->InputLocks().localY = !active_->InputLocks().localY;
+  active_->Input().InputLocks().localY = !active_->Input().InputLocks().localY;
   Refresh();
   FocusDrawing();
 }

@@ -30,5 +30,5 @@ void CTevLimitsSettingsDialog::OnOK(TevDialogWindow& window) {
     return;
   }
   window.EndDialog(TEV_IDOK);
-  graph_.PushZoom(x1, y1, x2, y2);
+  graph_.Viewport().PushZoom(x1, y1, x2, y2);
 }

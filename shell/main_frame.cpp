@@ -333,14 +333,14 @@ void CTevMainFrame::CloseAllWindows() {
 }
 
 void CTevMainFrame::BindInputBar(CTevGraphWindow* window) {
-  if (CTevGraphWindow* old = inputDialog_->Active(); old && old != window) old->SetInputBar(nullptr);
+  if (CTevGraphWindow* old = inputDialog_->Active(); old && old != window) old->Input().SetInputBar(nullptr);
   inputDialog_->Bind(window);
-  if (window) window->SetInputBar(inputDialog_.get());
+  if (window) window->Input().SetInputBar(inputDialog_.get());
 }
 
 void CTevMainFrame::UnbindInputBar(CTevGraphWindow* window) {
   if (inputDialog_->Active() != window) return;
-  window->SetInputBar(nullptr);
+  window->Input().SetInputBar(nullptr);
   inputDialog_->Bind(nullptr);
 }
 
@@ -364,9 +364,9 @@ TevCommandState CTevMainFrame::CommandState(int command) {
   state = commands_.Has(command) ? commands_.State(command) : app_.Commands().State(command);
   // The command of the running main or transparent mode shows checked.
   if (const CTevGraphWindow* window = ActiveGraphWindow()) {
-    const TEV_BASE_MODE* main = window->MainMode();
-    const TEV_BASE_MODE* over = window->TransparentMode();
-    bool running = (main && main != window->DefaultMode() && main->commandId == command) ||
+    const TEV_BASE_MODE* main = window->Modes().Main();
+    const TEV_BASE_MODE* over = window->Modes().Transparent();
+    bool running = (main && main != window->Modes().Default() && main->commandId == command) ||
                    (over && over->commandId == command);
     if (running && command >= 1000 && command <= 1500) state.checked = true;
   }

@@ -12,7 +12,7 @@ void TevRunPlotCommand(CTevPrintView& view, CTevGraphWindow& window) {
   CTevPlotterSettingsDialog dialog(TevUI().MainWindow(), window, view);
   if (dialog.RunModal() != TEV_IDC_PICK_SELECT) return;
   TevShowPrompt(TEV_STR_PICK_PRINT_WINDOW);
-  window.SetPickingPrintWindow(true);
+  window.Modes().SetPickingPrintWindow(true);
 }
 
 void TevInstallPlotCommand(CTevPrintView* view) {

@@ -58,7 +58,7 @@ void CTevPlotterSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   ShowFill(TevGS().DrawingAids().Flag(TevDrawingAidsSettings::PrintFilledTexts));
   for (auto [id, field] : kOrigins) SetItemDouble(id, print.Double(field));
   SetItemDoubleFormat(TEV_IDC_PLOT_SCALE, scale_, kScaleFormat);
-  if (graph_.PickingPrintWindow()) {
+  if (graph_.Modes().PickingPrintWindow()) {
     OnPickWindow();
     if (window.Ended()) return;
   }
@@ -110,12 +110,12 @@ void CTevPlotterSettingsDialog::OnPickWindow() {
   CPickWindowDialog pick(Window()->Handle());
   int result = pick.RunModal();
   if (result == TEV_IDOK) {
-    graph_.SetPickingPrintWindow(false);
+    graph_.Modes().SetPickingPrintWindow(false);
     UpdateAreaButtons();
   } else if (result == TEV_IDC_PICK_SELECT) {
     Window()->EndDialog(TEV_IDC_PICK_SELECT);
-  } else if (graph_.PickingPrintWindow()) {
-    graph_.SetPickingPrintWindow(false);
+  } else if (graph_.Modes().PickingPrintWindow()) {
+    graph_.Modes().SetPickingPrintWindow(false);
     for (int i = 0; i < 4; ++i) TevGS().Print().SetDouble(P::PickedWindow + 8 * i, 0);
     Window()->EndDialog(TEV_IDCANCEL);
   }

@@ -114,6 +114,6 @@ void CTevPreferencesDialog::OnOK(TevDialogWindow& window) {
 
 void TevApplyPreferencesTo(CTevGraphWindow& window) {
   TevTakePreferences(window.Aids());
-  window.UpdatePickAperture();
+  window.Viewport().UpdatePickAperture();
   if (window.Host()) window.Host()->Invalidate();
 }

@@ -78,7 +78,7 @@ void TEV_DRAW_AXIS::RunSettingsDialog() {
   TevRunKindSettingsDialog(TEV_TYPE_AXIS, TevUI().MainWindow(), nullptr, nullptr, &View()->Drawing());
   // Whatever the answer, the repeat draws plain axes.
   commandId = TEV_CMD_AXIS;
-  View()->SetLastCommand(TEV_CMD_AXIS);
+  View()->Modes().SetLastCommand(TEV_CMD_AXIS);
 }
 
 void TEV_DRAW_AXIS::Begin() {
@@ -96,7 +96,7 @@ void TEV_DRAW_AXIS::Begin() {
 }
 
 void TEV_DRAW_AXIS::FillSettingsBar() {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   frame->SetSettingsBarButtons({{.command = TEV_CMD_AXIS_OFFSET, .style = TEV_GADGET_BUTTON, .image = 0},
                                 {.command = 0, .style = TEV_GADGET_SEPARATOR, .image = kAxisBarGap},
@@ -114,7 +114,7 @@ void TEV_DRAW_AXIS::OnCommand(int command) {
     OffsetAxis();
   } else if (command == TEV_AXIS_BAR_OFFSET) {
     // The user typed into the box or chose from its list.
-    if (TevModeFrame* frame = View()->ModeFrame()) offsetText_ = frame->SettingsBarText(TEV_AXIS_BAR_OFFSET);
+    if (TevModeFrame* frame = View()->Modes().Frame()) offsetText_ = frame->SettingsBarText(TEV_AXIS_BAR_OFFSET);
   }
 }
 
@@ -288,7 +288,7 @@ void TEV_DRAW_AXIS::TypeOffset(int ch) {
   } else {
     offsetText_ += static_cast<char>(ch);
   }
-  if (TevModeFrame* frame = View()->ModeFrame()) frame->SetSettingsBarText(TEV_AXIS_BAR_OFFSET, offsetText_);
+  if (TevModeFrame* frame = View()->Modes().Frame()) frame->SetSettingsBarText(TEV_AXIS_BAR_OFFSET, offsetText_);
 }
 
 void TEV_DRAW_AXIS::CycleMethod() {

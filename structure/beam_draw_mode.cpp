@@ -79,7 +79,7 @@ void TEV_DRAW_BEAM::AddModeButtons() {
 
 void TEV_DRAW_BEAM::RunSettingsDialog(int kind, int repeatCommand) {
   TevRunKindSettingsDialog(kind, TevUI().MainWindow());
-  View()->SetLastCommand(repeatCommand);
+  View()->Modes().SetLastCommand(repeatCommand);
 }
 
 void TEV_DRAW_BEAM::Begin() {

@@ -29,7 +29,7 @@ TevBarControl ColumnBarBox(int id, int place, double metres) {
 }  // namespace
 
 void TEV_DRAW_COLUMN::FillSettingsBar() {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   TevByteView s = TevColumnSettingsView();
   double x = column_ ? column_->xLength : s.Double(TevColumnSettings::SizeX);
@@ -52,7 +52,7 @@ void TEV_DRAW_COLUMN::OnCommand(int command) {
 // of a negative one, could not be drawn or measured. A column already
 // drawn for its name keeps its size.
 void TEV_DRAW_COLUMN::ResizeFromBar(int box) {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   double size = TevParseDouble(frame->SettingsBarText(box));
   if (size <= GEO_EPS) return;

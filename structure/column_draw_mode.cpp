@@ -108,7 +108,7 @@ void TEV_DRAW_COLUMN::RunSettingsFirst(const std::string& kind) {
   }
   // Whatever the answer, the repeat places without the dialog.
   commandId = next;
-  View()->SetLastCommand(next);
+  View()->Modes().SetLastCommand(next);
 }
 
 void TEV_DRAW_COLUMN::Begin() {

@@ -74,7 +74,7 @@ void TEV_DRAW_FOUNDATION::AddModeButtons() {
 void TEV_DRAW_FOUNDATION::OpenSettings() {
   TevRunKindSettingsDialog(TEV_TYPE_FOUNDATION, TevUI().MainWindow(), nullptr, nullptr, &View()->Drawing());
   commandId = TEV_CMD_FOUNDATION;
-  View()->SetLastCommand(TEV_CMD_FOUNDATION);
+  View()->Modes().SetLastCommand(TEV_CMD_FOUNDATION);
 }
 
 void TEV_DRAW_FOUNDATION::Begin() {

@@ -85,7 +85,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::Begin() {
     TevRunKindSettingsDialog(TEV_TYPE_SINGLE_FOOTING, TevUI().MainWindow(), nullptr, nullptr, &View()->Drawing());
     // Whatever the answer, the repeat places without the dialog.
     commandId = TEV_CMD_FOOTING;
-    View()->SetLastCommand(TEV_CMD_FOOTING);
+    View()->Modes().SetLastCommand(TEV_CMD_FOOTING);
   } else if (rule == "CENTER") {
     placement_ = TEV_FOOTING_CENTRED;
   } else if (rule == "CORNER") {

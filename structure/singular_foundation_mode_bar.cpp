@@ -44,7 +44,7 @@ TevBarControl FootingBarBox(int id, int place, int largest, double metres) {
 }  // namespace
 
 void TEV_DRAW_SINGULAR_FOUNDATION::FillSettingsBar() {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   TevByteView s = TevGS().SingleFooting();
   double x = footing_ ? footing_->width : s.Double(TevSingleFootingSettings::SizeX);
@@ -66,7 +66,7 @@ void TEV_DRAW_SINGULAR_FOUNDATION::OnCommand(int command) {
 // A shown footing takes a size only when it stays larger than the column;
 // otherwise the size is the next footing's.
 void TEV_DRAW_SINGULAR_FOUNDATION::ResizeFromBar(int box) {
-  TevModeFrame* frame = View()->ModeFrame();
+  TevModeFrame* frame = View()->Modes().Frame();
   if (!frame) return;
   std::string text = frame->SettingsBarText(box).substr(0, kFootingBarTextChars);
   double size = TevParseDouble(text);

@@ -51,7 +51,7 @@ void TEV_ROTATE_MODE::Track() {
   if (pointCount == 1) {
     reference_ = current;
   } else {
-    window.SetReferencePoint(centre_);
+    window.Input().SetReferencePoint(centre_);
     second_ = current;
     double a = TevLineAngle(current.x, current.y, centre_.x, centre_.y);
     for (TEV_ENTITY* entity : turning_) entity->Rotate(a - previousAngle_, centre_);
@@ -86,7 +86,7 @@ void TEV_ROTATE_MODE::NextPoint() {
   previousAngle_ = TevLineAngle(current.x, current.y, centre_.x, centre_.y);
   baseDirection_ = TevLineAngle(centre_.x, centre_.y, current.x, current.y);
   second_ = current;
-  window.SetLocalAxisAngle(0);
+  window.Input().SetLocalAxisAngle(0);
   localCoordinates_ = false;
   turning_ = window.SelectedEntities();
   // Noted before anything changes: a cancel puts back every byte, and the
@@ -164,7 +164,7 @@ void TEV_ROTATE_MODE::OnChar(int ch) {
 
 void TEV_ROTATE_MODE::ToggleLocalCoordinates() {
   localCoordinates_ = !localCoordinates_;
-  View()->SetLocalAxisAngle(localCoordinates_ ? baseDirection_ : 0);
+  View()->Input().SetLocalAxisAngle(localCoordinates_ ? baseDirection_ : 0);
   TevShowPrompt(localCoordinates_ ? TEV_STR_LOCAL_COORDINATES : TEV_STR_GLOBAL_COORDINATES);
 }
 

@@ -41,18 +41,18 @@ TEV_BASE_MODE::TEV_BASE_MODE(CTevGraphWindow* view, const std::string& keyword)
 
 TEV_BASE_MODE::~TEV_BASE_MODE() = default;
 
-bool TEV_BASE_MODE::IsDefaultMode() const { return view_ && view_->DefaultMode() == this; }
+bool TEV_BASE_MODE::IsDefaultMode() const { return view_ && view_->Modes().Default() == this; }
 
 // -- the operations a mode may give its own
 
 void TEV_BASE_MODE::SetCursor() {
-  if (view_) view_->SetCursorResource(cursorId);
+  if (view_) view_->Input().SetCursorResource(cursorId);
 }
 
 void TEV_BASE_MODE::NextPoint() {
   DrawFeedbackIf(!feedbackHidden && pointCount > 0);
   pointCount = 0;
-  if (view_->PickingPrintWindow()) TevStorePrintWindow(boxFirst, current);
+  if (view_->Modes().PickingPrintWindow()) TevStorePrintWindow(boxFirst, current);
 }
 
 void TEV_BASE_MODE::RightButton() {
@@ -60,9 +60,9 @@ void TEV_BASE_MODE::RightButton() {
     Cancel();
     return;
   }
-  int last = view_->LastCommand();
-  if (last != 0 && last != commandId && !view_->TransparentMode() && view_->ModeFrame())
-    view_->ModeFrame()->StartCommand(last);
+  int last = view_->Modes().LastCommand();
+  if (last != 0 && last != commandId && !view_->Modes().Transparent() && view_->Modes().Frame())
+    view_->Modes().Frame()->StartCommand(last);
 }
 
 void TEV_BASE_MODE::OnChar(int ch) {
@@ -84,9 +84,9 @@ void TEV_BASE_MODE::Cancel() {
   view_->Screen().EndDraw();
   pointCount = 0;
   boxState = 0;
-  if (IsDefaultMode() && view_->PickingPrintWindow()) {
+  if (IsDefaultMode() && view_->Modes().PickingPrintWindow()) {
     // The print window's pick is given up: the idle window selects again.
-    view_->SetPickingPrintWindow(false);
+    view_->Modes().SetPickingPrintWindow(false);
     TevShowPromptText("");
   }
 }
@@ -99,7 +99,7 @@ void TEV_BASE_MODE::Refresh() {
 void TEV_BASE_MODE::DrawFeedback() {
   TevScreenOutput& screen = view_->Screen();
   screen.BeginDraw();
-  if (view_->Crossing() && selecting) {
+  if (view_->Input().Crossing() && selecting) {
     // A dotted rectangle in pixels: the crossing box.
     double x1, y1, x2, y2;
     screen.WorldToScreen(boxFirst.x, boxFirst.y, &x1, &y1);
@@ -151,14 +151,14 @@ void TEV_BASE_MODE::RedrawFeedback() {
 }
 
 void TEV_BASE_MODE::ShowModeToolbar() {
-  if (view_ && view_->ModeFrame()) view_->ModeFrame()->ShowModeButtons(modeButtons);
+  if (view_ && view_->Modes().Frame()) view_->Modes().Frame()->ShowModeButtons(modeButtons);
 }
 
 void TEV_BASE_MODE::OnCommand(int command) {
   // Every mode offers the primitive object settings; other commands are
   // the modes' own.
-  if (command == TEV_CMD_PRIMITIVE_SETTINGS && view_ && view_->ModeFrame())
-    view_->ModeFrame()->RunPrimitiveObjectSettings();
+  if (command == TEV_CMD_PRIMITIVE_SETTINGS && view_ && view_->Modes().Frame())
+    view_->Modes().Frame()->RunPrimitiveObjectSettings();
 }
 
 bool TEV_BASE_MODE::AcceptsEntity(const TEV_ENTITY& entity) const {
@@ -173,14 +173,14 @@ TEV_ENTITY* TEV_BASE_MODE::PickEntityUnderCursor() {
 // -- the protocols
 
 void TEV_BASE_MODE::End() {
-  if (hasSettingsBar && view_->ModeFrame()) view_->ModeFrame()->HideSettingsBar();
+  if (hasSettingsBar && view_->Modes().Frame()) view_->Modes().Frame()->HideSettingsBar();
   view_->Screen().BeginDraw();
   // An unfinished mode ends as if the right button had been pressed.
   if (!finished && !selecting) OnRButton();
-  view_->ResetInputLocks();
+  view_->Input().ResetInputLocks();
   view_->ComputeExtents();
-  view_->SetLocalAxisAngle(0);
-  view_->SetCursorResource(TEV_MODE_CURSOR);
+  view_->Input().SetLocalAxisAngle(0);
+  view_->Input().SetCursorResource(TEV_MODE_CURSOR);
   view_->Screen().EndDraw();
   selecting = false;
 }
@@ -199,7 +199,7 @@ void TEV_BASE_MODE::OnLButton(GeoPoint2* point) {
   } else {
     FirstPoint();
   }
-  view_->ResetInputLocks();
+  view_->Input().ResetInputLocks();
   *point = current;
 }
 
@@ -218,15 +218,15 @@ void TEV_BASE_MODE::OnRButton() {
     OnSelectionDone();
     return;
   }
-  view_->ResetInputLocks();
+  view_->Input().ResetInputLocks();
   if (pointCount > 0) Cancel();
   else RightButton();
 }
 
 void TEV_BASE_MODE::OnLetterKey(int ch) {
   if (ch < 0 || ch > 127) return;
-  TevInputLocks& locks = view_->InputLocks();
-  TevInputBarLink* bar = view_->InputBar();
+  TevInputLocks& locks = view_->Input().InputLocks();
+  TevInputBarLink* bar = view_->Input().InputBar();
   // A box is refused while two others are locked: the point is fixed.
   auto focus = [&](int box, bool blank) {
     if (locks.LockedCount() >= 2 && !locks.locked[box]) return;

@@ -94,11 +94,11 @@ bool CTevGraphWindow::OnWindowCommand(int command) {
 bool CTevGraphWindow::WindowCommandState(int command, bool* checked) const {
   *checked = false;
   switch (command) {
-    case TEV_CMD_CENTIMETRES: *checked = locks_.centimetres; return true;
-    case TEV_CMD_METRES: *checked = !locks_.centimetres; return true;
+    case TEV_CMD_CENTIMETRES: *checked = input_.InputLocks().centimetres; return true;
+    case TEV_CMD_METRES: *checked = !input_.InputLocks().centimetres; return true;
     // The reference modes are the frame's; the window shows which holds.
-    case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = locks_.perpendicularReference; return true;
-    case TEV_CMD_REFERENCE_PARALLEL: *checked = locks_.parallelReference; return true;
+    case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = input_.InputLocks().perpendicularReference; return true;
+    case TEV_CMD_REFERENCE_PARALLEL: *checked = input_.InputLocks().parallelReference; return true;
     case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
     case TEV_CMD_EXPORT_DXF:
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
@@ -126,7 +126,7 @@ void CTevGraphWindow::OnRedraw() {
   if (host_) host_->Invalidate();
 }
 
-void CTevGraphWindow::OnUnits(int command) { locks_.centimetres = command == TEV_CMD_CENTIMETRES; }
+void CTevGraphWindow::OnUnits(int command) { input_.InputLocks().centimetres = command == TEV_CMD_CENTIMETRES; }
 
 void CTevGraphWindow::OnConvertLines(int command) {
   const Conversion* conversion = std::find_if(std::begin(kConversions), std::end(kConversions),
@@ -174,7 +174,7 @@ void CTevGraphWindow::OnAnimation() {
 
 void CTevGraphWindow::EnterArchitecturalMode() {
   if (story_) SetTitle(story_->WindowTitle());
-  lastCommand_ = 0;
+  modes_.SetLastCommand(0);
   referenceSegments_.clear();
   snapper_.ReferencePoints().clear();
 }

@@ -113,33 +113,7 @@ bool CTevGraphWindow::OnCommand(int command) {
     case TEV_CMD_SNAP_INTERSECTION: snapper_.Toggle(TEV_SNAP_INTERSECTION); return true;
     case TEV_CMD_SNAP_ENDPOINT: snapper_.Toggle(TEV_SNAP_ENDPOINT); return true;
     case TEV_CMD_SNAP_NEAREST: snapper_.Toggle(TEV_SNAP_NEAREST); return true;
-    default: return TevRunWindowCommand(command, *this) || OnCaptureCommand(command) || OnWindowCommand(command);
-  }
-}
-
-bool CTevGraphWindow::OnCaptureCommand(int command) {
-  // Each switch shows its new state: the first text on, the second off.
-  auto flip = [](auto& on, int onText) {
-    on = on ? 0 : 1;
-    TevShowPrompt(on ? onText : onText + 10);
-  };
-  switch (command) {
-    case TEV_CMD_LOCK_TO_NODES: flip(aids_.lockToNodes, 24820); return true;
-    case TEV_CMD_ORTHO: flip(drawing_->Document()->header->orthoMode, 24780); return true;
-    case TEV_CMD_ADVANCED_CAPTURE: {
-      uint8_t on = advancedCapture_;
-      flip(on, 24840);
-      advancedCapture_ = on;
-      return true;
-    }
-    case TEV_CMD_LOCAL_UNDO:
-      if (CurrentMode()->localUndoAvailable) {
-        screen_.BeginDraw();
-        CurrentMode()->LocalUndo();
-        screen_.EndDraw();
-      }
-      return true;
-    default: return false;
+    default: return TevRunWindowCommand(command, *this) || input_.OnCaptureCommand(command) || OnWindowCommand(command);
   }
 }
 
@@ -150,11 +124,9 @@ bool CTevGraphWindow::CommandState(int command, bool* checked) const {
     case TEV_CMD_SNAP_INTERSECTION: *checked = snapper_.On(TEV_SNAP_INTERSECTION); return true;
     case TEV_CMD_SNAP_ENDPOINT: *checked = snapper_.On(TEV_SNAP_ENDPOINT); return true;
     case TEV_CMD_SNAP_NEAREST: *checked = snapper_.On(TEV_SNAP_NEAREST); return true;
-    case TEV_CMD_LOCK_TO_NODES: *checked = aids_.lockToNodes != 0; return true;
-    case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
-    case TEV_CMD_ORTHO: *checked = drawing_->Document()->header->orthoMode != 0; return true;
-    case TEV_CMD_UNDO: case TEV_CMD_REDO: case TEV_CMD_LOCAL_UNDO: *checked = false; return true;
+    case TEV_CMD_UNDO: case TEV_CMD_REDO: *checked = false; return true;
     default:
+      if (input_.CaptureCommandState(command, checked)) return true;
       if (TevWindowCommandRegistered(command)) {
         *checked = false;
         return true;

@@ -1,8 +1,7 @@
-// The drawing window's share of the undo history: the view steps it
-// records, the Undo and Redo commands, which restore the drawing through
-// its actions, and what the window does when its drawing tells of a change
-// (an edit, an undo or a redo, a regeneration): extents, entity index and
-// the repaint.
+// The drawing window's share of the undo history: the Undo and Redo
+// commands, which restore the drawing through its actions, and what the
+// window does when its drawing tells of a change (an edit, an undo or a
+// redo, a regeneration): extents, entity index and the repaint.
 #include <memory>
 #include <vector>
 
@@ -17,10 +16,6 @@
 bool CTevGraphWindow::CanUndo() const { return drawing_->UndoList().CanUndo(); }
 
 bool CTevGraphWindow::CanRedo() const { return drawing_->UndoList().CanRedo(); }
-
-void CTevGraphWindow::RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions) {
-  drawing_->UndoList().RecordStep(std::move(actions));
-}
 
 void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
   ComputeExtents();
@@ -52,7 +47,7 @@ bool CTevGraphWindow::CommandEnabled(int command) const {
   switch (command) {
     case TEV_CMD_UNDO: return CanUndo();
     case TEV_CMD_REDO: return CanRedo();
-    case TEV_CMD_LOCAL_UNDO: return CurrentMode() && CurrentMode()->localUndoAvailable;
+    case TEV_CMD_LOCAL_UNDO: return modes_.Current() && modes_.Current()->localUndoAvailable;
     default: {
       if (TevWindowCommandRegistered(command)) return TevWindowCommandEnabled(command, *this);
       bool checked = false;

@@ -23,9 +23,10 @@
 #include "view/base_mode.h"
 #include "view/drawing_file.h"
 #include "view/drawing_painter.h"
-#include "view/view_history_actions.h"
 
 namespace {
+
+CTevGraphWindow* activeWindow = nullptr;
 
 // The largest node mark and grip half-width drawn, in pixels.
 constexpr int32_t kMostNodeRadius = 1000;
@@ -33,7 +34,13 @@ constexpr int32_t kMostNodeRadius = 1000;
 }  // namespace
 
 CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
-    : drawing_(&drawing), story_(story), storyKind_(true), screen_(drawing, transform_) {
+    : drawing_(&drawing),
+      story_(story),
+      storyKind_(true),
+      viewport_(drawing, aids_),
+      screen_(drawing, viewport_.Transform()),
+      input_(*this),
+      modes_(*this) {
   Init();
 }
 
@@ -41,7 +48,10 @@ CTevGraphWindow::CTevGraphWindow()
     : ownDrawing_(std::make_unique<TevDrawing>()),
       drawing_(ownDrawing_.get()),
       story_(nullptr),
-      screen_(*drawing_, transform_) {
+      viewport_(*drawing_, aids_),
+      screen_(*drawing_, viewport_.Transform()),
+      input_(*this),
+      modes_(*this) {
   drawing_->SetStory(false);
   Init();
 }
@@ -58,12 +68,13 @@ void CTevGraphWindow::Init() {
   header->snapMode = settings.Byte(TevDrawingAidsSettings::LockToGrid);
   ApplyViewState();
   drawing_->UpdateBorderRectangle();
-  CreateView();
-  InitModes();
+  viewport_.StartAtLimits();
+  modes_.StartDefault();
 }
 
 CTevGraphWindow::~CTevGraphWindow() {
-  ForgetModes();
+  if (TevActiveGraphWindow() == this) TevSetActiveGraphWindow(nullptr);
+  modes_.Clear();
   if (host_) host_->DetachHandler();
   drawing_->Selection().RemoveListener(selectionListener_);
   drawing_->RemoveListener(this);
@@ -78,19 +89,19 @@ void CTevGraphWindow::ApplyViewState() {
   screen_.SetNodeRadius(std::clamp(aids_.nodeRadius, 0, kMostNodeRadius));
 }
 
+CTevGraphWindow* TevActiveGraphWindow() { return activeWindow; }
+
+void TevSetActiveGraphWindow(CTevGraphWindow* window) { activeWindow = window; }
+
 // -- the widget
 
 void CTevGraphWindow::AttachHost(TevWindowHost* host) {
   if (host_ && host_ != host) host_->DetachHandler();
   host_ = host;
   screen_.SetHost(host);
-  if (!host_) return;
-  TevRect client = host_->ClientRect();
-  OnSize(client.Width(), client.Height());
-  host_->SetScrollPositions(transform_.HorizontalPosition(), transform_.VerticalPosition());
-  host_->SetCursorShape(TEV_GRAPH_CURSOR);
-  host_->StartTimer(TEV_GRAPH_TIMER_ID, TEV_GRAPH_TIMER_PERIOD);
-  host_->SetTitle(title_);
+  viewport_.SetHost(host_);
+  input_.SetHost(host_);
+  if (host_) host_->SetTitle(title_);
 }
 
 void CTevGraphWindow::SetTitle(const std::string& title) {
@@ -98,18 +109,7 @@ void CTevGraphWindow::SetTitle(const std::string& title) {
   if (host_) host_->SetTitle(title);
 }
 
-void CTevGraphWindow::OnSize(int width, int height) {
-  transform_.SetClientSize(width, height);
-  UpdateScales();
-}
-
 // -- the document
-
-void CTevGraphWindow::CreateView() {
-  const DxfHeader* h = drawing_->Document()->header;
-  transform_.Start(h->limitsMin.x, h->limitsMin.y, h->limitsMax.x, h->limitsMax.y);
-  UpdateScales();
-}
 
 bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
   int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
@@ -119,7 +119,7 @@ bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
   else if (!storyKind_) SetTitle(drawingTitle_ + " [" + path + "]");
   if (storyKind_) RepairLinksAfterLoad();
   Regenerate(*drawing_);
-  CreateView();
+  viewport_.StartAtLimits();
   return true;
 }
 
@@ -193,108 +193,31 @@ void CTevGraphWindow::ComputeExtents() {
   widen(h->extentsMax.z, h->extentsMin.z);
 }
 
-// -- view transform, zoom and scroll
-
-void CTevGraphWindow::UpdateScales() {
-  const DxfHeader* h = drawing_->Document()->header;
-  transform_.SetLimits(h->limitsMin.x, h->limitsMin.y, h->limitsMax.x, h->limitsMax.y);
-  transform_.UpdateScales();
-  StoreViewWindow();
-}
-
-void CTevGraphWindow::UpdatePickAperture() {
-  double x0, x1, y;
-  ScreenToWorld(0, 0, &x0, &y);
-  ScreenToWorld(aids_.pickAperture, 0, &x1, &y);
-  pickAperture_ = x1 - x0;
-}
+// -- view transform
 
 void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
-  transform_.ScreenToWorld(px, py, x, y);
+  viewport_.Transform().ScreenToWorld(px, py, x, y);
 }
 
-int CTevGraphWindow::WorldLengthToPixels(double length) const { return transform_.WorldLengthToPixels(length); }
+int CTevGraphWindow::WorldLengthToPixels(double length) const {
+  return viewport_.Transform().WorldLengthToPixels(length);
+}
 
 GeoBox CTevGraphWindow::VisibleRect() const { return screen_.VisibleRect(); }
-
-bool CTevGraphWindow::ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory) {
-  if (!transform_.ZoomWindow(x1, y1, x2, y2)) return false;
-  if (inHistory) {
-    std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
-    step.push_back(std::make_unique<TEV_ZOOM_ACTION>(drawing_, GeoBox{x1, y1, x2, y2}, false));
-    RecordViewStep(std::move(step));
-  }
-  ResetScrollBars();
-  UpdateScales();
-  if (host_) host_->Invalidate();
-  return true;
-}
-
-bool CTevGraphWindow::ZoomPrevious() {
-  if (!transform_.ZoomPrevious()) {
-    TevShowPrompt(TEV_STR_NO_PREVIOUS_ZOOM);
-    return false;
-  }
-  ResetScrollBars();
-  UpdateScales();
-  if (host_) host_->Invalidate();
-  return true;
-}
-
-void CTevGraphWindow::PushZoom(double x1, double y1, double x2, double y2) {
-  DxfSetLimits(drawing_->Document(), {x1, y1}, {x2, y2});
-  transform_.PushZoom(x1, y1, x2, y2);
-  ResetScrollBars();
-  UpdateScales();
-  if (host_) host_->Invalidate();
-}
-
-void CTevGraphWindow::ResetScrollBars() {
-  transform_.ResetScroll();
-  if (host_) host_->SetScrollPositions(TEV_SCROLL_CENTRE, TEV_SCROLL_CENTRE);
-}
-
-void CTevGraphWindow::Scroll(bool horizontal, int code, int position) {
-  int stored = horizontal ? transform_.HorizontalPosition() : transform_.VerticalPosition();
-  int n = 0;
-  switch (code) {
-    case TEV_SB_LINEUP: n = -1; break;
-    case TEV_SB_LINEDOWN: n = 1; break;
-    case TEV_SB_PAGEUP: n = -10; break;
-    case TEV_SB_PAGEDOWN: n = 10; break;
-    case TEV_SB_THUMBTRACK: n = position - stored; break;
-    case TEV_SB_ENDSCROLL:
-      // The full repaint at the end picks up the new origin.
-      scrolling_[horizontal ? 0 : 1] = false;
-      UpdateScales();
-      if (host_) host_->Invalidate();
-      return;
-    default: return;
-  }
-  if (n == 0) return;
-  scrolling_[horizontal ? 0 : 1] = true;
-  int pixels = transform_.ScrollBy(horizontal, n);
-  if (host_) {
-    if (horizontal) host_->ScrollContents(-pixels, 0);
-    else host_->ScrollContents(0, -pixels);
-    host_->SetScrollPositions(transform_.HorizontalPosition(), transform_.VerticalPosition());
-  }
-  UpdateScales();
-}
 
 // -- painting
 
 void CTevGraphWindow::Paint(TevCanvas& canvas) {
-  if (scrolling_[0] || scrolling_[1]) return;  // the pixels were moved; the end of the scroll repaints
+  if (viewport_.Scrolling()) return;  // the pixels were moved; the end of the scroll repaints
   screen_.DrawOn(canvas, [&] {
-    OnEraseBackground(canvas);
-    UpdateScales();
+    EraseBackground(canvas);
+    viewport_.UpdateScales();
     TevDrawingPainter(*this, screen_).DrawDrawing();
-    UpdatePickAperture();
+    viewport_.UpdatePickAperture();
     // The paint wiped the feedback of the main mode and of a transparent
     // one over it (a zoom during a drag): each draws its own again.
-    if (transparentMode_ && mainMode_) mainMode_->RedrawFeedback();
-    if (TEV_BASE_MODE* mode = CurrentMode()) mode->RedrawFeedback();
+    if (modes_.Transparent() && modes_.Main()) modes_.Main()->RedrawFeedback();
+    if (TEV_BASE_MODE* mode = modes_.Current()) mode->RedrawFeedback();
   });
   painted_ = true;
 }
@@ -308,7 +231,8 @@ const std::vector<TevEntityIndex::DrawItem>& CTevGraphWindow::EntitiesInDrawOrde
   return index_.QueryInDrawOrder(*drawing_, x1, y1, x2, y2);
 }
 
-void CTevGraphWindow::OnEraseBackground(TevCanvas& canvas) {
-  canvas.FillRect({0, 0, transform_.ClientWidth(), transform_.ClientHeight()},
+void CTevGraphWindow::EraseBackground(TevCanvas& canvas) {
+  const TevViewTransform& transform = viewport_.Transform();
+  canvas.FillRect({0, 0, transform.ClientWidth(), transform.ClientHeight()},
                  TevScreenOutput::ScreenColor(aids_.backgroundColor));
 }

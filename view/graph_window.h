@@ -13,7 +13,7 @@
 // made for the command that needs one (view/drawing_output.h).
 //
 // Plain C++: a widget (platform/qt) shows it through TevWindowHost and
-// hands it its events as window-style arguments (TevSurfaceHandler). A
+// hands its events to the window's input router (TevSurfaceHandler). A
 // window without a widget (hidden, or in tests) loads, regenerates, saves
 // and answers picks all the same.
 #include <functional>
@@ -29,11 +29,14 @@
 #include "view/drawing_aids.h"
 #include "view/entity_index.h"
 #include "view/input_locks.h"
+#include "view/input_router.h"
 #include "view/message_box_policy.h"
+#include "view/mode_stack.h"
 #include "view/picker.h"
 #include "view/screen_output.h"
 #include "view/snapper.h"
 #include "view/view_transform.h"
+#include "view/viewport.h"
 
 class TEV_ACTION_BASE;
 class TEV_BASE_MODE;
@@ -76,7 +79,6 @@ enum : int {
 
 // Texts.
 enum : int {
-  TEV_STR_NO_PREVIOUS_ZOOM = 20080,  // "Daha geri gidilemiyor."
   TEV_STR_DRAWING_CHANGED = 20110,   // "Çizim %s\nDeğişti, kaydedilsin mi ?"
   TEV_STR_GENERAL_DRAWING_FILTER = 21420,
   TEV_STR_SAVE_GENERAL_DRAWING = 21430,
@@ -102,13 +104,7 @@ int TevParseMemberCount(const std::string& text);
 // entity, the first included, and never none.
 int TevTransferProgressSteps(int entityCount);
 
-constexpr int TEV_GRAPH_TIMER_ID = 1000;
-constexpr int TEV_GRAPH_TIMER_PERIOD = 100;
-constexpr int TEV_GRAPH_CURSOR = 24020;
-
-class CTevGraphWindow final : public TevDrawingHost,
-                              public TevSurfaceHandler,
-                              public TevDrawingListener {
+class CTevGraphWindow final : public TevDrawingHost, public TevDrawingListener {
  public:
   // A story window over the story's drawing (which the story owns).
   CTevGraphWindow(TevDrawing& drawing, TevStory* story);
@@ -125,8 +121,8 @@ class CTevGraphWindow final : public TevDrawingHost,
   const TevDrawingAids& Aids() const { return aids_; }
 
   // -- the widget
-  // The widget's services, or null without one; the window starts its
-  // timer and cursor on it.
+  // The widget's services, or null without one; the viewport and the
+  // input router take it too (client size, scroll bars, timer, cursor).
   void AttachHost(TevWindowHost* host);
   TevWindowHost* Host() const { return host_; }
   // Opened only for use: not shown, not counted, not asked on close.
@@ -142,8 +138,6 @@ class CTevGraphWindow final : public TevDrawingHost,
   bool Painted() const { return painted_; }
 
   // -- the document
-  // The view of a new window: the drawing's limits as zoom entry 0.
-  void CreateView();
   // Reads a story or general-drawing file; false (the window as it was,
   // and with report the reason shown) when it cannot be read.
   bool LoadDrawingFile(const std::string& path, bool report = true);
@@ -178,28 +172,21 @@ class CTevGraphWindow final : public TevDrawingHost,
   // Extents of every entity's box, widened by 1.003 about their centre.
   void ComputeExtents();
 
-  // -- view transform, zoom and scroll
-  TevViewTransform& Transform() { return transform_; }
-  const TevViewTransform& Transform() const { return transform_; }
-  // Recomputes the scales after a zoom, pan, resize or new limits, and
-  // keeps the document's view on the current zoom window.
-  void UpdateScales();
-  // The pick aperture in metres: the aids' pixels at the current zoom,
-  // which hit tests and snaps are given.
-  void UpdatePickAperture();
-  double PickAperture() const { return pickAperture_; }
-  void SetPickAperture(double metres) { pickAperture_ = metres; }
+  // -- the window's parts
+  // What the window shows: transform, zoom, scroll (view/viewport.h).
+  TevViewport& Viewport() { return viewport_; }
+  const TevViewport& Viewport() const { return viewport_; }
+  // The widget's events, the input bar's locks and the cursor
+  // (view/input_router.h).
+  TevInputRouter& Input() { return input_; }
+  const TevInputRouter& Input() const { return input_; }
+  // The interaction modes (view/mode_stack.h).
+  TevModeStack& Modes() { return modes_; }
+  const TevModeStack& Modes() const { return modes_; }
+
+  // Pixels and world through the screen.
   void ScreenToWorld(double px, double py, double* x, double* y) const;
   int WorldLengthToPixels(double length) const;
-  // Zooms so that the window shows whole; with inHistory the zoom is a step
-  // of the window's view history, which undo takes back. Refuses a window
-  // of no width and no height.
-  bool ZoomWindow(double x1, double y1, double x2, double y2, bool inHistory = false);
-  // Back one zoom step; at the first shows "Daha geri gidilemiyor.".
-  bool ZoomPrevious();
-  // New limits, as the limits dialog and generated sheets set them.
-  void PushZoom(double x1, double y1, double x2, double y2);
-  void ResetScrollBars();
   // The visible world rectangle.
   GeoBox VisibleRect() const;
 
@@ -214,6 +201,8 @@ class CTevGraphWindow final : public TevDrawingHost,
   // Paints the whole client area on the canvas: the background, the
   // drawing, and the feedback of the modes running.
   void Paint(TevCanvas& canvas);
+  // The background before a paint (the background colour).
+  void EraseBackground(TevCanvas& canvas);
   // The entities whose box meets the rectangle, in list order.
   const std::vector<TEV_ENTITY*>& EntitiesIn(double x1, double y1, double x2, double y2);
   // The same in draw order (TevEntityIndex::QueryInDrawOrder).
@@ -230,9 +219,9 @@ class CTevGraphWindow final : public TevDrawingHost,
   const TevSnapper& Snapper() const { return snapper_; }
   // The picker's answers at the window's pick aperture.
   TEV_ENTITY* PickEntityAt(const GeoPoint2& point, const std::vector<int>& typeCodes = {}) {
-    return picker_.EntityAt(point, pickAperture_, typeCodes);
+    return picker_.EntityAt(point, viewport_.PickAperture(), typeCodes);
   }
-  TEV_NODE* PickNodeAt(const GeoPoint2& point) { return picker_.NodeAt(point, pickAperture_); }
+  TEV_NODE* PickNodeAt(const GeoPoint2& point) { return picker_.NodeAt(point, viewport_.PickAperture()); }
   // Rebuilds the selected nodes' list; returns the selected entities' count.
   int RebuildSelectionLists();
   void ClearSelection();
@@ -243,6 +232,8 @@ class CTevGraphWindow final : public TevDrawingHost,
   std::vector<TEV_ENTITY*> SelectedEntities() const;
   const std::vector<TEV_NODE*>& SelectedNodes() const { return selectedNodes_; }
   void SnapToGrid(GeoPoint2* point) const;
+  // The capture radius: the node jump factor times the pick aperture.
+  double CaptureRadius() const;
   // The first layer of that name, or of the name string-table text id
   // holds; layer 0 when none is.
   int FindLayerByName(const std::string& name) const;
@@ -320,25 +311,8 @@ class CTevGraphWindow final : public TevDrawingHost,
   // list, or null.
   TEV_ENTITY* GetEntityAt(TevList* handles) const;
 
-  // -- TevSurfaceHandler
-  void OnPaint(TevCanvas& canvas) override { Paint(canvas); }
-  void OnEraseBackground(TevCanvas& canvas) override;
-  void OnSize(int width, int height) override;
-  // Mouse, keys and ticks go to the current mode (graph_input.cpp).
-  void OnMouseMove(int keys, int x, int y) override;
-  void OnLButtonDown(int keys, int x, int y) override;
-  void OnLButtonUp(int, int, int) override {}
-  void OnRButtonDown(int keys, int x, int y) override;
-  void OnChar(int ch) override;
-  void OnKeyDown(int virtualKey) override;
-  void OnKeyUp(int virtualKey) override;
-  void OnTimer(int id) override;
-  void OnHScroll(int code, int position) override { Scroll(true, code, position); }
-  void OnVScroll(int code, int position) override { Scroll(false, code, position); }
-
  private:
   void Init();
-  void Scroll(bool horizontal, int code, int position);
   void ApplyViewState();
   void CollectWallFaceLines(const TEV_ENTITY& wall);
   void CollectSlabOutline(const TEV_ENTITY& slab);
@@ -356,29 +330,17 @@ class CTevGraphWindow final : public TevDrawingHost,
   bool paintingSuppressed_ = false;
   std::string title_, drawingTitle_, fileName_;
   TevDrawingAids aids_;
-  TevViewTransform transform_;
+  // The viewport before the screen, which maps through its transform.
+  TevViewport viewport_;
   TevScreenOutput screen_;
-  double pickAperture_ = 0.1;
+  TevInputRouter input_;
+  TevModeStack modes_;
   TevEntityIndex index_;
   TevPicker picker_{*drawing_, index_};
   TevSnapper snapper_{*drawing_, index_};
 
-  bool scrolling_[2] = {false, false};
   int selectionListener_ = 0;
   std::vector<TEV_NODE*> selectedNodes_;
-  GeoPoint2 cursor_{0, 0};
-
- public:
-  // -- the view mapping's record (graph_viewport_zoom.cpp)
-  // The client size into the document's view mapping.
-  void StoreClientSize();
-  // The client rectangle and the current zoom window (the top zoom entry)
-  // into the document's view mapping, which gives the active viewport that
-  // window's centre, height and aspect ratio (the DXF export's VPORT).
-  void StoreViewWindow();
-  // The viewport's zoom: window's centre to the middle, distances times
-  // scale; -1 (nothing changed) for a viewport that does not exist.
-  int SetViewportZoom(int viewport, const GeoBox& window, double scale);
 
   // -- the undo history (graph_undo.cpp); edits record their steps
   //    through a TevEditTransaction on the drawing
@@ -387,126 +349,16 @@ class CTevGraphWindow final : public TevDrawingHost,
   // again; the change event brings the extents up to date.
   void Undo();
   void Redo();
-  // A view step (a zoom, a pan) into the window's history, the drawing's
-  // undo list; drawing edits go through TevEditTransaction instead.
-  void RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions);
   bool CanUndo() const;
   bool CanRedo() const;
 
-  // -- interaction modes (graph_modes.cpp)
-  // The mode input goes to: the transparent mode while one runs, else the
-  // main mode (the idle window's default mode when no command runs).
-  TEV_BASE_MODE* CurrentMode() const;
-  TEV_BASE_MODE* MainMode() const { return mainMode_; }
-  TEV_BASE_MODE* TransparentMode() const { return transparentMode_.get(); }
-  TEV_BASE_MODE* DefaultMode() const { return defaultMode_.get(); }
-  // Installs a mode made for a command and runs its start; a mode named
-  // "@..." runs over the main mode. The window owns it from now on.
-  void StartMode(std::unique_ptr<TEV_BASE_MODE> mode);
-  // Ends and deletes the finished modes; the default mode takes over
-  // when the main mode finished. A mode whose handler is still running is
-  // deleted when that handler returns. The prompt line then shows the
-  // prompt of the mode that runs on (none for the default mode), unless
-  // the step that ended them showed a text of its own, which stays.
-  void EndFinishedModes();
-  int LastCommand() const { return lastCommand_; }
-  void SetLastCommand(int command) { lastCommand_ = command; }
   // The name of the last axis made in the window; not stored with it.
   const std::string& LastAxisName() const { return lastAxisName_; }
   void SetLastAxisName(const std::string& name) { lastAxisName_ = name; }
-  void SetModeFrame(TevModeFrame* frame) { modeFrame_ = frame; }
-  TevModeFrame* ModeFrame() const { return modeFrame_; }
-  // The drawing window the main frame calls active, or null.
-  static CTevGraphWindow* ActiveWindow();
-  static void SetActiveWindow(CTevGraphWindow* window);
-
-  // -- input routing (graph_input.cpp)
-  // Grid snap, the input bar's locks, ortho and the length and angle
-  // constraints applied to a point, which then feeds the mode's move and
-  // the bar's readouts.
-  void TrackCursor(GeoPoint2* point);
-  void SetCursorResource(int resource);
-  int CursorResource() const { return cursorResource_; }
-  const GeoPoint2& CursorPoint() const { return cursor_; }
-  TevInputLocks& InputLocks() { return locks_; }
-  const TevInputLocks& InputLocks() const { return locks_; }
-  // Called whenever the window ends its finished modes: X, Y and L
-  // unlocked, A kept while a parallel or perpendicular reference holds it.
-  void ResetInputLocks();
-  // Tracks the last mouse position again under the locks just typed and
-  // puts the mouse pointer on the point.
-  void ApplyInputLocks();
-  void SetInputBar(TevInputBarLink* bar) { inputBar_ = bar; }
-  TevInputBarLink* InputBar() const { return inputBar_; }
-  // The point ortho and the input bar measure from.
-  const GeoPoint2& ReferencePoint() const { return reference_; }
-  void SetReferencePoint(const GeoPoint2& point) { reference_ = point; }
-  double LocalAxisAngle() const { return localAngle_; }
-  void SetLocalAxisAngle(double degrees) { localAngle_ = degrees; }
-  bool AwaitingFirstPoint() const { return awaitingFirstPoint_; }
-  void SetAwaitingFirstPoint(bool on) { awaitingFirstPoint_ = on; }
-  bool ShiftHeld() const { return shiftHeld_; }
-  // The selection box crosses (Shift held while it is drawn).
-  bool Crossing() const { return crossing_; }
-  bool AdvancedCapture() const { return advancedCapture_; }
-  void SetAdvancedCapture(bool on) { advancedCapture_ = on; }
-  bool LockToNodes() const { return aids_.lockToNodes != 0; }
-  // The capture radius: the node jump factor times the pick aperture.
-  double CaptureRadius() const;
-  bool PickingPrintWindow() const { return pickingPrintWindow_; }
-  void SetPickingPrintWindow(bool on) { pickingPrintWindow_ = on; }
-  // Shift and Ctrl as the key-state service sees them, wherever the
-  // focus is: a change since the last look reaches the window as the
-  // key's own down or up.
-  void FollowModifierKeys();
 
  private:
-  // While a handler of a mode runs, a mode ended inside it (by a command
-  // it started, say) is only set aside; it goes when the outermost
-  // handler returns. The outermost handler is a step of the user's, unless
-  // it only ends the modes that an outside call finished.
-  class HandlerScope {
-   public:
-    explicit HandlerScope(CTevGraphWindow& window, bool step = true);
-    ~HandlerScope();
-    HandlerScope(const HandlerScope&) = delete;
-    HandlerScope& operator=(const HandlerScope&) = delete;
-
-   private:
-    CTevGraphWindow& window_;
-  };
-  void InitModes();
-  void ForgetModes();
-  // Ends the mode and lets it go (set aside while a handler runs).
-  void EndMode(std::unique_ptr<TEV_BASE_MODE>& mode);
-  bool OnCaptureCommand(int command);
-  void ConstrainToInput(GeoPoint2* q);
-  void ShowReadouts(const GeoPoint2& p, const GeoPoint2& q);
-  void HoverPick();
-
-  std::unique_ptr<TEV_BASE_MODE> defaultMode_;
-  TEV_BASE_MODE* mainMode_ = nullptr;  // the default mode or mainOwned_
-  std::unique_ptr<TEV_BASE_MODE> mainOwned_;
-  std::unique_ptr<TEV_BASE_MODE> transparentMode_;
-  std::vector<std::unique_ptr<TEV_BASE_MODE>> retired_;  // ended inside a handler
-  int handlerDepth_ = 0;
-  unsigned long stepPrompts_ = 0;  // the prompt count when the step began
-  std::string mainPrompt_;         // the main mode's, while a transparent one runs
-  bool ending_ = false;
-  TevModeFrame* modeFrame_ = nullptr;
-  int lastCommand_ = 0;
   std::string lastAxisName_;
-  TevInputLocks locks_;
-  TevInputBarLink* inputBar_ = nullptr;
-  GeoPoint2 reference_{0, 0};
-  double localAngle_ = 0;
-  bool awaitingFirstPoint_ = false;
-  bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
   std::vector<TevReferenceSegment> referenceSegments_;
-  bool pickingPrintWindow_ = false;
-  int cursorResource_ = 0;
-  int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;
-  TevPoint mousePixel_{0, 0};
 
   // -- who answers the model's questions for this window's modes and
   //    commands: message boxes, unless a test or a batch run sets another
@@ -517,3 +369,7 @@ class CTevGraphWindow final : public TevDrawingHost,
  private:
   TevUserPolicy* userPolicy_ = &TevMessageBoxes();
 };
+
+// The drawing window the main frame calls active, or null.
+CTevGraphWindow* TevActiveGraphWindow();
+void TevSetActiveGraphWindow(CTevGraphWindow* window);

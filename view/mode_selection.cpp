@@ -85,7 +85,7 @@ void TEV_BASE_MODE::WindowSelect() {
   CTevGraphWindow* view = View();
   if (boxState == 0) {
     boxFirst = current;
-    if (!view->PickingPrintWindow() && SelectEntity(view->PickEntityAt(current, acceptedTypes), false)) return;
+    if (!view->Modes().PickingPrintWindow() && SelectEntity(view->PickEntityAt(current, acceptedTypes), false)) return;
     // Nothing this selection takes under the point: a box.
     boxSecond = current;
     feedbackHidden = true;
@@ -99,9 +99,9 @@ void TEV_BASE_MODE::WindowSelect() {
   boxFirst = {box.x1, box.y1};
   boxSecond = {box.x2, box.y2};
   boxState = 0;
-  if (view->PickingPrintWindow()) {
+  if (view->Modes().PickingPrintWindow()) {
     TevStorePrintWindow(boxFirst, boxSecond);
-    if (view->ModeFrame()) view->ModeFrame()->StartCommand(TEV_CMD_PRINT);
+    if (view->Modes().Frame()) view->Modes().Frame()->StartCommand(TEV_CMD_PRINT);
     return;
   }
   const GeoSegment2 sides[4] = {{{box.x1, box.y1}, {box.x2, box.y1}},
@@ -114,7 +114,7 @@ void TEV_BASE_MODE::WindowSelect() {
     auto* e = static_cast<TEV_ENTITY*>(n->item);
     // What the window does not show is not selected by a box either.
     if (e->HiddenInWorkingMode() || !drawing.LayerOn(e->layer)) continue;
-    if (view->Crossing() && e->IntersectsPolygon(sides)) SelectEntity(e, false);
+    if (view->Input().Crossing() && e->IntersectsPolygon(sides)) SelectEntity(e, false);
     if (e->box.x1 > box.x1 && e->box.y1 > box.y1 && e->box.x2 < box.x2 && e->box.y2 < box.y2)
       SelectEntity(e, false);
   }

@@ -8,22 +8,22 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 
-double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * pickAperture_; }
+double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * viewport_.PickAperture(); }
 
 void TEV_BASE_MODE::SnapPoint(bool setCursor) {
   capturedToColumnCorner = false;
   CTevGraphWindow* view = View();
-  if (!view->LockToNodes() || !nodeCaptureAllowed) return;
+  if (!view->Input().LockToNodes() || !nodeCaptureAllowed) return;
   TevCaptureAsk ask;
   ask.radius = view->CaptureRadius();
   ask.collected = &pickedPoints;
-  ask.columnCorners = view->AdvancedCapture() && advancedCaptureAllowed;
+  ask.columnCorners = view->Input().AdvancedCapture() && advancedCaptureAllowed;
   ask.skipType = typeFilter;
   TevCapture captured = view->Snapper().Capture(current, ask);
   if (setCursor) {
-    if (captured.found) view->SetCursorResource(TEV_CAPTURE_CURSOR);
+    if (captured.found) view->Input().SetCursorResource(TEV_CAPTURE_CURSOR);
     else SetCursor();
-    if (captured.origin) view->SetCursorResource(TEV_CAPTURE_CURSOR);
+    if (captured.origin) view->Input().SetCursorResource(TEV_CAPTURE_CURSOR);
   }
   current = captured.point;
   capturedToColumnCorner = captured.columnCorner;
@@ -46,7 +46,7 @@ void TEV_BASE_MODE::FreeTempArrays() {
 
 void TEV_BASE_MODE::ApplyObjectSnap() {
   CTevGraphWindow* view = View();
-  TevObjectSnap snap = view->Snapper().ObjectSnap(entityUnderCursor, current, view->PickAperture());
+  TevObjectSnap snap = view->Snapper().ObjectSnap(entityUnderCursor, current, view->Viewport().PickAperture());
   if (!snap.moved) return;
   if (snap.split && snap.node) RememberSnapNode(entityUnderCursor, snap.node);
   current = snap.point;

@@ -21,7 +21,7 @@ TEV_NODE_SELECT_MODE::TEV_NODE_SELECT_MODE(CTevGraphWindow* view, const std::str
 
 void TEV_NODE_SELECT_MODE::Begin() {
   TevShowPrompt(TEV_STR_PICK_NODES);
-  if (TEV_BASE_MODE* main = View()->MainMode()) familyCommand = main->familyCommand;
+  if (TEV_BASE_MODE* main = View()->Modes().Main()) familyCommand = main->familyCommand;
 }
 
 void TEV_NODE_SELECT_MODE::Toggle(TEV_NODE* node) {
@@ -65,7 +65,7 @@ void TEV_NODE_SELECT_MODE::Finish() {
   DrawFeedbackIf(!feedbackHidden && pointCount > 0);
   pointCount = 0;
   finished = true;
-  if (TEV_BASE_MODE* main = View()->MainMode()) main->current = current;
+  if (TEV_BASE_MODE* main = View()->Modes().Main()) main->current = current;
 }
 
 void TEV_NODE_SELECT_MODE::RightButton() { Finish(); }

@@ -17,7 +17,7 @@ TEV_GET_REFERENCE::TEV_GET_REFERENCE(CTevGraphWindow* view, const std::string& k
 
 void TEV_GET_REFERENCE::Begin() {
   perpendicular = TevModeWord(1, name) == "PERP";
-  TevInputLocks& locks = View()->InputLocks();
+  TevInputLocks& locks = View()->Input().InputLocks();
   bool& same = perpendicular ? locks.perpendicularReference : locks.parallelReference;
   bool& other = perpendicular ? locks.parallelReference : locks.perpendicularReference;
   if (same) {
@@ -59,7 +59,7 @@ void TEV_GET_REFERENCE::NextPoint() {
 }
 
 void TEV_GET_REFERENCE::Cancel() {
-  TevInputLocks& locks = View()->InputLocks();
+  TevInputLocks& locks = View()->Input().InputLocks();
   locks.parallelReference = locks.perpendicularReference = false;
   TevRubberBandCancel(*this);
 }
@@ -70,12 +70,12 @@ void TEV_GET_REFERENCE::ApplyReference(const GeoSegment2& segment) {
   // Not brought back below 360: a perpendicular angle may reach 449.999.
   double angle = TevLineAngle(segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y);
   if (perpendicular) angle += 90;
-  TevInputLocks& locks = View()->InputLocks();
+  TevInputLocks& locks = View()->Input().InputLocks();
   locks.locked[TEV_INPUT_A] = true;
   locks.value[TEV_INPUT_A] = angle;
   locks.perpendicularReference = perpendicular;
   locks.parallelReference = !perpendicular;
-  if (TevInputBarLink* bar = View()->InputBar()) bar->ShowReadout(TEV_INPUT_A, angle);
+  if (TevInputBarLink* bar = View()->Input().InputBar()) bar->ShowReadout(TEV_INPUT_A, angle);
 }
 
 // Local point.
@@ -90,20 +90,20 @@ TEV_DEFINE_LOCAL_PNT::TEV_DEFINE_LOCAL_PNT(CTevGraphWindow* view, const std::str
 
 void TEV_DEFINE_LOCAL_PNT::Begin() {
   CTevGraphWindow& view = *View();
-  saved_ = view.InputLocks();
-  savedAxisAngle_ = view.LocalAxisAngle();
+  saved_ = view.Input().InputLocks();
+  savedAxisAngle_ = view.Input().LocalAxisAngle();
   // The origin is given free of every lock; the unit stays.
   TevInputLocks cleared;
   cleared.centimetres = saved_.centimetres;
-  view.InputLocks() = cleared;
-  view.SetLocalAxisAngle(0);
+  view.Input().InputLocks() = cleared;
+  view.Input().SetLocalAxisAngle(0);
   TevShowPrompt(TEV_STR_LOCAL_ORIGIN);
 }
 
 void TEV_DEFINE_LOCAL_PNT::FirstPoint() {
   finished = true;
   CTevGraphWindow& view = *View();
-  view.SetReferencePoint(current);
+  view.Input().SetReferencePoint(current);
   // A cross of four pixels each way marks the origin.
   double px, py;
   TevScreenOutput& screen = view.Screen();
@@ -117,20 +117,20 @@ void TEV_DEFINE_LOCAL_PNT::FirstPoint() {
   screen.SetRasterMode(previous);
   screen.EndDraw();
   RestoreInput();
-  view.InputLocks().localX = view.InputLocks().localY = true;
-  view.SetAwaitingFirstPoint(false);
+  view.Input().InputLocks().localX = view.Input().InputLocks().localY = true;
+  view.Input().SetAwaitingFirstPoint(false);
 }
 
 void TEV_DEFINE_LOCAL_PNT::Cancel() {
   RestoreInput();
-  View()->InputLocks().localX = View()->InputLocks().localY = false;
+  View()->Input().InputLocks().localX = View()->Input().InputLocks().localY = false;
   finished = true;
 }
 
 void TEV_DEFINE_LOCAL_PNT::RestoreInput() {
-  TevInputLocks& locks = View()->InputLocks();
+  TevInputLocks& locks = View()->Input().InputLocks();
   bool centimetres = locks.centimetres;
   locks = saved_;
   locks.centimetres = centimetres;
-  View()->SetLocalAxisAngle(savedAxisAngle_);
+  View()->Input().SetLocalAxisAngle(savedAxisAngle_);
 }

@@ -76,8 +76,8 @@ void TEV_SMALL_MODES::Begin() {
     wired->second(window);
   else if (builtIn != BuiltIn().end())
     builtIn->second(window);
-  else if (FrameDialog(commandId) && window.ModeFrame())
-    window.ModeFrame()->RunSettingsDialog(commandId, window);
+  else if (FrameDialog(commandId) && window.Modes().Frame())
+    window.Modes().Frame()->RunSettingsDialog(commandId, window);
   if (window.Host()) window.Host()->Invalidate();
   finished = true;
 }

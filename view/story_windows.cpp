@@ -37,7 +37,7 @@ CTevGraphWindow& TevStoryWindows::WindowWithoutFile(TevStory& story, TevDrawing&
   if (fresh) {
     const double* l = TEV_NEW_STORY_LIMITS;
     DxfSetLimits(drawing.Document(), {l[0], l[1]}, {l[2], l[3]});
-    window.CreateView();
+    window.Viewport().StartAtLimits();
   }
   return window;
 }

@@ -78,7 +78,7 @@ void TevTransferOutput::Draw3DFace(const TevFace3D& face, double dx, double dy) 
 
 void TevTransferTo2D(CTevGraphWindow& window) {
   const TevTransferTargetMaker& makeTarget = TevTransferTarget();
-  TevModeFrame* frame = window.ModeFrame();
+  TevModeFrame* frame = window.Modes().Frame();
   if (!frame || !makeTarget) {
     TevReportCommandNotReady();
     return;

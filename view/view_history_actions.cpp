@@ -11,8 +11,9 @@ TEV_ZOOM_ACTION::TEV_ZOOM_ACTION(TevDrawing* owner, const GeoBox& window, bool f
 void TEV_ZOOM_ACTION::Apply(bool intoWindow) {
   auto* window = drawing ? TevHostingWindow(*drawing) : nullptr;
   if (!window) return;
-  if (intoWindow) window->ZoomWindow(window_.x1, window_.y1, window_.x2, window_.y2);
-  else window->ZoomPrevious();
+  TevViewport& viewport = window->Viewport();
+  if (intoWindow) viewport.ZoomWindow(window_.x1, window_.y1, window_.x2, window_.y2);
+  else viewport.ZoomPrevious();
 }
 
 void TEV_ZOOM_ACTION::Undo() {

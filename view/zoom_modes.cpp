@@ -71,9 +71,10 @@ void TEV_ZOOMING_MODE::Begin() {
 
 void TEV_ZOOMING_MODE::ZoomAll() {
   CTevGraphWindow& view = *View();
-  if (view.Transform().ZoomFirst()) {
-    view.ResetScrollBars();
-    view.UpdateScales();
+  TevViewport& viewport = view.Viewport();
+  if (viewport.Transform().ZoomFirst()) {
+    viewport.ResetScrollBars();
+    viewport.UpdateScales();
     if (view.Host()) view.Host()->Invalidate();
   }
   finished = true;
@@ -81,12 +82,13 @@ void TEV_ZOOMING_MODE::ZoomAll() {
 
 void TEV_ZOOMING_MODE::ZoomPrevious() {
   CTevGraphWindow& view = *View();
-  const std::vector<TevZoomEntry>& stack = view.Transform().ZoomStack();
+  TevViewport& viewport = view.Viewport();
+  const std::vector<TevZoomEntry>& stack = viewport.Transform().ZoomStack();
   if (stack.size() > 1) {
     const TevZoomEntry& top = stack.back();
-    view.RecordViewStep(ZoomStep(view, {top.x1, top.y1, top.x2, top.y2}, true));
+    viewport.RecordViewStep(ZoomStep(view, {top.x1, top.y1, top.x2, top.y2}, true));
   }
-  view.ZoomPrevious();
+  viewport.ZoomPrevious();
   finished = true;
 }
 
@@ -110,8 +112,8 @@ void TEV_ZOOMING_MODE::ZoomExtents() {
 
 void TEV_ZOOMING_MODE::ZoomInto(const GeoBox& box) {
   CTevGraphWindow& view = *View();
-  view.ZoomWindow(box.x1, box.y1, box.x2, box.y2);
-  view.RecordViewStep(ZoomStep(view, box, false));
+  view.Viewport().ZoomWindow(box.x1, box.y1, box.x2, box.y2);
+  view.Viewport().RecordViewStep(ZoomStep(view, box, false));
 }
 
 void TEV_ZOOMING_MODE::FirstPoint() { TevRubberBandFirst(*this); }
@@ -155,15 +157,16 @@ void TEV_PANNING_MODE::NextPoint() {
 
   // The drawing point under the first click comes under the second.
   CTevGraphWindow& view = *View();
-  view.Transform().Pan(boxFirst.x - boxSecond.x, boxFirst.y - boxSecond.y);
-  view.UpdateScales();
-  const TevZoomEntry& moved = view.Transform().ZoomStack().back();
+  TevViewport& viewport = view.Viewport();
+  viewport.Transform().Pan(boxFirst.x - boxSecond.x, boxFirst.y - boxSecond.y);
+  viewport.UpdateScales();
+  const TevZoomEntry& moved = viewport.Transform().ZoomStack().back();
   std::vector<std::unique_ptr<TEV_ACTION_BASE>> step;
   step.push_back(std::make_unique<TEV_MESSAGE_ACTION>(&view.Drawing(), TEV_STR_PAN_UNDONE));
   step.push_back(std::make_unique<TEV_ZOOM_ACTION>(&view.Drawing(),
                                                    GeoBox{moved.x1, moved.y1, moved.x2, moved.y2}, false));
   step.push_back(std::make_unique<TEV_MESSAGE_ACTION>(&view.Drawing(), TEV_STR_PAN_UNDONE));
-  view.RecordViewStep(std::move(step));
+  viewport.RecordViewStep(std::move(step));
   if (view.Host()) view.Host()->Invalidate();
 }
 

@@ -26,7 +26,7 @@ bool TevZoomToEntity(TEV_ENTITY& entity, bool withUndo, bool activate) {
   // A column is small beside the plan: more of its surroundings is shown.
   double factor = TEV_NODE::ListIndexOf(entity.typeCode) == TEV_NODE_COLUMNS ? 3.0 : 0.6;
   double dx = factor * (b.x2 - b.x1), dy = factor * (b.y2 - b.y1);
-  if (!window->ZoomWindow(b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy, withUndo)) return false;
+  if (!window->Viewport().ZoomWindow(b.x1 - dx, b.y1 - dy, b.x2 + dx, b.y2 + dy, withUndo)) return false;
   if (activate && Activator()) Activator()(*window);
   return true;
 }

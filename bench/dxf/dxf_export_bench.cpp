@@ -56,8 +56,8 @@ struct Story {
     TevBenchRandomLines(drawing, kLines, kSide);
     DxfSetLimits(drawing.Document(), {0, 0}, {kSide, kSide});
     window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->OnSize(1600, 1000);
-    window->CreateView();
+    window->Viewport().Resize(1600, 1000);
+    window->Viewport().StartAtLimits();
     window->ComputeExtents();
     layer = TevDxfOutput(drawing, nullptr).LayerName();
   }

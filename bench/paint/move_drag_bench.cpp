@@ -55,8 +55,8 @@ struct MoveBenchStory {
     window->Aids().contourShown = 0;
     window->Aids().axisBorderShown = 0;
     window->Aids().lockToNodes = 0;
-    window->OnSize(kWidth, kHeight);
-    window->CreateView();
+    window->Viewport().Resize(kWidth, kHeight);
+    window->Viewport().StartAtLimits();
     window->AttachHost(&host);
     window->Paint(picture.Canvas());
   }
@@ -71,9 +71,9 @@ struct MoveBenchStory {
   // The move command from its row, the selection ended with a right
   // click, the base point clicked: the drag runs.
   void StartDrag(TevPoint base) {
-    window->StartMode(TevCreateCommandMode(TEV_CMD_MOVE, *window));
-    window->OnRButtonDown(0, base.x, base.y);
-    window->OnLButtonDown(TEV_MK_LBUTTON, base.x, base.y);
+    window->Modes().Start(TevCreateCommandMode(TEV_CMD_MOVE, *window));
+    window->Input().OnRButtonDown(0, base.x, base.y);
+    window->Input().OnLButtonDown(TEV_MK_LBUTTON, base.x, base.y);
   }
 };
 
@@ -94,7 +94,7 @@ struct DragStory : MoveBenchStory {
     base = Pixel(kDragSide / 2, kDragSide / 2);
     there = {base.x + 40, base.y - 25};
     StartDrag(base);
-    window->OnMouseMove(0, there.x, there.y);
+    window->Input().OnMouseMove(0, there.x, there.y);
     for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
       TevPoint a = Pixel(e->X[0], e->Y[0]), b = Pixel(e->X[1], e->Y[1]);
       atThere.push_back({a.x, a.y, b.x, b.y});
@@ -127,7 +127,7 @@ void BM_DragStep(benchmark::State& state) {
   bool back = false;
   for (auto _ : state) {
     TevPoint to = back ? s.there : TevPoint{s.there.x - 7, s.there.y + 5};
-    s.window->OnMouseMove(0, to.x, to.y);
+    s.window->Input().OnMouseMove(0, to.x, to.y);
     back = !back;
   }
   state.SetItemsProcessed(state.iterations() * kDragLines);
@@ -188,9 +188,9 @@ void BM_CommitMove(benchmark::State& state) {
     state.PauseTiming();
     s.Select();
     s.StartDrag(base);
-    s.window->OnMouseMove(0, target.x, target.y);
+    s.window->Input().OnMouseMove(0, target.x, target.y);
     state.ResumeTiming();
-    s.window->OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
+    s.window->Input().OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
     state.PauseTiming();
     if (s.drawing.GetEntityById(s.moved.front())->X[0] == 0) state.SkipWithError("the lines did not move");
     s.window->Undo();
@@ -208,8 +208,8 @@ void BM_UndoMove(benchmark::State& state) {
     state.PauseTiming();
     s.Select();
     s.StartDrag(base);
-    s.window->OnMouseMove(0, target.x, target.y);
-    s.window->OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
+    s.window->Input().OnMouseMove(0, target.x, target.y);
+    s.window->Input().OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
     state.ResumeTiming();
     s.window->Undo();
   }

@@ -37,8 +37,8 @@ std::unique_ptr<CTevGraphWindow> PlainWindow(TevDrawing& drawing) {
   window->Aids().showNodes = 0;
   window->Aids().contourShown = 0;
   window->Aids().axisBorderShown = 0;
-  window->OnSize(kWidth, kHeight);
-  window->CreateView();
+  window->Viewport().Resize(kWidth, kHeight);
+  window->Viewport().StartAtLimits();
   return window;
 }
 
@@ -82,7 +82,7 @@ void BM_PaintFloor(benchmark::State& state) {
 
 void BM_PaintFullExtents(benchmark::State& state) {
   Story& s = TheStory();
-  while (s.window->ZoomPrevious()) {
+  while (s.window->Viewport().ZoomPrevious()) {
   }
   for (auto _ : state) s.window->Paint(s.picture.Canvas());
   state.SetItemsProcessed(state.iterations() * kLines);
@@ -90,11 +90,11 @@ void BM_PaintFullExtents(benchmark::State& state) {
 
 void BM_PaintZoomedToATenth(benchmark::State& state) {
   Story& s = TheStory();
-  while (s.window->ZoomPrevious()) {
+  while (s.window->Viewport().ZoomPrevious()) {
   }
-  s.window->ZoomWindow(450, 450, 550, 550);
+  s.window->Viewport().ZoomWindow(450, 450, 550, 550);
   for (auto _ : state) s.window->Paint(s.picture.Canvas());
-  while (s.window->ZoomPrevious()) {
+  while (s.window->Viewport().ZoomPrevious()) {
   }
 }
 

@@ -65,8 +65,8 @@ struct SlabClickStory {
     window->Aids().gridOn = 0;
     window->Aids().showNodes = 0;
     window->Aids().lockToNodes = 0;
-    window->OnSize(kWidth, kHeight);
-    window->CreateView();
+    window->Viewport().Resize(kWidth, kHeight);
+    window->Viewport().StartAtLimits();
     window->AttachHost(&host);
     window->Paint(picture.Canvas());
     double px, py;
@@ -77,15 +77,15 @@ struct SlabClickStory {
   ~SlabClickStory() {
     if (window) window->AttachHost(nullptr);
   }
-  void StartMode() { window->StartMode(TevCreateCommandMode(1212, *window)); }
+  void StartMode() { window->Modes().Start(TevCreateCommandMode(1212, *window)); }
   void Click() {
-    window->OnMouseMove(0, clickX, clickY);
-    window->OnLButtonDown(TEV_MK_LBUTTON, clickX, clickY);
-    window->OnLButtonUp(0, clickX, clickY);
+    window->Input().OnMouseMove(0, clickX, clickY);
+    window->Input().OnLButtonDown(TEV_MK_LBUTTON, clickX, clickY);
+    window->Input().OnLButtonUp(0, clickX, clickY);
   }
   // The slab taken out again and the index built as a paint would.
   void Reset() {
-    window->OnChar(3);
+    window->Input().OnChar(3);
     window->EntitiesIn(corner, corner, corner, corner);
     StartMode();
     window->Screen().FlushDrawing();
@@ -103,7 +103,7 @@ void MeasureSlabClick(benchmark::State& state, bool grid) {
   for (auto _ : state) {
     s.Click();
     state.PauseTiming();
-    auto* mode = dynamic_cast<TEV_DRAW_SLAB*>(s.window->MainMode());
+    auto* mode = dynamic_cast<TEV_DRAW_SLAB*>(s.window->Modes().Main());
     if (!mode || !mode->PendingSlab() || mode->PendingSlab()->parents.size() != 4) {
       state.SkipWithError("the click made no slab of the room");
       break;
@@ -111,7 +111,7 @@ void MeasureSlabClick(benchmark::State& state, bool grid) {
     s.Reset();
     state.ResumeTiming();
   }
-  s.window->OnChar(3);
+  s.window->Input().OnChar(3);
 }
 
 // The start member and the chain round the click point; nothing changes.

@@ -51,8 +51,8 @@ struct Story {
     TevBenchRandomLines(drawing, kLines, kSide);
     DxfSetLimits(drawing.Document(), {0, 0}, {kSide, kSide});
     window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->OnSize(1600, 1000);
-    window->CreateView();
+    window->Viewport().Resize(1600, 1000);
+    window->Viewport().StartAtLimits();
     TevByteView print = TevGS().Print();
     print.SetInt(TevPrintSettings::PrintArea, TEV_PRINT_AREA_LIMITS);
     print.SetFlag(TevPrintSettings::ScaleToPaper, true);

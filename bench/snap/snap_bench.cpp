@@ -56,12 +56,12 @@ struct SnapStory {
     aids.lockToNodes = 1;
     aids.pickAperture = 5;
     aids.nodeJumpFactor = 2;
-    window->OnSize(kWidth, kHeight);
-    window->CreateView();
-    window->UpdatePickAperture();
+    window->Viewport().Resize(kWidth, kHeight);
+    window->Viewport().StartAtLimits();
+    window->Viewport().UpdatePickAperture();
     auto started = std::make_unique<PointMode>(window.get());
     mode = started.get();
-    window->StartMode(std::move(started));
+    window->Modes().Start(std::move(started));
     for (int i = 0; i <= 8; ++i)
       for (int j = 0; j <= 8; ++j) cursor.push_back({corner - 0.1 + 0.53 * i, corner + 0.07 + 0.51 * j});
     window->EntitiesIn(corner, corner, corner, corner);  // the entity index built, as a paint builds it
@@ -124,7 +124,7 @@ void BM_NodeIndexQuery(benchmark::State& state) {
 // the aperture about the cursor.
 void BM_EntityIndexQueryFloor(benchmark::State& state) {
   AtEachPoint(state, [](SnapStory& s, const GeoPoint2& p) {
-    double a = s.window->PickAperture();
+    double a = s.window->Viewport().PickAperture();
     benchmark::DoNotOptimize(s.window->EntitiesIn(p.x - a, p.y - a, p.x + a, p.y + a).data());
   });
 }

@@ -32,12 +32,12 @@ class CurveModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* typed = dynamic_cast<Mode*>(mode.get());
     EXPECT_NE(typed, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *typed;
   }
   template <class Mode>
   bool Running() {
-    return dynamic_cast<Mode*>(Window().MainMode()) != nullptr;
+    return dynamic_cast<Mode*>(Window().Modes().Main()) != nullptr;
   }
   template <class Entity>
   std::vector<Entity*> All() {

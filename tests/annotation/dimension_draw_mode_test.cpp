@@ -181,7 +181,7 @@ TEST_F(DimensionDrawTest, TheSettingsCommandGoesOnAsAnOutsideDimensionInAStory) 
   TEV_DRAW_DIMENSION& mode = Start(1098);
   EXPECT_EQ(mode.Kind(), TEV_TYPE_OUTER_DIMENSION);
   EXPECT_EQ(mode.commandId, 1213);
-  EXPECT_EQ(Window().LastCommand(), 1213);
+  EXPECT_EQ(Window().Modes().LastCommand(), 1213);
   EXPECT_EQ(LastPrompt(), "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)");
 }
 

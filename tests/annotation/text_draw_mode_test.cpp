@@ -202,7 +202,7 @@ TEST_F(TextDrawTest, TheSettingsCommandRunsTheDefaultsThenPlacesTexts) {
   });
   TEV_DRAW_TEXT& mode = Start(1018);
   EXPECT_EQ(mode.commandId, 1012);
-  EXPECT_EQ(Window().LastCommand(), 1012);
+  EXPECT_EQ(Window().Modes().LastCommand(), 1012);
   TevByteView aids = TevGS().DrawingAids();
   EXPECT_EQ(aids.Double(TevDrawingAidsSettings::TextHeight), 0.75);
   EXPECT_EQ(aids.Double(TevDrawingAidsSettings::LineSpacing), 0) << "zero is taken";

@@ -49,7 +49,7 @@ class AxisDesktop : public TevDesktopTest {
     });
     if (!graph) return nullptr;
     Trigger(TEV_CMD_WORKING_MODE);
-    graph->ZoomWindow(-5, -5, 27, 21);
+    graph->Viewport().ZoomWindow(-5, -5, 27, 21);
     window_->FloatBar(TEV_BAR_INPUT, 760, 650);  // off the grid
     return graph;
   }
@@ -79,13 +79,13 @@ TEST_F(AxisDesktop, AnAxisGridDrawnWithTheMouseCarriesColumnsOnItsCrossingsScree
   EXPECT_EQ(frame_->PromptText(), "Aksın ilk noktasını verin.");
   TevPressKey(area, Qt::Key_Space, " ");
   TevPressKey(area, Qt::Key_Space, " ");
-  EXPECT_EQ(graph->CursorResource(), 24210);
+  EXPECT_EQ(graph->Input().CursorResource(), 24210);
   for (double x : kAxisGridXs) {
     if (x != kAxisGridXs[0]) TevRightClickAt(area, *graph, 20, 18);
     TevClickAt(area, *graph, x, 0);
     EXPECT_EQ(frame_->PromptText(), std::string("OBJENİN ADI:") + char('A' + int(x / 6)));
     TevPressKey(area, Qt::Key_Return);
-    EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+    EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   }
 
   // The first level axis in the horizontal way, the others at a typed
@@ -93,7 +93,7 @@ TEST_F(AxisDesktop, AnAxisGridDrawnWithTheMouseCarriesColumnsOnItsCrossingsScree
   ChooseFromMenu(TEV_CMD_AXIS);
   TevPressKey(area, Qt::Key_Space, " ");
   TevPressKey(area, Qt::Key_Space, " ");
-  EXPECT_EQ(graph->CursorResource(), 24200);
+  EXPECT_EQ(graph->Input().CursorResource(), 24200);
   TevClickAt(area, *graph, 0, 0);
   TevPressKey(area, Qt::Key_Return);
   TevPressKey(area, Qt::Key_Return);  // the repeat
@@ -108,7 +108,7 @@ TEST_F(AxisDesktop, AnAxisGridDrawnWithTheMouseCarriesColumnsOnItsCrossingsScree
   TevPressKey(area, Qt::Key_Return);
   TevPressKey(area, Qt::Key_Return);
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   std::vector<TEV_AXIS_ENTITY*> axes = Axes(*graph);
   ASSERT_EQ(axes.size(), 6u);

@@ -30,7 +30,7 @@ class AxisDialogScreenshots : public QtDialogSteps {
     QtDialogSteps::SetUp();
     saved_ = TevGS();
     naming_.axisLetters = "C";
-    window_.PushZoom(-4, -5, 26, 21);
+    window_.Viewport().PushZoom(-4, -5, 26, 21);
   }
   void TearDown() override {
     TevGS() = saved_;

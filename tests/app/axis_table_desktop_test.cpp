@@ -85,7 +85,7 @@ class AxisTableDesktop : public TevDesktopTest {
 TEST_F(AxisTableDesktop, AGridTypedIntoTheTableCrossesOnNodesOfBothAxesScreenshot) {
   CTevGraphWindow* graph = NewProjectWindow();
   ASSERT_NE(graph, nullptr);
-  graph->ZoomWindow(-5, -5, 27, 21);
+  graph->Viewport().ZoomWindow(-5, -5, 27, 21);
   window_->FloatBar(TEV_BAR_INPUT, 900, 650);  // off the grid
   const AxisTableEntry entries[] = {
       {"A", "", {{TEV_DEFAXIS_TYPE, "1"}, {TEV_DEFAXIS_Y1, "0"}}},

@@ -52,7 +52,7 @@ class BeamDrawDesktop : public TevDesktopTest {
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
     if (!graph) return nullptr;
-    graph->ZoomWindow(-1, -1, 10, 7);
+    graph->Viewport().ZoomWindow(-1, -1, 10, 7);
     Trigger(TEV_CMD_WORKING_MODE);
     return graph->Drawing().WorkingMode() == TEV_MODE_FORMWORK ? graph : nullptr;
   }
@@ -90,14 +90,14 @@ TEST_F(BeamDrawDesktop, BeamsAndAPanelDrawnWithTheMouseInTheFormworkPlanScreensh
   TevClickAt(area, *graph, 1, 1);
   EXPECT_EQ(frame_->PromptText(), "OBJENİN ADI:K" + std::to_string(first));
   TevPressKey(area, Qt::Key_Return, "\r");
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "a single beam ends the command";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "a single beam ends the command";
 
   Trigger(kBeamChainCommand);
   DrawMember(area, *graph, {8, 1}, {8, 6});
   DrawMember(area, *graph, {8, 6}, {1, 6});
   TevRightClickAt(area, *graph, 1, 6);
   QApplication::processEvents();
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "a right click ends the chain";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "a right click ends the chain";
 
   ChooseFromMenu(kPanelCommand);
   EXPECT_EQ(frame_->PromptText(), "Panelin ilk noktasını verin.");

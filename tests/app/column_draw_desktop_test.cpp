@@ -71,7 +71,7 @@ class ColumnDrawDesktop : public TevDesktopTest {
       TevPlaceBeam(drawing, x0, y0, x1, y1);
     graph->Regenerate(drawing);
     Trigger(TEV_CMD_WORKING_MODE);
-    graph->ZoomWindow(0, 0, 8, 6);
+    graph->Viewport().ZoomWindow(0, 0, 8, 6);
     window_->FloatBar(TEV_BAR_INPUT, 480, 380);  // inside the bay, off the members
     return graph;
   }
@@ -108,7 +108,7 @@ TEST_F(ColumnDrawDesktop, RectangularCircularAndPolygonColumnsPlacedWithTheMouse
   TevClickAt(area, *graph, 2, 2);
   EXPECT_EQ(frame_->PromptText(), "OBJENİN ADI:S" + std::to_string(counter));
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   // A circle of radius 0.5 on the next corner.
   ChooseFromMenu(kCircleColumnCommand);
@@ -138,7 +138,7 @@ TEST_F(ColumnDrawDesktop, RectangularCircularAndPolygonColumnsPlacedWithTheMouse
   TevPressKey(area, 0, "K");
   TevPressKey(area, 0, "1");
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   std::vector<TEV_COLUMN_ENTITY*> columns = Columns(*graph);
   ASSERT_EQ(columns.size(), 4u);

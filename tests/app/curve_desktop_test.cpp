@@ -48,7 +48,7 @@ class CurveDesktop : public TevDesktopTest {
 TEST_F(CurveDesktop, LinesArcsAndCirclesDrawnSnappedUndoneAndReopenedScreenshot) {
   CTevGraphWindow* graph = NewProjectWindow();
   ASSERT_NE(graph, nullptr);
-  graph->ZoomWindow(0, 0, 20, 14);
+  graph->Viewport().ZoomWindow(0, 0, 20, 14);
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
 
@@ -57,7 +57,7 @@ TEST_F(CurveDesktop, LinesArcsAndCirclesDrawnSnappedUndoneAndReopenedScreenshot)
   TevClickAt(area, *graph, 1, 1);
   TevMouseTo(area, *graph, 4, 1);
   TevClickAt(area, *graph, 6, 1);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   ChooseFromMenu(kLineMulti);
   for (auto [x, y] : {std::pair{1.0, 3.0}, {6.0, 3.0}, {6.0, 6.0}}) {
@@ -65,7 +65,7 @@ TEST_F(CurveDesktop, LinesArcsAndCirclesDrawnSnappedUndoneAndReopenedScreenshot)
     TevClickAt(area, *graph, x, y);
   }
   TevRightClickAt(area, *graph, 4, 5);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   ChooseFromMenu(kLineRectangle);
   TevClickAt(area, *graph, 8, 1);
@@ -156,7 +156,7 @@ TEST_F(CurveDesktop, LinesArcsAndCirclesDrawnSnappedUndoneAndReopenedScreenshot)
   ASSERT_NE(circle->GetNode(0), nullptr);
   EXPECT_EQ(circle->GetNode(0)->CountAttached(), 2) << "the circle and the spoke share the centre";
 
-  graph->ZoomWindow(0, 0, 20, 14);
+  graph->Viewport().ZoomWindow(0, 0, 20, 14);
   window_->FloatBar(TEV_BAR_INPUT, 960, 640);  // over the empty corner
   QApplication::processEvents();
   EXPECT_GT(TevPaintedPixels(*graph, 1), 500) << "the drawing read back shows";

@@ -51,7 +51,7 @@ class DimensionDesktop : public TevDesktopTest {
       d.SetDouble(TevDimensionSettings::OffsetDistance, 1.5);
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
-    if (graph) graph->ZoomWindow(-2, -3, 13, 8);
+    if (graph) graph->Viewport().ZoomWindow(-2, -3, 13, 8);
     return graph;
   }
   static std::vector<TEV_DIMENSION_ENTITY*> Dimensions(CTevGraphWindow& graph) {
@@ -76,7 +76,7 @@ class DimensionDesktop : public TevDesktopTest {
   }
   void EndMode(QWidget* area, CTevGraphWindow& graph, double x, double y) {
     QApplication::processEvents();
-    if (graph.MainMode() != graph.DefaultMode()) TevRightClickAt(area, graph, x, y);
+    if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, x, y);
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(DimensionDesktop, FourWallsDimensionedOutsideInsideAndFreeUndoneAndReopen
   TevRightClickAt(area, *graph, 4, 3);
   EXPECT_EQ(frame_->PromptText(), "Ölçülendirme yönünü belirleyin.");
   TevClickAt(area, *graph, 4, -1);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   TEV_DIMENSION_ENTITY* outside = OfType(*graph, TEV_TYPE_OUTER_DIMENSION);
   ASSERT_NE(outside, nullptr);
   EXPECT_EQ(outside->parents.size(), 4u);
@@ -150,7 +150,7 @@ TEST_F(DimensionDesktop, FourWallsDimensionedOutsideInsideAndFreeUndoneAndReopen
   EXPECT_DOUBLE_EQ(TevGS().Dimension().Double(TevDimensionSettings::TextHeight), 0.25);
   EXPECT_EQ(TevGS().Dimension().Int(TevDimensionSettings::TickStyle), 29017);
   EXPECT_EQ(frame_->PromptText(), "Ölçülendirilecek objeleri seçin. (Bitirmek için sağ tuş)");
-  EXPECT_EQ(graph->LastCommand(), kDimensionOutside);
+  EXPECT_EQ(graph->Modes().LastCommand(), kDimensionOutside);
   TevRightClickAt(area, *graph, 12, 7);
   EndMode(area, *graph, 12, 7);
   EXPECT_EQ(Dimensions(*graph).size(), 3u);
@@ -168,7 +168,7 @@ TEST_F(DimensionDesktop, FourWallsDimensionedOutsideInsideAndFreeUndoneAndReopen
   EXPECT_EQ(outside->parents.size(), 4u);
   EXPECT_EQ(free->detail.size(), 3u) << "kept in the file";
 
-  graph->ZoomWindow(-2, -3, 13, 8);
+  graph->Viewport().ZoomWindow(-2, -3, 13, 8);
   window_->FloatBar(TEV_BAR_INPUT, 960, 660);
   QApplication::processEvents();
   EXPECT_GT(TevPaintedPixels(*graph, kValueColour), 50) << "the values show";

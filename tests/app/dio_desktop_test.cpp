@@ -57,7 +57,7 @@ class DioDesktop : public TevDesktopTest {
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
     if (!graph) return nullptr;
-    graph->ZoomWindow(-0.5, -2.5, 6.5, 2.5);
+    graph->Viewport().ZoomWindow(-0.5, -2.5, 6.5, 2.5);
     window_->FloatBar(TEV_BAR_INPUT, 960, 660);  // moved off the wall, as a user would
     return graph;
   }
@@ -83,7 +83,7 @@ class DioDesktop : public TevDesktopTest {
     TevClickAt(area, graph, 6, 0);
     TevRightClickAt(area, graph, 6, 0);
     QApplication::processEvents();
-    if (graph.MainMode() != graph.DefaultMode()) TevRightClickAt(area, graph, 6, 0);
+    if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, 6, 0);
     int walls = 0;
     for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(graph.Drawing().Entities())) walls += wall != nullptr;
     return walls == 1;

@@ -97,7 +97,7 @@ class EditToolsDesktop : public TevDesktopTest {
       wall.SetDouble(TevWallSettings::Thickness, 0.3);
       wall.SetDouble(TevWallSettings::Offset, 0);
     });
-    if (graph) graph->ZoomWindow(-1, -1, 15, 10);
+    if (graph) graph->Viewport().ZoomWindow(-1, -1, 15, 10);
     return graph;
   }
   // Two walls drawn with the mouse and a line placed: the plan the tests
@@ -109,8 +109,8 @@ class EditToolsDesktop : public TevDesktopTest {
     TevClickAt(area, graph, 7, 5);
     TevRightClickAt(area, graph, 7, 5);
     QApplication::processEvents();
-    if (graph.MainMode() != graph.DefaultMode()) TevRightClickAt(area, graph, 7, 5);
-    EXPECT_EQ(graph.MainMode(), graph.DefaultMode());
+    if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, 7, 5);
+    EXPECT_EQ(graph.Modes().Main(), graph.Modes().Default());
     auto* line = new TEV_LINE_ENTITY(&graph.Drawing());
     line->SetPointXY(0, 2, 3);
     line->SetPointXY(1, 5, 4);
@@ -136,11 +136,11 @@ class EditToolsDesktop : public TevDesktopTest {
   void ExpectFeedbackDrawnTwiceLeavesTheImage(CTevGraphWindow& graph) {
     QImage before = Backing(graph);
     graph.Screen().BeginDraw();
-    graph.MainMode()->DrawFeedback();
+    graph.Modes().Main()->DrawFeedback();
     graph.Screen().EndDraw();
     EXPECT_GT(TevChangedPixels(before, Backing(graph)), 100) << "drawn once more, it goes";
     graph.Screen().BeginDraw();
-    graph.MainMode()->DrawFeedback();
+    graph.Modes().Main()->DrawFeedback();
     graph.Screen().EndDraw();
     EXPECT_TRUE(Backing(graph) == before) << "drawn again, it is back as it was";
   }
@@ -167,7 +167,7 @@ TEST_F(EditToolsDesktop, MoveDragsTheSelectionAndUndoesInOneStepScreenshot) {
   SelectAll(*graph, area);
 
   ChooseFromMenu(TEV_CMD_MOVE);
-  ASSERT_NE(dynamic_cast<TEV_MOVE_MODE*>(graph->MainMode()), nullptr);
+  ASSERT_NE(dynamic_cast<TEV_MOVE_MODE*>(graph->Modes().Main()), nullptr);
   EXPECT_EQ(frame_->PromptText(), "Taşınacak objeleri seçin.");
   TevRightClickAt(area, *graph, 12, 8);  // the selection is done
   EXPECT_EQ(frame_->PromptText(), "Baz noktayı verin.");
@@ -185,7 +185,7 @@ TEST_F(EditToolsDesktop, MoveDragsTheSelectionAndUndoesInOneStepScreenshot) {
 
   TevClickAt(area, *graph, 6, 4);
   QApplication::processEvents();
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "the target click ends the move";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the target click ends the move";
   EXPECT_EQ(PlanSegments(*graph), Shifted(plan, 5, 3));
   EXPECT_EQ(UndoSteps(*graph), stepsBefore + 1) << "one step";
 
@@ -206,7 +206,7 @@ TEST_F(EditToolsDesktop, RotateAndEraseTheSelectionAndUndoEachScreenshot) {
 
   SelectAll(*graph, area);
   ChooseFromMenu(TEV_CMD_ROTATE);
-  ASSERT_NE(dynamic_cast<TEV_ROTATE_MODE*>(graph->MainMode()), nullptr);
+  ASSERT_NE(dynamic_cast<TEV_ROTATE_MODE*>(graph->Modes().Main()), nullptr);
   EXPECT_EQ(frame_->PromptText(), "Döndürülecek objeleri seçin.");
   TevRightClickAt(area, *graph, 12, 8);
   EXPECT_EQ(frame_->PromptText(), "Baz noktayı verin.");
@@ -222,7 +222,7 @@ TEST_F(EditToolsDesktop, RotateAndEraseTheSelectionAndUndoEachScreenshot) {
   ExpectFeedbackDrawnTwiceLeavesTheImage(*graph);
   TevClickAt(area, *graph, 1, 7);
   QApplication::processEvents();
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   EXPECT_EQ(Rounded(PlanSegments(*graph)),
             Rounded({{1, 1, 1, 7}, {1, 7, -3, 7}, {-1, 2, -2, 5}}))
       << "a quarter turn counter-clockwise about (1, 1)";

@@ -99,12 +99,12 @@ TEST_F(EraseKey, DeleteInTheIdleWindowErasesTheSelectionAtOnce) {
   ASSERT_TRUE(window_->Action(TEV_CMD_ERASE)->isEnabled());
   int32_t a = a_->handle, b = b_->handle;
   a_->Select();
-  ASSERT_EQ(graph_->MainMode(), graph_->DefaultMode()) << "the window is idle";
+  ASSERT_EQ(graph_->Modes().Main(), graph_->Modes().Default()) << "the window is idle";
 
   Press(area_, Qt::Key_Delete);
   EXPECT_FALSE(Holds(a)) << "the selected line is erased";
   EXPECT_TRUE(Holds(b));
-  EXPECT_EQ(graph_->MainMode(), graph_->DefaultMode()) << "without a prompt, the mode ended";
+  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default()) << "without a prompt, the mode ended";
   EXPECT_EQ(Prompt(), "");
   EXPECT_EQ(drawing_->UndoList().Size(), 1) << "one undo step";
 
@@ -117,19 +117,19 @@ TEST_F(EraseKey, DeleteInTheIdleWindowErasesTheSelectionAtOnce) {
 TEST_F(EraseKey, DeleteWithNothingSelectedAsksForASelectionAsTheMenuItemDoes) {
   int32_t b = b_->handle;
   Press(area_, Qt::Key_Delete);
-  ASSERT_NE(dynamic_cast<TEV_ERASE_MODE*>(graph_->MainMode()), nullptr) << "the key started the mode";
+  ASSERT_NE(dynamic_cast<TEV_ERASE_MODE*>(graph_->Modes().Main()), nullptr) << "the key started the mode";
   EXPECT_EQ(Prompt(), "Silinecek objeleri seçin.");
   Press(area_, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(graph_->MainMode(), graph_->DefaultMode()) << "Ctrl+C cancels it";
+  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default()) << "Ctrl+C cancels it";
 
   window_->Action(TEV_CMD_ERASE)->trigger();  // the menu item, the toolbar button
-  ASSERT_NE(dynamic_cast<TEV_ERASE_MODE*>(graph_->MainMode()), nullptr) << "the menu item started it";
+  ASSERT_NE(dynamic_cast<TEV_ERASE_MODE*>(graph_->Modes().Main()), nullptr) << "the menu item started it";
   EXPECT_EQ(Prompt(), "Silinecek objeleri seçin.");
   b_->Select();
-  graph_->MainMode()->OnRButton();  // the right click that ends the selection
-  graph_->EndFinishedModes();
+  graph_->Modes().Main()->OnRButton();  // the right click that ends the selection
+  graph_->Modes().EndFinished();
   EXPECT_FALSE(Holds(b));
-  EXPECT_EQ(graph_->MainMode(), graph_->DefaultMode());
+  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default());
 }
 
 TEST_F(EraseKey, DeleteInTheInputBarsBoxEditsTheBoxAndErasesNothing) {
@@ -150,5 +150,5 @@ TEST_F(EraseKey, DeleteInTheInputBarsBoxEditsTheBoxAndErasesNothing) {
   Press(x, Qt::Key_Delete);
   EXPECT_EQ(x->text().toStdString(), "2") << "the box took the key";
   EXPECT_TRUE(Holds(a)) << "nothing erased";
-  EXPECT_EQ(graph_->MainMode(), graph_->DefaultMode());
+  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default());
 }

@@ -59,7 +59,7 @@ class FootingDesktop : public TevDesktopTest {
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
     if (!graph) return nullptr;
-    graph->ZoomWindow(0, 0, 8, 8);
+    graph->Viewport().ZoomWindow(0, 0, 8, 8);
     area_ = TevDrawingArea(*graph);
     Trigger(TEV_CMD_WORKING_MODE);
     EXPECT_EQ(graph->Drawing().WorkingMode(), TEV_MODE_FORMWORK);
@@ -118,7 +118,7 @@ TEST_F(FootingDesktop, FootingsPlacedUnderColumnsWithTheMouseAndOneEditedScreens
   TevClickAt(area_, *graph, 3, 3);
   EXPECT_EQ(frame_->PromptText(), "OBJENİN ADI:T" + std::to_string(counter));
   TevPressKey(area_, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   // At the top edge's middle under the second: 'S' steps it from the left
   // edge.
@@ -148,7 +148,7 @@ TEST_F(FootingDesktop, FootingsPlacedUnderColumnsWithTheMouseAndOneEditedScreens
   TevClickAt(area_, *graph, 6, 6);
   TevClickAt(area_, *graph, 7, 7);
   TevPressKey(area_, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings = Footings(*graph);
   ASSERT_EQ(footings.size(), 4u);

@@ -46,7 +46,7 @@ class FoundationDrawDesktop : public TevDesktopTest {
       s.SetInt(FoundF::OuterColor, kProjectionColour);
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
-    if (graph) graph->ZoomWindow(-1, -1, 10, 7);
+    if (graph) graph->Viewport().ZoomWindow(-1, -1, 10, 7);
     return graph;
   }
   static std::vector<TEV_FOUNDATION_ENTITY*> Foundations(CTevGraphWindow& graph) {
@@ -81,7 +81,7 @@ TEST_F(FoundationDrawDesktop, AClosedChainOfFoundationsDrawnWithTheMouseInThePla
   }
   TevRightClickAt(area, *graph, 4, 3);
   QApplication::processEvents();
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "the right click ends the drawing";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the right click ends the drawing";
 
   std::vector<TEV_FOUNDATION_ENTITY*> found = Foundations(*graph);
   ASSERT_EQ(found.size(), 4u);

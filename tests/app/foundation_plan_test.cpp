@@ -69,7 +69,7 @@ TEST_F(FoundationPlan, FoundationsFromAKeywordFileShowWithLabelsOnlyInTheArchite
   graph->Regenerate(drawing);
   EXPECT_EQ(foundations[0]->combinedText, "TK1 60/80/140");
   EXPECT_EQ(foundations[1]->combinedText, "TK2 50/100/110");
-  graph->ZoomWindow(-1, -1.5, 8, 5);
+  graph->Viewport().ZoomWindow(-1, -1.5, 8, 5);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   ASSERT_NE(surface, nullptr);
   QRgb label = TevScreenOutput::ScreenColor(foundations[0]->nameColor);

@@ -446,7 +446,7 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
     }
     graph->Aids().gridOn = 0;
     graph->Regenerate(drawing);
-    graph->ZoomWindow(-1, -1, 13, 9);
+    graph->Viewport().ZoomWindow(-1, -1, 13, 9);
     graph->Host()->Invalidate();
     QApplication::processEvents();
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
@@ -501,7 +501,7 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
     add(panel, TEV_BEAM_SUBTYPE_PANEL);
     graph->Aids().gridOn = 0;
     graph->Regenerate(drawing);
-    graph->ZoomWindow(-1, -1, 11, 5);
+    graph->Viewport().ZoomWindow(-1, -1, 11, 5);
     graph->Host()->Invalidate();
     QApplication::processEvents();
     auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
@@ -550,12 +550,12 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   emit viewMenu->aboutToShow();
   ASSERT_TRUE(zoomWindow->isEnabled());
   zoomWindow->trigger();
-  ASSERT_NE(graph.TransparentMode(), nullptr);
-  EXPECT_EQ(graph.TransparentMode()->name, "@ZOOM WINDOW");
+  ASSERT_NE(graph.Modes().Transparent(), nullptr);
+  EXPECT_EQ(graph.Modes().Transparent()->name, "@ZOOM WINDOW");
   GeoBox before = graph.VisibleRect();
   TevClickAt(area, graph, 2, 2);
   TevClickAt(area, graph, 12, 10);
-  EXPECT_EQ(graph.TransparentMode(), nullptr) << "the zoom ended";
+  EXPECT_EQ(graph.Modes().Transparent(), nullptr) << "the zoom ended";
   GeoBox zoomed = graph.VisibleRect();
   EXPECT_LT(zoomed.x2 - zoomed.x1, (before.x2 - before.x1) / 2);
   EXPECT_NEAR((zoomed.x1 + zoomed.x2) / 2, 7, 0.1);
@@ -567,17 +567,17 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   ASSERT_NE(pan, nullptr);
   ASSERT_TRUE(pan->isEnabled());
   pan->click();
-  ASSERT_NE(graph.TransparentMode(), nullptr);
-  EXPECT_EQ(graph.TransparentMode()->name, "@PAN");
+  ASSERT_NE(graph.Modes().Transparent(), nullptr);
+  EXPECT_EQ(graph.Modes().Transparent()->name, "@PAN");
   double px, py;
   graph.Screen().WorldToScreen(7, 6, &px, &py);
   TevClickAt(area, graph, 5, 5);
   TevClickAt(area, graph, 7, 6);
-  EXPECT_EQ(graph.TransparentMode(), nullptr) << "the pan ended";
+  EXPECT_EQ(graph.Modes().Transparent(), nullptr) << "the pan ended";
   // The drawing point under the first click now lies under the second.
   double x, y;
   graph.ScreenToWorld(px, py, &x, &y);
-  double pixel = 1.0 / graph.Transform().XScale();
+  double pixel = 1.0 / graph.Viewport().Transform().XScale();
   EXPECT_NEAR(x, 5, 2 * pixel);
   EXPECT_NEAR(y, 5, 2 * pixel);
   EXPECT_EQ(drawing.UndoList().Size(), 4) << "the zoom's step and the pan's three actions";
@@ -610,13 +610,13 @@ TEST_F(FrameStartup, MouseOverStoryWindowScreenshot) {
   QApplication::processEvents();
   double x = 0, y = 0;
   graph->ScreenToWorld(at.x(), at.y(), &x, &y);
-  EXPECT_NEAR(graph->CursorPoint().x, x, 1e-9);
+  EXPECT_NEAR(graph->Input().CursorPoint().x, x, 1e-9);
   TevDialogWindow* bar = frame_->InputBar();
   ASSERT_NE(bar, nullptr);
   char expected[64];
-  std::snprintf(expected, sizeof expected, "%5.3f", graph->CursorPoint().x);
+  std::snprintf(expected, sizeof expected, "%5.3f", graph->Input().CursorPoint().x);
   EXPECT_EQ(bar->ItemText(12101), expected) << "the X box";
-  std::snprintf(expected, sizeof expected, "%5.3f", graph->CursorPoint().y);
+  std::snprintf(expected, sizeof expected, "%5.3f", graph->Input().CursorPoint().y);
   EXPECT_EQ(bar->ItemText(12104), expected) << "the Y box";
   Save(window_->Screenshot(), "story_window_mouse.png");
   if (auto* widget = dynamic_cast<QWidget*>(bar)) Save(widget->grab().toImage(), "input_bar_coordinates.png");
@@ -653,7 +653,7 @@ TEST_F(FrameStartup, OpenedProjectScreenshot) {
   const double plan[][4] = {{0, 0, 20, 0}, {20, 0, 20, 14}, {20, 14, 0, 14}, {0, 14, 0, 0},
                             {8, 0, 8, 14},  {8, 7, 20, 7},   {2, 10, 6, 10}, {2, 11, 6, 11}};
   AddLines(drawing, plan);
-  graph->ZoomWindow(-2, -2, 22, 16, true);  // a change the close would ask about
+  graph->Viewport().ZoomWindow(-2, -2, 22, 16, true);  // a change the close would ask about
 
   choose((dir_.Path() / "ev").string());
   trigger(TEV_CMD_SAVE_PROJECT);
@@ -744,9 +744,9 @@ TEST_F(FrameStartup, InputBarScreenshot) {
   ASSERT_EQ(qobject_cast<QLineEdit*>(y)->text(), "4");
   PressReturn(y);
   QApplication::processEvents();
-  EXPECT_TRUE(graph->InputLocks().locked[0] && graph->InputLocks().locked[1]);
-  EXPECT_EQ(graph->CursorPoint().x, 7.5) << "the typed point is the window's cursor point";
-  EXPECT_EQ(graph->CursorPoint().y, 4);
+  EXPECT_TRUE(graph->Input().InputLocks().locked[0] && graph->Input().InputLocks().locked[1]);
+  EXPECT_EQ(graph->Input().CursorPoint().x, 7.5) << "the typed point is the window's cursor point";
+  EXPECT_EQ(graph->Input().CursorPoint().y, 4);
   EXPECT_EQ(x->palette().color(QPalette::Base), QColor(255, 0, 0)) << "a locked box shows red";
   Save(window_->Screenshot(), "input_bar_frame.png");
   Save(dock->grab().toImage(), "input_bar.png");
@@ -802,7 +802,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   graph->Aids().gridX = graph->Aids().gridY = 1;
   trigger(1021);  // snap to the grid, as the user turns it on
   ASSERT_EQ(graph->Drawing().Document()->header->snapMode, 1);
-  graph->ZoomWindow(-1, -1, 14, 10);
+  graph->Viewport().ZoomWindow(-1, -1, 14, 10);
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
 
@@ -812,8 +812,8 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   emit menu->aboutToShow();
   ASSERT_TRUE(rectangle->isEnabled());
   rectangle->trigger();
-  ASSERT_NE(graph->MainMode(), nullptr);
-  EXPECT_EQ(graph->MainMode()->name, "WALL RECTANGLE");
+  ASSERT_NE(graph->Modes().Main(), nullptr);
+  EXPECT_EQ(graph->Modes().Main()->name, "WALL RECTANGLE");
   EXPECT_EQ(frame_->PromptText(), "Dörtlü duvarın ilk noktasını belirleyin.");
   EXPECT_EQ(area->cursor().shape(), Qt::BitmapCursor) << "the wall mode's own cursor";
   TevClickAt(area, *graph, 1, 1);
@@ -829,7 +829,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
     QPointF at(px, py);
     QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(area, &move);
-    EXPECT_EQ(graph->CursorPoint().y, 8);
+    EXPECT_EQ(graph->Input().CursorPoint().y, 8);
     QImage after = surface->Backing();
     EXPECT_GT(TevChangedPixels(before, after), 500) << "the four walls' outlines in the rubber band";
     Save(window_->Screenshot(), "wall_room_rubber_band.png");
@@ -839,7 +839,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   const std::set<Segment> room = walls(*graph);
   ASSERT_EQ(room.size(), 4u);
   EXPECT_TRUE(room.count({1, 1, 12, 1})) << "the first side as clicked";
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "the rectangle ends the mode";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the rectangle ends the mode";
 
   trigger(TEV_CMD_UNDO);
   EXPECT_TRUE(walls(*graph).empty()) << "one step takes the room back";
@@ -863,7 +863,7 @@ TEST_F(FrameStartup, WallRoomScreenshot) {
   for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(graph->Drawing().Entities()))
     EXPECT_EQ(wall->thickness, 0.25);
 
-  graph->ZoomWindow(-1, -1, 14, 10);
+  graph->Viewport().ZoomWindow(-1, -1, 14, 10);
   graph->Host()->Invalidate();
   area = TevDrawingArea(*graph);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
@@ -958,7 +958,7 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
 
   CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(ground);
   graph.Aids().gridOn = 1;
-  graph.ZoomWindow(-1, -1, 14, 10);
+  graph.Viewport().ZoomWindow(-1, -1, 14, 10);
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph.Host());
   ASSERT_NE(surface, nullptr);
   auto wallPixels = [&] {
@@ -1141,7 +1141,7 @@ TEST_F(StoryWindowArrangement, WindowMenuListScreenshot) {
   EXPECT_EQ(frame_->ActiveChild(), window_->ActiveChild()) << "the frame follows";
   CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project_->GetStory(0));
   EXPECT_EQ(windows[0]->windowTitle().toStdString(), graph ? graph->Title() : "");
-  EXPECT_EQ(CTevGraphWindow::ActiveWindow(), graph);
+  EXPECT_EQ(TevActiveGraphWindow(), graph);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class PrintPdfTest : public PrintedPlan {
 }  // namespace
 
 TEST_F(PrintPdfTest, TheWallsLandWhereTheMappingPutsThemAndEachAreaIsClippedButTheExtents) {
-  Window().ZoomWindow(-1.5, -1.5, 8.5, 6);
+  Window().Viewport().ZoomWindow(-1.5, -1.5, 8.5, 6);
   GeoBox screen = Window().VisibleRect();
   ExtentsOfTheRoom();
   DxfSetLimits(Drawing().Document(), {-2, -3}, {10, 8});

@@ -26,7 +26,7 @@ PrintedPlan::PrintedPlan() : app_(dir_.Path().string()) {
   line->ComputeExtents();
   Drawing().AddEntity(line);
   Regenerate();
-  Window().OnSize(800, 600);
+  Window().Viewport().Resize(800, 600);
 }
 
 void PrintedPlan::ExtentsOfTheRoom() {

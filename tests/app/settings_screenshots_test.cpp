@@ -61,7 +61,7 @@ TEST_F(SettingsScreenshots, Screenshots) {
   Shoot(pens, "pen_thickness.png");
 
   CTevGraphWindow window;
-  window.PushZoom(-4, -5, 26, 21);
+  window.Viewport().PushZoom(-4, -5, 26, 21);
   CTevLimitsSettingsDialog limits(nullptr, window);
   Shoot(limits, "drawing_limits.png");
   CTevLayerSettingsDlg layers(nullptr, window);

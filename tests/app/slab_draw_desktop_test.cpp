@@ -62,7 +62,7 @@ class SlabDrawDesktop : public TevDesktopTest {
       slab.SetDouble(TevSlabSettings::RibbedElevation, 0);
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
-    if (graph) graph->ZoomWindow(-1, -1, 10, 7);
+    if (graph) graph->Viewport().ZoomWindow(-1, -1, 10, 7);
     return graph;
   }
   // Keys typed into the drawing as the desktop hands them over.
@@ -89,7 +89,7 @@ TEST_F(SlabDrawDesktop, FourWallsDrawnWithTheMouseTakeASlabWithItsRoomLabelAndTy
   for (auto [x, y] : {std::pair{1.0, 1.0}, {8.0, 1.0}, {8.0, 6.0}, {1.0, 6.0}, {1.0, 1.0}}) TevClickAt(area, *graph, x, y);
   TevRightClickAt(area, *graph, 1, 1);
   QApplication::processEvents();
-  if (graph->MainMode() != graph->DefaultMode()) TevRightClickAt(area, *graph, 1, 1);
+  if (graph->Modes().Main() != graph->Modes().Default()) TevRightClickAt(area, *graph, 1, 1);
   ASSERT_EQ(All<TEV_WALL_ENTITY>(*graph).size(), 4u);
 
   ChooseFromMenu(kSlabCommand);
@@ -102,7 +102,7 @@ TEST_F(SlabDrawDesktop, FourWallsDrawnWithTheMouseTakeASlabWithItsRoomLabelAndTy
   Type(area, QString::fromUtf8("Çalışma"));
   EXPECT_EQ(frame_->PromptText(), "MAHALİN ADI:Çalışma");
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "Enter records the slab and ends the mode";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "Enter records the slab and ends the mode";
 
   std::vector<TEV_SLAB_ENTITY*> slabs = All<TEV_SLAB_ENTITY>(*graph);
   std::vector<TEV_SARCHI_TEXT_ENTITY*> labels = All<TEV_SARCHI_TEXT_ENTITY>(*graph);
@@ -140,7 +140,7 @@ TEST_F(SlabDrawDesktop, InTheFormworkPlanABayOfBeamsTakesASlabWithItsLabelScreen
   TevPressKey(area, Qt::Key_Backspace);
   Type(area, "12");
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
 
   std::vector<TEV_SLAB_ENTITY*> slabs = All<TEV_SLAB_ENTITY>(*graph);
   ASSERT_EQ(slabs.size(), 1u);

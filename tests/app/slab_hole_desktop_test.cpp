@@ -100,7 +100,7 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
   // Inside the beams' inner faces, round the columns at the corners.
   const double bay = (6 - 0.25) * (5 - 0.25) - 4 * 0.075 * 0.075;
   EXPECT_NEAR(slabs[0]->area, bay, 1e-6);
-  graph->ZoomWindow(-1, -1, 7, 6);
+  graph->Viewport().ZoomWindow(-1, -1, 7, 6);
 
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   ASSERT_NE(surface, nullptr);
@@ -120,7 +120,7 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
   for (auto [x, y] : {std::pair{1.0, 1.0}, {2.5, 1.0}, {2.5, 2.0}, {1.0, 2.0}}) TevClickAt(area, *graph, x, y);
   TevClickAt(area, *graph, 1.0, 1.0);
   QApplication::processEvents();
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode()) << "the hole closed ends the mode";
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the hole closed ends the mode";
   std::vector<TEV_SLAB_HOLE_ENTITY*> holes;
   for (TEV_SLAB_HOLE_ENTITY* hole : TevEntitiesOf<TEV_SLAB_HOLE_ENTITY>(drawing.Entities())) holes.push_back(hole);
   ASSERT_EQ(holes.size(), 1u);

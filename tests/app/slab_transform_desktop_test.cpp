@@ -58,7 +58,7 @@ class SlabTransformDesktop : public TevDesktopTest {
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, true);
     });
     if (!graph) return nullptr;
-    graph->ZoomWindow(-1, -1, 17, 7);
+    graph->Viewport().ZoomWindow(-1, -1, 17, 7);
     TevDrawing& drawing = graph->Drawing();
     for (auto [x0, y0, x1, y1] : {std::tuple{1.0, 1.0, 8.0, 1.0}, {1.0, 1.0, 1.0, 6.0}, {1.0, 6.0, 8.0, 6.0},
                                   {8.0, 1.0, 8.0, 6.0}, {8.0, 1.0, 15.0, 1.0}, {8.0, 6.0, 15.0, 6.0},
@@ -70,11 +70,11 @@ class SlabTransformDesktop : public TevDesktopTest {
     for (double x : {4.5, 11.5}) {
       ChooseFromMenu(kTransformSlabCommand);
       TevClickAt(area, *graph, x, 3.5);
-      if (graph->MainMode() != graph->DefaultMode()) {
+      if (graph->Modes().Main() != graph->Modes().Default()) {
         TevMouseTo(area, *graph, x, 4);
         TevClickAt(area, *graph, x, 4);
       }
-      if (graph->MainMode() != graph->DefaultMode()) TevPressKey(area, Qt::Key_Return);
+      if (graph->Modes().Main() != graph->Modes().Default()) TevPressKey(area, Qt::Key_Return);
     }
     return graph;
   }
@@ -103,7 +103,7 @@ TEST_F(SlabTransformDesktop, SlabsTurnedRibbedAndWaffleShowTheirRibLinesScreensh
   TevRightClickAt(area, *graph, 4.5, 3.5);
   EXPECT_EQ(frame_->PromptText(), "Referans kirişini veya başlangıç noktası seçin.");
   TevClickAt(area, *graph, 4.5, 1.0);  // the bottom beam
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   std::vector<TEV_SLAB_ENTITY*> slabs = Slabs(*graph);
   ASSERT_EQ(slabs.size(), 2u);
   EXPECT_EQ(slabs[0]->constructionType, TEV_SLAB_RIBBED);
@@ -119,7 +119,7 @@ TEST_F(SlabTransformDesktop, SlabsTurnedRibbedAndWaffleShowTheirRibLinesScreensh
   TevClickAt(area, *graph, 11.5, 6.0);  // the top beam for A
   EXPECT_EQ(frame_->PromptText(), "İkinci kirişi veya başlangıç noktası seçin.");
   TevClickAt(area, *graph, 15.0, 3.5);  // the right beam for B
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   slabs = Slabs(*graph);
   EXPECT_EQ(slabs[1]->constructionType, TEV_SLAB_WAFFLE);
   EXPECT_FALSE(slabs[1]->ribLines[1].empty());

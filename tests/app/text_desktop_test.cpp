@@ -82,7 +82,7 @@ TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreensh
   CTevGraphWindow* graph = NewProjectWindow();
   ASSERT_NE(graph, nullptr);
   TevInstallQtPictures();  // the OK and Cancel pictures, as the program has them
-  graph->ZoomWindow(0, 0, 20, 14);
+  graph->Viewport().ZoomWindow(0, 0, 20, 14);
   window_->FloatBar(TEV_BAR_INPUT, 960, 660);
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
@@ -102,7 +102,7 @@ TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreensh
   TevSaveScreenshot(window_->Screenshot(), "text_typed_in_place.png");
   TevPressKey(area, Qt::Key_Return);
   TevPressKey(area, Qt::Key_Return);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   ASSERT_EQ(Texts(*graph).size(), 1u);
   TEV_TEXT_ENTITY* text = Texts(*graph)[0];
   int32_t handle = text->handle;
@@ -186,7 +186,7 @@ TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreensh
   EXPECT_EQ(std::string(text->Font().faceName), chosenFace);
   EXPECT_EQ(text->Font().weight, 700);
   EXPECT_EQ(text->Height(), 0.75);
-  graph->ZoomWindow(0, 0, 20, 14);
+  graph->Viewport().ZoomWindow(0, 0, 20, 14);
   QApplication::processEvents();
   EXPECT_GT(TevPaintedPixels(*graph, text->color), 50) << "the text read back shows";
 }

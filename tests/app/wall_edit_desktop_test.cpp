@@ -46,7 +46,7 @@ class WallEditDesktop : public TevDesktopTest {
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });
     if (!graph) return nullptr;
-    graph->ZoomWindow(-1, -1, 9, 6);
+    graph->Viewport().ZoomWindow(-1, -1, 9, 6);
     window_->FloatBar(TEV_BAR_INPUT, 960, 660);
     area_ = TevDrawingArea(*graph);
     return graph;
@@ -58,7 +58,7 @@ class WallEditDesktop : public TevDesktopTest {
   }
   // Ends a running mode with right clicks, as the user does.
   void EndMode(CTevGraphWindow& graph, double x, double y) {
-    for (int i = 0; i < 2 && graph.MainMode() != graph.DefaultMode(); ++i) {
+    for (int i = 0; i < 2 && graph.Modes().Main() != graph.Modes().Default(); ++i) {
       TevRightClickAt(area_, graph, x, y);
       QApplication::processEvents();
     }
@@ -116,7 +116,7 @@ TEST_F(WallEditDesktop, PickedWallsAreChangedTogetherInTheWallParametersDialogSc
     EXPECT_DOUBLE_EQ(wall->delta, 0.15) << "centred walls stay centred";
     EXPECT_FALSE(wall->Selected());
   }
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   graph->Undo();
   for (TEV_WALL_ENTITY* wall : Walls(*graph)) EXPECT_DOUBLE_EQ(wall->height, 2.8) << "one undo for both";
 }
@@ -136,7 +136,7 @@ TEST_F(WallEditDesktop, TwoWallsAreExtendedToTheirCornerScreenshot) {
   ASSERT_NE(corner, nullptr);
   EXPECT_EQ(corner->CountWalls(), 2);
   EXPECT_EQ(Walls(*graph).size(), 2u);
-  EXPECT_EQ(graph->MainMode(), graph->DefaultMode());
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   TevSaveScreenshot(window_->Screenshot(), "walls_joined_at_corner.png");
 }
 
@@ -160,7 +160,7 @@ TEST_F(WallEditDesktop, TheComplexMaterialsDialogEditsTheProgramsListScreenshot)
     w.ClickItem(TEV_IDOK);
     if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
   });
-  graph->StartMode(TevCreateCommandMode(TEV_CMD_COMPLEX_MATERIALS, *graph));
+  graph->Modes().Start(TevCreateCommandMode(TEV_CMD_COMPLEX_MATERIALS, *graph));
   QApplication::processEvents();
   ui_.SetModalHook(nullptr);
   TevComplexMaterialList& list = app_->ComplexMaterials();

@@ -67,7 +67,7 @@ class DioModeTest : public ModeTest {
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
     w.Aids().pickAperture = 1;
-    w.UpdatePickAperture();
+    w.Viewport().UpdatePickAperture();
     w.Drawing().Document()->header->snapMode = 0;
     wall_ = TevAddSettingsWall(drawing_, 20, 20, 26, 20);
     other_ = TevAddSettingsWall(drawing_, 20, 35, 26, 35);
@@ -80,10 +80,10 @@ class DioModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* dio = dynamic_cast<TEV_DRAW_DIO*>(mode.get());
     EXPECT_NE(dio, nullptr);
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *dio;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_DIO*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_DIO*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -400,7 +400,7 @@ TEST_F(DioModeTest, SettingsRunsTheDialogAndThenPlacesWhateverItsAnswer) {
     TEV_DRAW_DIO& mode = Start(1054);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mode.commandId, 1053);
-    EXPECT_EQ(Window().LastCommand(), 1053) << "the repeat places, without the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), 1053) << "the repeat places, without the dialog";
     Play(Click(21, 20));
     ASSERT_NE(mode.PendingDio(), nullptr);
     EXPECT_DOUBLE_EQ(mode.PendingDio()->width, 1.2);

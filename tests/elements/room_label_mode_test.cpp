@@ -87,10 +87,10 @@ class RoomLabelModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1118, w);
     auto* placing = dynamic_cast<TEV_DRAW_SARCHI_TEXT*>(mode.get());
     EXPECT_NE(placing, nullptr);
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *placing;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_SARCHI_TEXT*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_SARCHI_TEXT*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";

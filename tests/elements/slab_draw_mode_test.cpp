@@ -82,10 +82,10 @@ class SlabDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* slab = dynamic_cast<TEV_DRAW_SLAB*>(mode.get());
     EXPECT_NE(slab, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *slab;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_SLAB*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_SLAB*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -538,7 +538,7 @@ TEST_F(SlabDrawTest, SettingsRunsTheDialogOfThePlanThenGoesOnAsSlab) {
     TEV_DRAW_SLAB& mode = Start(1019);
     EXPECT_EQ(runs, std::vector<int>{c.dialogKind}) << c.formwork;
     EXPECT_EQ(mode.commandId, 1212);
-    EXPECT_EQ(Window().LastCommand(), 1212) << "Enter repeats the slab, not the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), 1212) << "Enter repeats the slab, not the dialog";
     EXPECT_FALSE(mode.Raft());
   }
 }

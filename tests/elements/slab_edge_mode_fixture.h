@@ -53,10 +53,10 @@ class SlabEdgeModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* edge = dynamic_cast<TEV_DRAW_SLABEDGE*>(mode.get());
     EXPECT_NE(edge, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *edge;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_SLABEDGE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_SLABEDGE*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";

@@ -41,7 +41,7 @@ class SlabHoleModeTest : public ModeTest {
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
     w.Aids().pickAperture = 3;  // pixels: 3 m
-    w.UpdatePickAperture();
+    w.Viewport().UpdatePickAperture();
     w.Drawing().Document()->header->snapMode = 0;
     slab_ = AddSlab(10, 10, 60, 40);
     slab_->color = 233;
@@ -61,10 +61,10 @@ class SlabHoleModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1052, w);
     auto* hole = dynamic_cast<TEV_DRAW_SLAB_HOLE*>(mode.get());
     EXPECT_NE(hole, nullptr);
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *hole;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_SLAB_HOLE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_SLAB_HOLE*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";

@@ -60,8 +60,8 @@ class SlabObjectEdit : public SlabFixture {
     TevRegisterElementKinds();
     DxfSetLimits(drawing_.Document(), {0, 0}, {20, 10});
     window_ = std::make_unique<CTevGraphWindow>(drawing_, nullptr);
-    window_->OnSize(200, 100);
-    window_->CreateView();
+    window_->Viewport().Resize(200, 100);
+    window_->Viewport().StartAtLimits();
     slab_ = Slab(Room(6, 4).Inner(), 0);
     slab_->thickness = 0.15;
     slab_->color = 3;

@@ -112,9 +112,9 @@ TEST_F(CrossingSplitTest, TheCommandSplitsThroughTheOneShotMode) {
   AddWall(0, 0, 4, 0);
   AddWall(2, -2, 2, 2);
   AnswerMinimum("0");
-  Window().StartMode(TevCreateCommandMode(TEV_CMD_SPLIT_CROSSING_WALLS, Window()));
+  Window().Modes().Start(TevCreateCommandMode(TEV_CMD_SPLIT_CROSSING_WALLS, Window()));
   EXPECT_EQ(Walls().size(), 4u);
-  EXPECT_EQ(Window().MainMode(), Window().DefaultMode());
+  EXPECT_EQ(Window().Modes().Main(), Window().Modes().Default());
   TevUnregisterModeClass("TEV_SMALL_MODES");
 }
 

@@ -109,10 +109,10 @@ class WallDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* wall = dynamic_cast<TEV_DRAW_WALL*>(mode.get());
     EXPECT_NE(wall, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *wall;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_WALL*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_WALL*>(Window().Modes().Main()) != nullptr; }
   // Script steps at world points.
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
@@ -467,7 +467,7 @@ TEST_F(WallDrawTest, SettingsRunsTheWallDialogThenDrawsAChain) {
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(mode.Continuous());
   EXPECT_EQ(mode.commandId, 1043);
-  EXPECT_EQ(Window().LastCommand(), 1043) << "Enter repeats the chain, not the dialog";
+  EXPECT_EQ(Window().Modes().LastCommand(), 1043) << "Enter repeats the chain, not the dialog";
   EXPECT_EQ(frame_.log.back(), "buttons 1043:43 1042:42 1056:56");
   Play(Click(10, 10) + Click(30, 10));
   ASSERT_EQ(Walls().size(), 1u);

@@ -43,10 +43,10 @@ class WallEditTest : public StoryWallModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1094, Window());
     auto* edit = dynamic_cast<TEV_WALL_EDIT_MODE*>(mode.get());
     EXPECT_NE(edit, nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
     return *edit;
   }
-  bool Running() { return dynamic_cast<TEV_WALL_EDIT_MODE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_WALL_EDIT_MODE*>(Window().Modes().Main()) != nullptr; }
   // Picks at the points, then the right click runs the dialog script.
   void PickAndEdit(const std::vector<GeoPoint2>& clicks, Script script) {
     Start();

@@ -27,7 +27,7 @@ class StoryWallModeTest : public ModeTest {
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
     w.Aids().pickAperture = 1;
-    w.UpdatePickAperture();
+    w.Viewport().UpdatePickAperture();
     w.Drawing().Document()->header->snapMode = 0;
   }
   ~StoryWallModeTest() override { TevGS() = saved_; }

@@ -24,8 +24,8 @@ class WallObjectEdit : public WallFixture {
     TevRegisterElementKinds();
     DxfSetLimits(drawing_.Document(), {0, 0}, {20, 10});
     window_ = std::make_unique<CTevGraphWindow>(drawing_, nullptr);
-    window_->OnSize(200, 100);
-    window_->CreateView();
+    window_->Viewport().Resize(200, 100);
+    window_->Viewport().StartAtLimits();
     wall_ = Wall(0, 0, 5, 0);
     wall_->height = 2.6;
     wall_->entityId = "D7";

@@ -52,13 +52,13 @@ class WallTrimTest : public StoryWallModeTest {
   void Trim(const GeoPoint2& first, const GeoPoint2& second) {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1214, Window());
     ASSERT_NE(dynamic_cast<TEV_WALL_TRIM_MODE*>(mode.get()), nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
     EXPECT_EQ(LastPrompt(), "İlk duvarı seçin.");
     Play(Click(first.x, first.y));
     EXPECT_EQ(LastPrompt(), "İkinci duvarı seçin.");
     Play(Click(second.x, second.y));
   }
-  bool Running() { return dynamic_cast<TEV_WALL_TRIM_MODE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_WALL_TRIM_MODE*>(Window().Modes().Main()) != nullptr; }
   int WallsAt(double x, double y) {
     TEV_NODE* node = Window().Drawing().FindNodeAt(x, y);
     return node ? node->CountWalls() : 0;

@@ -60,7 +60,7 @@ void ReadStory(const std::string& path) {
     entity->InfoLines(info);
   }
   TevFuzzCanvas canvas;
-  window.OnSize(64, 48);
+  window.Viewport().Resize(64, 48);
   window.Paint(canvas);
   window.ToggleWorkingMode(drawing);
   window.Paint(canvas);

@@ -26,9 +26,9 @@ namespace {
 // What a user does with a window that opened: looks, zooms and picks.
 void UseWindow(CTevGraphWindow& window) {
   TevFuzzCanvas canvas;
-  window.OnSize(64, 48);
+  window.Viewport().Resize(64, 48);
   window.Paint(canvas);
-  window.ZoomWindow(0, 0, 10, 10);
+  window.Viewport().ZoomWindow(0, 0, 10, 10);
   window.Paint(canvas);
   window.PickEntityAt({1, 1});
   window.PickNodeAt({1, 1});

@@ -37,7 +37,7 @@ void Walk(TevProject& project, TevStoryWindows& windows) {
       project.FindEntityByHandle(entity->handle);
     }
     if (CTevGraphWindow* window = windows.WindowOf(*story)) {
-      window->OnSize(64, 48);
+      window->Viewport().Resize(64, 48);
       window->Paint(canvas);
     }
   }

@@ -99,7 +99,7 @@ void StandInStory() {
   column->AttachToNodes();
   window.Regenerate(drawing);
   TevFuzzCanvas canvas;
-  window.OnSize(64, 48);
+  window.Viewport().Resize(64, 48);
   window.Paint(canvas);
   project.ToggleWorkingMode();
   window.Paint(canvas);

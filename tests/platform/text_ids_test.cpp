@@ -52,7 +52,7 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"add", 0, "model/two_node_member.cpp"},
     {"FootingBarBox", 0, "structure/singular_foundation_mode_bar.cpp"},
     // A switch shows its first text when it goes on, the one 10 on when off.
-    {"flip", 1, "view/graph_picking.cpp", {0, 10}},
+    {"flip", 1, "view/input_router.cpp", {0, 10}},
 };
 
 // Where an id argument is a variable: the number its caller passed (the
@@ -82,7 +82,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"structure/poly_edit_button.cpp", "textId"},
     {"structure/singular_foundation_mode_bar.cpp", "id"},
     {"view/graph_picking.cpp", "id"},
-    {"view/graph_picking.cpp", "on ? onText : onText + 10"},
+    {"view/input_router.cpp", "on ? onText : onText + 10"},
     {"view/view_history_actions.cpp", "message_"},
     {"view/view_history_actions.cpp", "message_ + TEV_STR_REDO_OFFSET"},
     // The text a file's read or write failed with: TEV_STR_FILE_ constants.
@@ -93,7 +93,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"view/message_box_policy.cpp", "textId"},
     // The kinds' names: 10000 + type code.
     {"model/entity_types.cpp", "TEV_STR_TYPE_NAME_BASE + typeCode"},
-    {"view/graph_input.cpp", "TEV_STR_ENTITY_NAMES + ( entity ? entity -> typeCode : 0 )"},
+    {"view/input_router.cpp", "TEV_STR_ENTITY_NAMES + ( entity ? entity -> typeCode : 0 )"},
     // A command's tool tip: the text of its number.
     {"platform/qt/qt_frame_window.cpp", "command"},
 };

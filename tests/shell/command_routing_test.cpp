@@ -300,7 +300,7 @@ class FrameModesTest : public CommandRoutingTest {
     TevUnregisterModeClass("TEV_SMALL_MODES");
     CommandRoutingTest::TearDown();
   }
-  StandInMode* Main() { return dynamic_cast<StandInMode*>(window_->MainMode()); }
+  StandInMode* Main() { return dynamic_cast<StandInMode*>(window_->Modes().Main()); }
 
   CTevGraphWindow* window_ = nullptr;
 };
@@ -313,7 +313,7 @@ TEST_F(FrameModesTest, ADrawingCommandInstallsItsModeAndHearsItself) {
   EXPECT_EQ(Main()->name, "WALL SINGLE");
   EXPECT_EQ(Main()->commandId, 1044);
   EXPECT_EQ(Main()->heard, (std::vector<int>{1044})) << "the new main mode hears its command";
-  EXPECT_EQ(window_->LastCommand(), 1044);
+  EXPECT_EQ(window_->Modes().LastCommand(), 1044);
   EXPECT_TRUE(frame_->CommandState(1044).checked) << "the running mode's command shows checked";
   EXPECT_FALSE(frame_->CommandState(1043).checked);
 
@@ -330,8 +330,8 @@ TEST_F(FrameModesTest, TheZoomRunsOverTheCommandAndGivesItBack) {
   wall->pointCount = 1;
   wall->current = {3, 4};
   EXPECT_TRUE(frame_->OnCommand(1007));
-  ASSERT_NE(window_->TransparentMode(), nullptr);
-  EXPECT_EQ(window_->TransparentMode()->name, "@ZOOM WINDOW");
+  ASSERT_NE(window_->Modes().Transparent(), nullptr);
+  EXPECT_EQ(window_->Modes().Transparent()->name, "@ZOOM WINDOW");
   EXPECT_TRUE(frame_->CommandState(1007).checked) << "and so does the transparent mode's";
   EXPECT_TRUE(frame_->CommandState(1044).checked);
   EXPECT_EQ(Main(), wall);
@@ -339,39 +339,39 @@ TEST_F(FrameModesTest, TheZoomRunsOverTheCommandAndGivesItBack) {
 
   // Zoom all does its work at once and ends the zoom window before it.
   EXPECT_TRUE(frame_->OnCommand(1010));
-  EXPECT_EQ(window_->TransparentMode(), nullptr);
+  EXPECT_EQ(window_->Modes().Transparent(), nullptr);
   EXPECT_EQ(Main(), wall);
   EXPECT_EQ(wall->pointCount, 1);
   EXPECT_EQ(wall->current.x, 3);
-  EXPECT_EQ(window_->LastCommand(), 1044);
+  EXPECT_EQ(window_->Modes().LastCommand(), 1044);
 }
 
 TEST_F(FrameModesTest, EnterInTheIdleWindowRepeatsTheLastRepeatableCommand) {
   frame_->OnCommand(1044);
   frame_->OnCommand(1062);  // does not repeat: the wall stays the last command
   EXPECT_EQ(Main()->name, "REGEN");
-  EXPECT_EQ(window_->LastCommand(), 1044);
+  EXPECT_EQ(window_->Modes().LastCommand(), 1044);
   Main()->finished = true;
-  window_->EndFinishedModes();
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  window_->Modes().EndFinished();
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
 
-  window_->OnChar(13);
+  window_->Input().OnChar(13);
   ASSERT_NE(Main(), nullptr);
   EXPECT_EQ(Main()->name, "WALL SINGLE") << "started again through the frame";
 
   // While a zoom runs over the idle window nothing is repeated.
   Main()->finished = true;
-  window_->EndFinishedModes();
+  window_->Modes().EndFinished();
   frame_->OnCommand(1007);
-  window_->OnChar(13);
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  window_->Input().OnChar(13);
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
 }
 
 TEST_F(FrameModesTest, TheWorkingModeSwitchDropsPendingPointsAndTheLastCommand) {
   frame_->OnCommand(1044);
   Main()->pointCount = 1;
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_WORKING_MODE));
-  EXPECT_EQ(window_->LastCommand(), 0) << "nothing left to repeat";
+  EXPECT_EQ(window_->Modes().LastCommand(), 0) << "nothing left to repeat";
   ASSERT_NE(Main(), nullptr);
   EXPECT_EQ(Main()->pointCount, 0) << "the right click cancelled the wall's point";
   EXPECT_EQ(app_->Project()->WorkingMode(), 1);
@@ -387,7 +387,7 @@ class BarMode final : public TEV_BASE_MODE {
     hasSettingsBar = true;
   }
   void FillSettingsBar() override {
-    TevModeFrame* frame = View()->ModeFrame();
+    TevModeFrame* frame = View()->Modes().Frame();
     frame->SetSettingsBarPlaces({20, 4, 50, 6, 20, 4, 50});
     x->SetText("X = ");
     frame->AddSettingsBarControl(TevBarGadget(14001, 0, x));
@@ -395,7 +395,7 @@ class BarMode final : public TEV_BASE_MODE {
     frame->AddSettingsBarControl(TevBarGadget(14002, 4, std::make_shared<CTevTextGadget>()));
     frame->AddSettingsBarControl(TevBarCombo(15002, 6, {"20", "25"}, "25", 250));
   }
-  void OnCommand(int command) override { heard.push_back({command, View()->ModeFrame()->SettingsBarText(command)}); }
+  void OnCommand(int command) override { heard.push_back({command, View()->Modes().Frame()->SettingsBarText(command)}); }
   std::shared_ptr<CTevTextGadget> x = std::make_shared<CTevTextGadget>();
   std::vector<std::pair<int, std::string>> heard;
 };
@@ -419,7 +419,7 @@ class SettingsBarTest : public FrameModesTest {
 
 TEST_F(SettingsBarTest, AModeFillsTheBarHearsItsBoxesAndTheBarGoesWithIt) {
   frame_->OnCommand(1048);
-  auto* mode = dynamic_cast<BarMode*>(window_->MainMode());
+  auto* mode = dynamic_cast<BarMode*>(window_->Modes().Main());
   ASSERT_NE(mode, nullptr);
   EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
   std::vector<int> widths;
@@ -455,7 +455,7 @@ class ButtonBarMode final : public TEV_BASE_MODE {
     hasSettingsBar = true;
   }
   void FillSettingsBar() override {
-    View()->ModeFrame()->SetSettingsBarButtons({{.command = 1222, .style = TEV_GADGET_BUTTON, .image = 222},
+    View()->Modes().Frame()->SetSettingsBarButtons({{.command = 1222, .style = TEV_GADGET_BUTTON, .image = 222},
                                                 {.command = 1223, .style = TEV_GADGET_BUTTON, .image = 223}});
   }
   void OnCommand(int command) override { heard.push_back(command); }
@@ -469,19 +469,19 @@ TEST_F(SettingsBarTest, AModesBarButtonsShowOnTheBarAndTheirClicksReachTheMode) 
     return std::make_unique<ButtonBarMode>(&window, keyword);
   });
   frame_->OnCommand(1048);
-  auto* mode = dynamic_cast<ButtonBarMode*>(window_->MainMode());
+  auto* mode = dynamic_cast<ButtonBarMode*>(window_->Modes().Main());
   ASSERT_NE(mode, nullptr);
   EXPECT_TRUE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
   std::vector<TEV_GADGET> expected{{1222, TEV_GADGET_BUTTON, 222}, {1223, TEV_GADGET_BUTTON, 223}};
   EXPECT_EQ(Bar().entries, expected);
   frame_->OnCommand(1223);
-  EXPECT_EQ(window_->MainMode(), mode) << "the click starts no other mode";
+  EXPECT_EQ(window_->Modes().Main(), mode) << "the click starts no other mode";
   EXPECT_EQ(mode->heard, (std::vector<int>{1048, 1223}));
 }
 
 TEST_F(SettingsBarTest, TheWindowInFrontShowsItsModesBar) {
   frame_->OnCommand(1048);
-  ASSERT_NE(dynamic_cast<BarMode*>(window_->MainMode()), nullptr);
+  ASSERT_NE(dynamic_cast<BarMode*>(window_->Modes().Main()), nullptr);
   TevMemoryChildWindow* story = FrameWindow().Children().back();
   OpenGeneral();  // idle: no bar
   EXPECT_FALSE(FrameWindow().IsBarVisible(TEV_BAR_SETTINGS));
@@ -518,10 +518,10 @@ class OneShotCommandsTest : public CommandRoutingTest {
 TEST_F(OneShotCommandsTest, EnterAfterASettingsDialogDoesNotOpenItAgain) {
   ui_.ExpectDialog(TEV_DLG_LAYER_SETTINGS, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
   EXPECT_TRUE(frame_->OnCommand(1014));
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
-  EXPECT_EQ(window_->LastCommand(), 0);
-  window_->OnChar(13);  // an unexpected dialog would fail the test
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
+  EXPECT_EQ(window_->Modes().LastCommand(), 0);
+  window_->Input().OnChar(13);  // an unexpected dialog would fail the test
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
 }
 
 TEST_F(OneShotCommandsTest, UndoFromTheMenuTakesBackTheStepThroughItsMode) {
@@ -539,7 +539,7 @@ TEST_F(OneShotCommandsTest, OneShotCommandsOfLaterSubsystemsSaySo) {
     frame_->SetPromptText("");
     EXPECT_TRUE(frame_->OnCommand(command)) << command;
     EXPECT_EQ(frame_->PromptText(), "Bu komut henüz kullanılamıyor.") << command;
-    EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+    EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
   }
   EXPECT_EQ(ui_.Beeps().size(), 4u);
 }

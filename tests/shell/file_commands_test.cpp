@@ -41,7 +41,7 @@ class FileCommandsTest : public FrameShellTest {
     return app_->StoryWindows()->WindowOf(*Project()->GetStory(index));
   }
   // A change the drawing counts: a zoom recorded as an undo step.
-  static void Change(CTevGraphWindow& window) { window.ZoomWindow(1, 1, 5, 4, true); }
+  static void Change(CTevGraphWindow& window) { window.Viewport().ZoomWindow(1, 1, 5, 4, true); }
 
   // A new project saved under dir/name with its ground story window open.
   std::string NewSavedProject(const std::string& name) {

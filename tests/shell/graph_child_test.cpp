@@ -43,7 +43,7 @@ class GraphChildTest : public ShellTest {
     return *Windows().WindowOf(story);
   }
   // A change the drawing counts: a zoom recorded as an undo step.
-  static void Change(CTevGraphWindow& window) { window.ZoomWindow(1, 1, 5, 4, true); }
+  static void Change(CTevGraphWindow& window) { window.Viewport().ZoomWindow(1, 1, 5, 4, true); }
 
   CTevMainFrame* frame_ = nullptr;
   std::unique_ptr<TevProject> project_;

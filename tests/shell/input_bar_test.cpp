@@ -68,16 +68,16 @@ TEST_F(InputBarTest, EnterLocksTheTypedValueAndMovesTheCursorPoint) {
   ASSERT_EQ(frame_->InputDialog().Active(), &window) << "the bar shows the active window";
   Type(TEV_IDC_INPUT_X, "2.5");
   Enter(TEV_IDC_INPUT_X);
-  const TevInputLocks& locks = window.InputLocks();
+  const TevInputLocks& locks = window.Input().InputLocks();
   EXPECT_TRUE(locks.locked[TEV_INPUT_X]);
   EXPECT_EQ(locks.value[TEV_INPUT_X], 2.5);
   EXPECT_EQ(locks.LockedCount(), 1);
   EXPECT_TRUE(Red(TEV_IDC_INPUT_X));
-  EXPECT_EQ(window.CursorPoint().x, 2.5);
+  EXPECT_EQ(window.Input().CursorPoint().x, 2.5);
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_Y), "0.000") << "an unlocked box shows the cursor's value";
   Type(TEV_IDC_INPUT_Y, "y1.25");  // the letter blanks the box first
   Enter(TEV_IDC_INPUT_Y);
-  EXPECT_EQ(window.CursorPoint().y, 1.25) << "both locked: the point is typed whole";
+  EXPECT_EQ(window.Input().CursorPoint().y, 1.25) << "both locked: the point is typed whole";
 
   Enter(TEV_IDC_INPUT_X);
   EXPECT_FALSE(locks.locked[TEV_INPUT_X]) << "Enter again unlocks";
@@ -90,9 +90,9 @@ TEST_F(InputBarTest, ADecimalCommaIsTheDecimalPoint) {
   Type(TEV_IDC_INPUT_X, "x-2,5");
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), std::string(13, ' ') + "-2,5");
   Enter(TEV_IDC_INPUT_X);
-  EXPECT_TRUE(window.InputLocks().locked[TEV_INPUT_X]);
-  EXPECT_EQ(window.InputLocks().value[TEV_INPUT_X], -2.5);
-  EXPECT_EQ(window.CursorPoint().x, -2.5);
+  EXPECT_TRUE(window.Input().InputLocks().locked[TEV_INPUT_X]);
+  EXPECT_EQ(window.Input().InputLocks().value[TEV_INPUT_X], -2.5);
+  EXPECT_EQ(window.Input().CursorPoint().x, -2.5);
 }
 
 TEST_F(InputBarTest, WhatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
@@ -106,7 +106,7 @@ TEST_F(InputBarTest, WhatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
     Enter(TEV_IDC_INPUT_L);
     ASSERT_EQ(ui_.Boxes().size(), shown + 1);
     EXPECT_EQ(ui_.Boxes().back().text, "Geçerli bir sayı girin.");
-    EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
+    EXPECT_FALSE(window.Input().InputLocks().locked[TEV_INPUT_L]);
     EXPECT_FALSE(Red(TEV_IDC_INPUT_L));
     EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_L);
     EXPECT_TRUE(frame_->InputDialog().HasFocus()) << "still typing in the box";
@@ -115,18 +115,18 @@ TEST_F(InputBarTest, WhatIsNoNumberIsRefusedAndTheBoxKeepsTheFocus) {
   bar_->SetItemText(TEV_IDC_INPUT_L, "   ");
   ui_.ExpectBox(TEV_IDOK);
   Enter(TEV_IDC_INPUT_L);
-  EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_L]);
+  EXPECT_FALSE(window.Input().InputLocks().locked[TEV_INPUT_L]);
 }
 
 TEST_F(InputBarTest, TheLocalSwitchesAreReachedFromTheMenusThroughTheFrame) {
   CTevGraphWindow& window = OpenGround();
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_X));
-  EXPECT_TRUE(window.InputLocks().localX);
+  EXPECT_TRUE(window.Input().InputLocks().localX);
   EXPECT_EQ(bar_->CheckState(TEV_CMD_LOCAL_X), TEV_BST_CHECKED);
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_Y));
-  EXPECT_TRUE(window.InputLocks().localY);
+  EXPECT_TRUE(window.Input().InputLocks().localY);
   EXPECT_TRUE(frame_->OnCommand(TEV_CMD_LOCAL_X));
-  EXPECT_FALSE(window.InputLocks().localX) << "a second time switches it off";
+  EXPECT_FALSE(window.Input().InputLocks().localX) << "a second time switches it off";
 }
 
 TEST_F(InputBarTest, AThirdLockIsRefusedUntilOneIsLetGo) {
@@ -137,7 +137,7 @@ TEST_F(InputBarTest, AThirdLockIsRefusedUntilOneIsLetGo) {
   Enter(TEV_IDC_INPUT_Y);
   Type(TEV_IDC_INPUT_L, "3");
   Enter(TEV_IDC_INPUT_L);
-  const TevInputLocks& locks = window.InputLocks();
+  const TevInputLocks& locks = window.Input().InputLocks();
   EXPECT_FALSE(locks.locked[TEV_INPUT_L]);
   EXPECT_EQ(locks.LockedCount(), 2);
   Enter(TEV_IDC_INPUT_Y);
@@ -152,8 +152,8 @@ TEST_F(InputBarTest, EditingALockedBoxUnlocksItAndTypes) {
   Type(TEV_IDC_INPUT_X, "4");
   Enter(TEV_IDC_INPUT_X);
   Type(TEV_IDC_INPUT_X, "7");
-  EXPECT_FALSE(window.InputLocks().locked[TEV_INPUT_X]);
-  EXPECT_EQ(window.InputLocks().LockedCount(), 0);
+  EXPECT_FALSE(window.Input().InputLocks().locked[TEV_INPUT_X]);
+  EXPECT_EQ(window.Input().InputLocks().LockedCount(), 0);
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), "47");
   EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
 }
@@ -165,21 +165,21 @@ TEST_F(InputBarTest, LettersAreCommandsNotText) {
   EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_A) << "A moved to the angle box";
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_A), std::string(13, ' ') + ".5") << "blanked, then typed";
   Type(TEV_IDC_INPUT_X, "g");
-  EXPECT_TRUE(window.InputLocks().localX && window.InputLocks().localY);
+  EXPECT_TRUE(window.Input().InputLocks().localX && window.Input().InputLocks().localY);
   EXPECT_EQ(bar_->CheckState(TEV_CMD_LOCAL_X), TEV_BST_CHECKED);
   Type(TEV_IDC_INPUT_X, "G");
-  EXPECT_FALSE(window.InputLocks().localX || window.InputLocks().localY) << "G twice: both off";
+  EXPECT_FALSE(window.Input().InputLocks().localX || window.Input().InputLocks().localY) << "G twice: both off";
   bar_->ClickItem(TEV_CMD_LOCAL_Y);
-  EXPECT_TRUE(window.InputLocks().localY);
+  EXPECT_TRUE(window.Input().InputLocks().localY);
 }
 
 TEST_F(InputBarTest, CentimetresAreKeptAsTypedAndBindInMetres) {
   CTevGraphWindow& window = OpenGround();
-  window.InputLocks().centimetres = true;
+  window.Input().InputLocks().centimetres = true;
   Type(TEV_IDC_INPUT_L, "250");
   Enter(TEV_IDC_INPUT_L);
-  EXPECT_DOUBLE_EQ(window.InputLocks().value[TEV_INPUT_L], 250);
-  EXPECT_DOUBLE_EQ(window.InputLocks().Metres(TEV_INPUT_L), 2.5);
+  EXPECT_DOUBLE_EQ(window.Input().InputLocks().value[TEV_INPUT_L], 250);
+  EXPECT_DOUBLE_EQ(window.Input().InputLocks().Metres(TEV_INPUT_L), 2.5);
   frame_->InputDialog().ShowReadout(TEV_INPUT_X, 50);
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_X), "50.000");
   EXPECT_EQ(bar_->ItemText(TEV_IDC_INPUT_L), "250") << "a locked box keeps its text";
@@ -192,7 +192,7 @@ TEST_F(InputBarTest, WithoutADrawingWindowTheKeysLockNothing) {
   EXPECT_FALSE(Red(TEV_IDC_INPUT_X));
 
   CTevGraphWindow& window = OpenGround();
-  EXPECT_EQ(&frame_->InputDialog().Locks(), &window.InputLocks());
+  EXPECT_EQ(&frame_->InputDialog().Locks(), &window.Input().InputLocks());
   frame_->UnbindInputBar(&window);
   EXPECT_EQ(frame_->InputDialog().Active(), nullptr) << "a window that goes leaves the placeholders";
 }
@@ -215,7 +215,7 @@ TEST_F(InputBarTest, TheUserMenuComesFromTheActiveMenuDefinition) {
   ASSERT_EQ(shownAt.size(), 1u);
   TevRect button = bar_->ItemRect(TEV_CMD_USER_MENU);
   EXPECT_EQ(shownAt[0], (std::pair<int, int>{button.right, button.top})) << "at the top-right corner";
-  EXPECT_TRUE(window.InputLocks().localY) << "the chosen command ran";
+  EXPECT_TRUE(window.Input().InputLocks().localY) << "the chosen command ran";
 
   dir_.Write("custnrv.ini", "[ACTIVEMENU]\nITEMNAME=benim\n[benim]\nITEMNAME0=Y lokal\n");
   frame_->InputDialog().BuildMenus();
@@ -257,7 +257,7 @@ TEST_F(InputBarTest, WithoutAMenuFileTheButtonOffersTheCustomisationThatMakesThe
   EXPECT_EQ(shown[1][0].command, TEV_CMD_LOCAL_Y);
   EXPECT_TRUE(shown[1][1].separator);
   EXPECT_EQ(shown[1][2].command, TEV_CMD_CUSTOMISE_USER_MENU);
-  EXPECT_TRUE(window.InputLocks().localY) << "the user's entry ran";
+  EXPECT_TRUE(window.Input().InputLocks().localY) << "the user's entry ran";
 }
 
 // A line drawn by the user with the length typed negative: the first click,
@@ -268,21 +268,21 @@ TEST_F(InputBarTest, ATypedNegativeLengthDrawsTheLineTheOtherWay) {
   TevRegisterLineDrawMode();
   CTevGraphWindow& window = OpenGround();
   TevRecordingCanvas canvas;
-  TevPlayInput(window, "p", canvas);
+  TevPlayInput(window.Input(), "p", canvas);
   window.Aids().lockToNodes = 0;
   window.Drawing().Document()->header->snapMode = 0;
   ASSERT_TRUE(frame_->OnCommand(1002));
   TevUnregisterModeClass("TEV_DRAW_LINE");  // the mode runs already
-  TevPlayInput(window, "m 200 200;l 200 200", canvas);
-  const GeoPoint2 first = window.ReferencePoint();
+  TevPlayInput(window.Input(), "m 200 200;l 200 200", canvas);
+  const GeoPoint2 first = window.Input().ReferencePoint();
   Type(TEV_IDC_INPUT_L, "l-3");
   Enter(TEV_IDC_INPUT_L);
   Type(TEV_IDC_INPUT_A, "a0");
   Enter(TEV_IDC_INPUT_A);
-  TevPlayInput(window, "m 300 200", canvas);
-  EXPECT_NEAR(window.CursorPoint().x, first.x - 3, 1e-9);
-  EXPECT_NEAR(window.CursorPoint().y, first.y, 1e-9);
-  TevPlayInput(window, "l 300 200", canvas);
+  TevPlayInput(window.Input(), "m 300 200", canvas);
+  EXPECT_NEAR(window.Input().CursorPoint().x, first.x - 3, 1e-9);
+  EXPECT_NEAR(window.Input().CursorPoint().y, first.y, 1e-9);
+  TevPlayInput(window.Input(), "l 300 200", canvas);
   std::vector<TEV_LINE_ENTITY*> lines;
   for (TEV_LINE_ENTITY* line : TevEntitiesOf<TEV_LINE_ENTITY>(window.Drawing().Entities())) lines.push_back(line);
   ASSERT_EQ(lines.size(), 1u);

@@ -49,8 +49,8 @@ class ModePromptTest : public FrameShellTest {
     stories_.reset();
     FrameShellTest::TearDown();
   }
-  void Play(const std::string& script) { TevPlayInput(*window_, script, canvas_); }
-  bool Idle() const { return window_->MainMode() == window_->DefaultMode() && !window_->TransparentMode(); }
+  void Play(const std::string& script) { TevPlayInput(window_->Input(), script, canvas_); }
+  bool Idle() const { return window_->Modes().Main() == window_->Modes().Default() && !window_->Modes().Transparent(); }
 
   std::unique_ptr<TevProject> stories_;
   CTevGraphWindow* window_ = nullptr;
@@ -104,10 +104,10 @@ TEST_F(ModePromptTest, TheZoomOverAWallShowsItsOwnLineAndGivesTheWallsPromptBack
   frame_->OnCommand(1044);
   Play("l 10 10");
   frame_->OnCommand(1007);
-  ASSERT_NE(window_->TransparentMode(), nullptr);
+  ASSERT_NE(window_->Modes().Transparent(), nullptr);
   EXPECT_EQ(frame_->PromptText(), "") << "the zoom window asks for nothing";
   frame_->OnCommand(1010);  // zoom all ends the zoom window and itself
-  EXPECT_EQ(window_->TransparentMode(), nullptr);
+  EXPECT_EQ(window_->Modes().Transparent(), nullptr);
   EXPECT_FALSE(Idle());
   EXPECT_EQ(frame_->PromptText(), kSecondPoint);
 
@@ -117,7 +117,7 @@ TEST_F(ModePromptTest, TheZoomOverAWallShowsItsOwnLineAndGivesTheWallsPromptBack
   Play("l 30 30; l 30 30");
   EXPECT_EQ(frame_->PromptText(), "Başlangıç ve bitiş noktaları aynı olamaz !");
   Play("r 30 30");
-  EXPECT_EQ(window_->TransparentMode(), nullptr);
+  EXPECT_EQ(window_->Modes().Transparent(), nullptr);
   EXPECT_FALSE(Idle());
   EXPECT_EQ(frame_->PromptText(), kSecondPoint);
 }

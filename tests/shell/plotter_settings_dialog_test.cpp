@@ -51,8 +51,8 @@ class PlotterSettingsTest : public ShellTest {
     ShellTest::SetUp();
     MakeApp();
     previousPrinters_ = TevSetPrinters(&printers_);
-    window_.OnSize(400, 300);
-    window_.PushZoom(0, 0, 40, 30);
+    window_.Viewport().Resize(400, 300);
+    window_.Viewport().PushZoom(0, 0, 40, 30);
     TevByteView print = TevGS().Print();
     TevSettingsPrintDefaults(print);
     SetExtents(true);
@@ -261,7 +261,7 @@ TEST_F(PlotterSettingsTest, TypedCornersEnableThePickedWindow) {
 TEST_F(PlotterSettingsTest, CancelOfTheCornersKeepsTheWindowUnlessReopenedAfterAPick) {
   for (bool reopening : {false, true}) {
     SetPickedWindow(1, 2, 11, 7);
-    window_.SetPickingPrintWindow(reopening);
+    window_.Modes().SetPickingPrintWindow(reopening);
     ui_.ExpectDialog(TEV_DLG_PLOTTER_SETTINGS, [&](W& w) {
       EXPECT_EQ(w.Ended(), reopening) << "a reopened dialog goes straight to the corners";
       if (!w.Ended()) w.ClickItem(TEV_IDC_PLOT_PICK_WINDOW), w.ClickItem(TEV_IDCANCEL);
@@ -270,7 +270,7 @@ TEST_F(PlotterSettingsTest, CancelOfTheCornersKeepsTheWindowUnlessReopenedAfterA
     CTevPlotterSettingsDialog dialog(nullptr, window_, app_->PrintView());
     EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
     EXPECT_EQ(Picked(2), reopening ? 0 : 11) << reopening;
-    EXPECT_FALSE(window_.PickingPrintWindow());
+    EXPECT_FALSE(window_.Modes().PickingPrintWindow());
   }
 }
 
@@ -362,7 +362,7 @@ TEST_F(PlotCommandTest, IsEnabledAndOpensTheSettingsOnTheActiveWindow) {
   EXPECT_TRUE(FrameWindow().ShownState(TEV_CMD_PLOT).enabled);
   ui_.ExpectDialog(TEV_DLG_PLOTTER_SETTINGS, [](W& w) { w.ClickItem(TEV_IDCANCEL); });
   Plot();
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode()) << "a one-shot command";
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default()) << "a one-shot command";
 }
 
 TEST_F(PlotCommandTest, AMousePickAsksForTheWindowAndReopensOnTheCorners) {
@@ -374,7 +374,7 @@ TEST_F(PlotCommandTest, AMousePickAsksForTheWindowAndReopensOnTheCorners) {
   Plot();
   ASSERT_FALSE(prompts_.empty());
   EXPECT_EQ(prompts_.back(), "Basılacak pencereyi seçin.");
-  EXPECT_TRUE(window_->PickingPrintWindow());
+  EXPECT_TRUE(window_->Modes().PickingPrintWindow());
 
   // The box picked in the idle window stores the corners and starts the
   // command again, which goes straight to them.
@@ -390,7 +390,7 @@ TEST_F(PlotCommandTest, AMousePickAsksForTheWindowAndReopensOnTheCorners) {
   });
   TevStorePrintWindow({12, 9}, {2, 3});
   app_->MainFrame()->StartCommand(TEV_CMD_PLOT);
-  EXPECT_FALSE(window_->PickingPrintWindow());
+  EXPECT_FALSE(window_->Modes().PickingPrintWindow());
   EXPECT_EQ(Picked(0), 2);
   EXPECT_EQ(Picked(3), 9);
   EXPECT_EQ(TevGS().Print().Int(P::PrintArea), TEV_PRINT_AREA_WINDOW);
@@ -403,5 +403,5 @@ TEST_F(PlotCommandTest, TheSettingsReappearWhenThePreviewCloses) {
   Plot();
   EXPECT_EQ(printers_.previews, 1);
   EXPECT_FALSE(app_->PrintView().PreviewActive());
-  EXPECT_EQ(window_->MainMode(), window_->DefaultMode());
+  EXPECT_EQ(window_->Modes().Main(), window_->Modes().Default());
 }

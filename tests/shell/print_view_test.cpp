@@ -38,8 +38,8 @@ class PrintViewTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     StartApp();
-    window_.OnSize(400, 300);
-    window_.PushZoom(0, 0, 40, 30);
+    window_.Viewport().Resize(400, 300);
+    window_.Viewport().PushZoom(0, 0, 40, 30);
     DxfSetLimits(window_.Drawing().Document(), {-4, -5}, {26, 21});
     TevByteView print = TevGS().Print();
     TevSettingsPrintDefaults(print);

@@ -155,8 +155,8 @@ TEST_F(SettingsDialogs, PreferencesReachAnOpenWindowWhenAsked) {
 
 TEST_F(SettingsDialogs, LimitsOkSetsTheWindowsLimitsAndCancelKeepsThem) {
   CTevGraphWindow window;
-  window.OnSize(200, 100);
-  window.PushZoom(0, 0, 30, 20);
+  window.Viewport().Resize(200, 100);
+  window.Viewport().PushZoom(0, 0, 30, 20);
   for (int answer : {TEV_IDCANCEL, TEV_IDOK}) {
     CTevLimitsSettingsDialog dialog(nullptr, window);
     Run(dialog, TEV_DLG_LIMITS, [&](TevMemoryDialogWindow& w) {
@@ -182,7 +182,7 @@ TEST_F(SettingsDialogs, LimitsWithTheMinimumAtOrAboveTheMaximumAreRefusedAndTheD
   } cases[] = {{"10", "0", "10", "5"}, {"0", "6", "10", "5"}, {"abc", "0", "0", "5"}, {"0", "0", "-1", "-1"}};
   for (const Case& c : cases) {
     CTevGraphWindow window;
-    window.PushZoom(0, 0, 30, 20);
+    window.Viewport().PushZoom(0, 0, 30, 20);
     CTevLimitsSettingsDialog dialog(nullptr, window);
     ui_.ExpectBox(TEV_IDOK);
     Run(dialog, TEV_DLG_LIMITS, [&](TevMemoryDialogWindow& w) {

@@ -139,7 +139,7 @@ TEST_F(StorySettings, TheGroundStoryTheOnlyStoryAndANoAreNeverDeleted) {
 TEST_F(StorySettings, DeletingAStoryAsksItsWindowsCloseQuestionFirst) {
   Make(1, 0);
   CTevGraphWindow& window = Open(0);
-  window.ZoomWindow(1, 1, 5, 4, true);  // an unsaved change
+  window.Viewport().ZoomWindow(1, 1, 5, 4, true);  // an unsaved change
   TevStory* floor = project_->GetStory(0);
   Run([&](TevMemoryDialogWindow& w) {
     w.SelectItem(TEV_IDC_STORY_LIST, 0);

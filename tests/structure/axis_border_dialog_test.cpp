@@ -33,7 +33,7 @@ class AxisBorderDialog : public StoryFixture {
     ui_.ExpectDialog(TEV_DLG_AXIS_BORDER, std::move(script));
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1059, Window());
     ASSERT_NE(mode, nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
   }
   // An axis stretched to the border, added to the drawing.
   TEV_AXIS_ENTITY* Axis(double x0, double y0, double x1, double y1) {

@@ -72,7 +72,7 @@ class AxisDrawTest : public ModeTest {
     frame_.onStart = [this](int command) { Start(command); };
   }
   ~AxisDrawTest() override {
-    Window().SetModeFrame(&frame_);
+    Window().Modes().SetFrame(&frame_);
     frame_.onStart = nullptr;
     TevUnregisterModeClass("TEV_DRAW_AXIS");
   }
@@ -82,10 +82,10 @@ class AxisDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* axis = dynamic_cast<TEV_DRAW_AXIS*>(mode.get());
     EXPECT_NE(axis, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *axis;
   }
-  TEV_DRAW_AXIS* Running() { return dynamic_cast<TEV_DRAW_AXIS*>(Window().MainMode()); }
+  TEV_DRAW_AXIS* Running() { return dynamic_cast<TEV_DRAW_AXIS*>(Window().Modes().Main()); }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -157,18 +157,18 @@ TEST_F(AxisDrawTest, SpaceCyclesTheWaysWithTheirCursorsAndTheLastWayIsKeptForThe
   struct Step {
     int way, cursor;
   } steps[] = {{TEV_AXIS_DRAW_HORIZONTAL, 24200}, {TEV_AXIS_DRAW_VERTICAL, 24210}, {TEV_AXIS_DRAW_FREE, 24190}};
-  EXPECT_EQ(Window().CursorResource(), 24190);
+  EXPECT_EQ(Window().Input().CursorResource(), 24190);
   for (const Step& s : steps) {
     Play("c 32;");
     EXPECT_EQ(mode.DrawMethod(), s.way);
-    EXPECT_EQ(Window().CursorResource(), s.cursor);
+    EXPECT_EQ(Window().Input().CursorResource(), s.cursor);
   }
   Play("c 32;" + Click(10, 10) + "c 13;");
   ASSERT_EQ(Axes().size(), 1u);
   EXPECT_EQ(TevAxisSettingsView().Byte(AxisF::LastDrawingWay), TEV_AXIS_DRAW_HORIZONTAL);
   TEV_DRAW_AXIS& next = Start(TEV_CMD_AXIS);
   EXPECT_EQ(next.DrawMethod(), TEV_AXIS_DRAW_HORIZONTAL);
-  EXPECT_EQ(Window().CursorResource(), 24200);
+  EXPECT_EQ(Window().Input().CursorResource(), 24200);
 }
 
 TEST_F(AxisDrawTest, EqualPointsAreRefusedAndTheSecondClickIsAwaitedStill) {
@@ -418,7 +418,7 @@ TEST_F(AxisDrawTest, TheSettingsCommandRunsTheDialogAndThenDrawsPlainAxesWhateve
     TEV_DRAW_AXIS& mode = Start(TEV_CMD_AXIS_SETTINGS);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mode.commandId, TEV_CMD_AXIS);
-    EXPECT_EQ(Window().LastCommand(), TEV_CMD_AXIS) << "the repeat draws without the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), TEV_CMD_AXIS) << "the repeat draws without the dialog";
     Play(Click(10, 10));
     ASSERT_NE(mode.PendingAxis(), nullptr);
     EXPECT_DOUBLE_EQ(mode.PendingAxis()->labelRadius, 0.5);
@@ -428,7 +428,7 @@ TEST_F(AxisDrawTest, TheSettingsCommandRunsTheDialogAndThenDrawsPlainAxesWhateve
 
 TEST_F(AxisDrawTest, TheSettingsBarHoldsTheOffsetButtonAndTheOffsetBox) {
   AxisBarFrame& bar = bar_;
-  Window().SetModeFrame(&bar);
+  Window().Modes().SetFrame(&bar);
   Aids().axisSpacing = 2.75;
   TEV_DRAW_AXIS& mode = Start(TEV_CMD_AXIS);
   EXPECT_EQ(bar.buttons, (std::vector<TEV_GADGET>{{TEV_CMD_AXIS_OFFSET, TEV_GADGET_BUTTON, 0},

@@ -62,17 +62,17 @@ class BeamDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* beam = dynamic_cast<TEV_DRAW_BEAM*>(mode.get());
     EXPECT_NE(beam, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *beam;
   }
   // A keyword no command gives (the tie beams).
   TEV_DRAW_BEAM& StartKeyword(const std::string& keyword) {
     auto mode = std::make_unique<TEV_DRAW_BEAM>(&Window(), keyword);
     TEV_DRAW_BEAM& beam = *mode;
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
     return beam;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_BEAM*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_BEAM*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -377,7 +377,7 @@ TEST_F(BeamDrawTest, SettingsCommandsAndTheElevationQuestionRunTheKindsDialog) {
     std::vector<int> runs;
     TevScopedKind beams(TEV_TYPE_BEAM, [&runs, &c](TevKindRecord& record) { ScriptDialogs(record, runs, c.confirm); });
     TevGS().Beam().SetDouble(TevBeamSettings::Elevation, c.elevation);
-    Window().SetLastCommand(0);
+    Window().Modes().SetLastCommand(0);
     TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysNo);
     for (bool a : c.answers) answers.Script({a});
     Window().SetUserPolicy(answers);
@@ -391,7 +391,7 @@ TEST_F(BeamDrawTest, SettingsCommandsAndTheElevationQuestionRunTheKindsDialog) {
     if (c.dialogKind) {
       EXPECT_TRUE(runs[0] == 0 || runs[0] == c.dialogKind) << "ran the dialog of " << runs[0];
     }
-    EXPECT_EQ(Window().LastCommand(), c.repeat);
+    EXPECT_EQ(Window().Modes().LastCommand(), c.repeat);
     EXPECT_EQ(mode.Continuous(), c.continuous);
     EXPECT_TRUE(Running()) << "a cancelled dialog leaves the mode drawing";
     Play("r 90 45");

@@ -68,7 +68,7 @@ class ColumnDrawTest : public ModeTest {
     w.Drawing().Document()->header->snapMode = 0;
   }
   ~ColumnDrawTest() override {
-    Window().SetModeFrame(&frame_);
+    Window().Modes().SetFrame(&frame_);
     TevUnregisterModeClass("TEV_DRAW_COLUMN");
     TevSetProgramDirectory(savedDirectory_);
   }
@@ -78,10 +78,10 @@ class ColumnDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* column = dynamic_cast<TEV_DRAW_COLUMN*>(mode.get());
     EXPECT_NE(column, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *column;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_COLUMN*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_COLUMN*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -285,7 +285,7 @@ TEST_F(ColumnDrawTest, SpaceMirrorsTheColumnAboutItsXAxis) {
 
 TEST_F(ColumnDrawTest, TheSettingsBarShowsTheSizesInCentimetresAndItsBoxesResizeTheColumn) {
   TevSettingsBarFrame& bar = bar_;
-  Window().SetModeFrame(&bar);
+  Window().Modes().SetFrame(&bar);
   TevByteView s = TevColumnSettingsView();
   s.SetDouble(ColumnF::SizeX, 0.4);
   s.SetDouble(ColumnF::SizeY, 0.425);
@@ -339,14 +339,14 @@ TEST_F(ColumnDrawTest, TheSettingsBarShowsTheSizesInCentimetresAndItsBoxesResize
   // Without a column the boxes set the sizes of the next one.
   Start(1215);
   bar.SetSettingsBarText(15002, "35");
-  Window().MainMode()->OnCommand(15002);
+  Window().Modes().Main()->OnCommand(15002);
   EXPECT_DOUBLE_EQ(s.Double(ColumnF::SizeY), 0.35);
   Play("c 3 0;");
 }
 
 TEST_F(ColumnDrawTest, ASideThatMayNotGrowKeepsItsSizeAndOnlyPlusXKeepsTheLeftEdge) {
   TevSettingsBarFrame& bar = bar_;
-  Window().SetModeFrame(&bar);
+  Window().Modes().SetFrame(&bar);
   TevByteView s = TevColumnSettingsView();
   s.SetDouble(ColumnF::SizeX, 0.4);
   struct Case {
@@ -619,7 +619,7 @@ TEST_F(ColumnDrawTest, SettingsRunsTheDialogAndThenPlacesRectanglesWhateverItsAn
     TEV_DRAW_COLUMN& mode = Start(1057);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mode.commandId, 1215);
-    EXPECT_EQ(Window().LastCommand(), 1215) << "the repeat places, without the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), 1215) << "the repeat places, without the dialog";
     EXPECT_FALSE(mode.Polygon());
     EXPECT_EQ(mode.Placement(), TEV_COLUMN_PLACE_SETTINGS);
     Play(Click(20, 20));
@@ -634,7 +634,7 @@ TEST_F(ColumnDrawTest, PolygonSettingsRunTheEditorAndThenPlacePolygons) {
   if (TevRes().FindDialog(10330)) ui_.ExpectDialog(10330, [](TevMemoryDialogWindow& d) { d.EndDialog(TEV_IDCANCEL); });
   TEV_DRAW_COLUMN& mode = Start(1050);
   EXPECT_EQ(mode.commandId, 1049);
-  EXPECT_EQ(Window().LastCommand(), 1049);
+  EXPECT_EQ(Window().Modes().LastCommand(), 1049);
   EXPECT_TRUE(mode.Polygon());
   Play(Click(20, 20));
   ASSERT_NE(mode.PendingColumn(), nullptr);

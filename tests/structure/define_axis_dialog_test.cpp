@@ -42,7 +42,7 @@ class DefineAxisDialog : public StoryFixture {
     });
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(TEV_CMD_DEFINE_AXIS, Window());
     ASSERT_NE(mode, nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
   }
   // Types the cells and presses OK; true when the dialog closed.
   bool Enter(const DefAxisCells& cells) {

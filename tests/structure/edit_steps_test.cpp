@@ -81,7 +81,7 @@ class EditSteps : public ModeTest, public ::testing::WithParamInterface<EditScri
   void Command(int command) {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, Window());
     ASSERT_NE(mode, nullptr) << command;
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
   }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(x)) + " " + std::to_string(int(50 - y)) + ";";

@@ -52,10 +52,10 @@ class FoundationDrawTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* found = dynamic_cast<TEV_DRAW_FOUNDATION*>(mode.get());
     EXPECT_NE(found, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *found;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_FOUNDATION*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_FOUNDATION*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -326,7 +326,7 @@ TEST_F(FoundationDrawTest, SettingsRunsTheDialogThenDrawsWhateverItsAnswer) {
     TEV_DRAW_FOUNDATION& mode = Start(1079);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mode.commandId, 1077);
-    EXPECT_EQ(Window().LastCommand(), 1077) << "Enter repeats the drawing, not the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), 1077) << "Enter repeats the drawing, not the dialog";
     Play(Click(10, 10) + At("m", 30, 10));
     EXPECT_EQ(mode.PendingFoundation()->thickness, 3);
     Play("r 90 45");

@@ -58,10 +58,10 @@ class FoundationEccentricityTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1284, w);
     auto* disps = dynamic_cast<TEV_SET_FOUND_DISPS*>(mode.get());
     EXPECT_NE(disps, nullptr);
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *disps;
   }
-  bool Running() { return dynamic_cast<TEV_SET_FOUND_DISPS*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_SET_FOUND_DISPS*>(Window().Modes().Main()) != nullptr; }
   // Clicks the pixels of the world points (selecting), then ends the
   // selection with a right click.
   void Select(const std::vector<GeoPoint2>& points) {
@@ -168,7 +168,7 @@ TEST_F(FoundationEccentricityTest, AFoundationAcrossTheLineCollapsesWithoutNaN) 
   }
   for (double v : {f->box.x1, f->box.y1, f->box.x2, f->box.y2}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FALSE(std::isnan(f->DistanceTo({25, 21})));
-  f->HitTest({25, 21}, Window().PickAperture());
+  f->HitTest({25, 21}, Window().Viewport().PickAperture());
   Window().ComputeExtents();
   // A regeneration of the story builds it the same way.
   TevRegenerateStory(drawing_);

@@ -51,15 +51,15 @@ TEST_F(LoadSelectionTest, ABoxRoundAPointLoadTakesItAndLeavesALineLoadItDoesNotH
 }
 
 TEST_F(LoadSelectionTest, ACrossingBoxTakesALineLoadItCrossesButNoPointLoad) {
-  Window().OnKeyDown(TEV_VK_SHIFT);
-  ASSERT_TRUE(Window().Crossing());
+  Window().Input().OnKeyDown(TEV_VK_SHIFT);
+  ASSERT_TRUE(Window().Input().Crossing());
   // Shift also squares points to the first one; these corners are exact.
   drawing_.Document()->header->orthoMode = 0;
   Box(45, 5, 50, 40);  // across the load line
   EXPECT_TRUE(line_->Selected());
   Box(5, 5, 20.1, 45);  // across the point load's arrow head
   EXPECT_FALSE(point_->Selected());
-  Window().OnKeyUp(TEV_VK_SHIFT);
+  Window().Input().OnKeyUp(TEV_VK_SHIFT);
 }
 
 TEST_F(LoadSelectionTest, LoadsAreNotTakenInTheArchitecturalPlan) {

@@ -56,14 +56,14 @@ class MemberNamePromptTest : public ModeTest {
     TevPlaceColumn(drawing_, 90, 20, 0.4, 0.6);
   }
   ~MemberNamePromptTest() override {
-    Window().SetModeFrame(&frame_);
+    Window().Modes().SetFrame(&frame_);
     for (const char* mode : {"TEV_DRAW_COLUMN", "TEV_DRAW_BEAM", "TEV_DRAW_AXIS", "TEV_DRAW_SINGULAR_FOUNDATION",
                              "TEV_DRAW_FOUNDATION"})
       TevUnregisterModeClass(mode);
     TevGS() = saved_;
   }
-  void Start(int command) { Window().StartMode(TevCreateCommandMode(command, Window())); }
-  bool Idle() { return Window().MainMode() == Window().DefaultMode(); }
+  void Start(int command) { Window().Modes().Start(TevCreateCommandMode(command, Window())); }
+  bool Idle() { return Window().Modes().Main() == Window().Modes().Default(); }
 
   TevGeneralSettings saved_;
 };

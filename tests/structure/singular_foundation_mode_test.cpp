@@ -49,7 +49,7 @@ class FootingModeTest : public ModeTest {
     other_ = TevPlaceColumn(drawing_, 40, 20, 0.4, 0.6);
   }
   ~FootingModeTest() override {
-    Window().SetModeFrame(&frame_);
+    Window().Modes().SetFrame(&frame_);
     TevUnregisterModeClass("TEV_DRAW_SINGULAR_FOUNDATION");
     TevGS() = saved_;
   }
@@ -59,10 +59,10 @@ class FootingModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* footing = dynamic_cast<TEV_DRAW_SINGULAR_FOUNDATION*>(mode.get());
     EXPECT_NE(footing, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *footing;
   }
-  bool Running() { return dynamic_cast<TEV_DRAW_SINGULAR_FOUNDATION*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_DRAW_SINGULAR_FOUNDATION*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";
@@ -239,7 +239,7 @@ TEST_F(FootingModeTest, APlacedFootingIsTheColumnsChildLaidOutUnderIt) {
 // A size shows as it is, never as a choice that only begins with it ("120"
 // for 12), which the next choice would then give.
 TEST_F(FootingModeTest, TheSettingsBarShowsTheSizesInCentimetresWithTheirChoices) {
-  Window().SetModeFrame(&bar_);
+  Window().Modes().SetFrame(&bar_);
   TevGS().SingleFooting().SetDouble(FootingF::SizeY, 0.12);
   TEV_DRAW_SINGULAR_FOUNDATION& mode = Start(1135);
   EXPECT_TRUE(mode.hasSettingsBar);
@@ -272,7 +272,7 @@ TEST_F(FootingModeTest, TheSettingsBarShowsTheSizesInCentimetresWithTheirChoices
 // A size of a shown footing must stay larger than the column; without a
 // shown footing the size is the next one's.
 TEST_F(FootingModeTest, TheBarsBoxesResizeTheShownFootingOrTheNextOne) {
-  Window().SetModeFrame(&bar_);
+  Window().Modes().SetFrame(&bar_);
   TEV_DRAW_SINGULAR_FOUNDATION& mode = Start(1136);
   Play(Click(20, 20));
   TEV_SINGULAR_FOUNDATION_ENTITY* f = mode.PendingFooting();
@@ -299,10 +299,10 @@ TEST_F(FootingModeTest, TheBarsBoxesResizeTheShownFootingOrTheNextOne) {
 
   Start(1136);
   bar_.SetSettingsBarText(15006, "220");
-  Window().MainMode()->OnCommand(15006);
+  Window().Modes().Main()->OnCommand(15006);
   EXPECT_DOUBLE_EQ(TevGS().SingleFooting().Double(FootingF::SizeY), 2.2);
   Play(Click(20, 20));
-  auto& next = static_cast<TEV_DRAW_SINGULAR_FOUNDATION&>(*Window().MainMode());
+  auto& next = static_cast<TEV_DRAW_SINGULAR_FOUNDATION&>(*Window().Modes().Main());
   ASSERT_NE(next.PendingFooting(), nullptr);
   EXPECT_DOUBLE_EQ(next.PendingFooting()->height, 2.2);
   Play("c 3 0;");
@@ -443,7 +443,7 @@ TEST_F(FootingModeTest, SettingsRunsTheDialogAndThenPlacesByTheSettingsWhateverI
     TEV_DRAW_SINGULAR_FOUNDATION& mode = Start(1139);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(mode.commandId, 1135);
-    EXPECT_EQ(Window().LastCommand(), 1135) << "the repeat places, without the dialog";
+    EXPECT_EQ(Window().Modes().LastCommand(), 1135) << "the repeat places, without the dialog";
     EXPECT_EQ(mode.Placement(), TEV_FOOTING_FROM_SETTINGS);
     Play(Click(20, 20));
     ASSERT_NE(mode.PendingFooting(), nullptr);

@@ -94,15 +94,15 @@ class SlabTransformTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     auto* transform = dynamic_cast<TEV_SLAB_TRANSFORM_MODE*>(mode.get());
     EXPECT_NE(transform, nullptr);
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *transform;
   }
-  bool Running() { return dynamic_cast<TEV_SLAB_TRANSFORM_MODE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_SLAB_TRANSFORM_MODE*>(Window().Modes().Main()) != nullptr; }
   void ClickAt(double x, double y) { ClickAtPoint(x, y); }
   void RightClick() {
     CTevGraphWindow& w = Window();
-    w.MainMode()->OnRButton();
-    if (w.MainMode()->finished) w.EndFinishedModes();
+    w.Modes().Main()->OnRButton();
+    if (w.Modes().Main()->finished) w.Modes().EndFinished();
   }
   // Clicks inside the rooms, then the right click that ends the choice.
   void Choose(const std::vector<int>& rooms) {

@@ -24,7 +24,7 @@ class StructureCommands : public StoryFixture {
     CTevGraphWindow& w = Window(story);
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     ASSERT_NE(mode, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
   }
 };
 
@@ -39,7 +39,7 @@ TEST_F(StructureCommands, TheGeometryCheckRunsFromItsCommand) {
   Run(1187);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_EQ(ui_.Boxes()[0].text, "Herşey Yolunda görünüyor.");
-  EXPECT_EQ(Window().MainMode(), Window().DefaultMode());
+  EXPECT_EQ(Window().Modes().Main(), Window().Modes().Default());
 }
 
 TEST_F(StructureCommands, TheContourCommandFitsEveryOpenStoryAndNoClosedOne) {

@@ -122,8 +122,8 @@ class ChangeEventStory : public FrameShellTest {
     ASSERT_NE(window_, nullptr);
     // The view tests' window: 100 x 50 pixels over (0, 0)-(100, 50).
     DxfSetLimits(Drawing().Document(), {0, 0}, {100, 50});
-    window_->OnSize(100, 50);
-    window_->CreateView();
+    window_->Viewport().Resize(100, 50);
+    window_->Viewport().StartAtLimits();
     host_.canvas = &canvas_;
     window_->AttachHost(&host_);
     window_->Aids().lockToNodes = 0;
@@ -146,7 +146,7 @@ class ChangeEventStory : public FrameShellTest {
 
   TevDrawing& Drawing() { return window_->Drawing(); }
   CTevGraphWindow& Window() { return *window_; }
-  void Play(const std::string& script) { TevPlayInput(*window_, script, canvas_); }
+  void Play(const std::string& script) { TevPlayInput(window_->Input(), script, canvas_); }
   void Command(int command) { ASSERT_TRUE(frame_->OnCommand(command)) << command; }
   void Answer(int dialog, std::function<void(TevMemoryDialogWindow&)> fill) {
     ui_.ExpectDialog(dialog, std::move(fill));
@@ -440,7 +440,7 @@ const EventCase kEventCases[] = {
     {"a slab hole", EventSlabInWallRoom,
      [](ChangeEventStory& t) {
        t.Window().Aids().pickAperture = 3;
-       t.Window().UpdatePickAperture();
+       t.Window().Viewport().UpdatePickAperture();
        t.Command(1052);
        t.Play(t.Click(20, 20) + t.Click(30, 20) + t.Click(30, 30) + t.Click(20, 30) + t.Click(20, 20));
      },
@@ -790,7 +790,7 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   if (!c.cancelTold.empty()) ExpectFollowed("the cancel");
   else EXPECT_FALSE(frame_->DrawingChanged()) << "nothing changed, nothing told";
   EXPECT_TRUE(Fingerprint() == after) << "the cancel leaves the drawing as it was";
-  EXPECT_EQ(Window().MainMode(), Window().DefaultMode()) << "the mode ended";
+  EXPECT_EQ(Window().Modes().Main(), Window().Modes().Default()) << "the mode ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdit, ChangeEventTest, ::testing::ValuesIn(kEventCases), EventCaseName);

@@ -291,7 +291,7 @@ const std::vector<DesignRule>& Rules() {
        kProgramFolders,
        {"model/undo_list.h", "model/undo_list.cpp",  // the list itself
         "model/edit_transaction.cpp",                 // the transaction
-        "view/graph_undo.cpp"},                       // the window's history (view steps)
+        "view/viewport.cpp"},                         // the window's history (view steps)
        UndoPushes,
        "change the drawing through TevEditTransaction (model/edit_transaction.h); a view step goes through "
        "the window's history",

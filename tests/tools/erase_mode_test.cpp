@@ -96,9 +96,9 @@ class EraseModeTest : public ModeTest {
   void Erase() {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(TEV_CMD_ERASE, Window());
     ASSERT_NE(dynamic_cast<TEV_ERASE_MODE*>(mode.get()), nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
   }
-  bool Running() { return dynamic_cast<TEV_ERASE_MODE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_ERASE_MODE*>(Window().Modes().Main()) != nullptr; }
   // The recorded steps: the last action of each step has place 0.
   int Steps() {
     TevUndoList& list = drawing_.UndoList();
@@ -218,7 +218,7 @@ TEST_F(EraseModeTest, WithoutASelectionItAsksAndTheRightClickErasesWhatClicksAnd
   Erase();
   EXPECT_EQ(prompts_.back(), kPickPrompt);
   ASSERT_TRUE(Running());
-  EXPECT_TRUE(Window().MainMode()->selecting);
+  EXPECT_TRUE(Window().Modes().Main()->selecting);
   Play(Click(20, 10));
   EXPECT_TRUE(lines.a->Selected()) << "a click picks";
   Play(Click(30, 20) + Click(30, 20));

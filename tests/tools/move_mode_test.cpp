@@ -163,10 +163,10 @@ class MoveModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(TEV_CMD_MOVE, Window());
     auto* move = dynamic_cast<TEV_MOVE_MODE*>(mode.get());
     EXPECT_NE(move, nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
     return *move;
   }
-  bool Running() { return dynamic_cast<TEV_MOVE_MODE*>(Window().MainMode()) != nullptr; }
+  bool Running() { return dynamic_cast<TEV_MOVE_MODE*>(Window().Modes().Main()) != nullptr; }
   static std::string At(const char* step, double x, double y) {
     return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
            std::to_string(int(std::lround(50 - y))) + ";";

@@ -88,10 +88,10 @@ class RotateModeTest : public ModeTest {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(TEV_CMD_ROTATE, Window());
     auto* rotate = dynamic_cast<TEV_ROTATE_MODE*>(mode.get());
     EXPECT_NE(rotate, nullptr);
-    Window().StartMode(std::move(mode));
+    Window().Modes().Start(std::move(mode));
     return *rotate;
   }
-  TEV_ROTATE_MODE* Running() { return dynamic_cast<TEV_ROTATE_MODE*>(Window().MainMode()); }
+  TEV_ROTATE_MODE* Running() { return dynamic_cast<TEV_ROTATE_MODE*>(Window().Modes().Main()); }
 
   // Script steps at world points.
   static std::string At(const char* step, const GeoPoint2& p) {
@@ -268,7 +268,7 @@ TEST_F(RotateModeTest, ATurnAHairShortOfAWholeOneIsRecordedAsAHairBackwards) {
   EXPECT_TRUE(NearPoint(PointOf(*mode.Turning()[0], 0), Turned({55, 35}, -hair)));
   EXPECT_TRUE(NearPoint(PointOf(*mode.Turning()[0], 1), Turned({65, 35}, -hair)));
   mode.OnLButton(&last);
-  Window().EndFinishedModes();
+  Window().Modes().EndFinished();
   EXPECT_EQ(Running(), nullptr);
   EXPECT_EQ(Steps(), 1);
 }
@@ -351,15 +351,15 @@ TEST_F(RotateModeTest, SpaceSwitchesTheInputBarToTheReferenceDirectionAndBack) {
   AddLine(55, 35, 65, 35);
   TEV_ROTATE_MODE& mode = StartTurning({{60, 35}}, {60, 35});
   EXPECT_NEAR(mode.BaseDirection(), 45, 1e-9);
-  EXPECT_EQ(Window().LocalAxisAngle(), 0);
+  EXPECT_EQ(Window().Input().LocalAxisAngle(), 0);
 
   Play("c 32;");
   EXPECT_TRUE(mode.LocalCoordinates());
-  EXPECT_NEAR(Window().LocalAxisAngle(), 45, 1e-9);
+  EXPECT_NEAR(Window().Input().LocalAxisAngle(), 45, 1e-9);
   EXPECT_EQ(LastPrompt(), "Lokal koordinatlar.");
   Play("c 32;");
   EXPECT_FALSE(mode.LocalCoordinates());
-  EXPECT_EQ(Window().LocalAxisAngle(), 0);
+  EXPECT_EQ(Window().Input().LocalAxisAngle(), 0);
   EXPECT_EQ(LastPrompt(), "Global koordinatlar.");
 
   Play("c 32;c 13;");
@@ -367,7 +367,7 @@ TEST_F(RotateModeTest, SpaceSwitchesTheInputBarToTheReferenceDirectionAndBack) {
   EXPECT_TRUE(frame_.started.empty());
   Play(Click({50, 45}));
   EXPECT_EQ(Running(), nullptr);
-  EXPECT_EQ(Window().LocalAxisAngle(), 0) << "the end of the mode puts the input bar back";
+  EXPECT_EQ(Window().Input().LocalAxisAngle(), 0) << "the end of the mode puts the input bar back";
 }
 
 TEST_F(RotateModeTest, ATurnThatPutsAnAxisOnAnotherIsRefusedAndTheTurnGoesOn) {
@@ -459,7 +459,7 @@ TEST_F(RotateModeTest, PromptsFollowTheStepsAndAnEmptySelectionEndsTheMode) {
   EXPECT_EQ(LastPrompt(), "Döndürme işlemini bitirin.");
   EXPECT_TRUE(Window().SelectedEntities().empty()) << "what turns is out of the selection";
   Play(At("m", {50, 45}));
-  EXPECT_TRUE(NearPoint(Window().ReferencePoint(), kCentre)) << "the input bar measures from the centre";
+  EXPECT_TRUE(NearPoint(Window().Input().ReferencePoint(), kCentre)) << "the input bar measures from the centre";
 }
 
 }  // namespace

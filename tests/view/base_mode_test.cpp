@@ -66,10 +66,10 @@ std::unique_ptr<TEV_BASE_MODE> Mode(CTevGraphWindow& w, const std::string& keywo
 
 TEST_F(ModeBaseTest, TheIdleWindowSelectsAndTheStartRunsInOrder) {
   CTevGraphWindow& w = Ready();
-  ASSERT_NE(w.DefaultMode(), nullptr);
-  EXPECT_EQ(w.DefaultMode()->name, "BASECLASS");
-  EXPECT_TRUE(w.DefaultMode()->selecting);
-  EXPECT_EQ(w.CurrentMode(), w.DefaultMode());
+  ASSERT_NE(w.Modes().Default(), nullptr);
+  EXPECT_EQ(w.Modes().Default()->name, "BASECLASS");
+  EXPECT_TRUE(w.Modes().Default()->selecting);
+  EXPECT_EQ(w.Modes().Current(), w.Modes().Default());
 
   std::vector<std::string> log;
   auto mode = std::make_unique<LoggingMode>(&w, "WALL SINGLE", &log);
@@ -77,32 +77,32 @@ TEST_F(ModeBaseTest, TheIdleWindowSelectsAndTheStartRunsInOrder) {
   mode->hasSettingsBar = true;
   TEV_BASE_MODE* started = mode.get();
   frame_.log.clear();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   EXPECT_EQ(log, (std::vector<std::string>{"begin", "fill bar", "cursor", "toolbar"}));
   EXPECT_EQ(frame_.log, (std::vector<std::string>{"prepare bar", "show bar", "buttons 1043:43"}));
-  EXPECT_EQ(w.MainMode(), started);
-  EXPECT_EQ(w.LastCommand(), 1044);
-  EXPECT_TRUE(w.AwaitingFirstPoint());
+  EXPECT_EQ(w.Modes().Main(), started);
+  EXPECT_EQ(w.Modes().LastCommand(), 1044);
+  EXPECT_TRUE(w.Input().AwaitingFirstPoint());
 
   // A transparent mode stacks over it; when it finishes the main mode
   // comes back with its cursor and buttons.
   log.clear();
   auto zoom = Mode(w, "@ZOOM WINDOW", 1007);
   TEV_BASE_MODE* transparent = zoom.get();
-  w.StartMode(std::move(zoom));
-  EXPECT_EQ(w.CurrentMode(), transparent);
-  EXPECT_EQ(w.MainMode(), started);
-  EXPECT_EQ(w.LastCommand(), 1044) << "a transparent mode is no command to repeat";
+  w.Modes().Start(std::move(zoom));
+  EXPECT_EQ(w.Modes().Current(), transparent);
+  EXPECT_EQ(w.Modes().Main(), started);
+  EXPECT_EQ(w.Modes().LastCommand(), 1044) << "a transparent mode is no command to repeat";
   transparent->finished = true;
-  w.EndFinishedModes();
-  EXPECT_EQ(w.CurrentMode(), started);
+  w.Modes().EndFinished();
+  EXPECT_EQ(w.Modes().Current(), started);
   EXPECT_EQ(log, (std::vector<std::string>{"refresh", "cursor", "toolbar"}));
 
   // Finished, the main mode ends: the settings bar goes, the idle mode is back.
   started->finished = true;
   frame_.log.clear();
-  w.EndFinishedModes();
-  EXPECT_EQ(w.MainMode(), w.DefaultMode());
+  w.Modes().EndFinished();
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default());
   EXPECT_EQ(frame_.log, (std::vector<std::string>{"hide bar", "buttons"}));
 }
 
@@ -124,17 +124,17 @@ TEST_F(ModeBaseTest, RightButtonAndEnterRepeatTheLastCommandOnlyWhenIdle) {
   for (const Case& c : cases) {
     CTevGraphWindow& w = Ready();
     frame_.started.clear();
-    w.SetLastCommand(c.lastCommand);
+    w.Modes().SetLastCommand(c.lastCommand);
     if (c.transparentRunning) {
       auto zoom = Mode(w, "@ZOOM WINDOW", 1007);
       zoom->selecting = true;  // it would end at a right click otherwise
-      w.StartMode(std::move(zoom));
+      w.Modes().Start(std::move(zoom));
     }
     Play(c.input);
     EXPECT_EQ(frame_.started, c.started) << c.what;
-    if (w.TransparentMode()) {
-      w.TransparentMode()->finished = true;
-      w.EndFinishedModes();
+    if (w.Modes().Transparent()) {
+      w.Modes().Transparent()->finished = true;
+      w.Modes().EndFinished();
     }
   }
 }
@@ -142,30 +142,30 @@ TEST_F(ModeBaseTest, RightButtonAndEnterRepeatTheLastCommandOnlyWhenIdle) {
 TEST_F(ModeBaseTest, EveryModeOpensThePrimitiveObjectSettingsAndNothingElse) {
   CTevGraphWindow& w = Ready();
   frame_.log.clear();
-  w.MainMode()->OnCommand(1044);
+  w.Modes().Main()->OnCommand(1044);
   EXPECT_TRUE(frame_.log.empty()) << "another command is the mode's own";
-  w.MainMode()->OnCommand(TEV_CMD_PRIMITIVE_SETTINGS);
+  w.Modes().Main()->OnCommand(TEV_CMD_PRIMITIVE_SETTINGS);
   EXPECT_EQ(frame_.log, std::vector<std::string>{"primitive objects"});
 }
 
 TEST_F(ModeBaseTest, CtrlCFinishesEveryModeButTheIdleOne) {
   CTevGraphWindow& w = Ready();
   Play("c 3");
-  EXPECT_EQ(w.MainMode(), w.DefaultMode());
-  EXPECT_FALSE(w.DefaultMode()->finished);
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default());
+  EXPECT_FALSE(w.Modes().Default()->finished);
 
-  w.StartMode(std::make_unique<TwoPointMode>(&w));
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));
   Play("l 10 40; m 30 40; c 3");
-  EXPECT_EQ(w.MainMode(), w.DefaultMode()) << "cancelled, finished and ended";
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default()) << "cancelled, finished and ended";
 }
 
 TEST_F(ModeBaseTest, CtrlCGivesUpThePrintWindowsPickAndTheIdleWindowSelectsAgain) {
   CTevGraphWindow& w = Ready();
-  w.SetPickingPrintWindow(true);
+  w.Modes().SetPickingPrintWindow(true);
   Play("l 10 40; m 30 20; c 3");
-  EXPECT_FALSE(w.PickingPrintWindow());
-  EXPECT_EQ(w.DefaultMode()->boxState, 0) << "the half-drawn box is gone";
-  EXPECT_EQ(w.MainMode(), w.DefaultMode());
+  EXPECT_FALSE(w.Modes().PickingPrintWindow());
+  EXPECT_EQ(w.Modes().Default()->boxState, 0) << "the half-drawn box is gone";
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default());
 }
 
 // The rubber band is inverted: each move erases the band it drew before
@@ -175,7 +175,7 @@ TEST_F(ModeBaseTest, FeedbackIsErasedByDrawingItAgain) {
   CTevGraphWindow& w = Ready();
   auto mode = std::make_unique<TwoPointMode>(&w);
   TwoPointMode* line = mode.get();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   Play("l 10 40; m 30 40; m 30 20");
   std::vector<TevRecordingCanvas::PenShape> lines = InvertedLines();
   ASSERT_EQ(lines.size(), 3u) << "drawn, erased, drawn";
@@ -183,7 +183,7 @@ TEST_F(ModeBaseTest, FeedbackIsErasedByDrawingItAgain) {
   EXPECT_FALSE(AllErased({lines[1], lines[2]}));
 
   canvas_.Clear();
-  w.StartMode(std::make_unique<TwoPointMode>(&w));  // replaces the unfinished one
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));  // replaces the unfinished one
   lines = InvertedLines();
   ASSERT_EQ(lines.size(), 1u) << "the band left on the screen is erased";
   ASSERT_EQ(lines[0].points.size(), 2u);
@@ -198,24 +198,24 @@ TEST_F(ModeBaseTest, TwoClicksGiveASegmentThroughTheWholeProtocol) {
   CTevGraphWindow& w = Ready();
   auto mode = std::make_unique<TwoPointMode>(&w);
   TwoPointMode* line = mode.get();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   Play("m 10 40; l 10 40; m 40 40; l 40 40");
   ASSERT_EQ(line->made.size(), 1u);
   EXPECT_DOUBLE_EQ(line->made[0].p1.x, 10);
   EXPECT_DOUBLE_EQ(line->made[0].p2.x, 40);
   EXPECT_DOUBLE_EQ(line->made[0].p2.y, 10);
-  EXPECT_DOUBLE_EQ(w.ReferencePoint().x, 40) << "a main mode's click moves the reference point";
-  EXPECT_FALSE(w.AwaitingFirstPoint());
+  EXPECT_DOUBLE_EQ(w.Input().ReferencePoint().x, 40) << "a main mode's click moves the reference point";
+  EXPECT_FALSE(w.Input().AwaitingFirstPoint());
 }
 
 TEST_F(ModeBaseTest, AClickInATransparentModeLeavesTheReferencePoint) {
   CTevGraphWindow& w = Ready();
-  w.StartMode(std::make_unique<TwoPointMode>(&w));
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));
   Play("l 10 40");
-  w.StartMode(std::make_unique<TwoPointMode>(&w, "@PAN"));
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w, "@PAN"));
   Play("l 60 10");
-  EXPECT_DOUBLE_EQ(w.ReferencePoint().x, 10);
-  EXPECT_DOUBLE_EQ(w.ReferencePoint().y, 10);
+  EXPECT_DOUBLE_EQ(w.Input().ReferencePoint().x, 10);
+  EXPECT_DOUBLE_EQ(w.Input().ReferencePoint().y, 10);
 }
 
 // A mode that starts another one from inside its own handler is deleted
@@ -228,12 +228,12 @@ class ReplacingMode : public TEV_BASE_MODE {
   // mode again and end this one again, without end: the window refuses a
   // start while it ends a mode.
   void RightButton() override {
-    View()->StartMode(std::make_unique<TwoPointMode>(View()));
+    View()->Modes().Start(std::make_unique<TwoPointMode>(View()));
     name = "still here";  // this mode was ended by the start above
   }
   void OnChar(int ch) override {
     if (ch == 'q') {
-      View()->StartMode(std::make_unique<TwoPointMode>(View()));
+      View()->Modes().Start(std::make_unique<TwoPointMode>(View()));
       finished = true;
     }
   }
@@ -241,23 +241,23 @@ class ReplacingMode : public TEV_BASE_MODE {
 
 TEST_F(ModeBaseTest, AModeReplacedInsideItsOwnHandlerLivesUntilItReturns) {
   CTevGraphWindow& w = Ready();
-  w.StartMode(std::make_unique<ReplacingMode>(&w, "REPLACING"));
+  w.Modes().Start(std::make_unique<ReplacingMode>(&w, "REPLACING"));
   Play("r 50 25");
-  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.MainMode()), nullptr);
+  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.Modes().Main()), nullptr);
 
-  w.StartMode(std::make_unique<ReplacingMode>(&w, "REPLACING"));
+  w.Modes().Start(std::make_unique<ReplacingMode>(&w, "REPLACING"));
   Play("c 113");
-  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.MainMode()), nullptr)
+  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.Modes().Main()), nullptr)
       << "the finished flag of the replaced mode does not end its successor";
 
   // The idle window's repeat starts a mode from the default mode's handler.
-  frame_.onStart = [&](int) { w.StartMode(std::make_unique<TwoPointMode>(&w)); };
-  w.MainMode()->finished = true;
-  w.EndFinishedModes();
-  w.SetLastCommand(1002);
+  frame_.onStart = [&](int) { w.Modes().Start(std::make_unique<TwoPointMode>(&w)); };
+  w.Modes().Main()->finished = true;
+  w.Modes().EndFinished();
+  w.Modes().SetLastCommand(1002);
   Play("c 13");
-  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.MainMode()), nullptr);
-  EXPECT_EQ(w.DefaultMode()->name, "BASECLASS");
+  EXPECT_NE(dynamic_cast<TwoPointMode*>(w.Modes().Main()), nullptr);
+  EXPECT_EQ(w.Modes().Default()->name, "BASECLASS");
 }
 
 TEST_F(ModeBaseTest, LetterKeysFocusTheInputBarUnlessTwoOtherBoxesAreLocked) {
@@ -282,17 +282,17 @@ TEST_F(ModeBaseTest, LetterKeysFocusTheInputBarUnlessTwoOtherBoxesAreLocked) {
   CTevGraphWindow& w = Ready();
   for (const Case& c : cases) {
     Bar bar;
-    w.SetInputBar(&bar);
-    w.InputLocks() = {};
-    for (int box : c.locked) w.InputLocks().locked[box] = true;
-    w.OnChar(c.ch);
+    w.Input().SetInputBar(&bar);
+    w.Input().InputLocks() = {};
+    for (int box : c.locked) w.Input().InputLocks().locked[box] = true;
+    w.Input().OnChar(c.ch);
     EXPECT_EQ(bar.focus, c.focus) << char(c.ch);
-    w.SetInputBar(nullptr);
+    w.Input().SetInputBar(nullptr);
   }
-  w.OnChar('g');
-  EXPECT_TRUE(w.InputLocks().localX && w.InputLocks().localY);
-  w.OnChar('G');
-  EXPECT_FALSE(w.InputLocks().localX || w.InputLocks().localY);
+  w.Input().OnChar('g');
+  EXPECT_TRUE(w.Input().InputLocks().localX && w.Input().InputLocks().localY);
+  w.Input().OnChar('G');
+  EXPECT_FALSE(w.Input().InputLocks().localX || w.Input().InputLocks().localY);
 }
 
 TEST_F(ModeBaseTest, ABoxSelectsWhatLiesStrictlyInsideAndAClickToggles) {
@@ -325,14 +325,14 @@ TEST_F(ModeBaseTest, ASelectionKeepsOnlyTheAcceptedTypesSelectedBefore) {
   ASSERT_TRUE(line->Selected());
   auto mode = Mode(w, "EDIT", 1126);
   TEV_BASE_MODE* edit = mode.get();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   edit->BeginSelect({TEV_TYPE_LINE});
   EXPECT_TRUE(line->Selected());
   EXPECT_EQ(w.SelectedEntities(), std::vector<TEV_ENTITY*>{line});
   edit->BeginSelect({TEV_TYPE_WALL});
   EXPECT_FALSE(line->Selected());
   EXPECT_TRUE(w.SelectedEntities().empty());
-  EXPECT_EQ(w.CursorResource(), TEV_SELECT_CURSOR);
+  EXPECT_EQ(w.Input().CursorResource(), TEV_SELECT_CURSOR);
 }
 
 namespace {
@@ -360,7 +360,7 @@ TEST_F(ModeBaseTest, ModesPickThroughTheWindowsPickerRestrictedToTheirTypes) {
   TEV_ENTITY* line = AddLine(20, 20, 30, 20);
   TEV_ENTITY* wall = new Cover(&drawing_, {18, 18, 32, 22});
   CTevGraphWindow& w = Ready();
-  TEV_BASE_MODE& idle = *w.DefaultMode();
+  TEV_BASE_MODE& idle = *w.Modes().Default();
   idle.current = {25, 20};
   EXPECT_EQ(idle.PickEntityUnderCursor(), wall);
   EXPECT_EQ(idle.entityUnderCursor, w.PickEntityAt({25, 20}));
@@ -371,7 +371,7 @@ TEST_F(ModeBaseTest, ModesPickThroughTheWindowsPickerRestrictedToTheirTypes) {
 
   auto mode = Mode(w, "EDIT", 1126);
   TEV_BASE_MODE* edit = mode.get();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   edit->BeginSelect({TEV_TYPE_LINE});
   Play("l 25 30");
   EXPECT_TRUE(line->Selected()) << "the line under the wall";
@@ -410,7 +410,7 @@ TEST_F(ModeBaseTest, OneBeamOfAChainSelectsTheChainUnlessCtrlIsHeld) {
   auto* b3 = new TestBeam(&drawing_, n3, n2, 180);  // drawn the other way
   auto* across = new TestBeam(&drawing_, n1, n4, 90);
   CTevGraphWindow& w = Ready();
-  TEV_BASE_MODE& idle = *w.DefaultMode();
+  TEV_BASE_MODE& idle = *w.Modes().Default();
   ASSERT_TRUE(idle.SelectEntity(b2, true));
   EXPECT_EQ(w.SelectedEntities(), (std::vector<TEV_ENTITY*>{b1, b2, b3}));
   EXPECT_FALSE(across->Selected());

@@ -95,7 +95,7 @@ TEST_F(DrawingFileTest, AFileReadAndWrittenAgainIsTheSameFile) {
   EXPECT_EQ(copy.NamingCounter(TEV_NAME_BEAM), 17);
   EXPECT_FALSE(copy.Layers().IsOn(4));
   EXPECT_EQ(copy.Contour().size(), 5u);
-  EXPECT_EQ(loaded->Transform().ZoomStack()[0].x2, 26) << "the view starts at the limits read";
+  EXPECT_EQ(loaded->Viewport().Transform().ZoomStack()[0].x2, 26) << "the view starts at the limits read";
   std::string second = Save(*loaded, "b.000");
   EXPECT_EQ(second, first);
 }

@@ -35,8 +35,8 @@ class PrimitivesTest : public ViewTest {
   // A client of size x size pixels showing as many metres.
   void UseSquareClient(int size) {
     host_.client = {0, 0, size, size};
-    Window().OnSize(size, size);
-    Window().ZoomWindow(0, 0, size, size);
+    Window().Viewport().Resize(size, size);
+    Window().Viewport().ZoomWindow(0, 0, size, size);
   }
   std::vector<TevRecordingCanvas::PenShape> Drawn(TevRecordingCanvas::PenKind kind) const {
     std::vector<TevRecordingCanvas::PenShape> out;
@@ -163,7 +163,7 @@ TEST_F(PrimitivesTest, DegenerateArcsAndCirclesGoNowhere) {
 
 TEST_F(PrimitivesTest, DashedSegmentsFitWholePatternsBetweenTheirEnds) {
   UseSquareClient(1000);
-  Window().ZoomWindow(0, 0, 10, 10);  // 100 pixels a metre
+  Window().Viewport().ZoomWindow(0, 0, 10, 10);  // 100 pixels a metre
   const DxfLineType* dashed = TevFindLineType("DASHED");
   ASSERT_NE(dashed, nullptr);
   ASSERT_NEAR(dashed->totalLength, 0.375, 1e-12);

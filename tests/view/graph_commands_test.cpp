@@ -92,13 +92,13 @@ TEST_F(GraphCommandsTest, UnitsAndReferenceChecksFollowTheInputBar) {
   EXPECT_TRUE(checked);
   EXPECT_TRUE(w.CommandState(TEV_CMD_METRES, &checked));
   EXPECT_FALSE(checked);
-  w.InputLocks().value[TEV_INPUT_X] = 250;
-  EXPECT_DOUBLE_EQ(w.InputLocks().Metres(TEV_INPUT_X), 2.5);
+  w.Input().InputLocks().value[TEV_INPUT_X] = 250;
+  EXPECT_DOUBLE_EQ(w.Input().InputLocks().Metres(TEV_INPUT_X), 2.5);
   EXPECT_TRUE(w.OnCommand(TEV_CMD_METRES));
-  EXPECT_FALSE(w.InputLocks().centimetres);
-  EXPECT_DOUBLE_EQ(w.InputLocks().Metres(TEV_INPUT_X), 250);
+  EXPECT_FALSE(w.Input().InputLocks().centimetres);
+  EXPECT_DOUBLE_EQ(w.Input().InputLocks().Metres(TEV_INPUT_X), 250);
 
-  w.InputLocks().parallelReference = true;
+  w.Input().InputLocks().parallelReference = true;
   EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PARALLEL, &checked));
   EXPECT_TRUE(checked);
   EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PERPENDICULAR, &checked));
@@ -316,19 +316,19 @@ TEST_F(FormworkReferencesTest, TheFormworkPlanShowsTheStoryAboveAndTheArchitectu
   EXPECT_NE(ground.Title(), Ground().Name());
   EXPECT_TRUE(WindowOf(Upper()).ReferenceSegments().empty()) << "the top story has nothing above";
 
-  ground.SetLastCommand(1044);
+  ground.Modes().SetLastCommand(1044);
   project_.ToggleWorkingMode();
   EXPECT_TRUE(ground.ReferenceSegments().empty());
   EXPECT_TRUE(ground.Snapper().ReferencePoints().empty());
-  EXPECT_EQ(ground.LastCommand(), 0);
+  EXPECT_EQ(ground.Modes().LastCommand(), 0);
   EXPECT_EQ(ground.Title(), Ground().Name());
 }
 
 TEST_F(FormworkReferencesTest, TheReferencesAreDrawnInTheirColoursWhileTheGridIsOn) {
   project_.ToggleWorkingMode();  // to the formwork plan
   CTevGraphWindow& ground = WindowOf(Ground());
-  ground.OnSize(100, 50);
-  ground.ZoomWindow(-1, -1, 9, 5);
+  ground.Viewport().Resize(100, 50);
+  ground.Viewport().ZoomWindow(-1, -1, 9, 5);
   auto inColour = [&](bool grid) {
     ground.Aids().gridOn = grid;
     TevRecordingCanvas canvas;

@@ -186,7 +186,7 @@ TEST_F(GraphPrintingTest, TheScreenAndThePageKeepTheirOwnPensModesAndAperture) {
   CTevGraphWindow& w = Window();
   TevRecordingCanvas shown;
   w.Paint(shown);
-  const double aperture = w.PickAperture();
+  const double aperture = w.Viewport().PickAperture();
   TevScreenOutput& screen = w.Screen();
   TevRecordingCanvas printed;
   screen.DrawOn(shown, [&] {
@@ -204,5 +204,5 @@ TEST_F(GraphPrintingTest, TheScreenAndThePageKeepTheirOwnPensModesAndAperture) {
   EXPECT_EQ(last.pen.width, 1) << "the screen's pen is still its own";
   EXPECT_EQ(last.pen.color, TevScreenOutput::ScreenColor(kLineColor));
   EXPECT_EQ(last.rop, TEV_ROP_XOR);
-  EXPECT_EQ(w.PickAperture(), aperture) << "the page's pixels are not the screen's";
+  EXPECT_EQ(w.Viewport().PickAperture(), aperture) << "the page's pixels are not the screen's";
 }

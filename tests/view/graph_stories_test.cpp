@@ -122,7 +122,7 @@ TEST_F(GraphStoriesTest, ClearingTheUndoHistoryKeepsWhetherTheDrawingChanged) {
     SCOPED_TRACE(c.name);
     CTevGraphWindow& w = Middle();
     w.MarkSaved();
-    ASSERT_TRUE(w.ZoomWindow(1, 1, 5, 4, true));
+    ASSERT_TRUE(w.Viewport().ZoomWindow(1, 1, 5, 4, true));
     if (c.savedAfterZoom) w.MarkSaved();
     w.ClearUndo();
     EXPECT_EQ(w.Drawing().UndoList().Size(), 0);

@@ -62,15 +62,15 @@ TEST_F(GraphWindowTest, TheGridShowsAtThreePixelsAndNotAtTwo) {
 TEST_F(GraphWindowTest, ZoomPreviousStepsBackAndThenSaysSo) {
   CTevGraphWindow& w = Window();
   GeoBox limits = w.VisibleRect();
-  ASSERT_TRUE(w.ZoomWindow(10, 10, 50, 30));
+  ASSERT_TRUE(w.Viewport().ZoomWindow(10, 10, 50, 30));
   GeoBox first = w.VisibleRect();
-  ASSERT_TRUE(w.ZoomWindow(20, 15, 30, 20));
-  EXPECT_TRUE(w.ZoomPrevious());
+  ASSERT_TRUE(w.Viewport().ZoomWindow(20, 15, 30, 20));
+  EXPECT_TRUE(w.Viewport().ZoomPrevious());
   EXPECT_NEAR(w.VisibleRect().x1, first.x1, 1e-9);
-  EXPECT_TRUE(w.ZoomPrevious());
+  EXPECT_TRUE(w.Viewport().ZoomPrevious());
   EXPECT_NEAR(w.VisibleRect().x2, limits.x2, 1e-9);
   EXPECT_TRUE(prompts_.empty());
-  EXPECT_FALSE(w.ZoomPrevious());
+  EXPECT_FALSE(w.Viewport().ZoomPrevious());
   ASSERT_EQ(prompts_.size(), 1u);
   EXPECT_EQ(prompts_.back(), "Daha geri gidilemiyor.");
 }
@@ -78,7 +78,7 @@ TEST_F(GraphWindowTest, ZoomPreviousStepsBackAndThenSaysSo) {
 TEST_F(GraphWindowTest, AZoomIsAnUndoStep) {
   CTevGraphWindow& w = Window();
   GeoBox limits = w.VisibleRect();
-  ASSERT_TRUE(w.ZoomWindow(10, 10, 20, 15, true));
+  ASSERT_TRUE(w.Viewport().ZoomWindow(10, 10, 20, 15, true));
   GeoBox zoomed = w.VisibleRect();
   TevUndoList& undo = drawing_.UndoList();
   ASSERT_EQ(undo.Size(), 1);
@@ -88,7 +88,7 @@ TEST_F(GraphWindowTest, AZoomIsAnUndoStep) {
   undo.Redo();
   EXPECT_NEAR(w.VisibleRect().x1, zoomed.x1, 1e-9);
   EXPECT_EQ(prompts_.back(), "Zoom ileri alındı.");
-  EXPECT_EQ(w.Transform().ZoomStack().size(), 2u);
+  EXPECT_EQ(w.Viewport().Transform().ZoomStack().size(), 2u);
 }
 
 TEST_F(GraphWindowTest, AnEmptyDrawingHasInvertedExtentsAboutZero) {
@@ -116,10 +116,10 @@ TEST_F(GraphWindowTest, NodesShowOnlyWhileAMetreIsMoreThanEightPixels) {
                          [](const auto& s) { return s.kind == Kind::Polyline; });
   };
   EXPECT_EQ(markers(), 0) << "one pixel a metre";
-  ASSERT_TRUE(w.ZoomWindow(10, 5, 10 + 100.0 / 9, 5 + 50.0 / 9));  // nine pixels a metre
+  ASSERT_TRUE(w.Viewport().ZoomWindow(10, 5, 10 + 100.0 / 9, 5 + 50.0 / 9));  // nine pixels a metre
   EXPECT_EQ(markers(), 2);
-  ASSERT_TRUE(w.ZoomPrevious());
-  ASSERT_TRUE(w.ZoomWindow(10, 5, 10 + 100.0 / 8, 5 + 50.0 / 8));
+  ASSERT_TRUE(w.Viewport().ZoomPrevious());
+  ASSERT_TRUE(w.Viewport().ZoomWindow(10, 5, 10 + 100.0 / 8, 5 + 50.0 / 8));
   EXPECT_EQ(markers(), 0) << "eight is not enough";
 }
 
@@ -149,7 +149,7 @@ TEST_F(GraphWindowTest, TheContourAndBorderShowOnlyInAStoryWindow) {
   EXPECT_EQ(CountLines(canvas, border), 8) << "four sides each";
 
   CTevGraphWindow general;
-  general.OnSize(100, 50);
+  general.Viewport().Resize(100, 50);
   general.Aids().contourShown = 1;
   general.Aids().axisBorderShown = 1;
   TevRecordingCanvas plain;
@@ -162,20 +162,20 @@ TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {
   AddLine(10, 10, 40, 10);
   CTevGraphWindow& w = Window();
   GeoBox before = w.VisibleRect();
-  for (int i = 0; i < 10; ++i) w.OnVScroll(TEV_SB_LINEDOWN, 0);
+  for (int i = 0; i < 10; ++i) w.Input().OnVScroll(TEV_SB_LINEDOWN, 0);
   TevRecordingCanvas during;
   w.Paint(during);
   EXPECT_TRUE(during.PenShapes().empty() && during.Shapes().empty()) << "the moved pixels stay until the end";
-  w.OnVScroll(TEV_SB_ENDSCROLL, 0);
+  w.Input().OnVScroll(TEV_SB_ENDSCROLL, 0);
   EXPECT_NEAR(before.y1 - w.VisibleRect().y1, 5.0, 1e-9) << "half a metre a step";
-  w.OnHScroll(TEV_SB_THUMBTRACK, 54);
-  w.OnHScroll(TEV_SB_ENDSCROLL, 0);
+  w.Input().OnHScroll(TEV_SB_THUMBTRACK, 54);
+  w.Input().OnHScroll(TEV_SB_ENDSCROLL, 0);
   EXPECT_NEAR(w.VisibleRect().x1 - before.x1, 2.0, 1e-9);
   TevRecordingCanvas after;
   w.Paint(after);
   EXPECT_EQ(CountLines(after, TevScreenOutput::ScreenColor(kLineColor)), 1);
-  ASSERT_TRUE(w.ZoomWindow(0, 0, 50, 25));
-  EXPECT_EQ(w.Transform().VerticalPosition(), 50) << "a zoom puts the bars back";
+  ASSERT_TRUE(w.Viewport().ZoomWindow(0, 0, 50, 25));
+  EXPECT_EQ(w.Viewport().Transform().VerticalPosition(), 50) << "a zoom puts the bars back";
 }
 
 TEST_F(GraphWindowTest, EntitiesPaintPassByPassAndAChangedPassIsSeenByTheNextPaint) {

@@ -66,12 +66,12 @@ TEST_F(InputRoutingTest, TheCursorPointFollowsTheLocksAndOrtho) {
   CTevGraphWindow& w = Ready();
   auto mode = std::make_unique<TwoPointMode>(&w);
   TwoPointMode* line = mode.get();
-  w.StartMode(std::move(mode));
+  w.Modes().Start(std::move(mode));
   line->pointCount = 1;
-  w.SetAwaitingFirstPoint(false);
-  w.SetReferencePoint({10, 10});
+  w.Input().SetAwaitingFirstPoint(false);
+  w.Input().SetReferencePoint({10, 10});
   for (const Case& c : cases) {
-    TevInputLocks& l = w.InputLocks();
+    TevInputLocks& l = w.Input().InputLocks();
     l = {};
     l.locked[TEV_INPUT_X] = c.locks.x;
     l.locked[TEV_INPUT_Y] = c.locks.y;
@@ -86,7 +86,7 @@ TEST_F(InputRoutingTest, TheCursorPointFollowsTheLocksAndOrtho) {
     w.Drawing().Document()->header->orthoMode = c.ortho;
     w.Drawing().Document()->header->snapMode = 0;
     GeoPoint2 p = c.mouse;
-    w.TrackCursor(&p);
+    w.Input().TrackCursor(&p);
     EXPECT_NEAR(p.x, c.expected.x, 1e-9) << c.what;
     EXPECT_NEAR(p.y, c.expected.y, 1e-9) << c.what;
     EXPECT_NEAR(line->end.x, c.expected.x, 1e-9) << c.what << ": the mode tracks the constrained point";
@@ -96,24 +96,24 @@ TEST_F(InputRoutingTest, TheCursorPointFollowsTheLocksAndOrtho) {
 TEST_F(InputRoutingTest, LengthAndAngleWaitForTheFirstPointAndGridSnapForNoSelection) {
   CTevGraphWindow& w = Ready();
   auto mode = std::make_unique<TwoPointMode>(&w);
-  w.StartMode(std::move(mode));
-  w.SetReferencePoint({10, 10});
-  w.InputLocks().locked[TEV_INPUT_L] = true;
-  w.InputLocks().value[TEV_INPUT_L] = 2;
+  w.Modes().Start(std::move(mode));
+  w.Input().SetReferencePoint({10, 10});
+  w.Input().InputLocks().locked[TEV_INPUT_L] = true;
+  w.Input().InputLocks().value[TEV_INPUT_L] = 2;
   GeoPoint2 p{30, 10};
-  w.TrackCursor(&p);
+  w.Input().TrackCursor(&p);
   EXPECT_DOUBLE_EQ(p.x, 30) << "no first point yet: the length does not bind";
 
-  w.InputLocks() = {};
+  w.Input().InputLocks() = {};
   w.Drawing().Document()->header->snapMode = 1;
   w.Aids().gridX = w.Aids().gridY = 5;
   p = {11.4, 13.6};
-  w.TrackCursor(&p);
+  w.Input().TrackCursor(&p);
   EXPECT_DOUBLE_EQ(p.x, 10);
   EXPECT_DOUBLE_EQ(p.y, 15);
-  w.MainMode()->selecting = true;
+  w.Modes().Main()->selecting = true;
   p = {11.4, 13.6};
-  w.TrackCursor(&p);
+  w.Input().TrackCursor(&p);
   EXPECT_DOUBLE_EQ(p.x, 11.4) << "a selecting mode is not snapped to the grid";
 }
 
@@ -124,17 +124,17 @@ TEST_F(InputRoutingTest, ShiftFixesTheOrthoAxisByTheFirstMove) {
   CTevGraphWindow& w = Ready();
   w.Drawing().Document()->header->snapMode = 0;
   w.Drawing().Document()->header->orthoMode = 0;
-  w.StartMode(std::make_unique<TwoPointMode>(&w));
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));
   Play("l 10 40");  // the reference point (10, 10)
   Play("d 16; m 15 39; m 16 20");
-  EXPECT_DOUBLE_EQ(w.CursorPoint().x, 16);
-  EXPECT_DOUBLE_EQ(w.CursorPoint().y, 10) << "still horizontal";
-  EXPECT_TRUE(w.MainMode()->horizontalLock);
-  EXPECT_FALSE(w.MainMode()->verticalLock);
+  EXPECT_DOUBLE_EQ(w.Input().CursorPoint().x, 16);
+  EXPECT_DOUBLE_EQ(w.Input().CursorPoint().y, 10) << "still horizontal";
+  EXPECT_TRUE(w.Modes().Main()->horizontalLock);
+  EXPECT_FALSE(w.Modes().Main()->verticalLock);
   Play("u 16; m 16 20");
-  EXPECT_DOUBLE_EQ(w.CursorPoint().y, 30) << "Shift up: free again, ortho off";
+  EXPECT_DOUBLE_EQ(w.Input().CursorPoint().y, 30) << "Shift up: free again, ortho off";
   EXPECT_EQ(w.Drawing().Document()->header->orthoMode, 0);
-  EXPECT_TRUE(w.MainMode()->verticalLock);
+  EXPECT_TRUE(w.Modes().Main()->verticalLock);
 }
 
 // Shift and Ctrl reach the window through the key state wherever the
@@ -144,14 +144,14 @@ TEST_F(InputRoutingTest, ShiftAndCtrlAreFollowedThroughTheKeyState) {
   keys_.Press(TEV_VK_SHIFT);
   keys_.Press(TEV_VK_CONTROL);
   Play("m 20 20");
-  EXPECT_TRUE(w.ShiftHeld());
-  EXPECT_TRUE(w.AdvancedCapture());
+  EXPECT_TRUE(w.Input().ShiftHeld());
+  EXPECT_TRUE(w.Input().AdvancedCapture());
   EXPECT_EQ(w.Drawing().Document()->header->orthoMode, 1);
   keys_.Release(TEV_VK_SHIFT);
   keys_.Release(TEV_VK_CONTROL);
   Play("m 21 20");
-  EXPECT_FALSE(w.ShiftHeld());
-  EXPECT_FALSE(w.AdvancedCapture());
+  EXPECT_FALSE(w.Input().ShiftHeld());
+  EXPECT_FALSE(w.Input().AdvancedCapture());
 }
 
 TEST_F(InputRoutingTest, ShiftPressedTwiceRedrawsTheSelectionBoxOnce) {
@@ -168,12 +168,12 @@ TEST_F(InputRoutingTest, ShiftPressedTwiceRedrawsTheSelectionBoxOnce) {
 TEST_F(InputRoutingTest, MouseInputWaitsForTheFirstPaint) {
   CTevGraphWindow& w = Window();
   w.AttachHost(&host_);
-  w.StartMode(std::make_unique<TwoPointMode>(&w));
-  w.OnLButtonDown(TEV_MK_LBUTTON, 10, 40);
-  EXPECT_EQ(w.MainMode()->pointCount, 0);
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));
+  w.Input().OnLButtonDown(TEV_MK_LBUTTON, 10, 40);
+  EXPECT_EQ(w.Modes().Main()->pointCount, 0);
   w.Paint(canvas_);
-  w.OnLButtonDown(TEV_MK_LBUTTON, 10, 40);
-  EXPECT_EQ(w.MainMode()->pointCount, 1);
+  w.Input().OnLButtonDown(TEV_MK_LBUTTON, 10, 40);
+  EXPECT_EQ(w.Modes().Main()->pointCount, 1);
 }
 
 TEST_F(InputRoutingTest, AClickPutsThePointerOnTheSnappedPointOnlyWhereSomethingMovedIt) {
@@ -181,7 +181,7 @@ TEST_F(InputRoutingTest, AClickPutsThePointerOnTheSnappedPointOnlyWhereSomething
   CTevGraphWindow& w = Ready();
   w.Drawing().Document()->header->snapMode = 0;
   w.Snapper().Toggle(TEV_SNAP_ENDPOINT);
-  w.StartMode(std::make_unique<TwoPointMode>(&w));
+  w.Modes().Start(std::make_unique<TwoPointMode>(&w));
   Play("l 37 41");
   EXPECT_EQ(host_.cursor.x, 40);
   EXPECT_EQ(host_.cursor.y, 40);
@@ -203,7 +203,7 @@ TEST_F(InputRoutingTest, TheEntityPaneNamesWhatLiesUnderARestingMouse) {
   entityInfo_.clear();
   Play("t; t; t");
   EXPECT_TRUE(entityInfo_.empty()) << "not the active window";
-  CTevGraphWindow::SetActiveWindow(&w);
+  TevSetActiveGraphWindow(&w);
   Play("m 20 40");
   entityInfo_.clear();
   Play("t");

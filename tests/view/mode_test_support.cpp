@@ -80,7 +80,7 @@ ModeTest::ModeTest() {
 
 ModeTest::~ModeTest() {
   drawing_.RemoveListener(&frame_);
-  CTevGraphWindow::SetActiveWindow(nullptr);
+  TevSetActiveGraphWindow(nullptr);
   Window().AttachHost(nullptr);
   TevSetEntityInfoSink(previousInfo_);
 }
@@ -89,26 +89,26 @@ CTevGraphWindow& ModeTest::Ready() {
   CTevGraphWindow& w = Window();
   if (w.Host() != &host_) {
     w.AttachHost(&host_);
-    w.SetModeFrame(&frame_);
+    w.Modes().SetFrame(&frame_);
     w.Paint(canvas_);
     canvas_.Clear();
   }
   return w;
 }
 
-void ModeTest::Play(const std::string& script) { TevPlayInput(Ready(), script, canvas_, &keys_); }
+void ModeTest::Play(const std::string& script) { TevPlayInput(Ready().Input(), script, canvas_, &keys_); }
 
 void ModeTest::ClickAtPoint(double x, double y) {
   GeoPoint2 p{x, y};
   CTevGraphWindow& w = Window();
   w.Screen().BeginDraw();
-  TEV_BASE_MODE* mode = w.MainMode();
+  TEV_BASE_MODE* mode = w.Modes().Main();
   mode->OnMouseMove(p);
   mode->SnapPoint(true);
   p = mode->current;
   mode->OnLButton(&p);
   w.Screen().EndDraw();
-  if (w.MainMode()->finished) w.EndFinishedModes();
+  if (w.Modes().Main()->finished) w.Modes().EndFinished();
 }
 
 std::vector<TevRecordingCanvas::PenShape> ModeTest::InvertedLines() const {

@@ -21,7 +21,7 @@ class NodeCaptureTest : public ModeTest {
     w.Drawing().Document()->header->snapMode = 0;
     auto mode = std::make_unique<TwoPointMode>(&w);
     TwoPointMode* started = mode.get();
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
     return *started;
   }
   // The mode's point after capturing from p.

@@ -33,7 +33,7 @@ class ObjectEditMode : public ModeTest {
   TEV_OBJECT_EDIT_MODE* Start() {
     auto mode = std::make_unique<TEV_OBJECT_EDIT_MODE>(&Ready(), "OBJEDIT");
     TEV_OBJECT_EDIT_MODE* started = mode.get();
-    Ready().StartMode(std::move(mode));
+    Ready().Modes().Start(std::move(mode));
     return started;
   }
   int runs_ = 0;
@@ -54,7 +54,7 @@ TEST_F(ObjectEditMode, AClickEditsTheEntityUnderItInOneStep) {
   EXPECT_EQ(runs_, 1);
   EXPECT_EQ(line->color, 6);
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1) << "the defaults of new lines stay";
-  EXPECT_FALSE(Ready().MainMode()->finished) << "it waits for the next pick";
+  EXPECT_FALSE(Ready().Modes().Main()->finished) << "it waits for the next pick";
   int32_t handle = line->handle;  // the undo puts a copy in its place
   Ready().Undo();
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, kLineColor);

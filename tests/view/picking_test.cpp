@@ -36,7 +36,7 @@ class Probe final : public TEV_ENTITY {
 
 class PickingTest : public ViewTest {
  protected:
-  PickingTest() { Window().SetPickAperture(0.5); }
+  PickingTest() { Window().Viewport().SetPickAperture(0.5); }
 
   Probe* Add(int code, double distance, double x = 10, double y = 10) {
     auto* probe = new Probe(&drawing_, code, x, y, distance);

@@ -31,7 +31,7 @@ class SmallModesTest : public ModeTest {
     CTevGraphWindow& w = Ready();
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, w);
     ASSERT_NE(mode, nullptr) << command;
-    w.StartMode(std::move(mode));
+    w.Modes().Start(std::move(mode));
   }
 
   TevStructSettings savedStructural_;
@@ -51,9 +51,9 @@ TEST_F(SmallModesTest, EachCommandFinishesAtOnceAndRepaints) {
     if (c.dialog) ui_.ExpectDialog(c.dialog, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
     int before = host_.invalidations;
     Run(c.command);
-    EXPECT_EQ(w.MainMode(), w.DefaultMode()) << "back in the default mode";
+    EXPECT_EQ(w.Modes().Main(), w.Modes().Default()) << "back in the default mode";
     EXPECT_GT(host_.invalidations, before) << "a whole repaint";
-    EXPECT_EQ(w.LastCommand(), 0) << "nothing to repeat";
+    EXPECT_EQ(w.Modes().LastCommand(), 0) << "nothing to repeat";
   }
 }
 
@@ -107,7 +107,7 @@ TEST_F(SmallModesTest, CommandsOfLaterSubsystemsWaitUntilTheirWorkIsPutInPlace) 
   EXPECT_EQ(TevCommandModeAvailability(1093), TevModeAvailability::Available);
   Run(1093);
   EXPECT_EQ(ran, std::vector<CTevGraphWindow*>{&w});
-  EXPECT_EQ(w.MainMode(), w.DefaultMode());
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default());
   TevSetSmallCommand(1093, nullptr);
   EXPECT_EQ(TevCommandModeAvailability(1093), TevModeAvailability::NotYet);
 }
@@ -117,7 +117,7 @@ TEST_F(SmallModesTest, TheSettingsDialogsOfTheShellAreAskedOfTheFrame) {
   CTevGraphWindow& w = Ready();
   uint64_t version = drawing_.ContentVersion();
   Run(1014);
-  EXPECT_EQ(w.MainMode(), w.DefaultMode());
+  EXPECT_EQ(w.Modes().Main(), w.Modes().Default());
   EXPECT_EQ(drawing_.ContentVersion(), version);
 }
 

@@ -64,8 +64,8 @@ TEST_F(StoryWindowsTest, EveryOpenStoryHasAWindowUntilItCloses) {
   EXPECT_TRUE(window->IsStoryWindow());
   EXPECT_EQ(window->Title(), ground.Name());
   EXPECT_EQ(&window->Drawing(), ground.Drawing());
-  EXPECT_EQ(window->Transform().ZoomStack()[0].x1, -4) << "a new story's limits";
-  EXPECT_EQ(window->Transform().ZoomStack()[0].y2, 21);
+  EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].x1, -4) << "a new story's limits";
+  EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].y2, 21);
   ground.CloseWindow();
   EXPECT_EQ(windows_.Count(), 0);
 }
@@ -151,8 +151,8 @@ TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
     EXPECT_EQ(&window->Drawing(), story.Drawing());
     EXPECT_EQ(window->Story(), &story) << "the window follows the story into the project";
     EXPECT_EQ(ListCount(window->Drawing().Entities()), 2) << story.Name();
-    EXPECT_EQ(window->Transform().ZoomStack()[0].x1, -4) << "the file holds no limits: a new story's";
-    EXPECT_EQ(window->Transform().ZoomStack()[0].y2, 21);
+    EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].x1, -4) << "the file holds no limits: a new story's";
+    EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].y2, 21);
   }
   EXPECT_EQ(read.GetStory(0)->Drawing()->NamingCounter(4), 17);
   ASSERT_TRUE(write(read, second));

@@ -30,14 +30,14 @@ class TransparentModesTest : public ModeTest {
   void Start(int command) {
     std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, Ready());
     ASSERT_NE(mode, nullptr) << command;
-    Ready().StartMode(std::move(mode));
+    Ready().Modes().Start(std::move(mode));
   }
   // A command running with one point given, as the mode under the zoom.
   TwoPointMode& RunLineWithOnePoint() {
     auto line = std::make_unique<TwoPointMode>(&Ready());
     line->commandId = 1002;
     TwoPointMode& mode = *line;
-    Ready().StartMode(std::move(line));
+    Ready().Modes().Start(std::move(line));
     Play("m 10 40; l 10 40; m 20 30");
     EXPECT_EQ(mode.pointCount, 1);
     return mode;
@@ -59,15 +59,15 @@ TEST_F(TransparentModesTest, AZoomWindowOverALineGivesTheLineBackWithItsFirstPoi
   TwoPointMode& line = RunLineWithOnePoint();
   const GeoPoint2 first = line.first;
   Start(1007);
-  ASSERT_NE(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().TransparentMode()->name, "@ZOOM WINDOW");
-  EXPECT_EQ(Window().TransparentMode()->commandId, 1007);
-  EXPECT_EQ(Window().MainMode(), &line) << "the line keeps running under the zoom";
-  EXPECT_EQ(Window().LastCommand(), 1002) << "a transparent mode is never the one repeated";
+  ASSERT_NE(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent()->name, "@ZOOM WINDOW");
+  EXPECT_EQ(Window().Modes().Transparent()->commandId, 1007);
+  EXPECT_EQ(Window().Modes().Main(), &line) << "the line keeps running under the zoom";
+  EXPECT_EQ(Window().Modes().LastCommand(), 1002) << "a transparent mode is never the one repeated";
 
   Play("m 40 40; l 40 40; m 60 20; l 60 20");  // world (40, 10) to (60, 30)
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().MainMode(), &line);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Main(), &line);
   EXPECT_EQ(line.pointCount, 1);
   EXPECT_EQ(line.first.x, first.x);
   EXPECT_EQ(line.first.y, first.y);
@@ -87,11 +87,11 @@ TEST_F(TransparentModesTest, AZoomWindowNeedsTwoDifferentCorners) {
   Start(1007);
   Play("m 40 40; l 40 40; l 40 40");
   EXPECT_EQ(prompts_.back(), "Başlangıç ve bitiş noktaları aynı olamaz !");
-  ASSERT_NE(Window().TransparentMode(), nullptr) << "it waits for another corner";
+  ASSERT_NE(Window().Modes().Transparent(), nullptr) << "it waits for another corner";
   EXPECT_EQ(UndoSize(), 0);
   // Corners that differ only in y are a window.
   Play("m 40 20; l 40 20");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
   EXPECT_EQ(UndoSize(), 1);
   GeoBox shown = Visible();
   EXPECT_NEAR((shown.y1 + shown.y2) / 2, 20, 1e-6);
@@ -103,8 +103,8 @@ TEST_F(TransparentModesTest, ARightClickCancelsTheZoomWithoutChangingTheView) {
   GeoBox before = Visible();
   Start(1007);
   Play("m 40 40; l 40 40; m 60 20; r 60 20");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().MainMode(), &line);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Main(), &line);
   EXPECT_EQ(line.pointCount, 1);
   ExpectBox(Visible(), before.x1, before.y1, before.x2, before.y2);
   EXPECT_EQ(UndoSize(), 0);
@@ -113,16 +113,16 @@ TEST_F(TransparentModesTest, ARightClickCancelsTheZoomWithoutChangingTheView) {
 TEST_F(TransparentModesTest, ZoomAllGoesBackToTheFirstViewWithoutAnUndoStep) {
   GeoBox first = Ready().VisibleRect();
   Start(1010);
-  EXPECT_EQ(Window().TransparentMode(), nullptr) << "done within its start";
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr) << "done within its start";
   ExpectBox(Visible(), first.x1, first.y1, first.x2, first.y2);
 
-  Window().ZoomWindow(10, 10, 20, 20);
-  Window().ZoomWindow(12, 12, 14, 14);
+  Window().Viewport().ZoomWindow(10, 10, 20, 20);
+  Window().Viewport().ZoomWindow(12, 12, 14, 14);
   Start(1010);
-  EXPECT_EQ(Window().Transform().ZoomStack().size(), 1u);
+  EXPECT_EQ(Window().Viewport().Transform().ZoomStack().size(), 1u);
   ExpectBox(Visible(), first.x1, first.y1, first.x2, first.y2);
   EXPECT_EQ(UndoSize(), 0);
-  EXPECT_EQ(Window().Transform().HorizontalPosition(), TEV_SCROLL_CENTRE);
+  EXPECT_EQ(Window().Viewport().Transform().HorizontalPosition(), TEV_SCROLL_CENTRE);
 }
 
 TEST_F(TransparentModesTest, ZoomPreviousStepsBackAndCanBeUndone) {
@@ -131,7 +131,7 @@ TEST_F(TransparentModesTest, ZoomPreviousStepsBackAndCanBeUndone) {
   EXPECT_EQ(prompts_.back(), "Daha geri gidilemiyor.");
   EXPECT_EQ(UndoSize(), 0);
 
-  Window().ZoomWindow(40, 10, 60, 30);
+  Window().Viewport().ZoomWindow(40, 10, 60, 30);
   GeoBox zoomed = Visible();
   Start(1009);
   ExpectBox(Visible(), first.x1, first.y1, first.x2, first.y2);
@@ -168,8 +168,8 @@ TEST_F(TransparentModesTest, APanMovesThePointUnderTheFirstClickUnderTheSecond) 
   GeoBox before = Visible();
   Start(1011);
   Play("m 30 20; l 30 20; m 50 30; l 50 30");  // world (30, 30) to (50, 20)
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().MainMode(), &line);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Main(), &line);
   EXPECT_EQ(line.pointCount, 1);
   ExpectBox(Visible(), before.x1 - 20, before.y1 + 10, before.x2 - 20, before.y2 + 10);
   double x, y;
@@ -191,10 +191,10 @@ TEST_F(TransparentModesTest, APanOfOnePointChangesNothing) {
   GeoBox before = Ready().VisibleRect();
   Start(1011);
   Play("m 30 20; l 30 20; l 30 20");
-  EXPECT_EQ(Window().TransparentMode(), nullptr) << "finished all the same";
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr) << "finished all the same";
   ExpectBox(Visible(), before.x1, before.y1, before.x2, before.y2);
   EXPECT_EQ(UndoSize(), 0);
-  EXPECT_EQ(Window().Transform().ZoomStack().size(), 1u);
+  EXPECT_EQ(Window().Viewport().Transform().ZoomStack().size(), 1u);
 }
 
 TEST_F(TransparentModesTest, ASecondTransparentCommandEndsTheFirst) {
@@ -202,9 +202,9 @@ TEST_F(TransparentModesTest, ASecondTransparentCommandEndsTheFirst) {
   Start(1007);
   Play("m 40 40; l 40 40; m 50 30");
   Start(1011);
-  ASSERT_NE(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().TransparentMode()->name, "@PAN");
-  EXPECT_EQ(Window().MainMode(), &line);
+  ASSERT_NE(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent()->name, "@PAN");
+  EXPECT_EQ(Window().Modes().Main(), &line);
   EXPECT_EQ(UndoSize(), 0) << "the zoom ended without zooming";
 }
 
@@ -216,8 +216,8 @@ TEST_F(TransparentModesTest, APerpendicularReferenceFromALineAt300DegreesLocksAt
   Start(1216);
   EXPECT_EQ(prompts_.back(), "Referans alınacak objeyi seçin.");
   Play("m 52 29; l 52 29");  // on the line
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  TevInputLocks& locks = Window().InputLocks();
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  TevInputLocks& locks = Window().Input().InputLocks();
   EXPECT_TRUE(locks.locked[TEV_INPUT_A]);
   EXPECT_NEAR(locks.value[TEV_INPUT_A], 390, 1e-9) << "not brought back below 360";
   EXPECT_TRUE(locks.perpendicularReference);
@@ -229,41 +229,41 @@ TEST_F(TransparentModesTest, APerpendicularReferenceFromALineAt300DegreesLocksAt
 
   // Given again, the command switches the reference off at once.
   Start(1216);
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
   EXPECT_FALSE(locks.perpendicularReference);
   EXPECT_FALSE(locks.locked[TEV_INPUT_A]);
 }
 
 TEST_F(TransparentModesTest, AParallelReferenceOfTwoPointsReplacesThePerpendicularOne) {
-  Ready().InputLocks().perpendicularReference = true;
-  Window().InputLocks().locked[TEV_INPUT_A] = true;
+  Ready().Input().InputLocks().perpendicularReference = true;
+  Window().Input().InputLocks().locked[TEV_INPUT_A] = true;
   Start(1217);
-  ASSERT_NE(Window().TransparentMode(), nullptr) << "it goes on to pick its own";
-  EXPECT_FALSE(Window().InputLocks().perpendicularReference);
-  EXPECT_FALSE(Window().InputLocks().locked[TEV_INPUT_A]);
+  ASSERT_NE(Window().Modes().Transparent(), nullptr) << "it goes on to pick its own";
+  EXPECT_FALSE(Window().Input().InputLocks().perpendicularReference);
+  EXPECT_FALSE(Window().Input().InputLocks().locked[TEV_INPUT_A]);
   Play("m 10 40; l 10 40; l 10 40");
   EXPECT_EQ(prompts_.back(), "Başlangıç ve bitiş noktaları aynı olamaz !");
   Play("m 20 30; l 20 30");  // world (10, 10) to (20, 20)
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_TRUE(Window().InputLocks().parallelReference);
-  EXPECT_NEAR(Window().InputLocks().value[TEV_INPUT_A], 45, 1e-9);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_TRUE(Window().Input().InputLocks().parallelReference);
+  EXPECT_NEAR(Window().Input().InputLocks().value[TEV_INPUT_A], 45, 1e-9);
 }
 
 TEST_F(TransparentModesTest, CancellingAReferenceSwitchesBothOffAndLeavesTheAngleLock) {
-  Ready().InputLocks().parallelReference = true;
-  Window().InputLocks().locked[TEV_INPUT_A] = true;
+  Ready().Input().InputLocks().parallelReference = true;
+  Window().Input().InputLocks().locked[TEV_INPUT_A] = true;
   Start(1216);
   Play("m 10 40; l 10 40; m 20 30; r 20 30");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_FALSE(Window().InputLocks().parallelReference);
-  EXPECT_FALSE(Window().InputLocks().perpendicularReference);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_FALSE(Window().Input().InputLocks().parallelReference);
+  EXPECT_FALSE(Window().Input().InputLocks().perpendicularReference);
 }
 
 // Local point.
 
 TEST_F(TransparentModesTest, TheLocalPointMovesTheOriginAndGivesBackTheReference) {
   TwoPointMode& line = RunLineWithOnePoint();
-  TevInputLocks& locks = Window().InputLocks();
+  TevInputLocks& locks = Window().Input().InputLocks();
   locks.perpendicularReference = true;
   locks.locked[TEV_INPUT_A] = true;
   locks.value[TEV_INPUT_A] = 30;
@@ -274,33 +274,33 @@ TEST_F(TransparentModesTest, TheLocalPointMovesTheOriginAndGivesBackTheReference
 
   canvas_.Clear();
   Play("m 40 30; l 40 30");  // world (40, 20)
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().MainMode(), &line);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Main(), &line);
   EXPECT_EQ(line.pointCount, 1);
-  EXPECT_EQ(Window().ReferencePoint().x, 40);
-  EXPECT_EQ(Window().ReferencePoint().y, 20);
+  EXPECT_EQ(Window().Input().ReferencePoint().x, 40);
+  EXPECT_EQ(Window().Input().ReferencePoint().y, 20);
   // The reference and its angle come back; the click released the rest.
   EXPECT_TRUE(locks.perpendicularReference);
   EXPECT_TRUE(locks.locked[TEV_INPUT_A]);
   EXPECT_EQ(locks.value[TEV_INPUT_A], 30);
   EXPECT_TRUE(locks.localX && locks.localY) << "local coordinates on";
-  EXPECT_FALSE(Window().AwaitingFirstPoint());
+  EXPECT_FALSE(Window().Input().AwaitingFirstPoint());
   EXPECT_EQ(InvertedLines().size(), 2u) << "a cross marks the origin";
 }
 
 TEST_F(TransparentModesTest, ACancelledLocalPointGivesBackTheReferenceWithLocalCoordinatesOff) {
-  TevInputLocks& locks = Ready().InputLocks();
+  TevInputLocks& locks = Ready().Input().InputLocks();
   locks.parallelReference = true;
   locks.locked[TEV_INPUT_A] = true;
   locks.localX = locks.localY = true;
-  GeoPoint2 reference = Window().ReferencePoint();
+  GeoPoint2 reference = Window().Input().ReferencePoint();
   Start(1124);
   Play("r 40 30");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
   EXPECT_TRUE(locks.parallelReference);
   EXPECT_TRUE(locks.locked[TEV_INPUT_A]);
   EXPECT_FALSE(locks.localX || locks.localY);
-  EXPECT_EQ(Window().ReferencePoint().x, reference.x);
+  EXPECT_EQ(Window().Input().ReferencePoint().x, reference.x);
 }
 
 // Node selection.
@@ -327,7 +327,7 @@ TEST_F(TransparentModesTest, ABoxTogglesTheNodesInsideAndCountsThem) {
   nodes[0]->SavePosition();
   Start(1211);
   EXPECT_EQ(prompts_.back(), "Düğüm noktalarını seçin.");
-  EXPECT_EQ(Window().TransparentMode()->familyCommand, 1088) << "the command's family";
+  EXPECT_EQ(Window().Modes().Transparent()->familyCommand, 1088) << "the command's family";
   Window().Aids().lockToNodes = 0;  // the corners stay where they are clicked
   Play("m 2 30; l 2 30; m 36 48; l 36 48");  // world (2, 20) to (36, 2)
   EXPECT_EQ(prompts_.back(), "3 düğüm noktası bulundu.");
@@ -335,12 +335,12 @@ TEST_F(TransparentModesTest, ABoxTogglesTheNodesInsideAndCountsThem) {
   for (TEV_NODE* node : nodes) selected += node->selected ? 1 : 0;
   EXPECT_EQ(selected, 2) << "two selected, the one selected before unhighlighted";
   EXPECT_FALSE(nodes[0]->selected);
-  ASSERT_NE(Window().TransparentMode(), nullptr) << "more nodes may follow";
+  ASSERT_NE(Window().Modes().Transparent(), nullptr) << "more nodes may follow";
 
   // A right click gives the command its nodes and the mode's point.
   Play("m 60 20; r 60 20");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
-  EXPECT_EQ(Window().MainMode(), &line);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
+  EXPECT_EQ(Window().Modes().Main(), &line);
   int kept = 0;
   for (TEV_NODE* node : nodes) kept += node->selected ? 1 : 0;
   EXPECT_EQ(kept, 2);
@@ -353,6 +353,6 @@ TEST_F(TransparentModesTest, ARightClickWhileDrawingTheBoxDropsTheNodes) {
   nodes[0]->Select(Window().Output());
   Start(1211);
   Play("m 40 45; l 40 45; m 60 30; r 60 30");
-  EXPECT_EQ(Window().TransparentMode(), nullptr);
+  EXPECT_EQ(Window().Modes().Transparent(), nullptr);
   for (TEV_NODE* node : nodes) EXPECT_FALSE(node->selected);
 }

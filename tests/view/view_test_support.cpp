@@ -24,8 +24,8 @@ CTevGraphWindow& ViewTest::Window() {
   if (!window_) {
     DxfSetLimits(drawing_.Document(), {0, 0}, {100, 50});
     window_ = std::make_unique<CTevGraphWindow>(drawing_, nullptr);
-    window_->OnSize(100, 50);
-    window_->CreateView();
+    window_->Viewport().Resize(100, 50);
+    window_->Viewport().StartAtLimits();
   }
   return *window_;
 }

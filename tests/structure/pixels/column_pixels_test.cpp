@@ -81,9 +81,9 @@ class ColumnPixelsTest : public ViewTest {
 };
 
 TEST_F(ColumnPixelsTest, PlansScreenshot) {
-  Window().OnSize(kWidth, kHeight);
+  Window().Viewport().Resize(kWidth, kHeight);
   BuildStory();
-  Window().ZoomWindow(-1.5, -1.5, 9.5, 6.5);
+  Window().Viewport().ZoomWindow(-1.5, -1.5, 9.5, 6.5);
   TevImage architectural = Paint(TEV_MODE_ARCHITECTURAL);
   TevImage formwork = Paint(TEV_MODE_FORMWORK);
   TevSaveScreenshot(Picture(architectural), "columns_architectural.png");

@@ -89,11 +89,11 @@ TEST_F(DxfGolden, TheViewportIsTheWindowsCurrentZoomWindow) {
     const char *centreX, *centreY, *height, *aspect;
   } steps[] = {
       {"the limits", [](CTevGraphWindow&) { return true; }, "50.000000", "25.000000", "50.000000", "2.000000"},
-      {"zoomed to (0, 0)-(20, 10)", [](CTevGraphWindow& w) { return w.ZoomWindow(0, 0, 20, 10); }, "10.000000",
+      {"zoomed to (0, 0)-(20, 10)", [](CTevGraphWindow& w) { return w.Viewport().ZoomWindow(0, 0, 20, 10); }, "10.000000",
        "5.000000", "10.000000", "2.000000"},
-      {"zoomed on to (5, 4)-(2, 1)", [](CTevGraphWindow& w) { return w.ZoomWindow(5, 4, 2, 1); }, "3.500000",
+      {"zoomed on to (5, 4)-(2, 1)", [](CTevGraphWindow& w) { return w.Viewport().ZoomWindow(5, 4, 2, 1); }, "3.500000",
        "2.500000", "3.000000", "1.000000"},
-      {"back to the zoom before", [](CTevGraphWindow& w) { return w.ZoomPrevious(); }, "10.000000", "5.000000",
+      {"back to the zoom before", [](CTevGraphWindow& w) { return w.Viewport().ZoomPrevious(); }, "10.000000", "5.000000",
        "10.000000", "2.000000"},
   };
   UseSmallLayerTable();

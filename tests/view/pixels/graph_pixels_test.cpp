@@ -83,7 +83,7 @@ TEST_F(GraphPixelsTest, AWorldPointLandsOnItsPixelAndComesBackWithinAPixel) {
   CTevGraphWindow& w = Window();
   w.Aids().gridOn = 0;
   w.Aids().showNodes = 0;  // no marker over the line's end
-  ASSERT_TRUE(w.ZoomWindow(20, 15, 30, 20));
+  ASSERT_TRUE(w.Viewport().ZoomWindow(20, 15, 30, 20));
   TevImage image = Picture();
   double px, py;
   w.Screen().WorldToScreen(25.4, 17.8, &px, &py);
@@ -92,7 +92,7 @@ TEST_F(GraphPixelsTest, AWorldPointLandsOnItsPixelAndComesBackWithinAPixel) {
   EXPECT_EQ(image.Pixel(x, y - 1), TevScreenOutput::ScreenColor(kLineColor));
   double wx, wy;
   w.ScreenToWorld(x, y, &wx, &wy);
-  double metrePerPixel = 1 / w.Transform().XScale();
+  double metrePerPixel = 1 / w.Viewport().Transform().XScale();
   EXPECT_LE(std::fabs(wx - 25.4), metrePerPixel);
   EXPECT_LE(std::fabs(wy - 17.8), metrePerPixel);
 }

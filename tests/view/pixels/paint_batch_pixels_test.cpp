@@ -41,8 +41,8 @@ class PaintBatchPixelsTest : public ViewTest {
     w.Aids().showNodes = 0;
     w.Aids().contourShown = 0;
     w.Aids().axisBorderShown = 0;
-    w.OnSize(kBatchWidth, kBatchHeight);
-    w.ZoomWindow(0, 0, 20, 10);  // ten pixels a metre
+    w.Viewport().Resize(kBatchWidth, kBatchHeight);
+    w.Viewport().ZoomWindow(0, 0, 20, 10);  // ten pixels a metre
   }
 
   // A wall 0.6 m thick with plaster, in pen and pattern number `kind`.
@@ -110,7 +110,7 @@ class PaintBatchPixelsTest : public ViewTest {
     host.client = {0, 0, kBatchWidth, kBatchHeight};
     w.AttachHost(&host);
     w.Screen().BeginDraw();
-    w.OnEraseBackground(picture.Canvas());
+    w.EraseBackground(picture.Canvas());
     for (TevListNode* n = drawing_.Entities()->head; n; n = n->next) static_cast<TEV_ENTITY*>(n->item)->Draw(w.Output());
     w.Screen().EndDraw();
     w.AttachHost(nullptr);

@@ -51,7 +51,7 @@ class WallPixelsTest : public ViewTest {
 };
 
 TEST_F(WallPixelsTest, TheHatchIsAnchoredToTheDevicesOrigin) {
-  Window().ZoomWindow(0, 0, 10, 5);
+  Window().Viewport().ZoomWindow(0, 0, 10, 5);
   AddWall(1, 2, 9, 2);     // body from row 25 to 35, columns 10 to 90
   AddWall(1.3, 4, 8.7, 4);  // starts on an odd column and an odd row
   TevImage image = Paint();
@@ -68,7 +68,7 @@ TEST_F(WallPixelsTest, TheHatchIsAnchoredToTheDevicesOrigin) {
 }
 
 TEST_F(WallPixelsTest, TheFormworkPlanShowsNeitherPlasterNorHatch) {
-  Window().ZoomWindow(0, 0, 10, 5);
+  Window().Viewport().ZoomWindow(0, 0, 10, 5);
   AddWall(1, 2, 5, 2);
   AddWall(5, 2, 9, 2);
   AddWall(5, 2, 5, 4.5);  // a T, so joins and fills through the node run too
@@ -85,7 +85,7 @@ TEST_F(WallPixelsTest, TheFormworkPlanShowsNeitherPlasterNorHatch) {
 }
 
 TEST_F(WallPixelsTest, ASwitchedOffHatchLayerHidesTheHatchAlone) {
-  Window().ZoomWindow(0, 0, 10, 5);
+  Window().Viewport().ZoomWindow(0, 0, 10, 5);
   drawing_.Layers().Clear();
   TevCreateDefaultLayers(drawing_.Layers());  // the wall's own layers, as a story has them
   TEV_WALL_ENTITY* wall = AddWall(1, 2, 9, 2);

@@ -225,7 +225,7 @@ TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
 
 TEST_F(TextFontTest, TheTransferTargetMakesTextAndLineEntities) {
   CTevGraphWindow target;
-  target.CreateView();
+  target.Viewport().StartAtLimits();
   TevLineEntityTarget entities(target.Drawing());
   TevTransferOutput transfer(drawing_, entities);
   transfer.SelectLayer(-1);

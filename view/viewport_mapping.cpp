@@ -1,21 +1,21 @@
-// The drawing window's record of its view in the document's view mapping:
+// The viewport's record of its view in the document's view mapping:
 // the client size, the current zoom window, and the zoom of a viewport as a
 // matrix world points go through before the base mapping.
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "core/view_matrix.h"
 #include "model/drawing.h"
-#include "view/graph_window.h"
+#include "view/viewport.h"
 
-void CTevGraphWindow::StoreClientSize() {
-  DxfDocument* document = drawing_->Document();
+void TevViewport::StoreClientSize() {
+  DxfDocument* document = drawing_.Document();
   if (!document || !document->view) return;
   document->view->clientWidth = transform_.ClientWidth();
   document->view->clientHeight = transform_.ClientHeight();
 }
 
-void CTevGraphWindow::StoreViewWindow() {
-  DxfDocument* document = drawing_->Document();
+void TevViewport::StoreViewWindow() {
+  DxfDocument* document = drawing_.Document();
   if (!document || !document->view || transform_.ZoomStack().empty()) return;
   StoreClientSize();
   ViewState& view = *document->view;
@@ -27,8 +27,8 @@ void CTevGraphWindow::StoreViewWindow() {
   ViewSetWindow(&view, shown.x1, shown.y1, shown.x2, shown.y2);
 }
 
-int CTevGraphWindow::SetViewportZoom(int viewport, const GeoBox& window, double scale) {
-  DxfDocument* document = drawing_->Document();
+int TevViewport::SetViewportZoom(int viewport, const GeoBox& window, double scale) {
+  DxfDocument* document = drawing_.Document();
   if (!document || !document->view || viewport < 0 || viewport >= document->view->viewportCount ||
       viewport >= VIEW_MAX_VIEWPORTS)
     return -1;

@@ -1,4 +1,4 @@
-// The window's zoom of a viewport of its document's view mapping, and the
+// The zoom of a viewport of the document's view mapping, and the
 // client size it records there.
 #include <gtest/gtest.h>
 
@@ -8,33 +8,33 @@
 
 namespace {
 
-class GraphViewportZoomTest : public ViewTest {
+class ViewportMappingTest : public ViewTest {
  protected:
   ViewState& View() { return *drawing_.Document()->view; }
 };
 
 }  // namespace
 
-TEST_F(GraphViewportZoomTest, TheClientSizeIsRecorded) {
-  Window().StoreClientSize();
+TEST_F(ViewportMappingTest, TheClientSizeIsRecorded) {
+  Window().Viewport().StoreClientSize();
   EXPECT_EQ(View().clientWidth, 100);
   EXPECT_EQ(View().clientHeight, 50);
 }
 
-TEST_F(GraphViewportZoomTest, AMissingViewportIsRefusedAndNothingChanges) {
+TEST_F(ViewportMappingTest, AMissingViewportIsRefusedAndNothingChanges) {
   CTevGraphWindow& w = Window();
   for (int index : {-1, View().viewportCount, VIEW_MAX_VIEWPORTS + 3})
-    EXPECT_EQ(w.SetViewportZoom(index, {0, 0, 10, 10}, 2), -1) << index;
+    EXPECT_EQ(w.Viewport().SetViewportZoom(index, {0, 0, 10, 10}, 2), -1) << index;
   for (int i = 0; i < View().viewportCount; ++i)
     EXPECT_EQ(View().viewports[static_cast<size_t>(i)]->zoomOn, 0);
 }
 
-TEST_F(GraphViewportZoomTest, TheWindowCentreComesToTheViewCentreAndDistancesGrow) {
+TEST_F(ViewportMappingTest, TheWindowCentreComesToTheViewCentreAndDistancesGrow) {
   CTevGraphWindow& w = Window();
   ASSERT_GT(View().viewportCount, 0) << "a document has its active viewport";
   DxfViewport& v = *View().viewports[0];
   v.viewCentre = {50, 25};
-  ASSERT_EQ(w.SetViewportZoom(0, {10, 10, 30, 20}, 2), 0);
+  ASSERT_EQ(w.Viewport().SetViewportZoom(0, {10, 10, 30, 20}, 2), 0);
   EXPECT_EQ(v.zoomOn, 1);
   EXPECT_EQ(v.zoomScale, 2);
   struct Case { GeoPoint3 world, shown; };

@@ -1,7 +1,5 @@
-// The drawing window's input: mouse moves, clicks, keys, characters and
-// timer ticks turned into world points, captured, constrained by the grid,
-// the input bar's locks and ortho, and handed to the current mode; and the
-// hover pick that names the entity under a resting mouse.
+#include "view/input_router.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +13,7 @@
 #include "platform/key_state.h"
 #include "view/base_mode.h"
 #include "view/graph_window.h"
+#include "view/mode_stack.h"
 
 namespace {
 
@@ -65,15 +64,40 @@ std::string EntityInfoText(const TEV_ENTITY* entity) {
 
 }  // namespace
 
-void CTevGraphWindow::OnMouseMove(int, int x, int y) {
-  if (!painted_) return;
-  HandlerScope scope(*this);
+TevInputRouter::TevInputRouter(CTevGraphWindow& window) : window_(window) {}
+
+void TevInputRouter::SetHost(TevWindowHost* host) {
+  host_ = host;
+  if (!host_) return;
+  host_->SetCursorShape(TEV_GRAPH_CURSOR);
+  host_->StartTimer(TEV_GRAPH_TIMER_ID, TEV_GRAPH_TIMER_PERIOD);
+}
+
+void TevInputRouter::OnPaint(TevCanvas& canvas) { window_.Paint(canvas); }
+
+void TevInputRouter::OnEraseBackground(TevCanvas& canvas) { window_.EraseBackground(canvas); }
+
+void TevInputRouter::OnSize(int width, int height) { window_.Viewport().Resize(width, height); }
+
+void TevInputRouter::OnHScroll(int code, int position) { window_.Viewport().Scroll(true, code, position); }
+
+void TevInputRouter::OnVScroll(int code, int position) { window_.Viewport().Scroll(false, code, position); }
+
+GeoPoint2 TevInputRouter::WorldPoint(int x, int y) const {
+  GeoPoint2 p;
+  window_.Viewport().Transform().ScreenToWorld(x, y, &p.x, &p.y);
+  return p;
+}
+
+void TevInputRouter::OnMouseMove(int, int x, int y) {
+  if (!window_.Painted()) return;
+  TevModeStack::HandlerScope scope(window_.Modes());
   FollowModifierKeys();
-  screen_.BeginDraw();
+  window_.Screen().BeginDraw();
   if (!locks_.locked[TEV_INPUT_A]) locks_.parallelReference = locks_.perpendicularReference = false;
   mousePixel_ = {x, y};
-  ScreenToWorld(x, y, &cursor_.x, &cursor_.y);
-  TEV_BASE_MODE* mode = CurrentMode();
+  cursor_ = WorldPoint(x, y);
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   mode->current = cursor_;
   mode->SnapPoint(true);
   cursor_ = mode->current;
@@ -83,23 +107,23 @@ void CTevGraphWindow::OnMouseMove(int, int x, int y) {
     mode->entityUnderCursor = nullptr;
     TevShowEntityInfo(EntityInfoText(nullptr));
   }
-  screen_.EndDraw();
+  window_.Screen().EndDraw();
 }
 
-void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
-  if (!painted_) return;
-  HandlerScope scope(*this);
+void TevInputRouter::OnLButtonDown(int, int x, int y) {
+  if (!window_.Painted()) return;
+  TevModeStack::HandlerScope scope(window_.Modes());
   FollowModifierKeys();
   if (host_) host_->SetFocus();
-  screen_.BeginDraw();
-  TEV_BASE_MODE* mode = CurrentMode();
-  bool mainMode = !transparentMode_;
+  window_.Screen().BeginDraw();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
+  bool mainMode = !window_.Modes().Transparent();
   mousePixel_ = {x, y};
-  GeoPoint2 p;
-  ScreenToWorld(x, y, &p.x, &p.y);
+  GeoPoint2 p = WorldPoint(x, y);
   mode->current = p;
   // The pointer follows the point where something may have moved it.
-  bool jump = (snapper_.AnyOn() || drawing_->Document()->header->snapMode || locks_.LockedCount() > 0) &&
+  bool jump = (window_.Snapper().AnyOn() || window_.Drawing().Document()->header->snapMode ||
+               locks_.LockedCount() > 0) &&
               !mode->selecting && mode->objectSnapsAllowed;
   // One capture per click, of the point the grid, the locks and ortho
   // left: a node beside the grid line or the axis still takes the click.
@@ -108,49 +132,48 @@ void CTevGraphWindow::OnLButtonDown(int, int x, int y) {
   mode->SnapPoint(true);
   p = mode->current;
   mode->OnLButton(&p);
-  if (jump) screen_.MoveCursorTo(p);
+  if (jump) window_.Screen().MoveCursorTo(p);
   cursor_ = p;
   if (mainMode) {
     reference_ = p;
     awaitingFirstPoint_ = false;
   }
-  screen_.EndDraw();
-  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+  window_.Screen().EndDraw();
+  window_.Modes().EndFinishedAfter(*mode);
 }
 
-void CTevGraphWindow::OnRButtonDown(int, int x, int y) {
-  if (!painted_) return;
-  HandlerScope scope(*this);
+void TevInputRouter::OnRButtonDown(int, int x, int y) {
+  if (!window_.Painted()) return;
+  TevModeStack::HandlerScope scope(window_.Modes());
   FollowModifierKeys();
-  screen_.BeginDraw();
+  window_.Screen().BeginDraw();
   mousePixel_ = {x, y};
-  GeoPoint2 p;
-  ScreenToWorld(x, y, &p.x, &p.y);
+  GeoPoint2 p = WorldPoint(x, y);
   TrackCursor(&p);
-  TEV_BASE_MODE* mode = CurrentMode();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   mode->current = p;
   mode->SnapPoint(true);
   mode->OnRButton();
-  screen_.EndDraw();
-  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+  window_.Screen().EndDraw();
+  window_.Modes().EndFinishedAfter(*mode);
 }
 
-void CTevGraphWindow::OnChar(int ch) {
-  HandlerScope scope(*this);
-  screen_.BeginDraw();
-  TEV_BASE_MODE* mode = CurrentMode();
+void TevInputRouter::OnChar(int ch) {
+  TevModeStack::HandlerScope scope(window_.Modes());
+  window_.Screen().BeginDraw();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   mode->OnChar(ch);
-  screen_.EndDraw();
-  if (mode->finished || CurrentMode()->finished) EndFinishedModes();
+  window_.Screen().EndDraw();
+  window_.Modes().EndFinishedAfter(*mode);
 }
 
-void CTevGraphWindow::OnKeyDown(int virtualKey) {
-  HandlerScope scope(*this);
-  screen_.BeginDraw();
-  TEV_BASE_MODE* mode = CurrentMode();
+void TevInputRouter::OnKeyDown(int virtualKey) {
+  TevModeStack::HandlerScope scope(window_.Modes());
+  window_.Screen().BeginDraw();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   mode->OnKeyDown(virtualKey);
   if (virtualKey == TEV_VK_SHIFT) {
-    drawing_->Document()->header->orthoMode = 1;
+    window_.Drawing().Document()->header->orthoMode = 1;
     shiftHeld_ = true;
     // The box is inverted: drawn again it goes, drawn after the switch it
     // comes back in the crossing style. A held key repeats: once only.
@@ -163,16 +186,16 @@ void CTevGraphWindow::OnKeyDown(int virtualKey) {
     ctrlHeld_ = true;
     advancedCapture_ = true;
   }
-  screen_.EndDraw();
+  window_.Screen().EndDraw();
 }
 
-void CTevGraphWindow::OnKeyUp(int virtualKey) {
-  HandlerScope scope(*this);
-  screen_.BeginDraw();
-  TEV_BASE_MODE* mode = CurrentMode();
+void TevInputRouter::OnKeyUp(int virtualKey) {
+  TevModeStack::HandlerScope scope(window_.Modes());
+  window_.Screen().BeginDraw();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   if (virtualKey == TEV_VK_SHIFT) {
     // Ortho goes with the key, even when the drawing aids had it on.
-    drawing_->Document()->header->orthoMode = 0;
+    window_.Drawing().Document()->header->orthoMode = 0;
     shiftHeld_ = false;
     mode->horizontalLock = mode->verticalLock = true;
     if (crossing_) {
@@ -184,68 +207,108 @@ void CTevGraphWindow::OnKeyUp(int virtualKey) {
     ctrlHeld_ = false;
     advancedCapture_ = false;
   }
-  screen_.EndDraw();
+  window_.Screen().EndDraw();
 }
 
-void CTevGraphWindow::FollowModifierKeys() {
+void TevInputRouter::FollowModifierKeys() {
   bool shift = TevKeyDown(TEV_VK_SHIFT), ctrl = TevKeyDown(TEV_VK_CONTROL);
   if (shift != shiftHeld_) shift ? OnKeyDown(TEV_VK_SHIFT) : OnKeyUp(TEV_VK_SHIFT);
   if (ctrl != ctrlHeld_) ctrl ? OnKeyDown(TEV_VK_CONTROL) : OnKeyUp(TEV_VK_CONTROL);
 }
 
-void CTevGraphWindow::OnTimer(int id) {
+void TevInputRouter::OnTimer(int id) {
   if (id != TEV_GRAPH_TIMER_ID) return;
   ++ticks_;
-  if (ActiveWindow() != this || !CurrentMode()) return;
-  HandlerScope scope(*this);
+  if (TevActiveGraphWindow() != &window_ || !window_.Modes().Current()) return;
+  TevModeStack::HandlerScope scope(window_.Modes());
   FollowModifierKeys();
-  CurrentMode()->OnTimer();
+  window_.Modes().Current()->OnTimer();
   HoverPick();
 }
 
-void CTevGraphWindow::HoverPick() {
+void TevInputRouter::HoverPick() {
   if (ticks_ <= lastMoveTick_ + 1 || moves_ == 0) return;
   // No tick that arrives while the pick runs starts another.
   lastMoveTick_ = ticks_ + 10000;
-  TEV_BASE_MODE* mode = CurrentMode();
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   mode->current = cursor_;
   TevShowEntityInfo(EntityInfoText(mode->PickEntityUnderCursor()));
   moves_ = 0;
   lastMoveTick_ = ticks_;
 }
 
-void CTevGraphWindow::SetCursorResource(int resource) {
+bool TevInputRouter::LockToNodes() const { return window_.Aids().lockToNodes != 0; }
+
+bool TevInputRouter::OnCaptureCommand(int command) {
+  // Each switch shows its new state: the first text on, the second off.
+  auto flip = [](auto& on, int onText) {
+    on = on ? 0 : 1;
+    TevShowPrompt(on ? onText : onText + 10);
+  };
+  switch (command) {
+    case TEV_CMD_LOCK_TO_NODES: flip(window_.Aids().lockToNodes, 24820); return true;
+    case TEV_CMD_ORTHO: flip(window_.Drawing().Document()->header->orthoMode, 24780); return true;
+    case TEV_CMD_ADVANCED_CAPTURE: {
+      uint8_t on = advancedCapture_;
+      flip(on, 24840);
+      advancedCapture_ = on;
+      return true;
+    }
+    case TEV_CMD_LOCAL_UNDO: {
+      TEV_BASE_MODE* mode = window_.Modes().Current();
+      if (mode->localUndoAvailable) {
+        window_.Screen().BeginDraw();
+        mode->LocalUndo();
+        window_.Screen().EndDraw();
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool TevInputRouter::CaptureCommandState(int command, bool* checked) const {
+  switch (command) {
+    case TEV_CMD_LOCK_TO_NODES: *checked = LockToNodes(); return true;
+    case TEV_CMD_ADVANCED_CAPTURE: *checked = advancedCapture_; return true;
+    case TEV_CMD_ORTHO: *checked = window_.Drawing().Document()->header->orthoMode != 0; return true;
+    case TEV_CMD_LOCAL_UNDO: *checked = false; return true;
+    default: return false;
+  }
+}
+
+void TevInputRouter::SetCursorResource(int resource) {
   if (resource == cursorResource_) return;
   cursorResource_ = resource;
   if (host_) host_->SetCursorShape(resource);
 }
 
-void CTevGraphWindow::ResetInputLocks() {
+void TevInputRouter::ResetInputLocks() {
   TevResetInputLocks(locks_, locks_.parallelReference || locks_.perpendicularReference);
   if (inputBar_) inputBar_->LocksReset();
 }
 
-void CTevGraphWindow::ApplyInputLocks() {
-  if (painted_) {
+void TevInputRouter::ApplyInputLocks() {
+  if (window_.Painted()) {
     OnMouseMove(0, mousePixel_.x, mousePixel_.y);
-  } else if (CurrentMode()) {
+  } else if (window_.Modes().Current()) {
     // Nothing shown yet: no mouse to follow, the point alone is bound.
-    HandlerScope scope(*this);
-    screen_.BeginDraw();
+    TevModeStack::HandlerScope scope(window_.Modes());
+    window_.Screen().BeginDraw();
     GeoPoint2 p = cursor_;
     TrackCursor(&p);
     cursor_ = p;
-    screen_.EndDraw();
+    window_.Screen().EndDraw();
   }
-  screen_.MoveCursorTo(cursor_);
+  window_.Screen().MoveCursorTo(cursor_);
 }
 
 // -- cursor tracking
 
-void CTevGraphWindow::TrackCursor(GeoPoint2* point) {
-  TEV_BASE_MODE* mode = CurrentMode();
+void TevInputRouter::TrackCursor(GeoPoint2* point) {
+  TEV_BASE_MODE* mode = window_.Modes().Current();
   GeoPoint2 p = *point;
-  if (!mode->selecting && mode->gridSnapApplies) SnapToGrid(&p);
+  if (!mode->selecting && mode->gridSnapApplies) window_.SnapToGrid(&p);
   if (locks_.locked[TEV_INPUT_X]) p.x = locks_.Metres(TEV_INPUT_X);
   if (locks_.locked[TEV_INPUT_Y]) p.y = locks_.Metres(TEV_INPUT_Y);
   const GeoPoint2& r = reference_;
@@ -262,7 +325,7 @@ void CTevGraphWindow::TrackCursor(GeoPoint2* point) {
     if (horizontal) mode->verticalLock = false;
     else mode->horizontalLock = false;
   }
-  if (drawing_->Document()->header->orthoMode) {
+  if (window_.Drawing().Document()->header->orthoMode) {
     if (mode->horizontalLock && !mode->verticalLock) q.y = r.y;
     else if (!mode->horizontalLock && mode->verticalLock) q.x = r.x;
     else if (mayOrtho && horizontal) q.y = r.y;
@@ -275,7 +338,7 @@ void CTevGraphWindow::TrackCursor(GeoPoint2* point) {
   ShowReadouts(p, q);
 }
 
-void CTevGraphWindow::ConstrainToInput(GeoPoint2* q) {
+void TevInputRouter::ConstrainToInput(GeoPoint2* q) {
   const GeoPoint2& r = reference_;
   const bool* locked = locks_.locked;
   Line vertical{*q, {0, 1}}, horizontal{*q, {1, 0}};
@@ -299,7 +362,7 @@ void CTevGraphWindow::ConstrainToInput(GeoPoint2* q) {
   if (Intersect(line1, line2, &crossing)) *q = crossing;
 }
 
-void CTevGraphWindow::ShowReadouts(const GeoPoint2& p, const GeoPoint2& q) {
+void TevInputRouter::ShowReadouts(const GeoPoint2& p, const GeoPoint2& q) {
   if (!inputBar_ || inputBar_->HasFocus()) return;
   const GeoPoint2& r = reference_;
   double k = locks_.centimetres ? 100 : 1;
