@@ -207,7 +207,7 @@ void TEV_DRAW_SARCHI_TEXT::Cancel() {
     else EraseFeedback();
   }
   label_.reset();
-  View()->RedrawArea(shown);
+  View()->Viewport().RedrawArea(shown);
   pointCount = kIdle;
   finished = true;
 }

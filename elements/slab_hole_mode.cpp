@@ -157,7 +157,7 @@ void TEV_DRAW_SLAB_HOLE::Cancel() {
     edit_->Cancel();
     edit_.reset();
   }
-  View()->RedrawArea(drawn);
+  View()->Viewport().RedrawArea(drawn);
   pointCount = 0;
   finished = true;
 }

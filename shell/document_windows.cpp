@@ -53,8 +53,8 @@ CTevGraphWindow* CTevDocumentWindows::OpenGeneralDrawing(const std::string& path
   // Read before anything is shown: a file that cannot be read leaves no
   // empty window behind.
   std::unique_ptr<CTevGraphWindow> window = MakeDrawingWindow("");
-  if (!window->LoadDrawingFile(path, true)) return nullptr;
-  window->SetFileName(path);
+  if (!window->Document().Load(path, true)) return nullptr;
+  window->Document().SetFileName(path);
   return ShowDrawing(std::move(window), maximised);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/settings_commands.h"
 #include "shell/shell_project.h"
 #include "view/base_mode.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 #include "view/small_modes.h"
@@ -167,7 +168,7 @@ bool CTevMainFrame::OnToggleCommand(int command) {
   if (!window || !window->Modes().Current()) return false;
   // Ortho, node lock and advanced capture are the window's own switches;
   // they reach it here while another kind of window is in front.
-  if (window->OnCommand(command)) return true;
+  if (TevRunGraphCommand(*window, command)) return true;
   TevDrawingAids& aids = window->Aids();
   bool on = false;
   bool repaint = false;
@@ -203,7 +204,7 @@ void CTevMainFrame::OnWorkingMode() {
   // repeats nothing.
   for (CTevMDIChild* child : children_) {
     auto* drawing = dynamic_cast<CTevGraphChild*>(child);
-    if (!drawing || !drawing->GraphWindow().IsStoryWindow()) continue;
+    if (!drawing || !drawing->GraphWindow().Document().IsStory()) continue;
     CTevGraphWindow& window = drawing->GraphWindow();
     window.Screen().BeginDraw();
     GeoPoint2 origin{0, 0};

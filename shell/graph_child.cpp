@@ -4,11 +4,12 @@
 #include "shell/main_frame.h"
 #include "shell/toolbar_sets.h"
 #include "view/base_mode.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 
 CTevGraphChild::CTevGraphChild(CTevMainFrame& frame, CTevGraphWindow& window, std::function<void()> closed)
     : CTevMDIChild(frame), window_(window), closed_(std::move(closed)) {
-  bool story = window.IsStoryWindow();
+  bool story = window.Document().IsStory();
   SetKind(story ? TEV_CHILD_STORY_PLAN : TEV_CHILD_GENERAL_DRAWING);
   SetToolbarSet(story ? TEV_SET_STORY_PLAN : TEV_SET_GENERAL_DRAWING);
 }
@@ -72,12 +73,12 @@ void CTevGraphChild::OnModifierKey(int virtualKey, bool down) {
   else window_.Input().OnKeyUp(virtualKey);
 }
 
-bool CTevGraphChild::OnCommand(int command) { return window_.OnCommand(command); }
+bool CTevGraphChild::OnCommand(int command) { return TevRunGraphCommand(window_, command); }
 
 bool CTevGraphChild::CommandState(int command, TevCommandState* state) {
   bool checked = false;
-  if (!window_.CommandState(command, &checked)) return false;
-  state->enabled = window_.CommandEnabled(command);
+  if (!TevGraphCommandState(window_, command, &checked)) return false;
+  state->enabled = TevGraphCommandEnabled(window_, command);
   state->checked = checked;
   return true;
 }
@@ -92,7 +93,7 @@ bool CTevGraphChild::OnClose() {
 
 bool CTevGraphChild::CanClose() {
   bool cancelled = Frame().CloseCancelled();
-  bool may = window_.QueryClose(&cancelled, Frame().AutoSaveRunning());
+  bool may = window_.Document().QueryClose(&cancelled, Frame().AutoSaveRunning());
   Frame().SetCloseCancelled(cancelled);
   // A Yes to the question may have named the project.
   if (!Frame().AutoSaveRunning()) Frame().UpdateTitle();

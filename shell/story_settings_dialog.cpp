@@ -187,7 +187,7 @@ void CTevStorySettingsDialog::OnDelete() {
   if (origin && origin->IsOpen()) {
     CTevGraphWindow* graph = windows_ ? windows_->WindowOf(*origin) : nullptr;
     bool cancelled = false;
-    if (graph && !graph->QueryClose(&cancelled)) return;
+    if (graph && !graph->Document().QueryClose(&cancelled)) return;
     origin->CloseWindow();
   }
   copy_->RemoveStoryAt(row);

@@ -46,5 +46,5 @@ void CTevStoryWindowShell::WindowClosing(CTevGraphWindow& window) {
 void CTevStoryWindowShell::WorkingModeChanged(int) { frame_.UpdateTitle(); }
 
 void CTevStoryWindowShell::ClosedByUser(CTevGraphWindow& window) {
-  if (TevStory* story = window.Story()) story->CloseWindow();
+  if (TevStory* story = window.Document().Story()) story->CloseWindow();
 }

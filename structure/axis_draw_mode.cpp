@@ -219,7 +219,7 @@ void TEV_DRAW_AXIS::Confirm() {
 void TEV_DRAW_AXIS::DropDuplicate() {
   GeoBox shown = tempAxis_->box;
   Forget();
-  View()->RedrawArea(shown);
+  View()->Viewport().RedrawArea(shown);
   finished = true;
 }
 

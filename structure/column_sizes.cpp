@@ -40,7 +40,7 @@ bool IsRectangular(const TEV_ENTITY* e) {
 // The windows the change goes to: the window's own story, or every open
 // story in order.
 std::vector<CTevGraphWindow*> TargetWindows(CTevGraphWindow& window, bool allStories) {
-  TevStory* own = window.Story();
+  TevStory* own = window.Document().Story();
   TevProject* project = own ? own->Project() : nullptr;
   if (!project) return {&window};
   std::vector<CTevGraphWindow*> out;

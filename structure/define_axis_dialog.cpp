@@ -155,7 +155,7 @@ bool CTevDefineAxisDialog::MakeAxis(const GeoPoint2& p0, const GeoPoint2& p1) {
   edit.Add(axis.release());
   TevRelinkAxes(drawing);
   edit.Commit();
-  graph_.Regenerate(drawing);
+  graph_.Document().Regenerate(drawing);
   return true;
 }
 

@@ -249,8 +249,8 @@ TevGeometryCounts TevFindGeometryFaults(CTevGraphWindow& window, double minimumL
   counts[TEV_GC_FAULTY_INTERSECTIONS] = CountFaultyIntersections(window);
   counts[TEV_GC_BEAMS_CUTTING_COLUMNS] = CountBeamsCuttingColumns(window);
   // The story above first, then the one below.
-  counts[TEV_GC_COLUMNS_OFF_COLUMNS] = CountColumnsOff(window, window.GetPreviousStory(), true);
-  counts[TEV_GC_COLUMNS_OFF_COLUMNS] += CountColumnsOff(window, window.GetNextStory(), false);
+  counts[TEV_GC_COLUMNS_OFF_COLUMNS] = CountColumnsOff(window, window.Document().PreviousStory(), true);
+  counts[TEV_GC_COLUMNS_OFF_COLUMNS] += CountColumnsOff(window, window.Document().NextStory(), false);
   counts[TEV_GC_FAULTY_OFFSETS] = CountFaultyOffsets(window);
   window.Screen().EndDraw();
   window.RebuildSelectionLists();

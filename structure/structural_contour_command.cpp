@@ -38,7 +38,7 @@ bool TevComputeStructuralContour(CTevGraphWindow& window) {
 }
 
 void TevComputeContourOfOpenStories(CTevGraphWindow& window) {
-  TevStory* story = window.Story();
+  TevStory* story = window.Document().Story();
   TevProject* project = story ? story->Project() : nullptr;
   auto* windows = dynamic_cast<TevStoryWindows*>(TevWindowsOfProject());
   if (!project || !windows) {

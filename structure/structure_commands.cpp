@@ -29,10 +29,10 @@ void TevRegisterStructureCommands() {
         TevEditSelectedColumnSizes(window);
         window.Screen().EndDraw();
       },
-      [](const CTevGraphWindow& window) { return window.IsStoryWindow(); });
+      [](const CTevGraphWindow& window) { return window.Document().IsStory(); });
   TevRegisterWindowCommand(
       TEV_CMD_POLYGON_COLUMN, [](CTevGraphWindow& window) { TevMakePolygonColumn(window); },
-      [](const CTevGraphWindow& window) { return window.IsStoryWindow(); });
+      [](const CTevGraphWindow& window) { return window.Document().IsStory(); });
   TevSetSmallCommand(TEV_CMD_GEOMETRY_CHECK, [](CTevGraphWindow& window) {
     TevWaitCursor wait;
     TevRunGeometryCheck(window);

@@ -12,6 +12,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/canvas.h"
+#include "view/drawing_extents.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -178,7 +179,7 @@ void TEV_BASE_MODE::End() {
   // An unfinished mode ends as if the right button had been pressed.
   if (!finished && !selecting) OnRButton();
   view_->Input().ResetInputLocks();
-  view_->ComputeExtents();
+  TevComputeExtents(view_->Drawing());
   view_->Input().SetLocalAxisAngle(0);
   view_->Input().SetCursorResource(TEV_MODE_CURSOR);
   view_->Screen().EndDraw();

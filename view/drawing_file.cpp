@@ -189,3 +189,21 @@ bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
   }
   return true;
 }
+
+void TevRepairLinksAfterLoad(TevDrawing& drawing) {
+  // Links to what the file no longer holds are dropped before anything
+  // follows them.
+  TevList* entities = drawing.Entities();
+  for (TevListNode* n = drawing.Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->PurgeMissing();
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->PurgeMissingNodes();
+    entity->PurgeChildren(entities);
+    entity->PurgeParents(entities);
+  }
+  for (TevListNode* n = entities->head; n; n = n->next) {
+    auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    entity->RebuildChildren();
+    entity->RebuildParents();
+  }
+}

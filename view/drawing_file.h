@@ -34,3 +34,6 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
                          const TevDrawingAids& aids, const std::string& title, bool report,
                          TevSaveGroup* group = nullptr);
+// A story's drawing just read: nodes and entities drop the links to what
+// the file no longer holds, and the entities rebuild their two-way links.
+void TevRepairLinksAfterLoad(TevDrawing& drawing);

@@ -83,14 +83,14 @@ void TevDrawingPainter::DrawPolylineIn(const std::vector<GeoPoint2>& points, boo
 
 void TevDrawingPainter::DrawBorder(bool force) {
   const TevDrawingAids& aids = window_.Aids();
-  if (output_.Printing() || !window_.IsStoryWindow() || (!aids.axisBorderShown && !force)) return;
+  if (output_.Printing() || !window_.Document().IsStory() || (!aids.axisBorderShown && !force)) return;
   const GeoPoint2* b = window_.Drawing().BorderPoints();
   DrawPolylineIn({b[0], b[1], b[2], b[3]}, true, aids.axisBorderShown ? aids.borderColor : aids.backgroundColor);
 }
 
 void TevDrawingPainter::DrawContour(bool force) {
   const TevDrawingAids& aids = window_.Aids();
-  if (output_.Printing() || !window_.IsStoryWindow() || (!aids.contourShown && !force)) return;
+  if (output_.Printing() || !window_.Document().IsStory() || (!aids.contourShown && !force)) return;
   DrawPolylineIn(window_.Drawing().Contour(), true, aids.contourShown ? aids.borderColor : aids.backgroundColor);
 }
 
@@ -115,7 +115,7 @@ void TevDrawingPainter::HideContour() {
 }
 
 void TevDrawingPainter::DrawReferenceSegments() {
-  for (const TevReferenceSegment& reference : window_.ReferenceSegments()) {
+  for (const TevReferenceSegment& reference : window_.Document().ReferenceSegments()) {
     output_.SelectPen(reference.color);
     double x1, y1, x2, y2;
     output_.WorldToScreen(reference.segment.p1.x, reference.segment.p1.y, &x1, &y1);

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kCannotOpen = 20140;  // "Dosya Açılamadı."
 
+enum : int {
+  TEV_STR_DXF_FILTER = 21440,  // "DXF Dosyaları (*.dxf)|*.dxf|"
+  TEV_STR_SAVE_DXF = 21450,    // "DXF Olarak Kaydet"
+};
+
 // The stdio stream the primitives write to hands its buffer to the save in
 // large pieces; a refused write sets the stream's sticky error flag.
 ssize_t WriteToSave(void* cookie, const char* data, size_t size) {

@@ -17,7 +17,6 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
-#include "view/window_commands.h"
 
 std::vector<TEV_ENTITY*> CTevGraphWindow::SelectedEntities() const { return drawing_->Selection().InListOrder(); }
 
@@ -97,40 +96,4 @@ void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
   };
   p->x = snap(p->x, TevFirstGridLine(visible.x1, aids_.gridX), aids_.gridX);
   p->y = snap(p->y, TevFirstGridLine(visible.y1, aids_.gridY), aids_.gridY);
-}
-
-int CTevGraphWindow::FindLayerByName(const std::string& name) const {
-  return drawing_->Layers().FindByName(name);
-}
-
-int CTevGraphWindow::FindLayerByStringId(int id) const { return drawing_->Layers().FindByStringId(id); }
-
-bool CTevGraphWindow::OnCommand(int command) {
-  switch (command) {
-    case TEV_CMD_SELECT_ALL: OnSelectAll(); return true;
-    case TEV_CMD_SELECT_NONE: OnSelectNone(); return true;
-    case TEV_CMD_SNAP_MIDPOINT: snapper_.Toggle(TEV_SNAP_MIDPOINT); return true;
-    case TEV_CMD_SNAP_INTERSECTION: snapper_.Toggle(TEV_SNAP_INTERSECTION); return true;
-    case TEV_CMD_SNAP_ENDPOINT: snapper_.Toggle(TEV_SNAP_ENDPOINT); return true;
-    case TEV_CMD_SNAP_NEAREST: snapper_.Toggle(TEV_SNAP_NEAREST); return true;
-    default: return TevRunWindowCommand(command, *this) || input_.OnCaptureCommand(command) || OnWindowCommand(command);
-  }
-}
-
-bool CTevGraphWindow::CommandState(int command, bool* checked) const {
-  switch (command) {
-    case TEV_CMD_SELECT_ALL: case TEV_CMD_SELECT_NONE: *checked = false; return true;
-    case TEV_CMD_SNAP_MIDPOINT: *checked = snapper_.On(TEV_SNAP_MIDPOINT); return true;
-    case TEV_CMD_SNAP_INTERSECTION: *checked = snapper_.On(TEV_SNAP_INTERSECTION); return true;
-    case TEV_CMD_SNAP_ENDPOINT: *checked = snapper_.On(TEV_SNAP_ENDPOINT); return true;
-    case TEV_CMD_SNAP_NEAREST: *checked = snapper_.On(TEV_SNAP_NEAREST); return true;
-    case TEV_CMD_UNDO: case TEV_CMD_REDO: *checked = false; return true;
-    default:
-      if (input_.CaptureCommandState(command, checked)) return true;
-      if (TevWindowCommandRegistered(command)) {
-        *checked = false;
-        return true;
-      }
-      return WindowCommandState(command, checked);
-  }
 }

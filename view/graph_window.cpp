@@ -4,24 +4,11 @@
 #include <cmath>
 
 #include "core/dxf_document.h"
-#include "core/view_mapping.h"
-#include "core/geo_tolerance.h"
-#include "core/list.h"
-#include "core/messages.h"
-#include "core/save_file_dialog.h"
-#include "core/prompt_line.h"
 #include "model/drawing.h"
-#include "model/entity.h"
-#include "model/entity_kind_group.h"
-#include "model/entity_types.h"
 #include "model/general_settings.h"
-#include "model/node.h"
 #include "model/program_settings.h"
-#include "model/story.h"
-#include "model/undo_list.h"
-#include "platform/dialog_window.h"
 #include "view/base_mode.h"
-#include "view/drawing_file.h"
+#include "view/drawing_extents.h"
 #include "view/drawing_painter.h"
 
 namespace {
@@ -34,9 +21,8 @@ constexpr int32_t kMostNodeRadius = 1000;
 }  // namespace
 
 CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
-    : drawing_(&drawing),
-      story_(story),
-      storyKind_(true),
+    : document_(*this, drawing, story),
+      drawing_(&drawing),
       viewport_(drawing, aids_),
       screen_(drawing, viewport_.Transform()),
       input_(*this),
@@ -45,19 +31,17 @@ CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
 }
 
 CTevGraphWindow::CTevGraphWindow()
-    : ownDrawing_(std::make_unique<TevDrawing>()),
-      drawing_(ownDrawing_.get()),
-      story_(nullptr),
+    : document_(*this),
+      drawing_(&document_.Drawing()),
       viewport_(*drawing_, aids_),
       screen_(*drawing_, viewport_.Transform()),
       input_(*this),
       modes_(*this) {
-  drawing_->SetStory(false);
   Init();
 }
 
 void CTevGraphWindow::Init() {
-  drawing_->SetHost(this);
+  drawing_->SetHost(&document_);
   selectionListener_ =
       drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
   drawing_->AddListener(this);
@@ -78,7 +62,7 @@ CTevGraphWindow::~CTevGraphWindow() {
   if (host_) host_->DetachHandler();
   drawing_->Selection().RemoveListener(selectionListener_);
   drawing_->RemoveListener(this);
-  if (drawing_->Host() == this) drawing_->SetHost(nullptr);
+  if (drawing_->Host() == &document_) drawing_->SetHost(nullptr);
 }
 
 void CTevGraphWindow::ApplyViewState() {
@@ -109,88 +93,16 @@ void CTevGraphWindow::SetTitle(const std::string& title) {
   if (host_) host_->SetTitle(title);
 }
 
-// -- the document
+// -- the drawing's changes
 
-bool CTevGraphWindow::LoadDrawingFile(const std::string& path, bool report) {
-  int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
-  if (!TevReadDrawingFile(path, kind, *drawing_, aids_, drawingTitle_, report)) return false;
-  ApplyViewState();
-  if (story_) SetTitle(story_->Name());
-  else if (!storyKind_) SetTitle(drawingTitle_ + " [" + path + "]");
-  if (storyKind_) RepairLinksAfterLoad();
-  Regenerate(*drawing_);
-  viewport_.StartAtLimits();
-  return true;
-}
-
-void CTevGraphWindow::RepairLinksAfterLoad() {
-  // Links to what the file no longer holds are dropped before anything
-  // follows them.
-  TevList* entities = drawing_->Entities();
-  for (TevListNode* n = drawing_->Nodes()->head; n; n = n->next) static_cast<TEV_NODE*>(n->item)->PurgeMissing();
-  for (TevListNode* n = entities->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    entity->PurgeMissingNodes();
-    entity->PurgeChildren(entities);
-    entity->PurgeParents(entities);
-  }
-  for (TevListNode* n = entities->head; n; n = n->next) {
-    auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    entity->RebuildChildren();
-    entity->RebuildParents();
-  }
-}
-
-bool CTevGraphWindow::SaveDrawingFile(const std::string& path, bool report, TevSaveGroup* group) {
-  ComputeExtents();
-  int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
-  std::string title = story_ ? story_->Name() : drawingTitle_;
-  return TevWriteDrawingFile(path, kind, *drawing_, aids_, title, report, group);
-}
-
-bool CTevGraphWindow::SaveGeneralDrawing() {
-  if (storyKind_) return false;
-  std::string path;
-  if (!TevAskSaveFile(TEV_STR_SAVE_GENERAL_DRAWING, TEV_STR_GENERAL_DRAWING_FILTER, "gcm", &path)) return false;
-  if (!SaveDrawingFile(path, true)) return false;
-  fileName_ = path;
-  SetTitle(drawingTitle_ + " [" + path + "]");
-  MarkSaved();
-  return true;
-}
-
-bool CTevGraphWindow::IsModified() const { return drawing_->UndoList().IsModified(); }
-
-void CTevGraphWindow::MarkSaved() { drawing_->UndoList().MarkSaved(); }
-
-void CTevGraphWindow::ToggleWorkingMode(TevDrawing& drawing) {
-  TevProjectCounters& counters = drawing.Counters();
-  counters.workingMode =
-      counters.workingMode == TEV_MODE_ARCHITECTURAL ? TEV_MODE_FORMWORK : TEV_MODE_ARCHITECTURAL;
-  Regenerate(drawing);
-}
-
-void CTevGraphWindow::ComputeExtents() {
-  constexpr double kFar = 1.7e200;
-  DxfHeader* h = drawing_->Document()->header;
-  h->extentsMax = {-kFar, -kFar, -kFar};
-  h->extentsMin = {kFar, kFar, kFar};
-  for (TevListNode* n = drawing_->Entities()->head; n; n = n->next) {
-    const auto* e = static_cast<const TEV_ENTITY*>(n->item);
-    if (!TevEntityInExtents(*e)) continue;
-    if (e->box.x2 - h->extentsMax.x > GeoTol(h->extentsMax.x)) h->extentsMax.x = e->box.x2;
-    if (e->box.y2 - h->extentsMax.y > GeoTol(h->extentsMax.y)) h->extentsMax.y = e->box.y2;
-    if (h->extentsMin.x - e->box.x1 > GeoTol(e->box.x1)) h->extentsMin.x = e->box.x1;
-    if (h->extentsMin.y - e->box.y1 > GeoTol(e->box.y1)) h->extentsMin.y = e->box.y1;
-  }
-  auto widen = [](double& max, double& min) {
-    double centre = (max + min) / 2, half = (max - min) / 2;
-    max = centre + 1.003 * half;
-    min = centre - 1.003 * half;
-  };
-  widen(h->extentsMax.x, h->extentsMin.x);
-  widen(h->extentsMax.y, h->extentsMin.y);
-  widen(h->extentsMax.z, h->extentsMin.z);
+void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
+  TevComputeExtents(*drawing_);
+  InvalidateEntityIndex();
+  if (hidden_ || !host_) return;
+  GeoBox visible = VisibleRect();
+  const GeoBox& box = change.box;
+  bool meets = box.x1 <= visible.x2 && box.x2 >= visible.x1 && box.y1 <= visible.y2 && box.y2 >= visible.y1;
+  if (change.whole || box.x1 > box.x2 || meets) host_->Invalidate();
 }
 
 // -- view transform

@@ -1,8 +1,9 @@
 #include "view/hosting_window.h"
 
 #include "model/drawing.h"
-#include "view/graph_window.h"
+#include "view/window_document.h"
 
 CTevGraphWindow* TevHostingWindow(const TevDrawing& drawing) {
-  return dynamic_cast<CTevGraphWindow*>(drawing.Host());
+  auto* document = dynamic_cast<TevWindowDocument*>(drawing.Host());
+  return document ? &document->Window() : nullptr;
 }

@@ -2,7 +2,7 @@
 // The drawing window a drawing is shown in, for code above the view that
 // drives windows (commands over every open story, dialogs that edit a
 // window's own state): only the view knows that its drawings' host is a
-// CTevGraphWindow, so nothing else casts to it.
+// window's document (view/window_document.h), so nothing else casts it.
 class CTevGraphWindow;
 class TevDrawing;
 

@@ -1,3 +1,4 @@
+#include "view/graph_commands.h"
 #include "view/input_router.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "view/graph_commands.h"
 #include "view/small_modes.h"
 
 #include <algorithm>
@@ -40,12 +41,12 @@ const std::map<int, TevSmallCommand>& BuiltIn() {
          dialog.RunModal();
        }},
       // Every step brings back its own nodes: nothing is left to purge.
-      {TEV_CMD_UNDO, [](CTevGraphWindow& window) { window.Undo(); }},
-      {TEV_CMD_REDO, [](CTevGraphWindow& window) { window.Redo(); }},
+      {TEV_CMD_UNDO, [](CTevGraphWindow& window) { window.Document().Undo(); }},
+      {TEV_CMD_REDO, [](CTevGraphWindow& window) { window.Document().Redo(); }},
       {TEV_CMD_REGENERATE,
        [](CTevGraphWindow& window) {
          TevWaitCursor wait;
-         window.Regenerate(window.Drawing());
+         window.Document().Regenerate(window.Drawing());
        }},
       {TEV_CMD_PURGE_NODES, PurgeUnusedNodes},
       {TEV_CMD_RESET_SETTINGS, [](CTevGraphWindow&) { TevAskAndResetSettings(); }},

@@ -4,6 +4,7 @@
 #include "core/view_mapping.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/gpd_story_drawing.h"
 #include "model/story.h"
 #include "view/graph_window.h"
 
@@ -56,7 +57,7 @@ void TevStoryWindows::StoryOpened(TevStory& story, bool maximize, bool show) {
   if (!drawing) return;
   CTevGraphWindow& window = WindowWithoutFile(story, *drawing);
   window.SetHidden(!show);
-  window.SetFileName(story.FileName());
+  window.Document().SetFileName(story.FileName());
   window.SetTitle(story.WindowTitle());
   if (show && shell_) shell_->ShowWindow(window, maximize);
 }
@@ -64,7 +65,7 @@ void TevStoryWindows::StoryOpened(TevStory& story, bool maximize, bool show) {
 void TevStoryWindows::StoryClosing(TevStory& story) { Drop(story.Drawing()); }
 
 void TevStoryWindows::StoryDrawingRead(TevStory& story) {
-  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Regenerate(*drawing);
+  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Document().Regenerate(*drawing);
 }
 
 void TevStoryWindows::EnterWorkingMode(TevStory& story, int mode) {
@@ -72,14 +73,13 @@ void TevStoryWindows::EnterWorkingMode(TevStory& story, int mode) {
   if (!drawing) return;
   drawing->Counters().workingMode = mode;
   CTevGraphWindow& window = WindowFor(story, *drawing);
-  if (mode == TEV_MODE_FORMWORK) window.EnterFormworkMode();
-  else window.EnterArchitecturalMode();
-  window.Regenerate(*drawing);
+  window.Document().EnterWorkingMode(mode);
+  window.Document().Regenerate(*drawing);
   if (window.Host()) window.Host()->Invalidate();
 }
 
 void TevStoryWindows::RegenerateStory(TevStory& story) {
-  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Regenerate(*drawing);
+  if (TevDrawing* drawing = story.Drawing()) WindowFor(story, *drawing).Document().Regenerate(*drawing);
 }
 
 void TevStoryWindows::WorkingModeChanged(int mode) {
@@ -89,7 +89,7 @@ void TevStoryWindows::WorkingModeChanged(int mode) {
 bool TevStoryWindows::WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) {
   CTevGraphWindow* window = WindowOf(story);
   if (!window) return false;
-  window->WriteGpdEntities(gpd);
+  TevWriteGpdStoryDrawing(gpd, window->Drawing());
   return true;
 }
 
@@ -97,13 +97,13 @@ bool TevStoryWindows::ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) {
   TevDrawing* drawing = story.Drawing();
   if (!drawing) return false;
   // The keyword file holds no limits: the story starts as a new one.
-  WindowWithoutFile(story, *drawing).ReadGpdStory(gpd);
+  TevReadGpdStoryDrawing(gpd, WindowWithoutFile(story, *drawing).Drawing());
   return true;
 }
 
 bool TevStoryWindows::Load(TevStory& story, TevDrawing& drawing, const std::string& path) {
   CTevGraphWindow& window = WindowFor(story, drawing);
-  if (window.LoadDrawingFile(path)) return true;
+  if (window.Document().Load(path)) return true;
   Drop(&drawing);  // the story stays closed; its drawing goes
   return false;
 }
@@ -111,11 +111,12 @@ bool TevStoryWindows::Load(TevStory& story, TevDrawing& drawing, const std::stri
 bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
                            TevSaveGroup& group) {
   auto found = windows_.find(&drawing);
-  if (found != windows_.end()) return found->second->SaveDrawingFile(path, false, &group);
+  if (found != windows_.end()) return found->second->Document().Save(path, false, &group);
   // A drawing opened before these windows were installed gets its window
   // now: the file holds the window's values too.
   return WindowFor(const_cast<TevStory&>(story), const_cast<TevDrawing&>(drawing))
-      .SaveDrawingFile(path, false, &group);
+      .Document()
+      .Save(path, false, &group);
 }
 
 CTevGraphWindow* TevStoryWindows::Acquire(TevStory& story) {
@@ -130,7 +131,7 @@ void TevStoryWindows::Release(CTevGraphWindow& window) {
   if (found == uses_.end()) return;  // not held: an extra release changes nothing
   if (--found->second > 0) return;
   uses_.erase(found);
-  if (window.Hidden() && window.Story()) window.Story()->CloseWindow();
+  if (window.Hidden() && window.Document().Story()) window.Document().Story()->CloseWindow();
 }
 
 int TevStoryWindows::UseCount(const CTevGraphWindow& window) const {

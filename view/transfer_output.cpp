@@ -1,5 +1,6 @@
 #include "view/transfer_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "model/entity_walk.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
+#include "view/mode_factory.h"
 #include "view/mode_frame.h"
 #include "view/text_record.h"
 #include "view/transfer_target.h"
@@ -104,5 +106,7 @@ void TevTransferTo2D(CTevGraphWindow& window) {
       entities[i]->Draw(transfer);
     }
   }
-  target->Regenerate(target->Drawing());
+  target->Document().Regenerate(target->Drawing());
 }
+
+int TevTransferProgressSteps(int entityCount) { return std::max(1, (entityCount + 9) / 10); }

@@ -14,6 +14,10 @@
 class CTevGraphWindow;
 class TevLineTarget;
 
+enum : int {
+  TEV_STR_TRANSFER_PROGRESS = 22820,  // "Çizim 2 Boyuta aktarılıyor."
+};
+
 class TevTransferOutput final : public TevDrawingOutput {
  public:
   TevTransferOutput(TevDrawing& drawing, TevLineTarget& target);
@@ -44,3 +48,6 @@ class TevTransferOutput final : public TevDrawingOutput {
 // drawing as entities, with a progress bar; the drawing's own view comes
 // back after. Said not ready while no transfer target is installed.
 void TevTransferTo2D(CTevGraphWindow& window);
+// The steps of the transfer's progress bar: one before every tenth entity,
+// the first included, and never none.
+int TevTransferProgressSteps(int entityCount);

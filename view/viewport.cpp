@@ -1,3 +1,4 @@
+#include "core/view_mapping.h"
 #include "view/viewport.h"
 
 #include "core/dxf_document.h"
@@ -22,6 +23,10 @@ void TevViewport::SetHost(TevWindowHost* host) {
 
 void TevViewport::Repaint() {
   if (host_) host_->Invalidate();
+}
+
+void TevViewport::RedrawArea(const GeoBox& area) {
+  if (area.x1 <= area.x2) Repaint();
 }
 
 void TevViewport::StartAtLimits() {

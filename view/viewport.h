@@ -69,6 +69,13 @@ class TevViewport {
   // the scroll paints the window again.
   bool Scrolling() const { return scrolling_[0] || scrolling_[1]; }
 
+  // The widget paints the whole view again.
+  void Repaint();
+  // The area painted again from the drawing, taking off what a mode drew
+  // there on the screen alone (an inverted box: nothing). Not for edits:
+  // the change event shows those.
+  void RedrawArea(const GeoBox& area);
+
   // A view step (a zoom, a pan) into the drawing's undo list; drawing
   // edits go through TevEditTransaction instead.
   void RecordViewStep(std::vector<std::unique_ptr<TEV_ACTION_BASE>> actions);
@@ -85,9 +92,6 @@ class TevViewport {
   int SetViewportZoom(int viewport, const GeoBox& window, double scale);
 
  private:
-  // The widget paints the window again.
-  void Repaint();
-
   TevDrawing& drawing_;
   const TevDrawingAids& aids_;
   TevWindowHost* host_ = nullptr;

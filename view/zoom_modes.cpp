@@ -8,6 +8,7 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/undo_list.h"
+#include "view/drawing_extents.h"
 #include "view/graph_window.h"
 #include "view/view_history_actions.h"
 
@@ -96,7 +97,7 @@ void TEV_ZOOMING_MODE::ZoomExtents() {
   finished = true;
   // Measured now: extents left from before the last edit would zoom to
   // the wrong place, or from an inverted box.
-  View()->ComputeExtents();
+  TevComputeExtents(View()->Drawing());
   const DxfHeader& h = *View()->Drawing().Document()->header;
   const GeoPoint2 min{h.extentsMin.x, h.extentsMin.y}, max{h.extentsMax.x, h.extentsMax.y};
   if (min.x >= kUndefined || min.y >= kUndefined || max.x <= -kUndefined || max.y <= -kUndefined ||

@@ -20,6 +20,7 @@
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "view/drawing_extents.h"
 #include "view/dxf_file.h"
 #include "view/dxf_output.h"
 #include "view/graph_window.h"
@@ -58,7 +59,7 @@ struct Story {
     window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
     window->Viewport().Resize(1600, 1000);
     window->Viewport().StartAtLimits();
-    window->ComputeExtents();
+    TevComputeExtents(window->Drawing());
     layer = TevDxfOutput(drawing, nullptr).LayerName();
   }
 };

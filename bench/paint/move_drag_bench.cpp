@@ -193,7 +193,7 @@ void BM_CommitMove(benchmark::State& state) {
     s.window->Input().OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
     state.PauseTiming();
     if (s.drawing.GetEntityById(s.moved.front())->X[0] == 0) state.SkipWithError("the lines did not move");
-    s.window->Undo();
+    s.window->Document().Undo();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -211,7 +211,7 @@ void BM_UndoMove(benchmark::State& state) {
     s.window->Input().OnMouseMove(0, target.x, target.y);
     s.window->Input().OnLButtonDown(TEV_MK_LBUTTON, target.x, target.y);
     state.ResumeTiming();
-    s.window->Undo();
+    s.window->Document().Undo();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -114,7 +114,7 @@ struct WallStory {
     double far = 4.0 * (side - 1);
     DxfSetLimits(drawing->Document(), {-1, -1}, {far + 1, far + 1});
     window = PlainWindow(*drawing);
-    window->Regenerate(*drawing);
+    window->Document().Regenerate(*drawing);
     window->Paint(picture.Canvas());
     auto pixel = [&](double x, double y) {
       double px, py;

@@ -9,6 +9,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "tests/view/mode_test_support.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(CurveTransferTest, ArcsAndCirclesArriveAsArcsAndCircles) {
   CTevGraphWindow& w = Ready();
   TevNewArcEntity(drawing_, 0, 3, "DASHED", GeoArc{10, 10, 5, GEO_ARC_DEGREES, 300, 60});
   TevNewCircleEntity(drawing_, 0, 4, "", {30, 20}, 4);
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_TRANSFER_2D));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_TRANSFER_2D));
   ASSERT_EQ(frame_.generals.size(), 1u);
   TevDrawing& target = frame_.generals[0]->Drawing();
   ASSERT_EQ(ListCount(target.Entities()), 2);

@@ -63,10 +63,10 @@ TEST_F(ArcDrawTest, ByCentreTheRadiusAndStartThenTheEndAngle) {
   EXPECT_NE(arc->handle, 0);
   EXPECT_EQ(Steps(), 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Arcs().empty());
   EXPECT_EQ(NodeCount(), 0);
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Arcs().size(), 1u);
   EXPECT_NEAR(Arcs()[0]->EndAngle(), 90, 1e-9);
   EXPECT_EQ(NodeCount(), 3);
@@ -93,7 +93,7 @@ TEST_F(ArcDrawTest, ThroughThreePointsTheThirdPicksTheSide) {
   } cases[] = {{{50, 30}, 0, 180, {50, 30}}, {{50, 10}, 180, 0, {50, 10}}};
   for (const auto& c : cases) {
     drawing_.Clear();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     TEV_DRAW_ARC& mode = Start(1219);
     EXPECT_FALSE(mode.CentreWay());
     EXPECT_EQ(LastPrompt(), "İlk noktayı verin.");

@@ -43,10 +43,10 @@ TEST_F(CircleDrawTest, TheCentreThenAPointOnTheCircleIsOneUndoStep) {
   EXPECT_EQ(circle->GetNode(1)->CountAttached(), 1);
   EXPECT_EQ(Steps(), 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Circles().empty());
   EXPECT_EQ(NodeCount(), 0);
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Circles().size(), 1u);
   EXPECT_EQ(Circles()[0]->Radius(), 15);
 }

@@ -86,10 +86,10 @@ TEST_F(DimensionDrawTest, AnInsideLineAcrossTwoWallsIsOneUndoStep) {
   EXPECT_EQ(WallsMeasuredBy(handle), 2);
   EXPECT_EQ(Steps(), before + 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Dimensions().empty());
   EXPECT_EQ(WallsMeasuredBy(handle), 0) << "the walls forget it";
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Dimensions().size(), 1u);
   EXPECT_EQ(Dimensions()[0]->detail.size(), 4u);
   EXPECT_EQ(WallsMeasuredBy(handle), 2);
@@ -163,7 +163,7 @@ TEST_F(DimensionDrawTest, FreePointsThenTheLineWithTheLastPointTakenBack) {
   ASSERT_EQ(d->detail.size(), 3u);
   EXPECT_EQ(d->detail[2].x, 50);
   EXPECT_EQ(d->Anchors(0).size(), 2u);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Dimensions().empty());
 }
 
@@ -200,11 +200,11 @@ TEST_F(DimensionDrawTest, EachOfSeveralDimensionsIsItsOwnUndoStep) {
   ASSERT_EQ(Dimensions().size(), 3u);
   int32_t first = Dimensions()[0]->handle;
   for (size_t left : {2u, 1u, 0u}) {
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_EQ(Dimensions().size(), left);
   }
   // The step undone last comes back.
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Dimensions().size(), 1u);
   EXPECT_EQ(Dimensions()[0]->handle, first);
   EXPECT_EQ(Dimensions()[0]->detail.size(), 4u);

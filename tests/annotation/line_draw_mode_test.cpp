@@ -56,10 +56,10 @@ TEST_F(LineDrawTest, ASingleLineTakesTwoClicksAndIsOneUndoStep) {
   EXPECT_FALSE(Running()) << "a single line ends the mode";
   EXPECT_EQ(Steps(), 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(NodeCount(), 0) << "its nodes go with it";
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0]->X[1], 40);
   EXPECT_EQ(NodeCount(), 2);
@@ -116,12 +116,12 @@ TEST_F(LineDrawTest, AContinuousChainIsAStepPerLineAndARightClickKeepsIt) {
   EXPECT_EQ(NodeCount(), 3) << "the cancelled line's start is a node the chain uses";
   EXPECT_EQ(Steps(), 2);
 
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_EQ(Lines()[0]->X[1], 40);
   EXPECT_EQ(Lines()[0]->Y[1], 10);
   EXPECT_EQ(NodeCount(), 2);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Lines().size(), 2u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(LineDrawTest, CancelAfterTheFirstPointLeavesNothingBehind) {
   } cancels[] = {{"right click", "r 30 30;"}, {"character 3", "c 3;"}};
   for (const auto& cancel : cancels) {
     drawing_.Clear();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     Start(1002);
     Play(Click(20, 20) + At("m", 30, 30) + cancel.script);
     EXPECT_FALSE(Running()) << cancel.how;
@@ -162,7 +162,7 @@ TEST_F(LineDrawTest, TheRectangleLiesOnTheCursorsSideOfItsFirstEdge) {
   };
   for (const auto& c : cases) {
     drawing_.Clear();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     TEV_DRAW_LINE& mode = Start(1004);
     EXPECT_TRUE(mode.Rectangle());
     EXPECT_EQ(LastPrompt(), "Dörtlü çizginin ilk noktasını belirleyin.");
@@ -186,10 +186,10 @@ TEST_F(LineDrawTest, TheRectangleLiesOnTheCursorsSideOfItsFirstEdge) {
     }
     EXPECT_FALSE(Running());
     EXPECT_EQ(Steps(), 1);
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_TRUE(Lines().empty()) << "one undo takes the whole rectangle";
     EXPECT_EQ(NodeCount(), 0);
-    Window().Redo();
+    Window().Document().Redo();
     EXPECT_EQ(Lines().size(), 4u);
   }
 }

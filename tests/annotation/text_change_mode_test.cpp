@@ -82,10 +82,10 @@ TEST_F(TextChangeTest, EditsStoredByMovesStayAfterCancelAndOneUndoTakesAllBack) 
   EXPECT_EQ(Text(1)->Height(), 2.5);
   EXPECT_EQ(Text(2)->Text(), "yazı 3") << "the text shown at Cancel is not stored";
   EXPECT_EQ(Steps(), 1);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(Text(1)->Text(), "yazı 2");
   EXPECT_EQ(Text(1)->Height(), 4);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Text(1)->Text(), "ilk\rikinci");
 }
 

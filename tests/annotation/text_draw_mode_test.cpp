@@ -162,9 +162,9 @@ TEST_F(TextDrawTest, AFinishedTextIsOneStepUndoneAndRedone) {
   int32_t handle = Texts()[0]->handle;
   EXPECT_FALSE(Texts()[0]->CaretShown());
   EXPECT_GT(Texts()[0]->box.x2, 10) << "its box is made";
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Texts().empty());
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0]->handle, handle);
   EXPECT_EQ(Texts()[0]->Text(), "AB\rC");
@@ -226,7 +226,7 @@ TEST_F(TextDrawTest, TheObjectEditOfATextRunsTheDefaultsDialogOnIt) {
   });
   ASSERT_TRUE(TevObjectEditEntity(Window(), *Texts()[0], nullptr));
   EXPECT_EQ(Texts()[0]->Height(), 3);
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0]->handle, handle);
   EXPECT_EQ(Texts()[0]->Height(), 0.5);

@@ -159,7 +159,7 @@ TEST_F(AxisDesktop, AnAxisGridDrawnWithTheMouseCarriesColumnsOnItsCrossingsScree
 
   // Each axis was one step: undoing the nine columns and the last axis
   // leaves five axes.
-  for (int i = 0; i < 10; ++i) graph->Undo();
+  for (int i = 0; i < 10; ++i) graph->Document().Undo();
   EXPECT_TRUE(Columns(*graph).empty());
   EXPECT_EQ(Axes(*graph).size(), 5u);
 }

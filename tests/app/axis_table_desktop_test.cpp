@@ -121,6 +121,6 @@ TEST_F(AxisTableDesktop, AGridTypedIntoTheTableCrossesOnNodesOfBothAxesScreensho
   TevSaveScreenshot(window_->Screenshot(), "axes_by_table.png");
 
   // Each axis was one step.
-  graph->Undo();
+  graph->Document().Undo();
   EXPECT_EQ(ListCount(drawing.Entities()), 5);
 }

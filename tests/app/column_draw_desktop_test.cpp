@@ -69,7 +69,7 @@ class ColumnDrawDesktop : public TevDesktopTest {
     for (auto [x0, y0, x1, y1] : {std::tuple{1.0, 1.0, 7.0, 1.0}, {1.0, 1.0, 1.0, 5.0}, {1.0, 5.0, 7.0, 5.0},
                                   {7.0, 1.0, 7.0, 5.0}})
       TevPlaceBeam(drawing, x0, y0, x1, y1);
-    graph->Regenerate(drawing);
+    graph->Document().Regenerate(drawing);
     Trigger(TEV_CMD_WORKING_MODE);
     graph->Viewport().ZoomWindow(0, 0, 8, 6);
     window_->FloatBar(TEV_BAR_INPUT, 480, 380);  // inside the bay, off the members
@@ -160,6 +160,6 @@ TEST_F(ColumnDrawDesktop, RectangularCircularAndPolygonColumnsPlacedWithTheMouse
   EXPECT_GT(TevPaintedPixels(*graph, kColumnHatchColour), 200) << "the columns' hatch shows";
   TevSaveScreenshot(window_->Screenshot(), "column_story.png");
 
-  graph->Undo();
+  graph->Document().Undo();
   EXPECT_EQ(Columns(*graph).size(), 3u) << "each column is one step";
 }

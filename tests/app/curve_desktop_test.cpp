@@ -23,6 +23,7 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 

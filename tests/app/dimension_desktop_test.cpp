@@ -26,6 +26,7 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 
@@ -159,7 +160,7 @@ TEST_F(DimensionDesktop, FourWallsDimensionedOutsideInsideAndFreeUndoneAndReopen
   graph = SaveAndReopenFirstStory("olculer");
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(Dimensions(*graph).size(), 3u);
-  graph->Regenerate(graph->Drawing());
+  graph->Document().Regenerate(graph->Drawing());
   inside = OfType(*graph, TEV_TYPE_INNER_DIMENSION);
   outside = OfType(*graph, TEV_TYPE_OUTER_DIMENSION);
   free = OfType(*graph, TEV_TYPE_FREE_DIMENSION);

@@ -148,7 +148,7 @@ TEST_F(DioDesktop, ADoorAndAWindowArePlacedIntoAWallFlippedAndLabelledScreenshot
   double lowest = 0;
   for (const GeoSegment2& line : door->symbolLines) lowest = std::min({lowest, line.p1.y, line.p2.y});
   EXPECT_LT(lowest, -0.5);
-  graph->Regenerate(drawing);
+  graph->Document().Regenerate(drawing);
 
   auto* surface = dynamic_cast<TevQtDrawingSurface*>(graph->Host());
   ASSERT_NE(surface, nullptr);

@@ -36,6 +36,8 @@
 #include "tools/rotate_mode.h"
 #include "tools/tool_registration.h"
 #include "view/base_mode.h"
+#include "view/drawing_extents.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
@@ -119,8 +121,8 @@ class EditToolsDesktop : public TevDesktopTest {
     graph.Drawing().AddEntity(line);
     line->AttachToNodes();
     line->UpdateFromNodes();
-    graph.ComputeExtents();
-    graph.RedrawArea(line->box);
+    TevComputeExtents(graph.Drawing());
+    graph.Viewport().RedrawArea(line->box);
     std::set<PlanSegment> plan = PlanSegments(graph);
     EXPECT_EQ(plan, (std::set<PlanSegment>{{1, 1, 7, 1}, {7, 1, 7, 5}, {2, 3, 5, 4}})) << "two walls and the line";
     return plan;

@@ -196,11 +196,11 @@ TEST_F(FootingDesktop, FootingsPlacedUnderColumnsWithTheMouseAndOneEditedScreens
   // handle.
   const int32_t edited = footings[0]->handle, lastColumn = columns[3]->handle;
   auto byHandle = [&](int32_t handle) { return graph->Drawing().GetEntityById(handle); };
-  graph->Undo();
+  graph->Document().Undo();
   auto* restored = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(byHandle(edited));
   ASSERT_NE(restored, nullptr);
   ExpectFootingAt(*restored, 1.25, 1.25, 2.75, 2.75);
-  graph->Undo();
+  graph->Document().Undo();
   EXPECT_EQ(Footings(*graph).size(), 3u) << "each footing is one step";
   auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(byHandle(lastColumn));
   ASSERT_NE(column, nullptr);

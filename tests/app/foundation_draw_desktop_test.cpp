@@ -95,6 +95,6 @@ TEST_F(FoundationDrawDesktop, AClosedChainOfFoundationsDrawnWithTheMouseInThePla
   EXPECT_GT(TevPaintedPixels(*graph, kProjectionColour), 200) << "the projections show";
   TevSaveScreenshot(window_->Screenshot(), "foundations_drawn.png");
 
-  graph->Undo();
+  graph->Document().Undo();
   EXPECT_EQ(Foundations(*graph).size(), 3u) << "each foundation is a step of its own";
 }

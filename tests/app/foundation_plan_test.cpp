@@ -66,7 +66,7 @@ TEST_F(FoundationPlan, FoundationsFromAKeywordFileShowWithLabelsOnlyInTheArchite
   CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project.GetStory(0));
   ASSERT_NE(graph, nullptr);
   graph->Aids().gridOn = 0;
-  graph->Regenerate(drawing);
+  graph->Document().Regenerate(drawing);
   EXPECT_EQ(foundations[0]->combinedText, "TK1 60/80/140");
   EXPECT_EQ(foundations[1]->combinedText, "TK2 50/100/110");
   graph->Viewport().ZoomWindow(-1, -1.5, 8, 5);

@@ -57,6 +57,7 @@
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/structure_kinds.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 #include "view/base_mode.h"
@@ -445,7 +446,7 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
       wall->AddToDrawing(&drawing);
     }
     graph->Aids().gridOn = 0;
-    graph->Regenerate(drawing);
+    graph->Document().Regenerate(drawing);
     graph->Viewport().ZoomWindow(-1, -1, 13, 9);
     graph->Host()->Invalidate();
     QApplication::processEvents();
@@ -500,7 +501,7 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
     const double panel[4] = {5, 0, 5, 4};
     add(panel, TEV_BEAM_SUBTYPE_PANEL);
     graph->Aids().gridOn = 0;
-    graph->Regenerate(drawing);
+    graph->Document().Regenerate(drawing);
     graph->Viewport().ZoomWindow(-1, -1, 11, 5);
     graph->Host()->Invalidate();
     QApplication::processEvents();
@@ -954,7 +955,7 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
     wall->AssignHandle();
     ASSERT_EQ(wall->AddToDrawing(&above), wall);
   }
-  app_->StoryWindows()->WindowOf(upper)->Regenerate(above);
+  app_->StoryWindows()->WindowOf(upper)->Document().Regenerate(above);
 
   CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(ground);
   graph.Aids().gridOn = 1;
@@ -978,14 +979,14 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
   Trigger(TEV_CMD_WORKING_MODE);
   ASSERT_EQ(project->WorkingMode(), TEV_MODE_FORMWORK);
   EXPECT_EQ(modeItem(), "Mimari Plan");
-  EXPECT_GE(graph.ReferenceSegments().size(), 8u) << "both faces of each wall at least";
+  EXPECT_GE(graph.Document().ReferenceSegments().size(), 8u) << "both faces of each wall at least";
   int shown = wallPixels();
   EXPECT_GT(shown, before + 100) << "the walls above show in the wall colour";
   EXPECT_NE(graph.Title(), ground.Name()) << "the ceiling's title";
   TevSaveScreenshot(surface->Backing(), "formwork_plan.png");
 
   Trigger(TEV_CMD_WORKING_MODE);
-  EXPECT_TRUE(graph.ReferenceSegments().empty());
+  EXPECT_TRUE(graph.Document().ReferenceSegments().empty());
   EXPECT_EQ(modeItem(), "Kalıp Planı");
   EXPECT_EQ(wallPixels(), before);
 }

@@ -125,7 +125,7 @@ TEST_F(SlabDrawDesktop, InTheFormworkPlanABayOfBeamsTakesASlabWithItsLabelScreen
   for (auto [x0, y0, x1, y1] : {std::tuple{1.0, 1.0, 8.0, 1.0}, {1.0, 1.0, 1.0, 6.0}, {1.0, 6.0, 8.0, 6.0},
                                 {8.0, 1.0, 8.0, 6.0}})
     TevPlaceBeam(drawing, x0, y0, x1, y1);
-  graph->Regenerate(drawing);
+  graph->Document().Regenerate(drawing);
   Trigger(TEV_CMD_WORKING_MODE);
   ASSERT_EQ(drawing.WorkingMode(), TEV_MODE_FORMWORK);
   QWidget* area = TevDrawingArea(*graph);

@@ -96,7 +96,7 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
   const int32_t slabHandle = slabs[0]->handle;
   graph->Aids().gridOn = 0;
   graph->Aids().lockToNodes = 0;
-  graph->Regenerate(drawing);
+  graph->Document().Regenerate(drawing);
   // Inside the beams' inner faces, round the columns at the corners.
   const double bay = (6 - 0.25) * (5 - 0.25) - 4 * 0.075 * 0.075;
   EXPECT_NEAR(slabs[0]->area, bay, 1e-6);
@@ -129,7 +129,7 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
   TEV_ENTITY* slab = drawing.GetEntityById(slabHandle);
   ASSERT_NE(slab, nullptr);
   EXPECT_EQ(holes[0]->parents, std::vector<int32_t>{slabHandle});
-  graph->Regenerate(drawing);
+  graph->Document().Regenerate(drawing);
   // The corners land where the pixels under the clicks are.
   EXPECT_NEAR(static_cast<TEV_SLAB_ENTITY*>(slab)->area, bay - 1.5, 0.02) << "the hole comes off the area";
   EXPECT_GT(painted(), 10);

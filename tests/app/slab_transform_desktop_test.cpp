@@ -24,6 +24,7 @@
 #include "tests/app/qt_dialog_steps.h"
 #include "tests/app/test_application.h"
 #include "tests/structure/story_fixture.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/small_modes.h"
 
@@ -64,7 +65,7 @@ class SlabTransformDesktop : public TevDesktopTest {
                                   {8.0, 1.0, 8.0, 6.0}, {8.0, 1.0, 15.0, 1.0}, {8.0, 6.0, 15.0, 6.0},
                                   {15.0, 1.0, 15.0, 6.0}})
       TevPlaceBeam(drawing, x0, y0, x1, y1);
-    graph->Regenerate(drawing);
+    graph->Document().Regenerate(drawing);
     Trigger(TEV_CMD_WORKING_MODE);
     QWidget* area = TevDrawingArea(*graph);
     for (double x : {4.5, 11.5}) {

@@ -117,7 +117,7 @@ TEST_F(WallEditDesktop, PickedWallsAreChangedTogetherInTheWallParametersDialogSc
     EXPECT_FALSE(wall->Selected());
   }
   EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
-  graph->Undo();
+  graph->Document().Undo();
   for (TEV_WALL_ENTITY* wall : Walls(*graph)) EXPECT_DOUBLE_EQ(wall->height, 2.8) << "one undo for both";
 }
 

@@ -210,12 +210,12 @@ TEST_F(DioModeTest, TheSecondClickRecordsOneStepWhoseUndoGivesTheWallItsFullOutl
   std::string cut = DioModeWallShape(*WallNow(handle));
   EXPECT_NE(cut, whole);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Dios().empty());
   EXPECT_TRUE(WallNow(handle)->children.empty());
   EXPECT_EQ(DioModeWallShape(*WallNow(handle)), whole);
 
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Dios().size(), 1u);
   EXPECT_EQ(Dios()[0]->HostWall(), WallNow(handle));
   EXPECT_EQ(Dios()[0]->entityId.str(), "P4");
@@ -366,9 +366,9 @@ TEST_F(DioModeTest, UndoAndRedoOfAPlacedOpeningGiveTheBytesBeforeAndAfter) {
   Play(Click(21, 20) + Click(40, 45));
   ASSERT_EQ(Dios().size(), 1u);
   std::string after = TevDrawingBytes(drawing_);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
 }
 

@@ -74,10 +74,10 @@ TEST_F(MemberDrawEditTest, SettlingMakesTheSplitAndTheNewMemberOneUndoStep) {
   EXPECT_TRUE(edit.Edit().Open()) << "the next edit is open at once";
   EXPECT_EQ(WallEnds().size(), 12u);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(WallEnds(), before);
   EXPECT_EQ(drawing_.Nodes()->count, 2);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(WallEnds().size(), 12u);
 }
 

@@ -158,13 +158,13 @@ TEST_F(RoomLabelModeTest, ANamedLabelIsOneUndoStepAndNamesItsSlab) {
   EXPECT_NEAR(label->LabelPoint().y, 25, 1e-9);
   EXPECT_EQ(label->areaText, TevRoomAreaText(SlabNow()->area));
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Labels().empty());
   ASSERT_NE(SlabNow(), nullptr);
   EXPECT_EQ(TevRoomLabelOf(*SlabNow()), nullptr);
   EXPECT_TRUE(SlabNow()->children.empty()) << "no handle left of the label";
   EXPECT_EQ(SlabNow()->entityId.str(), "SA") << "the name given stays given";
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Labels().size(), 1u);
   EXPECT_EQ(TevRoomLabelOf(*SlabNow()), Labels()[0]);
 }

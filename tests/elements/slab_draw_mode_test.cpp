@@ -193,7 +193,7 @@ TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabel
   // The walls now are the recorded step's copies: found by handle.
   for (int32_t wall : walls) EXPECT_EQ(HandlesOf(drawing_.GetEntityById(wall)->children), std::vector<int32_t>{slab->handle});
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), counter) << "an architectural slab takes the room's name";
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
   EXPECT_TRUE(answers_.Questions().empty());
 }
 
@@ -207,11 +207,11 @@ TEST_F(SlabDrawTest, OneUndoTakesTheSlabAndItsRoomLabelAndRedoBringsBothBack) {
   ASSERT_EQ(Steps(), 1);
   int32_t slabHandle = Slabs()[0]->handle, labelHandle = Labels()[0]->handle;
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Slabs().empty());
   EXPECT_TRUE(Labels().empty());
   EXPECT_EQ(Links(), before) << "no wall lists the slab any more";
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Slabs().size(), 1u);
   ASSERT_EQ(Labels().size(), 1u);
   EXPECT_EQ(Slabs()[0]->handle, slabHandle);
@@ -419,7 +419,7 @@ TEST_F(SlabDrawTest, ASlabOnBeamsTakesItsLabelAndNameAndTheCounterOutlivesTheUnd
   EXPECT_EQ(Steps(), 1);
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), 5);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Slabs().empty());
   EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), 5) << "the name is not handed out again";
   Start();

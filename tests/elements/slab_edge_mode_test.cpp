@@ -48,7 +48,7 @@ TEST_F(SlabEdgeModeTest, AnEdgeOverAWallOrAnEdgeIsRefusedSilently) {
       {"from the wall's end elsewhere", 10, 10, 40, 20, false},
   };
   for (const auto& c : cases) {
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     size_t before = OfType(TEV_TYPE_WALL_SLAB_EDGE).size();
     TEV_DRAW_SLABEDGE& mode = Start(1108);
     Play(Click(c.x0, c.y0) + Click(c.x1, c.y1));
@@ -85,14 +85,14 @@ TEST_F(SlabEdgeModeTest, AnEndSnappedOntoAWallsMiddleSplitsItInOneUndoStep) {
   EXPECT_EQ(edges[0]->GetNode(0)->CountWalls(), 3) << "the edge and both pieces meet at the new node";
   EXPECT_EQ(Steps(), 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   walls = OfType(TEV_TYPE_WALL);
   ASSERT_EQ(walls.size(), 1u);
   EXPECT_EQ(walls[0]->handle, handle);
   EXPECT_TRUE(Runs(*walls[0], 10, 10, 50, 10));
   EXPECT_TRUE(OfType(TEV_TYPE_WALL_SLAB_EDGE).empty());
   EXPECT_EQ(drawing_.Nodes()->count, 2) << "the split's node went too";
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(OfType(TEV_TYPE_WALL).size(), 2u);
   EXPECT_EQ(OfType(TEV_TYPE_WALL_SLAB_EDGE).size(), 1u);
 }
@@ -133,7 +133,7 @@ TEST_F(SlabEdgeModeTest, CancelAfterTheFirstClickLeavesNoNewNode) {
   };
   for (const auto& c : cases) {
     drawing_.Clear();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     PlaceWall(10, 10, 50, 10);
     if (c.snapOnWall != Window().Snapper().On(TEV_SNAP_MIDPOINT)) Window().Snapper().Toggle(TEV_SNAP_MIDPOINT);
     Start(1109);

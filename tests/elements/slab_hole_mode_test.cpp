@@ -16,6 +16,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/undo_list.h"
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -156,14 +157,14 @@ TEST_F(SlabHoleModeTest, AClickWithinTheApertureOfTheFirstCornerClosesTheHoleInO
   EXPECT_EQ(hole->box.x2, 40);
   EXPECT_FALSE(Running());
   EXPECT_EQ(Steps(), 1);
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
 
   int32_t slabHandle = slab_->handle, holeHandle = hole->handle;
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Holes().empty());
   ASSERT_NE(SlabNow(slabHandle), nullptr);
   EXPECT_TRUE(SlabNow(slabHandle)->children.empty());
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Holes().size(), 1u);
   EXPECT_EQ(Holes()[0]->handle, holeHandle);
   EXPECT_EQ(Corners(*Holes()[0]), " 20,20 40,20 40,30");

@@ -16,6 +16,7 @@
 #include "elements/place_dialog.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_settings_dialog.h"
+#include "model/undo_list.h"
 #include "tests/elements/slab_fixture.h"
 #include "tests/support/scoped_kind.h"
 #include "tests/support/scripted_user_interface.h"
@@ -135,10 +136,10 @@ TEST_F(SlabObjectEdit, AStructuralSlabOrRaftOpensTheSlabDialogAndTakesItBackInOn
     EXPECT_TRUE(TevGS() == defaults) << "the defaults of new slabs changed";
     EXPECT_EQ(drawing_.NamingCounter(TEV_NAME_SLAB), 9);
 
-    window_->Undo();
+    window_->Document().Undo();
     EXPECT_EQ(Live()->entityId, "D2");
     EXPECT_DOUBLE_EQ(Live()->thickness, 0.15);
-    EXPECT_FALSE(window_->CanUndo());
+    EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
   }
 }
 
@@ -155,7 +156,7 @@ TEST_F(SlabObjectEdit, CancellingTheSlabDialogChangesNothing) {
   EXPECT_EQ(slab_->entityId, "D2");
   EXPECT_DOUBLE_EQ(slab_->thickness, 0.15);
   EXPECT_TRUE(TevGS() == defaults);
-  EXPECT_FALSE(window_->CanUndo());
+  EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
 }
 
 TEST_F(SlabObjectEdit, AnArchitecturalSlabIsEditedAsItsRoomAndItsLastLabelTakesTheName) {
@@ -173,12 +174,12 @@ TEST_F(SlabObjectEdit, AnArchitecturalSlabIsEditedAsItsRoomAndItsLastLabelTakesT
   EXPECT_TRUE(TevGS() == defaults);
 
   // One step gives both the old slab and the old label back.
-  window_->Undo();
+  window_->Document().Undo();
   EXPECT_EQ(Live()->entityId, "D2");
   EXPECT_EQ(Live()->color, 3);
   EXPECT_EQ(Label(last)->roomName, "ODA");
-  EXPECT_FALSE(window_->CanUndo());
-  window_->Redo();
+  EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
+  window_->Document().Redo();
   EXPECT_EQ(Live()->entityId, "SALON");
   EXPECT_EQ(Label(last)->roomName, "SALON");
 }
@@ -205,7 +206,7 @@ TEST_F(SlabObjectEdit, ARoomCancelledInTheRoomDialogChangesNothing) {
     EXPECT_EQ(slab_->color, 3);
     EXPECT_EQ(Label(label)->roomName, "ODA");
     EXPECT_TRUE(TevGS() == defaults);
-    EXPECT_FALSE(window_->CanUndo());
+    EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
   }
 }
 
@@ -242,7 +243,7 @@ TEST_F(SlabObjectEdit, EditingARoomLabelRenamesItsSlabInOneUndoStep) {
   EXPECT_EQ(live()->roomName, "ÇALIŞMA ODASI VE KÜTÜPHANE");
   EXPECT_EQ(Live()->entityId.str(), "ÇALIŞMA ODASI VE KÜ") << "an identifier holds 19 characters";
 
-  window_->Undo();
+  window_->Document().Undo();
   EXPECT_EQ(live()->roomName, "ODA");
   EXPECT_EQ(Live()->entityId.str(), "D2");
 }

@@ -74,10 +74,10 @@ TEST_F(CrossingSplitTest, AnXBecomesFourWallsInOneUndoStep) {
   EXPECT_EQ(centre->CountWalls(), 4) << "all four arms meet at the crossing";
   EXPECT_EQ(undo.ChangeCounter(), stepsBefore + 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(Walls().size(), 2u) << "one undo takes the whole split back";
   EXPECT_EQ(prompts_.back(), "Kesişen duvarları böl geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Walls().size(), 4u);
 }
 
@@ -132,8 +132,8 @@ TEST_F(CrossingSplitTest, WhatIsLeftWhole) {
       {"an empty minimum counts as 0", "", false, 4},
   };
   for (const Case& c : cases) {
-    Window().ClearUndo();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
+    Window().Drawing().UndoList().Clear();
   Window().Drawing().Clear();
     TEV_WALL_ENTITY* wall = AddWall(0, 0, 6, 0);
     AddWall(3, -1, 3, 3);
@@ -181,7 +181,7 @@ TEST_F(CrossingSplitTest, ArcsAndCirclesBecomeChainsOfWalls) {
     for (int end = 0; end < 2; ++end)
       EXPECT_NEAR(std::hypot(w->X[end] - 10, w->Y[end] - 10), 5, 1e-9) << "ends on the arc";
 
-  Window().ClearUndo();
+  Window().Drawing().UndoList().Clear();
   Window().Drawing().Clear();
   TevByteView s = TevGS().Wall();
   s.SetDouble(TevWallSettings::Thickness, 0.2);

@@ -180,7 +180,7 @@ TEST_F(WallDrawTest, ARightToLeftWallIsStoredLeftToRightWithTheBodyTheRubberBand
   EXPECT_EQ(wall->GetNode(1)->CountWalls(), 1);
   EXPECT_FALSE(Running()) << "a single wall ends the mode";
   EXPECT_EQ(Steps(), 1);
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
 }
 
 TEST_F(WallDrawTest, SpaceCyclesUpperMiddleLowerFaceAndTheChainKeepsTheChoice) {
@@ -281,13 +281,13 @@ TEST_F(WallDrawTest, AMidpointSnapSplitsTheWallAndOneUndoTakesAllBack) {
   EXPECT_EQ(Steps(), 2) << "the wall and the split are one step";
   // Undo and redo put copies in place: the wall is found by its handle.
   int32_t handle = old->handle;
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Walls().size(), 1u);
   old = Walls()[0];
   EXPECT_EQ(old->handle, handle);
   EXPECT_EQ(old->X[1], 50);
   EXPECT_EQ(old->nodeIds[1], oldEnd);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Walls().size(), 3u);
   EXPECT_EQ(Walls()[0]->X[1], 30);
 }
@@ -306,7 +306,7 @@ TEST_F(WallDrawTest, RectanglesKeepTheClickedLineForEveryReference) {
     for (const GeoPoint2& d : directions) {
       for (int side : {1, -1}) {
         drawing_.Clear();
-        Window().ClearUndo();
+        Window().Drawing().UndoList().Clear();
         TevGS().Wall().SetDouble(TevWallSettings::Offset, ref.offset);
         GeoPoint2 b{a.x + 10 * d.x, a.y + 10 * d.y};
         GeoPoint2 depth{-d.y * 8 * side, d.x * 8 * side};  // across the side A-B
@@ -374,7 +374,7 @@ TEST_F(WallDrawTest, ARectangleSkipsSidesThatExistAndSplitsTheWallItsCornerSnapp
   for (TEV_WALL_ENTITY* w : walls) onSecondHalf += w->X[0] == 30 && w->Y[0] == 10 && w->X[1] == 50 && w->Y[1] == 10;
   EXPECT_EQ(onSecondHalf, 1) << "the side that repeats the piece is left out";
   EXPECT_EQ(Steps(), 2);
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Walls().size(), 1u);
   EXPECT_EQ(Walls()[0]->X[1], 50);
 }
@@ -428,7 +428,7 @@ TEST_F(WallDrawTest, EveryStepLeavesTheWallsAsARegenerationBuildsThem) {
   };
   for (const auto& c : cases) {
     drawing_.Clear();
-    Window().ClearUndo();
+    Window().Drawing().UndoList().Clear();
     TevByteView s = TevGS().Wall();
     s.SetDouble(TevWallSettings::Offset, c.offset);
     s.SetFlag(TevWallSettings::Plaster, c.plaster);
@@ -446,9 +446,9 @@ TEST_F(WallDrawTest, EveryStepLeavesTheWallsAsARegenerationBuildsThem) {
     if (Running()) Play("r 90 45");
     ASSERT_FALSE(Walls().empty()) << c.name;
     for (TEV_WALL_ENTITY* w : Walls()) EXPECT_FALSE(w->fillPolygons.empty()) << c.name;
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_EQ(ChangedByRegeneration(), "") << c.name << ", after the undo";
-    Window().Redo();
+    Window().Document().Redo();
     EXPECT_EQ(ChangedByRegeneration(), "") << c.name << ", after the redo";
   }
 }

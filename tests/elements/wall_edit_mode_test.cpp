@@ -151,7 +151,7 @@ TEST_F(WallEditTest, TurningAboutTheMiddleStoresAWallPastTheRuleReversed) {
     EXPECT_NEAR(wall->Y[1], p1.y, 1e-9);
     EXPECT_EQ(wall->nodeIds[0] != firstNode, c.reversed);
 
-    Window().Undo();
+    Window().Document().Undo();
     wall = Find(handle);
     EXPECT_EQ(wall->nodeIds[0], firstNode) << "the wall runs as before";
     EXPECT_DOUBLE_EQ(wall->X[0], c.x);
@@ -193,13 +193,13 @@ TEST_F(WallEditTest, ThreeWallsEditedTogetherAreOneStepThatUndoAndRedoGiveByteFo
   ASSERT_TRUE(after != before);
   EXPECT_EQ(Steps(), stepsBefore + 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Bytes() == before) << "the drawing as before the edit";
   EXPECT_EQ(LastPrompt(), "Duvar parametre edit geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_TRUE(Bytes() == after) << "the drawing as the edit left it";
   EXPECT_EQ(LastPrompt(), "Duvar parametre edit ileri alındı.");
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Bytes() == before);
 }
 
@@ -221,7 +221,7 @@ TEST_F(WallEditTest, TwoPickedWallsOnOneNodeFollowEachOtherAndOneUndoRestoresBot
   EXPECT_DOUBLE_EQ(b->Y[1], 30);
   EXPECT_EQ(Steps(), stepsBefore + 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   a = Find(ha), b = Find(hb);
   EXPECT_DOUBLE_EQ(a->X[1], 30);
   EXPECT_DOUBLE_EQ(a->Y[1], 10);
@@ -229,7 +229,7 @@ TEST_F(WallEditTest, TwoPickedWallsOnOneNodeFollowEachOtherAndOneUndoRestoresBot
   EXPECT_DOUBLE_EQ(b->Y[0], 10);
   EXPECT_DOUBLE_EQ(b->Y[1], 30);
   EXPECT_EQ(LastPrompt(), "Duvar parametre edit geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   a = Find(ha);
   EXPECT_NEAR(a->X[1], 30 - s, 1e-9);
 }

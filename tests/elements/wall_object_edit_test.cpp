@@ -6,6 +6,7 @@
 #include "core/view_mapping.h"
 #include "elements/element_kinds.h"
 #include "elements/wall_settings_dialog.h"
+#include "model/undo_list.h"
 #include "tests/elements/wall_fixture.h"
 #include "tests/support/scripted_user_interface.h"
 #include "view/graph_window.h"
@@ -62,14 +63,14 @@ TEST_F(WallObjectEdit, OkAppliesTheEditAndUndoGivesTheOldWallBack) {
   EXPECT_DOUBLE_EQ(Live()->delta, 0.15);  // still on its middle
   EXPECT_EQ(Live()->entityId, "D7");
   EXPECT_TRUE(TevGS() == defaults) << "the defaults of new walls changed";
-  EXPECT_TRUE(window_->CanUndo());
+  EXPECT_TRUE(window_->Drawing().UndoList().CanUndo());
 
-  window_->Undo();
+  window_->Document().Undo();
   ASSERT_NE(Live(), nullptr);
   EXPECT_DOUBLE_EQ(Live()->height, 2.6);
   EXPECT_DOUBLE_EQ(Live()->thickness, 0.2);
-  EXPECT_FALSE(window_->CanUndo());
-  window_->Redo();
+  EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
+  window_->Document().Redo();
   EXPECT_DOUBLE_EQ(Live()->height, 3.5);
   EXPECT_DOUBLE_EQ(Live()->thickness, 0.3);
   EXPECT_EQ(ListCount(drawing_.Entities()), 1);
@@ -84,7 +85,7 @@ TEST_F(WallObjectEdit, CancelChangesNothing) {
   EXPECT_FALSE(TevObjectEditEntity(*window_, *wall_, nullptr));
   EXPECT_EQ(Live(), wall_);
   EXPECT_DOUBLE_EQ(wall_->height, 2.6);
-  EXPECT_FALSE(window_->CanUndo());
+  EXPECT_FALSE(window_->Drawing().UndoList().CanUndo());
   EXPECT_TRUE(TevGS() == defaults);
 }
 
@@ -126,7 +127,7 @@ TEST_F(WallObjectEdit, ASelectionKeepsEachWallsAlignmentWhenTheFirstKeepsItsOwn)
       EXPECT_NEAR(live->delta, expected[moveFirst][i], 1e-12) << i;
       EXPECT_FALSE(live->Selected());
     }
-    window.Undo();
+    window.Document().Undo();
     for (int i = 0; i < 3; ++i) {
       auto* live = static_cast<TEV_WALL_ENTITY*>(drawing.GetEntityById(handles[i]));
       EXPECT_DOUBLE_EQ(live->thickness, 0.2) << i;

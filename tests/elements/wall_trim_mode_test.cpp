@@ -86,14 +86,14 @@ TEST_F(WallTrimTest, AnOpenLIsExtendedAtBothEndsAndOneUndoRestoresBoth) {
   EXPECT_FALSE(Running());
   EXPECT_FALSE(a->Selected());
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(LastPrompt(), "Duvar uzat / böl geri alındı.");
   a = Find(ha), b = Find(hb);
   EXPECT_DOUBLE_EQ(a->X[1], 20.5);
   EXPECT_DOUBLE_EQ(a->deltaX[1], 0.5);
   EXPECT_DOUBLE_EQ(b->Y[0], 20);
   EXPECT_EQ(Window().Drawing().FindNodeAt(30, 10), nullptr);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(LastPrompt(), "Duvar uzat / böl ileri alındı.");
   EXPECT_DOUBLE_EQ(Find(ha)->X[1], 30);
   EXPECT_DOUBLE_EQ(Find(hb)->Y[0], 10);
@@ -117,7 +117,7 @@ TEST_F(WallTrimTest, CrossingWallsBecomeFourMeetingAtOneNewNode) {
   Trim({15, 20}, {30, 40});
   EXPECT_EQ(Walls().size(), 4u);
   EXPECT_EQ(WallsAt(30, 20), 4);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(Walls().size(), 2u);
   EXPECT_EQ(Window().Drawing().FindNodeAt(30, 20), nullptr) << "the crossing's node went with the undo";
 }
@@ -164,7 +164,7 @@ TEST_F(WallTrimTest, AWallUnderASlabStaysWholeWhileTheOtherIsExtended) {
   EXPECT_DOUBLE_EQ(Find(ht)->X[1], 50);
   EXPECT_DOUBLE_EQ(Find(hs)->Y[1], 30);
   EXPECT_EQ(Steps(), steps + 1);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_DOUBLE_EQ(Find(hs)->Y[1], 20);
   EXPECT_DOUBLE_EQ(Find(ht)->X[1], 50);
   EXPECT_EQ(Walls().size(), 2u);

@@ -19,6 +19,7 @@
 #include "model/pen_table.h"
 #include "model/structural_settings.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "view/drawing_file.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -53,8 +54,8 @@ void ReadStory(const std::string& path) {
   ListDestroy(entities);
   if (!read) return;
   CTevGraphWindow window(drawing, nullptr);
-  window.RepairLinksAfterLoad();
-  window.Regenerate(drawing);
+  TevRepairLinksAfterLoad(window.Drawing());
+  window.Document().Regenerate(drawing);
   for (TEV_ENTITY* entity : TevEntities(drawing.Entities())) {
     std::string info;
     entity->InfoLines(info);
@@ -62,7 +63,7 @@ void ReadStory(const std::string& path) {
   TevFuzzCanvas canvas;
   window.Viewport().Resize(64, 48);
   window.Paint(canvas);
-  window.ToggleWorkingMode(drawing);
+  window.Document().ToggleWorkingMode(drawing);
   window.Paint(canvas);
 }
 

@@ -36,11 +36,11 @@ void UseWindow(CTevGraphWindow& window) {
 
 // The window's save reads again into as many nodes and entities.
 void SaveAndReadAgain(CTevGraphWindow& window, const std::string& again, bool story) {
-  if (!window.SaveDrawingFile(again, false)) __builtin_trap();
+  if (!window.Document().Save(again, false)) __builtin_trap();
   TevDrawing drawing;
   std::unique_ptr<CTevGraphWindow> reader =
       story ? std::make_unique<CTevGraphWindow>(drawing, nullptr) : std::make_unique<CTevGraphWindow>();
-  if (!reader->LoadDrawingFile(again, false)) __builtin_trap();
+  if (!reader->Document().Load(again, false)) __builtin_trap();
   const TevDrawing& read = reader->Drawing();
   if (ListCount(read.Nodes()) != ListCount(window.Drawing().Nodes()) ||
       ListCount(read.Entities()) != ListCount(window.Drawing().Entities()))
@@ -50,7 +50,7 @@ void SaveAndReadAgain(CTevGraphWindow& window, const std::string& again, bool st
 
 void OpenAsGeneralDrawing(const std::string& path, const std::string& again) {
   CTevGraphWindow window;
-  if (!window.LoadDrawingFile(path, false)) {
+  if (!window.Document().Load(path, false)) {
     if (ListCount(window.Drawing().Entities()) != 0 || ListCount(window.Drawing().Nodes()) != 0)
       __builtin_trap();
     return;

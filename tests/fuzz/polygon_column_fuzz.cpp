@@ -97,7 +97,7 @@ void StandInStory() {
   }
   column->AddToDrawing(&drawing);
   column->AttachToNodes();
-  window.Regenerate(drawing);
+  window.Document().Regenerate(drawing);
   TevFuzzCanvas canvas;
   window.Viewport().Resize(64, 48);
   window.Paint(canvas);

@@ -41,7 +41,6 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"TevTellFileFailure", 1, ""},
     {"TevAskSlabsGoWithMember", 1, ""},
     {"FindByStringId", 0, ""},
-    {"FindLayerByStringId", 0, ""},
     {"LoadResString", 0, ""},
     {"LoadResStringTo", 0, ""},
     // An undo step shows its text, its redo the text 10 on.
@@ -81,7 +80,6 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"shell/norva_app.cpp", "id"},
     {"structure/poly_edit_button.cpp", "textId"},
     {"structure/singular_foundation_mode_bar.cpp", "id"},
-    {"view/graph_picking.cpp", "id"},
     {"view/input_router.cpp", "on ? onText : onText + 10"},
     {"view/view_history_actions.cpp", "message_"},
     {"view/view_history_actions.cpp", "message_ + TEV_STR_REDO_OFFSET"},

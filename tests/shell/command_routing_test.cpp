@@ -15,6 +15,7 @@
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/undo_list.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "shell/mdi_child.h"
@@ -254,7 +255,7 @@ TEST_F(CommandRoutingTest, ACommandWhoseModeIsNotBuiltInSaysSoAndChangesNothing)
   EXPECT_TRUE(frame_->OnCommand(1212));
   EXPECT_EQ(frame_->PromptText(), "Bu komut henüz kullanılamıyor.");
   EXPECT_EQ(ui_.Beeps().size(), 1u);
-  EXPECT_FALSE(window.IsModified());
+  EXPECT_FALSE(window.Drawing().UndoList().IsModified());
   EXPECT_EQ(window.Drawing().ContentVersion(), versions);
 
   // A 3D or picture window in front: the command still reaches the

@@ -124,7 +124,7 @@ TEST_F(FileCommandsTest, SaveWritesTheProjectAndItsStoryFilesAndSaveAsMovesThem)
   Change(*WindowOfStory(0));
   Run(TEV_CMD_SAVE_PROJECT);  // named: no dialog
   EXPECT_EQ(ui_.FileDialogs().size(), 1u);
-  EXPECT_FALSE(WindowOfStory(0)->IsModified());
+  EXPECT_FALSE(WindowOfStory(0)->Drawing().UndoList().IsModified());
 
   std::string copy = dir_ / "kopya/ev2.prj";
   fs::create_directories(dir_ / "kopya");
@@ -208,7 +208,7 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndStopsTheClose) {
     ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
     EXPECT_TRUE(Contains(ui_.Boxes().back().text, "yazılamadı")) << ui_.Boxes().back().text;
     EXPECT_EQ(Project()->FilePath(), "") << "nothing was saved under the name";
-    EXPECT_TRUE(window.IsModified());
+    EXPECT_TRUE(window.Drawing().UndoList().IsModified());
     EXPECT_FALSE(fs::exists(c.path));
 
     // Closing: Yes to saving, the same failure, and the window stays.
@@ -374,7 +374,7 @@ TEST_F(FileCommandsTest, GeneralDrawingsNewSavedAndOpened) {
 
   std::string path = dir_ / "plan.gcm";
   ui_.ExpectFile(path);
-  ASSERT_TRUE(child->GraphWindow().SaveGeneralDrawing());
+  ASSERT_TRUE(child->GraphWindow().Document().SaveGeneralDrawing());
   ASSERT_TRUE(fs::is_regular_file(path));
   FrameWindow().Children()[0]->Close();
   EXPECT_EQ(windows.GeneralDrawingCount(), 0);
@@ -497,7 +497,7 @@ TEST_F(AutoSaveFilesTest, ACopyGoesToAutosaveAfterTheConfiguredMinutes) {
   EXPECT_EQ(frame_->PromptText(), "Otomatik kayıt !");
   EXPECT_EQ(Project()->FilePath(), path);
   EXPECT_EQ(Project()->GetStory(0)->FileName(), story) << "the story keeps its own file";
-  EXPECT_TRUE(WindowOfStory(0)->IsModified()) << "an automatic copy saves nothing";
+  EXPECT_TRUE(WindowOfStory(0)->Drawing().UndoList().IsModified()) << "an automatic copy saves nothing";
   EXPECT_TRUE(Project()->Modified());
   EXPECT_TRUE(ui_.Boxes().empty());
 }

@@ -15,6 +15,7 @@
 #include "shell/norva_app.h"
 #include "shell/story_window_shell.h"
 #include "tests/shell/shell_fixture.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 #include "view/zoom_to_entity.h"
@@ -93,7 +94,7 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
     if (c.path == kDialogCancelled) ui_.ExpectFile("");
     CTevGraphWindow& window = OpenGround();
     Change(window);
-    ASSERT_TRUE(window.IsModified());
+    ASSERT_TRUE(window.Drawing().UndoList().IsModified());
     frame_->SetCloseCancelled(false);
     size_t boxes = ui_.Boxes().size();
     ui_.ExpectBox(c.answer);
@@ -105,7 +106,7 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
     EXPECT_EQ(frame_->CloseCancelled(), !c.closes) << label;
     EXPECT_EQ(std::filesystem::exists(path), c.saved) << label;
     if (!c.closes) {
-      window.MarkSaved();
+      window.Drawing().UndoList().MarkSaved();
       FrameWindow().Children().back()->Close();
     }
     EXPECT_EQ(Windows().Count(), 0) << label;
@@ -137,9 +138,9 @@ TEST_F(GraphChildTest, AGeneralDrawingAsksForItsFileOnEverySave) {
   CTevGraphWindow general;
   std::string path = dir_.Path().string() + "/detay.gcm";
   ui_.ExpectFile("");
-  EXPECT_FALSE(general.SaveGeneralDrawing()) << "cancelled";
+  EXPECT_FALSE(general.Document().SaveGeneralDrawing()) << "cancelled";
   ui_.ExpectFile(path);
-  EXPECT_TRUE(general.SaveGeneralDrawing());
+  EXPECT_TRUE(general.Document().SaveGeneralDrawing());
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(general.Title(), " [" + path + "]");
   EXPECT_EQ(ui_.FileDialogs().back().title, "Genel çizim dosyası kaydet");
@@ -159,7 +160,7 @@ TEST_F(GraphChildTest, YesAtTheFirstQuestionSavesEveryStorySoTheNextClosesUnaske
   EXPECT_EQ(frame_->OpenDrawingWindows(), 1);
   EXPECT_TRUE(frame_->DrawingChanged()) << "a drawing window is still open";
   CTevGraphWindow& second = *Windows().WindowOf(*project_->GetStory(1));
-  EXPECT_FALSE(second.IsModified()) << "saved with the project";
+  EXPECT_FALSE(second.Drawing().UndoList().IsModified()) << "saved with the project";
   FrameWindow().Children().back()->Close();
   EXPECT_EQ(ui_.Boxes().size(), 1u) << "no second question";
   EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
@@ -175,11 +176,11 @@ TEST_F(GraphChildTest, AnAutomaticSaveLeavesTheDrawingsUnsaved) {
     CTevGraphWindow& window = OpenGround();
     Change(window);
     bool cancelled = false;
-    EXPECT_TRUE(window.SaveProject(&cancelled, c.automatic));
+    EXPECT_TRUE(window.Document().SaveProject(&cancelled, c.automatic));
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(window.IsModified(), c.modifiedAfter) << "automatic " << c.automatic;
-    window.MarkSaved();
+    EXPECT_EQ(window.Drawing().UndoList().IsModified(), c.modifiedAfter) << "automatic " << c.automatic;
+    window.Drawing().UndoList().MarkSaved();
     FrameWindow().Children().back()->Close();
   }
 }
@@ -187,7 +188,7 @@ TEST_F(GraphChildTest, AnAutomaticSaveLeavesTheDrawingsUnsaved) {
 TEST_F(GraphChildTest, AGeneralDrawingHasNoProjectToSave) {
   CTevGraphWindow general;
   bool cancelled = false;
-  EXPECT_FALSE(general.SaveProject(&cancelled));
+  EXPECT_FALSE(general.Document().SaveProject(&cancelled));
   EXPECT_FALSE(cancelled);
   EXPECT_TRUE(ui_.FileDialogs().empty());
 }

@@ -19,6 +19,7 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/input_script.h"
 #include "tests/support/recording_canvas.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 #include "view/small_modes.h"

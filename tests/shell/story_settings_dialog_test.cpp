@@ -228,13 +228,13 @@ TEST_F(StorySettings, ApplyingKeepsTheStoriesWindowsAndRetitlesThem) {
   });
   ASSERT_EQ(project_->StoryCount(), 3);
   EXPECT_EQ(project_->GetStory(0), floor);
-  EXPECT_EQ(window.Story(), floor);
+  EXPECT_EQ(window.Document().Story(), floor);
   EXPECT_EQ(floor->Elevation(), 5.6);
   EXPECT_EQ(window.Title(), "1. KAT TAVANI,  8.40 KOTU");
   // "Aç" opened the ground story's window.
   CTevGraphWindow* ground = app_->StoryWindows()->WindowOf(*project_->GetStory(1));
   ASSERT_NE(ground, nullptr);
   EXPECT_FALSE(ground->Hidden());
-  EXPECT_EQ(ground->Story(), project_->GetStory(1));
+  EXPECT_EQ(ground->Document().Story(), project_->GetStory(1));
   EXPECT_FALSE(project_->GetStory(2)->IsOpen());
 }

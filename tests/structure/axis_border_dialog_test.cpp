@@ -86,13 +86,13 @@ TEST_F(AxisBorderDialog, AChangeIsOneStepThatUndoAndRedoTakeBackAndForth) {
   std::vector<GeoPoint2> changed = {{0, 18.5}, {0, -4}, {26, -4}, {26, 18.5}};
   ExpectAxisBorderCorners(Corners(), changed);
   EXPECT_DOUBLE_EQ(Drawing().BorderMargins().left, 0) << "a zero margin puts the side on the contour";
-  ASSERT_TRUE(Window().CanUndo());
+  ASSERT_TRUE(Window().Drawing().UndoList().CanUndo());
 
-  Window().Undo();
+  Window().Document().Undo();
   ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
   EXPECT_DOUBLE_EQ(Drawing().BorderMargins().top, 4);
-  EXPECT_FALSE(Window().CanUndo()) << "the change was one step";
-  Window().Redo();
+  EXPECT_FALSE(Window().Drawing().UndoList().CanUndo()) << "the change was one step";
+  Window().Document().Redo();
   ExpectAxisBorderCorners(Corners(), changed);
 }
 
@@ -110,7 +110,7 @@ TEST_F(AxisBorderDialog, CancelAndAnUnreadableMarginChangeNothing) {
     w.ClickItem(TEV_IDCANCEL);
   });
   ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
-  EXPECT_FALSE(Window().CanUndo());
+  EXPECT_FALSE(Window().Drawing().UndoList().CanUndo());
 }
 
 // The axes across the plan follow the border out and back; the undo gives
@@ -134,12 +134,12 @@ TEST_F(AxisBorderDialog, TheStretchedAxesFollowTheBorderAndUndoGivesEveryByteBac
   EXPECT_DOUBLE_EQ(Drawing().GetEntityById(across)->X[1], 28);
   const std::string after = TevDrawingBytes(Drawing());
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(TevDrawingBytes(Drawing()) == before);
   EXPECT_DOUBLE_EQ(Drawing().BorderMargins().right, 4);
   ExpectAxisBorderCorners(Corners(), {{-4, 20}, {-4, -4}, {26, -4}, {26, 20}});
   EXPECT_EQ(prompts.back(), "Aks sınırı tanımlama geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_TRUE(TevDrawingBytes(Drawing()) == after);
   ExpectAxisBorderCorners(Corners(), {{-1, 20}, {-1, -4}, {28, -4}, {28, 20}});
   EXPECT_EQ(prompts.back(), "Aks sınırı tanımlama ileri alındı.");

@@ -388,11 +388,11 @@ TEST_F(AxisDrawTest, AConfirmedAxisLinksTheCrossingsOfEveryAxisAndUndoAndRedoTak
   EXPECT_TRUE(linked(*Axes()[0])) << "the axis drawn first was relinked too";
   EXPECT_TRUE(linked(*Axes()[1]));
 
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Axes().size(), 1u);
   EXPECT_FALSE(linked(*Axes()[0]));
   EXPECT_TRUE(crossing() == nullptr || (crossing()->firstDefining == 0 && crossing()->secondDefining == 0));
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Axes().size(), 2u);
   EXPECT_TRUE(linked(*Axes()[0]));
   EXPECT_TRUE(linked(*Axes()[1]));

@@ -147,7 +147,7 @@ TEST_F(BeamDrawTest, ARightToLeftBeamOnItsTopFaceIsStoredLeftToRightWithTheBodyT
   EXPECT_EQ(Counter(), 2);
   EXPECT_FALSE(Running()) << "a single beam ends the mode";
   EXPECT_EQ(Steps(), 1);
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
 }
 
 TEST_F(BeamDrawTest, SpaceCyclesTopMiddleBottomTopAndTheChainKeepsTheChoice) {
@@ -245,14 +245,14 @@ TEST_F(BeamDrawTest, AClickOnTheMiddleOfABeamSplitsItAndOneUndoTakesAllBack) {
   EXPECT_EQ(added->GetNode(0)->CountBeams(), 3) << "all three meet at the new node";
   EXPECT_EQ(Steps(), 2) << "the beam and the split are one step";
 
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Beams().size(), 1u);
   old = Beams()[0];
   EXPECT_EQ(old->handle, handle);
   EXPECT_EQ(old->X[1], 50);
   EXPECT_EQ(old->nodeIds[1], oldEnd);
   EXPECT_EQ(drawing_.Nodes()->count, nodes);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Beams().size(), 3u);
 }
 
@@ -276,11 +276,11 @@ TEST_F(BeamDrawTest, ASplitRefusedForASlabLeavesTheNewBeamsStepToItself) {
   EXPECT_EQ(old->X[1], 50) << "the beam under the slab stays whole";
   EXPECT_EQ(Steps(), 2);
 
-  Window().Undo();
+  Window().Document().Undo();
   ASSERT_EQ(Beams().size(), 1u) << "the undo takes the new beam only";
   EXPECT_EQ(Beams()[0]->X[1], 50);
   EXPECT_EQ(Beams()[0]->entityId.str(), "K1");
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Beams().empty()) << "the first beam's own step is still there";
 }
 

@@ -555,11 +555,11 @@ TEST_F(ColumnDrawTest, APlacedColumnIsOneStepThatUndoTakesAwayWithItsNodeAndRedo
   EXPECT_EQ(Steps(), steps + 1);
   EXPECT_EQ(drawing_.Nodes()->count, nodes + 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Columns().empty());
   EXPECT_EQ(drawing_.Nodes()->count, nodes);
 
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Columns().size(), 1u);
   EXPECT_EQ(Columns()[0]->entityId.str(), "S8");
   EXPECT_EQ(ColumnDrawOutline(*Columns()[0]), placed);

@@ -9,6 +9,7 @@
 #include "model/undo_list.h"
 #include "tests/structure/story_fixture.h"
 #include "structure/structure_commands.h"
+#include "view/graph_commands.h"
 #include "view/window_commands.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(ColumnSizes, OneUndoStepPerStoryTakesBackExactlyTheChange) {
   EXPECT_EQ(Drawing(0).UndoList().ChangeCounter(), 1);
 
   int32_t handle = here->handle;  // the undo puts a copy in its place
-  Window().Undo();
+  Window().Document().Undo();
   auto* restored = static_cast<TEV_COLUMN_ENTITY*>(Window().Drawing().GetEntityById(handle));
   ASSERT_NE(restored, nullptr);
   EXPECT_DOUBLE_EQ(restored->yLength, 0.5);
@@ -201,12 +202,12 @@ TEST_F(ColumnSizes, TheWindowServesTheCommandOnStoriesOnly) {
   TevRegisterStructureCommands();
   Selected(0, 0);
   bool checked = true;
-  EXPECT_TRUE(Window().CommandState(TEV_CMD_COLUMN_SIZES, &checked));
-  EXPECT_TRUE(Window().CommandEnabled(TEV_CMD_COLUMN_SIZES));
+  EXPECT_TRUE(TevGraphCommandState(Window(), TEV_CMD_COLUMN_SIZES, &checked));
+  EXPECT_TRUE(TevGraphCommandEnabled(Window(), TEV_CMD_COLUMN_SIZES));
   CTevGraphWindow general;
-  EXPECT_FALSE(general.CommandEnabled(TEV_CMD_COLUMN_SIZES));
+  EXPECT_FALSE(TevGraphCommandEnabled(general, TEV_CMD_COLUMN_SIZES));
   ui_.ExpectDialog(TEV_DLG_COLUMN_LENGTH, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDCANCEL); });
   Window().RebuildSelectionLists();
-  EXPECT_TRUE(Window().OnCommand(TEV_CMD_COLUMN_SIZES));
+  EXPECT_TRUE(TevRunGraphCommand(Window(), TEV_CMD_COLUMN_SIZES));
   TevUnregisterWindowCommand(TEV_CMD_COLUMN_SIZES);
 }

@@ -95,10 +95,10 @@ TEST_F(DefineAxisDialog, AfterAxisAItProposesTheNextLetterAndFiveInDeltaMakesAnA
   EXPECT_EQ(Window().LastAxisName(), "B");
   EXPECT_EQ(Window().Aids().axisLetters, "C");
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(AxisNamed("B"), nullptr) << "the axis was one step";
   EXPECT_NE(AxisNamed("A"), nullptr);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_NE(AxisNamed("B"), nullptr);
 }
 
@@ -131,7 +131,7 @@ TEST_F(DefineAxisDialog, TheCoordinateWayMakesEachTypeAndAnUnknownReferenceFalls
                    (segment.p2.y - segment.p1.y) * (c.onAxis.x - segment.p1.x);
     EXPECT_NEAR(cross, 0, 1e-6);
     EXPECT_NEAR(TevLineAngle(segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y), c.angle, 1e-6);
-    Window().Undo();
+    Window().Document().Undo();
   }
 }
 

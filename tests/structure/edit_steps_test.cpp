@@ -185,11 +185,11 @@ TEST_P(EditSteps, JoinsAsAFullRegenerationAndUndoRedoGiveTheBytes) {
   TevRegenerateStory(drawing_);
   EXPECT_EQ(outlines, TevOutlines(drawing_)) << "the edit's joins are a full regeneration's";
 
-  Window().Undo();
-  Window().Redo();
+  Window().Document().Undo();
+  Window().Document().Redo();
   // Compared whole: a dump of the bytes would say nothing readable.
   EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << "undo and redo of the last step";
-  for (int i = 0; i < GetParam().steps; ++i) Window().Undo();
+  for (int i = 0; i < GetParam().steps; ++i) Window().Document().Undo();
   EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << "undo of every step";
 }
 

@@ -102,7 +102,7 @@ TEST_F(FoundationDrawTest, ThreeClicksAddANamedFoundationAndTheNextStartsAtItsEn
   EXPECT_EQ(found[0]->X[1], 40);
   EXPECT_EQ(found[0]->GetNode(1)->CountFoundations(), 1);
   EXPECT_EQ(Steps(), 1);
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
 
   ASSERT_TRUE(Running()) << "drawing goes on for the single command too";
   ASSERT_NE(mode.PendingFoundation(), nullptr);
@@ -271,13 +271,13 @@ TEST_F(FoundationDrawTest, ANearestSnapSplitsTheFoundationAndOneUndoTakesBothBac
   EXPECT_EQ(Steps(), 2) << "the foundation and the split are one step";
 
   Play("r 90 45");
-  Window().Undo();
+  Window().Document().Undo();
   found = Foundations();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0]->handle, handle);
   EXPECT_EQ(found[0]->X[1], 50);
   EXPECT_EQ(found[0]->nodeIds[1], oldEnd);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Foundations().size(), 3u);
 }
 

@@ -19,6 +19,7 @@
 #include "structure/foundation_eccentricity_mode.h"
 #include "structure/foundation_entity.h"
 #include "tests/view/mode_test_support.h"
+#include "view/drawing_extents.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -116,9 +117,9 @@ TEST_F(FoundationEccentricityTest, AFoundationMovesOntoAParallelLineAndStaysOnIt
   EXPECT_FALSE(f->Selected());
   EXPECT_EQ(Steps(), 1);
   EXPECT_EQ(LastPrompt(), "İkinci noktayı verin.");
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(LastPrompt(), "Temel kaçıklık edit geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(LastPrompt(), "Temel kaçıklık edit ileri alındı.");
 }
 
@@ -169,7 +170,7 @@ TEST_F(FoundationEccentricityTest, AFoundationAcrossTheLineCollapsesWithoutNaN) 
   for (double v : {f->box.x1, f->box.y1, f->box.x2, f->box.y2}) EXPECT_TRUE(std::isfinite(v));
   EXPECT_FALSE(std::isnan(f->DistanceTo({25, 21})));
   f->HitTest({25, 21}, Window().Viewport().PickAperture());
-  Window().ComputeExtents();
+  TevComputeExtents(Window().Drawing());
   // A regeneration of the story builds it the same way.
   TevRegenerateStory(drawing_);
   EXPECT_TRUE(FiniteRecords(f->outline));
@@ -223,7 +224,7 @@ TEST_F(FoundationEccentricityTest, OnlyFoundationsAreSelectedAndOneUndoRestoresT
   ClickAt(10, 23);
   EXPECT_EQ(Steps(), 2);
   EXPECT_NE(Foundations()[1]->deltaX[0], 0);
-  Window().Undo();
+  Window().Document().Undo();
   found = Foundations();
   ASSERT_EQ(found.size(), before.size());
   for (size_t i = 0; i < found.size(); ++i) {

@@ -55,10 +55,10 @@ TEST_F(PolygonColumnCommand, AClosedSquareBecomesOneColumnInOneUndoStep) {
   EXPECT_EQ(Drawing().NamingCounter(TEV_NAME_COLUMN), counter + 1);
   ASSERT_NE(column->GetNode(0), nullptr);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(Count(TEV_TYPE_COLUMN), 0);
   EXPECT_EQ(Count(TEV_TYPE_LINE), 5) << "one undo brings the four lines back";
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(Count(TEV_TYPE_COLUMN), 1);
   EXPECT_EQ(Count(TEV_TYPE_LINE), 1);
 }

@@ -376,13 +376,13 @@ TEST_F(FootingModeTest, APlacedFootingIsOneStepThatUndoTakesAwayAndRedoBrings) {
   // Undo and redo put copies back: the column is found again by handle.
   const int32_t columnHandle = column_->handle;
   auto column = [&] { return dynamic_cast<TEV_COLUMN_ENTITY*>(drawing_.GetEntityById(columnHandle)); };
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_TRUE(Footings().empty());
   ASSERT_NE(column(), nullptr);
   EXPECT_EQ(TEV_SINGULAR_FOUNDATION_ENTITY::FootingOf(*column()), nullptr);
   EXPECT_TRUE(column()->children.empty());
 
-  Window().Redo();
+  Window().Document().Redo();
   ASSERT_EQ(Footings().size(), 1u);
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footings()[0];
   EXPECT_EQ(f->entityId.str(), "T4");

@@ -46,13 +46,13 @@ TEST_F(SlabEdgeMembersTest, AnEndSnappedOntoABeamsMiddleSplitsItAndOneUndoTakesA
   EXPECT_EQ(edges[0]->GetNode(0)->CountBeams(), 3);
   EXPECT_EQ(Steps(), 1);
 
-  Window().Undo();
+  Window().Document().Undo();
   beams = OfType(TEV_TYPE_BEAM);
   ASSERT_EQ(beams.size(), 1u);
   EXPECT_EQ(beams[0]->handle, handle);
   EXPECT_TRUE(Runs(*beams[0], 10, 10, 50, 10));
   EXPECT_TRUE(OfType(TEV_TYPE_BEAM_SLAB_EDGE).empty());
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(OfType(TEV_TYPE_BEAM).size(), 2u);
   EXPECT_EQ(OfType(TEV_TYPE_BEAM_SLAB_EDGE).size(), 1u);
 }

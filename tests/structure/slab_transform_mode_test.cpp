@@ -186,7 +186,7 @@ TEST_F(SlabTransformTest, ThreeSlabsAndABeamTurnRibbedAlongTheBeamAsOneStepUndon
   EXPECT_EQ(SlabOf(1)->ribCounts[0], TevCountRibLines(*SlabOf(1), 0, &refused) / 2);
   EXPECT_FALSE(refused);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(LastPrompt(), "Nervüre dönüştürme geri alındı.");
   for (int i : {0, 1, 2}) {
     TEV_SLAB_ENTITY* slab = SlabOf(i);
@@ -196,7 +196,7 @@ TEST_F(SlabTransformTest, ThreeSlabsAndABeamTurnRibbedAlongTheBeamAsOneStepUndon
     EXPECT_EQ(slab->ribCounts, countsBefore) << i;
     EXPECT_TRUE(slab->ribLines[0].empty()) << i;
   }
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(LastPrompt(), "Nervüre dönüştürme ileri alındı.");
   for (int i : {0, 1, 2}) EXPECT_EQ(SlabOf(i)->constructionType, TEV_SLAB_RIBBED) << i;
   EXPECT_EQ(SlabOf(0)->referenceMembers[0], 0);
@@ -239,13 +239,13 @@ TEST_F(SlabTransformTest, AWaffleTakesItsTwoDirectionsByBeamOrByTwoPointsInEithe
     EXPECT_GT(slab->ribCounts[3], 0) << c.what;
     EXPECT_EQ(slab->ribInts[TEV_WAFFLE_COLOR], 22) << c.what;
     EXPECT_DOUBLE_EQ(slab->ribDoubles[TEV_WAFFLE_D2B], 0.9) << c.what;
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_EQ(LastPrompt(), "Kasete dönüştürme geri alındı.") << c.what;
     EXPECT_EQ(SlabOf(1)->constructionType, TEV_SLAB_PLAIN) << c.what;
     EXPECT_EQ(SlabOf(1)->referenceMembers[0], TEV_SLAB_NO_MEMBER) << c.what << ": as the choice ended";
-    Window().Redo();
+    Window().Document().Redo();
     EXPECT_EQ(LastPrompt(), "Kasete dönüştürme ileri alındı.") << c.what;
-    Window().Undo();
+    Window().Document().Undo();
   }
 }
 

@@ -98,7 +98,7 @@ class StoryFixture : public ::testing::Test {
     return *windows_.WindowOf(Story(index));
   }
   TevDrawing& Drawing(int index = 1) { return Window(index).Drawing(); }
-  void Regenerate(int index = 1) { Window(index).Regenerate(Drawing(index)); }
+  void Regenerate(int index = 1) { Window(index).Document().Regenerate(Drawing(index)); }
 
   TEV_BEAM_ENTITY* Beam(double x0, double y0, double x1, double y1, int story = 1,
                         int subtype = TEV_BEAM_SUBTYPE_BEAM) {

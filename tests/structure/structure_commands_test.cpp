@@ -1,6 +1,7 @@
 // The structural one-shot commands reached from their command numbers: the
 // geometry check asks, checks and reports; the contour command fits every
 // open story of the project and leaves a closed one alone.
+#include "model/undo_list.h"
 #include "structure/structure_commands.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +73,14 @@ TEST_F(StructureCommands, TheContourCommandIsOneUndoStepOfEachStory) {
   Run(1326);  // already fitted: no second step
   ASSERT_EQ(Drawing(1).Contour().size(), 4u);
   EXPECT_NEAR(Drawing(1).Contour()[2].x, 6.2, 1e-9);
-  ASSERT_TRUE(Window(1).CanUndo());
-  Window(1).Undo();
+  ASSERT_TRUE(Window(1).Drawing().UndoList().CanUndo());
+  Window(1).Document().Undo();
   ASSERT_EQ(Drawing(1).Contour().size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(Drawing(1).Contour()[i].x, before[i].x) << i;
     EXPECT_EQ(Drawing(1).Contour()[i].y, before[i].y) << i;
   }
-  Window(1).Redo();
+  Window(1).Document().Redo();
   ASSERT_EQ(Drawing(1).Contour().size(), 4u);
   EXPECT_NEAR(Drawing(1).Contour()[0].x, -0.2, 1e-9);
   EXPECT_NEAR(Drawing(1).Contour()[2].y, 4.2, 1e-9);

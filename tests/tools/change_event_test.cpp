@@ -66,6 +66,8 @@
 #include "tests/view/canvas_host.h"
 #include "tools/tool_registration.h"
 #include "view/curve_members.h"
+#include "view/drawing_extents.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/message_box_policy.h"
 #include "view/mode_factory.h"
@@ -185,12 +187,12 @@ class ChangeEventStory : public FrameShellTest {
     SCOPED_TRACE(when);
     EXPECT_TRUE(frame_->DrawingChanged()) << "the frame marks its drawings changed";
     EXPECT_GT(host_.invalidations, paintsBefore_) << "the window is painted again";
-    EXPECT_EQ(FrameWindow().ShownState(TEV_CMD_UNDO).enabled, Window().CanUndo()) << "asked again at once";
-    EXPECT_EQ(FrameWindow().ShownState(TEV_CMD_REDO).enabled, Window().CanRedo()) << "asked again at once";
+    EXPECT_EQ(FrameWindow().ShownState(TEV_CMD_UNDO).enabled, Window().Drawing().UndoList().CanUndo()) << "asked again at once";
+    EXPECT_EQ(FrameWindow().ShownState(TEV_CMD_REDO).enabled, Window().Drawing().UndoList().CanRedo()) << "asked again at once";
     // The extents the window holds are those it would measure now.
     const DxfHeader* h = Drawing().Document()->header;
     const auto low = h->extentsMin, high = h->extentsMax;
-    Window().ComputeExtents();
+    TevComputeExtents(Window().Drawing());
     EXPECT_EQ(low.x, h->extentsMin.x);
     EXPECT_EQ(low.y, h->extentsMin.y);
     EXPECT_EQ(high.x, h->extentsMax.x);
@@ -756,10 +758,10 @@ TEST_P(ChangeEventTest, EachCommitCancelUndoAndRedoTellsOnceAndTheWindowAndTheFr
   if (c.prepare) {
     c.prepare(*this);
     Regenerate();
-    Window().ComputeExtents();
+    TevComputeExtents(Window().Drawing());
   }
   // What the preparing modes recorded is no part of the case.
-  Window().ClearUndo();
+  Window().Drawing().UndoList().Clear();
   FrameWindow().UpdateCommandStates();
   const std::string before = Fingerprint();
 
@@ -865,7 +867,7 @@ TEST_F(ChangeEventStory, AZoomAndItsUndoAndRedoTellNothing) {
   StartCounting();
   Command(1007);
   Play(Click(10, 10) + Click(40, 40));
-  ASSERT_TRUE(Window().CanUndo()) << "the zoom is a step";
+  ASSERT_TRUE(Window().Drawing().UndoList().CanUndo()) << "the zoom is a step";
   Command(TEV_CMD_UNDO);
   Command(TEV_CMD_REDO);
   EXPECT_TRUE(Log().changes.empty());

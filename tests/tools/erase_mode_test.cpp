@@ -141,10 +141,10 @@ class EraseModeTest : public ModeTest {
   // Undo gives the bytes from before with 3020, redo those from after
   // with 3030.
   void ExpectUndoAndRedo(const std::string& before, const std::string& after, const std::string& what) {
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_EQ(prompts_.back(), kUndoPrompt) << what;
     EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << what << ": undo brings everything back";
-    Window().Redo();
+    Window().Document().Redo();
     EXPECT_EQ(prompts_.back(), kRedoPrompt) << what;
     EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << what << ": redo erases again";
   }
@@ -184,7 +184,7 @@ TEST_P(EraseWithPreselection, ErasesAtOnceAsOneStepThatUndoAndRedoTakeBackAndGiv
   EXPECT_EQ(drawing_.Selection().Count(), 0);
   EXPECT_EQ(Steps(), 1) << "one undo step";
   EXPECT_TRUE(frame_.drawingChanged);
-  EXPECT_TRUE(Window().IsModified());
+  EXPECT_TRUE(Window().Drawing().UndoList().IsModified());
   const std::string after = TevDrawingBytes(drawing_);
 
   // Neither Enter nor a right click in the idle window erases again.
@@ -192,7 +192,7 @@ TEST_P(EraseWithPreselection, ErasesAtOnceAsOneStepThatUndoAndRedoTakeBackAndGiv
   EXPECT_TRUE(frame_.started.empty());
 
   ExpectUndoAndRedo(before, after, c.what);
-  Window().Undo();
+  Window().Document().Undo();
   for (int32_t handle : handles) EXPECT_TRUE(HoldsHandle(handle)) << c.what;
 }
 
@@ -248,7 +248,7 @@ TEST_F(EraseModeTest, NothingSelectedAtTheRightClickRecordsNothingAndEndsTheMode
   EXPECT_FALSE(Running());
   EXPECT_EQ(drawing_.UndoList().Size(), 0) << "no undo record";
   EXPECT_FALSE(frame_.drawingChanged);
-  EXPECT_FALSE(Window().IsModified());
+  EXPECT_FALSE(Window().Drawing().UndoList().IsModified());
   EXPECT_TRUE(TevListContains(drawing_.Nodes(), free)) << "nothing erased, nothing purged";
   EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
 }
@@ -389,7 +389,7 @@ TEST_F(EraseModeTest, ErasingTheLastEntityAtANodeDeletesTheNode) {
     EXPECT_EQ(drawing_.FindNodeAt(30, 10) == nullptr, c.sharedGone) << c.what;
     EXPECT_EQ(drawing_.FindNodeAt(30, 30) == nullptr, c.b) << c.what << ": B's far end goes with B";
     ExpectUndoAndRedo(before, TevDrawingBytes(drawing_), c.what);
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_NE(drawing_.FindNodeAt(30, 10), nullptr) << c.what << ": undo brings the nodes back";
     // Out of the way of the next case; the undo put copies in the lines' places.
     for (int32_t handle : handles) drawing_.GetEntityById(handle)->Select();
@@ -417,7 +417,7 @@ TEST_F(EraseModeTest, AWallErasedAtACornerLeavesTheOtherAsAFullRegenerationBuild
   EXPECT_EQ(drawing_.FindNodeAt(40, 40), nullptr) << "the erased wall's free end went with it";
 
   ExpectUndoAndRedo(before, TevDrawingBytes(drawing_), "corner");
-  Window().Undo();
+  Window().Document().Undo();
   outlines = TevOutlines(drawing_);
   TevRegenerateStory(drawing_);
   EXPECT_EQ(outlines, TevOutlines(drawing_)) << "the undo joins the corner again";

@@ -233,10 +233,10 @@ TEST_F(MoveModeTest, ADragMovesTheSelectionAsOneStepThatUndoAndRedoReplay) {
   EXPECT_EQ(drawing_.FindNodeAt(10, 10), nullptr) << "the nodes left behind are purged";
   std::string after = TevDrawingBytes(drawing_);
 
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(LastPrompt(), "Taşıma geri alındı.");
   EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
-  Window().Redo();
+  Window().Document().Redo();
   EXPECT_EQ(LastPrompt(), "Taşıma ileri alındı.");
   EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
 }
@@ -302,7 +302,7 @@ TEST_F(MoveModeTest, AnEntityNotMovedKeepsItsNodeWhereItWas) {
     }
     ExpectNodesApart();
     int32_t ha = a->handle, hb = b->handle;
-    Window().Undo();  // the undo brings back copies: look them up again
+    Window().Document().Undo();  // the undo brings back copies: look them up again
     a = static_cast<TEV_LINE_ENTITY*>(drawing_.GetEntityById(ha));
     b = static_cast<TEV_LINE_ENTITY*>(drawing_.GetEntityById(hb));
     ASSERT_TRUE(a && b);

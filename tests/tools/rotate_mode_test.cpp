@@ -207,10 +207,10 @@ TEST_F(RotateModeTest, AQuarterTurnIsOneStepThatUndoAndRedoTakeBackAndGiveAgain)
     std::string after = TevDrawingBytes(drawing_);
     EXPECT_NE(after, before);
 
-    Window().Undo();
+    Window().Document().Undo();
     EXPECT_EQ(LastPrompt(), "Döndürme geri alındı.");
     EXPECT_EQ(TevDrawingBytes(drawing_), before);
-    Window().Redo();
+    Window().Document().Redo();
     EXPECT_EQ(LastPrompt(), "Döndürme ileri alındı.");
     EXPECT_EQ(TevDrawingBytes(drawing_), after);
   }

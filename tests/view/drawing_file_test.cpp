@@ -56,7 +56,7 @@ class DrawingFileTest : public ViewTest {
 
   std::string Save(CTevGraphWindow& w, const std::string& name) {
     std::string path = folder_ / name;
-    EXPECT_TRUE(w.SaveDrawingFile(path, true));
+    EXPECT_TRUE(w.Document().Save(path, true));
     return TevTempFolder::Read(path);
   }
 
@@ -65,7 +65,7 @@ class DrawingFileTest : public ViewTest {
     std::string path = folder_.Write("in.001", bytes);
     window2_ = std::make_unique<CTevGraphWindow>(into, nullptr);
     if (made) *made = window2_.get();
-    return window2_->LoadDrawingFile(path);
+    return window2_->Document().Load(path);
   }
 
   // A drawing that lives as long as the test's windows.
@@ -181,7 +181,7 @@ TEST_F(DrawingFileTest, AFileOfTheOtherKindIsRefusedAsUnreadable) {
   CTevGraphWindow general;
   general.Drawing().Contour().clear();
   std::string path = folder_ / "a.gcm";
-  ASSERT_TRUE(general.SaveDrawingFile(path, true));
+  ASSERT_TRUE(general.Document().Save(path, true));
   ui_.ExpectBox(TEV_IDOK);
   TevDrawing& copy = Fresh();
   EXPECT_FALSE(Load(TevTempFolder::Read(path), copy));
@@ -230,14 +230,14 @@ TEST_F(DrawingFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   CTevGraphWindow& w = Window();
   Fill(w);
   ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(w.SaveDrawingFile(folder_ / "missing/a.000", true));
+  EXPECT_FALSE(w.Document().Save(folder_ / "missing/a.000", true));
   std::string text;
   TevFormatStringId(text, TEV_STR_FILE_NOT_WRITTEN, (folder_ / "missing/a.000").c_str());
   EXPECT_EQ(ui_.Boxes().back().text, text);
 
   std::string taken = folder_ / "taken.000";
   std::filesystem::create_directory(taken);
-  EXPECT_FALSE(w.SaveDrawingFile(taken, false)) << "silent when asked: the story reports it";
+  EXPECT_FALSE(w.Document().Save(taken, false)) << "silent when asked: the story reports it";
   EXPECT_TRUE(std::filesystem::is_directory(taken));
 }
 
@@ -260,7 +260,7 @@ TEST_F(DrawingFileTest, AGeneralDrawingKeepsItsTitle) {
   ASSERT_TRUE(TevWriteDrawingFile(path, TEV_DRAWING_FILE_GENERAL, general.Drawing(), general.Aids(),
                                   "Temel Detayı", true));
   CTevGraphWindow reader;
-  ASSERT_TRUE(reader.LoadDrawingFile(path));
-  EXPECT_EQ(reader.DrawingTitle(), "Temel Detayı");
+  ASSERT_TRUE(reader.Document().Load(path));
+  EXPECT_EQ(reader.Document().DrawingTitle(), "Temel Detayı");
   EXPECT_EQ(reader.Title(), "Temel Detayı [" + path + "]");
 }

@@ -21,8 +21,11 @@
 #include "model/story.h"
 #include "model/undo_list.h"
 #include "tests/view/mode_test_support.h"
+#include "view/curve_members.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
+#include "view/transfer_output.h"
 #include "view/transfer_target.h"
 
 namespace {
@@ -79,7 +82,7 @@ class GraphCommandsTest : public ModeTest {
     Window().RebuildSelectionLists();
     return entity;
   }
-  bool Enabled(int command) { return Window().CommandEnabled(command); }
+  bool Enabled(int command) { return TevGraphCommandEnabled(Window(), command); }
 };
 
 }  // namespace
@@ -87,26 +90,26 @@ class GraphCommandsTest : public ModeTest {
 TEST_F(GraphCommandsTest, UnitsAndReferenceChecksFollowTheInputBar) {
   CTevGraphWindow& w = Ready();
   bool checked = true;
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_CENTIMETRES));
-  EXPECT_TRUE(w.CommandState(TEV_CMD_CENTIMETRES, &checked));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_CENTIMETRES));
+  EXPECT_TRUE(TevGraphCommandState(w, TEV_CMD_CENTIMETRES, &checked));
   EXPECT_TRUE(checked);
-  EXPECT_TRUE(w.CommandState(TEV_CMD_METRES, &checked));
+  EXPECT_TRUE(TevGraphCommandState(w, TEV_CMD_METRES, &checked));
   EXPECT_FALSE(checked);
   w.Input().InputLocks().value[TEV_INPUT_X] = 250;
   EXPECT_DOUBLE_EQ(w.Input().InputLocks().Metres(TEV_INPUT_X), 2.5);
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_METRES));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_METRES));
   EXPECT_FALSE(w.Input().InputLocks().centimetres);
   EXPECT_DOUBLE_EQ(w.Input().InputLocks().Metres(TEV_INPUT_X), 250);
 
   w.Input().InputLocks().parallelReference = true;
-  EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PARALLEL, &checked));
+  EXPECT_TRUE(TevGraphCommandState(w, TEV_CMD_REFERENCE_PARALLEL, &checked));
   EXPECT_TRUE(checked);
-  EXPECT_TRUE(w.CommandState(TEV_CMD_REFERENCE_PERPENDICULAR, &checked));
+  EXPECT_TRUE(TevGraphCommandState(w, TEV_CMD_REFERENCE_PERPENDICULAR, &checked));
   EXPECT_FALSE(checked);
-  EXPECT_FALSE(w.OnCommand(TEV_CMD_REFERENCE_PARALLEL)) << "the frame starts the reference mode";
+  EXPECT_FALSE(TevRunGraphCommand(w, TEV_CMD_REFERENCE_PARALLEL)) << "the frame starts the reference mode";
 
   int before = host_.invalidations;
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_REDRAW));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_REDRAW));
   EXPECT_EQ(host_.invalidations, before + 1);
 }
 
@@ -127,12 +130,12 @@ TEST_F(GraphCommandsTest, AConversionWithoutCurvesRecordsNothing) {
 
   // Cancel, a count below two and a selection without curves do nothing.
   ui_.ExpectDialog(TEV_DLG_INPUT, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDCANCEL); });
-  w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
+  TevRunGraphCommand(w, TEV_CMD_CONVERT_TO_WALLS);
   Type("1");
-  w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
+  TevRunGraphCommand(w, TEV_CMD_CONVERT_TO_WALLS);
   Type("8");
-  w.OnCommand(TEV_CMD_CONVERT_TO_WALLS);
-  EXPECT_FALSE(w.CanUndo());
+  TevRunGraphCommand(w, TEV_CMD_CONVERT_TO_WALLS);
+  EXPECT_FALSE(w.Drawing().UndoList().CanUndo());
   EXPECT_EQ(undo.ChangeCounter(), 0);
   EXPECT_TRUE(line->Selected()) << "a line is not a curve: left alone";
   EXPECT_FALSE(frame_.drawingChanged);
@@ -148,8 +151,8 @@ TEST_F(GraphCommandsTest, EveryCurveConvertedIsOneUndoStep) {
   // test of this program may have registered the curve kinds).
   TevSetCurveToMembers(nullptr);
   Type("5");
-  w.OnCommand(TEV_CMD_CONVERT_TO_BEAMS);
-  EXPECT_FALSE(w.CanUndo());
+  TevRunGraphCommand(w, TEV_CMD_CONVERT_TO_BEAMS);
+  EXPECT_FALSE(w.Drawing().UndoList().CanUndo());
   EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.");
 
   // A converter that adds one line for the first curve and three for the
@@ -168,13 +171,13 @@ TEST_F(GraphCommandsTest, EveryCurveConvertedIsOneUndoStep) {
   });
   int entities = ListCount(drawing_.Entities());
   Type("500");
-  w.OnCommand(TEV_CMD_CONVERT_TO_BEAMS);
+  TevRunGraphCommand(w, TEV_CMD_CONVERT_TO_BEAMS);
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{TEV_TYPE_BEAM, 360}, {TEV_TYPE_BEAM, 360}}));
   EXPECT_FALSE(arc->Selected());
   EXPECT_FALSE(circle->Selected());
   EXPECT_EQ(ListCount(drawing_.Entities()), entities + 4);
   EXPECT_TRUE(frame_.drawingChanged);
-  w.Undo();
+  w.Document().Undo();
   EXPECT_EQ(undo.Position(), 0) << "all four lines are one step";
   EXPECT_EQ(ListCount(drawing_.Entities()), entities);
   EXPECT_EQ(prompts_.back().rfind("Kirişe dönüştürme geri alındı.", 0), 0u) << prompts_.back();
@@ -184,7 +187,7 @@ TEST_F(GraphCommandsTest, TheTransferDrawsEveryEntityAsLinesOfANewGeneralDrawing
   CTevGraphWindow& w = Ready();
   w.SetTitle("ZEMİN KAT");
   for (int i = 0; i < 25; ++i) AddLine(0, i, 10, i);
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_TRANSFER_2D));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_TRANSFER_2D));
   ASSERT_EQ(frame_.generals.size(), 1u);
   CTevGraphWindow& target = *frame_.generals[0];
   EXPECT_EQ(target.Title(), "ZEMİN KAT - 2D");
@@ -197,7 +200,7 @@ TEST_F(GraphCommandsTest, WithoutATargetMakerTheTransferIsNotAvailableAndOpensNo
   AddLine(0, 0, 10, 0);
   TevTransferTargetMaker installed = TevTransferTarget();
   TevSetTransferTarget(nullptr);
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_TRANSFER_2D));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_TRANSFER_2D));
   TevSetTransferTarget(installed);
   EXPECT_TRUE(frame_.generals.empty());
   EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.");
@@ -214,7 +217,7 @@ TEST_F(GraphCommandsTest, TheProgressBarStepsBeforeEveryTenthEntityAndHasAtLeast
 TEST_F(GraphCommandsTest, TheAnimationNeedsASelectedCameraPath) {
   CTevGraphWindow& w = Ready();
   ui_.ExpectBox(TEV_IDOK);
-  EXPECT_TRUE(w.OnCommand(TEV_CMD_ANIMATION));
+  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_ANIMATION));
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_EQ(ui_.Boxes()[0].text, "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz.");
   EXPECT_EQ(ui_.Boxes()[0].style & TEV_MB_ICONMASK, unsigned(TEV_MB_ICONWARNING));
@@ -225,13 +228,13 @@ TEST_F(GraphCommandsTest, CommandsOfLaterSubsystemsSaySoAndChangeNothing) {
   uint64_t version = drawing_.ContentVersion();
   for (int command : {1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221}) {
     prompts_.clear();
-    EXPECT_TRUE(w.OnCommand(command)) << command;
+    EXPECT_TRUE(TevRunGraphCommand(w, command)) << command;
     ASSERT_FALSE(prompts_.empty()) << command;
     EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.") << command;
   }
   EXPECT_EQ(ui_.Beeps().size(), 8u);
   EXPECT_EQ(drawing_.ContentVersion(), version);
-  EXPECT_FALSE(w.OnCommand(1044)) << "a drawing command is the frame's";
+  EXPECT_FALSE(TevRunGraphCommand(w, 1044)) << "a drawing command is the frame's";
 }
 
 TEST_F(GraphCommandsTest, EnableRulesFollowTheSelectionTheWorkingModeAndTheKindOfWindow) {
@@ -249,10 +252,10 @@ TEST_F(GraphCommandsTest, EnableRulesFollowTheSelectionTheWorkingModeAndTheKindO
   CTevGraphWindow general;
   for (int command : {1127, 1128, 1154}) {
     EXPECT_TRUE(Enabled(command)) << command;
-    EXPECT_FALSE(general.CommandEnabled(command)) << command;
+    EXPECT_FALSE(TevGraphCommandEnabled(general, command)) << command;
   }
-  EXPECT_TRUE(general.CommandEnabled(TEV_CMD_TRANSFER_2D));
-  EXPECT_TRUE(general.CommandEnabled(TEV_CMD_SAVE_GENERAL_DRAWING));
+  EXPECT_TRUE(TevGraphCommandEnabled(general, TEV_CMD_TRANSFER_2D));
+  EXPECT_TRUE(TevGraphCommandEnabled(general, TEV_CMD_SAVE_GENERAL_DRAWING));
   EXPECT_FALSE(Enabled(TEV_CMD_SAVE_GENERAL_DRAWING)) << "a story is saved with its project";
 }
 
@@ -261,7 +264,7 @@ TEST_F(GraphCommandsTest, AGeneralDrawingIsSavedUnderTheNameChosen) {
   TevAddLineEntity(general.Drawing(), {0, 0}, {5, 5});
   std::string path = (folder_.Path() / "plan.gcm").string();
   ui_.ExpectFile(path);
-  EXPECT_TRUE(general.OnCommand(TEV_CMD_SAVE_GENERAL_DRAWING));
+  EXPECT_TRUE(TevRunGraphCommand(general, TEV_CMD_SAVE_GENERAL_DRAWING));
   EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
@@ -302,7 +305,7 @@ class FormworkReferencesTest : public ViewTest {
 TEST_F(FormworkReferencesTest, TheFormworkPlanShowsTheStoryAboveAndTheArchitecturalPlanForgetsIt) {
   project_.ToggleWorkingMode();  // to the formwork plan
   CTevGraphWindow& ground = WindowOf(Ground());
-  const std::vector<TevReferenceSegment>& segments = ground.ReferenceSegments();
+  const std::vector<TevReferenceSegment>& segments = ground.Document().ReferenceSegments();
   ASSERT_EQ(segments.size(), 6u) << "two wall faces and the four edges of the architectural slab";
   EXPECT_EQ(segments[0].color, 77);
   EXPECT_EQ(segments[1].segment.p1.y, 0.1);
@@ -314,11 +317,11 @@ TEST_F(FormworkReferencesTest, TheFormworkPlanShowsTheStoryAboveAndTheArchitectu
   EXPECT_EQ(ground.Snapper().ReferencePoints()[1].x, 6);
   EXPECT_EQ(ground.Title(), Ground().WindowTitle());
   EXPECT_NE(ground.Title(), Ground().Name());
-  EXPECT_TRUE(WindowOf(Upper()).ReferenceSegments().empty()) << "the top story has nothing above";
+  EXPECT_TRUE(WindowOf(Upper()).Document().ReferenceSegments().empty()) << "the top story has nothing above";
 
   ground.Modes().SetLastCommand(1044);
   project_.ToggleWorkingMode();
-  EXPECT_TRUE(ground.ReferenceSegments().empty());
+  EXPECT_TRUE(ground.Document().ReferenceSegments().empty());
   EXPECT_TRUE(ground.Snapper().ReferencePoints().empty());
   EXPECT_EQ(ground.Modes().LastCommand(), 0);
   EXPECT_EQ(ground.Title(), Ground().Name());

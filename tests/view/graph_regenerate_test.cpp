@@ -54,7 +54,7 @@ TEST_F(GraphRegenerateTest, TheStoryPassesRunInTheirOrderOverTheWholeList) {
   CTevGraphWindow& w = Window();
   drawing_.AddEntity(new PassLog(&drawing_, "a", &log));
   drawing_.AddEntity(new PassLog(&drawing_, "f", &log, TEV_TYPE_FOUNDATION));
-  w.Regenerate(drawing_);
+  w.Document().Regenerate(drawing_);
   EXPECT_EQ(log, (std::vector<std::string>{"a nodes", "a outline", "f nodes", "f outline", "f steps",
                                            "a related", "f related", "a own", "f own"}));
 }
@@ -65,7 +65,7 @@ TEST_F(GraphRegenerateTest, AGeneralDrawingSeesTheFourEntityPassesAlone) {
   TevDrawing& drawing = general.Drawing();
   drawing.AddEntity(new PassLog(&drawing, "a", &log));
   drawing.AddEntity(new PassLog(&drawing, "f", &log, TEV_TYPE_FOUNDATION));
-  general.Regenerate(drawing);
+  general.Document().Regenerate(drawing);
   EXPECT_EQ(log, (std::vector<std::string>{"a nodes", "f nodes", "a outline", "f outline", "a related",
                                            "f related", "a own", "f own"}));
 }
@@ -78,13 +78,13 @@ TEST_F(GraphRegenerateTest, AHiddenWindowTakesNoCanvasAndTheListenersHearOfEvery
   w.AttachHost(&host);
   TevChangeLog log(drawing_);
   w.SetHidden(true);
-  w.SuppressPainting();
-  w.Regenerate(drawing_);
+  w.Document().SuppressPainting();
+  w.Document().Regenerate(drawing_);
   EXPECT_EQ(host.canvases, 0);
   EXPECT_EQ(host.invalidations, 0) << "a hidden window is not painted";
-  EXPECT_FALSE(w.PaintingSuppressed());
+  EXPECT_FALSE(w.Document().PaintingSuppressed());
   w.SetHidden(false);
-  w.Regenerate(drawing_);
+  w.Document().Regenerate(drawing_);
   EXPECT_EQ(host.canvases, 1);
   EXPECT_EQ(host.invalidations, 1);
   ASSERT_EQ(log.changes.size(), 2u) << "even when nothing visible changed";

@@ -6,6 +6,7 @@
 
 #include "core/list.h"
 #include "model/gpd_file.h"
+#include "model/gpd_story_drawing.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/undo_list.h"
@@ -35,18 +36,18 @@ class GraphStoriesTest : public ViewTest {
 TEST_F(GraphStoriesTest, TheStoryAboveAndBelowAreHeldUntilLetGo) {
   struct Case {
     const char* name;
-    CTevGraphWindow* (CTevGraphWindow::*get)();
+    CTevGraphWindow* (TevWindowDocument::*get)() const;
     int index;
   };
-  for (Case c : {Case{"above", &CTevGraphWindow::GetPreviousStory, 0},
-                 Case{"below", &CTevGraphWindow::GetNextStory, 2}}) {
+  for (Case c : {Case{"above", &TevWindowDocument::PreviousStory, 0},
+                 Case{"below", &TevWindowDocument::NextStory, 2}}) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(Story(c.index).IsOpen());
-    CTevGraphWindow* first = (Middle().*c.get)();
+    CTevGraphWindow* first = (Middle().Document().*c.get)();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Story(), &Story(c.index));
+    EXPECT_EQ(first->Document().Story(), &Story(c.index));
     EXPECT_TRUE(first->Hidden()) << "opened for use only";
-    EXPECT_EQ((Middle().*c.get)(), first) << "the same window, held twice";
+    EXPECT_EQ((Middle().Document().*c.get)(), first) << "the same window, held twice";
     EXPECT_EQ(windows_.UseCount(*first), 2);
     TevStoryReleaseWindow(first);
     EXPECT_TRUE(Story(c.index).IsOpen()) << "still held once";
@@ -56,7 +57,7 @@ TEST_F(GraphStoriesTest, TheStoryAboveAndBelowAreHeldUntilLetGo) {
 }
 
 TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
-  TevDrawingHost& host = Middle();
+  TevDrawingHost& host = Middle().Document();
   struct Case {
     const char* name;
     TevNeighbourStory which;
@@ -74,7 +75,7 @@ TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
   }
   ASSERT_TRUE(Story(0).OpenWindow(false, true));
   bool used = false;
-  EXPECT_FALSE(static_cast<TevDrawingHost&>(*windows_.WindowOf(Story(0)))
+  EXPECT_FALSE(static_cast<TevDrawingHost&>(windows_.WindowOf(Story(0))->Document())
                    .UseNeighbourStory(TevNeighbourStory::kAbove, [&](TevDrawing&) { used = true; }));
   EXPECT_FALSE(used) << "nothing above the top story";
 }
@@ -82,15 +83,15 @@ TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
 TEST_F(GraphStoriesTest, NoNeighbourPastTheEndsOrForAGeneralDrawing) {
   ASSERT_TRUE(Story(0).OpenWindow(false, true));
   ASSERT_TRUE(Story(2).OpenWindow(false, true));
-  EXPECT_EQ(windows_.WindowOf(Story(0))->GetPreviousStory(), nullptr);
-  EXPECT_EQ(windows_.WindowOf(Story(2))->GetNextStory(), nullptr);
+  EXPECT_EQ(windows_.WindowOf(Story(0))->Document().PreviousStory(), nullptr);
+  EXPECT_EQ(windows_.WindowOf(Story(2))->Document().NextStory(), nullptr);
   CTevGraphWindow general;
-  EXPECT_EQ(general.GetPreviousStory(), nullptr);
-  EXPECT_EQ(general.GetNextStory(), nullptr);
+  EXPECT_EQ(general.Document().PreviousStory(), nullptr);
+  EXPECT_EQ(general.Document().NextStory(), nullptr);
 }
 
 TEST_F(GraphStoriesTest, AShownStoryStaysOpenWhenItsUsersLetGo) {
-  CTevGraphWindow* above = Middle().GetPreviousStory();
+  CTevGraphWindow* above = Middle().Document().PreviousStory();
   ASSERT_NE(above, nullptr);
   above->SetHidden(false);  // the user opened it meanwhile
   TevStoryReleaseWindow(above);
@@ -101,11 +102,11 @@ TEST_F(GraphStoriesTest, AShownStoryStaysOpenWhenItsUsersLetGo) {
 }
 
 TEST_F(GraphStoriesTest, AHeldStoryClosedByItsOwnerIsForgotten) {
-  CTevGraphWindow* below = Middle().GetNextStory();
+  CTevGraphWindow* below = Middle().Document().NextStory();
   ASSERT_NE(below, nullptr);
   Story(2).CloseWindow();
   EXPECT_EQ(windows_.Count(), 1);
-  CTevGraphWindow* again = Middle().GetNextStory();
+  CTevGraphWindow* again = Middle().Document().NextStory();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(windows_.UseCount(*again), 1) << "a new window starts a new count";
   TevStoryReleaseWindow(again);
@@ -121,12 +122,12 @@ TEST_F(GraphStoriesTest, ClearingTheUndoHistoryKeepsWhetherTheDrawingChanged) {
   for (Case c : {Case{"changed since the save", false, true}, Case{"saved", true, false}}) {
     SCOPED_TRACE(c.name);
     CTevGraphWindow& w = Middle();
-    w.MarkSaved();
+    w.Drawing().UndoList().MarkSaved();
     ASSERT_TRUE(w.Viewport().ZoomWindow(1, 1, 5, 4, true));
-    if (c.savedAfterZoom) w.MarkSaved();
-    w.ClearUndo();
+    if (c.savedAfterZoom) w.Drawing().UndoList().MarkSaved();
+    w.Drawing().UndoList().Clear();
     EXPECT_EQ(w.Drawing().UndoList().Size(), 0);
-    EXPECT_EQ(w.IsModified(), c.modified);
+    EXPECT_EQ(w.Drawing().UndoList().IsModified(), c.modified);
   }
 }
 
@@ -139,13 +140,13 @@ TEST_F(GraphStoriesTest, TheKeywordRecordOfTheStoryGoesBackWhole) {
   std::string path = folder_ / "ev.gpd";
   {
     GPD_FILE out(path, GPD_FILE_WRITE);
-    w.WriteGpdEntities(out);
+    TevWriteGpdStoryDrawing(out, w.Drawing());
     ASSERT_TRUE(out.Close());
   }
   ASSERT_TRUE(Story(0).OpenWindow(false, true));
   CTevGraphWindow& other = *windows_.WindowOf(Story(0));
   GPD_FILE in(path, GPD_FILE_READ);
-  EXPECT_EQ(other.ReadGpdStory(in), 2);
+  EXPECT_EQ(TevReadGpdStoryDrawing(in, other.Drawing()), 2);
   EXPECT_EQ(ListCount(other.Drawing().Entities()), 2);
   EXPECT_EQ(other.Drawing().NamingCounter(0), 7);
   EXPECT_EQ(other.Drawing().NamingCounter(8), 3);
@@ -161,7 +162,7 @@ TEST_F(GraphStoriesTest, TheKeywordRecordIsReadWhateverItsCountersRecordAndEnd) 
   std::string path = folder_ / "ev.gpd";
   {
     GPD_FILE out(path, GPD_FILE_WRITE);
-    w.WriteGpdEntities(out);
+    TevWriteGpdStoryDrawing(out, w.Drawing());
     ASSERT_TRUE(out.Close());
   }
   const std::string written = TevTempFolder::Read(path);
@@ -190,7 +191,7 @@ TEST_F(GraphStoriesTest, TheKeywordRecordIsReadWhateverItsCountersRecordAndEnd) 
     ASSERT_TRUE(below.OpenWindow(false, false));
     CTevGraphWindow& other = *windows_.WindowOf(below);
     GPD_FILE in(path, GPD_FILE_READ);
-    EXPECT_EQ(other.ReadGpdStory(in), 2);
+    EXPECT_EQ(TevReadGpdStoryDrawing(in, other.Drawing()), 2);
     EXPECT_EQ(ListCount(other.Drawing().Entities()), 2);
     EXPECT_EQ(other.Drawing().NamingCounter(4), 12);
     EXPECT_EQ(other.Drawing().NamingCounter(7), c.slabCounter);

@@ -11,15 +11,17 @@
 #include "model/edit_transaction.h"
 #include "model/node.h"
 #include "model/undo_action.h"
+#include "model/undo_list.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 
 namespace {
 
 class GraphUndoTest : public ViewTest {
  protected:
-  bool Enabled(int command) { return Window().CommandEnabled(command); }
+  bool Enabled(int command) { return TevGraphCommandEnabled(Window(), command); }
 };
 
 }  // namespace
@@ -28,22 +30,22 @@ TEST_F(GraphUndoTest, UndoAndRedoReportAndEnableAsTheHistoryAllows) {
   CTevGraphWindow& w = Window();
   EXPECT_FALSE(Enabled(TEV_CMD_UNDO));
   EXPECT_FALSE(Enabled(TEV_CMD_REDO));
-  w.Undo();
+  w.Document().Undo();
   EXPECT_EQ(prompts_.back(), "Geri Alınacak Birşey Yok.");
-  w.Redo();
+  w.Document().Redo();
   EXPECT_EQ(prompts_.back(), "İleri Alınacak Birşey Yok.");
 
   RecordLine(5);
   EXPECT_TRUE(Enabled(TEV_CMD_UNDO));
   EXPECT_FALSE(Enabled(TEV_CMD_REDO)) << "nothing undone right after a step";
-  w.Undo();
+  w.Document().Undo();
   EXPECT_EQ(prompts_.back().rfind("Obje oluşturma geri alındı.", 0), 0u) << prompts_.back();
   EXPECT_EQ(ListCount(drawing_.Entities()), 0);
   EXPECT_TRUE(Enabled(TEV_CMD_REDO));
-  w.Redo();
+  w.Document().Redo();
   EXPECT_EQ(prompts_.back().rfind("Obje oluşturma ileri alındı.", 0), 0u) << prompts_.back();
   EXPECT_EQ(ListCount(drawing_.Entities()), 1);
-  w.Redo();
+  w.Document().Redo();
   EXPECT_EQ(prompts_.back(), "Bir önceki komut \"geri al\" değildi.");
 }
 
@@ -52,14 +54,14 @@ TEST_F(GraphUndoTest, UndoAndRedoReportAndEnableAsTheHistoryAllows) {
 TEST_F(GraphUndoTest, AStepRecordedAfterUndoingToTheSaveIsAChange) {
   CTevGraphWindow& w = Window();
   RecordLine(5);
-  w.MarkSaved();
-  EXPECT_FALSE(w.IsModified());
-  w.Undo();
-  EXPECT_TRUE(w.IsModified());
+  w.Drawing().UndoList().MarkSaved();
+  EXPECT_FALSE(w.Drawing().UndoList().IsModified());
+  w.Document().Undo();
+  EXPECT_TRUE(w.Drawing().UndoList().IsModified());
   RecordLine(7);
-  EXPECT_TRUE(w.IsModified());
-  w.Undo();
-  EXPECT_TRUE(w.IsModified()) << "the saved line is not there either";
+  EXPECT_TRUE(w.Drawing().UndoList().IsModified());
+  w.Document().Undo();
+  EXPECT_TRUE(w.Drawing().UndoList().IsModified()) << "the saved line is not there either";
 }
 
 namespace {
@@ -104,16 +106,16 @@ TEST_F(GraphUndoTest, TheWindowFollowsEachChangeOfItsDrawing) {
   ExpectExtents(drawing_, Widened({nearBox.x1, nearBox.y1, far->box.x2, far->box.y2}));
   EXPECT_EQ(w.EntitiesIn(499, 499, 511, 501), std::vector<TEV_ENTITY*>{far});
 
-  w.Undo();
+  w.Document().Undo();
   EXPECT_EQ(host.invalidations, 1);
   ExpectExtents(drawing_, Widened(nearBox));
   EXPECT_TRUE(w.EntitiesIn(499, 499, 511, 501).empty());
-  w.Undo();
+  w.Document().Undo();
   EXPECT_EQ(host.invalidations, 2);
   EXPECT_TRUE(w.EntitiesIn(0, 4, 10, 6).empty());
   EXPECT_GT(drawing_.Document()->header->extentsMin.x, drawing_.Document()->header->extentsMax.x)
       << "nothing left to measure";
-  w.Redo();
+  w.Document().Redo();
   EXPECT_EQ(host.invalidations, 3);
   ExpectExtents(drawing_, Widened(nearBox));
   ASSERT_EQ(w.EntitiesIn(0, 4, 10, 6).size(), 1u);

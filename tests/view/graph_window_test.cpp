@@ -13,6 +13,7 @@
 #include "platform/dialog_window.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/view_test_support.h"
+#include "view/drawing_extents.h"
 
 namespace {
 
@@ -93,13 +94,13 @@ TEST_F(GraphWindowTest, AZoomIsAnUndoStep) {
 
 TEST_F(GraphWindowTest, AnEmptyDrawingHasInvertedExtentsAboutZero) {
   CTevGraphWindow& w = Window();
-  w.ComputeExtents();
+  TevComputeExtents(w.Drawing());
   const DxfHeader* h = drawing_.Document()->header;
   EXPECT_NEAR(h->extentsMax.x / 1e200, -1.7051, 1e-4);
   EXPECT_NEAR(h->extentsMin.y / 1e200, 1.7051, 1e-4);
 
   AddLine(0, 0, 10, 4);
-  w.ComputeExtents();
+  TevComputeExtents(w.Drawing());
   EXPECT_NEAR(h->extentsMax.x, 5 + 1.003 * 5, 1e-12) << "widened about the centre";
   EXPECT_NEAR(h->extentsMin.y, 2 - 1.003 * 2, 1e-12);
 }
@@ -155,7 +156,7 @@ TEST_F(GraphWindowTest, TheContourAndBorderShowOnlyInAStoryWindow) {
   TevRecordingCanvas plain;
   general.Paint(plain);
   EXPECT_EQ(CountLines(plain, border), 0);
-  EXPECT_FALSE(general.IsStoryWindow());
+  EXPECT_FALSE(general.Document().IsStory());
 }
 
 TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {

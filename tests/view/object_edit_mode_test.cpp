@@ -3,6 +3,7 @@
 // nothing; a selection is edited through one dialog whose changes reach
 // every selected entity of the first one's type while each keeps its
 // other values, all in one undo step; a cancelled dialog changes nothing.
+#include "model/undo_list.h"
 #include "view/object_edit_mode.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST_F(ObjectEditMode, AClickEditsTheEntityUnderItInOneStep) {
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1) << "the defaults of new lines stay";
   EXPECT_FALSE(Ready().Modes().Main()->finished) << "it waits for the next pick";
   int32_t handle = line->handle;  // the undo puts a copy in its place
-  Ready().Undo();
+  Ready().Document().Undo();
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, kLineColor);
 }
 
@@ -88,10 +89,10 @@ TEST_F(ObjectEditMode, ASelectionTakesTheChangesOfOneDialogAndKeepsItsOtherValue
   }
   TevGS() = defaults;
   int32_t first = a->handle, second = b->handle;  // the undo puts copies in their place
-  Ready().Undo();
+  Ready().Document().Undo();
   EXPECT_EQ(drawing_.GetEntityById(first)->color, kLineColor);
   EXPECT_EQ(drawing_.GetEntityById(second)->color, 2);
-  EXPECT_FALSE(Ready().CanUndo()) << "one step for the three";
+  EXPECT_FALSE(Ready().Drawing().UndoList().CanUndo()) << "one step for the three";
 }
 
 TEST_F(ObjectEditMode, ACancelledSelectionEditChangesNothing) {
@@ -106,5 +107,5 @@ TEST_F(ObjectEditMode, ACancelledSelectionEditChangesNothing) {
   EXPECT_EQ(b->color, kLineColor);
   EXPECT_TRUE(b->Selected()) << "the edit ended at the first";
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1);
-  EXPECT_FALSE(Ready().CanUndo());
+  EXPECT_FALSE(Ready().Drawing().UndoList().CanUndo());
 }

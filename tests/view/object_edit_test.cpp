@@ -3,6 +3,7 @@
 // edited ones and the edited name back, Cancel and kinds without a dialog
 // change nothing, and the restore puts the defaults and naming counters
 // back.
+#include "model/undo_list.h"
 #include "view/object_edit.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(ObjectEdit, CancelAndKindsWithoutADialogChangeNothing) {
   EXPECT_EQ(line->color, 3);
   EXPECT_EQ(line->entityId, "L1");
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1);
-  EXPECT_FALSE(Window().CanUndo());
+  EXPECT_FALSE(Window().Drawing().UndoList().CanUndo());
 }
 
 TEST_F(ObjectEdit, AKindsOwnEditHookRunsInsteadOfTheDialogAndIsOneUndoStep) {
@@ -96,9 +97,9 @@ TEST_F(ObjectEdit, AKindsOwnEditHookRunsInsteadOfTheDialogAndIsOneUndoStep) {
   EXPECT_EQ(seenName_, "") << "the settings dialog is not run";
   EXPECT_EQ(line->color, 8);
   EXPECT_EQ(Aids().Int(A::PrimitiveColor), 1);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, 3);
-  EXPECT_FALSE(Window().CanUndo());
+  EXPECT_FALSE(Window().Drawing().UndoList().CanUndo());
 }
 
 TEST_F(ObjectEdit, OneUndoStepSwapsTheOldEntityBackAndForth) {
@@ -108,11 +109,11 @@ TEST_F(ObjectEdit, OneUndoStepSwapsTheOldEntityBackAndForth) {
   RegisterDialog(true);
   ASSERT_TRUE(TevObjectEditEntity(Window(), *line, nullptr));
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, 6);
-  Window().Undo();
+  Window().Document().Undo();
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, 3);
   EXPECT_EQ(drawing_.GetEntityById(handle)->entityId, "");
-  EXPECT_FALSE(Window().CanUndo());
-  Window().Redo();
+  EXPECT_FALSE(Window().Drawing().UndoList().CanUndo());
+  Window().Document().Redo();
   EXPECT_EQ(drawing_.GetEntityById(handle)->color, 6);
   EXPECT_EQ(drawing_.GetEntityById(handle)->entityId, "YENİ");
 }

@@ -13,6 +13,8 @@
 #include "model/layer_table.h"
 #include "model/node.h"
 #include "tests/view/view_test_support.h"
+#include "view/graph_commands.h"
+#include "view/handle_lookup.h"
 
 namespace {
 
@@ -150,27 +152,27 @@ TEST_F(PickingTest, NodesArePickedOnlyWhereSomethingCanMove) {
 
 TEST_F(PickingTest, AtMostOneObjectSnapIsOn) {
   CTevGraphWindow& w = Window();
-  w.OnCommand(TEV_CMD_SNAP_NEAREST);
+  TevRunGraphCommand(w, TEV_CMD_SNAP_NEAREST);
   EXPECT_TRUE(w.Snapper().On(TEV_SNAP_NEAREST));
   EXPECT_EQ(prompts_.back(), "En yakın nokta aktif.");
-  w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
+  TevRunGraphCommand(w, TEV_CMD_SNAP_MIDPOINT);
   EXPECT_TRUE(w.Snapper().On(TEV_SNAP_MIDPOINT));
   EXPECT_FALSE(w.Snapper().On(TEV_SNAP_NEAREST));
   EXPECT_EQ(prompts_.back(), "Orta nokta aktif.");
-  w.OnCommand(TEV_CMD_SNAP_MIDPOINT);
+  TevRunGraphCommand(w, TEV_CMD_SNAP_MIDPOINT);
   for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_FALSE(w.Snapper().On(snap)) << snap;
   EXPECT_EQ(prompts_.back(), "Orta nokta aktif değil.");
   struct Case { int command; int snap; const char* on; };
   for (Case c : {Case{TEV_CMD_SNAP_INTERSECTION, TEV_SNAP_INTERSECTION, "Kesişim aktif."},
                  Case{TEV_CMD_SNAP_ENDPOINT, TEV_SNAP_ENDPOINT, "Uç nokta aktif."}}) {
-    EXPECT_TRUE(w.OnCommand(c.command));
+    EXPECT_TRUE(TevRunGraphCommand(w, c.command));
     EXPECT_TRUE(w.Snapper().On(c.snap));
     EXPECT_EQ(prompts_.back(), c.on);
     bool checked = false;
-    EXPECT_TRUE(w.CommandState(c.command, &checked));
+    EXPECT_TRUE(TevGraphCommandState(w, c.command, &checked));
     EXPECT_TRUE(checked);
   }
-  EXPECT_FALSE(w.OnCommand(1000)) << "not the window's";
+  EXPECT_FALSE(TevRunGraphCommand(w, 1000)) << "not the window's";
 }
 
 TEST_F(PickingTest, EachSnapCommandFlipsItsOwnSnapAndSaysSo) {
@@ -189,12 +191,12 @@ TEST_F(PickingTest, EachSnapCommandFlipsItsOwnSnapAndSaysSo) {
   CTevGraphWindow& w = Window();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.on);
-    w.OnCommand(c.command);
+    TevRunGraphCommand(w, c.command);
     for (int snap = 0; snap < TEV_SNAP_COUNT; ++snap) EXPECT_EQ(w.Snapper().On(snap), snap == c.snap) << snap;
     EXPECT_EQ(prompts_.back(), c.on);
   }
   const Case& last = cases[3];
-  w.OnCommand(last.command);
+  TevRunGraphCommand(w, last.command);
   EXPECT_FALSE(w.Snapper().On(last.snap));
   EXPECT_EQ(prompts_.back(), last.off);
 }
@@ -206,13 +208,13 @@ TEST_F(PickingTest, TheEntityAtAHandleListsPlaceIsFoundByItsHandle) {
   TevList handles = {};
   int32_t ids[] = {first->handle, second->handle, 9999};
   for (int32_t& id : ids) ListInsert(&handles, 1, &id);
-  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 0)), first);
-  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 2)), second) << "the list's own place, not its head";
-  EXPECT_EQ(w.GetEntityAt(ListSeek(&handles, 2)), nullptr) << "a handle no entity has";
+  EXPECT_EQ(TevEntityAtHandle(w.Drawing(), ListSeek(&handles, 0)), first);
+  EXPECT_EQ(TevEntityAtHandle(w.Drawing(), ListSeek(&handles, 2)), second) << "the list's own place, not its head";
+  EXPECT_EQ(TevEntityAtHandle(w.Drawing(), ListSeek(&handles, 2)), nullptr) << "a handle no entity has";
   while (ListRemove(&handles, 0, 0)) {
   }
-  EXPECT_EQ(w.GetEntityAt(&handles), nullptr) << "an empty list";
-  EXPECT_EQ(w.GetEntityAt(nullptr), nullptr);
+  EXPECT_EQ(TevEntityAtHandle(w.Drawing(), &handles), nullptr) << "an empty list";
+  EXPECT_EQ(TevEntityAtHandle(w.Drawing(), nullptr), nullptr);
 }
 
 TEST_F(PickingTest, TheGridSnapTakesTheNearerLineAndTheHigherOnATie) {
@@ -239,6 +241,6 @@ TEST_F(PickingTest, LayersAreFoundByNameOrLayerZero) {
   TevLayer* fifth = drawing_.Layers().At(5);
   ASSERT_NE(fifth, nullptr);
   TevLayerSetName(*fifth, "BEŞİNCİ");
-  EXPECT_EQ(w.FindLayerByName("BEŞİNCİ"), 5);
-  EXPECT_EQ(w.FindLayerByName("YOK BÖYLE KATMAN"), 0);
+  EXPECT_EQ(w.Drawing().Layers().FindByName("BEŞİNCİ"), 5);
+  EXPECT_EQ(w.Drawing().Layers().FindByName("YOK BÖYLE KATMAN"), 0);
 }

@@ -3,6 +3,8 @@
 // axis definition repeats; what waits for other subsystems is not
 // available until it is put in place; the reset of the settings keeps the
 // blocks where they are.
+#include "model/undo_list.h"
+#include "view/graph_commands.h"
 #include "view/small_modes.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ TEST_F(SmallModesTest, UndoAndRedoTakeTheNodesWithTheStepAndReportWhenThereIsNot
   EXPECT_EQ(ListCount(drawing_.Nodes()), 0) << "the line's nodes went with it";
   Run(TEV_CMD_REDO);
   EXPECT_EQ(ListCount(drawing_.Entities()), 1);
-  EXPECT_FALSE(w.CanRedo());
+  EXPECT_FALSE(w.Drawing().UndoList().CanRedo());
 }
 
 TEST_F(SmallModesTest, DeletingUnusedNodesKeepsTheUsedOnes) {

@@ -61,7 +61,7 @@ TEST_F(StoryWindowsTest, EveryOpenStoryHasAWindowUntilItCloses) {
   CTevGraphWindow* window = windows_.WindowOf(ground);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->Hidden());
-  EXPECT_TRUE(window->IsStoryWindow());
+  EXPECT_TRUE(window->Document().IsStory());
   EXPECT_EQ(window->Title(), ground.Name());
   EXPECT_EQ(&window->Drawing(), ground.Drawing());
   EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].x1, -4) << "a new story's limits";
@@ -149,7 +149,7 @@ TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
     CTevGraphWindow* window = windows_.WindowOf(story);
     ASSERT_NE(window, nullptr) << story.Name();
     EXPECT_EQ(&window->Drawing(), story.Drawing());
-    EXPECT_EQ(window->Story(), &story) << "the window follows the story into the project";
+    EXPECT_EQ(window->Document().Story(), &story) << "the window follows the story into the project";
     EXPECT_EQ(ListCount(window->Drawing().Entities()), 2) << story.Name();
     EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].x1, -4) << "the file holds no limits: a new story's";
     EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].y2, 21);

@@ -136,7 +136,7 @@ TEST_F(TransparentModesTest, ZoomPreviousStepsBackAndCanBeUndone) {
   Start(1009);
   ExpectBox(Visible(), first.x1, first.y1, first.x2, first.y2);
   ASSERT_EQ(UndoSize(), 1);
-  Window().Undo();
+  Window().Document().Undo();
   ExpectBox(Visible(), zoomed.x1, zoomed.y1, zoomed.x2, zoomed.y2);
 }
 
@@ -179,10 +179,10 @@ TEST_F(TransparentModesTest, APanMovesThePointUnderTheFirstClickUnderTheSecond) 
 
   // One undo step of three actions brings the view back.
   EXPECT_EQ(UndoSize(), 3);
-  Window().Undo();
+  Window().Document().Undo();
   ExpectBox(Visible(), before.x1, before.y1, before.x2, before.y2);
   EXPECT_EQ(prompts_.back(), "Kaydırma geri alındı.");
-  Window().Redo();
+  Window().Document().Redo();
   ExpectBox(Visible(), before.x1 - 20, before.y1 + 10, before.x2 - 20, before.y2 + 10);
   EXPECT_EQ(prompts_.back(), "Kaydırma ileri alındı.");
 }

@@ -222,17 +222,17 @@ void WriteStories(const SeedWriter& seeds) {
     ASSERT_TRUE(story.OpenWindow(false, false));
     CTevGraphWindow& window = *windows.WindowOf(story);
     s.build(window.Drawing());
-    window.Regenerate(window.Drawing());
+    window.Document().Regenerate(window.Drawing());
     std::string name = s.name;
-    ASSERT_TRUE(window.SaveDrawingFile(seeds.Path("drawing_file", name + ".000"), false));
+    ASSERT_TRUE(window.Document().Save(seeds.Path("drawing_file", name + ".000"), false));
     WriteNodesAndEntities(window.Drawing(), seeds.Path("binary_reader", name + ".bin"), true);
     TevFixedAnswers policy;
     ASSERT_TRUE(TevSaveGpdFile(project, seeds.Path("gpd_reader", name + ".gpd"), policy));
   }
   CTevGraphWindow sketch;
   TevSeedSketch(sketch.Drawing());
-  sketch.Regenerate(sketch.Drawing());
-  ASSERT_TRUE(sketch.SaveDrawingFile(seeds.Path("drawing_file", "sketch.gcm"), false));
+  sketch.Document().Regenerate(sketch.Drawing());
+  ASSERT_TRUE(sketch.Document().Save(seeds.Path("drawing_file", "sketch.gcm"), false));
 }
 
 // Projects of three stories (their drawings live in files of their own):

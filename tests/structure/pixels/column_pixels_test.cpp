@@ -64,7 +64,7 @@ class ColumnPixelsTest : public ViewTest {
     CTevGraphWindow& w = Window();
     w.Aids().gridOn = 0;
     w.Aids().showNodes = 0;
-    w.Regenerate(drawing_);
+    w.Document().Regenerate(drawing_);
     return TevPaintOffscreen(kWidth, kHeight, TevArgb(0, 0, 0), [&](TevCanvas& canvas) { w.Paint(canvas); });
   }
   static int Count(const TevImage& image, int colorIndex) {

@@ -19,6 +19,7 @@
 #include "tests/view/canvas_host.h"
 #include "tests/view/dxf/dxf_export_support.h"
 #include "view/dxf_dialog.h"
+#include "view/graph_commands.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class DxfExportCommand : public DxfExportTest {
   void RunExport(CTevGraphWindow& w, const std::string& path) {
     ExpectOptions(TEV_IDOK);
     ui_.ExpectFile(path);
-    EXPECT_TRUE(w.OnCommand(TEV_CMD_EXPORT_DXF));
+    EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_EXPORT_DXF));
   }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
@@ -53,9 +54,9 @@ TEST_F(DxfExportCommand, ItRunsOnAStoryWindowAndAGeneralDrawingWindowAndIsEnable
   CTevGraphWindow general;
   for (CTevGraphWindow* w : {&Window(), &general}) {
     bool checked = true;
-    EXPECT_TRUE(w->WindowCommandState(TEV_CMD_EXPORT_DXF, &checked));
+    EXPECT_TRUE(TevGraphCommandState(*w, TEV_CMD_EXPORT_DXF, &checked));
     EXPECT_FALSE(checked);
-    EXPECT_TRUE(w->WindowCommandEnabled(TEV_CMD_EXPORT_DXF));
+    EXPECT_TRUE(TevGraphCommandEnabled(*w, TEV_CMD_EXPORT_DXF));
   }
   RunExport(Window(), folder_ / "story.dxf");
   RunExport(general, folder_ / "general.dxf");
@@ -77,12 +78,12 @@ TEST_F(DxfExportCommand, ItRunsOnAStoryWindowAndAGeneralDrawingWindowAndIsEnable
 
 TEST_F(DxfExportCommand, CancelInEitherDialogWritesNothing) {
   ExpectOptions(TEV_IDCANCEL);
-  EXPECT_TRUE(Window().OnCommand(TEV_CMD_EXPORT_DXF));
+  EXPECT_TRUE(TevRunGraphCommand(Window(), TEV_CMD_EXPORT_DXF));
   EXPECT_TRUE(ui_.FileDialogs().empty()) << "no file asked for after Cancel in the options";
 
   ExpectOptions(TEV_IDOK);
   ui_.ExpectFile("");
-  EXPECT_TRUE(Window().OnCommand(TEV_CMD_EXPORT_DXF));
+  EXPECT_TRUE(TevRunGraphCommand(Window(), TEV_CMD_EXPORT_DXF));
   EXPECT_EQ(ui_.FileDialogs().size(), 1u);
   EXPECT_TRUE(FolderEntries().empty());
   EXPECT_TRUE(ui_.Boxes().empty());

@@ -19,6 +19,7 @@
 #include "tests/core/dxf_capture.h"
 #include "tests/view/dxf/dxf_export_support.h"
 #include "view/drawing_aids.h"
+#include "view/drawing_extents.h"
 #include "view/dxf_output.h"
 #include "view/dxf_sections.h"
 #include "view/text_record.h"
@@ -31,7 +32,7 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(DxfGolden, AnEmptyStoryGivesTheFourSectionsAndTheEnd) {
   UseSmallLayerTable();
-  Window().ComputeExtents();  // as after the first mode: nothing measured
+  TevComputeExtents(Window().Drawing());  // as after the first mode: nothing measured
   std::string dxf = Export();
   ExpectGolden("empty_story.dxf", dxf);
   EXPECT_TRUE(dxf.ends_with("  0\nENDSEC\n  0\nEOF\n"));
@@ -119,7 +120,7 @@ class DxfBlockOrigin : public DxfExportTest {
       output.SelectPen(3);
       output.DrawWorldLine(3, 4, 5, 4);
     });
-    Window().ComputeExtents();
+    TevComputeExtents(Window().Drawing());
   }
   ProbeEntity* probe_ = nullptr;
 };
@@ -195,7 +196,7 @@ TEST_F(DxfGolden, AnEntityHiddenInTheWorkingModeIsNeitherABlockNorAnEntity) {
     output.SelectPen(2);
     output.DrawWorldLine(0, 1, 1, 1);
   });
-  w.ComputeExtents();
+  TevComputeExtents(w.Drawing());
   std::string dxf = Export();
   ExpectGolden("hidden_in_working_mode.dxf", dxf);
   EXPECT_FALSE(Has(DxfSection(dxf, "BLOCKS"), "2\n" + std::to_string(beam->handle) + "\n"));
@@ -244,7 +245,7 @@ TEST_F(DxfGolden, RecordsFollowColoursTextsLayersAndLengths) {
     dxf.DrawTextRecord(hidden);
     dxf.DrawWorldLine(0, 9, 10, 9);
   });
-  w.ComputeExtents();
+  TevComputeExtents(w.Drawing());
   std::string dxf = Export();
   ExpectGolden("records.dxf", dxf);
   std::string entities = DxfSection(dxf, "ENTITIES");

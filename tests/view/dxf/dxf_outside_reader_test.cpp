@@ -26,7 +26,9 @@
 #include "structure/column_entity.h"
 #include "structure/structure_kinds.h"
 #include "tests/view/dxf/dxf_export_support.h"
+#include "view/drawing_extents.h"
 #include "view/dxf_dialog.h"
+#include "view/graph_commands.h"
 #include "view/text_record.h"
 
 extern char** environ;
@@ -112,8 +114,8 @@ class DxfOutsideReader : public DxfExportTest {
     TEV_LINE_ENTITY* dashed = AddLine(0, -2, 6, -2);
     dashed->SetLineType(TevFindLineType("DASHED"));
     ASSERT_NE(dashed->LineType(), nullptr);
-    w.Regenerate(drawing_);
-    w.ComputeExtents();
+    w.Document().Regenerate(drawing_);
+    TevComputeExtents(w.Drawing());
   }
 
   void AddMember(int typeCode, int subtype, GeoPoint2 a, GeoPoint2 b) {
@@ -138,7 +140,7 @@ class DxfOutsideReader : public DxfExportTest {
     });
     std::string path = folder_ / name;
     ui_.ExpectFile(path);
-    EXPECT_TRUE(Window().OnCommand(TEV_CMD_EXPORT_DXF));
+    EXPECT_TRUE(TevRunGraphCommand(Window(), TEV_CMD_EXPORT_DXF));
     return path;
   }
 

@@ -95,7 +95,7 @@ class PaintBatchPixelsTest : public ViewTest {
   }
 
   TevImage Batched() {
-    Window().Regenerate(drawing_);
+    Window().Document().Regenerate(drawing_);
     TevOffscreenPicture picture(kBatchWidth, kBatchHeight);
     Window().Paint(picture.Canvas());
     return picture.Image();
@@ -103,7 +103,7 @@ class PaintBatchPixelsTest : public ViewTest {
   // Each entity drawn in turn straight on the canvas, as outside a paint.
   TevImage OneByOne() {
     CTevGraphWindow& w = Window();
-    w.Regenerate(drawing_);
+    w.Document().Regenerate(drawing_);
     TevOffscreenPicture picture(kBatchWidth, kBatchHeight);
     TevCanvasHost host;
     host.canvas = &picture.Canvas();
@@ -146,7 +146,7 @@ TEST_F(PaintBatchPixelsTest, APaintFillsOncePerPatternAndDrawsOncePerPen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     drawing_.Counters().workingMode = c.mode;
-    Window().Regenerate(drawing_);
+    Window().Document().Regenerate(drawing_);
     TevRecordingCanvas canvas;
     Window().Paint(canvas);
     std::set<std::tuple<int, TevColor, TevColor>> fillGroups;
@@ -182,7 +182,7 @@ TEST_F(PaintBatchPixelsTest, ALaterPassLiesOverTheLinesOfTheOneBefore) {
   TEV_NODE* node = drawing_.FindOrAddNode(10, 5);
   column->nodeIds = {node->number};
   node->Attach(column);
-  Window().Regenerate(drawing_);
+  Window().Document().Regenerate(drawing_);
   TevRecordingCanvas canvas;
   Window().Paint(canvas);
   std::vector<std::string> kinds;

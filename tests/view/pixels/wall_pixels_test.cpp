@@ -40,7 +40,7 @@ class WallPixelsTest : public ViewTest {
     CTevGraphWindow& w = Window();
     w.Aids().gridOn = 0;
     w.Aids().showNodes = 0;
-    w.Regenerate(drawing_);
+    w.Document().Regenerate(drawing_);
     return TevPaintOffscreen(100, 50, TevArgb(1, 2, 3), [&](TevCanvas& canvas) { w.Paint(canvas); });
   }
   static int Count(const TevImage& image, int colorIndex) {
@@ -117,7 +117,7 @@ class CopiedDrawing final : public TevLineTarget {
 
 TEST_F(WallPixelsTest, WhileCopiedIntoAnotherDrawingTheHatchGoesThereAsAHatch) {
   TEV_WALL_ENTITY* wall = AddWall(1, 2, 9, 2);
-  Window().Regenerate(drawing_);
+  Window().Document().Regenerate(drawing_);
   CopiedDrawing copy;
   {
     TevTransferOutput transfer(drawing_, copy);
