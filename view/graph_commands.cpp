@@ -23,9 +23,9 @@
 #include "view/dxf_file.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
+#include "view/transfer_output.h"
 #include "view/window_commands.h"
 #include "view/window_document.h"
-#include "view/transfer_output.h"
 
 namespace {
 

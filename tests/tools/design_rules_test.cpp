@@ -232,6 +232,110 @@ std::vector<int> UndoPushes(const Tokens& t) {
   return lines;
 }
 
+// -- the drawing window stays a short composition of its parts
+
+// The window's header ends before this line, and its class declares fewer
+// member functions than this.
+constexpr int kWindowHeaderLines = 250;
+constexpr int kWindowMethods = 80;
+
+bool IsKeyword(const std::string& token) {
+  static const std::set<std::string> keywords = {
+      "alignas", "alignof", "auto",  "bool",   "char",   "decltype", "double",   "float",         "int",
+      "long",    "noexcept", "return", "short", "signed", "sizeof",  "static_assert", "unsigned", "void"};
+  return keywords.count(token) != 0;
+}
+
+// The index of the token that ends the declaration starting at i: its ";",
+// or the "}" of the body or brace initializer that ends it.
+size_t DeclarationEnd(const Tokens& t, size_t i, size_t end) {
+  while (i < end) {
+    if (t[i].text == ";") return i;
+    if (t[i].text == "(") {
+      i = Closing(t, i) + 1;
+    } else if (t[i].text == "{") {
+      size_t close = Closing(t, i);
+      // A body ends its declaration; a brace initializer is followed by
+      // the ";" that does.
+      if (TokenAt(t, close + 1) != ";" && TokenAt(t, close + 1) != ",") return close;
+      i = close + 1;
+    } else {
+      ++i;
+    }
+  }
+  return end;
+}
+
+// The member functions the class body between open and close declares,
+// constructors, the destructor and operators included, deleted ones too;
+// nested classes, aliases, friends and fields (with what initializes them)
+// do not count.
+int MemberFunctions(const Tokens& t, size_t open, size_t close) {
+  int count = 0;
+  size_t i = open + 1;
+  while (i < close) {
+    const std::string& first = t[i].text;
+    if ((first == "public" || first == "private" || first == "protected") && TokenAt(t, i + 1) == ":") {
+      i += 2;
+      continue;
+    }
+    size_t end = DeclarationEnd(t, i, close);
+    bool skipped = first == "class" || first == "struct" || first == "enum" || first == "union" ||
+                   first == "using" || first == "typedef" || first == "friend" || first == "static_assert";
+    int angles = 0;
+    for (size_t j = i; j < end && !skipped; ++j) {
+      const std::string& text = t[j].text;
+      if (text == "<") ++angles;
+      if (text == ">" && angles > 0) --angles;
+      if (angles > 0) continue;
+      if (text == "=" || text == "{") break;  // a field's initializer
+      if (text == "(" && j > i && (t[j - 1].text == "operator" ||
+                                   (TevIsIdentifier(t[j - 1].text) && !IsKeyword(t[j - 1].text)))) {
+        ++count;
+        break;
+      }
+      if (text == "operator") {  // operator=, operator(), operator bool
+        ++count;
+        break;
+      }
+      if (text == "(") j = Closing(t, j);
+    }
+    i = end + 1;
+  }
+  return count;
+}
+
+// The definition of class name: the index of its "class" and of its body's
+// "{", or none.
+bool FindClass(const Tokens& t, const std::string& name, size_t* at, size_t* open) {
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i].text != "class" || t[i + 1].text != name) continue;
+    size_t head = i + 2;
+    while (head < t.size() && t[head].text != "{" && t[head].text != ";") ++head;
+    if (head == t.size() || t[head].text == ";") continue;  // a declaration only
+    *at = i;
+    *open = head;
+    return true;
+  }
+  return false;
+}
+
+// In the file that defines CTevGraphWindow: the class's line when it
+// declares too many member functions, and the first line of code at or
+// beyond the header's limit.
+std::vector<int> OversizedDrawingWindow(const Tokens& t) {
+  size_t at = 0, open = 0;
+  if (!FindClass(t, "CTevGraphWindow", &at, &open)) return {};
+  std::vector<int> lines;
+  if (MemberFunctions(t, open, Closing(t, open)) >= kWindowMethods) lines.push_back(t[at].line);
+  for (const TevSourceToken& token : t)
+    if (token.line >= kWindowHeaderLines) {
+      lines.push_back(token.line);
+      break;
+    }
+  return lines;
+}
+
 struct DesignRule {
   const char* name;
   std::vector<std::string> folders;
@@ -295,6 +399,13 @@ const std::vector<DesignRule>& Rules() {
        UndoPushes,
        "change the drawing through TevEditTransaction (model/edit_transaction.h); a view step goes through "
        "the window's history",
+       {}},
+      {"the drawing window stays a short composition of its parts",
+       {"view"},
+       {},
+       OversizedDrawingWindow,
+       "give the role to one of the window's parts (view/viewport.h, view/input_router.h, view/mode_stack.h, "
+       "view/window_document.h, ...) or to a part of its own, and let callers reach it through the window",
        {}},
   };
   return rules;
@@ -394,6 +505,56 @@ TEST(DesignRules, UndoPushesAreFound) {
                   {"list->RecordStep(std::move(step));\n", {1}},
                   {"Push(member, side);\nRecordStep(view, step);\n", {}},
               });
+}
+
+TEST(DesignRules, TheWindowsMemberFunctionsAreCounted) {
+  struct Case {
+    const char* source;
+    int count;
+  };
+  const Case cases[] = {
+      {"class W {\n public:\n  W();\n  explicit W(int);\n  ~W() override;\n  W(const W&) = delete;\n"
+       "  W& operator=(const W&) = delete;\n};\n",
+       5},
+      {"class W {\n  int A() const { return a_; }\n  const T& B() const { if (x) { y(); } return b_; }\n"
+       "  static int C(int v);\n  template <class F> void D(F f);\n  std::vector<int> E() const;\n};\n",
+       5},
+      // Fields, whatever initializes them, are no functions.
+      {"class W {\n  int a_ = f(1), b_ = 2;\n  T* p_ = &Make();\n  bool on_[2] = {false, g()};\n"
+       "  GeoPoint2 at_{h(0), 0};\n  std::function<void(int)> run_;\n  void (*call_)(int) = nullptr;\n"
+       "  static constexpr size_t kLimit = size_t{1} << 20;\n};\n",
+       0},
+      // Nested classes, aliases, friends and enums are not the class's.
+      {"class W {\n  class Scope {\n   public:\n    explicit Scope(W& w);\n    ~Scope();\n  };\n"
+       "  using Visit = std::function<void(int, double)>;\n  friend void Swap(W&, W&);\n"
+       "  enum : int { kA, kB };\n  void Own(Visit visit);\n};\n",
+       1},
+      // An initializer list is no call; access labels are no declarations.
+      {"class W {\n public:\n  W(int a) : a_(a), b_{Make(a)} {}\n private:\n  int a_, b_;\n};\n", 1},
+  };
+  for (const Case& c : cases) {
+    Tokens t = TevSourceTokens(c.source);
+    size_t at = 0, open = 0;
+    ASSERT_TRUE(FindClass(t, "W", &at, &open)) << c.source;
+    EXPECT_EQ(MemberFunctions(t, open, Closing(t, open)), c.count) << c.source;
+  }
+}
+
+TEST(DesignRules, AnOversizedDrawingWindowIsFound) {
+  std::string many = "class CTevGraphWindow;\nclass CTevGraphWindow final : public A, public B {\n";
+  for (int i = 0; i < kWindowMethods; ++i) many += " void F" + std::to_string(i) + "();\n";
+  many += "};\n";
+  EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens(many)), (std::vector<int>{2}));
+  std::string fewer = "class CTevGraphWindow {\n";
+  for (int i = 0; i + 1 < kWindowMethods; ++i) fewer += " void F" + std::to_string(i) + "();\n";
+  fewer += "};\n";
+  EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens(fewer)), (std::vector<int>{}));
+  // The header's code reaches the line of its limit, or stops just short.
+  std::string tall = "class CTevGraphWindow {\n int a_;\n};\n" + std::string(kWindowHeaderLines - 5, '\n');
+  EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens(tall + "void F();\n")), (std::vector<int>{}));
+  EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens(tall + "\nvoid F();\n")),
+            (std::vector<int>{kWindowHeaderLines}));
+  EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens("class Other {\n void F();\n};\n")), (std::vector<int>{}));
 }
 
 // -- the tree
