@@ -88,7 +88,7 @@ void CTevGraphWindow::OnSelectNone() {
 
 void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
   if (!drawing_->Document()->header->snapMode || aids_.gridX <= 0 || aids_.gridY <= 0) return;
-  GeoBox visible = VisibleRect();
+  GeoBox visible = screen_.VisibleRect();
   auto snap = [](double v, double anchor, double spacing) {
     double lo = std::floor((v - anchor) / spacing) * spacing + anchor;
     double hi = std::ceil((v - anchor) / spacing) * spacing + anchor;

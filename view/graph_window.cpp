@@ -99,23 +99,11 @@ void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
   TevComputeExtents(*drawing_);
   InvalidateEntityIndex();
   if (hidden_ || !host_) return;
-  GeoBox visible = VisibleRect();
+  GeoBox visible = screen_.VisibleRect();
   const GeoBox& box = change.box;
   bool meets = box.x1 <= visible.x2 && box.x2 >= visible.x1 && box.y1 <= visible.y2 && box.y2 >= visible.y1;
   if (change.whole || box.x1 > box.x2 || meets) host_->Invalidate();
 }
-
-// -- view transform
-
-void CTevGraphWindow::ScreenToWorld(double px, double py, double* x, double* y) const {
-  viewport_.Transform().ScreenToWorld(px, py, x, y);
-}
-
-int CTevGraphWindow::WorldLengthToPixels(double length) const {
-  return viewport_.Transform().WorldLengthToPixels(length);
-}
-
-GeoBox CTevGraphWindow::VisibleRect() const { return screen_.VisibleRect(); }
 
 // -- painting
 

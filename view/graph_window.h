@@ -120,12 +120,6 @@ class CTevGraphWindow final : public TevDrawingListener {
   TevModeStack& Modes() { return modes_; }
   const TevModeStack& Modes() const { return modes_; }
 
-  // Pixels and world through the screen.
-  void ScreenToWorld(double px, double py, double* x, double* y) const;
-  int WorldLengthToPixels(double length) const;
-  // The visible world rectangle.
-  GeoBox VisibleRect() const;
-
   // -- the screen: the output modes draw their feedback and the entities
   //    they draw into (Output()); a paint draws the drawing into it
   //    (TevDrawingPainter). Other outputs (a printed page, a DXF file, the

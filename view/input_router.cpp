@@ -1,4 +1,3 @@
-#include "view/graph_commands.h"
 #include "view/input_router.h"
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "model/entity.h"
 #include "platform/key_state.h"
 #include "view/base_mode.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/mode_stack.h"
 

@@ -4,13 +4,16 @@
 // mouse moves, clicks, keys, characters and timer ticks to the current mode
 // of its mode stack (view/mode_stack.h).
 //
-// A mouse point is turned into world metres through the viewport, snapped
-// by the mode (node capture and, on a click, the object snaps), and then
+// A mouse point is turned into world metres through the viewport and
 // tracked: the grid, the input bar's locks (view/input_locks.h), ortho
 // (Shift, or the drawing aids' switch) and the length and angle
-// constraints bind it, relative to the reference point and the local axis.
-// The bound point goes to the mode's move and to the input bar's readouts.
-// A resting mouse names the entity under it (the hover pick).
+// constraints bind it, relative to the reference point and the local axis;
+// the bound point goes to the mode's move and to the input bar's readouts.
+// A move is captured (the mode's SnapPoint, through the window's snapper)
+// before it is tracked; a click is tracked first and captured once after,
+// so a node beside a grid line or the ortho axis takes it, and the mode's
+// click applies the object snap. A resting mouse names the entity under it
+// (the hover pick).
 //
 // The router keeps the capture switches too (lock to nodes, advanced
 // capture with Ctrl, ortho) and the cursor shape shown on the widget.

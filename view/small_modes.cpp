@@ -1,4 +1,3 @@
-#include "view/graph_commands.h"
 #include "view/small_modes.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "model/undo_action.h"
 #include "platform/user_interface.h"
 #include "view/drawing_aids_dialog.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 

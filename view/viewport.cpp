@@ -1,4 +1,3 @@
-#include "core/view_mapping.h"
 #include "view/viewport.h"
 
 #include "core/dxf_document.h"

@@ -1,9 +1,11 @@
 #pragma once
 // The drawing a window shows, as a document: where it comes from and goes
-// to (the story or general-drawing file, the keyword file, the project's
-// save and the close question), its whole-drawing regeneration, the undo
-// and redo commands, the working mode with the formwork references it
-// gathers, and the story windows next to it.
+// to (the story or general-drawing file, the project's save and the close
+// question), its whole-drawing regeneration, the undo and redo commands,
+// the working mode with the formwork references it gathers, and the story
+// windows next to it. The keyword file's story record is the model's
+// (model/gpd_story_drawing.h), the extents a free function
+// (view/drawing_extents.h).
 //
 // It is the drawing's host (TevDrawingHost): the model reaches a window
 // only through it, and TevHostingWindow (view/hosting_window.h) finds the

@@ -118,7 +118,7 @@ void MeasureSlabClick(benchmark::State& state, bool grid) {
 void MeasureStartAndTrace(benchmark::State& state, bool grid) {
   SlabClickStory& s = TheStory(grid);
   GeoPoint2 point;
-  s.window->ScreenToWorld(s.clickX, s.clickY, &point.x, &point.y);
+  s.window->Screen().ScreenToWorld(s.clickX, s.clickY, &point.x, &point.y);
   TevSlabBounds bounds = TevSlabBoundsFor(false, TEV_MODE_ARCHITECTURAL);
   for (auto _ : state) {
     CTevGraphWindow& window = *s.window;

@@ -553,11 +553,11 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   zoomWindow->trigger();
   ASSERT_NE(graph.Modes().Transparent(), nullptr);
   EXPECT_EQ(graph.Modes().Transparent()->name, "@ZOOM WINDOW");
-  GeoBox before = graph.VisibleRect();
+  GeoBox before = graph.Screen().VisibleRect();
   TevClickAt(area, graph, 2, 2);
   TevClickAt(area, graph, 12, 10);
   EXPECT_EQ(graph.Modes().Transparent(), nullptr) << "the zoom ended";
-  GeoBox zoomed = graph.VisibleRect();
+  GeoBox zoomed = graph.Screen().VisibleRect();
   EXPECT_LT(zoomed.x2 - zoomed.x1, (before.x2 - before.x1) / 2);
   EXPECT_NEAR((zoomed.x1 + zoomed.x2) / 2, 7, 0.1);
   EXPECT_NEAR((zoomed.y1 + zoomed.y2) / 2, 6, 0.1);
@@ -577,7 +577,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   EXPECT_EQ(graph.Modes().Transparent(), nullptr) << "the pan ended";
   // The drawing point under the first click now lies under the second.
   double x, y;
-  graph.ScreenToWorld(px, py, &x, &y);
+  graph.Screen().ScreenToWorld(px, py, &x, &y);
   double pixel = 1.0 / graph.Viewport().Transform().XScale();
   EXPECT_NEAR(x, 5, 2 * pixel);
   EXPECT_NEAR(y, 5, 2 * pixel);
@@ -610,7 +610,7 @@ TEST_F(FrameStartup, MouseOverStoryWindowScreenshot) {
   QApplication::sendEvent(area, &move);
   QApplication::processEvents();
   double x = 0, y = 0;
-  graph->ScreenToWorld(at.x(), at.y(), &x, &y);
+  graph->Screen().ScreenToWorld(at.x(), at.y(), &x, &y);
   EXPECT_NEAR(graph->Input().CursorPoint().x, x, 1e-9);
   TevDialogWindow* bar = frame_->InputBar();
   ASSERT_NE(bar, nullptr);

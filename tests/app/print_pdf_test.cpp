@@ -91,7 +91,7 @@ class PrintPdfTest : public PrintedPlan {
 
 TEST_F(PrintPdfTest, TheWallsLandWhereTheMappingPutsThemAndEachAreaIsClippedButTheExtents) {
   Window().Viewport().ZoomWindow(-1.5, -1.5, 8.5, 6);
-  GeoBox screen = Window().VisibleRect();
+  GeoBox screen = Window().Screen().VisibleRect();
   ExtentsOfTheRoom();
   DxfSetLimits(Drawing().Document(), {-2, -3}, {10, 8});
   const double picked[] = {-1, -1, 7, 5};

@@ -75,7 +75,7 @@ class PrintViewTest : public ShellTest {
 }  // namespace
 
 TEST_F(PrintViewTest, EachAreaKindPrintsItsAreaAtTheOriginClippedUnlessItIsTheExtents) {
-  GeoBox visible = window_.VisibleRect();
+  GeoBox visible = window_.Screen().VisibleRect();
   struct Case {
     int32_t kind;
     GeoBox area;

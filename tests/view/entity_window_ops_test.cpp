@@ -49,7 +49,7 @@ TEST_F(EntityWindowTest, ZoomToEntityWidensItsBoxByKind) {
     int activated = 0;
     TevSetWindowActivator([&activated](CTevGraphWindow&) { ++activated; });
     ASSERT_TRUE(TevZoomToEntity(entity, true, true));
-    GeoBox shown = Window().VisibleRect();
+    GeoBox shown = Window().Screen().VisibleRect();
     EXPECT_NEAR(shown.y2 - shown.y1, c.shownHeight, 1e-6) << c.code;
     EXPECT_NEAR((shown.x1 + shown.x2) / 2, 10.15, 1e-6) << c.code;
     EXPECT_EQ(activated, 1);

@@ -62,14 +62,14 @@ TEST_F(GraphWindowTest, TheGridShowsAtThreePixelsAndNotAtTwo) {
 
 TEST_F(GraphWindowTest, ZoomPreviousStepsBackAndThenSaysSo) {
   CTevGraphWindow& w = Window();
-  GeoBox limits = w.VisibleRect();
+  GeoBox limits = w.Screen().VisibleRect();
   ASSERT_TRUE(w.Viewport().ZoomWindow(10, 10, 50, 30));
-  GeoBox first = w.VisibleRect();
+  GeoBox first = w.Screen().VisibleRect();
   ASSERT_TRUE(w.Viewport().ZoomWindow(20, 15, 30, 20));
   EXPECT_TRUE(w.Viewport().ZoomPrevious());
-  EXPECT_NEAR(w.VisibleRect().x1, first.x1, 1e-9);
+  EXPECT_NEAR(w.Screen().VisibleRect().x1, first.x1, 1e-9);
   EXPECT_TRUE(w.Viewport().ZoomPrevious());
-  EXPECT_NEAR(w.VisibleRect().x2, limits.x2, 1e-9);
+  EXPECT_NEAR(w.Screen().VisibleRect().x2, limits.x2, 1e-9);
   EXPECT_TRUE(prompts_.empty());
   EXPECT_FALSE(w.Viewport().ZoomPrevious());
   ASSERT_EQ(prompts_.size(), 1u);
@@ -78,16 +78,16 @@ TEST_F(GraphWindowTest, ZoomPreviousStepsBackAndThenSaysSo) {
 
 TEST_F(GraphWindowTest, AZoomIsAnUndoStep) {
   CTevGraphWindow& w = Window();
-  GeoBox limits = w.VisibleRect();
+  GeoBox limits = w.Screen().VisibleRect();
   ASSERT_TRUE(w.Viewport().ZoomWindow(10, 10, 20, 15, true));
-  GeoBox zoomed = w.VisibleRect();
+  GeoBox zoomed = w.Screen().VisibleRect();
   TevUndoList& undo = drawing_.UndoList();
   ASSERT_EQ(undo.Size(), 1);
   undo.Undo();
-  EXPECT_NEAR(w.VisibleRect().x1, limits.x1, 1e-9);
+  EXPECT_NEAR(w.Screen().VisibleRect().x1, limits.x1, 1e-9);
   EXPECT_EQ(prompts_.back(), "Zoom geri alındı.");
   undo.Redo();
-  EXPECT_NEAR(w.VisibleRect().x1, zoomed.x1, 1e-9);
+  EXPECT_NEAR(w.Screen().VisibleRect().x1, zoomed.x1, 1e-9);
   EXPECT_EQ(prompts_.back(), "Zoom ileri alındı.");
   EXPECT_EQ(w.Viewport().Transform().ZoomStack().size(), 2u);
 }
@@ -162,16 +162,16 @@ TEST_F(GraphWindowTest, TheContourAndBorderShowOnlyInAStoryWindow) {
 TEST_F(GraphWindowTest, ScrollingPansAndLeavesPaintingToTheEnd) {
   AddLine(10, 10, 40, 10);
   CTevGraphWindow& w = Window();
-  GeoBox before = w.VisibleRect();
+  GeoBox before = w.Screen().VisibleRect();
   for (int i = 0; i < 10; ++i) w.Input().OnVScroll(TEV_SB_LINEDOWN, 0);
   TevRecordingCanvas during;
   w.Paint(during);
   EXPECT_TRUE(during.PenShapes().empty() && during.Shapes().empty()) << "the moved pixels stay until the end";
   w.Input().OnVScroll(TEV_SB_ENDSCROLL, 0);
-  EXPECT_NEAR(before.y1 - w.VisibleRect().y1, 5.0, 1e-9) << "half a metre a step";
+  EXPECT_NEAR(before.y1 - w.Screen().VisibleRect().y1, 5.0, 1e-9) << "half a metre a step";
   w.Input().OnHScroll(TEV_SB_THUMBTRACK, 54);
   w.Input().OnHScroll(TEV_SB_ENDSCROLL, 0);
-  EXPECT_NEAR(w.VisibleRect().x1 - before.x1, 2.0, 1e-9);
+  EXPECT_NEAR(w.Screen().VisibleRect().x1 - before.x1, 2.0, 1e-9);
   TevRecordingCanvas after;
   w.Paint(after);
   EXPECT_EQ(CountLines(after, TevScreenOutput::ScreenColor(kLineColor)), 1);

@@ -43,7 +43,7 @@ class TransparentModesTest : public ModeTest {
     return mode;
   }
   int UndoSize() { return Window().Drawing().UndoList().Size(); }
-  GeoBox Visible() { return Window().VisibleRect(); }
+  GeoBox Visible() { return Window().Screen().VisibleRect(); }
 };
 
 void ExpectBox(const GeoBox& box, double x1, double y1, double x2, double y2) {
@@ -111,7 +111,7 @@ TEST_F(TransparentModesTest, ARightClickCancelsTheZoomWithoutChangingTheView) {
 }
 
 TEST_F(TransparentModesTest, ZoomAllGoesBackToTheFirstViewWithoutAnUndoStep) {
-  GeoBox first = Ready().VisibleRect();
+  GeoBox first = Ready().Screen().VisibleRect();
   Start(1010);
   EXPECT_EQ(Window().Modes().Transparent(), nullptr) << "done within its start";
   ExpectBox(Visible(), first.x1, first.y1, first.x2, first.y2);
@@ -126,7 +126,7 @@ TEST_F(TransparentModesTest, ZoomAllGoesBackToTheFirstViewWithoutAnUndoStep) {
 }
 
 TEST_F(TransparentModesTest, ZoomPreviousStepsBackAndCanBeUndone) {
-  GeoBox first = Ready().VisibleRect();
+  GeoBox first = Ready().Screen().VisibleRect();
   Start(1009);
   EXPECT_EQ(prompts_.back(), "Daha geri gidilemiyor.");
   EXPECT_EQ(UndoSize(), 0);
@@ -173,7 +173,7 @@ TEST_F(TransparentModesTest, APanMovesThePointUnderTheFirstClickUnderTheSecond) 
   EXPECT_EQ(line.pointCount, 1);
   ExpectBox(Visible(), before.x1 - 20, before.y1 + 10, before.x2 - 20, before.y2 + 10);
   double x, y;
-  Window().ScreenToWorld(50, 30, &x, &y);
+  Window().Screen().ScreenToWorld(50, 30, &x, &y);
   EXPECT_NEAR(x, 30, 1e-6);
   EXPECT_NEAR(y, 30, 1e-6);
 
@@ -188,7 +188,7 @@ TEST_F(TransparentModesTest, APanMovesThePointUnderTheFirstClickUnderTheSecond) 
 }
 
 TEST_F(TransparentModesTest, APanOfOnePointChangesNothing) {
-  GeoBox before = Ready().VisibleRect();
+  GeoBox before = Ready().Screen().VisibleRect();
   Start(1011);
   Play("m 30 20; l 30 20; l 30 20");
   EXPECT_EQ(Window().Modes().Transparent(), nullptr) << "finished all the same";

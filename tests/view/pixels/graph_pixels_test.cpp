@@ -91,7 +91,7 @@ TEST_F(GraphPixelsTest, AWorldPointLandsOnItsPixelAndComesBackWithinAPixel) {
   ASSERT_TRUE(x >= 0 && x < 100 && y > 0 && y < 50);
   EXPECT_EQ(image.Pixel(x, y - 1), TevScreenOutput::ScreenColor(kLineColor));
   double wx, wy;
-  w.ScreenToWorld(x, y, &wx, &wy);
+  w.Screen().ScreenToWorld(x, y, &wx, &wy);
   double metrePerPixel = 1 / w.Viewport().Transform().XScale();
   EXPECT_LE(std::fabs(wx - 25.4), metrePerPixel);
   EXPECT_LE(std::fabs(wy - 17.8), metrePerPixel);
