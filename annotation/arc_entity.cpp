@@ -237,10 +237,12 @@ bool TEV_ARC_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapReque
   return true;
 }
 
-void TEV_ARC_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
-  TEV_ENTITY::Rotate(angle, centre);
-  start_ += angle;
-  end_ += angle;
+void TEV_ARC_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  const double start = map.ApplyToAngle(start_), end = map.ApplyToAngle(end_);
+  start_ = map.Mirrors() ? end : start;
+  end_ = map.Mirrors() ? start : end;
+  radius_ = map.ApplyToLength(radius_);
 }
 
 void TEV_ARC_ENTITY::StoreAsCurrentSettings() {

@@ -59,7 +59,9 @@ class TEV_ARC_ENTITY : public TEV_ENTITY {
   // the ray from the centre (false off the sweep or at the centre).
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // The angles turn with the arc and are left unreduced.
-  void Rotate(double angle, const GeoPoint2& centre) override;
+  // The angles turn with the points; a mirror runs the arc the other way
+  // round, and a scale grows the radius.
+  void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
   void OnAdded() override { AttachToNodes(); }

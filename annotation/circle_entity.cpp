@@ -195,6 +195,11 @@ void TEV_CIRCLE_ENTITY::ReattachNodes() {
   AttachToNodes();
 }
 
+void TEV_CIRCLE_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  radius_ = map.ApplyToLength(radius_);
+}
+
 bool TEV_CIRCLE_ENTITY::GetCurve(TevCurve* curve) {
   curve->shape = TevCurve::Shape::Circle;
   curve->arc = {X[0], Y[0], radius_, GEO_ARC_DEGREES, 0, 360};

@@ -42,6 +42,8 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY {
   // The nearest point only; false for a point at the centre, which has no
   // direction to the circle.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
+  // A scale grows the radius with the points.
+  void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
   void OnAdded() override { AttachToNodes(); }

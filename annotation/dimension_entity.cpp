@@ -231,9 +231,10 @@ void TEV_DIMENSION_ENTITY::RemoveMeasuredPoint(const GeoPoint2& p) {
     }
 }
 
-void TEV_DIMENSION_ENTITY::NormalizeDirection() {
+bool TEV_DIMENSION_ENTITY::NormalizeDirection() {
   double angle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
-  if (angle > GEO_90_ABOVE && angle <= GEO_270_ABOVE) {
+  const bool swap = angle > GEO_90_ABOVE && angle <= GEO_270_ABOVE;
+  if (swap) {
     double x0 = X[0], y0 = Y[0], z0 = Z[0];
     SetPoint(0, X[1], Y[1], Z[1]);
     SetPoint(1, x0, y0, z0);
@@ -241,6 +242,7 @@ void TEV_DIMENSION_ENTITY::NormalizeDirection() {
     TevNormalizeAngle(&angle);
   }
   SetPlanAngle(angle);
+  return swap;
 }
 
 void TEV_DIMENSION_ENTITY::UpdateTextSide() {
@@ -293,12 +295,16 @@ bool TEV_DIMENSION_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSna
   return true;
 }
 
-void TEV_DIMENSION_ENTITY::Move(double dx, double dy) {
-  TEV_ENTITY::Move(dx, dy);
-  for (GeoPoint2& p : detail) p.x += dx, p.y += dy;
+void TEV_DIMENSION_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  for (GeoPoint2& p : detail) p = map.Apply(p);
   for (int row = 0; row < 4; ++row)
     if (RowOn(row))
-      for (GeoPoint2& a : anchors_[row]) a.x += dx, a.y += dy;
+      for (GeoPoint2& a : anchors_[row]) a = map.Apply(a);
+  if (!map.TurnsDirections()) return;
+  // The rows lie on the same side of the turned line unless it now runs
+  // the other way, or a mirror swapped the sides.
+  if (NormalizeDirection() != map.Mirrors()) textSide = -textSide;
 }
 
 void TEV_DIMENSION_ENTITY::ComputeExtents() {

@@ -68,7 +68,9 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // On the base line: its middle, its nearer end, or the point as far
   // from its start as the point is (false for a line of no length).
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
-  void Move(double dx, double dy) override;
+  // The picked points and the anchors go along; a turn keeps the base
+  // line reading left to right and the rows on their side.
+  void Transform(const GeoAffine2& map) override;
   // Dimensions may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void UpdateFromRelated() override;
@@ -84,8 +86,8 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // -- the base line and the measured points
   GeoPoint2 P(int i) const { return {X[i], Y[i]}; }
   // Swaps P0 and P1 when the direction lies in (90.0000091, 270.0000271]
-  // and stores the direction as the plan angle.
-  void NormalizeDirection();
+  // and stores the direction as the plan angle; true when it swapped them.
+  bool NormalizeDirection();
   // Appends the point to the detail (axis) list unless an equal one is there.
   void AddMeasuredPoint(const GeoPoint2& p);
   void AddAxisPoint(const GeoPoint2& p);

@@ -175,9 +175,10 @@ bool TEV_TEXT_ENTITY::HitTest(const GeoPoint2& p, double) {
   return TevPointInPolygon(p, corners_.data(), 4) && !TevPointOnPolygonEdge(p, corners_.data(), 4);
 }
 
-void TEV_TEXT_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
-  TEV_ENTITY::Rotate(angle, centre);
-  double turned = planAngle + angle;
+void TEV_TEXT_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  if (!map.TurnsDirections()) return;
+  double turned = map.ApplyToAngle(planAngle);
   TevNormalizeAngle(&turned);
   planAngle = turned;
 }

@@ -69,7 +69,8 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // Texts may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void Rotate(double angle, const GeoPoint2& centre) override;
+  // The text's direction turns with its points.
+  void Transform(const GeoAffine2& map) override;
   void UpdateFromRelated() override { ComputeExtents(); }
   void RebuildOutline() override { ComputeExtents(); }
   void StoreAsCurrentSettings() override;

@@ -108,4 +108,7 @@ GeoPoint2 GeoAffine2::ApplyToVector(const GeoPoint2& v) const {
   return {m00_ * v.x + m01_ * v.y, m10_ * v.x + m11_ * v.y};
 }
 
-double GeoAffine2::ApplyToAngle(double degrees) const { return mirror_ ? turn_ - degrees : degrees + turn_; }
+double GeoAffine2::ApplyToAngle(double degrees) const {
+  if (!TurnsDirections()) return degrees;
+  return mirror_ ? turn_ - degrees : degrees + turn_;
+}

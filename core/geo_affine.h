@@ -16,7 +16,8 @@
 //   quarter turns is exact (no rounded sine), a whole turn is no turn at
 //   all, and a turn within 1e-7 degrees leaves points where they are (while
 //   ApplyToAngle still adds it);
-// - angles are turned by adding, never normalised here.
+// - angles are turned by adding, never normalised here, and a map that
+//   turns no direction leaves them as they are.
 #include "core/geometry2d.h"
 
 class GeoAffine2 {
@@ -48,6 +49,9 @@ class GeoAffine2 {
   // Points move other than by a shift (a turn beyond 1e-7 degrees, a
   // mirror or a scale): directions and sizes may have changed.
   bool Turns() const { return linear_; }
+  // Directions change: any turn at all (one too small to move a point
+  // too), or a mirror.
+  bool TurnsDirections() const { return turn_ != 0 || mirror_; }
   bool Mirrors() const { return mirror_; }
   double Scale() const { return scale_; }
   // Degrees in (-360, 360).

@@ -146,7 +146,7 @@ void TEV_SARCHI_TEXT_ENTITY::Regenerate() {
 }
 
 void TEV_SARCHI_TEXT_ENTITY::Move(double dx, double dy, bool moveSlabOffset) {
-  TEV_ENTITY::Move(dx, dy);
+  Move(dx, dy);
   if (!moveSlabOffset) return;
   if (TEV_SLAB_ENTITY* slab = Slab()) {
     slab->textDisp.x += dx;

@@ -62,9 +62,9 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   // Moves the point; with moveSlabOffset and a slab, the slab's text
   // offset moves alike so that the new place outlives a regeneration.
   void Move(double dx, double dy, bool moveSlabOffset);
+  using TEV_ENTITY::Move;
 
   // -- operations of every entity
-  void Move(double dx, double dy) override { Move(dx, dy, false); }
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;

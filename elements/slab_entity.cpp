@@ -211,17 +211,16 @@ bool TEV_SLAB_ENTITY::RefersToNode(int32_t number) const {
 
 // -- editing
 
-void TEV_SLAB_ENTITY::Move(double dx, double dy, bool moveLabel) {
-  TEV_ENTITY::Move(dx, dy);
+void TEV_SLAB_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
   // The anchors go along, so a moved copy finds its nodes where it lands.
-  for (GeoPoint2* p : {&savedRefPoint, &savedBasePoint}) {
-    p->x += dx;
-    p->y += dy;
-  }
-  for (GeoPoint2& p : axisPolygon) {
-    p.x += dx;
-    p.y += dy;
-  }
+  for (GeoPoint2* p : {&savedRefPoint, &savedBasePoint}) *p = map.Apply(*p);
+  for (GeoPoint2& p : axisPolygon) p = map.Apply(p);
+  textDisp = map.ApplyToVector(textDisp);
+}
+
+void TEV_SLAB_ENTITY::Move(double dx, double dy, bool moveLabel) {
+  Move(dx, dy);
   if (moveLabel && IsStructural()) {
     textDisp.x += dx;
     textDisp.y += dy;

@@ -101,9 +101,12 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // The move of the label, when moveLabel is set and the slab structural,
   // besides the points, the axis polygon and the saved anchor points.
   void Move(double dx, double dy, bool moveLabel);
+  using TEV_ENTITY::Move;
 
   // -- operations of every entity
-  void Move(double dx, double dy) override { Move(dx, dy, false); }
+  // The saved anchor points and the axis polygon go along, and the label's
+  // offset from its anchor turns with the slab.
+  void Transform(const GeoAffine2& map) override;
   void DetachFromNodes() override;
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;

@@ -114,9 +114,8 @@ TEV_ENTITY* TEV_ENTITY::AddToDrawing(TevDrawing* target) {
   return this;
 }
 
-void TEV_ENTITY::Move(double dx, double dy) {
-  for (double& x : X) x += dx;
-  for (double& y : Y) y += dy;
+void TEV_ENTITY::Transform(const GeoAffine2& map) {
+  for (int i = 0; i < PointCount(); ++i) map.Apply(&X[i], &Y[i]);
 }
 
 TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
@@ -126,15 +125,6 @@ TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
   // compares points.
   if (rule == TevSamePlace::Own) rule = TevSamePlace::SamePoints;
   return target ? TevFindOnSamePlace(*this, *target, rule, code && code->sameElevation) : nullptr;
-}
-
-void TEV_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
-  for (int i = 0; i < PointCount(); ++i) {
-    GeoPoint2 out;
-    GeoRotatePoint2(angle, centre, GeoPoint2{X[i], Y[i]}, &out);
-    X[i] = out.x;
-    Y[i] = out.y;
-  }
 }
 
 void TEV_ENTITY::Erase(TevDrawingView& out) {

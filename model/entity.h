@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/block_pool.h"
+#include "core/geo_affine.h"
 #include "core/geometry2d.h"
 #include "core/inline_vector.h"
 #include "core/list.h"
@@ -120,9 +121,16 @@ class TEV_ENTITY : public TevPooled {
     (void)kind, (void)point, (void)request;
     return false;
   }
-  virtual void Move(double dx, double dy);
+  // Carries the entity by the map: its points and whatever else it keeps
+  // in plan (anchors, directions, the turn of its section or text); what
+  // it derives from them is built again where the kind keeps it current.
+  // Members take their direction from their nodes at the next
+  // regeneration. The base maps the points.
+  virtual void Transform(const GeoAffine2& map);
+  void Move(double dx, double dy) { Transform(GeoAffine2::Translation(dx, dy)); }
   virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
-  virtual void Rotate(double angle, const GeoPoint2& centre);
+  // Counter-clockwise by angle degrees about centre.
+  void Rotate(double angle, const GeoPoint2& centre) { Transform(GeoAffine2::Rotation(angle, centre)); }
   virtual void RebuildOutline() {}
   virtual void UpdateFromRelated() {}
   virtual void Regenerate() {}

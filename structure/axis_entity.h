@@ -76,7 +76,8 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // The nearest point only.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
-  void Rotate(double angle, const GeoPoint2& centre) override;
+  // A turn takes the direction from the turned points.
+  void Transform(const GeoAffine2& map) override;
   void RebuildOutline() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;

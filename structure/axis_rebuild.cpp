@@ -131,8 +131,7 @@ bool TEV_AXIS_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequ
   return true;
 }
 
-void TEV_AXIS_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
-  TEV_ENTITY::Rotate(angle, centre);
-  planAngle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
-  NormalizeDirection();
+void TEV_AXIS_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  if (map.TurnsDirections()) NormalizeDirection();
 }

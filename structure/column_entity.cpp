@@ -160,21 +160,12 @@ void TEV_COLUMN_ENTITY::ComputeExtents() {
 
 // -- moving and turning
 
-void TEV_COLUMN_ENTITY::Move(double dx, double dy) {
-  TEV_ENTITY::Move(dx, dy);
-  origin.x += dx;
-  origin.y += dy;
-  // A moved copy stands on the node where it lands, not where it was taken.
-  nodePoint.x += dx;
-  nodePoint.y += dy;
-  UpdateLabelPosition();
-  RebuildOutline();
-}
-
-void TEV_COLUMN_ENTITY::Rotate(double angle, const GeoPoint2& centre) {
-  TEV_ENTITY::Rotate(angle, centre);
-  GeoRotatePoint2(angle, centre, origin, &origin);
-  planAngle += angle;
+void TEV_COLUMN_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  origin = map.Apply(origin);
+  // A carried copy stands on the node where it lands, not where it was taken.
+  nodePoint = map.Apply(nodePoint);
+  planAngle = map.ApplyToAngle(planAngle);
   UpdateLabelPosition();
   RebuildOutline();
 }

@@ -104,8 +104,10 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   TEV_ENTITY* Clone() const override;
-  void Move(double dx, double dy) override;
-  void Rotate(double angle, const GeoPoint2& centre) override;
+  // The origin and the node point go along, the section turns with the
+  // plan angle; label and outline follow. A mirror turns the section but
+  // keeps its hand (its offsets and polygon stay as they are).
+  void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
   void ComputeExtents() override;
   // Back on the node at the node point, with the dimensions that measure

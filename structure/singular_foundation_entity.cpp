@@ -306,11 +306,31 @@ void TEV_SINGULAR_FOUNDATION_ENTITY::Regenerate() {
   BuildFootingOutline();
 }
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::Move(double dx, double dy) {
-  TEV_ENTITY::Move(dx, dy);
-  for (GeoPoint2* p : {&boxCorner, &columnOrigin, &innerUL, &innerUR, &innerLR, &innerLL}) p->x += dx, p->y += dy;
-  columnBox[TEV_BOX_LEFT] += dx, columnBox[TEV_BOX_RIGHT] += dx;
-  columnBox[TEV_BOX_BOTTOM] += dy, columnBox[TEV_BOX_TOP] += dy;
+void TEV_SINGULAR_FOUNDATION_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  for (GeoPoint2* p : {&innerUL, &innerUR, &innerLR, &innerLL}) *p = map.Apply(*p);
+  const GeoPoint2 was = columnOrigin;
+  columnOrigin = map.Apply(columnOrigin);
+  planAngle = map.ApplyToAngle(planAngle);
+  GeoPoint2 low{columnBox[TEV_BOX_LEFT], columnBox[TEV_BOX_BOTTOM]};
+  GeoPoint2 high{columnBox[TEV_BOX_RIGHT], columnBox[TEV_BOX_TOP]};
+  if (map.Turns()) {
+    // In the column's axes the box keeps its place from the origin: a turn
+    // of the world is no turn there, a mirror flips it across the x axis.
+    const double k = map.Scale(), flip = map.Mirrors() ? -k : k;
+    auto local = [&](const GeoPoint2& p) {
+      return GeoPoint2{columnOrigin.x + k * (p.x - was.x), columnOrigin.y + flip * (p.y - was.y)};
+    };
+    low = local(low), high = local(high);
+    boxCorner = local(boxCorner);
+    // Mirrored, the box's top is where its bottom went.
+    if (low.y > high.y) std::swap(low.y, high.y), boxCorner.y = high.y;
+  } else {
+    low = map.Apply(low), high = map.Apply(high);
+    boxCorner = map.Apply(boxCorner);
+  }
+  columnBox[TEV_BOX_LEFT] = low.x, columnBox[TEV_BOX_BOTTOM] = low.y;
+  columnBox[TEV_BOX_RIGHT] = high.x, columnBox[TEV_BOX_TOP] = high.y;
   PlaceTexts();
 }
 

@@ -122,7 +122,11 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   void ComputeExtents() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void Move(double dx, double dy) override;
+  // The corners, the inner frame and the column's origin go along; the
+  // box in the column's axes goes with the origin and the frame turns with
+  // the plan angle. Under a mirror the corners keep their names until the
+  // footing is laid out again under its column (Regenerate).
+  void Transform(const GeoAffine2& map) override;
   void Regenerate() override;
   void OnAdded() override;
   void StoreAsCurrentSettings() override;

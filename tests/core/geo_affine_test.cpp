@@ -58,6 +58,9 @@ TEST(GeoAffine2, SaysWhatItDoes) {
   EXPECT_FALSE(GeoAffine2::Translation(3, 4).Turns());
   EXPECT_TRUE(GeoAffine2::Rotation(10, {0, 0}).Turns());
   EXPECT_FALSE(GeoAffine2::Rotation(1e-9, {5, 5}).Turns());
+  EXPECT_TRUE(GeoAffine2::Rotation(1e-9, {5, 5}).TurnsDirections());
+  EXPECT_FALSE(GeoAffine2::Translation(1, 0).TurnsDirections());
+  EXPECT_TRUE(GeoAffine2::Mirror({0, 0}, {1, 0}).TurnsDirections());
   EXPECT_TRUE(GeoAffine2::Mirror({0, 0}, {0, 1}).Mirrors());
   EXPECT_FALSE(GeoAffine2::Mirror({0, 0}, {0, 1}).Then(GeoAffine2::Mirror({2, 0}, {2, 1})).Mirrors());
   EXPECT_EQ(GeoAffine2::Scaling(3, {0, 0}).Then(GeoAffine2::Scaling(0.5, {1, 1})).Scale(), 1.5);
@@ -117,6 +120,8 @@ TEST(GeoAffine2, ShiftsAndTurnsGiveTheBitsTheyAlwaysGave) {
       EXPECT_TRUE(BitsEqual(turned.x, expected.x) && BitsEqual(turned.y, expected.y)) << angle;
     }
   }
+  // A shift leaves a direction's bits alone, even a negative zero's.
+  EXPECT_TRUE(BitsEqual(GeoAffine2::Translation(1, 2).ApplyToAngle(-0.0), -0.0));
   // A turn too small to move a point still turns a direction.
   EXPECT_EQ(GeoAffine2::Rotation(1e-9, {0, 0}).ApplyToAngle(20), 20 + 1e-9);
 }
