@@ -8,12 +8,13 @@
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/line_type_record.h"
 
 class TevDrawing;
 
-class TEV_ARC_ENTITY : public TEV_ENTITY {
+class TEV_ARC_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A new arc, all points at (0, 0), radius and angles 0, with the current
   // primitive colour and line type, on layer "0".
@@ -44,6 +45,7 @@ class TEV_ARC_ENTITY : public TEV_ENTITY {
   const DxfLineType* LineType() const { return lineType_; }
   void SetLineType(const DxfLineType* lineType);
 
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
@@ -64,8 +66,9 @@ class TEV_ARC_ENTITY : public TEV_ENTITY {
   void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
-  void OnAdded() override { AttachToNodes(); }
-  void OnRestored() override { AttachToNodes(); }
+  void Arrive(TevArrival how) override {
+    if (how != TevArrival::Placed) AttachToNodes();
+  }
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

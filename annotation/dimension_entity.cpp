@@ -203,7 +203,8 @@ void TEV_DIMENSION_ENTITY::DetachFromNodes() {
   for (TEV_ENTITY* parent : ParentEntities()) parent->RemoveChild(this);
 }
 
-void TEV_DIMENSION_ENTITY::OnAdded() {
+void TEV_DIMENSION_ENTITY::Arrive(TevArrival how) {
+  if (how == TevArrival::Placed) return;
   for (TEV_ENTITY* parent : ParentEntities()) parent->AddChild(this);
 }
 

@@ -24,6 +24,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 
 class TevByteView;
 class TEV_WALL_ENTITY;
@@ -40,7 +41,7 @@ enum : int32_t {
 // The rows, in their drawing order.
 enum : int { TEV_DIM_ROW_DETAIL = 0, TEV_DIM_ROW_AXIS = 1, TEV_DIM_ROW_WALL_TOTAL = 2, TEV_DIM_ROW_TOTAL = 3 };
 
-class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
+class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A new dimension of the type (20, 21 or 22) with the current dimension
   // settings, on layer "ÖLÇÜ", its lists empty.
@@ -55,6 +56,7 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   static TEV_DIMENSION_ENTITY* MakeFilled(TevDrawing* drawing, int type);
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
@@ -74,8 +76,8 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY {
   // Dimensions may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void UpdateFromRelated() override;
-  void OnAdded() override;
-  void OnRestored() override { OnAdded(); }
+  // Back in the child lists of what it measures.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void InfoLines(std::string& text) override;

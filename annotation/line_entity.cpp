@@ -180,7 +180,9 @@ bool TEV_LINE_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequ
   return true;
 }
 
-void TEV_LINE_ENTITY::OnAdded() { AttachToNodes(); }
+void TEV_LINE_ENTITY::Arrive(TevArrival how) {
+  if (how != TevArrival::Placed) AttachToNodes();
+}
 
 void TEV_LINE_ENTITY::StoreAsCurrentSettings() {
   TevByteView aids = Aids();

@@ -4,12 +4,13 @@
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/line_type_record.h"
 
 class TevDrawing;
 
-class TEV_LINE_ENTITY : public TEV_ENTITY {
+class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A new line at (0, 0)-(0, 0) with the current primitive colour and
   // line type, on layer "0".
@@ -23,6 +24,7 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   const DxfLineType* LineType() const { return lineType_; }
   void SetLineType(const DxfLineType* lineType);
 
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -39,8 +41,7 @@ class TEV_LINE_ENTITY : public TEV_ENTITY {
   // Lines may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void RebuildOutline() override { ComputeExtents(); }
-  void OnAdded() override;
-  void OnRestored() override { OnAdded(); }
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

@@ -98,7 +98,8 @@ void TEV_DIO_ENTITY::DetachFromNodes() {
     if (TEV_ENTITY* parent = GetParent(i)) parent->RemoveChild(this);
 }
 
-void TEV_DIO_ENTITY::OnAdded() {
+void TEV_DIO_ENTITY::Arrive(TevArrival how) {
+  if (how != TevArrival::Added) return;
   for (int i = 0; i < static_cast<int>(parents.size()); ++i)
     if (TEV_ENTITY* parent = GetParent(i)) parent->AddChild(this);
 }

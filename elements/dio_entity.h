@@ -20,6 +20,7 @@
 #include "elements/wall_opening.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 
 class TEV_WALL_ENTITY;
@@ -43,7 +44,7 @@ enum : int32_t {
   TEV_DIO_SNAP_RIGHT = 2,
 };
 
-class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
+class TEV_DIO_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevWallOpening {
  public:
   // A new door or window with every field from the current settings. With
   // a name it takes "P" and the drawing's window counter, which moves on;
@@ -78,7 +79,10 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   static void UprightFigures(double angle, double* textAngle, int32_t* align);
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
+  // Out of its wall's child list; added, back in it.
   void DetachFromNodes() override;
+  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
@@ -87,7 +91,6 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevWallOpening {
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
   void UpdateFromRelated() override;
-  void OnAdded() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // Section faces: the cut through the opening, its two sides and the

@@ -65,7 +65,8 @@ void TEV_SARCHI_TEXT_ENTITY::DetachFromNodes() {
     if (TEV_ENTITY* parent = GetParent(i)) parent->RemoveChild(this);
 }
 
-void TEV_SARCHI_TEXT_ENTITY::OnAdded() {
+void TEV_SARCHI_TEXT_ENTITY::Arrive(TevArrival how) {
+  if (how != TevArrival::Added) return;
   for (int i = 0; i < static_cast<int>(parents.size()); ++i)
     if (TEV_ENTITY* parent = GetParent(i)) parent->AddChild(this);
 }

@@ -10,6 +10,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 
 class TEV_SLAB_ENTITY;
@@ -30,7 +31,7 @@ enum : int32_t {
   TEV_ROOM_ALIGNMENTS = 4,
 };
 
-class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
+class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A label with the room settings of the slab settings, on its layers,
   // with an empty name and area text, alignment 0, no handle, no slab.
@@ -65,7 +66,10 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   using TEV_ENTITY::Move;
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
+  // Out of its slab's child list; added, back in it.
   void DetachFromNodes() override;
+  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   // The placing feedback: a rectangle of an estimated width.
@@ -78,7 +82,6 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY {
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // Anchors the label again through its slab, then texts and extents.
   void Regenerate() override;
-  void OnAdded() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // The binary record only: keyword files hold no room labels.

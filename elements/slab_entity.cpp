@@ -187,13 +187,13 @@ void TEV_SLAB_ENTITY::AttachToNodes() {
     baseCountNode = anchor->nodeIds[baseCount];
 }
 
-void TEV_SLAB_ENTITY::OnAdded() {
-  for (int i = 0; i < static_cast<int>(parents.size()); ++i)
-    if (TEV_ENTITY* member = GetParent(i)) member->AddChild(this);
+void TEV_SLAB_ENTITY::Arrive(TevArrival how) {
+  if (how == TevArrival::Placed) return;
+  if (how == TevArrival::Added)
+    for (int i = 0; i < static_cast<int>(parents.size()); ++i)
+      if (TEV_ENTITY* member = GetParent(i)) member->AddChild(this);
   ResolveSavedNodes();
 }
-
-void TEV_SLAB_ENTITY::OnRestored() { ResolveSavedNodes(); }
 
 void TEV_SLAB_ENTITY::MarkDependentsForErase(TevUserPolicy&) {
   for (int i = 0; i < static_cast<int>(children.size()); ++i)

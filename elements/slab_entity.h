@@ -28,6 +28,7 @@
 #include "elements/slab_rebar_line.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/node_references.h"
 
@@ -75,7 +76,7 @@ struct TevRibLine {
   bool typical = false;
 };
 
-class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
+class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevNodeReferences {
  public:
   // A new slab of the subtype (7 floor, 16 raft) with the current slab
   // settings, named with the drawing's slab or raft counter (not advanced).
@@ -107,13 +108,15 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevNodeReferences {
   // The saved anchor points and the axis polygon go along, and the label's
   // offset from its anchor turns with the slab.
   void Transform(const GeoAffine2& map) override;
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
-  void OnAdded() override;
-  void OnRestored() override;
+  // Its anchor nodes found again at their saved points; added, back in
+  // its members' child lists first.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void InfoLines(std::string& text) override;

@@ -50,7 +50,8 @@ void TEV_SLAB_HOLE_ENTITY::DetachFromNodes() {
   if (TEV_ENTITY* slab = GetParent(0)) slab->RemoveChild(this);
 }
 
-void TEV_SLAB_HOLE_ENTITY::OnAdded() {
+void TEV_SLAB_HOLE_ENTITY::Arrive(TevArrival how) {
+  if (how != TevArrival::Added) return;
   if (TEV_ENTITY* slab = GetParent(0)) slab->AddChild(this);
 }
 

@@ -8,10 +8,11 @@
 
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 
 class TEV_SLAB_ENTITY;
 
-class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY {
+class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A hole of two points on the hole layer, without a handle.
   explicit TEV_SLAB_HOLE_ENTITY(TevDrawing* drawing);
@@ -22,7 +23,10 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY {
   void ReadGpd(const GPD_FILE& gpd);
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
+  // Out of its slab's child list; added, back in it.
   void DetachFromNodes() override;
+  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -32,7 +36,6 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY {
   void ComputeExtents() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void OnAdded() override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // One vertical quad per edge between the two levels, for the faces of

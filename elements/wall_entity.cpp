@@ -152,13 +152,6 @@ void TEV_WALL_ENTITY::DetachFromNodes() {
       child->RemoveParent(this);
 }
 
-TEV_ENTITY* TEV_WALL_ENTITY::AddToDrawing(TevDrawing* target) {
-  TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
-  if (added != this) return added;
-  for (int end = 0; end < 2; ++end) ResolveNode(end);
-  return this;
-}
-
 void TEV_WALL_ENTITY::UpdateFromNodes() {
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = GetNode(end)) SetPointXY(end, node->x + deltaX[end], node->y + deltaY[end]);
@@ -166,12 +159,9 @@ void TEV_WALL_ENTITY::UpdateFromNodes() {
   ComputeExtents();
 }
 
-void TEV_WALL_ENTITY::OnRestored() {
+void TEV_WALL_ENTITY::Arrive(TevArrival how) {
   for (int end = 0; end < 2; ++end) ResolveNode(end);
-}
-
-void TEV_WALL_ENTITY::OnAdded() {
-  OnRestored();
+  if (how != TevArrival::Added) return;
   // Dimensions measuring the wall list it among their parents again.
   for (int i = 0; i < static_cast<int>(children.size()); ++i) {
     if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child)) child->AddParent(this, false);

@@ -20,6 +20,7 @@
 #include "core/geometry3d.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
@@ -34,7 +35,10 @@ constexpr size_t TEV_WALL_TEXTURE_BYTES = 15;
 // The hatch pattern number that means no hatch.
 constexpr int32_t TEV_HATCH_NONE = 25000;
 
-class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
+class TEV_WALL_ENTITY : public TEV_ENTITY,
+                        public TevEntityOnNodes,
+                        public TevJoinableMember,
+                        public TevMemberEndOffsets {
  public:
   // A new wall (kind 2, with the current wall settings) or slab edge (kind
   // 25) with both points and both node slots at the origin.
@@ -99,13 +103,13 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void BuildMesh(TevFaceModel& model) override;
   // The same for the 3D window's scene.
   void Render3D(TevRenderScene& scene) override;
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void AttachToNodes() override;
   // Marks the doors and windows in the wall, the dimensions whose parents
   // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
   void UpdateFromNodes() override;
   // 0 inside the plaster's outer rectangle, else the distance to the
   // nearest outline or plaster piece.
@@ -115,8 +119,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY, public TevJoinableMember, public TevM
   void ComputeExtents() override;
   void RebuildOutline() override;
   void Regenerate() override;
-  void OnAdded() override;
-  void OnRestored() override;
+  // On the nodes at its ends; added, with the dimensions that measure it.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // Joins the wall into the story at its nodes: its outline built afresh,

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_relations.h"
 #include "model/entity_types.h"
 #include "model/two_node_member.h"
@@ -28,7 +29,7 @@ void TEV_WALL_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
         continue;
       }
       child->SetStateFlags(TEV_STATE_SELECTED, true);
-      child->MarkDependentsForErase(policy);
+      if (TevEntityOnNodes* on = child->OnNodes()) on->MarkDependentsForErase(policy);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "model/edit_step.h"
 #include "model/edit_step_action.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/node.h"
 #include "model/undo_list.h"
 
@@ -110,18 +111,18 @@ void TevEditTransaction::ChangeDrawingState() {
 void TevEditTransaction::Add(TEV_ENTITY* entity) {
   Change(*entity);
   drawing_.AddEntity(entity);
-  entity->AttachToNodes();
+  if (TevEntityOnNodes* on = entity->OnNodes()) on->AttachToNodes();
 }
 
 void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
   Change(entity);
   Change(*after);
   int place = PlaceInList(drawing_.Entities(), &entity);
-  entity.DetachFromNodes();
+  if (TevEntityOnNodes* on = entity.OnNodes()) on->DetachFromNodes();
   drawing_.RemoveEntity(&entity);
   delete &entity;
   TevEditStep::InsertEntity(drawing_, place, after);
-  after->AttachToNodes();
+  if (TevEntityOnNodes* on = after->OnNodes()) on->AttachToNodes();
 }
 
 void TevEditTransaction::Erase(TEV_ENTITY& entity) {
@@ -137,7 +138,7 @@ void TevEditTransaction::Erase(TEV_ENTITY& entity) {
   auto it = entityRecords_.find(entity.handle);
   if (it != entityRecords_.end())
     NoteGone(goneEntities_, step_->entities[it->second].place[TEV_EDIT_BEFORE]);
-  entity.DetachFromNodes();
+  if (TevEntityOnNodes* on = entity.OnNodes()) on->DetachFromNodes();
   drawing_.RemoveEntity(&entity);
   delete &entity;
 }
@@ -150,7 +151,8 @@ void TevEditTransaction::MoveNode(TEV_NODE& node, double x, double y) {
 TEV_ENTITY* TevEditTransaction::SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy) {
   Change(member);
   Touch(node);
-  return member.SplitAtNode(&node, policy);
+  TevEntityOnNodes* on = member.OnNodes();
+  return on ? on->SplitAtNode(&node, policy) : nullptr;
 }
 
 int TevEditTransaction::PurgeUnusedNodes() {

@@ -14,6 +14,7 @@
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity_kind_group.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
@@ -111,7 +112,16 @@ bool TEV_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {
 TEV_ENTITY* TEV_ENTITY::AddToDrawing(TevDrawing* target) {
   if (TEV_ENTITY* duplicate = FindDuplicate(target)) return duplicate;
   target->AddEntity(this);
+  if (TevEntityOnNodes* on = OnNodes()) on->Arrive(TevArrival::Placed);
   return this;
+}
+
+void TEV_ENTITY::OnAdded() {
+  if (TevEntityOnNodes* on = OnNodes()) on->Arrive(TevArrival::Added);
+}
+
+void TEV_ENTITY::OnRestored() {
+  if (TevEntityOnNodes* on = OnNodes()) on->Arrive(TevArrival::Read);
 }
 
 void TEV_ENTITY::Transform(const GeoAffine2& map) {

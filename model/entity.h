@@ -27,6 +27,7 @@ class GPD_FILE;
 class TEV_FILE;
 class TEV_NODE;
 class TevDrawing;
+class TevEntityOnNodes;
 class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
@@ -94,9 +95,6 @@ class TEV_ENTITY : public TevPooled {
   TEV_ENTITY& operator=(const TEV_ENTITY&) = delete;
 
   // -- the operations every kind may provide, in their slot order
-  virtual void DetachFromNodes() {}
-  // Questions (erase a slab too?) go to the caller's policy.
-  virtual void MarkDependentsForErase(TevUserPolicy& policy) { (void)policy; }
   // Draws the entity into the output (screen, printer page, DXF file, the
   // transfer's drawing) in the output's style.
   virtual void Draw(TevDrawingView& out) { (void)out; }
@@ -107,9 +105,9 @@ class TEV_ENTITY : public TevPooled {
   // The grips of a selected entity, in the pen the caller selected.
   virtual void DrawGrips(TevDrawingView& out) { (void)out; }
   virtual TEV_ENTITY* Clone() const = 0;
-  virtual TEV_ENTITY* AddToDrawing(TevDrawing* drawing);
-  virtual void AttachToNodes() {}
-  virtual void UpdateFromNodes() {}
+  // What it does on its nodes and with its parents (model/entity_on_nodes.h);
+  // null for the kinds that stand free.
+  virtual TevEntityOnNodes* OnNodes() { return nullptr; }
   virtual double DistanceTo(const GeoPoint2& point) { (void)point; return TEV_FAR_AWAY; }
   virtual void ComputeExtents() {}
   // Whether the point picks the entity; aperture: the pick aperture in
@@ -134,20 +132,12 @@ class TEV_ENTITY : public TevPooled {
   virtual void RebuildOutline() {}
   virtual void UpdateFromRelated() {}
   virtual void Regenerate() {}
-  virtual void OnAdded() {}
-  virtual void OnRestored() {}
   virtual void StoreAsCurrentSettings() {}
   virtual void ApplyCurrentSettings() {}
-  virtual void RelinkNodes() {}
   virtual void BuildMesh(TevFaceModel& model) { (void)model; }
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
   virtual void Render3D(TevRenderScene& scene) { (void)scene; }
-  virtual TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) {
-    (void)node, (void)policy;
-    return nullptr;
-  }
-  virtual void ReattachNodes() {}
   virtual bool GetLine(GeoLine2* line) { (void)line; return false; }
   virtual bool GetSegment(GeoSegment2* segment) { (void)segment; return false; }
   // Writes the binary record when file is given, the keyword record when
@@ -159,6 +149,14 @@ class TEV_ENTITY : public TevPooled {
   virtual bool GetCurve(TevCurve* curve) { (void)curve; return false; }
 
   // -- shared operations
+  // Into the drawing unless an equal entity stands on the same place
+  // (FindDuplicate), which is returned instead; a member then stands on the
+  // nodes at its points.
+  TEV_ENTITY* AddToDrawing(TevDrawing* drawing);
+  // Joins its nodes and parents once it is in the drawing: brought in by a
+  // paste or a placing (OnAdded), or read with its file (OnRestored).
+  void OnAdded();
+  void OnRestored();
   void InitType(int code);
   void AssignHandle();
   void SetEntityId(const std::string& text);  // kept to 19 characters

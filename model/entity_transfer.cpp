@@ -2,6 +2,7 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/node.h"
 #include "model/node_references.h"
 #include "model/regeneration.h"
@@ -28,7 +29,8 @@ std::vector<TEV_ENTITY*> TevEntityTransfer::Run(const std::vector<const TEV_ENTI
   // Every copy stands in the target before any joins: a join looks at all
   // the members at its node.
   for (TEV_ENTITY* copy : added) copy->OnAdded();
-  for (TEV_ENTITY* copy : added) copy->RelinkNodes();
+  for (TEV_ENTITY* copy : added)
+    if (TevEntityOnNodes* on = copy->OnNodes()) on->RelinkNodes();
   // A kind relinks at its own nodes only: a member already there that now
   // meets a third one at its corner keeps its old mitre until the joins
   // around are rebuilt.

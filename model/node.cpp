@@ -10,6 +10,7 @@
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node_references.h"
@@ -348,7 +349,8 @@ void TEV_NODE::EndMoveAttached(TevDrawingView& out) {
 void TEV_NODE::NotifyAttached() {
   for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
     if (i != TEV_NODE_AXES)
-      for (TEV_ENTITY* entity : Entities(i)) entity->UpdateFromNodes();
+      for (TEV_ENTITY* entity : Entities(i))
+        if (TevEntityOnNodes* on = entity->OnNodes()) on->UpdateFromNodes();
 }
 
 bool TEV_NODE::IsVisible() const {

@@ -5,6 +5,7 @@
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_registry.h"
 #include "model/foundation_steps.h"
 #include "model/node.h"
@@ -14,6 +15,11 @@ namespace {
 template <typename Step>
 void ForEachEntity(TevDrawing& drawing, Step step) {
   for (TevListNode* n = drawing.Entities()->head; n; n = n->next) step(*static_cast<TEV_ENTITY*>(n->item));
+}
+
+// An entity on nodes takes its points from them.
+void FollowNodes(TEV_ENTITY& e) {
+  if (TevEntityOnNodes* on = e.OnNodes()) on->UpdateFromNodes();
 }
 
 template <typename Step>
@@ -40,7 +46,7 @@ template <class Scope>
 void StoryPasses(const Scope& scope) {
   scope.EachNode([](TEV_NODE& node) { node.PositionFromDefiningEntities(); });
   scope.EachEntity([](TEV_ENTITY& e) {
-    e.UpdateFromNodes();
+    FollowNodes(e);
     e.RebuildOutline();
   });
   scope.EachNode([](TEV_NODE& node) {
@@ -146,7 +152,7 @@ void TevRegenerateStory(TevDrawing& drawing) {
 }
 
 void TevRegenerateGeneralDrawing(TevDrawing& drawing) {
-  ForEachEntity(drawing, [](TEV_ENTITY& e) { e.UpdateFromNodes(); });
+  ForEachEntity(drawing, FollowNodes);
   ForEachEntity(drawing, [](TEV_ENTITY& e) { e.RebuildOutline(); });
   RelatedAndOwn(WholeDrawing{drawing});
 }
@@ -168,7 +174,7 @@ void TevRegenerateAround(TevDrawing& drawing, const std::vector<int32_t>& nodes,
   AddNodesOf(drawing, rebuilt, joined);
   if (!drawing.IsStory()) {
     RegenerationScope scope = ScopeOf(drawing, {}, rebuilt);
-    scope.EachEntity([](TEV_ENTITY& e) { e.UpdateFromNodes(); });
+    scope.EachEntity(FollowNodes);
     scope.EachEntity([](TEV_ENTITY& e) { e.RebuildOutline(); });
     RelatedAndOwn(scope);
     return;

@@ -11,6 +11,7 @@
 #include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_registry.h"
 #include "model/entity_relations.h"
 #include "model/member_end_offsets.h"
@@ -195,7 +196,7 @@ void TevAskSlabsGoWithMember(TEV_ENTITY& member, int questionId, TevUserPolicy& 
       member.Deselect(true);  // the member stays, and so does its slab
       continue;
     }
-    slab->MarkDependentsForErase(policy);
+    if (TevEntityOnNodes* on = slab->OnNodes()) on->MarkDependentsForErase(policy);
     slab->SetStateFlags(TEV_STATE_SELECTED, true);
   }
 }

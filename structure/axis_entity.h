@@ -18,6 +18,7 @@
 #include "model/byte_block.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/line_type_record.h"
 
@@ -35,7 +36,7 @@ struct TevAxisLine {
 };
 std::vector<TevAxisLine> TevAxisLinesOf(const std::vector<TEV_AXIS_ENTITY*>& axes);
 
-class TEV_AXIS_ENTITY : public TEV_ENTITY {
+class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A new axis with two zero points and the current axis settings; no
   // handle (creators assign one).
@@ -62,6 +63,7 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY {
   void RelinkAgainst(const std::vector<TevAxisLine>& lines, const TEV_AXIS_ENTITY* after = nullptr);
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   // The same with the name in the label in the background colour: while a

@@ -164,13 +164,6 @@ void TEV_BEAM_ENTITY::DetachFromNodes() { LeaveNodes(); }
 
 void TEV_BEAM_ENTITY::AttachToNodes() { TevAttachMemberToNodes(*this); }
 
-TEV_ENTITY* TEV_BEAM_ENTITY::AddToDrawing(TevDrawing* target) {
-  TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
-  if (added != this) return added;
-  for (int end = 0; end < 2; ++end) ResolveNode(end);
-  return this;
-}
-
 void TEV_BEAM_ENTITY::UpdateFromNodes() {
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = GetNode(end)) SetPointXY(end, node->x + deltaX[end], node->y + deltaY[end]);
@@ -178,16 +171,14 @@ void TEV_BEAM_ENTITY::UpdateFromNodes() {
   ComputeExtents();
 }
 
-void TEV_BEAM_ENTITY::OnAdded() {
+void TEV_BEAM_ENTITY::Arrive(TevArrival) {
   for (int end = 0; end < 2; ++end) ResolveNode(end);
 }
-
-void TEV_BEAM_ENTITY::OnRestored() { OnAdded(); }
 
 void TEV_BEAM_ENTITY::ReattachNodes() {
   if (!TevHasNoSlabChild(*this)) return;  // a slab keeps the member where it is
   LeaveNodes();
-  OnAdded();
+  Arrive(TevArrival::Added);
 }
 
 void TEV_BEAM_ENTITY::RelinkNodes() {

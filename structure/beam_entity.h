@@ -18,6 +18,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_chains.h"
 #include "model/member_end_offsets.h"
@@ -42,6 +43,7 @@ constexpr size_t TEV_BEAM_TEXTURE_BYTES = 15;
 constexpr size_t TEV_BEAM_LABEL_BYTES = 19;
 
 class TEV_BEAM_ENTITY : public TEV_ENTITY,
+                        public TevEntityOnNodes,
                         public TevJoinableMember,
                         public TevMemberEndOffsets,
                         public TevMemberDepth {
@@ -109,12 +111,12 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void DrawGrips(TevDrawingView& out) override;
   void BuildMesh(TevFaceModel& model) override;
   void Render3D(TevRenderScene& scene) override;
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void AttachToNodes() override;
   // Asks whether a slab on the member goes with it; a No keeps the member.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
   void UpdateFromNodes() override;
   // 0 inside the band, else the distance to the nearest outline piece.
   double DistanceTo(const GeoPoint2& point) override;
@@ -124,8 +126,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void RebuildOutline() override;
   // The size and combined texts and the label positions.
   void Regenerate() override;
-  void OnAdded() override;
-  void OnRestored() override;
+  // On the nodes at its ends, however it comes in.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

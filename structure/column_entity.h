@@ -16,6 +16,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_joins.h"
 #include "structure/design_extremes.h"
@@ -33,7 +34,7 @@ enum : int32_t {
 // The longest texture name a column keeps, in bytes.
 constexpr size_t TEV_COLUMN_TEXTURE_BYTES = 15;
 
-class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
+class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinColumn {
  public:
   // A new rectangular column 1 x 1 with the current column settings,
   // named "S%d" with the drawing's column counter (not advanced).
@@ -81,6 +82,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
 
   // -- operations of every entity
   // Leaves the node; dimensions that stay stop measuring the column.
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   // Dimensions whose parents all go are marked; a footing under the column
   // that is not marked asks first: Yes marks it, No keeps the column.
@@ -110,11 +112,9 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevJoinColumn {
   void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
   void ComputeExtents() override;
-  // Back on the node at the node point, with the dimensions that measure
-  // the column.
-  void OnAdded() override;
-  // Back on the node at the node point (an undone edit).
-  void OnRestored() override;
+  // Back on the node at the node point; added, with the dimensions that
+  // measure the column. Placed, it waits for AttachToNodes.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // ORIGIN from the node, the direction flags along the reference axis,

@@ -7,6 +7,7 @@
 #include "core/geo_tolerance.h"
 #include "core/messages.h"
 #include "model/drawing.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_points.h"
 #include "model/entity_relations.h"
 #include "model/entity_types.h"
@@ -55,10 +56,10 @@ void TEV_COLUMN_ENTITY::StandOn(const GeoPoint2& point) {
 
 void TEV_COLUMN_ENTITY::AttachToNodes() { StandOn(origin); }
 
-void TEV_COLUMN_ENTITY::OnRestored() { StandOn(nodePoint); }
-
-void TEV_COLUMN_ENTITY::OnAdded() {
-  OnRestored();
+void TEV_COLUMN_ENTITY::Arrive(TevArrival how) {
+  if (how == TevArrival::Placed) return;
+  StandOn(nodePoint);
+  if (how != TevArrival::Added) return;
   for (int i = 0; i < static_cast<int>(children.size()); ++i)
     if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child)) child->AddParent(this, false);
 }
@@ -127,7 +128,7 @@ void TEV_COLUMN_ENTITY::MarkDependentsForErase(TevUserPolicy& policy) {
       return;
     }
     child->SetStateFlags(TEV_STATE_SELECTED, true);
-    child->MarkDependentsForErase(policy);
+    if (TevEntityOnNodes* on = child->OnNodes()) on->MarkDependentsForErase(policy);
   }
   for (int i = 0; i < static_cast<int>(children.size()); ++i)
     if (TEV_ENTITY* child = GetChild(i); child && IsDimension(*child) && TevAllParentsSelected(*this, *child))

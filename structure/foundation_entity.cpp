@@ -134,13 +134,6 @@ void TEV_FOUNDATION_ENTITY::DetachFromNodes() { LeaveNodes(); }
 
 void TEV_FOUNDATION_ENTITY::AttachToNodes() { TevAttachMemberToNodes(*this); }
 
-TEV_ENTITY* TEV_FOUNDATION_ENTITY::AddToDrawing(TevDrawing* target) {
-  TEV_ENTITY* added = TEV_ENTITY::AddToDrawing(target);
-  if (added != this) return added;
-  for (int end = 0; end < 2; ++end) ResolveNode(end);
-  return this;
-}
-
 void TEV_FOUNDATION_ENTITY::UpdateFromNodes() {
   for (int end = 0; end < 2; ++end)
     if (TEV_NODE* node = GetNode(end)) SetPointXY(end, node->x + deltaX[end], node->y + deltaY[end]);
@@ -148,16 +141,14 @@ void TEV_FOUNDATION_ENTITY::UpdateFromNodes() {
   ComputeExtents();
 }
 
-void TEV_FOUNDATION_ENTITY::OnAdded() {
+void TEV_FOUNDATION_ENTITY::Arrive(TevArrival) {
   for (int end = 0; end < 2; ++end) ResolveNode(end);
 }
-
-void TEV_FOUNDATION_ENTITY::OnRestored() { OnAdded(); }
 
 void TEV_FOUNDATION_ENTITY::ReattachNodes() {
   if (!TevHasNoSlabChild(*this)) return;  // a raft keeps the foundation where it is
   LeaveNodes();
-  OnAdded();
+  Arrive(TevArrival::Added);
 }
 
 void TEV_FOUNDATION_ENTITY::RelinkNodes() {

@@ -21,6 +21,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/foundation_steps.h"
 #include "model/member_end_offsets.h"
@@ -38,6 +39,7 @@ class TevDrawingView;
 constexpr size_t TEV_FOUNDATION_LABEL_BYTES = 29;
 
 class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
+                              public TevEntityOnNodes,
                               public TevJoinableMember,
                               public TevMemberEndOffsets,
                               public TevFoundationSteps,
@@ -119,16 +121,16 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   void BuildMesh(TevFaceModel& model) override;
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
   void DetachFromNodes() override;
   void AttachToNodes() override;
   // Asks whether each raft slab on the foundation goes with it; a No keeps
   // the foundation.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  TEV_ENTITY* AddToDrawing(TevDrawing* drawing) override;
   void UpdateFromNodes() override;
-  void OnAdded() override;
-  void OnRestored() override;
+  // On the nodes at its ends, however it comes in.
+  void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

@@ -124,7 +124,8 @@ bool TEV_SINGULAR_FOUNDATION_ENTITY::PlaceUnder(TEV_COLUMN_ENTITY* column) {
   return true;
 }
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::OnAdded() {
+void TEV_SINGULAR_FOUNDATION_ENTITY::Arrive(TevArrival how) {
+  if (how != TevArrival::Added) return;
   if (TEV_COLUMN_ENTITY* column = Column()) column->AddChild(this);
 }
 

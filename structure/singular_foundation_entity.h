@@ -15,6 +15,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "structure/member_results.h"
 #include "structure/rebar_records.h"
@@ -37,7 +38,7 @@ enum : int { TEV_BOX_LEFT = 0, TEV_BOX_BOTTOM = 1, TEV_BOX_RIGHT = 2, TEV_BOX_TO
 // points.
 bool TevColumnLocalBox(const TEV_COLUMN_ENTITY& column, double box[4]);
 
-class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
+class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   // A new footing with one point, the current settings and the name "T%d"
   // with the drawing's single-footing counter (not advanced).
@@ -56,7 +57,7 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   // The footing a column carries, or null.
   static TEV_SINGULAR_FOUNDATION_ENTITY* FootingOf(const TEV_COLUMN_ENTITY& column);
   // Makes the column the footing's only parent (the column's child list is
-  // left to OnAdded) and lays the footing out under it: frame,
+  // left to its arrival) and lays the footing out under it: frame,
   // eccentricities, inner frame, corners, texts and outline. False, nothing
   // changed, when the column has no points.
   bool PlaceUnder(TEV_COLUMN_ENTITY* column);
@@ -112,7 +113,10 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   void SetResult(int row, int column, double value) { results.SetResult(row, column, value); }
 
   // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
+  // Out of its column's child list; added, back in it.
   void DetachFromNodes() override;
+  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -128,7 +132,6 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY {
   // footing is laid out again under its column (Regenerate).
   void Transform(const GeoAffine2& map) override;
   void Regenerate() override;
-  void OnAdded() override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

@@ -7,6 +7,7 @@
 #include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_kind.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_registry.h"
 #include "model/undo_action.h"
 #include "view/graph_window.h"
@@ -49,7 +50,8 @@ void TEV_ERASE_MODE::OnSelectionDone() {
   // left it before its turn marks nothing.
   window.RebuildSelectionLists();
   for (TEV_ENTITY* entity : window.SelectedEntities())
-    if (entity->Selected()) entity->MarkDependentsForErase(window.UserPolicy());
+    if (TevEntityOnNodes* on = entity->OnNodes(); on && entity->Selected())
+      on->MarkDependentsForErase(window.UserPolicy());
   window.RebuildSelectionLists();
   for (TEV_ENTITY* entity : window.SelectedEntities())
     if (EraseModeKeepsWithoutFirstChild(*entity)) entity->Deselect(true);

@@ -9,6 +9,7 @@
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/node.h"
 #include "model/undo_action.h"
 #include "platform/canvas.h"
@@ -129,7 +130,7 @@ void TEV_MOVE_MODE::SplitNodesOfMovedAxes() {
 void TEV_MOVE_MODE::Commit() {
   SplitNodesOfMovedAxes();
   for (TEV_ENTITY* entity : moving_) {
-    entity->ReattachNodes();
+    if (TevEntityOnNodes* on = entity->OnNodes()) on->ReattachNodes();
     entity->RebuildOutline();
     entity->UpdateFromRelated();
     entity->Regenerate();

@@ -6,6 +6,7 @@
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/undo_action.h"
 #include "platform/canvas.h"
 #include "tools/drag_hiding.h"
@@ -107,7 +108,7 @@ void TEV_ROTATE_MODE::NextPoint() {
 void TEV_ROTATE_MODE::Commit() {
   EraseFeedback();
   for (TEV_ENTITY* entity : turning_) {
-    entity->ReattachNodes();
+    if (TevEntityOnNodes* on = entity->OnNodes()) on->ReattachNodes();
     entity->RebuildOutline();
     entity->UpdateFromRelated();
     entity->Regenerate();

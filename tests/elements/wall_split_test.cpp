@@ -5,6 +5,7 @@
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_types.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-class Dependent : public TEV_ENTITY {
+class Dependent : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   Dependent(TevDrawing* drawing, int code) : TEV_ENTITY(drawing, 0) { InitType(code); }
   TEV_ENTITY* Clone() const override { return nullptr; }
+  TevEntityOnNodes* OnNodes() override { return this; }
   void MarkDependentsForErase(TevUserPolicy&) override { ++marked; }
   int marked = 0;
 };

@@ -10,6 +10,7 @@
 #include "annotation/line_entity.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_on_nodes.h"
 #include "model/undo_action.h"
 #include "model/undo_list.h"
 #include "platform/program_resources.h"
@@ -96,7 +97,7 @@ TEST_F(DrawingStateStepsTest, AMoveAndARotationCarryTheEntitiesBackAndForth) {
     TevEditTransaction edit(drawing_, TEV_STR_UNDO_MOVE);
     edit.Change(*Line());
     Line()->Move(1, 1);
-    Line()->ReattachNodes();
+    Line()->OnNodes()->ReattachNodes();
     edit.Commit();
   }
   list().Undo();
@@ -115,7 +116,7 @@ TEST_F(DrawingStateStepsTest, AMoveAndARotationCarryTheEntitiesBackAndForth) {
     TevEditTransaction edit(drawing_, TEV_STR_UNDO_ROTATE);
     edit.Change(*Line());
     Line()->Rotate(90, {1, 1});
-    Line()->ReattachNodes();
+    Line()->OnNodes()->ReattachNodes();
     edit.Commit();
   }
   list().Undo();

@@ -10,6 +10,7 @@
 #include "annotation/line_entity.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_on_nodes.h"
 #include "model/node.h"
 #include "model/undo_action.h"
 #include "model/undo_list.h"
@@ -68,7 +69,7 @@ class EntityStepsTest : public ::testing::Test {
     TEV_ENTITY* line = ById(handle);
     edit.Change(*line);
     line->SetPointXY(1, x, y);
-    line->ReattachNodes();
+    line->OnNodes()->ReattachNodes();
     edit.Commit();
   }
   TevUndoList& list() { return drawing_->UndoList(); }

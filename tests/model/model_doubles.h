@@ -15,6 +15,7 @@
 #include "model/drawing.h"
 #include "model/drawing_host.h"
 #include "model/drawing_view.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
@@ -29,13 +30,14 @@ struct JoinCall {
   bool operator==(const JoinCall&) const = default;
 };
 
-class TestMember : public TEV_ENTITY, public TevJoinableMember, public TevMemberEndOffsets {
+class TestMember : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinableMember, public TevMemberEndOffsets {
  public:
   TestMember(TevDrawing* drawing, int code, int subtype = 0);
   ~TestMember() override;
 
   TEV_ENTITY* Clone() const override;
   int Subtype() const override { return subtype; }
+  TevEntityOnNodes* OnNodes() override { return this; }
   void UpdateFromNodes() override;
   void DrawGeometry(TevDrawingView&) override { ++geometryDraws; }
   // Counts the draws in the output's erased style.

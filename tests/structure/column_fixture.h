@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/program_resources.h"
@@ -16,13 +17,14 @@
 
 // An entity of a kind whose own class is not at hand: a type code, a plan
 // angle, and a count of the times it was asked to mark its dependents.
-class PlainEntity : public TEV_ENTITY {
+class PlainEntity : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   PlainEntity(TevDrawing* drawing, int code, double angle = 0) : TEV_ENTITY(drawing, 0) {
     InitType(code);
     planAngle = angle;
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
+  TevEntityOnNodes* OnNodes() override { return this; }
   void MarkDependentsForErase(TevUserPolicy&) override { ++marked; }
   int marked = 0;
 };

@@ -24,6 +24,7 @@
 #include "elements/wall_entity.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_types.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
@@ -58,7 +59,7 @@ class StairMember final : public TEV_ENTITY {
 };
 
 // An entity whose marking for an erase the test decides.
-class Marking final : public TEV_ENTITY {
+class Marking final : public TEV_ENTITY, public TevEntityOnNodes {
  public:
   explicit Marking(TevDrawing* drawing) : TEV_ENTITY(drawing, 0) { InitType(TEV_TYPE_LINE); }
   TEV_ENTITY* Clone() const override {
@@ -66,6 +67,7 @@ class Marking final : public TEV_ENTITY {
     CopyCommonTo(copy);
     return copy;
   }
+  TevEntityOnNodes* OnNodes() override { return this; }
   void MarkDependentsForErase(TevUserPolicy&) override {
     ++marked;
     if (mark) mark();

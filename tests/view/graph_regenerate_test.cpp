@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/drawing.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_types.h"
 #include "model/foundation_steps.h"
 #include "tests/support/change_log.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // An entity that logs each pass it sees, with its name.
-class PassLog : public TEV_ENTITY, public TevFoundationSteps {
+class PassLog : public TEV_ENTITY, public TevEntityOnNodes, public TevFoundationSteps {
  public:
   PassLog(TevDrawing* drawing, std::string name, std::vector<std::string>* log, int type = TEV_TYPE_LINE)
       : TEV_ENTITY(drawing, 0), name_(std::move(name)), log_(log) {
@@ -23,6 +24,7 @@ class PassLog : public TEV_ENTITY, public TevFoundationSteps {
     AssignHandle();
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
+  TevEntityOnNodes* OnNodes() override { return this; }
   void UpdateFromNodes() override { Log("nodes"); }
   void RebuildOutline() override { Log("outline"); }
   void UpdateFromRelated() override { Log("related"); }
