@@ -65,7 +65,9 @@ class TEV_ARC_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // round, and a scale grows the radius.
   void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void RebuildOutline() override { ComputeExtents(); }
+  void Rebuild(TevRebuild step) override {
+    if (step == TevRebuild::Outline) ComputeExtents();
+  }
   void Arrive(TevArrival how) override {
     if (how != TevArrival::Placed) AttachToNodes();
   }

@@ -47,7 +47,9 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // A scale grows the radius with the points.
   void Transform(const GeoAffine2& map) override;
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void RebuildOutline() override { ComputeExtents(); }
+  void Rebuild(TevRebuild step) override {
+    if (step == TevRebuild::Outline) ComputeExtents();
+  }
   void Arrive(TevArrival how) override {
     if (how != TevArrival::Placed) AttachToNodes();
   }

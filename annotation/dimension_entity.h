@@ -75,7 +75,9 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void Transform(const GeoAffine2& map) override;
   // Dimensions may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void UpdateFromRelated() override;
+  // Related: the rows from what it measures (a free dimension from its
+  // picked points).
+  void Rebuild(TevRebuild step) override;
   // Back in the child lists of what it measures.
   void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;

@@ -108,7 +108,8 @@ const std::vector<GeoPoint2>& TEV_DIMENSION_ENTITY::RowPoints(int row) const {
   return const_cast<TEV_DIMENSION_ENTITY*>(this)->RowList(row);
 }
 
-void TEV_DIMENSION_ENTITY::UpdateFromRelated() {
+void TEV_DIMENSION_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Related) return;
   if (typeCode == TEV_TYPE_FREE_DIMENSION) {
     BuildRows();
     ComputeExtents();

@@ -40,7 +40,9 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // Lines may lie on one another.
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
-  void RebuildOutline() override { ComputeExtents(); }
+  void Rebuild(TevRebuild step) override {
+    if (step == TevRebuild::Outline) ComputeExtents();
+  }
   void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;

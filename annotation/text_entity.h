@@ -71,8 +71,9 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   // The text's direction turns with its points.
   void Transform(const GeoAffine2& map) override;
-  void UpdateFromRelated() override { ComputeExtents(); }
-  void RebuildOutline() override { ComputeExtents(); }
+  void Rebuild(TevRebuild step) override {
+    if (step != TevRebuild::Own) ComputeExtents();
+  }
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void InfoLines(std::string& text) override;

@@ -106,7 +106,8 @@ void TEV_DIO_ENTITY::Arrive(TevArrival how) {
 
 // -- update
 
-void TEV_DIO_ENTITY::UpdateFromRelated() {
+void TEV_DIO_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Related) return;
   TEV_WALL_ENTITY* wall = HostWall();
   if (!wall) return;
   if (fitToWall) thickness = wall->thickness;

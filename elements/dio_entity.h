@@ -90,7 +90,9 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevWal
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void UpdateFromRelated() override;
+  // Related: its place and extents from its wall by its rule, the cut in the
+  // wall and the symbol's plan.
+  void Rebuild(TevRebuild step) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // Section faces: the cut through the opening, its two sides and the

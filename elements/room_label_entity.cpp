@@ -131,7 +131,8 @@ void TEV_SARCHI_TEXT_ENTITY::PlaceLines() {
 
 // -- anchoring and moving
 
-void TEV_SARCHI_TEXT_ENTITY::Regenerate() {
+void TEV_SARCHI_TEXT_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Own) return;
   TEV_SLAB_ENTITY* slab = Slab();
   if (!slab) return;  // without its slab the label keeps its last texts and place
   slab->CheckBaseEnd();

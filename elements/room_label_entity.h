@@ -80,8 +80,8 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void ComputeExtents() override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  // Anchors the label again through its slab, then texts and extents.
-  void Regenerate() override;
+  // Own: the label anchored again through its slab, then texts and extents.
+  void Rebuild(TevRebuild step) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   // The binary record only: keyword files hold no room labels.

@@ -124,11 +124,11 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevNo
   int Subtype() const override { return subtype; }
 
   // -- outline and area (slab_outline.cpp, slab_label.cpp, slab_ribs.cpp)
-  // Walks the chain of parents along their faces on the slab's side (and
-  // round the columns at its nodes) into the points, then the area,
-  // extents, label, axis polygon, outline segments, rib lines and
+  // Related: walks the chain of parents along their faces on the slab's
+  // side (and round the columns at its nodes) into the points, then the
+  // area, extents, label, axis polygon, outline segments, rib lines and
   // reinforcement lines. A parent that names no entity keeps the outline.
-  void UpdateFromRelated() override;
+  void Rebuild(TevRebuild step) override;
   void ComputeExtents() override;
   // The net area: the outline less the holes (children of type 13) and,
   // with the plaster deduction, the plaster strips of bounding walls.

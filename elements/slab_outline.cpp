@@ -293,7 +293,8 @@ struct SlabCornerStep {
 
 }  // namespace
 
-void TEV_SLAB_ENTITY::UpdateFromRelated() {
+void TEV_SLAB_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Related) return;
   // Kept between rebuilds: a story rebuilds thousands of slabs.
   thread_local std::vector<TEV_ENTITY*> chain;
   thread_local std::vector<GeoPoint2> points, kept;

@@ -117,8 +117,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   bool HitTest(const GeoPoint2& point, double aperture) override;
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void ComputeExtents() override;
-  void RebuildOutline() override;
-  void Regenerate() override;
+  // Outline: the body's and the plaster's edges; own: the fill.
+  void Rebuild(TevRebuild step) override;
   // On the nodes at its ends; added, with the dimensions that measure it.
   void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;

@@ -34,8 +34,6 @@ bool Differ(const GeoPoint2& a, const GeoPoint2& b) { return !GeoTolEqual(a.x, b
 
 }  // namespace
 
-void TEV_WALL_ENTITY::Regenerate() { BuildOutline(); }
-
 void TEV_WALL_ENTITY::BuildOutline() {
   if (GeoIsZero(thickness)) return;  // the fill stays as it was
   fillPolygons.clear();

@@ -77,7 +77,10 @@ void TEV_WALL_ENTITY::BuildEdges() {
   rightFace = {c[1], c[2]};
 }
 
-void TEV_WALL_ENTITY::RebuildOutline() { BuildEdges(); }
+void TEV_WALL_ENTITY::Rebuild(TevRebuild step) {
+  if (step == TevRebuild::Outline) BuildEdges();
+  if (step == TevRebuild::Own) BuildOutline();
+}
 
 void TEV_WALL_ENTITY::RelinkNodes() {
   RebuildOutline();  // built afresh: pieces left from before would be joined twice

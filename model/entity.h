@@ -31,7 +31,6 @@ class TevEntityOnNodes;
 class TEV_FACE_MODEL;
 using TevFaceModel = TEV_FACE_MODEL;
 class TevRenderScene;
-class TevUserPolicy;
 class TevDrawingView;
 struct TevCurve;
 
@@ -74,6 +73,13 @@ struct TevSnapRequest {
   double aperture = 0;
   bool makeNode = false;
 };
+
+// The steps an entity's derived geometry is built again in, in the order a
+// regeneration runs them: its outline from its own points (once it followed
+// its nodes); what it takes from its neighbours (once every outline and
+// join stands: a door from its wall, a slab from its members); its own
+// derived geometry last (labels, fills).
+enum class TevRebuild { Outline, Related, Own };
 
 constexpr int TEV_ENTITY_ID_CHARS = 19;
 constexpr double TEV_FAR_AWAY = 1.7e200;
@@ -129,9 +135,12 @@ class TEV_ENTITY : public TevPooled {
   virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   // Counter-clockwise by angle degrees about centre.
   void Rotate(double angle, const GeoPoint2& centre) { Transform(GeoAffine2::Rotation(angle, centre)); }
-  virtual void RebuildOutline() {}
-  virtual void UpdateFromRelated() {}
-  virtual void Regenerate() {}
+  // Builds the step again from what the entity keeps; the regeneration
+  // runs each step over the drawing before the next (model/regeneration.h).
+  virtual void Rebuild(TevRebuild step) { (void)step; }
+  void RebuildOutline() { Rebuild(TevRebuild::Outline); }
+  void UpdateFromRelated() { Rebuild(TevRebuild::Related); }
+  void Regenerate() { Rebuild(TevRebuild::Own); }
   virtual void StoreAsCurrentSettings() {}
   virtual void ApplyCurrentSettings() {}
   virtual void BuildMesh(TevFaceModel& model) { (void)model; }

@@ -80,7 +80,9 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // A turn takes the direction from the turned points.
   void Transform(const GeoAffine2& map) override;
-  void RebuildOutline() override;
+  // Outline: stored left to right, stretched to the border, lengthened and
+  // split at the contour.
+  void Rebuild(TevRebuild step) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

@@ -29,7 +29,8 @@ void TEV_AXIS_ENTITY::NormalizeDirection() {
   planAngle = a;
 }
 
-void TEV_AXIS_ENTITY::RebuildOutline() {
+void TEV_AXIS_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Outline) return;
   NormalizeDirection();
   const double t = planAngle;
   if (extendToBorder && drawing) StretchToBorder();

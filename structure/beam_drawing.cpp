@@ -129,8 +129,3 @@ void TEV_BEAM_ENTITY::PlaceLabels() {
   namePosition = place(nameLeft ? leftI : rightI, nameOffset.x, nameOffset.y);
   sizePosition = place(sizeLeft ? leftJ : rightJ, backAlong, sizeOffset.y);
 }
-
-void TEV_BEAM_ENTITY::Regenerate() {
-  SetLabelTexts();
-  PlaceLabels();
-}

@@ -123,9 +123,9 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   bool HitTest(const GeoPoint2& point, double aperture) override;
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   void ComputeExtents() override;
-  void RebuildOutline() override;
-  // The size and combined texts and the label positions.
-  void Regenerate() override;
+  // Outline: the band's edges, cut at a column at either end; own: the size
+  // and combined texts and the label positions.
+  void Rebuild(TevRebuild step) override;
   // On the nodes at its ends, however it comes in.
   void Arrive(TevArrival how) override;
   void StoreAsCurrentSettings() override;

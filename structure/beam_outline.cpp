@@ -130,7 +130,10 @@ void TEV_BEAM_ENTITY::BuildEdges(bool atColumns) {
   if (columnsJ.count == 1) CutAtColumn(*columnsJ.first, TEV_SIDE_END_CAP, edges);
 }
 
-void TEV_BEAM_ENTITY::RebuildOutline() { BuildEdges(true); }
+void TEV_BEAM_ENTITY::Rebuild(TevRebuild step) {
+  if (step == TevRebuild::Outline) BuildEdges(true);
+  if (step == TevRebuild::Own) SetLabelTexts(), PlaceLabels();
+}
 
 void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide, TevSegmentRefill& edges) {
   TevSegmentRecord* left = FindEdge(outline, TEV_SIDE_LEFT, false);

@@ -42,7 +42,8 @@ std::array<GeoSegment2, 3> TEV_COLUMN_ENTITY::DirectionMark() const {
   return {GeoSegment2{origin, tip}, GeoSegment2{tip, head(1)}, GeoSegment2{tip, head(-1)}};
 }
 
-void TEV_COLUMN_ENTITY::RebuildOutline() {
+void TEV_COLUMN_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Outline) return;
   TevListFreeSegments(plasterEdges);
   plasterRing = TevGetEntityPoints(*this);
   if (plasterRing.size() < 3) return;

@@ -102,7 +102,8 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public Tev
   void UpdateFromNodes() override;
   // 0 inside the outline, else the distance to its nearest edge.
   double DistanceTo(const GeoPoint2& point) override;
-  void RebuildOutline() override;
+  // Outline: the plaster ring and its edges around the points.
+  void Rebuild(TevRebuild step) override;
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   TEV_ENTITY* Clone() const override;

@@ -185,7 +185,7 @@ double TEV_FOUNDATION_ENTITY::BuildLabelTexts() {
                   : TevTextWidth(sizeFont, sizeHeight, sizeText.c_str(), planAngle, -1);
 }
 
-void TEV_FOUNDATION_ENTITY::Regenerate() {
+void TEV_FOUNDATION_ENTITY::PlaceLabels() {
   double width = BuildLabelTexts();
   // The stem corners before any join: upper and lower at the start, at the end.
   FoundationQuad stem = FoundationStem(*this);

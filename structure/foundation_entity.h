@@ -88,8 +88,11 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // Appends the projections' caps and outer sides (none for a projection of
   // no width) and sets the outer edge segments.
   void BuildProjectionOutline();
-  // Both lists emptied, then built again.
-  void RebuildOutline() override;
+  // Outline: both lists built again over their records (BuildPieces);
+  // related: cut under the tie beams and panels at its nodes
+  // (MeetTieBeams); own: the labels (PlaceLabels).
+  void Rebuild(TevRebuild step) override;
+  void BuildPieces();
   // Face 0 to 3 (through band corners 0-1, 1-2, 2-3, 0-3) of the stem
   // (which 0) or of the footprint (which 1), from the axis, never the
   // joined pieces; false for a face of no length.
@@ -111,7 +114,7 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   void BuildStepLines() override;
   // Tie beams and panels at its nodes hide the foundation's pieces under
   // them, and a tie beam stops at its outline.
-  void UpdateFromRelated() override;
+  void MeetTieBeams();
   // Before a foundation being drawn is shown: one drawn right to left shows
   // its projections and offset on the sides the direction rule will give.
   void OrientToDrawingDirection();
@@ -164,7 +167,7 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // front of it.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // The label texts and their anchors.
-  void Regenerate() override;
+  void PlaceLabels();
   // Builds the size and combined texts; the width of the text placed
   // right-aligned at the end: the combined one when name and size go
   // together, else the size text.

@@ -109,7 +109,15 @@ void TEV_FOUNDATION_ENTITY::BuildOutline() {
   PutStemPieces(*this, StemBand(*this), pieces);
 }
 
-void TEV_FOUNDATION_ENTITY::RebuildOutline() {
+void TEV_FOUNDATION_ENTITY::Rebuild(TevRebuild step) {
+  switch (step) {
+    case TevRebuild::Outline: BuildPieces(); break;
+    case TevRebuild::Related: MeetTieBeams(); break;
+    case TevRebuild::Own: PlaceLabels(); break;
+  }
+}
+
+void TEV_FOUNDATION_ENTITY::BuildPieces() {
   // Every regeneration rebuilds both lists: over their records, not anew.
   FoundationBand stem = StemBand(*this);
   {
@@ -234,7 +242,7 @@ void TEV_FOUNDATION_ENTITY::BuildStepLines() {
 
 // -- tie beams and panels
 
-void TEV_FOUNDATION_ENTITY::UpdateFromRelated() {
+void TEV_FOUNDATION_ENTITY::MeetTieBeams() {
   if (!drawing || PointCount() < 2) return;
   auto nodeOr = [this](int end) {
     const TEV_NODE* node = GetNode(end);

@@ -48,7 +48,9 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
-  void RebuildOutline() override { ComputeExtents(); }
+  void Rebuild(TevRebuild step) override {
+    if (step == TevRebuild::Outline) ComputeExtents();
+  }
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

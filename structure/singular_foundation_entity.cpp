@@ -292,7 +292,8 @@ double TEV_SINGULAR_FOUNDATION_ENTITY::GetOverhangYNeg() const {
 
 // -- regeneration
 
-void TEV_SINGULAR_FOUNDATION_ENTITY::Regenerate() {
+void TEV_SINGULAR_FOUNDATION_ENTITY::Rebuild(TevRebuild step) {
+  if (step != TevRebuild::Own) return;
   TEV_COLUMN_ENTITY* column = Column();
   if (!column) return;
   // Check first: a column without points leaves the footing as it was.

@@ -131,7 +131,8 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY, public TevEntityOnNode
   // the plan angle. Under a mirror the corners keep their names until the
   // footing is laid out again under its column (Regenerate).
   void Transform(const GeoAffine2& map) override;
-  void Regenerate() override;
+  // Own: laid out again under its column.
+  void Rebuild(TevRebuild step) override;
   void StoreAsCurrentSettings() override;
   void ApplyCurrentSettings() override;
   void RelinkNodes() override;

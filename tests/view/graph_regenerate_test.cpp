@@ -26,9 +26,9 @@ class PassLog : public TEV_ENTITY, public TevEntityOnNodes, public TevFoundation
   TEV_ENTITY* Clone() const override { return nullptr; }
   TevEntityOnNodes* OnNodes() override { return this; }
   void UpdateFromNodes() override { Log("nodes"); }
-  void RebuildOutline() override { Log("outline"); }
-  void UpdateFromRelated() override { Log("related"); }
-  void Regenerate() override { Log("own"); }
+  void Rebuild(TevRebuild step) override {
+    Log(step == TevRebuild::Outline ? "outline" : step == TevRebuild::Related ? "related" : "own");
+  }
   void BuildStepLines() override { Log("steps"); }
 
  private:
