@@ -64,15 +64,14 @@ class TEV_ARC_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // The angles turn with the points; a mirror runs the arc the other way
   // round, and a scale grows the radius.
   void Transform(const GeoAffine2& map) override;
-  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
   void Arrive(TevArrival how) override {
     if (how != TevArrival::Placed) AttachToNodes();
   }
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

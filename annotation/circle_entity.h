@@ -46,15 +46,14 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // A scale grows the radius with the points.
   void Transform(const GeoAffine2& map) override;
-  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
   void Arrive(TevArrival how) override {
     if (how != TevArrival::Placed) AttachToNodes();
   }
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

@@ -33,6 +33,7 @@ void TevRegisterArcEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_ARC_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_ARC_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }
 
@@ -50,5 +51,6 @@ void TevRegisterCircleEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_CIRCLE_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_CIRCLE_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

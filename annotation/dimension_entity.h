@@ -73,15 +73,13 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // The picked points and the anchors go along; a turn keeps the base
   // line reading left to right and the rows on their side.
   void Transform(const GeoAffine2& map) override;
-  // Dimensions may lie on one another.
-  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   // Related: the rows from what it measures (a free dimension from its
   // picked points).
   void Rebuild(TevRebuild step) override;
   // Back in the child lists of what it measures.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   bool GetSegment(GeoSegment2* segment) override;
   // The binary record only: dimensions have no keyword record.

@@ -21,5 +21,6 @@ void TevRegisterDimensionEntity() {
   kind.settingsDialog = [](TevWindowHandle parent, std::string*, TEV_ENTITY*, TevDrawing*) {
     return TevRunDimensionSettingsDialog(parent);
   };
+  TevMoveSettingsThrough<TEV_DIMENSION_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -38,14 +38,12 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // The midpoint, the nearer end (a tie going to the end point) or the
   // nearest point of the line through both ends.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
-  // Lines may lie on one another.
-  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

@@ -23,5 +23,6 @@ void TevRegisterLineEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_LINE_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_LINE_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -68,14 +68,13 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // Texts may lie on one another.
-  TEV_ENTITY* FindDuplicate(TevDrawing*) override { return nullptr; }
   // The text's direction turns with its points.
   void Transform(const GeoAffine2& map) override;
   void Rebuild(TevRebuild step) override {
     if (step != TevRebuild::Own) ComputeExtents();
   }
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   bool GetSegment(GeoSegment2* segment) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

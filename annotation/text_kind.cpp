@@ -25,5 +25,6 @@ void TevRegisterTextEntity() {
     return static_cast<TEV_ENTITY*>(TEV_TEXT_ENTITY::MakeFilled(drawing));
   };
   kind.settingsDialog = TevRunTextDefaultsDialog;
+  TevMoveSettingsThrough<TEV_TEXT_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -93,8 +93,8 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevWal
   // Related: its place and extents from its wall by its rule, the cut in the
   // wall and the symbol's plan.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   // Section faces: the cut through the opening, its two sides and the
   // symbol's elevation on the side nearer the viewer.
   void BuildMesh(TevFaceModel& model) override;

@@ -32,5 +32,6 @@ void TevRegisterDioEntity() {
   kind.settingsDialog = [](TevWindowHandle parent, std::string* name, TEV_ENTITY*, TevDrawing* drawing) {
     return TevRunDioSettingsDialog(parent, drawing, name);
   };
+  TevMoveSettingsThrough<TEV_DIO_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

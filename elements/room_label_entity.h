@@ -82,8 +82,8 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // Own: the label anchored again through its slab, then texts and extents.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   // The binary record only: keyword files hold no room labels.
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 

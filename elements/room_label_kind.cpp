@@ -51,5 +51,6 @@ void TevRegisterRoomLabelEntity() {
     static_cast<TEV_SARCHI_TEXT_ENTITY&>(entity).SetRoomName(name);
   };
   kind.registerModes = TevRegisterRoomLabelMode;
+  TevMoveSettingsThrough<TEV_SARCHI_TEXT_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -113,12 +113,14 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevNo
   void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
   void AttachToNodes() override;
-  TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
+  // Its own duplicate rule (the record's sameAs): a slab of its type and
+  // plan on the same axis polygon, in any order.
+  TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   // Its anchor nodes found again at their saved points; added, back in
   // its members' child lists first.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
   int Subtype() const override { return subtype; }

@@ -97,5 +97,7 @@ void TevRegisterSlabEntity() {
     TEV_ENTITY* label = SlabIsRoom(&entity) ? SlabRoomLabel(entity) : nullptr;
     return label ? std::vector<TEV_ENTITY*>{label} : std::vector<TEV_ENTITY*>{};
   };
+  TevMoveSettingsThrough<TEV_SLAB_ENTITY>(kind);
+  kind.sameAs = TevSameAsThrough<TEV_SLAB_ENTITY>();
   TevRegisterEntityKind(std::move(kind));
 }

@@ -121,8 +121,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   void Rebuild(TevRebuild step) override;
   // On the nodes at its ends; added, with the dimensions that measure it.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   // Joins the wall into the story at its nodes: its outline built afresh,
   // the joins and the column cuts at both nodes, and the fill of every wall
   // there, as a regeneration of the story leaves them.

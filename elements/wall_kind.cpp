@@ -44,5 +44,6 @@ void TevRegisterWallEntity() {
     return true;
   };
   kind.registerModes = TevRegisterWallDrawMode;
+  TevMoveSettingsThrough<TEV_WALL_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

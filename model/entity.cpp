@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/control_helpers.h"
 #include "core/geo_intersect.h"
@@ -129,12 +130,26 @@ void TEV_ENTITY::Transform(const GeoAffine2& map) {
 }
 
 TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
+  if (!target) return nullptr;
   const TevKindCode* code = TevKindCodeOf(*this);
   TevSamePlace rule = code ? code->onAdd : TevSamePlace::SamePoints;
-  // A class with a rule of its own overrides this; what reaches the base
-  // compares points.
-  if (rule == TevSamePlace::Own) rule = TevSamePlace::SamePoints;
-  return target ? TevFindOnSamePlace(*this, *target, rule, code && code->sameElevation) : nullptr;
+  if (rule == TevSamePlace::Own) {
+    const TevKindRecord* kind = TevKindOf(*this);
+    if (std::optional<TEV_ENTITY*> same = kind && kind->sameAs ? kind->sameAs(*this, *target) : std::nullopt)
+      return *same;
+    rule = TevSamePlace::SamePoints;  // a class without a rule of its own
+  }
+  return TevFindOnSamePlace(*this, *target, rule, code && code->sameElevation);
+}
+
+void TEV_ENTITY::StoreAsCurrentSettings() {
+  const TevKindRecord* kind = TevKindOf(*this);
+  if (kind && kind->storeSettings) kind->storeSettings(*this);
+}
+
+void TEV_ENTITY::ApplyCurrentSettings() {
+  const TevKindRecord* kind = TevKindOf(*this);
+  if (kind && kind->applySettings) kind->applySettings(*this);
 }
 
 void TEV_ENTITY::Erase(TevDrawingView& out) {

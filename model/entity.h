@@ -132,7 +132,6 @@ class TEV_ENTITY : public TevPooled {
   // regeneration. The base maps the points.
   virtual void Transform(const GeoAffine2& map);
   void Move(double dx, double dy) { Transform(GeoAffine2::Translation(dx, dy)); }
-  virtual TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   // Counter-clockwise by angle degrees about centre.
   void Rotate(double angle, const GeoPoint2& centre) { Transform(GeoAffine2::Rotation(angle, centre)); }
   // Builds the step again from what the entity keeps; the regeneration
@@ -141,8 +140,6 @@ class TEV_ENTITY : public TevPooled {
   void RebuildOutline() { Rebuild(TevRebuild::Outline); }
   void UpdateFromRelated() { Rebuild(TevRebuild::Related); }
   void Regenerate() { Rebuild(TevRebuild::Own); }
-  virtual void StoreAsCurrentSettings() {}
-  virtual void ApplyCurrentSettings() {}
   virtual void BuildMesh(TevFaceModel& model) { (void)model; }
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
@@ -166,6 +163,15 @@ class TEV_ENTITY : public TevPooled {
   // paste or a placing (OnAdded), or read with its file (OnRestored).
   void OnAdded();
   void OnRestored();
+  // The entity of the drawing standing on the same place by the rule of
+  // the entity's code (TevKindCode::onAdd; the record's own rule for
+  // TevSamePlace::Own), or null.
+  TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
+  // Its settings into the current settings of its kind, or taken from
+  // them, through its kind's record. A kind keeps its own functions of
+  // these names, which run directly on its class.
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void InitType(int code);
   void AssignHandle();
   void SetEntityId(const std::string& text);  // kept to 19 characters
@@ -235,9 +241,10 @@ class TEV_ENTITY : public TevPooled {
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
   // a raft); 0 for kinds without one.
   virtual int Subtype() const { return 0; }
-  // The points in plan as (x, y) pairs, read through TevGetEntityPoints;
-  // the base gives X and Y in point order (model/entity_points.cpp).
-  virtual std::vector<GeoPoint2> PlanPoints() const;
+  // The points in plan as (x, y) pairs, read through TevGetEntityPoints:
+  // X and Y in point order, unless the kind's record gives its own
+  // (model/entity_points.cpp).
+  std::vector<GeoPoint2> PlanPoints() const;
   // Hidden in the project's current working mode.
   bool HiddenInWorkingMode() const;
   bool Selected() const;

@@ -5,9 +5,11 @@
 // model/entity_registry.h) when it is built into the program; the file
 // readers, the nodes, the pickers, the member names, the duplicate checks,
 // the settings dialogs, the object edit and the mode table all look it up
-// there. A class may serve several reported kinds (the beam class serves
-// beams, panels, tie beams and structural slab edges): each is one code of
-// its record.
+// there. What a kind does that TEV_ENTITY need not dispatch as a virtual
+// function (moving its settings, its own duplicate rule, plan points that
+// are not its stored points) is a function of its record too. A class may
+// serve several reported kinds (the beam class serves beams, panels, tie
+// beams and structural slab edges): each is one code of its record.
 //
 // Adding a kind takes its own files and one registration: the class,
 // deriving from TEV_ENTITY and the small kind interfaces it takes part in,
@@ -19,9 +21,11 @@
 // TevRegisterAnnotationKinds, which app/main.cpp calls). The kinds' table
 // test (tests/model/kind_table_test.cpp) then checks both records.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/geometry2d.h"
 #include "platform/user_interface.h"
 
 class GPD_FILE;
@@ -138,6 +142,17 @@ using TevNamePrefixFn = std::function<const char*(const TEV_ENTITY& entity)>;
 // An entity of the code with every stored field set to a value unlike its
 // default (the kinds' table test); null when the kind offers none.
 using TevFilledMaker = std::function<TEV_ENTITY*(TevDrawing* drawing, const TevKindCode& code)>;
+// Moves the settings an entity keeps between it and the current settings of
+// its kind (TEV_ENTITY::StoreAsCurrentSettings, ApplyCurrentSettings).
+using TevSettingsMoveFn = std::function<void(TEV_ENTITY& entity)>;
+// The entity of the drawing on the same place by the class's own rule (a
+// code whose rule is TevSamePlace::Own), or null; no answer for an entity
+// of another class with the code (a test's stand-in), which then compares
+// points.
+using TevSameAsFn = std::function<std::optional<TEV_ENTITY*>(TEV_ENTITY& entity, TevDrawing& drawing)>;
+// The points of an entity in plan where they are not its stored points
+// (TEV_ENTITY::PlanPoints).
+using TevPlanPointsFn = std::function<std::vector<GeoPoint2>(const TEV_ENTITY& entity)>;
 
 struct TevKindRecord {
   std::string className;           // the class, as the mode table and messages name it
@@ -154,8 +169,34 @@ struct TevKindRecord {
   TevMemberBandFn memberBand;
   TevNamePrefixFn namePrefixOf;    // null: the code's namePrefix
   TevFilledMaker makeFilled;
+  TevSettingsMoveFn storeSettings;  // null for a kind that keeps no settings
+  TevSettingsMoveFn applySettings;
+  TevSameAsFn sameAs;               // for the codes whose rule is TevSamePlace::Own
+  TevPlanPointsFn planPoints;       // null: the stored points
   // Puts the kind's mode classes into the drawing window's mode table
   // (view/mode_factory.h), which lies above the model; run by the
   // registration.
   std::function<void()> registerModes;
 };
+
+// The record's settings functions through the class's own
+// StoreAsCurrentSettings and ApplyCurrentSettings; an entity of another
+// class with the kind's code (a test's stand-in) is left alone.
+template <class Kind>
+void TevMoveSettingsThrough(TevKindRecord& record) {
+  record.storeSettings = [](TEV_ENTITY& entity) {
+    if (auto* own = dynamic_cast<Kind*>(&entity)) own->StoreAsCurrentSettings();
+  };
+  record.applySettings = [](TEV_ENTITY& entity) {
+    if (auto* own = dynamic_cast<Kind*>(&entity)) own->ApplyCurrentSettings();
+  };
+}
+
+// The record's duplicate rule through the class's own FindDuplicate.
+template <class Kind>
+TevSameAsFn TevSameAsThrough() {
+  return [](TEV_ENTITY& entity, TevDrawing& drawing) -> std::optional<TEV_ENTITY*> {
+    if (auto* own = dynamic_cast<Kind*>(&entity)) return own->FindDuplicate(&drawing);
+    return std::nullopt;
+  };
+}

@@ -5,9 +5,11 @@
 #include "core/entity_outline.h"
 #include "core/polygon_offset.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/node.h"
 
 std::vector<GeoPoint2> TEV_ENTITY::PlanPoints() const {
+  if (const TevKindRecord* kind = TevKindOf(*this); kind && kind->planPoints) return kind->planPoints(*this);
   std::vector<GeoPoint2> points(std::min(X.size(), Y.size()));
   for (size_t i = 0; i < points.size(); ++i) points[i] = {X[i], Y[i]};
   return points;

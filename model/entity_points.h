@@ -8,10 +8,9 @@
 
 class TEV_ENTITY;
 
-// The entity's points as (x, y) pairs in point order. The base gives the
-// entity's own point arrays; a kind whose points mean something else in
-// plan (a column: the corners of its section) overrides
-// TEV_ENTITY::PlanPoints.
+// The entity's points as (x, y) pairs in point order: the entity's own
+// point arrays, or for a kind whose points mean something else in plan
+// what its record's planPoints gives (TEV_ENTITY::PlanPoints).
 std::vector<GeoPoint2> TevGetEntityPoints(const TEV_ENTITY& entity);
 
 // The closed outline of the points: edge i runs from point i to point i + 1

@@ -10,7 +10,7 @@ enum class TevSamePlace;
 // The first other entity of the drawing's list with the same type code on
 // the same place by the rule (model/entity_kind.h), or null; with
 // sameElevation only one at the same elevation. Never and Own find none:
-// the class's FindDuplicate keeps its own rule.
+// the record of the entity's kind keeps its own rule (TevKindRecord::sameAs).
 TEV_ENTITY* TevFindOnSamePlace(TEV_ENTITY& entity, TevDrawing& drawing, TevSamePlace rule, bool sameElevation);
 
 // The duplicate a node move must not leave, by the afterMove rule of the

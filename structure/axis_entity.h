@@ -83,8 +83,8 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // Outline: stored left to right, stretched to the border, lengthened and
   // split at the contour.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   bool GetLine(GeoLine2* line) override;

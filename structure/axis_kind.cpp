@@ -28,5 +28,6 @@ void TevRegisterAxisEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_AXIS_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_AXIS_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

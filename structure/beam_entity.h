@@ -128,8 +128,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void Rebuild(TevRebuild step) override;
   // On the nodes at its ends, however it comes in.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

@@ -81,5 +81,6 @@ void TevRegisterBeamEntity() {
       return TevRunBeamSettingsDialog(reported, parent, name, drawing);
     };
   };
+  TevMoveSettingsThrough<TEV_BEAM_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

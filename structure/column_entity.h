@@ -111,13 +111,15 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public Tev
   // plan angle; label and outline follow. A mirror turns the section but
   // keeps its hand (its offsets and polygon stay as they are).
   void Transform(const GeoAffine2& map) override;
-  TEV_ENTITY* FindDuplicate(TevDrawing* drawing) override;
+  // Its own duplicate rule (the record's sameAs): a column at the same
+  // origin.
+  TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   void ComputeExtents() override;
   // Back on the node at the node point; added, with the dimensions that
   // measure the column. Placed, it waits for AttachToNodes.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   // ORIGIN from the node, the direction flags along the reference axis,
   // and the outline points.
   void RelinkNodes() override;

@@ -39,5 +39,7 @@ void TevRegisterColumnEntity() {
   kind.settingsDialog = [](TevWindowHandle parent, std::string* name, TEV_ENTITY* entity, TevDrawing* drawing) {
     return TevRunColumnSettingsDialog(parent, drawing, name, dynamic_cast<TEV_COLUMN_ENTITY*>(entity));
   };
+  TevMoveSettingsThrough<TEV_COLUMN_ENTITY>(kind);
+  kind.sameAs = TevSameAsThrough<TEV_COLUMN_ENTITY>();
   TevRegisterEntityKind(std::move(kind));
 }

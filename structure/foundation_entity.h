@@ -134,8 +134,8 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   void UpdateFromNodes() override;
   // On the nodes at its ends, however it comes in.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;

@@ -69,5 +69,6 @@ void TevRegisterFoundationEntity() {
       return TevRunFoundationSettingsDialog(parent, name, drawing);
     };
   };
+  TevMoveSettingsThrough<TEV_FOUNDATION_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -51,8 +51,8 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // A load with every stored field unlike its default.

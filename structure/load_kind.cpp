@@ -27,5 +27,6 @@ void TevRegisterLoadEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_LOAD_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_LOAD_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

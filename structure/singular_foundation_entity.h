@@ -133,8 +133,8 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY, public TevEntityOnNode
   void Transform(const GeoAffine2& map) override;
   // Own: laid out again under its column.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings() override;
-  void ApplyCurrentSettings() override;
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
   void RelinkNodes() override;
   void BuildMesh(TevFaceModel& model) override;
   void InfoLines(std::string& text) override;

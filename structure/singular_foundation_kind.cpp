@@ -42,5 +42,6 @@ void TevRegisterSingularFoundationEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_SINGULAR_FOUNDATION_ENTITY::MakeFilled(drawing));
   };
+  TevMoveSettingsThrough<TEV_SINGULAR_FOUNDATION_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

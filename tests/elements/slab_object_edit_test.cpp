@@ -29,7 +29,8 @@ namespace {
 using SlabEditSet = TevSlabSettings;
 
 // A room label as the slab sees it: a child of kind 29 with a room name,
-// noting when its settings are stored and applied.
+// noting when its settings are stored and applied (the room label kind's
+// record reaches them while a test holds labelKind_).
 class SlabEditRoomLabel final : public TEV_ENTITY {
  public:
   SlabEditRoomLabel(TevDrawing* drawing, std::vector<std::string>* log) : TEV_ENTITY(drawing, 1), log_(log) {
@@ -41,12 +42,12 @@ class SlabEditRoomLabel final : public TEV_ENTITY {
     copy->roomName = roomName;
     return copy;
   }
-  void StoreAsCurrentSettings() override {
+  void StoreAsCurrentSettings() {
     log_->push_back("label stored");
     // A slab stored after it writes its own colour over this.
     TevGS().Slab().SetInt(SlabEditSet::PlainColor, 99);
   }
-  void ApplyCurrentSettings() override { log_->push_back("label applied " + roomName); }
+  void ApplyCurrentSettings() { log_->push_back("label applied " + roomName); }
 
   std::string roomName;
 
@@ -78,6 +79,8 @@ class SlabObjectEdit : public SlabFixture {
   SlabEditRoomLabel* Label(int32_t handle) { return static_cast<SlabEditRoomLabel*>(drawing_.GetEntityById(handle)); }
 
   SlabEditRoomLabel* AddLabel(const std::string& name) {
+    // Before any RoomDialog, so that the scoped records nest.
+    if (!labelKind_) labelKind_.emplace(TEV_TYPE_ROOM_LABEL, TevMoveSettingsThrough<SlabEditRoomLabel>);
     auto* label = new SlabEditRoomLabel(&drawing_, &log_);
     label->roomName = name;
     label->AssignHandle();
@@ -105,6 +108,7 @@ class SlabObjectEdit : public SlabFixture {
 
   TevScriptedUserInterface ui_;
   std::unique_ptr<CTevGraphWindow> window_;
+  std::optional<TevScopedKind> labelKind_;
   std::optional<TevScopedKind> room_;
   std::vector<std::string> log_;
   TEV_SLAB_ENTITY* slab_ = nullptr;

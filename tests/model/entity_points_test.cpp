@@ -6,7 +6,9 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/node.h"
+#include "tests/support/scoped_kind.h"
 
 namespace {
 
@@ -17,14 +19,17 @@ class PointEntity : public TEV_ENTITY {
 };
 
 // A kind whose plan points are not its stored points, as a column's
-// section corners are not its node point.
+// section corners are not its node point: its record gives them.
+constexpr int kBoxCode = TEV_TYPE_COUNT;  // a code no kind serves
+
 class BoxEntity : public PointEntity {
  public:
-  BoxEntity() : PointEntity(1) {}
-  std::vector<GeoPoint2> PlanPoints() const override {
-    return {{X[0] - 1, Y[0] - 1}, {X[0] + 1, Y[0] - 1}, {X[0] + 1, Y[0] + 1}, {X[0] - 1, Y[0] + 1}};
-  }
+  BoxEntity() : PointEntity(1) { InitType(kBoxCode); }
 };
+
+std::vector<GeoPoint2> BoxCorners(const TEV_ENTITY& e) {
+  return {{e.X[0] - 1, e.Y[0] - 1}, {e.X[0] + 1, e.Y[0] - 1}, {e.X[0] + 1, e.Y[0] + 1}, {e.X[0] - 1, e.Y[0] + 1}};
+}
 
 bool Same(const std::vector<GeoPoint2>& a, const std::vector<GeoPoint2>& b) {
   if (a.size() != b.size()) return false;
@@ -43,6 +48,7 @@ TEST(EntityPoints, BaseGivesItsPointsInOrder) {
 }
 
 TEST(EntityPoints, KindsGiveTheirOwn) {
+  TevScopedKind kind(kBoxCode, [](TevKindRecord& record) { record.planPoints = BoxCorners; });
   BoxEntity box;
   box.SetPointXY(0, 10, 20);
   const TEV_ENTITY& entity = box;
