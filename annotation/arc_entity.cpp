@@ -287,6 +287,7 @@ void TEV_ARC_ENTITY::ReattachNodes() {
 
 bool TEV_ARC_ENTITY::GetCurve(TevCurve* curve) {
   curve->shape = TevCurve::Shape::Arc;
+  curve->role = TevCurve::Role::Drawn;
   curve->arc = Arc();
   return true;
 }

@@ -202,6 +202,7 @@ void TEV_CIRCLE_ENTITY::Transform(const GeoAffine2& map) {
 
 bool TEV_CIRCLE_ENTITY::GetCurve(TevCurve* curve) {
   curve->shape = TevCurve::Shape::Circle;
+  curve->role = TevCurve::Role::Drawn;
   curve->arc = {X[0], Y[0], radius_, GEO_ARC_DEGREES, 0, 360};
   return true;
 }

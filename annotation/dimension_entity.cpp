@@ -333,7 +333,3 @@ void TEV_DIMENSION_ENTITY::InfoLines(std::string& text) {
   TevEditAppendLine(text, line);
 }
 
-bool TEV_DIMENSION_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {P(0), P(1)};
-  return true;
-}

@@ -24,6 +24,7 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 
 class TevByteView;
@@ -81,7 +82,8 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void StoreAsCurrentSettings();
   void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  // Its base line.
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Reference, curve); }
   // The binary record only: dimensions have no keyword record.
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 

@@ -225,17 +225,6 @@ void TEV_LINE_ENTITY::ReattachNodes() {
   AttachToNodes();
 }
 
-bool TEV_LINE_ENTITY::GetLine(GeoLine2* line) {
-  if (GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;
-  GeoNormalizeLine(line);
-  return true;
-}
-
-bool TEV_LINE_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}
-
 bool TEV_LINE_ENTITY::WriteRecord(TEV_FILE& file) const {
   return TevWriteFields(*this, file);
 }

@@ -47,12 +47,7 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   void ReattachNodes() override;
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
-  bool GetCurve(TevCurve* curve) override {
-    curve->shape = TevCurve::Shape::Segment;
-    return GetSegment(&curve->segment);
-  }
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Drawn, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // A line with every stored field unlike its default.

@@ -183,11 +183,6 @@ void TEV_TEXT_ENTITY::Transform(const GeoAffine2& map) {
   planAngle = turned;
 }
 
-bool TEV_TEXT_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}
-
 // -- drawing
 
 void TEV_TEXT_ENTITY::DrawLine(TevDrawingView& out, const std::string& line, int index, int colorIndex) const {

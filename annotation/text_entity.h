@@ -13,6 +13,7 @@
 #include "model/binary_file.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/general_settings.h"
 
 class TevDrawing;
@@ -76,7 +77,7 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   void StoreAsCurrentSettings();
   void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Reference, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   bool WriteRecord(TEV_FILE& file) const;

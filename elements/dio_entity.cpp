@@ -123,17 +123,6 @@ void TEV_DIO_ENTITY::Rebuild(TevRebuild step) {
   distance = stored;
 }
 
-bool TEV_DIO_ENTITY::GetLine(GeoLine2* line) {
-  GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line);
-  GeoNormalizeLine(line);
-  return true;
-}
-
-bool TEV_DIO_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}
-
 // -- copies and information
 
 TEV_ENTITY* TEV_DIO_ENTITY::Clone() const {

@@ -20,8 +20,10 @@
 #include "elements/wall_opening.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
+#include "output/solid_entity.h"
 
 class TEV_WALL_ENTITY;
 struct TevDioDefinition;
@@ -44,7 +46,10 @@ enum : int32_t {
   TEV_DIO_SNAP_RIGHT = 2,
 };
 
-class TEV_DIO_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevWallOpening {
+class TEV_DIO_ENTITY : public TEV_ENTITY,
+                       public TevEntityOnNodes,
+                       public TevSolidEntity,
+                       public TevWallOpening {
  public:
   // A new door or window with every field from the current settings. With
   // a name it takes "P" and the drawing's window counter, which moves on;
@@ -102,8 +107,7 @@ class TEV_DIO_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevWal
   // One quad across the opening carrying the symbol's picture and its
   // elevation lines.
   void Render3D(TevRenderScene& scene) override;
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // -- what the host wall's 3D faces ask

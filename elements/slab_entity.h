@@ -31,6 +31,7 @@
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/node_references.h"
+#include "output/solid_entity.h"
 
 class TevByteView;
 
@@ -76,7 +77,10 @@ struct TevRibLine {
   bool typical = false;
 };
 
-class TEV_SLAB_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevNodeReferences {
+class TEV_SLAB_ENTITY : public TEV_ENTITY,
+                        public TevEntityOnNodes,
+                        public TevSolidEntity,
+                        public TevNodeReferences {
  public:
   // A new slab of the subtype (7 floor, 16 raft) with the current slab
   // settings, named with the drawing's slab or raft counter (not advanced).

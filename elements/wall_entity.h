@@ -20,10 +20,12 @@
 #include "core/geometry3d.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
+#include "output/solid_entity.h"
 
 class TevByteView;
 class TevWallOpening;
@@ -37,6 +39,7 @@ constexpr int32_t TEV_HATCH_NONE = 25000;
 
 class TEV_WALL_ENTITY : public TEV_ENTITY,
                         public TevEntityOnNodes,
+                        public TevSolidEntity,
                         public TevJoinableMember,
                         public TevMemberEndOffsets {
  public:
@@ -134,8 +137,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   // a node at either end or a wall that carries a slab (told to the policy).
   // The caller's edit transaction records it (TevEditTransaction::SplitAtNode).
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // -- joins at nodes and end offsets

@@ -194,13 +194,3 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
 
 void TEV_WALL_ENTITY::ComputeExtents() { TevSetMemberBox(*this, Rectangle(true)); }
 
-bool TEV_WALL_ENTITY::GetLine(GeoLine2* line) {
-  if (GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;
-  GeoNormalizeLine(line);
-  return true;
-}
-
-bool TEV_WALL_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}

@@ -14,6 +14,7 @@
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
+#include "model/entity_intersect.h"
 #include "model/entity_kind_group.h"
 #include "model/entity_on_nodes.h"
 #include "model/entity_registry.h"
@@ -140,6 +141,22 @@ TEV_ENTITY* TEV_ENTITY::FindDuplicate(TevDrawing* target) {
     rule = TevSamePlace::SamePoints;  // a class without a rule of its own
   }
   return TevFindOnSamePlace(*this, *target, rule, code && code->sameElevation);
+}
+
+bool TEV_ENTITY::GetSegment(GeoSegment2* segment) {
+  TevCurve curve;
+  if (!GetCurve(&curve) || curve.shape != TevCurve::Shape::Segment) return false;
+  *segment = curve.segment;
+  return true;
+}
+
+bool TEV_ENTITY::GetLine(GeoLine2* line) {
+  TevCurve curve;
+  if (!GetCurve(&curve) || curve.shape != TevCurve::Shape::Segment || curve.role == TevCurve::Role::Reference)
+    return false;
+  if (GeoLineThroughPoints(curve.segment.p1, curve.segment.p2, line) != GEO_OK) return false;
+  GeoNormalizeLine(line);
+  return true;
 }
 
 void TEV_ENTITY::StoreAsCurrentSettings() {

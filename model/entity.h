@@ -28,9 +28,6 @@ class TEV_FILE;
 class TEV_NODE;
 class TevDrawing;
 class TevEntityOnNodes;
-class TEV_FACE_MODEL;
-using TevFaceModel = TEV_FACE_MODEL;
-class TevRenderScene;
 class TevDrawingView;
 struct TevCurve;
 
@@ -140,18 +137,15 @@ class TEV_ENTITY : public TevPooled {
   void RebuildOutline() { Rebuild(TevRebuild::Outline); }
   void UpdateFromRelated() { Rebuild(TevRebuild::Related); }
   void Regenerate() { Rebuild(TevRebuild::Own); }
-  virtual void BuildMesh(TevFaceModel& model) { (void)model; }
   // Appends the information lines of the entity, one per line.
   virtual void InfoLines(std::string& text);
-  virtual void Render3D(TevRenderScene& scene) { (void)scene; }
-  virtual bool GetLine(GeoLine2* line) { (void)line; return false; }
-  virtual bool GetSegment(GeoSegment2* segment) { (void)segment; return false; }
   // Writes the binary record when file is given, the keyword record when
   // gpd is given.
   virtual void Write(TEV_FILE* file, GPD_FILE* gpd) { (void)file, (void)gpd; }
-  // The segment, circle or arc the entity is drawn as, which the
-  // intersections work on (model/entity_intersect.h); false for the kinds
-  // that are none of these.
+  // The segment, circle or arc the entity is drawn as or runs along, with
+  // what it is to the entity (model/entity_intersect.h): the intersections
+  // work on the drawn ones, GetSegment and GetLine read it; false for the
+  // kinds that are none of these.
   virtual bool GetCurve(TevCurve* curve) { (void)curve; return false; }
 
   // -- shared operations
@@ -163,6 +157,13 @@ class TEV_ENTITY : public TevPooled {
   // paste or a placing (OnAdded), or read with its file (OnRestored).
   void OnAdded();
   void OnRestored();
+  // The segment of a straight entity (its curve's, whatever it is to the
+  // entity); false for others.
+  bool GetSegment(GeoSegment2* segment);
+  // The normalised line through it, for the entities that run along it
+  // (not a dimension's base line or a text's run); false for a segment of
+  // no length.
+  bool GetLine(GeoLine2* line);
   // The entity of the drawing standing on the same place by the rule of
   // the entity's code (TevKindCode::onAdd; the record's own rule for
   // TevSamePlace::Own), or null.

@@ -7,9 +7,25 @@
 
 using CurveShape = TevCurve::Shape;
 
+namespace {
+
+bool DrawnCurve(TEV_ENTITY& entity, TevCurve* curve) {
+  return entity.GetCurve(curve) && curve->role == TevCurve::Role::Drawn;
+}
+
+}  // namespace
+
+bool TevSegmentCurve(const TEV_ENTITY& entity, TevCurve::Role role, TevCurve* curve) {
+  if (entity.PointCount() < 2) return false;
+  curve->shape = TevCurve::Shape::Segment;
+  curve->role = role;
+  curve->segment = {{entity.X[0], entity.Y[0]}, {entity.X[1], entity.Y[1]}};
+  return true;
+}
+
 void TevIntersect(TEV_ENTITY& ea, TEV_ENTITY& eb, std::vector<GeoPoint2>& points) {
   TevCurve a, b;
-  if (!ea.GetCurve(&a) || !eb.GetCurve(&b)) return;
+  if (!DrawnCurve(ea, &a) || !DrawnCurve(eb, &b)) return;
   if (a.shape > b.shape) std::swap(a, b);
   if (a.shape == CurveShape::Segment) {
     if (b.shape == CurveShape::Segment) TevIntersectLineLine(a.segment, b.segment, points);
@@ -25,7 +41,7 @@ void TevIntersect(TEV_ENTITY& ea, TEV_ENTITY& eb, std::vector<GeoPoint2>& points
 
 void TevIntersectExtended(TEV_ENTITY& ea, TEV_ENTITY& eb, std::vector<GeoPoint2>& points) {
   TevCurve a, b;
-  if (!eb.GetCurve(&b) || !ea.GetCurve(&a)) return;
+  if (!DrawnCurve(eb, &b) || !DrawnCurve(ea, &a)) return;
   if (a.shape == CurveShape::Segment) {
     if (b.shape == CurveShape::Segment) TevExtendLineLine(a.segment, b.segment, points);
     else if (b.shape == CurveShape::Circle) TevExtendLineCircle(a.segment, b.arc, points);

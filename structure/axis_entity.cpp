@@ -66,17 +66,6 @@ void TEV_AXIS_ENTITY::ApplyCurrentSettings() {
   Fields(*this, apply);
 }
 
-bool TEV_AXIS_ENTITY::GetLine(GeoLine2* line) {
-  GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line);
-  GeoNormalizeLine(line);
-  return true;
-}
-
-bool TEV_AXIS_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}
-
 TEV_AXIS_ENTITY::~TEV_AXIS_ENTITY() = default;
 
 void TEV_AXIS_ENTITY::DetachFromNodes() {

@@ -18,6 +18,7 @@
 #include "model/byte_block.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/line_type_record.h"
@@ -87,8 +88,7 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void ApplyCurrentSettings();
   void RelinkNodes() override;
   void InfoLines(std::string& text) override;
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // An axis with every stored field unlike its default.

@@ -18,11 +18,13 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_chains.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
+#include "output/solid_entity.h"
 #include "structure/design_extremes.h"
 #include "structure/member_results.h"
 #include "structure/point_loads.h"
@@ -44,6 +46,7 @@ constexpr size_t TEV_BEAM_LABEL_BYTES = 19;
 
 class TEV_BEAM_ENTITY : public TEV_ENTITY,
                         public TevEntityOnNodes,
+                        public TevSolidEntity,
                         public TevJoinableMember,
                         public TevMemberEndOffsets,
                         public TevMemberDepth {
@@ -137,8 +140,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   // new piece (added to the drawing, returned) runs on to the old end.
   // None at either end or under a slab (with a message).
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // -- joins and end offsets

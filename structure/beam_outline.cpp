@@ -230,9 +230,3 @@ bool TEV_BEAM_ENTITY::Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequ
   return true;
 }
 
-bool TEV_BEAM_ENTITY::GetLine(GeoLine2* line) { return LineThrough({X[0], Y[0]}, {X[1], Y[1]}, line); }
-
-bool TEV_BEAM_ENTITY::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}

@@ -19,6 +19,7 @@
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/member_joins.h"
+#include "output/solid_entity.h"
 #include "structure/design_extremes.h"
 #include "structure/member_results.h"
 #include "structure/rebar_records.h"
@@ -34,7 +35,10 @@ enum : int32_t {
 // The longest texture name a column keeps, in bytes.
 constexpr size_t TEV_COLUMN_TEXTURE_BYTES = 15;
 
-class TEV_COLUMN_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinColumn {
+class TEV_COLUMN_ENTITY : public TEV_ENTITY,
+                          public TevEntityOnNodes,
+                          public TevSolidEntity,
+                          public TevJoinColumn {
  public:
   // A new rectangular column 1 x 1 with the current column settings,
   // named "S%d" with the drawing's column counter (not advanced).

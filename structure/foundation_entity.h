@@ -21,11 +21,13 @@
 #include "core/log_font.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/foundation_steps.h"
 #include "model/member_end_offsets.h"
 #include "model/member_joins.h"
+#include "output/solid_entity.h"
 #include "structure/design_extremes.h"
 #include "structure/member_axes.h"
 #include "structure/member_results.h"
@@ -40,6 +42,7 @@ constexpr size_t TEV_FOUNDATION_LABEL_BYTES = 29;
 
 class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
                               public TevEntityOnNodes,
+                              public TevSolidEntity,
                               public TevJoinableMember,
                               public TevMemberEndOffsets,
                               public TevFoundationSteps,
@@ -118,8 +121,7 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // Before a foundation being drawn is shown: one drawn right to left shows
   // its projections and offset on the sides the direction rule will give.
   void OrientToDrawingDirection();
-  bool GetLine(GeoLine2* line) override;
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   // The faces sections are cut from; none for a raft slab edge.
   void BuildMesh(TevFaceModel& model) override;
 

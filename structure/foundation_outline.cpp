@@ -298,14 +298,3 @@ void TEV_FOUNDATION_ENTITY::OrientToDrawingDirection() {
   delta = thickness - drawnDelta;
 }
 
-bool TEV_FOUNDATION_ENTITY::GetLine(GeoLine2* line) {
-  if (PointCount() < 2 || GeoLineThroughPoints({X[0], Y[0]}, {X[1], Y[1]}, line) != GEO_OK) return false;
-  GeoNormalizeLine(line);
-  return true;
-}
-
-bool TEV_FOUNDATION_ENTITY::GetSegment(GeoSegment2* segment) {
-  if (PointCount() < 2) return false;
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}

@@ -17,6 +17,7 @@
 #include "model/entity_fields.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
+#include "output/solid_entity.h"
 #include "structure/member_results.h"
 #include "structure/rebar_records.h"
 
@@ -38,7 +39,9 @@ enum : int { TEV_BOX_LEFT = 0, TEV_BOX_BOTTOM = 1, TEV_BOX_RIGHT = 2, TEV_BOX_TO
 // points.
 bool TevColumnLocalBox(const TEV_COLUMN_ENTITY& column, double box[4]);
 
-class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
+class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY,
+                                       public TevEntityOnNodes,
+                                       public TevSolidEntity {
  public:
   // A new footing with one point, the current settings and the name "T%d"
   // with the drawing's single-footing counter (not advanced).

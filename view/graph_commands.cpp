@@ -52,7 +52,7 @@ bool NotReady(int command) {
 // An arc or a circle, which the conversion turns into members.
 bool IsArcOrCircle(TEV_ENTITY& entity) {
   TevCurve curve;
-  return entity.GetCurve(&curve) && curve.shape != TevCurve::Shape::Segment;
+  return entity.GetCurve(&curve) && curve.role == TevCurve::Role::Drawn && curve.shape != TevCurve::Shape::Segment;
 }
 
 TevCurveToMembers& CurveConverter() {

@@ -12,7 +12,7 @@ namespace {
 
 bool IsLine(TEV_ENTITY& entity) {
   TevCurve curve;
-  return entity.GetCurve(&curve) && curve.shape == TevCurve::Shape::Segment;
+  return entity.GetCurve(&curve) && curve.role == TevCurve::Role::Drawn && curve.shape == TevCurve::Shape::Segment;
 }
 
 bool Among(const GeoPoint2& p, const std::vector<GeoPoint2>& points) {

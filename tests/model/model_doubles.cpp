@@ -45,10 +45,7 @@ void TestMember::UpdateFromNodes() {
   SetPlanAngle(TevLineAngle(X[0], Y[0], X[1], Y[1]));
 }
 
-bool TestMember::GetSegment(GeoSegment2* segment) {
-  *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-  return true;
-}
+bool TestMember::GetCurve(TevCurve* curve) { return TevSegmentCurve(*this, TevCurve::Role::Reference, curve); }
 
 void TestMember::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE*, int outline) {
   if (joins) joins->push_back({handle, other->handle, thisFace, otherFace, outline});

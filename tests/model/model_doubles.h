@@ -15,6 +15,7 @@
 #include "model/drawing.h"
 #include "model/drawing_host.h"
 #include "model/drawing_view.h"
+#include "model/entity_intersect.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
 #include "model/entity.h"
@@ -42,7 +43,7 @@ class TestMember : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinabl
   void DrawGeometry(TevDrawingView&) override { ++geometryDraws; }
   // Counts the draws in the output's erased style.
   void Draw(TevDrawingView& out) override { erases += out.Style() == TevDrawStyle::Erased; }
-  bool GetSegment(GeoSegment2* segment) override;
+  bool GetCurve(TevCurve* curve) override;
 
   TevList* SecondOutline() override { return hasSecond ? second : nullptr; }
   void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node,

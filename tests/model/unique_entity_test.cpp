@@ -8,6 +8,7 @@
 
 #include "core/geo_tolerance.h"
 #include "core/point_projection.h"
+#include "model/entity_intersect.h"
 #include "model/entity_kind.h"
 #include "model/entity_walk.h"
 #include "model/drawing.h"
@@ -26,9 +27,7 @@ class TestAxis : public TEV_ENTITY {
     SetPointXY(1, x1, y1);
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  bool GetLine(GeoLine2* line) override {
-    return GeoNormalizedLine({X[0], Y[0]}, {X[1], Y[1]}, line) == 0;
-  }
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
 };
 
 // The walk of the whole list the lookups answered with before the node

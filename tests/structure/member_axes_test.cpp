@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/wall_opening.h"
+#include "model/entity_intersect.h"
 #include "model/member_chains.h"
 #include "model/member_end_offsets.h"
 #include "model/node.h"
@@ -27,8 +28,8 @@ class Opening final : public TEV_ENTITY, public TevWallOpening {
     InitType(TEV_TYPE_DIO);
   }
   TEV_ENTITY* Clone() const override { return nullptr; }
-  bool GetSegment(GeoSegment2* segment) override {
-    *segment = segment_;
+  bool GetCurve(TevCurve* curve) override {
+    *curve = {.shape = TevCurve::Shape::Segment, .role = TevCurve::Role::Reference, .segment = segment_};
     return true;
   }
   std::vector<GeoPoint3> GetHoleOutline(int) const override { return {}; }

@@ -14,6 +14,7 @@
 #include "model/camera_pose.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
+#include "model/entity_intersect.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
 #include "model/regeneration.h"
@@ -42,11 +43,7 @@ class MoveTestAxis final : public TEV_ENTITY {
     CopyCommonTo(copy);
     return copy;
   }
-  bool GetLine(GeoLine2* line) override { return GeoNormalizedLine({X[0], Y[0]}, {X[1], Y[1]}, line) == 0; }
-  bool GetSegment(GeoSegment2* segment) override {
-    *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-    return true;
-  }
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   bool HitTest(const GeoPoint2& p, double) override { return std::fabs(p.y - Y[0]) < 0.5; }
   double DistanceTo(const GeoPoint2& p) override { return std::fabs(p.y - Y[0]); }
 };

@@ -19,6 +19,7 @@
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_intersect.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/node.h"
@@ -59,11 +60,7 @@ class RotateTestAxis final : public TEV_ENTITY {
     CopyCommonTo(copy);
     return copy;
   }
-  bool GetLine(GeoLine2* line) override { return GeoNormalizedLine({X[0], Y[0]}, {X[1], Y[1]}, line) == 0; }
-  bool GetSegment(GeoSegment2* segment) override {
-    *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-    return true;
-  }
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
 };
 
 class RotateModeTest : public ModeTest {

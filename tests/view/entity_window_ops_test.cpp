@@ -4,6 +4,7 @@
 
 #include "core/point_projection.h"
 #include "model/drawing.h"
+#include "model/entity_intersect.h"
 #include "model/entity_types.h"
 #include "model/node.h"
 #include "tests/view/view_test_support.h"
@@ -27,11 +28,7 @@ class Axis : public Boxed {
     SetPointXY(0, 0, y);
     SetPointXY(1, 9, y);
   }
-  bool GetLine(GeoLine2* line) override { return GeoNormalizedLine({X[0], Y[0]}, {X[1], Y[1]}, line) == 0; }
-  bool GetSegment(GeoSegment2* segment) override {
-    *segment = {{X[0], Y[0]}, {X[1], Y[1]}};
-    return true;
-  }
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
 };
 
 using EntityWindowTest = ViewTest;
