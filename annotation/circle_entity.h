@@ -30,14 +30,11 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void SetLineType(const DxfLineType* lineType);
 
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
-  void AttachToNodes() override;
-  void UpdateFromNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
@@ -49,16 +46,23 @@ class TEV_CIRCLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
+  void InfoLines(std::string& text) override;
+  bool GetCurve(TevCurve* curve) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
   void Arrive(TevArrival how) override {
     if (how != TevArrival::Placed) AttachToNodes();
   }
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override;
+  void RelinkNodes() override;
+  void ReattachNodes() override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
   void StoreAsCurrentSettings();
   void ApplyCurrentSettings();
-  void RelinkNodes() override;
-  void InfoLines(std::string& text) override;
-  void ReattachNodes() override;
-  bool GetCurve(TevCurve* curve) override;
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // A circle with every stored field unlike its default.
   static TEV_CIRCLE_ENTITY* MakeFilled(TevDrawing* drawing);

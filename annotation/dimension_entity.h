@@ -58,13 +58,11 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
-  void AttachToNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
@@ -77,15 +75,21 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // Related: the rows from what it measures (a free dimension from its
   // picked points).
   void Rebuild(TevRebuild step) override;
-  // Back in the child lists of what it measures.
-  void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   // Its base line.
   bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Reference, curve); }
   // The binary record only: dimensions have no keyword record.
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Back in the child lists of what it measures.
+  void Arrive(TevArrival how) override;
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- the base line and the measured points
   GeoPoint2 P(int i) const { return {X[i], Y[i]}; }

@@ -25,13 +25,10 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void SetLineType(const DxfLineType* lineType);
 
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
-  void AttachToNodes() override;
-  void UpdateFromNodes() override;
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
@@ -41,14 +38,21 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
-  void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
-  void RelinkNodes() override;
   void InfoLines(std::string& text) override;
-  void ReattachNodes() override;
   bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Drawn, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  void Arrive(TevArrival how) override;
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override;
+  void RelinkNodes() override;
+  void ReattachNodes() override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // A line with every stored field unlike its default.
   static TEV_LINE_ENTITY* MakeFilled(TevDrawing* drawing);

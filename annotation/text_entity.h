@@ -74,11 +74,13 @@ class TEV_TEXT_ENTITY : public TEV_ENTITY {
   void Rebuild(TevRebuild step) override {
     if (step != TevRebuild::Own) ComputeExtents();
   }
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Reference, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;

@@ -85,9 +85,6 @@ class TEV_DIO_ENTITY : public TEV_ENTITY,
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  // Out of its wall's child list; added, back in it.
-  void DetachFromNodes() override;
-  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
@@ -98,17 +95,26 @@ class TEV_DIO_ENTITY : public TEV_ENTITY,
   // Related: its place and extents from its wall by its rule, the cut in the
   // wall and the symbol's plan.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
+  void InfoLines(std::string& text) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Added, back in its wall's child list; detached, out of it.
+  void Arrive(TevArrival how) override;
+  void DetachFromNodes() override;
+
+  // -- its body in 3D (output/solid_entity.h)
   // Section faces: the cut through the opening, its two sides and the
   // symbol's elevation on the side nearer the viewer.
   void BuildMesh(TevFaceModel& model) override;
-  void InfoLines(std::string& text) override;
   // One quad across the opening carrying the symbol's picture and its
   // elevation lines.
   void Render3D(TevRenderScene& scene) override;
-  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- what the host wall's 3D faces ask
   std::vector<GeoPoint3> GetHoleOutline(int side) const override;

@@ -67,9 +67,6 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  // Out of its slab's child list; added, back in it.
-  void DetachFromNodes() override;
-  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   // The placing feedback: a rectangle of an estimated width.
@@ -82,10 +79,17 @@ class TEV_SARCHI_TEXT_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool HitTest(const GeoPoint2& point, double aperture) override;
   // Own: the label anchored again through its slab, then texts and extents.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
   // The binary record only: keyword files hold no room labels.
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Added, back in its slab's child list; detached, out of it.
+  void Arrive(TevArrival how) override;
+  void DetachFromNodes() override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // A label with every stored field unlike its default.
   static TEV_SARCHI_TEXT_ENTITY* MakeFilled(TevDrawing* drawing);

@@ -113,21 +113,29 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   // offset from its anchor turns with the slab.
   void Transform(const GeoAffine2& map) override;
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
-  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  void AttachToNodes() override;
   // Its own duplicate rule (the record's sameAs): a slab of its type and
   // plan on the same axis polygon, in any order.
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
-  // Its anchor nodes found again at their saved points; added, back in
-  // its members' child lists first.
-  void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
   void InfoLines(std::string& text) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
   int Subtype() const override { return subtype; }
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Its anchor nodes found again at their saved points; added, back in
+  // its members' child lists first.
+  void Arrive(TevArrival how) override;
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
+
+  // -- its body in 3D (output/solid_entity.h, slab_3d.cpp)
+  void BuildMesh(TevFaceModel& model) override;
+  void Render3D(TevRenderScene& scene) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- outline and area (slab_outline.cpp, slab_label.cpp, slab_ribs.cpp)
   // Related: walks the chain of parents along their faces on the slab's
@@ -183,9 +191,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   double DistanceTo(const GeoPoint2& point) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
 
-  // -- faces and analysis (slab_3d.cpp, slab_analysis.cpp)
-  void BuildMesh(TevFaceModel& model) override;
-  void Render3D(TevRenderScene& scene) override;
+  // -- analysis (slab_analysis.cpp)
   enum class AnalysisOutcome { Nothing, Plate, RibGrid, NotAvailable };
   // Runs the installed analysis this slab needs (elements/slab_analysis.h).
   AnalysisOutcome Analyse();

@@ -24,9 +24,6 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  // Out of its slab's child list; added, back in it.
-  void DetachFromNodes() override;
-  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -37,6 +34,11 @@ class TEV_SLAB_HOLE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // Inside the entity's area: the aperture widens nothing.
   bool HitTest(const GeoPoint2& point, double aperture) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Added, back in its slab's child list; detached, out of it.
+  void Arrive(TevArrival how) override;
+  void DetachFromNodes() override;
 
   // One vertical quad per edge between the two levels, for the faces of
   // the slab's sections; edges of equal ends give none.

@@ -101,19 +101,8 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   void DrawGeometry(TevDrawingView& out) override;
   // Grips at the body's corners and the middles of its sides.
   void DrawGrips(TevDrawingView& out) override;
-  // The section faces: both faces, the caps, top and bottom, with the
-  // openings' holes and reveals.
-  void BuildMesh(TevFaceModel& model) override;
-  // The same for the 3D window's scene.
-  void Render3D(TevRenderScene& scene) override;
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
-  void AttachToNodes() override;
-  // Marks the doors and windows in the wall, the dimensions whose parents
-  // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
-  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  void UpdateFromNodes() override;
   // 0 inside the plaster's outer rectangle, else the distance to the
   // nearest outline or plaster piece.
   double DistanceTo(const GeoPoint2& point) override;
@@ -122,23 +111,40 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   void ComputeExtents() override;
   // Outline: the body's and the plaster's edges; own: the fill.
   void Rebuild(TevRebuild step) override;
+  void InfoLines(std::string& text) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
   // On the nodes at its ends; added, with the dimensions that measure it.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override;
   // Joins the wall into the story at its nodes: its outline built afresh,
   // the joins and the column cuts at both nodes, and the fill of every wall
   // there, as a regeneration of the story leaves them.
   void RelinkNodes() override;
-  void InfoLines(std::string& text) override;
   void ReattachNodes() override;
+  // Marks the doors and windows in the wall, the dimensions whose parents
+  // all go, and (when the user agrees) the slabs on it; a No keeps the wall.
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   // Splits the wall at a node on it: the wall ends at the node and the new
   // piece (added to the drawing, returned) runs on to the old end. None for
   // a node at either end or a wall that carries a slab (told to the policy).
   // The caller's edit transaction records it (TevEditTransaction::SplitAtNode).
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
-  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- its body in 3D (output/solid_entity.h)
+  // The section faces: both faces, the caps, top and bottom, with the
+  // openings' holes and reveals.
+  void BuildMesh(TevFaceModel& model) override;
+  // The same for the 3D window's scene.
+  void Render3D(TevRenderScene& scene) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- joins at nodes and end offsets
   TevList* SecondOutline() override { return plasterEdges; }

@@ -5,6 +5,18 @@
 // with, and offers the operations through which windows, modes, tools and
 // outputs act on any entity without knowing its kind.
 //
+// It stays lean: a virtual function is what every kind may do differently
+// and the program asks of any entity (draw, pick, carry by a map, build
+// again, write). What only some kinds do goes through small interfaces
+// besides it: standing on nodes (model/entity_on_nodes.h, reached by
+// OnNodes()), a body in 3D (output/solid_entity.h), the joins of members
+// (model/member_joins.h). What differs by kind but needs no dispatch per
+// entity (its settings, its own duplicate rule) is a function of its kind's
+// record (model/entity_kind.h), called through plain functions here. A
+// new way to carry entities (a mirror, a scale) is a new GeoAffine2, not a
+// new virtual function. tests/tools/design_rules_test.cpp holds the class
+// to at most 20 virtual functions.
+//
 // Entities refer to each other by handle and to nodes by node number,
 // never by pointer in anything that is stored.
 //
@@ -97,7 +109,7 @@ class TEV_ENTITY : public TevPooled {
   TEV_ENTITY(const TEV_ENTITY&) = delete;
   TEV_ENTITY& operator=(const TEV_ENTITY&) = delete;
 
-  // -- the operations every kind may provide, in their slot order
+  // -- what every kind may do in its own way
   // Draws the entity into the output (screen, printer page, DXF file, the
   // transfer's drawing) in the output's style.
   virtual void Draw(TevDrawingView& out) { (void)out; }

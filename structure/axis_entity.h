@@ -65,7 +65,6 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
   void Draw(TevDrawingView& out) override;
   // The same with the name in the label in the background colour: while a
   // name is typed, the old one goes off the screen.
@@ -73,7 +72,6 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
-  void UpdateFromNodes() override { RelinkNodes(); }
   double DistanceTo(const GeoPoint2& point) override;
   void ComputeExtents() override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
@@ -84,12 +82,18 @@ class TEV_AXIS_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // Outline: stored left to right, stretched to the border, lengthened and
   // split at the contour.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
-  void RelinkNodes() override;
   void InfoLines(std::string& text) override;
   bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override { RelinkNodes(); }
+  void RelinkNodes() override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // An axis with every stored field unlike its default.
   static TEV_AXIS_ENTITY* MakeFilled(TevDrawing* drawing);

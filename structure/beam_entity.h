@@ -112,15 +112,8 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void DrawLabelsErased(TevDrawingView& out);
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
-  void BuildMesh(TevFaceModel& model) override;
-  void Render3D(TevRenderScene& scene) override;
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
-  void AttachToNodes() override;
-  // Asks whether a slab on the member goes with it; a No keeps the member.
-  void MarkDependentsForErase(TevUserPolicy& policy) override;
   TEV_ENTITY* Clone() const override;
-  void UpdateFromNodes() override;
   // 0 inside the band, else the distance to the nearest outline piece.
   double DistanceTo(const GeoPoint2& point) override;
   bool HitTest(const GeoPoint2& point, double aperture) override;
@@ -129,19 +122,32 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   // Outline: the band's edges, cut at a column at either end; own: the size
   // and combined texts and the label positions.
   void Rebuild(TevRebuild step) override;
+  void InfoLines(std::string& text) override;
+  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
   // On the nodes at its ends, however it comes in.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
+  void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override;
   void RelinkNodes() override;
-  void InfoLines(std::string& text) override;
   void ReattachNodes() override;
+  // Asks whether a slab on the member goes with it; a No keeps the member.
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
   // Splits the member at a node on it: the member ends at the node and the
   // new piece (added to the drawing, returned) runs on to the old end.
   // None at either end or under a slab (with a message).
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
-  bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- its body in 3D (output/solid_entity.h)
+  void BuildMesh(TevFaceModel& model) override;
+  void Render3D(TevRenderScene& scene) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- joins and end offsets
   // Mitres this member's face against the other's at the node; only

@@ -85,12 +85,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   void UpdateOrientation();
 
   // -- operations of every entity
-  // Leaves the node; dimensions that stay stop measuring the column.
   TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
-  // Dimensions whose parents all go are marked; a footing under the column
-  // that is not marked asks first: Yes marks it, No keeps the column.
-  void MarkDependentsForErase(TevUserPolicy& policy) override;
   void Draw(TevDrawingView& out) override;
   // The same with the name in the background colour: while a name is
   // typed, the old one goes off the screen.
@@ -99,11 +94,6 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
-  // Finds or makes the node at ORIGIN and stands on it.
-  void AttachToNodes() override;
-  // Orientation from the node's defining entities, then RelinkNodes and the
-  // label positions.
-  void UpdateFromNodes() override;
   // 0 inside the outline, else the distance to its nearest edge.
   double DistanceTo(const GeoPoint2& point) override;
   // Outline: the plaster ring and its edges around the points.
@@ -119,22 +109,38 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   // origin.
   TEV_ENTITY* FindDuplicate(TevDrawing* drawing);
   void ComputeExtents() override;
+  void InfoLines(std::string& text) override;
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
   // Back on the node at the node point; added, with the dimensions that
   // measure the column. Placed, it waits for AttachToNodes.
   void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
+  // Finds or makes the node at ORIGIN and stands on it.
+  void AttachToNodes() override;
+  // Leaves the node; dimensions that stay stop measuring the column.
+  void DetachFromNodes() override;
+  // Orientation from the node's defining entities, then RelinkNodes and the
+  // label positions.
+  void UpdateFromNodes() override;
   // ORIGIN from the node, the direction flags along the reference axis,
   // and the outline points.
   void RelinkNodes() override;
-  // Section faces: a quad per outline edge, bottom and top.
-  void BuildMesh(TevFaceModel& model) override;
-  void InfoLines(std::string& text) override;
-  // The same faces for the 3D window, in the column colour and texture.
-  void Render3D(TevRenderScene& scene) override;
   // Leaves the node and stands on the one at ORIGIN.
   void ReattachNodes() override;
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+  // Dimensions whose parents all go are marked; a footing under the column
+  // that is not marked asks first: Yes marks it, No keeps the column.
+  void MarkDependentsForErase(TevUserPolicy& policy) override;
+
+  // -- its body in 3D (output/solid_entity.h)
+  // Section faces: a quad per outline edge, bottom and top.
+  void BuildMesh(TevFaceModel& model) override;
+  // The same faces for the 3D window, in the column colour and texture.
+  void Render3D(TevRenderScene& scene) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // -- the plaster that the walls at the node cut
   TevList* PlasterOutline() override { return plasterEdges; }

@@ -122,29 +122,35 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   // its projections and offset on the sides the direction rule will give.
   void OrientToDrawingDirection();
   bool GetCurve(TevCurve* curve) override { return TevSegmentCurve(*this, TevCurve::Role::Axis, curve); }
-  // The faces sections are cut from; none for a raft slab edge.
-  void BuildMesh(TevFaceModel& model) override;
 
-  // -- operations of every entity
-  TevEntityOnNodes* OnNodes() override { return this; }
-  void DetachFromNodes() override;
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // On the nodes at its ends, however it comes in.
+  void Arrive(TevArrival how) override;
   void AttachToNodes() override;
+  void DetachFromNodes() override;
+  void UpdateFromNodes() override;
+  void RelinkNodes() override;
+  void ReattachNodes() override;
   // Asks whether each raft slab on the foundation goes with it; a No keeps
   // the foundation.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
-  TEV_ENTITY* Clone() const override;
-  void UpdateFromNodes() override;
-  // On the nodes at its ends, however it comes in.
-  void Arrive(TevArrival how) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
-  void RelinkNodes() override;
-  void InfoLines(std::string& text) override;
-  void ReattachNodes() override;
   // Splits the foundation at a node on it: it ends at the node and the new
   // piece (added to the drawing, returned) runs on to the old end. None at
   // either end or under a slab (with a message).
   TEV_ENTITY* SplitAtNode(TEV_NODE* node, TevUserPolicy& policy) override;
+
+  // -- its body in 3D (output/solid_entity.h)
+  // The faces sections are cut from; none for a raft slab edge.
+  void BuildMesh(TevFaceModel& model) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
+
+  // -- operations of every entity
+  TevEntityOnNodes* OnNodes() override { return this; }
+  TEV_ENTITY* Clone() const override;
+  void InfoLines(std::string& text) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // -- drawing, labels and picking

@@ -51,9 +51,11 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   void Rebuild(TevRebuild step) override {
     if (step == TevRebuild::Outline) ComputeExtents();
   }
+  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
   void StoreAsCurrentSettings();
   void ApplyCurrentSettings();
-  void Write(TEV_FILE* file, GPD_FILE* gpd) override;
 
   // A load with every stored field unlike its default.
   static TEV_LOAD_ENTITY* MakeFilled(TevDrawing* drawing);

@@ -117,9 +117,6 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY,
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
-  // Out of its column's child list; added, back in it.
-  void DetachFromNodes() override;
-  void Arrive(TevArrival how) override;
   void Draw(TevDrawingView& out) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
   void DrawGeometry(TevDrawingView& out) override;
@@ -136,12 +133,21 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY,
   void Transform(const GeoAffine2& map) override;
   // Own: laid out again under its column.
   void Rebuild(TevRebuild step) override;
-  void StoreAsCurrentSettings();
-  void ApplyCurrentSettings();
-  void RelinkNodes() override;
-  void BuildMesh(TevFaceModel& model) override;
   void InfoLines(std::string& text) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;
+
+  // -- on its nodes and parents (model/entity_on_nodes.h)
+  // Added, back in its column's child list; detached, out of it.
+  void Arrive(TevArrival how) override;
+  void DetachFromNodes() override;
+  void RelinkNodes() override;
+
+  // -- its body in 3D (output/solid_entity.h)
+  void BuildMesh(TevFaceModel& model) override;
+
+  // -- its settings, which its kind's record moves (TevMoveSettingsThrough)
+  void StoreAsCurrentSettings();
+  void ApplyCurrentSettings();
 
   // An entity of the kind with every stored field unlike its default.
   static TEV_SINGULAR_FOUNDATION_ENTITY* MakeFilled(TevDrawing* drawing);
