@@ -336,6 +336,33 @@ std::vector<int> OversizedDrawingWindow(const Tokens& t) {
   return lines;
 }
 
+// -- a lean entity base
+
+// The most virtual functions TEV_ENTITY declares, its destructor counted.
+constexpr size_t kMostEntityVirtuals = 20;
+
+// The lines of the virtual functions the body of class TEV_ENTITY declares
+// beyond the first most (those of classes nested in it aside).
+std::vector<int> EntityVirtualsBeyond(const Tokens& t, size_t most) {
+  std::vector<int> lines;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (t[i].text != "class" || t[i + 1].text != "TEV_ENTITY") continue;
+    size_t head = i + 2;
+    while (head < t.size() && t[head].text != "{" && t[head].text != ";") ++head;
+    if (head == t.size() || t[head].text == ";") continue;  // a declaration
+    size_t seen = 0;
+    int depth = 0;
+    for (size_t b = head, end = Closing(t, head); b < end; ++b) {
+      if (t[b].text == "{") ++depth;
+      if (t[b].text == "}") --depth;
+      if (depth == 1 && t[b].text == "virtual" && ++seen > most) lines.push_back(t[b].line);
+    }
+  }
+  return lines;
+}
+
+std::vector<int> EntityVirtualsBeyondTheMost(const Tokens& t) { return EntityVirtualsBeyond(t, kMostEntityVirtuals); }
+
 struct DesignRule {
   const char* name;
   std::vector<std::string> folders;
@@ -406,6 +433,14 @@ const std::vector<DesignRule>& Rules() {
        OversizedDrawingWindow,
        "give the role to one of the window's parts (view/viewport.h, view/input_router.h, view/mode_stack.h, "
        "view/window_document.h, ...) or to a part of its own, and let callers reach it through the window",
+       {}},
+      {"TEV_ENTITY declares at most 20 virtual functions",
+       {"model"},
+       {},
+       EntityVirtualsBeyondTheMost,
+       "make it a plain function over one that is virtual, a function of the kind's record "
+       "(model/entity_kind.h) or part of an interface only the kinds that need it derive from "
+       "(model/entity_on_nodes.h); a new way to carry an entity is a GeoAffine2",
        {}},
   };
   return rules;
@@ -555,6 +590,36 @@ TEST(DesignRules, AnOversizedDrawingWindowIsFound) {
   EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens(tall + "\nvoid F();\n")),
             (std::vector<int>{kWindowHeaderLines}));
   EXPECT_EQ(OversizedDrawingWindow(TevSourceTokens("class Other {\n void F();\n};\n")), (std::vector<int>{}));
+}
+
+TEST(DesignRules, VirtualFunctionsOfTheEntityBaseBeyondTheMostAreFound) {
+  auto virtuals = [](size_t n) {
+    std::string body;
+    for (size_t i = 0; i < n; ++i) body += "  virtual void F" + std::to_string(i) + "();\n";
+    return body;
+  };
+  struct Case {
+    std::string source;
+    std::vector<int> lines;
+  };
+  const Case beyondThree[] = {
+      {"class TEV_ENTITY : public TevPooled {\n public:\n" + virtuals(3) + "};\n", {}},
+      {"class TEV_ENTITY {\n  virtual ~TEV_ENTITY();\n" + virtuals(3) + "};\n", {5}},
+      {"class TEV_ENTITY : public TevPooled {\n" + virtuals(5) + "  void G();\n};\n", {5, 6}},
+      // Forward declarations, comments, nested classes and the kinds'
+      // overrides are not the base's virtual functions.
+      {"class TEV_ENTITY;\n// virtual virtual virtual virtual\nclass TEV_ENTITY {\n" + virtuals(2) + "  struct In {\n" +
+           virtuals(3) + "  };\n};\n",
+       {}},
+      {"class TEV_WALL_ENTITY : public TEV_ENTITY {\n" + virtuals(5) + "};\n", {}},
+  };
+  for (const Case& c : beyondThree) EXPECT_EQ(EntityVirtualsBeyond(TevSourceTokens(c.source), 3), c.lines) << c.source;
+  // The rule's own limit: the 21st is found on the line after the 20th.
+  EXPECT_EQ(EntityVirtualsBeyondTheMost(TevSourceTokens("class TEV_ENTITY {\n" + virtuals(kMostEntityVirtuals) + "};\n")),
+            std::vector<int>{});
+  EXPECT_EQ(
+      EntityVirtualsBeyondTheMost(TevSourceTokens("class TEV_ENTITY {\n" + virtuals(kMostEntityVirtuals + 1) + "};\n")),
+      std::vector<int>{static_cast<int>(kMostEntityVirtuals) + 2});
 }
 
 // -- the tree
