@@ -56,7 +56,7 @@ class TevEditTransaction {
   // axis border) before a change, and the axes, which are built from it.
   void ChangeDrawingState();
   void MoveNode(TEV_NODE& node, double x, double y);
-  // Splits the member at the node (TEV_ENTITY::SplitAtNode); the member cut
+  // Splits the member at the node (TevEntityOnNodes::SplitAtNode); the member cut
   // off, found among what was added, or null.
   TEV_ENTITY* SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy);
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.

@@ -88,6 +88,8 @@ TEV_ARC_ENTITY* CarriedArc(TevDrawing& drawing) {
   return arc;
 }
 
+TEV_ENTITY* CarriedArcMaker(TevDrawing& drawing) { return CarriedArc(drawing); }
+
 Values CarriedArcValues(const TEV_ENTITY& e) {
   const auto& arc = static_cast<const TEV_ARC_ENTITY&>(e);
   return {arc.Centre().x, arc.Centre().y, arc.StartAngle(), arc.EndAngle(), arc.Radius()};
@@ -96,6 +98,14 @@ Values CarriedArcValues(const TEV_ENTITY& e) {
 Values CarriedCircleValues(const TEV_ENTITY& e) {
   const auto& circle = static_cast<const TEV_CIRCLE_ENTITY&>(e);
   return {circle.X[0], circle.Y[0], circle.X[1], circle.Y[1], circle.Radius()};
+}
+
+// A text at (1, 0) running at the angle.
+TEV_ENTITY* CarriedText(TevDrawing& drawing, double angle) {
+  auto* text = new TEV_TEXT_ENTITY(&drawing);
+  PlacePoints(*text, {{1, 0}});
+  text->planAngle = angle;
+  return text;
 }
 
 Values CarriedTextValues(const TEV_ENTITY& e) { return {e.X[0], e.Y[0], e.planAngle}; }
@@ -150,7 +160,8 @@ std::vector<CarriedKind> CarriedKinds() {
   return {
       CarriedTwoPoints<TEV_LINE_ENTITY>("line"),
       CarriedTwoPoints<TEV_WALL_ENTITY>("wall", static_cast<int>(TEV_TYPE_WALL)),
-      CarriedTwoPoints<TEV_BEAM_ENTITY>("beam", static_cast<int>(TEV_TYPE_BEAM), static_cast<int>(TEV_BEAM_SUBTYPE_BEAM)),
+      CarriedTwoPoints<TEV_BEAM_ENTITY>("beam", static_cast<int>(TEV_TYPE_BEAM),
+                                        static_cast<int>(TEV_BEAM_SUBTYPE_BEAM)),
       CarriedTwoPoints<TEV_FOUNDATION_ENTITY>("foundation", static_cast<int>(TEV_TYPE_FOUNDATION)),
       CarriedTwoPoints<TEV_LOAD_ENTITY>("line load", static_cast<int32_t>(TEV_LOAD_LINE)),
       CarriedTwoPoints<TEV_DIO_ENTITY>("door", true),
@@ -163,7 +174,7 @@ std::vector<CarriedKind> CarriedKinds() {
        },
        [](const TEV_ENTITY& e) { return CarriedPoints(e, 1); },
        {-2, 2}},
-      {"arc: the centre, then start and end turned", [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedArc(d)); },
+      {"arc: the centre, then start and end turned", CarriedArcMaker,
        CarriedArcValues, {-2, 1, 90, 180, 2}},
       {"circle",
        [](TevDrawing& drawing) {
@@ -173,14 +184,8 @@ std::vector<CarriedKind> CarriedKinds() {
          return static_cast<TEV_ENTITY*>(circle);
        },
        CarriedCircleValues, {-3, 2, -3, 3, 1}},
-      {"text: 300 degrees turn to 30",
-       [](TevDrawing& drawing) {
-         auto* text = new TEV_TEXT_ENTITY(&drawing);
-         PlacePoints(*text, {{1, 0}});
-         text->planAngle = 300;
-         return static_cast<TEV_ENTITY*>(text);
-       },
-       CarriedTextValues, {-2, 2, 30}},
+      {"text: 300 degrees turn to 30", [](TevDrawing& d) { return CarriedText(d, 300); }, CarriedTextValues,
+       {-2, 2, 30}},
       {"free dimension: the base line turns upright, the picked points go along",
        [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedDimension(d)); }, CarriedDimensionValues,
        {-2, 1, -2, 5, -1, 1, -1, 5, 90, 1}},
@@ -313,18 +318,11 @@ TEST_F(EntityTransform, HalfTurnsMirrorsAndScalesKeepDirectionsAndSides) {
       {"dimension mirrored: stored left to right, rows where they were",
        [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedDimension(d)); }, CarriedDimensionValues, acrossY,
        {-4, 0, 0, 0, 0, -1, -4, -1, 0, 1}},
-      {"arc mirrored: from 90 to 180", [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedArc(d)); }, CarriedArcValues,
+      {"arc mirrored: from 90 to 180", CarriedArcMaker, CarriedArcValues,
        acrossY, {0, 0, 90, 180, 2}},
-      {"arc twice the size", [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedArc(d)); }, CarriedArcValues, twice,
+      {"arc twice the size", CarriedArcMaker, CarriedArcValues, twice,
        {0, 0, 0, 90, 4}},
-      {"text mirrored",
-       [](TevDrawing& drawing) {
-         auto* text = new TEV_TEXT_ENTITY(&drawing);
-         PlacePoints(*text, {{1, 0}});
-         text->planAngle = 30;
-         return static_cast<TEV_ENTITY*>(text);
-       },
-       CarriedTextValues, acrossY, {-1, 0, 150}},
+      {"text mirrored", [](TevDrawing& d) { return CarriedText(d, 30); }, CarriedTextValues, acrossY, {-1, 0, 150}},
       {"column mirrored: its origin and plan angle",
        [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedColumn(d, 10)); },
        [](const TEV_ENTITY& e) {

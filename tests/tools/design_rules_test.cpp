@@ -615,11 +615,10 @@ TEST(DesignRules, VirtualFunctionsOfTheEntityBaseBeyondTheMostAreFound) {
   };
   for (const Case& c : beyondThree) EXPECT_EQ(EntityVirtualsBeyond(TevSourceTokens(c.source), 3), c.lines) << c.source;
   // The rule's own limit: the 21st is found on the line after the 20th.
-  EXPECT_EQ(EntityVirtualsBeyondTheMost(TevSourceTokens("class TEV_ENTITY {\n" + virtuals(kMostEntityVirtuals) + "};\n")),
-            std::vector<int>{});
-  EXPECT_EQ(
-      EntityVirtualsBeyondTheMost(TevSourceTokens("class TEV_ENTITY {\n" + virtuals(kMostEntityVirtuals + 1) + "};\n")),
-      std::vector<int>{static_cast<int>(kMostEntityVirtuals) + 2});
+  auto entity = [&](size_t n) { return TevSourceTokens("class TEV_ENTITY {\n" + virtuals(n) + "};\n"); };
+  EXPECT_EQ(EntityVirtualsBeyondTheMost(entity(kMostEntityVirtuals)), std::vector<int>{});
+  EXPECT_EQ(EntityVirtualsBeyondTheMost(entity(kMostEntityVirtuals + 1)),
+            std::vector<int>{static_cast<int>(kMostEntityVirtuals) + 2});
 }
 
 // -- the tree
