@@ -252,7 +252,8 @@ class TEV_ENTITY : public TevPooled {
   bool SnapEndpoint(GeoPoint2* point, bool makeNode) { return Snap(TevSnapKind::Endpoint, point, {0, makeNode}); }
   bool SnapNearest(GeoPoint2* point, bool makeNode) { return Snap(TevSnapKind::Nearest, point, {0, makeNode}); }
   // The kind's own subtype (beams: 5 or 17 for a panel; slabs: 7 or 16 for
-  // a raft); 0 for kinds without one.
+  // a raft); 0 for kinds without one. A virtual function of its own: every
+  // lookup of an entity's kind record asks it (TevKindCodeOf).
   virtual int Subtype() const { return 0; }
   // The points in plan as (x, y) pairs, read through TevGetEntityPoints:
   // X and Y in point order, unless the kind's record gives its own
