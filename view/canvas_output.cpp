@@ -21,24 +21,23 @@ int RoundPixel(double v) {
   return t - (r < t);
 }
 
-bool HatchInsideBox(const std::vector<GeoPoint2>& polygon, double lo, double hiX, double hiY) {
+bool HatchInsideBox(const std::vector<GeoPoint2>& polygon, const GeoBox& box) {
   for (const GeoPoint2& p : polygon)
-    if (!(p.x >= lo && p.x <= hiX && p.y >= lo && p.y <= hiY)) return false;
+    if (!(p.x >= box.x1 && p.x <= box.x2 && p.y >= box.y1 && p.y <= box.y2)) return false;
   return true;
 }
 
-// Cuts a screen polygon to the rectangle [lo, hi] on both axes (one pass
-// of the polygon per side), spare serving as the other buffer. Points far
+// Cuts a screen polygon to the box (one pass of the polygon per side),
+// spare serving as the other buffer. Points far
 // off the screen would overflow the canvas' integer pixels; the clipped
 // polygon fills the same visible pixels.
-void ClipHatchToBox(std::vector<GeoPoint2>& polygon, std::vector<GeoPoint2>& spare, double lo, double hiX,
-                    double hiY) {
+void ClipHatchToBox(std::vector<GeoPoint2>& polygon, std::vector<GeoPoint2>& spare, const GeoBox& box) {
   struct Side {
     bool xAxis;
     double limit;
     bool keepBelow;
   };
-  const Side sides[4] = {{true, lo, false}, {true, hiX, true}, {false, lo, false}, {false, hiY, true}};
+  const Side sides[4] = {{true, box.x1, false}, {true, box.x2, true}, {false, box.y1, false}, {false, box.y2, true}};
   for (const Side& side : sides) {
     spare.clear();
     auto value = [&](const GeoPoint2& p) { return side.xAxis ? p.x : p.y; };
@@ -250,6 +249,11 @@ void TevCanvasOutput::DrawScreenPolyline(const int* xy, int points) {
 
 // -- hatch fills
 
+GeoBox TevCanvasOutput::HatchReach() const {
+  constexpr double kMargin = 2;
+  return {-kMargin, -kMargin, ClientWidth() + kMargin, ClientHeight() + kMargin};
+}
+
 void TevCanvasOutput::OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) {
   if (count < 3 || !canvas_ || !Drawing().LayerOn(fill.layer)) return;
   const TevMonoPattern* pattern = TevHatchPattern(fill.pattern);
@@ -259,9 +263,8 @@ void TevCanvasOutput::OutputHatch(const GeoPoint2* points, int count, const TevH
   SetBkColorIndex(fill.backgroundIndex);
   hatchScreen_.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) WorldToScreen(points[i].x, points[i].y, &hatchScreen_[i].x, &hatchScreen_[i].y);
-  constexpr double kMargin = 2;
-  double lo = -kMargin, hiX = ClientWidth() + kMargin, hiY = ClientHeight() + kMargin;
-  if (!HatchInsideBox(hatchScreen_, lo, hiX, hiY)) ClipHatchToBox(hatchScreen_, hatchSpare_, lo, hiX, hiY);
+  GeoBox reach = HatchReach();
+  if (!HatchInsideBox(hatchScreen_, reach)) ClipHatchToBox(hatchScreen_, hatchSpare_, reach);
   if (hatchScreen_.size() < 3) return;
   hatchPixels_.clear();
   for (const GeoPoint2& p : hatchScreen_)

@@ -87,8 +87,8 @@ class TevCanvasOutput : public TevDrawingOutput {
   void DrawWorldArc(const GeoArc& arc) override;
   void DrawEntityArc(const GeoArc& arc) override;
   void DrawEntityCircle(double cx, double cy, double r) override;
-  // A hatch's pattern is fixed in pixels; the polygon is cut to a little
-  // beyond the client area first.
+  // A hatch's pattern is fixed in pixels; the polygon is cut to the
+  // device's reach (HatchReach) first.
   void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
   // The text in its font, turned and scaled to its height; on a printed
   // page its glyph outlines as lines unless the settings ask for filled
@@ -111,6 +111,10 @@ class TevCanvasOutput : public TevDrawingOutput {
   // Cuts a pixel segment to what the device can take; false when nothing
   // is left.
   virtual bool ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const = 0;
+  // The pixel box a hatch polygon is cut to, so that points far off it
+  // cannot overflow the canvas' integer pixels: on the screen a little
+  // beyond the client area.
+  virtual GeoBox HatchReach() const;
   // The canvas a bracket opens when none is lent, and its close.
   virtual TevCanvas* OpenCanvas() { return nullptr; }
   virtual void CloseCanvas() {}

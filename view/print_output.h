@@ -37,6 +37,10 @@ class TevPrintOutput final : public TevCanvasOutput {
   bool ClipPixelSegment(double* x1, double* y1, double* x2, double* y2) const override {
     return TevClipToPrinterRange(x1, y1, x2, y2);
   }
+  // Fills reach as far as lines do: the page clips to the print area.
+  GeoBox HatchReach() const override {
+    return {-TEV_PRINTER_REACH, -TEV_PRINTER_REACH, TEV_PRINTER_REACH, TEV_PRINTER_REACH};
+  }
 
  private:
   TevPrintPage page_;

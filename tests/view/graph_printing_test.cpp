@@ -206,3 +206,41 @@ TEST_F(GraphPrintingTest, TheScreenAndThePageKeepTheirOwnPensModesAndAperture) {
   EXPECT_EQ(last.rop, TEV_ROP_XOR);
   EXPECT_EQ(w.Viewport().PickAperture(), aperture) << "the page's pixels are not the screen's";
 }
+
+// A hatch on a printed page lies where the page puts it, however far that
+// is beyond the screen's client area (this page's origin alone is 2830
+// pixels down); only what lies beyond the printer's reach is cut.
+TEST_F(GraphPrintingTest, APrintedHatchIsCutToThePrintersReachNotToTheScreen) {
+  TevPrintOutput printer(drawing_, Page());
+  TevHatchFill fill;
+  fill.pattern = TEV_HATCH_PATTERN_FIRST;
+  fill.colorIndex = kLineColor;
+  struct Case {
+    std::vector<GeoPoint2> polygon;
+    std::vector<TevPoint> device;  // px = 50 + 10 x, py = 2830 - 20 y
+  };
+  const Case cases[] = {
+      {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}, {{50, 2830}, {90, 2830}, {90, 2790}, {50, 2790}}},
+      {{{-1, -1}, {1e9, -1}, {1e9, 1}, {-1, 1}},
+       {{40, 2850}, {static_cast<int>(TEV_PRINTER_REACH), 2850}, {static_cast<int>(TEV_PRINTER_REACH), 2810}, {40, 2810}}},
+  };
+  for (const Case& c : cases) {
+    TevRecordingCanvas canvas;
+    printer.DrawOn(canvas, [&] { printer.OutputHatch(c.polygon.data(), static_cast<int>(c.polygon.size()), fill); });
+    ASSERT_EQ(canvas.PatternFills().size(), 1u) << c.polygon[1].x;
+    std::vector<TevPoint> got = canvas.PatternFills()[0].points;
+    // The cut may start the ring elsewhere: compare as sets of corners.
+    std::vector<TevPoint> want = c.device;
+    auto less = [](const TevPoint& a, const TevPoint& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(got.begin(), got.end(), less);
+    std::sort(want.begin(), want.end(), less);
+    EXPECT_EQ(got, want) << c.polygon[1].x;
+  }
+
+  // The screen still cuts a fill to a little beyond its client area.
+  TevScreenOutput& screen = Window().Screen();
+  TevRecordingCanvas shown;
+  const GeoPoint2 far[] = {{500, 500}, {600, 500}, {600, 600}, {500, 600}};
+  screen.DrawOn(shown, [&] { screen.OutputHatch(far, 4, fill); });
+  EXPECT_TRUE(shown.PatternFills().empty()) << "wholly off the screen";
+}
