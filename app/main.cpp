@@ -4,20 +4,12 @@
 #include <memory>
 #include <system_error>
 
-#include "annotation/annotation_kinds.h"
-#include "elements/element_kinds.h"
+#include "app/program_registration.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
-#include "shell/primitive_object_dialog.h"
-#include "structure/structure_commands.h"
-#include "structure/structure_kinds.h"
-#include "tools/tool_registration.h"
-#include "view/object_edit_mode.h"
-#include "view/small_modes.h"
-#include "view/transparent_modes.h"
 
 namespace {
 
@@ -60,18 +52,7 @@ std::string CurrentDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TevRegisterAnnotationKinds();
-  TevRegisterElementKinds();
-  TevRegisterElementModes();
-  TevRegisterAnnotationModes();
-  TevRegisterStructureModes();
-  TevRegisterTransparentModes();
-  TevRegisterSmallModes();
-  TevRegisterObjectEditMode();
-  TevRegisterStructureKinds();
-  TevRegisterStructureCommands();
-  TevRegisterTools();
-  TevInstallPrimitiveObjectDialogs();
+  TevRegisterProgram();
   // Plain program-wide state first: the settings file is read before any
   // window exists.
   CTevNorvaApp app(CurrentDirectory());

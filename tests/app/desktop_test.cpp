@@ -8,8 +8,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
-#include "annotation/annotation_kinds.h"
-#include "elements/element_kinds.h"
+#include "app/program_registration.h"
 #include "model/general_settings.h"
 #include "model/pen_table.h"
 #include "model/program_settings.h"
@@ -21,15 +20,9 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
-#include "shell/primitive_object_dialog.h"
-#include "structure/structure_commands.h"
-#include "structure/structure_kinds.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/test_application.h"
-#include "tools/tool_registration.h"
 #include "view/graph_window.h"
-#include "view/object_edit_mode.h"
-#include "view/small_modes.h"
 #include "view/story_windows.h"
 
 TevDesktopTest::TevDesktopTest() = default;
@@ -85,17 +78,7 @@ CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
 CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& settings) {
   Start();
   for (int i = 0; i < 81; ++i) app_->Splash()->OnTimer();
-  TevRegisterAnnotationKinds();
-  TevRegisterElementKinds();
-  TevRegisterStructureKinds();
-  TevRegisterElementModes();
-  TevRegisterAnnotationModes();
-  TevRegisterStructureModes();
-  TevRegisterSmallModes();
-  TevRegisterObjectEditMode();
-  TevRegisterStructureCommands();
-  TevRegisterTools();
-  TevInstallPrimitiveObjectDialogs();
+  TevRegisterProgram();
   window_->showNormal();
   window_->setGeometry(0, 0, 1280, 800);
   if (settings) settings();

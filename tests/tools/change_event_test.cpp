@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_registration.h"
 #include "core/dxf_document.h"
 #include "core/program_directory.h"
 #include "core/input_dialog.h"
@@ -36,7 +37,6 @@
 #include "structure/polygon_column_command.h"
 #include "structure/polygon_column_file.h"
 #include "annotation/text_change_dialog.h"
-#include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 #include "model/camera_pose.h"
@@ -52,11 +52,7 @@
 #include "model/story.h"
 #include "model/undo_action.h"
 #include "model/undo_list.h"
-#include "annotation/annotation_kinds.h"
 #include "shell/main_frame.h"
-#include "shell/primitive_object_dialog.h"
-#include "structure/structure_commands.h"
-#include "structure/structure_kinds.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/change_log.h"
@@ -64,17 +60,14 @@
 #include "tests/support/input_script.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
-#include "tools/tool_registration.h"
 #include "view/curve_members.h"
 #include "view/drawing_extents.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
 #include "view/message_box_policy.h"
 #include "view/mode_factory.h"
-#include "view/object_edit_mode.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
-#include "view/transparent_modes.h"
 
 namespace {
 
@@ -107,15 +100,7 @@ class ChangeEventStory : public FrameShellTest {
     FrameShellTest::SetUp();
     for (const TevModeRow& row : TevModeRows())
       if (TevModeClassRegistered(row.className)) registeredBefore_.insert(row.className);
-    TevRegisterElementModes();
-    TevRegisterAnnotationModes();
-    TevRegisterStructureModes();
-    TevRegisterTransparentModes();
-    TevRegisterSmallModes();
-    TevRegisterObjectEditMode();
-    TevRegisterStructureCommands();
-    TevRegisterTools();
-    TevInstallPrimitiveObjectDialogs();
+    TevRegisterProgram();
     OpenProject();
     stories_ = std::make_unique<TevProject>("Ev");
     TevStory& ground = *stories_->GetStory(0);

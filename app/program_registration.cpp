@@ -1,0 +1,26 @@
+#include "app/program_registration.h"
+
+#include "annotation/annotation_kinds.h"
+#include "elements/element_kinds.h"
+#include "shell/primitive_object_dialog.h"
+#include "structure/structure_commands.h"
+#include "structure/structure_kinds.h"
+#include "tools/tool_registration.h"
+#include "view/object_edit_mode.h"
+#include "view/small_modes.h"
+#include "view/transparent_modes.h"
+
+void TevRegisterProgram() {
+  TevRegisterAnnotationKinds();
+  TevRegisterElementKinds();
+  TevRegisterStructureKinds();
+  TevRegisterElementModes();
+  TevRegisterAnnotationModes();
+  TevRegisterStructureModes();
+  TevRegisterTransparentModes();
+  TevRegisterSmallModes();
+  TevRegisterObjectEditMode();
+  TevRegisterStructureCommands();
+  TevRegisterTools();
+  TevInstallPrimitiveObjectDialogs();
+}
