@@ -22,14 +22,16 @@ struct TevTextExtent {
 };
 
 // A point of an outline in pixels, x to the right and y up from the
-// baseline start of the glyph.
+// baseline start of the glyph; control marks a curve's control point.
 struct TevOutlinePoint {
   double x, y;
+  bool control = false;
 };
 
-// One closed contour: its start point, then every point of its lines and
-// the control points of its curves in order. The closing line back to the
-// start is the caller's.
+// One closed contour: its start point (on the outline), then every point of
+// its lines and the control points of its curves in order. One control
+// point between two points on the outline makes a quadratic piece, two a
+// cubic one. The closing piece back to the start is the caller's.
 using TevOutlineContour = std::vector<TevOutlinePoint>;
 
 class TevFontService {

@@ -64,8 +64,8 @@ void TevDxfOutput::OutputText(const TevTextRecord& record) {
   if (DrawLayerOff() || !(std::fabs(written.height) > 1e-7) || !*written.text) return;
   if (written.color == 500) written.color = 7;
   if (TevGS().DrawingAids().Flag(TevDrawingAidsSettings::DxfTextOutlines)) {
-    TevTextToPolylines(*this, &written);
-    return;
+    TevTextRecord outlined = written;  // outlining moves its point
+    if (TevTextToFlattenedLines(*this, &outlined)) return;
   }
   TevWriteDxfTextRecord(out_, written, LayerName(), origin_);
 }

@@ -33,8 +33,10 @@ class TevDxfOutput final : public TevDrawingOutput {
   void DrawEntityCircle(double cx, double cy, double r) override;
   void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
   // A TEXT record with the font as extended data, or the glyph outlines as
-  // lines when the settings ask for outlines; nothing for a text on a layer
-  // that is off, of no height or empty.
+  // lines, curves cut to a hundredth of the text's height, when the
+  // settings ask for outlines; still the TEXT record when no font outlines
+  // the text, so that no text leaves the file. Nothing for a text on a
+  // layer that is off, of no height or empty.
   void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   // The whole face as one 3DFACE record, moved by (dx, dy).

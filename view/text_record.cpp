@@ -11,6 +11,7 @@
 #include "platform/font_service.h"
 #include "view/canvas_output.h"
 #include "view/drawing_primitives.h"
+#include "view/glyph_flattening.h"
 
 namespace {
 
@@ -146,7 +147,13 @@ std::string TevDxfTextValue(const std::string& faceName, const std::string& text
   return out;
 }
 
-void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line) {
+namespace {
+
+// Each character's glyph contours with the pen where it starts and the
+// metres of a glyph pixel.
+using GlyphVisit = std::function<void(const std::vector<TevOutlineContour>& contours, double penX, double unit)>;
+
+void ForTextGlyphs(const TevTextRecord& record, const GlyphVisit& visit) {
   if (!record.text) return;
   double unit = record.height * TEV_TEXT_EM_FACTOR / kGlyphPixels;
   TevFontFace face = FaceOf(record.font);
@@ -163,13 +170,39 @@ void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& l
     size_t bytes = TevUtf8CharsPrefix(text.substr(at), 1);
     if (bytes == 0) break;
     char32_t code = DecodeCharacter(text.substr(at, bytes));
-    PutGlyphLines(TevFonts().GlyphOutline(face, kGlyphPixels, code), penX, unit, line);
+    visit(TevFonts().GlyphOutline(face, kGlyphPixels, code), penX, unit);
     // A glyph without an outline still moves the pen on.
     double before = MeasuredWidth(pixels, record.height);
     if (static_cast<size_t>(i) < advances.size()) pixels += advances[static_cast<size_t>(i)];
     penX += MeasuredWidth(pixels, record.height) - before;
     at += bytes;
   }
+}
+
+// Readies the record for outlines drawn on the output.
+void StartOutlines(TevDrawingView& output, TevTextRecord* record) {
+  TevMoveToBaselineStart(record);
+  record->font.escapement = 0;
+  record->font.height = -kGlyphPixels;
+  output.SelectPen(record->color);
+}
+
+}  // namespace
+
+void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line) {
+  ForTextGlyphs(record, [&](const std::vector<TevOutlineContour>& contours, double penX, double unit) {
+    PutGlyphLines(contours, penX, unit, line);
+  });
+}
+
+double TevTextChordTolerance(double height) { return std::fabs(height) / 100; }
+
+void TevForFlattenedTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line) {
+  double tolerance = TevTextChordTolerance(record.height);
+  ForTextGlyphs(record, [&](const std::vector<TevOutlineContour>& contours, double penX, double unit) {
+    auto place = [&](const TevOutlinePoint& p) { return GeoPoint2{penX + p.x * unit, p.y * unit}; };
+    for (const TevOutlineContour& contour : contours) TevFlattenContour(contour, place, tolerance, line);
+  });
 }
 
 void TevMoveToBaselineStart(TevTextRecord* record) {
@@ -182,13 +215,20 @@ void TevMoveToBaselineStart(TevTextRecord* record) {
 }
 
 void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record) {
-  TevMoveToBaselineStart(record);
-  record->font.escapement = 0;
-  record->font.height = -kGlyphPixels;
-  output.SelectPen(record->color);
+  StartOutlines(output, record);
   TevForTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {
     TevDrawRotatedTextLine(output, *record, p1, p2);
   });
+}
+
+bool TevTextToFlattenedLines(TevDrawingView& output, TevTextRecord* record) {
+  StartOutlines(output, record);
+  bool any = false;
+  TevForFlattenedTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {
+    TevDrawRotatedTextLine(output, *record, p1, p2);
+    any = true;
+  });
+  return any;
 }
 
 void TevWriteDxfTextRecord(std::FILE* out, const TevTextRecord& record, const std::string& layerName,

@@ -42,9 +42,20 @@ void TevWriteDxfTextRecord(std::FILE* out, const TevTextRecord& record, const st
 // baseline start.
 void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record);
 // Each straight line of the glyph outlines of the record's text, relative
-// to its point (taken as the baseline start) and not yet turned by its angle.
+// to its point (taken as the baseline start) and not yet turned by its angle;
+// a curve goes through its control points as corners.
 using TevOutlineLineSink = std::function<void(const GeoPoint2& p1, const GeoPoint2& p2)>;
 void TevForTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
+// How far an exported text's outline may stray from its glyphs' curves: a
+// hundredth of the text's height, finer than a reader drawing the text at
+// that height shows (0.05 mm on a text printed 5 mm high).
+double TevTextChordTolerance(double height);
+// As TevForTextOutlines, the curves cut into chords within that tolerance
+// (view/glyph_flattening.h): the lines a DXF file takes for a text.
+void TevForFlattenedTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
+// The text as its flattened outlines, drawn as TevTextToPolylines draws;
+// false, nothing drawn, when no font outlines any of its characters.
+bool TevTextToFlattenedLines(TevDrawingView& output, TevTextRecord* record);
 // Moves the record's point to where its baseline starts.
 void TevMoveToBaselineStart(TevTextRecord* record);
 // The world length of a pixel distance along x on the output.

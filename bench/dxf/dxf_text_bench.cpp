@@ -104,7 +104,7 @@ Text Prepare(size_t bytes) {
     std::string character = t.text.substr(at, length);
     auto [glyph, added] = t.glyphs.try_emplace(character);
     if (added)
-      TevForTextOutlines(Record(character),
+      TevForFlattenedTextOutlines(Record(character),
                          [&](const GeoPoint2& p1, const GeoPoint2& p2) { glyph->second.push_back({p1, p2}); });
     t.lines.push_back(&glyph->second);
     t.pens.push_back(pen);

@@ -28,6 +28,8 @@ bool Close(const QPointF& a, const QPointF& b) { return std::fabs(a.x() - b.x())
 
 TevOutlinePoint Up(const QPointF& p) { return {p.x(), -p.y()}; }
 
+TevOutlinePoint Control(const QPointF& p) { return {p.x(), -p.y(), true}; }
+
 // The path's contours with y turned up. A cubic piece that is a quadratic
 // spline in disguise (as TrueType glyphs come) gives back its one control
 // point; any other gives both.
@@ -48,10 +50,10 @@ std::vector<TevOutlineContour> Contours(const QPainterPath& path) {
       QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
       QPointF q1 = last + 1.5 * (c1 - last), q2 = end + 1.5 * (c2 - end);
       if (Close(q1, q2)) {
-        contours.back().push_back(Up(q1));
+        contours.back().push_back(Control(q1));
       } else {
-        contours.back().push_back(Up(c1));
-        contours.back().push_back(Up(c2));
+        contours.back().push_back(Control(c1));
+        contours.back().push_back(Control(c2));
       }
       contours.back().push_back(Up(end));
       last = end;

@@ -3,7 +3,8 @@
 // runs it, read back by a strict outside DXF reader (ezdxf, not its
 // recovering loader) and audited: the file declares R12 and is read as
 // such, the texts come back as written and the audit finds no error, with
-// the blocks option on and off and texts as outlines and as TEXT records.
+// the blocks option on and off and texts as outlines and as TEXT records,
+// and as TEXT records when no font outlines them.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -171,6 +172,39 @@ TEST_F(DxfOutsideReader, AStrictReaderReadsTheStoryAndItsAuditFindsNoError) {
     std::string report;
     EXPECT_EQ(RunProgram(command, folder_ / "report.txt", &report), 0) << report;
     std::cout << report;
+  }
+}
+
+// A font service that measures but outlines no character, as a face
+// without the text's glyphs.
+class NoOutlineFonts final : public TevFontService {
+ public:
+  TevTextExtent TextExtent(const TevFontFace&, int pixelHeight, const std::string& text, int) override {
+    return {pixelHeight * 0.5 * static_cast<double>(text.size()), static_cast<double>(pixelHeight)};
+  }
+  std::vector<TevOutlineContour> GlyphOutline(const TevFontFace&, int, char32_t) override { return {}; }
+};
+
+// Texts as outlines, but nothing can outline the text: no font service, or
+// one without its glyphs. The text still reaches the file, as a TEXT record
+// the reader takes with its letters and height.
+TEST_F(DxfOutsideReader, ATextNoFontOutlinesComesBackAsATextRecord) {
+  NoOutlineFonts noOutlines;
+  struct Case {
+    const char* name;
+    TevFontService* fonts;
+  } cases[] = {{"no font service", nullptr}, {"no glyphs", &noOutlines}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TevSetFontService(c.fonts);
+    std::string path = ExportThroughCommand(false, true, "unoutlined " + std::to_string(++n) + ".dxf");
+    std::string report;
+    EXPECT_EQ(RunProgram({Python(), TEV_DXF_READER_SCRIPT, "--version", "AC1009", "--height", "0.4", path,
+                          kTurkishText},
+                         folder_ / "report.txt", &report),
+              0)
+        << report;
   }
 }
 

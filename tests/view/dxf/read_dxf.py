@@ -1,11 +1,11 @@
 """Reads a DXF file as a strict outside reader does and audits it.
 
-Usage: read_dxf.py [--version VERSION] FILE [TEXT ...]
+Usage: read_dxf.py [--version VERSION] [--height HEIGHT] FILE [TEXT ...]
 Every TEXT given must come back as the value of a TEXT entity of the model
-space. With --version the header must declare that version in $ACADVER and
-the reader must take the file as of it. Prints what the audit reports;
-exits 0 only when the file reads, the version and the texts are there and
-the audit finds no error.
+space, with --height of that height. With --version the header must declare
+that version in $ACADVER and the reader must take the file as of it. Prints
+what the audit reports; exits 0 only when the file reads, the version and
+the texts are there and the audit finds no error.
 """
 import sys
 
@@ -32,8 +32,11 @@ def declared_version(path):
 def main():
     args = sys.argv[1:]
     version = None
+    height = None
     if args[:1] == ["--version"]:
         version, args = args[1], args[2:]
+    if args[:1] == ["--height"]:
+        height, args = float(args[1]), args[2:]
     path, wanted = args[0], args[1:]
     doc = ezdxf.readfile(path)  # strict: no recovery
     faults = []
@@ -46,8 +49,12 @@ def main():
             faults.append("$ACADVER %r, wanted (1, %r)" % (declared, version))
         if doc.dxfversion != version:
             faults.append("read as %r, wanted %r" % (doc.dxfversion, version))
-    found = [e.dxf.text for e in doc.modelspace().query("TEXT")]
+    texts = doc.modelspace().query("TEXT")
+    found = [e.dxf.text for e in texts]
     faults += ["missing text %r; found %r" % (t, found) for t in wanted if t not in found]
+    if height is not None:
+        faults += ["text %r of height %r, wanted %r" % (e.dxf.text, e.dxf.height, height)
+                   for e in texts if e.dxf.text in wanted and abs(e.dxf.height - height) > 1e-9]
     for fault in faults:
         print(fault)
     auditor = doc.audit()

@@ -5,6 +5,9 @@
 // output as lines and another drawing as line entities.
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+#include <QRawFont>
+#include <QString>
 #include <filesystem>
 
 #include "annotation/line_entity.h"
@@ -207,6 +210,82 @@ TEST_F(TextFontTest, TurnedOutlinesTurnAboutTheBaselineStart) {
   for (size_t i = 0; i < flat.lines.size(); ++i) {
     EXPECT_NEAR(turned.lines[i].p1.x, -flat.lines[i].p1.y, 1e-9);
     EXPECT_NEAR(turned.lines[i].p1.y, flat.lines[i].p1.x, 1e-9);
+  }
+}
+
+double DistanceToSegment(const GeoPoint2& p, const Segment& s) {
+  double dx = s.p2.x - s.p1.x, dy = s.p2.y - s.p1.y, squared = dx * dx + dy * dy;
+  double t = squared > 0 ? std::clamp(((p.x - s.p1.x) * dx + (p.y - s.p1.y) * dy) / squared, 0.0, 1.0) : 0;
+  return std::hypot(p.x - s.p1.x - t * dx, p.y - s.p1.y - t * dy);
+}
+
+double DistanceToLines(const GeoPoint2& p, const std::vector<Segment>& lines) {
+  double nearest = INFINITY;
+  for (const Segment& s : lines) nearest = std::min(nearest, DistanceToSegment(p, s));
+  return nearest;
+}
+
+// Each contour of the glyph as points along its exact curves, in metres,
+// closed: from the font file read through Qt's own path of the glyph (y
+// down, 100 pixels to the em).
+std::vector<std::vector<GeoPoint2>> CurveContours(char16_t character, double height) {
+  QRawFont font(QString::fromUtf8(kFontFile), 100, QFont::PreferNoHinting);
+  QList<quint32> glyphs = font.glyphIndexesForString(QString(QChar(character)));
+  QPainterPath path = font.pathForGlyph(glyphs.value(0));
+  double unit = height * 1.3333333333 / 100;
+  auto world = [&](const QPointF& p) { return GeoPoint2{p.x() * unit, -p.y() * unit}; };
+  std::vector<std::vector<GeoPoint2>> contours;
+  QPointF last;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo()) {
+      if (!contours.empty()) contours.back().push_back(contours.back().front());
+      contours.emplace_back();
+    }
+    if (!e.isCurveTo()) {
+      contours.back().push_back(world(last = e));
+      continue;
+    }
+    QPointF c1 = e, c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+    for (int k = 1; k <= 200; ++k) {
+      double t = k / 200.0, s = 1 - t;
+      contours.back().push_back(world(s * s * s * last + 3 * s * s * t * c1 + 3 * s * t * t * c2 + t * t * t * end));
+    }
+    last = end;
+    i += 2;
+  }
+  if (!contours.empty()) contours.back().push_back(contours.back().front());
+  return contours;
+}
+
+// Exported outlines follow the glyphs' curves to a hundredth of the text's
+// height: every point of a curve lies that near a line, and every line
+// ends on a curve. Round, sharp and serif shapes, at two heights.
+TEST_F(TextFontTest, ExportedOutlinesStayWithinAHundredthOfTheHeightOfTheCurves) {
+  struct Case {
+    char16_t character;
+    double height;
+  };
+  const Case cases[] = {{u'O', 1}, {u'S', 0.25}, {u'g', 1}, {u'&', 2.5}, {u'Ş', 0.2}, {u'@', 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "character " << static_cast<int>(c.character) << ", height " << c.height);
+    std::string text = TevUtf8Of(c.character);
+    std::vector<Segment> lines;
+    TevForFlattenedTextOutlines(Record(text.c_str(), c.height),
+                                [&](const GeoPoint2& p1, const GeoPoint2& p2) { lines.push_back({p1, p2}); });
+    ASSERT_FALSE(lines.empty());
+    double tolerance = c.height / 100, farthest = 0;
+    std::vector<Segment> sampled;  // a curve between two samples strays far less than the tolerance
+    for (const std::vector<GeoPoint2>& contour : CurveContours(c.character, c.height)) {
+      for (const GeoPoint2& p : contour) farthest = std::max(farthest, DistanceToLines(p, lines));
+      for (size_t k = 1; k < contour.size(); ++k) sampled.push_back({contour[k - 1], contour[k]});
+    }
+    ASSERT_FALSE(sampled.empty());
+    EXPECT_LE(farthest, tolerance * (1 + 1e-9)) << "a point of a curve strays from the lines";
+    double offCurve = 0;
+    for (const Segment& s : lines)
+      offCurve = std::max({offCurve, DistanceToLines(s.p1, sampled), DistanceToLines(s.p2, sampled)});
+    EXPECT_LE(offCurve, tolerance / 20) << "a line ends off the curves";
   }
 }
 
