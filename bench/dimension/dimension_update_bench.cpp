@@ -3,11 +3,15 @@
 // (500 and 5,000), each along a run of walls of one grid line, beside the
 // floor of one pass over every parent's outline edges. Parents are reached
 // by handle through the drawing's index, so ten times the walls and
-// dimensions should cost about ten times the time.
+// dimensions should cost about ten times the time. The value texts are
+// measured by the desktop's font service, the dimensions' face resolved as
+// the desktop resolves it; without it every width would be 0 at once. A
+// third case measures every value text anew on each pass.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +28,8 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/regeneration.h"
+#include "platform/qt/qt_font_service.h"
+#include "view/text_record.h"
 
 namespace {
 
@@ -66,8 +72,18 @@ DimensionStory MakeStory(int64_t walls) {
   return story;
 }
 
+// A value text in the dimensions' face measured: a width of 0 says no
+// face measures it and the run would not be the desktop's.
+bool TextsMeasured(const DimensionStory& story, benchmark::State& state) {
+  const TEV_DIMENSION_ENTITY* d = story.dimensions.empty() ? nullptr : story.dimensions[0];
+  if (!d || TevTextWidth(d->font, d->textHeight, "4.00", 0, -1) > 0) return true;
+  state.SkipWithError("no face measures the dimensions' texts");
+  return false;
+}
+
 void BM_UpdateOutsideDimensions(benchmark::State& state) {
   DimensionStory story = MakeStory(state.range(0));
+  if (!TextsMeasured(story, state)) return;
   for (TEV_DIMENSION_ENTITY* d : story.dimensions) d->UpdateFromRelated();
   for (auto _ : state)
     for (TEV_DIMENSION_ENTITY* d : story.dimensions) d->UpdateFromRelated();
@@ -77,6 +93,23 @@ void BM_UpdateOutsideDimensions(benchmark::State& state) {
   for (const TEV_DIMENSION_ENTITY* d : story.dimensions)
     for (int row = 0; row < 4; ++row) points += d->RowPoints(row).size();
   state.counters["points"] = double(points) / double(story.dimensions.size());
+  state.SetItemsProcessed(state.iterations() * int64_t(story.dimensions.size()));
+}
+
+// The same update with every value text measured anew, as after a change
+// of the dimensions' text height: the heights take turns between two.
+void BM_UpdateOutsideDimensionsRemeasured(benchmark::State& state) {
+  DimensionStory story = MakeStory(state.range(0));
+  if (!TextsMeasured(story, state)) return;
+  double heights[2] = {story.dimensions[0]->textHeight, 1.25 * story.dimensions[0]->textHeight};
+  int turn = 0;
+  for (auto _ : state) {
+    turn = 1 - turn;
+    for (TEV_DIMENSION_ENTITY* d : story.dimensions) {
+      d->textHeight = heights[turn];
+      d->UpdateFromRelated();
+    }
+  }
   state.SetItemsProcessed(state.iterations() * int64_t(story.dimensions.size()));
 }
 
@@ -103,3 +136,15 @@ void BM_UpdateOutsideDimensionsFloor(benchmark::State& state) {
 
 BENCHMARK(BM_UpdateOutsideDimensionsFloor)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateOutsideDimensions)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateOutsideDimensionsRemeasured)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  TevQtFontService fonts;  // as the desktop installs it: faces by name
+  TevSetFontService(&fonts);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TevSetFontService(nullptr);
+  return 0;
+}
