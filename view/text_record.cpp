@@ -199,9 +199,14 @@ double TevTextChordTolerance(double height) { return std::fabs(height) / 100; }
 
 void TevForFlattenedTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line) {
   double tolerance = TevTextChordTolerance(record.height);
+  // Each glyph flattened where it starts at 0, then moved to its pen: a
+  // character's lines do not depend on the text it stands in.
   ForTextGlyphs(record, [&](const std::vector<TevOutlineContour>& contours, double penX, double unit) {
-    auto place = [&](const TevOutlinePoint& p) { return GeoPoint2{penX + p.x * unit, p.y * unit}; };
-    for (const TevOutlineContour& contour : contours) TevFlattenContour(contour, place, tolerance, line);
+    auto place = [&](const TevOutlinePoint& p) { return GeoPoint2{p.x * unit, p.y * unit}; };
+    auto moved = [&](const GeoPoint2& p1, const GeoPoint2& p2) {
+      line({penX + p1.x, p1.y}, {penX + p2.x, p2.y});
+    };
+    for (const TevOutlineContour& contour : contours) TevFlattenContour(contour, place, tolerance, moved);
   });
 }
 
