@@ -6,8 +6,9 @@
 
 namespace {
 
-// More chords than this for one piece would only follow rounding.
-constexpr int kMostChords = 64;
+// A bound on the chords of one piece against a tolerance of no size or a
+// curve of no number; a glyph at the tolerance of its height needs tens.
+constexpr int kMostChords = 4096;
 // The share of the tolerance the chords of each piece take; the rest is
 // left for dropping corners that the lines around them pass close to.
 constexpr double kChordShare = 0.25;
