@@ -14,41 +14,56 @@ double Sign(double v) {
   return v > 0 ? 1.0 : -1.0;
 }
 
+GeoSegment2 MovedLeft(const GeoSegment2& s, double distance) {
+  double heading = TevLineAngle(s.p1.x, s.p1.y, s.p2.x, s.p2.y) * GEO_DEG_TO_RAD;
+  double normal = heading + GEO_HALF_PI;
+  // The signs come from the left normal; the sizes from the heading, so
+  // axis-parallel edges move exactly along one axis.
+  double dx = distance * Sign(std::cos(normal)) * std::fabs(std::sin(heading));
+  double dy = distance * Sign(std::sin(normal)) * std::fabs(std::cos(heading));
+  return {{s.p1.x + dx, s.p1.y + dy}, {s.p2.x + dx, s.p2.y + dy}};
+}
+
+// Both edges end at the crossing of their lines; parallel ones keep their ends.
+void MeetAtCorner(GeoSegment2& edge, GeoSegment2& next) {
+  GeoLine2 line, nextLine;
+  if (GeoLineThroughPoints(edge.p1, edge.p2, &line) != GEO_OK) return;
+  if (GeoLineThroughPoints(next.p1, next.p2, &nextLine) != GEO_OK) return;
+  GeoPoint2 corner;
+  if (!GeoIntersectLineRecords(line, nextLine, &corner)) return;
+  edge.p2 = corner;
+  next.p1 = corner;
+}
+
 }  // namespace
 
 void TevOffsetPolygon(GeoSegment2* segments, int count, double distance) {
   if (!segments || count < 1 || std::fabs(distance) <= GEO_EPS) return;
-  for (int i = 0; i < count; ++i) {
-    GeoSegment2& s = segments[i];
-    double heading = TevLineAngle(s.p1.x, s.p1.y, s.p2.x, s.p2.y) * GEO_DEG_TO_RAD;
-    double normal = heading + GEO_HALF_PI;
-    // The signs come from the left normal; the sizes from the heading, so
-    // axis-parallel edges move exactly along one axis.
-    double dx = distance * Sign(std::cos(normal)) * std::fabs(std::sin(heading));
-    double dy = distance * Sign(std::sin(normal)) * std::fabs(std::cos(heading));
-    s.p1 = {s.p1.x + dx, s.p1.y + dy};
-    s.p2 = {s.p2.x + dx, s.p2.y + dy};
-  }
-  for (int i = 0; i < count; ++i) {
-    GeoSegment2& edge = segments[i];
-    GeoSegment2& next = segments[(i + 1) % count];
-    GeoLine2 line, nextLine;
-    if (GeoLineThroughPoints(edge.p1, edge.p2, &line) != GEO_OK) continue;
-    if (GeoLineThroughPoints(next.p1, next.p2, &nextLine) != GEO_OK) continue;
-    GeoPoint2 corner;
-    if (!GeoIntersectLineRecords(line, nextLine, &corner)) continue;
-    edge.p2 = corner;
-    next.p1 = corner;
-  }
+  for (int i = 0; i < count; ++i) segments[i] = MovedLeft(segments[i], distance);
+  for (int i = 0; i < count; ++i) MeetAtCorner(segments[i], segments[(i + 1) % count]);
 }
 
 void TevOffsetPointPolygon(GeoPoint2* points, int count, double distance) {
   if (!points || count < 3) return;
   GeoNormalizePolygon(GEO_POLYGON_CW, points, count);
-  std::vector<GeoSegment2> segments(count);
-  for (int i = 0; i < count; ++i) segments[i] = {points[i], points[(i + 1) % count]};
-  TevOffsetPolygon(segments.data(), count, distance);
-  for (int i = 0; i < count; ++i) points[i] = segments[i].p1;
+  if (std::fabs(distance) <= GEO_EPS) return;
+  // TevOffsetPolygon over the ring's edges, walked with two edges in hand
+  // instead of a copy of them all, so a ring offset again takes no memory.
+  // Point i takes the start of edge i once edge i - 1 has met it; the first
+  // edge, which the last one meets, stays in hand to the end, and so does
+  // the first point that the last edge starts from.
+  auto edgeFrom = [&](int i) { return MovedLeft({points[i], points[(i + 1) % count]}, distance); };
+  GeoSegment2 first = edgeFrom(0), edge = first;
+  for (int i = 0; i < count; ++i) {
+    const bool last = i + 1 == count;
+    GeoSegment2 next = last ? first : edgeFrom(i + 1);
+    MeetAtCorner(edge, next);
+    if (i == 0) first = edge;
+    else points[i] = edge.p1;
+    if (last) first.p1 = next.p1;
+    edge = next;
+  }
+  points[0] = first.p1;
 }
 
 int TevPolygonCentroid(const GeoPoint2* points, int count, double* x, double* y) {

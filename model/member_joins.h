@@ -67,5 +67,5 @@ class TevJoinColumn {
   // The layer the plaster outline is drawn on.
   virtual int PlasterLayer() const = 0;
   // The outer ring of the plaster, one point per column point.
-  virtual std::vector<GeoPoint2> PlasterPolygon() const = 0;
+  virtual const std::vector<GeoPoint2>& PlasterPolygon() const = 0;
 };

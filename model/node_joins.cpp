@@ -43,7 +43,7 @@ void Clip(const GeoPoint2* polygon, int count, TevList* pieces) {
   if (pieces && count > 0) TEV_ENTITY::ClipOutlines(polygon, count, pieces);
 }
 
-void Clip(const std::vector<GeoPoint2>& polygon, TevList* pieces) {
+void Clip(std::span<const GeoPoint2> polygon, TevList* pieces) {
   Clip(polygon.data(), static_cast<int>(polygon.size()), pieces);
 }
 
@@ -212,13 +212,14 @@ void TEV_NODE::CutTrimmedPair(TEV_ENTITY* a, TEV_ENTITY* b, const GeoPoint2& poi
 }
 
 void TEV_NODE::CutAtColumn(TEV_ENTITY* column) {
-  std::vector<GeoPoint2> body = TevGetEntityPoints(*column);
+  TevPlanPoints body;
+  TevGetEntityPoints(*column, body);
   auto* plastered = dynamic_cast<TevJoinColumn*>(column);
   bool plaster = plastered && (column->optionFlags & TEV_OPT_PLASTER) &&
                  drawing->LayerOn(plastered->PlasterLayer());
   if (plaster) {
     TevList* columnPlaster = plastered->PlasterOutline();
-    std::vector<GeoPoint2> ring = plastered->PlasterPolygon();
+    const std::vector<GeoPoint2>& ring = plastered->PlasterPolygon();
     ForEachAttached(*this, TEV_NODE_WALLS, [&](TEV_ENTITY* wall) {
       if (wall->thickness < TEV_MIN_PLASTERED_THICKNESS) return;
       TevJoinableMember* joinable = Joinable(wall);

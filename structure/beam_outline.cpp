@@ -2,6 +2,7 @@
 // columns and mitres at nodes, the joined corners, the extents, picking and
 // snapping on the axis.
 #include <cmath>
+#include <span>
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -59,7 +60,7 @@ struct FaceHit {
   GeoSegment2 columnEdge{};
 };
 
-FaceHit HitColumn(const GeoSegment2& face, const std::vector<GeoPoint2>& polygon, const GeoPoint2& far) {
+FaceHit HitColumn(const GeoSegment2& face, std::span<const GeoPoint2> polygon, const GeoPoint2& far) {
   FaceHit hit;
   GeoLine2 line;
   if (!LineThrough(face.p1, face.p2, &line)) return hit;
@@ -142,7 +143,8 @@ void TEV_BEAM_ENTITY::CutAtColumn(const TEV_ENTITY& column, int endSide, TevSegm
   bool atStart = endSide == TEV_SIDE_START_CAP;
   GeoPoint2 leftNear = atStart ? Start(*left) : End(*left), leftFar = atStart ? End(*left) : Start(*left);
   GeoPoint2 rightNear = atStart ? Start(*right) : End(*right), rightFar = atStart ? End(*right) : Start(*right);
-  std::vector<GeoPoint2> polygon = TevGetEntityPoints(column);
+  TevPlanPoints polygon;
+  TevGetEntityPoints(column, polygon);
   FaceHit l = HitColumn({Start(*left), End(*left)}, polygon, leftFar);
   FaceHit r = HitColumn({Start(*right), End(*right)}, polygon, rightFar);
   auto moveNear = [atStart](TevSegmentRecord* e, const GeoPoint2& p) { atStart ? SetStart(e, p) : SetEnd(e, p); };

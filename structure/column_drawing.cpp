@@ -44,15 +44,17 @@ std::array<GeoSegment2, 3> TEV_COLUMN_ENTITY::DirectionMark() const {
 
 void TEV_COLUMN_ENTITY::Rebuild(TevRebuild step) {
   if (step != TevRebuild::Outline) return;
-  TevListFreeSegments(plasterEdges);
-  plasterRing = TevGetEntityPoints(*this);
+  // Over the ring and edges already there: a column built again takes no
+  // memory.
+  TevSegmentRefill edges(plasterEdges);
+  TevGetEntityPoints(*this, plasterRing);
   if (plasterRing.size() < 3) return;
   TevOffsetPointPolygon(plasterRing.data(), static_cast<int>(plasterRing.size()),
                         plasterThickness + kPlasterClearance);
   const size_t n = plasterRing.size();
   for (size_t i = 0; i < n; ++i) {
     const GeoPoint2 &a = plasterRing[i], &b = plasterRing[(i + 1) % n];
-    TevListAddSegment(plasterEdges, a.x, a.y, b.x, b.y, 0);
+    edges.Put(a.x, a.y, b.x, b.y, 0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "model/byte_block.h"
 #include "model/drawing.h"
 #include "model/drawing_host.h"
+#include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
@@ -92,7 +93,7 @@ void TEV_COLUMN_ENTITY::BuildOutline() {
 }
 
 void TEV_COLUMN_ENTITY::PlaceOutline() {
-  std::vector<GeoPoint2> points;
+  TevPlanPoints points;
   if (columnType == TEV_COLUMN_POLYGON) {
     for (const GeoPoint2& p : polygon) points.push_back({origin.x + p.x, origin.y + p.y});
   } else {
@@ -101,9 +102,14 @@ void TEV_COLUMN_ENTITY::PlaceOutline() {
   }
   if (std::fabs(planAngle) > GEO_EPS)
     for (GeoPoint2& p : points) GeoRotatePoint2(planAngle, origin, p, &p);
-  RemovePoints(PointCount());
-  AddPoints(static_cast<int>(points.size()));
-  for (int i = 0; i < PointCount(); ++i) SetPointXY(i, points[i].x, points[i].y);
+  // Over the points already there when their number stays: a column placed
+  // again on its node takes no memory.
+  const size_t n = points.size();
+  if (X.size() != n || Y.size() != n || Z.size() != n) {
+    RemovePoints(PointCount());
+    AddPoints(static_cast<int>(n));
+  }
+  for (size_t i = 0; i < n; ++i) X[i] = points[i].x, Y[i] = points[i].y, Z[i] = 0;
   ComputeExtents();
 }
 

@@ -145,7 +145,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   // -- the plaster that the walls at the node cut
   TevList* PlasterOutline() override { return plasterEdges; }
   int PlasterLayer() const override { return plasterLayer; }
-  std::vector<GeoPoint2> PlasterPolygon() const override { return plasterRing; }
+  const std::vector<GeoPoint2>& PlasterPolygon() const override { return plasterRing; }
 
   // A polygon column with every stored field unlike its default.
   static TEV_COLUMN_ENTITY* MakeFilled(TevDrawing* drawing);

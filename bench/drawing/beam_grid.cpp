@@ -1,5 +1,6 @@
 #include "bench/drawing/beam_grid.h"
 
+#include "bench/drawing/wall_grid.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/node.h"
@@ -7,7 +8,9 @@
 #include "structure/column_entity.h"
 #include "structure/structure_kinds.h"
 
-std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
+namespace {
+
+std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls) {
   // Without their kinds' records beams and columns would go to a node's
   // others list and neither join nor cut.
   TevRegisterStructureKinds();
@@ -30,6 +33,7 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
       b->AttachPointToNode(end);
       b->GetNode(end)->Attach(b);
     }
+    if (walls) TevBenchAddWall(*drawing, x0, y0, x1, y1);
   };
   for (int64_t i = 0; i < side; ++i)
     for (int64_t j = 0; j < side; ++j) {
@@ -37,6 +41,10 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
       column->origin = {5.0 * i, 5.0 * j};
       column->xLength = column->yLength = 0.4;
       column->deltaX = column->deltaY = 0.2;
+      if (walls) {
+        column->plasterThickness = 0.02;
+        column->SetOptionFlags(TEV_OPT_PLASTER, true);
+      }
       column->BuildOutline();
       column->AssignHandle();
       drawing->AddEntity(column);
@@ -51,3 +59,9 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) {
     }
   return drawing;
 }
+
+}  // namespace
+
+std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) { return Grid(beams, false); }
+
+std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams) { return Grid(beams, true); }

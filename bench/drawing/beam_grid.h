@@ -10,3 +10,7 @@ class TevDrawing;
 
 // At least the given number of beams: 2 side (side - 1) of them.
 std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams);
+// The same beams and columns with plaster on the columns and a plastered
+// wall under every beam (bench/drawing/wall_grid.h): an architectural
+// story's walls, beams and columns meeting at every node.
+std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams);

@@ -32,28 +32,31 @@ void TevBenchAddWallGridNodes(TevDrawing& drawing, int64_t walls) {
     for (int64_t j = 0; j < side; ++j) drawing.FindOrAddNode(4.0 * i, 4.0 * j);
 }
 
-void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls) {
+void TevBenchAddWall(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
   // Without its kind's record a wall would go to a node's others list and
   // join nothing.
   TevRegisterWallEntity();
-  auto add = [&](double x0, double y0, double x1, double y1) {
-    auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
-    wall->SetPointXY(0, x0, y0);
-    wall->SetPointXY(1, x1, y1);
-    wall->thickness = 0.2;
-    wall->delta = 0.1;
-    wall->plasterThick = 0.02;
-    wall->SetOptionFlags(TEV_OPT_PLASTER, true);
-    wall->hatchPattern = 25047;
-    wall->NormalizeDirection();
-    wall->AssignHandle();
-    // Straight in, on its nodes: the duplicate check of an interactive add
-    // is not what is measured here.
-    drawing.AddEntity(wall);
-    for (int end = 0; end < 2; ++end) {
-      wall->AttachPointToNode(end);
-      wall->GetNode(end)->Attach(wall);
-    }
-  };
-  TevBenchEachGridEdge(walls, add);
+  auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+  wall->SetPointXY(0, x0, y0);
+  wall->SetPointXY(1, x1, y1);
+  wall->thickness = 0.2;
+  wall->delta = 0.1;
+  wall->plasterThick = 0.02;
+  wall->SetOptionFlags(TEV_OPT_PLASTER, true);
+  wall->hatchPattern = 25047;
+  wall->NormalizeDirection();
+  wall->AssignHandle();
+  // Straight in, on its nodes: the duplicate check of an interactive add
+  // is not what is measured here.
+  drawing.AddEntity(wall);
+  for (int end = 0; end < 2; ++end) {
+    wall->AttachPointToNode(end);
+    wall->GetNode(end)->Attach(wall);
+  }
+}
+
+void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls) {
+  TevBenchEachGridEdge(walls, [&](double x0, double y0, double x1, double y1) {
+    TevBenchAddWall(drawing, x0, y0, x1, y1);
+  });
 }

@@ -18,5 +18,7 @@ std::unique_ptr<TevDrawing> TevBenchWallGrid(int64_t walls);
 // The same walls added to a drawing; their nodes are found where they
 // exist and made where not.
 void TevBenchAddWallGrid(TevDrawing& drawing, int64_t walls);
+// One such wall from (x0, y0) to (x1, y1), on its nodes.
+void TevBenchAddWall(TevDrawing& drawing, double x0, double y0, double x1, double y1);
 // The grid's nodes alone, so that what the walls take can be told apart.
 void TevBenchAddWallGridNodes(TevDrawing& drawing, int64_t walls);

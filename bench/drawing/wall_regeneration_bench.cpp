@@ -4,7 +4,8 @@
 // no joins. The joins reach their walls through the nodes, so ten times the
 // walls should cost about ten times the time. The same for a story of
 // beams framing into a column on every node, beside each beam's own outline
-// (cut at its columns) and labels.
+// (cut at its columns) and labels; and for an architectural story of all
+// three, plastered walls under the beams and plastered columns.
 //
 // Each story is regenerated once before the clock starts: the timed
 // regenerations build over what the first one built, as every regeneration
@@ -65,6 +66,11 @@ void BM_RegenerateBeamsAndColumns(benchmark::State& state) {
   Measure(state, *drawing, [&] { TevRegenerateStory(*drawing); });
 }
 
+void BM_RegenerateWallsBeamsAndColumns(benchmark::State& state) {
+  std::unique_ptr<TevDrawing> drawing = TevBenchFramedGrid(state.range(0));
+  Measure(state, *drawing, [&] { TevRegenerateStory(*drawing); });
+}
+
 void BM_RegenerateBeamsFloor(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchBeamGrid(state.range(0));
   Measure(state, *drawing, [&] {
@@ -106,3 +112,4 @@ BENCHMARK(BM_RegenerateWallsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 BENCHMARK(BM_RegenerateJoinedWalls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateBeamsFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegenerateBeamsAndColumns)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegenerateWallsBeamsAndColumns)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

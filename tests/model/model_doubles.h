@@ -74,7 +74,7 @@ class TestColumn : public TEV_ENTITY, public TevJoinColumn {
   TEV_ENTITY* Clone() const override { return nullptr; }
   TevList* PlasterOutline() override { return plaster; }
   int PlasterLayer() const override { return plasterLayer; }
-  std::vector<GeoPoint2> PlasterPolygon() const override { return ring; }
+  const std::vector<GeoPoint2>& PlasterPolygon() const override { return ring; }
 
   TevList* plaster;
   int plasterLayer = 0;
