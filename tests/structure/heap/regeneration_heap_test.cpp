@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "core/list.h"
@@ -20,6 +21,8 @@ struct StoryCase {
   int workingMode;
   bool plaster;
 };
+
+void PrintTo(const StoryCase& c, std::ostream* out) { *out << c.name; }
 
 class RegenerationHeapTest : public StoryFixture, public ::testing::WithParamInterface<StoryCase> {
  protected:
