@@ -16,6 +16,15 @@
 
 namespace {
 
+// Under AddressSanitizer the block pool holds released blocks back, poisoned,
+// and keeps a set of its idle slabs, which takes heap blocks of its own as
+// blocks come and go: there only the outlines are compared.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolCountsAsRegeneration = false;
+#else
+constexpr bool kPoolCountsAsRegeneration = true;
+#endif
+
 struct StoryCase {
   const char* name;
   int workingMode;
@@ -90,7 +99,9 @@ TEST_P(RegenerationHeapTest, SecondRegenerationTakesNoHeapBlockAndKeepsTheOutlin
   const std::vector<double> first = Geometry();
   long long before = TevCountedNewBlocks();
   TevRegenerateStory(Drawing());
-  EXPECT_EQ(TevCountedNewBlocks() - before, 0);
+  if (kPoolCountsAsRegeneration) {
+    EXPECT_EQ(TevCountedNewBlocks() - before, 0);
+  }
   EXPECT_EQ(Geometry(), first);
 }
 
