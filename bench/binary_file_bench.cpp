@@ -3,10 +3,7 @@
 // same run. A save syncs its file, so the write floor syncs too.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +15,7 @@
 
 #include "annotation/line_entity.h"
 #include "bench/bench_folder.h"
+#include "bench/fresh_process.h"
 #include "bench/warm_heap.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
@@ -94,46 +92,10 @@ void BM_StoryReadWarmHeap(benchmark::State& state) {
   BM_StoryRead(state);
 }
 
-// Times work in a child process forked for it, as a program that has just
-// started would meet it: the child's heap has nothing free to hand out, so
-// every block it keeps comes from fresh pages. The parent's heap is
-// trimmed first so the child inherits as little free memory as it can.
-template <class Work>
-void InFreshProcess(benchmark::State& state, Work work) {
-  for (auto _ : state) {
-    ::malloc_trim(0);
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-      state.SkipWithError("no pipe");
-      break;
-    }
-    pid_t child = ::fork();
-    if (child == 0) {
-      auto start = std::chrono::steady_clock::now();
-      bool ok = work();
-      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (!ok) seconds = -1;
-      ssize_t written = ::write(pipe[1], &seconds, sizeof seconds);
-      ::_exit(written == sizeof seconds ? 0 : 1);  // leaves as a program would, nothing freed
-    }
-    ::close(pipe[1]);
-    double seconds = -1;
-    bool ok = child > 0 && ::read(pipe[0], &seconds, sizeof seconds) == sizeof seconds;
-    ::close(pipe[0]);
-    int status = 0;
-    if (child > 0) ::waitpid(child, &status, 0);
-    if (!ok || seconds < 0) {
-      state.SkipWithError("the child did not finish its work");
-      break;
-    }
-    state.SetIterationTime(seconds);
-  }
-}
-
 // The story read by a program that has just started.
 void BM_StoryReadFreshProcess(benchmark::State& state) {
   Story& story = StoryOf(static_cast<int>(state.range(0)));
-  InFreshProcess(state, [&story] {
+  TevBenchInFreshProcess(state, [&story] {
     TevDrawing into;
     TevList* list = ListCreate();
     TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
@@ -145,7 +107,7 @@ void BM_StoryReadFreshProcess(benchmark::State& state) {
 // Its floor: the bytes read whole into memory of the fresh process's own.
 void BM_StoryReadFloorFreshProcess(benchmark::State& state) {
   Story& story = StoryOf(static_cast<int>(state.range(0)));
-  InFreshProcess(state, [&story] {
+  TevBenchInFreshProcess(state, [&story] {
     std::vector<char> bytes(story.bytes.size());
     std::FILE* in = std::fopen(story.path.c_str(), "rb");
     bool ok = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();

@@ -239,3 +239,14 @@ void TevPoolRelease(void* block, std::size_t size) noexcept {
 }
 
 TevPoolStats TevPoolStatistics() { return ThePool().stats; }
+
+void TevPoolReleaseSpare() {
+  Pool& pool = ThePool();
+  for (Slab* slab : pool.spare) {
+    ForgetIdle(slab);
+    Unpoison(slab, kSlabBytes);
+    ::operator delete(slab, std::align_val_t{kSlabBytes});
+    --pool.stats.slabs;
+  }
+  pool.spare.clear();
+}

@@ -30,6 +30,10 @@ struct TevPoolStats {
   std::int64_t slabs = 0;       // slabs held from the heap
 };
 TevPoolStats TevPoolStatistics();
+// Hands the spare memory back to the system, so that what follows is
+// carved from fresh memory (a benchmark measuring what objects take, a
+// process about to fork).
+void TevPoolReleaseSpare();
 
 // A base giving a class pooled new and delete. For a class with a virtual
 // destructor the sized delete receives the size of the object's own type,

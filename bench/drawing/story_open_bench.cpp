@@ -1,0 +1,112 @@
+// Opening a story of joined walls as the window does (the file read, the
+// links repaired, the story regenerated) beside its floor, the file's bytes
+// read whole; once in a process that has held drawings before, and once in
+// a process just started, where every page the drawing takes is fresh.
+// Closing the story (freeing the drawing) is timed on its own.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_folder.h"
+#include "bench/drawing/wall_grid.h"
+#include "bench/fresh_process.h"
+#include "model/drawing.h"
+#include "model/regeneration.h"
+#include "view/drawing_aids.h"
+#include "view/drawing_file.h"
+
+namespace {
+
+// The file of a regenerated grid of that many walls, written once per size.
+const std::string& StoryFile(int walls) {
+  static std::map<int, std::string> files;
+  std::string& path = files[walls];
+  if (!path.empty()) return path;
+  std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(walls);
+  TevRegenerateStory(*drawing);
+  path = (TevBenchFolder() / ("walls-" + std::to_string(walls) + ".000")).string();
+  TevDrawingAids aids;
+  if (!TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, *drawing, aids, "walls", false)) path.clear();
+  return path;
+}
+
+std::unique_ptr<TevDrawing> Open(const std::string& path) {
+  auto drawing = std::make_unique<TevDrawing>();
+  TevDrawingAids aids;
+  std::string title;
+  if (!TevReadDrawingFile(path, TEV_DRAWING_FILE_STORY, *drawing, aids, title, false)) return nullptr;
+  TevRepairLinksAfterLoad(*drawing);
+  TevRegenerateStory(*drawing);
+  return drawing;
+}
+
+bool ReadWhole(const std::string& path) {
+  std::vector<char> bytes(std::filesystem::file_size(path));
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  bool ok = in && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+  if (in) std::fclose(in);
+  benchmark::DoNotOptimize(bytes.data());
+  return ok;
+}
+
+void Count(benchmark::State& state, const std::string& path) {
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
+}
+
+void BM_OpenWallStory(benchmark::State& state) {
+  const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::unique_ptr<TevDrawing> drawing = Open(path);
+    if (!drawing) state.SkipWithError("the story did not open");
+    state.PauseTiming();
+    drawing.reset();
+    state.ResumeTiming();
+  }
+  Count(state, path);
+}
+
+void BM_OpenWallStoryFloor(benchmark::State& state) {
+  const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    if (!ReadWhole(path)) state.SkipWithError("the bytes did not read");
+  Count(state, path);
+}
+
+void BM_OpenWallStoryFreshProcess(benchmark::State& state) {
+  const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  TevBenchInFreshProcess(state, [&path] { return Open(path).release() != nullptr; });
+  Count(state, path);
+}
+
+void BM_OpenWallStoryFloorFreshProcess(benchmark::State& state) {
+  const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  TevBenchInFreshProcess(state, [&path] { return ReadWhole(path); });
+  Count(state, path);
+}
+
+// The story freed, as when its window closes or another story replaces it.
+void BM_CloseWallStory(benchmark::State& state) {
+  const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TevDrawing> drawing = Open(path);
+    if (!drawing) state.SkipWithError("the story did not open");
+    state.ResumeTiming();
+    drawing.reset();
+  }
+  Count(state, path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenWallStoryFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWallStory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWallStoryFloorFreshProcess)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWallStoryFreshProcess)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseWallStory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,47 @@
+#pragma once
+// Times work in a child process forked for it, as a program that has just
+// started would meet it: the child's heap has nothing free to hand out, so
+// every block it keeps comes from fresh pages. The parent's heap and the
+// block pool's spare arenas are trimmed first so the child inherits as
+// little free memory as it can. The benchmark uses manual time.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "core/block_pool.h"
+
+template <class Work>
+void TevBenchInFreshProcess(benchmark::State& state, Work work) {
+  for (auto _ : state) {
+    TevPoolReleaseSpare();
+    ::malloc_trim(0);
+    int pipe[2];
+    if (::pipe(pipe) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    pid_t child = ::fork();
+    if (child == 0) {
+      auto start = std::chrono::steady_clock::now();
+      bool ok = work();
+      double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!ok) seconds = -1;
+      ssize_t written = ::write(pipe[1], &seconds, sizeof seconds);
+      ::_exit(written == sizeof seconds ? 0 : 1);  // leaves as a program would, nothing freed
+    }
+    ::close(pipe[1]);
+    double seconds = -1;
+    bool ok = child > 0 && ::read(pipe[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!ok || seconds < 0) {
+      state.SkipWithError("the child did not finish its work");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
