@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/block_pool.h"
+
 namespace {
 
 TevHeapCount counted;
@@ -12,10 +14,12 @@ TevHeapCount counted;
 // Freed memory stays with the program, as it does over a working session,
 // instead of going back to the system after every drawing a benchmark frees
 // (fresh pages cost more than the work measured, and vary with the load of
-// the machine). Applies to floors and subjects alike.
+// the machine): the heap's and the block pool's. Applies to floors and
+// subjects alike.
 [[maybe_unused]] const bool kHeapKept = [] {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most it allows
+  TevPoolSetSpareBytes(std::size_t{1} << 30);
   return true;
 }();
 

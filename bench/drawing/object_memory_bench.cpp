@@ -1,15 +1,20 @@
 // The memory a node, a line, a wall and a beam take in a drawing,
 // everything they bring included: the object, its own heap blocks, its
 // place in the drawing's list and its entries in the drawing's indexes,
-// each block with the allocator's header. Reported as counters per object; the time is of no
-// interest.
+// each heap block with the allocator's header, and the block pool's slabs
+// they hold, whole. Each kind is measured from a fresh pool: the spare
+// memory earlier cases left is handed back first, so no object is carved
+// from memory counted before. Reported as counters per object; the time is
+// of no interest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/heap_counter.h"
 #include "bench/drawing/wall_grid.h"
+#include "core/block_pool.h"
 #include "core/list.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
@@ -22,46 +27,60 @@ namespace {
 
 constexpr int kObjects = 100000;
 
-void Report(benchmark::State& state, const char* what, const TevHeapCount& before,
-            const TevHeapCount& after, long long inUseBefore, long long inUseAfter) {
-  state.counters[std::string(what) + "_bytes"] = double(after.bytes - before.bytes) / kObjects;
-  state.counters[std::string(what) + "_blocks"] = double(after.blocks - before.blocks) / kObjects;
-  state.counters[std::string(what) + "_heap_bytes"] = double(inUseAfter - inUseBefore) / kObjects;
+constexpr long long kSlabBytes = 64 << 10;
+
+// What the program holds: heap blocks taken through operator new, the same
+// with those taken by malloc and calloc (heapBytes), and the pool's slabs.
+struct Held {
+  long long bytes = 0, blocks = 0, heapBytes = 0;
+};
+
+Held HeldNow() {
+  TevHeapCount heap = TevHeapCounted();
+  long long slabs = TevPoolStatistics().slabs;
+  return {heap.bytes + slabs * kSlabBytes, heap.blocks + slabs, TevHeapInUse() + slabs * kSlabBytes};
+}
+
+void Report(benchmark::State& state, const std::string& what, const Held& before, double objects) {
+  Held after = HeldNow();
+  state.counters[what + "_bytes"] = double(after.bytes - before.bytes) / objects;
+  state.counters[what + "_blocks"] = double(after.blocks - before.blocks) / objects;
+  state.counters[what + "_heap_bytes"] = double(after.heapBytes - before.heapBytes) / objects;
 }
 
 // A free node: what FindOrAddNode adds for a new position.
 void BM_NodeMemory(benchmark::State& state) {
   for (auto _ : state) {
+    TevPoolReleaseSpare();
     TevDrawing drawing;
     drawing.FindOrAddNode(-1, -1);  // the indexes exist before counting
-    TevHeapCount before = TevHeapCounted();
-    long long inUse = TevHeapInUse();
+    Held before = HeldNow();
     for (int i = 0; i < kObjects; ++i) drawing.FindOrAddNode(0.5 * (i % 300), 0.5 * (i / 300));
-    Report(state, "node", before, TevHeapCounted(), inUse, TevHeapInUse());
+    Report(state, "node", before, kObjects);
+    state.counters["node_object_bytes"] = double(sizeof(TEV_NODE));
   }
 }
 BENCHMARK(BM_NodeMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Objects made by make(i) between nodes that exist already, one of them
-// made before counting so that the drawing's indexes exist. The handles
-// the nodes keep of them are taken with calloc: heap_bytes counts them,
-// bytes does not.
-template <class Make>
+// made before counting so that the drawing's indexes exist.
+template <class Object, class Make>
 void MeasureOnNodes(benchmark::State& state, const char* what, Make make) {
   for (auto _ : state) {
+    TevPoolReleaseSpare();
     TevDrawing drawing;
     for (int i = 0; i <= kObjects + 1; ++i) drawing.FindOrAddNode(i, 0);
     make(drawing, kObjects);
-    TevHeapCount before = TevHeapCounted();
-    long long inUse = TevHeapInUse();
+    Held before = HeldNow();
     for (int i = 0; i < kObjects; ++i) make(drawing, i);
-    Report(state, what, before, TevHeapCounted(), inUse, TevHeapInUse());
+    Report(state, what, before, kObjects);
+    state.counters[std::string(what) + "_object_bytes"] = double(sizeof(Object));
   }
 }
 
 // A line as drawing one adds it.
 void BM_LineMemory(benchmark::State& state) {
-  MeasureOnNodes(state, "line", [](TevDrawing& drawing, int i) {
+  MeasureOnNodes<TEV_LINE_ENTITY>(state, "line", [](TevDrawing& drawing, int i) {
     auto* line = new TEV_LINE_ENTITY(&drawing);
     line->SetPointXY(0, i, 0);
     line->SetPointXY(1, i + 1, 0);
@@ -88,7 +107,7 @@ void AddOnNodes(TevDrawing& drawing, Member* member, int i) {
 }
 
 void BM_WallMemory(benchmark::State& state) {
-  MeasureOnNodes(state, "wall", [](TevDrawing& drawing, int i) {
+  MeasureOnNodes<TEV_WALL_ENTITY>(state, "wall", [](TevDrawing& drawing, int i) {
     auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
     wall->thickness = 0.2;
     wall->delta = 0.1;
@@ -101,7 +120,7 @@ void BM_WallMemory(benchmark::State& state) {
 BENCHMARK(BM_WallMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BeamMemory(benchmark::State& state) {
-  MeasureOnNodes(state, "beam", [](TevDrawing& drawing, int i) {
+  MeasureOnNodes<TEV_BEAM_ENTITY>(state, "beam", [](TevDrawing& drawing, int i) {
     auto* beam = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
     beam->thickness = 0.25;
     beam->delta = 0.125;
@@ -115,20 +134,16 @@ BENCHMARK(BM_BeamMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 // regeneration of the story: the object, its points and node numbers, its
 // outline and plaster pieces, its fill, its handles in its nodes' lists and
 // its place in the drawing's list and indexes. The nodes are there before
-// counting. The pool's slabs are counted as the heap blocks they are, so
-// pooled pieces count by their share of a slab.
+// counting.
 void BM_RegeneratedWallMemory(benchmark::State& state) {
   for (auto _ : state) {
+    TevPoolReleaseSpare();
     TevDrawing drawing;
     TevBenchAddWallGridNodes(drawing, kObjects);
-    TevHeapCount before = TevHeapCounted();
-    long long inUse = TevHeapInUse();
+    Held before = HeldNow();
     TevBenchAddWallGrid(drawing, kObjects);
     TevRegenerateStory(drawing);
-    double walls = ListCount(drawing.Entities());
-    state.counters["wall_bytes"] = double(TevHeapCounted().bytes - before.bytes) / walls;
-    state.counters["wall_blocks"] = double(TevHeapCounted().blocks - before.blocks) / walls;
-    state.counters["wall_heap_bytes"] = double(TevHeapInUse() - inUse) / walls;
+    Report(state, "wall", before, ListCount(drawing.Entities()));
     state.counters["wall_object_bytes"] = double(sizeof(TEV_WALL_ENTITY));
   }
 }

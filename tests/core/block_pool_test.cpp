@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
+
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -43,27 +46,60 @@ TEST(BlockPool, BlocksOfManySizesHoldTheirBytesApart) {
 #endif
 }
 
-// Many blocks take few slabs, and freeing them all hands the slabs back but
-// for the spare ones kept.
-TEST(BlockPool, FreedSlabsGoBackToTheHeap) {
+#if !defined(__SANITIZE_ADDRESS__)
+// The process's resident memory, as the system counts it.
+long long ResidentBytes() {
+  long long pages = 0, resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm) {
+    if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// Runs of slabs that follow each other in memory, each slab found by a
+// block carved from it.
+int ContiguousRuns(const std::vector<void*>& blocks) {
+  constexpr std::uintptr_t kSlab = 64 << 10;
+  std::set<std::uintptr_t> slabs;
+  for (void* block : blocks) slabs.insert(reinterpret_cast<std::uintptr_t>(block) & ~(kSlab - 1));
+  int runs = 0;
+  std::uintptr_t previous = 0;
+  for (std::uintptr_t slab : slabs) {
+    if (runs == 0 || slab != previous + kSlab) ++runs;
+    previous = slab;
+  }
+  return runs;
+}
+
+// A large drawing's blocks lie in a few large pieces of memory, not in a
+// mapping per slab, and freeing them hands that memory back to the system
+// whole, but for the spare allowance kept.
+TEST(BlockPool, ManyBlocksLieInAFewArenasThatGoBackWhole) {
   constexpr std::size_t kSize = 200;  // a size no other object of the tests uses
-  [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
+  constexpr std::size_t kBytes = std::size_t{64} << 20;
   std::vector<void*> blocks;
-  const int count = static_cast<int>(2 * TEV_POOL_SPARE_SLABS * (64 << 10) / kSize);
-  for (int i = 0; i < count; ++i) blocks.push_back(TevPoolAllocate(kSize));
-  TevPoolStats full = TevPoolStatistics();
-  EXPECT_GT(full.slabs - before.slabs, static_cast<long long>(TEV_POOL_SPARE_SLABS));
-  EXPECT_LT(full.slabs - before.slabs, count / 200);
+  blocks.reserve(kBytes / kSize);
+  long long residentBefore = ResidentBytes();
+  for (std::size_t i = 0; i < kBytes / kSize; ++i) {
+    blocks.push_back(TevPoolAllocate(kSize));
+    std::memset(blocks.back(), 1, kSize);
+  }
+  EXPECT_GT(ResidentBytes() - residentBefore, static_cast<long long>(kBytes / 2)) << "the blocks were written";
+  EXPECT_LE(ContiguousRuns(blocks), 10);
   // Released in an order unlike the taking, so slabs empty out of turn.
   for (std::size_t i = 0; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
   for (std::size_t i = 1; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
-#if !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LE(TevPoolStatistics().slabs, before.slabs + static_cast<long long>(TEV_POOL_SPARE_SLABS));
-#endif
+  EXPECT_LE(ResidentBytes() - residentBefore, static_cast<long long>(TEV_POOL_SPARE_BYTES + (4 << 20)));
+  // What is kept spare goes back on asking.
+  TevPoolReleaseSpare();
+  EXPECT_LE(ResidentBytes() - residentBefore, 4 << 20);
   // The pool is still whole: take and release again.
   void* again = TevPoolAllocate(kSize);
   TevPoolRelease(again, kSize);
 }
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 // A released block stays poisoned while many others come and go, so a use
@@ -77,6 +113,18 @@ TEST(BlockPool, ReleasedBlocksArePoisoned) {
   for (int i = 0; i < 1000; ++i) others.push_back(TevPoolAllocate(48));
   EXPECT_TRUE(__asan_address_is_poisoned(block));
   for (void* other : others) TevPoolRelease(other, 48);
+}
+
+// A block is still poisoned once its slab's arena went back to the system.
+TEST(BlockPool, BlocksOfAnArenaGoneStayPoisoned) {
+  constexpr std::size_t kSize = 208;  // a size no other object of the tests uses
+  void* block = TevPoolAllocate(kSize);
+  TevPoolRelease(block, kSize);
+  std::vector<void*> others;
+  for (int i = 0; i < 5000; ++i) others.push_back(TevPoolAllocate(16));  // the quarantine turns over
+  for (void* other : others) TevPoolRelease(other, 16);
+  TevPoolReleaseSpare();
+  EXPECT_TRUE(__asan_address_is_poisoned(block));
 }
 
 // The address of a block of a size no other object takes, kept where the
