@@ -3,7 +3,9 @@
 // started would meet it: the child's heap has nothing free to hand out, so
 // every block it keeps comes from fresh pages. The parent's heap and the
 // block pool's spare arenas are trimmed first so the child inherits as
-// little free memory as it can. The benchmark uses manual time.
+// little free memory as it can, and the child takes the heap's and the
+// pool's settings of a program just started, whatever the benchmark
+// program chose for itself. The benchmark uses manual time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -25,6 +27,10 @@ void TevBenchInFreshProcess(benchmark::State& state, Work work) {
     }
     pid_t child = ::fork();
     if (child == 0) {
+      ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
+      ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
+      ::mallopt(M_TOP_PAD, 0);
+      TevPoolSetSpareBytes(TEV_POOL_SPARE_BYTES);
       auto start = std::chrono::steady_clock::now();
       bool ok = work();
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
