@@ -91,10 +91,12 @@ TEST(BlockPool, ManyBlocksLieInAFewArenasThatGoBackWhole) {
   // Released in an order unlike the taking, so slabs empty out of turn.
   for (std::size_t i = 0; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
   for (std::size_t i = 1; i < blocks.size(); i += 2) TevPoolRelease(blocks[i], kSize);
-  EXPECT_LE(ResidentBytes() - residentBefore, static_cast<long long>(TEV_POOL_SPARE_BYTES + (4 << 20)));
+  // Besides what the pool keeps: the list of blocks, and a little of the heap.
+  const long long slack = static_cast<long long>(blocks.capacity() * sizeof(void*)) + (2 << 20);
+  EXPECT_LE(ResidentBytes() - residentBefore, static_cast<long long>(TEV_POOL_SPARE_BYTES) + slack);
   // What is kept spare goes back on asking.
   TevPoolReleaseSpare();
-  EXPECT_LE(ResidentBytes() - residentBefore, 4 << 20);
+  EXPECT_LE(ResidentBytes() - residentBefore, slack);
   // The pool is still whole: take and release again.
   void* again = TevPoolAllocate(kSize);
   TevPoolRelease(again, kSize);
