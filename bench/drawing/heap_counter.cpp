@@ -14,12 +14,9 @@ TevHeapCount counted;
 // Freed memory stays with the program, as it does over a working session,
 // instead of going back to the system after every drawing a benchmark frees
 // (fresh pages cost more than the work measured, and vary with the load of
-// the machine): the heap's and the block pool's. Applies to floors and
-// subjects alike.
+// the machine). Applies to floors and subjects alike.
 [[maybe_unused]] const bool kHeapKept = [] {
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the most it allows
-  TevPoolSetSpareBytes(std::size_t{1} << 30);
+  TevBenchKeepFreedMemory(true);
   return true;
 }();
 
@@ -54,6 +51,13 @@ void Give(void* p) {
 }  // namespace
 
 TevHeapCount TevHeapCounted() { return counted; }
+
+void TevBenchKeepFreedMemory(bool keep) {
+  // Otherwise the settings of a program just started.
+  mallopt(M_TRIM_THRESHOLD, keep ? 1 << 30 : 128 << 10);
+  mallopt(M_MMAP_THRESHOLD, keep ? 32 << 20 : 128 << 10);  // 32 MiB: the most it allows
+  TevPoolSetSpareBytes(keep ? std::size_t{1} << 30 : TEV_POOL_SPARE_BYTES);
+}
 
 long long TevHeapInUse() {
   struct mallinfo2 info = mallinfo2();

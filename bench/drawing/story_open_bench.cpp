@@ -2,7 +2,8 @@
 // links repaired, the story regenerated) beside its floor, the file's bytes
 // read whole; once in a process that has held drawings before, and once in
 // a process just started, where every page the drawing takes is fresh.
-// Closing the story (freeing the drawing) is timed on its own.
+// Closing the story (freeing the drawing) is timed on its own, with the
+// freed memory kept by the program and handed back to the system.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_folder.h"
+#include "bench/drawing/heap_counter.h"
 #include "bench/drawing/wall_grid.h"
 #include "bench/fresh_process.h"
 #include "model/drawing.h"
@@ -103,6 +105,14 @@ void BM_CloseWallStory(benchmark::State& state) {
   Count(state, path);
 }
 
+// The same in a program that hands freed memory back to the system, as the
+// program does.
+void BM_CloseWallStoryToTheSystem(benchmark::State& state) {
+  TevBenchKeepFreedMemory(false);
+  BM_CloseWallStory(state);
+  TevBenchKeepFreedMemory(true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenWallStoryFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -110,3 +120,4 @@ BENCHMARK(BM_OpenWallStory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_OpenWallStoryFloorFreshProcess)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWallStoryFreshProcess)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseWallStory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseWallStoryToTheSystem)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
