@@ -219,7 +219,7 @@ GeoBox TevEditTransaction::Refresh() {
 // of it (whether an undo is there) is already true.
 GeoBox TevEditTransaction::Commit() {
   std::unique_ptr<TevEditStep> step = Close();
-  if (!step || step->Empty()) return kNoBox;
+  if (!step || (step->Empty() && !recordEmpty_)) return kNoBox;
   TevDrawingChangeGroup told(drawing_, TevChangeCause::Commit);
   step->Apply(TEV_EDIT_AFTER);
   step->Capture(TEV_EDIT_AFTER);

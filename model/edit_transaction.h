@@ -76,6 +76,10 @@ class TevEditTransaction {
   // Brings back the drawing as it was at the start; the box it touched.
   // The listeners hear of it once, as of a commit.
   GeoBox Cancel();
+  // Commit records the step even when the edit touched nothing: a command
+  // the user gave whose every effect was refused (a paste of copies that
+  // all stood there already) is still a step to undo.
+  void RecordEvenIfEmpty() { recordEmpty_ = true; }
   // Ends an edit that changed nothing after all (a dialog cancelled):
   // nothing recorded, nothing put back, so every object stays the same one.
   void Abandon();
@@ -100,4 +104,5 @@ class TevEditTransaction {
   std::vector<int> goneEntities_, goneNodes_;  // start places of what left the lists, ascending
   int32_t firstNewHandle_, firstNewNode_;
   TevEditTransaction* outerWatcher_ = nullptr;  // the edit watching the nodes before this one
+  bool recordEmpty_ = false;
 };

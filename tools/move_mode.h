@@ -17,7 +17,6 @@ class TevEditTransaction;
 enum : int {
   TEV_CMD_MOVE = 1029,
   TEV_MOVE_CURSOR = 24240,
-  TEV_STR_MOVE_TARGET = 20510,       // "Objelerin taşınacağı noktayı verin."
   TEV_STR_PICK_TO_MOVE = 22590,      // "Taşınacak objeleri seçin."
 };
 

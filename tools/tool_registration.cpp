@@ -1,5 +1,7 @@
 #include "tools/tool_registration.h"
 
+#include "tools/cloning_mode.h"
+#include "tools/contour_mode.h"
 #include "tools/erase_mode.h"
 #include "tools/move_mode.h"
 #include "tools/rotate_mode.h"
@@ -8,4 +10,6 @@ void TevRegisterTools() {
   TevRegisterMoveMode();
   TevRegisterRotateMode();
   TevRegisterEraseMode();
+  TevRegisterContourMode();
+  TevRegisterCloningMode();
 }
