@@ -711,6 +711,26 @@ const EventCase kEventCases[] = {
        t.Play(t.Click(30, 35) + t.Right(95, 45) + t.Click(50, 25) + t.Click(70, 25) + t.At("m", 65, 35) +
               t.At("m", 50, 45) + t.Keys("\x03"));
      }},
+    {"lines cloned", EventLines,
+     [](ChangeEventStory& t) {
+       t.Command(1227);
+       t.Play(t.Click(25, 20) + t.Click(30, 25) + t.Right(95, 45) + t.Click(20, 20) + t.Click(50, 20) +
+              t.Click(20, 20) + t.Click(50, 30) + t.Right(95, 45));
+     },
+     [](ChangeEventStory& t) {
+       t.Command(1227);
+       t.Play(t.Click(30, 35) + t.Right(95, 45) + t.Click(30, 30) + t.At("m", 35, 40) + t.Keys("\x03"));
+     },
+     {}},
+    {"a contour polygon", nullptr,
+     [](ChangeEventStory& t) {
+       t.Command(1058);
+       t.Play(t.Click(10, 10) + t.Click(40, 10) + t.Click(40, 30) + t.Click(10, 10));
+     },
+     [](ChangeEventStory& t) {
+       t.Command(1058);
+       t.Play(t.Click(15, 15) + t.Click(40, 15) + t.At("m", 35, 40) + t.Keys("\x03"));
+     }},
     {"lines erased", EventLines,
      [](ChangeEventStory& t) {
        t.Command(1030);
