@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
@@ -52,7 +53,8 @@ void TEV_GET_CONTOUR::Track() {
 
 void TEV_GET_CONTOUR::NextPoint() {
   if (pointCount == 0) return;
-  if (GeoPointsEqual2(current, corners_.back())) {
+  const GeoPoint2& last = corners_.back();
+  if (GeoTolEqual(current.x, last.x) && GeoTolEqual(current.y, last.y)) {
     TevShowPrompt(TEV_STR_CONTOUR_SAME_POINTS);
     return;
   }
