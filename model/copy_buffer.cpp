@@ -7,6 +7,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_transfer.h"
 #include "model/entity_walk.h"
 
@@ -26,10 +27,11 @@ void TevCopyBuffer::Copy(const TevDrawing& source, const std::vector<TEV_ENTITY*
   TraceContour();
 }
 
-std::vector<TEV_ENTITY*> TevCopyBuffer::Paste(TevDrawing& target, const GeoPoint2& pastePoint) const {
+std::vector<TEV_ENTITY*> TevCopyBuffer::Paste(TevDrawing& target, const GeoPoint2& pastePoint,
+                                             TevEditTransaction* edit) const {
   std::vector<const TEV_ENTITY*> content;
   for (const TEV_ENTITY* entity : TevEntities(drawing_->Entities())) content.push_back(entity);
-  return TevEntityTransfer(target, {pastePoint.x - basePoint_.x, pastePoint.y - basePoint_.y}).Run(content);
+  return TevEntityTransfer(target, {pastePoint.x - basePoint_.x, pastePoint.y - basePoint_.y}, edit).Run(content);
 }
 
 void TevCopyBuffer::Clear() {
@@ -37,6 +39,24 @@ void TevCopyBuffer::Clear() {
   drawing_ = std::make_unique<TevDrawing>();
   basePoint_ = {0, 0};
   contour_.clear();
+}
+
+void TevCopyBuffer::Adopt(std::unique_ptr<TevDrawing> drawing) {
+  Clear();
+  drawing_ = std::move(drawing);
+  for (TEV_ENTITY* entity : TevEntities(drawing_->Entities())) {
+    drawing_->NoteHandle(entity->handle);
+    entity->drawing = drawing_.get();
+  }
+  // The node numbers of the records name nodes of the drawing they were
+  // copied from.
+  for (TEV_ENTITY* entity : TevEntities(drawing_->Entities())) {
+    if (TevEntityOnNodes* on = entity->OnNodes()) {
+      for (int32_t& id : entity->nodeIds) id = 0;
+      on->ReattachNodes();
+    }
+  }
+  TraceContour();
 }
 
 bool TevCopyBuffer::Empty() const { return ListCount(drawing_->Entities()) == 0; }

@@ -1,6 +1,7 @@
 #include "model/entity_transfer.h"
 
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
 #include "model/entity_on_nodes.h"
 #include "model/node.h"
@@ -9,7 +10,7 @@
 
 std::vector<TEV_ENTITY*> TevEntityTransfer::Run(const std::vector<const TEV_ENTITY*>& entities) {
   for (const TEV_ENTITY* entity : entities) MapNodes(*entity);
-  std::vector<TEV_ENTITY*> added;
+  std::vector<TEV_ENTITY*> added, duplicates;
   for (const TEV_ENTITY* entity : entities) {
     TEV_ENTITY* copy = MakeCopy(*entity);
     TEV_ENTITY* kept = copy->AddToDrawing(&target_);
@@ -17,9 +18,11 @@ std::vector<TEV_ENTITY*> TevEntityTransfer::Run(const std::vector<const TEV_ENTI
     if (kept == copy) {
       added.push_back(copy);
     } else {
+      duplicates.push_back(kept);
       delete copy;
     }
   }
+  if (edit_ && !duplicates.empty()) edit_->Change(duplicates);
   // Only now are all the copies' handles known.
   for (TEV_ENTITY* copy : added) {
     copy->children = MappedHandles(copy->children);

@@ -18,10 +18,16 @@
 class TEV_ENTITY;
 class TEV_NODE;
 class TevDrawing;
+class TevEditTransaction;
 
 class TevEntityTransfer {
  public:
-  TevEntityTransfer(TevDrawing& target, const GeoPoint2& offset) : target_(target), offset_(offset) {}
+  // edit: the open edit of the target that records the transfer, or null.
+  // The duplicates that refused copies are noted in it before the copies
+  // join them (a pasted door names the wall that stood there as its
+  // parent, whose child list gains the door), so its undo puts them back.
+  TevEntityTransfer(TevDrawing& target, const GeoPoint2& offset, TevEditTransaction* edit = nullptr)
+      : target_(target), offset_(offset), edit_(edit) {}
 
   // Copies of the entities (of one drawing, in the order given) into the
   // target, joined there as drawing them would (the kinds' OnAdded, then
@@ -41,6 +47,7 @@ class TevEntityTransfer {
 
   TevDrawing& target_;
   GeoPoint2 offset_;
+  TevEditTransaction* edit_;
   // Source node number -> its node in the target; the pairs in the order
   // the entities first named them.
   std::unordered_map<int32_t, TEV_NODE*> nodes_;

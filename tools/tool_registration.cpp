@@ -2,8 +2,10 @@
 
 #include "tools/cloning_mode.h"
 #include "tools/contour_mode.h"
+#include "tools/copy_mode.h"
 #include "tools/erase_mode.h"
 #include "tools/move_mode.h"
+#include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
 
 void TevRegisterTools() {
@@ -12,4 +14,6 @@ void TevRegisterTools() {
   TevRegisterEraseMode();
   TevRegisterContourMode();
   TevRegisterCloningMode();
+  TevRegisterCopyMode();
+  TevRegisterPasteMode();
 }
