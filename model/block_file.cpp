@@ -20,6 +20,7 @@ bool TevWriteBlockFile(const TevCopyBuffer& buffer, const std::string& path, Tev
   for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities())) {
     TEV_ENTITY* copy = entity->Clone();
     copy->Move(-base.x, -base.y);
+    copy->ComputeExtents();  // the box the record holds goes along
     ListInsert(entities, TEV_LIST_TAIL, copy);
   }
   TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_BLOCK), &policy);
