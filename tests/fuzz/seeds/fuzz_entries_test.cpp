@@ -17,6 +17,7 @@
 
 #define TEV_FUZZ_ENTRY(name) extern "C" int TevFuzzEntry_##name(const uint8_t* data, size_t size);
 TEV_FUZZ_ENTRY(binary_reader)
+TEV_FUZZ_ENTRY(block_file)
 TEV_FUZZ_ENTRY(bmp_reader)
 TEV_FUZZ_ENTRY(customisation_file)
 TEV_FUZZ_ENTRY(drawing_file)
@@ -36,7 +37,8 @@ struct EntryCase {
 };
 
 const EntryCase kEntries[] = {
-    {"binary_reader", TevFuzzEntry_binary_reader},   {"bmp_reader", TevFuzzEntry_bmp_reader},
+    {"binary_reader", TevFuzzEntry_binary_reader},   {"block_file", TevFuzzEntry_block_file},
+    {"bmp_reader", TevFuzzEntry_bmp_reader},
     {"customisation_file", TevFuzzEntry_customisation_file}, {"drawing_file", TevFuzzEntry_drawing_file},
     {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
     {"project_file", TevFuzzEntry_project_file},     {"settings_file", TevFuzzEntry_settings_file},

@@ -25,6 +25,8 @@
 #include "core/dib.h"
 #include "core/profile_file.h"
 #include "model/binary_file.h"
+#include "model/block_file.h"
+#include "model/copy_buffer.h"
 #include "model/dio_definition.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -105,12 +107,19 @@ bool ReadsProfile(const std::string& path) {
   return file.Load(path);
 }
 
+bool ReadsBlockFile(const std::string& path) {
+  TevCopyBuffer buffer;
+  TevFixedAnswers policy;
+  return TevReadBlockFile(buffer, path, policy);
+}
+
 using Reader = std::function<bool(const std::string& path)>;
 
 // Every target with seeds, by its corpus folder.
 const std::map<std::string, Reader>& Readers() {
   static const std::map<std::string, Reader> readers = {
       {"binary_reader", [](const std::string& p) { return ReadsNodesAndEntities(p) || ReadsSettings(p); }},
+      {"block_file", ReadsBlockFile},
       {"bmp_reader", [](const std::string& p) { return !TEV_DIB(p).Failed(); }},
       {"customisation_file", ReadsProfile},
       {"dio_reader", [](const std::string& p) { return TevReadDioFile(p, "seed.dio") != nullptr; }},
@@ -300,6 +309,33 @@ void DamageStories(const SeedWriter& seeds) {
   seeds.Put("project_file", "bad-stories.prj", WithInt(project, afterName + 4, 0x7FFFFFFF));
 }
 
+// Every entity of the room and the frame copied by a base point as block
+// files, and copies cut short, with a count beyond the file and with an
+// unknown type code.
+void WriteBlockFiles(const SeedWriter& seeds) {
+  const struct {
+    const char* name;
+    void (*build)(TevDrawing&);
+  } stories[] = {{"room", TevSeedRoomStory}, {"frame", TevSeedFrameStory}};
+  for (const auto& [name, build] : stories) {
+    CTevGraphWindow window;
+    build(window.Drawing());
+    window.Document().Regenerate(window.Drawing());
+    std::vector<TEV_ENTITY*> all;
+    for (TevListNode* n = window.Drawing().Entities()->head; n; n = n->next)
+      all.push_back(static_cast<TEV_ENTITY*>(n->item));
+    TevCopyBuffer buffer;
+    buffer.Copy(window.Drawing(), all, {1, 2});
+    TevFixedAnswers policy;
+    ASSERT_TRUE(TevWriteBlockFile(buffer, seeds.Path("block_file", std::string(name) + ".blk"), policy));
+  }
+  seeds.Cuts("block_file", "room.blk", 80);
+  Bytes room = seeds.Get("block_file", "room.blk");
+  size_t count = TevFileHeader(TEV_KIND_BLOCK).size() + 1;
+  seeds.Put("block_file", "bad-count-room.blk", WithInt(room, count, 0x7FFFFFFF));
+  seeds.Put("block_file", "bad-code-room.blk", WithInt(room, count + 4, 9999));
+}
+
 void WriteSettingsFiles(const SeedWriter& seeds) {
   TevFuzzKeepSettings keep;
   ASSERT_TRUE(TevWriteSettingsFile(seeds.Path("settings_file", "default.set"), ""));
@@ -469,6 +505,7 @@ TEST_F(FuzzSeeds, WrittenSeedsReadWholeAndAreRefusedDamaged) {
   WriteStories(seeds);
   WriteProjects(seeds);
   DamageStories(seeds);
+  WriteBlockFiles(seeds);
   WriteSettingsFiles(seeds);
   WritePenFiles(seeds);
   WritePolygonColumns(seeds);
