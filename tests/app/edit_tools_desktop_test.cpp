@@ -31,8 +31,10 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "tools/copy_mode.h"
 #include "tools/erase_mode.h"
 #include "tools/move_mode.h"
+#include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
 #include "tools/tool_registration.h"
 #include "view/base_mode.h"
@@ -242,6 +244,58 @@ TEST_F(EditToolsDesktop, RotateAndEraseTheSelectionAndUndoEachScreenshot) {
   Trigger(TEV_CMD_UNDO);
   EXPECT_EQ(Rounded(PlanSegments(*graph)), plan) << "the undo brings them back";
   EXPECT_EQ(frame_->PromptText(), "Silme geri alındı.");
+}
+
+// The plan copied from the menu's "Blokla" by a wall's end and pasted with
+// "Blok yerleştir": the copies follow the mouse from the first click, the
+// second places them with the base point under it, as one step that Undo
+// takes back and Redo brings again.
+TEST_F(EditToolsDesktop, CopyAndPasteDragTheCopiesAndUndoInOneStepScreenshot) {
+  CTevGraphWindow* graph = NewStoryWindow();
+  ASSERT_NE(graph, nullptr);
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  const std::set<PlanSegment> plan = DrawPlan(*graph, area);
+  ASSERT_EQ(plan.size(), 3u);
+  SelectAll(*graph, area);
+
+  ChooseFromMenu(TEV_CMD_COPY);
+  ASSERT_NE(dynamic_cast<TEV_COPY_MODE*>(graph->Modes().Main()), nullptr);
+  EXPECT_EQ(frame_->PromptText(), "Kopyalanacak objeleri seçin.");
+  TevRightClickAt(area, *graph, 12, 8);
+  EXPECT_EQ(frame_->PromptText(), "Baz noktayı verin.");
+  TevClickAt(area, *graph, 1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the base point ends the copy";
+  EXPECT_EQ(PlanSegments(*graph), plan) << "a copy changes nothing";
+  int stepsBefore = UndoSteps(*graph);
+
+  ChooseFromMenu(TEV_CMD_PASTE);
+  ASSERT_NE(dynamic_cast<TEV_PASTE_MODE*>(graph->Modes().Main()), nullptr);
+  EXPECT_EQ(frame_->PromptText(), "Baz noktayı verin.");
+  TevClickAt(area, *graph, 1, 1);
+  EXPECT_EQ(frame_->PromptText(), "Öteleme için x ve y koordinatlarını verin.");
+  TevMouseTo(area, *graph, 4, 3);
+  QImage before = Backing(*graph);
+  TevMouseTo(area, *graph, 8, 5);
+  QImage during = Backing(*graph);
+  ASSERT_FALSE(during.isNull());
+  EXPECT_GT(TevChangedPixels(before, during), 300) << "the copies follow the mouse";
+  TevSaveScreenshot(window_->Screenshot(), "paste_drag_in_progress.png");
+  ExpectFeedbackDrawnTwiceLeavesTheImage(*graph);
+
+  TevClickAt(area, *graph, 8, 5);
+  QApplication::processEvents();
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default()) << "the second click places them";
+  std::set<PlanSegment> both = plan;
+  both.merge(Shifted(plan, 7, 4));
+  EXPECT_EQ(PlanSegments(*graph), both);
+  EXPECT_EQ(UndoSteps(*graph), stepsBefore + 1) << "one step";
+
+  Trigger(TEV_CMD_UNDO);
+  EXPECT_EQ(PlanSegments(*graph), plan) << "the undo takes the copies away";
+  Trigger(TEV_CMD_REDO);
+  EXPECT_EQ(PlanSegments(*graph), both) << "the redo brings them again";
 }
 
 }  // namespace
