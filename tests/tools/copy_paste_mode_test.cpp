@@ -410,6 +410,25 @@ TEST_F(CopyPasteTest, ACancelledBlockFileDialogKeepsTheBuffer) {
   EXPECT_EQ(Steps(), 0);
 }
 
+// A right click instead of the base point keeps the copy by the drawing's
+// origin: placed without coordinates, it lands on its source. The
+// general-drawing flag stays as the last copy by a base point left it.
+TEST_F(CopyPasteTest, ARightClickForTheBasePointKeepsTheCopyByTheOrigin) {
+  TEV_LINE_ENTITY* a = AddLine(12, 7, 16, 9);
+  TevProgramCopyBuffer().SetFromGeneralDrawing(true);
+  a->Select();
+  Start(TEV_CMD_COPY);
+  Play(At("r", 95, 45) + At("r", 95, 45));
+  ASSERT_TRUE(Idle());
+  EXPECT_TRUE(TevProgramCopyBuffer().FromGeneralDrawing());
+  SetPlacing(false);
+  answers_.Script({true});
+  Start(TEV_CMD_PASTE);
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(Lines()[1]->X[0], 12);
+  EXPECT_EQ(Lines()[1]->Y[1], 9);
+}
+
 // A copy made in a general drawing goes into general drawings.
 TEST_F(CopyPasteTest, AGeneralDrawingsCopyPastesIntoAGeneralDrawing) {
   drawing_.SetStory(false);
