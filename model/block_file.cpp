@@ -19,6 +19,7 @@ bool TevWriteBlockFile(const TevCopyBuffer& buffer, const std::string& path, Tev
   const GeoPoint2& base = buffer.BasePoint();
   for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities())) {
     TEV_ENTITY* copy = entity->Clone();
+    if (!copy) continue;  // a kind that cannot be copied
     copy->Move(-base.x, -base.y);
     copy->ComputeExtents();  // the box the record holds goes along
     ListInsert(entities, TEV_LIST_TAIL, copy);

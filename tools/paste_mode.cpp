@@ -55,7 +55,6 @@ void TEV_PASTE_MODE::Begin() {
 void TEV_PASTE_MODE::BeginEntities() {
   CTevGraphWindow& window = *View();
   TevCopyBuffer& buffer = TevProgramCopyBuffer();
-  pasted_.clear();
   if (commandId == TEV_CMD_PASTE_FILE) {
     TevFileDialogSpec spec;
     TevLoadStringId(spec.title, TEV_STR_BLOCK_LOAD_TITLE);
@@ -118,9 +117,10 @@ void TEV_PASTE_MODE::FirstPoint() {
     const TevCopyBuffer& buffer = TevProgramCopyBuffer();
     DropDragged();
     for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities())) {
-      TEV_ENTITY* copy = entity->Clone();
-      copy->Move(-buffer.BasePoint().x, -buffer.BasePoint().y);
-      dragged_.push_back(copy);
+      if (TEV_ENTITY* copy = entity->Clone()) {
+        copy->Move(-buffer.BasePoint().x, -buffer.BasePoint().y);
+        dragged_.push_back(copy);
+      }
     }
     lastTracked_ = {0, 0};
   }
@@ -163,7 +163,7 @@ void TEV_PASTE_MODE::PasteAt(const GeoPoint2& point) {
   TevEditTransaction edit(drawing, TEV_STR_UNDO_PASTE);
   // A paste the drawing refused whole is still the user's step.
   edit.RecordEvenIfEmpty();
-  pasted_ = TevProgramCopyBuffer().Paste(drawing, point, &edit);
+  TevProgramCopyBuffer().Paste(drawing, point, &edit);
   edit.Commit();
 }
 

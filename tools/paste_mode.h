@@ -44,11 +44,6 @@ class TEV_PASTE_MODE : public TEV_BASE_MODE {
   void DrawFeedback() override;
   void RedrawFeedback() override;
 
-  // The copies the drag shows, where they would land now.
-  const std::vector<TEV_ENTITY*>& Dragged() const { return dragged_; }
-  // The entities the last paste added.
-  const std::vector<TEV_ENTITY*>& Pasted() const { return pasted_; }
-
  private:
   void BeginEntities();
   void BeginContour();
@@ -62,7 +57,6 @@ class TEV_PASTE_MODE : public TEV_BASE_MODE {
   bool feedbackDrawn_ = false;
   GeoPoint2 base_{0, 0}, target_{0, 0}, lastTracked_{0, 0};
   std::vector<TEV_ENTITY*> dragged_;  // owned: clones of the buffer's entities
-  std::vector<TEV_ENTITY*> pasted_;   // the drawing's
   std::vector<GeoPoint2> contourPoints_;
 };
 
