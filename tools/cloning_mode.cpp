@@ -107,7 +107,7 @@ void TEV_CLONING_MODE::NextPoint() {
   // offset is exact, whatever steps the cursor took.
   TevEditTransaction edit(window.Drawing(), TEV_STR_UNDO_CLONE);
   edit.RecordEvenIfEmpty();  // a placement whose copies all stood there is still one to undo
-  TevEntityTransfer(window.Drawing(), {current.x - firstBase_.x, current.y - firstBase_.y}).Run(Sources());
+  TevEntityTransfer(window.Drawing(), {current.x - firstBase_.x, current.y - firstBase_.y}, &edit).Run(Sources());
   edit.Commit();
   TevShowPrompt(TEV_STR_GIVE_BASE_POINT);
 }
