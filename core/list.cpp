@@ -157,6 +157,34 @@ void* ListRemoveNode(TevList* list, TevListNode* node) {
   return Release(*list, node);
 }
 
+void ListDetachNode(TevList* list, TevListNode* node) {
+  if (!list || !node) return;
+  Unlink(*list, node);
+  if (list->cursor == node) list->cursor = node->next ? node->next : list->head;
+  ++list->changes;
+  ++list->removals;
+  if (--list->count <= 0) list->head = list->tail = list->cursor = nullptr, list->count = 0;
+  node->previous = node->next = nullptr;
+}
+
+void ListAttachNode(TevList* list, TevListNode* anchor, TevListNode* node) {
+  if (!list || !node) return;
+  node->previous = node->next = nullptr;
+  if (!list->head) {
+    list->head = list->tail = list->cursor = node;
+  } else if (anchor) {
+    LinkAfter(*list, anchor, node);
+  } else {
+    LinkBefore(*list, list->head, node);
+  }
+  ++list->count;
+  ++list->changes;
+}
+
+void ListFreeDetachedNode(TevListNode* node) {
+  if (node) TevPoolRelease(node, sizeof(TevListNode));
+}
+
 bool ListIsPlainKind(int kind) {
   switch (kind) {
     case 50: case 51: case 62: case 63: case 81: case 82: return true;

@@ -84,6 +84,15 @@ void* ListRemove(TevList* list, int which, int then);
 // none); any other cursor stays.
 void* ListRemoveNode(TevList* list, TevListNode* node);
 
+// Unlinks a node known to be in the list as ListRemoveNode does (the cursor
+// moves the same way, the removal is counted) but keeps the node: its owner
+// links it again with ListAttachNode or frees it with ListFreeDetachedNode.
+void ListDetachNode(TevList* list, TevListNode* node);
+// Links a detached node after anchor, or before the head for a null anchor,
+// and counts the insertion; the cursor stays (on the node in an empty list).
+void ListAttachNode(TevList* list, TevListNode* anchor, TevListNode* node);
+// Frees a detached node; its item is the caller's.
+void ListFreeDetachedNode(TevListNode* node);
 // Record kinds ListDestroyAll can free: plain heap blocks without
 // destructors, made with ListNewPlainRecord. 62 is GeoNumberedPoint.
 bool ListIsPlainKind(int kind);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/geometry3d.h"
+#include "core/outline_slots.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -210,6 +211,10 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   // The plaster list lives inside the wall, as the outline list lives
   // inside the entity: one heap block fewer each.
   TevList plasterPieces_ = {};
+  // Where the body's and the plaster's pieces lie in their lists, for the
+  // joins (core/outline_slots.h); they free the caps they hold parked.
+  TevOutlineSlots bodySlots_;
+  TevOutlineSlots plasterSlots_;
   struct Bare {};
   // The parts every wall is built with: kind, layers, lists; no settings.
   TEV_WALL_ENTITY(TevDrawing* drawing, int kind, Bare);

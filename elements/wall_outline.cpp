@@ -7,6 +7,7 @@
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
+#include "core/outline_slots.h"
 #include "core/segment_record.h"
 #include "core/thick_line.h"
 #include "elements/wall_entity.h"
@@ -19,9 +20,13 @@ namespace {
 
 using Corners = std::array<GeoPoint2, 4>;
 
-void AddPiece(TevSegmentRefill& pieces, const GeoPoint2& a, const GeoPoint2& b, int side) {
-  pieces.Put(a.x, a.y, b.x, b.y, side);
+TevSegmentRecord Piece(const GeoPoint2& a, const GeoPoint2& b, int side) {
+  return {a.x, a.y, b.x, b.y, side, 1};
 }
+
+// The keys of the layouts the slots hold: with or without caps, with or
+// without plaster strips.
+enum : int { kBodyWithCaps, kBodyBare, kPlasterStrips, kPlasterNone };
 
 // The right strip lies under the body's right face c1 -> c2, the left strip
 // over its left face c0 -> c3; both are plasterThick wide.
@@ -53,26 +58,31 @@ bool TEV_WALL_ENTITY::PlasterStrip(int side, GeoPoint2 (&corners)[4]) const {
 
 void TEV_WALL_ENTITY::BuildEdges() {
   Corners c = Rectangle(false);
-  // Over the pieces already there: a wall built again takes no new ones.
-  TevSegmentRefill plaster(plasterEdges);
+  // Over the pieces already there, caps the joins parked linked back: a
+  // wall built again takes no new ones.
+  TevSegmentRecord plaster[6];
+  int plasterCount = 0;
   if (optionFlags & TEV_OPT_PLASTER) {
     // The strip sides lying on the body's faces are left out.
     Corners r = RightStrip(c, plasterThick);
-    AddPiece(plaster, r[0], r[1], TEV_SIDE_START_CAP);
-    AddPiece(plaster, r[1], r[2], TEV_SIDE_RIGHT);
-    AddPiece(plaster, r[2], r[3], TEV_SIDE_END_CAP);
     Corners l = LeftStrip(c, plasterThick);
-    AddPiece(plaster, l[0], l[1], TEV_SIDE_START_CAP);
-    AddPiece(plaster, l[2], l[3], TEV_SIDE_END_CAP);
-    AddPiece(plaster, l[3], l[0], TEV_SIDE_LEFT);
+    plaster[0] = Piece(r[0], r[1], TEV_SIDE_START_CAP);
+    plaster[1] = Piece(r[1], r[2], TEV_SIDE_RIGHT);
+    plaster[2] = Piece(r[2], r[3], TEV_SIDE_END_CAP);
+    plaster[3] = Piece(l[0], l[1], TEV_SIDE_START_CAP);
+    plaster[4] = Piece(l[2], l[3], TEV_SIDE_END_CAP);
+    plaster[5] = Piece(l[3], l[0], TEV_SIDE_LEFT);
+    plasterCount = 6;
   }
-  plaster.Finish();
-  TevSegmentRefill body(outline);
-  if (!IsSlabEdge()) AddPiece(body, c[1], c[0], TEV_SIDE_START_CAP);
-  AddPiece(body, c[1], c[2], TEV_SIDE_RIGHT);
-  if (!IsSlabEdge()) AddPiece(body, c[2], c[3], TEV_SIDE_END_CAP);
-  AddPiece(body, c[0], c[3], TEV_SIDE_LEFT);
-  body.Finish();
+  plasterSlots_.Refill(plasterEdges, plasterCount ? kPlasterStrips : kPlasterNone, plaster, plasterCount);
+  TevSegmentRecord body[4];
+  int bodyCount = 0;
+  bool caps = !IsSlabEdge();
+  if (caps) body[bodyCount++] = Piece(c[1], c[0], TEV_SIDE_START_CAP);
+  body[bodyCount++] = Piece(c[1], c[2], TEV_SIDE_RIGHT);
+  if (caps) body[bodyCount++] = Piece(c[2], c[3], TEV_SIDE_END_CAP);
+  body[bodyCount++] = Piece(c[0], c[3], TEV_SIDE_LEFT);
+  bodySlots_.Refill(outline, caps ? kBodyWithCaps : kBodyBare, body, bodyCount);
   leftFace = {c[0], c[3]};
   rightFace = {c[1], c[2]};
 }
@@ -150,24 +160,20 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(other);
   if (!wall || !node) return;  // walls join walls only
   TevList* pieces = plaster ? plasterEdges : outline;
+  TevOutlineSlots& slots = plaster ? plasterSlots_ : bodySlots_;
   GeoLine2 mine, theirs;
   GeoPoint2 crossing;
   bool crosses = GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
                  GeoIntersectLineRecords(mine, theirs, &crossing);
-  // One walk over the pieces finds the end to move and whether the cap at
-  // the node is still there (a second join at the node finds it gone).
   int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
-  bool capThere = false;
+  bool direct = slots.Current(pieces);
   // The end of this face nearest the node goes to the crossing; the first
   // of equally near ends wins.
   double best = TEV_FAR_AWAY;
   double* bestX = nullptr;
   double* bestY = nullptr;
   bool bestIsStart = false;
-  for (TevListNode* n = pieces->head; n; n = n->next) {
-    auto* piece = static_cast<TevSegmentRecord*>(n->item);
-    capThere = capThere || piece->colour == cap;
-    if (!crosses || piece->colour != thisFace) continue;
+  auto nearer = [&](TevSegmentRecord* piece) {
     for (bool start : {true, false}) {
       double* x = start ? &piece->x1 : &piece->x2;
       double* y = start ? &piece->y1 : &piece->y2;
@@ -175,6 +181,21 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
       if (distance < best - GeoTol(best)) {
         best = distance, bestX = x, bestY = y, bestIsStart = start;
       }
+    }
+  };
+  bool capThere = false;
+  if (direct) {
+    // The slots name the face's pieces: no walk.
+    for (int i = 0; i < slots.Count(); ++i)
+      if (crosses && slots.Side(i) == thisFace)
+        if (TevSegmentRecord* piece = slots.Piece(i)) nearer(piece);
+  } else {
+    // One walk over the pieces finds the end to move and whether the cap
+    // at the node is still there (a second join at the node finds it gone).
+    for (TevListNode* n = pieces->head; n; n = n->next) {
+      auto* piece = static_cast<TevSegmentRecord*>(n->item);
+      capThere = capThere || piece->colour == cap;
+      if (crosses && piece->colour == thisFace) nearer(piece);
     }
   }
   if (bestX) {
@@ -186,10 +207,17 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
     }
   }
   if (other == this) return;
-  // The cap at the node goes: the faces now run on into the neighbour.
-  // Without one the removal would only leave the cursor on the head.
-  if (capThere) TevRemoveCapAt(*this, pieces, *node);
-  else ListSeek(pieces, TEV_LIST_HEAD);
+  // The cap at the node goes: the faces now run on into the neighbour. The
+  // slots keep it for the next build; either way the cursor ends on the
+  // head.
+  if (direct) {
+    slots.Park(pieces, cap);
+    ListSeek(pieces, TEV_LIST_HEAD);
+  } else if (capThere) {
+    TevRemoveCapAt(*this, pieces, *node);
+  } else {
+    ListSeek(pieces, TEV_LIST_HEAD);
+  }
 }
 
 void TEV_WALL_ENTITY::ComputeExtents() { TevSetMemberBox(*this, Rectangle(true)); }
