@@ -39,6 +39,17 @@ class TevOutlineSlots {
   }
   // The side the slot's piece was written with.
   int Side(int i) const { return sides_[i]; }
+  // Visits the list's pieces in order: through the slots while they hold,
+  // else by walking the list.
+  template <class Visit>
+  void ForEach(const TevList* list, Visit visit) const {
+    if (Current(list)) {
+      for (int i = 0; i < count_; ++i)
+        if (linked_[i]) visit(*records_[i]);
+      return;
+    }
+    for (const TevListNode* n = list->head; n; n = n->next) visit(*static_cast<const TevSegmentRecord*>(n->item));
+  }
   // Unlinks every linked piece of the side and keeps it for the next
   // Refill; whether there was one. The slots must be current.
   bool Park(TevList* list, int side);

@@ -7,17 +7,6 @@
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
 
-namespace {
-
-void DrawPieces(TevDrawingView& view, TevList* pieces, bool visibleOnly) {
-  for (TevListNode* n = pieces->head; n; n = n->next) {
-    auto* piece = static_cast<const TevSegmentRecord*>(n->item);
-    if (!visibleOnly || piece->flag) view.DrawWorldLine(piece->x1, piece->y1, piece->x2, piece->y2);
-  }
-}
-
-}  // namespace
-
 bool TEV_WALL_ENTITY::PlasterShown() const {
   return (optionFlags & TEV_OPT_PLASTER) && drawing && notAllowedWorkingMode != drawing->WorkingMode() &&
          !GeoIsZero(plasterThick);
@@ -33,7 +22,7 @@ void TEV_WALL_ENTITY::Draw(TevDrawingView& out) {
   if (PlasterShown()) {
     out.SelectPen(plasterColor);
     out.SelectLayer(plasterLayer);
-    DrawPieces(out, plasterEdges, false);
+    EachPiece(true, [&](const TevSegmentRecord& p) { out.DrawWorldLine(p.x1, p.y1, p.x2, p.y2); });
   }
   if (HatchShown()) {
     TevHatchFill fill{hatchPattern, hatchColor, hatchBackground, hatchLayer};
@@ -41,7 +30,9 @@ void TEV_WALL_ENTITY::Draw(TevDrawingView& out) {
   }
   out.SelectPen(color);
   out.SelectLayer(layer);
-  DrawPieces(out, outline, true);
+  EachPiece(false, [&](const TevSegmentRecord& p) {
+    if (p.flag) out.DrawWorldLine(p.x1, p.y1, p.x2, p.y2);
+  });
 }
 
 void TEV_WALL_ENTITY::DrawGeometry(TevDrawingView& out) {

@@ -215,6 +215,12 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   // joins (core/outline_slots.h); they free the caps they hold parked.
   TevOutlineSlots bodySlots_;
   TevOutlineSlots plasterSlots_;
+  // Visits the body's or the plaster's pieces in their order, in place.
+  template <class Visit>
+  void EachPiece(bool plaster, Visit visit) const {
+    if (plaster) plasterSlots_.ForEach(plasterEdges, visit);
+    else bodySlots_.ForEach(outline, visit);
+  }
   struct Bare {};
   // The parts every wall is built with: kind, layers, lists; no settings.
   TEV_WALL_ENTITY(TevDrawing* drawing, int kind, Bare);

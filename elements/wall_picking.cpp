@@ -9,25 +9,19 @@
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 
-namespace {
-
-// The smallest distance from the point to the pieces of the list, or the
-// best so far; a tie keeps the later piece.
-double NearestPiece(TevList* pieces, const GeoPoint2& point, double best) {
-  for (TevListNode* n = pieces->head; n; n = n->next) {
-    auto* piece = static_cast<const TevSegmentRecord*>(n->item);
-    double d = TevPointSegmentDistance(point, {{piece->x1, piece->y1}, {piece->x2, piece->y2}});
-    if (d <= best + GeoTol(best)) best = d;
-  }
-  return best;
-}
-
-}  // namespace
-
 double TEV_WALL_ENTITY::DistanceTo(const GeoPoint2& point) {
   std::array<GeoPoint2, 4> outer = Rectangle(true);
   if (TevPointInPolygon(point, outer.data(), 4)) return 0;
-  return NearestPiece(plasterEdges, point, NearestPiece(outline, point, TEV_FAR_AWAY));
+  // The smallest distance to the body's pieces, then the plaster's; a tie
+  // keeps the later piece.
+  double best = TEV_FAR_AWAY;
+  auto nearer = [&](const TevSegmentRecord& piece) {
+    double d = TevPointSegmentDistance(point, {{piece.x1, piece.y1}, {piece.x2, piece.y2}});
+    if (d <= best + GeoTol(best)) best = d;
+  };
+  EachPiece(false, nearer);
+  EachPiece(true, nearer);
+  return best;
 }
 
 bool TEV_WALL_ENTITY::HitTest(const GeoPoint2& point, double aperture) {
