@@ -20,26 +20,26 @@ std::vector<TevSegmentRecord> Layout(int build) {
   return pieces;
 }
 
-std::vector<std::string> Texts(const TevList &list) {
+std::vector<std::string> Texts(const TevList& list) {
   std::vector<std::string> texts;
-  for (const TevListNode *n = list.head; n; n = n->next) {
-    auto *p = static_cast<const TevSegmentRecord *>(n->item);
+  for (const TevListNode* n = list.head; n; n = n->next) {
+    auto* p = static_cast<const TevSegmentRecord*>(n->item);
     texts.push_back(std::to_string(int(p->x1)) + "/" + std::to_string(p->colour) + "/" + std::to_string(p->flag));
   }
   return texts;
 }
 
-std::vector<std::string> Texts(const std::vector<TevSegmentRecord> &pieces) {
+std::vector<std::string> Texts(const std::vector<TevSegmentRecord>& pieces) {
   std::vector<std::string> texts;
-  for (const TevSegmentRecord &p : pieces)
+  for (const TevSegmentRecord& p : pieces)
     texts.push_back(std::to_string(int(p.x1)) + "/" + std::to_string(p.colour) + "/1");
   return texts;
 }
 
-std::vector<const TevSegmentRecord *> Records(const TevList &list) {
-  std::vector<const TevSegmentRecord *> records;
-  for (const TevListNode *n = list.head; n; n = n->next)
-    records.push_back(static_cast<const TevSegmentRecord *>(n->item));
+std::vector<const TevSegmentRecord*> Records(const TevList& list) {
+  std::vector<const TevSegmentRecord*> records;
+  for (const TevListNode* n = list.head; n; n = n->next)
+    records.push_back(static_cast<const TevSegmentRecord*>(n->item));
   return records;
 }
 
@@ -51,7 +51,7 @@ std::vector<const TevSegmentRecord *> Records(const TevList &list) {
 // come back as the very records they were (no block taken or freed).
 TEST(TevOutlineSlotsTest, BuildsTheLayoutAgainWhateverHappenedBetween) {
   struct Case {
-    const char *name;
+    const char* name;
     std::vector<int> parked;  // sides parked between the builds
     bool cutBetween;          // a piece appended by someone else after the parking
     bool sameRecords;
@@ -63,17 +63,17 @@ TEST(TevOutlineSlotsTest, BuildsTheLayoutAgainWhateverHappenedBetween) {
       {"cut after parking", {kStartCap}, true, false},
       {"cut with nothing parked", {}, true, false},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     TevList list{};
     {
       TevOutlineSlots slots;
       std::vector<TevSegmentRecord> first = Layout(1);
       slots.Refill(&list, 0, first.data(), 4);
-      std::vector<const TevSegmentRecord *> firstRecords = Records(list);
+      std::vector<const TevSegmentRecord*> firstRecords = Records(list);
       for (int side : c.parked) EXPECT_TRUE(slots.Park(&list, side)) << c.name;
       EXPECT_EQ(ListCount(&list), 4 - int(c.parked.size())) << c.name;
       if (c.cutBetween) TevListAddSegment(&list, 99, 0, 0, 0, kRight);
-      static_cast<TevSegmentRecord *>(list.head->item)->flag = 0;  // hidden by someone
+      static_cast<TevSegmentRecord*>(list.head->item)->flag = 0;  // hidden by someone
       std::int64_t live = TevPoolStatistics().liveBlocks;
       std::vector<TevSegmentRecord> second = Layout(2);
       slots.Refill(&list, 0, second.data(), 4);
@@ -84,7 +84,7 @@ TEST(TevOutlineSlotsTest, BuildsTheLayoutAgainWhateverHappenedBetween) {
         EXPECT_EQ(TevPoolStatistics().liveBlocks, live) << c.name;
       }
       std::vector<std::string> visited;
-      slots.ForEach(&list, [&](const TevSegmentRecord &p) {
+      slots.ForEach(&list, [&](const TevSegmentRecord& p) {
         visited.push_back(std::to_string(int(p.x1)) + "/" + std::to_string(p.colour) + "/1");
       });
       EXPECT_EQ(visited, Texts(second)) << c.name;
@@ -110,13 +110,13 @@ TEST(TevOutlineSlotsTest, ParkingTakesEveryPieceOfTheSideOnce) {
   EXPECT_FALSE(slots.Park(&list, kStartCap));
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"1/1/1", "2/2/1", "4/2/1", "5/3/1"}));
   std::vector<int> visited;
-  slots.ForEach(&list, [&](const TevSegmentRecord &p) { visited.push_back(int(p.x1)); });
+  slots.ForEach(&list, [&](const TevSegmentRecord& p) { visited.push_back(int(p.x1)); });
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 4, 5}));
   EXPECT_TRUE(slots.Current(&list));
-  TevFreeSegmentRecord(static_cast<TevSegmentRecord *>(ListRemove(&list, TEV_LIST_HEAD, TEV_LIST_HEAD)));
+  TevFreeSegmentRecord(static_cast<TevSegmentRecord*>(ListRemove(&list, TEV_LIST_HEAD, TEV_LIST_HEAD)));
   EXPECT_FALSE(slots.Current(&list));
   visited.clear();
-  slots.ForEach(&list, [&](const TevSegmentRecord &p) { visited.push_back(int(p.x1)); });
+  slots.ForEach(&list, [&](const TevSegmentRecord& p) { visited.push_back(int(p.x1)); });
   EXPECT_EQ(visited, (std::vector<int>{2, 4, 5}));
   // A layout of another key is laid out afresh, fewer pieces than before.
   std::vector<TevSegmentRecord> body = {{8, 0, 0, 0, kRight, 1}, {9, 0, 0, 0, kLeft, 1}};
@@ -130,9 +130,9 @@ TEST(TevOutlineSlotsTest, ParkingTakesEveryPieceOfTheSideOnce) {
 TEST(ListDetachNodeTest, DetachedNodesGoBackWhereTheyAreAttached) {
   TevList list{};
   int items[4] = {0, 1, 2, 3};
-  for (int &item : items) ListInsert(&list, TEV_LIST_TAIL, &item);
-  TevListNode *first = list.head;
-  TevListNode *third = list.head->next->next;
+  for (int& item : items) ListInsert(&list, TEV_LIST_TAIL, &item);
+  TevListNode* first = list.head;
+  TevListNode* third = list.head->next->next;
   ListSeek(&list, TEV_LIST_HEAD);
   std::uint32_t changes = list.changes, removals = list.removals;
   ListDetachNode(&list, first);
@@ -148,12 +148,12 @@ TEST(ListDetachNodeTest, DetachedNodesGoBackWhereTheyAreAttached) {
   ListAttachNode(&list, nullptr, first);
   ListAttachNode(&list, list.head->next, third);
   std::vector<int> forward, backward;
-  for (TevListNode *n = list.head; n; n = n->next) forward.push_back(*static_cast<int *>(n->item));
-  for (TevListNode *n = list.tail; n; n = n->previous) backward.push_back(*static_cast<int *>(n->item));
+  for (TevListNode* n = list.head; n; n = n->next) forward.push_back(*static_cast<int*>(n->item));
+  for (TevListNode* n = list.tail; n; n = n->previous) backward.push_back(*static_cast<int*>(n->item));
   EXPECT_EQ(forward, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(backward, (std::vector<int>{3, 2, 1, 0}));
   EXPECT_EQ(ListCount(&list), 4);
-  TevListNode *fourth = list.tail;
+  TevListNode* fourth = list.tail;
   ListDetachNode(&list, fourth);
   EXPECT_EQ(fourth->next, nullptr);
   EXPECT_EQ(fourth->previous, nullptr);
