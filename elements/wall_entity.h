@@ -38,7 +38,7 @@ constexpr size_t TEV_WALL_TEXTURE_BYTES = 15;
 // The hatch pattern number that means no hatch.
 constexpr int32_t TEV_HATCH_NONE = 25000;
 
-class TEV_WALL_ENTITY : public TEV_ENTITY,
+class TEV_WALL_ENTITY final : public TEV_ENTITY,
                         public TevEntityOnNodes,
                         public TevSolidEntity,
                         public TevJoinableMember,
@@ -103,6 +103,7 @@ class TEV_WALL_ENTITY : public TEV_ENTITY,
   // Grips at the body's corners and the middles of its sides.
   void DrawGrips(TevDrawingView& out) override;
   TevEntityOnNodes* OnNodes() override { return this; }
+  TevJoinableMember* Joinable() override { return this; }
   TEV_ENTITY* Clone() const override;
   // 0 inside the plaster's outer rectangle, else the distance to the
   // nearest outline or plaster piece.

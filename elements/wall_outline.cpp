@@ -4,6 +4,7 @@
 // the axis.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -157,8 +158,10 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
                                  int which) {
   bool plaster = which == TEV_OUTLINE_SECOND;
   if (plaster && !(optionFlags & TEV_OPT_PLASTER)) return;
-  auto* wall = dynamic_cast<TEV_WALL_ENTITY*>(other);
-  if (!wall || !node) return;  // walls join walls only
+  // Walls join walls only; no kind derives from the wall, so its type
+  // answers at once where a cast would search the bases.
+  if (!other || !node || typeid(*other) != typeid(TEV_WALL_ENTITY)) return;
+  auto* wall = static_cast<TEV_WALL_ENTITY*>(other);
   TevList* pieces = plaster ? plasterEdges : outline;
   TevOutlineSlots& slots = plaster ? plasterSlots_ : bodySlots_;
   GeoLine2 mine, theirs;

@@ -13,6 +13,7 @@
 // rather than cast.
 class TEV_ENTITY;
 class TEV_NODE;
+class TevJoinableMember;
 class TevUserPolicy;
 
 // How an entity comes into its drawing.
@@ -53,4 +54,8 @@ class TevEntityOnNodes {
     (void)node, (void)policy;
     return nullptr;
   }
+  // A member's side of the joins at its nodes (model/member_joins.h), or
+  // null: the joins ask it for each pair at a node, where a cast would
+  // search the class's bases every time.
+  virtual TevJoinableMember* Joinable() { return nullptr; }
 };

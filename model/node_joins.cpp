@@ -13,13 +13,17 @@
 #include "core/thick_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_on_nodes.h"
 #include "model/entity_points.h"
 #include "model/member_joins.h"
 #include "model/node.h"
 
 namespace {
 
-TevJoinableMember* Joinable(TEV_ENTITY* entity) { return dynamic_cast<TevJoinableMember*>(entity); }
+TevJoinableMember* Joinable(TEV_ENTITY* entity) {
+  TevEntityOnNodes* on = entity->OnNodes();
+  return on ? on->Joinable() : nullptr;
+}
 
 // The band of a two-point member: its first two points, THICKNESS wide,
 // DELTA of it on the left; none for fewer points.

@@ -113,6 +113,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   void DrawGeometry(TevDrawingView& out) override;
   void DrawGrips(TevDrawingView& out) override;
   TevEntityOnNodes* OnNodes() override { return this; }
+  TevJoinableMember* Joinable() override { return this; }
   TEV_ENTITY* Clone() const override;
   // 0 inside the band, else the distance to the nearest outline piece.
   double DistanceTo(const GeoPoint2& point) override;

@@ -149,6 +149,7 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }
+  TevJoinableMember* Joinable() override { return this; }
   TEV_ENTITY* Clone() const override;
   void InfoLines(std::string& text) override;
   void Write(TEV_FILE* file, GPD_FILE* gpd) override;

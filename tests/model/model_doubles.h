@@ -39,6 +39,7 @@ class TestMember : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinabl
   TEV_ENTITY* Clone() const override;
   int Subtype() const override { return subtype; }
   TevEntityOnNodes* OnNodes() override { return this; }
+  TevJoinableMember* Joinable() override { return this; }
   void UpdateFromNodes() override;
   void DrawGeometry(TevDrawingView&) override { ++geometryDraws; }
   // Counts the draws in the output's erased style.

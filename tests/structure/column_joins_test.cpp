@@ -20,10 +20,12 @@ namespace {
 
 // A beam as the joins see one: two nodes and outline pieces, which the
 // test lays down itself.
-class BeamStandIn : public TEV_ENTITY, public TevJoinableMember {
+class BeamStandIn : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinableMember {
  public:
   explicit BeamStandIn(TevDrawing* drawing) : TEV_ENTITY(drawing, 2) { InitType(TEV_TYPE_BEAM); }
   TEV_ENTITY* Clone() const override { return nullptr; }
+  TevEntityOnNodes* OnNodes() override { return this; }
+  TevJoinableMember* Joinable() override { return this; }
   void JoinAtNode(TEV_ENTITY*, int, int, TEV_NODE*, int) override {}
 };
 
