@@ -29,6 +29,16 @@ TevSegmentRecord* TevListAddSegment(TevList* list, double x1, double y1, double 
 // Removes every record from the list and frees it; the list stays.
 void TevListFreeSegments(TevList* list);
 
+// A list of segment records that frees them with it: the outline a kind
+// keeps inside its entity.
+struct TevSegmentList {
+  TevList list = {};
+  TevSegmentList() = default;
+  ~TevSegmentList() { TevListFreeSegments(&list); }
+  TevSegmentList(const TevSegmentList&) = delete;
+  TevSegmentList& operator=(const TevSegmentList&) = delete;
+};
+
 // Fills a list of segment records again over the records it holds, for
 // outlines rebuilt at every regeneration: each Put overwrites the next
 // record from the head on with {x1, y1, x2, y2, colour, flag 1}, appending

@@ -54,6 +54,7 @@ bool SlabHasEnd(const TevSegmentRecord& e, const GeoPoint2& p) {
 
 template <class Visit>
 void SlabEachFaceEdge(const TEV_ENTITY& member, int face, Visit visit) {
+  if (!member.outline) return;  // a kind without outline pieces
   for (TevListNode* n = member.outline->head; n; n = n->next) {
     auto* e = static_cast<TevSegmentRecord*>(n->item);
     if (e->colour == face && !visit(*e)) return;
@@ -152,6 +153,7 @@ TevSegmentRecord* SlabFaceExtreme(TEV_ENTITY& member, int face, const GeoPoint2&
                                   GeoPoint2* out) {
   TevSegmentRecord* winner = nullptr;
   double best = -TEV_FAR_AWAY;
+  if (!member.outline) return nullptr;  // a kind without outline pieces
   for (TevListNode* n = member.outline->head; n; n = n->next) {
     auto* e = static_cast<TevSegmentRecord*>(n->item);
     if (e->colour != face || GeoPointsEqual2({e->x1, e->y1}, {e->x2, e->y2})) continue;

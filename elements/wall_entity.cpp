@@ -38,6 +38,7 @@ TevByteView TevWallSettingsView() { return TevGS().Wall(); }
 
 TEV_WALL_ENTITY::TEV_WALL_ENTITY(TevDrawing* owner, int kind, Bare)
     : TEV_ENTITY(owner, 2), plasterEdges(&plasterPieces_) {
+  outline = &outlinePieces_.list;
   SetTexture(kWallStartTexture);
   InitType(kind == TEV_TYPE_WALL_SLAB_EDGE ? TEV_TYPE_WALL_SLAB_EDGE : TEV_TYPE_WALL);
   if (owner) {

@@ -212,6 +212,7 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   // The plaster list lives inside the wall, as the outline list lives
   // inside the entity: one heap block fewer each.
   TevList plasterPieces_ = {};
+  TevSegmentList outlinePieces_;  // the body's pieces, which outline points at
   // Where the body's and the plaster's pieces lie in their lists, for the
   // joins (core/outline_slots.h); they free the caps they hold parked.
   TevOutlineSlots bodySlots_;

@@ -65,6 +65,7 @@ void TevCopyBuffer::TraceContour() {
   std::vector<GeoPoint2> points;
   for (const TEV_ENTITY* entity : TevEntities(drawing_->Entities())) {
     for (const GeoPoint2& p : TevGetEntityPoints(*entity)) points.push_back(p);
+    if (!entity->outline) continue;  // a kind without outline pieces
     for (const TevListNode* n = entity->outline->head; n; n = n->next) {
       const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
       points.push_back({piece->x1, piece->y1});

@@ -82,11 +82,11 @@ bool SelectableKind(const TEV_ENTITY& entity) { return TevKindFact(entity, &TevK
 }  // namespace
 
 TEV_ENTITY::TEV_ENTITY(TevDrawing* owner, int pointCount)
-    : drawing(owner), outline(&outlinePieces_) {
+    : drawing(owner) {
   if (pointCount > 0) AddPoints(pointCount);
 }
 
-TEV_ENTITY::~TEV_ENTITY() { TevListFreeSegments(outline); }
+TEV_ENTITY::~TEV_ENTITY() = default;
 
 // -- virtual operations with a base behaviour
 

@@ -282,7 +282,10 @@ class TEV_ENTITY : public TevPooled {
   double thickness = 0;
   double elevation = 0;
   double planAngle = 0;
-  TevList* outline;                   // outline pieces (TevSegmentRecord), owned
+  // Outline pieces (TevSegmentRecord) of the kinds that keep them (walls,
+  // beams, footings), in a TevSegmentList of the kind's own; null for the
+  // others, which carry no list.
+  TevList* outline = nullptr;
   TevEntityNodeIds nodeIds;
   TevEntityHandles children;          // CHILD handles
   TevEntityHandles parents;           // PARENT handles
@@ -295,8 +298,4 @@ class TEV_ENTITY : public TevPooled {
   int32_t stateFlags = 0;
   int32_t optionFlags = 0;
   int32_t typeCode = 0;
-
- private:
-  // The outline list lives inside the entity: one heap block fewer each.
-  TevList outlinePieces_ = {};
 };

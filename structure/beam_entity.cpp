@@ -45,6 +45,7 @@ constexpr OptionFlag kOptionFlags[] = {
 }  // namespace
 
 TEV_BEAM_ENTITY::TEV_BEAM_ENTITY(TevDrawing* owner, int typeCode, Bare) : TEV_ENTITY(owner, 2) {
+  outline = &outlinePieces_.list;
   InitType(typeCode);
   SetTexture(kStartTexture);
   TevInitLogFont(&nameFont);

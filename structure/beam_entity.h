@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/log_font.h"
+#include "core/segment_record.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -31,7 +32,6 @@
 #include "structure/rebar_records.h"
 
 class TevByteView;
-class TevSegmentRefill;
 
 // Subtypes of the class.
 enum : int32_t {
@@ -249,6 +249,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};  // derived
 
  private:
+  TevSegmentList outlinePieces_;  // the pieces outline points at
   struct Bare {};
   // Kind, layers, lists and cleared design data; no settings, no name.
   TEV_BEAM_ENTITY(TevDrawing* drawing, int typeCode, Bare);

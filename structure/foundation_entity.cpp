@@ -33,6 +33,7 @@ using FoundF = TevContinuousFoundationSettings;
 
 TEV_FOUNDATION_ENTITY::TEV_FOUNDATION_ENTITY(TevDrawing* owner, int typeCode, Bare)
     : TEV_ENTITY(owner, 2), projections(&projectionPieces_) {
+  outline = &outlinePieces_.list;
   InitType(typeCode);
   TevInitLogFont(&nameFont);
   TevInitLogFont(&sizeFont);

@@ -19,6 +19,7 @@
 #include "core/geometry2d.h"
 #include "core/list.h"
 #include "core/log_font.h"
+#include "core/segment_record.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -292,6 +293,7 @@ class TEV_FOUNDATION_ENTITY : public TEV_ENTITY,
   TEV_NODE* ResolveNode(int end);
 
   TevList projectionPieces_ = {};
+  TevSegmentList outlinePieces_;  // the stem's pieces, which outline points at
   // The face lines of the stem (0) and the footprint (1), kept while the
   // axis and widths they come from stay: every join at both nodes asks.
   struct FaceLineCache {

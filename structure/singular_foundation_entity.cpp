@@ -53,6 +53,7 @@ bool TevColumnLocalBox(const TEV_COLUMN_ENTITY& column, double box[4]) {
 }
 
 TEV_SINGULAR_FOUNDATION_ENTITY::TEV_SINGULAR_FOUNDATION_ENTITY(TevDrawing* owner, Bare) : TEV_ENTITY(owner, 1) {
+  outline = &outlinePieces_.list;
   InitType(TEV_TYPE_SINGLE_FOOTING);
   TevInitLogFont(&nameFont);
   TevInitLogFont(&sizeFont);

@@ -13,6 +13,7 @@
 
 #include "core/geometry2d.h"
 #include "core/log_font.h"
+#include "core/segment_record.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_on_nodes.h"
@@ -225,6 +226,7 @@ class TEV_SINGULAR_FOUNDATION_ENTITY : public TEV_ENTITY,
   int32_t nameLayer = 0, sizeLayer = 0;
 
  private:
+  TevSegmentList outlinePieces_;  // the pieces outline points at
   struct Bare {};
   // Kind, layers, cleared results and bars; no settings, no name.
   TEV_SINGULAR_FOUNDATION_ENTITY(TevDrawing* drawing, Bare);

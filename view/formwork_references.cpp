@@ -12,6 +12,7 @@
 namespace {
 
 void CollectWallFaces(const TEV_ENTITY& wall, std::vector<TevReferenceSegment>& segments) {
+  if (!wall.outline) return;  // a kind without outline pieces
   for (const TevListNode* n = wall.outline->head; n; n = n->next) {
     const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
     segments.push_back({{{piece->x1, piece->y1}, {piece->x2, piece->y2}}, wall.color});

@@ -102,7 +102,7 @@ class CopyBufferTest : public ProjectTestBase {
       return pieces;
     };
     for (TEV_ENTITY* entity : TevEntities(drawing.Entities())) {
-      outlines.push_back(rounded(entity->outline));
+      if (entity->outline) outlines.push_back(rounded(entity->outline));
       if (TevList* second = TEV_NODE::MemberOutlineList(entity, true)) outlines.push_back(rounded(second));
     }
     return outlines;

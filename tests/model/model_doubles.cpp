@@ -19,6 +19,7 @@ std::vector<GeoPoint2> Square(double x, double y, double h) {
 
 TestMember::TestMember(TevDrawing* drawing, int code, int sub)
     : TEV_ENTITY(drawing, 2), subtype(sub), second(ListCreate()) {
+  outline = &pieces.list;
   InitType(code);
   AddNodeSlots(2);
 }

@@ -12,6 +12,7 @@
 #include "core/geometry2d.h"
 #include "core/list.h"
 #include "core/prompt_line.h"
+#include "core/segment_record.h"
 #include "model/drawing.h"
 #include "model/drawing_host.h"
 #include "model/drawing_view.h"
@@ -58,6 +59,7 @@ class TestMember : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinabl
   void SetEndOffset(int end, double dx, double dy) override;
 
   int subtype;
+  TevSegmentList pieces;  // the outline
   TevList* second;
   bool hasSecond = true;
   std::vector<JoinCall>* joins = nullptr;  // where JoinAtNode reports

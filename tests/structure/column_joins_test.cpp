@@ -22,10 +22,14 @@ namespace {
 // test lays down itself.
 class BeamStandIn : public TEV_ENTITY, public TevEntityOnNodes, public TevJoinableMember {
  public:
-  explicit BeamStandIn(TevDrawing* drawing) : TEV_ENTITY(drawing, 2) { InitType(TEV_TYPE_BEAM); }
+  explicit BeamStandIn(TevDrawing* drawing) : TEV_ENTITY(drawing, 2) {
+    outline = &pieces.list;
+    InitType(TEV_TYPE_BEAM);
+  }
   TEV_ENTITY* Clone() const override { return nullptr; }
   TevEntityOnNodes* OnNodes() override { return this; }
   TevJoinableMember* Joinable() override { return this; }
+  TevSegmentList pieces;  // the outline
   void JoinAtNode(TEV_ENTITY*, int, int, TEV_NODE*, int) override {}
 };
 

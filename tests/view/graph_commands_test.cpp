@@ -30,11 +30,16 @@
 
 namespace {
 
-// An entity of a kind not built in yet, known by its type code only.
+// An entity of a kind not built in yet, known by its type code only, with
+// an outline the test may lay pieces in.
 class StandIn : public TEV_ENTITY {
  public:
-  StandIn(TevDrawing* drawing, int type, int points = 2) : TEV_ENTITY(drawing, points) { InitType(type); }
+  StandIn(TevDrawing* drawing, int type, int points = 2) : TEV_ENTITY(drawing, points) {
+    outline = &pieces.list;
+    InitType(type);
+  }
   TEV_ENTITY* Clone() const override { return nullptr; }
+  TevSegmentList pieces;
 };
 
 // An arc or a circle stand-in, which hands out its curve.
