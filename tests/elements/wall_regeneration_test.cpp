@@ -116,6 +116,7 @@ struct WallEdit {
   std::vector<GeoPoint2> middleSteps;  // where the middle node goes, in turn
   double thickness0 = 0.2;             // of the first wall
   double plaster3 = 0.02;              // plaster thickness of the fourth
+  bool plastered3 = true;              // whether the fourth keeps its plaster
 };
 
 TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFreshBuild) {
@@ -124,6 +125,7 @@ TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFres
       {"a wall made thicker", {}, 0.3},
       {"a wall's plaster made thicker", {}, 0.2, 0.05},
       {"the middle node moved and put back", {{4.5, 3.5}, {4, 4}}},
+      {"a wall's plaster taken off", {}, 0.2, 0.02, false},
   };
   for (const WallEdit& edit : edits) {
     TevDrawing drawing;
@@ -133,6 +135,7 @@ TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFres
     ASSERT_NE(middle, nullptr);
     walls[0]->thickness = edit.thickness0;
     walls[3]->plasterThick = edit.plaster3;
+    walls[3]->SetOptionFlags(TEV_OPT_PLASTER, edit.plastered3);
     TevRegenerateAroundNodes(drawing, {middle});
     for (const GeoPoint2& step : edit.middleSteps) {
       middle->SetPosition(step.x, step.y);
@@ -144,6 +147,7 @@ TEST_F(WallRegenerationTest, AnEditRegeneratedAroundItsNodeGivesTheShapesOfAFres
     std::vector<TEV_WALL_ENTITY*> built = Build(fresh, at.x, at.y);
     built[0]->thickness = edit.thickness0;
     built[3]->plasterThick = edit.plaster3;
+    built[3]->SetOptionFlags(TEV_OPT_PLASTER, edit.plastered3);
     TevRegenerateStory(fresh);
     std::vector<Shape> expected = Shapes(built);
     std::vector<Shape> edited = Shapes(walls);
