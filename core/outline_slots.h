@@ -11,15 +11,17 @@
 // last saw: anyone else who inserts or removes a piece (an opening's cut, a
 // column's clip) makes them stale, and the next Refill lays the list out
 // afresh over its records as TevSegmentRefill does.
+//
+// N is the most pieces the layouts hold: every member keeps a set, so the
+// slots are sized to the layout (a wall's body 4, its plaster strips 6).
 #include <cstdint>
 
 #include "core/list.h"
 #include "core/segment_record.h"
 
+template <int N>
 class TevOutlineSlots {
  public:
-  static constexpr int kMaxPieces = 6;
-
   TevOutlineSlots() = default;
   ~TevOutlineSlots() { Drop(); }
   TevOutlineSlots(const TevOutlineSlots&) = delete;
@@ -28,15 +30,30 @@ class TevOutlineSlots {
   // Lays the list out as the pieces, in their order, with flag 1: in place
   // when the slots hold a layout of the same key and count that nobody else
   // changed, else over the list's records (the parked ones freed). The
-  // cursor ends on the tail either way.
-  void Refill(TevList* list, int key, const TevSegmentRecord* pieces, int count);
+  // cursor ends on the tail either way. key: 0 to 127.
+  void Refill(TevList* list, int key, const TevSegmentRecord* pieces, int count) {
+    if (count <= N && Current(list) && key == key_ && count == count_) {
+      Restore(list);
+      for (int i = 0; i < count; ++i) {
+        *records_[i] = pieces[i];
+        records_[i]->flag = 1;
+      }
+      ListSeek(list, TEV_LIST_TAIL);
+      seen_ = list->changes;
+      return;
+    }
+    Drop();
+    {
+      TevSegmentRefill refill(list);
+      for (int i = 0; i < count; ++i) refill.Put(pieces[i].x1, pieces[i].y1, pieces[i].x2, pieces[i].y2, pieces[i].colour);
+    }
+    Adopt(list, key, count);
+  }
   // Whether the places hold for the list.
   bool Current(const TevList* list) const { return valid_ && list->changes == seen_; }
   int Count() const { return count_; }
   // The piece of slot i while linked, else null.
-  TevSegmentRecord* Piece(int i) const {
-    return linked_[i] ? records_[i] : nullptr;
-  }
+  TevSegmentRecord* Piece(int i) const { return linked_[i] ? records_[i] : nullptr; }
   // The side the slot's piece was written with.
   int Side(int i) const { return sides_[i]; }
   // Visits the list's pieces in order: through the slots while they hold,
@@ -52,20 +69,64 @@ class TevOutlineSlots {
   }
   // Unlinks every linked piece of the side and keeps it for the next
   // Refill; whether there was one. The slots must be current.
-  bool Park(TevList* list, int side);
+  bool Park(TevList* list, int side) {
+    bool parked = false;
+    for (int i = 0; i < count_; ++i) {
+      if (!linked_[i] || sides_[i] != side) continue;
+      ListDetachNode(list, nodes_[i]);
+      linked_[i] = false;
+      parked = true;
+    }
+    seen_ = list->changes;
+    return parked;
+  }
 
  private:
-  void Drop();
-  void Restore(TevList* list);
+  // Frees the parked pieces and forgets the layout; the linked ones are
+  // the list's.
+  void Drop() {
+    for (int i = 0; i < count_; ++i)
+      if (valid_ && !linked_[i]) {
+        TevFreeSegmentRecord(records_[i]);
+        ListFreeDetachedNode(nodes_[i]);
+      }
+    count_ = 0;
+    key_ = -1;
+    valid_ = false;
+  }
+  // Links the parked pieces back, each after the slot before it.
+  void Restore(TevList* list) {
+    TevListNode* before = nullptr;
+    for (int i = 0; i < count_; ++i) {
+      if (!linked_[i]) {
+        ListAttachNode(list, before, nodes_[i]);
+        linked_[i] = true;
+      }
+      before = nodes_[i];
+    }
+  }
   // Takes the list's nodes, in order, as the slots of the key.
-  void Adopt(TevList* list, int key, int count);
+  void Adopt(TevList* list, int key, int count) {
+    if (count > N || ListCount(list) != count) return;  // memory ran out: the list is walked
+    int i = 0;
+    for (TevListNode* n = list->head; n; n = n->next, ++i) {
+      nodes_[i] = n;
+      records_[i] = static_cast<TevSegmentRecord*>(n->item);
+      linked_[i] = true;
+      sides_[i] = static_cast<std::int8_t>(records_[i]->colour);
+    }
+    count_ = static_cast<std::int8_t>(count);
+    key_ = static_cast<std::int8_t>(key);
+    seen_ = list->changes;
+    valid_ = true;
+  }
 
-  TevListNode* nodes_[kMaxPieces] = {};
-  TevSegmentRecord* records_[kMaxPieces] = {};  // the nodes' items: one load fewer per piece
-  std::int32_t sides_[kMaxPieces] = {};
-  bool linked_[kMaxPieces] = {};
-  int count_ = 0;
-  int key_ = -1;
+  TevListNode* nodes_[N] = {};
+  TevSegmentRecord* records_[N] = {};  // the nodes' items: one load fewer per piece
+  std::int8_t sides_[N] = {};
+  bool linked_[N] = {};
+  std::int8_t count_ = 0;
+  std::int8_t key_ = -1;
   bool valid_ = false;
   std::uint32_t seen_ = 0;
 };

@@ -215,8 +215,8 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   TevSegmentList outlinePieces_;  // the body's pieces, which outline points at
   // Where the body's and the plaster's pieces lie in their lists, for the
   // joins (core/outline_slots.h); they free the caps they hold parked.
-  TevOutlineSlots bodySlots_;
-  TevOutlineSlots plasterSlots_;
+  TevOutlineSlots<4> bodySlots_;     // start cap, right face, end cap, left face
+  TevOutlineSlots<6> plasterSlots_;  // each strip's caps and its outer face
   // Visits the body's or the plaster's pieces in their order, in place.
   template <class Visit>
   void EachPiece(bool plaster, Visit visit) const {

@@ -163,13 +163,12 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   if (!other || !node || typeid(*other) != typeid(TEV_WALL_ENTITY)) return;
   auto* wall = static_cast<TEV_WALL_ENTITY*>(other);
   TevList* pieces = plaster ? plasterEdges : outline;
-  TevOutlineSlots& slots = plaster ? plasterSlots_ : bodySlots_;
   GeoLine2 mine, theirs;
   GeoPoint2 crossing;
   bool crosses = GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
                  GeoIntersectLineRecords(mine, theirs, &crossing);
   int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
-  bool direct = slots.Current(pieces);
+  bool direct = plaster ? plasterSlots_.Current(pieces) : bodySlots_.Current(pieces);
   // The end of this face nearest the node goes to the crossing; the first
   // of equally near ends wins.
   double best = TEV_FAR_AWAY;
@@ -189,9 +188,12 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   bool capThere = false;
   if (direct) {
     // The slots name the face's pieces: no walk.
-    for (int i = 0; i < slots.Count(); ++i)
-      if (crosses && slots.Side(i) == thisFace)
-        if (TevSegmentRecord* piece = slots.Piece(i)) nearer(piece);
+    auto face = [&](const auto& slots) {
+      for (int i = 0; i < slots.Count(); ++i)
+        if (crosses && slots.Side(i) == thisFace)
+          if (TevSegmentRecord* piece = slots.Piece(i)) nearer(piece);
+    };
+    plaster ? face(plasterSlots_) : face(bodySlots_);
   } else {
     // One walk over the pieces finds the end to move and whether the cap
     // at the node is still there (a second join at the node finds it gone).
@@ -214,7 +216,7 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   // slots keep it for the next build; either way the cursor ends on the
   // head.
   if (direct) {
-    slots.Park(pieces, cap);
+    plaster ? plasterSlots_.Park(pieces, cap) : bodySlots_.Park(pieces, cap);
     ListSeek(pieces, TEV_LIST_HEAD);
   } else if (capThere) {
     TevRemoveCapAt(*this, pieces, *node);

@@ -66,7 +66,7 @@ TEST(TevOutlineSlotsTest, BuildsTheLayoutAgainWhateverHappenedBetween) {
   for (const Case& c : cases) {
     TevList list{};
     {
-      TevOutlineSlots slots;
+      TevOutlineSlots<4> slots;
       std::vector<TevSegmentRecord> first = Layout(1);
       slots.Refill(&list, 0, first.data(), 4);
       std::vector<const TevSegmentRecord*> firstRecords = Records(list);
@@ -101,7 +101,7 @@ TEST(TevOutlineSlotsTest, BuildsTheLayoutAgainWhateverHappenedBetween) {
 // changes the list the visit walks the list instead.
 TEST(TevOutlineSlotsTest, ParkingTakesEveryPieceOfTheSideOnce) {
   TevList list{};
-  TevOutlineSlots slots;
+  TevOutlineSlots<6> slots;
   std::vector<TevSegmentRecord> strips = {{0, 0, 0, 0, kStartCap, 1}, {1, 0, 0, 0, kRight, 1},
                                           {2, 0, 0, 0, kEndCap, 1},   {3, 0, 0, 0, kStartCap, 1},
                                           {4, 0, 0, 0, kEndCap, 1},   {5, 0, 0, 0, kLeft, 1}};
@@ -122,6 +122,14 @@ TEST(TevOutlineSlotsTest, ParkingTakesEveryPieceOfTheSideOnce) {
   std::vector<TevSegmentRecord> body = {{8, 0, 0, 0, kRight, 1}, {9, 0, 0, 0, kLeft, 1}};
   slots.Refill(&list, 8, body.data(), 2);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"8/1/1", "9/3/1"}));
+  // More pieces than the slots hold: laid out all the same, and walked.
+  std::vector<TevSegmentRecord> many(7, TevSegmentRecord{6, 0, 0, 0, kRight, 0});
+  slots.Refill(&list, 8, many.data(), 7);
+  EXPECT_EQ(ListCount(&list), 7);
+  EXPECT_FALSE(slots.Current(&list));
+  int seen = 0;
+  slots.ForEach(&list, [&](const TevSegmentRecord& p) { seen += p.x1 == 6 && p.flag == 1; });
+  EXPECT_EQ(seen, 7);
   TevListFreeSegments(&list);
 }
 
