@@ -39,10 +39,10 @@ constexpr size_t TEV_WALL_TEXTURE_BYTES = 15;
 constexpr int32_t TEV_HATCH_NONE = 25000;
 
 class TEV_WALL_ENTITY final : public TEV_ENTITY,
-                        public TevEntityOnNodes,
-                        public TevSolidEntity,
-                        public TevJoinableMember,
-                        public TevMemberEndOffsets {
+                              public TevEntityOnNodes,
+                              public TevSolidEntity,
+                              public TevJoinableMember,
+                              public TevMemberEndOffsets {
  public:
   // A new wall (kind 2, with the current wall settings) or slab edge (kind
   // 25) with both points and both node slots at the origin.
@@ -209,8 +209,8 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   std::vector<std::array<GeoPoint2, 6>> fillPolygons;  // the hatch, derived
 
  private:
-  // The plaster list lives inside the wall, as the outline list lives
-  // inside the entity: one heap block fewer each.
+  // The plaster list lives inside the wall, as the outline list does: one
+  // heap block fewer each.
   TevList plasterPieces_ = {};
   TevSegmentList outlinePieces_;  // the body's pieces, which outline points at
   // Where the body's and the plaster's pieces lie in their lists, for the
