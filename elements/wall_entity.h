@@ -11,6 +11,13 @@
 // ones upwards (NormalizeDirection). DELTA is the distance from the axis to
 // the left face (left as seen from point 0 towards point 1); the body spans
 // from DELTA - THICKNESS to DELTA across the axis.
+//
+// Outline and plaster pieces: the body's four pieces (start cap, right
+// face, end cap, left face) and the plaster strips' six lie in the outline
+// and plaster lists, which every reader walks in order; the wall keeps
+// their places beside the lists (core/outline_slots.h), so the joins reach
+// a face or cap directly and the caps they take away are kept for the next
+// build rather than freed.
 #include <array>
 #include <cstdint>
 #include <string>
