@@ -122,6 +122,7 @@ void BM_UpdateOutsideDimensionsFloor(benchmark::State& state) {
     for (TEV_DIMENSION_ENTITY* d : story.dimensions)
       for (int32_t h : d->parents) {
         TEV_ENTITY* parent = story.drawing->GetEntityById(h);
+        if (!parent->outline) continue;  // a kind without outline pieces
         for (TevListNode* n = parent->outline->head; n; n = n->next) {
           const auto* piece = static_cast<const TevSegmentRecord*>(n->item);
           sum += std::fabs(piece->x1 - d->X[0]) + std::fabs(piece->y2 - d->Y[0]);

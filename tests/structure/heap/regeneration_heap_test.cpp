@@ -74,6 +74,7 @@ class RegenerationHeapTest : public StoryFixture, public ::testing::WithParamInt
   std::vector<double> Geometry() {
     std::vector<double> values;
     auto pieces = [&](const TevList* list) {
+      if (!list) return;  // a kind without outline pieces
       for (TevListNode* n = list->head; n; n = n->next) {
         auto* s = static_cast<const TevSegmentRecord*>(n->item);
         values.insert(values.end(), {s->x1, s->y1, s->x2, s->y2, double(s->colour)});
