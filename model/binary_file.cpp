@@ -258,9 +258,9 @@ bool TEV_FILE::WriteLogFont(const TevLogFont& font) {
 }
 
 bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
-  uint8_t absent = 0;
-  if (!ReadByte(absent)) return false;
-  if (absent == 1) {
+  const uint8_t* absent = Take(1);
+  if (!absent) return false;
+  if (*absent == 1) {
     text.clear();
     return true;
   }
@@ -279,7 +279,15 @@ bool TEV_FILE::ReadString(std::string& text, uint32_t maxBytes) {
     return false;
   }
   // The text ends at its first NUL: what the writer would store for it.
-  text.assign(chars, ::strnlen(chars, stored));
+  // Stored texts are mostly a few bytes, shorter than a call to measure
+  // them; the last byte is a NUL, so the walk stops.
+  size_t used = 0;
+  if (stored <= 32) {
+    while (chars[used] != '\0') ++used;
+  } else {
+    used = std::strlen(chars);
+  }
+  text.assign(chars, used);
   return true;
 }
 

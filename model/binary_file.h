@@ -115,13 +115,14 @@ class TEV_FILE {
   std::string FailureDetail() const { return groupFailed_ ? groupDetail_ : writer_.FailureDetail(); }
 
   // Readers: false (and the failed flag set, the target unchanged) when the
-  // value is not all there.
-  bool ReadInt(int32_t& value) {
+  // value is not all there. The single values are forced inline: a record
+  // reads dozens of them, and a call each costs more than the value.
+  [[gnu::always_inline]] bool ReadInt(int32_t& value) {
     const uint8_t* b = Take(4);
     if (b) value = static_cast<int32_t>(LoadU32(b));
     return b != nullptr;
   }
-  bool ReadDouble(double& value) {
+  [[gnu::always_inline]] bool ReadDouble(double& value) {
     const uint8_t* b = Take(8);
     if (b) value = std::bit_cast<double>(LoadU64(b));
     return b != nullptr;
@@ -154,6 +155,32 @@ class TEV_FILE {
   // A string record into a field of capacity bytes (NUL included); a text
   // that does not fit fails the file.
   bool ReadStringInto(char* field, size_t capacity);
+  // A run of values of fixed size taken with one check of what is left,
+  // then read in order without further checks. Good only until the next
+  // value is taken from the file.
+  class Run {
+   public:
+    int32_t Int() {
+      auto value = static_cast<int32_t>(LoadU32(at_));
+      at_ += 4;
+      return value;
+    }
+    double Double() {
+      auto value = std::bit_cast<double>(LoadU64(at_));
+      at_ += 8;
+      return value;
+    }
+
+   private:
+    friend class TEV_FILE;
+    const uint8_t* at_ = nullptr;
+  };
+  // The next bytes of the file as a run; false (the file failed) when they
+  // are not all there.
+  bool ReadRun(size_t bytes, Run& run) {
+    run.at_ = Take(bytes);
+    return run.at_ != nullptr;
+  }
   // A count of records that each take at least minBytes in the file: fails
   // the file when negative or when that many cannot fit in what is left.
   bool ReadCount(int32_t& count, size_t minBytes) {
@@ -232,7 +259,7 @@ class TEV_FILE {
 
   // The next count bytes of the file, or null (the file failed) when they
   // are not all there. They stay in place until the next Take.
-  const uint8_t* Take(size_t count) {
+  [[gnu::always_inline]] const uint8_t* Take(size_t count) {
     if (count <= static_cast<size_t>(end_ - next_) && next_) {
       const uint8_t* at = next_;
       next_ += count;

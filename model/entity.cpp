@@ -472,15 +472,35 @@ bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
     Z.resize(static_cast<size_t>(count));
     ok = file.ReadTriples(X.data(), Y.data(), Z.data(), static_cast<size_t>(count));
   }
-  int32_t h, c, mode, lay, pass, state, options;
-  double elev, thick, angle, d;
-  GeoBox b;
+  // The fixed parts between the lists each come as one run.
+  int32_t h = 0, c = 0, mode = 0, lay = 0, pass = 0, state = 0, options = 0;
+  double elev = 0, thick = 0, angle = 0, d = 0;
+  GeoBox b{};
   std::string id;  // short identifiers stay inside the string
-  ok = ok && file.ReadInt(h) && file.ReadDouble(elev) && file.ReadDouble(thick) && file.ReadInt(c) &&
-       file.ReadIntList(nodeIds) && file.ReadDouble(angle) && file.ReadIntList(children) &&
-       file.ReadIntList(parents) && file.ReadDouble(d) && file.ReadInt(mode) && file.ReadInt(lay) &&
-       file.ReadBox(b) && file.ReadString(id, kMaxStoredIdBytes) && file.ReadInt(pass) &&
-       file.ReadInt(state) && file.ReadInt(options);
+  TEV_FILE::Run run;
+  if (ok && (ok = file.ReadRun(4 + 8 + 8 + 4, run))) {
+    h = run.Int();
+    elev = run.Double();
+    thick = run.Double();
+    c = run.Int();
+  }
+  ok = ok && file.ReadIntList(nodeIds) && file.ReadDouble(angle) && file.ReadIntList(children) &&
+       file.ReadIntList(parents);
+  if (ok && (ok = file.ReadRun(8 + 4 + 4 + 4 * 8, run))) {
+    d = run.Double();
+    mode = run.Int();
+    lay = run.Int();
+    b.x1 = run.Double();
+    b.y1 = run.Double();
+    b.x2 = run.Double();
+    b.y2 = run.Double();
+  }
+  ok = ok && file.ReadString(id, kMaxStoredIdBytes);
+  if (ok && (ok = file.ReadRun(3 * 4, run))) {
+    pass = run.Int();
+    state = run.Int();
+    options = run.Int();
+  }
   if (!ok) {
     file.Fail();
     return false;

@@ -51,6 +51,32 @@ inline uint64_t KeyHash(std::string_view key) {
 // A bit of the hash's top six, for the record's filter of keys.
 inline uint64_t KeyBit(uint64_t hash) { return uint64_t(1) << (hash >> 58); }
 
+// Copies a piece of a line (a key, a suffix, a value: mostly a few bytes)
+// with loads and stores of fixed size, which a call of memcpy per piece
+// would cost several times over; the end of what was written.
+inline char* PutPiece(char* out, std::string_view piece) {
+  const char* from = piece.data();
+  const size_t n = piece.size();
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else if (n < 4) {
+    for (size_t i = 0; i < n; ++i) out[i] = from[i];
+  } else {
+    std::memcpy(out, from, n);
+  }
+  return out + n;
+}
+
 // The escaped form of text written at out, which has room for twice its
 // bytes; the end of what was written.
 char* PutEscaped(char* out, std::string_view text) {
@@ -286,8 +312,8 @@ void GPD_FILE::Commit(char* end) {
 void GPD_FILE::Put(std::string_view first, std::string_view second) {
   char* p = Room(first.size() + second.size() + 2);
   if (!p) return;
-  p = std::copy(first.begin(), first.end(), p);
-  p = std::copy(second.begin(), second.end(), p);
+  p = PutPiece(p, first);
+  p = PutPiece(p, second);
   *p++ = '\r';
   *p++ = '\n';
   Commit(p);
@@ -296,10 +322,10 @@ void GPD_FILE::Put(std::string_view first, std::string_view second) {
 void GPD_FILE::PutPair(std::string_view key, std::string_view suffix, std::string_view value) {
   char* p = Room(key.size() + suffix.size() + value.size() + 3);
   if (!p) return;
-  p = std::copy(key.begin(), key.end(), p);
-  p = std::copy(suffix.begin(), suffix.end(), p);
+  p = PutPiece(p, key);
+  p = PutPiece(p, suffix);
   *p++ = '=';
-  p = std::copy(value.begin(), value.end(), p);
+  p = PutPiece(p, value);
   *p++ = '\r';
   *p++ = '\n';
   Commit(p);
@@ -310,7 +336,7 @@ void GPD_FILE::WriteLine(std::string_view text) { Put(text); }
 void GPD_FILE::WriteString(std::string_view key, std::string_view text) {
   char* p = Room(key.size() + 2 * text.size() + 3);
   if (!p) return;
-  p = std::copy(key.begin(), key.end(), p);
+  p = PutPiece(p, key);
   *p++ = '=';
   p = PutEscaped(p, text);
   *p++ = '\r';
