@@ -20,9 +20,12 @@
 namespace {
 
 constexpr double kLargest = 3e50;
-// Text gathered for writing goes to the file in pieces of about this size;
-// reading fills its buffer in the same steps.
+// Reading fills its buffer in steps of this size.
 constexpr size_t kBlock = 1 << 16;
+// Text gathered for writing goes to the save in pieces of about this size:
+// as large as the save's own buffer (core/replace_file.cpp), so that each
+// goes to the file as it is rather than copied into that buffer first.
+constexpr size_t kWriteBlock = 1 << 19;
 constexpr uint32_t kNoPair = UINT32_MAX;
 
 // Keys are short and mostly differ at their ends ("X0", "X1"): the length
@@ -152,9 +155,26 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// Writes the eight digits of a value below 10^8, zeros in front: the
+// halves, quarters and single digits split side by side in the lanes of
+// one 64-bit word (no lane's product reaches the next lane), the first
+// digit in the lowest byte.
+void PutEightDigits(char* out, uint32_t value) {
+  uint64_t v = (value / 10000) | uint64_t(value % 10000) << 32;
+  uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007FULL;  // each lane / 100
+  v = hundreds | (v - hundreds * 100) << 16;
+  uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000FULL;  // each lane / 10
+  v = tens | (v - tens * 10) << 8;
+  v += 0x3030303030303030ULL;
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  std::memcpy(out, &v, 8);
+}
+
 // Writes the ten digits of a value below 10^10, zeros in front.
 char* PutTenDigits(char* out, uint64_t value) {
-  for (int i = 8; i >= 0; i -= 2, value /= 100) std::memcpy(out + i, &kDigitPairs[2 * (value % 100)], 2);
+  auto first = static_cast<uint32_t>(value / 100000000);
+  std::memcpy(out, &kDigitPairs[2 * first], 2);
+  PutEightDigits(out + 2, static_cast<uint32_t>(value % 100000000));
   return out + 10;
 }
 
@@ -297,7 +317,7 @@ char* GPD_FILE::Room(size_t bytes) {
     Flush();
     if (failed_) return nullptr;
     if (bytes > outCapacity_) {
-      outCapacity_ = std::max(2 * kBlock, bytes);
+      outCapacity_ = std::max(2 * kWriteBlock, bytes);
       out_ = std::make_unique_for_overwrite<char[]>(outCapacity_);
     }
   }
@@ -306,7 +326,7 @@ char* GPD_FILE::Room(size_t bytes) {
 
 void GPD_FILE::Commit(char* end) {
   outSize_ = static_cast<size_t>(end - out_.get());
-  if (outSize_ >= kBlock) Flush();
+  if (outSize_ >= kWriteBlock) Flush();
 }
 
 void GPD_FILE::Put(std::string_view first, std::string_view second) {
