@@ -28,31 +28,57 @@ constexpr size_t kBlock = 1 << 16;
 constexpr size_t kWriteBlock = 1 << 19;
 constexpr uint32_t kNoPair = UINT32_MAX;
 
-// Keys are short and mostly differ at their ends ("X0", "X1"): the length
-// and the first and last eight bytes (four, or three single ones, for
-// shorter keys) make a good enough hash, with loads of fixed size.
-inline uint64_t KeyHash(std::string_view key) {
-  const char* p = key.data();
-  size_t n = key.size();
-  uint64_t first = 0, last = 0;
-  if (n >= 8) {
-    std::memcpy(&first, p, 8);
-    std::memcpy(&last, p + n - 8, 8);
-  } else if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + n - 4, 4);
-    first = a;
-    last = b;
-  } else if (n > 0) {
-    first = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+// Whether two keys are the same, with loads of fixed size for the short
+// keys records hold rather than a call of memcmp each.
+inline bool SameKey(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16) {
+    uint64_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 8);
+    std::memcpy(&a2, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data(), 8);
+    std::memcpy(&b2, b.data() + n - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
   }
-  uint64_t hash = first * 0x9E3779B97F4A7C15ULL ^ (last + n) * 0xC2B2AE3D27D4EB4FULL;
-  return hash ^ (hash >> 29);
+  if (n >= 4 && n < 8) {
+    uint32_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 4);
+    std::memcpy(&a2, a.data() + n - 4, 4);
+    std::memcpy(&b1, b.data(), 4);
+    std::memcpy(&b2, b.data() + n - 4, 4);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  }
+  return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
-// A bit of the hash's top six, for the record's filter of keys.
-inline uint64_t KeyBit(uint64_t hash) { return uint64_t(1) << (hash >> 58); }
+// Where the first "=" of a line stands, or npos: within a few bytes, in
+// the lines of a record.
+inline size_t EqualsIn(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '=') return i;
+  return std::string_view::npos;
+}
+
+// The first line feed from p on before end, or null. Lines are mostly
+// shorter than a call of memchr costs: eight bytes are looked at a step
+// (a byte equal to the feed leaves a high bit in the difference), and the
+// rest of a long line goes to memchr.
+inline const char* FindLineFeed(const char* p, const char* end) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+  constexpr uint64_t kFeeds = kOnes * '\n';
+  for (int step = 0; step < 8 && end - p >= 8; ++step, p += 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    uint64_t x = word ^ kFeeds;
+    uint64_t found = (x - kOnes) & ~x & kHighs;
+    if (found) {
+      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
+      return static_cast<const char*>(std::memchr(p, '\n', 8));
+    }
+  }
+  return p < end ? static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))) : nullptr;
+}
 
 // Copies a piece of a line (a key, a suffix, a value: mostly a few bytes)
 // with loads and stores of fixed size, which a call of memcpy per piece
@@ -436,8 +462,7 @@ bool GPD_FILE::Refill(size_t& searched) {
 bool GPD_FILE::NextLine(std::string_view& line) {
   size_t searched = inStart_;  // no line end before this
   for (;;) {
-    const char* found =
-        searched < inEnd_ ? static_cast<const char*>(std::memchr(in_.get() + searched, '\n', inEnd_ - searched)) : nullptr;
+    const char* found = FindLineFeed(in_.get() + searched, in_.get() + inEnd_);
     if (found) {
       size_t end = static_cast<size_t>(found - in_.get());
       line = std::string_view(in_.get() + inStart_, end - inStart_);
@@ -473,15 +498,17 @@ bool GPD_FILE::ReadRecord() {
   bool ended = false;
   while (!ended && NextLine(line)) {
     any = true;
-    if (line.substr(0, 6) == "@BEGIN") {
+    // Only a record's first and last lines begin with "@".
+    const bool marked = !line.empty() && line.front() == '@';
+    if (marked && line.starts_with("@BEGIN")) {
       size_t blank = line.find(' ');
       if (blank != std::string_view::npos) {
         std::string_view word = line.substr(blank + 1);
         type_.assign(word.substr(0, TevUtf8CharsPrefix(word, 255)));
       }
-    } else if (line.substr(0, 4) == "@END") {
+    } else if (marked && line.starts_with("@END")) {
       ended = true;
-    } else if (size_t equals = line.find('='); equals != std::string_view::npos) {
+    } else if (size_t equals = EqualsIn(line); equals != std::string_view::npos) {
       spans_.push_back({static_cast<size_t>(line.data() - (in_.get() + keep_)), equals, line.size()});
     }
   }
@@ -505,21 +532,16 @@ void GPD_FILE::IndexPairs() {
     uint64_t hash = KeyHash(pairs_[i].first);
     keyBits_ |= KeyBit(hash);
     size_t slot = hash & mask;
-    while (slots_[slot] != kNoPair && pairs_[slots_[slot]].first != pairs_[i].first)
+    while (slots_[slot] != kNoPair && !SameKey(pairs_[slots_[slot]].first, pairs_[i].first))
       slot = (slot + 1) & mask;
     if (slots_[slot] == kNoPair) slots_[slot] = i;  // the first one counts
   }
 }
 
-const std::string_view* GPD_FILE::Find(std::string_view key) const {
-  // Most keys asked for are missing (options, zeros left out): the filter
-  // turns most of them away without a probe.
-  uint64_t hash = KeyHash(key);
-  if (!(keyBits_ & KeyBit(hash))) return nullptr;
+const std::string_view* GPD_FILE::Probe(std::string_view key, uint64_t hash) const {
   size_t mask = slots_.size() - 1;
-  for (size_t slot = hash & mask; slots_[slot] != kNoPair;
-       slot = (slot + 1) & mask) {
-    if (pairs_[slots_[slot]].first == key) return &pairs_[slots_[slot]].second;
+  for (size_t slot = hash & mask; slots_[slot] != kNoPair; slot = (slot + 1) & mask) {
+    if (SameKey(pairs_[slots_[slot]].first, key)) return &pairs_[slots_[slot]].second;
   }
   return nullptr;
 }

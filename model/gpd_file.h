@@ -18,6 +18,7 @@
 // large pieces.
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,7 +91,12 @@ class GPD_FILE {
   const std::string& RecordType() const { return type_; }
   // The value of the first pair with exactly this key, or none. Valid until
   // the next record is read.
-  const std::string_view* Find(std::string_view key) const;
+  const std::string_view* Find(std::string_view key) const {
+    // Most keys asked for are missing (options, zeros left out): the
+    // filter turns most of them away here, without a call.
+    uint64_t hash = KeyHash(key);
+    return keyBits_ & KeyBit(hash) ? Probe(key, hash) : nullptr;
+  }
 
   void GetStringInto(std::string_view key, char* field, size_t capacity) const;
   std::string GetString(std::string_view key) const;
@@ -122,6 +128,32 @@ class GPD_FILE {
   }
 
  private:
+  // Keys are short and mostly differ at their ends ("X0", "X1"): the
+  // length and the first and last eight bytes (four, or three single ones,
+  // for shorter keys) make a good enough hash, with loads of fixed size.
+  static uint64_t KeyHash(std::string_view key) {
+    const char* p = key.data();
+    size_t n = key.size();
+    uint64_t first = 0, last = 0;
+    if (n >= 8) {
+      std::memcpy(&first, p, 8);
+      std::memcpy(&last, p + n - 8, 8);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      first = a;
+      last = b;
+    } else if (n > 0) {
+      first = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+    }
+    uint64_t hash = first * 0x9E3779B97F4A7C15ULL ^ (last + n) * 0xC2B2AE3D27D4EB4FULL;
+    return hash ^ (hash >> 29);
+  }
+  // A bit of the hash's top six, for the record's filter of keys.
+  static uint64_t KeyBit(uint64_t hash) { return uint64_t(1) << (hash >> 58); }
+  // The pair of a key whose hash passed the filter, through the slots.
+  const std::string_view* Probe(std::string_view key, uint64_t hash) const;
   // The key made of two pieces ("X" and "0", "P1" and "X").
   void WriteDouble(std::string_view key, std::string_view suffix, double value);
   double GetDouble(std::string_view key, std::string_view suffix) const;
