@@ -9,9 +9,9 @@ template <typename Kind>
 void TevWriteEntityRecords(const Kind& entity, TEV_FILE* file, GPD_FILE* gpd) {
   if (file && entity.WriteCommon(*file)) entity.WriteRecord(*file);
   if (gpd) {
-    gpd->BeginEntity(entity);
+    const char* name = gpd->BeginEntity(entity);
     entity.WriteGpdCommon(*gpd);
     entity.WriteGpdRecord(*gpd);
-    gpd->EndEntity(entity);
+    gpd->EndEntity(name);
   }
 }

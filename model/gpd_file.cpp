@@ -598,12 +598,14 @@ void GPD_FILE::GetIndexedSegment(int index, const std::string& name, GeoSegment2
   GetSegment(std::string(GpdJoinedKey(name, IndexText(index, suffix)).View()), segment);
 }
 
-void GPD_FILE::BeginEntity(const TEV_ENTITY& entity) {
-  if (const char* name = EntityTypeName(TevEntityKind(entity))) WriteBegin(name);
+const char* GPD_FILE::BeginEntity(const TEV_ENTITY& entity) {
+  const char* name = EntityTypeName(TevEntityKind(entity));
+  if (name) WriteBegin(name);
+  return name;
 }
 
-void GPD_FILE::EndEntity(const TEV_ENTITY& entity) {
-  if (const char* name = EntityTypeName(TevEntityKind(entity))) WriteEnd(name);
+void GPD_FILE::EndEntity(const char* recordName) {
+  if (recordName) WriteEnd(recordName);
 }
 
 const char* GPD_FILE::EntityTypeName(int kind) { return TevEntityRecordName(kind); }

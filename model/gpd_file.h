@@ -73,9 +73,11 @@ class GPD_FILE {
   void WriteIndexedSegment(int index, const std::string& name, const GeoSegment2& segment);
   void WriteBegin(std::string_view word);
   void WriteEnd(std::string_view word);
-  // The record lines of an entity, named after its reported kind.
-  void BeginEntity(const TEV_ENTITY& entity);
-  void EndEntity(const TEV_ENTITY& entity);
+  // The record lines of an entity, named after its reported kind: the
+  // opening line gives the name (null for a kind without a record), which
+  // the closing line takes, so the kind is looked up once per record.
+  const char* BeginEntity(const TEV_ENTITY& entity);
+  void EndEntity(const char* recordName);
   // The record name of a reported kind; null for kinds without a record.
   static const char* EntityTypeName(int kind);
   // The position of the drawing's node of that number, as a 2D point named
