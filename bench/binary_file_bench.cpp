@@ -153,6 +153,24 @@ void BM_StoryDecode(benchmark::State& state) {
   Count(state, story);
 }
 
+// The entities' own share of a warm read: as many lines made and listed,
+// nothing read. Their memory is written for the first time since the heap
+// last held them, which a read cannot avoid either.
+void BM_StoryEntitiesMade(benchmark::State& state) {
+  TevBenchWarmHeap warm;
+  Story& story = StoryOf(static_cast<int>(state.range(0)));
+  TevDrawing into;
+  for (auto _ : state) {
+    TevList* list = ListCreate();
+    for (int64_t i = 0; i < state.range(0); ++i) ListInsert(list, TEV_LIST_TAIL, new TEV_LINE_ENTITY(&into));
+    state.PauseTiming();
+    while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
+    ListDestroy(list);
+    state.ResumeTiming();
+  }
+  Count(state, story);
+}
+
 void BM_StoryReadFloor(benchmark::State& state) {
   Story& story = StoryOf(static_cast<int>(state.range(0)));
   std::vector<char> bytes(story.bytes.size());
@@ -198,6 +216,7 @@ BENCHMARK(BM_StoryReadFloorFreshProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryDecode)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryEntitiesMade)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWrite)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryWriteFloor)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
