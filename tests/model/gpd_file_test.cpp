@@ -282,12 +282,46 @@ TEST_F(GpdFileTest, ManyRecordsFindOnlyTheirOwnKeys) {
   EXPECT_FALSE(in.ReadRecord());
 }
 
+// Keys of any length that differ from another in a single byte, wherever
+// it stands, are told apart: each finds its own value, and a key the
+// record lacks finds none.
+TEST_F(GpdFileTest, KeysDifferingInOneByteAreToldApart) {
+  struct Key {
+    std::string text;
+    int value;
+  };
+  std::vector<Key> keys;
+  for (size_t length = 1; length <= 24; ++length) {
+    std::string base;
+    for (size_t i = 0; i < length; ++i) base += char('A' + i % 26);
+    keys.push_back({base, int(1000 * length)});
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = base;
+      other[at] = '_';
+      keys.push_back({other, int(1000 * length + at + 1)});
+    }
+  }
+  std::string text = "GPD2\r\n@BEGIN K\r\n";
+  for (const Key& key : keys) text += key.text + "=" + std::to_string(key.value) + "\r\n";
+  text += "@END K\r\n";
+  GPD_FILE in(folder_.Write("keys.gpd", text), GPD_FILE_READ);
+  std::string line;
+  ASSERT_TRUE(in.ReadLine(line));
+  ASSERT_TRUE(in.ReadRecord());
+  for (const Key& key : keys) EXPECT_EQ(in.GetInt(key.text), key.value) << key.text;
+  for (size_t length = 1; length <= 24; ++length) {
+    std::string missing(length, 'A');
+    missing.back() = '#';
+    EXPECT_EQ(in.Find(missing), nullptr) << missing;
+  }
+}
+
 // A written file larger than the pieces the text is handed over in comes
 // out whole and in order.
 TEST_F(GpdFileTest, LargeFilesAreWrittenWhole) {
   std::string expected;
   std::string text = Written([&](GPD_FILE& f) {
-    for (int i = 1; i <= 60000; ++i) {
+    for (int i = 1; i <= 200000; ++i) {
       f.WriteInt("N", i);
       expected += "N=" + std::to_string(i) + "\r\n";
     }
