@@ -181,9 +181,11 @@ void TevCanvasOutput::OutputText(const TevTextRecord& record) {
   TevTextRecord drawn = record;  // drawing writes into the record
   if (std::fabs(drawn.offset) > 1e-7) TevApplyTextOffset(&drawn);
   if (DrawLayerOff()) return;
+  // A text no font outlines is printed in the canvas' own font rather than
+  // left off the page.
   if (Printing() && !PrintFilledTexts()) {
-    TevTextToPolylines(*this, &drawn);
-    return;
+    TevTextRecord outlined = drawn;  // outlining moves its point
+    if (TevTextToPolylines(*this, &outlined)) return;
   }
   DrawTextOnCanvas(&drawn);
 }

@@ -65,7 +65,7 @@ void TevDxfOutput::OutputText(const TevTextRecord& record) {
   if (written.color == 500) written.color = 7;
   if (TevGS().DrawingAids().Flag(TevDrawingAidsSettings::DxfTextOutlines)) {
     TevTextRecord outlined = written;  // outlining moves its point
-    if (TevTextToFlattenedLines(*this, &outlined)) return;
+    if (TevTextToPolylines(*this, &outlined)) return;
   }
   TevWriteDxfTextRecord(out_, written, LayerName(), origin_);
 }

@@ -219,14 +219,7 @@ void TevMoveToBaselineStart(TevTextRecord* record) {
   record->y = base.y;
 }
 
-void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record) {
-  StartOutlines(output, record);
-  TevForTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {
-    TevDrawRotatedTextLine(output, *record, p1, p2);
-  });
-}
-
-bool TevTextToFlattenedLines(TevDrawingView& output, TevTextRecord* record) {
+bool TevTextToPolylines(TevDrawingView& output, TevTextRecord* record) {
   StartOutlines(output, record);
   bool any = false;
   TevForFlattenedTextOutlines(*record, [&](const GeoPoint2& p1, const GeoPoint2& p2) {

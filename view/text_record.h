@@ -37,10 +37,12 @@ void TevAdjustTextRecord(TevTextRecord* record);
 // the layer of that DXF name, the font as extended data.
 void TevWriteDxfTextRecord(std::FILE* out, const TevTextRecord& record, const std::string& layerName,
                            const GeoPoint2& origin);
-// The text as the straight-line outlines of its glyphs, as world lines of
-// the output in the record's colour, turned by the record's angle about its
-// baseline start.
-void TevTextToPolylines(TevDrawingView& output, TevTextRecord* record);
+// The text as the outlines of its glyphs, the curves cut into chords
+// within TevTextChordTolerance, as world lines of the output in the
+// record's colour, turned by the record's angle about its baseline start:
+// what a printed page and a DXF file take. False, nothing drawn, when no
+// font outlines any of its characters.
+bool TevTextToPolylines(TevDrawingView& output, TevTextRecord* record);
 // Each straight line of the glyph outlines of the record's text, relative
 // to its point (taken as the baseline start) and not yet turned by its angle;
 // a curve goes through its control points as corners.
@@ -53,9 +55,6 @@ double TevTextChordTolerance(double height);
 // As TevForTextOutlines, the curves cut into chords within that tolerance
 // (view/glyph_flattening.h): the lines a DXF file takes for a text.
 void TevForFlattenedTextOutlines(const TevTextRecord& record, const TevOutlineLineSink& line);
-// The text as its flattened outlines, drawn as TevTextToPolylines draws;
-// false, nothing drawn, when no font outlines any of its characters.
-bool TevTextToFlattenedLines(TevDrawingView& output, TevTextRecord* record);
 // Moves the record's point to where its baseline starts.
 void TevMoveToBaselineStart(TevTextRecord* record);
 // The world length of a pixel distance along x on the output.

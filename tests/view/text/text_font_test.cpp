@@ -20,8 +20,10 @@
 #include "platform/qt/qt_font_service.h"
 #include "tests/core/dxf_capture.h"
 #include "tests/core/dxf_structure_checker.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/view/view_test_support.h"
 #include "view/dxf_output.h"
+#include "view/print_output.h"
 #include "view/text_record.h"
 #include "view/transfer_output.h"
 
@@ -287,6 +289,44 @@ TEST_F(TextFontTest, ExportedOutlinesStayWithinAHundredthOfTheHeightOfTheCurves)
       offCurve = std::max({offCurve, DistanceToLines(s.p1, sampled), DistanceToLines(s.p2, sampled)});
     EXPECT_LE(offCurve, tolerance / 20) << "a line ends off the curves";
   }
+}
+
+// A printed text is drawn as its outlines, which follow the glyphs' curves
+// as closely as the DXF file's do (up to the page's whole pixels); a text no
+// font outlines is printed in the canvas' own font rather than left off the
+// page.
+TEST_F(TextFontTest, APrintedTextFollowsItsCurvesOrIsPrintedInTheCanvasFont) {
+  TevPrintPage page;  // 1,000 pixels a metre, y down from 2,000
+  page.deviceHeight = 2000;
+  page.pixelsPerMetreX = page.pixelsPerMetreY = 1000;
+  TevPrintOutput printer(drawing_, page);
+  printer.SelectLayer(-1);
+  const bool filled = TevGS().DrawingAids().Flag(TevDrawingAidsSettings::PrintFilledTexts);
+  TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::PrintFilledTexts, false);
+  const double height = 0.5;
+  TevRecordingCanvas canvas;
+  printer.DrawOn(canvas, [&] { printer.DrawTextRecord(Record("O", height)); });
+  std::vector<Segment> lines;
+  for (const auto& shape : canvas.PenShapes())
+    for (size_t k = 1; k < shape.points.size(); ++k) {
+      GeoPoint2 a, b;
+      printer.ScreenToWorld(shape.points[k - 1].x, shape.points[k - 1].y, &a.x, &a.y);
+      printer.ScreenToWorld(shape.points[k].x, shape.points[k].y, &b.x, &b.y);
+      lines.push_back({a, b});
+    }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(canvas.Texts().empty());
+  double farthest = 0;
+  for (const std::vector<GeoPoint2>& contour : CurveContours(u'O', height))
+    for (const GeoPoint2& p : contour) farthest = std::max(farthest, DistanceToLines(p, lines));
+  EXPECT_LE(farthest, height / 100 + 1.0 / 1000) << "a point of the curve strays from the printed lines";
+
+  TevSetFontService(nullptr);
+  TevRecordingCanvas plain;
+  printer.DrawOn(plain, [&] { printer.DrawTextRecord(Record("O", height)); });
+  ASSERT_EQ(plain.Texts().size(), 1u) << "the text is still on the page";
+  EXPECT_EQ(plain.Texts()[0].text, "O");
+  TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::PrintFilledTexts, filled);
 }
 
 TEST_F(TextFontTest, OutlinedDxfTextsAreLineRecordsAStrictReaderTakes) {
