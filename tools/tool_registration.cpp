@@ -1,5 +1,6 @@
 #include "tools/tool_registration.h"
 
+#include "tools/array_dialog.h"
 #include "tools/cloning_mode.h"
 #include "tools/contour_mode.h"
 #include "tools/copy_mode.h"
@@ -16,4 +17,5 @@ void TevRegisterTools() {
   TevRegisterCloningMode();
   TevRegisterCopyMode();
   TevRegisterPasteMode();
+  TevRegisterArrayCommand();
 }
