@@ -5,6 +5,7 @@
 #include "tools/contour_mode.h"
 #include "tools/copy_mode.h"
 #include "tools/erase_mode.h"
+#include "tools/fast_copy_dialog.h"
 #include "tools/move_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
@@ -18,4 +19,5 @@ void TevRegisterTools() {
   TevRegisterCopyMode();
   TevRegisterPasteMode();
   TevRegisterArrayCommand();
+  TevRegisterFastCopyCommand();
 }
