@@ -9,6 +9,7 @@
 #include "platform/user_interface.h"
 #include "tools/fast_copy.h"
 #include "view/graph_window.h"
+#include "view/hosting_window.h"
 #include "view/window_document.h"
 #include "view/small_modes.h"
 #include "view/story_windows.h"
@@ -44,14 +45,15 @@ void CTevFastCopyDialog::OnInitDialog(TevDialogWindow& window) {
   for (int i = 0; i < project->StoryCount(); ++i) {
     TevStory* story = project->GetStory(i);
     if (story == source || !story->IsOpen()) continue;
-    CTevGraphWindow* target = TevStoryAcquireWindow(*story);
-    if (!target) continue;
+    // Only windows the user has open: a hidden one is held for another
+    // use and closes when that ends, which would lose a copy made in it.
+    CTevGraphWindow* target = TevHostingWindow(*story->Drawing());
+    if (!target || target->Hidden()) continue;
     const int row = static_cast<int>(targets_.size());
     targets_.push_back(story);
     table_.AppendRow();
     table_.SetCellText(row, 0, story->Name());
     table_.SetCellBool(row, 1, target->Aids().fastCopyTarget);
-    TevStoryReleaseWindow(target);
   }
 }
 
@@ -74,7 +76,10 @@ void CTevFastCopyDialog::OnOK(TevDialogWindow& window) {
     const uint8_t tick = table_.GetCellBool(static_cast<int>(row), 1);
     // The story is held for the copy: it cannot close under it.
     CTevGraphWindow* target = TevStoryAcquireWindow(*targets_[row]);
-    if (!target) {
+    if (!target || target->Hidden()) {
+      // Closed meanwhile: it could not be read back, or would close
+      // again with the copy unsaved. It stays as it was.
+      if (target) TevStoryReleaseWindow(target);
       if (tick) failed += "\n" + targets_[row]->Name();
       continue;
     }
