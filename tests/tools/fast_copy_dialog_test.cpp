@@ -145,28 +145,37 @@ TEST_P(FastCopyErasingTest, EachTargetGetsOneStepWithOrWithoutErasingThatUndoAnd
 
 INSTANTIATE_TEST_SUITE_P(Erase, FastCopyErasingTest, ::testing::Bool());
 
-// A story that cannot be had for the copy (its drawing closed meanwhile
-// and its file unreadable) is named in a message and left as it was; the
-// story copied before it keeps its step.
-TEST_F(FastCopyDialogTest, AStoryThatCannotBeOpenedIsReportedAndTheOthersKeepTheirCopies) {
+// A story that cannot be had for the copy, its drawing closed meanwhile,
+// is named in a message and left as it was; the story copied before it
+// keeps its step. Its file may be unreadable, or read back into a hidden
+// window that would close again with the copy unsaved.
+TEST_F(FastCopyDialogTest, AStoryThatCannotBeHadIsReportedAndTheOthersKeepTheirCopies) {
   const std::string damaged = folder_ / "ground.tev";
   std::ofstream(damaged, std::ios::binary) << "not a drawing";
-  ui_.ExpectBox(TEV_IDOK);  // the file's own complaint
-  ui_.ExpectBox(TEV_IDOK);  // the story named
-  Run([&](TevMemoryDialogWindow& w) {
-    Story(2).CloseWindow();
-    Story(2).SetFileName(damaged);
-    TevTableControl* table = w.Table(TEV_IDC_FAST_COPY_TABLE);
-    table->SetCellText(0, 1, "1");
-    table->SetCellText(1, 1, "1");
-    Options(w, true, true);
-    w.ClickItem(TEV_IDOK);
-  });
-  EXPECT_FALSE(Story(2).IsOpen());
-  ASSERT_FALSE(ui_.Boxes().empty());
-  EXPECT_NE(ui_.Boxes().back().text.find("ZEMİN KAT"), std::string::npos) << ui_.Boxes().back().text;
-  EXPECT_EQ(Plan(0), Plan(1));
-  EXPECT_TRUE(Drawing(0).UndoList().CanUndo()) << "the story done keeps its step";
+  const struct {
+    const char* file;  // what the closed story's file name becomes
+    int boxes;         // with the file's own complaint
+  } cases[] = {{"", 1}, {damaged.c_str(), 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Window(2);
+    for (int i = 0; i < c.boxes; ++i) ui_.ExpectBox(TEV_IDOK);
+    const size_t boxes = ui_.Boxes().size();
+    Run([&](TevMemoryDialogWindow& w) {
+      Story(2).CloseWindow();
+      Story(2).SetFileName(c.file);
+      TevTableControl* table = w.Table(TEV_IDC_FAST_COPY_TABLE);
+      table->SetCellText(0, 1, "1");
+      table->SetCellText(1, 1, "1");
+      Options(w, true, true);
+      w.ClickItem(TEV_IDOK);
+    });
+    EXPECT_FALSE(Story(2).IsOpen());
+    ASSERT_EQ(ui_.Boxes().size(), boxes + c.boxes);
+    EXPECT_NE(ui_.Boxes().back().text.find("ZEMİN KAT"), std::string::npos) << ui_.Boxes().back().text;
+    EXPECT_EQ(Plan(0), Plan(1));
+    EXPECT_TRUE(Drawing(0).UndoList().CanUndo()) << "the story done keeps its step";
+  }
   std::ifstream in(damaged, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a drawing");
 }
