@@ -54,8 +54,10 @@ void CTevArrayDialog::OnInitDialog(TevDialogWindow& window) {
   CTevDialog::OnInitDialog(window);
   if (TemplateId() != TEV_DLG_ARRAY) return;
   count_.SubclassWithCharSet(window, TEV_IDC_ARRAY_COUNT, TEV_CHARS_WHOLE);
-  x_.SubclassWithCharSet(window, TEV_IDC_ARRAY_X, "0123456789.-");
-  y_.SubclassWithCharSet(window, TEV_IDC_ARRAY_Y, "0123456789.-");
+  // A comma is a decimal point as everywhere else: left out of the
+  // spacings' characters it would be dropped, "2,5" becoming 25.
+  x_.SubclassWithCharSet(window, TEV_IDC_ARRAY_X, TEV_CHARS_SIGNED);
+  y_.SubclassWithCharSet(window, TEV_IDC_ARRAY_Y, TEV_CHARS_SIGNED);
   TevByteView settings = TevGS().DrawingAids();
   window.SetItemText(TEV_IDC_ARRAY_COUNT, std::to_string(settings.Int(F::ArrayCount)));
   SetItemDouble(TEV_IDC_ARRAY_X, settings.Double(F::ArraySpacingX));

@@ -126,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, ArrayRowTest,
 
 // A selected line brings its label (its child) into every copy, each
 // copy's label hanging on its own copy of the line.
+// Spacings typed with a decimal comma, as a user here types them, are
+// read as such: the comma is neither refused nor dropped.
+TEST_F(ArrayDialogTest, ASpacingTypedWithADecimalCommaIsReadAsSuch) {
+  TEV_LINE_ENTITY* line = AddLine(10, 20, 14, 20);
+  line->Select();
+  Run([&](TevMemoryDialogWindow& w) {
+    Fill(w, "2", "", "", true);
+    w.TypeKeys(TEV_IDC_ARRAY_X, "2,5");
+    w.TypeKeys(TEV_IDC_ARRAY_Y, "-0,5");
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(Plan(), (std::set<Segment>{{10, 20, 14, 20}, {12.5, 19.5, 16.5, 19.5}, {15, 19, 19, 19}}));
+}
+
 TEST_F(ArrayDialogTest, EveryCopyTakesTheChildrenOfTheSelectionWithItsOwnLinks) {
   TEV_LINE_ENTITY* line = AddLine(10, 10, 20, 10);
   auto* label = new TEV_SARCHI_TEXT_ENTITY(&drawing_);
