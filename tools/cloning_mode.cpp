@@ -44,7 +44,7 @@ void TEV_CLONING_MODE::Begin() {
 
 void TEV_CLONING_MODE::OnSelectionDone() {
   chosen_.clear();
-  for (TEV_ENTITY* entity : View()->SelectedEntities()) chosen_.push_back(entity->handle);
+  for (TEV_ENTITY* entity : AdoptSelection()) chosen_.push_back(entity->handle);
   if (chosen_.empty()) {
     finished = true;
     return;

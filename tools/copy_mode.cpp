@@ -63,8 +63,7 @@ void TEV_COPY_MODE::Begin() {
 
 void TEV_COPY_MODE::OnSelectionDone() {
   CTevGraphWindow& window = *View();
-  window.RebuildSelectionLists();
-  const std::vector<TEV_ENTITY*> selected = window.SelectedEntities();
+  const std::vector<TEV_ENTITY*> selected = AdoptSelection();
   picked_.clear();
   window.Screen().BeginDraw();
   for (TEV_ENTITY* entity : TevEntitiesToCopy(window.Drawing(), selected)) picked_.push_back(entity->handle);

@@ -110,6 +110,9 @@ class TEV_BASE_MODE {
   bool SelectionTakes(const TEV_ENTITY& entity) const;
   // Deselects what the running selection does not take.
   void ClearSelection();
+  // The window's selection as it stands, of the types the selection takes
+  // (an entity selected before the mode began may be of another).
+  std::vector<TEV_ENTITY*> AdoptSelection();
   bool SelectEntity(TEV_ENTITY* entity, bool withLinked);
   void SelectLinked(TEV_ENTITY* entity, bool select);
   void WindowSelect();

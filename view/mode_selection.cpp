@@ -42,6 +42,14 @@ bool TEV_BASE_MODE::SelectionTakes(const TEV_ENTITY& entity) const {
          std::find(acceptedTypes.begin(), acceptedTypes.end(), entity.typeCode) != acceptedTypes.end();
 }
 
+std::vector<TEV_ENTITY*> TEV_BASE_MODE::AdoptSelection() {
+  view_->RebuildSelectionLists();
+  std::vector<TEV_ENTITY*> taken;
+  for (TEV_ENTITY* entity : view_->SelectedEntities())
+    if (SelectionTakes(*entity)) taken.push_back(entity);
+  return taken;
+}
+
 void TEV_BASE_MODE::ClearSelection() {
   // What was selected before stays so when the selection accepts it.
   CTevGraphWindow* view = View();
