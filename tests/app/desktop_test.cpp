@@ -101,12 +101,16 @@ void TevDesktopTest::Trigger(int command) {
   QApplication::processEvents();
 }
 
-CTevGraphWindow* TevDesktopTest::SaveAndReopenFirstStory(const std::string& name) {
-  ui_.SetFileDialogHook([path = (dir_.Path() / name).string()](QFileDialog& dialog) {
+void TevDesktopTest::ChooseFiles(const std::filesystem::path& path) {
+  ui_.SetFileDialogHook([path = path.string()](QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.selectFile(QString::fromStdString(path));
     static_cast<QDialog&>(dialog).accept();
   });
+}
+
+CTevGraphWindow* TevDesktopTest::SaveAndReopenFirstStory(const std::string& name) {
+  ChooseFiles(dir_.Path() / name);
   Trigger(TEV_CMD_SAVE_PROJECT);
   ui_.SetFileDialogHook(nullptr);
   TevProject* project = frame_->CurrentProject();

@@ -48,6 +48,9 @@ class TevDesktopTest : public testing::Test {
   // The command from its menu, as the user picks it: the menu is shown
   // first, so its items' states are current.
   void ChooseFromMenu(int command);
+  // The file dialogs of the commands that follow choose the path and
+  // accept it, until the hook is taken off (ui_.SetFileDialogHook(nullptr)).
+  void ChooseFiles(const std::filesystem::path& path);
   // Saves the current project as the name in the test's folder, through the
   // save command's file dialog, then closes its first story's window and
   // opens it again from what was saved: that window, or null.
