@@ -28,6 +28,8 @@ enum : int {
   TEV_IDC_ARRAY_TO_LAST = 11460,
   TEV_IDC_ARRAY_X = 11462,
   TEV_IDC_ARRAY_Y = 11463,
+  TEV_IDC_ARRAY_PER_COPY_PICTURE = 12001,  // pictures of the two spacing types
+  TEV_IDC_ARRAY_TO_LAST_PICTURE = 12002,
   TEV_STR_ARRAY_BAD_COUNT = 20150,    // "Çoğaltma Sayısı Hatalı."
   TEV_STR_ARRAY_BAD_SPACING = 20160,  // "Çoğaltma Aralıkları Hatalı."
   TEV_STR_UNDO_ARRAY = 3200,

@@ -14,6 +14,7 @@
 #include "platform/qt/element_pictures.h"
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/qt_image.h"
+#include "platform/qt/tool_pictures.h"
 
 using namespace TevIconColor;
 
@@ -289,8 +290,9 @@ TevImage TevShellPicture(int resource) {
     case TEV_PICTURE_ABOUT: return TevAboutImage();
     case TEV_PICTURE_SPLASH: return TevSplashImage();
     default: {
-      TevImage element = TevElementPicture(resource);
-      return element.Valid() ? element : TevButtonPicture(resource);
+      if (TevImage element = TevElementPicture(resource); element.Valid()) return element;
+      if (TevImage tool = TevToolPicture(resource); tool.Valid()) return tool;
+      return TevButtonPicture(resource);
     }
   }
 }

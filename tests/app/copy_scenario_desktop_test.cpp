@@ -314,6 +314,12 @@ TEST_F(CopyScenarioDesktop, ARoomCopiedPastedClonedArrayedAndFastCopiedKeepsItsJ
   SelectWindow(*first, area, 0, 5.5, 6, 10);
   ASSERT_EQ(first->SelectedEntities().size(), 5u);
   ui_.SetModalHook([&](TevDialogWindow& w) {
+    auto& dialog = dynamic_cast<TevQtDialogWindow&>(w);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.IsItemVisible(TEV_IDC_ARRAY_PER_COPY_PICTURE));
+    EXPECT_TRUE(dialog.IsItemVisible(TEV_IDC_ARRAY_TO_LAST_PICTURE));
+    TevSaveScreenshot(dialog.grab().toImage(), "array_dialog.png");
     w.SetItemText(TEV_IDC_ARRAY_COUNT, "2");
     w.SetItemText(TEV_IDC_ARRAY_X, "0");
     w.SetItemText(TEV_IDC_ARRAY_Y, "4,5");
