@@ -3,6 +3,7 @@
 #include "annotation/annotation_kinds.h"
 #include "elements/element_kinds.h"
 #include "shell/primitive_object_dialog.h"
+#include "scene/scene_kinds.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "tools/tool_registration.h"
@@ -14,9 +15,11 @@ void TevRegisterProgram() {
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
+  TevRegisterSceneKinds();
   TevRegisterElementModes();
   TevRegisterAnnotationModes();
   TevRegisterStructureModes();
+  TevRegisterSceneModes();
   TevRegisterTransparentModes();
   TevRegisterSmallModes();
   TevRegisterObjectEditMode();

@@ -17,6 +17,9 @@ class TevCameraWindow {
   virtual ~TevCameraWindow() = default;
   // Renders the view again; a tool dragging the camera passes 0.
   virtual void Regenerate(int flag) = 0;
+  // A change touched the camera (or took it away): what the window kept
+  // of the scene is no longer the camera's.
+  virtual void DropKeptScene() {}
 };
 
 class TevCameraEntity {

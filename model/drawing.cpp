@@ -34,6 +34,9 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
 }
 
 TevDrawing::~TevDrawing() {
+  std::vector<TevDrawingListener*> listeners;
+  listeners.swap(listeners_);
+  for (TevDrawingListener* listener : listeners) listener->OnDrawingGone(*this);
   undo_->Clear();
   Clear();
   ListDestroy(nodes_);

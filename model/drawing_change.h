@@ -52,6 +52,9 @@ struct TevDrawingChange {
 class TevDrawingListener {
  public:
   virtual void OnDrawingChanged(const TevDrawingChange& change) = 0;
+  // The drawing is being destroyed: a listener that keeps it lets it go
+  // (and need not remove itself).
+  virtual void OnDrawingGone(TevDrawing& drawing) { (void)drawing; }
 
  protected:
   ~TevDrawingListener() = default;

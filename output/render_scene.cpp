@@ -143,3 +143,10 @@ void TevRenderNormalize3(GeoVector3* v) {
   if (length == 0) return;  // no direction to keep; dividing would give NaN
   v->x /= length, v->y /= length, v->z /= length;
 }
+
+bool TevRenderAddLight(TevRenderScene& scene, TevRenderLight light) {
+  light.number = scene.nextLight++;
+  if (scene.lights.size() >= TEV_RENDER_MAX_LIGHTS) return false;
+  scene.lights.push_back(light);
+  return true;
+}

@@ -93,6 +93,23 @@ struct TevRenderGroup {
   uint8_t lineRed = 0, lineGreen = 0, lineBlue = 0;
 };
 
+// A light of the scene: the sun or a lamp of a story, as the renderers
+// read it. Positions are absolute; colours are factors per channel.
+struct TevRenderLight {
+  int32_t number = 0;  // the scene's light counter when it was added
+  int32_t kind = 0;    // 0 point, 1 directed, 2 spot; any other lights nothing
+  GeoPoint3 position{0, 0, 0};
+  double intensity = 0;
+  double range = 0;  // points farther away get nothing of it
+  double red = 0, green = 0, blue = 0;
+  GeoVector3 direction{0, 0, 0};  // unit vector it points along (kinds 1 and 2)
+  double exponent = 0;            // power of the cosine of its fall-off off the axis
+  double coneCosine = 0;          // cosine of a spot's half-angle
+};
+
+// The lights a scene holds; one more is left out.
+constexpr size_t TEV_RENDER_MAX_LIGHTS = 255;
+
 struct TevRenderObject {
   std::vector<std::unique_ptr<TevRenderGroup>> groups;
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
@@ -132,6 +149,11 @@ class TevRenderScene {
   // and 2, raised by the hole offset.
   int holeMode = 0;
   double holeOffset = 0;
+  // A night render: every lamp shines, not only those lit in daytime.
+  bool night = false;
+  // The number the next light takes.
+  int32_t nextLight = 0;
+  std::vector<TevRenderLight> lights;
 
  private:
   friend TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);
@@ -146,6 +168,9 @@ class TevRenderScene {
 // Appends a group to the current object (a new object when none is) and
 // makes it current.
 TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);
+// Numbers the light with the scene's counter and appends it while the
+// scene has room; false (the counter moved on all the same) beyond.
+bool TevRenderAddLight(TevRenderScene& scene, TevRenderLight light);
 // A black face with room for n vertices; a ring of n points.
 std::unique_ptr<TevRenderFace> TevRenderNewFace(int n);
 std::unique_ptr<TevRenderRing> TevRenderNewHole(int n);

@@ -16,6 +16,7 @@
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
@@ -119,6 +120,23 @@ CTevGraphWindow* TevDesktopTest::SaveAndReopenFirstStory(const std::string& name
   story.CloseWindow();
   if (!story.OpenWindow(true, true)) return nullptr;
   return app_->StoryWindows()->WindowOf(story);
+}
+
+void TevDesktopTest::AnswerDialogs(std::map<int, std::function<void(TevQtDialogWindow&)>> scripts) {
+  dialogScripts_ = std::move(scripts);
+  ui_.SetModalHook([this](TevDialogWindow& w) {
+    auto& dialog = dynamic_cast<TevQtDialogWindow&>(w);
+    dialog.show();
+    QApplication::processEvents();
+    auto script = dialogScripts_.find(w.TemplateId());
+    if (script == dialogScripts_.end()) {
+      ADD_FAILURE() << "unexpected dialog " << w.TemplateId();
+      w.EndDialog(TEV_IDCANCEL);
+      return;
+    }
+    script->second(dialog);
+    if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
+  });
 }
 
 void TevDesktopTest::ChooseFromMenu(int command) { TevChooseFromMenu(window_->menuBar(), command); }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class CTevMainFrame;
 class CTevNorvaApp;
 class QAction;
 class TevProject;
+class TevQtDialogWindow;
 class TevQtFrameWindow;
 class TevUserInterface;
 
@@ -55,6 +57,11 @@ class TevDesktopTest : public testing::Test {
   // save command's file dialog, then closes its first story's window and
   // opens it again from what was saved: that window, or null.
   CTevGraphWindow* SaveAndReopenFirstStory(const std::string& name);
+  // Each modal dialog that opens from now on is shown and run by the script
+  // of its template; a dialog without one fails the test and is cancelled,
+  // and one a script leaves open is cancelled. ui_.SetModalHook(nullptr)
+  // ends it.
+  void AnswerDialogs(std::map<int, std::function<void(TevQtDialogWindow&)>> scripts);
   // The buttons of a toolbar that stand for commands.
   std::vector<QAction*> CommandButtons(int bar);
 
@@ -66,4 +73,5 @@ class TevDesktopTest : public testing::Test {
   CTevMainFrame* frame_ = nullptr;
   TevQtFrameWindow* window_ = nullptr;
   std::filesystem::path savedDirectory_;
+  std::map<int, std::function<void(TevQtDialogWindow&)>> dialogScripts_;
 };

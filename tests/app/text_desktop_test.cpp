@@ -57,26 +57,6 @@ class TextDesktop : public TevDesktopTest {
   void Type(QWidget* area, const QString& text) {
     for (QChar c : text) TevPressKey(area, 0, QString(c));
   }
-  // Each modal dialog that opens runs the script of its template, shown
-  // first; a dialog without one is cancelled.
-  void AnswerDialogs(std::map<int, std::function<void(TevQtDialogWindow&)>> scripts) {
-    scripts_ = std::move(scripts);
-    ui_.SetModalHook([this](TevDialogWindow& w) {
-      auto& dialog = dynamic_cast<TevQtDialogWindow&>(w);
-      dialog.show();
-      QApplication::processEvents();
-      auto script = scripts_.find(w.TemplateId());
-      if (script == scripts_.end()) {
-        ADD_FAILURE() << "unexpected dialog " << w.TemplateId();
-        w.EndDialog(TEV_IDCANCEL);
-        return;
-      }
-      script->second(dialog);
-      if (!w.Ended()) w.EndDialog(TEV_IDCANCEL);
-    });
-  }
-
-  std::map<int, std::function<void(TevQtDialogWindow&)>> scripts_;
 };
 
 TEST_F(TextDesktop, ATextTypedInPlaceGetsAFontIsChangedUndoneAndReopenedScreenshot) {

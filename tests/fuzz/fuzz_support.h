@@ -35,6 +35,7 @@
 #include "platform/program_resources.h"
 #include "platform/resource_script.h"
 #include "platform/user_interface.h"
+#include "scene/scene_kinds.h"
 #include "structure/structure_kinds.h"
 
 // The scratch files and folders of this process, whose names all begin
@@ -119,6 +120,7 @@ inline void TevFuzzInstallProgram() {
     TevRegisterAnnotationKinds();
     TevRegisterElementKinds();
     TevRegisterStructureKinds();
+    TevRegisterSceneKinds();
     std::string error;
     return TevLoadProgramResources(&error);
   }();

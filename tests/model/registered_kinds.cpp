@@ -4,6 +4,7 @@
 #include "tests/support/stand_in_kinds.h"
 #include "annotation/annotation_kinds.h"
 #include "elements/element_kinds.h"
+#include "scene/scene_kinds.h"
 #include "structure/structure_kinds.h"
 
 namespace {
@@ -12,6 +13,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TevKind
   TevRegisterAnnotationKinds();
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
+  TevRegisterSceneKinds();
 }));
 
 }  // namespace

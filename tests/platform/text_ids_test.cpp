@@ -99,7 +99,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
 // The folders of the program's own code.
 const std::vector<std::string> kProgramFolders = {"annotation", "app",    "controls", "core",     "elements",
                                                   "model",      "output", "platform", "shell",    "structure",
-                                                  "tools",      "view",   "analysis", "design",   "stairs_roofs"};
+                                                  "tools",      "view",   "analysis", "design",   "stairs_roofs",
+                                                  "scene"};
 
 std::string ReadSource(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -29,10 +29,10 @@ using Tokens = std::vector<TevSourceToken>;
 // The folders of the program's own code (tests and benchmarks aside).
 const std::vector<std::string> kProgramFolders = {
     "app",    "core",       "platform", "model",     "controls",     "analysis", "output", "view",
-    "design", "annotation", "elements", "structure", "stairs_roofs", "tools",    "shell",
+    "design", "annotation", "elements", "structure", "stairs_roofs", "scene",    "tools", "shell",
 };
 const std::vector<std::string> kKindAndToolFolders = {"annotation", "elements", "structure", "stairs_roofs",
-                                                       "tools"};
+                                                       "scene",      "tools"};
 
 const std::string& TokenAt(const Tokens& t, size_t i) {
   static const std::string none;
@@ -407,7 +407,7 @@ const std::vector<DesignRule>& Rules() {
        "reach the window through TevDrawingView or TevDrawingHost, or through what view/ offers for it",
        {}},
       {"no view of the drawing in model/ or the kind and tool folders",
-       {"model", "annotation", "elements", "structure", "stairs_roofs", "tools"},
+       {"model", "annotation", "elements", "structure", "stairs_roofs", "scene", "tools"},
        {},
        DrawingViewCalls,
        "draw into the TevDrawingView the caller hands to Draw; a mode hands View()->Output()",

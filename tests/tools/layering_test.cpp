@@ -108,6 +108,7 @@ const Layer kLayers[] = {
     {"elements", 5},
     {"structure", 5},
     {"stairs_roofs", 5},
+    {"scene", 5},
     {"tools", 6},
     {"shell", 7},
     {"platform/qt", 8},

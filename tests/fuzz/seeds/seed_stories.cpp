@@ -15,6 +15,7 @@
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/regeneration.h"
+#include "scene/light_source_entity.h"
 #include "structure/axis_entity.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -165,6 +166,21 @@ void TevSeedEveryKindStory(TevDrawing& drawing, int part) {
       e->OnAdded();
       x += 10;
     }
+  }
+}
+
+void TevSeedLightStory(TevDrawing& drawing) {
+  for (int32_t kind = TEV_LIGHT_POINT; kind <= TEV_LIGHT_CAMERA; ++kind) {
+    auto* light = new TEV_LIGHT_SOURCE_ENTITY(&drawing, kind);
+    light->SetPosition({3.0 * kind, 1.5});
+    light->SetPointXY(0, 3.0 * kind, 1.5);
+    light->SetPlanAngle(30.0 * kind);
+    light->SetUpwardAngle(10.0 * kind);
+    light->SetNumber(kind);
+    light->SetActiveInDaytime(kind % 2 == 0);
+    light->AssignHandle();
+    light->ComputeExtents();
+    drawing.AddEntity(light);
   }
 }
 

@@ -18,4 +18,6 @@ void TevSeedFoundationStory(TevDrawing& drawing);
 // side by side.
 void TevSeedEveryKindStory(TevDrawing& drawing, int part);
 // Lines, arcs, circles and texts only.
+// A lamp of each kind and a camera, turned and raised.
+void TevSeedLightStory(TevDrawing& drawing);
 void TevSeedSketch(TevDrawing& drawing);
