@@ -104,6 +104,16 @@ TEST_F(LightPlacing, LightsAndCamerasAreNumberedApart) {
   EXPECT_EQ(Lights()[2]->Kind(), TEV_LIGHT_SPOT);
   EXPECT_EQ(Lights()[2]->Number(), 2);
   EXPECT_EQ(Steps(), 3);
+  // Each placing is its own step: undone one by one, and the last undone
+  // given again.
+  for (size_t left : {2u, 1u, 0u}) {
+    Window().Document().Undo();
+    EXPECT_EQ(Lights().size(), left);
+  }
+  Window().Document().Redo();
+  ASSERT_EQ(Lights().size(), 1u);
+  EXPECT_EQ(Lights()[0]->Kind(), TEV_LIGHT_POINT);
+  EXPECT_EQ(Lights()[0]->Position().x, 10);
 }
 
 // Without Enter a directed light keeps the direction of its record
