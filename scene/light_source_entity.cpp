@@ -13,6 +13,7 @@
 #include "model/drawing.h"
 #include "model/drawing_view.h"
 #include "model/entity_types.h"
+#include "model/program_settings.h"
 #include "output/render_scene.h"
 #include "scene/camera_link.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
