@@ -41,6 +41,7 @@
 #include "structure/polygon_column_file.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds/seed_stories.h"
+#include "tests/support/byte_builder.h"
 #include "tests/support/bmp_builder.h"
 #include "tests/support/temp_folder.h"
 #include "view/drawing_file.h"
@@ -288,6 +289,12 @@ void DamageStories(const SeedWriter& seeds) {
   WriteNodesAndEntities(drawing, seeds.Path("binary_reader", "frame-entities.bin"), false);
   Bytes entities = seeds.Get("binary_reader", "frame-entities.bin");
   seeds.Put("binary_reader", "bad-entities-frame.bin", WithInt(entities, 4, -1));
+  // The first lamp of the lights' story (a point light at (3, 1.5)) made a
+  // kind no symbol draws.
+  Bytes lights = seeds.Get("binary_reader", "lights.bin");
+  size_t lampKind = lights.find(TevByteBuilder().Int(1).Double(3).Double(1.5).str());
+  ASSERT_NE(lampKind, Bytes::npos);
+  seeds.Put("binary_reader", "bad-kind-lights.bin", WithInt(lights, lampKind, 9));
 
   // The end of the file ends a keyword record, so a story cut anywhere
   // reads; the cuts fall before the story record begins.
