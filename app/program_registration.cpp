@@ -4,6 +4,7 @@
 #include "elements/element_kinds.h"
 #include "shell/primitive_object_dialog.h"
 #include "scene/scene_kinds.h"
+#include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
 #include "tools/tool_registration.h"
@@ -16,6 +17,7 @@ void TevRegisterProgram() {
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
   TevRegisterSceneKinds();
+  TevRegisterStairsRoofsKinds();
   TevRegisterElementModes();
   TevRegisterAnnotationModes();
   TevRegisterStructureModes();

@@ -5,6 +5,7 @@
 
 #include "core/prompt_line.h"
 #include "core/messages.h"
+#include "model/entity_dependents.h"
 #include "model/block_file.h"
 #include "model/copy_buffer.h"
 #include "model/drawing.h"
@@ -38,6 +39,9 @@ std::vector<TEV_ENTITY*> TevEntitiesToCopy(const TevDrawing& drawing, const std:
     for (int32_t handle : entity->children)
       if (TEV_ENTITY* child = drawing.GetEntityById(handle))
         if (!CopyModeIsAnimationPath(*child) && seen.insert(child).second) waiting.push_back(child);
+    // The parents that exist only for it (a stair's edges) go with it.
+    for (TEV_ENTITY* parent : TevWithDependentParents({entity}))
+      if (parent != entity && seen.insert(parent).second) waiting.push_back(parent);
   }
   return taken;
 }

@@ -8,6 +8,7 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_dependents.h"
 #include "model/entity.h"
 #include "model/entity_on_nodes.h"
 #include "model/node.h"
@@ -47,7 +48,7 @@ void TEV_MOVE_MODE::FirstPoint() {
   feedbackDrawn_ = false;
   pointCount = 1;
   base_ = lastTracked_ = target_ = current;
-  moving_ = window.SelectedEntities();
+  moving_ = TevWithDependentParents(window.SelectedEntities());
   // Everything the drag will touch is noted before it changes, so a cancel
   // puts back every byte and the commit is one step.
   edit_ = std::make_unique<TevEditTransaction>(drawing, TEV_STR_UNDO_MOVE);

@@ -3,6 +3,7 @@
 #include "core/angles.h"
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
+#include "model/entity_dependents.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
@@ -89,7 +90,7 @@ void TEV_ROTATE_MODE::NextPoint() {
   second_ = current;
   window.Input().SetLocalAxisAngle(0);
   localCoordinates_ = false;
-  turning_ = window.SelectedEntities();
+  turning_ = TevWithDependentParents(window.SelectedEntities());
   // Noted before anything changes: a cancel puts back every byte, and the
   // commit is one step.
   edit_ = std::make_unique<TevEditTransaction>(window.Drawing(), TEV_STR_UNDO_ROTATE);

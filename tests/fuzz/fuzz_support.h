@@ -37,6 +37,7 @@
 #include "platform/user_interface.h"
 #include "scene/scene_kinds.h"
 #include "structure/structure_kinds.h"
+#include "stairs_roofs/stairs_roofs_kinds.h"
 
 // The scratch files and folders of this process, whose names all begin
 // with the prefix, removed with what they hold when the process ends.
@@ -121,6 +122,7 @@ inline void TevFuzzInstallProgram() {
     TevRegisterElementKinds();
     TevRegisterStructureKinds();
     TevRegisterSceneKinds();
+    TevRegisterStairsRoofsKinds();
     std::string error;
     return TevLoadProgramResources(&error);
   }();

@@ -1,8 +1,8 @@
 #pragma once
 // Bare records for the kinds that tests stand in for with their own
 // entities: the kinds the program has not built yet (axes, foundations,
-// stairs, doors and windows, labels, camera paths, arcs and
-// circles, library symbols and blocks), and, where a test program does not
+// doors and windows, labels, camera paths, arcs and circles, library
+// symbols and blocks), and, where a test program does not
 // link them, the built ones, with the facts of their records that the
 // model and the view ask. A code some kind has already registered keeps
 // its record. Header only: every test program that uses it links the
@@ -68,10 +68,6 @@ inline std::vector<TevKindRecord> TevStandInKindRecords() {
       {"stand-in single footing",
        {{.kind = TEV_TYPE_SINGLE_FOOTING, .typeCode = TEV_TYPE_SINGLE_FOOTING, .namePrefix = "T",
          .nameCounter = TEV_NAME_SINGLE_FOOTING}}},
-      {"stand-in stair",
-       {{.kind = TEV_TYPE_STAIR, .typeCode = TEV_TYPE_STAIR, .nodeGroup = TEV_NODE_STAIRS, .onAdd = TevSamePlace::Never},
-        {.kind = TEV_TYPE_STAIR_EDGE, .typeCode = TEV_TYPE_STAIR_EDGE, .nodeGroup = TEV_NODE_STAIRS, .pickGroup = 1,
-         .selectable = false, .onAdd = TevSamePlace::Never, .erasedWithFirstChild = true}}},
       {"stand-in door or window",
        {{.kind = TEV_TYPE_DIO, .typeCode = TEV_TYPE_DIO, .pickGroup = 7, .afterMove = TevSamePlace::SameEnds}}},
       {"stand-in room label", {{.kind = TEV_TYPE_ROOM_LABEL, .typeCode = TEV_TYPE_ROOM_LABEL, .pickGroup = 6}}},

@@ -6,6 +6,7 @@
 #include "elements/element_kinds.h"
 #include "scene/scene_kinds.h"
 #include "structure/structure_kinds.h"
+#include "stairs_roofs/stairs_roofs_kinds.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TevKind
   TevRegisterElementKinds();
   TevRegisterStructureKinds();
   TevRegisterSceneKinds();
+  TevRegisterStairsRoofsKinds();
 }));
 
 }  // namespace

@@ -12,10 +12,15 @@
 #include "elements/slab_hole_entity.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/regeneration.h"
 #include "scene/light_source_entity.h"
+#include "model/undo_list.h"
+#include "stairs_roofs/stair_placement.h"
 #include "structure/axis_entity.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -185,3 +190,19 @@ void TevSeedLightStory(TevDrawing& drawing) {
 }
 
 void TevSeedSketch(TevDrawing& drawing) { SeedAnnotations(drawing, {0, 0}); }
+
+void TevSeedStairStory(TevDrawing& drawing) {
+  TevGeneralSettings saved = TevGS();
+  const struct {
+    int type;
+    GeoPoint2 at;
+  } stairs[] = {{1, {0, 0}}, {2, {3, 0}}, {3, {8, 0}}, {103, {15, 2}}};
+  for (const auto& s : stairs) {
+    TevGS().Stair().SetInt(TevStairSettings::Type, s.type);
+    TevEditTransaction edit(drawing);
+    TevPlaceStair(edit, {s.at});
+    edit.Commit();
+  }
+  drawing.UndoList().Clear();
+  TevGS() = saved;
+}

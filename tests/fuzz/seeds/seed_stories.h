@@ -21,3 +21,6 @@ void TevSeedEveryKindStory(TevDrawing& drawing, int part);
 // A lamp of each kind and a camera, turned and raised.
 void TevSeedLightStory(TevDrawing& drawing);
 void TevSeedSketch(TevDrawing& drawing);
+// The four kinds of stairs with their edges, placed as the stair mode
+// places them.
+void TevSeedStairStory(TevDrawing& drawing);
