@@ -142,11 +142,14 @@ TEST_F(StairDesktop, FourStairsAreOpenedMovedTurnedErasedUndoneAndSavedScreensho
   StairsOfAStory back = Count(*graph);
   EXPECT_EQ(back.count[2], 1);
   EXPECT_EQ(back.edges, 4 + 12 + 12);
+  TevSaveScreenshot(window_->Screenshot(), "stairs_moved_turned_erase_undone.png");
 
   // Saved and opened again: the same four, laid out again.
   graph = SaveAndReopenFirstStory("merdivenler");
   ASSERT_NE(graph, nullptr);
+  QApplication::processEvents();
   graph->Viewport().ZoomWindow(-1, -2, 17, 8);
+  QApplication::processEvents();
   StairsOfAStory reopened = Count(*graph);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(reopened.count[i], 1);
   EXPECT_EQ(reopened.edges, 28);
