@@ -101,8 +101,10 @@ void TEV_STAIR_ENTITY::Draw(TevDrawingView& out) {
   if (numbersShown) DrawStepNumbers(out);
   out.SelectLayer(layer);
   auto steps = [&](const std::vector<GeoSegment2>& lines, int treads) {
+    int pen = -1;
     for (int i = 0; i <= treads - 2 && i < static_cast<int>(lines.size()); ++i) {
-      out.SelectPen(TevStairStepColorIndex(*this, i, treads));
+      // A pen only where the colour changes: a flight has at most three runs.
+      if (int colour = TevStairStepColorIndex(*this, i, treads); colour != pen) out.SelectPen(pen = colour);
       StairLine(out, lines[i].p1, lines[i].p2);
     }
   };

@@ -1,6 +1,10 @@
 #include "bench/drawing/stair_grid.h"
 
+#include <string>
+
 #include "model/drawing.h"
+#include "model/layer_table.h"
+#include "platform/program_resources.h"
 #include "model/edit_transaction.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -17,7 +21,11 @@ std::unique_ptr<TevDrawing> TevBenchStairGrid(int stairs) {
   s.SetInt(TevStairSettings::Type, 1);
   s.SetFlag(TevStairSettings::StoryLanding, false);
   s.SetDouble(TevStairSettings::TypeDimensions + 8, 20 * 0.29);  // 20 treads of the ideal 0.29
+  // The stair's own layers by their names, as a story has them.
+  std::string error;
+  TevLoadProgramResources(&error);
   auto drawing = std::make_unique<TevDrawing>();
+  TevCreateDefaultLayers(drawing->Layers());
   {
     TevEditTransaction edit(*drawing);
     for (int i = 0; i < stairs; ++i) TevPlaceStair(edit, {{(i % 25) * 3.0, (i / 25) * 8.0}});

@@ -1,7 +1,7 @@
 #pragma once
 // A story of straight stairs of 20 steps each, placed as the stair mode
-// places them, in rows of 25; the current stair settings are left as they
-// were.
+// places them, in rows of 25, on a story's default layers; the current
+// stair settings are left as they were.
 #include <memory>
 
 class TevDrawing;

@@ -4,6 +4,9 @@
 // one and a half times the floor.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <cstdlib>
+
 #include <memory>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_font_service.h"
 #include "stairs_roofs/stair_entity.h"
 #include "view/graph_window.h"
 
@@ -71,14 +75,32 @@ void BM_PaintStairStory(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStairs);
 }
 
+// The same with the step numbers' layer switched off: the lines alone.
+void BM_PaintStairStoryWithoutNumbers(benchmark::State& state) {
+  StairStory& s = TheStairs();
+  TEV_STAIR_ENTITY* first = nullptr;
+  for (TEV_STAIR_ENTITY* stair : TevEntitiesOf<TEV_STAIR_ENTITY>(s.drawing->Entities())) first = first ? first : stair;
+  s.drawing->Layers().SetOn(first->stepLayer, false);
+  for (auto _ : state) s.window->Paint(s.picture.Canvas());
+  s.drawing->Layers().SetOn(first->stepLayer, true);
+  state.SetItemsProcessed(state.iterations() * kStairs);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StairStepLinesFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStairStory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintStairStoryWithoutNumbers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  // The step numbers are measured and drawn through the desktop's fonts.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication application(argc, argv);
+  TevQtFontService fonts;
+  TevSetFontService(&fonts);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  TevSetFontService(nullptr);
   return 0;
 }
