@@ -273,4 +273,55 @@ TEST_F(StairLayoutTest, ASpiralOfNoStepsClimbsItsRiseAtOnceAndKeepsOnlyItsStartR
   EXPECT_TRUE(log.texts.empty());
 }
 
+TEST_F(StairLayoutTest, AStepLineParallelToASideKeepsItsWalkingPointForThatEnd) {
+  TEV_STAIR_ENTITY* stair = Place(kStairSettingsStraight, {{10, 10}});
+  // The other side laid along the end line: every step runs parallel to it.
+  TEV_STAIR_EDGE_ENTITY* other = stair->EdgeAt(3);
+  ASSERT_EQ(other->edgeKind, TEV_STAIR_EDGE_OTHER_SIDE);
+  other->SetPointXY(0, 10, 15);
+  other->SetPointXY(1, -5, 15);
+  stair->LayOutSteps();
+  ASSERT_EQ(stair->treadCounts, std::vector<int32_t>{17});
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_TRUE(StairNear(stair->stepLines[i].p1, {11.2, 10 + (i + 1) * 5.0 / 17})) << i;
+    EXPECT_TRUE(StairNear(stair->stepLines[i].p2, {10.6, 10 + (i + 1) * 5.0 / 17})) << i << " at its walking point";
+  }
+}
+
+TEST_F(StairLayoutTest, AWinderStairTellsWhatItsLayoutCouldNotDoAndStillLaysOut) {
+  struct Case {
+    const char* what;
+    int start, end;
+    double width, well, offset;
+    int warning;
+  } cases[] = {
+      {"the defaults", 3, 3, 1.7, 0.4, -1, 0},
+      {"flights left unequal beyond the inner arc", 8, 3, 1.7, 0.4, -1, TEV_STR_STAIR_NOT_BUILT},
+      {"a walking line far out round a narrow well", 2, 2, 3, 0.01, 2.9, TEV_STR_STAIR_BAD},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dimension(TEV_STAIR_DIM_WINDERS_WIDTH, c.width);
+    Dimension(TEV_STAIR_DIM_WINDERS_WIDTH + 3, c.well);
+    TEV_STAIR_ENTITY* stair = Place(kStairSettingsWinders, {{0, 0}});
+    stair->winderStart = c.start;
+    stair->winderEnd = c.end;
+    if (c.offset >= 0) stair->autoOffset = 0, stair->walkOffset = c.offset;
+    stair->Regenerate();
+    EXPECT_EQ(stair->layoutWarning, c.warning);
+    ASSERT_EQ(stair->treadCounts.size(), 1u);
+    EXPECT_EQ(static_cast<int>(stair->stepLines.size()), stair->treadCounts[0] - 1);
+  }
+}
+
+TEST_F(StairLayoutTest, TheEdgesTakeTheStairsOutlineColourAtTheirNextRebuild) {
+  TEV_STAIR_ENTITY* stair = Place(kStairSettingsLanding, {{0, 0}});
+  stair->outlineColor = 21;
+  for (TEV_STAIR_EDGE_ENTITY* edge : stair->Edges()) {
+    EXPECT_NE(edge->edgeColor, 21);
+    edge->RebuildOutline();
+    EXPECT_EQ(edge->edgeColor, 21);
+  }
+}
+
 }  // namespace
