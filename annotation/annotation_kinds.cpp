@@ -5,6 +5,7 @@
 #include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
+#include "annotation/curve_pieces_install.h"
 #include "annotation/dimension_draw_mode.h"
 #include "annotation/dimension_entity.h"
 #include "annotation/line_draw_mode.h"
@@ -20,6 +21,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterTextEntity();
   TevRegisterDimensionEntity();
   TevInstallCurveToMembers();
+  TevInstallCurvePieces();
   TevRegisterLineEntityTarget();
 }
 

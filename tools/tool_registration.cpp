@@ -1,14 +1,18 @@
 #include "tools/tool_registration.h"
 
 #include "tools/array_dialog.h"
+#include "tools/break_mode.h"
 #include "tools/cloning_mode.h"
 #include "tools/contour_mode.h"
 #include "tools/copy_mode.h"
 #include "tools/erase_mode.h"
+#include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
 #include "tools/move_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
+#include "tools/trim_mode.h"
+#include "tools/trim_status_mode.h"
 
 void TevRegisterTools() {
   TevRegisterMoveMode();
@@ -20,4 +24,8 @@ void TevRegisterTools() {
   TevRegisterPasteMode();
   TevRegisterArrayCommand();
   TevRegisterFastCopyCommand();
+  TevRegisterTrimMode();
+  TevRegisterTrimStatusMode();
+  TevRegisterExtendMode();
+  TevRegisterBreakMode();
 }
