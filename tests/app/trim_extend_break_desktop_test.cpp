@@ -97,28 +97,22 @@ TEST_F(TrimExtendBreakDesktop, LinesArcAndCircleTrimmedExtendedBrokenUndoneAndRe
   ASSERT_EQ(Counts(*graph), (std::vector<size_t>{7, 1, 1}));
   ASSERT_TRUE(HasArc(*graph, 14, 10, 2, 0, 90));
 
-  // Trim: the corner's two lines and the circle's line cut.
+  // Trim: the corner's upright and the circle's line cut the other line
+  // and the circle. A trimmed object cuts no more in its run.
   ChooseFromMenu(TEV_CMD_TRIM);
   EXPECT_EQ(frame_->PromptText(), "Kesecek objeleri seçin.");
-  TevClickAt(area, *graph, 6, 10);
   TevClickAt(area, *graph, 2, 12);
   TevClickAt(area, *graph, 11, 4);
   TevRightClickAt(area, *graph, 19, 1);
   EXPECT_EQ(frame_->PromptText(), "Kesilecek objeyi seçin.");
-  TevClickAt(area, *graph, 1, 10);  // the corner's overhangs
-  TevClickAt(area, *graph, 2, 9);
+  TevClickAt(area, *graph, 1, 10);  // the overhang left of the corner
   TevClickAt(area, *graph, 14, 2);  // the circle's lower half
   TevRightClickAt(area, *graph, 19, 1);
   QApplication::processEvents();
   EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
   EXPECT_TRUE(HasLine(*graph, {8, 10, 2, 10}));
-  EXPECT_TRUE(HasLine(*graph, {2, 13, 2, 10}));
   EXPECT_TRUE(HasArc(*graph, 14, 4, 2, 0, 180)) << "the circle's upper half";
   EXPECT_EQ(Counts(*graph), (std::vector<size_t>{7, 2, 0}));
-  graph->Viewport().ZoomWindow(0, 7, 8, 14);
-  QApplication::processEvents();
-  TevSaveScreenshot(window_->Screenshot(), "trimmed_corner.png");
-  graph->Viewport().ZoomWindow(0, 0, 20, 14);
 
   Trigger(TEV_CMD_UNDO);
   EXPECT_EQ(frame_->PromptText(), "Trim geri alındı.");
@@ -126,6 +120,28 @@ TEST_F(TrimExtendBreakDesktop, LinesArcAndCircleTrimmedExtendedBrokenUndoneAndRe
   EXPECT_TRUE(HasLine(*graph, {1, 10, 8, 10}));
   Trigger(TEV_CMD_REDO);
   EXPECT_EQ(frame_->PromptText(), "Trim ileri alındı.");
+  EXPECT_TRUE(HasLine(*graph, {8, 10, 2, 10}));
+  EXPECT_TRUE(HasArc(*graph, 14, 4, 2, 0, 180));
+
+  // A second run closes the corner: the upright cut by what is left of
+  // the other line.
+  ChooseFromMenu(TEV_CMD_TRIM);
+  TevClickAt(area, *graph, 6, 10);
+  TevRightClickAt(area, *graph, 19, 1);
+  TevClickAt(area, *graph, 2, 9);
+  TevRightClickAt(area, *graph, 19, 1);
+  QApplication::processEvents();
+  EXPECT_TRUE(HasLine(*graph, {2, 13, 2, 10}));
+  EXPECT_TRUE(HasLine(*graph, {8, 10, 2, 10}));
+  graph->Viewport().ZoomWindow(-3, 7, 11, 14);
+  window_->FloatBar(TEV_BAR_INPUT, 960, 640);  // off the corner
+  QApplication::processEvents();
+  EXPECT_GT(TevPaintedPixels(*graph, 1), 100) << "the corner shows";
+  TevSaveScreenshot(window_->Screenshot(), "trimmed_corner.png");
+  graph->Viewport().ZoomWindow(0, 0, 20, 14);
+  Trigger(TEV_CMD_UNDO);
+  EXPECT_TRUE(HasLine(*graph, {2, 8, 2, 13}));
+  Trigger(TEV_CMD_REDO);
   EXPECT_TRUE(HasLine(*graph, {2, 13, 2, 10}));
 
   // Extend: the short line to the upright, the arc on to the line above.
