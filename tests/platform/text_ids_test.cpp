@@ -83,6 +83,11 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"view/input_router.cpp", "on ? onText : onText + 10"},
     {"view/view_history_actions.cpp", "message_"},
     {"view/view_history_actions.cpp", "message_ + TEV_STR_REDO_OFFSET"},
+    // The trim and extend modes hand their prompts and undo text to their
+    // shared base as TEV_STR_ constants.
+    {"tools/cutting_set_mode.cpp", "choosePrompt_"},
+    {"tools/cutting_set_mode.cpp", "workPrompt_"},
+    {"tools/cutting_set_mode.cpp", "message_"},
     // The text a file's read or write failed with: TEV_STR_FILE_ constants.
     {"model/binary_file.cpp", "id"},
     // The reason a picture was refused: the TEV_STR_DIB_ constants.
