@@ -1,7 +1,9 @@
 #include "model/edit_transaction.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/geo_tolerance.h"
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/drawing_change.h"
@@ -170,6 +172,32 @@ int TevEditTransaction::PurgeUnusedNodes() {
     delete node;
   }
   return static_cast<int>(unused.size());
+}
+
+int TevEditTransaction::MergeCoincidentNodes(TEV_NODE& node) {
+  double x = node.x, y = node.y;
+  std::vector<TEV_NODE*> others;
+  for (TEV_NODE* near : drawing_.NodesNear(x, y, GeoTol(x), GeoTol(y)))
+    if (near != &node && std::fabs(near->x - x) <= GeoTol(x) && std::fabs(near->y - y) <= GeoTol(y))
+      others.push_back(near);
+  if (others.empty()) return 0;
+  if (!step_) {
+    drawing_.MergeCoincidentNodes(&node);
+    return static_cast<int>(others.size());
+  }
+  Touch(node);
+  std::vector<TEV_ENTITY*> moved;
+  for (TEV_NODE* other : others) {
+    Touch(*other);
+    other->AppendAttached(moved);
+  }
+  Change(moved);
+  std::vector<int> places;
+  for (TEV_NODE* other : others)
+    if (other->number < firstNewNode_) places.push_back(step_->nodes[nodeRecords_[other->number]].place[TEV_EDIT_BEFORE]);
+  NoteGone(goneNodes_, std::move(places));
+  drawing_.MergeCoincidentNodes(&node);
+  return static_cast<int>(others.size());
 }
 
 // What other code added is at the tails of the lists, with handles and

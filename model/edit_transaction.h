@@ -61,6 +61,10 @@ class TevEditTransaction {
   TEV_ENTITY* SplitAtNode(TEV_ENTITY& member, TEV_NODE& node, TevUserPolicy& policy);
   // Frees the nodes nothing uses (TEV_NODE::IsOrphan); how many.
   int PurgeUnusedNodes();
+  // Merges every other node on the node's place into it
+  // (TevDrawing::MergeCoincidentNodes), the nodes freed and the entities
+  // re-pointed noted first; how many went.
+  int MergeCoincidentNodes(TEV_NODE& node);
 
   // Regenerates what the edit has touched so far, around it as Commit
   // does, and leaves the edit open: modes show its interim result (the

@@ -2,6 +2,7 @@
 
 #include "model/entity_registry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geo_intersect.h"
@@ -344,6 +345,25 @@ void TEV_NODE::EndMoveAttached(TevDrawingView& out) {
   for (int index : kDragOrder)
     if (Follows(index))
       for (TEV_ENTITY* entity : Entities(index)) entity->Erase(out);
+}
+
+namespace {
+
+void AppendEntityOnce(std::vector<TEV_ENTITY*>& out, TEV_ENTITY* entity) {
+  if (std::find(out.begin(), out.end(), entity) == out.end()) out.push_back(entity);
+}
+
+}  // namespace
+
+void TEV_NODE::AppendFollowing(std::vector<TEV_ENTITY*>& out) const {
+  for (int index : kDragOrder)
+    if (Follows(index))
+      for (TEV_ENTITY* entity : Entities(index)) AppendEntityOnce(out, entity);
+}
+
+void TEV_NODE::AppendAttached(std::vector<TEV_ENTITY*>& out) const {
+  for (int i = 0; i < TEV_NODE_LIST_COUNT; ++i)
+    for (TEV_ENTITY* entity : Entities(i)) AppendEntityOnce(out, entity);
 }
 
 void TEV_NODE::NotifyAttached() {

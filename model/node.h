@@ -119,6 +119,12 @@ class TEV_NODE : public TevPooled {
   void EndMoveAttached(TevDrawingView& out);
   // Every attached entity but the axes re-reads its points from its nodes.
   void NotifyAttached();
+  // The attached entities that follow a move of the node under the current
+  // switches, in the order a drag draws them; appended to out unless there
+  // already (a member between two moved nodes follows once).
+  void AppendFollowing(std::vector<TEV_ENTITY*>& out) const;
+  // Every attached entity, axes included, appended to out unless there.
+  void AppendAttached(std::vector<TEV_ENTITY*>& out) const;
 
   // Whether the marker is drawn: a free node always; otherwise when an
   // attached entity is shown in the working mode on a layer that is on.

@@ -5,12 +5,15 @@
 #include "tools/cloning_mode.h"
 #include "tools/contour_mode.h"
 #include "tools/copy_mode.h"
+#include "tools/end_edit_mode.h"
 #include "tools/erase_mode.h"
 #include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
 #include "tools/move_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
+#include "tools/rotate_node_mode.h"
+#include "tools/stretch_node_mode.h"
 #include "tools/trim_mode.h"
 #include "tools/trim_status_mode.h"
 
@@ -28,4 +31,7 @@ void TevRegisterTools() {
   TevRegisterTrimStatusMode();
   TevRegisterExtendMode();
   TevRegisterBreakMode();
+  TevRegisterEndEditMode();
+  TevRegisterRotateNodeMode();
+  TevRegisterStretchNodeMode();
 }

@@ -18,7 +18,7 @@
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/random_lines.h"
-#include "bench/paint/picture_host.h"
+#include "bench/paint/bench_window.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
 #include "model/drawing.h"
@@ -47,18 +47,7 @@ struct MoveBenchStory {
   std::unique_ptr<CTevGraphWindow> window;
 
   void Show(const GeoPoint2& low, const GeoPoint2& high) {
-    DxfSetLimits(drawing.Document(), low, high);
-    drawing.Document()->header->snapMode = 0;
-    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->Aids().gridOn = 0;
-    window->Aids().showNodes = 0;
-    window->Aids().contourShown = 0;
-    window->Aids().axisBorderShown = 0;
-    window->Aids().lockToNodes = 0;
-    window->Viewport().Resize(kWidth, kHeight);
-    window->Viewport().StartAtLimits();
-    window->AttachHost(&host);
-    window->Paint(picture.Canvas());
+    window = TevShowBenchWindow(drawing, low, high, picture, host);
   }
   ~MoveBenchStory() {
     if (window) window->AttachHost(nullptr);

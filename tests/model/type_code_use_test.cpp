@@ -76,4 +76,19 @@ TEST(TypeCodeUse, ModelAndViewAskTheKindsRecordsInstead) {
   EXPECT_EQ(uses, "") << "type codes used outside the registry; ask the kind's record (model/entity_kind.h)";
 }
 
+// The tools that move member ends and nodes ask the kinds which members
+// have movable ends and how they split.
+TEST(TypeCodeUse, TheEndAndNodeEditsAskTheKindsRecordsInstead) {
+  const fs::path root = TEV_SOURCE_DIR;
+  std::string uses;
+  for (const char* name : {"tools/end_edit_mode.h", "tools/end_edit_mode.cpp", "tools/node_edit_mode.h",
+                           "tools/node_edit_mode.cpp", "tools/rotate_node_mode.h", "tools/rotate_node_mode.cpp",
+                           "tools/stretch_node_mode.h", "tools/stretch_node_mode.cpp"}) {
+    std::ifstream text(root / name);
+    EXPECT_TRUE(text.good()) << name;
+    for (int line : TypeCodeLines(text)) uses += std::string(name) + ":" + std::to_string(line) + "\n";
+  }
+  EXPECT_EQ(uses, "") << "type codes used by the end and node edits; ask the kind's record";
+}
+
 }  // namespace
