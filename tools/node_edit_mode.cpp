@@ -14,9 +14,14 @@
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
-TEV_NODE_EDIT_MODE::TEV_NODE_EDIT_MODE(CTevGraphWindow* view, const std::string& keyword, int command, int cursor,
-                                       int pickPrompt)
-    : TEV_BASE_MODE(view, keyword), pickPrompt_(pickPrompt) {
+namespace {
+
+constexpr int kNodeSelectionCommand = 1211;  // "@NODESEL", over the mode
+
+}  // namespace
+
+TEV_NODE_EDIT_MODE::TEV_NODE_EDIT_MODE(CTevGraphWindow* view, const std::string& keyword, int command, int cursor)
+    : TEV_BASE_MODE(view, keyword) {
   commandId = command;
   cursorId = cursor;
   inputConstrained = true;
@@ -30,10 +35,10 @@ void TEV_NODE_EDIT_MODE::Begin() {
   firstRefresh_ = true;
   pointCount = 0;
   feedbackDrawn_ = false;
-  TevShowPrompt(pickPrompt_);
+  ShowPickPrompt();
   CTevGraphWindow& window = *View();
-  if (TevModeFrame* frame = window.Modes().Frame()) frame->StartCommand(TEV_CMD_NODE_SELECT);
-  else window.Modes().Start(TevCreateCommandMode(TEV_CMD_NODE_SELECT, window));
+  if (TevModeFrame* frame = window.Modes().Frame()) frame->StartCommand(kNodeSelectionCommand);
+  else window.Modes().Start(TevCreateCommandMode(kNodeSelectionCommand, window));
 }
 
 void TEV_NODE_EDIT_MODE::Refresh() {

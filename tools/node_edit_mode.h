@@ -19,10 +19,6 @@
 
 class TevEditTransaction;
 
-enum : int {
-  TEV_CMD_NODE_SELECT = 1211,
-};
-
 class TEV_NODE_EDIT_MODE : public TEV_BASE_MODE {
  public:
   ~TEV_NODE_EDIT_MODE() override;
@@ -43,7 +39,10 @@ class TEV_NODE_EDIT_MODE : public TEV_BASE_MODE {
   bool Dragging() const { return edit_ != nullptr; }
 
  protected:
-  TEV_NODE_EDIT_MODE(CTevGraphWindow* view, const std::string& keyword, int command, int cursor, int pickPrompt);
+  TEV_NODE_EDIT_MODE(CTevGraphWindow* view, const std::string& keyword, int command, int cursor);
+
+  // The command's first prompt: which nodes to pick.
+  virtual void ShowPickPrompt() = 0;
 
   // Takes the window's selected nodes into an edit: noted with everything
   // on them, out of the capture, their followers off the screen.
@@ -66,7 +65,6 @@ class TEV_NODE_EDIT_MODE : public TEV_BASE_MODE {
   // Ends the drag: the nodes active and unhighlighted again.
   void ReleaseNodes();
 
-  int pickPrompt_;
   bool firstRefresh_ = true;
   bool rightArmed_ = false;
   std::vector<TEV_NODE*> nodes_;

@@ -7,7 +7,9 @@
 #include "view/mode_factory.h"
 
 TEV_ROTATE_NODE::TEV_ROTATE_NODE(CTevGraphWindow* view, const std::string& keyword)
-    : TEV_NODE_EDIT_MODE(view, keyword, TEV_CMD_ROTATE_NODE, TEV_ROTATE_NODE_CURSOR, TEV_STR_PICK_NODES_TO_ROTATE) {}
+    : TEV_NODE_EDIT_MODE(view, keyword, TEV_CMD_ROTATE_NODE, TEV_ROTATE_NODE_CURSOR) {}
+
+void TEV_ROTATE_NODE::ShowPickPrompt() { TevShowPrompt(TEV_STR_PICK_NODES_TO_ROTATE); }
 
 void TEV_ROTATE_NODE::FirstPoint() {
   pointCount = 1;

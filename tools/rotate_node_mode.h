@@ -34,6 +34,7 @@ class TEV_ROTATE_NODE : public TEV_NODE_EDIT_MODE {
   bool LocalCoordinates() const { return localCoordinates_; }
 
  protected:
+  void ShowPickPrompt() override;
   void DrawLines() override;
 
  private:

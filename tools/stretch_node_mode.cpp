@@ -5,8 +5,9 @@
 #include "view/mode_factory.h"
 
 TEV_STRETCH_NODE::TEV_STRETCH_NODE(CTevGraphWindow* view, const std::string& keyword)
-    : TEV_NODE_EDIT_MODE(view, keyword, TEV_CMD_STRETCH_NODE, TEV_STRETCH_NODE_CURSOR,
-                         TEV_STR_PICK_NODES_TO_STRETCH) {}
+    : TEV_NODE_EDIT_MODE(view, keyword, TEV_CMD_STRETCH_NODE, TEV_STRETCH_NODE_CURSOR) {}
+
+void TEV_STRETCH_NODE::ShowPickPrompt() { TevShowPrompt(TEV_STR_PICK_NODES_TO_STRETCH); }
 
 void TEV_STRETCH_NODE::FirstPoint() {
   CTevGraphWindow& window = *View();

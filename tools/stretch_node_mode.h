@@ -25,6 +25,7 @@ class TEV_STRETCH_NODE : public TEV_NODE_EDIT_MODE {
   void NextPoint() override;
 
  protected:
+  void ShowPickPrompt() override;
   void DrawLines() override;
 
  private:

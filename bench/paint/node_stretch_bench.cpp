@@ -99,10 +99,12 @@ StarStory& TheStars() {
 }
 
 // The mouse to and fro between two points a few pixels apart, so every
-// step moves everything and the story stays where it is.
+// step moves everything and the story stays where it is. Near the base,
+// where a stretched wall keeps about its length on the screen: a longer
+// stretch draws longer lines, which the move's drag does not.
 void DragToAndFro(benchmark::State& state, StarStory& s) {
   TevPoint base = s.Base();
-  TevPoint there{base.x + 40, base.y - 25};
+  TevPoint there{base.x + 6, base.y - 4};
   s.window->Input().OnMouseMove(0, there.x, there.y);
   bool back = false;
   for (auto _ : state) {

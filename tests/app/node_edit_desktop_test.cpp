@@ -36,17 +36,17 @@
 
 namespace {
 
-constexpr int kWallMultiCommand = 1043;
-constexpr int kSlabCommand = 1212;
+constexpr int kNodeEditWallCommand = 1043;
+constexpr int kNodeEditSlabCommand = 1212;
 
-struct Segment {
+struct NodeEditSegment {
   double x0, y0, x1, y1;
-  auto operator<=>(const Segment&) const = default;
+  auto operator<=>(const NodeEditSegment&) const = default;
 };
 
 template <class T>
-std::vector<Segment> SegmentsOf(CTevGraphWindow& graph) {
-  std::vector<Segment> out;
+std::vector<NodeEditSegment> NodeEditSegmentsOf(CTevGraphWindow& graph) {
+  std::vector<NodeEditSegment> out;
   for (T* e : TevEntitiesOf<T>(graph.Drawing().Entities())) {
     auto round = [](double v) { return std::round(v * 1e6) / 1e6 + 0.0; };
     out.push_back({round(e->X[0]), round(e->Y[0]), round(e->X[1]), round(e->Y[1])});
@@ -55,17 +55,17 @@ std::vector<Segment> SegmentsOf(CTevGraphWindow& graph) {
   return out;
 }
 
-std::vector<GeoPoint2> SlabCorners(CTevGraphWindow& graph) {
+std::vector<GeoPoint2> NodeEditSlabCorners(CTevGraphWindow& graph) {
   for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(graph.Drawing().Entities())) return slab->PlanPoints();
   return {};
 }
 
-bool SamePoints(const std::vector<GeoPoint2>& a, const std::vector<GeoPoint2>& b) {
+bool NodeEditSamePoints(const std::vector<GeoPoint2>& a, const std::vector<GeoPoint2>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](const GeoPoint2& p, const GeoPoint2& q) { return p.x == q.x && p.y == q.y; });
 }
 
-double Farthest(const std::vector<GeoPoint2>& points) {
+double NodeEditFarthest(const std::vector<GeoPoint2>& points) {
   double far = -1e300;
   for (const GeoPoint2& p : points) far = std::max(far, p.x + p.y);
   return far;
@@ -107,7 +107,7 @@ TEST_F(NodeEditDesktop, ABeamsEndGoesOntoAnotherBeamWhichSplitsThereAndUndoRedoR
   Trigger(TEV_CMD_SNAP_NEAREST);
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
-  const std::vector<Segment> before = SegmentsOf<TEV_BEAM_ENTITY>(*graph);
+  const std::vector<NodeEditSegment> before = NodeEditSegmentsOf<TEV_BEAM_ENTITY>(*graph);
 
   ChooseFromMenu(TEV_CMD_END_EDIT);
   ASSERT_NE(dynamic_cast<TEV_END_EDIT*>(graph->Modes().Main()), nullptr);
@@ -120,14 +120,14 @@ TEST_F(NodeEditDesktop, ABeamsEndGoesOntoAnotherBeamWhichSplitsThereAndUndoRedoR
   EXPECT_GT(TevChangedPixels(during, Backing(*graph)), 20) << "the end follows the mouse";
   TevClickAt(area, *graph, 7, 3);
   Idle(*graph);
-  const std::vector<Segment> after = SegmentsOf<TEV_BEAM_ENTITY>(*graph);
-  EXPECT_EQ(after, (std::vector<Segment>{{1, 1, 7, 3}, {7, 0, 7, 3}, {7, 3, 7, 6}}))
+  const std::vector<NodeEditSegment> after = NodeEditSegmentsOf<TEV_BEAM_ENTITY>(*graph);
+  EXPECT_EQ(after, (std::vector<NodeEditSegment>{{1, 1, 7, 3}, {7, 0, 7, 3}, {7, 3, 7, 6}}))
       << "the end on the beam, which is split there";
 
   Trigger(TEV_CMD_UNDO);
-  EXPECT_EQ(SegmentsOf<TEV_BEAM_ENTITY>(*graph), before);
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_BEAM_ENTITY>(*graph), before);
   Trigger(TEV_CMD_REDO);
-  EXPECT_EQ(SegmentsOf<TEV_BEAM_ENTITY>(*graph), after);
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_BEAM_ENTITY>(*graph), after);
 }
 
 TEST_F(NodeEditDesktop, ARoomsCornerIsStretchedAndTurnedWithItsSlabScreenshot) {
@@ -135,21 +135,21 @@ TEST_F(NodeEditDesktop, ARoomsCornerIsStretchedAndTurnedWithItsSlabScreenshot) {
   ASSERT_NE(graph, nullptr);
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
-  ChooseFromMenu(kWallMultiCommand);
+  ChooseFromMenu(kNodeEditWallCommand);
   for (auto [x, y] : {std::pair{1.0, 1.0}, {8.0, 1.0}, {8.0, 6.0}, {1.0, 6.0}, {1.0, 1.0}}) TevClickAt(area, *graph, x, y);
   TevRightClickAt(area, *graph, 1, 1);
   QApplication::processEvents();
   if (graph->Modes().Main() != graph->Modes().Default()) TevRightClickAt(area, *graph, 1, 1);
-  ChooseFromMenu(kSlabCommand);
+  ChooseFromMenu(kNodeEditSlabCommand);
   TevClickAt(area, *graph, 3, 3);
   TevMouseTo(area, *graph, 4, 4);
   TevClickAt(area, *graph, 4, 4);
   TevPressKey(area, Qt::Key_Return);
   Idle(*graph);
-  ASSERT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph).size(), 4u);
-  const std::vector<GeoPoint2> square = SlabCorners(*graph);
+  ASSERT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph).size(), 4u);
+  const std::vector<GeoPoint2> square = NodeEditSlabCorners(*graph);
   ASSERT_FALSE(square.empty());
-  const std::vector<Segment> plan = SegmentsOf<TEV_WALL_ENTITY>(*graph);
+  const std::vector<NodeEditSegment> plan = NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph);
 
   // The corner at (8, 6) stretched to (10, 7).
   ChooseFromMenu(TEV_CMD_STRETCH_NODE);
@@ -167,17 +167,17 @@ TEST_F(NodeEditDesktop, ARoomsCornerIsStretchedAndTurnedWithItsSlabScreenshot) {
   TevSaveScreenshot(window_->Screenshot(), "node_stretch_in_progress.png");
   TevClickAt(area, *graph, 10, 7);
   Idle(*graph);
-  const std::vector<Segment> stretched = SegmentsOf<TEV_WALL_ENTITY>(*graph);
-  EXPECT_EQ(stretched, (std::vector<Segment>{{1, 1, 1, 6}, {1, 1, 8, 1}, {1, 6, 10, 7}, {8, 1, 10, 7}}));
-  EXPECT_GT(Farthest(SlabCorners(*graph)), Farthest(square) + 2.5) << "the slab follows its walls";
+  const std::vector<NodeEditSegment> stretched = NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph);
+  EXPECT_EQ(stretched, (std::vector<NodeEditSegment>{{1, 1, 1, 6}, {1, 1, 8, 1}, {1, 6, 10, 7}, {8, 1, 10, 7}}));
+  EXPECT_GT(NodeEditFarthest(NodeEditSlabCorners(*graph)), NodeEditFarthest(square) + 2.5) << "the slab follows its walls";
   TevSaveScreenshot(window_->Screenshot(), "node_stretch_done.png");
 
   Trigger(TEV_CMD_UNDO);
-  EXPECT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph), plan);
-  EXPECT_TRUE(SamePoints(SlabCorners(*graph), square)) << "the slab back";
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph), plan);
+  EXPECT_TRUE(NodeEditSamePoints(NodeEditSlabCorners(*graph), square)) << "the slab back";
   Trigger(TEV_CMD_REDO);
-  EXPECT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph), stretched);
-  const std::vector<GeoPoint2> stretchedSlab = SlabCorners(*graph);
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph), stretched);
+  const std::vector<GeoPoint2> stretchedSlab = NodeEditSlabCorners(*graph);
 
   // The corner at (8, 1) turned about (1, 1) up to the direction of (8, 2).
   ChooseFromMenu(TEV_CMD_ROTATE_NODE);
@@ -198,18 +198,18 @@ TEST_F(NodeEditDesktop, ARoomsCornerIsStretchedAndTurnedWithItsSlabScreenshot) {
     for (int end = 0; end < 2; ++end)
       if (std::fabs(wall->X[end] - cx) < 1e-6 && std::fabs(wall->Y[end] - cy) < 1e-6) found = true;
   EXPECT_TRUE(found) << "the walls' corner turned with the node";
-  const std::vector<Segment> turned = SegmentsOf<TEV_WALL_ENTITY>(*graph);
-  const std::vector<GeoPoint2> turnedSlab = SlabCorners(*graph);
-  EXPECT_FALSE(SamePoints(turnedSlab, stretchedSlab)) << "the slab turned with its walls";
+  const std::vector<NodeEditSegment> turned = NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph);
+  const std::vector<GeoPoint2> turnedSlab = NodeEditSlabCorners(*graph);
+  EXPECT_FALSE(NodeEditSamePoints(turnedSlab, stretchedSlab)) << "the slab turned with its walls";
   Trigger(TEV_CMD_UNDO);
-  EXPECT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph), stretched);
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph), stretched);
   Trigger(TEV_CMD_REDO);
-  EXPECT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph), turned);
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph), turned);
 
   graph = SaveAndReopenFirstStory("dugumler");
   ASSERT_NE(graph, nullptr);
-  EXPECT_EQ(SegmentsOf<TEV_WALL_ENTITY>(*graph), turned) << "kept with the story";
-  EXPECT_EQ(SlabCorners(*graph).size(), turnedSlab.size());
+  EXPECT_EQ(NodeEditSegmentsOf<TEV_WALL_ENTITY>(*graph), turned) << "kept with the story";
+  EXPECT_EQ(NodeEditSlabCorners(*graph).size(), turnedSlab.size());
 }
 
 }  // namespace

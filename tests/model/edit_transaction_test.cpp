@@ -137,6 +137,16 @@ const EditCase kEdits[] = {
        copy->SetPosition(50, 50);
        tx.MoveNode(*corner, 6, 5);
      }},
+    {"a corner node moved onto another, which it takes over, and a later node moved",
+     [](EditTransactionTest& t, TevEditTransaction& tx) {
+       TEV_NODE* corner = t.Drawing().FindNodeAt(5, 4);
+       tx.MoveNode(*corner, 0, 4);
+       EXPECT_EQ(tx.MergeCoincidentNodes(*corner), 1);
+       EXPECT_EQ(t.Drawing().FindNodeAt(0, 4), corner);
+       EXPECT_EQ(corner->CountWalls(), 3);
+       // Listed after the node merged away: its place is counted without it.
+       tx.MoveNode(*t.Drawing().FindNodeAt(9, 9), 9, 8);
+     }},
     {"a wall erased and the nodes left purged",
      [](EditTransactionTest& t, TevEditTransaction& tx) {
        tx.Erase(*t.WallAt(-3, 4));

@@ -6,6 +6,7 @@
 // with and undo and redo replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -123,6 +124,8 @@ TEST_F(NodeEditModesTest, StretchingMovesTheNodesWithTheirWallsLiveAndCommitsOne
   const int32_t right = Wall(30, 20, 50, 20)->handle;
   const std::string before = Before();
   TEV_NODE_EDIT_MODE& mode = Start(TEV_CMD_STRETCH_NODE);
+  EXPECT_NE(std::find(prompts_.begin(), prompts_.end(), "Konumu değiştirilecek düğüm noktasını seçin."), prompts_.end())
+      << "the command's own prompt before the selection's";
   EXPECT_EQ(Window().Modes().Transparent() != nullptr, true) << "the node selection runs over it";
   EXPECT_EQ(LastPrompt(), "Düğüm noktalarını seçin.");
   Play(Click(30, 20) + At("r", 95, 45));
@@ -148,14 +151,21 @@ TEST_F(NodeEditModesTest, StretchingMovesTheNodesWithTheirWallsLiveAndCommitsOne
   ExpectOneStep(before);
 }
 
-TEST_F(NodeEditModesTest, ABaseClickedAgainRecordsAStepThatMovesNothing) {
+// The end clicked where the base was (the base direction, for a turn)
+// moves nothing and is still a step.
+TEST_F(NodeEditModesTest, AnEndClickedOnTheBaseRecordsAStepThatMovesNothing) {
   Wall(10, 20, 30, 20);
   const std::string before = Before();
-  StartOn(TEV_CMD_STRETCH_NODE, {{30, 20}});
-  Play(Click(40, 40) + At("m", 45, 45) + Click(40, 40));
-  EXPECT_EQ(Running(), nullptr);
-  EXPECT_EQ(Steps(), 1);
-  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  int steps = 0;
+  for (int command : {int(TEV_CMD_STRETCH_NODE), int(TEV_CMD_ROTATE_NODE)}) {
+    SCOPED_TRACE(command);
+    StartOn(command, {{30, 20}});
+    if (command == TEV_CMD_ROTATE_NODE) Play(Click(20, 10));  // the centre
+    Play(Click(40, 40) + At("m", 45, 45) + Click(40, 40));
+    EXPECT_EQ(Running(), nullptr);
+    EXPECT_EQ(Steps(), ++steps);
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  }
 }
 
 // A place that leaves a wall on an equal wall or of no length is refused;
@@ -282,6 +292,8 @@ TEST_F(NodeEditModesTest, RotatingTurnsTheNodesAboutTheCentreAsOneStep) {
   const int32_t b = Wall(30, 10, 30, 30)->handle;
   const std::string before = Before();
   TEV_NODE_EDIT_MODE& mode = Start(TEV_CMD_ROTATE_NODE);
+  EXPECT_NE(std::find(prompts_.begin(), prompts_.end(), "Döndürülecek düğüm noktasını seçin."), prompts_.end())
+      << "the command's own prompt before the selection's";
   EXPECT_EQ(LastPrompt(), "Düğüm noktalarını seçin.");
   Play(Click(30, 10) + At("r", 95, 45));
   EXPECT_EQ(LastPrompt(), "Baz noktayı verin.");
