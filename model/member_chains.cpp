@@ -68,6 +68,17 @@ bool SameKind(const TEV_ENTITY& member, const TEV_ENTITY& other) {
   return TevEntityKind(member) == TevEntityKind(other);
 }
 
+double DepthOf(const TEV_ENTITY& entity);
+
+// The piece that continues a member: the same kind and subtype, the same
+// name, and the same plan angle, width, offset, depth and elevation.
+bool SameMember(const TEV_ENTITY& member, const TEV_ENTITY& other) {
+  return SameKind(member, other) && other.entityId == member.entityId &&
+         GeoTolEqual(member.planAngle, other.planAngle) && GeoTolEqual(member.thickness, other.thickness) &&
+         GeoTolEqual(member.delta, other.delta) && GeoTolEqual(member.elevation, other.elevation) &&
+         GeoTolEqual(DepthOf(member), DepthOf(other));
+}
+
 double DepthOf(const TEV_ENTITY& entity) {
   auto* depth = dynamic_cast<const TevMemberDepth*>(&entity);
   return depth ? depth->Depth() : 0.0;
@@ -100,13 +111,80 @@ TEV_ENTITY* BeyondChainEnd(TEV_ENTITY* last, int end, Match match) {
   return next;
 }
 
+bool OnSameNodes(const TEV_ENTITY& a, const TEV_ENTITY& b) {
+  if (a.nodeIds.size() < 2 || b.nodeIds.size() < 2) return false;
+  return (a.nodeIds[0] == b.nodeIds[0] && a.nodeIds[1] == b.nodeIds[1]) ||
+         (a.nodeIds[0] == b.nodeIds[1] && a.nodeIds[1] == b.nodeIds[0]);
+}
+
+// The difference of two directions, 0 to 180 degrees.
+double AngleApart(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+bool WithinEitherWay(double a, double b, double limit) {
+  double d = AngleApart(a, b);
+  return d < limit || 180.0 - d < limit;
+}
+
+// How a family of chains is walked and what counts as its neighbour.
+struct Family {
+  TevChainStep step;
+  Match kind;          // the pieces a neighbour may be
+  bool wholeLine;      // all three line coefficients (else the direction)
+  bool lineTest;       // compare axis lines at all
+  double limit;        // plan angle difference
+  bool eitherWay;      // the plan angle may also be turned half a turn
+  bool chainFirst;     // the answer is the neighbour's chain's first
+};
+
+TEV_ENTITY* Neighbour(TEV_ENTITY* member, int end, const Family& family) {
+  if (!member) return nullptr;
+  TEV_ENTITY* chainEnd = WalkChain(member, end, family.step);
+  TEV_ENTITY* chainFirst = WalkChain(member, 0, family.step);
+  TEV_NODE* node = EndNode(*chainEnd, end);
+  if (!node) return nullptr;
+  GeoLine2 line{0, 0, 0};
+  if (family.lineTest && !chainEnd->GetLine(&line)) return nullptr;
+  for (TEV_ENTITY* other : MembersAt(*node, chainEnd->typeCode)) {
+    if (other == chainEnd || !family.kind(*chainEnd, *other) || OnSameNodes(*chainEnd, *other)) continue;
+    if (WalkChain(other, 0, family.step) == chainFirst) continue;
+    if (family.lineTest) {
+      GeoLine2 otherLine;
+      if (!other->GetLine(&otherLine) || !GeoTolEqual(line.a, otherLine.a) || !GeoTolEqual(line.b, otherLine.b))
+        continue;
+      if (family.wholeLine && !GeoTolEqual(line.c, otherLine.c)) continue;
+    }
+    bool angle = family.eitherWay ? WithinEitherWay(member->planAngle, other->planAngle, family.limit)
+                                  : AngleApart(chainEnd->planAngle, other->planAngle) < family.limit;
+    if (!angle) continue;
+    return family.chainFirst ? WalkChain(other, 0, family.step) : other;
+  }
+  return nullptr;
+}
+
+const Family kAdjacentChain{TevNextMemberAt, SameKind, true, true, 1e-4, false, true};
+const Family kAlignedChain{TevNextMemberAt, SameKind, false, true, 20.0, true, true};
+bool FoundationKind(const TEV_ENTITY&, const TEV_ENTITY& other);
+const Family kAdjacentFoundation{TevFoundationNextAt, FoundationKind, false, false, 1e-5, false, false};
+const Family kAlignedFoundation{TevFoundationNextAt, FoundationKind, false, false, 20.0, true, false};
+bool FoundationKind(const TEV_ENTITY&, const TEV_ENTITY& other) { return FoundationPiece(other); }
+
+TEV_ENTITY* EndColumn(TEV_ENTITY* member, int end, TevChainStep step) {
+  if (!member) return nullptr;
+  TEV_ENTITY* chainEnd = WalkChain(member, end, step);
+  TEV_NODE* node = EndNode(*chainEnd, end);
+  return node ? node->FirstColumn() : nullptr;
+}
+
 }  // namespace
 
 TEV_ENTITY* TevNextMemberAt(int end, const TEV_ENTITY* member) {
   if (!member) return nullptr;
   TEV_NODE* node = EndNode(*member, end);
   if (!node || node->CountColumns() > 0) return nullptr;
-  return InLineAt(*node, *member, SameKind);
+  return InLineAt(*node, *member, SameMember);
 }
 
 TEV_ENTITY* TevChainFirst(TEV_ENTITY* member) { return WalkChain(member, 0, TevNextMemberAt); }
@@ -155,4 +233,53 @@ TevChainStep TevLinkedStep(const TEV_ENTITY& entity) {
     case TevChain::Foundations: return TevFoundationNextAt;
     default: return nullptr;
   }
+}
+
+TEV_ENTITY* TevChainEnd(int end, TEV_ENTITY* member) { return end == 0 ? TevChainFirst(member) : TevChainLast(member); }
+
+bool TevIsChainFirst(TEV_ENTITY* member) { return member && TevChainFirst(member) == member; }
+
+TEV_ENTITY* TevAdjacentChainAtStart(TEV_ENTITY* member) { return Neighbour(member, 0, kAdjacentChain); }
+TEV_ENTITY* TevAdjacentChainAtEnd(TEV_ENTITY* member) { return Neighbour(member, 1, kAdjacentChain); }
+TEV_ENTITY* TevAlignedChainAtStart(TEV_ENTITY* member) { return Neighbour(member, 0, kAlignedChain); }
+TEV_ENTITY* TevAlignedChainAtEnd(TEV_ENTITY* member) { return Neighbour(member, 1, kAlignedChain); }
+
+bool TevHasPreviousContinuation(TEV_ENTITY* member) {
+  return member && (member->optionFlags & TEV_OPT_RCONSOLE) && TevAdjacentChainAtStart(member);
+}
+
+bool TevHasNextContinuation(TEV_ENTITY* member) {
+  return member && (member->optionFlags & TEV_OPT_LCONSOLE) && TevAdjacentChainAtEnd(member);
+}
+
+TEV_ENTITY* TevChainEndColumn(TEV_ENTITY* member, int end) { return EndColumn(member, end, TevNextMemberAt); }
+
+bool TevSameNameMembersAt(TEV_ENTITY* member, int end) {
+  if (!member) return false;
+  TEV_NODE* node = EndNode(*member, end);
+  if (!node) return false;
+  for (TEV_ENTITY* other : MembersAt(*node, member->typeCode))
+    if (other != member && other->typeCode == member->typeCode && other->entityId == member->entityId) return true;
+  return false;
+}
+
+bool TevIsFoundationChainFirst(TEV_ENTITY* member) {
+  return member && TevFoundationChainFirst(member) == member;
+}
+
+TEV_ENTITY* TevAdjacentFoundationAtStart(TEV_ENTITY* member) { return Neighbour(member, 0, kAdjacentFoundation); }
+TEV_ENTITY* TevAdjacentFoundationAtEnd(TEV_ENTITY* member) { return Neighbour(member, 1, kAdjacentFoundation); }
+TEV_ENTITY* TevAlignedFoundationAtStart(TEV_ENTITY* member) { return Neighbour(member, 0, kAlignedFoundation); }
+TEV_ENTITY* TevAlignedFoundationAtEnd(TEV_ENTITY* member) { return Neighbour(member, 1, kAlignedFoundation); }
+
+bool TevHasPreviousFoundation(TEV_ENTITY* member) {
+  return member && (member->optionFlags & TEV_OPT_RCONSOLE) && TevAdjacentFoundationAtStart(member);
+}
+
+bool TevHasNextFoundation(TEV_ENTITY* member) {
+  return member && (member->optionFlags & TEV_OPT_LCONSOLE) && TevAdjacentFoundationAtEnd(member);
+}
+
+TEV_ENTITY* TevFoundationChainEndColumn(TEV_ENTITY* member, int end) {
+  return EndColumn(member, end, TevFoundationNextAt);
 }

@@ -28,7 +28,29 @@ constexpr int kDeadWeight = 5;      // t
 constexpr int kLiveLoad = 6;        // t
 constexpr int kQuakeForceX = 7;     // equivalent static earthquake force, t
 constexpr int kQuakeForceY = 8;
+// The lateral loads a project gives its stories (t) and the sums the load
+// stage writes.
+constexpr int kWindX = 0;
+constexpr int kWindY = 1;
+constexpr int kCentreX = 2;  // centre of the vertical members, m
+constexpr int kCentreY = 3;
+constexpr int kEarthPressure = 9;    // H1 to H4 at 9 to 12
+constexpr int kEarthPressureArm = 13;  // their lever arms at 13 to 16, m
+constexpr int kLargestX = 17;          // member extents, m
+constexpr int kLargestY = 18;
+constexpr int kSmallestX = 19;
+constexpr int kSmallestY = 20;
 }  // namespace TevStoryParameter
+
+// The story's flag bytes.
+namespace TevStoryFlag {
+constexpr int kTorsionalIrregularity = 0;
+constexpr int kDriftRatio = 1;
+constexpr int kDriftLimitExceeded = 2;
+constexpr int kNonOrthogonal = 3;
+constexpr int kWeakStory = 4;
+constexpr int kColumnOnBeam = 5;
+}  // namespace TevStoryFlag
 
 // Texts of the story.
 constexpr int TEV_STR_GROUND_STORY = 21220;     // "ZEMİN KAT"

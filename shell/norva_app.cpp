@@ -19,6 +19,7 @@
 #include "shell/command_table.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
+#include "shell/analysis_commands.h"
 #include "shell/settings_commands.h"
 #include "shell/mdi_child.h"
 #include "shell/opening_window.h"
@@ -108,6 +109,7 @@ void CTevNorvaApp::AddCommands(TevCommandTable& commands) {
   commands.Add(TEV_CMD_HELP_CONTENTS, TevCommandTable::Runs([this] { OnHelpContents(); }));
   commands.Add(TEV_CMD_ABOUT, TevCommandTable::Runs([this] { OnAbout(); }));
   TevAddSettingsCommands(commands, *this);
+  TevAddAnalysisCommands(commands, *this);
 }
 
 void CTevNorvaApp::OnIdle() {

@@ -100,19 +100,19 @@ const Layer kLayers[] = {
     {"core", 1},
     {"model", 2},
     {"controls", 3},
-    {"analysis", 3},
     {"output", 4},
     {"view", 4},
-    {"design", 4},
     {"annotation", 5},  // the kind folders
     {"elements", 5},
     {"structure", 5},
     {"stairs_roofs", 5},
     {"scene", 5},
-    {"tools", 6},
-    {"shell", 7},
-    {"platform/qt", 8},
-    {"app", 8},
+    {"analysis", 6},  // reads the members; reaches no window
+    {"design", 7},
+    {"tools", 8},
+    {"shell", 9},
+    {"platform/qt", 10},
+    {"app", 10},
 };
 
 // The guide's table of layers (docs/ARCHITECTURE.md): rows "| level | folders
@@ -255,7 +255,8 @@ TEST(Layering, TheFoldersAndTheirLibrariesAreNamedAlike) {
   const fs::path root = TEV_SOURCE_DIR;
   EXPECT_EQ(LinkedFolders(root, {"tev_platform_qt", "tev_core", "Qt6::Widgets"}),
             (std::set<std::string>{"core", "platform/qt"}));
-  EXPECT_EQ(FoldersAbove({"tools", 6}), (std::set<std::string>{"shell", "platform/qt", "app"}));
+  EXPECT_EQ(FoldersAbove({"tools", 8}), (std::set<std::string>{"shell", "platform/qt", "app"}));
+  EXPECT_EQ(FoldersAbove({"analysis", 6}), (std::set<std::string>{"design", "tools", "shell", "platform/qt", "app"}));
   const std::vector<fs::path> platform = SourcesOf(root, "platform");
   ASSERT_FALSE(platform.empty());
   for (const fs::path& source : platform)
@@ -309,6 +310,16 @@ TEST(Layering, EachFolderLinksWhatItIncludes) {
     EXPECT_EQ(Joined(missing), "") << "rule 'a folder links what it includes': " << found->first
                                    << " leaves out folders its sources include";
   }
+}
+
+// The analyses run headless on a project built in code: they stand above
+// the kinds but reach windows, dialogs and controls only through the
+// interfaces their callers pass.
+TEST(Layering, TheAnalysesReachNoWindow) {
+  const fs::path root = TEV_SOURCE_DIR;
+  for (const char* folder : {"analysis", "design"})
+    EXPECT_EQ(IncludesOf(root, folder, {"view", "controls", "platform"}), "")
+        << "rule 'the analyses reach no window': " << folder << "/ includes a window, control or desktop service";
 }
 
 // The guide shows people the layers; they must be the ones this test holds.

@@ -1,0 +1,132 @@
+#include "shell/analysis_commands.h"
+
+#include <map>
+#include <memory>
+
+#include "analysis/analysis_driver.h"
+#include "controls/message_dialog.h"
+#include "platform/user_interface.h"
+#include "shell/command_table.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "shell/shell_project.h"
+#include "view/graph_window.h"
+#include "view/message_box_policy.h"
+#include "view/story_windows.h"
+#include "view/window_document.h"
+
+namespace {
+
+TevProject* OpenProject(const CTevNorvaApp& app) {
+  auto* open = dynamic_cast<TevOpenProject*>(app.Project());
+  return open ? &open->Project() : nullptr;
+}
+
+// The stories through their windows: a closed story's window is made
+// hidden for the stage and goes when it is given back.
+class WindowStoryDrawings final : public TevStoryDrawings {
+ public:
+  TevDrawing* Acquire(TevStory& story) override {
+    CTevGraphWindow* window = TevStoryAcquireWindow(story);
+    if (!window) return nullptr;
+    held_[&story] = window;
+    return &window->Drawing();
+  }
+  void Release(TevStory& story) override {
+    auto it = held_.find(&story);
+    if (it == held_.end()) return;
+    CTevGraphWindow* window = it->second;
+    held_.erase(it);
+    TevStoryReleaseWindow(window);
+  }
+  void Regenerate(TevStory& story, TevDrawing& drawing) override {
+    auto it = held_.find(&story);
+    if (it != held_.end())
+      it->second->Document().Regenerate(drawing);
+    else
+      TevStoryDrawings::Regenerate(story, drawing);
+  }
+
+ private:
+  std::map<TevStory*, CTevGraphWindow*> held_;
+};
+
+// The stage's progress in the three-line message box, over the main window.
+class MessageBoxProgress final : public TevAnalysisProgress {
+ public:
+  void Open(int titleId) override {
+    box_ = std::make_unique<CTevMessageDialog>(TevUI().MainWindow(), 3);
+    if (!box_->CreateModeless()) {
+      box_.reset();
+      return;
+    }
+    box_->SetTitleId(titleId);
+  }
+  void SetLine(int line, const std::string& text) override {
+    if (box_) box_->SetLine(line, text);
+  }
+  void Close() override { box_.reset(); }
+
+ private:
+  std::unique_ptr<CTevMessageDialog> box_;
+};
+
+TevStory* ActiveStory(const CTevNorvaApp& app) {
+  CTevMainFrame* frame = app.MainFrame();
+  CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
+  return window ? window->Document().Story() : nullptr;
+}
+
+void Run(CTevNorvaApp& app, int command) {
+  TevProject* project = OpenProject(app);
+  if (!project) return;
+  MessageBoxProgress progress;
+  WindowStoryDrawings drawings;
+  TevAnalysisContext context{*project, TevMessageBoxes(), progress, drawings};
+  TevWaitCursor wait;
+  switch (command) {
+    case TEV_CMD_ANALYSIS_FULL: TevRunAnalysis(context); break;
+    case TEV_CMD_ANALYSIS_LOADS: TevRunLoadStage(context, true, true, true); break;
+    case TEV_CMD_ANALYSIS_EARTHQUAKE: TevRunEarthquakeStage(context, true, true, true); break;
+    case TEV_CMD_ANALYSIS_FRAME: TevRunFrameStage(context, true, true, true); break;
+    case TEV_CMD_ANALYSIS_FOUNDATIONS: TevRunFoundationStage(context, true); break;
+    case TEV_CMD_ANALYSIS_RAFT: TevRunRaftStage(context, true); break;
+    case TEV_CMD_ANALYSIS_SLABS:
+      if (TevStory* story = ActiveStory(app)) TevRunSlabStage(context, *story);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
+  CTevNorvaApp* a = &app;
+  // The formwork plan of a story window.
+  auto inFormwork = [a](int) {
+    CTevMainFrame* frame = a->MainFrame();
+    return frame ? frame->OnUpdateFormworkCommand() : TevCommandTable::Enabled(false);
+  };
+  for (int command : {TEV_CMD_ANALYSIS_FULL, TEV_CMD_ANALYSIS_LOADS, TEV_CMD_ANALYSIS_EARTHQUAKE,
+                      TEV_CMD_ANALYSIS_FRAME, TEV_CMD_ANALYSIS_FOUNDATIONS, TEV_CMD_ANALYSIS_RAFT,
+                      TEV_CMD_ANALYSIS_SLABS})
+    commands.Add(command, [a](int c) {
+      Run(*a, c);
+      return true;
+    }, inFormwork);
+  for (int method = 0; method < 3; ++method)
+    commands.Add(TEV_CMD_ANALYSIS_METHOD_STATIC + method, [a, method](int) {
+      TevProject* project = OpenProject(*a);
+      if (!project) return false;
+      if (project->analysisMethod != method) {
+        project->analysisMethod = method;
+        project->SetModified(true);
+      }
+      return true;
+    }, [a, method, inFormwork](int c) {
+      TevCommandState state = inFormwork(c);
+      TevProject* project = OpenProject(*a);
+      state.checked = project && project->analysisMethod == method;
+      return state;
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The "Analiz" menu of the formwork plan: the full run, each stage, the
+// slab stage of the active story and the choice of the analysis method,
+// which the project stores. The desktop lends the stories through their
+// windows (a closed story opens hidden for the stage), asks through
+// message boxes and shows the stage's progress in a message box window.
+class CTevNorvaApp;
+class TevCommandTable;
+
+enum : int {
+  TEV_CMD_ANALYSIS_FULL = 1330,
+  TEV_CMD_ANALYSIS_LOADS = 1331,
+  TEV_CMD_ANALYSIS_EARTHQUAKE = 1332,
+  TEV_CMD_ANALYSIS_FRAME = 1333,
+  TEV_CMD_ANALYSIS_FOUNDATIONS = 1334,
+  TEV_CMD_ANALYSIS_RAFT = 1335,
+  TEV_CMD_ANALYSIS_SLABS = 1336,
+  TEV_CMD_ANALYSIS_METHOD_STATIC = 1337,  // methods 0, 1 and 2 in a row
+  TEV_CMD_ANALYSIS_METHOD_MODAL = 1338,
+  TEV_CMD_ANALYSIS_METHOD_ONE_MODE = 1339,
+};
+
+void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

@@ -1,0 +1,108 @@
+#include "structure/member_quantities.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "elements/slab_entity.h"
+#include "elements/wall_entity.h"
+#include "elements/wall_opening.h"
+#include "model/entity_points.h"
+#include "model/entity_types.h"
+#include "model/member_chains.h"
+#include "model/program_settings.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/foundation_entity.h"
+#include "structure/load_entity.h"
+#include "structure/member_axes.h"
+
+namespace {
+
+// Shoelace area of the points as a closed ring, positive.
+double RingArea(const std::vector<GeoPoint2>& points) {
+  double twice = 0;
+  size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint2& a = points[i];
+    const GeoPoint2& b = points[(i + 1) % n];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(twice) * 0.5;
+}
+
+double ConcreteUnitWeight() {
+  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
+}
+
+// The cross-section of a continuous foundation: the stem over its whole
+// height and the two projections as trapezoids beside it.
+double FoundationSection(const TEV_FOUNDATION_ENTITY& f) {
+  return f.thickness * f.height + f.upperThickness * 0.5 * (f.upperH1 + f.upperH2) +
+         f.underThickness * 0.5 * (f.underH1 + f.underH2);
+}
+
+double WallFace(const TEV_WALL_ENTITY& wall) {
+  GeoSegment2 axis;
+  double length = const_cast<TEV_WALL_ENTITY&>(wall).GetSegment(&axis) ? GeoDistance2(axis.p1, axis.p2) : 0.0;
+  double face = length * wall.height;
+  for (size_t i = 0; i < wall.children.size(); ++i) {
+    TEV_ENTITY* child = wall.GetChild(static_cast<int>(i));
+    auto* opening = dynamic_cast<TevWallOpening*>(child);
+    if (opening) face -= TevEntitySpan(*child) * opening->OpeningHeight();
+  }
+  return face;
+}
+
+// A load's value along its first segment (line loads) or as it stands.
+double LoadAmount(const TEV_LOAD_ENTITY& load, double value) {
+  return load.IsLine() ? TevEntitySpan(load) * value * 0.001 : value * 0.001;
+}
+
+}  // namespace
+
+double TevEntityPlanArea(const TEV_ENTITY& entity) { return RingArea(TevGetEntityPoints(entity)); }
+
+double TevEntityNetArea(const TEV_ENTITY& entity) {
+  if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity))
+    return TevEntityPlanArea(entity) * column->GetHeight();
+  if (auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&entity))
+    return TevMemberAxisLength(entity) * beam->thickness * beam->height;
+  if (auto* foundation = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity))
+    return TevMemberAxisLength(entity) * FoundationSection(*foundation);
+  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return WallFace(*wall);
+  if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity)) return slab->area;
+  return 0;
+}
+
+double TevEntityWeight(const TEV_ENTITY& entity) {
+  if (dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity) || dynamic_cast<const TEV_BEAM_ENTITY*>(&entity) ||
+      dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity))
+    return TevEntityNetArea(entity) * ConcreteUnitWeight();
+  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity))
+    return WallFace(*wall) * wall->thickness * wall->weight * 0.001;
+  if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
+    return slab->IsStructural() ? slab->area * slab->deadLoad * 0.001 : 0.0;
+  if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->g);
+  return 0;
+}
+
+double TevEntityLiveLoadTotal(const TEV_ENTITY& entity) {
+  if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
+    return slab->workType == 1 ? slab->area * slab->liveLoad * 0.001 : 0.0;
+  if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->q);
+  return 0;
+}
+
+double TevEntityLength(const TEV_ENTITY& entity) { return TevMemberAxisLength(entity); }
+
+double TevEntitySpan(const TEV_ENTITY& entity) {
+  if (entity.PointCount() < 2) return 0;
+  return std::hypot(entity.X[1] - entity.X[0], entity.Y[1] - entity.Y[0]);
+}
+
+double TevChainAxisLength(TEV_ENTITY& member) {
+  GeoSegment2 axis;
+  if (!TevChainAxis(member, &axis)) return 0;
+  return std::hypot(axis.p2.x - axis.p1.x, axis.p2.y - axis.p1.y);
+}
