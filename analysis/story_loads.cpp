@@ -152,8 +152,14 @@ struct TevWallsAbove::Grid {
   std::unordered_map<int64_t, std::vector<int>> cells;
 
   int64_t Key(int i, int j) const { return static_cast<int64_t>(j) * columns + i; }
-  int Column(double x) const { return std::clamp(static_cast<int>((x - x0) / cell), 0, columns - 1); }
-  int Row(double y) const { return std::clamp(static_cast<int>((y - y0) / cell), 0, rows - 1); }
+  // Clamped before the cast: a box far off the grid (or not a number)
+  // lands on its edge instead of overflowing the integer.
+  static int Cell(double at, int count) {
+    if (!(at > 0)) return 0;
+    return at >= count - 1 ? count - 1 : static_cast<int>(at);
+  }
+  int Column(double x) const { return Cell((x - x0) / cell, columns); }
+  int Row(double y) const { return Cell((y - y0) / cell, rows); }
 };
 
 TevWallsAbove::TevWallsAbove(const TevDrawing* above) : grid_(std::make_unique<Grid>()) {

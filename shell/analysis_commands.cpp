@@ -5,11 +5,11 @@
 
 #include "analysis/analysis_driver.h"
 #include "controls/message_dialog.h"
+#include "model/project.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
-#include "shell/shell_project.h"
 #include "view/graph_window.h"
 #include "view/message_box_policy.h"
 #include "view/story_windows.h"
@@ -18,8 +18,8 @@
 namespace {
 
 TevProject* OpenProject(const CTevNorvaApp& app) {
-  auto* open = dynamic_cast<TevOpenProject*>(app.Project());
-  return open ? &open->Project() : nullptr;
+  CTevMainFrame* frame = app.MainFrame();
+  return frame ? frame->CurrentProject() : nullptr;
 }
 
 // The stories through their windows: a closed story's window is made

@@ -107,6 +107,12 @@ TEST_F(StoryLoads, OnlyTheCoveredPiecesAndNoWallsWhenTheBeamsGiveThem) {
   TevWallsAbove walls(&Drawing(0));
   walls.Near({0, -0.1, 5, 0.1}, near);
   EXPECT_EQ(near.size(), 2u);
+  // Boxes far beyond the grid land on its edges; one of no numbers meets
+  // nothing (UBSan holds the casts to it).
+  walls.Near({-1e300, -1e300, 1e300, 1e300}, near);
+  EXPECT_EQ(near.size(), 3u);
+  walls.Near({NAN, NAN, NAN, NAN}, near);
+  EXPECT_TRUE(near.empty());
   TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr);
   EXPECT_EQ(beam->pointLoads.size(), 40u);
   SetWallsOnBeams(true);

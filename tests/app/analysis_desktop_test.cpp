@@ -1,0 +1,159 @@
+// The "Analiz" menu on the desktop: a project of two stories in the formwork
+// plan, the upper one closed, each with one column; the load stage chosen
+// from the menu, its question answered, its progress window seen while it
+// runs; then the project saved and read back with the same story sums.
+// The pictures of the menu, the question and the progress window are kept
+// in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "analysis/analysis_driver.h"
+#include "model/drawing.h"
+#include "model/fixed_answers.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "shell/analysis_commands.h"
+#include "structure/column_entity.h"
+#include "tests/app/desktop_input.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
+#include "view/graph_window.h"
+#include "view/window_document.h"
+
+namespace {
+
+using AnalysisDesktop = TevDesktopTest;
+
+// A 0.3 x 0.5 column centred on (x, y): 0.42 m³ of concrete in a 2.8 m
+// story, 1.05 t.
+void PlaceColumn(TevDrawing& drawing, double x, double y) {
+  auto* column = new TEV_COLUMN_ENTITY(&drawing);
+  column->AssignHandle();
+  column->origin = {x, y};
+  column->xLength = 0.3, column->yLength = 0.5;
+  column->deltaX = 0.15, column->deltaY = 0.25;
+  column->BuildOutline();
+  column->AddToDrawing(&drawing);
+  column->AttachToNodes();
+}
+
+QMenu* AnalysisMenu(QMenuBar* bar) {
+  for (QAction* action : bar->actions())
+    if (action->menu() && action->text().remove('&') == "Analiz") return action->menu();
+  return nullptr;
+}
+
+QWidget* TopLevelTitled(const QString& title) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowTitle() == title) return widget;
+  return nullptr;
+}
+
+TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndReadBackScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  PlaceColumn(ground->Drawing(), 0, 0);
+  TevStory& upper = *project.InsertStory(0);
+  upper.SetName("1. KAT");
+  ASSERT_TRUE(upper.OpenWindow(false, false));
+  PlaceColumn(*upper.Drawing(), 0, 0);
+  // Saved, so that the upper story can be closed and read back for the stage.
+  ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
+  upper.CloseWindow();
+  ASSERT_FALSE(upper.IsOpen());
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+
+  // The menu, open.
+  QMenu* menu = AnalysisMenu(window_->menuBar());
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  menu->popup(window_->mapToGlobal(QPoint(300, 40)));
+  QApplication::processEvents();
+  TevSaveScreenshot(menu->grab().toImage(), "analysis_menu.png");
+  menu->hide();
+  QApplication::processEvents();
+
+  // The progress window is shown while the stories are worked: a stand-in
+  // for the load sharing, which later parts of the program bring, looks.
+  QImage progress;
+  std::vector<std::string> shared;
+  TevAnalysisStages stages;
+  stages.shareLoads = [&](TevAnalysisContext&, const TevStoryDrawing& s) {
+    shared.push_back(s.story->Name());
+    QApplication::processEvents();
+    if (QWidget* box = TopLevelTitled(QString::fromUtf8("Yük analizi")); box && progress.isNull())
+      progress = box->grab().toImage();
+  };
+  TevAnalysisStages previous = TevInstallAnalysisStages(stages);
+
+  QImage question;
+  QString asked;
+  QTimer::singleShot(300, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = box->text();
+    question = box->grab().toImage();
+    box->button(QMessageBox::Yes)->click();
+  });
+  ChooseFromMenu(TEV_CMD_ANALYSIS_LOADS);
+  TevInstallAnalysisStages(previous);
+
+  EXPECT_EQ(asked.toStdString(), "Analiz yapmak istiyor musunuz ?");
+  ASSERT_FALSE(question.isNull());
+  TevSaveScreenshot(question, "analysis_question.png");
+  ASSERT_FALSE(progress.isNull()) << "no progress window while the stories were loaded";
+  TevSaveScreenshot(progress, "analysis_progress.png");
+  EXPECT_EQ(shared, (std::vector<std::string>{"1. KAT", project.GetStory(1)->Name()}));
+  EXPECT_EQ(project.analysisFlags[TevAnalysisState::kVerticalLoads], 1);
+  EXPECT_FALSE(upper.IsOpen()) << "the closed story was lent for the stage only";
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NEAR(project.GetStory(i)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-9) << i;
+  EXPECT_TRUE(project.Modified());
+
+  // Saved and read back: the same sums and state.
+  ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
+  TevProject read("x");
+  TevFixedAnswers policy;
+  ASSERT_TRUE(read.Load((dir_.Path() / "iki.prj").string(), policy));
+  ASSERT_EQ(read.StoryCount(), 2);
+  for (int i = 0; i < 2; ++i)
+    for (int p = 0; p < TEV_STORY_PARAMETERS; ++p)
+      EXPECT_EQ(read.GetStory(i)->parameters[p], project.GetStory(i)->parameters[p]) << i << " " << p;
+  EXPECT_EQ(read.analysisFlags, project.analysisFlags);
+}
+
+TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_METHOD_ONE_MODE);
+  EXPECT_EQ(project.analysisMethod, 2);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_METHOD_STATIC);
+  EXPECT_EQ(project.analysisMethod, 0);
+  ASSERT_NE(SaveAndReopenFirstStory("yontem.prj"), nullptr);
+  TevProject read("x");
+  TevFixedAnswers policy;
+  ASSERT_TRUE(read.Load((dir_.Path() / "yontem.prj").string(), policy));
+  EXPECT_EQ(read.analysisMethod, 0);
+  // Not in the architectural plan.
+  project.SetArchitecturalMode();
+  frame_->Window().UpdateCommandStates();
+  QMenu* menu = nullptr;
+  QAction* item = TevFindMenuAction(window_->menuBar(), TEV_CMD_ANALYSIS_LOADS, &menu);
+  ASSERT_NE(item, nullptr);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(item->isEnabled());
+}
+
+}  // namespace
