@@ -14,11 +14,14 @@
 #include <QTimer>
 
 #include "analysis/analysis_driver.h"
+#include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
+#include "shell/main_frame.h"
 #include "structure/column_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
@@ -61,6 +64,13 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   TevProject& project = *ground->Document().Story()->Project();
   project.SetFormworkMode();
   PlaceColumn(ground->Drawing(), 0, 0);
+  // A floor slab of the formwork plan, whose name the progress window shows
+  // while its story is loaded (its own analysis comes later).
+  auto* slab = new TEV_SLAB_ENTITY(&ground->Drawing(), TEV_SLAB_FLOOR);
+  slab->AssignHandle();
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  ground->Drawing().AddEntity(slab);
   TevStory& upper = *project.InsertStory(0);
   upper.SetName("1. KAT");
   ASSERT_TRUE(upper.OpenWindow(false, false));
@@ -90,8 +100,9 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   stages.shareLoads = [&](TevAnalysisContext&, const TevStoryDrawing& s) {
     shared.push_back(s.story->Name());
     QApplication::processEvents();
-    if (QWidget* box = TopLevelTitled(QString::fromUtf8("Yük analizi")); box && progress.isNull())
-      progress = box->grab().toImage();
+    QWidget* box = TopLevelTitled(QString::fromUtf8("Yük analizi"));
+    // The ground story's turn: its slab's line is on the window.
+    if (box && progress.isNull() && s.story->Name() != "1. KAT") progress = box->grab().toImage();
   };
   TevAnalysisStages previous = TevInstallAnalysisStages(stages);
 
