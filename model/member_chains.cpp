@@ -69,12 +69,20 @@ bool SameKind(const TEV_ENTITY& member, const TEV_ENTITY& other) {
 }
 
 double DepthOf(const TEV_ENTITY& entity);
+double AngleApart(double a, double b);
+
+// Plan angles of one line, drawn either way round.
+bool SameLineAngle(double a, double b) {
+  double apart = AngleApart(a, b), tolerance = 1e-7 * (1 + std::fabs(b));
+  return apart <= tolerance || 180.0 - apart <= tolerance;
+}
 
 // The piece that continues a member: the same kind and subtype, the same
-// name, and the same plan angle, width, offset, depth and elevation.
+// name, and the same plan angle (either way round), width, offset, depth
+// and elevation.
 bool SameMember(const TEV_ENTITY& member, const TEV_ENTITY& other) {
   return SameKind(member, other) && other.entityId == member.entityId &&
-         GeoTolEqual(member.planAngle, other.planAngle) && GeoTolEqual(member.thickness, other.thickness) &&
+         SameLineAngle(member.planAngle, other.planAngle) && GeoTolEqual(member.thickness, other.thickness) &&
          GeoTolEqual(member.delta, other.delta) && GeoTolEqual(member.elevation, other.elevation) &&
          GeoTolEqual(DepthOf(member), DepthOf(other));
 }

@@ -980,6 +980,67 @@ const Recipe kRecipes[] = {
      },
      TevBadge::kGear},
 
+    // Analysis: the frame under its loads.
+    {1330,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(2, 8, 4, 11));
+       TevColumnGlyph(g, QRectF(14, 8, 4, 11));
+       TevBeamGlyph(g, {{2, 8}, {18, 8}}, 3);
+       g.Arrow({10, 0.5}, {10, 6}, kRed, 1.4, 3.5);
+       g.Arrow({0.5, 13}, {6.5, 13}, kGreen, 1.4, 3.5);
+     }},
+    {1331,
+     [](G& g) {
+       TevBeamGlyph(g, {{1, 15}, {19, 15}}, 4);
+       for (double x : {4.0, 10.0, 16.0}) g.Arrow({x, 2}, {x, 12}, kRed, 1.4, 3.5);
+     }},
+    {1332,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(8, 4, 4, 15));
+       g.Arrow({0.5, 6}, {7, 6}, kGreen, 1.4, 3.5);
+       g.Polyline({{13, 17}, {15, 13}, {17, 17}, {19, 13}}, kRed, 1.2);
+     }},
+    {1333,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(2, 4, 4, 15));
+       TevColumnGlyph(g, QRectF(14, 4, 4, 15));
+       TevBeamGlyph(g, {{2, 4}, {18, 4}}, 3);
+       TevBeamGlyph(g, {{2, 12}, {18, 12}}, 3);
+     }},
+    {1334,
+     [](G& g) {
+       StripFooting(g);
+       for (double x : {4.0, 10.0, 16.0}) g.Arrow({x, 19.5}, {x, 14}, kGreen, 1.2, 3);
+     }},
+    {1335,
+     [](G& g) {
+       MatSlab(g);
+       for (double x : {6.0, 14.0}) g.Arrow({x, 19.5}, {x, 12}, kGreen, 1.4, 3.5);
+     }},
+    {1336,
+     [](G& g) {
+       Slab(g);
+       for (double x : {6.0, 14.0}) g.Arrow({x, 1}, {x, 9}, kRed, 1.4, 3.5);
+     }},
+    {1337,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(13, 2, 4, 17));
+       g.Arrow({1, 4}, {12, 4}, kGreen, 1.4, 3.5);
+       g.Arrow({5, 10}, {12, 10}, kGreen, 1.4, 3.5);
+       g.Arrow({9, 16}, {12, 16}, kGreen, 1.4, 3.5);
+     }},
+    {1338,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(15, 2, 4, 17));
+       g.Polyline({{8, 2}, {3, 6}, {9, 10}, {3, 14}, {8, 18}}, kGreen, 1.4);
+       g.Polyline({{12, 2}, {10, 10}, {12, 18}}, kRed, 1.2);
+     }},
+    {1339,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(15, 2, 4, 17));
+       g.Polyline({{12, 2}, {5, 10}, {12, 18}}, kGreen, 1.6);
+     }},
+
     // Settings.
     {1056, SingleWall, TevBadge::kGear},
     {1054, DoorWindow, TevBadge::kGear},

@@ -120,9 +120,10 @@ TEST_F(FrameStartup, MainFrameWithMenusActionsAndKeys) {
   EXPECT_TRUE(window_->ChildArea());
 
   QList<QAction*> menus = window_->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 11);
+  ASSERT_EQ(menus.size(), 12);
   EXPECT_EQ(menus[0]->text().toStdString(), "&Proje");
-  EXPECT_EQ(menus[10]->text().toStdString(), "&Yardım");
+  EXPECT_EQ(menus[9]->text().toStdString(), "&Analiz");
+  EXPECT_EQ(menus[11]->text().toStdString(), "&Yardım");
 
   std::vector<int> commands;
   CollectCommands(TevRes().FindMenu(100)->items, commands);

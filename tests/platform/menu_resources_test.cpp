@@ -86,6 +86,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
       {"&3 Boyut", "Pc-cc-cc-c-ccc"},
+      {"&Analiz", "c-ccccc-c-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
   };
@@ -140,9 +141,13 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{8, 0}, 0, "&Işık Kaynağı Tanımla"},
       {{8, 0, 2}, 1147, "&Spot"},
       {{8, 13}, 1119, "&Render"},
-      {{9, 2}, 57649, "&İkonları düzenle"},
-      {{9, 3}, 12465, "&Hepsini Kapat"},
-      {{10, 2}, 24389, "&Tevnorva Hakkında"},
+      {{9, 0}, 1330, "&Tam Analiz"},
+      {{9, 2}, 1331, "&Yük Analizi"},
+      {{9, 8}, 1336, "Kat &Döşemeleri Analizi"},
+      {{9, 12}, 1339, "Tek Mo&dlu Analiz"},
+      {{10, 2}, 57649, "&İkonları düzenle"},
+      {{10, 3}, 12465, "&Hepsini Kapat"},
+      {{11, 2}, 24389, "&Tevnorva Hakkında"},
   };
   for (const Case& c : cases) {
     const TevMenuItem& item = Item(c.path);
@@ -156,11 +161,11 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 201u);
+  ASSERT_EQ(list.size(), 211u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
-    EXPECT_TRUE(item.command >= 1000 && item.command <= 1330) << item.command;
+    EXPECT_TRUE(item.command >= 1000 && item.command <= 1339) << item.command;
     EXPECT_FALSE(item.text.empty()) << item.command;
     EXPECT_TRUE(seen.insert(item.command).second) << item.command << " listed twice";
   }
@@ -178,6 +183,8 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
       {171, 1192, "Santimetre"},
       {172, 1193, "Metre"},
       {200, 1324, "Obje trim yöntemi"},
+      {201, 1330, "Tam analiz"},
+      {210, 1339, "Tek modlu analiz"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list[c.index].command, c.command) << c.index;
@@ -200,7 +207,7 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
       {1000, "\n Aks ofset"}, {1222, "\n Etiket simetri"}, {1223, "\n X simetri"}, {1224, "\n Y simetri"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
-  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1330));
+  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1339));
   EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
@@ -213,10 +220,10 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 185u);
+  EXPECT_EQ(commands.size(), 195u);
   std::set<int> missing;
   for (int command : commands) {
-    if (command < 1000 || command > 1330) continue;  // framework, window and help commands
+    if (command < 1000 || command > 1339) continue;  // framework, window and help commands
     if (!listed.count(command)) missing.insert(command);
   }
   EXPECT_EQ(missing, unnamed);

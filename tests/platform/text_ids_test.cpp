@@ -58,6 +58,7 @@ const std::vector<TevTextFunction> kTextFunctions = {
 // callers are followed as calls of the functions above), or one of the
 // families checked below.
 const std::set<std::pair<std::string, std::string>> kPassedOn = {
+    {"analysis/analysis_driver.cpp", "textId"},
     {"controls/message_dialog.cpp", "stringId"},
     {"controls/status_dialog.cpp", "stringId"},
     {"controls/text_gadget.cpp", "stringId"},
@@ -76,6 +77,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"model/two_node_member.cpp", "id"},
     {"model/two_node_member.cpp", "questionId"},
     {"model/user_policy.cpp", "textId"},
+    {"shell/analysis_commands.cpp", "titleId"},
     {"shell/main_frame.cpp", "stringId"},
     {"shell/norva_app.cpp", "id"},
     {"structure/poly_edit_button.cpp", "textId"},
@@ -176,10 +178,10 @@ TEST(TextIdScan, FollowsEachWayOfNamingATextAndReportsTheRest) {
 // prompt line (a slab that cannot be turned into a ribbed one).
 const std::set<long long> kDeliberatelyEmpty = {22190};
 
-// The program's commands, 1000 to 1330, each with a tool tip; but for
+// The program's commands, 1000 to 1339, each with a tool tip; but for
 // these, which are on no command list: the string table has no text for
 // them.
-constexpr long long kFirstCommand = 1000, kLastCommand = 1330;
+constexpr long long kFirstCommand = 1000, kLastCommand = 1339;
 const std::set<long long> kNoToolTip = {1015, 1016, 1086, 1103, 1156, 1157, 1185, 1276, 1298, 1299, 1317, 1326};
 
 TevTextIdScan ScanTheProgram() {
