@@ -10,6 +10,7 @@
 #include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
 #include "tools/move_mode.h"
+#include "tools/order_name_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
 #include "tools/rotate_node_mode.h"
@@ -34,4 +35,5 @@ void TevRegisterTools() {
   TevRegisterEndEditMode();
   TevRegisterRotateNodeMode();
   TevRegisterStretchNodeMode();
+  TevRegisterOrderNameMode();
 }

@@ -1,0 +1,190 @@
+// Naming members in series (command 1296) on the view tests' window (a
+// metre a pixel, pixel y = 50 - world y): the series a first name starts,
+// columns and panels named in click order, beam chains named as one from
+// their first beam, a second click taking a member out, and the renaming
+// as one undo step.
+#include "tools/order_name_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/drawing.h"
+#include "model/undo_list.h"
+#include "tests/structure/story_fixture.h"
+#include "tests/view/mode_test_support.h"
+#include "tools/name_series.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+struct SeriesCase {
+  const char* first;
+  std::vector<std::string> names;
+};
+
+TEST(NameSeries, FollowsTheFirstNameByItsLastCharacter) {
+  const SeriesCase cases[] = {
+      {"K101", {"K101", "K102", "K103"}},
+      {"K009", {"K009", "K10", "K11"}},  // the number loses its zeros
+      {"A", {"A", "B", "C"}},
+      {"Y", {"Y", "Z", "ZA", "ZB"}},
+      {"y", {"y", "z", "za"}},
+      {"P-", {"P-1", "P-2"}},
+      {"", {"1", "2"}},
+      {"KŞ", {"KŞ1", "KŞ2"}},  // a Turkish letter is no letter of the series
+      // Seven digits give the number, the four before them stay in front.
+      {"12345678901", {"12345678901", "12345678902"}},
+      {"12340000009", {"12340000009", "123410"}},
+  };
+  for (const SeriesCase& c : cases) {
+    TevNameSeries series(c.first);
+    for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(series.Next(), c.names[i]) << c.first << " #" << i;
+  }
+}
+
+TEST(NameSeries, CutsANameBeyondAnIdentifiersRoom) {
+  TevNameSeries series("ABCDEFGHIJKLMNOPQ99");
+  bool cut = true;
+  EXPECT_EQ(series.Next(&cut), "ABCDEFGHIJKLMNOPQ99");
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(series.Next(&cut), "ABCDEFGHIJKLMNOPQ10");
+  EXPECT_TRUE(cut);
+  TevNameSeries letters(std::string(19, 'Z'));
+  letters.Next();
+  EXPECT_EQ(letters.Next(&cut), std::string(19, 'Z'));
+  EXPECT_TRUE(cut);
+}
+
+class OrderNameModeTest : public ModeTest {
+ protected:
+  OrderNameModeTest() {
+    TevRegisterOrderNameMode();
+    CTevGraphWindow& w = Ready();
+    w.Aids().lockToNodes = 0;
+    w.Drawing().Document()->header->snapMode = 0;
+    drawing_.Counters().workingMode = TEV_MODE_FORMWORK;  // beams are shown, so picked
+  }
+  ~OrderNameModeTest() override { TevUnregisterModeClass("TEV_ORDER_OBJECT_NAME"); }
+
+  // Starts the command and answers its question with the first name.
+  void Start(const std::string& first, bool ok = true) {
+    ui_.ExpectDialog(TEV_DLG_INPUT, [first, ok](TevMemoryDialogWindow& w) {
+      EXPECT_EQ(w.ItemText(TEV_IDC_INPUT_PROMPT), "Adlandırmada kullanılacak ilk adı giriniz.");
+      EXPECT_EQ(w.ItemText(TEV_IDC_INPUT_EDIT), "1");
+      w.SetItemText(TEV_IDC_INPUT_EDIT, first);
+      w.ClickItem(ok ? TEV_IDOK : TEV_IDCANCEL);
+    });
+    std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(TEV_CMD_ORDER_NAME, Window());
+    ASSERT_NE(dynamic_cast<TEV_ORDER_OBJECT_NAME*>(mode.get()), nullptr);
+    Window().Modes().Start(std::move(mode));
+  }
+  TEV_ORDER_OBJECT_NAME* Running() { return dynamic_cast<TEV_ORDER_OBJECT_NAME*>(Window().Modes().Main()); }
+  static std::string At(const char* step, double x, double y) {
+    return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
+           std::to_string(int(std::lround(50 - y))) + ";";
+  }
+  static std::string Click(double x, double y) { return At("m", x, y) + At("l", x, y); }
+  static std::string Enter() { return "c 13;"; }
+  static std::string Id(const TEV_ENTITY* e) { return e->entityId.c_str(); }
+};
+
+TEST_F(OrderNameModeTest, ThreeColumnsTakeTheSeriesInClickOrderAsOneUndoStep) {
+  TEV_ENTITY* a = TevPlaceColumn(drawing_, 10, 10);
+  TEV_ENTITY* b = TevPlaceColumn(drawing_, 30, 10);
+  TEV_ENTITY* c = TevPlaceColumn(drawing_, 20, 30);
+  a->SetEntityId("S7");
+  b->SetEntityId("S9");
+  c->SetEntityId("");
+  // Undo puts copies in the members' places: they are found again by handle.
+  const int32_t ha = a->handle, hb = b->handle, hc = c->handle;
+  const int steps = Steps();
+  Start("K101");
+  EXPECT_EQ(LastPrompt(), "İsimlendirme için ilk objeyi seçin.");
+  Play(Click(10, 10) + Click(20, 30));
+  EXPECT_EQ(LastPrompt(), "İsimlendirme için seçime devam edin veya sonlandırma için <Enter>'a basın.");
+  EXPECT_TRUE(a->Selected());
+  Play(Click(30, 10) + Enter());
+  EXPECT_EQ(Id(a), "K101");
+  EXPECT_EQ(Id(c), "K102");
+  EXPECT_EQ(Id(b), "K103");
+  EXPECT_FALSE(a->Selected() || b->Selected() || c->Selected());
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_EQ(Steps(), steps + 1);
+
+  Window().Document().Undo();
+  EXPECT_EQ(LastPrompt(), "Obje adlandırma geri alındı.");
+  EXPECT_EQ(Id(drawing_.GetEntityById(ha)), "S7");
+  EXPECT_EQ(Id(drawing_.GetEntityById(hb)), "S9");
+  EXPECT_EQ(Id(drawing_.GetEntityById(hc)), "");
+  Window().Document().Redo();
+  EXPECT_EQ(LastPrompt(), "Obje adlandırma ileri alındı.");
+  EXPECT_EQ(Id(drawing_.GetEntityById(ha)), "K101");
+  EXPECT_EQ(Id(drawing_.GetEntityById(hb)), "K103");
+}
+
+TEST_F(OrderNameModeTest, ABeamChainIsNamedAsOneFromItsFirstBeamOnly) {
+  TEV_BEAM_ENTITY* first = TevPlaceBeam(drawing_, 10, 20, 20, 20);
+  TEV_BEAM_ENTITY* middle = TevPlaceBeam(drawing_, 20, 20, 30, 20);
+  TEV_BEAM_ENTITY* last = TevPlaceBeam(drawing_, 30, 20, 40, 20);
+  TEV_BEAM_ENTITY* other = TevPlaceBeam(drawing_, 10, 40, 40, 40);
+  for (TEV_BEAM_ENTITY* beam : {first, middle, last, other}) beam->SetEntityId("");
+  const int32_t handles[] = {first->handle, middle->handle, last->handle, other->handle};
+  Start("A");
+  Play(Click(25, 20));
+  EXPECT_FALSE(middle->Selected()) << "a beam inside its chain starts nothing";
+  Play(Click(15, 20) + Click(25, 20) + Click(30, 40) + Enter());
+  EXPECT_EQ(Id(first), "A");
+  EXPECT_EQ(Id(middle), "A");
+  EXPECT_EQ(Id(last), "A");
+  EXPECT_EQ(Id(other), "B");
+  Window().Document().Undo();
+  for (int32_t handle : handles)
+    EXPECT_EQ(Id(drawing_.GetEntityById(handle)), "") << "one undo takes back the chains too";
+}
+
+TEST_F(OrderNameModeTest, ColumnsAndPanelsShareASeriesThatPlainBeamsAndSecondClicksLeave) {
+  TEV_ENTITY* column = TevPlaceColumn(drawing_, 10, 10);
+  TEV_ENTITY* panel = TevPlaceBeam(drawing_, 20, 5, 20, 15, TEV_BEAM_SUBTYPE_PANEL);
+  TEV_ENTITY* beam = TevPlaceBeam(drawing_, 30, 5, 30, 15);
+  TEV_ENTITY* again = TevPlaceColumn(drawing_, 40, 10);
+  for (TEV_ENTITY* member : {column, panel, beam, again}) member->SetEntityId("");
+  Start("S1");
+  Play(Click(10, 10) + Click(20, 10) + Click(30, 10));
+  EXPECT_FALSE(beam->Selected()) << "a plain beam joins no column series";
+  Play(Click(40, 10) + Click(40, 10));
+  EXPECT_FALSE(again->Selected()) << "the second click took it out";
+  Play(Enter());
+  EXPECT_EQ(Id(column), "S1");
+  EXPECT_EQ(Id(panel), "S2");
+  EXPECT_EQ(Id(beam), "");
+  EXPECT_EQ(Id(again), "");
+}
+
+TEST_F(OrderNameModeTest, EnterWithNothingClickedStillRecordsTheStep) {
+  TevPlaceColumn(drawing_, 10, 10);
+  const int steps = Steps();
+  Start("K1");
+  Play(Click(60, 40) + Enter());
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_EQ(Steps(), steps + 1);
+}
+
+TEST_F(OrderNameModeTest, CancelledQuestionOrRightClickNamesNothing) {
+  TEV_ENTITY* column = TevPlaceColumn(drawing_, 10, 10);
+  column->SetEntityId("");
+  const int steps = Steps();
+  Start("K1", false);
+  EXPECT_EQ(Running(), nullptr);
+  Start("K1");
+  Play(Click(10, 10) + At("r", 50, 40));
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_FALSE(column->Selected());
+  EXPECT_EQ(Id(column), "");
+  EXPECT_EQ(Steps(), steps);
+}
+
+}  // namespace
