@@ -1,21 +1,13 @@
 #include "tools/contour_mode.h"
 
-#include <cmath>
-
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/undo_action.h"
-#include "platform/canvas.h"
+#include "tools/polygon_feedback.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
-
-namespace {
-
-constexpr int kCrossArm = 5;  // pixels each way from the first corner
-
-}  // namespace
 
 TEV_GET_CONTOUR::TEV_GET_CONTOUR(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
   commandId = TEV_CMD_CONTOUR;
@@ -127,25 +119,7 @@ void TEV_GET_CONTOUR::HideFeedback() {
   feedbackDrawn_ = false;
 }
 
-void TEV_GET_CONTOUR::DrawFeedback() {
-  if (corners_.empty()) return;
-  TevScreenOutput& screen = View()->Screen();
-  screen.BeginDraw();
-  int previous = screen.RasterMode();
-  screen.SetRasterMode(TEV_ROP_INVERT);
-  double sx = 0, sy = 0;
-  screen.WorldToScreen(corners_.front().x, corners_.front().y, &sx, &sy);
-  const int x = static_cast<int>(std::lround(sx)), y = static_cast<int>(std::lround(sy));
-  const int across[] = {x - kCrossArm, y, x + kCrossArm, y};
-  const int upright[] = {x, y - kCrossArm, x, y + kCrossArm};
-  screen.DrawScreenPolyline(across, 2);
-  screen.DrawScreenPolyline(upright, 2);
-  for (size_t i = 1; i < corners_.size(); ++i)
-    screen.DrawWorldLine(corners_[i - 1].x, corners_[i - 1].y, corners_[i].x, corners_[i].y);
-  screen.DrawWorldLine(corners_.back().x, corners_.back().y, cursor_.x, cursor_.y);
-  screen.SetRasterMode(previous);
-  screen.EndDraw();
-}
+void TEV_GET_CONTOUR::DrawFeedback() { TevDrawPolygonFeedback(View()->Screen(), corners_, cursor_); }
 
 void TEV_GET_CONTOUR::RedrawFeedback() {
   if (pointCount > 0 && feedbackDrawn_) DrawFeedback();

@@ -9,6 +9,7 @@
 #include "tools/erase_mode.h"
 #include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
+#include "tools/inquiry_mode.h"
 #include "tools/move_mode.h"
 #include "tools/order_name_mode.h"
 #include "tools/paste_mode.h"
@@ -36,4 +37,5 @@ void TevRegisterTools() {
   TevRegisterRotateNodeMode();
   TevRegisterStretchNodeMode();
   TevRegisterOrderNameMode();
+  TevRegisterInquiryMode();
 }
