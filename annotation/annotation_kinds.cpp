@@ -8,6 +8,7 @@
 #include "annotation/curve_pieces_install.h"
 #include "annotation/dimension_draw_mode.h"
 #include "annotation/dimension_entity.h"
+#include "annotation/library_entity.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
@@ -20,6 +21,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterCircleEntity();
   TevRegisterTextEntity();
   TevRegisterDimensionEntity();
+  TevRegisterLibraryEntity();
   TevInstallCurveToMembers();
   TevInstallCurvePieces();
   TevRegisterLineEntityTarget();

@@ -12,6 +12,7 @@
 // colours, the node marker size and the direction marks it shows.
 #include <cmath>
 
+#include "core/dxf_entities.h"
 #include "core/geometry2d.h"
 #include "core/text_record.h"
 
@@ -89,6 +90,16 @@ class TevDrawingView {
       double a = a0 + i * step, b = a + step;
       DrawWorldLine(arc.cx + arc.radius * std::cos(a), arc.cy + arc.radius * std::sin(a),
                     arc.cx + arc.radius * std::cos(b), arc.cy + arc.radius * std::sin(b));
+    }
+  }
+  // A 3D face seen from above, moved by (dx, dy): its visible edges, or a
+  // 3DFACE record in a DXF file.
+  virtual void Draw3DFace(const TevFace3D& face, double dx, double dy) {
+    for (int i = 0; i < 4; ++i) {
+      if (face.invisibleEdges & (1 << i)) continue;
+      const GeoPoint3& a = face.corners[i];
+      const GeoPoint3& b = face.corners[(i + 1) % 4];
+      DrawWorldLine(a.x + dx, a.y + dy, b.x + dx, b.y + dy);
     }
   }
   // An arc or circle entity's curve: as the plain world curve, but in the

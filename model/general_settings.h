@@ -322,8 +322,8 @@ struct TevLibrarySettings : TevByteBlock<336> {
     ObjectFileSize = 128,
     GroupFile = 192,     // text
     GroupFileSize = 128,
-    ObjectName = 320,    // text
-    ObjectNameSize = 16,
+    TextureName = 320,   // text: the texture of new objects' faces
+    TextureNameSize = 16,
   };
 };
 

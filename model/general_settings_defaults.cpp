@@ -306,7 +306,7 @@ void TevSettingsLibraryDefaults(TevByteView v) {
   v.SetFlag(F::Closed, false);
   v.SetText(F::ObjectFile, F::ObjectFileSize, "3DDOL1.IDK");
   v.SetText(F::GroupFile, F::GroupFileSize, "3DMOBLY.KTP");
-  v.SetText(F::ObjectName, F::ObjectNameSize, "");
+  v.SetText(F::TextureName, F::TextureNameSize, "");
 }
 
 void TevSettingsLevelMarkDefaults(TevByteView v) {

@@ -52,6 +52,7 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
   programDirectory_ = TevProgramDirectory();
   colors_ = TevBuildColorTable();
   TevSetDioSymbols(&dioSymbols_);
+  TevSetLibraryCache(&libraryObjects_);
   TevComplexMaterialListInit(materials_);
   TevInstallComplexMaterials(&materials_);
   TevPens().Reset();
@@ -61,6 +62,7 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
 CTevNorvaApp::~CTevNorvaApp() {
   ExitInstance();
   if (TevInstalledDioSymbols() == &dioSymbols_) TevSetDioSymbols(nullptr);
+  if (TevInstalledLibraryCache() == &libraryObjects_) TevSetLibraryCache(nullptr);
   if (TevComplexMaterials() == &materials_) TevInstallComplexMaterials(nullptr);
   TevComplexMaterialListFree(materials_);
   if (g_app == this) g_app = nullptr;
@@ -156,6 +158,7 @@ void CTevNorvaApp::OnAbout() {
 
 void CTevNorvaApp::FreeCaches() {
   dioSymbols_.Clear();
+  libraryObjects_.Clear();
   TevProgramCopyBuffer().Clear();
 }
 

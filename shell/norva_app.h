@@ -15,6 +15,7 @@
 
 #include "model/complex_materials.h"
 #include "model/dio_symbol_cache.h"
+#include "model/library_cache.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
 #include "shell/command_table.h"
@@ -83,6 +84,15 @@ class CTevNorvaApp {
   }
   size_t DioDefinitionCount() const { return dioSymbols_.Count(); }
   TevDioSymbolCache& DioSymbols() { return dioSymbols_; }
+  // The library objects placed in this run, each file read once.
+  const TevLibraryData* GetLibraryObject(const std::string& name, const std::string& group) {
+    return libraryObjects_.Get(name, group);
+  }
+  // Reads a library object without the cache; null when it does not read.
+  std::unique_ptr<TevLibraryData> LoadLibraryObject(const std::string& name, const std::string& group) const {
+    return TevLoadLibraryObject(name, group);
+  }
+  size_t LibraryObjectCount() const { return libraryObjects_.Count(); }
   // The complex materials the user defined in this run.
   TevComplexMaterialList& ComplexMaterials() { return materials_; }
   // Frees the caches and empties the program's copy buffer (shutdown), so
@@ -135,6 +145,7 @@ class CTevNorvaApp {
   CTevPrintView printView_{*this};
   std::unique_ptr<TevShellProject> project_;
   TevDioSymbolCache dioSymbols_;
+  TevLibraryCache libraryObjects_;
   TevComplexMaterialList materials_;
   std::unique_ptr<CTevMainFrame> frame_;
   std::unique_ptr<CTevOpeningWindow> splash_;

@@ -95,7 +95,7 @@ class TevCanvasOutput : public TevDrawingOutput {
   // texts.
   void OutputText(const TevTextRecord& record) override;
   // The face's visible edges in plan, moved by (dx, dy).
-  void Draw3DFace(const TevFace3D& face, double dx, double dy);
+  void Draw3DFace(const TevFace3D& face, double dx, double dy) override;
 
   // -- the mapping back
   virtual void ScreenToWorld(double px, double py, double* x, double* y) const = 0;

@@ -40,7 +40,7 @@ class TevDxfOutput final : public TevDrawingOutput {
   void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   // The whole face as one 3DFACE record, moved by (dx, dy).
-  void Draw3DFace(const TevFace3D& face, double dx, double dy);
+  void Draw3DFace(const TevFace3D& face, double dx, double dy) override;
 
  private:
   const char* EntityLineTypeName() const;

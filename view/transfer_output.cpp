@@ -69,15 +69,6 @@ void TevTransferOutput::OutputText(const TevTextRecord& record) {
   target_.AddText(DrawLayer(), copy, line);
 }
 
-void TevTransferOutput::Draw3DFace(const TevFace3D& face, double dx, double dy) {
-  for (int i = 0; i < 4; ++i) {
-    if (face.invisibleEdges & (1 << i)) continue;
-    const GeoPoint3& a = face.corners[i];
-    const GeoPoint3& b = face.corners[(i + 1) % 4];
-    DrawWorldLine(a.x + dx, a.y + dy, b.x + dx, b.y + dy);
-  }
-}
-
 void TevTransferTo2D(CTevGraphWindow& window) {
   const TevTransferTargetMaker& makeTarget = TevTransferTarget();
   TevModeFrame* frame = window.Modes().Frame();

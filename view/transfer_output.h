@@ -34,8 +34,6 @@ class TevTransferOutput final : public TevDrawingOutput {
   void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   bool Transferring() const override { return true; }
-  // The face's visible edges in plan as lines, moved by (dx, dy).
-  void Draw3DFace(const TevFace3D& face, double dx, double dy);
 
  private:
   // The current line type's name; empty for none.

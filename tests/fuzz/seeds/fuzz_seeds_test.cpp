@@ -31,6 +31,7 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/fixed_answers.h"
+#include "model/library_data.h"
 #include "model/gpd_project_file.h"
 #include "model/pen_file.h"
 #include "model/program_settings.h"
@@ -125,6 +126,7 @@ const std::map<std::string, Reader>& Readers() {
       {"customisation_file", ReadsProfile},
       {"dio_reader", [](const std::string& p) { return TevReadDioFile(p, "seed.dio") != nullptr; }},
       {"drawing_file", ReadsDrawing},
+      {"library_object", [](const std::string& p) { return TevLibraryData().Load(p); }},
       {"gpd_reader", ReadsKeywordFile},
       {"pen_file",
        [](const std::string& p) {

@@ -1,0 +1,72 @@
+#pragma once
+// Library objects for the tests: a program directory of the test's own
+// whose KTP folder holds a table (a box 1.2 by 0.8, 0.75 high), a stool (a
+// box 0.4 square, 0.45 high, without an outline) and a plan symbol of lines
+// and a circle only, with the group file naming them; a cache installed
+// for the model; and the settings naming the table. Everything is put back
+// afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annotation/annotation_kinds.h"
+#include "core/program_directory.h"
+#include "elements/element_kinds.h"
+#include "model/general_settings.h"
+#include "model/library_cache.h"
+#include "model/program_settings.h"
+#include "platform/program_resources.h"
+#include "tests/support/library_file_bytes.h"
+#include "tests/support/temp_folder.h"
+
+class TevLibraryTestFolder {
+ public:
+  TevLibraryTestFolder() : savedDirectory_(TevProgramDirectory()), previous_(TevSetLibraryCache(&cache_)) {
+    TevRegisterElementKinds();
+    TevRegisterAnnotationKinds();
+    saved_ = TevGS();
+    TevSetProgramDirectory(folder_.Path().string());
+    folder_.Write("KTP/MASA.IDK", TevLibraryBox(1.2, 0.8, 0.75, "Masa").Bytes());
+    TevLibraryFileBuilder stool = TevLibraryBox(0.4, 0.4, 0.45, "Tabure");
+    stool.outlineMarker = -1;
+    folder_.Write("KTP/TABURE.IDK", stool.Bytes());
+    TevLibraryFileBuilder symbol;
+    symbol.name = "Sembol";
+    symbol.size[4] = 0;
+    symbol.Line({0, 0, 0, 2, 1, 0}).Circle({1, 0.5, 0, 0.25});
+    folder_.Write("KTP/SEMBOL.IDK", symbol.Bytes());
+    folder_.Write("KTP/MOBILYA.KTP", "[TANIMLAMA]\r\nMobilya\r\n[ELEMANLAR]\r\nmasa.idk tabure.idk\r\nsembol.idk\r\n");
+    Use("MASA.IDK");
+  }
+  ~TevLibraryTestFolder() {
+    TevGS() = saved_;
+    TevSetLibraryCache(previous_);
+    TevSetProgramDirectory(savedDirectory_);
+  }
+
+  // The settings' object, with the group, unit scale, no turn, the centre
+  // as the insertion point.
+  static void Use(const std::string& file, const std::string& group = "MOBILYA.KTP") {
+    using F = TevLibrarySettings;
+    TevByteView s = TevGS().Library();
+    s.SetText(F::ObjectFile, F::ObjectFileSize, file);
+    s.SetText(F::GroupFile, F::GroupFileSize, group);
+    s.SetDouble(F::ScaleX, 1), s.SetDouble(F::ScaleY, 1), s.SetDouble(F::ScaleZ, 1);
+    s.SetDouble(F::Angle, 0);
+    s.SetInt(F::InsertionPoint, 0);
+  }
+
+  TevTempFolder folder_;
+  TevLibraryCache cache_;
+  TevGeneralSettings saved_;
+  std::string savedDirectory_;
+  TevLibraryCache* previous_;
+};
+
+class LibraryFixture : public ::testing::Test, public TevLibraryTestFolder {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  }
+};
