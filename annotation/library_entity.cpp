@@ -146,9 +146,11 @@ void TEV_LIBRARY_ENTITY::ReattachNodes() {
 
 void TEV_LIBRARY_ENTITY::Rebuild(TevRebuild step) {
   if (step != TevRebuild::Related) return;
+  // Only an object that lost its host forgets the centroid; a host not
+  // found for the moment (an edit swapping it) leaves the link as it is.
+  if (parents.empty()) centroidReference = 0;
   TEV_ENTITY* host = GetParent(0);
   if (!host) {
-    centroidReference = 0;
   } else if (centroidReference) {
     GeoPoint2 centre = HostCentroid(*host);
     SetPointXY(0, centre.x, centre.y);
