@@ -16,7 +16,15 @@ const char kGroupPattern[] = "\\ktp\\*.ktp";
 const char kGroupDefinition[] = "[TANIMLAMA]";
 const char kGroupItems[] = "[ELEMANLAR]";
 
-void GroupMessage(int id) { TevMessageBoxId(id, TEV_MB_ICONINFORMATION); }
+// Tells the problem GroupHead found (its message number).
+void GroupMessage(int problem) {
+  if (problem == TEV_STR_LIBRARY_NO_DEFINITION)
+    TevMessageBoxId(TEV_STR_LIBRARY_NO_DEFINITION, TEV_MB_ICONINFORMATION);
+  else if (problem == TEV_STR_LIBRARY_NO_ITEMS)
+    TevMessageBoxId(TEV_STR_LIBRARY_NO_ITEMS, TEV_MB_ICONINFORMATION);
+  else
+    TevMessageBoxId(TEV_STR_LIBRARY_NO_GROUPS, TEV_MB_ICONINFORMATION);
+}
 
 // A line without its line end (a CR LF file reads the same).
 bool GroupLine(std::istream& in, std::string& line) {
