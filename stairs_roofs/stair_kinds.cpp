@@ -4,7 +4,6 @@
 #include "model/entity_types.h"
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
-#include "stairs_roofs/stairs_roofs_kinds.h"
 
 void TevRegisterStairEntity() {
   TevKindRecord kind;
@@ -32,9 +31,4 @@ void TevRegisterStairEdgeEntity() {
     return static_cast<TEV_ENTITY*>(TEV_STAIR_EDGE_ENTITY::MakeFilled(drawing));
   };
   TevRegisterEntityKind(std::move(kind));
-}
-
-void TevRegisterStairsRoofsKinds() {
-  TevRegisterStairEdgeEntity();
-  TevRegisterStairEntity();
 }

@@ -5,6 +5,7 @@
 #include "annotation/annotation_kinds.h"
 #include "elements/element_kinds.h"
 #include "scene/scene_kinds.h"
+#include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_kinds.h"
 #include "stairs_roofs/stairs_roofs_kinds.h"
 

@@ -1,4 +1,4 @@
-// The stairs' tests run with the program's kinds registered, as the
+// The stairs' and roofs' tests run with the program's kinds registered, as the
 // program does at start.
 #include "tests/support/stand_in_kinds.h"
 #include "annotation/annotation_kinds.h"
