@@ -36,6 +36,7 @@
 #include "platform/resource_script.h"
 #include "platform/user_interface.h"
 #include "scene/scene_kinds.h"
+#include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_kinds.h"
 #include "stairs_roofs/stairs_roofs_kinds.h"
 

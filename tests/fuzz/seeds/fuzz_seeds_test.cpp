@@ -224,6 +224,7 @@ void WriteStories(const SeedWriter& seeds) {
       {"foundation", TevSeedFoundationStory},
       {"lights", TevSeedLightStory},
       {"stairs", TevSeedStairStory},
+      {"roofs", TevSeedRoofStory},
       {"every_kind_1", [](TevDrawing& d) { TevSeedEveryKindStory(d, 0); }},
       {"every_kind_2", [](TevDrawing& d) { TevSeedEveryKindStory(d, 1); }},
       {"every_kind_3", [](TevDrawing& d) { TevSeedEveryKindStory(d, 2); }},

@@ -20,6 +20,7 @@
 #include "model/regeneration.h"
 #include "scene/light_source_entity.h"
 #include "model/undo_list.h"
+#include "stairs_roofs/roof_entity.h"
 #include "stairs_roofs/stair_placement.h"
 #include "structure/axis_entity.h"
 #include "structure/beam_entity.h"
@@ -186,6 +187,28 @@ void TevSeedLightStory(TevDrawing& drawing) {
     light->AssignHandle();
     light->ComputeExtents();
     drawing.AddEntity(light);
+  }
+}
+
+void TevSeedRoofStory(TevDrawing& drawing) {
+  const std::vector<std::vector<GeoPoint2>> footprints = {
+      {{0, 0}, {10, 0}, {10, 6}, {0, 6}},
+      {{12, 0}, {22, 0}, {22, 4}, {16, 4}, {16, 10}, {12, 10}}};
+  double offset = 0;
+  for (const std::vector<GeoPoint2>& corners : footprints) {
+    auto* roof = new TEV_ROOF_ENTITY(&drawing);
+    for (size_t i = 0; i < corners.size(); ++i) {
+      const GeoPoint2& a = corners[i];
+      const GeoPoint2& b = corners[(i + 1) % corners.size()];
+      roof->AddEdge(a.x, a.y, b.x, b.y, i == 1 ? 40 : 30);
+    }
+    roof->SetOffset(offset);
+    roof->SetGutter(true, 0.12, 0.15, 5);
+    roof->thickness = 0.15;
+    roof->AssignHandle();
+    roof->Generate();
+    drawing.AddEntity(roof);
+    offset += 0.5;
   }
 }
 

@@ -17,6 +17,8 @@ void TevSeedFoundationStory(TevDrawing& drawing);
 // The filled entities of every third kind code from the part'th (0 to 2),
 // side by side.
 void TevSeedEveryKindStory(TevDrawing& drawing, int part);
+// A hip roof over a rectangle and an L-shaped roof with an overhang.
+void TevSeedRoofStory(TevDrawing& drawing);
 // Lines, arcs, circles and texts only.
 // A lamp of each kind and a camera, turned and raised.
 void TevSeedLightStory(TevDrawing& drawing);
