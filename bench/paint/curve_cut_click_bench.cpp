@@ -18,6 +18,7 @@
 #include "annotation/annotation_kinds.h"
 #include "annotation/line_entity.h"
 #include "bench/drawing/random_lines.h"
+#include "bench/paint/bench_window.h"
 #include "bench/paint/picture_host.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
@@ -64,16 +65,7 @@ struct CutClickStory {
       target = TevAddLineEntity(drawing, {0, kRowY}, {0.8, kRowY})->handle;
       for (int i = 1; i <= kCutters; ++i) set.push_back(TevAddLineEntity(drawing, {double(i), kRowY - 2}, {double(i), kRowY + 2})->handle);
     }
-    DxfSetLimits(drawing.Document(), {-2, kRowY - 8}, {kCutters + 2.0, kRowY + 8});
-    drawing.Document()->header->snapMode = 0;
-    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->Aids().gridOn = 0;
-    window->Aids().showNodes = 0;
-    window->Aids().lockToNodes = 0;
-    window->Viewport().Resize(kWidth, kHeight);
-    window->Viewport().StartAtLimits();
-    window->AttachHost(&host);
-    window->Paint(picture.Canvas());
+    window = TevShowBenchWindow(drawing, {-2, kRowY - 8}, {kCutters + 2.0, kRowY + 8}, picture, host);
     double px, py;
     window->Screen().WorldToScreen(command == TEV_CMD_TRIM ? 25.5 : 0.4, kRowY, &px, &py);
     click = {int(px + 0.5), int(py + 0.5)};

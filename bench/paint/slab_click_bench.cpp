@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "bench/drawing/wall_grid.h"
+#include "bench/paint/bench_window.h"
 #include "bench/paint/picture_host.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
@@ -59,16 +60,7 @@ struct SlabClickStory {
     RegisterSlabClickKinds();
     TevBenchAddWallGrid(drawing, grid ? 2 * (kGridRooms + 1) * kGridRooms : 4);
     TevRegenerateStory(drawing);
-    DxfSetLimits(drawing.Document(), {corner - 6, corner - 6}, {corner + 10, corner + 10});
-    drawing.Document()->header->snapMode = 0;
-    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->Aids().gridOn = 0;
-    window->Aids().showNodes = 0;
-    window->Aids().lockToNodes = 0;
-    window->Viewport().Resize(kWidth, kHeight);
-    window->Viewport().StartAtLimits();
-    window->AttachHost(&host);
-    window->Paint(picture.Canvas());
+    window = TevShowBenchWindow(drawing, {corner - 6, corner - 6}, {corner + 10, corner + 10}, picture, host);
     double px, py;
     window->Screen().WorldToScreen(corner + 1.3, corner + 2.7, &px, &py);
     clickX = int(px + 0.5), clickY = int(py + 0.5);
