@@ -9,8 +9,9 @@
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/node.h"
-#include "tools/polygon_feedback.h"
+#include "model/user_policy.h"
 #include "platform/user_interface.h"
+#include "tools/polygon_feedback.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -128,11 +129,11 @@ void TEV_INQUIRY_MODE::Finish() {
 
 void TEV_INQUIRY_MODE::ReportArea() {
   if (!area_ || points_.size() < 3) return;
-  TevMessageBoxText(TevAreaReport(points_), TEV_MB_ICONINFORMATION);
+  View()->UserPolicy().Tell({0, TevAreaReport(points_), TevNoticeKind::kInformation});
 }
 
 void TEV_INQUIRY_MODE::ReportDistance(const GeoPoint2& a, const GeoPoint2& b) {
-  TevMessageBoxText(TevDistanceReport(a, b), TEV_MB_ICONINFORMATION);
+  View()->UserPolicy().Tell({0, TevDistanceReport(a, b), TevNoticeKind::kInformation});
 }
 
 void TEV_INQUIRY_MODE::LocalUndo() {

@@ -1,6 +1,7 @@
 #pragma once
 // Commands 1225 ("INQ AREA") and 1226 ("INQ DISTANCE"): measure the drawing
-// and report in a message box, changing nothing and recording no step. The
+// and tell the result through the window's user policy (a message box on the
+// desktop), changing nothing and recording no step. The
 // area takes a polygon point by point, closed by a click on its first
 // point or ended by a right click (the closing side is added), and reports
 // its area and perimeter when it has at least three points. The distance
