@@ -10,6 +10,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/undo_action.h"
+#include "model/user_policy.h"
 #include "platform/canvas.h"
 #include "platform/user_interface.h"
 #include "view/graph_window.h"
@@ -59,7 +60,7 @@ void TEV_DRAW_LIBRARY::Begin() {
   if (object_->NoGeometry()) {
     pointCount = 0;
     object_.reset();
-    TevMessageBoxId(TEV_STR_LIBRARY_BAD_FILE, TEV_MB_ICONWARNING);
+    View()->UserPolicy().Tell({TEV_STR_LIBRARY_BAD_FILE, {}, TevNoticeKind::kWarning});
     finished = true;
     return;
   }
