@@ -1,8 +1,18 @@
 #include "structure/design_extremes.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "model/binary_file.h"
+
+// In memory the records keep the layout whose bytes the column extreme's
+// comparison copies: the extreme 32 bytes (28 stored), the column extreme
+// 56 with its member end at 36 and the shears from 40 on.
+static_assert(sizeof(TEV_DESIGN_EXTREME) == 32);
+static_assert(sizeof(TEV_COLUMN_DESIGN_EXTREME) == TEV_COLUMN_DESIGN_EXTREME_BYTES);
+static_assert(offsetof(TEV_COLUMN_DESIGN_EXTREME, combination) == 32);
+static_assert(offsetof(TEV_COLUMN_DESIGN_EXTREME, end) == 36);
+static_assert(offsetof(TEV_COLUMN_DESIGN_EXTREME, capacityShear) == 40);
 
 namespace {
 
