@@ -1,0 +1,116 @@
+#include "design/design_helpers.h"
+
+#include <cmath>
+
+#include "analysis/load_combinations.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/structural_settings.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/rebar_records.h"
+
+namespace {
+
+TevByteView HelperMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+
+double GroupArea(int32_t diameter, int32_t count) { return count * TevBarArea(diameter); }
+double GroupArea(const TevBarGroup& g) { return GroupArea(g.diameter, g.count); }
+
+// Walks the combined axial forces of the used combinations, end i then j.
+template <class Take>
+void ForEachCombinedAxial(const TevProject& project, const TEV_ENTITY& member, Take take) {
+  const TevMemberResultTable* results = TevResultTableOf(member);
+  if (!results) return;
+  for (int n = 1; n < TEV_COMBINATIONS; ++n) {
+    if (!TevIsCombinationUsed(project, n)) continue;
+    const TevCombinationFactors f = TevGetCombinationFactors(n);
+    for (int row : {1, 7})
+      take(n, f.g * results->GetResult(row, TevLoadCase::kG) + f.q * results->GetResult(row, TevLoadCase::kQ) +
+                  f.lateral * results->GetResult(row, f.lateralCase));
+  }
+}
+
+}  // namespace
+
+const TevMemberResultTable* TevResultTableOf(const TEV_ENTITY& member) {
+  if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) return &column->results;
+  if (auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&member)) return &beam->results;
+  return nullptr;
+}
+
+double TevBarArea(double diameter) {
+  const double r = diameter * 0.5 * 0.1;
+  return TEV_DESIGN_PI * r * r;
+}
+
+double TevSettingsProduct() {
+  return HelperMaterials().Double(TevMaterials::kQuake184) * HelperMaterials().Double(TevMaterials::kQuake192);
+}
+
+bool TevIsEndIReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x4000 | 0x10000)) != 0; }
+bool TevIsEndJReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x2000 | 0x8000)) != 0; }
+bool TevIsFreeEnded(const TEV_ENTITY& member) { return !TevIsEndIReleased(member) && !TevIsEndJReleased(member); }
+
+bool TevLowestStoryWithinLimit(const TevProject& project) {
+  const TevStory* top = project.GetStory(0);
+  return top && top->Number() <= HelperMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit);
+}
+
+double TevStoryWeightFrom(const TevProject& project, int index) {
+  double sum = 0;
+  for (int i = std::min(index, project.StoryCount() - 1); i >= 0; --i) sum += project.GetStory(i)->Weight();
+  return sum;
+}
+
+double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCase) {
+  double sum = 0;
+  for (int i = std::min(index, project.StoryCount() - 1); i >= 0; --i) {
+    const TevStory* story = project.GetStory(i);
+    sum += earthquakeCase == 0 || earthquakeCase == 1 ? story->LateralLoadX() : story->LateralLoadY();
+  }
+  return sum;
+}
+
+void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]) {
+  a[0] = a[1] = b[0] = b[1] = 0;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    const TevStory* story = project.GetStory(i);
+    a[0] += story->modalX.equivalentStaticForce;
+    a[1] += story->modalY.equivalentStaticForce;
+    b[0] += story->modalX.combinedModalForce;
+    b[1] += story->modalY.combinedModalForce;
+  }
+}
+
+double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face) {
+  const double a = GroupArea(bars.spanBottomDiameter, bars.spanBottomCount);
+  const double b = GroupArea(bars.bentBottom), c = GroupArea(bars.spanTop);
+  if (face == TEV_FACE_TOP) {
+    if (section == TEV_SECTION_SUPPORT0) return b + c + GroupArea(bars.extraTop0);
+    if (section == TEV_SECTION_SUPPORT1) return b + c + GroupArea(bars.extraTop1);
+    return c;
+  }
+  if (section == TEV_SECTION_SUPPORT0) return a + GroupArea(bars.extraBottom0);
+  if (section == TEV_SECTION_SUPPORT1) return a + GroupArea(bars.extraBottom1);
+  return a + b;
+}
+
+TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column) {
+  TevCombinationForce best;
+  double largest = -1.7e200;
+  ForEachCombinedAxial(project, column, [&](int n, double value) {
+    if (value > largest) largest = value, best = {value, n};
+  });
+  return best;
+}
+
+TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TEV_ENTITY& member) {
+  TevCombinationForce best;
+  double smallest = 1.7e200;
+  ForEachCombinedAxial(project, member, [&](int n, double value) {
+    if (std::fabs(value) < smallest) smallest = std::fabs(value), best = {value, n};
+  });
+  return best;
+}

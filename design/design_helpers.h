@@ -1,0 +1,66 @@
+#pragma once
+// Small numbers and predicates the analysis and design share: bar areas,
+// the behaviour factor, member end releases, sums over the stories, the
+// bars a beam section holds and the governing axial forces of a member
+// over the load combinations. They read members, stories and settings and
+// change nothing.
+#include "structure/member_results.h"
+
+class TEV_ENTITY;
+class TevProject;
+struct TevBeamRebar;
+
+// π as the design rounds it.
+constexpr double TEV_DESIGN_PI = 3.1415926536;
+
+// The result table of a column, beam or panel; null for other entities.
+const TevMemberResultTable* TevResultTableOf(const TEV_ENTITY& member);
+
+// π (d / 20)² cm² for a diameter d in mm.
+double TevBarArea(double diameter);
+// R times its multiplier (8 x 1 by default; the story shear pass writes
+// the multiplier).
+double TevSettingsProduct();
+
+// The end release pairs of the member's state word: end i 0x4000 or
+// 0x10000, end j 0x2000 or 0x8000.
+bool TevIsEndIReleased(const TEV_ENTITY& member);
+bool TevIsEndJReleased(const TEV_ENTITY& member);
+// Neither end released.
+bool TevIsFreeEnded(const TEV_ENTITY& member);
+
+// The top story's number does not exceed the story limit of the settings.
+bool TevLowestStoryWithinLimit(const TevProject& project);
+// Σ (n Wq + Wg) of the stories from the index up to the top story (0).
+double TevStoryWeightFrom(const TevProject& project, int index);
+// Σ of the lateral loads of the stories from the index up to the top: X for
+// earthquake cases 0 and 1, Y for the others; 0 for a negative index.
+double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCase);
+// Per direction (0 X, 1 Y) the sums over the stories of the modal
+// records' equivalent static force (a) and combined modal force (b).
+void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]);
+
+// The places and faces of a beam section.
+enum : int {
+  TEV_SECTION_SUPPORT0 = 0,
+  TEV_SECTION_SUPPORT1 = 1,
+  TEV_SECTION_SPAN = 2,
+  TEV_FACE_TOP = 3,
+  TEV_FACE_BOTTOM = 4,
+};
+// The steel (cm²) a beam's own bar groups A to G (in their stored order)
+// give a section: top of support 0 B, C, D; of support 1 B, C, F; of the
+// span C; bottom of support 0 A, E; of support 1 A, G; of the span A, B.
+// Any face but the top counts as the bottom.
+double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face);
+
+// The combined axial force (result rows 1 and 7, both ends) over the used
+// combinations 1 to 41: for a column the largest, for a beam the one of
+// the smallest absolute value. Combination 0 and value 0 when none is
+// used.
+struct TevCombinationForce {
+  double value = 0;
+  int combination = 0;
+};
+TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column);
+TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TEV_ENTITY& member);
