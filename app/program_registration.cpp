@@ -1,6 +1,7 @@
 #include "app/program_registration.h"
 
 #include "annotation/annotation_kinds.h"
+#include "design/design_stages.h"
 #include "elements/element_kinds.h"
 #include "shell/primitive_object_dialog.h"
 #include "scene/scene_kinds.h"
@@ -28,4 +29,5 @@ void TevRegisterProgram() {
   TevRegisterStructureCommands();
   TevRegisterTools();
   TevInstallPrimitiveObjectDialogs();
+  TevInstallDesignStages();
 }

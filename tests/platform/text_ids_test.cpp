@@ -60,6 +60,10 @@ const std::vector<TevTextFunction> kTextFunctions = {
 const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"analysis/analysis_driver.cpp", "textId"},
     {"controls/message_dialog.cpp", "stringId"},
+    // The design header's caller names its text; the model check's texts
+    // are the TEV_STR_ constants of its checks.
+    {"design/design_header.cpp", "textId"},
+    {"design/model_check.cpp", "textId"},
     {"controls/status_dialog.cpp", "stringId"},
     {"controls/text_gadget.cpp", "stringId"},
     {"core/input_dialog.cpp", "promptId"},
