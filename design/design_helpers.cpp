@@ -1,11 +1,13 @@
 #include "design/design_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/load_combinations.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -52,6 +54,12 @@ double TevSettingsProduct() {
 bool TevIsEndIReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x4000 | 0x10000)) != 0; }
 bool TevIsEndJReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x2000 | 0x8000)) != 0; }
 bool TevIsFreeEnded(const TEV_ENTITY& member) { return !TevIsEndIReleased(member) && !TevIsEndJReleased(member); }
+
+double TevMemberSpanSize(const TEV_ENTITY& member) {
+  if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) return std::max(column->xLength, column->yLength);
+  if (dynamic_cast<const TEV_BEAM_ENTITY*>(&member) && member.typeCode == TEV_TYPE_BEAM) return TevChainLength(member);
+  return 0;
+}
 
 bool TevLowestStoryWithinLimit(const TevProject& project) {
   const TevStory* top = project.GetStory(0);

@@ -29,6 +29,9 @@ bool TevIsEndJReleased(const TEV_ENTITY& member);
 // Neither end released.
 bool TevIsFreeEnded(const TEV_ENTITY& member);
 
+// A column's larger section size, a beam's or panel's chain length, else 0.
+double TevMemberSpanSize(const TEV_ENTITY& member);
+
 // The top story's number does not exceed the story limit of the settings.
 bool TevLowestStoryWithinLimit(const TevProject& project);
 // Σ (n Wq + Wg) of the stories from the index up to the top story (0).

@@ -76,6 +76,14 @@ TevSectionProps TevPolygonSectionProps(const std::vector<GeoPoint2>& points, dou
   return props;
 }
 
+void TevEquivalentRectangleSides(const std::vector<GeoPoint2>& points, double angle, double* b, double* h) {
+  const TevSectionProps p = TevPolygonSectionProps(points, angle);
+  *b = *h = 0;
+  if (!(p.i1 > 0) || !(p.i2 > 0)) return;  // no section: no division by its inertia
+  *h = std::pow(144 * p.i1 * p.i1 * p.i1 / p.i2, 0.125);
+  *b = std::pow(144 * p.i2 * p.i2 * p.i2 / p.i1, 0.125);
+}
+
 double TevColumnPrincipalAngle(const TEV_COLUMN_ENTITY& column) {
   const double a = column.planAngle;
   if (column.columnType == TEV_COLUMN_RECTANGULAR) {

@@ -23,6 +23,11 @@ struct TevSectionProps {
 // taken clockwise whichever way they run, so the values are positive.
 TevSectionProps TevPolygonSectionProps(const std::vector<GeoPoint2>& points, double angle);
 
+// The rectangle b x h with the polygon's inertias at the angle (Ix along
+// it, Iy across): h = (144 Ix³ / Iy)^(1/8), b = (144 Iy³ / Ix)^(1/8); both 0
+// for a polygon without area.
+void TevEquivalentRectangleSides(const std::vector<GeoPoint2>& points, double angle, double* b, double* h);
+
 // The orientation of the column's strong axis, degrees in [0, 360):
 // rectangular columns from their sides and plan angle, polygon columns by
 // the whole degree of the largest I1 (the plan angle when all are equal),

@@ -144,6 +144,18 @@ TEST_F(StoryHelpers, GoverningAxialForcesOverTheUsedCombinations) {
   EXPECT_EQ(c.combination, 3);
 }
 
+TEST_F(StoryHelpers, SpanSizesOfMembers) {
+  TEV_COLUMN_ENTITY* column = Column(0, 0, 0.3, 0.6);
+  TEV_BEAM_ENTITY* a = Beam(0, 0, 3, 0);
+  TEV_BEAM_ENTITY* b = Beam(3, 0, 7, 0);
+  a->SetEntityId("K1"), b->SetEntityId("K1");
+  Regenerate();
+  EXPECT_DOUBLE_EQ(TevMemberSpanSize(*column), 0.6);
+  EXPECT_DOUBLE_EQ(TevMemberSpanSize(*b), 7) << "the chain's length, not the piece's";
+  auto* wall = Wall(0, 5, 4, 5);
+  EXPECT_EQ(TevMemberSpanSize(*wall), 0);
+}
+
 TEST_F(StoryHelpers, EndReleasesByTheirFlagPairs) {
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 3, 0);
   struct Case {

@@ -62,6 +62,25 @@ TEST(SectionProperties, PolygonSectionsAboutTurnedAxes) {
   EXPECT_EQ(TevPolygonSectionProps({{0, 0}, {1, 0}, {2, 0}}, 0).i1, 0) << "no area";
 }
 
+TEST(SectionProperties, EquivalentRectangles) {
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> points;
+    double angle, b, h;
+  } cases[] = {
+      {"30 x 50 cm read along x", Rectangle(0.3, 0.5, 0), 0, 0.3, 0.5},
+      {"the same across", Rectangle(0.3, 0.5, 0), 90, 0.5, 0.3},
+      {"turned by 30, read along 30", Rectangle(0.3, 0.5, 30), 30, 0.3, 0.5},
+      {"no area", {{0, 0}, {1, 0}, {2, 0}}, 0, 0, 0},
+  };
+  for (Case& c : cases) {
+    double b = -1, h = -1;
+    TevEquivalentRectangleSides(c.points, c.angle, &b, &h);
+    TevExpectRelative(b, c.b, std::string(c.what) + ": b");
+    TevExpectRelative(h, c.h, std::string(c.what) + ": h");
+  }
+}
+
 class PrincipalAngle : public StoryFixture {
  protected:
   TEV_COLUMN_ENTITY* Polygon(std::vector<GeoPoint2> points, double planAngle = 0) {
