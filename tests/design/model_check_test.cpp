@@ -203,7 +203,8 @@ TEST_F(ModelCheck, TheRunStopsAtTheInstalledCheck) {
   EXPECT_EQ(TevRunLoadStage(context, true, true, false), TevStageResult::Refused);
   EXPECT_FALSE(loadsRan);
   EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_NO_SUPPORTING_MEMBER});
-  ColumnsEverywhere();
+  Column(0, 0, 0.3, 0.5, 1);
+  Column(0, 0, 0.3, 0.5, 2);
   EXPECT_EQ(TevRunLoadStage(context, true, true, false), TevStageResult::Done);
   EXPECT_TRUE(loadsRan);
   TevInstallAnalysisStages(saved);

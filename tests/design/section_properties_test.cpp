@@ -84,7 +84,7 @@ TEST(SectionProperties, EquivalentRectangles) {
 class PrincipalAngle : public StoryFixture {
  protected:
   TEV_COLUMN_ENTITY* Polygon(std::vector<GeoPoint2> points, double planAngle = 0) {
-    TEV_COLUMN_ENTITY* column = Column(0, 0);
+    TEV_COLUMN_ENTITY* column = Column(next_++, 0);  // one place each: no duplicates
     column->columnType = TEV_COLUMN_POLYGON;
     column->polygon = std::move(points);
     column->planAngle = planAngle;
@@ -92,10 +92,11 @@ class PrincipalAngle : public StoryFixture {
     return column;
   }
   TEV_COLUMN_ENTITY* Rect(double x, double y, double planAngle) {
-    TEV_COLUMN_ENTITY* column = Column(0, 0, x, y);
+    TEV_COLUMN_ENTITY* column = Column(next_++, 0, x, y);
     column->planAngle = planAngle;
     return column;
   }
+  double next_ = 0;
 };
 
 TEST_F(PrincipalAngle, RectangularColumnsBySidesAndPlanAngle) {
