@@ -6,7 +6,12 @@
 
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/structural_kind.h"
 #include "structure/beam_entity.h"
+#include "structure/foundation_entity.h"
 #include "structure/member_quantities.h"
 
 namespace {
@@ -54,6 +59,21 @@ double ZeroMomentDistance(const Loads& loads, double shear, double moment, doubl
   return 0;
 }
 
+// A panel chain of the foundation's drawing from its first node to its
+// second, either way round.
+bool PanelChainBetweenNodes(const TEV_FOUNDATION_ENTITY& foundation) {
+  if (!foundation.drawing || foundation.nodeIds.size() < 2) return false;
+  const int32_t a = foundation.nodeIds[0], b = foundation.nodeIds[1];
+  for (TEV_BEAM_ENTITY* panel : TevEntitiesOf<TEV_BEAM_ENTITY>(foundation.drawing->Entities())) {
+    if (panel->typeCode != TEV_TYPE_BEAM || !panel->IsPanel()) continue;
+    const TevChainEnds ends = TevMemberChainEnds(*panel);
+    if (ends.first->nodeIds.size() < 2 || ends.last->nodeIds.size() < 2) continue;
+    const int32_t from = ends.first->nodeIds[0], to = ends.last->nodeIds[1];
+    if ((from == a && to == b) || (from == b && to == a)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, const GeoPoint2& to) {
@@ -91,4 +111,36 @@ TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2
   std::vector<SpanLoad> reversed(loads.rbegin(), loads.rend());
   out.zeroMomentJ = ZeroMomentDistance(reversed, r.GetResult(8, 4), r.GetResult(9, 4), span, true);
   return out;
+}
+
+void TevFoundationBeamSpanMoments(TEV_FOUNDATION_ENTITY& foundation) {
+  auto& r = foundation.results;
+  if (PanelChainBetweenNodes(foundation)) {
+    r.SetResult(6, 4, 0);
+    r.SetResult(6, 5, 0);
+    return;
+  }
+  std::vector<TevPointLoad> loads(foundation.pointLoads.begin(), foundation.pointLoads.end());
+  std::stable_sort(loads.begin(), loads.end(), [](const TevPointLoad& a, const TevPointLoad& b) {
+    return a.position < b.position - 1e-7 * (1 + std::fabs(a.position));
+  });
+  for (int c : {4, 5}) {
+    double v = r.GetResult(0, c), m = 0, previous = 0, result = 0;
+    const double ms = r.GetResult(1, c), me = r.GetResult(4, c);
+    bool found = false;
+    for (const TevPointLoad& load : loads) {
+      m += (load.position - previous) * v;
+      const double factor = (load.kind == 0) == (c == 4) ? 1 : 0;
+      const double next = v + factor * load.value;
+      if (next * v <= 1e-7) {
+        result = m + ms;
+        found = true;
+        break;
+      }
+      v = next;
+      previous = load.position;
+    }
+    if (!found) result = v > 1e-7 ? ms : -me;
+    r.SetResult(6, c, result);
+  }
 }

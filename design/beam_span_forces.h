@@ -8,6 +8,7 @@
 #include "core/geometry2d.h"
 
 class TEV_BEAM_ENTITY;
+class TEV_FOUNDATION_ENTITY;
 
 struct TevBeamSpanValues {
   double zeroMomentI = 0;   // from end i, m; 0 when none
@@ -18,3 +19,10 @@ struct TevBeamSpanValues {
 
 // The two points of the beam's flexible span give its length Ls.
 TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, const GeoPoint2& to);
+
+// The dead and live span moments of a continuous foundation (result row 6,
+// columns 4 and 5) from its start shear and moment (rows 0, 1), end moment
+// (row 4) and point loads: the moment where the shear changes sign, else
+// the start moment (shear positive) or minus the end moment. Both are 0
+// when a panel chain of the story runs between the foundation's nodes.
+void TevFoundationBeamSpanMoments(TEV_FOUNDATION_ENTITY& foundation);

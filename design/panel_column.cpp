@@ -8,6 +8,7 @@
 #include "core/thick_line.h"
 #include "design/critical_height.h"
 #include "elements/slab_entity.h"
+#include "model/entity_types.h"
 #include "model/program_settings.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"

@@ -9,6 +9,7 @@
 
 #include "model/program_settings.h"
 #include "tests/design/expect_relative.h"
+#include "structure/foundation_entity.h"
 #include "tests/structure/story_fixture.h"
 
 namespace {
@@ -97,6 +98,67 @@ TEST_F(BeamSpanForces, ALivePointLoadCountsWithItsFactor) {
   EXPECT_NEAR(v.spanPosition, 2, 1e-6);
   // M = 2 x (12.8 + 1.4 x 0.9375) less the weight's pieces before 2 m.
   EXPECT_NEAR(v.spanMoment, -(2 * (12.8 + 1.4 * kWeight / 2) - 1.4 * kWeight / 6 * 2 * 2 / 2), 0.02);
+}
+
+class FoundationSpan : public StoryFixture {
+ protected:
+  TEV_FOUNDATION_ENTITY* Foundation(double x0, double x1) {
+    auto* f = new TEV_FOUNDATION_ENTITY(&Drawing(), TEV_TYPE_FOUNDATION);
+    f->SetPointXY(0, x0, 0);
+    f->SetPointXY(1, x1, 0);
+    f->thickness = 0.6, f->delta = 0.3, f->height = 1.0;
+    f->NormalizeDirection();
+    f->AssignHandle();
+    EXPECT_EQ(f->AddToDrawing(&Drawing()), f);
+    f->RebuildOutline();
+    return f;
+  }
+};
+
+TEST_F(FoundationSpan, DeadAndLiveSpanMomentsFromTheirOwnLoads) {
+  TEV_FOUNDATION_ENTITY* f = Foundation(0, 6);
+  // 10 t dead at 2 m, 4 t live at 4 m (downward negative).
+  f->pointLoads.push_back({4.0f, -4.0f, 0, 1});
+  f->pointLoads.push_back({2.0f, -10.0f, 0, 0});
+  struct Case {
+    const char* what;
+    double shear[2], start[2], end[2];
+    double moment[2];
+  } cases[] = {
+      // Dead: 2 x 6 - 1 = 11 where 6 - 10 turns; live: the dead load counts
+      // for nothing, 4 x 3 + 0.5 = 12.5 where 3 - 4 turns.
+      {"shears that turn", {6, 3}, {-1, 0.5}, {2, 1}, {11, 12.5}},
+      // Shears that never turn: the start moment, or minus the end moment.
+      {"shears of one sign", {-2, 20}, {-1, 0.5}, {2, 1}, {-2, 0.5}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 2; ++k) {
+      f->SetResult(0, 4 + k, c.shear[k]);
+      f->SetResult(1, 4 + k, c.start[k]);
+      f->SetResult(4, 4 + k, c.end[k]);
+    }
+    TevFoundationBeamSpanMoments(*f);
+    TevExpectRelative(f->GetResult(6, 4), c.moment[0], std::string(c.what) + ": dead");
+    TevExpectRelative(f->GetResult(6, 5), c.moment[1], std::string(c.what) + ": live");
+  }
+}
+
+TEST_F(FoundationSpan, APanelChainBetweenItsNodesLeavesNoSpanMoment) {
+  TEV_FOUNDATION_ENTITY* f = Foundation(0, 6);
+  TEV_BEAM_ENTITY* a = Beam(0, 0, 3, 0, 1, TEV_BEAM_SUBTYPE_PANEL);
+  TEV_BEAM_ENTITY* b = Beam(3, 0, 6, 0, 1, TEV_BEAM_SUBTYPE_PANEL);
+  a->SetEntityId("P1"), b->SetEntityId("P1");
+  Regenerate();
+  f->pointLoads.push_back({2.0f, -10.0f, 0, 0});
+  f->SetResult(0, 4, 6);
+  f->SetResult(6, 4, 99), f->SetResult(6, 5, 98);
+  TevFoundationBeamSpanMoments(*f);
+  EXPECT_EQ(f->GetResult(6, 4), 0);
+  EXPECT_EQ(f->GetResult(6, 5), 0);
+  // Another name at the middle breaks the chain: the span moment is back.
+  b->SetEntityId("P2");
+  TevFoundationBeamSpanMoments(*f);
+  TevExpectRelative(f->GetResult(6, 4), 12, "2 x 6 where 6 - 10 turns");
 }
 
 }  // namespace
