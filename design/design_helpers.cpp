@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/load_combinations.h"
+#include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -54,6 +55,11 @@ double TevSettingsProduct() {
 bool TevIsEndIReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x4000 | 0x10000)) != 0; }
 bool TevIsEndJReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x2000 | 0x8000)) != 0; }
 bool TevIsFreeEnded(const TEV_ENTITY& member) { return !TevIsEndIReleased(member) && !TevIsEndJReleased(member); }
+
+TevSubRecord TevStorySettingsFor(const TEV_ENTITY& slab) {
+  auto* s = dynamic_cast<const TEV_SLAB_ENTITY*>(&slab);
+  return s && s->IsRaft() ? TevStructSub::kSlab2 : TevStructSub::kSlab1;
+}
 
 double TevMemberSpanSize(const TEV_ENTITY& member) {
   if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) return std::max(column->xLength, column->yLength);

@@ -4,6 +4,7 @@
 // bars a beam section holds and the governing axial forces of a member
 // over the load combinations. They read members, stories and settings and
 // change nothing.
+#include "model/structural_settings.h"
 #include "structure/member_results.h"
 
 class TEV_ENTITY;
@@ -28,6 +29,10 @@ bool TevIsEndIReleased(const TEV_ENTITY& member);
 bool TevIsEndJReleased(const TEV_ENTITY& member);
 // Neither end released.
 bool TevIsFreeEnded(const TEV_ENTITY& member);
+
+// The slab design settings of the slab: the raft set for a raft (subtype
+// 16), the floor set for any other.
+TevSubRecord TevStorySettingsFor(const TEV_ENTITY& slab);
 
 // A column's larger section size, a beam's or panel's chain length, else 0.
 double TevMemberSpanSize(const TEV_ENTITY& member);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analysis/load_combinations.h"
+#include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "structure/rebar_records.h"
 #include "tests/structure/story_fixture.h"
@@ -154,6 +155,13 @@ TEST_F(StoryHelpers, SpanSizesOfMembers) {
   EXPECT_DOUBLE_EQ(TevMemberSpanSize(*b), 7) << "the chain's length, not the piece's";
   auto* wall = Wall(0, 5, 4, 5);
   EXPECT_EQ(TevMemberSpanSize(*wall), 0);
+}
+
+TEST_F(StoryHelpers, RaftsTakeTheirOwnSlabSettings) {
+  TEV_SLAB_ENTITY raft(&Drawing(), TEV_SLAB_RAFT), floor(&Drawing(), TEV_SLAB_FLOOR);
+  EXPECT_EQ(TevStorySettingsFor(raft).offset, 656u);
+  EXPECT_EQ(TevStorySettingsFor(floor).offset, 384u);
+  EXPECT_EQ(TevStorySettingsFor(*Column(0, 0)).offset, 384u);
 }
 
 TEST_F(StoryHelpers, EndReleasesByTheirFlagPairs) {
