@@ -5,10 +5,14 @@
 #include <cctype>
 #include <string>
 
+#include "core/angles.h"
 #include "core/thick_line.h"
 #include "design/critical_height.h"
 #include "elements/slab_entity.h"
+#include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/member_chains.h"
+#include "model/node.h"
 #include "model/program_settings.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
@@ -91,6 +95,38 @@ void TevMakePanelFromColumn(const TEV_COLUMN_ENTITY& column, TEV_BEAM_ENTITY* pa
   panel->rebar.SetFields(bars);
   panel->stateFlags = column.stateFlags;
   panel->optionFlags = column.optionFlags;
+}
+
+TevChainSupport TevChainEndSupport(TEV_BEAM_ENTITY& beam, int end) {
+  TevChainSupport support;
+  TEV_ENTITY* column = TevChainEndColumn(&beam, end);
+  if (end == 1 && TevMemberBeyondChainEnd(1, &beam)) {
+    support.column = column;
+    return support;
+  }
+  if (column) {
+    if (TevAxisCrossesOutline(&beam, *column)) support.column = column;
+    return support;
+  }
+  const TEV_NODE* node = beam.GetNode(end);
+  if (!node || !beam.drawing) return support;
+  TEV_BEAM_ENTITY* best = nullptr;
+  double closest = 0;
+  for (int32_t handle : node->HandlesCopy(TEV_NODE_BEAMS)) {
+    auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(beam.drawing->GetEntityById(handle));
+    if (!panel || panel == &beam || !panel->IsPanel()) continue;
+    TEV_COLUMN_ENTITY trial(beam.drawing);
+    TevPanelToColumn(*panel, &trial, trial.StoryHeight());
+    if (!TevAxisCrossesOutline(&beam, trial)) continue;
+    const double difference = TevAngleDifference(panel->planAngle, beam.planAngle);
+    if (!best || difference < closest) best = panel, closest = difference;
+  }
+  if (!best) return support;
+  support.temporary = std::make_unique<TEV_COLUMN_ENTITY>(beam.drawing);
+  TevPanelToColumn(*best, support.temporary.get(), support.temporary->StoryHeight());
+  support.column = support.temporary.get();
+  support.panel = best;
+  return support;
 }
 
 double TevColumnTransverseLimit(bool tallWall, bool belowCriticalHeight, double b, double c) {

@@ -8,6 +8,7 @@
 // records: top end 0 holds the steel, the two moments and the combination,
 // top end 1 the axial force, the two shears and the member end. The
 // column's bars are the first eight fields of the panel's bar record.
+#include <memory>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
@@ -27,6 +28,20 @@ void TevPanelToColumn(const TEV_BEAM_ENTITY& panel, TEV_COLUMN_ENTITY* column, d
 // leading S made P), subtype panel, thickness the smaller side, from (0, 0)
 // to (the larger side, 0) at plan angle 0.
 void TevMakePanelFromColumn(const TEV_COLUMN_ENTITY& column, TEV_BEAM_ENTITY* panel, bool resultsOnly);
+
+// The support at an end (0, 1) of a beam's chain: the first column at the
+// chain's end node when the beam's axis crosses its outline (at end 1 as
+// it is, with or without a crossing, when a member continues in line
+// beyond the chain); with no column there, a temporary column made from
+// the panel at the beam's own end node whose column the axis crosses, the
+// one closest in plan angle to the beam (the first of equal ones). The
+// temporary column is the caller's; panel names the panel it stands for.
+struct TevChainSupport {
+  TEV_ENTITY* column = nullptr;  // the support, or null
+  std::unique_ptr<TEV_COLUMN_ENTITY> temporary;  // owns column when made from a panel
+  TEV_BEAM_ENTITY* panel = nullptr;
+};
+TevChainSupport TevChainEndSupport(TEV_BEAM_ENTITY& beam, int end);
 
 // The bound of the column transverse design: 0 unless the member is a tall
 // wall; x = K 1e-4 / c with the settings integer K (0 when c is 0: no

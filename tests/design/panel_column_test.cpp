@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "elements/slab_entity.h"
@@ -98,6 +99,45 @@ TEST_F(PanelColumn, AColumnBecomesAPanel) {
   EXPECT_EQ(panel.X[1], 2.0);
   EXPECT_EQ(panel.Y[1], 0);
   EXPECT_EQ(panel.planAngle, 0);
+}
+
+TEST_F(PanelColumn, TheSupportAtAChainEnd) {
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 4, 0);
+  TEV_COLUMN_ENTITY* crossed = Column(0, 0);
+  // A column beside the axis at the other end: top 5 cm below it.
+  TEV_COLUMN_ENTITY* beside = Column(4, 0);
+  beside->deltaY = -0.05;
+  beside->BuildOutline();
+  Regenerate();
+  TevChainSupport start = TevChainEndSupport(*beam, 0);
+  EXPECT_EQ(start.column, crossed);
+  EXPECT_EQ(start.temporary, nullptr);
+  EXPECT_EQ(TevChainEndSupport(*beam, 1).column, nullptr) << "the axis misses the column";
+}
+
+TEST_F(PanelColumn, APanelAtAChainEndStandsInAsATemporaryColumn) {
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 4, 0);
+  // Two panels from the beam's end node: one turned 60 degrees, one 30;
+  // the axis line y = 0 crosses both bands' end edges there.
+  TEV_BEAM_ENTITY* steep = Beam(4, 0, 4 + 2 * std::cos(M_PI / 3), 2 * std::sin(M_PI / 3), 1, TEV_BEAM_SUBTYPE_PANEL);
+  TEV_BEAM_ENTITY* flat = Beam(4, 0, 4 + 2 * std::cos(M_PI / 6), 2 * std::sin(M_PI / 6), 1, TEV_BEAM_SUBTYPE_PANEL);
+  steep->SetEntityId("P1"), flat->SetEntityId("P2");
+  Regenerate();
+  TevChainSupport end = TevChainEndSupport(*beam, 1);
+  ASSERT_NE(end.temporary, nullptr);
+  EXPECT_EQ(end.column, end.temporary.get());
+  EXPECT_EQ(end.panel, flat) << "the closer plan angle";
+  EXPECT_EQ(end.column->entityId, "S2");
+  EXPECT_EQ(TevChainEndSupport(*beam, 0).column, nullptr) << "nothing at the free end";
+
+  // A member in line beyond end 1 and no column there: no support, the
+  // panels are not looked at.
+  TEV_BEAM_ENTITY* beyond = Beam(4, 0, 8, 0);
+  beyond->SetEntityId("K99");
+  Regenerate();
+  TevChainSupport inLine = TevChainEndSupport(*beam, 1);
+  EXPECT_EQ(inLine.column, nullptr);
+  EXPECT_EQ(inLine.temporary, nullptr);
 }
 
 TEST_F(PanelColumn, AnalysedFloorSlabs) {
