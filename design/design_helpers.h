@@ -62,6 +62,12 @@ enum : int {
 // Any face but the top counts as the bottom.
 double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face);
 
+// The share of the beam's width (THICKNESS) that the neighbouring beam's
+// width covers at their support: 0 when their faces (the top faces for the
+// top face, else the bottom faces) are not at one level within 1e-7 or the
+// widths do not overlap. Both lie on one axis line.
+double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face);
+
 // The combined axial force (result rows 1 and 7, both ends) over the used
 // combinations 1 to 41: for a column the largest, for a beam the one of
 // the smallest absolute value. Combination 0 and value 0 when none is

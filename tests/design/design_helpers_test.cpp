@@ -157,6 +157,31 @@ TEST_F(StoryHelpers, SpanSizesOfMembers) {
   EXPECT_EQ(TevMemberSpanSize(*wall), 0);
 }
 
+TEST_F(StoryHelpers, WidthOverlapOfBeamsMeetingAtASupport) {
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 4, 0);       // 0.25 wide, centred
+  TEV_BEAM_ENTITY* neighbour = Beam(4, 0, 8, 0);
+  struct Case {
+    const char* what;
+    double width, delta, elevation, height;
+    double top, bottom;
+  } cases[] = {
+      {"the same section", 0.25, 0.125, 0, 0.5, 1, 1},
+      {"a wider neighbour covers it all", 0.4, 0.2, 0, 0.5, 1, 1},
+      {"a narrower one, centred", 0.15, 0.075, 0, 0.5, 0.6, 0.6},
+      {"shifted by 0.1", 0.25, 0.225, 0, 0.5, 0.6, 0.6},
+      {"beside it", 0.25, 0.375, 0, 0.5, 0, 0},
+      {"deeper: tops level, bottoms not", 0.25, 0.125, 0, 0.7, 1, 0},
+      {"lower: neither face level", 0.25, 0.125, -0.2, 0.5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    neighbour->thickness = c.width, neighbour->delta = c.delta;
+    neighbour->elevation = c.elevation, neighbour->height = c.height;
+    TevExpectRelative(TevBeamEndOverlapFactorA(*beam, *neighbour, TEV_FACE_TOP), c.top, std::string(c.what) + ", top");
+    TevExpectRelative(TevBeamEndOverlapFactorA(*beam, *neighbour, TEV_FACE_BOTTOM), c.bottom,
+                      std::string(c.what) + ", bottom");
+  }
+}
+
 TEST_F(StoryHelpers, RaftsTakeTheirOwnSlabSettings) {
   TEV_SLAB_ENTITY raft(&Drawing(), TEV_SLAB_RAFT), floor(&Drawing(), TEV_SLAB_FLOOR);
   EXPECT_EQ(TevStorySettingsFor(raft).offset, 656u);
