@@ -14,6 +14,7 @@
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
+#include "model/undo_list.h"
 #include "model/user_policy.h"
 
 namespace {
@@ -244,6 +245,8 @@ void TevOpenStoryDrawings::Release(TevStory& story) {
   auto it = std::find(opened_.begin(), opened_.end(), &story);
   if (it == opened_.end()) return;
   opened_.erase(it);
+  // Results written into it stay in memory, to go with the project's save.
+  if (story.Drawing() && story.Drawing()->UndoList().IsModified()) return;
   story.CloseWindow();
 }
 

@@ -6,7 +6,9 @@
 // project, and reach the desktop only through what the caller passes: a
 // user policy for the question, a progress sink for the progress window
 // and a source of story drawings, which lends a closed story's drawing
-// for the stage and takes it back after. Every stage runs headless on a
+// for the stage and takes it back after (keeping it loaded, unseen, when
+// the stage wrote into it, so nothing is lost before the project is
+// saved). Every stage runs headless on a
 // project built in code.
 //
 // The analyses that come with later parts of the program (model check,
@@ -85,7 +87,9 @@ class TevStoryDrawings {
 };
 
 // Opens a closed story without showing it and closes it again when it is
-// given back; an open story is lent as it is.
+// given back, unless the stage wrote into it: its drawing then stays open,
+// unseen, so the project's next save writes it with the story sums. An
+// open story is lent as it is.
 class TevOpenStoryDrawings : public TevStoryDrawings {
  public:
   TevDrawing* Acquire(TevStory& story) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/drawing.h"
+#include "model/undo_list.h"
 
 bool TevDrawingChange::Empty() const {
   return !whole && box.x1 > box.x2 && changed.empty() && added.empty() && erased.empty() && nodes.empty();
@@ -57,6 +58,7 @@ void TevDrawing::RemoveListener(TevDrawingListener* listener) { std::erase(liste
 void TevDrawing::TellChange(TevDrawingChange change) {
   if (change.Empty()) return;
   change.drawing = this;
+  if (change.cause == TevChangeCause::Results) undo_->NoteResults();
   if (changeGroups_ > 0) {
     if (gathered_) gathered_->Merge(change);
     else gathered_ = std::move(change);

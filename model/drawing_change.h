@@ -24,7 +24,7 @@ enum class TevChangeCause {
   Redo,
   Regeneration,  // the whole drawing rebuilt
   Interim,       // an open edit shows what it touched so far
-  Results,       // an analysis wrote its results: no undo step, but saved
+  Results,       // an analysis wrote its results: no undo step; unsaved until the next save
 };
 
 struct TevDrawingChange {

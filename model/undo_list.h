@@ -52,8 +52,16 @@ class TevUndoList {
   int Size() const { return static_cast<int>(actions_.size()); }
   TEV_ACTION_BASE* At(int index) const { return actions_[index].get(); }
   int ChangeCounter() const { return changes_; }
-  bool IsModified() const { return State() != saved_; }
-  void MarkSaved() { saved_ = State(); }
+  // The drawing differs from its file: a step done or undone since the
+  // save, or results an analysis wrote beside the history.
+  bool IsModified() const { return State() != saved_ || unsavedResults_; }
+  void MarkSaved() {
+    saved_ = State();
+    unsavedResults_ = false;
+  }
+  // An analysis wrote into the drawing without a step (a change of cause
+  // Results): no undo takes it back, only the next save makes it saved.
+  void NoteResults() { unsavedResults_ = true; }
 
  private:
   void Push(std::unique_ptr<TEV_ACTION_BASE> action);
@@ -73,4 +81,5 @@ class TevUndoList {
   uint64_t base_ = 0;       // the state with no step done
   uint64_t saved_ = 0;      // the state last saved
   uint64_t lastSerial_ = 0;  // the last serial given out
+  bool unsavedResults_ = false;
 };

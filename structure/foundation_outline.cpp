@@ -10,6 +10,7 @@
 #include "core/angles.h"
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
+#include "core/plan_measures.h"
 #include "core/segment_record.h"
 #include "core/thick_line.h"
 #include "model/drawing.h"
@@ -77,12 +78,7 @@ void PutStemPieces(TEV_FOUNDATION_ENTITY& f, const FoundationBand& stem, Sink& p
 
 // |cos| of the angle between two segments; 0 when either has no length, so
 // that no step line is drawn against an axis of no direction.
-double FoundationAbsCosine(const GeoSegment2& a, const GeoSegment2& b) {
-  double ax = a.p2.x - a.p1.x, ay = a.p2.y - a.p1.y, bx = b.p2.x - b.p1.x, by = b.p2.y - b.p1.y;
-  double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-  if (la == 0 || lb == 0) return 0;
-  return std::fabs(ax * bx + ay * by) / (la * lb);
-}
+double FoundationAbsCosine(const GeoSegment2& a, const GeoSegment2& b) { return std::fabs(TevSegmentsCosine(a, b)); }
 
 void ClipFoundationPieces(const GeoPoint2* polygon, int count, TevList* pieces) {
   if (pieces) TEV_ENTITY::ClipOutlines(polygon, count, pieces);

@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/plan_measures.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/node.h"
@@ -24,8 +25,7 @@ std::string InquiryNumber(double value) { return TevFormatTrimmed(value, "%f"); 
 std::string TevAreaReport(const std::vector<GeoPoint2>& polygon) {
   std::vector<GeoPoint2> ring = polygon;
   ring.push_back(polygon.front());
-  double perimeter = 0;
-  for (size_t i = 1; i < ring.size(); ++i) perimeter += GeoDistance2(ring[i - 1], ring[i]);
+  const double perimeter = TevPolygonPerimeter(polygon.data(), static_cast<int>(polygon.size()));
   const double area = std::fabs(GeoPolygonArea(ring.data(), static_cast<int>(ring.size())));
   std::string text;
   TevLoadStringId(text, TEV_STR_INQUIRY_AREA);

@@ -6,6 +6,7 @@
 #include "model/entity_types.h"
 #include "model/gpd_story_drawing.h"
 #include "model/story.h"
+#include "model/undo_list.h"
 #include "view/graph_window.h"
 
 TevStoryWindows::TevStoryWindows()
@@ -131,7 +132,10 @@ void TevStoryWindows::Release(CTevGraphWindow& window) {
   if (found == uses_.end()) return;  // not held: an extra release changes nothing
   if (--found->second > 0) return;
   uses_.erase(found);
-  if (window.Hidden() && window.Document().Story()) window.Document().Story()->CloseWindow();
+  // What was written into it and not saved yet (an analysis's results)
+  // keeps it open, hidden, for the project's next save.
+  if (window.Hidden() && window.Document().Story() && !window.Drawing().UndoList().IsModified())
+    window.Document().Story()->CloseWindow();
 }
 
 int TevStoryWindows::UseCount(const CTevGraphWindow& window) const {

@@ -45,7 +45,9 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   // be opened.
   CTevGraphWindow* Acquire(TevStory& story);
   // Lowers the use count; a hidden window nobody uses any more closes
-  // with its story. A window shown meanwhile stays open.
+  // with its story, unless its drawing differs from the story file (it
+  // then waits, hidden, for the project's save). A window shown meanwhile
+  // stays open.
   void Release(CTevGraphWindow& window);
   int UseCount(const CTevGraphWindow& window) const;
   // The open story's window, or null.

@@ -22,7 +22,10 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/program_resources.h"
+#include "model/undo_list.h"
+#include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "tests/structure/story_fixture.h"
 #include "view/story_windows.h"
 
 namespace {
@@ -249,12 +252,21 @@ TEST_F(AnalysisDriver, StoriesWhoseDrawingsAreClosedAreLentAndGivenBack) {
   ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
   project_.GetStory(0)->CloseWindow();
   project_.GetStory(2)->CloseWindow();
-  EXPECT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
-  for (int i = 0; i < 3; ++i)
-    EXPECT_NEAR(project_.GetStory(i)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-12) << i;
+  // A stage that wrote nothing gives them back closed.
+  TevInstallAnalysisStages({});
+  EXPECT_EQ(TevRunFrameStage(context_, false, false, false), TevStageResult::Missing);
   EXPECT_FALSE(project_.GetStory(0)->IsOpen());
-  EXPECT_TRUE(project_.GetStory(1)->IsOpen());
   EXPECT_FALSE(project_.GetStory(2)->IsOpen());
+  // The load stage wrote into them: they stay loaded for the project's save.
+  EXPECT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(project_.GetStory(i)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-12) << i;
+    ASSERT_TRUE(project_.GetStory(i)->IsOpen()) << i;
+    EXPECT_TRUE(project_.GetStory(i)->Drawing()->UndoList().IsModified()) << i;
+  }
+  ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
+  project_.GetStory(0)->CloseWindow();
+  project_.GetStory(2)->CloseWindow();
   // A story whose file cannot be read stops the stage before anything is
   // written.
   {
@@ -269,6 +281,46 @@ TEST_F(AnalysisDriver, StoriesWhoseDrawingsAreClosedAreLentAndGivenBack) {
   ASSERT_FALSE(policy_.Notices().empty());
   EXPECT_EQ(policy_.Notices().back().text, "S3 katı okunamadı; analiz yapılmadı.");
   EXPECT_FALSE(project_.GetStory(0)->IsOpen());
+}
+
+TEST_F(AnalysisDriver, LoadsWrittenIntoALentStoryAreSavedWithTheProject) {
+  // The wall of the top story stands on the beam of the story below, whose
+  // drawing is closed when the stage starts, clear of the columns: 5 m x
+  // 0.2 m x 2.8 m of 1300 kg/m³ gives 50 loads of -0.0728 t.
+  Materials().SetByte(TevMaterials::kAnalysisFlag264, 0);
+  Build(2);
+  TEV_WALL_ENTITY* wall = TevPlaceWall(*project_.GetStory(0)->Drawing(), 10, 0, 15, 0);
+  wall->height = 2.8;
+  wall->weight = 1300;
+  TEV_BEAM_ENTITY* beam = TevPlaceBeam(*project_.GetStory(1)->Drawing(), 10, 0, 15, 0);
+  beam->thickness = 0.2;
+  beam->delta = 0.1;
+  const int32_t handle = beam->handle;
+  fs::path path = dir_ / "p.prj";
+  ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
+  TevStory& lower = *project_.GetStory(1);
+  lower.CloseWindow();
+
+  ASSERT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
+  ASSERT_TRUE(lower.IsOpen()) << "the loads would go with the drawing";
+  ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
+  lower.CloseWindow();
+
+  TevProject read("x");
+  ASSERT_TRUE(read.Load(path.string(), policy_));
+  ASSERT_EQ(read.StoryCount(), 2);
+  ASSERT_TRUE(read.GetStory(1)->OpenWindow(false, false));
+  auto* kept = dynamic_cast<TEV_BEAM_ENTITY*>(read.GetStory(1)->Drawing()->GetEntityById(handle));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(kept->pointLoads.size(), 50u);
+  // The file keeps loads in single precision.
+  double sum = 0;
+  for (const auto& load : kept->pointLoads) {
+    EXPECT_NEAR(load.value, -0.0728, 1e-7);
+    sum += load.value;
+  }
+  EXPECT_NEAR(sum, -3.64, 1e-5);
+  EXPECT_EQ(read.analysisFlags[TevAnalysisState::kVerticalLoads], 1);
 }
 
 TEST_F(AnalysisDriver, MissingStagesSaySoAndSetNothing) {

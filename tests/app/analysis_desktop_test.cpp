@@ -22,11 +22,14 @@
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/main_frame.h"
+#include "shell/norva_app.h"
 #include "structure/column_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
+#include "view/story_windows.h"
 #include "view/window_document.h"
 
 namespace {
@@ -75,6 +78,9 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   upper.SetName("1. KAT");
   ASSERT_TRUE(upper.OpenWindow(false, false));
   PlaceColumn(*upper.Drawing(), 0, 0);
+  // A beam from the column to a free end 3 m away: a cantilever, whose
+  // mark the load stage writes into the beam.
+  const int32_t cantilever = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;
   // Saved, so that the upper story can be closed and read back for the stage.
   ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
   upper.CloseWindow();
@@ -125,9 +131,16 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   TevSaveScreenshot(progress, "analysis_progress.png");
   EXPECT_EQ(shared, (std::vector<std::string>{"1. KAT", project.GetStory(1)->Name()}));
   EXPECT_EQ(project.analysisFlags[TevAnalysisState::kVerticalLoads], 1);
-  EXPECT_FALSE(upper.IsOpen()) << "the closed story was lent for the stage only";
-  for (int i = 0; i < 2; ++i)
-    EXPECT_NEAR(project.GetStory(i)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-9) << i;
+  // The closed story was lent hidden; what the stage wrote into it keeps it
+  // loaded, unseen, for the save.
+  ASSERT_TRUE(upper.IsOpen()) << "the marks written into the lent story would be lost";
+  CTevGraphWindow* lent = app_->StoryWindows()->WindowOf(upper);
+  ASSERT_NE(lent, nullptr);
+  EXPECT_TRUE(lent->Hidden());
+  EXPECT_NE(upper.Drawing()->GetEntityById(cantilever)->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
+  // The ground story holds its column alone; the story above its beam too.
+  EXPECT_NEAR(project.GetStory(1)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-9);
+  EXPECT_GT(project.GetStory(0)->parameters[TevStoryParameter::kDeadWeight], 1.05);
   EXPECT_TRUE(project.Modified());
 
   // Saved and read back: the same sums and state.
@@ -140,6 +153,12 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
     for (int p = 0; p < TEV_STORY_PARAMETERS; ++p)
       EXPECT_EQ(read.GetStory(i)->parameters[p], project.GetStory(i)->parameters[p]) << i << " " << p;
   EXPECT_EQ(read.analysisFlags, project.analysisFlags);
+  // The cantilever mark went into the story file with the save.
+  ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+  TEV_ENTITY* marked = read.GetStory(0)->Drawing()->GetEntityById(cantilever);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_NE(marked->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
+  read.GetStory(0)->CloseWindow();
 }
 
 TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {

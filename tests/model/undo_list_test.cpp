@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/entity_types.h"
 #include "model/undo_action.h"
 #include "platform/program_resources.h"
@@ -126,8 +127,9 @@ TEST_F(UndoListTest, TheChangeCounterTellsWhetherTheDrawingWasSaved) {
 }
 
 // Each sequence of recordings ("r"), saves ("s"), undos ("u"), redos
-// ("d") and clears ("c"), and whether the drawing then differs from its
-// save. A counter that falls with undo and rises with a new step meets its
+// ("d"), clears ("c"), results an analysis wrote beside the history ("a")
+// and whole regenerations ("g"), and whether the drawing then differs from
+// its save. A counter that falls with undo and rises with a new step meets its
 // saved value again on another path; a step's serial never does.
 TEST_F(UndoListTest, TheDrawingDiffersFromItsSaveExactlyWhenItsStateDoes) {
   struct Case {
@@ -148,6 +150,13 @@ TEST_F(UndoListTest, TheDrawingDiffersFromItsSaveExactlyWhenItsStateDoes) {
       {"rscr", true},
       {"rscru", false},  // its step went with the clear, the drawing did not
       {"rsurus", false},
+      {"a", true},
+      {"rsa", true},
+      {"rsau", true},   // no undo takes the results back
+      {"rsad", true},
+      {"rsac", true},
+      {"rsas", false},  // only a save does
+      {"rsg", false},   // a regeneration changes nothing a save keeps
   };
   for (const Case& c : cases) {
     TevDrawing drawing;
@@ -164,6 +173,14 @@ TEST_F(UndoListTest, TheDrawingDiffersFromItsSaveExactlyWhenItsStateDoes) {
         case 'u': undo.Undo(); break;
         case 'd': undo.Redo(); break;
         case 'c': undo.Clear(); break;
+        case 'a':
+        case 'g': {
+          TevDrawingChange change;
+          change.cause = *step == 'a' ? TevChangeCause::Results : TevChangeCause::Regeneration;
+          change.whole = true;
+          drawing.TellChange(change);
+          break;
+        }
       }
     }
     EXPECT_EQ(undo.IsModified(), c.modified) << c.steps;

@@ -1,0 +1,59 @@
+#pragma once
+// Members placed on a drawing as the structural fixtures place them: a
+// beam on its two points, a rectangular column centred on its node and a
+// wall, with their outlines built; a regeneration joins them at nodes.
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+
+// Members placed on a drawing's nodes as the fixtures below place them.
+inline TEV_BEAM_ENTITY* TevPlaceBeam(TevDrawing& drawing, double x0, double y0, double x1, double y1,
+                                     int subtype = TEV_BEAM_SUBTYPE_BEAM) {
+  auto* beam = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, subtype);
+  beam->SetPointXY(0, x0, y0);
+  beam->SetPointXY(1, x1, y1);
+  beam->thickness = 0.25;
+  beam->delta = 0.125;
+  beam->height = 0.5;
+  beam->NormalizeDirection();
+  beam->AssignHandle();
+  beam->AddToDrawing(&drawing);
+  beam->ComputeExtents();
+  beam->RebuildOutline();
+  return beam;
+}
+
+// A rectangular column xLength by yLength centred on its node.
+inline TEV_COLUMN_ENTITY* TevPlaceColumn(TevDrawing& drawing, double x, double y, double xLength = 0.4,
+                                         double yLength = 0.4) {
+  auto* column = new TEV_COLUMN_ENTITY(&drawing);
+  column->AssignHandle();
+  column->origin = {x, y};
+  column->xLength = xLength;
+  column->yLength = yLength;
+  column->deltaX = xLength / 2;
+  column->deltaY = yLength / 2;
+  column->upperElevation = 0;
+  column->elevation = 0;
+  column->BuildOutline();
+  column->AddToDrawing(&drawing);
+  column->AttachToNodes();
+  return column;
+}
+
+inline TEV_WALL_ENTITY* TevPlaceWall(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
+  auto* wall = new TEV_WALL_ENTITY(&drawing, TEV_TYPE_WALL);
+  wall->SetPointXY(0, x0, y0);
+  wall->SetPointXY(1, x1, y1);
+  wall->thickness = 0.2;
+  wall->delta = 0.1;
+  wall->height = 2.3;
+  wall->elevation = 0;
+  wall->NormalizeDirection();
+  wall->AssignHandle();
+  wall->AddToDrawing(&drawing);
+  wall->RebuildOutline();
+  return wall;
+}
