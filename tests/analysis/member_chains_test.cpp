@@ -1,11 +1,14 @@
 // Chains of beams drawn piece by piece: three "K1" pieces in line, the same
-// with a column in the middle, another name in line, a corner; and the
-// cantilever marks of single beams and chains.
+// with a column in the middle, another name in line, a corner, a closed
+// ring; and the cantilever marks of single beams and chains.
 #include "model/member_chains.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/cantilever_ends.h"
+#include "model/node.h"
 #include "tests/structure/story_fixture.h"
 
 namespace {
@@ -125,4 +128,31 @@ TEST_F(MemberChains, TheUsersMarkStaysUnlessItMarksBothEnds) {
   Mark();
   EXPECT_EQ(Marks(single), TEV_OPT_RCONSOLE);
   EXPECT_EQ(Marks(both), 0);
+}
+
+// Three "K1" pieces round a triangle whose plan angles read as one line (as
+// a file may hold them) continue each other at every corner: the walks stop
+// where they began instead of going round for ever.
+TEST_F(MemberChains, AClosedRingEndsWhereTheWalkBegan) {
+  const GeoPoint2 corners[3] = {{0, 0}, {4, 0}, {2, 3}};
+  TEV_BEAM_ENTITY* a = K(0, 0, 4, 0);
+  TEV_BEAM_ENTITY* b = K(4, 0, 2, 3);
+  TEV_BEAM_ENTITY* c = K(2, 3, 0, 0);
+  Regenerate();
+  // 0 for a piece stored the way round the ring goes, 180 for one stored
+  // the other way: at each corner the two pieces then point apart.
+  TEV_BEAM_ENTITY* pieces[3] = {a, b, c};
+  for (int i = 0; i < 3; ++i) {
+    const TEV_NODE* first = pieces[i]->GetNode(0);
+    ASSERT_NE(first, nullptr);
+    bool alongRing = std::fabs(first->x - corners[i].x) < 1e-9 && std::fabs(first->y - corners[i].y) < 1e-9;
+    pieces[i]->SetPlanAngle(alongRing ? 0 : 180);
+  }
+  for (TEV_BEAM_ENTITY* piece : pieces)
+    for (int end = 0; end < 2; ++end) ASSERT_NE(TevNextMemberAt(end, piece), nullptr) << "no ring to walk";
+  EXPECT_EQ(TevChainLast(a), c);
+  EXPECT_EQ(TevChainFirst(a), b);
+  EXPECT_FALSE(TevIsChainFirst(a));
+  TevMarkCantileverEnds(Drawing());  // no support anywhere: no marks
+  for (TEV_BEAM_ENTITY* piece : {a, b, c}) EXPECT_EQ(Marks(piece), 0);
 }

@@ -100,6 +100,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"core/dib.cpp", "failureTextId_"},
     // Questions and notices name their texts as TEV_STR_ constants.
     {"view/message_box_policy.cpp", "textId"},
+    // The load combinations' names: 10500 + the combination's number.
+    {"controls/combination_label.cpp", "TEV_STR_COMBINATION_NAME_BASE + n"},
     // The kinds' names: 10000 + type code.
     {"model/entity_types.cpp", "TEV_STR_TYPE_NAME_BASE + typeCode"},
     {"view/input_router.cpp", "TEV_STR_ENTITY_NAMES + ( entity ? entity -> typeCode : 0 )"},
