@@ -50,14 +50,16 @@ TEST_F(MemberFaces, EachFaceLiesOnItsSideOfTheBand) {
     int side;
     GeoPoint2 on1, on2;  // two points of the expected face
   };
+  // Each case a beam of its own: the drawing takes no second beam on the
+  // same two points.
   const Case cases[] = {
       {"along x, left", {0, 0}, {5, 0}, 0, 0.3, 0.1, 1, {0, 0.1}, {5, 0.1}},
-      {"along x, right", {0, 0}, {5, 0}, 0, 0.3, 0.1, 4, {0, -0.2}, {5, -0.2}},
-      {"along x, side 2 is the left", {0, 0}, {5, 0}, 0, 0.3, 0.1, 2, {1, 0.1}, {2, 0.1}},
+      {"along x, right", {0, 0}, {6, 0}, 0, 0.3, 0.1, 4, {0, -0.2}, {6, -0.2}},
+      {"along x, side 2 is the left", {0, 0}, {7, 0}, 0, 0.3, 0.1, 2, {1, 0.1}, {2, 0.1}},
       {"up, left", {0, 0}, {0, 4}, 90, 0.3, 0.1, 1, {-0.1, 0}, {-0.1, 4}},
-      {"up, right", {0, 0}, {0, 4}, 90, 0.3, 0.1, 4, {0.2, 0}, {0.2, 4}},
+      {"up, right", {0, 0}, {0, 5}, 90, 0.3, 0.1, 4, {0.2, 0}, {0.2, 5}},
       {"45 degrees, left", {0, 0}, {3, 3}, 45, 0.4, 0.2, 1, {-0.2 * h, 0.2 * h}, {3 - 0.2 * h, 3 + 0.2 * h}},
-      {"45 degrees, right", {0, 0}, {3, 3}, 45, 0.4, 0.2, 4, {0.2 * h, -0.2 * h}, {3 + 0.2 * h, 3 - 0.2 * h}},
+      {"45 degrees, right", {0, 0}, {4, 4}, 45, 0.4, 0.2, 4, {0.2 * h, -0.2 * h}, {4 + 0.2 * h, 4 - 0.2 * h}},
       {"delta 0: the left face is the line", {2, 1}, {2, -3}, 270, 0.25, 0, 1, {2, 1}, {2, 7}},
   };
   for (const Case& c : cases) {
