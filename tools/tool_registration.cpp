@@ -2,6 +2,7 @@
 
 #include "tools/array_dialog.h"
 #include "tools/break_mode.h"
+#include "tools/chamfer_mode.h"
 #include "tools/cloning_mode.h"
 #include "tools/contour_mode.h"
 #include "tools/copy_mode.h"
@@ -9,6 +10,7 @@
 #include "tools/erase_mode.h"
 #include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
+#include "tools/fillet_mode.h"
 #include "tools/inquiry_mode.h"
 #include "tools/move_mode.h"
 #include "tools/order_name_mode.h"
@@ -33,6 +35,8 @@ void TevRegisterTools() {
   TevRegisterTrimStatusMode();
   TevRegisterExtendMode();
   TevRegisterBreakMode();
+  TevRegisterFilletMode();
+  TevRegisterChamferMode();
   TevRegisterEndEditMode();
   TevRegisterRotateNodeMode();
   TevRegisterStretchNodeMode();

@@ -37,15 +37,19 @@ TevCurve TevArcPiece(const GeoArc& circle, double start, double end) {
 }
 
 int TevReplaceByPieces(TevEditTransaction& edit, TEV_ENTITY& entity, const std::vector<TevCurve>& pieces,
-                       bool eraseWhenNone) {
+                       bool eraseWhenNone, std::vector<TEV_ENTITY*>* made) {
   TevDrawing& drawing = edit.Drawing();
   // The pieces are made before the entity goes: they stand on its nodes,
   // which would otherwise be left unused in between.
-  int made = 0;
-  for (const TevCurve& piece : pieces)
-    if (TevNewCurvePiece(drawing, entity, piece)) ++made;
-  if (made == 0 && !eraseWhenNone) return 0;
+  int count = 0;
+  for (const TevCurve& piece : pieces) {
+    TEV_ENTITY* madeEntity = TevNewCurvePiece(drawing, entity, piece);
+    if (!madeEntity) continue;
+    ++count;
+    if (made) made->push_back(madeEntity);
+  }
+  if (count == 0 && !eraseWhenNone) return 0;
   if (entity.Selected()) entity.Deselect(false);  // the change repaints where it stood
   edit.Erase(entity);
-  return made;
+  return count;
 }

@@ -31,6 +31,6 @@ TevCurve TevArcPiece(const GeoArc& circle, double start, double end);
 // in its look, and the entity is deselected and erased. Returns how many
 // pieces were made (an arc too short is left out). When none was made the
 // entity goes only with eraseWhenNone (a trim took all of it); else it
-// stays as it was.
+// stays as it was. The pieces made are appended to made when given.
 int TevReplaceByPieces(TevEditTransaction& edit, TEV_ENTITY& entity, const std::vector<TevCurve>& pieces,
-                       bool eraseWhenNone);
+                       bool eraseWhenNone, std::vector<TEV_ENTITY*>* made = nullptr);

@@ -429,6 +429,20 @@ void LineCircleOnly(G& g) {
 }
 void PictureOnly(G& g) { g.Picture(QRectF(1, 3, 18, 14)); }
 void GearOnly(G& g) { g.Gear({10, 10}, 8.5); }
+// A corner of two lines, its old point dashed, rounded or cut.
+void CutCorner(G& g) {
+  g.Polyline({{3, 11}, {3, 3}, {11, 3}}, kMidGrey, 1.3, Qt::DashLine);
+  g.Line({3, 19}, {3, 11}, kInk, 2.2);
+  g.Line({11, 3}, {19, 3}, kInk, 2.2);
+}
+void FilletCorner(G& g) {
+  CutCorner(g);
+  g.Arc({11, 11}, 8, 90, 90, kGreen, 2.4);
+}
+void ChamferCorner(G& g) {
+  CutCorner(g);
+  g.Line({3, 11}, {11, 3}, kGreen, 2.4);
+}
 void TextOnly(G& g) {
   g.Box(QRectF(2, 1, 16, 18), kPaper, kGrey, 1.2);
   for (int i = 0; i < 4; ++i)
@@ -901,20 +915,8 @@ const Recipe kRecipes[] = {
        g.Grip({7.5, 10});
        g.Grip({12.5, 10});
      }},
-    {1312,
-     [](G& g) {
-       g.Polyline({{3, 11}, {3, 3}, {11, 3}}, kMidGrey, 1.3, Qt::DashLine);
-       g.Line({3, 19}, {3, 11}, kInk, 2.2);
-       g.Line({11, 3}, {19, 3}, kInk, 2.2);
-       g.Arc({11, 11}, 8, 90, 90, kGreen, 2.4);
-     }},
-    {1313,
-     [](G& g) {
-       g.Polyline({{3, 11}, {3, 3}, {11, 3}}, kMidGrey, 1.3, Qt::DashLine);
-       g.Line({3, 19}, {3, 11}, kInk, 2.2);
-       g.Line({11, 3}, {19, 3}, kInk, 2.2);
-       g.Line({3, 11}, {11, 3}, kGreen, 2.4);
-     }},
+    {1312, FilletCorner},
+    {1313, ChamferCorner},
     {1088,
      [](G& g) {
        g.Polyline({{1, 5}, {7, 8}, {5, 19}}, kMidGrey, 1.3);
@@ -1058,6 +1060,8 @@ const Recipe kRecipes[] = {
     {1102, SectionLevel, TevBadge::kGear},
     {1111, Level, TevBadge::kGear},
     {1280, IntersectionDimension, TevBadge::kGear},
+    {1314, FilletCorner, TevBadge::kGear},
+    {1315, ChamferCorner, TevBadge::kGear},
     {1116, Stair, TevBadge::kGear},
     {1139, Footing, TevBadge::kGear},
     {1079, StripFooting, TevBadge::kGear},

@@ -193,7 +193,8 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
 }
 
 // Besides the listed commands only the buttons the modes put on their
-// settings bar have tool tips: the axis offset and the door flips.
+// settings bar have tool tips (the axis offset and the door flips), and
+// the settings buttons of the fillet and chamfer modes.
 TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButtonsAlone) {
   const std::map<int, std::string> lowerCase = {{1192, "\n santimetre"}, {1193, "\n metre"}};
   for (const TevMenuItem& item : CommandList()) {
@@ -204,7 +205,8 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
     EXPECT_EQ(*text, expected) << item.command;
   }
   const std::map<int, std::string> barButtons = {
-      {1000, "\n Aks ofset"}, {1222, "\n Etiket simetri"}, {1223, "\n X simetri"}, {1224, "\n Y simetri"}};
+      {1000, "\n Aks ofset"},        {1222, "\n Etiket simetri"},   {1223, "\n X simetri"},
+      {1224, "\n Y simetri"},        {1314, "\n Fillet ayarları"}, {1315, "\n Chamfer ayarları"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
   size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1339));

@@ -23,6 +23,7 @@
 #include "model/regeneration.h"
 #include "model/undo_list.h"
 #include "tests/support/drawing_bytes.h"
+#include "tests/tools/curve_tool_fixture.h"
 #include "tests/view/mode_test_support.h"
 #include "tools/break_mode.h"
 #include "tools/extend_mode.h"
@@ -66,19 +67,8 @@ struct Step {
 Step L(double x, double y) { return {'l', x, y}; }
 const Step R{'r'};
 
-class CurveCutModesTest : public ModeTest {
+class CurveCutModesTest : public CurveToolTest {
  protected:
-  CurveCutModesTest() {
-    TevRegisterTools();
-    CTevGraphWindow& w = Ready();
-    w.Aids().lockToNodes = 0;
-    w.Drawing().Document()->header->snapMode = 0;
-    // About 3 pixels a metre: the pick aperture stays well under the
-    // distances of the figures.
-    w.Viewport().ZoomWindow(-12, -7, 18, 8);
-    w.Paint(canvas_);
-    canvas_.Clear();
-  }
   ~CurveCutModesTest() override {
     for (const char* mode : {"TEV_TRIM_MODE", "TEV_EXTEND_MODE", "TEV_BREAK_MODE", "TEV_CHANGE_OBJECT_TRIM_STATUS"})
       TevUnregisterModeClass(mode);
@@ -118,14 +108,12 @@ class CurveCutModesTest : public ModeTest {
       same = same && std::count_if(now.begin(), now.end(), [&](const Shape& n) { return Same(n, e); }) == 1;
     EXPECT_TRUE(same) << what << "\n  got:    " << got << "\n  wanted: " << wanted;
   }
-  void Start(int command) { Window().Modes().Start(TevCreateCommandMode(command, Window())); }
   void Run(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
       if (step.what == 'l') ClickAtPoint(step.x, step.y);
       else Play("r 50 25;");
     }
   }
-  bool Idle() { return Window().Modes().Main() == Window().Modes().Default(); }
 };
 
 struct CutCase {
@@ -362,13 +350,7 @@ class CurveCutTable : public CurveCutModesTest {
   void RunCases(const std::vector<CutCase>& cases, const char* undoText, const char* redoText) {
     for (const CutCase& c : cases) {
       SCOPED_TRACE(c.name);
-      while (ListCount(drawing_.Entities()) > 0) {
-        auto* e = static_cast<TEV_ENTITY*>(drawing_.Entities()->head->item);
-        drawing_.RemoveEntity(e);
-        delete e;
-      }
-      drawing_.PurgeFreeNodes();
-      drawing_.UndoList().Clear();
+      ClearDrawing();
       for (const Shape& s : c.before) Add(s);
       TevRegenerateStory(drawing_);  // the arcs fitted through their nodes, as a story read back has them
       const std::string before = TevDrawingBytes(drawing_);

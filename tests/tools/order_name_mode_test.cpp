@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_dialog.h"
 #include "model/drawing.h"
 #include "model/undo_list.h"
 #include "tests/structure/story_fixture.h"
