@@ -251,6 +251,13 @@ TEST_F(FilletChamferTest, PicksArePromptedAndAMissOrTheSameObjectIsIgnored) {
     Start(command);
     EXPECT_EQ(LastPrompt(), "İlk objeyi seçin.");
     EXPECT_EQ(Window().Modes().Main()->cursorId, TEV_SELECT_CURSOR);
+    // The mode's toolbar: the command and its settings command.
+    const std::vector<TevModeButton>& buttons = Window().Modes().Main()->modeButtons;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].command, command);
+    EXPECT_EQ(buttons[0].image, command - 1000);
+    EXPECT_EQ(buttons[1].command, command + 2);
+    EXPECT_EQ(buttons[1].image, command + 2 - 1000);
     ClickAtPoint(-8, 6);
     EXPECT_EQ(LastPrompt(), "İlk objeyi seçin.");
     ClickAtPoint(5, 0);
