@@ -94,6 +94,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"tools/cutting_set_mode.cpp", "choosePrompt_"},
     {"tools/cutting_set_mode.cpp", "workPrompt_"},
     {"tools/cutting_set_mode.cpp", "message_"},
+    // The fillet of curves tells why it failed as a TEV_STR_FILLET_ constant.
+    {"tools/fillet_mode.cpp", "prompt"},
     // The text a file's read or write failed with: TEV_STR_FILE_ constants.
     {"model/binary_file.cpp", "id"},
     // The reason a picture was refused: the TEV_STR_DIB_ constants.
