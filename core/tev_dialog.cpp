@@ -22,7 +22,9 @@ std::string TevDialogDoubleText(double value, const char* pattern) {
 CTevDialog::CTevDialog(TevWindowHandle parent, unsigned templateId)
     : templateId_(templateId), parent_(parent) {}
 
-CTevDialog::~CTevDialog() = default;
+CTevDialog::~CTevDialog() {
+  if (modeless_) TevUI().DisposeDialogWindow(std::move(modeless_));
+}
 
 int CTevDialog::RunModal() {
   int result = TevUI().RunDialog(static_cast<int>(templateId_ & 0xFFFF), parent_, *this);

@@ -145,4 +145,7 @@ class TevDialogHandler {
   }
   // A tick of a timer the dialog set (SetTimer).
   virtual void OnTimer(TevDialogWindow& window, int id) { (void)window, (void)id; }
+  // A mouse button pressed on the dialog's face, not on a control that
+  // takes the mouse itself (right: the right button).
+  virtual void OnFaceClick(TevDialogWindow& window, bool right) { (void)window, (void)right; }
 };

@@ -89,6 +89,8 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   int ItemCursor(int id) const;
   // A press and a release at one point.
   void ClickAt(int id, int x, int y, bool shift = false);
+  // A press of the left or right button on the dialog's face.
+  void ClickFace(bool right) { handler_.OnFaceClick(*this, right); }
   // Enter and Escape: OK and Cancel (Enter does nothing while OK is disabled).
   void PressKey(int virtualKey);
   // Paints an owner-drawn control through its drawer on the canvas; false

@@ -62,3 +62,5 @@ int TevCautiousAnswer(unsigned style) {
       return TEV_IDOK;
   }
 }
+
+void TevUserInterface::DisposeDialogWindow(std::unique_ptr<TevDialogWindow> window) { window.reset(); }

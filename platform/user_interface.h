@@ -74,6 +74,11 @@ class TevUserInterface {
   // exist. The caller owns the window; the handler must outlive it.
   virtual std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
                                                               TevDialogHandler& handler) = 0;
+  // Lets a modeless dialog's window go. It may be asked from inside the
+  // window's own handler (a button that ends the command owning the
+  // dialog), so a desktop hides it at once, stops it calling the handler,
+  // which goes with it, and frees it once the event that asked is over.
+  virtual void DisposeDialogWindow(std::unique_ptr<TevDialogWindow> window);
 
   // Gives the keyboard focus back to the active drawing window, if any
   // (after a modal dialog closed).

@@ -29,6 +29,9 @@ class QuietUserInterface final : public TevUserInterface {
                                                       TevDialogHandler& handler) override {
     return inner_.CreateDialogWindow(templateId, parent, handler);
   }
+  void DisposeDialogWindow(std::unique_ptr<TevDialogWindow> window) override {
+    inner_.DisposeDialogWindow(std::move(window));
+  }
   void FocusActiveDrawing() override { inner_.FocusActiveDrawing(); }
   void ShowHelp(const std::string& path) override { inner_.ShowHelp(path); }
   void FocusWindow(TevWindowHandle window) override { inner_.FocusWindow(window); }

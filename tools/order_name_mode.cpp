@@ -129,29 +129,35 @@ void TEV_ORDER_OBJECT_NAME::OnChar(int ch) {
   NameMembers();
 }
 
+bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTITY*>& members,
+                            const std::string& first, int kind) {
+  TevNameSeries series(first);
+  bool anyCut = false;
+  for (TEV_ENTITY* member : members) {
+    bool cut = false;
+    const std::string name = series.Next(&cut);
+    anyCut = anyCut || cut;
+    TevChainStep step = nullptr;
+    if (member->typeCode == TEV_TYPE_BEAM || kind == TEV_TYPE_TIE_BEAM) step = TevNextMemberAt;
+    else if (kind == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
+    // The whole chain is found before any piece changes its name, which
+    // the chain walks compare, and noted in one walk of the list.
+    std::vector<TEV_ENTITY*> pieces{member};
+    if (step) {
+      std::vector<TEV_ENTITY*> after = OrderChainAfter(*member, step);
+      pieces.insert(pieces.end(), after.begin(), after.end());
+    }
+    edit.Change(pieces);
+    for (TEV_ENTITY* piece : pieces) piece->SetEntityId(name);
+  }
+  return anyCut;
+}
+
 void TEV_ORDER_OBJECT_NAME::NameMembers() {
-  TevNameSeries series(name_);
   TevEditTransaction edit(View()->Drawing(), TEV_STR_UNDO_ORDER_NAME);
   edit.RecordEvenIfEmpty();
-  for (TEV_ENTITY* member : picked_) {
-    bool cut = false;
-    const std::string& name = series.Next(&cut);
-    TevChainStep step = nullptr;
-    if (member->typeCode == TEV_TYPE_BEAM || kind_ == TEV_TYPE_TIE_BEAM) step = TevNextMemberAt;
-    else if (kind_ == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
-    if (step) {
-      // The whole chain is found before any piece changes its name, which
-      // the foundation walk compares.
-      for (TEV_ENTITY* piece : OrderChainAfter(*member, step)) {
-        edit.Change(*piece);
-        piece->SetEntityId(name);
-      }
-    }
-    if (cut) TevShowPrompt(TEV_STR_ORDER_NAME_TOO_LONG);
-    edit.Change(*member);
-    member->SetEntityId(name);
-    member->Deselect(true);
-  }
+  if (TevNameMembersInSeries(edit, picked_, name_, kind_)) TevShowPrompt(TEV_STR_ORDER_NAME_TOO_LONG);
+  for (TEV_ENTITY* member : picked_) member->Deselect(true);
   picked_.clear();
   pointCount = 0;
   edit.Commit();

@@ -50,4 +50,13 @@ class TEV_ORDER_OBJECT_NAME : public TEV_BASE_MODE {
   std::vector<TEV_ENTITY*> picked_;  // not owned: the drawing's
 };
 
+class TevEditTransaction;
+
+// Names the members in series from the first name, within the edit: each
+// beam's (tie beam's, continuous foundation's) whole chain takes its name;
+// kind is the type of the series' first member. Whether a name was cut to
+// an identifier's room.
+bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTITY*>& members,
+                            const std::string& first, int kind);
+
 void TevRegisterOrderNameMode();

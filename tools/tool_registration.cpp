@@ -11,8 +11,11 @@
 #include "tools/extend_mode.h"
 #include "tools/fast_copy_dialog.h"
 #include "tools/fillet_mode.h"
+#include "tools/find_entity_mode.h"
+#include "tools/get_settings_mode.h"
 #include "tools/inquiry_mode.h"
 #include "tools/move_mode.h"
+#include "tools/object_info_mode.h"
 #include "tools/order_name_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
@@ -42,4 +45,7 @@ void TevRegisterTools() {
   TevRegisterStretchNodeMode();
   TevRegisterOrderNameMode();
   TevRegisterInquiryMode();
+  TevRegisterGetSettingsMode();
+  TevRegisterFindEntityMode();
+  TevRegisterObjectInfoMode();
 }

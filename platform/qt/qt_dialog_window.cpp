@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -489,4 +490,17 @@ void TevQtDialogWindow::keyPressEvent(QKeyEvent* event) {
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+void TevQtDialogWindow::mousePressEvent(QMouseEvent* event) {
+  QDialog::mousePressEvent(event);
+  if (!live_ || ended_) return;
+  if (event->button() == Qt::LeftButton) handler_.OnFaceClick(*this, false);
+  else if (event->button() == Qt::RightButton) handler_.OnFaceClick(*this, true);
+}
+
+void TevQtDialogWindow::Detach() {
+  live_ = false;
+  ended_ = true;  // the timers call nothing either
+  for (auto& [id, timer] : timers_) timer->stop();
 }

@@ -67,6 +67,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void FocusWindow() override;
   void SetTimer(int id, int milliseconds) override;
   void KillTimer(int id) override;
+  // The handler hears nothing more (it is going away before the window).
+  void Detach();
 
  protected:
   // Enter and Escape come to the handler as OK and Cancel clicks.
@@ -75,6 +77,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   // Enter with no default push button is OK, as in a dialog whose default
   // is its OK button (the picture buttons are never Qt's default).
   void keyPressEvent(QKeyEvent* event) override;
+  // A press on the face (labels and frames pass it on) goes to the handler.
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   struct Item {

@@ -117,6 +117,14 @@ std::unique_ptr<TevDialogWindow> TevQtUserInterface::CreateDialogWindow(
   return window;
 }
 
+void TevQtUserInterface::DisposeDialogWindow(std::unique_ptr<TevDialogWindow> window) {
+  auto* qt = dynamic_cast<TevQtDialogWindow*>(window.get());
+  if (!qt) return;  // not a window of ours: freed here
+  qt->Detach();
+  qt->hide();
+  window.release()->deleteLater();
+}
+
 void TevQtUserInterface::FocusActiveDrawing() {
   if (focusDrawing_) focusDrawing_();
 }

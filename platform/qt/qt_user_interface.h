@@ -24,6 +24,7 @@ class TevQtUserInterface final : public TevUserInterface {
   int RunDialog(int templateId, TevWindowHandle parent, TevDialogHandler& handler) override;
   std::unique_ptr<TevDialogWindow> CreateDialogWindow(int templateId, TevWindowHandle parent,
                                                       TevDialogHandler& handler) override;
+  void DisposeDialogWindow(std::unique_ptr<TevDialogWindow> window) override;
   void FocusActiveDrawing() override;
   void ShowHelp(const std::string& path) override;
   void FocusWindow(TevWindowHandle window) override;
