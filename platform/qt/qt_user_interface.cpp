@@ -122,7 +122,8 @@ void TevQtUserInterface::DisposeDialogWindow(std::unique_ptr<TevDialogWindow> wi
   if (!qt) return;  // not a window of ours: freed here
   qt->Detach();
   qt->hide();
-  window.release()->deleteLater();
+  window.release();
+  qt->deleteLater();
 }
 
 void TevQtUserInterface::FocusActiveDrawing() {

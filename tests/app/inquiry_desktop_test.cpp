@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_pictures.h"
 #include "shell/main_frame.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
@@ -37,6 +39,7 @@ class InquiryDesktop : public TevDesktopTest {
  protected:
   // A new project's story window with a row of four columns at y = 2.
   CTevGraphWindow* RowOfColumns() {
+    TevInstallQtPictures();  // the information dialog's picture buttons
     CTevGraphWindow* graph = NewProjectWindow([] {
       TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::FindLeft, 60);
       TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::FindTop, 420);
@@ -97,6 +100,7 @@ TEST_F(InquiryDesktop, ColumnsNamedInSeriesAreKeptFoundAndReadScreenshot) {
   auto* dialog = dynamic_cast<TevQtDialogWindow*>(find->Dialog()->Window());
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Obje Bul");
   dialog->SetItemText(TEV_IDC_FIND_NAME, "s103");
   dialog->ClickItem(TEV_IDC_FIND_NEXT);
   QApplication::processEvents();
@@ -104,7 +108,8 @@ TEST_F(InquiryDesktop, ColumnsNamedInSeriesAreKeptFoundAndReadScreenshot) {
   GeoBox shown = graph->Screen().VisibleRect();
   EXPECT_NEAR((shown.x1 + shown.x2) / 2, 10, 1e-6);
   EXPECT_NEAR((shown.y1 + shown.y2) / 2, 2, 1e-6);
-  EXPECT_LT(shown.x2 - shown.x1, 6) << "zoomed in onto the one column";
+  // The column's 0.5 m widened by three times its size on each side.
+  EXPECT_NEAR(std::min(shown.x2 - shown.x1, shown.y2 - shown.y1), 3.5, 1e-6) << "zoomed onto the one column";
   dialog->ClickItem(TEV_IDC_FIND_SELECT);
   QApplication::processEvents();
   ASSERT_EQ(graph->SelectedEntities().size(), 1u);
@@ -118,6 +123,9 @@ TEST_F(InquiryDesktop, ColumnsNamedInSeriesAreKeptFoundAndReadScreenshot) {
     painter.end();
     TevSaveScreenshot(picture, "find_entity_over_found_column.png");
   }
+  dialog->ClickItem(TEV_IDC_FIND_SELECT);  // and out of the selection again
+  QApplication::processEvents();
+  EXPECT_TRUE(graph->SelectedEntities().empty());
   dialog->ClickItem(TEV_IDCANCEL);  // İptal ends the command
   QApplication::processEvents();
   Idle(*graph);
