@@ -9,8 +9,9 @@
 void TevRegisterLibraryEntity() {
   TevKindRecord kind;
   kind.className = "TEV_LIBRARY_ENTITY";
-  // Library objects may stand on one another.
-  kind.codes = {{.kind = TEV_TYPE_LIBRARY, .typeCode = TEV_TYPE_LIBRARY, .onAdd = TevSamePlace::Never}};
+  // Library objects may stand on one another; one on a slab follows it.
+  kind.codes = {
+      {.kind = TEV_TYPE_LIBRARY, .typeCode = TEV_TYPE_LIBRARY, .onAdd = TevSamePlace::Never, .followsHost = true}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_LIBRARY_ENTITY::Load(file, drawing));
   };

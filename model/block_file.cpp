@@ -7,6 +7,7 @@
 #include "model/binary_file.h"
 #include "model/copy_buffer.h"
 #include "model/drawing.h"
+#include "model/entity_dependents.h"
 #include "model/entity.h"
 #include "model/entity_registry.h"
 #include "model/entity_walk.h"
@@ -17,10 +18,11 @@ bool TevWriteBlockFile(const TevCopyBuffer& buffer, const std::string& path, Tev
   // for the next paste.
   TevList* entities = ListCreate();
   const GeoPoint2& base = buffer.BasePoint();
-  for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities())) {
-    TEV_ENTITY* copy = entity->Clone();
-    if (!copy) continue;  // a kind that cannot be copied
-    copy->Move(-base.x, -base.y);
+  std::vector<TEV_ENTITY*> copies;
+  for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities()))
+    if (TEV_ENTITY* copy = entity->Clone()) copies.push_back(copy);  // null: a kind that cannot be copied
+  TevTransformCarried(copies, GeoAffine2::Translation(-base.x, -base.y));
+  for (TEV_ENTITY* copy : copies) {
     copy->ComputeExtents();  // the box the record holds goes along
     ListInsert(entities, TEV_LIST_TAIL, copy);
   }

@@ -1,7 +1,5 @@
 #include "model/entity_dependents.h"
 
-#include <unordered_set>
-
 #include "model/entity.h"
 #include "model/entity_registry.h"
 
@@ -19,4 +17,24 @@ std::vector<TEV_ENTITY*> TevWithDependentParents(const std::vector<TEV_ENTITY*>&
       }
     }
   return all;
+}
+
+bool TevFollowsCarriedHost(const TEV_ENTITY& entity, const std::unordered_set<int32_t>& carried) {
+  return !entity.parents.empty() && TevKindFact(entity, &TevKindCode::followsHost, false) &&
+         carried.count(entity.parents[0]) > 0;
+}
+
+void TevTransformEntity(TEV_ENTITY& entity, const GeoAffine2& map, bool hostCarried) {
+  if (!hostCarried) {
+    entity.Transform(map);
+    return;
+  }
+  entity.TEV_ENTITY::Transform(map);
+  entity.ComputeExtents();
+}
+
+void TevTransformCarried(std::span<TEV_ENTITY* const> entities, const GeoAffine2& map) {
+  std::unordered_set<int32_t> carried;
+  for (const TEV_ENTITY* entity : entities) carried.insert(entity->handle);
+  for (TEV_ENTITY* entity : entities) TevTransformEntity(*entity, map, TevFollowsCarriedHost(*entity, carried));
 }

@@ -91,6 +91,10 @@ struct TevKindCode {
   bool formworkReference = false;      // faces and end nodes shown under the formwork plan below (walls)
   bool animationPath = false;          // an animation runs along a selected one (camera paths)
   bool erasedWithFirstChild = false;   // erased only together with its first child (a stair edge with its stair)
+  // Its points are a reference that follows its first parent, the host (a
+  // library object on its slab): carried along with the host, it is not
+  // carried again (model/entity_dependents.h).
+  bool followsHost = false;
   int convertCommand = 0;              // the command turning curves into its members (view/curve_members.h)
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
+#include "model/entity_dependents.h"
 #include "model/entity.h"
 #include "model/entity_on_nodes.h"
 #include "model/node.h"
@@ -9,6 +10,7 @@
 #include "model/regeneration.h"
 
 std::vector<TEV_ENTITY*> TevEntityTransfer::Run(const std::vector<const TEV_ENTITY*>& entities) {
+  for (const TEV_ENTITY* entity : entities) sources_.insert(entity->handle);
   for (const TEV_ENTITY* entity : entities) MapNodes(*entity);
   std::vector<TEV_ENTITY*> added, duplicates;
   for (const TEV_ENTITY* entity : entities) {
@@ -72,7 +74,8 @@ TEV_ENTITY* TevEntityTransfer::MakeCopy(const TEV_ENTITY& entity) {
     id = found != nodes_.end() ? found->second->number : 0;
   }
   RenumberReferences(*copy);
-  copy->Move(offset_.x, offset_.y);
+  // An entity following a host copied too goes as far as the host takes it.
+  TevTransformEntity(*copy, GeoAffine2::Translation(offset_.x, offset_.y), TevFollowsCarriedHost(entity, sources_));
   return copy;
 }
 

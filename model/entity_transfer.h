@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -55,4 +56,6 @@ class TevEntityTransfer {
   // Source handle -> the handle of its copy, or of the duplicate that
   // refused it.
   std::unordered_map<int32_t, int32_t> handles_;
+  // The handles of the entities copied.
+  std::unordered_set<int32_t> sources_;
 };

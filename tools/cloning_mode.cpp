@@ -1,6 +1,7 @@
 #include "tools/cloning_mode.h"
 
 #include "core/prompt_line.h"
+#include "model/entity_dependents.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
@@ -87,7 +88,9 @@ void TEV_CLONING_MODE::Track() {
   View()->Screen().BeginDraw();
   if (feedbackDrawn_) DrawFeedback();
   const double dx = current.x - cursor_.x, dy = current.y - cursor_.y;
-  for (TEV_ENTITY* copy : TevEntities(dragged_->Entities())) copy->Move(dx, dy);
+  std::vector<TEV_ENTITY*> copies;
+  for (TEV_ENTITY* copy : TevEntities(dragged_->Entities())) copies.push_back(copy);
+  TevTransformCarried(copies, GeoAffine2::Translation(dx, dy));
   cursor_ = current;
   DrawFeedback();
   feedbackDrawn_ = true;

@@ -74,7 +74,7 @@ void TEV_MOVE_MODE::Track() {
   if (feedbackDrawn_) DrawFeedback();
   target_ = current;
   double dx = current.x - lastTracked_.x, dy = current.y - lastTracked_.y;
-  for (TEV_ENTITY* entity : moving_) entity->Move(dx, dy);
+  TevTransformCarried(moving_, GeoAffine2::Translation(dx, dy));
   lastTracked_ = current;
   DrawFeedback();
   feedbackDrawn_ = true;

@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "core/prompt_line.h"
+#include "model/entity_dependents.h"
 #include "model/block_file.h"
 #include "model/copy_buffer.h"
 #include "model/drawing.h"
@@ -116,12 +117,9 @@ void TEV_PASTE_MODE::FirstPoint() {
     // the copy's base point on the cursor.
     const TevCopyBuffer& buffer = TevProgramCopyBuffer();
     DropDragged();
-    for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities())) {
-      if (TEV_ENTITY* copy = entity->Clone()) {
-        copy->Move(-buffer.BasePoint().x, -buffer.BasePoint().y);
-        dragged_.push_back(copy);
-      }
-    }
+    for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities()))
+      if (TEV_ENTITY* copy = entity->Clone()) dragged_.push_back(copy);
+    TevTransformCarried(dragged_, GeoAffine2::Translation(-buffer.BasePoint().x, -buffer.BasePoint().y));
     lastTracked_ = {0, 0};
   }
   TevShowPrompt(TEV_STR_GIVE_DISPLACEMENT);
@@ -137,7 +135,7 @@ void TEV_PASTE_MODE::Track() {
   if (contour_) {
     for (GeoPoint2& p : contourPoints_) p.x += dx, p.y += dy;
   } else {
-    for (TEV_ENTITY* entity : dragged_) entity->Move(dx, dy);
+    TevTransformCarried(dragged_, GeoAffine2::Translation(dx, dy));
   }
   lastTracked_ = current;
   DrawFeedback();

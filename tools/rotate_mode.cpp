@@ -56,7 +56,7 @@ void TEV_ROTATE_MODE::Track() {
     window.Input().SetReferencePoint(centre_);
     second_ = current;
     double a = TevLineAngle(current.x, current.y, centre_.x, centre_.y);
-    for (TEV_ENTITY* entity : turning_) entity->Rotate(a - previousAngle_, centre_);
+    TevTransformCarried(turning_, GeoAffine2::Rotation(a - previousAngle_, centre_));
     accumulated_ += a - previousAngle_;
     // Only the top is folded: a turn just short of a whole one is a turn
     // just backwards, while a clockwise turn stays negative.

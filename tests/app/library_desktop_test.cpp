@@ -3,7 +3,9 @@
 // opening the group dialog over the shipped library, its chosen preview
 // turned with an arrow held down, the table chosen; the table set down on
 // the slab and turned a quarter with Enter and the cursor; the room's
-// corners moved, the table going with it; undo and redo from the menu; the
+// corners moved with the node move command, the table going with it (the
+// move command, given the whole room, leaves the walls on the nodes the
+// slab holds them by, and the table in its room); undo and redo from the menu; the
 // project saved and opened again. The dialog and the placed table are kept as pictures.
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -22,8 +25,6 @@
 #include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
-#include "model/edit_transaction.h"
-#include "model/node.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -36,6 +37,8 @@
 #include "tests/app/test_application.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
+#include "tools/move_mode.h"
+#include "tools/stretch_node_mode.h"
 
 namespace {
 
@@ -150,21 +153,48 @@ TEST_F(LibraryDesktop, ATableChosenInTheGroupDialogIsPlacedOnASlabTurnedAndFollo
   EXPECT_GT(TevPaintedPixels(*graph, kLibraryTableColour), 50) << "the table is drawn in plan";
   TevSaveScreenshot(window_->Screenshot(), "library_table_placed.png");
 
-  // The room moves 2 m to the right (its corner nodes, in one step, as the
-  // node tools will move them): the table goes with it.
   const GeoPoint2 placed = table->EffectivePoint();
   const int32_t tableHandle = table->handle;
-  {
-    TevEditTransaction edit(graph->Drawing());
-    for (auto [x, y] : {std::pair{1.0, 1.0}, {9.0, 1.0}, {9.0, 6.0}, {1.0, 6.0}}) {
-      TEV_NODE* corner = graph->Drawing().FindNodeAt(x, y);
-      ASSERT_NE(corner, nullptr) << x << "," << y;
-      edit.MoveNode(*corner, x + 2, y);
-    }
-    edit.Commit();
-  }
-  QApplication::processEvents();
   auto tableNow = [&] { return dynamic_cast<TEV_LIBRARY_ENTITY*>(graph->Drawing().GetEntityById(tableHandle)); };
+  auto wallsAt = [&] {
+    double left = 1e9;
+    for (TEV_WALL_ENTITY* wall : All<TEV_WALL_ENTITY>(*graph)) left = std::min({left, wall->X[0], wall->X[1]});
+    return left;
+  };
+
+  // The whole room picked with a window and moved with the move command:
+  // its slab holds the walls on their nodes, so the room stays, and the
+  // table, picked with it, stays in it.
+  TevClickAt(area, *graph, 0, 0);
+  TevMouseTo(area, *graph, 10, 7);
+  TevClickAt(area, *graph, 10, 7);
+  ASSERT_EQ(graph->SelectedEntities().size(), 7u) << "four walls, the slab, its label and the table";
+  ChooseFromMenu(TEV_CMD_MOVE);
+  TevRightClickAt(area, *graph, 11, 7);
+  TevClickAt(area, *graph, 1, 7);
+  TevMouseTo(area, *graph, 2, 7);
+  TevClickAt(area, *graph, 3, 7);
+  QApplication::processEvents();
+  ASSERT_EQ(graph->Modes().Main(), graph->Modes().Default());
+  EXPECT_NEAR(wallsAt(), 1, 1e-9) << "the walls stay on their nodes";
+  ASSERT_NE(tableNow(), nullptr);
+  EXPECT_NEAR(tableNow()->EffectivePoint().x, placed.x, 1e-6) << "the table stays in its room";
+
+  // The room's corners picked with a window and moved 2 m to the right
+  // with the node move command: the room and the table go.
+  ChooseFromMenu(TEV_CMD_STRETCH_NODE);
+  ASSERT_NE(dynamic_cast<TEV_STRETCH_NODE*>(graph->Modes().Main()), nullptr);
+  TevClickAt(area, *graph, 0, 0);
+  TevMouseTo(area, *graph, 10, 7);
+  TevClickAt(area, *graph, 10, 7);
+  TevRightClickAt(area, *graph, 11, 7);
+  TevClickAt(area, *graph, 1, 7);
+  TevMouseTo(area, *graph, 2, 7);
+  TevMouseTo(area, *graph, 3, 7);
+  TevClickAt(area, *graph, 3, 7);
+  QApplication::processEvents();
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
+  EXPECT_NEAR(wallsAt(), 3, 1e-9) << "the walls moved with their nodes";
   ASSERT_NE(tableNow(), nullptr);
   EXPECT_NEAR(tableNow()->EffectivePoint().x, placed.x + 2, 1e-6) << "the table follows its room";
   EXPECT_NEAR(tableNow()->EffectivePoint().y, placed.y, 1e-6);
