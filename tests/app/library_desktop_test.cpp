@@ -30,6 +30,7 @@
 #include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_pictures.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "tests/app/desktop_input.h"
@@ -49,6 +50,7 @@ constexpr int kLibraryTableColour = 30;  // nothing else of the window uses it
 class LibraryDesktop : public TevDesktopTest {
  protected:
   CTevGraphWindow* NewStoryWindow() {
+    TevInstallQtPictures();  // the dialog's OK and Cancel pictures, as the program has them
     std::filesystem::create_directories(dir_.Path() / "KTP");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TEV_BUILD_DIR) / "KTP"))
       std::filesystem::copy_file(entry.path(), dir_.Path() / "KTP" / entry.path().filename(),
@@ -125,6 +127,15 @@ TEST_F(LibraryDesktop, ATableChosenInTheGroupDialogIsPlacedOnASlabTurnedAndFollo
     QImage after = d.grab().toImage();
     EXPECT_GT(TevChangedPixels(before, after), 50) << "the chosen preview turned while the arrow was held";
     TevSaveScreenshot(after, "library_dialog.png");
+    for (int id : {TEV_IDOK, TEV_IDCANCEL}) {
+      QWidget* button = d.ItemWidget(id);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isVisible() && d.rect().contains(button->geometry())) << id;
+      QImage drawn = button->grab().toImage();
+      QImage plain = drawn.copy();
+      plain.fill(drawn.pixel(0, 0));
+      EXPECT_GT(TevChangedPixels(plain, drawn), 100) << "button " << id << " shows its picture";
+    }
     d.ClickItem(TEV_IDOK);
   });
   ChooseFromMenu(TEV_CMD_LIBRARY_SETTINGS);
