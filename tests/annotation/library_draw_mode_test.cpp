@@ -23,6 +23,7 @@
 #include "tests/elements/wall_fixture.h"
 #include "tests/view/mode_test_support.h"
 #include "view/graph_window.h"
+#include "view/object_edit.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -191,6 +192,36 @@ TEST_F(LibraryModeTest, TheSettingsCommandRunsTheDialogThenPlacesWithItsChoice) 
   EXPECT_DOUBLE_EQ(mode->Pending()->scaleX, 2);
   EXPECT_EQ(Window().Modes().LastCommand(), TEV_CMD_LIBRARY) << "Enter later places another";
   Play("r 5 5;");
+}
+
+TEST_F(LibraryModeTest, TheObjectEditOfAPlacedObjectRebuildsItWhereItStandsAsOneStep) {
+  ASSERT_NE(Start(), nullptr);
+  Play(Click(12, 14) + At("m", 15, 20) + Click(15, 20));
+  ASSERT_EQ(Objects().size(), 1u);
+  const int32_t handle = Objects()[0]->handle;
+  const int steps = Steps();
+  ui_.ExpectDialog(10240, [](TevMemoryDialogWindow& dialog) {
+    EXPECT_EQ(dialog.ItemText(10023), "Masa") << "the placed object is the chosen one";
+    dialog.ClickItem(10017);  // the stool
+    dialog.SetItemText(10030, "90");
+    dialog.ClickItem(1);
+  });
+  ASSERT_TRUE(TevObjectEditEntity(Window(), *Objects()[0], nullptr));
+  ASSERT_EQ(Objects().size(), 1u);
+  TEV_LIBRARY_ENTITY* stool = Objects()[0];
+  EXPECT_EQ(stool->geometry.fileName, "TABURE.IDK");
+  EXPECT_DOUBLE_EQ(stool->angle, 90);
+  EXPECT_DOUBLE_EQ(stool->EffectivePoint().x, 12) << "it stays where it stood";
+  EXPECT_DOUBLE_EQ(stool->EffectivePoint().y, 14);
+  EXPECT_NEAR(stool->box.x2 - stool->box.x1, 0.4, 1e-9);
+  EXPECT_EQ(Steps(), steps + 1);
+  Window().Document().Undo();
+  ASSERT_EQ(Objects().size(), 1u);
+  EXPECT_EQ(Objects()[0]->handle, handle);
+  EXPECT_EQ(Objects()[0]->geometry.fileName, "MASA.IDK") << "undo gives the table back";
+  EXPECT_DOUBLE_EQ(Objects()[0]->angle, 0);
+  EXPECT_EQ(TevGS().Library().Text(TevLibrarySettings::ObjectFile, TevLibrarySettings::ObjectFileSize), "MASA.IDK")
+      << "the settings of new objects stay as they were";
 }
 
 }  // namespace
