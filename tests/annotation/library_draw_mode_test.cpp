@@ -59,22 +59,7 @@ class LibraryModeTest : public ModeTest, public TevLibraryTestFolder {
     return out;
   }
   // A room of four walls round (20, 10)-(40, 30) with its slab.
-  TEV_SLAB_ENTITY* Room() {
-    TevByteView w = TevGS().Wall();
-    w.SetDouble(TevWallSettings::Thickness, 0.2);
-    w.SetDouble(TevWallSettings::Offset, 0.1);
-    w.SetFlag(TevWallSettings::Plaster, false);
-    TEV_WALL_ENTITY* walls[4] = {
-        TevAddSettingsWall(drawing_, 20, 10, 40, 10), TevAddSettingsWall(drawing_, 20, 10, 20, 30),
-        TevAddSettingsWall(drawing_, 20, 30, 40, 30), TevAddSettingsWall(drawing_, 40, 10, 40, 30)};
-    auto* slab = new TEV_SLAB_ENTITY(&drawing_, TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    drawing_.AddEntity(slab);
-    for (TEV_WALL_ENTITY* wall : walls) slab->AddParent(wall, true);
-    slab->refNode = walls[0]->nodeIds[0];
-    TevRegenerateStory(drawing_);
-    return slab;
-  }
+  TEV_SLAB_ENTITY* Room() { return TevAddLibraryRoom(drawing_, 20, 10, 40, 30); }
 };
 
 TEST_F(LibraryModeTest, WithoutEnterTheObjectIsRecordedAsPlacedInOneStep) {

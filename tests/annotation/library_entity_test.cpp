@@ -31,43 +31,13 @@ namespace {
 
 class LibraryEntityTest : public LibraryFixture {
  protected:
-  LibraryEntityTest() {
-    TevByteView w = TevGS().Wall();
-    w.SetDouble(TevWallSettings::Thickness, 0.2);
-    w.SetDouble(TevWallSettings::Offset, 0.1);
-    w.SetFlag(TevWallSettings::Plaster, false);
-  }
-
   // Four walls round (0, 0)-(6, 4) and the slab inside them.
-  TEV_SLAB_ENTITY* Room() {
-    TEV_WALL_ENTITY* walls[4] = {TevAddSettingsWall(drawing_, 0, 0, 6, 0), TevAddSettingsWall(drawing_, 0, 0, 0, 4),
-                                 TevAddSettingsWall(drawing_, 0, 4, 6, 4), TevAddSettingsWall(drawing_, 6, 0, 6, 4)};
-    auto* slab = new TEV_SLAB_ENTITY(&drawing_, TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    drawing_.AddEntity(slab);
-    for (TEV_WALL_ENTITY* wall : walls) slab->AddParent(wall, true);
-    slab->refNode = walls[0]->nodeIds[0];
-    slab->refSide = 0;
-    TevRegenerateStory(drawing_);
-    return slab;
-  }
+  TEV_SLAB_ENTITY* Room() { return TevAddLibraryRoom(drawing_, 0, 0, 6, 4); }
 
   // An object from the settings set down at (x, y) as the drawing mode
   // sets it down, on the host when one is given, in one edit.
   TEV_LIBRARY_ENTITY* Place(double x, double y, TEV_ENTITY* host = nullptr) {
-    auto* object = new TEV_LIBRARY_ENTITY(&drawing_);
-    EXPECT_FALSE(object->NoGeometry());
-    TevEditTransaction edit(drawing_);
-    object->AssignHandle();
-    object->SetPointXY(0, x, y);
-    if (host) {
-      edit.Change(*host);
-      object->AddParent(host, true);
-    }
-    object->AttachToReference(0);
-    edit.Add(object);
-    edit.Commit();
-    return object;
+    return TevPlaceLibraryObject(drawing_, x, y, host);
   }
 
   static void ExpectAt(const TEV_LIBRARY_ENTITY& object, double x, double y) {

@@ -11,13 +11,57 @@
 
 #include "annotation/annotation_kinds.h"
 #include "core/program_directory.h"
+#include "annotation/library_entity.h"
 #include "elements/element_kinds.h"
+#include "elements/slab_entity.h"
+#include "model/edit_transaction.h"
 #include "model/general_settings.h"
 #include "model/library_cache.h"
 #include "model/program_settings.h"
+#include "model/regeneration.h"
 #include "platform/program_resources.h"
 #include "tests/support/library_file_bytes.h"
+#include "tests/elements/wall_fixture.h"
 #include "tests/support/temp_folder.h"
+
+// A room for objects to stand in: four walls 0.2 thick on their axes,
+// without plaster, round (x0, y0)-(x1, y1), and the floor slab inside them,
+// the story regenerated.
+inline TEV_SLAB_ENTITY* TevAddLibraryRoom(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
+  TevByteView w = TevGS().Wall();
+  w.SetDouble(TevWallSettings::Thickness, 0.2);
+  w.SetDouble(TevWallSettings::Offset, 0.1);
+  w.SetFlag(TevWallSettings::Plaster, false);
+  TEV_WALL_ENTITY* walls[4] = {
+      TevAddSettingsWall(drawing, x0, y0, x1, y0), TevAddSettingsWall(drawing, x0, y0, x0, y1),
+      TevAddSettingsWall(drawing, x0, y1, x1, y1), TevAddSettingsWall(drawing, x1, y0, x1, y1)};
+  auto* slab = new TEV_SLAB_ENTITY(&drawing, TEV_SLAB_FLOOR);
+  slab->AssignHandle();
+  drawing.AddEntity(slab);
+  for (TEV_WALL_ENTITY* wall : walls) slab->AddParent(wall, true);
+  slab->refNode = walls[0]->nodeIds[0];
+  slab->refSide = 0;
+  TevRegenerateStory(drawing);
+  return slab;
+}
+
+// An object from the settings set down at (x, y) as the drawing mode sets
+// it down, on the host when one is given, in one edit.
+inline TEV_LIBRARY_ENTITY* TevPlaceLibraryObject(TevDrawing& drawing, double x, double y, TEV_ENTITY* host) {
+  auto* object = new TEV_LIBRARY_ENTITY(&drawing);
+  EXPECT_FALSE(object->NoGeometry());
+  TevEditTransaction edit(drawing);
+  object->AssignHandle();
+  object->SetPointXY(0, x, y);
+  if (host) {
+    edit.Change(*host);
+    object->AddParent(host, true);
+  }
+  object->AttachToReference(0);
+  edit.Add(object);
+  edit.Commit();
+  return object;
+}
 
 class TevLibraryTestFolder {
  public:

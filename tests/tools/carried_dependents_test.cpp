@@ -18,6 +18,8 @@
 #include "model/entity_dependents.h"
 #include "model/entity_on_nodes.h"
 #include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "model/regeneration.h"
 #include "model/undo_list.h"
 #include "stairs_roofs/stair_edge_entity.h"
@@ -39,10 +41,6 @@ class CarriedDependentsTest : public ModeTest, public TevLibraryTestFolder {
  public:
   CarriedDependentsTest() {
     TevRegisterTools();
-    TevByteView w = TevGS().Wall();
-    w.SetDouble(TevWallSettings::Thickness, 0.2);
-    w.SetDouble(TevWallSettings::Offset, 0.1);
-    w.SetFlag(TevWallSettings::Plaster, false);
     CTevGraphWindow& window = Ready();
     window.Aids().lockToNodes = 0;
     drawing_.Document()->header->snapMode = 0;
@@ -51,26 +49,8 @@ class CarriedDependentsTest : public ModeTest, public TevLibraryTestFolder {
   // Four walls round (10, 10)-(30, 24), the slab inside them, and a table
   // at (x, y) on the slab, each placed as its drawing mode places it.
   void Room(double x, double y) {
-    TEV_WALL_ENTITY* walls[4] = {
-        TevAddSettingsWall(drawing_, 10, 10, 30, 10), TevAddSettingsWall(drawing_, 10, 10, 10, 24),
-        TevAddSettingsWall(drawing_, 10, 24, 30, 24), TevAddSettingsWall(drawing_, 30, 10, 30, 24)};
-    auto* slab = new TEV_SLAB_ENTITY(&drawing_, TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    drawing_.AddEntity(slab);
-    for (TEV_WALL_ENTITY* wall : walls) slab->AddParent(wall, true);
-    slab->refNode = walls[0]->nodeIds[0];
-    slab->refSide = 0;
-    TevRegenerateStory(drawing_);
-    auto* table = new TEV_LIBRARY_ENTITY(&drawing_);
-    ASSERT_FALSE(table->NoGeometry());
-    TevEditTransaction edit(drawing_);
-    table->AssignHandle();
-    table->SetPointXY(0, x, y);
-    edit.Change(*slab);
-    table->AddParent(slab, true);
-    table->AttachToReference(0);
-    edit.Add(table);
-    edit.Commit();
+    TEV_SLAB_ENTITY* slab = TevAddLibraryRoom(drawing_, 10, 10, 30, 24);
+    TevPlaceLibraryObject(drawing_, x, y, slab);
     drawing_.UndoList().Clear();
   }
   std::vector<TEV_ENTITY*> RoomEntities(bool withTable) {
@@ -195,5 +175,42 @@ INSTANTIATE_TEST_SUITE_P(EveryTool, CarriedTableTest, ::testing::Combine(::testi
                            return std::string(kTools[std::get<0>(info.param)].name) +
                                   (std::get<1>(info.param) ? "TheTablePickedToo" : "TheRoomAlone");
                          });
+
+// A stair's edges go where the stair goes, once, also when the selection
+// holds them besides the stair.
+TEST_F(CarriedDependentsTest, AStairPickedWithItsEdgesMovesEachEdgeOnce) {
+  TevGeneralSettings saved = TevGS();
+  TevByteView s = TevGS().Stair();
+  s.SetInt(TevStairSettings::Type, 1);
+  s.SetFlag(TevStairSettings::StoryLanding, false);
+  s.SetDouble(TevStairSettings::TypeDimensions, 4);       // width
+  s.SetDouble(TevStairSettings::TypeDimensions + 8, 10);  // length
+  TEV_STAIR_ENTITY* stair = nullptr;
+  {
+    TevEditTransaction edit(drawing_);
+    stair = TevPlaceStair(edit, {{20, 10}});
+    edit.Commit();
+  }
+  TevGS() = saved;
+  ASSERT_NE(stair, nullptr);
+  std::vector<GeoPoint2> ends;
+  stair->Select();
+  for (TEV_STAIR_EDGE_ENTITY* edge : stair->Edges()) {
+    ends.push_back({edge->X[0], edge->Y[0]});
+    edge->SetStateFlags(TEV_STATE_SELECTED, true);
+  }
+  ASSERT_EQ(ends.size(), 4u);
+  Run(TEV_CMD_MOVE);
+  Script(At("r", 95, 45) + Click(22, 15) + At("m", 28, 15) + Click(32, 15));
+  stair = nullptr;
+  for (TEV_STAIR_ENTITY* s2 : TevEntitiesOf<TEV_STAIR_ENTITY>(drawing_.Entities())) stair = s2;
+  ASSERT_NE(stair, nullptr);
+  EXPECT_EQ(stair->X[0], 30);
+  ASSERT_EQ(stair->Edges().size(), 4u);
+  for (size_t i = 0; i < ends.size(); ++i) {
+    EXPECT_EQ(stair->Edges()[i]->X[0], ends[i].x + 10) << "edge " << i << " moved by the move alone";
+    EXPECT_EQ(stair->Edges()[i]->Y[0], ends[i].y);
+  }
+}
 
 }  // namespace carried_dependents_test
