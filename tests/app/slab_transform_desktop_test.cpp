@@ -17,6 +17,7 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_frame_window.h"
 #include "shell/main_frame.h"
 #include "structure/load_settings_dialog.h"
 #include "tests/app/desktop_input.h"
