@@ -25,6 +25,12 @@ class TevNamedCache {
   }
 
   size_t Count() const { return entries_.size(); }
+  // Whether the object is one of the cache's.
+  bool Holds(const T* object) const {
+    for (const auto& entry : entries_)
+      if (entry.second.get() == object) return true;
+    return false;
+  }
   void Clear() { entries_.clear(); }
 
  private:

@@ -3,6 +3,8 @@
 // place, height and three angles, and the 3D window that renders through
 // it. The light-source kind derives TevCameraEntity besides TEV_ENTITY.
 
+#include <cstdint>
+
 // Angles in degrees; the direction is the camera's plan angle.
 struct TevCameraPose {
   double x = 0, y = 0, height = 0;
@@ -28,6 +30,8 @@ class TevCameraEntity {
   // Light sources of the camera kind only.
   virtual bool IsCamera() const = 0;
   virtual TevCameraPose CameraPose() const = 0;
+  // The number the plan shows beside it.
+  virtual int32_t CameraNumber() const = 0;
   // Sets every value; the direction through TEV_ENTITY::SetPlanAngle.
   virtual void SetCameraPose(const TevCameraPose& pose) = 0;
   // The window rendering through the camera, or null.

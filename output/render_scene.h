@@ -11,6 +11,7 @@
 
 #include "core/geometry2d.h"
 #include "core/geometry3d.h"
+#include "output/texture.h"
 
 class TEV_FACE_MODEL;
 
@@ -26,14 +27,6 @@ enum : int {
   TEV_RENDER_RAY_CAST = 0,
   TEV_RENDER_PERSPECTIVE_LINES = 1,
   TEV_RENDER_OPENGL = 2,
-};
-
-// A picture laid on faces. The scene binds faces to textures by name
-// through a TevTextureSource and never owns them.
-struct TevTexture {
-  std::string name;
-  // Some texels are holes: rays test the texel before they stop.
-  bool transparentKind = false;
 };
 
 class TevTextureSource {

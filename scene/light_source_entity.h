@@ -104,6 +104,7 @@ class TEV_LIGHT_SOURCE_ENTITY final : public TEV_ENTITY, public TevCameraEntity,
   // -- TevCameraEntity
   bool IsCamera() const override { return kind_ == TEV_LIGHT_CAMERA; }
   TevCameraPose CameraPose() const override;
+  int32_t CameraNumber() const override { return number_; }
   void SetCameraPose(const TevCameraPose& pose) override;
   TevCameraWindow* CameraWindow() const override;
 

@@ -5,9 +5,11 @@
 #include "core/view_mapping.h"
 #include "core/messages.h"
 #include "model/drawing.h"
+#include "output/texture_cache.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "shell/picture_child.h"
+#include "shell/render_child.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 
@@ -22,6 +24,7 @@ CTevDocumentWindows::~CTevDocumentWindows() {
 void CTevDocumentWindows::FreeClosed() {
   closedDrawings_.clear();
   closedPictures_.clear();
+  closedRenders_.clear();
 }
 
 std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const std::string& title) const {
@@ -86,4 +89,25 @@ void CTevDocumentWindows::PictureClosed(CTevPictureChild* picture) {
   if (found == pictures_.end()) return;
   closedPictures_.push_back(std::move(*found));
   pictures_.erase(found);
+}
+
+CTevRenderChild* CTevDocumentWindows::OpenRender(std::unique_ptr<CTev3DWindow> window) {
+  FreeClosed();
+  auto render = std::make_unique<CTevRenderChild>(frame_, std::move(window));
+  CTevRenderChild* shown = render.get();
+  shown->SetClosedHandler([this, shown] { RenderClosed(shown); });
+  if (!shown->Show()) return nullptr;
+  renders_.push_back(std::move(render));
+  return shown;
+}
+
+void CTevDocumentWindows::RenderClosed(CTevRenderChild* render) {
+  auto found = std::find_if(renders_.begin(), renders_.end(), [render](const auto& r) { return r.get() == render; });
+  if (found == renders_.end()) return;
+  closedRenders_.push_back(std::move(*found));
+  renders_.erase(found);
+  // Textures loaded for OpenGL go with the last OpenGL window.
+  if (std::none_of(renders_.begin(), renders_.end(),
+                   [](const auto& r) { return r->View().Kind() == TEV_RENDER_OPENGL; }))
+    TevClearTextureCache();
 }

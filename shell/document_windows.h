@@ -12,6 +12,8 @@ class CTevGraphWindow;
 class CTevMainFrame;
 class CTevMDIChild;
 class CTevPictureChild;
+class CTevRenderChild;
+class CTev3DWindow;
 
 class CTevDocumentWindows {
  public:
@@ -29,6 +31,11 @@ class CTevDocumentWindows {
   // cannot be read.
   CTevPictureChild* OpenPicture(const std::string& path, bool maximised);
 
+  // A 3D window shown in its frame; null when its window could not be
+  // made. Closing the last OpenGL window empties the texture cache.
+  CTevRenderChild* OpenRender(std::unique_ptr<CTev3DWindow> window);
+  const std::vector<std::unique_ptr<CTevRenderChild>>& Renders() const { return renders_; }
+
   int GeneralDrawingCount() const { return static_cast<int>(drawings_.size()); }
   int PictureCount() const { return static_cast<int>(pictures_.size()); }
 
@@ -41,6 +48,7 @@ class CTevDocumentWindows {
   CTevGraphWindow* ShowDrawing(std::unique_ptr<CTevGraphWindow> window, bool maximised);
   void DrawingClosed(CTevGraphWindow* window);
   void PictureClosed(CTevPictureChild* picture);
+  void RenderClosed(CTevRenderChild* render);
   void FreeClosed();
 
   CTevMainFrame& frame_;
@@ -48,4 +56,6 @@ class CTevDocumentWindows {
   std::vector<std::unique_ptr<CTevPictureChild>> pictures_;
   std::vector<Drawing> closedDrawings_;
   std::vector<std::unique_ptr<CTevPictureChild>> closedPictures_;
+  std::vector<std::unique_ptr<CTevRenderChild>> renders_;
+  std::vector<std::unique_ptr<CTevRenderChild>> closedRenders_;
 };

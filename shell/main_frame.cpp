@@ -90,6 +90,7 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
     window_->SetMenu(*menu, TevRes().FindAccelerators(kMainKeys));
   AddOwnCommands();
   AddFileCommands();
+  AddRenderCommands();
   AddDrawCommands();
 
   InitToolbarTables();

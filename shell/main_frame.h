@@ -19,6 +19,7 @@
 class CTevGraphWindow;
 class CTevInputDialog;
 class CTevMDIChild;
+class CTevRenderChild;
 class CTevNorvaApp;
 class TevCameraWindow;
 class TevProject;
@@ -159,6 +160,10 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   void OnLoadGeneralDrawing();
   void OnOpenAllStories();
   void OnLoadBmp();
+  // The perspective line view (1120) and the OpenGL view (1316): the
+  // building seen from a camera of the open stories in a new 3D window
+  // linked to it; null (said why) without a camera.
+  CTevRenderChild* OnRenderCommand(int kind);
   void OnLoadSettings();
   void OnSaveSettings();
   void OnLoadGpd();
@@ -266,6 +271,7 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   // 1178, 1179 and 1180: the input bar's local switches and its menu.
   bool OnInputBarCommand(int command);
   void AddFileCommands();
+  void AddRenderCommands();
   void AddDrawCommands();
   // The kind of the active child, or -1 without one.
   int ActiveKind() const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/texture_select_dialog.h"
 #include "core/line_types.h"
 #include "core/native_path.h"
 #include "core/program_directory.h"
@@ -52,6 +53,8 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
   programDirectory_ = TevProgramDirectory();
   colors_ = TevBuildColorTable();
   TevSetDioSymbols(&dioSymbols_);
+  TevSetTextureCache(&textures_);
+  TevSetTextureCacheClear(TevClearTextureCache);
   TevSetLibraryCache(&libraryObjects_);
   TevComplexMaterialListInit(materials_);
   TevInstallComplexMaterials(&materials_);
@@ -62,6 +65,10 @@ CTevNorvaApp::CTevNorvaApp(const std::string& programDirectory) {
 CTevNorvaApp::~CTevNorvaApp() {
   ExitInstance();
   if (TevInstalledDioSymbols() == &dioSymbols_) TevSetDioSymbols(nullptr);
+  if (TevInstalledTextureCache() == &textures_) {
+    TevSetTextureCache(nullptr);
+    TevSetTextureCacheClear(nullptr);
+  }
   if (TevInstalledLibraryCache() == &libraryObjects_) TevSetLibraryCache(nullptr);
   if (TevComplexMaterials() == &materials_) TevInstallComplexMaterials(nullptr);
   TevComplexMaterialListFree(materials_);
@@ -158,6 +165,7 @@ void CTevNorvaApp::OnAbout() {
 
 void CTevNorvaApp::FreeCaches() {
   dioSymbols_.Clear();
+  textures_.Clear();
   libraryObjects_.Clear();
   TevProgramCopyBuffer().Clear();
 }

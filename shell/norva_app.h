@@ -16,6 +16,7 @@
 #include "model/complex_materials.h"
 #include "model/dio_symbol_cache.h"
 #include "model/library_cache.h"
+#include "output/texture_cache.h"
 #include "platform/frame_window.h"
 #include "shell/color_table.h"
 #include "shell/command_table.h"
@@ -84,6 +85,7 @@ class CTevNorvaApp {
   }
   size_t DioDefinitionCount() const { return dioSymbols_.Count(); }
   TevDioSymbolCache& DioSymbols() { return dioSymbols_; }
+  TevTextureCache& Textures() { return textures_; }
   // The library objects placed in this run, each file read once.
   const TevLibraryData* GetLibraryObject(const std::string& name, const std::string& group) {
     return libraryObjects_.Get(name, group);
@@ -145,6 +147,8 @@ class CTevNorvaApp {
   CTevPrintView printView_{*this};
   std::unique_ptr<TevShellProject> project_;
   TevDioSymbolCache dioSymbols_;
+  // The textures the OpenGL views loaded, kept for the next render.
+  TevTextureCache textures_;
   TevLibraryCache libraryObjects_;
   TevComplexMaterialList materials_;
   std::unique_ptr<CTevMainFrame> frame_;

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_popup_menu.h"
 #include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_key_state.h"
+#include "platform/qt/qt_gl_context.h"
 #include "platform/qt/qt_printer_service.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/shell_pictures.h"
@@ -30,6 +31,7 @@ int TevRunProgram(int argc, char** argv, TevProgramSession& session) {
   TevQtUserInterface ui;
   TevUserInterface* previous = TevSetUI(&ui);
   TevQtKeyState keys;
+  TevQtGlService openGl;
   TevQtFontService fonts;
   TevSetFontService(&fonts);
   TevSetPopupMenuHandler(TevQtTrackPopupMenu);

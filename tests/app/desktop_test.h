@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_gl_context.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
 #include "tests/support/temp_folder.h"
@@ -69,6 +70,8 @@ class TevDesktopTest : public testing::Test {
   TevQtUserInterface ui_;
   TevUserInterface* previous_ = nullptr;
   TevQtWindowFactory factory_{&ui_};
+  // OpenGL frames for the 3D windows, as the program has them.
+  TevQtGlService openGl_;
   std::unique_ptr<CTevNorvaApp> app_;
   CTevMainFrame* frame_ = nullptr;
   TevQtFrameWindow* window_ = nullptr;

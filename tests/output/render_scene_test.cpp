@@ -18,7 +18,14 @@ class Textures : public TevTextureSource {
     auto found = textures.find(name);
     return found == textures.end() ? nullptr : &found->second;
   }
-  std::map<std::string, TevTexture> textures{{"tugla.bmp", {"tugla.bmp", false}}, {"cit.bmp", {"cit.bmp", true}}};
+  static TevTexture Named(const char* name, bool transparentKind) {
+    TevTexture texture;
+    texture.name = name;
+    texture.transparentKind = transparentKind;
+    return texture;
+  }
+  std::map<std::string, TevTexture> textures{{"tugla.bmp", Named("tugla.bmp", false)},
+                                             {"cit.bmp", Named("cit.bmp", true)}};
 };
 
 TEST(RenderSceneTest, QuadsAreLiftedNumberedAndColoured) {

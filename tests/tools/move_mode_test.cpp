@@ -76,6 +76,7 @@ class MoveTestCamera final : public TEV_ENTITY, public TevCameraEntity {
   double DistanceTo(const GeoPoint2& p) override { return std::hypot(p.x - X[0], p.y - Y[0]); }
   bool IsCamera() const override { return true; }
   TevCameraPose CameraPose() const override { return {X[0], Y[0], height, tilt, planAngle, upward}; }
+  int32_t CameraNumber() const override { return 1; }
   void SetCameraPose(const TevCameraPose& pose) override {
     SetPointXY(0, pose.x, pose.y);
     height = pose.height, tilt = pose.tilt, upward = pose.upward;

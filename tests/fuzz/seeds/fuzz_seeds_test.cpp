@@ -38,6 +38,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/stored_settings.h"
+#include "output/texture.h"
 #include "shell/settings_file.h"
 #include "structure/polygon_column_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -137,6 +138,7 @@ const std::map<std::string, Reader>& Readers() {
       {"profile_reader", ReadsProfile},
       {"project_file", ReadsProject},
       {"settings_file", ReadsSettings},
+      {"texture_reader", [](const std::string& p) { return !TevTexture::FromBitmapFile(p)->failed; }},
   };
   return readers;
 }
@@ -489,6 +491,36 @@ void WritePictures(const SeedWriter& seeds) {
   seeds.Put("bmp_reader", "bad-width.bmp", WithInt(whole, 18, 0x7FFFFFF));
 }
 
+// The pictures textures are: 8 and 24 bits, either row order, one pixel
+// wide, and cut short.
+void WriteTextures(const SeedWriter& seeds) {
+  auto texture = [&](const std::string& name, const TevBmpSpec& spec) {
+    std::vector<uint8_t> bytes = TevBuildBmp(spec);
+    seeds.Put("texture_reader", name, Bytes(bytes.begin(), bytes.end()));
+  };
+  TevBmpSpec palette = PictureSpec(5, 3, 8);
+  palette.palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  palette.coloursUsed = 4;
+  palette.pixels = PictureRows(5, 3, 8);
+  texture("indexed8.bmp", palette);
+  TevBmpSpec narrow = PictureSpec(1, 4, 8);
+  narrow.palette = {0x000000, 0x123456, 0x00FF00, 0xABCDEF};
+  narrow.coloursUsed = 4;
+  narrow.pixels = PictureRows(1, 4, 8);
+  texture("narrow8.bmp", narrow);
+  TevBmpSpec rgb = PictureSpec(4, 3, 24);
+  rgb.pixels = PictureRows(4, 3, 24);
+  texture("rgb24.bmp", rgb);
+  TevBmpSpec down = PictureSpec(3, -2, 24);
+  down.pixels = PictureRows(3, 2, 24, true);
+  texture("top-down.bmp", down);
+  TevBmpSpec deep = PictureSpec(4, 3, 32);
+  deep.pixels = PictureRows(4, 3, 32);
+  texture("bad-rgb32.bmp", deep);
+  Bytes whole = seeds.Get("texture_reader", "rgb24.bmp");
+  seeds.Put("texture_reader", "cut-rgb24.bmp", whole.substr(0, whole.size() - 5));
+}
+
 class FuzzSeeds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { TevFuzzInstallProgram(); }
@@ -523,6 +555,7 @@ TEST_F(FuzzSeeds, WrittenSeedsReadWholeAndAreRefusedDamaged) {
   WritePolygonColumns(seeds);
   WriteCustomisationFiles(seeds);
   WritePictures(seeds);
+  WriteTextures(seeds);
   ExpectReaders(corpus);
 }
 

@@ -1,0 +1,100 @@
+#include "output/render_engine.h"
+
+#include <cmath>
+
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "output/solid_entity.h"
+#include "output/texture_cache.h"
+
+TevRenderEngine::TevRenderEngine(int kind, std::string title) : kind_(kind), title_(std::move(title)) {
+  TevByteView settings = TevGS().View3D();
+  scene_.renderKind = kind;
+  scene_.onlySelected = settings.Flag(TevSettings3D::SelectedOnly);
+  scene_.night = settings.Flag(TevSettings3D::Night);
+  scene_.SetTextureSource(this);
+  if (!scene_.night) AddSun();
+  SetupCamera();
+}
+
+TevRenderEngine::~TevRenderEngine() = default;
+
+void TevRenderEngine::SetupCamera() { camera_.Setup(TevGS().View3D()); }
+
+void TevRenderEngine::AddSun() {
+  TevByteView settings = TevGS().View3D();
+  constexpr double kDegree = 0.01745329252;
+  double azimuth = settings.Double(TevSettings3D::SunAzimuth) * kDegree;
+  double elevation = settings.Double(TevSettings3D::SunElevation) * kDegree;
+  double distance = 10000;
+  if (kind_ == TEV_RENDER_OPENGL) distance = 200, elevation = -elevation;
+  TevRenderLight sun;
+  sun.kind = 0;
+  sun.position = {distance * std::cos(azimuth) * std::cos(elevation),
+                  distance * std::sin(azimuth) * std::cos(elevation), distance * std::sin(elevation)};
+  sun.intensity = 1e10;
+  sun.range = 2e10;
+  sun.red = sun.green = sun.blue = 0.9;
+  TevRenderAddLight(scene_, sun);
+}
+
+void TevRenderEngine::CollectScene(const TevProject& project) {
+  collected_ = true;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    const TevStory* story = project.GetStory(i);
+    // Stories wholly at or below level 0 (basements) are not rendered.
+    if (!story || story->Elevation() + story->Height() <= 1e-7) continue;
+    scene_.baseElevation = story->Elevation();
+    scene_.storyHeight = story->Height();
+    if (!story->IsOpen()) continue;
+    scene_.NewObject();
+    for (TevSolidEntity* entity : TevEntitiesOf<TevSolidEntity>(story->Drawing()->Entities())) {
+      double base = scene_.baseElevation;
+      scene_.ClearCurrentGroup();
+      entity->Render3D(scene_);
+      scene_.ClearCurrentGroup();
+      scene_.baseElevation = base;
+    }
+  }
+}
+
+bool TevRenderEngine::UsesTextures() const {
+  if (kind_ == TEV_RENDER_RAY_CAST) return true;
+  return kind_ == TEV_RENDER_OPENGL && textureFilter != 0 && displayMode == 2;
+}
+
+TevTexture* TevRenderEngine::FindOrLoad(std::vector<TevTexture*>& list, const std::string& name,
+                                        const std::string& folder) {
+  for (TevTexture* texture : list)
+    if (texture->name == name) return texture;
+  TevTexture* texture = nullptr;
+  TevTextureCache* cache = TevInstalledTextureCache();
+  if (kind_ == TEV_RENDER_OPENGL && cache) {
+    std::string path = TevTextureFilePath(folder, name);
+    if (path.empty()) return nullptr;
+    texture = cache->Get(path, [&] { return TevTexture::Load(name, folder); });
+  } else {
+    std::unique_ptr<TevTexture> loaded = TevTexture::Load(name, folder);
+    if (loaded->failed) return nullptr;
+    texture = loaded.get();
+    owned_.push_back(std::move(loaded));
+  }
+  if (texture) list.push_back(texture);
+  return texture;
+}
+
+const TevTexture* TevRenderEngine::GetTexture(const std::string& name) {
+  if (name.empty() || !UsesTextures()) return nullptr;
+  return FindOrLoad(textures_, name, "TEXTURES");
+}
+
+const TevTexture* TevRenderEngine::LoadBitmapTexture(const std::string& symbolName) {
+  if (!UsesTextures()) return nullptr;
+  size_t dot = symbolName.find('.');
+  if (dot == std::string::npos) return nullptr;
+  return FindOrLoad(pictures_, symbolName.substr(0, dot) + ".bmp", "WINDOW");
+}

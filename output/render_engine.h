@@ -1,0 +1,89 @@
+#pragma once
+// One render of the building: the scene collected from the open stories of
+// the project (or from a face model), the camera of the program-wide 3D
+// settings, the sun and the lights, and the textures its faces use. Kind
+// 1 draws the scene as perspective lines, kind 2 through OpenGL; both give
+// a picture the 3D window shows. An engine kept by a window renders again
+// from a moved camera without collecting the scene anew.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/render_camera.h"
+#include "output/render_scene.h"
+#include "platform/image.h"
+
+class TevProject;
+
+// Texts.
+enum : int {
+  TEV_STR_GL_INIT_FAILED = 24440,  // "Opengl sistemi init edilirken hata-SetPixelFormat() !"
+};
+
+class TevRenderEngine final : public TevTextureSource {
+ public:
+  // Reads the program-wide 3D settings: only-selected, night, the sun and
+  // the camera.
+  explicit TevRenderEngine(int kind, std::string title = std::string());
+  ~TevRenderEngine() override;
+  TevRenderEngine(const TevRenderEngine&) = delete;
+  TevRenderEngine& operator=(const TevRenderEngine&) = delete;
+
+  int Kind() const { return kind_; }
+  const std::string& Title() const { return title_; }
+  // Reads the camera of the program-wide 3D settings again.
+  void SetupCamera();
+  const TevRenderCamera& Camera() const { return camera_; }
+
+  // The scene of every story whose top lies above level 0 and whose
+  // drawing is open, one object per story in order; each entity runs with
+  // the story's elevation as base, restored after it.
+  void CollectScene(const TevProject& project);
+  bool Collected() const { return collected_; }
+  TevRenderScene& Scene() { return scene_; }
+  const TevRenderScene& Scene() const { return scene_; }
+  // The sun (unless at night) and the lamps of the stories, in order.
+  const std::vector<TevRenderLight>& Lights() const { return scene_.lights; }
+
+  // -- TevTextureSource: textures are used by the ray caster and by a
+  // solid OpenGL view with a texture filter; others get none.
+  const TevTexture* GetTexture(const std::string& name) override;
+  // A door or window picture: the symbol name's part before its first dot
+  // with ".bmp", from the WINDOW folder.
+  const TevTexture* LoadBitmapTexture(const std::string& symbolName);
+  const std::vector<TevTexture*>& Textures() const { return textures_; }
+  const std::vector<TevTexture*>& Pictures() const { return pictures_; }
+
+  // -- OpenGL (render_gl.cpp). Draws a frame into picture (first: the
+  // scene is collected from the project before). False, with the message
+  // id in *messageId, when no OpenGL frame could be had.
+  bool RenderOpenGL(bool first, const TevProject* project, TevImage* picture, int* messageId);
+  // -- perspective lines (perspective_lines.cpp) on a background colour.
+  void DrawPerspective(bool first, const TevProject* project, TevImage* picture, uint32_t background);
+  void DrawPerspectiveLines(TevImage* picture, uint32_t background);
+
+  // OpenGL options, taken from the settings when a frame starts.
+  int displayMode = 2;    // 0 wireframe, 1 hidden lines, 2 solid
+  int textureFilter = 2;  // 0 none, 1 nearest, 2 linear
+  int shading = 0;        // 0 flat, 1 smooth
+
+ private:
+  void AddSun();
+  bool UsesTextures() const;
+  // Looks up, loads (cached for OpenGL) and lists a texture.
+  TevTexture* FindOrLoad(std::vector<TevTexture*>& list, const std::string& name, const std::string& folder);
+  bool RenderGL(bool first, TevImage* picture, int* messageId);
+  void PrepareGLFaces();
+  void PrepareGLTextures();
+
+  int kind_;
+  std::string title_;
+  TevRenderCamera camera_;
+  TevRenderScene scene_;
+  bool collected_ = false;
+  bool prepared_ = false;
+  std::vector<TevTexture*> textures_;
+  std::vector<TevTexture*> pictures_;
+  std::vector<std::unique_ptr<TevTexture>> owned_;  // what no cache holds
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The frame of a 3D window in the main frame: shows the window's picture,
+// renders it again when its size changes, saves it as BMP (1144), keeps
+// its link to the camera it looks from and asks before a picture that was
+// not saved goes.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "output/render_window.h"
+#include "platform/window_host.h"
+#include "scene/camera_link.h"
+#include "shell/mdi_child.h"
+
+class TevDrawing;
+class TevUserPolicy;
+
+enum : int {
+  TEV_CMD_SAVE_PICTURE = 1144,
+};
+
+class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, public TevRenderWindowFrame {
+ public:
+  CTevRenderChild(CTevMainFrame& frame, std::unique_ptr<CTev3DWindow> window);
+  ~CTevRenderChild() override;
+
+  CTev3DWindow& View() { return *view_; }
+  // Makes the child window at the picture's size and shows it.
+  bool Show();
+  // Links the window to the camera of that handle in the drawing.
+  bool LinkCamera(TevDrawing& drawing, int32_t handle);
+  bool Linked() const { return link_.Linked(); }
+  // Runs once the user closed the window (this child may go in it).
+  void SetClosedHandler(std::function<void()> closed) { closed_ = std::move(closed); }
+
+  // The save of 1144: asks for a file and writes the picture; a failure is
+  // told and the window stays unsaved. False when nothing was written.
+  bool SaveAs();
+  // The close question: true when the window may close.
+  bool QuerySaveImage();
+  // How the close question is answered: a message box with Yes, No and
+  // Cancel unless set (tests answer it).
+  void SetCloseAnswer(std::function<CTev3DWindow::Answer(const std::string&)> answer) {
+    answer_ = std::move(answer);
+  }
+
+  bool OnCommand(int command) override;
+  bool CommandState(int command, TevCommandState* state) override;
+  bool OnClose() override;
+
+  // -- TevSurfaceHandler
+  void OnPaint(TevCanvas& canvas) override;
+  void OnEraseBackground(TevCanvas& canvas) override;
+  void OnSize(int width, int height) override;
+  void OnMouseMove(int, int, int) override {}
+  void OnLButtonDown(int, int, int) override {}
+  void OnLButtonUp(int, int, int) override {}
+  void OnRButtonDown(int keys, int x, int y) override;
+  void OnKeyDown(int) override {}
+  void OnKeyUp(int) override {}
+  void OnTimer(int) override {}
+  void OnHScroll(int, int) override {}
+  void OnVScroll(int, int) override {}
+
+  // -- TevRenderWindowFrame
+  bool Minimised() const override { return false; }
+  void ClientSize(int* width, int* height) const override;
+  const TevProject* Project() const override;
+  bool LinkedCamera(TevCameraPose* pose, double* storyElevation) const override;
+  void PictureChanged() override;
+  void Tell(int textId) override;
+
+ private:
+  std::unique_ptr<CTev3DWindow> view_;
+  TevCameraLink link_;
+  TevWindowHost* host_ = nullptr;
+  bool shown_ = false;
+  std::function<void()> closed_;
+  std::function<CTev3DWindow::Answer(const std::string&)> answer_;
+};

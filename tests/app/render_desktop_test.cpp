@@ -1,0 +1,214 @@
+// The building in 3D on the desktop as a user sees it: two stories with
+// walls, a slab and a door drawn with the mouse, a camera placed in the
+// ground plan; the OpenGL view and the perspective line view opened from
+// the menu (both kept as pictures), the camera moved in the plan and both
+// linked windows following it, the picture saved as BMP and opened again,
+// and the close question of a picture not saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <filesystem>
+#include <string>
+
+#include "elements/wall_entity.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "platform/qt/qt_frame_window.h"
+#include "scene/light_source_entity.h"
+#include "shell/document_windows.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "shell/render_child.h"
+#include "tests/app/desktop_input.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/shipped_symbols.h"
+#include "tests/app/test_application.h"
+#include "view/graph_window.h"
+#include "view/story_windows.h"
+
+namespace render_desktop_test {
+
+constexpr int kWalls = 1043, kSlab = 1212, kDio = 1053, kCamera = 1148, kMove = 1029;
+constexpr int kOpenGlView = 1316, kLineView = 1120, kSavePicture = 1144, kOpenPicture = 1152;
+
+class RenderDesktop : public TevDesktopTest {
+ protected:
+  void Activate(CTevGraphWindow& graph) {
+    QWidget* w = TevDrawingArea(graph);
+    while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w);
+    ASSERT_NE(sub, nullptr);
+    sub->mdiArea()->setActiveSubWindow(sub);
+    QApplication::processEvents();
+  }
+  // A closed room of walls from (x0, y0) to (x1, y1), drawn in one run.
+  void DrawRoom(CTevGraphWindow& graph, double x0, double y0, double x1, double y1) {
+    QWidget* area = TevDrawingArea(graph);
+    ChooseFromMenu(kWalls);
+    for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}) TevClickAt(area, graph, x, y);
+    TevRightClickAt(area, graph, x0, y0);
+    QApplication::processEvents();
+    if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, x0, y0);
+  }
+  // The camera moved in the plan with the move tool, by its symbol.
+  void MoveCamera(CTevGraphWindow& graph, double fromX, double toX, double y) {
+    QWidget* area = TevDrawingArea(graph);
+    Activate(graph);
+    ChooseFromMenu(kMove);
+    TevClickAt(area, graph, fromX, y);
+    TevRightClickAt(area, graph, 9, 5);
+    TevClickAt(area, graph, fromX, y);
+    TevMouseTo(area, graph, toX, y);
+    TevClickAt(area, graph, toX, y);
+    QApplication::processEvents();
+    frame_->OnIdleWork();
+  }
+  static int Lit(const TevImage& image, uint32_t background) {
+    int n = 0;
+    for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) != (background & 0xFFFFFF);
+    return n;
+  }
+};
+
+}  // namespace render_desktop_test
+
+using namespace render_desktop_test;
+
+TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScreenshot) {
+  TevCopyShippedSymbols(dir_.Path());
+  CTevGraphWindow* ground = NewProjectWindow([] {
+    TevByteView wall = TevGS().Wall();
+    wall.SetDouble(TevWallSettings::Thickness, 0.2);
+    wall.SetDouble(TevWallSettings::Offset, 0.1);
+    TevByteView dio = TevGS().Dio();
+    dio.SetText(TevDioSettings::SymbolFile, TevDioSettings::SymbolFileSize, "kapi.dio");
+    dio.SetDouble(TevDioSettings::Width, 0.9);
+    dio.SetDouble(TevDioSettings::Height, 2.1);
+    dio.SetDouble(TevDioSettings::SillHeight, 0);
+    dio.SetFlag(TevDioSettings::FitToWall, true);
+    TevGS().Camera().SetDouble(TevLightSettings::Height, 1.6);
+    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
+  });
+  ASSERT_NE(ground, nullptr);
+  ground->Viewport().ZoomWindow(-3, -11, 10, 6);
+  QWidget* area = TevDrawingArea(*ground);
+  ASSERT_NE(area, nullptr);
+
+  // The ground story: a room, its slab, a door in its front wall and a
+  // camera 8 m in front of it looking north.
+  DrawRoom(*ground, 0, 0, 6, 4);
+  ChooseFromMenu(kSlab);
+  TevClickAt(area, *ground, 3, 2);
+  TevMouseTo(area, *ground, 4, 3);
+  TevClickAt(area, *ground, 4, 3);
+  TevPressKey(area, 0, "S");
+  TevPressKey(area, Qt::Key_Return);
+  ChooseFromMenu(kDio);
+  TevClickAt(area, *ground, 2, 0);
+  TevClickAt(area, *ground, 2, 1);
+  ChooseFromMenu(kCamera);
+  TevClickAt(area, *ground, 3, -8);
+  TevClickAt(area, *ground, 3, -6);
+  QApplication::processEvents();
+  std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras;
+  for (auto* c : TevEntitiesOf<TEV_LIGHT_SOURCE_ENTITY>(ground->Drawing().Entities())) cameras.push_back(c);
+  ASSERT_EQ(cameras.size(), 1u);
+  ASSERT_TRUE(cameras[0]->IsCamera());
+
+  // The story above, with a smaller room.
+  TevProject& project = *frame_->CurrentProject();
+  TevStory* upper = project.InsertStory(0);
+  upper->SetName("1. KAT");
+  project.SetBaseStoryIndex(1);
+  project.UpdateElevations();
+  ASSERT_DOUBLE_EQ(project.GetStory(1)->Elevation(), 0);
+  ASSERT_TRUE(upper->OpenWindow(false, true));
+  CTevGraphWindow* second = app_->StoryWindows()->WindowOf(*upper);
+  ASSERT_NE(second, nullptr);
+  second->Aids().lockToNodes = 0;
+  second->Aids().gridX = second->Aids().gridY = 1;
+  Activate(*second);
+  second->Viewport().ZoomWindow(-3, -11, 10, 6);
+  DrawRoom(*second, 0, 0, 4, 4);
+  ASSERT_GT(upper->Elevation(), 2);
+
+  // The OpenGL view from the menu.
+  Activate(*ground);
+  ChooseFromMenu(kOpenGlView);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  ASSERT_EQ(renders.size(), 1u);
+  CTevRenderChild& gl = *renders[0];
+  ASSERT_TRUE(gl.View().HasPicture());
+  EXPECT_TRUE(gl.Linked());
+  EXPECT_EQ(gl.View().Title(), "RENDER, KAMERA 1, " + project.GetStory(1)->Name());
+  int glLit = Lit(gl.View().Picture(), 0);
+  EXPECT_GT(glLit, gl.View().Width() * gl.View().Height() / 20) << "the building fills part of the picture";
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "render_opengl_view.png");
+
+  // The camera moved 1 m east in the plan: the window follows.
+  TevImage glBefore = gl.View().Picture();
+  MoveCamera(*ground, 3, 4, -8);
+  ASSERT_DOUBLE_EQ(cameras[0]->Position().x, 4);
+  EXPECT_DOUBLE_EQ(gl.View().Settings().View().Double(TevSettings3D::Viewpoint), 4);
+  EXPECT_NE(gl.View().Picture().pixels, glBefore.pixels);
+
+  // The perspective line view from the menu takes the camera over: a
+  // camera renders into one window.
+  Activate(*ground);
+  ChooseFromMenu(kLineView);
+  ASSERT_EQ(renders.size(), 2u);
+  CTevRenderChild& lines = *renders[1];
+  ASSERT_TRUE(lines.View().HasPicture());
+  EXPECT_TRUE(lines.Linked());
+  EXPECT_FALSE(gl.Linked());
+  EXPECT_EQ(lines.View().Title(), "PERSPEKTİF, KAMERA 1, " + project.GetStory(1)->Name());
+  int linesLit = Lit(lines.View().Picture(), lines.View().background);
+  EXPECT_GT(linesLit, 200);
+  EXPECT_LT(linesLit, glLit) << "outlines only";
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "render_line_view.png");
+
+  TevImage linesBefore = lines.View().Picture();
+  glBefore = gl.View().Picture();
+  MoveCamera(*ground, 4, 5, -8);
+  EXPECT_DOUBLE_EQ(lines.View().Settings().View().Double(TevSettings3D::Viewpoint), 5);
+  EXPECT_NE(lines.View().Picture().pixels, linesBefore.pixels);
+  EXPECT_EQ(gl.View().Picture().pixels, glBefore.pixels) << "no longer linked";
+
+  // Saved as BMP and opened again.
+  gl.Window()->Activate();
+  QApplication::processEvents();
+  const std::filesystem::path picture = dir_.Path() / "BINA.bmp";
+  ChooseFiles(picture);
+  Trigger(kSavePicture);
+  ui_.SetFileDialogHook(nullptr);
+  ASSERT_TRUE(std::filesystem::exists(picture));
+  EXPECT_TRUE(gl.View().Saved());
+  EXPECT_EQ(std::filesystem::file_size(picture),
+            54u + static_cast<uintmax_t>((gl.View().Width() * 3 + 3) / 4 * 4) * gl.View().Height());
+  ChooseFiles(picture);
+  Trigger(kOpenPicture);
+  ui_.SetFileDialogHook(nullptr);
+  EXPECT_EQ(app_->DocumentWindows()->PictureCount(), 1);
+
+  // The line view was not saved: Cancel keeps it, No lets it go.
+  int asked = 0;
+  lines.SetCloseAnswer([&](const std::string&) { return ++asked, CTev3DWindow::Answer::Cancel; });
+  lines.Window()->Close();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(renders.size(), 2u);
+  lines.SetCloseAnswer([&](const std::string&) { return ++asked, CTev3DWindow::Answer::No; });
+  lines.Window()->Close();
+  QApplication::processEvents();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(renders.size(), 1u);
+}
