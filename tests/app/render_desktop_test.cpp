@@ -20,6 +20,8 @@
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "output/opengl_settings_dialog.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "scene/light_source_entity.h"
 #include "shell/document_windows.h"
@@ -152,6 +154,21 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   EXPECT_GT(glLit, gl.View().Width() * gl.View().Height() / 20) << "the building fills part of the picture";
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "render_opengl_view.png");
+
+  // A right click opens the OpenGL settings of this window: wireframe
+  // chosen, the window renders outlines; the program's settings stay.
+  AnswerDialogs({{TEV_DLG_OPENGL_SETTINGS, [](TevQtDialogWindow& d) {
+                    EXPECT_EQ(d.CheckState(TEV_IDC_GL_SOLID), TEV_BST_CHECKED);
+                    d.ClickItem(TEV_IDC_GL_WIREFRAME);
+                    QApplication::processEvents();
+                    TevSaveScreenshot(d.grab().toImage(), "render_opengl_settings_dialog.png");
+                    d.ClickItem(TEV_IDOK);
+                  }}});
+  gl.OnRButtonDown(0, 10, 10);
+  ui_.SetModalHook(nullptr);
+  EXPECT_EQ(gl.View().Settings().View().Int(TevSettings3D::GlDisplay), 0);
+  EXPECT_EQ(TevGS().View3D().Int(TevSettings3D::GlDisplay), 2);
+  EXPECT_LT(Lit(gl.View().Picture(), 0), glLit / 2) << "outlines only";
 
   // The camera moved 1 m east in the plan: the window follows.
   TevImage glBefore = gl.View().Picture();
