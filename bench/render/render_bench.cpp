@@ -119,9 +119,11 @@ GlFixture& Gl() {
   return *glFixture;
 }
 
-void BM_OpenGlViewSolid(benchmark::State& state) {
+// Argument: the display, 2 solid (textured where faces have pictures) or
+// 0 wireframe.
+void BM_OpenGlView(benchmark::State& state) {
   Gl();
-  SetUpSettings(2);
+  SetUpSettings(static_cast<int>(state.range(0)));
   TevRenderEngine engine(TEV_RENDER_OPENGL);
   FillBuilding(engine);
   TevImage picture;
@@ -132,22 +134,7 @@ void BM_OpenGlViewSolid(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.pixels.data());
   }
 }
-BENCHMARK(BM_OpenGlViewSolid)->Unit(benchmark::kMillisecond);
-
-void BM_OpenGlViewWireframe(benchmark::State& state) {
-  Gl();
-  SetUpSettings(0);
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
-  FillBuilding(engine);
-  TevImage picture;
-  int message = 0;
-  engine.RenderOpenGL(true, nullptr, &picture, &message);  // the preparation of the first frame
-  for (auto _ : state) {
-    engine.RenderOpenGL(false, nullptr, &picture, &message);
-    benchmark::DoNotOptimize(picture.pixels.data());
-  }
-}
-BENCHMARK(BM_OpenGlViewWireframe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGlView)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_FloorTrianglesTextured(benchmark::State& state) {
   Gl();
