@@ -31,13 +31,13 @@ void PerspectiveLine(TevImage& picture, int x1, int y1, int x2, int y2, uint32_t
 
 }  // namespace
 
-void TevRenderEngine::DrawPerspective(bool first, const TevProject* project, TevImage* picture,
+void TEV_RENDER_ENGINE::DrawPerspective(bool first, const TevProject* project, TevImage* picture,
                                       uint32_t background) {
   if (first && project && !collected_) CollectScene(*project);
   DrawPerspectiveLines(picture, background);
 }
 
-void TevRenderEngine::DrawPerspectiveLines(TevImage* picture, uint32_t background) {
+void TEV_RENDER_ENGINE::DrawPerspectiveLines(TevImage* picture, uint32_t background) {
   *picture = TevImage(camera_.width, camera_.height, background | 0xFF000000u);
   int x1, y1, x2, y2;
   for (auto& object : scene_.Objects())

@@ -11,7 +11,7 @@
 #include "output/solid_entity.h"
 #include "output/texture_cache.h"
 
-TevRenderEngine::TevRenderEngine(int kind, std::string title) : kind_(kind), title_(std::move(title)) {
+TEV_RENDER_ENGINE::TEV_RENDER_ENGINE(int kind, std::string title) : kind_(kind), title_(std::move(title)) {
   TevByteView settings = TevGS().View3D();
   scene_.renderKind = kind;
   scene_.onlySelected = settings.Flag(TevSettings3D::SelectedOnly);
@@ -21,11 +21,11 @@ TevRenderEngine::TevRenderEngine(int kind, std::string title) : kind_(kind), tit
   SetupCamera();
 }
 
-TevRenderEngine::~TevRenderEngine() = default;
+TEV_RENDER_ENGINE::~TEV_RENDER_ENGINE() = default;
 
-void TevRenderEngine::SetupCamera() { camera_.Setup(TevGS().View3D()); }
+void TEV_RENDER_ENGINE::SetupCamera() { camera_.Setup(TevGS().View3D()); }
 
-void TevRenderEngine::AddSun() {
+void TEV_RENDER_ENGINE::AddSun() {
   TevByteView settings = TevGS().View3D();
   constexpr double kDegree = 0.01745329252;
   double azimuth = settings.Double(TevSettings3D::SunAzimuth) * kDegree;
@@ -42,7 +42,7 @@ void TevRenderEngine::AddSun() {
   TevRenderAddLight(scene_, sun);
 }
 
-void TevRenderEngine::CollectScene(const TevProject& project) {
+void TEV_RENDER_ENGINE::CollectScene(const TevProject& project) {
   collected_ = true;
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory* story = project.GetStory(i);
@@ -62,12 +62,12 @@ void TevRenderEngine::CollectScene(const TevProject& project) {
   }
 }
 
-bool TevRenderEngine::UsesTextures() const {
+bool TEV_RENDER_ENGINE::UsesTextures() const {
   if (kind_ == TEV_RENDER_RAY_CAST) return true;
   return kind_ == TEV_RENDER_OPENGL && textureFilter != 0 && displayMode == 2;
 }
 
-TevTexture* TevRenderEngine::FindOrLoad(std::vector<TevTexture*>& list, const std::string& name,
+TevTexture* TEV_RENDER_ENGINE::FindOrLoad(std::vector<TevTexture*>& list, const std::string& name,
                                         const std::string& folder) {
   for (TevTexture* texture : list)
     if (texture->name == name) return texture;
@@ -87,12 +87,12 @@ TevTexture* TevRenderEngine::FindOrLoad(std::vector<TevTexture*>& list, const st
   return texture;
 }
 
-const TevTexture* TevRenderEngine::GetTexture(const std::string& name) {
+const TevTexture* TEV_RENDER_ENGINE::GetTexture(const std::string& name) {
   if (name.empty() || !UsesTextures()) return nullptr;
   return FindOrLoad(textures_, name, "TEXTURES");
 }
 
-const TevTexture* TevRenderEngine::LoadBitmapTexture(const std::string& symbolName) {
+const TevTexture* TEV_RENDER_ENGINE::LoadBitmapTexture(const std::string& symbolName) {
   if (!UsesTextures()) return nullptr;
   size_t dot = symbolName.find('.');
   if (dot == std::string::npos) return nullptr;

@@ -21,14 +21,14 @@ enum : int {
   TEV_STR_GL_INIT_FAILED = 24440,  // "Opengl sistemi init edilirken hata-SetPixelFormat() !"
 };
 
-class TevRenderEngine final : public TevTextureSource {
+class TEV_RENDER_ENGINE final : public TevTextureSource {
  public:
   // Reads the program-wide 3D settings: only-selected, night, the sun and
   // the camera.
-  explicit TevRenderEngine(int kind, std::string title = std::string());
-  ~TevRenderEngine() override;
-  TevRenderEngine(const TevRenderEngine&) = delete;
-  TevRenderEngine& operator=(const TevRenderEngine&) = delete;
+  explicit TEV_RENDER_ENGINE(int kind, std::string title = std::string());
+  ~TEV_RENDER_ENGINE() override;
+  TEV_RENDER_ENGINE(const TEV_RENDER_ENGINE&) = delete;
+  TEV_RENDER_ENGINE& operator=(const TEV_RENDER_ENGINE&) = delete;
 
   int Kind() const { return kind_; }
   const std::string& Title() const { return title_; }
@@ -41,6 +41,11 @@ class TevRenderEngine final : public TevTextureSource {
   // the story's elevation as base, restored after it.
   void CollectScene(const TevProject& project);
   bool Collected() const { return collected_; }
+  // The scene of a face model instead: one object, a group per object.
+  void BuildFromFaceModel(const TEV_FACE_MODEL& model) {
+    scene_.BuildFromFaceModel(model);
+    collected_ = true;
+  }
   TevRenderScene& Scene() { return scene_; }
   const TevRenderScene& Scene() const { return scene_; }
   // The sun (unless at night) and the lamps of the stories, in order.

@@ -78,7 +78,7 @@ struct RenderGlFrameState {
 
 }  // namespace
 
-bool TevRenderEngine::RenderOpenGL(bool first, const TevProject* project, TevImage* picture, int* messageId) {
+bool TEV_RENDER_ENGINE::RenderOpenGL(bool first, const TevProject* project, TevImage* picture, int* messageId) {
   TevByteView settings = TevGS().View3D();
   displayMode = settings.Int(TevSettings3D::GlDisplay);
   textureFilter = settings.Int(TevSettings3D::GlTextureMapping);
@@ -87,7 +87,7 @@ bool TevRenderEngine::RenderOpenGL(bool first, const TevProject* project, TevIma
   return RenderGL(first, picture, messageId);
 }
 
-void TevRenderEngine::PrepareGLFaces() {
+void TEV_RENDER_ENGINE::PrepareGLFaces() {
   for (auto& object : scene_.Objects())
     for (auto& group : object->groups)
       for (auto& face : group->faces) {
@@ -113,7 +113,7 @@ void TevRenderEngine::PrepareGLFaces() {
       }
 }
 
-void TevRenderEngine::PrepareGLTextures() {
+void TEV_RENDER_ENGINE::PrepareGLTextures() {
   int maxExponent = std::clamp(TevGS().View3D().Int(TevSettings3D::GlMaxTextureExponent), 3, 12);
   for (auto* list : {&textures_, &pictures_})
     for (TevTexture* texture : *list) {
@@ -218,7 +218,7 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
 
 }  // namespace
 
-bool TevRenderEngine::RenderGL(bool first, TevImage* picture, int* messageId) {
+bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) {
   if (!prepared_ || first) {
     if (!prepared_) PrepareGLFaces();
     prepared_ = true;

@@ -63,7 +63,7 @@ void CTev3DWindow::Regenerate(bool keepEngine) {
   std::memcpy(TevGS().View3D().Data(), settings_.Data(), TevSettings3D::kSize);
 
   bool first = !engine_;
-  if (first) engine_ = std::make_unique<TevRenderEngine>(kind_, title_);
+  if (first) engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
   else engine_->SetupCamera();
   if (kind_ == TEV_RENDER_PERSPECTIVE_LINES) {
     engine_->DrawPerspective(first, frame_->Project(), &picture_, background);
@@ -81,7 +81,7 @@ void CTev3DWindow::Regenerate(int flag) {
   if (frame_ && frame_->LinkedCamera(&pose, &elevation)) Regenerate(flag == 0);
 }
 
-bool CTev3DWindow::SaveAsBmp(const std::string& path, std::string* error) {
+bool CTev3DWindow::WriteBmp(const std::string& path, std::string* error) {
   if (!HasPicture()) return false;
   if (!TevWriteBmpFile(path, picture_, error)) return false;
   saved_ = true;

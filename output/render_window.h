@@ -58,7 +58,7 @@ class CTev3DWindow final : public TevCameraWindow {
   bool HasPicture() const { return picture_.Valid(); }
   const TevImage& Picture() const { return picture_; }
   TevSettings3D& Settings() { return settings_; }
-  const TevRenderEngine* Engine() const { return engine_.get(); }
+  const TEV_RENDER_ENGINE* Engine() const { return engine_.get(); }
 
   uint32_t background = TevArgb(0, 0, 0);
   // Closing asks whether to save the picture (not for previews).
@@ -87,7 +87,7 @@ class CTev3DWindow final : public TevCameraWindow {
 
   // Writes the picture as a BMP file; false (window left unsaved, the
   // reason in *error) when it was not written.
-  bool SaveAsBmp(const std::string& path, std::string* error = nullptr);
+  bool WriteBmp(const std::string& path, std::string* error = nullptr);
   // The right click of an OpenGL window: the OpenGL settings dialog on
   // this window's own settings (the program's record is put back in any
   // case); on OK the window renders anew with them. False otherwise.
@@ -100,7 +100,7 @@ class CTev3DWindow final : public TevCameraWindow {
   std::string title_;
   TevRenderWindowFrame* frame_ = nullptr;
   TevImage picture_;
-  std::unique_ptr<TevRenderEngine> engine_;
+  std::unique_ptr<TEV_RENDER_ENGINE> engine_;
   int width_ = 10, height_ = 10;
   bool saved_ = false;
   TevSettings3D settings_;

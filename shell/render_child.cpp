@@ -87,7 +87,7 @@ void CTevRenderChild::OnRButtonDown(int, int, int) {
   if (view_->Kind() == TEV_RENDER_OPENGL) view_->EditOpenGlSettings(Frame().Window().Handle());
 }
 
-bool CTevRenderChild::SaveAs() {
+bool CTevRenderChild::OnSaveAsBmp() {
   if (!view_->HasPicture()) return false;
   TevFileDialogSpec spec;
   spec.save = true;
@@ -98,7 +98,7 @@ bool CTevRenderChild::SaveAs() {
   bool written = false;
   if (TevUI().ChooseFile(spec, &path) && !path.empty()) {
     std::string error;
-    written = view_->SaveAsBmp(path, &error);
+    written = view_->WriteBmp(path, &error);
     if (!written) TevTellFileFailure(TevMessageBoxes(), TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, error);
   }
   Frame().SetCloseCancelled(true);
@@ -115,14 +115,14 @@ bool CTevRenderChild::QuerySaveImage() {
     }
   };
   bool cancelled = false;
-  bool closes = view_->QueryClose(ask, [this] { SaveAs(); }, &cancelled);
+  bool closes = view_->QueryClose(ask, [this] { OnSaveAsBmp(); }, &cancelled);
   if (cancelled) Frame().SetCloseCancelled(true);
   return closes;
 }
 
 bool CTevRenderChild::OnCommand(int command) {
   if (command != TEV_CMD_SAVE_PICTURE) return false;
-  SaveAs();
+  OnSaveAsBmp();
   return true;
 }
 

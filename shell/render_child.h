@@ -35,7 +35,7 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
 
   // The save of 1144: asks for a file and writes the picture; a failure is
   // told and the window stays unsaved. False when nothing was written.
-  bool SaveAs();
+  bool OnSaveAsBmp();
   // The close question: true when the window may close.
   bool QuerySaveImage();
   // How the close question is answered: a message box with Yes, No and

@@ -37,7 +37,7 @@ void SetUpSettings(int display) {
 }
 
 // Boxes of five quads each on a 50 x 20 grid per story, 3 m a story.
-void FillBuilding(TevRenderEngine& engine) {
+void FillBuilding(TEV_RENDER_ENGINE& engine) {
   TevRenderScene& scene = engine.Scene();
   for (int story = 0; story < 4; ++story) {
     scene.NewObject();
@@ -56,7 +56,7 @@ void FillBuilding(TevRenderEngine& engine) {
 }
 
 // The floor: the scene's faces as triangles (two a quad) in one array.
-std::vector<GLfloat> Triangles(const TevRenderEngine& engine) {
+std::vector<GLfloat> Triangles(const TEV_RENDER_ENGINE& engine) {
   std::vector<GLfloat> out;
   for (const auto& object : engine.Scene().Objects())
     for (const auto& group : object->groups)
@@ -68,7 +68,7 @@ std::vector<GLfloat> Triangles(const TevRenderEngine& engine) {
   return out;
 }
 
-std::vector<GLfloat> Lines(const TevRenderEngine& engine) {
+std::vector<GLfloat> Lines(const TEV_RENDER_ENGINE& engine) {
   std::vector<GLfloat> out;
   for (const auto& object : engine.Scene().Objects())
     for (const auto& group : object->groups)
@@ -124,7 +124,7 @@ GlFixture& Gl() {
 void BM_OpenGlView(benchmark::State& state) {
   Gl();
   SetUpSettings(static_cast<int>(state.range(0)));
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   FillBuilding(engine);
   TevImage picture;
   int message = 0;
@@ -139,7 +139,7 @@ BENCHMARK(BM_OpenGlView)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_FloorTrianglesTextured(benchmark::State& state) {
   Gl();
   SetUpSettings(2);
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   FillBuilding(engine);
   std::vector<GLfloat> triangles = Triangles(engine);
   std::vector<uint8_t> pixels(kWidth * kHeight * 3 + 4);
@@ -150,7 +150,7 @@ BENCHMARK(BM_FloorTrianglesTextured)->Unit(benchmark::kMillisecond);
 void BM_FloorLines(benchmark::State& state) {
   Gl();
   SetUpSettings(0);
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   FillBuilding(engine);
   std::vector<GLfloat> lines = Lines(engine);
   std::vector<uint8_t> pixels(kWidth * kHeight * 3 + 4);
@@ -160,7 +160,7 @@ BENCHMARK(BM_FloorLines)->Unit(benchmark::kMillisecond);
 
 void BM_PerspectiveLineView(benchmark::State& state) {
   SetUpSettings(0);
-  TevRenderEngine engine(TEV_RENDER_PERSPECTIVE_LINES);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_PERSPECTIVE_LINES);
   FillBuilding(engine);
   TevImage picture;
   for (auto _ : state) {
@@ -175,7 +175,7 @@ void BM_SceneMemory(benchmark::State& state) {
   SetUpSettings(2);
   for (auto _ : state) {
     long long before = TevHeapCounted().bytes;
-    auto engine = std::make_unique<TevRenderEngine>(TEV_RENDER_OPENGL);
+    auto engine = std::make_unique<TEV_RENDER_ENGINE>(TEV_RENDER_OPENGL);
     FillBuilding(*engine);
     long long used = TevHeapCounted().bytes - before;
     long long vertices = 0;

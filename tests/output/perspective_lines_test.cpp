@@ -20,7 +20,7 @@ class PerspectiveLinesTest : public ::testing::Test {
   }
   void TearDown() override { TevSettings3DViewDefaults(TevGS().View3D()); }
 
-  static TevRenderFace* Face(TevRenderEngine& engine, std::vector<GeoPoint3> points, uint8_t grey) {
+  static TevRenderFace* Face(TEV_RENDER_ENGINE& engine, std::vector<GeoPoint3> points, uint8_t grey) {
     TevRenderNewGroup(engine.Scene());
     auto face = TevRenderNewFace(0);
     face->vertices = std::move(points);
@@ -39,7 +39,7 @@ class PerspectiveLinesTest : public ::testing::Test {
 using namespace perspective_lines_test;
 
 TEST_F(PerspectiveLinesTest, SegmentsProjectThroughTheImagePlane) {
-  TevRenderEngine engine(TEV_RENDER_PERSPECTIVE_LINES);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_PERSPECTIVE_LINES);
   const TevRenderCamera& camera = engine.Camera();
   struct Case {
     GeoPoint3 a, b;
@@ -72,7 +72,7 @@ TEST_F(PerspectiveLinesTest, SegmentsProjectThroughTheImagePlane) {
 }
 
 TEST_F(PerspectiveLinesTest, FacesAreOutlinedInTheirColourOrItsComplement) {
-  TevRenderEngine engine(TEV_RENDER_PERSPECTIVE_LINES);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_PERSPECTIVE_LINES);
   // A square 1 m wide, 5 m ahead, seen as a square of 128 pixels a side.
   Face(engine, {{-0.5, 5, -0.5}, {0.5, 5, -0.5}, {0.5, 5, 0.5}, {-0.5, 5, 0.5}}, 0);
   TevRenderFace* grey = Face(engine, {{-2, 5, -1}, {-1.5, 5, -1}, {-1.5, 5, -0.5}}, 128);

@@ -88,7 +88,7 @@ TEST_F(RenderEngineTest, CollectsTheOpenStoriesAboveLevelZeroEachFromItsElevatio
   Slab* upper = building.Add(0, 0);
   Slab* below = building.Add(2, 0);
 
-  TevRenderEngine engine(TEV_RENDER_PERSPECTIVE_LINES);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_PERSPECTIVE_LINES);
   engine.CollectScene(building.project);
   const auto& objects = engine.Scene().Objects();
   ASSERT_EQ(objects.size(), 2u) << "the basement is left out even with its window open";
@@ -112,7 +112,7 @@ TEST_F(RenderEngineTest, AClosedStoryContributesNothing) {
   building.Add(0, 0);
   Slab* ground = building.Add(1, 0);
   building.project.GetStory(0)->CloseWindow();
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   engine.CollectScene(building.project);
   ASSERT_EQ(engine.Scene().Objects().size(), 1u);
   EXPECT_DOUBLE_EQ(ground->seenBase, 0);
@@ -122,7 +122,7 @@ TEST_F(RenderEngineTest, TheSunComesFirstExceptAtNight) {
   TevByteView settings = TevGS().View3D();
   settings.SetDouble(TevSettings3D::SunAzimuth, 90);
   settings.SetDouble(TevSettings3D::SunElevation, 30);
-  TevRenderEngine rays(TEV_RENDER_RAY_CAST);
+  TEV_RENDER_ENGINE rays(TEV_RENDER_RAY_CAST);
   ASSERT_EQ(rays.Lights().size(), 1u);
   const TevRenderLight& sun = rays.Lights()[0];
   EXPECT_NEAR(sun.position.x, 0, 1e-6);
@@ -130,10 +130,10 @@ TEST_F(RenderEngineTest, TheSunComesFirstExceptAtNight) {
   EXPECT_NEAR(sun.position.z, 5000, 1e-4);
   EXPECT_DOUBLE_EQ(sun.intensity, 1e10);
   EXPECT_DOUBLE_EQ(sun.red, 0.9);
-  TevRenderEngine gl(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE gl(TEV_RENDER_OPENGL);
   EXPECT_NEAR(gl.Lights()[0].position.z, -100, 1e-6) << "OpenGL: 200 m away, the elevation turned over";
   settings.SetFlag(TevSettings3D::Night, true);
-  TevRenderEngine night(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE night(TEV_RENDER_OPENGL);
   EXPECT_TRUE(night.Lights().empty());
 }
 
@@ -149,10 +149,10 @@ TEST_F(RenderEngineTest, TexturesByKindAndTheCacheOfTheOpenGLViews) {
   TevTextureCache cache;
   TevTextureCache* previous = TevSetTextureCache(&cache);
 
-  TevRenderEngine lines(TEV_RENDER_PERSPECTIVE_LINES);
+  TEV_RENDER_ENGINE lines(TEV_RENDER_PERSPECTIVE_LINES);
   EXPECT_EQ(lines.GetTexture("tugla.bmp"), nullptr) << "line views draw no textures";
 
-  TevRenderEngine rays(TEV_RENDER_RAY_CAST);
+  TEV_RENDER_ENGINE rays(TEV_RENDER_RAY_CAST);
   const TevTexture* own = rays.GetTexture("tugla.bmp");
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(rays.GetTexture("tugla.bmp"), own);
@@ -161,7 +161,7 @@ TEST_F(RenderEngineTest, TexturesByKindAndTheCacheOfTheOpenGLViews) {
   EXPECT_EQ(cache.Count(), 0u) << "the ray caster keeps its own";
 
   {
-    TevRenderEngine gl(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE gl(TEV_RENDER_OPENGL);
     const TevTexture* cached = gl.GetTexture("tugla.bmp");
     ASSERT_NE(cached, nullptr);
     EXPECT_TRUE(cache.Holds(cached));
@@ -175,7 +175,7 @@ TEST_F(RenderEngineTest, TexturesByKindAndTheCacheOfTheOpenGLViews) {
     EXPECT_EQ(gl.GetTexture("tugla.bmp"), nullptr) << "hidden lines draw no textures";
   }
   EXPECT_EQ(cache.Count(), 2u) << "cached textures outlive their engine";
-  TevRenderEngine again(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE again(TEV_RENDER_OPENGL);
   EXPECT_TRUE(cache.Holds(again.GetTexture("tugla.bmp")));
   EXPECT_EQ(cache.Count(), 2u);
 
@@ -192,24 +192,24 @@ TEST_F(RenderEngineTest, TheCameraOfTheSettings) {
   for (const Case& c : cases) {
     settings.SetInt(TevSettings3D::ImageWidth, c.width);
     settings.SetInt(TevSettings3D::ImageHeight, c.height);
-    TevRenderEngine engine(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
     EXPECT_NEAR(engine.Camera().pixelSize, c.pixelSize, 1e-12) << c.width << " x " << c.height;
   }
   settings.SetInt(TevSettings3D::ImageWidth, -5);
-  TevRenderEngine negative(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE negative(TEV_RENDER_OPENGL);
   EXPECT_EQ(negative.Camera().width, 10) << "a negative side becomes 10";
 
   // All angles 0: the camera looks along +y; heading 90 turns it to -x;
   // pitch 90 raises it to +z.
   settings.SetInt(TevSettings3D::ImageWidth, 640);
-  TevRenderEngine ahead(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE ahead(TEV_RENDER_OPENGL);
   EXPECT_NEAR(ahead.Camera().central.y, 1, 1e-12);
   EXPECT_NEAR(ahead.Camera().up.z, 1, 1e-12);
   settings.SetDouble(TevSettings3D::Target + 16, 90);
-  TevRenderEngine turned(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE turned(TEV_RENDER_OPENGL);
   EXPECT_NEAR(turned.Camera().central.x, -1, 1e-12);
   settings.SetDouble(TevSettings3D::Target + 16, 0);
   settings.SetDouble(TevSettings3D::Target + 8, 90);
-  TevRenderEngine raised(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE raised(TEV_RENDER_OPENGL);
   EXPECT_NEAR(raised.Camera().central.z, 1, 1e-12);
 }

@@ -86,9 +86,9 @@ TEST_F(RenderWindowTest, ABmpFileIsShownAndCountsAsSaved) {
   render.Regenerate(false);
   ASSERT_TRUE(render.HasPicture());
   std::string path = folder / "resim.bmp";
-  EXPECT_FALSE(render.SaveAsBmp(folder / "yok/resim.bmp"));
+  EXPECT_FALSE(render.WriteBmp(folder / "yok/resim.bmp"));
   EXPECT_FALSE(render.Saved()) << "a failed write leaves the window unsaved";
-  ASSERT_TRUE(render.SaveAsBmp(path));
+  ASSERT_TRUE(render.WriteBmp(path));
   EXPECT_TRUE(render.Saved());
   std::unique_ptr<CTev3DWindow> opened = CTev3DWindow::FromBmpFile(path);
   ASSERT_TRUE(opened->HasPicture());

@@ -44,7 +44,7 @@ class RenderGlTest : public ::testing::Test {
   }
 
   // A unit cube round the origin, each side its colour index.
-  static void Cube(TevRenderEngine& engine, int colour) {
+  static void Cube(TEV_RENDER_ENGINE& engine, int colour) {
     TevRenderScene& scene = engine.Scene();
     TevRenderNewGroup(scene);
     GeoPoint2 c[4] = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
@@ -61,7 +61,7 @@ class RenderGlTest : public ::testing::Test {
     face.green = colour == 3 ? 255 : 0;
     face.blue = colour == 5 ? 255 : 0;
   }
-  TevImage Render(TevRenderEngine& engine) {
+  TevImage Render(TEV_RENDER_ENGINE& engine) {
     TevImage picture;
     int message = 0;
     EXPECT_TRUE(engine.RenderOpenGL(true, nullptr, &picture, &message)) << message;
@@ -89,7 +89,7 @@ TEST_F(RenderGlTest, ACubeInTheThreeDisplayModes) {
   } modes[] = {{0, false}, {1, false}, {2, true}};
   for (const Mode& mode : modes) {
     s.SetInt(TevSettings3D::GlDisplay, mode.display);
-    TevRenderEngine engine(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
     Cube(engine, 1);
     TevImage picture = Render(engine);
     ASSERT_EQ(picture.width, 200);
@@ -121,7 +121,7 @@ TEST_F(RenderGlTest, ACubeInTheThreeDisplayModes) {
   int shown[2];
   for (int display : {0, 1}) {
     s.SetInt(TevSettings3D::GlDisplay, display);
-    TevRenderEngine engine(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
     Cube(engine, 1);
     TevImage picture = Render(engine);
     shown[display] = CountWhere(picture, [](uint32_t p) { return Red(p) > 100; });
@@ -131,7 +131,7 @@ TEST_F(RenderGlTest, ACubeInTheThreeDisplayModes) {
 }
 
 TEST_F(RenderGlTest, ABlackFaceIsDrawnWhite) {
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   Cube(engine, 0);
   TevImage picture = Render(engine);
   uint32_t centre = picture.Pixel(100, 75);
@@ -147,7 +147,7 @@ TEST_F(RenderGlTest, FacesBeforeTheNearPlaneAreCut) {
   // near 0.02 it fills the picture.
   for (double nearPlane : {0.2, 0.02}) {
     s.SetDouble(TevSettings3D::GlNear, nearPlane);
-    TevRenderEngine engine(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
     TevRenderNewGroup(engine.Scene());
     TevRenderAddQuad("", {-5, -4.9}, {5, -4.9}, -5, 5, engine.Scene(), 3);
     TevImage picture = Render(engine);
@@ -158,7 +158,7 @@ TEST_F(RenderGlTest, FacesBeforeTheNearPlaneAreCut) {
 }
 
 TEST_F(RenderGlTest, AFaceWithAHoleShowsTheBackgroundThroughIt) {
-  TevRenderEngine engine(TEV_RENDER_OPENGL);
+  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   TevRenderNewGroup(engine.Scene());
   auto face = TevRenderNewFace(0);
   face->vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
@@ -191,7 +191,7 @@ TEST_F(RenderGlTest, TexturesAreMadeSquareByTheExponent) {
   for (const Case& c : cases) {
     TevClearTextureCache();
     s.SetInt(TevSettings3D::GlMaxTextureExponent, c.exponent);
-    TevRenderEngine engine(TEV_RENDER_OPENGL);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
     TevRenderNewGroup(engine.Scene());
     TevRenderAddQuad("mavi.bmp", {-1, 0}, {1, 0}, -1, 1, engine.Scene(), 1);
     TevImage picture = Render(engine);
