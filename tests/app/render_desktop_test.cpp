@@ -23,6 +23,7 @@
 #include "output/opengl_settings_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_pictures.h"
 #include "scene/light_source_entity.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
@@ -85,6 +86,7 @@ using namespace render_desktop_test;
 
 TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScreenshot) {
   TevCopyShippedSymbols(dir_.Path());
+  TevInstallQtPictures();  // the dialogs' picture buttons, as the program has them
   CTevGraphWindow* ground = NewProjectWindow([] {
     TevByteView wall = TevGS().Wall();
     wall.SetDouble(TevWallSettings::Thickness, 0.2);
