@@ -136,14 +136,6 @@ int GeoIntersectThreePlanes(const GeoPlane& plane1, const GeoPlane& plane2,
   return 1;
 }
 
-int GeoLine3PlaneIntersection(const GeoLine3& line, const GeoPlane& plane, GeoPoint3* out) {
-  double s = Dot(Normal(plane), line.direction);
-  if (GeoIsZero(s)) return 0;
-  double t = -PlaneValue(plane, line.point) / s;
-  *out = Add(line.point, line.direction, t);
-  return 1;
-}
-
 int GeoSegment3PlaneIntersection(const GeoSegment3& segment, const GeoPlane& plane,
                                  GeoPoint3* out) {
   const GeoPoint3& p1 = segment.p1;

@@ -9,6 +9,7 @@
 // The 4x4 matrices behind the local frame are in core/view_matrix.h.
 #include <cstdint>
 
+#include "core/geo_tolerance.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
 
@@ -116,7 +117,16 @@ int GeoNormalizePlane(GeoPlane* plane);
 int GeoIntersectPlanes(const GeoPlane& plane1, const GeoPlane& plane2, GeoLine3* out);
 int GeoIntersectThreePlanes(const GeoPlane& plane1, const GeoPlane& plane2,
                             const GeoPlane& plane3, GeoPoint3* out);
-int GeoLine3PlaneIntersection(const GeoLine3& line, const GeoPlane& plane, GeoPoint3* out);
+// Inline: roof generation meets every pair of planes with four hip planes.
+inline int GeoLine3PlaneIntersection(const GeoLine3& line, const GeoPlane& plane, GeoPoint3* out) {
+  const GeoVector3& d = line.direction;
+  const GeoPoint3& p = line.point;
+  double s = plane.a * d.x + plane.b * d.y + plane.c * d.z;
+  if (GeoIsZero(s)) return 0;
+  double t = -((plane.a * p.x + plane.b * p.y + plane.c * p.z) + plane.d) / s;
+  *out = {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z};
+  return 1;
+}
 // The point of the segment's line in the plane, accepted when at least one of
 // its coordinates lies within the ends' range of that coordinate; callers
 // needing a point strictly on the segment check the sides themselves.

@@ -1,5 +1,6 @@
 #include "stairs_roofs/roof_generation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -188,18 +189,59 @@ void LowHigh(const GeoPoint3* p, int count, int axis, int* lo, int* hi) {
   }
 }
 
-bool InsideFirstFace(const GeoPoint2& p, const TevRoofEdge& e) {
-  GeoPoint2 polygon[4] = {TevRoofPlan(e.eave.start), TevRoofPlan(e.eave.end), TevRoofPlan(e.endHipCopy.end), TevRoofPlan(e.startHipCopy.end)};
-  int count = e.faceKind == 1 ? 3 : 4;
-  GeoNormalizePolygon(GEO_POLYGON_CW, polygon, count);
-  return TevPointInPolygon(p, polygon, count) && !TevPointOnPolygonEdge(p, polygon, count);
+// An edge's first face in plan, put into the polygon routine's standard
+// order once, with its box widened by more than the inside test's
+// tolerance: a point outside the box is never strictly inside the face.
+struct FirstFace {
+  GeoPoint2 polygon[4];
+  int count = 0;
+  GeoBox box{};
+  bool searched = false;  // a plane and a first face to meet others with
+  bool triangle = false;
+  GeoPoint3 apex{0, 0, 0};  // where a triangle's hips meet
+};
+
+// Two triangles with one apex: all four hip planes hold the vertical
+// through it, and so does the planes' common line, so every candidate
+// collapses into that point. Agreement far inside the shortest ridge kept,
+// at the rounding of two apexes found from different corner lines.
+bool ShareApex(const FirstFace& a, const FirstFace& b) {
+  auto close = [](double u, double v) { return std::fabs(u - v) <= 1e-9 + 1e-9 * std::fabs(v); };
+  return a.triangle && b.triangle && close(a.apex.x, b.apex.x) && close(a.apex.y, b.apex.y) &&
+         close(a.apex.z, b.apex.z);
 }
 
-bool InBothFaces(const GeoSegment3& s, const TevRoofEdge& a, const TevRoofEdge& b) {
-  GeoPoint2 mid{(s.p1.x + s.p2.x) * 0.5, (s.p1.y + s.p2.y) * 0.5};
-  bool inA = InsideFirstFace(mid, a);
-  bool inB = InsideFirstFace(mid, b);
-  return inA && inB;
+FirstFace FirstFaceOf(const TevRoofEdge& e) {
+  FirstFace f;
+  f.searched = e.planeValid && e.lines.size() >= 3;
+  if (!f.searched) return f;
+  f.polygon[0] = TevRoofPlan(e.eave.start);
+  f.polygon[1] = TevRoofPlan(e.eave.end);
+  f.polygon[2] = TevRoofPlan(e.endHipCopy.end);
+  f.polygon[3] = TevRoofPlan(e.startHipCopy.end);
+  f.count = e.faceKind == 1 ? 3 : 4;
+  f.triangle = e.faceKind == 1;
+  f.apex = e.endHipCopy.end;
+  GeoNormalizePolygon(GEO_POLYGON_CW, f.polygon, f.count);
+  f.box = {f.polygon[0].x, f.polygon[0].y, f.polygon[0].x, f.polygon[0].y};
+  for (int k = 1; k < f.count; ++k) {
+    f.box.x1 = std::min(f.box.x1, f.polygon[k].x);
+    f.box.y1 = std::min(f.box.y1, f.polygon[k].y);
+    f.box.x2 = std::max(f.box.x2, f.polygon[k].x);
+    f.box.y2 = std::max(f.box.y2, f.polygon[k].y);
+  }
+  auto widen = [](double v) { return 1e-6 + 1e-6 * std::fabs(v); };
+  f.box.x1 -= widen(f.box.x1), f.box.y1 -= widen(f.box.y1);
+  f.box.x2 += widen(f.box.x2), f.box.y2 += widen(f.box.y2);
+  return f;
+}
+
+bool BoxesMeet(const GeoBox& a, const GeoBox& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+bool InsideFirstFace(const GeoPoint2& p, const FirstFace& f) {
+  return TevPointInPolygon(p, f.polygon, f.count) && !TevPointOnPolygonEdge(p, f.polygon, f.count);
 }
 
 GeoSegment2 PlanSegment(const TevRoofLine& l) { return {TevRoofPlan(l.start), TevRoofPlan(l.end)}; }
@@ -227,45 +269,139 @@ void TrimAndHide(TevRoofEdge& e, size_t r) {
   }
 }
 
-void AddRidgeLines(std::vector<TevRoofEdge>& edges, size_t i) {
-  const size_t n = edges.size();
-  TevRoofEdge& e = edges[i];
-  if (!e.planeValid || e.lines.size() < 3) return;
-  size_t previous = (i + n - 1) % n, next = (i + 1) % n;
-  for (size_t j = 0; j < n; ++j) {
-    if (j == i || j == previous || j == next) continue;
-    const TevRoofEdge& o = edges[j];
-    if (!o.planeValid || o.lines.size() < 3) continue;
-    GeoLine3 l{};
-    if (GeoIntersectPlanes(e.plane, o.plane, &l) != 1) continue;
-    GeoPoint3 points[4];
-    int count = 0;
-    struct Hip {
-      bool valid;
-      const GeoPlane* plane;
-    } hips[4] = {{e.endHipPlaneValid, &e.endHipPlane},
-                 {e.startHipPlaneValid, &e.startHipPlane},
-                 {o.startHipPlaneValid, &o.startHipPlane},
-                 {o.endHipPlaneValid, &o.endHipPlane}};
-    for (const Hip& hip : hips) {
-      GeoPoint3 p{};
-      if (hip.valid && GeoLine3PlaneIntersection(l, *hip.plane, &p) == 1 && FinitePoint(p)) points[count++] = p;
-    }
-    if (count < 2) continue;
-    std::vector<GeoSegment3> candidates;
-    if (count == 4) candidates = TevRoofSplitFourPoints({points[0], points[1], points[2], points[3]});
-    else if (count == 3) candidates = TevRoofSplitThreePoints({points[0], points[1], points[2]});
-    else candidates = {{points[0], points[1]}};
-    const GeoSegment3* choice = nullptr;
-    double chosenLength = 0;
-    for (const GeoSegment3& c : candidates) {
-      if (!InBothFaces(c, e, o)) continue;
-      double length = Distance3(c.p1, c.p2);
-      if (!choice || length > chosenLength + GeoTol(chosenLength)) choice = &c, chosenLength = length;
-    }
-    if (choice && chosenLength > GEO_EPS) e.lines.push_back({choice->p1, choice->p2, true});
+// The candidates of a ridge through the points, as the two split routines
+// give them; the count of segments.
+int SplitCandidates(const GeoPoint3* p, int count, GeoSegment3 (&out)[3]);
+
+// The ridge of edge e with edge o from the points where their common line
+// meets the hip planes (e's end and start hip, o's start and end hip, those
+// that exist): the longest candidate inside both first faces, appended to
+// e's lines.
+void AddRidge(TevRoofEdge& e, const FirstFace& ef, const FirstFace& of, const GeoPoint3* points, int count) {
+  GeoSegment3 candidates[3];
+  int n = SplitCandidates(points, count, candidates);
+  const GeoSegment3* choice = nullptr;
+  double chosenLength = 0;
+  for (int k = 0; k < n; ++k) {
+    const GeoSegment3& c = candidates[k];
+    GeoPoint2 mid{(c.p1.x + c.p2.x) * 0.5, (c.p1.y + c.p2.y) * 0.5};
+    bool inE = InsideFirstFace(mid, ef);
+    bool inO = InsideFirstFace(mid, of);
+    if (!inE || !inO) continue;
+    double length = Distance3(c.p1, c.p2);
+    if (!choice || length > chosenLength + GeoTol(chosenLength)) choice = &c, chosenLength = length;
   }
-  for (size_t r = TEV_ROOF_FIRST_RIDGE; r < e.lines.size(); ++r) TrimAndHide(e, r);
+  if (choice && chosenLength > GEO_EPS) e.lines.push_back({choice->p1, choice->p2, true});
+}
+
+// True when the points where the line meets the hip planes lie so close
+// together that no candidate between two of them can be kept (or fewer
+// than two exist): their parameters t = -v / s along the line compared by
+// cross products rather than divided out, a quarter of the shortest kept
+// ridge apart at most, far beyond the rounding of the points themselves.
+// Anything not a number is never too close.
+bool PointsTooClose(const GeoLine3& l, const GeoPlane* const (&hips)[4]) {
+  const GeoVector3& d = l.direction;
+  const GeoPoint3& p = l.point;
+  double s[4], v[4];
+  int count = 0;
+  for (const GeoPlane* hip : hips) {
+    if (!hip) continue;
+    double along = hip->a * d.x + hip->b * d.y + hip->c * d.z;
+    if (GeoIsZero(along)) continue;
+    s[count] = along;
+    v[count++] = (hip->a * p.x + hip->b * p.y + hip->c * p.z) + hip->d;
+  }
+  if (count < 2) return true;
+  const double reach = 0.25 * GEO_EPS;
+  const double dd = d.x * d.x + d.y * d.y + d.z * d.z;
+  for (int a = 0; a < count; ++a)
+    for (int b = a + 1; b < count; ++b) {
+      // |t_a - t_b| |d| <= reach, squared and multiplied through by s_a s_b.
+      double apart = v[b] * s[a] - v[a] * s[b];
+      double scale = s[a] * s[b];
+      if (!(apart * apart * dd <= reach * reach * scale * scale)) return false;
+    }
+  return true;
+}
+
+// Every edge against every edge that is not its neighbour, each pair once:
+// the two planes' common line is the same line both ways round (its
+// direction reversed), so it meets the four hip planes in the same points,
+// taken in reverse order for the second edge. Pairs whose first faces lie
+// apart, and pairs whose points lie too close together to give a ridge
+// longer than the shortest kept (triangles sharing their apex, as all of a
+// regular polygon's do), are passed by without splitting.
+void AddRidgeLines(std::vector<TevRoofEdge>& edges) {
+  const size_t n = edges.size();
+  std::vector<FirstFace> faces(n);
+  for (size_t i = 0; i < n; ++i) faces[i] = FirstFaceOf(edges[i]);
+  for (size_t i = 0; i < n; ++i) {
+    if (!faces[i].searched) continue;
+    TevRoofEdge& e = edges[i];
+    for (size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours round the end of the list
+      if (!faces[j].searched || !BoxesMeet(faces[i].box, faces[j].box) || ShareApex(faces[i], faces[j])) continue;
+      TevRoofEdge& o = edges[j];
+      GeoLine3 l{};
+      if (GeoIntersectPlanes(e.plane, o.plane, &l) != 1) continue;
+      const GeoPlane* hips[4] = {e.endHipPlaneValid ? &e.endHipPlane : nullptr,
+                                 e.startHipPlaneValid ? &e.startHipPlane : nullptr,
+                                 o.startHipPlaneValid ? &o.startHipPlane : nullptr,
+                                 o.endHipPlaneValid ? &o.endHipPlane : nullptr};
+      if (PointsTooClose(l, hips)) continue;
+      GeoPoint3 points[4];
+      int count = 0;
+      for (const GeoPlane* hip : hips) {
+        GeoPoint3 p{};
+        if (hip && GeoLine3PlaneIntersection(l, *hip, &p) == 1 && FinitePoint(p)) points[count++] = p;
+      }
+      if (count < 2) continue;
+      AddRidge(e, faces[i], faces[j], points, count);
+      GeoPoint3 reversed[4];
+      for (int k = 0; k < count; ++k) reversed[k] = points[count - 1 - k];
+      AddRidge(o, faces[j], faces[i], reversed, count);
+    }
+  }
+  for (TevRoofEdge& e : edges)
+    for (size_t r = TEV_ROOF_FIRST_RIDGE; r < e.lines.size(); ++r) TrimAndHide(e, r);
+}
+
+int SplitCandidates(const GeoPoint3* p, int count, GeoSegment3 (&out)[3]) {
+  if (count == 2) {
+    out[0] = {p[0], p[1]};
+    return 1;
+  }
+  int axis = SortAxis(p[0], p[1]);
+  int lo = 0, hi = 0;
+  LowHigh(p, count, axis, &lo, &hi);
+  if (count == 3) {
+    int mid = 0;
+    for (int i = 0; i < 3; ++i)
+      if (i != lo && i != hi) mid = i;
+    out[0] = {p[lo], p[mid]};
+    out[1] = {p[mid], p[hi]};
+    return 2;
+  }
+  int near = -1;
+  double best = kFarAway;
+  for (int i = 0; i < 4; ++i) {
+    if (i == lo || i == hi) continue;
+    double d = Distance3(p[i], p[lo]);
+    if (near < 0 || d <= best + GeoTol(best)) near = i, best = d;
+  }
+  int rest = -1;
+  for (int i = 0; i < 4; ++i)
+    if (i != lo && i != hi && i != near) rest = i;
+  if (near < 0 || rest < 0) {
+    // lo and hi fell on one point: all four agree along the key.
+    near = lo == 0 ? 1 : 0;
+    rest = 3 - near == lo ? 2 : 3 - near;
+  }
+  out[0] = {p[lo], p[near]};
+  out[1] = {p[near], p[rest]};
+  out[2] = {p[rest], p[hi]};
+  return 3;
 }
 
 bool RingPointsEqual(const GeoPoint3& a, const GeoPoint3& b) {
@@ -284,35 +420,15 @@ TevRoofEdge TevMakeRoofEdge(const GeoSegment2& segment, double slope) {
 }
 
 std::vector<GeoSegment3> TevRoofSplitFourPoints(const GeoPoint3 (&p)[4]) {
-  int axis = SortAxis(p[0], p[1]);
-  int lo = 0, hi = 0;
-  LowHigh(p, 4, axis, &lo, &hi);
-  int near = -1;
-  double best = kFarAway;
-  for (int i = 0; i < 4; ++i) {
-    if (i == lo || i == hi) continue;
-    double d = Distance3(p[i], p[lo]);
-    if (near < 0 || d <= best + GeoTol(best)) near = i, best = d;
-  }
-  int rest = -1;
-  for (int i = 0; i < 4; ++i)
-    if (i != lo && i != hi && i != near) rest = i;
-  if (near < 0 || rest < 0) {
-    // lo and hi fell on one point: all four agree along the key.
-    near = lo == 0 ? 1 : 0;
-    rest = 3 - near == lo ? 2 : 3 - near;
-  }
-  return {{p[lo], p[near]}, {p[near], p[rest]}, {p[rest], p[hi]}};
+  GeoSegment3 out[3];
+  int n = SplitCandidates(p, 4, out);
+  return {out, out + n};
 }
 
 std::vector<GeoSegment3> TevRoofSplitThreePoints(const GeoPoint3 (&p)[3]) {
-  int axis = SortAxis(p[0], p[1]);
-  int lo = 0, hi = 0;
-  LowHigh(p, 3, axis, &lo, &hi);
-  int mid = 0;
-  for (int i = 0; i < 3; ++i)
-    if (i != lo && i != hi) mid = i;
-  return {{p[lo], p[mid]}, {p[mid], p[hi]}};
+  GeoSegment3 out[3];
+  int n = SplitCandidates(p, 3, out);
+  return {out, out + n};
 }
 
 void TevGenerateRoof(std::vector<TevRoofEdge>& edges, double offset, std::vector<GeoPoint2>* corners) {
@@ -331,7 +447,7 @@ void TevGenerateRoof(std::vector<TevRoofEdge>& edges, double offset, std::vector
   if (n < 3) return;
   for (size_t i = 0; i < n; ++i)
     if (edges[i].planeValid) BuildFace(edges[i], edges[(i + n - 1) % n], edges[(i + 1) % n]);
-  for (size_t i = 0; i < n; ++i) AddRidgeLines(edges, i);
+  AddRidgeLines(edges);
 }
 
 bool TevRoofFaceRing(const TevRoofEdge& edge, std::vector<GeoPoint3>* ring) {
