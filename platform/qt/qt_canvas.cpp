@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
+#include <QTextLayout>
 #include <QPolygon>
 #include <QLine>
 #include <QPoint>
@@ -124,26 +129,108 @@ int TevQtCanvas::TextWidth(const TevCanvasFont& font, const std::string& text) {
   return QFontMetrics(TevQtFont(font)).horizontalAdvance(QString::fromStdString(text));
 }
 
+namespace {
+
+// A text laid out once in a font: its glyphs placed from the start of its
+// baseline, and the measures the alignment takes. Laying out (itemizing
+// and shaping) costs far more than drawing the few glyphs of a label, and
+// a story repeats its labels (step numbers, axis names, dimensions) many
+// times in one font.
+struct LaidText {
+  QList<QGlyphRun> runs;
+  int advance = 0, ascent = 0, descent = 0;
+};
+
+class LaidTexts {
+ public:
+  const LaidText& Get(const TevCanvasFont& font, const std::string& text) {
+    TevCanvasFont upright = font;
+    upright.escapement = 0;  // the layout does not turn with the text
+    if (!(upright == font_)) {
+      font_ = upright;
+      qfont_ = TevQtFont(upright);
+      texts_.clear();
+    }
+    auto found = texts_.find(text);
+    if (found != texts_.end()) return found->second;
+    if (texts_.size() >= 4096) texts_.clear();  // a bound on texts seen once
+    LaidText laid;
+    QString q = QString::fromStdString(text);
+    QFontMetrics metrics(qfont_);
+    laid.advance = metrics.horizontalAdvance(q);
+    laid.ascent = metrics.ascent();
+    laid.descent = metrics.descent();
+    QTextLayout layout(q, qfont_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+      // Placed from the baseline's start, as the painter's own text is.
+      QPointF origin(line.x(), line.y() + line.ascent());
+      for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) at -= origin;
+        run.setPositions(positions);
+        laid.runs.push_back(run);
+      }
+    }
+    return texts_.emplace(text, std::move(laid)).first->second;
+  }
+  const QFont& Font() const { return qfont_; }
+
+ private:
+  TevCanvasFont font_{"", -1, -1};
+  QFont qfont_;
+  std::unordered_map<std::string, LaidText> texts_;
+};
+
+LaidTexts& TheLaidTexts() {
+  static LaidTexts texts;
+  return texts;
+}
+
+}  // namespace
+
 void TevQtCanvas::DrawText(int x, int y, const std::string& text, const TevCanvasFont& font,
                            TevColor color, int align) {
-  QFont qfont = TevQtFont(font);
-  QFontMetrics metrics(qfont);
-  QString q = QString::fromStdString(text);
-  // The alignment is laid along the text's own direction, about (x, y).
-  int dx = 0, dy = 0;
+  if (text.empty()) return;
   int horizontal = align & TEV_TEXT_CENTER;
-  if (horizontal == TEV_TEXT_CENTER) dx = -metrics.horizontalAdvance(q) / 2;
-  else if (horizontal == TEV_TEXT_RIGHT) dx = -metrics.horizontalAdvance(q);
   int vertical = align & TEV_TEXT_BASELINE;
-  if (vertical == TEV_TEXT_BOTTOM) dy = -metrics.descent();
-  else if (vertical == TEV_TEXT_TOP) dy = metrics.ascent();
-  painter_.save();
-  painter_.setFont(qfont);
-  painter_.setPen(Opaque(color));
+  if (font.underline || font.strikeOut) {
+    // The painter draws the lines through or under the text itself.
+    QFont qfont = TevQtFont(font);
+    QFontMetrics metrics(qfont);
+    QString q = QString::fromStdString(text);
+    // The alignment is laid along the text's own direction, about (x, y).
+    int dx = 0, dy = 0;
+    if (horizontal == TEV_TEXT_CENTER) dx = -metrics.horizontalAdvance(q) / 2;
+    else if (horizontal == TEV_TEXT_RIGHT) dx = -metrics.horizontalAdvance(q);
+    if (vertical == TEV_TEXT_BOTTOM) dy = -metrics.descent();
+    else if (vertical == TEV_TEXT_TOP) dy = metrics.ascent();
+    painter_.save();
+    painter_.setFont(qfont);
+    painter_.setPen(Opaque(color));
+    painter_.translate(x, y);
+    if (font.escapement != 0) painter_.rotate(-font.escapement / 10.0);
+    painter_.drawText(QPoint(dx, dy), q);
+    painter_.restore();
+    return;
+  }
+  const LaidText& laid = TheLaidTexts().Get(font, text);
+  int dx = 0, dy = 0;
+  if (horizontal == TEV_TEXT_CENTER) dx = -laid.advance / 2;
+  else if (horizontal == TEV_TEXT_RIGHT) dx = -laid.advance;
+  if (vertical == TEV_TEXT_BOTTOM) dy = -laid.descent;
+  else if (vertical == TEV_TEXT_TOP) dy = laid.ascent;
+  QTransform savedTransform = painter_.transform();
+  // Every shape sets its own pen, so the text's stays: labels in a row
+  // share it.
+  QColor ink = Opaque(color);
+  if (painter_.pen().color() != ink || painter_.pen().style() != Qt::SolidLine) painter_.setPen(ink);
   painter_.translate(x, y);
   if (font.escapement != 0) painter_.rotate(-font.escapement / 10.0);
-  painter_.drawText(QPoint(dx, dy), q);
-  painter_.restore();
+  for (const QGlyphRun& run : laid.runs) painter_.drawGlyphRun(QPointF(dx, dy), run);
+  painter_.setTransform(savedTransform);
 }
 
 void TevQtCanvas::SetClipRect(const TevRect& rect) {

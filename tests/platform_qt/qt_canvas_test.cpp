@@ -220,6 +220,63 @@ TEST(QtCanvasTest, TextIsPlacedByItsAlignment) {
   EXPECT_GT(right.top, 40);
 }
 
+// Texts are laid out once and kept; drawn again, in any place, turn,
+// alignment or colour, they must leave the very pixels the painter's own
+// text drawing leaves, tiny sizes (step numbers of a whole story) included.
+TEST(QtCanvasTest, KeptTextLayoutsDrawTheSamePixelsAsThePainter) {
+  TevEnsureQtApplication();
+  struct Case {
+    const char* text;
+    int pixels, escapement, align;
+  } cases[] = {
+      {"17", 2, 0, TEV_TEXT_LEFT | TEV_TEXT_BASELINE},   {"17", 2, 1800, TEV_TEXT_RIGHT | TEV_TEXT_BASELINE},
+      {"8", 1, 900, TEV_TEXT_LEFT | TEV_TEXT_BASELINE},  {"ÇATI", 13, 0, TEV_TEXT_CENTER | TEV_TEXT_BOTTOM},
+      {"AVA", 26, 450, TEV_TEXT_RIGHT | TEV_TEXT_TOP},   {"123", 40, 2700, TEV_TEXT_CENTER | TEV_TEXT_BASELINE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.pixels) + " px, turned " +
+                 std::to_string(c.escapement));
+    const TevCanvasFont font{"DejaVu Sans", -c.pixels, 400, false, false, false, c.escapement};
+    const TevColor colour = TevArgb(200, 30, 60);
+    // Twice over: laid out the first time, taken from what is kept after.
+    TevImage ours = TevPaintOffscreen(160, 160, kWhitePixel, [&](TevCanvas& canvas) {
+      canvas.DrawText(80, 80, c.text, font, colour, c.align);
+      canvas.DrawText(41, 37, c.text, font, colour, c.align);
+    });
+    QImage theirs(160, 160, QImage::Format_RGB32);
+    theirs.fill(kWhitePixel);
+    {
+      QPainter painter(&theirs);
+      QFont qfont = TevQtFont(font);
+      QFontMetrics metrics(qfont);
+      QString q = QString::fromUtf8(c.text);
+      int dx = 0, dy = 0;
+      if ((c.align & TEV_TEXT_CENTER) == TEV_TEXT_CENTER) dx = -metrics.horizontalAdvance(q) / 2;
+      else if ((c.align & TEV_TEXT_CENTER) == TEV_TEXT_RIGHT) dx = -metrics.horizontalAdvance(q);
+      if ((c.align & TEV_TEXT_BASELINE) == TEV_TEXT_BOTTOM) dy = -metrics.descent();
+      else if ((c.align & TEV_TEXT_BASELINE) == TEV_TEXT_TOP) dy = metrics.ascent();
+      painter.setFont(qfont);
+      painter.setPen(QColor::fromRgb(colour & 0xFFFFFF));
+      for (QPoint at : {QPoint(80, 80), QPoint(41, 37)}) {
+        painter.save();
+        painter.translate(at);
+        painter.rotate(-c.escapement / 10.0);
+        painter.drawText(QPoint(dx, dy), q);
+        painter.restore();
+      }
+    }
+    int differing = 0, inked = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 160; ++x) {
+        uint32_t expected = theirs.pixel(x, y);
+        differing += ours.Pixel(x, y) != expected;
+        inked += expected != kWhitePixel;
+      }
+    EXPECT_GT(inked, 0) << "the text leaves ink";
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 TEST(QtCanvasTest, TextWidthGrowsWithTextAndHeight) {
   TevEnsureQtApplication();
   QImage target(10, 10, QImage::Format_ARGB32);
