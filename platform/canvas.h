@@ -38,6 +38,15 @@ struct TevCanvasFont {
   bool operator==(const TevCanvasFont&) const = default;
 };
 
+// One text of a DrawTexts call, with what DrawText takes.
+struct TevCanvasText {
+  int x = 0, y = 0;
+  std::string text;
+  TevCanvasFont font;
+  TevColor color = 0;
+  int align = 0;
+};
+
 // Where the point given to DrawText lies on the text: one horizontal and one
 // vertical choice, or-ed together.
 enum : int {
@@ -118,6 +127,11 @@ class TevCanvas {
   // background; align (TEV_TEXT_...) tells where (x, y) lies on it.
   virtual void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font,
                         TevColor color, int align) = 0;
+  // Several texts, each as DrawText writes it, in their order; a canvas may
+  // hand a run of them in one font and colour to its surface at once.
+  virtual void DrawTexts(const TevCanvasText* texts, int count) {
+    for (int i = 0; i < count; ++i) DrawText(texts[i].x, texts[i].y, texts[i].text, texts[i].font, texts[i].color, texts[i].align);
+  }
 
   // Keeps all later drawing inside the rectangle, replacing an earlier
   // clip; ResetClip lets it reach the whole surface again.

@@ -34,7 +34,7 @@ void TevPaintBatch::AddFill(const TevPoint* points, int count, const TevMonoPatt
 void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
                             int align) {
   if (textCount_ == texts_.size()) texts_.emplace_back();
-  PendingText& slot = texts_[textCount_++];
+  TevCanvasText& slot = texts_[textCount_++];
   // Assigned into a used slot, the strings keep their storage.
   slot.x = x;
   slot.y = y;
@@ -56,10 +56,7 @@ void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
     if (setPens) canvas.SetPen(g.pen);
     canvas.PenLines(g.lines.data(), static_cast<int>(g.lines.size()));
   }
-  for (size_t i = 0; i < textCount_; ++i) {
-    const PendingText& t = texts_[i];
-    canvas.DrawText(t.x, t.y, t.text, t.font, t.color, t.align);
-  }
+  if (textCount_ > 0) canvas.DrawTexts(texts_.data(), static_cast<int>(textCount_));
   Clear();
 }
 

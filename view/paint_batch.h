@@ -43,18 +43,11 @@ class TevPaintBatch {
     std::vector<int> counts;       // their sizes
     bool queued = false;
   };
-  struct PendingText {
-    int x = 0, y = 0;
-    std::string text;
-    TevCanvasFont font;
-    TevColor color = 0;
-    int align = 0;
-  };
 
   std::deque<LineGroup> lineGroups_;  // a deque: references to a group's lines survive new groups
   std::deque<FillGroup> fillGroups_;
   std::vector<size_t> lineOrder_, fillOrder_;
-  std::vector<PendingText> texts_;
+  std::vector<TevCanvasText> texts_;
   size_t textCount_ = 0;  // texts_ beyond it are spare slots
   size_t lastLine_ = 0, lastFill_ = 0;  // the group used last, looked at first
 };

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QList>
 #include <QTextLayout>
 #include <QPolygon>
@@ -184,9 +185,33 @@ class LaidTexts {
   std::unordered_map<std::string, LaidText> texts_;
 };
 
+// Never destroyed: fonts must not outlive the application object that
+// ends before static objects do.
 LaidTexts& TheLaidTexts() {
-  static LaidTexts texts;
-  return texts;
+  static LaidTexts* texts = new LaidTexts;
+  return *texts;
+}
+
+}  // namespace
+
+namespace {
+
+// Where a laid text starts for the alignment, from its point.
+QPoint AlignedStart(const LaidText& laid, int align) {
+  int dx = 0, dy = 0;
+  int horizontal = align & TEV_TEXT_CENTER;
+  int vertical = align & TEV_TEXT_BASELINE;
+  if (horizontal == TEV_TEXT_CENTER) dx = -laid.advance / 2;
+  else if (horizontal == TEV_TEXT_RIGHT) dx = -laid.advance;
+  if (vertical == TEV_TEXT_BOTTOM) dy = -laid.descent;
+  else if (vertical == TEV_TEXT_TOP) dy = laid.ascent;
+  return {dx, dy};
+}
+
+// Whether a text joins a run of upright texts drawn as one glyph run: one
+// plain run of glyphs, no lines under or through it.
+bool Joinable(const TevCanvasText& t) {
+  return t.font.escapement == 0 && !t.font.underline && !t.font.strikeOut && !t.text.empty();
 }
 
 }  // namespace
@@ -217,11 +242,8 @@ void TevQtCanvas::DrawText(int x, int y, const std::string& text, const TevCanva
     return;
   }
   const LaidText& laid = TheLaidTexts().Get(font, text);
-  int dx = 0, dy = 0;
-  if (horizontal == TEV_TEXT_CENTER) dx = -laid.advance / 2;
-  else if (horizontal == TEV_TEXT_RIGHT) dx = -laid.advance;
-  if (vertical == TEV_TEXT_BOTTOM) dy = -laid.descent;
-  else if (vertical == TEV_TEXT_TOP) dy = laid.ascent;
+  QPoint start = AlignedStart(laid, align);
+  int dx = start.x(), dy = start.y();
   QTransform savedTransform = painter_.transform();
   // Every shape sets its own pen, so the text's stays: labels in a row
   // share it.
@@ -231,6 +253,56 @@ void TevQtCanvas::DrawText(int x, int y, const std::string& text, const TevCanva
   if (font.escapement != 0) painter_.rotate(-font.escapement / 10.0);
   for (const QGlyphRun& run : laid.runs) painter_.drawGlyphRun(QPointF(dx, dy), run);
   painter_.setTransform(savedTransform);
+}
+
+void TevQtCanvas::DrawTexts(const TevCanvasText* texts, int count) {
+  // A run of upright texts in one font and colour becomes one glyph run,
+  // each glyph placed where its own text puts it: the same pixels, one
+  // call into the painter for the run (a story's step numbers, a grid's
+  // axis names).
+  // Kept from call to call: cleared, their room stays.
+  static QList<quint32>& glyphs = *new QList<quint32>;
+  static QList<QPointF>& positions = *new QList<QPointF>;
+  glyphs.clear();
+  positions.clear();
+  QRawFont font;
+  TevColor colour = 0;
+  auto flush = [&] {
+    if (glyphs.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QColor ink = Opaque(colour);
+    if (painter_.pen().color() != ink || painter_.pen().style() != Qt::SolidLine) painter_.setPen(ink);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+    glyphs.clear();
+    positions.clear();
+  };
+  for (int i = 0; i < count; ++i) {
+    const TevCanvasText& t = texts[i];
+    if (!Joinable(t)) {
+      flush();
+      DrawText(t.x, t.y, t.text, t.font, t.color, t.align);
+      continue;
+    }
+    const LaidText& laid = TheLaidTexts().Get(t.font, t.text);
+    if (laid.runs.size() != 1 || laid.runs.front().flags() != QGlyphRun::GlyphRunFlags()) {
+      flush();
+      DrawText(t.x, t.y, t.text, t.font, t.color, t.align);
+      continue;
+    }
+    const QGlyphRun& own = laid.runs.front();
+    if (!glyphs.isEmpty() && (own.rawFont() != font || t.color != colour)) flush();
+    font = own.rawFont();
+    colour = t.color;
+    QPoint start = AlignedStart(laid, t.align);
+    QPointF at(t.x + start.x(), t.y + start.y());
+    glyphs.append(own.glyphIndexes());
+    const QList<QPointF> placed = own.positions();
+    for (const QPointF& p : placed) positions.append(at + p);
+  }
+  flush();
 }
 
 void TevQtCanvas::SetClipRect(const TevRect& rect) {

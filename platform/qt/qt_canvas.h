@@ -26,6 +26,7 @@ class TevQtCanvas final : public TevCanvas {
   int TextWidth(const TevCanvasFont& font, const std::string& text) override;
   void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
                 int align) override;
+  void DrawTexts(const TevCanvasText* texts, int count) override;
   void SetClipRect(const TevRect& rect) override;
   void ResetClip() override;
 

@@ -232,16 +232,19 @@ TEST(QtCanvasTest, KeptTextLayoutsDrawTheSamePixelsAsThePainter) {
       {"17", 2, 0, TEV_TEXT_LEFT | TEV_TEXT_BASELINE},   {"17", 2, 1800, TEV_TEXT_RIGHT | TEV_TEXT_BASELINE},
       {"8", 1, 900, TEV_TEXT_LEFT | TEV_TEXT_BASELINE},  {"ÇATI", 13, 0, TEV_TEXT_CENTER | TEV_TEXT_BOTTOM},
       {"AVA", 26, 450, TEV_TEXT_RIGHT | TEV_TEXT_TOP},   {"123", 40, 2700, TEV_TEXT_CENTER | TEV_TEXT_BASELINE},
+      {"W1 ğ", 17, 0, TEV_TEXT_RIGHT | TEV_TEXT_TOP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.pixels) + " px, turned " +
                  std::to_string(c.escapement));
     const TevCanvasFont font{"DejaVu Sans", -c.pixels, 400, false, false, false, c.escapement};
     const TevColor colour = TevArgb(200, 30, 60);
-    // Twice over: laid out the first time, taken from what is kept after.
+    // Three times over: laid out the first time, taken from what is kept
+    // after, the last two in one call (one run of glyphs when upright).
+    const TevCanvasText pair[] = {{41, 37, c.text, font, colour, c.align}, {120, 131, c.text, font, colour, c.align}};
     TevImage ours = TevPaintOffscreen(160, 160, kWhitePixel, [&](TevCanvas& canvas) {
       canvas.DrawText(80, 80, c.text, font, colour, c.align);
-      canvas.DrawText(41, 37, c.text, font, colour, c.align);
+      canvas.DrawTexts(pair, 2);
     });
     QImage theirs(160, 160, QImage::Format_RGB32);
     theirs.fill(kWhitePixel);
@@ -257,7 +260,7 @@ TEST(QtCanvasTest, KeptTextLayoutsDrawTheSamePixelsAsThePainter) {
       else if ((c.align & TEV_TEXT_BASELINE) == TEV_TEXT_TOP) dy = metrics.ascent();
       painter.setFont(qfont);
       painter.setPen(QColor::fromRgb(colour & 0xFFFFFF));
-      for (QPoint at : {QPoint(80, 80), QPoint(41, 37)}) {
+      for (QPoint at : {QPoint(80, 80), QPoint(41, 37), QPoint(120, 131)}) {
         painter.save();
         painter.translate(at);
         painter.rotate(-c.escapement / 10.0);
