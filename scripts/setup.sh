@@ -32,6 +32,9 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths inside the clone are hashed relative to it, so a fresh clone in
 # another folder still finds what an earlier build compiled.
 export CCACHE_BASEDIR="$(pwd)" CCACHE_NOHASHDIR=1
+# The normal, sanitizer and fuzz trees together outgrow ccache's default
+# 5 GB, and an evicted cache makes the next run a cold build.
+ccache --max-size=25G > /dev/null
 
 build() {  # build <dir> <target> <cmake options...>
   dir=$1; target=$2; shift 2

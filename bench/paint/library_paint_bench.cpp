@@ -11,6 +11,7 @@
 
 #include "annotation/annotation_kinds.h"
 #include "annotation/library_entity.h"
+#include "bench/paint/bench_window.h"
 #include "bench/bench_folder.h"
 #include "bench/library_object_file.h"
 #include "core/dxf_document.h"
@@ -97,13 +98,7 @@ LibraryStory& TheLibraryStory() {
 
 void BM_LibraryPlanLinesFloor(benchmark::State& state) {
   LibraryStory& s = TheLibraryStory();
-  TevCanvas& canvas = s.picture.Canvas();
-  for (auto _ : state) {
-    canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
-    canvas.SetRasterOp(TEV_ROP_COPY);
-    canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
-    canvas.PenLines(s.edges.data(), static_cast<int>(s.edges.size()));
-  }
+  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.edges);
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "annotation/line_entity.h"
+#include "bench/paint/bench_window.h"
 #include "bench/drawing/random_lines.h"
 #include "bench/drawing/wall_grid.h"
 #include "core/segment_record.h"
@@ -70,13 +71,7 @@ Story& TheStory() {
 
 void BM_PaintFloor(benchmark::State& state) {
   Story& s = TheStory();
-  TevCanvas& canvas = s.picture.Canvas();
-  for (auto _ : state) {
-    canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
-    canvas.SetRasterOp(TEV_ROP_COPY);
-    canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
-    canvas.PenLines(s.pixels.data(), static_cast<int>(s.pixels.size()));
-  }
+  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.pixels);
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 

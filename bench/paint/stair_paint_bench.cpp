@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/paint/bench_window.h"
 #include "bench/drawing/stair_grid.h"
 #include "core/dxf_document.h"
 #include "core/view_mapping.h"
@@ -59,13 +60,7 @@ StairStory& TheStairs() {
 
 void BM_StairStepLinesFloor(benchmark::State& state) {
   StairStory& s = TheStairs();
-  TevCanvas& canvas = s.picture.Canvas();
-  for (auto _ : state) {
-    canvas.FillRect({0, 0, kWidth, kHeight}, TevArgb(255, 255, 255));
-    canvas.SetRasterOp(TEV_ROP_COPY);
-    canvas.SetPen({TEV_PEN_SOLID, 1, TevScreenOutput::ScreenColor(1)});
-    canvas.PenLines(s.steps.data(), static_cast<int>(s.steps.size()));
-  }
+  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.steps);
   state.SetItemsProcessed(state.iterations() * kStairs);
 }
 
