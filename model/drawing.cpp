@@ -27,6 +27,7 @@ TevDrawing::TevDrawing(TevProjectCounters* counters)
     : counters_(counters ? counters : &ownCounters_), document_(DxfCreateDocument()),
       nodes_(ListCreate()), entityIndex_(document_->entities, &HandleOf), nodeIndex_(nodes_),
       columnIndex_(document_->entities, TEV_NODE_COLUMNS), axisIndex_(document_->entities, TEV_NODE_AXES),
+      entityPlaces_(document_->entities), extents_(document_->entities),
       undo_(std::make_unique<TevUndoList>(this)) {
   TevCreateDefaultLayers(layers_);
   for (int32_t& counter : namingCounters_) counter = 1;
@@ -92,7 +93,10 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
 void TevDrawing::AddEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
   uint32_t changes = Entities()->changes;
-  if (entityIndex_.Append(entity)) columnIndex_.Appended(entity, changes), axisIndex_.Appended(entity, changes);
+  if (entityIndex_.Append(entity)) {
+    columnIndex_.Appended(entity, changes), axisIndex_.Appended(entity, changes);
+    entityPlaces_.Appended(*entity, changes), extents_.Appended(*entity, changes);
+  }
   selection_.TrustList();
   NoteContentChanged();
 }
@@ -103,6 +107,7 @@ bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   uint32_t changes = Entities()->changes;
   if (!entityIndex_.Remove(entity)) return false;
   columnIndex_.Removed(entity, changes), axisIndex_.Removed(entity, changes);
+  entityPlaces_.Removed(*entity, changes), extents_.Removed(*entity, changes);
   selection_.TrustList();
   // Told after the entity left, so listeners see the drawing without it.
   if (selected) selection_.Remove(entity, false);
@@ -146,18 +151,48 @@ void TevDrawing::NoteNodeNumber(int32_t number) {
   if (number >= counters_->nextNodeNumber && number < INT32_MAX) counters_->nextNodeNumber = number + 1;
 }
 
-void TevDrawing::GrowExtents(double minX, double minY, double maxX, double maxY) {
-  DxfHeader* h = document_->header;
-  if (maxX - h->extentsMax.x > GeoTol(h->extentsMax.x)) h->extentsMax.x = maxX;
-  if (maxY - h->extentsMax.y > GeoTol(h->extentsMax.y)) h->extentsMax.y = maxY;
-  if (h->extentsMin.x - minX > GeoTol(h->extentsMin.x)) h->extentsMin.x = minX;
-  if (h->extentsMin.y - minY > GeoTol(h->extentsMin.y)) h->extentsMin.y = minY;
+namespace {
+
+// The header's extents: the box widened by 1.003 about its centre, and z
+// widened the same way from its untouched far values.
+void WriteExtents(DxfHeader* h, const GeoBox& box) {
+  constexpr double kFar = 1.7e200;
+  h->extentsMin = {box.x1, box.y1, kFar};
+  h->extentsMax = {box.x2, box.y2, -kFar};
+  auto widen = [](double& max, double& min) {
+    double centre = (max + min) / 2, half = (max - min) / 2;
+    max = centre + 1.003 * half;
+    min = centre - 1.003 * half;
+  };
+  widen(h->extentsMax.x, h->extentsMin.x);
+  widen(h->extentsMax.y, h->extentsMin.y);
+  widen(h->extentsMax.z, h->extentsMin.z);
 }
 
-void TevDrawing::ResetExtents() {
+}  // namespace
+
+void TevDrawing::UpdateExtents() { WriteExtents(document_->header, extents_.Box()); }
+
+void TevDrawing::MeasureExtents() { WriteExtents(document_->header, extents_.MeasureAll()); }
+
+void TevDrawing::EntityMeasured(const TEV_ENTITY& entity) {
+  // An entity being built, or one gone from the list, counts for nothing.
+  if (extents_.Known() && GetEntityById(entity.handle) == &entity) extents_.Measured(entity);
+  const GeoBox& box = entity.box;
   DxfHeader* h = document_->header;
-  h->extentsMax = {-1e20, -1e20, -1e20};
-  h->extentsMin = {1e20, 1e20, 1e20};
+  if (box.x2 - h->extentsMax.x > GeoTol(h->extentsMax.x)) h->extentsMax.x = box.x2;
+  if (box.y2 - h->extentsMax.y > GeoTol(h->extentsMax.y)) h->extentsMax.y = box.y2;
+  if (h->extentsMin.x - box.x1 > GeoTol(h->extentsMin.x)) h->extentsMin.x = box.x1;
+  if (h->extentsMin.y - box.y1 > GeoTol(h->extentsMin.y)) h->extentsMin.y = box.y1;
+}
+
+int TevDrawing::PlaceOfEntity(const TEV_ENTITY& entity) const {
+  if (GetEntityById(entity.handle) == &entity) return entityPlaces_.PlaceOf(entity);
+  // Not in the list, or behind an earlier entity of its handle.
+  int place = 0;
+  for (const TevListNode* n = Entities()->head; n; n = n->next, ++place)
+    if (n->item == &entity) return place;
+  return -1;
 }
 
 TEV_NODE* TevDrawing::FindNodeAt(double x, double y) const {

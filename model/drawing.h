@@ -18,6 +18,8 @@
 #include "core/geometry2d.h"
 #include "core/list.h"
 #include "model/drawing_change.h"
+#include "model/entity_extents.h"
+#include "model/entity_places.h"
 #include "model/keyed_list_index.h"
 #include "model/layer_table.h"
 #include "model/node_index.h"
@@ -91,6 +93,13 @@ class TevDrawing {
   // The place (from 0) of the node in the node list, or -1 when it is not
   // there; read off the nodes' orders where they run without gaps.
   int PlaceOfNode(const TEV_NODE& node) const;
+  // The place (from 0) of the entity in the entity list, or -1 when it is
+  // not there; through the place index, without a walk.
+  int PlaceOfEntity(const TEV_ENTITY& entity) const;
+  // Brings the place index up to date at once after entities were put in
+  // the middle of the list behind it, so the next edit finds places
+  // without numbering the list again.
+  void CatchUpEntityPlaces() const { entityPlaces_.CatchUp(); }
   // The first active node in list order within 1e-7 + 1e-7 |v| of (x, y)
   // per coordinate, or a new one there with a new number, added to the
   // node list.
@@ -165,9 +174,18 @@ class TevDrawing {
   TevDrawingState State() const;
   void SetState(const TevDrawingState& state);
 
-  // Extents grown by every entity's box; inverted while empty.
-  void GrowExtents(double minX, double minY, double maxX, double maxY);
-  void ResetExtents();
+  // The extents in the header: the boxes of the entities that count for
+  // them (TevEntityInExtents), widened by 1.003 about their centre; an
+  // empty drawing leaves them inverted, far beyond any coordinate.
+  // UpdateExtents takes them from what the drawing keeps as entities come,
+  // go and are measured again (model/entity_extents.h), measuring the list
+  // only when that cannot tell; MeasureExtents measures the whole list.
+  // Both give the same extents.
+  void UpdateExtents();
+  void MeasureExtents();
+  // An entity's box was measured again: the kept extents follow it, and
+  // the header's grow to hold it.
+  void EntityMeasured(const TEV_ENTITY& entity);
 
   // The selected entities; an entity leaving the list leaves it too.
   TevSelection& Selection() { return selection_; }
@@ -217,6 +235,8 @@ class TevDrawing {
   mutable TevNodeIndex nodeIndex_;
   mutable TevNodeListIndex columnIndex_;
   mutable TevNodeListIndex axisIndex_;
+  mutable TevEntityPlaces entityPlaces_;
+  TevEntityExtents extents_;
   TevLayerTable layers_;
   TevDrawingHost* host_ = nullptr;
   bool story_ = true;

@@ -131,6 +131,8 @@ void TevEditStep::PlaceEntities(int side) {
   if (back.empty()) return;
   InsertAtPlaces(drawing_.Entities(), back);
   drawing_.NoteContentChanged();
+  // The walk to the places has been paid: the next edit's places cost none.
+  drawing_.CatchUpEntityPlaces();
 }
 
 void TevEditStep::PlaceNodes(int side) {

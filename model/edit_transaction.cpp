@@ -19,13 +19,6 @@ namespace {
 // What an edit that touched nothing reports.
 constexpr GeoBox kNoBox{1e300, 1e300, -1e300, -1e300};
 
-int PlaceInList(const TevList* list, const void* item) {
-  int i = 0;
-  for (const TevListNode* n = list->head; n; n = n->next, ++i)
-    if (n->item == item) return i;
-  return -1;
-}
-
 }  // namespace
 
 TevEditTransaction::TevEditTransaction(TevDrawing& drawing, int message)
@@ -73,19 +66,12 @@ void TevEditTransaction::Touch(TEV_NODE& node) {
 
 void TevEditTransaction::Change(TEV_ENTITY& entity) {
   bool recorded = !step_ || entityRecords_.count(entity.handle);
-  ChangeAt(entity, recorded || entity.handle >= firstNewHandle_ ? -1 : PlaceInList(drawing_.Entities(), &entity));
+  ChangeAt(entity, recorded || entity.handle >= firstNewHandle_ ? -1 : drawing_.PlaceOfEntity(entity));
 }
 
 void TevEditTransaction::Change(std::span<TEV_ENTITY* const> entities) {
-  std::unordered_map<const TEV_ENTITY*, int> places;
   for (TEV_ENTITY* entity : entities)
-    if (entity && entity->handle < firstNewHandle_) places.emplace(entity, -1);
-  int i = 0;
-  for (TevListNode* n = drawing_.Entities()->head; n; n = n->next, ++i)
-    if (auto found = places.find(static_cast<const TEV_ENTITY*>(n->item)); found != places.end())
-      found->second = i;
-  for (TEV_ENTITY* entity : entities)
-    if (entity) ChangeAt(*entity, entity->handle < firstNewHandle_ ? places[entity] : -1);
+    if (entity) Change(*entity);
 }
 
 void TevEditTransaction::ChangeAt(TEV_ENTITY& entity, int now) {
@@ -119,7 +105,7 @@ void TevEditTransaction::Add(TEV_ENTITY* entity) {
 void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
   Change(entity);
   Change(*after);
-  int place = PlaceInList(drawing_.Entities(), &entity);
+  int place = drawing_.PlaceOfEntity(entity);
   if (TevEntityOnNodes* on = entity.OnNodes()) on->DetachFromNodes();
   drawing_.RemoveEntity(&entity);
   delete &entity;

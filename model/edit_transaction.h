@@ -44,7 +44,7 @@ class TevEditTransaction {
   // Notes the entity and its nodes before a change made in place (its
   // settings, properties or geometry).
   void Change(TEV_ENTITY& entity);
-  // The same for many entities, their places found in one walk of the list.
+  // The same for many entities.
   void Change(std::span<TEV_ENTITY* const> entities);
   // Puts after (same handle) in the entity's place; the entity is freed.
   void Replace(TEV_ENTITY& entity, TEV_ENTITY* after);

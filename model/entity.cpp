@@ -444,7 +444,7 @@ void TEV_ENTITY::CaptureNodeAt(const GeoPoint2& point) {
 void TEV_ENTITY::GrowDrawingExtents() {
   if (drawing) drawing->NoteContentChanged();  // the box was measured again
   if (!drawing || !TevEntityInExtents(*this)) return;
-  drawing->GrowExtents(box.x1, box.y1, box.x2, box.y2);
+  drawing->EntityMeasured(*this);
 }
 
 // -- common binary record

@@ -298,4 +298,8 @@ class TEV_ENTITY : public TevPooled {
   int32_t stateFlags = 0;
   int32_t optionFlags = 0;
   int32_t typeCode = 0;
+  // The entity's place in its drawing's list (larger is further down),
+  // kept by the drawing's place index (model/entity_places.h); 0 out of
+  // a drawing, and not to be trusted on a copy.
+  uint32_t order = 0;
 };

@@ -12,7 +12,6 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/canvas.h"
-#include "view/drawing_extents.h"
 #include "view/graph_window.h"
 
 namespace {
@@ -179,7 +178,7 @@ void TEV_BASE_MODE::End() {
   // An unfinished mode ends as if the right button had been pressed.
   if (!finished && !selecting) OnRButton();
   view_->Input().ResetInputLocks();
-  TevComputeExtents(view_->Drawing());
+  view_->Drawing().UpdateExtents();
   view_->Input().SetLocalAxisAngle(0);
   view_->Input().SetCursorResource(TEV_MODE_CURSOR);
   view_->Screen().EndDraw();

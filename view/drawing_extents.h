@@ -1,8 +1,8 @@
 #pragma once
-// The extents in the drawing's header: every entity's box that counts for
-// them, widened by 1.003 about their centre. Measured again after every
-// change of the drawing, before a save and before a zoom to the extents;
-// an empty drawing leaves them inverted, far beyond any coordinate.
+// The extents in the drawing's header measured over the whole list
+// (TevDrawing::MeasureExtents), before a save and before a zoom to the
+// extents. After every change of the drawing the window takes them from
+// what the drawing keeps (TevDrawing::UpdateExtents), which is the same.
 class TevDrawing;
 
 void TevComputeExtents(TevDrawing& drawing);

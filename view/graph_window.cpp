@@ -8,7 +8,6 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "view/base_mode.h"
-#include "view/drawing_extents.h"
 #include "view/drawing_painter.h"
 
 namespace {
@@ -96,7 +95,7 @@ void CTevGraphWindow::SetTitle(const std::string& title) {
 // -- the drawing's changes
 
 void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
-  TevComputeExtents(*drawing_);
+  drawing_->UpdateExtents();
   InvalidateEntityIndex();
   if (hidden_ || !host_) return;
   GeoBox visible = screen_.VisibleRect();

@@ -89,7 +89,7 @@ class CTevGraphWindow final : public TevDrawingListener {
   bool Painted() const { return painted_; }
 
   // The window hears of every change of its drawing: the extents are
-  // measured again, the entity index is built anew at its next query, and
+  // brought up to date (TevDrawing::UpdateExtents), the entity index is built anew at its next query, and
   // the window is painted again when the change meets the visible area
   // (or does not say where it lies).
   void OnDrawingChanged(const TevDrawingChange& change) override;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/geo_tolerance.h"
@@ -80,12 +82,45 @@ void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
       EXPECT_EQ(drawing.FindOrAddNode(p.x, p.y), walked) << p.x << ", " << p.y;
     }
   }
-  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+  place = 0;
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next, ++place) {
     int32_t handle = static_cast<TEV_ENTITY*>(n->item)->handle;
     EXPECT_EQ(drawing.GetEntityById(handle), WalkEntityById(drawing, handle));
+    EXPECT_EQ(drawing.PlaceOfEntity(*static_cast<TEV_ENTITY*>(n->item)), place);
   }
   EXPECT_EQ(drawing.GetNodeById(-12345), nullptr);
   EXPECT_EQ(drawing.GetEntityById(-12345), nullptr);
+}
+
+// The extents a walk of the entities gives: the least and greatest box
+// sides, widened by 1.003 about their centre; inverted about zero when
+// there is nothing.
+GeoBox WalkExtents(const TevDrawing& drawing) {
+  GeoBox b{1.7e200, 1.7e200, -1.7e200, -1.7e200};
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+    const GeoBox& e = static_cast<const TEV_ENTITY*>(n->item)->box;
+    b = {std::min(b.x1, e.x1), std::min(b.y1, e.y1), std::max(b.x2, e.x2), std::max(b.y2, e.y2)};
+  }
+  auto widen = [](double& min, double& max) {
+    double centre = (max + min) / 2, half = (max - min) / 2;
+    max = centre + 1.003 * half;
+    min = centre - 1.003 * half;
+  };
+  widen(b.x1, b.x2);
+  widen(b.y1, b.y2);
+  return b;
+}
+
+// The extents the drawing keeps are those of the walk.
+void ExpectExtentsAgree(TevDrawing& drawing, const std::string& after) {
+  SCOPED_TRACE(after);
+  drawing.UpdateExtents();
+  const DxfHeader* h = drawing.Document()->header;
+  GeoBox walked = WalkExtents(drawing);
+  EXPECT_EQ(h->extentsMin.x, walked.x1);
+  EXPECT_EQ(h->extentsMin.y, walked.y1);
+  EXPECT_EQ(h->extentsMax.x, walked.x2);
+  EXPECT_EQ(h->extentsMax.y, walked.y2);
 }
 
 class DrawingLookupTest : public ::testing::Test {
@@ -309,6 +344,59 @@ TEST_F(DrawingLookupTest, UndoAndRedoKeepTheIndexesRight) {
   EXPECT_EQ(drawing_.FindNodeAt(1, 0), nullptr);
   EXPECT_NE(drawing_.FindNodeAt(1.5, 3), nullptr);
   ExpectIndexesAgree(drawing_, "node edit redone");
+}
+
+// Walls on a small grid of boxes, many sharing a side of the extents: they
+// join, leave (through edits, undo and redo, and behind the drawing) and
+// are measured again larger or smaller, and after each change the kept
+// extents and the entities' places are those a walk of the list gives.
+TEST_F(DrawingLookupTest, KeptExtentsAndPlacesFollowEveryChangeAsAWalkFindsThem) {
+  std::mt19937 random(11);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto coordinate = [&] { return pick(5) * 1.0 - 2; };
+  auto nth = [&](int i) {
+    TevListNode* n = drawing_.Entities()->head;
+    while (i--) n = n->next;
+    return static_cast<TEV_ENTITY*>(n->item);
+  };
+  ExpectExtentsAgree(drawing_, "nothing yet");
+  for (int round = 0; round < 400 && !HasFailure(); ++round) {
+    int count = ListCount(drawing_.Entities());
+    int what = count == 0 ? 0 : pick(7);
+    std::string told = "round " + std::to_string(round) + ", change " + std::to_string(what);
+    if (what == 0) {
+      TevEditTransaction edit(drawing_);
+      double x = coordinate(), y = coordinate();
+      TestMember* wall = AddWall(x, y, x + 1, y);
+      wall->box = {x, y - 0.5, x + 1 + pick(2), y + 0.5};
+      wall->GrowDrawingExtents();
+      edit.Commit();
+    } else if (what == 1 || what == 2) {
+      // Measured again, often back from a side of the extents.
+      TEV_ENTITY* e = nth(pick(count));
+      GeoBox b = e->box;
+      double d = what == 1 ? -0.5 : 0.5;
+      e->box = {b.x1 - d * pick(2), b.y1 - d * pick(2), b.x2 + d * pick(2), b.y2 + d * pick(2)};
+      e->GrowDrawingExtents();
+    } else if (what == 3) {
+      TevEditTransaction edit(drawing_);
+      edit.Erase(*nth(pick(count)));
+      edit.Commit();
+    } else if (what == 4) {
+      drawing_.UndoList().Undo();
+    } else if (what == 5) {
+      drawing_.UndoList().Redo();
+    } else {
+      // Taken out and put back at the head behind the drawing's back.
+      TEV_ENTITY* e = nth(pick(count));
+      ListSeek(drawing_.Entities(), TEV_LIST_HEAD);
+      while (ListCurrent(drawing_.Entities()) != e) ListSeek(drawing_.Entities(), TEV_LIST_NEXT);
+      ListRemove(drawing_.Entities(), TEV_LIST_CURRENT, TEV_LIST_NEXT);
+      ListInsert(drawing_.Entities(), TEV_LIST_HEAD, e);
+    }
+    ExpectExtentsAgree(drawing_, told);
+    ExpectIndexesAgree(drawing_, told.c_str());
+  }
 }
 
 TEST_F(DrawingLookupTest, RandomEditsAgreeWithAWalkOfTheLists) {
