@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kUnnamedProject = 21610;  // "İSİMSİZ PROJE"
 constexpr int kSettingsLoaded = 22830;  // "Ayarlar %s \nDosyasından yüklendi."
+constexpr int kSaveQuestion = 21590;    // "%s \n Kaydedilsin mi?"
 
 struct FileDialog {
   bool save;
@@ -128,7 +129,7 @@ void CTevMainFrame::AddFileCommands() {
 // -- projects
 
 void CTevMainFrame::OnNewProject() {
-  CloseAllWindows();
+  CloseProjectWindows();
   if (closeCancelled_) return;
   StartNewProject();
   if (TevProject* project = CurrentProject())
@@ -188,10 +189,37 @@ bool CTevMainFrame::LoadProjectFile(const std::string& path, bool openBaseStory)
 }
 
 void CTevMainFrame::OnCloseProject() {
-  CloseAllWindows();
+  CloseProjectWindows();
   if (closeCancelled_) return;
   app_.SetProject(nullptr);
   ProjectClosed();
+}
+
+void CTevMainFrame::CloseProjectWindows() {
+  CloseAllWindows();
+  if (!closeCancelled_) QuerySaveProject();
+}
+
+bool CTevMainFrame::QuerySaveProject() {
+  // The window questions cover what is seen; the project's own records and
+  // the stories an analysis wrote into while they were closed are kept
+  // loaded, unseen, and would go with the project unasked.
+  TevShellProject* open = app_.Project();
+  if (!open || open->MatchesStoryFiles()) return true;
+  std::string text;
+  TevFormatStringId(text, kSaveQuestion, open->Name().c_str());
+  switch (TevMessageBoxText(text, TEV_MB_YESNOCANCEL | TEV_MB_ICONQUESTION)) {
+    case TEV_IDYES:
+      closeCancelled_ = false;
+      if (OnSaveProject() && !closeCancelled_) return true;
+      closeCancelled_ = true;
+      return false;
+    case TEV_IDNO:
+      return true;
+    default:
+      closeCancelled_ = true;
+      return false;
+  }
 }
 
 void CTevMainFrame::ProjectClosed() {

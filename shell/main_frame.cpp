@@ -413,7 +413,7 @@ bool CTevMainFrame::OnClose() {
   // as the user last saved it.
   TevShellProject* open = app_.Project();
   bool consistent = open && open->MatchesStoryFiles();
-  CloseAllWindows();
+  CloseProjectWindows();
   if (closeCancelled_) return false;
   if (TevShellProject* project = app_.Project(); project && consistent) project->WriteProjectFile();
   closeCancelled_ = false;

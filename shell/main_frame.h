@@ -138,6 +138,10 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   // Closes every child window of the frame's list, in its order, until
   // one refuses (close cancelled).
   void CloseAllWindows();
+  // Closes every child window, then asks about what of the project is
+  // still unsaved (its own records, stories kept loaded unseen); close
+  // cancelled when the user refuses either.
+  void CloseProjectWindows();
 
   // File commands. Each file dialog that is cancelled leaves everything
   // as it was; a window that refuses to close stops the command.
@@ -280,6 +284,9 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   void StartNewProject();
   // The frame's state without a project.
   void ProjectClosed();
+  // Yes saves the project with its stories, No lets the changes go; false
+  // (close cancelled) on Cancel or a save that did not happen.
+  bool QuerySaveProject();
   bool ChildMaximised() const;
   std::string BarTitle(int bar) const;
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/analysis_driver.h"
 #include "model/drawing.h"
+#include "model/fixed_answers.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/project.h"
@@ -21,6 +23,8 @@
 #include "shell/story_window_shell.h"
 #include "shell/toolbar_sets.h"
 #include "tests/shell/shell_fixture.h"
+#include "structure/structure_kinds.h"
+#include "tests/structure/placed_members.h"
 #include "tests/support/bmp_builder.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
@@ -351,6 +355,110 @@ TEST_F(FileCommandsTest, ShutdownWritesTheProjectOnlyWhenItMatchesItsStoryFiles)
   }
 }
 
+// A load stage run while the upper story was closed writes its cantilever
+// mark into that story, which stays loaded unseen. With every window closed
+// unsaved, closing the project or the program still asks about it: Yes puts
+// the mark in the story file, No lets it go, Cancel keeps it all open.
+TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
+  struct Case {
+    const char* what;
+    bool quit;  // the program closes, else the project
+    int answer;
+    bool closes;
+    bool marked;  // the story file holds the mark afterwards
+  } cases[] = {
+      {"project close, saved", false, TEV_IDYES, true, true},
+      {"project close, dropped", false, TEV_IDNO, true, false},
+      {"project close, cancelled", false, TEV_IDCANCEL, false, false},
+      {"program close, saved", true, TEV_IDYES, true, true},
+      {"program close, cancelled", true, TEV_IDCANCEL, false, false},
+  };
+  TevRegisterStructureKinds();  // the story files hold columns and beams
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartApp();
+    frame_ = app_->MainFrame();
+    std::string path = NewSavedProject("analiz.prj");
+    TevStory& upper = *Project()->InsertStory(0);
+    ASSERT_TRUE(upper.OpenWindow(false, false));
+    TevPlaceColumn(*upper.Drawing(), 0, 0);
+    const int32_t beam = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;  // free at 3 m
+    Run(TEV_CMD_SAVE_PROJECT);
+    upper.CloseWindow();
+
+    TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{*Project(), answers, progress, drawings};
+    ASSERT_EQ(TevRunLoadStage(context, true, true, true), TevStageResult::Done);
+    ASSERT_TRUE(upper.IsOpen());
+    ASSERT_NE(WindowOfStory(0), nullptr);
+    EXPECT_TRUE(WindowOfStory(0)->Hidden());
+
+    // The ground story's window goes unsaved first.
+    ui_.ExpectBox(TEV_IDNO);
+    Run(TEV_CMD_CLOSE_ALL);
+    ASSERT_EQ(frame_->OpenDrawingWindows(), 0);
+    size_t boxes = ui_.Boxes().size();
+    ui_.ExpectBox(c.answer);
+    if (c.quit) FrameWindow().Close();
+    else Run(TEV_CMD_CLOSE_PROJECT);
+    ASSERT_EQ(ui_.Boxes().size(), boxes + 1) << "the kept story was not asked about";
+    EXPECT_EQ(ui_.Boxes().back().text, "İSİMSİZ PROJE \n Kaydedilsin mi?");
+    if (c.quit) EXPECT_EQ(FrameWindow().IsOpen(), !c.closes);
+    else EXPECT_EQ(Project() == nullptr, c.closes);
+    if (!c.closes) {
+      EXPECT_TRUE(frame_->CloseCancelled());
+      ASSERT_NE(Project(), nullptr);
+      EXPECT_TRUE(upper.IsOpen()) << "the cancelled close kept the results";
+      EXPECT_TRUE(upper.Drawing()->UndoList().IsModified());
+    }
+
+    TevProject read("x");
+    TevFixedAnswers quiet;
+    ASSERT_TRUE(read.Load(path, quiet));
+    ASSERT_EQ(read.StoryCount(), 2);
+    ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+    const TEV_ENTITY* stored = read.GetStory(0)->Drawing()->GetEntityById(beam);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ((stored->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) != 0, c.marked);
+    read.GetStory(0)->CloseWindow();
+
+    if (!c.closes) {
+      // Saved now, the kept story closes with the project unasked.
+      Run(TEV_CMD_SAVE_PROJECT);
+      Run(TEV_CMD_CLOSE_PROJECT);
+      EXPECT_EQ(Project(), nullptr);
+      EXPECT_EQ(ui_.Boxes().size(), boxes + 1);
+    }
+  }
+}
+
+// A project changed only in its own records (a story added) is asked about
+// too; one opened and left alone closes without a question.
+TEST_F(FileCommandsTest, ClosingAsksAboutTheProjectsOwnChangesOnly) {
+  std::string path = NewSavedProject("ev.prj");
+  Run(TEV_CMD_CLOSE_PROJECT);
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_PROJECT);
+  ASSERT_NE(Project(), nullptr);
+  size_t boxes = ui_.Boxes().size();
+  Run(TEV_CMD_CLOSE_PROJECT);
+  EXPECT_EQ(Project(), nullptr);
+  EXPECT_EQ(ui_.Boxes().size(), boxes) << "an untouched project was asked about";
+
+  ui_.ExpectFile(path);
+  Run(TEV_CMD_LOAD_PROJECT);
+  Project()->InsertStory(0);
+  ui_.ExpectBox(TEV_IDYES);
+  Run(TEV_CMD_NEW_PROJECT);
+  ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
+  TevProject read("x");
+  TevFixedAnswers quiet;
+  ASSERT_TRUE(read.Load(path, quiet));
+  EXPECT_EQ(read.StoryCount(), 2) << "Yes saved the added story";
+}
+
 TEST_F(FileCommandsTest, ShutdownWithAnUnnamedProjectWritesOnlyTheSettings) {
   Run(TEV_CMD_NEW_PROJECT);
   FrameWindow().Close();
@@ -464,7 +572,9 @@ TEST_F(FileCommandsTest, KeywordFilesSavedAndOpened) {
   ASSERT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(TevTempFolder::Read(path).substr(0, 4), "GPD2");
 
+  // The story added since the project was last saved is asked about.
   ui_.ExpectFile(path);
+  ui_.ExpectBox(TEV_IDNO);
   Run(TEV_CMD_LOAD_GPD);
   ASSERT_NE(Project(), nullptr);
   EXPECT_EQ(Project()->StoryCount(), 2);
@@ -472,6 +582,7 @@ TEST_F(FileCommandsTest, KeywordFilesSavedAndOpened) {
 
   std::string bad = dir_.Write("bozuk.gpd", "GPD1\n");
   ui_.ExpectFile(bad);
+  ui_.ExpectBox(TEV_IDNO);  // the read project was never saved as one
   ui_.ExpectBox(TEV_IDOK);
   Run(TEV_CMD_LOAD_GPD);
   ASSERT_NE(Project(), nullptr) << "a new empty project stays";
