@@ -161,6 +161,59 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   read.GetStory(0)->CloseWindow();
 }
 
+// The stage's marks in a story that was closed stay with it, unseen; with
+// the ground story's window closed unsaved, closing the project from the
+// menu still asks, and Yes puts the marks into the story file.
+TEST_F(AnalysisDesktop, ClosingTheProjectAsksAboutResultsInAStoryKeptUnseenScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  PlaceColumn(ground->Drawing(), 0, 0);
+  TevStory& upper = *project.InsertStory(0);
+  ASSERT_TRUE(upper.OpenWindow(false, false));
+  PlaceColumn(*upper.Drawing(), 0, 0);
+  const int32_t cantilever = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;
+  ASSERT_NE(SaveAndReopenFirstStory("kapat.prj"), nullptr);
+  upper.CloseWindow();
+  TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project, answers, progress, drawings};
+  ASSERT_EQ(TevRunLoadStage(context, true, true, true), TevStageResult::Done);
+  ASSERT_TRUE(upper.IsOpen());
+
+  // No to the ground story's window, then the project's question seen and
+  // answered Yes.
+  std::vector<std::string> asked;
+  QImage question;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked.push_back(box->text().toStdString());
+    if (asked.size() == 1) return box->button(QMessageBox::No)->click();
+    question = box->grab().toImage();
+    box->button(QMessageBox::Yes)->click();
+  });
+  timer.start(200);
+  ChooseFromMenu(TEV_CMD_CLOSE_PROJECT);
+  timer.stop();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1], "İSİMSİZ PROJE \n Kaydedilsin mi?");
+  ASSERT_FALSE(question.isNull());
+  TevSaveScreenshot(question, "analysis_close_question.png");
+  EXPECT_EQ(frame_->CurrentProject(), nullptr);
+
+  TevProject read("x");
+  TevFixedAnswers policy;
+  ASSERT_TRUE(read.Load((dir_.Path() / "kapat.prj").string(), policy));
+  ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+  TEV_ENTITY* marked = read.GetStory(0)->Drawing()->GetEntityById(cantilever);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_NE(marked->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
+  read.GetStory(0)->CloseWindow();
+}
+
 TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
