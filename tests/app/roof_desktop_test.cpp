@@ -1,17 +1,27 @@
 // Roofs on the desktop: a story holding a hip roof and an L-shaped roof is
 // opened and shown in plan, the hip roof moved with the move tool and the
 // move undone, and the story saved and opened again with both roofs
-// generated from their eaves.
+// generated from their eaves; the two roofs over walls seen in the OpenGL
+// view from a camera above the street.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "output/render_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "shell/document_windows.h"
+#include "shell/norva_app.h"
+#include "shell/render_child.h"
 #include "stairs_roofs/roof_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
@@ -20,6 +30,8 @@
 #include "view/graph_window.h"
 
 namespace roof_desktop_test {
+
+constexpr int kWalls = 1043, kCamera = 1148, kOpenGlView = 1316;
 
 std::vector<TEV_ROOF_ENTITY*> Roofs(CTevGraphWindow& graph) {
   std::vector<TEV_ROOF_ENTITY*> roofs;
@@ -57,6 +69,42 @@ bool Shows(const TEV_ROOF_ENTITY& roof, GeoPoint2 a, GeoPoint2 b) {
       if (l.visible && ((at(l.start, a) && at(l.end, b)) || (at(l.start, b) && at(l.end, a)))) return true;
   return false;
 }
+
+// Walls drawn with the wall tool in one run around the corners.
+void DrawWallsAround(CTevGraphWindow& graph, const std::vector<GeoPoint2>& corners,
+                     const std::function<void(int)>& choose) {
+  QWidget* area = TevDrawingArea(graph);
+  choose(kWalls);
+  for (const GeoPoint2& c : corners) TevClickAt(area, graph, c.x, c.y);
+  TevClickAt(area, graph, corners[0].x, corners[0].y);
+  TevRightClickAt(area, graph, corners[0].x, corners[0].y);
+  QApplication::processEvents();
+  if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, corners[0].x, corners[0].y);
+}
+
+// Where the picture's pixels of one kind lie.
+struct Pixels {
+  int count = 0;
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+Pixels PixelsWhere(const TevImage& image, const std::function<bool(int r, int g, int b)>& kind) {
+  Pixels found;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t p = image.Pixel(x, y);
+      if (!kind(static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)))
+        continue;
+      ++found.count;
+      found.left = std::min(found.left, x), found.right = std::max(found.right, x);
+      found.top = std::min(found.top, y), found.bottom = std::max(found.bottom, y);
+    }
+  return found;
+}
+// A lit red roof stays red and a blue gutter blue whatever the shading;
+// walls are grey.
+bool Red(int r, int g, int b) { return r > 60 && r > std::max(g, b) + 50; }
+bool Blue(int r, int g, int b) { return b > 60 && b > std::max(r, g) + 50; }
+bool Grey(int r, int g, int b) { return r > 40 && r == g && g == b; }
 
 using RoofDesktop = TevDesktopTest;
 
@@ -122,6 +170,74 @@ TEST_F(RoofDesktop, AHipRoofAndAnLShapedRoofAreOpenedMovedUndoneAndSavedScreensh
   EXPECT_EQ(hip->Edges()[0].lines.size(), 4u) << "eave, two hips and the ridge, once";
   EXPECT_TRUE(Shows(*ell, {16, 2}, {22, 2}));
   TevSaveScreenshot(window_->Screenshot(), "roofs_after_undo_reopened.png");
+}
+
+TEST_F(RoofDesktop, TheHipAndLShapedRoofsOverWallsInTheOpenGLViewScreenshot) {
+  CTevGraphWindow* graph = NewProjectWindow([] {
+    TevByteView wall = TevGS().Wall();
+    wall.SetDouble(TevWallSettings::Height, 2.8);
+    TevByteView roof = TevGS().Roof();
+    roof.SetDouble(TevRoofSettings::Elevation, 2.8);
+    roof.SetDouble(TevRoofSettings::ThicknessCm, 15);
+    roof.SetDouble(TevRoofSettings::EaveOverhang, 0.5);
+    roof.SetInt(TevRoofSettings::Color, 12);  // a deep red the light shades
+    roof.SetFlag(TevRoofSettings::HasGutter, true);
+    roof.SetDouble(TevRoofSettings::GutterHeight, 15);
+    roof.SetDouble(TevRoofSettings::GutterThickness, 20);
+    roof.SetInt(TevRoofSettings::GutterColor, 5);
+    TevByteView camera = TevGS().Camera();
+    camera.SetDouble(TevLightSettings::Height, 14);
+    camera.SetDouble(TevLightSettings::UpwardAngle, -30);
+    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
+  });
+  ASSERT_NE(graph, nullptr);
+  graph->Viewport().ZoomWindow(-2, -20, 26, 12);
+  QApplication::processEvents();
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  auto choose = [this](int command) { ChooseFromMenu(command); };
+  const std::vector<GeoPoint2> house{{0, 0}, {10, 0}, {10, 6}, {0, 6}};
+  const std::vector<GeoPoint2> ell{{14, 0}, {24, 0}, {24, 4}, {18, 4}, {18, 10}, {14, 10}};
+  DrawWallsAround(*graph, house, choose);
+  DrawWallsAround(*graph, ell, choose);
+  int walls = 0;
+  for ([[maybe_unused]] TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(graph->Drawing().Entities())) ++walls;
+  EXPECT_EQ(walls, 10);
+  PlaceRoof(*graph, house);
+  PlaceRoof(*graph, ell);
+  ASSERT_EQ(Roofs(*graph).size(), 2u);
+  ASSERT_TRUE(Roofs(*graph)[0]->HasGutter());
+
+  // A camera in the street, 14 m up, looking north and down at both.
+  choose(kCamera);
+  TevClickAt(area, *graph, 12, -16);
+  TevClickAt(area, *graph, 12, -14);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "roofs_over_walls_in_plan.png");
+
+  ChooseFromMenu(kOpenGlView);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  ASSERT_EQ(renders.size(), 1u);
+  CTevRenderChild& gl = *renders[0];
+  ASSERT_TRUE(gl.View().HasPicture());
+  const TevImage& picture = gl.View().Picture();
+  const int area3d = gl.View().Width() * gl.View().Height();
+  Pixels red = PixelsWhere(picture, Red);
+  EXPECT_GT(red.count, area3d / 30) << "the roof faces fill part of the picture";
+  // The hip roof stands left of the camera, the L right of it: red on both
+  // sides of the middle.
+  EXPECT_LT(red.left, gl.View().Width() * 2 / 5);
+  EXPECT_GT(red.right, gl.View().Width() * 3 / 5);
+  Pixels blue = PixelsWhere(picture, Blue);
+  EXPECT_GT(blue.count, 50) << "the gutters along the eaves";
+  EXPECT_GE(blue.bottom, red.bottom) << "the gutter runs under the front eaves, the roofs' lowest edge";
+  EXPECT_LE(blue.left, red.left) << "outside the eaves";
+  Pixels grey = PixelsWhere(picture, Grey);
+  EXPECT_GT(grey.count, area3d / 30) << "the front walls";
+  EXPECT_GT(grey.top, red.top) << "the walls stand under the roofs, which sit on their tops";
+  EXPECT_GT(grey.bottom, red.bottom);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "roofs_in_opengl_view.png");
 }
 
 }  // namespace roof_desktop_test
