@@ -43,7 +43,9 @@ void TevQtChildWindow::Close() {
 }
 
 bool TevQtChildWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Close && !closed_) {
+  // The type first: the filter also sees the events of a window being
+  // destroyed, and reading the guarded pointer then casts a half-gone object.
+  if (event->type() == QEvent::Close && watched == window_ && !closed_) {
     if (!handler_.OnClose()) {
       event->ignore();
       return true;

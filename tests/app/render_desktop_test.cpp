@@ -31,6 +31,7 @@
 #include "shell/render_child.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/gl_leak_check.h"
 #include "tests/app/shipped_symbols.h"
 #include "tests/app/test_application.h"
 #include "view/graph_window.h"
@@ -85,6 +86,7 @@ class RenderDesktop : public TevDesktopTest {
 using namespace render_desktop_test;
 
 TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
   TevCopyShippedSymbols(dir_.Path());
   TevInstallQtPictures();  // the dialogs' picture buttons, as the program has them
   CTevGraphWindow* ground = NewProjectWindow([] {

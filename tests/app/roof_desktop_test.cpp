@@ -25,6 +25,7 @@
 #include "stairs_roofs/roof_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/gl_leak_check.h"
 #include "tools/move_mode.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
@@ -173,6 +174,7 @@ TEST_F(RoofDesktop, AHipRoofAndAnLShapedRoofAreOpenedMovedUndoneAndSavedScreensh
 }
 
 TEST_F(RoofDesktop, TheHipAndLShapedRoofsOverWallsInTheOpenGLViewScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
   CTevGraphWindow* graph = NewProjectWindow([] {
     TevByteView wall = TevGS().Wall();
     wall.SetDouble(TevWallSettings::Height, 2.8);
