@@ -4,8 +4,6 @@
 // canvas in one batch. The painting should stay within twice the floor.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -112,12 +110,3 @@ void BM_PaintLibraryStory(benchmark::State& state) {
 
 BENCHMARK(BM_LibraryPlanLinesFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLibraryStory)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

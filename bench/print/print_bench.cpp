@@ -5,10 +5,8 @@
 // straight on a PDF page in one batch with the same pen.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -103,12 +101,3 @@ void BM_PrintStory(benchmark::State& state) {
 
 BENCHMARK(BM_PrintFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintStory)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

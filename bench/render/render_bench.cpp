@@ -136,27 +136,20 @@ void BM_OpenGlView(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenGlView)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void BM_FloorTrianglesTextured(benchmark::State& state) {
+// The floor of BM_OpenGlView with the same argument: the faces as textured
+// triangles (2) or their edges as lines (0).
+void BM_OpenGlFloor(benchmark::State& state) {
   Gl();
-  SetUpSettings(2);
+  const int display = static_cast<int>(state.range(0));
+  SetUpSettings(display);
   TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   FillBuilding(engine);
-  std::vector<GLfloat> triangles = Triangles(engine);
+  const bool solid = display == 2;
+  std::vector<GLfloat> vertices = solid ? Triangles(engine) : Lines(engine);
   std::vector<uint8_t> pixels(kWidth * kHeight * 3 + 4);
-  for (auto _ : state) BareFrame(engine.Camera(), triangles, GL_TRIANGLES, pixels);
+  for (auto _ : state) BareFrame(engine.Camera(), vertices, solid ? GL_TRIANGLES : GL_LINES, pixels);
 }
-BENCHMARK(BM_FloorTrianglesTextured)->Unit(benchmark::kMillisecond);
-
-void BM_FloorLines(benchmark::State& state) {
-  Gl();
-  SetUpSettings(0);
-  TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
-  FillBuilding(engine);
-  std::vector<GLfloat> lines = Lines(engine);
-  std::vector<uint8_t> pixels(kWidth * kHeight * 3 + 4);
-  for (auto _ : state) BareFrame(engine.Camera(), lines, GL_LINES, pixels);
-}
-BENCHMARK(BM_FloorLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGlFloor)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_PerspectiveLineView(benchmark::State& state) {
   SetUpSettings(0);
