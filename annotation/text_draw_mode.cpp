@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "annotation/text_change_mode.h"
+#include "annotation/text_import_mode.h"
 #include "annotation/text_entity.h"
 #include "core/angles.h"
 #include "core/prompt_line.h"
@@ -226,4 +227,5 @@ void TevRegisterTextModes() {
     return std::make_unique<TEV_DRAW_TEXT>(&window, keyword);
   });
   TevRegisterTextChangeMode();
+  TevRegisterTextImportMode();
 }

@@ -53,6 +53,6 @@ class TEV_DRAW_TEXT final : public TEV_BASE_MODE {
   double height_ = 0;
 };
 
-// Registers the text drawing and text change modes (commands 1012, 1018
-// and 1036).
+// Registers the text drawing, text change and text import modes (commands
+// 1012, 1018, 1036 and 1306).
 void TevRegisterTextModes();

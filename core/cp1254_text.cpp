@@ -1,5 +1,7 @@
 #include "core/cp1254_text.h"
 
+#include "core/utf8_text.h"
+
 namespace {
 
 // 0x80 to 0x9F; 0 where the page leaves the byte undefined.
@@ -18,16 +20,6 @@ constexpr Turkish kTurkish[] = {{0x011E, 0xD0}, {0x0130, 0xDD}, {0x015E, 0xDE},
                                 {0x011F, 0xF0}, {0x0131, 0xFD}, {0x015F, 0xFE}};
 constexpr unsigned char kReplaced[] = {0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE};
 
-// The length of the UTF-8 sequence that starts with lead, 0 for a byte
-// that cannot start one.
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 }  // namespace
 
 unsigned char TevCp1254Byte(char32_t code) {
@@ -45,28 +37,10 @@ unsigned char TevCp1254Byte(char32_t code) {
 }
 
 void TevAppendCp1254(std::string_view text, std::string& out) {
-  size_t i = 0;
-  while (i < text.size()) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    int length = SequenceLength(lead);
-    bool whole = length > 0 && i + static_cast<size_t>(length) <= text.size();
-    char32_t code = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; whole && k < length; ++k) {
-      unsigned char next = byte(i + static_cast<size_t>(k));
-      if ((next & 0xC0) != 0x80) whole = false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms and surrogates are malformed too.
-    if (whole && ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-                  (length == 4 && (code < 0x10000 || code > 0x10FFFF))))
-      whole = false;
-    if (!whole) {
+  char32_t code = 0;
+  for (size_t i = 0; i < text.size();) {
+    int length = TevUtf8Decode(text, i, &code);
+    if (length == 0) {
       out += '?';
       ++i;
       continue;
@@ -75,6 +49,24 @@ void TevAppendCp1254(std::string_view text, std::string& out) {
     out += converted ? static_cast<char>(converted) : '?';
     i += static_cast<size_t>(length);
   }
+}
+
+char32_t TevCp1254Code(unsigned char byte) {
+  if (byte < 0x80) return byte;
+  if (byte < 0xA0) return kHigh80[byte - 0x80];
+  for (const Turkish& t : kTurkish)
+    if (t.byte == byte) return t.code;
+  return byte;
+}
+
+std::string TevCp1254ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (char c : text) {
+    char32_t code = TevCp1254Code(static_cast<unsigned char>(c));
+    out += TevUtf8Of(code != 0 || c == 0 ? static_cast<int>(code) : 0xFFFD);
+  }
+  return out;
 }
 
 std::string TevUtf8ToCp1254(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
-// Texts for file formats that demand the Turkish Windows code page (1254):
-// UTF-8 in, one byte per character out.
+// Texts for file formats that use the Turkish Windows code page (1254):
+// UTF-8 in, one byte per character out, and back.
 #include <string>
 #include <string_view>
 
@@ -15,3 +15,10 @@ unsigned char TevCp1254Byte(char32_t code);
 std::string TevUtf8ToCp1254(std::string_view text);
 // Appends the converted text to out.
 void TevAppendCp1254(std::string_view text, std::string& out);
+
+// The code point of a byte of the page; 0 for the bytes it leaves
+// undefined (and for NUL).
+char32_t TevCp1254Code(unsigned char byte);
+
+// Text in code page 1254 as UTF-8; an undefined byte becomes U+FFFD.
+std::string TevCp1254ToUtf8(std::string_view text);

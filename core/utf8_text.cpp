@@ -7,6 +7,16 @@ namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The length of the sequence that starts with lead, 0 for a byte that
+// cannot start one.
+int SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 }  // namespace
 
 size_t TevUtf8PrefixBytes(std::string_view text, size_t maxBytes) {
@@ -70,4 +80,31 @@ std::string TevUtf8Of(int code) {
 std::string TevUtf8DropLast(std::string_view text) {
   size_t length = TevUtf8Length(text);
   return std::string(text.substr(0, TevUtf8CharsPrefix(text, length == 0 ? 0 : length - 1)));
+}
+
+int TevUtf8Decode(std::string_view text, size_t at, char32_t* code) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char lead = byte(at);
+  int length = SequenceLength(lead);
+  if (length == 0 || at + static_cast<size_t>(length) > text.size()) return 0;
+  char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+  for (int k = 1; k < length; ++k) {
+    unsigned char next = byte(at + static_cast<size_t>(k));
+    if (!IsContinuation(next)) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
+    return 0;
+  *code = c;
+  return length;
+}
+
+bool TevIsUtf8(std::string_view text) {
+  char32_t code = 0;
+  for (size_t i = 0; i < text.size();) {
+    int length = TevUtf8Decode(text, i, &code);
+    if (length == 0) return false;
+    i += static_cast<size_t>(length);
+  }
+  return true;
 }

@@ -28,3 +28,11 @@ std::string TevUtf8Of(int code);
 
 // The text without its last character.
 std::string TevUtf8DropLast(std::string_view text);
+
+// Decodes the character that starts at byte at: its length in bytes, with
+// the code point in *code, or 0 for a byte that starts no well-formed
+// sequence (a stray continuation, a cut, overlong or surrogate form).
+int TevUtf8Decode(std::string_view text, size_t at, char32_t* code);
+
+// Whether the whole text is well-formed UTF-8.
+bool TevIsUtf8(std::string_view text);

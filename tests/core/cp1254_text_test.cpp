@@ -61,4 +61,19 @@ TEST(Cp1254Text, SingleCodePoints) {
   EXPECT_EQ(TevCp1254Byte(U'\u0100'), 0);
 }
 
+// Reading the page back: the tables above, the other way, and each byte
+// the page defines comes back through the writer unchanged.
+TEST(Cp1254Text, ReadBackAsUtf8) {
+  EXPECT_EQ(TevCp1254ToUtf8("\xD0 \xDD \xDE \xF0 \xFD \xFE \xC7 \x80 \x9F"), "Ğ İ Ş ğ ı ş Ç € Ÿ");
+  EXPECT_EQ(TevCp1254ToUtf8("a\x81" "b\x9E" "c"), "a\uFFFDb\uFFFDc") << "bytes the page leaves undefined";
+  int defined = 0;
+  for (int b = 1; b < 256; ++b) {
+    std::string byte(1, static_cast<char>(b));
+    if (TevCp1254Code(static_cast<unsigned char>(b)) == 0) continue;
+    ++defined;
+    EXPECT_EQ(TevUtf8ToCp1254(TevCp1254ToUtf8(byte)), byte) << b;
+  }
+  EXPECT_EQ(defined, 255 - 7) << "the page leaves 0x81, 0x8D to 0x90, 0x9D and 0x9E undefined";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/log_font.h"
 
@@ -49,6 +50,28 @@ TEST(LogFont, DefaultFont) {
   EXPECT_EQ(font.quality, 6);
   EXPECT_EQ(font.pitchAndFamily, 18);
   EXPECT_STREQ(font.faceName, "Times New Roman");
+}
+
+TEST(Utf8Text, WellFormedTextIsToldApartFromOtherBytes) {
+  struct Case {
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"plain ASCII", true},
+      {"Şişli Çarşı İĞÜÖ", true},
+      {"€ 中 😀", true},
+      {"\x9E", false},              // a DOS Turkish letter alone
+      {"\xDE\xFE", false},          // Windows Turkish letters
+      {"a\xC5", false},              // cut at the end
+      {"\xC0\xAF", false},          // overlong
+      {"\xED\xA0\x80", false},      // a surrogate
+      {"\xF4\x90\x80\x80", false},  // beyond the last plane
+  };
+  for (const Case& c : cases) EXPECT_EQ(TevIsUtf8(c.text), c.utf8) << c.text;
+  char32_t code = 0;
+  EXPECT_EQ(TevUtf8Decode("xŞ", 1, &code), 2);
+  EXPECT_EQ(code, U'Ş');
 }
 
 }  // namespace

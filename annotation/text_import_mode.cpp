@@ -1,0 +1,193 @@
+#include "annotation/text_import_mode.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "annotation/text_entity.h"
+#include "core/angles.h"
+#include "core/dos_text.h"
+#include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/edit_transaction.h"
+#include "model/entity_types.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "model/undo_action.h"
+#include "model/user_policy.h"
+#include "platform/canvas.h"
+#include "platform/user_interface.h"
+#include "view/graph_window.h"
+#include "view/mode_factory.h"
+
+namespace {
+
+enum : int {
+  TEV_CMD_IMPORT_TEXT = 1306,
+  TEV_CMD_TEXT_SETTINGS = 1018,
+  TEV_TEXT_CURSOR = 24070,
+  TEV_READING_CURSOR = 24470,
+  TEV_STR_BAD_FILE = 20130,           // "Hatalı dosya."
+  TEV_STR_TEXT_FILE_FILTER = 24190,   // "Text Dosyaları (*.txt)|*.txt|"
+  TEV_STR_TEXT_FILE_TITLE = 24200,    // "Import edilecek text dosyasını belirleyin"
+  TEV_STR_TEXT_PLACE = 21940,         // "Yazının yerleştirileceği noktayı belirleyin."
+  TEV_STR_TEXT_ANGLE = 21950,         // "Yazının açısını belirleyin."
+};
+
+enum : int { kNothingPlaced = 0, kFollowing = 1, kTurning = 2 };
+
+double CurrentTextHeight() { return TevGS().DrawingAids().Double(TevDrawingAidsSettings::TextHeight); }
+
+}  // namespace
+
+bool TevReadImportedText(const std::string& path, bool convertTurkish, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  // Every line ending becomes the text's line break; a CR LF pair is one.
+  std::string joined;
+  joined.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    joined += bytes[i] == '\n' ? '\r' : bytes[i];
+  }
+  if (!joined.empty() && joined.back() == '\r') joined.pop_back();
+  *text = TevImportedTextToUtf8(joined, convertTurkish);
+  return true;
+}
+
+TEV_IMPORT_TEXT::TEV_IMPORT_TEXT(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
+  cursorId = TEV_TEXT_CURSOR;
+  commandId = TEV_CMD_IMPORT_TEXT;
+  feedbackHidden = true;
+  AddModeButtons();
+}
+
+TEV_IMPORT_TEXT::~TEV_IMPORT_TEXT() = default;
+
+void TEV_IMPORT_TEXT::AddModeButtons() {
+  AddModeButton(TEV_CMD_IMPORT_TEXT);
+  AddModeButton(TEV_CMD_TEXT_SETTINGS);
+}
+
+void TEV_IMPORT_TEXT::Begin() {
+  typeFilter = TEV_TYPE_TEXT;
+  text_.reset();
+  TevFileDialogSpec spec;
+  TevLoadStringId(spec.title, TEV_STR_TEXT_FILE_TITLE);
+  TevLoadStringId(spec.filter, TEV_STR_TEXT_FILE_FILTER);
+  spec.defaultExtension = "TXT";
+  std::string path;
+  if (!TevUI().ChooseFile(spec, &path)) {
+    finished = true;
+    return;
+  }
+  cursorId = TEV_READING_CURSOR;
+  SetCursor();
+  bool read = false;
+  {
+    TevWaitCursor wait;
+    read = TevReadImportedText(path, TevGS().DrawingAids().Flag(TevDrawingAidsSettings::TurkishLetters), &loaded_);
+  }
+  cursorId = TEV_TEXT_CURSOR;
+  SetCursor();
+  if (!read) {
+    View()->UserPolicy().Tell({TEV_STR_BAD_FILE, {}, TevNoticeKind::kInformation});
+    finished = true;
+    return;
+  }
+  FirstPoint();
+}
+
+void TEV_IMPORT_TEXT::FirstPoint() {
+  feedbackHidden = true;
+  pointCount = kFollowing;
+  text_ = std::make_unique<TEV_TEXT_ENTITY>(&View()->Drawing());
+  text_->SetText(loaded_);
+  std::string().swap(loaded_);
+  text_->SetFont(TevGS().DrawingAids().Font(TevDrawingAidsSettings::TextFont));
+  text_->SetHeight(CurrentTextHeight());
+  text_->SetPlanAngle(0);
+  TevShowPrompt(TEV_STR_TEXT_PLACE);
+}
+
+GeoPoint2 TEV_IMPORT_TEXT::InsertionAt(const GeoPoint2& point) const {
+  return {point.x, point.y - CurrentTextHeight()};
+}
+
+void TEV_IMPORT_TEXT::Track() {
+  if (!text_) return;
+  EraseFeedback();
+  if (pointCount == kFollowing) {
+    GeoPoint2 at = InsertionAt(current);
+    text_->SetPointXY(0, at.x, at.y);
+  } else {
+    second_ = current;
+  }
+  ShowFeedback();
+}
+
+void TEV_IMPORT_TEXT::NextPoint() {
+  if (!text_) return;
+  EraseFeedback();
+  if (pointCount == kFollowing) {
+    first_ = current;
+    GeoPoint2 at = InsertionAt(current);
+    text_->SetPointXY(0, at.x, at.y);
+    pointCount = kTurning;
+    TevShowPrompt(TEV_STR_TEXT_ANGLE);
+    return;
+  }
+  second_ = current;
+  Create();
+}
+
+void TEV_IMPORT_TEXT::Create() {
+  text_->SetPlanAngle(TevLineAngle(first_.x, first_.y, second_.x, second_.y));
+  // The second point, like a typed text's, gives the direction.
+  text_->SetPointXY(1, second_.x, second_.y);
+  text_->AssignHandle();
+  TEV_TEXT_ENTITY* text = text_.release();
+  TevEditTransaction edit(View()->Drawing(), TEV_STR_UNDO_CREATE);
+  edit.Add(text);
+  text->ComputeCorners();
+  text->ComputeExtents();
+  edit.Commit();
+  View()->Screen().BeginDraw();
+  text->Draw(View()->Output());
+  View()->Screen().EndDraw();
+  pointCount = kNothingPlaced;
+  finished = true;
+}
+
+void TEV_IMPORT_TEXT::Cancel() {
+  EraseFeedback();
+  text_.reset();
+  std::string().swap(loaded_);
+  pointCount = kNothingPlaced;
+  finished = true;
+}
+
+void TEV_IMPORT_TEXT::DrawFeedback() {
+  if (!text_) return;
+  if (pointCount == kTurning) text_->SetPlanAngle(TevLineAngle(first_.x, first_.y, second_.x, second_.y));
+  text_->ComputeCorners();
+  const auto& c = text_->Corners();
+  TevScreenOutput& screen = View()->Screen();
+  screen.BeginDraw();
+  int previous = screen.RasterMode();
+  screen.SetRasterMode(TEV_ROP_INVERT);
+  for (size_t i = 0; i < c.size(); ++i) {
+    const GeoPoint2& a = c[i];
+    const GeoPoint2& b = c[(i + 1) % c.size()];
+    screen.DrawWorldLine(a.x, a.y, b.x, b.y);
+  }
+  screen.SetRasterMode(previous);
+  screen.EndDraw();
+}
+
+void TevRegisterTextImportMode() {
+  TevRegisterModeClass("TEV_IMPORT_TEXT", [](CTevGraphWindow& window, const std::string& keyword) {
+    return std::make_unique<TEV_IMPORT_TEXT>(&window, keyword);
+  });
+}
