@@ -1,7 +1,6 @@
 #include "annotation/text_import_mode.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "annotation/text_entity.h"
 #include "core/angles.h"
@@ -40,19 +39,23 @@ double CurrentTextHeight() { return TevGS().DrawingAids().Double(TevDrawingAidsS
 }  // namespace
 
 bool TevReadImportedText(const std::string& path, bool convertTurkish, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return false;
   // Every line ending becomes the text's line break; a CR LF pair is one.
-  std::string joined;
-  joined.reserve(bytes.size());
+  size_t kept = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    joined += bytes[i] == '\n' ? '\r' : bytes[i];
+    char c = bytes[i];
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    bytes[kept++] = c == '\n' ? '\r' : c;
   }
-  if (!joined.empty() && joined.back() == '\r') joined.pop_back();
-  *text = TevImportedTextToUtf8(joined, convertTurkish);
+  bytes.resize(kept);
+  if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  *text = TevImportedTextToUtf8(bytes, convertTurkish);
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "core/dos_text.h"
 
-#include <algorithm>
-
 #include "core/cp1254_text.h"
 #include "core/utf8_text.h"
 
@@ -17,9 +15,10 @@ unsigned char TevDosTurkishToWindows(unsigned char byte) {
 }
 
 std::string TevImportedTextToUtf8(std::string_view bytes, bool convertTurkish) {
-  std::string text(bytes);
-  std::erase(text, '\0');
-  if (convertTurkish) std::replace(text.begin(), text.end(), '\t', ' ');
+  std::string text;
+  text.reserve(bytes.size());
+  for (char c : bytes)
+    if (c != '\0') text += convertTurkish && c == '\t' ? ' ' : c;
   if (TevIsUtf8(text)) return text;
   if (convertTurkish)
     for (char& c : text) c = static_cast<char>(TevDosTurkishToWindows(static_cast<unsigned char>(c)));

@@ -102,6 +102,10 @@ int TevUtf8Decode(std::string_view text, size_t at, char32_t* code) {
 bool TevIsUtf8(std::string_view text) {
   char32_t code = 0;
   for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     int length = TevUtf8Decode(text, i, &code);
     if (length == 0) return false;
     i += static_cast<size_t>(length);
