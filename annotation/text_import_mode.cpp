@@ -1,11 +1,10 @@
 #include "annotation/text_import_mode.h"
 
-#include <fstream>
-
 #include "annotation/text_entity.h"
 #include "core/angles.h"
 #include "core/dos_text.h"
 #include "core/prompt_line.h"
+#include "core/text_file_lines.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_types.h"
@@ -39,13 +38,8 @@ double CurrentTextHeight() { return TevGS().DrawingAids().Double(TevDrawingAidsS
 }  // namespace
 
 bool TevReadImportedText(const std::string& path, bool convertTurkish, std::string* text) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  std::string bytes(static_cast<size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return false;
+  std::string bytes;
+  if (!TevReadFileBytes(path, &bytes)) return false;
   // Every line ending becomes the text's line break; a CR LF pair is one.
   size_t kept = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {
