@@ -118,6 +118,7 @@ void CTevMainFrame::AddFileCommands() {
       {TEV_CMD_SAVE_SETTINGS, [this] { OnSaveSettings(); }, false},
       {TEV_CMD_LOAD_GPD, [this] { OnLoadGpd(); }, false},
       {TEV_CMD_SAVE_GPD, [this] { OnSaveGpd(); }, true},
+      {TEV_CMD_IMPORT_STRUCTURAL_TEXT, [this] { OnImportStructuralText(); }, false},
   };
   for (const Entry& entry : entries) {
     TevCommandTable::StateRule rule;

@@ -21,6 +21,7 @@ class CTevInputDialog;
 class CTevMDIChild;
 class CTevRenderChild;
 class CTevNorvaApp;
+class TevUserPolicy;
 class TevCameraWindow;
 class TevProject;
 
@@ -54,6 +55,7 @@ enum : int {
   TEV_CMD_SAVE_SETTINGS = 1157,
   TEV_CMD_NEW_GENERAL_DRAWING = 1276,
   TEV_CMD_LOAD_GPD = 1301,
+  TEV_CMD_IMPORT_STRUCTURAL_TEXT = 1325,
   TEV_CMD_SAVE_GPD = 1302,
   TEV_CMD_CLOSE_ALL = 12465,
   TEV_CMD_ARRANGE_ICONS = 57649,
@@ -157,6 +159,12 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   // (reported; nothing marked saved; the path of a failed save as kept).
   bool OnSaveProject();
   bool OnSaveProjectAs();
+  // 1325, which no menu carries: after the question, a new project built
+  // from the structural text files of the program directory, each story
+  // one undo step. ImportStructuralText asks and tells through the policy;
+  // false when nothing was imported.
+  void OnImportStructuralText();
+  bool ImportStructuralText(TevUserPolicy& policy);
   void OnNewGeneralDrawing();
   // A new empty general drawing window shown in the frame; null when its
   // window could not be made.

@@ -115,6 +115,8 @@ TevEditTransaction& TevStructuralImport::StepOf(TevStory& story) {
   for (auto& [s, step] : steps_)
     if (s == &story) return *step;
   steps_.emplace_back(&story, std::make_unique<TevEditTransaction>(*story.Drawing()));
+  // The axes stretch to the drawing's border: its state is part of the step.
+  steps_.back().second->ChangeDrawingState();
   return *steps_.back().second;
 }
 
@@ -122,11 +124,36 @@ void TevStructuralImport::Finish() {
   // Each story's drawing regenerated whole inside its step: what the
   // import made is all new to the step, so undo and redo bring back the
   // regenerated story, byte for byte.
+  // Each story's drawing regenerated whole inside its step: what the
+  // import made is all new to the step, so undo and redo bring back the
+  // regenerated story byte for byte (a commit regenerates only around what
+  // it touched, and the axes' crossings reach further).
   for (auto& [story, step] : steps_) {
     TevRegenerateStory(*story->Drawing());
     step->Commit();
   }
   steps_.clear();
+}
+
+TevStructuralImport::NameIndex& TevStructuralImport::IndexOf(TevStory& story, int typeCode) {
+  auto [it, made] = names_.try_emplace({&story, typeCode});
+  if (made) {
+    // The first of each name in list order, as the linear lookup finds it.
+    for (TEV_ENTITY* e : TevEntitiesOf<TEV_ENTITY>(story.Drawing()->Entities()))
+      if (e->typeCode == typeCode) it->second.try_emplace(std::string(e->entityId.view()), e);
+  }
+  return it->second;
+}
+
+TEV_ENTITY* TevStructuralImport::Find(TevStory& story, const std::string& name, int typeCode) {
+  NameIndex& index = IndexOf(story, typeCode);
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : it->second;
+}
+
+void TevStructuralImport::Add(TevStory& story, TEV_ENTITY* entity) {
+  IndexOf(story, entity->typeCode).try_emplace(std::string(entity->entityId.view()), entity);
+  StepOf(story).Add(entity);
 }
 
 // -- checks and lookups
@@ -230,8 +257,7 @@ TEV_AXIS_ENTITY* TevImportAddAxis(TevStructuralImport& import, TevStory& story, 
   axis->AssignHandle();  // taken even when the axis is not kept
   if (TevFindDuplicateEntity(*axis, drawing)) return nullptr;
   TEV_AXIS_ENTITY* added = axis.release();
-  import.StepOf(story).Add(added);
-  TevRelinkAxes(drawing);
+  import.Add(story, added);
   return added;
 }
 
@@ -251,7 +277,7 @@ void ImportAxisInStory(TevStructuralImport& import, TevStory& story, std::string
   TevCsvField(line, &name, 0);
   TevCsvField(line, &reference, 1);
   if (!reference.empty()) {
-    auto* ref = static_cast<TEV_AXIS_ENTITY*>(TevFindEntityByName(*story.Drawing(), reference, TEV_TYPE_AXIS));
+    auto* ref = static_cast<TEV_AXIS_ENTITY*>(import.Find(story, reference, TEV_TYPE_AXIS));
     const double offset = TevCsvDouble(line, 2);
     if (!ref || std::fabs(offset) <= kZero) {
       TevImportReportError(import, name, story);
@@ -284,6 +310,10 @@ void TevImportStructuralAxes(TevStructuralImport& import, const std::string& pat
   std::vector<std::string> lines;
   if (!ReadLines(import, path, &lines)) return;
   for (const std::string& line : lines) TevImportAxisRecord(import, line);
+  // The crossings' nodes, which the columns stand on, once all axes are in.
+  TevProject& project = import.Project();
+  for (int i = 0; i < project.StoryCount(); ++i)
+    if (TevStory* story = project.GetStory(i); story->IsOpen()) TevRelinkAxes(*story->Drawing());
 }
 
 // -- columns
@@ -320,8 +350,8 @@ void TevImportColumnRecord(TevStructuralImport& import, std::string_view line) {
   TevCsvField(line, &name, 0);
   TevCsvField(line, &first, 11);
   TevCsvField(line, &second, 12);
-  auto* axis1 = static_cast<TEV_AXIS_ENTITY*>(TevFindEntityByName(drawing, first, TEV_TYPE_AXIS));
-  auto* axis2 = static_cast<TEV_AXIS_ENTITY*>(TevFindEntityByName(drawing, second, TEV_TYPE_AXIS));
+  auto* axis1 = static_cast<TEV_AXIS_ENTITY*>(import.Find(*story, first, TEV_TYPE_AXIS));
+  auto* axis2 = static_cast<TEV_AXIS_ENTITY*>(import.Find(*story, second, TEV_TYPE_AXIS));
   GeoLine2 l1, l2;
   GeoPoint2 at;
   if (!axis1 || !axis2 || !axis1->GetLine(&l1) || !axis2->GetLine(&l2) || !GeoIntersectLineRecords(l1, l2, &at)) {
@@ -358,7 +388,7 @@ void TevImportColumnRecord(TevStructuralImport& import, std::string_view line) {
   column->axis = node->firstDefining == axis1->handle ? 0 : 1;
   column->planAngle = axis1->planAngle;
   column->BuildOutline();
-  import.StepOf(*story).Add(column.release());
+  import.Add(*story, column.release());
 }
 
 void TevImportStructuralColumns(TevStructuralImport& import, const std::string& path) {
@@ -416,7 +446,7 @@ bool TevResolveBeamEnd(TevStructuralImport& import, TevStory& story, const TEV_A
   *endOffset = {0, 0};
   switch (support[0]) {
     case 'S': {
-      TEV_ENTITY* column = TevFindEntityByName(drawing, support, TEV_TYPE_COLUMN);
+      TEV_ENTITY* column = import.Find(story, support, TEV_TYPE_COLUMN);
       if (!column) return false;
       std::vector<GeoPoint2> crossings = OutlineCrossings(*column, line);
       if (crossings.size() < 2) return false;
@@ -440,7 +470,7 @@ bool TevResolveBeamEnd(TevStructuralImport& import, TevStory& story, const TEV_A
       return true;
     }
     case '*': {
-      TEV_ENTITY* other = TevFindEntityByName(drawing, rest, TEV_TYPE_AXIS);
+      TEV_ENTITY* other = import.Find(story, rest, TEV_TYPE_AXIS);
       GeoLine2 otherLine;
       return other && other->GetLine(&otherLine) && GeoIntersectLineRecords(line, otherLine, end);
     }
@@ -464,8 +494,8 @@ bool TevImportBeamRecord(TevStructuralImport& import, std::string_view line, int
   const double width = TevCsvDouble(line, 3);
   const int typeCode = std::fabs(width) <= kZero ? TEV_TYPE_BEAM_SLAB_EDGE : TEV_TYPE_BEAM;
   // Made in an earlier pass: nothing to do, and no support split again.
-  if (TevFindEntityByName(drawing, name, typeCode)) return false;
-  auto* axis = static_cast<TEV_AXIS_ENTITY*>(TevFindEntityByName(drawing, axisName, TEV_TYPE_AXIS));
+  if (import.Find(*story, name, typeCode)) return false;
+  auto* axis = static_cast<TEV_AXIS_ENTITY*>(import.Find(*story, axisName, TEV_TYPE_AXIS));
   if (!axis) {
     if (pass == 0) TevImportReportError(import, name, *story);
     return false;
@@ -503,7 +533,7 @@ bool TevImportBeamRecord(TevStructuralImport& import, std::string_view line, int
   beam->gammaI = beam->gammaJ = 1.0;
   for (const std::string* support : {&start, &finish}) {
     if (support->empty() || (*support)[0] != 'S') continue;
-    TEV_ENTITY* column = TevFindEntityByName(drawing, *support, TEV_TYPE_COLUMN);
+    TEV_ENTITY* column = import.Find(*story, *support, TEV_TYPE_COLUMN);
     if (column && !TevAxisCrossesOutline(beam.get(), *column)) {
       if (pass == 0) TevImportReportError(import, name, *story);
       return false;
@@ -511,16 +541,19 @@ bool TevImportBeamRecord(TevStructuralImport& import, std::string_view line, int
   }
   beam->AttachPointToNode(0);
   beam->AttachPointToNode(1);
-  import.StepOf(*story).Add(beam.release());
+  import.Add(*story, beam.release());
   return true;
 }
 
 void TevImportStructuralBeams(TevStructuralImport& import, const std::string& path) {
-  for (int pass = 0; pass < kBeamPasses; ++pass) {
-    std::vector<std::string> lines;
-    if (!ReadLines(import, path, &lines)) return;
-    for (const std::string& line : lines) TevImportBeamRecord(import, line, pass);
-  }
+  // Read once: each pass goes over the same lines. A line whose member is
+  // made is done: a later pass would only find its name.
+  std::vector<std::string> lines;
+  if (!ReadLines(import, path, &lines)) return;
+  std::vector<char> made(lines.size(), 0);
+  for (int pass = 0; pass < kBeamPasses; ++pass)
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (!made[i]) made[i] = TevImportBeamRecord(import, lines[i], pass);
 }
 
 void TevImportStructuralFiles(TevStructuralImport& import) {

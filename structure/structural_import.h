@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/geometry2d.h"
@@ -50,11 +52,22 @@ class TevStructuralImport {
   // Records each story's step: one undo step of its drawing each.
   void Finish();
 
+  // TevFindEntityByName through an index of the story's names, kept as the
+  // import adds entities (the import is the only one changing the drawing
+  // meanwhile).
+  TEV_ENTITY* Find(TevStory& story, const std::string& name, int typeCode);
+  // Adds the entity through the story's step and to the index.
+  void Add(TevStory& story, TEV_ENTITY* entity);
+
  private:
+  using NameIndex = std::unordered_map<std::string, TEV_ENTITY*>;
+  NameIndex& IndexOf(TevStory& story, int typeCode);
+
   TevProject& project_;
   std::string folder_;
   TevUserPolicy& policy_;
   std::vector<std::pair<TevStory*, std::unique_ptr<TevEditTransaction>>> steps_;
+  std::map<std::pair<TevStory*, int>, NameIndex> names_;
 };
 
 // Checks every line of the files there are for numbers that cannot be

@@ -26,6 +26,7 @@ TEV_FUZZ_ENTRY(pen_file)
 TEV_FUZZ_ENTRY(polygon_column)
 TEV_FUZZ_ENTRY(project_file)
 TEV_FUZZ_ENTRY(settings_file)
+TEV_FUZZ_ENTRY(structural_import)
 TEV_FUZZ_ENTRY(texture_reader)
 #undef TEV_FUZZ_ENTRY
 
@@ -45,7 +46,7 @@ const EntryCase kEntries[] = {
     {"library_object", TevFuzzEntry_library_object},
     {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
     {"project_file", TevFuzzEntry_project_file},     {"settings_file", TevFuzzEntry_settings_file},
-    {"texture_reader", TevFuzzEntry_texture_reader},
+    {"structural_import", TevFuzzEntry_structural_import}, {"texture_reader", TevFuzzEntry_texture_reader},
 };
 
 void Feed(Entry entry, const std::string& input) {

@@ -41,6 +41,7 @@
 #include "output/texture.h"
 #include "shell/settings_file.h"
 #include "structure/polygon_column_file.h"
+#include "structure/structural_import.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/seeds/seed_stories.h"
 #include "tests/support/byte_builder.h"
@@ -116,6 +117,27 @@ bool ReadsBlockFile(const std::string& path) {
   return TevReadBlockFile(buffer, path, policy);
 }
 
+// A structural seed: the five files one after the other, cut at 0x1E, as
+// the structural import target takes them. Reads when its numbers pass the
+// check and the import makes its stories.
+bool ImportsStructuralFiles(const std::string& path) {
+  TevTempFolder folder;
+  std::string input = TevTempFolder::Read(path);
+  std::string_view rest(input);
+  for (const char* name : {kTevStoriesFile, kTevAxesFile, kTevColumnsFile, kTevPolygonsFile, kTevBeamsFile}) {
+    size_t cut = rest.find('\x1E');
+    folder.Write(name, std::string(rest.substr(0, cut)));
+    rest.remove_prefix(cut == std::string_view::npos ? rest.size() : cut + 1);
+  }
+  TevStoryWindows windows;
+  TevProject project("");
+  TevFixedAnswers policy;
+  TevStructuralImport import(project, folder.Path().string(), policy);
+  if (!TevCheckStructuralFiles(import)) return false;
+  TevImportStructuralFiles(import);
+  return project.StoryCount() > 1 && policy.Notices().empty();
+}
+
 using Reader = std::function<bool(const std::string& path)>;
 
 // Every target with seeds, by its corpus folder.
@@ -139,6 +161,7 @@ const std::map<std::string, Reader>& Readers() {
       {"project_file", ReadsProject},
       {"settings_file", ReadsSettings},
       {"texture_reader", [](const std::string& p) { return !TevTexture::FromBitmapFile(p)->failed; }},
+      {"structural_import", ImportsStructuralFiles},
   };
   return readers;
 }
@@ -521,6 +544,29 @@ void WriteTextures(const SeedWriter& seeds) {
   seeds.Put("texture_reader", "cut-rgb24.bmp", whole.substr(0, whole.size() - 5));
 }
 
+// Two stories with axes, a rectangular, a circular and a polygon column,
+// beams between columns, on a beam and on axes; and the same with a story
+// number beyond the int range.
+void WriteStructuralFiles(const SeedWriter& seeds) {
+  const std::string files[] = {
+      "3\r\n6\r\n",
+      "A,,,1,,0,0,0,0\r\nB,,,1,,0,5,0,0\r\n1,,,2,,0,0,0,0\r\n2,,,2,,6,0,0,0\r\nC,A,2.5\r\nD,,,2,,3\r\n",
+      "S1,40,40,,1,,,,0,0,,A,1,20,20\r\nS2,0,50,,1,,,,0,0,,A,2,25,25\r\nS3,0,0,,1,,,,0,0,,B,1,0,0\r\n"
+      "S4,40,60,,2,,,,10,5,,B,2,20,30,+,,+\r\n",
+      "S3,1,0,0\r\nS3,1,40,0\r\nS3,1,0,40\r\n",
+      "K1,A,0,25,50,S1,S2,-50,,-30,,750" + std::string(53, ',') + "1\r\n"
+      "K2,D,0,25,50,*A,K3,-50,,-50" + std::string(55, ',') + "1\r\n"
+      "K3,B,0,25,50,*1,*2,-50,,-50" + std::string(55, ',') + "1\r\n"
+      "P12,C,0,0,50,*1,*2,-50,,-50" + std::string(55, ',') + "1.5\r\n",
+  };
+  std::string frame;
+  for (const std::string& file : files) frame += (frame.empty() ? "" : "\x1E") + file;
+  seeds.Put("structural_import", "frame.txt", frame);
+  std::string bad = frame;
+  bad.replace(bad.find(",,1,,,,0,0,,A,1,"), 16, ",,99999999999,,,,0,0,,A,1,");
+  seeds.Put("structural_import", "bad-number.txt", bad);
+}
+
 class FuzzSeeds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { TevFuzzInstallProgram(); }
@@ -556,6 +602,7 @@ TEST_F(FuzzSeeds, WrittenSeedsReadWholeAndAreRefusedDamaged) {
   WriteCustomisationFiles(seeds);
   WritePictures(seeds);
   WriteTextures(seeds);
+  WriteStructuralFiles(seeds);
   ExpectReaders(corpus);
 }
 
