@@ -38,6 +38,9 @@ namespace {
 constexpr int kUnnamedProject = 21610;  // "İSİMSİZ PROJE"
 constexpr int kSettingsLoaded = 22830;  // "Ayarlar %s \nDosyasından yüklendi."
 constexpr int kSaveQuestion = 21590;    // "%s \n Kaydedilsin mi?"
+// The structural text import: a command of the frame that no menu item,
+// button or key carries, so it has no tool tip either.
+constexpr int kImportStructuralText = 1325;
 
 struct FileDialog {
   bool save;
@@ -118,7 +121,7 @@ void CTevMainFrame::AddFileCommands() {
       {TEV_CMD_SAVE_SETTINGS, [this] { OnSaveSettings(); }, false},
       {TEV_CMD_LOAD_GPD, [this] { OnLoadGpd(); }, false},
       {TEV_CMD_SAVE_GPD, [this] { OnSaveGpd(); }, true},
-      {TEV_CMD_IMPORT_STRUCTURAL_TEXT, [this] { OnImportStructuralText(); }, false},
+      {kImportStructuralText, [this] { OnImportStructuralText(); }, false},
   };
   for (const Entry& entry : entries) {
     TevCommandTable::StateRule rule;

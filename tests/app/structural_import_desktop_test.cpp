@@ -76,7 +76,7 @@ TEST_F(StructuralImportDesktop, AThreeStoryFrameIsBuiltFromTheTextFilesScreensho
     TevSaveScreenshot(box->grab().toImage(), "structural_import_question.png");
     box->button(QMessageBox::Yes)->click();
   });
-  frame_->OnCommand(TEV_CMD_IMPORT_STRUCTURAL_TEXT);
+  frame_->OnCommand(1325);  // no menu item carries it
   QApplication::processEvents();
   EXPECT_NE(asked.toStdString().find("geri alınamaz"), std::string::npos) << asked.toStdString();
 
