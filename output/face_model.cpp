@@ -46,13 +46,18 @@ std::vector<GeoSegment2> FaceModelTakeSegments(TevList* list) {
 }  // namespace
 
 TevFaceModelObject* TEV_FACE_MODEL::BeginObject() {
-  objects_.push_back(std::make_unique<TevFaceModelObject>());
+  objects_.push_back(TevFaceModelNewObject());
   current_ = objects_.back().get();
   return current_;
 }
 
 int32_t TEV_FACE_MODEL::TakeNumber(TevFaceModelFace& face) {
-  if (face.number == TEV_FACE_UNNUMBERED) face.number = nextNumber_++;
+  // A degenerate face would be cut and projected into nonsense (no plane,
+  // NaN depths); it is marked so every later step passes it by.
+  if (!TevFaceModelFaceUsable(face))
+    face.number = TEV_FACE_DISCARDED;
+  else if (face.number == TEV_FACE_UNNUMBERED)
+    face.number = nextNumber_++;
   return face.number;
 }
 
@@ -67,8 +72,9 @@ TevFaceModelFace* TEV_FACE_MODEL::AddFace(std::unique_ptr<TevFaceModelFace> face
   return object->faces.back().get();
 }
 
-TevFaceModelFace* TEV_FACE_MODEL::AddFaceTo(std::unique_ptr<TevFaceModelFace> face, TevFaceModelObject& object) {
-  TakeNumber(*face);
+TevFaceModelFace* TevFaceModelAddFaceTo(TEV_FACE_MODEL& model, std::unique_ptr<TevFaceModelFace> face,
+                                        TevFaceModelObject& object) {
+  model.TakeNumber(*face);
   object.faces.push_back(std::move(face));
   return object.faces.back().get();
 }
@@ -84,6 +90,16 @@ TevFaceModelFace* TEV_FACE_MODEL::AddQuad4(const GeoPoint2& p1, const GeoPoint2&
   face->vertices = {{p1.x, p1.y, z1Low}, {p2.x, p2.y, z2Low}, {p2.x, p2.y, z2High}, {p1.x, p1.y, z1High}};
   face->number = number;
   return AddFace(std::move(face), true);
+}
+
+void TEV_FACE_MODEL::AddPrism(double zBase, double height, const std::vector<GeoPoint2>& points) {
+  size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) AddQuad(points[i], points[(i + 1) % n], zBase, zBase + height);
+  for (double z : {zBase + height, zBase}) {
+    std::unique_ptr<TevFaceModelFace> face = TevFaceModelNewFace(0);
+    for (const GeoPoint2& p : points) TevFaceAddVertex({p.x, p.y, z}, *face);
+    AddFace(std::move(face), true);
+  }
 }
 
 void TEV_FACE_MODEL::AddBoxes(const std::vector<GeoSegment2>& segments, double w, double depth) {
@@ -131,6 +147,80 @@ void TEV_FACE_MODEL::AddSlabBody(const TevEntityOutline& slab, int direction, do
   }
   TevListFreeSegments(list);
   ListDestroy(list);
+}
+
+std::unique_ptr<TevFaceModelObject> TevFaceModelNewObject() { return std::make_unique<TevFaceModelObject>(); }
+
+bool TevFaceModelFaceUsable(const TevFaceModelFace& face) {
+  const std::vector<GeoPoint3>& v = face.vertices;
+  for (const GeoPoint3& p : v)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  int distinct = 0;
+  for (size_t i = 0; i < v.size() && distinct < 3; ++i) {
+    bool seen = false;
+    for (size_t k = 0; k < i && !seen; ++k) seen = GeoPointsEqual3(v[i], v[k]);
+    if (!seen) ++distinct;
+  }
+  if (distinct < 3) return false;
+  // Newell's normal: zero only when the ring spans no area in any direction.
+  double nx = 0, ny = 0, nz = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const GeoPoint3& p = v[i];
+    const GeoPoint3& q = v[(i + 1) % v.size()];
+    nx += (p.y - q.y) * (p.z + q.z);
+    ny += (p.z - q.z) * (p.x + q.x);
+    nz += (p.x - q.x) * (p.y + q.y);
+  }
+  double size = 0;  // the ring's extent, so a tiny but real face is kept
+  for (const GeoPoint3& p : v)
+    size = std::max({size, std::fabs(p.x - v[0].x), std::fabs(p.y - v[0].y), std::fabs(p.z - v[0].z)});
+  return std::sqrt(nx * nx + ny * ny + nz * nz) > 1e-12 * size * size;
+}
+
+bool TevFaceModelSetPlane(TevFaceModelFace& face) {
+  const std::vector<GeoPoint3>& v = face.vertices;
+  GeoPlane best{0, 0, 0, 0};
+  double bestSize = -1;
+  for (size_t k = 2; k < v.size(); ++k) {
+    GeoPlane plane;
+    if (GeoPlaneThroughPoints(v[0], v[1], v[k], &plane) == GEO_ERR_PLANE_SAME_POINTS) continue;
+    double size = plane.a * plane.a + plane.b * plane.b + plane.c * plane.c + plane.d * plane.d;
+    if (size > bestSize) bestSize = size, best = plane;
+  }
+  if (bestSize < 1e-6)
+    for (double* c : {&best.a, &best.b, &best.c, &best.d}) *c *= 1e8;
+  if (bestSize < 0 || GeoNormalizePlane(&best) != 0 || !std::isfinite(best.d)) {
+    face.number = TEV_FACE_DISCARDED;
+    return false;
+  }
+  face.plane = best;
+  double a = std::fabs(best.a), b = std::fabs(best.b), c = std::fabs(best.c);
+  uint8_t axis = 0;
+  if (b > a + GeoTol(a)) {
+    axis = 1;
+    if (c > b + GeoTol(b)) axis = 2;
+  }
+  if (c > a + GeoTol(a)) {
+    axis = 2;
+    if (b > c + GeoTol(c)) axis = 1;
+  }
+  face.projectionAxis = axis;
+  return true;
+}
+
+GeoPoint2 TevFaceModelAxisPoint(const TevFaceModelFace& face, const GeoPoint3& p) {
+  switch (face.projectionAxis) {
+    case 0: return {p.y, p.z};
+    case 1: return {p.x, p.z};
+    default: return {p.x, p.y};
+  }
+}
+
+bool TevFaceModelAxisContains(const TevFaceModelFace& face, const GeoPoint3& p) {
+  std::vector<GeoPoint2> ring;
+  ring.reserve(face.vertices.size());
+  for (const GeoPoint3& v : face.vertices) ring.push_back(TevFaceModelAxisPoint(face, v));
+  return TevClassifyPointPolygon(TevFaceModelAxisPoint(face, p), ring.data(), static_cast<int>(ring.size()), nullptr);
 }
 
 std::unique_ptr<TevFaceModelFace> TevFaceModelNewFace(int n) {

@@ -12,13 +12,16 @@
 
 #include "core/geometry2d.h"
 #include "core/geometry3d.h"
+#include "core/point_in_polygon.h"
 
 struct TevEntityOutline;
 class TEV_FACE_MODEL;
 struct TevFaceModelObject;
 struct TevFaceModelFace;
 
-// Face numbers: 0 until the face is added, then unique in the model.
+// Face numbers: 0 until the face is added, then unique in the model; a
+// face that cannot bound anything is discarded when added and every later
+// step ignores it.
 constexpr int32_t TEV_FACE_UNNUMBERED = 0;
 constexpr int32_t TEV_FACE_DISCARDED = -1;
 
@@ -98,11 +101,9 @@ class TEV_FACE_MODEL {
   TevFaceModelObject* BeginObject();
   // Numbers the face if it has no number, lifts it by the base elevation
   // with shift, and appends it to the current object (a new one when none
-  // was begun). Returns the face, now owned by the model.
+  // was begun). Returns the face, now owned by the model. A face that
+  // cannot bound an area (TevFaceModelFaceUsable) is kept but discarded.
   TevFaceModelFace* AddFace(std::unique_ptr<TevFaceModelFace> face, bool shift);
-  // Numbers the face if it has none and appends it to the object as it
-  // stands; the caller sets its owner.
-  TevFaceModelFace* AddFaceTo(std::unique_ptr<TevFaceModelFace> face, TevFaceModelObject& object);
   // The vertical quad (p1, zLow), (p2, zLow), (p2, zHigh), (p1, zHigh),
   // lifted by the base elevation; number 0 takes the next.
   TevFaceModelFace* AddQuad(const GeoPoint2& p1, const GeoPoint2& p2, double zLow, double zHigh,
@@ -110,6 +111,10 @@ class TEV_FACE_MODEL {
   // The same with its own heights at each end (sloped tops and bottoms).
   TevFaceModelFace* AddQuad4(const GeoPoint2& p1, const GeoPoint2& p2, double z1Low, double z1High,
                              double z2Low, double z2High, int32_t number = TEV_FACE_UNNUMBERED);
+  // A vertical prism over the plan polygon: the side quads in point order,
+  // then the top and the bottom in the given order, all lifted, so the
+  // sides take their numbers first.
+  void AddPrism(double zBase, double height, const std::vector<GeoPoint2>& points);
   // A box of width w centred on each segment from z = -depth to 0, lifted:
   // the start and far ends, the two long sides, then the top and bottom.
   void AddBoxes(const std::vector<GeoSegment2>& segments, double w, double depth);
@@ -137,6 +142,8 @@ class TEV_FACE_MODEL {
   double viewAngle = 0;
 
  private:
+  friend TevFaceModelFace* TevFaceModelAddFaceTo(TEV_FACE_MODEL& model, std::unique_ptr<TevFaceModelFace> face,
+                                                 TevFaceModelObject& object);
   int32_t TakeNumber(TevFaceModelFace& face);
 
   std::vector<std::unique_ptr<TevFaceModelObject>> objects_;
@@ -144,6 +151,24 @@ class TEV_FACE_MODEL {
   int32_t nextNumber_ = 1;
 };
 
+// An empty object with the default classes and an empty box.
+std::unique_ptr<TevFaceModelObject> TevFaceModelNewObject();
+// Numbers the face if it has none (discarded when unusable) and appends it
+// to the object as it stands, without lifting; the caller sets its owner.
+TevFaceModelFace* TevFaceModelAddFaceTo(TEV_FACE_MODEL& model, std::unique_ptr<TevFaceModelFace> face,
+                                        TevFaceModelObject& object);
+// Whether a face can bound an area: finite coordinates, at least three
+// distinct vertices and a normal that is not zero.
+bool TevFaceModelFaceUsable(const TevFaceModelFace& face);
+// The face's plane and projection axis as the section takes them: of the
+// planes through vertices 0, 1 and k, the one with the largest a² + b² +
+// c² + d², normalised; the axis is that of the largest normal component.
+// A face without one is discarded (false).
+bool TevFaceModelSetPlane(TevFaceModelFace& face);
+// The face outline (or a point) seen along the face's projection axis.
+GeoPoint2 TevFaceModelAxisPoint(const TevFaceModelFace& face, const GeoPoint3& p);
+// Inside or on the face's outline, seen along its axis; holes not counted.
+bool TevFaceModelAxisContains(const TevFaceModelFace& face, const GeoPoint3& p);
 // A face with room for n vertices (all edges visible) and a ring of n
 // points for a hole; the caller fills the coordinates.
 std::unique_ptr<TevFaceModelFace> TevFaceModelNewFace(int n);

@@ -82,7 +82,8 @@ TEST(FaceModelTest, EachObjectCollectsTheFacesAddedAfterIt) {
   model.AddQuad({0, 0}, {1, 0}, 0, 1);
   model.AddQuad({0, 0}, {1, 0}, 0, 1);
   std::unique_ptr<TevFaceModelFace> apart = TevFaceModelNewFace(3);
-  model.AddFaceTo(std::move(apart), *first);
+  apart->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  TevFaceModelAddFaceTo(model, std::move(apart), *first);
   EXPECT_EQ(first->faces.size(), 2u);
   EXPECT_EQ(second->faces.size(), 2u);
   EXPECT_EQ(first->faces[1]->number, 4) << "numbers are unique across objects";
@@ -224,6 +225,118 @@ TEST_F(FaceModelSlabBodyTest, ALineWithoutNormalGivesNothing) {
   slab.lineCount = 1;
   model_.AddSlabBody(slab, 0, 0.3, 0.4, 0.1, 0.3);
   EXPECT_EQ(FaceCount(), 0u);
+}
+
+TEST(FaceModelPrismTest, SidesAreNumberedBeforeTopAndBottom) {
+  TEV_FACE_MODEL model;
+  TevFaceModelObject* object = model.BeginObject();
+  model.AddQuad({5, 5}, {6, 5}, 0, 1);  // takes number 1 first
+  model.baseElevation = 2;
+  const std::vector<GeoPoint2> plan = {{0, 0}, {4, 0}, {4, 3}};
+  model.AddPrism(0.5, 1.5, plan);
+  ASSERT_EQ(object->faces.size(), 6u);
+  // Side i runs from point i to point i + 1 (the last back to the first)
+  // from the lifted base 2.5 to 4; then the top at 4 and the bottom at 2.5.
+  struct Side {
+    GeoPoint2 p1, p2;
+  };
+  const Side sides[3] = {{{0, 0}, {4, 0}}, {{4, 0}, {4, 3}}, {{4, 3}, {0, 0}}};
+  for (int i = 0; i < 3; ++i) {
+    const TevFaceModelFace& side = *object->faces[1 + i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(side.number, 2 + i);
+    ASSERT_EQ(side.vertices.size(), 4u);
+    ExpectPoint(side.vertices[0], sides[i].p1.x, sides[i].p1.y, 2.5);
+    ExpectPoint(side.vertices[1], sides[i].p2.x, sides[i].p2.y, 2.5);
+    ExpectPoint(side.vertices[2], sides[i].p2.x, sides[i].p2.y, 4);
+    ExpectPoint(side.vertices[3], sides[i].p1.x, sides[i].p1.y, 4);
+  }
+  const TevFaceModelFace& top = *object->faces[4];
+  const TevFaceModelFace& bottom = *object->faces[5];
+  EXPECT_EQ(top.number, 5);
+  EXPECT_EQ(bottom.number, 6);
+  for (size_t k = 0; k < plan.size(); ++k) {
+    ExpectPoint(top.vertices[k], plan[k].x, plan[k].y, 4);
+    ExpectPoint(bottom.vertices[k], plan[k].x, plan[k].y, 2.5);
+  }
+  EXPECT_EQ(top.owner, object);
+}
+
+TEST(FaceModelPrismTest, ARepeatedPlanPointLosesOnlyItsFlatSide) {
+  TEV_FACE_MODEL model;
+  TevFaceModelObject* object = model.BeginObject();
+  model.AddPrism(0, 1, {{0, 0}, {1, 0}, {1, 0}, {0, 1}});
+  ASSERT_EQ(object->faces.size(), 6u);
+  std::vector<int32_t> numbers;
+  for (const auto& face : object->faces) numbers.push_back(face->number);
+  // The side from (1, 0) to itself has no area: discarded without taking
+  // a number.
+  EXPECT_EQ(numbers, (std::vector<int32_t>{1, TEV_FACE_DISCARDED, 2, 3, 4, 5}));
+}
+
+TEST(FaceModelDiscardTest, FacesThatBoundNoAreaAreDiscardedWhenAdded) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint3> vertices;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true},
+      {"a small but real triangle", {{0, 0, 0}, {1e-4, 0, 0}, {0, 1e-4, 0}}, true},
+      {"no vertices", {}, false},
+      {"two vertices", {{0, 0, 0}, {1, 0, 0}}, false},
+      {"four vertices, two distinct", {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}}, false},
+      {"three points on a line", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, false},
+      {"a quad folded onto a line", {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false},
+      {"a coordinate not a number", {{0, 0, 0}, {1, 0, nan}, {0, 1, 0}}, false},
+      {"an infinite coordinate", {{0, 0, 0}, {inf, 0, 0}, {0, 1, 0}}, false},
+  };
+  for (bool shift : {false, true}) {
+    TEV_FACE_MODEL model;
+    model.BeginObject();
+    int32_t next = 1;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      auto face = TevFaceModelNewFace(0);
+      for (const GeoPoint3& v : c.vertices) TevFaceAddVertex(v, *face);
+      TevFaceModelFace* added = model.AddFace(std::move(face), shift);
+      EXPECT_EQ(added->number, c.kept ? next++ : TEV_FACE_DISCARDED);
+    }
+    // A quad with its own number is discarded all the same.
+    EXPECT_EQ(model.AddQuad({1, 1}, {1, 1}, 0, 3, 77)->number, TEV_FACE_DISCARDED);
+    EXPECT_EQ(model.AddQuad({1, 1}, {2, 1}, 0, 0)->number, TEV_FACE_DISCARDED) << "no height";
+    EXPECT_EQ(model.AddQuad({1, 1}, {2, 1}, 0, 3)->number, next) << "discarded faces take no number";
+  }
+}
+
+TEST(FaceModelDiscardTest, ANewObjectHasTheDefaults) {
+  std::unique_ptr<TevFaceModelObject> object = TevFaceModelNewObject();
+  EXPECT_TRUE(object->faces.empty());
+  EXPECT_TRUE(object->cutEdges.empty());
+  EXPECT_TRUE(object->cutPolygons.empty());
+  EXPECT_EQ(object->hatchClass, TEV_SECTION_CLASS_NONE);
+  EXPECT_EQ(object->joinClass, TEV_SECTION_CLASS_NONE);
+  EXPECT_DOUBLE_EQ(object->box.x1, 1.7e200);
+  EXPECT_DOUBLE_EQ(object->box.y1, 1.7e200);
+  EXPECT_DOUBLE_EQ(object->box.x2, -1.7e200);
+  EXPECT_DOUBLE_EQ(object->box.y2, -1.7e200);
+  EXPECT_TRUE(object->name.empty());
+}
+
+TEST(FaceModelDiscardTest, AFaceAddedToAnObjectKeepsItsHeights) {
+  TEV_FACE_MODEL model;
+  model.baseElevation = 10;
+  std::unique_ptr<TevFaceModelObject> other = TevFaceModelNewObject();
+  model.AddQuad({0, 0}, {1, 0}, 0, 1);
+  auto face = TevFaceModelNewFace(0);
+  for (GeoPoint3 v : {GeoPoint3{0, 0, 1}, GeoPoint3{1, 0, 1}, GeoPoint3{1, 1, 2}}) TevFaceAddVertex(v, *face);
+  TevFaceModelFace* added = TevFaceModelAddFaceTo(model, std::move(face), *other);
+  EXPECT_EQ(added->number, 2);
+  ExpectPoint(added->vertices[2], 1, 1, 2);
+  EXPECT_EQ(added->owner, nullptr) << "the caller sets the owner";
+  ASSERT_EQ(other->faces.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "output/box_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+TevBoxGrid::TevBoxGrid(const GeoBox& region, size_t expected) : region_(region) {
+  double width = std::max(region.x2 - region.x1, 1e-9);
+  double height = std::max(region.y2 - region.y1, 1e-9);
+  if (!std::isfinite(width) || !std::isfinite(height)) width = height = 1;
+  double cells = std::clamp(static_cast<double>(expected), 1.0, 1048576.0);
+  double side = std::sqrt(width * height / cells);
+  columns_ = static_cast<int>(std::clamp(std::ceil(width / side), 1.0, 4096.0));
+  rows_ = static_cast<int>(std::clamp(std::ceil(height / side), 1.0, 4096.0));
+  cellWidth_ = width / columns_;
+  cellHeight_ = height / rows_;
+  cells_.resize(static_cast<size_t>(columns_) * rows_);
+}
+
+int TevBoxGrid::Column(double x) const {
+  double c = std::floor((x - region_.x1) / cellWidth_);
+  return static_cast<int>(std::clamp(std::isfinite(c) ? c : 0.0, 0.0, columns_ - 1.0));
+}
+
+int TevBoxGrid::Row(double y) const {
+  double r = std::floor((y - region_.y1) / cellHeight_);
+  return static_cast<int>(std::clamp(std::isfinite(r) ? r : 0.0, 0.0, rows_ - 1.0));
+}
+
+void TevBoxGrid::Add(int32_t id, const GeoBox& box) {
+  for (int r = Row(box.y1); r <= Row(box.y2); ++r)
+    for (int c = Column(box.x1); c <= Column(box.x2); ++c) cells_[static_cast<size_t>(r) * columns_ + c].push_back(id);
+  if (static_cast<size_t>(id) >= stamps_.size()) stamps_.resize(static_cast<size_t>(id) + 1, 0);
+}
+
+void TevBoxGrid::Near(const GeoBox& box, std::vector<int32_t>* out) {
+  out->clear();
+  ++stamp_;
+  for (int r = Row(box.y1); r <= Row(box.y2); ++r)
+    for (int c = Column(box.x1); c <= Column(box.x2); ++c)
+      for (int32_t id : cells_[static_cast<size_t>(r) * columns_ + c])
+        if (stamps_[id] != stamp_) stamps_[id] = stamp_, out->push_back(id);
+  std::sort(out->begin(), out->end());
+}
+
+const std::vector<int32_t>& TevBoxGrid::At(const GeoPoint2& p) const {
+  return cells_[static_cast<size_t>(Row(p.y)) * columns_ + Column(p.x)];
+}

@@ -1,0 +1,277 @@
+#include "output/face_cutter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geo_tolerance.h"
+
+namespace {
+
+// The most polygons one face may be cut into.
+constexpr int kFaceCutterMaxPolygons = 80;
+
+GeoLine3 FaceCutterLine(const GeoPoint3& from, const GeoPoint3& towards) {
+  GeoLine3 line{from, {towards.x - from.x, towards.y - from.y, towards.z - from.z}};
+  GeoNormalizeLine3(&line);
+  return line;
+}
+
+// The line where the cut plane meets the face's plane; a face lying in the
+// cut plane keeps the fallback.
+GeoLine3 FaceCutterPlaneLine(const GeoPlane& cut, const GeoPlane& facePlane, const GeoLine3& fallback) {
+  GeoLine3 line;
+  if (!GeoIntersectPlanes(cut, facePlane, &line)) return fallback;
+  GeoNormalizeLine3(&line);
+  return line;
+}
+
+double FaceCutterComponent(const GeoPoint3& p, int i) { return i == 0 ? p.x : i == 1 ? p.y : p.z; }
+
+}  // namespace
+
+bool TevSameLine3(const GeoLine3& a, const GeoLine3& b) {
+  bool same = true, opposite = true;
+  for (int i = 0; i < 3; ++i) {
+    double da = FaceCutterComponent(a.direction, i), db = FaceCutterComponent(b.direction, i);
+    same = same && GeoTolEqual(db, da);
+    opposite = opposite && GeoTolEqual(-db, da);
+  }
+  if (!same && !opposite) return false;
+  bool haveParameter = false;
+  double parameter = 0;
+  for (int i = 0; i < 3; ++i) {
+    double d = FaceCutterComponent(a.direction, i);
+    double diff = FaceCutterComponent(b.point, i) - FaceCutterComponent(a.point, i);
+    if (std::fabs(d) > GEO_EPS) {
+      double t = diff / d;
+      if (haveParameter && !GeoTolEqual(t, parameter)) return false;
+      haveParameter = true, parameter = t;
+    } else if (!GeoTolEqual(FaceCutterComponent(b.point, i), FaceCutterComponent(a.point, i))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEV_FACE_CUTTER::TEV_FACE_CUTTER(TEV_FACE_MODEL& model, const TevSectionProfile& profile, TevFaceModelFace& face,
+                                 TevFaceModelObject& object)
+    : model_(model), profile_(profile), face_(face), object_(object) {}
+
+void TEV_FACE_CUTTER::AddCrossings(const std::vector<GeoPoint3>& ring, bool* crossed) {
+  size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint3& a = ring[i];
+    const GeoPoint3& b = ring[(i + 1) % n];
+    for (int j = 0; j < static_cast<int>(profile_.planes.size()); ++j) {
+      GeoPoint3 x;
+      if (!TevCutPlaneCrossing(profile_, j, a, b, &x)) continue;
+      TevCutterNode node;
+      node.kind = TEV_CUT_NODE_CROSSING;
+      node.position = x;
+      GeoLine3 edge = FaceCutterLine(a, b);
+      node.first = {x, edge.direction};
+      node.second = FaceCutterPlaneLine(profile_.planes[j], face_.plane, node.first);
+      nodes_.push_back(node);
+      if (crossed) *crossed = true;
+    }
+  }
+}
+
+void TEV_FACE_CUTTER::AddVertices(const std::vector<GeoPoint3>& ring, bool skipRepeats) {
+  size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint3& p = ring[i];
+    const GeoPoint3& previous = ring[(i + n - 1) % n];
+    const GeoPoint3& next = ring[(i + 1) % n];
+    if (!TevPointOnOrAboveProfile(profile_, p)) continue;
+    if (skipRepeats && (GeoPointsEqual3(p, previous) || GeoPointsEqual3(p, next))) continue;
+    TevCutterNode node;
+    node.kind = TEV_CUT_NODE_VERTEX;
+    node.position = p;
+    node.first = FaceCutterLine(p, previous);
+    node.second = FaceCutterLine(p, next);
+    nodes_.push_back(node);
+  }
+}
+
+void TEV_FACE_CUTTER::AddCorners() {
+  if (std::fabs(face_.plane.c) <= GEO_EPS) return;
+  std::vector<GeoPoint2> plan;
+  for (const GeoPoint3& v : face_.vertices) plan.push_back({v.x, v.y});
+  for (size_t k = 1; k + 1 < profile_.points.size(); ++k) {
+    const GeoPoint2& pk = profile_.points[k];
+    int code = 0;
+    TevClassifyPointPolygon(pk, plan.data(), static_cast<int>(plan.size()), &code);
+    if (code != TEV_POINT_INSIDE) continue;
+    GeoLine3 before, after;
+    if (!GeoIntersectPlanes(profile_.planes[k - 1], face_.plane, &before)) continue;
+    if (!GeoIntersectPlanes(profile_.planes[k], face_.plane, &after)) continue;
+    GeoNormalizeLine3(&before);
+    GeoNormalizeLine3(&after);
+    GeoPoint3 corner;
+    if (!GeoIntersectThreePlanes(profile_.planes[k - 1], profile_.planes[k], face_.plane, &corner)) continue;
+    TevCutterNode node;
+    node.kind = TEV_CUT_NODE_CORNER;
+    node.position = corner;
+    node.first = {corner, before.direction};
+    node.second = {corner, after.direction};
+    nodes_.push_back(node);
+  }
+}
+
+bool TEV_FACE_CUTTER::StepAllowed(const GeoPoint3& a, const GeoPoint3& b) const {
+  // A step may not pass through a cut plane within its segment: that would
+  // join parts on both sides of the cut. Along the cut line itself it may.
+  for (int j = 0; j < static_cast<int>(profile_.planes.size()); ++j) {
+    GeoPoint3 x;
+    if (!TevCutPlaneCrossing(profile_, j, a, b, &x, true)) continue;
+    if (!(TevOnProfileLine(profile_, j, a) && TevOnProfileLine(profile_, j, b))) return false;
+  }
+  GeoPoint3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+  return TevFaceModelAxisContains(face_, mid) && TevPointOnOrAboveProfile(profile_, mid);
+}
+
+int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
+  const TevCutterNode& node = nodes_[current];
+  const GeoLine3& line = node.continueOnFirst ? node.first : node.second;
+  int best = -1;
+  bool bestOnSecond = false;
+  double bestDistance = 1e300;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+      const TevCutterNode& c = nodes_[i];
+      if (i == current || c.used) continue;
+      if (!TevSameLine3(line, pass == 0 ? c.first : c.second)) continue;
+      double d = GeoDistance3(node.position, c.position);
+      if (!(d < bestDistance - GeoTol(bestDistance))) continue;
+      if (!StepAllowed(node.position, c.position)) continue;
+      best = i, bestDistance = d, bestOnSecond = pass == 1;
+    }
+  }
+  if (best >= 0) *onSecond = bestOnSecond;
+  return best;
+}
+
+void TEV_FACE_CUTTER::CheckCutEdge(const TevCutterNode& b, const TevCutterNode& c, TevFaceModelFace& face,
+                                   size_t endVertex) {
+  if (!face_.display) return;
+  bool corner = b.kind == TEV_CUT_NODE_CORNER || c.kind == TEV_CUT_NODE_CORNER;
+  if (!corner && !(b.kind == TEV_CUT_NODE_CROSSING && c.kind == TEV_CUT_NODE_CROSSING)) return;
+  GeoPoint2 pb{b.position.x, b.position.y}, pc{c.position.x, c.position.y};
+  int last = -1;
+  for (int j = 0; j + 1 < static_cast<int>(profile_.points.size()); ++j) {
+    GeoSegment2 s{profile_.points[j], profile_.points[j + 1]};
+    if (GeoPointOnSegment(s, pb) && GeoPointOnSegment(s, pc)) last = j;
+  }
+  if (last < 0 || last % 2 != 0 || GeoPointsEqual3(b.position, c.position)) return;
+  object_.cutEdges.push_back({b.position, c.position});
+  face.edgeVisible[endVertex] = 0;
+}
+
+void TEV_FACE_CUTTER::Run() {
+  if (face_.number == TEV_FACE_DISCARDED || face_.projectionAxis > 2) return;
+  AddCrossings(face_.vertices, nullptr);
+  if (nodes_.empty()) return;
+  for (const auto& hole : face_.holes) {
+    HoleCopy copy{hole->points, false};
+    AddCrossings(copy.points, &copy.crossed);
+    if (copy.crossed) AddVertices(copy.points, false);
+    holes_.push_back(std::move(copy));
+  }
+  AddVertices(face_.vertices, true);
+  AddCorners();
+
+  face_.number = TEV_FACE_DISCARDED;
+  for (int polygon = 0; polygon < kFaceCutterMaxPolygons; ++polygon) {
+    int start = -1;
+    for (int i = 0; i < static_cast<int>(nodes_.size()) && start < 0; ++i)
+      if (!nodes_[i].used) start = i;
+    if (start < 0) break;
+    auto face = TevFaceModelNewFace(0);
+    face->plane = face_.plane;
+    face->projectionAxis = face_.projectionAxis;
+    face->owner = &object_;
+    nodes_[start].used = true;
+    nodes_[start].continueOnFirst = false;
+    TevFaceAddVertex(nodes_[start].position, *face);
+    int current = start;
+    for (;;) {
+      bool onSecond = false;
+      int next = NextNode(current, &onSecond);
+      if (next < 0) break;
+      // The boundary goes on along the line it did not arrive by.
+      nodes_[next].continueOnFirst = onSecond;
+      nodes_[next].used = true;
+      TevFaceAddVertex(nodes_[next].position, *face);
+      CheckCutEdge(nodes_[current], nodes_[next], *face, face->vertices.size() - 1);
+      current = next;
+    }
+    CheckCutEdge(nodes_[current], nodes_[start], *face, 0);
+    newFaces_.push_back(TevFaceModelAddFaceTo(model_, std::move(face), object_));
+  }
+  GiveHoles();
+  GiveExtraLines();
+}
+
+void TEV_FACE_CUTTER::GiveHoles() {
+  for (const HoleCopy& hole : holes_) {
+    if (hole.crossed) continue;
+    for (TevFaceModelFace* face : newFaces_) {
+      if (face->number == TEV_FACE_DISCARDED) continue;
+      bool all = std::all_of(hole.points.begin(), hole.points.end(),
+                             [&](const GeoPoint3& p) { return TevFaceModelAxisContains(*face, p); });
+      if (!all) continue;
+      auto copy = TevFaceModelNewPolyline(0);
+      copy->points = hole.points;
+      TevFaceAddHole(std::move(copy), *face, nullptr);
+      break;
+    }
+  }
+}
+
+void TEV_FACE_CUTTER::GiveExtraLines() {
+  if (newFaces_.empty()) return;
+  TevFaceModelFace& last = *newFaces_.back();
+  for (const GeoSegment3& line : face_.extraLines) {
+    bool firstBeyond = TevPointOnOrAboveProfile(profile_, line.p1);
+    bool secondBeyond = TevPointOnOrAboveProfile(profile_, line.p2);
+    if (firstBeyond && secondBeyond) {
+      last.extraLines.push_back(line);
+      continue;
+    }
+    if (!firstBeyond && !secondBeyond) continue;
+    for (const GeoPlane& plane : profile_.planes) {
+      double sa = plane.a * line.p1.x + plane.b * line.p1.y + plane.c * line.p1.z + plane.d;
+      double sb = plane.a * line.p2.x + plane.b * line.p2.y + plane.c * line.p2.z + plane.d;
+      if (GeoIsZero(sa - sb)) continue;
+      double t = sa / (sa - sb);
+      if (!GeoParamOnSegment(t)) continue;
+      GeoPoint3 x{line.p1.x + t * (line.p2.x - line.p1.x), line.p1.y + t * (line.p2.y - line.p1.y),
+                  line.p1.z + t * (line.p2.z - line.p1.z)};
+      last.extraLines.push_back(firstBeyond ? GeoSegment3{line.p1, x} : GeoSegment3{x, line.p2});
+      break;
+    }
+  }
+}
+
+void TevAddCornerCutEdges(TEV_FACE_MODEL& model, const TevSectionProfile& profile) {
+  for (const auto& object : model.Objects()) {
+    for (size_t k = 1; k + 1 < profile.points.size(); ++k) {
+      const GeoPoint2& pk = profile.points[k];
+      GeoLine3 vertical{{pk.x, pk.y, 0}, {0, 0, 1}};
+      std::vector<GeoPoint3> points;
+      for (const auto& face : object->faces) {
+        if (face->projectionAxis > 2 || face->number == TEV_FACE_DISCARDED) continue;
+        GeoPoint3 x;
+        if (!GeoLine3PlaneIntersection(vertical, face->plane, &x)) continue;
+        if (TevFaceModelAxisContains(*face, x)) points.push_back(x);
+      }
+      if (points.size() % 2) points.pop_back();
+      GeoPoint3 base{pk.x, pk.y, -1e-10};
+      std::stable_sort(points.begin(), points.end(), [&](const GeoPoint3& a, const GeoPoint3& b) {
+        return GeoDistance3(a, base) < GeoDistance3(b, base);
+      });
+      for (size_t i = 0; i + 1 < points.size(); i += 2) object->cutEdges.push_back({points[i], points[i + 1]});
+    }
+  }
+}

@@ -1,0 +1,340 @@
+#include "output/section_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "core/geo_tolerance.h"
+#include "core/point_in_polygon.h"
+#include "core/segment_clip.h"
+#include "output/box_grid.h"
+
+namespace {
+
+GeoSegment2 SectionLine2(const TevSectionSegment& s) { return {{s.x1, s.z1}, {s.x2, s.z2}}; }
+
+GeoBox SectionLineBox(const TevSectionSegment& s) { return {s.box[0], s.box[1], s.box[2], s.box[3]}; }
+
+bool SectionLineBoxesOverlap(const TevSectionSegment& a, const TevSectionSegment& b) {
+  return a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] && b.box[1] <= a.box[3];
+}
+
+bool SectionLineSameEdge(const GeoSegment3& a, const GeoSegment3& b) {
+  return (GeoPointsEqual3(a.p1, b.p1) && GeoPointsEqual3(a.p2, b.p2)) ||
+         (GeoPointsEqual3(a.p1, b.p2) && GeoPointsEqual3(a.p2, b.p1));
+}
+
+bool SectionLinePlanesCoincide(const GeoPlane& p, const GeoPlane& q) {
+  bool same = GeoTolEqual(p.a, q.a) && GeoTolEqual(p.b, q.b) && GeoTolEqual(p.c, q.c) && GeoTolEqual(p.d, q.d);
+  bool opposite =
+      GeoTolEqual(-p.a, q.a) && GeoTolEqual(-p.b, q.b) && GeoTolEqual(-p.c, q.c) && GeoTolEqual(-p.d, q.d);
+  return same || opposite;
+}
+
+void SectionLineCompact(TevSectionLines& lines) {
+  auto& v = lines.segments;
+  v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+}
+
+bool SectionLinePoll(const TevSectionLines& lines) { return !lines.keepGoing || lines.keepGoing(); }
+
+// The extent of every segment's box, for the grid.
+GeoBox SectionLinesRegion(const TevSectionLines& lines) {
+  GeoBox region{1e300, 1e300, -1e300, -1e300};
+  for (const auto& s : lines.segments) {
+    region.x1 = std::min<double>(region.x1, s->box[0]);
+    region.y1 = std::min<double>(region.y1, s->box[1]);
+    region.x2 = std::max<double>(region.x2, s->box[2]);
+    region.y2 = std::max<double>(region.y2, s->box[3]);
+  }
+  return region;
+}
+
+// Splits the segment at q (not one of its ends): it ends at q and the rest
+// from q on is appended to the list; the new segment's index.
+int SectionLineSplit(TevSectionLines& lines, TevSectionSegment& s, const GeoPoint2& q) {
+  if (GeoPointsEqual2(q, {s.x1, s.z1}) || GeoPointsEqual2(q, {s.x2, s.z2})) return -1;
+  auto rest = std::make_unique<TevSectionSegment>(s);
+  rest->x1 = q.x, rest->z1 = q.y;
+  rest->replaced = false;
+  TevSectionSegmentMeasure(*rest);
+  s.x2 = q.x, s.z2 = q.y;
+  TevSectionSegmentMeasure(s);
+  lines.segments.push_back(std::move(rest));
+  return static_cast<int>(lines.segments.size()) - 1;
+}
+
+// Quantised 2D midpoint of a segment: equal 3D edges project to the same
+// midpoint, so duplicates are looked for only under the same and next keys.
+struct SectionLineKey {
+  int64_t x, z;
+  bool operator==(const SectionLineKey&) const = default;
+};
+struct SectionLineKeyHash {
+  size_t operator()(const SectionLineKey& k) const {
+    return std::hash<int64_t>()(k.x * 1000003 ^ k.z);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TevSectionSegment> TevNewSectionSegment(double x1, double z1, double x2, double z2) {
+  auto s = std::make_unique<TevSectionSegment>();
+  s->x1 = x1, s->z1 = z1, s->x2 = x2, s->z2 = z2;
+  s->origin = {x1, z1};
+  s->length = GeoDistance2({x1, z1}, {x2, z2});
+  s->edge = {{x1, 0, z1}, {x2, 0, z2}};
+  TevSectionSegmentMeasure(*s);
+  return s;
+}
+
+void TevSectionSegmentMeasure(TevSectionSegment& s) {
+  if (GeoTolEqual(s.z1, s.z2))
+    s.orientation = TEV_SEGMENT_HORIZONTAL;
+  else if (GeoTolEqual(s.x1, s.x2))
+    s.orientation = TEV_SEGMENT_VERTICAL;
+  else
+    s.orientation = TEV_SEGMENT_OBLIQUE;
+  double x1 = std::min(s.x1, s.x2), x2 = std::max(s.x1, s.x2);
+  double z1 = std::min(s.z1, s.z2), z2 = std::max(s.z1, s.z2);
+  double wx = (x2 - x1) * 1e-5, wz = (z2 - z1) * 1e-5;
+  s.box[0] = static_cast<float>(x1 - wx);
+  s.box[1] = static_cast<float>(z1 - wz);
+  s.box[2] = static_cast<float>(x2 + wx);
+  s.box[3] = static_cast<float>(z2 + wz);
+  // Rounding to float may pull a bound inside the segment; widen it back.
+  if (s.box[0] > x1) s.box[0] = std::nextafter(s.box[0], -INFINITY);
+  if (s.box[1] > z1) s.box[1] = std::nextafter(s.box[1], -INFINITY);
+  if (s.box[2] < x2) s.box[2] = std::nextafter(s.box[2], INFINITY);
+  if (s.box[3] < z2) s.box[3] = std::nextafter(s.box[3], INFINITY);
+}
+
+void TevOrderSectionSegment(TevSectionSegment& s) {
+  TevSectionSegmentMeasure(s);
+  bool swap = (s.orientation == TEV_SEGMENT_VERTICAL && s.z2 < s.z1) ||
+              (s.orientation == TEV_SEGMENT_HORIZONTAL && s.x2 < s.x1);
+  if (swap) std::swap(s.x1, s.x2), std::swap(s.z1, s.z2);
+}
+
+double TevSectionSegmentDepth(const TevSectionSegment& s, const GeoPoint2& q) {
+  double t = s.length > 0 ? GeoDistance2(s.origin, q) / s.length : 0;
+  return s.edge.p1.y + (s.edge.p2.y - s.edge.p1.y) * t;
+}
+
+void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionSegment> segment) {
+  TevSectionSegment& s = *segment;
+  if (s.orientation != TEV_SEGMENT_OBLIQUE) {
+    bool removed = false;
+    for (auto& slot : lines.segments) {
+      if (!slot || slot->orientation != s.orientation || !SectionLineBoxesOverlap(*slot, s)) continue;
+      if (!SectionLineSameEdge(slot->edge, s.edge)) continue;
+      const TevSectionSegment& old = *slot;
+      if (s.owner && old.owner && s.owner->owner && old.owner->owner && !old.replaced) {
+        int32_t join = s.owner->owner->joinClass;
+        if (join != TEV_SECTION_CLASS_NONE && join == old.owner->owner->joinClass &&
+            SectionLinePlanesCoincide(s.owner->plane, old.owner->plane))
+          s.visible = false;
+      }
+      slot.reset();
+      s.replaced = true;
+      removed = true;
+    }
+    if (removed) SectionLineCompact(lines);
+  }
+  lines.segments.push_back(std::move(segment));
+}
+
+void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32_t colour) {
+  auto add = [&](const GeoPoint3& a, const GeoPoint3& b, TevFaceModelFace* owner, bool visible) {
+    if (GeoPointsEqual2({a.x, a.z}, {b.x, b.z})) return;
+    auto s = TevNewSectionSegment(a.x, a.z, b.x, b.z);
+    s->edge = {a, b};
+    s->owner = owner;
+    s->colour = colour;
+    s->visible = visible;
+    TevInsertSectionSegment(lines, std::move(s));
+  };
+  for (const auto& object : model.Objects()) {
+    GeoBox box{1.7e200, 1.7e200, -1.7e200, -1.7e200};
+    for (const auto& face : object->faces) {
+      if (face->number == TEV_FACE_DISCARDED || face->edgeOn) continue;
+      const std::vector<GeoPoint3>& v = face->vertices;
+      face->projected.clear();
+      for (const GeoPoint3& p : v) {
+        face->projected.push_back({p.x, p.z});
+        box = {std::min(box.x1, p.x), std::min(box.y1, p.z), std::max(box.x2, p.x), std::max(box.y2, p.z)};
+      }
+      for (size_t k = 0; k < v.size(); ++k) {
+        size_t next = (k + 1) % v.size();
+        add(v[k], v[next], face.get(), face->edgeVisible[next] != 0);
+      }
+      for (const auto& hole : face->holes) {
+        hole->projected.clear();
+        for (const GeoPoint3& p : hole->points) hole->projected.push_back({p.x, p.z});
+        for (size_t k = 0; k < hole->points.size(); ++k)
+          add(hole->points[k], hole->points[(k + 1) % hole->points.size()], nullptr, true);
+      }
+      for (const GeoSegment3& line : face->extraLines) add(line.p1, line.p2, nullptr, true);
+    }
+    object->box = box;
+  }
+}
+
+void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceModelCutPolygon>& polygons,
+                              int32_t colour) {
+  for (const TevFaceModelCutPolygon& polygon : polygons) {
+    size_t n = polygon.points.size();
+    for (size_t i = 0; i < n; ++i) {
+      const GeoPoint2& p = polygon.points[i];
+      const GeoPoint2& q = polygon.points[(i + 1) % n];
+      if (GeoPointsEqual2(p, q)) continue;
+      auto s = TevNewSectionSegment(p.x, p.y, q.x, q.y);
+      s->edge = {{p.x, TEV_CUT_OUTLINE_DEPTH, p.y}, {q.x, TEV_CUT_OUTLINE_DEPTH, q.y}};
+      s->colour = colour;
+      lines.segments.push_back(std::move(s));
+    }
+  }
+}
+
+bool TevSplitSectionCrossings(TevSectionLines& lines) {
+  SectionLineCompact(lines);
+  auto& list = lines.segments;
+  TevBoxGrid grid(SectionLinesRegion(lines), list.size());
+  for (size_t i = 0; i < list.size(); ++i) grid.Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
+  std::vector<int32_t> near;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!SectionLinePoll(lines)) return false;
+    grid.Near(SectionLineBox(*list[i]), &near);
+    for (int32_t r : near) {
+      if (r < static_cast<int32_t>(i)) continue;
+      TevSectionSegment& a = *list[i];
+      TevSectionSegment& b = *list[r];
+      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) continue;
+      if (!SectionLineBoxesOverlap(a, b)) continue;
+      GeoPoint2 x;
+      bool insideA = false, insideB = false;
+      if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) continue;
+      // Only the farther line is cut where the nearer passes over it.
+      int added = -1;
+      if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
+        if (insideB) added = SectionLineSplit(lines, b, x);
+      } else if (insideA) {
+        added = SectionLineSplit(lines, a, x);
+      }
+      if (added >= 0) grid.Add(added, SectionLineBox(*list[added]));
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The least depth of an object's usable faces: nothing of it can hide a
+// point at that depth or less.
+double SectionLineNearest(const TevFaceModelObject& object) {
+  double nearest = 1e300;
+  for (const auto& face : object.faces)
+    if (face->number != TEV_FACE_DISCARDED && !face->edgeOn)
+      for (const GeoPoint3& v : face->vertices) nearest = std::min(nearest, v.y);
+  return nearest;
+}
+
+bool SectionLineFaceHides(const TevFaceModelFace& face, const GeoPoint2& m, double depth) {
+  if (face.number == TEV_FACE_DISCARDED || face.edgeOn || face.projected.size() < 3) return false;
+  const GeoPlane& p = face.plane;
+  if (std::fabs(p.b) <= GEO_EPS) return false;  // seen edge-on: infinitely far
+  double faceDepth = -(p.a * m.x + p.c * m.y + p.d) / p.b;
+  if (!(faceDepth < depth - GeoTol(depth))) return false;
+  if (!TevClassifyPointPolygon(m, face.projected.data(), static_cast<int>(face.projected.size()), nullptr))
+    return false;
+  for (const auto& hole : face.holes)
+    if (TevClassifyPointPolygon(m, hole->projected.data(), static_cast<int>(hole->projected.size()), nullptr))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool TevHideSectionSegments(TevSectionLines& lines, const TEV_FACE_MODEL& model) {
+  SectionLineCompact(lines);
+  const auto& objects = model.Objects();
+  GeoBox region{1e300, 1e300, -1e300, -1e300};
+  std::vector<int32_t> order;  // objects with a box, nearest first
+  std::vector<double> nearest(objects.size(), 1e300);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const GeoBox& b = objects[i]->box;
+    if (!(b.x1 <= b.x2)) continue;
+    region = {std::min(region.x1, b.x1), std::min(region.y1, b.y1), std::max(region.x2, b.x2),
+              std::max(region.y2, b.y2)};
+    nearest[i] = SectionLineNearest(*objects[i]);
+    order.push_back(static_cast<int32_t>(i));
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return nearest[a] < nearest[b]; });
+  TevBoxGrid grid(order.empty() ? GeoBox{0, 0, 1, 1} : region, objects.size());
+  for (size_t k = 0; k < order.size(); ++k) grid.Add(static_cast<int32_t>(k), objects[order[k]]->box);
+
+  size_t count = lines.segments.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!SectionLinePoll(lines)) {
+      SectionLineCompact(lines);
+      return false;
+    }
+    TevSectionSegment& s = *lines.segments[i];
+    bool hidden = !s.visible;
+    GeoPoint2 m{(s.x1 + s.x2) / 2, (s.z1 + s.z2) / 2};
+    double depth = TevSectionSegmentDepth(s, m);
+    // The cell lists objects by rank, that is nearest first: once an
+    // object starts at or behind the point, none after it can hide it.
+    for (int32_t k : grid.At(m)) {
+      if (hidden) break;
+      const TevFaceModelObject& o = *objects[order[k]];
+      if (!(nearest[order[k]] < depth - GeoTol(depth))) break;
+      if (!(o.box.x1 <= m.x && m.x <= o.box.x2 && o.box.y1 <= m.y && m.y <= o.box.y2)) continue;
+      for (const auto& face : o.faces)
+        if (SectionLineFaceHides(*face, m, depth)) {
+          hidden = true;
+          break;
+        }
+    }
+    if (hidden) lines.segments[i].reset();
+  }
+  SectionLineCompact(lines);
+  return true;
+}
+
+bool TevHideInsideCutAreas(TevSectionLines& lines, const std::vector<TevFaceModelCutPolygon>& polygons) {
+  SectionLineCompact(lines);
+  size_t i = 0;
+  for (auto& slot : lines.segments) {
+    if (i++ % 10 == 0 && !SectionLinePoll(lines)) return false;
+    TevSectionSegment& s = *slot;
+    if (s.edge.p1.y < -1e50) continue;  // a cut outline itself
+    GeoPoint2 a{s.x1, s.z1}, b{s.x2, s.z2}, m{(s.x1 + s.x2) / 2, (s.z1 + s.z2) / 2};
+    for (const TevFaceModelCutPolygon& polygon : polygons) {
+      const std::vector<GeoPoint2>& ring = polygon.points;
+      size_t n = ring.size();
+      bool along = false;
+      for (size_t k = 0; k < n && !along; ++k) {
+        GeoSegment2 edge{ring[k], ring[(k + 1) % n]};
+        along = GeoPointOnSegment(edge, a) && GeoPointOnSegment(edge, b);
+      }
+      if (along || TevPointInPolygon(m, ring.data(), static_cast<int>(n))) {
+        s.visible = false;
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+std::vector<GeoPoint3> TevProfileCrossings(const TevSectionProfile& profile, const GeoSegment3& segment) {
+  std::vector<GeoPoint3> points;
+  for (int j = 0; j < static_cast<int>(profile.planes.size()); ++j) {
+    GeoPoint3 x;
+    if (TevCutPlaneCrossing(profile, j, segment.p1, segment.p2, &x)) points.push_back(x);
+  }
+  std::stable_sort(points.begin(), points.end(), [&](const GeoPoint3& a, const GeoPoint3& b) {
+    return GeoDistance3(segment.p1, a) < GeoDistance3(segment.p1, b);
+  });
+  return points;
+}

@@ -1,0 +1,210 @@
+// Faces cut by the section line: what is kept beyond the cut, the cut edges
+// and the outlines chained from them, for a unit cube cut straight through
+// and cut along a stepped line.
+#include "output/face_cutter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "output/cut_outline.h"
+
+namespace face_cutter_test {
+namespace {
+
+// Twice the signed area of a face's outline seen from above or from the
+// front, whichever it is flat in.
+double FaceArea(const TevFaceModelFace& face) {
+  double xy = 0, xz = 0, yz = 0;
+  size_t n = face.vertices.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint3& p = face.vertices[i];
+    const GeoPoint3& q = face.vertices[(i + 1) % n];
+    xy += p.x * q.y - q.x * p.y;
+    xz += p.x * q.z - q.x * p.z;
+    yz += p.y * q.z - q.y * p.z;
+  }
+  return std::sqrt(xy * xy + xz * xz + yz * yz) / 2;
+}
+
+double PolygonArea(const std::vector<GeoPoint2>& ring) {
+  double a = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const GeoPoint2& p = ring[i];
+    const GeoPoint2& q = ring[(i + 1) % ring.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return std::fabs(a) / 2;
+}
+
+constexpr double kFar = 1e50;
+
+// A unit cube (the prism over the unit square from 0 to 1) in the section
+// frame, its faces given their planes, cut face by face as the section does.
+class FaceCutterCubeTest : public testing::Test {
+ protected:
+  void Build() {
+    object_ = model_.BeginObject();
+    object_->hatchClass = TEV_SECTION_CLASS_CONCRETE;
+    model_.AddPrism(0, 1, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    for (const auto& face : object_->faces) ASSERT_TRUE(TevFaceModelSetPlane(*face));
+  }
+  void Cut(const TevSectionProfile& profile) {
+    TevAddCornerCutEdges(model_, profile);
+    size_t count = object_->faces.size();
+    for (size_t i = 0; i < count; ++i) TEV_FACE_CUTTER(model_, profile, *object_->faces[i], *object_).Run();
+  }
+  std::vector<const TevFaceModelFace*> Kept() const {
+    std::vector<const TevFaceModelFace*> kept;
+    for (const auto& face : object_->faces)
+      if (face->number != TEV_FACE_DISCARDED) kept.push_back(face.get());
+    return kept;
+  }
+
+  TEV_FACE_MODEL model_;
+  TevFaceModelObject* object_ = nullptr;
+};
+
+TEST_F(FaceCutterCubeTest, AStraightCutKeepsTheHalfBeyondAndOutlinesTheSquareItCuts) {
+  Build();
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 0.5}, {kFar, 0.5}});
+  Cut(profile);
+  // Faces 1-6: front (y = 0), right, back (y = 1), left, top, bottom. The
+  // front lies before the cut and the back beyond: neither is crossed. The
+  // four crossed faces each give one half of area 0.5.
+  std::vector<const TevFaceModelFace*> kept = Kept();
+  ASSERT_EQ(kept.size(), 6u);
+  EXPECT_EQ(kept[0]->number, 1);
+  EXPECT_EQ(kept[1]->number, 3);
+  for (size_t i = 2; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(FaceArea(*kept[i]), 0.5, 1e-12);
+    for (const GeoPoint3& v : kept[i]->vertices) EXPECT_GE(v.y, 0.5 - 1e-12);
+    EXPECT_EQ(kept[i]->owner, object_);
+    EXPECT_GT(kept[i]->number, 6) << "new faces take new numbers";
+    // The edge along the cut is recorded as a cut edge and not drawn.
+    EXPECT_EQ(std::count(kept[i]->edgeVisible.begin(), kept[i]->edgeVisible.end(), 0), 1);
+  }
+  // The cut runs across the right, left, top and bottom: four edges of the
+  // unit square in the plane y = 0.5.
+  ASSERT_EQ(object_->cutEdges.size(), 4u);
+  for (const GeoSegment3& e : object_->cutEdges) {
+    EXPECT_NEAR(e.p1.y, 0.5, 1e-12);
+    EXPECT_NEAR(e.p2.y, 0.5, 1e-12);
+    EXPECT_NEAR(GeoDistance3(e.p1, e.p2), 1, 1e-12);
+  }
+  TEV_CUT_OUTLINE_BUILDER(*object_).Run();
+  ASSERT_EQ(object_->cutPolygons.size(), 1u);
+  const TevFaceModelCutPolygon& outline = object_->cutPolygons[0];
+  EXPECT_EQ(outline.hatchClass, TEV_SECTION_CLASS_CONCRETE);
+  ASSERT_EQ(outline.points.size(), 4u);
+  EXPECT_NEAR(PolygonArea(outline.points), 1, 1e-12);
+  for (const GeoPoint2& p : outline.points) {
+    EXPECT_TRUE(std::fabs(p.x) < 1e-12 || std::fabs(p.x - 1) < 1e-12);
+    EXPECT_TRUE(std::fabs(p.y) < 1e-12 || std::fabs(p.y - 1) < 1e-12);
+  }
+}
+
+TEST_F(FaceCutterCubeTest, AStepCutTurnsAtTheProfileCornersAndRecordsNothingAlongTheStep) {
+  Build();
+  // Cut at depth 0.25 left of x = 0.5, at 0.75 right of it.
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 0.25}, {0.5, 0.25}, {0.5, 0.75}, {kFar, 0.75}});
+  Cut(profile);
+  const TevFaceModelFace* top = nullptr;
+  for (const TevFaceModelFace* face : Kept())
+    if (face->vertices.size() == 6 && std::fabs(face->vertices[0].z - 1) < 1e-12) top = face;
+  ASSERT_NE(top, nullptr) << "the top keeps an L of six corners";
+  EXPECT_NEAR(FaceArea(*top), 0.5 * 0.75 + 0.5 * 0.25, 1e-12);
+  const GeoPoint2 expected[6] = {{1, 0.75}, {0.5, 0.75}, {0.5, 0.25}, {0, 0.25}, {0, 1}, {1, 1}};
+  for (const GeoPoint2& e : expected) {
+    bool found = false;
+    for (const GeoPoint3& v : top->vertices) found = found || (GeoPointsEqual2({v.x, v.y}, e) && v.z == 1);
+    EXPECT_TRUE(found) << e.x << ", " << e.y;
+  }
+  // The two cuts hide their edges on the top; the step between the corners
+  // stays drawn.
+  EXPECT_EQ(std::count(top->edgeVisible.begin(), top->edgeVisible.end(), 0), 2);
+
+  // Cut edges: the two half-cuts on top and bottom, the left and right
+  // sides, and a vertical edge down each profile corner.
+  // They close into the two halves of the front view, one at each depth,
+  // which merge into the unit square.
+  ASSERT_EQ(object_->cutEdges.size(), 8u);
+  TEV_CUT_OUTLINE_BUILDER(*object_).Run();
+  ASSERT_EQ(object_->cutPolygons.size(), 2u);
+  std::vector<TevFaceModelCutPolygon> merged;
+  for (const TevFaceModelCutPolygon& polygon : object_->cutPolygons) {
+    EXPECT_NEAR(PolygonArea(polygon.points), 0.5, 1e-12);
+    TevAddCutPolygon(merged, polygon);
+  }
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_NEAR(PolygonArea(merged[0].points), 1, 1e-12);
+  int alongStep = 0;
+  for (const GeoSegment3& e : object_->cutEdges)
+    if (std::fabs(e.p1.x - 0.5) < 1e-12 && std::fabs(e.p2.x - 0.5) < 1e-12 && std::fabs(e.p1.y - e.p2.y) > 0.1)
+      ++alongStep;
+  EXPECT_EQ(alongStep, 0);
+}
+
+TEST_F(FaceCutterCubeTest, FacesTheCutMissesOrThatAreDiscardedStayAsTheyAre) {
+  Build();
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, -2}, {kFar, -2}});
+  Cut(profile);
+  EXPECT_EQ(Kept().size(), 6u);
+  EXPECT_TRUE(object_->cutEdges.empty());
+
+  // A degenerate face across the cut is never cut.
+  TevSectionProfile middle = TevMakeSectionProfile({{-kFar, 0.5}, {kFar, 0.5}});
+  auto flat = TevFaceModelNewFace(0);
+  for (GeoPoint3 v : {GeoPoint3{0, 0, 0}, GeoPoint3{0, 1, 0}, GeoPoint3{0, 2, 0}}) TevFaceAddVertex(v, *flat);
+  TevFaceModelFace* added = model_.AddFace(std::move(flat), false);
+  ASSERT_EQ(added->number, TEV_FACE_DISCARDED);
+  TEV_FACE_CUTTER cutter(model_, middle, *added, *object_);
+  cutter.Run();
+  EXPECT_TRUE(cutter.NewFaces().empty());
+}
+
+TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
+  TEV_FACE_MODEL model;
+  TevFaceModelObject* object = model.BeginObject();
+  // A wall face in the plane x = 0 running back from y = 0 to 4, with a
+  // window hole from y = 2.5 to 3.5; the cut at y = 1 keeps y >= 1.
+  TevFaceModelFace* face = model.AddQuad({0, 0}, {0, 4}, 0, 3);
+  auto hole = TevFaceModelNewPolyline(0);
+  hole->points = {{0, 2.5, 1}, {0, 3.5, 1}, {0, 3.5, 2}, {0, 2.5, 2}};
+  TevFaceAddHole(std::move(hole), *face, &model);
+  face->extraLines = {{{0, 0.5, 1.5}, {0, 2, 1.5}}, {{0, 0, 0.5}, {0, 0.5, 0.5}}};
+  ASSERT_TRUE(TevFaceModelSetPlane(*face));
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 1}, {kFar, 1}});
+  TEV_FACE_CUTTER cutter(model, profile, *face, *object);
+  cutter.Run();
+  ASSERT_EQ(cutter.NewFaces().size(), 1u);
+  const TevFaceModelFace& kept = *cutter.NewFaces()[0];
+  EXPECT_NEAR(FaceArea(kept), 3 * 3, 1e-12);
+  ASSERT_EQ(kept.holes.size(), 1u);
+  EXPECT_EQ(kept.holes[0]->owner, &kept);
+  // The line half beyond keeps its part from the cut on; the one wholly in
+  // front is dropped.
+  ASSERT_EQ(kept.extraLines.size(), 1u);
+  EXPECT_NEAR(kept.extraLines[0].p1.y, 1, 1e-12);
+  EXPECT_NEAR(kept.extraLines[0].p2.y, 2, 1e-12);
+}
+
+TEST(SectionProfileTest, PointsOnOrBeyondTheSteppedLine) {
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 0}, {2, 0}, {2, 3}, {kFar, 3}});
+  struct Case {
+    GeoPoint3 p;
+    bool beyond;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, true},      {{1, -0.1, 0}, false}, {{1, 2, 5}, true},
+      {{5, 2, 0}, false},     {{5, 3, 0}, true},     {{2, 0, 0}, true},  // at the step: the shallower cut
+      {{2, -0.5, 0}, false},  {{1, -1e-8, 0}, true},                     // within the tolerance
+  };
+  for (const Case& c : cases) EXPECT_EQ(TevPointOnOrAboveProfile(profile, c.p), c.beyond) << c.p.x << ", " << c.p.y;
+}
+
+}  // namespace
+}  // namespace face_cutter_test

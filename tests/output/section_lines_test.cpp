@@ -1,0 +1,275 @@
+// Section lines: duplicates and seams at insertion, splitting only the
+// farther of two crossing lines, hiding behind nearer faces and inside cut
+// areas. Coordinates are (x, z) in the section plane, y the depth.
+#include "output/section_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace section_lines_test {
+namespace {
+
+// A line at constant depth y from (x1, z1) to (x2, z2).
+std::unique_ptr<TevSectionSegment> Line(double x1, double z1, double x2, double z2, double y,
+                                        TevFaceModelFace* owner = nullptr) {
+  auto s = TevNewSectionSegment(x1, z1, x2, z2);
+  s->edge = {{x1, y, z1}, {x2, y, z2}};
+  s->owner = owner;
+  return s;
+}
+
+// A vertical face in the plane y = depth: the rectangle x1..x2, z1..z2.
+TevFaceModelFace* Panel(TEV_FACE_MODEL& model, double x1, double x2, double z1, double z2, double depth) {
+  auto face = TevFaceModelNewFace(0);
+  for (GeoPoint3 v : {GeoPoint3{x1, depth, z1}, GeoPoint3{x2, depth, z1}, GeoPoint3{x2, depth, z2},
+                      GeoPoint3{x1, depth, z2}})
+    TevFaceAddVertex(v, *face);
+  TevFaceModelFace* added = model.AddFace(std::move(face), false);
+  TevFaceModelSetPlane(*added);
+  return added;
+}
+
+struct Piece {
+  double x1, z1, x2, z2;
+  bool visible;
+};
+
+std::vector<Piece> Pieces(const TevSectionLines& lines) {
+  std::vector<Piece> out;
+  for (const auto& s : lines.segments) out.push_back({s->x1, s->z1, s->x2, s->z2, s->visible});
+  return out;
+}
+
+bool HasPiece(const TevSectionLines& lines, double x1, double z1, double x2, double z2) {
+  for (const auto& s : lines.segments)
+    if ((GeoPointsEqual2({s->x1, s->z1}, {x1, z1}) && GeoPointsEqual2({s->x2, s->z2}, {x2, z2})) ||
+        (GeoPointsEqual2({s->x1, s->z1}, {x2, z2}) && GeoPointsEqual2({s->x2, s->z2}, {x1, z1})))
+      return true;
+  return false;
+}
+
+TEST(SectionSegmentTest, ClassBoxAndDepthAlongTheEdge) {
+  auto s = TevNewSectionSegment(4, 1, 0, 1);
+  EXPECT_EQ(s->orientation, TEV_SEGMENT_HORIZONTAL);
+  EXPECT_TRUE(s->visible);
+  EXPECT_EQ(s->colour, 5);
+  EXPECT_FALSE(s->replaced);
+  EXPECT_FLOAT_EQ(s->box[0], static_cast<float>(0 - 4e-5));
+  EXPECT_FLOAT_EQ(s->box[2], static_cast<float>(4 + 4e-5));
+  EXPECT_EQ(TevNewSectionSegment(1, 0, 1, 3)->orientation, TEV_SEGMENT_VERTICAL);
+  EXPECT_EQ(TevNewSectionSegment(0, 0, 1, 1)->orientation, TEV_SEGMENT_OBLIQUE);
+  EXPECT_EQ(TevNewSectionSegment(0, 0, 0, 0)->orientation, TEV_SEGMENT_HORIZONTAL) << "a point is horizontal";
+  // The depth runs along the 3D edge from 2 to 6, even after a split.
+  s->edge = {{4, 2, 1}, {0, 6, 1}};
+  EXPECT_DOUBLE_EQ(TevSectionSegmentDepth(*s, {4, 1}), 2);
+  EXPECT_DOUBLE_EQ(TevSectionSegmentDepth(*s, {1, 1}), 5);
+  TevOrderSectionSegment(*s);
+  EXPECT_DOUBLE_EQ(s->x1, 0);
+  EXPECT_DOUBLE_EQ(TevSectionSegmentDepth(*s, {1, 1}), 5) << "the depth follows the edge, not the ends' order";
+  auto v = TevNewSectionSegment(1, 3, 1, 0);
+  TevOrderSectionSegment(*v);
+  EXPECT_DOUBLE_EQ(v->z1, 0);
+  EXPECT_DOUBLE_EQ(v->z2, 3);
+}
+
+TEST(SectionInsertTest, ASharedEdgeIsDrawnOnceAndASeamOfJoinedCoplanarFacesNotAtAll) {
+  struct Case {
+    const char* what;
+    int32_t joinA, joinB;
+    bool coplanar;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"a wall running on into the next wall", TEV_SECTION_CLASS_CONCRETE, TEV_SECTION_CLASS_CONCRETE, true, false},
+      {"a slab over a beam: the slab joins nothing", TEV_SECTION_CLASS_NONE, TEV_SECTION_CLASS_CONCRETE, true, true},
+      {"two slabs side by side", TEV_SECTION_CLASS_NONE, TEV_SECTION_CLASS_NONE, true, true},
+      {"two walls meeting at a corner", TEV_SECTION_CLASS_CONCRETE, TEV_SECTION_CLASS_CONCRETE, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_FACE_MODEL model;
+    model.BeginObject()->joinClass = c.joinA;
+    TevFaceModelFace* a = Panel(model, 0, 2, 0, 3, 1);
+    model.BeginObject()->joinClass = c.joinB;
+    TevFaceModelFace* b = c.coplanar ? Panel(model, 2, 4, 0, 3, 1) : nullptr;
+    if (!c.coplanar) {  // the side of the second wall, running back from x = 2
+      auto face = TevFaceModelNewFace(0);
+      for (GeoPoint3 v : {GeoPoint3{2, 1, 0}, GeoPoint3{2, 5, 0}, GeoPoint3{2, 5, 3}, GeoPoint3{2, 1, 3}})
+        TevFaceAddVertex(v, *face);
+      b = model.AddFace(std::move(face), false);
+      TevFaceModelSetPlane(*b);
+    }
+    TevSectionLines lines;
+    TevInsertSectionSegment(lines, Line(2, 0, 2, 3, 1, a));
+    TevInsertSectionSegment(lines, Line(2, 3, 2, 0, 1, b));  // the same edge, the other way
+    ASSERT_EQ(lines.segments.size(), 1u);
+    EXPECT_EQ(lines.segments[0]->owner, b);
+    EXPECT_TRUE(lines.segments[0]->replaced);
+    EXPECT_EQ(lines.segments[0]->visible, c.visible);
+    // A third copy finds a replaced one and is drawn.
+    TevInsertSectionSegment(lines, Line(2, 0, 2, 3, 1, a));
+    ASSERT_EQ(lines.segments.size(), 1u);
+    EXPECT_TRUE(lines.segments[0]->visible);
+  }
+}
+
+TEST(SectionInsertTest, OnlyTheSameThreeDimensionalEdgeIsReplaced) {
+  TevSectionLines lines;
+  TevInsertSectionSegment(lines, Line(0, 0, 4, 0, 1));
+  TevInsertSectionSegment(lines, Line(0, 0, 4, 0, 3));  // same picture, deeper edge
+  TevInsertSectionSegment(lines, Line(0, 0, 3, 3, 1));
+  TevInsertSectionSegment(lines, Line(0, 0, 3, 3, 1));  // oblique lines are never looked at
+  EXPECT_EQ(lines.segments.size(), 4u);
+}
+
+TEST(SectionCrossingTest, OnlyTheFartherOfTwoCrossingLinesIsSplit) {
+  struct Case {
+    const char* what;
+    double horizontalDepth, verticalDepth;
+    std::vector<Piece> expected;
+  };
+  const Case cases[] = {
+      {"the horizontal behind", 5, 1, {{0, 1, 2, 1, true}, {2, 0, 2, 2, true}, {2, 1, 4, 1, true}}},
+      {"the vertical behind", 1, 5, {{0, 1, 4, 1, true}, {2, 0, 2, 1, true}, {2, 1, 2, 2, true}}},
+      // At one depth the earlier line is split; its new piece then starts on
+      // the other line's interior, and that one is split too.
+      {"at the same depth both",
+       3,
+       3,
+       {{0, 1, 2, 1, true}, {2, 0, 2, 1, true}, {2, 1, 2, 2, true}, {2, 1, 4, 1, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TevSectionLines lines;
+    TevInsertSectionSegment(lines, Line(0, 1, 4, 1, c.horizontalDepth));
+    TevInsertSectionSegment(lines, Line(2, 0, 2, 2, c.verticalDepth));
+    ASSERT_TRUE(TevSplitSectionCrossings(lines));
+    ASSERT_EQ(lines.segments.size(), c.expected.size());
+    for (const Piece& p : c.expected) EXPECT_TRUE(HasPiece(lines, p.x1, p.z1, p.x2, p.z2)) << p.x1 << " " << p.z1;
+  }
+}
+
+TEST(SectionCrossingTest, LinesOfOneClassAndLinesMeetingAtAnEndAreNotSplit) {
+  TevSectionLines lines;
+  // Two lines that are both horizontal within the tolerance but cross.
+  TevInsertSectionSegment(lines, Line(0, 0, 4, 5e-8, 5));
+  TevInsertSectionSegment(lines, Line(0, 5e-8, 4, 0, 1));
+  // An oblique line ending on a vertical one.
+  TevInsertSectionSegment(lines, Line(6, 0, 8, 2, 5));
+  TevInsertSectionSegment(lines, Line(8, 0, 8, 4, 1));
+  ASSERT_TRUE(TevSplitSectionCrossings(lines));
+  EXPECT_EQ(lines.segments.size(), 4u);
+}
+
+TEST(SectionCrossingTest, CutOutlinesAreNeverSplitAndStoppingEndsThePhase) {
+  TevSectionLines lines;
+  TevAddCutOutlineSegments(lines, {{{{1, 0}, {3, 0}, {3, 2}, {1, 2}}, TEV_SECTION_CLASS_WALL}}, 7);
+  ASSERT_EQ(lines.segments.size(), 4u);
+  EXPECT_EQ(lines.segments[0]->colour, 7);
+  TevInsertSectionSegment(lines, Line(0, 1, 4, 1, -1e40));  // nearer than anything real
+  ASSERT_TRUE(TevSplitSectionCrossings(lines));
+  EXPECT_EQ(lines.segments.size(), 7u) << "the line is cut at both outline sides";
+  EXPECT_TRUE(HasPiece(lines, 1, 0, 1, 2));
+  EXPECT_TRUE(HasPiece(lines, 3, 0, 3, 2));
+
+  int polls = 0;
+  lines.keepGoing = [&] { return ++polls < 2; };
+  EXPECT_FALSE(TevSplitSectionCrossings(lines));
+  EXPECT_EQ(polls, 2);
+}
+
+// A panel at depth 2 covering x 1..3, z 0..2, and lines at other depths.
+class SectionHidingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    model_.BeginObject();
+    panel_ = Panel(model_, 1, 3, 0, 2, 2);
+  }
+  void Run() {
+    TevProjectSectionFaces(lines_, model_, 5);
+    ASSERT_TRUE(TevSplitSectionCrossings(lines_));
+    ASSERT_TRUE(TevHideSectionSegments(lines_, model_));
+  }
+  TEV_FACE_MODEL model_;
+  TevFaceModelFace* panel_ = nullptr;
+  TevSectionLines lines_;
+};
+
+TEST_F(SectionHidingTest, ALineBehindAFaceKeepsOnlyItsPartsOutside) {
+  TevInsertSectionSegment(lines_, Line(0, 1, 4, 1, 5));
+  Run();
+  // The panel's four sides and the two outer pieces of the line.
+  EXPECT_EQ(lines_.segments.size(), 6u);
+  EXPECT_TRUE(HasPiece(lines_, 0, 1, 1, 1));
+  EXPECT_TRUE(HasPiece(lines_, 3, 1, 4, 1));
+  EXPECT_FALSE(HasPiece(lines_, 1, 1, 3, 1));
+  EXPECT_TRUE(HasPiece(lines_, 1, 0, 3, 0));
+}
+
+TEST_F(SectionHidingTest, ALineInFrontStaysWholeAndSplitsThePanelsOutlineInstead) {
+  TevInsertSectionSegment(lines_, Line(0, 1, 4, 1, 0.5));
+  Run();
+  EXPECT_TRUE(HasPiece(lines_, 0, 1, 4, 1));
+  EXPECT_TRUE(HasPiece(lines_, 1, 0, 1, 1));
+  EXPECT_TRUE(HasPiece(lines_, 1, 1, 1, 2));
+  EXPECT_EQ(lines_.segments.size(), 7u);
+}
+
+TEST_F(SectionHidingTest, AHoleLetsALineBehindShowAndInvisibleLinesGo) {
+  auto hole = TevFaceModelNewPolyline(0);
+  hole->points = {{1.5, 2, 0.5}, {2.5, 2, 0.5}, {2.5, 2, 1.5}, {1.5, 2, 1.5}};
+  TevFaceAddHole(std::move(hole), *panel_, nullptr);
+  TevInsertSectionSegment(lines_, Line(0, 1, 4, 1, 5));
+  auto hidden = Line(0, 3, 4, 3, 0);
+  hidden->visible = false;
+  TevInsertSectionSegment(lines_, std::move(hidden));
+  Run();
+  EXPECT_TRUE(HasPiece(lines_, 0, 1, 1, 1));
+  EXPECT_TRUE(HasPiece(lines_, 1.5, 1, 2.5, 1)) << "seen through the hole";
+  EXPECT_FALSE(HasPiece(lines_, 1, 1, 1.5, 1));
+  EXPECT_FALSE(HasPiece(lines_, 0, 3, 4, 3));
+  // A face seen edge-on hides nothing.
+  TevSectionLines again;
+  panel_->edgeOn = true;
+  TevInsertSectionSegment(again, Line(0, 1, 4, 1, 5));
+  ASSERT_TRUE(TevHideSectionSegments(again, model_));
+  EXPECT_EQ(again.segments.size(), 1u);
+}
+
+TEST(SectionCutAreaTest, LinesAlongOrInsideACutAreaAreNotDrawn) {
+  const std::vector<TevFaceModelCutPolygon> cuts = {{{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, TEV_SECTION_CLASS_WALL}};
+  TevSectionLines lines;
+  TevAddCutOutlineSegments(lines, cuts, 1);
+  TevInsertSectionSegment(lines, Line(1, 0, 3, 0, 2));   // along the bottom edge
+  TevInsertSectionSegment(lines, Line(1, 1, 3, 2, 2));   // inside
+  TevInsertSectionSegment(lines, Line(5, 0, 6, 0, 2));   // outside on the edge's line
+  TevInsertSectionSegment(lines, Line(4, 1, 6, 1, 2));   // from the edge outwards
+  ASSERT_TRUE(TevHideInsideCutAreas(lines, cuts));
+  std::vector<Piece> p = Pieces(lines);
+  ASSERT_EQ(p.size(), 8u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p[i].visible) << "outline " << i;
+  EXPECT_FALSE(p[4].visible);
+  EXPECT_FALSE(p[5].visible);
+  EXPECT_TRUE(p[6].visible);
+  EXPECT_TRUE(p[7].visible);
+}
+
+TEST(SectionProfileCrossingTest, CrossingsOfASteppedLineInOrderAlongTheSegment) {
+  TevSectionProfile profile = TevMakeSectionProfile({{-1e50, 1}, {2, 1}, {2, 3}, {1e50, 3}});
+  // From (0, 0) to (4, 4) at height 1: meets the first cut at (1, 1), the
+  // step at (2, 2) and the second cut at (3, 3).
+  std::vector<GeoPoint3> points = TevProfileCrossings(profile, {{4, 4, 1}, {0, 0, 1}});
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_NEAR(points[0].x, 3, 1e-12);
+  EXPECT_NEAR(points[1].x, 2, 1e-12);
+  EXPECT_NEAR(points[2].x, 1, 1e-12);
+  for (const GeoPoint3& p : points) EXPECT_NEAR(p.x, p.y, 1e-12);
+  // Along a line that never reaches the second cut's extent.
+  EXPECT_TRUE(TevProfileCrossings(profile, {{0, 5, 0}, {1.5, 5, 0}}).empty());
+}
+
+}  // namespace
+}  // namespace section_lines_test
