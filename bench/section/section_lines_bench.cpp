@@ -1,0 +1,168 @@
+// The hidden-line phases of a section through a real building: the framed
+// story of bench/drawing (walls under beams between plastered columns on a
+// 5 m grid) raised into ten stories, cut across its bays. The lines are
+// split at their crossings and hidden behind nearer faces; beside them, the
+// floor: finding every segment's candidate pairs in the same spatial grid
+// and nothing more. Sizes: about 5,000, 20,000 and 50,000 segments. The
+// goals: at most 14x from the first to the last, and the crossings within
+// 5x of the floor at 20,000. Lines of rows further back overlap those in
+// front in the picture, so the candidate pairs themselves grow faster than
+// the segments; the counters show them.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/drawing/beam_grid.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/regeneration.h"
+#include "output/box_grid.h"
+#include "output/cut_outline.h"
+#include "output/face_cutter.h"
+#include "output/face_model.h"
+#include "output/section_lines.h"
+#include "output/solid_entity.h"
+
+namespace {
+
+constexpr int kStories = 10;
+constexpr double kStoryHeight = 3;
+
+// The section of a grid of about the given number of beams per story: the
+// model collected, cut at the middle of the first row of bays and projected,
+// with the merged cut outlines among its lines.
+struct SectionBench {
+  TEV_FACE_MODEL model;
+  TevSectionLines lines;
+  std::vector<TevFaceModelCutPolygon> cuts;
+};
+
+std::unique_ptr<SectionBench> MakeSection(int64_t beams) {
+  auto bench = std::make_unique<SectionBench>();
+  TEV_FACE_MODEL& model = bench->model;
+  std::unique_ptr<TevDrawing> drawing = TevBenchFramedGrid(beams);
+  TevRegenerateStory(*drawing);
+  model.storyHeight = kStoryHeight;
+  for (int story = 0; story < kStories; ++story) {
+    for (TevSolidEntity* entity : TevEntitiesOf<TevSolidEntity>(drawing->Entities())) {
+      model.baseElevation = story * kStoryHeight;
+      entity->BuildMesh(model);
+    }
+  }
+  TevSectionProfile profile = TevMakeSectionProfile({{-1e50, 2.5}, {1e50, 2.5}});
+  for (const auto& object : model.Objects())
+    for (const auto& face : object->faces) {
+      if (face->number == TEV_FACE_DISCARDED || !TevFaceModelSetPlane(*face)) continue;
+      bool beyond = false;
+      for (const GeoPoint3& v : face->vertices) beyond = beyond || TevPointOnOrAboveProfile(profile, v);
+      if (!beyond) face->number = TEV_FACE_DISCARDED;
+      face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
+    }
+  for (const auto& object : model.Objects()) {
+    size_t count = object->faces.size();
+    for (size_t i = 0; i < count; ++i) TEV_FACE_CUTTER(model, profile, *object->faces[i], *object).Run();
+  }
+  TevProjectSectionFaces(bench->lines, model, 5);
+  for (const auto& object : model.Objects()) {
+    TEV_CUT_OUTLINE_BUILDER(*object).Run();
+    for (const TevFaceModelCutPolygon& polygon : object->cutPolygons) TevAddCutPolygon(bench->cuts, polygon);
+  }
+  TevAddCutOutlineSegments(bench->lines, bench->cuts, 1);
+  return bench;
+}
+
+// The benchmark's sections, made once per size.
+SectionBench& Section(int64_t beams) {
+  static std::vector<std::pair<int64_t, std::unique_ptr<SectionBench>>> made;
+  for (auto& [b, section] : made)
+    if (b == beams) return *section;
+  made.emplace_back(beams, MakeSection(beams));
+  return *made.back().second;
+}
+
+std::vector<std::unique_ptr<TevSectionSegment>> CopySegments(const TevSectionLines& lines) {
+  std::vector<std::unique_ptr<TevSectionSegment>> copy;
+  copy.reserve(lines.segments.size());
+  for (const auto& s : lines.segments) copy.push_back(std::make_unique<TevSectionSegment>(*s));
+  return copy;
+}
+
+void Count(benchmark::State& state, const SectionBench& section) {
+  state.counters["segments"] = double(section.lines.segments.size());
+  state.SetItemsProcessed(state.iterations() * int64_t(section.lines.segments.size()));
+}
+
+void BM_SectionCrossings(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  TevSectionLines lines;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lines.segments = CopySegments(section.lines);
+    state.ResumeTiming();
+    TevSplitSectionCrossings(lines);
+  }
+  state.counters["after_split"] = double(lines.segments.size());
+  Count(state, section);
+}
+
+void BM_SectionHiding(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  TevSectionLines split;
+  split.segments = CopySegments(section.lines);
+  TevSplitSectionCrossings(split);
+  TevSectionLines lines;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lines.segments = CopySegments(split);
+    state.ResumeTiming();
+    TevHideSectionSegments(lines, section.model);
+  }
+  state.counters["kept"] = double(lines.segments.size());
+  Count(state, section);
+}
+
+// The floor: the grid built and every segment's later neighbours whose
+// boxes overlap it found, without testing or splitting them.
+void BM_SectionCandidatePairsFloor(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  const auto& list = section.lines.segments;
+  GeoBox region{1e300, 1e300, -1e300, -1e300};
+  for (const auto& s : list)
+    region = {std::min<double>(region.x1, s->box[0]), std::min<double>(region.y1, s->box[1]),
+              std::max<double>(region.x2, s->box[2]), std::max<double>(region.y2, s->box[3])};
+  int64_t pairs = 0;
+  std::vector<int32_t> near;
+  for (auto _ : state) {
+    TevBoxGrid grid(region, list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+      grid.Add(int32_t(i), {list[i]->box[0], list[i]->box[1], list[i]->box[2], list[i]->box[3]});
+    pairs = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const TevSectionSegment& a = *list[i];
+      grid.Near({a.box[0], a.box[1], a.box[2], a.box[3]}, &near);
+      for (int32_t r : near) {
+        const TevSectionSegment& b = *list[r];
+        pairs += r >= int32_t(i) && a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] &&
+                 b.box[1] <= a.box[3];
+      }
+    }
+    benchmark::DoNotOptimize(pairs);
+  }
+  state.counters["pairs"] = double(pairs);
+  Count(state, section);
+}
+
+// Beams per story giving about 5,000, 20,000 and 50,000 section segments
+// (4,424, 20,912 and 49,624).
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int64_t beams : {24, 112, 264}) b->Arg(beams);
+  b->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SectionCrossings)->Apply(Sizes);
+BENCHMARK(BM_SectionHiding)->Apply(Sizes);
+BENCHMARK(BM_SectionCandidatePairsFloor)->Apply(Sizes);
