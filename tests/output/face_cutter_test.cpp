@@ -192,6 +192,32 @@ TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
   EXPECT_NEAR(kept.extraLines[0].p2.y, 2, 1e-12);
 }
 
+TEST(FaceCutterHoleTest, ACutThroughAWindowGoesRoundTheHolesPartBeyond) {
+  TEV_FACE_MODEL model;
+  TevFaceModelObject* object = model.BeginObject();
+  // The same wall face with a window from y = 1.5 to 2.5, z = 0.5 to 2.1,
+  // cut at y = 2 through the window: what is kept is the wall from 2 to 4
+  // less the window's half beyond the cut, 2 x 3 - 0.5 x 1.6.
+  TevFaceModelFace* face = model.AddQuad({0, 0}, {0, 4}, 0, 3);
+  auto hole = TevFaceModelNewPolyline(0);
+  hole->points = {{0, 1.5, 0.5}, {0, 2.5, 0.5}, {0, 2.5, 2.1}, {0, 1.5, 2.1}};
+  TevFaceAddHole(std::move(hole), *face, &model);
+  ASSERT_TRUE(TevFaceModelSetPlane(*face));
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 2}, {kFar, 2}});
+  TEV_FACE_CUTTER cutter(model, profile, *face, *object);
+  cutter.Run();
+  ASSERT_EQ(cutter.NewFaces().size(), 1u);
+  const TevFaceModelFace& kept = *cutter.NewFaces()[0];
+  EXPECT_TRUE(kept.holes.empty()) << "the crossed window is part of the outline now";
+  ASSERT_EQ(kept.vertices.size(), 8u);
+  EXPECT_NEAR(FaceArea(kept), 5.2, 1e-12);
+  // The wall is cut below and above the window, not across it.
+  ASSERT_EQ(object->cutEdges.size(), 2u);
+  double cut = 0;
+  for (const GeoSegment3& e : object->cutEdges) cut += GeoDistance3(e.p1, e.p2);
+  EXPECT_NEAR(cut, 0.5 + 0.9, 1e-12);
+}
+
 TEST(SectionProfileTest, PointsOnOrBeyondTheSteppedLine) {
   TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 0}, {2, 0}, {2, 3}, {kFar, 3}});
   struct Case {
