@@ -1,4 +1,5 @@
 #pragma once
 // What the design installs in the analysis driver: the model check every
-// analysis starts with. The other stages stay as they were installed.
+// analysis starts with, and the sections and strengths of the frame
+// model. The other stages stay as they were installed.
 void TevInstallDesignStages();

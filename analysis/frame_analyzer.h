@@ -1,0 +1,181 @@
+#pragma once
+// The building's load-bearing skeleton as one 3D frame: every column,
+// panel and beam of the stories becomes a member between two analysis
+// nodes. Each floor is rigid in its plane with three equations of its own
+// (the translations of the plan origin and the rotation about the
+// vertical); every node carries the three out-of-plane equations (u_z and
+// the rotations about x and y). A column whose top is free (UPPER_NODE_FREE)
+// or a column split where a beam frames in between floors has its own
+// three lateral equations. Beams end at the column faces: the pieces from
+// the nodes to the faces are rigid.
+//
+// The analyzer lives for one operation (analysis, condensation, export):
+// BuildModel once, then the sections, the matrices and the solution.
+// Members point to entities of the lent drawings and own nothing of them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "analysis/band_solver.h"
+#include "analysis/matrix.h"
+#include "core/geometry2d.h"
+
+class TEV_BEAM_ENTITY;
+class TEV_COLUMN_ENTITY;
+class TEV_ENTITY;
+class TEV_NODE;
+
+// Marks a length, area or angle not set yet.
+constexpr double TEV_FRAME_UNSET = -1234567890.0;
+// Added to a panel's handle for its vertical member's key.
+constexpr int32_t TEV_FRAME_PANEL_KEY = 500000000;
+
+// Node kinds.
+enum : int32_t {
+  TEV_FRAME_NODE_BASE = 0,         // restrained
+  TEV_FRAME_NODE_TOP = 1,          // top of a column or panel
+  TEV_FRAME_NODE_BEAM = 3,         // beams meet without a column
+  TEV_FRAME_NODE_COLUMN_FOOT = 4,  // a column's foot that carries beams of the story below
+};
+// Member subkinds.
+enum : uint8_t {
+  TEV_FRAME_ORDINARY = 100,
+  TEV_FRAME_PANEL_BEAM = 101,
+  TEV_FRAME_PANEL_COLUMN = 102,
+};
+
+struct TevFrameNode {
+  int32_t id = 0;
+  double x = 0, y = 0, z = 0;  // plan point and absolute level
+  int32_t level = -10000;
+  double dx = 0, dy = 0;  // plan point to analysis point
+  int32_t kind = TEV_FRAME_NODE_BASE;
+  uint8_t ownLateral = 0;
+  GeoPoint2 Analysis() const { return {x + dx, y + dy}; }
+};
+
+struct TevFrameMember {
+  int32_t nodeI = -55, nodeJ = -55;
+  TEV_ENTITY* entity = nullptr;
+  int32_t key = 0;
+  int32_t number = 0;
+  // Beams: the rigid zones from the nodes' analysis points to the flexible
+  // length. Columns and panels: end i holds the section centroid.
+  double endI[2] = {0, 0};
+  double endJ[2] = {0, 0};
+  double cosine = TEV_FRAME_UNSET, sine = TEV_FRAME_UNSET;
+  double area = TEV_FRAME_UNSET, length = TEV_FRAME_UNSET;
+  double torsion = 0, i1 = 0, i2 = 0;
+  uint8_t kind = 222;  // 0 beam, 1 column
+  uint8_t subkind = 222;
+  double elevation = 0;  // a beam's ELEVATION
+  uint8_t wholeEndJ = 1, wholeEndI = 1;
+  int32_t storyIndex = -1;  // the story of the entity's drawing in the project's order
+  bool IsBeam() const { return kind == 0; }
+};
+
+struct TevFrameLevel {
+  int32_t restrainedAbove = 0, nodesAbove = 0;
+  int32_t lowestId = 2147483000, highestId = 0;
+  int32_t restrained = 0, nodes = 0;
+};
+
+// What the frame model takes from the design side: section properties,
+// principal angles and the concrete strengths. Installed by the design
+// (TevInstallFrameSections); a frame without them has no sections.
+struct TevFrameSections {
+  std::function<double(const TEV_COLUMN_ENTITY&)> columnPrincipalAngle;
+  // I1 (about the axis along the angle), I2, A of a polygon.
+  std::function<void(const std::vector<GeoPoint2>&, double angle, double* i1, double* i2, double* area)> polygon;
+  // I1 and A of a beam's T-, L- or rectangular section.
+  std::function<void(const TEV_BEAM_ENTITY&, double bw, double span, double h, double* i1, double* area)> beam;
+  // fck (kgf/cm²) of the column, beam and panel concrete.
+  std::function<double()> columnFck, beamFck, panelFck;
+};
+TevFrameSections TevInstallFrameSections(TevFrameSections sections);
+const TevFrameSections& TevFrameSectionsInstalled();
+
+// A beam that frames into a wall in its plane or spans less than three
+// times its depth: its inertia is reduced.
+bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam);
+
+// Text of the mechanism the frame analysis refuses.
+constexpr int TEV_STR_FRAME_MECHANISM = 29990;
+
+class TEV_FRAME_ANALYZER {
+ public:
+  explicit TEV_FRAME_ANALYZER(uint8_t storyLastOrder);
+  ~TEV_FRAME_ANALYZER();
+  TEV_FRAME_ANALYZER(const TEV_FRAME_ANALYZER&) = delete;
+  TEV_FRAME_ANALYZER& operator=(const TEV_FRAME_ANALYZER&) = delete;
+
+  // -- the model (frame_model_build.cpp)
+  // Nodes, members, level table and equations from the stories (the top
+  // first; a story without a drawing is left out); 0 when there are no
+  // nodes.
+  int BuildModel(const std::vector<TevStoryDrawing>& stories);
+  // -- numbering and lookups (frame_analyzer.cpp)
+  // Node array and level table from the node list, then the equations.
+  void FinishModel();
+  void NumberDofs();
+  void ComputeBandWidth();
+  TevFrameNode* FindOrAddNode(double x, double y, double z);
+  TevFrameMember* FindOrAddMember(int32_t key);
+  TevFrameMember* FindMember(int32_t nodeI, int32_t nodeJ);
+  TevFrameNode* FindNodeAtLevel(int32_t level, int32_t kind, double x, double y);
+  TevFrameNode* GetNode(int32_t id);
+  // The floor's equations (u_x, u_y, rotation about z) of a level.
+  void GetStoryDofs(int32_t level, int32_t* x, int32_t* y, int32_t* rotation) const;
+  // Equation of a node's slot (0 u_x ... 5 rotation about z); 0 restrained.
+  int32_t Equation(int32_t nodeId, int slot) const { return equations_[static_cast<size_t>(nodeId) * 6 + slot]; }
+  // Splits member m at level z; the new upper part.
+  TevFrameMember* SplitMember(TevFrameMember& m, double z);
+
+  // -- stiffness and solution (frame_assembly.cpp)
+  void PrepareBeamSections();
+  std::unique_ptr<TEV_MATRIX> MemberStiffness(const TevFrameMember& member) const;
+  void ApplyRigidZones(TEV_MATRIX& k, const TevFrameMember& member) const;
+  void AssembleMember(TEV_MATRIX& k, const TevFrameMember& member);
+  // The band (equations x half band + 1) and load matrices, zero; false
+  // when the memory is not there.
+  bool MakeMatrices();
+  // Every member into the band.
+  void AssembleAll();
+  // Solves the band with the loads; the frame's policy finds mechanisms.
+  TevBandResult SolveBanded(TevBandProgress* progress = nullptr);
+  bool ReduceForCondensation(int32_t storyCount, TevBandProgress* progress = nullptr);
+  // The lateral stiffness condensed onto the floors, n x n upper band
+  // form, row a for level n - a + 1; needs the story-last order.
+  bool CondenseStoryStiffness(const std::vector<TevStoryDrawing>& stories, int32_t n,
+                              std::unique_ptr<TEV_MATRIX>* kx, std::unique_ptr<TEV_MATRIX>* ky);
+
+  std::vector<std::unique_ptr<TevFrameNode>> nodes;
+  std::vector<std::unique_ptr<TevFrameMember>> members;
+  std::unique_ptr<TEV_MATRIX> loadMatrix;
+  std::unique_ptr<TEV_MATRIX> bandMatrix;
+  std::vector<TevFrameLevel> levels;  // the top level first
+  uint8_t storyLastOrder;
+  int32_t halfBand = 0;
+  int32_t loadColumns = 18;
+  int32_t equationCount = 0;
+  int32_t nextNodeId = 0;
+  int32_t nextMemberNumber = 1;
+  double storyElevation = 0;
+  int32_t storyLevel = 0;
+  double storyHeight = 0;
+  int32_t levelTopBound = 0;
+  int32_t levelBottomBound = 0;
+
+ private:
+  std::vector<int32_t> equations_;
+  std::vector<TevFrameNode*> nodeArray_;
+  int32_t LevelRecord(int32_t level) const { return levelTopBound - 1 - level; }
+  void AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex);
+  TevFrameMember& AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex);
+  void AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, const TevFrameMember& column,
+                        const TEV_COLUMN_ENTITY& entity, int storyIndex);
+  void AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, int storyIndex);
+  void SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories);
+};

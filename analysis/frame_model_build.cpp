@@ -1,0 +1,273 @@
+// The frame model from the stories' drawings (TEV_FRAME_ANALYZER::BuildModel):
+// columns, the beams at columns and at beam nodes, and the columns split
+// where beams frame in between floors.
+#include <cmath>
+
+#include "analysis/frame_analyzer.h"
+#include "core/geo_intersect.h"
+#include "core/point_projection.h"
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
+#include "core/list.h"
+#include "model/node.h"
+#include "model/program_settings.h"
+#include "model/story.h"
+#include "model/structural_counts.h"
+#include "model/structural_settings.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/member_axes.h"
+#include "structure/member_classes.h"
+#include "structure/member_quantities.h"
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180;
+
+bool NearLevel(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 + std::fabs(b)); }
+
+// The centroid of a closed outline (the last point not repeated); the
+// mean of the points when it has no area.
+GeoPoint2 Centroid(const std::vector<GeoPoint2>& points) {
+  double area = 0, cx = 0, cy = 0;
+  const size_t n = points.size();
+  for (size_t i = 0; i < n; ++i) {
+    const GeoPoint2& a = points[i];
+    const GeoPoint2& b = points[(i + 1) % n];
+    const double cross = a.x * b.y - b.x * a.y;
+    area += cross, cx += (a.x + b.x) * cross, cy += (a.y + b.y) * cross;
+  }
+  if (std::fabs(area) > 1e-15) return {cx / (3 * area), cy / (3 * area)};
+  GeoPoint2 mean{0, 0};
+  for (const GeoPoint2& p : points) mean.x += p.x / static_cast<double>(n), mean.y += p.y / static_cast<double>(n);
+  return mean;
+}
+
+TEV_COLUMN_ENTITY* FirstColumn(const TEV_NODE& node) {
+  if (!node.drawing) return nullptr;
+  for (int32_t handle : node.ListedHandles(TEV_NODE_COLUMNS))
+    if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(node.drawing->GetEntityById(handle))) return column;
+  return nullptr;
+}
+
+// Beams (type 5) and the panels that are not column-like, in the node's order.
+std::vector<TEV_BEAM_ENTITY*> BeamLike(const TEV_NODE& node) {
+  std::vector<TEV_BEAM_ENTITY*> found;
+  if (!node.drawing) return found;
+  for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS)) {
+    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(node.drawing->GetEntityById(handle));
+    if (!beam || beam->typeCode != TEV_TYPE_BEAM) continue;
+    if (beam->IsPanel() && TevPanelIsColumnLike(*beam, TevChainAxisLength(*beam))) continue;
+    if (!beam->IsPanel() && beam->subtype != TEV_BEAM_SUBTYPE_BEAM) continue;
+    found.push_back(beam);
+  }
+  return found;
+}
+
+GeoPoint2 Foot(const GeoSegment2& line, const GeoPoint2& p) {
+  const double dx = line.p2.x - line.p1.x, dy = line.p2.y - line.p1.y;
+  const double length2 = dx * dx + dy * dy;
+  if (length2 <= 0) return line.p1;
+  const double t = ((p.x - line.p1.x) * dx + (p.y - line.p1.y) * dy) / length2;
+  return {line.p1.x + t * dx, line.p1.y + t * dy};
+}
+
+// Where beams meeting without a column are analysed: the foot on the one
+// beam, or the mean crossing of every pair of centre lines.
+GeoPoint2 BeamNodePoint(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node) {
+  const GeoPoint2 plan{node.x, node.y};
+  std::vector<GeoSegment2> lines;
+  for (TEV_BEAM_ENTITY* beam : beams)
+    if (!beam->IsPanel() && lines.size() < 151) lines.push_back(TevMemberCentreLine(*beam));
+  if (lines.empty()) return plan;
+  if (lines.size() == 1) return Foot(lines[0], plan);
+  GeoPoint2 sum{0, 0};
+  int pairs = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      const GeoSegment2& a = lines[i];
+      const GeoSegment2& b = lines[j];
+      const double adx = a.p2.x - a.p1.x, ady = a.p2.y - a.p1.y;
+      const double bdx = b.p2.x - b.p1.x, bdy = b.p2.y - b.p1.y;
+      const double det = adx * bdy - ady * bdx;
+      GeoPoint2 p;
+      if (std::fabs(det) <= 1e-12 * std::hypot(adx, ady) * std::hypot(bdx, bdy)) {
+        const GeoPoint2 fa = Foot(a, plan), fb = Foot(b, plan);
+        p = {(fa.x + fb.x) / 2, (fa.y + fb.y) / 2};
+      } else {
+        const double t = ((b.p1.x - a.p1.x) * bdy - (b.p1.y - a.p1.y) * bdx) / det;
+        p = {a.p1.x + t * adx, a.p1.y + t * ady};
+      }
+      sum.x += p.x, sum.y += p.y, ++pairs;
+    }
+  return {sum.x / pairs, sum.y / pairs};
+}
+
+}  // namespace
+
+void TEV_FRAME_ANALYZER::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex) {
+  const double height = column.GetHeight(storyHeight);
+  TevFrameNode* top = FindOrAddNode(x, y, storyElevation + column.elevation + height);
+  if (column.optionFlags & TEV_OPT_UPPER_NODE_FREE) top->ownLateral = 1;
+  top->kind = TEV_FRAME_NODE_TOP;
+  top->level = storyLevel;
+  TevFrameMember* member = FindOrAddMember(column.handle);
+  member->kind = 1;
+  member->subkind = TEV_FRAME_ORDINARY;
+  member->storyIndex = storyIndex;
+
+  const std::vector<GeoPoint2> outline = column.PlanPoints();
+  const GeoPoint2 c = Centroid(outline);
+  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(column) : column.planAngle;
+  if (sections.polygon) sections.polygon(outline, angle, &member->i1, &member->i2, &member->area);
+  if (TevStructSubView(TevSS(), TevStructSub::kColumn).Flag(TevColumnDesign::kFlag48))
+    member->torsion = 0.141 * member->area * member->area;
+  if (TevColumnIsWallLike(column) && TevStructSubView(TevSS(), TevStructSub::kMaterials).Flag(TevMaterials::kAnalysis292))
+    member->i2 = 1e-6;
+  top->dx = c.x - x, top->dy = c.y - y;
+  member->endI[0] = c.x, member->endI[1] = c.y;
+  member->nodeJ = top->id;
+  const double dx = top->dx, dy = top->dy;
+  TevFrameNode* bottom = FindOrAddNode(x, y, storyElevation + column.elevation);
+  bottom->kind = TEV_FRAME_NODE_BASE;
+  bottom->level = storyLevel;
+  bottom->dx = dx, bottom->dy = dy;
+  member->nodeI = bottom->id;
+  member->entity = &column;
+  member->length = height;
+  member->cosine = std::cos(angle * kDegree);
+  member->sine = std::sin(angle * kDegree);
+}
+
+TevFrameMember& TEV_FRAME_ANALYZER::AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex) {
+  TevFrameMember* member = FindOrAddMember(beam.handle);
+  member->kind = 0;
+  member->subkind = beam.IsPanel() ? TEV_FRAME_PANEL_BEAM : TEV_FRAME_ORDINARY;
+  member->elevation = beam.elevation;
+  member->entity = &beam;
+  member->cosine = std::cos(beam.planAngle * kDegree);
+  member->sine = std::sin(beam.planAngle * kDegree);
+  member->storyIndex = storyIndex;
+  return *member;
+}
+
+void TEV_FRAME_ANALYZER::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
+                                          const TevFrameMember& column, const TEV_COLUMN_ENTITY& entity,
+                                          int storyIndex) {
+  TevFrameNode* r = GetNode(column.nodeJ);
+  if (r->level > storyLevel + 1) r = GetNode(column.nodeI);
+  if (r->kind == TEV_FRAME_NODE_BASE) r->kind = TEV_FRAME_NODE_COLUMN_FOOT;
+  const std::vector<GeoPoint2> outline = entity.PlanPoints();
+  std::vector<GeoSegment2> edges;
+  for (size_t i = 0; i < outline.size(); ++i) edges.push_back({outline[i], outline[(i + 1) % outline.size()]});
+  const GeoPoint2 analysis = r->Analysis();
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    TevFrameMember& member = AddBeam(*beam, storyIndex);
+    GeoSegment2 line = TevMemberCentreLine(*beam);
+    if (beam->GetNode(0) == &node) {
+      TevSnapMemberEndToOutline(edges.data(), static_cast<int>(edges.size()), &line, 0, analysis);
+      member.nodeI = r->id;
+      member.endI[0] = line.p1.x - analysis.x, member.endI[1] = line.p1.y - analysis.y;
+    } else {
+      TevSnapMemberEndToOutline(edges.data(), static_cast<int>(edges.size()), &line, 1, analysis);
+      member.nodeJ = r->id;
+      member.endJ[0] = line.p2.x - analysis.x, member.endJ[1] = line.p2.y - analysis.y;
+    }
+  }
+}
+
+void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
+                                            int storyIndex) {
+  const GeoPoint2 p = BeamNodePoint(beams, node);
+  TevFrameNode* s = FindOrAddNode(node.x, node.y, storyElevation + storyHeight);
+  s->kind = TEV_FRAME_NODE_BEAM;
+  s->level = storyLevel;
+  s->dx = p.x - node.x, s->dy = p.y - node.y;
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    TevFrameMember& member = AddBeam(*beam, storyIndex);
+    GeoSegment2 axis = TevMemberCentreLine(*beam);
+    TevMemberAxis(*beam, &axis);
+    if (beam->GetNode(0) == &node) {
+      member.nodeI = s->id;
+      member.endI[0] = axis.p1.x - p.x, member.endI[1] = axis.p1.y - p.y;
+    } else {
+      member.nodeJ = s->id;
+      member.endJ[0] = axis.p2.x - p.x, member.endJ[1] = axis.p2.y - p.y;
+    }
+  }
+}
+
+int TEV_FRAME_ANALYZER::BuildModel(const std::vector<TevStoryDrawing>& stories) {
+  const int32_t count = static_cast<int32_t>(stories.size());
+  for (int32_t index = 0; index < count; ++index) {
+    const TevStoryDrawing& entry = stories[index];
+    if (!entry.drawing || !entry.story) continue;
+    storyElevation = entry.story->Elevation();
+    storyHeight = entry.story->Height();
+    storyLevel = count - index;
+    TevList* list = entry.drawing->Nodes();
+    for (TevListNode* item = list ? list->head : nullptr; item; item = item->next) {
+      auto* node = static_cast<TEV_NODE*>(item->item);
+      if (!node) continue;
+      TEV_COLUMN_ENTITY* column = FirstColumn(*node);
+      if (column) AddColumn(*column, node->x, node->y, index);
+      const std::vector<TEV_BEAM_ENTITY*> beams = BeamLike(*node);
+      if (beams.empty()) continue;
+      if (column) {
+        AddBeamsAtColumn(beams, *node, *FindOrAddMember(column->handle), *column, index);
+        continue;
+      }
+      TevFrameNode* p = FindNodeAtLevel(storyLevel + 1, TEV_FRAME_NODE_BASE, node->x, node->y);
+      TevFrameNode* q = FindNodeAtLevel(storyLevel + 2, TEV_FRAME_NODE_TOP, node->x, node->y);
+      TevFrameMember* above = p && q ? FindMember(p->id, q->id) : nullptr;
+      auto* aboveColumn = above ? dynamic_cast<TEV_COLUMN_ENTITY*>(above->entity) : nullptr;
+      if (aboveColumn)
+        AddBeamsAtColumn(beams, *node, *above, *aboveColumn, index);
+      else
+        AddBeamsAtBeamNode(beams, *node, index);
+    }
+  }
+  if (nodes.empty()) return 0;
+  SplitColumnsAtBeams(stories);
+  FinishModel();
+  return 1;
+}
+
+void TEV_FRAME_ANALYZER::SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories) {
+  const size_t beamCount = members.size();
+  for (size_t b = 0; b < beamCount; ++b) {
+    TevFrameMember* beamMember = members[b].get();
+    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(beamMember->entity);
+    if (!beamMember->IsBeam() || !beam || beamMember->storyIndex < 0) continue;
+    TEV_COLUMN_ENTITY* ends[2] = {nullptr, nullptr};
+    bool level = true;
+    for (int end = 0; end < 2; ++end) {
+      TEV_NODE* node = beam->GetNode(end);
+      ends[end] = node ? FirstColumn(*node) : nullptr;
+      if (ends[end] && !NearLevel(beam->elevation, ends[end]->upperElevation)) level = false;
+    }
+    if (level) continue;
+    const TevStory* story = stories[beamMember->storyIndex].story;
+    const double z = beam->elevation + story->Elevation() + story->Height();
+    for (int end = 0; end < 2; ++end) {
+      if (!ends[end]) continue;
+      TevFrameNode* found = nullptr;
+      for (size_t m = 0; m < members.size() && !found; ++m) {
+        TevFrameMember* part = members[m].get();
+        if (part->key != ends[end]->handle || part->IsBeam()) continue;
+        TevFrameNode* ni = GetNode(part->nodeI);
+        TevFrameNode* nj = GetNode(part->nodeJ);
+        if (NearLevel(nj->z, z)) found = nj;
+        else if (NearLevel(ni->z, z)) found = ni;
+        else if (ni->z < z - 1e-7 * (1 + std::fabs(z)) && nj->z > z + 1e-7 * (1 + std::fabs(z)))
+          found = GetNode(SplitMember(*part, z)->nodeI);
+      }
+      if (!found) continue;
+      // The member list may have grown: reach the beam again by index.
+      beamMember = members[b].get();
+      (end == 0 ? beamMember->nodeI : beamMember->nodeJ) = found->id;
+    }
+  }
+}
