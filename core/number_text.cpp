@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdarg>
 #include <cstdint>
 #include <clocale>
 #include <cstdlib>
@@ -87,6 +88,21 @@ std::string TevFormatTrimmed(double value, const char* pattern) {
   if (length > 0) std::snprintf(text.data(), text.size() + 1, pattern, value);
   uselocale(previous);
   TevTrimNumberText(text);
+  return text;
+}
+
+std::string TevFormatC(const char* pattern, ...) {
+  locale_t previous = uselocale(CLocale());
+  va_list arguments;
+  va_start(arguments, pattern);
+  va_list again;
+  va_copy(again, arguments);
+  const int length = std::vsnprintf(nullptr, 0, pattern, arguments);
+  va_end(arguments);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, pattern, again);
+  va_end(again);
+  uselocale(previous);
   return text;
 }
 

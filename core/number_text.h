@@ -20,6 +20,10 @@ void TevTruncateDecimals(std::string& text, int n);
 constexpr size_t TEV_FIXED_TEXT_SIZE = 48;
 size_t TevFormatFixed(double value, int decimals, char* out);
 
+// printf into a text in the "C" locale whatever the process locale: the
+// records of the text files other programs read.
+std::string TevFormatC(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
 // Formats the value with the printf pattern and trims the result.
 std::string TevFormatTrimmed(double value, const char* pattern);
 

@@ -1,0 +1,31 @@
+#pragma once
+// The frame written for programs outside: the frame viewer's "frame.3d"
+// (members, nodes, column outlines; one value a line) and the SAP90 input
+// file (joints with a master joint per floor, restraints, masses,
+// sections, elements with their rigid end pieces, the lateral load cases).
+// Both are text in the "C" locale, written through the one save path, so
+// a failed write leaves an older file as it was.
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+
+class TEV_FRAME_ANALYZER;
+class TevProject;
+
+// The frame viewer's program file in the program directory and its file.
+constexpr const char* TEV_FRAME_VIEWER_PROGRAM = "\\cerceve3d";
+constexpr const char* TEV_FRAME_VIEWER_FILE = "frame.3d";
+
+// The text of "frame.3d" for a built model; stories as BuildModel took them.
+std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStoryDrawing>& stories);
+// Builds the model, writes "frame.3d" in the folder and starts the viewer
+// on it without waiting (a program that cannot start shows 23300; the
+// file stays). False when there is no model or the file cannot be written.
+bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder);
+
+// A real with a printf pattern in the "C" locale; a value that rounds to
+// zero has no sign.
+std::string TevFormatReal(const char* pattern, double value);
+// Writes text to path through the save routine; false on any failure.
+bool TevWriteTextFile(const std::string& path, const std::string& text);
