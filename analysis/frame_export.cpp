@@ -1,11 +1,19 @@
 #include "analysis/frame_export.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "analysis/frame_analyzer.h"
+#include "analysis/frame_member_stiffness.h"
 #include "core/number_text.h"
 #include "core/replace_file.h"
 #include "core/run_program.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/structural_settings.h"
 #include "model/story.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -87,4 +95,193 @@ bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::st
   if (!TevWriteTextFile(folder + "/" + TEV_FRAME_VIEWER_FILE, TevFrame3dText(frame, stories))) return false;
   TevRunProgram(TEV_FRAME_VIEWER_PROGRAM, TEV_FRAME_VIEWER_FILE);
   return true;
+}
+
+namespace {
+
+// Round-off below every printed decimal is no sign.
+double Clean(double value) { return std::fabs(value) < 1e-12 ? 0.0 : value; }
+
+const char* Name(const TEV_ENTITY* entity) { return entity ? entity->entityId.c_str() : ""; }
+
+double StoryValue(const TevStory& story, int parameter) { return story.parameters[parameter]; }
+
+struct Sap90Stories {
+  const std::vector<TevStoryDrawing>& list;
+  int Count() const { return static_cast<int>(list.size()); }
+  // The master joint of the story at array index k.
+  int Master(int k) const { return Count() - k + 9000; }
+  int LowerMaster(int k) const { return k + 1 < Count() ? Master(k + 1) : 0; }
+  const char* StoryName(int k) const {
+    return k >= 0 && k < Count() && list[k].story ? list[k].story->Name().c_str() : "";
+  }
+};
+
+double MemberModulus(const TevFrameMember& member) {
+  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const std::function<double()>& strength = member.IsBeam()                             ? sections.beamFck
+                                            : member.subkind == TEV_FRAME_PANEL_COLUMN ? sections.panelFck
+                                                                                       : sections.columnFck;
+  return TevConcreteModulus(strength ? strength() : 0);
+}
+
+}  // namespace
+
+std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
+                         const std::vector<TevStoryDrawing>& list) {
+  const Sap90Stories stories{list};
+  const TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  const int basementLimit = materials.Int(TevMaterials::kEquivalentLoadStoryLimit);
+  const bool shear = materials.Flag(TevMaterials::kAnalysisFlag265);
+  std::string out;
+  out += TevFormatC("tevPRAVON OXL 98'DEN AKTARILMIS SAP90 DATASI  PROJE=%s\n", project.FilePath().c_str());
+  int modes = materials.Int(TevMaterials::kQuake224);
+  if (modes < 3 && stories.Count() > 3) modes = 3;
+  int above = 0;
+  for (const TevStoryDrawing& s : list) above += s.story && s.story->Number() > basementLimit;
+  modes = std::max(1, std::min(modes, above));
+  out += TevFormatC("C\n\nSYSTEM\nC\nL=4 T=%4.8f V=%d\nC\n\nC\nJOINTS\nC\n",
+                    Clean(materials.Double(TevMaterials::kAnalysis232)), modes);
+
+  for (auto& node : frame.nodes)
+    out += TevFormatC("%d    X=%5.4f    Y=%5.4f    Z=%5.2f\n", node->id + 1, Clean(node->x + node->dx),
+                      Clean(node->y + node->dy), Clean(node->z));
+  for (int k = stories.Count() - 1; k >= 0; --k) {
+    const TevStory* story = list[k].story;
+    if (!story) continue;
+    out += TevFormatC("%d   X=%4.2f    Y=%4.2f    Z=%5.2f\n", stories.Master(k),
+                      Clean(StoryValue(*story, TevStoryParameter::kCentreX)),
+                      Clean(StoryValue(*story, TevStoryParameter::kCentreY)), Clean(story->Top()));
+  }
+  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  out += "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n";
+  for (auto& member : frame.members) {
+    auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(member->entity);
+    if (!column || member->IsBeam()) continue;
+    const TevFrameNode* nj = frame.GetNode(member->nodeJ);
+    const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(*column) : column->planAngle;
+    const double radians = angle * 3.14159265358979323846 / 180;
+    out += TevFormatC("%d    X=%5.10f    Y=%5.10f    Z=%5.2f : %s %s aci : %f\n", member->number + 2000,
+                      Clean(nj->x + nj->dx + 5 * std::cos(radians)), Clean(nj->y + nj->dy + 5 * std::sin(radians)),
+                      Clean(nj->z), Name(column), stories.StoryName(member->storyIndex), Clean(angle));
+  }
+  auto zoned = [](const double* end) { return std::fabs(end[0]) > 1e-7 || std::fabs(end[1]) > 1e-7; };
+  out += "C  Kirislerin sol ve sag rijit bolgeleri icin yardimci noktalar\n";
+  for (auto& member : frame.members) {
+    if (!member->entity || member->entity->typeCode != TEV_TYPE_BEAM) continue;
+    const TevFrameNode* ni = frame.GetNode(member->nodeI);
+    const TevFrameNode* nj = frame.GetNode(member->nodeJ);
+    const char* story = stories.StoryName(member->storyIndex);
+    if (zoned(member->endI))
+      out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SOL %s\n", member->number + 4000,
+                        Clean(ni->x + ni->dx + member->endI[0]), Clean(ni->y + ni->dy + member->endI[1]), Clean(ni->z),
+                        Name(member->entity), story);
+    if (zoned(member->endJ))
+      out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SAG %s\n", member->number + 6000,
+                        Clean(nj->x + nj->dx + member->endJ[0]), Clean(nj->y + nj->dy + member->endJ[1]), Clean(nj->z),
+                        Name(member->entity), story);
+  }
+
+  out += "\nRESTRAINTS\nC\n";
+  for (auto& node : frame.nodes) {
+    const char* pattern = node->ownLateral                       ? "%d R=0 0 0  0 0 1\n"
+                          : node->kind != TEV_FRAME_NODE_BASE ? "%d R=1 1 0  0 0 1\n"
+                                                              : "%d R=1 1 1  1 1 1\n";
+    out += TevFormatC(pattern, node->id + 1);
+  }
+  for (int k = stories.Count() - 1; k >= 0; --k) out += TevFormatC("%d R=0 0 1  1 1 0\n", stories.Master(k));
+  for (auto& member : frame.members) {
+    const char* story = stories.StoryName(member->storyIndex);
+    if (!member->IsBeam()) {
+      out += TevFormatC("%d R=1 1 1  1 1 1 :%s %s\n", member->number + 2000, Name(member->entity), story);
+      continue;
+    }
+    if (zoned(member->endI))
+      out += TevFormatC(frame.GetNode(member->nodeI)->ownLateral ? "%d R=0 0 0  0 0 1 : %s sol rijit %s\n"
+                                                                 : "%d R=1 1 0  0 0 1 : %s sol rijit %s\n",
+                        member->number + 4000, Name(member->entity), story);
+    if (zoned(member->endJ))
+      out += TevFormatC(frame.GetNode(member->nodeJ)->ownLateral ? "%d R=0 0 0  0 0 1 : %s sag rijit %s\n"
+                                                                 : "%d R=1 1 0  0 0 1 : %s sag rijit %s\n",
+                        member->number + 6000, Name(member->entity), story);
+  }
+
+  out += "\nMASSES\n";
+  for (int k = stories.Count() - 1; k >= 0; --k) {
+    const TevStory* story = list[k].story;
+    double mass = 0;
+    if (story && story->Number() > basementLimit)
+      mass = (StoryValue(*story, TevStoryParameter::kDeadWeight) +
+              StoryValue(*story, TevStoryParameter::kLiveLoadFactor) * StoryValue(*story, TevStoryParameter::kLiveLoad)) *
+             0.1019367991845056;
+    out += TevFormatC("%d M=%f\n", stories.Master(k), Clean(mass));
+  }
+
+  const int rigid = static_cast<int>(frame.members.size()) + 1;
+  out += TevFormatC("\nFRAME\nC\nNM=%d\n", rigid);
+  for (auto& member : frame.members) {
+    const double e = MemberModulus(*member);
+    const double first = member->IsBeam() ? member->i2 : member->i1;
+    const double second = member->IsBeam() ? member->i1 : member->i2;
+    out += TevFormatC("%d A=%5.4f J=%4.3f I=%8.7f %8.7f AS=%3.2f E=%7.0f G=%7.0f/2.4 : %s %s\n", member->number,
+                      Clean(member->area), Clean(member->torsion), Clean(first), Clean(second),
+                      shear ? Clean(5 * member->area / 6) : 0.0, e, e, Name(member->entity),
+                      stories.StoryName(member->storyIndex));
+  }
+  out += TevFormatC("C  RIJIT ELEMAN\n%d SH=P T=2.00 1.00 E=3.0E6 G=3.0E6/2.4\nC\nC Elemanlar\n", rigid);
+  for (auto& member : frame.members) {
+    const TevFrameNode* ni = frame.GetNode(member->nodeI);
+    const TevFrameNode* nj = frame.GetNode(member->nodeJ);
+    const int k = member->storyIndex;
+    const int own = stories.Master(k), lower = stories.LowerMaster(k);
+    const char* name = Name(member->entity);
+    const char* story = stories.StoryName(k);
+    if (!member->IsBeam()) {
+      const int msLower = ni->ownLateral || ni->kind == TEV_FRAME_NODE_BASE ? 0 : lower;
+      const int msOwn = nj->ownLateral ? 0 : own;
+      out += TevFormatC("%d %d %d M=%d MS=%d %d LP=%d %d : %s %s\n", member->number, ni->id + 1, nj->id + 1,
+                        member->number, msLower, msOwn, nj->id + 1, member->number + 2000, name, story);
+      continue;
+    }
+    const int msI = ni->ownLateral ? 0 : own, msJ = nj->ownLateral ? 0 : own;
+    const bool zoneI = zoned(member->endI), zoneJ = zoned(member->endJ);
+    if (zoneI)
+      out += TevFormatC("%d %d %d M=%d MS=%d %d LP=1 0 : %s sol rijit %s\n", member->number + 5000, ni->id + 1,
+                        member->number + 4000, rigid, msI, msI, name, story);
+    if (zoneJ)
+      out += TevFormatC("%d %d %d M=%d MS=%d %d LP=1 0 : %s sag %s\n", member->number + 7000, member->number + 6000,
+                        nj->id + 1, rigid, msJ, msJ, name, story);
+    out += TevFormatC("%d %d %d M=%d MS=%d %d LP=1 0 : %s %s\n", member->number,
+                      zoneI ? member->number + 4000 : ni->id + 1, zoneJ ? member->number + 6000 : nj->id + 1,
+                      member->number, msI, msJ, name, story);
+  }
+
+  out += "\nLOADS\nC\n";
+  for (int l = 1; l <= 4; ++l)
+    for (int k = stories.Count() - 1; k >= 0; --k) {
+      const TevStory* story = list[k].story;
+      if (!story) continue;
+      const double ex = story->EarthquakeForceX(), ey = story->EarthquakeForceY();
+      const double dx = StoryValue(*story, TevStoryParameter::kLargestX) - StoryValue(*story, TevStoryParameter::kSmallestX);
+      const double dy = StoryValue(*story, TevStoryParameter::kLargestY) - StoryValue(*story, TevStoryParameter::kSmallestY);
+      double fx = 0, fy = 0, mz = 0;
+      if (l == 1) fx = ex, mz = -0.05 * dy * ex;
+      if (l == 2) fx = ex, mz = 0.05 * dy * ex;
+      if (l == 3) fy = ey, mz = 0.05 * dx * ey;
+      if (l == 4) fy = ey, mz = -0.05 * dx * ey;
+      out += TevFormatC("%d L=%d F=%5.3f %5.3f 0 0 0 %5.5f\n", stories.Master(k), l, Clean(fx), Clean(fy), Clean(mz));
+    }
+  out += "\nSELECT\n";
+  for (auto& member : frame.members) out += TevFormatC("NT=5 ID= %d 1 SW=1\n", member->number);
+  return out;
+}
+
+bool TevExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories, const std::string& path) {
+  TEV_FRAME_ANALYZER frame(0);
+  if (!frame.BuildModel(stories)) {
+    TevWriteTextFile(path, "");
+    return false;
+  }
+  frame.PrepareBeamSections();
+  return TevWriteTextFile(path, TevSap90Text(frame, project, stories));
 }

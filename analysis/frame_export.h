@@ -29,3 +29,12 @@ bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::st
 std::string TevFormatReal(const char* pattern, double value);
 // Writes text to path through the save routine; false on any failure.
 bool TevWriteTextFile(const std::string& path, const std::string& text);
+
+// The SAP90 input file of the frame of the stories (all of the project's,
+// the top first; those without a drawing give their floor's master joint
+// only) to path. False when there is no model (the file is then empty) or
+// the file cannot be written.
+bool TevExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories, const std::string& path);
+// The text of that file for a built model.
+std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
+                         const std::vector<TevStoryDrawing>& stories);

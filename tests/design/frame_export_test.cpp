@@ -12,6 +12,8 @@
 
 #include "analysis/frame_analyzer.h"
 #include "design/design_stages.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/recording_process_launcher.h"
 #include "tests/support/temp_folder.h"
@@ -43,6 +45,25 @@ class FrameExport : public StoryFixture {
     beam->RebuildOutline();
     Regenerate();
     ASSERT_DOUBLE_EQ(Story(1).Elevation(), 3.0);
+    Drawing(1).Columns()[0]->SetEntityId("S1");
+    Drawing(1).Columns()[1]->SetEntityId("S2");
+    beam->SetEntityId("K1");
+  }
+  // The three stories, only the middle one drawn, with the sums and
+  // forces the load stages would have written.
+  std::vector<TevStoryDrawing> AllStories() {
+    namespace P = TevStoryParameter;
+    for (int i = 0; i < 3; ++i) {
+      Story(i).SetNumber(2 - i);
+      for (double& value : Story(i).parameters) value = 0;
+    }
+    double* p = Story(1).parameters;
+    p[P::kCentreX] = 3, p[P::kDeadWeight] = 100, p[P::kLiveLoad] = 20, p[P::kLiveLoadFactor] = 0.3;
+    p[P::kQuakeForceX] = 12, p[P::kQuakeForceY] = 8;
+    p[P::kLargestX] = 6.2, p[P::kSmallestX] = -0.2, p[P::kLargestY] = 0.2, p[P::kSmallestY] = -0.2;
+    project_.SetFilePath("/p/EV.PRJ");
+    project_.analysisMethod = 0;
+    return {{&Story(0), nullptr}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}};
   }
   std::vector<TevStoryDrawing> Stories() { return {{&Story(1), &Drawing(1)}}; }
 
@@ -73,6 +94,56 @@ const char* const kPortal3d =
     "COLUMNDATA\n4\n6.000000\n"
     "5.800000\n0.200000\n6.200000\n0.200000\n6.200000\n-0.200000\n5.800000\n-0.200000\n";
 
+// The SAP90 file of the same portal on the middle of three stories (the
+// masters 9003 to 9001 from the top), columns S1 and S2, beam K1.
+const char* const kPortalSap90 =
+    "tevPRAVON OXL 98'DEN AKTARILMIS SAP90 DATASI  PROJE=/p/EV.PRJ\n"
+    "C\n\nSYSTEM\nC\nL=4 T=0.01000000 V=3\nC\n\nC\nJOINTS\nC\n"
+    "1    X=0.0000    Y=0.0000    Z= 6.00\n"
+    "2    X=0.0000    Y=0.0000    Z= 3.00\n"
+    "3    X=6.0000    Y=0.0000    Z= 6.00\n"
+    "4    X=6.0000    Y=0.0000    Z= 3.00\n"
+    "9001   X=0.00    Y=0.00    Z= 3.00\n"
+    "9002   X=3.00    Y=0.00    Z= 6.00\n"
+    "9003   X=0.00    Y=0.00    Z= 9.00\n"
+    "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n"
+    "2001    X=5.0000000000    Y=0.0000000000    Z= 6.00 : S1 1. KAT aci : 0.000000\n"
+    "2003    X=11.0000000000    Y=0.0000000000    Z= 6.00 : S2 1. KAT aci : 0.000000\n"
+    "C  Kirislerin sol ve sag rijit bolgeleri icin yardimci noktalar\n"
+    "4002    X=0.200000    Y=0.000000    Z= 6.00 : K1 SOL 1. KAT\n"
+    "6002    X=5.800000    Y=0.000000    Z= 6.00 : K1 SAG 1. KAT\n"
+    "\nRESTRAINTS\nC\n"
+    "1 R=1 1 0  0 0 1\n2 R=1 1 1  1 1 1\n3 R=1 1 0  0 0 1\n4 R=1 1 1  1 1 1\n"
+    "9001 R=0 0 1  1 1 0\n9002 R=0 0 1  1 1 0\n9003 R=0 0 1  1 1 0\n"
+    "2001 R=1 1 1  1 1 1 :S1 1. KAT\n"
+    "4002 R=1 1 0  0 0 1 : K1 sol rijit 1. KAT\n"
+    "6002 R=1 1 0  0 0 1 : K1 sag rijit 1. KAT\n"
+    "2003 R=1 1 1  1 1 1 :S2 1. KAT\n"
+    // (100 t + 0.3 x 20 t) / 9.81
+    "\nMASSES\n9001 M=0.000000\n9002 M=10.805301\n9003 M=0.000000\n"
+    "\nFRAME\nC\nNM=4\n"
+    // A = 0.16, J = 0.141 A², I = 0.4⁴ / 12, AS = 5 A / 6, E of C20
+    "1 A=0.1600 J=0.004 I=0.0021333 0.0021333 AS=0.13 E=2852397 G=2852397/2.4 : S1 1. KAT\n"
+    "2 A=0.1800 J=0.005 I=0.0000000 0.0054000 AS=0.15 E=2852397 G=2852397/2.4 : K1 1. KAT\n"
+    "3 A=0.1600 J=0.004 I=0.0021333 0.0021333 AS=0.13 E=2852397 G=2852397/2.4 : S2 1. KAT\n"
+    "C  RIJIT ELEMAN\n4 SH=P T=2.00 1.00 E=3.0E6 G=3.0E6/2.4\nC\nC Elemanlar\n"
+    "1 2 1 M=1 MS=0 9002 LP=1 2001 : S1 1. KAT\n"
+    "5002 1 4002 M=4 MS=9002 9002 LP=1 0 : K1 sol rijit 1. KAT\n"
+    "7002 6002 3 M=4 MS=9002 9002 LP=1 0 : K1 sag 1. KAT\n"
+    "2 4002 6002 M=2 MS=9002 9002 LP=1 0 : K1 1. KAT\n"
+    "3 4 3 M=3 MS=0 9002 LP=3 2003 : S2 1. KAT\n"
+    "\nLOADS\nC\n"
+    // EX 12 t, EY 8 t; DX 6.4 m, DY 0.4 m
+    "9001 L=1 F=0.000 0.000 0 0 0 0.00000\n9002 L=1 F=12.000 0.000 0 0 0 -0.24000\n"
+    "9003 L=1 F=0.000 0.000 0 0 0 0.00000\n"
+    "9001 L=2 F=0.000 0.000 0 0 0 0.00000\n9002 L=2 F=12.000 0.000 0 0 0 0.24000\n"
+    "9003 L=2 F=0.000 0.000 0 0 0 0.00000\n"
+    "9001 L=3 F=0.000 0.000 0 0 0 0.00000\n9002 L=3 F=0.000 8.000 0 0 0 2.56000\n"
+    "9003 L=3 F=0.000 0.000 0 0 0 0.00000\n"
+    "9001 L=4 F=0.000 0.000 0 0 0 0.00000\n9002 L=4 F=0.000 8.000 0 0 0 -2.56000\n"
+    "9003 L=4 F=0.000 0.000 0 0 0 0.00000\n"
+    "\nSELECT\nNT=5 ID= 1 1 SW=1\nNT=5 ID= 2 1 SW=1\nNT=5 ID= 3 1 SW=1\n";
+
 }  // namespace frame_export_test
 
 using frame_export_test::FrameExport;
@@ -102,4 +173,31 @@ TEST_F(FrameExport, NoModelWritesNothing) {
   EXPECT_FALSE(TevExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "frame.3d"));
   EXPECT_TRUE(launcher.Calls().empty());
+}
+
+TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
+  Portal();
+  const TevStructSettings saved = TevSS();
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kQuake224, 4);
+  materials.SetDouble(TevMaterials::kAnalysis232, 0.01);
+  materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, -1);
+  materials.SetByte(TevMaterials::kAnalysisFlag265, 1);
+  TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 1);
+  TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
+  const std::string path = folder_ / "portal.txt";
+  EXPECT_TRUE(TevExportSap90(project_, AllStories(), path));
+  EXPECT_EQ(frame_export_test::ReadAll(path), frame_export_test::kPortalSap90);
+  // Modes: 4 asked, but only two stories above the basement limit of 0.
+  materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
+  EXPECT_TRUE(TevExportSap90(project_, AllStories(), path));
+  EXPECT_NE(frame_export_test::ReadAll(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
+  TevSS() = saved;
+}
+
+TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
+  const std::string path = folder_ / "empty.txt";
+  EXPECT_FALSE(TevExportSap90(project_, {{&Story(1), &Drawing(1)}}, path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(frame_export_test::ReadAll(path), "");
 }
