@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "analysis/cantilever_ends.h"
+#include "analysis/frame_analyzer.h"
 #include "analysis/story_loads.h"
 #include "core/messages.h"
+#include "core/program_directory.h"
 #include "core/prompt_line.h"
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
@@ -14,6 +16,7 @@
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
+#include "model/structural_counts.h"
 #include "model/undo_list.h"
 #include "model/user_policy.h"
 
@@ -313,4 +316,31 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   TellResults(context, {s});
   context.drawings.Release(story);
   return TevStageResult::Done;
+}
+
+TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
+  return Entry(context, true, false, [](const std::vector<TevStoryDrawing>& stories) {
+    TEV_FRAME_ANALYZER(0).ExportFrame3d(stories, TevProgramDirectory());
+    return TevStageResult::Done;
+  });
+}
+
+bool TevSap90Refused(TevAnalysisContext& context) {
+  if (TevCountPanels(context.project) == 0) return false;
+  TevNotice notice;
+  notice.textId = TEV_STR_SAP90_PANELS;
+  notice.kind = TevNoticeKind::kError;
+  context.policy.Tell(notice);
+  return true;
+}
+
+TevStageResult TevRunSap90Export(TevAnalysisContext& context, const std::string& path) {
+  return Entry(context, false, false, [&context, &path](const std::vector<TevStoryDrawing>& stories) {
+    if (TEV_FRAME_ANALYZER(0).ExportSap90(context.project, stories, path) == TevExportResult::Failed) {
+      TevNotice notice;
+      notice.textId = TEV_STR_BAD_FILE;
+      context.policy.Tell(notice);
+    }
+    return TevStageResult::Done;
+  });
 }

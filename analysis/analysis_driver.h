@@ -149,3 +149,19 @@ TevStageResult TevRunFoundationStage(TevAnalysisContext& context, bool regenerat
 TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate);
 // The slab stage of one story's drawing (the active window's).
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story);
+
+// Texts of the frame exports.
+constexpr int TEV_STR_BAD_FILE = 20130;           // "Hatalı dosya."
+constexpr int TEV_STR_SAP90_FILTER = 23600;       // " (*.)|*.|"
+constexpr int TEV_STR_SAP90_TITLE = 23610;        // "Text Dosyası Olarak Kaydet"
+constexpr int TEV_STR_SAP90_PANELS = 24770;       // panels cannot be written as bars
+
+// The frame viewer export: the model check, then "frame.3d" in the program
+// directory and the viewer started on it.
+TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context);
+// True (having said why, with message 24770) when the project holds panels,
+// which the SAP90 file cannot take as bars.
+bool TevSap90Refused(TevAnalysisContext& context);
+// The SAP90 file of the project's frame to path; a file that cannot be
+// written is told with message 20130.
+TevStageResult TevRunSap90Export(TevAnalysisContext& context, const std::string& path);

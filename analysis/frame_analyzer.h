@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
@@ -26,6 +27,7 @@ class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
 class TEV_ENTITY;
 class TEV_NODE;
+class TevProject;
 
 // Marks a length, area or angle not set yet.
 constexpr double TEV_FRAME_UNSET = -1234567890.0;
@@ -101,6 +103,8 @@ const TevFrameSections& TevFrameSectionsInstalled();
 // times its depth: its inertia is reduced.
 bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam);
 
+enum class TevExportResult { Written, NoModel, Failed };
+
 // Text of the mechanism the frame analysis refuses.
 constexpr int TEV_STR_FRAME_MECHANISM = 29990;
 
@@ -150,6 +154,19 @@ class TEV_FRAME_ANALYZER {
   // form, row a for level n - a + 1; needs the story-last order.
   bool CondenseStoryStiffness(const std::vector<TevStoryDrawing>& stories, int32_t n,
                               std::unique_ptr<TEV_MATRIX>* kx, std::unique_ptr<TEV_MATRIX>* ky);
+
+  // -- the exports (frame_export.cpp), on a fresh analyzer of order 0
+  // Builds the model, writes "frame.3d" in the folder and starts the
+  // viewer on it without waiting (a program that cannot start shows
+  // 23300; the file stays). False when there is no model or the file
+  // cannot be written.
+  bool ExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder);
+  // The SAP90 input file of the stories' frame (all of the project's, the
+  // top first; those without a drawing give their floor's master joint
+  // only) to path. Without a model the file is empty (NoModel); Failed when
+  // it cannot be written.
+  TevExportResult ExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
+                              const std::string& path);
 
   std::vector<std::unique_ptr<TevFrameNode>> nodes;
   std::vector<std::unique_ptr<TevFrameMember>> members;

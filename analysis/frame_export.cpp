@@ -89,10 +89,9 @@ std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStory
   return out;
 }
 
-bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder) {
-  TEV_FRAME_ANALYZER frame(0);
-  if (!frame.BuildModel(stories)) return false;
-  if (!TevWriteTextFile(folder + "/" + TEV_FRAME_VIEWER_FILE, TevFrame3dText(frame, stories))) return false;
+bool TEV_FRAME_ANALYZER::ExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder) {
+  if (!BuildModel(stories)) return false;
+  if (!TevWriteTextFile(folder + "/" + TEV_FRAME_VIEWER_FILE, TevFrame3dText(*this, stories))) return false;
   TevRunProgram(TEV_FRAME_VIEWER_PROGRAM, TEV_FRAME_VIEWER_FILE);
   return true;
 }
@@ -276,12 +275,10 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   return out;
 }
 
-bool TevExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories, const std::string& path) {
-  TEV_FRAME_ANALYZER frame(0);
-  if (!frame.BuildModel(stories)) {
-    TevWriteTextFile(path, "");
-    return false;
-  }
-  frame.PrepareBeamSections();
-  return TevWriteTextFile(path, TevSap90Text(frame, project, stories));
+TevExportResult TEV_FRAME_ANALYZER::ExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
+                                                const std::string& path) {
+  if (!BuildModel(stories)) return TevWriteTextFile(path, "") ? TevExportResult::NoModel : TevExportResult::Failed;
+  PrepareBeamSections();
+  return TevWriteTextFile(path, TevSap90Text(*this, project, stories)) ? TevExportResult::Written
+                                                                       : TevExportResult::Failed;
 }

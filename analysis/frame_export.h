@@ -19,22 +19,12 @@ constexpr const char* TEV_FRAME_VIEWER_FILE = "frame.3d";
 
 // The text of "frame.3d" for a built model; stories as BuildModel took them.
 std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStoryDrawing>& stories);
-// Builds the model, writes "frame.3d" in the folder and starts the viewer
-// on it without waiting (a program that cannot start shows 23300; the
-// file stays). False when there is no model or the file cannot be written.
-bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder);
 
 // A real with a printf pattern in the "C" locale; a value that rounds to
 // zero has no sign.
 std::string TevFormatReal(const char* pattern, double value);
 // Writes text to path through the save routine; false on any failure.
 bool TevWriteTextFile(const std::string& path, const std::string& text);
-
-// The SAP90 input file of the frame of the stories (all of the project's,
-// the top first; those without a drawing give their floor's master joint
-// only) to path. False when there is no model (the file is then empty) or
-// the file cannot be written.
-bool TevExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories, const std::string& path);
 // The text of that file for a built model.
 std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
                          const std::vector<TevStoryDrawing>& stories);

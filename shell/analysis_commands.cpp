@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/beam_link_export.h"
 #include "controls/message_dialog.h"
+#include "core/messages.h"
 #include "model/project.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
@@ -94,6 +96,25 @@ void Run(CTevNorvaApp& app, int command) {
     case TEV_CMD_ANALYSIS_SLABS:
       if (TevStory* story = ActiveStory(app)) TevRunSlabStage(context, *story);
       break;
+    case TEV_CMD_ANALYSIS_FRAME_VIEW: TevRunFrameViewerExport(context); break;
+    case TEV_CMD_ANALYSIS_BEAM_LINK: {
+      CTevMainFrame* frame = app.MainFrame();
+      if (CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr)
+        TevExportSelectedBeam(window->Drawing(), TevMessageBoxes());
+      break;
+    }
+    case TEV_CMD_ANALYSIS_SAP90: {
+      if (TevSap90Refused(context)) break;
+      // Any name will do: the file is made (an existing one is asked about
+      // by the dialog before it is replaced).
+      TevFileDialogSpec spec;
+      spec.save = true;
+      TevLoadStringId(spec.title, TEV_STR_SAP90_TITLE);
+      TevLoadStringId(spec.filter, TEV_STR_SAP90_FILTER);
+      std::string path;
+      if (TevUI().ChooseFile(spec, &path)) TevRunSap90Export(context, path);
+      break;
+    }
     default: break;
   }
 }
@@ -109,7 +130,8 @@ void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
   };
   for (int command : {TEV_CMD_ANALYSIS_FULL, TEV_CMD_ANALYSIS_LOADS, TEV_CMD_ANALYSIS_EARTHQUAKE,
                       TEV_CMD_ANALYSIS_FRAME, TEV_CMD_ANALYSIS_FOUNDATIONS, TEV_CMD_ANALYSIS_RAFT,
-                      TEV_CMD_ANALYSIS_SLABS})
+                      TEV_CMD_ANALYSIS_SLABS, TEV_CMD_ANALYSIS_FRAME_VIEW, TEV_CMD_ANALYSIS_SAP90,
+                      TEV_CMD_ANALYSIS_BEAM_LINK})
     commands.Add(command, [a](int c) {
       Run(*a, c);
       return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The "Analiz" menu of the formwork plan: the full run, each stage, the
 // slab stage of the active story and the choice of the analysis method,
-// which the project stores. The desktop lends the stories through their
+// which the project stores, and the frame's exports: the frame viewer's
+// file and the SAP90 file. The desktop lends the stories through their
 // windows (a closed story opens hidden for the stage), asks through
 // message boxes and shows the stage's progress in a message box window.
 class CTevNorvaApp;
@@ -18,6 +19,9 @@ enum : int {
   TEV_CMD_ANALYSIS_METHOD_STATIC = 1337,  // methods 0, 1 and 2 in a row
   TEV_CMD_ANALYSIS_METHOD_MODAL = 1338,
   TEV_CMD_ANALYSIS_METHOD_ONE_MODE = 1339,
+  TEV_CMD_ANALYSIS_FRAME_VIEW = 1340,  // "frame.3d" and the frame viewer
+  TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
+  TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

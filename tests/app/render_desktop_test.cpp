@@ -119,7 +119,7 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   ChooseFromMenu(kDio);
   TevClickAt(area, *ground, 2, 0);
   TevClickAt(area, *ground, 2, 1);
-  ChooseFromMenu(kCamera);
+  ChooseFromMenu(render_desktop_test::kCamera);
   TevClickAt(area, *ground, 3, -8);
   TevClickAt(area, *ground, 3, -6);
   QApplication::processEvents();

@@ -151,7 +151,7 @@ using frame_export_test::FrameExport;
 TEST_F(FrameExport, ViewerFileOfAPortalByteForByte) {
   Portal();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TevExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_EQ(frame_export_test::ReadAll(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"frame.3d"}));
@@ -162,7 +162,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
   Portal();
   TevRecordingProcessLauncher launcher(false);
   ui_.ExpectBox(TEV_IDOK);
-  ASSERT_TRUE(TevExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_EQ(frame_export_test::ReadAll(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("programı çalıştırılamadı."), std::string::npos) << ui_.Boxes()[0].text;
@@ -170,7 +170,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
 
 TEST_F(FrameExport, NoModelWritesNothing) {
   TevRecordingProcessLauncher launcher;
-  EXPECT_FALSE(TevExportFrame3d(Stories(), folder_.Path().string()));
+  EXPECT_FALSE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "frame.3d"));
   EXPECT_TRUE(launcher.Calls().empty());
 }
@@ -186,18 +186,23 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 1);
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
   const std::string path = folder_ / "portal.txt";
-  EXPECT_TRUE(TevExportSap90(project_, AllStories(), path));
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_EQ(frame_export_test::ReadAll(path), frame_export_test::kPortalSap90);
   // Modes: 4 asked, but only two stories above the basement limit of 0.
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
-  EXPECT_TRUE(TevExportSap90(project_, AllStories(), path));
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_NE(frame_export_test::ReadAll(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
 }
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
   const std::string path = folder_ / "empty.txt";
-  EXPECT_FALSE(TevExportSap90(project_, {{&Story(1), &Drawing(1)}}, path));
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, {{&Story(1), &Drawing(1)}}, path), TevExportResult::NoModel);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(frame_export_test::ReadAll(path), "");
+}
+
+TEST_F(FrameExport, Sap90ToAFolderThatIsNotThereFails) {
+  Portal();
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
 }
