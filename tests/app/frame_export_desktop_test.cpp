@@ -12,8 +12,6 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/program_directory.h"
 #include "model/drawing.h"
@@ -23,6 +21,7 @@
 #include "shell/main_frame.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "tests/support/temp_folder.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
 #include "view/window_document.h"
@@ -30,13 +29,6 @@
 namespace frame_export_desktop_test {
 
 using FrameExportDesktop = TevDesktopTest;
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Two columns 6 m apart and the beam between them, in the formwork plan.
 TevProject& Portal(CTevGraphWindow* window) {
@@ -76,7 +68,7 @@ TEST_F(FrameExportDesktop, Sap90FileToTheNamePickedInTheSaveDialogScreenshot) {
   ASSERT_FALSE(picture.isNull());
   TevSaveScreenshot(picture, "frame_sap90_save_dialog.png");
   // A new file, never one that had to exist.
-  const std::string text = frame_export_desktop_test::ReadAll(target);
+  const std::string text = TevTempFolder::Read(target.string());
   EXPECT_EQ(text.rfind("tevPRAVON OXL 98'DEN AKTARILMIS SAP90 DATASI  PROJE=", 0), 0u) << text.substr(0, 80);
   EXPECT_NE(text.find("\nSELECT\nNT=5 ID= 1 1 SW=1\n"), std::string::npos);
 }
@@ -103,6 +95,6 @@ TEST_F(FrameExportDesktop, FrameViewerThatIsNotThereIsReportedAndItsFileWrittenS
   EXPECT_NE(said.toStdString().find("programı çalıştırılamadı."), std::string::npos) << said.toStdString();
   ASSERT_FALSE(picture.isNull());
   TevSaveScreenshot(picture, "frame_viewer_not_started.png");
-  const std::string text = frame_export_desktop_test::ReadAll(file);
+  const std::string text = TevTempFolder::Read(file.string());
   EXPECT_EQ(text.rfind("3\n4\ncolumn\n", 0), 0u) << text.substr(0, 40);
 }

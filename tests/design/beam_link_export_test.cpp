@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/number_text.h"
@@ -53,13 +51,6 @@ class BeamLink : public StoryFixture {
     for (int k = 0; k < 50; ++k) text += source + "\n" + TevFormatC("%d.%d00000\n", k / 10, k % 10) + value + "\n0\n";
     return text;
   }
-  static std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
   TevTempFolder folder_;
   TevStructSettings saved_;
   std::string directory_;
@@ -88,7 +79,7 @@ TEST_F(BeamLink, FirstSelectedBeamGoesToTheProgram) {
   TevRecordingProcessLauncher launcher;
   TevFixedAnswers policy;
   ASSERT_TRUE(TevExportSelectedBeam(Drawing(), policy));
-  EXPECT_EQ(ReadAll(folder_ / "beam.lnk"), Header(*beam, 52) + Spread(std::to_string(beam->handle), "0.030625"));
+  EXPECT_EQ(TevTempFolder::Read(folder_ / "beam.lnk"), Header(*beam, 52) + Spread(std::to_string(beam->handle), "0.030625"));
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"LINK", "beam.lnk"}));
   EXPECT_TRUE(policy.Notices().empty());

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "analysis/frame_analyzer.h"
@@ -20,13 +18,6 @@
 #include "platform/user_interface.h"
 
 namespace frame_export_test {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class FrameExport : public StoryFixture {
  protected:
@@ -152,7 +143,7 @@ TEST_F(FrameExport, ViewerFileOfAPortalByteForByte) {
   Portal();
   TevRecordingProcessLauncher launcher;
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
-  EXPECT_EQ(frame_export_test::ReadAll(folder_ / "frame.3d"), frame_export_test::kPortal3d);
+  EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"frame.3d"}));
   EXPECT_TRUE(ui_.Boxes().empty());
@@ -163,7 +154,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
   TevRecordingProcessLauncher launcher(false);
   ui_.ExpectBox(TEV_IDOK);
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
-  EXPECT_EQ(frame_export_test::ReadAll(folder_ / "frame.3d"), frame_export_test::kPortal3d);
+  EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("programı çalıştırılamadı."), std::string::npos) << ui_.Boxes()[0].text;
 }
@@ -187,11 +178,11 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
   const std::string path = folder_ / "portal.txt";
   EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
-  EXPECT_EQ(frame_export_test::ReadAll(path), frame_export_test::kPortalSap90);
+  EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kPortalSap90);
   // Modes: 4 asked, but only two stories above the basement limit of 0.
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
   EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
-  EXPECT_NE(frame_export_test::ReadAll(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
+  EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
 }
 
@@ -199,7 +190,7 @@ TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
   const std::string path = folder_ / "empty.txt";
   EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, {{&Story(1), &Drawing(1)}}, path), TevExportResult::NoModel);
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(frame_export_test::ReadAll(path), "");
+  EXPECT_EQ(TevTempFolder::Read(path), "");
 }
 
 TEST_F(FrameExport, Sap90ToAFolderThatIsNotThereFails) {
