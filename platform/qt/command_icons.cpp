@@ -1042,6 +1042,28 @@ const Recipe kRecipes[] = {
        TevColumnGlyph(g, QRectF(15, 2, 4, 17));
        g.Polyline({{12, 2}, {5, 10}, {12, 18}}, kGreen, 1.6);
      }},
+    // The frame handed to the programs outside: the viewer, a SAP90 file,
+    // one beam's loads.
+    {1340,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(2, 6, 4, 13));
+       TevColumnGlyph(g, QRectF(14, 6, 4, 13));
+       TevBeamGlyph(g, {{2, 6}, {18, 6}}, 3);
+     },
+     TevBadge::kInfo},
+    {1341,
+     [](G& g) {
+       TevColumnGlyph(g, QRectF(2, 6, 4, 13));
+       TevColumnGlyph(g, QRectF(14, 6, 4, 13));
+       TevBeamGlyph(g, {{2, 6}, {18, 6}}, 3);
+     },
+     TevBadge::kFloppy},
+    {1342,
+     [](G& g) {
+       TevBeamGlyph(g, {{1, 15}, {19, 15}}, 4);
+       for (double x : {5.0, 15.0}) g.Arrow({x, 2}, {x, 12}, kRed, 1.4, 3.5);
+     },
+     TevBadge::kFloppy},
 
     // Settings.
     {1056, SingleWall, TevBadge::kGear},
