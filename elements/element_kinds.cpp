@@ -3,6 +3,7 @@
 #include "elements/complex_material_dialog.h"
 #include "elements/dio_entity.h"
 #include "elements/dio_mode.h"
+#include "elements/quantity_report_mode.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_draw_mode.h"
 #include "elements/slab_edge_mode.h"
@@ -30,4 +31,5 @@ void TevRegisterElementModes() {
   TevRegisterWallEditMode();
   TevRegisterWallTrimMode();
   TevSetSmallCommand(TEV_CMD_COMPLEX_MATERIALS, TevComplexMaterialsCommand);
+  TevRegisterQuantityReportMode();
 }

@@ -16,6 +16,7 @@
 #include "structure/foundation_entity.h"
 #include "structure/load_entity.h"
 #include "structure/member_axes.h"
+#include "structure/singular_foundation_entity.h"
 
 namespace {
 
@@ -91,6 +92,82 @@ double TevEntityLiveLoadTotal(const TEV_ENTITY& entity) {
   if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
     return slab->workType == 1 ? slab->area * slab->liveLoad * 0.001 : 0.0;
   if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->q);
+  return 0;
+}
+
+double TevPolygonArea(const GeoPoint2* points, size_t n) {
+  if (!points || n < 3) return 0;
+  std::vector<GeoPoint2> ring(points, points + n);
+  ring.push_back(points[0]);
+  return GeoPolygonArea(ring.data(), static_cast<int>(ring.size()));
+}
+
+double TevWedgeVolume(double a, double b, double area) { return area * (a + b) / 2; }
+
+double TevWallVolume(const TEV_WALL_ENTITY& wall) {
+  static constexpr int kBodyCorners[] = {0, 1, 4, 3};
+  GeoPoint2 body[4];
+  for (int i = 0; i < 4; ++i) body[i] = wall.GetOutlinePoint(kBodyCorners[i]);
+  double area = TevPolygonArea(body, 4);
+  double volume = area * wall.height + TevWedgeVolume(wall.leftElev2, wall.rightElev2, area) -
+                  TevWedgeVolume(wall.leftElev1, wall.rightElev1, area);
+  for (size_t i = 0; i < wall.children.size(); ++i) {
+    TEV_ENTITY* child = wall.GetChild(static_cast<int>(i));
+    auto* opening = dynamic_cast<TevWallOpening*>(child);
+    if (opening) volume -= TevEntitySpan(*child) * opening->OpeningHeight() * wall.thickness;
+  }
+  return volume;
+}
+
+double TevColumnVolume(const TEV_COLUMN_ENTITY& column) { return TevEntityPlanArea(column) * column.GetHeight(); }
+
+double TevBeamVolume(const TEV_BEAM_ENTITY& beam) { return TevEntityLength(beam) * beam.thickness * beam.height; }
+
+double TevSlabVolume(const TEV_SLAB_ENTITY& slab) { return slab.area * slab.thickness; }
+
+double TevStripFoundationVolume(const TEV_FOUNDATION_ENTITY& foundation) {
+  return TevEntitySpan(foundation) * FoundationSection(foundation);
+}
+
+double TevFootingVolume(const TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
+  double a1 = footing.width * footing.height;
+  double a2 = (footing.columnBox[2] - footing.columnBox[0]) * (footing.columnBox[3] - footing.columnBox[1]);
+  double h = footing.heightAtColumn - footing.heightAtSide;
+  double box = a1 * footing.heightAtSide;
+  double ratio = std::sqrt(std::fabs(a1 / a2));
+  // A column as large as the footing leaves no slope to meet at an apex:
+  // the part above the edge depth stands straight. (Without a column the
+  // apex is finite: a whole pyramid.)
+  if (std::isnan(ratio) || std::fabs(ratio - 1) < 1e-12) return box + a1 * h;
+  double apex = h / (ratio - 1) + h;
+  return box + (a1 * apex - a2 * (apex - h)) / 3;
+}
+
+double TevEntityVolume(const TEV_ENTITY& entity) {
+  // Kinds share classes with others (slab edges are walls, tie beams
+  // beams), so the type code picks the rule and the class confirms it.
+  switch (entity.typeCode) {
+    case TEV_TYPE_WALL:
+      if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return TevWallVolume(*wall);
+      break;
+    case TEV_TYPE_COLUMN:
+      if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity)) return TevColumnVolume(*column);
+      break;
+    case TEV_TYPE_BEAM:
+      if (auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(&entity)) return TevBeamVolume(*beam);
+      break;
+    case TEV_TYPE_SLAB:
+      if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity)) return TevSlabVolume(*slab);
+      break;
+    case TEV_TYPE_FOUNDATION:
+      if (auto* f = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity)) return TevStripFoundationVolume(*f);
+      break;
+    case TEV_TYPE_SINGLE_FOOTING:
+      if (auto* f = dynamic_cast<const TEV_SINGULAR_FOUNDATION_ENTITY*>(&entity)) return TevFootingVolume(*f);
+      break;
+    default:
+      break;
+  }
   return 0;
 }
 

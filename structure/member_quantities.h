@@ -2,7 +2,38 @@
 // Quantities of one entity that the load analysis and the quantity reports
 // share: plan area, net area or volume, self weight and live load, in
 // metres and tonnes. Kinds without a rule give 0.
+#include <cstddef>
+
+struct GeoPoint2;
 class TEV_ENTITY;
+class TEV_WALL_ENTITY;
+class TEV_COLUMN_ENTITY;
+class TEV_BEAM_ENTITY;
+class TEV_SLAB_ENTITY;
+class TEV_FOUNDATION_ENTITY;
+class TEV_SINGULAR_FOUNDATION_ENTITY;
+
+// The area inside the n points taken as a closed ring; 0 below three.
+double TevPolygonArea(const GeoPoint2* points, size_t n);
+// The volume a plan area A gains from two end offsets a and b of a line
+// that slopes between them: A × (a + b) / 2.
+double TevWedgeVolume(double a, double b, double area);
+
+// Volumes (m³) by kind; every other kind, tie beams and slab edges
+// included, has none.
+double TevEntityVolume(const TEV_ENTITY& entity);
+// The body's plan area times its mean height, less each door or window's
+// opening (its span times its height) through the wall's thickness.
+double TevWallVolume(const TEV_WALL_ENTITY& wall);
+double TevColumnVolume(const TEV_COLUMN_ENTITY& column);
+double TevBeamVolume(const TEV_BEAM_ENTITY& beam);
+// The stored net area times the thickness; the area is not refreshed.
+double TevSlabVolume(const TEV_SLAB_ENTITY& slab);
+double TevStripFoundationVolume(const TEV_FOUNDATION_ENTITY& foundation);
+// The box at the edge depth plus the sloped part up to the column: a
+// frustum of a pyramid, or a prism when the column covers the whole plan
+// (where the frustum's apex would lie at infinity).
+double TevFootingVolume(const TEV_SINGULAR_FOUNDATION_ENTITY& footing);
 
 // The area (m²) inside the entity's outline points, positive.
 double TevEntityPlanArea(const TEV_ENTITY& entity);

@@ -25,6 +25,7 @@ TEV_FUZZ_ENTRY(library_object)
 TEV_FUZZ_ENTRY(pen_file)
 TEV_FUZZ_ENTRY(polygon_column)
 TEV_FUZZ_ENTRY(project_file)
+TEV_FUZZ_ENTRY(report_file)
 TEV_FUZZ_ENTRY(settings_file)
 TEV_FUZZ_ENTRY(structural_import)
 TEV_FUZZ_ENTRY(texture_reader)
@@ -45,8 +46,9 @@ const EntryCase kEntries[] = {
     {"customisation_file", TevFuzzEntry_customisation_file}, {"drawing_file", TevFuzzEntry_drawing_file},
     {"library_object", TevFuzzEntry_library_object},
     {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
-    {"project_file", TevFuzzEntry_project_file},     {"settings_file", TevFuzzEntry_settings_file},
-    {"structural_import", TevFuzzEntry_structural_import}, {"texture_reader", TevFuzzEntry_texture_reader},
+    {"project_file", TevFuzzEntry_project_file},     {"report_file", TevFuzzEntry_report_file},
+    {"settings_file", TevFuzzEntry_settings_file},   {"structural_import", TevFuzzEntry_structural_import},
+    {"texture_reader", TevFuzzEntry_texture_reader},
 };
 
 void Feed(Entry entry, const std::string& input) {

@@ -1,0 +1,148 @@
+// The quantities of one element against values worked out by hand: plan
+// areas of point lists, wall volumes with sloped tops and bottoms and a
+// door, a column at its story's height, beams, panels and tie beams, a
+// slab, a continuous foundation's stem and projections, and a single
+// footing's sloped part, also where the column covers the whole footing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "elements/dio_entity.h"
+#include "elements/slab_entity.h"
+#include "structure/foundation_entity.h"
+#include "structure/member_quantities.h"
+#include "structure/singular_foundation_entity.h"
+#include "tests/structure/story_fixture.h"
+
+namespace quantity_formulas_test {
+
+struct AreaCase {
+  std::vector<GeoPoint2> points;
+  double area;
+};
+
+TEST(QuantityFormulas, PolygonAreaOfPointLists) {
+  const AreaCase cases[] = {
+      {{}, 0},
+      {{{1, 1}}, 0},
+      {{{0, 0}, {4, 0}}, 0},
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+      {{{0, 0}, {0, 3}, {4, 0}}, 6},                     // clockwise: still positive
+      {{{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}}, 8},     // notched: 12 less the notch of 4
+  };
+  for (const AreaCase& c : cases)
+    EXPECT_NEAR(TevPolygonArea(c.points.data(), c.points.size()), c.area, 1e-12) << c.points.size() << " points";
+  EXPECT_DOUBLE_EQ(TevWedgeVolume(0.4, -0.4, 3), 0);
+  EXPECT_DOUBLE_EQ(TevWedgeVolume(0.2, 0.4, 3), 0.9);
+}
+
+class QuantityVolumes : public StoryFixture {
+ protected:
+  TEV_DIO_ENTITY* Door(TEV_WALL_ENTITY* wall, double x0, double x1, double height) {
+    auto* door = new TEV_DIO_ENTITY(&Drawing());
+    door->AssignHandle();
+    door->AddParent(wall, true);
+    Drawing().AddEntity(door);
+    while (door->PointCount() < 2) door->AddPoints(1);
+    door->SetPointXY(0, x0, 0);
+    door->SetPointXY(1, x1, 0);
+    door->height = height;
+    return door;
+  }
+};
+
+// A lone wall 5 m long, 0.2 thick, 2.3 high: its body is 5 x 0.2 = 1 m².
+TEST_F(QuantityVolumes, WallBodyTimesMeanHeightLessOpenings) {
+  TEV_WALL_ENTITY* wall = Wall(0, 0, 5, 0);
+  EXPECT_NEAR(TevEntityVolume(*wall), 2.3, 1e-9);
+  // Opposite offsets of the top cancel; raised tops add their mean.
+  wall->leftElev2 = 0.4;
+  wall->rightElev2 = -0.4;
+  EXPECT_NEAR(TevEntityVolume(*wall), 2.3, 1e-9);
+  wall->leftElev2 = 0.2;
+  wall->rightElev2 = 0.4;
+  EXPECT_NEAR(TevEntityVolume(*wall), 2.6, 1e-9);
+  wall->leftElev1 = 0.1;
+  wall->rightElev1 = 0.1;
+  EXPECT_NEAR(TevEntityVolume(*wall), 2.5, 1e-9);
+  // A door of span 0.9 (its WIDTH says otherwise), 2.1 high: 0.9 x 2.1 x 0.2.
+  TEV_DIO_ENTITY* door = Door(wall, 2, 2.9, 2.1);
+  door->width = 1.5;
+  EXPECT_NEAR(TevEntityVolume(*wall), 2.5 - 0.378, 1e-9);
+  EXPECT_NEAR(TevWallVolume(*wall), 2.5 - 0.378, 1e-9);
+}
+
+TEST_F(QuantityVolumes, ColumnsBeamsPanelsAndTieBeams) {
+  // 0.3 x 0.5 under the story's 2.8 m.
+  TEV_COLUMN_ENTITY* column = Column(0, 0, 0.3, 0.5);
+  EXPECT_NEAR(TevEntityVolume(*column), 0.42, 1e-12);
+  TEV_BEAM_ENTITY* beam = Beam(10, 0, 15, 0);
+  EXPECT_NEAR(TevEntityVolume(*beam), 5 * 0.25 * 0.5, 1e-12);
+  TEV_BEAM_ENTITY* panel = Beam(10, 5, 14, 5, 1, TEV_BEAM_SUBTYPE_PANEL);
+  EXPECT_NEAR(TevEntityVolume(*panel), 4 * 0.25 * 0.5, 1e-12);
+  auto* tie = new TEV_BEAM_ENTITY(&Drawing(), TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+  tie->SetPointXY(0, 20, 0);
+  tie->SetPointXY(1, 25, 0);
+  tie->thickness = 0.25;
+  tie->height = 0.5;
+  tie->AssignHandle();
+  tie->AddToDrawing(&Drawing());
+  EXPECT_EQ(TevEntityVolume(*tie), 0);
+}
+
+TEST_F(QuantityVolumes, SlabsTheirStoredAreaTimesThickness) {
+  auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
+  slab->AssignHandle();
+  Drawing().AddEntity(slab);
+  slab->area = 20;
+  slab->thickness = 0.12;
+  EXPECT_NEAR(TevEntityVolume(*slab), 2.4, 1e-12);
+}
+
+// Stem 0.3 x 0.8 over 4 m, upper projection 0.5 wide from 0.1 to 0.2 high,
+// lower 1.0 wide from 0.2 to 0.3: 4 x (0.24 + 0.075 + 0.25) = 2.26.
+TEST_F(QuantityVolumes, ContinuousFoundationStemAndProjections) {
+  auto* foundation = new TEV_FOUNDATION_ENTITY(&Drawing(), TEV_TYPE_FOUNDATION);
+  foundation->SetPointXY(0, 0, 0);
+  foundation->SetPointXY(1, 4, 0);
+  foundation->thickness = 0.3;
+  foundation->height = 0.8;
+  foundation->upperH1 = 0.1;
+  foundation->upperH2 = 0.2;
+  foundation->upperThickness = 0.5;
+  foundation->underH1 = 0.2;
+  foundation->underH2 = 0.3;
+  foundation->underThickness = 1.0;
+  foundation->AssignHandle();
+  foundation->AddToDrawing(&Drawing());
+  EXPECT_NEAR(TevEntityVolume(*foundation), 2.26, 1e-12);
+}
+
+// A 2 x 2 footing, 0.3 deep at its edge and 0.6 at a 0.4 x 0.4 column:
+// the box 1.2 and the frustum 0.3 / 3 x (4 + 0.16 + 0.8) = 0.496.
+TEST_F(QuantityVolumes, SingleFootingBoxAndFrustum) {
+  auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
+  footing->AssignHandle();
+  Drawing().AddEntity(footing);
+  footing->width = 2;
+  footing->height = 2;
+  footing->heightAtSide = 0.3;
+  footing->heightAtColumn = 0.6;
+  double box[4] = {-0.2, -0.2, 0.2, 0.2};
+  std::copy(box, box + 4, footing->columnBox);
+  EXPECT_NEAR(TevEntityVolume(*footing), 1.696, 1e-12);
+  EXPECT_EQ(TevEntityWeight(*footing), 0);
+  // A column as large as the footing: the sloped part stands straight,
+  // 4 x 0.3 more, where the frustum's apex would be at infinity.
+  double whole[4] = {-1, -1, 1, 1};
+  std::copy(whole, whole + 4, footing->columnBox);
+  EXPECT_NEAR(TevEntityVolume(*footing), 2.4, 1e-12);
+  // Without a column the sloped part is a whole pyramid: 4 x 0.3 / 3.
+  double none[4] = {0, 0, 0, 0};
+  std::copy(none, none + 4, footing->columnBox);
+  EXPECT_NEAR(TevEntityVolume(*footing), 1.6, 1e-12);
+}
+
+}  // namespace quantity_formulas_test

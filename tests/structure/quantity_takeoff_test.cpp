@@ -1,0 +1,260 @@
+// The quantity take-off of a story of two rooms side by side, 4 x 3 and
+// 3 x 3 on wall axes, walls 0.25 thick and 2.68 high under a 2.8 m story
+// with 0.12 slabs, and a 0.90 x 2.10 door with a 0.05 frame in the wall
+// between them. The whole command file is written out here by hand from
+// the report rules and compared byte for byte; then the wall faces that
+// fall short of the ceiling, the general drawing, a text holding a line
+// break, a file that cannot be written and a report program that cannot
+// be started.
+#include "elements/quantity_takeoff.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "core/cp1254_text.h"
+#include "core/program_directory.h"
+#include "core/report_command_file.h"
+#include "core/report_writer.h"
+#include "elements/dio_entity.h"
+#include "elements/slab_entity.h"
+#include "tests/structure/story_fixture.h"
+#include "tests/support/recording_process_launcher.h"
+#include "tests/support/temp_folder.h"
+
+namespace quantity_takeoff_test {
+
+// The records of the expected file, written as the report rules give them.
+class Expected {
+ public:
+  Expected& Line(const std::string& text) {
+    text_ += text + "\r\n";
+    return *this;
+  }
+  Expected& Cell(const std::string& text) {
+    return Line("TEV_CMD_PRINT_DATA").Line(text).Line("0").Line("4").Tab();
+  }
+  Expected& Tab() { return Line("TEV_CMD_GOTO_NEXT_TAB"); }
+  Expected& Next() { return Line("TEV_CMD_NEXT_LINE").Line("0"); }
+  // A full row: the empty first cell, the texts, count, length, width,
+  // height, and less and more as given (empty: an empty cell / nothing).
+  Expected& Full(const std::string& t1, const std::string& t2, const std::string& l, const std::string& w,
+                 const std::string& h, const std::string& less, const std::string& more) {
+    Tab();
+    Text(t1);
+    Text(t2);
+    Cell("1").Cell(l).Cell(w).Cell(h);
+    return LessMore(less, more);
+  }
+  Expected& Total(const std::string& t1, const std::string& t2, const std::string& less, const std::string& more) {
+    Tab();
+    Text(t1);
+    Text(t2);
+    Tab().Tab().Tab().Tab();
+    return LessMore(less, more);
+  }
+  Expected& Title(const std::string& title) {
+    return Line("TEV_CMD_SET_TITLE").Line(title).Line("TEV_CMD_NEXT_PAGE").Line("TEV_CMD_PRINT_TITLE").Skip();
+  }
+  Expected& Skip() { return Line("TEV_CMD_SKIP_LINE").Line("2").Line("0"); }
+  std::string Bytes() const { return TevUtf8ToCp1254(text_); }
+
+ private:
+  Expected& Text(const std::string& text) { return text.empty() ? Tab() : Cell(text); }
+  Expected& LessMore(const std::string& less, const std::string& more) {
+    Text(less);
+    if (!more.empty()) Cell(more);
+    return *this;
+  }
+  std::string text_;
+};
+
+class QuantityTakeoff : public StoryFixture {
+ protected:
+  QuantityTakeoff() : savedDirectory_(TevProgramDirectory()) {
+    TevSetProgramDirectory(folder_.Path().string());
+    TevSetReportProgram(folder_ / "tevrapor");
+  }
+  ~QuantityTakeoff() override {
+    TevSetProgramDirectory(savedDirectory_);
+    TevSetReportProgram("");
+  }
+
+  TEV_WALL_ENTITY* Wall25(double x0, double y0, double x1, double y1) {
+    TEV_WALL_ENTITY* wall = Wall(x0, y0, x1, y1);
+    wall->thickness = 0.25;
+    wall->delta = 0.125;
+    wall->height = 2.68;
+    wall->RebuildOutline();
+    return wall;
+  }
+  TEV_SLAB_ENTITY* Room(const char* name, const std::vector<TEV_ENTITY*>& chain) {
+    auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
+    slab->AssignHandle();
+    Drawing().AddEntity(slab);
+    for (TEV_ENTITY* member : chain) slab->AddParent(member, true);
+    slab->refNode = chain.front()->nodeIds[0];
+    slab->refSide = 0;
+    slab->thickness = 0.12;
+    slab->SetEntityId(name);
+    return slab;
+  }
+  // Bottom, left, top and middle of the first room go clockwise round its
+  // inside, as do bottom, middle, top and right of the second.
+  void TwoRooms() {
+    bottomA_ = Wall25(0, 0, 4, 0);
+    bottomB_ = Wall25(4, 0, 7, 0);
+    topA_ = Wall25(0, 3, 4, 3);
+    topB_ = Wall25(4, 3, 7, 3);
+    left_ = Wall25(0, 0, 0, 3);
+    middle_ = Wall25(4, 0, 4, 3);
+    right_ = Wall25(7, 0, 7, 3);
+    Room("SALON", {bottomA_, left_, topA_, middle_});
+    Room("YATAK ODASI", {bottomB_, middle_, topB_, right_});
+    auto* door = new TEV_DIO_ENTITY(&Drawing());
+    door->AssignHandle();
+    door->AddParent(middle_, true);
+    Drawing().AddEntity(door);
+    Regenerate();
+    door->width = 0.9;
+    door->height = 2.1;
+    door->thickness = 0.05;
+  }
+  std::string Written() const { return TevTempFolder::Read(folder_ / "tevrpt.tmp"); }
+
+  TevTempFolder folder_;
+  std::string savedDirectory_;
+  TEV_WALL_ENTITY *bottomA_ = nullptr, *bottomB_ = nullptr, *topA_ = nullptr, *topB_ = nullptr;
+  TEV_WALL_ENTITY *left_ = nullptr, *middle_ = nullptr, *right_ = nullptr;
+};
+
+TEST_F(QuantityTakeoff, TwoRoomsWithADoorByteForByte) {
+  TwoRooms();
+  TevRecordingProcessLauncher launcher;
+  ASSERT_TRUE(TevRunQuantityTakeoff(Drawing()));
+
+  Expected e;
+  e.Line("TEV_CMD_INITIALIZE_REPORT").Line("TEV_CMD_ADD_PAGE_HEADER_LINE").Line("TevNorva - Metraj Raporu");
+  for (const char* tab : {"5", "65", "80", "100", "120", "140", "160", "180", "185"})
+    e.Line("TEV_CMD_ADD_TAB").Line(tab);
+  e.Line("TEV_CMD_SET_TITLE").Line("27.531 İÇ SIVA METRAJI").Line("TEV_CMD_PRINT_TITLE").Skip();
+  const char* items[][2] = {{"İMALAT YERLERİ", "1"}, {" ", "2"},  {"ADEDİ", "3"}, {"BOYU", "2"},
+                            {"ENİ", "2"},            {"YÜK.", "2"}, {"AZI", "2"},   {"ÇOĞU", "2"}};
+  for (auto& item : items) e.Line("TEV_CMD_ADD_HEADER_ITEM").Line(item[0]).Line(item[1]);
+  e.Line("TEV_CMD_END_INITIALIZE");
+  // The first room: faces 3.75, 2.75, 3.75, 2.75 at 2.68; the door's reveal
+  // of half the 0.20 left beside its frame, its opening taken away. The
+  // walls reach the ceiling (2.80 - 0.12) all round: no further faces.
+  e.Cell("SALON").Next();
+  e.Full("Duvar Toplamı(4 adet)", "", "13.00", "1.00", "2.68", "", "34.84").Next();
+  e.Full("kapı/pencere 0.90/2.10", "", "6.00", "1.00", "0.10", "", "0.60").Next();
+  e.Full("", "minha kapı/pencere 0.90/2.10", "0.90", "-1.00", "2.10", "1.89", "").Next();
+  e.Total("MAHAL TOPLAMI", "", "1.89", "35.44").Next();
+  e.Next().Cell("YATAK ODASI").Next();
+  e.Full("Duvar Toplamı(4 adet)", "", "11.00", "1.00", "2.68", "", "29.48").Next();
+  e.Full("kapı/pencere 0.90/2.10", "", "6.00", "1.00", "0.10", "", "0.60").Next();
+  e.Full("", "minha kapı/pencere 0.90/2.10", "0.90", "-1.00", "2.10", "1.89", "").Next();
+  e.Total("MAHAL TOPLAMI", "", "1.89", "30.08").Next();
+  e.Next().Total("", "", "3.78", "65.52").Next().Total("GENEL TOPLAM", "", "", "61.74");
+  // Ceilings: 3.75 x 2.75 and 2.75 x 2.75.
+  e.Title("27.535 TAVAN SIVASI METRAJI");
+  e.Cell("SALON").Next().Full("Tavan + Kiriş Tabanı", "", "10.31", "1.00", "1.00", "", "10.31").Next().Next();
+  e.Cell("YATAK ODASI").Next().Full("Tavan + Kiriş Tabanı", "", "7.56", "1.00", "1.00", "", "7.56").Next().Next();
+  e.Next().Total("", "", "", "17.87").Next().Total("GENEL TOPLAM", "", "", "17.87");
+  // Walls by the mean of their faces: 3.94 twice (3.75 and 4.125), 2.94
+  // twice (2.75 and 3.125), 3.00 twice (2.75 and 3.25) and the middle 2.75.
+  e.Title("18.0711 DUVAR METRAJI");
+  e.Full("Duvar Toplamı(7 adet 25 cm)", "", "22.51", "0.25", "2.68", "", "60.33").Next();
+  e.Full("", "minha kapı/pencere 0.90/2.10", "0.90", "-1.00", "2.10", "1.89", "").Next();
+  e.Total("", "Duvar Toplamı", "1.89", "60.33").Next().Next();
+  e.Next().Total("GENEL TOPLAM", "", "", "58.44").Next();
+  e.Line("TEV_CMD_END_REPORT");
+  EXPECT_EQ(Written(), e.Bytes());
+
+  // The report program gets the file name alone, in the file's folder.
+  ASSERT_EQ(launcher.Calls().size(), 1u);
+  EXPECT_EQ(launcher.Calls()[0].program, folder_ / "tevrapor");
+  EXPECT_EQ(launcher.Calls()[0].arguments, std::vector<std::string>{"tevrpt.tmp"});
+  EXPECT_EQ(std::filesystem::path(launcher.Calls()[0].workingDirectory), folder_.Path());
+  // And what was written reads back.
+  std::vector<TevReportRecord> records;
+  EXPECT_TRUE(TevReadReportFile(folder_ / "tevrpt.tmp", &records).ok());
+}
+
+TEST_F(QuantityTakeoff, WallsShortOfTheCeilingLeaveColumnAndBeamFaces) {
+  TwoRooms();
+  for (TEV_WALL_ENTITY* wall : {bottomA_, left_, topA_, middle_}) wall->height = 2.48;
+  TevRecordingProcessLauncher launcher;
+  ASSERT_TRUE(TevRunQuantityTakeoff(Drawing()));
+  // (2.80 - 0.12) x 13.00 - 2.48 x 13.00 = 2.60 beside the first room's
+  // walls; the middle wall is lower for the second room too: 0.20 x 2.75.
+  Expected first, second;
+  first.Total("Kolon dişi + Kiriş Yan Yüzeyleri", "", "", "2.60").Next();
+  second.Total("Kolon dişi + Kiriş Yan Yüzeyleri", "", "", "0.55").Next();
+  std::string written = Written();
+  size_t at = written.find(first.Bytes());
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(written.find(second.Bytes(), at + 1), std::string::npos);
+}
+
+TEST_F(QuantityTakeoff, GeneralDrawingRoomsGetNoCeilingGapRow) {
+  TwoRooms();
+  for (TEV_WALL_ENTITY* wall : {bottomA_, left_, topA_, middle_}) wall->height = 2.48;
+  TevDrawingHost* host = Drawing().Host();
+  Drawing().SetHost(nullptr);
+  TevRecordingProcessLauncher launcher;
+  bool run = TevRunQuantityTakeoff(Drawing());
+  Drawing().SetHost(host);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(Written().find(TevUtf8ToCp1254("Kolon dişi")), std::string::npos);
+}
+
+TEST_F(QuantityTakeoff, ALineBreakInANameCannotForgeARecord) {
+  TwoRooms();
+  for (TEV_ENTITY* e : TevEntities(Drawing().Entities()))
+    if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(e)) slab->SetEntityId("A\nTEV_CMD_NEXT_PAGE");
+  TevRecordingProcessLauncher launcher;
+  ASSERT_TRUE(TevRunQuantityTakeoff(Drawing()));
+  std::string written = Written();
+  EXPECT_NE(written.find("\r\nA TEV_CMD_NEXT_PAGE\r\n"), std::string::npos);
+  // Only the two page breaks between the reports.
+  std::vector<TevReportRecord> records;
+  ASSERT_TRUE(TevReadReportFile(folder_ / "tevrpt.tmp", &records).ok());
+  int pages = 0;
+  for (const TevReportRecord& r : records) pages += r.keyword == "TEV_CMD_NEXT_PAGE";
+  EXPECT_EQ(pages, 2);
+}
+
+TEST_F(QuantityTakeoff, UnwritableFileAndMissingProgramGive31000) {
+  TwoRooms();
+  // A file that cannot be replaced: message 31000 naming it, the old
+  // content kept, and no program started.
+  std::string path = folder_.Write("tevrpt.tmp", "eski rapor\r\n");
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  TevRecordingProcessLauncher launcher;
+  ui_.ExpectBox(TEV_IDOK);
+  EXPECT_FALSE(TevRunQuantityTakeoff(Drawing()));
+  ASSERT_EQ(ui_.Boxes().size(), 1u);
+  EXPECT_NE(ui_.Boxes()[0].text.find("Rapor oluşturulurken hata"), std::string::npos);
+  EXPECT_NE(ui_.Boxes()[0].text.find(path), std::string::npos);
+  EXPECT_EQ(Written(), "eski rapor\r\n");
+  EXPECT_TRUE(launcher.Calls().empty());
+  // A program that cannot be started: 31000 again, the file written.
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  launcher.SetResult(false);
+  ui_.ExpectBox(TEV_IDOK);
+  EXPECT_FALSE(TevRunQuantityTakeoff(Drawing()));
+  ASSERT_EQ(ui_.Boxes().size(), 2u);
+  EXPECT_NE(ui_.Boxes()[1].text.find("Rapor oluşturulurken hata"), std::string::npos);
+  EXPECT_EQ(Written().rfind("TEV_CMD_INITIALIZE_REPORT\r\n", 0), 0u);
+}
+
+TEST_F(QuantityTakeoff, AnEmptyDrawingWritesNothing) {
+  TevRecordingProcessLauncher launcher;
+  EXPECT_FALSE(TevRunQuantityTakeoff(Drawing()));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "tevrpt.tmp"));
+  EXPECT_TRUE(launcher.Calls().empty());
+}
+
+}  // namespace quantity_takeoff_test
