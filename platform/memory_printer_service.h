@@ -20,6 +20,10 @@ class TevMemoryPrinterService final : public TevPrinterService {
   // Draws the page onto the page canvas and records the path; writes no
   // file.
   bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) override;
+  // Draw every page in turn onto the page canvas.
+  void RunPreviewPages(TevWindowHandle owner, int pageCount, const TevPagesDrawer& drawPage, bool pdf,
+                       const std::string& fileName) override;
+  bool PrintPagesToPdf(const std::string& path, int pageCount, const TevPagesDrawer& drawPage) override;
 
   TevPrinterCaps caps;
   std::string defaultPrinter;  // empty: no printer installed
@@ -38,4 +42,5 @@ class TevMemoryPrinterService final : public TevPrinterService {
 
  private:
   void Draw(const TevPageDrawer& drawPage);
+  void DrawPages(int pageCount, const TevPagesDrawer& drawPage);
 };

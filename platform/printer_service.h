@@ -24,6 +24,8 @@ struct TevPrinterCaps {
 
 // Draws one page on the canvas of a page with those capabilities.
 using TevPageDrawer = std::function<void(TevCanvas& canvas, const TevPrinterCaps& caps)>;
+// Draws page number page (from 0) of a document of several.
+using TevPagesDrawer = std::function<void(TevCanvas& canvas, const TevPrinterCaps& caps, int page)>;
 
 class TevPrinterService {
  public:
@@ -47,6 +49,10 @@ class TevPrinterService {
   // Writes the page of the current capabilities into a PDF file; false
   // when the file cannot be written.
   virtual bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) = 0;
+  // The same for a document of pageCount pages, each drawn by number.
+  virtual void RunPreviewPages(TevWindowHandle owner, int pageCount, const TevPagesDrawer& drawPage, bool pdf,
+                               const std::string& fileName) = 0;
+  virtual bool PrintPagesToPdf(const std::string& path, int pageCount, const TevPagesDrawer& drawPage) = 0;
 };
 
 // The service in use: the one in memory, without a printer, unless one was

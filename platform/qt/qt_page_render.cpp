@@ -23,13 +23,40 @@ bool TevDrawPageOn(QPagedPaintDevice& device, const TevPageDrawer& drawPage) {
   return painter.end();
 }
 
-bool TevRenderPageToPdf(const std::string& path, const TevPrinterCaps& caps, const TevPageDrawer& drawPage) {
-  QPdfWriter writer(QString::fromStdString(path));
+bool TevDrawPagesOn(QPagedPaintDevice& device, int pageCount, const TevPagesDrawer& drawPage) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  TevQtCanvas canvas(painter);
+  bool placed = true;
+  for (int page = 0; page < pageCount; ++page) {
+    if (page > 0) placed = device.newPage() && placed;
+    if (drawPage) drawPage(canvas, TevQtPageCaps(device), page);
+  }
+  return painter.end() && placed;
+}
+
+namespace {
+
+// A PDF writer of caps' page, its device pixels counting from the paper's
+// corner, as the page mapping places the drawing.
+void SetUpPdf(QPdfWriter& writer, const TevPrinterCaps& caps) {
   writer.setResolution(caps.dpiX);
   QPageSize size(QSizeF(caps.widthMm, caps.heightMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  // No margins: device pixels count from the paper's corner, as the page
-  // mapping places the drawing.
   writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+}  // namespace
+
+bool TevRenderPagesToPdf(const std::string& path, const TevPrinterCaps& caps, int pageCount,
+                         const TevPagesDrawer& drawPage) {
+  QPdfWriter writer(QString::fromStdString(path));
+  SetUpPdf(writer, caps);
+  return TevDrawPagesOn(writer, pageCount, drawPage);
+}
+
+bool TevRenderPageToPdf(const std::string& path, const TevPrinterCaps& caps, const TevPageDrawer& drawPage) {
+  QPdfWriter writer(QString::fromStdString(path));
+  SetUpPdf(writer, caps);
   return TevDrawPageOn(writer, drawPage);
 }
 

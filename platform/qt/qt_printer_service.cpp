@@ -59,6 +59,16 @@ bool TevQtPrinterService::PageSetup(TevWindowHandle owner) {
 
 void TevQtPrinterService::RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
                                     const std::string& fileName) {
+  RunPreviewPages(
+      owner, 1, [&drawPage](TevCanvas& canvas, const TevPrinterCaps& caps, int) {
+        if (drawPage) drawPage(canvas, caps);
+      },
+      pdf,
+      fileName);
+}
+
+void TevQtPrinterService::RunPreviewPages(TevWindowHandle owner, int pageCount, const TevPagesDrawer& drawPage,
+                                         bool pdf, const std::string& fileName) {
   QPrinter& printer = Printer(pdf);
   // The PDF printer prints into the file offered, or the one the user
   // names at each print; the system printer goes back to paper after a
@@ -68,8 +78,12 @@ void TevQtPrinterService::RunPreview(TevWindowHandle owner, const TevPageDrawer&
   TevQtPrintFileOffer offer(ToQt(fileName));
   QPrintPreviewDialog preview(&printer, Widget(owner));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&drawPage](QPrinter* target) { TevDrawPageOn(*target, drawPage); });
+                   [&drawPage, pageCount](QPrinter* target) { TevDrawPagesOn(*target, pageCount, drawPage); });
   preview.exec();
+}
+
+bool TevQtPrinterService::PrintPagesToPdf(const std::string& path, int pageCount, const TevPagesDrawer& drawPage) {
+  return TevRenderPagesToPdf(path, Capabilities(), pageCount, drawPage);
 }
 
 bool TevQtPrinterService::PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) {

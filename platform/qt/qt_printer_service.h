@@ -23,6 +23,9 @@ class TevQtPrinterService final : public TevPrinterService {
   void RunPreview(TevWindowHandle owner, const TevPageDrawer& drawPage, bool pdf,
                   const std::string& fileName) override;
   bool PrintToPdf(const std::string& path, const TevPageDrawer& drawPage) override;
+  void RunPreviewPages(TevWindowHandle owner, int pageCount, const TevPagesDrawer& drawPage, bool pdf,
+                       const std::string& fileName) override;
+  bool PrintPagesToPdf(const std::string& path, int pageCount, const TevPagesDrawer& drawPage) override;
 
  private:
   // The default printer's QPrinter, or the PDF printer's.

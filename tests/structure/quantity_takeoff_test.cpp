@@ -1,7 +1,5 @@
-// The quantity take-off of a story of two rooms side by side, 4 x 3 and
-// 3 x 3 on wall axes, walls 0.25 thick and 2.68 high under a 2.8 m story
-// with 0.12 slabs, and a 0.90 x 2.10 door with a 0.05 frame in the wall
-// between them. The whole command file is written out here by hand from
+// The quantity take-off of a story of two rooms side by side
+// (tests/structure/two_rooms.h). The whole command file is written out here by hand from
 // the report rules and compared byte for byte; then the wall faces that
 // fall short of the ceiling, the general drawing, a text holding a line
 // break, a file that cannot be written and a report program that cannot
@@ -20,6 +18,7 @@
 #include "elements/dio_entity.h"
 #include "elements/slab_entity.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/structure/two_rooms.h"
 #include "tests/support/recording_process_launcher.h"
 #include "tests/support/temp_folder.h"
 
@@ -81,52 +80,14 @@ class QuantityTakeoff : public StoryFixture {
     TevSetReportProgram("");
   }
 
-  TEV_WALL_ENTITY* Wall25(double x0, double y0, double x1, double y1) {
-    TEV_WALL_ENTITY* wall = Wall(x0, y0, x1, y1);
-    wall->thickness = 0.25;
-    wall->delta = 0.125;
-    wall->height = 2.68;
-    wall->RebuildOutline();
-    return wall;
-  }
-  TEV_SLAB_ENTITY* Room(const char* name, const std::vector<TEV_ENTITY*>& chain) {
-    auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    Drawing().AddEntity(slab);
-    for (TEV_ENTITY* member : chain) slab->AddParent(member, true);
-    slab->refNode = chain.front()->nodeIds[0];
-    slab->refSide = 0;
-    slab->thickness = 0.12;
-    slab->SetEntityId(name);
-    return slab;
-  }
-  // Bottom, left, top and middle of the first room go clockwise round its
-  // inside, as do bottom, middle, top and right of the second.
   void TwoRooms() {
-    bottomA_ = Wall25(0, 0, 4, 0);
-    bottomB_ = Wall25(4, 0, 7, 0);
-    topA_ = Wall25(0, 3, 4, 3);
-    topB_ = Wall25(4, 3, 7, 3);
-    left_ = Wall25(0, 0, 0, 3);
-    middle_ = Wall25(4, 0, 4, 3);
-    right_ = Wall25(7, 0, 7, 3);
-    Room("SALON", {bottomA_, left_, topA_, middle_});
-    Room("YATAK ODASI", {bottomB_, middle_, topB_, right_});
-    auto* door = new TEV_DIO_ENTITY(&Drawing());
-    door->AssignHandle();
-    door->AddParent(middle_, true);
-    Drawing().AddEntity(door);
-    Regenerate();
-    door->width = 0.9;
-    door->height = 2.1;
-    door->thickness = 0.05;
+    rooms_ = TevPlaceTwoRooms(Drawing(), [this] { Regenerate(); });
   }
   std::string Written() const { return TevTempFolder::Read(folder_ / "tevrpt.tmp"); }
 
   TevTempFolder folder_;
   std::string savedDirectory_;
-  TEV_WALL_ENTITY *bottomA_ = nullptr, *bottomB_ = nullptr, *topA_ = nullptr, *topB_ = nullptr;
-  TEV_WALL_ENTITY *left_ = nullptr, *middle_ = nullptr, *right_ = nullptr;
+  TevTwoRooms rooms_{};
 };
 
 TEST_F(QuantityTakeoff, TwoRoomsWithADoorByteForByte) {
@@ -184,7 +145,7 @@ TEST_F(QuantityTakeoff, TwoRoomsWithADoorByteForByte) {
 
 TEST_F(QuantityTakeoff, WallsShortOfTheCeilingLeaveColumnAndBeamFaces) {
   TwoRooms();
-  for (TEV_WALL_ENTITY* wall : {bottomA_, left_, topA_, middle_}) wall->height = 2.48;
+  for (TEV_WALL_ENTITY* wall : {rooms_.bottomA, rooms_.left, rooms_.topA, rooms_.middle}) wall->height = 2.48;
   TevRecordingProcessLauncher launcher;
   ASSERT_TRUE(TevRunQuantityTakeoff(Drawing()));
   // (2.80 - 0.12) x 13.00 - 2.48 x 13.00 = 2.60 beside the first room's
@@ -200,7 +161,7 @@ TEST_F(QuantityTakeoff, WallsShortOfTheCeilingLeaveColumnAndBeamFaces) {
 
 TEST_F(QuantityTakeoff, GeneralDrawingRoomsGetNoCeilingGapRow) {
   TwoRooms();
-  for (TEV_WALL_ENTITY* wall : {bottomA_, left_, topA_, middle_}) wall->height = 2.48;
+  for (TEV_WALL_ENTITY* wall : {rooms_.bottomA, rooms_.left, rooms_.topA, rooms_.middle}) wall->height = 2.48;
   TevDrawingHost* host = Drawing().Host();
   Drawing().SetHost(nullptr);
   TevRecordingProcessLauncher launcher;
