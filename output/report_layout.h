@@ -8,7 +8,8 @@
 // Positions are millimetres on the page. Tab stops are in units of 1/190
 // of the width between the margins, so the reports' stops from 5 to 185
 // span it. Cell k of a line (from 0) runs from stop k (the margin for the
-// first) to the next stop, the last one to the right margin. A cell whose
+// first) to the next stop; the last stop only closes the columns, and the
+// cell before it runs on to the right margin. A cell whose
 // text is a number is set right in it; any other text left. Column heading
 // i stands over cell i + 1, set left, right or centred as its number says
 // (1, 2, 3).
