@@ -126,6 +126,29 @@ TEST_F(QuantityReportDesktop, TakeoffFromTheMenuShownAndWrittenToPdfScreenshot) 
   const Word& c = words[cell].second;
   EXPECT_NEAR(c.xMax, 194, 1.0);
   EXPECT_NEAR(c.yMax, 47.9, 1.5);
+  // Rasterised, the first page has ink where the title and that cell
+  // stand, and none right of the cell's end.
+  std::string rasteriser = QStandardPaths::findExecutable("pdftoppm").toStdString();
+  if (!rasteriser.empty()) {
+    constexpr int kDpi = 100;
+    std::string prefix = dir_ / "metraj";
+    EXPECT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
+                                {"-r", QString::number(kDpi), "-png", "-f", "1", "-l", "1", "-singlefile",
+                                 QString::fromStdString(pdf), QString::fromStdString(prefix)}),
+              0);
+    QImage page(QString::fromStdString(prefix + ".png"));
+    ASSERT_FALSE(page.isNull());
+    auto inkIn = [&page](double left, double top, double right, double bottom) {
+      int ink = 0;
+      for (int y = static_cast<int>(top * kDpi / 25.4); y <= bottom * kDpi / 25.4; ++y)
+        for (int x = static_cast<int>(left * kDpi / 25.4); x <= right * kDpi / 25.4; ++x)
+          ink += qGray(page.pixel(x, y)) < 128;
+      return ink;
+    };
+    EXPECT_GT(inkIn(95, 24, 115, 28), 20) << "the title, centred 28 mm down";
+    EXPECT_GT(inkIn(186, 45.5, 194, 47.9), 10) << "34.84 against the right margin";
+    EXPECT_EQ(inkIn(194.5, 40, 205, 60), 0) << "nothing beyond the right margin";
+  }
   EXPECT_LT(find("TAVAN"), words.size());
   EXPECT_LT(find("DUVAR"), words.size());
   EXPECT_LT(find("58.44"), words.size());
