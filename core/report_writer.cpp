@@ -106,6 +106,11 @@ void TEV_REPORT_WRITER::PrintData(const std::string& text, int a, int b) {
 
 void TEV_REPORT_WRITER::PrintDataInt(int value, int a, int b) { PrintData(std::to_string(value), a, b); }
 
+void TEV_REPORT_WRITER::PrintDataId(int id, int a, int b) {
+  std::string text;
+  PrintData(TevLoadStringId(text, id), a, b);
+}
+
 void TEV_REPORT_WRITER::PrintDataReal(double value, int n, int a, int b) { PrintData(FormatReal(value, n), a, b); }
 
 void TEV_REPORT_WRITER::PrintDataRealOrBlank(double value, int a, int b) {

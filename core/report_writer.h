@@ -92,6 +92,8 @@ class TEV_REPORT_WRITER {
   // A data cell: the text, a and b, then the move to the next tab.
   void PrintData(const std::string& text, int a, int b);
   void PrintDataInt(int value, int a, int b);
+  // A cell of the string-table text of the id.
+  void PrintDataId(int id, int a, int b);
   // The value rounded half away from zero to n decimals, "%.<n>f".
   void PrintDataReal(double value, int n, int a, int b);
   // As PrintDataReal with two decimals, but an empty text for a value
@@ -101,6 +103,11 @@ class TEV_REPORT_WRITER {
   void SkipLine(int a, int b);
   void DrawLine(int a, int b);
   void SetColor(const char* keyword, int colour);
+  void SetPageHeaderColor(int colour) { SetColor(TevReportKeyword::kPageHeaderColor, colour); }
+  void SetTitleColor(int colour) { SetColor(TevReportKeyword::kTitleColor, colour); }
+  void SetSubTitleColor(int colour) { SetColor(TevReportKeyword::kSubTitleColor, colour); }
+  void SetHeaderColor(int colour) { SetColor(TevReportKeyword::kHeaderColor, colour); }
+  void SetDataColor(int colour) { SetColor(TevReportKeyword::kDataColor, colour); }
   void SetPageMargin(int left, int top, int right, int bottom);
   // A font record under the caller's keyword: the program's default font's
   // character set and face name with these sizes.

@@ -120,16 +120,16 @@ class Takeoff {
     w_.EndInitialize();
 
     double less = 0, more = 0;
-    InnerPlaster(&less, &more);
+    WriteInnerPlasterReport(&less, &more);
     Foot(less, more);
 
     Section(TEV_STR_TAKEOFF_CEILING_PLASTER);
     more = 0;
-    CeilingPlaster(&more);
+    WriteCeilingPlasterReport(&more);
     Foot(0, more);
 
     Section(TEV_STR_TAKEOFF_WALLS);
-    WallReport();
+    WriteWallReport();
   }
 
  private:
@@ -144,7 +144,7 @@ class Takeoff {
     if (row.more != 0) Cell(Fixed2(row.more));
   }
 
-  void FullRow(const TevQuantityRow& row) {
+  void WriteFullRow(const TevQuantityRow& row) {
     w_.GotoNextTab();
     TextCell(row.text1);
     TextCell(row.text2);
@@ -153,7 +153,7 @@ class Takeoff {
     LessMore(row);
   }
 
-  void TotalRow(const TevQuantityRow& row) {
+  void WriteTotalRow(const TevQuantityRow& row) {
     w_.GotoNextTab();
     TextCell(row.text1);
     TextCell(row.text2);
@@ -173,12 +173,12 @@ class Takeoff {
     TevQuantityRow sums;
     sums.less = TevRound2(less);
     sums.more = TevRound2(more);
-    TotalRow(sums);
+    WriteTotalRow(sums);
     w_.NextLine(0);
     TevQuantityRow grand;
     grand.text1 = Text(TEV_STR_TAKEOFF_GRAND_TOTAL);
     grand.more = TevRound2(more) - TevRound2(less);
-    TotalRow(grand);
+    WriteTotalRow(grand);
   }
 
   void RoomName(const TEV_SLAB_ENTITY& room) {
@@ -187,7 +187,7 @@ class Takeoff {
   }
 
   // Rows of the room's wall faces; returns Σ mean height × face length.
-  double RoomWalls(const TEV_SLAB_ENTITY& room, double* more) {
+  double WriteRoomWalls(const TEV_SLAB_ENTITY& room, double* more) {
     std::vector<GeoPoint2> outline = Outline(room);
     int count = 0;
     double sumL = 0, sumH = 0, sumA = 0, faces = 0;
@@ -212,12 +212,12 @@ class Takeoff {
     row.width = 1;
     row.height = count ? sumH / count : 0;
     row.more = sumA;
-    FullRow(row);
+    WriteFullRow(row);
     w_.NextLine(0);
     return faces;
   }
 
-  void OpeningReveals(const TEV_SLAB_ENTITY& room, double* more) {
+  void WriteOpeningReveals(const TEV_SLAB_ENTITY& room, double* more) {
     for (TEV_WALL_ENTITY* wall : WallsOf(room)) {
       bool shared = RoomsOn(*wall) >= 2;
       for (TEV_DIO_ENTITY* opening : OpeningsOf(*wall)) {
@@ -232,13 +232,13 @@ class Takeoff {
         row.height = TevRound2(depth);
         row.more = TevRound2(row.height * row.length);
         *more += row.more;
-        FullRow(row);
+        WriteFullRow(row);
         w_.NextLine(0);
       }
     }
   }
 
-  void OpeningDeductions(const TEV_WALL_ENTITY& wall, double* less) {
+  void WriteOpeningDeductions(const TEV_WALL_ENTITY& wall, double* less) {
     for (TEV_DIO_ENTITY* opening : OpeningsOf(wall)) {
       double w = TevRound2(opening->width), h = TevRound2(opening->height);
       TevQuantityRow row;
@@ -249,14 +249,14 @@ class Takeoff {
       row.height = h;
       row.less = TevRound2(w * h);
       *less += row.less;
-      FullRow(row);
+      WriteFullRow(row);
       w_.NextLine(0);
     }
   }
 
   // The faces between the walls' tops and the ceiling and beside the
   // walls: the room's perimeter at full height less the wall faces.
-  void ColumnBeamFaces(const TEV_SLAB_ENTITY& room, double wallFaces, double* more) {
+  void WriteColumnBeamFaces(const TEV_SLAB_ENTITY& room, double wallFaces, double* more) {
     const TevDrawingHost* host = drawing_.Host();
     const TevStory* story = host ? host->Story() : nullptr;
     if (!story) return;
@@ -266,35 +266,35 @@ class Takeoff {
       TevQuantityRow row;
       row.text1 = Text(TEV_STR_TAKEOFF_COLUMN_BEAM_FACES);
       row.more = rest;
-      TotalRow(row);
+      WriteTotalRow(row);
       w_.NextLine(0);
     }
     *more += TevRound2(rest);
   }
 
-  void InnerPlaster(double* less, double* more) {
+  void WriteInnerPlasterReport(double* less, double* more) {
     bool first = true;
     for (TEV_SLAB_ENTITY* room : rooms_) {
       if (!first) w_.NextLine(0);
       first = false;
       RoomName(*room);
       double roomLess = 0, roomMore = 0;
-      double faces = RoomWalls(*room, &roomMore);
-      OpeningReveals(*room, &roomMore);
-      for (TEV_WALL_ENTITY* wall : WallsOf(*room)) OpeningDeductions(*wall, &roomLess);
-      ColumnBeamFaces(*room, faces, &roomMore);
+      double faces = WriteRoomWalls(*room, &roomMore);
+      WriteOpeningReveals(*room, &roomMore);
+      for (TEV_WALL_ENTITY* wall : WallsOf(*room)) WriteOpeningDeductions(*wall, &roomLess);
+      WriteColumnBeamFaces(*room, faces, &roomMore);
       TevQuantityRow total;
       total.text1 = Text(TEV_STR_TAKEOFF_ROOM_TOTAL);
       total.less = TevRound2(roomLess);
       total.more = TevRound2(roomMore);
-      TotalRow(total);
+      WriteTotalRow(total);
       w_.NextLine(0);
       *less += total.less;
       *more += total.more;
     }
   }
 
-  void CeilingPlaster(double* more) {
+  void WriteCeilingPlasterReport(double* more) {
     for (TEV_SLAB_ENTITY* room : rooms_) {
       RoomName(*room);
       double area = ClosedRingArea(Outline(*room));
@@ -305,7 +305,7 @@ class Takeoff {
       row.width = 1;
       row.height = 1;
       row.more = TevRound2(area);
-      FullRow(row);
+      WriteFullRow(row);
       w_.NextLine(0);
       w_.NextLine(0);
       *more += row.more;
@@ -314,7 +314,7 @@ class Takeoff {
 
   static bool Near(double a, double b) { return std::fabs(a - b) <= 1e-7 + 1e-7 * std::fabs(b); }
 
-  void WallReport() {
+  void WriteWallReport() {
     std::vector<double> groups;
     for (TEV_WALL_ENTITY* wall : walls_) {
       double t = TevRound2(wall->thickness);
@@ -345,9 +345,9 @@ class Takeoff {
       row.width = tk;
       row.height = sumH / count;
       row.more = groupMore;
-      FullRow(row);
+      WriteFullRow(row);
       w_.NextLine(0);
-      for (TEV_WALL_ENTITY* wall : members) OpeningDeductions(*wall, &groupLess);
+      for (TEV_WALL_ENTITY* wall : members) WriteOpeningDeductions(*wall, &groupLess);
       double lk = TevRound2(groupLess), mk = TevRound2(groupMore);
       grand += mk - lk;
       if (std::fabs(lk) > 1e-7) {
@@ -355,7 +355,7 @@ class Takeoff {
         total.text2 = Text(TEV_STR_TAKEOFF_WALL_TOTAL);
         total.less = lk;
         total.more = mk;
-        TotalRow(total);
+        WriteTotalRow(total);
         w_.NextLine(0);
       }
       w_.NextLine(0);
@@ -364,7 +364,7 @@ class Takeoff {
     TevQuantityRow total;
     total.text1 = Text(TEV_STR_TAKEOFF_GRAND_TOTAL);
     total.more = grand;
-    TotalRow(total);
+    WriteTotalRow(total);
     w_.NextLine(0);
   }
 
