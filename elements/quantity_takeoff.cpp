@@ -381,17 +381,3 @@ double TevRound2(double x) { return std::strtod(Fixed2(x).c_str(), nullptr); }
 void TevWriteQuantityTakeoff(const TevDrawing& drawing, TEV_REPORT_WRITER& writer) {
   Takeoff(drawing, writer).Write();
 }
-
-bool TevRunQuantityTakeoff(const TevDrawing& drawing) {
-  const TevList* entities = drawing.Entities();
-  if (!entities || ListCount(entities) == 0) return false;
-  TEV_REPORT_WRITER writer;
-  if (writer.Failed()) {
-    std::string text;
-    TevLoadStringId(text, TEV_STR_REPORT_FAILED);
-    TevMessageBoxText(text + "\n" + writer.Path(), TEV_MB_OK | TEV_MB_ICONINFORMATION);
-    return false;
-  }
-  TevWriteQuantityTakeoff(drawing, writer);
-  return writer.EndReport(false);
-}

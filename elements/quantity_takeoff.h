@@ -46,9 +46,3 @@ struct TevQuantityRow {
 // general drawing) has no story height, so its rooms get no row for the
 // faces of columns and beams.
 void TevWriteQuantityTakeoff(const TevDrawing& drawing, TEV_REPORT_WRITER& writer);
-
-// The command: writes the take-off of the drawing and starts the report
-// program on it. Nothing happens for an empty drawing; message 31000 when
-// the file cannot be written or the program not started. True when the
-// program was started.
-bool TevRunQuantityTakeoff(const TevDrawing& drawing);

@@ -19,6 +19,7 @@
 #include "core/list.h"
 #include "core/program_directory.h"
 #include "core/report_writer.h"
+#include "elements/quantity_report_mode.h"
 #include "elements/quantity_takeoff.h"
 #include "elements/slab_entity.h"
 #include "elements/wall_entity.h"

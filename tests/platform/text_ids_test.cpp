@@ -41,6 +41,13 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"TevTellFileFailure", 1, ""},
     {"TevAskSlabsGoWithMember", 1, ""},
     {"FindByStringId", 0, ""},
+    {"AddPageHeaderLineId", 0, ""},
+    {"AddHeaderItemId", 0, ""},
+    {"SetSubTitleId", 0, ""},
+    {"PrintDataId", 0, ""},
+    {"Text", 0, "elements/quantity_takeoff.cpp"},
+    {"OpeningText", 0, "elements/quantity_takeoff.cpp"},
+    {"Section", 0, "elements/quantity_takeoff.cpp"},
     {"LoadResString", 0, ""},
     {"LoadResStringTo", 0, ""},
     // An undo step shows its text, its redo the text 10 on.
@@ -71,6 +78,11 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"core/messages.cpp", "id"},
     {"core/messages.cpp", "textId"},
     {"core/prompt_line.cpp", "id"},
+    // The report writer's records of string-table texts, and the take-off's
+    // helpers, take their callers' constants.
+    {"core/report_writer.cpp", "id"},
+    {"elements/quantity_takeoff.cpp", "id"},
+    {"elements/quantity_takeoff.cpp", "title"},
     {"core/save_file_dialog.cpp", "filterId"},
     {"core/save_file_dialog.cpp", "titleId"},
     {"elements/dio_entity.cpp", "id"},

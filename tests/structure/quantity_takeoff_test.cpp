@@ -4,6 +4,7 @@
 // fall short of the ceiling, the general drawing, a text holding a line
 // break, a file that cannot be written and a report program that cannot
 // be started.
+#include "elements/quantity_report_mode.h"
 #include "elements/quantity_takeoff.h"
 
 #include <gtest/gtest.h>
