@@ -8,6 +8,7 @@
 #include "annotation/curve_pieces_install.h"
 #include "annotation/dimension_draw_mode.h"
 #include "annotation/dimension_entity.h"
+#include "annotation/hatch_entity.h"
 #include "annotation/library_entity.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
@@ -22,6 +23,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterTextEntity();
   TevRegisterDimensionEntity();
   TevRegisterLibraryEntity();
+  TevRegisterHatchEntity();
   TevInstallCurveToMembers();
   TevInstallCurvePieces();
   TevRegisterLineEntityTarget();

@@ -4,6 +4,7 @@
 
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
+#include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "annotation/text_entity.h"
 #include "core/angles.h"
@@ -16,11 +17,6 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.01745329252;
 constexpr double kLeastSweep = 0.009999899;
-
-TEV_ENTITY* NotInProgram(const char* kind, std::string* reason) {
-  if (reason) *reason = std::string("the ") + kind + " kind is not in the program yet";
-  return nullptr;
-}
 
 GeoPoint2 OnCircle(const GeoArc& arc, double degrees) {
   double a = degrees * kDegreesToRadians;
@@ -132,10 +128,29 @@ TEV_TEXT_ENTITY* TevNewTextEntityOf(TevDrawing& drawing, int layer, const TevTex
   return entity;
 }
 
-TEV_ENTITY* TevNewHatchEntity(TevDrawing&, const double*, const double*, int, int, int, int, std::string* reason) {
-  return NotInProgram("hatch", reason);
+TEV_ENTITY* TevNewHatchEntity(TevDrawing& drawing, const double* xs, const double* ys, int count, int pattern,
+                              int color, int layer, std::string* reason) {
+  if (count < 3) {
+    if (reason) *reason = "a hatch needs at least three points";
+    return nullptr;
+  }
+  auto* hatch = new TEV_HATCH_ENTITY(&drawing);
+  hatch->hatchKind = TEV_HATCH_BITMAP;
+  hatch->bitmapId = pattern;
+  hatch->offsetDistance = 0;
+  hatch->AddPoints(count);
+  for (int i = 0; i < count; ++i) hatch->SetPointXY(i, xs[i], ys[i]);
+  hatch->AssignHandle();
+  if (drawing.Layers().At(layer)) hatch->layer = layer;
+  hatch->color = color;
+  drawing.AddEntity(hatch);
+  hatch->Regenerate();
+  return hatch;
 }
 
-TEV_ENTITY* TevNewHatchEntityFromPoints(TevDrawing&, const GeoPoint2*, int, int, int, int, std::string* reason) {
-  return NotInProgram("hatch", reason);
+TEV_ENTITY* TevNewHatchEntityFromPoints(TevDrawing& drawing, const GeoPoint2* points, int count, int pattern,
+                                        int color, int layer, std::string* reason) {
+  std::vector<double> xs, ys;
+  for (int i = 0; i < count; ++i) xs.push_back(points[i].x), ys.push_back(points[i].y);
+  return TevNewHatchEntity(drawing, xs.data(), ys.data(), count, pattern, color, layer, reason);
 }

@@ -5,9 +5,6 @@
 // and its extents, and goes to the tail of the drawing's entity list. No
 // undo is recorded and nothing is drawn: the caller does both where it
 // needs them.
-//
-// The hatch kind does not exist yet: its factories make nothing, and say
-// so through reason.
 #include <string>
 
 #include "core/geometry2d.h"
@@ -53,7 +50,9 @@ TEV_ENTITY* TevNewTextEntity(TevDrawing& drawing, const std::string& text, std::
 // leaves it on "0".
 TEV_TEXT_ENTITY* TevNewTextEntityOf(TevDrawing& drawing, int layer, const TevTextRecord& record,
                                     const std::string& text);
-// The kind still to come: null, with the reason, always.
+// A bitmap hatch of the pattern (25000 to 25061) over the closed polygon,
+// with the current hatch settings' background colour and offset 0; its
+// boundary is built at once. Null, with the reason, below three points.
 TEV_ENTITY* TevNewHatchEntity(TevDrawing& drawing, const double* xs, const double* ys, int count, int pattern,
                               int color, int layer, std::string* reason = nullptr);
 TEV_ENTITY* TevNewHatchEntityFromPoints(TevDrawing& drawing, const GeoPoint2* points, int count, int pattern,

@@ -6,6 +6,7 @@
 #include "annotation/entity_factories.h"
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
+#include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "annotation/text_entity.h"
 #include "core/line_types.h"
@@ -25,6 +26,23 @@ void TevLineEntityTarget::AddPolyline(int layer, int colorIndex, const std::stri
                                       const std::vector<GeoPoint2>& points, bool closed) {
   for (size_t i = 1; i < points.size(); ++i) AddLine(layer, colorIndex, lineType, points[i - 1], points[i]);
   if (closed && points.size() > 2) AddLine(layer, colorIndex, lineType, points.back(), points.front());
+}
+
+void TevLineEntityTarget::AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) {
+  AddHatchRegion(fill, points, {});
+}
+
+void TevLineEntityTarget::AddHatchRegion(const TevHatchFill& fill, const std::vector<GeoPoint2>& points,
+                                         const std::vector<std::vector<GeoPoint2>>& holes) {
+  TEV_ENTITY* entity = TevNewHatchEntityFromPoints(target_, points.data(), static_cast<int>(points.size()),
+                                                   fill.pattern, fill.colorIndex, fill.layer);
+  auto* hatch = static_cast<TEV_HATCH_ENTITY*>(entity);
+  if (!hatch) return;
+  hatch->background = fill.backgroundIndex;
+  for (const std::vector<GeoPoint2>& hole : holes) hatch->storedLoops.push_back({hole});
+  hatch->MarkForRegeneration();
+  hatch->Regenerate();
+  added_.push_back(hatch);
 }
 
 void TevLineEntityTarget::AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) {

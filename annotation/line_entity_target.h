@@ -19,6 +19,11 @@ class TevLineEntityTarget final : public TevLineTarget {
   void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
                  double radius) override;
   void AddText(int layer, const TevTextRecord& record, const std::string& text) override;
+  // A bitmap hatch entity of the fill's pattern, colours and layer.
+  void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) override;
+  // The same, with the holes kept as the hatch's own loops.
+  void AddHatchRegion(const TevHatchFill& fill, const std::vector<GeoPoint2>& points,
+                      const std::vector<std::vector<GeoPoint2>>& holes) override;
 
   // The entities made so far, in order.
   const std::vector<TEV_ENTITY*>& Added() const { return added_; }

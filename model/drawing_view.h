@@ -117,6 +117,17 @@ class TevDrawingView {
     OutputHatch(points, count, styled);
   }
 
+  // A world region filled like FillHatchPolygon: its loops (the outer one,
+  // then the holes) one after another in points, counts their sizes, taken
+  // by the alternate rule, so that the holes stay unfilled.
+  void FillHatchRegion(const GeoPoint2* points, const int* counts, int loops, const TevHatchFill& fill) {
+    TevHatchFill styled = fill;
+    styled.colorIndex = StyleColor(fill.colorIndex);
+    styled.backgroundIndex = StyleColor(fill.backgroundIndex);
+    if (loops == 1) OutputHatch(points, counts[0], styled);
+    else if (loops > 1) OutputHatchRegion(points, counts, loops, styled);
+  }
+
   // A text on the output (screen, page, DXF, the drawing a transfer
   // fills), its colour through the style; a view without text output
   // shows none.
@@ -174,6 +185,8 @@ class TevDrawingView {
   virtual void OutputPen(int colorIndex) = 0;
   virtual void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) = 0;
   virtual void OutputText(const TevTextRecord&) {}
+  // A region with holes; outputs that fill nothing leave it out.
+  virtual void OutputHatchRegion(const GeoPoint2*, const int*, int, const TevHatchFill&) {}
 
  private:
   TevDrawStyle style_ = TevDrawStyle::Normal;

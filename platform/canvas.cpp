@@ -14,6 +14,11 @@ void TevCanvas::DrawFocusRect(const TevRect& rect) {
   }
 }
 
+void TevCanvas::FillPatternRegion(const TevPoint* points, const int* counts, int loops,
+                                  const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  if (loops > 0) FillPatternPolygon(points, counts[0], pattern, fore, back);
+}
+
 void TevCanvas::FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
                                     const TevMonoPattern& pattern, TevColor fore, TevColor back) {
   for (int i = 0; i < polygons; ++i) {

@@ -172,4 +172,11 @@ class TevCanvas {
   // fills them one by one.
   virtual void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons,
                                    const TevMonoPattern& pattern, TevColor fore, TevColor back);
+  // One region filled as FillPatternPolygon fills a polygon: its loops
+  // (an outer one and its holes) one after another in points, counts their
+  // sizes, taken together by the alternate rule, so the holes stay as they
+  // were. The base, for canvases that cannot cut holes, fills the first
+  // loop alone.
+  virtual void FillPatternRegion(const TevPoint* points, const int* counts, int loops,
+                                 const TevMonoPattern& pattern, TevColor fore, TevColor back);
 };

@@ -254,6 +254,36 @@ GeoBox TevCanvasOutput::HatchReach() const {
   return {-kMargin, -kMargin, ClientWidth() + kMargin, ClientHeight() + kMargin};
 }
 
+void TevCanvasOutput::OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops,
+                                        const TevHatchFill& fill) {
+  if (loops < 1 || counts[0] < 3 || !canvas_ || !Drawing().LayerOn(fill.layer)) return;
+  const TevMonoPattern* pattern = TevHatchPattern(fill.pattern);
+  if (!pattern) return;
+  if (!batching_) FlushDrawing();
+  SetTextColorIndex(fill.colorIndex);
+  SetBkColorIndex(fill.backgroundIndex);
+  GeoBox reach = HatchReach();
+  hatchPixels_.clear();
+  hatchCounts_.clear();
+  for (int loop = 0; loop < loops; ++loop) {
+    int count = counts[loop];
+    hatchScreen_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) WorldToScreen(points[i].x, points[i].y, &hatchScreen_[i].x, &hatchScreen_[i].y);
+    points += count;
+    if (count >= 3 && !HatchInsideBox(hatchScreen_, reach)) ClipHatchToBox(hatchScreen_, hatchSpare_, reach);
+    if (hatchScreen_.size() < 3) {
+      if (loop == 0) return;  // nothing of the region is on the device
+      continue;
+    }
+    for (const GeoPoint2& p : hatchScreen_)
+      hatchPixels_.push_back({static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+    hatchCounts_.push_back(static_cast<int>(hatchScreen_.size()));
+  }
+  batch_.AddRegion(hatchPixels_.data(), hatchCounts_.data(), static_cast<int>(hatchCounts_.size()), *pattern,
+                   textColor_, bkColor_);
+  if (!batching_) FlushDrawing();
+}
+
 void TevCanvasOutput::OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) {
   if (count < 3 || !canvas_ || !Drawing().LayerOn(fill.layer)) return;
   const TevMonoPattern* pattern = TevHatchPattern(fill.pattern);

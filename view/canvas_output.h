@@ -90,6 +90,9 @@ class TevCanvasOutput : public TevDrawingOutput {
   // A hatch's pattern is fixed in pixels; the polygon is cut to the
   // device's reach (HatchReach) first.
   void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
+  // Each loop is cut to the device's reach alone: the holes cut from the
+  // cut outer loop leave what cutting the whole region would.
+  void OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops, const TevHatchFill& fill) override;
   // The text in its font, turned and scaled to its height; on a printed
   // page its glyph outlines as lines unless the settings ask for filled
   // texts.
@@ -147,6 +150,7 @@ class TevCanvasOutput : public TevDrawingOutput {
   // The hatch polygon on its way to pixels, kept between fills.
   std::vector<GeoPoint2> hatchScreen_, hatchSpare_;
   std::vector<TevPoint> hatchPixels_;
+  std::vector<int> hatchCounts_;
   int textColorIndex_ = -1;
   TevColor textColor_ = 0, bkColor_ = 0xFFFFFF;
   TevPoint penAt_{0, 0};

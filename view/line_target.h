@@ -22,6 +22,13 @@ class TevLineTarget {
   virtual void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) {
     (void)fill, (void)points;
   }
+  // One hatched region: its outer loop and its holes. The base keeps the
+  // outer loop alone.
+  virtual void AddHatchRegion(const TevHatchFill& fill, const std::vector<GeoPoint2>& points,
+                              const std::vector<std::vector<GeoPoint2>>& holes) {
+    (void)holes;
+    AddHatch(fill, points);
+  }
   // An arc (angles in degrees, counter-clockwise) and a circle.
   virtual void AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) = 0;
   virtual void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,

@@ -31,6 +31,19 @@ void TevPaintBatch::AddFill(const TevPoint* points, int count, const TevMonoPatt
   group.counts.push_back(count);
 }
 
+void TevPaintBatch::AddRegion(const TevPoint* points, const int* counts, int loops, const TevMonoPattern& pattern,
+                              TevColor fore, TevColor back) {
+  if (regionCount_ == regions_.size()) regions_.emplace_back();
+  Region& slot = regions_[regionCount_++];
+  slot.pattern = &pattern;
+  slot.fore = fore;
+  slot.back = back;
+  slot.counts.assign(counts, counts + loops);
+  size_t total = 0;
+  for (int i = 0; i < loops; ++i) total += static_cast<size_t>(counts[i]);
+  slot.points.assign(points, points + total);
+}
+
 void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
                             int align) {
   if (textCount_ == texts_.size()) texts_.emplace_back();
@@ -49,6 +62,11 @@ void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
     const FillGroup& g = fillGroups_[i];
     canvas.FillPatternPolygons(g.points.data(), g.counts.data(), static_cast<int>(g.counts.size()), *g.pattern,
                                g.fore, g.back);
+  }
+  for (size_t i = 0; i < regionCount_; ++i) {
+    const Region& r = regions_[i];
+    canvas.FillPatternRegion(r.points.data(), r.counts.data(), static_cast<int>(r.counts.size()), *r.pattern, r.fore,
+                             r.back);
   }
   for (size_t i : lineOrder_) {
     const LineGroup& g = lineGroups_[i];
@@ -71,4 +89,5 @@ void TevPaintBatch::Clear() {
   lineOrder_.clear();
   fillOrder_.clear();
   textCount_ = 0;
+  regionCount_ = 0;
 }

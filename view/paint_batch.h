@@ -20,9 +20,13 @@ class TevPaintBatch {
   std::vector<TevPixelLine>& Lines(const TevPen& pen);
   // A filled polygon of pixels, without an outline, in the pattern.
   void AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore, TevColor back);
+  // A filled region of pixel loops (an outer one and its holes, sizes in
+  // counts), drawn after the polygon fills and under the lines.
+  void AddRegion(const TevPoint* points, const int* counts, int loops, const TevMonoPattern& pattern, TevColor fore,
+                 TevColor back);
   void AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color, int align);
 
-  bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0; }
+  bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0 && regionCount_ == 0; }
   // Draws what waits on the canvas and empties the batch. With setPens
   // each line group sets its pen (the canvas then holds the last group's);
   // without, the lines take the canvas' pen as it is.
@@ -44,6 +48,15 @@ class TevPaintBatch {
     bool queued = false;
   };
 
+  struct Region {
+    const TevMonoPattern* pattern;
+    TevColor fore, back;
+    std::vector<TevPoint> points;
+    std::vector<int> counts;
+  };
+
+  std::vector<Region> regions_;
+  size_t regionCount_ = 0;  // regions_ beyond it are spare slots
   std::deque<LineGroup> lineGroups_;  // a deque: references to a group's lines survive new groups
   std::deque<FillGroup> fillGroups_;
   std::vector<size_t> lineOrder_, fillOrder_;

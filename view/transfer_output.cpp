@@ -58,6 +58,19 @@ void TevTransferOutput::OutputHatch(const GeoPoint2* points, int count, const Te
   target_.AddHatch(fill, std::vector<GeoPoint2>(points, points + count));
 }
 
+void TevTransferOutput::OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops,
+                                          const TevHatchFill& fill) {
+  if (loops < 1 || counts[0] < 3) return;
+  std::vector<GeoPoint2> outer(points, points + counts[0]);
+  std::vector<std::vector<GeoPoint2>> holes;
+  points += counts[0];
+  for (int i = 1; i < loops; ++i) {
+    holes.emplace_back(points, points + counts[i]);
+    points += counts[i];
+  }
+  target_.AddHatchRegion(fill, outer, holes);
+}
+
 void TevTransferOutput::OutputText(const TevTextRecord& record) {
   if (!record.text) return;
   TevTextRecord copy = record;

@@ -31,6 +31,7 @@ class TevTransferOutput final : public TevDrawingOutput {
   void DrawEntityArc(const GeoArc& arc) override;
   void DrawEntityCircle(double cx, double cy, double r) override;
   void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
+  void OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops, const TevHatchFill& fill) override;
   void OutputText(const TevTextRecord& record) override;
   void DrawScreenPolyline(const int*, int) override {}
   bool Transferring() const override { return true; }

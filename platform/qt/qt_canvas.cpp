@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QList>
 #include <QTextLayout>
@@ -407,6 +408,31 @@ void TevQtCanvas::FillPatternPolygons(const TevPoint* points, const int* counts,
     if (count >= 3) painter_.drawPolygon(Points(points, count).data(), count);
     points += count;
   }
+  painter_.restore();
+}
+
+void TevQtCanvas::FillPatternRegion(const TevPoint* points, const int* counts, int loops,
+                                    const TevMonoPattern& pattern, TevColor fore, TevColor back) {
+  if (loops <= 0 || pattern.width <= 0 || pattern.height <= 0) return;
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  for (int i = 0; i < loops; ++i) {
+    int count = counts[i];
+    if (count >= 3) {
+      QPolygonF loop;
+      for (int k = 0; k < count; ++k) loop << QPointF(points[k].x, points[k].y);
+      path.addPolygon(loop);
+      path.closeSubpath();
+    }
+    points += count;
+  }
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  ApplyRasterOp();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(PatternBrush(pattern, fore, back));
+  painter_.setBrushOrigin(painter_.deviceTransform().inverted().map(QPointF(0, 0)));
+  painter_.drawPath(path);
   painter_.restore();
 }
 

@@ -41,6 +41,8 @@ class TevQtCanvas final : public TevCanvas {
   void PenLines(const TevPixelLine* lines, int count) override;
   void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
                           TevColor back) override;
+  void FillPatternRegion(const TevPoint* points, const int* counts, int loops, const TevMonoPattern& pattern,
+                         TevColor fore, TevColor back) override;
   void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons, const TevMonoPattern& pattern,
                            TevColor fore, TevColor back) override;
 

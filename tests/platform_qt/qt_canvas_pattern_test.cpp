@@ -55,4 +55,26 @@ TEST(QtCanvasPatternTest, TheBlankPatternIsTheBackgroundColourAlone) {
     for (int x = 1; x < 19; ++x) ASSERT_EQ(image.Pixel(x, y), kBack) << x << ", " << y;
 }
 
+TEST(QtCanvasPatternTest, ARegionLeavesTheHolePixelsUntouched) {
+  // A 30 x 30 square with a 10 x 10 hole and, inside the hole, an island
+  // of 4 x 4: the alternate rule fills the square and the island.
+  const TevPoint loops[] = {{5, 5},   {35, 5},  {35, 35}, {5, 35},  {15, 15}, {25, 15},
+                            {25, 25}, {15, 25}, {19, 19}, {23, 19}, {23, 23}, {19, 23}};
+  const int counts[] = {4, 4, 4};
+  constexpr TevColor kPaper = TevArgb(255, 255, 255);
+  TevImage image = TevPaintOffscreen(40, 40, kPaper, [&](TevCanvas& canvas) {
+    canvas.FillPatternRegion(loops, counts, 3, *TevHatchPattern(25000), kFore, kBack);
+  });
+  auto in = [](int x, int y, int lo, int hi) { return x >= lo && x < hi && y >= lo && y < hi; };
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      bool filled = in(x, y, 5, 35) && !in(x, y, 15, 25);
+      bool island = in(x, y, 19, 23);
+      bool edge = x == 5 || x == 35 || y == 5 || y == 35 || x == 15 || x == 25 || y == 15 || y == 25 || x == 19 ||
+                  x == 23 || y == 19 || y == 23;
+      if (edge) continue;  // where the rasteriser puts the edges is its own affair
+      ASSERT_EQ(image.Pixel(x, y), filled || island ? kBack : kPaper) << x << ", " << y;
+    }
+}
+
 }  // namespace

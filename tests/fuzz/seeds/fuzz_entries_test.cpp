@@ -21,6 +21,7 @@ TEV_FUZZ_ENTRY(block_file)
 TEV_FUZZ_ENTRY(bmp_reader)
 TEV_FUZZ_ENTRY(customisation_file)
 TEV_FUZZ_ENTRY(drawing_file)
+TEV_FUZZ_ENTRY(hatch_style)
 TEV_FUZZ_ENTRY(library_object)
 TEV_FUZZ_ENTRY(pen_file)
 TEV_FUZZ_ENTRY(polygon_column)
@@ -44,7 +45,7 @@ const EntryCase kEntries[] = {
     {"binary_reader", TevFuzzEntry_binary_reader},   {"block_file", TevFuzzEntry_block_file},
     {"bmp_reader", TevFuzzEntry_bmp_reader},
     {"customisation_file", TevFuzzEntry_customisation_file}, {"drawing_file", TevFuzzEntry_drawing_file},
-    {"library_object", TevFuzzEntry_library_object},
+    {"hatch_style", TevFuzzEntry_hatch_style},       {"library_object", TevFuzzEntry_library_object},
     {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
     {"project_file", TevFuzzEntry_project_file},     {"report_file", TevFuzzEntry_report_file},
     {"settings_file", TevFuzzEntry_settings_file},   {"structural_import", TevFuzzEntry_structural_import},

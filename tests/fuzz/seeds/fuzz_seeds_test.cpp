@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "annotation/hatch_style.h"
 #include "controls/customisation_file.h"
 #include "core/dib.h"
 #include "core/profile_file.h"
@@ -149,6 +150,13 @@ const std::map<std::string, Reader>& Readers() {
       {"customisation_file", ReadsProfile},
       {"dio_reader", [](const std::string& p) { return TevReadDioFile(p, "seed.dio") != nullptr; }},
       {"drawing_file", ReadsDrawing},
+      {"hatch_style",
+       [](const std::string& p) {
+         std::string text = TevTempFolder::Read(p);
+         TevHatchStyle style;
+         style.Parse(text.data(), text.size());
+         return !style.lines.empty();
+       }},
       {"library_object", [](const std::string& p) { return TevLibraryData().Load(p); }},
       {"gpd_reader", ReadsKeywordFile},
       {"pen_file",

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "core/dxf_document.h"
 #include "core/line_types.h"
@@ -206,6 +207,45 @@ TEST_F(DxfOutsideReader, ATextNoFontOutlinesComesBackAsATextRecord) {
               0)
         << report;
   }
+}
+
+// A style hatch goes out as the lines of its pattern, which the strict
+// reader takes back where the style puts them: the square grid of pitch 1
+// over (20.5, 0.5)-(22.5, 1.5) in seven pieces.
+TEST_F(DxfOutsideReader, AStyleHatchComesBackAsItsPatternLines) {
+  auto* hatch = new TEV_HATCH_ENTITY(&drawing_);
+  hatch->hatchKind = TEV_HATCH_STYLE;
+  hatch->loaded.fileName = "KARE.STY";
+  hatch->loaded.defaultScale = 0.5;
+  hatch->loaded.lines = {{0, 0, 1, 0}, {0, 0, 0, 1}};
+  hatch->scale = 2;
+  hatch->angle = 0;
+  hatch->color = 3;
+  hatch->BuildPatternLines();
+  const GeoPoint2 corners[] = {{20.5, 0.5}, {22.5, 0.5}, {22.5, 1.5}, {20.5, 1.5}};
+  hatch->AddPoints(4);
+  for (int i = 0; i < 4; ++i) hatch->SetPointXY(i, corners[i].x, corners[i].y);
+  hatch->AssignHandle();
+  drawing_.AddEntity(hatch);
+  hatch->MarkForRegeneration();
+  hatch->Regenerate();
+  ASSERT_EQ(hatch->Segments().size(), 7u);
+  TevComputeExtents(Window().Drawing());
+  std::string path = ExportThroughCommand(false, true, "hatch.dxf");
+  const char* script =
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "found = sorted((round(min(l.dxf.start.x, l.dxf.end.x), 6), round(min(l.dxf.start.y, l.dxf.end.y), 6),\n"
+      "                round(max(l.dxf.start.x, l.dxf.end.x), 6), round(max(l.dxf.start.y, l.dxf.end.y), 6))\n"
+      "               for l in doc.modelspace().query('LINE') if min(l.dxf.start.x, l.dxf.end.x) > 20)\n"
+      "print(found)\n"
+      "want = sorted([(20.5, 0.9, 20.9, 0.9), (20.9, 0.5, 20.9, 0.9), (20.9, 0.9, 21.9, 0.9), (20.9, 0.9, 20.9, 1.5),\n"
+      "               (21.9, 0.5, 21.9, 0.9), (21.9, 0.9, 22.5, 0.9), (21.9, 0.9, 21.9, 1.5)])\n"
+      "sys.exit(0 if found == want else 1)\n";
+  std::string report;
+  EXPECT_EQ(RunProgram({Python(), "-c", script, path}, folder_ / "hatch.txt", &report), 0) << report;
+  EXPECT_EQ(RunProgram({Python(), TEV_DXF_READER_SCRIPT, "--version", "AC1009", path}, folder_ / "audit.txt", &report), 0)
+      << report;
 }
 
 }  // namespace

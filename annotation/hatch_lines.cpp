@@ -1,0 +1,66 @@
+#include "annotation/hatch_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geo_tolerance.h"
+#include "core/local_frame.h"
+
+std::vector<TevHatchPatternLine> TevBuildPatternLines(const std::vector<TevHatchPatternLine>& loaded, double angle,
+                                                      double scale) {
+  std::vector<TevHatchPatternLine> built;
+  built.reserve(loaded.size());
+  for (const TevHatchPatternLine& line : loaded) {
+    GeoPoint2 p1{line.x1, line.y1}, p2{line.x2, line.y2};
+    TevRotateVector(angle, p1, &p1);
+    TevRotateVector(angle, p2, &p2);
+    built.push_back({p1.x * scale, p1.y * scale, p2.x * scale, p2.y * scale});
+  }
+  return built;
+}
+
+bool TevGenerateLineFamily(const GeoBox& box, double angle, double spacing, const TevHatchBoundary& boundary,
+                           std::vector<GeoSegment2>& out) {
+  double reach = 1.3 * std::max(box.x2 - box.x1, box.y2 - box.y1);
+  if (!(spacing > 0) || !(reach > 0)) return true;
+  if (2 * reach / spacing > TEV_HATCH_MAX_CANDIDATES) return false;
+  GeoPoint2 corner{box.x1, box.y1};
+  double radians = angle * GEO_DEG_TO_RAD;
+  GeoPoint2 ahead{corner.x + 100 * std::cos(radians), corner.y + 100 * std::sin(radians)};
+  GeoLine2 base;
+  GeoLineThroughPoints(corner, ahead, &base);
+  GeoNormalizeLine(&base);
+  for (double sign : {1.0, -1.0}) {
+    GeoLine2 line = base;
+    double done = 0;
+    do {
+      TevClipLineToBoundary(line, boundary, out);
+      line.c += sign * spacing;
+      done += spacing;
+    } while (done < reach);
+  }
+  return true;
+}
+
+bool TevGenerateStyleTiling(const GeoBox& box, double angle, double cell,
+                            const std::vector<TevHatchPatternLine>& built, const TevHatchBoundary& boundary,
+                            std::vector<GeoSegment2>& out) {
+  if (!(cell > 1e-7) || built.empty()) return true;
+  double reach = 1.3 * std::max(box.x2 - box.x1, box.y2 - box.y1);
+  double cells = 2 + 2 * reach / cell;
+  if (cells * cells * static_cast<double>(built.size()) > TEV_HATCH_MAX_CANDIDATES) return false;
+  GeoPoint2 corner{box.x1, box.y1};
+  for (int i = 0; i < cells; ++i) {
+    for (int j = 0; j < cells; ++j) {
+      GeoPoint2 origin{corner.x - reach + i * cell, corner.y - reach + j * cell};
+      GeoRotatePoint2(angle, corner, origin, &origin);
+      // Cells wholly below or left of the corner hold nothing of the region.
+      if (origin.x + cell < corner.x || origin.y + cell < corner.y) continue;
+      for (const TevHatchPatternLine& line : built) {
+        GeoSegment2 piece{{line.x1 + origin.x, line.y1 + origin.y}, {line.x2 + origin.x, line.y2 + origin.y}};
+        TevClipSegmentToBoundary(piece, boundary, out);
+      }
+    }
+  }
+  return true;
+}
