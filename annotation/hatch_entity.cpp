@@ -34,8 +34,11 @@ TevByteView HatchSettings() { return TevGS().Hatch(); }
 
 bool SameValue(double a, double b) { return std::fabs(a - b) <= 1e-7 + 1e-7 * std::fabs(b); }
 
-// A library object's plan outline where it stands, or its box's corners.
-TevHatchLoop LibraryLoop(const TEV_LIBRARY_ENTITY& object) {
+}  // namespace
+
+TevHatchLoop TevHatchLoopFromEntity(const TEV_ENTITY& entity) { return {entity.PlanPoints()}; }
+
+TevHatchLoop TevHatchLoopFromLibraryObject(const TEV_LIBRARY_ENTITY& object) {
   TevHatchLoop loop;
   if (object.geometry.outline.empty()) {
     const GeoBox& b = object.box;
@@ -46,8 +49,6 @@ TevHatchLoop LibraryLoop(const TEV_LIBRARY_ENTITY& object) {
   for (const GeoPoint2& p : object.geometry.outline) loop.points.push_back({p.x + at.x, p.y + at.y});
   return loop;
 }
-
-}  // namespace
 
 TEV_HATCH_ENTITY::TEV_HATCH_ENTITY(TevDrawing* owner, Bare) : TEV_ENTITY(owner, 0) {
   InitType(TEV_TYPE_HATCH);
@@ -110,13 +111,9 @@ TevHatchBoundary TEV_HATCH_ENTITY::BuildBoundary() const {
     if (i >= static_cast<int>(slab->children.size())) break;
     TEV_ENTITY* child = slab->GetChild(i);
     if (!child || child == this) continue;
-    if (child->typeCode == TEV_TYPE_SLAB_HOLE) {
-      TevHatchLoop loop;
-      loop.points = child->PlanPoints();
-      b.holes.push_back(std::move(loop));
-    } else if (auto* object = dynamic_cast<const TEV_LIBRARY_ENTITY*>(child)) {
-      b.holes.push_back(LibraryLoop(*object));
-    }
+    if (child->typeCode == TEV_TYPE_SLAB_HOLE) b.holes.push_back(TevHatchLoopFromEntity(*child));
+    else if (auto* object = dynamic_cast<const TEV_LIBRARY_ENTITY*>(child))
+      b.holes.push_back(TevHatchLoopFromLibraryObject(*object));
   }
   return b;
 }
@@ -137,19 +134,27 @@ void TEV_HATCH_ENTITY::Rebuild(TevRebuild step) {
   if (hatchKind == TEV_HATCH_BITMAP) return;
   segments.clear();
   tooDense = false;
-  GeoBox b = box;
   bool made = true;
-  if (hatchKind == TEV_HATCH_PARAMETRIC) {
-    made = TevGenerateLineFamily(b, angle, spacing1, boundary, segments) &&
-           TevGenerateLineFamily(b, angle + crossAngle, spacing2, boundary, segments);
-  } else if (hatchKind == TEV_HATCH_STYLE) {
-    made = TevGenerateStyleTiling(b, angle, scale * loaded.defaultScale, built, boundary, segments);
-  }
+  if (hatchKind == TEV_HATCH_PARAMETRIC) made = GenerateParametricLines();
+  else if (hatchKind == TEV_HATCH_STYLE) made = GenerateStyleLines();
   if (!made) {
     segments.clear();
     tooDense = true;
     TevShowPrompt(TEV_STR_HATCH_TOO_DENSE);
   }
+}
+
+bool TEV_HATCH_ENTITY::GenerateParametricLines() {
+  std::vector<GeoSegment2> made;
+  if (!TevGenerateLineFamily(box, angle, spacing1, boundary, made) ||
+      !TevGenerateLineFamily(box, angle + crossAngle, spacing2, boundary, made))
+    return false;
+  segments.insert(segments.end(), made.begin(), made.end());
+  return true;
+}
+
+bool TEV_HATCH_ENTITY::GenerateStyleLines() {
+  return TevGenerateStyleTiling(box, angle, scale * loaded.defaultScale, built, boundary, segments);
 }
 
 // -- drawing
@@ -159,11 +164,12 @@ void TEV_HATCH_ENTITY::Draw(TevDrawingView& out) {
   out.SelectLayer(layer);
   out.SelectLineType(nullptr);
   out.SelectPen(color);
-  if (hatchKind == TEV_HATCH_PARAMETRIC || hatchKind == TEV_HATCH_STYLE) {
-    for (const GeoSegment2& s : segments) out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
-  } else if (hatchKind == TEV_HATCH_BITMAP) {
-    DrawBitmapFill(out);
-  }
+  if (hatchKind == TEV_HATCH_PARAMETRIC || hatchKind == TEV_HATCH_STYLE) DrawSegments(out);
+  else if (hatchKind == TEV_HATCH_BITMAP) DrawBitmapFill(out);
+}
+
+void TEV_HATCH_ENTITY::DrawSegments(TevDrawingView& out) {
+  for (const GeoSegment2& s : segments) out.DrawWorldLine(s.p1.x, s.p1.y, s.p2.x, s.p2.y);
 }
 
 void TEV_HATCH_ENTITY::DrawBitmapFill(TevDrawingView& out) {

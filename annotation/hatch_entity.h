@@ -93,6 +93,10 @@ class TEV_HATCH_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // The region from the points (moved out by the offset distance), the
   // stored loops and, on a slab, its holes and library objects.
   TevHatchBoundary BuildBoundary() const;
+  // Append the segments of a parametric, resp. style, hatch over the
+  // boundary; false, nothing added, when they would be too many.
+  bool GenerateParametricLines();
+  bool GenerateStyleLines();
   // Forces the next regeneration to make the segments again.
   void MarkForRegeneration() { regenerate = true; }
 
@@ -136,6 +140,7 @@ class TEV_HATCH_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   struct Bare {};
   // Type, layer and pass; no settings.
   TEV_HATCH_ENTITY(TevDrawing* drawing, Bare);
+  void DrawSegments(TevDrawingView& out);
   void DrawBitmapFill(TevDrawingView& out);
   std::vector<GeoPoint2> Outline() const;
 
@@ -146,6 +151,12 @@ class TEV_HATCH_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   bool regenerate = true;
   bool tooDense = false;
 };
+
+class TEV_LIBRARY_ENTITY;
+// A hole of a slab hatch: a slab hole's corners; a library object's plan
+// outline where it stands, or the corners of its box when it has none.
+TevHatchLoop TevHatchLoopFromEntity(const TEV_ENTITY& entity);
+TevHatchLoop TevHatchLoopFromLibraryObject(const TEV_LIBRARY_ENTITY& object);
 
 // Registers the hatch kind (annotation/hatch_kind.cpp).
 void TevRegisterHatchEntity();

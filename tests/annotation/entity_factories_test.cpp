@@ -7,6 +7,7 @@
 
 #include "annotation/arc_entity.h"
 #include "annotation/circle_entity.h"
+#include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "annotation/text_entity.h"
 #include "core/line_types.h"
@@ -80,13 +81,23 @@ TEST(EntityFactories, ATextRecordBecomesATextOfItsFirstCharacters) {
   EXPECT_EQ(TevNewTextEntityOf(drawing, 0, record, "ABC"), nullptr) << "nothing drawn, nothing made";
 }
 
-TEST(EntityFactories, HatchesAreNotInTheProgramAndSaySo) {
+TEST(EntityFactories, HatchesAreBitmapHatchesAtTheTailAndNeedThreePoints) {
   TevDrawing drawing;
   std::string why;
   GeoPoint2 square[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  EXPECT_EQ(TevNewHatchEntityFromPoints(drawing, square, 4, 25000, 1, 0, &why), nullptr);
-  EXPECT_NE(why.find("hatch"), std::string::npos);
-  EXPECT_EQ(ListCount(drawing.Entities()), 0);
+  auto* hatch = static_cast<TEV_HATCH_ENTITY*>(TevNewHatchEntityFromPoints(drawing, square, 4, 25007, 3, 0, &why));
+  ASSERT_NE(hatch, nullptr);
+  EXPECT_EQ(why, "");
+  EXPECT_EQ(drawing.Entities()->tail->item, hatch);
+  EXPECT_NE(hatch->handle, 0);
+  EXPECT_EQ(hatch->hatchKind, TEV_HATCH_BITMAP);
+  EXPECT_EQ(hatch->bitmapId, 25007);
+  EXPECT_EQ(hatch->color, 3);
+  EXPECT_EQ(hatch->offsetDistance, 0);
+  EXPECT_EQ(hatch->Boundary().outer.size(), 4u) << "its region is built at once";
+  EXPECT_EQ(TevNewHatchEntityFromPoints(drawing, square, 2, 25007, 3, 0, &why), nullptr);
+  EXPECT_NE(why.find("three"), std::string::npos);
+  EXPECT_EQ(ListCount(drawing.Entities()), 1);
 }
 
 TEST(EntityFactories, ArcsAndCirclesOnTheirNodesAtTheTail) {

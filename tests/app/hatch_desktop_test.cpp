@@ -194,8 +194,10 @@ TEST_F(HatchDesktop, ASlabAStylePolygonAndABitmapPolygonAreHatchedUndoneExported
   ui_.SetModalHook(nullptr);
   ui_.SetFileDialogHook(nullptr);
   ASSERT_TRUE(std::filesystem::exists(dxf));
-  std::string command = "python3 -c 'import ezdxf' 2>/dev/null && python3 " + std::string(TEV_DXF_READER_SCRIPT) +
-                        " '" + dxf.string() + "' > '" + (dir_.Path() / "audit.txt").string() + "' 2>&1";
+  // The system's Python, where the strict reader's module is installed.
+  std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  std::string command = python + " " + std::string(TEV_DXF_READER_SCRIPT) + " --version AC1009 '" + dxf.string() +
+                        "' > '" + (dir_.Path() / "audit.txt").string() + "' 2>&1";
   int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << TevTempFolder::Read((dir_.Path() / "audit.txt").string());
 

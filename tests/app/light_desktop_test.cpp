@@ -36,7 +36,7 @@
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
 
-namespace {
+namespace light_desktop_test {
 
 constexpr int kPointLight = 1218, kSpot = 1147, kCamera = 1148, kMove = 1029, kObjectEdit = 1126;
 
@@ -71,8 +71,6 @@ class LightDesktop : public TevDesktopTest {
   }
 
 };
-
-}  // namespace
 
 TEST_F(LightDesktop, LightsAndACameraArePlacedTurnedEditedLeftOffThePrintAndReopenedScreenshot) {
   CTevGraphWindow* graph = NewProjectWindow();
@@ -202,3 +200,5 @@ TEST_F(LightDesktop, LightsAndACameraArePlacedTurnedEditedLeftOffThePrintAndReop
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "lights_reopened.png");
 }
+
+}  // namespace light_desktop_test
