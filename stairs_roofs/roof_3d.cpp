@@ -11,6 +11,7 @@
 #include "model/drawing.h"
 #include "output/face_model.h"
 #include "output/render_scene.h"
+#include "stairs_roofs/raised_base.h"
 #include "stairs_roofs/roof_entity.h"
 
 namespace {
@@ -29,25 +30,12 @@ std::vector<GeoSegment2> GutterWall(const std::vector<TevRoofEdge>& edges, doubl
   return wall;
 }
 
-// Restores the base elevation however the adding ends.
-class RaisedBase {
- public:
-  RaisedBase(double& base, double by) : base_(base), saved_(base) { base_ += by; }
-  ~RaisedBase() { base_ = saved_; }
-  RaisedBase(const RaisedBase&) = delete;
-  RaisedBase& operator=(const RaisedBase&) = delete;
-
- private:
-  double& base_;
-  double saved_;
-};
-
 }  // namespace
 
 void TEV_ROOF_ENTITY::Render3D(TevRenderScene& scene) {
   if (!drawing || !drawing->LayerOn(layer)) return;
   if (scene.onlySelected && !Selected()) return;
-  RaisedBase raised(scene.baseElevation, elevation);
+  TevRaisedBase raised(scene.baseElevation, elevation);
   TevRenderNewGroup(scene);
   RenderGutter(scene);
   for (const TevRoofEdge& e : edges_) {
@@ -98,7 +86,7 @@ void TEV_ROOF_ENTITY::RenderGutter(TevRenderScene& scene) const {
 
 void TEV_ROOF_ENTITY::BuildMesh(TevFaceModel& model) {
   if (!model.switches.roofs) return;
-  RaisedBase raised(model.baseElevation, elevation);
+  TevRaisedBase raised(model.baseElevation, elevation);
   TevFaceModelObject* object = model.BeginObject();
   object->name = texture_;
   object->hatchClass = TEV_SECTION_CLASS_ROOF;

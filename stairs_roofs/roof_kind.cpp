@@ -1,9 +1,12 @@
-// The record of the roof kind: binary and keyword records, no nodes.
+// The record of the roof kind: binary and keyword records, no nodes, the
+// roof settings with their dialog, the drawing mode and the split.
 #include "model/drawing.h"
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
+#include "stairs_roofs/roof_draw_mode.h"
 #include "stairs_roofs/roof_entity.h"
+#include "stairs_roofs/roof_settings_dialog.h"
 
 void TevRegisterRoofEntity() {
   TevKindRecord kind;
@@ -26,6 +29,8 @@ void TevRegisterRoofEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_ROOF_ENTITY::MakeFilled(drawing));
   };
+  kind.settingsDialog = TevRunRoofSettingsDialog;
+  kind.registerModes = TevRegisterRoofModes;
   TevMoveSettingsThrough<TEV_ROOF_ENTITY>(kind);
   TevRegisterEntityKind(std::move(kind));
 }

@@ -200,7 +200,7 @@ TEST_F(GpdProjectTest, BareLineFeedsAndAMissingEndRead) {
 TEST_F(GpdProjectTest, HandlesEndUpUniqueAndTheCounterBeyondThem) {
   std::string entities =
       "@BEGIN LINE\r\nPCOUNT=2\r\nX1=1\r\n@END LINE\r\n"
-      "@BEGIN ROOFPLANE\r\nHANDLE=90\r\n@END ROOFPLANE\r\n"  // a kind this program does not read yet
+      "@BEGIN LATERKIND\r\nHANDLE=90\r\n@END LATERKIND\r\n"  // a kind this program does not read
       "@BEGIN LINE\r\nHANDLE=50\r\nPCOUNT=2\r\nX1=2\r\n@END LINE\r\n"
       "@BEGIN LINE\r\nHANDLE=50\r\nPCOUNT=2\r\nX1=3\r\n@END LINE\r\n";
   TevProject project("");
