@@ -104,12 +104,14 @@ void TEV_DRAW_ROOF::FirstPoint() {
   first_ = previous_ = current;
   roof_ = std::make_unique<TEV_ROOF_ENTITY>(&View()->Drawing());
   feedbackHidden = true;
+  bandEnd_ = current;
   ShowFeedback();
 }
 
 void TEV_DRAW_ROOF::Track() {
   if (pointCount == 0) return;
   EraseFeedback();
+  bandEnd_ = current;
   ShowFeedback();
 }
 
@@ -161,6 +163,7 @@ void TEV_DRAW_ROOF::NextPoint() {
   roof_->AddEdge(previous_.x, previous_.y, current.x, current.y, slope);
   previous_ = current;
   ++pointCount;
+  bandEnd_ = current;
   ShowFeedback();
 }
 
@@ -208,6 +211,10 @@ void TEV_DRAW_ROOF::DrawFeedback() {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
   int previous = screen.RasterMode();
+  // Not what the last painting left: a fill's pen may draw no line, and
+  // the last entity's layer may be off.
+  screen.SelectPen(1);
+  screen.SelectLayer(-1);
   screen.SetRasterMode(TEV_ROP_INVERT);
   double sx = 0, sy = 0;
   screen.WorldToScreen(first_.x, first_.y, &sx, &sy);
@@ -218,7 +225,7 @@ void TEV_DRAW_ROOF::DrawFeedback() {
   screen.DrawScreenPolyline(down, 2);
   for (const TevRoofEdge& e : roof_->Edges())
     screen.DrawWorldLine(e.drawn.p1.x, e.drawn.p1.y, e.drawn.p2.x, e.drawn.p2.y);
-  screen.DrawWorldLine(previous_.x, previous_.y, current.x, current.y);
+  screen.DrawWorldLine(previous_.x, previous_.y, bandEnd_.x, bandEnd_.y);
   screen.SetRasterMode(previous);
   screen.EndDraw();
 }

@@ -46,6 +46,9 @@ class TEV_DRAW_ROOF final : public TEV_BASE_MODE {
   std::shared_ptr<CTevTextGadget> label_;
   GeoPoint2 first_{0, 0};
   GeoPoint2 previous_{0, 0};
+  // Where the rubber band ends as drawn: the erase draws it there again,
+  // wherever the mouse went since.
+  GeoPoint2 bandEnd_{0, 0};
 };
 
 // Registers the roof drawing mode and the roof split with the mode factory

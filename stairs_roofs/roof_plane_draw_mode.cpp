@@ -101,6 +101,7 @@ void TEV_DRAW_ROOF_PLANE::FirstPoint() {
   pointCount = 1;
   referenceStart_ = previous_ = current;
   feedbackHidden = true;
+  bandEnd_ = current;
   ShowFeedback();
   TevShowPrompt(TEV_STR_PLANE_REFERENCE_SECOND);
 }
@@ -108,6 +109,7 @@ void TEV_DRAW_ROOF_PLANE::FirstPoint() {
 void TEV_DRAW_ROOF_PLANE::Track() {
   if (pointCount == 0) return;
   EraseFeedback();
+  bandEnd_ = current;
   ShowFeedback();
 }
 
@@ -137,6 +139,7 @@ void TEV_DRAW_ROOF_PLANE::NextPoint() {
   }
   ++pointCount;
   previous_ = current;
+  bandEnd_ = current;
   ShowFeedback();
 }
 
@@ -192,9 +195,13 @@ void TEV_DRAW_ROOF_PLANE::DrawFeedback() {
   TevScreenOutput& screen = View()->Screen();
   screen.BeginDraw();
   int previous = screen.RasterMode();
+  // Not what the last painting left: a fill's pen may draw no line, and
+  // the last entity's layer may be off.
+  screen.SelectPen(1);
+  screen.SelectLayer(-1);
   screen.SetRasterMode(TEV_ROP_INVERT);
   if (pointCount > 1) screen.DrawWorldLine(reference_.p1.x, reference_.p1.y, reference_.p2.x, reference_.p2.y);
-  if (pointCount != 2) screen.DrawWorldLine(previous_.x, previous_.y, current.x, current.y);
+  if (pointCount != 2) screen.DrawWorldLine(previous_.x, previous_.y, bandEnd_.x, bandEnd_.y);
   for (size_t j = 0; j + 1 < polygon_.size(); ++j)
     screen.DrawWorldLine(polygon_[j].x, polygon_[j].y, polygon_[j + 1].x, polygon_[j + 1].y);
   screen.SetRasterMode(previous);

@@ -41,6 +41,9 @@ class TEV_DRAW_ROOF_PLANE final : public TEV_BASE_MODE {
   GeoPoint2 referenceStart_{0, 0};
   GeoSegment2 reference_{};
   GeoPoint2 previous_{0, 0};
+  // Where the rubber band ends as drawn: the erase draws it there again,
+  // wherever the mouse went since.
+  GeoPoint2 bandEnd_{0, 0};
   std::vector<GeoPoint2> polygon_;
 };
 

@@ -371,3 +371,32 @@ TEST_F(RoofModesTest, AHipRoofSplitsIntoFourPlanesInOneStep) {
 }
 
 }  // namespace roof_modes_test
+
+namespace roof_modes_test {
+
+// The roof in the making shows its edges, the rubber band to the mouse and
+// a cross at its first corner, inverted, so that drawing it again erases it.
+TEST_F(RoofModesTest, TheRoofInTheMakingShowsItsEdgesAndTheRubberBand) {
+  Start(1095);
+  Play(Clicks({{20, 10}, {60, 10}}));
+  canvas_.Clear();
+  Play(At("m", 60, 30));
+  std::vector<TevRecordingCanvas::PenShape> lines = InvertedLines();
+  // Erased at the old place, drawn at the new: the cross's two arms, the
+  // edge and the rubber band each time.
+  EXPECT_EQ(lines.size(), 8u);
+  // The erase draws the band where it was drawn, not where the mouse is.
+  canvas_.Clear();
+  Play(At("m", 40, 40));
+  bool erasedAtOldEnd = false, drawnAtNewEnd = false;
+  for (const auto& shape : InvertedLines())
+    for (const TevPoint& p : shape.points) {
+      erasedAtOldEnd |= p.x == 60 && p.y == 50 - 30;
+      drawnAtNewEnd |= p.x == 40 && p.y == 50 - 40;
+    }
+  EXPECT_TRUE(erasedAtOldEnd);
+  EXPECT_TRUE(drawnAtNewEnd);
+  Play("c 3 0;");
+}
+
+}  // namespace roof_modes_test
