@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int TEV_STR_ROOF_BAR_LABEL = 22670;  // "Açı:"
+constexpr int TEV_STR_ROOF_SLOPE_TIP = 15003;  // "\nÇatı Yüzey Açısı"
+constexpr int TEV_STR_PLANE_ANGLE_TIP = 15004; // the same
 constexpr int kRoofBarDropHeight = 250;
 
 }  // namespace
@@ -26,7 +28,7 @@ void TevFillRoofSlopeBar(TevModeFrame& frame, const std::shared_ptr<CTevTextGadg
   std::vector<std::string> items{shown};
   items.insert(items.end(), choices.begin(), choices.end());
   std::string tip;
-  TevLoadStringId(tip, boxId);
+  TevLoadStringId(tip, boxId == TEV_ROOF_PLANE_BAR_ANGLE ? TEV_STR_PLANE_ANGLE_TIP : TEV_STR_ROOF_SLOPE_TIP);
   frame.SetSettingsBarPlaces({30, 5, 60});
   label->SetTextId(TEV_STR_ROOF_BAR_LABEL);
   frame.AddSettingsBarControl(TevBarGadget(TEV_ROOF_BAR_LABEL, 0, label));
