@@ -2,6 +2,7 @@
 
 #include "annotation/arc_draw_mode.h"
 #include "annotation/arc_entity.h"
+#include "annotation/bitmap_entity.h"
 #include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
 #include "annotation/curve_members_install.h"
@@ -24,6 +25,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterDimensionEntity();
   TevRegisterLibraryEntity();
   TevRegisterHatchEntity();
+  TevRegisterBitmapEntity();
   TevInstallCurveToMembers();
   TevInstallCurvePieces();
   TevRegisterLineEntityTarget();

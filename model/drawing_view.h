@@ -17,6 +17,7 @@
 #include "core/text_record.h"
 
 struct DxfLineType;
+class TEV_DIB;
 
 // A plan hatch: a pattern number (25000 to 25061), its foreground and
 // background colour indexes and the layer it belongs to.
@@ -126,6 +127,14 @@ class TevDrawingView {
     styled.backgroundIndex = StyleColor(fill.backgroundIndex);
     if (loops == 1) OutputHatch(points, counts[0], styled);
     else if (loops > 1) OutputHatchRegion(points, counts, loops, styled);
+  }
+
+  // A picture stretched into the world rectangle from its lower left
+  // corner (x, y), w wide and h high; in the erased style the rectangle is
+  // filled with the background colour instead. Outputs without pictures (a
+  // DXF file, a transfer) leave it out.
+  virtual void DrawPicture(const TEV_DIB& picture, double x, double y, double w, double h) {
+    (void)picture, (void)x, (void)y, (void)w, (void)h;
   }
 
   // A text on the output (screen, page, DXF, the drawing a transfer

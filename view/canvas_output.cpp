@@ -3,9 +3,11 @@
 // output remembers by colour index what it set.
 #include "view/canvas_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "core/dib.h"
 #include "model/drawing.h"
 #include "platform/hatch_patterns.h"
 
@@ -282,6 +284,24 @@ void TevCanvasOutput::OutputHatchRegion(const GeoPoint2* points, const int* coun
   batch_.AddRegion(hatchPixels_.data(), hatchCounts_.data(), static_cast<int>(hatchCounts_.size()), *pattern,
                    textColor_, bkColor_);
   if (!batching_) FlushDrawing();
+}
+
+void TevCanvasOutput::DrawPicture(const TEV_DIB& picture, double x, double y, double w, double h) {
+  if (!canvas_) return;
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  WorldToScreen(x, y + h, &ax, &ay);
+  WorldToScreen(x + w, y, &bx, &by);
+  const double left = std::round(std::min(ax, bx)), right = std::round(std::max(ax, bx));
+  const double top = std::round(std::min(ay, by)), bottom = std::round(std::max(ay, by));
+  // Qt and the other canvases take int pixels; a picture zoomed that far
+  // would overflow them.
+  constexpr double kReach = 1 << 30;
+  if (!(left > -kReach && right < kReach && top > -kReach && bottom < kReach)) return;
+  const TevRect rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+  if (rect.Empty()) return;
+  FlushDrawing();  // lines drawn before the picture stay under it
+  if (Style() == TevDrawStyle::Erased) canvas_->FillRect(rect, ColorOf(BackgroundColor()));
+  else picture.StretchDraw(*canvas_, rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 void TevCanvasOutput::OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) {

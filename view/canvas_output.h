@@ -93,6 +93,9 @@ class TevCanvasOutput : public TevDrawingOutput {
   // Each loop is cut to the device's reach alone: the holes cut from the
   // cut outer loop leave what cutting the whole region would.
   void OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops, const TevHatchFill& fill) override;
+  // The picture on the canvas in its pixel rectangle, after what waits in
+  // the batch; a rectangle beyond the canvas' integer pixels is left out.
+  void DrawPicture(const TEV_DIB& picture, double x, double y, double w, double h) override;
   // The text in its font, turned and scaled to its height; on a printed
   // page its glyph outlines as lines unless the settings ask for filled
   // texts.
