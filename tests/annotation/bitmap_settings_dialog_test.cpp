@@ -171,7 +171,7 @@ TEST_F(BitmapDialogTest, ThePreviewDrawsThePictureFittedAndCentredInsideABlackFr
     ASSERT_EQ(canvas.PenShapes().size(), 1u);
     EXPECT_EQ(canvas.PenShapes()[0].points,
               (std::vector<TevPoint>{{0, 0}, {99, 0}, {99, 99}, {0, 99}, {0, 0}}));
-    EXPECT_EQ(canvas.PenShapes()[0].pen.color, 0u);
+    EXPECT_EQ(canvas.PenShapes()[0].pen.color, TevArgb(0, 0, 0)) << "solid black";
   });
 }
 

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,29 +14,16 @@
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
-#include "platform/qt/qt_page_render.h"
-#include "shell/print_view.h"
-#include "tests/app/printed_plan.h"
+#include "tests/app/pdf_raster.h"
 #include "tests/support/bmp_builder.h"
 
 namespace bitmap_print_test {
 
 using P = TevPrintSettings;
 
-constexpr TevPrinterCaps kA4At600{210, 297, 600, 600};
-constexpr int kRasterDpi = 200;
-constexpr double kRasterPerMm = kRasterDpi / 25.4;
-constexpr double kOriginX = 10, kOriginY = 20;
-
-class BitmapPrintTest : public PrintedPlan {
+class BitmapPrintTest : public PdfRasterPlan {
  protected:
-  void SetUp() override {
-    rasteriser_ = QStandardPaths::findExecutable("pdftoppm").toStdString();
-    if (rasteriser_.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-  }
   ~BitmapPrintTest() override { TevSettingsBitmapDefaults(TevGS().Bitmap()); }
-
-  std::string rasteriser_;
 };
 
 // A pure green, which neither the walls nor the columns print in.
@@ -64,24 +49,7 @@ TEST_F(BitmapPrintTest, ThePictureFillsItsFrameOnThePageAndNothingOfItLandsOutsi
 
   const double area[] = {-1, -1, 7, 5};
   for (int i = 0; i < 4; ++i) TevGS().Print().SetDouble(P::PickedWindow + 8 * i, area[i]);
-  TevByteView print = TevGS().Print();
-  print.SetInt(P::PrintArea, TEV_PRINT_AREA_WINDOW);
-  print.SetDouble(P::ScaleDenominator, 100);
-  print.SetFlag(P::ScaleToPaper, false);
-  print.SetDouble(P::OriginX, kOriginX);
-  print.SetDouble(P::OriginY, kOriginY);
-  CTevPrintView& view = app_.PrintView();
-  view.SetDrawingWindow(&Window());
-  std::string pdf = (dir_.Path() / "resim.pdf").string();
-  ASSERT_TRUE(TevRenderPageToPdf(pdf, kA4At600, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-    view.OnDraw(canvas, caps);
-  }));
-  std::string prefix = (dir_.Path() / "resim").string();
-  ASSERT_EQ(QProcess::execute(QString::fromStdString(rasteriser_),
-                              {"-r", QString::number(kRasterDpi), "-png", "-singlefile", QString::fromStdString(pdf),
-                               QString::fromStdString(prefix)}),
-            0);
-  QImage page = QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+  QImage page = PrintAndRasterise(TEV_PRINT_AREA_WINDOW, "resim");
   ASSERT_FALSE(page.isNull());
 
   // The frame (1, 1)-(3, 2.5) in paper mm from the upper-left corner.

@@ -46,7 +46,7 @@
 
 namespace {
 
-constexpr int kWallMultiCommand = 1043;
+constexpr int kEditToolsWallCommand = 1043;
 
 struct PlanSegment {
   double x0, y0, x1, y1;
@@ -107,7 +107,7 @@ class EditToolsDesktop : public TevDesktopTest {
   // Two walls drawn with the mouse and a line placed: the plan the tests
   // edit, as segments.
   std::set<PlanSegment> DrawPlan(CTevGraphWindow& graph, QWidget* area) {
-    ChooseFromMenu(kWallMultiCommand);
+    ChooseFromMenu(kEditToolsWallCommand);
     TevClickAt(area, graph, 1, 1);
     TevClickAt(area, graph, 7, 1);
     TevClickAt(area, graph, 7, 5);

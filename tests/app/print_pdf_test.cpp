@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,48 +14,15 @@
 #include "core/view_mapping.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
-#include "platform/qt/qt_page_render.h"
-#include "shell/print_view.h"
-#include "tests/app/printed_plan.h"
+#include "tests/app/pdf_raster.h"
 
 namespace {
 
 using P = TevPrintSettings;
 
-constexpr TevPrinterCaps kA4At600{210, 297, 600, 600};
-constexpr int kRasterDpi = 200;
-constexpr double kRasterPerMm = kRasterDpi / 25.4;
-constexpr double kOriginX = 10, kOriginY = 20;
-
-class PrintPdfTest : public PrintedPlan {
+class PrintPdfTest : public PdfRasterPlan {
  protected:
-  // Prints the story with the area kind into a PDF file and rasterises
-  // it; a null picture when the rasteriser failed.
-  QImage PrintAndRasterise(int32_t kind) {
-    TevByteView print = TevGS().Print();
-    print.SetInt(P::PrintArea, kind);
-    print.SetDouble(P::ScaleDenominator, 100);
-    print.SetFlag(P::ScaleToPaper, false);
-    print.SetDouble(P::OriginX, kOriginX);
-    print.SetDouble(P::OriginY, kOriginY);
-    CTevPrintView& view = app_.PrintView();
-    view.SetDrawingWindow(&Window());
-    std::string pdf = (dir_.Path() / ("plan" + std::to_string(kind) + ".pdf")).string();
-    EXPECT_TRUE(TevRenderPageToPdf(pdf, kA4At600, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-      view.OnDraw(canvas, caps);
-    }));
-    std::string prefix = (dir_.Path() / ("plan" + std::to_string(kind))).string();
-    int status = QProcess::execute(QString::fromStdString(rasteriser_),
-                                   {"-r", QString::number(kRasterDpi), "-png", "-singlefile",
-                                    QString::fromStdString(pdf), QString::fromStdString(prefix)});
-    EXPECT_EQ(status, 0);
-    return QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
-  }
-
-  void SetUp() override {
-    rasteriser_ = QStandardPaths::findExecutable("pdftoppm").toStdString();
-    if (rasteriser_.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-  }
+  QImage PrintAndRasterise(int32_t kind) { return PdfRasterPlan::PrintAndRasterise(kind, "plan" + std::to_string(kind)); }
 
   static bool Ink(const QImage& image, int x, int y) {
     QRgb c = image.pixel(x, y);
@@ -84,7 +49,6 @@ class PrintPdfTest : public PrintedPlan {
     return count;
   }
 
-  std::string rasteriser_;
 };
 
 }  // namespace

@@ -39,7 +39,7 @@
 
 namespace render_desktop_test {
 
-constexpr int kWalls = 1043, kSlab = 1212, kDio = 1053, kCamera = 1148, kMove = 1029;
+constexpr int kWalls = 1043, kSlab = 1212, kDio = 1053, kRenderCamera = 1148, kMove = 1029;
 constexpr int kOpenGlView = 1316, kLineView = 1120, kSavePicture = 1144, kOpenPicture = 1152;
 
 class RenderDesktop : public TevDesktopTest {
@@ -119,7 +119,7 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   ChooseFromMenu(kDio);
   TevClickAt(area, *ground, 2, 0);
   TevClickAt(area, *ground, 2, 1);
-  ChooseFromMenu(render_desktop_test::kCamera);
+  ChooseFromMenu(kRenderCamera);
   TevClickAt(area, *ground, 3, -8);
   TevClickAt(area, *ground, 3, -6);
   QApplication::processEvents();
