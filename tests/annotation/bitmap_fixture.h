@@ -9,11 +9,17 @@
 
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "platform/program_resources.h"
 #include "tests/support/bmp_builder.h"
 #include "tests/support/temp_folder.h"
 
 class TevBitmapPictures {
  public:
+  // The dialog templates and texts, as the program has them.
+  TevBitmapPictures() {
+    std::string error;
+    EXPECT_TRUE(TevLoadProgramResources(&error)) << error;
+  }
   ~TevBitmapPictures() { TevSettingsBitmapDefaults(TevGS().Bitmap()); }
 
   // A 24-bit picture of width x height pixels, all of one colour; its path.

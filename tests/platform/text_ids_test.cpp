@@ -112,6 +112,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"model/binary_file.cpp", "id"},
     // The reason a picture was refused: the TEV_STR_DIB_ constants.
     {"core/dib.cpp", "failureTextId_"},
+    {"annotation/bitmap_settings_dialog.cpp", "preview_ . Failure ( )"},
     // Questions and notices name their texts as TEV_STR_ constants.
     {"view/message_box_policy.cpp", "textId"},
     // The load combinations' names: 10500 + the combination's number.
