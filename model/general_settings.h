@@ -536,7 +536,7 @@ struct TevSettings3D : TevByteBlock<536> {
     FastRender = 191,          // byte
     Brightness = 192,          // double, 0 normal
     SkyPicture = 200,          // text: sky picture file
-    SkyPictureSize = 263,
+    SkyPictureSize = 260,
     SkyFromPicture = 463,      // byte: 1 picture, 0 plain blue
     SelectedOnly = 471,        // byte
     GroundLevel = 472,         // double

@@ -88,20 +88,29 @@ bool TEV_RENDER_ENGINE::RenderOpenGL(bool first, const TevProject* project, TevI
 }
 
 void TEV_RENDER_ENGINE::PrepareGLFaces() {
+  std::vector<GeoPoint2> projected;
   for (auto& object : scene_.Objects())
     for (auto& group : object->groups)
       for (auto& face : group->faces) {
         if (face->number == -1) continue;
-        if (!RenderGlFacePlane(*face, &face->plane)) {
+        GeoPlane plane{0, 0, 0, 0};
+        if (!RenderGlFacePlane(*face, &plane)) {
           face->number = -1;
           continue;
         }
-        GeoVector3 n{face->plane.a, face->plane.b, face->plane.c};
-        face->dominantAxis = RenderGlAxis(face->plane);
-        if (!face->simple || !face->holes.empty()) {
-          face->projected.resize(face->vertices.size());
+        GeoVector3 n{plane.a, plane.b, plane.c};
+        // A face with holes or not convex goes through the tessellator.
+        face->tessellate = !face->holes.empty();
+        if (!face->tessellate && !face->simple) {
+          int axis = RenderGlAxis(plane);
+          projected.resize(face->vertices.size());
           for (size_t i = 0; i < face->vertices.size(); ++i)
-            TevProjectPointToPlane(face->dominantAxis, face->vertices[i], &face->projected[i]);
+            TevProjectPointToPlane(axis, face->vertices[i], &projected[i]);
+          int kind = 0;
+          bool convex = GeoPolygonConvexity(projected.data(), static_cast<int>(projected.size()), &kind) == 0 &&
+                        kind == GEO_POLYGON_CONVEX;
+          if (convex) face->simple = true;
+          else face->tessellate = true;
         }
         bool away = RenderGlDot(face->vertices[0], n) > 1e-7;
         face->facingNormal = away ? GeoVector3{-n.x, -n.y, -n.z} : n;
@@ -181,15 +190,7 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
     }
   };
 
-  bool tessellate = !face.holes.empty();
-  if (!tessellate && !face.simple) {
-    int kind = 0;
-    bool convex = GeoPolygonConvexity(face.projected.data(), static_cast<int>(face.projected.size()), &kind) == 0 &&
-                  kind == GEO_POLYGON_CONVEX;
-    if (convex) face.simple = true;
-    else tessellate = true;
-  }
-  if (!tessellate) {
+  if (!face.tessellate) {
     glBegin(GL_POLYGON);
     for (const GeoPoint3& v : face.vertices) {
       GLdouble st[2] = {0, 0};

@@ -40,29 +40,28 @@ class TevTextureSource {
 struct TevRenderRing {
   std::vector<GeoPoint3> vertices;
   bool rectangle = false;  // its projection fills its projected box
-  std::vector<GeoPoint2> projected;
-  GeoBox projectedBox{0, 0, 0, 0};
 };
 
 struct TevRenderFace {
   // 0 until added, then the scene-wide number from 1; -1 for a face left
   // out of everything.
+  // Kept lean: a scene holds tens of thousands of faces. What only the
+  // preparation of a frame needs (the plane, the projection) is worked out
+  // there and not stored.
   int32_t number = 0;
+  uint8_t red = 0, green = 0, blue = 0;
+  bool simple = false;  // a quad: its projection fills its projected box
+  bool keepTextureFrame = false;  // the texture origin and axes are the creator's
+  // Drawn through the tessellator: it has holes or is not convex (set
+  // when a frame is prepared).
+  bool tessellate = false;
   std::vector<GeoPoint3> vertices;
-  std::vector<GeoPoint2> projected;
-  GeoPlane plane{0, 0, 0, 0};
   GeoVector3 facingNormal{0, 0, 0};
   const TevTexture* texture = nullptr;
   GeoPoint3 textureOrigin{1, 0, 0};
   GeoVector3 textureU{1, 0, 0};
   GeoVector3 textureV{0, 1, 0};
-  uint8_t dominantAxis = 3;  // 3 until computed
-  uint8_t red = 0, green = 0, blue = 0;
   std::vector<std::unique_ptr<TevRenderRing>> holes;
-  GeoBox projectedBox{0, 0, 0, 0};
-  std::vector<double> lightDistances;
-  bool simple = false;  // a quad: its projection fills its projected box
-  bool keepTextureFrame = false;  // the texture origin and axes are the creator's
 };
 
 struct TevRenderGroup {

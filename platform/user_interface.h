@@ -114,6 +114,18 @@ class TevUserInterface {
     (void)spec, (void)path;
     return false;
   }
+
+  // Bits per pixel of the screen the program shows on; the fallback, with
+  // no screen, says full colour.
+  virtual int DisplayBitsPerPixel() const { return 32; }
+
+  // Runs the desktop's colour dialog, owned by owner, opening on initial
+  // (0xAARRGGBB); false when it was cancelled (the fallback always
+  // cancels). The colour chosen comes opaque.
+  virtual bool ChooseColor(TevWindowHandle owner, uint32_t initial, uint32_t* chosen) {
+    (void)owner, (void)initial, (void)chosen;
+    return false;
+  }
 };
 
 // The service in use. Until one is installed, a console fallback answers:

@@ -8,7 +8,8 @@
 #include "output/texture_cache.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
-#include "shell/picture_child.h"
+#include "core/dib.h"
+#include "output/render_window.h"
 #include "shell/render_child.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
@@ -23,7 +24,6 @@ CTevDocumentWindows::~CTevDocumentWindows() {
 
 void CTevDocumentWindows::FreeClosed() {
   closedDrawings_.clear();
-  closedPictures_.clear();
   closedRenders_.clear();
 }
 
@@ -61,15 +61,16 @@ CTevGraphWindow* CTevDocumentWindows::OpenGeneralDrawing(const std::string& path
   return ShowDrawing(std::move(window), maximised);
 }
 
-CTevPictureChild* CTevDocumentWindows::OpenPicture(const std::string& path, bool maximised) {
+CTevRenderChild* CTevDocumentWindows::OpenPicture(const std::string& path, bool maximised) {
   FreeClosed();
-  auto picture = std::make_unique<CTevPictureChild>(frame_, path);
-  if (picture->Failed()) {
-    TevMessageBoxText(picture->FailureReason(), TEV_MB_OK | TEV_MB_ICONERROR);
+  TEV_DIB check(path);
+  if (check.Failed()) {
+    TevMessageBoxText(check.FailureReason(), TEV_MB_OK | TEV_MB_ICONERROR);
     return nullptr;
   }
-  CTevPictureChild* shown = picture.get();
-  shown->SetClosedHandler([this, shown] { PictureClosed(shown); });
+  auto picture = std::make_unique<CTevRenderChild>(frame_, CTev3DWindow::FromBmpFile(path));
+  CTevRenderChild* shown = picture.get();
+  shown->SetClosedHandler([this, shown] { RenderClosed(shown); });
   if (!shown->Show(maximised)) return nullptr;
   pictures_.push_back(std::move(picture));
   return shown;
@@ -83,14 +84,6 @@ void CTevDocumentWindows::DrawingClosed(CTevGraphWindow* window) {
   drawings_.erase(found);
 }
 
-void CTevDocumentWindows::PictureClosed(CTevPictureChild* picture) {
-  auto found = std::find_if(pictures_.begin(), pictures_.end(),
-                            [picture](const auto& p) { return p.get() == picture; });
-  if (found == pictures_.end()) return;
-  closedPictures_.push_back(std::move(*found));
-  pictures_.erase(found);
-}
-
 CTevRenderChild* CTevDocumentWindows::OpenRender(std::unique_ptr<CTev3DWindow> window) {
   FreeClosed();
   auto render = std::make_unique<CTevRenderChild>(frame_, std::move(window));
@@ -102,6 +95,12 @@ CTevRenderChild* CTevDocumentWindows::OpenRender(std::unique_ptr<CTev3DWindow> w
 }
 
 void CTevDocumentWindows::RenderClosed(CTevRenderChild* render) {
+  auto picture = std::find_if(pictures_.begin(), pictures_.end(), [render](const auto& p) { return p.get() == render; });
+  if (picture != pictures_.end()) {
+    closedRenders_.push_back(std::move(*picture));
+    pictures_.erase(picture);
+    return;
+  }
   auto found = std::find_if(renders_.begin(), renders_.end(), [render](const auto& r) { return r.get() == render; });
   if (found == renders_.end()) return;
   closedRenders_.push_back(std::move(*found));

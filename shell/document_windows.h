@@ -1,6 +1,6 @@
 #pragma once
-// The frame's windows that belong to no project: general drawings and
-// picture windows. Each lives until the user closes it (or the program
+// The frame's windows that belong to no project: general drawings, 3D
+// windows and the 3D windows of BMP files. Each lives until the user closes it (or the program
 // ends); a closed one is freed at the next change, since its close is
 // still running when it says so.
 #include <memory>
@@ -11,7 +11,6 @@ class CTevGraphChild;
 class CTevGraphWindow;
 class CTevMainFrame;
 class CTevMDIChild;
-class CTevPictureChild;
 class CTevRenderChild;
 class CTev3DWindow;
 
@@ -27,9 +26,9 @@ class CTevDocumentWindows {
   // first and the window is shown only when it was read (null otherwise).
   CTevGraphWindow* NewGeneralDrawing(const std::string& title, bool maximised);
   CTevGraphWindow* OpenGeneralDrawing(const std::string& path, bool maximised);
-  // A picture window of a BMP file; null (the reason shown) when the file
-  // cannot be read.
-  CTevPictureChild* OpenPicture(const std::string& path, bool maximised);
+  // A 3D window showing a BMP file, counted as saved and never rendered
+  // again; null (the reason shown) when the file cannot be read.
+  CTevRenderChild* OpenPicture(const std::string& path, bool maximised);
 
   // A 3D window shown in its frame; null when its window could not be
   // made. Closing the last OpenGL window empties the texture cache.
@@ -47,15 +46,13 @@ class CTevDocumentWindows {
   std::unique_ptr<CTevGraphWindow> MakeDrawingWindow(const std::string& title) const;
   CTevGraphWindow* ShowDrawing(std::unique_ptr<CTevGraphWindow> window, bool maximised);
   void DrawingClosed(CTevGraphWindow* window);
-  void PictureClosed(CTevPictureChild* picture);
   void RenderClosed(CTevRenderChild* render);
   void FreeClosed();
 
   CTevMainFrame& frame_;
   std::vector<Drawing> drawings_;
-  std::vector<std::unique_ptr<CTevPictureChild>> pictures_;
   std::vector<Drawing> closedDrawings_;
-  std::vector<std::unique_ptr<CTevPictureChild>> closedPictures_;
   std::vector<std::unique_ptr<CTevRenderChild>> renders_;
+  std::vector<std::unique_ptr<CTevRenderChild>> pictures_;  // of BMP files
   std::vector<std::unique_ptr<CTevRenderChild>> closedRenders_;
 };

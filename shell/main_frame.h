@@ -171,9 +171,10 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   void OnLoadGeneralDrawing();
   void OnOpenAllStories();
   void OnLoadBmp();
-  // The perspective line view (1120) and the OpenGL view (1316): the
-  // building seen from a camera of the open stories in a new 3D window
-  // linked to it; null (said why) without a camera.
+  // The render settings for the kind; on "Görüntüle" the perspective line
+  // view (1120) or the OpenGL view (1316): the building seen from the
+  // camera chosen in a new 3D window linked to it. Null when nothing was
+  // rendered (the settings told why when there is no camera).
   CTevRenderChild* OnRenderCommand(int kind);
   void OnLoadSettings();
   void OnSaveSettings();

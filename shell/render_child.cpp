@@ -24,11 +24,11 @@ CTevRenderChild::~CTevRenderChild() {
   view_->SetFrame(nullptr);
 }
 
-bool CTevRenderChild::Show() {
+bool CTevRenderChild::Show(bool maximised) {
   // Ray-cast pictures and BMP files keep their size; the line and OpenGL
   // views render again at any size.
   if (view_->Kind() == TEV_RENDER_RAY_CAST) SetFixedSize(view_->Width(), view_->Height());
-  if (!Create(view_->Title(), false)) return false;
+  if (!Create(view_->Title(), maximised)) return false;
   host_ = Window()->AttachSurface(*this);
   shown_ = true;
   Window()->Activate();
@@ -85,6 +85,10 @@ void CTevRenderChild::OnSize(int, int) {
 
 void CTevRenderChild::OnRButtonDown(int, int, int) {
   if (view_->Kind() == TEV_RENDER_OPENGL) view_->EditOpenGlSettings(Frame().Window().Handle());
+  if (view_->Kind() != TEV_RENDER_PERSPECTIVE_LINES) return;
+  uint32_t colour = 0;
+  if (TevUI().ChooseColor(Window() ? Window()->Handle() : nullptr, view_->background, &colour))
+    view_->SetBackground(colour);
 }
 
 bool CTevRenderChild::OnSaveAsBmp() {

@@ -26,7 +26,7 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
 
   CTev3DWindow& View() { return *view_; }
   // Makes the child window at the picture's size and shows it.
-  bool Show();
+  bool Show(bool maximised = false);
   // Links the window to the camera of that handle in the drawing.
   bool LinkCamera(TevDrawing& drawing, int32_t handle);
   bool Linked() const { return link_.Linked(); }

@@ -1,6 +1,7 @@
-// The main frame's render commands: the building of the open stories seen
-// from a camera, as perspective lines (1120) or through OpenGL (1316), in
-// a new 3D window linked to the camera.
+// The main frame's render commands: the render settings, then the building
+// of the open stories seen from the chosen camera, as perspective lines
+// (1120) or through OpenGL (1316), in a new 3D window linked to the camera.
+// The ray-cast render (1119) has its settings only.
 #include <memory>
 
 #include "core/messages.h"
@@ -10,6 +11,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "output/render_cameras.h"
+#include "output/render_settings_dialog.h"
 #include "output/render_window.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
@@ -18,12 +20,17 @@
 
 namespace {
 enum : int {
+  kRenderCommandRayCast = 1119,
   kRenderCommandPerspective = 1120,
   kRenderCommandOpenGL = 1316,
 };
+// Where the render settings remember their tab.
+constexpr int kRenderSettingsTabSlot = 2;
 }  // namespace
 
 void CTevMainFrame::AddRenderCommands() {
+  commands_.Add(kRenderCommandRayCast, TevCommandTable::Runs([this] { OnRenderCommand(TEV_RENDER_RAY_CAST); }),
+                [this](int) { return NeedsProject(); });
   commands_.Add(kRenderCommandPerspective,
                 TevCommandTable::Runs([this] { OnRenderCommand(TEV_RENDER_PERSPECTIVE_LINES); }),
                 [this](int) { return NeedsProject(); });
@@ -35,19 +42,17 @@ CTevRenderChild* CTevMainFrame::OnRenderCommand(int kind) {
   TevProject* project = CurrentProject();
   CTevDocumentWindows* windows = app_.DocumentWindows();
   if (!project || !windows) return nullptr;
-  std::vector<TevRenderCameraChoice> cameras = TevRenderCamerasOf(*project);
-  if (cameras.empty()) {
-    TevMessageBoxId(TEV_STR_NEEDS_CAMERA, TEV_MB_OK | TEV_MB_ICONWARNING);
-    return nullptr;
-  }
-  TevByteView settings = TevGS().View3D();
-  int index = settings.Int(TevSettings3D::CameraIndex);
-  if (index < 0 || index >= static_cast<int>(cameras.size())) index = 0;
-  settings.SetInt(TevSettings3D::CameraIndex, index);
-  const TevRenderCameraChoice& choice = cameras[static_cast<size_t>(index)];
-  TevTakeRenderCamera(settings, choice.camera->CameraPose(), choice.story->Elevation());
+  std::string title;
+  CTevRenderSettingsDialog settings(Window().Handle(), project, kind, &title, false,
+                                    &app_.tabPages[kRenderSettingsTabSlot]);
+  if (settings.RunModal() != TEV_IDC_RS_SHOW) return nullptr;
+  TevWarnIfFewColours(kind);
+  const TevRenderCameraChoice& choice = settings.ChosenCamera();
+  // The ray caster renders no window here yet; a render without a camera
+  // taken over has nothing to look from.
+  if (kind == TEV_RENDER_RAY_CAST || !choice.camera) return nullptr;
 
-  auto window = std::make_unique<CTev3DWindow>(kind, TevRenderTitle(kind, choice));
+  auto window = std::make_unique<CTev3DWindow>(kind, title);
   CTevRenderChild* child = windows->OpenRender(std::move(window));
   if (!child) return nullptr;
   child->LinkCamera(*choice.story->Drawing(), choice.entity->handle);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_file_columns.h"
@@ -208,6 +210,26 @@ bool TevQtUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::string* 
   QString chosen = dialog.selectedFiles().front();
   lastFolder_ = QFileInfo(chosen).absolutePath();
   *path = chosen.toStdString();
+  return true;
+}
+
+int TevQtUserInterface::DisplayBitsPerPixel() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
+}
+
+bool TevQtUserInterface::ChooseColor(TevWindowHandle owner, uint32_t initial, uint32_t* chosen) {
+  QWidget* parent = owner ? Widget(owner) : mainWindow_;
+  QColorDialog dialog(QColor::fromRgb(initial & 0xFFFFFF), parent);
+  int result = 0;
+  if (colorHook_) {
+    colorHook_(dialog);
+    result = dialog.result();
+  } else {
+    result = dialog.exec();
+  }
+  if (result != QDialog::Accepted) return false;
+  *chosen = 0xFF000000u | (dialog.selectedColor().rgb() & 0xFFFFFFu);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QColorDialog;
 class QFileDialog;
 class QWidget;
 
@@ -32,6 +33,8 @@ class TevQtUserInterface final : public TevUserInterface {
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
   bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
+  bool ChooseColor(TevWindowHandle owner, uint32_t initial, uint32_t* chosen) override;
+  int DisplayBitsPerPixel() const override;
   void HoldInput(bool hold) override { hold_.Hold(hold); }
   void ProcessTaskEvents() override;
   bool HoldingInput() const { return hold_.Holding(); }
@@ -48,6 +51,11 @@ class TevQtUserInterface final : public TevUserInterface {
   // the hook instead of being run; the hook chooses and accepts or rejects.
   using FileDialogHook = std::function<void(QFileDialog&)>;
   void SetFileDialogHook(FileDialogHook hook) { fileHook_ = std::move(hook); }
+  // Tests: the colour dialog, set up as the user would see it, is handed
+  // to the hook instead of being run; the hook chooses and accepts or
+  // rejects.
+  using ColorDialogHook = std::function<void(QColorDialog&)>;
+  void SetColorDialogHook(ColorDialogHook hook) { colorHook_ = std::move(hook); }
 
   static QWidget* Widget(TevWindowHandle handle);
   static TevWindowHandle Handle(QWidget* widget);
@@ -57,6 +65,7 @@ class TevQtUserInterface final : public TevUserInterface {
   std::function<void()> focusDrawing_;
   ModalHook modalHook_;
   FileDialogHook fileHook_;
+  ColorDialogHook colorHook_;
   TevQtInputHold hold_;
   QString lastFolder_;  // of the last file chosen
 };

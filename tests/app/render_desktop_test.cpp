@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +22,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "output/opengl_settings_dialog.h"
+#include "output/render_settings_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_pictures.h"
@@ -145,9 +147,22 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   DrawRoom(*second, 0, 0, 4, 4);
   ASSERT_GT(upper->Elevation(), 2);
 
-  // The OpenGL view from the menu.
+  // The OpenGL view from the menu, through its render settings: the
+  // camera listed, "Görüntüle" renders.
   Activate(*ground);
+  AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&project](TevQtDialogWindow& d) {
+                    TevListBox* list = d.ListBox(TEV_IDC_RS_CAMERAS);
+                    ASSERT_NE(list, nullptr);
+                    ASSERT_EQ(list->GetCount(), 1);
+                    EXPECT_EQ(list->GetText(0), "1 - " + project.GetStory(1)->Name());
+                    EXPECT_EQ(d.ItemText(TEV_IDC_RS_CAMERA_Y), "-8.000");
+                    EXPECT_TRUE(d.IsItemEnabled(TEV_IDC_RS_SUN_AZIMUTH));
+                    QApplication::processEvents();
+                    TevSaveScreenshot(d.grab().toImage(), "render_settings_dialog.png");
+                    d.ClickItem(TEV_IDC_RS_SHOW);
+                  }}});
   ChooseFromMenu(kOpenGlView);
+  ui_.SetModalHook(nullptr);
   const auto& renders = app_->DocumentWindows()->Renders();
   ASSERT_EQ(renders.size(), 1u);
   CTevRenderChild& gl = *renders[0];
@@ -184,7 +199,15 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   // The perspective line view from the menu takes the camera over: a
   // camera renders into one window.
   Activate(*ground);
+  AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [](TevQtDialogWindow& d) {
+                    EXPECT_FALSE(d.IsItemEnabled(TEV_IDC_RS_SUN_AZIMUTH)) << "the lines have no sun";
+                    EXPECT_TRUE(d.IsItemEnabled(TEV_IDC_RS_WIDTH));
+                    QApplication::processEvents();
+                    TevSaveScreenshot(d.grab().toImage(), "render_settings_dialog_lines.png");
+                    d.ClickItem(TEV_IDC_RS_SHOW);
+                  }}});
   ChooseFromMenu(kLineView);
+  ui_.SetModalHook(nullptr);
   ASSERT_EQ(renders.size(), 2u);
   CTevRenderChild& lines = *renders[1];
   ASSERT_TRUE(lines.View().HasPicture());
@@ -196,6 +219,28 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   EXPECT_LT(linesLit, glLit) << "outlines only";
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "render_line_view.png");
+
+  // A right click offers the background colour of the lines: the desktop's
+  // colour dialog opens on the present one; the colour chosen is drawn.
+  uint32_t opened = 0;
+  ui_.SetColorDialogHook([&](QColorDialog& dialog) {
+    opened = dialog.currentColor().rgb() & 0xFFFFFF;
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.show();
+    QApplication::processEvents();
+    TevSaveScreenshot(dialog.grab().toImage(), "render_line_view_colour_dialog.png");
+    dialog.setCurrentColor(QColor(0, 0, 96));
+    dialog.accept();
+  });
+  uint32_t oldBackground = lines.View().background;
+  lines.OnRButtonDown(0, 10, 10);
+  ui_.SetColorDialogHook(nullptr);
+  EXPECT_EQ(opened, oldBackground & 0xFFFFFF);
+  EXPECT_EQ(lines.View().background & 0xFFFFFF, 0x000060u);
+  EXPECT_EQ(lines.View().Picture().pixels[0] & 0xFFFFFF, 0x000060u) << "the corner shows the new background";
+  EXPECT_GT(Lit(lines.View().Picture(), lines.View().background), 200) << "the lines are still drawn";
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "render_line_view_blue.png");
 
   TevImage linesBefore = lines.View().Picture();
   glBefore = gl.View().Picture();

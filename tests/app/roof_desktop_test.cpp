@@ -17,7 +17,9 @@
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "output/render_settings_dialog.h"
 #include "output/render_window.h"
+#include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/document_windows.h"
 #include "shell/norva_app.h"
@@ -217,7 +219,9 @@ TEST_F(RoofDesktop, TheHipAndLShapedRoofsOverWallsInTheOpenGLViewScreenshot) {
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "roofs_over_walls_in_plan.png");
 
+  AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [](TevQtDialogWindow& d) { d.ClickItem(TEV_IDC_RS_SHOW); }}});
   ChooseFromMenu(kOpenGlView);
+  ui_.SetModalHook(nullptr);
   const auto& renders = app_->DocumentWindows()->Renders();
   ASSERT_EQ(renders.size(), 1u);
   CTevRenderChild& gl = *renders[0];

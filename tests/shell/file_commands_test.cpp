@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,7 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/mdi_child.h"
 #include "shell/open_project.h"
-#include "shell/picture_child.h"
+#include "shell/render_child.h"
 #include "shell/story_window_shell.h"
 #include "shell/toolbar_sets.h"
 #include "tests/shell/shell_fixture.h"
@@ -506,6 +507,7 @@ TEST_F(FileCommandsTest, APictureWindowShowsABmpFileAtItsSize) {
   TevBmpSpec spec;
   spec.width = 3;
   spec.height = 2;
+  spec.sizeImage = 24;  // as a 24-bit file is written: two rows of 12 bytes
   spec.pixels = TevPackBmpRows(3, 2, 24, {0xFF0000, 0x00FF00, 0x0000FF, 0, 0, 0});
   std::vector<uint8_t> bytes = TevBuildBmp(spec);
   std::string path = dir_.Write("resim.bmp", std::string(bytes.begin(), bytes.end()));
@@ -514,12 +516,30 @@ TEST_F(FileCommandsTest, APictureWindowShowsABmpFileAtItsSize) {
   EXPECT_EQ(ui_.FileDialogs().back().title, "BMP Yükle");
   CTevDocumentWindows& windows = *app_->DocumentWindows();
   ASSERT_EQ(windows.PictureCount(), 1);
-  auto* picture = dynamic_cast<CTevPictureChild*>(frame_->ActiveChild());
+  auto* picture = dynamic_cast<CTevRenderChild*>(frame_->ActiveChild());
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Kind(), TEV_CHILD_PICTURE);
   EXPECT_EQ(frame_->CurrentButtonSet(), TEV_SET_PICTURE);
   EXPECT_EQ(picture->Window()->Title(), path);
-  EXPECT_EQ(picture->Picture().Width(), 3);
+  ASSERT_TRUE(picture->View().HasPicture());
+  EXPECT_EQ(picture->View().Picture().width, 3);
+  EXPECT_EQ(picture->View().Picture().height, 2);
+  EXPECT_EQ(picture->View().Picture().pixels[0] & 0xFFFFFF, 0xFF0000u) << "the top left pixel";
+  EXPECT_TRUE(windows.Renders().empty()) << "a BMP file is no render the frame renders again";
+
+  // Saved again as BMP (1144): the same headers and pixel rows as the file
+  // read (the writer leaves the resolution 0 where the file had 72 dots
+  // per inch), and the window closes without a question.
+  std::string copy = (dir_ / "kopya.bmp");
+  ui_.ExpectFile(copy);
+  EXPECT_TRUE(frame_->OnCommand(1144));
+  ASSERT_TRUE(fs::is_regular_file(copy));
+  std::ifstream in(copy, std::ios::binary);
+  std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(written.size(), bytes.size());
+  EXPECT_TRUE(std::equal(written.begin(), written.begin() + 38, bytes.begin())) << "up to the resolution";
+  EXPECT_EQ(std::vector<uint8_t>(written.begin() + 38, written.begin() + 46), std::vector<uint8_t>(8, 0));
+  EXPECT_TRUE(std::equal(written.begin() + 46, written.end(), bytes.begin() + 46)) << "colours and pixel rows";
 
   std::string bad = dir_.Write("bozuk.bmp", "BM");
   ui_.ExpectFile(bad);

@@ -10,6 +10,7 @@ TevScriptedUserInterface::~TevScriptedUserInterface() {
   TevSetUI(previous_);
   EXPECT_TRUE(answers_.empty()) << answers_.size() << " expected message box(es) never shown";
   EXPECT_TRUE(files_.empty()) << files_.size() << " expected file dialog(s) never shown";
+  EXPECT_TRUE(colors_.empty()) << colors_.size() << " expected colour dialog(s) never shown";
   EXPECT_TRUE(dialogs_.empty()) << dialogs_.size() << " expected dialog(s) never run";
 }
 
@@ -61,6 +62,21 @@ bool TevScriptedUserInterface::ChooseFile(const TevFileDialogSpec& spec, std::st
   files_.pop_front();
   if (answer.empty()) return false;
   *path = answer;
+  return true;
+}
+
+void TevScriptedUserInterface::ExpectColor(std::optional<uint32_t> colour) { colors_.push_back(colour); }
+
+bool TevScriptedUserInterface::ChooseColor(TevWindowHandle, uint32_t initial, uint32_t* chosen) {
+  colorDialogs_.push_back(initial);
+  if (colors_.empty()) {
+    ADD_FAILURE() << "unexpected colour dialog";
+    return false;
+  }
+  std::optional<uint32_t> answer = colors_.front();
+  colors_.pop_front();
+  if (!answer) return false;
+  *chosen = *answer;
   return true;
 }
 

@@ -4,6 +4,7 @@
 // test did not expect fails the test. Installed for its lifetime.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class TevScriptedUserInterface final : public TevUserInterface {
   void ExpectFile(const std::string& path);
   bool ChooseFile(const TevFileDialogSpec& spec, std::string* path) override;
   const std::vector<TevFileDialogSpec>& FileDialogs() const { return fileDialogs_; }
+  // Queues the answer to the next colour dialog: the colour, or nothing
+  // to cancel.
+  void ExpectColor(std::optional<uint32_t> colour);
+  bool ChooseColor(TevWindowHandle owner, uint32_t initial, uint32_t* chosen) override;
+  // The colours the colour dialogs opened on, in order.
+  const std::vector<uint32_t>& ColorDialogs() const { return colorDialogs_; }
 
   // Queues the next modal dialog: it must come from that template; after
   // the handler initialised it, the script works it (sets controls, clicks
@@ -52,6 +59,8 @@ class TevScriptedUserInterface final : public TevUserInterface {
   int HoldDepth() const { return holdDepth_; }
   int TaskEventRuns() const { return taskEventRuns_; }
 
+  int DisplayBitsPerPixel() const override { return displayBits_; }
+  void SetDisplayBitsPerPixel(int bits) { displayBits_ = bits; }
   void SetMainWindow(TevWindowHandle window) { mainWindow_ = window; }
   void SetFontFaces(std::vector<std::string> faces) { fontFaces_ = std::move(faces); }
   const std::vector<Box>& Boxes() const { return boxes_; }
@@ -68,11 +77,14 @@ class TevScriptedUserInterface final : public TevUserInterface {
   std::deque<int> answers_;
   std::deque<std::string> files_;
   std::vector<TevFileDialogSpec> fileDialogs_;
+  std::deque<std::optional<uint32_t>> colors_;
+  std::vector<uint32_t> colorDialogs_;
   std::vector<Box> boxes_;
   std::vector<unsigned> beeps_;
   std::deque<std::pair<int, DialogScript>> dialogs_;
   std::vector<TevWindowHandle> dialogParents_;
   int focusReturns_ = 0;
+  int displayBits_ = 32;
   int holdDepth_ = 0;
   int taskEventRuns_ = 0;
   std::vector<TevWindowHandle> focusedWindows_;
