@@ -532,7 +532,7 @@ const Field kFields[] = {
     {k3DView, 180, kInt, 30},
     {k3DView, 191, kByte, 0},
     {k3DView, 192, kDouble, 0},
-    {k3DView, 200, kText, 0, "", 263},
+    {k3DView, 200, kText, 0, "", 260},  // 460 to 462 are reserved
     {k3DView, 463, kByte, 0},
     {k3DView, 471, kByte, 0},
     {k3DView, 472, kDouble, 0},
