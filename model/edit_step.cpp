@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/list.h"
 #include "model/drawing.h"
@@ -101,6 +102,7 @@ GeoBox TevEditStep::Apply(int side) {
     if (state[side]) drawing_.SetState(*state[side]);
     PlaceEntities(side);
     PlaceNodes(side);
+    PlaceNames(side);
     placed_ = side;
   }
   Regenerate();
@@ -155,10 +157,23 @@ void TevEditStep::PlaceNodes(int side) {
   InsertAtPlaces(drawing_.Nodes(), back);
 }
 
+void TevEditStep::PlaceNames(int side) {
+  for (auto& r : names) {
+    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
+    r.standing[side] = live != nullptr;
+    if (!live) continue;  // erased by another change of the edit
+    live->SetEntityId(r.name[side]);
+    live->Regenerate();
+    live->ComputeExtents();
+    r.box[side] = live->box;
+  }
+}
+
 void TevEditStep::Regenerate() {
   std::vector<int32_t> numbers, handles;
   for (const auto& r : nodes) numbers.push_back(r.key);
   for (const auto& r : entities) handles.push_back(r.key);
+  if (numbers.empty() && handles.empty()) return;  // names alone reach no member around
   TevRegenerateAround(drawing_, numbers, handles);
 }
 
@@ -186,6 +201,11 @@ void TevEditStep::Capture(int side) {
     if (live) r.box[side] = {live->x, live->y, live->x, live->y};
   }
   if (state[1 - side]) CaptureState(side);
+  for (auto& r : names) {
+    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
+    r.standing[side] = live != nullptr;
+    if (live) r.name[side] = live->entityId.str(), r.box[side] = live->box;
+  }
 }
 
 void TevEditStep::CaptureState(int side) {
@@ -203,6 +223,9 @@ GeoBox TevEditStep::Box() const {
   for (const auto& r : nodes)
     for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
       if (r.copy[side]) Grow(box, r.box[side]);
+  for (const auto& r : names)
+    for (int side : {TEV_EDIT_BEFORE, TEV_EDIT_AFTER})
+      if (r.standing[side]) Grow(box, r.box[side]);
   return box;
 }
 
@@ -211,6 +234,12 @@ TevDrawingChange TevEditStep::Change(int side) const {
   change.cause = side == TEV_EDIT_AFTER ? TevChangeCause::Redo : TevChangeCause::Undo;
   change.Grow(Box());
   for (const auto& r : entities) change.NoteEntity(r.key, r.copy[1 - side] != nullptr, r.copy[side] != nullptr);
+  // A name of an entity copied whole is told with the copy.
+  std::unordered_set<int32_t> copied;
+  if (!names.empty())
+    for (const auto& r : entities) copied.insert(r.key);
+  for (const auto& r : names)
+    if (r.standing[side] && !copied.count(r.key)) change.NoteEntity(r.key, true, true);
   for (const auto& r : nodes)
     if (r.copy[TEV_EDIT_BEFORE] || r.copy[TEV_EDIT_AFTER]) change.nodes.push_back(r.key);
   return change;

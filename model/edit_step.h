@@ -8,6 +8,7 @@
 // a side in did, for the drawing's change event.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/geometry2d.h"
@@ -35,6 +36,18 @@ struct TevEditRecord {
   GeoBox box[2] = {};
 };
 
+// An entity's name on each side, for an edit that renamed it and changed
+// nothing else of it: a name is no geometry, so the step keeps the two
+// names rather than copies, and bringing a side in sets the name and
+// rebuilds only what the entity derives from it (its labels), never the
+// members around it. The edit renaming it rebuilt its labels at once.
+struct TevNameRecord {
+  int32_t key = 0;
+  std::string name[2];
+  GeoBox box[2] = {};
+  bool standing[2] = {true, true};  // in the drawing on the side (not erased by another change)
+};
+
 class TevEditStep {
  public:
   // placed: the side standing in the drawing now.
@@ -54,7 +67,7 @@ class TevEditStep {
   void Capture(int side);
   // Keeps the drawing's own state as the side's.
   void CaptureState(int side);
-  bool Empty() const { return entities.empty() && nodes.empty() && !state[TEV_EDIT_BEFORE]; }
+  bool Empty() const { return entities.empty() && nodes.empty() && names.empty() && !state[TEV_EDIT_BEFORE]; }
   // The box of both sides of everything touched; inverted when empty.
   GeoBox Box() const;
   // What the step did when the side came in (both sides captured): the
@@ -68,6 +81,9 @@ class TevEditStep {
 
   std::vector<TevEditRecord<TEV_ENTITY>> entities;
   std::vector<TevEditRecord<TEV_NODE>> nodes;
+  // Brought in after the entities, so a name outlives a copy of its entity
+  // that some other change of the same edit noted.
+  std::vector<TevNameRecord> names;
   // The drawing's own state on each side, only when the edit noted it; with
   // the box of its contour and border there.
   std::unique_ptr<TevDrawingState> state[2];
@@ -76,6 +92,7 @@ class TevEditStep {
  private:
   void PlaceEntities(int side);
   void PlaceNodes(int side);
+  void PlaceNames(int side);
   void Regenerate();
 
   TevDrawing& drawing_;

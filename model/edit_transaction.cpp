@@ -87,6 +87,31 @@ void TevEditTransaction::ChangeAt(TEV_ENTITY& entity, int now) {
   r.box[TEV_EDIT_BEFORE] = entity.box;
 }
 
+void TevEditTransaction::Rename(TEV_ENTITY& entity, const std::string& name) {
+  // An entity added by this edit or copied whole has its name in its copies.
+  bool copied = !step_ || entityRecords_.count(entity.handle) || entity.handle >= firstNewHandle_ ||
+                drawing_.GetEntityById(entity.handle) != &entity;
+  TevNameRecord* r = nullptr;
+  if (!copied) {
+    auto [at, added] = nameRecords_.try_emplace(entity.handle, step_->names.size());
+    if (added) {
+      r = &step_->names.emplace_back();
+      r->key = entity.handle;
+      r->name[TEV_EDIT_BEFORE] = entity.entityId.str();
+      r->box[TEV_EDIT_BEFORE] = entity.box;
+    } else {
+      r = &step_->names[at->second];
+    }
+  }
+  entity.SetEntityId(name);
+  if (!r) return;
+  // The labels built from the name, as the step builds them on each side.
+  entity.Regenerate();
+  entity.ComputeExtents();
+  r->name[TEV_EDIT_AFTER] = entity.entityId.str();  // as kept, cut to its room
+  r->box[TEV_EDIT_AFTER] = entity.box;
+}
+
 void TevEditTransaction::ChangeDrawingState() {
   if (!step_) return;
   if (!step_->state[TEV_EDIT_BEFORE]) step_->CaptureState(TEV_EDIT_BEFORE);
@@ -210,6 +235,7 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   }
   entityRecords_.clear();
   nodeRecords_.clear();
+  nameRecords_.clear();
   return std::move(step_);
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,11 @@ class TevEditTransaction {
   void Change(TEV_ENTITY& entity);
   // The same for many entities.
   void Change(std::span<TEV_ENTITY* const> entities);
+  // Gives the entity the name (SetEntityId), noting only its name when
+  // nothing else of it changes in the edit: its nodes, geometry and
+  // neighbours stay, and only its labels are built again, now and by the
+  // step's undo, redo and cancel.
+  void Rename(TEV_ENTITY& entity, const std::string& name);
   // Puts after (same handle) in the entity's place; the entity is freed.
   void Replace(TEV_ENTITY& entity, TEV_ENTITY* after);
   // Takes the entity off its nodes and out of the drawing, and frees it.
@@ -104,7 +110,7 @@ class TevEditTransaction {
   TevDrawing& drawing_;
   int message_;
   std::unique_ptr<TevEditStep> step_;
-  std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_;
+  std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_, nameRecords_;
   std::vector<int> goneEntities_, goneNodes_;  // start places of what left the lists, ascending
   int32_t firstNewHandle_, firstNewNode_;
   TevEditTransaction* outerWatcher_ = nullptr;  // the edit watching the nodes before this one

@@ -141,14 +141,13 @@ bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTI
     if (member->typeCode == TEV_TYPE_BEAM || kind == TEV_TYPE_TIE_BEAM) step = TevNextMemberAt;
     else if (kind == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
     // The whole chain is found before any piece changes its name, which
-    // the chain walks compare, and noted in one walk of the list.
+    // the chain walks compare.
     std::vector<TEV_ENTITY*> pieces{member};
     if (step) {
       std::vector<TEV_ENTITY*> after = OrderChainAfter(*member, step);
       pieces.insert(pieces.end(), after.begin(), after.end());
     }
-    edit.Change(pieces);
-    for (TEV_ENTITY* piece : pieces) piece->SetEntityId(name);
+    for (TEV_ENTITY* piece : pieces) edit.Rename(*piece, name);
   }
   return anyCut;
 }

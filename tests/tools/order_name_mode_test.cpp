@@ -14,7 +14,10 @@
 
 #include "core/input_dialog.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/undo_list.h"
+#include "structure/foundation_entity.h"
+#include "tests/support/drawing_bytes.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/view/mode_test_support.h"
 #include "tools/name_series.h"
@@ -186,6 +189,94 @@ TEST_F(OrderNameModeTest, CancelledQuestionOrRightClickNamesNothing) {
   EXPECT_FALSE(column->Selected());
   EXPECT_EQ(Id(column), "");
   EXPECT_EQ(Steps(), steps);
+}
+
+// A name is no geometry: the step keeps the names alone and rebuilds only
+// the labels built from them. What it leaves must be what a whole
+// regeneration builds, and its undo, redo and cancel must give back the
+// drawing byte for byte, also where other changes of the same edit copy
+// the renamed member whole.
+TEST_F(OrderNameModeTest, ANamingLeavesWhatAWholeRegenerationBuildsAndItsUndoGivesTheBytesBack) {
+  TEV_BEAM_ENTITY* first = TevPlaceBeam(drawing_, 10, 20, 20, 20);
+  TEV_BEAM_ENTITY* second = TevPlaceBeam(drawing_, 20, 20, 30, 20);
+  TEV_BEAM_ENTITY* apart = TevPlaceBeam(drawing_, 10, 40, 40, 40);
+  first->combined = second->combined = 1;  // name and size in one label, its width the name's
+  auto foundation = [&](double x0, double y0, double x1, double y1) {
+    auto* f = new TEV_FOUNDATION_ENTITY(&drawing_, TEV_TYPE_FOUNDATION);
+    f->SetPointXY(0, x0, y0);
+    f->SetPointXY(1, x1, y1);
+    f->thickness = 0.6, f->delta = 0.3, f->height = 1;
+    f->combined = 1;
+    f->NormalizeDirection();
+    f->AssignHandle();
+    f->AddToDrawing(&drawing_);
+    return f;
+  };
+  TEV_FOUNDATION_ENTITY* footing = foundation(10, 5, 25, 5);
+  TEV_FOUNDATION_ENTITY* footing2 = foundation(25, 5, 40, 5);
+  TEV_ENTITY* column = TevPlaceColumn(drawing_, 50, 20);
+  for (TEV_ENTITY* member : std::vector<TEV_ENTITY*>{first, second, apart, footing, footing2, column})
+    member->SetEntityId("");
+  Window().Document().Regenerate(drawing_);
+  const std::string combinedBefore = first->combinedText;
+  const std::string before = TevDrawingBytes(drawing_);
+
+  Start("K1");
+  Play(Click(15, 20) + Click(30, 40) + Enter());
+  EXPECT_EQ(Id(second), "K1");
+  EXPECT_EQ(Id(apart), "K2");
+  EXPECT_NE(first->combinedText, combinedBefore) << "the label follows the name";
+  const std::string after = TevDrawingBytes(drawing_);
+  Window().Document().Regenerate(drawing_);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << "a whole regeneration builds the same";
+  Window().Document().Undo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  Window().Document().Redo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
+  Window().Document().Undo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+
+  // A foundation chain named as one.
+  {
+    TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
+    TevNameMembersInSeries(edit, {footing}, "T1", TEV_TYPE_FOUNDATION);
+    edit.Commit();
+  }
+  EXPECT_EQ(Id(footing2), "T1");
+  const std::string named = TevDrawingBytes(drawing_);
+  Window().Document().Regenerate(drawing_);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == named) << "a whole regeneration builds the same";
+  Window().Document().Undo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+
+  // Renamed twice, then moved and erased in the same edit: cancelled, and
+  // committed and undone, the drawing is as before.
+  for (bool commit : {false, true}) {
+    const int32_t h1 = first->handle;
+    {
+      TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
+      edit.Rename(*first, "X1");
+      edit.Rename(*column, "X2");
+      edit.Rename(*first, "X3");
+      edit.MoveNode(*second->GetNode(1), 31, 21);
+      edit.Rename(*second, "X4");
+      edit.Rename(*apart, "X5");
+      edit.Erase(*apart);
+      EXPECT_EQ(Id(first), "X3");
+      if (commit) {
+        edit.Commit();
+        EXPECT_EQ(Id(drawing_.GetEntityById(h1)), "X3");
+        Window().Document().Undo();
+      } else {
+        edit.Cancel();
+      }
+    }
+    EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << (commit ? "undone" : "cancelled");
+    first = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(h1));
+    second = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(second->handle));
+    apart = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(apart->handle));
+    column = drawing_.GetEntityById(column->handle);
+  }
 }
 
 }  // namespace
