@@ -124,7 +124,7 @@ void TevCanvasOutput::FlushDrawing() {
   // Outside a batch only the selected pen's lines wait, and the canvas
   // holds that pen already. In one, the groups set their own pens; the
   // shapes drawn next take the one selected.
-  batch_.Flush(*canvas_, batching_);
+  if (batch_.Flush(*canvas_, batching_)) brushColor_ = -1;  // the ellipses left a hollow brush
   if (batching_) canvas_->SetPen(pen_);
 }
 
@@ -225,6 +225,12 @@ void TevCanvasOutput::DrawScreenLine(double x1, double y1, double x2, double y2)
 
 void TevCanvasOutput::DrawPixelCircle(int sx, int sy, int r) {
   if (!canvas_) return;
+  if (batching_) {
+    // With the lines of its pen, in the order drawn: a stair's ring
+    // between its walking line and arrow flushes nothing.
+    batch_.AddEllipse(pen_, {sx - r, sy - r, sx + r, sy + r});
+    return;
+  }
   FlushDrawing();  // the circle comes after the lines drawn before it
   canvas_->SetBrush(TevBrush{});
   brushColor_ = -1;

@@ -6,12 +6,13 @@
 // selecting the same colour again costs nothing; each bracket starts with
 // none selected.
 //
-// Between BeginBatch and EndBatch lines gather per pen, hatch fills per
-// pattern and colours and texts across entities, reaching the canvas at
-// the end or at a FlushDrawing: fills first, then lines, then texts.
-// Outside, each pen change, fill and text reaches the canvas in the order
-// drawn. Shapes drawn straight on the canvas, a change of raster operation
-// and the end of a bracket flush the batch first.
+// Between BeginBatch and EndBatch lines and pixel circles gather per pen
+// (in the order drawn), hatch fills per pattern and colours and texts
+// across entities, reaching the canvas at the end or at a FlushDrawing:
+// fills first, then lines and circles, then texts. Outside, each pen
+// change, fill and text reaches the canvas in the order drawn. Other
+// shapes drawn straight on the canvas, a change of raster operation and
+// the end of a bracket flush the batch first.
 //
 // World lines, arcs, circles and texts become pixels through the mapping
 // of the derived output (WorldToScreen); lines of a switched-off drawing

@@ -1,18 +1,25 @@
 #include "view/paint_batch.h"
 
-std::vector<TevPixelLine>& TevPaintBatch::Lines(const TevPen& pen) {
+TevPaintBatch::LineGroup& TevPaintBatch::Group(const TevPen& pen) {
   if (lastLine_ < lineGroups_.size() && lineGroups_[lastLine_].pen == pen) {
     LineGroup& group = lineGroups_[lastLine_];
     if (!group.queued) group.queued = true, lineOrder_.push_back(lastLine_);
-    return group.lines;
+    return group;
   }
   size_t i = 0;
   while (i < lineGroups_.size() && !(lineGroups_[i].pen == pen)) ++i;
-  if (i == lineGroups_.size()) lineGroups_.push_back({pen, {}, false});
+  if (i == lineGroups_.size()) lineGroups_.push_back({pen, {}, {}, false});
   lastLine_ = i;
   LineGroup& group = lineGroups_[i];
   if (!group.queued) group.queued = true, lineOrder_.push_back(i);
-  return group.lines;
+  return group;
+}
+
+std::vector<TevPixelLine>& TevPaintBatch::Lines(const TevPen& pen) { return Group(pen).lines; }
+
+void TevPaintBatch::AddEllipse(const TevPen& pen, const TevRect& rect) {
+  LineGroup& group = Group(pen);
+  group.ellipses.push_back({group.lines.size(), rect});
 }
 
 void TevPaintBatch::AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
@@ -57,7 +64,7 @@ void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanv
   slot.align = align;
 }
 
-void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
+bool TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
   for (size_t i : fillOrder_) {
     const FillGroup& g = fillGroups_[i];
     canvas.FillPatternPolygons(g.points.data(), g.counts.data(), static_cast<int>(g.counts.size()), *g.pattern,
@@ -68,18 +75,35 @@ void TevPaintBatch::Flush(TevCanvas& canvas, bool setPens) {
     canvas.FillPatternRegion(r.points.data(), r.counts.data(), static_cast<int>(r.counts.size()), *r.pattern, r.fore,
                              r.back);
   }
+  bool hollow = false;
   for (size_t i : lineOrder_) {
     const LineGroup& g = lineGroups_[i];
-    if (g.lines.empty()) continue;
+    if (g.lines.empty() && g.ellipses.empty()) continue;
     if (setPens) canvas.SetPen(g.pen);
-    canvas.PenLines(g.lines.data(), static_cast<int>(g.lines.size()));
+    size_t drawn = 0;
+    auto linesUpTo = [&](size_t end) {
+      if (end > drawn) canvas.PenLines(g.lines.data() + drawn, static_cast<int>(end - drawn));
+      drawn = end;
+    };
+    for (const Ellipse& e : g.ellipses) {
+      linesUpTo(e.after);
+      if (!hollow) canvas.SetBrush(TevBrush{}), hollow = true;
+      canvas.Ellipse(e.rect);
+    }
+    linesUpTo(g.lines.size());
   }
   if (textCount_ > 0) canvas.DrawTexts(texts_.data(), static_cast<int>(textCount_));
   Clear();
+  return hollow;
 }
 
 void TevPaintBatch::Clear() {
-  for (size_t i : lineOrder_) lineGroups_[i].lines.clear(), lineGroups_[i].queued = false;
+  for (size_t i : lineOrder_) {
+    LineGroup& g = lineGroups_[i];
+    g.lines.clear();
+    g.ellipses.clear();
+    g.queued = false;
+  }
   for (size_t i : fillOrder_) {
     FillGroup& g = fillGroups_[i];
     g.points.clear();

@@ -1,9 +1,11 @@
 #pragma once
 // What the drawing window has drawn but not yet handed to the canvas:
-// lines gathered per pen, hatch fills per pattern and colours, and texts.
-// A flush draws every fill group, then every line group, then the texts,
-// each group in the order it was first used since the last flush, so
-// outlines lie over the fills they bound and labels over both. The
+// lines and hollow ellipses gathered per pen, hatch fills per pattern and
+// colours, and texts. A flush draws every fill group, then every pen
+// group, then the texts, each group in the order it was first used since
+// the last flush, so outlines lie over the fills they bound and labels
+// over both. Within a pen group the lines and ellipses keep the order
+// they were drawn in (in one pen, which lies on top changes no pixel). The
 // buffers stay with the batch from one paint to the next, cleared and
 // not freed: a warmed-up paint allocates nothing per line, fill or text.
 #include <cstddef>
@@ -19,6 +21,8 @@ class TevPaintBatch {
   // as long as the batch.
   std::vector<TevPixelLine>& Lines(const TevPen& pen);
   // A filled polygon of pixels, without an outline, in the pattern.
+  // A hollow ellipse in the pen, after the pen's lines drawn so far.
+  void AddEllipse(const TevPen& pen, const TevRect& rect);
   void AddFill(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore, TevColor back);
   // A filled region of pixel loops (an outer one and its holes, sizes in
   // counts), drawn after the polygon fills and under the lines.
@@ -29,17 +33,24 @@ class TevPaintBatch {
   bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0 && regionCount_ == 0; }
   // Draws what waits on the canvas and empties the batch. With setPens
   // each line group sets its pen (the canvas then holds the last group's);
-  // without, the lines take the canvas' pen as it is.
-  void Flush(TevCanvas& canvas, bool setPens);
+  // without, the lines take the canvas' pen as it is. Ellipses leave the
+  // canvas with a hollow brush; whether any did is told.
+  bool Flush(TevCanvas& canvas, bool setPens);
   // Empties the batch without drawing.
   void Clear();
 
  private:
+  struct Ellipse {
+    size_t after;  // the lines of the group drawn before it
+    TevRect rect;
+  };
   struct LineGroup {
     TevPen pen;
     std::vector<TevPixelLine> lines;
+    std::vector<Ellipse> ellipses;
     bool queued = false;
   };
+  LineGroup& Group(const TevPen& pen);
   struct FillGroup {
     const TevMonoPattern* pattern;
     TevColor fore, back;
