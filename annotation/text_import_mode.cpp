@@ -21,19 +21,19 @@ namespace {
 
 enum : int {
   TEV_CMD_IMPORT_TEXT = 1306,
-  TEV_CMD_TEXT_SETTINGS = 1018,
-  TEV_TEXT_CURSOR = 24070,
-  TEV_READING_CURSOR = 24470,
-  TEV_STR_BAD_FILE = 20130,           // "Hatalı dosya."
-  TEV_STR_TEXT_FILE_FILTER = 24190,   // "Text Dosyaları (*.txt)|*.txt|"
-  TEV_STR_TEXT_FILE_TITLE = 24200,    // "Import edilecek text dosyasını belirleyin"
-  TEV_STR_TEXT_PLACE = 21940,         // "Yazının yerleştirileceği noktayı belirleyin."
-  TEV_STR_TEXT_ANGLE = 21950,         // "Yazının açısını belirleyin."
+  TEV_CMD_IMPORT_TEXT_SETTINGS = 1018,
+  TEV_IMPORT_TEXT_CURSOR = 24070,
+  TEV_IMPORT_READING_CURSOR = 24470,
+  TEV_STR_IMPORT_BAD_FILE = 20130,      // "Hatalı dosya."
+  TEV_STR_IMPORT_FILE_FILTER = 24190,   // "Text Dosyaları (*.txt)|*.txt|"
+  TEV_STR_IMPORT_FILE_TITLE = 24200,    // "Import edilecek text dosyasını belirleyin"
+  TEV_STR_IMPORT_TEXT_PLACE = 21940,    // "Yazının yerleştirileceği noktayı belirleyin."
+  TEV_STR_IMPORT_TEXT_ANGLE = 21950,    // "Yazının açısını belirleyin."
 };
 
-enum : int { kNothingPlaced = 0, kFollowing = 1, kTurning = 2 };
+enum : int { kImportNothingPlaced = 0, kImportFollowing = 1, kImportTurning = 2 };
 
-double CurrentTextHeight() { return TevGS().DrawingAids().Double(TevDrawingAidsSettings::TextHeight); }
+double ImportTextHeight() { return TevGS().DrawingAids().Double(TevDrawingAidsSettings::TextHeight); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ bool TevReadImportedText(const std::string& path, bool convertTurkish, std::stri
 }
 
 TEV_IMPORT_TEXT::TEV_IMPORT_TEXT(CTevGraphWindow* view, const std::string& keyword) : TEV_BASE_MODE(view, keyword) {
-  cursorId = TEV_TEXT_CURSOR;
+  cursorId = TEV_IMPORT_TEXT_CURSOR;
   commandId = TEV_CMD_IMPORT_TEXT;
   feedbackHidden = true;
   AddModeButtons();
@@ -64,32 +64,32 @@ TEV_IMPORT_TEXT::~TEV_IMPORT_TEXT() = default;
 
 void TEV_IMPORT_TEXT::AddModeButtons() {
   AddModeButton(TEV_CMD_IMPORT_TEXT);
-  AddModeButton(TEV_CMD_TEXT_SETTINGS);
+  AddModeButton(TEV_CMD_IMPORT_TEXT_SETTINGS);
 }
 
 void TEV_IMPORT_TEXT::Begin() {
   typeFilter = TEV_TYPE_TEXT;
   text_.reset();
   TevFileDialogSpec spec;
-  TevLoadStringId(spec.title, TEV_STR_TEXT_FILE_TITLE);
-  TevLoadStringId(spec.filter, TEV_STR_TEXT_FILE_FILTER);
+  TevLoadStringId(spec.title, TEV_STR_IMPORT_FILE_TITLE);
+  TevLoadStringId(spec.filter, TEV_STR_IMPORT_FILE_FILTER);
   spec.defaultExtension = "TXT";
   std::string path;
   if (!TevUI().ChooseFile(spec, &path)) {
     finished = true;
     return;
   }
-  cursorId = TEV_READING_CURSOR;
+  cursorId = TEV_IMPORT_READING_CURSOR;
   SetCursor();
   bool read = false;
   {
     TevWaitCursor wait;
     read = TevReadImportedText(path, TevGS().DrawingAids().Flag(TevDrawingAidsSettings::TurkishLetters), &loaded_);
   }
-  cursorId = TEV_TEXT_CURSOR;
+  cursorId = TEV_IMPORT_TEXT_CURSOR;
   SetCursor();
   if (!read) {
-    View()->UserPolicy().Tell({TEV_STR_BAD_FILE, {}, TevNoticeKind::kInformation});
+    View()->UserPolicy().Tell({TEV_STR_IMPORT_BAD_FILE, {}, TevNoticeKind::kInformation});
     finished = true;
     return;
   }
@@ -98,24 +98,24 @@ void TEV_IMPORT_TEXT::Begin() {
 
 void TEV_IMPORT_TEXT::FirstPoint() {
   feedbackHidden = true;
-  pointCount = kFollowing;
+  pointCount = kImportFollowing;
   text_ = std::make_unique<TEV_TEXT_ENTITY>(&View()->Drawing());
   text_->SetText(loaded_);
   std::string().swap(loaded_);
   text_->SetFont(TevGS().DrawingAids().Font(TevDrawingAidsSettings::TextFont));
-  text_->SetHeight(CurrentTextHeight());
+  text_->SetHeight(ImportTextHeight());
   text_->SetPlanAngle(0);
-  TevShowPrompt(TEV_STR_TEXT_PLACE);
+  TevShowPrompt(TEV_STR_IMPORT_TEXT_PLACE);
 }
 
 GeoPoint2 TEV_IMPORT_TEXT::InsertionAt(const GeoPoint2& point) const {
-  return {point.x, point.y - CurrentTextHeight()};
+  return {point.x, point.y - ImportTextHeight()};
 }
 
 void TEV_IMPORT_TEXT::Track() {
   if (!text_) return;
   EraseFeedback();
-  if (pointCount == kFollowing) {
+  if (pointCount == kImportFollowing) {
     GeoPoint2 at = InsertionAt(current);
     text_->SetPointXY(0, at.x, at.y);
   } else {
@@ -127,12 +127,12 @@ void TEV_IMPORT_TEXT::Track() {
 void TEV_IMPORT_TEXT::NextPoint() {
   if (!text_) return;
   EraseFeedback();
-  if (pointCount == kFollowing) {
+  if (pointCount == kImportFollowing) {
     first_ = current;
     GeoPoint2 at = InsertionAt(current);
     text_->SetPointXY(0, at.x, at.y);
-    pointCount = kTurning;
-    TevShowPrompt(TEV_STR_TEXT_ANGLE);
+    pointCount = kImportTurning;
+    TevShowPrompt(TEV_STR_IMPORT_TEXT_ANGLE);
     return;
   }
   second_ = current;
@@ -153,7 +153,7 @@ void TEV_IMPORT_TEXT::Create() {
   View()->Screen().BeginDraw();
   text->Draw(View()->Output());
   View()->Screen().EndDraw();
-  pointCount = kNothingPlaced;
+  pointCount = kImportNothingPlaced;
   finished = true;
 }
 
@@ -161,13 +161,13 @@ void TEV_IMPORT_TEXT::Cancel() {
   EraseFeedback();
   text_.reset();
   std::string().swap(loaded_);
-  pointCount = kNothingPlaced;
+  pointCount = kImportNothingPlaced;
   finished = true;
 }
 
 void TEV_IMPORT_TEXT::DrawFeedback() {
   if (!text_) return;
-  if (pointCount == kTurning) text_->SetPlanAngle(TevLineAngle(first_.x, first_.y, second_.x, second_.y));
+  if (pointCount == kImportTurning) text_->SetPlanAngle(TevLineAngle(first_.x, first_.y, second_.x, second_.y));
   text_->ComputeCorners();
   const auto& c = text_->Corners();
   TevScreenOutput& screen = View()->Screen();

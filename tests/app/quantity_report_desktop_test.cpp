@@ -19,6 +19,7 @@
 #include "core/program_directory.h"
 #include "core/report_writer.h"
 #include "output/report_viewer.h"
+#include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_printer_service.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"

@@ -17,6 +17,7 @@
 #include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_pictures.h"
 #include "stairs_roofs/roof_entity.h"
 #include "stairs_roofs/roof_plane_entity.h"
 #include "stairs_roofs/roof_plane_settings_dialog.h"
@@ -59,6 +60,7 @@ class RoofDrawingDesktop : public TevDesktopTest {
 };
 
 TEST_F(RoofDrawingDesktop, AHipRoofAndAPorchPlaneAreDrawnSplitUndoneAndSavedScreenshot) {
+  TevInstallQtPictures();  // the dialogs' OK and Cancel pictures
   graph_ = NewProjectWindow([] {
     TevByteView roof = TevGS().Roof();
     roof.SetDouble(TevRoofSettings::SlopeAngle, 30);
