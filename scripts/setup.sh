@@ -71,7 +71,7 @@ case "$mode" in
         drawing_file|gpd_reader|binary_reader) echo 40 ;;
         project_file|polygon_column) echo 25 ;;
         bmp_reader|texture_reader|dio_reader|customisation_file|settings_file|profile_reader) echo 20 ;;
-        pen_file|structural_import) echo 10 ;;
+        pen_file|structural_import|hatch_style|report_file) echo 10 ;;
         *) echo 30 ;;
       esac
     }

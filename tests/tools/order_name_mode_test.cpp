@@ -252,7 +252,8 @@ TEST_F(OrderNameModeTest, ANamingLeavesWhatAWholeRegenerationBuildsAndItsUndoGiv
   // Renamed twice, then moved and erased in the same edit: cancelled, and
   // committed and undone, the drawing is as before.
   for (bool commit : {false, true}) {
-    const int32_t h1 = first->handle;
+    // Handles, not the entities: the erase frees one and undo brings back copies.
+    const int32_t h1 = first->handle, h2 = second->handle, hApart = apart->handle, hColumn = column->handle;
     {
       TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
       edit.Rename(*first, "X1");
@@ -273,9 +274,9 @@ TEST_F(OrderNameModeTest, ANamingLeavesWhatAWholeRegenerationBuildsAndItsUndoGiv
     }
     EXPECT_TRUE(TevDrawingBytes(drawing_) == before) << (commit ? "undone" : "cancelled");
     first = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(h1));
-    second = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(second->handle));
-    apart = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(apart->handle));
-    column = drawing_.GetEntityById(column->handle);
+    second = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(h2));
+    apart = static_cast<TEV_BEAM_ENTITY*>(drawing_.GetEntityById(hApart));
+    column = drawing_.GetEntityById(hColumn);
   }
 }
 
