@@ -46,7 +46,8 @@ void TevAppendCp1254(std::string_view text, std::string& out) {
       continue;
     }
     unsigned char converted = TevCp1254Byte(code);
-    out += converted ? static_cast<char>(converted) : '?';
+    // ASCII, NUL included, passes as it is.
+    out += code < 0x80 ? static_cast<char>(code) : converted ? static_cast<char>(converted) : '?';
     i += static_cast<size_t>(length);
   }
 }
@@ -64,7 +65,7 @@ std::string TevCp1254ToUtf8(std::string_view text) {
   out.reserve(text.size() + text.size() / 4);
   for (char c : text) {
     char32_t code = TevCp1254Code(static_cast<unsigned char>(c));
-    out += TevUtf8Of(code != 0 || c == 0 ? static_cast<int>(code) : 0xFFFD);
+    out += code != 0 || c == 0 ? TevUtf8Of(static_cast<int>(code)) : std::string("?");
   }
   return out;
 }

@@ -20,5 +20,7 @@ void TevAppendCp1254(std::string_view text, std::string& out);
 // undefined (and for NUL).
 char32_t TevCp1254Code(unsigned char byte);
 
-// Text in code page 1254 as UTF-8; an undefined byte becomes U+FFFD.
+// Text in code page 1254 as UTF-8; an undefined byte becomes '?', as a
+// character the page lacks does the other way, so texts read and written
+// again stay the same.
 std::string TevCp1254ToUtf8(std::string_view text);

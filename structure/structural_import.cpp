@@ -407,7 +407,7 @@ std::vector<GeoPoint2> OutlineCrossings(const TEV_ENTITY& column, const GeoLine2
   std::vector<GeoPoint2> outline = TevGetEntityPoints(column), crossings;
   const size_t n = outline.size();
   for (size_t i = 0; i < n; ++i) {
-    GeoSegment2 edge{outline[i].x, outline[i].y, outline[(i + 1) % n].x, outline[(i + 1) % n].y};
+    GeoSegment2 edge{{outline[i].x, outline[i].y}, {outline[(i + 1) % n].x, outline[(i + 1) % n].y}};
     GeoPoint2 p;
     if (GeoIntersectLineSegment(line, edge, &p)) crossings.push_back(p);
   }

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DosLetterAndTabConverted", "\x9E\tX\n", true, "Ş X"},
         // Off, the bytes are what the Windows page makes of them: 0x80 is
         // the euro sign there, 0x9E no character at all.
-        ReadCase{"DosLettersAndTabKeptWhenOff", "\x80\x9E\tX\n", false, "€\xEF\xBF\xBD\tX"},
+        ReadCase{"DosLettersAndTabKeptWhenOff", "\x80\x9E\tX\n", false, "€?\tX"},
         ReadCase{"TwelveDosTurkishLetters", "\x80\x81\x87\x8D\x94\x98\x99\x9A\x9E\x9F\xA6\xA7", true,
                  "ÇüçıöİÖÜŞşĞğ"},
         ReadCase{"WindowsTurkishFileLeftAlone", "\xDE\xFE\xD0\xF0\xDD\xFD", true, "ŞşĞğİı"},

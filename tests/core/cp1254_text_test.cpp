@@ -65,7 +65,9 @@ TEST(Cp1254Text, SingleCodePoints) {
 // the page defines comes back through the writer unchanged.
 TEST(Cp1254Text, ReadBackAsUtf8) {
   EXPECT_EQ(TevCp1254ToUtf8("\xD0 \xDD \xDE \xF0 \xFD \xFE \xC7 \x80 \x9F"), "Ğ İ Ş ğ ı ş Ç € Ÿ");
-  EXPECT_EQ(TevCp1254ToUtf8("a\x81" "b\x9E" "c"), "a\uFFFDb\uFFFDc") << "bytes the page leaves undefined";
+  EXPECT_EQ(TevCp1254ToUtf8("a\x81" "b\x9E" "c"), "a?b?c") << "bytes the page leaves undefined";
+  EXPECT_EQ(TevUtf8ToCp1254(std::string("a\0b", 3)), std::string("a\0b", 3)) << "NUL passes both ways";
+  EXPECT_EQ(TevCp1254ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
   int defined = 0;
   for (int b = 1; b < 256; ++b) {
     std::string byte(1, static_cast<char>(b));
