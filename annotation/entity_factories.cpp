@@ -51,7 +51,7 @@ bool TevMakeArcEntityPoints(const GeoArc& arc, TevArcEntityPoints* out) {
   double start = arc.start, end = arc.end;
   TevNormalizeAngle(&start);
   TevNormalizeAngle(&end);
-  if (std::fabs(end - start) < kLeastSweep) return false;
+  if (!std::isfinite(start) || !std::isfinite(end) || std::fabs(end - start) < kLeastSweep) return false;
   while (end < start) end += 360.0;
   out->points[0] = OnCircle(arc, end);
   out->points[1] = OnCircle(arc, start);

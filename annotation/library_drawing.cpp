@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "annotation/library_entity.h"
+#include "core/angles.h"
 #include "core/control_helpers.h"
 #include "core/dxf_entities.h"
 #include "core/geo_intersect.h"
@@ -118,8 +119,7 @@ void TEV_LIBRARY_ENTITY::ComputeExtents() {
     for (const GeoPoint3& c : f.corners) grow(c.x + at.x, c.y + at.y);
   for (const TevLibraryLine& l : geometry.lines) grow(l.start.x + at.x, l.start.y + at.y), grow(l.end.x + at.x, l.end.y + at.y);
   for (const TevLibraryArc& a : geometry.arcs) {
-    double sweep = a.end - a.start;
-    while (sweep < 0) sweep += 360;
+    double sweep = TevCcwSweep(a.start, a.end);
     for (int i = 0; i < kLibraryArcExtentPoints; ++i) {
       double t = (a.start + sweep * i / (kLibraryArcExtentPoints - 1)) * kLibraryDegree;
       grow(a.centre.x + at.x + a.radius * std::cos(t), a.centre.y + at.y + a.radius * std::sin(t));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/color_button.h"
+#include "core/angles.h"
 #include "core/geo_tolerance.h"
 #include "core/view_matrix.h"
 #include "platform/system_colors.h"
@@ -19,8 +20,7 @@ constexpr TevColor kPreviewSelectedFrame = TevArgb(0x00, 0x00, 0x80);
 constexpr TevColor kPreviewPlainFrame = TEV_COLOR_WHITE;
 
 void PreviewArc(TevCanvas& canvas, double cx, double cy, double r, double start, double end, TevColor pen) {
-  double sweep = end - start;
-  while (sweep < 0) sweep += 360;
+  double sweep = TevCcwSweep(start, end);
   if (sweep == 0) sweep = 360;
   double a0 = start * kPreviewPi / 180, step = sweep * kPreviewPi / 180 / kPreviewArcSegments;
   for (int i = 0; i < kPreviewArcSegments; ++i) {

@@ -23,6 +23,14 @@ void TevNormalizeAngle(double* angle) {
   *angle = a;
 }
 
+double TevCcwSweep(double start, double end) {
+  double sweep = end - start;
+  if (!std::isfinite(sweep)) return 0.0;
+  if (sweep < -360.0 * 1000.0) sweep = std::fmod(sweep, 360.0);
+  while (sweep < 0) sweep += 360.0;
+  return sweep;
+}
+
 void TevFoldAngle(double* angle) {
   if (*angle > GEO_90_ABOVE && *angle <= GEO_270_ABOVE) {
     *angle += 180.0;

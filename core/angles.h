@@ -18,6 +18,10 @@ double TevLineAngle(double x1, double y1, double x2, double y2);
 // Infinite and NaN angles are left as they are.
 void TevNormalizeAngle(double* angle);
 
+// The counter-clockwise sweep from start to end in [0, 360) (end - start
+// stepped up by whole turns); 0 when either angle is infinite or NaN.
+double TevCcwSweep(double start, double end);
+
 // Turns a direction in (90.0000091, 270.0000271] by 180 degrees and
 // normalises it, so a line and its reverse get the same angle (used to test
 // lines for being parallel).

@@ -12,6 +12,7 @@
 // colours, the node marker size and the direction marks it shows.
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/dxf_entities.h"
 #include "core/geometry2d.h"
 #include "core/text_record.h"
@@ -84,8 +85,7 @@ class TevDrawingView {
   virtual void DrawWorldArc(const GeoArc& arc) {
     constexpr int kSegments = 48;
     constexpr double kRadiansPerDegree = 0.017453292519943295;
-    double sweep = arc.end - arc.start;
-    while (sweep < 0) sweep += 360.0;
+    double sweep = TevCcwSweep(arc.start, arc.end);
     double step = sweep * kRadiansPerDegree / kSegments, a0 = arc.start * kRadiansPerDegree;
     for (int i = 0; i < kSegments; ++i) {
       double a = a0 + i * step, b = a + step;

@@ -171,6 +171,10 @@ int TEV_NODE::ListIndexOf(int typeCode) {
 double TEV_NODE::MemberAngle(const TEV_ENTITY* member) const {
   if (!member->nodeIds.empty() && member->nodeIds[0] == number) return member->planAngle;
   double angle = member->planAngle + 180.0;
+  // A far-out angle read from a file is reduced exactly first: stepping by
+  // 360 would never end.
+  if (!std::isfinite(angle)) return angle;
+  if (std::fabs(angle) > 360.0 * 1000.0) angle = std::fmod(angle, 360.0);
   while (angle >= 360.0) angle -= 360.0;
   while (angle < 0.0) angle += 360.0;
   return angle;

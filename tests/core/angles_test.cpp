@@ -111,6 +111,31 @@ TEST(TevNormalizeAngleTest, AlwaysEndsAndStaysInRange) {
   EXPECT_TRUE(std::isnan(nan));
 }
 
+TEST(TevCcwSweepTest, WholeTurnsAwayAndNonFiniteEnds) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double start, end, sweep;
+  } cases[] = {
+      {"plain", 30, 120, 90},
+      {"across the seam", 300, 60, 120},
+      {"equal ends", 45, 45, 0},
+      {"two turns back", 10, -700, 10},
+      {"far back ends at once", 15, -7.5e9, 225},
+      {"too far for a step to count", 0, -1e300, 0},
+      {"infinite end", 0, -inf, 0},
+      {"infinite start", inf, 10, 0},
+      {"not a number", std::nan(""), 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double sweep = TevCcwSweep(c.start, c.end);
+    EXPECT_NEAR(sweep, c.sweep, 1e-9);
+    EXPECT_GE(sweep, 0.0);
+    EXPECT_LT(sweep, 360.0);
+  }
+}
+
 TEST(TevFoldAngleTest, LineAndReverseShareAnAngle) {
   const NormalizeCase cases[] = {
       {270, 90},

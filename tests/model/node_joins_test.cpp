@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/thick_line.h"
 #include "model/drawing.h"
@@ -99,6 +100,19 @@ TEST_F(NodeJoinsTest, SortByAngleFollowsTheMembersCurrentDirections) {
       << "a handle without its entity is dropped";
   EXPECT_EQ(node->NextBeam(true), beam);
   EXPECT_EQ(node->NextBeam(false), beam) << "a list of one wraps round to its beam";
+}
+
+TEST_F(NodeJoinsTest, AFarOutAngleFromAFileStillSorts) {
+  // A damaged file can hold any angle: the members' order at the node must
+  // still come out, reduced by whole turns, never by stepping for ever.
+  TestMember* a = AtOrigin(TEV_TYPE_WALL, 10, true);
+  TestMember* b = AtOrigin(TEV_TYPE_WALL, 20, true);
+  TEV_NODE* node = Origin();
+  a->planAngle = 1e300;  // the 180 added from the node's side is lost at that size
+  b->planAngle = std::numeric_limits<double>::infinity();
+  node->SortByAngle();
+  ASSERT_EQ(ListedHandles(*node, TEV_NODE_WALLS).size(), 2u);
+  EXPECT_EQ(node->MemberAngle(a), std::fmod(1e300, 360.0));
 }
 
 TEST_F(NodeJoinsTest, NeighboursAreMitredAroundTheNode) {
