@@ -101,7 +101,7 @@ TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
   auto* node = new TEV_NODE(owner, 0, 0);
   bool ok = file.ReadInt(node->firstDefining) && file.ReadInt(node->secondDefining) &&
             file.ReadDouble(node->x) && file.ReadDouble(node->y) && file.ReadInt(node->number) &&
-            file.ReadByte(node->active);
+            file.ReadByte(node->active) && std::isfinite(node->x) && std::isfinite(node->y);
   for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
     int32_t count = 0;
     ok = file.ReadCount(count, sizeof(int32_t));

@@ -62,34 +62,12 @@ case "$mode" in
     # only the fuzz targets and what they link are built.
     CC=clang CXX=clang++ build build-fuzz tev_fuzzers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_FUZZ=ON \
       -DTEV_WITH_QT=OFF -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
-    # Seconds per target, about four and a half minutes in all: the readers
-    # of whole stories and projects get the most, the small fixed-size
-    # formats the least. TEV_FUZZ_SECONDS gives every target the same.
-    fuzz_seconds() {
-      if [ -n "${TEV_FUZZ_SECONDS:-}" ]; then echo "$TEV_FUZZ_SECONDS"; return; fi
-      case "$1" in
-        drawing_file|gpd_reader|binary_reader) echo 40 ;;
-        project_file|polygon_column) echo 25 ;;
-        bmp_reader|texture_reader|dio_reader|customisation_file|settings_file|profile_reader) echo 20 ;;
-        pen_file|structural_import|hatch_style|report_file) echo 10 ;;
-        *) echo 30 ;;
-      esac
-    }
-    # Undefined behaviour stops a target as a crash would.
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    for fuzzer in build-fuzz/tests/fuzz/*_fuzz; do
-      name=$(basename "$fuzzer")
-      corpus=$(mktemp -d)
-      cp tests/fuzz/corpus/"${name%_fuzz}"/* "$corpus"/ 2>/dev/null || true
-      # An input that runs half a minute is a hang, reported as a crash is.
-      if "$fuzzer" -max_total_time="$(fuzz_seconds "${name%_fuzz}")" -timeout=30 -print_final_stats=1 \
-           -artifact_prefix="build-fuzz/$name-" "$corpus" > "build-fuzz/$name.log" 2>&1; then
-        echo "fuzz $name: passed ($(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs)"
-      else
-        echo "fuzz $name: FAILED"; tail -40 "build-fuzz/$name.log"; status=1
-      fi
-      rm -rf "$corpus"
-    done
+    # Every target for its own bounded time (about four and a half minutes
+    # in all), as many side by side as there are processors; the results
+    # are printed in name order.
+    rm -f build-fuzz/*.result
+    ls build-fuzz/tests/fuzz/*_fuzz | xargs -P "$jobs" -n 1 sh scripts/run_fuzzer.sh || status=1
+    cat build-fuzz/*.result
     exit $status
     ;;
   *)

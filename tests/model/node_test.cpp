@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -271,6 +273,22 @@ TEST_F(NodeRecordTest, ListsComeBackInTheirOrderAndTheBytesRepeat) {
 
   for (size_t cut : {bytes.size() - 1, size_t{29} + 4, size_t{10}})
     EXPECT_EQ(ReadBack(bytes.substr(0, cut)), nullptr) << "cut at " << cut;
+}
+
+TEST_F(NodeRecordTest, APositionThatIsNoNumberIsRefused) {
+  // A node's position is copied into every member on it: one at infinity
+  // or NaN would turn them into points that cannot be written back.
+  TEV_NODE* node = drawing_.FindOrAddNode(3, 4);
+  const std::string bytes = Written(*node);
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+    for (size_t at : {size_t{8}, size_t{16}}) {  // x, then y
+      SCOPED_TRACE(::testing::Message() << bad << " at " << at);
+      std::string damaged = bytes;
+      std::memcpy(damaged.data() + at, &bad, sizeof bad);
+      EXPECT_EQ(ReadBack(damaged), nullptr);
+    }
+  }
 }
 
 }  // namespace
