@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/text_gadget.h"
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -14,12 +13,10 @@
 #include "model/program_settings.h"
 #include "model/undo_action.h"
 #include "platform/canvas.h"
-#include "platform/user_interface.h"
 #include "stairs_roofs/roof_entity.h"
 #include "stairs_roofs/roof_explode_mode.h"
 #include "stairs_roofs/roof_slope_box.h"
 #include "view/graph_window.h"
-#include "view/kind_settings_dialogs.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -34,7 +31,12 @@ enum : int {
 
 constexpr int kRoofMarkerPixels = 5;
 
-TevByteView RoofModeSettings() { return TevGS().Roof(); }
+// The roof's slope box refuses anything outside 0 to 90, and the settings
+// keep the slope as typed: text that is no slope would give an edge of 0 or
+// a plane beyond the vertical.
+const TevRoofOutlineSetup kRoofModeSetup{
+    TEV_CMD_ROOF, TEV_CMD_ROOF_SETTINGS, TEV_TYPE_ROOF, [] { return TevGS().Roof(); },
+    {TEV_ROOF_BAR_SLOPE, TevRoofSettings::SlopeAngle, 0, false, true, true, TEV_STR_ROOF_SLOPE_RANGE}, 0};
 
 bool SamePlace(const GeoPoint2& a, const GeoPoint2& b) { return GeoTolEqual(a.x, b.x) && GeoTolEqual(a.y, b.y); }
 
@@ -45,56 +47,14 @@ bool WithinAperture(const GeoPoint2& a, const GeoPoint2& b, double aperture) {
 }  // namespace
 
 TEV_DRAW_ROOF::TEV_DRAW_ROOF(CTevGraphWindow* view, const std::string& keyword)
-    : TEV_BASE_MODE(view, keyword), label_(std::make_shared<CTevTextGadget>()) {
-  commandId = TEV_CMD_ROOF;
-  cursorId = TEV_ROOF_CURSOR;
-  hasSettingsBar = true;
-  nodeCaptureAllowed = true;
-  localUndoAvailable = true;
-  feedbackHidden = true;
-  AddModeButtons();
-}
+    : TEV_ROOF_OUTLINE_MODE(view, keyword, kRoofModeSetup) {}
 
 TEV_DRAW_ROOF::~TEV_DRAW_ROOF() = default;
 
-void TEV_DRAW_ROOF::AddModeButtons() {
-  for (int command : {int(TEV_CMD_ROOF), int(TEV_CMD_ROOF_PLANE), int(TEV_CMD_ROOF_SETTINGS)}) AddModeButton(command);
-}
-
 void TEV_DRAW_ROOF::Begin() {
-  typeFilter = TEV_TYPE_ROOF;
   roof_.reset();
-  if (TevModeWord(1, name) == "SETTINGS") {
-    TevRunKindSettingsDialog(TEV_TYPE_ROOF, TevUI().MainWindow());
-    commandId = TEV_CMD_ROOF;
-    View()->Modes().SetLastCommand(TEV_CMD_ROOF);
-  }
+  BeginKind();
   TevShowPrompt(TEV_STR_ROOF_POLYGON);
-}
-
-void TEV_DRAW_ROOF::FillSettingsBar() {
-  TevModeFrame* frame = View()->Modes().Frame();
-  if (!frame) return;
-  std::vector<std::string> choices;
-  for (int degrees = 0; degrees <= 90; degrees += 10) choices.push_back(std::to_string(degrees));
-  TevFillRoofSlopeBar(*frame, label_, TEV_ROOF_BAR_SLOPE, RoofModeSettings().Double(TevRoofSettings::SlopeAngle),
-                      choices);
-}
-
-void TEV_DRAW_ROOF::OnCommand(int command) {
-  if (command != TEV_ROOF_BAR_SLOPE) {
-    TEV_BASE_MODE::OnCommand(command);
-    return;
-  }
-  NextSlope();
-}
-
-double TEV_DRAW_ROOF::NextSlope() {
-  // Text that is no slope would give an edge of 0 or a plane beyond the
-  // vertical; the settings keep the slope as typed.
-  static const TevRoofSlopeRule rule{TEV_ROOF_BAR_SLOPE, TevRoofSettings::SlopeAngle, 0, false, true, true,
-                                     TEV_STR_ROOF_SLOPE_RANGE};
-  return TevTakeRoofSlope(View()->Modes().Frame(), RoofModeSettings(), rule);
 }
 
 // -- the clicks
@@ -104,13 +64,6 @@ void TEV_DRAW_ROOF::FirstPoint() {
   first_ = previous_ = current;
   roof_ = std::make_unique<TEV_ROOF_ENTITY>(&View()->Drawing());
   feedbackHidden = true;
-  bandEnd_ = current;
-  ShowFeedback();
-}
-
-void TEV_DRAW_ROOF::Track() {
-  if (pointCount == 0) return;
-  EraseFeedback();
   bandEnd_ = current;
   ShowFeedback();
 }
@@ -209,13 +162,7 @@ void TEV_DRAW_ROOF::Cancel() {
 void TEV_DRAW_ROOF::DrawFeedback() {
   if (!roof_) return;
   TevScreenOutput& screen = View()->Screen();
-  screen.BeginDraw();
-  int previous = screen.RasterMode();
-  // Not what the last painting left: a fill's pen may draw no line, and
-  // the last entity's layer may be off.
-  screen.SelectPen(1);
-  screen.SelectLayer(-1);
-  screen.SetRasterMode(TEV_ROP_INVERT);
+  int previous = BeginFeedback(screen);
   double sx = 0, sy = 0;
   screen.WorldToScreen(first_.x, first_.y, &sx, &sy);
   int x = static_cast<int>(std::lround(sx)), y = static_cast<int>(std::lround(sy));
@@ -225,9 +172,8 @@ void TEV_DRAW_ROOF::DrawFeedback() {
   screen.DrawScreenPolyline(down, 2);
   for (const TevRoofEdge& e : roof_->Edges())
     screen.DrawWorldLine(e.drawn.p1.x, e.drawn.p1.y, e.drawn.p2.x, e.drawn.p2.y);
-  screen.DrawWorldLine(previous_.x, previous_.y, bandEnd_.x, bandEnd_.y);
-  screen.SetRasterMode(previous);
-  screen.EndDraw();
+  DrawBand(screen);
+  EndFeedback(screen, previous);
 }
 
 void TevRegisterRoofModes() {

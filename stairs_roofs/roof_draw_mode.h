@@ -8,47 +8,32 @@
 #include <memory>
 #include <string>
 
-#include "view/base_mode.h"
+#include "stairs_roofs/roof_outline_mode.h"
 
-class CTevTextGadget;
 class TEV_ROOF_ENTITY;
 
-class TEV_DRAW_ROOF final : public TEV_BASE_MODE {
+class TEV_DRAW_ROOF final : public TEV_ROOF_OUTLINE_MODE {
  public:
   TEV_DRAW_ROOF(CTevGraphWindow* view, const std::string& keyword);
   ~TEV_DRAW_ROOF() override;
 
   void Begin() override;
   void FirstPoint() override;
-  void Track() override;
   void NextPoint() override;
   void Cancel() override;
   void LocalUndo() override;
   void DrawFeedback() override;
-  void AddModeButtons() override;
-  void FillSettingsBar() override;
-  // The slope box's edits: a slope that is no number or lies outside 0 to
-  // 90 is refused and the box shows the slope in force again.
-  void OnCommand(int command) override;
 
   // The roof in the making, or null.
   const TEV_ROOF_ENTITY* PendingRoof() const { return roof_.get(); }
 
  private:
-  // The slope the next edge takes, read from the box (the settings' when
-  // there is no bar).
-  double NextSlope();
   bool RetracesAnEdge(const GeoPoint2& end) const;
   bool EnoughCorners() const;
   void Close(double slope);
 
   std::unique_ptr<TEV_ROOF_ENTITY> roof_;
-  std::shared_ptr<CTevTextGadget> label_;
   GeoPoint2 first_{0, 0};
-  GeoPoint2 previous_{0, 0};
-  // Where the rubber band ends as drawn: the erase draws it there again,
-  // wherever the mouse went since.
-  GeoPoint2 bandEnd_{0, 0};
 };
 
 // Registers the roof drawing mode and the roof split with the mode factory

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "controls/text_gadget.h"
 #include "core/geo_tolerance.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -13,11 +12,9 @@
 #include "model/program_settings.h"
 #include "model/undo_action.h"
 #include "platform/canvas.h"
-#include "platform/user_interface.h"
 #include "stairs_roofs/roof_plane_entity.h"
 #include "stairs_roofs/roof_slope_box.h"
 #include "view/graph_window.h"
-#include "view/kind_settings_dialogs.h"
 #include "view/mode_factory.h"
 
 namespace {
@@ -31,67 +28,30 @@ enum : int {
   TEV_STR_PLANE_ANGLE_NUMBER = 29630,      // "Çatı yüzeyi açısı -90 ile 90 arasında bir sayı olmalı !"
 };
 
-TevByteView PlaneModeSettings() { return TevGS().RoofPlane(); }
+// The plane's angle box limits an angle beyond -90 to 90 and refuses only
+// text that is no number, which would give a flat plane unasked; the
+// settings keep the angle used.
+const TevRoofOutlineSetup kRoofPlaneModeSetup{
+    TEV_CMD_ROOF_PLANE, TEV_CMD_ROOF_PLANE_SETTINGS, TEV_TYPE_ROOF_PLANE, [] { return TevGS().RoofPlane(); },
+    {TEV_ROOF_PLANE_BAR_ANGLE, TevRoofPlaneSettings::SlopeAngle, -90, true, false, false, TEV_STR_PLANE_ANGLE_NUMBER},
+    -90};
 
 }  // namespace
 
 TEV_DRAW_ROOF_PLANE::TEV_DRAW_ROOF_PLANE(CTevGraphWindow* view, const std::string& keyword)
-    : TEV_BASE_MODE(view, keyword), label_(std::make_shared<CTevTextGadget>()) {
-  commandId = TEV_CMD_ROOF_PLANE;
-  cursorId = TEV_ROOF_CURSOR;
-  hasSettingsBar = true;
-  nodeCaptureAllowed = true;
-  localUndoAvailable = true;
-  feedbackHidden = true;
-  AddModeButtons();
-}
+    : TEV_ROOF_OUTLINE_MODE(view, keyword, kRoofPlaneModeSetup) {}
 
 TEV_DRAW_ROOF_PLANE::~TEV_DRAW_ROOF_PLANE() = default;
 
-void TEV_DRAW_ROOF_PLANE::AddModeButtons() {
-  for (int command : {int(TEV_CMD_ROOF), int(TEV_CMD_ROOF_PLANE), int(TEV_CMD_ROOF_PLANE_SETTINGS)})
-    AddModeButton(command);
-}
-
 void TEV_DRAW_ROOF_PLANE::Begin() {
-  typeFilter = TEV_TYPE_ROOF_PLANE;
   Restart();
-  if (TevModeWord(1, name) == "SETTINGS") {
-    TevRunKindSettingsDialog(TEV_TYPE_ROOF_PLANE, TevUI().MainWindow());
-    commandId = TEV_CMD_ROOF_PLANE;
-    View()->Modes().SetLastCommand(TEV_CMD_ROOF_PLANE);
-  }
+  BeginKind();
   TevShowPrompt(TEV_STR_PLANE_REFERENCE_FIRST);
 }
 
 void TEV_DRAW_ROOF_PLANE::Restart() {
   polygon_.clear();
   pointCount = 0;
-}
-
-void TEV_DRAW_ROOF_PLANE::FillSettingsBar() {
-  TevModeFrame* frame = View()->Modes().Frame();
-  if (!frame) return;
-  std::vector<std::string> choices;
-  for (int degrees = -90; degrees <= 90; degrees += 10) choices.push_back(std::to_string(degrees));
-  TevFillRoofSlopeBar(*frame, label_, TEV_ROOF_PLANE_BAR_ANGLE,
-                      PlaneModeSettings().Double(TevRoofPlaneSettings::SlopeAngle), choices);
-}
-
-void TEV_DRAW_ROOF_PLANE::OnCommand(int command) {
-  if (command != TEV_ROOF_PLANE_BAR_ANGLE) {
-    TEV_BASE_MODE::OnCommand(command);
-    return;
-  }
-  NextAngle();
-}
-
-double TEV_DRAW_ROOF_PLANE::NextAngle() {
-  // Text that is no number would give a flat plane unasked; the settings
-  // keep the angle used.
-  static const TevRoofSlopeRule rule{TEV_ROOF_PLANE_BAR_ANGLE, TevRoofPlaneSettings::SlopeAngle, -90, true, false,
-                                     false, TEV_STR_PLANE_ANGLE_NUMBER};
-  return TevTakeRoofSlope(View()->Modes().Frame(), PlaneModeSettings(), rule);
 }
 
 // -- the clicks
@@ -106,16 +66,9 @@ void TEV_DRAW_ROOF_PLANE::FirstPoint() {
   TevShowPrompt(TEV_STR_PLANE_REFERENCE_SECOND);
 }
 
-void TEV_DRAW_ROOF_PLANE::Track() {
-  if (pointCount == 0) return;
-  EraseFeedback();
-  bandEnd_ = current;
-  ShowFeedback();
-}
-
 void TEV_DRAW_ROOF_PLANE::NextPoint() {
   if (pointCount == 0) return;
-  NextAngle();
+  NextSlope();
   if (pointCount == 1) {
     if (GeoTolEqual(current.x, previous_.x) && GeoTolEqual(current.y, previous_.y)) {
       TevShowPrompt(TEV_STR_PLANE_REFERENCE_SECOND);
@@ -193,19 +146,12 @@ void TEV_DRAW_ROOF_PLANE::Cancel() {
 void TEV_DRAW_ROOF_PLANE::DrawFeedback() {
   if (pointCount == 0) return;
   TevScreenOutput& screen = View()->Screen();
-  screen.BeginDraw();
-  int previous = screen.RasterMode();
-  // Not what the last painting left: a fill's pen may draw no line, and
-  // the last entity's layer may be off.
-  screen.SelectPen(1);
-  screen.SelectLayer(-1);
-  screen.SetRasterMode(TEV_ROP_INVERT);
+  int previous = BeginFeedback(screen);
   if (pointCount > 1) screen.DrawWorldLine(reference_.p1.x, reference_.p1.y, reference_.p2.x, reference_.p2.y);
-  if (pointCount != 2) screen.DrawWorldLine(previous_.x, previous_.y, bandEnd_.x, bandEnd_.y);
+  if (pointCount != 2) DrawBand(screen);
   for (size_t j = 0; j + 1 < polygon_.size(); ++j)
     screen.DrawWorldLine(polygon_[j].x, polygon_[j].y, polygon_[j + 1].x, polygon_[j + 1].y);
-  screen.SetRasterMode(previous);
-  screen.EndDraw();
+  EndFeedback(screen, previous);
 }
 
 void TevRegisterRoofPlaneDrawMode() {

@@ -8,42 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "view/base_mode.h"
+#include "stairs_roofs/roof_outline_mode.h"
 
-class CTevTextGadget;
-
-class TEV_DRAW_ROOF_PLANE final : public TEV_BASE_MODE {
+class TEV_DRAW_ROOF_PLANE final : public TEV_ROOF_OUTLINE_MODE {
  public:
   TEV_DRAW_ROOF_PLANE(CTevGraphWindow* view, const std::string& keyword);
   ~TEV_DRAW_ROOF_PLANE() override;
 
   void Begin() override;
   void FirstPoint() override;
-  void Track() override;
   void NextPoint() override;
   void Cancel() override;
   void LocalUndo() override;
   void DrawFeedback() override;
-  void AddModeButtons() override;
-  void FillSettingsBar() override;
-  // The angle box's edits: text that is no number is refused and the box
-  // shows the angle in force again.
-  void OnCommand(int command) override;
 
   const std::vector<GeoPoint2>& PendingPolygon() const { return polygon_; }
 
  private:
-  double NextAngle();
   void Close();
   void Restart();
 
-  std::shared_ptr<CTevTextGadget> label_;
   GeoPoint2 referenceStart_{0, 0};
   GeoSegment2 reference_{};
-  GeoPoint2 previous_{0, 0};
-  // Where the rubber band ends as drawn: the erase draws it there again,
-  // wherever the mouse went since.
-  GeoPoint2 bandEnd_{0, 0};
   std::vector<GeoPoint2> polygon_;
 };
 
