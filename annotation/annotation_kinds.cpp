@@ -3,8 +3,10 @@
 #include "annotation/arc_draw_mode.h"
 #include "annotation/arc_entity.h"
 #include "annotation/bitmap_entity.h"
+#include "annotation/block_entity.h"
 #include "annotation/circle_draw_mode.h"
 #include "annotation/circle_entity.h"
+#include "annotation/cross_dim_mode.h"
 #include "annotation/curve_members_install.h"
 #include "annotation/curve_pieces_install.h"
 #include "annotation/dimension_draw_mode.h"
@@ -26,6 +28,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterLibraryEntity();
   TevRegisterHatchEntity();
   TevRegisterBitmapEntity();
+  TevRegisterBlockEntity();
   TevInstallCurveToMembers();
   TevInstallCurvePieces();
   TevRegisterLineEntityTarget();
@@ -37,4 +40,5 @@ void TevRegisterAnnotationModes() {
   TevRegisterCircleDrawMode();
   TevRegisterTextModes();
   TevRegisterDimensionDrawMode();
+  TevRegisterCrossDimMode();
 }

@@ -11,6 +11,8 @@
 #include "annotation/text_entity.h"
 #include "core/line_types.h"
 #include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_lookup.h"
 #include "model/layer_table.h"
 #include "view/text_record.h"
 #include "view/transfer_target.h"
@@ -61,6 +63,19 @@ void TevLineEntityTarget::AddCircle(int layer, int colorIndex, const std::string
 
 void TevLineEntityTarget::AddText(int layer, const TevTextRecord& record, const std::string& text) {
   if (TEV_TEXT_ENTITY* entity = TevNewTextEntityOf(target_, layer, record, text)) added_.push_back(entity);
+}
+
+bool TevLineEntityTarget::AddEntityCopy(const TEV_ENTITY& entity) {
+  TEV_ENTITY* copy = entity.Clone();
+  TevSetEntityOwner(*copy, target_);
+  copy->AssignHandle();
+  target_.AddEntity(copy);
+  copy->OnAdded();
+  copy->RebuildOutline();
+  copy->UpdateFromRelated();
+  copy->Regenerate();
+  added_.push_back(copy);
+  return true;
 }
 
 void TevRegisterLineEntityTarget() {

@@ -19,6 +19,9 @@ class TevLineEntityTarget final : public TevLineTarget {
   void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
                  double radius) override;
   void AddText(int layer, const TevTextRecord& record, const std::string& text) override;
+  // A clone with a new handle at the tail of the target, joined to its
+  // nodes and built.
+  bool AddEntityCopy(const TEV_ENTITY& entity) override;
   // A bitmap hatch entity of the fill's pattern, colours and layer.
   void AddHatch(const TevHatchFill& fill, const std::vector<GeoPoint2>& points) override;
   // The same, with the holes kept as the hatch's own loops.

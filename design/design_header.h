@@ -1,32 +1,13 @@
 #pragma once
 // The design header: a block framing a drawing's points with one line of
 // text naming the materials and the seismic parameters. The block is built
-// through TevBlockBuilder, the builder operations of a drawing's block;
-// the kind that holds blocks implements it.
+// through TevBlockBuilder (annotation/block_builder.h), the builder
+// operations of a drawing's block.
 #include <string>
 #include <vector>
 
+#include "annotation/block_builder.h"
 #include "core/geometry2d.h"
-
-class TevBlockBuilder {
- public:
-  virtual ~TevBlockBuilder() = default;
-  // A segment; a point (both ends within 1e-7 relative) is not added.
-  virtual void AddLine(double x1, double y1, double x2, double y2, int colour) = 0;
-  // A text; alignments as text-alignment flags (horizontal 0 left, 2 right,
-  // 6 centre; vertical 0 top, 24 baseline).
-  virtual void AddText(const std::string& text, double x, double y, double height, const std::string& face,
-                       double angle, int colour, int horizontal, int vertical) = 0;
-};
-
-// Where a header block goes: a new empty block of the drawing, and the
-// block, once built, taking a handle and appended to the drawing's list.
-class TevBlockTarget {
- public:
-  virtual ~TevBlockTarget() = default;
-  virtual TevBlockBuilder& NewBlock() = 0;
-  virtual void Append(TevBlockBuilder& block) = 0;
-};
 
 // "ST220(BÇ I)", "ST420(BÇ III)", "ST500"; empty for any other fyk.
 std::string TevHeaderSteelName(int fyk);

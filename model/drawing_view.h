@@ -19,6 +19,7 @@
 
 struct DxfLineType;
 class TEV_DIB;
+class TEV_ENTITY;
 
 // A plan hatch: a pattern number (25000 to 25061), its foreground and
 // background colour indexes and the layer it belongs to.
@@ -148,6 +149,14 @@ class TevDrawingView {
     TevTextRecord styled = record;
     styled.color = StyleColor(record.color);
     OutputText(styled);
+  }
+  // An output that keeps entities (the transfer's drawing, an explode)
+  // takes a copy of a whole entity a composite owns (a block's
+  // sub-entity) and answers true; the others answer false, and the
+  // composite draws it instead.
+  virtual bool AddEntityCopy(const TEV_ENTITY& entity) {
+    (void)entity;
+    return false;
   }
   // True while the drawing is being copied into another drawing (the 2D
   // transfer) rather than shown.

@@ -158,6 +158,10 @@ using TevSameAsFn = std::function<std::optional<TEV_ENTITY*>(TEV_ENTITY& entity,
 // (TEV_ENTITY::PlanPoints).
 using TevPlanPointsFn = std::function<std::vector<GeoPoint2>(const TEV_ENTITY& entity)>;
 
+// The entities an entity of the kind owns outside the drawing's list (a
+// block's sub-entities), which follow it to another drawing.
+using TevOwnedEntitiesFn = std::function<std::vector<TEV_ENTITY*>(const TEV_ENTITY& entity)>;
+
 struct TevKindRecord {
   std::string className;           // the class, as the mode table and messages name it
   std::vector<TevKindCode> codes;  // every reported kind the class serves
@@ -177,6 +181,7 @@ struct TevKindRecord {
   TevSettingsMoveFn applySettings;
   TevSameAsFn sameAs;               // for the codes whose rule is TevSamePlace::Own
   TevPlanPointsFn planPoints;       // null: the stored points
+  TevOwnedEntitiesFn ownedEntities; // null: it owns none
   // Puts the kind's mode classes into the drawing window's mode table
   // (view/mode_factory.h), which lies above the model; run by the
   // registration.

@@ -2,6 +2,7 @@
 
 #include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/project.h"
 #include "model/story.h"
 
@@ -14,4 +15,9 @@ TEV_ENTITY* TevFindEntityInStory(const TevProject& project, int32_t storyNumber,
   return nullptr;
 }
 
-void TevSetEntityOwner(TEV_ENTITY& entity, TevDrawing& drawing) { entity.drawing = &drawing; }
+void TevSetEntityOwner(TEV_ENTITY& entity, TevDrawing& drawing) {
+  entity.drawing = &drawing;
+  const TevKindRecord* kind = TevKindOf(entity);
+  if (!kind || !kind->ownedEntities) return;
+  for (TEV_ENTITY* owned : kind->ownedEntities(entity)) TevSetEntityOwner(*owned, drawing);
+}

@@ -13,6 +13,6 @@ class TevProject;
 // the handle.
 TEV_ENTITY* TevFindEntityInStory(const TevProject& project, int32_t storyNumber, int32_t handle);
 
-// The drawing the entity belongs to from now on. A block's sub-entities
-// will follow once the block kind is in the program.
+// The drawing the entity belongs to from now on, and of every entity it
+// owns (its kind's ownedEntities: a block's sub-entities, nested ones too).
 void TevSetEntityOwner(TEV_ENTITY& entity, TevDrawing& drawing);

@@ -12,6 +12,7 @@
 #include "tools/fast_copy_dialog.h"
 #include "tools/fillet_mode.h"
 #include "tools/find_entity_mode.h"
+#include "tools/general_explode_mode.h"
 #include "tools/get_settings_mode.h"
 #include "tools/inquiry_mode.h"
 #include "tools/move_mode.h"
@@ -48,4 +49,5 @@ void TevRegisterTools() {
   TevRegisterGetSettingsMode();
   TevRegisterFindEntityMode();
   TevRegisterObjectInfoMode();
+  TevRegisterGeneralExplodeMode();
 }

@@ -9,6 +9,7 @@
 #include "core/geometry2d.h"
 #include "model/drawing_view.h"
 
+class TEV_ENTITY;
 struct TevTextRecord;
 
 class TevLineTarget {
@@ -33,6 +34,13 @@ class TevLineTarget {
   virtual void AddArc(int layer, int colorIndex, const std::string& lineType, const GeoArc& arc) = 0;
   virtual void AddCircle(int layer, int colorIndex, const std::string& lineType, const GeoPoint2& centre,
                          double radius) = 0;
+  // A copy of a whole entity a composite owns (a block's sub-entity), in
+  // the target's drawing; false from a target that keeps none, which then
+  // gets the entity's drawing instead.
+  virtual bool AddEntityCopy(const TEV_ENTITY& entity) {
+    (void)entity;
+    return false;
+  }
   // One line of text: the record as the window had it, its text the
   // target's own copy.
   virtual void AddText(int layer, const TevTextRecord& record, const std::string& text) = 0;

@@ -82,6 +82,8 @@ void TevTransferOutput::OutputText(const TevTextRecord& record) {
   target_.AddText(DrawLayer(), copy, line);
 }
 
+bool TevTransferOutput::AddEntityCopy(const TEV_ENTITY& entity) { return target_.AddEntityCopy(entity); }
+
 void TevTransferTo2D(CTevGraphWindow& window) {
   const TevTransferTargetMaker& makeTarget = TevTransferTarget();
   TevModeFrame* frame = window.Modes().Frame();

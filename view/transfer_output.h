@@ -33,6 +33,8 @@ class TevTransferOutput final : public TevDrawingOutput {
   void OutputHatch(const GeoPoint2* points, int count, const TevHatchFill& fill) override;
   void OutputHatchRegion(const GeoPoint2* points, const int* counts, int loops, const TevHatchFill& fill) override;
   void OutputText(const TevTextRecord& record) override;
+  // The target copies the entity when it keeps whole entities.
+  bool AddEntityCopy(const TEV_ENTITY& entity) override;
   void DrawScreenPolyline(const int*, int) override {}
   bool Transferring() const override { return true; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Bare records for the kinds that tests stand in for with their own
 // entities: the kinds the program has not built yet (axes, foundations,
-// doors and windows, labels, camera paths, arcs and circles, library
-// symbols and blocks), and, where a test program does not
+// doors and windows, labels, camera paths, arcs and circles and library
+// symbols), and, where a test program does not
 // link them, the built ones, with the facts of their records that the
 // model and the view ask. A code some kind has already registered keeps
 // its record. Header only: every test program that uses it links the
@@ -75,12 +75,11 @@ inline std::vector<TevKindRecord> TevStandInKindRecords() {
       {"stand-in camera path",
        {{.kind = TEV_TYPE_CAMERA_PATH, .typeCode = TEV_TYPE_CAMERA_PATH, .pickGroup = 4, .inExtents = false,
          .animationPath = true}}},
-      // Arcs, circles, library symbols and blocks may lie on one another.
+      // Arcs, circles and library symbols may lie on one another.
       {"stand-in arc", {{.kind = TEV_TYPE_ARC, .typeCode = TEV_TYPE_ARC, .onAdd = TevSamePlace::Never}}},
       {"stand-in circle", {{.kind = TEV_TYPE_CIRCLE, .typeCode = TEV_TYPE_CIRCLE, .onAdd = TevSamePlace::Never}}},
       {"stand-in library symbol",
        {{.kind = TEV_TYPE_LIBRARY, .typeCode = TEV_TYPE_LIBRARY, .onAdd = TevSamePlace::Never}}},
-      {"stand-in block", {{.kind = TEV_TYPE_BLOCK, .typeCode = TEV_TYPE_BLOCK, .onAdd = TevSamePlace::Never}}},
   };
   std::vector<TevKindRecord> records;
   for (const StandIn& standIn : standIns) {
