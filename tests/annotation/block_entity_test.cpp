@@ -247,7 +247,9 @@ TEST_F(BlockTest, ATextBoxPicksAndAGapBetweenSegmentsDoesNot) {
 
 TEST_F(BlockTest, TextBoxesShiftByTheListedAlignmentsAndOthersCountAsLeftAndBaseline) {
   TevBlockText t;
-  const double w = 2 * 0.5 * TEV_TEXT_EM_FACTOR;  // two characters of half an em
+  // Two characters of half an em, measured on the 133-pixel font a metre
+  // high.
+  const double w = 1.33;
   t.text = "AB";
   t.height = 1;
   t.position = {1, 1};

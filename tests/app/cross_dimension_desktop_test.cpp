@@ -124,11 +124,14 @@ TEST_F(CrossDimensionDesktop, WallsAndAxesAreCrossDimensionedExplodedExportedAnd
     if (graph_->Modes().Main() != graph_->Modes().Default()) TevRightClickAt(area_, *graph_, x, 8);
   }
   ASSERT_EQ(All<TEV_WALL_ENTITY>(*graph_).size(), 2u);
-  // Two upright axes between them, each named as proposed.
+  // Two upright axes between them, each named as proposed; Space twice
+  // turns the command upright, which it stays.
   for (double x : {3.0, 5.0}) {
     Menu(TEV_CMD_AXIS);
-    TevPressKey(area_, Qt::Key_Space, " ");
-    TevPressKey(area_, Qt::Key_Space, " ");
+    if (x == 3.0) {
+      TevPressKey(area_, Qt::Key_Space, " ");
+      TevPressKey(area_, Qt::Key_Space, " ");
+    }
     Click(x, 0);
     TevPressKey(area_, Qt::Key_Return);
     QApplication::processEvents();
@@ -139,7 +142,9 @@ TEST_F(CrossDimensionDesktop, WallsAndAxesAreCrossDimensionedExplodedExportedAnd
   // dimension: no clicked point, a line across all four.
   for (double x : {0.0, 3.0, 5.0, 8.0}) Click(x, 6);
   graph_->RebuildSelectionLists();
-  ASSERT_EQ(graph_->SelectedEntities().size(), 4u);
+  std::string picked;
+  for (TEV_ENTITY* e : graph_->SelectedEntities()) picked += std::to_string(e->typeCode) + " ";
+  ASSERT_EQ(graph_->SelectedEntities().size(), 4u) << "picked type codes: " << picked;
   Menu(kCrossDimensionCommand);
   EXPECT_EQ(frame_->PromptText(), "Noktaları verin.");
   TevRightClickAt(area_, *graph_, 4, 4);
