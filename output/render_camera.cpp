@@ -31,11 +31,10 @@ void TevRenderCamera::Setup(const TevByteView& s) {
 
 void TevRenderCamera::Setup(int imageWidth, int imageHeight, const GeoPoint3& eye, double rollDegrees,
                             double pitchDegrees, double headingDegrees) {
-  width = imageWidth < 0 ? 10 : imageWidth;
-  height = imageHeight < 0 ? 10 : imageHeight;
-  // A zero side would divide by zero below; it draws nothing anyway.
-  if (width == 0) width = 1;
-  if (height == 0) height = 1;
+  // A zero side would divide by zero below as a negative one would: both
+  // become 10.
+  width = imageWidth <= 0 ? 10 : imageWidth;
+  height = imageHeight <= 0 ? 10 : imageHeight;
   centreX = width / 2, centreY = height / 2;
   position = eye;
   roll = rollDegrees, pitch = pitchDegrees, heading = headingDegrees;

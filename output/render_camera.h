@@ -23,8 +23,8 @@ struct TevRenderCamera {
   GeoVector3 up{0, 0, 1};
   GeoPlane imagePlane{0, 1, 0, -TEV_RENDER_FOCAL};  // camera-relative
 
-  // The camera of the 3D settings record: image size (a negative side
-  // becomes 10), position, angles and the matrices.
+  // The camera of the 3D settings record: image size (a side of zero or
+  // less becomes 10), position, angles and the matrices.
   void Setup(const TevByteView& settings3D);
   // The same from its values directly.
   void Setup(int imageWidth, int imageHeight, const GeoPoint3& eye, double rollDegrees,

@@ -17,13 +17,37 @@ TEV_RENDER_ENGINE::TEV_RENDER_ENGINE(int kind, std::string title) : kind_(kind),
   scene_.onlySelected = settings.Flag(TevSettings3D::SelectedOnly);
   scene_.night = settings.Flag(TevSettings3D::Night);
   scene_.SetTextureSource(this);
+  if (kind == TEV_RENDER_RAY_CAST && settings.Flag(TevSettings3D::SkyFromPicture))
+    skyPicture_ = TevTexture::FromBitmapFile(settings.Text(TevSettings3D::SkyPicture, TevSettings3D::SkyPictureSize));
   if (!scene_.night) AddSun();
   SetupCamera();
+  if (kind == TEV_RENDER_RAY_CAST)
+    shading_.groundTexture =
+        GetTexture(settings.Text(TevSettings3D::GroundTexture, TevSettings3D::GroundTextureSize));
 }
 
 TEV_RENDER_ENGINE::~TEV_RENDER_ENGINE() = default;
 
-void TEV_RENDER_ENGINE::SetupCamera() { camera_.Setup(TevGS().View3D()); }
+void TEV_RENDER_ENGINE::SetupCamera() {
+  const TevTexture* ground = shading_.groundTexture;
+  camera_.Setup(TevGS().View3D());
+  shading_.Setup(TevGS().View3D());
+  shading_.groundTexture = ground;
+  shading_.skyPicture = skyPicture_.get();
+}
+
+void TEV_RENDER_ENGINE::PrepareRayScene(const TevRayPrepareProgress& progress) {
+  if (prepared_) return;
+  rayScene_.Prepare(scene_, camera_.position, camera_.central, shading_.approximateShadows, progress);
+  prepared_ = true;
+}
+
+bool TEV_RENDER_ENGINE::RayCast(TevImage* picture, const TevRayCastHooks& hooks) {
+  PrepareRayScene();
+  TevRayCaster caster(rayScene_, shading_, camera_, this);
+  cancelled_ = TevRayCastRows(caster, camera_, shading_.antiAlias, picture, hooks);
+  return cancelled_;
+}
 
 void TEV_RENDER_ENGINE::AddSun() {
   TevByteView settings = TevGS().View3D();

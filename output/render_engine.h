@@ -2,14 +2,17 @@
 // One render of the building: the scene collected from the open stories of
 // the project (or from a face model), the camera of the program-wide 3D
 // settings, the sun and the lights, and the textures its faces use. Kind
-// 1 draws the scene as perspective lines, kind 2 through OpenGL; both give
-// a picture the 3D window shows. An engine kept by a window renders again
+// 0 ray-casts it, 1 draws it as perspective lines, kind 2 through OpenGL;
+// each gives a picture the 3D window shows. An engine kept by a window renders again
 // from a moved camera without collecting the scene anew.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "output/ray_cast_rows.h"
+#include "output/ray_caster.h"
+#include "output/ray_scene.h"
 #include "output/render_camera.h"
 #include "output/render_scene.h"
 #include "platform/image.h"
@@ -21,7 +24,7 @@ enum : int {
   TEV_STR_GL_INIT_FAILED = 24440,  // "Opengl sistemi init edilirken hata-SetPixelFormat() !"
 };
 
-class TEV_RENDER_ENGINE final : public TevTextureSource {
+class TEV_RENDER_ENGINE final : public TevTextureSource, public TevRayPictureSource {
  public:
   // Reads the program-wide 3D settings: only-selected, night, the sun and
   // the camera.
@@ -32,7 +35,8 @@ class TEV_RENDER_ENGINE final : public TevTextureSource {
 
   int Kind() const { return kind_; }
   const std::string& Title() const { return title_; }
-  // Reads the camera of the program-wide 3D settings again.
+  // Reads the camera and the shading of the program-wide 3D settings
+  // again.
   void SetupCamera();
   const TevRenderCamera& Camera() const { return camera_; }
 
@@ -56,7 +60,7 @@ class TEV_RENDER_ENGINE final : public TevTextureSource {
   const TevTexture* GetTexture(const std::string& name) override;
   // A door or window picture: the symbol name's part before its first dot
   // with ".bmp", from the WINDOW folder.
-  const TevTexture* LoadBitmapTexture(const std::string& symbolName);
+  const TevTexture* LoadBitmapTexture(const std::string& symbolName) override;
   const std::vector<TevTexture*>& Textures() const { return textures_; }
   const std::vector<TevTexture*>& Pictures() const { return pictures_; }
 
@@ -67,6 +71,18 @@ class TEV_RENDER_ENGINE final : public TevTextureSource {
   // -- perspective lines (perspective_lines.cpp) on a background colour.
   void DrawPerspective(bool first, const TevProject* project, TevImage* picture, uint32_t background);
   void DrawPerspectiveLines(TevImage* picture, uint32_t background);
+
+  // -- ray casting (kind 0). Prepares the collected scene (once: the
+  // preparation moves it to the camera); casts the picture (preparing
+  // first when that was not done), which must hold the camera's size; true
+  // when it was stopped.
+  void PrepareRayScene(const TevRayPrepareProgress& progress = {});
+  bool RayCast(TevImage* picture, const TevRayCastHooks& hooks);
+  bool Cancelled() const { return cancelled_; }
+  const TevRayShading& Shading() const { return shading_; }
+  TevRayShading& Shading() { return shading_; }
+  const TevRayScene& RayScene() const { return rayScene_; }
+  const TevTexture* SkyPicture() const { return skyPicture_.get(); }
 
   // OpenGL options, taken from the settings when a frame starts.
   int displayMode = 2;    // 0 wireframe, 1 hidden lines, 2 solid
@@ -88,6 +104,10 @@ class TEV_RENDER_ENGINE final : public TevTextureSource {
   TevRenderScene scene_;
   bool collected_ = false;
   bool prepared_ = false;
+  bool cancelled_ = false;
+  TevRayShading shading_;
+  TevRayScene rayScene_;
+  std::unique_ptr<TevTexture> skyPicture_;
   std::vector<TevTexture*> textures_;
   std::vector<TevTexture*> pictures_;
   std::vector<std::unique_ptr<TevTexture>> owned_;  // what no cache holds

@@ -16,44 +16,12 @@
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "output/render_engine.h"
+#include "output/render_face_geometry.h"
 #include "platform/gl_context.h"
 
 namespace {
 
 double RenderGlDot(const GeoVector3& a, const GeoVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-// The plane through the first vertex, the second and the first later one
-// that makes a triangle with them, with a unit normal; false when none.
-bool RenderGlFacePlane(const TevRenderFace& face, GeoPlane* plane) {
-  if (face.vertices.size() < 3) return false;
-  const GeoPoint3& p0 = face.vertices[0];
-  const GeoPoint3& p1 = face.vertices[1];
-  for (size_t i = 2; i < face.vertices.size(); ++i) {
-    const GeoPoint3& p = face.vertices[i];
-    GeoVector3 u{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, v{p.x - p0.x, p.y - p0.y, p.z - p0.z};
-    GeoVector3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-    double length = std::sqrt(RenderGlDot(n, n));
-    if (length <= 1e-12) continue;
-    n = {n.x / length, n.y / length, n.z / length};
-    *plane = {n.x, n.y, n.z, -RenderGlDot(n, p0)};
-    return true;
-  }
-  return false;
-}
-
-uint8_t RenderGlAxis(const GeoPlane& p) {
-  auto above = [](double x, double y) { return std::fabs(x) > std::fabs(y) + 1e-7 + 1e-7 * std::fabs(y); };
-  uint8_t axis = 0;
-  if (above(p.b, p.a)) {
-    axis = 1;
-    if (above(p.c, p.b)) axis = 2;
-  }
-  if (above(p.c, p.a)) {
-    axis = 2;
-    if (above(p.b, p.c)) axis = 1;
-  }
-  return axis;
-}
 
 // A vertex handed to the tessellator: its place and texture coordinates.
 struct RenderGlVertex {
@@ -94,7 +62,7 @@ void TEV_RENDER_ENGINE::PrepareGLFaces() {
       for (auto& face : group->faces) {
         if (face->number == -1) continue;
         GeoPlane plane{0, 0, 0, 0};
-        if (!RenderGlFacePlane(*face, &plane)) {
+        if (!TevRenderFacePlane(*face, &plane)) {
           face->number = -1;
           continue;
         }
@@ -102,7 +70,7 @@ void TEV_RENDER_ENGINE::PrepareGLFaces() {
         // A face with holes or not convex goes through the tessellator.
         face->tessellate = !face->holes.empty();
         if (!face->tessellate && !face->simple) {
-          int axis = RenderGlAxis(plane);
+          int axis = TevRenderDominantAxis(plane);
           projected.resize(face->vertices.size());
           for (size_t i = 0; i < face->vertices.size(); ++i)
             TevProjectPointToPlane(axis, face->vertices[i], &projected[i]);

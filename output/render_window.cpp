@@ -1,15 +1,20 @@
 #include "output/render_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <optional>
 
+#include "controls/status_dialog.h"
 #include "core/bmp_writer.h"
 #include "core/dib.h"
+#include "core/dib_format.h"
 #include "core/messages.h"
 #include "model/program_settings.h"
 #include "output/opengl_settings_dialog.h"
 #include "output/render_cameras.h"
+#include "platform/key_state.h"
 
 namespace {
 
@@ -31,6 +36,12 @@ CTev3DWindow::CTev3DWindow(int kind, std::string title) : kind_(kind), title_(st
   std::memcpy(settings_.Data(), TevGS().View3D().Data(), TevSettings3D::kSize);
   width_ = std::abs(settings_.View().Int(TevSettings3D::ImageWidth));
   height_ = std::abs(settings_.View().Int(TevSettings3D::ImageHeight));
+  if (kind_ == TEV_RENDER_RAY_CAST) {
+    // The ray caster's own rule: a side of zero or less is 10.
+    int w = settings_.View().Int(TevSettings3D::ImageWidth), h = settings_.View().Int(TevSettings3D::ImageHeight);
+    width_ = w <= 0 ? 10 : w;
+    height_ = h <= 0 ? 10 : h;
+  }
 }
 
 std::unique_ptr<CTev3DWindow> CTev3DWindow::FromBmpFile(const std::string& path) {
@@ -73,6 +84,53 @@ void CTev3DWindow::Regenerate(bool keepEngine) {
   }
   if (!keepEngine) engine_.reset();
   frame_->PictureChanged();
+}
+
+bool CTev3DWindow::RayCast(int threads) {
+  if (!frame_ || kind_ != TEV_RENDER_RAY_CAST) return false;
+  RenderWindowSettingsSwap swap;
+  std::memcpy(TevGS().View3D().Data(), settings_.Data(), TevSettings3D::kSize);
+  TevWaitCursor wait;
+  TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing
+  engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
+  const TevRenderCamera& camera = engine_->Camera();
+  if (const TevProject* project = frame_->Project()) engine_->CollectScene(*project);
+  width_ = camera.width, height_ = camera.height;
+  try {
+    picture_ = TevImage(width_, height_, background);
+  } catch (const std::exception&) {
+    // No memory for that many pixels (or more than a vector may hold).
+    picture_ = TevImage();
+    engine_.reset();
+    frame_->Tell(TEV_STR_DIB_MEMORY);
+    return false;
+  }
+  saved_ = false;
+  frame_->PictureChanged();
+
+  TevRayCastHooks hooks;
+  hooks.threads = threads;
+  hooks.rowsDone = [this](int, int) { frame_->PictureChanged(); };
+  hooks.stop = [] { return TevAskStopTask(); };
+  {
+    auto status = std::make_unique<CTevStatusDialog>(TevUI().MainWindow());
+    status->CreateModeless();
+    status->SetTextId(TEV_STR_RAY_CAST_PREPARING);
+    int objects = static_cast<int>(engine_->Scene().Objects().size());
+    status->phaseCount = std::max(1, 2 * objects);
+    // Prepared in full before the first row, the box gone before it.
+    engine_->PrepareRayScene([&](int phase, int object, int group, int groups) {
+      if (group % 256 != 0) return;
+      status->currentPhase = phase * objects + object;
+      status->stepsInPhase = std::max(1, groups);
+      status->SetPosition(group);
+    });
+  }
+  cancelled_ = engine_->RayCast(&picture_, hooks);
+  // A ray-cast picture is never rendered again: the scene goes.
+  engine_.reset();
+  frame_->PictureChanged();
+  return true;
 }
 
 void CTev3DWindow::Regenerate(int flag) {

@@ -22,6 +22,7 @@ class TevProject;
 enum : int {
   TEV_STR_SAVE_PICTURE_TITLE = 21530,  // "BMP Olarak Kaydet"
   TEV_STR_SAVE_PICTURE_QUESTION = 21590,  // "%s \n Kaydedilsin mi?"
+  TEV_STR_RAY_CAST_PREPARING = 22270,  // "Çizim render için hazırlanıyor."
 };
 
 // What the frame of a 3D window tells it.
@@ -72,6 +73,15 @@ class CTev3DWindow final : public TevCameraWindow {
   // scene) for the next render, which then only moves the camera. Ray-cast
   // pictures and BMP files never render again.
   void Regenerate(bool keepEngine);
+  // Ray-casts the picture of a ray-cast window from its settings: the
+  // scene of the frame's project prepared under the status box, then the
+  // rows traced on threads (0: one per core) and shown two by two, Escape
+  // asking whether to stop. False when nothing was rendered (another kind,
+  // no frame, or no memory for the picture: told). Cancelled() tells a
+  // stop; the rows done stay.
+  bool RayCast(int threads = 0);
+  bool Cancelled() const { return cancelled_; }
+
   // -- TevCameraWindow: the camera moved or the drawing changed; only a
   // window still linked renders. A dragging tool passes 0 (keep the scene).
   void Regenerate(int flag) override;
@@ -103,5 +113,6 @@ class CTev3DWindow final : public TevCameraWindow {
   std::unique_ptr<TEV_RENDER_ENGINE> engine_;
   int width_ = 10, height_ = 10;
   bool saved_ = false;
+  bool cancelled_ = false;
   TevSettings3D settings_;
 };

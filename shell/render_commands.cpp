@@ -1,7 +1,7 @@
 // The main frame's render commands: the render settings, then the building
 // of the open stories seen from the chosen camera, as perspective lines
-// (1120) or through OpenGL (1316), in a new 3D window linked to the camera.
-// The ray-cast render (1119) has its settings only.
+// (1120) or through OpenGL (1316), in a new 3D window linked to the camera,
+// or ray-cast (1119) into a new 3D window of its own size.
 #include <memory>
 
 #include "core/messages.h"
@@ -48,9 +48,15 @@ CTevRenderChild* CTevMainFrame::OnRenderCommand(int kind) {
   if (settings.RunModal() != TEV_IDC_RS_SHOW) return nullptr;
   TevWarnIfFewColours(kind);
   const TevRenderCameraChoice& choice = settings.ChosenCamera();
-  // The ray caster renders no window here yet; a render without a camera
-  // taken over has nothing to look from.
-  if (kind == TEV_RENDER_RAY_CAST || !choice.camera) return nullptr;
+  if (kind == TEV_RENDER_RAY_CAST) {
+    // From the settings' viewpoint (the chosen camera's, when one was
+    // taken over); the picture is never rendered again.
+    CTevRenderChild* child = windows->OpenRender(std::make_unique<CTev3DWindow>(kind, title));
+    if (child && !child->View().RayCast()) return nullptr;
+    return child;
+  }
+  // A render without a camera taken over has nothing to look from.
+  if (!choice.camera) return nullptr;
 
   auto window = std::make_unique<CTev3DWindow>(kind, title);
   CTevRenderChild* child = windows->OpenRender(std::move(window));

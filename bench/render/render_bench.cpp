@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/drawing/heap_counter.h"
+#include "bench/render/render_building.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "output/render_engine.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
-constexpr int kFacesPerStory = 5000;
 
 void SetUpSettings(int display) {
   TevByteView s = TevGS().View3D();
@@ -36,24 +36,7 @@ void SetUpSettings(int display) {
   s.SetInt(TevSettings3D::GlDisplay, display);
 }
 
-// Boxes of five quads each on a 50 x 20 grid per story, 3 m a story.
-void FillBuilding(TEV_RENDER_ENGINE& engine) {
-  TevRenderScene& scene = engine.Scene();
-  for (int story = 0; story < 4; ++story) {
-    scene.NewObject();
-    scene.baseElevation = 3.0 * story;
-    for (int i = 0; i < kFacesPerStory / 5; ++i) {
-      double x = (i % 50) * 1.0, y = (i / 50) * 1.0;
-      TevRenderNewGroup(scene);
-      GeoPoint2 c[4] = {{x, y}, {x + 0.6, y}, {x + 0.6, y + 0.6}, {x, y + 0.6}};
-      for (int k = 0; k < 4; ++k) TevRenderAddQuad("", c[k], c[(k + 1) % 4], 0, 2.8, scene, 1 + (i + k) % 14);
-      auto top = TevRenderNewFace(0);
-      for (const GeoPoint2& p : c) top->vertices.push_back({p.x, p.y, 2.8});
-      top->red = 200, top->green = 180, top->blue = 160;
-      TevRenderAddFace(scene, std::move(top), "", true);
-    }
-  }
-}
+void FillBuilding(TEV_RENDER_ENGINE& engine) { TevBenchFillBuilding(engine.Scene()); }
 
 // The floor: the scene's faces as triangles (two a quad) in one array.
 std::vector<GLfloat> Triangles(const TEV_RENDER_ENGINE& engine) {

@@ -3,12 +3,18 @@
 // ground plan; the OpenGL view and the perspective line view opened from
 // the menu (both kept as pictures), the camera moved in the plan and both
 // linked windows following it, the picture saved as BMP and opened again,
-// and the close question of a picture not saved.
+// and the close question of a picture not saved. And the same building
+// ray-cast with shadows and a sky picture: one render stopped with Escape,
+// one to the end, saved as BMP.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <filesystem>
@@ -25,6 +31,7 @@
 #include "output/render_settings_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_pictures.h"
 #include "scene/light_source_entity.h"
 #include "shell/document_windows.h"
@@ -36,13 +43,14 @@
 #include "tests/app/gl_leak_check.h"
 #include "tests/app/shipped_symbols.h"
 #include "tests/app/test_application.h"
+#include "tests/support/bmp_builder.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 
 namespace render_desktop_test {
 
 constexpr int kWalls = 1043, kSlab = 1212, kDio = 1053, kRenderCamera = 1148, kMove = 1029;
-constexpr int kOpenGlView = 1316, kLineView = 1120, kSavePicture = 1144, kOpenPicture = 1152;
+constexpr int kOpenGlView = 1316, kLineView = 1120, kRayCast = 1119, kSavePicture = 1144, kOpenPicture = 1152;
 
 class RenderDesktop : public TevDesktopTest {
  protected:
@@ -76,6 +84,70 @@ class RenderDesktop : public TevDesktopTest {
     QApplication::processEvents();
     frame_->OnIdleWork();
   }
+  // The two-story project of the tests: a room with a slab, a door and a
+  // camera 8 m in front of it looking north on the ground story, a smaller
+  // room on the story above. Returns the ground story's window and camera.
+  void BuildTwoStories(CTevGraphWindow** groundOut, TEV_LIGHT_SOURCE_ENTITY** cameraOut) {
+    TevCopyShippedSymbols(dir_.Path());
+    TevInstallQtPictures();  // the dialogs' picture buttons, as the program has them
+    CTevGraphWindow* ground = NewProjectWindow([] {
+      TevByteView wall = TevGS().Wall();
+      wall.SetDouble(TevWallSettings::Thickness, 0.2);
+      wall.SetDouble(TevWallSettings::Offset, 0.1);
+      TevByteView dio = TevGS().Dio();
+      dio.SetText(TevDioSettings::SymbolFile, TevDioSettings::SymbolFileSize, "kapi.dio");
+      dio.SetDouble(TevDioSettings::Width, 0.9);
+      dio.SetDouble(TevDioSettings::Height, 2.1);
+      dio.SetDouble(TevDioSettings::SillHeight, 0);
+      dio.SetFlag(TevDioSettings::FitToWall, true);
+      TevGS().Camera().SetDouble(TevLightSettings::Height, 1.6);
+      TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
+    });
+    ASSERT_NE(ground, nullptr);
+    *groundOut = ground;
+    ground->Viewport().ZoomWindow(-3, -11, 10, 6);
+    QWidget* area = TevDrawingArea(*ground);
+    ASSERT_NE(area, nullptr);
+
+    // The ground story: a room, its slab, a door in its front wall and a
+    // camera 8 m in front of it looking north.
+    DrawRoom(*ground, 0, 0, 6, 4);
+    ChooseFromMenu(kSlab);
+    TevClickAt(area, *ground, 3, 2);
+    TevMouseTo(area, *ground, 4, 3);
+    TevClickAt(area, *ground, 4, 3);
+    TevPressKey(area, 0, "S");
+    TevPressKey(area, Qt::Key_Return);
+    ChooseFromMenu(kDio);
+    TevClickAt(area, *ground, 2, 0);
+    TevClickAt(area, *ground, 2, 1);
+    ChooseFromMenu(kRenderCamera);
+    TevClickAt(area, *ground, 3, -8);
+    TevClickAt(area, *ground, 3, -6);
+    QApplication::processEvents();
+    std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras;
+    for (auto* c : TevEntitiesOf<TEV_LIGHT_SOURCE_ENTITY>(ground->Drawing().Entities())) cameras.push_back(c);
+    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_TRUE(cameras[0]->IsCamera());
+    *cameraOut = cameras[0];
+
+    // The story above, with a smaller room.
+    TevProject& project = *frame_->CurrentProject();
+    TevStory* upper = project.InsertStory(0);
+    upper->SetName("1. KAT");
+    project.SetBaseStoryIndex(1);
+    project.UpdateElevations();
+    ASSERT_DOUBLE_EQ(project.GetStory(1)->Elevation(), 0);
+    ASSERT_TRUE(upper->OpenWindow(false, true));
+    CTevGraphWindow* second = app_->StoryWindows()->WindowOf(*upper);
+    ASSERT_NE(second, nullptr);
+    second->Aids().lockToNodes = 0;
+    second->Aids().gridX = second->Aids().gridY = 1;
+    Activate(*second);
+    second->Viewport().ZoomWindow(-3, -11, 10, 6);
+    DrawRoom(*second, 0, 0, 4, 4);
+    ASSERT_GT(upper->Elevation(), 2);
+  }
   static int Lit(const TevImage& image, uint32_t background) {
     int n = 0;
     for (uint32_t p : image.pixels) n += (p & 0xFFFFFF) != (background & 0xFFFFFF);
@@ -89,63 +161,12 @@ using namespace render_desktop_test;
 
 TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScreenshot) {
   TevSkipLeakCheckAfterOpenGl();
-  TevCopyShippedSymbols(dir_.Path());
-  TevInstallQtPictures();  // the dialogs' picture buttons, as the program has them
-  CTevGraphWindow* ground = NewProjectWindow([] {
-    TevByteView wall = TevGS().Wall();
-    wall.SetDouble(TevWallSettings::Thickness, 0.2);
-    wall.SetDouble(TevWallSettings::Offset, 0.1);
-    TevByteView dio = TevGS().Dio();
-    dio.SetText(TevDioSettings::SymbolFile, TevDioSettings::SymbolFileSize, "kapi.dio");
-    dio.SetDouble(TevDioSettings::Width, 0.9);
-    dio.SetDouble(TevDioSettings::Height, 2.1);
-    dio.SetDouble(TevDioSettings::SillHeight, 0);
-    dio.SetFlag(TevDioSettings::FitToWall, true);
-    TevGS().Camera().SetDouble(TevLightSettings::Height, 1.6);
-    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
-  });
-  ASSERT_NE(ground, nullptr);
-  ground->Viewport().ZoomWindow(-3, -11, 10, 6);
-  QWidget* area = TevDrawingArea(*ground);
-  ASSERT_NE(area, nullptr);
-
-  // The ground story: a room, its slab, a door in its front wall and a
-  // camera 8 m in front of it looking north.
-  DrawRoom(*ground, 0, 0, 6, 4);
-  ChooseFromMenu(kSlab);
-  TevClickAt(area, *ground, 3, 2);
-  TevMouseTo(area, *ground, 4, 3);
-  TevClickAt(area, *ground, 4, 3);
-  TevPressKey(area, 0, "S");
-  TevPressKey(area, Qt::Key_Return);
-  ChooseFromMenu(kDio);
-  TevClickAt(area, *ground, 2, 0);
-  TevClickAt(area, *ground, 2, 1);
-  ChooseFromMenu(kRenderCamera);
-  TevClickAt(area, *ground, 3, -8);
-  TevClickAt(area, *ground, 3, -6);
-  QApplication::processEvents();
-  std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras;
-  for (auto* c : TevEntitiesOf<TEV_LIGHT_SOURCE_ENTITY>(ground->Drawing().Entities())) cameras.push_back(c);
-  ASSERT_EQ(cameras.size(), 1u);
-  ASSERT_TRUE(cameras[0]->IsCamera());
-
-  // The story above, with a smaller room.
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  ASSERT_NE(camera, nullptr);
+  std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras{camera};
   TevProject& project = *frame_->CurrentProject();
-  TevStory* upper = project.InsertStory(0);
-  upper->SetName("1. KAT");
-  project.SetBaseStoryIndex(1);
-  project.UpdateElevations();
-  ASSERT_DOUBLE_EQ(project.GetStory(1)->Elevation(), 0);
-  ASSERT_TRUE(upper->OpenWindow(false, true));
-  CTevGraphWindow* second = app_->StoryWindows()->WindowOf(*upper);
-  ASSERT_NE(second, nullptr);
-  second->Aids().lockToNodes = 0;
-  second->Aids().gridX = second->Aids().gridY = 1;
-  Activate(*second);
-  second->Viewport().ZoomWindow(-3, -11, 10, 6);
-  DrawRoom(*second, 0, 0, 4, 4);
-  ASSERT_GT(upper->Elevation(), 2);
 
   // The OpenGL view from the menu, through its render settings: the
   // camera listed, "Görüntüle" renders.
@@ -277,4 +298,128 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   QApplication::processEvents();
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(renders.size(), 1u);
+}
+
+TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEscapeAndSavedScreenshot) {
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  ASSERT_NE(camera, nullptr);
+  // A sky picture of two colours: the zenith half above, the horizon half
+  // below (rows given top first).
+  const QRgb zenith = qRgb(60, 90, 200), horizon = qRgb(230, 170, 120);
+  const std::filesystem::path sky = dir_.Path() / "GOKYUZU.bmp";
+  {
+    TevBmpSpec spec;
+    spec.width = 16, spec.height = 8;
+    std::vector<uint32_t> rows;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x) rows.push_back((y < 4 ? zenith : horizon) & 0xFFFFFF);
+    spec.pixels = TevPackBmpRows(16, 8, 24, rows);
+    TevWriteBytes(sky, TevBuildBmp(spec));
+  }
+  TevByteView settings = TevGS().View3D();
+  settings.SetInt(TevSettings3D::ImageWidth, 320);
+  settings.SetInt(TevSettings3D::ImageHeight, 240);
+  TevQtKeyState keys;  // Escape as the program sees it
+
+  // The render settings as the user sets them: shadows on, the sky picture
+  // chosen through its file dialog; "Görüntüle" renders.
+  auto renderSettings = [&](const char* screenshot, const std::function<void()>& beforeShow) {
+    AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&, screenshot](TevQtDialogWindow& d) {
+                      if (d.CheckState(TEV_IDC_RS_SHADOWS) != TEV_BST_CHECKED) d.ClickItem(TEV_IDC_RS_SHADOWS);
+                      if (d.CheckState(TEV_IDC_RS_SKY_PICTURE) != TEV_BST_CHECKED) {
+                        d.ClickItem(TEV_IDC_RS_SKY_PICTURE);
+                        ChooseFiles(sky);
+                        d.ClickItem(TEV_IDC_RS_SKY_CHOOSE);
+                        ui_.SetFileDialogHook(nullptr);
+                      }
+                      QApplication::processEvents();
+                      if (screenshot) TevSaveScreenshot(d.grab().toImage(), screenshot);
+                      if (beforeShow) beforeShow();
+                      d.ClickItem(TEV_IDC_RS_SHOW);
+                    }}});
+  };
+
+  // The first render is stopped: Escape once it has begun, the question
+  // answered Yes.
+  Activate(*ground);
+  QString asked;
+  QImage question;
+  renderSettings("ray_cast_settings_dialog.png", [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* target = QApplication::activeWindow();
+      ASSERT_NE(target, nullptr);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      QApplication::sendEvent(target, &release);
+      QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        question = box->grab().toImage();
+        box->button(QMessageBox::Yes)->click();
+      });
+    });
+  });
+  ChooseFromMenu(kRayCast);
+  ui_.SetModalHook(nullptr);
+  EXPECT_EQ(asked.toStdString(), "İşlemden Vazgeçilsin mi ?");
+  if (!question.isNull()) TevSaveScreenshot(question, "ray_cast_stop_question.png");
+  const auto& renders = app_->DocumentWindows()->Renders();
+  ASSERT_EQ(renders.size(), 1u);
+  CTevRenderChild& stopped = *renders[0];
+  EXPECT_TRUE(stopped.View().Cancelled());
+  ASSERT_TRUE(stopped.View().HasPicture());
+  ASSERT_EQ(stopped.View().Picture().width, 320);
+  ASSERT_EQ(stopped.View().Picture().height, 240);
+  EXPECT_NE(stopped.View().Picture().Pixel(0, 0), stopped.View().background) << "the first rows are done";
+  EXPECT_EQ(stopped.View().Picture().Pixel(0, 239), stopped.View().background) << "the rest was never cast";
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "ray_cast_stopped.png");
+
+  // Rendered again to the end.
+  Activate(*ground);
+  renderSettings(nullptr, {});
+  ChooseFromMenu(kRayCast);
+  ui_.SetModalHook(nullptr);
+  ASSERT_EQ(renders.size(), 2u);
+  CTevRenderChild& ray = *renders[1];
+  EXPECT_FALSE(ray.View().Cancelled());
+  const TevImage& picture = ray.View().Picture();
+  ASSERT_EQ(picture.width, 320);
+  EXPECT_NE(picture.Pixel(0, 239), ray.View().background) << "every row was cast";
+  // The sky picture in the upper corners, the building somewhere between.
+  for (int x : {0, 319}) {
+    QRgb corner = picture.Pixel(x, 0) | 0xFF000000u;
+    EXPECT_TRUE(corner == zenith || corner == horizon) << std::hex << corner;
+  }
+  int skyPixels = 0, other = 0;
+  for (uint32_t p : picture.pixels)
+    ++((p == (zenith | 0xFF000000u) || p == (horizon | 0xFF000000u)) ? skyPixels : other);
+  EXPECT_GT(other, picture.width * picture.height / 4) << "the building and the ground";
+  EXPECT_GT(skyPixels, 0);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "ray_cast_view.png");
+  TevSaveScreenshot(QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                           QImage::Format_ARGB32)
+                        .copy(),
+                    "ray_cast_picture.png");
+
+  // Saved as BMP like every 3D window's; Qt's own reader reads it back.
+  ray.Window()->Activate();
+  QApplication::processEvents();
+  const std::filesystem::path saved = dir_.Path() / "RENDER.bmp";
+  ChooseFiles(saved);
+  Trigger(kSavePicture);
+  ui_.SetFileDialogHook(nullptr);
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_TRUE(ray.View().Saved());
+  QImage read(QString::fromStdString(saved.string()));
+  ASSERT_FALSE(read.isNull());
+  ASSERT_EQ(read.width(), 320);
+  ASSERT_EQ(read.height(), 240);
+  for (auto [x, y] : {std::pair{0, 0}, {160, 120}, {319, 239}, {17, 200}})
+    EXPECT_EQ(read.pixel(x, y) & 0xFFFFFF, picture.Pixel(x, y) & 0xFFFFFF) << x << ", " << y;
 }

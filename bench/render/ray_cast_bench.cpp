@@ -1,0 +1,141 @@
+// The ray caster: a 640 x 480 picture of the 20,000-face building with
+// shadows off, on and approximate, on one thread and on every core (the
+// counter "cores" tells how many the run had); on one thread a 160 x 120
+// picture of 2,000 faces in ten groups through the boxes and candidate
+// lists beside its floor, the same picture testing every face for every
+// ray; and the preparation of 1,000, 10,000 and 100,000 groups.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <thread>
+
+#include "bench/render/render_building.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "output/ray_cast_rows.h"
+#include "output/render_engine.h"
+
+namespace {
+
+void SetUpRaySettings(int width, int height, int shadows) {
+  TevByteView s = TevGS().View3D();
+  TevSettings3DViewDefaults(s);
+  s.SetInt(TevSettings3D::ImageWidth, width);
+  s.SetInt(TevSettings3D::ImageHeight, height);
+  s.SetDouble(TevSettings3D::Viewpoint, 25);
+  s.SetDouble(TevSettings3D::Viewpoint + 8, -30);
+  s.SetDouble(TevSettings3D::Viewpoint + 16, 12);
+  s.SetDouble(TevSettings3D::Target, 0);       // roll
+  s.SetDouble(TevSettings3D::Target + 8, -15);  // pitch
+  s.SetDouble(TevSettings3D::Target + 16, 0);   // heading
+  s.SetFlag(TevSettings3D::Shadows, shadows != 0);
+  s.SetFlag(TevSettings3D::ApproximateShadows, shadows == 2);
+  s.SetFlag(TevSettings3D::Fog, false);
+}
+
+// Arguments: shadows (0 off, 1 on, 2 approximate) and threads (0 every
+// core).
+void BM_RayCastBuilding(benchmark::State& state) {
+  SetUpRaySettings(640, 480, static_cast<int>(state.range(0)));
+  TEV_RENDER_ENGINE engine(TEV_RENDER_RAY_CAST);
+  TevBenchFillBuilding(engine.Scene());
+  engine.PrepareRayScene();
+  TevImage picture(640, 480);
+  TevRayCastHooks hooks;
+  hooks.threads = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    engine.RayCast(&picture, hooks);
+    benchmark::DoNotOptimize(picture.pixels.data());
+  }
+  state.counters["threads"] = TevRayCastThreadCount(hooks.threads);
+  state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["rays/s"] = benchmark::Counter(640.0 * 480.0, benchmark::Counter::kIsIterationInvariantRate);
+  TevSettings3DViewDefaults(TevGS().View3D());
+}
+BENCHMARK(BM_RayCastBuilding)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"shadows", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Ten groups of 40 closed boxes (2,000 faces) in a row before the eye.
+void FillTenGroups(TevRenderScene& scene, bool closed) {
+  scene.NewObject();
+  for (int g = 0; g < 10; ++g) {
+    TevRenderGroup* group = TevRenderNewGroup(scene);
+    group->closed = closed;
+    for (int i = 0; i < 40; ++i) {
+      double x = -10 + 2.0 * g + 0.4 * (i % 5), y = 10 + 0.4 * (i / 5), z = -1;
+      GeoPoint2 c[4] = {{x, y}, {x + 0.3, y}, {x + 0.3, y + 0.3}, {x, y + 0.3}};
+      for (int k = 0; k < 4; ++k) TevRenderAddQuad("", c[k], c[(k + 1) % 4], z, z + 1 + 0.1 * i, scene, 1 + k);
+      auto top = TevRenderNewFace(0);
+      for (const GeoPoint2& p : c) top->vertices.push_back({p.x, p.y, z + 1 + 0.1 * i});
+      top->red = 200, top->green = 180, top->blue = 160;
+      TevRenderAddFace(scene, std::move(top), "", false);
+    }
+  }
+}
+
+// Argument: 1 through the boxes and candidates, 0 the floor testing every
+// face for every ray (every face a candidate, every box met).
+void BM_RayCastTenGroups(benchmark::State& state) {
+  bool boxes = state.range(0) != 0;
+  TevRenderScene scene;
+  FillTenGroups(scene, boxes);
+  TevRenderCamera camera;
+  camera.Setup(160, 120, {0, 0, 0}, 0, 0, 0);
+  TevRayShading shading;
+  shading.groundOffset = -1;
+  TevRayScene ray;
+  ray.Prepare(scene, camera.position, camera.central, false);
+  if (!boxes) {
+    const GeoPoint3 lo{-1e300, -1e300, -1e300}, hi{1e300, 1e300, 1e300};
+    ray.boxMin = lo, ray.boxMax = hi;
+    for (auto& object : ray.objects) {
+      object->boxMin = lo, object->boxMax = hi;
+      for (auto& group : object->groups) group->boxMin = lo, group->boxMax = hi;
+    }
+  }
+  TevRayCaster caster(ray, shading, camera, nullptr);
+  TevImage picture(160, 120);
+  TevRayCastHooks hooks;
+  hooks.threads = 1;
+  for (auto _ : state) {
+    TevRayCastRows(caster, camera, false, &picture, hooks);
+    benchmark::DoNotOptimize(picture.pixels.data());
+  }
+}
+BENCHMARK(BM_RayCastTenGroups)->Arg(1)->Arg(0)->ArgName("boxes")->Unit(benchmark::kMillisecond);
+
+// Argument: groups, each a closed box of five faces on a square grid.
+void BM_PrepareScene(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<TevRenderScene>();
+    scene->NewObject();
+    int side = 1;
+    while (side * side < groups) ++side;
+    for (int i = 0; i < groups; ++i) {
+      TevRenderNewGroup(*scene);
+      double x = (i % side) * 1.0, y = 5 + (i / side) * 1.0;
+      GeoPoint2 c[4] = {{x, y}, {x + 0.6, y}, {x + 0.6, y + 0.6}, {x, y + 0.6}};
+      for (int k = 0; k < 4; ++k) TevRenderAddQuad("", c[k], c[(k + 1) % 4], 0, 2.8, *scene, 1 + k);
+      auto top = TevRenderNewFace(0);
+      for (const GeoPoint2& p : c) top->vertices.push_back({p.x, p.y, 2.8});
+      TevRenderAddFace(*scene, std::move(top), "", false);
+    }
+    TevRayScene ray;
+    state.ResumeTiming();
+    ray.Prepare(*scene, {side / 2.0, 0, 1.5}, {0, 1, 0}, false);
+    benchmark::DoNotOptimize(ray.objects.data());
+    state.PauseTiming();
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PrepareScene)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("groups")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

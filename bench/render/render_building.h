@@ -1,0 +1,8 @@
+#pragma once
+// The building the render benchmarks draw: four stories 3 m apart, each an
+// object of boxes (four coloured walls and a top) on a 50-wide grid.
+#include "output/render_scene.h"
+
+constexpr int kBenchFacesPerStory = 5000;
+
+void TevBenchFillBuilding(TevRenderScene& scene, int facesPerStory = kBenchFacesPerStory);

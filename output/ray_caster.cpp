@@ -1,0 +1,310 @@
+#include "output/ray_caster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/color_index.h"
+#include "model/byte_block.h"
+#include "model/general_settings.h"
+#include "output/texture.h"
+
+namespace {
+
+double CastDot(const GeoVector3& a, const GeoVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+int CastSample(const TevTexture& texture, double column, double row, double colour[3]) {
+  return texture.Sample(TevRayTexelIndex(column, texture.width), TevRayTexelIndex(row, texture.height), &colour[0],
+                        &colour[1], &colour[2]);
+}
+
+// The texel of a face's own texture: it repeats every size along the
+// face's texture axes.
+int CastFaceTexel(const TevRenderFace& face, const GeoPoint3& p, double colour[3]) {
+  const TevTexture& t = *face.texture;
+  GeoVector3 r{p.x - face.textureOrigin.x, p.y - face.textureOrigin.y, p.z - face.textureOrigin.z};
+  return CastSample(t, CastDot(r, face.textureU) / t.sizeU * t.width, CastDot(r, face.textureV) / t.sizeV * t.height,
+                    colour);
+}
+
+// The texel of a door or window picture: it covers the opening once.
+int CastPictureTexel(const TevTexture& t, const TevRenderGroup& g, const GeoPoint3& p, double colour[3]) {
+  const GeoPoint3& o = g.pictureOrigin;
+  return CastSample(t, t.width * ((p.x - o.x) * g.pictureU.x + (p.y - o.y) * g.pictureU.y),
+                    (p.z - o.z) * g.pictureV.z * t.height, colour);
+}
+
+}  // namespace
+
+void TevRayShading::Setup(const TevByteView& s) {
+  using F = TevSettings3D;
+  night = s.Flag(F::Night);
+  ambient = night ? 0.15 : 0.3;
+  brightness = s.Double(F::Brightness);
+  shadows = s.Flag(F::Shadows);
+  approximateShadows = s.Flag(F::ApproximateShadows);
+  antiAlias = s.Flag(F::AntiAliasing);
+  fastRender = s.Flag(F::FastRender);
+  camera = {s.Double(F::Viewpoint), s.Double(F::Viewpoint + 8), s.Double(F::Viewpoint + 16)};
+  groundOffset = s.Double(F::GroundLevel) - camera.z;
+  groundNormalZ = camera.z > 0 ? 1 : -1;
+  uint8_t r = 0, g = 0, b = 0;
+  TevColorIndexToRgb(s.Int(F::FogColor), &r, &g, &b);
+  double factor = night ? 0.1 : 1;
+  fogColour[0] = r * factor, fogColour[1] = g * factor, fogColour[2] = b * factor;
+  fogMin = s.Double(F::FogMinDistance);
+  fogMax = s.Double(F::FogMaxDistance);
+  fog = s.Flag(F::Fog) && fogMax > 1e-7 && fogMin > 1e-7 && fogMin + 1e-7 + 1e-7 * std::fabs(fogMin) < fogMax;
+}
+
+void TevRayFinalAdjust(double b, double c[3]) {
+  double excess = 0;
+  for (int i = 0; i < 3; ++i) {
+    c[i] = c[i] + c[i] * b / 3 + 40 * b;
+    if (c[i] < 0) c[i] = 0;
+    excess = std::max(excess, c[i] - 255);
+  }
+  if (excess > 0)
+    for (int i = 0; i < 3; ++i) c[i] = std::max(0.0, c[i] - excess);
+}
+
+int TevRayTexelIndex(double texels, int n) {
+  if (n <= 0) return 0;
+  double whole = std::trunc(texels);
+  if (!std::isfinite(whole)) return 0;
+  return static_cast<int>(std::fabs(std::fmod(whole, n)));
+}
+
+bool TevRayTextureUsable(const TevTexture* t) { return t && !t->failed && t->width > 0 && t->height > 0; }
+
+TevRayCaster::TevRayCaster(const TevRayScene& scene, const TevRayShading& shading, const TevRenderCamera& camera,
+                           TevRayPictureSource* pictures)
+    : scene_(scene), shading_(shading), camera_(camera), pictures_(pictures) {}
+
+TevRayThread TevRayCaster::NewThread() const {
+  TevRayThread thread;
+  thread.occluders.resize(scene_.lights.size());
+  return thread;
+}
+
+void TevRayCaster::TraceRow(int y, TevRayThread& thread, double* raw) const {
+  std::fill(thread.occluders.begin(), thread.occluders.end(), TevRayThread::Occluder{});
+  for (int x = 0; x < camera_.width; ++x) {
+    double* c = raw + 3 * x;
+    if (shading_.fastRender && (x & 1)) {
+      std::copy(c - 3, c, c);
+      continue;
+    }
+    TraceRay(camera_.PrimaryRay(x, y), thread, c);
+  }
+}
+
+void TevRayCaster::LoadPicture(const TevRayGroup& group) const {
+  std::call_once(const_cast<TevRayGroup&>(group).pictureOnce, [&] {
+    TevRenderGroup& g = *group.group;
+    if (g.pictureLoaded) return;
+    const TevTexture* picture = nullptr;
+    if (pictures_ && !g.pictureName.empty()) {
+      std::lock_guard<std::mutex> lock(pictureMutex_);
+      picture = pictures_->LoadBitmapTexture(g.pictureName);
+    }
+    // Every face of the opening shows it, whichever a ray met first.
+    for (const TevRayFace& f : group.faces)
+      if (f.face->number != -1 && !f.face->texture) f.face->texture = picture;
+    g.pictureLoaded = true;
+  });
+}
+
+int TevRayCaster::TexelCode(const TevRayFace& face, const TevRayGroup& group, const GeoPoint3& p) const {
+  LoadPicture(group);
+  const TevTexture* t = face.face->texture;
+  if (!TevRayTextureUsable(t)) return 3;
+  double colour[3];
+  if (t->transparentKind) return CastFaceTexel(*face.face, p, colour);
+  return CastPictureTexel(*t, *group.group, p, colour);
+}
+
+void TevRayCaster::TraceRay(const GeoVector3& d, TevRayThread& thread, double colour[3]) const {
+  colour[0] = colour[1] = colour[2] = 0;
+  double nearest = 1.5e200, passAt = 1.5e200;
+  const TevRayFace* hit = nullptr;
+  const TevRayGroup* hitGroup = nullptr;
+  bool passed = false;
+  const GeoPoint3 origin{0, 0, 0};
+  if (TevRayMeetsBox(origin, d, scene_.boxMin, scene_.boxMax)) {
+    bool testObjects = scene_.objects.size() >= 2;
+    for (const auto& object : scene_.objects) {
+      if (testObjects && !TevRayMeetsBox(origin, d, object->boxMin, object->boxMax)) continue;
+      for (const auto& group : object->groups) {
+        if (!TevRayMeetsBox(origin, d, group->boxMin, group->boxMax)) continue;
+        for (const TevRayFace* f : group->candidates) {
+          if (f->face->number == -1) continue;
+          double c = d.x * f->plane.a + d.y * f->plane.b + d.z * f->plane.c;
+          if (std::fabs(c) < 1e-5) continue;
+          double t = -f->plane.d / c;
+          if (t < 0 || t >= nearest) continue;
+          GeoPoint3 p{t * d.x, t * d.y, t * d.z};
+          GeoPoint2 q;
+          TevProjectPointToPlane(f->axis, p, &q);
+          if (!TevRayFaceContains(*f, q)) continue;
+          if (group->group->transparent && TexelCode(*f, *group, p) == 3) {
+            // Glass: seen through, but it tints what lies behind.
+            const TevTexture* t3 = f->face->texture;
+            if (t < passAt && t3 && !t3->transparentKind) passAt = t, passed = true;
+            continue;
+          }
+          nearest = t, hit = f, hitGroup = group.get();
+        }
+      }
+    }
+  }
+  if (passed && passAt < nearest) colour[2] += 25;
+  if (hit && nearest * d.z > shading_.groundOffset) {
+    ShadeHit(*hit, {nearest * d.x, nearest * d.y, nearest * d.z}, *hitGroup, thread, colour);
+    return;
+  }
+  Background(d, thread, colour);
+}
+
+void TevRayCaster::ShadeHit(const TevRayFace& f, const GeoPoint3& p, const TevRayGroup& group, TevRayThread& thread,
+                            double colour[3]) const {
+  const TevRenderFace& face = *f.face;
+  double base[3] = {static_cast<double>(face.red), static_cast<double>(face.green), static_cast<double>(face.blue)};
+  const TevRenderGroup& g = *group.group;
+  // An opening's picture is read only once it is surely loaded.
+  if (g.transparent) LoadPicture(group);
+  if ((face.texture && face.texture->transparentKind) || !g.transparent) {
+    if (TevRayTextureUsable(face.texture)) CastFaceTexel(face, p, base);
+  } else {
+    if (TevRayTextureUsable(face.texture)) {
+      double texel[3];
+      int code = CastPictureTexel(*face.texture, g, p, texel);
+      if (code != 0 && code != 3) {
+        std::copy(texel, texel + 3, base);
+      } else if (code == 0) {
+        base[0] = 0, base[1] = 0, base[2] = 128;
+        if (TevRayTextureUsable(g.openGlPicture)) {
+          // The wall's own texture through the opening's sheet.
+          const TevTexture& t = *g.openGlPicture;
+          GeoVector3 u = g.pictureU, v = g.pictureV;
+          TevRenderNormalize3(&u);
+          TevRenderNormalize3(&v);
+          const GeoPoint3& o = g.pictureOrigin;
+          CastSample(t, ((p.x - o.x) * u.x + (p.y - o.y) * u.y) / t.sizeU * t.width,
+                     (p.z - o.z) * v.z / t.sizeV * t.height, base);
+        }
+      }
+    }
+  }
+  SumLights(face.number, p, face.facingNormal, base, thread, colour);
+}
+
+void TevRayCaster::SumLights(int32_t f, const GeoPoint3& p, const GeoVector3& n, const double base[3],
+                             TevRayThread& thread, double colour[3]) const {
+  for (size_t k = 0; k < scene_.lights.size(); ++k) LightContribution(k, f, p, n, base, thread, colour);
+  for (int i = 0; i < 3; ++i) colour[i] += shading_.ambient * base[i];
+  if (shading_.fog) {
+    double h = std::sqrt(CastDot(p, p));
+    if (h > shading_.fogMin) {
+      double w = h >= shading_.fogMax ? 1 : (h - shading_.fogMin) / (shading_.fogMax - shading_.fogMin);
+      for (int i = 0; i < 3; ++i) colour[i] = (1 - w) * colour[i] + w * shading_.fogColour[i];
+    }
+  }
+  TevRayFinalAdjust(shading_.brightness, colour);
+}
+
+void TevRayCaster::LightContribution(size_t k, int32_t f, const GeoPoint3& p, const GeoVector3& n,
+                                     const double base[3], TevRayThread& thread, double colour[3]) const {
+  const TevRenderLight& light = scene_.lights[k];
+  const GeoPoint3& l = light.position;
+  GeoVector3 d{p.x - l.x, p.y - l.y, p.z - l.z};
+  double length = std::sqrt(CastDot(d, d));
+  if (length <= 0) return;
+  d = {d.x / length, d.y / length, d.z / length};
+  double distance;
+  if (std::fabs(d.x) > 1e-5) distance = (p.x - l.x) / d.x;
+  else if (std::fabs(d.y) > 1e-5) distance = (p.y - l.y) / d.y;
+  else distance = (p.z - l.z) / d.z;
+  if (distance > light.range) return;
+  double c = -CastDot(d, n);
+  if (c < 0) return;
+  double k2 = 0.6 * (light.intensity / distance) * (light.intensity / distance);
+  if (k2 > 1.2) k2 = 1.2;
+  if (light.kind == 1 || light.kind == 2) {
+    double e = CastDot(d, light.direction);
+    if (e <= 0 || (light.kind == 2 && e <= light.coneCosine)) return;
+    k2 *= std::pow(e, light.exponent);
+  } else if (light.kind != 0) {
+    return;
+  }
+  if (shading_.shadows && InShadow(k, f, distance, d, thread)) return;
+  const double factors[3] = {light.red, light.green, light.blue};
+  for (int i = 0; i < 3; ++i) colour[i] += c * base[i] * k2 * factors[i];
+}
+
+bool TevRayCaster::Blocks(const TevRayFace& f, const TevRayGroup& group, const GeoPoint3& o, const GeoVector3& d,
+                          double term, double distance) const {
+  double e = d.x * f.plane.a + d.y * f.plane.b + d.z * f.plane.c;
+  if (std::fabs(e) < 1e-5) return false;
+  double t = term / e;
+  if (t < 0 || t > distance) return false;
+  GeoPoint3 p{o.x + t * d.x, o.y + t * d.y, o.z + t * d.z};
+  GeoPoint2 q;
+  TevProjectPointToPlane(f.axis, p, &q);
+  if (!TevRayFaceContains(f, q)) return false;
+  return !group.group->transparent || TexelCode(f, group, p) != 3;
+}
+
+bool TevRayCaster::InShadow(size_t k, int32_t f, double distance, const GeoVector3& d, TevRayThread& thread) const {
+  const GeoPoint3& l = scene_.lights[k].position;
+  if (!TevRayMeetsBox(l, d, scene_.boxMin, scene_.boxMax)) return false;
+  TevRayThread::Occluder& cached = thread.occluders[k];
+  if (cached.face && cached.face->face->number != f &&
+      Blocks(*cached.face, *cached.group, l, d, cached.face->lightTerms[k], distance))
+    return true;
+  bool testObjects = scene_.objects.size() >= 2;
+  for (const auto& object : scene_.objects) {
+    if (testObjects && !TevRayMeetsBox(l, d, object->boxMin, object->boxMax)) continue;
+    for (const auto& group : object->groups) {
+      if (!TevRayMeetsBox(l, d, group->boxMin, group->boxMax)) continue;
+      for (const TevRayFace* face : group->shadowFaces) {
+        int32_t number = face->face->number;
+        if (number == -1 || number == f || face == cached.face) continue;
+        if (!Blocks(*face, *group, l, d, face->lightTerms[k], distance)) continue;
+        cached = {face, group.get()};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void TevRayCaster::Background(const GeoVector3& d, TevRayThread& thread, double colour[3]) const {
+  // The ground: the plane z = ground offset, camera-relative.
+  if (std::fabs(d.z) >= 1e-5) {
+    double t = shading_.groundOffset / d.z;
+    if (t >= 0) {
+      GeoPoint3 g{t * d.x, t * d.y, t * d.z};
+      double base[3] = {0, 135, 16};
+      if (const TevTexture* tex = shading_.groundTexture; TevRayTextureUsable(tex))
+        CastSample(*tex, (g.x + shading_.camera.x - 10000) / tex->sizeU * tex->width,
+                   (g.y + shading_.camera.y - 10000) / tex->sizeV * tex->height, base);
+      SumLights(0, g, {0, 0, shading_.groundNormalZ}, base, thread, colour);
+      return;
+    }
+  }
+  if (shading_.fog) {
+    std::copy(shading_.fogColour, shading_.fogColour + 3, colour);
+  } else {
+    if (const TevTexture* sky = shading_.skyPicture; TevRayTextureUsable(sky)) {
+      double angle = TevLineAngle(d.x, d.y, 0, 0);
+      CastSample(*sky, angle / 360 * sky->width, sky->height * std::fabs(d.z), colour);
+    } else {
+      colour[1] += 160 - 50 * d.z;
+      colour[2] += 230 - 80 * d.z;
+    }
+    if (shading_.night)
+      for (int i = 0; i < 3; ++i) colour[i] *= 0.25;
+  }
+  TevRayFinalAdjust(shading_.brightness, colour);
+}

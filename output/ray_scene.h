@@ -1,0 +1,92 @@
+#pragma once
+// The render scene made ready for the ray caster: every coordinate
+// camera-relative (each eye ray starts at the origin), boxes for the three
+// levels (scene, story object, group), each face's plane, projected outline
+// and box, facing normal and texture frame, the distance terms of the
+// lights to its plane, and per closed group the shorter list of faces that
+// can be seen at all. Faces shared by two closed bodies are left out.
+// The preparation changes the render scene in place (translation, numbers
+// -1, texture frames), so a scene is prepared once.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/geometry2d.h"
+#include "core/geometry3d.h"
+#include "output/render_scene.h"
+
+struct TevRayRing {
+  std::vector<GeoPoint2> outline;  // projected on its face's axis
+  double box[4] = {0, 0, 0, 0};    // min u, min v, max u, max v
+  bool rectangle = false;
+};
+
+struct TevRayFace {
+  TevRenderFace* face = nullptr;
+  GeoPlane plane{0, 0, 0, 0};  // unit normal and d, camera-relative
+  uint8_t axis = 3;            // the coordinate the projection drops
+  std::vector<GeoPoint2> outline;
+  double box[4] = {0, 0, 0, 0};
+  std::vector<TevRayRing> holes;
+  // Per light: -(n · L + d), so a line from L along D meets the plane at
+  // this over (n · D).
+  std::vector<double> lightTerms;
+};
+
+struct TevRayGroup {
+  TevRenderGroup* group = nullptr;
+  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
+  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
+  std::vector<TevRayFace> faces;           // every face, in the order added
+  std::vector<TevRayFace*> candidates;     // what eye rays test
+  std::vector<TevRayFace*> shadowFaces;    // what shadow rays test
+  // A door or window picture is loaded on its first use, once, whichever
+  // thread gets there first.
+  std::once_flag pictureOnce;
+};
+
+struct TevRayObject {
+  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
+  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
+  std::vector<std::unique_ptr<TevRayGroup>> groups;
+};
+
+// Where the preparation is: phase 0 candidates and 1 coincident faces, the
+// story object, the group and the object's group count.
+using TevRayPrepareProgress = std::function<void(int phase, int object, int group, int groups)>;
+
+class TevRayScene {
+ public:
+  // Prepares the scene seen from eye looking along central. With
+  // approximate shadows the shadow rays test the candidates only.
+  void Prepare(TevRenderScene& scene, const GeoPoint3& eye, const GeoVector3& central,
+               bool approximateShadows, const TevRayPrepareProgress& progress = {});
+
+  std::vector<std::unique_ptr<TevRayObject>> objects;
+  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
+  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
+  std::vector<TevRenderLight> lights;  // camera-relative
+
+ private:
+  void ChooseCandidates(const GeoVector3& central, bool approximateShadows, const TevRayPrepareProgress& progress);
+  void RemoveCoincidentFaces(const TevRayPrepareProgress& progress);
+};
+
+// The point-in-face test on the projected point: outside in any hole (a
+// rectangle fills its box), then within the face's box, then a simple
+// face holds it, another one when its outline holds it strictly.
+bool TevRayFaceContains(const TevRayFace& face, const GeoPoint2& q);
+
+// Whether the line from origin along d meets the box, by the old test:
+// across x and y both faces, across z only the lower one, the meeting
+// point strictly within the other two ranges, the parameter's sign not
+// tested; an axis the line runs along (within 1e-5) is passed only from
+// within the box's range on it, and along z never.
+bool TevRayMeetsBox(const GeoPoint3& origin, const GeoVector3& d, const GeoPoint3& boxMin, const GeoPoint3& boxMax);
+
+// Whether a face of a closed group can be seen from the eye (the origin):
+// some vertex ahead, and, from a point inside it, the outward side (the
+// one with an even count of the group's faces) turned to the eye.
+bool TevRayFaceVisible(const TevRayGroup& group, const TevRayFace& face, const GeoVector3& central);

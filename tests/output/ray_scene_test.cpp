@@ -1,0 +1,193 @@
+// The ray caster's preparation of a scene: everything moved to the camera,
+// the faces primary rays test (the candidates of closed bodies), faces
+// shared by two bodies left out, faces without a plane left out, and the
+// texture frame.
+#include "output/ray_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/output/ray_test_scene.h"
+
+namespace ray_scene_test {
+
+using ray_test_scene::AddBox;
+using ray_test_scene::AddQuad;
+
+// The colours of a group's candidates (each face of AddBox has its own).
+std::vector<int> CandidateColours(const TevRayScene& ray, size_t group) {
+  std::vector<int> out;
+  for (const TevRayFace* f : ray.objects[0]->groups[group]->candidates) out.push_back(f->face->red);
+  return out;
+}
+
+}  // namespace ray_scene_test
+
+using namespace ray_scene_test;
+
+TEST(RaySceneTest, EverythingIsMovedToTheCameraAndBoxed) {
+  TevRenderScene scene;
+  scene.NewObject();
+  TevRenderLight lamp;
+  lamp.position = {1, 2, 3};
+  TevRenderAddLight(scene, lamp);
+  AddBox(scene, {-1, 4, -1}, {1, 6, 1});
+  TevRayScene ray;
+  ray.Prepare(scene, {10, 20, 30}, {0, 1, 0}, false);
+  const TevRenderFace& first = *scene.Objects()[0]->groups[0]->faces[0];
+  EXPECT_DOUBLE_EQ(first.vertices[0].x, -11);
+  EXPECT_DOUBLE_EQ(first.vertices[0].y, -16);
+  EXPECT_DOUBLE_EQ(first.vertices[0].z, -31);
+  EXPECT_DOUBLE_EQ(ray.lights[0].position.x, -9);
+  EXPECT_DOUBLE_EQ(ray.lights[0].position.z, -27);
+  EXPECT_DOUBLE_EQ(ray.boxMin.x, -11);
+  EXPECT_DOUBLE_EQ(ray.boxMax.y, -14);
+  EXPECT_DOUBLE_EQ(ray.objects[0]->groups[0]->boxMax.z, -29);
+  // The light's distance term to the plane of the y0 side (y = -16 after
+  // the move): the light, at y = -18, lies 2 before it.
+  const TevRayFace& side = ray.objects[0]->groups[0]->faces[0];
+  EXPECT_NEAR(std::fabs(side.lightTerms[0]), 2, 1e-12);
+}
+
+TEST(RaySceneTest, TheCandidatesOfClosedAndOpenBodies) {
+  // Camera at the origin looking along +y; colours of AddBox: 10 near side,
+  // 20 far side, 30 and 40 left and right, 50 bottom, 60 top.
+  struct Case {
+    const char* what;
+    GeoPoint3 lo, hi;
+    bool closed;
+    std::vector<int> candidates;
+  } cases[] = {
+      {"ahead: only the near side", {-0.5, 4.5, -0.5}, {0.5, 5.5, 0.5}, true, {10}},
+      {"ahead, to the right and above: near, left and bottom", {2, 4, 1}, {3, 5, 2}, true, {10, 30, 50}},
+      {"behind the camera: nothing", {-0.5, -5.5, -0.5}, {0.5, -4.5, 0.5}, true, {}},
+      {"open: every face", {-0.5, 4.5, -0.5}, {0.5, 5.5, 0.5}, false, {10, 20, 30, 40, 50, 60}},
+  };
+  for (const Case& c : cases) {
+    TevRenderScene scene;
+    scene.NewObject();
+    AddBox(scene, c.lo, c.hi, c.closed);
+    TevRayScene ray;
+    ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+    EXPECT_EQ(CandidateColours(ray, 0), c.candidates) << c.what;
+    EXPECT_EQ(ray.objects[0]->groups[0]->shadowFaces.size(), 6u) << c.what << ": shadows test every face";
+  }
+}
+
+TEST(RaySceneTest, AFaceAloneInAClosedGroupStaysACandidateAndApproximateShadowsTestTheCandidates) {
+  TevRenderScene scene;
+  scene.NewObject();
+  // One face of a closed group: both rays from it cross nothing, so the
+  // parity test cannot tell its outside and it stays.
+  TevRenderNewGroup(scene);
+  AddQuad(scene, {-1, 5, -1}, {1, 5, -1}, {1, 5, 1}, {-1, 5, 1}, 7, 7, 7);
+  AddBox(scene, {-0.5, 8, -0.5}, {0.5, 9, 0.5});
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, true);
+  EXPECT_EQ(CandidateColours(ray, 0), std::vector<int>{7});
+  EXPECT_EQ(ray.objects[0]->groups[1]->shadowFaces, ray.objects[0]->groups[1]->candidates);
+}
+
+TEST(RaySceneTest, CoincidentFacesOfSmallBodiesAreLeftOut) {
+  struct Case {
+    const char* what;
+    bool firstClosed, secondClosed;
+    int extraFaces;  // added to the second group
+    double shift;    // of the second group's copy along x
+    bool firstGone, secondGone;
+  } cases[] = {
+      {"two closed bodies lose both copies", true, true, 0, 0, true, true},
+      {"an open group keeps its copy", true, false, 0, 0, true, false},
+      {"within 1e-4 they still coincide", true, true, 0, 5e-5, true, true},
+      {"2e-4 apart they do not", true, true, 0, 2e-4, false, false},
+      {"a group of 31 faces takes no part", true, true, 30, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    TevRenderScene scene;
+    scene.NewObject();
+    TevRenderGroup* a = TevRenderNewGroup(scene);
+    a->closed = c.firstClosed;
+    TevRenderFace* first = AddQuad(scene, {0, 5, 0}, {1, 5, 0}, {1, 5, 1}, {0, 5, 1}, 1, 1, 1);
+    TevRenderGroup* b = TevRenderNewGroup(scene);
+    b->closed = c.secondClosed;
+    double s = c.shift;
+    // The same corners in another order.
+    TevRenderFace* second = AddQuad(scene, {1 + s, 5, 1}, {s, 5, 1}, {s, 5, 0}, {1 + s, 5, 0}, 2, 2, 2);
+    for (int i = 0; i < c.extraFaces; ++i)
+      AddQuad(scene, {10.0 + i, 9, 0}, {11.0 + i, 9, 0}, {11.0 + i, 9, 1}, {10.0 + i, 9, 1}, 3, 3, 3);
+    TevRayScene ray;
+    ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+    EXPECT_EQ(first->number == -1, c.firstGone) << c.what;
+    EXPECT_EQ(second->number == -1, c.secondGone) << c.what;
+  }
+}
+
+TEST(RaySceneTest, ThreeCopiesLoseTheFirstPairOnly) {
+  // Once a face is left out it matches nothing more: the walk meets the
+  // first two copies first.
+  TevRenderScene scene;
+  scene.NewObject();
+  TevRenderFace* faces[3];
+  for (TevRenderFace*& face : faces) {
+    TevRenderNewGroup(scene);
+    face = AddQuad(scene, {0, 5, 0}, {1, 5, 0}, {1, 5, 1}, {0, 5, 1}, 1, 1, 1);
+  }
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+  EXPECT_EQ(faces[0]->number, -1);
+  EXPECT_EQ(faces[1]->number, -1);
+  EXPECT_NE(faces[2]->number, -1);
+}
+
+TEST(RaySceneTest, AFaceWithoutAPlaneIsLeftOut) {
+  TevRenderScene scene;
+  scene.NewObject();
+  TevRenderNewGroup(scene);
+  // Two distinct corners only, and three points on one line.
+  TevRenderFace* two = AddQuad(scene, {0, 5, 0}, {1, 5, 0}, {1, 5, 0}, {0, 5, 0}, 1, 1, 1);
+  TevRenderFace* line = AddQuad(scene, {0, 6, 0}, {1, 6, 0}, {2, 6, 0}, {3, 6, 0}, 1, 1, 1);
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+  EXPECT_EQ(two->number, -1);
+  EXPECT_EQ(line->number, -1);
+}
+
+TEST(RaySceneTest, TheTextureFrameIsTheUnitFirstEdgeAndTheNormalCrossIt) {
+  TevRenderScene scene;
+  scene.NewObject();
+  TevRenderNewGroup(scene);
+  TevTexture texture;
+  texture.failed = false;
+  auto face = TevRenderNewFace(0);
+  face->vertices = {{0, 5, 0}, {2, 5, 0}, {2, 5, 1}, {0, 5, 1}};
+  face->texture = &texture;
+  face->textureU = {2, 0, 0};
+  TevRenderFace* added = TevRenderAddFace(scene, std::move(face), "", false);
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+  // Plane normal from (1,0,0) x (1,0,1)-ish: the first edge is +x, the
+  // second +z, so the normal is x cross z = -y; -y cross +x = +z.
+  EXPECT_DOUBLE_EQ(added->textureU.x, 1);
+  EXPECT_NEAR(added->textureV.x, 0, 1e-12);
+  EXPECT_NEAR(added->textureV.y, 0, 1e-12);
+  EXPECT_NEAR(added->textureV.z, 1, 1e-12);
+}
+
+TEST(RaySceneTest, TheBoxTestKeepsItsOldRules) {
+  const GeoPoint3 o{0, 0, 0};
+  struct Case {
+    const char* what;
+    GeoVector3 d;
+    GeoPoint3 lo, hi;
+    bool met;
+  } cases[] = {
+      {"straight through", {0, 1, 0}, {-1, 4, -1}, {1, 6, 1}, true},
+      {"behind: the sign is not tested", {0, 1, 0}, {-1, -6, -1}, {1, -4, 1}, true},
+      {"beside", {0, 1, 0}, {2, 4, -1}, {3, 6, 1}, false},
+      {"level ray at a flat box: along z never", {0, 1, 0}, {-1, 4, 0}, {1, 6, 0}, false},
+      {"down onto a flat box: the lower z face", {0, 0, -1}, {-1, -1, -2}, {1, 1, -2}, true},
+      {"grazing an edge is not strictly inside", {0, 1, 0}, {0, 4, -1}, {1, 6, 1}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TevRayMeetsBox(o, c.d, c.lo, c.hi), c.met) << c.what;
+}
