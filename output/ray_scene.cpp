@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "core/geo_polygon.h"
 #include "core/point_in_polygon.h"
@@ -276,10 +276,11 @@ void TevRayScene::RemoveCoincidentFaces(const TevRayPrepareProgress& progress) {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
            static_cast<uint64_t>(z) * 0x165667B19E3779F9ull;
   };
-  std::unordered_map<uint64_t, std::vector<int>> cells;
-  cells.reserve(entries.size());
+  // The cells as one sorted list of (cell, entry): no list per cell.
+  std::vector<std::pair<uint64_t, int>> cells(entries.size());
   for (size_t i = 0; i < entries.size(); ++i)
-    cells[pack(key(entries[i].low.x), key(entries[i].low.y), key(entries[i].low.z))].push_back(static_cast<int>(i));
+    cells[i] = {pack(key(entries[i].low.x), key(entries[i].low.y), key(entries[i].low.z)), static_cast<int>(i)};
+  std::sort(cells.begin(), cells.end());
 
   // Every pair that coincides, in either order, then handled in the order
   // of a walk over first group, second group, first face, second face: a
@@ -292,17 +293,22 @@ void TevRayScene::RemoveCoincidentFaces(const TevRayPrepareProgress& progress) {
   std::vector<Match> matches;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& a = entries[i];
-    int64_t kx = key(a.low.x), ky = key(a.low.y), kz = key(a.low.z);
-    for (int64_t dx = -1; dx <= 1; ++dx)
-      for (int64_t dy = -1; dy <= 1; ++dy)
-        for (int64_t dz = -1; dz <= 1; ++dz) {
-          auto found = cells.find(pack(kx + dx, ky + dy, kz + dz));
-          if (found == cells.end()) continue;
-          for (int j : found->second) {
+    // Only the cells within the tolerance of its corner: mostly its own.
+    auto reach = [](double v) { return 2e-4 + 2e-4 * std::fabs(v); };
+    const int64_t x0 = key(a.low.x - reach(a.low.x)), x1 = key(a.low.x + reach(a.low.x));
+    const int64_t y0 = key(a.low.y - reach(a.low.y)), y1 = key(a.low.y + reach(a.low.y));
+    const int64_t z0 = key(a.low.z - reach(a.low.z)), z1 = key(a.low.z + reach(a.low.z));
+    for (int64_t cx = x0; cx <= x1; ++cx)
+      for (int64_t cy = y0; cy <= y1; ++cy)
+        for (int64_t cz = z0; cz <= z1; ++cz) {
+          const uint64_t cellKey = pack(cx, cy, cz);
+          auto first = std::lower_bound(cells.begin(), cells.end(), std::pair<uint64_t, int>{cellKey, -1});
+          for (auto it = first; it != cells.end() && it->first == cellKey; ++it) {
+            const int j = it->second;
             const Entry& b = entries[j];
             // Each pair once; a face counts only under its own cell.
             if (static_cast<size_t>(j) <= i || a.group == b.group) continue;
-            if (key(b.low.x) != kx + dx || key(b.low.y) != ky + dy || key(b.low.z) != kz + dz) continue;
+            if (key(b.low.x) != cx || key(b.low.y) != cy || key(b.low.z) != cz) continue;
             const TevRenderFace& fa = *a.owner->faces[a.index].face;
             const TevRenderFace& fb = *b.owner->faces[b.index].face;
             if (RayFacesCoincide(fa, fb)) matches.push_back({a.group, b.group, a.index, b.index, a.owner, b.owner});
