@@ -72,6 +72,9 @@ class TevAnalysisProgress {
   virtual void Open(int titleId) = 0;
   virtual void SetLine(int line, const std::string& text) = 0;
   virtual void Close() = 0;
+  // True when Escape was pressed since the last look (the modal analysis
+  // polls it between its shifts and then asks whether to stop).
+  virtual bool EscapePressed() { return false; }
 };
 
 // Lends the stories' drawings: an open story's own, a closed one's read

@@ -63,8 +63,6 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
   }
   double* a = matrix.data;
   const int64_t sa = matrix.columns;
-  double* p = loads.data;
-  const int64_t sp = loads.columns;
 
   std::vector<double> diagonal;
   if (policy.findMechanism) {
@@ -87,7 +85,30 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
     checkPivot(n);
   }
 
-  PhaseProgress progress(policy.progress, policy.loadTextId, static_cast<int64_t>(n - 1) * (m + 1));
+  TevSolveReducedBand(matrix, loads, n, b, m, policy.progress, policy.loadTextId);
+  return result;
+}
+
+bool TevReduceBandLeading(TEV_MATRIX& matrix, int32_t n, int32_t b, int32_t pivots, int textId,
+                          TevBandProgress* progressSink) {
+  if (n < 1 || b < 1 || pivots < 0 || pivots > n || !Fits(matrix, n, b)) return false;
+  PhaseProgress progress(progressSink, textId, pivots);
+  for (int32_t g = 1; g <= pivots; ++g) {
+    progress.Step();
+    EliminateRow(matrix.data, matrix.columns, n, b, g);
+  }
+  return true;
+}
+
+bool TevSolveReducedBand(const TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int32_t b, int32_t m,
+                         TevBandProgress* progressSink, int textId) {
+  if (n < 1) return true;
+  if (b < 1 || m < 0 || !Fits(matrix, n, b) || (m > 0 && !Fits(loads, n, m))) return false;
+  const double* a = matrix.data;
+  const int64_t sa = matrix.columns;
+  double* p = loads.data;
+  const int64_t sp = loads.columns;
+  PhaseProgress progress(progressSink, textId, static_cast<int64_t>(n - 1) * (m + 1));
   // Each load column is reduced on its own; walking the equations outside
   // and the columns inside changes no operation of any column.
   for (int32_t h = 1; h <= n - 1; ++h) {
@@ -119,17 +140,6 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
       const double* below = load + (k - 1) * sp;
       for (int32_t c = 0; c < m; ++c) load[c] -= factor * below[c];
     }
-  }
-  return result;
-}
-
-bool TevReduceBandLeading(TEV_MATRIX& matrix, int32_t n, int32_t b, int32_t pivots, int textId,
-                          TevBandProgress* progressSink) {
-  if (n < 1 || b < 1 || pivots < 0 || pivots > n || !Fits(matrix, n, b)) return false;
-  PhaseProgress progress(progressSink, textId, pivots);
-  for (int32_t g = 1; g <= pivots; ++g) {
-    progress.Step();
-    EliminateRow(matrix.data, matrix.columns, n, b, g);
   }
   return true;
 }

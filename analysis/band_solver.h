@@ -51,6 +51,12 @@ struct TevBandResult {
 TevBandResult TevSolveBand(TEV_MATRIX& a, TEV_MATRIX& loads, int32_t n, int32_t b, int32_t m,
                            const TevBandPolicy& policy = {});
 
+// Phase 2 alone: the load columns reduced and substituted back on a matrix
+// TevSolveBand (or a call with no load columns) has reduced already, so one
+// reduction serves many right-hand sides. False when the blocks do not fit.
+bool TevSolveReducedBand(const TEV_MATRIX& a, TEV_MATRIX& loads, int32_t n, int32_t b, int32_t m,
+                         TevBandProgress* progress = nullptr, int textId = 22410);
+
 // Phase 1 alone for the pivot equations 1 .. pivots, each row's width
 // counted against the whole matrix, so the trailing equations take the
 // eliminations and end holding the stiffness condensed onto them.

@@ -28,6 +28,7 @@ class TEV_COLUMN_ENTITY;
 class TEV_ENTITY;
 class TEV_NODE;
 class TevProject;
+class TEV_FRAME_ANALYZER;
 
 // Marks a length, area or angle not set yet.
 constexpr double TEV_FRAME_UNSET = -1234567890.0;
@@ -75,6 +76,11 @@ struct TevFrameMember {
   double elevation = 0;  // a beam's ELEVATION
   uint8_t wholeEndJ = 1, wholeEndI = 1;
   int32_t storyIndex = -1;  // the story of the entity's drawing in the project's order
+  // A beam's vertical-load end values as the frame stage uses them: the
+  // entity's stored sets corrected for its end fixity (dead Mi, Mj, Ri, Rj,
+  // then live). The entity keeps what the load stage wrote, so a second
+  // frame stage starts from the same values.
+  double endLoads[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   bool IsBeam() const { return kind == 0; }
 };
 
@@ -106,7 +112,39 @@ bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam);
 enum class TevExportResult { Written, NoModel, Failed };
 
 // Text of the mechanism the frame analysis refuses.
-constexpr int TEV_STR_FRAME_MECHANISM = 29990;
+constexpr int TEV_STR_FRAME_MECHANISM = 29981;
+// The earthquake forces of stories without weight are not computed.
+constexpr int TEV_STR_NO_STORY_WEIGHT = 29982;
+// The progress window of the end forces and the design.
+constexpr int TEV_STR_DESIGN_TITLE = 23430;      // "Betonarme hesabı"
+constexpr int TEV_STR_END_FORCES_LINE = 23460;   // "Uç kuvvetleri hesaplanıyor."
+// The frame stage stored its end forces; the design passes are not there yet.
+constexpr int TEV_STR_FRAME_DESIGN_MISSING = 29983;
+
+// The fixed-end values (Mi, Mj, Ri, Rj) of a span L fixed at both ends: a
+// load P (downward positive) at a from end i, and a uniform load w over the
+// whole span; added into set.
+void TevAddPointLoadFixedEnds(double p, double a, double length, double set[4]);
+void TevAddUniformLoadFixedEnds(double w, double length, double set[4]);
+// The set of a span fixed at both ends turned into that of the span with
+// the end fixity factors gi, gj (1 fixed, 0 pinned) over its flexible length.
+void TevAdjustEndValuesForFixity(double gi, double gj, double length, double set[4]);
+
+// Equivalent static earthquake: the period, the spectrum coefficient and
+// the base shear of one direction, and each story's force.
+struct TevEquivalentStatic {
+  double period = 0, spectrum = 0, baseShear = 0;
+  bool weightless = false;  // no story weight: every force 0
+};
+
+// What the frame stage calls after the end forces: the member design and
+// the code checks, installed by the design as they come.
+struct TevFrameDesignPasses {
+  std::function<void(TEV_FRAME_ANALYZER&)> designMembers;
+  std::function<void(TEV_FRAME_ANALYZER&)> codeChecks;
+  std::function<void(TEV_FRAME_ANALYZER&)> torsionCheck;
+};
+TevFrameDesignPasses TevInstallFrameDesignPasses(TevFrameDesignPasses passes);
 
 class TEV_FRAME_ANALYZER {
  public:
@@ -155,6 +193,32 @@ class TEV_FRAME_ANALYZER {
   bool CondenseStoryStiffness(const std::vector<TevStoryDrawing>& stories, int32_t n,
                               std::unique_ptr<TEV_MATRIX>* kx, std::unique_ptr<TEV_MATRIX>* ky);
 
+  // -- loads and end forces (frame_loads.cpp)
+  // Equivalent static forces of X and then Y into the stories of the
+  // project; needs no model.
+  static void AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2] = nullptr);
+  // direction 1 X, 0 Y.
+  static TevEquivalentStatic EquivalentStaticForces(TevProject& project, int direction);
+  // Builds the model and writes the fixed-end values of every ordinary beam.
+  void ComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories);
+  // The member's end values corrected for its end fixity (endLoads).
+  void AdjustForEndFixity(TevFrameMember& member);
+  void FillStoryLoads();
+  void AddMemberWeights(const TevFrameMember& member);
+  void AddBeamLoads(const TevFrameMember& member);
+  void StoreStoryDisplacements();
+  // Member end forces of load column c (1..18) in local axes, end i then j.
+  void MemberEndForces(const TevFrameMember& member, int32_t column, double out[12], double factorX = 1,
+                       double factorY = 1);
+  void SubtractBeamLoads(int32_t column, const TevFrameMember& member, double forces[12]) const;
+  void StoreMemberResults();
+  // -- the frame stage (frame_run.cpp)
+  // The whole stage; false when nothing was stored (no model, a refused
+  // project or a mechanism, told through the policy).
+  bool Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories);
+  // Model, loads, assembly and solution; nothing is stored.
+  TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
+
   // -- the exports (frame_export.cpp), on a fresh analyzer of order 0
   // Builds the model, writes "frame.3d" in the folder and starts the
   // viewer on it without waiting (a program that cannot start shows
@@ -168,6 +232,8 @@ class TEV_FRAME_ANALYZER {
   TevExportResult ExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
                               const std::string& path);
 
+  // The stories BuildModel was given (the project's order, the top first).
+  std::vector<TevStoryDrawing> storyDrawings;
   std::vector<std::unique_ptr<TevFrameNode>> nodes;
   std::vector<std::unique_ptr<TevFrameMember>> members;
   std::unique_ptr<TEV_MATRIX> loadMatrix;

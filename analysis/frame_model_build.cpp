@@ -200,6 +200,7 @@ void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>&
 }
 
 int TEV_FRAME_ANALYZER::BuildModel(const std::vector<TevStoryDrawing>& stories) {
+  storyDrawings = stories;
   const int32_t count = static_cast<int32_t>(stories.size());
   for (int32_t index = 0; index < count; ++index) {
     const TevStoryDrawing& entry = stories[index];

@@ -57,3 +57,23 @@ double TevMinimumBaseShearRatio(const TevProject& project) {
   }
   return 0.9;
 }
+
+double TevSettingsProduct() {
+  return Materials().Double(TevMaterials::kQuake184) * Materials().Double(TevMaterials::kQuake192);
+}
+
+bool TevLowestStoryWithinLimit(const TevProject& project) {
+  const TevStory* top = project.GetStory(0);
+  return top && top->Number() <= Materials().Int(TevMaterials::kEquivalentLoadStoryLimit);
+}
+
+void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]) {
+  a[0] = a[1] = b[0] = b[1] = 0;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    const TevStory* story = project.GetStory(i);
+    a[0] += story->modalX.equivalentStaticForce;
+    a[1] += story->modalY.equivalentStaticForce;
+    b[0] += story->modalX.combinedModalForce;
+    b[1] += story->modalY.combinedModalForce;
+  }
+}

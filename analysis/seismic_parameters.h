@@ -19,3 +19,11 @@ double TevSpectrumCoefficient(double period);
 // 1.0 with the one-mode modal analysis or when a story is torsionally
 // irregular, drifts beyond the ratio, or carries a column on a beam; else 0.9.
 double TevMinimumBaseShearRatio(const TevProject& project);
+// R times its multiplier (8 x 1 by default; the story shear pass writes
+// the multiplier).
+double TevSettingsProduct();
+// The top story's number does not exceed the story limit of the settings.
+bool TevLowestStoryWithinLimit(const TevProject& project);
+// Per direction (0 X, 1 Y) the sums over the stories of the modal
+// records' equivalent static force (a) and combined modal force (b).
+void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]);

@@ -16,7 +16,6 @@
 
 namespace {
 
-TevByteView HelperMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 
 double GroupArea(int32_t diameter, int32_t count) { return count * TevBarArea(diameter); }
 double GroupArea(const TevBarGroup& g) { return GroupArea(g.diameter, g.count); }
@@ -48,10 +47,6 @@ double TevBarArea(double diameter) {
   return TEV_DESIGN_PI * r * r;
 }
 
-double TevSettingsProduct() {
-  return HelperMaterials().Double(TevMaterials::kQuake184) * HelperMaterials().Double(TevMaterials::kQuake192);
-}
-
 bool TevIsEndIReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x4000 | 0x10000)) != 0; }
 bool TevIsEndJReleased(const TEV_ENTITY& member) { return (member.stateFlags & (0x2000 | 0x8000)) != 0; }
 bool TevIsFreeEnded(const TEV_ENTITY& member) { return !TevIsEndIReleased(member) && !TevIsEndJReleased(member); }
@@ -67,11 +62,6 @@ double TevMemberSpanSize(const TEV_ENTITY& member) {
   return 0;
 }
 
-bool TevLowestStoryWithinLimit(const TevProject& project) {
-  const TevStory* top = project.GetStory(0);
-  return top && top->Number() <= HelperMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit);
-}
-
 double TevStoryWeightFrom(const TevProject& project, int index) {
   double sum = 0;
   for (int i = std::min(index, project.StoryCount() - 1); i >= 0; --i) sum += project.GetStory(i)->Weight();
@@ -85,17 +75,6 @@ double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCas
     sum += earthquakeCase == 0 || earthquakeCase == 1 ? story->LateralLoadX() : story->LateralLoadY();
   }
   return sum;
-}
-
-void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]) {
-  a[0] = a[1] = b[0] = b[1] = 0;
-  for (int i = 0; i < project.StoryCount(); ++i) {
-    const TevStory* story = project.GetStory(i);
-    a[0] += story->modalX.equivalentStaticForce;
-    a[1] += story->modalY.equivalentStaticForce;
-    b[0] += story->modalX.combinedModalForce;
-    b[1] += story->modalY.combinedModalForce;
-  }
 }
 
 double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face) {

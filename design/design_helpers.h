@@ -4,6 +4,7 @@
 // bars a beam section holds and the governing axial forces of a member
 // over the load combinations. They read members, stories and settings and
 // change nothing.
+#include "analysis/seismic_parameters.h"
 #include "model/structural_settings.h"
 #include "structure/member_results.h"
 
@@ -19,9 +20,6 @@ const TevMemberResultTable* TevResultTableOf(const TEV_ENTITY& member);
 
 // π (d / 20)² cm² for a diameter d in mm.
 double TevBarArea(double diameter);
-// R times its multiplier (8 x 1 by default; the story shear pass writes
-// the multiplier).
-double TevSettingsProduct();
 
 // The end release pairs of the member's state word: end i 0x4000 or
 // 0x10000, end j 0x2000 or 0x8000.
@@ -37,16 +35,11 @@ TevSubRecord TevStorySettingsFor(const TEV_ENTITY& slab);
 // A column's larger section size, a beam's or panel's chain length, else 0.
 double TevMemberSpanSize(const TEV_ENTITY& member);
 
-// The top story's number does not exceed the story limit of the settings.
-bool TevLowestStoryWithinLimit(const TevProject& project);
 // Σ (n Wq + Wg) of the stories from the index up to the top story (0).
 double TevStoryWeightFrom(const TevProject& project, int index);
 // Σ of the lateral loads of the stories from the index up to the top: X for
 // earthquake cases 0 and 1, Y for the others; 0 for a negative index.
 double TevStoryShearFrom(const TevProject& project, int index, int earthquakeCase);
-// Per direction (0 X, 1 Y) the sums over the stories of the modal
-// records' equivalent static force (a) and combined modal force (b).
-void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]);
 
 // The places and faces of a beam section.
 enum : int {

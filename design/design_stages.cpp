@@ -1,17 +1,55 @@
 #include "design/design_stages.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
+#include "core/prompt_line.h"
 #include "design/materials.h"
 #include "design/model_check.h"
 #include "design/section_properties.h"
 
+namespace {
+
+// One modal analyzer serves X and then Y: the stage asks for X first and
+// the analyzer (its condensed stiffness and its progress window) waits for
+// the call for Y.
+std::unique_ptr<TEV_DYNAMIC_ANALYZER>& HeldModalAnalyzer() {
+  static std::unique_ptr<TEV_DYNAMIC_ANALYZER> analyzer;
+  return analyzer;
+}
+
+void ModalStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, int direction,
+                bool oneMode) {
+  std::unique_ptr<TEV_DYNAMIC_ANALYZER>& held = HeldModalAnalyzer();
+  if (direction == 0 || !held) held = std::make_unique<TEV_DYNAMIC_ANALYZER>(context, stories, oneMode);
+  held->Analyze(direction);
+  if (direction == 1) held.reset();
+}
+
+void EquivalentStaticStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>&) {
+  TevEquivalentStatic results[2];
+  TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(context.project, results);
+  if (results[0].weightless || results[1].weightless) TevShowPrompt(TEV_STR_NO_STORY_WEIGHT);
+}
+
+}  // namespace
+
 void TevInstallDesignStages() {
   TevAnalysisStages stages = TevInstallAnalysisStages({});
   stages.modelCheck = TevCheckProjectAnalysable;
+  stages.beamFixedEnds = [](TevAnalysisContext&, const std::vector<TevStoryDrawing>& stories) {
+    TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);
+  };
+  stages.equivalentStatic = EquivalentStaticStage;
+  stages.modal = ModalStage;
+  stages.frame = [](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
+    if (check && !TevCheckProjectAnalysable(context)) return;
+    TEV_FRAME_ANALYZER(0).Analyze(context, stories);
+  };
   TevInstallAnalysisStages(std::move(stages));
 
   TevFrameSections sections;

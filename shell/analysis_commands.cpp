@@ -8,6 +8,7 @@
 #include "controls/message_dialog.h"
 #include "core/messages.h"
 #include "model/project.h"
+#include "platform/key_state.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
@@ -68,6 +69,11 @@ class MessageBoxProgress final : public TevAnalysisProgress {
     if (box_) box_->SetLine(line, text);
   }
   void Close() override { box_.reset(); }
+  // The desktop paints and takes the keys first, so a press shows here.
+  bool EscapePressed() override {
+    TevUI().ProcessTaskEvents();
+    return TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);
+  }
 
  private:
   std::unique_ptr<CTevMessageDialog> box_;

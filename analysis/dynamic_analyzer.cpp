@@ -1,0 +1,273 @@
+#include "analysis/dynamic_analyzer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "analysis/band_solver.h"
+#include "analysis/frame_analyzer.h"
+#include "analysis/seismic_parameters.h"
+#include "core/messages.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/seismic.h"
+#include "model/story.h"
+#include "model/structural_settings.h"
+#include "model/user_policy.h"
+
+namespace {
+
+constexpr double kInverseG = 0.1019367991845056;  // 1 / 9.81
+constexpr double kTwoPi = 6.283185308;
+
+TevByteView ModalMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+int32_t ModalStoryLimit() { return ModalMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
+
+}  // namespace
+
+double TevModalCorrelation(const std::vector<double>& periods, int k, int l) {
+  const double r = periods[l] / periods[k];
+  if (r == 1) return 1;
+  return 0.02 * r / ((1 + r) * ((1 - r) * (1 - r) + 0.01 * r));
+}
+
+TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
+                                           bool oneMode)
+    : context_(context), oneMode_(oneMode) {
+  Setup();
+  TEV_FRAME_ANALYZER frame(1);
+  if (!frame.CondenseStoryStiffness(stories, n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
+}
+
+TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
+                                           std::unique_ptr<TEV_MATRIX> ky)
+    : context_(context), oneMode_(oneMode), kx_(std::move(kx)), ky_(std::move(ky)) {
+  Setup();
+}
+
+TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
+
+void TEV_DYNAMIC_ANALYZER::Setup() {
+  TevProject& project = context_.project;
+  n_ = project.StoryCount();
+  int32_t m = ModalMaterials().Int(TevMaterials::kAnalysis260);
+  if (m < 3 && n_ > 3) m = 3;
+  int32_t above = 0;
+  for (int i = 0; i < n_; ++i) above += project.GetStory(i)->Number() > ModalStoryLimit();
+  if (above < m) m = above;
+  if (m <= 0) m = 1;
+  if (oneMode_) m = 1;
+  modes_ = m;
+  tolerance = ModalMaterials().Double(TevMaterials::kAnalysis232);
+  maxShifts = 1000 * m;
+  context_.progress.Open(TEV_STR_MODAL_TITLE);
+}
+
+void TEV_DYNAMIC_ANALYZER::BuildMasses() {
+  TevProject& project = context_.project;
+  const bool allWithin = TevLowestStoryWithinLimit(project);
+  const int32_t limit = ModalStoryLimit();
+  weights_.assign(n_, 0);
+  masses_.assign(n_, 0);
+  for (int j = 0; j < n_; ++j) {
+    const TevStory* story = project.GetStory(j);
+    double w = story->Weight();
+    if (story->Number() <= limit) w *= allWithin ? 1e-5 : 0;
+    weights_[j] = w;
+    masses_[j] = w * kInverseG;
+  }
+}
+
+bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector) {
+  TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
+  TEV_MATRIX a(n_, n_);
+  TEV_MATRIX z(n_, 1);
+  if (a.Failed() || z.Failed()) return false;
+  for (int32_t i = 1; i <= n_; ++i)
+    for (int32_t j = 1; j <= n_; ++j) *a.At(i, j) = *k.At(i, j);
+  for (int32_t i = 1; i <= n_; ++i) *a.At(i, 1) -= sigma * masses_[i - 1];
+  TEV_MATRIX none(1, 1);
+  TevSolveBand(a, none, n_, n_, 0);
+  std::vector<double> x(n_, 1.0);
+  int shifted = 0, unshifted = 0;
+  std::string text;
+  for (;;) {
+    // The mass matrix is diagonal: M x is a scaling.
+    for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
+    TevSolveReducedBand(a, z, n_, n_, 1);
+    double c = 0;
+    for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
+    c = std::sqrt(std::fabs(c));
+    if (*z.At(1, 1) < 0) c = -c;
+    if (c == 0 || !std::isfinite(c)) return false;
+    bool converged = true;
+    for (int32_t i = 1; i <= n_; ++i) {
+      double& zi = *z.At(i, 1);
+      zi /= c;
+      const double change = std::fabs(zi - x[i - 1]);
+      ++passes_;
+      if (passes_ % 2000 == 0) {
+        TevFormatStringId(text, TEV_STR_MODAL_PASS_LONG, passes_, tolerance, change);
+        context_.progress.SetLine(1, text);
+      }
+      if (passes_ % 129 == 0) {
+        TevFormatStringId(text, TEV_STR_MODAL_PASS, passes_);
+        context_.progress.SetLine(2, text);
+      }
+      if (!(change < tolerance)) converged = false;
+    }
+    if (converged) {
+      *eigenvalue = 1 / c + sigma;
+      vector->assign(n_, 0);
+      for (int32_t i = 1; i <= n_; ++i) (*vector)[i - 1] = *z.At(i, 1);
+      return true;
+    }
+    for (int32_t i = 1; i <= n_; ++i) x[i - 1] = *z.At(i, 1);
+    if (sigma != 0) {
+      if (++shifted > 5) return false;
+    } else if (++unshifted > maxFirstPasses) {
+      return false;
+    }
+  }
+}
+
+bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
+  found_ = 0;
+  if (stopped_ || !kx_ || !ky_ || n_ < 1) return false;
+  direction_ = direction;
+  passes_ = 0;
+  BuildMasses();
+  std::vector<double> eigenvalues;
+  std::vector<std::vector<double>> shapes;
+  std::string text;
+  auto accept = [&](double lambda, const std::vector<double>& v) {
+    eigenvalues.push_back(lambda);
+    // The shape with the top story at 1.
+    std::vector<double> shape(v);
+    const double top = shape[0];
+    for (double& value : shape) value = top != 0 ? value / top : 0;
+    shapes.push_back(shape);
+    passes_ = 0;
+    TevFormatStringId(text, direction == 0 ? TEV_STR_MODAL_MODE_X : TEV_STR_MODAL_MODE_Y,
+                      static_cast<int>(eigenvalues.size()));
+    context_.progress.SetLine(0, text);
+  };
+  double lambda = 0;
+  std::vector<double> v;
+  if (!InverseIteration(0, &lambda, &v)) return false;
+  lambda = std::fabs(lambda);
+  accept(lambda, v);
+  const double step = lambda;
+  double last = lambda, sigma = 0;
+  // A press before the search does not count.
+  context_.progress.EscapePressed();
+  int32_t shifts = 0;
+  bool stop = false;
+  while (static_cast<int32_t>(eigenvalues.size()) < modes_ && !stop) {
+    if (++shifts > maxShifts) break;
+    sigma += step;
+    if (context_.progress.EscapePressed()) {
+      TevQuestion question;
+      question.textId = TEV_STR_MODAL_STOP;
+      if (context_.policy.Ask(question)) stop = stopped_ = true;
+    }
+    if (InverseIteration(sigma, &lambda, &v) && std::fabs(last - lambda) > step) {
+      last = std::fabs(lambda);
+      accept(lambda, v);
+    }
+  }
+  found_ = static_cast<int32_t>(eigenvalues.size());
+  StoreResults(direction, eigenvalues, shapes);
+  return true;
+}
+
+void TEV_DYNAMIC_ANALYZER::StoreResults(int direction, const std::vector<double>& eigenvalues,
+                                        const std::vector<std::vector<double>>& shapes) {
+  TevProject& project = context_.project;
+  const int m = static_cast<int>(eigenvalues.size());
+  std::vector<double> periods(m), generalised(m), participation(m);
+  std::vector<std::vector<double>> normalised(shapes);
+  for (int k = 0; k < m; ++k) {
+    periods[k] = kTwoPi / std::sqrt(std::fabs(eigenvalues[k]));
+    double mass = 0;
+    for (int i = 0; i < n_; ++i) mass += normalised[k][i] * normalised[k][i] * masses_[i];
+    generalised[k] = std::sqrt(mass);
+    double gamma = 0;
+    for (int i = 0; i < n_; ++i) {
+      normalised[k][i] = generalised[k] > 0 ? normalised[k][i] / generalised[k] : 0;
+      gamma += normalised[k][i] * masses_[i];
+    }
+    participation[k] = gamma;
+  }
+
+  // The equivalent static distribution beside the modes.
+  double ta = 0, tb = 0;
+  TevSoilPeriods(&ta, &tb);
+  const int32_t limit = ModalStoryLimit();
+  double w = 0, hn = 0, wh = 0;
+  std::vector<double> level(n_, 0), storyWeight(n_, 0);
+  for (int j = 0; j < n_; ++j) {
+    const TevStory* story = project.GetStory(j);
+    level[j] = story->HeightAboveBase(true);
+    if (story->Number() <= limit) continue;
+    storyWeight[j] = story->Weight();
+    w += storyWeight[j];
+    hn += story->Height();
+    wh += storyWeight[j] * level[j];
+  }
+  const double r = TevSettingsProduct();
+  auto ra = [&](double t) { return t <= ta && ta > 0 ? 1.5 + (r - 1.5) * t / ta : r; };
+  double t1 = m > 0 ? periods[0] : 0;
+  if (oneMode_) {
+    const double empirical = 0.07 * std::pow(hn, 0.75);
+    if (empirical > 1.0) t1 = 1.3 * empirical;
+  }
+  const double ao = TevSeismicZoneCoefficient(ModalMaterials().Int(TevMaterials::kSeismicZone));
+  const double importance = ModalMaterials().Double(TevMaterials::kQuake176);
+  double vt = w * ao * importance * TevSpectrumCoefficient(t1) / ra(t1);
+  vt = std::max(vt, 0.1 * ao * importance * w);
+  double topForce = std::min(0.07 * t1 * vt, 0.2 * vt);
+  if (hn < 25.0) topForce = 0;
+
+  TEV_MODAL_SUMMARY& summary = direction == 0 ? project.modalX : project.modalY;
+  summary.Resize(m);
+  std::vector<double> spectrum(m), acceleration(m), reduction(m);
+  for (int k = 0; k < m; ++k) {
+    spectrum[k] = TevSpectrumCoefficient(periods[k]);
+    acceleration[k] = ao * importance * spectrum[k] * 9.81;
+    reduction[k] = ra(periods[k]);
+    summary.period[k] = periods[k];
+    summary.spectrumCoefficient[k] = spectrum[k];
+    summary.eigenvalue[k] = eigenvalues[k];
+    summary.sqrtGeneralisedMass[k] = generalised[k];
+    summary.participationFactor[k] = participation[k];
+  }
+  const bool share = std::fabs(wh) > 1e-7;
+  for (int j = 0; j < n_; ++j) {
+    TevStory* story = project.GetStory(j);
+    TEV_STORY_MODAL_RESULTS& record = direction == 0 ? story->modalX : story->modalY;
+    record.Resize(m);
+    double equivalent = share ? level[j] * storyWeight[j] * (vt - topForce) / wh : 0;
+    if (j == 0) equivalent += topForce;
+    record.equivalentStaticForce = equivalent;
+    std::vector<double> forces(m);
+    for (int k = 0; k < m; ++k) {
+      const double s = participation[k] * masses_[j] * normalised[k][j];
+      const double baseShear = participation[k] * participation[k] * acceleration[k] / reduction[k];
+      double f = share ? std::fabs(level[j] * storyWeight[j] * baseShear / wh) : 0;
+      if (s * acceleration[k] < 0) f = -f;
+      forces[k] = f;
+      record.s[k] = s;
+      record.unreducedForce[k] = f * reduction[k];
+      record.reducedAcceleration[k] = s * acceleration[k] / reduction[k];
+      record.storyForce[k] = f;
+      record.shape[k] = shapes[k][j];
+      record.normalisedShape[k] = normalised[k][j];
+      record.participationShape[k] = participation[k] * normalised[k][j];
+    }
+    double combined = 0;
+    for (int k = 0; k < m; ++k)
+      for (int l = 0; l < m; ++l) combined += forces[k] * TevModalCorrelation(periods, k, l) * forces[l];
+    record.combinedModalForce = std::sqrt(std::max(combined, 0.0));
+  }
+}

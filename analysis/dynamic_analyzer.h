@@ -1,0 +1,84 @@
+#pragma once
+// The response spectrum analysis of the stories: the building reduced to
+// one lateral freedom per story and direction (the story stiffness
+// condensed from the 3D frame, the story masses W / g on the diagonal),
+// its modes found one after another by inverse iteration at a growing
+// shift, and per mode the period, spectrum value, participation and story
+// forces, combined over the modes. The results go into the modal records
+// of the stories and the project.
+//
+// One analyzer serves X and then Y and lives for one earthquake stage; its
+// progress window stays open while it lives. Escape between two shifts
+// asks whether to stop: Yes ends the search with the modes found, and the
+// records are sized to those modes.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "analysis/matrix.h"
+
+// Texts of the modal analysis.
+constexpr int TEV_STR_MODAL_TITLE = 23400;      // "Dinamik analiz"
+constexpr int TEV_STR_MODAL_MODE_X = 23360;     // "%d. mod X yönü için gerekli hesaplar yapılıyor."
+constexpr int TEV_STR_MODAL_MODE_Y = 23370;
+constexpr int TEV_STR_MODAL_PASS_LONG = 23380;  // "Geçiş = %d, Epsilon = %f, Bulunan = %f"
+constexpr int TEV_STR_MODAL_PASS = 23390;       // "Geçiş = %d"
+constexpr int TEV_STR_MODAL_STOP = 21750;       // "İşlemden Vazgeçilsin mi ?"
+
+// The cross-correlation of modes k and l (0-based) of the periods.
+double TevModalCorrelation(const std::vector<double>& periods, int k, int l);
+
+class TEV_DYNAMIC_ANALYZER {
+ public:
+  // Condenses the frame of the stories (the project's order, the top
+  // first) to its story stiffness.
+  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode);
+  // With the story stiffness given: n x n upper band form, the top story
+  // first (n the project's story count).
+  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
+                       std::unique_ptr<TEV_MATRIX> ky);
+  ~TEV_DYNAMIC_ANALYZER();
+  TEV_DYNAMIC_ANALYZER(const TEV_DYNAMIC_ANALYZER&) = delete;
+  TEV_DYNAMIC_ANALYZER& operator=(const TEV_DYNAMIC_ANALYZER&) = delete;
+
+  // The analysis of one direction (0 X, 1 Y), stored into the records of
+  // that direction. False when nothing was stored: no stiffness, or the
+  // user stopped an earlier direction.
+  bool Analyze(int direction);
+
+  int32_t ModeCount() const { return modes_; }
+  // Modes the last Analyze found (fewer than ModeCount when stopped or
+  // when the shift search gave up).
+  int32_t ModesFound() const { return found_; }
+  bool Stopped() const { return stopped_; }
+
+  // The convergence tolerance of the iteration (the setting's by default).
+  double tolerance;
+  // Shifts tried after the first mode before the search gives up, and the
+  // passes of the unshifted iteration: the search has no end of its own
+  // when a mode cannot be reached (a zero step never moves the shift).
+  int32_t maxShifts;
+  int32_t maxFirstPasses = 100000;
+
+ private:
+  void Setup();
+  void BuildMasses();
+  // Inverse iteration at shift sigma; true when converged, the eigenvalue
+  // and the vector (length 1, first component positive) returned.
+  bool InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector);
+  void StoreResults(int direction, const std::vector<double>& eigenvalues,
+                    const std::vector<std::vector<double>>& shapes);
+
+  TevAnalysisContext& context_;
+  bool oneMode_;
+  int32_t n_ = 0;
+  int32_t modes_ = 0;
+  int32_t found_ = 0;
+  int32_t passes_ = 0;
+  bool stopped_ = false;
+  int direction_ = 0;
+  std::unique_ptr<TEV_MATRIX> kx_, ky_;
+  std::vector<double> weights_;  // W per story, basements as the masses count them
+  std::vector<double> masses_;   // diagonal mass per story (DOF)
+};

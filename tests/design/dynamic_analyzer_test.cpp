@@ -1,0 +1,345 @@
+// The modal analysis against closed forms and LAPACK: shear buildings of
+// two and three equal stories fed as story stiffness matrices (eigenvalues,
+// periods, top-normalised shapes, effective masses), the condensed
+// stiffness of a drawn two-story frame against dsygv, the correlation of
+// equal periods, the stop question (Yes keeps the modes found and leaves
+// the other direction's records, No goes on), the cap on the shift search
+// and stories without weight.
+#include "analysis/dynamic_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/frame_analyzer.h"
+#include "design/design_stages.h"
+#include "model/fixed_answers.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "model/structural_settings.h"
+#include "tests/design/expect_relative.h"
+#include "tests/structure/story_fixture.h"
+
+extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
+                       double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
+
+namespace dynamic_analyzer_test {
+
+namespace P = TevStoryParameter;
+
+TevByteView ModalSettings() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+
+// Escape pressed at the given polls (counted from 1).
+class ScriptedProgress : public TevAnalysisProgress {
+ public:
+  void Open(int titleId) override { titles.push_back(titleId); }
+  void SetLine(int line, const std::string& text) override { lines.push_back(std::to_string(line) + ":" + text); }
+  void Close() override { ++closed; }
+  bool EscapePressed() override {
+    ++polls;
+    return std::find(pressAt.begin(), pressAt.end(), polls) != pressAt.end();
+  }
+  std::vector<int> pressAt;
+  int polls = 0, closed = 0;
+  std::vector<int> titles;
+  std::vector<std::string> lines;
+};
+
+// A shear building of n equal stories, the top first: k on each story.
+std::unique_ptr<TEV_MATRIX> ShearBuilding(int n, double k) {
+  auto band = std::make_unique<TEV_MATRIX>(n, n);
+  for (int i = 1; i <= n; ++i) {
+    *band->At(i, 1) = i == 1 ? k : 2 * k;
+    if (i < n) *band->At(i, 2) = -k;
+  }
+  return band;
+}
+
+class ModalAnalysis : public ::testing::Test {
+ protected:
+  ModalAnalysis() : saved_(TevSS()), project_("Modal") {}
+  ~ModalAnalysis() override { TevSS() = saved_; }
+
+  // n stories of weight w (t) and height h above the ground story.
+  void Stories(int n, double w, double h = 3) {
+    while (project_.StoryCount() < n) project_.InsertStory(0);
+    for (int i = 0; i < n; ++i) {
+      TevStory* story = project_.GetStory(i);
+      story->SetHeight(h);
+      for (double& p : story->parameters) p = 0;
+      story->parameters[P::kDeadWeight] = w;
+    }
+    project_.UpdateElevations();
+  }
+  std::unique_ptr<TEV_DYNAMIC_ANALYZER> Analyzer(int n, double k, bool oneMode = false) {
+    auto analyzer = std::make_unique<TEV_DYNAMIC_ANALYZER>(context_, oneMode, ShearBuilding(n, k), ShearBuilding(n, k));
+    // Six shifted passes from the best shift reach a change of about 1e-6
+    // (1e-7 with two stories), never 1e-10; the eigenvalues converge as the
+    // square of the vectors.
+    analyzer->tolerance = 1e-6;
+    return analyzer;
+  }
+
+  TevStructSettings saved_;
+  TevProject project_;
+  TevFixedAnswers answers_;
+  ScriptedProgress progress_;
+  TevOpenStoryDrawings drawings_;
+  TevAnalysisContext context_{project_, answers_, progress_, drawings_};
+};
+
+}  // namespace dynamic_analyzer_test
+
+using dynamic_analyzer_test::ModalSettings;
+using dynamic_analyzer_test::ShearBuilding;
+using dynamic_analyzer_test::ModalAnalysis;
+namespace P = TevStoryParameter;
+
+TEST_F(ModalAnalysis, ShearBuildingsMatchTheirClosedForms) {
+  struct Case {
+    int n;
+    std::vector<double> lambdaOverKm;  // eigenvalues / (k / m)
+  };
+  const double k = 1000, w = 100, m = w / 9.81;
+  const Case cases[] = {
+      {2, {(3 - std::sqrt(5.0)) / 2, (3 + std::sqrt(5.0)) / 2}},
+      {3, {0.19806226419516, 1.55495813208737, 3.24697960371747}},
+  };
+  for (const Case& c : cases) {
+    Stories(c.n, w);
+    auto analyzer = Analyzer(c.n, k);
+    ASSERT_TRUE(analyzer->Analyze(0)) << c.n;
+    ASSERT_EQ(analyzer->ModesFound(), c.n);
+    ASSERT_EQ(project_.modalX.modeCount, c.n);
+    for (int mode = 0; mode < c.n; ++mode) {
+      const double lambda = c.lambdaOverKm[mode] * k / m;
+      const std::string what = std::to_string(c.n) + " stories, mode " + std::to_string(mode + 1);
+      TevExpectRelative(project_.modalX.eigenvalue[mode], lambda, what + " eigenvalue", 1e-6);
+      TevExpectRelative(project_.modalX.period[mode], 2 * M_PI / std::sqrt(lambda), what + " period", 1e-6);
+    }
+  }
+}
+
+TEST_F(ModalAnalysis, TwoStoriesShapesPeriodsAndEffectiveMasses) {
+  Stories(2, 100);
+  auto analyzer = Analyzer(2, 1000);
+  analyzer->tolerance = 1e-7;
+  ASSERT_TRUE(analyzer->Analyze(0));
+  const TEV_MODAL_SUMMARY& summary = project_.modalX;
+  ASSERT_EQ(summary.modeCount, 2);
+  TevExpectRelative(summary.period[0], 1.02644, "T1", 1e-5);
+  TevExpectRelative(summary.period[1], 0.39206, "T2", 1e-5);
+  const double golden = (std::sqrt(5.0) - 1) / 2;
+  const TevStory& top = *project_.GetStory(0);
+  const TevStory& bottom = *project_.GetStory(1);
+  ASSERT_EQ(top.modalX.modeCount, 2);
+  TevExpectRelative(top.modalX.shape[0], 1, "top, mode 1");
+  TevExpectRelative(bottom.modalX.shape[0], golden, "bottom, mode 1", 1e-6);
+  TevExpectRelative(top.modalX.shape[1], 1, "top, mode 2");
+  TevExpectRelative(bottom.modalX.shape[1], -1 - golden, "bottom, mode 2", 1e-6);
+  // Effective mass Γ² of the total mass: (1 + 1/√5) / 2 and (1 - 1/√5) / 2.
+  const double total = 200 / 9.81;
+  const double g1 = summary.participationFactor[0], g2 = summary.participationFactor[1];
+  TevExpectRelative(g1 * g1 / total, 0.947214, "mode 1 effective mass", 1e-6);
+  TevExpectRelative(g2 * g2 / total, 0.052786, "mode 2 effective mass", 1e-5);
+  // The mass-normalised shape is the top-normalised one over sqrt(M*).
+  for (int mode = 0; mode < 2; ++mode)
+    TevExpectRelative(bottom.modalX.normalisedShape[mode] * summary.sqrtGeneralisedMass[mode],
+                      bottom.modalX.shape[mode], "normalised " + std::to_string(mode));
+  // The other direction was not analysed.
+  EXPECT_EQ(project_.modalY.modeCount, 0);
+  EXPECT_EQ(progress_.titles, std::vector<int>{TEV_STR_MODAL_TITLE});
+}
+
+TEST_F(ModalAnalysis, StoryForcesFollowTheSpectrumAndCombine) {
+  // Zone 1 (Ao 0.4), I 1, R 8, soil class 4 (Ta 0.2, Tb 0.9), 2 stories of
+  // 3 m: no top force below 25 m.
+  Stories(2, 100);
+  auto analyzer = Analyzer(2, 1000);
+  ASSERT_TRUE(analyzer->Analyze(0));
+  const TEV_MODAL_SUMMARY& summary = project_.modalX;
+  const double t1 = summary.period[0];
+  const double s1 = 2.5 * std::pow(0.9 / t1, 0.8);
+  TevExpectRelative(summary.spectrumCoefficient[0], s1, "S(T1)");
+  // Vt = W Ao I S / R = 200 x 0.4 x S / 8, not below 0.1 Ao I W = 8.
+  const double vt = std::max(200 * 0.4 * s1 / 8, 8.0);
+  const TevStory& top = *project_.GetStory(0);
+  const TevStory& bottom = *project_.GetStory(1);
+  // H_j W_j / Σ W H: 6 x 100 / 900 and 3 x 100 / 900.
+  TevExpectRelative(top.modalX.equivalentStaticForce, vt * 2 / 3, "top equivalent");
+  TevExpectRelative(bottom.modalX.equivalentStaticForce, vt / 3, "bottom equivalent");
+  for (const TevStory* story : {&top, &bottom}) {
+    double sum = 0;
+    for (int k = 0; k < 2; ++k)
+      for (int l = 0; l < 2; ++l) {
+        const double r = summary.period[l] / summary.period[k];
+        const double rho = k == l ? 1 : 0.02 * r / ((1 + r) * ((1 - r) * (1 - r) + 0.01 * r));
+        sum += story->modalX.storyForce[k] * rho * story->modalX.storyForce[l];
+      }
+    TevExpectRelative(story->modalX.combinedModalForce, std::sqrt(sum), "combined");
+  }
+  // F_jk = |H_j W_j V_k / Σ W H| with V_k = Γ² A / Ra: A = Ao I S 9.81.
+  const double g1 = summary.participationFactor[0];
+  const double v1 = g1 * g1 * 0.4 * s1 * 9.81 / 8;
+  TevExpectRelative(std::fabs(top.modalX.storyForce[0]), 600 * v1 / 900, "top, mode 1");
+  TevExpectRelative(top.modalX.unreducedForce[0], top.modalX.storyForce[0] * 8, "unreduced");
+}
+
+TEST(ModalCorrelation, EqualPeriodsCorrelateFully) {
+  const std::vector<double> periods = {1.0, 1.0, 0.5};
+  EXPECT_EQ(TevModalCorrelation(periods, 0, 1), 1);
+  // r = 0.5: 0.02 x 0.5 / (1.5 x (0.25 + 0.005)).
+  TevExpectRelative(TevModalCorrelation(periods, 0, 2), 0.01 / (1.5 * 0.255), "r = 0.5");
+}
+
+TEST_F(ModalAnalysis, YesToTheStopQuestionKeepsTheModesFound) {
+  Stories(3, 100);
+  project_.modalY.Resize(2);
+  project_.modalY.period[0] = 9;
+  auto analyzer = Analyzer(3, 1000);
+  progress_.pressAt = {1, 2};  // the first poll is the look before the search: it does not count
+  answers_.Script({true});
+  ASSERT_TRUE(analyzer->Analyze(0));
+  ASSERT_EQ(answers_.Questions().size(), 1u);
+  EXPECT_EQ(answers_.Questions()[0].textId, TEV_STR_MODAL_STOP);
+  EXPECT_TRUE(analyzer->Stopped());
+  ASSERT_EQ(analyzer->ModesFound(), 1);
+  EXPECT_EQ(project_.modalX.modeCount, 1);
+  EXPECT_EQ(project_.GetStory(2)->modalX.modeCount, 1);
+  EXPECT_EQ(project_.GetStory(2)->modalX.s.size(), 1u);
+  EXPECT_FALSE(analyzer->Analyze(1)) << "a stopped analysis leaves the other direction";
+  EXPECT_EQ(project_.modalY.modeCount, 2);
+  EXPECT_EQ(project_.modalY.period[0], 9);
+}
+
+TEST_F(ModalAnalysis, NoToTheStopQuestionGoesOn) {
+  Stories(3, 100);
+  auto analyzer = Analyzer(3, 1000);
+  progress_.pressAt = {2};
+  answers_.Script({false});
+  ASSERT_TRUE(analyzer->Analyze(0));
+  EXPECT_EQ(answers_.Questions().size(), 1u);
+  EXPECT_EQ(analyzer->ModesFound(), 3);
+  EXPECT_TRUE(analyzer->Analyze(1));
+  EXPECT_EQ(project_.modalY.modeCount, 3);
+}
+
+TEST_F(ModalAnalysis, ShiftSearchEndsAtItsCap) {
+  Stories(3, 100);
+  auto analyzer = Analyzer(3, 1000);
+  // λ2 lies 7.85 λ1 out: three shifts of λ1 do not reach it.
+  analyzer->maxShifts = 3;
+  ASSERT_TRUE(analyzer->Analyze(0));
+  EXPECT_EQ(analyzer->ModesFound(), 1);
+  EXPECT_EQ(project_.modalX.modeCount, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(project_.GetStory(i)->modalX.modeCount, 1);
+}
+
+TEST_F(ModalAnalysis, ModeCountFollowsTheSettingsAndTheStoryLimit) {
+  struct Case {
+    int stories, setting, limit;
+    bool oneMode;
+    int expected;
+  };
+  const Case cases[] = {
+      {3, 4, -1, false, 3},   // only three stories above the limit
+      {5, 2, -1, false, 3},   // at least 3 for more than 3 stories
+      {5, 4, 1, false, 3},    // stories 2, 3 and 4 above the limit
+      {5, 4, -1, true, 1},    // one mode
+      {2, 0, 5, false, 1},    // nothing above the limit: still one
+  };
+  for (const Case& c : cases) {
+    Stories(c.stories, 100);
+    ModalSettings().SetInt(TevMaterials::kAnalysis260, c.setting);
+    ModalSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, c.limit);
+    TEV_DYNAMIC_ANALYZER analyzer(context_, c.oneMode, ShearBuilding(c.stories, 1000), ShearBuilding(c.stories, 1000));
+    EXPECT_EQ(analyzer.ModeCount(), c.expected) << c.stories << " " << c.setting << " " << c.limit;
+  }
+}
+
+TEST_F(ModalAnalysis, WeightlessBuildingStoresNothing) {
+  Stories(2, 0);
+  auto analyzer = Analyzer(2, 1000);
+  EXPECT_FALSE(analyzer->Analyze(0));
+  EXPECT_EQ(project_.modalX.modeCount, 0);
+}
+
+TEST_F(ModalAnalysis, WeightlessStoryCarriesNoForce) {
+  Stories(2, 100);
+  project_.GetStory(0)->parameters[P::kDeadWeight] = 0;
+  auto analyzer = Analyzer(2, 1000);
+  ASSERT_TRUE(analyzer->Analyze(0));
+  const TevStory& top = *project_.GetStory(0);
+  EXPECT_EQ(top.modalX.equivalentStaticForce, 0);
+  for (int k = 0; k < analyzer->ModesFound(); ++k) {
+    EXPECT_EQ(top.modalX.storyForce[k], 0);
+    EXPECT_TRUE(std::isfinite(project_.modalX.period[k]));
+  }
+}
+
+namespace dynamic_analyzer_test {
+
+class CondensedFrame : public StoryFixture {
+ protected:
+  CondensedFrame() : saved_(TevSS()) {
+    TevInstallDesignStages();
+    for (int i = 0; i < 3; ++i) Story(i).SetHeight(3);
+    project_.UpdateElevations();
+  }
+  ~CondensedFrame() override { TevSS() = saved_; }
+  TevStructSettings saved_;
+};
+
+}  // namespace dynamic_analyzer_test
+
+using dynamic_analyzer_test::CondensedFrame;
+
+TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
+  // Columns on the two upper stories, beams framing them.
+  for (int story : {0, 1}) {
+    for (double x : {0.0, 5.0}) Column(x, 0, 0.4, 0.5, story);
+    TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0, story);
+    beam->thickness = 0.3, beam->delta = 0.15, beam->height = 0.5, beam->gammaI = beam->gammaJ = 1;
+    beam->RebuildOutline();
+    Regenerate(story);
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (double& p : Story(i).parameters) p = 0;
+    Story(i).parameters[P::kDeadWeight] = i == 2 ? 0 : 40;
+  }
+  ModalSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);  // the ground story is the basement
+  std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}};
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(stories, 3, &kx, &ky));
+  // LAPACK on the two stories that carry mass: K and M, column-major full.
+  const int n = 2;
+  std::vector<double> a(4), b(4, 0), w(2), work(64);
+  for (int i = 0; i < n; ++i)
+    for (int j = i; j < n; ++j) a[i + j * n] = a[j + i * n] = *kx->At(i + 1, j - i + 1);
+  b[0] = b[3] = 40 / 9.81;
+  const int itype = 1, lwork = 64;
+  int info = 0;
+  dsygv_(&itype, "N", "U", &n, a.data(), &n, b.data(), &n, w.data(), work.data(), &lwork, &info);
+  ASSERT_EQ(info, 0);
+  TevFixedAnswers answers;
+  dynamic_analyzer_test::ScriptedProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers, progress, drawings};
+  // The ground story has no floor of its own: its row stays empty and its
+  // mass 0, so the search sees the two upper stories.
+  auto kyCopy = std::make_unique<TEV_MATRIX>(3, 3);
+  for (int i = 1; i <= 3; ++i)
+    for (int d = 1; d <= 3; ++d) *kyCopy->At(i, d) = *ky->At(i, d);
+  TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(kyCopy));
+  analyzer.tolerance = 1e-7;
+  ASSERT_EQ(analyzer.ModeCount(), 2);
+  ASSERT_TRUE(analyzer.Analyze(0));
+  ASSERT_EQ(analyzer.ModesFound(), 2);
+  TevExpectRelative(project_.modalX.eigenvalue[0], w[0], "first eigenvalue", 1e-8);
+  TevExpectRelative(project_.modalX.eigenvalue[1], w[1], "second eigenvalue", 1e-8);
+}

@@ -1,0 +1,285 @@
+// The frame's loads and end forces against hand calculation: the
+// equivalent static story forces (three equal stories, the spectrum cap,
+// a building without plan extent or weight), the fixed-end values of a
+// span and their end-fixity correction, the story load columns with their
+// eccentricities and basement forces, a cantilever column's floor sway
+// and end forces, a second frame run giving the same tables, and a
+// mechanism that stores nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/frame_analyzer.h"
+#include "design/design_stages.h"
+#include "model/fixed_answers.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/member_quantities.h"
+#include "tests/design/expect_relative.h"
+#include "tests/structure/story_fixture.h"
+
+namespace frame_loads_test {
+
+namespace P = TevStoryParameter;
+
+TevByteView LoadSettings() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+
+class FrameLoads : public StoryFixture {
+ protected:
+  FrameLoads() : savedSettings_(TevSS()) {
+    TevInstallDesignStages();
+    LoadSettings().SetByte(TevMaterials::kAnalysisFlag265, 0);  // no shear deformation
+    for (int i = 0; i < 3; ++i) {
+      Story(i).SetHeight(3);
+      for (double& p : Story(i).parameters) p = 0;
+    }
+    project_.UpdateElevations();
+    project_.analysisMethod = 0;
+  }
+  ~FrameLoads() override { TevSS() = savedSettings_; }
+
+  std::vector<TevStoryDrawing> Stories(int first, int last) {
+    std::vector<TevStoryDrawing> stories;
+    for (int i = first; i <= last; ++i) stories.push_back({&Story(i), &Drawing(i)});
+    return stories;
+  }
+  TEV_BEAM_ENTITY* SizedBeam(double x0, double y0, double x1, double y1, double gamma) {
+    TEV_BEAM_ENTITY* beam = Beam(x0, y0, x1, y1);
+    beam->thickness = 0.3;
+    beam->delta = 0.15;
+    beam->height = 0.6;
+    beam->gammaI = beam->gammaJ = gamma;
+    beam->RebuildOutline();
+    return beam;
+  }
+
+  TevFixedAnswers answers_;
+  TevStructSettings savedSettings_;
+};
+
+}  // namespace frame_loads_test
+
+using frame_loads_test::FrameLoads;
+using frame_loads_test::LoadSettings;
+namespace P = TevStoryParameter;
+
+TEST_F(FrameLoads, EquivalentStaticForcesOfThreeStories) {
+  struct Case {
+    const char* what;
+    double extent, t0, weight;
+    double period, spectrum, baseShear;
+    double forces[3];  // top first
+  };
+  // T = 0.09 H / sqrt(D) with H = 9; S = |1 / (T + 0.8 - T0)| <= 1;
+  // F = 0.1 x S x sum W; story forces F W h / sum W h with h = 9, 6, 3.
+  const double t12 = 0.09 * 9 / std::sqrt(12.0);
+  const Case cases[] = {
+      {"capped spectrum", 12, 0.25, 100, t12, 1, 30, {15, 10, 5}},
+      {"spectrum below 1", 12, 0, 100, t12, 1 / (t12 + 0.8), 30 / (t12 + 0.8),
+       {15 / (t12 + 0.8), 10 / (t12 + 0.8), 5 / (t12 + 0.8)}},
+      {"period capped at 0.09 N", 1, 0.25, 100, 0.27, 1, 30, {15, 10, 5}},
+      {"no plan extent", 0, 0.25, 100, 0, 0, 0, {0, 0, 0}},
+      {"no weight", 12, 0.25, 0, t12, 1, 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LoadSettings().SetDouble(TevMaterials::kMaterial112, c.t0);
+    for (int i = 0; i < 3; ++i) {
+      Story(i).parameters[P::kDeadWeight] = c.weight;
+      Story(i).parameters[P::kLargestX] = c.extent;
+      Story(i).parameters[P::kSmallestX] = 0;
+    }
+    const TevEquivalentStatic result = TEV_FRAME_ANALYZER::EquivalentStaticForces(project_, 1);
+    TevExpectRelative(result.period, c.period, std::string(c.what) + " period");
+    TevExpectRelative(result.spectrum, c.spectrum, std::string(c.what) + " spectrum");
+    TevExpectRelative(result.baseShear, c.baseShear, std::string(c.what) + " base shear");
+    EXPECT_EQ(result.weightless, c.weight == 0) << c.what;
+    for (int i = 0; i < 3; ++i) {
+      const double force = Story(i).parameters[P::kQuakeForceX];
+      EXPECT_TRUE(std::isfinite(force)) << c.what;
+      TevExpectRelative(force, c.forces[i], std::string(c.what) + " story " + std::to_string(i));
+    }
+  }
+}
+
+TEST_F(FrameLoads, BothDirectionsWriteTheirOwnForces) {
+  for (int i = 0; i < 3; ++i) {
+    Story(i).parameters[P::kDeadWeight] = 100;
+    Story(i).parameters[P::kLargestX] = 12;
+    Story(i).parameters[P::kLargestY] = 0;  // every member on one line along x
+  }
+  TevEquivalentStatic results[2];
+  TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results);
+  TevExpectRelative(results[0].baseShear, 30, "X");
+  EXPECT_EQ(results[1].baseShear, 0) << "Y has no extent";
+  TevExpectRelative(Story(0).parameters[P::kQuakeForceX], 15, "top X");
+  EXPECT_EQ(Story(0).parameters[P::kQuakeForceY], 0);
+}
+
+TEST(FrameFixedEnds, SpanValuesAndEndFixity) {
+  struct Case {
+    const char* what;
+    double gi, gj;
+    double point, at;  // a point load P at a (0 for none)
+    double uniform;
+    double expected[4];  // Mi, Mj, Ri, Rj
+  };
+  const double l = 6;
+  const Case cases[] = {
+      {"uniform, fixed", 1, 1, 0, 0, 1, {3, -3, 3, 3}},
+      {"mid-span point, fixed", 1, 1, 10, 3, 0, {7.5, -7.5, 5, 5}},
+      // P a b² / L², -P a² b / L², P b² (3a + b) / L³, P a² (a + 3b) / L³
+      {"point at a third", 1, 1, 10, 2, 0, {10 * 2 * 16 / 36.0, -10 * 4 * 4 / 36.0, 10 * 16 * 10 / 216.0, 10 * 4 * 14 / 216.0}},
+      {"uniform, pinned at i (propped)", 0, 1, 0, 0, 1, {0, -4.5, 2.25, 3.75}},
+      {"uniform, pinned at j", 1, 0, 0, 0, 1, {4.5, 0, 3.75, 2.25}},
+      {"uniform, both pinned", 0, 0, 0, 0, 1, {0, 0, 3, 3}},
+      {"mid-span point, propped", 0, 1, 10, 3, 0, {0, -3 * 10 * 6 / 16.0, 5 * 10 / 16.0, 11 * 10 / 16.0}},
+  };
+  for (const Case& c : cases) {
+    double set[4] = {0, 0, 0, 0};
+    if (c.point) TevAddPointLoadFixedEnds(c.point, c.at, l, set);
+    if (c.uniform) TevAddUniformLoadFixedEnds(c.uniform, l, set);
+    TevAdjustEndValuesForFixity(c.gi, c.gj, l, set);
+    for (int k = 0; k < 4; ++k) TevExpectRelative(set[k], c.expected[k], std::string(c.what) + " " + std::to_string(k));
+  }
+}
+
+TEST_F(FrameLoads, BeamFixedEndsTakeSelfWeightWallLoadAndPointLoads) {
+  Column(0, 0);
+  Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  beam->wallLoad = 500;  // kg/m, given on the beam
+  Regenerate();
+  GeoSegment2 axis;
+  ASSERT_TRUE(beam->GetSegment(&axis));
+  const double l = std::hypot(axis.p2.x - axis.p1.x, axis.p2.y - axis.p1.y);
+  beam->pointLoads.clear();
+  TevMergePointLoad(beam->pointLoads, l / 2, 10, 0, 0);  // dead
+  TevMergePointLoad(beam->pointLoads, 2, 4, 0, 1);       // live
+  TevMergePointLoad(beam->pointLoads, l + 1, 99, 0, 1);  // beyond the span: ignored
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  const double w = TevEntityWeight(*beam) / l + 0.5;
+  const double p = 10, b = l - 2;
+  const double dead[4] = {w * l * l / 12 + p * l / 8, -w * l * l / 12 - p * l / 8, w * l / 2 + p / 2, w * l / 2 + p / 2};
+  const double live[4] = {4 * 2 * b * b / (l * l), -4 * 4 * b / (l * l), 4 * b * b * (6 + b) / (l * l * l),
+                          4 * 4 * (2 + 3 * b) / (l * l * l)};
+  for (int k = 0; k < 4; ++k) {
+    TevExpectRelative(beam->fixedEnd[k], dead[k], "dead " + std::to_string(k));
+    TevExpectRelative(beam->fixedEnd[4 + k], live[k], "live " + std::to_string(k));
+  }
+  // The self weight is the beam's concrete: 2.5 t/m³ over its section.
+  EXPECT_NEAR(TevEntityWeight(*beam) / l, 2.5 * 0.3 * 0.6, 0.1 * 2.5 * 0.3 * 0.6);
+}
+
+TEST_F(FrameLoads, StoryLoadColumnsCarryEccentricitiesAndBasementForces) {
+  Column(0, 0);
+  Column(6, 0);
+  Column(0, 4);
+  Regenerate();
+  TevStory& story = Story(1);
+  double* p = story.parameters;
+  p[P::kQuakeForceX] = 10, p[P::kQuakeForceY] = 20;
+  p[P::kWindX] = 3, p[P::kWindY] = 4;
+  p[P::kCentreX] = 2, p[P::kCentreY] = 1;
+  p[P::kSmallestX] = -1, p[P::kLargestX] = 9;  // ex = 0.5
+  p[P::kSmallestY] = 0, p[P::kLargestY] = 4;   // ey = 0.2
+  for (int k = 0; k < 4; ++k) p[P::kEarthPressure + k] = 5 + k, p[P::kEarthPressureArm + k] = 0.5 * (k + 1);
+  p[P::kDeadWeight] = 90;
+  struct Case {
+    int limit;
+    double basement;  // Ao I W 2/3 = 0.4 x 1 x 90 x 2/3 for story number 1 within the limit
+  };
+  for (const Case c : {Case{-1, 0}, Case{1, 24}}) {
+    LoadSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, c.limit);
+    TEV_FRAME_ANALYZER frame(0);
+    // The whole project in its order: the story's level is 2 of 3.
+    std::vector<TevStoryDrawing> stories = {{&Story(0), nullptr}, {&story, &Drawing(1)}, {&Story(2), nullptr}};
+    ASSERT_EQ(frame.BuildModel(stories), 1);
+    frame.PrepareBeamSections();
+    ASSERT_TRUE(frame.MakeMatrices());
+    frame.FillStoryLoads();
+    int32_t x, y, r;
+    frame.GetStoryDofs(2, &x, &y, &r);
+    ASSERT_TRUE(x && y && r);
+    const double b = c.basement;
+    const double expected[18][3] = {
+        {10, 0, -(1 + 0.2) * 10}, {10, 0, -(1 - 0.2) * 10}, {0, 20, (2 + 0.5) * 20}, {0, 20, (2 - 0.5) * 20},
+        {0, 0, 0},  {0, 0, 0},
+        {3, 0, -(1 + 0.2) * 3},   {3, 0, -(1 - 0.2) * 3},   {0, 4, (2 + 0.5) * 4},   {0, 4, (2 - 0.5) * 4},
+        {5, 0, -5 * 0.5},         {6, 0, -6 * 1.0},         {0, 7, 7 * 1.5},         {0, 8, 8 * 2.0},
+        {b, 0, -(1 + 0.2) * b},   {b, 0, -(1 - 0.2) * b},   {0, b, (2 + 0.5) * b},   {0, b, (2 - 0.5) * b},
+    };
+    for (int column = 1; column <= 18; ++column) {
+      const std::string what = "limit " + std::to_string(c.limit) + " column " + std::to_string(column);
+      TevExpectRelative(*frame.loadMatrix->At(x, column), expected[column - 1][0], what + " x");
+      TevExpectRelative(*frame.loadMatrix->At(y, column), expected[column - 1][1], what + " y");
+      TevExpectRelative(*frame.loadMatrix->At(r, column), expected[column - 1][2], what + " rotation");
+    }
+  }
+}
+
+TEST_F(FrameLoads, CantileverColumnSwayAndEndForces) {
+  TEV_COLUMN_ENTITY* column = Column(0, 0);
+  Regenerate();
+  Story(1).parameters[P::kQuakeForceX] = 10;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  // P L³ / (3 E I), C20: E = 10 (10270 sqrt(200) + 140000).
+  const double e = 10 * (10270 * std::sqrt(200.0) + 140000), i = std::pow(0.4, 4) / 12;
+  TevExpectRelative(Story(1).loadCaseValues[0][0], 10 * 27 / (3 * e * i), "E1 sway", 1e-6);
+  TevExpectRelative(Story(1).loadCaseValues[0][1], 10 * 27 / (3 * e * i), "E2 sway", 1e-6);
+  EXPECT_NEAR(Story(1).loadCaseValues[1][0], 0, 1e-12);
+  // End i (the bottom): shear 10 along axis 1 and moment 30 about axis 3;
+  // end j: the same shear, no moment.
+  EXPECT_NEAR(std::fabs(column->GetResult(0, 0)), 10, 1e-5);
+  EXPECT_NEAR(std::fabs(column->GetResult(5, 0)), 30, 3e-5);
+  EXPECT_NEAR(std::fabs(column->GetResult(6, 0)), 10, 1e-5);
+  EXPECT_NEAR(column->GetResult(11, 0), 0, 1e-5);
+  EXPECT_NEAR(column->GetResult(0, 0) + column->GetResult(6, 0), 0, 1e-5) << "the two end shears balance";
+  // G: the column's own weight, 0.16 m² x 3 m x 2.5 t/m³, down its axis.
+  EXPECT_NEAR(std::fabs(column->GetResult(1, 4)), 1.2, 1e-5);
+  EXPECT_NEAR(std::fabs(column->GetResult(7, 4)), 1.2, 1e-5);
+  EXPECT_NEAR(column->GetResult(0, 4), 0, 1e-5);
+  // Y cases carry nothing in X.
+  EXPECT_NEAR(column->GetResult(0, 2), 0, 1e-5);
+}
+
+TEST_F(FrameLoads, SecondRunGivesTheSameTables) {
+  Column(0, 0);
+  Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 0.5);  // partly fixed ends: the correction applies
+  Regenerate();
+  Story(1).parameters[P::kQuakeForceX] = 10;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  const auto stored = beam->fixedEnd;
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  const TevMemberResultTable first = beam->results;
+  EXPECT_NE(first.GetResult(3, 4), 0) << "the dead load bends the beam";
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  EXPECT_EQ(beam->fixedEnd, stored) << "the stored end values stay as the load stage wrote them";
+  EXPECT_EQ(std::memcmp(&first, &beam->results, sizeof first), 0);
+}
+
+TEST_F(FrameLoads, MechanismStoresNothing) {
+  // Two beams meeting without any column float: the frame is a mechanism.
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  Regenerate();
+  for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) beam->results.SetResult(0, c, 7);
+  Story(1).loadCaseValues[0][4] = 7;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  EXPECT_FALSE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) EXPECT_EQ(beam->results.GetResult(0, c), 7);
+  EXPECT_EQ(Story(1).loadCaseValues[0][4], 7);
+  ASSERT_EQ(answers_.Notices().size(), 1u);
+  EXPECT_EQ(answers_.Notices()[0].textId, TEV_STR_FRAME_MECHANISM);
+}
