@@ -283,3 +283,22 @@ TEST_F(FrameLoads, MechanismStoresNothing) {
   ASSERT_EQ(answers_.Notices().size(), 1u);
   EXPECT_EQ(answers_.Notices()[0].textId, TEV_STR_FRAME_MECHANISM);
 }
+
+TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
+  TEV_COLUMN_ENTITY* column = Column(0, 0);
+  Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  beam->elevation = -1.2;  // frames in 1.2 m below the floor: both columns split
+  Regenerate();
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  // G: the column's own 1.2 t rides down the whole column; the beam's end
+  // reaction joins it below the beam only (the frame is symmetric).
+  const double weight = 0.16 * 3 * 2.5, reaction = beam->fixedEnd[2];
+  ASSERT_GT(reaction, 0);
+  EXPECT_NEAR(std::fabs(column->GetResult(7, 4)), weight, 1e-4) << "top of the upper part";
+  EXPECT_NEAR(std::fabs(column->GetResult(1, 4)), weight + reaction, 1e-4) << "bottom of the lower part";
+}
