@@ -24,6 +24,7 @@
 #include "model/structural_settings.h"
 #include "tests/design/expect_relative.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/support/temp_folder.h"
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
                        double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
@@ -342,4 +343,25 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
   ASSERT_EQ(analyzer.ModesFound(), 2);
   TevExpectRelative(project_.modalX.eigenvalue[0], w[0], "first eigenvalue", 1e-8);
   TevExpectRelative(project_.modalX.eigenvalue[1], w[1], "second eigenvalue", 1e-8);
+}
+
+TEST_F(ModalAnalysis, RecordsSurviveSaveAndReopenByteForByte) {
+  Stories(3, 100);
+  auto analyzer = Analyzer(3, 1000);
+  ASSERT_TRUE(analyzer->Analyze(0));
+  ASSERT_TRUE(analyzer->Analyze(1));
+  TevTempFolder folder;
+  ASSERT_TRUE(project_.Save(folder / "MODAL.PRJ", false, answers_));
+  TevProject loaded("x");
+  ASSERT_TRUE(loaded.Load(folder / "MODAL.PRJ", answers_));
+  ASSERT_EQ(loaded.StoryCount(), 3);
+  EXPECT_EQ(loaded.modalX.eigenvalue, project_.modalX.eigenvalue);
+  EXPECT_EQ(loaded.modalY.period, project_.modalY.period);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(loaded.GetStory(i)->modalX.modeCount, 3);
+    EXPECT_EQ(loaded.GetStory(i)->modalX.storyForce, project_.GetStory(i)->modalX.storyForce);
+    EXPECT_EQ(loaded.GetStory(i)->modalY.combinedModalForce, project_.GetStory(i)->modalY.combinedModalForce);
+  }
+  ASSERT_TRUE(loaded.Save(folder / "AGAIN.PRJ", false, answers_));
+  EXPECT_EQ(TevTempFolder::Read(folder / "AGAIN.PRJ"), TevTempFolder::Read(folder / "MODAL.PRJ"));
 }
