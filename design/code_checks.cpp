@@ -1,0 +1,216 @@
+#include "design/code_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/design_flags.h"
+#include "design/design_helpers.h"
+#include "design/materials.h"
+#include "model/entity.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/beam_entity.h"
+#include "structure/foundation_entity.h"
+#include "structure/member_quantities.h"
+#include "structure/singular_foundation_entity.h"
+
+namespace {
+
+constexpr int kTieBeamCode = 15;
+
+TevByteView Sub(TevSubRecord sub) { return TevStructSubView(TevSS(), sub); }
+
+void RaiseTo(double minimum, double* area) {
+  if (*area < minimum) *area = minimum;
+}
+void CapAt(double maximum, double* area) {
+  if (*area > maximum) *area = maximum;
+}
+
+// Beam-layout limits: cover (m), ρ1, ρ2, ρmax.
+struct BeamLimits {
+  double cover, rho1, rho2, rhoMax;
+};
+BeamLimits LimitsOf(TevSubRecord sub) {
+  const TevByteView v = Sub(sub);
+  return {0.01 * v.Double(TevBeamDesign::kDesign0), v.Double(TevBeamDesign::kRatio8),
+          v.Double(TevBeamDesign::kRatio16), v.Double(TevBeamDesign::kRatio48)};
+}
+
+double DevelopmentLength(TevSteelSlot steel, TevConcreteSlot concrete, double d) {
+  TEV_CONCRETE_PROPS c;
+  TEV_STEEL_PROPS s;
+  const int steelClass = TevSteelClassOf(steel);
+  TevConcreteClassProps(TevConcreteClassOf(concrete), &c);
+  TevSteelClassProps(steelClass, TevConcreteClassOf(concrete), &s);
+  if (c.fctd <= 0 || s.fyd <= 0) return 0;
+  const double r = s.fyd / c.fctd * d * 0.001;
+  return TevIsPlainSteel(steelClass) ? std::max(0.22 * r, 40 * d * 0.001) : 0.12 * r;
+}
+
+struct FoundationBases {
+  double cover, rho1, rho2, x, xPrime;
+};
+FoundationBases FoundationBasesOf(const TEV_FOUNDATION_ENTITY& f) {
+  const TevByteView v = Sub(TevStructSub::kFoundationBeam);
+  FoundationBases out{};
+  out.cover = 0.01 * v.Double(TevFoundationBeamDesign::kDesign0);
+  out.rho1 = v.Double(TevFoundationBeamDesign::kRatio8);
+  out.rho2 = v.Double(TevFoundationBeamDesign::kRatio16);
+  out.x = f.thickness * (f.height - out.cover) * 10000;
+  out.xPrime = (f.thickness - out.cover) * (f.height - out.cover) * 10000;
+  return out;
+}
+
+}  // namespace
+
+void TevApplyRatioRule(double rho1, double rho2, double base, double* area) {
+  if (*area < rho1 * base) *area = std::min(rho1 * base, std::max(1.33 * *area, rho2 * base));
+}
+
+void TevTensionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area) {
+  const BeamLimits own = LimitsOf(typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  const double x = b * (h - own.cover) * 10000;
+  if (std::fabs(*area) > 1e-7) TevApplyRatioRule(own.rho1, own.rho2, x, area);
+  RaiseTo(2.26, area);
+  const double xb = b * (h - beam.cover) * 10000;
+  if (*area > 0.02 * xb || *area > beam.rhoMax * xb) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+}
+
+void TevCompressionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area) {
+  const BeamLimits own = LimitsOf(typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  const double x = (b - own.cover) * (h - own.cover) * 10000;
+  if (*area > 1e-7) TevApplyRatioRule(own.rho1, own.rho2, x, area);
+  RaiseTo(2.26, area);
+  if (*area > 0.02 * (b - beam.cover) * (h - beam.cover) * 10000 ||
+      *area > beam.rhoMax * b * (h - beam.cover) * 10000)
+    member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+}
+
+void TevTieBeamSteelLimits(double b, double h, double* area, TEV_ENTITY& member) {
+  const BeamLimits tie = LimitsOf(TevStructSub::kTieBeam);
+  const double x = b * h * 10000 * 0.5;
+  RaiseTo(tie.rho2 * x, area);
+  member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
+  if (*area > tie.rhoMax * x) {
+    member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+    *area = tie.rhoMax * x;
+  }
+}
+
+void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing) {
+  *spacing = std::min(*spacing, 0.25 * beam.height);
+  const TevBeamRebar& bars = beam.rebar;
+  double phi = bars.spanTop.diameter;
+  if (bars.spanBottomDiameter != 0 && bars.spanBottomDiameter < phi) phi = bars.spanBottomDiameter;
+  if (bars.bentBottom.diameter != 0 && bars.bentBottom.diameter < phi) phi = bars.bentBottom.diameter;
+  if (phi != 0) *spacing = std::min(*spacing, 8 * 0.001 * phi);
+  *spacing = std::min(*spacing, 0.15);
+}
+
+void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area) {
+  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+  const double x = (b - rib.cover) * (h - rib.cover) * 10000;
+  if (std::fabs(*area) > 1e-7) TevApplyRatioRule(rib.rho1, rib.rho2, x, area);
+  RaiseTo(1.56, area);
+  if (*area > 0.02 * x) {
+    slab.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+    *area = 0.02 * x;
+  }
+}
+
+void TevRibCompressionFaceMinSteel(TEV_ENTITY&, double b, double h, double* area) {
+  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+  const double x = (b - rib.cover) * (h - rib.cover) * 10000;
+  if (*area > 1e-7) TevApplyRatioRule(rib.rho1, rib.rho2, x, area);
+  RaiseTo(1.56, area);
+  CapAt(0.02 * x, area);
+}
+
+void TevColumnSteelLimits(TEV_ENTITY& member, double* area) {
+  const TevByteView v = Sub(TevStructSub::kColumn);
+  const double ac = TevEntityPlanArea(member) * 10000;
+  RaiseTo(v.Double(TevColumnDesign::kMinLongRatio) * ac, area);
+  member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
+  if (*area > v.Double(TevColumnDesign::kRatio16) * ac) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+  RaiseTo(8.0, area);
+}
+
+double TevColumnMinSteel(const TEV_ENTITY& member) {
+  const double ratio = Sub(TevStructSub::kColumn).Double(TevColumnDesign::kMinLongRatio);
+  return std::max(ratio * TevEntityPlanArea(member) * 10000, 8.0);
+}
+
+void TevWallSteelLimits(TEV_ENTITY& member, double* area, double lw, double t) {
+  const TevByteView v = Sub(TevStructSub::kColumnPanel);
+  const double x = lw * t * 10000;
+  RaiseTo(v.Double(TevColumnDesign::kMinLongRatio) * x, area);
+  member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
+  if (*area > v.Double(TevColumnDesign::kRatio16) * x) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+}
+
+void TevFootingMinSteel(const TEV_SINGULAR_FOUNDATION_ENTITY& footing, double* area) {
+  const TevByteView v = Sub(TevStructSub::kFooting);
+  RaiseTo(100 * (100 * footing.heightAtColumn - v.Double(TevFootingDesign::kDesign0)) *
+              v.Double(TevFootingDesign::kRatio8),
+          area);
+}
+
+void TevFoundationMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  const FoundationBases f = FoundationBasesOf(foundation);
+  const bool given = std::fabs(*area) > 1e-7;
+  const TevBeamRebar& bars = foundation.rebar.beam;
+  const double spanBars = bars.spanBottomCount * TevBarArea(bars.spanBottomDiameter) +
+                          bars.bentBottom.count * TevBarArea(bars.bentBottom.diameter);
+  RaiseTo(0.25 * spanBars, area);
+  if (given) TevApplyRatioRule(f.rho1, f.rho2, f.x, area);
+  RaiseTo(2.26, area);
+  CapAt(0.02 * f.x, area);
+}
+
+void TevFoundationCompressionFaceSteel(TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  const FoundationBases f = FoundationBasesOf(foundation);
+  const bool given = *area > 1e-7;
+  if (given) TevApplyRatioRule(f.rho1, f.rho2, f.xPrime, area);
+  foundation.SetStateFlags(TEV_STATE_NEGLIGIBLE_COMPRESSION, !given);
+  RaiseTo(4.52, area);
+  CapAt(0.02 * f.xPrime, area);
+}
+
+void TevFoundationTopSupportSteel0(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  if (foundation.optionFlags & TEV_OPT_LCONSOLE) *area = 0;
+}
+
+void TevFoundationTopSupportSteel1(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  if (foundation.optionFlags & TEV_OPT_RCONSOLE) *area = 0;
+}
+
+void TevFoundationFootingMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  const TevByteView v = Sub(TevStructSub::kFoundationBeam);
+  RaiseTo(100 * (100 * (foundation.upperH1 + foundation.underH1) * 0.5 - v.Double(TevFoundationBeamDesign::kDesign0)) *
+              v.Double(TevFoundationBeamDesign::kRatio56),
+          area);
+}
+
+bool TevIsPlainSteel(int steelClass) { return steelClass == TEV_STEEL_PLAIN; }
+
+double TevColumnDevelopmentLength(double d) {
+  return DevelopmentLength(TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS, d);
+}
+double TevBeamDevelopmentLength(double d) { return DevelopmentLength(TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS, d); }
+double TevFoundationDevelopmentLength(double d) {
+  return DevelopmentLength(TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS, d);
+}
+
+double TevBeamAnchorageBeyondSupport(double b, double d) {
+  return std::max({1.5 * TevBeamDevelopmentLength(d) - b, 40 * 0.001 * d - b, 10 * 0.001 * d});
+}
+
+double TevHookLength(int d, int steelClass) { return TevIsPlainSteel(steelClass) ? 0.005 * d : 0.0; }
+
+double TevStirrupHookLength(int d, int steelClass) {
+  if (TevIsPlainSteel(steelClass)) return (std::max(0.010 * d, 0.10) + 0.03) * 0.5;
+  return (std::max(0.006 * d, 0.08) + 0.03) * 0.5;
+}

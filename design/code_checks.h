@@ -1,0 +1,53 @@
+#pragma once
+// The minimum and maximum steel rules of the members and the bar lengths
+// the details take. Each area rule adjusts a required area (cm²; per metre
+// for footings) in place: it raises it to a minimum, caps it, or sets the
+// member's state bit 512 where the design reports instead of capping.
+// Member sizes in metres, covers as the settings hold them (cm). Every
+// call reads the settings and the material classes afresh.
+class TEV_ENTITY;
+class TEV_BEAM_ENTITY;
+class TEV_FOUNDATION_ENTITY;
+class TEV_SINGULAR_FOUNDATION_ENTITY;
+
+// When A < ρ1 X: A := min(ρ1 X, max(1.33 A, ρ2 X)).
+void TevApplyRatioRule(double rho1, double rho2, double base, double* area);
+
+// Beam and tie-beam span faces; type code 15 reads the tie-beam limits.
+void TevTensionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area);
+void TevCompressionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area);
+// Half the gross section: raised to ρ2, capped at ρmax with bit 512 (the
+// bit is cleared first).
+void TevTieBeamSteelLimits(double b, double h, double* area, TEV_ENTITY& member);
+// Stirrup spacing (m) by the height, the longitudinal bars and 0.15 m.
+void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing);
+
+// Rib faces of a ribbed or waffle slab; bit 512 goes to the slab.
+void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area);
+void TevRibCompressionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area);
+
+// Columns by their plan area; the maximum flags without capping.
+void TevColumnSteelLimits(TEV_ENTITY& member, double* area);
+double TevColumnMinSteel(const TEV_ENTITY& member);
+// Walls of length lw and thickness t.
+void TevWallSteelLimits(TEV_ENTITY& member, double* area, double lw, double t);
+
+// Single footings, per metre width.
+void TevFootingMinSteel(const TEV_SINGULAR_FOUNDATION_ENTITY& footing, double* area);
+
+// Continuous foundations (no rule flags, the caps are silent).
+void TevFoundationMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area);
+void TevFoundationCompressionFaceSteel(TEV_FOUNDATION_ENTITY& foundation, double* area);
+void TevFoundationTopSupportSteel0(const TEV_FOUNDATION_ENTITY& foundation, double* area);
+void TevFoundationTopSupportSteel1(const TEV_FOUNDATION_ENTITY& foundation, double* area);
+void TevFoundationFootingMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area);
+
+// -- bar lengths (d in mm, results in m)
+bool TevIsPlainSteel(int steelClass);
+// 0 when the classes give no strength (no design is made with them).
+double TevColumnDevelopmentLength(double d);
+double TevBeamDevelopmentLength(double d);
+double TevFoundationDevelopmentLength(double d);
+double TevBeamAnchorageBeyondSupport(double supportWidth, double d);
+double TevHookLength(int d, int steelClass);
+double TevStirrupHookLength(int d, int steelClass);
