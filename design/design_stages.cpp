@@ -8,6 +8,7 @@
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "core/prompt_line.h"
+#include "design/column_continuity.h"
 #include "design/materials.h"
 #include "design/model_check.h"
 #include "design/section_properties.h"
@@ -41,6 +42,9 @@ void EquivalentStaticStage(TevAnalysisContext& context, const std::vector<TevSto
 void TevInstallDesignStages() {
   TevAnalysisStages stages = TevInstallAnalysisStages({});
   stages.modelCheck = TevCheckProjectAnalysable;
+  stages.storyShearAreas = [](TevAnalysisContext&, const std::vector<TevStoryDrawing>& stories) {
+    TevComputeStoryShearAreas(stories);
+  };
   stages.beamFixedEnds = [](TevAnalysisContext&, const std::vector<TevStoryDrawing>& stories) {
     TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);
   };

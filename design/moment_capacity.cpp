@@ -10,7 +10,9 @@
 #include "design/section_properties.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "model/entity_points.h"
 #include "structure/beam_entity.h"
+#include "structure/column_entity.h"
 #include "structure/member_quantities.h"
 
 namespace {
@@ -172,4 +174,49 @@ double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std
     if (sum - n > 1e-7) return 100 * moment;
   }
   return 0;
+}
+
+double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTITY& column, bool turn90,
+                               bool ownForces) {
+  const TevColumnRebar& bars = column.rebar;
+  const double a1 = TevBarArea(bars.diameter1), a2 = TevBarArea(bars.diameter2);
+  const double angle = TevColumnPrincipalAngle(column) - (turn90 ? 90 : 0);
+  const GeoPoint2 node = TevGetFirstNodePoint(column);
+  std::vector<GeoPoint2> outline = TevGetEntityPoints(column);
+  if (outline.size() < 3) return 0;
+  const bool spread = column.columnType == TEV_COLUMN_POLYGON && outline.size() != 4;
+  if (column.columnType == TEV_COLUMN_POLYGON) {
+    // The rectangle of equal principal inertias, laid along the angle.
+    double b = 0, h = 0;
+    TevEquivalentRectangleSides(outline, TevColumnPrincipalAngle(column), &b, &h);
+    if (b <= 0 || h <= 0) return 0;
+    outline = {{node.x - h / 2, node.y - b / 2}, {node.x + h / 2, node.y - b / 2},
+               {node.x + h / 2, node.y + b / 2}, {node.x - h / 2, node.y + b / 2}};
+    for (GeoPoint2& p : outline) GeoRotatePoint2(TevColumnPrincipalAngle(column), node, p, &p);
+  }
+  // Turned so that the principal axis lies along x, then moved to the
+  // first quadrant.
+  for (GeoPoint2& p : outline) GeoRotatePoint2(-angle, node, p, &p);
+  double xmin = outline[0].x, ymin = outline[0].y;
+  for (const GeoPoint2& p : outline) xmin = std::min(xmin, p.x), ymin = std::min(ymin, p.y);
+  for (GeoPoint2& p : outline) p.x -= xmin, p.y -= ymin;
+
+  const double cover = TevStructSubView(TevSS(), TevStructSub::kColumn).Double(TevColumnDesign::kDesign0);
+  const double inset = cover * 0.01 + 0.0005 * std::max(bars.diameter1, bars.diameter2);
+  std::vector<GeoPoint2> axis = outline;
+  TevOffsetPointPolygon(axis.data(), static_cast<int>(axis.size()), -inset);
+  const int corners = static_cast<int>(axis.size());
+  const double total = bars.count1 * a1 + bars.count2 * a2;
+  const double cornerArea = spread ? total / 8 : a1;
+  const double sideArea = spread ? total / 8 : (bars.count2 / corners) * a2;
+  std::vector<TevSectionBar> sectionBars;
+  for (int i = 0; i < corners; ++i) {
+    const GeoPoint2& p = axis[static_cast<size_t>(i)];
+    const GeoPoint2& q = axis[static_cast<size_t>((i + 1) % corners)];
+    sectionBars.push_back({p.y, cornerArea});
+    if (sideArea > 0) sectionBars.push_back({(p.y + q.y) / 2, sideArea});
+  }
+  const TevCombinationForce n =
+      ownForces ? TevColumnCombinationForces(project, column) : TevBeamCombinationForces(project, column);
+  return TevSectionMomentCapacity(outline, sectionBars, n.value, TevColumnConcreteFcd(), TevColumnSteelFyd());
 }

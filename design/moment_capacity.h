@@ -9,6 +9,8 @@
 #include "core/geometry2d.h"
 
 class TEV_BEAM_ENTITY;
+class TEV_COLUMN_ENTITY;
+class TevProject;
 
 // -- beam sections (cm, kgf/cm²; capacity in tf·m)
 struct TevBeamSectionInput {
@@ -52,3 +54,10 @@ struct TevSectionBar {
 // polygon lies with its lowest point at y = 0.
 double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std::vector<TevSectionBar>& bars,
                                 double axialForce, double fcd, double fyd);
+
+// The capacity of a column (tf·cm) with the bars of its reinforcement
+// record under the governing axial force of its own combinations (or of
+// those taken as a beam member), bending about its principal axis, or
+// about the other one when turned.
+double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTITY& column, bool turn90,
+                               bool ownForces);

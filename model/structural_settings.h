@@ -177,7 +177,7 @@ constexpr size_t kDeadLoadFactor = 136;      // double
 constexpr size_t kLiveLoadFactor = 144;      // double
 constexpr size_t kConcreteUnitWeight = 152;  // double, tonnes per cubic metre
 constexpr size_t kMaterial160 = 160;         // double
-constexpr size_t kQuake168 = 168;            // double
+constexpr size_t kWallUnitWeight = 168;      // double, tonnes per cubic metre of infill walls
 constexpr size_t kQuake176 = 176;            // double
 constexpr size_t kQuake184 = 184;            // double
 constexpr size_t kQuake192 = 192;            // double
@@ -203,7 +203,9 @@ constexpr size_t kSlabAnalysis300 = 300;     // int
 // earthquake load.
 constexpr size_t kEquivalentLoadStoryLimit = 304;
 constexpr size_t kRunFlag308 = 308;  // byte
-constexpr size_t kRunFlag309 = 309;  // byte
+// byte (block offset 1685): bent-up bars need a run above the least
+// bent-bar run when on, above half the chain when off.
+constexpr size_t kBentBarRunSwitch = 309;
 }  // namespace TevMaterials
 
 // Detail drawing sheets.

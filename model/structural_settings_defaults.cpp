@@ -142,7 +142,7 @@ void TevMaterialSettingsInit(TevByteView v) {
   v.SetDouble(F::kLiveLoadFactor, 1.6);
   v.SetDouble(F::kConcreteUnitWeight, 2.5);
   v.SetDouble(F::kMaterial160, 2.1);
-  v.SetDouble(F::kQuake168, 1.3);
+  v.SetDouble(F::kWallUnitWeight, 1.3);
   v.SetDouble(F::kQuake176, 1);
   v.SetDouble(F::kQuake184, 8);
   v.SetDouble(F::kQuake192, 1);
@@ -167,7 +167,7 @@ void TevMaterialSettingsInit(TevByteView v) {
   v.SetInt(F::kSlabAnalysis300, 0);
   v.SetInt(F::kEquivalentLoadStoryLimit, -1);
   v.SetByte(F::kRunFlag308, 1);
-  v.SetByte(F::kRunFlag309, 1);
+  v.SetByte(F::kBentBarRunSwitch, 1);
 }
 
 void TevStructSettingsInitK(TevByteView v) {

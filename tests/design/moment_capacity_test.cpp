@@ -11,6 +11,13 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/load_combinations.h"
+#include "design/materials.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/column_entity.h"
+#include "tests/structure/story_fixture.h"
+
 namespace moment_capacity_test {
 
 constexpr double kPi = 3.1415926536;
@@ -122,6 +129,35 @@ TEST(BeamCapacity, CompressionSteelBelowYield) {
   EXPECT_NEAR(0.85 * kFcd20 * 30 * a + in.asPrime * fs, in.as * kFyd420, 1e-6 * in.as * kFyd420);
   TevExpectRelative(r.capacity, 1e-5 * (0.85 * kFcd20 * 30 * a * (47 - a / 2) + in.asPrime * fs * 44), "Mr");
   EXPECT_GT(r.capacity, 9.640) << "more than without the top bars";
+}
+
+class ColumnMember : public StoryFixture {
+ protected:
+  ColumnMember() : settings_(TevSS()) {
+    TevBuildStructSettings(TevSS());
+    TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+    materials.SetInt(TevMaterials::kConcreteColumns, 25);
+    materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_COLUMN_BARS, 420);
+    TevStructSubView(TevSS(), TevStructSub::kColumn).SetDouble(TevColumnDesign::kDesign0, 4);
+    project_.RenumberStories();
+    project_.UpdateElevations();
+  }
+  ~ColumnMember() override { TevSS() = settings_; }
+  TevStructSettings settings_;
+};
+
+TEST_F(ColumnMember, CapacityFromTheReinforcementRecord) {
+  // The 40 x 40 column above as a member: 4φ20 at the corners, 4φ20 in the
+  // side middles (one per side), cover 4 cm, C25 / S420, no axial force.
+  TEV_COLUMN_ENTITY* column = Column(0, 0, 0.4, 0.4);
+  column->rebar.diameter1 = 20, column->rebar.count1 = 4;
+  column->rebar.diameter2 = 20, column->rebar.count2 = 4;
+  EXPECT_NEAR(TevColumnMomentCapacity(project_, *column, false, true), 1448, 0.5);
+  EXPECT_NEAR(TevColumnMomentCapacity(project_, *column, true, true), 1448, 0.5) << "square: the same turned";
+
+  // 1.4 x 500 t of dead load is beyond the squash load: no capacity.
+  column->results.SetResult(1, TevLoadCase::kG, 500), column->results.SetResult(7, TevLoadCase::kG, 500);
+  EXPECT_EQ(TevColumnMomentCapacity(project_, *column, false, true), 0);
 }
 
 }  // namespace moment_capacity_test
