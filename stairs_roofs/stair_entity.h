@@ -19,6 +19,7 @@
 #include "model/entity_fields.h"
 #include "model/entity_on_nodes.h"
 #include "model/general_settings.h"
+#include "output/solid_entity.h"
 
 class TEV_STAIR_EDGE_ENTITY;
 
@@ -63,7 +64,7 @@ struct TevStairTurn {
   GeoArc walk{0, 0, 0, 0, 0, 0};
 };
 
-class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
+class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevSolidEntity {
  public:
   // A stair with the current stair settings, of the type they name (a
   // damaged type value gives a straight flight); a spiral has its centre
@@ -97,6 +98,11 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void ReattachNodes() override;
   // Its edges go with it.
   void MarkDependentsForErase(TevUserPolicy& policy) override;
+
+  // -- in 3D (stair_3d.cpp): the steps as closed solids for sections;
+  //    with railings and colours for the 3D views
+  void BuildMesh(TevFaceModel& model) override;
+  void Render3D(TevRenderScene& scene) override;
 
   // -- the layout (stair_layout.cpp, stair_spiral.cpp)
   // The steps from the points and edges: types 100 to 102.

@@ -2,6 +2,7 @@
 // stairs' node list; the edge is not picked and goes only with its stair.
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
+#include "stairs_roofs/stair_draw_mode.h"
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
 
@@ -16,6 +17,7 @@ void TevRegisterStairEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_STAIR_ENTITY::MakeFilled(drawing));
   };
+  kind.registerModes = TevRegisterStairModes;
   TevRegisterEntityKind(std::move(kind));
 }
 

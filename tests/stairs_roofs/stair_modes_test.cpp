@@ -1,0 +1,226 @@
+// Placing stairs with scripted keys and clicks on the view test's window
+// (a metre a pixel, pixel y = 50 - world y): the reference corner cycled
+// by S, the mirrors of X and Y, the preview, a cancel that leaves nothing,
+// and the placement undone and redone as one step with its edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/fixed_answers.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "stairs_roofs/stair_draw_mode.h"
+#include "stairs_roofs/stair_edge_entity.h"
+#include "stairs_roofs/stair_entity.h"
+#include "tests/support/drawing_bytes.h"
+#include "tests/view/mode_test_support.h"
+#include "view/mode_factory.h"
+
+namespace stair_modes_test {
+
+using S = TevStairSettings;
+
+class StairModesTest : public ModeTest {
+ protected:
+  StairModesTest() : saved_(TevGS()) {
+    CTevGraphWindow& w = Ready();
+    w.Aids().lockToNodes = 0;
+    w.Drawing().Document()->header->snapMode = 0;
+    w.SetUserPolicy(answers_);
+    TevByteView s = TevGS().Stair();
+    s.SetFlag(S::StoryLanding, false);
+    // Straight 2 x 4; the other two 1 wide, 3 long, a turn or landing of
+    // 1 and a well of 0.5; story landings 1 deep.
+    const double dims[13] = {2, 4, 1, 3, 1, 0.5, 1, 3, 1, 0.5, 1, 1, 1};
+    for (int i = 0; i < 13; ++i) s.SetDouble(S::TypeDimensions + 8 * i, dims[i]);
+  }
+  ~StairModesTest() override { TevGS() = saved_; }
+
+  TEV_DRAW_STAIR& Start(int command, int settingsType) {
+    TevGS().Stair().SetInt(S::Type, settingsType);
+    std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(command, Window());
+    EXPECT_NE(mode, nullptr);
+    auto& running = dynamic_cast<TEV_DRAW_STAIR&>(*mode);
+    Window().Modes().Start(std::move(mode));
+    return running;
+  }
+  bool Running() { return !Window().Modes().Main()->IsDefaultMode(); }
+  static std::string At(const char* step, double x, double y) {
+    return std::string(step) + " " + std::to_string(int(std::lround(x))) + " " +
+           std::to_string(int(std::lround(50 - y))) + ";";
+  }
+  static std::string Click(double x, double y) { return At("m", x, y) + At("l", x, y); }
+  static std::string Keys(const std::string& keys) {
+    std::string script;
+    for (char k : keys) script += "c " + std::to_string(int(k)) + ";";
+    return script;
+  }
+  std::vector<TEV_STAIR_ENTITY*> Stairs() {
+    std::vector<TEV_STAIR_ENTITY*> all;
+    for (auto* e : TevEntitiesOf<TEV_STAIR_ENTITY>(drawing_.Entities())) all.push_back(e);
+    return all;
+  }
+  size_t Edges() {
+    size_t n = 0;
+    for (auto* e : TevEntitiesOf<TEV_STAIR_EDGE_ENTITY>(drawing_.Entities())) n += e != nullptr;
+    return n;
+  }
+
+  TevFixedAnswers answers_;
+
+ private:
+  TevGeneralSettings saved_;
+};
+
+TEST_F(StairModesTest, SCyclesTheReferenceCornerOfTheTwoFlightTemplates) {
+  // Corners 0, 5, 7 and 8 in turn lie on the placement point, then 0 again;
+  // mirrored about the x axis the cycle runs the other way.
+  const struct Case {
+    const char* keys;
+    int corner;
+  } cases[] = {{"", 0}, {"S", 5}, {"SS", 7}, {"sSS", 8}, {"SSSS", 0}, {"XS", 8}, {"XSS", 7}};
+  for (int settingsType : {2, 3})
+    for (const Case& c : cases) {
+      TEV_DRAW_STAIR& mode = Start(1114, settingsType);
+      Play(At("m", 30, 20) + Keys(c.keys));
+      const std::vector<GeoPoint2>& corners = mode.Template().corners;
+      ASSERT_EQ(corners.size(), 10u);
+      EXPECT_NEAR(corners[c.corner].x, 0, 1e-12) << c.keys << " type " << settingsType;
+      EXPECT_NEAR(corners[c.corner].y, 0, 1e-12) << c.keys << " type " << settingsType;
+      Play("c 3 0;");
+      EXPECT_FALSE(Running());
+    }
+  EXPECT_TRUE(Stairs().empty());
+}
+
+TEST_F(StairModesTest, TheMirrorKeysSetHowThePlacedStairTurns) {
+  // X flips the template about the x axis, Y about the y axis: the stair
+  // is mirrored when exactly one flip is on, and left to right with Y.
+  const struct Case {
+    const char* keys;
+    int mirrored, leftRight;
+    double cornerTwoX, cornerTwoY;  // corner 2 of the 2 x 4 flight placed at (30, 20)
+  } cases[] = {{"", 0, 0, 32, 24},  {"x", 1, 0, 32, 16}, {"y", 1, 1, 28, 24},
+               {"XY", 0, 1, 28, 16}, {"YX", 0, 1, 28, 16}, {"XX", 0, 0, 32, 24}};
+  for (const Case& c : cases) {
+    Start(1114, 1);
+    Play(At("m", 30, 20) + Keys(c.keys) + Click(30, 20));
+    EXPECT_FALSE(Running()) << c.keys;
+    std::vector<TEV_STAIR_ENTITY*> stairs = Stairs();
+    ASSERT_EQ(stairs.size(), 1u) << c.keys;
+    EXPECT_EQ(stairs[0]->mirrored, c.mirrored) << c.keys;
+    EXPECT_EQ(stairs[0]->mirroredLeftRight, c.leftRight) << c.keys;
+    EXPECT_NEAR(stairs[0]->Point(2).x, c.cornerTwoX, 1e-9) << c.keys;
+    EXPECT_NEAR(stairs[0]->Point(2).y, c.cornerTwoY, 1e-9) << c.keys;
+    Window().Document().Undo();
+    EXPECT_TRUE(Stairs().empty());
+  }
+}
+
+TEST_F(StairModesTest, ThePlacementIsOneStepWithItsEdges) {
+  const struct Case {
+    int settingsType;
+    size_t edges;
+  } cases[] = {{1, 4}, {2, 12}, {3, 12}, {103, 0}};
+  for (const Case& c : cases) {
+    std::string before = TevDrawingBytes(drawing_);
+    Start(1114, c.settingsType);
+    Play(Click(40, 20) + (c.settingsType == 103 ? Click(45, 20) : ""));
+    EXPECT_FALSE(Running());
+    ASSERT_EQ(Stairs().size(), 1u) << c.settingsType;
+    EXPECT_EQ(Edges(), c.edges);
+    // The step undone in the case before is dropped for this one.
+    EXPECT_EQ(Steps(), 1);
+    std::string after = TevDrawingBytes(drawing_);
+    Window().Document().Undo();
+    EXPECT_TRUE(Stairs().empty());
+    EXPECT_EQ(Edges(), 0u);
+    EXPECT_EQ(TevDrawingBytes(drawing_), before) << c.settingsType;
+    Window().Document().Redo();
+    EXPECT_EQ(Stairs().size(), 1u);
+    EXPECT_EQ(Edges(), c.edges);
+    EXPECT_EQ(TevDrawingBytes(drawing_), after) << c.settingsType;
+    Window().Document().Undo();
+  }
+}
+
+TEST_F(StairModesTest, ACancelBeforeTheLastClickLeavesNothing) {
+  std::string before = TevDrawingBytes(drawing_);
+  int steps = Steps();
+  // The spiral's centre is fixed by the first click; the cancel comes
+  // before the click that would place it.
+  TEV_DRAW_STAIR& spiral = Start(1114, 103);
+  Play(Click(40, 20));
+  EXPECT_EQ(spiral.PlacementState(), 2);
+  Play(At("m", 45, 25) + "c 3 0;");
+  EXPECT_FALSE(Running());
+  Start(1114, 3);
+  Play(At("m", 45, 25) + Keys("SXY") + "c 3 0;");
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(TevDrawingBytes(drawing_), before);
+  EXPECT_EQ(Steps(), steps);
+}
+
+TEST_F(StairModesTest, TheStoryLandingPutsItsFrontCornerOnTheClick) {
+  TevGS().Stair().SetFlag(S::StoryLanding, true);
+  Start(1114, 1);
+  Play(Click(30, 20));
+  std::vector<TEV_STAIR_ENTITY*> stairs = Stairs();
+  ASSERT_EQ(stairs.size(), 1u);
+  // The landing is 1 deep: the flight's corner 0 stands 1 beyond the click.
+  EXPECT_NEAR(stairs[0]->Point(0).x, 30, 1e-9);
+  EXPECT_NEAR(stairs[0]->Point(0).y, 21, 1e-9);
+  EXPECT_NEAR(stairs[0]->Point(2).y, 25, 1e-9);
+}
+
+TEST_F(StairModesTest, TheSpiralStartFollowsTheMouseOnlyAfterEnter) {
+  const struct Case {
+    const char* keys;
+    double angle;
+    int mirrored;
+  } cases[] = {{"", 0, 0}, {"\r", 90, 0}, {"x", 0, 1}};
+  for (const Case& c : cases) {
+    Start(1114, 103);
+    // Centre at (40, 20); the mouse then above it.
+    Play(Click(40, 20) + Keys(c.keys) + At("m", 40, 30) + At("l", 40, 30));
+    std::vector<TEV_STAIR_ENTITY*> stairs = Stairs();
+    ASSERT_EQ(stairs.size(), 1u);
+    EXPECT_NEAR(stairs[0]->planAngle, c.angle, 1e-9) << int(c.keys[0]);
+    EXPECT_EQ(stairs[0]->mirrored, c.mirrored);
+    EXPECT_NEAR(stairs[0]->Point(0).x, 40, 1e-9);
+    EXPECT_NEAR(stairs[0]->Point(0).y, 20, 1e-9);
+    Window().Document().Undo();
+  }
+}
+
+TEST_F(StairModesTest, ThePreviewFollowsTheMouse) {
+  Start(1114, 1);
+  Play(At("m", 30, 20));
+  canvas_.Clear();
+  Play(At("m", 40, 20));
+  // Erased at the old place and drawn at the new: four sides and the
+  // direction mark each time.
+  std::vector<TevRecordingCanvas::PenShape> lines = InvertedLines();
+  EXPECT_EQ(lines.size(), 10u);
+  bool markAtNewPlace = false;
+  for (const auto& shape : lines)
+    for (const TevPoint& p : shape.points) markAtNewPlace |= p.x == 41 && p.y == 50 - 20;
+  EXPECT_TRUE(markAtNewPlace);
+  Play("c 3 0;");
+}
+
+TEST_F(StairModesTest, TheSettingsCommandPlacesAsTheStairCommand) {
+  TEV_DRAW_STAIR& mode = Start(1116, 1);
+  EXPECT_EQ(mode.commandId, 1114);
+  EXPECT_EQ(mode.cursorId, 24370);
+  EXPECT_EQ(LastPrompt(), "Merdivenin yerleştirileceği noktayı verin.");
+  Play(Click(30, 20));
+  EXPECT_EQ(Stairs().size(), 1u);
+}
+
+}  // namespace stair_modes_test
