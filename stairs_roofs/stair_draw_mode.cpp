@@ -12,6 +12,7 @@
 #include "model/undo_action.h"
 #include "platform/canvas.h"
 #include "platform/user_interface.h"
+#include "stairs_roofs/stair_edit_mode.h"
 #include "stairs_roofs/stair_entity.h"
 #include "stairs_roofs/stair_geometry.h"
 #include "view/graph_window.h"
@@ -228,4 +229,5 @@ void TevRegisterStairModes() {
   TevRegisterModeClass("TEV_DRAW_STAIR", [](CTevGraphWindow& window, const std::string& keyword) {
     return std::make_unique<TEV_DRAW_STAIR>(&window, keyword);
   });
+  TevRegisterStairEditMode();
 }

@@ -8,6 +8,7 @@
 #include "core/geometry2d.h"
 
 constexpr double TEV_STAIR_DEGREE = 0.01745329252;
+constexpr double TEV_STAIR_DEGREES_PER_RADIAN = 57.2957795131;
 
 inline GeoPoint2 TevStairUnit(double degrees) {
   return {std::cos(degrees * TEV_STAIR_DEGREE), std::sin(degrees * TEV_STAIR_DEGREE)};

@@ -5,6 +5,7 @@
 #include "stairs_roofs/stair_draw_mode.h"
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
+#include "stairs_roofs/stair_settings_dialog.h"
 
 void TevRegisterStairEntity() {
   TevKindRecord kind;
@@ -17,6 +18,7 @@ void TevRegisterStairEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_STAIR_ENTITY::MakeFilled(drawing));
   };
+  kind.settingsDialog = TevRunStairSettingsDialog;
   kind.registerModes = TevRegisterStairModes;
   TevRegisterEntityKind(std::move(kind));
 }

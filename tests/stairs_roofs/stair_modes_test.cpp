@@ -14,10 +14,14 @@
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "platform/program_resources.h"
 #include "stairs_roofs/stair_draw_mode.h"
+#include "stairs_roofs/stair_edit_mode.h"
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
+#include "stairs_roofs/stair_settings_dialog.h"
 #include "tests/support/drawing_bytes.h"
+#include "tests/support/scripted_user_interface.h"
 #include "tests/view/mode_test_support.h"
 #include "view/mode_factory.h"
 
@@ -149,6 +153,26 @@ TEST_F(StairModesTest, ThePlacementIsOneStepWithItsEdges) {
   }
 }
 
+TEST_F(StairModesTest, TwoPlacementsAreUndoneOneByOne) {
+  Start(1114, 1);
+  Play(Click(20, 20));
+  Start(1114, 3);
+  Play(Click(50, 20));
+  std::string after = TevDrawingBytes(drawing_);
+  ASSERT_EQ(Stairs().size(), 2u);
+  EXPECT_EQ(Steps(), 2);
+  Window().Document().Undo();
+  EXPECT_EQ(Stairs().size(), 1u);
+  EXPECT_EQ(Edges(), 4u);
+  Window().Document().Redo();
+  EXPECT_EQ(Edges(), 16u);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
+  Window().Document().Undo();
+  Window().Document().Undo();
+  EXPECT_TRUE(Stairs().empty());
+  EXPECT_EQ(Edges(), 0u);
+}
+
 TEST_F(StairModesTest, ACancelBeforeTheLastClickLeavesNothing) {
   std::string before = TevDrawingBytes(drawing_);
   int steps = Steps();
@@ -214,7 +238,140 @@ TEST_F(StairModesTest, ThePreviewFollowsTheMouse) {
   Play("c 3 0;");
 }
 
-TEST_F(StairModesTest, TheSettingsCommandPlacesAsTheStairCommand) {
+
+// The stair edit on the stairs the mode placed: the dialog recomputing as
+// the riser or tread is typed, what OK stores and lays out again, one undo
+// step for the stairs confirmed, and sizes that would lay out no step or
+// too many refused.
+class StairEditTest : public StairModesTest {
+ protected:
+  using Script = TevScriptedUserInterface::DialogScript;
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  }
+  // A straight flight rising 2.8 from the floor, its top its own.
+  TEV_STAIR_ENTITY* Placed(double x) {
+    Start(1114, 1);
+    Play(Click(x, 20));
+    std::vector<TEV_STAIR_ENTITY*> stairs = Stairs();
+    if (stairs.empty()) return nullptr;
+    TEV_STAIR_ENTITY* stair = stairs.back();
+    stair->topFollowsStory = 0;
+    stair->topLevel = 2.8;
+    stair->RebuildOutline();
+    stair->UpdateFromRelated();
+    stair->Regenerate();
+    return stair;
+  }
+  void Edit(const std::vector<TEV_STAIR_ENTITY*>& stairs, std::vector<Script> scripts) {
+    for (TEV_STAIR_ENTITY* stair : stairs) stair->Select();
+    for (Script& script : scripts) ui_.ExpectDialog(TEV_DLG_STAIR_EDIT, std::move(script));
+    std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1115, Window());
+    ASSERT_NE(mode, nullptr);
+    Window().Modes().Start(std::move(mode));
+  }
+  TevScriptedUserInterface ui_;
+};
+
+TEST_F(StairEditTest, ATypedTreadGivesTheStepsAndTheRiser) {
+  TEV_STAIR_ENTITY* stair = Placed(30);
+  ASSERT_NE(stair, nullptr);
+  stair->rise = 2.8;
+  stair->walkLength = 4.35;
+  stair->riserGiven = 0;
+  bool shown = false;
+  ui_.ExpectDialog(TEV_DLG_STAIR_EDIT, [&](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.Title(), "Merdiven Bilgileri");
+    EXPECT_EQ(w.CheckState(TEV_IDC_SE_TREAD_MODE), TEV_BST_CHECKED);
+    EXPECT_FALSE(w.IsItemEnabled(TEV_IDC_SE_RISER));
+    EXPECT_FALSE(w.IsItemEnabled(TEV_IDC_SE_SPIRAL_ANGLE)) << "a straight flight has no spiral angle";
+    w.TypeText(TEV_IDC_SE_TREAD, "29");
+    // 435 / 29 = 15 steps of 280 / 15 cm.
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_STEPS), "15");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_RISER).substr(0, 9), "18.666666");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_STEP_LENGTH).substr(0, 9), "66.333333");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_COMFORT).substr(0, 9), "10.333333");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_SAFETY).substr(0, 9), "47.666666");
+    // The riser typed instead: 280 / 20 = 14 steps of 435 / 14 cm.
+    w.ClickItem(TEV_IDC_SE_RISER_MODE);
+    EXPECT_EQ(w.CheckState(TEV_IDC_SE_TREAD_MODE), TEV_BST_UNCHECKED);
+    EXPECT_TRUE(w.IsItemEnabled(TEV_IDC_SE_RISER));
+    EXPECT_FALSE(w.IsItemEnabled(TEV_IDC_SE_TREAD));
+    w.TypeText(TEV_IDC_SE_RISER, "20");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_STEPS), "14");
+    EXPECT_EQ(w.ItemText(TEV_IDC_SE_TREAD).substr(0, 9), "31.071428");
+    w.ClickItem(TEV_IDC_SE_RISER_MODE);
+    EXPECT_EQ(w.CheckState(TEV_IDC_SE_RISER_MODE), TEV_BST_CHECKED) << "the typed one stays checked";
+    shown = true;
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  CTevStairEditDialog dialog(nullptr, *stair);
+  EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(StairEditTest, OKLaysTheConfirmedStairsOutAgainAsOneStep) {
+  TEV_STAIR_ENTITY* first = Placed(20);
+  TEV_STAIR_ENTITY* second = Placed(60);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(first->HasLayout());
+  size_t lines = first->stepLines.size();
+  std::string before = TevDrawingBytes(drawing_);
+  double secondRiser = second->riser;
+  Edit({first, second},
+       {[](TevMemoryDialogWindow& w) {
+          w.TypeText(TEV_IDC_SE_WINDER_START, "1");
+          w.ClickItem(TEV_IDC_SE_TREAD_MODE);
+          w.ClickItem(TEV_IDC_SE_RISER_MODE);
+          w.TypeText(TEV_IDC_SE_RISER, "10");  // more, lower steps
+          w.TypeText(TEV_IDC_SE_NUMBER_X, "0");
+          w.ClickItem(TEV_IDOK);
+        },
+        [](TevMemoryDialogWindow& w) {
+          w.TypeText(TEV_IDC_SE_RISER, "12");
+          w.ClickItem(TEV_IDCANCEL);
+        }});
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(first->winderStart, 2) << "below 2 stores 2";
+  EXPECT_NEAR(first->riser, first->rise / first->treadCounts[0], 1e-9);
+  EXPECT_GT(first->stepLines.size(), lines) << "the plan follows the lower riser";
+  EXPECT_DOUBLE_EQ(first->numberX, 0.1) << "a zero offset keeps the offset";
+  EXPECT_DOUBLE_EQ(second->riser, secondRiser);
+  EXPECT_FALSE(first->Selected());
+  EXPECT_FALSE(second->Selected());
+  std::string after = TevDrawingBytes(drawing_);
+  Window().Document().Undo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  Window().Document().Redo();
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
+}
+
+TEST_F(StairEditTest, SizesThatLayOutNoStepOrTooManyAreRefused) {
+  TEV_STAIR_ENTITY* stair = Placed(30);
+  ASSERT_NE(stair, nullptr);
+  std::string before = TevDrawingBytes(drawing_);
+  for (const char* tread : {"0", "0.001", "-5"}) {
+    ui_.ExpectBox(TEV_IDOK);
+    Edit({stair}, {[&](TevMemoryDialogWindow& w) {
+           w.TypeText(TEV_IDC_SE_TREAD, tread);
+           w.ClickItem(TEV_IDOK);
+           EXPECT_FALSE(w.Ended()) << tread;
+           w.ClickItem(TEV_IDCANCEL);
+         }});
+    EXPECT_EQ(TevDrawingBytes(drawing_), before) << tread;
+  }
+  // Nothing selected that is a stair: the warning, nothing changed.
+  std::unique_ptr<TEV_BASE_MODE> mode = TevCreateCommandMode(1115, Window());
+  Window().Modes().Start(std::move(mode));
+  ASSERT_FALSE(answers_.Notices().empty());
+  EXPECT_EQ(answers_.Notices().back().textId, 22860);
+  EXPECT_EQ(TevDrawingBytes(drawing_), before);
+}
+
+TEST_F(StairEditTest, TheSettingsCommandPlacesAsTheStairCommandAfterTheDialog) {
+  ui_.ExpectDialog(TEV_DLG_STAIR_SETTINGS, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDCANCEL); });
   TEV_DRAW_STAIR& mode = Start(1116, 1);
   EXPECT_EQ(mode.commandId, 1114);
   EXPECT_EQ(mode.cursorId, 24370);
