@@ -23,11 +23,15 @@ const DxfLineType* CurveLineType(const TEV_ENTITY& entity) {
 
 void TevInstallCurvePieces() {
   TevSetCurvePieceMaker([](TevDrawing& drawing, const TEV_ENTITY& like, const TevCurve& piece) -> TEV_ENTITY* {
-    // An empty name would take the current primitive type, not the old one's.
+    // A curve's pieces keep its line type by name; the lines made of
+    // another kind's outline (a hatch's) take the current primitive type,
+    // which the empty name gives.
     const DxfLineType* type = CurveLineType(like);
-    const std::string name = type ? type->name : std::string("CONTINUOUS");
+    const std::string name = type ? type->name : std::string();
     if (piece.shape == TevCurve::Shape::Segment)
       return TevNewLineEntity(drawing, like.layer, like.color, name, piece.segment.p1, piece.segment.p2);
+    if (piece.shape == TevCurve::Shape::Circle)
+      return TevNewCircleEntity(drawing, like.layer, like.color, name, {piece.arc.cx, piece.arc.cy}, piece.arc.radius);
     if (piece.shape != TevCurve::Shape::Arc) return nullptr;
     return TevNewArcEntity(drawing, like.layer, like.color, name, piece.arc);
   });

@@ -118,6 +118,12 @@ TevHatchBoundary TEV_HATCH_ENTITY::BuildBoundary() const {
   return b;
 }
 
+void TEV_HATCH_ENTITY::Transform(const GeoAffine2& map) {
+  TEV_ENTITY::Transform(map);
+  for (TevHatchLoop& loop : storedLoops)
+    for (GeoPoint2& p : loop.points) p = map.Apply(p);
+}
+
 void TEV_HATCH_ENTITY::Rebuild(TevRebuild step) {
   if (step != TevRebuild::Own) return;
   if (TEV_ENTITY* parent = GetParent(0)) {

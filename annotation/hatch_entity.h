@@ -68,6 +68,8 @@ class TEV_HATCH_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   void ComputeExtents() override;
   // Strictly inside the outline; holes count as inside.
   bool HitTest(const GeoPoint2& point, double aperture) override;
+  // The outline and the stored holes go together.
+  void Transform(const GeoAffine2& map) override;
   // The nearest outline vertex, at any distance.
   bool Snap(TevSnapKind kind, GeoPoint2* point, const TevSnapRequest& request) override;
   // Own: the boundary built again and, when it or the values changed, the

@@ -161,7 +161,9 @@ void TEV_LIBRARY_ENTITY::Rebuild(TevRebuild step) {
 }
 
 // The move tool's shift goes to the move offset, so the link to the host
-// stays; a turn or a mirror carries the insertion point only.
+// stays; a turn carries the insertion point only. A mirror turns the
+// object over about the mirror line through its insertion point, and a
+// scale grows it in height as in plan.
 void TEV_LIBRARY_ENTITY::Transform(const GeoAffine2& map) {
   GeoPoint2 at = EffectivePoint();
   GeoPoint2 to = map.Apply(at);
@@ -171,6 +173,13 @@ void TEV_LIBRARY_ENTITY::Transform(const GeoAffine2& map) {
   } else {
     SetPointXY(0, X[0] + (to.x - at.x), Y[0] + (to.y - at.y));
   }
+  if (map.Mirrors()) {
+    // A mirror's turn is twice its line's direction.
+    TevLibraryData mirrored = geometry;
+    geometry.MirrorInto(mirrored, map.Turn() / 2);
+    geometry = std::move(mirrored);
+  }
+  if (map.Scale() != 1) geometry.Scale(map.Scale(), map.Scale(), map.Scale());
   ComputeExtents();
 }
 

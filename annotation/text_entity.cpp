@@ -175,11 +175,41 @@ bool TEV_TEXT_ENTITY::HitTest(const GeoPoint2& p, double) {
   return TevPointInPolygon(p, corners_.data(), 4) && !TevPointOnPolygonEdge(p, corners_.data(), 4);
 }
 
+namespace {
+
+// A text reads left to right up to a quarter turn either way; the bounds
+// are a hair off 90 and 270 so that a text stood upright by a rounded turn
+// keeps its side.
+bool TextReadsUpright(double angle) { return angle <= 90.0000091 || angle >= 269.9999729; }
+
+}  // namespace
+
 void TEV_TEXT_ENTITY::Transform(const GeoAffine2& map) {
   TEV_ENTITY::Transform(map);
+  height_ = map.ApplyToLength(height_);
   if (!map.TurnsDirections()) return;
+  double before = planAngle;
+  TevNormalizeAngle(&before);
   double turned = map.ApplyToAngle(planAngle);
   TevNormalizeAngle(&turned);
+  if (map.Mirrors()) {
+    // The mirror image of a text would read backwards: it is written
+    // forwards over the same place instead, its baseline on the same side.
+    // Still readable the same way, it starts a height further across;
+    // turned over, it is turned back and starts at its other end.
+    const double a = turned * kTextRadians;
+    if (TextReadsUpright(before) == TextReadsUpright(turned)) {
+      X[0] += height_ * std::sin(a);
+      Y[0] -= height_ * std::cos(a);
+    } else {
+      std::vector<std::string> lines = Lines();
+      const double w = TevTextWidth(font_, height_, lines[WidestLine(lines)].c_str(), turned, -1);
+      X[0] += w * std::cos(a);
+      Y[0] += w * std::sin(a);
+      turned += 180;
+      TevNormalizeAngle(&turned);
+    }
+  }
   planAngle = turned;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Asking the user for one number.
+#include <optional>
+
 #include "platform/user_interface.h"
 
 constexpr int TEV_STR_ENTER_NEW_VALUE = 24090;  // "Yeni değeri girin:"
@@ -13,3 +15,8 @@ constexpr int TEV_STR_ENTER_NEW_VALUE = 24090;  // "Yeni değeri girin:"
 // focus goes back to owner when given.
 double TevInputDouble(double defaultValue, bool keepWhenZero, TevWindowHandle owner,
                       int promptId = -1);
+
+// The same dialog for a caller that must tell a cancelled answer from a
+// typed one: the number typed (zero included; an empty box is refused), or
+// nothing after Cancel.
+std::optional<double> TevAskDouble(double defaultValue, TevWindowHandle owner, int promptId = -1);

@@ -58,7 +58,8 @@ void TevEntityTransfer::MapNodes(const TEV_ENTITY& entity) {
   for (int i = 0; i < static_cast<int>(entity.nodeIds.size()); ++i) {
     const TEV_NODE* node = entity.GetNode(i);
     if (!node || nodes_.count(node->number)) continue;
-    TEV_NODE* there = target_.FindOrAddNode(node->x + offset_.x, node->y + offset_.y);
+    const GeoPoint2 to = map_.Apply(GeoPoint2{node->x, node->y});
+    TEV_NODE* there = target_.FindOrAddNode(to.x, to.y);
     nodes_[node->number] = there;
     nodePairs_.emplace_back(node, there);
   }
@@ -75,7 +76,7 @@ TEV_ENTITY* TevEntityTransfer::MakeCopy(const TEV_ENTITY& entity) {
   }
   RenumberReferences(*copy);
   // An entity following a host copied too goes as far as the host takes it.
-  TevTransformEntity(*copy, GeoAffine2::Translation(offset_.x, offset_.y), TevFollowsCarriedHost(entity, sources_));
+  TevTransformEntity(*copy, map_, TevFollowsCarriedHost(entity, sources_));
   return copy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Copies of entities of one drawing put into another, moved by an offset:
-// the copy buffer's copy and paste. The copies take handles and node numbers
+// Copies of entities of one drawing put into another, moved by an offset
+// (the copy buffer's copy and paste) or carried by any map of the plan (the
+// images a mirror or a scale makes). The copies take handles and node numbers
 // of the target's counters; their nodes are found or made in the target at
 // the moved positions, so members join with what already stands there.
 // Links among the copied entities (children, parents, node references,
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/geo_affine.h"
 #include "core/geometry2d.h"
 
 class TEV_ENTITY;
@@ -28,7 +30,11 @@ class TevEntityTransfer {
   // join them (a pasted door names the wall that stood there as its
   // parent, whose child list gains the door), so its undo puts them back.
   TevEntityTransfer(TevDrawing& target, const GeoPoint2& offset, TevEditTransaction* edit = nullptr)
-      : target_(target), offset_(offset), edit_(edit) {}
+      : target_(target), map_(GeoAffine2::Translation(offset.x, offset.y)), edit_(edit) {}
+  // The copies carried by the map, each through its kind's Transform (a
+  // mirrored text reads upright, a scaled one grows).
+  TevEntityTransfer(TevDrawing& target, const GeoAffine2& map, TevEditTransaction* edit = nullptr)
+      : target_(target), map_(map), edit_(edit) {}
 
   // Copies of the entities (of one drawing, in the order given) into the
   // target, joined there as drawing them would (the kinds' OnAdded, then
@@ -47,7 +53,7 @@ class TevEntityTransfer {
   std::vector<TEV_NODE*> TouchedNodes(const std::vector<TEV_ENTITY*>& added) const;
 
   TevDrawing& target_;
-  GeoPoint2 offset_;
+  GeoAffine2 map_;
   TevEditTransaction* edit_;
   // Source node number -> its node in the target; the pairs in the order
   // the entities first named them.

@@ -15,12 +15,15 @@
 #include "tools/general_explode_mode.h"
 #include "tools/get_settings_mode.h"
 #include "tools/inquiry_mode.h"
+#include "tools/mirror_mode.h"
 #include "tools/move_mode.h"
 #include "tools/object_info_mode.h"
+#include "tools/offset_mode.h"
 #include "tools/order_name_mode.h"
 #include "tools/paste_mode.h"
 #include "tools/rotate_mode.h"
 #include "tools/rotate_node_mode.h"
+#include "tools/scale_mode.h"
 #include "tools/stretch_node_mode.h"
 #include "tools/trim_mode.h"
 #include "tools/trim_status_mode.h"
@@ -50,4 +53,7 @@ void TevRegisterTools() {
   TevRegisterFindEntityMode();
   TevRegisterObjectInfoMode();
   TevRegisterGeneralExplodeMode();
+  TevRegisterMirrorMode();
+  TevRegisterScaleMode();
+  TevRegisterOffsetMode();
 }

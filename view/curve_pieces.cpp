@@ -36,6 +36,13 @@ TevCurve TevArcPiece(const GeoArc& circle, double start, double end) {
   return curve;
 }
 
+TevCurve TevCirclePiece(const GeoPoint2& centre, double radius) {
+  TevCurve curve;
+  curve.shape = TevCurve::Shape::Circle;
+  curve.arc = {centre.x, centre.y, radius, GEO_ARC_DEGREES, 0, 360};
+  return curve;
+}
+
 int TevReplaceByPieces(TevEditTransaction& edit, TEV_ENTITY& entity, const std::vector<TevCurve>& pieces,
                        bool eraseWhenNone, std::vector<TEV_ENTITY*>* made) {
   TevDrawing& drawing = edit.Drawing();

@@ -14,9 +14,11 @@ class TEV_ENTITY;
 class TevDrawing;
 class TevEditTransaction;
 
-// A line (a segment curve) or an arc (an arc curve, degrees) at the tail
-// of the drawing's entity list, on its nodes, in the look of like; null for
-// an arc of sweep below 0.0099999 degrees or a shape it does not make.
+// A line (a segment curve), an arc (an arc curve, degrees) or a circle (a
+// circle curve, its centre and radius in the arc) at the tail of the
+// drawing's entity list, on its nodes, in the look of like (the current
+// primitive line type when like is no line, arc or circle); null for an
+// arc of sweep below 0.0099999 degrees or a shape it does not make.
 using TevCurvePieceMaker =
     std::function<TEV_ENTITY*(TevDrawing& drawing, const TEV_ENTITY& like, const TevCurve& piece)>;
 void TevSetCurvePieceMaker(TevCurvePieceMaker maker);
@@ -26,6 +28,7 @@ TEV_ENTITY* TevNewCurvePiece(TevDrawing& drawing, const TEV_ENTITY& like, const 
 // The piece curves built by the helpers below.
 TevCurve TevLinePiece(const GeoPoint2& from, const GeoPoint2& to);
 TevCurve TevArcPiece(const GeoArc& circle, double start, double end);
+TevCurve TevCirclePiece(const GeoPoint2& centre, double radius);
 
 // Replaces the entity by the pieces through the edit: the pieces are made
 // in its look, and the entity is deselected and erased. Returns how many

@@ -322,7 +322,9 @@ TEST_F(EntityTransform, HalfTurnsMirrorsAndScalesKeepDirectionsAndSides) {
        acrossY, {0, 0, 90, 180, 2}},
       {"arc twice the size", CarriedArcMaker, CarriedArcValues, twice,
        {0, 0, 0, 90, 4}},
-      {"text mirrored", [](TevDrawing& d) { return CarriedText(d, 30); }, CarriedTextValues, acrossY, {-1, 0, 150}},
+      // Reflected to 150 it would read backwards: turned back to read
+      // upright, moved along by its width (none: the text is empty).
+      {"text mirrored", [](TevDrawing& d) { return CarriedText(d, 30); }, CarriedTextValues, acrossY, {-1, 0, 330}},
       {"column mirrored: its origin and plan angle",
        [](TevDrawing& d) { return static_cast<TEV_ENTITY*>(CarriedColumn(d, 10)); },
        [](const TEV_ENTITY& e) {
