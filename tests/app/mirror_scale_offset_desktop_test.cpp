@@ -1,9 +1,10 @@
-// Mirror, scale and offset on the desktop: a furnished corner of a new
-// project's story (two walls' lines, a table, the room's name and a
-// hatched floor) mirrored across an upright axis with its name readable,
-// the mirrored table halved by typed lengths, then a line and the hatch's
-// outline offset; each run undone and redone, the story saved and opened
-// again. The mirrored corner kept as a picture.
+// Mirror, scale and offset on the desktop: a furnished corner (two walls'
+// lines, a table, the room's name and a hatched floor) in a new project's
+// story, a line and the hatch's outline offset, undone and redone, the
+// story saved and opened again; then the same corner in a general drawing
+// (where the mirror and the scale are offered) mirrored across an upright
+// axis with its name readable and the mirrored table halved by typed
+// lengths, each undone and redone. The mirrored corner kept as a picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -62,6 +63,26 @@ class MirrorScaleOffsetDesktop : public TevDesktopTest {
     EXPECT_EQ(Counts(), after);
   }
   static bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
+  // The corner: two lines, the floor hatched, a table, the room's name,
+  // in one edit.
+  void BuildCorner() {
+    TevDrawing& drawing = graph_->Drawing();
+    TevEditTransaction edit(drawing);
+    TevNewLineEntity(drawing, 0, 1, "", {1, 1}, {8, 1});
+    TevNewLineEntity(drawing, 0, 1, "", {1, 1}, {1, 7});
+    const GeoPoint2 floor[] = {{1.5, 1.5}, {7, 1.5}, {7, 6}, {1.5, 6}};
+    TevNewHatchEntityFromPoints(drawing, floor, 4, 25005, 3, 0);
+    auto* table = new TEV_LIBRARY_ENTITY(&drawing);
+    ASSERT_FALSE(table->NoGeometry());
+    table->AssignHandle();
+    table->SetPointXY(0, 4, 4);
+    table->AttachToReference(0);
+    edit.Add(table);
+    TEV_ENTITY* name = TevNewTextEntity(drawing, "Salon");
+    name->SetPointXY(0, 2, 2);
+    name->ComputeExtents();
+    edit.Commit();
+  }
 
   CTevGraphWindow* graph_ = nullptr;
   QWidget* area_ = nullptr;
@@ -86,34 +107,53 @@ TEST_F(MirrorScaleOffsetDesktop, AFurnishedCornerMirroredScaledAndOffsetUndoneAn
   area_ = TevDrawingArea(*graph_);
   ASSERT_NE(area_, nullptr);
 
-  // The corner: two lines, the floor hatched, a table, the room's name.
-  TevDrawing& drawing = graph_->Drawing();
-  {
-    TevEditTransaction edit(drawing);
-    TevNewLineEntity(drawing, 0, 1, "", {1, 1}, {8, 1});
-    TevNewLineEntity(drawing, 0, 1, "", {1, 1}, {1, 7});
-    const GeoPoint2 floor[] = {{1.5, 1.5}, {7, 1.5}, {7, 6}, {1.5, 6}};
-    TevNewHatchEntityFromPoints(drawing, floor, 4, 25005, 3, 0);
-    auto* table = new TEV_LIBRARY_ENTITY(&drawing);
-    ASSERT_FALSE(table->NoGeometry());
-    table->AssignHandle();
-    table->SetPointXY(0, 4, 4);
-    table->AttachToReference(0);
-    edit.Add(table);
-    TEV_ENTITY* name = TevNewTextEntity(drawing, "Salon");
-    name->SetPointXY(0, 2, 2);
-    name->ComputeExtents();
-    edit.Commit();
-  }
+  BuildCorner();
   QApplication::processEvents();
   ASSERT_EQ(Counts(), (std::vector<size_t>{2, 1, 1, 1}));
+  // The wall line along y = 1 offset 0.5 down, the hatched floor's outline
+  // 0.5 out: one step.
+  std::vector<size_t> before = Counts();
+  ChooseFromMenu(TEV_CMD_OFFSET);
+  EXPECT_EQ(frame_->PromptText(), "Objeyi seçin (Offset mesafesi = 0.500000)");
+  TevClickAt(area_, *graph_, 5, 1);
+  EXPECT_EQ(frame_->PromptText(), "Öteleme yönünü belirleyin.");
+  TevClickAt(area_, *graph_, 5, -1);
+  TevClickAt(area_, *graph_, 3, 3);
+  TevClickAt(area_, *graph_, 3, 7);
+  TevRightClickAt(area_, *graph_, 15, 8);
+  QApplication::processEvents();
+  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default());
+  ASSERT_EQ(Counts()[0], before[0] + 5);
+  bool below = false;
+  for (TEV_LINE_ENTITY* l : All<TEV_LINE_ENTITY>())
+    below = below || (Near(l->Y[0], 0.5) && Near(l->Y[1], 0.5) && Near(std::fabs(l->X[1] - l->X[0]), 7));
+  EXPECT_TRUE(below);
+  UndoRedo(before, "Offset geri alındı.", "Offset ileri alındı.");
+  const std::vector<size_t> counts = Counts();
+
+  graph_ = SaveAndReopenFirstStory("kose");
+  ASSERT_NE(graph_, nullptr);
+  EXPECT_EQ(Counts(), counts);
+
+  // The same corner in a general drawing.
+  Trigger(TEV_CMD_NEW_GENERAL_DRAWING);
+  graph_ = frame_->ActiveGraphWindow();
+  ASSERT_NE(graph_, nullptr);
+  ASSERT_FALSE(graph_->Drawing().IsStory());
+  graph_->Viewport().ZoomWindow(-1, -2, 21, 10);
+  area_ = TevDrawingArea(*graph_);
+  ASSERT_NE(area_, nullptr);
+  BuildCorner();
+  QApplication::processEvents();
+  ASSERT_EQ(Counts(), (std::vector<size_t>{2, 1, 1, 1}));
+  TevDrawing& drawing = graph_->Drawing();
   auto* text = All<TEV_TEXT_ENTITY>()[0];
   std::vector<GeoPoint2> mirroredName;
   for (const GeoPoint2& p : text->Corners()) mirroredName.push_back({20 - p.x, p.y});
 
   // Mirrored across x = 10, the originals kept.
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) e->Select();
-  std::vector<size_t> before = Counts();
+  before = Counts();
   ChooseFromMenu(TEV_CMD_MIRROR);
   EXPECT_EQ(frame_->PromptText(), "Simetrisi alınacak objeleri seçin.");
   TevRightClickAt(area_, *graph_, 15, 8);
@@ -163,31 +203,6 @@ TEST_F(MirrorScaleOffsetDesktop, AFurnishedCornerMirroredScaledAndOffsetUndoneAn
   EXPECT_NEAR(halved->box.x2 - halved->box.x1, width / 2, 1e-9);
   UndoRedo(before, "Scale geri alındı.", "Scale ileri alındı.");
 
-  // The wall line along y = 1 offset 0.5 down, the hatched floor's outline
-  // 0.5 out: one step.
-  before = Counts();
-  ChooseFromMenu(TEV_CMD_OFFSET);
-  EXPECT_EQ(frame_->PromptText(), "Objeyi seçin (Offset mesafesi = 0.500000)");
-  TevClickAt(area_, *graph_, 5, 1);
-  EXPECT_EQ(frame_->PromptText(), "Öteleme yönünü belirleyin.");
-  TevClickAt(area_, *graph_, 5, -1);
-  TevClickAt(area_, *graph_, 3, 3);
-  TevClickAt(area_, *graph_, 3, 7);
-  TevRightClickAt(area_, *graph_, 15, 8);
-  QApplication::processEvents();
-  EXPECT_EQ(graph_->Modes().Main(), graph_->Modes().Default());
-  ASSERT_EQ(Counts()[0], before[0] + 5);
-  bool below = false;
-  for (TEV_LINE_ENTITY* l : All<TEV_LINE_ENTITY>())
-    below = below || (Near(l->Y[0], 0.5) && Near(l->Y[1], 0.5) && Near(std::fabs(l->X[1] - l->X[0]), 7));
-  EXPECT_TRUE(below);
-  UndoRedo(before, "Offset geri alındı.", "Offset ileri alındı.");
-  const std::vector<size_t> counts = Counts();
-
-  graph_ = SaveAndReopenFirstStory("kose");
-  ASSERT_NE(graph_, nullptr);
-  EXPECT_EQ(Counts(), counts);
-  EXPECT_NEAR(All<TEV_TEXT_ENTITY>()[1]->planAngle, 0, 1e-9);
 }
 
 }  // namespace mirror_scale_offset_desktop_test
