@@ -5,6 +5,7 @@
 #include "model/entity.h"
 #include "model/entity_transfer.h"
 #include "model/entity_walk.h"
+#include "view/graph_window.h"
 
 TevImageSet::TevImageSet() = default;
 TevImageSet::~TevImageSet() = default;
@@ -22,6 +23,14 @@ std::vector<const TEV_ENTITY*> TevImageSet::Sources() const {
   for (int32_t handle : chosen_)
     if (const TEV_ENTITY* entity = drawing_->GetEntityById(handle)) sources.push_back(entity);
   return sources;
+}
+
+void TevImageSet::Unselect(CTevGraphWindow& window) const {
+  window.Screen().BeginDraw();
+  for (const TEV_ENTITY* source : Sources())
+    if (TEV_ENTITY* entity = window.Drawing().GetEntityById(source->handle); entity && entity->Selected())
+      entity->Deselect(true);
+  window.Screen().EndDraw();
 }
 
 void TevImageSet::Show(const GeoAffine2& map) {

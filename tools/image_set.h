@@ -12,6 +12,7 @@
 
 #include "core/geo_affine.h"
 
+class CTevGraphWindow;
 class TEV_ENTITY;
 class TevDrawing;
 class TevDrawingView;
@@ -26,6 +27,10 @@ class TevImageSet {
   bool Empty() const { return chosen_.empty(); }
   // The chosen entities still in the drawing, in the order given.
   std::vector<const TEV_ENTITY*> Sources() const;
+
+  // The chosen entities taken out of the window's selection, redrawn: the
+  // mode ends without a change.
+  void Unselect(CTevGraphWindow& window) const;
 
   // The images under the map, made again from the selection, so that no
   // rounding gathers however often the map changes.

@@ -99,12 +99,7 @@ void TEV_MIRROR_MODE::TakeFeedbackOff() {
 void TEV_MIRROR_MODE::Cancel() {
   if (selecting) TEV_BASE_MODE::Cancel();  // a selection box being dragged
   TakeFeedbackOff();
-  CTevGraphWindow& window = *View();
-  window.Screen().BeginDraw();
-  for (const TEV_ENTITY* source : images_.Sources())
-    if (TEV_ENTITY* entity = window.Drawing().GetEntityById(source->handle); entity && entity->Selected())
-      entity->Deselect(true);
-  window.Screen().EndDraw();
+  images_.Unselect(*View());
   pointCount = 0;
   finished = true;
 }

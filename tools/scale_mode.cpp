@@ -105,12 +105,7 @@ void TEV_SCALE_MODE::Commit() {
 
 void TEV_SCALE_MODE::GiveUp() {
   TakeFeedbackOff();
-  CTevGraphWindow& window = *View();
-  window.Screen().BeginDraw();
-  for (const TEV_ENTITY* source : images_.Sources())
-    if (TEV_ENTITY* entity = window.Drawing().GetEntityById(source->handle); entity && entity->Selected())
-      entity->Deselect(true);
-  window.Screen().EndDraw();
+  images_.Unselect(*View());
   pointCount = 0;
   finished = true;
 }
