@@ -36,6 +36,7 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"ShowStatus", 0, ""},
     {"CInputDialog", 0, ""},
     {"TevInputDouble", 3, ""},
+    {"TevAskDouble", 2, ""},
     {"TevAskSaveFile", 0, ""},
     {"TevAskSaveFile", 1, ""},
     {"TevTellFileFailure", 1, ""},
@@ -54,6 +55,9 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"TevEditTransaction", 1, "", {0, 10}},
     {"TEV_EDIT_STEP_ACTION", 2, "", {0, 10}},
     {"TEV_MESSAGE_ACTION", 1, "", {0, 10}},
+    // The mirror's and the scale's images commit with their undo text.
+    {"Commit", 1, "tools/mirror_mode.cpp", {0, 10}},
+    {"Commit", 1, "tools/scale_mode.cpp", {0, 10}},
     {"add", 0, "elements/dio_entity.cpp"},
     {"add", 0, "model/two_node_member.cpp"},
     {"FootingBarBox", 0, "structure/singular_foundation_mode_bar.cpp"},
@@ -106,6 +110,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"tools/cutting_set_mode.cpp", "choosePrompt_"},
     {"tools/cutting_set_mode.cpp", "workPrompt_"},
     {"tools/cutting_set_mode.cpp", "message_"},
+    // The image set of the mirror and the scale takes its undo text from them.
+    {"tools/image_set.cpp", "message"},
     // The fillet of curves tells why it failed as a TEV_STR_FILLET_ constant.
     {"tools/fillet_mode.cpp", "prompt"},
     // The text a file's read or write failed with: TEV_STR_FILE_ constants.
