@@ -11,7 +11,10 @@
 #include "annotation/curve_pieces_install.h"
 #include "annotation/dimension_draw_mode.h"
 #include "annotation/dimension_entity.h"
+#include "annotation/elevation_mark_entity.h"
 #include "annotation/hatch_entity.h"
+#include "annotation/label_entity.h"
+#include "annotation/level_mark_entity.h"
 #include "annotation/library_entity.h"
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
@@ -29,6 +32,9 @@ void TevRegisterAnnotationKinds() {
   TevRegisterHatchEntity();
   TevRegisterBitmapEntity();
   TevRegisterBlockEntity();
+  TevRegisterLabelEntity();
+  TevRegisterElevationEntity();
+  TevRegisterLevelDimensionEntity();
   TevInstallCurveToMembers();
   TevInstallCurvePieces();
   TevRegisterLineEntityTarget();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annotation/mark_box.h"
 #include "core/dib.h"
 #include "core/native_path.h"
 #include "core/point_projection.h"
@@ -98,11 +99,7 @@ void TEV_BITMAP_ENTITY::DrawGeometry(TevDrawingView& out) {
 }
 
 void TEV_BITMAP_ENTITY::DrawGrips(TevDrawingView& out) {
-  if (!Selected()) return;
-  DrawGrip(out, {box.x1, box.y1});
-  DrawGrip(out, {box.x2, box.y1});
-  DrawGrip(out, {box.x2, box.y2});
-  DrawGrip(out, {box.x1, box.y2});
+  if (Selected()) TevDrawMarkBoxGrips(out, box);
 }
 
 TEV_ENTITY* TEV_BITMAP_ENTITY::Clone() const {

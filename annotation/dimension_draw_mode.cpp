@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annotation/annotation_mode_buttons.h"
 #include "annotation/dimension_entity.h"
 #include "annotation/dimension_settings_dialog.h"
 #include "core/geo_intersect.h"
@@ -65,14 +66,7 @@ TEV_DRAW_DIMENSION::TEV_DRAW_DIMENSION(CTevGraphWindow* view, const std::string&
 
 TEV_DRAW_DIMENSION::~TEV_DRAW_DIMENSION() = default;
 
-void TEV_DRAW_DIMENSION::AddModeButtons() {
-  // The dimension kinds, cross dimensioning, labels, level dimensions,
-  // section level marks and the settings.
-  const int commands[] = {TEV_CMD_DIMENSION_OUTSIDE, TEV_CMD_DIMENSION_INSIDE, TEV_CMD_DIMENSION_FREE, 1244, 1172,
-                          1110, 1101, TEV_CMD_DIMENSION_SETTINGS};
-  for (int command : commands)
-    AddModeButton(command);
-}
+void TEV_DRAW_DIMENSION::AddModeButtons() { TevAddAnnotationModeButtons(*this, TEV_CMD_DIMENSION_SETTINGS); }
 
 void TEV_DRAW_DIMENSION::Begin() {
   std::string word = TevModeWord(1, name);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/radio_group.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 
@@ -33,48 +34,19 @@ constexpr std::pair<int, size_t> kDimChecks[] = {
     {TEV_IDC_DIM_PLASTER, DimF::Plaster},
 };
 
-// A radio group: its buttons and the values they stand for.
-struct DimRadio {
-  int id;
-  int32_t value;
-};
-constexpr DimRadio kTextPositions[] = {{TEV_IDC_DIM_TEXT_ABOVE, 1}, {TEV_IDC_DIM_TEXT_ABOVE + 10, 2},
+constexpr TevRadio kTextPositions[] = {{TEV_IDC_DIM_TEXT_ABOVE, 1}, {TEV_IDC_DIM_TEXT_ABOVE + 10, 2},
                                        {TEV_IDC_DIM_TEXT_ABOVE + 20, 3}};
-constexpr DimRadio kExtensionModes[] = {{TEV_IDC_DIM_EXTENSION_NONE, 0}, {TEV_IDC_DIM_EXTENSION_NONE + 10, 1},
+constexpr TevRadio kExtensionModes[] = {{TEV_IDC_DIM_EXTENSION_NONE, 0}, {TEV_IDC_DIM_EXTENSION_NONE + 10, 1},
                                         {TEV_IDC_DIM_EXTENSION_NONE + 20, 2}, {TEV_IDC_DIM_EXTENSION_NONE + 30, 3}};
-constexpr DimRadio kTickStyles[] = {{TEV_IDC_DIM_TICK_SLASH, 29017}, {TEV_IDC_DIM_TICK_CIRCLE, 29016}};
-
-template <size_t N>
-void ShowRadio(TevDialogWindow& window, const DimRadio (&group)[N], int32_t value) {
-  for (const DimRadio& r : group) window.SetCheck(r.id, r.value == value ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
-}
-
-// The value of the checked button; the field as it was when none is.
-template <size_t N>
-int32_t ReadRadio(TevDialogWindow& window, const DimRadio (&group)[N], int32_t was) {
-  for (const DimRadio& r : group)
-    if (window.CheckState(r.id) == TEV_BST_CHECKED) return r.value;
-  return was;
-}
-
-constexpr DimRadio kUnits[] = {{TEV_IDC_DIM_METRES, 0}, {TEV_IDC_DIM_CENTIMETRES, 1}};
-
-// A click on a radio leaves it alone checked in its group.
-template <size_t N>
-bool CheckAlone(TevDialogWindow& window, const DimRadio (&group)[N], int clicked) {
-  bool ours = false;
-  for (const DimRadio& r : group) ours = ours || r.id == clicked;
-  if (!ours) return false;
-  for (const DimRadio& r : group) window.SetCheck(r.id, r.id == clicked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
-  return true;
-}
+constexpr TevRadio kTickStyles[] = {{TEV_IDC_DIM_TICK_SLASH, 29017}, {TEV_IDC_DIM_TICK_CIRCLE, 29016}};
+constexpr TevRadio kUnits[] = {{TEV_IDC_DIM_METRES, 0}, {TEV_IDC_DIM_CENTIMETRES, 1}};
 
 }  // namespace
 
 void CTevDimSettingsDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
   if (notification == TEV_BN_CLICKED &&
-      (CheckAlone(window, kTextPositions, id) || CheckAlone(window, kExtensionModes, id) ||
-       CheckAlone(window, kTickStyles, id) || CheckAlone(window, kUnits, id)))
+      (TevCheckRadioAlone(window, kTextPositions, id) || TevCheckRadioAlone(window, kExtensionModes, id) ||
+       TevCheckRadioAlone(window, kTickStyles, id) || TevCheckRadioAlone(window, kUnits, id)))
     return;
   CTevDialog::OnCommand(window, id, notification);
 }
@@ -106,10 +78,10 @@ void CTevDimSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   tickColour_.SetColor(s.Int(DimF::TickColor));
   font_.Attach(window, TEV_IDC_DIM_FONT);
   font_.m_font = s.Font(DimF::TextFont);
-  ShowRadio(window, kTextPositions, s.Int(DimF::TextPosition));
-  ShowRadio(window, kExtensionModes, s.Int(DimF::ExtensionMode));
-  ShowRadio(window, kTickStyles, s.Int(DimF::TickStyle));
-  ShowRadio(window, kUnits, s.Flag(DimF::Centimetres) ? 1 : 0);
+  TevShowRadio(window, kTextPositions, s.Int(DimF::TextPosition));
+  TevShowRadio(window, kExtensionModes, s.Int(DimF::ExtensionMode));
+  TevShowRadio(window, kTickStyles, s.Int(DimF::TickStyle));
+  TevShowRadio(window, kUnits, s.Flag(DimF::Centimetres) ? 1 : 0);
   for (auto [id, field] : kDimChecks) {
     uint8_t flag = s.Byte(field);
     DdxCheckByte(false, id, &flag);
@@ -141,9 +113,9 @@ void CTevDimSettingsDialog::OnOK(TevDialogWindow& window) {
   s.SetInt(DimF::LineColor, colour);
   tickColour_.GetColor(&colour);
   s.SetInt(DimF::TickColor, colour);
-  s.SetInt(DimF::TextPosition, ReadRadio(window, kTextPositions, s.Int(DimF::TextPosition)));
-  s.SetInt(DimF::ExtensionMode, ReadRadio(window, kExtensionModes, s.Int(DimF::ExtensionMode)));
-  s.SetInt(DimF::TickStyle, ReadRadio(window, kTickStyles, s.Int(DimF::TickStyle)));
+  s.SetInt(DimF::TextPosition, TevReadRadio(window, kTextPositions, s.Int(DimF::TextPosition)));
+  s.SetInt(DimF::ExtensionMode, TevReadRadio(window, kExtensionModes, s.Int(DimF::ExtensionMode)));
+  s.SetInt(DimF::TickStyle, TevReadRadio(window, kTickStyles, s.Int(DimF::TickStyle)));
   s.SetByte(DimF::Centimetres, window.CheckState(TEV_IDC_DIM_CENTIMETRES) == TEV_BST_CHECKED ? 1 : 0);
   s.SetFont(DimF::TextFont, font_.m_font);
   for (auto [id, field] : kDimChecks) {

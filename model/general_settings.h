@@ -331,13 +331,13 @@ struct TevLevelMarkSettings : TevByteBlock<144> {
   enum : size_t {
     TextFont = 4,      // font
     TextHeight = 68,   // int, millimetres
-    SymbolForm = 79,   // byte: 1 the first form, 0 the second
-    PlusSign = 87,     // byte: positive levels written with a plus sign
-    LabelSize2 = 92,   // int, millimetres
-    LabelSize1 = 100,  // int, millimetres
-    MarkType = 108,    // int, 1 to 5
-    FirstColor = 116,  // int
-    SecondColor = 124, // int
+    Frame = 79,        // byte: a frame round the text
+    SignStyle = 87,    // byte: "+" before positive levels, "±" before zero
+    PlanAngle = 92,    // int, whole degrees
+    SymbolSize = 100,  // int, whole millimetres: the circle's diameter
+    Kind = 108,        // int, 1 to 5
+    TextColor = 116,   // int
+    SymbolColor = 124, // int
     TextOffsetX = 128, // double, metres
     TextOffsetY = 136, // double, metres
   };
@@ -376,21 +376,21 @@ struct TevDimensionSettings : TevByteBlock<256> {
 // Level marks of sections.
 struct TevElevationMarkSettings : TevByteBlock<176> {
   enum : size_t {
-    TextFont = 4,       // font
-    PictureSize = 64,   // double, millimetres
-    FirstColor = 76,    // int
-    SecondColor = 84,   // int
-    ThirdColor = 92,    // int
-    MarkType = 100,     // int, 1 to 5
-    ThreeForms = 108,   // int, 1 to 3
-    TwoForms = 116,     // int, 1 or 2
-    TwoMoreForms = 124, // int, 1 or 2
-    TextSize1 = 128,    // double, millimetres
-    TextSize2 = 136,    // double, millimetres
-    TextSize3 = 144,    // double, millimetres
-    Decimals = 156,     // int
-    TextOffsetX = 160,  // double, metres
-    TextOffsetY = 168,  // double, metres
+    TextFont = 4,        // font
+    TextHeight = 64,     // double, millimetres
+    TextColor = 76,      // int
+    LineColor = 84,      // int
+    SymbolColor = 92,    // int
+    Kind = 100,          // int, 1 to 5
+    Proportion = 108,    // int, 1 to 3
+    Direction = 116,     // int: 1 the triangle opens upwards, 2 downwards
+    FillStyle = 124,     // int: 1 outline, 2 filled
+    SymbolSize = 128,    // double, millimetres
+    MarkDistance = 136,  // double, millimetres
+    Extension = 144,     // double, millimetres
+    Decimals = 156,      // int
+    TextOffsetX = 160,   // double, metres
+    TextOffsetY = 168,   // double, metres
   };
 };
 

@@ -12,6 +12,7 @@
 #include "annotation/text_entity.h"
 #include "core/line_types.h"
 #include "model/drawing.h"
+#include "model/entity_types.h"
 #include "model/node.h"
 
 namespace {
