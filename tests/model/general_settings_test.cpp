@@ -830,6 +830,30 @@ TEST(GeneralSettings, NamedFieldsReadTheirDefaults) {
   EXPECT_EQ(s.View().Int(2012), 1) << "the camera's running number";
 }
 
+// The level and section mark fields by the names of what they hold, at
+// the offsets the block has always had them.
+TEST(GeneralSettings, MarkFieldsStandAtTheirOffsets) {
+  struct Field {
+    size_t named, offset;
+  };
+  using L = TevLevelMarkSettings;
+  using E = TevElevationMarkSettings;
+  const Field fields[] = {
+      {L::Frame, 79},       {L::SignStyle, 87},   {L::PlanAngle, 92},     {L::SymbolSize, 100},
+      {L::Kind, 108},       {L::TextColor, 116},  {L::SymbolColor, 124},  {E::TextHeight, 64},
+      {E::TextColor, 76},   {E::LineColor, 84},   {E::SymbolColor, 92},   {E::Kind, 100},
+      {E::Proportion, 108}, {E::Direction, 116},  {E::FillStyle, 124},    {E::SymbolSize, 128},
+      {E::MarkDistance, 136}, {E::Extension, 144},
+  };
+  for (const Field& f : fields) EXPECT_EQ(f.named, f.offset);
+  TevGeneralSettings s;
+  EXPECT_EQ(s.LevelMark().Int(L::SymbolSize), 200) << "a circle 200 mm across";
+  EXPECT_EQ(s.LevelMark().Int(L::PlanAngle), 0);
+  EXPECT_EQ(s.ElevationMark().Double(E::MarkDistance), 2000);
+  EXPECT_EQ(s.ElevationMark().Double(E::Extension), 200);
+  EXPECT_EQ(s.ElevationMark().Double(E::SymbolSize), 400);
+}
+
 // A standalone copy of a sub-record, as the 3D window keeps, resets alike.
 TEST(GeneralSettings, StandaloneSubRecordCopy) {
   TevSettings3D copy;
