@@ -3,6 +3,7 @@
 #include "annotation/text_entity.h"
 #include "core/angles.h"
 #include "core/dos_text.h"
+#include "core/messages.h"
 #include "core/prompt_line.h"
 #include "core/text_file_lines.h"
 #include "model/drawing.h"

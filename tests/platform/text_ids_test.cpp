@@ -112,6 +112,9 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"tools/cutting_set_mode.cpp", "message_"},
     // The image set of the mirror and the scale takes its undo text from them.
     {"tools/image_set.cpp", "message"},
+    // The roof modes' slope rules name their refusal prompts as TEV_STR_
+    // constants.
+    {"stairs_roofs/roof_slope_box.cpp", "rule . refusedPrompt"},
     // The fillet of curves tells why it failed as a TEV_STR_FILLET_ constant.
     {"tools/fillet_mode.cpp", "prompt"},
     // The text a file's read or write failed with: TEV_STR_FILE_ constants.
