@@ -4,9 +4,10 @@
 #include "resources/embedded_resources.h"
 
 bool TevLoadProgramResources(std::string* error) {
+  // Built aside and set only when every script reads.
   TevResources resources;
   for (const TevResourceScript& script : TevEmbeddedResourceScripts())
-    if (!resources.AddScript(script.text, script.name, error)) return false;
+    if (!resources.AppendScript(script.text, script.name, error)) return false;
   TevSetResources(std::move(resources));
   return true;
 }

@@ -687,14 +687,17 @@ class TevResourceParser {
 
 bool TevResources::AddScript(std::string_view text, const std::string& name, std::string* error) {
   TevResources merged = *this;
-  TevResourceParser parser(text, &merged);
-  std::string where;
-  if (!parser.Parse(&where)) {
-    if (error) *error = name + ":" + where;
-    return false;
-  }
+  if (!merged.AppendScript(text, name, error)) return false;
   *this = std::move(merged);
   return true;
+}
+
+bool TevResources::AppendScript(std::string_view text, const std::string& name, std::string* error) {
+  TevResourceParser parser(text, this);
+  std::string where;
+  if (parser.Parse(&where)) return true;
+  if (error) *error = name + ":" + where;
+  return false;
 }
 
 bool TevResources::LookupSymbol(const std::string& name, long long* value) const {

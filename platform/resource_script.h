@@ -132,6 +132,11 @@ class TevResources {
   // (a script is taken whole or not at all). A number defined twice within
   // one kind is an error too, so that every lookup has one answer.
   bool AddScript(std::string_view text, const std::string& name, std::string* error);
+  // As AddScript without the copy to fall back on: what a failed script
+  // read before its error stays in. For a set built from scratch and thrown
+  // away whole on a failure, where a copy per script would make loading
+  // many scripts quadratic.
+  bool AppendScript(std::string_view text, const std::string& name, std::string* error);
 
   // The string-table entry, or null when there is none.
   const std::string* FindString(int id) const;
