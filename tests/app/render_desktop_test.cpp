@@ -326,7 +326,9 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
   // The render settings as the user sets them: shadows on, the sky picture
   // chosen through its file dialog; "Görüntüle" renders.
   auto renderSettings = [&](const char* screenshot, const std::function<void()>& beforeShow) {
-    AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&, screenshot](TevQtDialogWindow& d) {
+    // The hook runs when the menu opens the dialog, after this call: it
+    // keeps its own copy of what runs before "Görüntüle".
+    AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&, screenshot, beforeShow](TevQtDialogWindow& d) {
                       if (d.CheckState(TEV_IDC_RS_SHADOWS) != TEV_BST_CHECKED) d.ClickItem(TEV_IDC_RS_SHADOWS);
                       if (d.CheckState(TEV_IDC_RS_SKY_PICTURE) != TEV_BST_CHECKED) {
                         d.ClickItem(TEV_IDC_RS_SKY_PICTURE);
