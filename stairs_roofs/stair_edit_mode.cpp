@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "core/typed_number.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_types.h"
@@ -36,14 +37,10 @@ constexpr int kNumberBoxes[] = {TEV_IDC_SE_WINDER_START, TEV_IDC_SE_WINDER_END, 
 constexpr int kEditColourIds[] = {TEV_IDC_SE_STEP_COLOR1, TEV_IDC_SE_STEP_COLOR2, TEV_IDC_SE_OUTLINE_COLOR,
                               TEV_IDC_SE_NUMBER_COLOR};
 
-// What a box holds as a number while it is typed: anything else reads 0.
+// What a box holds as a number while it is typed (a comma or a point, in
+// any locale): anything that is not one whole number reads 0.
 double TypedNumber(const TevDialogWindow& window, int id) {
-  std::string text = window.ItemText(id);
-  for (char& c : text)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  return std::isfinite(value) ? value : 0;
+  return TevReadTypedNumber(window.ItemText(id)).value;
 }
 
 // Half away from zero, then truncated.
