@@ -8,13 +8,10 @@
 // objects are turned over. 1184 first shows the options dialog
 // (tools/mirror_dialog.h), then works as 1183, which becomes the command
 // that repeats.
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "core/geometry2d.h"
-#include "model/undo_action.h"
-#include "tools/image_set.h"
-#include "view/base_mode.h"
+#include "tools/image_transform_mode.h"
 
 enum : int {
   TEV_CMD_MIRROR = 1183,
@@ -26,33 +23,21 @@ enum : int {
   TEV_STR_MIRROR_SECOND_POINT = 22720, // "Simetri ekseninin ikinci noktasını seçin."
 };
 
-// The kinds the mirror and the scale take.
-const std::vector<int>& TevMirrorKinds();
-
-class TEV_MIRROR_MODE : public TEV_BASE_MODE {
+class TEV_MIRROR_MODE : public TEV_IMAGE_TRANSFORM_MODE {
  public:
   TEV_MIRROR_MODE(CTevGraphWindow* view, const std::string& keyword);
   ~TEV_MIRROR_MODE() override;
 
   void Begin() override;
-  void OnSelectionDone() override;
   // The axis's first point.
   void FirstPoint() override;
-  // The images follow the cursor as the axis's second point.
-  void Track() override;
   // The second point: committed unless it is the first.
   void NextPoint() override;
-  void Cancel() override;
-  void DrawFeedback() override;
-  void RedrawFeedback() override;
   void AddModeButtons() override;
 
  private:
-  void TakeFeedbackOff();
-
-  TevImageSet images_;
-  GeoPoint2 base_{0, 0}, second_{0, 0};
-  bool feedbackDrawn_ = false;
+  std::optional<GeoAffine2> Preview() override;
+  void DrawGuide(TevScreenOutput& screen) override;
 };
 
 // Makes commands 1183 and 1184 start the mode.

@@ -14,10 +14,9 @@
 // entities around it (a library object would leave its slab).
 #include <string>
 
-#include "core/geometry2d.h"
-#include "model/undo_action.h"
-#include "tools/image_set.h"
-#include "view/base_mode.h"
+#include <optional>
+
+#include "tools/image_transform_mode.h"
 
 enum : int {
   TEV_CMD_SCALE = 1304,
@@ -29,20 +28,16 @@ enum : int {
   TEV_STR_NEW_LENGTH = 24180,        // "Yeni uzunluğu belirleyin"
 };
 
-class TEV_SCALE_MODE : public TEV_BASE_MODE {
+class TEV_SCALE_MODE : public TEV_IMAGE_TRANSFORM_MODE {
  public:
   TEV_SCALE_MODE(CTevGraphWindow* view, const std::string& keyword);
   ~TEV_SCALE_MODE() override;
 
   void Begin() override;
-  void OnSelectionDone() override;
   // The base point; with the reference lengths the scale is made at once.
   void FirstPoint() override;
   void Track() override;
   void NextPoint() override;
-  void Cancel() override;
-  void DrawFeedback() override;
-  void RedrawFeedback() override;
   void AddModeButtons() override;
 
   // The factor from the cursor's distance, or from the two lengths asked
@@ -52,16 +47,11 @@ class TEV_SCALE_MODE : public TEV_BASE_MODE {
   bool ByReference() const { return byReference_; }
 
  private:
-  void TakeFeedbackOff();
-  // Ends the mode with the selection as it was.
-  void GiveUp();
-  void Commit();
+  std::optional<GeoAffine2> Preview() override;
+  void CommitScale();
 
-  TevImageSet images_;
-  GeoPoint2 base_{0, 0}, second_{0, 0};
   bool byReference_ = false;
   double factor_ = 1.0;
-  bool feedbackDrawn_ = false;
 };
 
 // Makes commands 1304 and 1305 start the mode.

@@ -204,6 +204,21 @@ TEST_F(MarksDesktop, ALabelALevelMarkAndASectionMarkArePlacedEditedUndoneAndReop
   TevSaveScreenshot(window_->Screenshot(), "section_mark_placed.png");
   UndoRedo<TEV_ELEVATION_ENTITY>(*graph);
 
+  // The label and the level mark open their own settings in the object
+  // edit: the label picked on its leader, the level mark on its symbol
+  // inside the slab, clear of the room's name, which is picked first.
+  const TEV_LABEL_ENTITY& placed = *All<TEV_LABEL_ENTITY>(*graph)[0];
+  ObjectEdit(area, *graph, (placed.X[0] + placed.X[1]) / 2, (placed.Y[0] + placed.Y[1]) / 2, TEV_DLG_LABEL_SETTINGS, [](TevQtDialogWindow& d) {
+    EXPECT_EQ(d.ItemText(TEV_IDC_LABEL_TEXT_HEIGHT), "0.4");
+    d.ClickItem(TEV_IDOK);
+  });
+  ASSERT_EQ(All<TEV_LABEL_ENTITY>(*graph).size(), 1u);
+  EXPECT_EQ(All<TEV_LABEL_ENTITY>(*graph)[0]->text, "BETONARME PERDE");
+  ObjectEdit(area, *graph, 2.7, 2.7, TEV_DLG_LEVEL_MARK_SETTINGS, [](TevQtDialogWindow& d) {
+    EXPECT_EQ(d.ItemText(TEV_IDC_LEVEL_SYMBOL_SIZE), "400");
+    d.ClickItem(TEV_IDOK);
+  });
+
   // The section mark changed through the object edit in its settings.
   const double tip = 13 + 2 + 0.2;
   ObjectEdit(area, *graph, tip, 2.2, TEV_DLG_ELEVATION_SETTINGS, [](TevQtDialogWindow& d) {
