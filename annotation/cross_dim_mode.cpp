@@ -57,7 +57,7 @@ void TEV_CROSS_DIM_MODE::AddModeButtons() {
 
 void TEV_CROSS_DIM_MODE::Begin() {
   if (TevModeWord(1, name) == "SETTINGS") {
-    TevRunDimensionSettingsDialog(TevUI().MainWindow());
+    TevRunDimensionSettingsDialog(TevUI().MainWindow(), TEV_DLG_CROSS_DIMENSION_SETTINGS);
     commandId = TEV_CMD_CROSS_DIMENSION;
     View()->Modes().SetLastCommand(TEV_CMD_CROSS_DIMENSION);
   }

@@ -126,7 +126,7 @@ void CTevDimSettingsDialog::OnOK(TevDialogWindow& window) {
   window.EndDialog(TEV_IDOK);
 }
 
-bool TevRunDimensionSettingsDialog(TevWindowHandle parent) {
-  CTevDimSettingsDialog dialog(parent);
+bool TevRunDimensionSettingsDialog(TevWindowHandle parent, unsigned templateId) {
+  CTevDimSettingsDialog dialog(parent, templateId);
   return dialog.RunModal() == TEV_IDOK;
 }

@@ -17,6 +17,10 @@
 #include "core/tev_dialog.h"
 
 constexpr int TEV_DLG_DIMENSION_SETTINGS = 10130;
+// The cross dimension's reduced layout, without tabs: text height, row
+// spacing, decimals, unit, colours, tick size, line extension, text gap,
+// the detail and total rows and the font in view, the rest kept as is.
+constexpr int TEV_DLG_CROSS_DIMENSION_SETTINGS = 13520;
 enum : int {
   TEV_IDC_DIM_LINE_COLOR = 10000,
   TEV_IDC_DIM_TICK_COLOR = 10010,
@@ -70,4 +74,4 @@ class CTevDimSettingsDialog : public CTevDialog {
 };
 
 // Runs the dialog on the dimension settings; true after OK.
-bool TevRunDimensionSettingsDialog(TevWindowHandle parent);
+bool TevRunDimensionSettingsDialog(TevWindowHandle parent, unsigned templateId = TEV_DLG_DIMENSION_SETTINGS);

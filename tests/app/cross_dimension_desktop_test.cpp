@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "annotation/block_entity.h"
+#include "annotation/dimension_settings_dialog.h"
 #include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "elements/wall_entity.h"
@@ -31,12 +33,14 @@
 #include "view/dxf_dialog.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
+#include "view/mode_stack.h"
 
 namespace cross_dimension_desktop_test {
 
 constexpr int kWallCommand = 1043;
 constexpr int kStyleHatchCommand = 1104;
 constexpr int kCrossDimensionCommand = 1244;
+constexpr int kCrossDimensionSettingsCommand = 1280;
 constexpr int kExplodeCommand = 1191;
 constexpr int kDimensionColour = 30;  // nothing else of the window uses it
 
@@ -211,6 +215,48 @@ TEST_F(CrossDimensionDesktop, WallsAndAxesAreCrossDimensionedExplodedExportedAnd
   ASSERT_EQ(back[0]->Texts().size(), 6u);
   EXPECT_EQ(back[0]->Texts()[0].text, "820");
   EXPECT_EQ(back[0]->Symbols().size(), 8u);
+}
+
+// The settings command opens the reduced layout without tabs; what it
+// leaves out of view keeps its value through OK, and the command repeated
+// afterwards is the plain cross dimension.
+TEST_F(CrossDimensionDesktop, SettingsCommandOpensTheReducedDialogAndKeepsWhatItHidesScreenshot) {
+  graph_ = NewStoryWindow();
+  ASSERT_NE(graph_, nullptr);
+  TevByteView d = TevGS().Dimension();
+  d.SetDouble(TevDimensionSettings::OffsetDistance, 0.37);
+  d.SetInt(TevDimensionSettings::ExtensionMode, 2);
+  d.SetFlag(TevDimensionSettings::Plaster, true);
+  const TevGeneralSettings before = TevGS();
+  bool shown = false;
+  AnswerDialogs({{TEV_DLG_CROSS_DIMENSION_SETTINGS, [&](TevQtDialogWindow& w) {
+                    shown = true;
+                    QApplication::processEvents();
+                    EXPECT_EQ(w.windowTitle().toStdString(), "Ölçülendirme Ayarları");
+                    EXPECT_EQ(w.ItemText(TEV_IDC_DIM_TEXT_HEIGHT), "300");
+                    EXPECT_EQ(w.ItemText(TEV_IDC_DIM_DECIMALS), "1");
+                    TevSaveScreenshot(w.grab().toImage(), "cross_dimension_settings_dialog.png");
+                    w.SetItemText(TEV_IDC_DIM_TEXT_HEIGHT, "400");
+                    w.ClickItem(TEV_IDOK);
+                  }}});
+  // The command stands on the cross dimension's mode bar, not in a menu.
+  Menu(kCrossDimensionCommand);
+  Trigger(kCrossDimensionSettingsCommand);
+  QApplication::processEvents();
+  ui_.SetModalHook(nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(frame_->PromptText(), "Noktaları verin.");
+  EXPECT_EQ(graph_->Modes().LastCommand(), kCrossDimensionCommand);
+  TevGeneralSettings expected = before;
+  expected.Dimension().SetDouble(TevDimensionSettings::TextHeight, 0.4);
+  // The font button sizes its sample to itself; the text height is a
+  // setting of its own.
+  TevLogFont font = expected.Dimension().Font(TevDimensionSettings::TextFont);
+  const TevLogFont sample = TevGS().Dimension().Font(TevDimensionSettings::TextFont);
+  font.height = sample.height, font.width = sample.width, font.escapement = sample.escapement;
+  expected.Dimension().SetFont(TevDimensionSettings::TextFont, font);
+  EXPECT_EQ(std::memcmp(expected.Data(), TevGS().Data(), TevGeneralSettings::kSize), 0)
+      << "only the text height changed";
 }
 
 }  // namespace cross_dimension_desktop_test

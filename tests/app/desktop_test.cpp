@@ -97,6 +97,7 @@ CTevGraphWindow* TevDesktopTest::NewProjectWindow(const std::function<void()>& s
 void TevDesktopTest::Trigger(int command) {
   window_->UpdateCommandStates();
   QAction* action = window_->Action(command);
+  ASSERT_NE(action, nullptr) << command << " is on no menu or bar";
   ASSERT_TRUE(action->isEnabled()) << command;
   action->trigger();
   QApplication::processEvents();

@@ -112,6 +112,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"tools/cutting_set_mode.cpp", "message_"},
     // The image set of the mirror and the scale takes its undo text from them.
     {"tools/image_set.cpp", "message"},
+    // Their shared mode asks for the first point with the prompt each names.
+    {"tools/image_transform_mode.cpp", "pointPrompt_"},
     // The roof modes' slope rules name their refusal prompts as TEV_STR_
     // constants.
     {"stairs_roofs/roof_slope_box.cpp", "rule . refusedPrompt"},
