@@ -12,6 +12,7 @@
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/member_pictures.h"
 #include "platform/qt/qt_image.h"
+#include "platform/qt/stair_pictures.h"
 
 using namespace TevIconColor;
 
@@ -168,5 +169,6 @@ TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
   if (TevImage member = TevMemberPicture(resource); member.Valid()) return member;
   if (TevImage axis = TevAxisPicture(resource); axis.Valid()) return axis;
+  if (TevImage stair = TevStairPicture(resource); stair.Valid()) return stair;
   return TevDioPicture(resource);
 }
