@@ -12,7 +12,7 @@
 #include "platform/qt/icon_glyphs.h"
 #include "platform/qt/member_pictures.h"
 #include "platform/qt/qt_image.h"
-#include "platform/qt/stair_pictures.h"
+#include "platform/qt/stair_roof_pictures.h"
 
 using namespace TevIconColor;
 
@@ -169,6 +169,6 @@ TevImage TevElementPicture(int resource) {
   if (resource == TEV_PICTURE_SLAB_LABEL) return TevImageFromQImage(SlabLabel());
   if (TevImage member = TevMemberPicture(resource); member.Valid()) return member;
   if (TevImage axis = TevAxisPicture(resource); axis.Valid()) return axis;
-  if (TevImage stair = TevStairPicture(resource); stair.Valid()) return stair;
+  if (TevImage stair = TevStairRoofPicture(resource); stair.Valid()) return stair;
   return TevDioPicture(resource);
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/stair_pictures.h"
+#include "platform/qt/stair_roof_pictures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -168,14 +168,61 @@ QImage Spiral() {
   return image;
 }
 
+// A section through the eave: the wall, the roof sloping down past it to
+// the overhang's end, the gutter hanging there, and the sizes the boxes
+// edit: the roof's level at the wall's face, its thickness, the overhang,
+// the gutter's width and depth.
+QImage RoofEave() {
+  QImage image = Blank(124, 80);
+  QPainter p(&image);
+  Begin(p);
+  const double wallLeft = 120, wallRight = 136, level = 62, ground = 124;
+  const double slope = 0.45, thickness = 10, eave = 44;
+  // The wall up to the roof's level.
+  p.setPen(QPen(kWallInk, 1.2));
+  p.setBrush(kWall);
+  p.drawRect(QRectF(QPointF(wallLeft, level), QPointF(wallRight, ground)));
+  // The roof: its underside passes the wall's outer face at the level.
+  auto under = [&](double x) { return level - (x - wallLeft) * slope; };
+  const double right = 182;
+  QPolygonF roof{{eave, under(eave)},          {right, under(right)},
+                 {right, under(right) - thickness}, {eave, under(eave) - thickness}};
+  p.setPen(QPen(kRoof, 1.2));
+  p.setBrush(kRoofLight);
+  p.drawPolygon(roof);
+  // The gutter under the eave.
+  const double gutterWidth = 16, gutterDepth = 12, gutterTop = under(eave) - 2;
+  p.setPen(QPen(kConcreteInk, 1.4));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath gutter;
+  gutter.moveTo(eave + 2, gutterTop);
+  gutter.lineTo(eave + 2, gutterTop + gutterDepth);
+  gutter.lineTo(eave - gutterWidth + 2, gutterTop + gutterDepth);
+  gutter.lineTo(eave - gutterWidth + 2, gutterTop);
+  p.drawPath(gutter);
+  // The level line at the wall.
+  p.setPen(QPen(kMidGrey, 1, Qt::DashLine));
+  p.drawLine(QPointF(wallLeft, level), QPointF(184, level));
+  TevPictureMeasure(p, {176, ground}, {176, level}, "", {});                                    // level
+  TevPictureMeasure(p, {right - 4, under(right - 4)}, {right - 4, under(right - 4) - thickness}, "", {});  // thickness
+  TevPictureMeasure(p, {eave, ground - 10}, {wallLeft, ground - 10}, "", {});                   // overhang
+  TevPictureMeasure(p, {eave - gutterWidth + 2, gutterTop + gutterDepth + 7},
+                    {eave + 2, gutterTop + gutterDepth + 7}, "", {});                           // gutter width
+  TevPictureMeasure(p, {eave - gutterWidth - 4, gutterTop}, {eave - gutterWidth - 4, gutterTop + gutterDepth}, "",
+                    {});                                                                        // gutter depth
+  p.end();
+  return image;
+}
+
 }  // namespace
 
-TevImage TevStairPicture(int resource) {
+TevImage TevStairRoofPicture(int resource) {
   switch (resource) {
     case TEV_PICTURE_STAIR_STRAIGHT: return TevImageFromQImage(Straight());
     case TEV_PICTURE_STAIR_WINDERS: return TevImageFromQImage(TwoFlights(true));
     case TEV_PICTURE_STAIR_HALF_LANDING: return TevImageFromQImage(TwoFlights(false));
     case TEV_PICTURE_STAIR_SPIRAL: return TevImageFromQImage(Spiral());
+    case TEV_PICTURE_ROOF_EAVE: return TevImageFromQImage(RoofEave());
     default: return {};
   }
 }

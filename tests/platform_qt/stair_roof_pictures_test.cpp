@@ -1,8 +1,8 @@
-// The stair settings' type pictures: each fills the control the dialog
+// The stair settings' type pictures and the roof settings' eave: each fills the control the dialog
 // template gives it, the program's picture lookup finds it by the control,
 // each measures its sizes in red, and the winders and the half landing
 // are told apart.
-#include "platform/qt/stair_pictures.h"
+#include "platform/qt/stair_roof_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "platform/qt/qt_application.h"
 #include "platform/qt/shell_pictures.h"
 
-namespace stair_pictures_test {
+namespace stair_roof_pictures_test {
 
-class StairPictures : public testing::Test {
+class StairRoofPictures : public testing::Test {
  protected:
   static void SetUpTestSuite() { TevEnsureQtApplication(); }
 };
@@ -30,12 +30,13 @@ int RedPixels(const TevImage& image) {
   return count;
 }
 
-TEST_F(StairPictures, EachTypeFillsItsControlAndMeasuresItsSizes) {
+TEST_F(StairRoofPictures, EachTypeFillsItsControlAndMeasuresItsSizes) {
   // The controls' sizes in the template, in dialog units.
   struct Case {
     int control, width, height;
   };
-  for (const Case& c : {Case{12084, 70, 44}, Case{12089, 70, 60}, Case{12090, 70, 60}, Case{12091, 70, 50}}) {
+  for (const Case& c : {Case{12084, 70, 44}, Case{12089, 70, 60}, Case{12090, 70, 60}, Case{12091, 70, 50},
+                        Case{21740, 124, 80}}) {
     SCOPED_TRACE(c.control);
     const TevImage picture = TevShellPicture(TevBorBtnPictureNumber(c.control));
     ASSERT_TRUE(picture.Valid());
@@ -44,13 +45,13 @@ TEST_F(StairPictures, EachTypeFillsItsControlAndMeasuresItsSizes) {
     EXPECT_EQ(picture.height, control.Height());
     EXPECT_GT(RedPixels(picture), 20) << "the measures";
   }
-  const TevImage winders = TevStairPicture(TEV_PICTURE_STAIR_WINDERS);
-  const TevImage landing = TevStairPicture(TEV_PICTURE_STAIR_HALF_LANDING);
+  const TevImage winders = TevStairRoofPicture(TEV_PICTURE_STAIR_WINDERS);
+  const TevImage landing = TevStairRoofPicture(TEV_PICTURE_STAIR_HALF_LANDING);
   int differ = 0;
   for (int y = 0; y < winders.height; ++y)
     for (int x = 0; x < winders.width; ++x) differ += winders.Pixel(x, y) != landing.Pixel(x, y);
   EXPECT_GT(differ, 100) << "the turn is drawn apart";
-  EXPECT_TRUE(TevStairPicture(13085).Empty());
+  EXPECT_TRUE(TevStairRoofPicture(13085).Empty());
 }
 
-}  // namespace stair_pictures_test
+}  // namespace stair_roof_pictures_test
