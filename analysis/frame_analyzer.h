@@ -95,6 +95,9 @@ struct TevFrameLevel {
 // (TevInstallFrameSections); a frame without them has no sections.
 struct TevFrameSections {
   std::function<double(const TEV_COLUMN_ENTITY&)> columnPrincipalAngle;
+  // That of the column a column-like panel stands for in a story of the
+  // given height.
+  std::function<double(const TEV_BEAM_ENTITY&, double storyHeight)> panelPrincipalAngle;
   // I1 (about the axis along the angle), I2, A of a polygon.
   std::function<void(const std::vector<GeoPoint2>&, double angle, double* i1, double* i2, double* area)> polygon;
   // I1 and A of a beam's T-, L- or rectangular section.
@@ -256,6 +259,8 @@ class TEV_FRAME_ANALYZER {
   std::vector<TevFrameNode*> nodeArray_;
   int32_t LevelRecord(int32_t level) const { return levelTopBound - 1 - level; }
   void AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex);
+  // The vertical member of a panel's chain (called for its first member).
+  void AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex);
   TevFrameMember& AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex);
   void AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, const TevFrameMember& column,
                         const TEV_COLUMN_ENTITY& entity, int storyIndex);

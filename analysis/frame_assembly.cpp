@@ -109,6 +109,13 @@ void TEV_FRAME_ANALYZER::ApplyRigidZones(TEV_MATRIX& k, const TevFrameMember& me
 }
 
 void TEV_FRAME_ANALYZER::AssembleMember(TEV_MATRIX& k, const TevFrameMember& member) {
+  // A panel's piece taken as a beam between two beam nodes joins nothing
+  // that carries load (the beams there end at the panel's top): alone it
+  // floats, a mechanism the solve would refuse. Left out, its equations
+  // stay empty and are passed over.
+  if (member.subkind == TEV_FRAME_PANEL_BEAM && GetNode(member.nodeI)->kind == TEV_FRAME_NODE_BEAM &&
+      GetNode(member.nodeJ)->kind == TEV_FRAME_NODE_BEAM)
+    return;
   ApplyRigidZones(k, member);
   int32_t numbers[12];
   for (int s = 0; s < 6; ++s) numbers[s] = Equation(member.nodeI, s), numbers[6 + s] = Equation(member.nodeJ, s);

@@ -314,8 +314,14 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, int32_t c
   } else {
     const double cx = member.endI[0], cy = member.endI[1];
     for (int end = 0; end < 2; ++end) {
-      const double* g = f + 6 * end;
+      double* g = f + 6 * end;
       torsion[end] = g[5] - g[1] * cx + g[0] * cy;
+      // The moment about the plan origin is no part of the section's
+      // shears: T carries the floor's rotation to the centroid for the
+      // displacements, and its inverse takes the forces back by the turn
+      // alone. Left in, a member off the origin would add the moment times
+      // its distance to its shears.
+      g[5] = 0;
     }
     ColumnRotation(member.cosine, member.sine, cx, cy, t);
   }

@@ -1,25 +1,32 @@
 // The frame model from the stories' drawings (TEV_FRAME_ANALYZER::BuildModel):
-// columns, the beams at columns and at beam nodes, and the columns split
-// where beams frame in between floors.
+// panels as vertical members, columns, the beams at columns and at beam
+// nodes, and the columns split where beams frame in between floors.
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "analysis/frame_analyzer.h"
+#include "core/angles.h"
 #include "core/geo_intersect.h"
+#include "core/list.h"
 #include "core/point_projection.h"
+#include "core/thick_line.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
-#include "core/list.h"
+#include "model/member_chains.h"
 #include "model/node.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_counts.h"
+#include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_axes.h"
 #include "structure/member_classes.h"
 #include "structure/member_quantities.h"
+#include "structure/point_loads.h"
 
 namespace {
 
@@ -73,10 +80,43 @@ GeoPoint2 Foot(const GeoSegment2& line, const GeoPoint2& p) {
   return {line.p1.x + t * dx, line.p1.y + t * dy};
 }
 
-// Where beams meeting without a column are analysed: the foot on the one
-// beam, or the mean crossing of every pair of centre lines.
+bool IsPanelEntity(const TEV_ENTITY* entity) {
+  auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(entity);
+  return beam && beam->typeCode == TEV_TYPE_BEAM && beam->IsPanel();
+}
+
+// Every panel at the node, column-like ones too, in the node's order.
+std::vector<TEV_BEAM_ENTITY*> PanelsAt(const TEV_NODE& node) {
+  std::vector<TEV_BEAM_ENTITY*> found;
+  if (!node.drawing) return found;
+  for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS)) {
+    TEV_ENTITY* entity = node.drawing->GetEntityById(handle);
+    if (IsPanelEntity(entity)) found.push_back(static_cast<TEV_BEAM_ENTITY*>(entity));
+  }
+  return found;
+}
+
+// A panel's chain from the first point of its first member to the second
+// point of its last: the wall the vertical member stands for.
+GeoSegment2 PanelChainLine(const TEV_BEAM_ENTITY& panel) {
+  const TevChainEnds ends = TevMemberChainEnds(panel);
+  return {{ends.first->X[0], ends.first->Y[0]}, {ends.last->X[1], ends.last->Y[1]}};
+}
+
+GeoPoint2 Middle(const GeoSegment2& line) { return {(line.p1.x + line.p2.x) / 2, (line.p1.y + line.p2.y) / 2}; }
+
+// Where beams meeting without a column are analysed: the middle of the
+// largest panel there, else the foot on the one beam or the mean crossing
+// of every pair of centre lines.
 GeoPoint2 BeamNodePoint(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node) {
   const GeoPoint2 plan{node.x, node.y};
+  TEV_BEAM_ENTITY* largest = nullptr;
+  double largestSize = -1;
+  for (TEV_BEAM_ENTITY* panel : PanelsAt(node)) {
+    const double size = TevEntitySpan(*panel) * panel->thickness;
+    if (size > largestSize) largest = panel, largestSize = size;
+  }
+  if (largest) return Middle(TevMemberCentreLine(*largest));
   std::vector<GeoSegment2> lines;
   for (TEV_BEAM_ENTITY* beam : beams)
     if (!beam->IsPanel() && lines.size() < 151) lines.push_back(TevMemberCentreLine(*beam));
@@ -141,6 +181,64 @@ void TEV_FRAME_ANALYZER::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y
   member->sine = std::sin(angle * kDegree);
 }
 
+void TEV_FRAME_ANALYZER::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
+  for (int i = 0; i < 8; ++i) panel.fixedEnd[i] = 0;
+  const double chain = TevChainAxisLength(panel);
+  const bool columnLike = TevPanelIsColumnLike(panel, chain);
+  if (!columnLike) {
+    // The point loads of the whole chain on one span fixed at both ends.
+    std::vector<const TEV_ENTITY*> pieces;
+    double length = 0;
+    for (const TEV_ENTITY* m = &panel; m; m = TevNextMemberAt(1, m)) {
+      if (!pieces.empty() && m == &panel) break;  // a closed ring of panels
+      pieces.push_back(m);
+      length += TevEntitySpan(*m);
+    }
+    double walked = 0;
+    for (const TEV_ENTITY* m : pieces) {
+      if (auto* piece = dynamic_cast<const TEV_BEAM_ENTITY*>(m))
+        for (const TevPointLoad& load : piece->pointLoads) {
+          const double a = walked + load.position;
+          if (length <= 0 || a < -1e-7 || length - a < -1e-7) continue;
+          // The list keeps a downward load with its sign turned.
+          TevAddPointLoadFixedEnds(-load.value, a, length, panel.fixedEnd.data() + (load.kind == 0 ? 0 : 4));
+        }
+      walked += TevEntitySpan(*m);
+    }
+  }
+  const GeoSegment2 line = PanelChainLine(panel);
+  const GeoPoint2 mid = Middle(line);
+  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  double angle = panel.planAngle + 90;
+  if (columnLike) angle = sections.panelPrincipalAngle ? sections.panelPrincipalAngle(panel, storyHeight) : panel.planAngle;
+
+  TevFrameNode* top = FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation + panel.height);
+  top->kind = TEV_FRAME_NODE_TOP;
+  top->level = storyLevel;
+  TevFrameMember* member = FindOrAddMember(panel.handle + TEV_FRAME_PANEL_KEY);
+  member->kind = 1;
+  member->subkind = TEV_FRAME_PANEL_COLUMN;
+  member->storyIndex = storyIndex;
+  const std::array<GeoPoint2, 4> band = TevThickLineBand(line.p1, line.p2, panel.thickness, panel.delta);
+  const std::vector<GeoPoint2> outline(band.begin(), band.end());
+  const GeoPoint2 c = Centroid(outline);
+  if (sections.polygon) sections.polygon(outline, angle, &member->i1, &member->i2, &member->area);
+  if (!columnLike) member->i2 = 1e-6;
+  top->dx = c.x - mid.x, top->dy = c.y - mid.y;
+  member->endI[0] = c.x, member->endI[1] = c.y;
+  member->nodeJ = top->id;
+  const double dx = top->dx, dy = top->dy;
+  TevFrameNode* bottom = FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation);
+  bottom->kind = TEV_FRAME_NODE_BASE;
+  bottom->level = storyLevel;
+  bottom->dx = dx, bottom->dy = dy;
+  member->nodeI = bottom->id;
+  member->entity = &panel;
+  member->length = panel.height;
+  member->cosine = std::cos(angle * kDegree);
+  member->sine = std::sin(angle * kDegree);
+}
+
 TevFrameMember& TEV_FRAME_ANALYZER::AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex) {
   TevFrameMember* member = FindOrAddMember(beam.handle);
   member->kind = 0;
@@ -189,13 +287,32 @@ void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>&
     TevFrameMember& member = AddBeam(*beam, storyIndex);
     GeoSegment2 axis = TevMemberCentreLine(*beam);
     TevMemberAxis(*beam, &axis);
-    if (beam->GetNode(0) == &node) {
+    const bool first = beam->GetNode(0) == &node;
+    if (first) {
       member.nodeI = s->id;
       member.endI[0] = axis.p1.x - p.x, member.endI[1] = axis.p1.y - p.y;
     } else {
       member.nodeJ = s->id;
       member.endJ[0] = axis.p2.x - p.x, member.endJ[1] = axis.p2.y - p.y;
     }
+    if (beam->IsPanel()) continue;
+    // An ordinary beam ends at the top of the panel nearest its direction.
+    TEV_BEAM_ENTITY* nearest = nullptr;
+    double nearestDifference = 1.7e200;
+    for (TEV_BEAM_ENTITY* panel : PanelsAt(node)) {
+      if (GeoPointsEqual2({panel->X[0], panel->Y[0]}, {beam->X[0], beam->Y[0]}) &&
+          GeoPointsEqual2({panel->X[1], panel->Y[1]}, {beam->X[1], beam->Y[1]}))
+        continue;
+      const double difference = TevAngleDifference(panel->planAngle, beam->planAngle);
+      if (difference < nearestDifference) nearest = panel, nearestDifference = difference;
+    }
+    if (!nearest) continue;
+    const GeoPoint2 mid = Middle(PanelChainLine(*nearest));
+    TevFrameNode* top = FindOrAddNode(mid.x, mid.y, storyElevation + nearest->elevation + nearest->height);
+    const GeoPoint2 end = first ? axis.p1 : axis.p2;
+    double* vector = first ? member.endI : member.endJ;
+    (first ? member.nodeI : member.nodeJ) = top->id;
+    vector[0] = end.x - mid.x - top->dx, vector[1] = end.y - mid.y - top->dy;
   }
 }
 
@@ -208,6 +325,12 @@ int TEV_FRAME_ANALYZER::BuildModel(const std::vector<TevStoryDrawing>& stories) 
     storyElevation = entry.story->Elevation();
     storyHeight = entry.story->Height();
     storyLevel = count - index;
+    TevList* entities = entry.drawing->Entities();
+    for (TevListNode* item = entities ? entities->head : nullptr; item; item = item->next) {
+      auto* entity = static_cast<TEV_ENTITY*>(item->item);
+      if (IsPanelEntity(entity) && TevChainFirst(entity) == entity)
+        AddPanel(*static_cast<TEV_BEAM_ENTITY*>(entity), index);
+    }
     TevList* list = entry.drawing->Nodes();
     for (TevListNode* item = list ? list->head : nullptr; item; item = item->next) {
       auto* node = static_cast<TEV_NODE*>(item->item);

@@ -11,7 +11,10 @@
 #include "design/column_continuity.h"
 #include "design/materials.h"
 #include "design/model_check.h"
+#include "design/panel_column.h"
 #include "design/section_properties.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
 
 namespace {
 
@@ -58,6 +61,11 @@ void TevInstallDesignStages() {
 
   TevFrameSections sections;
   sections.columnPrincipalAngle = TevColumnPrincipalAngle;
+  sections.panelPrincipalAngle = [](const TEV_BEAM_ENTITY& panel, double storyHeight) {
+    TEV_COLUMN_ENTITY column(panel.drawing);
+    TevPanelToColumn(panel, &column, storyHeight);
+    return TevColumnPrincipalAngle(column);
+  };
   sections.polygon = [](const std::vector<GeoPoint2>& points, double angle, double* i1, double* i2, double* area) {
     const TevSectionProps props = TevPolygonSectionProps(points, angle);
     *i1 = props.i1, *i2 = props.i2, *area = props.area;

@@ -3,8 +3,8 @@
 // a building without plan extent or weight), the fixed-end values of a
 // span and their end-fixity correction, the story load columns with their
 // eccentricities and basement forces, a cantilever column's floor sway
-// and end forces, a second frame run giving the same tables, and a
-// mechanism that stores nothing.
+// and end forces, a second frame run giving the same tables, a
+// mechanism that stores nothing, and a box of walls standing as panels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +17,9 @@
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "structure/beam_entity.h"
 #include "structure/member_quantities.h"
+#include "structure/point_loads.h"
 #include "tests/design/expect_relative.h"
 #include "tests/structure/story_fixture.h"
 
@@ -54,6 +56,15 @@ class FrameLoads : public StoryFixture {
     beam->gammaI = beam->gammaJ = gamma;
     beam->RebuildOutline();
     return beam;
+  }
+
+  // The frame stage on story 1 alone, by the given analyzer or a fresh one.
+  bool RunFrame(TEV_FRAME_ANALYZER* frame = nullptr) {
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{project_, answers_, progress, drawings};
+    if (frame) return frame->Analyze(context, Stories(1, 1));
+    return TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1));
   }
 
   TevFixedAnswers answers_;
@@ -224,10 +235,7 @@ TEST_F(FrameLoads, CantileverColumnSwayAndEndForces) {
   TEV_COLUMN_ENTITY* column = Column(0, 0);
   Regenerate();
   Story(1).parameters[P::kQuakeForceX] = 10;
-  TevSilentProgress progress;
-  TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+  ASSERT_TRUE(RunFrame());
   // P L³ / (3 E I), C20: E = 10 (10270 sqrt(200) + 140000).
   const double e = 10 * (10270 * std::sqrt(200.0) + 140000), i = std::pow(0.4, 4) / 12;
   TevExpectRelative(Story(1).loadCaseValues[0][0], 10 * 27 / (3 * e * i), "E1 sway", 1e-6);
@@ -301,4 +309,85 @@ TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
   ASSERT_GT(reaction, 0);
   EXPECT_NEAR(std::fabs(column->GetResult(7, 4)), weight, 1e-4) << "top of the upper part";
   EXPECT_NEAR(std::fabs(column->GetResult(1, 4)), weight + reaction, 1e-4) << "bottom of the lower part";
+}
+
+TEST_F(FrameLoads, PanelBoxSwaysOnItsWallsInPlaneAndCarriesItsWeightAndLoads) {
+  // Four walls 6 m long, 0.2 m thick, round the plan origin; the wall at
+  // y = -3 drawn in two pieces, with a 2 t dead point load 1 m into its
+  // second piece (4 m along the chain).
+  auto panel = [&](double x0, double y0, double x1, double y1) {
+    TEV_BEAM_ENTITY* p = Beam(x0, y0, x1, y1, 1, TEV_BEAM_SUBTYPE_PANEL);
+    p->thickness = 0.2, p->delta = 0.1, p->height = 3, p->elevation = 0;
+    p->RebuildOutline();
+    return p;
+  };
+  TEV_BEAM_ENTITY* south = panel(-3, -3, 0, -3);
+  TEV_BEAM_ENTITY* southEnd = panel(0, -3, 3, -3);
+  TEV_BEAM_ENTITY* north = panel(-3, 3, 3, 3);
+  TEV_BEAM_ENTITY* west = panel(-3, -3, -3, 3);
+  panel(3, -3, 3, 3);
+  TevMergePointLoad(southEnd->pointLoads, 1, 2, 0, 0);
+  Regenerate();
+  Story(1).parameters[P::kQuakeForceX] = 10;
+  TEV_FRAME_ANALYZER frame(0);
+  ASSERT_TRUE(RunFrame(&frame));
+
+  // The vertical members: one per chain, keyed by the first piece's handle.
+  int verticals = 0;
+  for (auto& member : frame.members) {
+    if (member->subkind != TEV_FRAME_PANEL_COLUMN) continue;
+    ++verticals;
+    EXPECT_EQ(member->key, member->entity->handle + TEV_FRAME_PANEL_KEY);
+    EXPECT_NE(member->entity, southEnd) << "the chain stands on its first piece";
+    EXPECT_EQ(member->i2, 1e-6) << "a wall is stiff in its plane only";
+    EXPECT_NEAR(member->length, 3, 1e-12);
+  }
+  EXPECT_EQ(verticals, 4);
+
+  // The chain's point load as on a 6 m span fixed at both ends: P a b² / L²
+  // and -P a² b / L² with a = 4, b = 2; the end forces balance P.
+  const double mi = 2.0 * 4 * 4 / 36, mj = -2.0 * 16 * 2 / 36;
+  EXPECT_NEAR(south->fixedEnd[0], mi, 1e-12);
+  EXPECT_NEAR(south->fixedEnd[1], mj, 1e-12);
+  EXPECT_NEAR(south->fixedEnd[2], 2.0 * 2 / 6 + (mi + mj) / 6, 1e-12);
+  EXPECT_NEAR(south->fixedEnd[3], 2.0 * 4 / 6 - (mi + mj) / 6, 1e-12);
+  EXPECT_EQ(south->fixedEnd[4] + south->fixedEnd[5] + south->fixedEnd[6] + south->fixedEnd[7], 0);
+
+  // E1 at the origin, no torsion: the two walls along x share it, each a
+  // cantilever of I = 0.2 x 6³ / 12; the walls along y barely resist.
+  const double e = 10 * (10270 * std::sqrt(200.0) + 140000), i = 0.2 * 216 / 12;
+  TevExpectRelative(Story(1).loadCaseValues[0][0], 10 * 27 / (3 * e * 2 * i), "E1 sway", 1e-6);
+  EXPECT_NEAR(Story(1).loadCaseValues[2][0], 0, 1e-12) << "no twist";
+  for (TEV_BEAM_ENTITY* wall : {south, north}) {
+    EXPECT_NEAR(std::fabs(wall->results.GetResult(2, 0)), 5, 1e-4) << "shear across the wall's axis 3";
+    EXPECT_NEAR(std::fabs(wall->results.GetResult(3, 0)), 15, 1e-4) << "bottom moment";
+    EXPECT_NEAR(wall->results.GetResult(9, 0), 0, 1e-4) << "no moment at the free top";
+  }
+  EXPECT_NEAR(west->results.GetResult(0, 0), 0, 1e-4);
+  EXPECT_NEAR(west->results.GetResult(3, 0), 0, 1e-4);
+  for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row) EXPECT_EQ(southEnd->results.GetResult(row, 4), 0) << row;
+
+  // G down each wall: its own 6 x 0.2 x 3 x 2.5 = 9 t, the loaded one also
+  // the point load's two end forces.
+  EXPECT_NEAR(std::fabs(north->results.GetResult(1, 4)), 9, 1e-4);
+  EXPECT_NEAR(std::fabs(south->results.GetResult(1, 4)), 11, 1e-4);
+  EXPECT_NEAR(std::fabs(south->results.GetResult(7, 4)), 11, 1e-4);
+}
+
+TEST_F(FrameLoads, ColumnsOffThePlanOriginShareTheShearWithoutTheFloorMoment) {
+  // Two equal cantilever columns placed point-symmetric about the origin:
+  // E1 at the origin twists nothing, each column takes half of 10 t. The
+  // floor's moment about the origin (5 t at 3 m on each) is no shear.
+  TEV_COLUMN_ENTITY* columns[2] = {Column(3, 3), Column(-3, -3)};
+  Regenerate();
+  Story(1).parameters[P::kQuakeForceX] = 10;
+  ASSERT_TRUE(RunFrame());
+  EXPECT_NEAR(Story(1).loadCaseValues[2][0], 0, 1e-12) << "no twist";
+  for (TEV_COLUMN_ENTITY* column : columns) {
+    EXPECT_NEAR(std::fabs(column->GetResult(0, 0)), 5, 1e-5) << "shear along x at the foot";
+    EXPECT_NEAR(std::fabs(column->GetResult(6, 0)), 5, 1e-5) << "shear along x at the top";
+    EXPECT_NEAR(column->GetResult(2, 0), 0, 1e-5) << "none across";
+    EXPECT_NEAR(std::fabs(column->GetResult(5, 0)), 15, 2e-5) << "foot moment";
+    EXPECT_NEAR(column->GetResult(4, 0), 0, 1e-5) << "no torsion";
+  }
 }
