@@ -23,6 +23,19 @@ constexpr double kTwoPi = 6.283185308;
 TevByteView ModalMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 int32_t ModalStoryLimit() { return ModalMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
 
+// y = K x, K symmetric in the upper band form of n rows.
+void BandProduct(TEV_MATRIX& k, int32_t n, const std::vector<double>& x, std::vector<double>* y) {
+  y->assign(n, 0);
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t d = 1; d <= n - i + 1; ++d) {
+      const double value = *k.At(i, d);
+      if (value == 0) continue;
+      const int32_t j = i + d - 1;
+      (*y)[i - 1] += value * x[j - 1];
+      if (j != i) (*y)[j - 1] += value * x[i - 1];
+    }
+}
+
 }  // namespace
 
 double TevModalCorrelation(const std::vector<double>& periods, int k, int l) {
@@ -131,6 +144,62 @@ bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, st
   }
 }
 
+double TEV_DYNAMIC_ANALYZER::Residual(double lambda, const std::vector<double>& x) {
+  std::vector<double> kx;
+  BandProduct(direction_ == 0 ? *kx_ : *ky_, n_, x, &kx);
+  double r = 0, m = 0;
+  for (int32_t i = 0; i < n_; ++i) {
+    const double mx = masses_[i] * x[i];
+    r += (kx[i] - lambda * mx) * (kx[i] - lambda * mx);
+    m += mx * mx;
+  }
+  return m > 0 ? std::sqrt(r / m) : HUGE_VAL;
+}
+
+void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vector) {
+  TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
+  std::vector<double> x(*vector), kx;
+  auto rayleigh = [&](const std::vector<double>& v) {
+    BandProduct(k, n_, v, &kx);
+    double num = 0, den = 0;
+    for (int32_t i = 0; i < n_; ++i) num += v[i] * kx[i], den += masses_[i] * v[i] * v[i];
+    return den > 0 ? num / den : NAN;
+  };
+  double mu = rayleigh(x);
+  for (int pass = 0; pass < 3 && std::isfinite(mu); ++pass) {
+    TEV_MATRIX a(n_, n_), z(n_, 1), none(1, 1);
+    if (a.Failed() || z.Failed()) return;
+    for (int32_t i = 1; i <= n_; ++i)
+      for (int32_t j = 1; j <= n_; ++j) *a.At(i, j) = *k.At(i, j);
+    for (int32_t i = 1; i <= n_; ++i) *a.At(i, 1) -= mu * masses_[i - 1];
+    TevSolveBand(a, none, n_, n_, 0);
+    for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
+    TevSolveReducedBand(a, z, n_, n_, 1);
+    double c = 0;
+    for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
+    c = std::sqrt(c);
+    if (*z.At(1, 1) < 0) c = -c;
+    if (c == 0 || !std::isfinite(c)) break;
+    for (int32_t i = 1; i <= n_; ++i) x[i - 1] = *z.At(i, 1) / c;
+    const double next = rayleigh(x);
+    const bool settled = std::fabs(next - mu) <= 1e-15 * std::fabs(next);
+    mu = next;
+    if (settled) break;
+  }
+  if (!std::isfinite(mu)) return;
+  // Kept only when it is the same mode, found more closely.
+  double cross = 0, own = 0, theirs = 0;
+  for (int32_t i = 0; i < n_; ++i) {
+    cross += masses_[i] * x[i] * (*vector)[i];
+    own += masses_[i] * x[i] * x[i];
+    theirs += masses_[i] * (*vector)[i] * (*vector)[i];
+  }
+  if (!(std::fabs(cross) > 0.9 * std::sqrt(own * theirs))) return;
+  if (!(Residual(mu, x) <= Residual(*eigenvalue, *vector))) return;
+  *eigenvalue = mu;
+  *vector = x;
+}
+
 bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   found_ = 0;
   if (stopped_ || !kx_ || !ky_ || n_ < 1) return false;
@@ -141,9 +210,11 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   std::vector<std::vector<double>> shapes;
   std::string text;
   auto accept = [&](double lambda, const std::vector<double>& v) {
+    // The search goes on from what it found; the mode is kept refined.
+    std::vector<double> shape(v);
+    Polish(&lambda, &shape);
     eigenvalues.push_back(lambda);
     // The shape with the top story at 1.
-    std::vector<double> shape(v);
     const double top = shape[0];
     for (double& value : shape) value = top != 0 ? value / top : 0;
     shapes.push_back(shape);

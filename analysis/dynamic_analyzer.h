@@ -67,6 +67,13 @@ class TEV_DYNAMIC_ANALYZER {
   // Inverse iteration at shift sigma; true when converged, the eigenvalue
   // and the vector (length 1, first component positive) returned.
   bool InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector);
+  // The accepted pair refined by Rayleigh quotient iteration: the search
+  // stops at the tolerance (six passes at a shift reach about 1e-6), the
+  // quotient of a vector that close is exact to about its square. Kept
+  // only when it stays on the same mode with a smaller residual.
+  void Polish(double* eigenvalue, std::vector<double>* vector);
+  // |K x - lambda M x| / |M x| of the direction's stiffness.
+  double Residual(double lambda, const std::vector<double>& x);
   void StoreResults(int direction, const std::vector<double>& eigenvalues,
                     const std::vector<std::vector<double>>& shapes);
 
