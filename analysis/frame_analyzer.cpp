@@ -37,12 +37,14 @@ TevFrameNode* TEV_FRAME_ANALYZER::FindOrAddNode(double x, double y, double z) {
 }
 
 TevFrameMember* TEV_FRAME_ANALYZER::FindOrAddMember(int32_t key) {
-  for (auto& member : members)
-    if (member->key == key) return member.get();
+  // The first member of the key: the parts a split adds later keep it.
+  auto found = memberByKey_.find(key);
+  if (found != memberByKey_.end()) return found->second;
   auto member = std::make_unique<TevFrameMember>();
   member->key = key;
   member->number = nextMemberNumber++;
   members.push_back(std::move(member));
+  memberByKey_[key] = members.back().get();
   return members.back().get();
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
@@ -213,6 +214,10 @@ class TEV_FRAME_ANALYZER {
   // Member end forces of load column c (1..18) in local axes, end i then j.
   void MemberEndForces(const TevFrameMember& member, int32_t column, double out[12], double factorX = 1,
                        double factorY = 1);
+  // The same with the member's stiffness, rigid zones applied, made once
+  // for all its load columns.
+  void MemberEndForces(const TevFrameMember& member, TEV_MATRIX& stiffness, int32_t column, double out[12],
+                       double factorX, double factorY);
   void SubtractBeamLoads(int32_t column, const TevFrameMember& member, double forces[12]) const;
   void StoreMemberResults();
   // -- the frame stage (frame_run.cpp)
@@ -256,6 +261,9 @@ class TEV_FRAME_ANALYZER {
 
  private:
   std::vector<int32_t> equations_;
+  // Members by key, filled by FindOrAddMember (a linear search of a large
+  // frame's members grows with their square).
+  std::unordered_map<int32_t, TevFrameMember*> memberByKey_;
   std::vector<TevFrameNode*> nodeArray_;
   int32_t LevelRecord(int32_t level) const { return levelTopBound - 1 - level; }
   void AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex);

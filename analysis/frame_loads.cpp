@@ -3,6 +3,7 @@
 // of beams and their end-fixity correction, the 18 load columns, the floor
 // displacements and the result tables of beams, columns and panels.
 #include <cmath>
+#include <memory>
 
 #include "analysis/frame_analyzer.h"
 #include "analysis/seismic_parameters.h"
@@ -284,6 +285,13 @@ void TEV_FRAME_ANALYZER::SubtractBeamLoads(int32_t column, const TevFrameMember&
 
 void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, int32_t column, double out[12],
                                          double factorX, double factorY) {
+  std::unique_ptr<TEV_MATRIX> k = MemberStiffness(member);
+  ApplyRigidZones(*k, member);
+  MemberEndForces(member, *k, column, out, factorX, factorY);
+}
+
+void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, TEV_MATRIX& stiffness, int32_t column,
+                                         double out[12], double factorX, double factorY) {
   const double factor = column == 1 || column == 2 ? factorX : column == 3 || column == 4 ? factorY : 1;
   double d[12];
   for (int s = 0; s < 6; ++s) {
@@ -293,12 +301,10 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, int32_t c
   }
   if (member.IsBeam())
     for (int s : {0, 1, 5, 6, 7, 11}) d[s] = 0;
-  std::unique_ptr<TEV_MATRIX> k = MemberStiffness(member);
-  ApplyRigidZones(*k, member);
   double f[12];
   for (int r = 0; r < 12; ++r) {
     f[r] = 0;
-    for (int q = 0; q < 12; ++q) f[r] += *k->At(r + 1, q + 1) * d[q];
+    for (int q = 0; q < 12; ++q) f[r] += *stiffness.At(r + 1, q + 1) * d[q];
   }
   double t[6][6];
   double torsion[2] = {0, 0};
@@ -356,32 +362,36 @@ void TEV_FRAME_ANALYZER::StoreMemberResults() {
     if (modal[1] > 0 && beta * statics[1] > modal[1]) factorY = beta * statics[1] / modal[1];
   }
   const int32_t limit = BasementLimit();
-  for (int32_t c = 1; c <= TEV_STORY_LOAD_CASES; ++c) {
-    for (auto& member : members) {
-      if (member->subkind == TEV_FRAME_PANEL_BEAM || !member->entity) continue;
+  // Each member's stiffness is made once for all its load columns: the
+  // same values as one per column, at a fourteenth of the cost.
+  for (auto& member : members) {
+    if (member->subkind == TEV_FRAME_PANEL_BEAM || !member->entity) continue;
+    TevMemberResultTable* table = nullptr;
+    int first = 0, last = 12;
+    if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member->entity)) {
+      if ((member->kind == 0 && member->subkind == TEV_FRAME_ORDINARY) || member->subkind == TEV_FRAME_PANEL_COLUMN)
+        table = &beam->results;
+    } else if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(member->entity)) {
+      if (member->kind == 1 && member->subkind == TEV_FRAME_ORDINARY) {
+        table = &column->results;
+        first = member->wholeEndI ? 0 : 6;
+        last = member->wholeEndJ ? 12 : 6;
+      }
+    }
+    if (!table) continue;
+    const TevStory* story = member->storyIndex >= 0 && member->storyIndex < static_cast<int32_t>(storyDrawings.size())
+                                ? storyDrawings[member->storyIndex].story
+                                : nullptr;
+    std::unique_ptr<TEV_MATRIX> k = MemberStiffness(*member);
+    ApplyRigidZones(*k, *member);
+    for (int32_t c = 1; c <= TEV_STORY_LOAD_CASES; ++c) {
       double v[12];
-      MemberEndForces(*member, c, v, factorX, factorY);
-      const TevStory* story = member->storyIndex >= 0 && member->storyIndex < static_cast<int32_t>(storyDrawings.size())
-                                  ? storyDrawings[member->storyIndex].story
-                                  : nullptr;
+      MemberEndForces(*member, *k, c, v, factorX, factorY);
       if (basementCombination && c <= 4 && story && story->Number() <= limit) {
         double w[12];
-        MemberEndForces(*member, c + 14, w, factorX, factorY);
+        MemberEndForces(*member, *k, c + 14, w, factorX, factorY);
         for (int i = 0; i < 12; ++i) v[i] = Sign(v[i]) * std::sqrt(v[i] * v[i] + w[i] * w[i]);
       }
-      TevMemberResultTable* table = nullptr;
-      int first = 0, last = 12;
-      if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member->entity)) {
-        if ((member->kind == 0 && member->subkind == TEV_FRAME_ORDINARY) || member->subkind == TEV_FRAME_PANEL_COLUMN)
-          table = &beam->results;
-      } else if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(member->entity)) {
-        if (member->kind == 1 && member->subkind == TEV_FRAME_ORDINARY) {
-          table = &column->results;
-          first = member->wholeEndI ? 0 : 6;
-          last = member->wholeEndJ ? 12 : 6;
-        }
-      }
-      if (!table) continue;
       for (int row = first; row < last; ++row) table->SetResult(row, c - 1, v[row]);
     }
   }
