@@ -10,13 +10,13 @@
 
 namespace {
 
-std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls) {
+std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls, TevProjectCounters* counters = nullptr) {
   // Without their kinds' records beams and columns would go to a node's
   // others list and neither join nor cut.
   TevRegisterStructureKinds();
   int64_t side = 2;
   while (2 * side * (side - 1) < beams) ++side;
-  auto drawing = std::make_unique<TevDrawing>();
+  auto drawing = std::make_unique<TevDrawing>(counters);
   auto beam = [&](double x0, double y0, double x1, double y1) {
     auto* b = new TEV_BEAM_ENTITY(drawing.get(), TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
     b->SetPointXY(0, x0, y0);
@@ -62,6 +62,8 @@ std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls) {
 
 }  // namespace
 
-std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams) { return Grid(beams, false); }
+std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* counters) {
+  return Grid(beams, false, counters);
+}
 
 std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams) { return Grid(beams, true); }

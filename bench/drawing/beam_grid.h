@@ -7,9 +7,12 @@
 #include <memory>
 
 class TevDrawing;
+struct TevProjectCounters;
 
-// At least the given number of beams: 2 side (side - 1) of them.
-std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams);
+// At least the given number of beams: 2 side (side - 1) of them. The
+// drawing numbers its entities with the counters given (a project's, so
+// that the stories of one building keep their handles apart) or its own.
+std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* counters = nullptr);
 // The same beams and columns with plaster on the columns and a plastered
 // wall under every beam (bench/drawing/wall_grid.h): an architectural
 // story's walls, beams and columns meeting at every node.

@@ -1,0 +1,183 @@
+// The frame analysis of drawn buildings, each beside its floor:
+// - the frame stage (model, sections, loads, assembly, solution, floor
+//   displacements and every member's end forces into its table) of 30
+//   stories of 10 x 10 bays, beside the band solve of the same assembled
+//   system alone. Goal: within 1.5x of the solve.
+// - the modal stage (the frame condensed to its story stiffness, then the
+//   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
+//   beside the condensation alone. Goal: within 1.2x of the condensation;
+//   LAPACK's generalised eigen solver (dsygv) on the same condensed pair
+//   shows what the eigen search itself is worth. The search steps its
+//   shift by the first eigenvalue and reduces the dense 60 x 60 matrix at
+//   each step: the fourth mode of this building lies near 150 steps out,
+//   whatever the plan, while the condensation grows with the plan.
+// Every story is the grid of bench/drawing: a 0.4 x 0.4 column on each node
+// 5 m apart and a 0.25 x 0.5 beam along each edge, 3 m high.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "analysis/band_solver.h"
+#include "analysis/dynamic_analyzer.h"
+#include "analysis/frame_analyzer.h"
+#include "bench/drawing/beam_grid.h"
+#include "design/design_stages.h"
+#include "model/drawing.h"
+#include "model/fixed_answers.h"
+#include "model/project.h"
+#include "model/regeneration.h"
+#include "model/story.h"
+
+extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
+                       double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
+
+namespace {
+
+namespace P = TevStoryParameter;
+
+// A building of equal framed stories with its drawings, its story weights
+// and earthquake forces set, and its beams' fixed-end values written.
+struct Building {
+  TevProject project{"bench"};
+  std::vector<std::unique_ptr<TevDrawing>> drawings;
+  std::vector<TevStoryDrawing> stories;
+  TevFixedAnswers answers;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings lender;
+  TevAnalysisContext context{project, answers, progress, lender};
+};
+
+Building& Framed(int storyCount, int bays) {
+  static std::map<std::pair<int, int>, std::unique_ptr<Building>> made;
+  std::unique_ptr<Building>& building = made[{storyCount, bays}];
+  if (building) return *building;
+  // The sections and strengths come from the design; its passes after the
+  // end forces are not what is measured.
+  TevInstallDesignStages();
+  TevInstallFrameDesignPasses({});
+  building = std::make_unique<Building>();
+  TevProject& project = building->project;
+  while (project.StoryCount() < storyCount) project.InsertStory(0);
+  for (int i = 0; i < storyCount; ++i) {
+    TevStory& story = *project.GetStory(i);
+    story.SetHeight(3);
+    for (double& p : story.parameters) p = 0;
+    story.parameters[P::kDeadWeight] = 10.0 * (bays + 1) * (bays + 1);
+    story.parameters[P::kQuakeForceX] = story.parameters[P::kQuakeForceY] = 1.0 + storyCount - i;
+    story.parameters[P::kLargestX] = story.parameters[P::kLargestY] = 5.0 * bays;
+    story.parameters[P::kCentreX] = story.parameters[P::kCentreY] = 2.5 * bays;
+  }
+  project.UpdateElevations();
+  for (int i = 0; i < storyCount; ++i) {
+    building->drawings.push_back(TevBenchBeamGrid(2 * (bays + 1) * bays, &project.Counters()));
+    TevRegenerateStory(*building->drawings.back());
+    building->stories.push_back({project.GetStory(i), building->drawings.back().get()});
+  }
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(building->stories);
+  return *building;
+}
+
+constexpr int kFrameStories = 30, kFrameBays = 10;
+constexpr int kModalStories = 60, kModalBays = 2;
+
+void FrameStage(benchmark::State& state) {
+  Building& building = Framed(kFrameStories, kFrameBays);
+  int32_t equations = 0, halfBand = 0;
+  for (auto _ : state) {
+    TEV_FRAME_ANALYZER frame(0);
+    if (!frame.Analyze(building.context, building.stories)) state.SkipWithError("the frame was not analysed");
+    equations = frame.equationCount, halfBand = frame.halfBand;
+  }
+  state.counters["equations"] = equations;
+  state.counters["half_band"] = halfBand;
+}
+BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same system as the stage solves, assembled once; each pass solves a
+// fresh copy of it.
+void FrameBandSolveAlone(benchmark::State& state) {
+  Building& building = Framed(kFrameStories, kFrameBays);
+  TEV_FRAME_ANALYZER frame(0);
+  frame.BuildModel(building.stories);
+  frame.PrepareBeamSections();
+  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
+  frame.FillStoryLoads();
+  for (auto& member : frame.members) frame.AdjustForEndFixity(*member);
+  for (auto& member : frame.members) {
+    std::unique_ptr<TEV_MATRIX> k = frame.MemberStiffness(*member);
+    frame.AddBeamLoads(*member);
+    frame.AddMemberWeights(*member);
+    frame.AssembleMember(*k, *member);
+  }
+  const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
+  const std::vector<double> band(frame.bandMatrix->data,
+                                 frame.bandMatrix->data + int64_t{n} * frame.bandMatrix->columns);
+  const std::vector<double> loads(frame.loadMatrix->data,
+                                  frame.loadMatrix->data + int64_t{n} * frame.loadMatrix->columns);
+  TevBandPolicy policy;
+  policy.findMechanism = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(band.begin(), band.end(), frame.bandMatrix->data);
+    std::copy(loads.begin(), loads.end(), frame.loadMatrix->data);
+    state.ResumeTiming();
+    const TevBandResult result = TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, policy);
+    if (!result.ok || result.mechanismEquation) state.SkipWithError("the system did not solve");
+  }
+  state.counters["equations"] = n;
+  state.counters["half_band"] = b;
+}
+BENCHMARK(FrameBandSolveAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ModalStage(benchmark::State& state) {
+  Building& building = Framed(kModalStories, kModalBays);
+  int32_t modes = 0;
+  for (auto _ : state) {
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false);
+    if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
+    modes = analyzer.ModesFound();
+  }
+  state.counters["modes"] = modes;
+}
+BENCHMARK(ModalStage)->Unit(benchmark::kMillisecond);
+
+void ModalCondensationAlone(benchmark::State& state) {
+  Building& building = Framed(kModalStories, kModalBays);
+  for (auto _ : state) {
+    std::unique_ptr<TEV_MATRIX> kx, ky;
+    if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+      state.SkipWithError("no story stiffness");
+    benchmark::DoNotOptimize(kx.get());
+  }
+}
+BENCHMARK(ModalCondensationAlone)->Unit(benchmark::kMillisecond);
+
+void ModalLapackOnTheCondensedPair(benchmark::State& state) {
+  Building& building = Framed(kModalStories, kModalBays);
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+    return state.SkipWithError("no story stiffness");
+  // The lowest story stands on its restrained feet with a floor of its
+  // own, so every story carries stiffness and mass.
+  const int n = kModalStories, itype = 1, lwork = 64 * kModalStories;
+  std::vector<double> a(n * n), b(n * n), w(n), work(lwork);
+  for (auto _ : state) {
+    std::fill(b.begin(), b.end(), 0.0);
+    for (int i = 0; i < n; ++i) {
+      for (int j = i; j < n; ++j) a[i + j * n] = a[j + i * n] = *kx->At(i + 1, j - i + 1);
+      b[i + i * n] = building.project.GetStory(i)->Weight() / 9.81;
+    }
+    int info = 0;
+    dsygv_(&itype, "V", "U", &n, a.data(), &n, b.data(), &n, w.data(), work.data(), &lwork, &info);
+    if (info != 0) state.SkipWithError("dsygv failed");
+    benchmark::DoNotOptimize(w.data());
+  }
+}
+BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
