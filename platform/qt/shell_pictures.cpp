@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <functional>
 
+#include "platform/qt/annotation_pictures.h"
 #include "platform/qt/building_glyphs.h"
 #include "platform/qt/element_pictures.h"
 #include "platform/qt/icon_glyphs.h"
@@ -292,6 +293,7 @@ TevImage TevShellPicture(int resource) {
     default: {
       if (TevImage element = TevElementPicture(resource); element.Valid()) return element;
       if (TevImage tool = TevToolPicture(resource); tool.Valid()) return tool;
+      if (TevImage note = TevAnnotationPicture(resource); note.Valid()) return note;
       return TevButtonPicture(resource);
     }
   }

@@ -210,6 +210,7 @@ TEST_F(MarksDesktop, ALabelALevelMarkAndASectionMarkArePlacedEditedUndoneAndReop
   const TEV_LABEL_ENTITY& placed = *All<TEV_LABEL_ENTITY>(*graph)[0];
   ObjectEdit(area, *graph, (placed.X[0] + placed.X[1]) / 2, (placed.Y[0] + placed.Y[1]) / 2, TEV_DLG_LABEL_SETTINGS, [](TevQtDialogWindow& d) {
     EXPECT_EQ(d.ItemText(TEV_IDC_LABEL_TEXT_HEIGHT), "0.4");
+    TevSaveScreenshot(d.grab().toImage(), "label_settings_dialog.png");
     d.ClickItem(TEV_IDOK);
   });
   ASSERT_EQ(All<TEV_LABEL_ENTITY>(*graph).size(), 1u);
