@@ -217,6 +217,7 @@ TEST_F(MarksDesktop, ALabelALevelMarkAndASectionMarkArePlacedEditedUndoneAndReop
   EXPECT_EQ(All<TEV_LABEL_ENTITY>(*graph)[0]->text, "BETONARME PERDE");
   ObjectEdit(area, *graph, 2.7, 2.7, TEV_DLG_LEVEL_MARK_SETTINGS, [](TevQtDialogWindow& d) {
     EXPECT_EQ(d.ItemText(TEV_IDC_LEVEL_SYMBOL_SIZE), "400");
+    TevSaveScreenshot(d.grab().toImage(), "level_mark_settings_dialog.png");
     d.ClickItem(TEV_IDOK);
   });
 

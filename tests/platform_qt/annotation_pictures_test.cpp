@@ -44,4 +44,35 @@ TEST_F(AnnotationPictures, TheLabelEndMarksFitTheirControlsAndDiffer) {
   EXPECT_TRUE(TevAnnotationPicture(13101).Empty());
 }
 
+// The level mark settings' pictures fill their controls of the template;
+// the five kinds differ from each other, and so do the framed and the
+// unframed mark.
+TEST_F(AnnotationPictures, TheLevelMarkPicturesFitTheirControlsAndTellTheChoicesApart) {
+  struct Case {
+    int control, width, height;
+  };
+  const Case cases[] = {{12051, 40, 24}, {12052, 40, 24}, {12053, 40, 24}, {12054, 40, 24}, {12055, 40, 24},
+                        {12058, 40, 24}, {12050, 40, 24}, {12048, 20, 14}, {12049, 20, 14}, {12046, 40, 14},
+                        {12047, 40, 14}, {12111, 40, 26}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const TevImage picture = TevShellPicture(TevBorBtnPictureNumber(c.control));
+    ASSERT_TRUE(picture.Valid());
+    const TevRect control = TevDialogRect(0, 0, c.width, c.height);
+    EXPECT_EQ(picture.width, control.Width());
+    EXPECT_EQ(picture.height, control.Height());
+    EXPECT_GT(Ink(picture), 10);
+  }
+  auto differ = [](int a, int b) {
+    const TevImage x = TevAnnotationPicture(a), y = TevAnnotationPicture(b);
+    int count = 0;
+    for (int row = 0; row < x.height; ++row)
+      for (int col = 0; col < x.width; ++col) count += x.Pixel(col, row) != y.Pixel(col, row);
+    return count;
+  };
+  for (int a = 13051; a <= 13055; ++a)
+    for (int b = a + 1; b <= 13055; ++b) EXPECT_GT(differ(a, b), 10) << a << " and " << b;
+  EXPECT_GT(differ(TEV_PICTURE_LEVEL_FRAMED, TEV_PICTURE_LEVEL_UNFRAMED), 10);
+}
+
 }  // namespace annotation_pictures_test
