@@ -63,7 +63,7 @@ TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
 void TEV_DYNAMIC_ANALYZER::Setup() {
   TevProject& project = context_.project;
   n_ = project.StoryCount();
-  int32_t m = ModalMaterials().Int(TevMaterials::kAnalysis260);
+  int32_t m = ModalMaterials().Int(TevMaterials::kModeCount);
   if (m < 3 && n_ > 3) m = 3;
   int32_t above = 0;
   for (int i = 0; i < n_; ++i) above += project.GetStory(i)->Number() > ModalStoryLimit();

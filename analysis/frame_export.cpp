@@ -134,7 +134,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   const bool shear = materials.Flag(TevMaterials::kAnalysisFlag265);
   std::string out;
   out += TevFormatC("tevPRAVON OXL 98'DEN AKTARILMIS SAP90 DATASI  PROJE=%s\n", project.FilePath().c_str());
-  int modes = materials.Int(TevMaterials::kQuake224);
+  int modes = materials.Int(TevMaterials::kModeCount);
   if (modes < 3 && stories.Count() > 3) modes = 3;
   int above = 0;
   for (const TevStoryDrawing& s : list) above += s.story && s.story->Number() > basementLimit;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/beam_supports.h"
 #include "design/design_flags.h"
 #include "design/design_helpers.h"
 #include "design/materials.h"
 #include "model/entity.h"
+#include "model/member_chains.h"
+#include "model/node.h"
 #include "model/program_settings.h"
+#include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
@@ -108,6 +112,89 @@ void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing) {
   if (bars.bentBottom.diameter != 0 && bars.bentBottom.diameter < phi) phi = bars.bentBottom.diameter;
   if (phi != 0) *spacing = std::min(*spacing, 8 * 0.001 * phi);
   *spacing = std::min(*spacing, 0.15);
+}
+
+bool TevChainSpan(TEV_ENTITY& member) {
+  TEV_ENTITY* first = TevChainFirst(&member);
+  for (int end = 0; end < 2; ++end) {
+    const TEV_NODE* node = first->GetNode(end);
+    if (node && TevNodeHoldsColumnOrPanel(*node, first->drawing)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+void SupportTopMinSteel(int support, double h, double b, double* area, TEV_BEAM_ENTITY& member,
+                        const TevProject& project) {
+  if (member.optionFlags & (support == 0 ? TEV_OPT_LCONSOLE : TEV_OPT_RCONSOLE)) {
+    *area = 0;
+    return;
+  }
+  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  const double x = b * (h - beam.cover) * 10000;
+  if (!TevChainSpan(member)) {
+    RaiseTo(beam.rho1 * x, area);
+    const double fyd = TevBeamSteelFyd();
+    if (project.designSettings[0] == 1 && fyd > 0) RaiseTo(TevBeamConcreteFctd() / fyd * x, area);
+  }
+  if (*area > 0.02 * x || *area > beam.rhoMax * x) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+}
+
+void SupportBottomMinSteel(int support, TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
+  if (member.optionFlags & (support == 0 ? TEV_OPT_LCONSOLE : TEV_OPT_RCONSOLE)) {
+    *area = 0;
+    return;
+  }
+  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  if (!TevChainSpan(member)) {
+    const double top = TevBeamEndSteelArea(member, support, TEV_FACE_TOP);
+    const int zone = Sub(TevStructSub::kMaterials).Int(TevMaterials::kSeismicZone);
+    const double k = zone == 1 || zone == 2 ? 0.5 : 0.3;
+    if (project.designSettings[0] == 1) RaiseTo(k * top, area);
+  }
+  if (*area > beam.rhoMax * member.thickness * (member.height - beam.cover) * 10000)
+    member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+}
+
+}  // namespace
+
+void TevSupportTopMinSteel0(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project) {
+  SupportTopMinSteel(0, h, b, area, member, project);
+}
+void TevSupportTopMinSteel1(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project) {
+  SupportTopMinSteel(1, h, b, area, member, project);
+}
+void TevSupportBottomMinSteel0(TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
+  SupportBottomMinSteel(0, member, area, project);
+}
+void TevSupportBottomMinSteel1(TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
+  SupportBottomMinSteel(1, member, area, project);
+}
+
+void TevBentBarClearRun(TEV_BEAM_ENTITY& beam, double* a0, double* a1, double* run) {
+  const double least = 0.5 * beam.height > 0.250000125 ? 0.5 * beam.height : 0.25;
+  *a0 = std::max(TevBeamEndZoneLength(beam, 0), least);
+  *a1 = std::max(TevBeamEndZoneLength(beam, 1), least);
+  double length = 0;
+  for (TEV_ENTITY* m = &beam; m; m = TevNextMemberAt(1, m)) {
+    length += TevEntityLength(*m);
+    if (TevNextMemberAt(1, m) == &beam) break;  // a closed ring of pieces
+  }
+  const double cover = LimitsOf(TevStructSub::kBeam).cover;
+  const double t = std::tan(beam.bentBarAngle * 0.01745329252);
+  // A flat bend never rises: it leaves no run.
+  const double rise = std::fabs(t) > 1e-9 ? (beam.height - 2 * cover) / t : 1.7e200;
+  *run = length - *a0 - *a1 - 2 * rise;
+}
+
+bool TevBentBarsPossible(TEV_BEAM_ENTITY& beam) {
+  if (TevNextMemberAt(0, &beam)) return false;
+  double a0 = 0, a1 = 0, run = 0;
+  TevBentBarClearRun(beam, &a0, &a1, &run);
+  const TevByteView m = Sub(TevStructSub::kMaterials);
+  if (m.Byte(TevMaterials::kBentBarRunSwitch)) return run > m.Double(TevMaterials::kLeastBentBarRun);
+  return run > 0.5 * TevChainAxisLength(beam);
 }
 
 void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area) {

@@ -9,6 +9,7 @@ class TEV_ENTITY;
 class TEV_BEAM_ENTITY;
 class TEV_FOUNDATION_ENTITY;
 class TEV_SINGULAR_FOUNDATION_ENTITY;
+class TevProject;
 
 // When A < ρ1 X: A := min(ρ1 X, max(1.33 A, ρ2 X)).
 void TevApplyRatioRule(double rho1, double rho2, double base, double* area);
@@ -19,6 +20,24 @@ void TevCompressionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, doub
 // Half the gross section: raised to ρ2, capped at ρmax with bit 512 (the
 // bit is cleared first).
 void TevTieBeamSteelLimits(double b, double h, double* area, TEV_ENTITY& member);
+// The chain spans freely: no column and no panel stands at either node
+// of the first member of the member's chain.
+bool TevChainSpan(TEV_ENTITY& member);
+// Extra steel over a support (0 start, 1 end) of a beam chain: none at a
+// cantilever end; on a chain that rests on a column or panel at least ρ1 X
+// and, with the project's first earthquake-design switch on, (fctd / fyd)
+// X, X = b (h − cover) 10⁴. Bit 512 above 0.02 X or ρmax X.
+void TevSupportTopMinSteel0(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project);
+void TevSupportTopMinSteel1(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project);
+// Bottom steel over a support: with the switch on, at least k times the
+// top steel the support holds (k 0.5 in seismic zones 1 and 2, else 0.3).
+void TevSupportBottomMinSteel0(TEV_BEAM_ENTITY& member, double* area, const TevProject& project);
+void TevSupportBottomMinSteel1(TEV_BEAM_ENTITY& member, double* area, const TevProject& project);
+// The straight run a bent-up bar keeps between its two bends (m): the
+// chain's length from the beam on, less both end zones and both rises.
+void TevBentBarClearRun(TEV_BEAM_ENTITY& beam, double* a0, double* a1, double* run);
+// Bent-up bars fit the chain that starts with the beam.
+bool TevBentBarsPossible(TEV_BEAM_ENTITY& beam);
 // Stirrup spacing (m) by the height, the longitudinal bars and 0.15 m.
 void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing);
 

@@ -10,6 +10,7 @@
 #include "core/prompt_line.h"
 #include "design/column_continuity.h"
 #include "design/materials.h"
+#include "design/member_design.h"
 #include "design/model_check.h"
 #include "design/panel_column.h"
 #include "design/section_properties.h"
@@ -55,7 +56,16 @@ void TevInstallDesignStages() {
   stages.modal = ModalStage;
   stages.frame = [](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
     if (check && !TevCheckProjectAnalysable(context)) return;
+    TevMarkContinuousColumns(stories);
+    // The passes read the project and write progress lines of this run.
+    TevFrameDesignPasses passes = TevInstallFrameDesignPasses({});
+    TevFrameDesignPasses own = passes;
+    own.designMembers = [&context](TEV_FRAME_ANALYZER& frame) {
+      TevDesignFrameMembers(frame, context.project, &context.progress);
+    };
+    TevInstallFrameDesignPasses(std::move(own));
     TEV_FRAME_ANALYZER(0).Analyze(context, stories);
+    TevInstallFrameDesignPasses(std::move(passes));
   };
   TevInstallAnalysisStages(std::move(stages));
 

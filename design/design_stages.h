@@ -1,6 +1,7 @@
 #pragma once
 // What the design installs in the analysis driver: the model check every
-// analysis starts with, the story shear areas of the load stage, and the
-// sections and strengths of the frame model. The other stages stay as
+// analysis starts with, the story shear areas of the load stage, the
+// sections and strengths of the frame model, and the frame stage with its
+// continuity pass first and the member design after the end forces. The other stages stay as
 // they were installed.
 void TevInstallDesignStages();

@@ -257,7 +257,7 @@ TEST_F(ModalAnalysis, ModeCountFollowsTheSettingsAndTheStoryLimit) {
   };
   for (const Case& c : cases) {
     Stories(c.stories, 100);
-    ModalSettings().SetInt(TevMaterials::kAnalysis260, c.setting);
+    ModalSettings().SetInt(TevMaterials::kModeCount, c.setting);
     ModalSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, c.limit);
     TEV_DYNAMIC_ANALYZER analyzer(context_, c.oneMode, ShearBuilding(c.stories, 1000), ShearBuilding(c.stories, 1000));
     EXPECT_EQ(analyzer.ModeCount(), c.expected) << c.stories << " " << c.setting << " " << c.limit;

@@ -170,7 +170,7 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   Portal();
   const TevStructSettings saved = TevSS();
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
-  materials.SetInt(TevMaterials::kQuake224, 4);
+  materials.SetInt(TevMaterials::kModeCount, 4);
   materials.SetDouble(TevMaterials::kAnalysis232, 0.01);
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, -1);
   materials.SetByte(TevMaterials::kAnalysisFlag265, 1);

@@ -1,0 +1,11 @@
+#pragma once
+// Longitudinal bars of columns from the required steel of their extreme
+// record: a bar in every corner and intermediate bars along the sides,
+// spaced within the settings' bounds; circular columns get bars on a
+// circle. Results go into the column's bar record and state bits (256 for
+// a high axial force, 512 for a steel ratio above the maximum).
+class TEV_COLUMN_ENTITY;
+class TevProject;
+
+void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject& project);
+void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column);

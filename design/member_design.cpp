@@ -1,0 +1,204 @@
+#include "design/member_design.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "analysis/frame_analyzer.h"
+#include "core/messages.h"
+#include "design/beam_envelope.h"
+#include "design/beam_rebar.h"
+#include "design/beam_span_forces.h"
+#include "design/column_design.h"
+#include "design/column_rebar.h"
+#include "design/critical_height.h"
+#include "design/design_flags.h"
+#include "design/moment_capacity.h"
+#include "design/panel_column.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/story.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "structure/member_classes.h"
+#include "structure/member_quantities.h"
+
+namespace {
+
+constexpr int TEV_STR_BEAM_BARS_LINE = 23440;    // "%s, %s kirişi için donatılar hesaplanıyor."
+constexpr int TEV_STR_COLUMN_BARS_LINE = 23450;  // "%s, %s kolonu için donatılar hesaplanıyor."
+
+bool MemberLocked(const TEV_ENTITY& member) { return (member.stateFlags & TEV_STATE_REBAR_LOCKED) != 0; }
+
+// The members of the frame's kinds, each entity once, in member order.
+struct FrameMembers {
+  std::vector<std::pair<TEV_BEAM_ENTITY*, const TevFrameMember*>> beams;
+  std::vector<TEV_COLUMN_ENTITY*> columns;
+  std::vector<std::pair<TEV_BEAM_ENTITY*, int>> panels;  // with the story index
+};
+
+FrameMembers Collect(const TEV_FRAME_ANALYZER& frame) {
+  FrameMembers out;
+  std::unordered_set<const TEV_ENTITY*> seen;
+  for (const auto& m : frame.members) {
+    if (!m->entity || !seen.insert(m->entity).second) continue;
+    if (m->kind == 0 && m->subkind == TEV_FRAME_ORDINARY) {
+      if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity)) out.beams.push_back({beam, m.get()});
+    } else if (m->kind == 1 && m->subkind == TEV_FRAME_ORDINARY) {
+      if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(m->entity)) out.columns.push_back(column);
+    } else if (m->kind == 1 && m->subkind == TEV_FRAME_PANEL_COLUMN) {
+      if (auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity)) out.panels.push_back({panel, m->storyIndex});
+    }
+  }
+  return out;
+}
+
+class Progress {
+ public:
+  Progress(TevAnalysisProgress* progress, const TEV_FRAME_ANALYZER& frame) : progress_(progress), frame_(frame) {}
+  void Member(int textId, const TEV_ENTITY& member, int storyIndex) {
+    if (!progress_) return;
+    std::string story;
+    if (storyIndex >= 0 && static_cast<size_t>(storyIndex) < frame_.storyDrawings.size() &&
+        frame_.storyDrawings[static_cast<size_t>(storyIndex)].story)
+      story = frame_.storyDrawings[static_cast<size_t>(storyIndex)].story->Name();
+    std::string line;
+    TevFormatStringId(line, textId, story.c_str(), member.entityId.c_str());
+    progress_->SetLine(0, line);
+  }
+
+ private:
+  TevAnalysisProgress* progress_;
+  const TEV_FRAME_ANALYZER& frame_;
+};
+
+double StoryHeightAt(const TEV_FRAME_ANALYZER& frame, int storyIndex) {
+  if (storyIndex < 0 || static_cast<size_t>(storyIndex) >= frame.storyDrawings.size()) return TevStory::kDefaultHeight;
+  const TevStory* story = frame.storyDrawings[static_cast<size_t>(storyIndex)].story;
+  return story ? story->Height() : TevStory::kDefaultHeight;
+}
+
+bool RectangularWallLike(const TEV_COLUMN_ENTITY& column) {
+  return column.columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(column);
+}
+
+// The beam passes 2 to 8 of the drivers over the given beams.
+void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& project,
+                const std::vector<TEV_COLUMN_ENTITY*>& columns,
+                const std::vector<std::pair<TEV_BEAM_ENTITY*, int>>& panels, const TEV_FRAME_ANALYZER* frame) {
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    TevPrepareBeamSupports(*beam);
+    beam->SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
+  }
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    if (!MemberLocked(*beam)) beam->rebar.Clear();
+    TevDesignBeamBarsA(*beam);
+    TevDesignBeamBarsB(*beam);
+  }
+  for (TEV_COLUMN_ENTITY* column : columns)
+    if (!MemberLocked(*column) && !RectangularWallLike(*column)) TevDesignColumnLongitudinalBars(*column, project);
+  for (const auto& [panel, storyIndex] : panels) {
+    if (MemberLocked(*panel) || !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) continue;
+    // The panel's bars through a column standing in for it.
+    auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
+    TevPanelToColumn(*panel, column.get(), frame ? StoryHeightAt(*frame, storyIndex) : TevStory::kDefaultHeight);
+    TevDesignColumnLongitudinalBars(*column, project);
+    TevMakePanelFromColumn(*column, panel, true);
+  }
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    TevDesignBeamBarRunsA(*beam, project);
+    TevDesignBeamBarRunsB(*beam, project);
+  }
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    TevDesignBeamRebarRecord(*beam);
+    TevDesignBeamShear(*beam, project);
+  }
+  for (TEV_BEAM_ENTITY* beam : beams)
+    if (!MemberLocked(*beam)) beam->rebar.ClearGroups3And5();
+  for (TEV_BEAM_ENTITY* beam : beams) TevDesignBeamBarRunsA(*beam, project);
+  for (TEV_BEAM_ENTITY* beam : beams) {
+    beam->SetStateFlags(TEV_STATE_SECTION_CHECK_FAILED, false);
+    std::array<bool, 4> errors{};
+    for (int face : {TEV_FACE_TOP, TEV_FACE_BOTTOM})
+      for (int position = 0; position < 3; ++position) TevBeamCheckSection(*beam, position, face, true, false, &errors);
+  }
+}
+
+}  // namespace
+
+void TevDesignColumnDriver(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
+                           const TEV_ENTITY& wall, const std::vector<TevStoryDrawing>& stories,
+                           const TevProject& project) {
+  const TevMemberResultTable saved = column.results;
+  TevWallHeights heights;
+  if (TevWallCriticalHeight(stories, wall, &heights))
+    for (int c = 0; c < 4; ++c) {
+      column.results.SetResult(3, c, heights.moments[static_cast<size_t>(c)]);
+      column.results.SetResult(9, c, heights.moments[static_cast<size_t>(c + 4)]);
+    }
+  TevDesignColumn(column, record, capacity, project);
+  column.results = saved;
+}
+
+void TevDesignFrameMembers(TEV_FRAME_ANALYZER& frame, const TevProject& project, TevAnalysisProgress* progress) {
+  const FrameMembers members = Collect(frame);
+  Progress lines(progress, frame);
+  std::vector<TEV_BEAM_ENTITY*> beams;
+  for (const auto& [beam, member] : members.beams) {
+    beams.push_back(beam);
+    lines.Member(TEV_STR_BEAM_BARS_LINE, *beam, member->storyIndex);
+    const TevFrameNode* i = frame.GetNode(member->nodeI);
+    const TevFrameNode* j = frame.GetNode(member->nodeJ);
+    if (i && j) {
+      const GeoPoint2 from{i->Analysis().x + member->endI[0], i->Analysis().y + member->endI[1]};
+      const GeoPoint2 to{j->Analysis().x + member->endJ[0], j->Analysis().y + member->endJ[1]};
+      const TevBeamSpanValues span = TevBeamSpanForces(*beam, from, to);
+      beam->spanMoment = span.spanMoment;
+      beam->spanData = span.spanPosition;
+    }
+    TevDesignBeamEnvelope(project, *beam, beam->designExtremes);
+  }
+  for (const auto& [panel, storyIndex] : members.panels) {
+    auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
+    TevPanelToColumn(*panel, column.get(), StoryHeightAt(frame, storyIndex));
+    if (TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel)))
+      TevDesignColumn(*column, &column->designExtreme, false, project);
+    else
+      TevDesignColumnDriver(*column, &column->designExtreme, false, *panel, frame.storyDrawings, project);
+    TevMakePanelFromColumn(*column, panel, true);
+    // The second field of the panel's column bars counts bars in pairs.
+    if (panel->rebar.spanBottomCount % 2 != 0) ++panel->rebar.spanBottomCount;
+  }
+  for (TEV_COLUMN_ENTITY* column : members.columns) {
+    int storyIndex = -1;
+    for (const auto& m : frame.members)
+      if (m->entity == column) storyIndex = m->storyIndex;
+    lines.Member(TEV_STR_COLUMN_BARS_LINE, *column, storyIndex);
+    if (RectangularWallLike(*column))
+      TevDesignColumnDriver(*column, &column->designExtreme, false, *column, frame.storyDrawings, project);
+    else
+      TevDesignColumn(*column, &column->designExtreme, false, project);
+  }
+  BeamPasses(beams, project, members.columns, members.panels, &frame);
+}
+
+void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
+  std::vector<TEV_BEAM_ENTITY*> beams;
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
+    if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e);
+        beam && beam->typeCode == TEV_TYPE_BEAM && beam->subtype == TEV_BEAM_SUBTYPE_BEAM)
+      beams.push_back(beam);
+  BeamPasses(beams, project, {}, {}, nullptr);
+}
+
+void TevDesignStoryTieBeams(TevDrawing& drawing, const TevProject& project) {
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
+    auto* tie = dynamic_cast<TEV_BEAM_ENTITY*>(e);
+    if (!tie || tie->typeCode != TEV_TYPE_TIE_BEAM) continue;
+    TevTieBeamRequiredSteel(*tie, project);
+    TevChooseTieBeamBars(*tie);
+  }
+}
