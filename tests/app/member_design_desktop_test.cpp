@@ -7,12 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "analysis/analysis_driver.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
@@ -58,6 +60,33 @@ int DesignedMembers(TevDrawing& drawing) {
   return designed;
 }
 
+// Passes everything on to the program's progress window and, on the first
+// line that names a member's bars, lets the window paint and keeps its
+// picture and its text.
+class GrabbingProgress : public TevAnalysisProgress {
+ public:
+  explicit GrabbingProgress(TevAnalysisProgress& inner) : inner_(inner) {}
+  void Open(int titleId) override { inner_.Open(titleId); }
+  void SetLine(int line, const std::string& text) override {
+    inner_.SetLine(line, text);
+    if (!picture.isNull() || text.find("donatılar hesaplanıyor") == std::string::npos) return;
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->windowTitle() == QString::fromUtf8("Betonarme hesabı")) {
+        picture = widget->grab().toImage();
+        seen = text;
+      }
+  }
+  void Close() override { inner_.Close(); }
+  bool EscapePressed() override { return inner_.EscapePressed(); }
+
+  QImage picture;
+  std::string seen;
+
+ private:
+  TevAnalysisProgress& inner_;
+};
+
 }  // namespace member_design_desktop_test
 
 using member_design_desktop_test::MemberDesignDesktop;
@@ -81,7 +110,15 @@ TEST_F(MemberDesignDesktop, TheFrameStageLeavesBarsThatSaveAndReadBackScreenshot
   QApplication::processEvents();
 
   // Yes to every question; the progress window caught on a member's line.
-  QImage progress;
+  TevAnalysisStages stages = TevInstallAnalysisStages({});
+  TevAnalysisStages grabbing = stages;
+  std::unique_ptr<member_design_desktop_test::GrabbingProgress> progress;
+  grabbing.frame = [&](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
+    progress = std::make_unique<member_design_desktop_test::GrabbingProgress>(context.progress);
+    TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
+    stages.frame(seen, stories, check);
+  };
+  TevInstallAnalysisStages(grabbing);
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -90,18 +127,11 @@ TEST_F(MemberDesignDesktop, TheFrameStageLeavesBarsThatSaveAndReadBackScreenshot
   timer.start(100);
   ChooseFromMenu(TEV_CMD_ANALYSIS_FRAME);
   timer.stop();
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->windowTitle() == QString::fromUtf8("Betonarme hesabı")) {
-      widget->show();
-      QApplication::processEvents();
-      progress = widget->grab().toImage();
-      QString lines;
-      for (QLabel* label : widget->findChildren<QLabel*>()) lines += label->text();
-      EXPECT_TRUE(lines.contains(QString::fromUtf8("donatılar hesaplanıyor"))) << lines.toStdString();
-      widget->hide();
-    }
-  ASSERT_FALSE(progress.isNull()) << "no design progress window";
-  TevSaveScreenshot(progress, "member_design_progress.png");
+  TevInstallAnalysisStages(stages);
+  ASSERT_NE(progress, nullptr) << "the frame stage did not run";
+  ASSERT_FALSE(progress->picture.isNull()) << "no design progress window";
+  EXPECT_EQ(progress->seen.rfind(project.GetStory(0)->Name() + ", K", 0), 0u) << progress->seen;
+  TevSaveScreenshot(progress->picture, "member_design_progress.png");
 
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(project.GetStory(i)->IsOpen());

@@ -254,7 +254,11 @@ TEST_F(ModalAnalysis, ModeCountFollowsTheSettingsAndTheStoryLimit) {
       {5, 4, 1, false, 3},    // stories 2, 3 and 4 above the limit
       {5, 4, -1, true, 1},    // one mode
       {2, 0, 5, false, 1},    // nothing above the limit: still one
+      {5, 4, -1, false, 4},   // the setting itself
   };
+  // The largest count of support bars lies beside the mode count; it
+  // counts for nothing here.
+  ModalSettings().SetInt(TevMaterials::kSupportBarCount, 1);
   for (const Case& c : cases) {
     Stories(c.stories, 100);
     ModalSettings().SetInt(TevMaterials::kModeCount, c.setting);
