@@ -15,8 +15,10 @@
 #include "design/column_rebar.h"
 #include "design/critical_height.h"
 #include "design/design_flags.h"
+#include "design/design_helpers.h"
 #include "design/moment_capacity.h"
 #include "design/panel_column.h"
+#include "design/wall_rebar.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
@@ -98,10 +100,21 @@ void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& pr
     TevDesignBeamBarsA(*beam);
     TevDesignBeamBarsB(*beam);
   }
-  for (TEV_COLUMN_ENTITY* column : columns)
-    if (!MemberLocked(*column) && !RectangularWallLike(*column)) TevDesignColumnLongitudinalBars(*column, project);
+  const std::vector<TevStoryDrawing> none;
+  const std::vector<TevStoryDrawing>& stories = frame ? frame->storyDrawings : none;
+  for (TEV_COLUMN_ENTITY* column : columns) {
+    if (MemberLocked(*column)) continue;
+    if (RectangularWallLike(*column))
+      TevDesignWallColumnBars(stories, *column);
+    else
+      TevDesignColumnLongitudinalBars(*column, project);
+  }
   for (const auto& [panel, storyIndex] : panels) {
-    if (MemberLocked(*panel) || !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) continue;
+    if (MemberLocked(*panel)) continue;
+    if (!TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
+      TevDesignPanelWallBars(stories, *panel);
+      continue;
+    }
     // The panel's bars through a column standing in for it.
     auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
     TevPanelToColumn(*panel, column.get(), frame ? StoryHeightAt(*frame, storyIndex) : TevStory::kDefaultHeight);

@@ -1,0 +1,30 @@
+#pragma once
+// Vertical bars of walls: panels and wall-like columns. A tall wall puts a
+// share of its steel into a bar cage at each end over the end-zone length;
+// the rest, and all of a wall that is not tall, goes into two web layers.
+// Areas in cm², lengths in metres, diameters in mm.
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+
+class TEV_BEAM_ENTITY;
+class TEV_COLUMN_ENTITY;
+class TEV_ENTITY;
+
+// The end zones of a tall wall get at least the end-zone ratio (doubled
+// below the critical height) of lw t, the web the web ratio.
+void TevWallZoneMinSteel(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double lw, double t,
+                         double* endArea, double* webArea);
+
+struct TevWallBars {
+  int webDiameter = 0, webCount = 0;
+  int endDiameter = 0, endCount = 0;  // both 0 for a wall that is not tall
+};
+// Bars for the required steel of a wall of length lw and thickness t.
+TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_ENTITY& member, double area, double lw,
+                              double t);
+
+// A panel's web and end bars into the first four fields of its bar record;
+// a wall-like column's into its two bar groups (web first).
+void TevDesignPanelWallBars(const std::vector<TevStoryDrawing>& stories, TEV_BEAM_ENTITY& panel);
+void TevDesignWallColumnBars(const std::vector<TevStoryDrawing>& stories, TEV_COLUMN_ENTITY& column);
