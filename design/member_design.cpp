@@ -35,6 +35,22 @@ constexpr int TEV_STR_COLUMN_BARS_LINE = 23450;  // "%s, %s kolonu için donatı
 
 bool MemberLocked(const TEV_ENTITY& member) { return (member.stateFlags & TEV_STATE_REBAR_LOCKED) != 0; }
 
+// A member whose table holds nothing was never analysed: it keeps what
+// it has.
+bool HasResults(const TevMemberResultTable& table) {
+  for (int r = 0; r < TevMemberResultTable::kRows; ++r)
+    for (int c = 0; c < TEV_RESULT_COLUMNS; ++c)
+      if (table.GetResult(r, c) != 0) return true;
+  return false;
+}
+
+// A section without a size is flagged, never divided by.
+bool HasSection(TEV_ENTITY& member, double a, double b) {
+  if (a > 0 && b > 0) return true;
+  member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+  return false;
+}
+
 // The members of the frame's kinds, each entity once, in member order.
 struct FrameMembers {
   std::vector<std::pair<TEV_BEAM_ENTITY*, const TevFrameMember*>> beams;
@@ -48,11 +64,17 @@ FrameMembers Collect(const TEV_FRAME_ANALYZER& frame) {
   for (const auto& m : frame.members) {
     if (!m->entity || !seen.insert(m->entity).second) continue;
     if (m->kind == 0 && m->subkind == TEV_FRAME_ORDINARY) {
-      if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity)) out.beams.push_back({beam, m.get()});
+      auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity);
+      if (beam && HasResults(beam->results) && HasSection(*beam, beam->thickness, beam->height))
+        out.beams.push_back({beam, m.get()});
     } else if (m->kind == 1 && m->subkind == TEV_FRAME_ORDINARY) {
-      if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(m->entity)) out.columns.push_back(column);
+      auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(m->entity);
+      if (column && HasResults(column->results) && HasSection(*column, column->xLength, column->yLength))
+        out.columns.push_back(column);
     } else if (m->kind == 1 && m->subkind == TEV_FRAME_PANEL_COLUMN) {
-      if (auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity)) out.panels.push_back({panel, m->storyIndex});
+      auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity);
+      if (panel && HasResults(panel->results) && HasSection(*panel, panel->thickness, TevMemberSpanSize(*panel)))
+        out.panels.push_back({panel, m->storyIndex});
     }
   }
   return out;
@@ -202,7 +224,8 @@ void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
   std::vector<TEV_BEAM_ENTITY*> beams;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
     if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e);
-        beam && beam->typeCode == TEV_TYPE_BEAM && beam->subtype == TEV_BEAM_SUBTYPE_BEAM)
+        beam && beam->typeCode == TEV_TYPE_BEAM && beam->subtype == TEV_BEAM_SUBTYPE_BEAM &&
+        HasResults(beam->results) && HasSection(*beam, beam->thickness, beam->height))
       beams.push_back(beam);
   BeamPasses(beams, project, {}, {}, nullptr);
 }
@@ -210,7 +233,7 @@ void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
 void TevDesignStoryTieBeams(TevDrawing& drawing, const TevProject& project) {
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
     auto* tie = dynamic_cast<TEV_BEAM_ENTITY*>(e);
-    if (!tie || tie->typeCode != TEV_TYPE_TIE_BEAM) continue;
+    if (!tie || tie->typeCode != TEV_TYPE_TIE_BEAM || !HasSection(*tie, tie->thickness, tie->height)) continue;
     TevTieBeamRequiredSteel(*tie, project);
     TevChooseTieBeamBars(*tie);
   }

@@ -15,6 +15,9 @@ class TevDrawing;
 class TevProject;
 struct TEV_COLUMN_DESIGN_EXTREME;
 
+// Members whose result table holds nothing (never analysed) keep their
+// records; a member without a section size gets state bit 512 instead.
+//
 // The frame stage's design: envelopes of beams and columns, then the bars
 // of beams, columns and column-like panels, then stirrups and the beam
 // section checks. Progress lines go to the progress when one is given.

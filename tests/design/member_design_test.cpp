@@ -175,4 +175,25 @@ TEST_F(MemberDesign, StoryDriversRepeatAndLeaveOtherMembersAlone) {
   EXPECT_EQ(alone->designExtreme.value, 5);
 }
 
+TEST_F(MemberDesign, UnanalysedAndSizelessBeamsKeepTheirRecords) {
+  TevBeamRebar before;
+  before.spanBottomDiameter = 12, before.spanBottomCount = 3, before.stirrupDiameter = 8;
+  for (TEV_BEAM_ENTITY* beam : beams_) beam->rebar = before;
+  beams_[0]->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value = 5;
+  // A frame not yet run: no result values.
+  TevDesignStoryBeams(Drawing(1), project_);
+  for (TEV_BEAM_ENTITY* beam : beams_) EXPECT_TRUE(SameBars(beam->rebar, before));
+  EXPECT_EQ(beams_[0]->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value, 5);
+
+  // Analysed, but one beam has lost its width.
+  RunFrameStage();
+  beams_[1]->rebar = before;
+  beams_[1]->thickness = 0;
+  TevDesignStoryBeams(Drawing(1), project_);
+  EXPECT_EQ(beams_[1]->rebar.spanBottomDiameter, 12) << "not designed (its neighbour may still match it)";
+  EXPECT_EQ(beams_[1]->rebar.spanBottomCount, 3);
+  EXPECT_NE(beams_[1]->stateFlags & TEV_STATE_STEEL_LIMIT, 0);
+  EXPECT_GT(beams_[0]->rebar.spanBottomCount, 0);
+}
+
 }  // namespace member_design_test
