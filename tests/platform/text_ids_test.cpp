@@ -75,6 +75,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // are the TEV_STR_ constants of its checks.
     {"design/design_header.cpp", "textId"},
     {"design/model_check.cpp", "textId"},
+    // The member design's progress lines: its beam and column line texts.
+    {"design/member_design.cpp", "textId"},
     {"controls/status_dialog.cpp", "stringId"},
     {"controls/text_gadget.cpp", "stringId"},
     {"core/input_dialog.cpp", "promptId"},
