@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "elements/wall_entity.h"
@@ -356,13 +358,24 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
       QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
       QApplication::sendEvent(target, &press);
       QApplication::sendEvent(target, &release);
-      QTimer::singleShot(100, [&] {
+      // The question shows when the render next looks at the keys: on a
+      // loaded machine that may take a while, so it is looked for until it
+      // is there (a box left open would hang the test).
+      auto answer = std::make_shared<std::function<void(int)>>();
+      // Only the pending timer holds the function, so it goes with the last.
+      *answer = [&, self = std::weak_ptr(answer)](int triesLeft) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+        if (!box) {
+          if (triesLeft <= 0) ADD_FAILURE() << "no question after Escape";
+          else if (auto again = self.lock())
+            QTimer::singleShot(20, [again, triesLeft] { (*again)(triesLeft - 1); });
+          return;
+        }
         asked = box->text();
         question = box->grab().toImage();
         box->button(QMessageBox::Yes)->click();
-      });
+      };
+      QTimer::singleShot(20, [answer] { (*answer)(1500); });
     });
   });
   ChooseFromMenu(kRayCast);

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/document_windows.h"
+#include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/render_child.h"
 #include "platform/qt/qt_pictures.h"
@@ -27,6 +28,7 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/gl_leak_check.h"
+#include "tests/app/test_application.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
 
