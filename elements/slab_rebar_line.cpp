@@ -10,6 +10,10 @@ constexpr size_t kSegmentAt = 32;
 constexpr size_t kCountAt = 64;
 constexpr size_t kAddressAt = 68;
 constexpr size_t kTripleBytes = 3 * sizeof(double);
+constexpr size_t kKindAt = 0;
+constexpr size_t kWorkingTypeAt = 4;
+constexpr size_t kValuesAt = 72;
+constexpr size_t kBarsAt = 144;
 
 }  // namespace
 
@@ -36,6 +40,41 @@ void TevSlabRebarLine::SetSegment(const GeoSegment2& segment) {
   v.SetDouble(kSegmentAt + 8, segment.p1.y);
   v.SetDouble(kSegmentAt + 16, segment.p2.x);
   v.SetDouble(kSegmentAt + 24, segment.p2.y);
+}
+
+int32_t TevSlabRebarLine::Kind() const {
+  return TevByteView(const_cast<uint8_t*>(bytes.data()), kBytes).Int(kKindAt);
+}
+
+void TevSlabRebarLine::SetKind(int32_t kind) { TevByteView(bytes.data(), kBytes).SetInt(kKindAt, kind); }
+
+int32_t TevSlabRebarLine::WorkingType() const {
+  return TevByteView(const_cast<uint8_t*>(bytes.data()), kBytes).Int(kWorkingTypeAt);
+}
+
+void TevSlabRebarLine::SetWorkingType(int32_t type) {
+  TevByteView(bytes.data(), kBytes).SetInt(kWorkingTypeAt, type);
+}
+
+double TevSlabRebarLine::Value(TevStripValue which) const {
+  return TevByteView(const_cast<uint8_t*>(bytes.data()), kBytes).Double(kValuesAt + 8 * static_cast<size_t>(which));
+}
+
+void TevSlabRebarLine::SetValue(TevStripValue which, double value) {
+  TevByteView(bytes.data(), kBytes).SetDouble(kValuesAt + 8 * static_cast<size_t>(which), value);
+}
+
+TevStripBars TevSlabRebarLine::Bars(TevStripBarSet which) const {
+  const TevByteView v(const_cast<uint8_t*>(bytes.data()), kBytes);
+  const size_t at = kBarsAt + 8 * static_cast<size_t>(which);
+  return {v.Int(at), v.Int(at + 4)};
+}
+
+void TevSlabRebarLine::SetBars(TevStripBarSet which, TevStripBars bars) {
+  TevByteView v(bytes.data(), kBytes);
+  const size_t at = kBarsAt + 8 * static_cast<size_t>(which);
+  v.SetInt(at, bars.diameter);
+  v.SetInt(at + 4, bars.spacing);
 }
 
 bool TevSlabRebarLine::Read(TEV_FILE& file) {

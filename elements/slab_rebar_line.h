@@ -21,9 +21,35 @@ struct TevTriple {
   bool operator==(const TevTriple&) const = default;
 };
 
+// The design values a reinforcement strip keeps in its record, each a
+// double from byte 72 on: moments (t·m/m), required steel and the steel the
+// bar choice covers (cm²/m).
+enum class TevStripValue : int {
+  MomentStart, MomentEnd, MomentSpan,
+  RequiredStart, RequiredEnd, RequiredSpan,
+  SupportSteelStart, SupportSteelEnd, SpanSteel,
+};
+// The strip's bar sets, each a diameter (mm) and a spacing (cm) from byte 144.
+enum class TevStripBarSet : int { Start, Span, End };
+struct TevStripBars {
+  int32_t diameter = 0;
+  int32_t spacing = 0;
+  bool operator==(const TevStripBars&) const = default;
+};
+
 class TevSlabRebarLine {
  public:
   static constexpr size_t kBytes = 176;
+
+  // The strip's kind (0 to 3) and working type (1 to 4), bytes 0 and 4.
+  int32_t Kind() const;
+  void SetKind(int32_t kind);
+  int32_t WorkingType() const;
+  void SetWorkingType(int32_t type);
+  double Value(TevStripValue which) const;
+  void SetValue(TevStripValue which, double value);
+  TevStripBars Bars(TevStripBarSet which) const;
+  void SetBars(TevStripBarSet which, TevStripBars bars);
 
   GeoLine2 Line() const;
   void SetLine(const GeoLine2& line);
@@ -35,6 +61,7 @@ class TevSlabRebarLine {
   bool Read(TEV_FILE& file);
   bool Write(TEV_FILE& file) const;
 
+  // The reinforcement line's triples; a strip's moment samples (M, s, h).
   std::vector<TevTriple> triples;
   // The record's bytes as read (the count and the address slot are set
   // from the triples on writing).

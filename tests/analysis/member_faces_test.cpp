@@ -24,16 +24,7 @@ class MemberFaces : public StoryFixture {
   }
   // A slab child of the member with the rectangle for its outline.
   TEV_SLAB_ENTITY* SlabBeside(TEV_ENTITY* member, double x1, double y1, double x2, double y2) {
-    auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    Drawing().AddEntity(slab);
-    slab->AddPoints(4);
-    slab->SetPointXY(0, x1, y1);
-    slab->SetPointXY(1, x2, y1);
-    slab->SetPointXY(2, x2, y2);
-    slab->SetPointXY(3, x1, y2);
-    if (member) slab->AddParent(member, true);
-    return slab;
+    return TevPlaceRectSlab(Drawing(), x1, y1, x2, y2, {member});
   }
 };
 

@@ -27,16 +27,7 @@ class SlabStripNeighbours : public StoryFixture {
     second_ = SlabBetween(5.125, 9.875, {middle_, right_});
   }
   TEV_SLAB_ENTITY* SlabBetween(double x1, double x2, const std::vector<TEV_ENTITY*>& supports) {
-    auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    Drawing().AddEntity(slab);
-    slab->AddPoints(4);
-    slab->SetPointXY(0, x1, 0);
-    slab->SetPointXY(1, x2, 0);
-    slab->SetPointXY(2, x2, 4);
-    slab->SetPointXY(3, x1, 4);
-    for (TEV_ENTITY* support : supports) slab->AddParent(support, true);
-    return slab;
+    return TevPlaceRectSlab(Drawing(), x1, 0, x2, 4, supports);
   }
   // A strip on the line a x + b y + c = 0 whose stored segment is a short
   // piece inside the slab: the lookups take its ends on the outline.

@@ -2,6 +2,9 @@
 // Members placed on a drawing as the structural fixtures place them: a
 // beam on its two points, a rectangular column centred on its node and a
 // wall, with their outlines built; a regeneration joins them at nodes.
+#include <vector>
+
+#include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -56,4 +59,21 @@ inline TEV_WALL_ENTITY* TevPlaceWall(TevDrawing& drawing, double x0, double y0, 
   wall->AddToDrawing(&drawing);
   wall->RebuildOutline();
   return wall;
+}
+
+// A floor slab on the rectangle (its outline as given, not regenerated),
+// a child of each support.
+inline TEV_SLAB_ENTITY* TevPlaceRectSlab(TevDrawing& drawing, double x1, double y1, double x2, double y2,
+                                         const std::vector<TEV_ENTITY*>& supports = {}) {
+  auto* slab = new TEV_SLAB_ENTITY(&drawing, TEV_SLAB_FLOOR);
+  slab->AssignHandle();
+  drawing.AddEntity(slab);
+  slab->AddPoints(4);
+  slab->SetPointXY(0, x1, y1);
+  slab->SetPointXY(1, x2, y1);
+  slab->SetPointXY(2, x2, y2);
+  slab->SetPointXY(3, x1, y2);
+  for (TEV_ENTITY* support : supports)
+    if (support) slab->AddParent(support, true);
+  return slab;
 }

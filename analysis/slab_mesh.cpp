@@ -1,0 +1,115 @@
+#include "analysis/slab_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/geo_tolerance.h"
+#include "core/point_in_polygon.h"
+#include "elements/slab_entity.h"
+#include "model/entity_points.h"
+#include "model/entity_types.h"
+
+namespace slab_mesh {
+
+
+bool InsideSlab(const GeoPoint2& p, const std::vector<GeoPoint2>& outline,
+                const std::vector<std::vector<GeoPoint2>>& holes) {
+  int code = 0;
+  if (!TevClassifyPointPolygon(p, outline.data(), static_cast<int>(outline.size()), &code)) return false;
+  for (const std::vector<GeoPoint2>& hole : holes) {
+    TevClassifyPointPolygon(p, hole.data(), static_cast<int>(hole.size()), &code);
+    // A point on a hole's edge has no plate on one side of it.
+    if (code == TEV_POINT_INSIDE || code == TEV_POINT_ON_BOUNDARY) return false;
+  }
+  return true;
+}
+
+}  // namespace slab_mesh
+
+using namespace slab_mesh;
+
+void TEV_SLAB_MESH::Init(TEV_SLAB_ENTITY* s) {
+  Free();
+  slab = s;
+  a = s ? s->finiteElementSize : 0;
+}
+
+void TEV_SLAB_MESH::Free() {
+  nodes.clear();
+  rows.clear();
+}
+
+void TEV_SLAB_MESH::Build() {
+  Free();
+  if (!slab || !(a > 0)) return;
+  const std::vector<GeoPoint2> outline = TevGetEntityPoints(*slab);
+  if (outline.size() < 3) return;
+  std::vector<std::vector<GeoPoint2>> holes;
+  for (int i = 0; i < static_cast<int>(slab->children.size()); ++i) {
+    TEV_ENTITY* child = slab->GetChild(i);
+    if (child && child->typeCode == TEV_TYPE_SLAB_HOLE) holes.push_back(TevGetEntityPoints(*child));
+  }
+  double minX = 1.7e200, minY = 1.7e200, maxX = -1.7e200, maxY = -1.7e200;
+  for (const GeoPoint2& p : outline) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  // The grid sits in the middle of the box: the remainder is shared by
+  // both sides.
+  const double rx = std::fmod(maxX - minX, a), ry = std::fmod(maxY - minY, a);
+  const double x0 = minX + rx / 2, y0 = minY + ry / 2;
+  const double xEnd = maxX + rx / 2, yEnd = maxY + ry / 2;
+  for (int64_t j = 0;; ++j) {
+    const double y = y0 + static_cast<double>(j) * a;
+    if (y > yEnd + GeoTol(yEnd)) break;
+    bool rowStarted = false;
+    for (int64_t i = 0;; ++i) {
+      const double x = x0 + static_cast<double>(i) * a;
+      if (x > xEnd + GeoTol(xEnd)) break;
+      if (!InsideSlab({x, y}, outline, holes)) continue;
+      if (!rowStarted) {
+        rows.push_back({static_cast<int32_t>(nodes.size()), y});
+        rowStarted = true;
+      }
+      TevSlabMeshNode node;
+      node.x = x;
+      node.y = y;
+      nodes.push_back(node);
+    }
+  }
+  for (TevSlabMeshNode& n : nodes) {
+    n.left = FindNode(n.x - a, n.y);
+    n.right = FindNode(n.x + a, n.y);
+    n.upperRight = FindNode(n.x + a, n.y + a);
+    n.upper = FindNode(n.x, n.y + a);
+    n.lower = FindNode(n.x, n.y - a);
+    if (n.left < 0 || n.right < 0 || n.upper < 0 || n.lower < 0) n.flags |= kBoundary;
+    if (n.right >= 0 && n.upper >= 0 && n.upperRight >= 0) n.flags |= kElementOrigin;
+  }
+}
+
+int32_t TEV_SLAB_MESH::FindNode(double x, double y) const {
+  // The rows stand by increasing y: the first within reach.
+  auto row = std::lower_bound(rows.begin(), rows.end(), y - GeoTol(y),
+                              [](const TevSlabMeshRow& r, double v) { return r.y < v; });
+  if (row == rows.end() || std::fabs(row->y - y) > GeoTol(y)) return -1;
+  const int32_t end = row + 1 == rows.end() ? static_cast<int32_t>(nodes.size()) : (row + 1)->firstNode;
+  for (int32_t k = row->firstNode; k < end; ++k)
+    if (std::fabs(x - nodes[k].x) <= GeoTol(nodes[k].x)) return k;
+  return -1;
+}
+
+std::vector<int32_t> TEV_SLAB_MESH::ElementOrigins() const {
+  std::vector<int32_t> origins;
+  for (int32_t k = 0; k < static_cast<int32_t>(nodes.size()); ++k)
+    if (IsElementOrigin(nodes[k])) origins.push_back(k);
+  return origins;
+}
+
+void TEV_SLAB_MESH::ElementCorners(int32_t origin, int32_t corners[4]) const {
+  const TevSlabMeshNode& n = nodes[origin];
+  corners[0] = origin;
+  corners[1] = n.right;
+  corners[2] = n.upperRight;
+  corners[3] = n.upper;
+}

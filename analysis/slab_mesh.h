@@ -1,0 +1,50 @@
+#pragma once
+// The regular grid of square plate elements over one slab: which lattice
+// points lie in the slab (holes drop their own boundary), each node's
+// neighbours along the grid, the boundary nodes and the lower-left corners
+// of complete elements. The plate analysis numbers its freedoms on it. A
+// mesh lives for one call: Init, Build, the analyses, Free.
+//
+// Nodes keep double coordinates on the lattice x0 + i a, y0 + j a, rows by
+// increasing y and nodes inside a row by increasing x; neighbours are node
+// indices (-1 when missing).
+#include <cstdint>
+#include <vector>
+
+class TEV_SLAB_ENTITY;
+
+struct TevSlabMeshNode {
+  double x = 0, y = 0;
+  int32_t flags = 0;  // 1 boundary node, 2 element origin
+  int32_t equations[3] = {0, 0, 0};  // w, x bending, y bending; 0 fixed
+  int32_t left = -1, right = -1, upperRight = -1, upper = -1, lower = -1;
+};
+
+struct TevSlabMeshRow {
+  int32_t firstNode = 0;  // index of the row's first node
+  double y = 0;
+};
+
+class TEV_SLAB_MESH {
+ public:
+  static constexpr int32_t kBoundary = 1;
+  static constexpr int32_t kElementOrigin = 2;
+
+  // Empty, with the slab's finite-element width as the element side.
+  void Init(TEV_SLAB_ENTITY* slab);
+  void Build();
+  void Free();
+  // The node at (x, y) within the lattice tolerances, or -1.
+  int32_t FindNode(double x, double y) const;
+  static bool IsBoundaryNode(const TevSlabMeshNode& node) { return node.flags & kBoundary; }
+  static bool IsElementOrigin(const TevSlabMeshNode& node) { return node.flags & kElementOrigin; }
+  // The element origins in node order; element k (from 1) is origins[k - 1].
+  std::vector<int32_t> ElementOrigins() const;
+  // The four corners of the element at the origin, counter-clockwise from it.
+  void ElementCorners(int32_t origin, int32_t corners[4]) const;
+
+  std::vector<TevSlabMeshNode> nodes;
+  std::vector<TevSlabMeshRow> rows;
+  double a = 0;
+  TEV_SLAB_ENTITY* slab = nullptr;
+};

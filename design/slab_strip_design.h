@@ -1,0 +1,28 @@
+#pragma once
+// The reinforcement of a plain slab's strips (TevSlabRebarLine) from the
+// moments the plate analysis sampled onto them: required steel at the
+// start, the end and the span, then span bars and the support steel left
+// to cover, then the extra top bars over each support, shared with the
+// strip that continues across it. Moments in t·m/m, areas in cm²/m,
+// spacings in cm, diameters in mm; the slab design settings are the floor
+// or raft set (TevStorySettingsFor).
+//
+// With no diameter enabled a strip gets no bars (its diameter and spacing
+// stay 0) and the slab is flagged with TEV_SLAB_NO_BAR_DIAMETER, never a
+// marker taken for a diameter.
+class TEV_SLAB_ENTITY;
+class TevSlabRebarLine;
+
+// State bits of the slab.
+constexpr int TEV_SLAB_SECTION_INSUFFICIENT = 128;
+constexpr int TEV_SLAB_NO_BAR_DIAMETER = 0x40000;
+
+constexpr int TEV_STR_SLAB_WORKING_TYPE = 23540;  // "%s-%s Döşemesinin çalışma şekli belirlenemedi !"
+
+// Moments from the samples and the required steel, for every strip.
+void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab);
+// Span bars and the support steel of one strip.
+void TevDesignSlabEdge(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
+// Extra top bars at the strip's start (end).
+void TevDesignSlabStripStartBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
+void TevDesignSlabStripEndBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);

@@ -1,0 +1,342 @@
+// Plain slabs bent as plates, against outside references: the simply
+// supported square (closed form and the double sine series), the middle
+// slab of 3 x 3 equal slabs clamped by its level neighbours, the load
+// transfer whose reactions hold the slab's whole load, the element load
+// of a mesh that covers less than the slab, a point load on a shared
+// element edge, a slab with nothing under it, a slab too small to mesh,
+// and the moments sampled onto a strip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "analysis/slab_analyzer.h"
+#include "analysis/slab_mesh.h"
+#include "analysis/story_loads.h"
+#include "design/design_stages.h"
+#include "design/materials.h"
+#include "design/slab_plate_stage.h"
+#include "elements/slab_analysis.h"
+#include "elements/slab_entity.h"
+#include "model/analysis_abort.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/load_entity.h"
+#include "tests/structure/story_fixture.h"
+
+namespace slab_plate_test {
+
+constexpr double kNu = 0.2;
+constexpr double kThickness = 0.15;
+constexpr int kDead = 500, kLive = 200;  // kg/m²
+
+// The factored load of the design run, t/m².
+double FactoredLoad() { return 0.001 * (1.4 * kDead + 1.6 * kLive); }
+
+double PlateRigidity() {
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  return e * kThickness * kThickness * kThickness / (12 * (1 - kNu * kNu));
+}
+
+// Navier's double sine series at the centre of a simply supported square
+// plate of side a under q: deflection and Mx.
+struct Navier {
+  double w = 0, mx = 0;
+};
+Navier NavierCentre(double q, double a, double d) {
+  Navier r;
+  const double pi = std::numbers::pi;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double sign = ((m + n) / 2) % 2 == 1 ? 1 : -1;  // sin(mπ/2) sin(nπ/2)
+      const double s = (m * m + n * n) / (a * a);
+      r.w += sign / (m * n * s * s);
+      r.mx += sign * (m * m + kNu * n * n) / (a * a) / (m * n * s * s);
+    }
+  r.w *= 16 * q / (std::pow(pi, 6) * d);
+  r.mx *= 16 * q / std::pow(pi, 4);
+  return r;
+}
+
+class SlabPlate : public StoryFixture {
+ protected:
+  SlabPlate() : savedSettings_(TevSS()), savedSlabs_(TevInstallSlabAnalyses({})) {
+    TevInstallDesignStages();
+    TevSetAnalysisAbort(false);
+  }
+  ~SlabPlate() override {
+    TevSS() = savedSettings_;
+    TevInstallSlabAnalyses(savedSlabs_);
+    TevSetAnalysisAbort(false);
+  }
+
+  // A slab on the box, its outline as given (not regenerated).
+  TEV_SLAB_ENTITY* Slab(double x1, double y1, double x2, double y2, const std::vector<TEV_ENTITY*>& supports,
+                        double a = 0.25) {
+    TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(Drawing(), x1, y1, x2, y2, supports);
+    slab->workType = 1;
+    slab->constructionType = TEV_SLAB_PLAIN;
+    slab->thickness = kThickness;
+    slab->deadLoad = kDead;
+    slab->liveLoad = kLive;
+    slab->plasterDeduction = false;
+    slab->finiteElementSize = a;
+    slab->elevation = 0;
+    slab->ComputeExtents();
+    return slab;
+  }
+  // A square of beams around (x, y) to (x + side, y + side).
+  std::vector<TEV_ENTITY*> BeamSquare(double x, double y, double side) {
+    return {Beam(x, y, x + side, y), Beam(x + side, y, x + side, y + side), Beam(x, y + side, x + side, y + side),
+            Beam(x, y, x, y + side)};
+  }
+  TEV_LOAD_ENTITY* PointLoad(double x, double y, double g) {
+    auto* load = new TEV_LOAD_ENTITY(&Drawing(), TEV_LOAD_POINT);
+    load->SetPointXY(0, x, y);
+    load->g = g;
+    load->q = 0;
+    load->AssignHandle();
+    Drawing().AddEntity(load);
+    return load;
+  }
+  // The mean of a corner moment (1 Mx, 2 My) over the elements meeting at
+  // the point.
+  static double MomentAt(const TEV_SLAB_ANALYZER& analyzer, double x, double y, int which) {
+    double sum = 0;
+    int count = 0;
+    for (const TevSlabElementMoments& m : analyzer.Moments()) {
+      const GeoPoint2 corners[4] = {{m.x1, m.y1}, {m.x2, m.y1}, {m.x2, m.y2}, {m.x1, m.y2}};
+      for (int c = 0; c < 4; ++c)
+        if (std::fabs(corners[c].x - x) < 1e-6 && std::fabs(corners[c].y - y) < 1e-6) {
+          sum += m.corners[c][which];
+          ++count;
+        }
+    }
+    return count ? sum / count : 0;
+  }
+  static double FactoredDeflection(const TEV_SLAB_ANALYZER& analyzer, const TEV_SLAB_MESH& mesh, double x, double y) {
+    const int32_t node = mesh.FindNode(x, y);
+    EXPECT_GE(node, 0);
+    return 1.4 * analyzer.Deflection(node, 1) + 1.6 * analyzer.Deflection(node, 2);
+  }
+  // Sums of the point loads the slab put on the members, dead and live.
+  static void SlabLoadsOn(const std::vector<TEV_ENTITY*>& members, int32_t slab, double* dead, double* live) {
+    *dead = *live = 0;
+    for (TEV_ENTITY* member : members)
+      for (const TevPointLoad& p : static_cast<TEV_BEAM_ENTITY*>(member)->pointLoads)
+        if (p.source == slab) (p.kind == 0 ? *dead : *live) += p.value;
+  }
+
+  TevStructSettings savedSettings_;
+  TevSlabAnalyses savedSlabs_;
+};
+
+}  // namespace slab_plate_test
+
+using namespace slab_plate_test;
+
+TEST_F(SlabPlate, SquareSlabsAgainstClosedFormsAndTheSeries) {
+  // Two cases: a single slab on four beams (pinned edges) and the middle
+  // of 3 x 3 equal slabs on a beam grid (every edge clamped by a level
+  // neighbour). Side 5 m, elements of 0.25 m.
+  const double a = 5, q = FactoredLoad(), d = PlateRigidity();
+  struct Case {
+    const char* name;
+    bool grid;
+    // × q a², of Mx at the centre; the clamped plate's 0.0231 holds for
+    // ν = 0.3 and its centre moment goes with (1 + ν): 0.0231 × 1.2 / 1.3.
+    double centreMoment;
+    double centreTolerance;
+    double edgeMoment;  // × q a², My at the middle of the lower edge
+    double edgeTolerance;
+    double deflection;  // × q a⁴ / D
+    double deflectionTolerance;
+  };
+  const Case cases[] = {
+      {"simply supported", false, 0.0442, 0.03, 0, 0, 0.00406, 0.02},
+      {"clamped", true, 0.0231 * 1.2 / 1.3, 0.03, -0.0513, 0.04, 0.00126, 0.03},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TEV_ENTITY*> ignored;
+    TEV_SLAB_ENTITY* slab = nullptr;
+    double x0 = 0;
+    if (!c.grid) {
+      slab = Slab(0, 0, a, a, BeamSquare(0, 0, a));
+    } else {
+      // Beams split at every grid node, slabs in rows from the bottom.
+      x0 = 20;
+      TEV_ENTITY* horizontal[4][3];
+      TEV_ENTITY* vertical[4][3];
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) {
+          horizontal[i][j] = Beam(x0 + j * a, i * a, x0 + (j + 1) * a, i * a);
+          vertical[i][j] = Beam(x0 + i * a, j * a, x0 + i * a, (j + 1) * a);
+        }
+      for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+          TEV_SLAB_ENTITY* s =
+              Slab(x0 + col * a, row * a, x0 + (col + 1) * a, (row + 1) * a,
+                   {horizontal[row][col], vertical[col + 1][row], horizontal[row + 1][col], vertical[col][row]});
+          if (row == 1 && col == 1) slab = s;
+        }
+      x0 += a;
+    }
+    const double y0 = c.grid ? a : 0;
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slab);
+    mesh.Build();
+    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    ASSERT_TRUE(analyzer.Run());
+    EXPECT_EQ(analyzer.UnsupportedNodes(), 0);
+    const double mx = MomentAt(analyzer, x0 + a / 2, y0 + a / 2, 1);
+    const double my = MomentAt(analyzer, x0 + a / 2, y0 + a / 2, 2);
+    EXPECT_NEAR(mx / (q * a * a), c.centreMoment, c.centreTolerance * c.centreMoment);
+    EXPECT_NEAR(my, mx, 1e-6 * std::fabs(mx)) << "a square is symmetric";
+    const double w = FactoredDeflection(analyzer, mesh, x0 + a / 2, y0 + a / 2);
+    EXPECT_NEAR(w * d / (q * a * a * a * a), c.deflection, c.deflectionTolerance * c.deflection);
+    if (c.edgeMoment != 0) {
+      const double edge = MomentAt(analyzer, x0 + a / 2, y0, 2);
+      EXPECT_NEAR(edge / (q * a * a), c.edgeMoment, c.edgeTolerance * std::fabs(c.edgeMoment));
+    } else {
+      const Navier series = NavierCentre(q, a, d);
+      EXPECT_NEAR(w, series.w, 0.02 * series.w);
+      EXPECT_NEAR(mx, series.mx, 0.03 * series.mx);
+    }
+  }
+}
+
+TEST_F(SlabPlate, TheLoadTransferHandsTheWholeLoadToTheBeams) {
+  // 6 x 4 on four beams, a = 0.5; through the load stage's own pass.
+  std::vector<TEV_ENTITY*> beams = {Beam(0, 0, 6, 0), Beam(6, 0, 6, 4), Beam(0, 4, 6, 4), Beam(0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, 6, 4, beams, 0.5);
+  {
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slab);
+    mesh.Build();
+    TEV_SLAB_ANALYZER analyzer(mesh, true, TevSlabConcreteFck());
+    ASSERT_TRUE(analyzer.RunForRaft());
+    EXPECT_NEAR(analyzer.TransferredLoad(1), 0.001 * kDead * 24, 1e-9 * 0.001 * kDead * 24);
+    EXPECT_NEAR(analyzer.TransferredLoad(2), 0.001 * kLive * 24, 1e-9 * 0.001 * kLive * 24);
+  }
+  TevPrepareStoryLoads(Drawing(), nullptr, {});
+  EXPECT_FALSE(TevAnalysisAborted());
+  double dead = 0, live = 0;
+  SlabLoadsOn(beams, slab->handle, &dead, &live);
+  // Downward loads are negative on a beam; the beam keeps them as floats.
+  EXPECT_NEAR(dead, -0.001 * kDead * 24, 1e-6 * 0.001 * kDead * 24);
+  EXPECT_NEAR(live, -0.001 * kLive * 24, 1e-6 * 0.001 * kLive * 24);
+  // By symmetry the long beams take equal shares, and more than the short.
+  double first = 0, third = 0, second = 0;
+  for (const TevPointLoad& p : static_cast<TEV_BEAM_ENTITY*>(beams[0])->pointLoads) first += p.value;
+  for (const TevPointLoad& p : static_cast<TEV_BEAM_ENTITY*>(beams[2])->pointLoads) third += p.value;
+  for (const TevPointLoad& p : static_cast<TEV_BEAM_ENTITY*>(beams[1])->pointLoads) second += p.value;
+  EXPECT_NEAR(first, third, 1e-6 * std::fabs(first));
+  EXPECT_LT(first, second);
+}
+
+TEST_F(SlabPlate, TheMeshedAreaCarriesTheWholeSlabLoad) {
+  // 9.6 x 20/9.6 = 20 m² with a = 0.5: 19 x 4 = 76 elements covering 19 m².
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, 9.6, 20 / 9.6, BeamSquare(0, 0, 1), 0.5);
+  TEV_SLAB_MESH mesh;
+  mesh.Init(slab);
+  mesh.Build();
+  EXPECT_EQ(mesh.ElementOrigins().size(), 76u);
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  EXPECT_NEAR(analyzer.ElementDeadLoad(), 0.001 * 500 * 20 / 76, 1e-12);
+  EXPECT_NEAR(analyzer.ElementLiveLoad(), 0.001 * 200 * 20 / 76, 1e-12);
+}
+
+TEST_F(SlabPlate, APointLoadOnASharedEdgeGoesToTheElementRightOfIt) {
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, 5, 5, BeamSquare(0, 0, 5), 0.5);
+  slab->deadLoad = 0;
+  slab->liveLoad = 0;
+  auto deflections = [&](double x, double y) {
+    TEV_LOAD_ENTITY* load = PointLoad(x, y, 1000);
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slab);
+    mesh.Build();
+    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    EXPECT_TRUE(analyzer.Run());
+    std::vector<double> w;
+    for (int32_t k = 0; k < static_cast<int32_t>(mesh.nodes.size()); ++k) w.push_back(analyzer.Deflection(k, 1));
+    Drawing().RemoveEntity(load);
+    delete load;
+    return w;
+  };
+  // x = 2.5 is the edge between the elements from 2.0 and from 2.5.
+  const std::vector<double> onEdge = deflections(2.5, 1.2);
+  const std::vector<double> right = deflections(2.75, 1.2);
+  const std::vector<double> left = deflections(2.25, 1.2);
+  ASSERT_EQ(onEdge.size(), right.size());
+  double offRight = 0, offLeft = 0;
+  for (size_t i = 0; i < onEdge.size(); ++i) {
+    offRight = std::fmax(offRight, std::fabs(onEdge[i] - right[i]));
+    offLeft = std::fmax(offLeft, std::fabs(onEdge[i] - left[i]));
+  }
+  EXPECT_LT(offRight, 1e-15) << "counted in the element right of the edge";
+  EXPECT_GT(offLeft, 1e-9) << "and not in the one left of it";
+}
+
+TEST_F(SlabPlate, ASlabWithNothingUnderItStandsPinnedOnItsEdge) {
+  // No parents and no holes: every edge node is taken as pinned and noted,
+  // which is the simply supported plate again.
+  TEV_SLAB_ENTITY* loose = Slab(0, 0, 5, 5, {});
+  TEV_SLAB_ENTITY* onBeams = Slab(10, 0, 15, 5, BeamSquare(10, 0, 5));
+  double centre[2];
+  int unsupported[2];
+  TEV_SLAB_ENTITY* slabs[2] = {loose, onBeams};
+  for (int i = 0; i < 2; ++i) {
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slabs[i]);
+    mesh.Build();
+    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    ASSERT_TRUE(analyzer.Run());
+    centre[i] = FactoredDeflection(analyzer, mesh, 10 * i + 2.5, 2.5);
+    unsupported[i] = analyzer.UnsupportedNodes();
+  }
+  EXPECT_EQ(unsupported[0], 80);
+  EXPECT_EQ(unsupported[1], 0);
+  EXPECT_NEAR(centre[0], centre[1], 1e-9 * centre[1]);
+}
+
+TEST_F(SlabPlate, ASlabTooSmallToMeshIsToldOnceAndStopsTheLoadStage) {
+  TEV_SLAB_ENTITY* small = Slab(0, 0, 0.3, 0.3, BeamSquare(0, 0, 0.3), 0.5);
+  ui_.ExpectBox(TEV_IDOK);
+  TevPrepareStoryLoads(Drawing(), nullptr, {});
+  ASSERT_EQ(ui_.Boxes().size(), 1u);
+  EXPECT_NE(ui_.Boxes()[0].text.find("döşemesi için mesh oluşturulamadı"), std::string::npos) << ui_.Boxes()[0].text;
+  EXPECT_NE(ui_.Boxes()[0].text.find(small->entityId.str()), std::string::npos);
+  EXPECT_NE(ui_.Boxes()[0].text.find(Story(1).Name()), std::string::npos);
+  EXPECT_TRUE(small->Selected());
+  EXPECT_TRUE(TevAnalysisAborted());
+}
+
+TEST_F(SlabPlate, TheDesignRunSamplesMomentsOntoItsStrips) {
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, 5, 5, BeamSquare(0, 0, 5));
+  TevSlabRebarLine along;
+  along.SetLine({0, 1, -2.5});  // y = 2.5, a strip along x
+  along.SetSegment({{0, 2.5}, {5, 2.5}});
+  along.triples = {{9, 9, 9}};  // left from an earlier run
+  slab->rebarLines = {along};
+  TEV_SLAB_MESH mesh;
+  mesh.Init(slab);
+  mesh.Build();
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  const std::vector<TevTriple>& samples = slab->rebarLines[0].triples;
+  // One sample per element column, from the elements nearest the axis.
+  ASSERT_EQ(samples.size(), 20u);
+  double largest = -1e300;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_NEAR(samples[i].y, 0.125 + 0.25 * static_cast<double>(i), 1e-9);
+    EXPECT_NEAR(samples[i].z, 0.125, 1e-9);
+    largest = std::fmax(largest, samples[i].x);
+  }
+  // A strip along x takes Mx: near the centre, the closed form's 0.0442.
+  const double q = FactoredLoad();
+  EXPECT_NEAR(largest / (q * 25), 0.0442, 0.04 * 0.0442);
+  EXPECT_NEAR(samples[0].x, samples[19].x, 1e-6 * largest) << "symmetric about the middle";
+}
