@@ -84,7 +84,7 @@ double Value(const Coef& c, double a, double nu) { return (c.c0 + c.c1 * nu) * s
 
 double SlabModulus(double fck) { return (10270 * std::sqrt(std::max(fck, 0.0)) + 140000) * 10; }
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+TevByteView SlabAnalysisMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 
 // The length of the line load's segment inside the element's square: the
 // spread of its crossings with the four edges along the dominant axis.
@@ -373,7 +373,7 @@ void TEV_SLAB_ANALYZER::ComputeElementMoments() {
   moments_.reserve(origins_.size());
   const double d = e_ * t_ * t_ * t_ / (12 * (1 - nu_ * nu_));
   const double scale = d / (a_ * a_);
-  const TevByteView materials = Materials();
+  const TevByteView materials = SlabAnalysisMaterials();
   const double factors[2] = {materials.Double(TevMaterials::kDeadLoadFactor),
                              materials.Double(TevMaterials::kLiveLoadFactor)};
   double s[8][12];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/beam_load_sharing.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "core/prompt_line.h"
@@ -16,6 +17,7 @@
 #include "design/section_properties.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "design/slab_plate_stage.h"
 
 namespace {
 
@@ -67,7 +69,12 @@ void TevInstallDesignStages() {
     TEV_FRAME_ANALYZER(0).Analyze(context, stories);
     TevInstallFrameDesignPasses(std::move(passes));
   };
+  stages.shareLoads = [](TevAnalysisContext&, const TevStoryDrawing& story) {
+    TevShareLoadsBetweenBeams(*story.drawing);
+  };
+  stages.slabStage = [](TevAnalysisContext&, const TevStoryDrawing& story) { TevRunSlabPlateStage(*story.drawing); };
   TevInstallAnalysisStages(std::move(stages));
+  TevInstallSlabPlateAnalysis();
 
   TevFrameSections sections;
   sections.columnPrincipalAngle = TevColumnPrincipalAngle;

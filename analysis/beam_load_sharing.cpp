@@ -1,0 +1,165 @@
+#include "analysis/beam_load_sharing.h"
+
+#include <cmath>
+
+#include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
+#include "core/point_in_polygon.h"
+#include "elements/slab_entity.h"
+#include "model/drawing.h"
+#include "model/entity_points.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "structure/beam_entity.h"
+#include "structure/load_entity.h"
+
+namespace beam_load_sharing {
+
+std::vector<TEV_SLAB_ENTITY*> ChildSlabs(const TEV_BEAM_ENTITY& beam) {
+  std::vector<TEV_SLAB_ENTITY*> slabs;
+  for (int i = 0; i < static_cast<int>(beam.children.size()); ++i)
+    if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(beam.GetChild(i)); slab && slab->typeCode == TEV_TYPE_SLAB)
+      slabs.push_back(slab);
+  return slabs;
+}
+
+bool CarriesRibs(const TEV_BEAM_ENTITY& beam) {
+  for (TEV_SLAB_ENTITY* slab : ChildSlabs(beam))
+    if (slab->constructionType != TEV_SLAB_PLAIN) return true;
+  return false;
+}
+
+bool BeamSpan(const TEV_BEAM_ENTITY& beam, GeoSegment2* span) {
+  if (beam.PointCount() < 2) return false;
+  *span = {{beam.X[0], beam.Y[0]}, {beam.X[1], beam.Y[1]}};
+  return true;
+}
+
+double Length(const TEV_BEAM_ENTITY& beam) {
+  GeoSegment2 span;
+  return BeamSpan(beam, &span) ? GeoDistance2(span.p1, span.p2) : 0;
+}
+
+bool StrictlyInside(const GeoPoint2& p, const std::vector<GeoPoint2>& outline) {
+  int code = 0;
+  TevClassifyPointPolygon(p, outline.data(), static_cast<int>(outline.size()), &code);
+  return code == TEV_POINT_INSIDE;
+}
+
+}  // namespace beam_load_sharing
+
+using namespace beam_load_sharing;
+
+TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
+  TevLoadPolygon polygon;
+  GeoSegment2 span;
+  if (!BeamSpan(beam, &span)) return polygon;
+  const GeoPoint2 r = side == 0 ? span.p1 : span.p2, e = side == 0 ? span.p2 : span.p1;
+  const double ex = e.x - r.x, ey = e.y - r.y, el = std::hypot(ex, ey);
+  for (TEV_SLAB_ENTITY* slab : ChildSlabs(beam)) {
+    if (slab->constructionType != TEV_SLAB_PLAIN) continue;
+    auto add = [&](const GeoPoint2& p) {
+      const double d = GeoDistance2(r, p);
+      const double cosine = d > 0 && el > 0 ? std::fabs((ex * (p.x - r.x) + ey * (p.y - r.y)) / (el * d)) : 1;
+      polygon.push_back({slab->handle, static_cast<double>(slab->deadLoad) * slab->thickness,
+                         static_cast<double>(slab->liveLoad) * slab->thickness, d, cosine});
+    };
+    add({(span.p1.x + span.p2.x) / 2, (span.p1.y + span.p2.y) / 2});
+    const std::vector<GeoPoint2> outline = TevGetEntityPoints(*slab);
+    for (const GeoPoint2& p : outline) add(p);
+    for (int i = 0; i < static_cast<int>(slab->children.size()); ++i)
+      if (TEV_ENTITY* hole = slab->GetChild(i); hole && hole->typeCode == TEV_TYPE_SLAB_HOLE)
+        for (const GeoPoint2& p : TevGetEntityPoints(*hole)) add(p);
+    if (!beam.drawing || outline.size() < 3) continue;
+    for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(beam.drawing->Entities())) {
+      if (load->typeCode != TEV_TYPE_LOAD || load->PointCount() < 1) continue;
+      const GeoPoint2 p1{load->X[0], load->Y[0]};
+      if (!load->IsLine()) {
+        if (StrictlyInside(p1, outline)) add(p1);
+        continue;
+      }
+      if (load->PointCount() < 2) continue;
+      const GeoPoint2 p2{load->X[1], load->Y[1]};
+      for (size_t k = 0; k < outline.size(); ++k) {
+        GeoPoint2 cross;
+        if (GeoCrossSegments({p1, p2}, {outline[k], outline[(k + 1) % outline.size()]}, &cross)) add(cross);
+      }
+      if (StrictlyInside(p1, outline)) add(p1);
+      if (StrictlyInside(p2, outline)) add(p2);
+    }
+  }
+  return polygon;
+}
+
+bool TevLoadPointsEqual(const TevLoadPolygonPoint& r, const TevLoadPolygonPoint& s) {
+  return GeoNearlyEqual(r.distance, s.distance, 0.01) && GeoNearlyEqual(r.cosine, s.cosine, 0.005) &&
+         GeoNearlyEqual(r.dead, s.dead, 1e-7) && GeoNearlyEqual(r.live, s.live, 1e-7);
+}
+
+bool TevLoadPolygonsEqual(const TevLoadPolygon& p, const TevLoadPolygon& q, int32_t* pSlab, int32_t* qSlab) {
+  if (p.size() != q.size()) return false;
+  for (const TevLoadPolygonPoint& r : p) {
+    bool found = false;
+    for (const TevLoadPolygonPoint& s : q)
+      if (TevLoadPointsEqual(r, s)) {
+        found = true;
+        *pSlab = r.slab;
+        *qSlab = s.slab;
+        break;
+      }
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool TevBeamsLoadAlike(const TEV_BEAM_ENTITY&, const TEV_BEAM_ENTITY& b, const TevLoadPolygon& a0,
+                       const TevLoadPolygon& a1, bool* reversed, int32_t* slabOfA, int32_t* slabOfB) {
+  const TevLoadPolygon b0 = TevBeamLoadPolygons(b, 0), b1 = TevBeamLoadPolygons(b, 1);
+  *reversed = false;
+  if (TevLoadPolygonsEqual(a0, b0, slabOfA, slabOfB) && TevLoadPolygonsEqual(a1, b1, slabOfA, slabOfB)) return true;
+  *reversed = true;
+  return TevLoadPolygonsEqual(a1, b0, slabOfA, slabOfB) && TevLoadPolygonsEqual(a0, b1, slabOfA, slabOfB);
+}
+
+int32_t TevMapLoadSource(const TEV_BEAM_ENTITY& b, int32_t source, int32_t slabOfA, int32_t slabOfB) {
+  if (source == slabOfA) return slabOfB;
+  for (TEV_SLAB_ENTITY* slab : ChildSlabs(b))
+    if (slab->handle != slabOfB) return slab->handle;
+  return -1;
+}
+
+void TevCopyBeamPointLoads(const TEV_BEAM_ENTITY& a, TEV_BEAM_ENTITY& b, double lengthB, bool reversed,
+                           int32_t slabOfA, int32_t slabOfB) {
+  const std::vector<TevPointLoad> former(b.pointLoads.begin(), b.pointLoads.end());
+  b.pointLoads.clear();
+  for (const TevPointLoad& load : a.pointLoads) {
+    if (load.source == 0 || load.source == a.handle) continue;
+    TevPointLoad copy = load;
+    if (reversed) copy.position = static_cast<float>(lengthB - load.position);
+    copy.source = TevMapLoadSource(b, load.source, slabOfA, slabOfB);
+    b.pointLoads.push_back(copy);
+  }
+  // Loads of no slab (walls) and of its own stay.
+  for (const TevPointLoad& load : former)
+    if (load.source == 0 || load.source == b.handle) b.pointLoads.push_back(load);
+}
+
+void TevShareLoadsBetweenBeams(TevDrawing& drawing) {
+  std::vector<TEV_BEAM_ENTITY*> beams;
+  for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
+    if (beam->typeCode == TEV_TYPE_BEAM && !CarriesRibs(*beam)) beams.push_back(beam);
+  for (size_t i = 0; i < beams.size(); ++i) {
+    TEV_BEAM_ENTITY& a = *beams[i];
+    const double lengthA = Length(a);
+    const TevLoadPolygon a0 = TevBeamLoadPolygons(a, 0), a1 = TevBeamLoadPolygons(a, 1);
+    for (size_t j = i + 1; j < beams.size(); ++j) {
+      TEV_BEAM_ENTITY& b = *beams[j];
+      const double lengthB = Length(b);
+      if (!GeoNearlyEqual(lengthA, lengthB, 0.005)) continue;
+      bool reversed = false;
+      int32_t slabOfA = 0, slabOfB = 0;
+      if (TevBeamsLoadAlike(a, b, a0, a1, &reversed, &slabOfA, &slabOfB))
+        TevCopyBeamPointLoads(a, b, lengthB, reversed, slabOfA, slabOfB);
+    }
+  }
+}
