@@ -221,9 +221,7 @@ double TEV_SLAB_ANALYZER::ElementLoad(int32_t origin, int loadCase) const {
   const TevSlabMeshNode& o = mesh_.nodes[origin];
   const double x = o.x, y = o.y;
   double p = loadCase == 1 ? elementDead_ : elementLive_;
-  if (!slab_->drawing) return p;
-  for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(slab_->drawing->Entities())) {
-    if (load->typeCode != TEV_TYPE_LOAD || load->PointCount() < 1) continue;
+  for (const TEV_LOAD_ENTITY* load : loads_) {
     const double value = 0.001 * (loadCase == 1 ? load->g : load->q);
     if (!load->IsLine()) {
       // A point on a shared edge belongs to the element above or right of it.
@@ -265,6 +263,11 @@ bool TEV_SLAB_ANALYZER::Solve() {
     for (int j = 0; j < 12; ++j) k_[i][j] = Stiffness(i + 1, j + 1, a_, et3, nu_);
   const double q = a_ / 24;
   loadFactors_ = {0.25, q, -q, 0.25, -q, -q, 0.25, -q, q, 0.25, q, q};
+  // The story's loads, gathered once for every element.
+  loads_.clear();
+  if (slab_->drawing)
+    for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(slab_->drawing->Entities()))
+      if (load->typeCode == TEV_TYPE_LOAD && load->PointCount() >= 1) loads_.push_back(load);
   NumberEquations();
   if (!ComputeHalfBand()) {
     TellMeshFailure();

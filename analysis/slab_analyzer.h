@@ -23,6 +23,7 @@
 #include <vector>
 
 class TEV_ENTITY;
+class TEV_LOAD_ENTITY;
 class TEV_MATRIX;
 class TEV_SLAB_ENTITY;
 class TEV_SLAB_MESH;
@@ -105,6 +106,7 @@ class TEV_SLAB_ANALYZER {
   int32_t equations_ = 0;
   int32_t halfBand_ = 0;
   std::vector<int32_t> origins_;
+  std::vector<const TEV_LOAD_ENTITY*> loads_;
   std::vector<TevSlabElementMoments> moments_;
   int unsupportedNodes_ = 0;
   double transferred_[2] = {0, 0};

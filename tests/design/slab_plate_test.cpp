@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "analysis/analysis_driver.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
@@ -20,6 +21,7 @@
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
+#include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/load_entity.h"
@@ -339,4 +341,45 @@ TEST_F(SlabPlate, TheDesignRunSamplesMomentsOntoItsStrips) {
   const double q = FactoredLoad();
   EXPECT_NEAR(largest / (q * 25), 0.0442, 0.04 * 0.0442);
   EXPECT_NEAR(samples[0].x, samples[19].x, 1e-6 * largest) << "symmetric about the middle";
+}
+
+TEST_F(SlabPlate, TheSlabStageDesignsTheStripsOfTheStory) {
+  // Two slabs side by side on three beams, a strip along x in each: the
+  // stage of the story analyses both, then shares the bars over the
+  // middle beam.
+  TEV_BEAM_ENTITY* left = Beam(0, 0, 0, 4);
+  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 4);
+  TEV_BEAM_ENTITY* right = Beam(10, 0, 10, 4);
+  TEV_BEAM_ENTITY* bottom[2] = {Beam(0, 0, 5, 0), Beam(5, 0, 10, 0)};
+  TEV_BEAM_ENTITY* top[2] = {Beam(0, 4, 5, 4), Beam(5, 4, 10, 4)};
+  TEV_SLAB_ENTITY* first = Slab(0, 0, 5, 4, {bottom[0], middle, top[0], left});
+  TEV_SLAB_ENTITY* second = Slab(5, 0, 10, 4, {bottom[1], right, top[1], middle});
+  auto strip = [](double x1, double x2) {
+    TevSlabRebarLine s;
+    s.SetLine({0, 1, -2});
+    s.SetSegment({{x1, 2}, {x2, 2}});
+    s.SetKind(1);
+    s.SetWorkingType(1);
+    return s;
+  };
+  first->rebarLines = {strip(0, 5)};
+  second->rebarLines = {strip(5, 10)};
+  TevFixedAnswers policy;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, policy, progress, drawings};
+  // The stage regenerates the story: the outlines then follow the beams'
+  // faces, which is what a user's slabs do.
+  ASSERT_EQ(TevRunSlabStage(context, Story(1)), TevStageResult::Done);
+  for (TEV_SLAB_ENTITY* slab : {first, second}) {
+    const TevSlabRebarLine& s = slab->rebarLines[0];
+    EXPECT_FALSE(s.triples.empty());
+    EXPECT_GT(s.Value(TevStripValue::MomentSpan), 0) << "sagging in the span";
+    EXPECT_GT(s.Bars(TevStripBarSet::Span).diameter, 0);
+  }
+  // Over the shared beam the moment hogs and both strips carry one bar set.
+  EXPECT_LT(first->rebarLines[0].Value(TevStripValue::MomentEnd), 0);
+  const TevStripBars over = first->rebarLines[0].Bars(TevStripBarSet::End);
+  EXPECT_GT(over.diameter, 0);
+  EXPECT_EQ(second->rebarLines[0].Bars(TevStripBarSet::Start), over);
 }
