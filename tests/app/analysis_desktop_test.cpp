@@ -67,12 +67,13 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   TevProject& project = *ground->Document().Story()->Project();
   project.SetFormworkMode();
   PlaceColumn(ground->Drawing(), 0, 0);
-  // A floor slab of the formwork plan, whose name the progress window shows
-  // while its story is loaded (its own analysis comes later).
+  // A floor slab, whose name the progress window shows while its story is
+  // loaded. It stays in the architectural plan: without an outline a
+  // structural slab could not be meshed, and that stops the stage.
   auto* slab = new TEV_SLAB_ENTITY(&ground->Drawing(), TEV_SLAB_FLOOR);
   slab->AssignHandle();
   slab->SetEntityId("D1");
-  slab->workType = 1;
+  slab->workType = 0;
   ground->Drawing().AddEntity(slab);
   TevStory& upper = *project.InsertStory(0);
   upper.SetName("1. KAT");
