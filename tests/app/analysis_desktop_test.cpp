@@ -15,6 +15,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"
@@ -238,6 +239,40 @@ TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {
   ASSERT_NE(item, nullptr);
   emit menu->aboutToShow();
   EXPECT_FALSE(item->isEnabled());
+}
+
+// The slab stage from the menu: a slab of the formwork plan on four beams
+// with a strip across it; the stage of the active story designs its bars.
+TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevDrawing& drawing = ground->Drawing();
+  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
+                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  slab->thickness = 0.12;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->finiteElementSize = 0.25;
+  TevSlabRebarLine strip;
+  strip.SetLine({0, 1, -2});
+  strip.SetSegment({{0, 2}, {5, 2}});
+  strip.SetKind(1);
+  strip.SetWorkingType(1);
+  slab->rebarLines = {strip};
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  QApplication::processEvents();
+  const TevSlabRebarLine& designed = slab->rebarLines[0];
+  EXPECT_FALSE(designed.triples.empty());
+  EXPECT_GT(designed.Value(TevStripValue::MomentSpan), 0);
+  EXPECT_GT(designed.Bars(TevStripBarSet::Span).diameter, 0);
+  TevSaveScreenshot(window_->Screenshot(), "slab_stage.png");
 }
 
 }  // namespace
