@@ -144,8 +144,11 @@ void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionS
   lines.segments.push_back(std::move(segment));
 }
 
-void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32_t colour) {
-  auto add = [&](const GeoPoint3& a, const GeoPoint3& b, TevFaceModelFace* owner, bool visible) {
+bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const TevSectionColours& colours) {
+  auto byDepth = [&](const GeoPoint3& a, const GeoPoint3& b) {
+    return (a.y + b.y) / 2 >= colours.farDistance ? colours.far : colours.visible;
+  };
+  auto add = [&](const GeoPoint3& a, const GeoPoint3& b, TevFaceModelFace* owner, bool visible, int32_t colour) {
     if (GeoPointsEqual2({a.x, a.z}, {b.x, b.z})) return;
     auto s = TevNewSectionSegment(a.x, a.z, b.x, b.z);
     s->edge = {a, b};
@@ -155,6 +158,7 @@ void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32
     TevInsertSectionSegment(lines, std::move(s));
   };
   for (const auto& object : model.Objects()) {
+    if (!SectionLinePoll(lines)) return false;
     GeoBox box{1.7e200, 1.7e200, -1.7e200, -1.7e200};
     for (const auto& face : object->faces) {
       if (face->number == TEV_FACE_DISCARDED || face->edgeOn) continue;
@@ -166,18 +170,27 @@ void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32
       }
       for (size_t k = 0; k < v.size(); ++k) {
         size_t next = (k + 1) % v.size();
-        add(v[k], v[next], face.get(), face->edgeVisible[next] != 0);
+        add(v[k], v[next], face.get(), face->edgeVisible[next] != 0, byDepth(v[k], v[next]));
       }
       for (const auto& hole : face->holes) {
         hole->projected.clear();
         for (const GeoPoint3& p : hole->points) hole->projected.push_back({p.x, p.z});
-        for (size_t k = 0; k < hole->points.size(); ++k)
-          add(hole->points[k], hole->points[(k + 1) % hole->points.size()], nullptr, true);
+        for (size_t k = 0; k < hole->points.size(); ++k) {
+          const GeoPoint3& a = hole->points[k];
+          const GeoPoint3& b = hole->points[(k + 1) % hole->points.size()];
+          add(a, b, nullptr, true, byDepth(a, b));
+        }
       }
-      for (const GeoSegment3& line : face->extraLines) add(line.p1, line.p2, nullptr, true);
+      for (const GeoSegment3& line : face->extraLines) {
+        int32_t colour = face->kind == TEV_FACE_KIND_OPENING_CUT    ? colours.openingCut
+                         : face->kind == TEV_FACE_KIND_OPENING_SIDE ? colours.openingSide
+                                                                    : byDepth(line.p1, line.p2);
+        add(line.p1, line.p2, nullptr, true, colour);
+      }
     }
     object->box = box;
   }
+  return true;
 }
 
 void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceModelCutPolygon>& polygons,

@@ -57,10 +57,26 @@ void TevOrderSectionSegment(TevSectionSegment& segment);
 // segment of the same 3D edge, and hides itself as the seam of coplanar
 // faces of objects joined by the same class (other than none).
 void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionSegment> segment);
+// The colours of projected lines: a line whose ends lie on average at the
+// far distance or deeper takes the far colour, a nearer one the visible
+// colour; the extra lines of door and window faces take the colour of
+// their face's kind.
+struct TevSectionColours {
+  int32_t visible = 5;
+  int32_t far = 5;
+  double farDistance = 1e300;
+  int32_t openingCut = 5;   // faces of kind TEV_FACE_KIND_OPENING_CUT
+  int32_t openingSide = 5;  // faces of kind TEV_FACE_KIND_OPENING_SIDE
+};
 // Every face that is neither discarded nor edge-on becomes its outline,
-// hole and extra-line segments (inserted in that order) in the colour, and
-// every object's box the extent of its faces' outlines.
-void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32_t colour);
+// hole and extra-line segments (inserted in that order), and every
+// object's box the extent of its faces' outlines. The poll runs before
+// each object; false when stopped.
+bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const TevSectionColours& colours);
+// The same with every line in one colour.
+inline void TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, int32_t colour) {
+  TevProjectSectionFaces(lines, model, TevSectionColours{colour, colour, 1e300, colour, colour});
+}
 // The edges of the merged cut polygons, at a depth nothing hides.
 void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceModelCutPolygon>& polygons,
                               int32_t colour);

@@ -1,0 +1,235 @@
+// Sections made of a small building on the ground story: a room of walls
+// 0.2 thick and 2.3 high round (0, 0)-(6, 4) on their centre lines, a beam
+// 0.25 wide and 0.5 deep across it along x = 3, and a column 0.4 square at
+// (1, 3). The section line runs along x at y = 2 (θ 0), through the side
+// walls and the beam; side 1 looks towards +y (the column and the back
+// wall), side 0 towards -y (the front wall), the model then turned by 180.
+// The frame's origin is the nearest vertex: x = -0.1 of the left wall's
+// outer face on side 1, the right wall's on side 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "annotation/block_entity.h"
+#include "annotation/hatch_entity.h"
+#include "annotation/line_entity.h"
+#include "model/copy_buffer.h"
+#include "model/entity_walk.h"
+#include "scene/section_generator.h"
+#include "tests/structure/story_fixture.h"
+#include "tests/view/mode_test_support.h"
+
+namespace section_generator_test {
+namespace {
+
+constexpr int kGround = 2;  // the ground story's index (top first)
+
+class SectionGeneratorTest : public StoryFixture {
+ protected:
+  SectionGeneratorTest() {
+    TevDrawing& d = Drawing(kGround);
+    Wall(0, 0, 6, 0, kGround);
+    Wall(6, 0, 6, 4, kGround);
+    Wall(6, 4, 0, 4, kGround);
+    Wall(0, 4, 0, 0, kGround);
+    Beam(3, 0, 3, 4, kGround);
+    Column(1, 3, 0.4, 0.4, kGround);
+    Regenerate(kGround);
+    (void)d;
+    Window(kGround).Modes().SetFrame(&frame_);
+    TevSettingsSectionDefaults(definition_.settings.View());
+    definition_.settings.View().SetText(TevSectionSettings::Name, TevSectionSettings::NameSize, "A");
+    definition_.points = {{-1, 2}, {7, 2}};
+  }
+  ~SectionGeneratorTest() override { TevProgramCopyBuffer().Clear(); }
+
+  void Side(int side) { definition_.settings.View().SetInt(TevSectionSettings::SideFlag, side); }
+
+  std::unique_ptr<TEV_SECTION_GENERATOR> Run(int32_t kind, std::function<bool(TevSectionPhase)> stop = {}) {
+    auto generator = std::make_unique<TEV_SECTION_GENERATOR>(definition_, &Window(kGround), kind);
+    TEV_SECTION_GENERATOR* g = generator.get();
+    generator->stopAsked = [g, stop] { return stop && stop(g->Phase()); };
+    generator->Generate();
+    return generator;
+  }
+
+  static std::vector<TEV_LINE_ENTITY*> Lines(const TevDrawing& drawing) {
+    std::vector<TEV_LINE_ENTITY*> lines;
+    for (TEV_LINE_ENTITY* l : TevEntitiesOf<TEV_LINE_ENTITY>(drawing.Entities())) lines.push_back(l);
+    return lines;
+  }
+  static std::vector<TEV_HATCH_ENTITY*> Hatches(const TevDrawing& drawing) {
+    std::vector<TEV_HATCH_ENTITY*> hatches;
+    for (TEV_HATCH_ENTITY* h : TevEntitiesOf<TEV_HATCH_ENTITY>(drawing.Entities())) hatches.push_back(h);
+    return hatches;
+  }
+  // The lines of the colour along the vertical x = at.
+  static double VerticalLength(const TevDrawing& drawing, int colour, double at) {
+    double length = 0;
+    for (TEV_LINE_ENTITY* l : Lines(drawing))
+      if (l->color == colour && std::fabs(l->X[0] - at) < 1e-9 && std::fabs(l->X[1] - at) < 1e-9)
+        length += std::fabs(l->Y[1] - l->Y[0]);
+    return length;
+  }
+
+  RecordingFrame frame_;
+  TevSectionDefinition definition_;
+};
+
+struct Box {
+  double x1, y1, x2, y2;
+};
+
+Box BoxOf(const std::vector<GeoPoint2>& points) {
+  Box b{1e300, 1e300, -1e300, -1e300};
+  for (const GeoPoint2& p : points)
+    b = {std::min(b.x1, p.x), std::min(b.y1, p.y), std::max(b.x2, p.x), std::max(b.y2, p.y)};
+  return b;
+}
+
+TEST_F(SectionGeneratorTest, EachSideIsDrawnIntoANewDrawingWithItsCutAreasHatchedByClass) {
+  struct Case {
+    int side;
+    double rotation;
+    double columnX;  // the column's near edges in the frame, none on side 0
+  } cases[] = {{1, 0, 0.9}, {0, 180, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("side " + std::to_string(c.side));
+    Side(c.side);
+    size_t drawings = frame_.generals.size();
+    auto g = Run(TEV_SECTION_OUTPUT_DRAWING);
+    EXPECT_FALSE(g->Stopped());
+    EXPECT_NEAR(g->RotationAngle(), c.rotation, 1e-9);
+    ASSERT_EQ(frame_.generals.size(), drawings + 1);
+    CTevGraphWindow& out = *frame_.generals.back();
+    EXPECT_EQ(out.Title(), "KESİT - A");
+    EXPECT_EQ(out.Aids().showNodes, 0);
+    const TevDrawing& drawing = out.Drawing();
+    EXPECT_NEAR(g->Extent(), 6.2, 1e-9);
+
+    // The side walls and the beam are cut. Walls keep the default "no
+    // hatch" pattern; the beam takes the concrete hatch.
+    ASSERT_EQ(g->CutPolygons().size(), 3u);
+    std::vector<TEV_HATCH_ENTITY*> hatches = Hatches(drawing);
+    ASSERT_EQ(hatches.size(), 1u);
+    TEV_HATCH_ENTITY& hatch = *hatches[0];
+    EXPECT_EQ(hatch.hatchKind, TEV_HATCH_BITMAP);
+    EXPECT_EQ(hatch.bitmapId, 25050);
+    EXPECT_EQ(hatch.color, 500);
+    Box beam = BoxOf(hatch.PlanPoints());
+    EXPECT_NEAR(beam.x1, 2.975, 1e-9);
+    EXPECT_NEAR(beam.x2, 3.225, 1e-9);
+    EXPECT_NEAR(beam.y2 - beam.y1, 0.5, 1e-9);
+    // The hatch comes before every line.
+    EXPECT_EQ(*TevEntities(drawing.Entities()).begin(), &hatch);
+
+    // The cut outlines in the cut colour: the walls' whole height, the
+    // beam's depth on both its sides.
+    EXPECT_NEAR(VerticalLength(drawing, 1, 0), 2.3, 1e-9);
+    EXPECT_NEAR(VerticalLength(drawing, 1, 0.2), 2.3, 1e-9);
+    EXPECT_NEAR(VerticalLength(drawing, 1, 6.0), 2.3, 1e-9);
+    EXPECT_NEAR(VerticalLength(drawing, 1, 6.2), 2.3, 1e-9);
+    EXPECT_NEAR(VerticalLength(drawing, 1, 2.975), 0.5, 1e-9);
+    EXPECT_NEAR(VerticalLength(drawing, 1, 3.225), 0.5, 1e-9);
+
+    // The column stands behind the cut on side 1 only, 0.8 from the frame's
+    // origin, in the visible colour (nearer than the far distance).
+    if (c.columnX > 0) {
+      EXPECT_GT(VerticalLength(drawing, 500, c.columnX), 2.0);
+      EXPECT_GT(VerticalLength(drawing, 500, c.columnX + 0.4), 2.0);
+    }
+    EXPECT_EQ(VerticalLength(drawing, 500, 6.2 - 0.9), 0) << "nothing of the column mirrored";
+    if (c.columnX < 0) {
+      EXPECT_EQ(VerticalLength(drawing, 500, 0.9), 0) << "the column lies before the cut";
+    }
+
+    // The ground line runs a third of the extent beyond each end; between
+    // the walls the back wall's face covers it.
+    double ground = 0;
+    for (TEV_LINE_ENTITY* l : Lines(drawing))
+      if (l->Y[0] == 0 && l->Y[1] == 0 && (std::max(l->X[0], l->X[1]) <= 1e-9 || std::min(l->X[0], l->X[1]) >= 6.2 - 1e-9)) {
+        EXPECT_EQ(l->color, 500);
+        ground += std::fabs(l->X[1] - l->X[0]);
+      }
+    EXPECT_NEAR(ground, 2 * 6.2 / 3, 1e-9);
+    for (TEV_LINE_ENTITY* l : Lines(drawing)) EXPECT_GT(l->handle, 0);
+  }
+}
+
+TEST_F(SectionGeneratorTest, AStructuralSectionIsOneBlockOfTheCutBeamLaidAlongTheLine) {
+  TevProgramCopyBuffer().Clear();
+  TevSectionTakeVariant(definition_, TEV_SECTION_OUTPUT_STRUCTURAL);
+  auto g = Run(TEV_SECTION_OUTPUT_STRUCTURAL);
+  EXPECT_FALSE(g->Stopped());
+  EXPECT_TRUE(frame_.generals.empty()) << "no window for a block";
+  const TevDrawing& buffer = TevProgramCopyBuffer().Drawing();
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_BLOCK_ENTITY* b : TevEntitiesOf<TEV_BLOCK_ENTITY>(buffer.Entities())) blocks.push_back(b);
+  ASSERT_EQ(blocks.size(), 1u);
+  size_t entities = 0;
+  for (TEV_ENTITY* e : TevEntities(buffer.Entities())) entities += e != nullptr;
+  EXPECT_EQ(entities, 1u) << "nothing but the block";
+  TEV_BLOCK_ENTITY& block = *blocks[0];
+  EXPECT_EQ(block.notAllowedWorkingMode, 0);
+  // Only the beam's cut outline, in the cut colour: no projected line.
+  ASSERT_EQ(block.Segments().size(), 4u);
+  for (const TevBlockSegment& s : block.Segments()) EXPECT_EQ(s.color, 1);
+  EXPECT_EQ(block.SubEntityCount(), 1) << "the beam's concrete hatch";
+  // Moved to its lower left corner at the origin.
+  block.ComputeExtents();
+  EXPECT_NEAR(block.box.x1, 0, 1e-9);
+  EXPECT_NEAR(block.box.y1, 0, 1e-9);
+  EXPECT_NEAR(block.box.x2, 0.25, 1e-9);
+  EXPECT_NEAR(block.box.y2, 0.5, 1e-9);
+}
+
+TEST_F(SectionGeneratorTest, AStopInAnyPhaseEndsTheRunKeepingWhatWasWritten) {
+  struct Case {
+    TevSectionPhase phase;
+    bool window;  // the drawing was opened before the stop
+  } cases[] = {
+      {TevSectionPhase::Cut, false},   {TevSectionPhase::Project, false},  {TevSectionPhase::Crossings, false},
+      {TevSectionPhase::Hide, false},  {TevSectionPhase::CutAreas, false}, {TevSectionPhase::Lines, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.phase));
+    size_t drawings = frame_.generals.size();
+    auto g = Run(TEV_SECTION_OUTPUT_DRAWING, [&](TevSectionPhase now) { return now == c.phase; });
+    EXPECT_TRUE(g->Stopped());
+    EXPECT_EQ(g->Phase(), c.phase);
+    ASSERT_EQ(frame_.generals.size(), drawings + (c.window ? 1 : 0));
+    if (c.window) {
+      // Stopped at the first line: the hatch written before stays, and no line.
+      const TevDrawing& drawing = frame_.generals.back()->Drawing();
+      EXPECT_EQ(Hatches(drawing).size(), 1u);
+      EXPECT_TRUE(Lines(drawing).empty());
+    }
+  }
+  // A stop is asked at every phase's first poll, so a run not stopped
+  // passes every phase.
+  auto g = Run(TEV_SECTION_OUTPUT_DRAWING);
+  EXPECT_EQ(g->Phase(), TevSectionPhase::Lines);
+}
+
+TEST_F(SectionGeneratorTest, AStyleNameThatLeavesTheHatchFolderGivesNoHatch) {
+  using F = TevSectionSettings;
+  TevByteView s = definition_.settings.View();
+  s.SetByte(F::ConcreteHatchKind, TEV_HATCH_STYLE);
+  struct Case {
+    const char* name;
+    size_t hatches;
+  } cases[] = {{"BK1.STY", 1}, {"../BK1.STY", 0}, {"/etc/passwd", 0}, {"..", 0}, {"A\\B.STY", 0}, {"", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.SetText(F::ConcreteStyle, F::StyleSize, c.name);
+    Run(TEV_SECTION_OUTPUT_DRAWING);
+    EXPECT_EQ(Hatches(frame_.generals.back()->Drawing()).size(), c.hatches);
+  }
+}
+
+}  // namespace
+}  // namespace section_generator_test
