@@ -43,6 +43,18 @@ TevProject::~TevProject() = default;
 
 void TevProject::SetName(const std::string& name) { name_ = TevUtf8Truncate(name, kNameChars); }
 
+void TevProject::SetSections(std::vector<TevSectionDefinition> definitions) {
+  sections = std::move(definitions);
+  modified_ = true;
+  if (TevProjectWindows* windows = TevWindowsOfProject()) windows->SectionsChanged(*this);
+}
+
+void TevProject::AddSection(TevSectionDefinition definition) {
+  std::vector<TevSectionDefinition> definitions = sections;
+  definitions.push_back(std::move(definition));
+  SetSections(std::move(definitions));
+}
+
 void TevProject::SetInfo(int which, const std::string& text) {
   if (which >= 0 && which < TEV_INFO_COUNT) info_[which] = TevUtf8Truncate(text, kInfoChars);
 }

@@ -128,6 +128,10 @@ class TevProject {
   int32_t totalStories = 1;
   int32_t storiesAboveGround = 1;
   std::vector<TevSectionDefinition> sections;
+  // Puts the definitions in place of the project's as one change: the
+  // project counts as modified and the windows of its stories hear of it.
+  void SetSections(std::vector<TevSectionDefinition> definitions);
+  void AddSection(TevSectionDefinition definition);
   TEV_MODAL_SUMMARY modalX, modalY;
   int32_t analysisMethod = 1;  // 0 equivalent static, 1 modal, 2 modal with one mode
   std::array<int32_t, 2> designSettings{1, 1};

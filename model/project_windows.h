@@ -4,6 +4,7 @@
 // installed the project and its stories work headless: an open story simply
 // holds its drawing, and nothing is shown.
 class GPD_FILE;
+class TevProject;
 class TevStory;
 
 class TevProjectWindows {
@@ -28,6 +29,9 @@ class TevProjectWindows {
   virtual void RegenerateStory(TevStory& story) = 0;
   // The working mode changed: the main frame rebuilds its mode bar and title.
   virtual void WorkingModeChanged(int mode) = 0;
+  // The project's section definitions changed: every window of its
+  // stories draws their marks again.
+  virtual void SectionsChanged(TevProject& project) { (void)project; }
   // The open story's drawing in the keyword file (its counters record, its
   // entity records and "DUMMY"), written or read through the story's
   // window. False when no window serves the story; the story then does it

@@ -2,7 +2,11 @@
 
 #include "scene/light_source_draw_mode.h"
 #include "scene/light_source_entity.h"
+#include "scene/section_mode.h"
 
 void TevRegisterSceneKinds() { TevRegisterLightSourceEntity(); }
 
-void TevRegisterSceneModes() { TevRegisterLightSourceDrawMode(); }
+void TevRegisterSceneModes() {
+  TevRegisterLightSourceDrawMode();
+  TevRegisterSectionMode();
+}

@@ -10,6 +10,7 @@
 #include "view/graph_window.h"
 #include "view/grid_lines.h"
 #include "view/redraw_region.h"
+#include "view/section_mark.h"
 
 void TevDrawingPainter::DrawDrawing() {
   const TevDrawingAids& aids = window_.Aids();
@@ -29,6 +30,7 @@ void TevDrawingPainter::DrawDrawing() {
   output_.BeginBatch();
   TevRedrawRegion(window_, output_, visible);
   output_.EndBatch();
+  TevDrawSectionMarks(window_, output_);
   DrawNodes();
 }
 

@@ -7,6 +7,7 @@
 #include "model/gpd_story_drawing.h"
 #include "model/story.h"
 #include "model/undo_list.h"
+#include "platform/window_host.h"
 #include "view/graph_window.h"
 
 TevStoryWindows::TevStoryWindows()
@@ -85,6 +86,13 @@ void TevStoryWindows::RegenerateStory(TevStory& story) {
 
 void TevStoryWindows::WorkingModeChanged(int mode) {
   if (shell_) shell_->WorkingModeChanged(mode);
+}
+
+void TevStoryWindows::SectionsChanged(TevProject& project) {
+  for (auto& [drawing, window] : windows_) {
+    TevStory* story = window->Document().Story();
+    if (story && story->Project() == &project && !window->Hidden() && window->Host()) window->Host()->Invalidate();
+  }
 }
 
 bool TevStoryWindows::WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) {

@@ -60,6 +60,7 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
   void EnterWorkingMode(TevStory& story, int mode) override;
   void RegenerateStory(TevStory& story) override;
   void WorkingModeChanged(int mode) override;
+  void SectionsChanged(TevProject& project) override;
   bool WriteGpdDrawing(TevStory& story, GPD_FILE& gpd) override;
   bool ReadGpdDrawing(TevStory& story, GPD_FILE& gpd) override;
 
