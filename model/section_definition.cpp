@@ -8,6 +8,11 @@ bool TevSectionDefinition::Read(TEV_FILE& file) {
   int32_t count = 0;
   // Each point takes 16 bytes, and the block follows them.
   if (!file.ReadCount(count, 2 * sizeof(double))) return false;
+  // A section line needs two points; the generator and the marks read both.
+  if (count < 2) {
+    file.Fail();
+    return false;
+  }
   if (static_cast<uint64_t>(count) * 16 + TevSectionSettings::kSize > file.Remaining()) {
     file.Fail();
     return false;

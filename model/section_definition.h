@@ -14,7 +14,8 @@ struct TevSectionDefinition {
   TevSectionSettings settings;
 
   // Stored as: point count, the points (x, y doubles), the raw block.
-  // A read that fails leaves the definition as it was (file failed).
+  // A read that fails leaves the definition as it was (file failed); a
+  // line of fewer than two points fails it.
   bool Read(TEV_FILE& file);
   bool Write(TEV_FILE& file) const;
 

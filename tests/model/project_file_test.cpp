@@ -67,6 +67,7 @@ class ProjectFileTest : public ProjectTestBase {
     project.sections.resize(2);
     project.sections[0].points = {{0, 0}, {5, 0}, {5, 4}};
     project.sections[0].settings.View().SetText(TevSectionSettings::Name, TevSectionSettings::NameSize, "A-A");
+    project.sections[1].points = {{1, 1}, {2, 1}};
     project.sections[1].settings.Data()[0] = 0xAB;  // reserved bytes travel too
     project.modalX.Resize(3);
     project.modalX.period = {0.5, 0.25, 0.125};
@@ -246,6 +247,7 @@ TEST_F(ProjectFileTest, DamagedFieldsAreRefusedCleanly) {
   project.InsertStory(0);
   project.InsertStory(2);
   project.sections.resize(1);
+  project.sections[0].points = {{0, 0}, {1, 0}};
   Bytes good = SaveTo(project, "good.prj");
   const size_t b = BlocksEnd();
   const size_t name = b, base = b + 8, count = b + 12, mode = b + 16, handle = b + 20, node = b + 24;
@@ -270,6 +272,7 @@ TEST_F(ProjectFileTest, DamagedFieldsAreRefusedCleanly) {
       {"negative section count", sections, IntBytes(-1)},
       {"huge section count", sections, IntBytes(0x40000000)},
       {"section with more points than the file holds", sections + 4, IntBytes(0x10000000)},
+      {"section line of one point", sections + 4, IntBytes(1)},
   };
   for (const Case& c : cases) {
     Bytes bad = good;

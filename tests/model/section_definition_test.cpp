@@ -49,4 +49,25 @@ TEST_F(SectionDefinitionTest, ShortRecordsLeaveTheDefinitionAsItWas) {
   }
 }
 
+TEST_F(SectionDefinitionTest, ALineOfFewerThanTwoPointsOrMorePointsThanTheFileHoldsFailsTheRead) {
+  TevSectionDefinition kept;
+  kept.points = {{9, 9}, {8, 8}};
+  struct Case {
+    std::vector<GeoPoint2> points;
+    int32_t count;  // written in place of the points' count
+  } cases[] = {{{}, 0}, {{{1, 2}}, 1}, {{{1, 2}, {3, 4}}, 3}, {{{1, 2}, {3, 4}}, 0x7fffffff}, {{{1, 2}, {3, 4}}, -2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    TevSectionDefinition definition;
+    definition.points = c.points;
+    std::string bytes = Write(definition);
+    for (int i = 0; i < 4; ++i) bytes[i] = char(uint32_t(c.count) >> (8 * i));
+    TevSectionDefinition read = kept;
+    TEV_FILE in(folder_.Write("r.bin", bytes), TEV_FILE_READ, nullptr);
+    EXPECT_FALSE(read.Read(in));
+    EXPECT_TRUE(in.Failed());
+    EXPECT_EQ(read, kept);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,198 @@
+// Drawing section lines with scripted clicks on the ground story's window
+// of a project (a metre a pixel, pixel y = 50 - world y): the points, the
+// steps square to the cuts and the cuts along the first, the side by the
+// click, the definition stored under the section counter and the story
+// windows asked to draw their marks again; the structural variant making
+// its block into the copy buffer.
+#include "scene/section_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "annotation/block_entity.h"
+#include "core/dxf_document.h"
+#include "core/prompt_line.h"
+#include "core/view_mapping.h"
+#include "model/copy_buffer.h"
+#include "model/entity_walk.h"
+#include "scene/scene_kinds.h"
+#include "scene/section_generator.h"
+#include "tests/scene/world_clicks.h"
+#include "tests/structure/story_fixture.h"
+#include "tests/support/input_script.h"
+#include "tests/view/canvas_host.h"
+#include "tests/view/mode_test_support.h"
+#include "view/mode_factory.h"
+
+namespace section_mode_test {
+namespace {
+
+constexpr int kGround = 2;
+
+class SectionModeTest : public StoryFixture {
+ protected:
+  SectionModeTest() {
+    TevRegisterSceneModes();
+    previousSink_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
+    CTevGraphWindow& w = Window(kGround);
+    DxfSetLimits(w.Drawing().Document(), {0, 0}, {100, 50});
+    w.Viewport().Resize(100, 50);
+    w.Viewport().StartAtLimits();
+    w.Aids().lockToNodes = 0;
+    w.Drawing().Document()->header->snapMode = 0;
+    host_.canvas = &canvas_;
+    w.AttachHost(&host_);
+    w.Modes().SetFrame(&frame_);
+    w.Paint(canvas_);
+    canvas_.Clear();
+    TevGS().DrawingAids().SetInt(TevDrawingAidsSettings::NextSectionNumber, 7);
+  }
+  ~SectionModeTest() override {
+    Window(kGround).AttachHost(nullptr);
+    TevUnregisterModeClass("TEV_GET_SECTION");
+    TevUnregisterModeClass("TEV_DRAW_LIGHT_SOURCE");
+    TevSetPromptSink(previousSink_);
+    TevProgramCopyBuffer().Clear();
+  }
+
+  TEV_GET_SECTION& Start(const std::string& keyword = "SECTION") {
+    std::unique_ptr<TEV_BASE_MODE> mode;
+    if (keyword == "SECTION") {
+      mode = TevCreateCommandMode(TEV_CMD_SECTION, Window(kGround));
+    } else {
+      mode = std::make_unique<TEV_GET_SECTION>(&Window(kGround), keyword);
+      mode->commandId = TEV_CMD_SECTION;
+    }
+    auto* typed = dynamic_cast<TEV_GET_SECTION*>(mode.get());
+    EXPECT_NE(typed, nullptr);
+    Window(kGround).Modes().Start(std::move(mode));
+    return *typed;
+  }
+  bool Running() { return dynamic_cast<TEV_GET_SECTION*>(Window(kGround).Modes().Main()) != nullptr; }
+  void Play(const std::string& script) { TevPlayInput(Window(kGround).Input(), script, canvas_, &keys_); }
+  std::string Enter() { return "c 13;"; }
+  std::vector<TevRecordingCanvas::PenShape> InvertedLines() const {
+    std::vector<TevRecordingCanvas::PenShape> lines;
+    for (const auto& s : canvas_.PenShapes())
+      if (s.rop == TEV_ROP_INVERT) lines.push_back(s);
+    return lines;
+  }
+
+  TevRecordingCanvas canvas_;
+  TevCanvasHost host_;
+  RecordingFrame frame_;
+  TevScriptedKeyState keys_;
+  std::vector<std::string> prompts_;
+  TevPromptSink previousSink_;
+};
+
+void ExpectPoints(const std::vector<GeoPoint2>& got, const std::vector<GeoPoint2>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 1e-9) << i;
+  }
+}
+
+TEST_F(SectionModeTest, TwoAndThreeClickLinesAreStoredUnderTheCounterWithTheSideClicked) {
+  struct Case {
+    std::string clicks;
+    GeoPoint2 sideClick;
+    std::vector<GeoPoint2> line;
+    int side;
+  } cases[] = {
+      // Two clicks: one segment; clicked above it (to its left): side 1.
+      {TevSceneClick(10, 20) + TevSceneClick(40, 20), {25, 30}, {{10, 20}, {40, 20}}, 1},
+      // Three clicks: the step at the end is dropped; clicked below: side 0.
+      {TevSceneClick(10, 20) + TevSceneClick(40, 20) + TevSceneClick(45, 28), {25, 10}, {{10, 20}, {40, 20}}, 0},
+  };
+  int number = 7;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(number);
+    TEV_GET_SECTION& mode = Start();
+    EXPECT_EQ(prompts_.back(), "Kesit hattının noktalarını verin.");
+    EXPECT_EQ(mode.cursorId, 24310);
+    ASSERT_EQ(mode.modeButtons.size(), 1u);
+    EXPECT_EQ(mode.modeButtons[0].command, 1100);
+    EXPECT_EQ(mode.modeButtons[0].image, 100);
+    int invalidations = host_.invalidations;
+    Play(c.clicks + Enter());
+    EXPECT_TRUE(mode.ChoosingSide());
+    EXPECT_EQ(mode.cursorId, 24320);
+    EXPECT_EQ(prompts_.back(), "Kesit hattının bakış yönünü belirleyin.");
+    Play(TevSceneClick(c.sideClick.x, c.sideClick.y));
+    EXPECT_FALSE(Running());
+    ASSERT_EQ(project_.sections.size(), size_t(number - 6));
+    const TevSectionDefinition& d = project_.sections.back();
+    ExpectPoints(d.points, c.line);
+    TevByteView s = const_cast<TevSectionDefinition&>(d).settings.View();
+    EXPECT_EQ(s.Int(TevSectionSettings::SideFlag), c.side);
+    EXPECT_EQ(s.Double(TevSectionSettings::LineAngle), 0);
+    EXPECT_EQ(s.Text(TevSectionSettings::Name, TevSectionSettings::NameSize), std::to_string(number));
+    EXPECT_EQ(s.Text(TevSectionSettings::Description, TevSectionSettings::DescriptionSize), std::to_string(number));
+    ++number;
+    EXPECT_EQ(TevGS().DrawingAids().Int(TevDrawingAidsSettings::NextSectionNumber), number);
+    EXPECT_TRUE(project_.Modified());
+    EXPECT_GT(host_.invalidations, invalidations) << "the story window draws the new mark";
+  }
+}
+
+TEST_F(SectionModeTest, StepsRunSquareToTheCutsAndLaterCutsAlongTheFirstNeverBackwards) {
+  struct Case {
+    GeoPoint2 fourth;  // the cursor at the fourth click
+  } cases[] = {{{50, 31}}, {{10, 31}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fourth.x);
+    Start();
+    // The third click 7 from the first cut's line, up and right of its end:
+    // the step goes straight up by 7. The fourth click's distance from the
+    // step's line, 20 either way, is the next cut's length along +x.
+    Play(TevSceneClick(10, 20) + TevSceneClick(30, 20) + TevSceneClick(33, 27) +
+         TevSceneClick(c.fourth.x, c.fourth.y) + Enter() + TevSceneClick(40, 10));
+    ASSERT_EQ(project_.sections.size(), 1u);
+    ExpectPoints(project_.sections[0].points, {{10, 20}, {30, 20}, {30, 27}, {50, 27}});
+    TevByteView s = project_.sections[0].settings.View();
+    EXPECT_EQ(s.Int(TevSectionSettings::SideFlag), 0) << "the probe up from (40, 10) meets the last cut";
+    project_.SetSections({});
+  }
+}
+
+TEST_F(SectionModeTest, EqualPointsAreRefusedAndCancelStoresNothing) {
+  TEV_GET_SECTION& mode = Start();
+  Play(TevSceneClick(10, 20) + TevSceneClick(10, 20));
+  EXPECT_EQ(prompts_.back(), "Başlangıç ve bitiş noktaları aynı olamaz !");
+  ASSERT_NE(mode.Pending(), nullptr);
+  EXPECT_EQ(mode.Pending()->points.size(), 2u) << "the click was ignored";
+  Play(Enter());
+  EXPECT_FALSE(mode.ChoosingSide()) << "Enter with one point given is ignored";
+  canvas_.Clear();
+  Play(TevSceneAt("m", 30, 25));
+  EXPECT_FALSE(InvertedLines().empty()) << "the line follows the mouse, inverted";
+  Play("c 3;");
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(project_.sections.empty());
+}
+
+TEST_F(SectionModeTest, TheStructuralVariantMakesItsBlockAndStoresNothing) {
+  Beam(30, 10, 30, 40, kGround);
+  Regenerate(kGround);
+  TEV_GET_SECTION& mode = Start("SECTION ST");
+  EXPECT_EQ(mode.Variant(), TEV_SECTION_OUTPUT_STRUCTURAL);
+  Play(TevSceneClick(10, 20) + TevSceneClick(50, 20) + Enter() + TevSceneClick(25, 30));
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(project_.sections.empty());
+  EXPECT_TRUE(frame_.generals.empty());
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_BLOCK_ENTITY* b : TevEntitiesOf<TEV_BLOCK_ENTITY>(TevProgramCopyBuffer().Drawing().Entities()))
+    blocks.push_back(b);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0]->Segments().size(), 4u) << "the beam's cut outline";
+  EXPECT_EQ(TevGS().DrawingAids().Int(TevDrawingAidsSettings::NextSectionNumber), 7) << "no name taken";
+}
+
+}  // namespace
+}  // namespace section_mode_test
