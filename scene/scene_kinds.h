@@ -1,5 +1,6 @@
 #pragma once
 // The kinds of the 3D scene drawn in a story's plan (lights and cameras)
-// and their modes, registered as the program starts.
+// and their modes, and the sections: the mode that draws their lines and
+// the list of the stored ones, registered as the program starts.
 void TevRegisterSceneKinds();
 void TevRegisterSceneModes();

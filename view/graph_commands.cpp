@@ -42,8 +42,8 @@ constexpr Conversion kConversions[] = {
 constexpr int kMaxMembers = 360;
 
 // The commands whose dialogs or outputs belong to subsystems not built in
-// yet: the declaration tables and the section dialog.
-constexpr int kNotReady[] = {1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221};
+// yet: the declaration tables.
+constexpr int kNotReady[] = {1127, 1128, 1129, 1130, 1131, 1132, 1279};
 
 bool NotReady(int command) {
   return std::find(std::begin(kNotReady), std::end(kNotReady), command) != std::end(kNotReady);

@@ -21,6 +21,9 @@
 #include "model/entity_walk.h"
 #include "scene/scene_kinds.h"
 #include "scene/section_generator.h"
+#include "scene/take_section_dialog.h"
+#include "platform/memory_dialog_window.h"
+#include "view/window_commands.h"
 #include "tests/scene/world_clicks.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/input_script.h"
@@ -192,6 +195,86 @@ TEST_F(SectionModeTest, TheStructuralVariantMakesItsBlockAndStoresNothing) {
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0]->Segments().size(), 4u) << "the beam's cut outline";
   EXPECT_EQ(TevGS().DrawingAids().Int(TevDrawingAidsSettings::NextSectionNumber), 7) << "no name taken";
+}
+
+// The list of stored sections: deleting, committing or not, and making the
+// chosen one into a general drawing, by control id.
+class TakeSectionTest : public SectionModeTest {
+ protected:
+  TakeSectionTest() {
+    for (const char* name : {"A", "B", "C"}) {
+      TevSectionDefinition d;
+      TevSettingsSectionDefaults(d.settings.View());
+      d.settings.View().SetText(TevSectionSettings::Name, TevSectionSettings::NameSize, name);
+      d.points = {{-1, 2}, {7, 2}};
+      project_.sections.push_back(d);
+    }
+    Wall(0, 0, 6, 0, kGround);
+    Wall(0, 4, 6, 4, kGround);
+    Wall(0, 0, 0, 4, kGround);
+    Wall(6, 0, 6, 4, kGround);
+    Regenerate(kGround);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const TevSectionDefinition& d : project_.sections)
+      names.push_back(d.settings.View().Text(TevSectionSettings::Name, TevSectionSettings::NameSize));
+    return names;
+  }
+  // Runs the command with the script answering its dialog.
+  void Run(const std::function<void(TevMemoryDialogWindow&)>& script) {
+    ui_.ExpectDialog(TEV_DLG_TAKE_SECTION, [&](TevMemoryDialogWindow& w) {
+      TevListBox* list = w.ListBox(TEV_IDC_TS_LIST);
+      ASSERT_NE(list, nullptr);
+      listed_.clear();
+      for (int i = 0; i < list->GetCount(); ++i) listed_.push_back(list->GetText(i));
+      script(w);
+    });
+    ASSERT_TRUE(TevRunWindowCommand(TEV_CMD_TAKE_SECTION, Window(kGround)));
+  }
+  std::vector<std::string> listed_;
+};
+
+TEST_F(TakeSectionTest, DeletingCommitsOnOkOnlyAndTheStoryWindowsHearOfIt) {
+  ASSERT_TRUE(TevWindowCommandEnabled(TEV_CMD_TAKE_SECTION, Window(kGround)));
+  Run([](TevMemoryDialogWindow& w) {
+    w.ListBox(TEV_IDC_TS_LIST)->SetCurSel(1);
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(listed_, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"})) << "cancel keeps every section";
+
+  int invalidations = host_.invalidations;
+  Run([](TevMemoryDialogWindow& w) {
+    w.ListBox(TEV_IDC_TS_LIST)->SetCurSel(1);
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    EXPECT_EQ(w.ListBox(TEV_IDC_TS_LIST)->GetCount(), 2);
+    EXPECT_EQ(w.ListBox(TEV_IDC_TS_LIST)->GetCurSel(), 0) << "the first is selected again";
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_GT(host_.invalidations, invalidations) << "the marks are drawn again";
+  EXPECT_TRUE(frame_.generals.empty()) << "OK makes nothing";
+
+  Run([](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    w.ClickItem(TEV_IDC_TS_DELETE);  // nothing left: nothing happens
+    w.ClickItem(TEV_IDC_TS_VIEW);
+  });
+  EXPECT_TRUE(project_.sections.empty());
+  EXPECT_TRUE(frame_.generals.empty()) << "no section to make";
+}
+
+TEST_F(TakeSectionTest, ViewMakesTheChosenSectionIntoANewDrawing) {
+  Run([](TevMemoryDialogWindow& w) {
+    w.ListBox(TEV_IDC_TS_LIST)->SetCurSel(2);
+    w.ClickItem(TEV_IDC_TS_VIEW);
+  });
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+  ASSERT_EQ(frame_.generals.size(), 1u);
+  EXPECT_EQ(frame_.generals[0]->Title(), "KESİT - C");
 }
 
 }  // namespace

@@ -231,13 +231,13 @@ TEST_F(GraphCommandsTest, TheAnimationNeedsASelectedCameraPath) {
 TEST_F(GraphCommandsTest, CommandsOfLaterSubsystemsSaySoAndChangeNothing) {
   CTevGraphWindow& w = Ready();
   uint64_t version = drawing_.ContentVersion();
-  for (int command : {1127, 1128, 1129, 1130, 1131, 1132, 1279, 1221}) {
+  for (int command : {1127, 1128, 1129, 1130, 1131, 1132, 1279}) {
     prompts_.clear();
     EXPECT_TRUE(TevRunGraphCommand(w, command)) << command;
     ASSERT_FALSE(prompts_.empty()) << command;
     EXPECT_EQ(prompts_.back(), "Bu komut henüz kullanılamıyor.") << command;
   }
-  EXPECT_EQ(ui_.Beeps().size(), 8u);
+  EXPECT_EQ(ui_.Beeps().size(), 7u);
   EXPECT_EQ(drawing_.ContentVersion(), version);
   EXPECT_FALSE(TevRunGraphCommand(w, 1044)) << "a drawing command is the frame's";
 }
