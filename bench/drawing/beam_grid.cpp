@@ -10,15 +10,14 @@
 
 namespace {
 
-std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls, TevProjectCounters* counters = nullptr) {
+void FillGrid(TevDrawing* drawing, int64_t beams, bool walls) {
   // Without their kinds' records beams and columns would go to a node's
   // others list and neither join nor cut.
   TevRegisterStructureKinds();
   int64_t side = 2;
   while (2 * side * (side - 1) < beams) ++side;
-  auto drawing = std::make_unique<TevDrawing>(counters);
   auto beam = [&](double x0, double y0, double x1, double y1) {
-    auto* b = new TEV_BEAM_ENTITY(drawing.get(), TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+    auto* b = new TEV_BEAM_ENTITY(drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
     b->SetPointXY(0, x0, y0);
     b->SetPointXY(1, x1, y1);
     b->thickness = 0.25;
@@ -37,7 +36,7 @@ std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls, TevProjectCounters* 
   };
   for (int64_t i = 0; i < side; ++i)
     for (int64_t j = 0; j < side; ++j) {
-      auto* column = new TEV_COLUMN_ENTITY(drawing.get());
+      auto* column = new TEV_COLUMN_ENTITY(drawing);
       column->origin = {5.0 * i, 5.0 * j};
       column->xLength = column->yLength = 0.4;
       column->deltaX = column->deltaY = 0.2;
@@ -57,10 +56,17 @@ std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls, TevProjectCounters* 
       beam(5.0 * j, 5.0 * i, 5.0 * (j + 1), 5.0 * i);
       beam(5.0 * i, 5.0 * j, 5.0 * i, 5.0 * (j + 1));
     }
+}
+
+std::unique_ptr<TevDrawing> Grid(int64_t beams, bool walls, TevProjectCounters* counters = nullptr) {
+  auto drawing = std::make_unique<TevDrawing>(counters);
+  FillGrid(drawing.get(), beams, walls);
   return drawing;
 }
 
 }  // namespace
+
+void TevBenchFillFramedGrid(TevDrawing& drawing, int64_t beams) { FillGrid(&drawing, beams, true); }
 
 std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* counters) {
   return Grid(beams, false, counters);

@@ -17,3 +17,5 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* 
 // wall under every beam (bench/drawing/wall_grid.h): an architectural
 // story's walls, beams and columns meeting at every node.
 std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams);
+// The framed grid put into a drawing that has none yet.
+void TevBenchFillFramedGrid(TevDrawing& drawing, int64_t beams);
