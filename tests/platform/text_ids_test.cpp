@@ -61,6 +61,8 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"add", 0, "elements/dio_entity.cpp"},
     {"add", 0, "model/two_node_member.cpp"},
     {"FootingBarBox", 0, "structure/singular_foundation_mode_bar.cpp"},
+    // A section's phases show their texts in the progress box.
+    {"BeginPhase", 1, "scene/section_generator.cpp"},
     // A switch shows its first text when it goes on, the one 10 on when off.
     {"flip", 1, "view/input_router.cpp", {0, 10}},
 };
@@ -82,6 +84,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"core/input_dialog.cpp", "promptId"},
     {"core/input_double.cpp", "promptId == - 1 ? TEV_STR_ENTER_NEW_VALUE : promptId"},
     {"core/messages.cpp", "id"},
+    {"scene/section_generator.cpp", "text"},
     {"core/messages.cpp", "textId"},
     {"core/prompt_line.cpp", "id"},
     // The report writer's records of string-table texts, and the take-off's
