@@ -21,6 +21,8 @@ bool CTevTable::Attach(TevDialogWindow& window, TevDialogHandler& owner, int id)
   owner_ = &owner;
   enterMovesDown = false;
   notifyCellMoves = false;
+  notifyCellChanges = false;
+  changedRow_ = changedColumn_ = -1;
   for (int& value : savedView_) value = 0;
   if (!table_) return false;
   if (const auto* layout = TevFindTableLayout(table_->LayoutName())) table_->SetColumns(*layout);
@@ -28,6 +30,11 @@ bool CTevTable::Attach(TevDialogWindow& window, TevDialogHandler& owner, int id)
   table_->SetCurrentCellHandler([this, id](int, int leftColumn) {
     leftColumn_ = leftColumn;
     if (notifyCellMoves && owner_ && window_) owner_->OnCommand(*window_, id, TEV_TABLE_CELL_MOVED);
+  });
+  table_->SetCellChangedHandler([this, id](int row, int column) {
+    changedRow_ = row;
+    changedColumn_ = column;
+    if (notifyCellChanges && owner_ && window_) owner_->OnCommand(*window_, id, TEV_TABLE_CELL_CHANGED);
   });
   return true;
 }

@@ -15,6 +15,9 @@ constexpr int TEV_TABLE_ENTER_COMMAND = 4;
 // The notification an owner hears, with the table's id, when the current
 // cell moved; LeftColumn() tells the column it left.
 constexpr int TEV_TABLE_CELL_MOVED = 16;
+// The notification an owner hears, with the table's id, when the user
+// changed a cell; ChangedRow() and ChangedColumn() tell which.
+constexpr int TEV_TABLE_CELL_CHANGED = 19;
 
 class CTevTable {
  public:
@@ -33,6 +36,8 @@ class CTevTable {
   bool enterMovesDown = false;
   // The owner hears TEV_TABLE_CELL_MOVED when the current cell moves.
   bool notifyCellMoves = false;
+  // The owner hears TEV_TABLE_CELL_CHANGED when the user changes a cell.
+  bool notifyCellChanges = false;
 
   int GetCurrentRow() const;
   int GetCurrentColumn() const;
@@ -73,6 +78,9 @@ class CTevTable {
   bool OnKeyDown(int virtualKey);
   // The column of the cell the last move left (-1 for none).
   int LeftColumn() const { return leftColumn_; }
+  // The cell the user changed last ((-1, -1) for none).
+  int ChangedRow() const { return changedRow_; }
+  int ChangedColumn() const { return changedColumn_; }
 
  private:
   TevTableControl* table_ = nullptr;
@@ -80,4 +88,5 @@ class CTevTable {
   TevDialogHandler* owner_ = nullptr;
   int savedView_[4] = {0, 0, 0, 0};  // horizontal, vertical, column, row
   int leftColumn_ = -1;
+  int changedRow_ = -1, changedColumn_ = -1;
 };

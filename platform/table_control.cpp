@@ -24,12 +24,18 @@ std::string TevCellTextOf(const TevTableColumn& column, int32_t value) {
     case TevCellKind::kChoice:
       if (value >= 0 && value < static_cast<int32_t>(column.choices.size())) return column.choices[value];
       return std::to_string(value);
-    case TevCellKind::kCheck: return value ? "1" : "0";
+    case TevCellKind::kCheck:
+      if (column.flagTexts.size() == 2) return column.flagTexts[value ? 0 : 1];
+      return value ? "1" : "0";
     default: return std::to_string(value);
   }
 }
 
 int32_t TevCellValueOf(const TevTableColumn& column, const std::string& text) {
+  if (column.kind == TevCellKind::kCheck && column.flagTexts.size() == 2) {
+    if (text == column.flagTexts[0]) return 1;
+    if (text == column.flagTexts[1]) return 0;
+  }
   if (column.kind == TevCellKind::kChoice) {
     auto found = std::find(column.choices.begin(), column.choices.end(), text);
     if (found != column.choices.end()) return static_cast<int32_t>(found - column.choices.begin());
@@ -42,6 +48,19 @@ int32_t TevCellValueOf(const TevTableColumn& column, const std::string& text) {
   auto result = std::from_chars(first, text.data() + text.size(), value);
   if (result.ec != std::errc()) return 0;
   return column.kind == TevCellKind::kCheck ? (value != 0) : value;
+}
+
+bool TevCellAccepts(const TevTableColumn& column, const std::string& typed) {
+  if (column.kind != TevCellKind::kNumber || column.minimum == INT32_MIN) return true;
+  size_t start = typed.find_first_not_of(" \t");
+  size_t end = typed.find_last_not_of(" \t");
+  if (start == std::string::npos) return false;
+  const char* first = typed.data() + start;
+  const char* last = typed.data() + end + 1;
+  if (*first == '+') ++first;
+  int32_t value = 0;
+  auto result = std::from_chars(first, last, value);
+  return result.ec == std::errc() && result.ptr == last && value >= column.minimum;
 }
 
 void TevMemoryTableControl::SetColumns(const std::vector<TevTableColumn>& columns) {
@@ -97,6 +116,15 @@ int32_t TevMemoryTableControl::CellValue(int row, int column) const {
 
 void TevMemoryTableControl::SetCellValue(int row, int column, int32_t value) {
   if (Inside(row, column)) rows_[row][column] = TevCellTextOf(columns_[column], value);
+}
+
+bool TevMemoryTableControl::TypeCell(int row, int column, const std::string& text) {
+  if (!Inside(row, column)) return false;
+  const TevTableColumn& def = columns_[column];
+  if (def.readOnly || !TevCellAccepts(def, text)) return false;
+  SetCellText(row, column, def.maxChars > 0 ? FirstChars(text, def.maxChars) : text);
+  if (changed_) changed_(row, column);
+  return true;
 }
 
 void TevMemoryTableControl::ScrollPosition(int* horizontal, int* vertical) const {

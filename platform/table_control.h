@@ -4,6 +4,7 @@
 // desktop shows it with a Qt table widget (platform/qt/qt_table_control.h),
 // tests and headless dialogs keep it in memory (TevMemoryTableControl).
 // Rows and columns count from 0 and are always given as (row, column).
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,8 +23,20 @@ struct TevTableColumn {
   int maxChars = 0;  // text cells: 0 for no limit
   TevCellKind kind = TevCellKind::kText;
   std::vector<std::string> choices;  // choice cells
+  // Check cells shown as texts instead of a box: the set one, then the
+  // clear one ("+", "-"); empty for a box.
+  std::vector<std::string> flagTexts;
+  // Shown for reading only: the user edits nothing in it.
+  bool readOnly = false;
+  // Number cells: a typed text that is no whole number of at least this
+  // is refused and the cell keeps its value (0 or text in a size cell).
+  int32_t minimum = INT32_MIN;
   bool operator==(const TevTableColumn&) const = default;
 };
+
+// What the user typed into a number cell with a minimum: false when the
+// cell refuses it.
+bool TevCellAccepts(const TevTableColumn& column, const std::string& typed);
 
 class TevTableControl {
  public:
@@ -65,6 +78,9 @@ class TevTableControl {
   // left ((-1, -1) for none).
   using CellHandler = std::function<void(int leftRow, int leftColumn)>;
   virtual void SetCurrentCellHandler(CellHandler handler) = 0;
+  // The user changed the cell's value (a typed text taken over, a flag
+  // switched); the program's own writes are not told.
+  virtual void SetCellChangedHandler(CellHandler handler) = 0;
 };
 
 // The cells kept in memory, with the value rules of the desktop's table.
@@ -91,7 +107,12 @@ class TevMemoryTableControl : public TevTableControl {
   void SetScrollPosition(int horizontal, int vertical) override;
   void SetKeyHandler(KeyHandler handler) override { keys_ = std::move(handler); }
   void SetCurrentCellHandler(CellHandler handler) override { moved_ = std::move(handler); }
+  void SetCellChangedHandler(CellHandler handler) override { changed_ = std::move(handler); }
 
+  // A text typed into the cell as a user would and taken over: nothing in
+  // a read-only column, a number cell's minimum kept, text cells cut to
+  // their length; the owner hears the change. False when refused.
+  bool TypeCell(int row, int column, const std::string& text);
   // A key pressed in the table as a user would: the handler first, then
   // the control's own moves (arrows). Returns whether the handler kept it.
   bool PressKey(int virtualKey);
@@ -108,6 +129,7 @@ class TevMemoryTableControl : public TevTableControl {
   int redraws_ = 0;
   KeyHandler keys_;
   CellHandler moved_;
+  CellHandler changed_;
 };
 
 // The text a cell of that column shows for a value, and the value its

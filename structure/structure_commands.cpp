@@ -2,8 +2,9 @@
 
 #include "platform/user_interface.h"
 #include "structure/axis_border_dialog.h"
-#include "structure/define_axis_dialog.h"
 #include "structure/column_sizes.h"
+#include "structure/declaration_table.h"
+#include "structure/define_axis_dialog.h"
 #include "structure/geometry_check.h"
 #include "structure/polygon_column_command.h"
 #include "structure/structural_contour_command.h"
@@ -40,4 +41,5 @@ void TevRegisterStructureCommands() {
   TevSetSmallCommand(TEV_CMD_STRUCTURAL_CONTOUR, TevComputeContourOfOpenStories);
   TevSetSmallCommand(TEV_CMD_AXIS_BORDER, TevEditAxisBorder);
   TevSetSmallCommand(TEV_CMD_DEFINE_AXIS, TevDefineAxisByTable);
+  TevRegisterDeclarationTables();
 }

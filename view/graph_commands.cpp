@@ -42,7 +42,8 @@ constexpr Conversion kConversions[] = {
 constexpr int kMaxMembers = 360;
 
 // The commands whose dialogs or outputs belong to subsystems not built in
-// yet: the declaration tables.
+// yet, or to folders above that register them (the declaration tables):
+// without the registration they say so.
 constexpr int kNotReady[] = {1127, 1128, 1129, 1130, 1131, 1132, 1279};
 
 bool NotReady(int command) {

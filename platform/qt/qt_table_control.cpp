@@ -4,18 +4,63 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_virtual_keys.h"
 
+// The widget hands its keys to the table's handler first.
+class TevQtTableWidget final : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  TevTableControl::KeyHandler keys;
+  QPointer<QWidget> openEditor;  // the cell editor open now, if any
+
+  // Takes over the text of the cell being edited and closes its editor.
+  void CommitEdit() {
+    if (!openEditor) return;
+    QWidget* editor = openEditor;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+
+ protected:
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    if (editor == openEditor) openEditor = nullptr;
+    QTableWidget::closeEditor(editor, hint);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    int vk = TevVirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
+    if (keys && vk && keys(vk)) {
+      event->accept();
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+};
+
 namespace {
 
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
 
-// Choice cells are edited in a drop-down list of their column's choices;
-// text cells keep to their length.
+// The first chars characters: a character beyond the 16-bit range is kept
+// or dropped whole, never cut in half.
+QString FirstChars(const QString& text, int chars) {
+  qsizetype i = 0;
+  for (int n = 0; i < text.size() && n < chars; ++n) i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+  return text.left(i);
+}
+
+// A check cell shown as two texts ("+", "-") rather than a box.
+bool FlagTexts(const TevTableColumn& column) {
+  return column.kind == TevCellKind::kCheck && column.flagTexts.size() == 2;
+}
+
+// Choice cells and check cells shown as texts are edited in a drop-down
+// list; text and number cells keep to their length, and a number cell
+// refuses what its minimum does not take.
 class CellDelegate final : public QStyledItemDelegate {
  public:
   CellDelegate(const std::vector<TevTableColumn>& columns, QObject* parent)
@@ -24,14 +69,21 @@ class CellDelegate final : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     const TevTableColumn* column = Column(index);
-    if (column && column->kind == TevCellKind::kChoice && !column->choices.empty()) {
+    if (column && column->readOnly) return nullptr;
+    const std::vector<std::string>* items = nullptr;
+    if (column && column->kind == TevCellKind::kChoice && !column->choices.empty()) items = &column->choices;
+    if (column && FlagTexts(*column)) items = &column->flagTexts;
+    if (items) {
       auto* combo = new QComboBox(parent);
-      for (const std::string& choice : column->choices) combo->addItem(ToQt(choice));
+      for (const std::string& choice : *items) combo->addItem(ToQt(choice));
+      Opened(parent, combo);
       return combo;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && column && column->kind == TevCellKind::kText &&
-                                                       column->maxChars > 0)
+    Opened(parent, editor);
+    if (auto* line = qobject_cast<QLineEdit*>(editor);
+        line && column && (column->kind == TevCellKind::kText || column->kind == TevCellKind::kNumber) &&
+        column->maxChars > 0)
       line->setMaxLength(column->maxChars);
     return editor;
   }
@@ -47,14 +99,24 @@ class CellDelegate final : public QStyledItemDelegate {
       model->setData(index, combo->currentText());
       return;
     }
-    QStyledItemDelegate::setModelData(editor, model, index);
-    // A number cell keeps the value its text holds.
     const TevTableColumn* column = Column(index);
-    if (column && column->kind == TevCellKind::kNumber)
-      model->setData(index, ToQt(TevCellTextOf(*column, TevCellValueOf(*column, FromQt(index.data().toString())))));
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!column || column->kind != TevCellKind::kNumber || !line) {
+      QStyledItemDelegate::setModelData(editor, model, index);
+      return;
+    }
+    // A number cell keeps the value its text holds, or its old value when
+    // it refuses the text.
+    const std::string typed = FromQt(line->text());
+    if (!TevCellAccepts(*column, typed)) return;
+    model->setData(index, ToQt(TevCellTextOf(*column, TevCellValueOf(*column, typed))));
   }
 
  private:
+  static void Opened(QWidget* viewport, QWidget* editor) {
+    if (auto* view = viewport ? dynamic_cast<TevQtTableWidget*>(viewport->parentWidget()) : nullptr)
+      view->openEditor = editor;
+  }
   const TevTableColumn* Column(const QModelIndex& index) const {
     size_t c = static_cast<size_t>(index.column());
     return c < columns_.size() ? &columns_[c] : nullptr;
@@ -63,23 +125,6 @@ class CellDelegate final : public QStyledItemDelegate {
 };
 
 }  // namespace
-
-// The widget hands its keys to the table's handler first.
-class TevQtTableWidget final : public QTableWidget {
- public:
-  using QTableWidget::QTableWidget;
-  TevTableControl::KeyHandler keys;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    int vk = TevVirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
-    if (keys && vk && keys(vk)) {
-      event->accept();
-      return;
-    }
-    QTableWidget::keyPressEvent(event);
-  }
-};
 
 TevQtTableControl::TevQtTableControl(QWidget* parent, std::string layoutName)
     : table_(new TevQtTableWidget(parent)), layout_(std::move(layoutName)) {
@@ -94,6 +139,10 @@ TevQtTableControl::TevQtTableControl(QWidget* parent, std::string layoutName)
                    [this](int, int, int leftRow, int leftColumn) {
                      if (moved_) moved_(leftRow, leftColumn);
                    });
+  // Only the user's changes: the program's writes hold writing_.
+  QObject::connect(table_, &QTableWidget::itemChanged, table_, [this](QTableWidgetItem* item) {
+    if (!writing_ && changed_) changed_(item->row(), item->column());
+  });
 }
 
 QTableWidget* TevQtTableControl::Widget() const { return table_; }
@@ -115,16 +164,20 @@ int TevQtTableControl::ColumnCount() const { return table_->columnCount(); }
 int TevQtTableControl::RowCount() const { return table_->rowCount(); }
 
 void TevQtTableControl::FillRow(int row) {
+  Writing writing(*this);
   for (size_t c = 0; c < columns_.size(); ++c) {
     int column = static_cast<int>(c);
     if (table_->item(row, column)) continue;
     auto* item = new QTableWidgetItem;
-    if (columns_[c].kind == TevCellKind::kCheck) {
+    if (FlagTexts(columns_[c])) {
+      item->setText(ToQt(TevCellTextOf(columns_[c], 0)));
+    } else if (columns_[c].kind == TevCellKind::kCheck) {
       item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
       item->setCheckState(Qt::Unchecked);
     } else if (columns_[c].kind != TevCellKind::kText) {
       item->setText(ToQt(TevCellTextOf(columns_[c], 0)));
     }
+    if (columns_[c].readOnly) item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
     table_->setItem(row, column, item);
   }
 }
@@ -145,6 +198,7 @@ int TevQtTableControl::CurrentRow() const { return table_->currentRow(); }
 int TevQtTableControl::CurrentColumn() const { return table_->currentColumn(); }
 
 void TevQtTableControl::SetCurrentCell(int row, int column) {
+  table_->CommitEdit();
   if (!Cell(row, column)) return;
   table_->setCurrentCell(row, column);
   table_->scrollToItem(table_->item(row, column));
@@ -158,7 +212,8 @@ QTableWidgetItem* TevQtTableControl::Cell(int row, int column) const {
 std::string TevQtTableControl::CellText(int row, int column) const {
   QTableWidgetItem* item = Cell(row, column);
   if (!item) return std::string();
-  if (columns_[column].kind == TevCellKind::kCheck) return item->checkState() == Qt::Checked ? "1" : "0";
+  if (columns_[column].kind == TevCellKind::kCheck && !FlagTexts(columns_[column]))
+    return item->checkState() == Qt::Checked ? "1" : "0";
   return FromQt(item->text());
 }
 
@@ -167,8 +222,9 @@ void TevQtTableControl::SetCellText(int row, int column, const std::string& text
   if (!item) return;
   const TevTableColumn& def = columns_[column];
   if (def.kind == TevCellKind::kText) {
+    Writing writing(*this);
     QString value = ToQt(text);
-    if (def.maxChars > 0) value = value.left(def.maxChars);
+    if (def.maxChars > 0) value = FirstChars(value, def.maxChars);
     item->setText(value);
   } else {
     SetCellValue(row, column, TevCellValueOf(def, text));
@@ -182,7 +238,8 @@ int32_t TevQtTableControl::CellValue(int row, int column) const {
 void TevQtTableControl::SetCellValue(int row, int column, int32_t value) {
   QTableWidgetItem* item = Cell(row, column);
   if (!item) return;
-  if (columns_[column].kind == TevCellKind::kCheck) item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
+  Writing writing(*this);
+  if (columns_[column].kind == TevCellKind::kCheck && !FlagTexts(columns_[column])) item->setCheckState(value ? Qt::Checked : Qt::Unchecked);
   else item->setText(ToQt(TevCellTextOf(columns_[column], value)));
 }
 
@@ -201,3 +258,5 @@ void TevQtTableControl::SetScrollPosition(int horizontal, int vertical) {
 void TevQtTableControl::SetKeyHandler(KeyHandler handler) { table_->keys = std::move(handler); }
 
 void TevQtTableControl::SetCurrentCellHandler(CellHandler handler) { moved_ = std::move(handler); }
+
+void TevQtTableControl::SetCellChangedHandler(CellHandler handler) { changed_ = std::move(handler); }

@@ -2,7 +2,8 @@
 // A table of cells on the desktop: a QTableWidget with the columns of its
 // layout. Text and number cells are edited as text, choice cells show
 // their choice and are edited in a drop-down list, check cells are check
-// boxes.
+// boxes, or their two texts chosen from a drop-down list; read-only
+// columns take no edit.
 #include <QTableWidget>
 #include <string>
 
@@ -34,8 +35,17 @@ class TevQtTableControl final : public TevTableControl {
   void SetScrollPosition(int horizontal, int vertical) override;
   void SetKeyHandler(KeyHandler handler) override;
   void SetCurrentCellHandler(CellHandler handler) override;
+  void SetCellChangedHandler(CellHandler handler) override;
 
  private:
+  // Holds off the changed handler while the program writes cells.
+  struct Writing {
+    explicit Writing(TevQtTableControl& table) : table_(table), was_(table.writing_) { table.writing_ = true; }
+    ~Writing() { table_.writing_ = was_; }
+    TevQtTableControl& table_;
+    bool was_;
+  };
+
   QTableWidgetItem* Cell(int row, int column) const;
   void FillRow(int row);
 
@@ -43,4 +53,6 @@ class TevQtTableControl final : public TevTableControl {
   std::string layout_;
   std::vector<TevTableColumn> columns_;
   CellHandler moved_;
+  CellHandler changed_;
+  bool writing_ = false;
 };
