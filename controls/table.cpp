@@ -94,6 +94,7 @@ void CTevTable::SetCellDouble(int row, int column, double value) {
   std::snprintf(buffer, sizeof buffer, "%f", value);
   std::string text = buffer;
   TevTrimNumberText(text);
+  if (text == "-0") text = "0";  // a value rounded away shows no sign
   SetCellText(row, column, text);
 }
 

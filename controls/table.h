@@ -57,7 +57,8 @@ class CTevTable {
   void Redraw();
 
   void SetCellText(int row, int column, const std::string& text);
-  // "%f" with trailing zeros and a trailing point removed.
+  // "%f" with trailing zeros and a trailing point removed; a value that
+  // rounds to 0 shows "0", never "-0".
   void SetCellDouble(int row, int column, double value);
   void SetCellDoubleFormat(int row, int column, double value, const char* pattern);
   void SetCellInt(int row, int column, int32_t value);

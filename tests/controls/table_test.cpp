@@ -101,7 +101,7 @@ TEST_F(TableTest, CellsKeepTheirKinds) {
   struct Case {
     double value;
     const char* shown;
-  } cases[] = {{2.5, "2.5"}, {3.0, "3"}, {0.0000001, "0"}, {-12.125, "-12.125"}};
+  } cases[] = {{2.5, "2.5"}, {3.0, "3"}, {0.0000001, "0"}, {-12.125, "-12.125"}, {-0.0000001, "0"}, {-0.0, "0"}};
   for (const Case& c : cases) {
     Table().SetCellDouble(1, 0, c.value);
     EXPECT_EQ(Table().GetCellText(1, 0), c.shown);
@@ -118,8 +118,8 @@ TEST_F(TableTest, CellsKeepTheirKinds) {
 }
 
 TEST_F(TableTest, NumberAndChoiceCellValues) {
-  TevTableColumn number{"N", 40, 0, TevCellKind::kNumber, {}};
-  TevTableColumn choice{"T", 40, 0, TevCellKind::kChoice, {"KOLON", "KİRİŞ"}};
+  TevTableColumn number{"N", 40, 0, TevCellKind::kNumber, {}, {}, false, INT32_MIN};
+  TevTableColumn choice{"T", 40, 0, TevCellKind::kChoice, {"KOLON", "KİRİŞ"}, {}, false, INT32_MIN};
   EXPECT_EQ(TevCellValueOf(number, " 42"), 42);
   EXPECT_EQ(TevCellValueOf(number, "abc"), 0);
   EXPECT_EQ(TevCellValueOf(number, "+5"), 5);
@@ -160,6 +160,56 @@ TEST_F(TableTest, TheViewIsSavedAndPutBack) {
   int h = 0, v = 0;
   memory_->ScrollPosition(&h, &v);
   EXPECT_EQ(std::make_pair(h, v), std::make_pair(5, 40));
+}
+
+// What the user types goes through the column's rules; what the program
+// writes does not, and only the user's changes are told to the owner.
+TEST_F(TableTest, TheUsersEditsKeepToTheColumnsRulesAndAreToldToTheOwner) {
+  TevTableColumn name{"ADI", 40, 5, TevCellKind::kText, {}, {}, false, INT32_MIN};
+  TevTableColumn size{"B", 40, 4, TevCellKind::kNumber, {}, {}, false, INT32_MIN};
+  size.minimum = 1;
+  TevTableColumn shown{"AKS", 40, 5, TevCellKind::kText, {}, {}, false, INT32_MIN};
+  shown.readOnly = true;
+  TevTableColumn flag{"SOL", 40, 1, TevCellKind::kCheck, {}, {}, false, INT32_MIN};
+  flag.flagTexts = {"+", "-"};
+  memory_->SetColumns({name, size, shown, flag});
+  Table().notifyCellChanges = true;
+  Table().AppendRows(1);
+  Table().SetCellInt(0, 1, 25);
+  Table().SetCellText(0, 2, "A");
+  Table().SetCellBool(0, 3, 1);
+  EXPECT_TRUE(owner_.commands.empty()) << "the program's writes are not told";
+  EXPECT_EQ(Table().GetCellText(0, 3), "+");
+
+  struct Case {
+    int column;
+    const char* typed;
+    bool taken;
+    const char* shown;
+  } cases[] = {
+      {0, "KİRİŞ101", true, "KİRİŞ"},  // cut after 5 characters, not inside one
+      {1, "0", false, "25"},           // no member is 0 wide
+      {1, "abc", false, "25"},
+      {1, "", false, "25"},
+      {1, "12.5", false, "25"},        // not a whole number
+      {1, " 30", true, "30"},
+      {2, "B", false, "A"},            // read-only
+      {3, "-", true, "-"},
+  };
+  for (const Case& c : cases) {
+    owner_.commands.clear();
+    EXPECT_EQ(memory_->TypeCell(0, c.column, c.typed), c.taken) << c.typed;
+    EXPECT_EQ(Table().GetCellText(0, c.column), c.shown) << c.typed;
+    if (c.taken) {
+      EXPECT_EQ(owner_.commands, (std::vector<std::pair<int, int>>{{kTableId, TEV_TABLE_CELL_CHANGED}})) << c.typed;
+      EXPECT_EQ(Table().ChangedRow(), 0);
+      EXPECT_EQ(Table().ChangedColumn(), c.column);
+    } else {
+      EXPECT_TRUE(owner_.commands.empty()) << c.typed;
+    }
+  }
+  EXPECT_EQ(Table().GetCellBool(0, 3), 0) << "\"-\" is the flag cleared";
+  EXPECT_EQ(TevCellValueOf(flag, "+"), 1);
 }
 
 }  // namespace

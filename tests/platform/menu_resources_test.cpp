@@ -78,7 +78,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
     const char* layout;
   } expected[] = {
       {"&Proje", "ccc-cc-ccc-cc-cc-cc-c-cc-c"},
-      {"&Bildirim", "cc-ccc"},
+      {"&Bildirim", "cc-ccc-ccccccc"},
       {"&Destek", "ccccc-cc-cc-P-ccc-cc-cccc-ccc"},
       {"&Oluştur", "ccc-cc-cc-c-cccccc-cc-cc"},
       {"&Çiz", "cPPccccPPP-ccccc-cPcP-c-c"},

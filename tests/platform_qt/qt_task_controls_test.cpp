@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <memory>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -107,9 +109,9 @@ TEST_F(QtTaskTest, TheUserInterfaceHoldsInputBetweenHoldCalls) {
 TEST_F(QtTaskTest, TableCellsOnTheQtTable) {
   QWidget parent;
   TevQtTableControl table(&parent, "FASTCOPY");
-  TevTableColumn check{"Kopyala", 60, 0, TevCellKind::kCheck, {}};
-  TevTableColumn choice{"TİPİ", 60, 0, TevCellKind::kChoice, {"A", "B"}};
-  table.SetColumns({{"Kat Adı", 120, 5, TevCellKind::kText, {}}, check, choice});
+  TevTableColumn check{"Kopyala", 60, 0, TevCellKind::kCheck, {}, {}, false, INT32_MIN};
+  TevTableColumn choice{"TİPİ", 60, 0, TevCellKind::kChoice, {"A", "B"}, {}, false, INT32_MIN};
+  table.SetColumns({{"Kat Adı", 120, 5, TevCellKind::kText, {}, {}, false, INT32_MIN}, check, choice});
   EXPECT_EQ(table.Widget()->horizontalHeaderItem(0)->text().toStdString(), "Kat Adı");
   EXPECT_EQ(table.Widget()->columnWidth(0), 120);
   for (int i = 0; i < 3; ++i) table.InsertRow(table.RowCount());
@@ -139,6 +141,70 @@ TEST_F(QtTaskTest, TableCellsOnTheQtTable) {
   });
   Key(table.Widget(), Qt::Key_Return);
   EXPECT_EQ(seen, std::vector<int>{TEV_VK_RETURN});
+}
+
+// The user's edits on the desktop's table: read-only cells open no
+// editor, flag cells are chosen from their two texts, a size cell keeps its
+// value when 0 is typed, only the user's changes are told, and moving the
+// current cell takes over the text of a cell still being edited (with one
+// row the move goes nowhere and still takes it).
+TEST_F(QtTaskTest, UserEditsOnTheQtTableKeepToTheColumnsRules) {
+  QWidget parent;
+  TevQtTableControl table(&parent, "TURCBTAB");
+  TevTableColumn size{"B", 60, 4, TevCellKind::kNumber, {}, {}, false, INT32_MIN};
+  size.minimum = 1;
+  TevTableColumn shown{"AKS", 60, 5, TevCellKind::kText, {}, {}, false, INT32_MIN};
+  shown.readOnly = true;
+  TevTableColumn flag{"SOL", 40, 1, TevCellKind::kCheck, {}, {}, false, INT32_MIN};
+  flag.flagTexts = {"+", "-"};
+  table.SetColumns({size, shown, flag});
+  table.InsertRow(0);
+  std::vector<std::pair<int, int>> changed;
+  table.SetCellChangedHandler([&](int row, int column) { changed.emplace_back(row, column); });
+  table.SetCellValue(0, 0, 25);
+  table.SetCellText(0, 1, "A");
+  table.SetCellValue(0, 2, 1);
+  EXPECT_TRUE(changed.empty()) << "the program's writes are not told";
+  EXPECT_EQ(table.CellText(0, 2), "+");
+  EXPECT_FALSE(table.Widget()->item(0, 1)->flags() & Qt::ItemIsEditable);
+  parent.show();
+  QApplication::processEvents();
+
+  QTableWidget& grid = *table.Widget();
+  auto type = [&](int column, const QString& text) {
+    grid.setCurrentCell(0, column);
+    grid.editItem(grid.item(0, column));
+    QApplication::processEvents();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid.findChildren<QLineEdit*>())
+      if (open->isVisible()) editor = open;
+    if (!editor) return false;
+    editor->setText(text);
+    table.SetCurrentCell(0, column);  // the same cell: the edit is still taken
+    QApplication::processEvents();
+    return true;
+  };
+  ASSERT_TRUE(type(0, "0"));
+  EXPECT_EQ(table.CellText(0, 0), "25") << "0 is refused";
+  EXPECT_TRUE(changed.empty());
+  ASSERT_TRUE(type(0, "40"));
+  EXPECT_EQ(table.CellText(0, 0), "40");
+  EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{0, 0}}));
+  EXPECT_FALSE(type(1, "B")) << "a read-only cell opens no editor";
+  EXPECT_EQ(table.CellText(0, 1), "A");
+
+  grid.setCurrentCell(0, 2);
+  grid.editItem(grid.item(0, 2));
+  QApplication::processEvents();
+  QComboBox* combo = nullptr;
+  for (QComboBox* open : grid.findChildren<QComboBox*>())
+    if (open->isVisible()) combo = open;
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 2);
+  combo->setCurrentText("-");
+  table.SetCurrentCell(0, 0);
+  EXPECT_EQ(table.CellValue(0, 2), 0);
+  EXPECT_EQ(changed.back(), std::make_pair(0, 2));
 }
 
 const char kDialogs[] = R"(

@@ -13,6 +13,7 @@
 
 #include "controls/table_layouts.h"
 #include "core/prompt_line.h"
+#include "model/node.h"
 #include "model/undo_list.h"
 #include "platform/dialog_units.h"
 #include "platform/memory_dialog_window.h"
@@ -213,6 +214,31 @@ TEST_F(DeclarationTables, BeamRowsShowTheirAxisEndColumnsWallLoadAndCantilever) 
     ASSERT_EQ(grid.RowCount(), 1);
     EXPECT_EQ(grid.CellText(0, TEV_MEMTAB_HEIGHT), "400") << "a panel's H is its length";
   }));
+}
+
+TEST_F(DeclarationTables, AColumnShowsTheTwoAxesOfItsNodeInItsAxisOrder) {
+  Axis(-5, 0, 15, 0, "A");
+  Axis(0, -5, 0, 15, "1");
+  TevRelinkAxes(Drawing());
+  TEV_COLUMN_ENTITY* column = Column(0, 0);
+  Column(7, 3);  // on no axis
+  const TEV_NODE* node = column->GetNode(0);
+  ASSERT_NE(node, nullptr);
+  ASSERT_NE(node->firstDefining, 0);
+  ASSERT_NE(node->secondDefining, 0);
+  const std::string first = Drawing().GetEntityById(node->firstDefining)->entityId.str();
+  const std::string second = Drawing().GetEntityById(node->secondDefining)->entityId.str();
+  EXPECT_TRUE((first == "A" && second == "1") || (first == "1" && second == "A")) << first << second;
+  for (uint8_t order : {0, 1}) {
+    column->axis = order;
+    ASSERT_TRUE(Run(TEV_CMD_COLUMN_TABLE, TEV_DLG_COLUMN_TABLE, [&](TevMemoryDialogWindow&, TevMemoryTableControl& grid) {
+      ASSERT_EQ(grid.RowCount(), 2);
+      EXPECT_EQ(grid.CellText(0, TEV_CLTAB_AXIS1), order ? second : first);
+      EXPECT_EQ(grid.CellText(0, TEV_CLTAB_AXIS2), order ? first : second);
+      EXPECT_EQ(grid.CellText(1, TEV_CLTAB_AXIS1), "");
+      EXPECT_EQ(grid.CellText(1, TEV_CLTAB_AXIS2), "");
+    }));
+  }
 }
 
 // -- the width rule and the cantilever cell
