@@ -33,7 +33,13 @@ constexpr int kSide = 71;  // columns per row of the grid, 4 m apart
 
 struct ColumnStory {
   CTevGraphWindow window;
-  std::vector<TEV_COLUMN_ENTITY*> columns;
+
+  // An undo brings copies in: the columns are found again each time.
+  std::vector<TEV_COLUMN_ENTITY*> Columns() {
+    std::vector<TEV_COLUMN_ENTITY*> columns;
+    for (TEV_COLUMN_ENTITY* c : TevEntitiesOf<TEV_COLUMN_ENTITY>(window.Drawing().Entities())) columns.push_back(c);
+    return columns;
+  }
 
   ColumnStory() {
     std::string error;
@@ -51,7 +57,6 @@ struct ColumnStory {
       column->BuildOutline();
       column->AddToDrawing(&drawing);
       column->AttachToNodes();
-      columns.push_back(column);
     }
     TevRegenerateStory(drawing);
   }
@@ -87,7 +92,7 @@ void BM_ColumnTableOpenFloor(benchmark::State& state) {
     table.Attach(window, handler, TEV_IDC_DECLARATION_GRID);
     table.AppendRows(kColumns);
     int row = 0;
-    for (TEV_COLUMN_ENTITY* c : story.columns) {
+    for (TEV_COLUMN_ENTITY* c : story.Columns()) {
       table.SetCellText(row, TEV_CLTAB_NAME, c->entityId.str());
       table.SetCellInt(row, TEV_CLTAB_X_SIZE, static_cast<int32_t>(std::lround(c->xLength * 100)));
       table.SetCellInt(row, TEV_CLTAB_Y_SIZE, static_cast<int32_t>(std::lround(c->yLength * 100)));
@@ -137,9 +142,10 @@ void BM_ColumnTableOkFloor(benchmark::State& state) {
   for (auto _ : state) {
     TevEditTransaction edit(drawing, 3320);
     edit.RecordEvenIfEmpty();
-    std::vector<TEV_ENTITY*> all(story.columns.begin(), story.columns.end());
+    const std::vector<TEV_COLUMN_ENTITY*> columns = story.Columns();
+    std::vector<TEV_ENTITY*> all(columns.begin(), columns.end());
     edit.Change(all);
-    for (TEV_COLUMN_ENTITY* c : story.columns) {
+    for (TEV_COLUMN_ENTITY* c : columns) {
       const double fields[] = {c->xLength, c->yLength, c->deltaX, c->deltaY, c->elevation, c->upperElevation};
       c->xLength = fields[0], c->yLength = fields[1], c->deltaX = fields[2], c->deltaY = fields[3];
       c->elevation = fields[4], c->upperElevation = fields[5];
