@@ -17,6 +17,7 @@
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_table_control.h"
+#include "shell/main_frame.h"
 #include "structure/axis_entity.h"
 #include "structure/declaration_table.h"
 #include "structure/foundation_entity.h"
@@ -143,6 +144,7 @@ TEST_F(DeclarationTablesDesktop, EachTableShowsItsRowsAndABeamWidthTypedIsOneSte
   ASSERT_NE(beam(), nullptr);
   EXPECT_NEAR(beam()->thickness, 0.35, 1e-12) << "OK takes the text still being edited";
   EXPECT_NEAR(beam()->delta, 0.175, 1e-12) << "a centred beam stays centred";
+  Trigger(TEV_CMD_WORKING_MODE);  // the formwork plan shows the beams
   TevSaveScreenshot(window_->Screenshot(), "declaration_beam_widened.png");
   Trigger(TEV_CMD_UNDO);
   ASSERT_NE(beam(), nullptr);

@@ -55,6 +55,9 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"TevEditTransaction", 1, "", {0, 10}},
     {"TEV_EDIT_STEP_ACTION", 2, "", {0, 10}},
     {"TEV_MESSAGE_ACTION", 1, "", {0, 10}},
+    // The declaration tables hand their undo text to their edit.
+    {"CTevDeclarationTable", 3, "", {0, 10}},
+    {"CTevAxisMemberTable", 3, "", {0, 10}},
     // The mirror's and the scale's images commit with their undo text.
     {"Commit", 1, "tools/mirror_mode.cpp", {0, 10}},
     {"Commit", 1, "tools/scale_mode.cpp", {0, 10}},
@@ -79,6 +82,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"design/model_check.cpp", "textId"},
     // The member design's progress lines: its beam and column line texts.
     {"design/member_design.cpp", "textId"},
+    // Each declaration table names its undo text to the base's constructor.
+    {"structure/declaration_table.cpp", "undoText_"},
     {"controls/status_dialog.cpp", "stringId"},
     {"controls/text_gadget.cpp", "stringId"},
     {"core/input_dialog.cpp", "promptId"},
