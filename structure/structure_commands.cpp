@@ -3,7 +3,7 @@
 #include "platform/user_interface.h"
 #include "structure/axis_border_dialog.h"
 #include "structure/column_sizes.h"
-#include "structure/declaration_table.h"
+#include "structure/declaration_dialog.h"
 #include "structure/define_axis_dialog.h"
 #include "structure/geometry_check.h"
 #include "structure/polygon_column_command.h"

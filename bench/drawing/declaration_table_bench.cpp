@@ -22,7 +22,7 @@
 #include "platform/program_resources.h"
 #include "platform/resource_script.h"
 #include "structure/column_entity.h"
-#include "structure/column_table.h"
+#include "structure/column_table_dialog.h"
 #include "structure/structure_kinds.h"
 #include "view/graph_window.h"
 

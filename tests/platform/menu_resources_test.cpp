@@ -222,7 +222,7 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 198u);
+  EXPECT_EQ(commands.size(), 205u);
   std::set<int> missing;
   for (int command : commands) {
     if (command < 1000 || command > 1339) continue;  // framework, window and help commands

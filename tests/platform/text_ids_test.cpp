@@ -83,7 +83,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // The member design's progress lines: its beam and column line texts.
     {"design/member_design.cpp", "textId"},
     // Each declaration table names its undo text to the base's constructor.
-    {"structure/declaration_table.cpp", "undoText_"},
+    {"structure/declaration_dialog.cpp", "undoText_"},
     {"controls/status_dialog.cpp", "stringId"},
     {"controls/text_gadget.cpp", "stringId"},
     {"core/input_dialog.cpp", "promptId"},

@@ -5,7 +5,7 @@
 // columns at their ends, width B and height H in centimetres; a member
 // flush with its axis on one face stays flush when only B changes
 // (TevDeclaredDelta).
-#include "structure/declaration_table.h"
+#include "structure/declaration_dialog.h"
 
 // The subtype a beam table shows.
 enum : int { TEV_TABLE_BEAMS = 5, TEV_TABLE_PANELS = 17 };

@@ -3,7 +3,7 @@
 // in metres. Typing an x into a vertical axis's row, or a y into a
 // horizontal one's, writes it into both of its points, so the axis stays
 // upright or level.
-#include "structure/declaration_table.h"
+#include "structure/declaration_dialog.h"
 
 // The columns of the layout "TURAXTAB".
 enum : int {

@@ -1,4 +1,4 @@
-#include "structure/column_table.h"
+#include "structure/column_table_dialog.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "structure/declaration_table.h"
+#include "structure/declaration_dialog.h"
 
 #include <climits>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "model/entity.h"
 #include "model/entity_walk.h"
 #include "platform/user_interface.h"
-#include "structure/axis_table.h"
-#include "structure/column_table.h"
-#include "structure/member_tables.h"
+#include "structure/axis_table_dialog.h"
+#include "structure/column_table_dialog.h"
+#include "structure/member_table_dialog.h"
 #include "view/graph_window.h"
 #include "view/window_commands.h"
 

@@ -1,4 +1,4 @@
-#include "structure/axis_table.h"
+#include "structure/axis_table_dialog.h"
 
 #include "model/structural_kind.h"
 #include "structure/axis_entity.h"

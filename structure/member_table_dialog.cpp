@@ -1,4 +1,4 @@
-#include "structure/member_tables.h"
+#include "structure/member_table_dialog.h"
 
 #include <cmath>
 #include <string>

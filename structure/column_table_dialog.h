@@ -6,7 +6,7 @@
 // the one side enabled (left, or top), by half with both.
 #include <vector>
 
-#include "structure/declaration_table.h"
+#include "structure/declaration_dialog.h"
 
 // The columns of the layout "TURCLTAB".
 enum : int {
