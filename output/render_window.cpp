@@ -89,6 +89,11 @@ void CTev3DWindow::Regenerate(bool keepEngine) {
 bool CTev3DWindow::RayCast(int threads) {
   if (!frame_ || kind_ != TEV_RENDER_RAY_CAST) return false;
   RenderWindowSettingsSwap swap;
+  // A window that looks from a camera (or a pose its frame gives) casts
+  // from there.
+  TevCameraPose pose;
+  double elevation = 0;
+  if (frame_->LinkedCamera(&pose, &elevation)) TevTakeRenderCamera(settings_.View(), pose, elevation);
   std::memcpy(TevGS().View3D().Data(), settings_.Data(), TevSettings3D::kSize);
   TevWaitCursor wait;
   TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing

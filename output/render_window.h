@@ -73,7 +73,8 @@ class CTev3DWindow final : public TevCameraWindow {
   // scene) for the next render, which then only moves the camera. Ray-cast
   // pictures and BMP files never render again.
   void Regenerate(bool keepEngine);
-  // Ray-casts the picture of a ray-cast window from its settings: the
+  // Ray-casts the picture of a ray-cast window from its settings (looking
+  // from the linked camera or the frame's pose when there is one): the
   // scene of the frame's project prepared under the status box, then the
   // rows traced on threads (0: one per core) and shown two by two, Escape
   // asking whether to stop. False when nothing was rendered (another kind,

@@ -18,6 +18,7 @@
 #include "model/project.h"
 #include "model/program_settings.h"
 #include "platform/resource_script.h"
+#include "scene/camera_view.h"
 #include "shell/hidden_prompt.h"
 #include "shell/quiet_messages.h"
 #include "shell/input_bar.h"
@@ -78,6 +79,7 @@ CTevMainFrame::~CTevMainFrame() {
   if (window_) {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
+    TevSetCameraViewOpener(nullptr);
   }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);

@@ -19,6 +19,7 @@ CTevRenderChild::CTevRenderChild(CTevMainFrame& frame, std::unique_ptr<CTev3DWin
 }
 
 CTevRenderChild::~CTevRenderChild() {
+  *alive_ = false;
   Frame().RemoveLiveView(view_.get());
   if (host_) host_->DetachHandler();
   view_->SetFrame(nullptr);
@@ -56,6 +57,11 @@ const TevProject* CTevRenderChild::Project() const { return Frame().CurrentProje
 
 bool CTevRenderChild::LinkedCamera(TevCameraPose* pose, double* storyElevation) const {
   TEV_LIGHT_SOURCE_ENTITY* camera = link_.Camera();
+  if (!camera && !link_.Linked() && fixedPose_) {
+    *pose = fixedPose_->first;
+    *storyElevation = fixedPose_->second;
+    return true;
+  }
   if (!camera) return false;
   *pose = camera->CameraPose();
   *storyElevation = 0;
@@ -140,6 +146,7 @@ bool CTevRenderChild::OnClose() {
   if (!QuerySaveImage()) return false;
   if (!CTevMDIChild::OnClose()) return false;
   link_.Unlink();
+  *alive_ = false;
   Frame().RemoveLiveView(view_.get());
   if (host_) host_->DetachHandler();
   host_ = nullptr;

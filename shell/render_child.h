@@ -5,7 +5,9 @@
 // not saved goes.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "output/render_window.h"
 #include "platform/window_host.h"
@@ -29,6 +31,11 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   bool Show(bool maximised = false);
   // Links the window to the camera of that handle in the drawing.
   bool LinkCamera(TevDrawing& drawing, int32_t handle);
+  // Looks from this pose while linked to no camera (a camera path's
+  // preview, whose camera is not in the plan).
+  void LookFrom(const TevCameraPose& pose, double storyElevation) { fixedPose_ = {pose, storyElevation}; }
+  // False once the window closed or went: for handles that outlive it.
+  std::shared_ptr<const bool> Alive() const { return alive_; }
   bool Linked() const { return link_.Linked(); }
   // Runs once the user closed the window (this child may go in it).
   void SetClosedHandler(std::function<void()> closed) { closed_ = std::move(closed); }
@@ -77,4 +84,6 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   bool shown_ = false;
   std::function<void()> closed_;
   std::function<CTev3DWindow::Answer(const std::string&)> answer_;
+  std::optional<std::pair<TevCameraPose, double>> fixedPose_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

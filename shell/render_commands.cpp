@@ -1,7 +1,8 @@
 // The main frame's render commands: the render settings, then the building
 // of the open stories seen from the chosen camera, as perspective lines
 // (1120) or through OpenGL (1316), in a new 3D window linked to the camera,
-// or ray-cast (1119) into a new 3D window of its own size.
+// or ray-cast (1119) into a new 3D window of its own size; and the
+// preview windows a camera path's recording looks through.
 #include <memory>
 
 #include "core/messages.h"
@@ -13,6 +14,7 @@
 #include "output/render_cameras.h"
 #include "output/render_settings_dialog.h"
 #include "output/render_window.h"
+#include "scene/camera_view.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
@@ -26,9 +28,51 @@ enum : int {
 };
 // Where the render settings remember their tab.
 constexpr int kRenderSettingsTabSlot = 2;
+
+// A perspective line window that looks from the pose it is given; the
+// handle finds it gone once the user closed it.
+class CameraViewWindow final : public TevCameraView {
+ public:
+  explicit CameraViewWindow(CTevRenderChild& child) : child_(child), alive_(child.Alive()) {}
+  void LookFrom(const TevCameraPose& pose, double storyElevation, bool keepScene) override {
+    if (!Open()) return;
+    child_.LookFrom(pose, storyElevation);
+    child_.View().Regenerate(keepScene);
+  }
+  void SetTitle(const std::string& title) override {
+    if (Open() && child_.Window()) child_.Window()->SetTitle(title);
+  }
+  bool RayCast(bool* stopped) override {
+    *stopped = false;
+    if (!Open()) return false;
+    bool cast = child_.View().RayCast();
+    *stopped = child_.View().Cancelled();
+    return cast;
+  }
+  bool WriteBmp(const std::string& path, std::string* error) override {
+    return Open() && child_.View().WriteBmp(path, error);
+  }
+  bool Open() const override { return *alive_; }
+  void Close() override {
+    if (Open() && child_.Window()) child_.Window()->Close();
+  }
+
+ private:
+  CTevRenderChild& child_;
+  std::shared_ptr<const bool> alive_;
+};
 }  // namespace
 
 void CTevMainFrame::AddRenderCommands() {
+  TevSetCameraViewOpener([this](int kind, const std::string& title) -> std::unique_ptr<TevCameraView> {
+    CTevDocumentWindows* windows = app_.DocumentWindows();
+    if (!windows) return nullptr;
+    auto window = std::make_unique<CTev3DWindow>(kind, title);
+    window->askToSave = false;
+    CTevRenderChild* child = windows->OpenRender(std::move(window));
+    if (!child) return nullptr;
+    return std::make_unique<CameraViewWindow>(*child);
+  });
   commands_.Add(kRenderCommandRayCast, TevCommandTable::Runs([this] { OnRenderCommand(TEV_RENDER_RAY_CAST); }),
                 [this](int) { return NeedsProject(); });
   commands_.Add(kRenderCommandPerspective,

@@ -54,6 +54,8 @@ class TEV_BASE_MODE {
   // A character typed in the window: 3 cancels and finishes, 13 repeats
   // like the right button (idle window only), letters go to the input bar.
   virtual void OnChar(int ch);
+  // A key pressed in the window; keyRepeat tells how often it went down
+  // in a row while held.
   virtual void OnKeyDown(int virtualKey) { (void)virtualKey; }
   // Takes the feedback off the screen and drops the points and the box.
   virtual void Cancel();
@@ -151,6 +153,7 @@ class TEV_BASE_MODE {
   int savedCursorId = TEV_MODE_CURSOR;
   int familyCommand = 0;
   int pointCount = 0;
+  int keyRepeat = 1;  // the key of OnKeyDown's downs in a row while held, this one counted
   bool repeatable = true;
   bool selecting = false;
   int boxState = 0;

@@ -93,18 +93,6 @@ void ConvertLines(CTevGraphWindow& window, int command) {
   window.RebuildSelectionLists();
 }
 
-void Animation(const CTevGraphWindow& window) {
-  TEV_ENTITY* path = nullptr;
-  for (TEV_ENTITY* entity : TevEntities(window.Drawing().Entities()))
-    if (TevKindFact(*entity, &TevKindCode::animationPath, false) && entity->Selected()) path = entity;
-  if (!path) {
-    TevMessageBoxId(TEV_STR_NO_CAMERA_PATH, TEV_MB_OK | TEV_MB_ICONWARNING);
-    return;
-  }
-  // The camera-path render dialog comes with the rendering.
-  TevReportCommandNotReady();
-}
-
 // The window's own commands, before the registered ones; false for others.
 bool RunOwnCommand(CTevGraphWindow& window, int command) {
   switch (command) {
@@ -133,7 +121,6 @@ bool RunLaterCommand(CTevGraphWindow& window, int command) {
       ConvertLines(window, command);
       return true;
     case TEV_CMD_TRANSFER_2D: TevTransferTo2D(window); return true;
-    case TEV_CMD_ANIMATION: Animation(window); return true;
     case TEV_CMD_EXPORT_DXF: TevExportDxfCommand(window); return true;
     default: break;
   }
@@ -151,7 +138,7 @@ bool LaterCommandState(const CTevGraphWindow& window, int command, bool* checked
     // The reference modes are the frame's; the window shows which holds.
     case TEV_CMD_REFERENCE_PERPENDICULAR: *checked = locks.perpendicularReference; return true;
     case TEV_CMD_REFERENCE_PARALLEL: *checked = locks.parallelReference; return true;
-    case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_ANIMATION: case TEV_CMD_SAVE_GENERAL_DRAWING:
+    case TEV_CMD_REDRAW: case TEV_CMD_TRANSFER_2D: case TEV_CMD_SAVE_GENERAL_DRAWING:
     case TEV_CMD_EXPORT_DXF:
     case TEV_CMD_CONVERT_TO_WALLS: case TEV_CMD_CONVERT_TO_BEAMS: case TEV_CMD_CONVERT_TO_PANELS:
       return true;
@@ -166,7 +153,6 @@ bool LaterCommandEnabled(const CTevGraphWindow& window, int command) {
   bool selection = drawing.Selection().Count() > 0;
   switch (command) {
     case 1127: case 1128: case 1129: case 1130: case 1131: case 1132: case 1279:
-    case TEV_CMD_ANIMATION:
       return story;
     case TEV_CMD_SAVE_GENERAL_DRAWING: return !story;
     case TEV_CMD_CONVERT_TO_WALLS: return selection && drawing.WorkingMode() == TEV_MODE_ARCHITECTURAL;

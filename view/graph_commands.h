@@ -2,10 +2,10 @@
 // The commands a drawing window serves, by command number: the selection
 // (all, none), the object snaps and the capture switches, undo and redo,
 // redraw, units, the conversion of selected arcs and circles into members,
-// the 2D transfer, the animation, the DXF export and the save of a general
-// drawing; then those that code above the view registered
-// (view/window_commands.h); then the commands whose subsystems come later,
-// which say so. The frame's child of the window routes its menu items,
+// the 2D transfer, the DXF export and the save of a general drawing; then
+// those that code above the view registered (view/window_commands.h: the
+// animation along a camera path among them); then the commands whose
+// subsystems come later, which say so. The frame's child of the window routes its menu items,
 // buttons and keys through these.
 #include <string>
 
@@ -28,7 +28,6 @@ enum : int {
   TEV_CMD_SNAP_NEAREST = 1066,
   TEV_CMD_REDRAW = 1025,
   TEV_CMD_SAVE_GENERAL_DRAWING = 1051,
-  TEV_CMD_ANIMATION = 1154,
   TEV_CMD_CENTIMETRES = 1192,
   TEV_CMD_METRES = 1193,
   TEV_CMD_TRANSFER_2D = 1206,
@@ -38,7 +37,6 @@ enum : int {
 
 // Texts.
 enum : int {
-  TEV_STR_NO_CAMERA_PATH = 21710,     // "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz."
   TEV_STR_WALL_COUNT = 21930,         // "Duvar sayısını verin :"
   TEV_STR_BEAM_COUNT = 22240,         // "Kiriş sayısını verin :"
   TEV_STR_PANEL_COUNT = 22250,        // "Panel sayısını verin :"

@@ -172,6 +172,10 @@ void TevInputRouter::OnKeyDown(int virtualKey) {
   TevModeStack::HandlerScope scope(window_.Modes());
   window_.Screen().BeginDraw();
   TEV_BASE_MODE* mode = window_.Modes().Current();
+  // A held key repeats its down without an up between.
+  heldRepeats_ = virtualKey == heldKey_ ? heldRepeats_ + 1 : 1;
+  heldKey_ = virtualKey;
+  mode->keyRepeat = heldRepeats_;
   mode->OnKeyDown(virtualKey);
   if (virtualKey == TEV_VK_SHIFT) {
     window_.Drawing().Document()->header->orthoMode = 1;
@@ -191,6 +195,7 @@ void TevInputRouter::OnKeyDown(int virtualKey) {
 }
 
 void TevInputRouter::OnKeyUp(int virtualKey) {
+  if (virtualKey == heldKey_) heldKey_ = 0;
   TevModeStack::HandlerScope scope(window_.Modes());
   window_.Screen().BeginDraw();
   TEV_BASE_MODE* mode = window_.Modes().Current();

@@ -115,6 +115,7 @@ class TevInputRouter final : public TevSurfaceHandler {
   double localAngle_ = 0;
   bool awaitingFirstPoint_ = false;
   bool shiftHeld_ = false, ctrlHeld_ = false, crossing_ = false, advancedCapture_ = false;
+  int heldKey_ = 0, heldRepeats_ = 0;  // the key last down and its downs in a row
   int cursorResource_ = 0;
   int ticks_ = 0, lastMoveTick_ = 0, moves_ = 0;
   TevPoint mousePixel_{0, 0};

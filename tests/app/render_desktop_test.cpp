@@ -5,7 +5,10 @@
 // linked windows following it, the picture saved as BMP and opened again,
 // and the close question of a picture not saved. And the same building
 // ray-cast with shadows and a sky picture: one render stopped with Escape,
-// one to the end, saved as BMP.
+// one to the end, saved as BMP. And a walk-through: a camera path recorded
+// by clicks and keys through the two stories, previewed, five frames
+// ray-cast into BMP files, one opened, the story saved and opened again
+// with the path.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,7 +38,10 @@
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_pictures.h"
+#include "scene/camera_path_define_mode.h"
+#include "scene/camera_path_entity.h"
 #include "scene/light_source_entity.h"
+#include "scene/render_path_dialog.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
@@ -437,4 +443,122 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
   ASSERT_EQ(read.height(), 240);
   for (auto [x, y] : {std::pair{0, 0}, {160, 120}, {319, 239}, {17, 200}})
     EXPECT_EQ(read.pixel(x, y) & 0xFFFFFF, picture.Pixel(x, y) & 0xFFFFFF) << x << ", " << y;
+}
+
+TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreenshot) {
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  TevByteView view3d = TevGS().View3D();
+  view3d.SetInt(TevSettings3D::ImageWidth, 160);
+  view3d.SetInt(TevSettings3D::ImageHeight, 120);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  size_t rendersBefore = renders.size();
+  Activate(*ground);
+  QWidget* area = TevDrawingArea(*ground);
+
+  // Recorded: five keys walking up to the door and turning, the camera
+  // raised on the way; the preview window opens with the recording.
+  ChooseFromMenu(TEV_CMD_DEFINE_CAMERA_PATH);
+  EXPECT_EQ(frame_->PromptText(), "Kamera yolu için noktaları verin.(Bitirmek için ENTER)");
+  ASSERT_EQ(renders.size(), rendersBefore + 1) << "the preview";
+  Activate(*ground);
+  area->setFocus();
+  TevMouseTo(area, *ground, 3, -9);
+  TevClickAt(area, *ground, 3, -9);
+  TevPressKey(area, Qt::Key_PageUp);
+  TevClickAt(area, *ground, 3, -7);
+  TevClickAt(area, *ground, 3, -5);
+  for (int i = 0; i < 5; ++i) TevPressKey(area, Qt::Key_Right);
+  TevClickAt(area, *ground, 4, -3);
+  TevClickAt(area, *ground, 5, -2);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "camera_path_recording.png");
+  TevPressKey(area, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(renders.size(), rendersBefore) << "the preview closed with the recording";
+  std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(ground->Drawing().Entities())) paths.push_back(p);
+  ASSERT_EQ(paths.size(), 1u);
+  TEV_CAMERA_PATH_ENTITY* path = paths[0];
+  ASSERT_EQ(path->Keys().size(), 5u);
+  EXPECT_NEAR(path->Keys()[1].z, 2.0, 1e-9) << "raised 0.2 m over the start's 1.8";
+  EXPECT_EQ(path->Keys()[4].direction, 80);
+  EXPECT_EQ(path->Points().size(), 25u);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "camera_path_plan.png");
+
+  // Selected with a click on its curve (away from the camera standing on
+  // its start); the animation's dialog previews it and renders five frames
+  // beside the chosen file.
+  const GeoPoint3 on = path->Points()[22];
+  TevClickAt(area, *ground, on.x, on.y);
+  ASSERT_TRUE(path->Selected());
+  const std::filesystem::path folder = dir_.Path() / "anim";
+  std::filesystem::create_directories(folder);
+  int previewed = 0;
+  AnswerDialogs({{TEV_DLG_RENDER_PATH, [&](TevQtDialogWindow& d) {
+                    EXPECT_EQ(d.ItemText(TEV_IDC_PATH_FRAMES), "50");
+                    EXPECT_EQ(d.ItemText(TEV_IDC_PATH_FPS), "30");
+                    d.SetItemText(TEV_IDC_PATH_FRAMES, "20");
+                    d.SetItemText(TEV_IDC_PATH_FPS, "60");
+                    QApplication::processEvents();
+                    TevSaveScreenshot(d.grab().toImage(), "render_path_dialog.png");
+                    d.ClickItem(TEV_IDC_PATH_PREVIEW);
+                    QApplication::processEvents();
+                    previewed = static_cast<int>(renders.size() - rendersBefore);
+                    TevSaveScreenshot(window_->Screenshot(), "camera_path_preview.png");
+                    d.SetItemText(TEV_IDC_PATH_FRAMES, "5");
+                    ChooseFiles(folder / "WALK.BMP");
+                    d.ClickItem(TEV_IDOK);
+                  }}});
+  ChooseFromMenu(TEV_CMD_ANIMATION_RUN);
+  ui_.SetModalHook(nullptr);
+  ui_.SetFileDialogHook(nullptr);
+  EXPECT_EQ(previewed, 1) << "the preview's window";
+  for (int k = 0; k < 5; ++k) {
+    std::filesystem::path frame = folder / ("WAL0000" + std::to_string(k) + ".bmp");
+    ASSERT_TRUE(std::filesystem::exists(frame)) << frame;
+    EXPECT_EQ(std::filesystem::file_size(frame), 54u + static_cast<uintmax_t>((160 * 3 + 3) / 4 * 4) * 120);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "WAL00005.bmp"));
+  EXPECT_EQ(TevGS().View3D().Int(TevSettings3D::PathFrames), 5);
+  ASSERT_EQ(renders.size(), rendersBefore + 1) << "the last frame's window stays";
+  const TevImage& last = renders.back()->View().Picture();
+  EXPECT_GT(Lit(last, renders.back()->View().background), 100);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "camera_path_frames.png");
+
+  // A frame opened in a 3D window.
+  ChooseFiles(folder / "WAL00002.bmp");
+  Trigger(kOpenPicture);
+  ui_.SetFileDialogHook(nullptr);
+  EXPECT_EQ(app_->DocumentWindows()->PictureCount(), 1);
+
+  // Saved and opened again: the same keys and curve.
+  std::vector<TevCameraKey> keys = path->Keys();
+  std::vector<GeoPoint3> points = path->Points();
+  Activate(*ground);
+  ChooseFiles(dir_.Path() / "walk.prj");
+  Trigger(TEV_CMD_SAVE_PROJECT);
+  ui_.SetFileDialogHook(nullptr);
+  TevProject& project = *frame_->CurrentProject();
+  TevStory* groundStory = nullptr;
+  for (int i = 0; i < project.StoryCount(); ++i)
+    if (app_->StoryWindows()->WindowOf(*project.GetStory(i)) == ground) groundStory = project.GetStory(i);
+  ASSERT_NE(groundStory, nullptr);
+  groundStory->CloseWindow();
+  ASSERT_TRUE(groundStory->OpenWindow(true, true));
+  CTevGraphWindow* reopened = app_->StoryWindows()->WindowOf(*groundStory);
+  ASSERT_NE(reopened, nullptr);
+  std::vector<TEV_CAMERA_PATH_ENTITY*> back;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(reopened->Drawing().Entities())) back.push_back(p);
+  ASSERT_EQ(back.size(), 1u);
+  ASSERT_EQ(back[0]->Keys().size(), keys.size());
+  ASSERT_EQ(back[0]->Points().size(), points.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(back[0]->Keys()[i].x, keys[i].x);
+    EXPECT_EQ(back[0]->Keys()[i].direction, keys[i].direction);
+  }
+  EXPECT_EQ(back[0]->Points()[7].y, points[7].y);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Bare records for the kinds that tests stand in for with their own
 // entities: the kinds the program has not built yet (axes, foundations,
-// doors and windows, camera paths, arcs and circles and library
+// doors and windows, arcs and circles and library
 // symbols), and, where a test program does not
 // link them, the built ones, with the facts of their records that the
 // model and the view ask. A code some kind has already registered keeps
@@ -71,9 +71,6 @@ inline std::vector<TevKindRecord> TevStandInKindRecords() {
       {"stand-in door or window",
        {{.kind = TEV_TYPE_DIO, .typeCode = TEV_TYPE_DIO, .pickGroup = 7, .afterMove = TevSamePlace::SameEnds}}},
       {"stand-in room label", {{.kind = TEV_TYPE_ROOM_LABEL, .typeCode = TEV_TYPE_ROOM_LABEL, .pickGroup = 6}}},
-      {"stand-in camera path",
-       {{.kind = TEV_TYPE_CAMERA_PATH, .typeCode = TEV_TYPE_CAMERA_PATH, .pickGroup = 4, .inExtents = false,
-         .animationPath = true}}},
       // Arcs, circles and library symbols may lie on one another.
       {"stand-in arc", {{.kind = TEV_TYPE_ARC, .typeCode = TEV_TYPE_ARC, .onAdd = TevSamePlace::Never}}},
       {"stand-in circle", {{.kind = TEV_TYPE_CIRCLE, .typeCode = TEV_TYPE_CIRCLE, .onAdd = TevSamePlace::Never}}},

@@ -219,15 +219,6 @@ TEST_F(GraphCommandsTest, TheProgressBarStepsBeforeEveryTenthEntityAndHasAtLeast
     EXPECT_EQ(TevTransferProgressSteps(c.entities), c.steps) << c.entities;
 }
 
-TEST_F(GraphCommandsTest, TheAnimationNeedsASelectedCameraPath) {
-  CTevGraphWindow& w = Ready();
-  ui_.ExpectBox(TEV_IDOK);
-  EXPECT_TRUE(TevRunGraphCommand(w, TEV_CMD_ANIMATION));
-  ASSERT_EQ(ui_.Boxes().size(), 1u);
-  EXPECT_EQ(ui_.Boxes()[0].text, "Animasyon İçin En Az Bir Kamera Yolu Seçmelisiniz.");
-  EXPECT_EQ(ui_.Boxes()[0].style & TEV_MB_ICONMASK, unsigned(TEV_MB_ICONWARNING));
-}
-
 TEST_F(GraphCommandsTest, CommandsOfLaterSubsystemsSaySoAndChangeNothing) {
   CTevGraphWindow& w = Ready();
   uint64_t version = drawing_.ContentVersion();
@@ -255,7 +246,7 @@ TEST_F(GraphCommandsTest, EnableRulesFollowTheSelectionTheWorkingModeAndTheKindO
   drawing_.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
 
   CTevGraphWindow general;
-  for (int command : {1127, 1128, 1154}) {
+  for (int command : {1127, 1128}) {
     EXPECT_TRUE(Enabled(command)) << command;
     EXPECT_FALSE(TevGraphCommandEnabled(general, command)) << command;
   }

@@ -1,0 +1,37 @@
+#pragma once
+// A 3D window that looks from a pose no camera of the plan holds: the
+// preview of a camera path being recorded and the frames of a walk-through.
+// The frame of the program opens it (it lives above the scene); until it
+// installs its opener none opens and the recording runs without a preview.
+// The window belongs to the frame: the user may close it at any time,
+// after which the handle answers Open() false and does nothing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/camera_pose.h"
+
+class TevCameraView {
+ public:
+  virtual ~TevCameraView() = default;
+  // Looks from the pose, its height above a story at that elevation. A
+  // perspective line window renders again, keeping the scene it collected
+  // for the next pose when keepScene; a ray-cast window waits for RayCast.
+  virtual void LookFrom(const TevCameraPose& pose, double storyElevation, bool keepScene = false) = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  // Ray-casts the picture from the pose (Escape asks whether to stop:
+  // *stopped). False when nothing was rendered.
+  virtual bool RayCast(bool* stopped) = 0;
+  // Writes the picture as a BMP file; false, the reason in *error, when
+  // it was not written.
+  virtual bool WriteBmp(const std::string& path, std::string* error) = 0;
+  virtual bool Open() const = 0;
+  // Closes the window without asking to save its picture.
+  virtual void Close() = 0;
+};
+
+// Opens a window of the render kind (0 ray cast at the settings' image
+// size, 1 perspective lines) titled so; null when none opens.
+using TevCameraViewOpener = std::function<std::unique_ptr<TevCameraView>(int kind, const std::string& title)>;
+void TevSetCameraViewOpener(TevCameraViewOpener opener);
+std::unique_ptr<TevCameraView> TevOpenCameraView(int kind, const std::string& title);
