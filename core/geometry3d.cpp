@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <iterator>
 #include <vector>
 
@@ -328,28 +329,42 @@ bool AppendSample(TevList* out, const GeoPoint3& point, int* count) {
 
 }  // namespace
 
-int GeoSplinePoints(int n, TevList* control, int* count, TevList** out) {
-  // Fewer than four points leave no span (and would divide by zero); more
-  // points than the list holds would wrap round it.
-  if (!control || n < 4 || n > ListCount(control)) return GEO_ERR_SPLINE_INPUT;
+int GeoSplineSamples(const GeoPoint3* control, int n, int* count, std::vector<GeoPoint3>* out) {
+  // Fewer than four points leave no span (and would divide by zero).
+  if (!control || n < 4) return GEO_ERR_SPLINE_INPUT;
   std::int64_t step = n - 2;
   std::int64_t raised = *count > 0 ? (*count + step - 1) / step * step : 0;
   std::int64_t per_span = raised / (n - 3);
   if (per_span < 1 || per_span > INT32_MAX) return GEO_ERR_SPLINE_INPUT;
-  if (!*out) *out = ListCreate();
-  if (!*out) return GEO_ERR_SPLINE_INPUT;
+  std::int64_t total = (n - 3) * per_span + 1;
+  if (total > INT32_MAX) return GEO_ERR_SPLINE_INPUT;
+  try {
+    out->reserve(out->size() + static_cast<size_t>(total));
+  } catch (const std::exception&) {
+    return GEO_ERR_SPLINE_INPUT;
+  }
+  for (int span = 0; span + 3 < n; ++span)
+    for (std::int64_t j = span == 0 ? 0 : 1; j <= per_span; ++j)
+      out->push_back(SplinePoint(&control[span], static_cast<double>(j) / static_cast<double>(per_span)));
+  *count = static_cast<int>(total);
+  return GEO_OK;
+}
 
+int GeoSplinePoints(int n, TevList* control, int* count, TevList** out) {
+  // More points than the list holds would wrap round it.
+  if (!control || n < 4 || n > ListCount(control)) return GEO_ERR_SPLINE_INPUT;
   // Read through the nodes so the caller's list keeps its cursor.
   std::vector<GeoPoint3> points;
   for (const TevListNode* node = control->head; node && std::ssize(points) < n; node = node->next) {
     points.push_back(static_cast<const GeoNumberedPoint3*>(node->item)->point);
   }
+  std::vector<GeoPoint3> samples;
+  int wanted = *count;
+  if (GeoSplineSamples(points.data(), n, &wanted, &samples) != GEO_OK) return GEO_ERR_SPLINE_INPUT;
+  if (!*out) *out = ListCreate();
+  if (!*out) return GEO_ERR_SPLINE_INPUT;
   *count = 0;
-  for (int span = 0; span + 3 < n; ++span) {
-    for (std::int64_t j = span == 0 ? 0 : 1; j <= per_span; ++j) {
-      double t = static_cast<double>(j) / static_cast<double>(per_span);
-      if (!AppendSample(*out, SplinePoint(&points[span], t), count)) return GEO_ERR_SPLINE_INPUT;
-    }
-  }
+  for (const GeoPoint3& sample : samples)
+    if (!AppendSample(*out, sample, count)) return GEO_ERR_SPLINE_INPUT;
   return GEO_OK;
 }

@@ -8,6 +8,7 @@
 // 0 for success or a small code, except routines that report a found flag.
 // The 4x4 matrices behind the local frame are in core/view_matrix.h.
 #include <cstdint>
+#include <vector>
 
 #include "core/geo_tolerance.h"
 #include "core/geometry2d.h"
@@ -172,3 +173,7 @@ void GeoFreeNumberedPointList3(TevList* list);
 // for a null list, n below 4 or beyond the list, or no samples per span; 1
 // also when memory runs out (the samples made so far stay in *out).
 int GeoSplinePoints(int n, TevList* control, int* count, TevList** out);
+// The same samples of the first n points of control appended to *out, for
+// callers that keep points in an array; 1, with nothing appended, for n
+// below 4 or no samples per span.
+int GeoSplineSamples(const GeoPoint3* control, int n, int* count, std::vector<GeoPoint3>* out);

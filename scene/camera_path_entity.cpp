@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/list.h"
 #include "core/point_projection.h"
 #include "core/segment_clip.h"
 #include "model/binary_file.h"
@@ -68,28 +67,14 @@ std::vector<GeoPoint3> TEV_CAMERA_PATH_ENTITY::SamplePath(int32_t requested) con
   auto mirror = [](const GeoPoint3& end, const GeoPoint3& inner) {
     return GeoPoint3{2 * end.x - inner.x, 2 * end.y - inner.y, 2 * end.z - inner.z};
   };
-  TevList* control = ListCreate();
-  if (!control) return samples;
-  auto append = [control](const GeoPoint3& p) {
-    GeoNumberedPoint3* item = GeoNewNumberedPoint3();
-    if (!item) return false;
-    item->point = p;
-    if (ListInsert(control, TEV_LIST_TAIL, item)) return true;
-    std::free(item);
-    return false;
-  };
-  bool ok = append(mirror(at(0), at(1)));
-  for (size_t i = 0; ok && i < m; ++i) ok = append(at(i));
-  ok = ok && append(mirror(at(m - 1), at(m - 2)));
-  TevList* out = nullptr;
+  std::vector<GeoPoint3> control;
+  control.reserve(m + 2);
+  control.push_back(mirror(at(0), at(1)));
+  for (size_t i = 0; i < m; ++i) control.push_back(at(i));
+  control.push_back(mirror(at(m - 1), at(m - 2)));
   int count = requested;
-  if (ok && GeoSplinePoints(static_cast<int>(m + 2), control, &count, &out) == GEO_OK && out) {
-    samples.reserve(static_cast<size_t>(count));
-    for (const TevListNode* node = out->head; node && std::ssize(samples) < count; node = node->next)
-      samples.push_back(static_cast<const GeoNumberedPoint3*>(node->item)->point);
-  }
-  if (out) GeoFreeNumberedPointList3(out);
-  GeoFreeNumberedPointList3(control);
+  if (GeoSplineSamples(control.data(), static_cast<int>(control.size()), &count, &samples) != GEO_OK)
+    samples.clear();
   return samples;
 }
 
