@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string FrameTitle(int textId, int32_t frame, int32_t frames) {
-  std::string word;
-  TevLoadStringId(word, textId);
+std::string FrameTitle(const std::string& word, int32_t frame, int32_t frames) {
   return word + " - " + std::to_string(frame + 1) + "/" + std::to_string(frames);
 }
 
@@ -35,13 +33,15 @@ int32_t TevPreviewAnimation(const TEV_CAMERA_PATH_ENTITY& path, double storyElev
     window = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, title);
     if (!window) return 0;
   }
+  std::string word;
+  TevLoadStringId(word, TEV_STR_ANIMATION_PREVIEW);
   const int64_t period = 1000 / fps;
   TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing
   int32_t shown = 0;
   for (int32_t k = 0; k < run.FrameCount() && window->Open(); ++k) {
     // The scene is collected once for the run; each frame only moves the camera.
     window->LookFrom(run.Pose(k), storyElevation, true);
-    window->SetTitle(FrameTitle(TEV_STR_ANIMATION_PREVIEW, k, run.FrameCount()));
+    window->SetTitle(FrameTitle(word, k, run.FrameCount()));
     ++shown;
     int64_t start = ticks();
     while (ticks() - start < period) TevUI().ProcessTaskEvents();
@@ -58,12 +58,14 @@ TevAnimationRender TevRenderAnimation(const TEV_CAMERA_PATH_ENTITY& path, double
   TevCameraPathAnimation run;
   if (!run.Start(path, framesAsked)) return result;
   result.frames = run.FrameCount();
+  std::string word;
+  TevLoadStringId(word, TEV_STR_RENDER_WORD_FRAME);
   // A preview's line window is no place for a ray-cast picture.
   if (window) window->Close();
-  window = TevOpenCameraView(TEV_RENDER_RAY_CAST, FrameTitle(TEV_STR_RENDER_WORD_FRAME, 0, result.frames));
+  window = TevOpenCameraView(TEV_RENDER_RAY_CAST, FrameTitle(word, 0, result.frames));
   if (!window) return result;
   for (int32_t k = 0; k < result.frames && window->Open(); ++k) {
-    window->SetTitle(FrameTitle(TEV_STR_RENDER_WORD_FRAME, k, result.frames));
+    window->SetTitle(FrameTitle(word, k, result.frames));
     window->LookFrom(run.Pose(k), storyElevation);
     bool stopped = false;
     if (!window->RayCast(&stopped)) break;
