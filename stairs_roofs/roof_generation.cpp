@@ -42,13 +42,21 @@ bool UnitPlane(const GeoPoint3& p1, const GeoPoint3& p2, const GeoPoint3& p3, Ge
 
 // -- step 1: the eave overhang
 
+void EavesOnDrawnEdges(std::vector<TevRoofEdge>& edges) {
+  for (TevRoofEdge& e : edges) {
+    e.eave.start = {e.drawn.p1.x, e.drawn.p1.y, 0};
+    e.eave.end = {e.drawn.p2.x, e.drawn.p2.y, 0};
+  }
+}
+
+bool EaveSegmentFinite(const GeoSegment2& s) {
+  return std::isfinite(s.p1.x) && std::isfinite(s.p1.y) && std::isfinite(s.p2.x) && std::isfinite(s.p2.y);
+}
+
 void ApplyEaveOffset(std::vector<TevRoofEdge>& edges, double offset) {
   const int n = static_cast<int>(edges.size());
   if (std::fabs(offset) <= GEO_EPS || n == 0) {
-    for (TevRoofEdge& e : edges) {
-      e.eave.start = {e.drawn.p1.x, e.drawn.p1.y, 0};
-      e.eave.end = {e.drawn.p2.x, e.drawn.p2.y, 0};
-    }
+    EavesOnDrawnEdges(edges);
     return;
   }
   // The footprint reversed, so that left of each segment is outside a
@@ -59,6 +67,13 @@ void ApplyEaveOffset(std::vector<TevRoofEdge>& edges, double offset) {
     reversed[k] = {d.p2, d.p1};
   }
   TevOffsetPolygon(reversed.data(), n, offset);
+  // Corners so far out that their crossings overflow would be saved as no
+  // numbers, which the file refuses: such a roof keeps its drawn edges.
+  for (const GeoSegment2& r : reversed)
+    if (!EaveSegmentFinite(r)) {
+      EavesOnDrawnEdges(edges);
+      return;
+    }
   for (int i = 0; i < n; ++i) {
     const GeoSegment2& r = reversed[n - 1 - i];
     edges[i].eave.start = {r.p2.x, r.p2.y, 0};

@@ -88,6 +88,23 @@ TEST(RoofGeneration, AClockwiseFootprintClosesNoFace) {
   }
 }
 
+// Corners so far out that the overhang's crossings overflow keep the drawn
+// edges as eaves: the eaves are saved with the roof, and a file refuses
+// values that are no numbers.
+TEST(RoofGeneration, AnOverhangThatOverflowsLeavesTheEavesOnTheDrawnEdges) {
+  const GeoPoint2 c[] = {{0, 0}, {1e308, 1e307}, {1.5e308, 1.6e308}, {-1e307, 1e308}};
+  std::vector<TevRoofEdge> edges;
+  for (size_t i = 0; i < 4; ++i) edges.push_back(TevMakeRoofEdge({c[i], c[(i + 1) % 4]}, 30));
+  TevGenerateRoof(edges, 0.5, nullptr);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("edge " + std::to_string(i));
+    EXPECT_EQ(edges[i].eave.start.x, c[i].x);
+    EXPECT_EQ(edges[i].eave.start.y, c[i].y);
+    EXPECT_EQ(edges[i].eave.end.x, c[(i + 1) % 4].x);
+    EXPECT_EQ(edges[i].eave.end.y, c[(i + 1) % 4].y);
+  }
+}
+
 TEST(RoofGeneration, AnOverhangMovesEveryEaveOutwardsBeforeThePlanesAreBuilt) {
   std::vector<TevRoofEdge> edges;
   for (size_t i = 0; i < 4; ++i) {
