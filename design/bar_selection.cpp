@@ -108,3 +108,9 @@ bool TevChooseLargestBar(double area, const TevDiameterSet& set, int* count, int
   }
   return false;
 }
+
+int TevSmallestAllowedDiameter(const TevDiameterSet& set) {
+  for (int d = 8; d <= TEV_MAX_BAR_DIAMETER; d += 2)
+    if (set[static_cast<size_t>(d)]) return d;
+  return 0;
+}

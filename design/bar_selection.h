@@ -41,3 +41,7 @@ bool TevChooseBars2(double width, double area, double spacing, double rmin, doub
 // when no diameter is allowed: count and diameter are then 0, never a
 // marker taken for a bar.
 bool TevChooseLargestBar(double area, const TevDiameterSet& set, int* count, int* diameter);
+
+// The smallest allowed diameter (the fallback when no choice fits); 0
+// when none is allowed.
+int TevSmallestAllowedDiameter(const TevDiameterSet& set);

@@ -4,6 +4,7 @@
 
 #include "design/design_flags.h"
 #include "design/section_properties.h"
+#include "design/shear_share_check.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -56,25 +57,15 @@ void StorySums(const TevDrawing& drawing, const TevStoryDrawing& beamStory, int 
     else *wallLike += area * DirectionShare(*panel, direction);
   }
   if (!WallLoadsOnBeams()) {
-    for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(drawing.Entities())) {
-      if (wall->typeCode != TEV_TYPE_WALL) continue;
-      double area = TevEntitySpan(*wall) * wall->thickness;
-      for (int i = 0; TEV_ENTITY* child = wall->GetChild(i); ++i)
-        if (child->typeCode == TEV_TYPE_DIO) area -= TevEntitySpan(*child) * wall->thickness;
-      *infill += area * DirectionShare(*wall, direction);
-    }
+    for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(drawing.Entities()))
+      if (wall->typeCode == TEV_TYPE_WALL) *infill += TevWallNetAreaInDirection(*wall, direction == 0);
     return;
   }
   // Walls given as loads on the beams: the wall thickness their load
   // stands for, over the beam's story height.
-  const double unitWeight = Materials().Double(TevMaterials::kWallUnitWeight);
-  const double height = beamStory.story->Height();
-  if (unitWeight <= 0 || height <= 0) return;
-  for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(beamStory.drawing->Entities())) {
-    if (beam->typeCode != TEV_TYPE_BEAM || TevStructuralKind(*beam) != TEV_TYPE_BEAM) continue;
-    const double t = beam->wallLoad * 0.001 / (unitWeight * height * 0.821428571);
-    *infill += t * TevMemberAxisLength(*beam) * DirectionShare(*beam, direction);
-  }
+  for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(beamStory.drawing->Entities()))
+    if (beam->typeCode == TEV_TYPE_BEAM && TevStructuralKind(*beam) == TEV_TYPE_BEAM)
+      *infill += TevBeamWallLoadArea(*beam, beamStory.story->Height(), direction == 0);
 }
 
 void MarkBeamsAt(const TEV_NODE& node, const TevDrawing& below) {

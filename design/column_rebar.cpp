@@ -11,6 +11,8 @@
 #include "design/design_flags.h"
 #include "design/design_helpers.h"
 #include "design/materials.h"
+#include "design/panel_column.h"
+#include "structure/beam_entity.h"
 #include "model/entity_points.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -115,4 +117,11 @@ void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column) {
       return;
     }
   }
+}
+
+void TevDesignPanelAsColumnTransverse(TEV_BEAM_ENTITY& panel, double storyHeight, const TevProject& project) {
+  TEV_COLUMN_ENTITY column(panel.drawing);
+  TevPanelToColumn(panel, &column, storyHeight);
+  TevDesignColumnLongitudinalBars(column, project);
+  TevMakePanelFromColumn(column, &panel, true);
 }

@@ -9,3 +9,8 @@ class TevProject;
 
 void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject& project);
 void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column);
+
+class TEV_BEAM_ENTITY;
+// A column-like panel's bars through a column standing in for it, made
+// for a story of the given height.
+void TevDesignPanelAsColumnTransverse(TEV_BEAM_ENTITY& panel, double storyHeight, const TevProject& project);

@@ -120,3 +120,10 @@ TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TE
   });
   return best;
 }
+
+void TevLineValuesAt(const double* a, const double* b, const double* c, int index, double x, double y, double* p,
+                     double* q, double* rotation) {
+  *p = a[index] - y * c[index];
+  *q = c[index] * x + b[index];
+  *rotation = c[index];
+}

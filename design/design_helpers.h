@@ -71,3 +71,9 @@ struct TevCombinationForce {
 };
 TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column);
 TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TEV_ENTITY& member);
+
+// The displacement (p, q) and rotation c of the plan point (x, y) of a
+// rigid floor whose translations and rotation of each load case lie in the
+// three arrays: p = A − y C, q = C x + B, c = C.
+void TevLineValuesAt(const double* a, const double* b, const double* c, int index, double x, double y, double* p,
+                     double* q, double* rotation);

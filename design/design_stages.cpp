@@ -10,6 +10,8 @@
 #include "analysis/frame_analyzer.h"
 #include "core/prompt_line.h"
 #include "design/column_continuity.h"
+#include "design/drift_checks.h"
+#include "design/earthquake_checks.h"
 #include "design/materials.h"
 #include "design/member_design.h"
 #include "design/model_check.h"
@@ -64,6 +66,16 @@ void TevInstallDesignStages() {
     TevFrameDesignPasses own = passes;
     own.designMembers = [&context](TEV_FRAME_ANALYZER& frame) {
       TevDesignFrameMembers(frame, context.project, &context.progress);
+      // Tie beams are no frame members: they take the axial forces the
+      // run has just left on the columns they tie.
+      for (const TevStoryDrawing& story : frame.storyDrawings)
+        if (story.drawing) TevDesignStoryTieBeams(*story.drawing, context.project);
+    };
+    own.torsionCheck = [&context](TEV_FRAME_ANALYZER& frame) {
+      TevCheckTorsionalIrregularity({context.project, frame.storyDrawings}, nullptr);
+    };
+    own.codeChecks = [&context](TEV_FRAME_ANALYZER& frame) {
+      TevRunEarthquakeChecks({context.project, frame.storyDrawings}, &context.progress);
     };
     TevInstallFrameDesignPasses(std::move(own));
     TEV_FRAME_ANALYZER(0).Analyze(context, stories);

@@ -137,11 +137,8 @@ void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& pr
       TevDesignPanelWallBars(stories, *panel);
       continue;
     }
-    // The panel's bars through a column standing in for it.
-    auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
-    TevPanelToColumn(*panel, column.get(), frame ? StoryHeightAt(*frame, storyIndex) : TevStory::kDefaultHeight);
-    TevDesignColumnLongitudinalBars(*column, project);
-    TevMakePanelFromColumn(*column, panel, true);
+    TevDesignPanelAsColumnTransverse(*panel, frame ? StoryHeightAt(*frame, storyIndex) : TevStory::kDefaultHeight,
+                                     project);
   }
   for (TEV_BEAM_ENTITY* beam : beams) {
     TevDesignBeamBarRunsA(*beam, project);

@@ -16,12 +16,6 @@ namespace {
 
 TevByteView WallSettings() { return TevStructSubView(TevSS(), TevStructSub::kColumnPanel); }
 
-int SmallestAllowed(const TevDiameterSet& set) {
-  for (int d = 8; d <= TEV_MAX_BAR_DIAMETER; d += 2)
-    if (set[static_cast<size_t>(d)]) return d;
-  return 0;
-}
-
 }  // namespace
 
 void TevWallZoneMinSteel(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double lw, double t,
@@ -61,7 +55,7 @@ TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_E
     if (n > 0 && 100 * perimeter / n >= s0) out.endDiameter = d, out.endCount = n;
   }
   if (out.endCount == 0) {
-    out.endDiameter = SmallestAllowed(endSet);
+    out.endDiameter = TevSmallestAllowedDiameter(endSet);
     out.endCount = s0 > 0 ? static_cast<int>(perimeter / (0.01 * s0)) + 1 : 0;
   }
   for (int d = 8; d <= TEV_MAX_BAR_DIAMETER && out.webCount == 0; d += 2) {
@@ -73,7 +67,7 @@ TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_E
     if (spacing >= webMin && spacing <= webMax) out.webDiameter = d, out.webCount = n;
   }
   if (out.webCount == 0) {
-    out.webDiameter = SmallestAllowed(webSet);
+    out.webDiameter = TevSmallestAllowedDiameter(webSet);
     int n = webMax > 0 ? static_cast<int>(2 + 2 * web / (0.01 * webMax)) + 1 : 0;
     if (n % 2 != 0) ++n;
     out.webCount = n;

@@ -184,14 +184,7 @@ TEST_F(BeamRebar, TieBeamShareOfTheColumnForceAndLeastBars) {
       {5, 1, 100, 0, 18, 2},  // no such zone: k = 0, the ratio minimum
   };
   TEV_COLUMN_ENTITY* column = Column(0, 0, 0.4, 0.4);
-  auto* tie = new TEV_BEAM_ENTITY(&Drawing(), TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
-  tie->SetPointXY(0, 0, 0);
-  tie->SetPointXY(1, 5, 0);
-  tie->thickness = 0.30, tie->delta = 0.15, tie->height = 0.50;
-  tie->NormalizeDirection();
-  tie->AssignHandle();
-  tie->AddToDrawing(&Drawing());
-  tie->RebuildOutline();
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 5, 0);
   Regenerate();
   for (const Case& c : cases) {
     const std::string what = "zone " + std::to_string(c.zone) + " soil " + std::to_string(c.soil) + " N " +

@@ -14,13 +14,14 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
+#include "analysis/load_combinations.h"
 #include "design/design_flags.h"
 #include "design/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
-#include "tests/structure/story_fixture.h"
+#include "tests/design/frame_stage_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace member_design_test {
@@ -28,46 +29,17 @@ namespace member_design_test {
 bool SameBars(const TevBeamRebar& a, const TevBeamRebar& b) { return a.Fields() == b.Fields(); }
 bool SameBars(const TevColumnRebar& a, const TevColumnRebar& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-class MemberDesign : public StoryFixture {
+class MemberDesign : public TevFrameStageFixture {
  protected:
-  MemberDesign() : settings_(TevSS()) {
-    TevBuildStructSettings(TevSS());
-    TevInstallDesignStages();
-    stages_ = TevInstallAnalysisStages({});
-    TevInstallAnalysisStages(stages_);
-    for (int i = 0; i < 3; ++i) {
-      Story(i).SetHeight(3);
-      for (double& p : Story(i).parameters) p = 0;
-    }
-    project_.UpdateElevations();
-    project_.analysisMethod = 0;
+  MemberDesign() {
     columns_ = {Column(0, 0, 0.4, 0.4), Column(5, 0, 0.4, 0.4), Column(10, 0, 0.4, 0.4)};
-    beams_ = {SizedBeam(0, 0, 5, 0), SizedBeam(5, 0, 10, 0)};
+    beams_ = {FrameBeam(0, 0, 5, 0), FrameBeam(5, 0, 10, 0)};
     Regenerate();
     Story(1).parameters[TevStoryParameter::kQuakeForceX] = 10;
   }
-  ~MemberDesign() override { TevSS() = settings_; }
 
-  TEV_BEAM_ENTITY* SizedBeam(double x0, double y0, double x1, double y1) {
-    TEV_BEAM_ENTITY* beam = Beam(x0, y0, x1, y1);
-    beam->thickness = 0.3, beam->delta = 0.15, beam->height = 0.6;
-    beam->gammaI = beam->gammaJ = 1;
-    beam->wallLoad = 1500;
-    beam->RebuildOutline();
-    return beam;
-  }
-  void RunFrameStage() {
-    TevSilentProgress progress;
-    TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
-    const std::vector<TevStoryDrawing> stories{{&Story(1), &Drawing(1)}};
-    stages_.beamFixedEnds(context, stories);
-    stages_.frame(context, stories, false);
-  }
+  void RunFrameStage() { TevFrameStageFixture::RunFrameStage({{&Story(1), &Drawing(1)}}); }
 
-  TevStructSettings settings_;
-  TevAnalysisStages stages_;
-  TevFixedAnswers answers_;
   std::vector<TEV_COLUMN_ENTITY*> columns_;
   std::vector<TEV_BEAM_ENTITY*> beams_;
 };
@@ -124,6 +96,18 @@ TEST_F(MemberDesign, LockedMembersKeepTheirBarsAndRunsRepeat) {
   beams_[0]->stateFlags &= ~TEV_STATE_REBAR_LOCKED;
   RunFrameStage();
   EXPECT_TRUE(SameBars(beams_[1]->rebar, firstBeam));
+}
+
+TEST_F(MemberDesign, TieBeamsAreDesignedFromTheRunsColumnForces) {
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  Regenerate();
+  RunFrameStage();
+  // The column it ties carries the beams' weight: the tie beam's design
+  // force follows from it, and it holds bars.
+  ASSERT_NE(columns_[0]->GetResult(1, TevLoadCase::kG), 0);
+  EXPECT_GT(tie->designExtremes[0].force, 0);
+  EXPECT_GT(tie->rebar.spanBottomCount, 0);
+  EXPECT_GT(tie->rebar.spanTop.count, 0);
 }
 
 TEST_F(MemberDesign, BarsComeBackAfterSaveAndReopen) {

@@ -28,6 +28,19 @@ inline TEV_BEAM_ENTITY* TevPlaceBeam(TevDrawing& drawing, double x0, double y0, 
   return beam;
 }
 
+// A 30 x 50 tie beam on its two points.
+inline TEV_BEAM_ENTITY* TevPlaceTieBeam(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
+  auto* tie = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
+  tie->SetPointXY(0, x0, y0);
+  tie->SetPointXY(1, x1, y1);
+  tie->thickness = 0.30, tie->delta = 0.15, tie->height = 0.50;
+  tie->NormalizeDirection();
+  tie->AssignHandle();
+  tie->AddToDrawing(&drawing);
+  tie->RebuildOutline();
+  return tie;
+}
+
 // A rectangular column xLength by yLength centred on its node.
 inline TEV_COLUMN_ENTITY* TevPlaceColumn(TevDrawing& drawing, double x, double y, double xLength = 0.4,
                                          double yLength = 0.4) {
