@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -186,11 +187,22 @@ class LaidTexts {
   std::unordered_map<std::string, LaidText> texts_;
 };
 
-// Never destroyed: fonts must not outlive the application object that
-// ends before static objects do.
+// The laid glyph runs hold the application's font engines, which go with
+// it: they are dropped when the application object ends (before static
+// objects do), and a later application lays its texts afresh.
+LaidTexts* laidTexts = nullptr;
+
+void DropLaidTexts() {
+  delete laidTexts;
+  laidTexts = nullptr;
+}
+
 LaidTexts& TheLaidTexts() {
-  static LaidTexts* texts = new LaidTexts;
-  return *texts;
+  if (!laidTexts) {
+    laidTexts = new LaidTexts;
+    qAddPostRoutine(DropLaidTexts);
+  }
+  return *laidTexts;
 }
 
 }  // namespace
