@@ -1,0 +1,44 @@
+#pragma once
+// Continuous foundations on a story of a StoryFixture: 24 m long strips of
+// C16 with a 50 x 40 stem and 25 cm projections on both sides (a footprint
+// of 1.0 m), at the structural settings' defaults, put back afterwards.
+#include "analysis/foundation_analyzer.h"
+#include "design/materials.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/foundation_entity.h"
+#include "tests/structure/story_fixture.h"
+
+class FoundationGridFixture : public StoryFixture {
+ protected:
+  FoundationGridFixture() : settings_(TevSS()) { TevBuildStructSettings(TevSS()); }
+  ~FoundationGridFixture() override { TevSS() = settings_; }
+
+  static TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+  static TevByteView FoundationBeams() { return TevStructSubView(TevSS(), TevStructSub::kFoundationBeam); }
+
+  TEV_FOUNDATION_ENTITY* Strip(double x0, double x1, double y = 0) {
+    auto* f = new TEV_FOUNDATION_ENTITY(&Drawing(), TEV_TYPE_FOUNDATION);
+    f->SetPointXY(0, x0, y);
+    f->SetPointXY(1, x1, y);
+    f->thickness = 0.5, f->delta = 0.25, f->height = 0.4;
+    f->upperThickness = f->underThickness = 0.25;
+    f->upperH1 = f->underH1 = 0.2;
+    f->upperH2 = f->underH2 = 0.3;
+    f->elevation = 0;
+    f->NormalizeDirection();
+    f->AssignHandle();
+    EXPECT_EQ(f->AddToDrawing(&Drawing()), f);
+    f->AttachToNodes();
+    f->RebuildOutline();
+    return f;
+  }
+
+  static TevFoundationGridHooks Hooks() {
+    TevFoundationGridHooks hooks;
+    hooks.concreteFck = TevFoundationConcreteFck();
+    return hooks;
+  }
+
+  TevStructSettings settings_;
+};
