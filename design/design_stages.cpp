@@ -12,6 +12,7 @@
 #include "design/column_continuity.h"
 #include "design/drift_checks.h"
 #include "design/earthquake_checks.h"
+#include "design/foundation_stage.h"
 #include "design/materials.h"
 #include "design/member_design.h"
 #include "design/model_check.h"
@@ -85,6 +86,7 @@ void TevInstallDesignStages() {
     TevShareLoadsBetweenBeams(*story.drawing);
   };
   stages.slabStage = [](TevAnalysisContext&, const TevStoryDrawing& story) { TevRunSlabPlateStage(*story.drawing); };
+  TevInstallFoundationStage(stages);
   TevInstallAnalysisStages(std::move(stages));
   TevInstallSlabPlateAnalysis();
 

@@ -1,0 +1,24 @@
+#pragma once
+// The foundation stage of one story: its continuous foundations and tie
+// beams analysed as one grid on elastic soil, then the foundation beams
+// designed in four passes over the members (envelope with the span moment
+// from the soil pressure, chain extremes, footing and span bars, support
+// bars and stirrups), each pass for all members before the next. Single
+// footings and rafts are not analysed yet: the stage says so on the
+// prompt line, and the grid gives the footings' settlements from the
+// strip's own settlement and twist until the flange plate analysis comes.
+#include "analysis/analysis_driver.h"
+
+class TEV_FOUNDATION_ANALYZER;
+
+// Texts of the stage.
+constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings and rafts of a story not analysed
+constexpr int TEV_STR_FLANGE_PLATE_MISSING = 29985;
+
+void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
+// The four passes on an analysed grid.
+void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& project, const std::string& storyName,
+                             TevAnalysisProgress* progress);
+// The grid, footing and raft-summary hooks of the driver's foundation
+// stage, into the stages given.
+void TevInstallFoundationStage(TevAnalysisStages& stages);

@@ -1,0 +1,79 @@
+// The foundation stage as the driver runs it on a story: the grid with
+// its design, the tie beams designed even when nothing loads the grid, and
+// what is not analysed yet said on the prompt line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "core/prompt_line.h"
+#include "design/design_stages.h"
+#include "design/foundation_stage.h"
+#include "model/fixed_answers.h"
+#include "structure/singular_foundation_entity.h"
+#include "tests/design/foundation_grid_fixture.h"
+
+namespace foundation_stage_test {
+
+class FoundationStage : public FoundationGridFixture {
+ protected:
+  FoundationStage() {
+    previous_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
+  }
+  ~FoundationStage() override { TevSetPromptSink(previous_); }
+
+  void RunStage() {
+    TevAnalysisStages stages;
+    TevInstallFoundationStage(stages);
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevFixedAnswers answers;
+    TevAnalysisContext context{project_, answers, progress, drawings};
+    const TevStoryDrawing story{&Story(1), &Drawing()};
+    stages.foundationGrid(context, story);
+    stages.footings(context, story);
+    stages.raftSummary(context, story);
+  }
+
+  std::vector<std::string> prompts_;
+  TevPromptSink previous_;
+};
+
+TEST_F(FoundationStage, LoadedStripsAreDesignedAndTheMissingPlateAnalysisSaidOnce) {
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* a = Column(0, 0);
+  TEV_COLUMN_ENTITY* b = Column(6, 0);
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  Regenerate();
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 4, 50), c->SetResult(1, 5, 20);
+  RunStage();
+  EXPECT_GT(f->resultArrays.Count(), 0);
+  EXPECT_GT(f->rebar.beam.stirrupDiameter, 0);
+  EXPECT_GT(f->rebar.slabDiameter, 0);
+  EXPECT_GT(f->rebar.beam.spanTop.count, 0);
+  EXPECT_GT(tie->rebar.stirrupDiameter, 0);
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_EQ(prompts_[0],
+            "Ampatman plak analizi henüz yok; 1. KAT katında ampatman oturmaları temel kirişinin ekseninden alındı.");
+}
+
+TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndNamesTheFootings) {
+  Strip(0, 6);
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 10, 0, 10, 5);
+  TEV_COLUMN_ENTITY* column = Column(20, 0);
+  auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
+  footing->width = footing->height = 2;
+  ASSERT_TRUE(footing->PlaceUnder(column));
+  footing->AssignHandle();
+  Drawing().AddEntity(footing);
+  footing->OnAdded();
+  Regenerate();
+  RunStage();
+  EXPECT_GT(tie->rebar.stirrupDiameter, 0);
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_EQ(prompts_[0],
+            "Tekil temel ve radye analizi henüz yok; 1. KAT katındaki tekil temeller ve radyeler hesaplanmadı.");
+}
+
+}  // namespace foundation_stage_test
