@@ -143,11 +143,24 @@ TevGridNode* TEV_FOUNDATION_ANALYZER::NewNode() {
 }
 
 TevGridNode* TEV_FOUNDATION_ANALYZER::FindOrAddNode(const GeoPoint2& point, bool create) {
-  for (const auto& node : nodeList)
-    if (fga::SamePoint(node->point, point)) return node.get();
-  if (!create) return nullptr;
+  // Cells of 1 mm: a point within the tolerance of another lies in its
+  // cell or a neighbouring one. The first node made wins, as in a walk of
+  // the list.
+  constexpr double kCell = 1e-3;
+  const int64_t cx = static_cast<int64_t>(std::floor(point.x / kCell));
+  const int64_t cy = static_cast<int64_t>(std::floor(point.y / kCell));
+  TevGridNode* found = nullptr;
+  for (int64_t i = cx - 1; i <= cx + 1; ++i)
+    for (int64_t j = cy - 1; j <= cy + 1; ++j) {
+      auto it = cells_.find({i, j});
+      if (it == cells_.end()) continue;
+      for (TevGridNode* node : it->second)
+        if (fga::SamePoint(node->point, point) && (!found || node->id < found->id)) found = node;
+    }
+  if (found || !create) return found;
   TevGridNode* node = NewNode();
   node->point = point;
+  cells_[{cx, cy}].push_back(node);
   return node;
 }
 
@@ -160,6 +173,12 @@ TevGridNode* TEV_FOUNDATION_ANALYZER::FindNodeById(int32_t id) const {
 
 void TEV_FOUNDATION_ANALYZER::BuildModel() {
   if (!storyWindow) return;
+  panelChains_.clear();
+  for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
+    if (fga::IsPanel(e)) {
+      TEV_ENTITY* last = TevChainLast(e);
+      panelChains_.insert({fga::NodeIdOf(*e, 0), last ? fga::NodeIdOf(*last, 1) : 0});
+    }
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
     if (e->typeCode == TEV_TYPE_FOUNDATION || e->typeCode == TEV_TYPE_TIE_BEAM) AddMember(e);
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
@@ -208,7 +227,11 @@ void TEV_FOUNDATION_ANALYZER::SplitMember(TevGridNode* start, TevGridNode* end, 
   TevGridMember* member = members.back().get();
   member->n = pieceSetting_;
   member->entity = entity;
-  member->underPanel = fga::AsFoundation(entity) && TevPanelChainBetweenNodes(*entity) ? 1 : 0;
+  // The story's panel chains, gathered once (TevPanelChainBetweenNodes
+  // walks the whole list each time).
+  const std::pair<int32_t, int32_t> ends{fga::NodeIdOf(*entity, 0), fga::NodeIdOf(*entity, 1)};
+  member->underPanel = fga::AsFoundation(entity) && ends.first > 0 && ends.second > 0 && panelChains_.count(ends) ? 1 : 0;
+  member->slabChild = fga::AsFoundation(entity) && TevHasSlabChild(*entity) ? 1 : 0;
   member->minimumMoment = 1.7e200;
   const int n = member->n;
   const double dx = (segment.p2.x - segment.p1.x) / n, dy = (segment.p2.y - segment.p1.y) / n;
@@ -237,7 +260,7 @@ TevGridElement* TEV_FOUNDATION_ANALYZER::AddElement(TevGridMember* member, const
     element->height = 100 * f->height;
     element->width = 100 * f->thickness;
     const double footprint = f->thickness + f->upperThickness + f->underThickness;
-    element->soilWidth = TevHasSlabChild(*f) ? element->width : 100 * footprint;
+    element->soilWidth = member->slabChild ? element->width : 100 * footprint;
     const double concrete = f->height * f->thickness + 0.5 * (f->upperH1 + f->upperH2) * f->upperThickness +
                             0.5 * (f->underH1 + f->underH2) * f->underThickness;
     element->lineLoad = concreteWeight_ * concrete + fillWeight_ * (footprint * (f->height - f->elevation) - concrete);
@@ -491,6 +514,8 @@ void TEV_FOUNDATION_ANALYZER::Solve() {
 
 void TEV_FOUNDATION_ANALYZER::StoreResults() {
   std::vector<double> minimum(members.size() * TEV_GRID_CASES, 1.7e200);
+  std::map<const TevGridMember*, size_t> memberIndex;
+  for (size_t i = 0; i < members.size(); ++i) memberIndex[members[i].get()] = i;
   // Flexible pieces first: for a foundation under a raft slab the values at
   // the column centres (end pieces) then replace those at the faces.
   for (int sweep = 0; sweep < 2; ++sweep)
@@ -499,12 +524,9 @@ void TEV_FOUNDATION_ANALYZER::StoreResults() {
       TevGridMember* member = e->member;
       TEV_FOUNDATION_ENTITY* foundation = fga::AsFoundation(member->entity);
       if (!foundation) continue;
-      const bool slabChild = TevHasSlabChild(*foundation);
-      if (e->piece < 0 && !slabChild) continue;
+      if (e->piece < 0 && !member->slabChild) continue;
       ElementMatrices(*e);
-      const size_t index = static_cast<size_t>(std::find_if(members.begin(), members.end(),
-                                                            [&](const auto& m) { return m.get() == member; }) -
-                                               members.begin());
+      const size_t index = memberIndex.at(member);
       for (int c = 1; c <= loadCaseCount; ++c) {
         const double q = c == 5 ? fixedShear : 0, mm = c == 5 ? fixedMoment : 0;
         double d[7], u[7], f[7];

@@ -20,7 +20,10 @@
 // hands them in as hooks (TevFoundationGridHooks).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "analysis/matrix.h"
@@ -79,6 +82,7 @@ struct TevGridMember {
   double pieceLength = 0;
   double minimumMoment = 1.7e200;
   uint8_t underPanel = 0;
+  uint8_t slabChild = 0;  // a continuous foundation under a raft slab
 };
 
 // What the layers above give the grid.
@@ -156,6 +160,10 @@ class TEV_FOUNDATION_ANALYZER {
   TevFoundationGridHooks hooks;
 
  private:
+  // Nodes by a coarse cell of their point, for FindOrAddNode.
+  std::map<std::pair<int64_t, int64_t>, std::vector<TevGridNode*>> cells_;
+  // (first node, last node) of every panel chain of the story.
+  std::set<std::pair<int32_t, int32_t>> panelChains_;
   bool earthquake_ = true;
   int32_t pieceSetting_ = 6;
   double soilModulus_ = 2000;
