@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "core/messages.h"
+#include "core/polygon_offset.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_relations.h"
@@ -31,19 +32,13 @@ bool SamePoint(const GeoPoint2& a, const GeoPoint2& b) {
 
 double Distance(const GeoPoint2& a, const GeoPoint2& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// The column's area centroid; the mean of its points when it has no area.
 GeoPoint2 Centroid(const std::vector<GeoPoint2>& points) {
-  double area = 0, cx = 0, cy = 0;
-  const size_t n = points.size();
-  for (size_t i = 0; i < n; ++i) {
-    const GeoPoint2& a = points[i];
-    const GeoPoint2& b = points[(i + 1) % n];
-    const double cross = a.x * b.y - b.x * a.y;
-    area += cross, cx += (a.x + b.x) * cross, cy += (a.y + b.y) * cross;
-  }
-  if (std::fabs(area) > 1e-15) return {cx / (3 * area), cy / (3 * area)};
-  GeoPoint2 mean{0, 0};
-  for (const GeoPoint2& p : points) mean.x += p.x / static_cast<double>(n), mean.y += p.y / static_cast<double>(n);
-  return mean;
+  GeoPoint2 c{0, 0};
+  if (TevPolygonCentroid(points.data(), static_cast<int>(points.size()), &c.x, &c.y) == TEV_CENTROID_OK) return c;
+  for (const GeoPoint2& p : points)
+    c.x += p.x / static_cast<double>(points.size()), c.y += p.y / static_cast<double>(points.size());
+  return c;
 }
 
 // The foot of p on the line through the segment.

@@ -11,6 +11,7 @@
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
+#include "structure/foundation_entity.h"
 #include "structure/column_entity.h"
 #include "structure/rebar_records.h"
 
@@ -90,17 +91,30 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face) {
   return a + b;
 }
 
+namespace design_helpers {
+// The share of b's width over a's at a support, both hanging down from
+// their elevation by their height; 0 when the faces differ in level.
+double OverlapFactor(const TEV_ENTITY& a, double heightA, const TEV_ENTITY& b, double heightB, int face) {
+  if (!(a.thickness > 0)) return 0;
+  const double levelA = face == TEV_FACE_TOP ? a.elevation : a.elevation - heightA;
+  const double levelB = face == TEV_FACE_TOP ? b.elevation : b.elevation - heightB;
+  if (std::fabs(levelA - levelB) > 1e-7) return 0;
+  // Across the axis: from DELTA - THICKNESS (right face) to DELTA (left).
+  const double overlap = std::min(a.delta, b.delta) - std::max(a.delta - a.thickness, b.delta - b.thickness);
+  return overlap > 0 ? overlap / a.thickness : 0;
+}
+}  // namespace design_helpers
+
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face) {
   auto* a = dynamic_cast<const TEV_BEAM_ENTITY*>(&beam);
   auto* b = dynamic_cast<const TEV_BEAM_ENTITY*>(&neighbour);
-  if (!a || !b || !(a->thickness > 0)) return 0;
-  // Beams hang below their elevation.
-  const double levelA = face == TEV_FACE_TOP ? a->elevation : a->elevation - a->height;
-  const double levelB = face == TEV_FACE_TOP ? b->elevation : b->elevation - b->height;
-  if (std::fabs(levelA - levelB) > 1e-7) return 0;
-  // Across the axis: from DELTA - THICKNESS (right face) to DELTA (left).
-  const double overlap = std::min(a->delta, b->delta) - std::max(a->delta - a->thickness, b->delta - b->thickness);
-  return overlap > 0 ? overlap / a->thickness : 0;
+  return a && b ? design_helpers::OverlapFactor(*a, a->height, *b, b->height, face) : 0;
+}
+
+double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY* neighbour, int face) {
+  auto* a = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&foundation);
+  auto* b = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(neighbour);
+  return a && b ? design_helpers::OverlapFactor(*a, a->height, *b, b->height, face) : 0;
 }
 
 TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column) {

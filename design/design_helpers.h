@@ -60,6 +60,9 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face);
 // top face, else the bottom faces) are not at one level within 1e-7 or the
 // widths do not overlap. Both lie on one axis line.
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face);
+// The same for continuous foundations (0 without a neighbour): the share
+// of the neighbour's bars that count at the common support.
+double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY* neighbour, int face);
 
 // The combined axial force (result rows 1 and 7, both ends) over the used
 // combinations 1 to 41: for a column the largest, for a beam the one of

@@ -163,18 +163,6 @@ void BottomSpanBars(TEV_FOUNDATION_ENTITY& f, const Settings& s, double area, bo
 
 namespace fbr = foundation_beam_rebar;
 
-double TevBeamEndOverlapFactorB(const TEV_ENTITY& member, const TEV_ENTITY* neighbour, int face) {
-  auto* a = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&member);
-  auto* b = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(neighbour);
-  if (!a || !b || !(a->thickness > 0)) return 0;
-  // Foundations stand on their elevation's level less their depth.
-  const double levelA = face == TEV_FACE_TOP ? a->elevation : a->elevation - a->height;
-  const double levelB = face == TEV_FACE_TOP ? b->elevation : b->elevation - b->height;
-  if (std::fabs(levelA - levelB) > 1e-7) return 0;
-  const double overlap = std::min(a->delta, b->delta) - std::max(a->delta - a->thickness, b->delta - b->thickness);
-  return overlap > 0 ? overlap / a->thickness : 0;
-}
-
 double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& f, int end) {
   const bool zeroMoment = TevStructSubView(TevSS(), TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths) != 0;
   double length = 0;

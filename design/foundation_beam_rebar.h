@@ -34,9 +34,6 @@ void TevFoundationBottomSpanMinimum(TEV_FOUNDATION_ENTITY& foundation);
 // Side bars of a deep stem: the diameter and the rows on each face.
 void TevFoundationSideBars(TEV_FOUNDATION_ENTITY& foundation, int* diameter, int* rows);
 
-// The width share of the neighbour's bars that count at a common support
-// (face 3 top, 4 bottom): the overlap of the stems over this one's width.
-double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY* neighbour, int face);
 // Bent-up bars: end lengths, and the straight run between the bends.
 void TevFoundationBentBarClearRun(TEV_FOUNDATION_ENTITY& foundation, double* a0, double* a1, double* run);
 bool TevFoundationBentBarsPossible(TEV_FOUNDATION_ENTITY& foundation);
