@@ -111,7 +111,9 @@ void TevAddPanelLoadToNode(const TEV_BEAM_ENTITY& panel, int n, TevGridNode* nod
   const int count = n + 1;
   const double lever = 2.0 * n * pieceLength;
   const double sign = position <= count / 2 ? -1.0 : 1.0;
-  const bool middle = position == (count + 1) / 2 && count % 2 == 1;
+  // Only an odd count has a middle node; with an even one every node takes
+  // its share, or the moment would leave a net vertical force.
+  const bool middle = count % 2 == 1 && position == (count + 1) / 2;
   node->MakeLoads();
   for (int i = 0; i < cases && i < TEV_GRID_CASES; ++i) {
     if (i < 4 && !earthquake) continue;

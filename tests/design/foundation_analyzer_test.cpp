@@ -97,6 +97,46 @@ TEST_F(FoundationGrid, PanelShareOverSixPieces) {
   }
 }
 
+TEST_F(FoundationGrid, PanelMomentOverAnOddPieceCountLoadsNoNetForce) {
+  // Five pieces, six nodes: three take -M / (10 a), three +M / (10 a); a
+  // middle node without a moment share would leave M / (10 a) unbalanced.
+  TEV_BEAM_ENTITY* panel = Beam(0, 0, 6, 0, 1, TEV_BEAM_SUBTYPE_PANEL);
+  panel->results.SetResult(1, 4, 60);
+  panel->results.SetResult(3, 4, 30);
+  const double a = 1.0;
+  double total = 0, couple = 0;
+  for (int position = 1; position <= 6; ++position) {
+    TevGridNode node;
+    TevAddPanelLoadToNode(*panel, 5, &node, 14, position, a, true);
+    const double share = node.vertical[4] - 10;
+    EXPECT_NEAR(std::fabs(share), 3, 1e-12) << position;
+    total += node.vertical[4];
+    couple += share * (position - 1) * a;
+  }
+  EXPECT_NEAR(total, 60, 1e-12);
+  // The three shares of 3 t, 3 pieces apart: a couple of 27 t.m.
+  EXPECT_NEAR(couple, 27, 1e-12);
+}
+
+TEST_F(FoundationGrid, OnlyTheDeadLoadCaseCarriesTheSelfWeight) {
+  // Almost no soil: each piece ends like a fixed-end beam under its own
+  // weight q, shear q a / 2 and moment q a² / 12.
+  Materials().SetDouble(TevMaterials::kAnalysis240, 1e-4);
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* column = Column(6, 0, 0.4, 0.4);
+  Regenerate();
+  column->SetResult(1, 5, 10);  // live load only: the dead case has no node load
+  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  grid.Run();
+  // 0.5 x 0.4 stem, two 0.25 projections 0.2 and 0.3 thick: Ac = 0.325,
+  // q = 2.5 x 0.325 + 2.1 x (1.0 x 0.4 - 0.325).
+  const double q = 2.5 * 0.325 + 2.1 * 0.075;
+  const double piece = 5.8 / 6;
+  EXPECT_NEAR(std::fabs(f->GetResult(0, 4)), q * piece / 2, 1e-4);
+  EXPECT_NEAR(std::fabs(f->GetResult(1, 4)), q * piece * piece / 12, 1e-4);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(f->GetResult(0, c), 0) << c;
+}
+
 TEST_F(FoundationGrid, NothingLoadedLeavesTheResultsAlone) {
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
   Regenerate();
@@ -139,6 +179,18 @@ TEST_F(FoundationGrid, OneColumnGivesOneEndPiece) {
   EXPECT_EQ(ends[0], 0);
   EXPECT_EQ(ends[1], 1);
   EXPECT_NEAR(grid.members[0]->pieceLength, 5.8 / 6, 1e-9);
+}
+
+TEST_F(FoundationGrid, UnderARaftSlabTheStemAloneRestsOnTheSoil) {
+  TEV_FOUNDATION_ENTITY* under = Strip(0, 6);
+  Strip(0, 6, 10);
+  TevPlaceRectSlab(Drawing(), 0, -3, 6, 3, {under});
+  Regenerate();
+  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  grid.BuildModel();
+  ASSERT_EQ(grid.members.size(), 2u);
+  for (const auto& e : grid.elementList)
+    EXPECT_EQ(e->soilWidth, e->member->entity == under ? 50 : 100) << e->piece;
 }
 
 TEST_F(FoundationGrid, EarthquakeOffLeavesItsCasesEmpty) {
