@@ -132,6 +132,30 @@ TEST_F(FoundationDesign, FootingFieldsOfLockedAndPlainMembers) {
   EXPECT_EQ(f->rebar.slabSpacing, 0);
 }
 
+TEST_F(FoundationDesign, SpanMomentIsRaisedToTheSoilPressureBound) {
+  // Least piece moments -2 (G) and -1 (Q): span moment 1.4 x 2 + 1.6 x 1.
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  f->SetResult(6, TevLoadCase::kG, -2);
+  f->SetResult(6, TevLoadCase::kQ, -1);
+  struct Case {
+    const char* what;
+    double bound, span;
+  } cases[] = {
+      {"own moment above the bound", 1.0, 4.4},
+      {"raised to the bound", 9.0, 9.0},
+      {"a cantilever: no bound", -1.7e200, 4.4},
+  };
+  for (const Case& c : cases) {
+    TevDesignFoundationEnvelope(project_, *f, f->designExtremes, c.bound);
+    TevExpectRelative(f->designExtremes[TEV_EXTREME_TOP_SPAN].force, c.span, c.what);
+    // Soil bends the span upwards: the top takes the tension steel.
+    TEV_DESIGN_EXTREME top, bottom;
+    TevDesignFoundationSection(*f, c.span, &top, &bottom, 0);
+    TevExpectRelative(f->designExtremes[TEV_EXTREME_TOP_SPAN].value, top.value, c.what);
+    EXPECT_GT(top.value, bottom.value) << c.what;
+  }
+}
+
 TEST_F(FoundationDesign, SideBarsOfADeepStem) {
   struct Case {
     double height, steel;
