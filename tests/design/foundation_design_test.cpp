@@ -12,6 +12,7 @@
 #include "design/foundation_beam_design.h"
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
+#include "model/member_chains.h"
 #include "design/section_design.h"
 #include "design/soil_pressure_checks.h"
 #include "model/structural_settings.h"
@@ -154,6 +155,37 @@ TEST_F(FoundationDesign, SpanMomentIsRaisedToTheSoilPressureBound) {
     TevExpectRelative(f->designExtremes[TEV_EXTREME_TOP_SPAN].value, top.value, c.what);
     EXPECT_GT(top.value, bottom.value) << c.what;
   }
+}
+
+TEST_F(FoundationDesign, SupportBarsMatchTheNeighbourOverTheirCommonSupport) {
+  // Two foundations of two names meeting at a column at x = 6: each is
+  // its own chain, the other its in-line neighbour there.
+  TEV_FOUNDATION_ENTITY* a = Strip(0, 6);
+  TEV_FOUNDATION_ENTITY* b = Strip(6, 12);
+  a->entityId = "TA";
+  b->entityId = "TB";
+  Column(6, 0, 0.4, 0.4);
+  Regenerate();
+  ASSERT_EQ(TevAdjacentFoundationAtEnd(a), b);
+  ASSERT_EQ(TevAdjacentFoundationAtStart(b), a);
+  for (TEV_FOUNDATION_ENTITY* f : {a, b}) {
+    f->rebar.Clear();
+    TevDesignExtremesClearAll(f->designExtremes);
+  }
+  // a needs 12 cm² at the top over the column, b 4: b's neighbour share
+  // (a's straight top bars, none here) leaves b short by 4 and a by 12.
+  a->designExtremes[TEV_EXTREME_TOP_END1].value = 12;
+  b->designExtremes[TEV_EXTREME_TOP_END0].value = 4;
+  TevDesignFoundationBeamBarRunsA(*a);
+  TevDesignFoundationBeamBarRunsA(*b);
+  const TevBarGroup& ga = a->rebar.beam.extraTop1;
+  const TevBarGroup& gb = b->rebar.beam.extraTop0;
+  EXPECT_GE(ga.count * TevBarArea(ga.diameter), 12);
+  // The larger group stands on both sides of the common support.
+  EXPECT_EQ(gb.diameter, ga.diameter);
+  EXPECT_EQ(gb.count, ga.count);
+  // Support 0 of a needs nothing: its group stays cleared.
+  EXPECT_EQ(a->rebar.beam.extraTop0.count, 0);
 }
 
 TEST_F(FoundationDesign, SideBarsOfADeepStem) {
