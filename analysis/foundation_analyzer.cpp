@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "core/messages.h"
+#include "core/point_projection.h"
 #include "core/polygon_offset.h"
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -42,12 +43,9 @@ GeoPoint2 Centroid(const std::vector<GeoPoint2>& points) {
 }
 
 // The foot of p on the line through the segment.
-GeoPoint2 Project(const GeoSegment2& line, const GeoPoint2& p) {
-  const double dx = line.p2.x - line.p1.x, dy = line.p2.y - line.p1.y;
-  const double length2 = dx * dx + dy * dy;
-  if (length2 <= 0) return line.p1;
-  const double t = ((p.x - line.p1.x) * dx + (p.y - line.p1.y) * dy) / length2;
-  return {line.p1.x + t * dx, line.p1.y + t * dy};
+GeoPoint2 Project(const GeoSegment2& line, GeoPoint2 p) {
+  TevPointToSegmentEx(line, &p);
+  return p;
 }
 
 TEV_COLUMN_ENTITY* FirstColumnAt(const TevDrawing& drawing, int32_t nodeId) {
