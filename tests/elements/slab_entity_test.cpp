@@ -329,14 +329,14 @@ TEST_F(SlabTest, CloneCopiesRecordsDeeplyAndAnchorsWhereTheNodesAre) {
   FillFields(*slab);
   slab->deadLoad = 1800;
   slab->axisPolygon = {{1, 2}, {3, 4}};
-  slab->analysisRecords.resize(1);
-  slab->analysisRecords[0][447] = 0x7e;
+  slab->ribResults.resize(1);
+  slab->ribResults[0].bytes[447] = 0x7e;
   slab->rebarLines.resize(1);
   slab->rebarLines[0].triples = {{1, 2, 3}};
   drawing_.GetNodeById(slab->refNode)->SetPosition(-3, 6);
   std::unique_ptr<TEV_SLAB_ENTITY> copy(static_cast<TEV_SLAB_ENTITY*>(slab->Clone()));
   slab->rebarLines[0].triples[0].x = 50;
-  slab->analysisRecords[0][447] = 0;
+  slab->ribResults[0].bytes[447] = 0;
   EXPECT_EQ(copy->subtype, TEV_SLAB_RAFT);
   EXPECT_EQ(copy->entityId, "D9");
   EXPECT_EQ(copy->deadLoad, 1800);
@@ -345,7 +345,7 @@ TEST_F(SlabTest, CloneCopiesRecordsDeeplyAndAnchorsWhereTheNodesAre) {
   EXPECT_EQ(copy->ribDoubles, slab->ribDoubles);
   EXPECT_EQ(copy->referenceMembers, slab->referenceMembers);
   EXPECT_EQ(copy->rebarLines[0].triples[0].x, 1);
-  EXPECT_EQ(copy->analysisRecords[0][447], 0x7e);
+  EXPECT_EQ(copy->ribResults[0].bytes[447], 0x7e);
   EXPECT_EQ(copy->savedRefPoint.x, -3);
   EXPECT_EQ(copy->savedRefPoint.y, 6);
   EXPECT_EQ(copy->savedBasePoint.x, 3);
@@ -452,8 +452,8 @@ TEST_F(SlabRecordTest, ByteFixtureWithOneReinforcementLineRoundTrips) {
   EXPECT_EQ(slab->ribInts[TEV_WAFFLE_TYPICAL_Y], 15);
   EXPECT_EQ(slab->referenceLines[1].c, 3);
   EXPECT_EQ(slab->referenceMembers[1], 3);
-  ASSERT_EQ(slab->analysisRecords.size(), 1u);
-  EXPECT_EQ(slab->analysisRecords[0][440], 'a');
+  ASSERT_EQ(slab->ribResults.size(), 1u);
+  EXPECT_EQ(slab->ribResults[0].bytes[440], 'a');
   ASSERT_EQ(slab->rebarLines.size(), 1u);
   const TevSlabRebarLine& line = slab->rebarLines[0];
   EXPECT_EQ(line.Line().c, -1.5);
