@@ -137,3 +137,148 @@ TEST_F(RibSlab, ASlabNarrowerThanItsFirstRibHasNoGridAndLoadsNothing) {
   EXPECT_TRUE(analyzer.Grid().ribs.empty());
   for (TEV_ENTITY* beam : beams) EXPECT_TRUE(static_cast<TEV_BEAM_ENTITY*>(beam)->pointLoads.empty());
 }
+
+namespace rib_slab_test {
+
+// The joist fixture: ribbed slabs with 12 x 32 ribs 0.52 m apart, the
+// first at y = 0.26, on a 7 cm topping.
+class Joists : public RibSlab {
+ protected:
+  TEV_SLAB_ENTITY* Ribbed(double x1, double x2, const std::vector<TEV_ENTITY*>& supports, double y2 = 3) {
+    TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, x1, 0, x2, y2, supports);
+    auto& r = slab->ribDoubles;
+    r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.12, r[TEV_RIB_H] = 0.32;
+    return slab;
+  }
+  // Dead load per metre of joist, t/m.
+  static double DeadPerMetre() { return 0.001 * (0.32 * 0.12 * Gamma() * 1000 + kRibDead * 0.52); }
+  static double LivePerMetre() { return 0.001 * kRibLive * 0.52; }
+  // The section of the rib by hand: web 12, height 32, flange 7
+  // and 72 cm wide (12 + 12 × 5 m, the span entering unconverted).
+  static void HandSection(double* area, double* inertia) {
+    const double bw = 12, h = 32, hf = 7, bf = 72;
+    const double web = bw * (h - hf), flange = bf * hf;
+    const double g = (web * (h - hf) / 2 + flange * (h - hf / 2)) / (web + flange);
+    *area = (web + flange) * 1e-4;
+    *inertia = (bw * std::pow(h - hf, 3) / 12 + bf * hf * hf * hf / 12 + flange * std::pow(h - hf / 2 - g, 2) +
+                web * std::pow(g - (h - hf) / 2, 2)) *
+               1e-8;
+  }
+  static const TEV_RIB_RESULT& Only(const TEV_SLAB_ENTITY& slab) {
+    EXPECT_EQ(slab.ribResults.size(), 1u);
+    return slab.ribResults.front();
+  }
+};
+
+}  // namespace rib_slab_test
+
+TEST_F(Joists, ASimplySupportedRibHasNoEndMomentsAndHalfItsLoadAtEachEnd) {
+  std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 5, 3);
+  TEV_SLAB_ENTITY* slab = Ribbed(0, 5, beams);
+  TevRunRibSlabStage(Drawing());
+  const TEV_RIB_RESULT& rib = Only(*slab);
+  const double w[2] = {DeadPerMetre(), LivePerMetre()};
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_NEAR(rib.Force(TevRibForce::MStart, c), 0, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::MEnd, c), 0, 1e-9);
+    // The supports push up, against the load.
+    EXPECT_NEAR(rib.Force(TevRibForce::VStart, c), -w[c] * 2.5, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::VEnd, c), -w[c] * 2.5, 1e-9);
+  }
+  EXPECT_DOUBLE_EQ(rib.Span(), 5);
+  EXPECT_NEAR(rib.InnerLine().p1.x, 0, 1e-12);
+  EXPECT_NEAR(rib.InnerLine().p1.y, 0.26, 1e-12);
+  EXPECT_NEAR(rib.StartOffset(), 0, 1e-12);
+}
+
+TEST_F(Joists, TwoEqualSpansOverABeamMatchTheShearDeformableContinuousBeam) {
+  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
+  TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
+  TEV_SLAB_ENTITY* right = Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
+  TevRunRibSlabStage(Drawing());
+  // Propped at the outer ends, continuous over the middle, with shear
+  // deformation: R = 3 w L (1 + 4ψ) / (8 (1 + 3ψ)), ψ = 33.12 I / (12 A L²).
+  double area = 0, inertia = 0;
+  HandSection(&area, &inertia);
+  const double l = 5, psi = 33.12 * inertia / (12 * area * l * l);
+  const double r = 3 * l * (1 + 4 * psi) / (8 * (1 + 3 * psi));  // per unit w
+  const double support = r * l - l * l / 2;
+  // The figures for this rib: −0.12466 w L² and 0.37534 w L.
+  EXPECT_NEAR(support / (l * l), -0.12466, 5e-6);
+  EXPECT_NEAR(r / l, 0.37534, 5e-6);
+  const double w[2] = {DeadPerMetre(), LivePerMetre()};
+  const TEV_RIB_RESULT& a = Only(*left);
+  const TEV_RIB_RESULT& b = Only(*right);
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const double tol = 1e-6 * w[c] * l * l;
+    EXPECT_NEAR(a.Force(TevRibForce::VStart, c), -r * w[c], tol);
+    EXPECT_NEAR(a.Force(TevRibForce::MStart, c), 0, tol);
+    // M end is stored with its sign reversed; the start of the next span
+    // as it is.
+    EXPECT_NEAR(a.Force(TevRibForce::MEnd, c), -support * w[c], tol);
+    EXPECT_NEAR(b.Force(TevRibForce::MStart, c), support * w[c], tol);
+    EXPECT_NEAR(a.Force(TevRibForce::VEnd, c), -(l - r) * w[c], tol);
+    EXPECT_NEAR(b.Force(TevRibForce::VEnd, c), -r * w[c], tol);
+  }
+}
+
+TEST_F(Joists, RibsThatDoNotLineUpAcrossABeamStaySingleSpans) {
+  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
+  TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
+  TEV_SLAB_ENTITY* right = Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
+  right->ribDoubles[TEV_RIB_D1] = 0.3;  // its first rib at y = 0.36
+  TevRunRibSlabStage(Drawing());
+  for (const TEV_SLAB_ENTITY* slab : {left, right}) {
+    const TEV_RIB_RESULT& rib = Only(*slab);
+    EXPECT_NEAR(rib.Force(TevRibForce::MStart, 0), 0, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::MEnd, 0), 0, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::VStart, 0), -DeadPerMetre() * 2.5, 1e-9);
+  }
+}
+
+TEST_F(Joists, ARibTowardAFreeEdgeIsACantileverFromItsCarriedEnd) {
+  // The 2 m rib of the right slab has no beam at x = 7; the left span
+  // holds the slope over the beam at x = 5.
+  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
+  Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
+  TEV_SLAB_ENTITY* overhang = Ribbed(5, 7, {Beam(5, 0, 7, 0), Beam(5, 3, 7, 3), middle});
+  TevRunRibSlabStage(Drawing());
+  const TEV_RIB_RESULT& rib = Only(*overhang);
+  const double w[2] = {DeadPerMetre(), LivePerMetre()}, l = 2;
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_NEAR(rib.Force(TevRibForce::MStart, c), -w[c] * l * l / 2, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::VStart, c), -w[c] * l, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::MEnd, c), 0, 1e-9);
+    EXPECT_NEAR(rib.Force(TevRibForce::VEnd, c), 0, 1e-9);
+  }
+}
+
+TEST_F(Joists, TypicalIndicesMatchingNoRibLineGiveNoRecord) {
+  std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 5, 3);
+  TEV_SLAB_ENTITY* slab = Ribbed(0, 5, beams);
+  slab->ribResults.resize(2);  // a former run's records go
+  for (int typical : {0, 40, -3}) {
+    slab->ribInts[TEV_RIB_TYPICAL1] = slab->ribInts[TEV_RIB_TYPICAL2] = typical;
+    TevRunRibSlabStage(Drawing());
+    EXPECT_TRUE(slab->ribResults.empty()) << typical;
+  }
+}
+
+TEST(RibGeometry, RibsAreReportedPointingIntoTheRightHalfPlane) {
+  struct Case {
+    double angle, reported;
+  } cases[] = {{0, 0}, {90, 90}, {90.5, 270.5}, {180, 0}, {270, 90}, {270.5, 270.5}, {300, 300}};
+  for (const Case& c : cases) {
+    const double a = c.angle * 3.14159265358979323846 / 180;
+    const GeoSegment2 line{{1, 2}, {1 + 4 * std::cos(a), 2 + 4 * std::sin(a)}};
+    EXPECT_NEAR(TevRibDirectionAngle(line), c.reported, 1e-9) << c.angle;
+    GeoSegment2 oriented = line;
+    const bool turned = TevOrientRib(&oriented);
+    EXPECT_EQ(turned, c.reported != c.angle && !(c.angle == 0)) << c.angle;
+    // A reversed rib keeps its ends, swapped.
+    EXPECT_EQ(turned ? oriented.p1.x : oriented.p2.x, line.p2.x);
+  }
+}
