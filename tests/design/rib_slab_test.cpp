@@ -9,6 +9,7 @@
 
 #include "analysis/rib_geometry.h"
 #include "analysis/rib_grid_analyzer.h"
+#include "analysis/waffle_analyzer.h"
 #include "design/design_stages.h"
 #include "design/materials.h"
 #include "design/rib_slab_stage.h"
@@ -155,8 +156,9 @@ class Joists : public RibSlab {
   static double LivePerMetre() { return 0.001 * kRibLive * 0.52; }
   // The section of the rib by hand: web 12, height 32, flange 7
   // and 72 cm wide (12 + 12 × 5 m, the span entering unconverted).
-  static void HandSection(double* area, double* inertia) {
-    const double bw = 12, h = 32, hf = 7, bf = 72;
+  static void HandSection(double* area, double* inertia) { TSection(12, 32, 7, 72, area, inertia); }
+  // A T-section by hand, sizes in cm; m² and m⁴ out.
+  static void TSection(double bw, double h, double hf, double bf, double* area, double* inertia) {
     const double web = bw * (h - hf), flange = bf * hf;
     const double g = (web * (h - hf) / 2 + flange * (h - hf / 2)) / (web + flange);
     *area = (web + flange) * 1e-4;
@@ -281,4 +283,60 @@ TEST(RibGeometry, RibsAreReportedPointingIntoTheRightHalfPlane) {
     // A reversed rib keeps its ends, swapped.
     EXPECT_EQ(turned ? oriented.p1.x : oriented.p2.x, line.p2.x);
   }
+}
+
+TEST_F(Joists, TwoCrossingWaffleRibsShareTheirLoadAsTwoBeamsMeetingAtMidSpan) {
+  // A 2 x 3 waffle slab with one rib each way through its middle: along x
+  // at y = 1.5 (2 m) and along y at x = 1 (3 m), both cut at the crossing.
+  std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 2, 3);
+  TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 2, 3, beams);
+  auto& r = slab->ribDoubles;
+  r[TEV_WAFFLE_D1A] = 1.4, r[TEV_WAFFLE_D2A] = 3, r[TEV_WAFFLE_D1B] = 0.9, r[TEV_WAFFLE_D2B] = 3;
+  ASSERT_DOUBLE_EQ(slab->area, 6);
+  TevRunRibSlabStage(Drawing());
+  ASSERT_EQ(slab->ribResults.size(), 2u);
+  const TEV_RIB_RESULT& x = slab->ribResults[0];
+  const TEV_RIB_RESULT& y = slab->ribResults[1];
+  EXPECT_EQ(x.Family(), 0);
+  EXPECT_EQ(y.Family(), 1);
+  EXPECT_DOUBLE_EQ(x.Span(), 2);
+  EXPECT_DOUBLE_EQ(y.Span(), 3);
+  // Two simply supported beams under their own uniform loads, meeting at
+  // their middles: the deflections there agree (bending and shear,
+  // κ G A = 12 E A / 33.12), the force P between them follows.
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  double ax, ix, ay, iy;
+  TSection(20, 20, 7, 32, &ax, &ix);  // elements of 1 m: 20 + 12 × 1
+  TSection(20, 20, 7, 38, &ay, &iy);  // elements of 1.5 m
+  const double sx = 12 * e * ax / 33.12, sy = 12 * e * ay / 33.12;
+  const double lx = 2, ly = 3;
+  const double share[2] = {0.001 * kRibDead * 6 / 5, 0.001 * kRibLive * 6 / 5};
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const double q = share[c] + (c == 0 ? Gamma() * 0.3 * 0.2 : 0);
+    const auto uniform = [q](double l, double ei, double s) { return 5 * q * std::pow(l, 4) / (384 * ei) + q * l * l / (8 * s); };
+    const auto point = [](double l, double ei, double s) { return l * l * l / (48 * ei) + l / (4 * s); };
+    // P pushes the x rib down and holds the y rib up.
+    const double p = (uniform(ly, e * iy, sy) - uniform(lx, e * ix, sx)) / (point(lx, e * ix, sx) + point(ly, e * iy, sy));
+    const double rx = q * lx / 2 + p / 2, ry = q * ly / 2 - p / 2;
+    const double tol = 1e-6 * q * ly * ly;
+    EXPECT_NEAR(x.Force(TevRibForce::VStart, c), -rx, tol);
+    EXPECT_NEAR(x.Force(TevRibForce::VEnd, c), -rx, tol);
+    EXPECT_NEAR(y.Force(TevRibForce::VStart, c), -ry, tol);
+    EXPECT_NEAR(x.Force(TevRibForce::MStart, c), 0, tol);
+    EXPECT_NEAR(y.Force(TevRibForce::MEnd, c), 0, tol);
+    EXPECT_NEAR(x.Force(TevRibForce::SpanMoment, c), rx * lx / 2 - q * lx * lx / 8, tol);
+    EXPECT_NEAR(y.Force(TevRibForce::SpanMoment, c), ry * ly / 2 - q * ly * ly / 8, tol);
+  }
+}
+
+TEST_F(Joists, AWaffleSlabWithoutATypicalRibStillCarriesButKeepsNoRecord) {
+  std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
+  TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 6, 4, beams);
+  slab->ribInts[TEV_WAFFLE_TYPICAL_X] = slab->ribInts[TEV_WAFFLE_TYPICAL_Y] = 0;
+  TEV_KASET_ANALYZER waffles(Drawing(), TevCurrentRibMaterials());
+  waffles.Run();
+  EXPECT_TRUE(slab->ribResults.empty());
+  EXPECT_EQ(waffles.Grid().ribs.size(), 4u * 7 + 6u * 5);
+  EXPECT_GT(waffles.Grid().equations, 0);
 }
