@@ -12,12 +12,14 @@
 #include "analysis/waffle_analyzer.h"
 #include "design/design_stages.h"
 #include "design/materials.h"
+#include "design/rib_rebar.h"
 #include "design/rib_slab_stage.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
+#include "structure/rib_result_design.h"
 #include "tests/structure/story_fixture.h"
 
 namespace rib_slab_test {
@@ -152,7 +154,7 @@ class Joists : public RibSlab {
     return slab;
   }
   // Dead load per metre of joist, t/m.
-  static double DeadPerMetre() { return 0.001 * (0.32 * 0.12 * Gamma() * 1000 + kRibDead * 0.52); }
+  static double DeadPerMetre(double h = 0.32) { return 0.001 * (h * 0.12 * Gamma() * 1000 + kRibDead * 0.52); }
   static double LivePerMetre() { return 0.001 * kRibLive * 0.52; }
   // The section of the rib by hand: web 12, height 32, flange 7
   // and 72 cm wide (12 + 12 × 5 m, the span entering unconverted).
@@ -339,4 +341,146 @@ TEST_F(Joists, AWaffleSlabWithoutATypicalRibStillCarriesButKeepsNoRecord) {
   EXPECT_TRUE(slab->ribResults.empty());
   EXPECT_EQ(waffles.Grid().ribs.size(), 4u * 7 + 6u * 5);
   EXPECT_GT(waffles.Grid().equations, 0);
+}
+
+namespace rib_slab_test {
+
+// Ribbed slabs of 4 m spans side by side along x, 30 cm ribs; the beams
+// between them carry both slabs as children, as the drawing leaves them.
+class RibBars : public Joists {
+ protected:
+  std::vector<TEV_SLAB_ENTITY*> Row(const std::vector<double>& xs, bool lastEdgeFree = false) {
+    std::vector<TEV_SLAB_ENTITY*> slabs;
+    std::vector<TEV_BEAM_ENTITY*> across;
+    for (size_t i = 0; i < xs.size(); ++i)
+      across.push_back(lastEdgeFree && i + 1 == xs.size() ? nullptr : Beam(xs[i], 0, xs[i], 3));
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      std::vector<TEV_ENTITY*> supports{Beam(xs[i], 0, xs[i + 1], 0), Beam(xs[i], 3, xs[i + 1], 3), across[i]};
+      if (across[i + 1]) supports.push_back(across[i + 1]);
+      TEV_SLAB_ENTITY* slab = Ribbed(xs[i], xs[i + 1], supports);
+      slab->ribDoubles[TEV_RIB_H] = 0.3;
+      for (TEV_BEAM_ENTITY* beam : {across[i], across[i + 1]})
+        if (beam) beam->AddChild(slab);
+      slabs.push_back(slab);
+    }
+    return slabs;
+  }
+  // Design records over the slabs' results, as the design run makes them.
+  static TevRibDesigns Designs(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
+    TevRibDesigns ribs;
+    for (TEV_SLAB_ENTITY* slab : slabs)
+      for (TEV_RIB_RESULT& result : slab->ribResults) {
+        TEV_RIB_DESIGN rib;
+        rib.slab = slab, rib.result = &result, rib.H = slab->ribDoubles[TEV_RIB_H], rib.W = slab->ribDoubles[TEV_RIB_W];
+        rib.bars = TevRibRebar(result);
+        ribs.push_back(rib);
+      }
+    return ribs;
+  }
+  static TevByteView Rib() { return TevStructSubView(TevSS(), TevStructSub::kRib); }
+};
+
+}  // namespace rib_slab_test
+
+TEST_F(RibBars, SupportBarRunsAndTheBentBarFollowTheNeighboursAndTheSpanSwitch) {
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8, 12});
+  TevRunRibSlabStage(Drawing());
+  TevRibDesigns ribs = Designs(slabs);
+  ASSERT_EQ(ribs.size(), 3u);
+  struct Case {
+    int rib, side;
+    double length;
+  } cases[] = {
+      {1, 0, 0.8}, {1, 1, 0.8},                 // 0.2 × 4 with a rib going on
+      {0, 0, 0.57142856}, {2, 1, 0.57142856},   // 0.14285714 × 4 at an outer beam
+      {0, 1, 0.8},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(TevRibEndBarLength(ribs[c.rib], c.side, ribs), c.length, 1e-12) << c.rib << " " << c.side;
+  EXPECT_EQ(TevRibNeighbourAtStart(ribs[1], ribs), &ribs[0]);
+  EXPECT_EQ(TevRibNeighbourAtEnd(ribs[1], ribs), &ribs[2]);
+  EXPECT_EQ(TevRibNeighbourAtStart(ribs[0], ribs), nullptr);
+  double start = 0, end = 0, middle = 0;
+  TevRibBentBarLengths(ribs[1], &start, &end, &middle, ribs);
+  EXPECT_NEAR(middle, 4 - 0.8 - 0.8 - 2 * 0.27, 1e-12);
+  TevStructSubView(TevSS(), TevStructSub::kSheets).SetFlag(TevSheets::kZeroMomentLengths, false);
+  EXPECT_NEAR(TevRibEndBarLength(ribs[1], 0, ribs), 0.25, 1e-12);
+  EXPECT_FALSE(TevIsRibStartFree(nullptr));
+  EXPECT_FALSE(TevIsRibEndFree(&ribs[2]));
+}
+
+TEST_F(RibBars, ContinuingRibsShareTheirSupportBarsAndSpanMomentsComeFromTheStartForces) {
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 7, 14});
+  TevRunRibSlabStage(Drawing());
+  TevRibDesigns ribs = Designs(slabs);
+  ASSERT_EQ(ribs.size(), 2u);
+  // The same bars over the beam at x = 4, from either side.
+  const TevBeamRebar a = TevRibRebar(*ribs[0].result), b = TevRibRebar(*ribs[1].result);
+  EXPECT_EQ(a.extraTop1.count, b.extraTop0.count);
+  EXPECT_EQ(a.extraTop1.diameter, b.extraTop0.diameter);
+  EXPECT_EQ(a.extraBottom1.count, b.extraBottom0.count);
+  // The span moment of each case is V² / (2 w) + M at the start, factored
+  // 1.4 G + 1.6 Q.
+  const TevDesignExtremes extremes = TevRibExtremes(*ribs[0].result);
+  const double w[2] = {DeadPerMetre(0.3), LivePerMetre()};
+  double span = 0;
+  for (int c = 0; c < 2; ++c) {
+    const double v = ribs[0].result->Force(TevRibForce::VStart, c);
+    span += (c == 0 ? 1.4 : 1.6) * (v * v / (2 * w[c]) + ribs[0].result->Force(TevRibForce::MStart, c));
+  }
+  EXPECT_NEAR(extremes[TEV_EXTREME_BOTTOM_SPAN].force, span, 1e-9 * span);
+  EXPECT_GT(extremes[TEV_EXTREME_BOTTOM_SPAN].value, 0);
+  // Over the middle beam the hogging moment asks for top steel.
+  EXPECT_GT(extremes[TEV_EXTREME_TOP_END1].value, 0);
+  EXPECT_LT(extremes[TEV_EXTREME_TOP_END1].force, 0);
+  // The bent-up and top bars of both ribs and the extra bars cover it.
+  const auto area = [](const TevBarGroup& g) { return g.count * 3.1415926536 * std::pow(g.diameter / 20.0, 2); };
+  const double provided = area(a.bentBottom) + area(a.spanTop) + area(b.bentBottom) + area(b.spanTop) + area(a.extraTop1);
+  EXPECT_GE(provided, extremes[TEV_EXTREME_TOP_END1].limited - 0.001);
+}
+
+TEST_F(RibBars, BentBarsNeedAMiddleRunLongerThanTheLeastRun) {
+  struct Case {
+    double span;
+    bool bent;
+  } cases[] = {{2, false}, {5, true}};  // middle runs 0.889 and 3.03 m
+  for (const Case& c : cases) {
+    TevDrawing& drawing = Drawing();
+    std::vector<TEV_SLAB_ENTITY*> slabs = Row({10 * c.span, 11 * c.span});
+    TevRunRibSlabStage(drawing);
+    const TevBeamRebar bars = TevRibRebar(slabs[0]->ribResults.at(0));
+    EXPECT_EQ(bars.bentBottom.count > 0, c.bent) << c.span;
+    EXPECT_GE(bars.spanBottomCount, 2) << c.span;
+  }
+}
+
+TEST_F(RibBars, ACantileverRibTakesTheSpanBarsOfTheRibThatCarriesIt) {
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 5, 7}, true);
+  TevRunRibSlabStage(Drawing());
+  const TevBeamRebar carried = TevRibRebar(slabs[1]->ribResults.at(0));
+  const TevBeamRebar carrier = TevRibRebar(slabs[0]->ribResults.at(0));
+  EXPECT_GT(carrier.spanBottomCount, 0);
+  EXPECT_EQ(carried.spanBottomCount, carrier.spanBottomCount);
+  EXPECT_EQ(carried.spanBottomDiameter, carrier.spanBottomDiameter);
+  EXPECT_EQ(carried.spanTop.count, carrier.spanTop.count);
+  EXPECT_EQ(carried.spanTop.diameter, carrier.spanTop.diameter);
+  EXPECT_EQ(carried.bentBottom.count, 0);
+  EXPECT_EQ(carried.bentBottom.diameter, 0);
+  // Its hogging moment at the beam is that of a cantilever.
+  EXPECT_NEAR(slabs[1]->ribResults[0].Force(TevRibForce::MStart, 0), -DeadPerMetre(0.3) * 2, 1e-9);
+}
+
+TEST_F(RibBars, WithEveryStirrupDiameterOffTheStirrupsKeepNoDiameterAndTheLargestSpacing) {
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
+  TevSetDiameters(Rib(), TevBeamDesign::kStirrups, {});
+  TevRunRibSlabStage(Drawing());
+  const TevBeamRebar bars = TevRibRebar(slabs[0]->ribResults.at(0));
+  EXPECT_EQ(bars.stirrupDiameter, 0);
+  EXPECT_EQ(bars.stirrupSpacing, 20);
+  TevSetDiameters(Rib(), TevBeamDesign::kStirrups, {8, 10, 12});
+  TevRunRibSlabStage(Drawing());
+  const TevBeamRebar again = TevRibRebar(slabs[0]->ribResults.at(0));
+  EXPECT_EQ(again.stirrupDiameter, 8);
+  EXPECT_GE(again.stirrupSpacing, 10);
+  EXPECT_LE(again.stirrupSpacing, 20);
 }
