@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "analysis/rib_geometry.h"
@@ -483,4 +484,35 @@ TEST_F(RibBars, WithEveryStirrupDiameterOffTheStirrupsKeepNoDiameterAndTheLarges
   EXPECT_EQ(again.stirrupDiameter, 8);
   EXPECT_GE(again.stirrupSpacing, 10);
   EXPECT_LE(again.stirrupSpacing, 20);
+}
+
+TEST(RibResultDesign, ExtremesAndBarsSitInTheirPlacesOfTheRecord) {
+  TEV_RIB_RESULT rib;
+  TevDesignExtremes extremes{};
+  extremes[TEV_EXTREME_TOP_END1] = {2.5, 3.0, -4.25, 17};
+  TevBeamRebar bars;
+  bars.spanBottomDiameter = 12;
+  bars.extraTop1 = {14, 3, 1};
+  bars.stirrupSpacing = 15;
+  TevSetRibExtremes(rib, extremes);
+  TevSetRibRebar(rib, bars);
+  // Extreme i at 168 + 32 i: three doubles and the combination.
+  double value = 0, force = 0;
+  int32_t index = 0, spacing = 0, diameter = 0, count = 0;
+  std::memcpy(&value, rib.bytes.data() + 168 + 32, 8);
+  std::memcpy(&force, rib.bytes.data() + 168 + 32 + 16, 8);
+  std::memcpy(&index, rib.bytes.data() + 168 + 32 + 24, 4);
+  // Bars from 360: 22 int32 in the beam layout; group 5 from field 14.
+  std::memcpy(&diameter, rib.bytes.data() + 360, 4);
+  std::memcpy(&count, rib.bytes.data() + 360 + 4 * 15, 4);
+  std::memcpy(&spacing, rib.bytes.data() + 360 + 4 * 21, 4);
+  EXPECT_EQ(value, 2.5);
+  EXPECT_EQ(force, -4.25);
+  EXPECT_EQ(index, 17);
+  EXPECT_EQ(diameter, 12);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(spacing, 15);
+  EXPECT_EQ(TevRibExtremes(rib)[TEV_EXTREME_TOP_END1].limited, 3.0);
+  EXPECT_EQ(TevRibRebar(rib).extraTop1.diameter, 14);
+  EXPECT_EQ(TevRibExtremes(rib)[TEV_EXTREME_TOP_END0].index, -1);
 }

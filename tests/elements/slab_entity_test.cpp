@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -648,3 +650,39 @@ TEST_F(SlabTest, KeywordRecordLeavesZerosOutAndKeepsARaftsDeadLoad) {
 }
 
 }  // namespace
+
+TEST_F(SlabRecordTest, RibResultsKeepTheirFieldsAtTheirOffsetsThroughTheFile) {
+  TEV_SLAB_ENTITY* slab = AddSlab(TEV_SLAB_FLOOR);
+  TEV_RIB_RESULT rib;
+  rib.SetForce(TevRibForce::VStart, 1, -2.5);
+  rib.SetForce(TevRibForce::MEnd, 0, 0.75);
+  rib.SetForce(TevRibForce::SpanMoment, 1, 3.25);
+  rib.SetStartOffset(0.125);
+  rib.SetSpan(4.5);
+  rib.SetInnerLine({{1, 2}, {5.5, 2}});
+  rib.SetJoints({0.875, 2}, {5.625, 2});
+  rib.SetFamily(1);
+  rib.bytes[161] = 0x5a;  // padding the program gives no meaning
+  slab->ribResults = {rib};
+  struct Case {
+    size_t at;
+    double value;
+  } doubles[] = {{8, -2.5}, {48, 0.75}, {72, 3.25}, {80, 0.125}, {88, 4.5}, {96, 1}, {104, 2}, {112, 5.5},
+                 {128, 0.875}, {144, 5.625}};
+  for (const Case& c : doubles) {
+    double v = 0;
+    std::memcpy(&v, rib.bytes.data() + c.at, 8);
+    EXPECT_EQ(v, c.value) << c.at;
+  }
+  EXPECT_EQ(rib.bytes[160], 1);
+  TevDrawing other;
+  TEV_SLAB_ENTITY* back =
+      ReadWholeList(other, Written([&](TEV_FILE& f) { TevWriteEntityList(drawing_.Entities(), f); }));
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->ribResults.size(), 1u);
+  EXPECT_EQ(back->ribResults[0].bytes, rib.bytes);
+  EXPECT_EQ(back->ribResults[0].Force(TevRibForce::VStart, 1), -2.5);
+  EXPECT_EQ(back->ribResults[0].InnerLine().p2.x, 5.5);
+  EXPECT_EQ(back->ribResults[0].EndJoint().x, 5.625);
+  EXPECT_EQ(back->ribResults[0].Family(), 1);
+}
