@@ -78,8 +78,23 @@ int32_t TevRibGrid::AddRib(int32_t start, int32_t end, double area, double torsi
 }
 
 bool TevRibGrid::Number() {
+  double low[2] = {1.7e200, 1.7e200}, high[2] = {-1.7e200, -1.7e200};
+  for (const TevGridJoint& joint : joints) {
+    low[0] = std::min(low[0], joint.at.x), high[0] = std::max(high[0], joint.at.x);
+    low[1] = std::min(low[1], joint.at.y), high[1] = std::max(high[1], joint.at.y);
+  }
+  const bool alongX = high[0] - low[0] >= high[1] - low[1];
+  std::vector<int32_t> order(joints.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    const GeoPoint2 p = joints[a].at, q = joints[b].at;
+    const double pa = alongX ? p.x : p.y, qa = alongX ? q.x : q.y;
+    if (!GeoTolEqual(pa, qa)) return pa < qa;
+    return (alongX ? p.y : p.x) < (alongX ? q.y : q.x);
+  });
   int32_t next = 0;
-  for (TevGridJoint& joint : joints) {
+  for (int32_t index : order) {
+    TevGridJoint& joint = joints[index];
     joint.equations[0] = joint.carried ? 0 : ++next;
     joint.equations[1] = ++next;
     joint.equations[2] = ++next;
@@ -132,6 +147,15 @@ bool TevRibGrid::Solve(TevBandProgress* progress) {
   TEV_MATRIX band(equations, halfBand);
   auto loads = std::make_unique<TEV_MATRIX>(equations, 2);
   if (band.Failed() || loads->Failed()) return false;
+  Assemble(band, *loads);
+  TevBandPolicy policy;
+  policy.progress = progress;
+  if (!TevSolveBand(band, *loads, equations, halfBand, 2, policy).ok) return false;
+  displacements_ = std::move(loads);
+  return true;
+}
+
+void TevRibGrid::Assemble(TEV_MATRIX& band, TEV_MATRIX& loads) const {
   for (const TevGridRib& rib : ribs) {
     int32_t eq[6];
     RibEquations(rib, eq);
@@ -163,15 +187,10 @@ bool TevRibGrid::Solve(TevBandProgress* progress) {
         double out[3];
         ToGlobal(rib, ends[end], out);
         for (int r = 0; r < 3; ++r)
-          if (eq[3 * end + r] != 0) *loads->At(eq[3 * end + r], c + 1) += out[r];
+          if (eq[3 * end + r] != 0) *loads.At(eq[3 * end + r], c + 1) += out[r];
       }
     }
   }
-  TevBandPolicy policy;
-  policy.progress = progress;
-  if (!TevSolveBand(band, *loads, equations, halfBand, 2, policy).ok) return false;
-  displacements_ = std::move(loads);
-  return true;
 }
 
 void TevRibGrid::RibDisplacements(const TevGridRib& rib, int loadCase, double u[6]) const {

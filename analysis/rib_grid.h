@@ -76,8 +76,14 @@ class TevRibGrid {
 
   // Numbers the equations joint by joint (a deflection for a joint not
   // carried, then both slopes) and finds the half band; false when there
-  // is no equation.
+  // is no equation. The joints are taken in a sweep along the longer side
+  // of the grid's extent, so that the band spans one row of joints across
+  // the shorter side whatever order the ribs were laid in (the solution
+  // does not depend on the order).
   bool Number();
+  // The band stiffness (equations x half band) and the loads (equations x
+  // 2), both from 1 and zero on entry, of the numbered grid.
+  void Assemble(TEV_MATRIX& band, TEV_MATRIX& loads) const;
   // Assembles and solves both cases; false when the matrices cannot be had.
   bool Solve(TevBandProgress* progress = nullptr);
   // The rib's end forces for load case 0 (dead) or 1 (live): stiffness
