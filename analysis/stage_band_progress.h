@@ -1,7 +1,7 @@
 #pragma once
 // A banded elimination's progress shown in a stage's progress window: each
-// phase opens the window under the phase's text and counts its steps on
-// the first line in whole percent.
+// phase opens the window under the phase's text, repeats the text on the
+// first line and counts its steps on the second in whole percent.
 #include <cstdint>
 
 #include "analysis/analysis_driver.h"
