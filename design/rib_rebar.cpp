@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "analysis/load_combinations.h"
 #include "analysis/rib_geometry.h"
@@ -22,34 +23,19 @@
 
 namespace rib_rebar {
 
-constexpr int kNoRows = 6;  // every row count failed
+constexpr int kNoRows = TEV_NO_BAR_ROWS;
 
-struct RibSettings {
-  double cover = 0;                     // cm
-  double stirrupMin = 0, stirrupMax = 0;  // cm
-  TevDiameterSet top{}, bottom{}, bent{}, support{}, stirrups{};
-  double clearSpacing = 0;              // m
-  int diameterDifference = 0;
-  double leastBentRun = 0;              // m
+struct RibSettings : TevMemberBarSettings {
+  double leastBentRun = 0;  // m
   bool spanBarLengths = true;
   double deadFactor = 1.4, liveFactor = 1.6;
   double unitWeight = 2.5;
 };
 
 RibSettings Settings() {
-  const TevByteView v = TevStructSubView(TevSS(), TevStructSub::kRib);
   const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   RibSettings s;
-  s.cover = v.Double(TevBeamDesign::kDesign0);
-  s.stirrupMin = v.Double(TevBeamDesign::kDesign32);
-  s.stirrupMax = v.Double(TevBeamDesign::kDesign40);
-  s.top = TevDiameterSetAt(v, TevBeamDesign::kLongBars1);
-  s.bottom = TevDiameterSetAt(v, TevBeamDesign::kLongBars2);
-  s.bent = TevDiameterSetAt(v, TevBeamDesign::kLongBars3);
-  s.support = TevDiameterSetAt(v, TevBeamDesign::kLongBars4);
-  s.stirrups = TevDiameterSetAt(v, TevBeamDesign::kStirrups);
-  s.clearSpacing = m.Double(TevMaterials::kClearBarSpacing);
-  s.diameterDifference = m.Int(TevMaterials::kDiameterDifference);
+  static_cast<TevMemberBarSettings&>(s) = TevMemberBarSettingsOf(TevStructSub::kRib);
   s.leastBentRun = m.Double(TevMaterials::kLeastBentBarRun);
   s.deadFactor = m.Double(TevMaterials::kDeadLoadFactor);
   s.liveFactor = m.Double(TevMaterials::kLiveLoadFactor);
@@ -61,23 +47,14 @@ RibSettings Settings() {
 
 double Length(const GeoSegment2& s) { return GeoDistance2(s.p1, s.p2); }
 
-double GroupArea(const TevBarGroup& g) { return g.count * TevBarArea(g.diameter); }
 double StraightArea(const TevBeamRebar& b) { return b.spanBottomCount * TevBarArea(b.spanBottomDiameter); }
-
-// Tries the chooser on 1 to 5 rows of bars: W(n) = (n − 1) s0 + n W1.
-template <class Choose>
-int ChooseInRows(double rowWidth, double clearSpacing, Choose choose) {
-  for (int n = 1; n <= 5; ++n)
-    if (choose((n - 1) * clearSpacing + n * rowWidth)) return n;
-  return kNoRows;
-}
 
 double RowWidth(const TEV_RIB_DESIGN& rib, const RibSettings& s) { return rib.W - 2 * s.cover * 0.01; }
 
 TevBarGroup ChooseGroup(const TEV_RIB_DESIGN& rib, const RibSettings& s, double area, int nmin,
                         const TevDiameterSet& set) {
   TevBarGroup g;
-  g.layers = ChooseInRows(RowWidth(rib, s), s.clearSpacing, [&](double w) {
+  g.layers = TevChooseInRows(RowWidth(rib, s), s.clearSpacing, [&](double w) {
     return TevChooseBars(w, area, s.clearSpacing, nmin, 9999, set, &g.count, &g.diameter);
   });
   return g;
@@ -133,7 +110,7 @@ void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
   if (startFree) neighbour[0] = neighbour[1], factor[0] = factor[1];
   if (endFree) neighbour[1] = neighbour[0], factor[1] = factor[0];
   const auto spanArea = [top](const TevBeamRebar& b) {
-    return top ? GroupArea(b.bentBottom) + GroupArea(b.spanTop) : StraightArea(b);
+    return top ? TevBarGroupArea(b.bentBottom) + TevBarGroupArea(b.spanTop) : StraightArea(b);
   };
   const auto group = [top](TevBeamRebar& b, int side) -> TevBarGroup& {
     if (top) return side == 0 ? b.extraTop0 : b.extraTop1;
@@ -154,7 +131,7 @@ void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
     const bool free = side == 0 ? startFree : endFree;
     if (!neighbour[side] || free) continue;
     TevBarGroup& theirs = group(neighbour[side]->bars, 1 - side);
-    if (GroupArea(theirs) >= GroupArea(own))
+    if (TevBarGroupArea(theirs) >= TevBarGroupArea(own))
       own = theirs;
     else
       theirs = own;
@@ -275,7 +252,7 @@ void TevDesignRibBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
   record.limited = area;
   if (TevRibBentBarsPossible(rib, ribs)) {
     TevTwoBarChoice choice;
-    const int layers = ChooseInRows(RowWidth(rib, s), s.clearSpacing, [&](double w) {
+    const int layers = TevChooseInRows(RowWidth(rib, s), s.clearSpacing, [&](double w) {
       return TevChooseBars2(w, area, s.clearSpacing, 0.5, 0.7, s.diameterDifference, 2, 1, s.bottom, s.bent, &choice);
     });
     rib.bars.spanBottomCount = choice.c1, rib.bars.spanBottomDiameter = choice.d1;
@@ -348,9 +325,9 @@ void TevCopyRibBarsFromNeighbour(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
 
 void TevRecheckRibBarsB(TEV_RIB_DESIGN& rib) {
   if (EitherEndFree(rib)) return;
-  const double bent = GroupArea(rib.bars.bentBottom);
-  const double largest = std::max(GroupArea(rib.bars.extraTop0) + bent, GroupArea(rib.bars.extraTop1) + bent);
-  if (GroupArea(rib.bars.spanTop) > largest / 3) return;
+  const double bent = TevBarGroupArea(rib.bars.bentBottom);
+  const double largest = std::max(TevBarGroupArea(rib.bars.extraTop0) + bent, TevBarGroupArea(rib.bars.extraTop1) + bent);
+  if (TevBarGroupArea(rib.bars.spanTop) > largest / 3) return;
   rib.bars.spanTop = ChooseGroup(rib, Settings(), largest / 3, 2, Settings().top);
 }
 

@@ -516,3 +516,17 @@ TEST(RibResultDesign, ExtremesAndBarsSitInTheirPlacesOfTheRecord) {
   EXPECT_EQ(TevRibRebar(rib).extraTop1.diameter, 14);
   EXPECT_EQ(TevRibExtremes(rib)[TEV_EXTREME_TOP_END0].index, -1);
 }
+
+TEST_F(RibSlab, RibEndsNearestToAWallHandNothingOn) {
+  // Ribs along x between a wall at x = 0 and a beam at x = 6.
+  std::vector<TEV_ENTITY*> supports = {Beam(0, 0, 6, 0), Beam(6, 0, 6, 4), Beam(0, 4, 6, 4), Wall(0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 4, supports);
+  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials());
+  analyzer.Run();
+  const double dead = 0.001 * kRibDead * 24 + analyzer.RibWeight();
+  // The beam takes its half of every simply supported rib; the wall's half
+  // goes nowhere.
+  EXPECT_NEAR(LoadOn(supports[1], slab->handle, 0), dead / 2, 1e-6 * dead);
+  EXPECT_NEAR(analyzer.Transferred(0), dead / 2, 1e-9 * dead);
+  EXPECT_EQ(LoadOn(supports[0], slab->handle, 0), 0);
+}
