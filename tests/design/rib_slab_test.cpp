@@ -530,3 +530,26 @@ TEST_F(RibSlab, RibEndsNearestToAWallHandNothingOn) {
   EXPECT_NEAR(analyzer.Transferred(0), dead / 2, 1e-9 * dead);
   EXPECT_EQ(LoadOn(supports[0], slab->handle, 0), 0);
 }
+
+TEST_F(Joists, EachRibKeepsItsOwnLiveForcesThoughTwoRibsShareSpanAndOffset) {
+  // Typical ribs 1 (y = 0.26) and 3 (y = 1.30) of the left slab have the
+  // same span and start offset; only rib 1 lines up with the right slab's
+  // typical rib, so only it is continuous over the beam at x = 5.
+  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
+  TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
+  left->ribInts[TEV_RIB_TYPICAL2] = 3;
+  Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
+  TevRunRibSlabStage(Drawing());
+  ASSERT_EQ(left->ribResults.size(), 2u);
+  const double ratio = LivePerMetre() / DeadPerMetre();
+  int continuous = 0;
+  for (const TEV_RIB_RESULT& rib : left->ribResults) {
+    EXPECT_DOUBLE_EQ(rib.Span(), left->ribResults[0].Span());
+    EXPECT_DOUBLE_EQ(rib.StartOffset(), left->ribResults[0].StartOffset());
+    // One structure, loads in proportion: so are the forces of each rib.
+    for (TevRibForce f : {TevRibForce::VStart, TevRibForce::MEnd, TevRibForce::VEnd})
+      EXPECT_NEAR(rib.Force(f, 1), ratio * rib.Force(f, 0), 1e-9) << rib.InnerLine().p1.y;
+    continuous += std::fabs(rib.Force(TevRibForce::MEnd, 0)) > 1e-3;
+  }
+  EXPECT_EQ(continuous, 1);
+}
