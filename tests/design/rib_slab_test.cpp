@@ -553,3 +553,53 @@ TEST_F(Joists, EachRibKeepsItsOwnLiveForcesThoughTwoRibsShareSpanAndOffset) {
   }
   EXPECT_EQ(continuous, 1);
 }
+
+TEST_F(Joists, TheContinuousJoistGivesTheSameForcesTurnedInPlan) {
+  double area = 0, inertia = 0;
+  HandSection(&area, &inertia);
+  const double l = 5, psi = 33.12 * inertia / (12 * area * l * l);
+  const double r = 3 * l * (1 + 4 * psi) / (8 * (1 + 3 * psi));
+  const double support = r * l - l * l / 2;
+  const double w = DeadPerMetre();
+  for (double degrees : {30.0, 300.0, 120.0}) {
+    SCOPED_TRACE(degrees);
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    const auto at = [&](double x, double y) { return GeoPoint2{x * c - y * s, x * s + y * c}; };
+    const auto beam = [&](double x0, double y0, double x1, double y1) {
+      const GeoPoint2 p = at(x0, y0), q = at(x1, y1);
+      return Beam(p.x, p.y, q.x, q.y);
+    };
+    // Each case apart from the last, 100 m further along y.
+    const double shift = 100 * degrees;
+    const auto place = [&](double x0, double y0, double x1, double y1) { return beam(x0, y0 + shift, x1, y1 + shift); };
+    TEV_BEAM_ENTITY* middle = place(5, 0, 5, 3);
+    TEV_SLAB_ENTITY* slabs[2];
+    for (int k = 0; k < 2; ++k) {
+      const double x1 = 5 * k, x2 = x1 + 5;
+      std::vector<TEV_ENTITY*> supports{place(x1, 0, x2, 0), place(x1, 3, x2, 3), middle,
+                                        place(k == 0 ? 0 : 10, 0, k == 0 ? 0 : 10, 3)};
+      TEV_SLAB_ENTITY* slab = Ribbed(0, 1, supports);
+      const GeoPoint2 corners[4] = {at(x1, shift), at(x2, shift), at(x2, 3 + shift), at(x1, 3 + shift)};
+      for (int i = 0; i < 4; ++i) slab->SetPointXY(i, corners[i].x, corners[i].y);
+      // HREF0 along the turned x axis through the turned origin of the case.
+      const GeoPoint2 origin = at(0, shift);
+      slab->referenceLines[0] = {-s, c, s * origin.x - c * origin.y};
+      slab->ComputeExtents();
+      slab->ComputeArea();
+      slabs[k] = slab;
+    }
+    TevRunRibSlabStage(Drawing());
+    ASSERT_EQ(slabs[0]->ribResults.size(), 1u);
+    ASSERT_EQ(slabs[1]->ribResults.size(), 1u);
+    const TEV_RIB_RESULT& first = slabs[0]->ribResults[0];
+    const TEV_RIB_RESULT& second = slabs[1]->ribResults[0];
+    // A rib pointing left is reversed: its start is then the far end.
+    const bool reversed = TevRibAngleTurns(degrees);
+    const TEV_RIB_RESULT& outer = reversed ? second : first;
+    const double tol = 1e-6 * w * l * l;
+    EXPECT_NEAR(outer.Force(TevRibForce::VStart, 0), -r * w, tol);
+    EXPECT_NEAR(outer.Force(TevRibForce::MEnd, 0), -support * w, tol);
+    EXPECT_NEAR((reversed ? first : second).Force(TevRibForce::MStart, 0), support * w, tol);
+    EXPECT_NEAR(first.Span(), l, 1e-6);
+  }
+}
