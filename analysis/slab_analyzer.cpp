@@ -106,6 +106,32 @@ double LineLengthInElement(const GeoSegment2& load, double x, double y, double a
 
 using namespace slab_analyzer;
 
+TEV_ENTITY* TevNearestSlabSupport(TEV_SLAB_ENTITY& slab, const GeoPoint2& at) {
+  TEV_ENTITY* best = nullptr;
+  double bestDistance = 1.7e200;
+  auto offer = [&](TEV_ENTITY* candidate) {
+    if (!candidate) return;
+    const double d = candidate->DistanceTo(at);
+    if (d < bestDistance - GeoTol(bestDistance)) best = candidate, bestDistance = d;
+  };
+  for (int i = 0; i < static_cast<int>(slab.parents.size()); ++i) {
+    TEV_ENTITY* parent = slab.GetParent(i);
+    if (!parent) continue;
+    offer(parent);
+    for (int n = 0; n < 2 && parent->drawing; ++n) {
+      const TEV_NODE* end = parent->GetNode(n);
+      if (!end) continue;
+      const std::vector<int32_t> columns = end->HandlesCopy(TEV_NODE_COLUMNS);
+      if (!columns.empty()) offer(parent->drawing->GetEntityById(columns.front()));
+    }
+  }
+  for (int i = 0; i < static_cast<int>(slab.children.size()); ++i) {
+    TEV_ENTITY* child = slab.GetChild(i);
+    if (child && child->typeCode == TEV_TYPE_SLAB_HOLE) offer(child);
+  }
+  return best;
+}
+
 double TEV_SLAB_ANALYZER::Stiffness(int row, int column, double a, double et3, double nu) {
   if (row > column) std::swap(row, column);
   // Row r starts after the rows above it: 12 + 11 + ... entries.
@@ -124,29 +150,7 @@ TEV_SLAB_ANALYZER::~TEV_SLAB_ANALYZER() = default;
 int TEV_SLAB_ANALYZER::NodeSupportCode(const TevSlabMeshNode& node, TEV_ENTITY** support) const {
   if (support) *support = nullptr;
   if (!TEV_SLAB_MESH::IsBoundaryNode(node)) return TEV_SLAB_NODE_FREE;
-  const GeoPoint2 at{node.x, node.y};
-  TEV_ENTITY* best = nullptr;
-  double bestDistance = 1.7e200;
-  auto offer = [&](TEV_ENTITY* candidate) {
-    if (!candidate) return;
-    const double d = candidate->DistanceTo(at);
-    if (d < bestDistance - GeoTol(bestDistance)) best = candidate, bestDistance = d;
-  };
-  for (int i = 0; i < static_cast<int>(slab_->parents.size()); ++i) {
-    TEV_ENTITY* parent = slab_->GetParent(i);
-    if (!parent) continue;
-    offer(parent);
-    for (int n = 0; n < 2 && parent->drawing; ++n) {
-      const TEV_NODE* end = parent->GetNode(n);
-      if (!end) continue;
-      const std::vector<int32_t> columns = end->HandlesCopy(TEV_NODE_COLUMNS);
-      if (!columns.empty()) offer(parent->drawing->GetEntityById(columns.front()));
-    }
-  }
-  for (int i = 0; i < static_cast<int>(slab_->children.size()); ++i) {
-    TEV_ENTITY* child = slab_->GetChild(i);
-    if (child && child->typeCode == TEV_TYPE_SLAB_HOLE) offer(child);
-  }
+  TEV_ENTITY* best = TevNearestSlabSupport(*slab_, {node.x, node.y});
   if (support) *support = best;
   // Nothing carries the node: pinned, so the plate still stands on its edge.
   if (!best) return restraint_ ? TEV_SLAB_NODE_FIXED : TEV_SLAB_NODE_PINNED;

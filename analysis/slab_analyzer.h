@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/geometry2d.h"
+
 class TEV_ENTITY;
 class TEV_LOAD_ENTITY;
 class TEV_MATRIX;
@@ -39,6 +41,11 @@ struct TevSlabElementMoments {
   double MeanMx() const { return (corners[0][1] + corners[1][1] + corners[2][1] + corners[3][1]) / 4; }
   double MeanMy() const { return (corners[0][2] + corners[1][2] + corners[2][2] + corners[3][2]) / 4; }
 };
+
+// The entity nearest to the point among the slab's parents, the first
+// column at each end node of a parent and the slab's holes; null when the
+// slab has none.
+TEV_ENTITY* TevNearestSlabSupport(TEV_SLAB_ENTITY& slab, const GeoPoint2& at);
 
 // Support codes of a node.
 enum : int { TEV_SLAB_NODE_FIXED = 0, TEV_SLAB_NODE_PINNED = 1, TEV_SLAB_NODE_FREE = 2 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "analysis/load_combinations.h"
@@ -26,38 +27,12 @@ namespace {
 
 constexpr int kTieBeamType = 15;
 constexpr int kBeamType = 5;
-constexpr int kNoRows = 6;  // every row count failed
+constexpr int kNoRows = TEV_NO_BAR_ROWS;
 
-// The settings a beam or tie beam designs with.
-struct BeamBarSettings {
-  double cover = 0;               // cm
-  double stirrupMin = 0, stirrupMax = 0;  // cm
-  double fourLegWidth = 0;        // m
-  double topBarSpacing = 0;       // cm
-  TevDiameterSet top{}, bottom{}, bent{}, support{}, stirrups{};
-  double clearSpacing = 0;        // m
-  int diameterDifference = 0;
-  int supportCount = 0;
-};
+using BeamBarSettings = TevMemberBarSettings;
 
 BeamBarSettings BeamBarSettingsOf(int typeCode) {
-  const TevByteView v = TevStructSubView(TevSS(), typeCode == kTieBeamType ? TevStructSub::kTieBeam : TevStructSub::kBeam);
-  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
-  BeamBarSettings s;
-  s.cover = v.Double(TevBeamDesign::kDesign0);
-  s.stirrupMin = v.Double(TevBeamDesign::kDesign32);
-  s.stirrupMax = v.Double(TevBeamDesign::kDesign40);
-  s.fourLegWidth = v.Double(TevBeamDesign::kDesign56);
-  s.topBarSpacing = v.Double(TevBeamDesign::kDesign64);
-  s.top = TevDiameterSetAt(v, TevBeamDesign::kLongBars1);
-  s.bottom = TevDiameterSetAt(v, TevBeamDesign::kLongBars2);
-  s.bent = TevDiameterSetAt(v, TevBeamDesign::kLongBars3);
-  s.support = TevDiameterSetAt(v, TevBeamDesign::kLongBars4);
-  s.stirrups = TevDiameterSetAt(v, TevBeamDesign::kStirrups);
-  s.clearSpacing = m.Double(TevMaterials::kClearBarSpacing);
-  s.diameterDifference = m.Int(TevMaterials::kDiameterDifference);
-  s.supportCount = m.Int(TevMaterials::kSupportBarCount);
-  return s;
+  return TevMemberBarSettingsOf(typeCode == kTieBeamType ? TevStructSub::kTieBeam : TevStructSub::kBeam);
 }
 
 bool RebarLocked(const TEV_ENTITY& member) { return (member.stateFlags & TEV_STATE_REBAR_LOCKED) != 0; }
@@ -71,22 +46,12 @@ bool DesignsSpan(TEV_BEAM_ENTITY& beam) {
   return DesignsChain(beam) && !TevHasPreviousContinuation(&beam) && !TevHasNextContinuation(&beam);
 }
 
-double GroupBarArea(const TevBarGroup& g) { return g.count * TevBarArea(g.diameter); }
-
-// Tries the chooser on 1 to 5 rows of bars: W(n) = (n − 1) s0 + n W1.
-template <class Choose>
-int ChooseInRows(double rowWidth, double clearSpacing, Choose choose) {
-  for (int n = 1; n <= 5; ++n)
-    if (choose((n - 1) * clearSpacing + n * rowWidth)) return n;
-  return kNoRows;
-}
-
 double RowWidth(const TEV_BEAM_ENTITY& beam, const BeamBarSettings& s) { return beam.thickness - 2 * s.cover * 0.01; }
 
 // Top span bars for the area: the group and its rows.
 TevBarGroup TopSpanBars(const TEV_BEAM_ENTITY& beam, const BeamBarSettings& s, double area) {
   TevBarGroup g;
-  g.layers = ChooseInRows(RowWidth(beam, s), s.clearSpacing, [&](double w) {
+  g.layers = TevChooseInRows(RowWidth(beam, s), s.clearSpacing, [&](double w) {
     return TevChooseBars(w, area, s.clearSpacing, 2, 9999, s.top, &g.count, &g.diameter);
   });
   return g;
@@ -117,7 +82,7 @@ void BarRuns(TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
     double factor = other ? TevBeamEndOverlapFactorA(beam, *other, face) : 0;
     if (other && TevBeamBarAnchorageFails(*other, n.atStart ? 1 : 0, face)) factor = 0;
     const auto spanBars = [top](const TevBeamRebar& bars) {
-      return top ? GroupBarArea(bars.bentBottom) + GroupBarArea(bars.spanTop) : bars.spanBottomCount * TevBarArea(bars.spanBottomDiameter);
+      return top ? TevBarGroupArea(bars.bentBottom) + TevBarGroupArea(bars.spanTop) : bars.spanBottomCount * TevBarArea(bars.spanBottomDiameter);
     };
     const double provided = spanBars(beam.rebar) + (other ? factor * spanBars(other->rebar) : 0);
     const double extra = required - provided;
@@ -127,7 +92,7 @@ void BarRuns(TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
     if (extra > 0.001) {
       const double rowWidth =
           top ? TevSupportBarWidth(beam, support) - 2 * s.cover * 0.01 : RowWidth(beam, s);
-      group.layers = ChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
+      group.layers = TevChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
         return TevChooseBars(w, extra, s.clearSpacing, 1, s.supportCount, s.support, &group.count, &group.diameter);
       });
       if (group.layers == kNoRows && group.count == 0)
@@ -140,7 +105,7 @@ void BarRuns(TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
                                       : (beam.optionFlags & TEV_OPT_RCONSOLE) && TevAdjacentChainAtStart(&beam);
     if (swapped || !other) continue;
     TevBarGroup& theirs = SupportGroup(other->rebar, top, 1 - support);
-    if (GroupBarArea(group) > GroupBarArea(theirs)) {
+    if (TevBarGroupArea(group) > TevBarGroupArea(theirs)) {
       if (!RebarLocked(*other)) theirs = group;
     } else {
       group = theirs;
@@ -169,6 +134,34 @@ double ChainDesignShear(TEV_BEAM_ENTITY& first, bool tieBeam) {
 }
 
 }  // namespace
+
+TevMemberBarSettings TevMemberBarSettingsOf(TevSubRecord sub) {
+  const TevByteView v = TevStructSubView(TevSS(), sub);
+  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  TevMemberBarSettings s;
+  s.cover = v.Double(TevBeamDesign::kDesign0);
+  s.stirrupMin = v.Double(TevBeamDesign::kDesign32);
+  s.stirrupMax = v.Double(TevBeamDesign::kDesign40);
+  s.fourLegWidth = v.Double(TevBeamDesign::kDesign56);
+  s.topBarSpacing = v.Double(TevBeamDesign::kDesign64);
+  s.top = TevDiameterSetAt(v, TevBeamDesign::kLongBars1);
+  s.bottom = TevDiameterSetAt(v, TevBeamDesign::kLongBars2);
+  s.bent = TevDiameterSetAt(v, TevBeamDesign::kLongBars3);
+  s.support = TevDiameterSetAt(v, TevBeamDesign::kLongBars4);
+  s.stirrups = TevDiameterSetAt(v, TevBeamDesign::kStirrups);
+  s.clearSpacing = m.Double(TevMaterials::kClearBarSpacing);
+  s.diameterDifference = m.Int(TevMaterials::kDiameterDifference);
+  s.supportCount = m.Int(TevMaterials::kSupportBarCount);
+  return s;
+}
+
+double TevBarGroupArea(const TevBarGroup& group) { return group.count * TevBarArea(group.diameter); }
+
+int TevChooseInRows(double rowWidth, double clearSpacing, const std::function<bool(double)>& choose) {
+  for (int n = 1; n <= 5; ++n)
+    if (choose((n - 1) * clearSpacing + n * rowWidth)) return n;
+  return TEV_NO_BAR_ROWS;
+}
 
 void TevPrepareBeamSupports(TEV_BEAM_ENTITY& beam) {
   if (beam.IsPanel() || !TevIsChainFirst(&beam) || !TevNextMemberAt(1, &beam)) return;
@@ -212,7 +205,7 @@ void TevDesignBeamBarsA(TEV_BEAM_ENTITY& beam) {
   const double rowWidth = RowWidth(beam, s);
   if (bent) {
     TevTwoBarChoice c;
-    const int layers = ChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
+    const int layers = TevChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
       return TevChooseBars2(w, area, s.clearSpacing, 1 - beam.bentBarMax, 1 - beam.bentBarMin, s.diameterDifference,
                             2, 1, s.bottom, s.bent, &c);
     });
@@ -222,7 +215,7 @@ void TevDesignBeamBarsA(TEV_BEAM_ENTITY& beam) {
     return;
   }
   int count = 0, diameter = 0;
-  const int layers = ChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
+  const int layers = TevChooseInRows(rowWidth, s.clearSpacing, [&](double w) {
     return TevChooseBars(w, area, s.clearSpacing, 2, 9999, s.bottom, &count, &diameter);
   });
   bars.spanBottomDiameter = diameter;
@@ -255,8 +248,8 @@ void TevDesignBeamRebarRecord(TEV_BEAM_ENTITY& beam) {
   if (!DesignsSpan(beam)) return;
   const TevBeamRebar& bars = beam.rebar;
   const double largest =
-      std::max(GroupBarArea(bars.extraTop0) + GroupBarArea(bars.bentBottom), GroupBarArea(bars.extraTop1) + GroupBarArea(bars.bentBottom));
-  if (GroupBarArea(bars.spanTop) > largest / 3) return;
+      std::max(TevBarGroupArea(bars.extraTop0) + TevBarGroupArea(bars.bentBottom), TevBarGroupArea(bars.extraTop1) + TevBarGroupArea(bars.bentBottom));
+  if (TevBarGroupArea(bars.spanTop) > largest / 3) return;
   beam.designExtremes[TEV_EXTREME_TOP_SPAN].limited = largest / 3;
   beam.rebar.spanTop = TopSpanBars(beam, BeamBarSettingsOf(beam.typeCode), largest / 3);
 }
@@ -392,7 +385,7 @@ void TevChooseTieBeamBars(TEV_BEAM_ENTITY& tieBeam) {
   double area = 0.5 * 0.999 * tieBeam.designExtremes[0].value;
   TevTieBeamSteelLimits(tieBeam.thickness, tieBeam.height, &area, tieBeam);
   int count = 0, diameter = 0;
-  const int layers = ChooseInRows(RowWidth(tieBeam, s), s.clearSpacing, [&](double w) {
+  const int layers = TevChooseInRows(RowWidth(tieBeam, s), s.clearSpacing, [&](double w) {
     return TevChooseBars(w, area, s.clearSpacing, 2, 9999, s.top, &count, &diameter);
   });
   TevBeamRebar& bars = tieBeam.rebar;

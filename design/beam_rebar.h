@@ -6,10 +6,35 @@
 // member whose bars are locked (state bit 0x20000) keeps them. The design
 // drivers call these in a fixed order: later steps read what earlier ones
 // left on the neighbouring chains.
+#include <functional>
+
 #include "design/bar_selection.h"
+#include "model/structural_settings.h"
+#include "structure/rebar_records.h"
 
 class TEV_BEAM_ENTITY;
 class TevProject;
+
+// The bar settings of a sub-record in the beam layout (beams, tie beams,
+// ribs) with the general bar spacing and counts.
+struct TevMemberBarSettings {
+  double cover = 0;                       // cm
+  double stirrupMin = 0, stirrupMax = 0;  // cm
+  double fourLegWidth = 0;                // m
+  double topBarSpacing = 0;               // cm
+  TevDiameterSet top{}, bottom{}, bent{}, support{}, stirrups{};
+  double clearSpacing = 0;                // m
+  int diameterDifference = 0;
+  int supportCount = 0;
+};
+TevMemberBarSettings TevMemberBarSettingsOf(TevSubRecord sub);
+
+// count × the bar area of the diameter, cm².
+double TevBarGroupArea(const TevBarGroup& group);
+// Tries the chooser on 1 to 5 rows of bars, W(n) = (n − 1) s0 + n W1:
+// the first n it accepts, or TEV_NO_BAR_ROWS.
+constexpr int TEV_NO_BAR_ROWS = 6;
+int TevChooseInRows(double rowWidth, double clearSpacing, const std::function<bool(double)>& choose);
 
 // Gathers the chain's span records, its last member's end-1 records and
 // its largest span moment onto its first member.

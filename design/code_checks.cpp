@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/rib_geometry.h"
 #include "design/beam_supports.h"
 #include "design/design_flags.h"
 #include "design/design_helpers.h"
@@ -215,6 +216,31 @@ void TevRibCompressionFaceMinSteel(TEV_ENTITY&, double b, double h, double* area
   RaiseTo(1.56, area);
   CapAt(0.02 * x, area);
 }
+
+namespace {
+
+void RibSupportTopMinSteel(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int side, double b, double h, double* area) {
+  if (TevRibSideIsFree(slab, inner, side)) {
+    *area = 0;
+    return;
+  }
+  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+  const double x = (b - rib.cover) * (h - rib.cover) * 10000;
+  RaiseTo(rib.rho1 * x, area);
+  CapAt(0.02 * x, area);
+}
+
+}  // namespace
+
+void TevRibSupportTopMinSteel0(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area) {
+  RibSupportTopMinSteel(slab, inner, 0, b, h, area);
+}
+
+void TevRibSupportTopMinSteel1(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area) {
+  RibSupportTopMinSteel(slab, inner, 1, b, h, area);
+}
+
+void TevRibSupportBottomSteel(TEV_SLAB_ENTITY&, const GeoSegment2&, double, double, double*) {}
 
 void TevColumnSteelLimits(TEV_ENTITY& member, double* area) {
   const TevByteView v = Sub(TevStructSub::kColumn);

@@ -5,8 +5,11 @@
 // member's state bit 512 where the design reports instead of capping.
 // Member sizes in metres, covers as the settings hold them (cm). Every
 // call reads the settings and the material classes afresh.
+#include "core/geometry2d.h"
+
 class TEV_ENTITY;
 class TEV_BEAM_ENTITY;
+class TEV_SLAB_ENTITY;
 class TEV_FOUNDATION_ENTITY;
 class TEV_SINGULAR_FOUNDATION_ENTITY;
 class TevProject;
@@ -44,6 +47,12 @@ void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing);
 // Rib faces of a ribbed or waffle slab; bit 512 goes to the slab.
 void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area);
 void TevRibCompressionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area);
+// Rib top steel over the start (0) or end (1) support: nothing over a free
+// end, else at least ρ1 and at most 0.02 of (b − c')(h − c'), no flag.
+void TevRibSupportTopMinSteel0(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area);
+void TevRibSupportTopMinSteel1(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area);
+// Rib bottom steel over the supports: as required.
+void TevRibSupportBottomSteel(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area);
 
 // Columns by their plan area; the maximum flags without capping.
 void TevColumnSteelLimits(TEV_ENTITY& member, double* area);

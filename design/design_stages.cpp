@@ -8,6 +8,7 @@
 #include "analysis/beam_load_sharing.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
+#include "analysis/stage_band_progress.h"
 #include "core/prompt_line.h"
 #include "design/column_continuity.h"
 #include "design/drift_checks.h"
@@ -20,6 +21,7 @@
 #include "design/section_properties.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "design/rib_slab_stage.h"
 #include "design/slab_plate_stage.h"
 
 namespace {
@@ -85,10 +87,14 @@ void TevInstallDesignStages() {
   stages.shareLoads = [](TevAnalysisContext&, const TevStoryDrawing& story) {
     TevShareLoadsBetweenBeams(*story.drawing);
   };
-  stages.slabStage = [](TevAnalysisContext&, const TevStoryDrawing& story) { TevRunSlabPlateStage(*story.drawing); };
+  stages.slabStage = [](TevAnalysisContext& context, const TevStoryDrawing& story) {
+    TevStageBandProgress progress(context.progress);
+    TevRunSlabPlateStage(*story.drawing, &progress);
+  };
   TevInstallFoundationStage(stages);
   TevInstallAnalysisStages(std::move(stages));
   TevInstallSlabPlateAnalysis();
+  TevInstallRibGridAnalysis();
 
   TevFrameSections sections;
   sections.columnPrincipalAngle = TevColumnPrincipalAngle;

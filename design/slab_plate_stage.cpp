@@ -5,6 +5,7 @@
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
 #include "design/materials.h"
+#include "design/rib_slab_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
@@ -34,7 +35,7 @@ void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab) {
   TEV_SLAB_ANALYZER(mesh, true, TevSlabConcreteFck()).RunForRaft();
 }
 
-void TevRunSlabPlateStage(TevDrawing& drawing) {
+void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress) {
   const std::vector<TEV_SLAB_ENTITY*> slabs = PlainSlabs(drawing);
   for (TEV_SLAB_ENTITY* slab : slabs) {
     TEV_SLAB_MESH mesh;
@@ -42,6 +43,7 @@ void TevRunSlabPlateStage(TevDrawing& drawing) {
     mesh.Build();
     if (TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck()).Run()) TevDesignSlabStrips(*slab);
   }
+  TevRunRibSlabStage(drawing, progress);
   // Support bars share with the strips across: every edge first.
   for (TEV_SLAB_ENTITY* slab : slabs)
     for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(*slab, strip);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/log_font.h"
+#include "elements/rib_result.h"
 #include "elements/slab_rebar_line.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
@@ -263,7 +264,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
       v(s.referenceLines[k].c, {.key = kReferenceLineKeys[k][2], .keyRank = kKeysAfterNodes});
     }
     for (int k = 0; k < 2; ++k) v(s.referenceMembers[k], {.key = kReferenceMemberKeys[k], .keyRank = kKeysAfterNodes});
-    v(s.analysisRecords, {});
+    v(s.ribResults, {});
     v(s.rebarLines, {});
   }
 
@@ -287,7 +288,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   std::array<int32_t, TEV_SLAB_RIB_INTS> ribInts{};
   double finiteElementSize = 0;
   double rebarLineDisplay = 0;     // non-zero: reinforcement lines drawn
-  std::vector<TevSlabAnalysisRecord> analysisRecords;
+  std::vector<TEV_RIB_RESULT> ribResults;       // the analysed ribs, filled by the slab stage
   std::vector<TevSlabRebarLine> rebarLines;
   std::array<int32_t, TEV_SLAB_RIB_COUNTS> ribCounts{};
   std::array<GeoLine2, 2> referenceLines{};             // HREF0, HREF1

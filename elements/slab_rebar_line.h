@@ -68,9 +68,6 @@ class TevSlabRebarLine {
   std::array<uint8_t, kBytes> bytes{};
 };
 
-// A raw record of the slab and raft analyses, kept and written unchanged.
-using TevSlabAnalysisRecord = std::array<uint8_t, 448>;
-
 template <class T>
 struct TevFieldIO;
 

@@ -369,7 +369,7 @@ TEST_F(SlabAnalysisTest, WithoutTheAnalysisItNeedsASlabStaysAsItWasAndSaysSo) {
     ran_.clear();
     EXPECT_EQ(slab->Analyse(), Outcome::NotAvailable);
     EXPECT_TRUE(ran_.empty());
-    EXPECT_TRUE(slab->analysisRecords.empty());
+    EXPECT_TRUE(slab->ribResults.empty());
     EXPECT_EQ(slab->deadLoad, 123);
     ASSERT_EQ(prompts_.size(), 1u);
     EXPECT_EQ(prompts_[0], "Döşeme analizi henüz yok.");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -329,14 +331,14 @@ TEST_F(SlabTest, CloneCopiesRecordsDeeplyAndAnchorsWhereTheNodesAre) {
   FillFields(*slab);
   slab->deadLoad = 1800;
   slab->axisPolygon = {{1, 2}, {3, 4}};
-  slab->analysisRecords.resize(1);
-  slab->analysisRecords[0][447] = 0x7e;
+  slab->ribResults.resize(1);
+  slab->ribResults[0].bytes[447] = 0x7e;
   slab->rebarLines.resize(1);
   slab->rebarLines[0].triples = {{1, 2, 3}};
   drawing_.GetNodeById(slab->refNode)->SetPosition(-3, 6);
   std::unique_ptr<TEV_SLAB_ENTITY> copy(static_cast<TEV_SLAB_ENTITY*>(slab->Clone()));
   slab->rebarLines[0].triples[0].x = 50;
-  slab->analysisRecords[0][447] = 0;
+  slab->ribResults[0].bytes[447] = 0;
   EXPECT_EQ(copy->subtype, TEV_SLAB_RAFT);
   EXPECT_EQ(copy->entityId, "D9");
   EXPECT_EQ(copy->deadLoad, 1800);
@@ -345,7 +347,7 @@ TEST_F(SlabTest, CloneCopiesRecordsDeeplyAndAnchorsWhereTheNodesAre) {
   EXPECT_EQ(copy->ribDoubles, slab->ribDoubles);
   EXPECT_EQ(copy->referenceMembers, slab->referenceMembers);
   EXPECT_EQ(copy->rebarLines[0].triples[0].x, 1);
-  EXPECT_EQ(copy->analysisRecords[0][447], 0x7e);
+  EXPECT_EQ(copy->ribResults[0].bytes[447], 0x7e);
   EXPECT_EQ(copy->savedRefPoint.x, -3);
   EXPECT_EQ(copy->savedRefPoint.y, 6);
   EXPECT_EQ(copy->savedBasePoint.x, 3);
@@ -452,8 +454,8 @@ TEST_F(SlabRecordTest, ByteFixtureWithOneReinforcementLineRoundTrips) {
   EXPECT_EQ(slab->ribInts[TEV_WAFFLE_TYPICAL_Y], 15);
   EXPECT_EQ(slab->referenceLines[1].c, 3);
   EXPECT_EQ(slab->referenceMembers[1], 3);
-  ASSERT_EQ(slab->analysisRecords.size(), 1u);
-  EXPECT_EQ(slab->analysisRecords[0][440], 'a');
+  ASSERT_EQ(slab->ribResults.size(), 1u);
+  EXPECT_EQ(slab->ribResults[0].bytes[440], 'a');
   ASSERT_EQ(slab->rebarLines.size(), 1u);
   const TevSlabRebarLine& line = slab->rebarLines[0];
   EXPECT_EQ(line.Line().c, -1.5);
@@ -648,3 +650,39 @@ TEST_F(SlabTest, KeywordRecordLeavesZerosOutAndKeepsARaftsDeadLoad) {
 }
 
 }  // namespace
+
+TEST_F(SlabRecordTest, RibResultsKeepTheirFieldsAtTheirOffsetsThroughTheFile) {
+  TEV_SLAB_ENTITY* slab = AddSlab(TEV_SLAB_FLOOR);
+  TEV_RIB_RESULT rib;
+  rib.SetForce(TevRibForce::VStart, 1, -2.5);
+  rib.SetForce(TevRibForce::MEnd, 0, 0.75);
+  rib.SetForce(TevRibForce::SpanMoment, 1, 3.25);
+  rib.SetStartOffset(0.125);
+  rib.SetSpan(4.5);
+  rib.SetInnerLine({{1, 2}, {5.5, 2}});
+  rib.SetJoints({0.875, 2}, {5.625, 2});
+  rib.SetFamily(1);
+  rib.bytes[161] = 0x5a;  // padding the program gives no meaning
+  slab->ribResults = {rib};
+  struct Case {
+    size_t at;
+    double value;
+  } doubles[] = {{8, -2.5}, {48, 0.75}, {72, 3.25}, {80, 0.125}, {88, 4.5}, {96, 1}, {104, 2}, {112, 5.5},
+                 {128, 0.875}, {144, 5.625}};
+  for (const Case& c : doubles) {
+    double v = 0;
+    std::memcpy(&v, rib.bytes.data() + c.at, 8);
+    EXPECT_EQ(v, c.value) << c.at;
+  }
+  EXPECT_EQ(rib.bytes[160], 1);
+  TevDrawing other;
+  TEV_SLAB_ENTITY* back =
+      ReadWholeList(other, Written([&](TEV_FILE& f) { TevWriteEntityList(drawing_.Entities(), f); }));
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->ribResults.size(), 1u);
+  EXPECT_EQ(back->ribResults[0].bytes, rib.bytes);
+  EXPECT_EQ(back->ribResults[0].Force(TevRibForce::VStart, 1), -2.5);
+  EXPECT_EQ(back->ribResults[0].InnerLine().p2.x, 5.5);
+  EXPECT_EQ(back->ribResults[0].EndJoint().x, 5.625);
+  EXPECT_EQ(back->ribResults[0].Family(), 1);
+}

@@ -75,6 +75,9 @@ const std::vector<TevTextFunction> kTextFunctions = {
 // families checked below.
 const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"analysis/analysis_driver.cpp", "textId"},
+    // The band elimination names each phase's text (its policy's 22400 and
+    // 22410) to the stage window showing it.
+    {"analysis/stage_band_progress.cpp", "textId"},
     {"controls/message_dialog.cpp", "stringId"},
     // The design header's caller names its text; the model check's texts
     // are the TEV_STR_ constants of its checks.

@@ -1,0 +1,114 @@
+// The slab stage from the "Analiz" menu on a story with a ribbed and a
+// waffle slab side by side: the waffle grid's solution is seen in its
+// progress window, both slabs keep their analysed and reinforced ribs,
+// and the ribs come back as they were when the project is saved and the
+// story read again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "elements/slab_entity.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "structure/rib_result_design.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/frame_stage_desktop.h"
+#include "tests/structure/placed_members.h"
+
+namespace rib_slab_desktop_test {
+
+using RibSlabDesktop = TevFrameStageDesktop;
+
+TEV_SLAB_ENTITY* RibSlab(TevDrawing& drawing, const char* name, int kind, double x1, double x2,
+                         const std::vector<TEV_ENTITY*>& beams) {
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, x1, 0, x2, 4, beams);
+  slab->SetEntityId(name);
+  slab->workType = 1;
+  slab->constructionType = kind;
+  slab->thickness = 0.07;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->referenceLines[0] = {0, 1, 0};
+  slab->referenceLines[1] = {1, 0, -x1};
+  auto& r = slab->ribDoubles;
+  r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.12, r[TEV_RIB_H] = 0.32;
+  r[TEV_WAFFLE_D1A] = r[TEV_WAFFLE_D1B] = 0.4, r[TEV_WAFFLE_D2A] = r[TEV_WAFFLE_D2B] = 0.8;
+  r[TEV_WAFFLE_WA] = r[TEV_WAFFLE_WB] = 0.2, r[TEV_WAFFLE_H] = 0.3;
+  slab->ribInts[TEV_RIB_TYPICAL1] = 2;
+  slab->ribInts[TEV_WAFFLE_TYPICAL_X] = slab->ribInts[TEV_WAFFLE_TYPICAL_Y] = 2;
+  for (TEV_ENTITY* beam : beams) beam->AddChild(slab);
+  slab->ComputeExtents();
+  slab->ComputeArea();
+  return slab;
+}
+
+std::map<std::string, std::vector<TEV_RIB_RESULT>> RibsByName(TevDrawing& drawing) {
+  std::map<std::string, std::vector<TEV_RIB_RESULT>> ribs;
+  for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities()))
+    ribs[slab->entityId.str()] = slab->ribResults;
+  return ribs;
+}
+
+}  // namespace rib_slab_desktop_test
+
+using namespace rib_slab_desktop_test;
+
+TEST_F(RibSlabDesktop, TheSlabStageFromTheMenuAnalysesAndReinforcesRibbedAndWaffleSlabsScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevDrawing& drawing = ground->Drawing();
+  TEV_BEAM_ENTITY* middle = TevPlaceBeam(drawing, 5, 0, 5, 4);
+  RibSlab(drawing, "D1", TEV_SLAB_RIBBED, 0, 5,
+          {TevPlaceBeam(drawing, 0, 0, 5, 0), middle, TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)});
+  RibSlab(drawing, "D2", TEV_SLAB_WAFFLE, 5, 11,
+          {TevPlaceBeam(drawing, 5, 0, 11, 0), TevPlaceBeam(drawing, 11, 0, 11, 4), TevPlaceBeam(drawing, 5, 4, 11, 4), middle});
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+
+  TevAnalysisStages stages = TevInstallAnalysisStages({});
+  TevAnalysisStages grabbing = stages;
+  std::unique_ptr<TevGrabbingProgress> progress;
+  grabbing.slabStage = [&](TevAnalysisContext& context, const TevStoryDrawing& story) {
+    progress = std::make_unique<TevGrabbingProgress>(context.progress, "Denklem sistemi indirgeniyor.", "%50");
+    TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
+    stages.slabStage(seen, story);
+  };
+  TevInstallAnalysisStages(grabbing);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  TevInstallAnalysisStages(stages);
+  QApplication::processEvents();
+  ASSERT_NE(progress, nullptr) << "the slab stage did not run";
+  ASSERT_FALSE(progress->picture.isNull()) << "no progress window of the waffle grid";
+  TevSaveScreenshot(progress->picture, "rib_slab_stage_progress.png");
+
+  std::map<std::string, std::vector<TEV_RIB_RESULT>> ribs = RibsByName(drawing);
+  ASSERT_EQ(ribs["D1"].size(), 1u);  // the typical ribbed rib
+  ASSERT_EQ(ribs["D2"].size(), 2u);  // the typical rib of each waffle family
+  for (const auto& [name, list] : ribs)
+    for (const TEV_RIB_RESULT& rib : list) {
+      const TevBeamRebar bars = TevRibRebar(rib);
+      EXPECT_GE(bars.spanBottomCount, 2) << name;
+      EXPECT_GT(bars.stirrupDiameter, 0) << name;
+      EXPECT_LT(rib.Force(TevRibForce::VStart, 0), 0) << name;
+    }
+  TevSaveScreenshot(window_->Screenshot(), "rib_slab_stage.png");
+
+  CTevGraphWindow* reopened = SaveAndReopenFirstStory("ribs.prj");
+  ASSERT_NE(reopened, nullptr);
+  std::map<std::string, std::vector<TEV_RIB_RESULT>> back = RibsByName(reopened->Drawing());
+  for (const char* name : {"D1", "D2"}) {
+    ASSERT_EQ(back[name].size(), ribs[name].size()) << name;
+    for (size_t i = 0; i < back[name].size(); ++i) EXPECT_EQ(back[name][i].bytes, ribs[name][i].bytes) << name << i;
+  }
+}
