@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/load_combinations.h"
 #include "elements/slab_entity.h"
+#include "model/member_chains.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -126,4 +128,41 @@ void TevLineValuesAt(const double* a, const double* b, const double* c, int inde
   *p = a[index] - y * c[index];
   *q = c[index] * x + b[index];
   *rotation = c[index];
+}
+
+namespace {
+
+// The member number n (1 the first) and the place along that member of a
+// span data value.
+int ChainPositionMember(double value, double* along) {
+  *along = value;
+  if (value < 999.9998999) return 1;
+  const int n = static_cast<int>(std::floor(value * 0.001)) + 1;
+  *along = value - (1000.0 * n - 1000.0);
+  return n;
+}
+
+}  // namespace
+
+std::string TevFormatChainPosition(const TEV_BEAM_ENTITY& beam) {
+  double along = 0;
+  const int n = ChainPositionMember(beam.spanData, &along);
+  char text[64];
+  if (beam.spanData >= 999.9998999)
+    std::snprintf(text, sizeof text, "(%d), %4.3f", n, along);
+  else
+    std::snprintf(text, sizeof text, "%4.3f", along);
+  return text;
+}
+
+TEV_ENTITY* TevMemberAtChainPosition(TEV_BEAM_ENTITY& beam) {
+  double along = 0;
+  const int n = ChainPositionMember(beam.spanData, &along);
+  TEV_ENTITY* member = &beam;
+  for (int i = 1; i < n; ++i) {
+    member = TevNextMemberAt(1, member);
+    // A ring of members comes back round; a short chain ends.
+    if (!member || member == &beam) return &beam;
+  }
+  return member;
 }
