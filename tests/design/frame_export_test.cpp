@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "analysis/frame_analyzer.h"
@@ -184,6 +188,53 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
+}
+
+// Four columns and beams round a 6 x 5 bay and a wall panel 2 m long across
+// it: the panel's member is restrained and oriented through its joint
+// (number + 2000) as a column's, so the file must define that joint too,
+// 5 m along the panel's section axis (across the wall, 90 degrees) from the
+// top of its member at the wall's middle.
+TEST_F(FrameExport, Sap90DefinesEveryJointItsPanelsName) {
+  const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
+  for (auto& c : corners) Column(c[0], c[1]);
+  for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]);
+  TEV_BEAM_ENTITY* panel = Beam(2, 2, 4, 2, 1, TEV_BEAM_SUBTYPE_PANEL);
+  panel->height = 3;
+  panel->SetEntityId("P1");
+  Regenerate();
+  const std::string path = folder_ / "panel.txt";
+  ASSERT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  const std::string text = TevTempFolder::Read(path);
+
+  std::set<int> defined, named;
+  std::istringstream lines(text);
+  std::string line, section;
+  while (std::getline(lines, line)) {
+    if (line == "JOINTS" || line == "RESTRAINTS" || line == "MASSES" || line == "FRAME" || line == "LOADS") {
+      section = line;
+      continue;
+    }
+    if (line.empty() || line[0] == 'C' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    std::istringstream words(line);
+    int first = 0;
+    words >> first;
+    if (section == "JOINTS") defined.insert(first);
+    if (section == "RESTRAINTS") named.insert(first);
+    if (section == "FRAME" && line.find(" M=") != std::string::npos) {
+      int i = 0, j = 0;
+      words >> i >> j;
+      named.insert(i), named.insert(j);
+      const size_t lp = line.find("LP=");
+      int axis = 0, joint = 0;
+      ASSERT_EQ(std::sscanf(line.c_str() + lp, "LP=%d %d", &axis, &joint), 2) << line;
+      if (joint) named.insert(joint);
+    }
+  }
+  for (int joint : named) EXPECT_TRUE(defined.count(joint)) << "joint " << joint << " is named but not defined";
+  EXPECT_NE(text.find("    X=3.0000000000    Y=7.0000000000    Z= 6.00 : P1 1. KAT aci : 90.000000\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
