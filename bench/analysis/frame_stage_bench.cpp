@@ -3,6 +3,8 @@
 //   displacements and every member's end forces into its table) of 30
 //   stories of 10 x 10 bays, beside the band solve of the same assembled
 //   system alone. Goal: within 1.5x of the solve.
+// - the same band solve with its row updates shared by every core. Goal:
+//   within 0.4x of the one-thread solve, with the same bits.
 // - the modal stage (the frame condensed to its story stiffness, then the
 //   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
 //   beside the condensation alone. Goal: within 1.2x of the condensation;
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
@@ -133,6 +136,48 @@ void FrameBandSolveAlone(benchmark::State& state) {
   state.counters["half_band"] = b;
 }
 BENCHMARK(FrameBandSolveAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same solve with the row updates shared by 2, 4 and every core (0);
+// the goal is 0.4x of the one-thread solve above on every core. Its
+// displacements must be bit for bit those of one thread.
+void FrameBandSolveAllCores(benchmark::State& state) {
+  Building& building = Framed(kFrameStories, kFrameBays);
+  TEV_FRAME_ANALYZER frame(0);
+  frame.BuildModel(building.stories);
+  frame.PrepareBeamSections();
+  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
+  frame.FillStoryLoads();
+  for (auto& member : frame.members) frame.AdjustForEndFixity(*member);
+  for (auto& member : frame.members) {
+    std::unique_ptr<TEV_MATRIX> k = frame.MemberStiffness(*member);
+    frame.AddBeamLoads(*member);
+    frame.AddMemberWeights(*member);
+    frame.AssembleMember(*k, *member);
+  }
+  const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
+  const std::vector<double> band(frame.bandMatrix->data,
+                                 frame.bandMatrix->data + int64_t{n} * frame.bandMatrix->columns);
+  const std::vector<double> loads(frame.loadMatrix->data,
+                                  frame.loadMatrix->data + int64_t{n} * frame.loadMatrix->columns);
+  TevBandPolicy one;
+  one.findMechanism = true;
+  TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, one);
+  const std::vector<double> expected(frame.loadMatrix->data, frame.loadMatrix->data + loads.size());
+  TevBandPolicy all = one;
+  all.threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(band.begin(), band.end(), frame.bandMatrix->data);
+    std::copy(loads.begin(), loads.end(), frame.loadMatrix->data);
+    state.ResumeTiming();
+    const TevBandResult result = TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, all);
+    if (!result.ok || result.mechanismEquation) state.SkipWithError("the system did not solve");
+  }
+  if (!std::equal(expected.begin(), expected.end(), frame.loadMatrix->data))
+    state.SkipWithError("the shared solve differs from the one-thread solve");
+  state.counters["threads"] = all.threads > 0 ? all.threads : static_cast<double>(std::thread::hardware_concurrency());
+}
+BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2)->Arg(4)->Arg(0);
 
 void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
