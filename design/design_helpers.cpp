@@ -92,17 +92,22 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face) {
   return a + b;
 }
 
+double TevSectionOverlapFactor(const TevHangingSection& a, const TevHangingSection& b, int face) {
+  if (!(a.thickness > 0)) return 0;
+  const double levelA = face == TEV_FACE_TOP ? a.elevation : a.elevation - a.height;
+  const double levelB = face == TEV_FACE_TOP ? b.elevation : b.elevation - b.height;
+  if (std::fabs(levelA - levelB) > 1e-7) return 0;
+  // Across the axis: from DELTA - THICKNESS (right face) to DELTA (left).
+  const double overlap = std::min(a.delta, b.delta) - std::max(a.delta - a.thickness, b.delta - b.thickness);
+  return overlap > 0 ? overlap / a.thickness : 0;
+}
+
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face) {
   auto* a = dynamic_cast<const TEV_BEAM_ENTITY*>(&beam);
   auto* b = dynamic_cast<const TEV_BEAM_ENTITY*>(&neighbour);
-  if (!a || !b || !(a->thickness > 0)) return 0;
-  // Beams hang below their elevation.
-  const double levelA = face == TEV_FACE_TOP ? a->elevation : a->elevation - a->height;
-  const double levelB = face == TEV_FACE_TOP ? b->elevation : b->elevation - b->height;
-  if (std::fabs(levelA - levelB) > 1e-7) return 0;
-  // Across the axis: from DELTA - THICKNESS (right face) to DELTA (left).
-  const double overlap = std::min(a->delta, b->delta) - std::max(a->delta - a->thickness, b->delta - b->thickness);
-  return overlap > 0 ? overlap / a->thickness : 0;
+  if (!a || !b) return 0;
+  return TevSectionOverlapFactor({a->delta, a->thickness, a->elevation, a->height},
+                                 {b->delta, b->thickness, b->elevation, b->height}, face);
 }
 
 TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column) {

@@ -63,6 +63,13 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face);
 // top face, else the bottom faces) are not at one level within 1e-7 or the
 // widths do not overlap. Both lie on one axis line.
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face);
+// The same from the sections of two members hanging below their elevation
+// (beams, continuous foundations): across the axis each runs from DELTA -
+// THICKNESS to DELTA.
+struct TevHangingSection {
+  double delta = 0, thickness = 0, elevation = 0, height = 0;
+};
+double TevSectionOverlapFactor(const TevHangingSection& own, const TevHangingSection& neighbour, int face);
 
 // The combined axial force (result rows 1 and 7, both ends) over the used
 // combinations 1 to 41: for a column the largest, for a beam the one of

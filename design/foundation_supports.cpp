@@ -1,7 +1,6 @@
 #include "design/foundation_supports.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/geometry2d.h"
 #include "design/design_helpers.h"
@@ -42,13 +41,9 @@ double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& chain, int end) {
 double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY& neighbour, int face) {
   auto* a = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&foundation);
   auto* b = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&neighbour);
-  if (!a || !b || !(a->thickness > 0)) return 0;
-  const double levelA = face == TEV_FACE_TOP ? a->elevation : a->elevation - a->height;
-  const double levelB = face == TEV_FACE_TOP ? b->elevation : b->elevation - b->height;
-  if (std::fabs(levelA - levelB) > 1e-7) return 0;
-  // Across the axis the stem runs from DELTA - THICKNESS to DELTA.
-  const double overlap = std::min(a->delta, b->delta) - std::max(a->delta - a->thickness, b->delta - b->thickness);
-  return overlap > 0 ? overlap / a->thickness : 0;
+  if (!a || !b) return 0;
+  return TevSectionOverlapFactor({a->delta, a->thickness, a->elevation, a->height},
+                                 {b->delta, b->thickness, b->elevation, b->height}, face);
 }
 
 double TevFoundationEndSteelArea(TEV_FOUNDATION_ENTITY& foundation, int section, int face) {

@@ -102,8 +102,9 @@ void FrameStage(benchmark::State& state) {
 BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same system as the stage solves, assembled once; each pass solves a
-// fresh copy of it.
-void FrameBandSolveAlone(benchmark::State& state) {
+// fresh copy of it on the threads given (0 every core). A shared solve must
+// give the displacements of one thread bit for bit.
+void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
   TEV_FRAME_ANALYZER frame(0);
   frame.BuildModel(building.stories);
@@ -124,6 +125,12 @@ void FrameBandSolveAlone(benchmark::State& state) {
                                   frame.loadMatrix->data + int64_t{n} * frame.loadMatrix->columns);
   TevBandPolicy policy;
   policy.findMechanism = true;
+  std::vector<double> expected;
+  if (threads != 1) {
+    TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, policy);
+    expected.assign(frame.loadMatrix->data, frame.loadMatrix->data + loads.size());
+  }
+  policy.threads = threads;
   for (auto _ : state) {
     state.PauseTiming();
     std::copy(band.begin(), band.end(), frame.bandMatrix->data);
@@ -132,51 +139,18 @@ void FrameBandSolveAlone(benchmark::State& state) {
     const TevBandResult result = TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, policy);
     if (!result.ok || result.mechanismEquation) state.SkipWithError("the system did not solve");
   }
+  if (!expected.empty() && !std::equal(expected.begin(), expected.end(), frame.loadMatrix->data))
+    state.SkipWithError("the shared solve differs from the one-thread solve");
   state.counters["equations"] = n;
   state.counters["half_band"] = b;
+  state.counters["threads"] = threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
 }
+
+void FrameBandSolveAlone(benchmark::State& state) { SolveAssembledFrame(state, 1); }
 BENCHMARK(FrameBandSolveAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same solve with the row updates shared by 2, 4 and every core (0);
-// the goal is 0.4x of the one-thread solve above on every core. Its
-// displacements must be bit for bit those of one thread.
-void FrameBandSolveAllCores(benchmark::State& state) {
-  Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0);
-  frame.BuildModel(building.stories);
-  frame.PrepareBeamSections();
-  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
-  frame.FillStoryLoads();
-  for (auto& member : frame.members) frame.AdjustForEndFixity(*member);
-  for (auto& member : frame.members) {
-    std::unique_ptr<TEV_MATRIX> k = frame.MemberStiffness(*member);
-    frame.AddBeamLoads(*member);
-    frame.AddMemberWeights(*member);
-    frame.AssembleMember(*k, *member);
-  }
-  const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
-  const std::vector<double> band(frame.bandMatrix->data,
-                                 frame.bandMatrix->data + int64_t{n} * frame.bandMatrix->columns);
-  const std::vector<double> loads(frame.loadMatrix->data,
-                                  frame.loadMatrix->data + int64_t{n} * frame.loadMatrix->columns);
-  TevBandPolicy one;
-  one.findMechanism = true;
-  TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, one);
-  const std::vector<double> expected(frame.loadMatrix->data, frame.loadMatrix->data + loads.size());
-  TevBandPolicy all = one;
-  all.threads = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::copy(band.begin(), band.end(), frame.bandMatrix->data);
-    std::copy(loads.begin(), loads.end(), frame.loadMatrix->data);
-    state.ResumeTiming();
-    const TevBandResult result = TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, all);
-    if (!result.ok || result.mechanismEquation) state.SkipWithError("the system did not solve");
-  }
-  if (!std::equal(expected.begin(), expected.end(), frame.loadMatrix->data))
-    state.SkipWithError("the shared solve differs from the one-thread solve");
-  state.counters["threads"] = all.threads > 0 ? all.threads : static_cast<double>(std::thread::hardware_concurrency());
-}
+// The goal: every core (0) within 0.4x of the one-thread solve above.
+void FrameBandSolveAllCores(benchmark::State& state) { SolveAssembledFrame(state, static_cast<int>(state.range(0))); }
 BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2)->Arg(4)->Arg(0);
 
 void ModalStage(benchmark::State& state) {
