@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/csv_fields.h"
+#include "core/utf8_text.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
@@ -389,6 +390,35 @@ TEST_F(ColumnImportTest, BadNumbersInEveryFileImportNothing) {
     EXPECT_EQ(project_.StoryCount(), 3);
     EXPECT_TRUE(TevDrawingBytes(Drawing()) == before) << "the open story is untouched";
   }
+}
+
+// Names keep 19 characters, cut at a character: an axis, a column and a
+// polygon column named longer are still found by the lines that name them
+// in full, and a beam rests on the long-named column.
+TEST_F(ColumnImportTest, LongNamesAreCutAndStillFound) {
+  const std::string axis = "AKSÇĞŞÜÖİ1234567890XYZ";       // 22 characters
+  const std::string column = "SKOLONÇĞŞÜÖİ12345678ABC";   // 24 characters
+  const std::string polygon = "SPOLİGONŞ1234567890123";   // 22 characters
+  Files({{"_aks.txt", AxisLine("A", 1, 0, 0) + "\n" + AxisLine(axis, 2, 0) + "\n" + AxisLine("2", 2, 6) + "\n" +
+                          AxisLine("3", 2, 12) + "\n"},
+         {"_kolon.txt", ColumnLine(column, 1, "A", axis) + "\n" + ColumnLine("S2", 1, "A", "2") + "\n" +
+                            ColumnLine(polygon, 1, "A", "3", 0, 0, 0, 0) + "\n"},
+         {"_pol.txt", polygon + ",1,0,0\n" + polygon + ",1,50,0\n" + polygon + ",1,0,30\n"},
+         {"_kiris.txt", BeamLine("K1", "A", column, "S2", "1") + "\n"}});
+  Run();
+  EXPECT_TRUE(answers_.Notices().empty()) << answers_.Notices()[0].text;
+  TEV_COLUMN_ENTITY* cut = Column(TevUtf8Truncate(column, 19));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(std::string(cut->entityId.view()), "SKOLONÇĞŞÜÖİ1234567");
+  EXPECT_NE(Axis(1, "AKSÇĞŞÜÖİ1234567890"), nullptr);
+  TEV_COLUMN_ENTITY* shaped = Column(TevUtf8Truncate(polygon, 19));
+  ASSERT_NE(shaped, nullptr);
+  EXPECT_EQ(shaped->columnType, TEV_COLUMN_POLYGON);
+  EXPECT_EQ(shaped->PointCount(), 3) << "its points found under its full name";
+  TEV_BEAM_ENTITY* beam =
+      static_cast<TEV_BEAM_ENTITY*>(TevFindEntityByName(StoryDrawing(1), "K1", TEV_TYPE_BEAM));
+  ASSERT_NE(beam, nullptr) << "it starts at the long-named column";
+  EXPECT_NEAR(beam->X[0], 0.2, 1e-9);
 }
 
 }  // namespace structural_import_test
