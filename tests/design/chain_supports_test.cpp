@@ -138,6 +138,31 @@ TEST_F(ChainSupports, EndBarsAnchoredInTheSupportAlongTheBeam) {
   }
 }
 
+// The length the support offers is measured along the beam's centre line:
+// a 0.6 x 0.6 column turned 45 degrees is 2 x 0.424 = 0.849 deep on its
+// centre, 2 x (0.424 - 0.125) = 0.599 on a line 0.125 off it. 12 mm bars
+// need 50 d x 1.1 = 0.66 m.
+TEST_F(ChainSupports, AnchorageLengthAlongTheBeamsCentreLine) {
+  struct Case {
+    const char* what;
+    double delta;  // of a 0.25 wide beam
+    bool fails;
+  } cases[] = {{"centred on the axis", 0.125, false}, {"to one side, its centre 0.125 off", 0.25, true}};
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 20;
+    TEV_BEAM_ENTITY* beam = Named(Beam(0, y, 5, y), "K1");
+    beam->delta = c.delta;
+    beam->rebar.spanTop = {12, 2, 1};
+    beam->RebuildOutline();
+    TEV_COLUMN_ENTITY* column = Column(5, y, 0.6, 0.6);
+    column->planAngle = 45;
+    column->BuildOutline();
+    Regenerate();
+    EXPECT_EQ(TevBeamBarAnchorageFails(*beam, 1, TEV_FACE_TOP), c.fails) << c.what;
+  }
+}
+
 TEST_F(ChainSupports, SectionSteelWithTheNeighbourOverTheSupport) {
   struct Case {
     const char* what;
