@@ -62,6 +62,17 @@ class FrameExport : public StoryFixture {
     return {{&Story(0), nullptr}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}};
   }
   std::vector<TevStoryDrawing> Stories() { return {{&Story(1), &Drawing(1)}}; }
+  // Four 0.4 x 0.4 columns and 0.25 x 0.5 beams round a 6 x 5 bay and a
+  // wall panel "P1" from (2, 2) to (4, 2), 0.25 thick and 3 m high.
+  void BayWithPanel() {
+    const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
+    for (auto& c : corners) Column(c[0], c[1]);
+    for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]);
+    TEV_BEAM_ENTITY* panel = Beam(2, 2, 4, 2, 1, TEV_BEAM_SUBTYPE_PANEL);
+    panel->height = 3;
+    panel->SetEntityId("P1");
+    Regenerate();
+  }
 
   TevTempFolder folder_;
 };
@@ -199,12 +210,7 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
 // with its bottom level and height after the flag. Ten members, twelve
 // nodes, and only the four columns give their outlines.
 TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
-  const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
-  for (auto& c : corners) Column(c[0], c[1]);
-  for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]);
-  TEV_BEAM_ENTITY* panel = Beam(2, 2, 4, 2, 1, TEV_BEAM_SUBTYPE_PANEL);
-  panel->height = 3;
-  Regenerate();
+  BayWithPanel();
   TevRecordingProcessLauncher launcher;
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
   const std::string text = TevTempFolder::Read(folder_ / "frame.3d");
@@ -228,13 +234,7 @@ TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
 // 5 m along the panel's section axis (across the wall, 90 degrees) from the
 // top of its member at the wall's middle.
 TEST_F(FrameExport, Sap90DefinesEveryJointItsPanelsName) {
-  const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
-  for (auto& c : corners) Column(c[0], c[1]);
-  for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]);
-  TEV_BEAM_ENTITY* panel = Beam(2, 2, 4, 2, 1, TEV_BEAM_SUBTYPE_PANEL);
-  panel->height = 3;
-  panel->SetEntityId("P1");
-  Regenerate();
+  BayWithPanel();
   const std::string path = folder_ / "panel.txt";
   ASSERT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   const std::string text = TevTempFolder::Read(path);
