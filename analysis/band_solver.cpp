@@ -1,7 +1,9 @@
 #include "analysis/band_solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "analysis/matrix.h"
@@ -51,6 +53,102 @@ inline void EliminateRow(double* a, int64_t stride, int32_t n, int32_t b, int32_
   }
 }
 
+// Below these the threads' meeting at every pivot costs more than they share.
+constexpr int32_t kParallelMinBand = 48;
+constexpr int32_t kParallelMinEquations = 512;
+
+// The threads meet here after every pivot step. They spin a little before
+// they yield, since a step takes microseconds.
+class SpinBarrier {
+ public:
+  explicit SpinBarrier(int count) : count_(count) {}
+  void Wait() {
+    const unsigned generation = generation_.load(std::memory_order_acquire);
+    if (waiting_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_) {
+      waiting_.store(0, std::memory_order_relaxed);
+      generation_.fetch_add(1, std::memory_order_acq_rel);
+      return;
+    }
+    for (int spins = 0; generation_.load(std::memory_order_acquire) == generation; ++spins)
+      if (spins > 256) std::this_thread::yield();
+  }
+
+ private:
+  const int count_;
+  std::atomic<int> waiting_{0};
+  std::atomic<unsigned> generation_{0};
+};
+
+// Pivot q's update of row r (q < r), as EliminateRow makes it.
+inline void ApplyPivot(double* a, int64_t stride, int32_t n, int32_t b, int32_t q, int32_t r) {
+  const int32_t w = std::min(b, n - q + 1);
+  const int32_t j = r - q + 1;  // row r is the pivot row's entry j
+  if (w < 2 || j > w) return;
+  const double* row = a + (q - 1) * stride;
+  const double p = row[0];
+  if (std::fabs(p) <= TEV_BAND_EPS) return;
+  const double c = row[j - 1] / p;
+  if (std::fabs(c) <= TEV_BAND_EPS) return;
+  double* target = a + (r - 1) * stride;
+  const double* source = row + (j - 1);
+  const int32_t count = w - j + 1;
+  for (int32_t k = 0; k < count; ++k) target[k] -= c * source[k];
+}
+
+inline void StoreMultipliers(double* a, int64_t stride, int32_t n, int32_t b, int32_t g) {
+  const int32_t w = std::min(b, n - g + 1);
+  double* row = a + (g - 1) * stride;
+  const double p = row[0];
+  if (std::fabs(p) <= TEV_BAND_EPS || w < 2) return;
+  for (int32_t j = 2; j <= w; ++j) row[j - 1] /= p;
+}
+
+// Pivots 1 .. n - 1 in blocks: this thread (the caller's, thread 0)
+// eliminates a block's pivots from the block's own rows, running
+// beforeStep(g) before each; then every thread takes the rows below the
+// block that those pivots reach, each row by itself, the pivots in order.
+// Every entry so takes the same operations in the same order as in
+// EliminateRow, and the pivot rows keep their stiffness until no row needs
+// it, when they take their multipliers.
+template <class BeforeStep>
+void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int threads, BeforeStep beforeStep) {
+  constexpr int32_t kBlock = 32;
+  SpinBarrier barrier(threads);
+  auto work = [&](int thread) {
+    int32_t previous = 0, previousEnd = -1;
+    for (int32_t g = 1; g <= n - 1; g += kBlock) {
+      const int32_t end = std::min(n - 1, g + kBlock - 1);
+      if (thread == 0) {
+        for (int32_t q = previous; q <= previousEnd; ++q) StoreMultipliers(a, stride, n, b, q);
+        for (int32_t q = g; q <= end; ++q) {
+          beforeStep(q);
+          for (int32_t r = q + 1; r <= end && r - q < b; ++r) ApplyPivot(a, stride, n, b, q, r);
+        }
+      }
+      barrier.Wait();
+      const int32_t reach = std::min(n, end + b - 1);
+      for (int32_t r = end + 1 + thread; r <= reach; r += threads)
+        for (int32_t q = std::max(g, r - b + 1); q <= end; ++q) ApplyPivot(a, stride, n, b, q, r);
+      barrier.Wait();
+      previous = g, previousEnd = end;
+    }
+    if (thread == 0)
+      for (int32_t q = previous; q <= previousEnd; ++q) StoreMultipliers(a, stride, n, b, q);
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(static_cast<size_t>(threads - 1));
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+  work(0);
+  for (std::thread& helper : helpers) helper.join();
+}
+
+int ThreadsFor(const TevBandPolicy& policy, int32_t n, int32_t b) {
+  int threads = policy.threads;
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (b < kParallelMinBand || n < kParallelMinEquations) return 1;
+  return std::min(threads, static_cast<int>(b - 1));
+}
+
 }  // namespace
 
 TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int32_t b, int32_t m,
@@ -77,10 +175,18 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
 
   {
     PhaseProgress progress(policy.progress, policy.reduceTextId, n - 1);
-    for (int32_t g = 1; g <= n - 1; ++g) {
-      progress.Step();
-      checkPivot(g);
-      EliminateRow(a, sa, n, b, g);
+    const int threads = ThreadsFor(policy, n, b);
+    if (threads > 1) {
+      EliminateShared(a, sa, n, b, threads, [&](int32_t g) {
+        progress.Step();
+        checkPivot(g);
+      });
+    } else {
+      for (int32_t g = 1; g <= n - 1; ++g) {
+        progress.Step();
+        checkPivot(g);
+        EliminateRow(a, sa, n, b, g);
+      }
     }
     checkPivot(n);
   }

@@ -38,6 +38,11 @@ struct TevBandPolicy {
   // structure is a mechanism there. Costs one copy of the diagonal.
   bool findMechanism = false;
   TevBandProgress* progress = nullptr;  // null: no progress shown
+  // Threads sharing the elimination's row updates (1: this thread alone;
+  // 0: one per core). The rows a pivot step updates are independent and
+  // each entry takes the same operations in the same order, so the result
+  // is bit for bit that of one thread. Small systems stay on one thread.
+  int threads = 1;
 };
 
 struct TevBandResult {

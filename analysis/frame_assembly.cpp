@@ -151,6 +151,7 @@ TevBandResult TEV_FRAME_ANALYZER::SolveBanded(TevBandProgress* progress) {
   TevBandPolicy policy;
   policy.findMechanism = true;
   policy.progress = progress;
+  policy.threads = 0;  // the frame's band is the largest the program solves
   TevBandResult result = TevSolveBand(*bandMatrix, *loadMatrix, equationCount, halfBand, loadColumns, policy);
   bandMatrix.reset();
   return result;

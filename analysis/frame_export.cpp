@@ -155,14 +155,23 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   const TevFrameSections& sections = TevFrameSectionsInstalled();
   out += "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n";
   for (auto& member : frame.members) {
+    if (member->IsBeam() || !member->entity) continue;
     auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(member->entity);
-    if (!column || member->IsBeam()) continue;
+    // A panel's member is oriented as its section was turned in the model;
+    // its joint is named by its restraint and element lines like a column's.
+    if (!column && member->subkind != TEV_FRAME_PANEL_COLUMN) continue;
     const TevFrameNode* nj = frame.GetNode(member->nodeJ);
-    const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(*column) : column->planAngle;
+    double angle = 0;
+    if (column) {
+      angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(*column) : column->planAngle;
+    } else {
+      angle = std::atan2(member->sine, member->cosine) * 180 / 3.14159265358979323846;
+      if (angle < 0) angle += 360;
+    }
     const double radians = angle * 3.14159265358979323846 / 180;
     out += TevFormatC("%d    X=%5.10f    Y=%5.10f    Z=%5.2f : %s %s aci : %f\n", member->number + 2000,
                       Clean(nj->x + nj->dx + 5 * std::cos(radians)), Clean(nj->y + nj->dy + 5 * std::sin(radians)),
-                      Clean(nj->z), Name(column), stories.StoryName(member->storyIndex), Clean(angle));
+                      Clean(nj->z), Name(member->entity), stories.StoryName(member->storyIndex), Clean(angle));
   }
   auto zoned = [](const double* end) { return std::fabs(end[0]) > 1e-7 || std::fabs(end[1]) > 1e-7; };
   out += "C  Kirislerin sol ve sag rijit bolgeleri icin yardimci noktalar\n";

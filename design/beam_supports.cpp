@@ -17,6 +17,7 @@
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
+#include "structure/member_axes.h"
 #include "structure/member_quantities.h"
 
 namespace {
@@ -25,15 +26,17 @@ TEV_BEAM_ENTITY* SupportBeamOf(TEV_ENTITY* e) { return dynamic_cast<TEV_BEAM_ENT
 
 double SupportGroupArea(int32_t diameter, int32_t count) { return count * TevBarArea(diameter); }
 
-// Where the axis through the beam's first point, laid along x, enters and
-// leaves the outline.
+// Where the beam's centre line (off its axis by DELTA), laid along x by
+// turning about the beam's first point, enters and leaves the outline.
 bool AxisCrossing(const TEV_BEAM_ENTITY& beam, const std::vector<GeoPoint2>& outline, double* length) {
   const std::vector<GeoPoint2> axis = TevGetEntityPoints(beam);
   if (axis.size() < 2 || outline.size() < 3) return false;
   const GeoPoint2 origin = axis[0];
   std::vector<GeoPoint2> turned(outline.size());
   for (size_t i = 0; i < outline.size(); ++i) GeoRotatePoint2(-beam.planAngle, origin, outline[i], &turned[i]);
-  const double y = origin.y;
+  GeoPoint2 centre;
+  GeoRotatePoint2(-beam.planAngle, origin, TevMemberCentreLine(beam).p1, &centre);
+  const double y = centre.y;
   double low = 1.7e200, high = -1.7e200;
   for (size_t i = 0, n = turned.size(); i < n; ++i) {
     const GeoPoint2& p = turned[i];

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "analysis/load_combinations.h"
 #include "elements/slab_entity.h"
+#include "model/member_chains.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -91,30 +93,22 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face) {
   return a + b;
 }
 
-namespace design_helpers {
-// The share of b's width over a's at a support, both hanging down from
-// their elevation by their height; 0 when the faces differ in level.
-double OverlapFactor(const TEV_ENTITY& a, double heightA, const TEV_ENTITY& b, double heightB, int face) {
+double TevSectionOverlapFactor(const TevHangingSection& a, const TevHangingSection& b, int face) {
   if (!(a.thickness > 0)) return 0;
-  const double levelA = face == TEV_FACE_TOP ? a.elevation : a.elevation - heightA;
-  const double levelB = face == TEV_FACE_TOP ? b.elevation : b.elevation - heightB;
+  const double levelA = face == TEV_FACE_TOP ? a.elevation : a.elevation - a.height;
+  const double levelB = face == TEV_FACE_TOP ? b.elevation : b.elevation - b.height;
   if (std::fabs(levelA - levelB) > 1e-7) return 0;
   // Across the axis: from DELTA - THICKNESS (right face) to DELTA (left).
   const double overlap = std::min(a.delta, b.delta) - std::max(a.delta - a.thickness, b.delta - b.thickness);
   return overlap > 0 ? overlap / a.thickness : 0;
 }
-}  // namespace design_helpers
 
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face) {
   auto* a = dynamic_cast<const TEV_BEAM_ENTITY*>(&beam);
   auto* b = dynamic_cast<const TEV_BEAM_ENTITY*>(&neighbour);
-  return a && b ? design_helpers::OverlapFactor(*a, a->height, *b, b->height, face) : 0;
-}
-
-double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY* neighbour, int face) {
-  auto* a = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&foundation);
-  auto* b = dynamic_cast<const TEV_FOUNDATION_ENTITY*>(neighbour);
-  return a && b ? design_helpers::OverlapFactor(*a, a->height, *b, b->height, face) : 0;
+  if (!a || !b) return 0;
+  return TevSectionOverlapFactor({a->delta, a->thickness, a->elevation, a->height},
+                                 {b->delta, b->thickness, b->elevation, b->height}, face);
 }
 
 TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column) {
@@ -140,4 +134,41 @@ void TevLineValuesAt(const double* a, const double* b, const double* c, int inde
   *p = a[index] - y * c[index];
   *q = c[index] * x + b[index];
   *rotation = c[index];
+}
+
+namespace {
+
+// The member number n (1 the first) and the place along that member of a
+// span data value.
+int ChainPositionMember(double value, double* along) {
+  *along = value;
+  if (value < 999.9998999) return 1;
+  const int n = static_cast<int>(std::floor(value * 0.001)) + 1;
+  *along = value - (1000.0 * n - 1000.0);
+  return n;
+}
+
+}  // namespace
+
+std::string TevFormatChainPosition(const TEV_BEAM_ENTITY& beam) {
+  double along = 0;
+  const int n = ChainPositionMember(beam.spanData, &along);
+  char text[64];
+  if (beam.spanData >= 999.9998999)
+    std::snprintf(text, sizeof text, "(%d), %4.3f", n, along);
+  else
+    std::snprintf(text, sizeof text, "%4.3f", along);
+  return text;
+}
+
+TEV_ENTITY* TevMemberAtChainPosition(TEV_BEAM_ENTITY& beam) {
+  double along = 0;
+  const int n = ChainPositionMember(beam.spanData, &along);
+  TEV_ENTITY* member = &beam;
+  for (int i = 1; i < n; ++i) {
+    member = TevNextMemberAt(1, member);
+    // A ring of members comes back round; a short chain ends.
+    if (!member || member == &beam) return &beam;
+  }
+  return member;
 }

@@ -4,10 +4,13 @@
 // bars a beam section holds and the governing axial forces of a member
 // over the load combinations. They read members, stories and settings and
 // change nothing.
+#include <string>
+
 #include "analysis/seismic_parameters.h"
 #include "model/structural_settings.h"
 #include "structure/member_results.h"
 
+class TEV_BEAM_ENTITY;
 class TEV_ENTITY;
 class TevProject;
 struct TevBeamRebar;
@@ -60,9 +63,13 @@ double TevBeamOwnSteelArea(const TevBeamRebar& bars, int section, int face);
 // top face, else the bottom faces) are not at one level within 1e-7 or the
 // widths do not overlap. Both lie on one axis line.
 double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighbour, int face);
-// The same for continuous foundations (0 without a neighbour): the share
-// of the neighbour's bars that count at the common support.
-double TevBeamEndOverlapFactorB(const TEV_ENTITY& foundation, const TEV_ENTITY* neighbour, int face);
+// The same from the sections of two members hanging below their elevation
+// (beams, continuous foundations): across the axis each runs from DELTA -
+// THICKNESS to DELTA.
+struct TevHangingSection {
+  double delta = 0, thickness = 0, elevation = 0, height = 0;
+};
+double TevSectionOverlapFactor(const TevHangingSection& own, const TevHangingSection& neighbour, int face);
 
 // The combined axial force (result rows 1 and 7, both ends) over the used
 // combinations 1 to 41: for a column the largest, for a beam the one of
@@ -80,3 +87,12 @@ TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TE
 // three arrays: p = A − y C, q = C x + B, c = C.
 void TevLineValuesAt(const double* a, const double* b, const double* c, int index, double x, double y, double* p,
                      double* q, double* rotation);
+
+// The position of a chain's design span moment (its span data): the place
+// along the member it lies on, plus 1000 for each member before it. Shown
+// as "(n), x.xxx" with the member's number n in the chain from a value of
+// 1000 (less 1e-7) on, else as "x.xxx".
+std::string TevFormatChainPosition(const TEV_BEAM_ENTITY& beam);
+// The n-th member of the beam's chain, counted from the beam, for the n of
+// its span data; the beam itself when the chain ends before.
+TEV_ENTITY* TevMemberAtChainPosition(TEV_BEAM_ENTITY& beam);

@@ -9,6 +9,7 @@
 #include "design/code_checks.h"
 #include "design/design_flags.h"
 #include "design/design_helpers.h"
+#include "design/foundation_supports.h"
 #include "design/materials.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -102,7 +103,7 @@ void SupportRuns(TEV_FOUNDATION_ENTITY& f, bool top) {
   const int face = top ? TEV_FACE_TOP : TEV_FACE_BOTTOM;
   TEV_FOUNDATION_ENTITY* p = AsFoundation(TevAdjacentFoundationAtStart(&f));
   TEV_FOUNDATION_ENTITY* q = AsFoundation(TevAdjacentFoundationAtEnd(&f));
-  double fp = TevBeamEndOverlapFactorB(f, p, face), fq = TevBeamEndOverlapFactorB(f, q, face);
+  double fp = p ? TevBeamEndOverlapFactorB(f, *p, face) : 0, fq = q ? TevBeamEndOverlapFactorB(f, *q, face) : 0;
   if (TevHasNextFoundation(&f)) p = q, fp = fq;
   if (TevHasPreviousFoundation(&f)) q = p, fq = fp;
   // Top: the straight top bars (the bent-up ones have left the top face);

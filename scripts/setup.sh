@@ -11,7 +11,7 @@ packages="build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation locales clang libclang-rt-14-dev lld
-  python3-ezdxf poppler-utils liblapack-dev libblas-dev libembree-dev calculix-ccx
+  python3-ezdxf poppler-utils liblapack-dev libblas-dev libsuitesparse-dev libembree-dev calculix-ccx
   qt6-translations-l10n openbox x11-utils libx11-dev"
 missing=""
 for p in $packages; do

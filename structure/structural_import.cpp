@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/point_in_polygon.h"
 #include "core/text_file_lines.h"
+#include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity_points.h"
@@ -147,7 +148,8 @@ TevStructuralImport::NameIndex& TevStructuralImport::IndexOf(TevStory& story, in
 
 TEV_ENTITY* TevStructuralImport::Find(TevStory& story, const std::string& name, int typeCode) {
   NameIndex& index = IndexOf(story, typeCode);
-  auto it = index.find(name);
+  // Names are kept cut to their field; a line names them in full.
+  auto it = index.find(TevUtf8Truncate(name, TEV_ENTITY_ID_CHARS));
   return it == index.end() ? nullptr : it->second;
 }
 
@@ -184,7 +186,8 @@ TEV_ENTITY* TevFindEntityByName(TevDrawing& drawing, const std::string& name, in
   return nullptr;
 }
 
-TEV_BEAM_ENTITY* TevFindBeamCrossing(TevDrawing& drawing, const std::string& name, const GeoLine2& line) {
+TEV_BEAM_ENTITY* TevFindBeamCrossing(TevDrawing& drawing, const std::string& fullName, const GeoLine2& line) {
+  const std::string name = TevUtf8Truncate(fullName, TEV_ENTITY_ID_CHARS);
   TEV_BEAM_ENTITY* first = nullptr;
   for (TEV_ENTITY* e : TevEntitiesOf<TEV_ENTITY>(drawing.Entities())) {
     if (e->typeCode != TEV_TYPE_BEAM || e->entityId.view() != name) continue;
@@ -336,7 +339,8 @@ void TevLoadPolygonColumnPoints(TevStructuralImport& import, TEV_COLUMN_ENTITY& 
   std::string name;
   for (const std::string& line : lines) {
     TevCsvField(line, &name, 0);
-    if (TevCsvInt(line, 1) != storyNumber || name != column.entityId.view()) continue;
+    if (TevCsvInt(line, 1) != storyNumber || TevUtf8Truncate(name, TEV_ENTITY_ID_CHARS) != column.entityId.view())
+      continue;
     column.polygon.push_back({TevCsvDouble(line, 2) / 100, TevCsvDouble(line, 3) / 100});
   }
 }

@@ -3,6 +3,10 @@
 //   displacements and every member's end forces into its table) of 30
 //   stories of 10 x 10 bays, beside the band solve of the same assembled
 //   system alone. Goal: within 1.5x of the solve.
+// - the same band solve with its row updates shared by every core. Goal:
+//   within 0.4x of the one-thread solve, with the same bits. CHOLMOD's
+//   factorisation of the same matrix, where it is installed, is a floor to
+//   know rather than a goal.
 // - the modal stage (the frame condensed to its story stiffness, then the
 //   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
 //   beside the condensation alone. Goal: within 1.2x of the condensation;
@@ -19,7 +23,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#ifdef TEV_HAVE_CHOLMOD
+#include <cholmod.h>
+#endif
 
 #include "analysis/analysis_driver.h"
 #include "analysis/band_solver.h"
@@ -99,8 +108,9 @@ void FrameStage(benchmark::State& state) {
 BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same system as the stage solves, assembled once; each pass solves a
-// fresh copy of it.
-void FrameBandSolveAlone(benchmark::State& state) {
+// fresh copy of it on the threads given (0 every core). A shared solve must
+// give the displacements of one thread bit for bit.
+void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
   TEV_FRAME_ANALYZER frame(0);
   frame.BuildModel(building.stories);
@@ -121,6 +131,12 @@ void FrameBandSolveAlone(benchmark::State& state) {
                                   frame.loadMatrix->data + int64_t{n} * frame.loadMatrix->columns);
   TevBandPolicy policy;
   policy.findMechanism = true;
+  std::vector<double> expected;
+  if (threads != 1) {
+    TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, policy);
+    expected.assign(frame.loadMatrix->data, frame.loadMatrix->data + loads.size());
+  }
+  policy.threads = threads;
   for (auto _ : state) {
     state.PauseTiming();
     std::copy(band.begin(), band.end(), frame.bandMatrix->data);
@@ -129,10 +145,64 @@ void FrameBandSolveAlone(benchmark::State& state) {
     const TevBandResult result = TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m, policy);
     if (!result.ok || result.mechanismEquation) state.SkipWithError("the system did not solve");
   }
+  if (!expected.empty() && !std::equal(expected.begin(), expected.end(), frame.loadMatrix->data))
+    state.SkipWithError("the shared solve differs from the one-thread solve");
   state.counters["equations"] = n;
   state.counters["half_band"] = b;
+  state.counters["threads"] = threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
 }
+
+void FrameBandSolveAlone(benchmark::State& state) { SolveAssembledFrame(state, 1); }
 BENCHMARK(FrameBandSolveAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The goal: every core (0) within 0.4x of the one-thread solve above.
+void FrameBandSolveAllCores(benchmark::State& state) { SolveAssembledFrame(state, static_cast<int>(state.range(0))); }
+BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2)->Arg(4)->Arg(0);
+
+#ifdef TEV_HAVE_CHOLMOD
+// CHOLMOD's supernodal Cholesky of the same assembled matrix (its ordering
+// and analysis apart): what a sparse factorisation is worth here.
+void FrameCholmodFactor(benchmark::State& state) {
+  Building& building = Framed(kFrameStories, kFrameBays);
+  TEV_FRAME_ANALYZER frame(0);
+  frame.BuildModel(building.stories);
+  frame.PrepareBeamSections();
+  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
+  frame.AssembleAll();
+  const int32_t n = frame.equationCount, b = frame.halfBand;
+  cholmod_common common;
+  cholmod_start(&common);
+  int64_t entries = 0;
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t k = 1; k <= b && i + k - 1 <= n; ++k) entries += *frame.bandMatrix->At(i, k) != 0;
+  // The upper triangle, entry (i, i + k - 1) of row i's band.
+  cholmod_triplet* triplet = cholmod_allocate_triplet(n, n, static_cast<size_t>(entries), 1, CHOLMOD_REAL, &common);
+  auto* rows = static_cast<int*>(triplet->i);
+  auto* columns = static_cast<int*>(triplet->j);
+  auto* values = static_cast<double*>(triplet->x);
+  size_t t = 0;
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t k = 1; k <= b && i + k - 1 <= n; ++k)
+      if (const double v = *frame.bandMatrix->At(i, k); v != 0) {
+        rows[t] = i - 1, columns[t] = i + k - 2, values[t] = v;
+        ++t;
+      }
+  triplet->nnz = t;
+  cholmod_sparse* matrix = cholmod_triplet_to_sparse(triplet, t, &common);
+  cholmod_factor* factor = cholmod_analyze(matrix, &common);
+  for (auto _ : state) {
+    if (!cholmod_factorize(matrix, factor, &common)) state.SkipWithError("CHOLMOD did not factorise");
+  }
+  if (common.status == CHOLMOD_NOT_POSDEF) state.SkipWithError("the matrix holds equations without stiffness");
+  state.counters["equations"] = n;
+  state.counters["entries"] = static_cast<double>(t);
+  cholmod_free_factor(&factor, &common);
+  cholmod_free_sparse(&matrix, &common);
+  cholmod_free_triplet(&triplet, &common);
+  cholmod_finish(&common);
+}
+BENCHMARK(FrameCholmodFactor)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
 
 void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,4 +185,59 @@ TEST(BandSolver, LeadingReductionCondensesOntoTheTrailingEquations) {
   EXPECT_NEAR(*two.At(2, 1), 1.5, 1e-15);
   EXPECT_NEAR(*two.At(2, 2), -1.0, 1e-15);
   EXPECT_NEAR(*two.At(3, 1), 1.0, 1e-15);
+}
+
+// The row updates of one pivot step shared by threads: every entry takes
+// the same operations in the same order, so the factor and the solution are
+// bit for bit those of one thread, a mechanism is found at the same
+// equation and the progress steps as often. An equation without stiffness
+// (its row and column zero) and a singular pair take the skipping paths.
+TEST(BandSolver, SharedThreadsGiveTheBitsOfOneThread) {
+  std::mt19937_64 random(1971);
+  std::uniform_real_distribution<double> load(-10.0, 10.0);
+  const int m = 18;
+  for (BandCase c : {BandCase{600, 48}, {1200, 60}, {700, 130}}) {
+    std::vector<double> band = RandomBand(c.n, c.b, random);
+    // Equation 100 carries nothing; equations 300 and 301 hold only a
+    // pair that is singular (a mechanism there).
+    for (int k = 0; k < c.b; ++k) band[static_cast<size_t>(99) * c.b + k] = 0;
+    for (int i = 0; i < 99; ++i)
+      if (99 - i < c.b) band[static_cast<size_t>(i) * c.b + (99 - i)] = 0;
+    for (int row : {299, 300}) {
+      for (int k = 0; k < c.b; ++k) band[static_cast<size_t>(row) * c.b + k] = 0;
+      for (int i = 0; i < row; ++i)
+        if (row - i < c.b) band[static_cast<size_t>(i) * c.b + (row - i)] = 0;
+    }
+    band[static_cast<size_t>(299) * c.b] = band[static_cast<size_t>(300) * c.b] = 2;
+    band[static_cast<size_t>(299) * c.b + 1] = -2;
+    std::vector<double> loads(static_cast<size_t>(c.n) * m);
+    for (double& v : loads) v = load(random);
+
+    struct Run {
+      std::vector<double> band, loads;
+      TevBandResult result;
+      BandProgressLog progress;
+    };
+    auto solve = [&](int threads) {
+      Run run;
+      TEV_MATRIX a(c.n, c.b), p(c.n, m);
+      std::copy(band.begin(), band.end(), a.data);
+      std::copy(loads.begin(), loads.end(), p.data);
+      run.result = TevSolveBand(a, p, c.n, c.b, m, {.findMechanism = true, .progress = &run.progress, .threads = threads});
+      run.band.assign(a.data, a.data + band.size());
+      run.loads.assign(p.data, p.data + loads.size());
+      return run;
+    };
+    const Run one = solve(1);
+    EXPECT_EQ(one.result.mechanismEquation, 301) << "n " << c.n;
+    for (int threads : {2, 3, 5}) {
+      const Run shared = solve(threads);
+      EXPECT_EQ(shared.result.mechanismEquation, one.result.mechanismEquation);
+      EXPECT_EQ(shared.progress.log, one.progress.log);
+      EXPECT_EQ(std::memcmp(shared.band.data(), one.band.data(), band.size() * sizeof(double)), 0)
+          << "n " << c.n << " b " << c.b << " threads " << threads;
+      EXPECT_EQ(std::memcmp(shared.loads.data(), one.loads.data(), loads.size() * sizeof(double)), 0)
+          << "n " << c.n << " b " << c.b << " threads " << threads;
+    }
+  }
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "annotation/block_entity.h"
+#include "annotation/block_target.h"
+#include "core/list.h"
+#include "model/drawing.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
@@ -109,6 +113,36 @@ TEST_F(DesignHeader, OtherSoilClassesAndUnknownMaterials) {
   EXPECT_TRUE(drawing.made.empty()) << "no block for a steel that is not a class";
   EXPECT_FALSE(TevAddDesignHeader({}, drawing, "A", 24420, 420, 20, "B"));
   EXPECT_TRUE(drawing.made.empty());
+}
+
+TEST_F(DesignHeader, ABlockOfTheDrawingWithAHandleAtItsTail) {
+  Materials().SetInt(TevMaterials::kSoilClass, 2);
+  TevDrawing drawing;
+  TevDrawingBlockTarget target(drawing);
+  ASSERT_TRUE(TevAddDesignHeader({{0, 0}, {8, 3}}, target, "Kiriş", 24420, 500, 30, "A-A"));
+  ASSERT_EQ(target.Appended().size(), 1u);
+  TEV_BLOCK_ENTITY* block = target.Appended()[0];
+  EXPECT_GT(block->handle, 0);
+  EXPECT_EQ(drawing.GetEntityById(block->handle), block);
+  EXPECT_EQ(ListCount(drawing.Entities()), 1);
+  // The frame from (-1, -1) to (9, 4) and the text 0.1 inside its corner.
+  ASSERT_EQ(block->Segments().size(), 4u);
+  EXPECT_EQ(block->Segments()[0].p1.x, -1);
+  EXPECT_EQ(block->Segments()[0].p1.y, -1);
+  EXPECT_EQ(block->Segments()[2].p1.x, 9);
+  EXPECT_EQ(block->Segments()[2].p1.y, 4);
+  ASSERT_EQ(block->Texts().size(), 1u);
+  EXPECT_EQ(block->Texts()[0].text.rfind("Kiriş Yük analizi A-A C30(BS30) - ST500;", 0), 0u) << block->Texts()[0].text;
+  EXPECT_NE(block->Texts()[0].text.find("YZS=Z2"), std::string::npos);
+  EXPECT_DOUBLE_EQ(block->Texts()[0].position.x, -0.9);
+  EXPECT_DOUBLE_EQ(block->Texts()[0].position.y, 3.9);
+  // Its extents hold the frame, which the sheet layout measures.
+  EXPECT_LE(block->box.x1, -1);
+  EXPECT_GE(block->box.x2, 9);
+
+  // A steel that is no class makes no block at all.
+  EXPECT_FALSE(TevAddDesignHeader({{0, 0}, {8, 3}}, target, "Kiriş", 24420, 400, 30, "A-A"));
+  EXPECT_EQ(ListCount(drawing.Entities()), 1);
 }
 
 }  // namespace

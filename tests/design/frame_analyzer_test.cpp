@@ -3,20 +3,27 @@
 // column), the rigid end zone of a beam at a wide column, columns split by
 // a beam between floors, and closed-form answers of the solved frame: a
 // cantilever column with and without shear deformation, a one-bay portal
-// with rigid zones and its condensed story stiffness.
+// with rigid zones and its condensed story stiffness, and a two-story frame
+// of two by two bays against CalculiX.
 #include "analysis/frame_analyzer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "design/design_stages.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/support/calculix.h"
 
 namespace frame_analyzer_test {
 
@@ -262,4 +269,212 @@ TEST_F(FrameModel, PortalWithRigidZonesMatchesSlopeDeflection) {
   // Across the frame both tops turn alike, so the beam does not twist and
   // holds them in nothing: two cantilevers, 2 x 3 E I / h³.
   EXPECT_NEAR(*ky->At(1, 1), 2 * 3 * e * ic / (h * h * h), 1e-9 * *ky->At(1, 1));
+}
+
+namespace frame_analyzer_test {
+
+// A two-story frame of two by two bays (columns 0.4 x 0.4 on a 6 m grid,
+// beams 0.3 x 0.6 both ways, stories 3 m) with rigid end zones and shear
+// deformation, pushed along X by 10 t at the first floor and 20 t at the
+// second, against CalculiX: quadratic beams (B32R, 24 per member, which
+// converge to the shear-deformable answer from below), the beams' pieces
+// inside the columns as stiff elements, and each floor rigid in its plane
+// through equations tying the column tops' translations. Without torsion
+// the beams across the load carry nothing (the three frame lines sway
+// alike), so the deck leaves them out; the program's run keeps them.
+class CalculixFrame : public FrameModel {
+ protected:
+  static constexpr double kGrid = 6, kColumn = 0.4, kBeamB = 0.3, kBeamH = 0.6, kHeight = 3;
+  static constexpr int kPieces = 24;
+  static constexpr double kForce[2] = {10, 20};  // first floor, second floor
+
+  struct Deck {
+    std::string text;
+    std::map<std::pair<int, int>, int> master;  // (story 0 first, 0) -> master node of its floor
+    // (line x index, story, end 0 base 1 top) -> the column element at that end
+    std::map<std::tuple<int, int, int>, int> endElement;
+  };
+
+  static Deck MakeDeck() {
+    std::ostringstream nodes, columns, beams, rigid, ties;
+    Deck deck;
+    int node = 0, element = 0;
+    const auto addNode = [&](double x, double y, double z) {
+      nodes << ++node << ", " << x << ", " << y << ", " << z << "\n";
+      return node;
+    };
+    const auto line = [&](std::ostringstream& out, int from, double x0, double y0, double z0, double x1,
+                          double y1, double z1, int pieces, int* last) {
+      int previous = from;
+      for (int p = 0; p < pieces; ++p) {
+        const double t1 = (2.0 * p + 1) / (2 * pieces), t2 = (2.0 * p + 2) / (2 * pieces);
+        const int middle = addNode(x0 + (x1 - x0) * t1, y0 + (y1 - y0) * t1, z0 + (z1 - z0) * t1);
+        const int end = p + 1 == pieces && *last ? *last
+                                                 : addNode(x0 + (x1 - x0) * t2, y0 + (y1 - y0) * t2, z0 + (z1 - z0) * t2);
+        out << ++element << ", " << previous << ", " << middle << ", " << end << "\n";
+        previous = end;
+      }
+      *last = previous;
+      return element;
+    };
+    // Joints: base and both floors of every column on the three lines y = 0, 6, 12.
+    int joint[3][3][3];  // [x][y][level 0 base, 1, 2]
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int level = 0; level < 3; ++level) joint[i][j][level] = addNode(i * kGrid, j * kGrid, level * kHeight);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int story = 0; story < 2; ++story) {
+          int last = joint[i][j][story + 1];
+          const int first = element + 1;
+          line(columns, joint[i][j][story], i * kGrid, j * kGrid, story * kHeight, i * kGrid, j * kGrid,
+               (story + 1) * kHeight, kPieces, &last);
+          if (j == 0) {
+            deck.endElement[{i, story, 0}] = first;
+            deck.endElement[{i, story, 1}] = element;
+          }
+        }
+    // Beams along X: a stiff piece from each joint to the column face.
+    const double zone = kColumn / 2;
+    for (int level = 1; level <= 2; ++level)
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i) {
+          const double x0 = i * kGrid, y = j * kGrid, z = level * kHeight;
+          int faceI = 0, faceJ = 0;
+          line(rigid, joint[i][j][level], x0, y, z, x0 + zone, y, z, 1, &faceI);
+          int last = 0;
+          line(beams, faceI, x0 + zone, y, z, x0 + kGrid - zone, y, z, kPieces, &last);
+          faceJ = joint[i + 1][j][level];
+          line(rigid, last, x0 + kGrid - zone, y, z, x0 + kGrid, y, z, 1, &faceJ);
+        }
+    // Each floor: the column tops move with the first one in plan.
+    for (int level = 1; level <= 2; ++level) {
+      const int master = joint[0][0][level];
+      deck.master[{level - 1, 0}] = master;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          if (joint[i][j][level] == master) continue;
+          for (int dof : {1, 2}) ties << "2\n" << joint[i][j][level] << ", " << dof << ", 1.0, " << master << ", " << dof << ", -1.0\n";
+        }
+    }
+    std::ostringstream out;
+    out.precision(12);
+    out << "*NODE, NSET=NALL\n" << nodes.str() << "*ELEMENT, TYPE=B32R, ELSET=COLUMNS\n" << columns.str()
+        << "*ELEMENT, TYPE=B32R, ELSET=BEAMS\n" << beams.str() << "*ELEMENT, TYPE=B32R, ELSET=RIGID\n"
+        << rigid.str() << "*MATERIAL, NAME=CONCRETE\n*ELASTIC\n" << Modulus() << ", 0.2\n"
+        << "*MATERIAL, NAME=STIFF\n*ELASTIC\n" << Modulus() * 1e4 << ", 0.2\n"
+        << "*BEAM SECTION, ELSET=COLUMNS, MATERIAL=CONCRETE, SECTION=RECT\n" << kColumn << ", " << kColumn
+        << "\n1, 0, 0\n*BEAM SECTION, ELSET=BEAMS, MATERIAL=CONCRETE, SECTION=RECT\n" << kBeamH << ", " << kBeamB
+        << "\n0, 0, 1\n*BEAM SECTION, ELSET=RIGID, MATERIAL=STIFF, SECTION=RECT\n" << kBeamH << ", " << kBeamB
+        << "\n0, 0, 1\n*EQUATION\n" << ties.str() << "*BOUNDARY\n";
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) out << joint[i][j][0] << ", 1, 6\n";
+    out << "*NSET, NSET=MASTERS\n" << deck.master[{0, 0}] << ", " << deck.master[{1, 0}] << "\n";
+    out << "*ELSET, ELSET=ENDS\n";
+    for (const auto& [key, e] : deck.endElement) out << e << "\n";
+    out << "*STEP\n*STATIC\n*CLOAD\n"
+        << deck.master[{0, 0}] << ", 1, " << kForce[0] << "\n"
+        << deck.master[{1, 0}] << ", 1, " << kForce[1] << "\n"
+        << "*NODE PRINT, NSET=MASTERS\nU\n*EL PRINT, ELSET=ENDS\nS\n*END STEP\n";
+    deck.text = out.str();
+    return deck;
+  }
+
+  // The moment of a column at the end its end element touches, from the
+  // axial stresses at the element's eight Gauss points: two stations at
+  // c ∓ c / √3 from the end (c half the element), four points each at
+  // ±(b / 2) / √3 across the section; the moment is linear along the
+  // element, so the two stations give it at the end.
+  static double EndMoment(const std::vector<double>& rows) {
+    std::vector<double> axial;
+    for (size_t k = 0; k + 6 < rows.size() && axial.size() < 8; k += 7) axial.push_back(rows[k + 3]);
+    if (axial.size() < 8) return std::nan("");
+    double mean = 0;
+    for (double s : axial) mean += s / 8;
+    std::vector<double> bending;
+    for (double s : axial) bending.push_back(std::fabs(s - mean));
+    std::sort(bending.begin(), bending.end());
+    const double inertia = std::pow(kColumn, 4) / 12, lever = kColumn / 2 / std::sqrt(3.0);
+    const double far = (bending[0] + bending[1] + bending[2] + bending[3]) / 4 * inertia / lever;
+    const double near = (bending[4] + bending[5] + bending[6] + bending[7]) / 4 * inertia / lever;
+    return (near + far) / 2 + (near - far) * std::sqrt(3.0) / 2;
+  }
+};
+
+}  // namespace frame_analyzer_test
+
+using frame_analyzer_test::CalculixFrame;
+
+TEST_F(CalculixFrame, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculix) {
+  SetShear(true);
+  TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 0);
+  for (int story : {0, 1}) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) Column(i * kGrid, j * kGrid, kColumn, kColumn, story);
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < 2; ++i) {
+        Beam(i * kGrid, k * kGrid, (i + 1) * kGrid, k * kGrid, kBeamB, kBeamH, story);
+        Beam(k * kGrid, i * kGrid, k * kGrid, (i + 1) * kGrid, kBeamB, kBeamH, story);
+      }
+    Regenerate(story);
+  }
+  TEV_FRAME_ANALYZER frame(0);
+  ASSERT_EQ(frame.BuildModel(Stories(0, 1)), 1);
+  frame.PrepareBeamSections();
+  ASSERT_TRUE(frame.MakeMatrices());
+  frame.AssembleAll();
+  const double base = Story(1).Elevation();
+  // The floors' equations are those of the plan origin: the force through
+  // the middle of the plan (6, 6) is the force there and its moment -6 F.
+  int32_t floorX[2];
+  for (int level = 0; level < 2; ++level) {
+    TevFrameNode* corner = NodeAt(frame, 0, 0, base + (level + 1) * kHeight);
+    ASSERT_NE(corner, nullptr) << level;
+    floorX[level] = frame.Equation(corner->id, 0);
+    *frame.loadMatrix->At(floorX[level], 1) = kForce[level];
+    *frame.loadMatrix->At(frame.Equation(corner->id, 5), 1) = -kGrid * kForce[level];
+  }
+  ASSERT_TRUE(frame.SolveBanded().ok);
+
+  const Deck deck = MakeDeck();
+  const TevCalculixRun run = TevRunCalculix(deck.text);
+  ASSERT_TRUE(run.ran) << run.message;
+  const auto sway = TevCalculixTable(run.dat, "displacements");
+  const auto stresses = TevCalculixTable(run.dat, "stresses");
+  for (int level = 0; level < 2; ++level) {
+    const double expected = sway.at(deck.master.at({level, 0}))[0];
+    EXPECT_NEAR(*frame.loadMatrix->At(floorX[level], 1), expected, 0.03 * expected) << "floor " << level + 1;
+  }
+  // Through the middle the floors do not turn: the origin sways as the middle.
+  // The end moments about Y of the columns on the line y = 0.
+  for (int i = 0; i < 3; ++i)
+    for (int story = 0; story < 2; ++story) {
+      const double bottom = base + story * kHeight;
+      TevFrameMember* column = nullptr;
+      for (auto& m : frame.members)
+        if (!m->IsBeam() && std::fabs(frame.GetNode(m->nodeI)->x - i * kGrid) < 1e-9 &&
+            std::fabs(frame.GetNode(m->nodeI)->y) < 1e-9 &&
+            std::fabs(std::min(frame.GetNode(m->nodeI)->z, frame.GetNode(m->nodeJ)->z) - bottom) < 1e-9)
+          column = m.get();
+      ASSERT_NE(column, nullptr) << i << " " << story;
+      std::unique_ptr<TEV_MATRIX> k = frame.MemberStiffness(*column);
+      frame.ApplyRigidZones(*k, *column);
+      double d[12], f[12];
+      for (int s = 0; s < 6; ++s) {
+        const int32_t ei = frame.Equation(column->nodeI, s), ej = frame.Equation(column->nodeJ, s);
+        d[s] = ei ? *frame.loadMatrix->At(ei, 1) : 0;
+        d[6 + s] = ej ? *frame.loadMatrix->At(ej, 1) : 0;
+      }
+      for (int r = 0; r < 12; ++r) {
+        f[r] = 0;
+        for (int q = 0; q < 12; ++q) f[r] += *k->At(r + 1, q + 1) * d[q];
+      }
+      const bool iBelow = frame.GetNode(column->nodeI)->z < frame.GetNode(column->nodeJ)->z;
+      const double ours[2] = {std::fabs(iBelow ? f[4] : f[10]), std::fabs(iBelow ? f[10] : f[4])};
+      for (int end = 0; end < 2; ++end) {
+        const double theirs = EndMoment(stresses.at(deck.endElement.at({i, story, end})));
+        EXPECT_NEAR(ours[end], theirs, 0.03 * theirs) << ours[end] << " against " << theirs
+            << "column at x = " << i * kGrid << ", story " << story + 1 << (end ? ", top" : ", foot");
+      }
+    }
 }

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "analysis/frame_analyzer.h"
@@ -57,6 +62,17 @@ class FrameExport : public StoryFixture {
     return {{&Story(0), nullptr}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}};
   }
   std::vector<TevStoryDrawing> Stories() { return {{&Story(1), &Drawing(1)}}; }
+  // Four 0.4 x 0.4 columns and 0.25 x 0.5 beams round a 6 x 5 bay and a
+  // wall panel "P1" from (2, 2) to (4, 2), 0.25 thick and 3 m high.
+  void BayWithPanel() {
+    const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
+    for (auto& c : corners) Column(c[0], c[1]);
+    for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]);
+    TEV_BEAM_ENTITY* panel = Beam(2, 2, 4, 2, 1, TEV_BEAM_SUBTYPE_PANEL);
+    panel->height = 3;
+    panel->SetEntityId("P1");
+    Regenerate();
+  }
 
   TevTempFolder folder_;
 };
@@ -184,6 +200,73 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
+}
+
+// A bay of four columns and beams with a wall panel from (2, 2) to (4, 2)
+// inside it, 3 m high on the story from 3 m to 6 m. The panel stands as a
+// column at its middle (3, 2), its section's centroid there, from its
+// restrained foot to the floor; its piece is also a beam between its two end
+// nodes, both analysed at that middle (rigid vectors -1 and +1 along x),
+// with its bottom level and height after the flag. Ten members, twelve
+// nodes, and only the four columns give their outlines.
+TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
+  BayWithPanel();
+  TevRecordingProcessLauncher launcher;
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  const std::string text = TevTempFolder::Read(folder_ / "frame.3d");
+  EXPECT_EQ(text.rfind("10\n12\n", 0), 0u) << text.substr(0, 40);
+  const std::regex block(
+      R"(column\n[0-9]+\n1\n3\.000000\n2\.000000\n0\.000000\n0\.000000\n)"
+      R"(3\.000000\n2\.000000\n3\.000000\n3\.000000\n2\.000000\n6\.000000\n0\n)");
+  EXPECT_TRUE(std::regex_search(text, block)) << text;
+  const std::regex panelBeam(
+      R"(beam\n[0-9]+\n0\n-1\.000000\n0\.000000\n1\.000000\n0\.000000\n)"
+      R"(3\.000000\n2\.000000\n6\.000000\n3\.000000\n2\.000000\n6\.000000\n1\n3\.000000\n3\.000000\n)");
+  EXPECT_TRUE(std::regex_search(text, panelBeam)) << text;
+  size_t outlines = 0;
+  for (size_t at = text.find("COLUMNDATA"); at != std::string::npos; at = text.find("COLUMNDATA", at + 1)) ++outlines;
+  EXPECT_EQ(outlines, 4u);
+}
+
+// Four columns and beams round a 6 x 5 bay and a wall panel 2 m long across
+// it: the panel's member is restrained and oriented through its joint
+// (number + 2000) as a column's, so the file must define that joint too,
+// 5 m along the panel's section axis (across the wall, 90 degrees) from the
+// top of its member at the wall's middle.
+TEST_F(FrameExport, Sap90DefinesEveryJointItsPanelsName) {
+  BayWithPanel();
+  const std::string path = folder_ / "panel.txt";
+  ASSERT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  const std::string text = TevTempFolder::Read(path);
+
+  std::set<int> defined, named;
+  std::istringstream lines(text);
+  std::string line, section;
+  while (std::getline(lines, line)) {
+    if (line == "JOINTS" || line == "RESTRAINTS" || line == "MASSES" || line == "FRAME" || line == "LOADS") {
+      section = line;
+      continue;
+    }
+    if (line.empty() || line[0] == 'C' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    std::istringstream words(line);
+    int first = 0;
+    words >> first;
+    if (section == "JOINTS") defined.insert(first);
+    if (section == "RESTRAINTS") named.insert(first);
+    if (section == "FRAME" && line.find(" M=") != std::string::npos) {
+      int i = 0, j = 0;
+      words >> i >> j;
+      named.insert(i), named.insert(j);
+      const size_t lp = line.find("LP=");
+      int axis = 0, joint = 0;
+      ASSERT_EQ(std::sscanf(line.c_str() + lp, "LP=%d %d", &axis, &joint), 2) << line;
+      if (joint) named.insert(joint);
+    }
+  }
+  for (int joint : named) EXPECT_TRUE(defined.count(joint)) << "joint " << joint << " is named but not defined";
+  EXPECT_NE(text.find("    X=3.0000000000    Y=7.0000000000    Z= 6.00 : P1 1. KAT aci : 90.000000\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {

@@ -212,6 +212,21 @@ TEST_F(QuantityTakeoff, UnwritableFileAndMissingProgramGive31000) {
   EXPECT_EQ(Written().rfind("TEV_CMD_INITIALIZE_REPORT\r\n", 0), 0u);
 }
 
+// A stand-in report program, started by the system's launcher, writes
+// down where it runs and what it was given: the file's name as its one
+// argument, in the file's folder, with nothing waited for.
+TEST_F(QuantityTakeoff, TheReportProgramGetsTheFileInItsFolder) {
+  TwoRooms();
+  const std::string program =
+      folder_.Write("tevrapor", "#!/bin/sh\n{ pwd; printf '[%s]\\n' \"$@\"; head -n 1 \"$1\"; } > seen.tmp\n"
+                                "mv seen.tmp seen\n");
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  ASSERT_TRUE(TevRunQuantityTakeoff(Drawing()));
+  ASSERT_TRUE(TevTempFolder::WaitFor(folder_ / "seen"));
+  EXPECT_EQ(TevTempFolder::Read(folder_ / "seen"), std::filesystem::canonical(folder_.Path()).string() +
+                                                       "\n[tevrpt.tmp]\nTEV_CMD_INITIALIZE_REPORT\r\n");
+}
+
 TEST_F(QuantityTakeoff, AnEmptyDrawingWritesNothing) {
   TevRecordingProcessLauncher launcher;
   EXPECT_FALSE(TevRunQuantityTakeoff(Drawing()));

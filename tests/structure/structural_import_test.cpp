@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/csv_fields.h"
+#include "core/utf8_text.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
 #include "model/node.h"
@@ -311,6 +313,112 @@ TEST_F(ColumnImportTest, Utf8AndDosNamesAreTheSame) {
   ASSERT_NE(column, nullptr);
   EXPECT_NEAR(column->origin.x, 18, 1e-9);
   EXPECT_TRUE(answers_.Notices().empty());
+}
+
+// Every line ending in CR LF builds what the same files with LF build: a
+// CR left on a line would end up in its last field, here a column's
+// second axis name, and the column would find no crossing.
+TEST_F(ColumnImportTest, CrLfAndLfFilesBuildTheSameStories) {
+  const std::map<std::string, std::string> files = {
+      {"_kot.txt", "3\n6\n"},
+      {"_aks.txt", AxisLine("A", 1, 0, 0) + "\n" + AxisLine("B", 1, 0, 5) + "\n" + AxisLine("1", 2, 0) + "\n" +
+                       AxisLine("2", 2, 6) + "\n"},
+      {"_pol.txt", "SP,2,0,0\nSP,2,50,0\nSP,2,0,30\n"},
+      {"_kolon.txt", Csv({{0, "S1"}, {1, "40"}, {2, "40"}, {4, "1"}, {11, "A"}, {12, "1"}}) + "\n" +
+                         ColumnLine("S2", 1, "A", "2") + "\n" + ColumnLine("SP", 2, "B", "2", 0, 0, 0, 0) + "\n"},
+      {"_kiris.txt", BeamLine("K1", "A", "S1", "S2", "1") + "\n" + BeamLine("K2", "A", "*1", "*2", "2") + "\n"}};
+  // Each entity's kind, name and points, story by story from the ground.
+  const auto built = [this] {
+    std::string text;
+    for (int number = 1; number <= project_.StoryCount(); ++number)
+      for (TEV_ENTITY* e : TevEntitiesOf<TEV_ENTITY>(StoryDrawing(number).Entities())) {
+        text += std::to_string(number) + " " + std::to_string(e->typeCode) + " " + std::string(e->entityId.view());
+        char point[64];
+        for (int i = 0; i < e->PointCount(); ++i) {
+          std::snprintf(point, sizeof point, " (%.9f %.9f)", e->X[i], e->Y[i]);
+          text += point;
+        }
+        text += "\n";
+      }
+    return text;
+  };
+  Files(files);
+  Run();
+  const std::string lf = built();
+  EXPECT_NE(lf.find(" S1 ("), std::string::npos) << lf;
+  EXPECT_NE(lf.find(" SP ("), std::string::npos) << lf;
+  for (const auto& [name, text] : files) {
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    folder_.Write(name, crlf);
+  }
+  TevStructuralImport again(project_, folder_.Path().string(), answers_);
+  ASSERT_TRUE(TevCheckStructuralFiles(again));
+  TevImportStructuralFiles(again);
+  EXPECT_EQ(built(), lf);
+  EXPECT_TRUE(answers_.Notices().empty());
+}
+
+// A number that cannot be used, in any of the files, is told by its file
+// and line before anything is read, and the project stays as it was.
+TEST_F(ColumnImportTest, BadNumbersInEveryFileImportNothing) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* told;
+  } cases[] = {
+      {"_kot.txt", "3\n1e999\n", "_kot.txt dosyasının 2. satırında"},
+      {"_kot.txt", "3\nnan\n", "_kot.txt dosyasının 2. satırında"},
+      {"_aks.txt", Csv({{0, "C"}, {3, "99999999999"}}) + "\n", "_aks.txt dosyasının 1. satırında"},
+      {"_aks.txt", AxisLine("A", 1, 0, 0) + "\n" + Csv({{0, "C"}, {3, "1"}, {5, "inf"}}) + "\n",
+       "_aks.txt dosyasının 2. satırında"},
+      {"_kolon.txt", Csv({{0, "S1"}, {4, "-99999999999"}}) + "\n", "_kolon.txt dosyasının 1. satırında"},
+      {"_pol.txt", "SP,1,0,0\nSP,4294967297,0,0\n", "_pol.txt dosyasının 2. satırında"},
+      {"_kiris.txt", BeamLine("K1", "A", "*1", "*2", "1e300") + "\n", "_kiris.txt dosyasının 1. satırında"},
+  };
+  const std::string before = TevDrawingBytes(Drawing());
+  for (const Case& c : cases) {
+    SetUp();
+    Files({{"_kolon.txt", ""}});
+    Files({{c.file, c.text}});
+    TevFixedAnswers answers;
+    TevStructuralImport import(project_, folder_.Path().string(), answers);
+    EXPECT_FALSE(TevCheckStructuralFiles(import)) << c.file << ": " << c.text;
+    ASSERT_EQ(answers.Notices().size(), 1u) << c.text;
+    EXPECT_EQ(answers.Notices()[0].textId, 24700);
+    EXPECT_NE(answers.Notices()[0].text.find(c.told), std::string::npos) << answers.Notices()[0].text;
+    EXPECT_EQ(project_.StoryCount(), 3);
+    EXPECT_TRUE(TevDrawingBytes(Drawing()) == before) << "the open story is untouched";
+  }
+}
+
+// Names keep 19 characters, cut at a character: an axis, a column and a
+// polygon column named longer are still found by the lines that name them
+// in full, and a beam rests on the long-named column.
+TEST_F(ColumnImportTest, LongNamesAreCutAndStillFound) {
+  const std::string axis = "AKSÇĞŞÜÖİ1234567890XYZ";       // 22 characters
+  const std::string column = "SKOLONÇĞŞÜÖİ12345678ABC";   // 24 characters
+  const std::string polygon = "SPOLİGONŞ1234567890123";   // 22 characters
+  Files({{"_aks.txt", AxisLine("A", 1, 0, 0) + "\n" + AxisLine(axis, 2, 0) + "\n" + AxisLine("2", 2, 6) + "\n" +
+                          AxisLine("3", 2, 12) + "\n"},
+         {"_kolon.txt", ColumnLine(column, 1, "A", axis) + "\n" + ColumnLine("S2", 1, "A", "2") + "\n" +
+                            ColumnLine(polygon, 1, "A", "3", 0, 0, 0, 0) + "\n"},
+         {"_pol.txt", polygon + ",1,0,0\n" + polygon + ",1,50,0\n" + polygon + ",1,0,30\n"},
+         {"_kiris.txt", BeamLine("K1", "A", column, "S2", "1") + "\n"}});
+  Run();
+  EXPECT_TRUE(answers_.Notices().empty()) << answers_.Notices()[0].text;
+  TEV_COLUMN_ENTITY* cut = Column(TevUtf8Truncate(column, 19));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(std::string(cut->entityId.view()), "SKOLONÇĞŞÜÖİ1234567");
+  EXPECT_NE(Axis(1, "AKSÇĞŞÜÖİ1234567890"), nullptr);
+  TEV_COLUMN_ENTITY* shaped = Column(TevUtf8Truncate(polygon, 19));
+  ASSERT_NE(shaped, nullptr);
+  EXPECT_EQ(shaped->columnType, TEV_COLUMN_POLYGON);
+  EXPECT_EQ(shaped->PointCount(), 3) << "its points found under its full name";
+  TEV_BEAM_ENTITY* beam =
+      static_cast<TEV_BEAM_ENTITY*>(TevFindEntityByName(StoryDrawing(1), "K1", TEV_TYPE_BEAM));
+  ASSERT_NE(beam, nullptr) << "it starts at the long-named column";
+  EXPECT_NEAR(beam->X[0], 0.2, 1e-9);
 }
 
 }  // namespace structural_import_test
