@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "model/drawing.h"
 #include "model/entity.h"
@@ -94,8 +95,24 @@ class ProjectFrame final : public TevRenderWindowFrame {
 
 class WatchedRenderTest : public RenderWindowTest {
  protected:
+  void TearDown() override {
+    Pane::escapeAt = 5;
+    Pane::onSixth = nullptr;
+    RenderWindowTest::TearDown();
+  }
+  // A line view of the 70 panes, none of which presses Escape.
+  std::unique_ptr<CTev3DWindow> QuietLineView() {
+    Pane::escapeAt = -1;
+    frame_ = std::make_unique<ProjectFrame>(keys_, &made_);
+    auto window = std::make_unique<CTev3DWindow>(TEV_RENDER_PERSPECTIVE_LINES, "P");
+    window->SetFrame(frame_.get());
+    return window;
+  }
+
   TevScriptedUserInterface ui_;
   TevScriptedKeyState keys_;
+  std::unique_ptr<ProjectFrame> frame_;
+  int made_ = 0;
 };
 
 }  // namespace render_window_test
@@ -259,39 +276,28 @@ TEST_F(WatchedRenderTest, EscapeWhileTheSceneIsCollectedAsksWhetherToStop) {
 }
 
 TEST_F(WatchedRenderTest, AnEscapeFromBeforeTheRenderCountsForNothing) {
-  int made = 0;
-  Pane::escapeAt = -1;
-  ProjectFrame frame(keys_, &made);
-  CTev3DWindow window(TEV_RENDER_PERSPECTIVE_LINES, "P");
-  window.SetFrame(&frame);
+  std::unique_ptr<CTev3DWindow> window = QuietLineView();
   keys_.Tap(TEV_VK_ESCAPE);
-  EXPECT_TRUE(window.RenderWatched(false));
-  Pane::escapeAt = 5;
+  EXPECT_TRUE(window->RenderWatched(false));
   EXPECT_TRUE(ui_.Boxes().empty());
-  EXPECT_EQ(made, 70);
-  EXPECT_FALSE(window.Cancelled());
+  EXPECT_EQ(made_, 70);
+  EXPECT_FALSE(window->Cancelled());
 }
 
 TEST_F(WatchedRenderTest, AWindowSizedWhileItsSceneIsCollectedRendersOnceAtTheNewSize) {
   // The desktop runs while the status box shows: the window is sized, and
   // the camera told to drop its kept scene, in the middle of the
   // collection.
-  int made = 0;
-  Pane::escapeAt = -1;
-  ProjectFrame frame(keys_, &made);
-  CTev3DWindow window(TEV_RENDER_PERSPECTIVE_LINES, "P");
-  window.SetFrame(&frame);
+  std::unique_ptr<CTev3DWindow> window = QuietLineView();
   Pane::onSixth = [&] {
-    frame.width = 40;
-    window.Regenerate(false);
-    window.DropKeptScene();
+    frame_->width = 40;
+    window->Regenerate(false);
+    window->DropKeptScene();
   };
-  EXPECT_TRUE(window.RenderWatched(true));
-  Pane::onSixth = nullptr;
-  Pane::escapeAt = 5;
-  EXPECT_EQ(made, 70) << "collected once";
-  EXPECT_EQ(frame.shown, 1) << "drawn once";
-  EXPECT_EQ(window.Picture().width, 40);
-  EXPECT_EQ(window.Width(), 40);
-  EXPECT_NE(window.Engine(), nullptr) << "kept as asked";
+  EXPECT_TRUE(window->RenderWatched(true));
+  EXPECT_EQ(made_, 70) << "collected once";
+  EXPECT_EQ(frame_->shown, 1) << "drawn once";
+  EXPECT_EQ(window->Picture().width, 40);
+  EXPECT_EQ(window->Width(), 40);
+  EXPECT_NE(window->Engine(), nullptr) << "kept as asked";
 }
