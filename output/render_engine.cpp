@@ -1,5 +1,6 @@
 #include "output/render_engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/drawing.h"
@@ -66,24 +67,54 @@ void TEV_RENDER_ENGINE::AddSun() {
   TevRenderAddLight(scene_, sun);
 }
 
-void TEV_RENDER_ENGINE::CollectScene(const TevProject& project) {
-  collected_ = true;
+namespace {
+bool RenderEngineRendersStory(const TevStory* story) {
+  // Stories wholly at or below level 0 (basements) are not rendered.
+  return story && story->Elevation() + story->Height() > 1e-7;
+}
+}  // namespace
+
+int TevRenderedStoryCount(const TevProject& project) {
+  int count = 0;
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory* story = project.GetStory(i);
-    // Stories wholly at or below level 0 (basements) are not rendered.
-    if (!story || story->Elevation() + story->Height() <= 1e-7) continue;
+    if (RenderEngineRendersStory(story) && story->IsOpen()) ++count;
+  }
+  return count;
+}
+
+bool TEV_RENDER_ENGINE::CollectScene(const TevProject& project, const TevCollectProgress& progress) {
+  collected_ = true;
+  int every = std::max(1, progress.every);
+  int collected = 0;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    const TevStory* story = project.GetStory(i);
+    if (!RenderEngineRendersStory(story)) continue;
     scene_.baseElevation = story->Elevation();
     scene_.storyHeight = story->Height();
     if (!story->IsOpen()) continue;
     scene_.NewObject();
-    for (TevSolidEntity* entity : TevEntitiesOf<TevSolidEntity>(story->Drawing()->Entities())) {
+    const TevList* entities = story->Drawing()->Entities();
+    int count = ListCount(entities), index = 0;
+    auto watch = [&] {
+      if (progress.step) progress.step(collected, index, count);
+      return progress.stop && progress.stop();
+    };
+    if (watch()) return false;
+    for (TEV_ENTITY* item : TevEntities(entities)) {
+      if (index > 0 && index % every == 0 && watch()) return false;
+      ++index;
+      auto* entity = dynamic_cast<TevSolidEntity*>(item);
+      if (!entity) continue;
       double base = scene_.baseElevation;
       scene_.ClearCurrentGroup();
       entity->Render3D(scene_);
       scene_.ClearCurrentGroup();
       scene_.baseElevation = base;
     }
+    ++collected;
   }
+  return true;
 }
 
 bool TEV_RENDER_ENGINE::UsesTextures() const {

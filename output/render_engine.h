@@ -6,6 +6,7 @@
 // each gives a picture the 3D window shows. An engine kept by a window renders again
 // from a moved camera without collecting the scene anew.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,20 @@
 #include "platform/image.h"
 
 class TevProject;
+
+// Watches a scene being collected: step is told at the start of each story
+// collected (its place among them) and every `every` entities of it, with
+// the entity's index out of the story's count; stop is asked as often, and
+// true ends the collection there.
+struct TevCollectProgress {
+  std::function<void(int story, int entity, int entities)> step;
+  std::function<bool()> stop;
+  int every = 64;
+};
+
+// The stories a scene is collected from: those whose top lies above level 0
+// and whose drawing is open.
+int TevRenderedStoryCount(const TevProject& project);
 
 // Texts.
 enum : int {
@@ -42,8 +57,9 @@ class TEV_RENDER_ENGINE final : public TevTextureSource, public TevRayPictureSou
 
   // The scene of every story whose top lies above level 0 and whose
   // drawing is open, one object per story in order; each entity runs with
-  // the story's elevation as base, restored after it.
-  void CollectScene(const TevProject& project);
+  // the story's elevation as base, restored after it. False when the
+  // progress's stop ended it (the scene holds what came before).
+  bool CollectScene(const TevProject& project, const TevCollectProgress& progress = {});
   bool Collected() const { return collected_; }
   // The scene of a face model instead: one object, a group per object.
   void BuildFromFaceModel(const TEV_FACE_MODEL& model) {

@@ -30,6 +30,39 @@ class RenderWindowSettingsSwap {
   TevSettings3D saved_;
 };
 
+// The status box over a scene being collected: a phase per story, the bar
+// over its entities; Escape asks whether to stop.
+TevCollectProgress RenderWindowWatch(CTevStatusDialog& status) {
+  TevCollectProgress progress;
+  progress.step = [&status](int story, int entity, int entities) {
+    status.currentPhase = story;
+    status.stepsInPhase = std::max(1, entities);
+    status.SetPosition(entity);
+  };
+  progress.stop = [] { return TevAskStopTask(); };
+  return progress;
+}
+
+std::unique_ptr<CTevStatusDialog> RenderWindowStatus(int phases) {
+  auto status = std::make_unique<CTevStatusDialog>(TevUI().MainWindow());
+  status->CreateModeless();
+  status->SetTextId(TEV_STR_RAY_CAST_PREPARING);
+  status->phaseCount = std::max(1, phases);
+  return status;
+}
+
+// Marks a window busy with a render for as long as it lasts.
+class RenderWindowBusy {
+ public:
+  explicit RenderWindowBusy(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RenderWindowBusy() { flag_ = false; }
+  RenderWindowBusy(const RenderWindowBusy&) = delete;
+  RenderWindowBusy& operator=(const RenderWindowBusy&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 CTev3DWindow::CTev3DWindow(int kind, std::string title) : kind_(kind), title_(std::move(title)) {
@@ -58,24 +91,63 @@ std::unique_ptr<CTev3DWindow> CTev3DWindow::FromBmpFile(const std::string& path)
   return window;
 }
 
-void CTev3DWindow::Regenerate(bool keepEngine) {
-  if (!frame_ || frame_->Minimised()) return;
-  if (kind_ != TEV_RENDER_PERSPECTIVE_LINES && kind_ != TEV_RENDER_OPENGL) return;
+void CTev3DWindow::Regenerate(bool keepEngine) { Render(keepEngine, false); }
+
+bool CTev3DWindow::RenderWatched(bool keepEngine) { return Render(keepEngine, true); }
+
+bool CTev3DWindow::Render(bool keepEngine, bool watched) {
+  if (!frame_ || frame_->Minimised()) return true;
+  if (kind_ != TEV_RENDER_PERSPECTIVE_LINES && kind_ != TEV_RENDER_OPENGL) return true;
+  if (rendering_) {
+    // Asked again while the scene is collected (the window sized, the
+    // drawing changed): this render takes the size and camera anew.
+    renderAgain_ = true;
+    return true;
+  }
+  cancelled_ = false;
   RenderWindowSettingsSwap swap;
-  TevByteView mine = settings_.View();
-  TevCameraPose pose;
-  double elevation = 0;
-  if (frame_->LinkedCamera(&pose, &elevation)) TevTakeRenderCamera(mine, pose, elevation);
-  int w = 0, h = 0;
-  frame_->ClientSize(&w, &h);
-  width_ = std::abs(w), height_ = std::abs(h);
-  mine.SetInt(TevSettings3D::ImageWidth, width_);
-  mine.SetInt(TevSettings3D::ImageHeight, height_);
-  std::memcpy(TevGS().View3D().Data(), settings_.Data(), TevSettings3D::kSize);
+  auto takeSettings = [this] {
+    TevByteView mine = settings_.View();
+    TevCameraPose pose;
+    double elevation = 0;
+    if (frame_->LinkedCamera(&pose, &elevation)) TevTakeRenderCamera(mine, pose, elevation);
+    int w = 0, h = 0;
+    frame_->ClientSize(&w, &h);
+    width_ = std::abs(w), height_ = std::abs(h);
+    mine.SetInt(TevSettings3D::ImageWidth, width_);
+    mine.SetInt(TevSettings3D::ImageHeight, height_);
+    std::memcpy(TevGS().View3D().Data(), settings_.Data(), TevSettings3D::kSize);
+  };
+  takeSettings();
 
   bool first = !engine_;
-  if (first) engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
-  else engine_->SetupCamera();
+  if (first) {
+    engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
+    const TevProject* project = frame_->Project();
+    if (watched && project) {
+      bool collected = false;
+      renderAgain_ = false;
+      {
+        // From the status box's showing on, the desktop runs.
+        RenderWindowBusy busy(rendering_);
+        TevWaitCursor wait;
+        TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing
+        std::unique_ptr<CTevStatusDialog> status = RenderWindowStatus(TevRenderedStoryCount(*project));
+        collected = engine_->CollectScene(*project, RenderWindowWatch(*status));
+      }
+      if (!collected) {
+        engine_.reset();
+        cancelled_ = true;
+        return false;
+      }
+      if (renderAgain_) {
+        takeSettings();
+        engine_->SetupCamera();
+      }
+    }
+  } else {
+    engine_->SetupCamera();
+  }
   if (kind_ == TEV_RENDER_PERSPECTIVE_LINES) {
     engine_->DrawPerspective(first, frame_->Project(), &picture_, background);
   } else {
@@ -84,10 +156,14 @@ void CTev3DWindow::Regenerate(bool keepEngine) {
   }
   if (!keepEngine) engine_.reset();
   frame_->PictureChanged();
+  return true;
 }
 
 bool CTev3DWindow::RayCast(int threads) {
-  if (!frame_ || kind_ != TEV_RENDER_RAY_CAST) return false;
+  if (!frame_ || kind_ != TEV_RENDER_RAY_CAST || rendering_) return false;
+  // The desktop runs while the scene is collected and the rows traced: the
+  // engine stays until the end.
+  RenderWindowBusy busy(rendering_);
   RenderWindowSettingsSwap swap;
   // A window that looks from a camera (or a pose its frame gives) casts
   // from there.
@@ -99,7 +175,6 @@ bool CTev3DWindow::RayCast(int threads) {
   TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing
   engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
   const TevRenderCamera& camera = engine_->Camera();
-  if (const TevProject* project = frame_->Project()) engine_->CollectScene(*project);
   width_ = camera.width, height_ = camera.height;
   try {
     picture_ = TevImage(width_, height_, background);
@@ -118,15 +193,20 @@ bool CTev3DWindow::RayCast(int threads) {
   hooks.rowsDone = [this](int, int) { frame_->PictureChanged(); };
   hooks.stop = [] { return TevAskStopTask(); };
   {
-    auto status = std::make_unique<CTevStatusDialog>(TevUI().MainWindow());
-    status->CreateModeless();
-    status->SetTextId(TEV_STR_RAY_CAST_PREPARING);
+    // Collected (a phase per story) and prepared (two more) in full before
+    // the first row, the box gone before it.
+    const TevProject* project = frame_->Project();
+    int stories = project ? TevRenderedStoryCount(*project) : 0;
+    std::unique_ptr<CTevStatusDialog> status = RenderWindowStatus(3 * stories);
+    if (project && !engine_->CollectScene(*project, RenderWindowWatch(*status))) {
+      engine_.reset();
+      cancelled_ = true;
+      return true;
+    }
     int objects = static_cast<int>(engine_->Scene().Objects().size());
-    status->phaseCount = std::max(1, 2 * objects);
-    // Prepared in full before the first row, the box gone before it.
     engine_->PrepareRayScene([&](int phase, int object, int group, int groups) {
       if (group % 256 != 0) return;
-      status->currentPhase = phase * objects + object;
+      status->currentPhase = objects + phase * objects + object;
       status->stepsInPhase = std::max(1, groups);
       status->SetPosition(group);
     });
@@ -136,6 +216,11 @@ bool CTev3DWindow::RayCast(int threads) {
   engine_.reset();
   frame_->PictureChanged();
   return true;
+}
+
+void CTev3DWindow::DropKeptScene() {
+  // The render under way keeps its engine; it goes after it.
+  if (!rendering_) engine_.reset();
 }
 
 void CTev3DWindow::Regenerate(int flag) {

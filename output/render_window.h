@@ -73,20 +73,26 @@ class CTev3DWindow final : public TevCameraWindow {
   // scene) for the next render, which then only moves the camera. Ray-cast
   // pictures and BMP files never render again.
   void Regenerate(bool keepEngine);
+  // The first render of a menu command: as Regenerate, with the scene
+  // collected under the status box (a phase per story) and Escape asking
+  // whether to stop. False, with Cancelled(), when the user stopped it:
+  // nothing is drawn and no engine kept.
+  bool RenderWatched(bool keepEngine);
   // Ray-casts the picture of a ray-cast window from its settings (looking
   // from the linked camera or the frame's pose when there is one): the
-  // scene of the frame's project prepared under the status box, then the
-  // rows traced on threads (0: one per core) and shown two by two, Escape
-  // asking whether to stop. False when nothing was rendered (another kind,
-  // no frame, or no memory for the picture: told). Cancelled() tells a
-  // stop; the rows done stay.
+  // scene of the frame's project collected and prepared under the status
+  // box, then the rows traced on threads (0: one per core) and shown two by
+  // two, Escape asking whether to stop all along. False when nothing was
+  // rendered (another kind, no frame, or no memory for the picture: told).
+  // Cancelled() tells a stop; the rows done stay (none when the scene was
+  // still being collected).
   bool RayCast(int threads = 0);
   bool Cancelled() const { return cancelled_; }
 
   // -- TevCameraWindow: the camera moved or the drawing changed; only a
   // window still linked renders. A dragging tool passes 0 (keep the scene).
   void Regenerate(int flag) override;
-  void DropKeptScene() override { engine_.reset(); }
+  void DropKeptScene() override;
 
   // The close question, asked through ask with the text 21590 holding the
   // title: Yes saves (through save) and closes, No closes, Cancel keeps
@@ -107,6 +113,8 @@ class CTev3DWindow final : public TevCameraWindow {
   void SetBackground(uint32_t colour);
 
  private:
+  bool Render(bool keepEngine, bool watched);
+
   int kind_;
   std::string title_;
   TevRenderWindowFrame* frame_ = nullptr;
@@ -115,5 +123,9 @@ class CTev3DWindow final : public TevCameraWindow {
   int width_ = 10, height_ = 10;
   bool saved_ = false;
   bool cancelled_ = false;
+  // A scene is being collected (the desktop runs meanwhile), and whether
+  // a render was asked for then.
+  bool rendering_ = false;
+  bool renderAgain_ = false;
   TevSettings3D settings_;
 };

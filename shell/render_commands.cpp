@@ -106,6 +106,11 @@ CTevRenderChild* CTevMainFrame::OnRenderCommand(int kind) {
   CTevRenderChild* child = windows->OpenRender(std::move(window));
   if (!child) return nullptr;
   child->LinkCamera(*choice.story->Drawing(), choice.entity->handle);
-  child->View().Regenerate(false);
+  if (!child->View().RenderWatched(false)) {
+    // Stopped while the scene was collected: nothing to show or save.
+    child->View().askToSave = false;
+    if (child->Window()) child->Window()->Close();
+    return nullptr;
+  }
   return child;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/qt_key_state.h"
 
@@ -34,11 +35,19 @@ bool IsKey(QEvent::Type type) {
   return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
 }
 
-// Input for a modal box the task opened goes through.
+// Input for a modal box the task opened goes through: to its widgets and
+// to its window (and the popups it opens), which get the input, and the
+// close that answering it makes, before any widget.
 bool InModalWindow(QObject* watched) {
   QWidget* modal = QApplication::activeModalWidget();
-  auto* widget = qobject_cast<QWidget*>(watched);
-  return modal && widget && (widget == modal || modal->isAncestorOf(widget));
+  if (!modal) return false;
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget == modal || modal->isAncestorOf(widget);
+  if (auto* window = qobject_cast<QWindow*>(watched)) {
+    QWindow* own = modal->windowHandle();
+    for (QWindow* w = window; own && w; w = w->transientParent() ? w->transientParent() : w->parent())
+      if (w == own) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "controls/status_dialog.h"
 #include "output/opengl_settings_dialog.h"
 #include "output/render_settings_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
@@ -62,6 +64,65 @@ constexpr int kOpenGlView = 1316, kLineView = 1120, kRayCast = 1119, kSavePictur
 
 class RenderDesktop : public TevDesktopTest {
  protected:
+  // What a stop with Escape showed: the status box when Escape was
+  // pressed, the question that followed (answered Yes).
+  struct StopSeen {
+    bool escaped = false;
+    bool boxSeen = false;
+    QImage status;
+    QString asked;
+    QImage question;
+  };
+  // Looks at every pass of the event loop, for ten seconds at most, until
+  // when() holds; then presses Escape and answers the question Yes.
+  static std::shared_ptr<StopSeen> EscapeWhen(std::function<bool()> when) {
+    auto seen = std::make_shared<StopSeen>();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto look = std::make_shared<std::function<void()>>();
+    // Only the pending timer holds the function, so it goes with the last.
+    *look = [seen, clock, when, self = std::weak_ptr(look)] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box && seen->escaped && !seen->boxSeen) {
+        // Answered once its own loop runs: a box shut before that would
+        // wait for ever.
+        seen->boxSeen = true;
+        if (auto again = self.lock()) QTimer::singleShot(20, [again] { (*again)(); });
+        return;
+      }
+      if (box && seen->boxSeen) {
+        seen->asked = box->text();
+        seen->question = box->grab().toImage();
+        box->button(QMessageBox::Yes)->click();
+        return;
+      }
+      if (!seen->escaped && when()) {
+        if (TevQtDialogWindow* status = StatusBox()) seen->status = status->grab().toImage();
+        QWidget* target = QApplication::activeWindow();
+        if (!target) target = StatusBox();
+        if (!target) target = QApplication::topLevelWidgets().value(0);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        seen->escaped = true;
+      }
+      if (clock->elapsed() > 10000) {
+        ADD_FAILURE() << (seen->escaped ? "no question after Escape" : "never the moment for Escape");
+        return;
+      }
+      if (auto again = self.lock()) QTimer::singleShot(0, [again] { (*again)(); });
+    };
+    QTimer::singleShot(0, [look] { (*look)(); });
+    return seen;
+  }
+  // The progress box of a long task, while it shows.
+  static TevQtDialogWindow* StatusBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<TevQtDialogWindow*>(w); d && d->isVisible() && d->TemplateId() == TEV_DLG_STATUS)
+        return d;
+    return nullptr;
+  }
   void Activate(CTevGraphWindow& graph) {
     QWidget* w = TevDrawingArea(graph);
     while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
@@ -175,6 +236,30 @@ TEST_F(RenderDesktop, TheBuildingInOpenGLAndLinesFollowsItsCameraAndIsSavedScree
   ASSERT_NE(camera, nullptr);
   std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras{camera};
   TevProject& project = *frame_->CurrentProject();
+
+  // Escape while the building is collected for the OpenGL view: the
+  // status box asks whether to stop, Yes closes the window unasked.
+  {
+    TevQtKeyState keys;  // Escape as the program sees it
+    std::shared_ptr<StopSeen> seen;
+    Activate(*ground);
+    AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&](TevQtDialogWindow& d) {
+                      seen = EscapeWhen([] { return StatusBox() != nullptr; });
+                      d.ClickItem(TEV_IDC_RS_SHOW);
+                    }}});
+    ChooseFromMenu(kOpenGlView);
+    ui_.SetModalHook(nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->escaped);
+    EXPECT_EQ(seen->asked.toStdString(), "İşlemden Vazgeçilsin mi ?");
+    EXPECT_TRUE(app_->DocumentWindows()->Renders().empty()) << "the stopped view is gone";
+    EXPECT_EQ(StatusBox(), nullptr);
+    if (!seen->status.isNull()) TevSaveScreenshot(seen->status, "render_collect_status.png");
+    if (!seen->question.isNull()) TevSaveScreenshot(seen->question, "render_collect_stop_question.png");
+    QApplication::processEvents();
+    TevSaveScreenshot(window_->Screenshot(), "render_collect_stopped.png");
+  }
 
   // The OpenGL view from the menu, through its render settings: the
   // camera listed, "Görüntüle" renders.
@@ -354,40 +439,20 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
   // The first render is stopped: Escape once it has begun, the question
   // answered Yes.
   Activate(*ground);
-  QString asked;
-  QImage question;
+  // Escape once the first rows show (the scene collected and prepared).
+  std::shared_ptr<StopSeen> seen;
   renderSettings("ray_cast_settings_dialog.png", [&] {
-    QTimer::singleShot(0, [&] {
-      QWidget* target = QApplication::activeWindow();
-      ASSERT_NE(target, nullptr);
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(target, &press);
-      QApplication::sendEvent(target, &release);
-      // The question shows when the render next looks at the keys: on a
-      // loaded machine that may take a while, so it is looked for until it
-      // is there (a box left open would hang the test).
-      auto answer = std::make_shared<std::function<void(int)>>();
-      // Only the pending timer holds the function, so it goes with the last.
-      *answer = [&, self = std::weak_ptr(answer)](int triesLeft) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-          if (triesLeft <= 0) ADD_FAILURE() << "no question after Escape";
-          else if (auto again = self.lock())
-            QTimer::singleShot(20, [again, triesLeft] { (*again)(triesLeft - 1); });
-          return;
-        }
-        asked = box->text();
-        question = box->grab().toImage();
-        box->button(QMessageBox::Yes)->click();
-      };
-      QTimer::singleShot(20, [answer] { (*answer)(1500); });
+    seen = EscapeWhen([this] {
+      const auto& windows = app_->DocumentWindows()->Renders();
+      if (windows.empty() || !windows[0]->View().HasPicture()) return false;
+      return windows[0]->View().Picture().Pixel(0, 0) != windows[0]->View().background;
     });
   });
   ChooseFromMenu(kRayCast);
   ui_.SetModalHook(nullptr);
-  EXPECT_EQ(asked.toStdString(), "İşlemden Vazgeçilsin mi ?");
-  if (!question.isNull()) TevSaveScreenshot(question, "ray_cast_stop_question.png");
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->asked.toStdString(), "İşlemden Vazgeçilsin mi ?");
+  if (!seen->question.isNull()) TevSaveScreenshot(seen->question, "ray_cast_stop_question.png");
   const auto& renders = app_->DocumentWindows()->Renders();
   ASSERT_EQ(renders.size(), 1u);
   CTevRenderChild& stopped = *renders[0];

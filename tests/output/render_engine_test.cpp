@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/program_directory.h"
 #include "model/drawing.h"
@@ -116,6 +118,44 @@ TEST_F(RenderEngineTest, AClosedStoryContributesNothing) {
   engine.CollectScene(building.project);
   ASSERT_EQ(engine.Scene().Objects().size(), 1u);
   EXPECT_DOUBLE_EQ(ground->seenBase, 0);
+}
+
+TEST_F(RenderEngineTest, TheCollectionIsWatchedStoryByStoryAndStopsWhenAsked) {
+  // The top story with one body, the ground story with five, the basement
+  // (never collected) with one; the watch looks every second entity.
+  struct Case {
+    int stopAt;  // the stop answers true at this ask (0: never)
+    bool complete;
+    std::vector<std::array<int, 3>> steps;  // story, entity, entities
+    size_t groundGroups;
+  } cases[] = {
+      {0, true, {{0, 0, 1}, {1, 0, 5}, {1, 2, 5}, {1, 4, 5}}, 5},
+      {3, false, {{0, 0, 1}, {1, 0, 5}, {1, 2, 5}}, 2},
+      {1, false, {{0, 0, 1}}, 0},
+  };
+  for (const Case& c : cases) {
+    Building building;
+    building.Add(0, 0);
+    for (int i = 0; i < 5; ++i) building.Add(1, 0);
+    building.Add(2, 0);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
+    std::vector<std::array<int, 3>> steps;
+    int asks = 0;
+    TevCollectProgress progress;
+    progress.every = 2;
+    progress.step = [&](int story, int entity, int entities) { steps.push_back({story, entity, entities}); };
+    progress.stop = [&] { return ++asks == c.stopAt; };
+    EXPECT_EQ(TevRenderedStoryCount(building.project), 2);
+    EXPECT_EQ(engine.CollectScene(building.project, progress), c.complete) << "stop at " << c.stopAt;
+    EXPECT_EQ(steps, c.steps) << "stop at " << c.stopAt;
+    EXPECT_EQ(asks, static_cast<int>(c.steps.size())) << "asked as often as told";
+    const auto& objects = engine.Scene().Objects();
+    ASSERT_EQ(objects.size(), c.stopAt == 1 ? 1u : 2u);
+    EXPECT_EQ(objects[0]->groups.size(), c.stopAt == 1 ? 0u : 1u);
+    if (objects.size() > 1) {
+      EXPECT_EQ(objects[1]->groups.size(), c.groundGroups) << "stop at " << c.stopAt;
+    }
+  }
 }
 
 TEST_F(RenderEngineTest, TheSunComesFirstExceptAtNight) {

@@ -5,11 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
+#include "model/drawing.h"
+#include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "output/solid_entity.h"
 #include "tests/output/settings_3d_fixture.h"
+#include "tests/support/scripted_key_state.h"
+#include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
 
 namespace render_window_test {
@@ -35,6 +46,74 @@ class Frame final : public TevRenderWindowFrame {
 };
 
 class RenderWindowTest : public Settings3DFixture {};
+
+// A wall face in front of the camera; the one made `escapeAt` taps Escape
+// while it is collected.
+class Pane final : public TEV_ENTITY, public TevSolidEntity {
+ public:
+  Pane(TevDrawing* drawing, TevScriptedKeyState& keys, int index, int* made)
+      : TEV_ENTITY(drawing, 0), keys_(keys), index_(index), made_(made) {
+    InitType(TEV_TYPE_LINE);
+  }
+  TEV_ENTITY* Clone() const override { return nullptr; }
+  void Render3D(TevRenderScene& scene) override {
+    if (index_ == escapeAt) keys_.Tap(TEV_VK_ESCAPE);
+    if (index_ == 5 && onSixth) onSixth();
+    ++*made_;
+    TevRenderNewGroup(scene);
+    TevRenderAddQuad("", {-5, 20}, {5, 20}, 0, 3, scene, 1);
+  }
+  static inline int escapeAt = 5;
+  static inline std::function<void()> onSixth;
+
+ private:
+  TevScriptedKeyState& keys_;
+  int index_;
+  int* made_;
+};
+
+// A one-story project of 70 panes the frame gives its window.
+class ProjectFrame final : public TevRenderWindowFrame {
+ public:
+  ProjectFrame(TevScriptedKeyState& keys, int* made) {
+    project.InsertStory(0);
+    project.SetBaseStoryIndex(0);
+    project.UpdateElevations();
+    TevStory* story = project.GetStory(0);
+    story->OpenWindow(false, false);
+    for (int i = 0; i < 70; ++i) story->Drawing()->AddEntity(new Pane(story->Drawing(), keys, i, made));
+  }
+  bool Minimised() const override { return false; }
+  void ClientSize(int* w, int* h) const override { *w = width, *h = 24; }
+  const TevProject* Project() const override { return &project; }
+  bool LinkedCamera(TevCameraPose*, double*) const override { return false; }
+  void PictureChanged() override { ++shown; }
+  void Tell(int) override {}
+  TevProject project{"EV"};
+  int width = 32, shown = 0;
+};
+
+class WatchedRenderTest : public RenderWindowTest {
+ protected:
+  void TearDown() override {
+    Pane::escapeAt = 5;
+    Pane::onSixth = nullptr;
+    RenderWindowTest::TearDown();
+  }
+  // A line view of the 70 panes, none of which presses Escape.
+  std::unique_ptr<CTev3DWindow> QuietLineView() {
+    Pane::escapeAt = -1;
+    frame_ = std::make_unique<ProjectFrame>(keys_, &made_);
+    auto window = std::make_unique<CTev3DWindow>(TEV_RENDER_PERSPECTIVE_LINES, "P");
+    window->SetFrame(frame_.get());
+    return window;
+  }
+
+  TevScriptedUserInterface ui_;
+  TevScriptedKeyState keys_;
+  std::unique_ptr<ProjectFrame> frame_;
+  int made_ = 0;
+};
 
 }  // namespace render_window_test
 
@@ -141,4 +220,84 @@ TEST_F(RenderWindowTest, RendersWithItsOwnSettingsAndPutsTheProgramsBack) {
   rays.SetFrame(&rayFrame);
   rays.Regenerate(false);
   EXPECT_EQ(rayFrame.shown, 0) << "ray-cast pictures never render again";
+}
+
+TEST_F(WatchedRenderTest, EscapeWhileTheSceneIsCollectedAsksWhetherToStop) {
+  TevByteView settings = TevGS().View3D();
+  settings.SetInt(TevSettings3D::ImageWidth, 32);
+  settings.SetInt(TevSettings3D::ImageHeight, 24);
+  // The camera 1.5 m above the origin looking north at the panes.
+  settings.SetDouble(TevSettings3D::Viewpoint, 0);
+  settings.SetDouble(TevSettings3D::Viewpoint + 8, 0);
+  settings.SetDouble(TevSettings3D::Viewpoint + 16, 1.5);
+  // Escape is tapped at the sixth pane; the question comes when the
+  // collection next looks, after 64 panes. Yes stops there, No collects
+  // all 70 and renders.
+  struct Case {
+    int kind, answer;
+    bool stopped;
+    int made;
+    bool picture;
+  } cases[] = {
+      {TEV_RENDER_PERSPECTIVE_LINES, TEV_IDYES, true, 64, false},
+      {TEV_RENDER_PERSPECTIVE_LINES, TEV_IDNO, false, 70, true},
+      {TEV_RENDER_RAY_CAST, TEV_IDYES, true, 64, true},
+      {TEV_RENDER_RAY_CAST, TEV_IDNO, false, 70, true},
+  };
+  for (const Case& c : cases) {
+    int made = 0;
+    ProjectFrame frame(keys_, &made);
+    CTev3DWindow window(c.kind, "RENDER");
+    window.SetFrame(&frame);
+    size_t boxes = ui_.Boxes().size();
+    ui_.ExpectBox(c.answer);
+    bool rendered = c.kind == TEV_RENDER_RAY_CAST ? window.RayCast(2) : window.RenderWatched(true);
+    EXPECT_EQ(rendered, c.kind == TEV_RENDER_RAY_CAST || !c.stopped) << c.kind << " " << c.answer;
+    ASSERT_EQ(ui_.Boxes().size(), boxes + 1) << "asked once";
+    EXPECT_EQ(ui_.Boxes().back().text, "İşlemden Vazgeçilsin mi ?");
+    EXPECT_EQ(window.Cancelled(), c.stopped);
+    EXPECT_EQ(made, c.made) << c.kind << " " << c.answer;
+    EXPECT_EQ(window.HasPicture(), c.picture);
+    if (c.stopped) {
+      EXPECT_EQ(window.Engine(), nullptr) << "no scene kept";
+    }
+    if (c.kind == TEV_RENDER_RAY_CAST && c.stopped) {
+      // The picture stays the window's background: no row was traced.
+      for (int y = 0; y < window.Picture().height; ++y)
+        for (int x = 0; x < window.Picture().width; ++x) ASSERT_EQ(window.Picture().Pixel(x, y), window.background);
+    }
+    if (!c.stopped) {
+      EXPECT_NE(std::count_if(window.Picture().pixels.begin(), window.Picture().pixels.end(),
+                              [&](uint32_t p) { return p != window.background; }),
+                0)
+          << "drawn: " << c.kind;
+    }
+  }
+}
+
+TEST_F(WatchedRenderTest, AnEscapeFromBeforeTheRenderCountsForNothing) {
+  std::unique_ptr<CTev3DWindow> window = QuietLineView();
+  keys_.Tap(TEV_VK_ESCAPE);
+  EXPECT_TRUE(window->RenderWatched(false));
+  EXPECT_TRUE(ui_.Boxes().empty());
+  EXPECT_EQ(made_, 70);
+  EXPECT_FALSE(window->Cancelled());
+}
+
+TEST_F(WatchedRenderTest, AWindowSizedWhileItsSceneIsCollectedRendersOnceAtTheNewSize) {
+  // The desktop runs while the status box shows: the window is sized, and
+  // the camera told to drop its kept scene, in the middle of the
+  // collection.
+  std::unique_ptr<CTev3DWindow> window = QuietLineView();
+  Pane::onSixth = [&] {
+    frame_->width = 40;
+    window->Regenerate(false);
+    window->DropKeptScene();
+  };
+  EXPECT_TRUE(window->RenderWatched(true));
+  EXPECT_EQ(made_, 70) << "collected once";
+  EXPECT_EQ(frame_->shown, 1) << "drawn once";
+  EXPECT_EQ(window->Picture().width, 40);
+  EXPECT_EQ(window->Width(), 40);
+  EXPECT_NE(window->Engine(), nullptr) << "kept as asked";
 }

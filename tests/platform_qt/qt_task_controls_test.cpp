@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QWindow>
 #include <memory>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -92,6 +95,36 @@ TEST_F(QtTaskTest, AHeldTaskKeepsInputFromWidgetsButTheKeyStateSeesEscape) {
   EXPECT_FALSE(hold.Holding());
   Click(&target);
   EXPECT_EQ(target.clicks, 2);
+}
+
+TEST_F(QtTaskTest, TheQuestionATaskAsksCanBeAnsweredWhileInputIsHeld) {
+  TevQtKeyState keys;
+  TevQtInputHold hold;
+  hold.Hold(true);
+  QMessageBox box(QMessageBox::Question, "tevNORVA", "?", QMessageBox::Yes | QMessageBox::No);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+  // Its window gets the close that answering it makes, before the box.
+  QCloseEvent close;
+  close.ignore();
+  QApplication::sendEvent(box.windowHandle(), &close);
+  EXPECT_TRUE(close.isAccepted()) << "the close reaches the box";
+  box.show();
+  QApplication::processEvents();
+  box.button(QMessageBox::Yes)->click();
+  EXPECT_FALSE(box.isVisible()) << "answered";
+  EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
+  // Another window's close is still held back.
+  QWidget other;
+  other.show();
+  QApplication::processEvents();
+  QCloseEvent held;
+  held.ignore();
+  QApplication::sendEvent(other.windowHandle(), &held);
+  EXPECT_TRUE(other.isVisible());
+  hold.Hold(false);
 }
 
 TEST_F(QtTaskTest, TheUserInterfaceHoldsInputBetweenHoldCalls) {
