@@ -164,13 +164,6 @@ void BottomSpanBars(TEV_FOUNDATION_ENTITY& f, const Settings& s, double area, bo
 
 namespace fbr = foundation_beam_rebar;
 
-double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& f, int end) {
-  const bool zeroMoment = TevStructSubView(TevSS(), TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths) != 0;
-  double length = 0;
-  if (zeroMoment) length = fbr::SpanLength(f) * (TevFoundationBeyondChainEnd(end, &f) ? 0.09 : 0.07);
-  return std::max({length, 0.25 * f.height, 0.25});
-}
-
 void TevFoundationBentBarClearRun(TEV_FOUNDATION_ENTITY& f, double* a0, double* a1, double* run) {
   const double least = 0.5 * f.height > 0.250000125 ? 0.5 * f.height : 0.25;
   *a0 = std::max(TevFoundationEndLength(f, 0), least);

@@ -37,7 +37,6 @@ void TevFoundationSideBars(TEV_FOUNDATION_ENTITY& foundation, int* diameter, int
 // Bent-up bars: end lengths, and the straight run between the bends.
 void TevFoundationBentBarClearRun(TEV_FOUNDATION_ENTITY& foundation, double* a0, double* a1, double* run);
 bool TevFoundationBentBarsPossible(TEV_FOUNDATION_ENTITY& foundation);
-double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& foundation, int end);
 // The bottom steel over support 0 or 1.
 void TevFoundationBottomSupportMinSteel0(TEV_FOUNDATION_ENTITY& foundation, double* area);
 void TevFoundationBottomSupportMinSteel1(TEV_FOUNDATION_ENTITY& foundation, double* area);
