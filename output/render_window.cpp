@@ -76,11 +76,16 @@ void CTev3DWindow::Regenerate(bool keepEngine) {
   bool first = !engine_;
   if (first) engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
   else engine_->SetupCamera();
+  const TevProject* project = frame_->Project();
+  if (first && sceneSource_) {
+    sceneSource_(*engine_);
+    project = nullptr;
+  }
   if (kind_ == TEV_RENDER_PERSPECTIVE_LINES) {
-    engine_->DrawPerspective(first, frame_->Project(), &picture_, background);
+    engine_->DrawPerspective(first, project, &picture_, background);
   } else {
     int message = 0;
-    if (!engine_->RenderOpenGL(first, frame_->Project(), &picture_, &message)) frame_->Tell(message);
+    if (!engine_->RenderOpenGL(first, project, &picture_, &message)) frame_->Tell(message);
   }
   if (!keepEngine) engine_.reset();
   frame_->PictureChanged();
@@ -99,7 +104,8 @@ bool CTev3DWindow::RayCast(int threads) {
   TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);  // a press from before counts for nothing
   engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
   const TevRenderCamera& camera = engine_->Camera();
-  if (const TevProject* project = frame_->Project()) engine_->CollectScene(*project);
+  if (sceneSource_) sceneSource_(*engine_);
+  else if (const TevProject* project = frame_->Project()) engine_->CollectScene(*project);
   width_ = camera.width, height_ = camera.height;
   try {
     picture_ = TevImage(width_, height_, background);
