@@ -213,7 +213,8 @@ TEST_F(SectionDesktop, ASectionLineIsDrawnListedMadeIntoADrawingExportedAndSaved
 
 // A stored section through a door seen from a camera: the section line
 // drawn across the room through the door in its front wall, looked at
-// towards +x (to the line's right, the model turned by 270), a camera west
+// towards +x (to the line's right, the model turned by 270), its dialog
+// kept on the "Plan" page (section_dialog_plan_page.png), a camera west
 // of the room looking east; the perspective-section dialog
 // (section_render_dialog.png) shows the view as lines
 // (section_perspective.png) and ray-cast (section_render.png, its picture
@@ -223,15 +224,7 @@ TEST_F(SectionDesktop, ASectionThroughADoorIsSeenFromACameraAndItsBlockIsCopiedS
   TevCopyShippedSymbols(dir_.Path());
   TevInstallQtPictures();
   graph_ = NewProjectWindow([] {
-    TevByteView wall = TevGS().Wall();
-    wall.SetDouble(TevWallSettings::Thickness, 0.2);
-    wall.SetDouble(TevWallSettings::Offset, 0.1);
-    TevByteView dio = TevGS().Dio();
-    dio.SetText(TevDioSettings::SymbolFile, TevDioSettings::SymbolFileSize, "kapi.dio");
-    dio.SetDouble(TevDioSettings::Width, 0.9);
-    dio.SetDouble(TevDioSettings::Height, 2.1);
-    dio.SetDouble(TevDioSettings::SillHeight, 0);
-    dio.SetFlag(TevDioSettings::FitToWall, true);
+    TevSetShippedRoomSettings();
     TevGS().Camera().SetDouble(TevLightSettings::Height, 1.6);
     TevGS().Camera().SetDouble(TevLightSettings::Direction, 0);  // east
     TevGS().Section().SetInt(TevSectionSettings::SectionColor, kMarkColour);
@@ -261,7 +254,15 @@ TEST_F(SectionDesktop, ASectionThroughADoorIsSeenFromACameraAndItsBlockIsCopiedS
   Click(2, 6);
   TevPressKey(area_, Qt::Key_Return);
   QApplication::processEvents();
-  AnswerDialogs({{TEV_DLG_SECTION, [](TevQtDialogWindow& d) { d.ClickItem(TEV_IDOK); }}});
+  // Its dialog on the "Plan" page: the filled arrow chosen.
+  CTevSectionDialog::SelectedTab() = 1;
+  AnswerDialogs({{TEV_DLG_SECTION, [](TevQtDialogWindow& d) {
+                    EXPECT_TRUE(d.IsItemVisible(TEV_IDC_SECTION_MARKER_FILLED));
+                    d.ClickItem(TEV_IDC_SECTION_MARKER_FILLED);
+                    QApplication::processEvents();
+                    TevSaveScreenshot(d.grab().toImage(), "section_dialog_plan_page.png");
+                    d.ClickItem(TEV_IDOK);
+                  }}});
   Click(4, 2);
   ui_.SetModalHook(nullptr);
   TevProject* project = frame_->CurrentProject();
@@ -269,6 +270,7 @@ TEST_F(SectionDesktop, ASectionThroughADoorIsSeenFromACameraAndItsBlockIsCopiedS
   ASSERT_EQ(project->sections.size(), 1u);
   EXPECT_EQ(project->sections[0].settings.View().Int(TevSectionSettings::SideFlag), 0);
   EXPECT_EQ(project->sections[0].settings.View().Double(TevSectionSettings::LineAngle), 90);
+  EXPECT_EQ(project->sections[0].settings.View().Int(TevSectionSettings::MarkerForm), 2);
 
   // As perspective lines, through the dialog.
   std::string storyName = graph_->Document().Story()->Name();
