@@ -2,6 +2,7 @@
 // Conveniences for the controls of dialogs: the line-type names every
 // line-type choice offers, list-box reading and clearing, and the edit and
 // static texts that are built or shifted in place.
+#include <cstddef>
 #include <string>
 
 #include "platform/dialog_window.h"
@@ -13,6 +14,19 @@ constexpr size_t TEV_EDIT_TEXT_LIMIT = 1023;
 constexpr size_t TEV_ITEM_TEXT_LIMIT = 255;
 // Blanks put before an item's text to push it out of sight.
 constexpr size_t TEV_ITEM_PAD_BLANKS = 84;
+
+// A click on one of a group's radio buttons (entries with an `id`) checks
+// it and unchecks the others, for groups whose buttons the template does
+// not tie together (they lie on different pages). False when the clicked
+// id is none of the group's.
+template <class Radio, size_t N>
+bool TevCheckRadioAlone(TevDialogWindow& window, const Radio (&group)[N], int clicked) {
+  bool ours = false;
+  for (const Radio& r : group) ours = ours || r.id == clicked;
+  if (!ours) return false;
+  for (const Radio& r : group) window.SetCheck(r.id, r.id == clicked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
+  return true;
+}
 
 // Adds the thirteen line-type names of the dialogs, in their order.
 void TevFillLineTypeCombo(TevComboBox& combo);

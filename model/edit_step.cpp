@@ -103,6 +103,7 @@ GeoBox TevEditStep::Apply(int side) {
     PlaceEntities(side);
     PlaceNodes(side);
     PlaceNames(side);
+    for (const auto& bring : outside) bring(side);
     placed_ = side;
   }
   Regenerate();

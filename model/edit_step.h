@@ -1,12 +1,14 @@
 #pragma once
 // One edit of a drawing as the states before and after of what it touched:
 // entities by handle, nodes by number, each with its place in its list,
-// and the drawing's own state (contour, axis border) when it changed.
+// the drawing's own state (contour, axis border) when it changed, and what
+// it changed beside the drawing.
 // Apply puts one side in the drawing and regenerates around what it
 // touched; the first run, a cancel, the undo and the redo all go through
 // it, so none of them takes a path of its own. Change says what bringing
 // a side in did, for the drawing's change event.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +69,9 @@ class TevEditStep {
   void Capture(int side);
   // Keeps the drawing's own state as the side's.
   void CaptureState(int side);
-  bool Empty() const { return entities.empty() && nodes.empty() && names.empty() && !state[TEV_EDIT_BEFORE]; }
+  bool Empty() const {
+    return entities.empty() && nodes.empty() && names.empty() && !state[TEV_EDIT_BEFORE] && outside.empty();
+  }
   // The box of both sides of everything touched; inverted when empty.
   GeoBox Box() const;
   // What the step did when the side came in (both sides captured): the
@@ -88,6 +92,9 @@ class TevEditStep {
   // the box of its contour and border there.
   std::unique_ptr<TevDrawingState> state[2];
   GeoBox stateBox[2] = {};
+  // What the edit changed beside the drawing (the project's sections): each
+  // brings its side in after the drawing's objects.
+  std::vector<std::function<void(int side)>> outside;
 
  private:
   void PlaceEntities(int side);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/geo_tolerance.h"
 #include "core/list.h"
@@ -119,6 +120,10 @@ void TevEditTransaction::ChangeDrawingState() {
   // index may be built again while they are noted.
   std::vector<TEV_ENTITY*> axes = drawing_.Axes();
   Change(axes);
+}
+
+void TevEditTransaction::ChangeOutside(std::function<void(int side)> bring) {
+  if (step_ && bring) step_->outside.push_back(std::move(bring));
 }
 
 void TevEditTransaction::Add(TEV_ENTITY* entity) {

@@ -15,6 +15,7 @@
 // changes (TevDrawing::NodeWillChange), so the nodes entities attach to or
 // leave are noted whatever code attaches them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,11 @@ class TevEditTransaction {
   // Notes the drawing's own state (TevDrawing::State: the contour and the
   // axis border) before a change, and the axes, which are built from it.
   void ChangeDrawingState();
+  // Notes a change the edit makes beside the drawing, already made: bring
+  // puts in the state before (TEV_EDIT_BEFORE) or after (TEV_EDIT_AFTER)
+  // when the step is undone, redone or cancelled. It must outlive nothing
+  // the drawing does not.
+  void ChangeOutside(std::function<void(int side)> bring);
   void MoveNode(TEV_NODE& node, double x, double y);
   // Splits the member at the node (TevEntityOnNodes::SplitAtNode); the member cut
   // off, found among what was added, or null.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/entity_outline.h"
 #include "core/geo_tolerance.h"
@@ -44,6 +45,12 @@ std::vector<GeoSegment2> FaceModelTakeSegments(TevList* list) {
 }
 
 }  // namespace
+
+void TEV_FACE_MODEL::HandObjectsTo(TEV_FACE_MODEL& other) {
+  other.objects_ = std::move(objects_);
+  objects_.clear();
+  current_ = other.current_ = nullptr;
+}
 
 TevFaceModelObject* TEV_FACE_MODEL::BeginObject() {
   objects_.push_back(TevFaceModelNewObject());

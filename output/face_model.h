@@ -126,6 +126,10 @@ class TEV_FACE_MODEL {
 
   const std::vector<std::unique_ptr<TevFaceModelObject>>& Objects() const { return objects_; }
   TevFaceModelObject* CurrentObject() const { return current_; }
+  // Hands every object to the other model in place of its own (a render
+  // keeps a section's cut model after the section run is gone); this one
+  // is left without objects.
+  void HandObjectsTo(TEV_FACE_MODEL& other);
 
   // Added to the z of faces and holes added with the shift flag; the
   // collector sets it per story and restores it after every entity.

@@ -22,10 +22,22 @@ void TevRenderScene::BuildFromFaceModel(const TEV_FACE_MODEL& model) {
   baseElevation = 0;
   for (const auto& object : model.Objects()) {
     TevRenderNewGroup(*this)->closed = false;
+    // The model carries no materials: light walls and the rest, grey
+    // concrete, red roofs, rather than black faces the light cannot show.
+    int colour = object->hatchClass == TEV_SECTION_CLASS_CONCRETE ? 8
+                 : object->hatchClass == TEV_SECTION_CLASS_ROOF   ? 1
+                                                                  : 7;
     for (const auto& face : object->faces) {
       if (face->number == TEV_FACE_DISCARDED) continue;
       std::unique_ptr<TevRenderFace> copy = TevRenderNewFace(0);
       copy->vertices = face->vertices;
+      TevColorIndexToRgb(colour, &copy->red, &copy->green, &copy->blue);
+      // The openings of a wall stay open in the picture.
+      for (const auto& hole : face->holes) {
+        std::unique_ptr<TevRenderRing> ring = TevRenderNewHole(0);
+        ring->vertices = hole->points;
+        TevRenderAddHole(std::move(ring), *copy);
+      }
       TevRenderAddFace(*this, std::move(copy), object->name, true);
     }
   }

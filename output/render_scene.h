@@ -125,8 +125,8 @@ class TevRenderScene {
   const TevTexture* GetTexture(const std::string& name) const;
 
   // Exactly one object, with a group of open geometry per object of the
-  // face model and a face per face that is not discarded, textured by the
-  // object's name.
+  // face model and a face per face that is not discarded, with its holes,
+  // coloured by the object's hatch class and textured by its name.
   void BuildFromFaceModel(const TEV_FACE_MODEL& model);
 
   int renderKind = TEV_RENDER_RAY_CAST;

@@ -121,10 +121,14 @@ bool CTev3DWindow::Render(bool keepEngine, bool watched) {
   takeSettings();
 
   bool first = !engine_;
+  const TevProject* project = frame_->Project();
   if (first) {
     engine_ = std::make_unique<TEV_RENDER_ENGINE>(kind_, title_);
-    const TevProject* project = frame_->Project();
-    if (watched && project) {
+    if (sceneSource_) {
+      // A window given its own model (a cut building) shows that alone.
+      sceneSource_(*engine_);
+      project = nullptr;
+    } else if (watched && project) {
       bool collected = false;
       renderAgain_ = false;
       {
@@ -149,10 +153,10 @@ bool CTev3DWindow::Render(bool keepEngine, bool watched) {
     engine_->SetupCamera();
   }
   if (kind_ == TEV_RENDER_PERSPECTIVE_LINES) {
-    engine_->DrawPerspective(first, frame_->Project(), &picture_, background);
+    engine_->DrawPerspective(first, project, &picture_, background);
   } else {
     int message = 0;
-    if (!engine_->RenderOpenGL(first, frame_->Project(), &picture_, &message)) frame_->Tell(message);
+    if (!engine_->RenderOpenGL(first, project, &picture_, &message)) frame_->Tell(message);
   }
   if (!keepEngine) engine_.reset();
   frame_->PictureChanged();
@@ -198,7 +202,9 @@ bool CTev3DWindow::RayCast(int threads) {
     const TevProject* project = frame_->Project();
     int stories = project ? TevRenderedStoryCount(*project) : 0;
     std::unique_ptr<CTevStatusDialog> status = RenderWindowStatus(3 * stories);
-    if (project && !engine_->CollectScene(*project, RenderWindowWatch(*status))) {
+    if (sceneSource_) {
+      sceneSource_(*engine_);
+    } else if (project && !engine_->CollectScene(*project, RenderWindowWatch(*status))) {
       engine_.reset();
       cancelled_ = true;
       return true;

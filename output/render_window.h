@@ -60,6 +60,10 @@ class CTev3DWindow final : public TevCameraWindow {
   const TevImage& Picture() const { return picture_; }
   TevSettings3D& Settings() { return settings_; }
   const TEV_RENDER_ENGINE* Engine() const { return engine_.get(); }
+  // Fills each new engine's scene in place of the frame's project (a
+  // section's cut model); empty: the project's stories.
+  using SceneSource = std::function<void(TEV_RENDER_ENGINE& engine)>;
+  void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
 
   uint32_t background = TevArgb(0, 0, 0);
   // Closing asks whether to save the picture (not for previews).
@@ -128,4 +132,5 @@ class CTev3DWindow final : public TevCameraWindow {
   bool rendering_ = false;
   bool renderAgain_ = false;
   TevSettings3D settings_;
+  SceneSource sceneSource_;
 };

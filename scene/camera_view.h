@@ -11,9 +11,15 @@
 
 #include "model/camera_pose.h"
 
+class TEV_RENDER_ENGINE;
+
 class TevCameraView {
  public:
   virtual ~TevCameraView() = default;
+  // Renders what the source puts into each new engine's scene in place
+  // of the project's stories (a section's cut model). Views that only
+  // ever show the project ignore it.
+  virtual void UseScene(std::function<void(TEV_RENDER_ENGINE& engine)> source) { (void)source; }
   // Looks from the pose, its height above a story at that elevation. A
   // perspective line window renders again, keeping the scene it collected
   // for the next pose when keepScene; a ray-cast window waits for RayCast.

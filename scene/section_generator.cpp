@@ -24,9 +24,11 @@
 #include "model/undo_action.h"
 #include "output/cut_outline.h"
 #include "output/face_cutter.h"
+#include "output/render_engine.h"
 #include "output/solid_entity.h"
 #include "platform/key_state.h"
 #include "platform/user_interface.h"
+#include "scene/camera_view.h"
 #include "view/graph_window.h"
 #include "view/mode_frame.h"
 #include "view/story_windows.h"
@@ -113,31 +115,66 @@ TEV_SECTION_GENERATOR::TEV_SECTION_GENERATOR(const TevSectionDefinition& definit
 
 TEV_SECTION_GENERATOR::~TEV_SECTION_GENERATOR() = default;
 
-void TEV_SECTION_GENERATOR::Generate() {
+bool TEV_SECTION_GENERATOR::Prepare(bool forDrawing) {
   abort_ = false;
   phase_ = TevSectionPhase::None;
-  if (definition_.points.size() < 2) return;
+  if (definition_.points.size() < 2) return false;
   TevStory* sourceStory = source_ ? source_->Document().Story() : nullptr;
-  TevProject* project = sourceStory ? sourceStory->Project() : nullptr;
-  if (project) project->RegenerateAll();
-  TevWaitCursor wait;
+  if (TevProject* project = sourceStory ? sourceStory->Project() : nullptr) project->RegenerateAll();
   // An Escape pressed before the run asks nothing.
   TevKeys().PressedSinceLastQuery(TEV_VK_ESCAPE);
 
   Collect();
-  if (Objects().empty()) return;
+  if (Objects().empty()) return false;
   SetUpFrame();
   SetPlanes();
-  TevAddCornerCutEdges(*this, profile_);
+  if (forDrawing) TevAddCornerCutEdges(*this, profile_);
   for (const auto& object : Objects())
     for (const auto& face : object->faces) {
       if (face->number == TEV_FACE_DISCARDED) continue;
       bool beyond = false;
       for (const GeoPoint3& v : face->vertices) beyond = beyond || TevPointOnOrAboveProfile(profile_, v);
       if (!beyond) face->number = TEV_FACE_DISCARDED;
-      else face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
+      else if (forDrawing) face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
     }
-  if (!Cut()) return;
+  return true;
+}
+
+TevCameraPose TevSectionCameraPose(const TevCameraPose& camera, double rotation, double shiftX, double shiftY) {
+  TevCameraPose pose = camera;
+  SectionTurn(-rotation, pose.x, pose.y);
+  pose.x -= shiftX;
+  pose.y -= shiftY;
+  pose.direction = camera.direction - rotation;
+  TevNormalizeAngle(&pose.direction);
+  return pose;
+}
+
+bool TEV_SECTION_GENERATOR::Render(const TevCameraPose& camera, double storyElevation, int mode) {
+  {
+    TevWaitCursor wait;
+    if (!Prepare(false) || !Cut()) return false;
+  }
+  std::string title;
+  TevFormatStringId(title, TEV_STR_SECTION_TITLE,
+                    definition_.settings.View().Text(SectionField::Name, SectionField::NameSize).c_str());
+  std::unique_ptr<TevCameraView> view =
+      TevOpenCameraView(mode == 0 ? TEV_RENDER_RAY_CAST : TEV_RENDER_PERSPECTIVE_LINES, title);
+  if (!view) return false;
+  // The window keeps the cut model for its later renders (a line view
+  // renders again at every new size).
+  auto kept = std::make_shared<TEV_FACE_MODEL>();
+  HandObjectsTo(*kept);
+  view->UseScene([kept](TEV_RENDER_ENGINE& engine) { engine.BuildFromFaceModel(*kept); });
+  view->LookFrom(TevSectionCameraPose(camera, rotation_, shiftX_, shiftY_), storyElevation);
+  if (mode != 0) return true;
+  bool stopped = false;
+  return view->RayCast(&stopped);
+}
+
+void TEV_SECTION_GENERATOR::Generate() {
+  TevWaitCursor wait;
+  if (!Prepare(true) || !Cut()) return;
 
   const TevByteView s = definition_.settings.View();
   lines_.keepGoing = [this] { return Poll(); };

@@ -17,6 +17,7 @@
 #include "output/face_model.h"
 #include "output/section_lines.h"
 #include "output/section_profile.h"
+#include "model/camera_pose.h"
 #include "model/section_definition.h"
 
 class CTevGraphWindow;
@@ -52,6 +53,13 @@ class TEV_SECTION_GENERATOR : public TEV_FACE_MODEL {
   // them gives faces.
   void Generate();
 
+  // The perspective section: the stories cut as for the drawing (only the
+  // cut phase runs), then seen from the camera, its place and direction
+  // turned into the section frame with the model, in a new 3D window that
+  // keeps the cut model: ray-cast (mode 0) or as perspective lines (1).
+  // False when nothing was shown: no faces, stopped, or no window opened.
+  bool Render(const TevCameraPose& camera, double storyElevation, int mode);
+
   // Asked at every poll of a phase whether to stop; the Escape question
   // unless a caller sets its own.
   std::function<bool()> stopAsked;
@@ -71,6 +79,10 @@ class TEV_SECTION_GENERATOR : public TEV_FACE_MODEL {
   CTevGraphWindow* OutputWindow() const { return output_; }
 
  private:
+  // Regenerates the project and collects the model into the section
+  // frame with its planes, faces in front of the line discarded; false
+  // when nothing was collected.
+  bool Prepare(bool forDrawing);
   void Collect();
   void SetUpFrame();
   void SetPlanes();
@@ -107,3 +119,9 @@ void TevSectionTakeVariant(TevSectionDefinition& definition, int32_t outputKind)
 // Whether a hatch style file name read from a stored section is a bare name
 // of the HATCH folder: not empty, no folder separator, no "..".
 bool TevSectionStyleNameSafe(const std::string& name);
+
+// Where the camera stands and looks in the section frame: its plan place
+// turned about the origin by minus the rotation and shifted back by the
+// frame's origin, its direction turned by minus the rotation, so that it
+// still looks at what it looked at in plan; height and tilts unchanged.
+TevCameraPose TevSectionCameraPose(const TevCameraPose& camera, double rotation, double shiftX, double shiftY);

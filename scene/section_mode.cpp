@@ -14,6 +14,8 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/canvas.h"
+#include "platform/user_interface.h"
+#include "scene/section_dialog.h"
 #include "scene/section_generator.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -185,6 +187,8 @@ void TEV_GET_SECTION::ChooseSide(const GeoPoint2& point) {
     TevByteView current = TevGS().Section();
     current.SetText(TevSectionSettings::Name, TevSectionSettings::NameSize, name);
     current.SetText(TevSectionSettings::Description, TevSectionSettings::DescriptionSize, name);
+    // Cancel stores nothing; the number stays taken.
+    if (!TevRunSectionDialog(TevUI().MainWindow())) return;
     SectionTakeCurrentSettings(*definition);
     TevStory* story = View()->Document().Story();
     if (TevProject* project = story ? story->Project() : nullptr) project->AddSection(std::move(*definition));

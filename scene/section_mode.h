@@ -5,7 +5,8 @@
 // cuts and every further cut runs in the first one's direction; Enter (or
 // the mode's button) ends the points, dropping a step left dangling at the
 // end, and the next click picks the side looked at. The plain section is
-// then stored in the project under the next section number; the other two
+// then named by the next section number, filled in the section dialog and
+// on OK stored in the project; the other two
 // are generated as a block into the copy buffer and not stored.
 #include <memory>
 #include <string>

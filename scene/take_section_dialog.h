@@ -1,6 +1,7 @@
 #pragma once
 // The list of the project's stored sections (command 1221 of a story
-// window): the user deletes sections from a working copy of the list,
+// window): the user changes sections in the section dialog and deletes
+// them, both on a working copy of the list,
 // which OK puts in place of the project's as one change, or closes with
 // "Görüntüle" to make the chosen section into a new general drawing.
 // Cancel leaves the project's sections as they were.
@@ -16,9 +17,13 @@ class TevProject;
 enum : int {
   TEV_DLG_TAKE_SECTION = 10490,
   TEV_IDC_TS_LIST = 10000,
+  TEV_IDC_TS_CHANGE = 10010,
   TEV_IDC_TS_DELETE = 10020,
   TEV_IDC_TS_VIEW = 10030,
   TEV_CMD_TAKE_SECTION = 1221,
+  // The section mode's structural and foundation blocks.
+  TEV_CMD_STRUCTURAL_SECTION_BLOCK = 1343,
+  TEV_CMD_FOUNDATION_SECTION_BLOCK = 1344,
 };
 
 class CTevTakeSectionDialog : public CTevDialog {
@@ -37,6 +42,9 @@ class CTevTakeSectionDialog : public CTevDialog {
   const std::vector<TevSectionDefinition>& Copies() const { return copies_; }
 
  private:
+  // The chosen copy's settings edited in the section dialog; the current
+  // section settings are put back whatever its answer.
+  void Change(TevDialogWindow& window);
   void Delete(TevDialogWindow& window);
 
   TevProject& project_;
@@ -45,8 +53,9 @@ class CTevTakeSectionDialog : public CTevDialog {
   bool view_ = false;
 };
 
-// Command 1221 on a story window: the list, then the section asked for
-// made into a new general drawing.
+// Command 1221 on a story window: the list, its OK one step of the
+// window's undo history when it changed the sections, then the section
+// asked for made into a new general drawing.
 void TevTakeSection(CTevGraphWindow& window);
-// Registers the command with the windows.
+// Registers the list and the two block commands with the windows.
 void TevRegisterSectionCommands();

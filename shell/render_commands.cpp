@@ -1,9 +1,11 @@
 // The main frame's render commands: the render settings, then the building
 // of the open stories seen from the chosen camera, as perspective lines
 // (1120) or through OpenGL (1316), in a new 3D window linked to the camera,
-// or ray-cast (1119) into a new 3D window of its own size; and the
-// preview windows a camera path's recording looks through.
+// or ray-cast (1119) into a new 3D window of its own size; a stored
+// section seen from a camera (1204, 1205); and the preview windows a
+// camera path's recording and a section's render look through.
 #include <memory>
+#include <utility>
 
 #include "core/messages.h"
 #include "model/drawing.h"
@@ -15,6 +17,7 @@
 #include "output/render_settings_dialog.h"
 #include "output/render_window.h"
 #include "scene/camera_view.h"
+#include "scene/section_render_dialog.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
@@ -34,6 +37,9 @@ constexpr int kRenderSettingsTabSlot = 2;
 class CameraViewWindow final : public TevCameraView {
  public:
   explicit CameraViewWindow(CTevRenderChild& child) : child_(child), alive_(child.Alive()) {}
+  void UseScene(std::function<void(TEV_RENDER_ENGINE& engine)> source) override {
+    if (Open()) child_.View().SetSceneSource(std::move(source));
+  }
   void LookFrom(const TevCameraPose& pose, double storyElevation, bool keepScene) override {
     if (!Open()) return;
     child_.LookFrom(pose, storyElevation);
@@ -80,6 +86,13 @@ void CTevMainFrame::AddRenderCommands() {
                 [this](int) { return NeedsProject(); });
   commands_.Add(kRenderCommandOpenGL, TevCommandTable::Runs([this] { OnRenderCommand(TEV_RENDER_OPENGL); }),
                 [this](int) { return NeedsProject(); });
+  // A stored section seen from a camera: ray-cast, or as perspective lines.
+  for (auto [command, mode] : {std::pair{TEV_CMD_SECTION_RENDER, 0}, std::pair{TEV_CMD_SECTION_PERSPECTIVE, 1}})
+    commands_.Add(command, TevCommandTable::Runs([this, mode = mode] {
+                    if (TevProject* project = CurrentProject())
+                      TevRunSectionRender(*project, ActiveGraphWindow(), static_cast<uint8_t>(mode));
+                  }),
+                  [this](int) { return NeedsProject(); });
 }
 
 CTevRenderChild* CTevMainFrame::OnRenderCommand(int kind) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/control_helpers.h"
 #include "model/general_settings.h"
 #include "stairs_roofs/stair_geometry.h"
 #include "model/program_settings.h"
@@ -53,14 +54,6 @@ constexpr int kColourIds[] = {TEV_IDC_STAIR_STEP_COLOR1, TEV_IDC_STAIR_STEP_COLO
                               TEV_IDC_STAIR_NUMBER_COLOR};
 constexpr size_t kColourFields[] = {S::FirstStepColor, S::SecondStepColor, S::FrameColor, S::StepNumberColor};
 
-template <size_t N>
-bool CheckAlone(TevDialogWindow& window, const StairRadio (&group)[N], int clicked) {
-  bool ours = false;
-  for (const StairRadio& r : group) ours = ours || r.id == clicked;
-  if (!ours) return false;
-  for (const StairRadio& r : group) window.SetCheck(r.id, r.id == clicked ? TEV_BST_CHECKED : TEV_BST_UNCHECKED);
-  return true;
-}
 
 }  // namespace
 
@@ -115,7 +108,9 @@ void CTevStairSettingsDialog::OnInitDialog(TevDialogWindow& window) {
 }
 
 void CTevStairSettingsDialog::OnCommand(TevDialogWindow& window, int id, int notification) {
-  if (notification == TEV_BN_CLICKED && (CheckAlone(window, kTypes, id) || CheckAlone(window, kDependency, id))) return;
+  if (notification == TEV_BN_CLICKED &&
+      (TevCheckRadioAlone(window, kTypes, id) || TevCheckRadioAlone(window, kDependency, id)))
+    return;
   CTevDialog::OnCommand(window, id, notification);
 }
 

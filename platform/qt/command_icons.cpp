@@ -461,6 +461,11 @@ void ConvertTo(G& g, void (*target)(G&)) {
   g.Inset(QRectF(8.5, 4.5, 11.5, 11.5), [&] { target(g); });
 }
 void Cube(G& g) { g.Cube({10, 1.5}, 8.5, kLightPurple, kMidPurple, kPurple); }
+// The building cut by a section plane.
+void SectionCube(G& g) {
+  Cube(g);
+  g.Polygon({{13, 3.5}, {13, 14}, {4, 19}, {4, 8.5}}, QColor(239, 41, 41, 110), kRed, 1.2);
+}
 void Printer(G& g) {
   g.Document(QRectF(5, 1.5, 10, 8));
   g.Box(QRectF(1.5, 7.5, 17, 8), kMidGrey, kInk, 1.2, 1.5);
@@ -859,6 +864,8 @@ const Recipe kRecipes[] = {
     {1006, ArcCentre},
     {1219, ArcThreePoints},
     {1099, Section},
+    {1343, Section, TevBadge::kCopy},
+    {1344, Section, TevBadge::kInsert},
     {1189, Bitmap},
 
     // Editing.
@@ -1235,11 +1242,9 @@ const Recipe kRecipes[] = {
        g.Box(QRectF(7.5, 2.5, 5, 6.5), kLightPurple, kNone);
        g.Box(QRectF(7.5, 11, 5, 6.5), kLightOrange, kNone);
      }},
-    {1221,
-     [](G& g) {
-       Cube(g);
-       g.Polygon({{13, 3.5}, {13, 14}, {4, 19}, {4, 8.5}}, QColor(239, 41, 41, 110), kRed, 1.2);
-     }},
+    {1221, SectionCube},
+    {1204, SectionCube, TevBadge::kStar},
+    {1205, SectionCube, TevBadge::kPencil},
 
     // Declarations: the element with a table.
     {1127, Axis, TevBadge::kTable},

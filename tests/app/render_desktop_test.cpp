@@ -160,15 +160,7 @@ class RenderDesktop : public TevDesktopTest {
     TevCopyShippedSymbols(dir_.Path());
     TevInstallQtPictures();  // the dialogs' picture buttons, as the program has them
     CTevGraphWindow* ground = NewProjectWindow([] {
-      TevByteView wall = TevGS().Wall();
-      wall.SetDouble(TevWallSettings::Thickness, 0.2);
-      wall.SetDouble(TevWallSettings::Offset, 0.1);
-      TevByteView dio = TevGS().Dio();
-      dio.SetText(TevDioSettings::SymbolFile, TevDioSettings::SymbolFileSize, "kapi.dio");
-      dio.SetDouble(TevDioSettings::Width, 0.9);
-      dio.SetDouble(TevDioSettings::Height, 2.1);
-      dio.SetDouble(TevDioSettings::SillHeight, 0);
-      dio.SetFlag(TevDioSettings::FitToWall, true);
+      TevSetShippedRoomSettings();
       TevGS().Camera().SetDouble(TevLightSettings::Height, 1.6);
       TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     });

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "elements/dio_entity.h"
+#include "model/edit_step.h"
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
@@ -347,6 +348,36 @@ TEST_F(EditTransactionTest, AnEmptyTransactionRecordsNoStep) {
   GeoBox box = tx.Commit();
   EXPECT_GT(box.x1, box.x2);
   EXPECT_EQ(drawing_.UndoList().Size(), 0);
+}
+
+// A change beside the drawing goes with the step: it alone makes a step,
+// undo and redo bring its sides in with the drawing's, a cancel puts it
+// back, and a commit leaves it as made.
+TEST_F(EditTransactionTest, AChangeBesideTheDrawingIsUndoneRedoneAndCancelledWithTheStep) {
+  std::string outside = "after";
+  auto bring = [&outside](int side) { outside = side == TEV_EDIT_BEFORE ? "before" : "after"; };
+  {
+    TevEditTransaction tx(drawing_);
+    tx.ChangeOutside(bring);
+    tx.Commit();
+  }
+  EXPECT_EQ(outside, "after");
+  ASSERT_EQ(drawing_.UndoList().Size(), 1);
+  drawing_.UndoList().Undo();
+  EXPECT_EQ(outside, "before");
+  drawing_.UndoList().Redo();
+  EXPECT_EQ(outside, "after");
+
+  // With a wall moved in the same edit, both come back together.
+  TEV_WALL_ENTITY* wall = WallAt(5, 0);
+  ASSERT_NE(wall, nullptr);
+  TevEditTransaction tx(drawing_);
+  tx.Change(*wall);
+  wall->SetPointXY(1, 5, 5);
+  tx.ChangeOutside(bring);
+  tx.Cancel();
+  EXPECT_EQ(outside, "before");
+  EXPECT_EQ(WallAt(5, 0)->Y[1], 4);
 }
 
 // What the drawing holds, read off its lists: the handles, and where each

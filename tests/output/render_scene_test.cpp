@@ -132,6 +132,26 @@ TEST(RenderSceneTest, HolesStayAbsoluteAndAFaceModelBecomesOneObject) {
   EXPECT_DOUBLE_EQ(object.groups[1]->faces[0]->vertices[2].z, 4) << "lifted by nothing";
 }
 
+TEST(RenderSceneTest, AFaceModelsWallKeepsItsOpeningInTheScene) {
+  // A wall 4 x 3 with a door 1 wide and 2 high: its face and its hole.
+  TEV_FACE_MODEL model;
+  model.BeginObject();
+  TevFaceModelFace* wall = model.AddQuad({0, 0}, {4, 0}, 0, 3);
+  std::unique_ptr<TevFaceModelHole> door = TevFaceModelNewPolyline(4);
+  door->points = {{1, 0, 0}, {2, 0, 0}, {2, 0, 2}, {1, 0, 2}};
+  TevFaceAddHole(std::move(door), *wall, nullptr);
+  TevRenderScene scene;
+  scene.BuildFromFaceModel(model);
+  ASSERT_EQ(scene.Objects().size(), 1u);
+  const TevRenderFace& face = *scene.Objects()[0]->groups.at(0)->faces.at(0);
+  ASSERT_EQ(face.holes.size(), 1u) << "the door stays open";
+  EXPECT_GT(face.red + face.green + face.blue, 0) << "not a black face";
+  const std::vector<GeoPoint3>& ring = face.holes[0]->vertices;
+  ASSERT_EQ(ring.size(), 4u);
+  EXPECT_DOUBLE_EQ(ring[1].x, 2);
+  EXPECT_DOUBLE_EQ(ring[2].z, 2);
+}
+
 TEST(RenderSceneTest, ProjectionAndNormalising) {
   GeoPoint2 out{-1, -1};
   TevProjectPointToPlane(0, {1, 2, 3}, &out);

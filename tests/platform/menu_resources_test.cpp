@@ -81,11 +81,11 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Bildirim", "cc-ccc-ccccccc"},
       {"&Destek", "ccccc-cc-cc-P-ccc-cc-cccc-ccc"},
       {"&Oluştur", "ccc-cc-cc-c-cccccc-cc-cc"},
-      {"&Çiz", "cPPccccPPP-ccccc-cPcP-c-c"},
+      {"&Çiz", "cPPccccPPP-ccccc-cPcP-ccc-c"},
       {"D&eğiştir", "c-cccccccccc-ccc-ccc-cccc-cc"},
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
-      {"&3 Boyut", "Pc-cc-cc-c-ccc"},
+      {"&3 Boyut", "Pc-cc-cc-ccc-ccc"},
       {"&Analiz", "c-ccccc-c-ccc-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
@@ -130,7 +130,10 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{4, 9, 6}, 1172, "E&tiket"},
       {{4, 15}, 1053, "K&apı / Pencere"},
       {{4, 20, 1}, 1006, "&Merkez-yarıçap-açılar"},
-      {{4, 24}, 1189, "Bitmap"},
+      {{4, 22}, 1099, "Ke&sit"},
+      {{4, 23}, 1343, "&Taşıyıcı Kesit Bloğu"},
+      {{4, 24}, 1344, "T&emel Kesit Bloğu"},
+      {{4, 26}, 1189, "Bitmap"},
       {{5, 0}, 1030, "&Sil\tDelete"},
       {{5, 8}, 1305, "Ölçekle (Referans)"},
       {{5, 17}, 1214, "Duvar &Uzat - Böl"},
@@ -140,7 +143,9 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{7, 5}, 1010, "Zoom &Hepsi"},
       {{8, 0}, 0, "&Işık Kaynağı Tanımla"},
       {{8, 0, 2}, 1147, "&Spot"},
-      {{8, 13}, 1119, "&Render"},
+      {{8, 10}, 1204, "Kesit &Render"},
+      {{8, 11}, 1205, "Kesit P&erspektif"},
+      {{8, 15}, 1119, "&Render"},
       {{9, 0}, 1330, "&Tam Analiz"},
       {{9, 2}, 1331, "&Yük Analizi"},
       {{9, 8}, 1336, "Kat &Döşemeleri Analizi"},
@@ -161,11 +166,11 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 214u);
+  ASSERT_EQ(list.size(), 218u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
-    EXPECT_TRUE(item.command >= 1000 && item.command <= 1342) << item.command;
+    EXPECT_TRUE(item.command >= 1000 && item.command <= 1344) << item.command;
     EXPECT_FALSE(item.text.empty()) << item.command;
     EXPECT_TRUE(seen.insert(item.command).second) << item.command << " listed twice";
   }
@@ -182,9 +187,13 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
       {116, 1120, "Perspektif"},
       {171, 1192, "Santimetre"},
       {172, 1193, "Metre"},
-      {200, 1324, "Obje trim yöntemi"},
-      {201, 1330, "Tam analiz"},
-      {210, 1339, "Tek modlu analiz"},
+      {173, 1204, "Kesit render"},
+      {174, 1205, "Kesit perspektif"},
+      {202, 1324, "Obje trim yöntemi"},
+      {203, 1330, "Tam analiz"},
+      {212, 1339, "Tek modlu analiz"},
+      {216, 1343, "Taşıyıcı kesit bloğu"},
+      {217, 1344, "Temel kesit bloğu"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list[c.index].command, c.command) << c.index;
@@ -209,7 +218,7 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
       {1224, "\n Y simetri"},        {1314, "\n Fillet ayarları"}, {1315, "\n Chamfer ayarları"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
-  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1342));
+  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1344));
   EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
@@ -222,10 +231,10 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 205u);
+  EXPECT_EQ(commands.size(), 209u);
   std::set<int> missing;
   for (int command : commands) {
-    if (command < 1000 || command > 1339) continue;  // framework, window and help commands
+    if (command < 1000 || command > 1344) continue;  // framework, window and help commands
     if (!listed.count(command)) missing.insert(command);
   }
   EXPECT_EQ(missing, unnamed);

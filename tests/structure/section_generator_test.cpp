@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "annotation/line_entity.h"
 #include "model/copy_buffer.h"
 #include "model/entity_walk.h"
+#include "output/render_engine.h"
+#include "scene/camera_view.h"
 #include "scene/section_generator.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/view/mode_test_support.h"
@@ -228,6 +231,144 @@ TEST_F(SectionGeneratorTest, AStyleNameThatLeavesTheHatchFolderGivesNoHatch) {
     s.SetText(F::ConcreteStyle, F::StyleSize, c.name);
     Run(TEV_SECTION_OUTPUT_DRAWING);
     EXPECT_EQ(Hatches(frame_.generals.back()->Drawing()).size(), c.hatches);
+  }
+}
+
+// The perspective section: the cut model handed to a 3D window that looks
+// from the camera. A camera 7 m in front of the line looking at it (side
+// 1 from y = -5 along +y, side 0 from y = 9 along -y) stands, in the
+// section frame, 4.9 in front of the frame's origin at x 3.1 and looks
+// along +y, as the viewer of the section does: the frame's origin is the
+// walls' outer corner (-0.1, -0.1) on side 1 and, the model turned by 180,
+// (6.1, 4.1) on side 0.
+struct SeenView {
+  int opened = 0, kind = -1, casts = 0;
+  std::string title;
+  TevCameraPose pose;
+  double elevation = -1;
+  std::function<void(TEV_RENDER_ENGINE&)> source;
+};
+
+class SectionViewFake final : public TevCameraView {
+ public:
+  explicit SectionViewFake(SeenView& seen) : seen_(seen) {}
+  void UseScene(std::function<void(TEV_RENDER_ENGINE&)> source) override { seen_.source = std::move(source); }
+  void LookFrom(const TevCameraPose& pose, double elevation, bool) override {
+    seen_.pose = pose;
+    seen_.elevation = elevation;
+  }
+  void SetTitle(const std::string&) override {}
+  bool RayCast(bool* stopped) override {
+    ++seen_.casts;
+    *stopped = false;
+    return true;
+  }
+  bool WriteBmp(const std::string&, std::string*) override { return false; }
+  bool Open() const override { return true; }
+  void Close() override {}
+
+ private:
+  SeenView& seen_;
+};
+
+TEST_F(SectionGeneratorTest, APerspectiveSectionLooksFromTheCameraTurnedWithTheModel) {
+  SeenView seen;
+  TevSetCameraViewOpener([&seen](int kind, const std::string& title) {
+    ++seen.opened;
+    seen.kind = kind;
+    seen.title = title;
+    return std::make_unique<SectionViewFake>(seen);
+  });
+  struct Case {
+    int side;
+    TevCameraPose camera;
+    int mode;
+  } cases[] = {
+      {1, {3, -5, 1.6, 0, 90, 5}, 1},
+      {0, {3, 9, 1.6, 0, 270, 5}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("side " + std::to_string(c.side));
+    Side(c.side);
+    seen = SeenView{};
+    TEV_SECTION_GENERATOR g(definition_, &Window(kGround), TEV_SECTION_OUTPUT_DRAWING);
+    g.stopAsked = [] { return false; };
+    ASSERT_TRUE(g.Render(c.camera, 3.0, c.mode));
+    EXPECT_EQ(seen.opened, 1);
+    EXPECT_EQ(seen.kind, c.mode == 0 ? TEV_RENDER_RAY_CAST : TEV_RENDER_PERSPECTIVE_LINES);
+    EXPECT_EQ(seen.casts, c.mode == 0 ? 1 : 0) << "only the picture is ray-cast";
+    EXPECT_EQ(seen.title, "KESİT - A");
+    EXPECT_NEAR(seen.pose.x, 3.1, 1e-9);
+    EXPECT_NEAR(seen.pose.y, -4.9, 1e-9);
+    EXPECT_NEAR(seen.pose.direction, 90, 1e-9) << "looking at the model, not away from it";
+    EXPECT_EQ(seen.pose.height, 1.6);
+    EXPECT_EQ(seen.pose.upward, 5);
+    EXPECT_EQ(seen.elevation, 3.0);
+    EXPECT_TRUE(frame_.generals.empty()) << "no drawing is made";
+
+    // The window's scene is the cut model: nothing in front of the line
+    // (y = 2.1 in the frame on either side), the back wall beyond it.
+    ASSERT_TRUE(seen.source);
+    TEV_RENDER_ENGINE engine(TEV_RENDER_PERSPECTIVE_LINES);
+    seen.source(engine);
+    size_t faces = 0;
+    double farthest = 0;
+    for (const auto& object : engine.Scene().Objects())
+      for (const auto& group : object->groups)
+        for (const auto& face : group->faces) {
+          ++faces;
+          for (const GeoPoint3& v : face->vertices) {
+            EXPECT_GE(v.y, 2.1 - 1e-9);
+            farthest = std::max(farthest, v.y);
+          }
+        }
+    EXPECT_GT(faces, 10u);
+    EXPECT_NEAR(farthest, 4.2, 1e-9) << "the far wall's outer face";
+  }
+  TevSetCameraViewOpener(nullptr);
+}
+
+TEST_F(SectionGeneratorTest, APerspectiveSectionStoppedInItsCutOpensNoWindow) {
+  int opened = 0;
+  TevSetCameraViewOpener([&opened](int, const std::string&) -> std::unique_ptr<TevCameraView> {
+    ++opened;
+    return nullptr;
+  });
+  TEV_SECTION_GENERATOR stopped(definition_, &Window(kGround), TEV_SECTION_OUTPUT_DRAWING);
+  stopped.stopAsked = [] { return true; };
+  EXPECT_FALSE(stopped.Render({3, -5, 1.6, 0, 90, 0}, 0, 1));
+  EXPECT_EQ(stopped.Phase(), TevSectionPhase::Cut);
+  EXPECT_EQ(opened, 0);
+  TEV_SECTION_GENERATOR noWindow(definition_, &Window(kGround), TEV_SECTION_OUTPUT_DRAWING);
+  noWindow.stopAsked = [] { return false; };
+  EXPECT_FALSE(noWindow.Render({3, -5, 1.6, 0, 90, 0}, 0, 1)) << "nothing shown";
+  EXPECT_EQ(opened, 1);
+  TevSetCameraViewOpener(nullptr);
+}
+
+TEST(SectionCameraPose, ThePlanPlaceAndDirectionTurnIntoTheSectionFrame) {
+  struct Case {
+    double rotation, shiftX, shiftY;
+    TevCameraPose camera;
+    double x, y, direction;
+  } cases[] = {
+      {0, 0, 0, {2, 3, 1.5, 4, 60, 7}, 2, 3, 60},
+      // Turned by -180: (5, 10) goes to (-5, -10); looking along -y now
+      // looks along +y.
+      {180, 0, 0, {5, 10, 1.5, 4, 270, 7}, -5, -10, 90},
+      // Turned by -90 then shifted: (3, 4) -> (4, -3) -> (3, -5); a camera
+      // looking along +x looks along -y.
+      {90, 1, 2, {3, 4, 1.5, 4, 0, 7}, 3, -5, 270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    TevCameraPose pose = TevSectionCameraPose(c.camera, c.rotation, c.shiftX, c.shiftY);
+    EXPECT_NEAR(pose.x, c.x, 1e-9);
+    EXPECT_NEAR(pose.y, c.y, 1e-9);
+    EXPECT_NEAR(pose.direction, c.direction, 1e-9);
+    EXPECT_EQ(pose.height, c.camera.height);
+    EXPECT_EQ(pose.tilt, c.camera.tilt);
+    EXPECT_EQ(pose.upward, c.camera.upward);
   }
 }
 

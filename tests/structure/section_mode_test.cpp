@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "core/view_mapping.h"
 #include "model/copy_buffer.h"
 #include "model/entity_walk.h"
+#include "model/undo_list.h"
 #include "scene/scene_kinds.h"
+#include "scene/section_dialog.h"
 #include "scene/section_generator.h"
 #include "scene/take_section_dialog.h"
 #include "platform/memory_dialog_window.h"
@@ -127,6 +130,11 @@ TEST_F(SectionModeTest, TwoAndThreeClickLinesAreStoredUnderTheCounterWithTheSide
     EXPECT_TRUE(mode.ChoosingSide());
     EXPECT_EQ(mode.cursorId, 24320);
     EXPECT_EQ(prompts_.back(), "Kesit hattının bakış yönünü belirleyin.");
+    ui_.ExpectDialog(TEV_DLG_SECTION, [&](TevMemoryDialogWindow& w) {
+      EXPECT_EQ(w.ItemText(TEV_IDC_SECTION_NAME), std::to_string(number)) << "named by the counter";
+      EXPECT_EQ(w.ItemText(TEV_IDC_SECTION_DESIGNATION), std::to_string(number));
+      w.ClickItem(TEV_IDOK);
+    });
     Play(TevSceneClick(c.sideClick.x, c.sideClick.y));
     EXPECT_FALSE(Running());
     ASSERT_EQ(project_.sections.size(), size_t(number - 6));
@@ -144,6 +152,36 @@ TEST_F(SectionModeTest, TwoAndThreeClickLinesAreStoredUnderTheCounterWithTheSide
   }
 }
 
+TEST_F(SectionModeTest, TheDialogsAnswerDecidesWhatIsStoredAndTheNumberStaysTaken) {
+  std::string line = TevSceneClick(10, 20) + TevSceneClick(40, 20) + Enter() + TevSceneClick(25, 30);
+  // Cancel: nothing stored, the mode ends, the number 7 is used up.
+  Start();
+  ui_.ExpectDialog(TEV_DLG_SECTION, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDCANCEL); });
+  Play(line);
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(project_.sections.empty());
+  EXPECT_EQ(TevGS().DrawingAids().Int(TevDrawingAidsSettings::NextSectionNumber), 8);
+
+  // OK: what was filled in is stored, with the line's angle and side.
+  Start();
+  ui_.ExpectDialog(TEV_DLG_SECTION, [](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(w.ItemText(TEV_IDC_SECTION_NAME), "8");
+    w.TypeText(TEV_IDC_SECTION_NAME, "Cephe");
+    w.ClickItem(TEV_IDC_SECTION_ACTIVE_STORY);
+    w.ClickItem(TEV_IDOK);
+  });
+  Play(line);
+  ASSERT_EQ(project_.sections.size(), 1u);
+  TevByteView s = project_.sections[0].settings.View();
+  EXPECT_EQ(s.Text(TevSectionSettings::Name, TevSectionSettings::NameSize), "Cephe");
+  EXPECT_EQ(s.Text(TevSectionSettings::Description, TevSectionSettings::DescriptionSize), "8");
+  EXPECT_EQ(s.Byte(TevSectionSettings::WholeProject), 0);
+  EXPECT_EQ(s.Int(TevSectionSettings::SideFlag), 1);
+  EXPECT_EQ(s.Double(TevSectionSettings::LineAngle), 0);
+  EXPECT_EQ(TevGS().Section().Text(TevSectionSettings::Name, TevSectionSettings::NameSize), "Cephe")
+      << "the dialog edits the current settings";
+}
+
 TEST_F(SectionModeTest, StepsRunSquareToTheCutsAndLaterCutsAlongTheFirstNeverBackwards) {
   struct Case {
     GeoPoint2 fourth;  // the cursor at the fourth click
@@ -151,6 +189,7 @@ TEST_F(SectionModeTest, StepsRunSquareToTheCutsAndLaterCutsAlongTheFirstNeverBac
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fourth.x);
     Start();
+    ui_.ExpectDialog(TEV_DLG_SECTION, [](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDOK); });
     // The third click 7 from the first cut's line, up and right of its end:
     // the step goes straight up by 7. The fourth click's distance from the
     // step's line, 20 either way, is the next cut's length along +x.
@@ -195,6 +234,26 @@ TEST_F(SectionModeTest, TheStructuralVariantMakesItsBlockAndStoresNothing) {
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0]->Segments().size(), 4u) << "the beam's cut outline";
   EXPECT_EQ(TevGS().DrawingAids().Int(TevDrawingAidsSettings::NextSectionNumber), 7) << "no name taken";
+}
+
+TEST_F(SectionModeTest, TheBlockCommandsDrawTheStructuralAndFoundationSections) {
+  struct Case {
+    int command;
+    int variant;
+  } cases[] = {{TEV_CMD_STRUCTURAL_SECTION_BLOCK, TEV_SECTION_OUTPUT_STRUCTURAL},
+               {TEV_CMD_FOUNDATION_SECTION_BLOCK, TEV_SECTION_OUTPUT_FOUNDATION}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ASSERT_TRUE(TevWindowCommandEnabled(c.command, Window(kGround)));
+    ASSERT_TRUE(TevRunWindowCommand(c.command, Window(kGround)));
+    auto* mode = dynamic_cast<TEV_GET_SECTION*>(Window(kGround).Modes().Main());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->Variant(), c.variant);
+    EXPECT_EQ(mode->commandId, TEV_CMD_SECTION);
+    EXPECT_EQ(prompts_.back(), "Kesit hattının noktalarını verin.");
+    Play("c 3;");
+    EXPECT_FALSE(Running());
+  }
 }
 
 // The list of stored sections: deleting, committing or not, and making the
@@ -265,6 +324,85 @@ TEST_F(TakeSectionTest, DeletingCommitsOnOkOnlyAndTheStoryWindowsHearOfIt) {
   });
   EXPECT_TRUE(project_.sections.empty());
   EXPECT_TRUE(frame_.generals.empty()) << "no section to make";
+}
+
+TEST_F(TakeSectionTest, ChangeEditsTheChosenCopyInTheSectionDialogAndOkCommitsIt) {
+  TevGS().Section().SetText(TevSectionSettings::Name, TevSectionSettings::NameSize, "Güncel");
+  TevSectionSettings current;
+  std::memcpy(current.Data(), TevGS().Section().Data(), TevSectionSettings::kSize);
+  auto currentKept = [&] {
+    return std::memcmp(current.Data(), TevGS().Section().Data(), TevSectionSettings::kSize) == 0;
+  };
+  // The dialog's answer, then the list's.
+  struct Case {
+    bool sectionOk;
+    int listButton;
+    std::vector<std::string> names;
+    double farDistance;
+  } cases[] = {
+      {true, TEV_IDCANCEL, {"A", "B", "C"}, 10},
+      {false, TEV_IDOK, {"A", "B", "C"}, 10},
+      {true, TEV_IDOK, {"A", "Bü", "C"}, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sectionOk) + " " + std::to_string(c.listButton));
+    Run([&](TevMemoryDialogWindow& w) {
+      w.ListBox(TEV_IDC_TS_LIST)->SetCurSel(1);
+      ui_.ExpectDialog(TEV_DLG_SECTION, [&](TevMemoryDialogWindow& d) {
+        EXPECT_EQ(d.ItemText(TEV_IDC_SECTION_NAME), "B") << "the chosen section's settings";
+        d.TypeText(TEV_IDC_SECTION_NAME, "Bü");
+        d.SetItemText(TEV_IDC_SECTION_FAR_DISTANCE, "25");
+        d.ClickItem(c.sectionOk ? TEV_IDOK : TEV_IDCANCEL);
+      });
+      w.ClickItem(TEV_IDC_TS_CHANGE);
+      EXPECT_TRUE(currentKept()) << "the current settings are put back";
+      EXPECT_EQ(w.ListBox(TEV_IDC_TS_LIST)->GetText(1), c.sectionOk ? "Bü" : "B");
+      EXPECT_EQ(w.ListBox(TEV_IDC_TS_LIST)->GetCurSel(), 1);
+      EXPECT_EQ(w.ListBox(TEV_IDC_TS_LIST)->GetCount(), 3);
+      w.ClickItem(c.listButton);
+    });
+    EXPECT_EQ(Names(), c.names);
+    EXPECT_EQ(project_.sections[1].settings.View().Double(TevSectionSettings::FarDistance), c.farDistance);
+    ExpectPoints(project_.sections[1].points, {{-1, 2}, {7, 2}});
+  }
+  // With no section left, Change opens nothing.
+  project_.SetSections({});
+  Run([](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_TS_CHANGE);
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_TRUE(currentKept());
+}
+
+TEST_F(TakeSectionTest, TheListsOkIsOneStepOfTheWindowsUndoHistory) {
+  TevUndoList& undo = Window(kGround).Drawing().UndoList();
+  int steps = undo.Size();
+  // Cancel, and an OK that changes nothing, record nothing.
+  Run([](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    w.ClickItem(TEV_IDCANCEL);
+  });
+  Run([](TevMemoryDialogWindow& w) { w.ClickItem(TEV_IDOK); });
+  EXPECT_EQ(undo.Size(), steps);
+  // Two deleted and one renamed in one OK: one step back and forth.
+  Run([this](TevMemoryDialogWindow& w) {
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    w.ClickItem(TEV_IDC_TS_DELETE);
+    ui_.ExpectDialog(TEV_DLG_SECTION, [](TevMemoryDialogWindow& d) {
+      d.TypeText(TEV_IDC_SECTION_NAME, "Z");
+      d.ClickItem(TEV_IDOK);
+    });
+    w.ClickItem(TEV_IDC_TS_CHANGE);
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Z"}));
+  EXPECT_TRUE(undo.CanUndo());
+  int invalidations = host_.invalidations;
+  undo.Undo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_GT(host_.invalidations, invalidations) << "the marks are drawn again";
+  undo.Redo();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Z"}));
 }
 
 TEST_F(TakeSectionTest, ViewMakesTheChosenSectionIntoANewDrawing) {
