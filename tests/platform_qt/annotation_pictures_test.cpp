@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/bitmap_button.h"
 #include "platform/dialog_units.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/shell_pictures.h"
+#include "platform/program_resources.h"
+#include "platform/resource_script.h"
 
 namespace annotation_pictures_test {
 
@@ -73,6 +79,52 @@ TEST_F(AnnotationPictures, TheLevelMarkPicturesFitTheirControlsAndTellTheChoices
   for (int a = 13051; a <= 13055; ++a)
     for (int b = a + 1; b <= 13055; ++b) EXPECT_GT(differ(a, b), 10) << a << " and " << b;
   EXPECT_GT(differ(TEV_PICTURE_LEVEL_FRAMED, TEV_PICTURE_LEVEL_UNFRAMED), 10);
+}
+
+// Every picture control of the section level mark settings (template
+// 10170) has its picture at the control's size, drawn; the five kinds, the
+// three proportions, the two directions and the two fill styles each tell
+// their choices apart, and each colour picture differs from the others.
+TEST_F(AnnotationPictures, TheSectionMarkPicturesFitTheirTemplateControlsAndTellTheChoicesApart) {
+  std::string error;
+  ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  const TevDialogTemplate* dialog = TevRes().FindDialog(10170);
+  ASSERT_NE(dialog, nullptr);
+  std::vector<int> pictured;
+  for (const TevDialogControl& c : dialog->controls) {
+    if (c.className != "BorBtn") continue;
+    SCOPED_TRACE(c.id);
+    pictured.push_back(c.id);
+    const TevImage picture = TevShellPicture(TevBorBtnPictureNumber(c.id));
+    ASSERT_TRUE(picture.Valid());
+    const TevRect control = TevDialogRect(0, 0, c.cx, c.cy);
+    EXPECT_EQ(picture.width, control.Width());
+    EXPECT_EQ(picture.height, control.Height());
+    EXPECT_GT(Ink(picture), 10);
+  }
+  std::sort(pictured.begin(), pictured.end());
+  pictured.erase(std::unique(pictured.begin(), pictured.end()), pictured.end());
+  EXPECT_EQ(pictured, (std::vector<int>{12020, 12025, 12026, 12031, 12032, 12033, 12034, 12035, 12036, 12037, 12038,
+                                        12039, 12040, 12041, 12042, 12043, 12044, 12045, 12110}));
+  auto differ = [](int a, int b) {
+    const TevImage x = TevAnnotationPicture(a), y = TevAnnotationPicture(b);
+    if (x.width != y.width || x.height != y.height) return x.width * x.height;
+    int count = 0;
+    for (int row = 0; row < x.height; ++row)
+      for (int col = 0; col < x.width; ++col) count += x.Pixel(col, row) != y.Pixel(col, row);
+    return count;
+  };
+  const std::vector<std::vector<int>> choices = {
+      {13031, 13032, 13033, 13034, 13035}, {13036, 13037, 13039}, {13038, 13040}, {13041, 13037},
+      {13025, 13026, 13045}, {13042, 13043, 13044}};
+  for (const std::vector<int>& group : choices)
+    for (size_t i = 0; i < group.size(); ++i)
+      for (size_t j = i + 1; j < group.size(); ++j)
+        EXPECT_GT(differ(group[i], group[j]), 10) << group[i] << " and " << group[j];
+  // The triangle's ink grows with its proportion (m high, m * m wide).
+  EXPECT_LT(Ink(TevAnnotationPicture(13036)), Ink(TevAnnotationPicture(13037)));
+  EXPECT_LT(Ink(TevAnnotationPicture(13037)), Ink(TevAnnotationPicture(13039)));
+  EXPECT_LT(Ink(TevAnnotationPicture(13041)), Ink(TevAnnotationPicture(13037))) << "outline below filled";
 }
 
 }  // namespace annotation_pictures_test
