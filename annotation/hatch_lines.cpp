@@ -30,15 +30,18 @@ bool TevGenerateLineFamily(const GeoBox& box, double angle, double spacing, cons
   GeoLine2 base;
   GeoLineThroughPoints(corner, ahead, &base);
   GeoNormalizeLine(&base);
+  std::vector<GeoLine2> lines;
+  lines.reserve(static_cast<size_t>(2 * reach / spacing) + 4);
   for (double sign : {1.0, -1.0}) {
     GeoLine2 line = base;
     double done = 0;
     do {
-      TevClipLineToBoundary(line, boundary, out);
+      lines.push_back(line);
       line.c += sign * spacing;
       done += spacing;
     } while (done < reach);
   }
+  TevClipLineFamilyToBoundary(lines, boundary, out);
   return true;
 }
 
