@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,8 +43,9 @@ struct StyleFolder {
 
 struct HatchStory {
   TevDrawing drawing;
-  std::unique_ptr<CTevGraphWindow> window;
   TevOffscreenPicture picture{kWidth, kHeight};
+  TevBenchPictureHost host{picture.Canvas(), kWidth, kHeight};
+  std::unique_ptr<CTevGraphWindow> window;
   std::vector<TevPixelLine> pixels;  // the stored segments as the view shows them
   size_t segments = 0;
 
@@ -72,14 +72,7 @@ struct HatchStory {
       }
     hatch->AssignHandle();
     drawing.AddEntity(hatch);
-    DxfSetLimits(drawing.Document(), {-1, -1}, {side + 1, height + 1});
-    window = std::make_unique<CTevGraphWindow>(drawing, nullptr);
-    window->Aids().gridOn = 0;
-    window->Aids().showNodes = 0;
-    window->Aids().contourShown = 0;
-    window->Aids().axisBorderShown = 0;
-    window->Viewport().Resize(kWidth, kHeight);
-    window->Viewport().StartAtLimits();
+    window = TevShowBenchWindow(drawing, {-1, -1}, {side + 1, height + 1}, picture, host);
     window->Document().Regenerate(drawing);
     window->Paint(picture.Canvas());  // generates the lines once
     segments = hatch->Segments().size();
