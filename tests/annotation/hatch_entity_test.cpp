@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "annotation/annotation_kinds.h"
 #include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
 #include "core/program_directory.h"
@@ -171,6 +172,7 @@ TEST_F(HatchEntityTest, EachKindRoundTripsItsBinaryRecordAndTheKeywordFileLeaves
     delete back;
   }
 
+  TevRegisterAnnotationKinds();  // the keyword reader finds the line's kind
   TevAddLineEntity(drawing_, {0, 0}, {1, 1});
   const std::string gpdPath = folder_ / "story.gpd";
   {
