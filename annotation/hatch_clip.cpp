@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
 #include "core/point_in_polygon.h"
 #include "core/point_sort.h"
 
@@ -83,16 +84,32 @@ struct FamilyEdge {
   bool point = false;  // both ends equal: the crossing test's own branch
   bool usable = true;  // a line record could be made
   double low = 0, high = 0;  // a x + b y over the edge's ends
+  // What GeoIntersectLineRecords works out alike for every line of the
+  // family (their a and b are the same): the parallel test, the
+  // determinant and the products without c.
+  bool parallel = false, sameDirection = false;
+  double det = 0, bc = 0, ac = 0;
 };
 
+void PrepareCrossings(FamilyEdge& e, double a, double b) {
+  e.sameDirection = GeoIsZero(a - e.line.a) && GeoIsZero(b - e.line.b);
+  e.det = a * e.line.b - e.line.a * b;
+  e.parallel = GeoIsZero(e.det);
+  e.bc = b * e.line.c;
+  e.ac = a * e.line.c;
+}
+
 // The crossing of line and edge exactly as GeoIntersectLineSegment finds
-// it, with the edge's line record made beforehand. A line well inside the
-// edge's values (inner) crosses it between its ends: no box test.
+// it, the same operations on the same numbers, with what does not depend
+// on the line's c worked out once. A line well inside the edge's values
+// (inner) crosses it between its ends: no box test.
 bool CrossEdge(const GeoLine2& line, const FamilyEdge& edge, bool inner, GeoPoint2* at) {
   if (edge.point) return GeoIntersectLineSegment(line, edge.segment, at) != 0;
   if (!edge.usable) return false;
-  GeoPoint2 p;
-  if (!GeoIntersectLineRecords(line, edge.line, &p)) return false;
+  if (edge.sameDirection && GeoIsZero(line.c - edge.line.c)) return false;
+  if (edge.parallel) return false;
+  // GeoIntersectLineRecords: ((a.b b.c - b.b a.c) / det, (b.a a.c - a.a b.c) / det).
+  GeoPoint2 p{(edge.bc - edge.line.b * line.c) / edge.det, (edge.line.a * line.c - edge.ac) / edge.det};
   if (!inner && !GeoPointInSegmentBox(edge.segment, p)) return false;
   *at = p;
   return true;
@@ -118,6 +135,7 @@ void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHa
         GeoPoint2 first = e.segment.p1, second = e.segment.p2;
         if (GeoTolAbove(first.x, second.x)) std::swap(first, second);
         e.usable = GeoLineThroughPoints(first, second, &e.line) == GEO_OK;
+        if (e.usable) PrepareCrossings(e, a, b);
       }
       double v1 = a * e.segment.p1.x + b * e.segment.p1.y, v2 = a * e.segment.p2.x + b * e.segment.p2.y;
       e.low = std::min(v1, v2), e.high = std::max(v1, v2);
@@ -190,7 +208,10 @@ void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHa
         GeoPoint2 at;
         if (!CrossEdge(line, e, inner, &at)) continue;
         GeoPoint2* mine = points.data() + start[i];
-        if (TevPointInList(at, mine, static_cast<int>(filled[i]))) continue;
+        bool seen = false;  // TevPointInList, inline: most lines have one point before
+        for (size_t k = 0; k < filled[i] && !seen; ++k)
+          seen = GeoIsZero(at.x - mine[k].x) && GeoIsZero(at.y - mine[k].y);
+        if (seen) continue;
         mine[filled[i]++] = at;
       }
     }
@@ -202,6 +223,15 @@ void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHa
     if (n < 2) continue;
     if (n % 2) --n;
     GeoPoint2* mine = points.data() + start[i];
+    if (n == 2) {
+      // TevSortPoints of two: along the axis they differ more in, turned
+      // when the second lies below the first beyond the tolerance.
+      const bool byX = std::fabs(mine[1].x - mine[0].x) > std::fabs(mine[1].y - mine[0].y);
+      const double k0 = byX ? mine[0].x : mine[0].y, k1 = byX ? mine[1].x : mine[1].y;
+      if (GeoTolBelow(k1, k0)) std::swap(mine[0], mine[1]);
+      out.push_back({mine[0], mine[1]});
+      continue;
+    }
     TevSortPoints(mine, static_cast<int>(n));
     for (size_t k = 0; k + 1 < n; k += 2) out.push_back({mine[k], mine[k + 1]});
   }

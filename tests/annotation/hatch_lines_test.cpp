@@ -192,7 +192,7 @@ TEST(HatchClip, AFamilyClippedEdgeByEdgeGivesThePiecesOfEachLineClippedAlone) {
     }
     for (const auto& f : families) {
       SCOPED_TRACE(std::to_string(r) + " at " + std::to_string(f.angle));
-      double radians = f.angle * 0.017453292519943295;
+      double radians = f.angle * GEO_DEG_TO_RAD;  // as the generator turns its base line
       GeoLine2 base;
       GeoLineThroughPoints({x1, y1}, {x1 + 100 * std::cos(radians), y1 + 100 * std::sin(radians)}, &base);
       GeoNormalizeLine(&base);
@@ -204,13 +204,18 @@ TEST(HatchClip, AFamilyClippedEdgeByEdgeGivesThePiecesOfEachLineClippedAlone) {
       std::vector<GeoSegment2> alone, family;
       for (const GeoLine2& line : lines) TevClipLineToBoundary(line, region, alone);
       TevClipLineFamilyToBoundary(lines, region, family);
+      // The generator steps over the lines that miss the region.
+      std::vector<GeoSegment2> generated;
+      ASSERT_TRUE(TevGenerateLineFamily({x1, y1, x2, y2}, f.angle, f.spacing, region, generated));
       pieces += alone.size();
-      ASSERT_EQ(family.size(), alone.size());
-      for (size_t i = 0; i < alone.size(); ++i) {
-        EXPECT_EQ(family[i].p1.x, alone[i].p1.x) << i;
-        EXPECT_EQ(family[i].p1.y, alone[i].p1.y) << i;
-        EXPECT_EQ(family[i].p2.x, alone[i].p2.x) << i;
-        EXPECT_EQ(family[i].p2.y, alone[i].p2.y) << i;
+      for (const std::vector<GeoSegment2>* got : {&family, &generated}) {
+        ASSERT_EQ(got->size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i) {
+          EXPECT_EQ((*got)[i].p1.x, alone[i].p1.x) << i;
+          EXPECT_EQ((*got)[i].p1.y, alone[i].p1.y) << i;
+          EXPECT_EQ((*got)[i].p2.x, alone[i].p2.x) << i;
+          EXPECT_EQ((*got)[i].p2.y, alone[i].p2.y) << i;
+        }
       }
     }
     EXPECT_GT(pieces, 20u) << r;
