@@ -15,11 +15,9 @@
 #include "core/program_directory.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
-#include "model/entity_walk.h"
-#include "model/gpd_file.h"
-#include "model/gpd_story_drawing.h"
 #include "model/program_settings.h"
 #include "tests/support/draw_log.h"
+#include "tests/support/keyword_story.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temp_folder.h"
 
@@ -174,20 +172,10 @@ TEST_F(HatchEntityTest, EachKindRoundTripsItsBinaryRecordAndTheKeywordFileLeaves
 
   TevRegisterAnnotationKinds();  // the keyword reader finds the line's kind
   TevAddLineEntity(drawing_, {0, 0}, {1, 1});
-  const std::string gpdPath = folder_ / "story.gpd";
-  {
-    GPD_FILE out(gpdPath, GPD_FILE_WRITE);
-    TevWriteGpdStoryDrawing(out, drawing_);
-    ASSERT_TRUE(out.Close());
-  }
   TevDrawing keyword;
-  GPD_FILE in(gpdPath, GPD_FILE_READ);
-  TevReadGpdStoryDrawing(in, keyword);
-  int hatches = 0, lines = 0;
-  for (TEV_HATCH_ENTITY* e : TevEntitiesOf<TEV_HATCH_ENTITY>(keyword.Entities())) hatches += e != nullptr;
-  for (TEV_LINE_ENTITY* e : TevEntitiesOf<TEV_LINE_ENTITY>(keyword.Entities())) lines += e != nullptr;
-  EXPECT_EQ(hatches, 0);
-  EXPECT_EQ(lines, 1);
+  ASSERT_TRUE(TevKeywordStoryRoundTrip(drawing_, folder_ / "story.gpd", keyword));
+  EXPECT_EQ(TevCountOf<TEV_HATCH_ENTITY>(keyword), 0);
+  EXPECT_EQ(TevCountOf<TEV_LINE_ENTITY>(keyword), 1);
 }
 
 // A selected hatch shows its grips in the architectural plan and none in
