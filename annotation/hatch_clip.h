@@ -36,6 +36,12 @@ void TevSegmentPolygonCrossings(const GeoSegment2& segment, const GeoPoint2* loo
 // odd number of crossings loses the last one found.
 void TevClipLineToBoundary(const GeoLine2& line, const TevHatchBoundary& boundary,
                            std::vector<GeoSegment2>& out);
+// The inside pieces of each line of a family of parallel normalised lines
+// (the same a and b), in the order of the lines: the same pieces as
+// TevClipLineToBoundary line by line, found edge by edge over the lines
+// each edge can reach instead of every edge for every line.
+void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHatchBoundary& boundary,
+                                 std::vector<GeoSegment2>& out);
 // The inside pieces of the segment. Only ends inside (or on) the outer loop
 // and outside the holes count; a segment with no such end is dropped even
 // where it passes through the region. With both ends on the outer loop a

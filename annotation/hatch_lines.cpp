@@ -30,15 +30,34 @@ bool TevGenerateLineFamily(const GeoBox& box, double angle, double spacing, cons
   GeoLine2 base;
   GeoLineThroughPoints(corner, ahead, &base);
   GeoNormalizeLine(&base);
+  // Lines whose value misses the region's values by far cross none of its
+  // edges: they are stepped over, not clipped.
+  double low = 0, high = 0, far = 0;
+  bool first = true;
+  auto takeLoop = [&](const std::vector<GeoPoint2>& loop) {
+    for (const GeoPoint2& p : loop) {
+      double v = base.a * p.x + base.b * p.y;
+      low = first ? v : std::min(low, v), high = first ? v : std::max(high, v);
+      far = std::max({far, std::fabs(p.x), std::fabs(p.y)});
+      first = false;
+    }
+  };
+  takeLoop(boundary.outer);
+  for (const TevHatchLoop& hole : boundary.holes) takeLoop(hole.points);
+  const double margin = 1e-3 + 1e-5 * (far + std::fabs(low) + std::fabs(high));
+  std::vector<GeoLine2> lines;
+  lines.reserve(static_cast<size_t>(std::min(2 * reach, high - low + 2 * margin) / spacing) + 4);
   for (double sign : {1.0, -1.0}) {
     GeoLine2 line = base;
     double done = 0;
     do {
-      TevClipLineToBoundary(line, boundary, out);
+      const double value = -(line.c + 1.7e-5);
+      if (value >= low - margin && value <= high + margin) lines.push_back(line);
       line.c += sign * spacing;
       done += spacing;
     } while (done < reach);
   }
+  TevClipLineFamilyToBoundary(lines, boundary, out);
   return true;
 }
 

@@ -115,6 +115,10 @@ class TevDialogWindow {
   // The dialog as a whole takes input or not (while a dialog it opened runs).
   virtual void EnableWindow(bool enable) = 0;
   virtual bool IsWindowEnabled() const = 0;
+  // The dialog shrunk to its title in the task bar, out of the way of a
+  // long run it started, or shown again.
+  virtual void MinimizeWindow(bool minimize) = 0;
+  virtual bool IsWindowMinimized() const = 0;
   // Makes the dialog the active window with the keyboard focus.
   virtual void FocusWindow() = 0;
 

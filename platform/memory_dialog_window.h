@@ -53,6 +53,8 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   void MoveItem(int id, const TevRect& rect) override;
   void EnableWindow(bool enable) override { windowEnabled_ = enable; }
   bool IsWindowEnabled() const override { return windowEnabled_; }
+  void MinimizeWindow(bool minimize) override { windowMinimized_ = minimize; }
+  bool IsWindowMinimized() const override { return windowMinimized_; }
   void FocusWindow() override { ++windowFocused_; }
   void SetTimer(int id, int milliseconds) override;
   void KillTimer(int id) override { timers_.erase(id); }
@@ -142,6 +144,7 @@ class TevMemoryDialogWindow final : public TevDialogWindow {
   bool ended_ = false;
   int result_ = 0;
   bool windowEnabled_ = true;
+  bool windowMinimized_ = false;
   int windowFocused_ = 0;
   std::map<int, int> timers_;  // id to period
 };

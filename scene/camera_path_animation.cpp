@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/angles.h"
 #include "core/utf8_text.h"
@@ -36,7 +37,7 @@ bool TevAngleStep(double from, double to, double* step) {
 }
 
 bool TevCameraPathAnimation::Start(const TEV_CAMERA_PATH_ENTITY& path, int32_t framesAsked) {
-  *this = TevCameraPathAnimation();
+  *this = TevCameraPathAnimation(std::move(tell_));
   if (path.Keys().size() < 2 || framesAsked < 1) return false;
   positions_ = path.SamplePath(framesAsked);
   if (positions_.empty()) return false;
@@ -64,10 +65,13 @@ double TevCameraPathAnimation::LegFrames() const {
 void TevCameraPathAnimation::StepsOfLeg() {
   const TevCameraKey& a = keys_[static_cast<size_t>(leg_)];
   const TevCameraKey& b = keys_[static_cast<size_t>(leg_) + 1];
-  bool ok = TevAngleStep(a.upward, b.upward, &upwardStep_);
-  ok = TevAngleStep(a.roll, b.roll, &rollStep_) && ok;
-  ok = TevAngleStep(a.direction, b.direction, &directionStep_) && ok;
-  if (!ok) angleError_ = true;
+  const std::pair<double, double> turns[] = {{a.upward, b.upward}, {a.roll, b.roll}, {a.direction, b.direction}};
+  double* steps[] = {&upwardStep_, &rollStep_, &directionStep_};
+  for (int i = 0; i < 3; ++i) {
+    if (TevAngleStep(turns[i].first, turns[i].second, steps[i])) continue;
+    angleError_ = true;
+    Tell(TEV_ANIMATION_ANGLE_ERROR);
+  }
 }
 
 TevCameraPose TevCameraPathAnimation::Pose(int32_t frame) const {
@@ -93,6 +97,7 @@ void TevCameraPathAnimation::Advance() {
       StepsOfLeg();
     } else {
       pastLastKey_ = true;
+      Tell(TEV_ANIMATION_LEG_ERROR);
     }
   }
   if (pastLastKey_) {

@@ -5,6 +5,7 @@
 // and the names of the numbered frame files a render writes. Plain
 // arithmetic: the preview and the render run it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,17 @@
 // way lands on `to` (an angle outside [0, 360)).
 bool TevAngleStep(double from, double to, double* step);
 
+// The two notices a run tells the user (as information): a key angle
+// outside [0, 360), whose turn is left at 0, and a run gone past its last
+// leg, which holds the last key's angles.
+constexpr const char* TEV_ANIMATION_ANGLE_ERROR = "Angle Error";
+constexpr const char* TEV_ANIMATION_LEG_ERROR = "ERROR";
+
 class TevCameraPathAnimation {
  public:
+  using Teller = std::function<void(const std::string& notice)>;
+  TevCameraPathAnimation() = default;
+  explicit TevCameraPathAnimation(Teller tell) : tell_(std::move(tell)) {}
   // Samples the path for the frames asked and sets the camera on the
   // first key. False, with no frames, for a path without two keys or a
   // count below 1.
@@ -30,13 +40,18 @@ class TevCameraPathAnimation {
   TevCameraPose Pose(int32_t frame) const;
   // After a frame: the angles move on by their steps over the leg's share
   // of the frames; a leg of no length leaves them as they are.
+  // A run past the last leg tells TEV_ANIMATION_LEG_ERROR once.
   void Advance();
-  // A key angle outside [0, 360) left its turn at 0 (the caller tells).
+  // A key angle outside [0, 360) left its turn at 0; each such angle of a
+  // leg tells TEV_ANIMATION_ANGLE_ERROR as the leg begins.
   bool AngleError() const { return angleError_; }
   int32_t Leg() const { return leg_; }
 
  private:
   void StepsOfLeg();
+  void Tell(const char* notice) const {
+    if (tell_) tell_(notice);
+  }
   double LegLength(int32_t leg) const;
   double LegFrames() const;
 
@@ -49,6 +64,7 @@ class TevCameraPathAnimation {
   double upwardStep_ = 0, rollStep_ = 0, directionStep_ = 0;
   bool angleError_ = false;
   bool pastLastKey_ = false;
+  Teller tell_;
 };
 
 // The file of a frame: the chosen file's folder, then up to three

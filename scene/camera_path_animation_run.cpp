@@ -11,6 +11,13 @@
 
 namespace {
 
+// The run's notices go to the user as information boxes.
+TevCameraPathAnimation ToldRun() {
+  return TevCameraPathAnimation([](const std::string& notice) {
+    TevMessageBoxText(notice, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+  });
+}
+
 std::string FrameTitle(const std::string& word, int32_t frame, int32_t frames) {
   return word + " - " + std::to_string(frame + 1) + "/" + std::to_string(frames);
 }
@@ -25,7 +32,7 @@ int64_t TevSteadyTicks() {
 int32_t TevPreviewAnimation(const TEV_CAMERA_PATH_ENTITY& path, double storyElevation, int32_t framesAsked,
                             int32_t fps, std::unique_ptr<TevCameraView>& window, const TevTickCount& ticks) {
   if (fps <= 0) return 0;
-  TevCameraPathAnimation run;
+  TevCameraPathAnimation run = ToldRun();
   if (!run.Start(path, framesAsked)) return 0;
   if (!window || !window->Open()) {
     std::string title;
@@ -45,7 +52,8 @@ int32_t TevPreviewAnimation(const TEV_CAMERA_PATH_ENTITY& path, double storyElev
     ++shown;
     int64_t start = ticks();
     while (ticks() - start < period) TevUI().ProcessTaskEvents();
-    run.Advance();
+    // No frame follows the last: nothing to move on to.
+    if (k + 1 < run.FrameCount()) run.Advance();
     if (TevAskStopTask()) break;
   }
   return shown;
@@ -55,7 +63,7 @@ TevAnimationRender TevRenderAnimation(const TEV_CAMERA_PATH_ENTITY& path, double
                                       int32_t framesAsked, const std::string& chosenPath,
                                       std::unique_ptr<TevCameraView>& window) {
   TevAnimationRender result;
-  TevCameraPathAnimation run;
+  TevCameraPathAnimation run = ToldRun();
   if (!run.Start(path, framesAsked)) return result;
   result.frames = run.FrameCount();
   std::string word;
@@ -79,7 +87,7 @@ TevAnimationRender TevRenderAnimation(const TEV_CAMERA_PATH_ENTITY& path, double
       result.stopped = true;
       break;
     }
-    run.Advance();
+    if (k + 1 < result.frames) run.Advance();
   }
   return result;
 }

@@ -47,8 +47,13 @@ TEV_DEFINE_CAMERA_PATH::TEV_DEFINE_CAMERA_PATH(CTevGraphWindow* view, const std:
   feedbackHidden = true;
 }
 
-TEV_DEFINE_CAMERA_PATH::~TEV_DEFINE_CAMERA_PATH() {
-  if (preview_) preview_->Close();
+TEV_DEFINE_CAMERA_PATH::~TEV_DEFINE_CAMERA_PATH() { ClosePreview(); }
+
+void TEV_DEFINE_CAMERA_PATH::ClosePreview() {
+  if (!preview_) return;
+  preview_->ForwardKeys(nullptr);
+  preview_->Close();
+  preview_.reset();
 }
 
 void TEV_DEFINE_CAMERA_PATH::Begin() {
@@ -67,6 +72,8 @@ void TEV_DEFINE_CAMERA_PATH::Begin() {
   std::string title;
   TevLoadStringId(title, TEV_STR_PATH_PREVIEW);
   preview_ = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, title);
+  // The user steers from whichever of the two windows has the focus.
+  if (preview_) preview_->ForwardKeys(&View()->Input());
   ShowPreview();
 }
 
@@ -134,8 +141,7 @@ void TEV_DEFINE_CAMERA_PATH::OnCommand(int command) {
 }
 
 void TEV_DEFINE_CAMERA_PATH::Drop() {
-  if (preview_) preview_->Close();
-  preview_.reset();
+  ClosePreview();
   camera_.reset();
   pointCount = 0;
   finished = true;

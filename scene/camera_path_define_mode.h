@@ -50,6 +50,7 @@ class TEV_DEFINE_CAMERA_PATH final : public TEV_BASE_MODE {
   void Finish();
   void Drop();
   void ShowPreview();
+  void ClosePreview();
 
   std::unique_ptr<TEV_CAMERA_PATH_ENTITY> path_;
   std::unique_ptr<TEV_LIGHT_SOURCE_ENTITY> camera_;

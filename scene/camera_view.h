@@ -12,6 +12,7 @@
 #include "model/camera_pose.h"
 
 class TEV_RENDER_ENGINE;
+class TevSurfaceHandler;
 
 class TevCameraView {
  public:
@@ -34,6 +35,10 @@ class TevCameraView {
   virtual bool Open() const = 0;
   // Closes the window without asking to save its picture.
   virtual void Close() = 0;
+  // Hands the keys pressed and the characters typed while the window has
+  // the focus on to that handler (a recording's preview steers the camera
+  // like its drawing window); null keeps them in the window.
+  virtual void ForwardKeys(TevSurfaceHandler* to) = 0;
 };
 
 // Opens a window of the render kind (0 ray cast at the settings' image

@@ -95,13 +95,15 @@ void CTevRenderPathDialog::OnCommand(TevDialogWindow& window, int id, int notifi
 
 void CTevRenderPathDialog::OnOK(TevDialogWindow& window) {
   if (!ReadNumbers()) return;
+  // Out of the way and out of reach while the frames are rendered.
+  window.MinimizeWindow(true);
+  window.EnableWindow(false);
   TevFileDialogSpec spec;
   spec.save = true;
   TevLoadStringId(spec.title, TEV_STR_ANIMATION_SAVE_TITLE);
   TevLoadStringId(spec.filter, TEV_STR_BMP_FILTER);
   spec.defaultExtension = "BMP";
   std::string chosen;
-  window.EnableItem(TEV_IDOK, false);
   if (TevUI().ChooseFile(spec, &chosen) && !chosen.empty()) {
     TevUI().ProcessTaskEvents();  // the screen painted before the long run
     render_ = TevRenderAnimation(path_, elevation_, TevGS().View3D().Int(F::PathFrames), chosen, animationWindow_);
@@ -109,7 +111,8 @@ void CTevRenderPathDialog::OnOK(TevDialogWindow& window) {
       TevTellFileFailure(TevMessageBoxes(), TEV_STR_FILE_NOT_WRITTEN, render_.failedFile, TevNoticeKind::kError,
                          render_.error);
   }
-  window.EnableItem(TEV_IDOK, true);
+  window.EnableWindow(true);
+  window.MinimizeWindow(false);
   // The last frame's window stays open.
   animationWindow_.reset();
   window.EndDialog(TEV_IDOK);

@@ -89,6 +89,18 @@ void CTevRenderChild::OnSize(int, int) {
   if (shown_) view_->Regenerate(false);
 }
 
+void CTevRenderChild::OnKeyDown(int virtualKey) {
+  if (keyTarget_) keyTarget_->OnKeyDown(virtualKey);
+}
+
+void CTevRenderChild::OnKeyUp(int virtualKey) {
+  if (keyTarget_) keyTarget_->OnKeyUp(virtualKey);
+}
+
+void CTevRenderChild::OnChar(int ch) {
+  if (keyTarget_) keyTarget_->OnChar(ch);
+}
+
 void CTevRenderChild::OnRButtonDown(int, int, int) {
   if (view_->Kind() == TEV_RENDER_OPENGL) view_->EditOpenGlSettings(Frame().Window().Handle());
   if (view_->Kind() != TEV_RENDER_PERSPECTIVE_LINES) return;

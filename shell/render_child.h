@@ -27,6 +27,9 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   ~CTevRenderChild() override;
 
   CTev3DWindow& View() { return *view_; }
+  // The surface the picture is shown on and the keys come from (null
+  // before it is shown).
+  TevWindowHost* Host() const { return host_; }
   // Makes the child window at the picture's size and shows it.
   bool Show(bool maximised = false);
   // Links the window to the camera of that handle in the drawing.
@@ -37,6 +40,9 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   // False once the window closed or went: for handles that outlive it.
   std::shared_ptr<const bool> Alive() const { return alive_; }
   bool Linked() const { return link_.Linked(); }
+  // Keys and characters go on to that handler while set (the drawing
+  // window of a camera path's recording); the owner unsets it first.
+  void ForwardKeys(TevSurfaceHandler* to) { keyTarget_ = to; }
   // Runs once the user closed the window (this child may go in it).
   void SetClosedHandler(std::function<void()> closed) { closed_ = std::move(closed); }
 
@@ -63,8 +69,9 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   void OnLButtonDown(int, int, int) override {}
   void OnLButtonUp(int, int, int) override {}
   void OnRButtonDown(int keys, int x, int y) override;
-  void OnKeyDown(int) override {}
-  void OnKeyUp(int) override {}
+  void OnKeyDown(int virtualKey) override;
+  void OnKeyUp(int virtualKey) override;
+  void OnChar(int ch) override;
   void OnTimer(int) override {}
   void OnHScroll(int, int) override {}
   void OnVScroll(int, int) override {}
@@ -86,4 +93,5 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   std::function<CTev3DWindow::Answer(const std::string&)> answer_;
   std::optional<std::pair<TevCameraPose, double>> fixedPose_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TevSurfaceHandler* keyTarget_ = nullptr;
 };

@@ -60,7 +60,11 @@ class CameraViewWindow final : public TevCameraView {
   }
   bool Open() const override { return *alive_; }
   void Close() override {
+    ForwardKeys(nullptr);
     if (Open() && child_.Window()) child_.Window()->Close();
+  }
+  void ForwardKeys(TevSurfaceHandler* to) override {
+    if (Open()) child_.ForwardKeys(to);
   }
 
  private:

@@ -42,6 +42,7 @@ class LineView final : public TevCameraView {
   bool RayCast(bool*) override { return false; }
   bool WriteBmp(const std::string&, std::string*) override { return false; }
   bool Open() const override { return true; }
+  void ForwardKeys(TevSurfaceHandler*) override {}
   void Close() override {}
   TEV_RENDER_ENGINE& Engine() { return engine_; }
 

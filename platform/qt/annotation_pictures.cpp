@@ -1,5 +1,7 @@
 #include "platform/qt/annotation_pictures.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -93,6 +95,21 @@ void LevelMark(QPainter& p, QPointF c, double s, int kind, bool framed, const QC
   }
 }
 
+// The text at its place (grey) and moved by dx and dy (ink), the two
+// moves measured.
+void MovedText(QPainter& p, const QImage& image, const QString& text) {
+  QFont font("Sans");
+  font.setPixelSize(10);
+  p.setFont(font);
+  const QPointF from(4, image.height() - 6.0), to(from + QPointF(22, -14));
+  p.setPen(kMidGrey);
+  p.drawText(from, text);
+  p.setPen(kInk);
+  p.drawText(to, text);
+  TevPictureMeasure(p, from + QPointF(0, 3), QPointF(to.x(), from.y() + 3), "", {});
+  TevPictureMeasure(p, QPointF(to.x() - 3, from.y()), to - QPointF(3, 0), "", {});
+}
+
 QImage LevelPicture(int resource) {
   QImage image = Blank(TevLevelPictureUnits(resource));
   QPainter p(&image);
@@ -125,23 +142,163 @@ QImage LevelPicture(int resource) {
     p.setPen(QPen(kRed, 1.1));
     p.drawArc(QRectF(c.x() - r * 0.6, c.y() - r * 0.6, 1.2 * r, 1.2 * r), 0, 30 * 16);
   } else if (resource == TEV_PICTURE_LEVEL_OFFSETS) {
-    // The text at its place (grey) and moved by dx and dy (ink).
+    MovedText(p, image, "+1.25");
+  }
+  p.end();
+  return image;
+}
+
+// A section level mark as the mark draws itself, its tip at `tip` on the
+// level line (y up in the mark, down on the picture): the triangle of
+// proportion m and direction d (+1 opening up from the tip), filled or
+// not; the text placed by kind; kind 4's leader under the text, kind 5's
+// half triangle with its line to the text's end and its flag pole; the
+// level line from `lineFrom` to `lineTo`.
+struct SectionLook {
+  int kind = 1, m = 1, d = 1;
+  bool filled = true;
+  QColor text = kInk, line = kInk, symbol = kInk;
+};
+
+void SectionMark(QPainter& p, QPointF tip, double a, double lineFrom, double lineTo, const SectionLook& look) {
+  QFont font("Sans");
+  font.setPixelSize(9);
+  p.setFont(font);
+  const QString value = "3.45";
+  const double w = QFontMetricsF(font).horizontalAdvance(value), h = 7;
+  const double m = look.m, d = look.d, k = look.d > 0 ? 0 : -1;
+  auto at = [&](double u, double v) { return QPointF(tip.x() + u, tip.y() - v); };
+  const QPointF t0 = at(0, 0), t1 = at(-m * m * a / 2, d * m * a);
+  const QPointF t2 = look.kind == 5 ? at(0, d * m * a) : at(m * m * a / 2, d * m * a);
+  double tx = 0, ty = 0;  // the text's lower left corner, in mark units
+  switch (look.kind) {
+    case 2: tx = -w / 2, ty = d * m * a + k * h; break;
+    case 3: tx = m * m * a / 2, ty = d * m * a / 2; break;
+    case 4: tx = m * m * a, ty = 2 * d * m * a + k * h; break;
+    case 5: tx = 0, ty = d * m * a + k * h; break;
+    default: tx = m * m * a / 2, ty = d * m * a + k * h; break;
+  }
+  if (look.kind == 2) ty += d * 1.5;  // clear of the triangle's side
+  p.setPen(QPen(look.line, 1.1));
+  p.drawLine(QPointF(tip.x() + lineFrom, tip.y()), QPointF(tip.x() + lineTo, tip.y()));
+  if (look.kind == 4) {
+    const double under = look.d > 0 ? 0 : 1;
+    p.drawLine(t2, at(tx, ty + under * h));
+    p.drawLine(at(tx, ty + under * h), at(tx + w, ty + under * h));
+  } else if (look.kind == 5) {
+    p.drawLine(t2, at(tx + w, d * m * a));
+    p.drawLine(t2, at(0, 2 * d * m * a));
+  }
+  p.setPen(QPen(look.symbol, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+  p.setBrush(look.filled ? QBrush(look.symbol) : QBrush(Qt::NoBrush));
+  p.drawPolygon(QPolygonF{t0, t1, t2});
+  p.setBrush(Qt::NoBrush);
+  p.setPen(look.text);
+  p.drawText(at(tx + 1, ty + 1), value);
+}
+
+QImage SectionPicture(int resource) {
+  QImage image = Blank(TevSectionPictureUnits(resource));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const double W = image.width(), H = image.height();
+  const int kind = resource - TEV_PICTURE_SECTION_KIND_FIRST + 1;
+  SectionLook look;
+  if (kind >= 1 && kind <= 5) {
+    look.kind = kind;
+    const double a = 10;
+    const double x = kind == 2 ? W * 0.45 : kind == 5 ? W * 0.3 : W * 0.22;
+    SectionMark(p, QPointF(x, H - (kind == 5 ? 5.0 : 6.0)), a, -x + 2, W - x - 2, look);
+  } else if (resource == TEV_PICTURE_SECTION_PROPORTION_1 || resource == TEV_PICTURE_SECTION_PROPORTION_2 ||
+             resource == TEV_PICTURE_SECTION_PROPORTION_3) {
+    // The triangle alone, m times as high and m * m times as wide.
+    look.m = resource == TEV_PICTURE_SECTION_PROPORTION_1 ? 1 : resource == TEV_PICTURE_SECTION_PROPORTION_2 ? 2 : 3;
+    const double a = std::min((H - 6) / 3, (W - 4) / 9);  // the widest fits
+    const QPointF tip(W / 2, H - 3);
+    p.setPen(QPen(kInk, 1.1));
+    p.drawLine(QPointF(2, tip.y()), QPointF(W - 2, tip.y()));
+    p.setBrush(kInk);
+    const double m = look.m;
+    p.drawPolygon(QPolygonF{tip, tip + QPointF(-m * m * a / 2, -m * a), tip + QPointF(m * m * a / 2, -m * a)});
+  } else if (resource == TEV_PICTURE_SECTION_OPENS_UP || resource == TEV_PICTURE_SECTION_OPENS_DOWN) {
+    look.d = resource == TEV_PICTURE_SECTION_OPENS_UP ? 1 : -1;
+    SectionMark(p, QPointF(W * 0.25, H / 2), 7, -W * 0.25 + 2, W * 0.75 - 2, look);
+  } else if (resource == TEV_PICTURE_SECTION_OUTLINE) {
+    // The filled style's 2:1 triangle (13037) in outline.
+    const double a = std::min((H - 6) / 3, (W - 4) / 9);
+    const QPointF tip(W / 2, H - 3);
+    p.setPen(QPen(kInk, 1.1));
+    p.drawLine(QPointF(2, tip.y()), QPointF(W - 2, tip.y()));
+    p.drawPolygon(QPolygonF{tip, tip + QPointF(-2 * a, -2 * a), tip + QPointF(2 * a, -2 * a)});
+  } else if (resource == TEV_PICTURE_SECTION_TEXT_COLOUR || resource == TEV_PICTURE_SECTION_LINE_COLOUR ||
+             resource == TEV_PICTURE_SECTION_SYMBOL_COLOUR) {
+    // The part the colour is for in colour, the rest in grey.
+    look.text = resource == TEV_PICTURE_SECTION_TEXT_COLOUR ? kBlue : kMidGrey;
+    look.line = resource == TEV_PICTURE_SECTION_LINE_COLOUR ? kRed : kMidGrey;
+    look.symbol = resource == TEV_PICTURE_SECTION_SYMBOL_COLOUR ? kRed : kMidGrey;
+    SectionMark(p, QPointF(W * 0.2, H - 3), 5, -W * 0.2 + 1, W * 0.8 - 1, look);
+  } else if (resource == TEV_PICTURE_SECTION_TEXT_HEIGHT) {
     QFont font("Sans");
-    font.setPixelSize(10);
+    font.setPixelSize(static_cast<int>(H - 2));
     p.setFont(font);
-    const QPointF from(4, image.height() - 6.0), to(from + QPointF(22, -14));
-    p.setPen(kMidGrey);
-    p.drawText(from, "+1.25");
     p.setPen(kInk);
-    p.drawText(to, "+1.25");
-    TevPictureMeasure(p, from + QPointF(0, 3), QPointF(to.x(), from.y() + 3), "", {});
-    TevPictureMeasure(p, QPointF(to.x() - 3, from.y()), to - QPointF(3, 0), "", {});
+    const QFontMetricsF metrics(font);
+    const double base = H - 2, top = base - metrics.capHeight();
+    p.drawText(QPointF(2, base), "3.4");
+    TevPictureMeasure(p, QPointF(W - 4, base), QPointF(W - 4, top), "", {});
+  } else if (resource == TEV_PICTURE_SECTION_SYMBOL_SIZE) {
+    // The triangle's height a measured beside it.
+    const double a = H - 5;
+    const QPointF tip(W * 0.4, H - 2);
+    p.setPen(QPen(kInk, 1.1));
+    p.drawLine(QPointF(2, tip.y()), QPointF(W - 2, tip.y()));
+    p.setBrush(kInk);
+    p.drawPolygon(QPolygonF{tip, tip + QPointF(-a / 2, -a), tip + QPointF(a / 2, -a)});
+    TevPictureMeasure(p, QPointF(W - 5, tip.y()), QPointF(W - 5, tip.y() - a), "", {});
+  } else if (resource == TEV_PICTURE_SECTION_DISTANCE || resource == TEV_PICTURE_SECTION_EXTENSION) {
+    // The level line from the point P (a dot) through the mark to its end:
+    // e1 from P to the mark's tip, e2 from the tip on.
+    const double y = H - 4, p0 = 3, x0 = W * 0.62, x1 = W - 3, a = H - 7;
+    p.setPen(QPen(kInk, 1.1));
+    p.drawLine(QPointF(p0, y), QPointF(x1, y));
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(p0, y), 1.6, 1.6);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 - a / 2, y - a), QPointF(x0 + a / 2, y - a)});
+    p.setBrush(Qt::NoBrush);
+    if (resource == TEV_PICTURE_SECTION_DISTANCE)
+      TevPictureMeasure(p, QPointF(p0, y - 4), QPointF(x0, y - 4), "", {});
+    else
+      TevPictureMeasure(p, QPointF(x0, y + 2.5), QPointF(x1, y + 2.5), "", {});
+  } else if (resource == TEV_PICTURE_SECTION_OFFSETS) {
+    MovedText(p, image, "3.45");
   }
   p.end();
   return image;
 }
 
 }  // namespace
+
+TevPictureUnits TevSectionPictureUnits(int resource) {
+  if (resource >= TEV_PICTURE_SECTION_KIND_FIRST && resource < TEV_PICTURE_SECTION_KIND_FIRST + 5) return {40, 24};
+  switch (resource) {
+    case TEV_PICTURE_SECTION_PROPORTION_1:
+    case TEV_PICTURE_SECTION_PROPORTION_2:
+    case TEV_PICTURE_SECTION_PROPORTION_3:
+    case TEV_PICTURE_SECTION_OUTLINE: return {30, 24};
+    case TEV_PICTURE_SECTION_OPENS_UP:
+    case TEV_PICTURE_SECTION_OPENS_DOWN: return {40, 24};
+    case TEV_PICTURE_SECTION_TEXT_COLOUR:
+    case TEV_PICTURE_SECTION_LINE_COLOUR:
+    case TEV_PICTURE_SECTION_SYMBOL_COLOUR: return {40, 14};
+    case TEV_PICTURE_SECTION_TEXT_HEIGHT:
+    case TEV_PICTURE_SECTION_SYMBOL_SIZE:
+    case TEV_PICTURE_SECTION_DISTANCE:
+    case TEV_PICTURE_SECTION_EXTENSION: return {28, 14};
+    case TEV_PICTURE_SECTION_OFFSETS: return {40, 26};
+    default: return {0, 0};
+  }
+}
 
 TevPictureUnits TevLevelPictureUnits(int resource) {
   if (resource >= TEV_PICTURE_LEVEL_KIND_FIRST && resource < TEV_PICTURE_LEVEL_KIND_FIRST + 5) return {40, 24};
@@ -161,5 +318,6 @@ TevImage TevAnnotationPicture(int resource) {
   const int mark = resource - TEV_PICTURE_LABEL_MARK_FIRST + 1;
   if (mark >= 1 && mark <= 4) return TevImageFromQImage(LabelEndMark(mark));
   if (TevLevelPictureUnits(resource).width > 0) return TevImageFromQImage(LevelPicture(resource));
+  if (TevSectionPictureUnits(resource).width > 0) return TevImageFromQImage(SectionPicture(resource));
   return {};
 }

@@ -465,6 +465,12 @@ void TevQtDialogWindow::MoveItem(int id, const TevRect& rect) {
   w->setGeometry(topLeft.x(), topLeft.y(), rect.Width(), rect.Height());
 }
 
+void TevQtDialogWindow::MinimizeWindow(bool minimize) {
+  // The state, not showMinimized(): a hidden dialog (one still being set
+  // up) keeps hidden, and the state holds without a window manager too.
+  setWindowState(minimize ? windowState() | Qt::WindowMinimized : windowState() & ~Qt::WindowMinimized);
+}
+
 void TevQtDialogWindow::FocusWindow() {
   activateWindow();
   setFocus(Qt::OtherFocusReason);

@@ -64,6 +64,8 @@ class TevQtDialogWindow final : public QDialog, public TevDialogWindow {
   void MoveItem(int id, const TevRect& rect) override;
   void EnableWindow(bool enable) override { setEnabled(enable); }
   bool IsWindowEnabled() const override { return isEnabled(); }
+  void MinimizeWindow(bool minimize) override;
+  bool IsWindowMinimized() const override { return isMinimized(); }
   void FocusWindow() override;
   void SetTimer(int id, int milliseconds) override;
   void KillTimer(int id) override;

@@ -19,9 +19,8 @@
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
-#include "model/gpd_file.h"
-#include "model/gpd_story_drawing.h"
 #include "tests/annotation/bitmap_fixture.h"
+#include "tests/support/keyword_story.h"
 
 namespace bitmap_entity_test {
 
@@ -93,19 +92,10 @@ TEST_F(BitmapEntityTest, TheStoryFileKeepsSizeAndPathAndReadsThePictureAgainWhil
   EXPECT_EQ(back->Picture()->Width(), 8) << "read from the file as it is now";
 
   TevAddLineEntity(drawing_, {0, 0}, {1, 1});
-  std::string gpdPath = pictures_ / "story.gpd";
-  {
-    GPD_FILE out(gpdPath, GPD_FILE_WRITE);
-    TevWriteGpdStoryDrawing(out, drawing_);
-    ASSERT_TRUE(out.Close());
-  }
   TevDrawing keyword;
-  GPD_FILE in(gpdPath, GPD_FILE_READ);
-  TevReadGpdStoryDrawing(in, keyword);
+  ASSERT_TRUE(TevKeywordStoryRoundTrip(drawing_, pictures_ / "story.gpd", keyword));
   EXPECT_TRUE(Bitmaps(keyword).empty()) << "the keyword file has no bitmap record";
-  int lines = 0;
-  for (TEV_LINE_ENTITY* e : TevEntitiesOf<TEV_LINE_ENTITY>(keyword.Entities())) lines += e != nullptr;
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(TevCountOf<TEV_LINE_ENTITY>(keyword), 1);
 }
 
 TEST_F(BitmapEntityTest, AMissingFileDrawsNothingButTheRectangleIsPickedAndThePathKept) {

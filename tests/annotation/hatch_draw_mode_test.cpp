@@ -11,6 +11,7 @@
 
 #include "annotation/hatch_draw_mode.h"
 #include "annotation/hatch_entity.h"
+#include "annotation/library_entity.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
 #include "model/drawing.h"
@@ -137,6 +138,32 @@ TEST_F(HatchModeTest, OneClickOnASlabHatchesItWithoutItsHoleInOneUndoStep) {
   EXPECT_TRUE(listed);
   EXPECT_TRUE(Covers(*hatch, 12, 20)) << "its lines made again";
   EXPECT_FALSE(Covers(*hatch, 20, 20));
+}
+
+// A library object standing on the slab is left out like a hole: its
+// outline, placed where the object stands, bounds no lines.
+TEST_F(HatchModeTest, ALibraryObjectOnTheSlabIsLeftOutOfItsHatch) {
+  TEV_SLAB_ENTITY* slab = AddSlab(10, 10, 30, 30);
+  auto* object = new TEV_LIBRARY_ENTITY(&drawing_);
+  object->SetPointXY(0, 20, 20);
+  object->geometry.outline = {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
+  object->AssignHandle();
+  drawing_.AddEntity(object);
+  object->AddParent(slab, true);
+  Start(1105);
+  Play(Click(12, 12));
+  ASSERT_EQ(Hatches().size(), 1u);
+  TEV_HATCH_ENTITY* hatch = Hatches()[0];
+  ASSERT_EQ(hatch->Boundary().holes.size(), 1u);
+  const GeoPoint2 corners[] = {{17, 17}, {23, 17}, {23, 23}, {17, 23}};
+  const std::vector<GeoPoint2>& hole = hatch->Boundary().holes[0].points;
+  ASSERT_EQ(hole.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(hole[i].x, corners[i].x) << i;
+    EXPECT_DOUBLE_EQ(hole[i].y, corners[i].y) << i;
+  }
+  EXPECT_TRUE(Covers(*hatch, 12, 20));
+  EXPECT_FALSE(Covers(*hatch, 20, 20)) << "no line under the object";
 }
 
 TEST_F(HatchModeTest, APolygonClosesByAClickNearItsFirstPointOnceItHasThreePoints) {

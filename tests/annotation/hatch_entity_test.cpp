@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "annotation/annotation_kinds.h"
 #include "annotation/hatch_entity.h"
+#include "annotation/line_entity.h"
 #include "core/program_directory.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/program_settings.h"
+#include "tests/support/draw_log.h"
+#include "tests/support/keyword_story.h"
 #include "tests/support/program_resources.h"
 #include "tests/support/temp_folder.h"
 
@@ -123,6 +127,83 @@ TEST_F(HatchEntityTest, AReadHatchDrawsItsPatternWithoutItsStyleFile) {
   // The square grid of pitch 1 over (0.5, 0.5)-(2.5, 1.5): seven pieces.
   EXPECT_EQ(back->Segments().size(), 7u);
   delete back;
+}
+
+// Each kind of hatch, with a hole, read back from its binary record
+// writes the same bytes again and keeps its kind, values and loops; the
+// keyword story file has no hatch record, so a story saved that way keeps
+// the other entities and no hatch.
+TEST_F(HatchEntityTest, EachKindRoundTripsItsBinaryRecordAndTheKeywordFileLeavesItOut) {
+  const struct {
+    int kind;
+    int32_t bitmap;
+    double angle, spacing1, spacing2;
+  } cases[] = {
+      {TEV_HATCH_PARAMETRIC, 25000, 45, 0.25, 0.5},
+      {TEV_HATCH_STYLE, 25000, 30, 0.3, 0.3},
+      {TEV_HATCH_BITMAP, 25047, 0, 0.2, 0.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TEV_HATCH_ENTITY* hatch = Square(0, 0, 4, 3, c.kind);
+    hatch->crossAngle = c.angle;
+    hatch->spacing1 = c.spacing1;
+    hatch->spacing2 = c.spacing2;
+    hatch->bitmapId = c.bitmap;
+    hatch->background = 7;
+    hatch->storedLoops = {{{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}};
+    hatch->Regenerate();
+    const std::string bytes = Written(*hatch, false);
+    TEV_HATCH_ENTITY* back = ReadBack(bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->hatchKind, c.kind);
+    EXPECT_EQ(back->bitmapId, c.bitmap);
+    EXPECT_EQ(back->crossAngle, c.angle);
+    EXPECT_EQ(back->spacing1, c.spacing1);
+    EXPECT_EQ(back->spacing2, c.spacing2);
+    EXPECT_EQ(back->background, 7);
+    ASSERT_EQ(back->storedLoops.size(), 1u);
+    EXPECT_EQ(back->storedLoops[0].points.size(), 4u);
+    EXPECT_EQ(Written(*back, false), bytes);
+    back->Regenerate();
+    EXPECT_EQ(back->Segments().size(), hatch->Segments().size());
+    delete back;
+  }
+
+  TevRegisterAnnotationKinds();  // the keyword reader finds the line's kind
+  TevAddLineEntity(drawing_, {0, 0}, {1, 1});
+  TevDrawing keyword;
+  ASSERT_TRUE(TevKeywordStoryRoundTrip(drawing_, folder_ / "story.gpd", keyword));
+  EXPECT_EQ(TevCountOf<TEV_HATCH_ENTITY>(keyword), 0);
+  EXPECT_EQ(TevCountOf<TEV_LINE_ENTITY>(keyword), 1);
+}
+
+// A selected hatch shows its grips in the architectural plan and none in
+// the formwork plan; a hatch barred from the architectural plan (its
+// working-mode exclusion 0) draws nothing there and draws in the other.
+TEST_F(HatchEntityTest, TheWorkingModeTakesTheGripsOrTheWholeHatch) {
+  TEV_HATCH_ENTITY* hatch = Square(0, 0, 4, 3, TEV_HATCH_PARAMETRIC);
+  hatch->Regenerate();
+  hatch->Select();
+  ASSERT_EQ(drawing_.WorkingMode(), 0);
+  TevDrawLog grips;
+  hatch->DrawGrips(grips);
+  EXPECT_FALSE(grips.entries.empty());
+  drawing_.ToggleWorkingMode();
+  TevDrawLog none;
+  hatch->DrawGrips(none);
+  EXPECT_TRUE(none.entries.empty()) << "no grips in the formwork plan";
+  drawing_.ToggleWorkingMode();
+
+  hatch->notAllowedWorkingMode = 0;
+  TevDrawLog hidden;
+  hatch->Draw(hidden);
+  EXPECT_TRUE(hidden.entries.empty());
+  drawing_.ToggleWorkingMode();
+  TevDrawLog shown;
+  hatch->Draw(shown);
+  EXPECT_GT(shown.entries.size(), 10u) << "its lines";
+  drawing_.ToggleWorkingMode();
 }
 
 TEST_F(HatchEntityTest, ARecordCutAnywhereIsRefused) {

@@ -3,6 +3,7 @@
 // the two generators on small regions with their exact segments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -157,6 +158,69 @@ struct SegmentClipCase {
   GeoSegment2 segment;
   std::vector<GeoSegment2> want;
 };
+
+// A family of parallel lines clipped edge by edge gives, line for line,
+// exactly the pieces of clipping each line against every edge: over a
+// rectangle, an L-shaped region with a hole, a region with a repeated
+// vertex (an edge of no length), a thin sliver, a region far from the
+// origin, and lines that pass exactly through vertices; at several
+// angles and spacings, in both directions from the base line.
+TEST(HatchClip, AFamilyClippedEdgeByEdgeGivesThePiecesOfEachLineClippedAlone) {
+  std::vector<TevHatchBoundary> regions;
+  regions.push_back(HatchRect(0, 0, 10, 4));
+  TevHatchBoundary shapeL;
+  shapeL.outer = {{0, 0}, {8, 0}, {8, 3}, {3, 3}, {3, 9}, {0, 9}};
+  shapeL.holes.push_back({{{1, 1}, {2, 1}, {2, 6}, {1, 6}}});
+  shapeL.holes.push_back({{{4, 1}, {7, 1}, {5.5, 2.5}}});
+  regions.push_back(shapeL);
+  TevHatchBoundary repeated;
+  repeated.outer = {{0, 0}, {5, 0}, {5, 0}, {5, 5}, {2.5, 7}, {0, 5}};
+  regions.push_back(repeated);
+  TevHatchBoundary sliver;
+  sliver.outer = {{0, 0}, {20, 0.3}, {20, 0.31}, {0, 0.01}};
+  regions.push_back(sliver);
+  regions.push_back(HatchRect(5000.25, -3000.5, 5012.75, -2991.125));
+  const struct {
+    double angle, spacing;
+  } families[] = {{0, 1}, {90, 0.5}, {45, 1}, {30, 0.37}, {120, 0.25}, {135.7, 0.2}, {-17, 0.9}};
+  for (size_t r = 0; r < regions.size(); ++r) {
+    const TevHatchBoundary& region = regions[r];
+    size_t pieces = 0;
+    double x1 = region.outer[0].x, y1 = region.outer[0].y, x2 = x1, y2 = y1;
+    for (const GeoPoint2& p : region.outer) {
+      x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+    }
+    for (const auto& f : families) {
+      SCOPED_TRACE(std::to_string(r) + " at " + std::to_string(f.angle));
+      double radians = f.angle * GEO_DEG_TO_RAD;  // as the generator turns its base line
+      GeoLine2 base;
+      GeoLineThroughPoints({x1, y1}, {x1 + 100 * std::cos(radians), y1 + 100 * std::sin(radians)}, &base);
+      GeoNormalizeLine(&base);
+      double reach = 1.3 * std::max(x2 - x1, y2 - y1);
+      std::vector<GeoLine2> lines;
+      for (double sign : {1.0, -1.0})
+        for (double done = 0, c = base.c; done < reach; done += f.spacing, c += sign * f.spacing)
+          lines.push_back({base.a, base.b, c});
+      std::vector<GeoSegment2> alone, family;
+      for (const GeoLine2& line : lines) TevClipLineToBoundary(line, region, alone);
+      TevClipLineFamilyToBoundary(lines, region, family);
+      // The generator steps over the lines that miss the region.
+      std::vector<GeoSegment2> generated;
+      ASSERT_TRUE(TevGenerateLineFamily({x1, y1, x2, y2}, f.angle, f.spacing, region, generated));
+      pieces += alone.size();
+      for (const std::vector<GeoSegment2>* got : {&family, &generated}) {
+        ASSERT_EQ(got->size(), alone.size());
+        for (size_t i = 0; i < alone.size(); ++i) {
+          EXPECT_EQ((*got)[i].p1.x, alone[i].p1.x) << i;
+          EXPECT_EQ((*got)[i].p1.y, alone[i].p1.y) << i;
+          EXPECT_EQ((*got)[i].p2.x, alone[i].p2.x) << i;
+          EXPECT_EQ((*got)[i].p2.y, alone[i].p2.y) << i;
+        }
+      }
+    }
+    EXPECT_GT(pieces, 20u) << r;
+  }
+}
 
 TEST(HatchClip, SegmentsKeepThePiecesBetweenTheirEndsInsideAndTheCrossings) {
   // A U open at the top between x = 2 and x = 4 down to y = 1, with a hole

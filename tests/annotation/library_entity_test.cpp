@@ -17,14 +17,13 @@
 #include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
-#include "model/gpd_file.h"
-#include "model/gpd_story_drawing.h"
 #include "model/node.h"
 #include "model/regeneration.h"
 #include "output/face_model.h"
 #include "output/render_scene.h"
 #include "tests/annotation/library_fixture.h"
 #include "tests/elements/wall_fixture.h"
+#include "tests/support/keyword_story.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -265,20 +264,10 @@ TEST_F(LibraryEntityTest, TheStoryFileKeepsTheObjectAndTheKeywordFileLeavesItOut
   EXPECT_EQ(back->parents.size(), 1u);
 
   TevAddLineEntity(drawing_, {0, 0}, {1, 1});
-  std::string gpdPath = folder / "story.gpd";
-  {
-    GPD_FILE out(gpdPath, GPD_FILE_WRITE);
-    TevWriteGpdStoryDrawing(out, drawing_);
-    ASSERT_TRUE(out.Close());
-  }
   TevDrawing keyword;
-  GPD_FILE in(gpdPath, GPD_FILE_READ);
-  TevReadGpdStoryDrawing(in, keyword);
-  int libraries = 0, lines = 0;
-  for (TEV_LIBRARY_ENTITY* e : TevEntitiesOf<TEV_LIBRARY_ENTITY>(keyword.Entities())) libraries += e != nullptr;
-  for (TEV_LINE_ENTITY* e : TevEntitiesOf<TEV_LINE_ENTITY>(keyword.Entities())) lines += e != nullptr;
-  EXPECT_EQ(libraries, 0);
-  EXPECT_EQ(lines, 1);
+  ASSERT_TRUE(TevKeywordStoryRoundTrip(drawing_, folder / "story.gpd", keyword));
+  EXPECT_EQ(TevCountOf<TEV_LIBRARY_ENTITY>(keyword), 0);
+  EXPECT_EQ(TevCountOf<TEV_LINE_ENTITY>(keyword), 1);
 }
 
 }  // namespace

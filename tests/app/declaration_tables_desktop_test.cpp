@@ -12,6 +12,8 @@
 #include <string>
 
 #include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/node.h"
 #include "model/undo_list.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
@@ -19,6 +21,7 @@
 #include "platform/qt/qt_table_control.h"
 #include "shell/main_frame.h"
 #include "structure/axis_entity.h"
+#include "structure/axis_table_dialog.h"
 #include "structure/declaration_dialog.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_table_dialog.h"
@@ -153,6 +156,65 @@ TEST_F(DeclarationTablesDesktop, EachTableShowsItsRowsAndABeamWidthTypedIsOneSte
   Trigger(TEV_CMD_REDO);
   ASSERT_NE(beam(), nullptr);
   EXPECT_NEAR(beam()->thickness, 0.35, 1e-12);
+}
+
+// The middle upright axis typed from top to bottom in the axis table: after
+// OK it is stored from its lower end again, still crossing the level axes
+// on nodes; one undo brings the axis back.
+TEST_F(DeclarationTablesDesktop, AnAxisTypedBackwardsIsStoredFromItsLowerEndScreenshot) {
+  CTevGraphWindow* graph = Story();
+  ASSERT_NE(graph, nullptr);
+  TevDrawing& d = graph->Drawing();
+  TEV_AXIS_ENTITY* middle = nullptr;
+  for (TEV_AXIS_ENTITY* axis : TevEntitiesOf<TEV_AXIS_ENTITY>(d.Entities()))
+    if (axis->entityId.str() == "2") middle = axis;
+  ASSERT_NE(middle, nullptr);
+  const int32_t handle = middle->handle;
+  AnswerDialogs({{TEV_DLG_AXIS_TABLE, [&](TevQtDialogWindow& w) {
+                    QApplication::processEvents();
+                    auto* grid = dynamic_cast<TevQtTableControl*>(w.Table(TEV_IDC_DECLARATION_GRID));
+                    ASSERT_NE(grid, nullptr);
+                    QTableWidget& table = *grid->Widget();
+                    ASSERT_EQ(grid->CellText(3, TEV_AXTAB_NAME), "2");
+                    auto type = [&](int column, const char* text) {
+                      table.setCurrentCell(3, column);
+                      TevPressKey(&table, Qt::Key_F2);
+                      auto* editor = table.findChild<QLineEdit*>();
+                      ASSERT_NE(editor, nullptr);
+                      editor->selectAll();
+                      TevPressKey(editor, Qt::Key_Backspace);
+                      for (QChar c : QString(text)) TevPressKey(editor, 0, c);
+                      TevPressKey(editor, Qt::Key_Return);
+                      QApplication::processEvents();
+                    };
+                    type(TEV_AXTAB_Y1, "6");
+                    type(TEV_AXTAB_Y2, "-1");
+                    EXPECT_EQ(grid->CellText(3, TEV_AXTAB_Y1), "6");
+                    EXPECT_EQ(grid->CellText(3, TEV_AXTAB_Y2), "-1");
+                    TevSaveScreenshot(w.grab().toImage(), "declaration_axis_typed_backwards.png");
+                    w.ClickItem(TEV_IDOK);
+                  }}});
+  ChooseFromMenu(TEV_CMD_AXIS_TABLE);
+  TEV_ENTITY* axis = d.GetEntityById(handle);
+  ASSERT_NE(axis, nullptr);
+  // Stretched to the axis border again, from its lower end up.
+  EXPECT_NEAR(axis->X[0], 6, 1e-12);
+  EXPECT_NEAR(axis->X[1], 6, 1e-12);
+  EXPECT_LT(axis->Y[0], 0) << "the lower end first";
+  EXPECT_GT(axis->Y[1], 5);
+  EXPECT_NEAR(axis->planAngle, 90, 1e-9);
+  for (double y : {0.0, 5.0}) {
+    TEV_NODE* node = d.FindNodeAt(6, y);
+    ASSERT_NE(node, nullptr) << y;
+    EXPECT_TRUE(node->firstDefining == handle || node->secondDefining == handle) << y;
+  }
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "declaration_axis_reordered.png");
+  Trigger(TEV_CMD_UNDO);
+  axis = d.GetEntityById(handle);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_LT(axis->Y[0], axis->Y[1]);
+  EXPECT_NEAR(axis->planAngle, 90, 1e-9);
 }
 
 }  // namespace declaration_tables_desktop_test

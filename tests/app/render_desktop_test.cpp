@@ -37,6 +37,7 @@
 #include "output/opengl_settings_dialog.h"
 #include "output/render_settings_dialog.h"
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_key_state.h"
 #include "platform/qt/qt_pictures.h"
@@ -528,10 +529,26 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
   TevClickAt(area, *ground, 3, -5);
   for (int i = 0; i < 5; ++i) TevPressKey(area, Qt::Key_Right);
   TevClickAt(area, *ground, 4, -3);
+
+  // Keys pressed in the preview window steer the camera too: it looks up
+  // by 4 degrees and turns back left by 2; Enter there ends the path.
+  auto* previewSurface = dynamic_cast<TevQtDrawingSurface*>(renders.back()->Host());
+  ASSERT_NE(previewSurface, nullptr);
+  QWidget* preview = previewSurface->focusProxy() ? previewSurface->focusProxy() : previewSurface;
+  preview->setFocus();
+  QApplication::processEvents();
+  TevPressKey(preview, Qt::Key_Up);
+  TevPressKey(preview, Qt::Key_Up);
+  TevPressKey(preview, Qt::Key_Left);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "camera_path_preview_keys.png");
+  Activate(*ground);
+  area->setFocus();
   TevClickAt(area, *ground, 5, -2);
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "camera_path_recording.png");
-  TevPressKey(area, Qt::Key_Return);
+  preview->setFocus();
+  TevPressKey(preview, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(renders.size(), rendersBefore) << "the preview closed with the recording";
   std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
@@ -540,7 +557,10 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
   TEV_CAMERA_PATH_ENTITY* path = paths[0];
   ASSERT_EQ(path->Keys().size(), 5u);
   EXPECT_NEAR(path->Keys()[1].z, 2.0, 1e-9) << "raised 0.2 m over the start's 1.8";
-  EXPECT_EQ(path->Keys()[4].direction, 80);
+  EXPECT_EQ(path->Keys()[3].direction, 80);
+  EXPECT_EQ(path->Keys()[3].upward, 0);
+  EXPECT_EQ(path->Keys()[4].direction, 82) << "turned left in the preview";
+  EXPECT_EQ(path->Keys()[4].upward, 4) << "looked up in the preview";
   EXPECT_EQ(path->Points().size(), 25u);
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "camera_path_plan.png");

@@ -110,6 +110,53 @@ TEST_F(PathAnimation, APathOfNoLengthKeepsItsAnglesInsteadOfDividingByZero) {
   }
 }
 
+// A key angle outside [0, 360) cannot be reached by a short turn: each such
+// angle tells "Angle Error" as its leg begins and keeps its angle over the
+// leg at its first key's; the angles within a turn still turn.
+TEST_F(PathAnimation, AKeyAngleOutsideATurnTellsAngleErrorPerAngleAndKeepsIt) {
+  std::vector<std::string> told;
+  TevCameraPathAnimation run([&](const std::string& notice) { told.push_back(notice); });
+  // upward, roll, direction, x, y, z
+  ASSERT_TRUE(run.Start(Path({{0, 0, 0, 0, 0, 1.8}, {0, 20, 400, 10, 0, 1.8}, {725, 20, 400, 20, 0, 1.8}}), 9));
+  EXPECT_EQ(told, std::vector<std::string>{"Angle Error"}) << "the direction of the first leg";
+  EXPECT_TRUE(run.AngleError());
+  std::vector<TevCameraPose> poses;
+  for (int32_t k = 0; k < run.FrameCount(); ++k) {
+    poses.push_back(run.Pose(k));
+    if (k + 1 < run.FrameCount()) run.Advance();
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"Angle Error", "Angle Error", "Angle Error"}))
+      << "then the upward angle and the direction of the second";
+  ASSERT_EQ(poses.size(), 9u);
+  for (size_t k = 0; k < poses.size(); ++k) {
+    // Each leg holds the angle of its first key.
+    EXPECT_EQ(poses[k].direction, k < 6 ? 0 : 400) << k;
+    EXPECT_EQ(poses[k].upward, 0) << k;
+  }
+  EXPECT_NEAR(poses[2].tilt, 10, 1e-9) << "the roll turns by 20 over the first leg's four steps";
+}
+
+// Keys at x = 0, 1.9 and 9.5 with 21 frames asked (21 given): the legs'
+// shares of the 20 steps are 4 and 16 but come out a hair below in
+// floating point, so each leg ends a step early. The frames before the
+// last never run past the last leg; an advance after the last frame
+// would, and tells "ERROR" once, holding the last key's angles.
+TEST_F(PathAnimation, RunningPastTheLastLegTellsErrorOnceAndHoldsTheLastKey) {
+  std::vector<std::string> told;
+  TevCameraPathAnimation run([&](const std::string& notice) { told.push_back(notice); });
+  ASSERT_TRUE(run.Start(Path({Key(0, 0), Key(1.9, 30), Key(9.5, 90)}), 21));
+  ASSERT_EQ(run.FrameCount(), 21);
+  for (int32_t k = 0; k + 1 < run.FrameCount(); ++k) run.Advance();
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(run.Leg(), 1);
+  EXPECT_NEAR(run.Pose(20).direction, 90, 1e-9) << "the last frame on the last key's angle";
+  run.Advance();
+  run.Advance();
+  EXPECT_EQ(told, std::vector<std::string>{"ERROR"});
+  EXPECT_EQ(run.Leg(), 1) << "the last leg";
+  EXPECT_EQ(run.Pose(20).direction, 90);
+}
+
 TEST_F(PathAnimation, NothingStartsWithoutTwoKeysOrWithoutFrames) {
   TevCameraPathAnimation run;
   EXPECT_FALSE(run.Start(Path({Key(0, 0)}), 50));

@@ -26,6 +26,7 @@ struct Preview {
   std::vector<TevCameraPose> poses;
   std::string title;
   bool open = true;
+  TevSurfaceHandler* keysTo = nullptr;  // where its keys go
 };
 
 class PreviewWindow final : public TevCameraView {
@@ -37,6 +38,7 @@ class PreviewWindow final : public TevCameraView {
   bool WriteBmp(const std::string&, std::string*) override { return false; }
   bool Open() const override { return seen_.open; }
   void Close() override { seen_.open = false; }
+  void ForwardKeys(TevSurfaceHandler* to) override { seen_.keysTo = to; }
 
  private:
   Preview& seen_;
@@ -50,7 +52,7 @@ class PathRecording : public ModeTest {
     w.Aids().lockToNodes = 0;
     w.Drawing().Document()->header->snapMode = 0;
     TevSetCameraViewOpener([this](int, const std::string& title) {
-      preview_ = Preview{{}, title, true};
+      preview_ = Preview{{}, title, true, nullptr};
       return std::make_unique<PreviewWindow>(preview_);
     });
   }
@@ -191,6 +193,32 @@ TEST_F(PathRecording, FourClicksAndEnterMakeAPathThatIsOneUndoStep) {
   ASSERT_EQ(Paths().size(), 1u);
   EXPECT_EQ(Paths()[0]->handle, handle);
   EXPECT_EQ(Paths()[0]->Points().size(), 19u);
+}
+
+// Keys pressed while the preview has the focus steer the camera as in the
+// drawing window, a held key counted there too; Enter typed there ends
+// the path; the window stops handing keys on before it closes.
+TEST_F(PathRecording, KeysPressedInThePreviewSteerTheCameraAndEnterEndsThePath) {
+  TEV_DEFINE_CAMERA_PATH& mode = Start();
+  ASSERT_EQ(preview_.keysTo, &Window().Input());
+  TevSurfaceHandler& preview = *preview_.keysTo;
+  for (int i = 0; i < 3; ++i) {
+    preview.OnKeyDown(TEV_VK_PRIOR);
+    preview.OnKeyUp(TEV_VK_PRIOR);
+  }
+  EXPECT_NEAR(mode.Camera()->CameraPose().height, 2.4, 1e-12);
+  EXPECT_NEAR(preview_.poses.back().height, 2.4, 1e-12) << "the preview follows";
+  for (int i = 0; i < 12; ++i) preview.OnKeyDown(TEV_VK_RIGHT);
+  preview.OnKeyUp(TEV_VK_RIGHT);
+  EXPECT_NEAR(mode.Camera()->CameraPose().direction, 90 - (10 + 20 + 12), 1e-9);
+  Play(TevSceneClick(10, 10) + TevSceneClick(20, 10) + TevSceneClick(30, 20) + TevSceneClick(40, 30));
+  preview.OnChar(13);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(preview_.keysTo, nullptr) << "no keys handed on after the mode";
+  EXPECT_FALSE(preview_.open);
+  ASSERT_EQ(Paths().size(), 1u);
+  EXPECT_NEAR(Paths()[0]->Keys()[0].z, 2.4, 1e-12);
+  EXPECT_NEAR(Paths()[0]->Keys()[0].direction, 48, 1e-9);
 }
 
 TEST_F(PathRecording, TamamEndsAPathOfFourKeys) {

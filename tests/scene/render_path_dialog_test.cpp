@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct Seen {
   std::string failWriting;   // the file that cannot be written
   int casts = 0;
   bool open = false;
+  std::function<void()> onCast;  // runs at each cast
 };
 
 class FakeView final : public TevCameraView {
@@ -47,6 +49,7 @@ class FakeView final : public TevCameraView {
   }
   void SetTitle(const std::string& title) override { seen_.titles.push_back(title); }
   bool RayCast(bool* stopped) override {
+    if (seen_.onCast) seen_.onCast();
     *stopped = seen_.casts++ == seen_.stopAtCast;
     return true;
   }
@@ -59,6 +62,7 @@ class FakeView final : public TevCameraView {
     return true;
   }
   bool Open() const override { return seen_.open; }
+  void ForwardKeys(TevSurfaceHandler*) override {}
   void Close() override { seen_.open = false; }
 
  private:
@@ -126,6 +130,28 @@ TEST_F(RenderPath, ThePreviewHoldsEachFrameForItsPeriodAndReusesItsWindow) {
   EXPECT_EQ(seen_.opened, 1);
 }
 
+// A key direction outside [0, 360) stops the short turn: the preview tells
+// "Angle Error" in an information box as the leg begins and still plays
+// every frame. A path whose legs' shares come out a hair short in floating
+// point plays to its last frame without an "ERROR" box: no advance follows
+// the last frame.
+TEST_F(RenderPath, TheRunsTellAngleErrorAsAnInformationBoxAndNoErrorAtTheEnd) {
+  std::unique_ptr<TevCameraView> window;
+  TEV_CAMERA_PATH_ENTITY odd(&drawing_);
+  for (double x : {0.0, 10.0, 20.0, 30.0}) odd.AddKey({0, 0, x < 25 ? 90.0 : 450.0, x, 0, 1.8});
+  ui_.ExpectBox(TEV_IDOK);
+  EXPECT_EQ(TevPreviewAnimation(odd, 0, 20, 30, window, Clock()), 19);
+  ASSERT_EQ(ui_.Boxes().size(), 1u) << "the last leg's direction";
+  EXPECT_EQ(ui_.Boxes()[0].text, "Angle Error");
+  EXPECT_EQ(ui_.Boxes()[0].style & TEV_MB_ICONMASK, unsigned(TEV_MB_ICONINFORMATION));
+
+  TEV_CAMERA_PATH_ENTITY shortLegs(&drawing_);
+  for (double x : {0.0, 1.9, 9.5}) shortLegs.AddKey({0, 0, 90 + x, x, 0, 1.8});
+  EXPECT_EQ(TevPreviewAnimation(shortLegs, 0, 21, 30, window, Clock()), 21);
+  EXPECT_EQ(TevRenderAnimation(shortLegs, 0, 21, "/out/SL.BMP", window).written, 21);
+  EXPECT_EQ(ui_.Boxes().size(), 1u);
+}
+
 TEST_F(RenderPath, APreviewWithoutFramesOrRateStartsNothing) {
   std::unique_ptr<TevCameraView> window;
   const struct {
@@ -175,6 +201,10 @@ TEST_F(RenderPath, TheDialogKeepsItsNumbersAndRefusesARateOfZero) {
   s.SetInt(TevSettings3D::PathFrames, 50);
   s.SetInt(TevSettings3D::PathFramesPerSecond, 30);
   std::string chosen = (folder_.Path() / "WALKTHRU.BMP").string();
+  // The dialog is minimised and takes no input while the frames render,
+  // and comes back before it closes.
+  int castsAway = 0;
+  bool backAtEnd = false;
   ui_.ExpectDialog(TEV_DLG_RENDER_PATH, [&](TevMemoryDialogWindow& w) {
     EXPECT_EQ(w.ItemText(TEV_IDC_PATH_FRAMES), "50");
     EXPECT_EQ(w.ItemText(TEV_IDC_PATH_FPS), "30");
@@ -182,7 +212,10 @@ TEST_F(RenderPath, TheDialogKeepsItsNumbersAndRefusesARateOfZero) {
     w.ClickItem(TEV_IDC_PATH_PREVIEW);
     w.SetItemText(TEV_IDC_PATH_FPS, "12");
     w.SetItemText(TEV_IDC_PATH_FRAMES, "5");
+    seen_.onCast = [&] { castsAway += w.IsWindowMinimized() && !w.IsWindowEnabled(); };
     w.ClickItem(TEV_IDOK);
+    seen_.onCast = nullptr;
+    backAtEnd = w.Ended() && !w.IsWindowMinimized() && w.IsWindowEnabled();
   });
   ui_.ExpectBox(TEV_IDOK);
   ui_.ExpectFile(chosen);
@@ -193,6 +226,8 @@ TEST_F(RenderPath, TheDialogKeepsItsNumbersAndRefusesARateOfZero) {
   EXPECT_EQ(s.Int(TevSettings3D::PathFrames), 5);
   EXPECT_EQ(s.Int(TevSettings3D::PathFramesPerSecond), 12);
   EXPECT_EQ(dialog.LastRender().written, 7) << "5 frames on 4 keys: raised to 8, two steps a span";
+  EXPECT_EQ(castsAway, 7);
+  EXPECT_TRUE(backAtEnd);
   ASSERT_FALSE(seen_.written.empty());
   EXPECT_EQ(seen_.written.front(), (folder_.Path() / "WAL00000.bmp").string());
 }

@@ -362,6 +362,53 @@ TEST_F(DeclarationTables, AnXTypedOnAVerticalAxisMovesBothPointsAndOnARisingOneO
   EXPECT_EQ(rising->entityId.str(), "RR");
 }
 
+// An axis whose ends were typed the wrong way round (pointing left, or
+// down) is stored from its left or lower end after OK, its plan angle
+// that of the turned direction; one pointing right or up stays as typed.
+TEST_F(DeclarationTables, AnAxisTypedBackwardsIsStoredFromItsLeftOrLowerEnd) {
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1;              // drawn
+    const char *tx1, *ty1, *tx2, *ty2;  // typed
+    double ex0, ey0, ex1, ey1, angle;   // stored after OK
+  };
+  const Case cases[] = {
+      {"A", 0, 3, 10, 3, "12", "3", "2", "3", 2, 3, 12, 3, 0},       // level, typed pointing left
+      {"1", 2, 0, 2, 10, "2", "8", "2", "-1", 2, -1, 2, 8, 90},      // upright, typed pointing down
+      {"R", 0, 0, 10, 10, "10", "10", "0", "0", 0, 0, 10, 10, 45},   // rising, typed back to front
+      {"F", 0, 10, 10, 0, "0", "10", "10", "0", 0, 10, 10, 0, 315},  // falling, typed as drawn: kept
+      {"D", 0, 10, 10, 0, "10", "0", "0", "10", 0, 10, 10, 0, 315},  // falling, typed back to front
+  };
+  std::vector<TEV_AXIS_ENTITY*> axes;
+  for (const Case& c : cases) {
+    axes.push_back(Axis(c.x0, c.y0, c.x1, c.y1, c.name));
+    axes.back()->extendToBorder = 0;  // the ends stay where they are typed
+  }
+  ASSERT_TRUE(Run(TEV_CMD_AXIS_TABLE, TEV_DLG_AXIS_TABLE, [&](TevMemoryDialogWindow& w, TevMemoryTableControl& grid) {
+    ASSERT_EQ(grid.RowCount(), static_cast<int>(std::size(cases)));
+    for (int row = 0; row < grid.RowCount(); ++row) {
+      const Case& c = cases[row];
+      // The level and upright rules copy a typed y (x) to both ends:
+      // the other end's coordinate is typed after, as the user would.
+      grid.TypeCell(row, TEV_AXTAB_X1, c.tx1);
+      grid.TypeCell(row, TEV_AXTAB_Y1, c.ty1);
+      grid.TypeCell(row, TEV_AXTAB_X2, c.tx2);
+      grid.TypeCell(row, TEV_AXTAB_Y2, c.ty2);
+    }
+    w.ClickItem(TEV_IDOK);
+  }));
+  for (size_t i = 0; i < axes.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const TEV_AXIS_ENTITY& a = *axes[i];
+    EXPECT_NEAR(a.X[0], c.ex0, 1e-12);
+    EXPECT_NEAR(a.Y[0], c.ey0, 1e-12);
+    EXPECT_NEAR(a.X[1], c.ex1, 1e-12);
+    EXPECT_NEAR(a.Y[1], c.ey1, 1e-12);
+    EXPECT_NEAR(a.planAngle, c.angle, 1e-9);
+  }
+}
+
 // -- cells that refuse and values kept
 
 TEST_F(DeclarationTables, ASizeCellRefusesZeroAndTextAndKeepsItsValue) {
