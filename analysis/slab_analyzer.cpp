@@ -5,6 +5,7 @@
 
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/slab_strip_neighbours.h"
 #include "core/geo_tolerance.h"
@@ -404,6 +405,11 @@ bool TEV_SLAB_ANALYZER::ComputeMoments() {
   if (!Solve()) return false;
   ComputeElementMoments();
   return true;
+}
+
+std::unique_ptr<TevSlabForceView> TEV_SLAB_ANALYZER::ShowForces() {
+  if (!ComputeMoments()) return nullptr;
+  return std::make_unique<TevSlabForceView>(*slab_, a_, TakeMoments());
 }
 
 bool TEV_SLAB_ANALYZER::Run() {

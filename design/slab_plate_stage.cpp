@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/slab_analyzer.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "design/materials.h"
 #include "design/slab_strip_design.h"
@@ -11,6 +12,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/user_policy.h"
 
 namespace slab_plate_stage {
 
@@ -50,6 +52,21 @@ void TevRunSlabPlateStage(TevDrawing& drawing) {
       TevDesignSlabStripStartBars(*slab, strip);
       TevDesignSlabStripEndBars(*slab, strip);
     }
+}
+
+std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy) {
+  for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities())) {
+    if (slab->typeCode != TEV_TYPE_SLAB || slab->IsRaft() || !slab->IsStructural() || !slab->Selected()) continue;
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slab);
+    mesh.Build();
+    return TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck()).ShowForces();
+  }
+  TevNotice notice;
+  notice.textId = TEV_STR_NO_SELECTED_SLAB;
+  notice.kind = TevNoticeKind::kWarning;
+  policy.Tell(notice);
+  return nullptr;
 }
 
 void TevInstallSlabPlateAnalysis() {

@@ -4,7 +4,11 @@
 // slab's plate analysis, elements/slab_analysis.h), and in the slab stage
 // of a story every plain slab is analysed and its strips designed, the
 // edges of all slabs before any support bars.
+#include <memory>
+
 class TevDrawing;
+class TevSlabForceView;
+class TevUserPolicy;
 class TEV_SLAB_ENTITY;
 
 // The load-transfer run of one slab.
@@ -13,3 +17,7 @@ void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab);
 void TevRunSlabPlateStage(TevDrawing& drawing);
 // Installs TevTransferSlabLoads as the slabs' plate analysis.
 void TevInstallSlabPlateAnalysis();
+// The slab force command: the force view of the first selected analysed
+// floor slab of the drawing. Null when none is selected (warning 22380)
+// or when its mesh fails (told as the analysis tells it).
+std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy);

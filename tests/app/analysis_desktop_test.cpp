@@ -9,11 +9,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/slab_force_view.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
@@ -22,6 +25,8 @@
 #include "model/story.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
+#include "shell/document_windows.h"
+#include "shell/slab_force_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "structure/column_entity.h"
@@ -273,6 +278,70 @@ TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
   EXPECT_GT(designed.Value(TevStripValue::MomentSpan), 0);
   EXPECT_GT(designed.Bars(TevStripBarSet::Span).diameter, 0);
   TevSaveScreenshot(window_->Screenshot(), "slab_stage.png");
+}
+
+// The slab force command from the menu: the slab of the formwork plan
+// selected, its stage run, then its force window opened; the space bar
+// turns it from Mx to My and, past the resultant, to the strip. Pictures
+// of the three modes are kept.
+TEST_F(AnalysisDesktop, TheSlabForceWindowShowsMxMyAndTheStripScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevDrawing& drawing = ground->Drawing();
+  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
+                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  slab->thickness = 0.12;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->finiteElementSize = 0.25;
+  TevSlabRebarLine strip;
+  strip.SetLine({0, 1, -2});
+  strip.SetSegment({{0, 2}, {5, 2}});
+  strip.SetKind(1);
+  strip.SetWorkingType(1);
+  slab->rebarLines = {strip};
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  QApplication::processEvents();
+  slab->Select();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLAB_FORCES);
+  QApplication::processEvents();
+  ASSERT_EQ(app_->DocumentWindows()->SlabForceWindows().size(), 1u);
+  CTevSlabForceViewWindow& forces = *app_->DocumentWindows()->SlabForceWindows()[0];
+  EXPECT_EQ(forces.Window()->Title(), "D1 Kuvvetleri");
+  QMdiSubWindow* sub = window_->ChildArea()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  QApplication::processEvents();
+  const TevSlabForceView& view = forces.View();
+  ASSERT_GT(view.Width(), 100);
+  // A slab on four beams sags in the middle and hogs nowhere: the centre
+  // is green, the legend's first cell full green.
+  auto centre = [&] {
+    int x, y;
+    view.ToClient(2.5, 2, &x, &y);
+    return view.Paint().Pixel(x, y);
+  };
+  const char* names[] = {"MX", "MY", "MXY", "Betonarme aksı 1"};
+  for (int mode = 0; mode < 4; ++mode) {
+    EXPECT_EQ(view.ModeName(), names[mode]);
+    EXPECT_GT(view.Largest(), 0) << names[mode];
+    const uint32_t c = centre();
+    EXPECT_EQ((c >> 16) & 0xFF, 0u) << names[mode];
+    EXPECT_GT((c >> 8) & 0xFF, 200u) << names[mode];
+    if (mode == 0) TevSaveScreenshot(window_->Screenshot(), "slab_forces_mx.png");
+    if (mode == 1) TevSaveScreenshot(window_->Screenshot(), "slab_forces_my.png");
+    if (mode == 3) TevSaveScreenshot(window_->Screenshot(), "slab_forces_strip.png");
+    QWidget* surface = sub->widget();
+    TevPressKey(surface && surface->focusProxy() ? surface->focusProxy() : surface, Qt::Key_Space, " ");
+  }
+  EXPECT_EQ(view.ModeName(), "MX") << "past the strip, back to Mx";
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // transfer whose reactions hold the slab's whole load, the element load
 // of a mesh that covers less than the slab, a point load on a shared
 // element edge, a slab with nothing under it, a slab too small to mesh,
-// and the moments sampled onto a strip.
+// the moments sampled onto a strip, and the square as CalculiX shells
+// (which bend about 3 % more at the centre: 0.4 % is their transverse
+// shear, the rest their own finite size).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
@@ -26,6 +30,7 @@
 #include "model/structural_settings.h"
 #include "structure/load_entity.h"
 #include "tests/structure/story_fixture.h"
+#include "tests/support/calculix.h"
 
 namespace slab_plate_test {
 
@@ -382,4 +387,87 @@ TEST_F(SlabPlate, TheSlabStageDesignsTheStripsOfTheStory) {
   const TevStripBars over = first->rebarLines[0].Bars(TevStripBarSet::End);
   EXPECT_GT(over.diameter, 0);
   EXPECT_EQ(second->rebarLines[0].Bars(TevStripBarSet::Start), over);
+}
+
+namespace slab_plate_test {
+
+// The simply supported square as CalculiX sees it: S8R shells of side h on
+// a node grid of step h / 2 (element centres carry no node), the edges held
+// in w and along themselves (which holds the plate in plane); a uniform
+// pressure q. It prints
+// the centre's displacement and the stresses of the four elements around
+// the centre.
+std::string SimplySupportedSquareDeck(double a, int elements, double t, double e, double q) {
+  const int side = 2 * elements + 1;
+  const double step = a / (2 * elements);
+  auto id = [side](int i, int j) { return j * side + i + 1; };
+  std::ostringstream deck;
+  deck.precision(12);
+  deck << "*NODE, NSET=NALL\n";
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i)
+      if (i % 2 == 0 || j % 2 == 0) deck << id(i, j) << ", " << i * step << ", " << j * step << ", 0\n";
+  deck << "*ELEMENT, TYPE=S8R, ELSET=EALL\n";
+  std::vector<int> centre;
+  for (int ej = 0; ej < elements; ++ej)
+    for (int ei = 0; ei < elements; ++ei) {
+      const int i = 2 * ei, j = 2 * ej, number = ej * elements + ei + 1;
+      deck << number << ", " << id(i, j) << ", " << id(i + 2, j) << ", " << id(i + 2, j + 2) << ", " << id(i, j + 2)
+           << ", " << id(i + 1, j) << ", " << id(i + 2, j + 1) << ", " << id(i + 1, j + 2) << ", " << id(i, j + 1)
+           << "\n";
+      if ((ei == elements / 2 || ei == elements / 2 - 1) && (ej == elements / 2 || ej == elements / 2 - 1))
+        centre.push_back(number);
+    }
+  deck << "*ELSET, ELSET=ECENTRE\n";
+  for (size_t k = 0; k < centre.size(); ++k) deck << centre[k] << (k + 1 < centre.size() ? ", " : "\n");
+  deck << "*NSET, NSET=NALONGX\n";
+  for (int k = 0; k < side; ++k) deck << id(k, 0) << ", " << id(k, side - 1) << "\n";
+  deck << "*NSET, NSET=NALONGY\n";
+  for (int k = 0; k < side; ++k) deck << id(0, k) << ", " << id(side - 1, k) << "\n";
+  const int middle = side / 2;
+  deck << "*NSET, NSET=NCENTRE\n" << id(middle, middle) << "\n"
+       << "*MATERIAL, NAME=CONCRETE\n*ELASTIC\n" << e << ", " << kNu << "\n"
+       << "*SHELL SECTION, ELSET=EALL, MATERIAL=CONCRETE\n" << t << "\n"
+       << "*BOUNDARY\nNALONGX, 3, 3\nNALONGY, 3, 3\nNALONGX, 1, 1\nNALONGY, 2, 2\n"
+       << "*STEP\n*STATIC\n*DLOAD\nEALL, P, " << q << "\n"
+       << "*NODE PRINT, NSET=NCENTRE\nU\n*EL PRINT, ELSET=ECENTRE\nS\n*END STEP\n";
+  return deck.str();
+}
+
+}  // namespace slab_plate_test
+
+TEST_F(SlabPlate, TheSquareSlabAgainstCalculixShells) {
+  // The simply supported 5 m square of 0.15 m under the factored load, as
+  // 20 x 20 S8R shells: the centre's deflection, and its moment from the
+  // bending stress of the integration points nearest the centre.
+  const double a = 5, q = FactoredLoad();
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  const TevCalculixRun run = TevRunCalculix(SimplySupportedSquareDeck(a, 20, kThickness, e, q));
+  ASSERT_TRUE(run.ran) << run.message;
+  const auto displacements = TevCalculixTable(run.dat, "displacements");
+  ASSERT_EQ(displacements.size(), 1u);
+  const double wShell = std::fabs(displacements.begin()->second.at(2));
+  const auto stresses = TevCalculixTable(run.dat, "stresses");
+  ASSERT_EQ(stresses.size(), 4u);
+  // Rows of (point, sxx, syy, szz, sxy, sxz, syz); the reduced points lie
+  // t / (2√3) off the middle surface, where σ = M (t / 2√3) / (t³ / 12).
+  double sum = 0;
+  int points = 0;
+  for (const auto& [element, row] : stresses) {
+    ASSERT_EQ(row.size() % 7, 0u);
+    for (size_t k = 0; k < row.size(); k += 7, ++points) sum += std::fabs(row[k + 1]);
+  }
+  ASSERT_EQ(points, 32);
+  const double mShell = sum / points * kThickness * kThickness / (2 * std::sqrt(3.0));
+
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, a, a, BeamSquare(0, 0, a));
+  TEV_SLAB_MESH mesh;
+  mesh.Init(slab);
+  mesh.Build();
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  const double w = FactoredDeflection(analyzer, mesh, a / 2, a / 2);
+  const double mx = MomentAt(analyzer, a / 2, a / 2, 1);
+  EXPECT_NEAR(w, wShell, 0.03 * wShell);
+  EXPECT_NEAR(mx, mShell, 0.03 * mShell);
 }

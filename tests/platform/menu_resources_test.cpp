@@ -86,7 +86,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
       {"&3 Boyut", "Pc-cc-cc-c-ccc"},
-      {"&Analiz", "c-ccccc-c-ccc-ccc"},
+      {"&Analiz", "c-ccccc-cc-ccc-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
   };
@@ -144,7 +144,8 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{9, 0}, 1330, "&Tam Analiz"},
       {{9, 2}, 1331, "&Yük Analizi"},
       {{9, 8}, 1336, "Kat &Döşemeleri Analizi"},
-      {{9, 12}, 1339, "Tek Mo&dlu Analiz"},
+      {{9, 9}, 1343, "Döşeme &Kuvvetleri"},
+      {{9, 13}, 1339, "Tek Mo&dlu Analiz"},
       {{10, 2}, 57649, "&İkonları düzenle"},
       {{10, 3}, 12465, "&Hepsini Kapat"},
       {{11, 2}, 24389, "&Tevnorva Hakkında"},
@@ -161,11 +162,11 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 214u);
+  ASSERT_EQ(list.size(), 215u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
-    EXPECT_TRUE(item.command >= 1000 && item.command <= 1342) << item.command;
+    EXPECT_TRUE(item.command >= 1000 && item.command <= 1343) << item.command;
     EXPECT_FALSE(item.text.empty()) << item.command;
     EXPECT_TRUE(seen.insert(item.command).second) << item.command << " listed twice";
   }
@@ -209,7 +210,7 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
       {1224, "\n Y simetri"},        {1314, "\n Fillet ayarları"}, {1315, "\n Chamfer ayarları"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
-  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1342));
+  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1343));
   EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
@@ -222,7 +223,7 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 205u);
+  EXPECT_EQ(commands.size(), 206u);
   std::set<int> missing;
   for (int command : commands) {
     if (command < 1000 || command > 1339) continue;  // framework, window and help commands
