@@ -64,6 +64,16 @@ class TEV_SLAB_ANALYZER {
   // moments; null on a mesh failure.
   std::unique_ptr<TevSlabForceView> ShowForces();
 
+  // The design run in two halves, for running many slabs at once. Prepare
+  // reads the slab's supports and the story's loads (other entities: one
+  // slab at a time); false on a mesh failure, told by TellMeshFailure.
+  // FinishRun solves, keeps the moments and samples them onto the strips,
+  // touching only this slab and the analyzer, so the slabs' FinishRun may
+  // run on several threads; its results are those of Run.
+  bool Prepare();
+  bool FinishRun();
+  void TellMeshFailure();
+
   // The support code of the node and the entity that decided it (null when
   // the search found none; the node is then taken as pinned).
   int NodeSupportCode(const TevSlabMeshNode& node, TEV_ENTITY** support = nullptr) const;
@@ -86,6 +96,7 @@ class TEV_SLAB_ANALYZER {
 
  private:
   bool Solve();
+  bool SolvePrepared();
   void NumberEquations();
   bool ComputeHalfBand();
   void Assemble(TEV_MATRIX& band, TEV_MATRIX& loads);
@@ -96,7 +107,6 @@ class TEV_SLAB_ANALYZER {
   void DistributeNodeReaction(const TevSlabMeshNode& node, double value, int loadCase);
   void ComputeElementMoments();
   void SampleStrips();
-  void TellMeshFailure();
 
   TEV_SLAB_MESH& mesh_;
   TEV_SLAB_ENTITY* slab_;

@@ -1,10 +1,12 @@
 #include "design/slab_plate_stage.h"
 
+#include <memory>
 #include <vector>
 
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
+#include "core/parallel_for.h"
 #include "design/materials.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_analysis.h"
@@ -36,13 +38,38 @@ void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab) {
   TEV_SLAB_ANALYZER(mesh, true, TevSlabConcreteFck()).RunForRaft();
 }
 
-void TevRunSlabPlateStage(TevDrawing& drawing) {
+void TevRunSlabPlateStage(TevDrawing& drawing, unsigned threads) {
   const std::vector<TEV_SLAB_ENTITY*> slabs = PlainSlabs(drawing);
-  for (TEV_SLAB_ENTITY* slab : slabs) {
+  // Each slab its own mesh, matrices and strips: the meshes and the solves
+  // run on all cores; what reads other entities (the supports, the loads)
+  // and what tells the user runs here, slab after slab in list order.
+  struct SlabRun {
     TEV_SLAB_MESH mesh;
-    mesh.Init(slab);
-    mesh.Build();
-    if (TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck()).Run()) TevDesignSlabStrips(*slab);
+    std::unique_ptr<TEV_SLAB_ANALYZER> analyzer;
+    bool prepared = false, solved = false;
+  };
+  std::vector<SlabRun> runs(slabs.size());
+  // The lookups of the threads find the drawing's indexes up to date, so
+  // none of them rebuilds one.
+  drawing.GetEntityById(0);
+  drawing.GetNodeById(0);
+  TevParallelFor(runs.size(), [&](size_t i) {
+    runs[i].mesh.Init(slabs[i]);
+    runs[i].mesh.Build();
+  }, threads);
+  const double fck = TevSlabConcreteFck();
+  for (SlabRun& run : runs) {
+    run.analyzer = std::make_unique<TEV_SLAB_ANALYZER>(run.mesh, false, fck);
+    run.prepared = run.analyzer->Prepare();
+  }
+  TevParallelFor(runs.size(), [&](size_t i) {
+    if (runs[i].prepared) runs[i].solved = runs[i].analyzer->FinishRun();
+  }, threads);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (!runs[i].prepared)
+      runs[i].analyzer->TellMeshFailure();
+    else if (runs[i].solved)
+      TevDesignSlabStrips(*slabs[i]);
   }
   // Support bars share with the strips across: every edge first.
   for (TEV_SLAB_ENTITY* slab : slabs)

@@ -13,8 +13,9 @@ class TEV_SLAB_ENTITY;
 
 // The load-transfer run of one slab.
 void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab);
-// The slab stage of one story's drawing.
-void TevRunSlabPlateStage(TevDrawing& drawing);
+// The slab stage of one story's drawing, its slabs' meshes and solves on
+// that many threads (0: one per core); the results do not depend on it.
+void TevRunSlabPlateStage(TevDrawing& drawing, unsigned threads = 0);
 // Installs TevTransferSlabLoads as the slabs' plate analysis.
 void TevInstallSlabPlateAnalysis();
 // The slab force command: the force view of the first selected analysed

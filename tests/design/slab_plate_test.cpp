@@ -6,10 +6,12 @@
 // element edge, a slab with nothing under it, a slab too small to mesh,
 // the moments sampled onto a strip, and the square as CalculiX shells
 // (which bend about 3 % more at the centre: 0.4 % is their transverse
-// shear, the rest their own finite size).
+// shear, the rest their own finite size); the slab stage on all cores
+// against one.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -470,4 +472,54 @@ TEST_F(SlabPlate, TheSquareSlabAgainstCalculixShells) {
   const double mx = MomentAt(analyzer, a / 2, a / 2, 1);
   EXPECT_NEAR(w, wShell, 0.03 * wShell);
   EXPECT_NEAR(mx, mShell, 0.03 * mShell);
+}
+
+TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
+  // Six slabs of different sizes on a grid of beams, a strip each way in
+  // each, and one slab too small to mesh among them: run on one thread and
+  // on eight, the strips hold the same bits and the failure is told once.
+  const double xs[4] = {0, 5, 9, 15}, ys[3] = {0, 4, 10};
+  std::vector<TEV_SLAB_ENTITY*> slabs;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const double x1 = xs[col], x2 = xs[col + 1], y1 = ys[row], y2 = ys[row + 1];
+      TEV_SLAB_ENTITY* slab =
+          Slab(x1, y1, x2, y2, {Beam(x1, y1, x2, y1), Beam(x2, y1, x2, y2), Beam(x1, y2, x2, y2), Beam(x1, y1, x1, y2)});
+      TevSlabRebarLine along, across;
+      along.SetLine({0, 1, -(y1 + y2) / 2});
+      along.SetSegment({{x1, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}});
+      across.SetLine({1, 0, -(x1 + x2) / 2});
+      across.SetSegment({{(x1 + x2) / 2, y1}, {(x1 + x2) / 2, y2}});
+      for (TevSlabRebarLine* strip : {&along, &across}) strip->SetKind(1), strip->SetWorkingType(1);
+      slab->rebarLines = {along, across};
+      slabs.push_back(slab);
+    }
+  TEV_SLAB_ENTITY* small = Slab(30, 0, 30.3, 0.3, BeamSquare(30, 0, 0.3), 0.5);
+  PointLoad(6, 2, 800);
+  auto strips = [&] {
+    std::vector<std::vector<TevSlabRebarLine>> all;
+    for (TEV_SLAB_ENTITY* slab : slabs) all.push_back(slab->rebarLines);
+    return all;
+  };
+  ui_.ExpectBox(TEV_IDOK);
+  TevRunSlabPlateStage(Drawing(), 1);
+  const std::vector<std::vector<TevSlabRebarLine>> serial = strips();
+  ui_.ExpectBox(TEV_IDOK);
+  TevRunSlabPlateStage(Drawing(), 8);
+  const std::vector<std::vector<TevSlabRebarLine>> parallel = strips();
+  ASSERT_EQ(ui_.Boxes().size(), 2u) << "the small slab, once per run";
+  EXPECT_NE(ui_.Boxes()[1].text.find(small->entityId.str()), std::string::npos);
+  ASSERT_EQ(serial.size(), parallel.size());
+  for (size_t i = 0; i < serial.size(); ++i) {
+    ASSERT_EQ(serial[i].size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      const TevSlabRebarLine& a = serial[i][k];
+      const TevSlabRebarLine& b = parallel[i][k];
+      EXPECT_FALSE(a.triples.empty()) << i;
+      ASSERT_EQ(a.triples.size(), b.triples.size()) << i;
+      EXPECT_EQ(std::memcmp(a.triples.data(), b.triples.data(), a.triples.size() * sizeof(TevTriple)), 0) << i;
+      EXPECT_EQ(a.Value(TevStripValue::MomentSpan), b.Value(TevStripValue::MomentSpan)) << i;
+      EXPECT_EQ(a.Bars(TevStripBarSet::Span), b.Bars(TevStripBarSet::Span)) << i;
+    }
+  }
 }
