@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/slab_analyzer.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
 #include "design/design_stages.h"
@@ -522,4 +524,35 @@ TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
       EXPECT_EQ(a.Bars(TevStripBarSet::Span), b.Bars(TevStripBarSet::Span)) << i;
     }
   }
+}
+
+TEST_F(SlabPlate, TheForceCommandShowsTheFirstSelectedSlabOrWarns) {
+  // Nothing selected: warning 22380 and no view. Then the second of two
+  // slabs selected: its view, with the moments of its own design run.
+  Slab(0, 0, 5, 5, BeamSquare(0, 0, 5));
+  TEV_SLAB_ENTITY* second = Slab(10, 0, 14, 5, BeamSquare(10, 0, 4));
+  TevFixedAnswers policy;
+  EXPECT_EQ(TevShowSelectedSlabForces(Drawing(), policy), nullptr);
+  ASSERT_EQ(policy.Notices().size(), 1u);
+  EXPECT_EQ(policy.Notices()[0].textId, TEV_STR_NO_SELECTED_SLAB);
+  EXPECT_EQ(policy.Notices()[0].kind, TevNoticeKind::kWarning);
+  second->SetEntityId("D2");
+  second->Select();
+  std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(Drawing(), policy);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(policy.Notices().size(), 1u);
+  EXPECT_EQ(view->SlabName(), "D2");
+  TEV_SLAB_MESH mesh;
+  mesh.Init(second);
+  mesh.Build();
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  ASSERT_EQ(view->Moments().size(), analyzer.Moments().size());
+  for (size_t i = 0; i < analyzer.Moments().size(); ++i) {
+    EXPECT_EQ(view->Moments()[i].x1, analyzer.Moments()[i].x1);
+    EXPECT_EQ(view->Moments()[i].MeanMx(), analyzer.Moments()[i].MeanMx());
+  }
+  // Its largest Mx is the sag near the middle of the 4 m span's strip.
+  const double q = FactoredLoad();
+  EXPECT_GT(view->Largest(), 0.04 * q * 16);
 }
