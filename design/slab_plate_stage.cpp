@@ -13,6 +13,7 @@
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/drawing_host.h"
 #include "model/entity_walk.h"
 #include "model/user_policy.h"
 
@@ -58,9 +59,19 @@ void TevRunSlabPlateStage(TevDrawing& drawing, unsigned threads) {
     runs[i].mesh.Build();
   }, threads);
   const double fck = TevSlabConcreteFck();
+  const bool drawMeshes = TevSlabMeshDrawingOn();
   for (SlabRun& run : runs) {
     run.analyzer = std::make_unique<TEV_SLAB_ANALYZER>(run.mesh, false, fck);
     run.prepared = run.analyzer->Prepare();
+    // The window shows the mesh with the support codes of this run.
+    TevDrawingHost* host = run.mesh.slab && run.mesh.slab->drawing ? run.mesh.slab->drawing->Host() : nullptr;
+    if (drawMeshes && run.prepared && host) {
+      std::vector<int> codes;
+      for (const TevSlabMeshNode& node : run.mesh.nodes) codes.push_back(run.analyzer->NodeSupportCode(node));
+      host->AddAnalysisOverlay([mesh = run.mesh, codes = std::move(codes)](TevDrawingView& out) {
+        TevDrawSlabMesh(out, mesh, codes);
+      });
+    }
   }
   TevParallelFor(runs.size(), [&](size_t i) {
     if (runs[i].prepared) runs[i].solved = runs[i].analyzer->FinishRun();

@@ -23,6 +23,8 @@
 #include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/document_windows.h"
@@ -342,6 +344,44 @@ TEST_F(AnalysisDesktop, TheSlabForceWindowShowsMxMyAndTheStripScreenshot) {
     TevPressKey(surface && surface->focusProxy() ? surface->focusProxy() : surface, Qt::Key_Space, " ");
   }
   EXPECT_EQ(view.ModeName(), "MX") << "past the strip, back to Mx";
+}
+
+// The slab stage with the settings' switch for the analysis mesh on: the
+// story window shows each slab's elements and their numbers and the node
+// numbers coloured by support, until the next regeneration.
+TEST_F(AnalysisDesktop, TheSlabStageDrawsItsMeshOnTheStoryWindowScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevDrawing& drawing = ground->Drawing();
+  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
+                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  slab->thickness = 0.12;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->finiteElementSize = 0.5;
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  const uint8_t before = materials.Byte(TevMaterials::kDrawSlabMesh);
+  materials.SetByte(TevMaterials::kDrawSlabMesh, 1);
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  ground->Viewport().ZoomWindow(-0.5, -0.5, 5.5, 4.5);
+  QApplication::processEvents();
+  EXPECT_EQ(ground->AnalysisOverlayCount(), 1u);
+  TevPaintedPixels(*ground, 5);  // painted now
+  const QImage withMesh = window_->Screenshot();
+  TevSaveScreenshot(withMesh, "slab_stage_mesh.png");
+  // The regeneration takes the mesh away: its lines and numbers go.
+  ground->Document().Regenerate(drawing);
+  EXPECT_EQ(ground->AnalysisOverlayCount(), 0u);
+  TevPaintedPixels(*ground, 5);
+  EXPECT_GT(TevChangedPixels(withMesh, window_->Screenshot()), 2000);
+  materials.SetByte(TevMaterials::kDrawSlabMesh, before);
 }
 
 }  // namespace

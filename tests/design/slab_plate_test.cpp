@@ -7,7 +7,7 @@
 // the moments sampled onto a strip, and the square as CalculiX shells
 // (which bend about 3 % more at the centre: 0.4 % is their transverse
 // shear, the rest their own finite size); the slab stage on all cores
-// against one.
+// against one, and the meshes left on the story window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +34,7 @@
 #include "model/structural_settings.h"
 #include "structure/load_entity.h"
 #include "tests/structure/story_fixture.h"
+#include "view/graph_window.h"
 #include "tests/support/calculix.h"
 
 namespace slab_plate_test {
@@ -555,4 +556,17 @@ TEST_F(SlabPlate, TheForceCommandShowsTheFirstSelectedSlabOrWarns) {
   // Its largest Mx is the sag near the middle of the 4 m span's strip.
   const double q = FactoredLoad();
   EXPECT_GT(view->Largest(), 0.04 * q * 16);
+}
+
+TEST_F(SlabPlate, TheSlabStageLeavesEachMeshOnTheWindowWhenTheSettingsAskForIt) {
+  Slab(0, 0, 5, 4, BeamSquare(0, 0, 4));
+  Slab(10, 0, 14, 4, BeamSquare(10, 0, 4));
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  for (bool on : {false, true}) {
+    materials.SetByte(TevMaterials::kDrawSlabMesh, on ? 1 : 0);
+    TevRunSlabPlateStage(Drawing());
+    EXPECT_EQ(Window(1).AnalysisOverlayCount(), on ? 2u : 0u) << on;
+  }
+  Regenerate();
+  EXPECT_EQ(Window(1).AnalysisOverlayCount(), 0u) << "a regeneration clears it";
 }
