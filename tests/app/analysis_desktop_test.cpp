@@ -69,6 +69,31 @@ QWidget* TopLevelTitled(const QString& title) {
   return nullptr;
 }
 
+// A 5 x 4 slab "D1" of the formwork plan on four beams, its elements of
+// side a, with a strip along x through its middle when asked.
+TEV_SLAB_ENTITY* FormworkSlab(CTevGraphWindow& ground, double a, bool withStrip) {
+  ground.Document().Story()->Project()->SetFormworkMode();
+  TevDrawing& drawing = ground.Drawing();
+  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
+                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  slab->thickness = 0.12;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->finiteElementSize = a;
+  if (withStrip) {
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -2});
+    strip.SetSegment({{0, 2}, {5, 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slab->rebarLines = {strip};
+  }
+  return slab;
+}
+
 TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndReadBackScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
@@ -253,24 +278,7 @@ TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {
 TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
-  TevProject& project = *ground->Document().Story()->Project();
-  project.SetFormworkMode();
-  TevDrawing& drawing = ground->Drawing();
-  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
-                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
-  slab->SetEntityId("D1");
-  slab->workType = 1;
-  slab->thickness = 0.12;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->finiteElementSize = 0.25;
-  TevSlabRebarLine strip;
-  strip.SetLine({0, 1, -2});
-  strip.SetSegment({{0, 2}, {5, 2}});
-  strip.SetKind(1);
-  strip.SetWorkingType(1);
-  slab->rebarLines = {strip};
+  TEV_SLAB_ENTITY* slab = FormworkSlab(*ground, 0.25, true);
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
   ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
@@ -289,24 +297,7 @@ TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
 TEST_F(AnalysisDesktop, TheSlabForceWindowShowsMxMyAndTheStripScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
-  TevProject& project = *ground->Document().Story()->Project();
-  project.SetFormworkMode();
-  TevDrawing& drawing = ground->Drawing();
-  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
-                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
-  slab->SetEntityId("D1");
-  slab->workType = 1;
-  slab->thickness = 0.12;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->finiteElementSize = 0.25;
-  TevSlabRebarLine strip;
-  strip.SetLine({0, 1, -2});
-  strip.SetSegment({{0, 2}, {5, 2}});
-  strip.SetKind(1);
-  strip.SetWorkingType(1);
-  slab->rebarLines = {strip};
+  TEV_SLAB_ENTITY* slab = FormworkSlab(*ground, 0.25, true);
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
   ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
@@ -352,18 +343,8 @@ TEST_F(AnalysisDesktop, TheSlabForceWindowShowsMxMyAndTheStripScreenshot) {
 TEST_F(AnalysisDesktop, TheSlabStageDrawsItsMeshOnTheStoryWindowScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
-  TevProject& project = *ground->Document().Story()->Project();
-  project.SetFormworkMode();
+  ASSERT_NE(FormworkSlab(*ground, 0.5, false), nullptr);
   TevDrawing& drawing = ground->Drawing();
-  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
-                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
-  slab->SetEntityId("D1");
-  slab->workType = 1;
-  slab->thickness = 0.12;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->finiteElementSize = 0.5;
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   const uint8_t before = materials.Byte(TevMaterials::kDrawSlabMesh);
   materials.SetByte(TevMaterials::kDrawSlabMesh, 1);
