@@ -5,6 +5,7 @@
 
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/slab_strip_neighbours.h"
 #include "core/geo_tolerance.h"
@@ -255,13 +256,10 @@ void TEV_SLAB_ANALYZER::Assemble(TEV_MATRIX& band, TEV_MATRIX& loads) {
   }
 }
 
-bool TEV_SLAB_ANALYZER::Solve() {
+bool TEV_SLAB_ANALYZER::Prepare() {
   displacements_.reset();
   moments_.clear();
-  if (!slab_ || !(a_ > 0)) {
-    TellMeshFailure();
-    return false;
-  }
+  if (!slab_ || !(a_ > 0)) return false;
   const double et3 = e_ * t_ * t_ * t_;
   for (int i = 0; i < 12; ++i)
     for (int j = 0; j < 12; ++j) k_[i][j] = Stiffness(i + 1, j + 1, a_, et3, nu_);
@@ -273,16 +271,17 @@ bool TEV_SLAB_ANALYZER::Solve() {
     for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(slab_->drawing->Entities()))
       if (load->typeCode == TEV_TYPE_LOAD && load->PointCount() >= 1) loads_.push_back(load);
   NumberEquations();
-  if (!ComputeHalfBand()) {
-    TellMeshFailure();
-    return false;
-  }
+  if (!ComputeHalfBand()) return false;
   // The meshed area carries the slab's whole load.
   slab_->ComputeArea();
   const double meshArea = static_cast<double>(origins_.size()) * a_ * a_;
   const double share = slab_->area * a_ * a_ / meshArea;
   elementDead_ = 0.001 * slab_->deadLoad * share;
   elementLive_ = 0.001 * slab_->liveLoad * share;
+  return true;
+}
+
+bool TEV_SLAB_ANALYZER::SolvePrepared() {
   TEV_MATRIX band(equations_, halfBand_);
   auto loads = std::make_unique<TEV_MATRIX>(equations_ + 1, 2);
   if (band.Failed() || loads->Failed()) return false;
@@ -290,6 +289,14 @@ bool TEV_SLAB_ANALYZER::Solve() {
   TevSolveBand(band, *loads, equations_, halfBand_, 2);
   displacements_ = std::move(loads);
   return true;
+}
+
+bool TEV_SLAB_ANALYZER::Solve() {
+  if (!Prepare()) {
+    TellMeshFailure();
+    return false;
+  }
+  return SolvePrepared();
 }
 
 double TEV_SLAB_ANALYZER::Deflection(int32_t node, int loadCase) const {
@@ -410,9 +417,22 @@ bool TEV_SLAB_ANALYZER::ComputeMoments() {
   return true;
 }
 
+std::unique_ptr<TevSlabForceView> TEV_SLAB_ANALYZER::ShowForces() {
+  if (!ComputeMoments()) return nullptr;
+  return std::make_unique<TevSlabForceView>(*slab_, a_, TakeMoments());
+}
+
 bool TEV_SLAB_ANALYZER::Run() {
   for (TevSlabRebarLine& strip : slab_->rebarLines) strip.triples.clear();
   if (!ComputeMoments()) return false;
+  SampleStrips();
+  return true;
+}
+
+bool TEV_SLAB_ANALYZER::FinishRun() {
+  for (TevSlabRebarLine& strip : slab_->rebarLines) strip.triples.clear();
+  if (!SolvePrepared()) return false;
+  ComputeElementMoments();
   SampleStrips();
   return true;
 }

@@ -9,7 +9,9 @@
 //   carry the slab, as point loads naming the slab;
 // - Run (the slab stage): factored corner moments per element (Moments())
 //   sampled onto the slab's reinforcement strips; the design takes them
-//   from there.
+//   from there;
+// - ShowForces (the slab force command): the same moments handed to the
+//   force view (analysis/slab_force_view.h).
 // Lengths in m, forces in t, moments in t·m/m; slab loads given in kg are
 // multiplied by 0.001. Positive Mx, My sag (tension at the bottom).
 //
@@ -29,6 +31,7 @@ class TEV_LOAD_ENTITY;
 class TEV_MATRIX;
 class TEV_SLAB_ENTITY;
 class TEV_SLAB_MESH;
+class TevSlabForceView;
 struct TevSlabMeshNode;
 
 constexpr int TEV_STR_SLAB_MESH_FAILED = 22280;  // "%s %s döşemesi için mesh oluşturulamadı !..."
@@ -64,6 +67,19 @@ class TEV_SLAB_ANALYZER {
   bool Run();
   // Solves and keeps the factored element moments, for a view.
   bool ComputeMoments();
+  // The view run: a force view that takes over the factored element
+  // moments; null on a mesh failure.
+  std::unique_ptr<TevSlabForceView> ShowForces();
+
+  // The design run in two halves, for running many slabs at once. Prepare
+  // reads the slab's supports and the story's loads (other entities: one
+  // slab at a time); false on a mesh failure, told by TellMeshFailure.
+  // FinishRun solves, keeps the moments and samples them onto the strips,
+  // touching only this slab and the analyzer, so the slabs' FinishRun may
+  // run on several threads; its results are those of Run.
+  bool Prepare();
+  bool FinishRun();
+  void TellMeshFailure();
 
   // The support code of the node and the entity that decided it (null when
   // the search found none; the node is then taken as pinned).
@@ -87,6 +103,7 @@ class TEV_SLAB_ANALYZER {
 
  private:
   bool Solve();
+  bool SolvePrepared();
   void NumberEquations();
   bool ComputeHalfBand();
   void Assemble(TEV_MATRIX& band, TEV_MATRIX& loads);
@@ -97,7 +114,6 @@ class TEV_SLAB_ANALYZER {
   void DistributeNodeReaction(const TevSlabMeshNode& node, double value, int loadCase);
   void ComputeElementMoments();
   void SampleStrips();
-  void TellMeshFailure();
 
   TEV_SLAB_MESH& mesh_;
   TEV_SLAB_ENTITY* slab_;

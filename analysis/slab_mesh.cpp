@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/geo_tolerance.h"
+#include "core/text_record.h"
 #include "core/point_in_polygon.h"
 #include "elements/slab_entity.h"
 #include "model/entity_points.h"
+#include "model/drawing_view.h"
 #include "model/entity_types.h"
+#include "model/structural_settings.h"
 
 namespace slab_mesh {
 
@@ -112,4 +116,46 @@ void TEV_SLAB_MESH::ElementCorners(int32_t origin, int32_t corners[4]) const {
   corners[1] = n.right;
   corners[2] = n.upperRight;
   corners[3] = n.upper;
+}
+
+bool TevSlabMeshDrawingOn() {
+  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kDrawSlabMesh) != 0;
+}
+
+void TevDrawSlabMesh(TevDrawingView& out, const TEV_SLAB_MESH& mesh, const std::vector<int>& supportCodes) {
+  const double a = mesh.a;
+  int element = 0;
+  std::string number;
+  for (int32_t k = 0; k < static_cast<int32_t>(mesh.nodes.size()); ++k) {
+    const TevSlabMeshNode& node = mesh.nodes[k];
+    if (TEV_SLAB_MESH::IsElementOrigin(node)) {
+      number = std::to_string(++element);
+      TevTextRecord text;
+      text.x = node.x + a / 2;
+      text.y = node.y + a / 2 - a / 12;
+      text.color = TEV_MESH_ELEMENT_COLOR;
+      text.text = number.c_str();
+      text.horizontalAlign = TEV_ALIGN_CENTRE;
+      text.verticalAlign = TEV_ALIGN_TOP;
+      text.height = a / 6;
+      out.DrawTextRecord(text);
+      int32_t c[4];
+      mesh.ElementCorners(k, c);
+      out.SelectPen(TEV_MESH_ELEMENT_COLOR);
+      for (int e = 0; e < 4; ++e) {
+        const TevSlabMeshNode& p = mesh.nodes[c[e]];
+        const TevSlabMeshNode& q = mesh.nodes[c[(e + 1) % 4]];
+        out.DrawWorldLine(p.x, p.y, q.x, q.y);
+      }
+    }
+    const int code = k < static_cast<int32_t>(supportCodes.size()) ? supportCodes[k] : 2;
+    number = std::to_string(k + 1);
+    TevTextRecord text;
+    text.x = node.x;
+    text.y = node.y;
+    text.color = code == 0 ? TEV_MESH_FIXED_COLOR : code == 1 ? TEV_MESH_PINNED_COLOR : TEV_MESH_FREE_COLOR;
+    text.text = number.c_str();
+    text.height = 0.2 * a;
+    out.DrawTextRecord(text);
+  }
 }

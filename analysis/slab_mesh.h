@@ -48,3 +48,17 @@ class TEV_SLAB_MESH {
   double a = 0;
   TEV_SLAB_ENTITY* slab = nullptr;
 };
+
+class TevDrawingView;
+
+// Colours of the node numbers by the node's support code.
+enum : int { TEV_MESH_FIXED_COLOR = 500, TEV_MESH_PINNED_COLOR = 6, TEV_MESH_FREE_COLOR = 5, TEV_MESH_ELEMENT_COLOR = 8 };
+
+// True when the structural settings ask for the analysis mesh to be drawn.
+bool TevSlabMeshDrawingOn();
+// The mesh over its story's drawing: each element's four edges and its
+// number (from 1) a twelfth of a side below its centre, a sixth of a side
+// high; each node's number (from 1) at the node, a fifth of a side high,
+// coloured by its support code (supportCodes[k] for node k: fixed, pinned,
+// free).
+void TevDrawSlabMesh(TevDrawingView& out, const TEV_SLAB_MESH& mesh, const std::vector<int>& supportCodes);

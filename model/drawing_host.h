@@ -12,6 +12,8 @@ class TevStory;
 // The stories next to a drawing's own: above it or below it.
 enum class TevNeighbourStory { kAbove, kBelow };
 
+class TevDrawingView;
+
 class TevDrawingHost {
  public:
   virtual ~TevDrawingHost() = default;
@@ -21,6 +23,11 @@ class TevDrawingHost {
   // Switches the project to the other working mode (the shared counter
   // included) and regenerates every open story window.
   virtual void ToggleWorkingMode(TevDrawing& drawing) = 0;
+
+  // A picture an analysis leaves over the window's drawing (the slab
+  // mesh), painted after the entities until the window's next
+  // regeneration. A host without a window drops it.
+  virtual void AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint) { (void)paint; }
 
   // The story whose drawing this is; null for a general drawing.
   virtual TevStory* Story() const { return nullptr; }

@@ -198,7 +198,7 @@ constexpr size_t kAnalysis280 = 280;         // double
 constexpr size_t kAnalysisFlags288 = 288;    // four bytes
 constexpr size_t kAnalysis292 = 292;         // int
 constexpr size_t kAnalysis296 = 296;         // int
-constexpr size_t kSlabAnalysis300 = 300;     // int
+constexpr size_t kDrawSlabMesh = 300;        // byte (and padding): draw the slab analysis mesh
 // int: stories above it take the computed story force of the equivalent
 // earthquake load.
 constexpr size_t kEquivalentLoadStoryLimit = 304;

@@ -164,7 +164,7 @@ void TevMaterialSettingsInit(TevByteView v) {
   for (int i = 0; i < 4; ++i) v.SetByte(F::kAnalysisFlags288 + i, flags288[i]);
   v.SetInt(F::kAnalysis292, 0);
   v.SetInt(F::kAnalysis296, 3);
-  v.SetInt(F::kSlabAnalysis300, 0);
+  v.SetInt(F::kDrawSlabMesh, 0);  // off, with its padding
   v.SetInt(F::kEquivalentLoadStoryLimit, -1);
   v.SetByte(F::kRunFlag308, 1);
   v.SetByte(F::kBentBarRunSwitch, 1);

@@ -6,6 +6,10 @@
 #include "analysis/analysis_driver.h"
 #include "analysis/beam_link_export.h"
 #include "controls/message_dialog.h"
+#include "analysis/slab_force_view.h"
+#include "design/slab_plate_stage.h"
+#include "shell/document_windows.h"
+#include "shell/mdi_child.h"
 #include "core/messages.h"
 #include "model/project.h"
 #include "platform/key_state.h"
@@ -109,6 +113,16 @@ void Run(CTevNorvaApp& app, int command) {
         TevExportSelectedBeam(window->Drawing(), TevMessageBoxes());
       break;
     }
+    case TEV_CMD_ANALYSIS_SLAB_FORCES: {
+      CTevMainFrame* frame = app.MainFrame();
+      CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
+      if (!window || !app.DocumentWindows()) break;
+      // Maximised when the window it is asked from is.
+      CTevMDIChild* active = frame->ActiveChild();
+      const bool maximised = active && active->Window() && active->Window()->IsMaximized();
+      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes()), maximised);
+      break;
+    }
     case TEV_CMD_ANALYSIS_SAP90: {
       if (TevSap90Refused(context)) break;
       // Any name will do: the file is made (an existing one is asked about
@@ -137,7 +151,7 @@ void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
   for (int command : {TEV_CMD_ANALYSIS_FULL, TEV_CMD_ANALYSIS_LOADS, TEV_CMD_ANALYSIS_EARTHQUAKE,
                       TEV_CMD_ANALYSIS_FRAME, TEV_CMD_ANALYSIS_FOUNDATIONS, TEV_CMD_ANALYSIS_RAFT,
                       TEV_CMD_ANALYSIS_SLABS, TEV_CMD_ANALYSIS_FRAME_VIEW, TEV_CMD_ANALYSIS_SAP90,
-                      TEV_CMD_ANALYSIS_BEAM_LINK})
+                      TEV_CMD_ANALYSIS_BEAM_LINK, TEV_CMD_ANALYSIS_SLAB_FORCES})
     commands.Add(command, [a](int c) {
       Run(*a, c);
       return true;

@@ -22,6 +22,7 @@ enum : int {
   TEV_CMD_ANALYSIS_FRAME_VIEW = 1340,  // "frame.3d" and the frame viewer
   TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
   TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
+  TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

@@ -11,6 +11,8 @@
 #include "core/dib.h"
 #include "output/render_window.h"
 #include "shell/render_child.h"
+#include "shell/slab_force_child.h"
+#include "analysis/slab_force_view.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 
@@ -25,6 +27,25 @@ CTevDocumentWindows::~CTevDocumentWindows() {
 void CTevDocumentWindows::FreeClosed() {
   closedDrawings_.clear();
   closedRenders_.clear();
+  closedSlabForces_.clear();
+}
+
+CTevSlabForceViewWindow* CTevDocumentWindows::OpenSlabForces(std::unique_ptr<TevSlabForceView> view, bool maximised) {
+  FreeClosed();
+  if (!view) return nullptr;
+  auto window = std::make_unique<CTevSlabForceViewWindow>(frame_, std::move(view));
+  CTevSlabForceViewWindow* shown = window.get();
+  shown->SetClosedHandler([this, shown] { SlabForcesClosed(shown); });
+  if (!shown->Show(maximised)) return nullptr;
+  slabForces_.push_back(std::move(window));
+  return shown;
+}
+
+void CTevDocumentWindows::SlabForcesClosed(CTevSlabForceViewWindow* window) {
+  auto found = std::find_if(slabForces_.begin(), slabForces_.end(), [window](const auto& w) { return w.get() == window; });
+  if (found == slabForces_.end()) return;
+  closedSlabForces_.push_back(std::move(*found));
+  slabForces_.erase(found);
 }
 
 std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const std::string& title) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The frame's windows that belong to no project: general drawings, 3D
-// windows and the 3D windows of BMP files. Each lives until the user closes it (or the program
+// windows, the 3D windows of BMP files and slab force windows. Each lives until the user closes it (or the program
 // ends); a closed one is freed at the next change, since its close is
 // still running when it says so.
 #include <memory>
@@ -13,6 +13,8 @@ class CTevMainFrame;
 class CTevMDIChild;
 class CTevRenderChild;
 class CTev3DWindow;
+class CTevSlabForceViewWindow;
+class TevSlabForceView;
 
 class CTevDocumentWindows {
  public:
@@ -35,6 +37,10 @@ class CTevDocumentWindows {
   CTevRenderChild* OpenRender(std::unique_ptr<CTev3DWindow> window);
   const std::vector<std::unique_ptr<CTevRenderChild>>& Renders() const { return renders_; }
 
+  // The force window of a slab's analysis; null when it could not be made.
+  CTevSlabForceViewWindow* OpenSlabForces(std::unique_ptr<TevSlabForceView> view, bool maximised);
+  const std::vector<std::unique_ptr<CTevSlabForceViewWindow>>& SlabForceWindows() const { return slabForces_; }
+
   int GeneralDrawingCount() const { return static_cast<int>(drawings_.size()); }
   int PictureCount() const { return static_cast<int>(pictures_.size()); }
 
@@ -48,6 +54,7 @@ class CTevDocumentWindows {
   void DrawingClosed(CTevGraphWindow* window);
   void RenderClosed(CTevRenderChild* render);
   void FreeClosed();
+  void SlabForcesClosed(CTevSlabForceViewWindow* window);
 
   CTevMainFrame& frame_;
   std::vector<Drawing> drawings_;
@@ -55,4 +62,6 @@ class CTevDocumentWindows {
   std::vector<std::unique_ptr<CTevRenderChild>> renders_;
   std::vector<std::unique_ptr<CTevRenderChild>> pictures_;  // of BMP files
   std::vector<std::unique_ptr<CTevRenderChild>> closedRenders_;
+  std::vector<std::unique_ptr<CTevSlabForceViewWindow>> slabForces_;
+  std::vector<std::unique_ptr<CTevSlabForceViewWindow>> closedSlabForces_;
 };

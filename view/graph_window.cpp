@@ -112,6 +112,7 @@ void CTevGraphWindow::Paint(TevCanvas& canvas) {
     EraseBackground(canvas);
     viewport_.UpdateScales();
     TevDrawingPainter(*this, screen_).DrawDrawing();
+    for (const auto& overlay : overlays_) overlay(screen_);
     viewport_.UpdatePickAperture();
     // The paint wiped the feedback of the main mode and of a transparent
     // one over it (a zoom during a drag): each draws its own again.
@@ -119,6 +120,18 @@ void CTevGraphWindow::Paint(TevCanvas& canvas) {
     if (TEV_BASE_MODE* mode = modes_.Current()) mode->RedrawFeedback();
   });
   painted_ = true;
+}
+
+void CTevGraphWindow::AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint) {
+  if (!paint) return;
+  overlays_.push_back(std::move(paint));
+  if (host_ && !hidden_) host_->Invalidate();
+}
+
+void CTevGraphWindow::ClearAnalysisOverlays() {
+  if (overlays_.empty()) return;
+  overlays_.clear();
+  if (host_ && !hidden_) host_->Invalidate();
 }
 
 const std::vector<TEV_ENTITY*>& CTevGraphWindow::EntitiesIn(double x1, double y1, double x2, double y2) {

@@ -126,6 +126,11 @@ class CTevGraphWindow final : public TevDrawingListener {
   //    2D transfer) are made for the command that needs one
   //    (view/print_output.h, view/dxf_file.h, view/transfer_output.h).
   TevScreenOutput& Screen() { return screen_; }
+  // Pictures an analysis left over the drawing, painted after the
+  // entities until they are cleared (the next regeneration clears them).
+  void AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint);
+  void ClearAnalysisOverlays();
+  size_t AnalysisOverlayCount() const { return overlays_.size(); }
   const TevScreenOutput& Screen() const { return screen_; }
   TevDrawingView& Output() { return screen_; }
   // Paints the whole client area on the canvas: the background, the
@@ -166,6 +171,7 @@ class CTevGraphWindow final : public TevDrawingListener {
   double CaptureRadius() const;
 
  private:
+  std::vector<std::function<void(TevDrawingView&)>> overlays_;
   void Init();
   // Draws what joined the selection in the selection colour with its
   // grips, and what left it as it is drawn normally.

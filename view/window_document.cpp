@@ -108,10 +108,16 @@ bool TevWindowDocument::SaveProject(bool* closeCancelled, bool automaticSave) {
 
 // -- regeneration and the working mode
 
+void TevWindowDocument::AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint) {
+  window_.AddAnalysisOverlay(std::move(paint));
+}
+
 void TevWindowDocument::Regenerate(TevDrawing& drawing) {
   // A hidden window draws nothing: it never takes a canvas.
   const bool shown = !window_.Hidden();
   if (shown) window_.Screen().BeginDraw();
+  // What an analysis drew over the drawing belonged to the drawing as it was.
+  window_.ClearAnalysisOverlays();
   if (storyKind_) TevRegenerateStory(drawing);
   else TevRegenerateGeneralDrawing(drawing);
   paintingSuppressed_ = false;

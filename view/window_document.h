@@ -83,6 +83,7 @@ class TevWindowDocument final : public TevDrawingHost {
   // window takes no canvas. The drawing's listeners hear of it once, as a
   // change of the whole drawing.
   void Regenerate(TevDrawing& drawing) override;
+  void AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint) override;
   void ToggleWorkingMode(TevDrawing& drawing) override;
   // Callers that change many entities suppress painting until the next
   // regeneration, so no paint shows half-updated geometry.

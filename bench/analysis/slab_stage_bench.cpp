@@ -3,7 +3,8 @@
 // plate, its moments sampled onto two strips and the strips designed.
 // Beside it, the floor: band systems of the same sizes as the slabs'
 // (equations and half band read from a run before the clock) solved
-// alone. The goal: the stage within 1.5x of its floor.
+// alone. The goal: the stage on one core within 1.5x of its floor, and
+// the stage on all cores (meshes and solves) within 0.4x of one core.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
 #include "bench/drawing/beam_grid.h"
+#include "core/parallel_for.h"
 #include "design/materials.h"
 #include "design/slab_plate_stage.h"
 #include "elements/element_kinds.h"
@@ -72,10 +74,18 @@ std::unique_ptr<TevDrawing> SlabStory() {
 
 void BM_SlabStage(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = SlabStory();
-  for (auto _ : state) TevRunSlabPlateStage(*drawing);
+  for (auto _ : state) TevRunSlabPlateStage(*drawing, nullptr, 1);
   state.counters["slabs"] = kSlabs;
 }
-BENCHMARK(BM_SlabStage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SlabStage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+void BM_SlabStageAllCores(benchmark::State& state) {
+  std::unique_ptr<TevDrawing> drawing = SlabStory();
+  for (auto _ : state) TevRunSlabPlateStage(*drawing, nullptr, 0);
+  state.counters["slabs"] = kSlabs;
+  state.counters["threads"] = TevCoreCount();
+}
+BENCHMARK(BM_SlabStageAllCores)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // A symmetric, diagonally dominant band of n equations and half band b.
 struct BandSystem {

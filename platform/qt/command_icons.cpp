@@ -1031,6 +1031,13 @@ const Recipe kRecipes[] = {
        Slab(g);
        for (double x : {6.0, 14.0}) g.Arrow({x, 1}, {x, 9}, kRed, 1.4, 3.5);
      }},
+    // The slab's moments as a field: green in the span, red at its edges.
+    {1345,
+     [](G& g) {
+       g.Box(QRectF(2, 3, 16, 14), QColor(180, 40, 40), kBlue, 1.4);
+       g.Box(QRectF(5, 6, 10, 8), QColor(60, 150, 60), QColor(60, 150, 60), 0.5);
+       g.Box(QRectF(8, 8, 4, 4), QColor(0, 220, 0), QColor(0, 220, 0), 0.5);
+     }},
     {1337,
      [](G& g) {
        TevColumnGlyph(g, QRectF(13, 2, 4, 17));

@@ -1,15 +1,20 @@
 // The lattice of a slab's plate elements: how it sits in the slab's box,
 // which lattice points are nodes (a hole's edge drops them, the slab's own
 // keeps them), the boundary and element-origin flags of rectangles and an
-// L, and the narrow slab with nodes and no element.
+// L, the narrow slab with nodes and no element, and the mesh as drawn
+// over the story.
 #include "analysis/slab_mesh.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "core/text_record.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_hole_entity.h"
+#include "model/drawing_view.h"
 #include "model/entity_types.h"
 #include "tests/structure/story_fixture.h"
 
@@ -146,4 +151,89 @@ TEST_F(SlabMesh, SmallAndNarrowSlabs) {
   TEV_SLAB_MESH again = Mesh(Slab(Box(0, 0, 1, 1), 0.5));
   again.Build();
   EXPECT_EQ(again.nodes.size(), 9u);
+}
+
+namespace slab_mesh_test {
+
+// What the mesh drawing hands its output: lines with their pen, texts.
+class MeshRecorder : public TevDrawingView {
+ public:
+  struct Text {
+    std::string text;
+    GeoPoint2 at;
+    int color;
+    double height;
+    int32_t horizontal, vertical;
+  };
+  void OutputPen(int colorIndex) override { pen_ = colorIndex; }
+  void SelectLineType(const DxfLineType*) override {}
+  void SelectLayer(int) override {}
+  int RasterMode() const override { return TEV_RASTER_COPY; }
+  void SetRasterMode(int) override {}
+  void DrawWorldLine(double x1, double y1, double x2, double y2) override {
+    lines.push_back({{x1, y1}, {x2, y2}});
+    pens.push_back(pen_);
+  }
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& r) override {
+    texts.push_back({r.text, {r.x, r.y}, r.color, r.height, r.horizontalAlign, r.verticalAlign});
+  }
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = -y; }
+  void DrawScreenPolyline(const int*, int) override {}
+  int ClientWidth() const override { return 100; }
+  int ClientHeight() const override { return 100; }
+  bool Printing() const override { return false; }
+
+  std::vector<GeoSegment2> lines;
+  std::vector<int> pens;
+  std::vector<Text> texts;
+
+ private:
+  int pen_ = -1;
+};
+
+}  // namespace slab_mesh_test
+
+TEST_F(SlabMesh, TheDrawnMeshNumbersItsElementsAndColoursItsNodesBySupport) {
+  // 1.0 x 0.5 with a = 0.5: nodes 1 2 3 on the lower row, 4 5 6 above;
+  // elements 1 and 2 from nodes 1 and 2.
+  TEV_SLAB_MESH mesh = Mesh(Slab(Box(0, 0, 1, 0.5), 0.5));
+  ASSERT_EQ(mesh.nodes.size(), 6u);
+  slab_mesh_test::MeshRecorder out;
+  TevDrawSlabMesh(out, mesh, {0, 1, 2, 2, 1, 0});
+  ASSERT_EQ(out.lines.size(), 8u);
+  for (int pen : out.pens) EXPECT_EQ(pen, TEV_MESH_ELEMENT_COLOR);
+  // The first element's edges run counter-clockwise from its origin.
+  EXPECT_EQ(out.lines[0].p1.x, 0);
+  EXPECT_EQ(out.lines[0].p2.x, 0.5);
+  EXPECT_EQ(out.lines[1].p2.y, 0.5);
+  struct Expected {
+    const char* text;
+    double x, y;
+    int color;
+    double height;
+  };
+  const Expected expected[] = {
+      {"1", 0.25, 0.25 - 0.5 / 12, TEV_MESH_ELEMENT_COLOR, 0.5 / 6},  // element 1 at node 1
+      {"1", 0, 0, TEV_MESH_FIXED_COLOR, 0.1},
+      {"2", 0.75, 0.25 - 0.5 / 12, TEV_MESH_ELEMENT_COLOR, 0.5 / 6},
+      {"2", 0.5, 0, TEV_MESH_PINNED_COLOR, 0.1},
+      {"3", 1, 0, TEV_MESH_FREE_COLOR, 0.1},
+      {"4", 0, 0.5, TEV_MESH_FREE_COLOR, 0.1},
+      {"5", 0.5, 0.5, TEV_MESH_PINNED_COLOR, 0.1},
+      {"6", 1, 0.5, TEV_MESH_FIXED_COLOR, 0.1},
+  };
+  ASSERT_EQ(out.texts.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(out.texts[i].text, expected[i].text);
+    EXPECT_NEAR(out.texts[i].at.x, expected[i].x, 1e-12);
+    EXPECT_NEAR(out.texts[i].at.y, expected[i].y, 1e-12);
+    EXPECT_EQ(out.texts[i].color, expected[i].color);
+    EXPECT_NEAR(out.texts[i].height, expected[i].height, 1e-12);
+  }
+  // Element numbers centred above their point, node numbers as a text's default.
+  EXPECT_EQ(out.texts[0].horizontal, TEV_ALIGN_CENTRE);
+  EXPECT_EQ(out.texts[0].vertical, TEV_ALIGN_TOP);
+  EXPECT_EQ(out.texts[1].horizontal, TEV_ALIGN_LEFT);
 }

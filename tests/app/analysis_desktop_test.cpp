@@ -9,19 +9,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/slab_force_view.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
+#include "shell/document_windows.h"
+#include "shell/slab_force_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "structure/column_entity.h"
@@ -60,6 +67,31 @@ QWidget* TopLevelTitled(const QString& title) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->isVisible() && widget->windowTitle() == title) return widget;
   return nullptr;
+}
+
+// A 5 x 4 slab "D1" of the formwork plan on four beams, its elements of
+// side a, with a strip along x through its middle when asked.
+TEV_SLAB_ENTITY* FormworkSlab(CTevGraphWindow& ground, double a, bool withStrip) {
+  ground.Document().Story()->Project()->SetFormworkMode();
+  TevDrawing& drawing = ground.Drawing();
+  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
+                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
+  slab->SetEntityId("D1");
+  slab->workType = 1;
+  slab->thickness = 0.12;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->finiteElementSize = a;
+  if (withStrip) {
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -2});
+    strip.SetSegment({{0, 2}, {5, 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slab->rebarLines = {strip};
+  }
+  return slab;
 }
 
 TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndReadBackScreenshot) {
@@ -246,24 +278,7 @@ TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {
 TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
-  TevProject& project = *ground->Document().Story()->Project();
-  project.SetFormworkMode();
-  TevDrawing& drawing = ground->Drawing();
-  std::vector<TEV_ENTITY*> beams = {TevPlaceBeam(drawing, 0, 0, 5, 0), TevPlaceBeam(drawing, 5, 0, 5, 4),
-                                    TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)};
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, 0, 0, 5, 4, beams);
-  slab->SetEntityId("D1");
-  slab->workType = 1;
-  slab->thickness = 0.12;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->finiteElementSize = 0.25;
-  TevSlabRebarLine strip;
-  strip.SetLine({0, 1, -2});
-  strip.SetSegment({{0, 2}, {5, 2}});
-  strip.SetKind(1);
-  strip.SetWorkingType(1);
-  slab->rebarLines = {strip};
+  TEV_SLAB_ENTITY* slab = FormworkSlab(*ground, 0.25, true);
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
   ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
@@ -273,6 +288,81 @@ TEST_F(AnalysisDesktop, TheSlabStageFromTheMenuDesignsTheStripsScreenshot) {
   EXPECT_GT(designed.Value(TevStripValue::MomentSpan), 0);
   EXPECT_GT(designed.Bars(TevStripBarSet::Span).diameter, 0);
   TevSaveScreenshot(window_->Screenshot(), "slab_stage.png");
+}
+
+// The slab force command from the menu: the slab of the formwork plan
+// selected, its stage run, then its force window opened; the space bar
+// turns it from Mx to My and, past the resultant, to the strip. Pictures
+// of the three modes are kept.
+TEST_F(AnalysisDesktop, TheSlabForceWindowShowsMxMyAndTheStripScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TEV_SLAB_ENTITY* slab = FormworkSlab(*ground, 0.25, true);
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  QApplication::processEvents();
+  slab->Select();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLAB_FORCES);
+  QApplication::processEvents();
+  ASSERT_EQ(app_->DocumentWindows()->SlabForceWindows().size(), 1u);
+  CTevSlabForceViewWindow& forces = *app_->DocumentWindows()->SlabForceWindows()[0];
+  EXPECT_EQ(forces.Window()->Title(), "D1 Kuvvetleri");
+  QMdiSubWindow* sub = window_->ChildArea()->activeSubWindow();
+  ASSERT_NE(sub, nullptr);
+  sub->showMaximized();
+  QApplication::processEvents();
+  const TevSlabForceView& view = forces.View();
+  ASSERT_GT(view.Width(), 100);
+  // A slab on four beams sags in the middle and hogs nowhere: the centre
+  // is green, the legend's first cell full green.
+  auto centre = [&] {
+    int x, y;
+    view.ToClient(2.5, 2, &x, &y);
+    return view.Paint().Pixel(x, y);
+  };
+  const char* names[] = {"MX", "MY", "MXY", "Betonarme aksı 1"};
+  for (int mode = 0; mode < 4; ++mode) {
+    EXPECT_EQ(view.ModeName(), names[mode]);
+    EXPECT_GT(view.Largest(), 0) << names[mode];
+    const uint32_t c = centre();
+    EXPECT_EQ((c >> 16) & 0xFF, 0u) << names[mode];
+    EXPECT_GT((c >> 8) & 0xFF, 200u) << names[mode];
+    if (mode == 0) TevSaveScreenshot(window_->Screenshot(), "slab_forces_mx.png");
+    if (mode == 1) TevSaveScreenshot(window_->Screenshot(), "slab_forces_my.png");
+    if (mode == 3) TevSaveScreenshot(window_->Screenshot(), "slab_forces_strip.png");
+    QWidget* surface = sub->widget();
+    TevPressKey(surface && surface->focusProxy() ? surface->focusProxy() : surface, Qt::Key_Space, " ");
+  }
+  EXPECT_EQ(view.ModeName(), "MX") << "past the strip, back to Mx";
+}
+
+// The slab stage with the settings' switch for the analysis mesh on: the
+// story window shows each slab's elements and their numbers and the node
+// numbers coloured by support, until the next regeneration.
+TEST_F(AnalysisDesktop, TheSlabStageDrawsItsMeshOnTheStoryWindowScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(FormworkSlab(*ground, 0.5, false), nullptr);
+  TevDrawing& drawing = ground->Drawing();
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  const uint8_t before = materials.Byte(TevMaterials::kDrawSlabMesh);
+  materials.SetByte(TevMaterials::kDrawSlabMesh, 1);
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  ground->Viewport().ZoomWindow(-0.5, -0.5, 5.5, 4.5);
+  QApplication::processEvents();
+  EXPECT_EQ(ground->AnalysisOverlayCount(), 1u);
+  TevPaintedPixels(*ground, 5);  // painted now
+  const QImage withMesh = window_->Screenshot();
+  TevSaveScreenshot(withMesh, "slab_stage_mesh.png");
+  // The regeneration takes the mesh away: its lines and numbers go.
+  ground->Document().Regenerate(drawing);
+  EXPECT_EQ(ground->AnalysisOverlayCount(), 0u);
+  TevPaintedPixels(*ground, 5);
+  EXPECT_GT(TevChangedPixels(withMesh, window_->Screenshot()), 2000);
+  materials.SetByte(TevMaterials::kDrawSlabMesh, before);
 }
 
 }  // namespace

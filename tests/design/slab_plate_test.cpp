@@ -4,15 +4,23 @@
 // transfer whose reactions hold the slab's whole load, the element load
 // of a mesh that covers less than the slab, a point load on a shared
 // element edge, a slab with nothing under it, a slab too small to mesh,
-// and the moments sampled onto a strip.
+// the moments sampled onto a strip, and the square as CalculiX shells
+// (which bend about 3 % more at the centre: 0.4 % is their transverse
+// shear, the rest their own finite size); the slab stage on all cores
+// against one, and the meshes left on the story window.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
 #include "analysis/slab_analyzer.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
 #include "design/design_stages.h"
@@ -26,6 +34,8 @@
 #include "model/structural_settings.h"
 #include "structure/load_entity.h"
 #include "tests/structure/story_fixture.h"
+#include "view/graph_window.h"
+#include "tests/support/calculix.h"
 
 namespace slab_plate_test {
 
@@ -382,4 +392,181 @@ TEST_F(SlabPlate, TheSlabStageDesignsTheStripsOfTheStory) {
   const TevStripBars over = first->rebarLines[0].Bars(TevStripBarSet::End);
   EXPECT_GT(over.diameter, 0);
   EXPECT_EQ(second->rebarLines[0].Bars(TevStripBarSet::Start), over);
+}
+
+namespace slab_plate_test {
+
+// The simply supported square as CalculiX sees it: S8R shells of side h on
+// a node grid of step h / 2 (element centres carry no node), the edges held
+// in w and along themselves (which holds the plate in plane); a uniform
+// pressure q. It prints
+// the centre's displacement and the stresses of the four elements around
+// the centre.
+std::string SimplySupportedSquareDeck(double a, int elements, double t, double e, double q) {
+  const int side = 2 * elements + 1;
+  const double step = a / (2 * elements);
+  auto id = [side](int i, int j) { return j * side + i + 1; };
+  std::ostringstream deck;
+  deck.precision(12);
+  deck << "*NODE, NSET=NALL\n";
+  for (int j = 0; j < side; ++j)
+    for (int i = 0; i < side; ++i)
+      if (i % 2 == 0 || j % 2 == 0) deck << id(i, j) << ", " << i * step << ", " << j * step << ", 0\n";
+  deck << "*ELEMENT, TYPE=S8R, ELSET=EALL\n";
+  std::vector<int> centre;
+  for (int ej = 0; ej < elements; ++ej)
+    for (int ei = 0; ei < elements; ++ei) {
+      const int i = 2 * ei, j = 2 * ej, number = ej * elements + ei + 1;
+      deck << number << ", " << id(i, j) << ", " << id(i + 2, j) << ", " << id(i + 2, j + 2) << ", " << id(i, j + 2)
+           << ", " << id(i + 1, j) << ", " << id(i + 2, j + 1) << ", " << id(i + 1, j + 2) << ", " << id(i, j + 1)
+           << "\n";
+      if ((ei == elements / 2 || ei == elements / 2 - 1) && (ej == elements / 2 || ej == elements / 2 - 1))
+        centre.push_back(number);
+    }
+  deck << "*ELSET, ELSET=ECENTRE\n";
+  for (size_t k = 0; k < centre.size(); ++k) deck << centre[k] << (k + 1 < centre.size() ? ", " : "\n");
+  deck << "*NSET, NSET=NALONGX\n";
+  for (int k = 0; k < side; ++k) deck << id(k, 0) << ", " << id(k, side - 1) << "\n";
+  deck << "*NSET, NSET=NALONGY\n";
+  for (int k = 0; k < side; ++k) deck << id(0, k) << ", " << id(side - 1, k) << "\n";
+  const int middle = side / 2;
+  deck << "*NSET, NSET=NCENTRE\n" << id(middle, middle) << "\n"
+       << "*MATERIAL, NAME=CONCRETE\n*ELASTIC\n" << e << ", " << kNu << "\n"
+       << "*SHELL SECTION, ELSET=EALL, MATERIAL=CONCRETE\n" << t << "\n"
+       << "*BOUNDARY\nNALONGX, 3, 3\nNALONGY, 3, 3\nNALONGX, 1, 1\nNALONGY, 2, 2\n"
+       << "*STEP\n*STATIC\n*DLOAD\nEALL, P, " << q << "\n"
+       << "*NODE PRINT, NSET=NCENTRE\nU\n*EL PRINT, ELSET=ECENTRE\nS\n*END STEP\n";
+  return deck.str();
+}
+
+}  // namespace slab_plate_test
+
+TEST_F(SlabPlate, TheSquareSlabAgainstCalculixShells) {
+  // The simply supported 5 m square of 0.15 m under the factored load, as
+  // 20 x 20 S8R shells: the centre's deflection, and its moment from the
+  // bending stress of the integration points nearest the centre.
+  const double a = 5, q = FactoredLoad();
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  const TevCalculixRun run = TevRunCalculix(SimplySupportedSquareDeck(a, 20, kThickness, e, q));
+  ASSERT_TRUE(run.ran) << run.message;
+  const auto displacements = TevCalculixTable(run.dat, "displacements");
+  ASSERT_EQ(displacements.size(), 1u);
+  const double wShell = std::fabs(displacements.begin()->second.at(2));
+  const auto stresses = TevCalculixTable(run.dat, "stresses");
+  ASSERT_EQ(stresses.size(), 4u);
+  // Rows of (point, sxx, syy, szz, sxy, sxz, syz); the reduced points lie
+  // t / (2√3) off the middle surface, where σ = M (t / 2√3) / (t³ / 12).
+  double sum = 0;
+  int points = 0;
+  for (const auto& [element, row] : stresses) {
+    ASSERT_EQ(row.size() % 7, 0u);
+    for (size_t k = 0; k < row.size(); k += 7, ++points) sum += std::fabs(row[k + 1]);
+  }
+  ASSERT_EQ(points, 32);
+  const double mShell = sum / points * kThickness * kThickness / (2 * std::sqrt(3.0));
+
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, a, a, BeamSquare(0, 0, a));
+  TEV_SLAB_MESH mesh;
+  mesh.Init(slab);
+  mesh.Build();
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  const double w = FactoredDeflection(analyzer, mesh, a / 2, a / 2);
+  const double mx = MomentAt(analyzer, a / 2, a / 2, 1);
+  EXPECT_NEAR(w, wShell, 0.03 * wShell);
+  EXPECT_NEAR(mx, mShell, 0.03 * mShell);
+}
+
+TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
+  // Six slabs of different sizes on a grid of beams, a strip each way in
+  // each, and one slab too small to mesh among them: run on one thread and
+  // on eight, the strips hold the same bits and the failure is told once.
+  const double xs[4] = {0, 5, 9, 15}, ys[3] = {0, 4, 10};
+  std::vector<TEV_SLAB_ENTITY*> slabs;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const double x1 = xs[col], x2 = xs[col + 1], y1 = ys[row], y2 = ys[row + 1];
+      TEV_SLAB_ENTITY* slab =
+          Slab(x1, y1, x2, y2, {Beam(x1, y1, x2, y1), Beam(x2, y1, x2, y2), Beam(x1, y2, x2, y2), Beam(x1, y1, x1, y2)});
+      TevSlabRebarLine along, across;
+      along.SetLine({0, 1, -(y1 + y2) / 2});
+      along.SetSegment({{x1, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}});
+      across.SetLine({1, 0, -(x1 + x2) / 2});
+      across.SetSegment({{(x1 + x2) / 2, y1}, {(x1 + x2) / 2, y2}});
+      for (TevSlabRebarLine* strip : {&along, &across}) strip->SetKind(1), strip->SetWorkingType(1);
+      slab->rebarLines = {along, across};
+      slabs.push_back(slab);
+    }
+  TEV_SLAB_ENTITY* small = Slab(30, 0, 30.3, 0.3, BeamSquare(30, 0, 0.3), 0.5);
+  PointLoad(6, 2, 800);
+  auto strips = [&] {
+    std::vector<std::vector<TevSlabRebarLine>> all;
+    for (TEV_SLAB_ENTITY* slab : slabs) all.push_back(slab->rebarLines);
+    return all;
+  };
+  ui_.ExpectBox(TEV_IDOK);
+  TevRunSlabPlateStage(Drawing(), nullptr, 1);
+  const std::vector<std::vector<TevSlabRebarLine>> serial = strips();
+  ui_.ExpectBox(TEV_IDOK);
+  TevRunSlabPlateStage(Drawing(), nullptr, 8);
+  const std::vector<std::vector<TevSlabRebarLine>> parallel = strips();
+  ASSERT_EQ(ui_.Boxes().size(), 2u) << "the small slab, once per run";
+  EXPECT_NE(ui_.Boxes()[1].text.find(small->entityId.str()), std::string::npos);
+  ASSERT_EQ(serial.size(), parallel.size());
+  for (size_t i = 0; i < serial.size(); ++i) {
+    ASSERT_EQ(serial[i].size(), 2u);
+    for (size_t k = 0; k < 2; ++k) {
+      const TevSlabRebarLine& a = serial[i][k];
+      const TevSlabRebarLine& b = parallel[i][k];
+      EXPECT_FALSE(a.triples.empty()) << i;
+      ASSERT_EQ(a.triples.size(), b.triples.size()) << i;
+      EXPECT_EQ(std::memcmp(a.triples.data(), b.triples.data(), a.triples.size() * sizeof(TevTriple)), 0) << i;
+      EXPECT_EQ(a.Value(TevStripValue::MomentSpan), b.Value(TevStripValue::MomentSpan)) << i;
+      EXPECT_EQ(a.Bars(TevStripBarSet::Span), b.Bars(TevStripBarSet::Span)) << i;
+    }
+  }
+}
+
+TEST_F(SlabPlate, TheForceCommandShowsTheFirstSelectedSlabOrWarns) {
+  // Nothing selected: warning 22380 and no view. Then the second of two
+  // slabs selected: its view, with the moments of its own design run.
+  Slab(0, 0, 5, 5, BeamSquare(0, 0, 5));
+  TEV_SLAB_ENTITY* second = Slab(10, 0, 14, 5, BeamSquare(10, 0, 4));
+  TevFixedAnswers policy;
+  EXPECT_EQ(TevShowSelectedSlabForces(Drawing(), policy), nullptr);
+  ASSERT_EQ(policy.Notices().size(), 1u);
+  EXPECT_EQ(policy.Notices()[0].textId, TEV_STR_NO_SELECTED_SLAB);
+  EXPECT_EQ(policy.Notices()[0].kind, TevNoticeKind::kWarning);
+  second->SetEntityId("D2");
+  second->Select();
+  std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(Drawing(), policy);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(policy.Notices().size(), 1u);
+  EXPECT_EQ(view->SlabName(), "D2");
+  TEV_SLAB_MESH mesh;
+  mesh.Init(second);
+  mesh.Build();
+  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  ASSERT_TRUE(analyzer.Run());
+  ASSERT_EQ(view->Moments().size(), analyzer.Moments().size());
+  for (size_t i = 0; i < analyzer.Moments().size(); ++i) {
+    EXPECT_EQ(view->Moments()[i].x1, analyzer.Moments()[i].x1);
+    EXPECT_EQ(view->Moments()[i].MeanMx(), analyzer.Moments()[i].MeanMx());
+  }
+  // Its largest Mx is the sag near the middle of the 4 m span's strip.
+  const double q = FactoredLoad();
+  EXPECT_GT(view->Largest(), 0.04 * q * 16);
+}
+
+TEST_F(SlabPlate, TheSlabStageLeavesEachMeshOnTheWindowWhenTheSettingsAskForIt) {
+  Slab(0, 0, 5, 4, BeamSquare(0, 0, 4));
+  Slab(10, 0, 14, 4, BeamSquare(10, 0, 4));
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  for (bool on : {false, true}) {
+    materials.SetByte(TevMaterials::kDrawSlabMesh, on ? 1 : 0);
+    TevRunSlabPlateStage(Drawing());
+    EXPECT_EQ(Window(1).AnalysisOverlayCount(), on ? 2u : 0u) << on;
+  }
+  Regenerate();
+  EXPECT_EQ(Window(1).AnalysisOverlayCount(), 0u) << "a regeneration clears it";
 }

@@ -266,6 +266,7 @@ class SectionViewFake final : public TevCameraView {
   bool WriteBmp(const std::string&, std::string*) override { return false; }
   bool Open() const override { return true; }
   void Close() override {}
+  void ForwardKeys(TevSurfaceHandler*) override {}
 
  private:
   SeenView& seen_;

@@ -1,0 +1,284 @@
+// The frame stage against CalculiX on a two-story frame of two by two bays
+// (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
+// floor sways and the foot and top moments of the ground story's columns
+// under the story forces in x. CalculiX has the same frame as quadratic
+// shear-deformable beams, 24 per member, the beams' ends at the column
+// faces through stiff pieces, the floors rigid in plane through linear
+// equations. The program leaves torsion out; so that CalculiX has next to
+// none, every beam is drawn 20 times narrower with a modulus 20 times
+// higher: its bending, shear and axial stiffness stay and its torsion
+// falls 400 times.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analysis/frame_analyzer.h"
+#include "design/design_stages.h"
+#include "model/fixed_answers.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
+#include "structure/column_entity.h"
+#include "tests/structure/story_fixture.h"
+#include "tests/support/calculix.h"
+
+namespace frame_calculix_test {
+
+namespace P = TevStoryParameter;
+
+constexpr double kSpanX = 5, kSpanY = 4, kHeight = 3;
+constexpr double kColumn = 0.4, kBeamWidth = 0.3, kBeamHeight = 0.6;
+constexpr double kForces[2] = {10, 20};  // story forces in x, t, ground and top
+constexpr int kPieces = 24;              // elements per member
+constexpr double kNarrow = 20;           // the beams' width divided, their modulus multiplied
+// The column pieces read for moments: the fifth and the ninth from each
+// end, clear of the ends' own three-dimensional stresses (a column's
+// width) and on the end's side of the point where the moment changes sign.
+constexpr int kInner = 4;
+
+double Modulus() { return 10 * (10270 * std::sqrt(200.0) + 140000); }  // C20
+
+// The CalculiX deck of the frame and what the test reads of it.
+class FrameDeck {
+ public:
+  FrameDeck() {
+    const double e = Modulus();
+    for (int level = 0; level <= 2; ++level)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) Joint(i * kSpanX, j * kSpanY, level * kHeight);
+    // Columns, ground story first.
+    for (int level = 0; level < 2; ++level)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          const double x = i * kSpanX, y = j * kSpanY;
+          std::vector<int> pieces = Member({x, y, level * kHeight}, {x, y, (level + 1) * kHeight}, kPieces, "ECOL");
+          if (level == 0)
+            columnFoot_[{i, j}] = {pieces[kInner], pieces[2 * kInner], pieces[kPieces - 1 - kInner],
+                                   pieces[kPieces - 1 - 2 * kInner]};
+        }
+    // Beams at both floors: a stiff piece in the column, the span, a stiff piece.
+    const double zone = kColumn / 2;
+    for (int level = 1; level <= 2; ++level) {
+      const double z = level * kHeight;
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i) Beam({i * kSpanX, j * kSpanY, z}, {(i + 1) * kSpanX, j * kSpanY, z}, zone);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) Beam({i * kSpanX, j * kSpanY, z}, {i * kSpanX, (j + 1) * kSpanY, z}, zone);
+    }
+    deck_ << "*MATERIAL, NAME=COLUMNS\n*ELASTIC\n" << e << ", 0.2\n"
+          << "*MATERIAL, NAME=BEAMS\n*ELASTIC\n" << e * kNarrow << ", 0.2\n"
+          << "*MATERIAL, NAME=STIFF\n*ELASTIC\n" << e * kNarrow * 1000 << ", 0.2\n";
+    // RECT: the first side along the direction given (up for the beams).
+    deck_ << "*BEAM SECTION, ELSET=ECOL, MATERIAL=COLUMNS, SECTION=RECT\n"
+          << kColumn << ", " << kColumn << "\n1, 0, 0\n";
+    for (const char* set : {"EBEAMX", "EBEAMY"})
+      for (const char* part : {"", "STIFF"})
+        deck_ << "*BEAM SECTION, ELSET=" << set << part << ", MATERIAL=" << (*part ? "STIFF" : "BEAMS")
+              << ", SECTION=RECT\n"
+              << kBeamHeight << ", " << kBeamWidth / kNarrow << "\n0, 0, 1\n";
+    // Feet fixed; every joint of a floor moves in plane with the middle one.
+    deck_ << "*BOUNDARY\n";
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) deck_ << joints_.at({i * kSpanX, j * kSpanY, 0.0}) << ", 1, 6\n";
+    deck_ << "*EQUATION\n";
+    for (int level = 1; level <= 2; ++level) {
+      const int middle = Reference(level);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          const int joint = joints_.at({i * kSpanX, j * kSpanY, level * kHeight});
+          if (joint == middle) continue;
+          for (int dof = 1; dof <= 2; ++dof) deck_ << "2\n" << joint << ", " << dof << ", 1.0, " << middle << ", " << dof << ", -1.0\n";
+        }
+    }
+    deck_ << "*NSET, NSET=NFLOORS\n" << Reference(1) << ", " << Reference(2) << "\n*NSET, NSET=NFEET\n";
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) deck_ << joints_.at({i * kSpanX, j * kSpanY, 0.0}) << "\n";
+    deck_ << "*ELSET, ELSET=EFEET\n";
+    for (const auto& [place, pieces] : columnFoot_)
+      deck_ << pieces[0] << ", " << pieces[1] << ", " << pieces[2] << ", " << pieces[3] << "\n";
+    deck_ << "*STEP\n*STATIC\n*CLOAD\n"
+          << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n"
+          << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
+  }
+
+  std::string Text() const { return nodes_.str() + elements_.str() + deck_.str(); }
+  int Reference(int level) const { return joints_.at({kSpanX, kSpanY, level * kHeight}); }
+  int Foot(int i, int j) const { return joints_.at({i * kSpanX, j * kSpanY, 0.0}); }
+  // Four pieces of the ground story's column at grid place (i, j): the
+  // kInner-th and the 2 kInner-th from its foot, then from its top.
+  const std::vector<int>& ColumnEnds(int i, int j) const { return columnFoot_.at({i, j}); }
+
+ private:
+  using Point = std::tuple<double, double, double>;
+  int Joint(double x, double y, double z) {
+    const Point p{x, y, z};
+    auto found = joints_.find(p);
+    if (found != joints_.end()) return found->second;
+    const int id = NewNode(x, y, z);
+    joints_[p] = id;
+    return id;
+  }
+  int NewNode(double x, double y, double z) {
+    if (nodes_.tellp() == 0) nodes_ << "*NODE, NSET=NALL\n";
+    nodes_ << ++lastNode_ << ", " << x << ", " << y << ", " << z << "\n";
+    return lastNode_;
+  }
+  // Quadratic pieces from a to b (a and b are nodes already or made here).
+  std::vector<int> Member(Point a, Point b, int count, const std::string& set) {
+    auto at = [&](double t) {
+      return Point{std::get<0>(a) + t * (std::get<0>(b) - std::get<0>(a)), std::get<1>(a) + t * (std::get<1>(b) - std::get<1>(a)),
+                   std::get<2>(a) + t * (std::get<2>(b) - std::get<2>(a))};
+    };
+    auto node = [&](const Point& p) {
+      auto found = joints_.find(p);
+      return found != joints_.end() ? found->second : NewNode(std::get<0>(p), std::get<1>(p), std::get<2>(p));
+    };
+    std::vector<int> pieces;
+    int first = node(a);
+    for (int k = 0; k < count; ++k) {
+      const Point mid = at((k + 0.5) / count);
+      const Point end = at((k + 1.0) / count);
+      const int m = NewNode(std::get<0>(mid), std::get<1>(mid), std::get<2>(mid));
+      const int last = k + 1 == count ? node(end) : NewNode(std::get<0>(end), std::get<1>(end), std::get<2>(end));
+      elements_ << "*ELEMENT, TYPE=B32R, ELSET=" << set << "\n" << ++lastElement_ << ", " << first << ", " << m << ", " << last << "\n";
+      pieces.push_back(lastElement_);
+      first = last;
+    }
+    return pieces;
+  }
+  void Beam(Point a, Point b, double zone) {
+    const bool alongX = std::get<0>(b) != std::get<0>(a);
+    const std::string set = alongX ? "EBEAMX" : "EBEAMY";
+    const double length = alongX ? std::get<0>(b) - std::get<0>(a) : std::get<1>(b) - std::get<1>(a);
+    auto along = [&](double d) {
+      return Point{alongX ? std::get<0>(a) + d : std::get<0>(a), alongX ? std::get<1>(a) : std::get<1>(a) + d, std::get<2>(a)};
+    };
+    const Point faceA = along(zone), faceB = along(length - zone);
+    joints_[faceA] = NewNode(std::get<0>(faceA), std::get<1>(faceA), std::get<2>(faceA));
+    joints_[faceB] = NewNode(std::get<0>(faceB), std::get<1>(faceB), std::get<2>(faceB));
+    Member(a, faceA, 2, set + "STIFF");
+    Member(faceA, faceB, kPieces, set);
+    Member(faceB, b, 2, set + "STIFF");
+  }
+
+  std::ostringstream nodes_, elements_, deck_;
+  std::map<Point, int> joints_;
+  std::map<std::pair<int, int>, std::vector<int>> columnFoot_;
+  int lastNode_ = 0, lastElement_ = 0;
+};
+
+// How the bending moment changes along a column piece, from the axial
+// stresses of its points: CalculiX integrates a beam's rectangle with 5 x 5
+// Gauss points at two stations along it, so the section's points stand in
+// five rows across the bending axis, ten to a row. Sorted, the stresses
+// fall into those rows in order, and a straight fit through them is the
+// curvature, whatever the axial force. Its size read so is a few per cent
+// off (3.5 % on a cantilever), alike along the member: the test takes the
+// ratio of two such values and the size from the reactions.
+double PieceCurvature(const std::vector<double>& row) {
+  std::vector<double> szz;
+  for (size_t k = 0; k + 6 < row.size(); k += 7) szz.push_back(row[k + 3]);
+  EXPECT_EQ(szz.size(), 50u);
+  if (szz.size() != 50) return 0;
+  std::sort(szz.begin(), szz.end());
+  const double gauss[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683, 0.906179845938664};
+  double sxz = 0, xx = 0;
+  for (int k = 0; k < 50; ++k) {
+    const double x = gauss[k / 10] * kColumn / 2;
+    sxz += szz[k] * x;
+    xx += x * x;
+  }
+  return sxz / xx;
+}
+
+class FrameCalculix : public StoryFixture {
+ protected:
+  FrameCalculix() : savedSettings_(TevSS()) {
+    TevInstallDesignStages();
+    TevStructSubView(TevSS(), TevStructSub::kMaterials).SetByte(TevMaterials::kAnalysisFlag265, 1);  // shear on
+    TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 0);     // no beam torsion
+    TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 0);  // nor column torsion
+    for (int i = 0; i < 3; ++i) {
+      Story(i).SetHeight(kHeight);
+      for (double& p : Story(i).parameters) p = 0;
+    }
+    project_.UpdateElevations();
+    project_.analysisMethod = 0;
+  }
+  ~FrameCalculix() override { TevSS() = savedSettings_; }
+
+  TevStructSettings savedSettings_;
+  TevFixedAnswers answers_;
+};
+
+}  // namespace frame_calculix_test
+
+using namespace frame_calculix_test;
+
+TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
+  // Stories 0 (top) and 1 (ground) of the project.
+  TEV_COLUMN_ENTITY* ground[3][3] = {};
+  for (int story : {0, 1}) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        TEV_COLUMN_ENTITY* column = Column(i * kSpanX, j * kSpanY, kColumn, kColumn, story);
+        if (story == 1) ground[i][j] = column;
+      }
+    auto beam = [&](double x0, double y0, double x1, double y1) {
+      TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
+      b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
+      b->gammaI = b->gammaJ = 1;
+      b->RebuildOutline();
+    };
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 2; ++i) beam(i * kSpanX, j * kSpanY, (i + 1) * kSpanX, j * kSpanY);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 2; ++j) beam(i * kSpanX, j * kSpanY, i * kSpanX, (j + 1) * kSpanY);
+    Regenerate(story);
+    // The forces at the middle of the plan, no eccentricity (no extents).
+    double* p = Story(story).parameters;
+    p[P::kQuakeForceX] = kForces[story == 1 ? 0 : 1];
+    p[P::kCentreX] = kSpanX, p[P::kCentreY] = kSpanY;
+  }
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}));
+
+  const FrameDeck deck;
+  const TevCalculixRun run = TevRunCalculix(deck.Text());
+  ASSERT_TRUE(run.ran) << run.message;
+  const auto sways = TevCalculixTable(run.dat, "displacements");
+  const auto stresses = TevCalculixTable(run.dat, "stresses");
+  ASSERT_EQ(sways.size(), 2u);
+  // Floor sways, ground then top.
+  for (int level = 1; level <= 2; ++level) {
+    const double expected = sways.at(deck.Reference(level)).at(0);
+    const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[0][0];
+    EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
+  }
+  // Shears and end moments of a corner, an edge and the middle column.
+  // The shear is the foot's reaction. The moment runs straight along a
+  // column, so each end's share of the sway moment V h is drawn out from two
+  // pieces near that end (the points give its size, not its sign).
+  const auto reactions = TevCalculixTable(run.dat, "forces");
+  const double near = (kInner + 0.5) * kHeight / kPieces, far = (2 * kInner + 0.5) * kHeight / kPieces;
+  for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+    const double shear = std::fabs(reactions.at(deck.Foot(i, j)).at(0));
+    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, 0)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
+    const std::vector<int>& pieces = deck.ColumnEnds(i, j);
+    auto end = [&](int first) {
+      const double k1 = PieceCurvature(stresses.at(pieces[first])), k2 = PieceCurvature(stresses.at(pieces[first + 1]));
+      return k1 + (k1 - k2) / (far - near) * near;
+    };
+    const double footShare = end(0) / (end(0) + end(2));
+    const double foot = shear * kHeight * footShare, top = shear * kHeight * (1 - footShare);
+    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, 0)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
+    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, 0)), top, 0.03 * top) << "top of " << i << ", " << j;
+  }
+}
