@@ -10,8 +10,10 @@
 // against one, and the meshes left on the story window.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -483,11 +485,18 @@ TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
   // on eight, the strips hold the same bits and the failure is told once.
   const double xs[4] = {0, 5, 9, 15}, ys[3] = {0, 4, 10};
   std::vector<TEV_SLAB_ENTITY*> slabs;
+  // Neighbouring slabs share the beam between them: each beam is placed once.
+  std::map<std::array<double, 4>, TEV_BEAM_ENTITY*> beams;
+  auto beam = [&](double ax, double ay, double bx, double by) {
+    TEV_BEAM_ENTITY*& placed = beams[{ax, ay, bx, by}];
+    if (!placed) placed = Beam(ax, ay, bx, by);
+    return placed;
+  };
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) {
       const double x1 = xs[col], x2 = xs[col + 1], y1 = ys[row], y2 = ys[row + 1];
       TEV_SLAB_ENTITY* slab =
-          Slab(x1, y1, x2, y2, {Beam(x1, y1, x2, y1), Beam(x2, y1, x2, y2), Beam(x1, y2, x2, y2), Beam(x1, y1, x1, y2)});
+          Slab(x1, y1, x2, y2, {beam(x1, y1, x2, y1), beam(x2, y1, x2, y2), beam(x1, y2, x2, y2), beam(x1, y1, x1, y2)});
       TevSlabRebarLine along, across;
       along.SetLine({0, 1, -(y1 + y2) / 2});
       along.SetSegment({{x1, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}});
