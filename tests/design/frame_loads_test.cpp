@@ -249,8 +249,11 @@ TEST_F(FrameLoads, CantileverColumnSwayAndEndForces) {
   EXPECT_NEAR(column->GetResult(11, 0), 0, 1e-5);
   EXPECT_NEAR(column->GetResult(0, 0) + column->GetResult(6, 0), 0, 1e-5) << "the two end shears balance";
   // G: the column's own weight, 0.16 m² x 3 m x 2.5 t/m³, down its axis.
-  EXPECT_NEAR(std::fabs(column->GetResult(1, 4)), 1.2, 1e-5);
-  EXPECT_NEAR(std::fabs(column->GetResult(7, 4)), 1.2, 1e-5);
+  // Compression reads positive at both ends (the end-i sign turned), as
+  // the design takes a column's largest combined axial force for the most
+  // pressed and the foundations take it as a downward load.
+  EXPECT_NEAR(column->GetResult(1, 4), 1.2, 1e-5);
+  EXPECT_NEAR(column->GetResult(7, 4), 1.2, 1e-5);
   EXPECT_NEAR(column->GetResult(0, 4), 0, 1e-5);
   // Y cases carry nothing in X.
   EXPECT_NEAR(column->GetResult(0, 2), 0, 1e-5);
