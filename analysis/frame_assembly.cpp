@@ -167,7 +167,16 @@ bool TEV_FRAME_ANALYZER::CondenseStoryStiffness(const std::vector<TevStoryDrawin
   PrepareBeamSections();
   if (!MakeMatrices()) return false;
   AssembleAll();
-  if (!ReduceForCondensation(n)) return false;
+  // The floors' equations come last, three a floor; a story with no floor
+  // equations (nothing stands on it) has none there, and counting it would
+  // leave three equations of the structure uncondensed, held as if fixed.
+  int32_t floors = 0;
+  for (int32_t level = 1; level <= n; ++level) {
+    int32_t x, y, r;
+    GetStoryDofs(level, &x, &y, &r);
+    if (x && y && r) ++floors;
+  }
+  if (!ReduceForCondensation(floors)) return false;
   *kx = std::make_unique<TEV_MATRIX>(n, n);
   *ky = std::make_unique<TEV_MATRIX>(n, n);
   for (int32_t a = 1; a <= n; ++a) {

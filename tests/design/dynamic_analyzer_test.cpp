@@ -342,7 +342,10 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
   for (int i = 1; i <= 3; ++i)
     for (int d = 1; d <= 3; ++d) *kyCopy->At(i, d) = *ky->At(i, d);
   TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(kyCopy));
-  analyzer.tolerance = 1e-7;
+  // The search's own tolerance: each shift is allowed a few passes, which a
+  // tighter one can outrun before the second mode; the accepted modes are
+  // then refined to the full precision checked below.
+  analyzer.tolerance = 1e-6;
   ASSERT_EQ(analyzer.ModeCount(), 2);
   ASSERT_TRUE(analyzer.Analyze(0));
   ASSERT_EQ(analyzer.ModesFound(), 2);

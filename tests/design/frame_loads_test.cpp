@@ -7,8 +7,10 @@
 // mechanism that stores nothing, and a box of walls standing as panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,29 @@ TEST_F(FrameLoads, StoryLoadColumnsCarryEccentricitiesAndBasementForces) {
       TevExpectRelative(*frame.loadMatrix->At(y, column), expected[column - 1][1], what + " y");
       TevExpectRelative(*frame.loadMatrix->At(r, column), expected[column - 1][2], what + " rotation");
     }
+  }
+}
+
+TEST_F(FrameLoads, CondensedFloorStiffnessOfACantileverIsThreeEIOverHCubed) {
+  // The floor stiffness the modal search runs on, from one column of
+  // 40 x 40 C20 and 3 m: 3 E I / h^3, whether or not an empty story stands
+  // beside it in the run.
+  Column(0, 0);
+  Regenerate();
+  const double e = 10 * (10270 * std::sqrt(200.0) + 140000), i = std::pow(0.4, 4) / 12;
+  const double expected = 3 * e * i / 27;
+  struct Case {
+    const char* what;
+    int first, last;
+  };
+  for (const Case& c : {Case{"its story alone", 1, 1}, Case{"an empty story above", 0, 1},
+                        Case{"an empty story below", 1, 2}}) {
+    std::unique_ptr<TEV_MATRIX> kx, ky;
+    const int n = c.last - c.first + 1;
+    ASSERT_TRUE(TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(Stories(c.first, c.last), n, &kx, &ky)) << c.what;
+    double largest = 0;
+    for (int a = 1; a <= n; ++a) largest = std::max(largest, *kx->At(a, 1));
+    TevExpectRelative(largest, expected, c.what, 1e-6);
   }
 }
 
