@@ -1,7 +1,8 @@
 // The frame stage against CalculiX on a two-story frame of two by two bays
 // (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
 // floor sways and the foot and top moments of the ground story's columns
-// under the story forces in x. CalculiX has the same frame as quadratic
+// under the story forces in x, and the first two periods along x with
+// 100 t on each floor. CalculiX has the same frame as quadratic
 // shear-deformable beams, 24 per member, the beams' ends at the column
 // faces through stiff pieces, the floors rigid in plane through linear
 // equations. The program leaves torsion out; so that CalculiX has next to
@@ -13,15 +14,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
+#include "analysis/matrix.h"
 #include "design/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
+#include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/column_entity.h"
 #include "tests/structure/story_fixture.h"
@@ -46,7 +51,10 @@ double Modulus() { return 10 * (10270 * std::sqrt(200.0) + 140000); }  // C20
 // The CalculiX deck of the frame and what the test reads of it.
 class FrameDeck {
  public:
-  FrameDeck() {
+  // With floorMass > 0 the deck asks for the frame's first two periods
+  // along x instead: that mass at each floor's middle joint, the floors
+  // held across, the members next to massless.
+  explicit FrameDeck(double floorMass = 0) {
     const double e = Modulus();
     for (int level = 0; level <= 2; ++level)
       for (int i = 0; i < 3; ++i)
@@ -70,9 +78,10 @@ class FrameDeck {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) Beam({i * kSpanX, j * kSpanY, z}, {i * kSpanX, (j + 1) * kSpanY, z}, zone);
     }
-    deck_ << "*MATERIAL, NAME=COLUMNS\n*ELASTIC\n" << e << ", 0.2\n"
-          << "*MATERIAL, NAME=BEAMS\n*ELASTIC\n" << e * kNarrow << ", 0.2\n"
-          << "*MATERIAL, NAME=STIFF\n*ELASTIC\n" << e * kNarrow * 1000 << ", 0.2\n";
+    const std::string density = floorMass > 0 ? "*DENSITY\n1e-12\n" : "";
+    deck_ << "*MATERIAL, NAME=COLUMNS\n*ELASTIC\n" << e << ", 0.2\n" << density
+          << "*MATERIAL, NAME=BEAMS\n*ELASTIC\n" << e * kNarrow << ", 0.2\n" << density
+          << "*MATERIAL, NAME=STIFF\n*ELASTIC\n" << e * kNarrow * 1000 << ", 0.2\n" << density;
     // RECT: the first side along the direction given (up for the beams).
     deck_ << "*BEAM SECTION, ELSET=ECOL, MATERIAL=COLUMNS, SECTION=RECT\n"
           << kColumn << ", " << kColumn << "\n1, 0, 0\n";
@@ -101,6 +110,12 @@ class FrameDeck {
     deck_ << "*ELSET, ELSET=EFEET\n";
     for (const auto& [place, pieces] : columnFoot_)
       deck_ << pieces[0] << ", " << pieces[1] << ", " << pieces[2] << ", " << pieces[3] << "\n";
+    if (floorMass > 0) {
+      elements_ << "*ELEMENT, TYPE=MASS, ELSET=EMASS\n";
+      for (int level = 1; level <= 2; ++level) elements_ << ++lastElement_ << ", " << Reference(level) << "\n";
+      deck_ << "*MASS, ELSET=EMASS\n" << floorMass << "\n*STEP\n*FREQUENCY\n4\n*NODE PRINT, NSET=NFLOORS\nU\n*END STEP\n";
+      return;
+    }
     deck_ << "*STEP\n*STATIC\n*CLOAD\n"
           << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n"
           << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
@@ -212,6 +227,33 @@ class FrameCalculix : public StoryFixture {
   }
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
+  // Stories 0 (top) and 1 (ground) of the project; the ground story's
+  // columns by grid place.
+  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3]) {
+    for (int story : {0, 1}) {
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          TEV_COLUMN_ENTITY* column = Column(i * kSpanX, j * kSpanY, kColumn, kColumn, story);
+          if (story == 1) ground[i][j] = column;
+        }
+      auto beam = [&](double x0, double y0, double x1, double y1) {
+        TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
+        b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
+        b->gammaI = b->gammaJ = 1;
+        b->RebuildOutline();
+      };
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i) beam(i * kSpanX, j * kSpanY, (i + 1) * kSpanX, j * kSpanY);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) beam(i * kSpanX, j * kSpanY, i * kSpanX, (j + 1) * kSpanY);
+      Regenerate(story);
+      // The forces at the middle of the plan, no eccentricity (no extents).
+      double* p = Story(story).parameters;
+      p[P::kQuakeForceX] = kForces[story == 1 ? 0 : 1];
+      p[P::kCentreX] = kSpanX, p[P::kCentreY] = kSpanY;
+    }
+  }
+
   TevStructSettings savedSettings_;
   TevFixedAnswers answers_;
 };
@@ -221,30 +263,8 @@ class FrameCalculix : public StoryFixture {
 using namespace frame_calculix_test;
 
 TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
-  // Stories 0 (top) and 1 (ground) of the project.
   TEV_COLUMN_ENTITY* ground[3][3] = {};
-  for (int story : {0, 1}) {
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) {
-        TEV_COLUMN_ENTITY* column = Column(i * kSpanX, j * kSpanY, kColumn, kColumn, story);
-        if (story == 1) ground[i][j] = column;
-      }
-    auto beam = [&](double x0, double y0, double x1, double y1) {
-      TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
-      b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
-      b->gammaI = b->gammaJ = 1;
-      b->RebuildOutline();
-    };
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 2; ++i) beam(i * kSpanX, j * kSpanY, (i + 1) * kSpanX, j * kSpanY);
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 2; ++j) beam(i * kSpanX, j * kSpanY, i * kSpanX, (j + 1) * kSpanY);
-    Regenerate(story);
-    // The forces at the middle of the plan, no eccentricity (no extents).
-    double* p = Story(story).parameters;
-    p[P::kQuakeForceX] = kForces[story == 1 ? 0 : 1];
-    p[P::kCentreX] = kSpanX, p[P::kCentreY] = kSpanY;
-  }
+  BuildFrame(ground);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings};
@@ -281,4 +301,83 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
     EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, 0)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
     EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, 0)), top, 0.03 * top) << "top of " << i << ", " << j;
   }
+}
+
+namespace frame_calculix_test {
+
+// The eigenvalue table of a *FREQUENCY step: for each mode its eigenvalue,
+// circular frequency, frequency and imaginary part.
+std::vector<std::vector<double>> Eigenvalues(const std::string& dat) {
+  std::vector<std::vector<double>> modes;
+  const size_t start = dat.find("E I G E N V A L U E   O U T P U T");
+  if (start == std::string::npos) return modes;
+  std::istringstream in(dat.substr(start));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream numbers(line);
+    int mode = 0;
+    std::vector<double> row;
+    if (!(numbers >> mode)) {
+      if (!modes.empty()) break;  // the table is over
+      continue;                   // its headings
+    }
+    for (double v; numbers >> v;) row.push_back(v);
+    if (row.size() >= 3) modes.push_back(row);
+  }
+  return modes;
+}
+
+}  // namespace frame_calculix_test
+
+TEST_F(FrameCalculix, TheFirstTwoPeriodsAlongXAreCalculixsFrequencies) {
+  // 100 t on each floor; the third story of the project carries nothing.
+  TEV_COLUMN_ENTITY* ground[3][3] = {};
+  BuildFrame(ground);
+  const double weight = 100;
+  for (int story : {0, 1}) Story(story).parameters[P::kDeadWeight] = weight;
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kModeCount, 2);
+  materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);  // the empty lowest story a basement
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  // The condensed floor stiffness of the three stories (the lowest one
+  // empty) and the search on it, as the earthquake stage runs them.
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(
+      {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}}, 3, &kx, &ky));
+  TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(ky));
+  analyzer.tolerance = 1e-4;
+  ASSERT_TRUE(analyzer.Analyze(0));
+  ASSERT_EQ(analyzer.ModesFound(), 2);
+
+  const FrameDeck deck(weight / 9.81);
+  const TevCalculixRun run = TevRunCalculix(deck.Text());
+  ASSERT_TRUE(run.ran) << run.message.substr(run.message.size() > 3000 ? run.message.size() - 3000 : 0);
+  const std::vector<std::vector<double>> modes = Eigenvalues(run.dat);
+  ASSERT_EQ(modes.size(), 4u) << run.dat.substr(0, 2000);
+  // CalculiX's floor masses move both ways: its mode list holds the y modes
+  // too. Its shapes, printed mode by mode, tell the x modes (the floors
+  // moving along x more than across).
+  std::vector<double> xPeriods;
+  size_t at = 0;
+  for (size_t mode = 0; mode < modes.size(); ++mode) {
+    at = run.dat.find("displacements (vx,vy,vz) for set NFLOORS", at);
+    ASSERT_NE(at, std::string::npos) << "the shape of mode " << mode + 1;
+    std::istringstream shape(run.dat.substr(at));
+    std::string heading;
+    std::getline(shape, heading);
+    int node = 0;
+    double vx = 0, vy = 0;
+    while (shape >> node >> vx >> vy) {
+      if (node == deck.Reference(2)) break;
+      std::getline(shape, heading);
+    }
+    if (std::fabs(vx) > std::fabs(vy)) xPeriods.push_back(1 / modes[mode][2]);
+    ++at;
+  }
+  ASSERT_EQ(xPeriods.size(), 2u);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_NEAR(project_.modalX.period[k], xPeriods[k], 0.01 * xPeriods[k]) << "mode " << k + 1;
 }
