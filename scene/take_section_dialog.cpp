@@ -114,11 +114,11 @@ void TevRegisterSectionCommands() {
   TevRegisterWindowCommand(TEV_CMD_TAKE_SECTION, [](CTevGraphWindow& window) { TevTakeSection(window); }, inStory);
   // The block variants of the section mode, which the mode table reaches
   // by keyword only.
-  for (auto [command, keyword] : {std::pair{TEV_CMD_STRUCTURAL_SECTION_BLOCK, "SECTION ST"},
-                                  std::pair{TEV_CMD_FOUNDATION_SECTION_BLOCK, "SECTION FND"}})
+  for (const auto& variant : {std::pair{TEV_CMD_STRUCTURAL_SECTION_BLOCK, "SECTION ST"},
+                              std::pair{TEV_CMD_FOUNDATION_SECTION_BLOCK, "SECTION FND"}})
     TevRegisterWindowCommand(
-        command,
-        [keyword](CTevGraphWindow& window) {
+        variant.first,
+        [keyword = variant.second](CTevGraphWindow& window) {
           auto mode = std::make_unique<TEV_GET_SECTION>(&window, keyword);
           mode->commandId = TEV_CMD_SECTION;
           window.Modes().Start(std::move(mode));
