@@ -13,7 +13,7 @@
 namespace {
 
 using F = TevBitmapSettings;
-constexpr const char* kBitmapSizeChars = "0123456789.";
+constexpr const char* kBitmapSizeChars = TEV_CHARS_UNSIGNED;
 
 }  // namespace
 

@@ -28,12 +28,12 @@ struct ElevBox {
   double shown;
 };
 constexpr ElevBox kBoxes[] = {
-    {TEV_IDC_ELEV_TEXT_HEIGHT, ElevF::TextHeight, "0123456789.", 1},
-    {TEV_IDC_ELEV_SYMBOL_SIZE, ElevF::SymbolSize, "0123456789.-", 1},
-    {TEV_IDC_ELEV_MARK_DISTANCE, ElevF::MarkDistance, "0123456789.-", 1},
-    {TEV_IDC_ELEV_EXTENSION, ElevF::Extension, "0123456789.-", 1},
-    {TEV_IDC_ELEV_TEXT_DX, ElevF::TextOffsetX, "0123456789.-", 1000},
-    {TEV_IDC_ELEV_TEXT_DY, ElevF::TextOffsetY, "0123456789.-", 1000},
+    {TEV_IDC_ELEV_TEXT_HEIGHT, ElevF::TextHeight, TEV_CHARS_UNSIGNED, 1},
+    {TEV_IDC_ELEV_SYMBOL_SIZE, ElevF::SymbolSize, TEV_CHARS_SIGNED, 1},
+    {TEV_IDC_ELEV_MARK_DISTANCE, ElevF::MarkDistance, TEV_CHARS_SIGNED, 1},
+    {TEV_IDC_ELEV_EXTENSION, ElevF::Extension, TEV_CHARS_SIGNED, 1},
+    {TEV_IDC_ELEV_TEXT_DX, ElevF::TextOffsetX, TEV_CHARS_SIGNED, 1000},
+    {TEV_IDC_ELEV_TEXT_DY, ElevF::TextOffsetY, TEV_CHARS_SIGNED, 1000},
 };
 
 }  // namespace

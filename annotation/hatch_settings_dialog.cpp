@@ -22,12 +22,12 @@ struct HatchBox {
   bool refuseZero;
 };
 constexpr HatchBox kHatchBoxes[] = {
-    {TEV_IDC_HATCH_CROSS_ANGLE, HatchF::SimpleAngle, "0123456789.-", false},
-    {TEV_IDC_HATCH_SPACING1, HatchF::SimpleSpacingX, "0123456789.", true},
-    {TEV_IDC_HATCH_SPACING2, HatchF::SimpleSpacingY, "0123456789.", true},
-    {TEV_IDC_HATCH_ANGLE, HatchF::Angle, "0123456789.-", false},
-    {TEV_IDC_HATCH_SCALE, HatchF::Scale, "0123456789.", true},
-    {TEV_IDC_HATCH_OFFSET, HatchF::OffsetDistance, "0123456789.-", false},
+    {TEV_IDC_HATCH_CROSS_ANGLE, HatchF::SimpleAngle, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_HATCH_SPACING1, HatchF::SimpleSpacingX, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_HATCH_SPACING2, HatchF::SimpleSpacingY, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_HATCH_ANGLE, HatchF::Angle, TEV_CHARS_SIGNED, false},
+    {TEV_IDC_HATCH_SCALE, HatchF::Scale, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_HATCH_OFFSET, HatchF::OffsetDistance, TEV_CHARS_SIGNED, false},
 };
 
 constexpr int32_t kPickerColour = 500, kPickerBackground = 7;

@@ -26,7 +26,7 @@ void CTevLabelSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   textColour_.SetColor(s.Int(LabelF::TextColor));
   font_.Attach(window, TEV_IDC_LABEL_FONT);
   font_.m_font = s.Font(LabelF::TextFont);
-  height_.SubclassWithCharSet(window, TEV_IDC_LABEL_TEXT_HEIGHT, "0123456789.");
+  height_.SubclassWithCharSet(window, TEV_IDC_LABEL_TEXT_HEIGHT, TEV_CHARS_UNSIGNED);
   SetItemDouble(TEV_IDC_LABEL_TEXT_HEIGHT, s.Double(LabelF::TextHeight));
   TevShowRadio(window, kEndMarks, s.Int(LabelF::LineEnd));
 }

@@ -27,9 +27,9 @@ struct LevelWhole {
   const char* chars;
 };
 constexpr LevelWhole kWholes[] = {
-    {TEV_IDC_LEVEL_SYMBOL_SIZE, LevelF::SymbolSize, "0123456789."},
-    {TEV_IDC_LEVEL_ANGLE, LevelF::PlanAngle, "0123456789.-"},
-    {TEV_IDC_LEVEL_TEXT_HEIGHT, LevelF::TextHeight, "0123456789."},
+    {TEV_IDC_LEVEL_SYMBOL_SIZE, LevelF::SymbolSize, TEV_CHARS_UNSIGNED},
+    {TEV_IDC_LEVEL_ANGLE, LevelF::PlanAngle, TEV_CHARS_SIGNED},
+    {TEV_IDC_LEVEL_TEXT_HEIGHT, LevelF::TextHeight, TEV_CHARS_UNSIGNED},
 };
 // The text offset, metres shown in millimetres.
 constexpr std::pair<int, size_t> kOffsets[] = {{TEV_IDC_LEVEL_TEXT_DX, LevelF::TextOffsetX},
@@ -49,7 +49,7 @@ void CTevLevelDimensionSettingsDialog::OnInitDialog(TevDialogWindow& window) {
     window.SetItemText(w.id, std::to_string(s.Int(w.field)));
   }
   for (auto [id, field] : kOffsets) {
-    edits_[edit++].SubclassWithCharSet(window, id, "0123456789.-");
+    edits_[edit++].SubclassWithCharSet(window, id, TEV_CHARS_SIGNED);
     SetItemDouble(id, s.Double(field) * 1000);
   }
   TevShowRadio(window, kKinds, s.Int(LevelF::Kind));

@@ -22,11 +22,11 @@ struct LibraryEditChars {
   int id;
   const char* chars;
 };
-constexpr LibraryEditChars kLibraryEdits[] = {{TEV_IDC_LIBRARY_SIZE_X, "0123456789."},
-                                              {TEV_IDC_LIBRARY_SIZE_Y, "0123456789."},
-                                              {TEV_IDC_LIBRARY_SIZE_Z, "0123456789."},
-                                              {TEV_IDC_LIBRARY_ELEVATION, "0123456789.-"},
-                                              {TEV_IDC_LIBRARY_ANGLE, "0123456789.-"}};
+constexpr LibraryEditChars kLibraryEdits[] = {{TEV_IDC_LIBRARY_SIZE_X, TEV_CHARS_UNSIGNED},
+                                              {TEV_IDC_LIBRARY_SIZE_Y, TEV_CHARS_UNSIGNED},
+                                              {TEV_IDC_LIBRARY_SIZE_Z, TEV_CHARS_UNSIGNED},
+                                              {TEV_IDC_LIBRARY_ELEVATION, TEV_CHARS_SIGNED},
+                                              {TEV_IDC_LIBRARY_ANGLE, TEV_CHARS_SIGNED}};
 
 // The size box value over the object's own size: the scale factor.
 double LibraryScaleOf(double typed, double own) { return own > 1e-7 ? typed / own : 0; }

@@ -16,7 +16,7 @@ namespace {
 using SlabF = TevSlabSettings;
 
 // The characters a slab's name box takes when it holds the next number.
-constexpr const char* kSlabCounterChars = "0123456789.-";
+constexpr const char* kSlabCounterChars = TEV_CHARS_SIGNED;
 // The whole numbers may be negative: the defaults hold rib and waffle
 // types below zero.
 constexpr const char* kSlabIntChars = "0123456789-";

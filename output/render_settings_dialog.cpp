@@ -62,10 +62,10 @@ void CTevRenderSettingsDialog::OnInitDialog(TevDialogWindow& window) {
   TevByteView s = TevGS().View3D();
   edits_[0].SubclassWithCharSet(window, TEV_IDC_RS_WIDTH, TEV_CHARS_WHOLE);
   edits_[1].SubclassWithCharSet(window, TEV_IDC_RS_HEIGHT, TEV_CHARS_WHOLE);
-  edits_[2].SubclassWithCharSet(window, TEV_IDC_RS_FOG_MIN, "0123456789.");
-  edits_[3].SubclassWithCharSet(window, TEV_IDC_RS_FOG_MAX, "0123456789.");
-  edits_[4].SubclassWithCharSet(window, TEV_IDC_RS_SUN_AZIMUTH, "0123456789.-");
-  edits_[5].SubclassWithCharSet(window, TEV_IDC_RS_SUN_ELEVATION, "0123456789.-");
+  edits_[2].SubclassWithCharSet(window, TEV_IDC_RS_FOG_MIN, TEV_CHARS_UNSIGNED);
+  edits_[3].SubclassWithCharSet(window, TEV_IDC_RS_FOG_MAX, TEV_CHARS_UNSIGNED);
+  edits_[4].SubclassWithCharSet(window, TEV_IDC_RS_SUN_AZIMUTH, TEV_CHARS_SIGNED);
+  edits_[5].SubclassWithCharSet(window, TEV_IDC_RS_SUN_ELEVATION, TEV_CHARS_SIGNED);
   fogColor_.AttachToDlgItem(window, TEV_IDC_RS_FOG_COLOR);
   ground_.Attach(window, TEV_IDC_RS_GROUND_TEXTURE);
   ground_.SetTexture(s.Text(F::GroundTexture, F::GroundTextureSize));

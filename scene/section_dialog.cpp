@@ -24,10 +24,10 @@ struct NumberBox {
   bool refuseZero;
 };
 constexpr NumberBox kNumbers[] = {
-    {TEV_IDC_SECTION_TEXT_HEIGHT, SectionFields::TextHeight, "0123456789.", true},
-    {TEV_IDC_SECTION_MARKER_SIZE, SectionFields::MarkerHeight, "0123456789.", true},
-    {TEV_IDC_SECTION_FAR_DISTANCE, SectionFields::FarDistance, "0123456789.", true},
-    {TEV_IDC_SECTION_TEXT_LEVEL, SectionFields::TextLevel, "0123456789.-", false},
+    {TEV_IDC_SECTION_TEXT_HEIGHT, SectionFields::TextHeight, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_SECTION_MARKER_SIZE, SectionFields::MarkerHeight, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_SECTION_FAR_DISTANCE, SectionFields::FarDistance, TEV_CHARS_UNSIGNED, true},
+    {TEV_IDC_SECTION_TEXT_LEVEL, SectionFields::TextLevel, TEV_CHARS_SIGNED, false},
 };
 
 struct Field {

@@ -146,6 +146,30 @@ TEST_F(SectionDialogTest, OpensOnTheSettingsAndOkStoresEveryKindOfControl) {
   EXPECT_EQ(s.Double(F::LineAngle), 33);
 }
 
+TEST_F(SectionDialogTest, NumbersTypedWithTheDecimalCommaAreTakenAsWithThePoint) {
+  struct Box {
+    int id;
+    const char* keys;
+    size_t field;
+    double stored;
+  } boxes[] = {
+      {TEV_IDC_SECTION_TEXT_HEIGHT, "0,25", F::TextHeight, 0.25},
+      {TEV_IDC_SECTION_MARKER_SIZE, "0,4", F::MarkerHeight, 0.4},
+      {TEV_IDC_SECTION_FAR_DISTANCE, "12,5", F::FarDistance, 12.5},
+      {TEV_IDC_SECTION_TEXT_LEVEL, "-0,05", F::TextLevel, -0.05},
+  };
+  ASSERT_EQ(Run([&](TevMemoryDialogWindow& w) {
+              for (const Box& b : boxes) {
+                w.SetItemText(b.id, "");
+                w.TypeKeys(b.id, b.keys);
+                EXPECT_EQ(w.ItemText(b.id), b.keys) << "a key the box refused";
+              }
+              w.ClickItem(TEV_IDOK);
+            }),
+            TEV_IDOK);
+  for (const Box& b : boxes) EXPECT_DOUBLE_EQ(TevGS().Section().Double(b.field), b.stored) << b.id;
+}
+
 TEST_F(SectionDialogTest, ANameBeyondItsFieldIsCutAtACharacterBoundary) {
   // 49 two-byte letters are 98 bytes; the field keeps 55 with its NUL:
   // 27 whole letters. Plain letters are cut at 49.
