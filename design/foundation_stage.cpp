@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/foundation_analyzer.h"
+#include "analysis/foundation_plate_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "core/messages.h"
@@ -109,18 +110,9 @@ void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
     TevDesignFoundationGrid(grid, project, storyName, progress);
   };
   hooks.progress = progress;
+  hooks.plateAnalysis = [](TevGridMember& member) { TEV_FOUNDATION_PLATE_ANALYZER(member).Run(); };
   TEV_FOUNDATION_ANALYZER grid(story.drawing, std::move(hooks));
   grid.Run();
-  bool strips = false;
-  for (const auto& member : grid.members)
-    if (fst::AsFoundation(member->entity) && member->displacements) strips = true;
-  // Until the flange plate analysis comes, the footings' settlements are
-  // the strip's own, straight across.
-  if (strips) {
-    std::string text;
-    TevFormatStringId(text, TEV_STR_FLANGE_PLATE_MISSING, storyName.c_str());
-    TevShowPromptText(text);
-  }
 }
 
 void TevInstallFoundationStage(TevAnalysisStages& stages) {

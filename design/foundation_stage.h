@@ -5,15 +5,14 @@
 // from the soil pressure, chain extremes, footing and span bars, support
 // bars and stirrups), each pass for all members before the next. Single
 // footings and rafts are not analysed yet: the stage says so on the
-// prompt line, and the grid gives the footings' settlements from the
-// strip's own settlement and twist until the flange plate analysis comes.
+// prompt line. Each strip's flange plate is analysed across it from the
+// grid's settlements (analysis/foundation_plate_analyzer.h).
 #include "analysis/analysis_driver.h"
 
 class TEV_FOUNDATION_ANALYZER;
 
 // Texts of the stage.
 constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings and rafts of a story not analysed
-constexpr int TEV_STR_FLANGE_PLATE_MISSING = 29985;
 
 void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
 // The four passes on an analysed grid.

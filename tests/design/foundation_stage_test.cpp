@@ -40,7 +40,7 @@ class FoundationStage : public FoundationGridFixture {
   TevPromptSink previous_;
 };
 
-TEST_F(FoundationStage, LoadedStripsAreDesignedAndTheMissingPlateAnalysisSaidOnce) {
+TEST_F(FoundationStage, LoadedStripsAreDesignedWithTheirFlangePlatesAnalysed) {
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
   TEV_COLUMN_ENTITY* a = Column(0, 0);
   TEV_COLUMN_ENTITY* b = Column(6, 0);
@@ -53,9 +53,8 @@ TEST_F(FoundationStage, LoadedStripsAreDesignedAndTheMissingPlateAnalysisSaidOnc
   EXPECT_GT(f->rebar.slabDiameter, 0);
   EXPECT_GT(f->rebar.beam.spanTop.count, 0);
   EXPECT_GT(tie->rebar.stirrupDiameter, 0);
-  ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_EQ(prompts_[0],
-            "Ampatman plak analizi henüz yok; 1. KAT katında ampatman oturmaları temel kirişinin ekseninden alındı.");
+  // The flange plates are analysed: nothing is left to say.
+  EXPECT_TRUE(prompts_.empty());
 }
 
 TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndNamesTheFootings) {
