@@ -14,6 +14,7 @@
 #include "design/drift_checks.h"
 #include "design/earthquake_checks.h"
 #include "design/foundation_stage.h"
+#include "design/raft_analyzer.h"
 #include "design/materials.h"
 #include "design/member_design.h"
 #include "design/model_check.h"
@@ -92,6 +93,7 @@ void TevInstallDesignStages() {
     TevRunSlabPlateStage(*story.drawing, &progress);
   };
   TevInstallFoundationStage(stages);
+  TevInstallRaftStage(stages);
   TevInstallAnalysisStages(std::move(stages));
   TevInstallSlabPlateAnalysis();
   TevInstallRibGridAnalysis();

@@ -43,11 +43,9 @@ void Announce(TevAnalysisProgress* progress, const std::string& storyName, const
 }
 
 
-bool HoldsFootingsOrRafts(TevDrawing& drawing) {
-  for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
+bool HoldsFootings(TevDrawing& drawing) {
+  for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
     if (e->typeCode == TEV_TYPE_SINGLE_FOOTING) return true;
-    if (TEV_FOUNDATION_ENTITY* f = AsFoundation(e); f && TevCountSlabChildren(*f) > 0) return true;
-  }
   return false;
 }
 
@@ -119,7 +117,7 @@ void TevInstallFoundationStage(TevAnalysisStages& stages) {
   stages.foundationGrid = TevRunFoundationGrid;
   if (!stages.footings)
     stages.footings = [](TevAnalysisContext&, const TevStoryDrawing& story) {
-      if (!story.drawing || !fst::HoldsFootingsOrRafts(*story.drawing)) return;
+      if (!story.drawing || !fst::HoldsFootings(*story.drawing)) return;
       std::string text;
       TevFormatStringId(text, TEV_STR_FOOTINGS_MISSING, story.story ? story.story->Name().c_str() : "");
       TevShowPromptText(text);

@@ -4,15 +4,15 @@
 // designed in four passes over the members (envelope with the span moment
 // from the soil pressure, chain extremes, footing and span bars, support
 // bars and stirrups), each pass for all members before the next. Single
-// footings and rafts are not analysed yet: the stage says so on the
-// prompt line. Each strip's flange plate is analysed across it from the
-// grid's settlements (analysis/foundation_plate_analyzer.h).
+// footings are not analysed yet: the stage says so on the prompt line.
+// Each strip's flange plate is analysed across it from the grid's
+// settlements (analysis/foundation_plate_analyzer.h).
 #include "analysis/analysis_driver.h"
 
 class TEV_FOUNDATION_ANALYZER;
 
 // Texts of the stage.
-constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings and rafts of a story not analysed
+constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings of a story not analysed
 
 void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
 // The four passes on an analysed grid.

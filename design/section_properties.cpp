@@ -108,7 +108,7 @@ double TevColumnPrincipalAngle(const TEV_COLUMN_ENTITY& column) {
   return Folded(angle);
 }
 
-TevTSection TevTBeamSectionProps(const TEV_BEAM_ENTITY& beam, double bw, double span, double h) {
+TevTSection TevTBeamSectionProps(const TEV_ENTITY& beam, double bw, double span, double h) {
   std::vector<const TEV_ENTITY*> slabs;
   for (int i = 0; i < static_cast<int>(beam.children.size()); ++i) {
     const TEV_ENTITY* child = beam.GetChild(i);

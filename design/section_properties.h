@@ -41,12 +41,13 @@ struct TevTSection {
   double hf = 0;       // flange thickness, cm
   double beff = 0;     // effective width, cm
 };
-// The section of the beam with the slabs (type 7) among its children: none
+// The section of the beam (or continuous foundation, whose raft slabs are
+// its flanges) with the slabs (type 7) among its children: none
 // a rectangle, one an L-beam, two or more a T-beam unless two of them
 // stand at different elevations (an L-beam then). bw, span and h in
 // metres. The width rule takes the span in metres as it stands:
 // beff = min(bw + 12 hf, bw + 12 L) in cm for a T-beam, 6 for an L-beam.
-TevTSection TevTBeamSectionProps(const TEV_BEAM_ENTITY& beam, double bw, double span, double h);
+TevTSection TevTBeamSectionProps(const TEV_ENTITY& beam, double bw, double span, double h);
 // The effective width (cm) for the beam's own width, length and height;
 // the beam's THICKNESS when it comes out 0.
 double TevBeamFlangeWidth(const TEV_BEAM_ENTITY& beam);

@@ -84,6 +84,10 @@ void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress, unsign
       TevDesignSlabStrips(*slabs[i]);
   }
   TevRunRibSlabStage(drawing, progress);
+  TevDesignSlabSupportBars(slabs);
+}
+
+void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
   // Support bars share with the strips across: every edge first.
   for (TEV_SLAB_ENTITY* slab : slabs)
     for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(*slab, strip);

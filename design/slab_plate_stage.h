@@ -5,6 +5,7 @@
 // of a story every plain slab is analysed and its strips designed, the
 // edges of all slabs before any support bars.
 #include <memory>
+#include <vector>
 
 class TevBandProgress;
 class TevDrawing;
@@ -20,6 +21,10 @@ void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab);
 // grid's elimination through the progress), then the edges of the plain
 // slabs.
 void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress = nullptr, unsigned threads = 0);
+// The strips' support bars of analysed slabs: every edge of every slab
+// first (support bars share with the strips across), then the extra top
+// bars at each strip's ends.
+void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs);
 // Installs TevTransferSlabLoads as the slabs' plate analysis.
 void TevInstallSlabPlateAnalysis();
 // The slab force command: the force view of the first selected analysed

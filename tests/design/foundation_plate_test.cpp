@@ -11,10 +11,7 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/slab_analyzer.h"
-#include "design/foundation_stage.h"
-#include "model/fixed_answers.h"
 #include "tests/design/foundation_grid_fixture.h"
 
 namespace foundation_plate_test {
@@ -195,31 +192,6 @@ TEST_F(FoundationPlate, WithoutProjectionsTheOuterLinesFollowTheStemFaces) {
         EXPECT_NEAR(upper[k], f->resultArrays.Array(2, 0)[k], 0.02 * 0.004) << k;
       }
     }
-  }
-}
-
-TEST_F(FoundationPlate, StageFillsEveryStationOfTheLoadedStrips) {
-  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
-  TEV_COLUMN_ENTITY* a = Column(0, 0);
-  TEV_COLUMN_ENTITY* b = Column(6, 0);
-  Regenerate();
-  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 5, 20);
-  TevAnalysisStages stages;
-  TevInstallFoundationStage(stages);
-  TevSilentProgress progress;
-  TevOpenStoryDrawings drawings;
-  TevFixedAnswers answers;
-  TevAnalysisContext context{project_, answers, progress, drawings};
-  stages.foundationGrid(context, {&Story(1), &Drawing()});
-  const int n = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
-  ASSERT_EQ(f->resultArrays.Count(), n + 1);
-  // The live case pushes the strip down; symmetric loads, symmetric
-  // plate: the two edges settle alike and the stem faces lie between.
-  for (int k = 0; k <= n; ++k) {
-    const double edge = f->resultArrays.Array(0, 5)[k], axis = f->resultArrays.Array(4, 5)[k];
-    EXPECT_GT(axis, 0) << k;
-    EXPECT_NEAR(f->resultArrays.Array(3, 5)[k], edge, 1e-9 * std::fabs(axis)) << k;
-    EXPECT_NEAR(f->resultArrays.Array(1, 5)[k], f->resultArrays.Array(2, 5)[k], 1e-9 * std::fabs(axis)) << k;
   }
 }
 

@@ -3,6 +3,7 @@
 // what is not analysed yet said on the prompt line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,26 @@ TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndNamesTheFootings)
   EXPECT_GT(tie->rebar.stirrupDiameter, 0);
   ASSERT_EQ(prompts_.size(), 1u);
   EXPECT_EQ(prompts_[0],
-            "Tekil temel ve radye analizi henüz yok; 1. KAT katındaki tekil temeller ve radyeler hesaplanmadı.");
+            "Tekil temel analizi henüz yok; 1. KAT katındaki tekil temeller hesaplanmadı.");
+}
+
+TEST_F(FoundationStage, FlangePlatesFillEveryStationOfTheLoadedStrips) {
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* a = Column(0, 0);
+  TEV_COLUMN_ENTITY* b = Column(6, 0);
+  Regenerate();
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 5, 20);
+  RunStage();
+  const int n = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
+  ASSERT_EQ(f->resultArrays.Count(), n + 1);
+  // The live case pushes the strip down; symmetric loads, symmetric
+  // plate: the two edges settle alike, and so do the two stem faces.
+  for (int k = 0; k <= n; ++k) {
+    const double edge = f->resultArrays.Array(0, 5)[k], axis = f->resultArrays.Array(4, 5)[k];
+    EXPECT_GT(axis, 0) << k;
+    EXPECT_NEAR(f->resultArrays.Array(3, 5)[k], edge, 1e-9 * std::fabs(axis)) << k;
+    EXPECT_NEAR(f->resultArrays.Array(1, 5)[k], f->resultArrays.Array(2, 5)[k], 1e-9 * std::fabs(axis)) << k;
+  }
 }
 
 }  // namespace foundation_stage_test
