@@ -172,7 +172,10 @@ TEV_FOUNDATION_PLATE_ANALYZER::TEV_FOUNDATION_PLATE_ANALYZER(TevGridMember& grid
       fillWeight(fpa::Materials().Double(TevMaterials::kMaterial160)),
       foundation(dynamic_cast<TEV_FOUNDATION_ENTITY*>(gridMember.entity)),
       loadCaseCount(gridMember.caseCount),
-      pieceCount(gridMember.n > 0 ? gridMember.n : static_cast<int32_t>(gridMember.pieces.size())) {
+      // The stations the grid filled: a piece of no length is never made.
+      pieceCount(gridMember.nodeCount > 1    ? gridMember.nodeCount - 1
+                 : gridMember.pieces.empty() ? gridMember.n
+                                             : static_cast<int32_t>(gridMember.pieces.size())) {
   for (int line = 0; line < 5; ++line) lineStart[line] = LineStart(line, pieceCount);
   halfBand = 9 * (pieceCount + 1) + 6;
   equationCount = 15 * (pieceCount + 1);

@@ -195,4 +195,15 @@ TEST_F(FoundationPlate, WithoutProjectionsTheOuterLinesFollowTheStemFaces) {
   }
 }
 
+TEST_F(FoundationPlate, AStripWithAPieceLessThanTheSettingGetsTheStationsTheGridFilled) {
+  // Six pieces set, five made (a piece of no length is never made): the
+  // grid filled six stations, and the plate stores six.
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TevGridMember& member = Member(f, 5, 1.2, 0.01, 0, 0);
+  member.n = 6;
+  TEV_FOUNDATION_PLATE_ANALYZER(member).Run();
+  ASSERT_EQ(f->resultArrays.Count(), 6);
+  EXPECT_NEAR(f->resultArrays.Array(0, 0)[5], 0.01, 5e-5);
+}
+
 }  // namespace foundation_plate_test

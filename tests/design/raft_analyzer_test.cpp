@@ -320,6 +320,9 @@ class RaftRun : public Raft {
     stages.foundationGrid(Context(), story);
     stages.raftSummary(Context(), story);
     summaryG_ = slab_->deadLoad, summaryQ_ = slab_->liveLoad;
+    // What the raft stage does not write keeps a mark.
+    for (int i = 0; i < 4; ++i)
+      for (int c = 0; c < 14; ++c) F(i)->SetResult(6, c, 99);
     stages.raft(Context(), story);
   }
 
@@ -364,6 +367,10 @@ TEST_F(RaftRun, BeamsAndSlabAreDesignedAndKeptThroughASave) {
     EXPECT_NEAR(F(i)->GetResult(0, 4) - F(i)->GetResult(3, 4), -dead, 1e-6 * std::fabs(dead)) << i;
     EXPECT_NEAR(F(i)->GetResult(0, 4), -F(i)->GetResult(3, 4), 1e-2 * std::fabs(dead)) << i;
     EXPECT_EQ(F(i)->GetResult(0, 0), 0) << "no earthquake case is loaded";
+    // The first design pass fills the span moments of cases 5 and 6.
+    EXPECT_NE(F(i)->GetResult(6, 4), 99) << i;
+    EXPECT_NE(F(i)->GetResult(6, 5), 99) << i;
+    EXPECT_EQ(F(i)->GetResult(6, 6), 99) << i;
     if (i != 2) {
       EXPECT_GT(F(i)->rebar.beam.stirrupDiameter, 0) << i;
     }
