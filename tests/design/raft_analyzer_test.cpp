@@ -85,6 +85,15 @@ class Raft : public FoundationGridFixture {
     return {Member(x, y, x + side, y), Member(x, y, x, y + side), Member(x, y + side, x + side, y + side),
             Member(x + side, y, x + side, y + side)};
   }
+  // A design strip along x at y from x1 to x2.
+  static TevSlabRebarLine StripAlongX(double y, double x1, double x2) {
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -y});
+    strip.SetSegment({{x1, y}, {x2, y}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    return strip;
+  }
   static void SetShears(TEV_ENTITY* member, double dead, double live) {
     auto* f = static_cast<TEV_FOUNDATION_ENTITY*>(member);
     // Opposite signs at the two ends: the summary takes their sizes.
@@ -303,12 +312,7 @@ class RaftRun : public Raft {
     for (double x : {0.0, 6.0})
       for (double y : {0.0, 6.0}) columns_.push_back(Column(x, y, 0.5, 0.5));
     slab_ = RaftSlab(0, 0, 6, 6, members_);
-    TevSlabRebarLine strip;
-    strip.SetLine({0, 1, -3});
-    strip.SetSegment({{0, 3}, {6, 3}});
-    strip.SetKind(1);
-    strip.SetWorkingType(1);
-    slab_->rebarLines = {strip};
+    slab_->rebarLines = {StripAlongX(3, 0, 6)};
     Regenerate();
     for (TEV_COLUMN_ENTITY* c : columns_) c->SetResult(1, 4, 40), c->SetResult(1, 5, 16);
   }
@@ -417,12 +421,7 @@ TEST_F(Raft, ARaftSlabOnRaftSlabEdgesAloneIsLeftOutAndNamed) {
       RaftSlab(0, 0, 4, 4,
                {Member(0, 0, 4, 0, TEV_TYPE_RAFT_EDGE), Member(0, 0, 0, 4, TEV_TYPE_RAFT_EDGE),
                 Member(0, 4, 4, 4, TEV_TYPE_RAFT_EDGE), Member(4, 0, 4, 4, TEV_TYPE_RAFT_EDGE)});
-  TevSlabRebarLine strip;
-  strip.SetLine({0, 1, -2});
-  strip.SetSegment({{0, 2}, {4, 2}});
-  strip.SetKind(1);
-  strip.SetWorkingType(1);
-  slab->rebarLines = {strip};
+  slab->rebarLines = {StripAlongX(2, 0, 4)};
   Regenerate();
   TEV_RAFT_ANALYZER(&Drawing(), &project_, nullptr, "1. KAT").Run(true);
   EXPECT_EQ(slab->deadLoad, 750);
