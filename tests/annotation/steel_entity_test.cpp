@@ -220,6 +220,8 @@ TEST_F(SteelTest, TheSignsOfTheSymbolFaceBecomeUnicode) {
       {"Symbol", "2F12", "2Φ12"},
       {"Times New Roman", "2F12", "2F12"},
       {"Symbol", "3∅14", "3∅14"},
+      // A letter whose first byte is 0xC6 stays the letter.
+      {"Symbol", "ƀ2", "ƀ2"},
   };
   for (const Case& c : cases) {
     TEV_STEEL_ENTITY* bar = Bar(2, 0, 0, 0);
