@@ -244,6 +244,35 @@ TEST_F(SteelTest, TheSignsOfTheSymbolFaceBecomeUnicode) {
   EXPECT_EQ(TevBarMarkText(12, 8, true), "12Φ8");
 }
 
+// A stored text that is no UTF-8 came from the Turkish page: its letters
+// are read as such; only a letter cut off at the end is dropped.
+TEST_F(SteelTest, StoredTextsOfTheTurkishPageAreReadAsTheirLetters) {
+  struct Case {
+    std::string stored;
+    std::string shown;
+  } cases[] = {
+      {"Ka\xFE" "1", "Kaş1"},
+      {"\xDD\xE7", "İç"},
+      {"\x81", "?"},  // no letter of the page
+      {"12345678901234567\xC3", "12345678901234567Ã"},    // a NUL follows: nothing was cut
+      {"123456789012345678ç", "123456789012345678"},       // no NUL: the field cut the ç
+  };
+  for (const Case& c : cases) {
+    TEV_STEEL_ENTITY* bar = Bar(2, 0, 0, 0);
+    bar->SetSegmentLengths({1});
+    bar->SetSegmentAngles({0});
+    ASSERT_TRUE(bar->AddLabel("x", "Times New Roman", 1, 0, 0, 24, 1, 0, 0, 0));
+    std::string record = Written(*bar, "page.bin");
+    std::string field(20, '\0');
+    std::memcpy(field.data(), c.stored.data(), c.stored.size());
+    record.replace(record.size() - 120, 20, field);
+    TevDrawing other;
+    TEV_STEEL_ENTITY* read = ReadOne(record, other);
+    ASSERT_NE(read, nullptr) << c.shown;
+    EXPECT_EQ(read->Labels()[0].Text(), c.shown);
+  }
+}
+
 // Laid out from the anchor: backwards (each angle less 180 degrees) to
 // vertex 0 and forwards to the last; the plan angle turns the whole bar
 // about the anchor, which never moves.
