@@ -1,0 +1,113 @@
+// The rib details from the "Analiz" menu: two ribbed slabs over a middle
+// beam, their ribs analysed and reinforced, give one line of two spans on
+// a new drawing; a story without waffle slabs gives an empty one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <string>
+#include <vector>
+
+#include "annotation/block_entity.h"
+#include "design/rib_slab_stage.h"
+#include "elements/slab_entity.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "platform/qt/qt_frame_window.h"
+#include "shell/analysis_commands.h"
+#include "shell/main_frame.h"
+#include "tests/app/desktop_input.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
+#include "tests/structure/placed_members.h"
+#include "view/graph_window.h"
+#include "view/window_document.h"
+
+namespace rib_details_desktop_test {
+
+using RibDetailsDesktop = TevDesktopTest;
+
+TEV_SLAB_ENTITY* Ribbed(TevDrawing& drawing, const char* name, double x1, double x2,
+                        const std::vector<TEV_ENTITY*>& beams) {
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, x1, 0, x2, 4, beams);
+  slab->SetEntityId(name);
+  slab->workType = 1;
+  slab->constructionType = TEV_SLAB_RIBBED;
+  slab->thickness = 0.07;
+  slab->deadLoad = 500;
+  slab->liveLoad = 200;
+  slab->referenceLines[0] = {0, 1, 0};
+  slab->referenceLines[1] = {1, 0, -x1};
+  auto& r = slab->ribDoubles;
+  r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.12, r[TEV_RIB_H] = 0.32;
+  slab->ribInts[TEV_RIB_TYPICAL1] = 2;
+  slab->ribCounts[0] = 7;
+  for (TEV_ENTITY* beam : beams) beam->AddChild(slab);
+  slab->ComputeExtents();
+  slab->ComputeArea();
+  return slab;
+}
+
+}  // namespace rib_details_desktop_test
+
+using namespace rib_details_desktop_test;
+
+TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnANewDrawingScreenshot) {
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevDrawing& drawing = ground->Drawing();
+  TEV_BEAM_ENTITY* middle = TevPlaceBeam(drawing, 5, 0, 5, 4);
+  Ribbed(drawing, "D1", 0, 5,
+         {TevPlaceBeam(drawing, 0, 0, 5, 0), middle, TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)});
+  Ribbed(drawing, "D2", 5, 9,
+         {TevPlaceBeam(drawing, 5, 0, 9, 0), TevPlaceBeam(drawing, 9, 0, 9, 4), TevPlaceBeam(drawing, 5, 4, 9, 4), middle});
+  // The ribs analysed and reinforced on the slabs as placed (the slab
+  // stage from the menu is another test's).
+  TevRunRibSlabStage(drawing);
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities()))
+    ASSERT_EQ(slab->ribResults.size(), 1u) << slab->entityId.str();
+
+  ChooseFromMenu(TEV_CMD_RIB_DETAILS);
+  QApplication::processEvents();
+  CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_NE(sheet, ground) << "no drawing of the details";
+  EXPECT_EQ(sheet->Document().Story(), nullptr);
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_ENTITY* e : TevEntities(sheet->Drawing().Entities()))
+    if (e->typeCode == TEV_TYPE_BLOCK) blocks.push_back(static_cast<TEV_BLOCK_ENTITY*>(e));
+  ASSERT_EQ(blocks.size(), 1u);  // one line of two spans
+  EXPECT_EQ(blocks[0]->entityId, "D1");
+  // The elevation and the section.
+  EXPECT_EQ(blocks[0]->SubEntityCount(), 2);
+  EXPECT_FALSE(blocks[0]->Segments().empty());
+  TevSaveScreenshot(window_->Screenshot(), "rib_details.png");
+
+  // A story without waffle slabs gives an empty drawing. The story's
+  // window made the active one first, as a click on its title does.
+  QWidget* w = TevDrawingArea(*ground);
+  while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
+  auto* sub = qobject_cast<QMdiSubWindow*>(w);
+  ASSERT_NE(sub, nullptr);
+  sub->mdiArea()->setActiveSubWindow(sub);
+  QApplication::processEvents();
+  ASSERT_EQ(frame_->ActiveGraphWindow(), ground);
+  ChooseFromMenu(TEV_CMD_WAFFLE_DETAILS);
+  QApplication::processEvents();
+  CTevGraphWindow* empty = frame_->ActiveGraphWindow();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_NE(empty, sheet);
+  EXPECT_EQ(empty->Document().Story(), nullptr);
+  int count = 0;
+  for (TEV_ENTITY* e : TevEntities(empty->Drawing().Entities())) count += e->typeCode == TEV_TYPE_BLOCK;
+  EXPECT_EQ(count, 0);
+}
