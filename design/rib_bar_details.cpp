@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "annotation/block_entity.h"
+#include "annotation/steel_entity.h"
+#include "annotation/steel_makers.h"
 #include "design/code_checks.h"
 #include "design/rib_details.h"
 #include "elements/rib_result.h"
@@ -94,7 +96,33 @@ double TEV_NERVUR_DRAWING_GENERATOR::NextShapeY(const Span& s) {
   return first - (shapeRow_++) * (depth + 0.35);
 }
 
-void TEV_NERVUR_DRAWING_GENERATOR::AddShape(const TevRibBarShape& shape) { shapes_.push_back(shape); }
+// The shape made by its maker in the sheet drawing and taken into the
+// line block (the list mode draws no shapes).
+void TEV_NERVUR_DRAWING_GENERATOR::AddShape(const TevRibBarShape& shape) {
+  shapes_.push_back(shape);
+  if (listMode_ || !sheet_ || !lineBlock_) return;
+  const char* mark = shape.mark.c_str();
+  TEV_STEEL_ENTITY* bar = nullptr;
+  switch (shape.form) {
+    case TevRibBarShape::Straight:
+      bar = TevMakeBarEntity(*sheet_, 0, shape.hook, shape.startLeg, shape.main, shape.endLeg, shape.legsUp, shape.x,
+                             shape.y, 0, 0.1, mark, barColour_, markColour_, totalColour_, true);
+      break;
+    case TevRibBarShape::Bent:
+      // Legs and the middle run below the top runs.
+      bar = TevMakeBentBarEntity(*sheet_, 0, shape.hook, shape.startLeg, shape.first, shape.middle, shape.last,
+                                 shape.endLeg, shape.rise, 45, false, shape.x, shape.y, 0, 0, 0.1, mark, barColour_,
+                                 markColour_, totalColour_, true, 1);
+      break;
+    case TevRibBarShape::Stirrup:
+      bar = TevMakeHookedBarEntity(*sheet_, shape.x, shape.y, shape.width, shape.height, shape.hook, 0, barColour_,
+                                   markColour_, 0.1, true);
+      lineBlock_->AddText(shape.mark, shape.x + shape.width + 0.05, shape.y + shape.height / 2, smallTextHeight_,
+                          "Symbol", 0, markColour_, 0, 24);
+      break;
+  }
+  if (bar) lineBlock_->AddSubEntity(bar);
+}
 
 void TEV_NERVUR_DRAWING_GENERATOR::DrawBars() {
   std::vector<double> starts(segments_.size());

@@ -6,9 +6,10 @@
 
 #include "analysis/analysis_driver.h"
 #include "annotation/block_entity.h"
+#include "annotation/detail_sheets.h"
+#include "annotation/steel_entity.h"
 #include "core/angles.h"
 #include "core/local_frame.h"
-#include "core/messages.h"
 #include "core/number_text.h"
 #include "design/code_checks.h"
 #include "design/materials.h"
@@ -55,7 +56,7 @@ std::string Format(const char* pattern, double value) {
 
 // The diameter signs of plain and deformed bars as the "Symbol" face
 // shows them.
-std::string BarSymbol(int steelClass) { return TevIsPlainSteel(steelClass) ? "\xCE\xA6" : "\xE2\x88\x85"; }
+std::string BarSymbol(int steelClass) { return TevSymbolFaceText("Symbol", TevIsPlainSteel(steelClass) ? "F" : "\xC6"); }
 
 }  // namespace rib_details
 
@@ -142,7 +143,7 @@ int TEV_NERVUR_DRAWING_GENERATOR::SpanSource(int rib) {
 }
 
 std::string TEV_NERVUR_DRAWING_GENERATOR::Mark(int count, int diameter, bool stirrup) const {
-  return std::to_string(count) + (stirrup ? stirrupSymbol_ : barSymbol_) + std::to_string(diameter);
+  return TevBarMarkText(count, diameter, TevIsPlainSteel(stirrup ? stirrupSteelClass_ : steelClass_));
 }
 
 TEV_BLOCK_ENTITY& TEV_NERVUR_DRAWING_GENERATOR::NewBlock() {
@@ -171,7 +172,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::GenerateStory(TevDrawing& story, const TevSto
   DrawStory(story, record);
   if (sheets) {
     const std::string name = record ? record->Name() : std::string();
-    sheets(std::move(blocks_), kind_ == TEV_SLAB_WAFFLE ? TEV_STR_WAFFLE_DETAILS_TITLE : TEV_STR_RIB_DETAILS_TITLE,
+    sheets(std::move(blocks_), kind_ == TEV_SLAB_WAFFLE ? TEV_STR_SHEET_WAFFLE_DETAILS : TEV_STR_SHEET_RIB_DETAILS,
            name);
     blocks_.clear();
   }
@@ -196,15 +197,6 @@ void TEV_NERVUR_DRAWING_GENERATOR::PlaceBlocksInWindow() {
   if (!sheet_) sheet_ = std::make_unique<TevDrawing>();
   TevPlaceRibBlocks(*sheet_, std::move(blocks_), &blockOffset_);
   blocks_.clear();
-}
-
-TevRibSheetSink TevRibSheetsInDrawings(std::function<TevDrawing*(const std::string& title)> newDrawing) {
-  return [newDrawing](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId, const std::string& name) {
-    std::string title;
-    TevLoadStringId(title, titleId);
-    if (!name.empty()) title = name + "-" + title;
-    if (TevDrawing* drawing = newDrawing ? newDrawing(title) : nullptr) TevPlaceRibBlocks(*drawing, std::move(blocks));
-  };
 }
 
 void TevPlaceRibBlocks(TevDrawing& drawing, std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, double* offset) {
@@ -543,8 +535,17 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawSection(int first) {
 
 namespace rib_details {
 
-void Sheets(int kind, TevDrawing& story, const TevStory* record, const TevRibSheetSink& sheets) {
+void Sheets(int kind, TevDrawing& story, const TevStory* record, TevSheetHost& host) {
   TEV_NERVUR_DRAWING_GENERATOR generator(kind);
+  const auto sheets = [&host, &generator](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId,
+                                          const std::string& name) {
+    std::vector<TEV_BLOCK_ENTITY*> list;
+    for (const auto& block : blocks) list.push_back(block.get());
+    TevPlaceBlocksOnSheets(host, list, titleId, name.empty() ? nullptr : name.c_str());
+    // The sheets own what they took; a block no sheet took goes with the run.
+    for (auto& block : blocks)
+      if (block->drawing != generator.SheetDrawing()) (void)block.release();
+  };
   generator.GenerateStory(story, record, sheets);
 }
 
@@ -557,11 +558,11 @@ TevRibBarList List(int kind, TevProject& project, TevStoryDrawings& drawings) {
 
 }  // namespace rib_details
 
-void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, const TevRibSheetSink& sheets) {
+void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets) {
   Sheets(TEV_SLAB_RIBBED, story, record, sheets);
 }
 
-void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, const TevRibSheetSink& sheets) {
+void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets) {
   Sheets(TEV_SLAB_WAFFLE, story, record, sheets);
 }
 

@@ -18,6 +18,7 @@
 
 class TEV_BLOCK_ENTITY;
 class TEV_ENTITY;
+class TevSheetHost;
 class TevDrawing;
 class TevProject;
 class TevStory;
@@ -209,10 +210,11 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   int shapeRow_ = 0;
 };
 
-// The entries: the sheets of a story's ribbed or waffle slabs, and the bar
-// list of every story's (the caller owns the list).
-void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, const TevRibSheetSink& sheets);
-void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, const TevRibSheetSink& sheets);
+// The entries: the sheets of a story's ribbed or waffle slabs, opened
+// through the host, and the bar list of every story's (the caller owns
+// the list).
+void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets);
+void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets);
 TevRibBarList TevNervurBarList(TevProject& project, TevStoryDrawings& drawings);
 TevRibBarList TevKasetBarList(TevProject& project, TevStoryDrawings& drawings);
 
@@ -222,11 +224,3 @@ TevRibBarList TevKasetBarList(TevProject& project, TevStoryDrawings& drawings);
 void TevPlaceRibBlocks(TevDrawing& drawing, std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks,
                        double* offset = nullptr);
 
-// A sink that puts the blocks onto one new drawing, titled "%s-%s" with
-// the story's name and the kind's title text (the title alone without a
-// name), placed as TevPlaceRibBlocks does.
-TevRibSheetSink TevRibSheetsInDrawings(std::function<TevDrawing*(const std::string& title)> newDrawing);
-
-// The sheet titles of the two kinds.
-constexpr int TEV_STR_RIB_DETAILS_TITLE = 23790;
-constexpr int TEV_STR_WAFFLE_DETAILS_TITLE = 23800;

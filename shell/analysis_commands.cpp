@@ -5,13 +5,13 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/beam_link_export.h"
+#include "annotation/detail_sheet_windows.h"
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
 #include "design/rib_details.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
-#include "core/dxf_document.h"
 #include "core/messages.h"
 #include "model/project.h"
 #include "platform/key_state.h"
@@ -20,7 +20,6 @@
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "view/graph_window.h"
-#include "view/viewport.h"
 #include "view/message_box_policy.h"
 #include "view/story_windows.h"
 #include "view/window_document.h"
@@ -86,30 +85,18 @@ class MessageBoxProgress final : public TevAnalysisProgress {
   std::unique_ptr<CTevMessageDialog> box_;
 };
 
-// The rib details of the active story's ribbed or waffle slabs, on a new
-// general drawing.
+// The rib details of the active story's ribbed or waffle slabs, on
+// numbered sheets.
 void RibDetails(CTevNorvaApp& app, int command) {
   CTevMainFrame* frame = app.MainFrame();
   CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
   if (!window || !window->Document().Story()) return;
-  CTevGraphWindow* made = nullptr;
-  const TevRibSheetSink sheets = TevRibSheetsInDrawings([frame, &made](const std::string& title) -> TevDrawing* {
-    made = frame->NewGeneralDrawingWindow(title);
-    return made ? &made->Drawing() : nullptr;
-  });
+  TevFrameSheetHost sheets(frame);
   TevStory* story = window->Document().Story();
   if (command == TEV_CMD_RIB_DETAILS)
     TevNervurDetailDrawings(window->Drawing(), story, sheets);
   else
     TevKasetDetailDrawings(window->Drawing(), story, sheets);
-  // The new drawing shows its blocks whole.
-  if (!made) return;
-  const DxfHeader& h = *made->Drawing().Document()->header;
-  if (h.extentsMin.x < h.extentsMax.x && h.extentsMin.y < h.extentsMax.y) {
-    const double margin = 0.025 * (h.extentsMax.x - h.extentsMin.x);
-    made->Viewport().ZoomWindow(h.extentsMin.x - margin, h.extentsMin.y - margin, h.extentsMax.x + margin,
-                                h.extentsMax.y + margin);
-  }
 }
 
 TevStory* ActiveStory(const CTevNorvaApp& app) {

@@ -1,6 +1,6 @@
 // The rib details from the "Analiz" menu: two ribbed slabs over a middle
 // beam, their ribs analysed and reinforced, give one line of two spans on
-// a new drawing; a story without waffle slabs gives an empty one.
+// a numbered sheet; a story without waffle slabs gives an empty sheet.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "tests/app/test_application.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
+#include "view/viewport.h"
 #include "view/window_document.h"
 
 namespace rib_details_desktop_test {
@@ -57,7 +58,7 @@ TEV_SLAB_ENTITY* Ribbed(TevDrawing& drawing, const char* name, double x1, double
 
 using namespace rib_details_desktop_test;
 
-TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnANewDrawingScreenshot) {
+TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnASheetScreenshot) {
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
   TevProject& project = *ground->Document().Story()->Project();
@@ -80,20 +81,30 @@ TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnANewDrawin
   QApplication::processEvents();
   CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
   ASSERT_NE(sheet, nullptr);
-  ASSERT_NE(sheet, ground) << "no drawing of the details";
+  ASSERT_NE(sheet, ground) << "no sheet of the details";
   EXPECT_EQ(sheet->Document().Story(), nullptr);
+  EXPECT_EQ(sheet->Title(), ground->Document().Story()->Name() + "-Nervür Açılımları-1. Pafta");
   std::vector<TEV_BLOCK_ENTITY*> blocks;
   for (TEV_ENTITY* e : TevEntities(sheet->Drawing().Entities()))
     if (e->typeCode == TEV_TYPE_BLOCK) blocks.push_back(static_cast<TEV_BLOCK_ENTITY*>(e));
   ASSERT_EQ(blocks.size(), 1u);  // one line of two spans
   EXPECT_EQ(blocks[0]->entityId, "D1");
-  // The elevation and the section.
-  EXPECT_EQ(blocks[0]->SubEntityCount(), 2);
+  // The elevation, the section and the bars' shapes.
+  int bars = 0;
+  for (TEV_ENTITY* e : blocks[0]->SubEntities()) bars += e->typeCode == TEV_TYPE_STEEL;
+  EXPECT_GT(bars, 4);
   EXPECT_FALSE(blocks[0]->Segments().empty());
-  TevSaveScreenshot(window_->Screenshot(), "rib_details.png");
+  QWidget* area = TevDrawingArea(*sheet);
+  ASSERT_NE(area, nullptr);
+  TevSaveScreenshot(window_->Screenshot(), "rib_details_sheet.png");
+  // The line block close up.
+  const GeoBox line = blocks[0]->box;
+  sheet->Viewport().ZoomWindow(line.x1 - 0.2, line.y1 - 0.2, line.x2 + 0.2, line.y2 + 0.2);
+  QApplication::processEvents();
+  TevSaveScreenshot(area->grab().toImage(), "rib_details_block.png");
 
-  // A story without waffle slabs gives an empty drawing. The story's
-  // window made the active one first, as a click on its title does.
+  // A story without waffle slabs gives an empty sheet. The story's window
+  // made the active one first, as a click on its title does.
   QWidget* w = TevDrawingArea(*ground);
   while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
   auto* sub = qobject_cast<QMdiSubWindow*>(w);
@@ -106,7 +117,7 @@ TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnANewDrawin
   CTevGraphWindow* empty = frame_->ActiveGraphWindow();
   ASSERT_NE(empty, nullptr);
   EXPECT_NE(empty, sheet);
-  EXPECT_EQ(empty->Document().Story(), nullptr);
+  EXPECT_EQ(empty->Title(), ground->Document().Story()->Name() + "-Kaset Açılımları-1. Pafta");
   int count = 0;
   for (TEV_ENTITY* e : TevEntities(empty->Drawing().Entities())) count += e->typeCode == TEV_TYPE_BLOCK;
   EXPECT_EQ(count, 0);

@@ -12,11 +12,14 @@
 
 #include "analysis/analysis_driver.h"
 #include "annotation/block_entity.h"
+#include "annotation/detail_sheets.h"
 #include "annotation/line_entity.h"
 #include "design/code_checks.h"
 #include "design/rib_details.h"
 #include "design/rib_slab_stage.h"
+#include "model/drawing.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "tests/design/rib_slab_fixture.h"
 
@@ -49,6 +52,11 @@ class RibDetails : public RibBars {
   static void SetBars(const std::vector<TEV_SLAB_ENTITY*>& slabs, const TevBeamRebar& bars) {
     for (TEV_SLAB_ENTITY* slab : slabs)
       for (TEV_RIB_RESULT& rib : slab->ribResults) TevSetRibRebar(rib, bars);
+  }
+  // The sheets mode of the kind on the middle story into the sheet record.
+  void Details(int kind, Sheet& sheet) {
+    TEV_NERVUR_DRAWING_GENERATOR generator(kind);
+    generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
   }
   TevRibBarList List() {
     TevOpenStoryDrawings drawings;
@@ -125,7 +133,7 @@ TEST_F(RibDetails, AStoryWithoutSlabsOfTheKindHandsTheSheetsAnEmptyList) {
   Row({0, 4});
   TevRunRibSlabStage(Drawing());
   Sheet sheet;
-  TevKasetDetailDrawings(Drawing(), &Story(1), Sink(sheet));
+  Details(TEV_SLAB_WAFFLE, sheet);
   EXPECT_EQ(sheet.calls, 1);
   EXPECT_EQ(sheet.title, 23800);
   EXPECT_TRUE(sheet.blocks.empty());
@@ -143,7 +151,7 @@ TEST_F(RibDetails, ABeamMuchDeeperThanTheRibIsCutByAHiddenLineOverhangingIt) {
       static_cast<TEV_BEAM_ENTITY*>(parent)->height = c.beamHeight;
     TevRunRibSlabStage(Drawing());
     Sheet sheet;
-    TevNervurDetailDrawings(Drawing(), &Story(1), Sink(sheet));
+    Details(TEV_SLAB_RIBBED, sheet);
     ASSERT_EQ(sheet.blocks.size(), 1u);
     TEV_BLOCK_ENTITY* elevation = Elevation(*sheet.blocks[0]);
     // Horizontal hidden lines: 0.3 below the rib bottom (-0.3), 0.1 past
@@ -196,7 +204,7 @@ TEST_F(RibDetails, RibLabelsGiveTheNameAndTheSizesInCentimetresRoundedHalfAwayFr
     slabs[0]->ribDoubles[TEV_RIB_W] = c.width;
     slabs[0]->ribDoubles[TEV_RIB_H] = c.height;
     Sheet sheet;
-    TevNervurDetailDrawings(Drawing(), &Story(1), Sink(sheet));
+    Details(TEV_SLAB_RIBBED, sheet);
     ASSERT_EQ(sheet.blocks.size(), 1u);
     const std::vector<TevBlockText>& texts = Elevation(*sheet.blocks[0])->Texts();
     ASSERT_FALSE(texts.empty());
@@ -411,6 +419,37 @@ TEST_F(RibDetails, BlocksPlacedInTheWindowStackByTheirWidthsPlusOne) {
   EXPECT_NEAR(blocks[0]->Base().y, 0, 1e-9);
   EXPECT_NEAR(blocks[1]->Base().y, widths[0] + 1, 1e-9);
   EXPECT_NEAR(blocks[1]->Base().x, 0, 1e-9);
+}
+
+TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) {
+  Row({0, 4, 8});
+  TevRunRibSlabStage(Drawing());
+  struct Host : TevSheetHost {
+    TevDrawing* OpenSheet(const std::string& title) override {
+      titles.push_back(title);
+      sheets.push_back(std::make_unique<TevDrawing>());
+      return sheets.back().get();
+    }
+    void ZoomSheet(TevDrawing&, const GeoBox&) override {}
+    std::vector<std::string> titles;
+    std::vector<std::unique_ptr<TevDrawing>> sheets;
+  } host;
+  TevNervurDetailDrawings(Drawing(), &Story(1), host);
+  ASSERT_EQ(host.titles, std::vector<std::string>{"1. KAT-Nervür Açılımları-1. Pafta"});
+  // The paper's four lines and the one line block, which owns its bars'
+  // shapes beside the elevation and the section.
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_ENTITY* e : TevEntities(host.sheets[0]->Entities()))
+    if (e->typeCode == TEV_TYPE_BLOCK) blocks.push_back(static_cast<TEV_BLOCK_ENTITY*>(e));
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0]->drawing, host.sheets[0].get());
+  int bars = 0;
+  for (TEV_ENTITY* e : blocks[0]->SubEntities()) bars += e->typeCode == TEV_TYPE_STEEL;
+  EXPECT_GT(bars, 0);
+  // A waffle run on the same story opens its empty sheet all the same.
+  TevKasetDetailDrawings(Drawing(), &Story(1), host);
+  ASSERT_EQ(host.titles.size(), 2u);
+  EXPECT_EQ(host.titles[1], "1. KAT-Kaset Açılımları-1. Pafta");
 }
 
 TEST(RibBarList, TotalLengthsAddThePiecesOfEachKindWithBothHooksTwice) {

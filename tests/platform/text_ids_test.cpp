@@ -87,8 +87,6 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // are the TEV_STR_ constants of its checks.
     {"design/design_header.cpp", "textId"},
     {"design/model_check.cpp", "textId"},
-    // The rib details' sheets take the title of the slabs' kind.
-    {"design/rib_details.cpp", "titleId"},
     // The member design's progress lines: its beam and column line texts.
     {"design/member_design.cpp", "textId"},
     // Each declaration table names its undo text to the base's constructor.
