@@ -192,7 +192,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawBottomBars(const Span& s) {
     bar.legsUp = true;
     bar.mark = Mark(count, d, false);
     AddShape(bar);
-    AddRibBarRecord(kind, count * typical, d, s.rib,
+    TevAddRibBarRecord(*this, kind, count * typical, d, s.rib,
                     {bar.hook, bar.hook, run.leg1, run.leg2, bar.main, -1, -1, -1, -1});
   };
   // The straight span bars.
@@ -258,7 +258,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawTopBars(const Span& s) {
     bar.legsUp = false;
     bar.mark = Mark(count, d, false);
     AddShape(bar);
-    AddRibBarRecord(kind, count * typical, d, s.rib,
+    TevAddRibBarRecord(*this, kind, count * typical, d, s.rib,
                     {bar.hook, bar.hook, run.leg1, run.leg2, bar.main, -1, -1, -1, -1});
   };
   if (GroupHasBars(span.spanTop)) {
@@ -350,7 +350,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawSideBars(const Span& s) {
   bar.y = NextShapeY(s);
   bar.mark = Mark(2 * n, 10, false);
   AddShape(bar);
-  AddRibBarRecord(TEV_RIB_BAR_SIDE, 2 * n * TypicalCount(s.rib), 10, s.rib,
+  TevAddRibBarRecord(*this, TEV_RIB_BAR_SIDE, 2 * n * TypicalCount(s.rib), 10, s.rib,
                   {hook, hook, bar.main, -1, -1, -1, -1, -1, -1});
 }
 
@@ -403,7 +403,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawBentBars(const Span& s) {
   bar.mark = mark;
   AddShape(bar);
   const double incline = rise / std::sin(BarRadians(45));
-  AddRibBarRecord(TEV_RIB_BAR_BENT, g.count * TypicalCount(s.rib), g.diameter, s.rib,
+  TevAddRibBarRecord(*this, TEV_RIB_BAR_BENT, g.count * TypicalCount(s.rib), g.diameter, s.rib,
                   {hook, hook, run.leg1, run.leg2, bar.first, bar.last, m, incline, incline});
 }
 

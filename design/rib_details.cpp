@@ -102,7 +102,6 @@ TEV_NERVUR_DRAWING_GENERATOR::TEV_NERVUR_DRAWING_GENERATOR(int kind) : kind_(kin
   sideBarSpacing_ = rib.Double(kSideBarSpacing);
   fourLegWidth_ = rib.Double(kFourLegWidth);
   selectedOnly_ = sheets.Flag(kSelectedOnly);
-  nameDigits_ = kNameDigits;
 }
 
 TEV_NERVUR_DRAWING_GENERATOR::~TEV_NERVUR_DRAWING_GENERATOR() = default;
@@ -114,8 +113,11 @@ double TEV_NERVUR_DRAWING_GENERATOR::PlanToElevationX(const GeoPoint2& point) co
 }
 
 std::string TEV_NERVUR_DRAWING_GENERATOR::RibName(int rib) const {
-  const TEV_SLAB_ENTITY& slab = *ribs_[rib].slab;
-  return TevStripDisplayName(slab, extras_[rib].index, {storyCode_, nameDigits_});
+  return TevParseSectionNameShort(*ribs_[rib].slab, extras_[rib].index, storyCode_);
+}
+
+std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode) {
+  return TevStripDisplayName(slab, index, {storyCode, kNameDigits});
 }
 
 int TEV_NERVUR_DRAWING_GENERATOR::TypicalCount(int rib) const {
@@ -219,17 +221,17 @@ void TevPlaceRibBlocks(TevDrawing& drawing, std::vector<std::unique_ptr<TEV_BLOC
   drawing.MeasureExtents();
 }
 
-void TEV_NERVUR_DRAWING_GENERATOR::AddRibBarRecord(int32_t kind, int count, int diameter, int rib,
-                                                   const TevRibBarPieces& pieces) {
-  if (!listMode_ || count == 0 || diameter > 24) return;
+void TevAddRibBarRecord(TEV_NERVUR_DRAWING_GENERATOR& generator, int32_t kind, int count, int diameter, int rib,
+                        const TevRibBarPieces& pieces) {
+  if (!generator.listMode_ || count == 0 || diameter > 24) return;
   TevRibBarRecord record;
-  record.name = RibName(rib).substr(0, TEV_ENTITY_ID_CHARS);
+  record.name = generator.RibName(rib).substr(0, TEV_ENTITY_ID_CHARS);
   record.kind = kind;
   record.totalLength = TevRibBarTotalLength(kind, pieces);
   record.diameter = diameter;
   record.count = count;
   for (int i = 0; i < 7; ++i) record.lengths[i] = pieces[i] < 0 ? -1 : (i < 2 ? 2 : 1) * pieces[i];
-  barList_.push_back(record);
+  generator.barList_.push_back(record);
 }
 
 // -- a story
@@ -507,7 +509,8 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawSection(int first) {
     }
     // Two stirrups a place in a wide rib.
     const int count = perRib * TypicalCount(first) * (fourLegs ? 2 : 1);
-    AddRibBarRecord(TEV_RIB_BAR_STIRRUPS, count, sd, first, {shape.hook, shape.hook, shape.width, sh, shape.width, sh, -1, -1, -1});
+    TevAddRibBarRecord(*this, TEV_RIB_BAR_STIRRUPS, count, sd, first,
+                       {shape.hook, shape.hook, shape.width, sh, shape.width, sh, -1, -1, -1});
   }
   // The rib's name and the section's sizes.
   block.AddText(RibName(first), X0, e - H - 1.15, textHeight_, kTextFace, 0, textColour_, 0, 24);

@@ -19,6 +19,7 @@
 class TEV_BLOCK_ENTITY;
 class TEV_ENTITY;
 class TevSheetHost;
+class TEV_SLAB_ENTITY;
 class TevDrawing;
 class TevProject;
 class TevStory;
@@ -112,8 +113,9 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   void SetListMode(bool on) { listMode_ = on; }
   TevRibBarList TakeBarList() { return std::move(barList_); }
   // Appends a record in list mode (nothing with a count of 0 or a diameter
-  // above 24 mm).
-  void AddRibBarRecord(int32_t kind, int count, int diameter, int rib, const TevRibBarPieces& pieces);
+  // above 24 mm), named after the rib of the current story's list.
+  friend void TevAddRibBarRecord(TEV_NERVUR_DRAWING_GENERATOR& generator, int32_t kind, int count, int diameter,
+                                 int rib, const TevRibBarPieces& pieces);
 
   // -- what the run drew, for whoever checks it
   // The line blocks not yet handed on.
@@ -204,7 +206,6 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   double textHeight_ = 0.1, smallTextHeight_ = 0.038;
   double sideBarSpacing_ = 0.6, fourLegWidth_ = 0.4;
   bool selectedOnly_ = false;
-  int nameDigits_ = 3;
   std::vector<std::vector<TevRibSegment>> lines_;
   std::vector<TevRibBarShape> shapes_;
   int shapeRow_ = 0;
@@ -217,6 +218,12 @@ void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, TevSheet
 void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets);
 TevRibBarList TevNervurBarList(TevProject& project, TevStoryDrawings& drawings);
 TevRibBarList TevKasetBarList(TevProject& project, TevStoryDrawings& drawings);
+
+// The name of a slab's typical rib (index 0 or 1): a slab named "D" and a
+// number is shown as a member of the story, "N" (ribbed) or "D" (waffle),
+// the story's code and the number padded to three digits, with "A" added
+// for the second typical rib; any other name as it stands.
+std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode);
 
 // Puts the blocks at the tail of the drawing's list, one above the other:
 // each with its base point at (0, offset), the offset then growing by the

@@ -237,6 +237,46 @@ TEST_F(RibDetails, TheBarListCountsBarsTimesTheRibsOfTheTypeAndAddsUpThePieces) 
   EXPECT_NEAR(r.totalLength, 4 * Hook(12) + 2 * leg + main, 1e-9);
 }
 
+TEST_F(RibDetails, RibNamesFollowTheSlabsKindAndTypicalRib) {
+  struct Case {
+    const char* name;
+    int kind, index;
+    const char* shown;
+  } cases[] = {
+      {"D7", TEV_SLAB_RIBBED, 0, "N207"}, {"D7", TEV_SLAB_RIBBED, 1, "N207A"}, {"d7", TEV_SLAB_WAFFLE, 1, "D207A"},
+      {"D1234", TEV_SLAB_RIBBED, 0, "D1234"},  // more digits than the name has room for
+      {"DX", TEV_SLAB_RIBBED, 1, "DXA"},       // no number: the name, and the second rib's "A"
+      {"X5", TEV_SLAB_WAFFLE, 1, "X5"},
+  };
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
+  for (const Case& c : cases) {
+    slabs[0]->entityId = c.name;
+    slabs[0]->constructionType = c.kind;
+    EXPECT_EQ(TevParseSectionNameShort(*slabs[0], c.index, "2"), c.shown) << c.name << " " << c.index;
+  }
+}
+
+TEST_F(RibDetails, TheListLeavesOutGroupsWithoutBarsAndDiametersAbove24) {
+  struct Case {
+    int typical, diameter;
+    bool listed;
+  } cases[] = {{8, 24, true}, {8, 26, false}, {0, 12, false}};
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
+  TevRunRibSlabStage(Drawing());
+  for (const Case& c : cases) {
+    slabs[0]->ribCounts[0] = c.typical;
+    TevBeamRebar bars;
+    bars.spanTop = {c.diameter, 3, 1};
+    SetBars(slabs, bars);
+    const TevRibBarList list = List();
+    EXPECT_EQ(list.size(), c.listed ? 1u : 0u) << c.typical << " " << c.diameter;
+    if (c.listed && !list.empty()) {
+      EXPECT_EQ(list[0].kind, TEV_RIB_BAR_TOP);
+      EXPECT_EQ(list[0].count, 3 * c.typical);
+    }
+  }
+}
+
 TEST_F(RibDetails, BottomBarsOfTwoSpansAtOneLevelRunIntoEachOtherWithoutLegsAtTheCommonBeam) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8});
   TevRunRibSlabStage(Drawing());
