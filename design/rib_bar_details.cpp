@@ -124,6 +124,26 @@ void TEV_NERVUR_DRAWING_GENERATOR::AddShape(const TevRibBarShape& shape) {
   if (bar) lineBlock_->AddSubEntity(bar);
 }
 
+// A straight bar's shape between the run's ends, and its record.
+void TEV_NERVUR_DRAWING_GENERATOR::StraightShape(const Span& s, int32_t kind, int count, int d, const Run& run,
+                                                 bool legsUp) {
+  TevRibBarShape bar;
+  bar.kind = kind;
+  bar.count = count;
+  bar.diameter = d;
+  bar.hook = TevHookLength(d, steelClass_);
+  bar.startLeg = run.leg1;
+  bar.endLeg = run.leg2;
+  bar.main = run.x2 - run.x1;
+  bar.x = run.x1;
+  bar.y = NextShapeY(s);
+  bar.legsUp = legsUp;
+  bar.mark = Mark(count, d, false);
+  AddShape(bar);
+  TevAddRibBarRecord(*this, kind, count * TypicalCount(s.rib), d, s.rib,
+                     {bar.hook, bar.hook, run.leg1, run.leg2, bar.main, -1, -1, -1, -1});
+}
+
 void TEV_NERVUR_DRAWING_GENERATOR::DrawBars() {
   std::vector<double> starts(segments_.size());
   double x = 0;
@@ -176,24 +196,9 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawBottomBars(const Span& s) {
   const double yb = s.e - s.H + c;
   const TevBeamRebar& own = ribs_[s.rib].bars;
   const TevBeamRebar& span = ribs_[SpanSource(s.rib)].bars;
-  const int typical = TypicalCount(s.rib);
   TEV_BLOCK_ENTITY& block = *lineBlock_;
   const auto shape = [&](int32_t kind, int count, int d, const Run& run) {
-    TevRibBarShape bar;
-    bar.kind = kind;
-    bar.count = count;
-    bar.diameter = d;
-    bar.hook = TevHookLength(d, steelClass_);
-    bar.startLeg = run.leg1;
-    bar.endLeg = run.leg2;
-    bar.main = run.x2 - run.x1;
-    bar.x = run.x1;
-    bar.y = NextShapeY(s);
-    bar.legsUp = true;
-    bar.mark = Mark(count, d, false);
-    AddShape(bar);
-    TevAddRibBarRecord(*this, kind, count * typical, d, s.rib,
-                    {bar.hook, bar.hook, run.leg1, run.leg2, bar.main, -1, -1, -1, -1});
+    StraightShape(s, kind, count, d, run, true);
   };
   // The straight span bars.
   if (span.spanBottomCount > 0 && span.spanBottomDiameter > 0) {
@@ -241,25 +246,10 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawTopBars(const Span& s) {
   const double yt = s.e - c;
   const TevBeamRebar& own = ribs_[s.rib].bars;
   const TevBeamRebar& span = ribs_[SpanSource(s.rib)].bars;
-  const int typical = TypicalCount(s.rib);
   const bool startFree = SideFree(s.rib, 0), endFree = SideFree(s.rib, 1);
   TEV_BLOCK_ENTITY& block = *lineBlock_;
   const auto shape = [&](int32_t kind, int count, int d, const Run& run) {
-    TevRibBarShape bar;
-    bar.kind = kind;
-    bar.count = count;
-    bar.diameter = d;
-    bar.hook = TevHookLength(d, steelClass_);
-    bar.startLeg = run.leg1;
-    bar.endLeg = run.leg2;
-    bar.main = run.x2 - run.x1;
-    bar.x = run.x1;
-    bar.y = NextShapeY(s);
-    bar.legsUp = false;
-    bar.mark = Mark(count, d, false);
-    AddShape(bar);
-    TevAddRibBarRecord(*this, kind, count * typical, d, s.rib,
-                    {bar.hook, bar.hook, run.leg1, run.leg2, bar.main, -1, -1, -1, -1});
+    StraightShape(s, kind, count, d, run, false);
   };
   if (GroupHasBars(span.spanTop)) {
     const int d = span.spanTop.diameter;

@@ -164,6 +164,7 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   void DrawBentBars(const Span& span);
   void DrawStirrups(const Span& span);
   void AddShape(const TevRibBarShape& shape);
+  void StraightShape(const Span& span, int32_t kind, int count, int diameter, const Run& run, bool legsUp);
   Run RunOf(const Span& span, double level, int diameter, bool legs);
   void DrawRun(const Run& run, double level, int diameter, bool top);
   double NextShapeY(const Span& span);

@@ -5,7 +5,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/beam_link_export.h"
-#include "annotation/detail_sheet_windows.h"
+#include "shell/detail_sheet_windows.h"
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
 #include "design/rib_details.h"

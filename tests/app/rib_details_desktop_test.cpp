@@ -23,6 +23,7 @@
 #include "shell/main_frame.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/rib_slab_desktop.h"
 #include "tests/app/test_application.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
@@ -31,28 +32,8 @@
 
 namespace rib_details_desktop_test {
 
+using namespace rib_slab_desktop;
 using RibDetailsDesktop = TevDesktopTest;
-
-TEV_SLAB_ENTITY* Ribbed(TevDrawing& drawing, const char* name, double x1, double x2,
-                        const std::vector<TEV_ENTITY*>& beams) {
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, x1, 0, x2, 4, beams);
-  slab->SetEntityId(name);
-  slab->workType = 1;
-  slab->constructionType = TEV_SLAB_RIBBED;
-  slab->thickness = 0.07;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->referenceLines[0] = {0, 1, 0};
-  slab->referenceLines[1] = {1, 0, -x1};
-  auto& r = slab->ribDoubles;
-  r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.12, r[TEV_RIB_H] = 0.32;
-  slab->ribInts[TEV_RIB_TYPICAL1] = 2;
-  slab->ribCounts[0] = 7;
-  for (TEV_ENTITY* beam : beams) beam->AddChild(slab);
-  slab->ComputeExtents();
-  slab->ComputeArea();
-  return slab;
-}
 
 }  // namespace rib_details_desktop_test
 
@@ -65,10 +46,14 @@ TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnASheetScre
   project.SetFormworkMode();
   TevDrawing& drawing = ground->Drawing();
   TEV_BEAM_ENTITY* middle = TevPlaceBeam(drawing, 5, 0, 5, 4);
-  Ribbed(drawing, "D1", 0, 5,
-         {TevPlaceBeam(drawing, 0, 0, 5, 0), middle, TevPlaceBeam(drawing, 0, 4, 5, 4), TevPlaceBeam(drawing, 0, 0, 0, 4)});
-  Ribbed(drawing, "D2", 5, 9,
-         {TevPlaceBeam(drawing, 5, 0, 9, 0), TevPlaceBeam(drawing, 9, 0, 9, 4), TevPlaceBeam(drawing, 5, 4, 9, 4), middle});
+  for (TEV_SLAB_ENTITY* slab :
+       {RibSlab(drawing, "D1", TEV_SLAB_RIBBED, 0, 5,
+                {TevPlaceBeam(drawing, 0, 0, 5, 0), middle, TevPlaceBeam(drawing, 0, 4, 5, 4),
+                 TevPlaceBeam(drawing, 0, 0, 0, 4)}),
+        RibSlab(drawing, "D2", TEV_SLAB_RIBBED, 5, 9,
+                {TevPlaceBeam(drawing, 5, 0, 9, 0), TevPlaceBeam(drawing, 9, 0, 9, 4), TevPlaceBeam(drawing, 5, 4, 9, 4),
+                 middle})})
+    slab->ribCounts[0] = 7;
   // The ribs analysed and reinforced on the slabs as placed (the slab
   // stage from the menu is another test's).
   TevRunRibSlabStage(drawing);
