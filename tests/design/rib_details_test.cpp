@@ -124,6 +124,13 @@ TEST_F(RibDetails, RibLinesRunOverTheirSupportsFromRibsWithoutAStartNeighbour) {
         }
       }
     }
+    // The elevation's x of a plan point on the line: from the first rib's
+    // start, past the first support; the middle beam's axis is where the
+    // first span ends.
+    if (c.lines.size() == 1 && c.lines[0].size() == 5) {
+      EXPECT_NEAR(generator.PlanToElevationX({xs[0], 0.26}), kBeamWidth, 1e-9);
+      EXPECT_NEAR(generator.PlanToElevationX({xs[1], 0.26}), kBeamWidth + c.lines[0][1], 1e-9);
+    }
     // The next case alone.
     for (TEV_SLAB_ENTITY* slab : slabs) slab->constructionType = TEV_SLAB_PLAIN;
   }
