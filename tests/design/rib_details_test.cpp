@@ -136,6 +136,35 @@ TEST_F(RibDetails, RibLinesRunOverTheirSupportsFromRibsWithoutAStartNeighbour) {
   }
 }
 
+TEST_F(RibDetails, AWaffleSlabGivesALineForTheTypicalRibOfEachFamilyWithItsOwnWidth) {
+  // 6 x 4 waffle, ribs 1 m apart: the typical rib along x spans 6 m, the
+  // one along y 4 m.
+  Story(1).codeText = "1";
+  TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 6, 4, BeamBox(0, 0, 6, 4));
+  slab->entityId = "D3";
+  slab->ribDoubles[TEV_WAFFLE_WB] = 0.25;
+  TevRunRibSlabStage(Drawing());
+  ASSERT_EQ(slab->ribResults.size(), 2u);
+  TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_WAFFLE);
+  Sheet sheet;
+  generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
+  EXPECT_EQ(sheet.title, 23800);
+  ASSERT_EQ(sheet.blocks.size(), 2u);
+  const struct {
+    double span;
+    const char* label;
+  } expected[2] = {{6, "D103 20/30"}, {4, "D103A 25/30"}};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<TevRibSegment>& line = generator.Lines().at(k);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_NEAR(line[0].length, kBeamWidth, 1e-9);
+    EXPECT_NEAR(line[1].length, expected[k].span, 1e-9);
+    EXPECT_NEAR(line[2].length, kBeamWidth, 1e-9);
+    EXPECT_EQ(Elevation(*sheet.blocks[k])->Texts().at(0).text, expected[k].label);
+  }
+}
+
 TEST_F(RibDetails, AStoryWithoutSlabsOfTheKindHandsTheSheetsAnEmptyList) {
   Row({0, 4});
   TevRunRibSlabStage(Drawing());
