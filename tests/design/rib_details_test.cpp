@@ -336,6 +336,23 @@ TEST_F(RibDetails, BottomBarsOfTwoSpansAtOneLevelRunIntoEachOtherWithoutLegsAtTh
   }
 }
 
+TEST_F(RibDetails, TheBarsOfASpanBesideACantileverRunOnToItsFreeEnd) {
+  // 5 m on beams, then 2 m out to an edge without a beam.
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 5, 7}, true);
+  TevRunRibSlabStage(Drawing());
+  for (TEV_SLAB_ENTITY* slab : slabs) slab->ribCounts[0] = 1;
+  TevBeamRebar bars;
+  bars.spanBottomDiameter = 12, bars.spanBottomCount = 2;
+  SetBars(slabs, bars);
+  const TevRibBarList list = List();
+  // One record: the cantilever draws no bars of its own.
+  ASSERT_EQ(list.size(), 1u);
+  const double leg = 0.3 - 2 * kRibCover;
+  EXPECT_NEAR(list[0].lengths[2], leg, 1e-9);
+  EXPECT_NEAR(list[0].lengths[3], leg, 1e-9);  // bent at the free end
+  EXPECT_NEAR(list[0].lengths[4], (kBeamWidth - kBeamCover) + 5 + kBeamWidth + 2 - kRibCover, 1e-9);
+}
+
 TEST_F(RibDetails, SideBarsComeInPairsAtLevelsDividingATallRib) {
   struct Case {
     double height;
