@@ -545,6 +545,23 @@ TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) 
   EXPECT_EQ(host.titles[1], "1. KAT-Kaset Açılımları-1. Pafta");
 }
 
+TEST_F(RibDetails, BlocksNoSheetTakesGoWithTheRun) {
+  Row({0, 4, 8});
+  TevRunRibSlabStage(Drawing());
+  struct NoSheets : TevSheetHost {
+    TevDrawing* OpenSheet(const std::string&) override {
+      ++asked;
+      return nullptr;
+    }
+    void ZoomSheet(TevDrawing&, const GeoBox&) override {}
+    int asked = 0;
+  } host;
+  // The line block stays the run's and goes with it: nothing placed,
+  // nothing freed twice.
+  TevNervurDetailDrawings(Drawing(), &Story(1), host);
+  EXPECT_EQ(host.asked, 1);
+}
+
 TEST(RibBarList, TotalLengthsAddThePiecesOfEachKindWithBothHooksTwice) {
   const TevRibBarPieces pieces = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   struct Case {
