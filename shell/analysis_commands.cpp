@@ -5,8 +5,10 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/beam_link_export.h"
+#include "shell/detail_sheet_windows.h"
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
+#include "design/rib_details.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
@@ -83,6 +85,20 @@ class MessageBoxProgress final : public TevAnalysisProgress {
   std::unique_ptr<CTevMessageDialog> box_;
 };
 
+// The rib details of the active story's ribbed or waffle slabs, on
+// numbered sheets.
+void RibDetails(CTevNorvaApp& app, int command) {
+  CTevMainFrame* frame = app.MainFrame();
+  CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
+  if (!window || !window->Document().Story()) return;
+  TevFrameSheetHost sheets(frame);
+  TevStory* story = window->Document().Story();
+  if (command == TEV_CMD_RIB_DETAILS)
+    TevNervurDetailDrawings(window->Drawing(), story, sheets);
+  else
+    TevKasetDetailDrawings(window->Drawing(), story, sheets);
+}
+
 TevStory* ActiveStory(const CTevNorvaApp& app) {
   CTevMainFrame* frame = app.MainFrame();
   CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
@@ -135,6 +151,8 @@ void Run(CTevNorvaApp& app, int command) {
       if (TevUI().ChooseFile(spec, &path)) TevRunSap90Export(context, path);
       break;
     }
+    case TEV_CMD_RIB_DETAILS:
+    case TEV_CMD_WAFFLE_DETAILS: RibDetails(app, command); break;
     default: break;
   }
 }
@@ -151,7 +169,8 @@ void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
   for (int command : {TEV_CMD_ANALYSIS_FULL, TEV_CMD_ANALYSIS_LOADS, TEV_CMD_ANALYSIS_EARTHQUAKE,
                       TEV_CMD_ANALYSIS_FRAME, TEV_CMD_ANALYSIS_FOUNDATIONS, TEV_CMD_ANALYSIS_RAFT,
                       TEV_CMD_ANALYSIS_SLABS, TEV_CMD_ANALYSIS_FRAME_VIEW, TEV_CMD_ANALYSIS_SAP90,
-                      TEV_CMD_ANALYSIS_BEAM_LINK, TEV_CMD_ANALYSIS_SLAB_FORCES})
+                      TEV_CMD_ANALYSIS_BEAM_LINK, TEV_CMD_ANALYSIS_SLAB_FORCES, TEV_CMD_RIB_DETAILS,
+                      TEV_CMD_WAFFLE_DETAILS})
     commands.Add(command, [a](int c) {
       Run(*a, c);
       return true;

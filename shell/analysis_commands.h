@@ -1,8 +1,8 @@
 #pragma once
 // The "Analiz" menu of the formwork plan: the full run, each stage, the
 // slab stage of the active story and the choice of the analysis method,
-// which the project stores, and the frame's exports: the frame viewer's
-// file and the SAP90 file. The desktop lends the stories through their
+// which the project stores, the frame's exports (the frame viewer's file
+// and the SAP90 file) and the rib details of the active story. The desktop lends the stories through their
 // windows (a closed story opens hidden for the stage), asks through
 // message boxes and shows the stage's progress in a message box window.
 class CTevNorvaApp;
@@ -23,6 +23,8 @@ enum : int {
   TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
   TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
   TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
+  TEV_CMD_RIB_DETAILS = 1352,     // the rib details of the active story's ribbed slabs, on sheets
+  TEV_CMD_WAFFLE_DETAILS = 1353,  // the same for its waffle slabs
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

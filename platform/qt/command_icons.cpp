@@ -1038,6 +1038,25 @@ const Recipe kRecipes[] = {
        g.Box(QRectF(5, 6, 10, 8), QColor(60, 150, 60), QColor(60, 150, 60), 0.5);
        g.Box(QRectF(8, 8, 4, 4), QColor(0, 220, 0), QColor(0, 220, 0), 0.5);
      }},
+    // The rib details: a rib on two beams with its bottom bar bent up at
+    // both ends; a waffle's grid with one rib's bars.
+    {1352,
+     [](G& g) {
+       g.Box(QRectF(1, 5, 4, 11), QColor(200, 200, 200), kBlue, 1.0);
+       g.Box(QRectF(15, 5, 4, 11), QColor(200, 200, 200), kBlue, 1.0);
+       g.Line({5, 5}, {15, 5}, kBlue, 1.0);
+       g.Line({5, 10}, {15, 10}, kBlue, 1.0);
+       g.Polyline({{2.5, 6.5}, {2.5, 8.5}, {17.5, 8.5}, {17.5, 6.5}}, kRed, 1.3);
+       g.Line({3, 6}, {17, 6}, kRed, 1.0);
+     }},
+    {1353,
+     [](G& g) {
+       for (double v : {3.0, 10.0, 17.0}) {
+         g.Line({v, 2}, {v, 18}, kBlue, 1.2);
+         g.Line({2, v}, {18, v}, kBlue, 1.2);
+       }
+       g.Line({2, 12}, {18, 12}, kRed, 1.3);
+     }},
     {1337,
      [](G& g) {
        TevColumnGlyph(g, QRectF(13, 2, 4, 17));

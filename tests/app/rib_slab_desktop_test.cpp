@@ -22,34 +22,13 @@
 #include "structure/rib_result_design.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/frame_stage_desktop.h"
+#include "tests/app/rib_slab_desktop.h"
 #include "tests/structure/placed_members.h"
 
 namespace rib_slab_desktop_test {
 
+using namespace rib_slab_desktop;
 using RibSlabDesktop = TevFrameStageDesktop;
-
-TEV_SLAB_ENTITY* RibSlab(TevDrawing& drawing, const char* name, int kind, double x1, double x2,
-                         const std::vector<TEV_ENTITY*>& beams) {
-  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(drawing, x1, 0, x2, 4, beams);
-  slab->SetEntityId(name);
-  slab->workType = 1;
-  slab->constructionType = kind;
-  slab->thickness = 0.07;
-  slab->deadLoad = 500;
-  slab->liveLoad = 200;
-  slab->referenceLines[0] = {0, 1, 0};
-  slab->referenceLines[1] = {1, 0, -x1};
-  auto& r = slab->ribDoubles;
-  r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.12, r[TEV_RIB_H] = 0.32;
-  r[TEV_WAFFLE_D1A] = r[TEV_WAFFLE_D1B] = 0.4, r[TEV_WAFFLE_D2A] = r[TEV_WAFFLE_D2B] = 0.8;
-  r[TEV_WAFFLE_WA] = r[TEV_WAFFLE_WB] = 0.2, r[TEV_WAFFLE_H] = 0.3;
-  slab->ribInts[TEV_RIB_TYPICAL1] = 2;
-  slab->ribInts[TEV_WAFFLE_TYPICAL_X] = slab->ribInts[TEV_WAFFLE_TYPICAL_Y] = 2;
-  for (TEV_ENTITY* beam : beams) beam->AddChild(slab);
-  slab->ComputeExtents();
-  slab->ComputeArea();
-  return slab;
-}
 
 std::map<std::string, std::vector<TEV_RIB_RESULT>> RibsByName(TevDrawing& drawing) {
   std::map<std::string, std::vector<TEV_RIB_RESULT>> ribs;
