@@ -23,6 +23,10 @@ enum : int {
   TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
   TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
   TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
+  // The foundation details of the active story, or of every story, on
+  // sheets in new general-drawing windows.
+  TEV_CMD_ANALYSIS_FOUNDATION_DETAILS = 1356,
+  TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL = 1357,
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

@@ -1,0 +1,120 @@
+// The foundation details from the "Analiz" menu on the desktop: two
+// foundation beams on columns, one with its bars and one the design left
+// without, the second of them told in a message. A sheet window opens with
+// the one beam's block (elevation, section, bars); its picture is kept in
+// the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "annotation/block_entity.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "platform/qt/qt_frame_window.h"
+#include "shell/analysis_commands.h"
+#include "shell/document_windows.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "structure/foundation_entity.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
+#include "tests/structure/placed_members.h"
+#include "view/graph_window.h"
+#include "view/window_document.h"
+
+namespace foundation_details_desktop_test {
+
+using FoundationDetailsDesktop = TevDesktopTest;
+
+TEV_FOUNDATION_ENTITY* PlaceStrip(TevDrawing& drawing, double x0, double y, double x1, const char* name) {
+  auto* f = new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION);
+  f->SetPointXY(0, x0, y);
+  f->SetPointXY(1, x1, y);
+  f->thickness = 0.5, f->delta = 0.25, f->height = 1.0;
+  f->upperThickness = f->underThickness = 0.4;
+  f->upperH1 = f->underH1 = 0.3;
+  f->upperH2 = f->underH2 = 0.4;
+  f->NormalizeDirection();
+  f->AssignHandle();
+  f->AddToDrawing(&drawing);
+  f->AttachToNodes();
+  f->RebuildOutline();
+  f->SetEntityId(name);
+  return f;
+}
+
+TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
+  CTevGraphWindow* window = NewProjectWindow();
+  ASSERT_NE(window, nullptr);
+  TevDrawing& drawing = window->Drawing();
+  for (double y : {0.0, 6.0})
+    for (double x : {0.0, 5.0}) TevPlaceColumn(drawing, x, y);
+  TEV_FOUNDATION_ENTITY* designed = PlaceStrip(drawing, 0, 0, 5, "TK1");
+  PlaceStrip(drawing, 0, 6, 5, "TK2");  // left without bars
+  window->Document().Regenerate(drawing);
+  TevBeamRebar& b = designed->rebar.beam;
+  b.spanTop = {16, 4, 1};
+  b.spanBottomDiameter = 14, b.spanBottomCount = 3;
+  b.bentBottom = {16, 2, 1};
+  b.extraTop0 = b.extraTop1 = {14, 2, 1};
+  b.stirrupDiameter = 10, b.stirrupSpacing = 20;
+  designed->rebar.slabDiameter = 12, designed->rebar.slabSpacing = 20;
+
+  window->Document().Story()->Project()->SetFormworkMode();
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  std::vector<std::string> told;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told.push_back(box->text().toStdString());
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS);
+  timer.stop();
+
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("TK2"), std::string::npos);
+  ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
+  CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_FALSE(sheet->Drawing().IsStory());
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheet->Drawing().Entities())) blocks.push_back(block);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0]->entityId.str(), "TK1");
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "foundation_details_sheet.png");
+}
+
+TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
+  CTevGraphWindow* window = NewProjectWindow();
+  ASSERT_NE(window, nullptr);
+  window->Document().Story()->Project()->SetFormworkMode();
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  int boxes = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+  timer.stop();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 0);
+}
+
+}  // namespace foundation_details_desktop_test

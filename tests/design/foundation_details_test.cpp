@@ -1,0 +1,277 @@
+// The reinforcement details of foundation beams: the elevation's segments
+// and dimension texts against hand values, the bar records (kinds, counts,
+// total lengths) against hand sums, and the inputs the details refuse or
+// mend.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_driver.h"
+#include "annotation/block_entity.h"
+#include "design/code_checks.h"
+#include "design/foundation_details.h"
+#include "model/drawing.h"
+#include "tests/design/foundation_grid_fixture.h"
+
+namespace {
+
+class FoundationDetails : public FoundationGridFixture {
+ protected:
+  // A strip from x0 to x1 on a 0.4 x 0.4 column at each end, with bars.
+  TEV_FOUNDATION_ENTITY* SingleSpan(double x0 = 0, double x1 = 6) {
+    Column(x0, 0, 0.4, 0.4);
+    Column(x1, 0, 0.4, 0.4);
+    TEV_FOUNDATION_ENTITY* f = Strip(x0, x1);
+    f->SetEntityId("TK1");
+    Regenerate();
+    TevBeamRebar& b = f->rebar.beam;
+    b.spanTop = {16, 4, 1};           // bottom span bars
+    b.spanBottomDiameter = 14;        // top straight bars
+    b.spanBottomCount = 3;
+    b.stirrupDiameter = 10;
+    b.stirrupSpacing = 20;
+    return f;
+  }
+
+  static std::vector<std::string> Texts(const TEV_BLOCK_ENTITY& block) {
+    std::vector<std::string> out;
+    for (const TevBlockText& t : block.Texts()) out.push_back(t.text);
+    return out;
+  }
+  // The texts of the elevation block (the beam block's first sub-entity)
+  // standing at level y within 1e-6.
+  static std::vector<std::string> TextsAt(const TEV_BLOCK_ENTITY& elevation, double y) {
+    std::vector<std::pair<double, std::string>> found;
+    for (const TevBlockText& t : elevation.Texts())
+      if (std::fabs(t.position.y - y) < 1e-6) found.push_back({t.position.x, t.text});
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(f.second);
+    return out;
+  }
+  static const TEV_BLOCK_ENTITY* Elevation(const TEV_BLOCK_ENTITY& beam) {
+    std::vector<TEV_ENTITY*> subs = beam.SubEntities();
+    return subs.empty() ? nullptr : dynamic_cast<const TEV_BLOCK_ENTITY*>(subs.front());
+  }
+
+  TevDrawing work_;
+};
+
+TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
+  TEV_FOUNDATION_ENTITY* f = SingleSpan();
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  g.GenerateStory(Drawing());
+  ASSERT_EQ(g.Blocks().size(), 1u);
+  // Columns 0.4 wide centred on the nodes 6 m apart: 0.4, 5.6, 0.4, the
+  // axis in the middle of each column.
+  const std::vector<TevFoundationSegment>& s = g.Segments();
+  ASSERT_EQ(s.size(), 3u);
+  struct Row {
+    int32_t kind;
+    double start, length, axis;
+  } rows[] = {{TevFoundationSegment::kSupport, 0, 0.4, 0.2},
+              {TevFoundationSegment::kSpan, 0.4, 5.6, 0},
+              {TevFoundationSegment::kSupport, 6.0, 0.4, 0.2}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(s[i].kind, rows[i].kind);
+    EXPECT_NEAR(s[i].start, rows[i].start, 1e-9);
+    EXPECT_NEAR(s[i].length, rows[i].length, 1e-9);
+    if (rows[i].kind == TevFoundationSegment::kSupport) {
+      EXPECT_NEAR(s[i].axisOffset, rows[i].axis, 1e-9);
+    }
+  }
+  EXPECT_TRUE(s[1].columnAtStart && s[1].columnAtEnd);
+  EXPECT_EQ(s[1].member, f);
+
+  const TEV_BLOCK_ENTITY* elevation = Elevation(*g.Blocks()[0]);
+  ASSERT_TRUE(elevation);
+  // The lowest drawn point is the dimension base u: the chains stand 0.1
+  // and 0.2 below it, their texts 0.01 above each line; the bar details
+  // start 0.46 below u.
+  const double u = g.BarDetailLevel() + 0.46;
+  // Line 2: column width, span, column width (cm).
+  EXPECT_EQ(TextsAt(*elevation, u - 0.2 + 0.01), (std::vector<std::string>{"40", "560", "40"}));
+  // Line 1: the axis offsets inside each column, and 2H, L - 4H, 2H with
+  // H = 0.4 over the 5.6 m span.
+  EXPECT_EQ(TextsAt(*elevation, u - 0.1 + 0.01),
+            (std::vector<std::string>{"20", "20", "80", "400", "80", "20", "20"}));
+  // The member label: name, blank, 100 b / 100 h.
+  const std::vector<std::string> texts = Texts(*elevation);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "TK1 50/40"), texts.end());
+}
+
+TEST_F(FoundationDetails, ShortSpanShowsOnlyItsLength) {
+  // L = 1.5 - 0.4 = 1.1 < 4H + 0.6 = 2.2: one text of the span on line 1.
+  SingleSpan(0, 1.5);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  g.GenerateStory(Drawing());
+  ASSERT_EQ(g.Blocks().size(), 1u);
+  const double u = g.BarDetailLevel() + 0.46;
+  EXPECT_EQ(TextsAt(*Elevation(*g.Blocks()[0]), u - 0.1 + 0.01),
+            (std::vector<std::string>{"20", "20", "110", "20", "20"}));
+}
+
+TEST_F(FoundationDetails, BarRecordsAndTheirTotalLengths) {
+  // A 4.0 m member between axis points, stirrups 10 mm at 20 cm, stem 0.5
+  // wide under the 0.4 m four-leg width twice: one shape, n = 4.0 / 0.2 =
+  // 20 stirrups.
+  TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  g.fourLegWidth = 0.6;
+  g.GenerateStory(Drawing());
+  const double c = g.cover;
+  ASSERT_NEAR(c, 0.05, 1e-12);
+  const std::vector<TEV_FOUNDATION_BAR_RECORD>& list = g.BarList();
+  auto find = [&](int32_t kind) {
+    std::vector<const TEV_FOUNDATION_BAR_RECORD*> out;
+    for (const auto& r : list)
+      if (r.kind == kind) out.push_back(&r);
+    return out;
+  };
+  auto stirrups = find(TEV_FBAR_STIRRUP);
+  ASSERT_EQ(stirrups.size(), 1u);
+  const TEV_FOUNDATION_BAR_RECORD& st = *stirrups[0];
+  EXPECT_EQ(st.count, 20);
+  EXPECT_EQ(st.diameter, 10);
+  EXPECT_EQ(st.name, "TK1");
+  const double w = f->thickness - 2 * c, h = f->height - 2 * c;
+  EXPECT_NEAR(st.segments[0], w, 1e-12);
+  EXPECT_NEAR(st.segments[1], h, 1e-12);
+  EXPECT_NEAR(st.segments[2], w, 1e-12);
+  EXPECT_NEAR(st.segments[3], h, 1e-12);
+  const double cs = TevStirrupHookLength(10, g.steelClassStirrups);
+  EXPECT_NEAR(st.totalLength, 4 * cs + 2 * w + 2 * h, 1e-12);
+
+  // The bottom span bar of 4 x 16 ends in both columns with legs H - 2c:
+  // main run 0.4 / 2 each side + 3.6 span - 2 x 0.025.
+  auto bottom = find(TEV_FBAR_BOTTOM);
+  ASSERT_EQ(bottom.size(), 1u);
+  EXPECT_EQ(bottom[0]->count, 4);
+  EXPECT_EQ(bottom[0]->diameter, 16);
+  const double main = 0.4 + 3.6 + 0.4 - 2 * 0.025;
+  EXPECT_NEAR(bottom[0]->segments[0], h, 1e-9);
+  EXPECT_NEAR(bottom[0]->segments[1], main, 1e-9);
+  EXPECT_NEAR(bottom[0]->segments[2], h, 1e-9);
+  const double hk = TevHookLength(16, g.steelClassBars);
+  EXPECT_NEAR(bottom[0]->totalLength, 4 * hk + 2 * h + main, 1e-9);
+  EXPECT_EQ(find(TEV_FBAR_TOP).size(), 1u);
+}
+
+TEST_F(FoundationDetails, TotalLengthTakesTheSegmentsOfItsKind) {
+  const double ends[2] = {0.2, 0.3};
+  const double segs[5] = {1, 2, 3, 4, 5};
+  const double further[2] = {0.7, 0.9};
+  struct Row {
+    int32_t kind;
+    double total;
+  } rows[] = {
+      {TEV_FBAR_STIRRUP, 0.5 + 1 + 2 + 3 + 4},
+      {TEV_FBAR_BENT, 0.5 + 15 + 1.6},
+      {TEV_FBAR_TOP, 0.5 + 6},
+      {TEV_FBAR_BOTTOM, 0.5 + 6},
+      {TEV_FBAR_SIDE, 0.5 + 1},
+      {TEV_FBAR_SUPPORT, 0.5 + 6},
+      {TEV_FBAR_FOOTING, 0.5 + 6},
+  };
+  for (const Row& r : rows) EXPECT_DOUBLE_EQ(TevFoundationBarTotalLength(r.kind, ends, segs, further), r.total) << r.kind;
+}
+
+TEST_F(FoundationDetails, BarRecordBytesRoundTrip) {
+  TEV_FOUNDATION_BAR_RECORD r;
+  r.name = "TK12";
+  r.kind = TEV_FBAR_SUPPORT;
+  r.totalLength = 3.25;
+  r.diameter = 14;
+  r.count = 3;
+  r.endLengths[0] = 0.28;
+  r.endLengths[1] = 0.3;
+  for (int i = 0; i < 5; ++i) r.segments[i] = 0.5 * (i + 1);
+  const std::vector<uint8_t> bytes = r.Bytes();
+  ASSERT_EQ(bytes.size(), 100u);
+  // Name field of 20 bytes, then the kind at offset 20 little-endian.
+  EXPECT_EQ(bytes[20] | bytes[21] << 8, TEV_FBAR_SUPPORT);
+  TEV_FOUNDATION_BAR_RECORD back;
+  ASSERT_TRUE(TEV_FOUNDATION_BAR_RECORD::Read(bytes.data(), bytes.size(), &back));
+  EXPECT_EQ(back.name, r.name);
+  EXPECT_EQ(back.kind, r.kind);
+  EXPECT_EQ(back.totalLength, r.totalLength);
+  EXPECT_EQ(back.count, r.count);
+  EXPECT_EQ(back.diameter, r.diameter);
+  EXPECT_EQ(back.endLengths[1], r.endLengths[1]);
+  EXPECT_EQ(back.segments[4], r.segments[4]);
+  // A record cut short is refused.
+  EXPECT_FALSE(TEV_FOUNDATION_BAR_RECORD::Read(bytes.data(), bytes.size() - 1, &back));
+}
+
+TEST_F(FoundationDetails, RefusedAndMendedInputs) {
+  struct Case {
+    const char* what;
+    bool bars;
+    int spacing;
+    size_t blocks;
+    bool unreinforced, noSpacing, stirrupRecord;
+  } cases[] = {
+      {"reinforced", true, 20, 1, false, false, true},
+      {"no reinforcement record: not drawn, told", false, 20, 0, true, false, false},
+      {"stirrup spacing 0: no mark, no record, told", true, 0, 1, false, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TEV_FOUNDATION_ENTITY* f = SingleSpan(20 * (&k - cases), 20 * (&k - cases) + 4);
+    if (!k.bars) f->rebar.beam.Clear();
+    f->rebar.beam.stirrupSpacing = k.bars ? k.spacing : 0;
+    TevDrawing work;
+    TEV_FOUNDATION_DRAWING_GENERATOR g(work, true);
+    g.GenerateFoundation(*f);
+    EXPECT_EQ(g.Blocks().size(), k.blocks);
+    EXPECT_EQ(!g.Unreinforced().empty(), k.unreinforced);
+    EXPECT_EQ(!g.NoStirrupSpacing().empty(), k.noSpacing);
+    const bool stirrupRecord = std::any_of(g.BarList().begin(), g.BarList().end(),
+                                           [](const auto& r) { return r.kind == TEV_FBAR_STIRRUP; });
+    EXPECT_EQ(stirrupRecord, k.stirrupRecord);
+    if (k.noSpacing) {
+      // The stirrup mark's count label ("%d" of L / s) is left out.
+      const TEV_BLOCK_ENTITY* elevation = Elevation(*g.Blocks()[0]);
+      for (const TevBlockText& t : elevation->Texts()) EXPECT_EQ(t.text.find(g.stirrupSymbol + "10"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(FoundationDetails, EmptyStoryGivesNoBlock) {
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  g.GenerateStory(Drawing(0));
+  EXPECT_TRUE(g.Blocks().empty());
+}
+
+// Lends the stories like the desktop: a story not open is opened for the
+// run and closed when given back.
+class CountingDrawings final : public TevOpenStoryDrawings {
+ public:
+  TevDrawing* Acquire(TevStory& story) override {
+    ++acquired;
+    return TevOpenStoryDrawings::Acquire(story);
+  }
+  void Release(TevStory& story) override {
+    ++released;
+    TevOpenStoryDrawings::Release(story);
+  }
+  int acquired = 0, released = 0;
+};
+
+TEST_F(FoundationDetails, BarListWalksEveryStoryAndGivesClosedOnesBack) {
+  SingleSpan(0, 4);
+  ASSERT_FALSE(Story(0).IsOpen());
+  CountingDrawings drawings;
+  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(project_, drawings);
+  EXPECT_EQ(drawings.acquired, project_.StoryCount());
+  EXPECT_EQ(drawings.released, drawings.acquired);
+  EXPECT_FALSE(Story(0).IsOpen());
+  EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const auto& r) { return r.kind == TEV_FBAR_BOTTOM; }));
+}
+
+}  // namespace
