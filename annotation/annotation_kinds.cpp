@@ -19,6 +19,7 @@
 #include "annotation/line_draw_mode.h"
 #include "annotation/line_entity.h"
 #include "annotation/line_entity_target.h"
+#include "annotation/steel_entity.h"
 #include "annotation/text_draw_mode.h"
 #include "annotation/text_entity.h"
 
@@ -32,6 +33,7 @@ void TevRegisterAnnotationKinds() {
   TevRegisterHatchEntity();
   TevRegisterBitmapEntity();
   TevRegisterBlockEntity();
+  TevRegisterSteelEntity();
   TevRegisterLabelEntity();
   TevRegisterElevationEntity();
   TevRegisterLevelDimensionEntity();

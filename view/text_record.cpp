@@ -136,10 +136,13 @@ std::string TevDxfTextValue(const std::string& faceName, const std::string& text
   std::string out;
   out.reserve(text.size());
   // Character 198 of the face is the diameter sign: in the program's UTF-8
-  // it is "Æ", in a text from outside possibly the byte itself.
+  // it is "Æ", or the sign itself, "∅", in a text from outside possibly
+  // the byte itself; its "F", read as "Φ", is the plain bar's sign.
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == 'F') out += "%%130";
+    else if (text.compare(i, 2, "\xCE\xA6") == 0) out += "%%130", ++i;
+    else if (text.compare(i, 3, "\xE2\x88\x85") == 0) out += "%%C", i += 2;
     else if (text.compare(i, 2, "\xC3\x86") == 0) out += "%%C", ++i;
     else if (static_cast<unsigned char>(c) == 0xC6) out += "%%C";
     else out += c;

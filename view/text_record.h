@@ -64,7 +64,8 @@ double TevPixelsToWorldLength(const TevCanvasOutput& output, double pixels);
 void TevDrawRotatedTextLine(TevDrawingView& output, const TevTextRecord& record, GeoPoint2 p1, GeoPoint2 p2);
 
 // The text of a DXF TEXT record's group 1: in the face "Symbol" each "F"
-// becomes "%%130" and each byte 0xC6 "%%C"; other faces keep the text.
+// or "Φ" becomes "%%130" and each byte 0xC6, "Æ" or "∅" "%%C"; other faces
+// keep the text.
 std::string TevDxfTextValue(const std::string& faceName, const std::string& text);
 // The first n characters (code points; -1 all) of a UTF-8 text.
 std::string TevTextPrefix(const char* text, int32_t n);

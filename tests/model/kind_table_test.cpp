@@ -89,7 +89,7 @@ class KindTable : public ::testing::Test {
 TEST_F(KindTable, EveryKindCodeOfTheProgramIsInTheTable) {
   std::vector<int> kinds;
   for (const KindCase& c : FilledKinds()) kinds.push_back(c.code.kind);
-  for (int kind : {2, 25, 4, 5, 17, 15, 26, 7, 16, 13, 8, 12, 39, 29, 18, 6, 3, 20, 21, 22, 27, 28, 19, 34})
+  for (int kind : {2, 25, 4, 5, 17, 15, 26, 7, 16, 13, 8, 12, 39, 29, 18, 6, 3, 20, 21, 22, 27, 28, 19, 34, 36})
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << "kind " << kind << " offers no filled entity";
 }
 

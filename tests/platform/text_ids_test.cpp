@@ -79,6 +79,10 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // 22410) to the stage window showing it.
     {"analysis/stage_band_progress.cpp", "textId"},
     {"controls/message_dialog.cpp", "stringId"},
+    // The detail sheets' titles come from their generators' TEV_STR_SHEET_
+    // constants; their progress text is the layout's own constant.
+    {"annotation/detail_sheets.cpp", "titleId"},
+    {"annotation/detail_sheet_windows.cpp", "textId"},
     // The design header's caller names its text; the model check's texts
     // are the TEV_STR_ constants of its checks.
     {"design/design_header.cpp", "textId"},

@@ -121,6 +121,8 @@ TEST(TextRecordGeometry, SymbolTextsSpellTheirSpecialCharacters) {
   EXPECT_EQ(TevDxfTextValue("Symbol", "F5"), "%%1305");
   EXPECT_EQ(TevDxfTextValue("Symbol", "\xC6"), "%%C");
   EXPECT_EQ(TevDxfTextValue("Symbol", "Æ1Æ"), "%%C1%%C");
+  EXPECT_EQ(TevDxfTextValue("Symbol", "3∅16"), "3%%C16");
+  EXPECT_EQ(TevDxfTextValue("Symbol", "2Φ12"), "2%%13012");
   EXPECT_EQ(TevDxfTextValue("Times New Roman", "F5\xC6"), "F5\xC6");
   // Built in a growable text: a long one loses nothing.
   std::string many(30000, 'F');

@@ -19,6 +19,8 @@
 
 #include "annotation/hatch_entity.h"
 #include "annotation/line_entity.h"
+#include "annotation/steel_entity.h"
+#include "annotation/steel_makers.h"
 #include "core/dxf_document.h"
 #include "core/line_types.h"
 #include "elements/wall_entity.h"
@@ -245,6 +247,35 @@ TEST_F(DxfOutsideReader, AStyleHatchComesBackAsItsPatternLines) {
   std::string report;
   EXPECT_EQ(RunProgram({Python(), "-c", script, path}, folder_ / "hatch.txt", &report), 0) << report;
   EXPECT_EQ(RunProgram({Python(), TEV_DXF_READER_SCRIPT, "--version", "AC1009", path}, folder_ / "audit.txt", &report), 0)
+      << report;
+}
+
+// A reinforcing bar goes out as its segments and its texts: the strict
+// reader finds the legs and the main length where the bar lies, the
+// lengths in centimetres, the total, and the ribbed bar's sign as the
+// diameter code, and its audit finds no error.
+TEST_F(DxfOutsideReader, ABarComesBackAsItsSegmentsAndTexts) {
+  // Hooks 0.05, legs 0.3 and 0.4 up, main 2 drawn 2.2 long from (30, 10).
+  TEV_STEEL_ENTITY* bar = TevMakeBarEntity(drawing_, 0, 0.05, 0.3, 2, 0.4, true, 30, 10, 0.1, 0.12,
+                                           TevBarMarkText(3, 16, false).c_str(), 5, 6, 2, true);
+  ASSERT_NE(bar, nullptr);
+  bar->ComputeExtents();
+  TevComputeExtents(Window().Drawing());
+  std::string path = ExportThroughCommand(false, false, "bar.dxf");
+  const char* script =
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "found = set((round(l.dxf.start.x, 6), round(l.dxf.start.y, 6), round(l.dxf.end.x, 6), round(l.dxf.end.y, 6))\n"
+      "            for l in doc.modelspace().query('LINE') if l.dxf.start.x > 29)\n"
+      "want = {(30.0, 10.3, 30.0, 10.0), (30.0, 10.0, 32.2, 10.0), (32.2, 10.0, 32.2, 10.4)}\n"
+      "print(sorted(found))\n"
+      "sys.exit(0 if want <= found and len(found) == 5 else 1)\n";
+  std::string report;
+  EXPECT_EQ(RunProgram({Python(), "-c", script, path}, folder_ / "bar.txt", &report), 0) << report;
+  EXPECT_EQ(RunProgram({Python(), TEV_DXF_READER_SCRIPT, "--version", "AC1009", "--height", "0.12", path, "200",
+                        "30", "40", "L=290", "3%%C16"},
+                       folder_ / "audit.txt", &report),
+            0)
       << report;
 }
 
