@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "annotation/block_entity.h"
+#include "annotation/steel_entity.h"
+#include "annotation/steel_makers.h"
 #include "core/utf8_text.h"
 #include "design/code_checks.h"
 #include "design/foundation_beam_rebar.h"
@@ -100,43 +102,21 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::Hook(double x, double y, double length, d
 }
 
 void TEV_FOUNDATION_DRAWING_GENERATOR::MakeBarDetail(const TevFoundationBarDetail& d, TEV_BLOCK_ENTITY& into) {
-  const double up = d.legsUp ? 1 : -1;
-  double x = d.x;
-  const double y = d.y;
-  auto line = [&](double x1, double y1, double x2, double y2) { into.AddLine(x1, y1, x2, y2, barColor); };
-  if (!d.bent) {
-    line(x, y + up * d.startLeg, x, y);
-    line(x, y, x + d.mainLength, y);
-    line(x + d.mainLength, y, x + d.mainLength, y + up * d.endLeg);
-    into.AddText(d.text, x + d.mainLength / 2, y + 0.01, smallTextHeight, fb::kSymbol, 0, barLabelColor, 6, 24);
-    char length[32];
-    std::snprintf(length, sizeof length, "%.0f", 100 * (d.startLeg + d.mainLength + d.endLeg));
-    into.AddText(length, x + d.mainLength / 2, y - 0.01, smallTextHeight, fb::kTimes, 0, totalLengthColor, 6, 0);
-    return;
-  }
-  const double run = std::tan(d.angle * fb::kRadians) > 1e-9 ? d.rise / std::tan(d.angle * fb::kRadians) : 0;
-  line(x, y + d.startLeg, x, y);
-  line(x, y, x + d.startRun, y);
-  x += d.startRun;
-  line(x, y, x + run, y + d.rise);
-  line(x + run, y + d.rise, x + run + d.topRun, y + d.rise);
-  x += run + d.topRun;
-  line(x, y + d.rise, x + run, y);
-  x += run;
-  line(x, y, x + d.endRun, y);
-  line(x + d.endRun, y, x + d.endRun, y + d.endLeg);
-  into.AddText(d.text, d.x + d.startRun + run + d.topRun / 2, y + d.rise + 0.01, smallTextHeight, fb::kSymbol, 0,
-               barLabelColor, 6, 24);
+  // The makers put the bar into the work drawing; the block takes it over.
+  TEV_STEEL_ENTITY* bar =
+      d.bent ? TevMakeBentBarEntity(work_, 0, d.hook, d.startLeg, d.startRun, d.topRun, d.endRun, d.endLeg, d.rise,
+                                    d.angle, true, d.x, d.y, d.legAllowance, d.middleReduction, smallTextHeight,
+                                    d.text.c_str(), barColor, barLabelColor, totalLengthColor, true, 1)
+             : TevMakeBarEntity(work_, 0, d.hook, d.startLeg, d.mainLength, d.endLeg, d.legsUp, d.x, d.y,
+                                d.legAllowance, smallTextHeight, d.text.c_str(), barColor, barLabelColor,
+                                totalLengthColor, true);
+  if (bar) into.AddSubEntity(bar);
 }
 
 void TEV_FOUNDATION_DRAWING_GENERATOR::MakeStirrupShape(const TevFoundationStirrupShape& s, TEV_BLOCK_ENTITY& into) {
-  const double x = s.x, y = s.y, w = s.width, h = s.height;
-  into.AddLine(x, y, x + w, y, barColor);
-  into.AddLine(x + w, y, x + w, y + h, barColor);
-  into.AddLine(x + w, y + h, x, y + h, barColor);
-  into.AddLine(x, y + h, x, y, barColor);
-  const double a = 225 * fb::kRadians;
-  into.AddLine(x + w, y + h, x + w + s.hook * std::cos(a), y + h + s.hook * std::sin(a), barColor);
+  TEV_STEEL_ENTITY* bar = TevMakeHookedBarEntity(work_, s.x, s.y, s.width, s.height, s.hook, s.type, barColor,
+                                                 barLabelColor, smallTextHeight, true);
+  if (bar) into.AddSubEntity(bar);
 }
 
 // -- the section

@@ -14,7 +14,7 @@
 //
 // Plain C++ over drawings: the caller lends the story drawings and a work
 // drawing that owns the blocks while they are built; laying them on sheets
-// is the caller's.
+// (annotation/detail_sheets.h) is the caller's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +30,6 @@ class TevProject;
 class TevStoryDrawings;
 
 // Texts of the foundation details.
-constexpr int TEV_STR_FOUNDATION_DETAILS_TITLE = 23770;  // "Temel Açılımları"
 constexpr int TEV_STR_FOUNDATION_DETAILS_NO_BARS = 23771;
 constexpr int TEV_STR_FOUNDATION_DETAILS_NO_STIRRUP = 23772;
 constexpr int TEV_STR_FOUNDATION_DETAILS_EMPTY = 23773;

@@ -11,6 +11,7 @@
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
 #include "annotation/block_entity.h"
+#include "annotation/detail_sheet_windows.h"
 #include "design/foundation_details.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
@@ -96,34 +97,20 @@ TevStory* ActiveStory(const CTevNorvaApp& app) {
   return window ? window->Document().Story() : nullptr;
 }
 
-// The beam blocks of one story in a new general drawing titled with the
-// story's name; false when the window could not be made.
+// The beam blocks of one story laid on numbered sheets, each a new general
+// drawing titled with the story's name; false when no sheet opened.
 bool ShowDetailSheets(CTevNorvaApp& app, const TevStory& story,
                       std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks) {
-  CTevDocumentWindows* windows = app.DocumentWindows();
-  if (!windows || blocks.empty()) return false;
-  std::string title;
-  TevLoadStringId(title, TEV_STR_FOUNDATION_DETAILS_TITLE);
-  CTevGraphWindow* sheet = windows->NewGeneralDrawing(story.Name() + "-" + title, false);
-  if (!sheet) return false;
-  TevDrawing& drawing = sheet->Drawing();
-  double x = 0;
-  GeoBox all{1.7e200, 1.7e200, -1.7e200, -1.7e200};
-  for (auto& owned : blocks) {
-    TEV_BLOCK_ENTITY* block = owned.release();
-    block->SetOwner(drawing);
-    block->AssignHandle();
-    block->ComputeExtents();
-    block->PlaceAt(x, 0);
-    block->ComputeExtents();
-    x = block->box.x2 + 1.0;
-    all = {std::min(all.x1, block->box.x1), std::min(all.y1, block->box.y1), std::max(all.x2, block->box.x2),
-           std::max(all.y2, block->box.y2)};
-    drawing.AddEntity(block);
-  }
-  const double margin = 0.025 * (all.x2 - all.x1);
-  sheet->Viewport().ZoomWindow(all.x1 - margin, all.y1 - margin, all.x2 + margin, all.y2 + margin);
-  return true;
+  if (blocks.empty()) return false;
+  TevFrameSheetHost host(app.MainFrame());
+  std::vector<TEV_BLOCK_ENTITY*> raw;
+  for (auto& block : blocks) raw.push_back(block.get());
+  const bool shown =
+      !TevPlaceBlocksOnSheets(host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
+  // The sheets own what they took; the rest goes with the list.
+  for (auto& block : blocks)
+    if (block->drawing && block->drawing->PlaceOfEntity(*block) >= 0) (void)block.release();
+  return shown;
 }
 
 // Tells the beams the details left out and the members without a stirrup

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "annotation/block_entity.h"
 #include "model/drawing.h"
+#include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -92,8 +94,26 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheet->Drawing().Entities())) blocks.push_back(block);
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0]->entityId.str(), "TK1");
+  // The bars are real entities of the block.
+  int bars = 0;
+  std::function<void(const TEV_BLOCK_ENTITY&)> count = [&](const TEV_BLOCK_ENTITY& block) {
+    for (TEV_ENTITY* e : block.SubEntities()) {
+      if (e->typeCode == TEV_TYPE_STEEL) ++bars;
+      if (auto* nested = dynamic_cast<const TEV_BLOCK_ENTITY*>(e)) count(*nested);
+    }
+  };
+  count(*blocks[0]);
+  EXPECT_GT(bars, 0);
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "foundation_details_sheet.png");
+  // The block up close: frames of the elevation and section, bars with
+  // their marks.
+  blocks[0]->ComputeExtents();
+  const GeoBox box = blocks[0]->box;
+  sheet->Viewport().ZoomWindow(box.x1 - 0.2, box.y1 - 0.2, box.x2 + 0.2, box.y2 + 0.2);
+  sheet->Viewport().Repaint();
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "foundation_details_block.png");
 }
 
 TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
