@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "annotation/block_entity.h"
 #include "design/code_checks.h"
 #include "design/foundation_details.h"
+#include "design/foundation_supports.h"
 #include "model/drawing.h"
 #include "tests/design/foundation_grid_fixture.h"
 
@@ -116,50 +118,178 @@ TEST_F(FoundationDetails, ShortSpanShowsOnlyItsLength) {
             (std::vector<std::string>{"20", "20", "110", "20", "20"}));
 }
 
-TEST_F(FoundationDetails, BarRecordsAndTheirTotalLengths) {
-  // A 4.0 m member between axis points, stirrups 10 mm at 20 cm, stem 0.5
-  // wide under the 0.4 m four-leg width twice: one shape, n = 4.0 / 0.2 =
-  // 20 stirrups.
+std::vector<const TEV_FOUNDATION_BAR_RECORD*> OfKind(const std::vector<TEV_FOUNDATION_BAR_RECORD>& list, int32_t kind) {
+  std::vector<const TEV_FOUNDATION_BAR_RECORD*> out;
+  for (const auto& r : list)
+    if (r.kind == kind) out.push_back(&r);
+  return out;
+}
+
+TEST_F(FoundationDetails, StirrupRecordCountsEveryShapeOverTheSpan) {
+  // A 4.0 m member between axis points, stirrups 10 mm at 20 cm: n = 4.0 /
+  // 0.2 = 20 per shape. The stem is 0.5 wide, 0.4 inside the covers: one
+  // shape below the four-leg width, two (2/3 of the width) from it, three
+  // (half the width) from twice it.
+  struct Row {
+    double fourLegWidth;
+    int count;
+    double widthShare;
+  } rows[] = {{0.6, 20, 1.0}, {0.4, 40, 2.0 / 3}, {0.25, 60, 0.5}};
+  TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fourLegWidth);
+    TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+    g.fourLegWidth = row.fourLegWidth;
+    g.GenerateStory(Drawing());
+    const double c = g.cover;
+    ASSERT_NEAR(c, 0.05, 1e-12);
+    auto stirrups = OfKind(g.BarList(), TEV_FBAR_STIRRUP);
+    ASSERT_EQ(stirrups.size(), 1u);
+    const TEV_FOUNDATION_BAR_RECORD& st = *stirrups[0];
+    EXPECT_EQ(st.count, row.count);
+    EXPECT_EQ(st.diameter, 10);
+    EXPECT_EQ(st.name, "TK1");
+    const double w = (f->thickness - 2 * c) * row.widthShare, h = f->height - 2 * c;
+    EXPECT_NEAR(st.segments[0], w, 1e-12);
+    EXPECT_NEAR(st.segments[1], h, 1e-12);
+    EXPECT_NEAR(st.segments[2], w, 1e-12);
+    EXPECT_NEAR(st.segments[3], h, 1e-12);
+    const double cs = TevStirrupHookLength(10, g.steelClassStirrups);
+    EXPECT_NEAR(st.totalLength, 4 * cs + 2 * w + 2 * h, 1e-12);
+  }
+}
+
+TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
+  // Columns 0.4 wide at 0 and 4: span 3.6, supports 0.4, cover 0.05, end
+  // clearance 0.025.
   TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
-  g.fourLegWidth = 0.6;
   g.GenerateStory(Drawing());
-  const double c = g.cover;
-  ASSERT_NEAR(c, 0.05, 1e-12);
-  const std::vector<TEV_FOUNDATION_BAR_RECORD>& list = g.BarList();
-  auto find = [&](int32_t kind) {
-    std::vector<const TEV_FOUNDATION_BAR_RECORD*> out;
-    for (const auto& r : list)
-      if (r.kind == kind) out.push_back(&r);
-    return out;
-  };
-  auto stirrups = find(TEV_FBAR_STIRRUP);
-  ASSERT_EQ(stirrups.size(), 1u);
-  const TEV_FOUNDATION_BAR_RECORD& st = *stirrups[0];
-  EXPECT_EQ(st.count, 20);
-  EXPECT_EQ(st.diameter, 10);
-  EXPECT_EQ(st.name, "TK1");
-  const double w = f->thickness - 2 * c, h = f->height - 2 * c;
-  EXPECT_NEAR(st.segments[0], w, 1e-12);
-  EXPECT_NEAR(st.segments[1], h, 1e-12);
-  EXPECT_NEAR(st.segments[2], w, 1e-12);
-  EXPECT_NEAR(st.segments[3], h, 1e-12);
-  const double cs = TevStirrupHookLength(10, g.steelClassStirrups);
-  EXPECT_NEAR(st.totalLength, 4 * cs + 2 * w + 2 * h, 1e-12);
+  const double h = f->height - 2 * 0.05;
+  const double main = 0.4 + 3.6 + 0.4 - 2 * 0.025;
 
-  // The bottom span bar of 4 x 16 ends in both columns with legs H - 2c:
-  // main run 0.4 / 2 each side + 3.6 span - 2 x 0.025.
-  auto bottom = find(TEV_FBAR_BOTTOM);
+  // The bottom span bar of 4 x 16 ends in both columns with legs H - 2c.
+  auto bottom = OfKind(g.BarList(), TEV_FBAR_BOTTOM);
   ASSERT_EQ(bottom.size(), 1u);
   EXPECT_EQ(bottom[0]->count, 4);
   EXPECT_EQ(bottom[0]->diameter, 16);
-  const double main = 0.4 + 3.6 + 0.4 - 2 * 0.025;
   EXPECT_NEAR(bottom[0]->segments[0], h, 1e-9);
   EXPECT_NEAR(bottom[0]->segments[1], main, 1e-9);
   EXPECT_NEAR(bottom[0]->segments[2], h, 1e-9);
   const double hk = TevHookLength(16, g.steelClassBars);
   EXPECT_NEAR(bottom[0]->totalLength, 4 * hk + 2 * h + main, 1e-9);
-  EXPECT_EQ(find(TEV_FBAR_TOP).size(), 1u);
+
+  // The top bars of 3 x 14 have no extra bars over the supports and no span
+  // beyond them: both ends continue by ws - 0.025, which adds nothing to
+  // the run from face to face, and take no legs.
+  auto top = OfKind(g.BarList(), TEV_FBAR_TOP);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(top[0]->count, 3);
+  EXPECT_NEAR(top[0]->segments[0], 0, 1e-12);
+  EXPECT_NEAR(top[0]->segments[1], main, 1e-9);
+  EXPECT_NEAR(top[0]->segments[2], 0, 1e-12);
+
+  // In the elevation the bottom bar's legs stand 2.5 cm inside the far
+  // faces of the columns, from the bar level up to t - c, each with its
+  // hook from the top: 315 degrees at the start, 225 at the end.
+  GeoPoint2 legStart[2] = {{0.025, -0.4 + 0.05}, {0.025, -0.05}};
+  GeoPoint2 legEnd[2] = {{4.4 - 0.025, -0.05}, {4.4 - 0.025, -0.4 + 0.05}};
+  const double d = hk * std::sqrt(0.5);
+  GeoPoint2 hookStart[2] = {{0.025, -0.05}, {0.025 + d, -0.05 - d}};
+  GeoPoint2 hookEnd[2] = {{4.4 - 0.025, -0.05}, {4.4 - 0.025 - d, -0.05 - d}};
+  TevDrawing work;
+  TEV_FOUNDATION_DRAWING_GENERATOR drawn(work);
+  drawn.GenerateStory(Drawing());
+  ASSERT_EQ(drawn.Blocks().size(), 1u);
+  auto has = [&](const GeoPoint2 (&seg)[2]) {
+    for (const TevBlockSegment& s : Elevation(*drawn.Blocks()[0])->Segments()) {
+      if (s.color != drawn.barColor) continue;
+      for (int turn = 0; turn < 2; ++turn) {
+        const GeoPoint2& a = turn ? s.p2 : s.p1;
+        const GeoPoint2& b = turn ? s.p1 : s.p2;
+        if (std::fabs(a.x - seg[0].x) < 1e-9 && std::fabs(a.y - seg[0].y) < 1e-9 &&
+            std::fabs(b.x - seg[1].x) < 1e-9 && std::fabs(b.y - seg[1].y) < 1e-9)
+          return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(legStart));
+  EXPECT_TRUE(has(legEnd));
+  EXPECT_TRUE(has(hookStart));
+  EXPECT_TRUE(has(hookEnd));
+}
+
+TEST_F(FoundationDetails, TwoSpansInLineContinueTheirBottomBarsIntoEachOther) {
+  // Two chains of one level and height over a middle column: one beam of
+  // two spans of 4.6 between columns 0.4 wide.
+  Column(0, 0, 0.4, 0.4);
+  Column(5, 0, 0.4, 0.4);
+  Column(10, 0, 0.4, 0.4);
+  TEV_FOUNDATION_ENTITY* a = Strip(0, 5);
+  TEV_FOUNDATION_ENTITY* b = Strip(5, 10);
+  a->SetEntityId("TK1");
+  b->SetEntityId("TK2");
+  Regenerate();
+  for (TEV_FOUNDATION_ENTITY* f : {a, b}) f->rebar.beam.spanTop = {16, 4, 1};
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  g.GenerateStory(Drawing());
+  ASSERT_EQ(g.Segments().size(), 5u);
+  auto bottom = OfKind(g.BarList(), TEV_FBAR_BOTTOM);
+  ASSERT_EQ(bottom.size(), 2u);
+  const double ld = TevFoundationDevelopmentLength(16);
+  const double h = 0.4 - 0.1, face = 0.4 + 4.6 + 0.4 - 0.05;
+  // The first span ends at its start with a leg and runs on at its end by
+  // x1e = min(ws + ld + En, ws + Ln - 0.025), En the second chain's end
+  // length at its start; the second the other way round.
+  const double x1e = std::min(0.4 + ld + TevFoundationEndLength(*b, 0), 0.4 + 4.6 - 0.025);
+  const double x0e = std::min(0.4 + ld + TevFoundationEndLength(*a, 1), 0.4 + 4.6 - 0.025);
+  EXPECT_NEAR(bottom[0]->segments[0], h, 1e-9);
+  EXPECT_NEAR(bottom[0]->segments[1], face + x1e - 0.4 + 0.025, 1e-9);
+  EXPECT_NEAR(bottom[0]->segments[2], 0, 1e-12);
+  EXPECT_NEAR(bottom[1]->segments[0], 0, 1e-12);
+  EXPECT_NEAR(bottom[1]->segments[1], face + x0e - 0.4 + 0.025, 1e-9);
+  EXPECT_NEAR(bottom[1]->segments[2], h, 1e-9);
+}
+
+TEST_F(FoundationDetails, FreeEndsAndCrossingFoundations) {
+  // A strip on a column at its start only ends freely: the last segment is
+  // an open end of length 0. A strip ending on a foundation crossing it at
+  // 60 degrees takes its width along the beam, 0.5 / sin 60.
+  Column(0, 0, 0.4, 0.4);
+  TEV_FOUNDATION_ENTITY* free = Strip(0, 5);
+  free->SetEntityId("TK1");
+  Column(0, 10, 0.4, 0.4);
+  TEV_FOUNDATION_ENTITY* held = Strip(0, 15, 10);
+  held->SetEntityId("TK2");
+  const double cx = 15, cy = 10, ux = 0.5, uy = std::sqrt(3.0) / 2;
+  for (auto [x0, y0, x1, y1] : {std::array<double, 4>{cx - 2 * ux, cy - 2 * uy, cx, cy},
+                                std::array<double, 4>{cx, cy, cx + 2 * ux, cy + 2 * uy}}) {
+    auto* f = new TEV_FOUNDATION_ENTITY(&Drawing(), TEV_TYPE_FOUNDATION);
+    f->SetPointXY(0, x0, y0);
+    f->SetPointXY(1, x1, y1);
+    f->thickness = 0.5, f->delta = 0.25, f->height = 0.4;
+    f->NormalizeDirection();
+    f->AssignHandle();
+    f->AddToDrawing(&Drawing());
+    f->AttachToNodes();
+    f->SetEntityId("TK3");
+  }
+  Regenerate();
+  for (TEV_FOUNDATION_ENTITY* f : {free, held}) f->rebar.beam.spanTop = {16, 4, 1};
+  struct Row {
+    TEV_FOUNDATION_ENTITY* beam;
+    double lastLength;
+    bool open;
+  } rows[] = {{free, 0, true}, {held, 0.5 / std::sin(60 * 3.14159265358979 / 180), false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.beam->entityId.str());
+    TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+    g.GenerateFoundation(*row.beam);
+    ASSERT_EQ(g.Segments().size(), 3u);
+    EXPECT_NEAR(g.Segments()[2].length, row.lastLength, 1e-9);
+    EXPECT_EQ(g.Segments()[2].openEnd, row.open);
+  }
 }
 
 TEST_F(FoundationDetails, TotalLengthTakesTheSegmentsOfItsKind) {
