@@ -1,6 +1,6 @@
 // The foundation details of a story of 200 foundation beams, each a
 // single span between two columns with bottom, top, side and bent-up bars
-// and stirrups, built as beam blocks and laid into a sheet drawing. Beside
+// and stirrups, built as beam blocks and laid out on numbered sheets. Beside
 // it in the same run, the floor: the same number of line and text
 // entities (one per segment and text the details make) created directly in
 // a general drawing. The details should stay within three times the floor.
@@ -13,6 +13,7 @@
 
 #include "annotation/annotation_kinds.h"
 #include "annotation/block_entity.h"
+#include "annotation/detail_sheets.h"
 #include "annotation/entity_factories.h"
 #include "annotation/line_entity.h"
 #include "core/text_record.h"
@@ -41,18 +42,20 @@ void PlaceColumn(TevDrawing& drawing, double x, double y) {
   column->AttachToNodes();
 }
 
-std::unique_ptr<TevDrawing> Story() {
+// Beams 6 m long, or of lengths from 3 to 8 m in turn.
+std::unique_ptr<TevDrawing> Story(bool varied) {
   TevRegisterStructureKinds();
   TevRegisterAnnotationKinds();
   TevBuildStructSettings(TevSS());
   auto drawing = std::make_unique<TevDrawing>();
   for (int i = 0; i < kBeams; ++i) {
     const double y = 3.0 * i;
+    const double length = varied ? 3.0 + 0.5 * (i % 11) : 6.0;
     PlaceColumn(*drawing, 0, y);
-    PlaceColumn(*drawing, 6, y);
+    PlaceColumn(*drawing, length, y);
     auto* f = new TEV_FOUNDATION_ENTITY(drawing.get(), TEV_TYPE_FOUNDATION);
     f->SetPointXY(0, 0, y);
-    f->SetPointXY(1, 6, y);
+    f->SetPointXY(1, length, y);
     f->thickness = 0.5, f->delta = 0.25, f->height = 1.0;
     f->upperThickness = f->underThickness = 0.4;
     f->upperH1 = f->underH1 = 0.3;
@@ -88,26 +91,34 @@ void Count(const TEV_BLOCK_ENTITY& block, int64_t* lines, int64_t* texts) {
   }
 }
 
+// Sheets as plain general drawings, no window.
+class Sheets final : public TevSheetHost {
+ public:
+  TevDrawing* OpenSheet(const std::string&) override {
+    sheets.push_back(std::make_unique<TevDrawing>());
+    return sheets.back().get();
+  }
+  void ZoomSheet(TevDrawing&, const GeoBox&) override {}
+  std::vector<std::unique_ptr<TevDrawing>> sheets;
+};
+
 void BM_FoundationDetailSheets(benchmark::State& state) {
-  std::unique_ptr<TevDrawing> story = Story();
+  std::unique_ptr<TevDrawing> story = Story(state.range(0) != 0);
   int64_t items = 0;
   for (auto _ : state) {
-    TevDrawing work, sheet;
+    TevDrawing work;
+    Sheets host;
     std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks = TevFoundationDetailDrawings(*story, work);
     items = 0;
-    double x = 0;
+    std::vector<TEV_BLOCK_ENTITY*> raw;
     for (auto& owned : blocks) {
       int64_t lines = 0, texts = 0;
       Count(*owned, &lines, &texts);
       items += lines + texts;
-      TEV_BLOCK_ENTITY* block = owned.release();
-      block->SetOwner(sheet);
-      block->AssignHandle();
-      block->PlaceAt(x, 0);
-      x = block->box.x2 + 1.0;
-      sheet.AddEntity(block);
+      raw.push_back(owned.release());
     }
-    benchmark::DoNotOptimize(sheet.Entities());
+    TevPlaceBlocksOnSheets(host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, "1. KAT");
+    benchmark::DoNotOptimize(host.sheets.data());
   }
   state.counters["items"] = static_cast<double>(items);
   state.SetItemsProcessed(state.iterations() * kBeams);
@@ -116,7 +127,7 @@ void BM_FoundationDetailSheets(benchmark::State& state) {
 // The floor: as many line and text entities as the details make, created
 // one by one in a general drawing.
 void BM_FoundationDetailFloorLinesAndTexts(benchmark::State& state) {
-  std::unique_ptr<TevDrawing> story = Story();
+  std::unique_ptr<TevDrawing> story = Story(state.range(0) != 0);
   int64_t lines = 0, texts = 0;
   {
     TevDrawing work;
@@ -139,5 +150,6 @@ void BM_FoundationDetailFloorLinesAndTexts(benchmark::State& state) {
 
 }  // namespace foundation_details_bench
 
-BENCHMARK(foundation_details_bench::BM_FoundationDetailFloorLinesAndTexts)->Unit(benchmark::kMillisecond);
-BENCHMARK(foundation_details_bench::BM_FoundationDetailSheets)->Unit(benchmark::kMillisecond);
+// Argument 0: 200 equal beams; 1: lengths from 3 to 8 m.
+BENCHMARK(foundation_details_bench::BM_FoundationDetailFloorLinesAndTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(foundation_details_bench::BM_FoundationDetailSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
