@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "model/drawing.h"
+#include "model/drawing_change.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -183,8 +184,16 @@ class SheetFiller {
   }
   void Finish() {
     if (sheets_.empty() || finished_ == sheets_.size()) return;
-    host_.ZoomSheet(*sheets_.back(), {-kSheetViewBorder, -kSheetViewBorder, layout_.width + kSheetViewBorder,
-                                      layout_.height + kSheetViewBorder});
+    TevDrawing& sheet = *sheets_.back();
+    // Made without an undo step, the sheet is still a change its window
+    // shows and keeps unsaved until it is saved.
+    TevDrawingChange change;
+    change.drawing = &sheet;
+    change.cause = TevChangeCause::Results;
+    change.whole = true;
+    sheet.TellChange(change);
+    host_.ZoomSheet(sheet, {-kSheetViewBorder, -kSheetViewBorder, layout_.width + kSheetViewBorder,
+                            layout_.height + kSheetViewBorder});
     finished_ = sheets_.size();
   }
   std::vector<TevDrawing*> Sheets() const { return sheets_; }

@@ -112,8 +112,14 @@ void TevQtCanvas::FillPolygon(const std::vector<TevPoint>& points, TevColor colo
   painter_.restore();
 }
 
+void TevQtSetFamily(QFont& font, const std::string& face) {
+  if (face == "Symbol") font.setFamilies({"Nimbus Roman", "Times New Roman"});
+  else font.setFamily(QString::fromStdString(face));
+}
+
 QFont TevQtFont(const TevCanvasFont& font) {
-  QFont qfont(QString::fromStdString(font.face));
+  QFont qfont;
+  TevQtSetFamily(qfont, font.face);
   qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000)));
   qfont.setItalic(font.italic);
   qfont.setUnderline(font.underline);

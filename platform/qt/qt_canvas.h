@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -66,6 +67,11 @@ class QFont;
 // The Qt font of a canvas font: a positive height is the cell height, which
 // Qt's pixel size (the character height) is fitted to.
 QFont TevQtFont(const TevCanvasFont& font);
+// The font's family for a face name. The face "Symbol" held the bar signs
+// in a code of its own; the program keeps them as Unicode (Φ, ∅), which a
+// symbol-encoded font does not show, so that face is drawn in a serif face
+// that has them.
+void TevQtSetFamily(QFont& font, const std::string& face);
 
 // Paints on an off-screen picture of the given size, filled with fill
 // (0xAARRGGBB) first, through a Qt canvas, and returns the result. The

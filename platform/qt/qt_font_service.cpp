@@ -1,5 +1,6 @@
 #include "platform/qt/qt_font_service.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_canvas.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -91,7 +92,8 @@ const QRawFont& TevQtFontService::Font(const TevFontFace& face, int pixelHeight)
       slot = std::make_unique<QRawFont>(QString::fromStdString(fontFile_), pixelHeight,
                                         QFont::PreferNoHinting);
     } else {
-      QFont font(QString::fromStdString(face.name));
+      QFont font;
+      TevQtSetFamily(font, face.name);
       font.setPixelSize(pixelHeight);
       font.setWeight(static_cast<QFont::Weight>(std::clamp(face.weight <= 0 ? 400 : face.weight, 100, 900)));
       font.setItalic(face.italic);

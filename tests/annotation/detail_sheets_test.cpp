@@ -15,6 +15,7 @@
 #include "annotation/block_entity.h"
 #include "annotation/line_entity.h"
 #include "model/drawing.h"
+#include "model/undo_list.h"
 #include "model/entity_walk.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -279,6 +280,7 @@ TEST_F(SheetTest, BlocksMoveIntoNumberedSheets) {
     EXPECT_NEAR(block->box.y1, want[i].y, 1e-7) << i;
     EXPECT_NE(block->handle, 0) << i;
   }
+  for (TevDrawing* sheet : sheets) EXPECT_TRUE(sheet->UndoList().IsModified()) << "a sheet is an unsaved drawing";
   ASSERT_EQ(host.zooms.size(), 2u);
   EXPECT_EQ(host.zooms[0].sheet, 1);
   EXPECT_EQ(host.zooms[1].sheet, 2);

@@ -400,4 +400,51 @@ TEST_F(SteelTest, ABlockCarriesItsBars) {
   EXPECT_NEAR(bar->Labels()[0].y, 21, kNear);
 }
 
+// A moved vertex refits the segments on either side from the points: their
+// lengths, their directions less the plan angle, and their labels' texts
+// turned by as much as their segments turned.
+TEST_F(SteelTest, AMovedVertexRefitsItsSegmentsAndTurnsTheirLabels) {
+  TEV_STEEL_ENTITY* bar = Bar(3, 0, 0, 0, 30);
+  bar->SetSegmentLengths({1, 1});
+  bar->SetSegmentAngles({0, 90});
+  ASSERT_TRUE(bar->AddLabel("a", "Times New Roman", 1, 0.5, 0, 24, 1, 0, 0, 0));
+  ASSERT_TRUE(bar->AddLabel("b", "Times New Roman", 2, 0.5, 0, 24, 1, 10, 0, 0));
+  // v2 lies at (cos 30 + cos 120, sin 30 + sin 120) = (0.3660254, 1.3660254).
+  bar->SetPointXY(1, 0, 1);
+  bar->RefitVertex(1);
+  EXPECT_NEAR(bar->SegmentLengths()[0], 1, 1e-7);
+  EXPECT_NEAR(bar->SegmentAngles()[0], 60, 1e-6) << "straight up, less the plan angle";
+  EXPECT_NEAR(bar->SegmentLengths()[1], 0.3660254 * std::sqrt(2.0), 1e-7);
+  EXPECT_NEAR(bar->SegmentAngles()[1], 15, 1e-6) << "at 45 degrees, less the plan angle";
+  EXPECT_NEAR(bar->Labels()[0].angle, 60, 1e-6);
+  EXPECT_NEAR(bar->Labels()[1].angle, 10 + 15 - 90, 1e-6);
+  // Laid out again from its anchor the bar keeps the moved vertex.
+  bar->LayOutPoints();
+  EXPECT_NEAR(bar->X[1], 0, 1e-7);
+  EXPECT_NEAR(bar->Y[1], 1, 1e-7);
+}
+
+// Mirrored, the bar runs the other way round: laid out again from its
+// stored lengths and angles it stands where the mirror put its points.
+TEST_F(SteelTest, AMirroredBarLaysOutWhereItsPointsWent) {
+  TEV_STEEL_ENTITY* bar = Bar(3, 0, 1, 0);
+  bar->SetSegmentLengths({1, 0.5});
+  bar->SetSegmentAngles({30, 90});
+  ASSERT_TRUE(bar->AddLabel("a", "Times New Roman", 2, 1, 0, 24, 1, 5, 0, 0));
+  bar->Transform(GeoAffine2::Mirror({0, 0}, {0, 1}));
+  const double c = std::sqrt(3.0) / 2;
+  const GeoPoint2 want[] = {{-1, 0}, {-1 - c, 0.5}, {-1 - c, 1}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(bar->X[i], want[i].x, 1e-7) << i;
+    EXPECT_NEAR(bar->Y[i], want[i].y, 1e-7) << i;
+  }
+  bar->LayOutPoints();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(bar->X[i], want[i].x, 1e-7) << "laid out again, " << i;
+    EXPECT_NEAR(bar->Y[i], want[i].y, 1e-7) << "laid out again, " << i;
+  }
+  EXPECT_NEAR(bar->Labels()[0].x, -1 - c, 1e-7);
+  EXPECT_NEAR(bar->Labels()[0].y, 1, 1e-7);
+}
+
 }  // namespace steel_entity_test
