@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -17,13 +20,17 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_page_render.h"
 #include "shell/analysis_commands.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "shell/print_view.h"
 #include "structure/foundation_entity.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
@@ -114,6 +121,34 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   sheet->Viewport().Repaint();
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "foundation_details_block.png");
+
+  // The sheet printed to a PDF through the print view, on A4 landscape.
+  const std::string rasteriser = QStandardPaths::findExecutable("pdftoppm").toStdString();
+  if (rasteriser.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  TevByteView print = TevGS().Print();
+  print.SetInt(TevPrintSettings::PrintArea, TEV_PRINT_AREA_EXTENTS);
+  print.SetFlag(TevPrintSettings::ScaleToPaper, true);
+  CTevPrintView& view = app_->PrintView();
+  view.SetDrawingWindow(sheet);
+  const std::string pdf = (dir_.Path() / "foundation_sheet.pdf").string();
+  ASSERT_TRUE(TevRenderPageToPdf(pdf, {297, 210, 300, 300}, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
+    view.OnDraw(canvas, caps);
+  }));
+  const std::string prefix = (dir_.Path() / "foundation_sheet").string();
+  ASSERT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
+                              {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf),
+                               QString::fromStdString(prefix)}),
+            0);
+  QImage page = QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  int ink = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) ++ink;
+    }
+  EXPECT_GT(ink, 2000) << "the frame, the beam's details and its bars are printed";
+  TevSaveScreenshot(page, "foundation_details_printed.png");
 }
 
 TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
