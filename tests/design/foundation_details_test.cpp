@@ -17,6 +17,7 @@
 #include "design/foundation_details.h"
 #include "design/foundation_supports.h"
 #include "model/drawing.h"
+#include "structure/axis_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 
 namespace {
@@ -105,6 +106,55 @@ TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
   // The member label: name, blank, 100 b / 100 h.
   const std::vector<std::string> texts = Texts(*elevation);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "TK1 50/40"), texts.end());
+}
+
+TEST_F(FoundationDetails, AxisMarksStandOverTheNodesOfTheBeamEnds) {
+  // Axes A and B across the beam's end nodes and axis 1 along it: each end
+  // gets the crossing axis (the one turned most from the beam), its line
+  // from the member's bottom below the support level up to 0.18 above it
+  // and its name in a circle of 0.075 centred 0.255 above it. The support
+  // level over a column is the member's top + 0.1.
+  struct Named {
+    double x0, y0, x1, y1;
+    const char* name;
+  } axes[] = {{0, -5, 0, 5, "A"}, {4, -5, 4, 5, "B"}, {-5, 0, 10, 0, "1"}};
+  for (const Named& a : axes) {
+    auto* axis = new TEV_AXIS_ENTITY(&Drawing());
+    axis->SetPointXY(0, a.x0, a.y0);
+    axis->SetPointXY(1, a.x1, a.y1);
+    axis->AssignHandle();
+    Drawing().AddEntity(axis);
+    axis->SetEntityId(a.name);
+  }
+  Regenerate();
+  SingleSpan(0, 4);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  g.GenerateStory(Drawing());
+  ASSERT_EQ(g.Blocks().size(), 1u);
+  const TEV_BLOCK_ENTITY& elevation = *Elevation(*g.Blocks()[0]);
+  const double level = 0 + 0.1;
+  struct Mark {
+    double x;
+    const char* name;
+  } marks[] = {{0.2, "A"}, {4.2, "B"}};
+  for (const Mark& m : marks) {
+    SCOPED_TRACE(m.name);
+    const bool circle = std::any_of(elevation.Symbols().begin(), elevation.Symbols().end(), [&](const TevBlockSymbol& c) {
+      return std::fabs(c.centre.x - m.x) < 1e-9 && std::fabs(c.centre.y - (level + 0.255)) < 1e-9 &&
+             std::fabs(c.radius - 0.075) < 1e-12;
+    });
+    EXPECT_TRUE(circle);
+    const bool name = std::any_of(elevation.Texts().begin(), elevation.Texts().end(), [&](const TevBlockText& t) {
+      return t.text == m.name && std::fabs(t.position.x - m.x) < 1e-9;
+    });
+    EXPECT_TRUE(name);
+    const bool line = std::any_of(elevation.Segments().begin(), elevation.Segments().end(), [&](const TevBlockSegment& s) {
+      return std::fabs(s.p1.x - m.x) < 1e-9 && std::fabs(s.p2.x - m.x) < 1e-9 &&
+             std::fabs(std::min(s.p1.y, s.p2.y) - (level - 0.4)) < 1e-9 &&
+             std::fabs(std::max(s.p1.y, s.p2.y) - (level + 0.18)) < 1e-9;
+    });
+    EXPECT_TRUE(line);
+  }
 }
 
 TEST_F(FoundationDetails, ShortSpanShowsOnlyItsLength) {
