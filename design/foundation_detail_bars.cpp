@@ -96,6 +96,37 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::AddBarRecord(int32_t kind, int count, int
   barList_.push_back(std::move(r));
 }
 
+void TEV_FOUNDATION_DRAWING_GENERATOR::EmitBarDetail(TevFoundationBarDetail det, int32_t kind,
+                                                     const TevBarGroup& group, const TEV_FOUNDATION_ENTITY& m) {
+  det.text = Label(group.count, mainSymbol, group.diameter);
+  MakeBarDetail(det, *beam_);
+  const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
+  AddBarRecord(kind, group.count, group.diameter, m, det.hook, det.hook, segs);
+}
+
+void TEV_FOUNDATION_DRAWING_GENERATOR::SupportBarDetail(const TevBarGroup& group, int end, bool legsUp,
+                                                        double endLength, double xs, double L, double w, double H,
+                                                        bool continuing, double extension, double y,
+                                                        const TEV_FOUNDATION_ENTITY& m) {
+  const double ld = TevFoundationDevelopmentLength(group.diameter), c2 = endClearance;
+  const double runOn = extension - w + c2;
+  TevFoundationBarDetail det;
+  det.hook = TevHookLength(group.diameter, steelClassBars);
+  det.legsUp = legsUp;
+  det.mainLength = ld + endLength + w - c2;
+  const double leg = continuing ? 0 : H - 2 * cover;
+  if (continuing) det.mainLength += runOn;
+  if (end == 0) {
+    det.x = xs - w + c2 - (continuing ? runOn : 0);
+    det.startLeg = leg;
+  } else {
+    det.x = xs + L - ld - endLength;
+    det.endLeg = leg;
+  }
+  det.y = y;
+  EmitBarDetail(det, TEV_FBAR_SUPPORT, group, m);
+}
+
 void TEV_FOUNDATION_DRAWING_GENERATOR::Hook(double x, double y, double length, double degrees) {
   const double a = degrees * fb::kRadians;
   elevation_->AddLine(x, y, x + length * std::cos(a), y + length * std::sin(a), barColor);
@@ -408,50 +439,18 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawBottomBars(bool alternate, const Span
     }
     det.y = Y;
     det.legAllowance = 0.1;
-    det.text = Label(group.count, mainSymbol, group.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_BOTTOM, group.count, group.diameter, m, hk, hk, segs);
+    EmitBarDetail(det, TEV_FBAR_BOTTOM, group, m);
   }
   Y += 0.1;
   const TevBarGroup& s0 = m.rebar.beam.extraBottom0;
   if (fb::Set(s0) && !prev && !startCantilever) {
     Y += 0.1;
-    const double ld0 = TevFoundationDevelopmentLength(s0.diameter), hk0 = TevHookLength(s0.diameter, steelClassBars);
-    TevFoundationBarDetail det;
-    det.hook = hk0;
-    det.startLeg = H - 2 * c;
-    det.x = xs - ws + c2;
-    det.mainLength = ld0 + E0 + ws - c2;
-    if (bandStart) {
-      det.startLeg = 0;
-      det.mainLength += x0e - ws + c2;
-      det.x -= x0e - ws + c2;
-    }
-    det.y = Y;
-    det.text = Label(s0.count, mainSymbol, s0.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_SUPPORT, s0.count, s0.diameter, m, hk0, hk0, segs);
+    SupportBarDetail(s0, 0, true, E0, xs, L, ws, H, bandStart, x0e, Y, m);
   }
   const TevBarGroup& s1 = m.rebar.beam.extraBottom1;
   const bool nextDiffers = ctx.Hn == fb::kMissingHeight || !fb::SameLevel(t, ctx.tn);
   if (fb::Set(s1) && !next && nextDiffers) {
-    const double ld1 = TevFoundationDevelopmentLength(s1.diameter), hk1 = TevHookLength(s1.diameter, steelClassBars);
-    TevFoundationBarDetail det;
-    det.hook = hk1;
-    det.x = xs + L - ld1 - E1;
-    det.mainLength = ld1 + E1 + we - c2;
-    det.endLeg = H - 2 * c;
-    if (bandEnd) {
-      det.endLeg = 0;
-      det.mainLength += x1e - we + c2;
-    }
-    det.y = Y;
-    det.text = Label(s1.count, mainSymbol, s1.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_SUPPORT, s1.count, s1.diameter, m, hk1, hk1, segs);
+    SupportBarDetail(s1, 1, true, E1, xs, L, we, H, bandEnd, x1e, Y, m);
   }
 }
 
@@ -534,52 +533,18 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawTopBars(bool alternate, const SpanCon
     }
     det.y = Y;
     det.legAllowance = 0.1;
-    det.text = Label(group.count, mainSymbol, group.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_TOP, group.count, group.diameter, m, hk, hk, segs);
+    EmitBarDetail(det, TEV_FBAR_TOP, group, m);
   }
   Y += 0.16;
   const TevBarGroup& s0 = own.extraTop0;
   if (fb::Set(s0) && !prev && !startCantilever) {
     if (alternate) Y += 1.0 / 15;
-    const double ld0 = TevFoundationDevelopmentLength(s0.diameter), hk0 = TevHookLength(s0.diameter, steelClassBars);
-    TevFoundationBarDetail det;
-    det.hook = hk0;
-    det.legsUp = false;
-    det.x = xs - ws + c2;
-    det.mainLength = ld0 + ws - c2;
-    det.startLeg = H - 2 * c;
-    if (contStart) {
-      det.startLeg = 0;
-      det.mainLength += x0e - ws + c2;
-      det.x -= x0e - ws + c2;
-    }
-    det.y = Y;
-    det.text = Label(s0.count, mainSymbol, s0.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_SUPPORT, s0.count, s0.diameter, m, hk0, hk0, segs);
+    SupportBarDetail(s0, 0, false, 0, xs, L, ws, H, contStart, x0e, Y, m);
   }
   const TevBarGroup& s1 = own.extraTop1;
   const bool nextDiffers = ctx.Hn == fb::kMissingHeight || !fb::SameLevel(t, ctx.tn);
   if (fb::Set(s1) && !next && nextDiffers) {
-    const double ld1 = TevFoundationDevelopmentLength(s1.diameter), hk1 = TevHookLength(s1.diameter, steelClassBars);
-    TevFoundationBarDetail det;
-    det.hook = hk1;
-    det.legsUp = false;
-    det.x = xs + L - ld1;
-    det.mainLength = ld1 + we - c2;
-    det.endLeg = H - 2 * c;
-    if (contEnd) {
-      det.endLeg = 0;
-      det.mainLength += x1e - we + c2;
-    }
-    det.y = Y;
-    det.text = Label(s1.count, mainSymbol, s1.diameter);
-    MakeBarDetail(det, *beam_);
-    const double segs[5] = {det.startLeg, det.mainLength, det.endLeg, 0, 0};
-    AddBarRecord(TEV_FBAR_SUPPORT, s1.count, s1.diameter, m, hk1, hk1, segs);
+    SupportBarDetail(s1, 1, false, 0, xs, L, we, H, contEnd, x1e, Y, m);
   }
 }
 

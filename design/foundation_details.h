@@ -28,6 +28,7 @@ class TEV_FOUNDATION_ENTITY;
 class TevDrawing;
 class TevProject;
 class TevStoryDrawings;
+struct TevBarGroup;
 
 // Texts of the foundation details.
 constexpr int TEV_STR_FOUNDATION_DETAILS_NO_BARS = 23771;
@@ -183,6 +184,15 @@ class TEV_FOUNDATION_DRAWING_GENERATOR {
   void DrawBentBars(bool alternate, const SpanContext& s);
   void DrawStirrupMark(double xs, double length, double level, double height, TEV_FOUNDATION_ENTITY& m);
   void MakeBarDetail(const TevFoundationBarDetail& detail, TEV_BLOCK_ENTITY& into);
+  // A straight detail of the group into the beam block and its record.
+  void EmitBarDetail(TevFoundationBarDetail detail, int32_t kind, const TevBarGroup& group,
+                     const TEV_FOUNDATION_ENTITY& member);
+  // Extra bars over support 0 or 1: from the support's far face less the
+  // end clearance to ld + the end length into the span; a leg at the face
+  // unless the bar runs on into the neighbour to the extension.
+  void SupportBarDetail(const TevBarGroup& group, int end, bool legsUp, double endLength, double xs, double L,
+                        double w, double H, bool continuing, double extension, double y,
+                        const TEV_FOUNDATION_ENTITY& member);
   void MakeStirrupShape(const TevFoundationStirrupShape& shape, TEV_BLOCK_ENTITY& into);
   void Hook(double x, double y, double length, double degrees);
   std::string Label(int count, const std::string& symbol, int diameter) const;

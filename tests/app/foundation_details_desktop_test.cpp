@@ -43,18 +43,7 @@ namespace foundation_details_desktop_test {
 using FoundationDetailsDesktop = TevDesktopTest;
 
 TEV_FOUNDATION_ENTITY* PlaceStrip(TevDrawing& drawing, double x0, double y, double x1, const char* name) {
-  auto* f = new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION);
-  f->SetPointXY(0, x0, y);
-  f->SetPointXY(1, x1, y);
-  f->thickness = 0.5, f->delta = 0.25, f->height = 1.0;
-  f->upperThickness = f->underThickness = 0.4;
-  f->upperH1 = f->underH1 = 0.3;
-  f->upperH2 = f->underH2 = 0.4;
-  f->NormalizeDirection();
-  f->AssignHandle();
-  f->AddToDrawing(&drawing);
-  f->AttachToNodes();
-  f->RebuildOutline();
+  TEV_FOUNDATION_ENTITY* f = TevPlaceStripFoundation(drawing, x0, y, x1, y, 1.0);
   f->SetEntityId(name);
   return f;
 }

@@ -270,6 +270,42 @@ TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
   EXPECT_TRUE(has(hookEnd));
 }
 
+TEST_F(FoundationDetails, ExtraBarsOverTheSupportsOfASingleSpan) {
+  // Columns 0.4 wide at 0 and 4. Extra bottom bars 2 x 12 over support 0
+  // run from 2.5 cm inside the column's far face to ld + E0 into the span
+  // with a leg H - 2c there; extra top bars 3 x 14 over support 1 run from
+  // ld before the span's end to 2.5 cm inside the far face, where their leg
+  // stands. With extra top bars over support 1 the straight top bars end in
+  // that column with a leg too.
+  TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
+  f->rebar.beam.extraBottom0 = {12, 2, 1};
+  f->rebar.beam.extraTop1 = {14, 3, 1};
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  g.GenerateStory(Drawing());
+  const double h = f->height - 2 * 0.05;
+  auto support = OfKind(g.BarList(), TEV_FBAR_SUPPORT);
+  ASSERT_EQ(support.size(), 2u);
+  struct Row {
+    int count, diameter;
+    double startLeg, main, endLeg;
+  } rows[] = {
+      {2, 12, h, TevFoundationDevelopmentLength(12) + TevFoundationEndLength(*f, 0) + 0.4 - 0.025, 0},
+      {3, 14, 0, TevFoundationDevelopmentLength(14) + 0.4 - 0.025, h},
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(support[i]->count, rows[i].count);
+    EXPECT_EQ(support[i]->diameter, rows[i].diameter);
+    EXPECT_NEAR(support[i]->segments[0], rows[i].startLeg, 1e-9);
+    EXPECT_NEAR(support[i]->segments[1], rows[i].main, 1e-9);
+    EXPECT_NEAR(support[i]->segments[2], rows[i].endLeg, 1e-9);
+  }
+  auto top = OfKind(g.BarList(), TEV_FBAR_TOP);
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_NEAR(top[0]->segments[0], 0, 1e-12);
+  EXPECT_NEAR(top[0]->segments[2], h, 1e-9);
+}
+
 TEST_F(FoundationDetails, TwoSpansInLineContinueTheirBottomBarsIntoEachOther) {
   // Two chains of one level and height over a middle column: one beam of
   // two spans of 4.6 between columns 0.4 wide.
