@@ -155,6 +155,7 @@ std::vector<TevSheetBlockRecord> SheetRecords(const std::vector<TEV_BLOCK_ENTITY
   std::vector<TevSheetBlockRecord> records;
   records.reserve(blocks.size());
   for (TEV_BLOCK_ENTITY* block : blocks) {
+    if (!block) continue;
     block->AssignHandle();
     block->ComputeExtents();
     records.push_back(TevMakeBlockRecord(block->box.x2 - block->box.x1, block->box.y2 - block->box.y1, block));

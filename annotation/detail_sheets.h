@@ -7,7 +7,7 @@
 // drawings, each zoomed to its paper. Nothing is undoable.
 //
 // The windows come through a TevSheetHost the caller passes, so that a
-// generator reaches no window (annotation/detail_sheet_windows.h gives the
+// generator reaches no window (shell/detail_sheet_windows.h gives the
 // frame's; tests give their own).
 #include <functional>
 #include <string>

@@ -82,10 +82,19 @@ void TEV_STEEL_LABEL::SetFace(const std::string& value) { SteelSetField(face, TE
 std::string TevSymbolFaceText(const std::string& face, const std::string& text) {
   if (face != "Symbol") return text;
   std::string shown;
-  for (char c : text) {
-    if (c == 'F') shown += kSteelPlainSign;
-    else if (static_cast<unsigned char>(c) == 0xC6) shown += kSteelRibbedSign;
-    else shown += c;
+  for (size_t at = 0; at < text.size();) {
+    char32_t code = 0;
+    const int length = TevUtf8Decode(text, at, &code);
+    if (length == 0 && static_cast<unsigned char>(text[at]) == 0xC6) {
+      shown += kSteelRibbedSign;  // the lone byte: no UTF-8 character starts with it here
+      ++at;
+    } else if (length == 0) {
+      shown += text[at++];
+    } else {
+      if (code == 'F') shown += kSteelPlainSign;
+      else shown.append(text, at, static_cast<size_t>(length));
+      at += static_cast<size_t>(length);
+    }
   }
   return shown;
 }

@@ -11,7 +11,7 @@
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
 #include "annotation/block_entity.h"
-#include "annotation/detail_sheet_windows.h"
+#include "shell/detail_sheet_windows.h"
 #include "design/foundation_details.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"

@@ -21,6 +21,7 @@
 #include "tests/annotation/curve_test_support.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/draw_log.h"
+#include "tests/support/entity_list_reading.h"
 
 namespace steel_entity_test {
 
@@ -79,11 +80,7 @@ class SteelTest : public CurveTest {
   // A lone bar entry of an entity list read from the bytes; null when the
   // list is refused.
   TEV_STEEL_ENTITY* ReadOne(const std::string& record, TevDrawing& into) {
-    TevByteBuilder list;
-    list.Int(1).Int(TEV_TYPE_STEEL).Raw(record);
-    TEV_FILE in(folder_.Write("in.bin", list.str()), TEV_FILE_READ, nullptr);
-    if (!TevReadEntityList(into.Entities(), in, &into)) return nullptr;
-    return dynamic_cast<TEV_STEEL_ENTITY*>(static_cast<TEV_ENTITY*>(into.Entities()->tail->item));
+    return TevReadOneEntityRecord<TEV_STEEL_ENTITY>(folder_, into, TEV_TYPE_STEEL, record);
   }
   // A bar of the given points with its anchor at (x, y).
   TEV_STEEL_ENTITY* Bar(int points, int anchor, double x, double y, double planAngle = 0) {
@@ -223,6 +220,8 @@ TEST_F(SteelTest, TheSignsOfTheSymbolFaceBecomeUnicode) {
       {"Symbol", "2F12", "2Φ12"},
       {"Times New Roman", "2F12", "2F12"},
       {"Symbol", "3∅14", "3∅14"},
+      // A letter whose first byte is 0xC6 stays the letter.
+      {"Symbol", "ƀ2", "ƀ2"},
   };
   for (const Case& c : cases) {
     TEV_STEEL_ENTITY* bar = Bar(2, 0, 0, 0);

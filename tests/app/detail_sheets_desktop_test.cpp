@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "annotation/block_entity.h"
-#include "annotation/detail_sheet_windows.h"
+#include "shell/detail_sheet_windows.h"
 #include "annotation/detail_sheets.h"
 #include "annotation/line_entity.h"
 #include "annotation/steel_entity.h"

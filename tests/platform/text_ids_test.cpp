@@ -82,7 +82,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // The detail sheets' titles come from their generators' TEV_STR_SHEET_
     // constants; their progress text is the layout's own constant.
     {"annotation/detail_sheets.cpp", "titleId"},
-    {"annotation/detail_sheet_windows.cpp", "textId"},
+    {"shell/detail_sheet_windows.cpp", "textId"},
     // The design header's caller names its text; the model check's texts
     // are the TEV_STR_ constants of its checks.
     {"design/design_header.cpp", "textId"},

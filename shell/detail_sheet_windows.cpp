@@ -1,4 +1,4 @@
-#include "annotation/detail_sheet_windows.h"
+#include "shell/detail_sheet_windows.h"
 
 #include <algorithm>
 
