@@ -140,6 +140,50 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   TevSaveScreenshot(page, "foundation_details_printed.png");
 }
 
+TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryHiddenAndTakesItBack) {
+  // The ground story has no foundations; the story above, saved and closed,
+  // has one beam with bars. The details of every story open it hidden,
+  // make its sheet, and close it again.
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevStory& upper = *project.InsertStory(0);
+  upper.SetName("1. KAT");
+  ASSERT_TRUE(upper.OpenWindow(false, false));
+  TevPlaceColumn(*upper.Drawing(), 0, 0);
+  TevPlaceColumn(*upper.Drawing(), 5, 0);
+  TEV_FOUNDATION_ENTITY* f = PlaceStrip(*upper.Drawing(), 0, 0, 5, "TK7");
+  f->rebar.beam.spanTop = {16, 4, 1};
+  f->rebar.beam.stirrupDiameter = 10, f->rebar.beam.stirrupSpacing = 20;
+  ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
+  upper.CloseWindow();
+  ASSERT_FALSE(upper.IsOpen());
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+
+  int boxes = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+  timer.stop();
+  EXPECT_EQ(boxes, 0);
+  EXPECT_FALSE(upper.IsOpen()) << "the lent story is given back";
+  ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
+  CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
+  ASSERT_NE(sheet, nullptr);
+  std::vector<std::string> names;
+  for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheet->Drawing().Entities()))
+    names.push_back(block->entityId.str());
+  EXPECT_EQ(names, std::vector<std::string>{"TK7"});
+}
+
 TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
   CTevGraphWindow* window = NewProjectWindow();
   ASSERT_NE(window, nullptr);
