@@ -103,7 +103,9 @@ TevDrawing* TevDrawSheetFrame(TevSheetHost& host, int number, double width, doub
 void TevPlaceBlockAt(TevDrawing& sheet, TEV_BLOCK_ENTITY* block, double x, double y);
 
 // Lays the blocks out (the simple layout when the settings ask for it,
-// else the grouping layout); the sheets made, in number order.
+// else the grouping layout); the sheets made, in number order. A block
+// goes to its sheet's drawing, which owns it from then on; one that no
+// sheet took (the host opened none) stays the caller's.
 std::vector<TevDrawing*> TevPlaceBlocksOnSheets(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,
                                                 int titleId, const char* setName);
 std::vector<TevDrawing*> TevPlaceBlocksSimple(TevSheetHost& host, const std::vector<TEV_BLOCK_ENTITY*>& blocks,

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/angles.h"
+#include "core/cp1254_text.h"
 #include "core/number_text.h"
 #include "core/geo_intersect.h"
 #include "core/point_projection.h"
@@ -40,28 +41,46 @@ void SteelSetField(char* field, size_t capacity, const std::string& value) {
   TevCopyUtf8Bounded(field, capacity, value);
 }
 
+// Whether the bytes from at to the end are the start of a UTF-8 character
+// that goes on past them: a lead byte and fewer continuation bytes than it
+// announces.
+bool SteelCutAtEnd(const std::string& text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t wanted = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xC2 && lead <= 0xDF ? 2 : 0;
+  if (wanted == 0 || text.size() - at >= wanted) return false;
+  for (size_t i = at + 1; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
 // A text field as the program keeps it: NUL-terminated UTF-8 inside its
 // field, the face "Symbol"'s signs turned into Unicode. A field that
 // already is so keeps every byte.
 void SteelMendText(TEV_STEEL_LABEL& label) {
   std::string text = SteelFieldText(label.text, TEV_STEEL_LABEL_TEXT_BYTES);
   std::string mended = TevSymbolFaceText(label.Face(), text);
+  // Only a field without its NUL was cut, maybe inside a character.
+  const bool full = memchr(label.text, 0, TEV_STEEL_LABEL_TEXT_BYTES) == nullptr;
   if (!TevIsUtf8(mended)) {
+    // Whole characters stay; one cut off at the end is dropped; any other
+    // stray byte is a letter of the Turkish page.
     std::string valid;
     for (size_t at = 0; at < mended.size();) {
       char32_t code;
-      int length = TevUtf8Decode(mended, at, &code);
-      if (length == 0) {
-        ++at;  // a stray byte of another code page shows nothing
-        continue;
+      const int length = TevUtf8Decode(mended, at, &code);
+      if (length > 0) {
+        valid.append(mended, at, static_cast<size_t>(length));
+        at += static_cast<size_t>(length);
+      } else if (full && SteelCutAtEnd(mended, at)) {
+        break;
+      } else {
+        const char32_t letter = TevCp1254Code(static_cast<unsigned char>(mended[at++]));
+        valid += letter ? TevUtf8Of(static_cast<int>(letter)) : std::string("?");
       }
-      valid.append(mended, at, static_cast<size_t>(length));
-      at += static_cast<size_t>(length);
     }
     mended = valid;
   }
-  bool terminated = memchr(label.text, 0, TEV_STEEL_LABEL_TEXT_BYTES) != nullptr;
-  if (mended == text && terminated) return;
+  if (mended == text && !full) return;
   label.SetText(mended);
 }
 

@@ -290,6 +290,34 @@ TEST_F(SheetTest, BlocksMoveIntoNumberedSheets) {
   EXPECT_EQ(ListCount(scratch_.Entities()), 0);
 }
 
+// A host that can open no further sheet: what fits on the sheets it
+// opened is placed, the rest stays the caller's; none at all, nothing.
+TEST_F(SheetTest, BlocksNoSheetTakesStayTheCallers) {
+  class OneSheetHost : public RecordingHost {
+   public:
+    TevDrawing* OpenSheet(const std::string& title) override {
+      return sheets.empty() ? RecordingHost::OpenSheet(title) : nullptr;
+    }
+  } host;
+  std::vector<TEV_BLOCK_ENTITY*> blocks = {Block(0, 0, 11, 10), Block(0, 0, 12, 10), Block(0, 0, 5, 7)};
+  const std::vector<TevDrawing*> sheets = TevPlaceBlocksOnSheets(host, blocks, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr);
+  owned_[0].release();
+  owned_[1].release();
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(blocks[0]->drawing, sheets[0]);
+  EXPECT_EQ(blocks[2]->drawing, &scratch_) << "the block for the second sheet";
+  EXPECT_EQ(sheets[0]->PlaceOfEntity(*blocks[2]), -1);
+  EXPECT_TRUE(host.ended);
+
+  class NoSheetHost : public RecordingHost {
+   public:
+    TevDrawing* OpenSheet(const std::string&) override { return nullptr; }
+  } none;
+  std::vector<TEV_BLOCK_ENTITY*> more = {Block(0, 0, 3, 3)};
+  EXPECT_TRUE(TevPlaceBlocksOnSheets(none, more, TEV_STR_SHEET_FOUNDATION_DETAILS, nullptr).empty());
+  EXPECT_EQ(more[0]->drawing, &scratch_);
+}
+
 // With the simple layout switched on the same call sorts by name.
 TEST_F(SheetTest, TheSettingSwitchesToTheSimpleLayout) {
   Sheets().SetByte(TevSheets::kFlag112, 1);

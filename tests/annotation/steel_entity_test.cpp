@@ -82,6 +82,22 @@ class SteelTest : public CurveTest {
   TEV_STEEL_ENTITY* ReadOne(const std::string& record, TevDrawing& into) {
     return TevReadOneEntityRecord<TEV_STEEL_ENTITY>(folder_, into, TEV_TYPE_STEEL, record);
   }
+  // The text a one-label bar of the face reads back with when its stored
+  // text field holds these bytes (zeros after them); "(refused)" when its
+  // list is refused.
+  std::string ReadBackText(const std::string& face, const std::string& stored) {
+    TEV_STEEL_ENTITY* bar = Bar(2, 0, 0, 0);
+    bar->SetSegmentLengths({1});
+    bar->SetSegmentAngles({0});
+    EXPECT_TRUE(bar->AddLabel("x", face.c_str(), 1, 0, 0, 24, 1, 0, 0, 0));
+    std::string record = Written(*bar, "field.bin");
+    std::string field(20, '\0');
+    std::memcpy(field.data(), stored.data(), std::min<size_t>(stored.size(), 20));
+    record.replace(record.size() - 120, 20, field);
+    TevDrawing other;
+    TEV_STEEL_ENTITY* read = ReadOne(record, other);
+    return read ? read->Labels()[0].Text() : "(refused)";
+  }
   // A bar of the given points with its anchor at (x, y).
   TEV_STEEL_ENTITY* Bar(int points, int anchor, double x, double y, double planAngle = 0) {
     auto* bar = new TEV_STEEL_ENTITY(&drawing_);
@@ -224,24 +240,32 @@ TEST_F(SteelTest, TheSignsOfTheSymbolFaceBecomeUnicode) {
       {"Symbol", "ƀ2", "ƀ2"},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(ReadBackText(c.face, c.stored), c.shown) << c.face << " " << c.stored;
+    // Made by a maker the same way.
     TEV_STEEL_ENTITY* bar = Bar(2, 0, 0, 0);
     bar->SetSegmentLengths({1});
     bar->SetSegmentAngles({0});
-    ASSERT_TRUE(bar->AddLabel("x", c.face, 1, 0, 0, 24, 1, 0, 0, 0));
-    std::string record = Written(*bar, "sign.bin");
-    std::string field(20, '\0');
-    std::memcpy(field.data(), c.stored.data(), c.stored.size());
-    record.replace(record.size() - 120, 20, field);
-    TevDrawing other;
-    TEV_STEEL_ENTITY* read = ReadOne(record, other);
-    ASSERT_NE(read, nullptr) << c.stored;
-    EXPECT_EQ(read->Labels()[0].Text(), c.shown) << c.face << " " << c.stored;
-    // Made by a maker the same way.
     ASSERT_TRUE(bar->AddLabel(c.stored.c_str(), c.face, 1, 0, 0, 24, 1, 0, 0, 0));
-    EXPECT_EQ(bar->Labels()[1].Text(), c.shown) << c.face << " " << c.stored;
+    EXPECT_EQ(bar->Labels()[0].Text(), c.shown) << c.face << " " << c.stored;
   }
   EXPECT_EQ(TevBarMarkText(4, 16, false), "4∅16");
   EXPECT_EQ(TevBarMarkText(12, 8, true), "12Φ8");
+}
+
+// A stored text that is no UTF-8 came from the Turkish page: its letters
+// are read as such; only a letter cut off at the end is dropped.
+TEST_F(SteelTest, StoredTextsOfTheTurkishPageAreReadAsTheirLetters) {
+  struct Case {
+    std::string stored;
+    std::string shown;
+  } cases[] = {
+      {"Ka\xFE" "1", "Kaş1"},
+      {"\xDD\xE7", "İç"},
+      {"\x81", "?"},  // no letter of the page
+      {"12345678901234567\xC3", "12345678901234567Ã"},    // a NUL follows: nothing was cut
+      {"123456789012345678ç", "123456789012345678"},       // no NUL: the field cut the ç
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadBackText("Times New Roman", c.stored), c.shown);
 }
 
 // Laid out from the anchor: backwards (each angle less 180 degrees) to
