@@ -1,6 +1,9 @@
 #include "shell/analysis_commands.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "analysis/analysis_driver.h"
@@ -9,11 +12,15 @@
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
 #include "design/rib_details.h"
+#include "annotation/block_entity.h"
+#include "design/foundation_details.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
 #include "core/messages.h"
+#include "model/drawing.h"
 #include "model/project.h"
+#include "model/story.h"
 #include "platform/key_state.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
@@ -105,7 +112,75 @@ TevStory* ActiveStory(const CTevNorvaApp& app) {
   return window ? window->Document().Story() : nullptr;
 }
 
+// The beam blocks of one story laid on numbered sheets, each a new general
+// drawing titled with the story's name; false when no sheet opened.
+bool ShowDetailSheets(CTevNorvaApp& app, const TevStory& story,
+                      std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks) {
+  if (blocks.empty()) return false;
+  TevFrameSheetHost host(app.MainFrame());
+  std::vector<TEV_BLOCK_ENTITY*> raw;
+  for (auto& block : blocks) raw.push_back(block.get());
+  const bool shown =
+      !TevPlaceBlocksOnSheets(host, raw, TEV_STR_SHEET_FOUNDATION_DETAILS, story.Name().c_str()).empty();
+  // The sheets own what they took; the rest goes with the list.
+  for (auto& block : blocks)
+    if (block->drawing && block->drawing->PlaceOfEntity(*block) >= 0) (void)block.release();
+  return shown;
+}
+
+// Tells the beams the details left out and the members without a stirrup
+// spacing, by name.
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+void TellSkipped(const TEV_FOUNDATION_DRAWING_GENERATOR& generator) {
+  std::string text;
+  if (!generator.Unreinforced().empty()) {
+    TevFormatStringId(text, TEV_STR_FOUNDATION_DETAILS_NO_BARS, NameList(generator.Unreinforced()).c_str());
+    TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONWARNING);
+  }
+  if (!generator.NoStirrupSpacing().empty()) {
+    TevFormatStringId(text, TEV_STR_FOUNDATION_DETAILS_NO_STIRRUP, NameList(generator.NoStirrupSpacing()).c_str());
+    TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONWARNING);
+  }
+}
+
+void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
+  TevProject* project = OpenProject(app);
+  if (!project) return;
+  TevWaitCursor wait;
+  std::vector<TevStory*> stories;
+  if (allStories) {
+    for (int i = 0; i < project->StoryCount(); ++i)
+      if (TevStory* story = project->GetStory(i)) stories.push_back(story);
+  } else if (TevStory* story = ActiveStory(app)) {
+    stories.push_back(story);
+  }
+  WindowStoryDrawings drawings;
+  bool shown = false;
+  for (TevStory* story : stories) {
+    // A story whose window is closed is opened hidden and given back.
+    TevDrawing* drawing = drawings.Acquire(*story);
+    if (!drawing) continue;
+    drawings.Regenerate(*story, *drawing);
+    TevDrawing work;
+    TEV_FOUNDATION_DRAWING_GENERATOR generator(work);
+    generator.GenerateStory(*drawing);
+    TellSkipped(generator);
+    shown |= ShowDetailSheets(app, *story, generator.TakeBlocks());
+    drawings.Release(*story);
+  }
+  if (!shown) TevMessageBoxId(TEV_STR_FOUNDATION_DETAILS_EMPTY, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+}
+
 void Run(CTevNorvaApp& app, int command) {
+  if (command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS || command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL) {
+    RunFoundationDetails(app, command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+    return;
+  }
   TevProject* project = OpenProject(app);
   if (!project) return;
   MessageBoxProgress progress;
@@ -170,7 +245,8 @@ void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
                       TEV_CMD_ANALYSIS_FRAME, TEV_CMD_ANALYSIS_FOUNDATIONS, TEV_CMD_ANALYSIS_RAFT,
                       TEV_CMD_ANALYSIS_SLABS, TEV_CMD_ANALYSIS_FRAME_VIEW, TEV_CMD_ANALYSIS_SAP90,
                       TEV_CMD_ANALYSIS_BEAM_LINK, TEV_CMD_ANALYSIS_SLAB_FORCES, TEV_CMD_RIB_DETAILS,
-                      TEV_CMD_WAFFLE_DETAILS})
+                      TEV_CMD_WAFFLE_DETAILS, TEV_CMD_ANALYSIS_FOUNDATION_DETAILS,
+                      TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL})
     commands.Add(command, [a](int c) {
       Run(*a, c);
       return true;

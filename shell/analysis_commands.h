@@ -25,6 +25,10 @@ enum : int {
   TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
   TEV_CMD_RIB_DETAILS = 1352,     // the rib details of the active story's ribbed slabs, on sheets
   TEV_CMD_WAFFLE_DETAILS = 1353,  // the same for its waffle slabs
+  // The foundation details of the active story, or of every story, on
+  // sheets in new general-drawing windows.
+  TEV_CMD_ANALYSIS_FOUNDATION_DETAILS = 1356,
+  TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL = 1357,
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

@@ -1057,6 +1057,21 @@ const Recipe kRecipes[] = {
        }
        g.Line({2, 12}, {18, 12}, kRed, 1.3);
      }},
+    // The foundation details: a sheet with a foundation beam's elevation
+    // and its bottom bar hooked at both ends; two sheets for every story.
+    {1356,
+     [](G& g) {
+       g.Box(QRectF(1, 2, 18, 16), Qt::white, kBlue, 1.0);
+       g.Box(QRectF(3, 7, 14, 6), kConcreteLight, kConcrete, 1.0);
+       g.Polyline({{5, 9}, {4, 11.5}, {16, 11.5}, {15, 9}}, kRed, 1.4);
+     }},
+    {1357,
+     [](G& g) {
+       g.Box(QRectF(4, 1, 15, 13), Qt::white, kBlue, 1.0);
+       g.Box(QRectF(1, 5, 15, 14), Qt::white, kBlue, 1.0);
+       g.Box(QRectF(3, 9, 11, 6), kConcreteLight, kConcrete, 1.0);
+       g.Polyline({{5, 11}, {4, 13.5}, {13, 13.5}, {12, 11}}, kRed, 1.4);
+     }},
     {1337,
      [](G& g) {
        TevColumnGlyph(g, QRectF(13, 2, 4, 17));

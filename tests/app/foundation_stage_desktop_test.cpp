@@ -40,18 +40,7 @@ namespace foundation_stage_desktop_test {
 using FoundationStageDesktop = TevDesktopTest;
 
 void PlaceStrip(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
-  auto* f = new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION);
-  f->SetPointXY(0, x0, y0);
-  f->SetPointXY(1, x1, y1);
-  f->thickness = 0.5, f->delta = 0.25, f->height = 0.8;
-  f->upperThickness = f->underThickness = 0.4;
-  f->upperH1 = f->underH1 = 0.3;
-  f->upperH2 = f->underH2 = 0.4;
-  f->NormalizeDirection();
-  f->AssignHandle();
-  f->AddToDrawing(&drawing);
-  f->AttachToNodes();
-  f->RebuildOutline();
+  TevPlaceStripFoundation(drawing, x0, y0, x1, y1, 0.8);
 }
 
 // Every continuous foundation's stored record, in list order.

@@ -152,7 +152,9 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{9, 9}, 1345, "Döşeme &Kuvvetleri"},
       {{9, 10}, 1352, "&Nervür Açılımları"},
       {{9, 11}, 1353, "K&aset Açılımları"},
-      {{9, 15}, 1339, "Tek Mo&dlu Analiz"},
+      {{9, 12}, 1356, "Temel &Açılımları"},
+      {{9, 13}, 1357, "Bütün Katların Temel Açı&lımları"},
+      {{9, 17}, 1339, "Tek Mo&dlu Analiz"},
       {{10, 2}, 57649, "&İkonları düzenle"},
       {{10, 3}, 12465, "&Hepsini Kapat"},
       {{11, 2}, 24389, "&Tevnorva Hakkında"},
@@ -169,11 +171,11 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 221u);
+  ASSERT_EQ(list.size(), 223u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
-    EXPECT_TRUE(item.command >= 1000 && item.command <= 1353) << item.command;
+    EXPECT_TRUE(item.command >= 1000 && item.command <= 1357) << item.command;
     EXPECT_FALSE(item.text.empty()) << item.command;
     EXPECT_TRUE(seen.insert(item.command).second) << item.command << " listed twice";
   }
@@ -199,6 +201,8 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
       {217, 1344, "Temel kesit bloğu"},
       {219, 1352, "Nervür açılımları"},
       {220, 1353, "Kaset açılımları"},
+      {221, 1356, "Temel açılımları"},
+      {222, 1357, "Bütün katların temel açılımları"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list[c.index].command, c.command) << c.index;
@@ -223,7 +227,7 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
       {1224, "\n Y simetri"},        {1314, "\n Fillet ayarları"}, {1315, "\n Chamfer ayarları"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
-  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1353));
+  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1357));
   EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
@@ -236,10 +240,10 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 212u);
+  EXPECT_EQ(commands.size(), 214u);
   std::set<int> missing;
   for (int command : commands) {
-    if (command < 1000 || command > 1353) continue;  // framework, window and help commands
+    if (command < 1000 || command > 1357) continue;  // framework, window and help commands
     if (!listed.count(command)) missing.insert(command);
   }
   EXPECT_EQ(missing, unnamed);

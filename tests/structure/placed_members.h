@@ -10,6 +10,7 @@
 #include "model/entity_types.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_entity.h"
 
 // Members placed on a drawing's nodes as the fixtures below place them.
 inline TEV_BEAM_ENTITY* TevPlaceBeam(TevDrawing& drawing, double x0, double y0, double x1, double y1,
@@ -26,6 +27,25 @@ inline TEV_BEAM_ENTITY* TevPlaceBeam(TevDrawing& drawing, double x0, double y0, 
   beam->ComputeExtents();
   beam->RebuildOutline();
   return beam;
+}
+
+// A continuous foundation on its two points: a 0.5 stem of the height
+// with 0.4 projections 0.3 high at their edges and 0.4 at the stem.
+inline TEV_FOUNDATION_ENTITY* TevPlaceStripFoundation(TevDrawing& drawing, double x0, double y0, double x1,
+                                                      double y1, double height) {
+  auto* f = new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION);
+  f->SetPointXY(0, x0, y0);
+  f->SetPointXY(1, x1, y1);
+  f->thickness = 0.5, f->delta = 0.25, f->height = height;
+  f->upperThickness = f->underThickness = 0.4;
+  f->upperH1 = f->underH1 = 0.3;
+  f->upperH2 = f->underH2 = 0.4;
+  f->NormalizeDirection();
+  f->AssignHandle();
+  f->AddToDrawing(&drawing);
+  f->AttachToNodes();
+  f->RebuildOutline();
+  return f;
 }
 
 // A 30 x 50 tie beam on its two points.

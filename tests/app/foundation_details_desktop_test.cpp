@@ -1,0 +1,208 @@
+// The foundation details from the "Analiz" menu on the desktop: two
+// foundation beams on columns, one with its bars and one the design left
+// without, the second of them told in a message. A sheet window opens with
+// the one beam's block (elevation, section, bars); its picture is kept in
+// the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annotation/block_entity.h"
+#include "model/drawing.h"
+#include "model/entity_types.h"
+#include "model/entity_walk.h"
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
+#include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_page_render.h"
+#include "shell/analysis_commands.h"
+#include "shell/document_windows.h"
+#include "shell/main_frame.h"
+#include "shell/norva_app.h"
+#include "shell/print_view.h"
+#include "structure/foundation_entity.h"
+#include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
+#include "tests/structure/placed_members.h"
+#include "view/graph_window.h"
+#include "view/window_document.h"
+
+namespace foundation_details_desktop_test {
+
+using FoundationDetailsDesktop = TevDesktopTest;
+
+TEV_FOUNDATION_ENTITY* PlaceStrip(TevDrawing& drawing, double x0, double y, double x1, const char* name) {
+  TEV_FOUNDATION_ENTITY* f = TevPlaceStripFoundation(drawing, x0, y, x1, y, 1.0);
+  f->SetEntityId(name);
+  return f;
+}
+
+TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
+  CTevGraphWindow* window = NewProjectWindow();
+  ASSERT_NE(window, nullptr);
+  TevDrawing& drawing = window->Drawing();
+  for (double y : {0.0, 6.0})
+    for (double x : {0.0, 5.0}) TevPlaceColumn(drawing, x, y);
+  TEV_FOUNDATION_ENTITY* designed = PlaceStrip(drawing, 0, 0, 5, "TK1");
+  PlaceStrip(drawing, 0, 6, 5, "TK2");  // left without bars
+  window->Document().Regenerate(drawing);
+  TevBeamRebar& b = designed->rebar.beam;
+  b.spanTop = {16, 4, 1};
+  b.spanBottomDiameter = 14, b.spanBottomCount = 3;
+  b.bentBottom = {16, 2, 1};
+  b.extraTop0 = b.extraTop1 = {14, 2, 1};
+  b.stirrupDiameter = 10, b.stirrupSpacing = 20;
+  designed->rebar.slabDiameter = 12, designed->rebar.slabSpacing = 20;
+
+  window->Document().Story()->Project()->SetFormworkMode();
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  std::vector<std::string> told;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told.push_back(box->text().toStdString());
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS);
+  timer.stop();
+
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("TK2"), std::string::npos);
+  ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
+  CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_FALSE(sheet->Drawing().IsStory());
+  std::vector<TEV_BLOCK_ENTITY*> blocks;
+  for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheet->Drawing().Entities())) blocks.push_back(block);
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0]->entityId.str(), "TK1");
+  // The bars are real entities of the block.
+  int bars = 0;
+  std::function<void(const TEV_BLOCK_ENTITY&)> count = [&](const TEV_BLOCK_ENTITY& block) {
+    for (TEV_ENTITY* e : block.SubEntities()) {
+      if (e->typeCode == TEV_TYPE_STEEL) ++bars;
+      if (auto* nested = dynamic_cast<const TEV_BLOCK_ENTITY*>(e)) count(*nested);
+    }
+  };
+  count(*blocks[0]);
+  EXPECT_GT(bars, 0);
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "foundation_details_sheet.png");
+  // The block up close: frames of the elevation and section, bars with
+  // their marks.
+  blocks[0]->ComputeExtents();
+  const GeoBox box = blocks[0]->box;
+  sheet->Viewport().ZoomWindow(box.x1 - 0.2, box.y1 - 0.2, box.x2 + 0.2, box.y2 + 0.2);
+  sheet->Viewport().Repaint();
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "foundation_details_block.png");
+
+  // The sheet printed to a PDF through the print view, on A4 landscape.
+  const std::string rasteriser = QStandardPaths::findExecutable("pdftoppm").toStdString();
+  if (rasteriser.empty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  TevByteView print = TevGS().Print();
+  print.SetInt(TevPrintSettings::PrintArea, TEV_PRINT_AREA_EXTENTS);
+  print.SetFlag(TevPrintSettings::ScaleToPaper, true);
+  CTevPrintView& view = app_->PrintView();
+  view.SetDrawingWindow(sheet);
+  const std::string pdf = (dir_.Path() / "foundation_sheet.pdf").string();
+  ASSERT_TRUE(TevRenderPageToPdf(pdf, {297, 210, 300, 300}, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
+    view.OnDraw(canvas, caps);
+  }));
+  const std::string prefix = (dir_.Path() / "foundation_sheet").string();
+  ASSERT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
+                              {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf),
+                               QString::fromStdString(prefix)}),
+            0);
+  QImage page = QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  int ink = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) ++ink;
+    }
+  EXPECT_GT(ink, 2000) << "the frame, the beam's details and its bars are printed";
+  TevSaveScreenshot(page, "foundation_details_printed.png");
+}
+
+TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryHiddenAndTakesItBack) {
+  // The ground story has no foundations; the story above, saved and closed,
+  // has one beam with bars. The details of every story open it hidden,
+  // make its sheet, and close it again.
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *ground->Document().Story()->Project();
+  project.SetFormworkMode();
+  TevStory& upper = *project.InsertStory(0);
+  upper.SetName("1. KAT");
+  ASSERT_TRUE(upper.OpenWindow(false, false));
+  TevPlaceColumn(*upper.Drawing(), 0, 0);
+  TevPlaceColumn(*upper.Drawing(), 5, 0);
+  TEV_FOUNDATION_ENTITY* f = PlaceStrip(*upper.Drawing(), 0, 0, 5, "TK7");
+  f->rebar.beam.spanTop = {16, 4, 1};
+  f->rebar.beam.stirrupDiameter = 10, f->rebar.beam.stirrupSpacing = 20;
+  ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
+  upper.CloseWindow();
+  ASSERT_FALSE(upper.IsOpen());
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+
+  int boxes = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+  timer.stop();
+  EXPECT_EQ(boxes, 0);
+  EXPECT_FALSE(upper.IsOpen()) << "the lent story is given back";
+  ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
+  CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
+  ASSERT_NE(sheet, nullptr);
+  std::vector<std::string> names;
+  for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheet->Drawing().Entities()))
+    names.push_back(block->entityId.str());
+  EXPECT_EQ(names, std::vector<std::string>{"TK7"});
+}
+
+TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
+  CTevGraphWindow* window = NewProjectWindow();
+  ASSERT_NE(window, nullptr);
+  window->Document().Story()->Project()->SetFormworkMode();
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  int boxes = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->accept();
+    }
+  });
+  timer.start(0);
+  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+  timer.stop();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 0);
+}
+
+}  // namespace foundation_details_desktop_test
