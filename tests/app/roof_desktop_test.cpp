@@ -27,6 +27,7 @@
 #include "stairs_roofs/roof_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
 #include "tests/app/gl_leak_check.h"
 #include "tools/move_mode.h"
 #include "view/graph_commands.h"

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_pictures.h"
+#include "shell/main_frame.h"
 #include "stairs_roofs/roof_entity.h"
 #include "stairs_roofs/roof_plane_entity.h"
 #include "stairs_roofs/roof_plane_settings_dialog.h"
@@ -25,6 +26,7 @@
 #include "stairs_roofs/roof_slope_box.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
 
