@@ -251,24 +251,6 @@ void TevClipMovedLineFamilyToBoundary(double a, double b, const std::vector<doub
       keep(i, at);
     }
   }
-  // The crowded lines again, each with the edges that reach it in edge
-  // order: the edges' reach starts and stops along the lines.
-  struct Change {
-    size_t at;
-    bool starts;
-    size_t edge;
-  };
-  std::vector<Change> changes;
-  if (crowded) {
-    for (const Reach& r : reaches) {
-      changes.push_back({r.from, true, r.edge});
-      changes.push_back({r.to, false, r.edge});
-    }
-    // At one line, an edge leaving one run goes before it enters the next.
-    std::sort(changes.begin(), changes.end(), [](const Change& x, const Change& y) {
-      return x.at != y.at ? x.at < y.at : (x.starts != y.starts ? !x.starts : x.edge < y.edge);
-    });
-  }
   if (!crowded) {
     // A piece for each line with two crossings, written in place.
     size_t at = out.size();
@@ -280,6 +262,22 @@ void TevClipMovedLineFamilyToBoundary(double a, double b, const std::vector<doub
     }
     return;
   }
+  // The crowded lines again, each with the edges that reach it in edge
+  // order: the edges' reach starts and stops along the lines.
+  struct Change {
+    size_t at;
+    bool starts;
+    size_t edge;
+  };
+  std::vector<Change> changes;
+  for (const Reach& r : reaches) {
+    changes.push_back({r.from, true, r.edge});
+    changes.push_back({r.to, false, r.edge});
+  }
+  // At one line, an edge leaving one run goes before it enters the next.
+  std::sort(changes.begin(), changes.end(), [](const Change& x, const Change& y) {
+    return x.at != y.at ? x.at < y.at : (x.starts != y.starts ? !x.starts : x.edge < y.edge);
+  });
   std::vector<size_t> reaching;
   std::vector<GeoPoint2> mine;
   out.reserve(out.size() + count);
