@@ -213,11 +213,13 @@ void TevClipMovedLineFamilyToBoundary(double a, double b, const std::vector<doub
     GeoPoint2 first, second;
   };
   std::unique_ptr<Pair[]> pairs(new Pair[count]);
-  std::vector<uint8_t> found(count, 0);  // 3: more than two
+  // 3: more than two. Not bytes: a store through a byte may change
+  // anything, and every number the loop holds would be read again.
+  std::vector<uint32_t> found(count, 0);
   auto same = [](const GeoPoint2& p, const GeoPoint2& q) { return GeoIsZero(p.x - q.x) && GeoIsZero(p.y - q.y); };
   bool crowded = false;
   size_t pieces = 0;  // lines with two crossings
-  auto keep = [&](size_t i, const GeoPoint2& at) {
+  auto keep = [&](size_t i, GeoPoint2 at) {
     Pair& pair = pairs[i];
     switch (found[i]) {
       case 0: pair.first = at, found[i] = 1; break;

@@ -51,10 +51,12 @@ bool TevGenerateLineFamily(const GeoBox& box, double angle, double spacing, cons
   // values can hold; a second pass fills room made to measure when that
   // was short.
   const double lowest = low - margin, highest = high + margin;
-  auto fill = [&](double* room, size_t size) {
+  // The numbers are taken by value: a store into the room could otherwise
+  // be taken to change them, and they would be read again on every line.
+  auto fill = [lowest, highest, start = base.c, spacing, reach](double* room, size_t size) {
     size_t n = 0;
     for (double sign : {1.0, -1.0}) {
-      double c = base.c, done = 0;
+      double c = start, done = 0;
       do {
         const double shifted = c + 1.7e-5, value = -shifted;
         if (sign > 0 ? value < lowest : value > highest) break;
