@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "core/geo_intersect.h"
@@ -115,12 +117,27 @@ bool CrossEdge(const GeoLine2& line, const FamilyEdge& edge, bool inner, GeoPoin
   return true;
 }
 
+// TevSortPoints of two: along the axis they differ more in, turned when
+// the second lies below the first beyond the tolerance.
+GeoSegment2 SortedPiece(GeoPoint2 p, GeoPoint2 q) {
+  const bool byX = std::fabs(q.x - p.x) > std::fabs(q.y - p.y);
+  if (GeoTolBelow(byX ? q.x : q.y, byX ? p.x : p.y)) std::swap(p, q);
+  return {p, q};
+}
+
 }  // namespace
 
 void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHatchBoundary& boundary,
                                  std::vector<GeoSegment2>& out) {
-  if (boundary.outer.size() < 3 || lines.empty()) return;
-  const double a = lines[0].a, b = lines[0].b;
+  if (lines.empty()) return;
+  std::vector<double> moved(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) moved[i] = lines[i].c + 1.7e-5;
+  TevClipMovedLineFamilyToBoundary(lines[0].a, lines[0].b, moved, boundary, out);
+}
+
+void TevClipMovedLineFamilyToBoundary(double a, double b, const std::vector<double>& moved,
+                                      const TevHatchBoundary& boundary, std::vector<GeoSegment2>& out) {
+  if (boundary.outer.size() < 3 || moved.empty()) return;
   // The edges in the order the line clip meets them: the outer loop, then
   // each hole.
   std::vector<FamilyEdge> edges;
@@ -149,9 +166,7 @@ void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHa
   // nowhere near its box; the crossing test decides the rest.
   const double margin = 1e-6 + 1e-5 * reach;
 
-  const size_t count = lines.size();
-  std::vector<double> moved(count);
-  for (size_t i = 0; i < count; ++i) moved[i] = lines[i].c + 1.7e-5;
+  const size_t count = moved.size();
   // The lines come in runs of steadily rising or falling c; each edge takes
   // the lines of each run whose value lies within its values.
   struct Run {
@@ -166,73 +181,141 @@ void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHa
     runs.push_back({i, j, rising});
     i = j;
   }
-  auto reachOf = [&](const FamilyEdge& e, const Run& run, size_t* from, size_t* to) {
+  // The lines each edge reaches, edge by edge in the order the line clip
+  // meets them.
+  struct Reach {
+    size_t edge, from, to;  // lines [from, to)
+  };
+  std::vector<Reach> reaches;
+  for (size_t k = 0; k < edges.size(); ++k) {
+    const FamilyEdge& e = edges[k];
     // The line meets the edge's values where -c lies in [low, high].
     const double cLow = -e.high - margin, cHigh = -e.low + margin;
-    auto begin = moved.begin() + static_cast<std::ptrdiff_t>(run.first);
-    auto end = moved.begin() + static_cast<std::ptrdiff_t>(run.last);
-    if (run.rising) {
-      *from = static_cast<size_t>(std::lower_bound(begin, end, cLow) - moved.begin());
-      *to = static_cast<size_t>(std::upper_bound(begin, end, cHigh) - moved.begin());
-    } else {
-      *from = static_cast<size_t>(std::lower_bound(begin, end, cHigh, std::greater<double>()) - moved.begin());
-      *to = static_cast<size_t>(std::upper_bound(begin, end, cLow, std::greater<double>()) - moved.begin());
+    for (const Run& run : runs) {
+      auto begin = moved.begin() + static_cast<std::ptrdiff_t>(run.first);
+      auto end = moved.begin() + static_cast<std::ptrdiff_t>(run.last);
+      size_t from, to;
+      if (run.rising) {
+        from = static_cast<size_t>(std::lower_bound(begin, end, cLow) - moved.begin());
+        to = static_cast<size_t>(std::upper_bound(begin, end, cHigh) - moved.begin());
+      } else {
+        from = static_cast<size_t>(std::lower_bound(begin, end, cHigh, std::greater<double>()) - moved.begin());
+        to = static_cast<size_t>(std::upper_bound(begin, end, cLow, std::greater<double>()) - moved.begin());
+      }
+      if (from < to) reaches.push_back({k, from, to});
+    }
+  }
+  // Most lines cross the boundary twice: each line keeps its first two
+  // distinct crossings in place, edge by edge over the lines each edge
+  // reaches. A line with a third is marked and clipped again on its own
+  // below, with every crossing kept.
+  struct Pair {
+    GeoPoint2 first, second;
+  };
+  std::unique_ptr<Pair[]> pairs(new Pair[count]);
+  // 3: more than two. Not bytes: a store through a byte may change
+  // anything, and every number the loop holds would be read again.
+  std::vector<uint32_t> found(count, 0);
+  auto same = [](const GeoPoint2& p, const GeoPoint2& q) { return GeoIsZero(p.x - q.x) && GeoIsZero(p.y - q.y); };
+  bool crowded = false;
+  size_t pieces = 0;  // lines with two crossings
+  auto keep = [&](size_t i, GeoPoint2 at) {
+    Pair& pair = pairs[i];
+    switch (found[i]) {
+      case 0: pair.first = at, found[i] = 1; break;
+      case 1:
+        if (!same(at, pair.first)) pair.second = at, found[i] = 2, ++pieces;
+        break;
+      case 2:
+        if (!same(at, pair.first) && !same(at, pair.second)) found[i] = 3, crowded = true;
+        break;
+      default: break;
     }
   };
-  // Room for each line's candidates, then the crossings in edge order.
-  std::vector<ptrdiff_t> change(count + 1, 0);
-  for (const FamilyEdge& e : edges)
-    for (const Run& run : runs) {
-      size_t from, to;
-      reachOf(e, run, &from, &to);
-      if (from >= to) continue;
-      ++change[from];
-      --change[to];
-    }
-  std::vector<size_t> start(count + 1, 0);
-  ptrdiff_t reaching = 0;
-  for (size_t i = 0; i < count; ++i) {
-    reaching += change[i];
-    start[i + 1] = start[i] + static_cast<size_t>(reaching);
-  }
-  std::vector<GeoPoint2> points(start[count]);
-  std::vector<size_t> filled(count, 0);
-  for (const FamilyEdge& e : edges)
-    for (const Run& run : runs) {
-      size_t from, to;
-      reachOf(e, run, &from, &to);
-      for (size_t i = from; i < to; ++i) {
-        GeoLine2 line = lines[i];
-        line.c = moved[i];
-        const bool inner = -moved[i] > e.low + margin && -moved[i] < e.high - margin;
+  for (const Reach& r : reaches) {
+    const FamilyEdge& e = edges[r.edge];
+    if (e.point) {
+      for (size_t i = r.from; i < r.to; ++i) {
         GeoPoint2 at;
-        if (!CrossEdge(line, e, inner, &at)) continue;
-        GeoPoint2* mine = points.data() + start[i];
-        bool seen = false;  // TevPointInList, inline: most lines have one point before
-        for (size_t k = 0; k < filled[i] && !seen; ++k)
-          seen = GeoIsZero(at.x - mine[k].x) && GeoIsZero(at.y - mine[k].y);
-        if (seen) continue;
-        mine[filled[i]++] = at;
+        if (CrossEdge({a, b, moved[i]}, e, false, &at)) keep(i, at);
       }
-    }
-  size_t pieces = 0;
-  for (size_t i = 0; i < count; ++i) pieces += filled[i] / 2;
-  out.reserve(out.size() + pieces);
-  for (size_t i = 0; i < count; ++i) {
-    size_t n = filled[i];
-    if (n < 2) continue;
-    if (n % 2) --n;
-    GeoPoint2* mine = points.data() + start[i];
-    if (n == 2) {
-      // TevSortPoints of two: along the axis they differ more in, turned
-      // when the second lies below the first beyond the tolerance.
-      const bool byX = std::fabs(mine[1].x - mine[0].x) > std::fabs(mine[1].y - mine[0].y);
-      const double k0 = byX ? mine[0].x : mine[0].y, k1 = byX ? mine[1].x : mine[1].y;
-      if (GeoTolBelow(k1, k0)) std::swap(mine[0], mine[1]);
-      out.push_back({mine[0], mine[1]});
       continue;
     }
-    TevSortPoints(mine, static_cast<int>(n));
+    // CrossEdge with what holds for the whole edge decided once.
+    if (!e.usable || e.parallel) continue;
+    const double lowInner = e.low + margin, highInner = e.high - margin;
+    for (size_t i = r.from; i < r.to; ++i) {
+      const double c = moved[i];
+      if (e.sameDirection && GeoIsZero(c - e.line.c)) continue;
+      const GeoPoint2 at{(e.bc - e.line.b * c) / e.det, (e.line.a * c - e.ac) / e.det};
+      const bool inner = -c > lowInner && -c < highInner;
+      if (!inner && !GeoPointInSegmentBox(e.segment, at)) continue;
+      keep(i, at);
+    }
+  }
+  if (!crowded) {
+    // A piece for each line with two crossings, written in place.
+    size_t at = out.size();
+    out.resize(at + pieces);
+    GeoSegment2* piece = out.data() + at;
+    for (size_t i = 0; i < count; ++i) {
+      if (found[i] != 2) continue;
+      *piece++ = SortedPiece(pairs[i].first, pairs[i].second);
+    }
+    return;
+  }
+  // The crowded lines again, each with the edges that reach it in edge
+  // order: the edges' reach starts and stops along the lines.
+  struct Change {
+    size_t at;
+    bool starts;
+    size_t edge;
+  };
+  std::vector<Change> changes;
+  for (const Reach& r : reaches) {
+    changes.push_back({r.from, true, r.edge});
+    changes.push_back({r.to, false, r.edge});
+  }
+  // At one line, an edge leaving one run goes before it enters the next.
+  std::sort(changes.begin(), changes.end(), [](const Change& x, const Change& y) {
+    return x.at != y.at ? x.at < y.at : (x.starts != y.starts ? !x.starts : x.edge < y.edge);
+  });
+  std::vector<size_t> reaching;
+  std::vector<GeoPoint2> mine;
+  out.reserve(out.size() + count);
+  size_t next = 0;
+  for (size_t i = 0; i < count; ++i) {
+    for (; next < changes.size() && changes[next].at == i; ++next) {
+      const Change& c = changes[next];
+      auto at = std::lower_bound(reaching.begin(), reaching.end(), c.edge);
+      if (c.starts)
+        reaching.insert(at, c.edge);
+      else if (at != reaching.end() && *at == c.edge)
+        reaching.erase(at);
+    }
+    if (found[i] < 2) continue;  // one crossing pairs with nothing
+    if (found[i] == 2) {
+      out.push_back(SortedPiece(pairs[i].first, pairs[i].second));
+      continue;
+    }
+    const GeoLine2 line{a, b, moved[i]};
+    mine.clear();
+    for (size_t k : reaching) {
+      const FamilyEdge& e = edges[k];
+      const bool inner = -moved[i] > e.low + margin && -moved[i] < e.high - margin;
+      GeoPoint2 at;
+      if (!CrossEdge(line, e, inner, &at)) continue;
+      bool seen = false;  // TevPointInList, inline
+      for (size_t p = 0; p < mine.size() && !seen; ++p) seen = same(at, mine[p]);
+      if (!seen) mine.push_back(at);
+    }
+    size_t n = mine.size();
+    if (n % 2) --n;
+    if (n == 2) {
+      out.push_back(SortedPiece(mine[0], mine[1]));
+      continue;
+    }
+    TevSortPoints(mine.data(), static_cast<int>(n));
     for (size_t k = 0; k + 1 < n; k += 2) out.push_back({mine[k], mine[k + 1]});
   }
 }

@@ -42,6 +42,10 @@ void TevClipLineToBoundary(const GeoLine2& line, const TevHatchBoundary& boundar
 // each edge can reach instead of every edge for every line.
 void TevClipLineFamilyToBoundary(const std::vector<GeoLine2>& lines, const TevHatchBoundary& boundary,
                                  std::vector<GeoSegment2>& out);
+// The same for the lines a x + b y + c = 0 given by their c already moved
+// by the clip's 1.7e-5, as the generator makes them.
+void TevClipMovedLineFamilyToBoundary(double a, double b, const std::vector<double>& moved,
+                                      const TevHatchBoundary& boundary, std::vector<GeoSegment2>& out);
 // The inside pieces of the segment. Only ends inside (or on) the outer loop
 // and outside the holes count; a segment with no such end is dropped even
 // where it passes through the region. With both ends on the outer loop a

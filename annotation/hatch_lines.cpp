@@ -45,19 +45,39 @@ bool TevGenerateLineFamily(const GeoBox& box, double angle, double spacing, cons
   takeLoop(boundary.outer);
   for (const TevHatchLoop& hole : boundary.holes) takeLoop(hole.points);
   const double margin = 1e-3 + 1e-5 * (far + std::fabs(low) + std::fabs(high));
-  std::vector<GeoLine2> lines;
-  lines.reserve(static_cast<size_t>(std::min(2 * reach, high - low + 2 * margin) / spacing) + 4);
-  for (double sign : {1.0, -1.0}) {
-    GeoLine2 line = base;
-    double done = 0;
-    do {
-      const double value = -(line.c + 1.7e-5);
-      if (value >= low - margin && value <= high + margin) lines.push_back(line);
-      line.c += sign * spacing;
-      done += spacing;
-    } while (done < reach);
+  // Each line's c as the clip moves it. The values run away from the base
+  // line on each side, so once past the region's values a side is done.
+  // The values go straight into room made for the lines the region's
+  // values can hold; a second pass fills room made to measure when that
+  // was short.
+  const double lowest = low - margin, highest = high + margin;
+  // The numbers are taken by value: a store into the room could otherwise
+  // be taken to change them, and they would be read again on every line.
+  auto fill = [lowest, highest, start = base.c, spacing, reach](double* room, size_t size) {
+    size_t n = 0;
+    for (double sign : {1.0, -1.0}) {
+      double c = start, done = 0;
+      do {
+        const double shifted = c + 1.7e-5, value = -shifted;
+        if (sign > 0 ? value < lowest : value > highest) break;
+        if (value >= lowest && value <= highest) {
+          if (n < size) room[n] = shifted;
+          ++n;
+        }
+        c += sign * spacing;
+        done += spacing;
+      } while (done < reach);
+    }
+    return n;
+  };
+  std::vector<double> moved(static_cast<size_t>(std::min(2 * reach, high - low + 2 * margin) / spacing) + 16);
+  size_t count = fill(moved.data(), moved.size());
+  if (count > moved.size()) {
+    moved.resize(count);
+    fill(moved.data(), count);
   }
-  TevClipLineFamilyToBoundary(lines, boundary, out);
+  moved.resize(count);
+  TevClipMovedLineFamilyToBoundary(base.a, base.b, moved, boundary, out);
   return true;
 }
 

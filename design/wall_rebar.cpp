@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/bar_selection.h"
+#include "design/check_stories.h"
 #include "design/code_checks.h"
 #include "design/critical_height.h"
 #include "design/design_helpers.h"
@@ -97,4 +98,23 @@ void TevDesignWallColumnBars(const std::vector<TevStoryDrawing>& stories, TEV_CO
   column.rebar.count1 = bars.webCount;
   column.rebar.diameter2 = bars.endDiameter;
   column.rebar.count2 = bars.endCount;
+}
+
+void TevWallEndZoneStirrups(bool tallWall, bool belowCriticalHeight, double thickness, int* diameter,
+                            double* spacing) {
+  *diameter = 0, *spacing = 0;
+  if (!tallWall || !(thickness > 0)) return;
+  *diameter = 8;
+  *spacing = belowCriticalHeight ? std::min(10.0, 50 * thickness) : std::min(20.0, 100 * thickness);
+}
+
+void TevWallEndZoneStirrups(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, int* diameter,
+                            double* spacing) {
+  double thickness = 0;
+  if (const auto* panel = TevAsPanel(member))
+    thickness = panel->thickness;
+  else if (const auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member))
+    thickness = std::min(column->xLength, column->yLength);
+  TevWallEndZoneStirrups(TevIsTallWall(stories, member), TevMemberBelowCriticalHeight(stories, member), thickness,
+                         diameter, spacing);
 }

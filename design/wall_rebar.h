@@ -28,3 +28,13 @@ TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_E
 // a wall-like column's into its two bar groups (web first).
 void TevDesignPanelWallBars(const std::vector<TevStoryDrawing>& stories, TEV_BEAM_ENTITY& panel);
 void TevDesignWallColumnBars(const std::vector<TevStoryDrawing>& stories, TEV_COLUMN_ENTITY& column);
+
+// Ties of the end zones of a tall wall: 8 mm at min(10 cm, half the wall's
+// thickness) below its critical height, at min(20 cm, its thickness) above
+// it; 0 and 0 for a wall that is not tall. The thickness is a panel's
+// THICKNESS and the smaller side of a wall-like column (its YLENGTH alone
+// would take the wall's length for a column drawn along y).
+void TevWallEndZoneStirrups(bool tallWall, bool belowCriticalHeight, double thickness, int* diameter,
+                            double* spacing);
+void TevWallEndZoneStirrups(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, int* diameter,
+                            double* spacing);

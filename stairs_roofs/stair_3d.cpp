@@ -26,10 +26,14 @@ constexpr int kStairColor = 8;
 class FaceModelSink final : public TevStairFaceSink {
  public:
   explicit FaceModelSink(TEV_FACE_MODEL& model) : model_(model) {}
-  void Face(const std::vector<GeoPoint3>& vertices, TevStairPaint, const std::vector<uint8_t>* visible) override {
+  void Face(std::vector<GeoPoint3> vertices, TevStairPaint, const std::vector<uint8_t>* visible) override {
     std::unique_ptr<TevFaceModelFace> face = TevFaceModelNewFace(0);
-    for (const GeoPoint3& p : vertices) TevFaceAddVertex(p, *face);
-    if (visible && visible->size() == face->edgeVisible.size()) face->edgeVisible = *visible;
+    const size_t n = vertices.size();
+    face->vertices = std::move(vertices);
+    if (visible && visible->size() == n)
+      face->edgeVisible = *visible;
+    else
+      face->edgeVisible.assign(n, 1);
     model_.AddFace(std::move(face), true);
   }
 
@@ -40,9 +44,9 @@ class FaceModelSink final : public TevStairFaceSink {
 class RenderSink final : public TevStairFaceSink {
  public:
   RenderSink(TevRenderScene& scene, const TEV_STAIR_ENTITY& stair) : scene_(scene), stair_(stair) {}
-  void Face(const std::vector<GeoPoint3>& vertices, TevStairPaint paint, const std::vector<uint8_t>*) override {
+  void Face(std::vector<GeoPoint3> vertices, TevStairPaint paint, const std::vector<uint8_t>*) override {
     std::unique_ptr<TevRenderFace> face = TevRenderNewFace(0);
-    face->vertices = vertices;
+    face->vertices = std::move(vertices);
     int colour = paint == TevStairPaint::Step ? stair_.stepColor1 : kStairColor;
     TevColorIndexToRgb(colour, &face->red, &face->green, &face->blue);
     const std::string& texture = paint == TevStairPaint::Railing ? stair_.railingTexture : stair_.surfaceTexture;

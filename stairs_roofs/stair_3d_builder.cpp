@@ -1,6 +1,7 @@
 #include "stairs_roofs/stair_3d_builder.h"
 
 #include <cmath>
+#include <utility>
 
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
@@ -126,7 +127,7 @@ void TevStairSolids::FlightSide(int kind, int f, double z0, const std::vector<Ge
   }
   v.push_back(At(e, z0 + n * R_));
   v.push_back(At(e, z0 + n * R_ - T_));
-  sink_.Face(v, TevStairPaint::Stair);
+  sink_.Face(std::move(v), TevStairPaint::Stair);
 }
 
 void TevStairSolids::HalfLanding(double zL) {
@@ -146,7 +147,7 @@ void TevStairSolids::HalfLanding(double zL) {
   for (double z : {zL, low}) {
     std::vector<GeoPoint3> v;
     for (const GeoPoint2& p : ring) v.push_back(At(p, z));
-    sink_.Face(v, TevStairPaint::Stair);
+    sink_.Face(std::move(v), TevStairPaint::Stair);
   }
 }
 

@@ -19,8 +19,9 @@ class TevStairFaceSink {
  public:
   virtual ~TevStairFaceSink() = default;
   // visible: per vertex k, whether the edge ending there is drawn (k = 0:
-  // the closing edge); null draws every edge.
-  virtual void Face(const std::vector<GeoPoint3>& vertices, TevStairPaint paint,
+  // the closing edge); null draws every edge. The vertices are taken over
+  // by the collector's face, not copied.
+  virtual void Face(std::vector<GeoPoint3> vertices, TevStairPaint paint,
                     const std::vector<uint8_t>* visible = nullptr) = 0;
   // The vertical quad (p1, low), (p2, low), (p2, high), (p1, high).
   void Quad(const GeoPoint2& p1, const GeoPoint2& p2, double low, double high,

@@ -180,6 +180,11 @@ TEST(HatchClip, AFamilyClippedEdgeByEdgeGivesThePiecesOfEachLineClippedAlone) {
   sliver.outer = {{0, 0}, {20, 0.3}, {20, 0.31}, {0, 0.01}};
   regions.push_back(sliver);
   regions.push_back(HatchRect(5000.25, -3000.5, 5012.75, -2991.125));
+  // A large square with a row of holes: many lines, each reaching edges
+  // that start and stop along the family.
+  TevHatchBoundary holes = HatchRect(0, 0, 100, 100);
+  for (int i = 0; i < 10; ++i) holes.holes.push_back(HatchHole(5 + 9.5 * i, 40, 9 + 9.5 * i, 47 + i));
+  regions.push_back(holes);
   const struct {
     double angle, spacing;
   } families[] = {{0, 1}, {90, 0.5}, {45, 1}, {30, 0.37}, {120, 0.25}, {135.7, 0.2}, {-17, 0.9}};

@@ -65,4 +65,60 @@ TEST_F(WallRebar, PanelsTallAndNot) {
   }
 }
 
+// End-zone ties of walls stacked through the three 3 m stories: Hw = 9 m,
+// so a 1 m wall is tall with Hcr = max(1, 9 / 6) = 1.5 m, which only the
+// ground story's member starts below; a 5 m wall is not tall (9 < 10).
+TEST_F(WallRebar, EndZoneTiesAlongTheStack) {
+  struct Case {
+    const char* what;
+    bool column, alongY;
+    double length, thickness;
+    int story;  // 2 the ground
+    int diameter;
+    double spacing;
+  };
+  const Case cases[] = {
+      {"panel 25 cm, ground", false, false, 1, 0.25, 2, 8, 10},       // min(10, 12.5)
+      {"panel 25 cm, second story", false, false, 1, 0.25, 1, 8, 20}, // min(20, 25)
+      {"panel 15 cm, ground", false, false, 1, 0.15, 2, 8, 7.5},      // min(10, 7.5)
+      {"panel 15 cm, top story", false, false, 1, 0.15, 0, 8, 15},    // min(20, 15)
+      {"panel not tall", false, false, 5, 0.25, 2, 0, 0},
+      // A wall-like column drawn along y: its thickness is its x side, not
+      // its YLENGTH of 1 m (which would give min(20, 100)).
+      {"column 15 cm along y, ground", true, true, 1, 0.15, 2, 8, 7.5},
+      {"column 15 cm along y, second story", true, true, 1, 0.15, 1, 8, 15},
+      {"column along x, second story", true, false, 1, 0.25, 1, 8, 20},
+      {"column not tall", true, false, 5, 0.25, 1, 0, 0},
+  };
+  const std::vector<TevStoryDrawing> stories{{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)},
+                                             {&Story(2), &Drawing(2)}};
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 10;  // each case its own stack
+    TEV_ENTITY* members[3];
+    for (int i = 0; i < 3; ++i) {
+      if (c.column) {
+        members[i] = c.alongY ? Column(0, y, c.thickness, c.length, i) : Column(0, y, c.length, c.thickness, i);
+      } else {
+        TEV_BEAM_ENTITY* panel = Beam(0, y, c.length, y, i, TEV_BEAM_SUBTYPE_PANEL);
+        panel->thickness = c.thickness, panel->delta = c.thickness / 2, panel->height = 3;
+        panel->RebuildOutline();
+        members[i] = panel;
+      }
+    }
+    for (int i = 0; i < 3; ++i) Regenerate(i);
+    int diameter = -1;
+    double spacing = -1;
+    TevWallEndZoneStirrups(stories, *members[c.story], &diameter, &spacing);
+    EXPECT_EQ(diameter, c.diameter) << c.what;
+    EXPECT_NEAR(spacing, c.spacing, 1e-9) << c.what;
+  }
+  // No thickness, no ties and no division by it.
+  int diameter = -1;
+  double spacing = -1;
+  TevWallEndZoneStirrups(true, true, 0, &diameter, &spacing);
+  EXPECT_EQ(diameter, 0);
+  EXPECT_EQ(spacing, 0);
+}
+
 }  // namespace wall_rebar_test

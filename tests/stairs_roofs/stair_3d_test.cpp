@@ -108,6 +108,9 @@ TEST_F(Stair3dTest, AStraightFlightRisesFromBelowItsSlabToItsLastTread) {
     EXPECT_NEAR(end.high, bottom + 1.7, 1e-12);
     EXPECT_EQ(faces[22]->vertices.size(), 22u);
     EXPECT_EQ(faces[23]->vertices.size(), 22u);
+    // Sections draw every edge of a flight's faces.
+    for (const TevFaceModelFace* face : faces)
+      EXPECT_EQ(face->edgeVisible, std::vector<uint8_t>(face->vertices.size(), 1));
     EXPECT_NEAR(model_->baseElevation, 0, 0) << "restored after the stair";
     // The render scene from the same heights, the collector's base
     // restored.
