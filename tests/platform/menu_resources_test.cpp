@@ -86,7 +86,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
       {"&3 Boyut", "Pc-cc-cc-ccc-ccc"},
-      {"&Analiz", "c-ccccc-cccc-ccc-ccc"},
+      {"&Analiz", "c-ccccc-cccccc-ccc-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
   };
