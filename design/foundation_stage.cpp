@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/foundation_analyzer.h"
 #include "analysis/frame_analyzer.h"
@@ -11,6 +12,7 @@
 #include "design/beam_rebar.h"
 #include "design/design_flags.h"
 #include "design/foundation_beam_design.h"
+#include "design/footing_design.h"
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
@@ -25,6 +27,7 @@
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_axes.h"
+#include "structure/singular_foundation_entity.h"
 
 namespace foundation_stage {
 
@@ -42,9 +45,8 @@ void Announce(TevAnalysisProgress* progress, const std::string& storyName, const
 }
 
 
-bool HoldsFootingsOrRafts(TevDrawing& drawing) {
+bool HoldsRafts(TevDrawing& drawing) {
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
-    if (e->typeCode == TEV_TYPE_SINGLE_FOOTING) return true;
     if (TEV_FOUNDATION_ENTITY* f = AsFoundation(e); f && TevCountSlabChildren(*f) > 0) return true;
   }
   return false;
@@ -126,8 +128,14 @@ void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
 void TevInstallFoundationStage(TevAnalysisStages& stages) {
   stages.foundationGrid = TevRunFoundationGrid;
   if (!stages.footings)
-    stages.footings = [](TevAnalysisContext&, const TevStoryDrawing& story) {
-      if (!story.drawing || !fst::HoldsFootingsOrRafts(*story.drawing)) return;
+    stages.footings = [](TevAnalysisContext& context, const TevStoryDrawing& story) {
+      if (!story.drawing) return;
+      std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
+      for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
+        if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
+          if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
+      TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
+      if (!fst::HoldsRafts(*story.drawing)) return;
       std::string text;
       TevFormatStringId(text, TEV_STR_FOOTINGS_MISSING, story.story ? story.story->Name().c_str() : "");
       TevShowPromptText(text);

@@ -3,16 +3,17 @@
 // beams analysed as one grid on elastic soil, then the foundation beams
 // designed in four passes over the members (envelope with the span moment
 // from the soil pressure, chain extremes, footing and span bars, support
-// bars and stirrups), each pass for all members before the next. Single
-// footings and rafts are not analysed yet: the stage says so on the
-// prompt line, and the grid gives the footings' settlements from the
+// bars and stirrups), each pass for all members before the next. Every
+// single footing is analysed as a plate on the soil and designed
+// (design/footing_design.h). Rafts are not analysed yet: the stage says
+// so on the prompt line, and the grid gives the footings' settlements from the
 // strip's own settlement and twist until the flange plate analysis comes.
 #include "analysis/analysis_driver.h"
 
 class TEV_FOUNDATION_ANALYZER;
 
 // Texts of the stage.
-constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings and rafts of a story not analysed
+constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // the rafts of a story not analysed
 constexpr int TEV_STR_FLANGE_PLATE_MISSING = 29985;
 
 void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
