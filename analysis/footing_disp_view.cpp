@@ -48,6 +48,7 @@ std::string TevFootingDispView::Title() const {
 
 void TevFootingDispView::NextCase() {
   case_ = case_ >= 6 ? 1 : case_ + 1;
+  hasReadout_ = false;  // it was of the case left
   ComputeRange();
 }
 

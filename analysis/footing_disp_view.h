@@ -57,7 +57,8 @@ class TevFootingDispView {
   // "%s Deplasmanları" with the footing's name.
   std::string Title() const;
   int LoadCase() const { return case_; }
-  // The next of cases 1..6, from 6 back to 1; the range follows.
+  // The next of cases 1..6, from 6 back to 1; the range follows and the
+  // readout of the case left goes.
   void NextCase();
   std::string CaseName() const;
   // The settlement of node (i, j) in the current case.

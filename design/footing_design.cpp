@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/footing_disp_view.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "core/parallel_for.h"
 #include "design/code_checks.h"
@@ -9,7 +10,10 @@
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "design/soil_pressure_checks.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
 #include "model/program_settings.h"
+#include "model/user_policy.h"
 #include "model/structural_settings.h"
 #include "structure/singular_foundation_entity.h"
 
@@ -158,4 +162,17 @@ void TevAnalyzeSingleFootings(const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>
                               const TevLateralPresence& presence, unsigned threads) {
   TevParallelFor(
       footings.size(), [&](size_t i) { TevAnalyzeSingleFooting(*footings[i], presence); }, threads);
+}
+
+std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(TevDrawing& drawing, TevUserPolicy& policy) {
+  for (TEV_SINGULAR_FOUNDATION_ENTITY* f : TevEntitiesOf<TEV_SINGULAR_FOUNDATION_ENTITY>(drawing.Entities())) {
+    if (!f->Selected()) continue;
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(f, TevFootingConcreteFck());
+    if (std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer)) return view;
+  }
+  TevNotice notice;
+  notice.textId = TEV_STR_NO_SELECTED_FOOTING;
+  notice.kind = TevNoticeKind::kWarning;
+  policy.Tell(notice);
+  return nullptr;
 }

@@ -22,12 +22,16 @@
 // count 0) and is flagged TEV_FOOTING_NO_BAR_DIAMETER, never a marker
 // taken for a diameter.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "analysis/load_combinations.h"
 
 class TEV_SINGULAR_FOUNDATION_ENTITY;
 class TevBandProgress;
+class TevDrawing;
+class TevFootingDispView;
+class TevUserPolicy;
 struct TevFootingRebar;
 
 constexpr int TEV_FOOTING_NO_BAR_DIAMETER = 0x40000;
@@ -75,3 +79,8 @@ bool TevDesignSingleFootingDriver(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const
 // threads.
 void TevAnalyzeSingleFootings(const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>& footings,
                               const TevLateralPresence& presence, unsigned threads = 0);
+
+// The displacement view of the first selected single footing of the
+// drawing; none selected (or not analysable) is told with text 22320 and
+// gives null.
+std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(TevDrawing& drawing, TevUserPolicy& policy);

@@ -23,6 +23,7 @@ enum : int {
   TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
   TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
   TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
+  TEV_CMD_ANALYSIS_FOOTING_DISP = 1346,  // the displacement window of the selected footing (any plan)
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);

@@ -86,7 +86,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
       {"&3 Boyut", "Pc-cc-cc-ccc-ccc"},
-      {"&Analiz", "c-ccccc-cc-ccc-ccc"},
+      {"&Analiz", "c-ccccc-ccc-ccc-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
   };
@@ -150,7 +150,8 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{9, 2}, 1331, "&Yük Analizi"},
       {{9, 8}, 1336, "Kat &Döşemeleri Analizi"},
       {{9, 9}, 1345, "Döşeme &Kuvvetleri"},
-      {{9, 13}, 1339, "Tek Mo&dlu Analiz"},
+      {{9, 10}, 1346, "&Tekil Temel Deplasmanları"},
+      {{9, 14}, 1339, "Tek Mo&dlu Analiz"},
       {{10, 2}, 57649, "&İkonları düzenle"},
       {{10, 3}, 12465, "&Hepsini Kapat"},
       {{11, 2}, 24389, "&Tevnorva Hakkında"},
@@ -167,11 +168,11 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 219u);
+  ASSERT_EQ(list.size(), 220u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
-    EXPECT_TRUE(item.command >= 1000 && item.command <= 1345) << item.command;
+    EXPECT_TRUE(item.command >= 1000 && item.command <= 1346) << item.command;
     EXPECT_FALSE(item.text.empty()) << item.command;
     EXPECT_TRUE(seen.insert(item.command).second) << item.command << " listed twice";
   }
@@ -195,6 +196,7 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
       {212, 1339, "Tek modlu analiz"},
       {216, 1343, "Taşıyıcı kesit bloğu"},
       {217, 1344, "Temel kesit bloğu"},
+      {219, 1346, "Tekil temel deplasmanları"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list[c.index].command, c.command) << c.index;
@@ -219,7 +221,7 @@ TEST_F(MenuResources, EveryListedCommandHasItsToolTipAndSoHaveTheSettingsBarButt
       {1224, "\n Y simetri"},        {1314, "\n Fillet ayarları"}, {1315, "\n Chamfer ayarları"}};
   for (const auto& [command, tip] : barButtons) EXPECT_EQ(TevRes().String(command), tip) << command;
   const auto& strings = TevRes().Strings();
-  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1345));
+  size_t commandStrings = std::distance(strings.lower_bound(1000), strings.upper_bound(1346));
   EXPECT_EQ(commandStrings, CommandList().size() + barButtons.size());
 }
 
@@ -232,10 +234,10 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 210u);
+  EXPECT_EQ(commands.size(), 211u);
   std::set<int> missing;
   for (int command : commands) {
-    if (command < 1000 || command > 1345) continue;  // framework, window and help commands
+    if (command < 1000 || command > 1346) continue;  // framework, window and help commands
     if (!listed.count(command)) missing.insert(command);
   }
   EXPECT_EQ(missing, unnamed);
