@@ -88,12 +88,7 @@ TEST_F(FootingDispDesktop, SelectedFootingsSettlementsAndThe3DButtonScreenshot) 
   // and told.
   QString unexpected;
   QTimer guard;
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    unexpected = box->text();
-    box->buttons().front()->click();
-  });
+  TevCatchMessageBoxes(guard, &unexpected);
   guard.start(200);
   ChooseFromMenu(TEV_CMD_ANALYSIS_FOOTING_DISP);
   guard.stop();
@@ -144,13 +139,7 @@ TEST_F(FootingDispDesktop, SelectedFootingsSettlementsAndThe3DButtonScreenshot) 
   QImage picture;
   QString said;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    said = box->text();
-    picture = box->grab().toImage();
-    box->buttons().front()->click();
-  });
+  TevCatchMessageBoxes(timer, &said, &picture);
   timer.start(200);
   footing_disp_desktop_test::Click(input, (TEV_FOOTING_3D_LEFT + TEV_FOOTING_3D_RIGHT) / 2, 10);
   timer.stop();

@@ -40,17 +40,7 @@ class FootingAnalysis : public FoundationGridFixture {
   // A footing of width x height (m) and depth h centred under a column of
   // side c at (x, 0).
   TEV_SINGULAR_FOUNDATION_ENTITY* Footing(double width, double height, double h, double c = 0.5, double x = 0) {
-    TEV_COLUMN_ENTITY* column = Column(x, 0, c, c);
-    auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
-    footing->width = width, footing->height = height;
-    footing->heightAtSide = footing->heightAtColumn = h;
-    footing->drawInner = 0;
-    EXPECT_TRUE(footing->PlaceUnder(column));
-    footing->AssignHandle();
-    Drawing().AddEntity(footing);
-    footing->OnAdded();
-    footing->Regenerate();
-    return footing;
+    return PlaceFooting(Column(x, 0, c, c), width, height, h);
   }
   // The footing moved against its column: the distances from the column
   // box's left and top faces to the footing's left and top edges.

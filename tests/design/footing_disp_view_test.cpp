@@ -27,15 +27,8 @@ class FootingDispView : public FoundationGridFixture {
   // a moment of 30 t·m in E1 that lifts one side, nothing in E2.
   std::unique_ptr<TevFootingDispView> View() {
     TEV_COLUMN_ENTITY* column = Column(0, 0, 0.5, 0.5);
-    auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
-    footing->width = footing->height = 2;
-    footing->heightAtSide = footing->heightAtColumn = 0.5;
-    EXPECT_TRUE(footing->PlaceUnder(column));
+    TEV_SINGULAR_FOUNDATION_ENTITY* footing = PlaceFooting(column, 2, 2, 0.5);
     footing->SetEntityId("T1");
-    footing->AssignHandle();
-    Drawing().AddEntity(footing);
-    footing->OnAdded();
-    footing->Regenerate();
     column->SetResult(1, 5, 100);
     column->SetResult(3, 0, 30);
     TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(footing, TevFootingConcreteFck());
