@@ -206,13 +206,7 @@ bool TEV_SINGULAR_FOUNDATION_ANALYZER::BuildLoads() {
   // A column beside its footing has nothing to stand on: not analysed.
   if (cx < sfa::Widened(x3, -1) || cx > sfa::Widened(x4, 1) || cy < sfa::Widened(y3, -1) || cy > sfa::Widened(y4, 1))
     return false;
-  double best = 1.7e200;
-  for (int32_t j = 0; j <= ny; ++j)
-    for (int32_t i = 0; i <= nx; ++i) {
-      const GeoPoint2 p = NodePoint(i, j);
-      const double d = std::hypot(p.x - cx, p.y - cy);
-      if (d < best) best = d, momentNodeI = i, momentNodeJ = j;
-    }
+  NearestNode(cx, cy, &momentNodeI, &momentNodeJ);
   // A column between nodes: its whole axial force to the nearest node.
   axialAtNearest = innerNodeCount == 0;
   const TevByteView settings = sfa::FootingSettings();
@@ -290,16 +284,21 @@ double TEV_SINGULAR_FOUNDATION_ANALYZER::Settlement(int32_t i, int32_t j, int lo
   return *loads->At(NodeEquations(i, j), loadCase);
 }
 
-double TEV_SINGULAR_FOUNDATION_ANALYZER::SettlementNear(double x, double y, int loadCase) const {
+void TEV_SINGULAR_FOUNDATION_ANALYZER::NearestNode(double x, double y, int32_t* ni, int32_t* nj) const {
   double best = 1.7e200;
-  int32_t bi = 0, bj = 0;
+  *ni = *nj = 0;
   for (int32_t j = 0; j <= ny; ++j)
     for (int32_t i = 0; i <= nx; ++i) {
       const GeoPoint2 p = NodePoint(i, j);
-      const double d = std::hypot(p.x - x, p.y - y);
-      if (d < best) best = d, bi = i, bj = j;
+      const double d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+      if (d < best) best = d, *ni = i, *nj = j;
     }
-  return Settlement(bi, bj, loadCase);
+}
+
+double TEV_SINGULAR_FOUNDATION_ANALYZER::SettlementNear(double x, double y, int loadCase) const {
+  int32_t i = 0, j = 0;
+  NearestNode(x, y, &i, &j);
+  return Settlement(i, j, loadCase);
 }
 
 GeoPoint2 TevFootingResultPoint(const TEV_SINGULAR_FOUNDATION_ANALYZER& a, int row) {
@@ -311,11 +310,13 @@ GeoPoint2 TevFootingResultPoint(const TEV_SINGULAR_FOUNDATION_ANALYZER& a, int r
 bool TEV_SINGULAR_FOUNDATION_ANALYZER::Design(const std::function<void(TEV_SINGULAR_FOUNDATION_ENTITY&)>& design,
                                               TevBandProgress* progress) {
   if (!Analyze(progress)) return false;
-  for (int c = 1; c <= loadCaseCount; ++c)
-    for (int r = 0; r < 12; ++r) {
-      const GeoPoint2 p = TevFootingResultPoint(*this, r);
-      footing->SetResult(r, c - 1, SettlementNear(p.x, p.y, c));
-    }
+  // The node of each point is the same in every case.
+  for (int r = 0; r < 12; ++r) {
+    const GeoPoint2 p = TevFootingResultPoint(*this, r);
+    int32_t i = 0, j = 0;
+    NearestNode(p.x, p.y, &i, &j);
+    for (int c = 1; c <= loadCaseCount; ++c) footing->SetResult(r, c - 1, Settlement(i, j, c));
+  }
   loads.reset();
   if (design) design(*footing);
   return true;

@@ -72,8 +72,10 @@ class TEV_SINGULAR_FOUNDATION_ANALYZER {
   void ElementMatrix();
   bool Assemble();
   bool Solve(TevBandProgress* progress);
-  // The settlement of the node nearest (x, y) under case c (1..14): the
-  // nodes walked j-major, the first met kept on ties.
+  // The node nearest (x, y): the nodes walked j-major, the first met kept
+  // on ties.
+  void NearestNode(double x, double y, int32_t* i, int32_t* j) const;
+  // The settlement of that node under case c (1..14).
   double SettlementNear(double x, double y, int loadCase) const;
   // The settlement of node (i, j) under case c (1..14).
   double Settlement(int32_t i, int32_t j, int loadCase) const;

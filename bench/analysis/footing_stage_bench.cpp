@@ -1,8 +1,8 @@
 // The single footings of a story: 500 footings of 2.0 to 2.9 m under
 // loaded columns, each analysed as a plate on the soil (16 x 10 mesh, 561
 // equations, half band 57, 14 load cases), its settlements stored, then
-// designed, given bars and checked. Beside it, the floor: 500 band systems
-// of that size solved alone. The goals: the footings on one core within
+// designed, given bars and checked. Beside it, the floor: the 500
+// footings' own assembled band systems solved alone. The goals: the footings on one core within
 // 1.3x of the floor, and on all cores within 0.4x of one core, with the
 // very same results (checked before the clock).
 #include <benchmark/benchmark.h>
@@ -14,8 +14,10 @@
 #include "analysis/band_solver.h"
 #include "analysis/load_combinations.h"
 #include "analysis/matrix.h"
+#include "analysis/singular_foundation_analyzer.h"
 #include "core/parallel_for.h"
 #include "design/footing_design.h"
+#include "design/materials.h"
 #include "model/drawing.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -100,25 +102,36 @@ void BM_FootingStageAllCores(benchmark::State& state) {
 }
 BENCHMARK(BM_FootingStageAllCores)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// A symmetric, diagonally dominant band of the footing's size: 561
-// equations, half band 57, 14 load columns.
+// The floor: each footing's own assembled system (561 equations, half
+// band 57, 14 load columns), made before the clock, solved alone.
 void BM_FootingBandSolvesFloor(benchmark::State& state) {
-  constexpr int32_t n = 561, b = 57, m = 14;
-  std::vector<double> band(static_cast<size_t>(n) * b, 0), rhs(static_cast<size_t>(n) * m, 1);
-  for (int32_t i = 0; i < n; ++i) {
-    band[static_cast<size_t>(i) * b] = 4.0 * b;
-    for (int32_t k = 1; k < b && i + k < n; ++k) band[static_cast<size_t>(i) * b + k] = -1.0 / (k + 1);
+  FootingStory story = Footings();
+  struct System {
+    std::vector<double> band, loads;
+  };
+  std::vector<System> systems;
+  int32_t n = 0, b = 0, m = 0;
+  for (auto* f : story.footings) {
+    TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+    if (!a.SetUpGeometry()) continue;
+    a.SetUpMesh();
+    if (!a.BuildLoads()) continue;
+    a.ElementMatrix();
+    if (!a.Assemble()) continue;
+    n = a.equationCount, b = a.halfBand, m = a.loadCaseCount;
+    systems.push_back({std::vector<double>(a.stiffness->data, a.stiffness->data + static_cast<size_t>(n) * b),
+                       std::vector<double>(a.loads->data, a.loads->data + static_cast<size_t>(n) * m)});
   }
   for (auto _ : state)
-    for (int k = 0; k < kFootings; ++k) {
-      TEV_MATRIX a(n, b);
+    for (const System& s : systems) {
+      TEV_MATRIX band(n, b);
       TEV_MATRIX loads(n, m);
-      std::memcpy(a.data, band.data(), band.size() * sizeof(double));
-      std::memcpy(loads.data, rhs.data(), rhs.size() * sizeof(double));
-      TevSolveBand(a, loads, n, b, m);
+      std::memcpy(band.data, s.band.data(), s.band.size() * sizeof(double));
+      std::memcpy(loads.data, s.loads.data(), s.loads.size() * sizeof(double));
+      TevSolveBand(band, loads, n, b, m);
       benchmark::DoNotOptimize(loads.data);
     }
-  state.counters["footings"] = kFootings;
+  state.counters["footings"] = static_cast<double>(systems.size());
 }
 BENCHMARK(BM_FootingBandSolvesFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
