@@ -25,7 +25,11 @@ double SegmentDistance(const GeoSegment2& s, const GeoPoint2& p) {
   return std::hypot(p.x - (s.p1.x + t * dx), p.y - (s.p1.y + t * dy));
 }
 
-void FillBox(TevSlabForcePicture& image, int left, int top, int right, int bottom, uint32_t colour,
+}  // namespace slab_force_view
+
+using namespace slab_force_view;
+
+void TevFillPictureBox(TevSlabForcePicture& image, int left, int top, int right, int bottom, uint32_t colour,
              const std::vector<uint8_t>* mask) {
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, image.width), bottom = std::min(bottom, image.height);
@@ -35,8 +39,7 @@ void FillBox(TevSlabForcePicture& image, int left, int top, int right, int botto
         image.SetPixel(x, y, colour);
 }
 
-// A line two pixels wide.
-void ThickLine(TevSlabForcePicture& image, int x0, int y0, int x1, int y1, uint32_t colour) {
+void TevPictureThickLine(TevSlabForcePicture& image, int x0, int y0, int x1, int y1, uint32_t colour) {
   const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
   for (int i = 0; i <= steps; ++i) {
     const double t = steps ? static_cast<double>(i) / steps : 0;
@@ -48,10 +51,6 @@ void ThickLine(TevSlabForcePicture& image, int x0, int y0, int x1, int y1, uint3
           image.SetPixel(x + ox, y + oy, colour);
   }
 }
-
-}  // namespace slab_force_view
-
-using namespace slab_force_view;
 
 TevSlabForceView::TevSlabForceView(const TEV_SLAB_ENTITY& slab, double a, std::vector<TevSlabElementMoments> moments)
     : name_(slab.entityId.str()), a_(a), outline_(TevGetEntityPoints(slab)), moments_(std::move(moments)) {
@@ -191,19 +190,19 @@ TevSlabForcePicture TevSlabForceView::Paint() const {
       int left, bottom, right, top;
       ToClient(m.x1 - grow, m.y1 - grow, &left, &bottom);
       ToClient(m.x2 + grow, m.y2 + grow, &right, &top);
-      FillBox(image, left, top, right, bottom, Colour(Value(m), smallest_, largest_), pass == 0 ? &mask : nullptr);
+      TevFillPictureBox(image, left, top, right, bottom, Colour(Value(m), smallest_, largest_), pass == 0 ? &mask : nullptr);
     }
   for (const std::vector<Pixel>& loop : loops)
     for (size_t i = 0; i < loop.size(); ++i) {
       const Pixel& p = loop[i];
       const Pixel& q = loop[(i + 1) % loop.size()];
-      ThickLine(image, p.x, p.y, q.x, q.y, kOutline);
+      TevPictureThickLine(image, p.x, p.y, q.x, q.y, kOutline);
     }
   // The legend: six greens from full, then reds growing to full.
   for (int i = 0; i < 12; ++i) {
     const uint32_t colour = i < 6 ? TevSlabForceRgb(0, static_cast<uint32_t>((6 - i) * 255 / 6), 0)
                                   : TevSlabForceRgb(static_cast<uint32_t>((i - 6) * 255 / 6), 0, 0);
-    FillBox(image, width_ - 29, 10 + 10 * i, width_ - 9, 20 + 10 * i, colour, nullptr);
+    TevFillPictureBox(image, width_ - 29, 10 + 10 * i, width_ - 9, 20 + 10 * i, colour, nullptr);
   }
   return image;
 }

@@ -38,6 +38,13 @@ struct TevSlabForcePicture {
   void SetPixel(int x, int y, uint32_t c) { pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = c; }
 };
 
+// Fills the box [left, right) x [top, bottom), clipped to the picture
+// (and to the mask's set pixels when one is given).
+void TevFillPictureBox(TevSlabForcePicture& image, int left, int top, int right, int bottom, uint32_t colour,
+                       const std::vector<uint8_t>* mask = nullptr);
+// A line two pixels wide, clipped to the picture.
+void TevPictureThickLine(TevSlabForcePicture& image, int x0, int y0, int x1, int y1, uint32_t colour);
+
 class TevSlabForceView {
  public:
   enum : int { kMx = 0, kMy = 1, kResultant = 2, kFirstStrip = 3 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/foundation_analyzer.h"
 #include "analysis/foundation_plate_analyzer.h"
@@ -12,6 +13,7 @@
 #include "design/beam_rebar.h"
 #include "design/design_flags.h"
 #include "design/foundation_beam_design.h"
+#include "design/footing_design.h"
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
@@ -26,6 +28,7 @@
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_axes.h"
+#include "structure/singular_foundation_entity.h"
 
 namespace foundation_stage {
 
@@ -40,13 +43,6 @@ void Announce(TevAnalysisProgress* progress, const std::string& storyName, const
   std::string line;
   TevFormatStringId(line, TEV_STR_FOUNDATION_DESIGN_LINE, storyName.c_str(), member.entityId.c_str());
   progress->SetLine(0, line);
-}
-
-
-bool HoldsFootings(TevDrawing& drawing) {
-  for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
-    if (e->typeCode == TEV_TYPE_SINGLE_FOOTING) return true;
-  return false;
 }
 
 }  // namespace foundation_stage
@@ -116,11 +112,13 @@ void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
 void TevInstallFoundationStage(TevAnalysisStages& stages) {
   stages.foundationGrid = TevRunFoundationGrid;
   if (!stages.footings)
-    stages.footings = [](TevAnalysisContext&, const TevStoryDrawing& story) {
-      if (!story.drawing || !fst::HoldsFootings(*story.drawing)) return;
-      std::string text;
-      TevFormatStringId(text, TEV_STR_FOOTINGS_MISSING, story.story ? story.story->Name().c_str() : "");
-      TevShowPromptText(text);
+    stages.footings = [](TevAnalysisContext& context, const TevStoryDrawing& story) {
+      if (!story.drawing) return;
+      std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
+      for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
+        if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
+          if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
+      TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
     };
   if (!stages.raftSummary) stages.raftSummary = [](TevAnalysisContext&, const TevStoryDrawing&) {};
 }

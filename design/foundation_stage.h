@@ -3,16 +3,13 @@
 // beams analysed as one grid on elastic soil, then the foundation beams
 // designed in four passes over the members (envelope with the span moment
 // from the soil pressure, chain extremes, footing and span bars, support
-// bars and stirrups), each pass for all members before the next. Single
-// footings are not analysed yet: the stage says so on the prompt line.
-// Each strip's flange plate is analysed across it from the grid's
-// settlements (analysis/foundation_plate_analyzer.h).
+// bars and stirrups), each pass for all members before the next. Each
+// strip's flange plate is analysed across it from the grid's settlements
+// (analysis/foundation_plate_analyzer.h); every single footing is analysed
+// as a plate on the soil and designed (design/footing_design.h).
 #include "analysis/analysis_driver.h"
 
 class TEV_FOUNDATION_ANALYZER;
-
-// Texts of the stage.
-constexpr int TEV_STR_FOOTINGS_MISSING = 29984;  // single footings of a story not analysed
 
 void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
 // The four passes on an analysed grid.

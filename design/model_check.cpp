@@ -16,6 +16,7 @@
 #include "model/user_policy.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
+#include "structure/singular_foundation_entity.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ bool ZeroSection(TEV_ENTITY& e) {
     // Polygon and circular columns: their outline must hold an area.
     return !(TevPolygonSectionProps(column->PlanPoints(), 0).area > kZero * kZero);
   }
+  // A footing is analysed as a plate of its plan sizes and mean depth.
+  if (auto* footing = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(&e))
+    return !(footing->width > kZero) || !(footing->height > kZero) ||
+           !(footing->heightAtSide + footing->heightAtColumn > kZero);
   return false;
 }
 

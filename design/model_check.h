@@ -10,7 +10,8 @@
 //   3. no beam has both ends on one node (24740, per beam, all stories);
 //   4. when 3 found none: no beam axis is of zero length (24750, likewise);
 //   5. when 4 found none: no beam, panel or column has a zero width, height
-//      or side (TEV_STR_ZERO_SECTION), which a file or a table can hold and
+//      or side, no single footing a zero plan size or depth
+//      (TEV_STR_ZERO_SECTION), which a file or a table can hold and
 //      the frame's stiffness would divide by.
 struct TevAnalysisContext;
 

@@ -11,6 +11,8 @@
 #include "shell/detail_sheet_windows.h"
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
+#include "analysis/footing_disp_view.h"
+#include "design/footing_design.h"
 #include "design/rib_details.h"
 #include "annotation/block_entity.h"
 #include "design/foundation_details.h"
@@ -214,6 +216,14 @@ void Run(CTevNorvaApp& app, int command) {
       app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes()), maximised);
       break;
     }
+    case TEV_CMD_ANALYSIS_FOOTING_DISP: {
+      CTevMainFrame* frame = app.MainFrame();
+      CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
+      if (!window || !app.DocumentWindows()) break;
+      app.DocumentWindows()->OpenFootingDisplacements(
+          TevShowSelectedFootingDisplacements(window->Drawing(), TevMessageBoxes()), false);
+      break;
+    }
     case TEV_CMD_ANALYSIS_SAP90: {
       if (TevSap90Refused(context)) break;
       // Any name will do: the file is made (an existing one is asked about
@@ -251,6 +261,15 @@ void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
       Run(*a, c);
       return true;
     }, inFormwork);
+  // Footings show in the foundation (architectural) plan, not in the
+  // formwork plan: their displacement window is asked from any story plan.
+  commands.Add(TEV_CMD_ANALYSIS_FOOTING_DISP, [a](int c) {
+    Run(*a, c);
+    return true;
+  }, [a](int) {
+    CTevMainFrame* frame = a->MainFrame();
+    return frame ? frame->OnUpdatePlanCommand() : TevCommandTable::Enabled(false);
+  });
   for (int method = 0; method < 3; ++method)
     commands.Add(TEV_CMD_ANALYSIS_METHOD_STATIC + method, [a, method](int) {
       TevProject* project = OpenProject(*a);

@@ -23,6 +23,7 @@ enum : int {
   TEV_CMD_ANALYSIS_SAP90 = 1341,       // the SAP90 file, to a name chosen
   TEV_CMD_ANALYSIS_BEAM_LINK = 1342,   // the selected beam's loads to the beam program
   TEV_CMD_ANALYSIS_SLAB_FORCES = 1345,  // the force window of the selected slab
+  TEV_CMD_ANALYSIS_FOOTING_DISP = 1346,  // the displacement window of the selected footing (any plan)
   TEV_CMD_RIB_DETAILS = 1352,     // the rib details of the active story's ribbed slabs, on sheets
   TEV_CMD_WAFFLE_DETAILS = 1353,  // the same for its waffle slabs
   // The foundation details of the active story, or of every story, on

@@ -12,6 +12,8 @@
 #include "output/render_window.h"
 #include "shell/render_child.h"
 #include "shell/slab_force_child.h"
+#include "shell/disp_view_child.h"
+#include "analysis/footing_disp_view.h"
 #include "analysis/slab_force_view.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
@@ -28,24 +30,41 @@ void CTevDocumentWindows::FreeClosed() {
   closedDrawings_.clear();
   closedRenders_.clear();
   closedSlabForces_.clear();
+  closedDispViews_.clear();
 }
 
-CTevSlabForceViewWindow* CTevDocumentWindows::OpenSlabForces(std::unique_ptr<TevSlabForceView> view, bool maximised) {
-  FreeClosed();
+namespace document_windows {
+
+// An image child on its view: shown, kept among the open ones, and moved
+// to the closed ones when the user closes it.
+template <class Window, class View>
+Window* ShowImageChild(CTevMainFrame& frame, std::unique_ptr<View> view, bool maximised,
+                       std::vector<std::unique_ptr<Window>>& open, std::vector<std::unique_ptr<Window>>& closed) {
   if (!view) return nullptr;
-  auto window = std::make_unique<CTevSlabForceViewWindow>(frame_, std::move(view));
-  CTevSlabForceViewWindow* shown = window.get();
-  shown->SetClosedHandler([this, shown] { SlabForcesClosed(shown); });
+  auto window = std::make_unique<Window>(frame, std::move(view));
+  Window* shown = window.get();
+  shown->SetClosedHandler([&open, &closed, shown] {
+    auto found = std::find_if(open.begin(), open.end(), [shown](const auto& w) { return w.get() == shown; });
+    if (found == open.end()) return;
+    closed.push_back(std::move(*found));
+    open.erase(found);
+  });
   if (!shown->Show(maximised)) return nullptr;
-  slabForces_.push_back(std::move(window));
+  open.push_back(std::move(window));
   return shown;
 }
 
-void CTevDocumentWindows::SlabForcesClosed(CTevSlabForceViewWindow* window) {
-  auto found = std::find_if(slabForces_.begin(), slabForces_.end(), [window](const auto& w) { return w.get() == window; });
-  if (found == slabForces_.end()) return;
-  closedSlabForces_.push_back(std::move(*found));
-  slabForces_.erase(found);
+}  // namespace document_windows
+
+CTevSlabForceViewWindow* CTevDocumentWindows::OpenSlabForces(std::unique_ptr<TevSlabForceView> view, bool maximised) {
+  FreeClosed();
+  return document_windows::ShowImageChild(frame_, std::move(view), maximised, slabForces_, closedSlabForces_);
+}
+
+CTevDispViewWindow* CTevDocumentWindows::OpenFootingDisplacements(std::unique_ptr<TevFootingDispView> view,
+                                                                  bool maximised) {
+  FreeClosed();
+  return document_windows::ShowImageChild(frame_, std::move(view), maximised, dispViews_, closedDispViews_);
 }
 
 std::unique_ptr<CTevGraphWindow> CTevDocumentWindows::MakeDrawingWindow(const std::string& title) const {

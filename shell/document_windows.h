@@ -1,6 +1,7 @@
 #pragma once
 // The frame's windows that belong to no project: general drawings, 3D
-// windows, the 3D windows of BMP files and slab force windows. Each lives until the user closes it (or the program
+// windows, the 3D windows of BMP files, slab force windows and footing
+// displacement windows. Each lives until the user closes it (or the program
 // ends); a closed one is freed at the next change, since its close is
 // still running when it says so.
 #include <memory>
@@ -14,6 +15,8 @@ class CTevMDIChild;
 class CTevRenderChild;
 class CTev3DWindow;
 class CTevSlabForceViewWindow;
+class CTevDispViewWindow;
+class TevFootingDispView;
 class TevSlabForceView;
 
 class CTevDocumentWindows {
@@ -40,6 +43,10 @@ class CTevDocumentWindows {
   // The force window of a slab's analysis; null when it could not be made.
   CTevSlabForceViewWindow* OpenSlabForces(std::unique_ptr<TevSlabForceView> view, bool maximised);
   const std::vector<std::unique_ptr<CTevSlabForceViewWindow>>& SlabForceWindows() const { return slabForces_; }
+  // The displacement window of a single footing's analysis; null when it
+  // could not be made.
+  CTevDispViewWindow* OpenFootingDisplacements(std::unique_ptr<TevFootingDispView> view, bool maximised);
+  const std::vector<std::unique_ptr<CTevDispViewWindow>>& DisplacementWindows() const { return dispViews_; }
 
   int GeneralDrawingCount() const { return static_cast<int>(drawings_.size()); }
   int PictureCount() const { return static_cast<int>(pictures_.size()); }
@@ -54,7 +61,6 @@ class CTevDocumentWindows {
   void DrawingClosed(CTevGraphWindow* window);
   void RenderClosed(CTevRenderChild* render);
   void FreeClosed();
-  void SlabForcesClosed(CTevSlabForceViewWindow* window);
 
   CTevMainFrame& frame_;
   std::vector<Drawing> drawings_;
@@ -64,4 +70,6 @@ class CTevDocumentWindows {
   std::vector<std::unique_ptr<CTevRenderChild>> closedRenders_;
   std::vector<std::unique_ptr<CTevSlabForceViewWindow>> slabForces_;
   std::vector<std::unique_ptr<CTevSlabForceViewWindow>> closedSlabForces_;
+  std::vector<std::unique_ptr<CTevDispViewWindow>> dispViews_;
+  std::vector<std::unique_ptr<CTevDispViewWindow>> closedDispViews_;
 };

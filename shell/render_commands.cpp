@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "model/drawing.h"
+#include "model/entity.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "model/project.h"

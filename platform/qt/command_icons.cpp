@@ -1038,6 +1038,13 @@ const Recipe kRecipes[] = {
        g.Box(QRectF(5, 6, 10, 8), QColor(60, 150, 60), QColor(60, 150, 60), 0.5);
        g.Box(QRectF(8, 8, 4, 4), QColor(0, 220, 0), QColor(0, 220, 0), 0.5);
      }},
+    // A footing's settlements: green cells, deepest under its column.
+    {1346,
+     [](G& g) {
+       g.Box(QRectF(2, 4, 16, 12), QColor(0, 110, 0), Qt::black, 1.4);
+       g.Box(QRectF(6, 7, 8, 6), QColor(0, 180, 0), QColor(0, 180, 0), 0.5);
+       g.Box(QRectF(8, 8.5, 4, 3), QColor(0, 255, 0), Qt::black, 1.2);
+     }},
     // The rib details: a rib on two beams with its bottom bar bent up at
     // both ends; a waffle's grid with one rib's bars.
     {1352,

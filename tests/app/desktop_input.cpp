@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/qt/qt_drawing_surface.h"
 #include "view/graph_window.h"
@@ -102,4 +105,14 @@ int TevPaintedPixels(CTevGraphWindow& graph, int colour) {
   QApplication::processEvents();
   surface->PaintIfNeeded();
   return TevCountColour(surface->Backing(), TevScreenOutput::ScreenColor(colour));
+}
+
+void TevCatchMessageBoxes(QTimer& timer, QString* text, QImage* picture) {
+  QObject::connect(&timer, &QTimer::timeout, [text, picture] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *text = box->text();
+    if (picture) *picture = box->grab().toImage();
+    box->buttons().front()->click();
+  });
 }

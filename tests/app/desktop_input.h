@@ -8,6 +8,7 @@ class QAction;
 class QImage;
 class QMenu;
 class QMenuBar;
+class QTimer;
 class QWidget;
 
 // The menu holding a command's item, and the item; null when no menu has it.
@@ -32,3 +33,7 @@ void TevPressKey(QWidget* widget, int key, const QString& text = {});
 // How many pixels of the window's drawing surface, painted afresh, show
 // the colour index; -1 when the window has no such surface.
 int TevPaintedPixels(CTevGraphWindow& graph, int colour);
+
+// While the timer runs, each message box that comes up is taken down by
+// its first button; its text (and, when asked, its picture) kept.
+void TevCatchMessageBoxes(QTimer& timer, QString* text, QImage* picture = nullptr);

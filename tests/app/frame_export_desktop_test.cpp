@@ -19,6 +19,7 @@
 #include "model/story.h"
 #include "shell/analysis_commands.h"
 #include "shell/main_frame.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
 #include "tests/support/temp_folder.h"
@@ -82,13 +83,7 @@ TEST_F(FrameExportDesktop, FrameViewerThatIsNotThereIsReportedAndItsFileWrittenS
   QImage picture;
   QString said;
   QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    said = box->text();
-    picture = box->grab().toImage();
-    box->buttons().front()->click();
-  });
+  TevCatchMessageBoxes(timer, &said, &picture);
   timer.start(200);
   ChooseFromMenu(TEV_CMD_ANALYSIS_FRAME_VIEW);
   timer.stop();

@@ -100,7 +100,7 @@ TEST_F(Customisation, DialogListsTheCommandsAndTheActiveDefinition) {
               (std::vector<std::string>{"tek DUVAR", "SEPARATOR", "Pan"}));
     std::vector<std::string> available = Entries(w, TEV_IDC_MENU_AVAILABLE);
     EXPECT_EQ(available.front(), "SEPARATOR");
-    EXPECT_EQ(available.size(), 223u + 1u - 2u);
+    EXPECT_EQ(available.size(), 224u + 1u - 2u);
     EXPECT_EQ(std::count(available.begin(), available.end(), "Pan"), 0);
     EXPECT_EQ(Entries(w, TEV_IDC_MENU_SAVED), (std::vector<std::string>{"TOOLBARa", "TOOLBARb"}));
     EXPECT_EQ(w.ListBox(TEV_IDC_MENU_SAVED)->GetCurSel(), 0);

@@ -7,6 +7,7 @@
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
+#include "structure/singular_foundation_entity.h"
 #include "tests/structure/story_fixture.h"
 
 class FoundationGridFixture : public StoryFixture {
@@ -36,6 +37,21 @@ class FoundationGridFixture : public StoryFixture {
     f->AttachToNodes();
     f->RebuildOutline();
     return f;
+  }
+
+  // A single footing of the sizes laid out under the column, depth h at
+  // the edge and at the column, its inner frame the column's box.
+  TEV_SINGULAR_FOUNDATION_ENTITY* PlaceFooting(TEV_COLUMN_ENTITY* column, double width, double height, double h) {
+    auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
+    footing->width = width, footing->height = height;
+    footing->heightAtSide = footing->heightAtColumn = h;
+    footing->drawInner = 0;
+    EXPECT_TRUE(footing->PlaceUnder(column));
+    footing->AssignHandle();
+    Drawing().AddEntity(footing);
+    footing->OnAdded();
+    footing->Regenerate();
+    return footing;
   }
 
   static TevFoundationGridHooks Hooks() {

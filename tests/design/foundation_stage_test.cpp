@@ -1,6 +1,7 @@
 // The foundation stage as the driver runs it on a story: the grid with
 // its design, the tie beams designed even when nothing loads the grid, and
-// what is not analysed yet said on the prompt line.
+// what is not analysed yet said on the prompt line; single footings
+// analysed on their own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +59,7 @@ TEST_F(FoundationStage, LoadedStripsAreDesignedWithTheirFlangePlatesAnalysed) {
   EXPECT_TRUE(prompts_.empty());
 }
 
-TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndNamesTheFootings) {
+TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndAnalysesTheFootings) {
   Strip(0, 6);
   TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 10, 0, 10, 5);
   TEV_COLUMN_ENTITY* column = Column(20, 0);
@@ -71,9 +72,12 @@ TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndNamesTheFootings)
   Regenerate();
   RunStage();
   EXPECT_GT(tie->rebar.stirrupDiameter, 0);
-  ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_EQ(prompts_[0],
-            "Tekil temel analizi henüz yok; 1. KAT katındaki tekil temeller hesaplanmadı.");
+  // The footing's own weight settles it in the dead load case and it gets
+  // its bars; with no raft there is nothing left to name.
+  EXPECT_GT(footing->GetResult(0, 4), 0);
+  EXPECT_EQ(footing->GetResult(0, 5), 0);
+  EXPECT_GT(footing->rebar.fields[0], 0);
+  EXPECT_TRUE(prompts_.empty());
 }
 
 TEST_F(FoundationStage, FlangePlatesFillEveryStationOfTheLoadedStrips) {

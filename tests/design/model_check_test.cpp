@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis_driver.h"
 #include "design/design_stages.h"
 #include "model/fixed_answers.h"
+#include "structure/column_entity.h"
+#include "structure/singular_foundation_entity.h"
 #include "tests/structure/story_fixture.h"
 
 namespace {
@@ -185,6 +188,45 @@ TEST_F(ModelCheck, ZeroSpansAndZeroSectionsAreNamedAfterTheNodeCheck) {
     EXPECT_NE(Texts()[0].find(name), std::string::npos) << Texts()[0];
     EXPECT_EQ(Drawing(1).Selection().Contains(beam), c.beamNamed);
     EXPECT_EQ(Drawing(1).Selection().Contains(column), !c.beamNamed);
+    for (int i = 0; i < 3; ++i) Drawing(i).Clear();
+  }
+}
+
+TEST_F(ModelCheck, FootingsWithoutSizeOrDepthAreRefused) {
+  // The footing is a plate of its plan sizes and mean depth: none of them
+  // may be 0 (or not a number).
+  struct Case {
+    const char* what;
+    double width, height, side, column;
+    bool refused;
+  } cases[] = {
+      {"2 x 2, 0.5 deep", 2, 2, 0.5, 0.5, false},
+      {"zero width", 0, 2, 0.5, 0.5, true},
+      {"zero height", 2, 0, 0.5, 0.5, true},
+      {"no depth", 2, 2, 0, 0, true},
+      {"width of NaN", std::nan(""), 2, 0.5, 0.5, true},
+      {"sloped to an edge of 0", 2, 2, 0, 0.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ColumnsEverywhere();
+    auto* column = static_cast<TEV_COLUMN_ENTITY*>(Drawing(1).Columns().front());
+    auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing(1));
+    footing->width = footing->height = 2;
+    ASSERT_TRUE(footing->PlaceUnder(column));
+    footing->SetEntityId("T1");
+    footing->AssignHandle();
+    Drawing(1).AddEntity(footing);
+    footing->OnAdded();
+    footing->width = c.width, footing->height = c.height;
+    footing->heightAtSide = c.side, footing->heightAtColumn = c.column;
+    TevFixedAnswers fresh;
+    std::swap(policy_, fresh);
+    EXPECT_EQ(Check(), !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(TextIds(), std::vector<int>{TEV_STR_ZERO_SECTION});
+      EXPECT_NE(Texts()[0].find("T1-1. KAT"), std::string::npos) << Texts()[0];
+    }
     for (int i = 0; i < 3; ++i) Drawing(i).Clear();
   }
 }

@@ -86,7 +86,7 @@ TEST_F(MenuResources, MainMenuPopupsAndTheirLayout) {
       {"&Ayarlar", "ccccccccccccccccccc-cccc-c-ccc-c"},
       {"&Görüntü", "cc-cccc-c"},
       {"&3 Boyut", "Pc-cc-cc-ccc-ccc"},
-      {"&Analiz", "c-ccccc-cccccc-ccc-ccc"},
+      {"&Analiz", "c-ccccc-ccccccc-ccc-ccc"},
       {"Pe&ncere", "cccccc"},
       {"&Yardım", "c-c"},
   };
@@ -150,11 +150,12 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
       {{9, 2}, 1331, "&Yük Analizi"},
       {{9, 8}, 1336, "Kat &Döşemeleri Analizi"},
       {{9, 9}, 1345, "Döşeme &Kuvvetleri"},
-      {{9, 10}, 1352, "&Nervür Açılımları"},
-      {{9, 11}, 1353, "K&aset Açılımları"},
-      {{9, 12}, 1356, "Temel &Açılımları"},
-      {{9, 13}, 1357, "Bütün Katların Temel Açı&lımları"},
-      {{9, 17}, 1339, "Tek Mo&dlu Analiz"},
+      {{9, 10}, 1346, "&Tekil Temel Deplasmanları"},
+      {{9, 11}, 1352, "&Nervür Açılımları"},
+      {{9, 12}, 1353, "K&aset Açılımları"},
+      {{9, 13}, 1356, "Temel &Açılımları"},
+      {{9, 14}, 1357, "Bütün Katların Temel Açı&lımları"},
+      {{9, 18}, 1339, "Tek Mo&dlu Analiz"},
       {{10, 2}, 57649, "&İkonları düzenle"},
       {{10, 3}, 12465, "&Hepsini Kapat"},
       {{11, 2}, 24389, "&Tevnorva Hakkında"},
@@ -171,7 +172,7 @@ TEST_F(MenuResources, MainMenuItemsAndSubmenus) {
 TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
   const std::vector<TevMenuItem>& list = CommandList();
   EXPECT_EQ(Menu(101).items[0].text, "");
-  ASSERT_EQ(list.size(), 223u);
+  ASSERT_EQ(list.size(), 224u);
   std::set<int> seen;
   for (const TevMenuItem& item : list) {
     EXPECT_FALSE(item.popup || item.separator) << item.text;
@@ -199,10 +200,11 @@ TEST_F(MenuResources, CommandListHoldsEveryCommandOnce) {
       {212, 1339, "Tek modlu analiz"},
       {216, 1343, "Taşıyıcı kesit bloğu"},
       {217, 1344, "Temel kesit bloğu"},
-      {219, 1352, "Nervür açılımları"},
-      {220, 1353, "Kaset açılımları"},
-      {221, 1356, "Temel açılımları"},
-      {222, 1357, "Bütün katların temel açılımları"},
+      {219, 1346, "Tekil temel deplasmanları"},
+      {220, 1352, "Nervür açılımları"},
+      {221, 1353, "Kaset açılımları"},
+      {222, 1356, "Temel açılımları"},
+      {223, 1357, "Bütün katların temel açılımları"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list[c.index].command, c.command) << c.index;
@@ -240,7 +242,7 @@ TEST_F(MenuResources, MainMenuCommandsAreInTheCommandList) {
   for (const TevMenuItem& item : CommandList()) listed.insert(item.command);
   std::vector<int> commands;
   CollectCommands(Menu(100).items, &commands);
-  EXPECT_EQ(commands.size(), 214u);
+  EXPECT_EQ(commands.size(), 215u);
   std::set<int> missing;
   for (int command : commands) {
     if (command < 1000 || command > 1357) continue;  // framework, window and help commands
