@@ -7,6 +7,7 @@
 #include "analysis/beam_link_export.h"
 #include "controls/message_dialog.h"
 #include "analysis/slab_force_view.h"
+#include "analysis/stage_band_progress.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
@@ -120,7 +121,9 @@ void Run(CTevNorvaApp& app, int command) {
       // Maximised when the window it is asked from is.
       CTevMDIChild* active = frame->ActiveChild();
       const bool maximised = active && active->Window() && active->Window()->IsMaximized();
-      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes()), maximised);
+      TevStageBandProgress band(progress);
+      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes(), &band),
+                                            maximised);
       break;
     }
     case TEV_CMD_ANALYSIS_SAP90: {
