@@ -19,11 +19,15 @@ class TEV_MATRIX;
 // A pivot whose absolute value is not above this counts as zero.
 constexpr double TEV_BAND_EPS = 1e-24;
 
+// A phase shown without a text.
+constexpr int TEV_BAND_NO_TEXT = 0;
+
 // Progress of the elimination, once per equation.
 class TevBandProgress {
  public:
   virtual ~TevBandProgress() = default;
-  // A new phase: the text (a string id) and the number of steps.
+  // A new phase: the text (a string id, or TEV_BAND_NO_TEXT) and the
+  // number of steps.
   virtual void Begin(int textId, int64_t steps) = 0;
   virtual void Step() = 0;
   virtual void End() = 0;

@@ -142,9 +142,9 @@ double TEV_SLAB_ANALYZER::Stiffness(int row, int column, double a, double et3, d
   return et3 / (180 * (1 - nu * nu)) * Value(kStiffness[index], a, nu);
 }
 
-TEV_SLAB_ANALYZER::TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck)
+TEV_SLAB_ANALYZER::TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck, TevBandProgress* progress)
     : mesh_(mesh), slab_(mesh.slab), a_(mesh.a), e_(SlabModulus(fck)), t_(mesh.slab ? mesh.slab->thickness : 0),
-      restraint_(restraint) {}
+      restraint_(restraint), progress_(progress) {}
 
 TEV_SLAB_ANALYZER::~TEV_SLAB_ANALYZER() = default;
 
@@ -286,7 +286,10 @@ bool TEV_SLAB_ANALYZER::SolvePrepared() {
   auto loads = std::make_unique<TEV_MATRIX>(equations_ + 1, 2);
   if (band.Failed() || loads->Failed()) return false;
   Assemble(band, *loads);
-  TevSolveBand(band, *loads, equations_, halfBand_, 2);
+  TevBandPolicy policy;
+  policy.reduceTextId = TEV_BAND_NO_TEXT;  // a slab reduces in a moment: no text of its own
+  policy.progress = progress_;
+  TevSolveBand(band, *loads, equations_, halfBand_, 2, policy);
   displacements_ = std::move(loads);
   return true;
 }

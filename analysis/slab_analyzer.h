@@ -31,6 +31,7 @@ class TEV_LOAD_ENTITY;
 class TEV_MATRIX;
 class TEV_SLAB_ENTITY;
 class TEV_SLAB_MESH;
+class TevBandProgress;
 class TevSlabForceView;
 struct TevSlabMeshNode;
 
@@ -56,8 +57,10 @@ enum : int { TEV_SLAB_NODE_FIXED = 0, TEV_SLAB_NODE_PINNED = 1, TEV_SLAB_NODE_FR
 class TEV_SLAB_ANALYZER {
  public:
   // fck of the slab concrete (kgf/cm²) gives E; the restraint flag keeps
-  // only deflections free and fixes every supported edge node.
-  TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck);
+  // only deflections free and fixes every supported edge node. With a
+  // progress the elimination is shown: the reduction without a text over
+  // equations - 1 steps, then the displacements under their own text.
+  TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck, TevBandProgress* progress = nullptr);
   ~TEV_SLAB_ANALYZER();
   TEV_SLAB_ANALYZER(const TEV_SLAB_ANALYZER&) = delete;
   TEV_SLAB_ANALYZER& operator=(const TEV_SLAB_ANALYZER&) = delete;
@@ -122,6 +125,7 @@ class TEV_SLAB_ANALYZER {
   double t_;
   double nu_ = 0.2;
   bool restraint_;
+  TevBandProgress* progress_;
   std::array<std::array<double, 12>, 12> k_{};
   std::array<double, 12> loadFactors_{};
   double elementDead_ = 0, elementLive_ = 0;

@@ -53,7 +53,7 @@ bool ChooseBars(double steel, double span, double cover, double sMin, double sMa
 
 }  // namespace footing_design
 
-namespace fd = footing_design;
+namespace fgd = footing_design;
 
 TevFootingBars TevReadFootingBars(const TevFootingRebar& record) {
   TevFootingRebar copy = record;
@@ -78,20 +78,20 @@ void TevWriteFootingBars(TevFootingRebar& record, const TevFootingBars& b) {
 }
 
 TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
-  const double ks = fd::Materials().Double(TevMaterials::kAnalysis240);
+  const double ks = fgd::Materials().Double(TevMaterials::kAnalysis240);
   double p[12][TEV_FOOTING_CASES];
   for (int k = 0; k < 12; ++k)
     for (int c = 0; c < TEV_FOOTING_CASES; ++c) p[k][c] = footing.GetResult(k, c) * ks;
-  const double groups[5][3] = {{fd::Materials().Double(TevMaterials::kDeadLoadFactor),
-                                fd::Materials().Double(TevMaterials::kLiveLoadFactor), 0},
+  const double groups[5][3] = {{fgd::Materials().Double(TevMaterials::kDeadLoadFactor),
+                                fgd::Materials().Double(TevMaterials::kLiveLoadFactor), 0},
                                {1, 1, 1},
                                {1, 1, -1},
                                {0.9, 0, 1},
                                {0.9, 0, -1}};
-  const fd::Face faces[4] = {{0, 3, 4, 11, true, 0}, {6, 9, 5, 10, true, 1}, {0, 9, 1, 8, false, 3}, {3, 6, 2, 7, false, 4}};
+  const fgd::Face faces[4] = {{0, 3, 4, 11, true, 0}, {6, 9, 5, 10, true, 1}, {0, 9, 1, 8, false, 3}, {3, 6, 2, 7, false, 4}};
   const double overhang[4] = {footing.GetOverhangXNeg(), footing.GetOverhangXPos(), footing.GetOverhangYPos(),
                               footing.GetOverhangYNeg()};
-  const double cover = fd::Settings().Double(TevFootingDesign::kDesign0);
+  const double cover = fgd::Settings().Double(TevFootingDesign::kDesign0);
   const double d = 100 * (2 * footing.heightAtColumn + footing.heightAtSide) / 3 - cover;
   const double fyk = TevFootingSteelFyk(), fck = TevFootingConcreteFck();
   TevFootingDesignResult result;
@@ -102,7 +102,7 @@ TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& fo
       for (int k = 0; k < 12; ++k) pk[k] = groups[g][0] * p[k][4] + groups[g][1] * p[k][5] + groups[g][2] * p[k][c];
       const int number = g == 0 ? 1 : 4 * c + g + 1;
       for (int f = 0; f < 4; ++f) {
-        const fd::Face& face = faces[f];
+        const fgd::Face& face = faces[f];
         const double a = overhang[f];
         const double m = a * a / 6 * ((pk[face.e1] + pk[face.e2]) + 0.5 * (pk[face.f1] + pk[face.f2]));
         double as = 0, asPrime = 0;
@@ -127,12 +127,12 @@ void TevDesignFootingBars(TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
   TevFootingBars bars = TevReadFootingBars(footing.rebar);
   TevFootingMinSteel(footing, &bars.firstSteel);
   TevFootingMinSteel(footing, &bars.secondSteel);
-  const TevByteView s = fd::Settings();
+  const TevByteView s = fgd::Settings();
   const double cover = 0.01 * s.Double(TevFootingDesign::kDesign0);
   const double sMin = 0.01 * s.Int(TevFootingDesign::kDesign20), sMax = 0.01 * s.Int(TevFootingDesign::kDesign16);
-  const bool first = fd::ChooseBars(bars.firstSteel, footing.width, cover, sMin, sMax, &bars.firstDiameter,
+  const bool first = fgd::ChooseBars(bars.firstSteel, footing.width, cover, sMin, sMax, &bars.firstDiameter,
                                     &bars.firstCount);
-  const bool second = fd::ChooseBars(bars.secondSteel, footing.height, cover, sMin, sMax, &bars.secondDiameter,
+  const bool second = fgd::ChooseBars(bars.secondSteel, footing.height, cover, sMin, sMax, &bars.secondDiameter,
                                      &bars.secondCount);
   footing.SetStateFlags(TEV_FOOTING_NO_BAR_DIAMETER, !first || !second);
   TevWriteFootingBars(footing.rebar, bars);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "analysis/analysis_driver.h"
@@ -9,6 +10,7 @@
 #include "analysis/foundation_analyzer.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
+#include "analysis/stage_band_progress.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "design/beam_span_forces.h"
@@ -506,11 +508,13 @@ void TEV_RAFT_ANALYZER::DesignFoundationBeams() {
 void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
   const std::vector<TEV_SLAB_ENTITY*> slabs = SupportedRaftSlabs();
   const double fck = TevSlabConcreteFck();
+  std::optional<TevStageBandProgress> band;
+  if (progress_) band.emplace(*progress_);
   for (TEV_SLAB_ENTITY* slab : slabs) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, fck);
+    TEV_SLAB_ANALYZER analyzer(mesh, false, fck, band ? &*band : nullptr);
     if (analyzer.Run()) TevDesignSlabStrips(*slab);
     // The window shows the mesh with the support codes of this run.
     TevDrawingHost* host = storyWindow ? storyWindow->Host() : nullptr;

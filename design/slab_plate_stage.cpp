@@ -98,13 +98,14 @@ void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
     }
 }
 
-std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy) {
+std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy,
+                                                            TevBandProgress* progress) {
   for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities())) {
     if (slab->typeCode != TEV_TYPE_SLAB || slab->IsRaft() || !slab->IsStructural() || !slab->Selected()) continue;
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    return TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck()).ShowForces();
+    return TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck(), progress).ShowForces();
   }
   TevNotice notice;
   notice.textId = TEV_STR_NO_SELECTED_SLAB;

@@ -28,6 +28,8 @@ void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs);
 // Installs TevTransferSlabLoads as the slabs' plate analysis.
 void TevInstallSlabPlateAnalysis();
 // The slab force command: the force view of the first selected analysed
-// floor slab of the drawing. Null when none is selected (warning 22380)
-// or when its mesh fails (told as the analysis tells it).
-std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy);
+// floor slab of the drawing, its elimination shown through the progress
+// when one is given. Null when none is selected (warning 22380) or when
+// its mesh fails (told as the analysis tells it).
+std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy,
+                                                            TevBandProgress* progress = nullptr);

@@ -16,6 +16,7 @@
 #include "design/rib_details.h"
 #include "annotation/block_entity.h"
 #include "design/foundation_details.h"
+#include "analysis/stage_band_progress.h"
 #include "design/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
@@ -213,7 +214,9 @@ void Run(CTevNorvaApp& app, int command) {
       // Maximised when the window it is asked from is.
       CTevMDIChild* active = frame->ActiveChild();
       const bool maximised = active && active->Window() && active->Window()->IsMaximized();
-      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes()), maximised);
+      TevStageBandProgress band(progress);
+      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes(), &band),
+                                            maximised);
       break;
     }
     case TEV_CMD_ANALYSIS_FOOTING_DISP: {

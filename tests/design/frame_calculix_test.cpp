@@ -1,17 +1,18 @@
 // The frame stage against CalculiX on a two-story frame of two by two bays
 // (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
 // floor sways and the foot and top moments of the ground story's columns
-// under the story forces in x, and the first two periods along x with
-// 100 t on each floor. CalculiX has the same frame as quadratic
-// shear-deformable beams, 24 per member, the beams' ends at the column
-// faces through stiff pieces, the floors rigid in plane through linear
-// equations. The program leaves torsion out; so that CalculiX has next to
+// under the story forces in x and under a wall on the beams of one bay
+// (G), and the first two periods along x with 100 t on each floor.
+// CalculiX has the same frame as quadratic shear-deformable beams, 24 per
+// member, the beams' ends at the column faces through stiff pieces, the
+// floors rigid in plane through linear equations. The program leaves torsion out; so that CalculiX has next to
 // none, every beam is drawn 20 times narrower with a modulus 20 times
 // higher: its bending, shear and axial stiffness stay and its torsion
 // falls 400 times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -53,8 +54,10 @@ class FrameDeck {
  public:
   // With floorMass > 0 the deck asks for the frame's first two periods
   // along x instead: that mass at each floor's middle joint, the floors
-  // held across, the members next to massless.
-  explicit FrameDeck(double floorMass = 0) {
+  // held across, the members next to massless. With beamLoad > 0 the
+  // static step is the dead load instead of the story forces: that load
+  // (t/m, down) on the span of every x beam of the first bay.
+  explicit FrameDeck(double floorMass = 0, double beamLoad = 0) : beamLoad_(beamLoad) {
     const double e = Modulus();
     for (int level = 0; level <= 2; ++level)
       for (int i = 0; i < 3; ++i)
@@ -116,9 +119,19 @@ class FrameDeck {
       deck_ << "*MASS, ELSET=EMASS\n" << floorMass << "\n*STEP\n*FREQUENCY\n4\n*NODE PRINT, NSET=NFLOORS\nU\n*END STEP\n";
       return;
     }
-    deck_ << "*STEP\n*STATIC\n*CLOAD\n"
-          << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n"
-          << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
+    deck_ << "*STEP\n*STATIC\n*CLOAD\n";
+    if (beamLoad > 0) {
+      // A quadratic piece takes a uniform load as 1/6, 2/3, 1/6 at its nodes.
+      std::map<int, double> down;
+      for (const std::array<int, 3>& piece : loadedPieces_) {
+        const double total = beamLoad * (kSpanX - kColumn) / kPieces;
+        down[piece[0]] += total / 6, down[piece[1]] += 2 * total / 3, down[piece[2]] += total / 6;
+      }
+      for (const auto& [node, value] : down) deck_ << node << ", 3, " << -value << "\n";
+    } else {
+      deck_ << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n";
+    }
+    deck_ << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
   }
 
   std::string Text() const { return nodes_.str() + elements_.str() + deck_.str(); }
@@ -144,7 +157,7 @@ class FrameDeck {
     return lastNode_;
   }
   // Quadratic pieces from a to b (a and b are nodes already or made here).
-  std::vector<int> Member(Point a, Point b, int count, const std::string& set) {
+  std::vector<int> Member(Point a, Point b, int count, const std::string& set, bool loaded = false) {
     auto at = [&](double t) {
       return Point{std::get<0>(a) + t * (std::get<0>(b) - std::get<0>(a)), std::get<1>(a) + t * (std::get<1>(b) - std::get<1>(a)),
                    std::get<2>(a) + t * (std::get<2>(b) - std::get<2>(a))};
@@ -161,6 +174,7 @@ class FrameDeck {
       const int m = NewNode(std::get<0>(mid), std::get<1>(mid), std::get<2>(mid));
       const int last = k + 1 == count ? node(end) : NewNode(std::get<0>(end), std::get<1>(end), std::get<2>(end));
       elements_ << "*ELEMENT, TYPE=B32R, ELSET=" << set << "\n" << ++lastElement_ << ", " << first << ", " << m << ", " << last << "\n";
+      if (loaded) loadedPieces_.push_back({first, m, last});
       pieces.push_back(lastElement_);
       first = last;
     }
@@ -177,13 +191,15 @@ class FrameDeck {
     joints_[faceA] = NewNode(std::get<0>(faceA), std::get<1>(faceA), std::get<2>(faceA));
     joints_[faceB] = NewNode(std::get<0>(faceB), std::get<1>(faceB), std::get<2>(faceB));
     Member(a, faceA, 2, set + "STIFF");
-    Member(faceA, faceB, kPieces, set);
+    Member(faceA, faceB, kPieces, set, beamLoad_ > 0 && alongX && std::get<0>(a) == 0);
     Member(faceB, b, 2, set + "STIFF");
   }
 
   std::ostringstream nodes_, elements_, deck_;
   std::map<Point, int> joints_;
   std::map<std::pair<int, int>, std::vector<int>> columnFoot_;
+  std::vector<std::array<int, 3>> loadedPieces_;
+  double beamLoad_ = 0;
   int lastNode_ = 0, lastElement_ = 0;
 };
 
@@ -228,8 +244,9 @@ class FrameCalculix : public StoryFixture {
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
   // Stories 0 (top) and 1 (ground) of the project; the ground story's
-  // columns by grid place.
-  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3]) {
+  // columns by grid place. The x beams of the first bay carry the wall
+  // load given (t/m).
+  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0) {
     for (int story : {0, 1}) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -240,6 +257,7 @@ class FrameCalculix : public StoryFixture {
         TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
         b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
         b->gammaI = b->gammaJ = 1;
+        if (x0 == 0 && x1 == kSpanX) b->wallLoad = 1000 * firstBayLoad;
         b->RebuildOutline();
       };
       for (int j = 0; j < 3; ++j)
@@ -251,6 +269,42 @@ class FrameCalculix : public StoryFixture {
       double* p = Story(story).parameters;
       p[P::kQuakeForceX] = kForces[story == 1 ? 0 : 1];
       p[P::kCentreX] = kSpanX, p[P::kCentreY] = kSpanY;
+    }
+  }
+
+  // The floor sways in x and the shears and end moments of the ground
+  // story's corner, edge and middle columns in load column `column`,
+  // against the deck's static step.
+  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column) {
+    const TevCalculixRun run = TevRunCalculix(deck.Text());
+    ASSERT_TRUE(run.ran) << run.message;
+    const auto sways = TevCalculixTable(run.dat, "displacements");
+    const auto stresses = TevCalculixTable(run.dat, "stresses");
+    ASSERT_EQ(sways.size(), 2u);
+    // Floor sways, ground then top.
+    for (int level = 1; level <= 2; ++level) {
+      const double expected = sways.at(deck.Reference(level)).at(0);
+      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[0][column];
+      EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
+    }
+    // Shears and end moments of a corner, an edge and the middle column.
+    // The shear is the foot's reaction. The moment runs straight along a
+    // column, so each end's share of the sway moment V h is drawn out from two
+    // pieces near that end (the points give its size, not its sign).
+    const auto reactions = TevCalculixTable(run.dat, "forces");
+    const double near = (kInner + 0.5) * kHeight / kPieces, far = (2 * kInner + 0.5) * kHeight / kPieces;
+    for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
+      const double shear = std::fabs(reactions.at(deck.Foot(i, j)).at(0));
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
+      const std::vector<int>& pieces = deck.ColumnEnds(i, j);
+      auto end = [&](int first) {
+        const double k1 = PieceCurvature(stresses.at(pieces[first])), k2 = PieceCurvature(stresses.at(pieces[first + 1]));
+        return k1 + (k1 - k2) / (far - near) * near;
+      };
+      const double footShare = end(0) / (end(0) + end(2));
+      const double foot = shear * kHeight * footShare, top = shear * kHeight * (1 - footShare);
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, column)), top, 0.03 * top) << "top of " << i << ", " << j;
     }
   }
 
@@ -270,37 +324,34 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
   TevAnalysisContext context{project_, answers_, progress, drawings};
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}));
 
-  const FrameDeck deck;
-  const TevCalculixRun run = TevRunCalculix(deck.Text());
-  ASSERT_TRUE(run.ran) << run.message;
-  const auto sways = TevCalculixTable(run.dat, "displacements");
-  const auto stresses = TevCalculixTable(run.dat, "stresses");
-  ASSERT_EQ(sways.size(), 2u);
-  // Floor sways, ground then top.
-  for (int level = 1; level <= 2; ++level) {
-    const double expected = sways.at(deck.Reference(level)).at(0);
-    const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[0][0];
-    EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
-  }
-  // Shears and end moments of a corner, an edge and the middle column.
-  // The shear is the foot's reaction. The moment runs straight along a
-  // column, so each end's share of the sway moment V h is drawn out from two
-  // pieces near that end (the points give its size, not its sign).
-  const auto reactions = TevCalculixTable(run.dat, "forces");
-  const double near = (kInner + 0.5) * kHeight / kPieces, far = (2 * kInner + 0.5) * kHeight / kPieces;
-  for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
-    const double shear = std::fabs(reactions.at(deck.Foot(i, j)).at(0));
-    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, 0)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
-    const std::vector<int>& pieces = deck.ColumnEnds(i, j);
-    auto end = [&](int first) {
-      const double k1 = PieceCurvature(stresses.at(pieces[first])), k2 = PieceCurvature(stresses.at(pieces[first + 1]));
-      return k1 + (k1 - k2) / (far - near) * near;
-    };
-    const double footShare = end(0) / (end(0) + end(2));
-    const double foot = shear * kHeight * footShare, top = shear * kHeight * (1 - footShare);
-    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, 0)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
-    EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, 0)), top, 0.03 * top) << "top of " << i << ", " << j;
-  }
+  ExpectCalculixSwaysAndMoments(FrameDeck(), ground, 0);
+}
+
+// Disabled while it fails: the program sways this frame under G the other
+// way from CalculiX (-6.7e-5 and -2.39e-4 m against +6.3e-5 and +2.24e-4 m,
+// where E1 agrees in sign), as though the beams' loads and their end
+// moments acted upwards; shears and moments agree in size only, 4 % (middle
+// column) to 15 % (corner column) apart. The sizes follow from the beam's
+// fixed-end values being taken over the length between the nodes and
+// carried from the column faces: 7.75 t·m at the end joint of a loaded
+// beam where the wall on the clear span gives 6.67 t·m.
+TEST_F(FrameCalculix, DISABLED_TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
+  // 3 t/m of wall on the x beams of the first bay, the members weightless:
+  // the frame leans away from the loaded bay.
+  const double load = 3;
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetDouble(TevMaterials::kConcreteUnitWeight, 0);
+  materials.SetByte(TevMaterials::kAnalysisFlag264, 1);  // wall loads given on the beams
+  TEV_COLUMN_ENTITY* ground[3][3] = {};
+  BuildFrame(ground, load);
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  const std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, stories));
+
+  ExpectCalculixSwaysAndMoments(FrameDeck(0, load), ground, 4);
 }
 
 namespace frame_calculix_test {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/band_solver.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
@@ -578,4 +579,75 @@ TEST_F(SlabPlate, TheSlabStageLeavesEachMeshOnTheWindowWhenTheSettingsAskForIt) 
   }
   Regenerate();
   EXPECT_EQ(Window(1).AnalysisOverlayCount(), 0u) << "a regeneration clears it";
+}
+
+namespace slab_plate_test {
+
+// The phases an elimination shows: text, steps announced, steps taken.
+struct RecordedPhases : TevBandProgress {
+  void Begin(int textId, int64_t steps) override { log += std::to_string(textId) + " of " + std::to_string(steps); }
+  void Step() override { ++taken; }
+  void End() override {
+    log += ", took " + std::to_string(taken) + "; ";
+    taken = 0;
+  }
+  std::string log;
+  int64_t taken = 0;
+};
+
+}  // namespace slab_plate_test
+
+TEST_F(SlabPlate, TheEliminationShowsTwoPhasesOnlyWhenAskedAndChangesNoResult) {
+  // 4 x 3 on beams, a = 0.5. The reduction has no text and one step per
+  // equation but the last; the substitution of the two load columns has
+  // "Deplasmanlar hesaplanıyor." and three steps per equation but the last.
+  TEV_SLAB_ENTITY* slab = Slab(0, 0, 4, 3, BeamSquare(0, 0, 4), 0.5);
+  PointLoad(1.2, 0.7, 1000);
+  slab->SetEntityId("D1");
+  enum class Runs { kDesign, kLoadTransfer, kForceCommand };
+  struct Outcome {
+    std::vector<TevSlabElementMoments> moments;
+    std::vector<double> deflections;
+    int32_t equations = 0;
+  };
+  auto run = [&](Runs which, TevBandProgress* progress) {
+    Outcome out;
+    TEV_SLAB_MESH mesh;
+    mesh.Init(slab);
+    mesh.Build();
+    if (which == Runs::kForceCommand) {
+      slab->Select();
+      TevFixedAnswers policy;
+      std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(Drawing(), policy, progress);
+      slab->Deselect(false);
+      EXPECT_NE(view, nullptr);
+      if (view) out.moments = view->Moments();
+      progress = nullptr;  // the command's moments alone; the count from a quiet run
+    }
+    TEV_SLAB_ANALYZER analyzer(mesh, which == Runs::kLoadTransfer, TevSlabConcreteFck(), progress);
+    EXPECT_TRUE(which == Runs::kLoadTransfer ? analyzer.RunForRaft() : analyzer.Run());
+    if (which == Runs::kDesign) out.moments = analyzer.Moments();
+    if (which != Runs::kForceCommand)
+      for (int32_t node = 0; node < static_cast<int32_t>(mesh.nodes.size()); ++node)
+        for (int c : {1, 2}) out.deflections.push_back(analyzer.Deflection(node, c));
+    out.equations = analyzer.Equations();
+    return out;
+  };
+  for (Runs which : {Runs::kDesign, Runs::kLoadTransfer, Runs::kForceCommand}) {
+    SCOPED_TRACE(static_cast<int>(which));
+    const Outcome quiet = run(which, nullptr);
+    RecordedPhases phases;
+    const Outcome shown = run(which, &phases);
+    ASSERT_GT(quiet.equations, 2);
+    const int32_t n = quiet.equations;
+    const std::string phasesShown = "0 of " + std::to_string(n - 1) + ", took " + std::to_string(n - 1) + "; 22410 of " +
+                       std::to_string(3 * (n - 1)) + ", took " + std::to_string(3 * (n - 1)) + "; ";
+    EXPECT_EQ(phases.log, phasesShown);
+    ASSERT_EQ(shown.moments.size(), quiet.moments.size());
+    if (!quiet.moments.empty()) {
+      EXPECT_EQ(std::memcmp(shown.moments.data(), quiet.moments.data(),
+                            quiet.moments.size() * sizeof(TevSlabElementMoments)), 0);
+    }
+    EXPECT_EQ(shown.deflections, quiet.deflections);
+  }
 }
