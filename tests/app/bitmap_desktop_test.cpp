@@ -27,6 +27,7 @@
 #include "shell/main_frame.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/test_application.h"
 #include "tests/support/bmp_builder.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"

@@ -20,9 +20,11 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "structure/rib_result_design.h"
+#include "platform/qt/qt_frame_window.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/frame_stage_desktop.h"
 #include "tests/app/rib_slab_desktop.h"
+#include "tests/app/test_application.h"
 #include "tests/structure/placed_members.h"
 
 namespace rib_slab_desktop_test {
