@@ -48,6 +48,12 @@ class SheetGrouper {
         if (size >= 4) Compact();
         if (size == 5 && left_.size() >= 60) continue;
         if (size == 6 && left_.size() >= 20) continue;
+        widest_ = 0;
+        narrowest_ = u;
+        for (int i : left_) {
+          widest_ = std::max(widest_, Width(i));
+          narrowest_ = std::min(narrowest_, Width(i));
+        }
         for (size_t first = 0; first < left_.size(); ++first) {
           if (Taken(left_[first])) continue;
           chosen_.assign(1, left_[first]);
@@ -83,6 +89,16 @@ class SheetGrouper {
   bool Search(size_t from, int more, double sum) {
     const double u = layout_.usable;
     if (more == 0) return !SheetBelow(sum, low_) && SheetBelow(sum, u);
+    // Even the widest blocks left cannot lift the sum to the slack's low
+    // end, or even the narrowest push it to u: nothing further on can be
+    // taken. Without this a list of equal blocks that never fill a row is
+    // tried in every combination. The bounds are padded far beyond the
+    // rounding of a few additions, so they never cut a combination the
+    // full search would take.
+    const double most = sum + more * (layout_.gap + widest_);
+    if (SheetBelow(most + 1e-9 * (1 + std::fabs(most)), low_)) return false;
+    const double least = sum + more * (layout_.gap + narrowest_);
+    if (!SheetBelow(least - 1e-9 * (1 + std::fabs(least)), u)) return false;
     const double firstHeight = Height(chosen_.front());
     for (size_t at = from; at < left_.size(); ++at) {
       const int j = left_[at];
@@ -119,6 +135,7 @@ class SheetGrouper {
   std::vector<int> chosen_;
   std::vector<std::vector<int>> rows_;
   double low_ = 0;
+  double widest_ = 0, narrowest_ = 0;  // of the blocks left at this size
 };
 
 // Rows placed from the top of the sheet down, a new sheet when the next

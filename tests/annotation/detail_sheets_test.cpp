@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -131,6 +133,29 @@ TEST_F(SheetTest, TheGroupingLayoutFormsRowsRoundByRound) {
     for (const std::vector<int>& row : c.rows) {
       for (int i : row) EXPECT_TRUE(records[static_cast<size_t>(i)].taken) << c.what;
       EXPECT_TRUE(records[static_cast<size_t>(row.back())].lastInRow) << c.what;
+    }
+  }
+}
+
+// 200 equal blocks that no round takes, packed in list order as many to a
+// row as fit. Of 3.0: four with their gaps are 12.24, short of even the
+// fourth round's 0.8 u (18.96), and fives and sixes are not tried with so
+// many left; seven fit a row (7 x 3.08 = 21.56, eight 24.64 > 23.70). Of
+// 8.0: two are 16.08, short of 0.8 u, and three 24.16, over u; two to a row.
+TEST_F(SheetTest, EqualBlocksNoRoundTakesArePackedInListOrder) {
+  struct Case {
+    double width;
+    int perRow;
+  } cases[] = {{3.0, 7}, {8.0, 2}};
+  for (const Case& c : cases) {
+    std::vector<TevSheetBlockRecord> records = Records(std::vector<std::pair<double, double>>(200, {c.width, 1.0}));
+    const std::vector<std::vector<int>> rows = TevGroupSheetRows(records, DefaultPaper());
+    ASSERT_EQ(rows.size(), static_cast<size_t>((200 + c.perRow - 1) / c.perRow)) << c.width;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      std::vector<int> expected;
+      for (int i = static_cast<int>(r) * c.perRow; i < std::min(200, static_cast<int>(r + 1) * c.perRow); ++i)
+        expected.push_back(i);
+      EXPECT_EQ(rows[r], expected) << c.width << " row " << r;
     }
   }
 }
