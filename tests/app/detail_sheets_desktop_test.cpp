@@ -34,6 +34,7 @@
 #include "shell/print_view.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/pdf_raster.h"
 #include "tests/app/test_application.h"
 #include "view/graph_window.h"
 #include "view/mode_stack.h"
@@ -141,25 +142,9 @@ TEST_F(DetailSheetsDesktop, BarBlocksAreLaidOnFramedNumberedSheetsScreenshot) {
   TevByteView print = TevGS().Print();
   print.SetInt(TevPrintSettings::PrintArea, TEV_PRINT_AREA_EXTENTS);
   print.SetFlag(TevPrintSettings::ScaleToPaper, true);
-  CTevPrintView& view = app_->PrintView();
-  view.SetDrawingWindow(&first);
-  const std::string pdf = (dir_.Path() / "sheet.pdf").string();
-  ASSERT_TRUE(TevRenderPageToPdf(pdf, {297, 210, 300, 300}, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-    view.OnDraw(canvas, caps);
-  }));
-  const std::string prefix = (dir_.Path() / "sheet").string();
-  ASSERT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
-                              {"-r", "100", "-png", "-singlefile", QString::fromStdString(pdf),
-                               QString::fromStdString(prefix)}),
-            0);
-  QImage page = QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+  QImage page = TevPrintAndRasterise(app_->PrintView(), first, {297, 210, 300, 300}, dir_.Path(), "sheet", 100, rasteriser);
   ASSERT_FALSE(page.isNull());
-  int ink = 0;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      QRgb c = page.pixel(x, y);
-      if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) ++ink;
-    }
+  const int ink = TevInkPixels(page);
   EXPECT_GT(ink, 2000) << "the frame, the details and their bars are printed";
   TevSaveScreenshot(page, "detail_sheet_printed.png");
 }

@@ -33,6 +33,7 @@
 #include "shell/print_view.h"
 #include "structure/foundation_entity.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/pdf_raster.h"
 #include "tests/app/test_application.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
@@ -117,25 +118,9 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   TevByteView print = TevGS().Print();
   print.SetInt(TevPrintSettings::PrintArea, TEV_PRINT_AREA_EXTENTS);
   print.SetFlag(TevPrintSettings::ScaleToPaper, true);
-  CTevPrintView& view = app_->PrintView();
-  view.SetDrawingWindow(sheet);
-  const std::string pdf = (dir_.Path() / "foundation_sheet.pdf").string();
-  ASSERT_TRUE(TevRenderPageToPdf(pdf, {297, 210, 300, 300}, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-    view.OnDraw(canvas, caps);
-  }));
-  const std::string prefix = (dir_.Path() / "foundation_sheet").string();
-  ASSERT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
-                              {"-r", "150", "-png", "-singlefile", QString::fromStdString(pdf),
-                               QString::fromStdString(prefix)}),
-            0);
-  QImage page = QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+  QImage page = TevPrintAndRasterise(app_->PrintView(), *sheet, {297, 210, 300, 300}, dir_.Path(), "foundation_sheet", 150, rasteriser);
   ASSERT_FALSE(page.isNull());
-  int ink = 0;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x) {
-      const QRgb c = page.pixel(x, y);
-      if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) ++ink;
-    }
+  const int ink = TevInkPixels(page);
   EXPECT_GT(ink, 2000) << "the frame, the beam's details and its bars are printed";
   TevSaveScreenshot(page, "foundation_details_printed.png");
 }

@@ -32,6 +32,7 @@
 #include "shell/print_view.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/pdf_raster.h"
 #include "tests/app/test_application.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
@@ -56,18 +57,7 @@ class LightDesktop : public TevDesktopTest {
     print.SetInt(TevPrintSettings::PrintArea, 0);
     print.SetDouble(TevPrintSettings::ScaleDenominator, 100);
     print.SetFlag(TevPrintSettings::ScaleToPaper, false);
-    CTevPrintView& view = app_->PrintView();
-    view.SetDrawingWindow(&graph);
-    std::string pdf = (dir_.Path() / (name + ".pdf")).string();
-    EXPECT_TRUE(TevRenderPageToPdf(pdf, {210, 297, 300, 300}, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-      view.OnDraw(canvas, caps);
-    }));
-    std::string prefix = (dir_.Path() / name).string();
-    EXPECT_EQ(QProcess::execute(QString::fromStdString(rasteriser),
-                                {"-r", "100", "-png", "-singlefile", QString::fromStdString(pdf),
-                                 QString::fromStdString(prefix)}),
-              0);
-    return QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+    return TevPrintAndRasterise(app_->PrintView(), graph, {210, 297, 300, 300}, dir_.Path(), name, 100, rasteriser);
   }
 
 };

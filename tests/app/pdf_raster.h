@@ -6,13 +6,44 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <filesystem>
 #include <string>
 
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/qt/qt_page_render.h"
 #include "shell/print_view.h"
+#include "view/graph_window.h"
 #include "tests/app/printed_plan.h"
+
+// The drawing window printed through the print view, with the print
+// settings as they stand, onto one page of the caps in the PDF file
+// folder/name.pdf, and read back by the rasteriser at dpi into
+// folder/name.png; a null picture when either step failed.
+inline QImage TevPrintAndRasterise(CTevPrintView& view, CTevGraphWindow& window, const TevPrinterCaps& caps,
+                                   const std::filesystem::path& folder, const std::string& name, int dpi,
+                                   const std::string& rasteriser) {
+  view.SetDrawingWindow(&window);
+  const std::string pdf = (folder / (name + ".pdf")).string();
+  if (!TevRenderPageToPdf(pdf, caps, [&view](TevCanvas& canvas, const TevPrinterCaps& c) { view.OnDraw(canvas, c); }))
+    return {};
+  const std::string prefix = (folder / name).string();
+  if (QProcess::execute(QString::fromStdString(rasteriser), {"-r", QString::number(dpi), "-png", "-singlefile",
+                                                             QString::fromStdString(pdf), QString::fromStdString(prefix)}) != 0)
+    return {};
+  return QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the page darker than near-white in any channel.
+inline int TevInkPixels(const QImage& page) {
+  int ink = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QRgb c = page.pixel(x, y);
+      if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200) ++ink;
+    }
+  return ink;
+}
 
 inline constexpr TevPrinterCaps kA4At600{210, 297, 600, 600};
 inline constexpr int kRasterDpi = 200;
@@ -31,18 +62,9 @@ class PdfRasterPlan : public PrintedPlan {
     print.SetFlag(P::ScaleToPaper, false);
     print.SetDouble(P::OriginX, kOriginX);
     print.SetDouble(P::OriginY, kOriginY);
-    CTevPrintView& view = app_.PrintView();
-    view.SetDrawingWindow(&Window());
-    std::string pdf = (dir_.Path() / (name + ".pdf")).string();
-    EXPECT_TRUE(TevRenderPageToPdf(pdf, kA4At600, [&view](TevCanvas& canvas, const TevPrinterCaps& caps) {
-      view.OnDraw(canvas, caps);
-    }));
-    std::string prefix = (dir_.Path() / name).string();
-    int status = QProcess::execute(QString::fromStdString(rasteriser_),
-                                   {"-r", QString::number(kRasterDpi), "-png", "-singlefile",
-                                    QString::fromStdString(pdf), QString::fromStdString(prefix)});
-    EXPECT_EQ(status, 0);
-    return QImage(QString::fromStdString(prefix + ".png")).convertToFormat(QImage::Format_RGB32);
+    QImage page = TevPrintAndRasterise(app_.PrintView(), Window(), kA4At600, dir_.Path(), name, kRasterDpi, rasteriser_);
+    EXPECT_FALSE(page.isNull());
+    return page;
   }
 
   void SetUp() override {
