@@ -84,7 +84,8 @@ GeoPoint2 TevRibJointPoint(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int 
   TEV_ENTITY* beam = TevFindRibSideEdge(slab, inner, side);
   GeoLine2 rib, axis;
   GeoPoint2 crossing;
-  if (!beam || !GeoLineThroughPoints(inner.p1, inner.p2, &rib) || !GeoNormalizeLine(&rib) ||
+  // The line routines answer GEO_OK (0) on success; the crossing answers 1.
+  if (!beam || GeoLineThroughPoints(inner.p1, inner.p2, &rib) != GEO_OK || GeoNormalizeLine(&rib) != GEO_OK ||
       !TevMemberAxisLine(*beam, &axis) || !GeoIntersectLineRecords(rib, axis, &crossing))
     return end;
   return crossing;

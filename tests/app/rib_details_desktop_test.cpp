@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "annotation/block_entity.h"
-#include "design/rib_slab_stage.h"
+#include "elements/rib_result.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -54,13 +54,37 @@ TEST_F(RibDetailsDesktop, TheRibDetailsOfTwoSlabsOverABeamAreOneLineOnASheetScre
                 {TevPlaceBeam(drawing, 5, 0, 9, 0), TevPlaceBeam(drawing, 9, 0, 9, 4), TevPlaceBeam(drawing, 5, 4, 9, 4),
                  middle})})
     slab->ribCounts[0] = 7;
-  // The ribs analysed and reinforced on the slabs as placed (the slab
-  // stage from the menu is another test's).
-  TevRunRibSlabStage(drawing);
+  // The ribs analysed and reinforced by the slab stage from the menu, after
+  // its regeneration has built the outlines along the beams' inner faces.
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
-  for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities()))
-    ASSERT_EQ(slab->ribResults.size(), 1u) << slab->entityId.str();
+  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
+  QApplication::processEvents();
+  // Each slab's typical rib (the second line, 0.2 + 0.06 + 0.52 = 0.78 off
+  // y = 0) runs between the inner faces of its beams, 0.125 off their
+  // axes, and is carried on the axes: both ribs end on x = 5, one line.
+  struct Expected {
+    const char* name;
+    double axis1, axis2;
+  };
+  for (const Expected& e : {Expected{"D1", 0, 5}, Expected{"D2", 5, 9}}) {
+    TEV_SLAB_ENTITY* slab = nullptr;
+    for (TEV_SLAB_ENTITY* s : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities()))
+      if (s->entityId == e.name) slab = s;
+    ASSERT_NE(slab, nullptr) << e.name;
+    ASSERT_EQ(slab->ribResults.size(), 1u) << e.name;
+    const TEV_RIB_RESULT& rib = slab->ribResults[0];
+    const GeoSegment2 inner = rib.InnerLine();
+    const GeoPoint2 inner0 = inner.p1, inner1 = inner.p2;
+    const GeoPoint2 joint0 = rib.StartJoint(), joint1 = rib.EndJoint();
+    EXPECT_NEAR(inner0.x, e.axis1 + 0.125, 1e-9) << e.name;
+    EXPECT_NEAR(inner1.x, e.axis2 - 0.125, 1e-9) << e.name;
+    EXPECT_NEAR(joint0.x, e.axis1, 1e-9) << e.name;
+    EXPECT_NEAR(joint1.x, e.axis2, 1e-9) << e.name;
+    for (const GeoPoint2& p : {inner0, inner1, joint0, joint1}) EXPECT_NEAR(p.y, 0.78, 1e-9) << e.name;
+    EXPECT_NEAR(rib.Span(), e.axis2 - e.axis1 - 0.25, 1e-9) << e.name;
+  }
+  TevSaveScreenshot(window_->Screenshot(), "rib_details_plan.png");
 
   ChooseFromMenu(TEV_CMD_RIB_DETAILS);
   QApplication::processEvents();

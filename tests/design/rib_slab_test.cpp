@@ -105,38 +105,77 @@ TEST_F(Joists, ASimplySupportedRibHasNoEndMomentsAndHalfItsLoadAtEachEnd) {
   EXPECT_DOUBLE_EQ(rib.Span(), 5);
   EXPECT_NEAR(rib.InnerLine().p1.x, 0, 1e-12);
   EXPECT_NEAR(rib.InnerLine().p1.y, 0.26, 1e-12);
-  EXPECT_NEAR(rib.StartOffset(), 0, 1e-12);
+  // The joint point is the rib's crossing with the beam's axis line, which
+  // the beam's band gives to within 1e-11.
+  EXPECT_NEAR(rib.StartOffset(), 0, 1e-9);
 }
 
 TEST_F(Joists, TwoEqualSpansOverABeamMatchTheShearDeformableContinuousBeam) {
-  TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
-  TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
-  TEV_SLAB_ENTITY* right = Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
+  // The outlines on the beam axes, and along the inner faces of the 25 cm
+  // beams as a regeneration builds them: either way each rib is carried
+  // on the axes at x = 0, 5 and 10, the two ribs share the joint on the
+  // middle axis, and the span is the rib between the faces it meets. Both
+  // pairs on one story, 20 m apart.
+  struct Case {
+    const char* name;
+    double x0, inset;  // the pair's first axis; the outline's inset from the beam axes
+    TEV_SLAB_ENTITY *left = nullptr, *right = nullptr;
+  };
+  Case cases[] = {{"outline on the axes", 0, 0}, {"outline on the faces", 20, 0.125}};
+  for (Case& k : cases) {
+    const double x0 = k.x0, i = k.inset;
+    TEV_BEAM_ENTITY* middle = Beam(x0 + 5, 0, x0 + 5, 3);
+    k.left = Ribbed(x0 + i, x0 + 5 - i,
+                    {Beam(x0, 0, x0 + 5, 0), middle, Beam(x0, 3, x0 + 5, 3), Beam(x0, 0, x0, 3)});
+    k.right = Ribbed(x0 + 5 + i, x0 + 10 - i,
+                     {Beam(x0 + 5, 0, x0 + 10, 0), Beam(x0 + 10, 0, x0 + 10, 3), Beam(x0 + 5, 3, x0 + 10, 3), middle});
+  }
   TevRunRibSlabStage(Drawing());
-  // Propped at the outer ends, continuous over the middle, with shear
-  // deformation: R = 3 w L (1 + 4ψ) / (8 (1 + 3ψ)), ψ = 33.12 I / (12 A L²).
-  double area = 0, inertia = 0;
-  HandSection(&area, &inertia);
-  const double l = 5, psi = 33.12 * inertia / (12 * area * l * l);
-  const double r = 3 * l * (1 + 4 * psi) / (8 * (1 + 3 * psi));  // per unit w
-  const double support = r * l - l * l / 2;
-  // The figures for this rib: −0.12466 w L² and 0.37534 w L.
-  EXPECT_NEAR(support / (l * l), -0.12466, 5e-6);
-  EXPECT_NEAR(r / l, 0.37534, 5e-6);
-  const double w[2] = {DeadPerMetre(), LivePerMetre()};
-  const TEV_RIB_RESULT& a = Only(*left);
-  const TEV_RIB_RESULT& b = Only(*right);
-  for (int c = 0; c < 2; ++c) {
-    SCOPED_TRACE(c);
-    const double tol = 1e-6 * w[c] * l * l;
-    EXPECT_NEAR(a.Force(TevRibForce::VStart, c), -r * w[c], tol);
-    EXPECT_NEAR(a.Force(TevRibForce::MStart, c), 0, tol);
-    // M end is stored with its sign reversed; the start of the next span
-    // as it is.
-    EXPECT_NEAR(a.Force(TevRibForce::MEnd, c), -support * w[c], tol);
-    EXPECT_NEAR(b.Force(TevRibForce::MStart, c), support * w[c], tol);
-    EXPECT_NEAR(a.Force(TevRibForce::VEnd, c), -(l - r) * w[c], tol);
-    EXPECT_NEAR(b.Force(TevRibForce::VEnd, c), -r * w[c], tol);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const TEV_RIB_RESULT& a = Only(*k.left);
+    const TEV_RIB_RESULT& b = Only(*k.right);
+    struct Ends {
+      const TEV_RIB_RESULT& rib;
+      double x1, x2;  // the carrying axes
+    };
+    for (const Ends& e : {Ends{a, k.x0, k.x0 + 5}, Ends{b, k.x0 + 5, k.x0 + 10}}) {
+      EXPECT_NEAR(e.rib.StartJoint().x, e.x1, 1e-9);
+      EXPECT_NEAR(e.rib.EndJoint().x, e.x2, 1e-9);
+      EXPECT_NEAR(e.rib.StartJoint().y, 0.26, 1e-9);
+      EXPECT_NEAR(e.rib.EndJoint().y, 0.26, 1e-9);
+      EXPECT_NEAR(e.rib.InnerLine().p1.x, e.x1 + k.inset, 1e-9);
+      EXPECT_NEAR(e.rib.InnerLine().p2.x, e.x2 - k.inset, 1e-9);
+      EXPECT_NEAR(e.rib.StartOffset(), k.inset, 1e-9);
+      EXPECT_NEAR(e.rib.Span(), 5 - 2 * k.inset, 1e-9);
+    }
+    // Propped at the outer ends, continuous over the middle, with shear
+    // deformation: R = 3 w L (1 + 4ψ) / (8 (1 + 3ψ)), ψ = 33.12 I / (12 A L²);
+    // the flange 12 + 12 L cm wide (the span entering unconverted).
+    const double l = 5 - 2 * k.inset;
+    double area = 0, inertia = 0;
+    TSection(12, 32, 7, 12 + 12 * l, &area, &inertia);
+    const double psi = 33.12 * inertia / (12 * area * l * l);
+    const double r = 3 * l * (1 + 4 * psi) / (8 * (1 + 3 * psi));  // per unit w
+    const double support = r * l - l * l / 2;
+    if (k.inset == 0) {
+      // The figures for this rib: −0.12466 w L² and 0.37534 w L.
+      EXPECT_NEAR(support / (l * l), -0.12466, 5e-6);
+      EXPECT_NEAR(r / l, 0.37534, 5e-6);
+    }
+    const double w[2] = {DeadPerMetre(), LivePerMetre()};
+    for (int c = 0; c < 2; ++c) {
+      SCOPED_TRACE(c);
+      const double tol = 1e-6 * w[c] * l * l;
+      EXPECT_NEAR(a.Force(TevRibForce::VStart, c), -r * w[c], tol);
+      EXPECT_NEAR(a.Force(TevRibForce::MStart, c), 0, tol);
+      // M end is stored with its sign reversed; the start of the next span
+      // as it is.
+      EXPECT_NEAR(a.Force(TevRibForce::MEnd, c), -support * w[c], tol);
+      EXPECT_NEAR(b.Force(TevRibForce::MStart, c), support * w[c], tol);
+      EXPECT_NEAR(a.Force(TevRibForce::VEnd, c), -(l - r) * w[c], tol);
+      EXPECT_NEAR(b.Force(TevRibForce::VEnd, c), -r * w[c], tol);
+    }
   }
 }
 
@@ -418,7 +457,8 @@ TEST_F(Joists, EachRibKeepsItsOwnLiveForcesThoughTwoRibsShareSpanAndOffset) {
   int continuous = 0;
   for (const TEV_RIB_RESULT& rib : left->ribResults) {
     EXPECT_DOUBLE_EQ(rib.Span(), left->ribResults[0].Span());
-    EXPECT_DOUBLE_EQ(rib.StartOffset(), left->ribResults[0].StartOffset());
+    // Both start on the axis x = 0, found as crossings with its line.
+    EXPECT_NEAR(rib.StartOffset(), left->ribResults[0].StartOffset(), 1e-9);
     // One structure, loads in proportion: so are the forces of each rib.
     for (TevRibForce f : {TevRibForce::VStart, TevRibForce::MEnd, TevRibForce::VEnd})
       EXPECT_NEAR(rib.Force(f, 1), ratio * rib.Force(f, 0), 1e-9) << rib.InnerLine().p1.y;
