@@ -23,7 +23,6 @@
 #include "stairs_roofs/roof_plane_entity.h"
 #include "stairs_roofs/roof_plane_settings_dialog.h"
 #include "stairs_roofs/roof_settings_dialog.h"
-#include "shell/main_frame.h"
 #include "stairs_roofs/roof_slope_box.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
