@@ -96,18 +96,19 @@ bool TevLoadPointsEqual(const TevLoadPolygonPoint& r, const TevLoadPolygonPoint&
          GeoNearlyEqual(r.dead, s.dead, 1e-7) && GeoNearlyEqual(r.live, s.live, 1e-7);
 }
 
+const TevLoadPolygonPoint* TevLoadPointInList(const TevLoadPolygonPoint& r, const TevLoadPolygon& q) {
+  for (const TevLoadPolygonPoint& s : q)
+    if (TevLoadPointsEqual(r, s)) return &s;
+  return nullptr;
+}
+
 bool TevLoadPolygonsEqual(const TevLoadPolygon& p, const TevLoadPolygon& q, int32_t* pSlab, int32_t* qSlab) {
   if (p.size() != q.size()) return false;
   for (const TevLoadPolygonPoint& r : p) {
-    bool found = false;
-    for (const TevLoadPolygonPoint& s : q)
-      if (TevLoadPointsEqual(r, s)) {
-        found = true;
-        *pSlab = r.slab;
-        *qSlab = s.slab;
-        break;
-      }
-    if (!found) return false;
+    const TevLoadPolygonPoint* s = TevLoadPointInList(r, q);
+    if (!s) return false;
+    *pSlab = r.slab;
+    *qSlab = s->slab;
   }
   return true;
 }

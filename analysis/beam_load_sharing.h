@@ -30,6 +30,8 @@ using TevLoadPolygon = std::vector<TevLoadPolygonPoint>;
 TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side);
 // Distances within relative 0.01, cosines within 0.005, loads within 1e-7.
 bool TevLoadPointsEqual(const TevLoadPolygonPoint& r, const TevLoadPolygonPoint& s);
+// The first point of q equal to r, or null.
+const TevLoadPolygonPoint* TevLoadPointInList(const TevLoadPolygonPoint& r, const TevLoadPolygon& q);
 // The same count and every point of p with an equal one in q; the slabs of
 // the last equal pair go to pSlab and qSlab.
 bool TevLoadPolygonsEqual(const TevLoadPolygon& p, const TevLoadPolygon& q, int32_t* pSlab, int32_t* qSlab);

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "core/messages.h"
+#include "design/member_operations.h"
 #include "design/section_properties.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
@@ -55,12 +56,6 @@ void Tell(TevAnalysisContext& context, int textId, const std::string& text = "")
   context.policy.Tell(notice);
 }
 
-bool AboveBy(double value, double reference) { return value > reference + kZero + kZero * std::fabs(reference); }
-
-bool SamePoint(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) <= kZero && std::fabs(y1 - y2) <= kZero;
-}
-
 bool HasSupportingMember(const TevDrawing& drawing) {
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
     if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e))
@@ -73,25 +68,13 @@ bool HasSupportingMember(const TevDrawing& drawing) {
 
 // Step 2 for one story and the story above; the text that refuses, or 0.
 int OverlapWithStoryAbove(const TevStoryDrawing& below, const TevStoryDrawing& above) {
-  for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(below.drawing->Entities())) {
-    const TEV_NODE* node = column->GetNode(0);
-    if (!node) continue;
-    const TEV_NODE* upperNode = above.drawing->FindNodeAt(node->x, node->y);
-    const TEV_ENTITY* upper = upperNode ? upperNode->FirstColumn() : nullptr;
-    if (upper && AboveBy(column->upperElevation, upper->elevation)) return TEV_STR_OVERLAPPING_COLUMNS;
-  }
+  for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(below.drawing->Entities()))
+    if (TevColumnOverlapsAbove(*column, *above.drawing)) return TEV_STR_OVERLAPPING_COLUMNS;
   const double storyHeight = below.story->Height();
-  for (TEV_BEAM_ENTITY* panel : TevEntitiesOf<TEV_BEAM_ENTITY>(below.drawing->Entities())) {
-    if (panel->typeCode != TEV_TYPE_BEAM || !panel->IsPanel() || panel->PointCount() < 2) continue;
-    for (TEV_BEAM_ENTITY* upper : TevEntitiesOf<TEV_BEAM_ENTITY>(above.drawing->Entities())) {
-      if (upper->typeCode != TEV_TYPE_BEAM || !upper->IsPanel() || upper->PointCount() < 2) continue;
-      if (!SamePoint(panel->X[0], panel->Y[0], upper->X[0], upper->Y[0]) ||
-          !SamePoint(panel->X[1], panel->Y[1], upper->X[1], upper->Y[1]))
-        continue;
-      if (AboveBy(panel->elevation + panel->height - storyHeight, upper->elevation))
-        return TEV_STR_OVERLAPPING_PANELS;
-    }
-  }
+  for (TEV_BEAM_ENTITY* panel : TevEntitiesOf<TEV_BEAM_ENTITY>(below.drawing->Entities()))
+    if (panel->typeCode == TEV_TYPE_BEAM && panel->IsPanel() &&
+        TevPanelOverlapsAbove(*panel, *above.drawing, storyHeight))
+      return TEV_STR_OVERLAPPING_PANELS;
   return 0;
 }
 
