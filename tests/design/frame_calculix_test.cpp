@@ -259,7 +259,7 @@ class FrameCalculix : public StoryFixture {
         TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
         b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
         b->gammaI = b->gammaJ = 1;
-        if (x0 == 0 && x1 == kSpanX) b->wallLoad = 1000 * firstBayLoad;
+        b->wallLoad = x0 == 0 && x1 == kSpanX ? 1000 * firstBayLoad : 0;  // no wall on the others
         b->RebuildOutline();
       };
       for (int j = 0; j < 3; ++j)
@@ -331,11 +331,10 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
 
 // The deck takes the program's nodal loads (the fixed-end values over the
 // length between the nodes, at the column faces), so that rule is no part
-// of what is compared. Disabled while it fails: the frame leans the same
-// way as in CalculiX but about 10 % less (6.69e-5 and 2.39e-4 m against
-// 7.39e-5 and 2.64e-4 m), the middle columns' shears and moments 11 % and
-// the corner column's moments 15 % (top) to 40 % (foot) apart, where E1
-// agrees within 3 %.
+// of what is compared. Disabled while it fails: the sways, the shears and
+// the edge and middle columns' end moments agree within 3 %, but the corner
+// column splits its sway moment otherwise (foot 0.79 against 0.48 t·m, top
+// 1.96 against 2.30 t·m; the sums agree).
 TEST_F(FrameCalculix, DISABLED_TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
   // 3 t/m of wall on the x beams of the first bay, the members weightless:
   // the frame leans away from the loaded bay.
