@@ -29,6 +29,11 @@ double UnitWeight() { return LoadMaterials().Double(TevMaterials::kConcreteUnitW
 
 double Sign(double v) { return v < 0 ? -1 : 1; }
 
+// The frame's z axis points up (z = x cross y); vertical loads are stored
+// positive downwards, so a weight or a fixed-end reaction puts minus its
+// value on a node's vertical equation.
+constexpr double kDown = -1;
+
 // The beam's 6 x 6 rotation (local = T global) of one end.
 void BeamRotation(double c, double s, double t[6][6]) {
   for (int r = 0; r < 6; ++r)
@@ -54,11 +59,14 @@ void ColumnRotation(double c, double s, double x0, double y0, double t[6][6]) {
 
 // The global nodal vector (12) of a beam's vertical-load set (Mi, Mj, Ri,
 // Rj): turned from local axes and carried from the ends of the rigid zones
-// to the nodes.
+// to the nodes. The set holds the fixed-end reactions of a downward load
+// (Ri up, Mi the support moment that holds end i); the nodes take them reversed,
+// and the end forces, K d minus this vector, get them back.
 void BeamLoadVector(const TevFrameMember& member, const double set[4], double out[12]) {
   double t[6][6];
   BeamRotation(member.cosine, member.sine, t);
-  const double local[2][6] = {{0, 0, set[2], set[0], 0, 0}, {0, 0, set[3], set[1], 0, 0}};
+  const double local[2][6] = {{0, 0, kDown * set[2], kDown * set[0], 0, 0},
+                              {0, 0, kDown * set[3], kDown * set[1], 0, 0}};
   const double* zones[2] = {member.endI, member.endJ};
   for (int end = 0; end < 2; ++end) {
     double* g = out + 6 * end;
@@ -233,16 +241,16 @@ void TEV_FRAME_ANALYZER::AddMemberWeights(const TevFrameMember& member) {
   const int32_t vertical = Equation(member.nodeJ, 2);
   if (!vertical) return;
   if (member.subkind == TEV_FRAME_ORDINARY) {
-    if (member.entity) *loadMatrix->At(vertical, 5) += TevEntityNetArea(*member.entity) * UnitWeight();
+    if (member.entity) *loadMatrix->At(vertical, 5) += kDown * TevEntityNetArea(*member.entity) * UnitWeight();
     return;
   }
   auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(member.entity);
   if (member.subkind != TEV_FRAME_PANEL_COLUMN || !panel) return;
   const double chain = TevChainAxisLength(*panel);
-  *loadMatrix->At(vertical, 5) += chain * panel->thickness * panel->height * UnitWeight();
+  *loadMatrix->At(vertical, 5) += kDown * chain * panel->thickness * panel->height * UnitWeight();
   if (!TevPanelIsColumnLike(*panel, chain)) {
-    *loadMatrix->At(vertical, 5) += std::fabs(panel->fixedEnd[2]) + std::fabs(panel->fixedEnd[3]);
-    *loadMatrix->At(vertical, 6) += std::fabs(panel->fixedEnd[6]) + std::fabs(panel->fixedEnd[7]);
+    *loadMatrix->At(vertical, 5) += kDown * (std::fabs(panel->fixedEnd[2]) + std::fabs(panel->fixedEnd[3]));
+    *loadMatrix->At(vertical, 6) += kDown * (std::fabs(panel->fixedEnd[6]) + std::fabs(panel->fixedEnd[7]));
   }
 }
 
@@ -343,7 +351,11 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, TEV_MATRI
   out[1] = -out[1];
   out[3] = -out[3];
   out[9] = -out[9];
-  for (int i = 0; i < 12; ++i) out[i] *= factor;
+  // The vertical-load cases are kept as the forces the member puts on its
+  // nodes: the design, the foundation grid and the footing plate read a
+  // column's compression under them as positive and as a downward load.
+  const double side = column == 5 || column == 6 ? -1 : 1;
+  for (int i = 0; i < 12; ++i) out[i] *= side * factor;
 }
 
 void TEV_FRAME_ANALYZER::StoreMemberResults() {

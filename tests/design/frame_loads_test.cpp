@@ -284,6 +284,65 @@ TEST_F(FrameLoads, CantileverColumnSwayAndEndForces) {
   EXPECT_NEAR(column->GetResult(0, 2), 0, 1e-5);
 }
 
+TEST_F(FrameLoads, PortalUnderABeamLoadPressesItsColumnsAndLeansAwayFromTheLoad) {
+  // Two 0.4 x 0.4 columns 6 m apart, a 0.3 x 0.6 beam, the members
+  // weightless, 10 t on the beam at a from its end at x = 0. By hand: the
+  // two columns carry the 10 t between them in compression (positive in
+  // the vertical-load cases, as the design reads them) and the beam
+  // presses its two supports down by as much. With the load in the middle
+  // nothing sways and each column, held at its foot, bends with half its
+  // top moment at the foot. With the load nearer one column its joint
+  // turns more and the braced frame would push its brace the other way:
+  // the floor moves away from the load (the frame leans away from the
+  // loaded side, as CalculiX has it for the frame of several bays).
+  struct Case {
+    double a;
+    int kind;  // 0 dead (G), 1 live (Q)
+    int sway;  // the sign of the floor's x movement
+    const char* what;
+  };
+  const Case cases[] = {
+      {3, 0, 0, "G in the middle"},
+      {2, 0, 1, "G nearer x = 0"},
+      {4, 0, -1, "G nearer x = 6"},
+      {2, 1, 1, "Q nearer x = 0"},
+  };
+  LoadSettings().SetDouble(TevMaterials::kConcreteUnitWeight, 0);
+  TEV_COLUMN_ENTITY* left = Column(0, 0);
+  TEV_COLUMN_ENTITY* right = Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  beam->wallLoad = 0;
+  Regenerate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    beam->pointLoads.clear();
+    TevMergePointLoad(beam->pointLoads, c.a, 10, 0, c.kind);
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+    ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+    const int q = 4 + c.kind;
+    for (TEV_COLUMN_ENTITY* column : {left, right}) {
+      EXPECT_GT(column->GetResult(1, q), 0) << "compression at the foot";
+      EXPECT_NEAR(column->GetResult(1, q), column->GetResult(7, q), 1e-5) << "the same along the column";
+    }
+    EXPECT_NEAR(left->GetResult(1, q) + right->GetResult(1, q), 10, 1e-4);
+    EXPECT_NEAR(beam->results.GetResult(2, q) + beam->results.GetResult(8, q), -10, 1e-4);
+    const double sway = Story(1).loadCaseValues[0][q];
+    if (c.sway == 0) {
+      EXPECT_NEAR(sway, 0, 1e-12);
+      EXPECT_NEAR(left->GetResult(1, q), 5, 1e-4);
+      for (TEV_COLUMN_ENTITY* column : {left, right}) {
+        EXPECT_GT(std::fabs(column->GetResult(11, q)), 0.1) << "the beam bends the column";
+        EXPECT_NEAR(std::fabs(column->GetResult(5, q)), std::fabs(column->GetResult(11, q)) / 2, 1e-4);
+      }
+    } else {
+      EXPECT_GT(sway * c.sway, 1e-7);
+    }
+  }
+}
+
 TEST_F(FrameLoads, SecondRunGivesTheSameTables) {
   Column(0, 0);
   Column(6, 0);
