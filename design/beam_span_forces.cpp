@@ -8,6 +8,7 @@
 #include "model/structural_settings.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/entity_points.h"
 #include "model/entity_walk.h"
 #include "model/structural_kind.h"
 #include "structure/beam_entity.h"
@@ -28,9 +29,18 @@ TevByteView SpanMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMa
 
 // The beam's point loads by position (equal positions keep their order)
 // with its weight cut into pieces among them.
-std::vector<SpanLoad> SpanLoads(const TEV_BEAM_ENTITY& beam, double span) {
+// Point load positions run from the beam's drawn start; the walk runs
+// from `from` (a column face when the frame gives rigid end zones), so
+// they move back by how far `from` lies along the axis.
+std::vector<SpanLoad> SpanLoads(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, double span) {
+  double shift = 0;
+  const std::vector<GeoPoint2> axis = TevGetEntityPoints(beam);
+  if (axis.size() >= 2) {
+    const double dx = axis[1].x - axis[0].x, dy = axis[1].y - axis[0].y, length = std::hypot(dx, dy);
+    if (length > 0) shift = ((from.x - axis[0].x) * dx + (from.y - axis[0].y) * dy) / length;
+  }
   std::vector<SpanLoad> loads;
-  for (const TevPointLoad& p : beam.pointLoads) loads.push_back({p.position, p.value, p.kind == 0});
+  for (const TevPointLoad& p : beam.pointLoads) loads.push_back({p.position - shift, p.value, p.kind == 0});
   double total = TevEntityWeight(beam);
   // The wall-loads-on-beams switch of the analysis flags.
   if (SpanMaterials().Byte(TevMaterials::kAnalysisFlag264) != 0) total += beam.wallLoad * 0.001 * span;
@@ -78,13 +88,18 @@ bool PanelChainBetweenNodes(const TEV_FOUNDATION_ENTITY& foundation) {
 
 TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, const GeoPoint2& to) {
   const double span = std::hypot(to.x - from.x, to.y - from.y);
-  const std::vector<SpanLoad> loads = SpanLoads(beam, span);
+  const std::vector<SpanLoad> loads = SpanLoads(beam, from, span);
   const double g = SpanMaterials().Double(TevMaterials::kDeadLoadFactor);
   const double q = SpanMaterials().Double(TevMaterials::kLiveLoadFactor);
   const auto& r = beam.results;
   TevBeamSpanValues out;
 
-  double v = g * r.GetResult(2, 4) + q * r.GetResult(2, 5);
+  // The frame stores the forces the member puts on its nodes: under
+  // gravity end i pushes its node down (row 2 negative) and a hogging end
+  // reads positive at end i (row 3), negative at end j (row 9). The walk
+  // starts with the support's push up on the beam and follows the hogging
+  // moment; the result turns to the section design's sign, sagging positive.
+  double v = -(g * r.GetResult(2, 4) + q * r.GetResult(2, 5));
   const double mi = g * r.GetResult(3, 4) + q * r.GetResult(3, 5);
   const double mj = g * r.GetResult(9, 4) + q * r.GetResult(9, 5);
   double m = 0, previous = 0;
@@ -105,7 +120,7 @@ TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2
     if (v > 1e-7) out.spanMoment = mi, out.spanPosition = 0;
     else out.spanMoment = -mj, out.spanPosition = TevEntityLength(beam);
   }
-  if (std::fabs(out.spanMoment) < 1e-5) out.spanMoment = 0;
+  out.spanMoment = std::fabs(out.spanMoment) < 1e-5 ? 0 : -out.spanMoment;
 
   out.zeroMomentI = ZeroMomentDistance(loads, r.GetResult(2, 4), r.GetResult(3, 4), span, false);
   std::vector<SpanLoad> reversed(loads.rbegin(), loads.rend());

@@ -1,7 +1,8 @@
 #pragma once
 // The span values of a beam from its member end forces (result rows 2, 3,
-// 8, 9; columns 4 dead and 5 live) and its loads: the design span moment
-// where the factored shear changes sign, and the distances from each end
+// 8, 9; columns 4 dead and 5 live, as the frame stores them: the forces the
+// beam puts on its nodes) and its loads: the design span moment (sagging
+// positive) where the factored shear changes sign, and the distances from each end
 // where the unfactored dead-load moment first passes the end moment. The
 // beam's own weight (and its wall load, when the settings give wall loads
 // on beams) is taken as 101 equal dead point loads along the span.
@@ -13,7 +14,7 @@ class TEV_FOUNDATION_ENTITY;
 struct TevBeamSpanValues {
   double zeroMomentI = 0;   // from end i, m; 0 when none
   double zeroMomentJ = 0;   // from end j, m; 0 when none
-  double spanMoment = 0;    // tm; below 1e-5 in size it is 0
+  double spanMoment = 0;    // tm, sagging positive; below 1e-5 in size it is 0
   double spanPosition = 0;  // from end i, m
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/frame_analyzer.h"
+#include "design/beam_span_forces.h"
 #include "design/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
@@ -476,5 +477,48 @@ TEST_F(FrameLoads, ColumnsOffThePlanOriginShareTheShearWithoutTheFloorMoment) {
     EXPECT_NEAR(column->GetResult(2, 0), 0, 1e-5) << "none across";
     EXPECT_NEAR(std::fabs(column->GetResult(5, 0)), 15, 2e-5) << "foot moment";
     EXPECT_NEAR(column->GetResult(4, 0), 0, 1e-5) << "no torsion";
+  }
+}
+
+TEST_F(FrameLoads, PortalBeamSpanMomentFromTheFrameTables) {
+  // The portal above with 10 t in the middle of the drawn 6 m beam, walked
+  // from the column faces (0.2 m from the nodes, the flexible 5.6 m between
+  // them) as the beam design walks it. By hand: the fixed-end values over
+  // the drawn length, P L / 8 = 7.5 tm and P / 2 = 5 t, act at the faces,
+  // 7.5 + 5 x 0.2 = 8.5 tm at the node. Nothing sways and the joints turn
+  // alike and opposite: the column resists 4 E Ic / h (Ic = 0.4^4 / 12,
+  // h = 3), the beam 2 E Ib / 5.6 (Ib = 0.3 x 0.6^3 / 12), so the column
+  // takes 8.5 kc / (kc + kb) = 5.0655 tm and the beam's face keeps
+  // 5.0655 - 5 x 0.2 = 4.0655 tm. Under the load, 2.8 m from the face:
+  // 5 x 2.8 - 4.0655 = 9.934 tm sagging, positive as the section design reads it,
+  // times the case's factor.
+  struct Case {
+    int kind;  // 0 dead (G), 1 live (Q)
+    double factor;
+    const char* what;
+  };
+  const Case cases[] = {{0, 1.4, "G"}, {1, 1.6, "Q"}};
+  LoadSettings().SetDouble(TevMaterials::kConcreteUnitWeight, 0);
+  LoadSettings().SetByte(TevMaterials::kAnalysisFlag264, 0);  // no wall load on beams
+  Column(0, 0);
+  Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  beam->wallLoad = 0;
+  Regenerate();
+  const double kc = 4 * std::pow(0.4, 4) / 12 / 3, kb = 2 * 0.3 * std::pow(0.6, 3) / 12 / 5.6;
+  const double face = 8.5 * kc / (kc + kb) - 5 * 0.2;
+  const double sagging = 5 * 2.8 - face;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    beam->pointLoads.clear();
+    TevMergePointLoad(beam->pointLoads, 3, 10, 0, c.kind);
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+    ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+    const TevBeamSpanValues span = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0});
+    TevExpectRelative(span.spanMoment, c.factor * sagging, "span moment", 1e-3);
+    EXPECT_NEAR(span.spanPosition, 2.8, 1e-6);
   }
 }
