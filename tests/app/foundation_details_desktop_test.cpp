@@ -41,7 +41,25 @@
 
 namespace foundation_details_desktop_test {
 
-using FoundationDetailsDesktop = TevDesktopTest;
+class FoundationDetailsDesktop : public TevDesktopTest {
+ protected:
+  // Chooses the command, taking down each message box it brings up; their
+  // texts in order.
+  std::vector<std::string> ChooseTakingBoxes(int command) {
+    std::vector<std::string> told;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&told] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    timer.start(0);
+    ChooseFromMenu(command);
+    timer.stop();
+    return told;
+  }
+};
 
 TEV_FOUNDATION_ENTITY* PlaceStrip(TevDrawing& drawing, double x0, double y, double x1, const char* name) {
   TEV_FOUNDATION_ENTITY* f = TevPlaceStripFoundation(drawing, x0, y, x1, y, 1.0);
@@ -69,17 +87,7 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   window->Document().Story()->Project()->SetFormworkMode();
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
-  std::vector<std::string> told;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      told.push_back(box->text().toStdString());
-      box->accept();
-    }
-  });
-  timer.start(0);
-  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS);
-  timer.stop();
+  const std::vector<std::string> told = ChooseTakingBoxes(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS);
 
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("TK2"), std::string::npos);
@@ -147,18 +155,7 @@ TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryHiddenAndTakesItBack
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
 
-  int boxes = 0;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++boxes;
-      box->accept();
-    }
-  });
-  timer.start(0);
-  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
-  timer.stop();
-  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(ChooseTakingBoxes(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL).size(), 0u);
   EXPECT_FALSE(upper.IsOpen()) << "the lent story is given back";
   ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
   CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
@@ -175,18 +172,7 @@ TEST_F(FoundationDetailsDesktop, AStoryWithoutFoundationsOpensNoSheet) {
   window->Document().Story()->Project()->SetFormworkMode();
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
-  int boxes = 0;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++boxes;
-      box->accept();
-    }
-  });
-  timer.start(0);
-  ChooseFromMenu(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
-  timer.stop();
-  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(ChooseTakingBoxes(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL).size(), 1u);
   EXPECT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 0);
 }
 
