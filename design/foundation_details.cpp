@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "analysis/analysis_driver.h"
@@ -180,6 +181,16 @@ TEV_ENTITY* TevFoundationEndColumnAt(TEV_ENTITY& member, int end) { return TevFo
 TEV_FOUNDATION_DRAWING_GENERATOR::TEV_FOUNDATION_DRAWING_GENERATOR(TevDrawing& work, bool barList)
     : barListMode(barList), work_(work) {
   const TevByteView v = TevStructSubView(TevSS(), TevStructSub::kFoundationBeam);
+  // The detail drawings' colours, text scale and selected-only switch, in
+  // the order the sheets' sub-record keeps them.
+  const TevByteView sheets = TevStructSubView(TevSS(), TevStructSub::kSheets);
+  int32_t* colours[] = {&labelColor, &outlineColor, &dimensionColor, &axisColor,
+                        &axisNameColor, &barColor, &barLabelColor, &totalLengthColor};
+  for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = sheets.Int(TevSheets::kSheet0 + 4 * i);
+  const double scale = sheets.Double(TevSheets::kLayout168);
+  textHeight = 0.1 * scale;
+  smallTextHeight = 0.038 * scale;
+  selectedOnly = sheets.Flag(TevSheets::kFlag114);
   cover = v.Double(TevFoundationBeamDesign::kDesign0) * 0.01;
   fourLegWidth = v.Double(TevFoundationBeamDesign::kDesign48);
   steelClassBars = TevSteelClassOf(TEV_STEEL_FOUNDATION_BARS);

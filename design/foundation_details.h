@@ -163,7 +163,8 @@ class TEV_FOUNDATION_DRAWING_GENERATOR {
   // outlines of the shape into the beam block. Tests replace them.
   double BarDetailLevel() const { return detailLevel_; }
 
-  // Settings read at construction (public: tests set them).
+  // Settings read at construction from the structural settings (public:
+  // tests set them).
   bool barListMode = false;
   bool selectedOnly = false;
   double cover = 0.05;

@@ -64,6 +64,34 @@ class FoundationDetails : public FoundationGridFixture {
   TevDrawing work_;
 };
 
+// The generator takes its eight colours (label, outline, dimension, axis,
+// axis name, bar, bar label, total length), the text heights 0.1 s and
+// 0.038 s of the detail text scale s and the selected-only switch from
+// the sheets' settings; the defaults are 1, 5, 10, 6, 1, 500, 5, 5, s = 1
+// and off.
+TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch) {
+  {
+    TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
+    EXPECT_EQ((std::array<int32_t, 8>{g.labelColor, g.outlineColor, g.dimensionColor, g.axisColor, g.axisNameColor,
+                                      g.barColor, g.barLabelColor, g.totalLengthColor}),
+              (std::array<int32_t, 8>{1, 5, 10, 6, 1, 500, 5, 5}));
+    EXPECT_DOUBLE_EQ(g.textHeight, 0.1);
+    EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.038);
+    EXPECT_FALSE(g.selectedOnly);
+  }
+  TevByteView sheets = TevStructSubView(TevSS(), TevStructSub::kSheets);
+  for (size_t i = 0; i < 8; ++i) sheets.SetInt(TevSheets::kSheet0 + 4 * i, static_cast<int32_t>(20 + i));
+  sheets.SetDouble(TevSheets::kLayout168, 2.5);
+  sheets.SetByte(TevSheets::kFlag114, 1);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
+  EXPECT_EQ((std::array<int32_t, 8>{g.labelColor, g.outlineColor, g.dimensionColor, g.axisColor, g.axisNameColor,
+                                    g.barColor, g.barLabelColor, g.totalLengthColor}),
+            (std::array<int32_t, 8>{20, 21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_DOUBLE_EQ(g.textHeight, 0.25);
+  EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.095);
+  EXPECT_TRUE(g.selectedOnly);
+}
+
 TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
   TEV_FOUNDATION_ENTITY* f = SingleSpan();
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
