@@ -141,13 +141,10 @@ TEV_STAIR_ENTITY* TEV_STAIR_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
     double radius = stair->spiralInnerRadius + (stair->autoOffset ? 0.5 * stair->spiralWidth : stair->walkOffset);
     double steps = std::fabs(radius * stair->spiralAngle * kStairDegree) / stair->tread;
     sound = stair->PointCount() >= 1 && std::isfinite(steps) && steps <= TEV_STAIR_MAX_STEPS;
-  } else if (sound) {
-    // No walking line runs longer than the way round all its points.
-    double around = 0;
-    for (int i = 0, n = stair->PointCount(); i < n; ++i)
-      around += std::hypot(stair->X[(i + 1) % n] - stair->X[i], stair->Y[(i + 1) % n] - stair->Y[i]);
-    sound = std::isfinite(around) && around / stair->tread <= TEV_STAIR_MAX_STEPS;
   }
+  // A flight's points follow its nodes, wherever a drag or another file put
+  // them: a walking line past the step bound lays out no steps rather than
+  // making the story's file one that cannot be opened again.
   if (!sound) {
     file.Fail();
     delete stair;

@@ -204,7 +204,12 @@ TEST_F(StairEntityTest, ARecordOfValuesNoStairCanBeLaidOutFromIsRefusedAsDamaged
       {"a type of none of the four", 1, [](TEV_STAIR_ENTITY& s) { s.stairType = 99; }, false},
       {"a spiral of too many steps", 103, [](TEV_STAIR_ENTITY& s) { s.tread = 1e-6; }, false},
       {"a spiral of too wide a turn", 103, [](TEV_STAIR_ENTITY& s) { s.spiralAngle = 1e9; }, false},
-      {"a flight of too many steps", 1, [](TEV_STAIR_ENTITY& s) { s.tread = 1e-5; }, false},
+      // A flight's walking line follows its nodes, which a drag can take
+      // anywhere: past the step bound it lays out no steps and still reads,
+      // so that the story it was saved with opens again.
+      {"a flight of too many steps", 1, [](TEV_STAIR_ENTITY& s) { s.tread = 1e-5; }, true},
+      {"a flight dragged far beyond the step bound", 1, [](TEV_STAIR_ENTITY& s) { s.SetPointXY(2, 5, 1e61); },
+       true},
       {"a point not a number", 1,
        [](TEV_STAIR_ENTITY& s) { s.SetPointXY(2, std::numeric_limits<double>::quiet_NaN(), 0); }, false},
   };
