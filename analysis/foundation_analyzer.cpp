@@ -115,7 +115,7 @@ void TevAddPanelLoadToNode(const TEV_BEAM_ENTITY& panel, int n, TevGridNode* nod
   node->MakeLoads();
   for (int i = 0; i < cases && i < TEV_GRID_CASES; ++i) {
     if (i < 4 && !earthquake) continue;
-    node->vertical[i] += panel.results.GetResult(1, i) / count;
+    node->vertical[i] -= panel.results.GetResult(1, i) / count;
     if (!middle && lever > 0) node->vertical[i] += sign * (panel.results.GetResult(3, i) / lever);
   }
 }
@@ -278,7 +278,7 @@ void TEV_FOUNDATION_ANALYZER::AddColumnLoads(TevGridNode* node, const TEV_COLUMN
   for (int i = 0; i < TEV_GRID_CASES; ++i) {
     if (i < 4 && !earthquake_) continue;
     const double m3 = column.GetResult(3, i), m5 = column.GetResult(5, i);
-    node->vertical[i] = column.GetResult(1, i);
+    node->vertical[i] = -column.GetResult(1, i);
     node->momentX[i] = m3 * c - m5 * s;
     node->momentY[i] = m5 * c + m3 * s;
   }

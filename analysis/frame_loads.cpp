@@ -351,11 +351,7 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, TEV_MATRI
   out[1] = -out[1];
   out[3] = -out[3];
   out[9] = -out[9];
-  // The vertical-load cases are kept as the forces the member puts on its
-  // nodes: the design, the foundation grid and the footing plate read a
-  // column's compression under them as positive and as a downward load.
-  const double side = column == 5 || column == 6 ? -1 : 1;
-  for (int i = 0; i < 12; ++i) out[i] *= side * factor;
+  for (int i = 0; i < 12; ++i) out[i] *= factor;
 }
 
 void TEV_FRAME_ANALYZER::StoreMemberResults() {

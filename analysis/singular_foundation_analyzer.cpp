@@ -214,7 +214,9 @@ bool TEV_SINGULAR_FOUNDATION_ANALYZER::BuildLoads() {
   const bool earthquake = settings.Byte(TevFootingDesign::kFlag25) != 0;
   const int32_t momentEq = NodeEquations(momentNodeI, momentNodeJ);
   for (int c = 1; c <= loadCaseCount; ++c) {
-    const double p = earthquake || c > 4 ? column->GetResult(1, c - 1) : 0;
+    // The column's compression (the frame stores tension positive) loads
+    // the plate downward.
+    const double p = earthquake || c > 4 ? -column->GetResult(1, c - 1) : 0;
     const double m1 = moments ? column->GetResult(3, c - 1) : 0;
     const double m2 = moments ? -column->GetResult(5, c - 1) : 0;
     if (axialAtNearest) {

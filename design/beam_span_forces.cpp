@@ -94,14 +94,13 @@ TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2
   const auto& r = beam.results;
   TevBeamSpanValues out;
 
-  // The frame stores the forces the member puts on its nodes: under
-  // gravity end i pushes its node down (row 2 negative) and a hogging end
-  // reads positive at end i (row 3), negative at end j (row 9). The walk
-  // starts with the support's push up on the beam and follows the hogging
-  // moment; the result turns to the section design's sign, sagging positive.
-  double v = -(g * r.GetResult(2, 4) + q * r.GetResult(2, 5));
-  const double mi = g * r.GetResult(3, 4) + q * r.GetResult(3, 5);
-  const double mj = g * r.GetResult(9, 4) + q * r.GetResult(9, 5);
+  // Row 2 is the support's push up on the beam at end i; row 3 the moment
+  // at end i sagging positive, row 9 that at end j turned over. The walk
+  // starts with the push and follows the hogging moment; the result turns
+  // back to the section design's sign, sagging positive.
+  double v = g * r.GetResult(2, 4) + q * r.GetResult(2, 5);
+  const double mi = -(g * r.GetResult(3, 4) + q * r.GetResult(3, 5));
+  const double mj = -(g * r.GetResult(9, 4) + q * r.GetResult(9, 5));
   double m = 0, previous = 0;
   bool found = false;
   for (const SpanLoad& load : loads) {

@@ -23,7 +23,8 @@ namespace {
 double GroupArea(int32_t diameter, int32_t count) { return count * TevBarArea(diameter); }
 double GroupArea(const TevBarGroup& g) { return GroupArea(g.diameter, g.count); }
 
-// Walks the combined axial forces of the used combinations, end i then j.
+// Walks the combined axial forces of the used combinations, end i then j,
+// compression positive (the frame stores tension positive).
 template <class Take>
 void ForEachCombinedAxial(const TevProject& project, const TEV_ENTITY& member, Take take) {
   const TevMemberResultTable* results = TevResultTableOf(member);
@@ -32,8 +33,8 @@ void ForEachCombinedAxial(const TevProject& project, const TEV_ENTITY& member, T
     if (!TevIsCombinationUsed(project, n)) continue;
     const TevCombinationFactors f = TevGetCombinationFactors(n);
     for (int row : {1, 7})
-      take(n, f.g * results->GetResult(row, TevLoadCase::kG) + f.q * results->GetResult(row, TevLoadCase::kQ) +
-                  f.lateral * results->GetResult(row, f.lateralCase));
+      take(n, -(f.g * results->GetResult(row, TevLoadCase::kG) + f.q * results->GetResult(row, TevLoadCase::kQ) +
+                f.lateral * results->GetResult(row, f.lateralCase)));
   }
 }
 

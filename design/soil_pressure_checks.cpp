@@ -126,11 +126,11 @@ void TevCheckFootingPunching(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevL
   for (int j = 1; j <= 41; ++j) {
     if (!TevIsCombinationUsed(presence, j)) continue;
     const TevCombinationFactors f = TevGetCombinationFactors(j);
-    // The frame run stores a column's compression as positive (the
-    // foundation grid and the footing plate take it as a downward load as
-    // it stands); turned over, a pressed column would never punch.
-    const double n = column ? f.g * column->GetResult(1, TevLoadCase::kG) + f.q * column->GetResult(1, TevLoadCase::kQ) +
-                                  f.lateral * column->GetResult(1, f.lateralCase)
+    // The frame stores tension positive: the punching force is the
+    // column's compression.
+    const double n = column ? -(f.g * column->GetResult(1, TevLoadCase::kG) +
+                                f.q * column->GetResult(1, TevLoadCase::kQ) +
+                                f.lateral * column->GetResult(1, f.lateralCase))
                             : 0;
     double sigma = -1.7e200;
     for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row)

@@ -4,6 +4,15 @@
 // row-major. Beams, panels, columns and single footings have 12 rows,
 // continuous foundations 7; the row stride is 14 for all of them.
 //
+// The frame writes every load case of a beam, column or panel in one sign
+// convention: the end forces in the member's local axes with end i's axial
+// force and both ends' moments about the first axis turned over. So row 1
+// and row 7 are the axial force, tension positive (a pressed column reads
+// negative at both ends); a beam's row 3 is its bending moment at end i,
+// sagging positive, and row 9 that at end j with the sign turned; rows 2 and
+// 8 are the upward forces the supports put on a beam. Readers that want a
+// compression or a downward load turn the value over themselves.
+//
 // The table is stored in the member's binary record as its raw bytes, with
 // no count, so a round trip keeps every float bit for bit (negative zero and
 // denormals included). Keyword records hold no table.

@@ -58,7 +58,7 @@ TEV_SINGULAR_FOUNDATION_ENTITY* LoadedFooting(CTevGraphWindow& window) {
   drawing.AddEntity(footing);
   footing->OnAdded();
   window.Document().Regenerate(drawing);
-  column->SetResult(1, 5, 100);
+  column->SetResult(1, 5, -100);
   column->SetResult(3, 0, 30);
   return footing;
 }

@@ -93,8 +93,8 @@ TEST_F(FoundationStageDesktop, TheStageFromTheMenuDesignsTheFoundationsScreensho
   window->Document().Regenerate(drawing);
   // The foot forces the frame run leaves: dead and live axial forces.
   for (TEV_COLUMN_ENTITY* column : columns) {
-    column->SetResult(1, 4, 40);
-    column->SetResult(1, 5, 15);
+    column->SetResult(1, 4, -40);
+    column->SetResult(1, 5, -15);
   }
 
   // The analysis commands work in the formwork plan.

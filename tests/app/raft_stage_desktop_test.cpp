@@ -96,8 +96,8 @@ TEST_F(RaftStageDesktop, TheRaftFromTheMenuLoadsDesignsAndReinforcesScreenshot) 
   raft->rebarLines = {strip};
   window->Document().Regenerate(drawing);
   for (TEV_COLUMN_ENTITY* column : columns) {
-    column->SetResult(1, 4, 60);
-    column->SetResult(1, 5, 25);
+    column->SetResult(1, 4, -60);
+    column->SetResult(1, 5, -25);
   }
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();

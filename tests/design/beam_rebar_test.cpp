@@ -191,7 +191,7 @@ TEST_F(BeamRebar, TieBeamShareOfTheColumnForceAndLeastBars) {
                              std::to_string(c.axial);
     Materials().SetInt(TevMaterials::kSeismicZone, c.zone);
     Materials().SetInt(TevMaterials::kSoilClass, c.soil);
-    column->results.SetResult(1, TevLoadCase::kG, c.axial / 1.4);
+    column->results.SetResult(1, TevLoadCase::kG, -(c.axial / 1.4));
     TevTieBeamRequiredSteel(*tie, project_);
     TevExpectRelative(tie->designExtremes[0].force, c.nd, what + " Nd", 1e-6);
     TevChooseTieBeamBars(*tie);

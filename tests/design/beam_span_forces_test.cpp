@@ -23,9 +23,9 @@ class BeamSpanForces : public StoryFixture {
   }
   ~BeamSpanForces() override { TevSS() = settings_; }
   TevBeamSpanValues Values() { return TevBeamSpanForces(*beam_, {0, 0}, {6, 0}); }
-  // End forces as the frame stores them, those the beam puts on its nodes:
-  // under gravity both end shears push down (negative) and a hogging end
-  // moment reads positive at end i, negative at end j.
+  // End forces as the frame stores them: under gravity both supports push
+  // the beam up (positive), and a hogging end moment reads negative at end i
+  // (sagging positive) and positive at end j (turned over).
   void Ends(double vi, double mi, double vj, double mj) {
     beam_->results.SetResult(2, 4, vi), beam_->results.SetResult(3, 4, mi);
     beam_->results.SetResult(8, 4, vj), beam_->results.SetResult(9, 4, mj);
@@ -38,7 +38,7 @@ class BeamSpanForces : public StoryFixture {
 };
 
 TEST_F(BeamSpanForces, ASimplySupportedBeamPeaksAtMidspan) {
-  Ends(-kWeight / 2, 0, -kWeight / 2, 0);
+  Ends(kWeight / 2, 0, kWeight / 2, 0);
   TevBeamSpanValues v = Values();
   // 1.4 w L² / 8 = 1.96875 tm sagging, positive as the section design reads it.
   EXPECT_NEAR(v.spanMoment, 1.4 * kWeight * 6 / 8, 1.96875e-3);
@@ -56,7 +56,7 @@ TEST_F(BeamSpanForces, TheWallLoadCountsWhenTheSettingsGiveItOnBeams) {
   } cases[] = {{1, kWeight + 7.5}, {0, kWeight}};
   for (const Case& c : cases) {
     materials.SetByte(TevMaterials::kAnalysisFlag264, c.onBeams);
-    Ends(-c.total / 2, 0, -c.total / 2, 0);
+    Ends(c.total / 2, 0, c.total / 2, 0);
     TevBeamSpanValues v = Values();
     EXPECT_NEAR(v.spanMoment, 1.4 * c.total * 6 / 8, 1.4 * c.total * 6 / 8 * 1e-3) << int(c.onBeams);
     EXPECT_NEAR(v.spanPosition, 3, kPiece) << int(c.onBeams);
@@ -66,7 +66,7 @@ TEST_F(BeamSpanForces, TheWallLoadCountsWhenTheSettingsGiveItOnBeams) {
 TEST_F(BeamSpanForces, AFixedBeamPassesItsEndMomentAtTheZeroMomentPoint) {
   // Fixed ends: M = w L² / 12; the moment is zero at L (1/2 - 1/√12) from each end.
   const double w = kWeight / 6, endMoment = w * 36 / 12;
-  Ends(-kWeight / 2, endMoment, -kWeight / 2, -endMoment);
+  Ends(kWeight / 2, -endMoment, kWeight / 2, endMoment);
   TevBeamSpanValues v = Values();
   const double zero = 6 * (0.5 - 1 / std::sqrt(12.0));  // 1.26795 m
   EXPECT_NEAR(v.zeroMomentI, zero, kPiece);
@@ -79,13 +79,13 @@ TEST_F(BeamSpanForces, AShearOfOneSignGivesAnEndMoment) {
   struct Case {
     double vi, mi, mj, moment, position;
   } cases[] = {
-      // The stored end-i shear is the beam's push on its node: -50 is a
-      // support pushing the beam up by 50, more than all its load.
-      // The moment of end i (hogging 3), or of end j, whose stored 4 is
-      // sagging there.
-      {-50, 3, 4, -1.4 * 3, 0},  // upward all along: end i, hogging
-      {1, 3, 4, 1.4 * 4, 6},     // downward all along: end j, sagging
-      {1, 3, 5e-6, 0, 6},        // below 1e-5: 0
+      // The stored end-i shear is the support's push on the beam: 50 is
+      // more than all its load.
+      // The moment of end i (hogging 3, stored -3), or of end j, whose
+      // stored -4 is sagging there.
+      {50, -3, -4, -1.4 * 3, 0},  // upward all along: end i, hogging
+      {-1, -3, -4, 1.4 * 4, 6},   // downward all along: end j, sagging
+      {-1, -3, -5e-6, 0, 6},      // below 1e-5: 0
   };
   for (const Case& c : cases) {
     Ends(c.vi, c.mi, 0, c.mj);
@@ -99,8 +99,8 @@ TEST_F(BeamSpanForces, ALivePointLoadCountsWithItsFactor) {
   // 10 t live at 2 m on a beam whose end i carries 8 t of live shear: the
   // factored shear 1.6 x 8 = 12.8 (plus the weight's) changes sign there.
   beam_->pointLoads.push_back({2.0f, -10.0f, 0, 1});
-  beam_->results.SetResult(2, 5, -8);
-  Ends(-kWeight / 2, 0, -kWeight / 2, 0);
+  beam_->results.SetResult(2, 5, 8);
+  Ends(kWeight / 2, 0, kWeight / 2, 0);
   TevBeamSpanValues v = Values();
   EXPECT_NEAR(v.spanPosition, 2, 1e-6);
   // M = 2 x (12.8 + 1.4 x 0.9375) less the weight's pieces before 2 m.

@@ -75,7 +75,7 @@ TEST_F(ColumnRebar, HalfOfFckAcFlagsTheAxialForce) {
   TEV_COLUMN_ENTITY* column = Column(0, 0, 0.4, 0.4);
   column->designExtreme.value = 16;
   for (double axial : {100.0, 160.0, 200.0}) {
-    column->results.SetResult(1, TevLoadCase::kG, axial / 1.4);
+    column->results.SetResult(1, TevLoadCase::kG, -(axial / 1.4));
     TevDesignColumnLongitudinalBars(*column, project_);
     EXPECT_EQ((column->stateFlags & TEV_STATE_HIGH_AXIAL) != 0, axial >= 160) << axial;
   }

@@ -118,8 +118,8 @@ TEST_F(StoryHelpers, GoverningAxialForcesOverTheUsedCombinations) {
   TEV_COLUMN_ENTITY* column = Column(0, 0);
   TEV_BEAM_ENTITY* beam = Beam(1, 0, 4, 0);
   for (TevMemberResultTable* r : {&column->results, &beam->results}) {
-    r->SetResult(1, TevLoadCase::kG, 10), r->SetResult(1, TevLoadCase::kQ, 5), r->SetResult(1, 0, 3);
-    r->SetResult(7, TevLoadCase::kG, 12), r->SetResult(7, TevLoadCase::kQ, 5), r->SetResult(7, 0, -4);
+    r->SetResult(1, TevLoadCase::kG, -10), r->SetResult(1, TevLoadCase::kQ, -5), r->SetResult(1, 0, -3);
+    r->SetResult(7, TevLoadCase::kG, -12), r->SetResult(7, TevLoadCase::kQ, -5), r->SetResult(7, 0, 4);
   }
   // No lateral load in any story: only 1.4G + 1.6Q is used; end j 24.8.
   TevCombinationForce c = TevColumnCombinationForces(project_, *column);
@@ -139,7 +139,7 @@ TEST_F(StoryHelpers, GoverningAxialForcesOverTheUsedCombinations) {
   TevExpectRelative(c.value, 6, "beam with earthquake");
   EXPECT_EQ(c.combination, 5);
   // G + Q - E1 at end j is 21; a larger E1 there makes it govern.
-  column->results.SetResult(7, 0, -20);
+  column->results.SetResult(7, 0, 20);
   c = TevColumnCombinationForces(project_, *column);
   TevExpectRelative(c.value, 37, "12 + 5 + 20");
   EXPECT_EQ(c.combination, 3);

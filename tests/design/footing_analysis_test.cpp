@@ -101,7 +101,7 @@ TEST(FootingElement, PlateTermsAndRigidMotionsOfRectangles) {
 TEST_F(FootingAnalysis, TwoByTwoFootingSharesTheAxialForceOverFifteenNodes) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
   TEV_COLUMN_ENTITY* column = f->Column();
-  column->SetResult(1, kQ, 150);
+  column->SetResult(1, kQ, -150);
   TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
   ASSERT_TRUE(a.SetUpGeometry());
   a.SetUpMesh();
@@ -136,7 +136,7 @@ TEST_F(FootingAnalysis, SettingsChooseWhatLoadsThePlate) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
   f->elevation = -1.0;
   TEV_COLUMN_ENTITY* column = f->Column();
-  column->SetResult(1, 0, 50), column->SetResult(3, 0, 5), column->SetResult(5, 0, -3);
+  column->SetResult(1, 0, -50), column->SetResult(3, 0, 5), column->SetResult(5, 0, -3);
   for (const Case& c : cases) {
     Footings().SetByte(TevFootingDesign::kFlag24, c.moments);
     Footings().SetByte(TevFootingDesign::kFlag25, c.earthquake);
@@ -177,7 +177,7 @@ TEST_F(FootingAnalysis, NearlyRigidFootingSettlesAndTiltsAsABlock) {
   for (const Case& c : cases) {
     TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 1.0, 0.5, x += 10);
     TEV_COLUMN_ENTITY* column = f->Column();
-    column->SetResult(1, kQ, 100);
+    column->SetResult(1, kQ, -100);
     if (c.row) column->SetResult(c.row, kQ, c.sign);
     ASSERT_TRUE(Analyse(*f)) << c.what;
     // Rows around the plate: 0..3 on the -x edge (0 at +y, 3 at -y), 6..9
@@ -263,7 +263,7 @@ TEST_F(FootingAnalysis, SettlementFieldAgainstCalculixShellsOnSprings) {
   double x = 0;
   for (const Case& c : cases) {
     TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(c.width, c.length, c.t, 0.5, x += 10);
-    f->Column()->SetResult(1, kQ, 100);
+    f->Column()->SetResult(1, kQ, -100);
     TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
     ASSERT_TRUE(a.ShowDisplacements());
     const TevCalculixRun run = TevRunCalculix(FootingDeck(c.width, c.length, c.t, Modulus(), 2000, 0.5, 100, 16, 10));
@@ -292,7 +292,7 @@ TEST_F(FootingAnalysis, ColumnBetweenNodesGivesItsForceToTheNearestNode) {
   // the soil: a rigid footing settles P / (ks A) on average.
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 1.0, 0.05);
   Shift(*f, 0.9, 0.9);
-  f->Column()->SetResult(1, kQ, 100);
+  f->Column()->SetResult(1, kQ, -100);
   TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
   ASSERT_TRUE(a.Analyze());
   EXPECT_EQ(a.innerNodeCount, 0);
@@ -310,7 +310,7 @@ TEST_F(FootingAnalysis, ColumnBetweenNodesGivesItsForceToTheNearestNode) {
 TEST_F(FootingAnalysis, ColumnBesideItsFootingIsNotAnalysed) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
   Shift(*f, -1.0, 0.75);
-  f->Column()->SetResult(1, kQ, 100);
+  f->Column()->SetResult(1, kQ, -100);
   f->SetResult(0, kQ, 7);
   EXPECT_FALSE(Analyse(*f));
   EXPECT_EQ(f->GetResult(0, kQ), 7) << "nothing written";
@@ -407,8 +407,8 @@ TEST_F(FootingAnalysis, StageResultsAreTheSameOnAllCoresAndSurviveSaveAndReopen)
   std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
   for (int k = 0; k < 6; ++k) {
     TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(1.8 + 0.2 * k, 2.0, 0.5 + 0.05 * k, 0.5, 10.0 * k);
-    f->Column()->SetResult(1, TevLoadCase::kG, 60 + 5 * k);
-    f->Column()->SetResult(1, kQ, 20);
+    f->Column()->SetResult(1, TevLoadCase::kG, -(60 + 5 * k));
+    f->Column()->SetResult(1, kQ, -20);
     f->Column()->SetResult(3, 0, 4 + k);
     footings.push_back(f);
   }

@@ -29,7 +29,7 @@ class FootingDispView : public FoundationGridFixture {
     TEV_COLUMN_ENTITY* column = Column(0, 0, 0.5, 0.5);
     TEV_SINGULAR_FOUNDATION_ENTITY* footing = PlaceFooting(column, 2, 2, 0.5);
     footing->SetEntityId("T1");
-    column->SetResult(1, 5, 100);
+    column->SetResult(1, 5, -100);
     column->SetResult(3, 0, 30);
     TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(footing, TevFootingConcreteFck());
     std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer);

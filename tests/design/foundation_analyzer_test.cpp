@@ -23,7 +23,7 @@ TEST_F(FoundationGrid, InfiniteBeamUnderOneLoadFollowsTheClosedForm) {
   TEV_COLUMN_ENTITY* column = Column(12, 0, 0.4, 0.4);
   Regenerate();
   const double p = 10;
-  column->SetResult(1, 5, p);
+  column->SetResult(1, 5, -p);
   TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
   grid.Run();
   ASSERT_TRUE(grid.loads);
@@ -66,7 +66,7 @@ TEST_F(FoundationGrid, ShortStiffFoundationSettlesUniformly) {
   TEV_COLUMN_ENTITY* column = Column(0.6, 0, 0.2, 0.2);
   Regenerate();
   const double p = 30;
-  column->SetResult(1, 4, p);
+  column->SetResult(1, 4, -p);
   TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
   grid.Run();
   const double b = 1.0, length = 1.2, ks = 100;
@@ -84,7 +84,7 @@ TEST_F(FoundationGrid, ShortStiffFoundationSettlesUniformly) {
 
 TEST_F(FoundationGrid, PanelShareOverSixPieces) {
   TEV_BEAM_ENTITY* panel = Beam(0, 0, 6, 0, 1, TEV_BEAM_SUBTYPE_PANEL);
-  panel->results.SetResult(1, 4, 70);  // N
+  panel->results.SetResult(1, 4, -70);  // N
   panel->results.SetResult(3, 4, 36);  // M
   const double a = 0.5;        // piece length: M / (12 a) = 6
   const double expected[7] = {10 - 6, 10 - 6, 10 - 6, 10, 10 + 6, 10 + 6, 10 + 6};
@@ -101,7 +101,7 @@ TEST_F(FoundationGrid, PanelMomentOverAnOddPieceCountLoadsNoNetForce) {
   // Five pieces, six nodes: three take -M / (10 a), three +M / (10 a); a
   // middle node without a moment share would leave M / (10 a) unbalanced.
   TEV_BEAM_ENTITY* panel = Beam(0, 0, 6, 0, 1, TEV_BEAM_SUBTYPE_PANEL);
-  panel->results.SetResult(1, 4, 60);
+  panel->results.SetResult(1, 4, -60);
   panel->results.SetResult(3, 4, 30);
   const double a = 1.0;
   double total = 0, couple = 0;
@@ -125,7 +125,7 @@ TEST_F(FoundationGrid, OnlyTheDeadLoadCaseCarriesTheSelfWeight) {
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
   TEV_COLUMN_ENTITY* column = Column(6, 0, 0.4, 0.4);
   Regenerate();
-  column->SetResult(1, 5, 10);  // live load only: the dead case has no node load
+  column->SetResult(1, 5, -10);  // live load only: the dead case has no node load
   TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
   grid.Run();
   // 0.5 x 0.4 stem, two 0.25 projections 0.2 and 0.3 thick: Ac = 0.325,
@@ -204,15 +204,15 @@ TEST_F(FoundationGrid, EarthquakeOffLeavesItsCasesEmpty) {
     Materials().SetByte(TevMaterials::kRunFlag308, c.on);
     TevGridNode node;
     TEV_BEAM_ENTITY* panel = Beam(x, 5, x + 6, 5, 1, TEV_BEAM_SUBTYPE_PANEL);
-    panel->results.SetResult(1, 0, 35);
+    panel->results.SetResult(1, 0, -35);
     TevAddPanelLoadToNode(*panel, 6, &node, 14, 4, 1, c.on != 0);
     EXPECT_EQ(node.vertical[0], c.expected);
 
     TEV_FOUNDATION_ENTITY* f = Strip(x, x + 6);
     TEV_COLUMN_ENTITY* column = Column(x, 0, 0.4, 0.4);
     Regenerate();
-    column->SetResult(1, 0, 10);
-    column->SetResult(1, 4, 10);
+    column->SetResult(1, 0, -10);
+    column->SetResult(1, 4, -10);
     TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
     grid.Run();
     EXPECT_EQ(grid.EarthquakeIncluded(), c.on != 0);

@@ -78,7 +78,7 @@ TEST_F(FoundationCalculix, LongStripOnSpringsGivesTheSameDeflectionAndMomentLine
   TEV_FOUNDATION_ENTITY* right = Strip(12, 24);
   TEV_COLUMN_ENTITY* column = Column(12, 0, 0.4, 0.4);
   Regenerate();
-  column->SetResult(1, 5, p);
+  column->SetResult(1, 5, -p);
   TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
   grid.Run();
 

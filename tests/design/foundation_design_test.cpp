@@ -394,7 +394,7 @@ TEST_F(SoilChecks, PunchingPerimeterGrowsOnTheSidesTheFootingExtends) {
     f->Regenerate();
     // 100 t of compression, as the frame run stores it (FrameLoads: the
     // column's weight gives +1.2 at both ends).
-    column->SetResult(1, TevLoadCase::kG, 100);
+    column->SetResult(1, TevLoadCase::kG, -100);
     double record[6] = {};
     TevCheckFootingPunching(*f, none, record);
     TevExpectRelative(record[3], c.perimeter, c.what);

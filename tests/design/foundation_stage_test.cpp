@@ -48,7 +48,7 @@ TEST_F(FoundationStage, LoadedStripsAreDesignedWithTheirFlangePlatesAnalysed) {
   TEV_COLUMN_ENTITY* b = Column(6, 0);
   TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
   Regenerate();
-  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 4, 50), c->SetResult(1, 5, 20);
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 4, -50), c->SetResult(1, 5, -20);
   RunStage();
   EXPECT_GT(f->resultArrays.Count(), 0);
   EXPECT_GT(f->rebar.beam.stirrupDiameter, 0);
@@ -85,7 +85,7 @@ TEST_F(FoundationStage, FlangePlatesFillEveryStationOfTheLoadedStrips) {
   TEV_COLUMN_ENTITY* a = Column(0, 0);
   TEV_COLUMN_ENTITY* b = Column(6, 0);
   Regenerate();
-  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 5, 20);
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 5, -20);
   RunStage();
   const int n = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
   ASSERT_EQ(f->resultArrays.Count(), n + 1);

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "analysis/frame_analyzer.h"
+#include "design/beam_envelope.h"
 #include "design/beam_span_forces.h"
 #include "design/design_stages.h"
+#include "design/materials.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -275,11 +277,11 @@ TEST_F(FrameLoads, CantileverColumnSwayAndEndForces) {
   EXPECT_NEAR(column->GetResult(11, 0), 0, 1e-5);
   EXPECT_NEAR(column->GetResult(0, 0) + column->GetResult(6, 0), 0, 1e-5) << "the two end shears balance";
   // G: the column's own weight, 0.16 m² x 3 m x 2.5 t/m³, down its axis.
-  // Compression reads positive at both ends (the end-i sign turned), as
-  // the design takes a column's largest combined axial force for the most
-  // pressed and the foundations take it as a downward load.
-  EXPECT_NEAR(column->GetResult(1, 4), 1.2, 1e-5);
-  EXPECT_NEAR(column->GetResult(7, 4), 1.2, 1e-5);
+  // Every case reads tension positive at both ends (the end-i sign
+  // turned), the dead load as the earthquakes: the design and the
+  // foundations turn it over for a compression or a downward load.
+  EXPECT_NEAR(column->GetResult(1, 4), -1.2, 1e-5);
+  EXPECT_NEAR(column->GetResult(7, 4), -1.2, 1e-5);
   EXPECT_NEAR(column->GetResult(0, 4), 0, 1e-5);
   // Y cases carry nothing in X.
   EXPECT_NEAR(column->GetResult(0, 2), 0, 1e-5);
@@ -325,15 +327,15 @@ TEST_F(FrameLoads, PortalUnderABeamLoadPressesItsColumnsAndLeansAwayFromTheLoad)
     ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
     const int q = 4 + c.kind;
     for (TEV_COLUMN_ENTITY* column : {left, right}) {
-      EXPECT_GT(column->GetResult(1, q), 0) << "compression at the foot";
+      EXPECT_LT(column->GetResult(1, q), 0) << "compression at the foot, tension positive";
       EXPECT_NEAR(column->GetResult(1, q), column->GetResult(7, q), 1e-5) << "the same along the column";
     }
-    EXPECT_NEAR(left->GetResult(1, q) + right->GetResult(1, q), 10, 1e-4);
-    EXPECT_NEAR(beam->results.GetResult(2, q) + beam->results.GetResult(8, q), -10, 1e-4);
+    EXPECT_NEAR(left->GetResult(1, q) + right->GetResult(1, q), -10, 1e-4);
+    EXPECT_NEAR(beam->results.GetResult(2, q) + beam->results.GetResult(8, q), 10, 1e-4) << "the supports push up";
     const double sway = Story(1).loadCaseValues[0][q];
     if (c.sway == 0) {
       EXPECT_NEAR(sway, 0, 1e-12);
-      EXPECT_NEAR(left->GetResult(1, q), 5, 1e-4);
+      EXPECT_NEAR(left->GetResult(1, q), -5, 1e-4);
       for (TEV_COLUMN_ENTITY* column : {left, right}) {
         EXPECT_GT(std::fabs(column->GetResult(11, q)), 0.1) << "the beam bends the column";
         EXPECT_NEAR(std::fabs(column->GetResult(5, q)), std::fabs(column->GetResult(11, q)) / 2, 1e-4);
@@ -478,6 +480,55 @@ TEST_F(FrameLoads, ColumnsOffThePlanOriginShareTheShearWithoutTheFloorMoment) {
     EXPECT_NEAR(std::fabs(column->GetResult(5, 0)), 15, 2e-5) << "foot moment";
     EXPECT_NEAR(column->GetResult(4, 0), 0, 1e-5) << "no torsion";
   }
+}
+
+TEST_F(FrameLoads, PortalUnderGravityStoresTheSignsTheDesignReadsAndHogsAtBothSupports) {
+  // The portal of the span-moment test under 10 t of dead load in the
+  // middle, no self weight. By hand (slope-deflection, see above): each
+  // column carries 5 t in compression, each support pushes the beam up by
+  // 5 t, and the beam's faces hog by 8.5 kc / (kc + kb) - 5 x 0.2 = 4.0655
+  // tm. Every load case is kept in one convention: tension positive, the
+  // moment at end i sagging positive and at end j turned over, so the
+  // envelope puts top steel over both supports and bottom steel in the
+  // span under the gravity combination 1.4 G + 1.6 Q alone.
+  LoadSettings().SetDouble(TevMaterials::kConcreteUnitWeight, 0);
+  LoadSettings().SetByte(TevMaterials::kAnalysisFlag264, 0);
+  LoadSettings().SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_BEAM_BARS, 420);
+  TEV_COLUMN_ENTITY* left = Column(0, 0);
+  TEV_COLUMN_ENTITY* right = Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  beam->wallLoad = 0;
+  Regenerate();
+  TevMergePointLoad(beam->pointLoads, 3, 10, 0, 0);
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, Stories(1, 1)));
+
+  const double kc = 4 * std::pow(0.4, 4) / 12 / 3, kb = 2 * 0.3 * std::pow(0.6, 3) / 12 / 5.6;
+  const double face = 8.5 * kc / (kc + kb) - 5 * 0.2;
+  const int g = TevLoadCase::kG;
+  for (TEV_COLUMN_ENTITY* column : {left, right}) {
+    EXPECT_NEAR(column->GetResult(1, g), -5, 1e-4) << "compression at the foot reads negative";
+    EXPECT_NEAR(column->GetResult(7, g), -5, 1e-4) << "and at the top";
+  }
+  EXPECT_NEAR(beam->results.GetResult(2, g), 5, 1e-4) << "the support at end i pushes up";
+  EXPECT_NEAR(beam->results.GetResult(8, g), 5, 1e-4) << "the support at end j pushes up";
+  TevExpectRelative(beam->results.GetResult(3, g), -face, "end i hogs", 1e-3);
+  TevExpectRelative(beam->results.GetResult(9, g), face, "end j hogs, turned over", 1e-3);
+
+  beam->spanMoment = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0}).spanMoment;
+  TevDesignBeamEnvelope(project_, *beam, beam->designExtremes);
+  const TevDesignExtremes& r = beam->designExtremes;
+  EXPECT_GT(r[TEV_EXTREME_TOP_END0].value, 0) << "top steel over end i";
+  EXPECT_GT(r[TEV_EXTREME_TOP_END1].value, 0) << "top steel over end j";
+  EXPECT_EQ(r[TEV_EXTREME_BOTTOM_END0].value, 0);
+  EXPECT_EQ(r[TEV_EXTREME_BOTTOM_END1].value, 0);
+  TevExpectRelative(r[TEV_EXTREME_TOP_END0].force, -1.4 * face, "end i design moment", 1e-3);
+  TevExpectRelative(r[TEV_EXTREME_TOP_END1].force, -1.4 * face, "end j design moment", 1e-3);
+  EXPECT_GT(r[TEV_EXTREME_BOTTOM_SPAN].value, 0) << "bottom steel in the span";
+  EXPECT_EQ(r[TEV_EXTREME_TOP_SPAN].value, 0);
 }
 
 TEST_F(FrameLoads, PortalBeamSpanMomentFromTheFrameTables) {

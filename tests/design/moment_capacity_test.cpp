@@ -156,7 +156,7 @@ TEST_F(ColumnMember, CapacityFromTheReinforcementRecord) {
   EXPECT_NEAR(TevColumnMomentCapacity(project_, *column, true, true), 1448, 0.5) << "square: the same turned";
 
   // 1.4 x 500 t of dead load is beyond the squash load: no capacity.
-  column->results.SetResult(1, TevLoadCase::kG, 500), column->results.SetResult(7, TevLoadCase::kG, 500);
+  column->results.SetResult(1, TevLoadCase::kG, -500), column->results.SetResult(7, TevLoadCase::kG, -500);
   EXPECT_EQ(TevColumnMomentCapacity(project_, *column, false, true), 0);
 }
 

@@ -314,7 +314,7 @@ class RaftRun : public Raft {
     slab_ = RaftSlab(0, 0, 6, 6, members_);
     slab_->rebarLines = {StripAlongX(3, 0, 6)};
     Regenerate();
-    for (TEV_COLUMN_ENTITY* c : columns_) c->SetResult(1, 4, 40), c->SetResult(1, 5, 16);
+    for (TEV_COLUMN_ENTITY* c : columns_) c->SetResult(1, 4, -40), c->SetResult(1, 5, -16);
   }
   TEV_FOUNDATION_ENTITY* F(int i) { return static_cast<TEV_FOUNDATION_ENTITY*>(members_[static_cast<size_t>(i)]); }
   void RunStages() {

@@ -29,7 +29,7 @@ class ShearShare : public StoryFixture {
       weak_->results.SetResult(6, c, -5), weak_->results.SetResult(8, c, 3);
     }
     weak_->stateFlags |= TEV_STATE_WEAK_TOP1;
-    weak_->results.SetResult(1, 4, 500), weak_->results.SetResult(7, 4, 500);
+    weak_->results.SetResult(1, 4, -500), weak_->results.SetResult(7, 4, -500);
   }
   ~ShearShare() override { TevSS() = settings_; }
   void Check(TevShearShareRecord* record = nullptr) {
@@ -64,10 +64,10 @@ TEST_F(ShearShare, TurnedColumnLightLoadAndSwitches) {
   EXPECT_NEAR(Story(1).factors[0], 3.0 / 6, 1e-9);
   EXPECT_NEAR(Story(1).factors[2], 1.0 / 6, 1e-9);
   // A light axial force exempts the weak column: all shear passes.
-  weak_->results.SetResult(1, 4, 1), weak_->results.SetResult(7, 4, 1);
+  weak_->results.SetResult(1, 4, -1), weak_->results.SetResult(7, 4, -1);
   Check();
   for (double f : Story(1).factors) EXPECT_EQ(f, 1.0);
-  weak_->results.SetResult(1, 4, 500), weak_->results.SetResult(7, 4, 500);
+  weak_->results.SetResult(1, 4, -500), weak_->results.SetResult(7, 4, -500);
   project_.designSettings = {0, 1};
   Check();
   for (double f : Story(1).factors) EXPECT_EQ(f, 1.0);
@@ -78,7 +78,7 @@ TEST_F(ShearShare, WallLikeColumnsAlwaysCount) {
   TEV_COLUMN_ENTITY* wall = Column(10, 0, 0.3, 3.0);
   Regenerate();
   wall->stateFlags |= TEV_STATE_WEAK_TOP1;
-  wall->results.SetResult(1, 4, 500), wall->results.SetResult(7, 4, 500);
+  wall->results.SetResult(1, 4, -500), wall->results.SetResult(7, 4, -500);
   for (int c = 0; c < 4; ++c) wall->results.SetResult(6, c, 12);
   Check();
   EXPECT_DOUBLE_EQ(Story(1).factors[0], 15.0 / 20);

@@ -37,8 +37,8 @@ class WeakColumns : public TevJointFixture {
  protected:
   // Dead axial force at both ends (tf).
   static void Axial(TEV_COLUMN_ENTITY* column, double n) {
-    column->results.SetResult(1, 4, static_cast<float>(n));
-    column->results.SetResult(7, 4, static_cast<float>(n));
+    column->results.SetResult(1, 4, -(static_cast<float>(n)));
+    column->results.SetResult(7, 4, -(static_cast<float>(n)));
   }
   TevCheckStories Scope() const { return {project_, both_}; }
 };
