@@ -88,16 +88,21 @@ TEST_F(ColumnRebar, EnvelopeMomentsBySkewContinuityAndShearShare) {
     bool onBeam, capacity;
     double factor;  // the story's shear-share factors
     double moment;  // |M1| of the governing case
+    bool refused;   // flagged: the design could not be made as asked
   };
   // E1 gives 10 t·m about the first axis, E3 gives 5; no G, Q or N. A
-  // skewed column takes max |±ME ± 0.3 ME'|: 10 + 0.3 × 5 = 11.5.
+  // skewed column takes max |±ME ± 0.3 ME'|: 10 + 0.3 × 5 = 11.5. A story
+  // whose shear no strong member carries (factor 0) is designed with the
+  // least share the earthquake code accepts, 0.70: 10 / 0.7 = 14.2857.
   const Case cases[] = {
-      {"square to the axes", 0, false, false, 1, 10},
-      {"turned by 30 degrees", 30, false, false, 1, 11.5},
-      {"on a beam", 0, true, false, 1, 15},
-      {"capacity design, factors 2", 0, false, true, 2, 5},
-      {"capacity design, factor 0 taken as 1", 0, false, true, 0, 10},
-      {"factors without the capacity flag", 0, false, false, 2, 10},
+      {"square to the axes", 0, false, false, 1, 10, false},
+      {"turned by 30 degrees", 30, false, false, 1, 11.5, false},
+      {"on a beam", 0, true, false, 1, 15, false},
+      {"capacity design, factors 2", 0, false, true, 2, 5, false},
+      {"capacity design, factors 0.5", 0, false, true, 0.5, 20, false},
+      {"capacity design, factor 0 taken as 0.70", 0, false, true, 0, 10 / 0.7, true},
+      {"factors 0 without the capacity flag", 0, false, false, 0, 10, false},
+      {"factors without the capacity flag", 0, false, false, 2, 10, false},
   };
   project_.analysisMethod = 0;
   for (int i = 0; i < 3; ++i) Story(i).parameters[TevStoryParameter::kQuakeForceX] = 1;
@@ -116,6 +121,29 @@ TEST_F(ColumnRebar, EnvelopeMomentsBySkewContinuityAndShearShare) {
     EXPECT_EQ(record.moment2, 0) << c.what;
     EXPECT_GT(record.value, 0) << c.what;
     EXPECT_GE(record.combination, 2) << c.what;
+    EXPECT_EQ((column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) != 0, c.refused) << c.what;
+    if (!c.refused) continue;
+    TevDesignColumn(*column, &record, false, project_);
+    EXPECT_FALSE(column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) << c.what << ": the next design clears it";
+  }
+}
+
+// The line the bars stand on: the outline moved in by the column cover,
+// 2.5 cm by default. 0.40 × 0.40: 4 × 0.35 = 1.40 m, turned or not; 0.30 ×
+// 0.60: 2 × (0.25 + 0.55) = 1.60 m; with a 4 cm cover 4 × 0.32 = 1.28 m.
+TEST_F(ColumnRebar, InsetOutlinePerimeter) {
+  struct Case {
+    double xLength, yLength, angle, cover, perimeter;
+  } cases[] = {{0.40, 0.40, 0, 2.5, 1.40}, {0.40, 0.40, 45, 2.5, 1.40}, {0.30, 0.60, 0, 2.5, 1.60},
+               {0.30, 0.60, 30, 2.5, 1.60}, {0.40, 0.40, 0, 4.0, 1.28}};
+  double x = 0;
+  for (const Case& c : cases) {
+    ColumnSettings().SetDouble(TevColumnDesign::kDesign0, c.cover);
+    TEV_COLUMN_ENTITY* column = Column(x += 10, 0, c.xLength, c.yLength);
+    column->planAngle = c.angle;
+    column->BuildOutline();
+    EXPECT_NEAR(TevInsetOutlinePerimeter(*column), c.perimeter, 1e-9)
+        << c.xLength << " × " << c.yLength << " at " << c.angle << ", cover " << c.cover;
   }
 }
 
