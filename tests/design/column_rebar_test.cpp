@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/load_combinations.h"
 #include "design/column_design.h"
 #include "design/design_flags.h"
+#include "design/materials.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -144,6 +146,51 @@ TEST_F(ColumnRebar, InsetOutlinePerimeter) {
     column->BuildOutline();
     EXPECT_NEAR(TevInsetOutlinePerimeter(*column), c.perimeter, 1e-9)
         << c.xLength << " × " << c.yLength << " at " << c.angle << ", cover " << c.cover;
+  }
+}
+
+// One case's steel by the curve fit, C20 / S420 (fck 0.2, fyk 4.2 tf/cm²),
+// cover 2.5 cm, worked by hand from the fit's table (fyk ≥ 4, n < 0.2):
+// - a 30 × 50 rectangle drawn as a polygon keeps its sides: Ix = 0.003125,
+//   Iy = 0.001125 m⁴ give (144 Iy³ / Ix)^(1/8) = 0.30 and (144 Ix³ /
+//   Iy)^(1/8) = 0.50. M1 = 10 t·m, N = 50 t: n = 0.16667, μ = m1 =
+//   0.066667, ω = 2.86 μ + 2.92 n² − 1.48 n = 0.025111, K = 1.25874, γ =
+//   0.9, F = 0.92593: As = F K ω b h fck / fyk = 2.09050 cm².
+// - a T of a 0.6 × 0.2 flange on a 0.2 × 0.4 web: A = 0.2 m², Ix =
+//   0.0057867, Iy = 0.0038667 about its centroid, the equivalent rectangle
+//   44.131 × 53.987 cm; M1 = 10, M2 = 3 t·m, N = 50 t: As = 1.06401 cm².
+// - a 40 × 40 square under M1 = 4, M2 = 10 t·m, N = 60 t gives 7.54678 as
+//   it stands and 10.20471 with the moments exchanged; the larger is kept.
+TEST_F(ColumnRebar, PolygonAndSquareSections) {
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kConcreteColumns, 20);
+  materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_COLUMN_BARS, 420);
+  ColumnSettings().SetDouble(TevColumnDesign::kDesign0, 2.5);
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> polygon;  // empty: a rectangular 40 × 40 column
+    double m1, m2, n, steel;
+  } cases[] = {
+      {"rectangle as a polygon", {{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}}, 10, 0, 50, 2.0905012},
+      {"T polygon",
+       {{0.2, 0}, {0.4, 0}, {0.4, 0.4}, {0.6, 0.4}, {0.6, 0.6}, {0, 0.6}, {0, 0.4}, {0.2, 0.4}},
+       10, 3, 50, 1.0640072},
+      {"square, the moments exchanged", {}, 4, 10, 60, 10.2047117},
+  };
+  double x = 0;
+  for (const Case& c : cases) {
+    TEV_COLUMN_ENTITY* column = Column(x += 10, 0, 0.4, 0.4);
+    if (!c.polygon.empty()) {
+      column->columnType = TEV_COLUMN_POLYGON;
+      column->polygon = c.polygon;
+      column->BuildOutline();
+    }
+    TEV_COLUMN_DESIGN_EXTREME record;
+    record.moment1 = c.m1, record.moment2 = c.m2, record.axialForce = c.n;
+    TevDesignColumnSection(*column, 2, &record, 9, 0, 40, 40);
+    EXPECT_NEAR(record.value, c.steel, 1e-6 * c.steel) << c.what;
+    EXPECT_EQ(record.combination, 9) << c.what;
+    EXPECT_EQ(record.end, 2) << c.what;
   }
 }
 
