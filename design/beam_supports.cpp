@@ -128,6 +128,10 @@ double TevBeamEndSteelArea(TEV_BEAM_ENTITY& beam, int section, int face) {
   return area + TevBeamEndOverlapFactorA(*first, *n.beam, face) * bars;
 }
 
+double TevBeamMeanOffsetWidth(const TEV_BEAM_ENTITY& beam) {
+  return beam.thickness + 0.5 * (beam.deltaY[0] + beam.deltaY[1]);
+}
+
 double TevSupportBarWidth(TEV_BEAM_ENTITY& beam, int end) {
   const auto own = [](const TEV_BEAM_ENTITY& b) {
     // The flange width comes in cm.

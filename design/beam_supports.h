@@ -41,3 +41,5 @@ TevSupportNeighbour TevSupportNeighbourAt(TEV_BEAM_ENTITY& beam, int support);
 // and the web width, the smaller of both beams' where another chain goes on
 // in line at the same level, the web alone where it goes on at another.
 double TevSupportBarWidth(TEV_BEAM_ENTITY& beam, int end);
+// The beam's width plus half the sum of its two lateral end offsets (m).
+double TevBeamMeanOffsetWidth(const TEV_BEAM_ENTITY& beam);

@@ -8,7 +8,9 @@
 #include "design/design_flags.h"
 #include "design/design_helpers.h"
 #include "design/materials.h"
+#include "elements/slab_entity.h"
 #include "model/entity.h"
+#include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
 #include "model/program_settings.h"
@@ -196,6 +198,44 @@ bool TevBentBarsPossible(TEV_BEAM_ENTITY& beam) {
   const TevByteView m = Sub(TevStructSub::kMaterials);
   if (m.Byte(TevMaterials::kBentBarRunSwitch)) return run > m.Double(TevMaterials::kLeastBentBarRun);
   return run > 0.5 * TevChainAxisLength(beam);
+}
+
+namespace code_checks {
+
+// A member beyond an end of the chain takes a fifth of the run; a free end
+// takes 0.14285714, as the detail drawings have always drawn it.
+void BendPoints(bool beyond0, bool beyond1, double x0, double x1, double length, double* p0, double* p1,
+                double* middle) {
+  const double k0 = beyond0 ? 0.2 : 0.14285714, k1 = beyond1 ? 0.2 : 0.14285714;
+  *p0 = x0 + k0 * length;
+  *p1 = x1 + k1 * length;
+  *middle = length - k0 * length - k1 * length;
+}
+
+}  // namespace code_checks
+
+void TevBentBarBendPoints(TEV_BEAM_ENTITY& beam, double x0, double x1, double length, double* p0, double* p1,
+                          double* middle) {
+  code_checks::BendPoints(TevMemberBeyondChainEnd(0, &beam) != nullptr, TevMemberBeyondChainEnd(1, &beam) != nullptr, x0, x1,
+             length, p0, p1, middle);
+}
+
+void TevFoundationBentBarBendPoints(TEV_FOUNDATION_ENTITY& foundation, double x0, double x1, double length,
+                                    double* p0, double* p1, double* middle) {
+  code_checks::BendPoints(TevFoundationBeyondChainEnd(0, &foundation) != nullptr,
+             TevFoundationBeyondChainEnd(1, &foundation) != nullptr, x0, x1, length, p0, p1, middle);
+}
+
+bool TevHasRibbedSlabChild(const TEV_ENTITY& entity) {
+  for (int i = 0; i < static_cast<int>(entity.children.size()); ++i)
+    if (const auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(entity.GetChild(i));
+        slab && slab->typeCode == TEV_TYPE_SLAB && slab->constructionType != 0)
+      return true;
+  return false;
+}
+
+void TevRaiseToTwelve(double* value) {
+  if (*value < 12.0) *value = 12.0;
 }
 
 void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area) {

@@ -41,6 +41,14 @@ void TevSupportBottomMinSteel1(TEV_BEAM_ENTITY& member, double* area, const TevP
 void TevBentBarClearRun(TEV_BEAM_ENTITY& beam, double* a0, double* a1, double* run);
 // Bent-up bars fit the chain that starts with the beam.
 bool TevBentBarsPossible(TEV_BEAM_ENTITY& beam);
+// Where a second bent-up group bends, given the first group's bend feet x0
+// and x1 (m from the span's ends) and the top run L between its bends: p0 =
+// x0 + k0 L, p1 = x1 + k1 L, middle = L − (k0 + k1) L, with k 0.2 at an
+// end beyond which a member of the kind continues in line, else 0.14285714.
+void TevBentBarBendPoints(TEV_BEAM_ENTITY& beam, double x0, double x1, double length, double* p0, double* p1,
+                          double* middle);
+void TevFoundationBentBarBendPoints(TEV_FOUNDATION_ENTITY& foundation, double x0, double x1, double length,
+                                    double* p0, double* p1, double* middle);
 // Stirrup spacing (m) by the height, the longitudinal bars and 0.15 m.
 void TevStirrupSpacingLimits(const TEV_BEAM_ENTITY& beam, double* spacing);
 
@@ -69,6 +77,11 @@ void TevFoundationCompressionFaceSteel(TEV_FOUNDATION_ENTITY& foundation, double
 void TevFoundationTopSupportSteel0(const TEV_FOUNDATION_ENTITY& foundation, double* area);
 void TevFoundationTopSupportSteel1(const TEV_FOUNDATION_ENTITY& foundation, double* area);
 void TevFoundationFootingMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area);
+
+// One of the entity's children is a ribbed or waffle slab.
+bool TevHasRibbedSlabChild(const TEV_ENTITY& entity);
+// Raises the value to 12.
+void TevRaiseToTwelve(double* value);
 
 // -- bar lengths (d in mm, results in m)
 bool TevIsPlainSteel(int steelClass);

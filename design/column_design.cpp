@@ -45,7 +45,7 @@ double TevColumnDesignSteel(TEV_COLUMN_ENTITY& column, double m1, double m2, dou
   bool refused = false;
   const double steel = TevRcCurveFitSteel(m1, m2, n, 100 * b, 100 * h, TevColumnConcreteFck() * 0.001,
                                           TevColumnSteelFyk() * 0.001, ColumnCover(), &refused);
-  if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+  if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT | TEV_COLUMN_DESIGN_REFUSED, true);
   return steel;
 }
 
@@ -70,7 +70,7 @@ void TevDesignColumnSection(TEV_COLUMN_ENTITY& column, int end, TEV_COLUMN_DESIG
     const double turned = designed ? SectionSteel(column, m2 * 100, m1 * 100, n, angle, side1, side2, &refused) : 0;
     if (!designed || turned > record->value) record->value = turned;
   }
-  if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+  if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT | TEV_COLUMN_DESIGN_REFUSED, true);
 }
 
 void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
@@ -91,14 +91,21 @@ void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* recor
     side1 = column.xLength, side2 = column.yLength;
   }
 
+  // A story whose shear no strong member carries has the factor 0: the
+  // earthquake code accepts no share below 0.70, so the design takes that
+  // share rather than dividing by zero, and the column is flagged.
   double factors[4] = {1, 1, 1, 1};
+  bool noShare[4] = {false, false, false, false};
   if (capacity)
     if (const TevStory* story = TevStoryOfMember(project, column))
-      for (int k = 0; k < 4; ++k)
-        if (story->factors[k] > 0) factors[k] = story->factors[k];
+      for (int k = 0; k < 4; ++k) {
+        noShare[k] = !(story->factors[k] > 0);
+        factors[k] = noShare[k] ? TEV_LEAST_SHEAR_SHARE : story->factors[k];
+      }
   const double continuity = (column.stateFlags & TEV_STATE_ON_BEAM) ? 1.5 : 1.0;
 
   TevColumnExtremeClear(record);
+  column.SetStateFlags(TEV_COLUMN_DESIGN_REFUSED, false);
   const TevLateralPresence presence = TevFindLateralLoads(project);
   const int rows[2][3] = {{1, 3, 5}, {7, 9, 11}};
   for (int e = 0; e < 2; ++e)
@@ -107,6 +114,7 @@ void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* recor
       const TevCombinationFactors f = TevGetCombinationFactors(j);
       const int k = f.lateralCase;
       const bool earthquake = k >= 0 && k <= 3;
+      if (earthquake && noShare[k]) column.SetStateFlags(TEV_COLUMN_DESIGN_REFUSED, true);
       double combined[3];
       for (int r = 0; r < 3; ++r) {
         const int row = rows[e][r];

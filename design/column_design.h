@@ -22,9 +22,19 @@ double TevColumnDesignSteel(TEV_COLUMN_ENTITY& column, double m1, double m2, dou
 void TevDesignColumnSection(TEV_COLUMN_ENTITY& column, int end, TEV_COLUMN_DESIGN_EXTREME* record, int combination,
                             double angle, double side1, double side2);
 
+// A column state bit the bars' limits leave alone: the column's design
+// could not be made as asked, because its section or materials give no
+// steel or because the capacity design met a story shear-share factor of
+// 0 and took the least share instead. Cleared by each envelope.
+constexpr int TEV_COLUMN_DESIGN_REFUSED = 0x40000;
+// The least share of a story's shear that the earthquake code lets the
+// strong columns carry.
+constexpr double TEV_LEAST_SHEAR_SHARE = 0.70;
+
 // The envelope of the column into record. With the capacity flag the
 // earthquake moments are divided by the shear-share factors of the
-// column's story (a factor not above 0 divides by 1).
+// column's story; a factor not above 0 is taken as the least share and
+// flags the column.
 void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
                      const TevProject& project);
 

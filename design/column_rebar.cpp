@@ -40,13 +40,15 @@ ColumnBarSettings ColumnBarSettingsOf() {
   return s;
 }
 
-double OutlinePerimeter(const std::vector<GeoPoint2>& points) {
+}  // namespace
+
+double TevInsetOutlinePerimeter(const TEV_ENTITY& member) {
+  std::vector<GeoPoint2> inset = TevGetEntityPoints(member);
+  TevOffsetPointPolygon(inset.data(), static_cast<int>(inset.size()), -ColumnBarSettingsOf().cover * 0.01);
   double p = 0;
-  for (size_t i = 0, n = points.size(); i < n; ++i) p += GeoDistance2(points[i], points[(i + 1) % n]);
+  for (size_t i = 0, n = inset.size(); i < n; ++i) p += GeoDistance2(inset[i], inset[(i + 1) % n]);
   return p;
 }
-
-}  // namespace
 
 void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject& project) {
   if (column.optionFlags & TEV_OPT_CIRCLECOLUMN) {
@@ -61,10 +63,8 @@ void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject
   double as = column.designExtreme.value;
   TevColumnSteelLimits(column, &as);
   const ColumnBarSettings s = ColumnBarSettingsOf();
-  std::vector<GeoPoint2> inset = TevGetEntityPoints(column);
-  TevOffsetPointPolygon(inset.data(), static_cast<int>(inset.size()), -s.cover * 0.01);
-  const double perimeter = OutlinePerimeter(inset);
-  const int u = static_cast<int>(inset.size());
+  const double perimeter = TevInsetOutlinePerimeter(column);
+  const int u = static_cast<int>(TevGetEntityPoints(column).size());
 
   int bestCount = -9999, cornerD = 0, sideD = 0;
   bool chosen = false;

@@ -5,7 +5,12 @@
 // circle. Results go into the column's bar record and state bits (256 for
 // a high axial force, 512 for a steel ratio above the maximum).
 class TEV_COLUMN_ENTITY;
+class TEV_ENTITY;
 class TevProject;
+
+// The perimeter (m) of the member's outline moved inwards by the column
+// cover: the line the column's bars stand on.
+double TevInsetOutlinePerimeter(const TEV_ENTITY& member);
 
 void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject& project);
 void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column);

@@ -599,8 +599,8 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawBentBars(bool alternate, const SpanCo
   const double r = H - 2 * c, alpha = m.bentBarAngle > 1e-7 ? m.bentBarAngle : 60;
   const double run = r / std::tan(alpha * fb::kRadians);
   const double topRun = L - a - b - 2 * run;
-  const double a2 = a + topRun * (TevFoundationBeyondChainEnd(0, &m) ? 0.2 : 0.14285714);
-  const double b2 = b + topRun * (TevFoundationBeyondChainEnd(1, &m) ? 0.2 : 0.14285714);
+  double a2 = a, b2 = b, middle = topRun;
+  TevFoundationBentBarBendPoints(m, a, b, topRun, &a2, &b2, &middle);
   const double ld = TevFoundationDevelopmentLength(db), hk = TevHookLength(db, steelClassBars);
   const double Ep = fb::BeyondEndLength(m, 0), En = fb::BeyondEndLength(m, 1);
   const double s = own.stirrupSpacing * 0.01;

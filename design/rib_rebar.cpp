@@ -64,32 +64,6 @@ bool EitherEndFree(TEV_RIB_DESIGN& rib) { return TevIsRibStartFree(&rib) || TevI
 
 int RibKind(const TEV_RIB_DESIGN& rib) { return rib.slab->constructionType; }
 
-// One rib section under M (tf·m), as the beams: the flange only under a
-// sagging moment.
-void DesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
-                      int index, const RibSettings& s) {
-  TevDesignExtremeClear(top);
-  TevDesignExtremeClear(bottom);
-  top->force = bottom->force = moment;
-  top->index = bottom->index = index;
-  const double dPrime = s.cover;
-  const double bw = 100 * rib.W, d = 100 * rib.H - dPrime;
-  const bool sagging = moment >= -1e-7;
-  double bf = bw, hf = 0;
-  if (sagging) {
-    const TevTSection t = TevTSectionWithSlab(*rib.slab, rib.W, Length(rib.result->InnerLine()), rib.H);
-    if (t.hf > 1e-7 && t.beff > 1e-7) bf = t.beff, hf = t.hf;
-  }
-  double as = 0, asPrime = 0;
-  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevRibSteelFyk(RibKind(rib)), TevSlabConcreteFck(), &as,
-                          &asPrime)) {
-    rib.slab->SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
-    return;
-  }
-  top->value = sagging ? asPrime : as;
-  bottom->value = sagging ? as : asPrime;
-}
-
 // The support groups of one face at both ends of the rib.
 void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
   const RibSettings s = Settings();
@@ -141,6 +115,31 @@ void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
 }  // namespace rib_rebar
 
 using namespace rib_rebar;
+
+void TevDesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
+                         int index) {
+  const RibSettings s = Settings();
+  TevDesignExtremeClear(top);
+  TevDesignExtremeClear(bottom);
+  top->force = bottom->force = moment;
+  top->index = bottom->index = index;
+  const double dPrime = s.cover;
+  const double bw = 100 * rib.W, d = 100 * rib.H - dPrime;
+  const bool sagging = moment >= -1e-7;
+  double bf = bw, hf = 0;
+  if (sagging) {
+    const TevTSection t = TevTSectionWithSlab(*rib.slab, rib.W, Length(rib.result->InnerLine()), rib.H);
+    if (t.hf > 1e-7 && t.beff > 1e-7) bf = t.beff, hf = t.hf;
+  }
+  double as = 0, asPrime = 0;
+  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevRibSteelFyk(RibKind(rib)), TevSlabConcreteFck(), &as,
+                          &asPrime)) {
+    rib.slab->SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
+    return;
+  }
+  top->value = sagging ? asPrime : as;
+  bottom->value = sagging ? as : asPrime;
+}
 
 TEV_ENTITY* TevRibSideBeam(TEV_RIB_DESIGN& rib, int side) {
   return TevFindRibSideEdge(*rib.slab, rib.result->InnerLine(), side);
@@ -232,11 +231,11 @@ void TevDesignSlabStripEnvelope(TEV_RIB_DESIGN& rib) {
   }
   const auto factored = [&s](double g, double q) { return s.deadFactor * g + s.liveFactor * q; };
   TEV_DESIGN_EXTREME top, bottom;
-  DesignRibSection(rib, factored(span[0], span[1]), &top, &bottom, 0, s);
+  TevDesignRibSection(rib, factored(span[0], span[1]), &top, &bottom, 0);
   TevDesignExtremesUpdate(rib.extremes, 3, top, bottom);
-  DesignRibSection(rib, factored(r.Force(TevRibForce::MStart, 0), r.Force(TevRibForce::MStart, 1)), &top, &bottom, 1, s);
+  TevDesignRibSection(rib, factored(r.Force(TevRibForce::MStart, 0), r.Force(TevRibForce::MStart, 1)), &top, &bottom, 1);
   TevDesignExtremesUpdate(rib.extremes, 1, top, bottom);
-  DesignRibSection(rib, -factored(r.Force(TevRibForce::MEnd, 0), r.Force(TevRibForce::MEnd, 1)), &top, &bottom, 1, s);
+  TevDesignRibSection(rib, -factored(r.Force(TevRibForce::MEnd, 0), r.Force(TevRibForce::MEnd, 1)), &top, &bottom, 1);
   TevDesignExtremesUpdate(rib.extremes, 2, top, bottom);
 }
 

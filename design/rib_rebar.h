@@ -55,6 +55,13 @@ int TevRibsMeetInLine(const TEV_RIB_DESIGN* a, const TEV_RIB_DESIGN* b);
 bool TevRibBentBarsPossible(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
 
 // -- design steps
+// One rib section under M (tf·m), index the combination kept: the rib's
+// T-section with the slab under a sagging moment, its web alone under a
+// hogging one. The top record takes As′ and the bottom As when M ≥ −1e-7,
+// the reverse otherwise; a section that cannot be designed gets no steel
+// and flags the slab.
+void TevDesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
+                         int index);
 // The six design extremes from the rib's forces: span, start and end
 // moments factored with the load factors of G and Q.
 void TevDesignSlabStripEnvelope(TEV_RIB_DESIGN& rib);

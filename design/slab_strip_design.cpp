@@ -47,27 +47,6 @@ std::string StoryName(const TEV_SLAB_ENTITY& slab) {
   return {};
 }
 
-// Raised to the minimum of the working type; an unknown type is told and
-// keeps the value.
-void RaiseToMinimum(const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip, const SlabLimits& l,
-                    double* area) {
-  const double bd = 100 * (100 * slab.thickness - l.cover);
-  double minimum;
-  switch (strip.WorkingType()) {
-    case 1: minimum = l.rho1 * bd; break;
-    case 2: minimum = l.rho3 * bd; break;
-    case 3: minimum = l.rho2 * bd; break;
-    case 4: minimum = std::fmax(l.rho4 * bd, 0.2 * l.rho3 * bd); break;
-    default: {
-      std::string text;
-      TevFormatStringId(text, TEV_STR_SLAB_WORKING_TYPE, StoryName(slab).c_str(), slab.entityId.str().c_str());
-      TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
-      return;
-    }
-  }
-  if (*area < minimum) *area = minimum;
-}
-
 bool Locked(const TEV_SLAB_ENTITY& slab) { return slab.stateFlags & TEV_STATE_REBAR_LOCKED; }
 
 bool NoDiameter(TEV_SLAB_ENTITY& slab, const SlabLimits& l) {
@@ -119,6 +98,25 @@ void SupportBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip, int end) {
 
 using namespace slab_strip_design;
 
+void TevSlabStripMinSteel(double* area, const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip) {
+  const SlabLimits l = LimitsOf(slab);
+  const double bd = 100 * (100 * slab.thickness - l.cover);
+  double minimum;
+  switch (strip.WorkingType()) {
+    case 1: minimum = l.rho1 * bd; break;
+    case 2: minimum = l.rho3 * bd; break;
+    case 3: minimum = l.rho2 * bd; break;
+    case 4: minimum = std::fmax(l.rho4 * bd, 0.2 * l.rho3 * bd); break;
+    default: {
+      std::string text;
+      TevFormatStringId(text, TEV_STR_SLAB_WORKING_TYPE, StoryName(slab).c_str(), slab.entityId.str().c_str());
+      TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+      return;
+    }
+  }
+  if (*area < minimum) *area = minimum;
+}
+
 void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab) {
   if (Locked(slab)) return;
   slab.SetStateFlags(TEV_SLAB_SECTION_INSUFFICIENT, false);
@@ -156,9 +154,9 @@ void TevDesignSlabEdge(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
   const int kind = strip.Kind();
   if ((kind == 2 || kind == 3) && strip.Value(V::MomentSpan) > 1e-7) strip.SetValue(V::RequiredSpan, 0);
   double raisedStart = start, raisedEnd = end;
-  RaiseToMinimum(slab, strip, l, &span);
-  RaiseToMinimum(slab, strip, l, &raisedStart);
-  RaiseToMinimum(slab, strip, l, &raisedEnd);
+  TevSlabStripMinSteel(&span, slab, strip);
+  TevSlabStripMinSteel(&raisedStart, slab, strip);
+  TevSlabStripMinSteel(&raisedEnd, slab, strip);
   strip.SetValue(V::SpanSteel, span);
   double supportStart = TevNeighbourSlabAtStart(slab, strip) ? raisedStart : start;
   double supportEnd = TevNeighbourSlabAtEnd(slab, strip) ? raisedEnd : end;

@@ -19,6 +19,12 @@ constexpr int TEV_SLAB_NO_BAR_DIAMETER = 0x40000;
 
 constexpr int TEV_STR_SLAB_WORKING_TYPE = 23540;  // "%s-%s Döşemesinin çalışma şekli belirlenemedi !"
 
+// Raises a strip's area (cm²/m) to the least steel of its working type
+// over a 100 cm strip of depth 100 t − cover: ρ1 (type 1), ρ3 (2), ρ2 (3),
+// ρ4 and then 0.2 ρ3 (4). Any other type is told to the user (text 23540)
+// and leaves the area as it is.
+void TevSlabStripMinSteel(double* area, const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip);
+
 // Moments from the samples and the required steel, for every strip.
 void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab);
 // Span bars and the support steel of one strip.

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "design/beam_supports.h"
+#include "design/code_checks.h"
 #include "design/design_helpers.h"
 #include "design/foundation_supports.h"
 #include "design/steel_short.h"
@@ -273,6 +276,68 @@ TEST_F(ChainSupports, FoundationEndLengthsAndSectionSteel) {
   EXPECT_FALSE(TevFoundationSteelShort(*f));
   f->designExtremes[TEV_EXTREME_BOTTOM_END1].limited += 0.02;
   EXPECT_TRUE(TevFoundationSteelShort(*f));
+}
+
+// A second bent-up group bends in from the first group's bend feet by a
+// share of the first group's top run: 0.2 at an end beyond which a member
+// of the kind goes on in line, 0.14285714 at a free end. Feet 1.0 and 0.8
+// m from the span's ends, top run 2.1 m: 0.14285714 x 2.1 = 0.299999994,
+// 0.2 x 2.1 = 0.42; the middle is what is left of the run.
+TEST_F(ChainSupports, SecondBentGroupBendPoints) {
+  struct Case {
+    const char* what;
+    bool before, after;
+    double p0, p1, middle;
+  } cases[] = {
+      {"a lone chain", false, false, 1.299999994, 1.099999994, 1.500000012},
+      {"a member beyond the end", false, true, 1.299999994, 1.22, 1.380000006},
+      {"a member beyond the start", true, false, 1.42, 1.099999994, 1.380000006},
+      {"members beyond both ends", true, true, 1.42, 1.22, 1.26},
+  };
+  std::vector<TEV_BEAM_ENTITY*> beams;
+  std::vector<TEV_FOUNDATION_ENTITY*> foundations;
+  double at = 0;
+  for (const Case& c : cases) {
+    at += 30;
+    // Other names end the chain at the joints; the foundations lie along
+    // y = 0, the beams each on a line of their own.
+    if (c.before) {
+      Named(Beam(0, at, 3, at), "K0");
+      Foundation(at, at + 3, "T0");
+    }
+    beams.push_back(Named(Beam(3, at, 8, at), "K1"));
+    foundations.push_back(Foundation(at + 3, at + 8, "T1"));
+    if (c.after) {
+      Named(Beam(8, at, 12, at), "K2");
+      Foundation(at + 8, at + 12, "T2");
+    }
+  }
+  Regenerate();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    double p0 = 0, p1 = 0, middle = 0;
+    TevBentBarBendPoints(*beams[i], 1.0, 0.8, 2.1, &p0, &p1, &middle);
+    EXPECT_NEAR(p0, c.p0, 1e-12) << "beam, " << c.what;
+    EXPECT_NEAR(p1, c.p1, 1e-12) << "beam, " << c.what;
+    EXPECT_NEAR(middle, c.middle, 1e-12) << "beam, " << c.what;
+    p0 = p1 = middle = 0;
+    TevFoundationBentBarBendPoints(*foundations[i], 1.0, 0.8, 2.1, &p0, &p1, &middle);
+    EXPECT_NEAR(p0, c.p0, 1e-12) << "foundation, " << c.what;
+    EXPECT_NEAR(p1, c.p1, 1e-12) << "foundation, " << c.what;
+    EXPECT_NEAR(middle, c.middle, 1e-12) << "foundation, " << c.what;
+  }
+}
+
+// The beam's width plus half the sum of its lateral end offsets.
+TEST_F(ChainSupports, MeanOffsetWidth) {
+  struct Case {
+    double width, offset0, offset1, expected;
+  } cases[] = {{0.30, 0, 0, 0.30}, {0.30, 0.10, 0.05, 0.375}, {0.25, -0.10, 0.10, 0.25}, {0.40, -0.05, -0.15, 0.30}};
+  TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0);
+  for (const Case& c : cases) {
+    beam->thickness = c.width, beam->deltaY[0] = c.offset0, beam->deltaY[1] = c.offset1;
+    EXPECT_NEAR(TevBeamMeanOffsetWidth(*beam), c.expected, 1e-12) << c.width << " " << c.offset0 << " " << c.offset1;
+  }
 }
 
 TEST_F(ChainSupports, ColumnsShortOfTheirLongitudinalSteel) {

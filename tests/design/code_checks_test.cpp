@@ -9,6 +9,7 @@
 
 #include "design/design_flags.h"
 #include "design/materials.h"
+#include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
@@ -215,6 +216,36 @@ TEST_F(CodeChecks, StirrupSpacing) {
   double s = 0.3;
   TevStirrupSpacingLimits(*beam, &s);
   EXPECT_NEAR(s, 0.15, 1e-12);
+}
+
+// A slab child that is ribbed (1) or waffle (2) counts; a plain one (0),
+// another kind of child or no child does not.
+TEST_F(CodeChecks, RibbedSlabChild) {
+  struct Case {
+    const char* what;
+    int construction;  // -1: no slab child
+    bool expected;
+  } cases[] = {{"no child", -1, false}, {"plain slab", 0, false}, {"ribbed slab", 1, true}, {"waffle slab", 2, true}};
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 10;
+    TEV_BEAM_ENTITY* beam = Beam(0, y, 5, y);
+    // A column hanging off the beam is a child of another kind.
+    beam->AddChild(Column(20, y));
+    if (c.construction >= 0) TevPlaceRectSlab(Drawing(), 0, y, 5, y + 4, {beam})->constructionType = c.construction;
+    EXPECT_EQ(TevHasRibbedSlabChild(*beam), c.expected) << c.what;
+  }
+}
+
+TEST_F(CodeChecks, RaiseToTwelve) {
+  struct Case {
+    double in, out;
+  } cases[] = {{5, 12}, {-3, 12}, {0, 12}, {11.999, 12}, {12, 12}, {15.5, 15.5}};
+  for (const Case& c : cases) {
+    double v = c.in;
+    TevRaiseToTwelve(&v);
+    EXPECT_EQ(v, c.out) << c.in;
+  }
 }
 
 }  // namespace code_checks_test

@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/load_combinations.h"
 #include "design/column_design.h"
 #include "design/design_flags.h"
+#include "design/materials.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -88,16 +90,21 @@ TEST_F(ColumnRebar, EnvelopeMomentsBySkewContinuityAndShearShare) {
     bool onBeam, capacity;
     double factor;  // the story's shear-share factors
     double moment;  // |M1| of the governing case
+    bool refused;   // flagged: the design could not be made as asked
   };
   // E1 gives 10 t·m about the first axis, E3 gives 5; no G, Q or N. A
-  // skewed column takes max |±ME ± 0.3 ME'|: 10 + 0.3 × 5 = 11.5.
+  // skewed column takes max |±ME ± 0.3 ME'|: 10 + 0.3 × 5 = 11.5. A story
+  // whose shear no strong member carries (factor 0) is designed with the
+  // least share the earthquake code accepts, 0.70: 10 / 0.7 = 14.2857.
   const Case cases[] = {
-      {"square to the axes", 0, false, false, 1, 10},
-      {"turned by 30 degrees", 30, false, false, 1, 11.5},
-      {"on a beam", 0, true, false, 1, 15},
-      {"capacity design, factors 2", 0, false, true, 2, 5},
-      {"capacity design, factor 0 taken as 1", 0, false, true, 0, 10},
-      {"factors without the capacity flag", 0, false, false, 2, 10},
+      {"square to the axes", 0, false, false, 1, 10, false},
+      {"turned by 30 degrees", 30, false, false, 1, 11.5, false},
+      {"on a beam", 0, true, false, 1, 15, false},
+      {"capacity design, factors 2", 0, false, true, 2, 5, false},
+      {"capacity design, factors 0.5", 0, false, true, 0.5, 20, false},
+      {"capacity design, factor 0 taken as 0.70", 0, false, true, 0, 10 / 0.7, true},
+      {"factors 0 without the capacity flag", 0, false, false, 0, 10, false},
+      {"factors without the capacity flag", 0, false, false, 2, 10, false},
   };
   project_.analysisMethod = 0;
   for (int i = 0; i < 3; ++i) Story(i).parameters[TevStoryParameter::kQuakeForceX] = 1;
@@ -116,6 +123,74 @@ TEST_F(ColumnRebar, EnvelopeMomentsBySkewContinuityAndShearShare) {
     EXPECT_EQ(record.moment2, 0) << c.what;
     EXPECT_GT(record.value, 0) << c.what;
     EXPECT_GE(record.combination, 2) << c.what;
+    EXPECT_EQ((column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) != 0, c.refused) << c.what;
+    if (!c.refused) continue;
+    TevDesignColumn(*column, &record, false, project_);
+    EXPECT_FALSE(column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) << c.what << ": the next design clears it";
+  }
+}
+
+// The line the bars stand on: the outline moved in by the column cover,
+// 2.5 cm by default. 0.40 × 0.40: 4 × 0.35 = 1.40 m, turned or not; 0.30 ×
+// 0.60: 2 × (0.25 + 0.55) = 1.60 m; with a 4 cm cover 4 × 0.32 = 1.28 m.
+TEST_F(ColumnRebar, InsetOutlinePerimeter) {
+  struct Case {
+    double xLength, yLength, angle, cover, perimeter;
+  } cases[] = {{0.40, 0.40, 0, 2.5, 1.40}, {0.40, 0.40, 45, 2.5, 1.40}, {0.30, 0.60, 0, 2.5, 1.60},
+               {0.30, 0.60, 30, 2.5, 1.60}, {0.40, 0.40, 0, 4.0, 1.28}};
+  double x = 0;
+  for (const Case& c : cases) {
+    ColumnSettings().SetDouble(TevColumnDesign::kDesign0, c.cover);
+    TEV_COLUMN_ENTITY* column = Column(x += 10, 0, c.xLength, c.yLength);
+    column->planAngle = c.angle;
+    column->BuildOutline();
+    EXPECT_NEAR(TevInsetOutlinePerimeter(*column), c.perimeter, 1e-9)
+        << c.xLength << " × " << c.yLength << " at " << c.angle << ", cover " << c.cover;
+  }
+}
+
+// One case's steel by the curve fit, C20 / S420 (fck 0.2, fyk 4.2 tf/cm²),
+// cover 2.5 cm, worked by hand from the fit's table (fyk ≥ 4, n < 0.2):
+// - a 30 × 50 rectangle drawn as a polygon keeps its sides: Ix = 0.003125,
+//   Iy = 0.001125 m⁴ give (144 Iy³ / Ix)^(1/8) = 0.30 and (144 Ix³ /
+//   Iy)^(1/8) = 0.50. M1 = 10 t·m, N = 50 t: n = 0.16667, μ = m1 =
+//   0.066667, ω = 2.86 μ + 2.92 n² − 1.48 n = 0.025111, K = 1.25874, γ =
+//   0.9, F = 0.92593: As = F K ω b h fck / fyk = 2.09050 cm².
+// - a T of a 0.6 × 0.2 flange on a 0.2 × 0.4 web: A = 0.2 m², Ix =
+//   0.0057867, Iy = 0.0038667 about its centroid, the equivalent rectangle
+//   44.131 × 53.987 cm; M1 = 10, M2 = 3 t·m, N = 50 t: As = 1.06401 cm².
+// - a 40 × 40 square under M1 = 4, M2 = 10 t·m, N = 60 t gives 7.54678 as
+//   it stands and 10.20471 with the moments exchanged; the larger is kept.
+TEST_F(ColumnRebar, PolygonAndSquareSections) {
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kConcreteColumns, 20);
+  materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_COLUMN_BARS, 420);
+  ColumnSettings().SetDouble(TevColumnDesign::kDesign0, 2.5);
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> polygon;  // empty: a rectangular 40 × 40 column
+    double m1, m2, n, steel;
+  } cases[] = {
+      {"rectangle as a polygon", {{0, 0}, {0.3, 0}, {0.3, 0.5}, {0, 0.5}}, 10, 0, 50, 2.0905012},
+      {"T polygon",
+       {{0.2, 0}, {0.4, 0}, {0.4, 0.4}, {0.6, 0.4}, {0.6, 0.6}, {0, 0.6}, {0, 0.4}, {0.2, 0.4}},
+       10, 3, 50, 1.0640072},
+      {"square, the moments exchanged", {}, 4, 10, 60, 10.2047117},
+  };
+  double x = 0;
+  for (const Case& c : cases) {
+    TEV_COLUMN_ENTITY* column = Column(x += 10, 0, 0.4, 0.4);
+    if (!c.polygon.empty()) {
+      column->columnType = TEV_COLUMN_POLYGON;
+      column->polygon = c.polygon;
+      column->BuildOutline();
+    }
+    TEV_COLUMN_DESIGN_EXTREME record;
+    record.moment1 = c.m1, record.moment2 = c.m2, record.axialForce = c.n;
+    TevDesignColumnSection(*column, 2, &record, 9, 0, 40, 40);
+    EXPECT_NEAR(record.value, c.steel, 1e-6 * c.steel) << c.what;
+    EXPECT_EQ(record.combination, 9) << c.what;
+    EXPECT_EQ(record.end, 2) << c.what;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "analysis/rib_geometry.h"
 #include "analysis/rib_grid_analyzer.h"
 #include "analysis/waffle_analyzer.h"
+#include "design/design_flags.h"
 #include "design/design_stages.h"
 #include "design/materials.h"
 #include "design/rib_rebar.h"
@@ -515,4 +516,58 @@ TEST_F(Joists, TheContinuousJoistGivesTheSameForcesTurnedInPlan) {
     EXPECT_NEAR((reversed ? first : second).Force(TevRibForce::MStart, 0), support * w, tol);
     EXPECT_NEAR(first.Span(), l, 1e-6);
   }
+}
+
+// One rib section by the rectangle and T-section formulas: a 12 × 30 rib,
+// cover 1.5, C20 / S420. Hogging takes the web alone: h = 30, β = 0.9, ξ =
+// 0.646 × 1.9 / (0.000404 × 4200 + 3) = 0.26133, μlim = 0.0679375 × 1.9² =
+// 0.24525, K = 200e-5 × 12 × 30² = 21.6.
+//  −1 t·m: m = 0.046296, ω = 0.3125 (1.9 − √(3.61 − 14.7194 m)) = 0.058969,
+//  As = ω 1e5 K / 4200 / 30 = 1.01090 (the stress block As fyd (d − a/2)
+//  gives 1.00867).
+//  −6 t·m: m = 0.27778 > μlim: A1 = 0.4348 ξ (1.9 − 1.6 ξ) = 0.168387, λ =
+//  (m − A1) / (ξ β / 1.15 + m − A1) = 0.348499, ω = ξ / (1 − λ) = 0.401115,
+//  As = 6.87626, As′ = λ As = 2.39637.
+// Hogging steel goes to the top record, its compression steel to the
+// bottom; under a sagging moment the slab's flange carries the compression,
+// so the bottom steel is less than the web alone would need.
+TEST_F(RibBars, OneRibSectionByItsSign) {
+  std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
+  TevRunRibSlabStage(Drawing());
+  TevRibDesigns ribs = Designs(slabs);
+  ASSERT_FALSE(ribs.empty());
+  TEV_RIB_DESIGN& rib = ribs.front();
+  rib.W = 0.12, rib.H = 0.30;
+  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kConcreteSlabs, 20);
+  materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_RIBBED_RIB_BARS, 420);
+  Rib().SetDouble(TevBeamDesign::kDesign0, 1.5);
+
+  struct Case {
+    double moment, top, bottom;
+  } cases[] = {{-1.0, 1.010895, 0}, {-6.0, 6.876262, 2.396373}};
+  for (const Case& c : cases) {
+    TEV_DESIGN_EXTREME top, bottom;
+    top.value = bottom.value = 99;
+    TevDesignRibSection(rib, c.moment, &top, &bottom, 7);
+    EXPECT_NEAR(top.value, c.top, 2e-6 * c.top) << c.moment;
+    EXPECT_NEAR(bottom.value, c.bottom, 2e-6 * (1 + c.bottom)) << c.moment;
+    EXPECT_EQ(top.force, c.moment);
+    EXPECT_EQ(bottom.force, c.moment);
+    EXPECT_EQ(top.index, 7);
+    EXPECT_EQ(bottom.index, 7);
+  }
+  TEV_DESIGN_EXTREME top, bottom;
+  TevDesignRibSection(rib, 1.0, &top, &bottom, 0);
+  EXPECT_EQ(top.value, 0) << "no compression steel under a small sagging moment";
+  EXPECT_GT(bottom.value, 0.9);
+  EXPECT_LT(bottom.value, 1.010895) << "the flange lengthens the lever arm";
+  EXPECT_FALSE(slabs[0]->stateFlags & TEV_STATE_STEEL_LIMIT);
+
+  // An unknown concrete class gives no strength: no steel, the slab flagged.
+  materials.SetInt(TevMaterials::kConcreteSlabs, 17);
+  TevDesignRibSection(rib, -1.0, &top, &bottom, 3);
+  EXPECT_EQ(top.value, 0);
+  EXPECT_EQ(bottom.value, 0);
+  EXPECT_TRUE(slabs[0]->stateFlags & TEV_STATE_STEEL_LIMIT);
 }

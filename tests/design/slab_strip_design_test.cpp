@@ -179,3 +179,45 @@ TEST_F(SlabStripDesign, NoDiameterEnabledStoresNoBars) {
   TevDesignSlabStrips(*slab);
   EXPECT_FALSE(slab->stateFlags & TEV_SLAB_NO_BAR_DIAMETER);
 }
+
+// The least steel of a strip by its working type over a 100 cm strip of
+// depth 100 t − cover. A 0.12 m slab with a 1.5 cm cover: B = 100 × 10.5
+// = 1050 cm²; ρ1 0.002 → 2.1, ρ2 0.003 → 3.15, ρ3 0.004 → 4.2, ρ4 0.0005 →
+// 0.525 below 0.2 ρ3 B = 0.84. An unknown working type is told and the
+// area kept.
+TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
+  TEV_SLAB_ENTITY* slab = Slab(0, 4, {}, 0.12);
+  slab->SetEntityId("D7");
+  double area = 0;
+  TevSlabStripMinSteel(&area, *slab, Strip(0, 4, 1, 1));
+  EXPECT_NEAR(area, 2.625, 1e-12) << "the default ρ1 0.0025";
+
+  TevByteView v = FloorSlabSettings();
+  v.SetDouble(TevSlabDesign::kDesign0, 1.5);
+  v.SetDouble(TevSlabDesign::kRatio8, 0.002);
+  v.SetDouble(TevSlabDesign::kRatio16, 0.003);
+  v.SetDouble(TevSlabDesign::kRatio24, 0.004);
+  v.SetDouble(TevSlabDesign::kRatio32, 0.0005);
+  struct Case {
+    int workingType;
+    double in, out;
+    bool told;
+  } cases[] = {
+      {1, 0, 2.1, false},     {1, 5.0, 5.0, false}, {2, 1.0, 4.2, false}, {3, 1.0, 3.15, false},
+      {4, 0.5, 0.84, false},  {4, 0.9, 0.9, false}, {5, 1.0, 1.0, true},  {0, 0.0, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    const size_t boxes = ui_.Boxes().size();
+    if (c.told) ui_.ExpectBox(TEV_IDOK);
+    double a = c.in;
+    TevSlabStripMinSteel(&a, *slab, Strip(0, 4, 1, c.workingType));
+    EXPECT_NEAR(a, c.out, 1e-12) << "working type " << c.workingType << ", " << c.in;
+    ASSERT_EQ(ui_.Boxes().size(), boxes + (c.told ? 1 : 0)) << "working type " << c.workingType;
+    if (c.told) EXPECT_EQ(ui_.Boxes().back().text, "1. KAT-D7 Döşemesinin çalışma şekli belirlenemedi !");
+  }
+  // ρ4 B above 0.2 ρ3 B: 0.001 × 1050 = 1.05.
+  v.SetDouble(TevSlabDesign::kRatio32, 0.001);
+  double a = 0.5;
+  TevSlabStripMinSteel(&a, *slab, Strip(0, 4, 1, 4));
+  EXPECT_NEAR(a, 1.05, 1e-12);
+}
