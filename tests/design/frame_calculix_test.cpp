@@ -41,10 +41,6 @@ constexpr double kColumn = 0.4, kBeamWidth = 0.3, kBeamHeight = 0.6;
 constexpr double kForces[2] = {10, 20};  // story forces in x, t, ground and top
 constexpr int kPieces = 24;              // elements per member
 constexpr double kNarrow = 20;           // the beams' width divided, their modulus multiplied
-// The column pieces read for moments: the fifth and the ninth from each
-// end, clear of the ends' own three-dimensional stresses (a column's
-// width) and on the end's side of the point where the moment changes sign.
-constexpr int kInner = 4;
 
 double Modulus() { return 10 * (10270 * std::sqrt(200.0) + 140000); }  // C20
 
@@ -67,10 +63,8 @@ class FrameDeck {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
           const double x = i * kSpanX, y = j * kSpanY;
-          std::vector<int> pieces = Member({x, y, level * kHeight}, {x, y, (level + 1) * kHeight}, kPieces, "ECOL");
-          if (level == 0)
-            columnFoot_[{i, j}] = {pieces[kInner], pieces[2 * kInner], pieces[kPieces - 1 - kInner],
-                                   pieces[kPieces - 1 - 2 * kInner]};
+          Member({x, y, level * kHeight}, {x, y, (level + 1) * kHeight}, kPieces, "ECOL",
+                 level == 0 ? &columnLine_[{i, j}] : nullptr);
         }
     // Beams at both floors: a stiff piece in the column, the span, a stiff piece.
     const double zone = kColumn / 2;
@@ -110,9 +104,9 @@ class FrameDeck {
     deck_ << "*NSET, NSET=NFLOORS\n" << Reference(1) << ", " << Reference(2) << "\n*NSET, NSET=NFEET\n";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) deck_ << joints_.at({i * kSpanX, j * kSpanY, 0.0}) << "\n";
-    deck_ << "*ELSET, ELSET=EFEET\n";
-    for (const auto& [place, pieces] : columnFoot_)
-      deck_ << pieces[0] << ", " << pieces[1] << ", " << pieces[2] << ", " << pieces[3] << "\n";
+    deck_ << "*NSET, NSET=NCOLUMNS\n";
+    for (const auto& [place, line] : columnLine_)
+      for (int node : line) deck_ << node << "\n";
     if (floorMass > 0) {
       elements_ << "*ELEMENT, TYPE=MASS, ELSET=EMASS\n";
       for (int level = 1; level <= 2; ++level) elements_ << ++lastElement_ << ", " << Reference(level) << "\n";
@@ -133,15 +127,15 @@ class FrameDeck {
     } else {
       deck_ << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n";
     }
-    deck_ << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
+    deck_ << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*NODE PRINT, NSET=NCOLUMNS\nU\n*END STEP\n";
   }
 
   std::string Text() const { return nodes_.str() + elements_.str() + deck_.str(); }
   int Reference(int level) const { return joints_.at({kSpanX, kSpanY, level * kHeight}); }
   int Foot(int i, int j) const { return joints_.at({i * kSpanX, j * kSpanY, 0.0}); }
-  // Four pieces of the ground story's column at grid place (i, j): the
-  // kInner-th and the 2 kInner-th from its foot, then from its top.
-  const std::vector<int>& ColumnEnds(int i, int j) const { return columnFoot_.at({i, j}); }
+  // The joints along the ground story's column at grid place (i, j), foot
+  // to top, evenly spaced.
+  const std::vector<int>& ColumnLine(int i, int j) const { return columnLine_.at({i, j}); }
 
  private:
   using Point = std::tuple<double, double, double>;
@@ -158,8 +152,9 @@ class FrameDeck {
     nodes_ << ++lastNode_ << ", " << x << ", " << y << ", " << z << "\n";
     return lastNode_;
   }
-  // Quadratic pieces from a to b (a and b are nodes already or made here).
-  std::vector<int> Member(Point a, Point b, int count, const std::string& set) {
+  // Quadratic pieces from a to b (a and b are nodes already or made here);
+  // `line` gets their joints in order.
+  std::vector<int> Member(Point a, Point b, int count, const std::string& set, std::vector<int>* line = nullptr) {
     auto at = [&](double t) {
       return Point{std::get<0>(a) + t * (std::get<0>(b) - std::get<0>(a)), std::get<1>(a) + t * (std::get<1>(b) - std::get<1>(a)),
                    std::get<2>(a) + t * (std::get<2>(b) - std::get<2>(a))};
@@ -170,6 +165,7 @@ class FrameDeck {
     };
     std::vector<int> pieces;
     int first = node(a);
+    if (line) line->push_back(first);
     for (int k = 0; k < count; ++k) {
       const Point mid = at((k + 0.5) / count);
       const Point end = at((k + 1.0) / count);
@@ -177,6 +173,7 @@ class FrameDeck {
       const int last = k + 1 == count ? node(end) : NewNode(std::get<0>(end), std::get<1>(end), std::get<2>(end));
       elements_ << "*ELEMENT, TYPE=B32R, ELSET=" << set << "\n" << ++lastElement_ << ", " << first << ", " << m << ", " << last << "\n";
       pieces.push_back(lastElement_);
+      if (line) line->insert(line->end(), {m, last});
       first = last;
     }
     return pieces;
@@ -199,34 +196,48 @@ class FrameDeck {
 
   std::ostringstream nodes_, elements_, deck_;
   std::map<Point, int> joints_;
-  std::map<std::pair<int, int>, std::vector<int>> columnFoot_;
+  std::map<std::pair<int, int>, std::vector<int>> columnLine_;
   std::vector<std::pair<int, int>> loadedFaces_;  // the two face joints of each loaded beam
   double beamLoad_ = 0;
   int lastNode_ = 0, lastElement_ = 0;
 };
 
-// How the bending moment changes along a column piece, from the axial
-// stresses of its points: CalculiX integrates a beam's rectangle with 5 x 5
-// Gauss points at two stations along it, so the section's points stand in
-// five rows across the bending axis, ten to a row. Sorted, the stresses
-// fall into those rows in order, and a straight fit through them is the
-// curvature, whatever the axial force. Its size read so is a few per cent
-// off (3.5 % on a cantilever), alike along the member: the test takes the
-// ratio of two such values and the size from the reactions.
-double PieceCurvature(const std::vector<double>& row) {
-  std::vector<double> szz;
-  for (size_t k = 0; k + 6 < row.size(); k += 7) szz.push_back(row[k + 3]);
-  EXPECT_EQ(szz.size(), 50u);
-  if (szz.size() != 50) return 0;
-  std::sort(szz.begin(), szz.end());
-  const double gauss[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683, 0.906179845938664};
-  double sxz = 0, xx = 0;
-  for (int k = 0; k < 50; ++k) {
-    const double x = gauss[k / 10] * kColumn / 2;
-    sxz += szz[k] * x;
-    xx += x * x;
+// The bending moments at the foot and the top of a column, EI times the
+// curvature of its sway along the member (component 0 in x, 1 in y): with
+// no load along it the moment runs straight and the shear is constant, so
+// the sway of a shear-deformable member is a cubic whose second derivative
+// is M / EI, whatever the shear strain adds. A least-squares cubic through
+// the evenly spaced joints gives it with its sign. (Read from the section's
+// stresses instead, the sign is lost, and an end read from two points on
+// either side of where the moment changes sign comes out wrong.)
+std::pair<double, double> ColumnEndMoments(const std::vector<int>& line,
+                                           const std::map<int, std::vector<double>>& sways, int component) {
+  // Normal equations of u(t) = c0 + c1 t + c2 t² + c3 t³, t from -1 (foot) to 1 (top).
+  double a[4][5] = {};
+  const size_t n = line.size();
+  for (size_t k = 0; k < n; ++k) {
+    const double t = 2.0 * static_cast<double>(k) / static_cast<double>(n - 1) - 1;
+    const double powers[4] = {1, t, t * t, t * t * t};
+    const double u = sways.at(line[k]).at(component);
+    for (int r = 0; r < 4; ++r) {
+      for (int q = 0; q < 4; ++q) a[r][q] += powers[r] * powers[q];
+      a[r][4] += powers[r] * u;
+    }
   }
-  return sxz / xx;
+  for (int p = 0; p < 4; ++p)
+    for (int r = p + 1; r < 4; ++r) {
+      const double f = a[r][p] / a[p][p];
+      for (int q = p; q < 5; ++q) a[r][q] -= f * a[p][q];
+    }
+  double c[4];
+  for (int r = 3; r >= 0; --r) {
+    c[r] = a[r][4];
+    for (int q = r + 1; q < 4; ++q) c[r] -= a[r][q] * c[q];
+    c[r] /= a[r][r];
+  }
+  // d²u/dz² = (2 / h)² (2 c2 + 6 c3 t).
+  const double ei = Modulus() * std::pow(kColumn, 4) / 12, scale = 4 / (kHeight * kHeight);
+  return {ei * scale * (2 * c[2] - 6 * c[3]), ei * scale * (2 * c[2] + 6 * c[3])};
 }
 
 class FrameCalculix : public StoryFixture {
@@ -281,7 +292,6 @@ class FrameCalculix : public StoryFixture {
     const TevCalculixRun run = TevRunCalculix(deck.Text());
     ASSERT_TRUE(run.ran) << run.message;
     const auto sways = TevCalculixTable(run.dat, "displacements");
-    const auto stresses = TevCalculixTable(run.dat, "stresses");
     ASSERT_EQ(sways.size(), 2u);
     // Floor sways, ground then top.
     for (int level = 1; level <= 2; ++level) {
@@ -290,21 +300,17 @@ class FrameCalculix : public StoryFixture {
       EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
     }
     // Shears and end moments of a corner, an edge and the middle column.
-    // The shear is the foot's reaction. The moment runs straight along a
-    // column, so each end's share of the sway moment V h is drawn out from two
-    // pieces near that end (the points give its size, not its sign).
+    // The shear is the foot's reaction, the moments EI times the curvature
+    // of the column's line; the moments' slope is that shear, or the
+    // reading is not sound.
     const auto reactions = TevCalculixTable(run.dat, "forces");
-    const double near = (kInner + 0.5) * kHeight / kPieces, far = (2 * kInner + 0.5) * kHeight / kPieces;
+    const auto lines = TevCalculixTable(run.dat, "displacements (vx,vy,vz) for set NCOLUMNS");
     for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
-      const double shear = std::fabs(reactions.at(deck.Foot(i, j)).at(0));
+      const double reaction = reactions.at(deck.Foot(i, j)).at(0), shear = std::fabs(reaction);
       EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
-      const std::vector<int>& pieces = deck.ColumnEnds(i, j);
-      auto end = [&](int first) {
-        const double k1 = PieceCurvature(stresses.at(pieces[first])), k2 = PieceCurvature(stresses.at(pieces[first + 1]));
-        return k1 + (k1 - k2) / (far - near) * near;
-      };
-      const double footShare = end(0) / (end(0) + end(2));
-      const double foot = shear * kHeight * footShare, top = shear * kHeight * (1 - footShare);
+      const auto [footMoment, topMoment] = ColumnEndMoments(deck.ColumnLine(i, j), lines, 0);
+      EXPECT_NEAR((topMoment - footMoment) / kHeight, reaction, 0.01 * shear) << "CalculiX's shear of " << i << ", " << j;
+      const double foot = std::fabs(footMoment), top = std::fabs(topMoment);
       EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
       EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, column)), top, 0.03 * top) << "top of " << i << ", " << j;
     }
@@ -331,11 +337,10 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
 
 // The deck takes the program's nodal loads (the fixed-end values over the
 // length between the nodes, at the column faces), so that rule is no part
-// of what is compared. Disabled while it fails: the sways, the shears and
-// the edge and middle columns' end moments agree within 3 %, but the corner
-// column splits its sway moment otherwise (foot 0.79 against 0.48 t·m, top
-// 1.96 against 2.30 t·m; the sums agree).
-TEST_F(FrameCalculix, DISABLED_TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
+// of what is compared. The corner column's moment changes sign 0.87 m above
+// its foot (-0.81 and 1.97 t·m at its ends), low enough to catch a reading
+// that takes an end's moment from points on both sides of that place.
+TEST_F(FrameCalculix, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
   // 3 t/m of wall on the x beams of the first bay, the members weightless:
   // the frame leans away from the loaded bay.
   const double load = 3;
