@@ -51,9 +51,9 @@ class FrameDeck {
   // along x instead: that mass at each floor's middle joint, the floors
   // held across, the members next to massless. With beamLoad > 0 the
   // static step is the dead load instead of the story forces: that load
-  // (t/m, down) on every x beam of the first bay, as the frame model puts
-  // it on the column faces.
-  explicit FrameDeck(double floorMass = 0, double beamLoad = 0) : beamLoad_(beamLoad) {
+  // (t/m, down) on every beam of the first bay along x (axis 0) or along
+  // y (axis 1), as the frame model puts it on the column faces.
+  explicit FrameDeck(double floorMass = 0, double beamLoad = 0, int axis = 0) : beamLoad_(beamLoad), axis_(axis) {
     const double e = Modulus();
     for (int level = 0; level <= 2; ++level)
       for (int i = 0; i < 3; ++i)
@@ -116,14 +116,17 @@ class FrameDeck {
     deck_ << "*STEP\n*STATIC\n*CLOAD\n";
     if (beamLoad > 0) {
       // The frame model takes a beam's load as the fixed-end values of the
-      // whole span between the nodes, w L / 2 and w L² / 12 (L = 5 m), put
-      // at the column faces; the deck puts the same forces there, down, and
-      // the moments that bend each end of the span down into it (about +y
-      // at the face near x = 0, about -y at the far face).
-      const double force = beamLoad * kSpanX / 2, moment = beamLoad * kSpanX * kSpanX / 12;
+      // whole span between the nodes, w L / 2 and w L² / 12, put at the
+      // column faces; the deck puts the same forces there, down, and the
+      // moments that bend each end of the span down into it: an x beam's
+      // about +y at its face near x = 0 and about -y at the far one, a y
+      // beam's about -x near y = 0 and about +x at the far face.
+      const double span = axis == 0 ? kSpanX : kSpanY;
+      const double force = beamLoad * span / 2, moment = beamLoad * span * span / 12 * (axis == 0 ? 1 : -1);
+      const int turn = axis == 0 ? 5 : 4;
       for (const auto& [near, far] : loadedFaces_)
-        deck_ << near << ", 3, " << -force << "\n" << near << ", 5, " << moment << "\n"
-              << far << ", 3, " << -force << "\n" << far << ", 5, " << -moment << "\n";
+        deck_ << near << ", 3, " << -force << "\n" << near << ", " << turn << ", " << moment << "\n"
+              << far << ", 3, " << -force << "\n" << far << ", " << turn << ", " << -moment << "\n";
     } else {
       deck_ << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n";
     }
@@ -190,7 +193,8 @@ class FrameDeck {
     joints_[faceB] = NewNode(std::get<0>(faceB), std::get<1>(faceB), std::get<2>(faceB));
     Member(a, faceA, 2, set + "STIFF");
     Member(faceA, faceB, kPieces, set);
-    if (beamLoad_ > 0 && alongX && std::get<0>(a) == 0) loadedFaces_.push_back({joints_.at(faceA), joints_.at(faceB)});
+    const bool firstBay = alongX ? std::get<0>(a) == 0 : std::get<1>(a) == 0;
+    if (beamLoad_ > 0 && alongX == (axis_ == 0) && firstBay) loadedFaces_.push_back({joints_.at(faceA), joints_.at(faceB)});
     Member(faceB, b, 2, set + "STIFF");
   }
 
@@ -199,6 +203,7 @@ class FrameDeck {
   std::map<std::pair<int, int>, std::vector<int>> columnLine_;
   std::vector<std::pair<int, int>> loadedFaces_;  // the two face joints of each loaded beam
   double beamLoad_ = 0;
+  int axis_ = 0;  // of the loaded beams
   int lastNode_ = 0, lastElement_ = 0;
 };
 
@@ -257,9 +262,9 @@ class FrameCalculix : public StoryFixture {
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
   // Stories 0 (top) and 1 (ground) of the project; the ground story's
-  // columns by grid place. The x beams of the first bay carry the wall
-  // load given (t/m).
-  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0) {
+  // columns by grid place. The beams of the first bay along x (axis 0) or
+  // along y (axis 1) carry the wall load given (t/m).
+  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0, int axis = 0) {
     for (int story : {0, 1}) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -270,7 +275,8 @@ class FrameCalculix : public StoryFixture {
         TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
         b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
         b->gammaI = b->gammaJ = 1;
-        b->wallLoad = x0 == 0 && x1 == kSpanX ? 1000 * firstBayLoad : 0;  // no wall on the others
+        const bool loaded = axis == 0 ? x0 == 0 && x1 == kSpanX : y0 == 0 && y1 == kSpanY;
+        b->wallLoad = loaded ? 1000 * firstBayLoad : 0;  // no wall on the others
         b->RebuildOutline();
       };
       for (int j = 0; j < 3; ++j)
@@ -285,18 +291,25 @@ class FrameCalculix : public StoryFixture {
     }
   }
 
-  // The floor sways in x and the shears and end moments of the ground
-  // story's corner, edge and middle columns in load column `column`,
-  // against the deck's static step.
-  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column) {
+  // The floor sways along x (axis 0) or y (axis 1) and the shears and end
+  // moments of the ground story's corner, edge and middle columns that go
+  // with them in load column `column`, against the deck's static step. The
+  // columns stand square to the plan: axis 1 of their sections is x, so a
+  // sway along x is their shear along axis 1 and their moment about axis
+  // 3, one along y the shear along axis 3 and the moment about axis 1.
+  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column, int axis = 0) {
+    struct Rows {
+      int shear, foot, top;
+    };
+    const Rows rows = axis == 0 ? Rows{0, 5, 11} : Rows{2, 3, 9};
     const TevCalculixRun run = TevRunCalculix(deck.Text());
     ASSERT_TRUE(run.ran) << run.message;
     const auto sways = TevCalculixTable(run.dat, "displacements");
     ASSERT_EQ(sways.size(), 2u);
     // Floor sways, ground then top.
     for (int level = 1; level <= 2; ++level) {
-      const double expected = sways.at(deck.Reference(level)).at(0);
-      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[0][column];
+      const double expected = sways.at(deck.Reference(level)).at(axis);
+      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[axis][column];
       EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
     }
     // Shears and end moments of a corner, an edge and the middle column.
@@ -305,14 +318,15 @@ class FrameCalculix : public StoryFixture {
     // reading is not sound.
     const auto reactions = TevCalculixTable(run.dat, "forces");
     const auto lines = TevCalculixTable(run.dat, "displacements (vx,vy,vz) for set NCOLUMNS");
-    for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
-      const double reaction = reactions.at(deck.Foot(i, j)).at(0), shear = std::fabs(reaction);
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
-      const auto [footMoment, topMoment] = ColumnEndMoments(deck.ColumnLine(i, j), lines, 0);
+    const std::pair<int, int> edge = axis == 0 ? std::pair{1, 0} : std::pair{0, 1};
+    for (auto [i, j] : {std::pair{0, 0}, edge, std::pair{1, 1}}) {
+      const double reaction = reactions.at(deck.Foot(i, j)).at(axis), shear = std::fabs(reaction);
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.shear, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
+      const auto [footMoment, topMoment] = ColumnEndMoments(deck.ColumnLine(i, j), lines, axis);
       EXPECT_NEAR((topMoment - footMoment) / kHeight, reaction, 0.01 * shear) << "CalculiX's shear of " << i << ", " << j;
       const double foot = std::fabs(footMoment), top = std::fabs(topMoment);
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, column)), top, 0.03 * top) << "top of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.foot, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.top, column)), top, 0.03 * top) << "top of " << i << ", " << j;
     }
   }
 
@@ -337,18 +351,25 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
 
 // The deck takes the program's nodal loads (the fixed-end values over the
 // length between the nodes, at the column faces), so that rule is no part
-// of what is compared. The corner column's moment changes sign 0.87 m above
-// its foot (-0.81 and 1.97 t·m at its ends), low enough to catch a reading
-// that takes an end's moment from points on both sides of that place.
-TEST_F(FrameCalculix, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
-  // 3 t/m of wall on the x beams of the first bay, the members weightless:
-  // the frame leans away from the loaded bay.
+// of what is compared. With the x beams loaded the corner column's moment
+// changes sign 0.87 m above its foot (-0.81 and 1.97 t·m at its ends), low
+// enough to catch a reading that takes an end's moment from points on both
+// sides of that place. The y beams load the corner column about its other
+// axis, through beams that turn the other way.
+class FrameCalculixDeadLoad : public FrameCalculix, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(BeamsAlongXThenY, FrameCalculixDeadLoad, testing::Values(0, 1));
+
+TEST_P(FrameCalculixDeadLoad, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
+  // 3 t/m of wall on the beams of the first bay along one axis, the members
+  // weightless: the frame leans away from the loaded bay.
+  const int axis = GetParam();
   const double load = 3;
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   materials.SetDouble(TevMaterials::kConcreteUnitWeight, 0);
   materials.SetByte(TevMaterials::kAnalysisFlag264, 1);  // wall loads given on the beams
   TEV_COLUMN_ENTITY* ground[3][3] = {};
-  BuildFrame(ground, load);
+  BuildFrame(ground, load, axis);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings};
@@ -356,7 +377,7 @@ TEST_F(FrameCalculix, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
   TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, stories));
 
-  ExpectCalculixSwaysAndMoments(FrameDeck(0, load), ground, 4);
+  ExpectCalculixSwaysAndMoments(FrameDeck(0, load, axis), ground, 4, axis);
 }
 
 namespace frame_calculix_test {
