@@ -1,8 +1,8 @@
 // The frame stage against CalculiX on a two-story frame of two by two bays
 // (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
 // floor sways and the foot and top moments of the ground story's columns
-// under the story forces in x and under a wall on the beams of one bay
-// (G), and the first two periods along x with 100 t on each floor.
+// under the story forces in x and under a wall on the x or the y beams of
+// one bay (G), and the first two periods along x with 100 t on each floor.
 // CalculiX has the same frame as quadratic shear-deformable beams, 24 per
 // member, the beams' ends at the column faces through stiff pieces, the
 // floors rigid in plane through linear equations. The program leaves torsion out; so that CalculiX has next to
