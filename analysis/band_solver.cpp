@@ -239,6 +239,10 @@ bool TevSolveReducedBand(const TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n,
       const double t = load[c];
       if (std::fabs(t) <= TEV_BAND_EPS) continue;
       if (divide) load[c] = t / pivot;
+      if (sp == 1) {
+        SubtractScaled(load + 1, row + 1, t, w - 1);  // one column: the rows below lie side by side
+        continue;
+      }
       for (int32_t k = 2; k <= w; ++k) load[(k - 1) * sp + c] -= t * row[k - 1];
     }
   }
