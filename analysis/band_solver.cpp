@@ -6,6 +6,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "analysis/matrix.h"
 
 namespace {
@@ -33,6 +37,19 @@ bool Fits(const TEV_MATRIX& m, int32_t rows, int32_t columns) {
   return m.data && m.rows >= rows && m.columns >= columns;
 }
 
+// target[k] -= c * source[k] for k < count; the two never overlap. Two at a
+// time where the processor has them: each entry takes the same product and
+// difference as one at a time.
+inline void SubtractScaled(double* target, const double* source, double c, int32_t count) {
+  int32_t k = 0;
+#ifdef __SSE2__
+  const __m128d scale = _mm_set1_pd(c);
+  for (; k + 2 <= count; k += 2)
+    _mm_storeu_pd(target + k, _mm_sub_pd(_mm_loadu_pd(target + k), _mm_mul_pd(scale, _mm_loadu_pd(source + k))));
+#endif
+  for (; k < count; ++k) target[k] -= c * source[k];
+}
+
 // Eliminates pivot row g (1-based) from the rows below it.
 inline void EliminateRow(double* a, int64_t stride, int32_t n, int32_t b, int32_t g) {
   const int32_t w = std::min(b, n - g + 1);
@@ -44,10 +61,7 @@ inline void EliminateRow(double* a, int64_t stride, int32_t n, int32_t b, int32_
     // replaced only after its own loop.
     const double c = row[j - 1] / p;
     if (std::fabs(c) > TEV_BAND_EPS) {
-      double* target = a + (g + j - 2) * stride;
-      const double* source = row + (j - 1);
-      const int32_t count = w - j + 1;
-      for (int32_t k = 0; k < count; ++k) target[k] -= c * source[k];
+      SubtractScaled(a + (g + j - 2) * stride, row + (j - 1), c, w - j + 1);
     }
     row[j - 1] = c;
   }
@@ -89,10 +103,7 @@ inline void ApplyPivot(double* a, int64_t stride, int32_t n, int32_t b, int32_t 
   if (std::fabs(p) <= TEV_BAND_EPS) return;
   const double c = row[j - 1] / p;
   if (std::fabs(c) <= TEV_BAND_EPS) return;
-  double* target = a + (r - 1) * stride;
-  const double* source = row + (j - 1);
-  const int32_t count = w - j + 1;
-  for (int32_t k = 0; k < count; ++k) target[k] -= c * source[k];
+  SubtractScaled(a + (r - 1) * stride, row + (j - 1), c, w - j + 1);
 }
 
 inline void StoreMultipliers(double* a, int64_t stride, int32_t n, int32_t b, int32_t g) {
@@ -228,6 +239,10 @@ bool TevSolveReducedBand(const TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n,
       const double t = load[c];
       if (std::fabs(t) <= TEV_BAND_EPS) continue;
       if (divide) load[c] = t / pivot;
+      if (sp == 1) {
+        SubtractScaled(load + 1, row + 1, t, w - 1);  // one column: the rows below lie side by side
+        continue;
+      }
       for (int32_t k = 2; k <= w; ++k) load[(k - 1) * sp + c] -= t * row[k - 1];
     }
   }
@@ -240,6 +255,19 @@ bool TevSolveReducedBand(const TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n,
     const int32_t w = std::min(b, n - e + 1);
     const double* row = a + (e - 1) * sa;
     double* load = p + (e - 1) * sp;
+    if (m == 1) {
+      // One column: the value stays in a register through its subtractions,
+      // taken in the same order, rather than going to memory and back at
+      // each of them.
+      double value = load[0];
+      for (int32_t k = 2; k <= w; ++k) {
+        const double factor = row[k - 1];
+        if (std::fabs(factor) <= TEV_BAND_EPS) continue;
+        value -= factor * load[(k - 1) * sp];
+      }
+      load[0] = value;
+      continue;
+    }
     for (int32_t k = 2; k <= w; ++k) {
       const double factor = row[k - 1];
       if (std::fabs(factor) <= TEV_BAND_EPS) continue;

@@ -36,6 +36,29 @@ void BandProduct(TEV_MATRIX& k, int32_t n, const std::vector<double>& x, std::ve
     }
 }
 
+// The last column of the upper band form with a non-zero entry (1 at least).
+int32_t UsedBand(TEV_MATRIX& k, int32_t n) {
+  int32_t used = 1;
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t d = n - i + 1; d > used; --d)
+      if (*k.At(i, d) != 0) {
+        used = d;
+        break;
+      }
+  return used;
+}
+
+// a := the first b columns of k less sigma times the masses on the diagonal.
+void ShiftedStiffness(TEV_MATRIX& k, int32_t n, int32_t b, double sigma, const std::vector<double>& masses,
+                      TEV_MATRIX* a) {
+  for (int32_t i = 1; i <= n; ++i) {
+    const double* from = k.At(i, 1);
+    double* to = a->At(i, 1);
+    for (int32_t d = 0; d < b; ++d) to[d] = from[d];
+    to[0] -= sigma * masses[i - 1];
+  }
+}
+
 }  // namespace
 
 double TevModalCorrelation(const std::vector<double>& periods, int k, int l) {
@@ -93,21 +116,19 @@ void TEV_DYNAMIC_ANALYZER::BuildMasses() {
 
 bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector) {
   TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
-  TEV_MATRIX a(n_, n_);
+  TEV_MATRIX a(n_, band_);
   TEV_MATRIX z(n_, 1);
   if (a.Failed() || z.Failed()) return false;
-  for (int32_t i = 1; i <= n_; ++i)
-    for (int32_t j = 1; j <= n_; ++j) *a.At(i, j) = *k.At(i, j);
-  for (int32_t i = 1; i <= n_; ++i) *a.At(i, 1) -= sigma * masses_[i - 1];
+  ShiftedStiffness(k, n_, band_, sigma, masses_, &a);
   TEV_MATRIX none(1, 1);
-  TevSolveBand(a, none, n_, n_, 0);
+  TevSolveBand(a, none, n_, band_, 0);
   std::vector<double> x(n_, 1.0);
   int shifted = 0, unshifted = 0;
   std::string text;
   for (;;) {
     // The mass matrix is diagonal: M x is a scaling.
     for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
-    TevSolveReducedBand(a, z, n_, n_, 1);
+    TevSolveReducedBand(a, z, n_, band_, 1);
     double c = 0;
     for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
     c = std::sqrt(std::fabs(c));
@@ -167,14 +188,12 @@ void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vecto
   };
   double mu = rayleigh(x);
   for (int pass = 0; pass < 3 && std::isfinite(mu); ++pass) {
-    TEV_MATRIX a(n_, n_), z(n_, 1), none(1, 1);
+    TEV_MATRIX a(n_, band_), z(n_, 1), none(1, 1);
     if (a.Failed() || z.Failed()) return;
-    for (int32_t i = 1; i <= n_; ++i)
-      for (int32_t j = 1; j <= n_; ++j) *a.At(i, j) = *k.At(i, j);
-    for (int32_t i = 1; i <= n_; ++i) *a.At(i, 1) -= mu * masses_[i - 1];
-    TevSolveBand(a, none, n_, n_, 0);
+    ShiftedStiffness(k, n_, band_, mu, masses_, &a);
+    TevSolveBand(a, none, n_, band_, 0);
     for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
-    TevSolveReducedBand(a, z, n_, n_, 1);
+    TevSolveReducedBand(a, z, n_, band_, 1);
     double c = 0;
     for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
     c = std::sqrt(c);
@@ -206,6 +225,7 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   direction_ = direction;
   passes_ = 0;
   BuildMasses();
+  band_ = UsedBand(direction == 0 ? *kx_ : *ky_, n_);
   std::vector<double> eigenvalues;
   std::vector<std::vector<double>> shapes;
   std::string text;

@@ -85,6 +85,11 @@ class TEV_DYNAMIC_ANALYZER {
   int32_t passes_ = 0;
   bool stopped_ = false;
   int direction_ = 0;
+  // The columns of the direction's stiffness (upper band form) that hold
+  // anything: the shifted matrix is reduced and solved on these alone. A
+  // factor keeps the zeros of its band's far end, so the wider band would
+  // only subtract zeros: the values are those of the full width.
+  int32_t band_ = 0;
   std::unique_ptr<TEV_MATRIX> kx_, ky_;
   std::vector<double> weights_;  // W per story, basements as the masses count them
   std::vector<double> masses_;   // diagonal mass per story (DOF)

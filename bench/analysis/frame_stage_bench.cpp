@@ -11,10 +11,11 @@
 //   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
 //   beside the condensation alone. Goal: within 1.2x of the condensation;
 //   LAPACK's generalised eigen solver (dsygv) on the same condensed pair
-//   shows what the eigen search itself is worth. The search steps its
-//   shift by the first eigenvalue and reduces the dense 60 x 60 matrix at
-//   each step: the fourth mode of this building lies near 150 steps out,
-//   whatever the plan, while the condensation grows with the plan.
+//   shows what the eigen search itself is worth, beside the search of one
+//   direction on that pair. The search steps its shift by the first
+//   eigenvalue and reduces the dense 60 x 60 matrix at each step: the
+//   fourth mode of this building lies near 150 steps out, whatever the
+//   plan, while the condensation grows with the plan.
 // Every story is the grid of bench/drawing: a 0.4 x 0.4 column on each node
 // 5 m apart and a 0.25 x 0.5 beam along each edge, 3 m high.
 #include <benchmark/benchmark.h>
@@ -249,5 +250,24 @@ void ModalLapackOnTheCondensedPair(benchmark::State& state) {
   }
 }
 BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
+
+// The mode search of X alone on the same condensed pair as LAPACK above:
+// what the stage spends beyond the condensation, one direction of it.
+void ModalSearchOnTheCondensedPair(benchmark::State& state) {
+  Building& building = Framed(kModalStories, kModalBays);
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+    return state.SkipWithError("no story stiffness");
+  auto copy = [](const TEV_MATRIX& from) {
+    auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);
+    std::copy(from.data, from.data + int64_t{from.rows} * from.columns, to->data);
+    return to;
+  };
+  for (auto _ : state) {
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, false, copy(*kx), copy(*ky));
+    if (!analyzer.Analyze(0)) state.SkipWithError("the modes were not found");
+  }
+}
+BENCHMARK(ModalSearchOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The mode search of the modal analysis on a shear building of 60 equal
 // stories (its story stiffness fed directly, four modes) beside LAPACK's
 // generalised symmetric eigen solver (dsygv) on the same stiffness and
-// mass pair: the floor it is measured against. The search is meant to be
-// negligible beside the frame's condensation that precedes it.
+// mass pair: the floor it is measured against. Goal: within 1.2x of it.
+// The search is meant to be negligible beside the frame's condensation
+// that precedes it. A shear building's stiffness has one neighbour a story:
+// the search reduces and solves only the band columns that hold anything.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,8 +1,8 @@
 // The frame stage against CalculiX on a two-story frame of two by two bays
 // (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
 // floor sways and the foot and top moments of the ground story's columns
-// under the story forces in x and under a wall on the beams of one bay
-// (G), and the first two periods along x with 100 t on each floor.
+// under the story forces in x and under a wall on the x or the y beams of
+// one bay (G), and the first two periods along x with 100 t on each floor.
 // CalculiX has the same frame as quadratic shear-deformable beams, 24 per
 // member, the beams' ends at the column faces through stiff pieces, the
 // floors rigid in plane through linear equations. The program leaves torsion out; so that CalculiX has next to
@@ -41,10 +41,6 @@ constexpr double kColumn = 0.4, kBeamWidth = 0.3, kBeamHeight = 0.6;
 constexpr double kForces[2] = {10, 20};  // story forces in x, t, ground and top
 constexpr int kPieces = 24;              // elements per member
 constexpr double kNarrow = 20;           // the beams' width divided, their modulus multiplied
-// The column pieces read for moments: the fifth and the ninth from each
-// end, clear of the ends' own three-dimensional stresses (a column's
-// width) and on the end's side of the point where the moment changes sign.
-constexpr int kInner = 4;
 
 double Modulus() { return 10 * (10270 * std::sqrt(200.0) + 140000); }  // C20
 
@@ -55,9 +51,9 @@ class FrameDeck {
   // along x instead: that mass at each floor's middle joint, the floors
   // held across, the members next to massless. With beamLoad > 0 the
   // static step is the dead load instead of the story forces: that load
-  // (t/m, down) on every x beam of the first bay, as the frame model puts
-  // it on the column faces.
-  explicit FrameDeck(double floorMass = 0, double beamLoad = 0) : beamLoad_(beamLoad) {
+  // (t/m, down) on every beam of the first bay along x (axis 0) or along
+  // y (axis 1), as the frame model puts it on the column faces.
+  explicit FrameDeck(double floorMass = 0, double beamLoad = 0, int axis = 0) : beamLoad_(beamLoad), axis_(axis) {
     const double e = Modulus();
     for (int level = 0; level <= 2; ++level)
       for (int i = 0; i < 3; ++i)
@@ -67,10 +63,8 @@ class FrameDeck {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
           const double x = i * kSpanX, y = j * kSpanY;
-          std::vector<int> pieces = Member({x, y, level * kHeight}, {x, y, (level + 1) * kHeight}, kPieces, "ECOL");
-          if (level == 0)
-            columnFoot_[{i, j}] = {pieces[kInner], pieces[2 * kInner], pieces[kPieces - 1 - kInner],
-                                   pieces[kPieces - 1 - 2 * kInner]};
+          Member({x, y, level * kHeight}, {x, y, (level + 1) * kHeight}, kPieces, "ECOL",
+                 level == 0 ? &columnLine_[{i, j}] : nullptr);
         }
     // Beams at both floors: a stiff piece in the column, the span, a stiff piece.
     const double zone = kColumn / 2;
@@ -110,9 +104,9 @@ class FrameDeck {
     deck_ << "*NSET, NSET=NFLOORS\n" << Reference(1) << ", " << Reference(2) << "\n*NSET, NSET=NFEET\n";
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) deck_ << joints_.at({i * kSpanX, j * kSpanY, 0.0}) << "\n";
-    deck_ << "*ELSET, ELSET=EFEET\n";
-    for (const auto& [place, pieces] : columnFoot_)
-      deck_ << pieces[0] << ", " << pieces[1] << ", " << pieces[2] << ", " << pieces[3] << "\n";
+    deck_ << "*NSET, NSET=NCOLUMNS\n";
+    for (const auto& [place, line] : columnLine_)
+      for (int node : line) deck_ << node << "\n";
     if (floorMass > 0) {
       elements_ << "*ELEMENT, TYPE=MASS, ELSET=EMASS\n";
       for (int level = 1; level <= 2; ++level) elements_ << ++lastElement_ << ", " << Reference(level) << "\n";
@@ -122,26 +116,29 @@ class FrameDeck {
     deck_ << "*STEP\n*STATIC\n*CLOAD\n";
     if (beamLoad > 0) {
       // The frame model takes a beam's load as the fixed-end values of the
-      // whole span between the nodes, w L / 2 and w L² / 12 (L = 5 m), put
-      // at the column faces; the deck puts the same forces there, down, and
-      // the moments that bend each end of the span down into it (about +y
-      // at the face near x = 0, about -y at the far face).
-      const double force = beamLoad * kSpanX / 2, moment = beamLoad * kSpanX * kSpanX / 12;
+      // whole span between the nodes, w L / 2 and w L² / 12, put at the
+      // column faces; the deck puts the same forces there, down, and the
+      // moments that bend each end of the span down into it: an x beam's
+      // about +y at its face near x = 0 and about -y at the far one, a y
+      // beam's about -x near y = 0 and about +x at the far face.
+      const double span = axis == 0 ? kSpanX : kSpanY;
+      const double force = beamLoad * span / 2, moment = beamLoad * span * span / 12 * (axis == 0 ? 1 : -1);
+      const int turn = axis == 0 ? 5 : 4;
       for (const auto& [near, far] : loadedFaces_)
-        deck_ << near << ", 3, " << -force << "\n" << near << ", 5, " << moment << "\n"
-              << far << ", 3, " << -force << "\n" << far << ", 5, " << -moment << "\n";
+        deck_ << near << ", 3, " << -force << "\n" << near << ", " << turn << ", " << moment << "\n"
+              << far << ", 3, " << -force << "\n" << far << ", " << turn << ", " << -moment << "\n";
     } else {
       deck_ << Reference(1) << ", 1, " << kForces[0] << "\n" << Reference(2) << ", 1, " << kForces[1] << "\n";
     }
-    deck_ << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*EL PRINT, ELSET=EFEET\nS\n*END STEP\n";
+    deck_ << "*NODE PRINT, NSET=NFLOORS\nU\n*NODE PRINT, NSET=NFEET\nRF\n*NODE PRINT, NSET=NCOLUMNS\nU\n*END STEP\n";
   }
 
   std::string Text() const { return nodes_.str() + elements_.str() + deck_.str(); }
   int Reference(int level) const { return joints_.at({kSpanX, kSpanY, level * kHeight}); }
   int Foot(int i, int j) const { return joints_.at({i * kSpanX, j * kSpanY, 0.0}); }
-  // Four pieces of the ground story's column at grid place (i, j): the
-  // kInner-th and the 2 kInner-th from its foot, then from its top.
-  const std::vector<int>& ColumnEnds(int i, int j) const { return columnFoot_.at({i, j}); }
+  // The joints along the ground story's column at grid place (i, j), foot
+  // to top, evenly spaced.
+  const std::vector<int>& ColumnLine(int i, int j) const { return columnLine_.at({i, j}); }
 
  private:
   using Point = std::tuple<double, double, double>;
@@ -158,8 +155,9 @@ class FrameDeck {
     nodes_ << ++lastNode_ << ", " << x << ", " << y << ", " << z << "\n";
     return lastNode_;
   }
-  // Quadratic pieces from a to b (a and b are nodes already or made here).
-  std::vector<int> Member(Point a, Point b, int count, const std::string& set) {
+  // Quadratic pieces from a to b (a and b are nodes already or made here);
+  // `line` gets their joints in order.
+  std::vector<int> Member(Point a, Point b, int count, const std::string& set, std::vector<int>* line = nullptr) {
     auto at = [&](double t) {
       return Point{std::get<0>(a) + t * (std::get<0>(b) - std::get<0>(a)), std::get<1>(a) + t * (std::get<1>(b) - std::get<1>(a)),
                    std::get<2>(a) + t * (std::get<2>(b) - std::get<2>(a))};
@@ -170,6 +168,7 @@ class FrameDeck {
     };
     std::vector<int> pieces;
     int first = node(a);
+    if (line) line->push_back(first);
     for (int k = 0; k < count; ++k) {
       const Point mid = at((k + 0.5) / count);
       const Point end = at((k + 1.0) / count);
@@ -177,6 +176,7 @@ class FrameDeck {
       const int last = k + 1 == count ? node(end) : NewNode(std::get<0>(end), std::get<1>(end), std::get<2>(end));
       elements_ << "*ELEMENT, TYPE=B32R, ELSET=" << set << "\n" << ++lastElement_ << ", " << first << ", " << m << ", " << last << "\n";
       pieces.push_back(lastElement_);
+      if (line) line->insert(line->end(), {m, last});
       first = last;
     }
     return pieces;
@@ -193,40 +193,56 @@ class FrameDeck {
     joints_[faceB] = NewNode(std::get<0>(faceB), std::get<1>(faceB), std::get<2>(faceB));
     Member(a, faceA, 2, set + "STIFF");
     Member(faceA, faceB, kPieces, set);
-    if (beamLoad_ > 0 && alongX && std::get<0>(a) == 0) loadedFaces_.push_back({joints_.at(faceA), joints_.at(faceB)});
+    const bool firstBay = alongX ? std::get<0>(a) == 0 : std::get<1>(a) == 0;
+    if (beamLoad_ > 0 && alongX == (axis_ == 0) && firstBay) loadedFaces_.push_back({joints_.at(faceA), joints_.at(faceB)});
     Member(faceB, b, 2, set + "STIFF");
   }
 
   std::ostringstream nodes_, elements_, deck_;
   std::map<Point, int> joints_;
-  std::map<std::pair<int, int>, std::vector<int>> columnFoot_;
+  std::map<std::pair<int, int>, std::vector<int>> columnLine_;
   std::vector<std::pair<int, int>> loadedFaces_;  // the two face joints of each loaded beam
   double beamLoad_ = 0;
+  int axis_ = 0;  // of the loaded beams
   int lastNode_ = 0, lastElement_ = 0;
 };
 
-// How the bending moment changes along a column piece, from the axial
-// stresses of its points: CalculiX integrates a beam's rectangle with 5 x 5
-// Gauss points at two stations along it, so the section's points stand in
-// five rows across the bending axis, ten to a row. Sorted, the stresses
-// fall into those rows in order, and a straight fit through them is the
-// curvature, whatever the axial force. Its size read so is a few per cent
-// off (3.5 % on a cantilever), alike along the member: the test takes the
-// ratio of two such values and the size from the reactions.
-double PieceCurvature(const std::vector<double>& row) {
-  std::vector<double> szz;
-  for (size_t k = 0; k + 6 < row.size(); k += 7) szz.push_back(row[k + 3]);
-  EXPECT_EQ(szz.size(), 50u);
-  if (szz.size() != 50) return 0;
-  std::sort(szz.begin(), szz.end());
-  const double gauss[5] = {-0.906179845938664, -0.538469310105683, 0, 0.538469310105683, 0.906179845938664};
-  double sxz = 0, xx = 0;
-  for (int k = 0; k < 50; ++k) {
-    const double x = gauss[k / 10] * kColumn / 2;
-    sxz += szz[k] * x;
-    xx += x * x;
+// The bending moments at the foot and the top of a column, EI times the
+// curvature of its sway along the member (component 0 in x, 1 in y): with
+// no load along it the moment runs straight and the shear is constant, so
+// the sway of a shear-deformable member is a cubic whose second derivative
+// is M / EI, whatever the shear strain adds. A least-squares cubic through
+// the evenly spaced joints gives it with its sign. (Read from the section's
+// stresses instead, the sign is lost, and an end read from two points on
+// either side of where the moment changes sign comes out wrong.)
+std::pair<double, double> ColumnEndMoments(const std::vector<int>& line,
+                                           const std::map<int, std::vector<double>>& sways, int component) {
+  // Normal equations of u(t) = c0 + c1 t + c2 t² + c3 t³, t from -1 (foot) to 1 (top).
+  double a[4][5] = {};
+  const size_t n = line.size();
+  for (size_t k = 0; k < n; ++k) {
+    const double t = 2.0 * static_cast<double>(k) / static_cast<double>(n - 1) - 1;
+    const double powers[4] = {1, t, t * t, t * t * t};
+    const double u = sways.at(line[k]).at(component);
+    for (int r = 0; r < 4; ++r) {
+      for (int q = 0; q < 4; ++q) a[r][q] += powers[r] * powers[q];
+      a[r][4] += powers[r] * u;
+    }
   }
-  return sxz / xx;
+  for (int p = 0; p < 4; ++p)
+    for (int r = p + 1; r < 4; ++r) {
+      const double f = a[r][p] / a[p][p];
+      for (int q = p; q < 5; ++q) a[r][q] -= f * a[p][q];
+    }
+  double c[4];
+  for (int r = 3; r >= 0; --r) {
+    c[r] = a[r][4];
+    for (int q = r + 1; q < 4; ++q) c[r] -= a[r][q] * c[q];
+    c[r] /= a[r][r];
+  }
+  // d²u/dz² = (2 / h)² (2 c2 + 6 c3 t).
+  const double ei = Modulus() * std::pow(kColumn, 4) / 12, scale = 4 / (kHeight * kHeight);
+  return {ei * scale * (2 * c[2] - 6 * c[3]), ei * scale * (2 * c[2] + 6 * c[3])};
 }
 
 class FrameCalculix : public StoryFixture {
@@ -246,9 +262,9 @@ class FrameCalculix : public StoryFixture {
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
   // Stories 0 (top) and 1 (ground) of the project; the ground story's
-  // columns by grid place. The x beams of the first bay carry the wall
-  // load given (t/m).
-  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0) {
+  // columns by grid place. The beams of the first bay along x (axis 0) or
+  // along y (axis 1) carry the wall load given (t/m).
+  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0, int axis = 0) {
     for (int story : {0, 1}) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -259,7 +275,8 @@ class FrameCalculix : public StoryFixture {
         TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
         b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
         b->gammaI = b->gammaJ = 1;
-        b->wallLoad = x0 == 0 && x1 == kSpanX ? 1000 * firstBayLoad : 0;  // no wall on the others
+        const bool loaded = axis == 0 ? x0 == 0 && x1 == kSpanX : y0 == 0 && y1 == kSpanY;
+        b->wallLoad = loaded ? 1000 * firstBayLoad : 0;  // no wall on the others
         b->RebuildOutline();
       };
       for (int j = 0; j < 3; ++j)
@@ -274,39 +291,42 @@ class FrameCalculix : public StoryFixture {
     }
   }
 
-  // The floor sways in x and the shears and end moments of the ground
-  // story's corner, edge and middle columns in load column `column`,
-  // against the deck's static step.
-  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column) {
+  // The floor sways along x (axis 0) or y (axis 1) and the shears and end
+  // moments of the ground story's corner, edge and middle columns that go
+  // with them in load column `column`, against the deck's static step. The
+  // columns stand square to the plan: axis 1 of their sections is x, so a
+  // sway along x is their shear along axis 1 and their moment about axis
+  // 3, one along y the shear along axis 3 and the moment about axis 1.
+  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column, int axis = 0) {
+    struct Rows {
+      int shear, foot, top;
+    };
+    const Rows rows = axis == 0 ? Rows{0, 5, 11} : Rows{2, 3, 9};
     const TevCalculixRun run = TevRunCalculix(deck.Text());
     ASSERT_TRUE(run.ran) << run.message;
     const auto sways = TevCalculixTable(run.dat, "displacements");
-    const auto stresses = TevCalculixTable(run.dat, "stresses");
     ASSERT_EQ(sways.size(), 2u);
     // Floor sways, ground then top.
     for (int level = 1; level <= 2; ++level) {
-      const double expected = sways.at(deck.Reference(level)).at(0);
-      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[0][column];
+      const double expected = sways.at(deck.Reference(level)).at(axis);
+      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[axis][column];
       EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
     }
     // Shears and end moments of a corner, an edge and the middle column.
-    // The shear is the foot's reaction. The moment runs straight along a
-    // column, so each end's share of the sway moment V h is drawn out from two
-    // pieces near that end (the points give its size, not its sign).
+    // The shear is the foot's reaction, the moments EI times the curvature
+    // of the column's line; the moments' slope is that shear, or the
+    // reading is not sound.
     const auto reactions = TevCalculixTable(run.dat, "forces");
-    const double near = (kInner + 0.5) * kHeight / kPieces, far = (2 * kInner + 0.5) * kHeight / kPieces;
-    for (auto [i, j] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}}) {
-      const double shear = std::fabs(reactions.at(deck.Foot(i, j)).at(0));
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(0, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
-      const std::vector<int>& pieces = deck.ColumnEnds(i, j);
-      auto end = [&](int first) {
-        const double k1 = PieceCurvature(stresses.at(pieces[first])), k2 = PieceCurvature(stresses.at(pieces[first + 1]));
-        return k1 + (k1 - k2) / (far - near) * near;
-      };
-      const double footShare = end(0) / (end(0) + end(2));
-      const double foot = shear * kHeight * footShare, top = shear * kHeight * (1 - footShare);
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(5, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(11, column)), top, 0.03 * top) << "top of " << i << ", " << j;
+    const auto lines = TevCalculixTable(run.dat, "displacements (vx,vy,vz) for set NCOLUMNS");
+    const std::pair<int, int> edge = axis == 0 ? std::pair{1, 0} : std::pair{0, 1};
+    for (auto [i, j] : {std::pair{0, 0}, edge, std::pair{1, 1}}) {
+      const double reaction = reactions.at(deck.Foot(i, j)).at(axis), shear = std::fabs(reaction);
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.shear, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
+      const auto [footMoment, topMoment] = ColumnEndMoments(deck.ColumnLine(i, j), lines, axis);
+      EXPECT_NEAR((topMoment - footMoment) / kHeight, reaction, 0.01 * shear) << "CalculiX's shear of " << i << ", " << j;
+      const double foot = std::fabs(footMoment), top = std::fabs(topMoment);
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.foot, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.top, column)), top, 0.03 * top) << "top of " << i << ", " << j;
     }
   }
 
@@ -331,19 +351,25 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
 
 // The deck takes the program's nodal loads (the fixed-end values over the
 // length between the nodes, at the column faces), so that rule is no part
-// of what is compared. Disabled while it fails: the sways, the shears and
-// the edge and middle columns' end moments agree within 3 %, but the corner
-// column splits its sway moment otherwise (foot 0.79 against 0.48 t·m, top
-// 1.96 against 2.30 t·m; the sums agree).
-TEST_F(FrameCalculix, DISABLED_TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
-  // 3 t/m of wall on the x beams of the first bay, the members weightless:
-  // the frame leans away from the loaded bay.
+// of what is compared. With the x beams loaded the corner column's moment
+// changes sign 0.87 m above its foot (-0.81 and 1.97 t·m at its ends), low
+// enough to catch a reading that takes an end's moment from points on both
+// sides of that place. The y beams load the corner column about its other
+// axis, through beams that turn the other way.
+class FrameCalculixDeadLoad : public FrameCalculix, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(BeamsAlongXThenY, FrameCalculixDeadLoad, testing::Values(0, 1));
+
+TEST_P(FrameCalculixDeadLoad, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
+  // 3 t/m of wall on the beams of the first bay along one axis, the members
+  // weightless: the frame leans away from the loaded bay.
+  const int axis = GetParam();
   const double load = 3;
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   materials.SetDouble(TevMaterials::kConcreteUnitWeight, 0);
   materials.SetByte(TevMaterials::kAnalysisFlag264, 1);  // wall loads given on the beams
   TEV_COLUMN_ENTITY* ground[3][3] = {};
-  BuildFrame(ground, load);
+  BuildFrame(ground, load, axis);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings};
@@ -351,7 +377,7 @@ TEST_F(FrameCalculix, DISABLED_TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculi
   TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, stories));
 
-  ExpectCalculixSwaysAndMoments(FrameDeck(0, load), ground, 4);
+  ExpectCalculixSwaysAndMoments(FrameDeck(0, load, axis), ground, 4, axis);
 }
 
 namespace frame_calculix_test {
