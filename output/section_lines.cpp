@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/geo_tolerance.h"
 #include "core/point_in_polygon.h"
@@ -63,18 +62,6 @@ int SectionLineSplit(TevSectionLines& lines, TevSectionSegment& s, const GeoPoin
   lines.segments.push_back(std::move(rest));
   return static_cast<int>(lines.segments.size()) - 1;
 }
-
-// Quantised 2D midpoint of a segment: equal 3D edges project to the same
-// midpoint, so duplicates are looked for only under the same and next keys.
-struct SectionLineKey {
-  int64_t x, z;
-  bool operator==(const SectionLineKey&) const = default;
-};
-struct SectionLineKeyHash {
-  size_t operator()(const SectionLineKey& k) const {
-    return std::hash<int64_t>()(k.x * 1000003 ^ k.z);
-  }
-};
 
 }  // namespace
 
