@@ -199,12 +199,35 @@ void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceM
 bool TevSplitSectionCrossings(TevSectionLines& lines) {
   SectionLineCompact(lines);
   auto& list = lines.segments;
-  TevBoxGrid grid(SectionLinesRegion(lines), list.size());
-  for (size_t i = 0; i < list.size(); ++i) grid.Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
-  std::vector<int32_t> near;
+  // One grid per orientation class: a horizontal line never meets the many
+  // horizontals lying over it in the picture (slab edges of every row
+  // behind), so it asks only the verticals and obliques, and so on; the
+  // pairs compared are those of one grid over all, less the same-class ones
+  // it would skip anyway.
+  GeoBox region = SectionLinesRegion(lines);
+  TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
+  std::vector<uint8_t> filed;  // per segment: the classes whose grid holds it, a bit each
+  auto file = [&](size_t i) {
+    if (filed.size() <= i) filed.resize(i + 1, 0);
+    uint8_t bit = static_cast<uint8_t>(1u << list[i]->orientation);
+    if (filed[i] & bit) return;
+    filed[i] |= bit;
+    grids[list[i]->orientation].Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
+  };
+  for (size_t i = 0; i < list.size(); ++i) file(i);
+  std::vector<int32_t> near, part;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!SectionLinePoll(lines)) return false;
-    grid.Near(SectionLineBox(*list[i]), &near);
+    near.clear();
+    uint8_t own = list[i]->orientation;
+    for (uint8_t c = 0; c < 3; ++c) {
+      if (c == own && own != TEV_SEGMENT_OBLIQUE) continue;
+      grids[c].Near(SectionLineBox(*list[i]), &part);
+      near.insert(near.end(), part.begin(), part.end());
+    }
+    // In list order, as one scan over the list would meet them.
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
     for (int32_t r : near) {
       if (r < static_cast<int32_t>(i)) continue;
       TevSectionSegment& a = *list[i];
@@ -216,12 +239,17 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
       if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) continue;
       // Only the farther line is cut where the nearer passes over it.
       int added = -1;
+      size_t cut = i;
       if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
-        if (insideB) added = SectionLineSplit(lines, b, x);
+        if (insideB) added = SectionLineSplit(lines, b, x), cut = static_cast<size_t>(r);
       } else if (insideA) {
         added = SectionLineSplit(lines, a, x);
       }
-      if (added >= 0) grid.Add(added, SectionLineBox(*list[added]));
+      if (added < 0) continue;
+      file(static_cast<size_t>(added));
+      // A shortened line may fall within the tolerance of another class;
+      // the grid of that class must find it too.
+      file(cut);
     }
   }
   return true;
