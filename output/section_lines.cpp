@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/geo_tolerance.h"
 #include "core/point_in_polygon.h"
@@ -108,22 +109,99 @@ double TevSectionSegmentDepth(const TevSectionSegment& s, const GeoPoint2& q) {
   return s.edge.p1.y + (s.edge.p2.y - s.edge.p1.y) * t;
 }
 
+namespace {
+
+// Whether the new segment replaces the old one (the same 3D edge, seen as
+// the same class); when it does, the new one takes the old one's place as
+// the edge's line and hides itself where it is the seam of coplanar faces
+// of joined members.
+bool SectionLineReplaces(TevSectionSegment& s, const TevSectionSegment& old) {
+  if (old.orientation != s.orientation || !SectionLineBoxesOverlap(old, s)) return false;
+  if (!SectionLineSameEdge(old.edge, s.edge)) return false;
+  if (s.owner && old.owner && s.owner->owner && old.owner->owner && !old.replaced) {
+    int32_t join = s.owner->owner->joinClass;
+    if (join != TEV_SECTION_CLASS_NONE && join == old.owner->owner->joinClass &&
+        SectionLinePlanesCoincide(s.owner->plane, old.owner->plane))
+      s.visible = false;
+  }
+  s.replaced = true;
+  return true;
+}
+
+// The lines of a list filed by the millimetre cell of their 2D midpoint:
+// two projections of one 3D edge (equal within 1e-7) lie in the same or a
+// neighbouring cell, so a new line looks only there and not at every line.
+// Slots of replaced lines are emptied and the list compacted once at the
+// end, which keeps the order a scan with compaction at every step gives.
+class SectionLineIndex {
+ public:
+  explicit SectionLineIndex(TevSectionLines& lines) : lines_(lines) {
+    for (size_t i = 0; i < lines.segments.size(); ++i)
+      if (lines.segments[i]) File(i);
+  }
+  ~SectionLineIndex() { SectionLineCompact(lines_); }
+  SectionLineIndex(const SectionLineIndex&) = delete;
+  SectionLineIndex& operator=(const SectionLineIndex&) = delete;
+
+  void Insert(std::unique_ptr<TevSectionSegment> segment) {
+    TevSectionSegment& s = *segment;
+    if (s.orientation != TEV_SEGMENT_OBLIQUE) {
+      int64_t cx, cz;
+      Cell(s, &cx, &cz);
+      for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dz = -1; dz <= 1; ++dz) {
+          auto found = cells_.find(Key(cx + dx, cz + dz));
+          if (found == cells_.end()) continue;
+          std::vector<size_t>& slots = found->second;
+          for (size_t k = 0; k < slots.size();) {
+            std::unique_ptr<TevSectionSegment>& old = lines_.segments[slots[k]];
+            if (SectionLineReplaces(s, *old)) {
+              old.reset();
+              slots[k] = slots.back();
+              slots.pop_back();
+            } else {
+              ++k;
+            }
+          }
+        }
+    }
+    lines_.segments.push_back(std::move(segment));
+    File(lines_.segments.size() - 1);
+  }
+
+ private:
+  static void Cell(const TevSectionSegment& s, int64_t* cx, int64_t* cz) {
+    auto cell = [](double v) {
+      double c = std::floor(v * 1000);
+      return std::isfinite(c) ? static_cast<int64_t>(std::clamp(c, -1e15, 1e15)) : 0;
+    };
+    *cx = cell((s.x1 + s.x2) / 2);
+    *cz = cell((s.z1 + s.z2) / 2);
+  }
+  static uint64_t Key(int64_t cx, int64_t cz) {
+    return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz);
+  }
+  void File(size_t i) {
+    const TevSectionSegment& s = *lines_.segments[i];
+    if (s.orientation == TEV_SEGMENT_OBLIQUE) return;  // never looked for
+    int64_t cx, cz;
+    Cell(s, &cx, &cz);
+    cells_[Key(cx, cz)].push_back(i);
+  }
+
+  TevSectionLines& lines_;
+  std::unordered_map<uint64_t, std::vector<size_t>> cells_;
+};
+
+}  // namespace
+
 void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionSegment> segment) {
   TevSectionSegment& s = *segment;
   if (s.orientation != TEV_SEGMENT_OBLIQUE) {
     bool removed = false;
     for (auto& slot : lines.segments) {
-      if (!slot || slot->orientation != s.orientation || !SectionLineBoxesOverlap(*slot, s)) continue;
-      if (!SectionLineSameEdge(slot->edge, s.edge)) continue;
-      const TevSectionSegment& old = *slot;
-      if (s.owner && old.owner && s.owner->owner && old.owner->owner && !old.replaced) {
-        int32_t join = s.owner->owner->joinClass;
-        if (join != TEV_SECTION_CLASS_NONE && join == old.owner->owner->joinClass &&
-            SectionLinePlanesCoincide(s.owner->plane, old.owner->plane))
-          s.visible = false;
-      }
+      if (!slot || !SectionLineReplaces(s, *slot)) continue;
       slot.reset();
-      s.replaced = true;
       removed = true;
     }
     if (removed) SectionLineCompact(lines);
@@ -132,6 +210,7 @@ void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionS
 }
 
 bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const TevSectionColours& colours) {
+  SectionLineIndex index(lines);
   auto byDepth = [&](const GeoPoint3& a, const GeoPoint3& b) {
     return (a.y + b.y) / 2 >= colours.farDistance ? colours.far : colours.visible;
   };
@@ -142,7 +221,7 @@ bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const
     s->owner = owner;
     s->colour = colour;
     s->visible = visible;
-    TevInsertSectionSegment(lines, std::move(s));
+    index.Insert(std::move(s));
   };
   for (const auto& object : model.Objects()) {
     if (!SectionLinePoll(lines)) return false;

@@ -8,7 +8,8 @@
 // goals: at most 14x from the first to the last, and the crossings within
 // 5x of the floor at 20,000. Lines of rows further back overlap those in
 // front in the picture, so the candidate pairs themselves grow faster than
-// the segments; the counters show them.
+// the segments; the counters show them. The projection that makes the
+// lines is measured too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -125,6 +126,23 @@ void BM_SectionHiding(benchmark::State& state) {
   Count(state, section);
 }
 
+// Projecting the cut model into its lines, each looked for among the
+// lines already there so that an edge two faces share is drawn once.
+void BM_SectionProjection(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  size_t count = 0;
+  for (auto _ : state) {
+    TevSectionLines lines;
+    TevProjectSectionFaces(lines, section.model, 5);
+    count = lines.segments.size();
+    state.PauseTiming();
+    lines.segments.clear();
+    state.ResumeTiming();
+  }
+  state.counters["projected"] = double(count);
+  Count(state, section);
+}
+
 // The floor: the grids the crossing phase uses built (one per orientation
 // class) and every segment's later neighbours of the other classes whose
 // boxes overlap it found, without testing or splitting them.
@@ -172,6 +190,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+BENCHMARK(BM_SectionProjection)->Apply(Sizes);
 BENCHMARK(BM_SectionCrossings)->Apply(Sizes);
 BENCHMARK(BM_SectionHiding)->Apply(Sizes);
 BENCHMARK(BM_SectionCandidatePairsFloor)->Apply(Sizes);

@@ -45,6 +45,11 @@ std::vector<Piece> Pieces(const TevSectionLines& lines) {
   return out;
 }
 
+bool SectionLineSame(const TevSectionSegment& a, const TevSectionSegment& b) {
+  return GeoPointsEqual2({a.x1, a.z1}, {b.x1, b.z1}) && GeoPointsEqual2({a.x2, a.z2}, {b.x2, b.z2}) &&
+         GeoPointsEqual3(a.edge.p1, b.edge.p1) && GeoPointsEqual3(a.edge.p2, b.edge.p2) && a.owner == b.owner;
+}
+
 bool HasPiece(const TevSectionLines& lines, double x1, double z1, double x2, double z2) {
   for (const auto& s : lines.segments)
     if ((GeoPointsEqual2({s->x1, s->z1}, {x1, z1}) && GeoPointsEqual2({s->x2, s->z2}, {x2, z2})) ||
@@ -252,6 +257,56 @@ TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
           << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2;
     }
   }
+}
+
+// Projecting a model looks for the duplicates of each new line near it
+// only: the list must be the one inserting every face edge by itself in
+// the same order gives (duplicates gone, seams hidden, the order kept).
+// The model: a row of joined boxes sharing their end faces and coplanar
+// fronts, a slab over them joining nothing, and boxes further back.
+TEST(SectionInsertTest, ProjectingGivesTheListOfInsertingEachEdgeInTurn) {
+  TEV_FACE_MODEL model;
+  auto body = [&](int32_t join, double x1, double y1, double x2, double y2, double z1, double z2) {
+    TevFaceModelObject* object = model.BeginObject();
+    object->joinClass = join;
+    model.AddPrism(z1, z2 - z1, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  };
+  for (int i = 0; i < 6; ++i) body(TEV_SECTION_CLASS_CONCRETE, i, 1, i + 1, 1.3, 0, 2.5);
+  body(TEV_SECTION_CLASS_NONE, 0, 1, 6, 4, 2.5, 2.7);
+  for (int i = 0; i < 6; i += 2) body(TEV_SECTION_CLASS_CONCRETE, i, 3, i + 1, 3.3, 0.5, 2.5);
+  for (const auto& object : model.Objects())
+    for (const auto& face : object->faces) {
+      ASSERT_TRUE(TevFaceModelSetPlane(*face));
+      face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
+    }
+  TevSectionLines reference;
+  for (const auto& object : model.Objects())
+    for (const auto& face : object->faces) {
+      if (face->edgeOn) continue;
+      const std::vector<GeoPoint3>& v = face->vertices;
+      for (size_t k = 0; k < v.size(); ++k) {
+        const GeoPoint3& a = v[k];
+        const GeoPoint3& b = v[(k + 1) % v.size()];
+        if (GeoPointsEqual2({a.x, a.z}, {b.x, b.z})) continue;
+        auto s = Line(a.x, a.z, b.x, b.z, 0, face.get());
+        s->edge = {a, b};
+        s->visible = face->edgeVisible[(k + 1) % v.size()] != 0;
+        TevInsertSectionSegment(reference, std::move(s));
+      }
+    }
+  TevSectionLines lines;
+  TevProjectSectionFaces(lines, model, 5);
+  ASSERT_EQ(lines.segments.size(), reference.segments.size());
+  size_t hidden = 0;
+  for (size_t i = 0; i < lines.segments.size(); ++i) {
+    const TevSectionSegment& got = *lines.segments[i];
+    const TevSectionSegment& want = *reference.segments[i];
+    EXPECT_TRUE(SectionLineSame(got, want)) << i;
+    EXPECT_EQ(got.visible, want.visible) << i;
+    EXPECT_EQ(got.replaced, want.replaced) << i;
+    hidden += !got.visible;
+  }
+  EXPECT_GT(hidden, 0u) << "the fronts' seams between the joined boxes";
 }
 
 // A panel at depth 2 covering x 1..3, z 0..2, and lines at other depths.
