@@ -137,10 +137,14 @@ int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
   int best = -1;
   bool bestOnSecond = false;
   double bestDistance = 1e300;
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
-      const TevCutterNode& c = nodes_[i];
-      if (i == current || c.used) continue;
+  // Node by node, its first line before its second, and only a nearer one
+  // replaces the best: of equally near nodes the earlier in the list wins,
+  // whichever of its lines it matched on. Where a vertex lies on the line
+  // the cut turns at, the later node would lead the trace off the face.
+  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+    const TevCutterNode& c = nodes_[i];
+    if (i == current || c.used) continue;
+    for (int pass = 0; pass < 2; ++pass) {
       if (!TevSameLine3(line, pass == 0 ? c.first : c.second)) continue;
       double d = GeoDistance3(node.position, c.position);
       if (!(d < bestDistance - GeoTol(bestDistance))) continue;

@@ -64,18 +64,6 @@ int SectionLineSplit(TevSectionLines& lines, TevSectionSegment& s, const GeoPoin
   return static_cast<int>(lines.segments.size()) - 1;
 }
 
-// Quantised 2D midpoint of a segment: equal 3D edges project to the same
-// midpoint, so duplicates are looked for only under the same and next keys.
-struct SectionLineKey {
-  int64_t x, z;
-  bool operator==(const SectionLineKey&) const = default;
-};
-struct SectionLineKeyHash {
-  size_t operator()(const SectionLineKey& k) const {
-    return std::hash<int64_t>()(k.x * 1000003 ^ k.z);
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<TevSectionSegment> TevNewSectionSegment(double x1, double z1, double x2, double z2) {
@@ -121,22 +109,99 @@ double TevSectionSegmentDepth(const TevSectionSegment& s, const GeoPoint2& q) {
   return s.edge.p1.y + (s.edge.p2.y - s.edge.p1.y) * t;
 }
 
+namespace {
+
+// Whether the new segment replaces the old one (the same 3D edge, seen as
+// the same class); when it does, the new one takes the old one's place as
+// the edge's line and hides itself where it is the seam of coplanar faces
+// of joined members.
+bool SectionLineReplaces(TevSectionSegment& s, const TevSectionSegment& old) {
+  if (old.orientation != s.orientation || !SectionLineBoxesOverlap(old, s)) return false;
+  if (!SectionLineSameEdge(old.edge, s.edge)) return false;
+  if (s.owner && old.owner && s.owner->owner && old.owner->owner && !old.replaced) {
+    int32_t join = s.owner->owner->joinClass;
+    if (join != TEV_SECTION_CLASS_NONE && join == old.owner->owner->joinClass &&
+        SectionLinePlanesCoincide(s.owner->plane, old.owner->plane))
+      s.visible = false;
+  }
+  s.replaced = true;
+  return true;
+}
+
+// The lines of a list filed by the millimetre cell of their 2D midpoint:
+// two projections of one 3D edge (equal within 1e-7) lie in the same or a
+// neighbouring cell, so a new line looks only there and not at every line.
+// Slots of replaced lines are emptied and the list compacted once at the
+// end, which keeps the order a scan with compaction at every step gives.
+class SectionLineIndex {
+ public:
+  explicit SectionLineIndex(TevSectionLines& lines) : lines_(lines) {
+    for (size_t i = 0; i < lines.segments.size(); ++i)
+      if (lines.segments[i]) File(i);
+  }
+  ~SectionLineIndex() { SectionLineCompact(lines_); }
+  SectionLineIndex(const SectionLineIndex&) = delete;
+  SectionLineIndex& operator=(const SectionLineIndex&) = delete;
+
+  void Insert(std::unique_ptr<TevSectionSegment> segment) {
+    TevSectionSegment& s = *segment;
+    if (s.orientation != TEV_SEGMENT_OBLIQUE) {
+      int64_t cx, cz;
+      Cell(s, &cx, &cz);
+      for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dz = -1; dz <= 1; ++dz) {
+          auto found = cells_.find(Key(cx + dx, cz + dz));
+          if (found == cells_.end()) continue;
+          std::vector<size_t>& slots = found->second;
+          for (size_t k = 0; k < slots.size();) {
+            std::unique_ptr<TevSectionSegment>& old = lines_.segments[slots[k]];
+            if (SectionLineReplaces(s, *old)) {
+              old.reset();
+              slots[k] = slots.back();
+              slots.pop_back();
+            } else {
+              ++k;
+            }
+          }
+        }
+    }
+    lines_.segments.push_back(std::move(segment));
+    File(lines_.segments.size() - 1);
+  }
+
+ private:
+  static void Cell(const TevSectionSegment& s, int64_t* cx, int64_t* cz) {
+    auto cell = [](double v) {
+      double c = std::floor(v * 1000);
+      return std::isfinite(c) ? static_cast<int64_t>(std::clamp(c, -1e15, 1e15)) : 0;
+    };
+    *cx = cell((s.x1 + s.x2) / 2);
+    *cz = cell((s.z1 + s.z2) / 2);
+  }
+  static uint64_t Key(int64_t cx, int64_t cz) {
+    return static_cast<uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(cz);
+  }
+  void File(size_t i) {
+    const TevSectionSegment& s = *lines_.segments[i];
+    if (s.orientation == TEV_SEGMENT_OBLIQUE) return;  // never looked for
+    int64_t cx, cz;
+    Cell(s, &cx, &cz);
+    cells_[Key(cx, cz)].push_back(i);
+  }
+
+  TevSectionLines& lines_;
+  std::unordered_map<uint64_t, std::vector<size_t>> cells_;
+};
+
+}  // namespace
+
 void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionSegment> segment) {
   TevSectionSegment& s = *segment;
   if (s.orientation != TEV_SEGMENT_OBLIQUE) {
     bool removed = false;
     for (auto& slot : lines.segments) {
-      if (!slot || slot->orientation != s.orientation || !SectionLineBoxesOverlap(*slot, s)) continue;
-      if (!SectionLineSameEdge(slot->edge, s.edge)) continue;
-      const TevSectionSegment& old = *slot;
-      if (s.owner && old.owner && s.owner->owner && old.owner->owner && !old.replaced) {
-        int32_t join = s.owner->owner->joinClass;
-        if (join != TEV_SECTION_CLASS_NONE && join == old.owner->owner->joinClass &&
-            SectionLinePlanesCoincide(s.owner->plane, old.owner->plane))
-          s.visible = false;
-      }
+      if (!slot || !SectionLineReplaces(s, *slot)) continue;
       slot.reset();
-      s.replaced = true;
       removed = true;
     }
     if (removed) SectionLineCompact(lines);
@@ -145,6 +210,7 @@ void TevInsertSectionSegment(TevSectionLines& lines, std::unique_ptr<TevSectionS
 }
 
 bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const TevSectionColours& colours) {
+  SectionLineIndex index(lines);
   auto byDepth = [&](const GeoPoint3& a, const GeoPoint3& b) {
     return (a.y + b.y) / 2 >= colours.farDistance ? colours.far : colours.visible;
   };
@@ -155,7 +221,7 @@ bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const
     s->owner = owner;
     s->colour = colour;
     s->visible = visible;
-    TevInsertSectionSegment(lines, std::move(s));
+    index.Insert(std::move(s));
   };
   for (const auto& object : model.Objects()) {
     if (!SectionLinePoll(lines)) return false;
@@ -212,12 +278,35 @@ void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceM
 bool TevSplitSectionCrossings(TevSectionLines& lines) {
   SectionLineCompact(lines);
   auto& list = lines.segments;
-  TevBoxGrid grid(SectionLinesRegion(lines), list.size());
-  for (size_t i = 0; i < list.size(); ++i) grid.Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
-  std::vector<int32_t> near;
+  // One grid per orientation class: a horizontal line never meets the many
+  // horizontals lying over it in the picture (slab edges of every row
+  // behind), so it asks only the verticals and obliques, and so on; the
+  // pairs compared are those of one grid over all, less the same-class ones
+  // it would skip anyway.
+  GeoBox region = SectionLinesRegion(lines);
+  TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
+  std::vector<uint8_t> filed;  // per segment: the classes whose grid holds it, a bit each
+  auto file = [&](size_t i) {
+    if (filed.size() <= i) filed.resize(i + 1, 0);
+    uint8_t bit = static_cast<uint8_t>(1u << list[i]->orientation);
+    if (filed[i] & bit) return;
+    filed[i] |= bit;
+    grids[list[i]->orientation].Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
+  };
+  for (size_t i = 0; i < list.size(); ++i) file(i);
+  std::vector<int32_t> near, part;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!SectionLinePoll(lines)) return false;
-    grid.Near(SectionLineBox(*list[i]), &near);
+    near.clear();
+    uint8_t own = list[i]->orientation;
+    for (uint8_t c = 0; c < 3; ++c) {
+      if (c == own && own != TEV_SEGMENT_OBLIQUE) continue;
+      grids[c].Near(SectionLineBox(*list[i]), &part);
+      near.insert(near.end(), part.begin(), part.end());
+    }
+    // In list order, as one scan over the list would meet them.
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
     for (int32_t r : near) {
       if (r < static_cast<int32_t>(i)) continue;
       TevSectionSegment& a = *list[i];
@@ -229,12 +318,17 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
       if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) continue;
       // Only the farther line is cut where the nearer passes over it.
       int added = -1;
+      size_t cut = i;
       if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
-        if (insideB) added = SectionLineSplit(lines, b, x);
+        if (insideB) added = SectionLineSplit(lines, b, x), cut = static_cast<size_t>(r);
       } else if (insideA) {
         added = SectionLineSplit(lines, a, x);
       }
-      if (added >= 0) grid.Add(added, SectionLineBox(*list[added]));
+      if (added < 0) continue;
+      file(static_cast<size_t>(added));
+      // A shortened line may fall within the tolerance of another class;
+      // the grid of that class must find it too.
+      file(cut);
     }
   }
   return true;

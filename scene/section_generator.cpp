@@ -128,7 +128,7 @@ bool TEV_SECTION_GENERATOR::Prepare(bool forDrawing) {
   if (Objects().empty()) return false;
   SetUpFrame();
   SetPlanes();
-  if (forDrawing) TevAddCornerCutEdges(*this, profile_);
+  if (forDrawing) AddCornerCutEdges();
   for (const auto& object : Objects())
     for (const auto& face : object->faces) {
       if (face->number == TEV_FACE_DISCARDED) continue;
@@ -139,6 +139,8 @@ bool TEV_SECTION_GENERATOR::Prepare(bool forDrawing) {
     }
   return true;
 }
+
+void TEV_SECTION_GENERATOR::AddCornerCutEdges() { TevAddCornerCutEdges(*this, profile_); }
 
 TevCameraPose TevSectionCameraPose(const TevCameraPose& camera, double rotation, double shiftX, double shiftY) {
   TevCameraPose pose = camera;

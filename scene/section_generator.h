@@ -60,6 +60,14 @@ class TEV_SECTION_GENERATOR : public TEV_FACE_MODEL {
   // False when nothing was shown: no faces, stopped, or no window opened.
   bool Render(const TevCameraPose& camera, double storyElevation, int mode);
 
+  // Where the section line steps, the cut runs down each of its corners:
+  // every object the vertical line through an interior corner passes
+  // through gets the pieces of that line inside it as cut edges, so the
+  // cut areas of the two cuts close there (and merge, the step leaving no
+  // seam). Runs on the turned model with its planes, before the faces in
+  // front of the line are dropped.
+  void AddCornerCutEdges();
+
   // Asked at every poll of a phase whether to stop; the Escape question
   // unless a caller sets its own.
   std::function<bool()> stopAsked;

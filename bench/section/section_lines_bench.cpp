@@ -2,14 +2,17 @@
 // story of bench/drawing (walls under beams between plastered columns on a
 // 5 m grid) raised into ten stories, cut across its bays. The lines are
 // split at their crossings and hidden behind nearer faces; beside them, the
-// floor: finding every segment's candidate pairs in the same spatial grid
-// and nothing more. Sizes: about 5,000, 20,000 and 50,000 segments. The
+// floor: finding every segment's candidate pairs in the same spatial grids
+// (one per orientation class, as lines of one class never split each
+// other) and nothing more. Sizes: about 5,000, 20,000 and 50,000 segments. The
 // goals: at most 14x from the first to the last, and the crossings within
 // 5x of the floor at 20,000. Lines of rows further back overlap those in
 // front in the picture, so the candidate pairs themselves grow faster than
-// the segments; the counters show them.
+// the segments; the counters show them. The projection that makes the
+// lines is measured too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -123,7 +126,25 @@ void BM_SectionHiding(benchmark::State& state) {
   Count(state, section);
 }
 
-// The floor: the grid built and every segment's later neighbours whose
+// Projecting the cut model into its lines, each looked for among the
+// lines already there so that an edge two faces share is drawn once.
+void BM_SectionProjection(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  size_t count = 0;
+  for (auto _ : state) {
+    TevSectionLines lines;
+    TevProjectSectionFaces(lines, section.model, 5);
+    count = lines.segments.size();
+    state.PauseTiming();
+    lines.segments.clear();
+    state.ResumeTiming();
+  }
+  state.counters["projected"] = double(count);
+  Count(state, section);
+}
+
+// The floor: the grids the crossing phase uses built (one per orientation
+// class) and every segment's later neighbours of the other classes whose
 // boxes overlap it found, without testing or splitting them.
 void BM_SectionCandidatePairsFloor(benchmark::State& state) {
   SectionBench& section = Section(state.range(0));
@@ -133,15 +154,21 @@ void BM_SectionCandidatePairsFloor(benchmark::State& state) {
     region = {std::min<double>(region.x1, s->box[0]), std::min<double>(region.y1, s->box[1]),
               std::max<double>(region.x2, s->box[2]), std::max<double>(region.y2, s->box[3])};
   int64_t pairs = 0;
-  std::vector<int32_t> near;
+  std::vector<int32_t> near, part;
   for (auto _ : state) {
-    TevBoxGrid grid(region, list.size());
+    TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
     for (size_t i = 0; i < list.size(); ++i)
-      grid.Add(int32_t(i), {list[i]->box[0], list[i]->box[1], list[i]->box[2], list[i]->box[3]});
+      grids[list[i]->orientation].Add(int32_t(i), {list[i]->box[0], list[i]->box[1], list[i]->box[2], list[i]->box[3]});
     pairs = 0;
     for (size_t i = 0; i < list.size(); ++i) {
       const TevSectionSegment& a = *list[i];
-      grid.Near({a.box[0], a.box[1], a.box[2], a.box[3]}, &near);
+      near.clear();
+      for (uint8_t c = 0; c < 3; ++c) {
+        if (c == a.orientation && c != TEV_SEGMENT_OBLIQUE) continue;
+        grids[c].Near({a.box[0], a.box[1], a.box[2], a.box[3]}, &part);
+        near.insert(near.end(), part.begin(), part.end());
+      }
+      std::sort(near.begin(), near.end());
       for (int32_t r : near) {
         const TevSectionSegment& b = *list[r];
         pairs += r >= int32_t(i) && a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] &&
@@ -163,6 +190,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+BENCHMARK(BM_SectionProjection)->Apply(Sizes);
 BENCHMARK(BM_SectionCrossings)->Apply(Sizes);
 BENCHMARK(BM_SectionHiding)->Apply(Sizes);
 BENCHMARK(BM_SectionCandidatePairsFloor)->Apply(Sizes);

@@ -166,6 +166,67 @@ TEST_F(FaceCutterCubeTest, FacesTheCutMissesOrThatAreDiscardedStayAsTheyAre) {
   EXPECT_TRUE(cutter.NewFaces().empty());
 }
 
+// Triangles on top of a body (z = 1) cut by a stepped line where the trace
+// meets two equally near nodes; taking the earlier keeps the part beyond
+// the line, taking the later lost it. Expected parts by hand: the triangle
+// less what lies before the line.
+TEST(FaceCutterTieTest, OfEquallyNearNodesTheEarlierIsTakenAndThePartBeyondKept) {
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> triangle;
+    std::vector<GeoPoint2> profile;
+    double area;                    // of the part kept
+    std::vector<GeoPoint2> corners;  // its corners
+    std::vector<GeoSegment2> cuts;   // its cut edges in plan
+  };
+  const Case cases[] = {
+      // Area 2 less the sliver 0 <= x < 0.75 below y = 4x/3 (1/6) plus
+      // its part above y = 1 (1/24).
+      {"the line stepping towards the viewer at x = 1",
+       {{3, 4}, {0, 0}, {4, 4}},
+       {{-kFar, 1}, {1, 1}, {1, 0}, {kFar, 0}},
+       1.875,
+       {{0.75, 1}, {1, 1}, {4, 4}, {3, 4}},
+       {{{0.75, 1}, {1, 1}}}},
+      // Area 6 less the corner x >= 3 below y = 1: the triangle (3, 0.25),
+      // (4, 0), (3, 1) of area 0.375. It meets the cuts nowhere but at the
+      // step, which records nothing.
+      {"the line stepping away from the viewer at x = 3",
+       {{4, 0}, {0, 1}, {0, 4}},
+       {{-kFar, 0}, {3, 0}, {3, 1}, {kFar, 1}},
+       5.625,
+       {{3, 0.25}, {3, 1}, {0, 4}, {0, 1}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_FACE_MODEL model;
+    TevFaceModelObject* object = model.BeginObject();
+    auto top = TevFaceModelNewFace(0);
+    for (const GeoPoint2& p : c.triangle) TevFaceAddVertex({p.x, p.y, 1}, *top);
+    TevFaceModelFace* face = model.AddFace(std::move(top), false);
+    ASSERT_TRUE(TevFaceModelSetPlane(*face));
+    TEV_FACE_CUTTER(model, TevMakeSectionProfile(c.profile), *face, *object).Run();
+    std::vector<const TevFaceModelFace*> kept;
+    for (const auto& f : object->faces)
+      if (f->number != TEV_FACE_DISCARDED) kept.push_back(f.get());
+    ASSERT_EQ(kept.size(), 1u) << "one part; lone nodes left over bound nothing";
+    EXPECT_NEAR(FaceArea(*kept[0]), c.area, 1e-12);
+    for (const GeoPoint2& corner : c.corners) {
+      bool found = false;
+      for (const GeoPoint3& v : kept[0]->vertices) found = found || GeoPointsEqual2({v.x, v.y}, corner);
+      EXPECT_TRUE(found) << corner.x << ", " << corner.y;
+    }
+    ASSERT_EQ(object->cutEdges.size(), c.cuts.size());
+    for (size_t i = 0; i < c.cuts.size(); ++i) {
+      const GeoSegment3& e = object->cutEdges[i];
+      GeoPoint2 p1{e.p1.x, e.p1.y}, p2{e.p2.x, e.p2.y};
+      EXPECT_TRUE((GeoPointsEqual2(p1, c.cuts[i].p1) && GeoPointsEqual2(p2, c.cuts[i].p2)) ||
+                  (GeoPointsEqual2(p1, c.cuts[i].p2) && GeoPointsEqual2(p2, c.cuts[i].p1)));
+    }
+  }
+}
+
 TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
   TEV_FACE_MODEL model;
   TevFaceModelObject* object = model.BeginObject();

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/segment_clip.h"
+
 namespace section_lines_test {
 namespace {
 
@@ -41,6 +43,11 @@ std::vector<Piece> Pieces(const TevSectionLines& lines) {
   std::vector<Piece> out;
   for (const auto& s : lines.segments) out.push_back({s->x1, s->z1, s->x2, s->z2, s->visible});
   return out;
+}
+
+bool SectionLineSame(const TevSectionSegment& a, const TevSectionSegment& b) {
+  return GeoPointsEqual2({a.x1, a.z1}, {b.x1, b.z1}) && GeoPointsEqual2({a.x2, a.z2}, {b.x2, b.z2}) &&
+         GeoPointsEqual3(a.edge.p1, b.edge.p1) && GeoPointsEqual3(a.edge.p2, b.edge.p2) && a.owner == b.owner;
 }
 
 bool HasPiece(const TevSectionLines& lines, double x1, double z1, double x2, double z2) {
@@ -179,6 +186,127 @@ TEST(SectionCrossingTest, CutOutlinesAreNeverSplitAndStoppingEndsThePhase) {
   lines.keepGoing = [&] { return ++polls < 2; };
   EXPECT_FALSE(TevSplitSectionCrossings(lines));
   EXPECT_EQ(polls, 2);
+}
+
+// The crossing phase as one plain scan over every pair in list order,
+// each segment against itself and every later one, the list growing as it
+// goes: what a spatial index in its place must reproduce piece for piece.
+void PairwiseCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
+  auto boxesOverlap = [](const TevSectionSegment& a, const TevSectionSegment& b) {
+    return a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] && b.box[1] <= a.box[3];
+  };
+  auto split = [&](TevSectionSegment& s, const GeoPoint2& q) {
+    if (GeoPointsEqual2(q, {s.x1, s.z1}) || GeoPointsEqual2(q, {s.x2, s.z2})) return;
+    auto rest = TevNewSectionSegment(q.x, q.y, s.x2, s.z2);
+    rest->owner = s.owner, rest->colour = s.colour, rest->visible = s.visible;
+    rest->origin = s.origin, rest->length = s.length, rest->edge = s.edge;
+    s.x2 = q.x, s.z2 = q.y;
+    TevSectionSegmentMeasure(s);
+    list.push_back(std::move(rest));
+  };
+  for (size_t i = 0; i < list.size(); ++i)
+    for (size_t r = i; r < list.size(); ++r) {
+      TevSectionSegment& a = *list[i];
+      TevSectionSegment& b = *list[r];
+      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) continue;
+      if (!boxesOverlap(a, b)) continue;
+      GeoPoint2 x;
+      bool insideA = false, insideB = false;
+      if (!TevSegmentsCrossInterior({{a.x1, a.z1}, {a.x2, a.z2}}, {{b.x1, b.z1}, {b.x2, b.z2}}, &x, &insideA,
+                                    &insideB))
+        continue;
+      if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
+        if (insideB) split(b, x);
+      } else if (insideA) {
+        split(a, x);
+      }
+    }
+}
+
+TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
+  // Grids of horizontal and vertical lines at mixed depths with obliques
+  // across them, many lying over each other in the picture, some ending on
+  // others; sizes from a handful to a few hundred.
+  for (int size : {6, 40, 300}) {
+    SCOPED_TRACE(size);
+    uint32_t seed = 12345u + static_cast<uint32_t>(size);
+    auto next = [&seed](int range) {
+      seed = seed * 1664525u + 1013904223u;
+      return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    std::vector<std::unique_ptr<TevSectionSegment>> reference;
+    TevSectionLines lines;
+    for (int k = 0; k < size; ++k) {
+      double a = next(20), b = next(20), c = next(20), depth = next(7);
+      int kind = next(3);
+      std::unique_ptr<TevSectionSegment> s = kind == 0   ? Line(a, b, c, b, depth)
+                                             : kind == 1 ? Line(a, b, a, c, depth)
+                                                         : Line(a, b, c, next(20), depth);
+      s->edge.p2.y += next(3);  // some lines recede
+      reference.push_back(std::make_unique<TevSectionSegment>(*s));
+      lines.segments.push_back(std::move(s));
+    }
+    PairwiseCrossings(reference);
+    ASSERT_TRUE(TevSplitSectionCrossings(lines));
+    ASSERT_EQ(lines.segments.size(), reference.size());
+    for (size_t i = 0; i < reference.size(); ++i) {
+      const TevSectionSegment& got = *lines.segments[i];
+      const TevSectionSegment& want = *reference[i];
+      EXPECT_TRUE(GeoPointsEqual2({got.x1, got.z1}, {want.x1, want.z1}) &&
+                  GeoPointsEqual2({got.x2, got.z2}, {want.x2, want.z2}))
+          << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2;
+    }
+  }
+}
+
+// Projecting a model looks for the duplicates of each new line near it
+// only: the list must be the one inserting every face edge by itself in
+// the same order gives (duplicates gone, seams hidden, the order kept).
+// The model: a row of joined boxes sharing their end faces and coplanar
+// fronts, a slab over them joining nothing, and boxes further back.
+TEST(SectionInsertTest, ProjectingGivesTheListOfInsertingEachEdgeInTurn) {
+  TEV_FACE_MODEL model;
+  auto body = [&](int32_t join, double x1, double y1, double x2, double y2, double z1, double z2) {
+    TevFaceModelObject* object = model.BeginObject();
+    object->joinClass = join;
+    model.AddPrism(z1, z2 - z1, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  };
+  for (int i = 0; i < 6; ++i) body(TEV_SECTION_CLASS_CONCRETE, i, 1, i + 1, 1.3, 0, 2.5);
+  body(TEV_SECTION_CLASS_NONE, 0, 1, 6, 4, 2.5, 2.7);
+  for (int i = 0; i < 6; i += 2) body(TEV_SECTION_CLASS_CONCRETE, i, 3, i + 1, 3.3, 0.5, 2.5);
+  for (const auto& object : model.Objects())
+    for (const auto& face : object->faces) {
+      ASSERT_TRUE(TevFaceModelSetPlane(*face));
+      face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
+    }
+  TevSectionLines reference;
+  for (const auto& object : model.Objects())
+    for (const auto& face : object->faces) {
+      if (face->edgeOn) continue;
+      const std::vector<GeoPoint3>& v = face->vertices;
+      for (size_t k = 0; k < v.size(); ++k) {
+        const GeoPoint3& a = v[k];
+        const GeoPoint3& b = v[(k + 1) % v.size()];
+        if (GeoPointsEqual2({a.x, a.z}, {b.x, b.z})) continue;
+        auto s = Line(a.x, a.z, b.x, b.z, 0, face.get());
+        s->edge = {a, b};
+        s->visible = face->edgeVisible[(k + 1) % v.size()] != 0;
+        TevInsertSectionSegment(reference, std::move(s));
+      }
+    }
+  TevSectionLines lines;
+  TevProjectSectionFaces(lines, model, 5);
+  ASSERT_EQ(lines.segments.size(), reference.segments.size());
+  size_t hidden = 0;
+  for (size_t i = 0; i < lines.segments.size(); ++i) {
+    const TevSectionSegment& got = *lines.segments[i];
+    const TevSectionSegment& want = *reference.segments[i];
+    EXPECT_TRUE(SectionLineSame(got, want)) << i;
+    EXPECT_EQ(got.visible, want.visible) << i;
+    EXPECT_EQ(got.replaced, want.replaced) << i;
+    hidden += !got.visible;
+  }
+  EXPECT_GT(hidden, 0u) << "the fronts' seams between the joined boxes";
 }
 
 // A panel at depth 2 covering x 1..3, z 0..2, and lines at other depths.

@@ -163,6 +163,54 @@ TEST_F(SectionGeneratorTest, EachSideIsDrawnIntoANewDrawingWithItsCutAreasHatche
   }
 }
 
+double Area(const std::vector<GeoPoint2>& ring) {
+  double a = 0;
+  for (size_t i = 0; i < ring.size(); ++i)
+    a += ring[i].x * ring[(i + 1) % ring.size()].y - ring[(i + 1) % ring.size()].x * ring[i].y;
+  return std::fabs(a) / 2;
+}
+
+// A line stepping inside the beam, from y = 1 (x < 3) back to y = 3: the
+// beam is cut left of its axis at one depth and right of it at the other.
+// Down each corner of the step the cut runs through the beam, so its two
+// halves close and merge into the whole 0.25 x 0.5 section, as a straight
+// cut gives, with no seam at the step (x = 3.1 in the frame). The left
+// wall is cut at y = 1 and the right one at y = 3, each 0.2 x 2.3.
+TEST_F(SectionGeneratorTest, ALineSteppingInsideABodyCutsItWholeWithNoSeam) {
+  definition_.points = {{-1, 1}, {3, 1}, {3, 3}, {7, 3}};
+  auto g = Run(TEV_SECTION_OUTPUT_DRAWING);
+  EXPECT_FALSE(g->Stopped());
+  ASSERT_EQ(frame_.generals.size(), 1u);
+  const TevDrawing& drawing = frame_.generals.back()->Drawing();
+
+  struct Expected {
+    int32_t hatchClass;
+    double x1, x2, height, area;
+  } expected[] = {
+      {TEV_SECTION_CLASS_WALL, 0, 0.2, 2.3, 0.2 * 2.3},
+      {TEV_SECTION_CLASS_CONCRETE, 2.975, 3.225, 0.5, 0.25 * 0.5},
+      {TEV_SECTION_CLASS_WALL, 6.0, 6.2, 2.3, 0.2 * 2.3},
+  };
+  ASSERT_EQ(g->CutPolygons().size(), 3u);
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.x1);
+    const TevFaceModelCutPolygon* found = nullptr;
+    for (const TevFaceModelCutPolygon& p : g->CutPolygons())
+      if (std::fabs(BoxOf(p.points).x1 - e.x1) < 1e-9) found = &p;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->hatchClass, e.hatchClass);
+    Box b = BoxOf(found->points);
+    EXPECT_NEAR(b.x2, e.x2, 1e-9);
+    EXPECT_NEAR(b.y2 - b.y1, e.height, 1e-9);
+    EXPECT_NEAR(Area(found->points), e.area, 1e-9);
+  }
+  ASSERT_EQ(Hatches(drawing).size(), 1u);
+  EXPECT_NEAR(Area(Hatches(drawing)[0]->PlanPoints()), 0.125, 1e-9);
+  EXPECT_NEAR(VerticalLength(drawing, 1, 2.975), 0.5, 1e-9);
+  EXPECT_NEAR(VerticalLength(drawing, 1, 3.225), 0.5, 1e-9);
+  for (int colour : {1, 500}) EXPECT_EQ(VerticalLength(drawing, colour, 3.1), 0) << "no seam at the step";
+}
+
 TEST_F(SectionGeneratorTest, AStructuralSectionIsOneBlockOfTheCutBeamLaidAlongTheLine) {
   TevProgramCopyBuffer().Clear();
   TevSectionTakeVariant(definition_, TEV_SECTION_OUTPUT_STRUCTURAL);
