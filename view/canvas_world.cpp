@@ -205,7 +205,10 @@ void TevCanvasOutput::DrawTextOnCanvas(TevTextRecord* record) {
   double sx, sy;
   WorldToScreen(base.x, base.y, &sx, &sy);
   if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;
-  if (!textFontSet_ || !(record->font == textLogFont_)) {
+  // Compared as the bytes of the record (numbers and characters only, no
+  // padding): the members one by one cost more than the rest of a label.
+  static_assert(sizeof(TevLogFont) == TEV_LOGFONT_BYTES);
+  if (!textFontSet_ || std::memcmp(&record->font, &textLogFont_, sizeof textLogFont_) != 0) {
     textLogFont_ = record->font;
     textFont_ = TevCanvasFontOf(record->font);
     textFont_.escapement = record->font.escapement;

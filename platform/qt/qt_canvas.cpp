@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <string_view>
 #include <unordered_map>
 
 #include <QColor>
@@ -209,7 +210,13 @@ class LaidTexts {
 
   TevCanvasFont font_{"", -1, -1};
   QFont qfont_;
-  std::unordered_map<std::string, LaidText> texts_;
+  // Hashed by a hasher of our own: with the library's own string hash a
+  // map of up to twenty texts (a story's step numbers) is searched by
+  // comparing the text with each of them.
+  struct TextHash {
+    size_t operator()(const std::string& text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, LaidText, TextHash> texts_;
 };
 
 // The laid glyph runs hold the application's font engines, which go with
