@@ -3,8 +3,8 @@
 // with its marks and the step numbers, each on the stair's layers; and
 // the selection test over the same pieces.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/geo_intersect.h"
 #include "model/drawing.h"
@@ -158,10 +158,11 @@ void TEV_STAIR_ENTITY::DrawStoryLanding(TevDrawingView& out) {
 
 void TEV_STAIR_ENTITY::PlaceNumber(TevDrawingView& out, int number, const GeoPoint2& at, double angle,
                                    int sign) const {
+  // Written as "%d" writes it; a story's thousands of numbers are spared
+  // the format parser.
   char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
-  TevTextRecord record;
-  TevInitTextRecord(&record);
+  *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0';
+  TevTextRecord record;  // its font is the number font, set below
   record.text = text;
   record.height = numberHeight;
   record.font = numberFont;

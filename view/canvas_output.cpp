@@ -237,14 +237,14 @@ void TevCanvasOutput::DrawPixelCircle(int sx, int sy, int r) {
   canvas_->Ellipse({sx - r, sy - r, sx + r, sy + r});
 }
 
-void TevCanvasOutput::DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align) {
+void TevCanvasOutput::DrawPixelText(int x, int y, std::string_view text, const TevCanvasFont& font, int align) {
   if (!canvas_) return;
   if (batching_) {
     batch_.AddText(x, y, text, font, textColor_, align);
     return;
   }
   FlushDrawing();  // the text comes after the lines drawn before it
-  canvas_->DrawText(x, y, text, font, textColor_, align);
+  canvas_->DrawText(x, y, std::string(text), font, textColor_, align);
 }
 
 void TevCanvasOutput::DrawScreenPolyline(const int* xy, int points) {

@@ -21,10 +21,12 @@
 // the header's line-type scale).
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dxf_entities.h"
 #include "core/geometry2d.h"
+#include "core/log_font.h"
 #include "platform/canvas.h"
 #include "view/drawing_output.h"
 #include "view/paint_batch.h"
@@ -76,7 +78,7 @@ class TevCanvasOutput : public TevDrawingOutput {
   // The whole circle of pixel radius r about a pixel point, unfilled.
   void DrawPixelCircle(int sx, int sy, int r);
   // A text at a pixel point in the text colour.
-  void DrawPixelText(int x, int y, const std::string& text, const TevCanvasFont& font, int align);
+  void DrawPixelText(int x, int y, std::string_view text, const TevCanvasFont& font, int align);
   void DrawScreenPolyline(const int* xy, int points) override;
 
   // -- the world
@@ -155,6 +157,11 @@ class TevCanvasOutput : public TevDrawingOutput {
   std::vector<GeoPoint2> hatchScreen_, hatchSpare_;
   std::vector<TevPoint> hatchPixels_;
   std::vector<int> hatchCounts_;
+  // The canvas font of the last text's font record, kept while the texts
+  // of a paint share one record.
+  TevLogFont textLogFont_{};
+  TevCanvasFont textFont_;
+  bool textFontSet_ = false;
   int textColorIndex_ = -1;
   TevColor textColor_ = 0, bkColor_ = 0xFFFFFF;
   TevPoint penAt_{0, 0};

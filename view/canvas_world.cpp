@@ -7,6 +7,7 @@
 
 #include "core/dxf_document.h"
 #include "core/geo_arc.h"
+#include "core/utf8_text.h"
 #include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -204,8 +205,16 @@ void TevCanvasOutput::DrawTextOnCanvas(TevTextRecord* record) {
   double sx, sy;
   WorldToScreen(base.x, base.y, &sx, &sy);
   if (!TevViewTransform::Drawable(sx) || !TevViewTransform::Drawable(sy)) return;
-  TevCanvasFont font = TevCanvasFontOf(record->font);
-  font.escapement = record->font.escapement;
-  DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), TevTextPrefix(record->text, record->length), font,
-                record->horizontalAlign | TEV_ALIGN_BASELINE);
+  // Compared as the bytes of the record (numbers and characters only, no
+  // padding): the members one by one cost more than the rest of a label.
+  static_assert(sizeof(TevLogFont) == TEV_LOGFONT_BYTES);
+  if (!textFontSet_ || std::memcmp(&record->font, &textLogFont_, sizeof textLogFont_) != 0) {
+    textLogFont_ = record->font;
+    textFont_ = TevCanvasFontOf(record->font);
+    textFont_.escapement = record->font.escapement;
+    textFontSet_ = true;
+  }
+  std::string_view text = record->text;
+  if (record->length >= 0) text = text.substr(0, TevUtf8CharsPrefix(text, static_cast<size_t>(record->length)));
+  DrawPixelText(static_cast<int>(sx), static_cast<int>(sy), text, textFont_, record->horizontalAlign | TEV_ALIGN_BASELINE);
 }

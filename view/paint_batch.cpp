@@ -51,14 +51,14 @@ void TevPaintBatch::AddRegion(const TevPoint* points, const int* counts, int loo
   slot.points.assign(points, points + total);
 }
 
-void TevPaintBatch::AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
+void TevPaintBatch::AddText(int x, int y, std::string_view text, const TevCanvasFont& font, TevColor color,
                             int align) {
   if (textCount_ == texts_.size()) texts_.emplace_back();
   TevCanvasText& slot = texts_[textCount_++];
   // Assigned into a used slot, the strings keep their storage.
   slot.x = x;
   slot.y = y;
-  slot.text = text;
+  slot.text.assign(text);
   slot.font = font;
   slot.color = color;
   slot.align = align;

@@ -5,12 +5,17 @@
 // group, then the texts, each group in the order it was first used since
 // the last flush, so outlines lie over the fills they bound and labels
 // over both. Within a pen group the lines and ellipses keep the order
-// they were drawn in (in one pen, which lies on top changes no pixel). The
+// they were drawn in (in one pen, which lies on top changes no pixel),
+// and the lines between two ellipses reach the canvas in one call of
+// their own: the canvas carries a line's direction into the next line of
+// the same call (a line that turns back on the one before keeps its first
+// pixel), so handing the runs over as one would move pixels. The
 // buffers stay with the batch from one paint to the next, cleared and
 // not freed: a warmed-up paint allocates nothing per line, fill or text.
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -28,7 +33,7 @@ class TevPaintBatch {
   // counts), drawn after the polygon fills and under the lines.
   void AddRegion(const TevPoint* points, const int* counts, int loops, const TevMonoPattern& pattern, TevColor fore,
                  TevColor back);
-  void AddText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color, int align);
+  void AddText(int x, int y, std::string_view text, const TevCanvasFont& font, TevColor color, int align);
 
   bool Empty() const { return lineOrder_.empty() && fillOrder_.empty() && textCount_ == 0 && regionCount_ == 0; }
   // Draws what waits on the canvas and empties the batch. With setPens

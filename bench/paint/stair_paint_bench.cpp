@@ -1,7 +1,9 @@
 // Painting a story of 500 straight stairs of 20 steps into a 1600 x 1000
 // picture, beside the floor: their step lines, already in pixels, drawn
 // straight on the canvas in one batch. The painting should stay within
-// one and a half times the floor.
+// one and a half times the floor. Beside them, every line the painted
+// picture holds (the step lines, the stairs' edges, walking lines and
+// arrows) drawn straight in one batch: what the lines alone cost.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -26,11 +28,62 @@ namespace {
 constexpr int kStairs = 500;
 constexpr int kWidth = 1600, kHeight = 1000;
 
+// Hands everything on to the picture's canvas and keeps the lines of
+// every batch of lines.
+class LineKeepingCanvas : public TevCanvas {
+ public:
+  LineKeepingCanvas(TevCanvas& inner, std::vector<TevPixelLine>& kept) : inner_(inner), kept_(kept) {}
+  void DrawImage(int x, int y, const TevImage& image) override { inner_.DrawImage(x, y, image); }
+  void StretchImage(int x, int y, int w, int h, const TevImage& image) override {
+    inner_.StretchImage(x, y, w, h, image);
+  }
+  void FillRect(const TevRect& rect, TevColor color) override { inner_.FillRect(rect, color); }
+  void DrawLine(int x1, int y1, int x2, int y2, TevColor color) override { inner_.DrawLine(x1, y1, x2, y2, color); }
+  void FillPolygon(const std::vector<TevPoint>& points, TevColor color) override { inner_.FillPolygon(points, color); }
+  int TextWidth(const TevCanvasFont& font, const std::string& text) override { return inner_.TextWidth(font, text); }
+  void DrawText(int x, int y, const std::string& text, const TevCanvasFont& font, TevColor color,
+                int align) override {
+    inner_.DrawText(x, y, text, font, color, align);
+  }
+  void DrawTexts(const TevCanvasText* texts, int count) override { inner_.DrawTexts(texts, count); }
+  void SetClipRect(const TevRect& rect) override { inner_.SetClipRect(rect); }
+  void ResetClip() override { inner_.ResetClip(); }
+  void SetRasterOp(int op) override { inner_.SetRasterOp(op); }
+  int RasterOp() const override { return inner_.RasterOp(); }
+  void SetPen(const TevPen& pen) override { inner_.SetPen(pen); }
+  void SetBrush(const TevBrush& brush) override { inner_.SetBrush(brush); }
+  void Polyline(const TevPoint* points, int count) override { inner_.Polyline(points, count); }
+  void Polygon(const TevPoint* points, int count) override { inner_.Polygon(points, count); }
+  void Ellipse(const TevRect& rect) override { inner_.Ellipse(rect); }
+  void Rectangle(const TevRect& rect) override { inner_.Rectangle(rect); }
+  void PenLines(const TevPixelLine* lines, int count) override {
+    kept_.insert(kept_.end(), lines, lines + count);
+    inner_.PenLines(lines, count);
+  }
+  void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
+                          TevColor back) override {
+    inner_.FillPatternPolygon(points, count, pattern, fore, back);
+  }
+  void FillPatternPolygons(const TevPoint* points, const int* counts, int polygons, const TevMonoPattern& pattern,
+                           TevColor fore, TevColor back) override {
+    inner_.FillPatternPolygons(points, counts, polygons, pattern, fore, back);
+  }
+  void FillPatternRegion(const TevPoint* points, const int* counts, int loops, const TevMonoPattern& pattern,
+                         TevColor fore, TevColor back) override {
+    inner_.FillPatternRegion(points, counts, loops, pattern, fore, back);
+  }
+
+ private:
+  TevCanvas& inner_;
+  std::vector<TevPixelLine>& kept_;
+};
+
 struct StairStory {
   std::unique_ptr<TevDrawing> drawing = TevBenchStairGrid(kStairs);
   std::unique_ptr<CTevGraphWindow> window;
   TevOffscreenPicture picture{kWidth, kHeight};
   std::vector<TevPixelLine> steps;
+  std::vector<TevPixelLine> allLines;  // every line of the painted picture
 
   StairStory() {
     DxfSetLimits(drawing->Document(), {-1, -1}, {76, 166});
@@ -42,7 +95,8 @@ struct StairStory {
     window->Viewport().Resize(kWidth, kHeight);
     window->Viewport().StartAtLimits();
     window->Document().Regenerate(*drawing);
-    window->Paint(picture.Canvas());
+    LineKeepingCanvas keeping(picture.Canvas(), allLines);
+    window->Paint(keeping);
     for (TEV_STAIR_ENTITY* stair : TevEntitiesOf<TEV_STAIR_ENTITY>(drawing->Entities()))
       for (const GeoSegment2& line : stair->stepLines) {
         double x1, y1, x2, y2;
@@ -62,6 +116,13 @@ void BM_StairStepLinesFloor(benchmark::State& state) {
   StairStory& s = TheStairs();
   for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.steps);
   state.SetItemsProcessed(state.iterations() * kStairs);
+}
+
+void BM_StairAllLinesStraight(benchmark::State& state) {
+  StairStory& s = TheStairs();
+  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.allLines);
+  state.SetItemsProcessed(state.iterations() * kStairs);
+  state.counters["lines"] = static_cast<double>(s.allLines.size());
 }
 
 void BM_PaintStairStory(benchmark::State& state) {
@@ -84,6 +145,7 @@ void BM_PaintStairStoryWithoutNumbers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StairStepLinesFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StairAllLinesStraight)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStairStory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStairStoryWithoutNumbers)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <string_view>
 #include <unordered_map>
 
 #include <QColor>
@@ -148,16 +149,23 @@ namespace {
 struct LaidText {
   QList<QGlyphRun> runs;
   int advance = 0, ascent = 0, descent = 0;
+  // Set when the text is one run of glyphs without flags, which a run of
+  // texts may join: that run's font, glyphs and their places, read once
+  // here rather than copied out of the run for every text drawn.
+  bool plain = false;
+  QRawFont font;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
 };
 
 class LaidTexts {
  public:
   const LaidText& Get(const TevCanvasFont& font, const std::string& text) {
-    TevCanvasFont upright = font;
-    upright.escapement = 0;  // the layout does not turn with the text
-    if (!(upright == font_)) {
-      font_ = upright;
-      qfont_ = TevQtFont(upright);
+    // The layout does not turn with the text: the escapement is left out.
+    if (!SameUpright(font)) {
+      font_ = font;
+      font_.escapement = 0;
+      qfont_ = TevQtFont(font_);
       texts_.clear();
     }
     auto found = texts_.find(text);
@@ -183,14 +191,32 @@ class LaidTexts {
         laid.runs.push_back(run);
       }
     }
+    if (laid.runs.size() == 1 && laid.runs.front().flags() == QGlyphRun::GlyphRunFlags()) {
+      const QGlyphRun& run = laid.runs.front();
+      laid.plain = true;
+      laid.font = run.rawFont();
+      laid.glyphs = run.glyphIndexes();
+      laid.positions = run.positions();
+    }
     return texts_.emplace(text, std::move(laid)).first->second;
   }
   const QFont& Font() const { return qfont_; }
 
  private:
+  bool SameUpright(const TevCanvasFont& font) const {
+    return font.height == font_.height && font.weight == font_.weight && font.italic == font_.italic &&
+           font.underline == font_.underline && font.strikeOut == font_.strikeOut && font.face == font_.face;
+  }
+
   TevCanvasFont font_{"", -1, -1};
   QFont qfont_;
-  std::unordered_map<std::string, LaidText> texts_;
+  // Hashed by a hasher of our own: with the library's own string hash a
+  // map of up to twenty texts (a story's step numbers) is searched by
+  // comparing the text with each of them.
+  struct TextHash {
+    size_t operator()(const std::string& text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, LaidText, TextHash> texts_;
 };
 
 // The laid glyph runs hold the application's font engines, which go with
@@ -306,20 +332,18 @@ void TevQtCanvas::DrawTexts(const TevCanvasText* texts, int count) {
       continue;
     }
     const LaidText& laid = TheLaidTexts().Get(t.font, t.text);
-    if (laid.runs.size() != 1 || laid.runs.front().flags() != QGlyphRun::GlyphRunFlags()) {
+    if (!laid.plain) {
       flush();
       DrawText(t.x, t.y, t.text, t.font, t.color, t.align);
       continue;
     }
-    const QGlyphRun& own = laid.runs.front();
-    if (!glyphs.isEmpty() && (own.rawFont() != font || t.color != colour)) flush();
-    font = own.rawFont();
+    if (!glyphs.isEmpty() && (laid.font != font || t.color != colour)) flush();
+    if (glyphs.isEmpty()) font = laid.font;
     colour = t.color;
     QPoint start = AlignedStart(laid, t.align);
     QPointF at(t.x + start.x(), t.y + start.y());
-    glyphs.append(own.glyphIndexes());
-    const QList<QPointF> placed = own.positions();
-    for (const QPointF& p : placed) positions.append(at + p);
+    glyphs.append(laid.glyphs);
+    for (const QPointF& p : laid.positions) positions.append(at + p);
   }
   flush();
 }

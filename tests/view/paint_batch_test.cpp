@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "tests/support/recording_canvas.h"
 #include "tests/view/canvas_host.h"
 #include "tests/view/view_test_support.h"
@@ -73,6 +76,44 @@ TEST(PaintBatchTest, GroupsQueueAgainAfterAFlushInTheirNewOrder) {
   ASSERT_EQ(canvas.Batches().size(), 2u);
   EXPECT_EQ(canvas.Batches()[0].pen, kBlue);
   EXPECT_EQ(canvas.Batches()[1].pen, kRed);
+}
+
+// A pen's circles come between its lines where they were drawn, and the
+// lines on either side reach the canvas in calls of their own: the canvas
+// carries a line's direction into the next line of the same call, so one
+// call for the whole group would move pixels where a stair's arrow turns
+// back from its walking line.
+TEST(PaintBatchTest, CirclesSplitTheLinesOfTheirPenIntoTheRunsDrawnBetweenThem) {
+  TevPaintBatch batch;
+  batch.Lines(kRed).push_back({10, 0, 10, 50});  // a walking line down to its end
+  batch.AddEllipse(kRed, {9, -1, 11, 1});         // the ring at its start
+  batch.Lines(kRed).push_back({10, 50, 8, 46});  // the arrow, back up from the end
+  batch.Lines(kRed).push_back({10, 50, 12, 46});
+  batch.Lines(kBlue).push_back({0, 20, 20, 20});
+  batch.AddEllipse(kRed, {19, 59, 21, 61});       // a second ring after the arrow
+  TevRecordingCanvas canvas;
+  batch.Flush(canvas, true);
+
+  using Kind = TevRecordingCanvas::PenKind;
+  const struct {
+    Kind kind;
+    TevPoint first;
+    TevColor color;
+  } expected[] = {{Kind::Line, {10, 0}, kRed.color},   {Kind::Ellipse, {9, -1}, kRed.color},
+                  {Kind::Line, {10, 50}, kRed.color},  {Kind::Line, {10, 50}, kRed.color},
+                  {Kind::Ellipse, {19, 59}, kRed.color}, {Kind::Line, {0, 20}, kBlue.color}};
+  const std::vector<TevRecordingCanvas::PenShape>& shapes = canvas.PenShapes();
+  ASSERT_EQ(shapes.size(), std::size(expected));
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shapes[i].kind, expected[i].kind);
+    EXPECT_EQ(shapes[i].points[0], expected[i].first);
+    EXPECT_EQ(shapes[i].pen.color, expected[i].color);
+  }
+  std::vector<int> runs;
+  for (const TevRecordingCanvas::Batch& b : canvas.Batches()) runs.push_back(b.count);
+  EXPECT_EQ(runs, (std::vector<int>{1, 2, 1})) << "the walking line and its arrow in calls of their own";
+  EXPECT_TRUE(shapes[1].brush.hollow) << "the rings are not filled";
 }
 
 TEST(PaintBatchTest, WithoutSetPensTheLinesTakeTheCanvasPen) {
