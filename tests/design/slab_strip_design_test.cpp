@@ -213,7 +213,9 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
     TevSlabStripMinSteel(&a, *slab, Strip(0, 4, 1, c.workingType));
     EXPECT_NEAR(a, c.out, 1e-12) << "working type " << c.workingType << ", " << c.in;
     ASSERT_EQ(ui_.Boxes().size(), boxes + (c.told ? 1 : 0)) << "working type " << c.workingType;
-    if (c.told) EXPECT_EQ(ui_.Boxes().back().text, "1. KAT-D7 Döşemesinin çalışma şekli belirlenemedi !");
+    if (c.told) {
+      EXPECT_EQ(ui_.Boxes().back().text, "1. KAT-D7 Döşemesinin çalışma şekli belirlenemedi !");
+    }
   }
   // ρ4 B above 0.2 ρ3 B: 0.001 × 1050 = 1.05.
   v.SetDouble(TevSlabDesign::kRatio32, 0.001);
