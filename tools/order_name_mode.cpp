@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "core/input_dialog.h"
 #include "core/prompt_line.h"
@@ -39,16 +38,6 @@ bool OrderNameable(int type) {
 
 bool IsPanel(const TEV_ENTITY& entity) {
   return entity.typeCode == TEV_TYPE_BEAM && entity.Subtype() == kOrderPanelSubtype;
-}
-
-// The members that continue the member along its chain, in order; a ring
-// of members ends where it began.
-std::vector<TEV_ENTITY*> OrderChainAfter(TEV_ENTITY& member, TevChainStep step) {
-  std::vector<TEV_ENTITY*> chain;
-  std::unordered_set<const TEV_ENTITY*> seen{&member};
-  for (TEV_ENTITY* next = step(1, &member); next && seen.insert(next).second; next = step(1, next))
-    chain.push_back(next);
-  return chain;
 }
 
 }  // namespace
@@ -142,11 +131,7 @@ bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTI
     else if (kind == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
     // The whole chain is found before any piece changes its name, which
     // the chain walks compare.
-    std::vector<TEV_ENTITY*> pieces{member};
-    if (step) {
-      std::vector<TEV_ENTITY*> after = OrderChainAfter(*member, step);
-      pieces.insert(pieces.end(), after.begin(), after.end());
-    }
+    std::vector<TEV_ENTITY*> pieces = step ? TevChainPiecesFrom(*member, step) : std::vector<TEV_ENTITY*>{member};
     for (TEV_ENTITY* piece : pieces) edit.Rename(*piece, name);
   }
   return anyCut;
