@@ -8,6 +8,8 @@
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/entity_kind.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "platform/user_interface.h"
@@ -38,6 +40,21 @@ bool OrderNameable(int type) {
 
 bool IsPanel(const TEV_ENTITY& entity) {
   return entity.typeCode == TEV_TYPE_BEAM && entity.Subtype() == kOrderPanelSubtype;
+}
+
+// A room's label shows its slab's identifier as the room's name, and the
+// slab's and the label's own edits keep the two one: the last label of a
+// renamed slab takes the new name. It is noted whole (a name it shows sets
+// its widths) and built again around it when the edit ends.
+void RenameRoomLabel(TevEditTransaction& edit, TEV_ENTITY& slab) {
+  TEV_ENTITY* label = nullptr;
+  const TevKindRecord* labelKind = nullptr;
+  for (int i = 0; i < static_cast<int>(slab.children.size()); ++i)
+    if (TEV_ENTITY* child = slab.GetChild(i))
+      if (const TevKindRecord* kind = TevKindOf(*child); kind && kind->setRoomName) label = child, labelKind = kind;
+  if (!label) return;
+  edit.Change(*label);
+  labelKind->setRoomName(*label, slab.entityId.str());
 }
 
 }  // namespace
@@ -132,7 +149,10 @@ bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTI
     // The whole chain is found before any piece changes its name, which
     // the chain walks compare.
     std::vector<TEV_ENTITY*> pieces = step ? TevChainPiecesFrom(*member, step) : std::vector<TEV_ENTITY*>{member};
-    for (TEV_ENTITY* piece : pieces) edit.Rename(*piece, name);
+    for (TEV_ENTITY* piece : pieces) {
+      edit.Rename(*piece, name);
+      if (piece->typeCode == TEV_TYPE_SLAB) RenameRoomLabel(edit, *piece);
+    }
   }
   return anyCut;
 }

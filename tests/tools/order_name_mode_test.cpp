@@ -19,6 +19,7 @@
 #include "model/edit_transaction.h"
 #include "model/undo_list.h"
 #include "structure/foundation_entity.h"
+#include "tests/elements/room_slab.h"
 #include "tests/support/change_log.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/structure/story_fixture.h"
@@ -249,6 +250,39 @@ TEST_F(OrderNameModeTest, AChainNamedByClicksIsUndoneAndRedoneTellingOnlyItsPiec
           << side.what << ": the repaint reaches every piece";
   }
   EXPECT_EQ(Steps(), steps + 1) << "one step for the whole run";
+}
+
+// A room's label shows its slab's identifier as the room's name: naming
+// the slab names the room its label shows too, and the one step takes
+// both back and gives them again, byte for byte.
+TEST_F(OrderNameModeTest, ARoomSlabNamedShowsTheNameInItsLabel) {
+  TEV_WALL_ENTITY* walls[4] = {TevPlaceWall(drawing_, 10, 10, 30, 10), TevPlaceWall(drawing_, 10, 10, 10, 30),
+                               TevPlaceWall(drawing_, 10, 30, 30, 30), TevPlaceWall(drawing_, 30, 10, 30, 30)};
+  TEV_SLAB_ENTITY* slab = TevAddRoomSlab(drawing_, walls);
+  ASSERT_FALSE(slab->IsStructural());
+  TEV_SARCHI_TEXT_ENTITY* label = TevAddRoomLabel(drawing_, *slab, "SALON", {15, 20});
+  Window().Document().Regenerate(drawing_);
+  const int32_t slabHandle = slab->handle, labelHandle = label->handle;
+  auto roomName = [&] { return static_cast<TEV_SARCHI_TEXT_ENTITY*>(drawing_.GetEntityById(labelHandle))->roomName; };
+  const std::string before = TevDrawingBytes(drawing_);
+
+  {
+    TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
+    TevNameMembersInSeries(edit, {slab}, "ODA1", TEV_TYPE_SLAB);
+    edit.Commit();
+  }
+  EXPECT_EQ(Id(drawing_.GetEntityById(slabHandle)), "ODA1");
+  EXPECT_EQ(roomName(), "ODA1");
+  const std::string after = TevDrawingBytes(drawing_);
+  Window().Document().Regenerate(drawing_);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << "a whole regeneration builds the same";
+  Window().Document().Undo();
+  EXPECT_EQ(Id(drawing_.GetEntityById(slabHandle)), "SALON");
+  EXPECT_EQ(roomName(), "SALON");
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  Window().Document().Redo();
+  EXPECT_EQ(roomName(), "ODA1");
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
 }
 
 // A name is no geometry: the step keeps the names alone and rebuilds only
