@@ -94,14 +94,14 @@ void TevEditTransaction::Rename(TEV_ENTITY& entity, const std::string& name) {
                 drawing_.GetEntityById(entity.handle) != &entity;
   TevNameRecord* r = nullptr;
   if (!copied) {
-    auto [at, added] = nameRecords_.try_emplace(entity.handle, step_->names.size());
-    if (added) {
+    if (const size_t* at = nameRecords_.Find(entity.handle)) {
+      r = &step_->names[*at - 1];
+    } else {
       r = &step_->names.emplace_back();
+      nameRecords_.Insert(entity.handle, step_->names.size());
       r->key = entity.handle;
       r->name[TEV_EDIT_BEFORE] = entity.entityId.str();
       r->box[TEV_EDIT_BEFORE] = entity.box;
-    } else {
-      r = &step_->names[at->second];
     }
   }
   entity.SetEntityId(name);
@@ -240,7 +240,7 @@ std::unique_ptr<TevEditStep> TevEditTransaction::Close() {
   }
   entityRecords_.clear();
   nodeRecords_.clear();
-  nameRecords_.clear();
+  nameRecords_.Clear();
   return std::move(step_);
 }
 

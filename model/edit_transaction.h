@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/flat_multi_table.h"
 
 class TEV_ENTITY;
 class TEV_NODE;
@@ -116,7 +117,10 @@ class TevEditTransaction {
   TevDrawing& drawing_;
   int message_;
   std::unique_ptr<TevEditStep> step_;
-  std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_, nameRecords_;
+  std::unordered_map<int32_t, size_t> entityRecords_, nodeRecords_;
+  // A name record's place in the step plus one (a flat table holds no
+  // zero); a chain of thousands renamed takes no heap block each.
+  TevFlatMultiTable<int32_t, size_t> nameRecords_;
   std::vector<int> goneEntities_, goneNodes_;  // start places of what left the lists, ascending
   int32_t firstNewHandle_, firstNewNode_;
   TevEditTransaction* outerWatcher_ = nullptr;  // the edit watching the nodes before this one

@@ -1,7 +1,9 @@
 #include "model/member_chains.h"
 
 #include <cmath>
+#include <algorithm>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "core/geo_intersect.h"
@@ -290,4 +292,26 @@ bool TevHasNextFoundation(TEV_ENTITY* member) {
 
 TEV_ENTITY* TevFoundationChainEndColumn(TEV_ENTITY* member, int end) {
   return EndColumn(member, end, TevFoundationNextAt);
+}
+
+std::vector<TEV_ENTITY*> TevChainPiecesFrom(TEV_ENTITY& member, TevChainStep step) {
+  std::vector<TEV_ENTITY*> chain{&member};
+  // One piece is kept to compare with, moved on at doubling distances
+  // (Brent's cycle finding): a chain of any length keeps no table of the
+  // pieces seen, and a ring is met again within twice its length once
+  // the kept piece lies on it. Only then are the pieces cut at the first
+  // that repeats.
+  const TEV_ENTITY* kept = &member;
+  size_t power = 1, run = 0;
+  while (TEV_ENTITY* next = step(1, chain.back())) {
+    if (next == kept) {
+      std::unordered_set<const TEV_ENTITY*> seen;
+      chain.erase(std::find_if(chain.begin(), chain.end(), [&](const TEV_ENTITY* e) { return !seen.insert(e).second; }),
+                  chain.end());
+      break;
+    }
+    chain.push_back(next);
+    if (++run == power) kept = next, power *= 2, run = 0;
+  }
+  return chain;
 }

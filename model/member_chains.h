@@ -4,6 +4,8 @@
 // member whose start no piece continues to the member whose end none
 // continues; the analysis, the geometry check and the selection of linked
 // members all walk it through these.
+#include <vector>
+
 class TEV_ENTITY;
 class TEV_NODE;
 
@@ -88,3 +90,8 @@ TEV_ENTITY* TevFoundationChainEndColumn(TEV_ENTITY* member, int end);
 // for the kinds it does not follow.
 using TevChainStep = TEV_ENTITY* (*)(int end, const TEV_ENTITY* member);
 TevChainStep TevLinkedStep(const TEV_ENTITY& entity);
+
+// The member and the members that continue it, each found by the step at
+// the end 1 of the one before, in order; a ring of pieces ends before a
+// piece comes round again.
+std::vector<TEV_ENTITY*> TevChainPiecesFrom(TEV_ENTITY& member, TevChainStep step);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "core/input_dialog.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/entity_kind.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "platform/user_interface.h"
@@ -41,14 +42,19 @@ bool IsPanel(const TEV_ENTITY& entity) {
   return entity.typeCode == TEV_TYPE_BEAM && entity.Subtype() == kOrderPanelSubtype;
 }
 
-// The members that continue the member along its chain, in order; a ring
-// of members ends where it began.
-std::vector<TEV_ENTITY*> OrderChainAfter(TEV_ENTITY& member, TevChainStep step) {
-  std::vector<TEV_ENTITY*> chain;
-  std::unordered_set<const TEV_ENTITY*> seen{&member};
-  for (TEV_ENTITY* next = step(1, &member); next && seen.insert(next).second; next = step(1, next))
-    chain.push_back(next);
-  return chain;
+// A room's label shows its slab's identifier as the room's name, and the
+// slab's and the label's own edits keep the two one: the last label of a
+// renamed slab takes the new name. It is noted whole (a name it shows sets
+// its widths) and built again around it when the edit ends.
+void RenameRoomLabel(TevEditTransaction& edit, TEV_ENTITY& slab) {
+  TEV_ENTITY* label = nullptr;
+  const TevKindRecord* labelKind = nullptr;
+  for (int i = 0; i < static_cast<int>(slab.children.size()); ++i)
+    if (TEV_ENTITY* child = slab.GetChild(i))
+      if (const TevKindRecord* kind = TevKindOf(*child); kind && kind->setRoomName) label = child, labelKind = kind;
+  if (!label) return;
+  edit.Change(*label);
+  labelKind->setRoomName(*label, slab.entityId.str());
 }
 
 }  // namespace
@@ -142,12 +148,11 @@ bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTI
     else if (kind == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
     // The whole chain is found before any piece changes its name, which
     // the chain walks compare.
-    std::vector<TEV_ENTITY*> pieces{member};
-    if (step) {
-      std::vector<TEV_ENTITY*> after = OrderChainAfter(*member, step);
-      pieces.insert(pieces.end(), after.begin(), after.end());
+    std::vector<TEV_ENTITY*> pieces = step ? TevChainPiecesFrom(*member, step) : std::vector<TEV_ENTITY*>{member};
+    for (TEV_ENTITY* piece : pieces) {
+      edit.Rename(*piece, name);
+      if (piece->typeCode == TEV_TYPE_SLAB) RenameRoomLabel(edit, *piece);
     }
-    for (TEV_ENTITY* piece : pieces) edit.Rename(*piece, name);
   }
   return anyCut;
 }

@@ -53,9 +53,9 @@ class TEV_ORDER_OBJECT_NAME : public TEV_BASE_MODE {
 class TevEditTransaction;
 
 // Names the members in series from the first name, within the edit: each
-// beam's (tie beam's, continuous foundation's) whole chain takes its name;
-// kind is the type of the series' first member. Whether a name was cut to
-// an identifier's room.
+// beam's (tie beam's, continuous foundation's) whole chain takes its name,
+// and a room slab's label shows the slab's new name; kind is the type of
+// the series' first member. Whether a name was cut to an identifier's room.
 bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTITY*>& members,
                             const std::string& first, int kind);
 

@@ -1,11 +1,14 @@
 // Chains of beams drawn piece by piece: three "K1" pieces in line, the same
 // with a column in the middle, another name in line, a corner, a closed
-// ring; and the cantilever marks of single beams and chains.
+// ring; the pieces a walk from one member meets, once each; and the
+// cantilever marks of single beams and chains.
 #include "model/member_chains.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/cantilever_ends.h"
 #include "model/node.h"
@@ -155,4 +158,53 @@ TEST_F(MemberChains, AClosedRingEndsWhereTheWalkBegan) {
   EXPECT_FALSE(TevIsChainFirst(a));
   TevMarkCantileverEnds(Drawing());  // no support anywhere: no marks
   for (TEV_BEAM_ENTITY* piece : {a, b, c}) EXPECT_EQ(Marks(piece), 0);
+}
+
+namespace {
+
+// A chain step over a table of successors: each piece's next by its index,
+// -1 for none. The pieces are beams standing in as tokens.
+std::vector<TEV_ENTITY*> gChainTokens;
+std::vector<int> gChainNext;
+
+TEV_ENTITY* TableStep(int end, const TEV_ENTITY* member) {
+  EXPECT_EQ(end, 1) << "each piece is continued at its end";
+  auto at = std::find(gChainTokens.begin(), gChainTokens.end(), member);
+  if (at == gChainTokens.end()) return nullptr;
+  int next = gChainNext[static_cast<size_t>(at - gChainTokens.begin())];
+  return next < 0 ? nullptr : gChainTokens[static_cast<size_t>(next)];
+}
+
+}  // namespace
+
+// Walked from piece 0, each piece comes once, in order, whatever shape the
+// steps make: a line, a piece continuing itself, a ring back to the first,
+// and rings entered further on, short and longer than the walk's first
+// comparisons reach.
+TEST_F(MemberChains, PiecesFromAMemberComeOnceInOrderWhereverTheStepsLead) {
+  struct Case {
+    const char* shape;
+    std::vector<int> next;
+    std::vector<int> pieces;
+  };
+  const Case cases[] = {
+      {"alone", {-1}, {0}},
+      {"a line", {1, 2, 3, -1}, {0, 1, 2, 3}},
+      {"itself", {0}, {0}},
+      {"a ring", {1, 2, 0}, {0, 1, 2}},
+      {"two continuing each other", {1, 0}, {0, 1}},
+      {"a ring entered at its middle", {1, 2, 3, 4, 5, 6, 2}, {0, 1, 2, 3, 4, 5, 6}},
+      {"a last piece continuing itself", {1, 2, 3, 3}, {0, 1, 2, 3}},
+      {"a long ring", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"a long ring entered late", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    gChainTokens.clear();
+    for (size_t i = 0; i < c.next.size(); ++i) gChainTokens.push_back(K(0, 2.0 * double(i), 1, 2.0 * double(i)));
+    gChainNext = c.next;
+    std::vector<int> got;
+    for (TEV_ENTITY* piece : TevChainPiecesFrom(*gChainTokens[0], TableStep))
+      got.push_back(static_cast<int>(std::find(gChainTokens.begin(), gChainTokens.end(), piece) - gChainTokens.begin()));
+    EXPECT_EQ(got, c.pieces) << c.shape;
+  }
 }

@@ -21,6 +21,7 @@
 #include "model/regeneration.h"
 #include "platform/program_resources.h"
 #include "tests/support/library_file_bytes.h"
+#include "tests/elements/room_slab.h"
 #include "tests/elements/wall_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,12 +36,7 @@ inline TEV_SLAB_ENTITY* TevAddLibraryRoom(TevDrawing& drawing, double x0, double
   TEV_WALL_ENTITY* walls[4] = {
       TevAddSettingsWall(drawing, x0, y0, x1, y0), TevAddSettingsWall(drawing, x0, y0, x0, y1),
       TevAddSettingsWall(drawing, x0, y1, x1, y1), TevAddSettingsWall(drawing, x1, y0, x1, y1)};
-  auto* slab = new TEV_SLAB_ENTITY(&drawing, TEV_SLAB_FLOOR);
-  slab->AssignHandle();
-  drawing.AddEntity(slab);
-  for (TEV_WALL_ENTITY* wall : walls) slab->AddParent(wall, true);
-  slab->refNode = walls[0]->nodeIds[0];
-  slab->refSide = 0;
+  TEV_SLAB_ENTITY* slab = TevAddRoomSlab(drawing, walls);
   TevRegenerateStory(drawing);
   return slab;
 }

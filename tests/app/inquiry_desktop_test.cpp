@@ -2,7 +2,8 @@
 // frame, its menu and the real drawing surface driven as a user works. A
 // row of columns is named in series and the names outlive a save, one is
 // found by its name with the window zoomed onto it, a wall's information
-// is read and an area is measured.
+// is read and an area is measured; a room named in series shows its new
+// name in its label, through undo and redo.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,12 +26,15 @@
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/test_application.h"
+#include "tests/elements/room_slab.h"
+#include "tests/structure/placed_members.h"
 #include "tests/structure/story_fixture.h"
 #include "tools/find_entity_mode.h"
 #include "tools/inquiry_mode.h"
 #include "tools/object_info_mode.h"
 #include "tools/order_name_mode.h"
 #include "view/base_mode.h"
+#include "view/graph_commands.h"
 #include "view/graph_window.h"
 
 namespace inquiry_desktop_test {
@@ -158,6 +162,59 @@ TEST_F(InquiryDesktop, ColumnsNamedInSeriesAreKeptFoundAndReadScreenshot) {
   Idle(*graph);
   ASSERT_FALSE(answers_.Notices().empty());
   EXPECT_EQ(answers_.Notices().back().text, "Alan = 4\nÇevre = 8");
+}
+
+// A colour nothing else of the window uses, so the room's name can be seen.
+constexpr int kNamedRoomColour = 30;
+
+TEST_F(InquiryDesktop, ARoomNamedInSeriesShowsItsNameInItsLabelThroughUndoAndRedoScreenshot) {
+  CTevGraphWindow* graph = NewProjectWindow([] {
+    TevByteView slab = TevGS().Slab();
+    slab.SetInt(TevSlabSettings::RoomNameColor, kNamedRoomColour);
+    slab.SetDouble(TevSlabSettings::RoomNameHeight, 0.5);
+  });
+  ASSERT_NE(graph, nullptr);
+  graph->SetUserPolicy(answers_);
+  TevDrawing& drawing = graph->Drawing();
+  // Four walls round (1, 1)-(8, 6), the room's slab inside them and its
+  // label near the lower-left corner, as the slab mode leaves them.
+  TEV_WALL_ENTITY* walls[4] = {TevPlaceWall(drawing, 1, 1, 8, 1), TevPlaceWall(drawing, 1, 1, 1, 6),
+                               TevPlaceWall(drawing, 1, 6, 8, 6), TevPlaceWall(drawing, 8, 1, 8, 6)};
+  TEV_SLAB_ENTITY* slab = TevAddRoomSlab(drawing, walls);
+  TEV_SARCHI_TEXT_ENTITY* label = TevAddRoomLabel(drawing, *slab, "SALON", {3, 3});
+  graph->Document().Regenerate(drawing);
+  graph->Viewport().ZoomWindow(-1, -1, 10, 7);
+  QApplication::processEvents();
+  ASSERT_GT(slab->area, 0) << "the slab lies inside its walls";
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  const int32_t slabHandle = slab->handle, labelHandle = label->handle;
+  auto names = [&] {
+    auto* s = drawing.GetEntityById(slabHandle);
+    auto* l = dynamic_cast<TEV_SARCHI_TEXT_ENTITY*>(drawing.GetEntityById(labelHandle));
+    return std::vector<std::string>{s ? s->entityId.str() : "-", l ? l->roomName : "-"};
+  };
+
+  AnswerDialogs({{TEV_DLG_INPUT, [](TevQtDialogWindow& w) {
+                    w.SetItemText(TEV_IDC_INPUT_EDIT, "ODA1");
+                    w.ClickItem(TEV_IDOK);
+                  }}});
+  ChooseFromMenu(TEV_CMD_ORDER_NAME);
+  ASSERT_NE(dynamic_cast<TEV_ORDER_OBJECT_NAME*>(graph->Modes().Main()), nullptr);
+  TevClickAt(area, *graph, 6, 4);  // inside the room, away from its label
+  TevPressKey(area, Qt::Key_Return, "\r");
+  Idle(*graph);
+  EXPECT_EQ(names(), (std::vector<std::string>{"ODA1", "ODA1"})) << "the label shows the slab's new name";
+  EXPECT_GT(TevPaintedPixels(*graph, kNamedRoomColour), 20) << "the room's name shows";
+
+  Trigger(TEV_CMD_UNDO);
+  QApplication::processEvents();
+  EXPECT_EQ(names(), (std::vector<std::string>{"SALON", "SALON"})) << "one undo takes both back";
+  Trigger(TEV_CMD_REDO);
+  QApplication::processEvents();
+  EXPECT_EQ(names(), (std::vector<std::string>{"ODA1", "ODA1"})) << "redo gives both again";
+  EXPECT_GT(TevPaintedPixels(*graph, kNamedRoomColour), 20) << "the room's name shows";
+  TevSaveScreenshot(window_->Screenshot(), "room_named_in_series.png");
 }
 
 }  // namespace inquiry_desktop_test

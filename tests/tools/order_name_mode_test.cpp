@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "model/edit_transaction.h"
 #include "model/undo_list.h"
 #include "structure/foundation_entity.h"
+#include "tests/elements/room_slab.h"
+#include "tests/support/change_log.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/view/mode_test_support.h"
@@ -189,6 +193,96 @@ TEST_F(OrderNameModeTest, CancelledQuestionOrRightClickNamesNothing) {
   EXPECT_FALSE(column->Selected());
   EXPECT_EQ(Id(column), "");
   EXPECT_EQ(Steps(), steps);
+}
+
+// A chain named by clicks, then undone and redone: each side brings back
+// every piece's name on the same objects, and each change tells only the
+// renamed pieces, no node and no member that meets the chain, so listeners
+// repaint the names and rebuild nothing around them.
+TEST_F(OrderNameModeTest, AChainNamedByClicksIsUndoneAndRedoneTellingOnlyItsPieces) {
+  TEV_ENTITY* column = TevPlaceColumn(drawing_, 40, 20);  // at the chain's far end
+  TEV_BEAM_ENTITY* first = TevPlaceBeam(drawing_, 10, 20, 20, 20);
+  TEV_BEAM_ENTITY* middle = TevPlaceBeam(drawing_, 20, 20, 30, 20);
+  TEV_BEAM_ENTITY* last = TevPlaceBeam(drawing_, 30, 20, 40, 20);
+  TEV_BEAM_ENTITY* across = TevPlaceBeam(drawing_, 20, 20, 20, 40);  // meets the chain at a node
+  const std::vector<TEV_ENTITY*> chain{first, middle, last};
+  for (TEV_ENTITY* member : {column, static_cast<TEV_ENTITY*>(across)}) member->SetEntityId("S1");
+  for (TEV_ENTITY* piece : chain) piece->SetEntityId("");
+  Window().Document().Regenerate(drawing_);
+  std::vector<int32_t> pieces;
+  for (TEV_ENTITY* piece : chain) pieces.push_back(piece->handle);
+  std::sort(pieces.begin(), pieces.end());
+  const int steps = Steps();
+  TevChangeLog log(drawing_);
+
+  struct Side {
+    const char* what;
+    std::function<void()> act;
+    TevChangeCause cause;
+    const char* name;
+  };
+  const Side sides[] = {
+      {"named", [&] { Play(Click(15, 20) + Enter()); }, TevChangeCause::Commit, "K7"},
+      {"undone", [&] { Window().Document().Undo(); }, TevChangeCause::Undo, ""},
+      {"redone", [&] { Window().Document().Redo(); }, TevChangeCause::Redo, "K7"},
+      {"undone again", [&] { Window().Document().Undo(); }, TevChangeCause::Undo, ""},
+  };
+  Start("K7");
+  for (const Side& side : sides) {
+    log.changes.clear();
+    side.act();
+    for (TEV_ENTITY* piece : chain) {
+      EXPECT_EQ(drawing_.GetEntityById(piece->handle), piece) << side.what << ": the same object keeps its place";
+      EXPECT_EQ(Id(piece), side.name) << side.what;
+    }
+    EXPECT_EQ(Id(column), "S1") << side.what;
+    EXPECT_EQ(Id(across), "S1") << side.what;
+    ASSERT_EQ(log.changes.size(), 1u) << side.what;
+    const TevDrawingChange& told = log.changes.front();
+    EXPECT_EQ(told.cause, side.cause) << side.what;
+    std::vector<int32_t> changed = told.changed;
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, pieces) << side.what;
+    EXPECT_TRUE(told.added.empty() && told.erased.empty() && told.nodes.empty() && !told.whole) << side.what;
+    for (TEV_ENTITY* piece : chain)
+      EXPECT_TRUE(told.box.x1 <= piece->box.x1 && told.box.y1 <= piece->box.y1 && told.box.x2 >= piece->box.x2 &&
+                  told.box.y2 >= piece->box.y2)
+          << side.what << ": the repaint reaches every piece";
+  }
+  EXPECT_EQ(Steps(), steps + 1) << "one step for the whole run";
+}
+
+// A room's label shows its slab's identifier as the room's name: naming
+// the slab names the room its label shows too, and the one step takes
+// both back and gives them again, byte for byte.
+TEST_F(OrderNameModeTest, ARoomSlabNamedShowsTheNameInItsLabel) {
+  TEV_WALL_ENTITY* walls[4] = {TevPlaceWall(drawing_, 10, 10, 30, 10), TevPlaceWall(drawing_, 10, 10, 10, 30),
+                               TevPlaceWall(drawing_, 10, 30, 30, 30), TevPlaceWall(drawing_, 30, 10, 30, 30)};
+  TEV_SLAB_ENTITY* slab = TevAddRoomSlab(drawing_, walls);
+  ASSERT_FALSE(slab->IsStructural());
+  TEV_SARCHI_TEXT_ENTITY* label = TevAddRoomLabel(drawing_, *slab, "SALON", {15, 20});
+  Window().Document().Regenerate(drawing_);
+  const int32_t slabHandle = slab->handle, labelHandle = label->handle;
+  auto roomName = [&] { return static_cast<TEV_SARCHI_TEXT_ENTITY*>(drawing_.GetEntityById(labelHandle))->roomName; };
+  const std::string before = TevDrawingBytes(drawing_);
+
+  {
+    TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
+    TevNameMembersInSeries(edit, {slab}, "ODA1", TEV_TYPE_SLAB);
+    edit.Commit();
+  }
+  EXPECT_EQ(Id(drawing_.GetEntityById(slabHandle)), "ODA1");
+  EXPECT_EQ(roomName(), "ODA1");
+  const std::string after = TevDrawingBytes(drawing_);
+  Window().Document().Regenerate(drawing_);
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after) << "a whole regeneration builds the same";
+  Window().Document().Undo();
+  EXPECT_EQ(Id(drawing_.GetEntityById(slabHandle)), "SALON");
+  EXPECT_EQ(roomName(), "SALON");
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == before);
+  Window().Document().Redo();
+  EXPECT_EQ(roomName(), "ODA1");
+  EXPECT_TRUE(TevDrawingBytes(drawing_) == after);
 }
 
 // A name is no geometry: the step keeps the names alone and rebuilds only
