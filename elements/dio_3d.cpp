@@ -120,8 +120,9 @@ void TEV_DIO_ENTITY::AddElevationLines(TevRenderScene& scene) {
   if (!symbol || !group) return;
   double length;
   GeoPoint2 u = DioUnit({X[0], Y[0]}, {X[1], Y[1]}, &length);
-  group->lines.clear();
+  std::vector<GeoSegment3>& lines = group->EditLines();
+  lines.clear();
   DioLayLines(symbol->drawings[TEV_DIO_ELEVATION], {X[0], Y[0]}, u, length, threshold + scene.baseElevation,
-              height, group->lines);
+              height, lines);
   TevColorIndexToRgb(color, &group->lineRed, &group->lineGreen, &group->lineBlue);
 }

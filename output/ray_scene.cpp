@@ -158,7 +158,7 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
       rayGroup->group = group.get();
       // Every group that may read its picture frame: openings, and groups
       // of transparent textures.
-      if (group->HasPicture() || group->transparent) RayTranslate(&group->EditPicture().origin, eye);
+      if (group->HasExtra() || group->transparent) RayTranslate(&group->EditPicture().origin, eye);
       rayGroup->faces.resize(group->faces.size());
       for (size_t i = 0; i < group->faces.size(); ++i) {
         TevRenderFace& face = *group->faces[i];

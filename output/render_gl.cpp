@@ -356,10 +356,10 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
           const GeoVector3& facing = RenderGlFacing(glNormals_, k++);
           if (face->number != -1) RenderGlDrawFace(state, *group, *face, facing);
         }
-        if (displayMode != 2 && !group->lines.empty()) {
+        if (displayMode != 2 && !group->Lines().empty()) {
           glColor3ub(group->lineRed, group->lineGreen, group->lineBlue);
           glBegin(GL_LINES);
-          for (const GeoSegment3& line : group->lines) {
+          for (const GeoSegment3& line : group->Lines()) {
             glVertex3d(line.p1.x, line.p1.y, line.p1.z);
             glVertex3d(line.p2.x, line.p2.y, line.p2.z);
           }

@@ -186,6 +186,7 @@ namespace {
 const TevRenderTextureFrame kRenderDefaultFrame{};
 const std::vector<std::unique_ptr<TevRenderRing>> kRenderNoHoles;
 const TevRenderPicture kRenderDefaultPicture{};
+const std::vector<GeoSegment3> kRenderNoLines;
 
 }  // namespace
 
@@ -204,11 +205,13 @@ const std::vector<std::unique_ptr<TevRenderRing>>& TevRenderFace::Holes() const 
 
 void TevRenderFace::AddHole(std::unique_ptr<TevRenderRing> ring) { Extra().holes.push_back(std::move(ring)); }
 
-const TevRenderPicture& TevRenderGroup::Picture() const { return picture_ ? *picture_ : kRenderDefaultPicture; }
+const TevRenderPicture& TevRenderGroup::Picture() const { return extra_ ? extra_->picture : kRenderDefaultPicture; }
 
-TevRenderPicture& TevRenderGroup::EditPicture() {
-  if (!picture_) picture_ = std::make_unique<TevRenderPicture>();
-  return *picture_;
+const std::vector<GeoSegment3>& TevRenderGroup::Lines() const { return extra_ ? extra_->lines : kRenderNoLines; }
+
+TevRenderGroupExtra& TevRenderGroup::Extra() {
+  if (!extra_) extra_ = std::make_unique<TevRenderGroupExtra>();
+  return *extra_;
 }
 
 namespace {

@@ -144,9 +144,15 @@ struct TevRenderPicture {
   std::string name;
 };
 
+// What only door and window groups carry: the picture and the lines of
+// the symbol's drawing.
+struct TevRenderGroupExtra {
+  TevRenderPicture picture;
+  std::vector<GeoSegment3> lines;
+};
+
 struct TevRenderGroup {
   std::vector<TevRenderFace*> faces;  // in the order added; the scene holds them
-  std::vector<GeoSegment3> lines;     // drawn by the line views only
   bool transparent = false;
   // A closed body, whose faces turned away may be left out of the
   // candidates; open geometry clears it.
@@ -154,14 +160,18 @@ struct TevRenderGroup {
   bool pictureLoaded = false;
   uint8_t lineRed = 0, lineGreen = 0, lineBlue = 0;
 
-  // The opening's picture, the defaults above until one is set; only door
-  // and window groups hold one.
+  // The opening's picture, the defaults above until one is set, and the
+  // lines, drawn by the line views only; only door and window groups hold
+  // them.
   const TevRenderPicture& Picture() const;
-  TevRenderPicture& EditPicture();
-  bool HasPicture() const { return picture_ != nullptr; }
+  TevRenderPicture& EditPicture() { return Extra().picture; }
+  const std::vector<GeoSegment3>& Lines() const;
+  std::vector<GeoSegment3>& EditLines() { return Extra().lines; }
+  bool HasExtra() const { return extra_ != nullptr; }
 
  private:
-  std::unique_ptr<TevRenderPicture> picture_;
+  TevRenderGroupExtra& Extra();
+  std::unique_ptr<TevRenderGroupExtra> extra_;
 };
 
 // A light of the scene: the sun or a lamp of a story, as the renderers

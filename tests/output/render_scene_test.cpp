@@ -216,7 +216,8 @@ TEST(RenderSceneTest, AFaceWithoutTextureFrameOrHolesReadsTheDefaults) {
   EXPECT_TRUE(plain->Holes().empty());
   EXPECT_EQ(plain->texture, nullptr);
   const TevRenderGroup& group = *scene.CurrentGroup();
-  EXPECT_FALSE(group.HasPicture());
+  EXPECT_FALSE(group.HasExtra());
+  EXPECT_TRUE(group.Lines().empty());
   EXPECT_TRUE(GeoPointsEqual3(group.Picture().origin, {1, 0, 0}));
   EXPECT_TRUE(group.Picture().name.empty());
   EXPECT_EQ(group.Picture().openGlPicture, nullptr);
