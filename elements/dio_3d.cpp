@@ -95,17 +95,17 @@ void TEV_DIO_ENTITY::Render3D(TevRenderScene& scene) {
   GeoPoint2 p0{X[0], Y[0]}, p1{X[1], Y[1]};
   double head = threshold + height;
   TevRenderFace* quad = TevRenderAddQuad("", p0, p1, threshold, head, scene, color);
-  group->pictureName = symbolFile;
-  group->pictureOrigin = quad && !quad->vertices.empty()
-                             ? quad->vertices[0]
-                             : GeoPoint3{p0.x, p0.y, threshold + scene.baseElevation};
+  TevRenderPicture& picture = group->EditPicture();
+  picture.name = symbolFile;
+  picture.origin =
+      quad && !quad->vertices.empty() ? quad->vertices[0] : GeoPoint3{p0.x, p0.y, threshold + scene.baseElevation};
   // The picture spans the opening once; an opening of no width or height
   // has no picture axis that way rather than an infinite one.
   double length;
   GeoPoint2 u = DioUnit(p0, p1, &length);
-  group->pictureU = length > GEO_EPS ? GeoVector3{u.x / length, u.y / length, 0} : GeoVector3{0, 0, 0};
-  group->pictureV = std::fabs(height) > GEO_EPS ? GeoVector3{0, 0, 1 / height} : GeoVector3{0, 0, 0};
-  if (wall->typeCode == TEV_TYPE_WALL) group->openGlPicture = scene.GetTexture(wall->texture);
+  picture.u = length > GEO_EPS ? GeoVector3{u.x / length, u.y / length, 0} : GeoVector3{0, 0, 0};
+  picture.v = std::fabs(height) > GEO_EPS ? GeoVector3{0, 0, 1 / height} : GeoVector3{0, 0, 0};
+  if (wall->typeCode == TEV_TYPE_WALL) picture.openGlPicture = scene.GetTexture(wall->texture);
   group->transparent = true;
   group->pictureLoaded = false;
   group->closed = false;  // one sheet
@@ -120,8 +120,9 @@ void TEV_DIO_ENTITY::AddElevationLines(TevRenderScene& scene) {
   if (!symbol || !group) return;
   double length;
   GeoPoint2 u = DioUnit({X[0], Y[0]}, {X[1], Y[1]}, &length);
-  group->lines.clear();
+  std::vector<GeoSegment3>& lines = group->EditLines();
+  lines.clear();
   DioLayLines(symbol->drawings[TEV_DIO_ELEVATION], {X[0], Y[0]}, u, length, threshold + scene.baseElevation,
-              height, group->lines);
+              height, lines);
   TevColorIndexToRgb(color, &group->lineRed, &group->lineGreen, &group->lineBlue);
 }

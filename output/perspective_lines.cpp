@@ -51,7 +51,7 @@ void TEV_RENDER_ENGINE::DrawPerspectiveLines(TevImage* picture, uint32_t backgro
             PerspectiveLine(*picture, x1, y1, x2, y2, colour);
       }
       uint32_t colour = PerspectiveLineColour(group->lineRed, group->lineGreen, group->lineBlue, background);
-      for (const GeoSegment3& line : group->lines)
+      for (const GeoSegment3& line : group->Lines())
         if (camera_.ProjectSegment(line.p1, line.p2, &x1, &y1, &x2, &y2))
           PerspectiveLine(*picture, x1, y1, x2, y2, colour);
     }

@@ -22,16 +22,17 @@ int CastSample(const TevTexture& texture, double column, double row, double colo
 // face's texture axes.
 int CastFaceTexel(const TevRenderFace& face, const GeoPoint3& p, double colour[3]) {
   const TevTexture& t = *face.texture;
-  GeoVector3 r{p.x - face.textureOrigin.x, p.y - face.textureOrigin.y, p.z - face.textureOrigin.z};
-  return CastSample(t, CastDot(r, face.textureU) / t.sizeU * t.width, CastDot(r, face.textureV) / t.sizeV * t.height,
-                    colour);
+  const TevRenderTextureFrame& frame = face.Frame();
+  GeoVector3 r{p.x - frame.origin.x, p.y - frame.origin.y, p.z - frame.origin.z};
+  return CastSample(t, CastDot(r, frame.u) / t.sizeU * t.width, CastDot(r, frame.v) / t.sizeV * t.height, colour);
 }
 
 // The texel of a door or window picture: it covers the opening once.
 int CastPictureTexel(const TevTexture& t, const TevRenderGroup& g, const GeoPoint3& p, double colour[3]) {
-  const GeoPoint3& o = g.pictureOrigin;
-  return CastSample(t, t.width * ((p.x - o.x) * g.pictureU.x + (p.y - o.y) * g.pictureU.y),
-                    (p.z - o.z) * g.pictureV.z * t.height, colour);
+  const TevRenderPicture& picture = g.Picture();
+  const GeoPoint3& o = picture.origin;
+  return CastSample(t, t.width * ((p.x - o.x) * picture.u.x + (p.y - o.y) * picture.u.y),
+                    (p.z - o.z) * picture.v.z * t.height, colour);
 }
 
 }  // namespace
@@ -104,9 +105,10 @@ void TevRayCaster::LoadPicture(const TevRayGroup& group) const {
     TevRenderGroup& g = *group.group;
     if (g.pictureLoaded) return;
     const TevTexture* picture = nullptr;
-    if (pictures_ && !g.pictureName.empty()) {
+    const std::string& name = g.Picture().name;
+    if (pictures_ && !name.empty()) {
       std::lock_guard<std::mutex> lock(pictureMutex_);
-      picture = pictures_->LoadBitmapTexture(g.pictureName);
+      picture = pictures_->LoadBitmapTexture(name);
     }
     // Every face of the opening shows it, whichever a ray met first.
     for (const TevRayFace& f : group.faces)
@@ -183,20 +185,21 @@ void TevRayCaster::ShadeHit(const TevRayFace& f, const GeoPoint3& p, const TevRa
         std::copy(texel, texel + 3, base);
       } else if (code == 0) {
         base[0] = 0, base[1] = 0, base[2] = 128;
-        if (TevRayTextureUsable(g.openGlPicture)) {
+        const TevRenderPicture& picture = g.Picture();
+        if (TevRayTextureUsable(picture.openGlPicture)) {
           // The wall's own texture through the opening's sheet.
-          const TevTexture& t = *g.openGlPicture;
-          GeoVector3 u = g.pictureU, v = g.pictureV;
+          const TevTexture& t = *picture.openGlPicture;
+          GeoVector3 u = picture.u, v = picture.v;
           TevRenderNormalize3(&u);
           TevRenderNormalize3(&v);
-          const GeoPoint3& o = g.pictureOrigin;
+          const GeoPoint3& o = picture.origin;
           CastSample(t, ((p.x - o.x) * u.x + (p.y - o.y) * u.y) / t.sizeU * t.width,
                      (p.z - o.z) * v.z / t.sizeV * t.height, base);
         }
       }
     }
   }
-  SumLights(face.number, p, face.facingNormal, base, thread, colour);
+  SumLights(face.number, p, f.facingNormal, base, thread, colour);
 }
 
 void TevRayCaster::SumLights(int32_t f, const GeoPoint3& p, const GeoVector3& n, const double base[3],

@@ -25,7 +25,8 @@ void RayGrow3(const GeoPoint3& p, GeoPoint3* lo, GeoPoint3* hi) {
   RayGrow(p.z, &lo->z, &hi->z);
 }
 
-void RayProject(uint8_t axis, const std::vector<GeoPoint3>& points, std::vector<GeoPoint2>* out, double box[4]) {
+template <typename Points>
+void RayProject(uint8_t axis, const Points& points, std::vector<GeoPoint2>* out, double box[4]) {
   out->resize(points.size());
   for (size_t i = 0; i < points.size(); ++i) TevProjectPointToPlane(axis, points[i], &(*out)[i]);
   GeoNormalizePolygon(GEO_POLYGON_CCW, out->data(), static_cast<int>(out->size()));
@@ -100,7 +101,7 @@ bool TevRayMeetsBox(const GeoPoint3& o, const GeoVector3& d, const GeoPoint3& bo
 }
 
 bool TevRayFaceVisible(const TevRayGroup& group, const TevRayFace& face, const GeoVector3& central) {
-  const std::vector<GeoPoint3>& v = face.face->vertices;
+  const TevRenderVertexList& v = face.face->vertices;
   bool ahead = false;
   for (const GeoPoint3& p : v) {
     double length = std::sqrt(RayDot(p, p));
@@ -122,7 +123,7 @@ bool TevRayFaceVisible(const TevRayGroup& group, const TevRayFace& face, const G
     }
   if (!found) return true;
 
-  const GeoVector3& n = face.face->facingNormal;
+  const GeoVector3& n = face.facingNormal;
   int parity[2] = {0, 0};
   const GeoVector3 directions[2] = {n, {-n.x, -n.y, -n.z}};
   for (int k = 0; k < 2; ++k) {
@@ -155,15 +156,17 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
     for (const auto& group : object->groups) {
       auto rayGroup = std::make_unique<TevRayGroup>();
       rayGroup->group = group.get();
-      RayTranslate(&group->pictureOrigin, eye);
+      // Every group that may read its picture frame: openings, and groups
+      // of transparent textures.
+      if (group->HasExtra() || group->transparent) RayTranslate(&group->EditPicture().origin, eye);
       rayGroup->faces.resize(group->faces.size());
       for (size_t i = 0; i < group->faces.size(); ++i) {
         TevRenderFace& face = *group->faces[i];
         rayGroup->faces[i].face = &face;
         for (GeoPoint3& p : face.vertices) RayTranslate(&p, eye);
-        for (auto& hole : face.holes)
+        for (auto& hole : face.Holes())
           for (GeoPoint3& p : hole->vertices) RayTranslate(&p, eye);
-        if (face.texture) RayTranslate(&face.textureOrigin, eye);
+        if (face.texture) RayTranslate(&face.EditFrame().origin, eye);
         // 2. Boxes over the face vertices.
         for (const GeoPoint3& p : face.vertices) {
           RayGrow3(p, &rayGroup->boxMin, &rayGroup->boxMax);
@@ -194,14 +197,15 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
         // 4, 5. Projection on the dominant axis, projected boxes.
         f.axis = TevRenderDominantAxis(f.plane);
         RayProject(f.axis, face.vertices, &f.outline, f.box);
-        f.holes.resize(face.holes.size());
-        for (size_t k = 0; k < face.holes.size(); ++k) {
-          RayProject(f.axis, face.holes[k]->vertices, &f.holes[k].outline, f.holes[k].box);
-          f.holes[k].rectangle = face.holes[k]->rectangle;
+        const auto& holes = face.Holes();
+        f.holes.resize(holes.size());
+        for (size_t k = 0; k < holes.size(); ++k) {
+          RayProject(f.axis, holes[k]->vertices, &f.holes[k].outline, f.holes[k].box);
+          f.holes[k].rectangle = holes[k]->rectangle;
         }
         // 6. The normal turned towards the eye.
         GeoVector3 n{f.plane.a, f.plane.b, f.plane.c};
-        face.facingNormal = RayDot(face.vertices[0], n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
+        f.facingNormal = RayDot(face.vertices[0], n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
       }
 
   ChooseCandidates(central, approximateShadows, progress);
@@ -213,10 +217,11 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
       for (TevRayFace& f : group->faces) {
         TevRenderFace& face = *f.face;
         if (!face.texture || face.texture->failed || face.number == -1) continue;
-        TevRenderNormalize3(&face.textureU);
-        const GeoVector3& u = face.textureU;
+        TevRenderTextureFrame& frame = face.EditFrame();
+        TevRenderNormalize3(&frame.u);
+        const GeoVector3& u = frame.u;
         const GeoPlane& n = f.plane;
-        face.textureV = {n.b * u.z - n.c * u.y, n.c * u.x - n.a * u.z, n.a * u.y - n.b * u.x};
+        frame.v = {n.b * u.z - n.c * u.y, n.c * u.x - n.a * u.z, n.a * u.y - n.b * u.x};
       }
 }
 

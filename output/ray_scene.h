@@ -30,6 +30,7 @@ struct TevRayFace {
   std::vector<GeoPoint2> outline;
   double box[4] = {0, 0, 0, 0};
   std::vector<TevRayRing> holes;
+  GeoVector3 facingNormal{0, 0, 0};  // the plane's normal turned to the eye
   // Per light: -(n · L + d), so a line from L along D meets the plane at
   // this over (n · D).
   std::vector<double> lightTerms;

@@ -120,6 +120,9 @@ class TEV_RENDER_ENGINE final : public TevTextureSource, public TevRayPictureSou
   TevRenderScene scene_;
   bool collected_ = false;
   bool prepared_ = false;
+  // The OpenGL preparation's normals turned to the eye, one a face in the
+  // order of the scene.
+  std::vector<GeoVector3> glNormals_;
   bool cancelled_ = false;
   TevRayShading shading_;
   TevRayScene rayScene_;

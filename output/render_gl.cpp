@@ -57,9 +57,12 @@ bool TEV_RENDER_ENGINE::RenderOpenGL(bool first, const TevProject* project, TevI
 
 void TEV_RENDER_ENGINE::PrepareGLFaces() {
   std::vector<GeoPoint2> projected;
+  // A normal for every face, in the order of the scene, left out or not.
+  glNormals_.clear();
   for (auto& object : scene_.Objects())
     for (auto& group : object->groups)
       for (auto& face : group->faces) {
+        GeoVector3& facing = glNormals_.emplace_back(GeoVector3{0, 0, 0});
         if (face->number == -1) continue;
         GeoPlane plane{0, 0, 0, 0};
         if (!TevRenderFacePlane(*face, &plane)) {
@@ -68,7 +71,7 @@ void TEV_RENDER_ENGINE::PrepareGLFaces() {
         }
         GeoVector3 n{plane.a, plane.b, plane.c};
         // A face with holes or not convex goes through the tessellator.
-        face->tessellate = !face->holes.empty();
+        face->tessellate = !face->Holes().empty();
         if (!face->tessellate && !face->simple) {
           int axis = TevRenderDominantAxis(plane);
           projected.resize(face->vertices.size());
@@ -81,11 +84,12 @@ void TEV_RENDER_ENGINE::PrepareGLFaces() {
           else face->tessellate = true;
         }
         bool away = RenderGlDot(face->vertices[0], n) > 1e-7;
-        face->facingNormal = away ? GeoVector3{-n.x, -n.y, -n.z} : n;
+        facing = away ? GeoVector3{-n.x, -n.y, -n.z} : n;
         if (face->texture && !face->texture->failed) {
-          TevRenderNormalize3(&face->textureU);
-          const GeoVector3& u = face->textureU;
-          face->textureV = {n.y * u.z - n.z * u.y, n.z * u.x - n.x * u.z, n.x * u.y - n.y * u.x};
+          TevRenderTextureFrame& frame = face->EditFrame();
+          TevRenderNormalize3(&frame.u);
+          const GeoVector3& u = frame.u;
+          frame.v = {n.y * u.z - n.z * u.y, n.z * u.x - n.x * u.z, n.x * u.y - n.y * u.x};
         }
       }
 }
@@ -129,7 +133,8 @@ void TEV_RENDER_ENGINE::PrepareGLTextures() {
 
 namespace {
 
-void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, TevRenderFace& face) {
+void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, TevRenderFace& face,
+                      const GeoVector3& facing) {
   if (face.red < 5 && face.green < 5 && face.blue < 5) face.red = face.green = face.blue = 255;
   if (state.display != 2) {
     glColor3ub(face.red, face.green, face.blue);
@@ -138,7 +143,7 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
     glEnd();
     if (state.display == 0) return;
   }
-  glNormal3d(face.facingNormal.x, face.facingNormal.y, face.facingNormal.z);
+  glNormal3d(facing.x, facing.y, facing.z);
   bool usable = face.texture && !face.texture->failed;
   bool textured = state.textures && usable;
   if (state.display == 1) glColor3ub(0, 0, 0);
@@ -148,13 +153,15 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
     if (!textured) return;
     const TevTexture& t = *face.texture;
     if (group.transparent) {
-      const GeoPoint3& o = group.pictureOrigin;
-      st[0] = ((p.x - o.x) * group.pictureU.x + (p.y - o.y) * group.pictureU.y) / t.sizeU;
-      st[1] = (p.z - o.z) * group.pictureV.z;
+      const TevRenderPicture& picture = group.Picture();
+      const GeoPoint3& o = picture.origin;
+      st[0] = ((p.x - o.x) * picture.u.x + (p.y - o.y) * picture.u.y) / t.sizeU;
+      st[1] = (p.z - o.z) * picture.v.z;
     } else {
-      GeoVector3 d{p.x - face.textureOrigin.x, p.y - face.textureOrigin.y, p.z - face.textureOrigin.z};
-      st[0] = RenderGlDot(d, face.textureU) / (t.sizeU * t.scale);
-      st[1] = RenderGlDot(d, face.textureV) / t.sizeV;
+      const TevRenderTextureFrame& frame = face.Frame();
+      GeoVector3 d{p.x - frame.origin.x, p.y - frame.origin.y, p.z - frame.origin.z};
+      st[0] = RenderGlDot(d, frame.u) / (t.sizeU * t.scale);
+      st[1] = RenderGlDot(d, frame.v) / t.sizeV;
     }
   };
 
@@ -171,7 +178,7 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
   }
   state.vertices.clear();
   gluTessBeginPolygon(state.tess, &face);
-  auto contour = [&](const std::vector<GeoPoint3>& points) {
+  auto contour = [&](const auto& points) {
     gluTessBeginContour(state.tess);
     for (const GeoPoint3& p : points) {
       RenderGlVertex& v = state.vertices.emplace_back(RenderGlVertex{{p.x, p.y, p.z}, {0, 0}, textured});
@@ -181,8 +188,15 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
     gluTessEndContour(state.tess);
   };
   contour(face.vertices);
-  for (const auto& ring : face.holes) contour(ring->vertices);
+  for (const auto& ring : face.Holes()) contour(ring->vertices);
   gluTessEndPolygon(state.tess);
+}
+
+// The normal prepared for the k-th face of the scene; none for a face added
+// after the preparation.
+const GeoVector3& RenderGlFacing(const std::vector<GeoVector3>& normals, size_t k) {
+  static const GeoVector3 none{0, 0, 0};
+  return k < normals.size() ? normals[k] : none;
 }
 
 }  // namespace
@@ -283,7 +297,8 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
   for (auto& object : scene_.Objects())
     for (auto& group : object->groups) {
       if (!group->transparent || group->pictureLoaded) continue;
-      const TevTexture* picture = group->pictureName.empty() ? nullptr : LoadBitmapTexture(group->pictureName);
+      const std::string& name = group->Picture().name;
+      const TevTexture* picture = name.empty() ? nullptr : LoadBitmapTexture(name);
       for (auto& face : group->faces)
         if (face->number != -1) face->texture = picture;
       group->pictureLoaded = true;
@@ -323,23 +338,28 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
       } else {
         glDisable(GL_TEXTURE_2D);
       }
+      size_t k = 0;
       for (auto& object : scene_.Objects())
         for (auto& group : object->groups)
           for (auto& face : group->faces) {
+            const GeoVector3& facing = RenderGlFacing(glNormals_, k++);
             if (face->number == -1) continue;
             const TevTexture* own = face->texture && !face->texture->failed ? face->texture : nullptr;
-            if (own == pass) RenderGlDrawFace(state, *group, *face);
+            if (own == pass) RenderGlDrawFace(state, *group, *face, facing);
           }
     }
   } else {
+    size_t k = 0;
     for (auto& object : scene_.Objects())
       for (auto& group : object->groups) {
-        for (auto& face : group->faces)
-          if (face->number != -1) RenderGlDrawFace(state, *group, *face);
-        if (displayMode != 2 && !group->lines.empty()) {
+        for (auto& face : group->faces) {
+          const GeoVector3& facing = RenderGlFacing(glNormals_, k++);
+          if (face->number != -1) RenderGlDrawFace(state, *group, *face, facing);
+        }
+        if (displayMode != 2 && !group->Lines().empty()) {
           glColor3ub(group->lineRed, group->lineGreen, group->lineBlue);
           glBegin(GL_LINES);
-          for (const GeoSegment3& line : group->lines) {
+          for (const GeoSegment3& line : group->Lines()) {
             glVertex3d(line.p1.x, line.p1.y, line.p1.z);
             glVertex3d(line.p2.x, line.p2.y, line.p2.z);
           }

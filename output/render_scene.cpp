@@ -1,6 +1,8 @@
 #include "output/render_scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/color_index.h"
 #include "output/face_model.h"
@@ -16,8 +18,46 @@ const TevTexture* TevRenderScene::GetTexture(const std::string& name) const {
   return textures_ ? textures_->GetTexture(name) : nullptr;
 }
 
+namespace {
+
+// Faces a block of the face store holds; the vertex store's blocks grow to
+// the most below, so that a small scene stays small and a large one wastes
+// little at the end of its last block.
+constexpr size_t kRenderFacesPerBlock = 256;
+constexpr size_t kRenderFirstVertexBlock = 256, kRenderLargestVertexBlock = 4096;
+
+}  // namespace
+
+TevRenderFace& TevRenderScene::StoreFace(TevRenderFace&& face) {
+  if (faceBlocks_.empty() || facesInLastBlock_ == kRenderFacesPerBlock) {
+    faceBlocks_.push_back(std::make_unique<TevRenderFace[]>(kRenderFacesPerBlock));
+    facesInLastBlock_ = 0;
+  }
+  TevRenderFace& slot = faceBlocks_.back()[facesInLastBlock_++];
+  slot = std::move(face);
+  return slot;
+}
+
+GeoPoint3* TevRenderScene::StoreVertices(size_t n) {
+  if (vertexBlocks_.empty() || verticesInLastBlock_ + n > vertexBlockSize_) {
+    size_t size = vertexBlocks_.empty() ? kRenderFirstVertexBlock
+                                        : std::min(vertexBlockSize_ * 2, kRenderLargestVertexBlock);
+    // An outline longer than a block has one of its own.
+    vertexBlockSize_ = std::max(size, n);
+    vertexBlocks_.push_back(std::make_unique_for_overwrite<GeoPoint3[]>(vertexBlockSize_));
+    verticesInLastBlock_ = 0;
+  }
+  GeoPoint3* run = vertexBlocks_.back().get() + verticesInLastBlock_;
+  verticesInLastBlock_ += n;
+  return run;
+}
+
 void TevRenderScene::BuildFromFaceModel(const TEV_FACE_MODEL& model) {
   objects_.clear();
+  faceBlocks_.clear();
+  facesInLastBlock_ = 0;
+  vertexBlocks_.clear();
+  vertexBlockSize_ = verticesInLastBlock_ = 0;
   NewObject();
   baseElevation = 0;
   for (const auto& object : model.Objects()) {
@@ -63,22 +103,131 @@ std::unique_ptr<TevRenderRing> TevRenderNewHole(int n) {
   return ring;
 }
 
-void TevRenderAddHole(std::unique_ptr<TevRenderRing> ring, TevRenderFace& face) {
-  face.holes.push_back(std::move(ring));
+void TevRenderAddHole(std::unique_ptr<TevRenderRing> ring, TevRenderFace& face) { face.AddHole(std::move(ring)); }
+
+TevRenderVertexList::TevRenderVertexList(TevRenderVertexList&& other) noexcept
+    : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+  other.data_ = nullptr;
+  other.size_ = other.capacity_ = 0;
+}
+
+TevRenderVertexList& TevRenderVertexList::operator=(const TevRenderVertexList& other) {
+  if (this != &other) Assign(other.data_, other.size_);
+  return *this;
+}
+
+TevRenderVertexList& TevRenderVertexList::operator=(TevRenderVertexList&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  data_ = other.data_, size_ = other.size_, capacity_ = other.capacity_;
+  other.data_ = nullptr;
+  other.size_ = other.capacity_ = 0;
+  return *this;
+}
+
+TevRenderVertexList& TevRenderVertexList::operator=(const std::vector<GeoPoint3>& points) {
+  Assign(points.data(), points.size());
+  return *this;
+}
+
+TevRenderVertexList& TevRenderVertexList::operator=(std::initializer_list<GeoPoint3> points) {
+  Assign(points.begin(), points.size());
+  return *this;
+}
+
+void TevRenderVertexList::Release() {
+  if (capacity_ != 0) delete[] data_;
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
+void TevRenderVertexList::Assign(const GeoPoint3* points, size_t n) {
+  if (n == 0) {
+    Release();
+    return;
+  }
+  // Copied before the old points go: they may be the source.
+  GeoPoint3* own = new GeoPoint3[n];
+  std::copy(points, points + n, own);
+  Release();
+  data_ = own;
+  size_ = capacity_ = static_cast<uint32_t>(n);
+}
+
+void TevRenderVertexList::push_back(const GeoPoint3& p) {
+  // A run of the store has no room after it: that is the next outline's.
+  if (!Owned() || size_ == capacity_) {
+    uint32_t grown = std::max<uint32_t>(4, size_ * 2);
+    GeoPoint3* own = new GeoPoint3[grown];
+    std::copy(data_, data_ + size_, own);
+    uint32_t n = size_;
+    Release();
+    data_ = own, size_ = n, capacity_ = grown;
+  }
+  data_[size_++] = p;
+}
+
+void TevRenderVertexList::assign(size_t n, const GeoPoint3& p) {
+  Release();
+  if (n == 0) return;
+  data_ = new GeoPoint3[n];
+  std::fill(data_, data_ + n, p);
+  size_ = capacity_ = static_cast<uint32_t>(n);
+}
+
+void TevRenderVertexList::Borrow(GeoPoint3* run, size_t n) {
+  Release();
+  data_ = run;
+  size_ = static_cast<uint32_t>(n);
+}
+
+namespace {
+
+const TevRenderTextureFrame kRenderDefaultFrame{};
+const std::vector<std::unique_ptr<TevRenderRing>> kRenderNoHoles;
+const TevRenderPicture kRenderDefaultPicture{};
+const std::vector<GeoSegment3> kRenderNoLines;
+
+}  // namespace
+
+TevRenderFaceExtra& TevRenderFace::Extra() {
+  if (!extra_) extra_ = std::make_unique<TevRenderFaceExtra>();
+  return *extra_;
+}
+
+const TevRenderTextureFrame& TevRenderFace::Frame() const { return extra_ ? extra_->frame : kRenderDefaultFrame; }
+
+TevRenderTextureFrame& TevRenderFace::EditFrame() { return Extra().frame; }
+
+const std::vector<std::unique_ptr<TevRenderRing>>& TevRenderFace::Holes() const {
+  return extra_ ? extra_->holes : kRenderNoHoles;
+}
+
+void TevRenderFace::AddHole(std::unique_ptr<TevRenderRing> ring) { Extra().holes.push_back(std::move(ring)); }
+
+const TevRenderPicture& TevRenderGroup::Picture() const { return extra_ ? extra_->picture : kRenderDefaultPicture; }
+
+const std::vector<GeoSegment3>& TevRenderGroup::Lines() const { return extra_ ? extra_->lines : kRenderNoLines; }
+
+TevRenderGroupExtra& TevRenderGroup::Extra() {
+  if (!extra_) extra_ = std::make_unique<TevRenderGroupExtra>();
+  return *extra_;
 }
 
 namespace {
 
 // Keeps a vertex only when no later one equals it, in order.
-void DropRepeatedVertices(std::vector<GeoPoint3>& vertices) {
-  std::vector<GeoPoint3> kept;
+void DropRepeatedVertices(TevRenderVertexList& vertices) {
+  size_t kept = 0;
   for (size_t i = 0; i < vertices.size(); ++i) {
     bool repeated = false;
     for (size_t j = i + 1; j < vertices.size() && !repeated; ++j)
       repeated = GeoPointsEqual3(vertices[i], vertices[j]);
-    if (!repeated) kept.push_back(vertices[i]);
+    if (!repeated) vertices[kept++] = vertices[i];
   }
-  vertices = std::move(kept);
+  if (kept == vertices.size()) return;
+  std::vector<GeoPoint3> rest(vertices.begin(), vertices.begin() + kept);
+  vertices = rest;
 }
 
 // The texture's frame starts at the first vertex and runs along the first
@@ -90,11 +239,12 @@ void SetTextureFrame(TevRenderFace& face) {
     return;
   }
   const GeoPoint3& origin = face.vertices.front();
-  face.textureOrigin = origin;
+  TevRenderTextureFrame& frame = face.EditFrame();
+  frame.origin = origin;
   for (size_t i = 1; i < face.vertices.size(); ++i) {
     const GeoPoint3& v = face.vertices[i];
     if (GeoPointsEqual3(v, origin)) continue;
-    face.textureU = {v.x - origin.x, v.y - origin.y, v.z - origin.z};
+    frame.u = {v.x - origin.x, v.y - origin.y, v.z - origin.z};
     return;
   }
   face.texture = nullptr;
@@ -115,8 +265,14 @@ TevRenderFace* TevRenderAddFace(TevRenderScene& scene, std::unique_ptr<TevRender
   if (scene.renderKind == TEV_RENDER_RAY_CAST) DropRepeatedVertices(face->vertices);
   // A face before any group would belong to nothing; it starts one.
   TevRenderGroup* group = scene.CurrentGroup() ? scene.CurrentGroup() : TevRenderNewGroup(scene);
-  TevRenderFace* added = face.get();
-  group->faces.push_back(std::move(face));
+  // The face and its outline move into the scene's stores.
+  TevRenderFace* added = &scene.StoreFace(std::move(*face));
+  if (size_t n = added->vertices.size()) {
+    GeoPoint3* run = scene.StoreVertices(n);
+    std::copy(added->vertices.begin(), added->vertices.end(), run);
+    added->vertices.Borrow(run, n);
+  }
+  group->faces.push_back(added);
   if (!textureName.empty()) added->texture = scene.GetTexture(textureName);
   if (!added->keepTextureFrame && added->texture) SetTextureFrame(*added);
   if (added->texture && added->texture->transparentKind) group->transparent = group->pictureLoaded = true;

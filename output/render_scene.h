@@ -5,6 +5,7 @@
 // the functions below; the ray caster, the OpenGL view and the perspective
 // line view read it. Coordinates are metres, z up.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,47 +43,135 @@ struct TevRenderRing {
   bool rectangle = false;  // its projection fills its projected box
 };
 
-struct TevRenderFace {
-  // 0 until added, then the scene-wide number from 1; -1 for a face left
-  // out of everything.
-  // Kept lean: a scene holds tens of thousands of faces. What only the
-  // preparation of a frame needs (the plane, the projection) is worked out
-  // there and not stored.
-  int32_t number = 0;
-  uint8_t red = 0, green = 0, blue = 0;
-  bool simple = false;  // a quad: its projection fills its projected box
-  bool keepTextureFrame = false;  // the texture origin and axes are the creator's
-  // Drawn through the tessellator: it has holes or is not convex (set
-  // when a frame is prepared).
-  bool tessellate = false;
-  std::vector<GeoPoint3> vertices;
-  GeoVector3 facingNormal{0, 0, 0};
-  const TevTexture* texture = nullptr;
-  GeoPoint3 textureOrigin{1, 0, 0};
-  GeoVector3 textureU{1, 0, 0};
-  GeoVector3 textureV{0, 1, 0};
+// The outline of a face. Until the face is added it holds its own points;
+// once added it is a run of its scene's vertex store, which holds every
+// outline of the scene back to back instead of a block per face.
+class TevRenderVertexList {
+ public:
+  TevRenderVertexList() = default;
+  TevRenderVertexList(const TevRenderVertexList& other) { Assign(other.data_, other.size_); }
+  TevRenderVertexList(TevRenderVertexList&& other) noexcept;
+  TevRenderVertexList& operator=(const TevRenderVertexList& other);
+  TevRenderVertexList& operator=(TevRenderVertexList&& other) noexcept;
+  TevRenderVertexList& operator=(const std::vector<GeoPoint3>& points);
+  TevRenderVertexList& operator=(std::initializer_list<GeoPoint3> points);
+  ~TevRenderVertexList() { Release(); }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  GeoPoint3* data() { return data_; }
+  const GeoPoint3* data() const { return data_; }
+  GeoPoint3* begin() { return data_; }
+  GeoPoint3* end() { return data_ + size_; }
+  const GeoPoint3* begin() const { return data_; }
+  const GeoPoint3* end() const { return data_ + size_; }
+  GeoPoint3& operator[](size_t i) { return data_[i]; }
+  const GeoPoint3& operator[](size_t i) const { return data_[i]; }
+  GeoPoint3& front() { return data_[0]; }
+  const GeoPoint3& front() const { return data_[0]; }
+  GeoPoint3& back() { return data_[size_ - 1]; }
+  const GeoPoint3& back() const { return data_[size_ - 1]; }
+  // Changing the count of a stored outline gives the face its own points
+  // again; the run it leaves stays with the store.
+  void push_back(const GeoPoint3& p);
+  void assign(size_t n, const GeoPoint3& p);
+  void clear() { Assign(nullptr, 0); }
+  operator std::vector<GeoPoint3>() const { return {begin(), end()}; }
+
+  // Whether the points are the list's own rather than the scene's.
+  bool Owned() const { return capacity_ != 0; }
+  // Points the list at a run of a store it does not own, freeing its own.
+  void Borrow(GeoPoint3* run, size_t n);
+
+ private:
+  void Assign(const GeoPoint3* points, size_t n);
+  void Release();
+
+  GeoPoint3* data_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;  // 0 while the points are the store's
+};
+
+// Where a face's texture starts and runs.
+struct TevRenderTextureFrame {
+  GeoPoint3 origin{1, 0, 0};
+  GeoVector3 u{1, 0, 0};
+  GeoVector3 v{0, 1, 0};
+};
+
+// What only some faces have: a texture frame, holes.
+struct TevRenderFaceExtra {
+  TevRenderTextureFrame frame;
   std::vector<std::unique_ptr<TevRenderRing>> holes;
 };
 
+struct TevRenderFace {
+  // Kept lean: a scene holds tens of thousands of faces. What only the
+  // preparation of a frame needs (the plane, the projection, the normal
+  // turned to the eye) is worked out there and kept there; the texture
+  // frame and the holes are held apart, by the faces that have them.
+  TevRenderFace() : simple(false), keepTextureFrame(false), tessellate(false) {}
+
+  // 0 until added, then the scene-wide number from 1; -1 for a face left
+  // out of everything.
+  int32_t number = 0;
+  uint8_t red = 0, green = 0, blue = 0;
+  bool simple : 1;  // a quad: its projection fills its projected box
+  bool keepTextureFrame : 1;  // the texture origin and axes are the creator's
+  // Drawn through the tessellator: it has holes or is not convex (set
+  // when a frame is prepared).
+  bool tessellate : 1;
+  TevRenderVertexList vertices;
+  const TevTexture* texture = nullptr;
+
+  // The texture frame, (1, 0, 0), (1, 0, 0), (0, 1, 0) until one is set.
+  const TevRenderTextureFrame& Frame() const;
+  TevRenderTextureFrame& EditFrame();
+  const std::vector<std::unique_ptr<TevRenderRing>>& Holes() const;
+  void AddHole(std::unique_ptr<TevRenderRing> ring);
+
+ private:
+  TevRenderFaceExtra& Extra();
+  std::unique_ptr<TevRenderFaceExtra> extra_;
+};
+
+// The picture of a door or window on its group's opening.
+struct TevRenderPicture {
+  GeoPoint3 origin{1, 0, 0};
+  GeoVector3 u{1, 0, 0};
+  GeoVector3 v{0, 1, 0};
+  const TevTexture* openGlPicture = nullptr;
+  std::string name;
+};
+
+// What only door and window groups carry: the picture and the lines of
+// the symbol's drawing.
+struct TevRenderGroupExtra {
+  TevRenderPicture picture;
+  std::vector<GeoSegment3> lines;
+};
+
 struct TevRenderGroup {
-  std::vector<std::unique_ptr<TevRenderFace>> faces;  // in the order added
-  // The faces primary rays test, chosen by the ray caster's preparation.
-  std::vector<TevRenderFace*> candidates;
+  std::vector<TevRenderFace*> faces;  // in the order added; the scene holds them
   bool transparent = false;
-  GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
-  GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
   // A closed body, whose faces turned away may be left out of the
   // candidates; open geometry clears it.
   bool closed = true;
-  // A door or window picture on the group's opening.
-  GeoPoint3 pictureOrigin{1, 0, 0};
-  GeoVector3 pictureU{1, 0, 0};
-  GeoVector3 pictureV{0, 1, 0};
-  const TevTexture* openGlPicture = nullptr;
   bool pictureLoaded = false;
-  std::string pictureName;
-  std::vector<GeoSegment3> lines;  // drawn by the line views only
   uint8_t lineRed = 0, lineGreen = 0, lineBlue = 0;
+
+  // The opening's picture, the defaults above until one is set, and the
+  // lines, drawn by the line views only; only door and window groups hold
+  // them.
+  const TevRenderPicture& Picture() const;
+  TevRenderPicture& EditPicture() { return Extra().picture; }
+  const std::vector<GeoSegment3>& Lines() const;
+  std::vector<GeoSegment3>& EditLines() { return Extra().lines; }
+  bool HasExtra() const { return extra_ != nullptr; }
+
+ private:
+  TevRenderGroupExtra& Extra();
+  std::unique_ptr<TevRenderGroupExtra> extra_;
 };
 
 // A light of the scene: the sun or a lamp of a story, as the renderers
@@ -150,7 +239,19 @@ class TevRenderScene {
  private:
   friend TevRenderGroup* TevRenderNewGroup(TevRenderScene& scene);
 
+  friend TevRenderFace* TevRenderAddFace(TevRenderScene& scene, std::unique_ptr<TevRenderFace> face,
+                                         const std::string& textureName, bool lift);
+
+  // A place for an added face and a run of n points; neither ever moves.
+  TevRenderFace& StoreFace(TevRenderFace&& face);
+  GeoPoint3* StoreVertices(size_t n);
+
   std::vector<std::unique_ptr<TevRenderObject>> objects_;
+  // Every added face, in blocks; every outline, back to back in blocks.
+  std::vector<std::unique_ptr<TevRenderFace[]>> faceBlocks_;
+  size_t facesInLastBlock_ = 0;
+  std::vector<std::unique_ptr<GeoPoint3[]>> vertexBlocks_;
+  size_t vertexBlockSize_ = 0, verticesInLastBlock_ = 0;
   TevRenderObject* currentObject_ = nullptr;
   TevRenderGroup* currentGroup_ = nullptr;
   int32_t nextFace_ = 1;

@@ -51,8 +51,9 @@ void TEV_ROOF_ENTITY::RenderFace(const TevRoofEdge& edge, TevRenderScene& scene)
   auto frame = [&](TevRenderFace& face) {
     TevColorIndexToRgb(color, &face.red, &face.green, &face.blue);
     face.keepTextureFrame = true;
-    face.textureOrigin = {edge.eave.start.x, edge.eave.start.y, edge.eave.start.z + scene.baseElevation};
-    face.textureU = {edge.eave.end.x - edge.eave.start.x, edge.eave.end.y - edge.eave.start.y, 0};
+    TevRenderTextureFrame& texture = face.EditFrame();
+    texture.origin = {edge.eave.start.x, edge.eave.start.y, edge.eave.start.z + scene.baseElevation};
+    texture.u = {edge.eave.end.x - edge.eave.start.x, edge.eave.end.y - edge.eave.start.y, 0};
   };
   std::unique_ptr<TevRenderFace> face = TevRenderNewFace(0);
   face->vertices = ring;

@@ -141,17 +141,17 @@ TEST_F(Dio3DTest, TheRenderQuadSpansThePictureOnceAndCarriesTheElevationLines) {
   TevRenderGroup* group = scene.CurrentGroup();
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->faces.size(), 1u);
-  ExpectPoints({group->pictureOrigin}, {{1, 0.05, 3.75}}, "origin");
-  ExpectPoints({group->pictureU, group->pictureV}, {{1, 0, 0}, {0, 0, 0.5}}, "axes: one width, one height");
-  EXPECT_EQ(group->pictureName, "k.dio");
-  ASSERT_EQ(group->lines.size(), 2u);
-  ExpectPoints({group->lines[1].p1, group->lines[1].p2}, {{1.5, 0.05, 3.75}, {1.5, 0.05, 5.75}}, "stile");
+  ExpectPoints({group->Picture().origin}, {{1, 0.05, 3.75}}, "origin");
+  ExpectPoints({group->Picture().u, group->Picture().v}, {{1, 0, 0}, {0, 0, 0.5}}, "axes: one width, one height");
+  EXPECT_EQ(group->Picture().name, "k.dio");
+  ASSERT_EQ(group->Lines().size(), 2u);
+  ExpectPoints({group->Lines()[1].p1, group->Lines()[1].p2}, {{1.5, 0.05, 3.75}, {1.5, 0.05, 5.75}}, "stile");
 
   TevRenderScene rays;
   rays.renderKind = TEV_RENDER_RAY_CAST;
   door->Render3D(rays);
   ASSERT_NE(rays.CurrentGroup(), nullptr);
-  EXPECT_TRUE(rays.CurrentGroup()->lines.empty()) << "the ray caster draws no lines";
+  EXPECT_TRUE(rays.CurrentGroup()->Lines().empty()) << "the ray caster draws no lines";
 }
 
 TEST_F(Dio3DTest, AnOpeningOfNoWidthOrHeightHasFinitePictureAxes) {
@@ -168,9 +168,9 @@ TEST_F(Dio3DTest, AnOpeningOfNoWidthOrHeightHasFinitePictureAxes) {
     door->Render3D(scene);
     TevRenderGroup* group = scene.CurrentGroup();
     ASSERT_NE(group, nullptr);
-    for (const GeoVector3& v : {group->pictureU, group->pictureV, group->pictureOrigin})
+    for (const GeoVector3& v : {group->Picture().u, group->Picture().v, group->Picture().origin})
       EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
-    for (const GeoSegment3& line : group->lines)
+    for (const GeoSegment3& line : group->Lines())
       for (const GeoPoint3& p : {line.p1, line.p2})
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   }

@@ -253,9 +253,9 @@ TEST_F(Slab3DTest, HolesAreCutByTheScenesHoleModeAndFacesLeftOutInSideMode) {
       ExpectQuad(faces[4 + i]->vertices, kHole[i], kHole[(i + 1) % 4], bottom, top, "hole side");
     if (c.faces < 10) continue;
     for (int k : {8, 9}) {
-      ASSERT_EQ(faces[k]->holes.size(), c.holes ? 1u : 0u);
+      ASSERT_EQ(faces[k]->Holes().size(), c.holes ? 1u : 0u);
       // Rings are absolute, raised by the hole offset.
-      if (c.holes) ExpectPlane(faces[k]->holes[0]->vertices, kHole, (k == 8 ? bottom : top) + 0.01, "ring");
+      if (c.holes) ExpectPlane(faces[k]->Holes()[0]->vertices, kHole, (k == 8 ? bottom : top) + 0.01, "ring");
     }
   }
 }

@@ -153,8 +153,8 @@ TEST_F(Wall3DTest, OpeningsCutHolesInBothFacesAndAddTheirReveals) {
   const TevRenderGroup& group = *scene.Objects().at(0)->groups.at(0);
   // Two faces, two caps, two jambs, sill and head, bottom and top.
   ASSERT_EQ(group.faces.size(), 10u);
-  ASSERT_EQ(group.faces[0]->holes.size(), 1u);
-  EXPECT_NEAR(group.faces[0]->holes[0]->vertices[2].z, 2.1 + 0.5004, 1e-12) << "rings are lifted by the wall";
+  ASSERT_EQ(group.faces[0]->Holes().size(), 1u);
+  EXPECT_NEAR(group.faces[0]->Holes()[0]->vertices[2].z, 2.1 + 0.5004, 1e-12) << "rings are lifted by the wall";
   // The jamb at the door's start runs across the whole wall, centred on
   // the axis for snap 1.
   const TevRenderFace& jamb = *group.faces[4];

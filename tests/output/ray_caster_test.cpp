@@ -198,10 +198,10 @@ TEST(RayCasterTest, DoorAndWindowPicturesAreSeenThroughAtIndexThreeAndTintWhatIs
     TevRenderGroup* door = TevRenderNewGroup(rig.scene);
     door->closed = false;
     door->transparent = true;
-    door->pictureName = "D1.DIO";
-    door->pictureOrigin = {-1, 3, -1};
-    door->pictureU = {0.5, 0, 0};
-    door->pictureV = {0, 0, 0.5};
+    door->EditPicture().name = "D1.DIO";
+    door->EditPicture().origin = {-1, 3, -1};
+    door->EditPicture().u = {0.5, 0, 0};
+    door->EditPicture().v = {0, 0, 0.5};
     AddWallAcross(rig.scene, 3, -1, 1, -1, 1, 250, 250, 250);
     TevRenderNewGroup(rig.scene);
     AddWallAcross(rig.scene, 6, -2, 2, -2, 2, 100, 100, 100);

@@ -162,16 +162,16 @@ TEST(RaySceneTest, TheTextureFrameIsTheUnitFirstEdgeAndTheNormalCrossIt) {
   auto face = TevRenderNewFace(0);
   face->vertices = {{0, 5, 0}, {2, 5, 0}, {2, 5, 1}, {0, 5, 1}};
   face->texture = &texture;
-  face->textureU = {2, 0, 0};
+  face->EditFrame().u = {2, 0, 0};
   TevRenderFace* added = TevRenderAddFace(scene, std::move(face), "", false);
   TevRayScene ray;
   ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
   // Plane normal from (1,0,0) x (1,0,1)-ish: the first edge is +x, the
   // second +z, so the normal is x cross z = -y; -y cross +x = +z.
-  EXPECT_DOUBLE_EQ(added->textureU.x, 1);
-  EXPECT_NEAR(added->textureV.x, 0, 1e-12);
-  EXPECT_NEAR(added->textureV.y, 0, 1e-12);
-  EXPECT_NEAR(added->textureV.z, 1, 1e-12);
+  EXPECT_DOUBLE_EQ(added->Frame().u.x, 1);
+  EXPECT_NEAR(added->Frame().v.x, 0, 1e-12);
+  EXPECT_NEAR(added->Frame().v.y, 0, 1e-12);
+  EXPECT_NEAR(added->Frame().v.z, 1, 1e-12);
 }
 
 TEST(RaySceneTest, TheBoxTestKeepsItsOldRules) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "output/face_model.h"
 
@@ -83,9 +84,9 @@ TEST(RenderSceneTest, TexturesAreBoundByNameWithTheirFrameFromTheFirstEdge) {
   TevRenderGroup* group = TevRenderNewGroup(scene);
   TevRenderFace* brick = TevRenderAddQuad("tugla.bmp", {1, 2}, {4, 6}, 0, 3, scene, 7);
   ASSERT_NE(brick->texture, nullptr);
-  EXPECT_DOUBLE_EQ(brick->textureOrigin.x, 1);
-  EXPECT_DOUBLE_EQ(brick->textureU.x, 3);
-  EXPECT_DOUBLE_EQ(brick->textureU.y, 4);
+  EXPECT_DOUBLE_EQ(brick->Frame().origin.x, 1);
+  EXPECT_DOUBLE_EQ(brick->Frame().u.x, 3);
+  EXPECT_DOUBLE_EQ(brick->Frame().u.y, 4);
   EXPECT_FALSE(group->transparent);
   EXPECT_EQ(TevRenderAddQuad("yok.bmp", {0, 0}, {1, 0}, 0, 1, scene, 7)->texture, nullptr)
       << "an unknown name leaves the face in its colour";
@@ -103,8 +104,8 @@ TEST(RenderSceneTest, TexturesAreBoundByNameWithTheirFrameFromTheFirstEdge) {
   std::unique_ptr<TevRenderFace> framed = TevRenderNewFace(0);
   framed->vertices = {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}};
   framed->keepTextureFrame = true;
-  framed->textureOrigin = {9, 9, 9};
-  EXPECT_DOUBLE_EQ(TevRenderAddFace(scene, std::move(framed), "tugla.bmp", false)->textureOrigin.x, 9);
+  framed->EditFrame().origin = {9, 9, 9};
+  EXPECT_DOUBLE_EQ(TevRenderAddFace(scene, std::move(framed), "tugla.bmp", false)->Frame().origin.x, 9);
 }
 
 TEST(RenderSceneTest, HolesStayAbsoluteAndAFaceModelBecomesOneObject) {
@@ -115,7 +116,7 @@ TEST(RenderSceneTest, HolesStayAbsoluteAndAFaceModelBecomesOneObject) {
   std::unique_ptr<TevRenderRing> ring = TevRenderNewHole(1);
   ring->vertices[0] = {1, 0, 1};
   TevRenderAddHole(std::move(ring), *wall);
-  EXPECT_DOUBLE_EQ(wall->holes.at(0)->vertices[0].z, 1);
+  EXPECT_DOUBLE_EQ(wall->Holes().at(0)->vertices[0].z, 1);
 
   TEV_FACE_MODEL model;
   model.BeginObject()->name = "tugla.bmp";
@@ -144,12 +145,82 @@ TEST(RenderSceneTest, AFaceModelsWallKeepsItsOpeningInTheScene) {
   scene.BuildFromFaceModel(model);
   ASSERT_EQ(scene.Objects().size(), 1u);
   const TevRenderFace& face = *scene.Objects()[0]->groups.at(0)->faces.at(0);
-  ASSERT_EQ(face.holes.size(), 1u) << "the door stays open";
+  ASSERT_EQ(face.Holes().size(), 1u) << "the door stays open";
   EXPECT_GT(face.red + face.green + face.blue, 0) << "not a black face";
-  const std::vector<GeoPoint3>& ring = face.holes[0]->vertices;
+  const std::vector<GeoPoint3>& ring = face.Holes()[0]->vertices;
   ASSERT_EQ(ring.size(), 4u);
   EXPECT_DOUBLE_EQ(ring[1].x, 2);
   EXPECT_DOUBLE_EQ(ring[2].z, 2);
+}
+
+// The scene keeps every outline in one store of its own: outlines of every
+// length, added across many groups and stories, must each read back as
+// given, untouched by the ones added after them, and a face that changes
+// its count afterwards must leave its neighbours alone.
+TEST(RenderSceneTest, EveryOutlineReadsBackAsGivenWhileTheSceneGrows) {
+  struct Case {
+    const char* what;
+    int kind;
+    size_t faces;
+    size_t longest;  // one face of that many points among short ones
+  } cases[] = {
+      {"many quads, OpenGL", TEV_RENDER_OPENGL, 3000, 4},
+      {"one outline longer than any block", TEV_RENDER_PERSPECTIVE_LINES, 40, 9000},
+      {"ray caster, nothing repeated", TEV_RENDER_RAY_CAST, 700, 300},
+  };
+  // Point k of face i: distinct everywhere, so no two faces can share.
+  auto point = [](size_t i, size_t k) { return GeoPoint3{double(i), double(k), double(i) * 0.5 + double(k)}; };
+  auto count = [](const Case& c, size_t i) { return i == c.faces / 2 ? c.longest : 3 + i % 4; };
+  for (const Case& c : cases) {
+    TevRenderScene scene;
+    scene.renderKind = c.kind;
+    std::vector<TevRenderFace*> added;
+    for (size_t i = 0; i < c.faces; ++i) {
+      if (i % 500 == 0) scene.NewObject();
+      if (i % 7 == 0) TevRenderNewGroup(scene);
+      std::unique_ptr<TevRenderFace> face = TevRenderNewFace(0);
+      for (size_t k = 0; k < count(c, i); ++k) face->vertices.push_back(point(i, k));
+      added.push_back(TevRenderAddFace(scene, std::move(face), "", false));
+    }
+    for (size_t i = 0; i < c.faces; ++i) {
+      ASSERT_EQ(added[i]->vertices.size(), count(c, i)) << c.what << ", face " << i;
+      for (size_t k = 0; k < count(c, i); ++k)
+        ASSERT_TRUE(GeoPointsEqual3(added[i]->vertices[k], point(i, k))) << c.what << ", face " << i << " point " << k;
+    }
+    size_t listed = 0;
+    for (const auto& object : scene.Objects())
+      for (const auto& group : object->groups) listed += group->faces.size();
+    EXPECT_EQ(listed, c.faces) << c.what;
+
+    // A stored outline grown by a point; the next face keeps its own.
+    TevRenderFace& grown = *added[1];
+    grown.vertices.push_back({-1, -1, -1});
+    ASSERT_EQ(grown.vertices.size(), count(c, 1) + 1) << c.what;
+    EXPECT_TRUE(GeoPointsEqual3(grown.vertices[0], point(1, 0))) << c.what;
+    EXPECT_TRUE(GeoPointsEqual3(grown.vertices.back(), {-1, -1, -1})) << c.what;
+    for (size_t k = 0; k < count(c, 2); ++k)
+      EXPECT_TRUE(GeoPointsEqual3(added[2]->vertices[k], point(2, k))) << c.what << ", the next face";
+  }
+}
+
+// A face without a texture, a frame of its own or holes reads the defaults
+// a new face starts with; a roof face's own frame is kept.
+TEST(RenderSceneTest, AFaceWithoutTextureFrameOrHolesReadsTheDefaults) {
+  TevRenderScene scene;
+  TevRenderNewGroup(scene);
+  TevRenderFace* plain = TevRenderAddQuad("", {0, 0}, {4, 0}, 0, 2.5, scene, 1);
+  const TevRenderTextureFrame& frame = plain->Frame();
+  EXPECT_TRUE(GeoPointsEqual3(frame.origin, {1, 0, 0}));
+  EXPECT_TRUE(GeoPointsEqual3({frame.u.x, frame.u.y, frame.u.z}, {1, 0, 0}));
+  EXPECT_TRUE(GeoPointsEqual3({frame.v.x, frame.v.y, frame.v.z}, {0, 1, 0}));
+  EXPECT_TRUE(plain->Holes().empty());
+  EXPECT_EQ(plain->texture, nullptr);
+  const TevRenderGroup& group = *scene.CurrentGroup();
+  EXPECT_FALSE(group.HasExtra());
+  EXPECT_TRUE(group.Lines().empty());
+  EXPECT_TRUE(GeoPointsEqual3(group.Picture().origin, {1, 0, 0}));
+  EXPECT_TRUE(group.Picture().name.empty());
+  EXPECT_EQ(group.Picture().openGlPicture, nullptr);
 }
 
 TEST(RenderSceneTest, ProjectionAndNormalising) {

@@ -74,7 +74,7 @@ class Stair3dTest : public StairTest {
     std::vector<TevRenderFace*> faces;
     for (const auto& object : scene_->Objects())
       for (const auto& group : object->groups)
-        for (const auto& face : group->faces) faces.push_back(face.get());
+        for (TevRenderFace* face : group->faces) faces.push_back(face);
     return faces;
   }
 
