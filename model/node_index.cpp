@@ -58,6 +58,10 @@ bool TevNodeIndex::Remove(TEV_NODE* node) {
   if (!numbers_.Remove(node)) return false;
   // Not where the grid has it: it moved behind the grid's back.
   gridValid_ = grid_.Remove(node) && (!wideValid_ || wide_.Remove(node));
+  // The tail gone (an undo taking back what an edit appended), the next
+  // append follows the new tail, so the orders stay without a gap and the
+  // places of the next edit's nodes need no walk of the list.
+  if (node->order == lastOrder_) lastOrder_ = nodes_->tail ? static_cast<TEV_NODE*>(nodes_->tail->item)->order : 0;
   node->order = 0;
   gridSeen_ = nodes_->changes;
   return true;

@@ -1,6 +1,7 @@
 #include "tools/cutting_set_mode.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "core/prompt_line.h"
 #include "model/drawing.h"
@@ -27,7 +28,10 @@ void TEV_CUTTING_SET_MODE::Begin() {
 
 void TEV_CUTTING_SET_MODE::OnSelectionDone() {
   set_.clear();
-  for (TEV_ENTITY* entity : AdoptSelection()) set_.push_back(entity->handle);
+  setEntities_ = AdoptSelection();  // the selection's entities stand in the list as it is now
+  for (TEV_ENTITY* entity : setEntities_) set_.push_back(entity->handle);
+  setSeen_ = View()->Drawing().Entities()->changes;
+  setKnown_ = true;
   if (set_.empty()) {
     finished = true;
     return;
@@ -39,24 +43,45 @@ void TEV_CUTTING_SET_MODE::OnSelectionDone() {
   SetCursor();
 }
 
+bool TEV_CUTTING_SET_MODE::SetLooksCurrent() const {
+  return setKnown_ && setEntities_.size() == set_.size() && setSeen_ == View()->Drawing().Entities()->changes;
+}
+
 std::vector<TEV_ENTITY*> TEV_CUTTING_SET_MODE::CuttingSet() const {
+  if (!SetLooksCurrent()) {
+    TevDrawing& drawing = View()->Drawing();
+    setEntities_.clear();
+    for (int32_t handle : set_) setEntities_.push_back(drawing.GetEntityById(handle));
+    setSeen_ = drawing.Entities()->changes;
+    setKnown_ = true;
+  }
   std::vector<TEV_ENTITY*> set;
-  for (int32_t handle : set_)
-    if (TEV_ENTITY* entity = View()->Drawing().GetEntityById(handle)) set.push_back(entity);
+  for (TEV_ENTITY* entity : setEntities_)
+    if (entity) set.push_back(entity);
   return set;
 }
 
-void TEV_CUTTING_SET_MODE::LeaveSet(int32_t handle) { std::erase(set_, handle); }
+void TEV_CUTTING_SET_MODE::LeaveSet(int32_t handle) {
+  for (size_t i = set_.size(); i-- > 0;)
+    if (set_[i] == handle) {
+      set_.erase(set_.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < setEntities_.size()) setEntities_.erase(setEntities_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
 
 void TEV_CUTTING_SET_MODE::FirstPoint() {
   if (!edit_) return;
   TEV_ENTITY* object = View()->PickEntityAt(current, worked_);
   if (!object) return;
+  CuttingSet();  // the set's entities as the list stands before the work
   if (!WorkOn(*object, current)) {
     TevShowPrompt(TEV_STR_NO_INTERSECTION);
     return;
   }
   edit_->Refresh();  // the window shows the pieces while the run goes on
+  // The work took out only the object, which left the set, and added its
+  // pieces: the rest of the set stands where it stood.
+  setSeen_ = View()->Drawing().Entities()->changes;
 }
 
 void TEV_CUTTING_SET_MODE::Cancel() {
@@ -70,6 +95,7 @@ void TEV_CUTTING_SET_MODE::Cancel() {
     if (entity->Selected()) entity->Deselect(true);
   window.Screen().EndDraw();
   set_.clear();
+  setKnown_ = false;
   if (edit_) {
     edit_->PurgeUnusedNodes();
     edit_->Commit();

@@ -57,5 +57,12 @@ class TEV_CUTTING_SET_MODE : public TEV_BASE_MODE {
   int message_, choosePrompt_, workPrompt_;
   std::vector<int> worked_;
   std::vector<int32_t> set_;  // handles, in the order chosen
+  // The set's entities (null where gone) as the list stood at the change
+  // count seen: each click reads the set, and looking its handles up again
+  // in a large drawing's table costs more than the intersections.
+  bool SetLooksCurrent() const;
+  mutable std::vector<TEV_ENTITY*> setEntities_;
+  mutable uint32_t setSeen_ = 0;
+  mutable bool setKnown_ = false;
   std::unique_ptr<TevEditTransaction> edit_;
 };

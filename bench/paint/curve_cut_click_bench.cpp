@@ -7,10 +7,13 @@
 //
 // Between clicks the run is ended, undone and started again with the set
 // confirmed, and the index built as the paint after a change builds it,
-// all untimed.
+// all untimed. In the large story that walk leaves none of what the click
+// reads in the caches; the cold floors give the small story's click after
+// a walk of 64 MB, what the click costs with its own code and data cold.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -106,7 +109,14 @@ CutClickStory& TheStory(int command, bool large) {
   return large ? extendLarge : extendSmall;
 }
 
-void MeasureClick(benchmark::State& state, int command, bool large) {
+// Reads and writes a block larger than the last-level cache.
+void SweepCaches() {
+  static std::vector<unsigned char> block(size_t(64) << 20, 1);
+  for (size_t i = 0; i < block.size(); i += 64) ++block[i];
+  benchmark::DoNotOptimize(block.data());
+}
+
+void MeasureClick(benchmark::State& state, int command, bool large, bool cold = false) {
   CutClickStory& s = TheStory(command, large);
   for (auto _ : state) {
     s.Click();
@@ -116,20 +126,25 @@ void MeasureClick(benchmark::State& state, int command, bool large) {
       break;
     }
     s.Reset();
+    if (cold) SweepCaches();
     state.ResumeTiming();
   }
 }
 
 void BM_TrimClickAmong2000LinesFloor(benchmark::State& state) { MeasureClick(state, TEV_CMD_TRIM, false); }
 void BM_TrimClickAmong200000Lines(benchmark::State& state) { MeasureClick(state, TEV_CMD_TRIM, true); }
+void BM_TrimClickAmong2000LinesColdFloor(benchmark::State& state) { MeasureClick(state, TEV_CMD_TRIM, false, true); }
 void BM_ExtendClickAmong2000LinesFloor(benchmark::State& state) { MeasureClick(state, TEV_CMD_EXTEND, false); }
+void BM_ExtendClickAmong2000LinesColdFloor(benchmark::State& state) { MeasureClick(state, TEV_CMD_EXTEND, false, true); }
 void BM_ExtendClickAmong200000Lines(benchmark::State& state) { MeasureClick(state, TEV_CMD_EXTEND, true); }
 
 }  // namespace
 
 BENCHMARK(BM_TrimClickAmong2000LinesFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrimClickAmong2000LinesColdFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrimClickAmong200000Lines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtendClickAmong2000LinesFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtendClickAmong2000LinesColdFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtendClickAmong200000Lines)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

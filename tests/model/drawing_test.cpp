@@ -182,6 +182,19 @@ TEST_F(DrawingLookupTest, AmongNodesWithinToleranceTheFirstInListOrderIsFound) {
   delete b;
   EXPECT_EQ(drawing_.FindNodeAt(0, 0), c) << "the next in list order takes over";
   ExpectIndexesAgree(drawing_, "removals");
+
+  // The tail taken (as an undo takes back what an edit appended) and nodes
+  // appended again on the same spots: they still come after what stands
+  // before them in the list.
+  ASSERT_TRUE(drawing_.RemoveNode(d));
+  delete d;
+  PlainNode(-0.5e-7, 0.5e-7);
+  PlainNode(1.5e-7, 0);
+  EXPECT_EQ(drawing_.FindNodeAt(-0.5e-7, 0.5e-7), c) << "the node appended again comes after c";
+  ExpectIndexesAgree(drawing_, "the tail taken and nodes appended");
+  ASSERT_TRUE(drawing_.RemoveNode(c));
+  delete c;
+  ExpectIndexesAgree(drawing_, "the head taken after the appends");
 }
 
 TEST_F(DrawingLookupTest, HugeCoordinatesWhoseToleranceSpansManyCellsAreStillFound) {

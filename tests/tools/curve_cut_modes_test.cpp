@@ -18,6 +18,7 @@
 #include "core/dxf_document.h"
 #include "core/list.h"
 #include "model/drawing.h"
+#include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/layer_table.h"
 #include "model/regeneration.h"
@@ -444,6 +445,45 @@ TEST_F(CurveCutModesTest, AnotherCommandEndsTheRunAsOneStep) {
   EXPECT_NE(dynamic_cast<TEV_BREAK_MODE*>(Window().Modes().Main()), nullptr);
   EXPECT_EQ(Steps(), 1);
   ExpectStanding({Line(10, 0, 3, 0), Line(3, -3, 3, 3)}, "trimmed");
+}
+
+// The set is read at each click as the drawing stands then: an object of
+// the set erased between two clicks of the run (here by an edit of its own)
+// cuts or bounds no more.
+TEST_F(CurveCutModesTest, AnObjectOfTheSetErasedDuringTheRunNoLongerCuts) {
+  struct Case {
+    int command;
+    Shape object;
+    GeoPoint2 click;
+    std::vector<Shape> after;
+  } cases[] = {
+      {TEV_CMD_TRIM, Line(0, 0, 10, 0), {1, 0}, {Line(10, 0, 7, 0), Line(7, -3, 7, 3), Line(16, -3, 16, 3)}},
+      {TEV_CMD_EXTEND, Line(0, 0, 2, 0), {1.5, 0}, {Line(0, 0, 7, 0), Line(7, -3, 7, 3), Line(16, -3, 16, 3)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    ClearDrawing();
+    Add(c.object);
+    Add(Line(3, -3, 3, 3));
+    Add(Line(7, -3, 7, 3));
+    Add(Line(16, -3, 16, 3));
+    Start(c.command);
+    for (double x : {3.0, 7.0, 16.0}) ClickAtPoint(x, 2.5);
+    Play("r 50 25;");
+    ASSERT_EQ(Window().SelectedEntities().size(), 3u);
+    {
+      // The cutter before the click, the boundary nearest the end.
+      TEV_ENTITY* gone = Window().PickEntityAt({3, 2.5});
+      ASSERT_NE(gone, nullptr);
+      TevEditTransaction erase(drawing_);
+      erase.Erase(*gone);
+      erase.Commit();
+    }
+    ClickAtPoint(c.click.x, c.click.y);
+    Play("r 50 25;");
+    EXPECT_TRUE(Idle());
+    ExpectStanding(c.after, "after the run");
+  }
 }
 
 // The pieces take the old object's layer, colour and line type.
