@@ -198,9 +198,11 @@ TEST_F(MemberChains, PiecesFromAMemberComeOnceInOrderWhereverTheStepsLead) {
       {"a long ring", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"a long ring entered late", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
   };
+  double x = 0;  // each case's beams apart from the others': the drawing refuses a beam on another's axis
   for (const Case& c : cases) {
     gChainTokens.clear();
-    for (size_t i = 0; i < c.next.size(); ++i) gChainTokens.push_back(K(0, 2.0 * double(i), 1, 2.0 * double(i)));
+    for (size_t i = 0; i < c.next.size(); ++i) gChainTokens.push_back(K(x, 2.0 * double(i), x + 1, 2.0 * double(i)));
+    x += 3;
     gChainNext = c.next;
     std::vector<int> got;
     for (TEV_ENTITY* piece : TevChainPiecesFrom(*gChainTokens[0], TableStep))
