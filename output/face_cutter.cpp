@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/geo_tolerance.h"
+#include "core/point_in_polygon.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ GeoLine3 FaceCutterPlaneLine(const GeoPlane& cut, const GeoPlane& facePlane, con
 }
 
 double FaceCutterComponent(const GeoPoint3& p, int i) { return i == 0 ? p.x : i == 1 ? p.y : p.z; }
+
+double FaceCutterDot(const GeoVector3& a, const GeoVector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 }  // namespace
 
@@ -131,6 +135,136 @@ bool TEV_FACE_CUTTER::StepAllowed(const GeoPoint3& a, const GeoPoint3& b) const 
   return TevFaceModelAxisContains(face_, mid) && TevPointOnOrAboveProfile(profile_, mid);
 }
 
+// Inside or on the face less its crossed holes, and on or beyond the cut.
+bool TEV_FACE_CUTTER::Kept(const GeoPoint3& p) const {
+  if (!TevFaceModelAxisContains(face_, p) || !TevPointOnOrAboveProfile(profile_, p)) return false;
+  GeoPoint2 at = TevFaceModelAxisPoint(face_, p);
+  for (const HoleCopy& hole : holes_) {
+    if (!hole.crossed) continue;
+    std::vector<GeoPoint2> ring;
+    for (const GeoPoint3& q : hole.points) ring.push_back(TevFaceModelAxisPoint(face_, q));
+    int code = 0;
+    TevClassifyPointPolygon(at, ring.data(), static_cast<int>(ring.size()), &code);
+    if (code == TEV_POINT_INSIDE) return false;
+  }
+  return true;
+}
+
+// A step bounds the kept part when, beside its middle, the kept part lies on
+// one side only; a step through the inside of the part runs along no edge.
+bool TEV_FACE_CUTTER::BoundaryStep(const GeoPoint3& a, const GeoPoint3& b) const {
+  if (!StepAllowed(a, b)) return false;
+  GeoVector3 along{b.x - a.x, b.y - a.y, b.z - a.z}, side;
+  GeoCross3({face_.plane.a, face_.plane.b, face_.plane.c}, along, &side);
+  GeoNormalizeVector3(side, &side);
+  double offset = 1e-3 * GeoDistance3(a, b);
+  GeoPoint3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+  GeoPoint3 left{mid.x + offset * side.x, mid.y + offset * side.y, mid.z + offset * side.z};
+  GeoPoint3 right{mid.x - offset * side.x, mid.y - offset * side.y, mid.z - offset * side.z};
+  return Kept(left) != Kept(right);
+}
+
+bool TEV_FACE_CUTTER::AlongFaceEdge(const GeoPoint3& a, const GeoPoint3& b) const {
+  auto along = [&](const std::vector<GeoPoint3>& ring) {
+    size_t n = ring.size();
+    for (size_t i = 0; i < n; ++i) {
+      const GeoPoint3& p1 = ring[i];
+      const GeoPoint3& p2 = ring[(i + 1) % n];
+      auto on = [&](const GeoPoint3& p) {
+        double sum = GeoDistance3(p1, p) + GeoDistance3(p, p2);
+        return std::fabs(sum - GeoDistance3(p1, p2)) <= GeoTol(sum);
+      };
+      if (on(a) && on(b)) return true;
+    }
+    return false;
+  };
+  if (along(face_.vertices)) return true;
+  return std::any_of(holes_.begin(), holes_.end(), [&](const HoleCopy& h) { return h.crossed && along(h.points); });
+}
+
+// Where a face corner lies on the cut, its crossings and its vertex share one
+// point, and tracing between them at zero distance can leave along a line
+// that bounds nothing kept. Such nodes become one directed node for every
+// wedge of the kept part at that point, its lines along the wedge's sides;
+// a point no kept part reaches is dropped.
+void TEV_FACE_CUTTER::MergeCoincidentNodes() {
+  std::vector<TevCutterNode> merged;
+  std::vector<bool> taken(nodes_.size(), false);
+  GeoVector3 normal{face_.plane.a, face_.plane.b, face_.plane.c};
+  GeoNormalizeVector3(normal, &normal);
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (taken[i]) continue;
+    const GeoPoint3 at = nodes_[i].position;
+    std::vector<size_t> group;
+    for (size_t k = i; k < nodes_.size(); ++k)
+      if (!taken[k] && GeoPointsEqual3(nodes_[k].position, at)) group.push_back(k);
+    auto hasKind = [&](uint8_t kind) {
+      return std::any_of(group.begin(), group.end(), [&](size_t k) { return nodes_[k].kind == kind; });
+    };
+    if (group.size() < 2 || !hasKind(TEV_CUT_NODE_CROSSING) || hasKind(TEV_CUT_NODE_CORNER)) {
+      merged.push_back(nodes_[i]);
+      taken[i] = true;
+      continue;
+    }
+    for (size_t k : group) taken[k] = true;
+
+    // The sides of the kept part: each way along each line, up to the
+    // nearest node that way, a step with the kept part on one side only.
+    struct Ray {
+      GeoVector3 direction;
+      double reach, angle;
+    };
+    std::vector<GeoLine3> lines;
+    std::vector<Ray> rays;
+    GeoVector3 u{0, 0, 0}, v{0, 0, 0};
+    for (size_t k : group)
+      for (const GeoLine3* line : {&nodes_[k].first, &nodes_[k].second}) {
+        if (std::any_of(lines.begin(), lines.end(), [&](const GeoLine3& l) { return TevSameLine3(l, *line); }))
+          continue;
+        lines.push_back(*line);
+        for (double sign : {1.0, -1.0}) {
+          GeoVector3 d{sign * line->direction.x, sign * line->direction.y, sign * line->direction.z};
+          int nearest = -1;
+          double reach = 1e300;
+          for (size_t c = 0; c < nodes_.size(); ++c) {
+            const TevCutterNode& other = nodes_[c];
+            if (GeoPointsEqual3(other.position, at)) continue;
+            if (!TevSameLine3(*line, other.first) && !TevSameLine3(*line, other.second)) continue;
+            GeoVector3 to{other.position.x - at.x, other.position.y - at.y, other.position.z - at.z};
+            if (FaceCutterDot(to, d) <= 0) continue;
+            double distance = GeoDistance3(at, other.position);
+            if (distance < reach) nearest = static_cast<int>(c), reach = distance;
+          }
+          if (nearest < 0 || !BoundaryStep(at, nodes_[nearest].position)) continue;
+          if (rays.empty()) u = d, GeoCross3(normal, u, &v);
+          rays.push_back({d, reach, std::atan2(FaceCutterDot(d, v), FaceCutterDot(d, u))});
+        }
+      }
+    std::sort(rays.begin(), rays.end(), [](const Ray& a, const Ray& b) { return a.angle < b.angle; });
+    // Between two sides next to each other round the point lies either a
+    // wedge of the kept part or none.
+    for (size_t r = 0; r < rays.size() && rays.size() >= 2; ++r) {
+      const Ray& a = rays[r];
+      const Ray& b = rays[(r + 1) % rays.size()];
+      double to = b.angle > a.angle ? b.angle : b.angle + 2 * std::numbers::pi;
+      double middle = (a.angle + to) / 2;
+      double offset = 1e-3 * std::min(a.reach, b.reach);
+      GeoPoint3 inside{at.x + offset * (std::cos(middle) * u.x + std::sin(middle) * v.x),
+                       at.y + offset * (std::cos(middle) * u.y + std::sin(middle) * v.y),
+                       at.z + offset * (std::cos(middle) * u.z + std::sin(middle) * v.z)};
+      if (!Kept(inside)) continue;
+      TevCutterNode node;
+      node.kind = TEV_CUT_NODE_CROSSING;
+      node.position = at;
+      node.first = {at, a.direction};
+      node.second = {at, b.direction};
+      node.directed = true;
+      merged.push_back(node);
+    }
+  }
+  nodes_ = std::move(merged);
+}
+
 int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
   const TevCutterNode& node = nodes_[current];
   const GeoLine3& line = node.continueOnFirst ? node.first : node.second;
@@ -144,8 +278,15 @@ int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
   for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
     const TevCutterNode& c = nodes_[i];
     if (i == current || c.used) continue;
+    GeoVector3 ahead{c.position.x - node.position.x, c.position.y - node.position.y,
+                     c.position.z - node.position.z};
+    // A directed node leaves only along its side and is reached only back
+    // along one of its sides.
+    if (node.directed && FaceCutterDot(ahead, line.direction) <= 0) continue;
     for (int pass = 0; pass < 2; ++pass) {
-      if (!TevSameLine3(line, pass == 0 ? c.first : c.second)) continue;
+      const GeoLine3& side = pass == 0 ? c.first : c.second;
+      if (!TevSameLine3(line, side)) continue;
+      if (c.directed && FaceCutterDot(ahead, side.direction) >= 0) continue;
       double d = GeoDistance3(node.position, c.position);
       if (!(d < bestDistance - GeoTol(bestDistance))) continue;
       if (!StepAllowed(node.position, c.position)) continue;
@@ -161,6 +302,8 @@ void TEV_FACE_CUTTER::CheckCutEdge(const TevCutterNode& b, const TevCutterNode& 
   if (!face_.display) return;
   bool corner = b.kind == TEV_CUT_NODE_CORNER || c.kind == TEV_CUT_NODE_CORNER;
   if (!corner && !(b.kind == TEV_CUT_NODE_CROSSING && c.kind == TEV_CUT_NODE_CROSSING)) return;
+  // A face edge lying along the cut is the face's own edge, not a cut.
+  if (!corner && AlongFaceEdge(b.position, c.position)) return;
   GeoPoint2 pb{b.position.x, b.position.y}, pc{c.position.x, c.position.y};
   int last = -1;
   for (int j = 0; j + 1 < static_cast<int>(profile_.points.size()); ++j) {
@@ -184,6 +327,7 @@ void TEV_FACE_CUTTER::Run() {
   }
   AddVertices(face_.vertices, true);
   AddCorners();
+  MergeCoincidentNodes();
 
   face_.number = TEV_FACE_DISCARDED;
   for (int polygon = 0; polygon < kFaceCutterMaxPolygons; ++polygon) {

@@ -24,6 +24,10 @@ struct TevCutterNode {
   bool used = false;
   uint8_t kind = TEV_CUT_NODE_VERTEX;
   bool continueOnFirst = false;
+  // Set where several nodes at one point became one node per kept wedge:
+  // the lines' directions then point along the wedge's two sides, and a
+  // step leaves or arrives only along them.
+  bool directed = false;
 };
 
 class TEV_FACE_CUTTER {
@@ -43,6 +47,10 @@ class TEV_FACE_CUTTER {
   void AddCrossings(const std::vector<GeoPoint3>& ring, bool* crossed);
   void AddVertices(const std::vector<GeoPoint3>& ring, bool skipRepeats);
   void AddCorners();
+  void MergeCoincidentNodes();
+  bool Kept(const GeoPoint3& p) const;
+  bool BoundaryStep(const GeoPoint3& a, const GeoPoint3& b) const;
+  bool AlongFaceEdge(const GeoPoint3& a, const GeoPoint3& b) const;
   int NextNode(int current, bool* onSecond) const;
   bool StepAllowed(const GeoPoint3& a, const GeoPoint3& b) const;
   void CheckCutEdge(const TevCutterNode& b, const TevCutterNode& c, TevFaceModelFace& face, size_t endVertex);

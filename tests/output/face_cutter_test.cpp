@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <sstream>
 #include <vector>
 
 #include "output/cut_outline.h"
@@ -227,6 +229,150 @@ TEST(FaceCutterTieTest, OfEquallyNearNodesTheEarlierIsTakenAndThePartBeyondKept)
   }
 }
 
+// A flat face on top of a body (z = 1) cut straight along y = depth; the
+// kept faces.
+std::vector<const TevFaceModelFace*> CutTop(TEV_FACE_MODEL& model, TevFaceModelObject*& object,
+                                            const std::vector<GeoPoint2>& outline, double depth) {
+  object = model.BeginObject();
+  auto top = TevFaceModelNewFace(0);
+  for (const GeoPoint2& p : outline) TevFaceAddVertex({p.x, p.y, 1}, *top);
+  TevFaceModelFace* face = model.AddFace(std::move(top), false);
+  std::vector<const TevFaceModelFace*> kept;
+  if (!TevFaceModelSetPlane(*face)) return kept;
+  TEV_FACE_CUTTER(model, TevMakeSectionProfile({{-kFar, depth}, {kFar, depth}}), *face, *object).Run();
+  for (const auto& f : object->faces)
+    if (f->number != TEV_FACE_DISCARDED) kept.push_back(f.get());
+  return kept;
+}
+
+// Face corners lying on the cut line: the crossings of both edges and the
+// corner itself meet at one point, and the trace must still go round the
+// part beyond the line. Kept parts worked out by hand.
+TEST(FaceCutterCornerOnLineTest, ThePartBeyondIsKeptWholeWhereACornerLiesOnTheCut) {
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> outline;
+    double depth;
+    double area;                     // of all parts kept
+    std::vector<GeoPoint2> corners;  // of the one part kept, when one is
+    double cutLength;                // of the cut edges, all along the line
+  };
+  const Case cases[] = {
+      // The triangle (1, 2), (3, 2), (1, 4): base 2 along x = 1, height 2.
+      {"a slanted corner on the line", {{1, 1}, {3, 2}, {1, 4}}, 2, 2, {{1, 2}, {3, 2}, {1, 4}}, 2},
+      // The square 0..4 less the notch (0, 0), (2, 2), (4, 0) whose reflex
+      // corner touches the line: the rectangle from y = 2 to 4, cut all along.
+      {"a concave face with its reflex corner on the line",
+       {{0, 0}, {2, 2}, {4, 0}, {4, 4}, {0, 4}},
+       2,
+       8,
+       {{0, 2}, {4, 2}, {4, 4}, {0, 4}},
+       4},
+      // A trapezoid 4 wide at y = 2 and 6 at y = 4; the edge (2, 2)-(4, 2)
+      // is the face's own and no cut, only (0, 2)-(2, 2) is cut.
+      {"an edge lying along the line",
+       {{0, 0}, {2, 2}, {4, 2}, {6, 4}, {0, 4}},
+       2,
+       10,
+       {{0, 2}, {2, 2}, {4, 2}, {6, 4}, {0, 4}},
+       2},
+      {"a face touching the line from before it", {{0, 0}, {4, 0}, {2, 2}}, 2, 0, {}, 0},
+      {"a face touching the line from beyond it", {{2, 2}, {4, 4}, {0, 4}}, 2, 4, {{2, 2}, {4, 4}, {0, 4}}, 0},
+      {"a right-angled corner on the line", {{0, 2}, {4, 2}, {4, 4}, {0, 4}}, 2, 8, {{0, 2}, {4, 2}, {4, 4}, {0, 4}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_FACE_MODEL model;
+    TevFaceModelObject* object = nullptr;
+    std::vector<const TevFaceModelFace*> kept = CutTop(model, object, c.outline, c.depth);
+    double area = 0;
+    for (const TevFaceModelFace* face : kept) {
+      EXPECT_GE(face->vertices.size(), 3u);
+      EXPECT_GT(FaceArea(*face), 1e-9) << "no empty part";
+      area += FaceArea(*face);
+      for (const GeoPoint3& v : face->vertices) EXPECT_GE(v.y, c.depth - 1e-12);
+    }
+    EXPECT_NEAR(area, c.area, 1e-12);
+    if (!c.corners.empty()) {
+      ASSERT_EQ(kept.size(), 1u);
+      for (const GeoPoint2& corner : c.corners) {
+        bool found = false;
+        for (const GeoPoint3& v : kept[0]->vertices) found = found || GeoPointsEqual2({v.x, v.y}, corner);
+        EXPECT_TRUE(found) << corner.x << ", " << corner.y;
+      }
+    }
+    double cut = 0;
+    for (const GeoSegment3& e : object->cutEdges) {
+      EXPECT_NEAR(e.p1.y, c.depth, 1e-12);
+      EXPECT_NEAR(e.p2.y, c.depth, 1e-12);
+      cut += GeoDistance3(e.p1, e.p2);
+    }
+    EXPECT_NEAR(cut, c.cutLength, 1e-12);
+  }
+}
+
+// The part of a polygon on or beyond y = depth by the plain clip against
+// one half-plane, edge by edge.
+std::vector<GeoPoint2> ClipBeyond(const std::vector<GeoPoint2>& ring, double depth) {
+  std::vector<GeoPoint2> out;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const GeoPoint2& p = ring[i];
+    const GeoPoint2& q = ring[(i + 1) % ring.size()];
+    bool pIn = p.y >= depth, qIn = q.y >= depth;
+    if (pIn) out.push_back(p);
+    if (pIn != qIn) {
+      double t = (depth - p.y) / (q.y - p.y);
+      out.push_back({p.x + t * (q.x - p.x), depth});
+    }
+  }
+  return out;
+}
+
+// Random star-shaped polygons with whole-number corners, cut at whole-number
+// depths so that corners often lie on the line: the area kept must be the
+// polygon's area beyond the line.
+TEST(FaceCutterCornerOnLineTest, RandomPolygonsKeepTheAreaOfTheirClipBeyondTheLine) {
+  std::mt19937 random(85);
+  std::uniform_int_distribution<int> coordinate(0, 6), count(3, 8);
+  int polygons = 0;
+  while (polygons < 400) {
+    std::vector<GeoPoint2> points;
+    int n = count(random);
+    for (int i = 0; i < n; ++i) points.push_back({double(coordinate(random)), double(coordinate(random))});
+    double cx = 0, cy = 0;
+    for (const GeoPoint2& p : points) cx += p.x / n, cy += p.y / n;
+    std::sort(points.begin(), points.end(), [&](const GeoPoint2& a, const GeoPoint2& b) {
+      return std::atan2(a.y - cy, a.x - cx) < std::atan2(b.y - cy, b.x - cx);
+    });
+    // Sorted round the centre they bound a simple polygon unless two share
+    // a direction from it or three in a row lie on one line.
+    bool simple = true;
+    for (int i = 0; i < n && simple; ++i) {
+      const GeoPoint2& a = points[i];
+      const GeoPoint2& b = points[(i + 1) % n];
+      const GeoPoint2& c = points[(i + 2) % n];
+      double sameDirection = (a.x - cx) * (b.y - cy) - (a.y - cy) * (b.x - cx);
+      double turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      simple = std::fabs(sameDirection) > 1e-9 && std::fabs(turn) > 1e-9;
+    }
+    if (!simple) continue;
+    ++polygons;
+    double deepest = 0;
+    for (const GeoPoint2& p : points) deepest = std::max(deepest, p.y);
+    // A face wholly before the line never reaches the cutter.
+    for (int depth = 0; depth <= deepest; ++depth) {
+      TEV_FACE_MODEL model;
+      TevFaceModelObject* object = nullptr;
+      std::vector<const TevFaceModelFace*> kept = CutTop(model, object, points, depth);
+      double area = 0;
+      for (const TevFaceModelFace* face : kept) area += FaceArea(*face);
+      std::ostringstream what;
+      for (const GeoPoint2& p : points) what << "(" << p.x << ", " << p.y << ") ";
+      EXPECT_NEAR(area, PolygonArea(ClipBeyond(points, depth)), 1e-9) << what.str() << "cut at y = " << depth;
+    }
+  }
+}
+
 TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
   TEV_FACE_MODEL model;
   TevFaceModelObject* object = model.BeginObject();
@@ -253,16 +399,23 @@ TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
   EXPECT_NEAR(kept.extraLines[0].p2.y, 2, 1e-12);
 }
 
+// A wall face in the plane x = 0 from y = 0 to 4 and z = 0 to 3 with a
+// window from y = 1.5 to 2.5, z = 0.5 to 2.1.
+TevFaceModelFace* AddWallWithWindow(TEV_FACE_MODEL& model) {
+  TevFaceModelFace* face = model.AddQuad({0, 0}, {0, 4}, 0, 3);
+  auto hole = TevFaceModelNewPolyline(0);
+  hole->points = {{0, 1.5, 0.5}, {0, 2.5, 0.5}, {0, 2.5, 2.1}, {0, 1.5, 2.1}};
+  TevFaceAddHole(std::move(hole), *face, &model);
+  return face;
+}
+
 TEST(FaceCutterHoleTest, ACutThroughAWindowGoesRoundTheHolesPartBeyond) {
   TEV_FACE_MODEL model;
   TevFaceModelObject* object = model.BeginObject();
   // The same wall face with a window from y = 1.5 to 2.5, z = 0.5 to 2.1,
   // cut at y = 2 through the window: what is kept is the wall from 2 to 4
   // less the window's half beyond the cut, 2 x 3 - 0.5 x 1.6.
-  TevFaceModelFace* face = model.AddQuad({0, 0}, {0, 4}, 0, 3);
-  auto hole = TevFaceModelNewPolyline(0);
-  hole->points = {{0, 1.5, 0.5}, {0, 2.5, 0.5}, {0, 2.5, 2.1}, {0, 1.5, 2.1}};
-  TevFaceAddHole(std::move(hole), *face, &model);
+  TevFaceModelFace* face = AddWallWithWindow(model);
   ASSERT_TRUE(TevFaceModelSetPlane(*face));
   TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 2}, {kFar, 2}});
   TEV_FACE_CUTTER cutter(model, profile, *face, *object);
@@ -276,6 +429,29 @@ TEST(FaceCutterHoleTest, ACutThroughAWindowGoesRoundTheHolesPartBeyond) {
   ASSERT_EQ(object->cutEdges.size(), 2u);
   double cut = 0;
   for (const GeoSegment3& e : object->cutEdges) cut += GeoDistance3(e.p1, e.p2);
+  EXPECT_NEAR(cut, 0.5 + 0.9, 1e-12);
+}
+
+TEST(FaceCutterHoleTest, AWindowWhoseSideLiesOnTheCutIsLeftOutOfTheCut) {
+  TEV_FACE_MODEL model;
+  TevFaceModelObject* object = model.BeginObject();
+  // The wall cut at y = 1.5 along the window's near side: kept is the wall
+  // from 1.5 to 4 less the window, 2.5 x 3 - 1 x 1.6; cut is the wall below
+  // and above the window, 0.5 + 0.9, not the window's side.
+  TevFaceModelFace* face = AddWallWithWindow(model);
+  ASSERT_TRUE(TevFaceModelSetPlane(*face));
+  TevSectionProfile profile = TevMakeSectionProfile({{-kFar, 1.5}, {kFar, 1.5}});
+  TEV_FACE_CUTTER cutter(model, profile, *face, *object);
+  cutter.Run();
+  double area = 0;
+  for (const TevFaceModelFace* kept : cutter.NewFaces()) area += FaceArea(*kept);
+  EXPECT_NEAR(area, 5.9, 1e-12);
+  double cut = 0;
+  for (const GeoSegment3& e : object->cutEdges) {
+    EXPECT_NEAR(e.p1.y, 1.5, 1e-12);
+    EXPECT_NEAR(e.p2.y, 1.5, 1e-12);
+    cut += GeoDistance3(e.p1, e.p2);
+  }
   EXPECT_NEAR(cut, 0.5 + 0.9, 1e-12);
 }
 
