@@ -22,6 +22,12 @@ std::string DioFuzzScratchPath() {
   return dir + "/tevnorva-dio-fuzz-" + std::to_string(getpid()) + ".dio";
 }
 
+// The process's file, removed when the process ends.
+struct DioFuzzScratch {
+  std::string path = DioFuzzScratchPath();
+  ~DioFuzzScratch() { std::remove(path.c_str()); }
+};
+
 // Every end point of the drawing scaled by size / span on each axis.
 bool DioFuzzScalesFinite(const TevDioDrawing& drawing, double spanX, double spanY, double size) {
   const double sx = size / spanX, sy = size / spanY;
@@ -52,7 +58,8 @@ void DioFuzzCheck(const TevDioDefinition& definition, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = DioFuzzScratchPath();
+  static const DioFuzzScratch scratch;
+  const std::string& path = scratch.path;
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return 0;
   std::fwrite(data, 1, size, out);

@@ -38,6 +38,12 @@ std::string ProfileFuzzPath() {
   return dir + "/tevnorva-profile-fuzz-" + std::to_string(getpid()) + ".ini";
 }
 
+// The process's file, removed when the process ends.
+struct ProfileFuzzScratch {
+  std::string path = ProfileFuzzPath();
+  ~ProfileFuzzScratch() { std::remove(path.c_str()); }
+};
+
 // The input as a file; false when it cannot be made.
 bool ProfileFuzzWrite(const std::string& path, std::string_view input) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -63,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   file.GetInt(section, key, 0);
   size_t sections = file.SectionNames().size();
 
-  static const std::string path = ProfileFuzzPath();
+  static const ProfileFuzzScratch scratch;
+  const std::string& path = scratch.path;
   bool onDisk = ProfileFuzzWrite(path, input);
   if (onDisk) {
     TevProfileFile disk;
