@@ -70,11 +70,13 @@ class FoundationDetails : public FoundationGridFixture {
 // the sheets' settings; the defaults are 1, 5, 10, 6, 1, 500, 5, 5, s = 1
 // and off.
 TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch) {
+  const auto colours = [](const TEV_FOUNDATION_DRAWING_GENERATOR& g) {
+    return std::array<int32_t, 8>{g.labelColor, g.outlineColor, g.dimensionColor, g.axisColor, g.axisNameColor,
+                                  g.barColor, g.barLabelColor, g.totalLengthColor};
+  };
   {
     TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
-    EXPECT_EQ((std::array<int32_t, 8>{g.labelColor, g.outlineColor, g.dimensionColor, g.axisColor, g.axisNameColor,
-                                      g.barColor, g.barLabelColor, g.totalLengthColor}),
-              (std::array<int32_t, 8>{1, 5, 10, 6, 1, 500, 5, 5}));
+    EXPECT_EQ(colours(g), (std::array<int32_t, 8>{1, 5, 10, 6, 1, 500, 5, 5}));
     EXPECT_DOUBLE_EQ(g.textHeight, 0.1);
     EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.038);
     EXPECT_FALSE(g.selectedOnly);
@@ -84,9 +86,7 @@ TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch
   sheets.SetDouble(TevSheets::kLayout168, 2.5);
   sheets.SetByte(TevSheets::kFlag114, 1);
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
-  EXPECT_EQ((std::array<int32_t, 8>{g.labelColor, g.outlineColor, g.dimensionColor, g.axisColor, g.axisNameColor,
-                                    g.barColor, g.barLabelColor, g.totalLengthColor}),
-            (std::array<int32_t, 8>{20, 21, 22, 23, 24, 25, 26, 27}));
+  EXPECT_EQ(colours(g), (std::array<int32_t, 8>{20, 21, 22, 23, 24, 25, 26, 27}));
   EXPECT_DOUBLE_EQ(g.textHeight, 0.25);
   EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.095);
   EXPECT_TRUE(g.selectedOnly);
