@@ -10,7 +10,12 @@ void TevEnsureQtApplication() {
   static int argc = 1;
   static char name[] = "tevnorva";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: a static application would be torn down after the
+  // toolkit's own statics created since (the accessibility factories of a
+  // message box), and its clean-up routines would then read freed memory.
+  // The process ends right after, and the pointer keeps the object reachable.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
   std::setlocale(LC_NUMERIC, "C");
   TevInstallQtPictures();
 }

@@ -64,13 +64,13 @@ struct Drawer : TevOwnerDraw {
 
 void Send(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at,
           Qt::KeyboardModifiers keys = Qt::NoModifier) {
-  // A mouse of the test's own: the desktop's primary one would be made as
-  // a child of the application object, which outlives Qt's device registry.
-  static QPointingDevice mouse("test", 1, QInputDevice::DeviceType::Mouse,
-                               QPointingDevice::PointerType::Generic,
-                               QInputDevice::Capability::Position, 1, 3);
+  // A mouse of the test's own, never destroyed: at exit Qt's device
+  // registry goes before it, and its destructor would unregister from it.
+  static QPointingDevice* mouse =
+      new QPointingDevice("test", 1, QInputDevice::DeviceType::Mouse, QPointingDevice::PointerType::Generic,
+                          QInputDevice::Capability::Position, 1, 3);
   QMouseEvent event(type, at, widget->mapToGlobal(at), button,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, keys, &mouse);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, keys, mouse);
   QApplication::sendEvent(widget, &event);
 }
 
