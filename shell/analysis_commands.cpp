@@ -227,18 +227,7 @@ void Run(CTevNorvaApp& app, int command) {
           TevShowSelectedFootingDisplacements(window->Drawing(), TevMessageBoxes()), false);
       break;
     }
-    case TEV_CMD_ANALYSIS_SAP90: {
-      if (TevSap90Refused(context)) break;
-      // Any name will do: the file is made (an existing one is asked about
-      // by the dialog before it is replaced).
-      TevFileDialogSpec spec;
-      spec.save = true;
-      TevLoadStringId(spec.title, TEV_STR_SAP90_TITLE);
-      TevLoadStringId(spec.filter, TEV_STR_SAP90_FILTER);
-      std::string path;
-      if (TevUI().ChooseFile(spec, &path)) TevRunSap90Export(context, path);
-      break;
-    }
+    case TEV_CMD_ANALYSIS_SAP90: TevExportSap90Command(context); break;
     case TEV_CMD_RIB_DETAILS:
     case TEV_CMD_WAFFLE_DETAILS: RibDetails(app, command); break;
     default: break;
@@ -246,6 +235,18 @@ void Run(CTevNorvaApp& app, int command) {
 }
 
 }  // namespace
+
+void TevExportSap90Command(TevAnalysisContext& context) {
+  if (TevSap90Refused(context)) return;
+  // Any name will do: the file is made (an existing one is asked about
+  // by the dialog before it is replaced).
+  TevFileDialogSpec spec;
+  spec.save = true;
+  TevLoadStringId(spec.title, TEV_STR_SAP90_TITLE);
+  TevLoadStringId(spec.filter, TEV_STR_SAP90_FILTER);
+  std::string path;
+  if (TevUI().ChooseFile(spec, &path)) TevRunSap90Export(context, path);
+}
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {
   CTevNorvaApp* a = &app;

@@ -7,6 +7,7 @@
 // message boxes and shows the stage's progress in a message box window.
 class CTevNorvaApp;
 class TevCommandTable;
+struct TevAnalysisContext;
 
 enum : int {
   TEV_CMD_ANALYSIS_FULL = 1330,
@@ -33,3 +34,7 @@ enum : int {
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);
+
+// The SAP90 export: refused while the project has panels that cannot be
+// bars, else the file chosen in a save dialog is written (Cancel does nothing).
+void TevExportSap90Command(TevAnalysisContext& context);
