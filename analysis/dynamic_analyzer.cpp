@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "analysis/band_solver.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/seismic_parameters.h"
@@ -34,6 +38,28 @@ void BandProduct(TEV_MATRIX& k, int32_t n, const std::vector<double>& x, std::ve
       (*y)[i - 1] += value * x[j - 1];
       if (j != i) (*y)[j - 1] += value * x[i - 1];
     }
+}
+
+// a · b over n entries in several running sums (two lanes each where the
+// processor has them): each pass of the search takes one of these a story,
+// and a single sum would wait on every addition.
+double Dot(const double* a, const double* b, int32_t n) {
+  int32_t j = 0;
+  double sum = 0;
+#ifdef __SSE2__
+  __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd();
+  for (; j + 4 <= n; j += 4) {
+    s0 = _mm_add_pd(s0, _mm_mul_pd(_mm_loadu_pd(a + j), _mm_loadu_pd(b + j)));
+    s1 = _mm_add_pd(s1, _mm_mul_pd(_mm_loadu_pd(a + j + 2), _mm_loadu_pd(b + j + 2)));
+  }
+  double lanes[2];
+  _mm_storeu_pd(lanes, _mm_add_pd(s0, s1));
+  sum = lanes[0] + lanes[1];
+#endif
+  double s2 = 0, s3 = 0;
+  for (; j + 2 <= n; j += 2) s2 += a[j] * b[j], s3 += a[j + 1] * b[j + 1];
+  for (; j < n; ++j) s2 += a[j] * b[j];
+  return sum + (s2 + s3);
 }
 
 // The last column of the upper band form with a non-zero entry (1 at least).
@@ -114,31 +140,96 @@ void TEV_DYNAMIC_ANALYZER::BuildMasses() {
   }
 }
 
-bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector) {
+void TEV_DYNAMIC_ANALYZER::ReducePair() {
+  tridiagonal_ = false;
+  startBasis_.clear();
+  for (double m : masses_)
+    if (!(m > 0)) return;  // a story without mass has no M^-1/2
+  // A shift's factor of the band costs about n b² / 2 and each of its
+  // passes 2 n b; on T the factor is nothing and a pass costs the n² of
+  // the way back to the stories. Some seven passes go to a shift.
+  const int64_t n = n_, b = band_;
+  if (b * b / 2 + 14 * b <= 7 * n) return;
   TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
-  TEV_MATRIX a(n_, band_);
-  TEV_MATRIX z(n_, 1);
-  if (a.Failed() || z.Failed()) return false;
-  ShiftedStiffness(k, n_, band_, sigma, masses_, &a);
+  std::vector<double> scale(n_), scaled(static_cast<size_t>(n_) * n_, 0.0);
+  for (int32_t i = 0; i < n_; ++i) scale[i] = 1 / std::sqrt(masses_[i]);
+  for (int32_t i = 1; i <= n_; ++i)
+    for (int32_t d = 1; d <= band_ && i + d - 1 <= n_; ++d) {
+      const int32_t j = i + d - 1;
+      const double value = *k.At(i, d) * scale[i - 1] * scale[j - 1];
+      scaled[static_cast<size_t>(i - 1) * n_ + (j - 1)] = scaled[static_cast<size_t>(j - 1) * n_ + (i - 1)] = value;
+    }
+  if (!TevTridiagonalise(std::move(scaled), n_, &form_)) return;
+  toStories_ = form_.q;
+  for (int32_t i = 0; i < n_; ++i)
+    for (int32_t j = 0; j < n_; ++j) toStories_[static_cast<size_t>(i) * n_ + j] *= scale[i];
+  tridiagonal_ = true;
+  startBasis_ = IterateOf(std::vector<double>(n_, 1.0)).basis;
+}
+
+void TEV_DYNAMIC_ANALYZER::FactorShifted(double sigma, TEV_MATRIX* a) {
+  if (tridiagonal_) {
+    for (int32_t i = 1; i <= n_; ++i) {
+      *a->At(i, 1) = form_.diagonal[i - 1] - sigma;
+      *a->At(i, 2) = i < n_ ? form_.offDiagonal[i - 1] : 0;
+    }
+  } else {
+    ShiftedStiffness(direction_ == 0 ? *kx_ : *ky_, n_, band_, sigma, masses_, a);
+  }
   TEV_MATRIX none(1, 1);
-  TevSolveBand(a, none, n_, band_, 0);
-  std::vector<double> x(n_, 1.0);
+  TevSolveBand(*a, none, n_, ShiftedWidth(), 0);
+}
+
+TEV_DYNAMIC_ANALYZER::Iterate TEV_DYNAMIC_ANALYZER::IterateOf(const std::vector<double>& x) const {
+  Iterate iterate{x, {}};
+  if (!tridiagonal_) return iterate;
+  // Qᵀ M^1/2 x = (M^-1/2 Q)ᵀ M x.
+  iterate.basis.assign(n_, 0.0);
+  for (int32_t i = 0; i < n_; ++i) {
+    const double mx = masses_[i] * x[i];
+    const double* row = toStories_.data() + static_cast<size_t>(i) * n_;
+    for (int32_t j = 0; j < n_; ++j) iterate.basis[j] += row[j] * mx;
+  }
+  return iterate;
+}
+
+void TEV_DYNAMIC_ANALYZER::SolveShifted(TEV_MATRIX& a, const Iterate& iterate, TEV_MATRIX& work,
+                                        std::vector<double>* z, std::vector<double>* basis) const {
+  z->assign(n_, 0.0);
+  if (!tridiagonal_) {
+    // The mass matrix is diagonal: M x is a scaling.
+    for (int32_t i = 1; i <= n_; ++i) *work.At(i, 1) = masses_[i - 1] * iterate.x[i - 1];
+    TevSolveReducedBand(a, work, n_, band_, 1);
+    for (int32_t i = 1; i <= n_; ++i) (*z)[i - 1] = *work.At(i, 1);
+    return;
+  }
+  // (T - sigma) w = Qᵀ M^1/2 x, z = M^-1/2 Q w.
+  for (int32_t i = 1; i <= n_; ++i) *work.At(i, 1) = iterate.basis[i - 1];
+  TevSolveReducedBand(a, work, n_, 2, 1);
+  basis->assign(work.data, work.data + n_);
+  for (int32_t i = 0; i < n_; ++i) (*z)[i] = Dot(toStories_.data() + static_cast<size_t>(i) * n_, basis->data(), n_);
+}
+
+bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector) {
+  TEV_MATRIX a(n_, ShiftedWidth());
+  TEV_MATRIX work(n_, 1);
+  if (a.Failed() || work.Failed()) return false;
+  FactorShifted(sigma, &a);
+  Iterate iterate{std::vector<double>(n_, 1.0), startBasis_};
+  std::vector<double> z, basis;
   int shifted = 0, unshifted = 0;
   std::string text;
   for (;;) {
-    // The mass matrix is diagonal: M x is a scaling.
-    for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
-    TevSolveReducedBand(a, z, n_, band_, 1);
+    SolveShifted(a, iterate, work, &z, &basis);
     double c = 0;
-    for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
+    for (double value : z) c += value * value;
     c = std::sqrt(std::fabs(c));
-    if (*z.At(1, 1) < 0) c = -c;
+    if (z[0] < 0) c = -c;
     if (c == 0 || !std::isfinite(c)) return false;
     bool converged = true;
-    for (int32_t i = 1; i <= n_; ++i) {
-      double& zi = *z.At(i, 1);
-      zi /= c;
-      const double change = std::fabs(zi - x[i - 1]);
+    for (int32_t i = 0; i < n_; ++i) {
+      z[i] /= c;
+      const double change = std::fabs(z[i] - iterate.x[i]);
       ++passes_;
       if (passes_ % 2000 == 0) {
         TevFormatStringId(text, TEV_STR_MODAL_PASS_LONG, passes_, tolerance, change);
@@ -152,11 +243,13 @@ bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, st
     }
     if (converged) {
       *eigenvalue = 1 / c + sigma;
-      vector->assign(n_, 0);
-      for (int32_t i = 1; i <= n_; ++i) (*vector)[i - 1] = *z.At(i, 1);
+      *vector = z;
       return true;
     }
-    for (int32_t i = 1; i <= n_; ++i) x[i - 1] = *z.At(i, 1);
+    // The next x is z; in the basis of T that is w / c.
+    iterate.x.swap(z);
+    for (double& value : basis) value /= c;
+    iterate.basis.swap(basis);
     if (sigma != 0) {
       if (++shifted > 5) return false;
     } else if (++unshifted > maxFirstPasses) {
@@ -179,7 +272,7 @@ double TEV_DYNAMIC_ANALYZER::Residual(double lambda, const std::vector<double>& 
 
 void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vector) {
   TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
-  std::vector<double> x(*vector), kx;
+  std::vector<double> x(*vector), kx, z, basis;
   auto rayleigh = [&](const std::vector<double>& v) {
     BandProduct(k, n_, v, &kx);
     double num = 0, den = 0;
@@ -188,18 +281,16 @@ void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vecto
   };
   double mu = rayleigh(x);
   for (int pass = 0; pass < 3 && std::isfinite(mu); ++pass) {
-    TEV_MATRIX a(n_, band_), z(n_, 1), none(1, 1);
-    if (a.Failed() || z.Failed()) return;
-    ShiftedStiffness(k, n_, band_, mu, masses_, &a);
-    TevSolveBand(a, none, n_, band_, 0);
-    for (int32_t i = 1; i <= n_; ++i) *z.At(i, 1) = masses_[i - 1] * x[i - 1];
-    TevSolveReducedBand(a, z, n_, band_, 1);
+    TEV_MATRIX a(n_, ShiftedWidth()), work(n_, 1);
+    if (a.Failed() || work.Failed()) return;
+    FactorShifted(mu, &a);
+    SolveShifted(a, IterateOf(x), work, &z, &basis);
     double c = 0;
-    for (int32_t i = 1; i <= n_; ++i) c += *z.At(i, 1) * *z.At(i, 1);
+    for (double value : z) c += value * value;
     c = std::sqrt(c);
-    if (*z.At(1, 1) < 0) c = -c;
+    if (z[0] < 0) c = -c;
     if (c == 0 || !std::isfinite(c)) break;
-    for (int32_t i = 1; i <= n_; ++i) x[i - 1] = *z.At(i, 1) / c;
+    for (int32_t i = 0; i < n_; ++i) x[i] = z[i] / c;
     const double next = rayleigh(x);
     const bool settled = std::fabs(next - mu) <= 1e-15 * std::fabs(next);
     mu = next;
@@ -226,6 +317,7 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   passes_ = 0;
   BuildMasses();
   band_ = UsedBand(direction == 0 ? *kx_ : *ky_, n_);
+  ReducePair();
   std::vector<double> eigenvalues;
   std::vector<std::vector<double>> shapes;
   std::string text;

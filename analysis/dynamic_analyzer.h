@@ -17,6 +17,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "analysis/matrix.h"
+#include "analysis/symmetric_tridiagonal.h"
 
 // Texts of the modal analysis.
 constexpr int TEV_STR_MODAL_TITLE = 23400;      // "Dinamik analiz"
@@ -64,6 +65,25 @@ class TEV_DYNAMIC_ANALYZER {
  private:
   void Setup();
   void BuildMasses();
+  // The iterate of the inverse iteration: x as the search sees it and, on
+  // the tridiagonal form, the same vector in that form's basis.
+  struct Iterate {
+    std::vector<double> x, basis;
+  };
+  // Reduces the pair of the direction once for the shifted solves (see
+  // tridiagonal_).
+  void ReducePair();
+  // The band of a shifted matrix: its width and K - sigma M reduced in it.
+  int32_t ShiftedWidth() const { return tridiagonal_ ? 2 : band_; }
+  void FactorShifted(double sigma, TEV_MATRIX* a);
+  // The iterate with x given (its basis form computed on the tridiagonal
+  // form).
+  Iterate IterateOf(const std::vector<double>& x) const;
+  // z := (K - sigma M)^-1 M x of the iterate through the factor, and the
+  // same vector in the reduced basis (tridiagonal form only); work is an
+  // n x 1 block.
+  void SolveShifted(TEV_MATRIX& a, const Iterate& iterate, TEV_MATRIX& work, std::vector<double>* z,
+                    std::vector<double>* basis) const;
   // Inverse iteration at shift sigma; true when converged, the eigenvalue
   // and the vector (length 1, first component positive) returned.
   bool InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector);
@@ -90,6 +110,16 @@ class TEV_DYNAMIC_ANALYZER {
   // factor keeps the zeros of its band's far end, so the wider band would
   // only subtract zeros: the values are those of the full width.
   int32_t band_ = 0;
+  // With every story carrying mass, K - sigma M = M^1/2 (K' - sigma) M^1/2
+  // with K' = M^-1/2 K M^-1/2 = Q T Qᵀ: the pair is reduced once to the
+  // tridiagonal T, each shift then factorises T - sigma alone, and a
+  // vector goes back to the stories through toStories_ = M^-1/2 Q. The
+  // same iteration on the same pair, differing only in round-off; a narrow
+  // band (a shear building) solves faster as it is and keeps its band.
+  bool tridiagonal_ = false;
+  TevTridiagonalForm form_;
+  std::vector<double> toStories_;  // n x n, row by row
+  std::vector<double> startBasis_;  // (1, ..., 1) in the basis of T
   std::unique_ptr<TEV_MATRIX> kx_, ky_;
   std::vector<double> weights_;  // W per story, basements as the masses count them
   std::vector<double> masses_;   // diagonal mass per story (DOF)

@@ -98,8 +98,12 @@ bool TEV_FRAME_ANALYZER::ExportFrame3d(const std::vector<TevStoryDrawing>& stori
 
 namespace {
 
-// Round-off below every printed decimal is no sign.
-double Clean(double value) { return std::fabs(value) < 1e-12 ? 0.0 : value; }
+// The value to print with that many decimals: 0 when it prints as zero,
+// so round-off below the last decimal never shows as "-0.000".
+double Shown(double value, int decimals) {
+  const std::string text = TevFormatC("%.*f", decimals, value);
+  return text.find_first_of("123456789") == std::string::npos ? 0.0 : value;
+}
 
 const char* Name(const TEV_ENTITY* entity) { return entity ? entity->entityId.c_str() : ""; }
 
@@ -140,17 +144,17 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   for (const TevStoryDrawing& s : list) above += s.story && s.story->Number() > basementLimit;
   modes = std::max(1, std::min(modes, above));
   out += TevFormatC("C\n\nSYSTEM\nC\nL=4 T=%4.8f V=%d\nC\n\nC\nJOINTS\nC\n",
-                    Clean(materials.Double(TevMaterials::kAnalysis232)), modes);
+                    Shown(materials.Double(TevMaterials::kAnalysis232), 8), modes);
 
   for (auto& node : frame.nodes)
-    out += TevFormatC("%d    X=%5.4f    Y=%5.4f    Z=%5.2f\n", node->id + 1, Clean(node->x + node->dx),
-                      Clean(node->y + node->dy), Clean(node->z));
+    out += TevFormatC("%d    X=%5.4f    Y=%5.4f    Z=%5.2f\n", node->id + 1, Shown(node->x + node->dx, 4),
+                      Shown(node->y + node->dy, 4), Shown(node->z, 2));
   for (int k = stories.Count() - 1; k >= 0; --k) {
     const TevStory* story = list[k].story;
     if (!story) continue;
     out += TevFormatC("%d   X=%4.2f    Y=%4.2f    Z=%5.2f\n", stories.Master(k),
-                      Clean(StoryValue(*story, TevStoryParameter::kCentreX)),
-                      Clean(StoryValue(*story, TevStoryParameter::kCentreY)), Clean(story->Top()));
+                      Shown(StoryValue(*story, TevStoryParameter::kCentreX), 2),
+                      Shown(StoryValue(*story, TevStoryParameter::kCentreY), 2), Shown(story->Top(), 2));
   }
   const TevFrameSections& sections = TevFrameSectionsInstalled();
   out += "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n";
@@ -170,23 +174,25 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
     }
     const double radians = angle * 3.14159265358979323846 / 180;
     out += TevFormatC("%d    X=%5.10f    Y=%5.10f    Z=%5.2f : %s %s aci : %f\n", member->number + 2000,
-                      Clean(nj->x + nj->dx + 5 * std::cos(radians)), Clean(nj->y + nj->dy + 5 * std::sin(radians)),
-                      Clean(nj->z), Name(member->entity), stories.StoryName(member->storyIndex), Clean(angle));
+                      Shown(nj->x + nj->dx + 5 * std::cos(radians), 10), Shown(nj->y + nj->dy + 5 * std::sin(radians), 10),
+                      Shown(nj->z, 2), Name(member->entity), stories.StoryName(member->storyIndex), Shown(angle, 6));
   }
   auto zoned = [](const double* end) { return std::fabs(end[0]) > 1e-7 || std::fabs(end[1]) > 1e-7; };
   out += "C  Kirislerin sol ve sag rijit bolgeleri icin yardimci noktalar\n";
   for (auto& member : frame.members) {
-    if (!member->entity || member->entity->typeCode != TEV_TYPE_BEAM) continue;
+    // A panel's vertical member keeps its section's centroid where a beam
+    // keeps its rigid zones, and no line names a zone joint of it.
+    if (!member->IsBeam() || !member->entity || member->entity->typeCode != TEV_TYPE_BEAM) continue;
     const TevFrameNode* ni = frame.GetNode(member->nodeI);
     const TevFrameNode* nj = frame.GetNode(member->nodeJ);
     const char* story = stories.StoryName(member->storyIndex);
     if (zoned(member->endI))
       out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SOL %s\n", member->number + 4000,
-                        Clean(ni->x + ni->dx + member->endI[0]), Clean(ni->y + ni->dy + member->endI[1]), Clean(ni->z),
+                        Shown(ni->x + ni->dx + member->endI[0], 6), Shown(ni->y + ni->dy + member->endI[1], 6), Shown(ni->z, 2),
                         Name(member->entity), story);
     if (zoned(member->endJ))
       out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SAG %s\n", member->number + 6000,
-                        Clean(nj->x + nj->dx + member->endJ[0]), Clean(nj->y + nj->dy + member->endJ[1]), Clean(nj->z),
+                        Shown(nj->x + nj->dx + member->endJ[0], 6), Shown(nj->y + nj->dy + member->endJ[1], 6), Shown(nj->z, 2),
                         Name(member->entity), story);
   }
 
@@ -222,7 +228,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
       mass = (StoryValue(*story, TevStoryParameter::kDeadWeight) +
               StoryValue(*story, TevStoryParameter::kLiveLoadFactor) * StoryValue(*story, TevStoryParameter::kLiveLoad)) *
              0.1019367991845056;
-    out += TevFormatC("%d M=%f\n", stories.Master(k), Clean(mass));
+    out += TevFormatC("%d M=%f\n", stories.Master(k), Shown(mass, 6));
   }
 
   const int rigid = static_cast<int>(frame.members.size()) + 1;
@@ -232,8 +238,8 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
     const double first = member->IsBeam() ? member->i2 : member->i1;
     const double second = member->IsBeam() ? member->i1 : member->i2;
     out += TevFormatC("%d A=%5.4f J=%4.3f I=%8.7f %8.7f AS=%3.2f E=%7.0f G=%7.0f/2.4 : %s %s\n", member->number,
-                      Clean(member->area), Clean(member->torsion), Clean(first), Clean(second),
-                      shear ? Clean(5 * member->area / 6) : 0.0, e, e, Name(member->entity),
+                      Shown(member->area, 4), Shown(member->torsion, 3), Shown(first, 7), Shown(second, 7),
+                      shear ? Shown(5 * member->area / 6, 2) : 0.0, Shown(e, 0), Shown(e, 0), Name(member->entity),
                       stories.StoryName(member->storyIndex));
   }
   out += TevFormatC("C  RIJIT ELEMAN\n%d SH=P T=2.00 1.00 E=3.0E6 G=3.0E6/2.4\nC\nC Elemanlar\n", rigid);
@@ -277,7 +283,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
       if (l == 2) fx = ex, mz = 0.05 * dy * ex;
       if (l == 3) fy = ey, mz = 0.05 * dx * ey;
       if (l == 4) fy = ey, mz = -0.05 * dx * ey;
-      out += TevFormatC("%d L=%d F=%5.3f %5.3f 0 0 0 %5.5f\n", stories.Master(k), l, Clean(fx), Clean(fy), Clean(mz));
+      out += TevFormatC("%d L=%d F=%5.3f %5.3f 0 0 0 %5.5f\n", stories.Master(k), l, Shown(fx, 3), Shown(fy, 3), Shown(mz, 5));
     }
   out += "\nSELECT\n";
   for (auto& member : frame.members) out += TevFormatC("NT=5 ID= %d 1 SW=1\n", member->number);

@@ -13,9 +13,10 @@
 //   LAPACK's generalised eigen solver (dsygv) on the same condensed pair
 //   shows what the eigen search itself is worth, beside the search of one
 //   direction on that pair. The search steps its shift by the first
-//   eigenvalue and reduces the dense 60 x 60 matrix at each step: the
-//   fourth mode of this building lies near 150 steps out, whatever the
-//   plan, while the condensation grows with the plan.
+//   eigenvalue, and the fourth mode of this building lies near 150 steps
+//   out, whatever the plan, while the condensation grows with the plan:
+//   the dense 60 x 60 pair is reduced once to a tridiagonal form, so a
+//   step factorises only that.
 // Every story is the grid of bench/drawing: a 0.4 x 0.4 column on each node
 // 5 m apart and a 0.25 x 0.5 beam along each edge, 3 m high.
 #include <benchmark/benchmark.h>

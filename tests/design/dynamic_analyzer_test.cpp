@@ -107,17 +107,30 @@ TEST_F(ModalAnalysis, ShearBuildingsMatchTheirClosedForms) {
     std::vector<double> lambdaOverKm;  // eigenvalues / (k / m)
   };
   const double k = 1000, w = 100, m = w / 9.81;
+  // n equal stories on a fixed base: 4 sin²((2j - 1) π / (2 (2n + 1))).
+  auto shear = [](int n, int modes) {
+    std::vector<double> values;
+    for (int j = 1; j <= modes; ++j) {
+      const double s = std::sin((2 * j - 1) * 3.14159265358979323846 / (2 * (2 * n + 1)));
+      values.push_back(4 * s * s);
+    }
+    return values;
+  };
+  // The small buildings go through the tridiagonal form of their pair, the
+  // 60 stories (one neighbour a story, four modes) through their band.
   const Case cases[] = {
       {2, {(3 - std::sqrt(5.0)) / 2, (3 + std::sqrt(5.0)) / 2}},
       {3, {0.19806226419516, 1.55495813208737, 3.24697960371747}},
+      {60, shear(60, 4)},
   };
   for (const Case& c : cases) {
     Stories(c.n, w);
     auto analyzer = Analyzer(c.n, k);
+    const int modes = static_cast<int>(c.lambdaOverKm.size());
     ASSERT_TRUE(analyzer->Analyze(0)) << c.n;
-    ASSERT_EQ(analyzer->ModesFound(), c.n);
-    ASSERT_EQ(project_.modalX.modeCount, c.n);
-    for (int mode = 0; mode < c.n; ++mode) {
+    ASSERT_EQ(analyzer->ModesFound(), modes);
+    ASSERT_EQ(project_.modalX.modeCount, modes);
+    for (int mode = 0; mode < modes; ++mode) {
       const double lambda = c.lambdaOverKm[mode] * k / m;
       const std::string what = std::to_string(c.n) + " stories, mode " + std::to_string(mode + 1);
       TevExpectRelative(project_.modalX.eigenvalue[mode], lambda, what + " eigenvalue", 1e-10);
@@ -351,6 +364,56 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
   ASSERT_EQ(analyzer.ModesFound(), 2);
   TevExpectRelative(project_.modalX.eigenvalue[0], w[0], "first eigenvalue", 1e-10);
   TevExpectRelative(project_.modalX.eigenvalue[1], w[1], "second eigenvalue", 1e-10);
+}
+
+// Three framed stories, each carrying mass: the condensed pair is dense,
+// so the search works on its tridiagonal form; the eigenvalues and the
+// top-normalised shapes of all three modes are LAPACK's.
+TEST_F(CondensedFrame, EveryStoryWithMassMatchesLapackOnTheCondensedPair) {
+  for (int story : {0, 1, 2}) {
+    for (double x : {0.0, 5.0}) Column(x, 0, 0.4, 0.5, story);
+    TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0, story);
+    beam->thickness = 0.3, beam->delta = 0.15, beam->height = 0.5, beam->gammaI = beam->gammaJ = 1;
+    beam->RebuildOutline();
+    Regenerate(story);
+  }
+  const double weights[3] = {30, 40, 50};
+  for (int i = 0; i < 3; ++i) {
+    for (double& p : Story(i).parameters) p = 0;
+    Story(i).parameters[P::kDeadWeight] = weights[i];
+  }
+  ModalSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, -1);
+  ModalSettings().SetInt(TevMaterials::kModeCount, 4);
+  std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), &Drawing(2)}};
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(stories, 3, &kx, &ky));
+  ASSERT_NE(*kx->At(1, 3), 0) << "the condensed pair couples the top story to the lowest";
+  const int n = 3;
+  std::vector<double> a(9), b(9, 0), w(3), work(64);
+  for (int i = 0; i < n; ++i) {
+    for (int j = i; j < n; ++j) a[i + j * n] = a[j + i * n] = *kx->At(i + 1, j - i + 1);
+    b[i + i * n] = weights[i] / 9.81;
+  }
+  const int itype = 1, lwork = 64;
+  int info = 0;
+  dsygv_(&itype, "V", "U", &n, a.data(), &n, b.data(), &n, w.data(), work.data(), &lwork, &info);
+  ASSERT_EQ(info, 0);
+  TevFixedAnswers answers;
+  dynamic_analyzer_test::ScriptedProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers, progress, drawings};
+  TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(ky));
+  analyzer.tolerance = 1e-6;
+  ASSERT_EQ(analyzer.ModeCount(), 3);
+  ASSERT_TRUE(analyzer.Analyze(0));
+  ASSERT_EQ(analyzer.ModesFound(), 3);
+  for (int mode = 0; mode < 3; ++mode) {
+    const std::string what = "mode " + std::to_string(mode + 1);
+    TevExpectRelative(project_.modalX.eigenvalue[mode], w[mode], what + " eigenvalue", 1e-10);
+    // LAPACK's vector (column mode) with the top story at 1.
+    for (int i = 1; i < n; ++i)
+      EXPECT_NEAR(Story(i).modalX.shape[mode], a[i + mode * n] / a[mode * n], 1e-8) << what << ", story " << i;
+  }
 }
 
 TEST_F(ModalAnalysis, RecordsSurviveSaveAndReopenByteForByte) {
