@@ -39,7 +39,7 @@ void BM_RayCastBuilding(benchmark::State& state) {
   SetUpRaySettings(640, 480, static_cast<int>(state.range(0)));
   TEV_RENDER_ENGINE engine(TEV_RENDER_RAY_CAST);
   TevBenchFillBuilding(engine.Scene());
-  engine.PrepareRayScene();
+  engine.PrepareScene();
   TevImage picture(640, 480);
   TevRayCastHooks hooks;
   hooks.threads = static_cast<int>(state.range(1));
