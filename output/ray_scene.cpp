@@ -290,29 +290,51 @@ class RayCoincidentFaces {
   std::vector<Match> matches_;
 };
 
+// Where the next group's runs start in its object's blocks.
+struct RayObjectCursor {
+  TevRayFace* face;
+  TevRayFace** list;
+  GeoPoint2* point;
+  TevRayRing* ring;
+  double* terms;
+};
+
+// Sizes the object's blocks for the groups, and the groups.
+RayObjectCursor RaySizeObject(const std::vector<std::unique_ptr<TevRenderGroup>>& groups, size_t lights,
+                              TevRayObject& object) {
+  size_t faces = 0, points = 0, rings = 0;
+  for (const auto& group : groups)
+    for (const TevRenderFace* face : group->faces) {
+      ++faces;
+      points += face->vertices.size();
+      for (const auto& hole : face->Holes()) points += hole->vertices.size();
+      rings += face->Holes().size();
+    }
+  object.groupBlock = std::make_unique<TevRayGroup[]>(groups.size());
+  object.groups.resize(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) object.groups[g] = &object.groupBlock[g];
+  object.faces.resize(faces);
+  object.faceLists.resize(2 * faces);
+  object.points.resize(points);
+  object.rings.resize(rings);
+  object.lightTerms.resize(faces * lights);
+  return {object.faces.data(), object.faceLists.data(), object.points.data(), object.rings.data(),
+          object.lightTerms.data()};
+}
+
 // Steps 1 to 7 for one group while its faces are at hand: moved to the
 // camera and boxed, planes, projections, facing normals and candidates.
 void RayPrepareGroup(TevRenderGroup& source, TevRayGroup& group, TevRayObject& object, TevRayScene& scene,
-                     const GeoPoint3& eye, const GeoVector3& central, bool approximateShadows) {
+                     const GeoPoint3& eye, const GeoVector3& central, bool approximateShadows,
+                     RayObjectCursor& at) {
   group.group = &source;
   // Every group that may read its picture frame: openings, and groups of
   // transparent textures.
   if (source.HasExtra() || source.transparent) RayTranslate(&source.EditPicture().origin, eye);
   const size_t count = source.faces.size();
   const size_t lights = scene.lights.size();
-  size_t points = 0, rings = 0;
-  for (const TevRenderFace* face : source.faces) {
-    points += face->vertices.size();
-    for (const auto& hole : face->Holes()) points += hole->vertices.size();
-    rings += face->Holes().size();
-  }
-  group.faces.resize(count);
-  group.points.resize(points);
-  group.rings.resize(rings);
-  group.lightTerms.resize(count * lights);
-  GeoPoint2* nextPoint = group.points.data();
-  TevRayRing* nextRing = group.rings.data();
-  double* nextTerms = group.lightTerms.data();
+  group.faces = {at.face, count};
+  at.face += count;
   for (size_t i = 0; i < count; ++i) {
     TevRayFace& f = group.faces[i];
     TevRenderFace& face = *source.faces[i];
@@ -337,36 +359,37 @@ void RayPrepareGroup(TevRenderGroup& source, TevRayGroup& group, TevRayObject& o
     }
     for (size_t k = 0; k < lights; ++k) {
       const GeoPoint3& l = scene.lights[k].position;
-      nextTerms[k] = -(f.plane.a * l.x + f.plane.b * l.y + f.plane.c * l.z + f.plane.d);
+      at.terms[k] = -(f.plane.a * l.x + f.plane.b * l.y + f.plane.c * l.z + f.plane.d);
     }
-    f.lightTerms = {nextTerms, lights};
-    nextTerms += lights;
+    f.lightTerms = {at.terms, lights};
+    at.terms += lights;
     // 4, 5. Projection on the dominant axis, projected boxes.
     f.axis = TevRenderDominantAxis(f.plane);
-    f.outline = RayProject(f.axis, face.vertices, nextPoint, f.box);
-    nextPoint += face.vertices.size();
+    f.outline = RayProject(f.axis, face.vertices, at.point, f.box);
+    at.point += face.vertices.size();
     for (size_t k = 0; k < holes.size(); ++k) {
-      nextRing[k].outline = RayProject(f.axis, holes[k]->vertices, nextPoint, nextRing[k].box);
-      nextRing[k].rectangle = holes[k]->rectangle;
-      nextPoint += holes[k]->vertices.size();
+      at.ring[k].outline = RayProject(f.axis, holes[k]->vertices, at.point, at.ring[k].box);
+      at.ring[k].rectangle = holes[k]->rectangle;
+      at.point += holes[k]->vertices.size();
     }
-    f.holes = {nextRing, holes.size()};
-    nextRing += holes.size();
+    f.holes = {at.ring, holes.size()};
+    at.ring += holes.size();
     // 6. The normal turned towards the eye.
     GeoVector3 n{f.plane.a, f.plane.b, f.plane.c};
     f.facingNormal = RayDot(face.vertices[0], n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
   }
 
   // 7. Candidates, from the planes of the whole group.
-  group.candidates.reserve(count);
+  TevRayFace** candidates = at.list;
   for (TevRayFace& f : group.faces)
-    if (!source.closed || (f.face->number != -1 && TevRayFaceVisible(group, f, central)))
-      group.candidates.push_back(&f);
+    if (!source.closed || (f.face->number != -1 && TevRayFaceVisible(group, f, central))) *at.list++ = &f;
+  group.candidates = {candidates, at.list};
   if (approximateShadows) {
     group.shadowFaces = group.candidates;
   } else {
-    group.shadowFaces.resize(count);
-    for (size_t i = 0; i < count; ++i) group.shadowFaces[i] = &group.faces[i];
+    TevRayFace** shadowFaces = at.list;
+    for (TevRayFace& f : group.faces) *at.list++ = &f;
+    group.shadowFaces = {shadowFaces, at.list};
   }
 }
 
@@ -385,11 +408,11 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
   for (size_t o = 0; o < scene.Objects().size(); ++o) {
     const auto& groups = scene.Objects()[o]->groups;
     auto& object = *objects.emplace_back(std::make_unique<TevRayObject>());
-    object.groups.reserve(groups.size());
+    RayObjectCursor at = RaySizeObject(groups, lights.size(), object);
     for (size_t g = 0; g < groups.size(); ++g, ++groupIndex) {
       if (progress) progress(0, static_cast<int>(o), static_cast<int>(g), static_cast<int>(groups.size()));
-      TevRayGroup& group = *object.groups.emplace_back(std::make_unique<TevRayGroup>());
-      RayPrepareGroup(*groups[g], group, object, *this, eye, central, approximateShadows);
+      TevRayGroup& group = *object.groups[g];
+      RayPrepareGroup(*groups[g], group, object, *this, eye, central, approximateShadows, at);
       coincident.File(group, groupIndex);
       for (TevRayFace& f : group.faces)
         if (f.face->texture) textured.push_back(&f);

@@ -18,8 +18,8 @@
 #include "core/geometry3d.h"
 #include "output/render_scene.h"
 
-// A run of a group's point block: the block is filled once, whole, so the
-// runs never move.
+// A run of one of its story object's blocks: each block is filled once,
+// whole, so the runs never move.
 using TevRayPoints = std::span<const GeoPoint2>;
 
 struct TevRayRing {
@@ -45,23 +45,27 @@ struct TevRayGroup {
   TevRenderGroup* group = nullptr;
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
-  std::vector<TevRayFace> faces;           // every face, in the order added
-  std::vector<TevRayFace*> candidates;     // what eye rays test
-  std::vector<TevRayFace*> shadowFaces;    // what shadow rays test
-  // What the faces' runs point into: a few blocks a group rather than a
-  // few a face.
-  std::vector<GeoPoint2> points;  // every outline and hole, back to back
-  std::vector<TevRayRing> rings;
-  std::vector<double> lightTerms;  // a face's terms, one a light, in turn
+  std::span<TevRayFace> faces;                   // every face, in the order added
+  std::span<TevRayFace* const> candidates;       // what eye rays test
+  std::span<TevRayFace* const> shadowFaces;      // what shadow rays test
   // A door or window picture is loaded on its first use, once, whichever
   // thread gets there first.
   std::once_flag pictureOnce;
 };
 
+// A story object: its groups and everything their runs point into, a few
+// blocks an object rather than a few a face.
 struct TevRayObject {
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
-  std::vector<std::unique_ptr<TevRayGroup>> groups;
+  std::vector<TevRayGroup*> groups;  // in the order of the scene
+
+  std::unique_ptr<TevRayGroup[]> groupBlock;
+  std::vector<TevRayFace> faces;
+  std::vector<TevRayFace*> faceLists;  // each group's candidates, then its shadow faces
+  std::vector<GeoPoint2> points;       // every outline and hole, back to back
+  std::vector<TevRayRing> rings;
+  std::vector<double> lightTerms;  // a face's terms, one a light, in turn
 };
 
 // Where the preparation is: phase 0 candidates and 1 coincident faces, the

@@ -88,7 +88,9 @@ TEST(RaySceneTest, AFaceAloneInAClosedGroupStaysACandidateAndApproximateShadowsT
   TevRayScene ray;
   ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, true);
   EXPECT_EQ(CandidateColours(ray, 0), std::vector<int>{7});
-  EXPECT_EQ(ray.objects[0]->groups[1]->shadowFaces, ray.objects[0]->groups[1]->candidates);
+  const TevRayGroup& box = *ray.objects[0]->groups[1];
+  EXPECT_EQ(std::vector<TevRayFace*>(box.shadowFaces.begin(), box.shadowFaces.end()),
+            std::vector<TevRayFace*>(box.candidates.begin(), box.candidates.end()));
 }
 
 TEST(RaySceneTest, CoincidentFacesOfSmallBodiesAreLeftOut) {
