@@ -15,8 +15,10 @@
 
 #include "core/block_pool.h"
 
-template <class Work>
-void TevBenchInFreshProcess(benchmark::State& state, Work work) {
+// setup runs in the child before the clock starts: what the timed work
+// reads is made there, in the fresh heap, as the program would make it.
+template <class Setup, class Work>
+void TevBenchInFreshProcess(benchmark::State& state, Setup setup, Work work) {
   for (auto _ : state) {
     TevPoolReleaseSpare();
     ::malloc_trim(0);
@@ -31,6 +33,7 @@ void TevBenchInFreshProcess(benchmark::State& state, Work work) {
       ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
       ::mallopt(M_TOP_PAD, 0);
       TevPoolSetSpareBytes(TEV_POOL_SPARE_BYTES);
+      setup();
       auto start = std::chrono::steady_clock::now();
       bool ok = work();
       double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -50,4 +53,9 @@ void TevBenchInFreshProcess(benchmark::State& state, Work work) {
     }
     state.SetIterationTime(seconds);
   }
+}
+
+template <class Work>
+void TevBenchInFreshProcess(benchmark::State& state, Work work) {
+  TevBenchInFreshProcess(state, [] {}, work);
 }

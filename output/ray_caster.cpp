@@ -155,7 +155,7 @@ void TevRayCaster::TraceRay(const GeoVector3& d, TevRayThread& thread, double co
             if (t < passAt && t3 && !t3->transparentKind) passAt = t, passed = true;
             continue;
           }
-          nearest = t, hit = f, hitGroup = group.get();
+          nearest = t, hit = f, hitGroup = group;
         }
       }
     }
@@ -274,7 +274,7 @@ bool TevRayCaster::InShadow(size_t k, int32_t f, double distance, const GeoVecto
         int32_t number = face->face->number;
         if (number == -1 || number == f || face == cached.face) continue;
         if (!Blocks(*face, *group, l, d, face->lightTerms[k], distance)) continue;
-        cached = {face, group.get()};
+        cached = {face, group};
         return true;
       }
     }

@@ -25,17 +25,20 @@ void RayGrow3(const GeoPoint3& p, GeoPoint3* lo, GeoPoint3* hi) {
   RayGrow(p.z, &lo->z, &hi->z);
 }
 
+// Projects the points into out (room for all of them) in the polygon
+// order, and boxes them.
 template <typename Points>
-void RayProject(uint8_t axis, const Points& points, std::vector<GeoPoint2>* out, double box[4]) {
-  out->resize(points.size());
-  for (size_t i = 0; i < points.size(); ++i) TevProjectPointToPlane(axis, points[i], &(*out)[i]);
-  GeoNormalizePolygon(GEO_POLYGON_CCW, out->data(), static_cast<int>(out->size()));
+TevRayPoints RayProject(uint8_t axis, const Points& points, GeoPoint2* out, double box[4]) {
+  const int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) TevProjectPointToPlane(axis, points[i], &out[i]);
+  GeoNormalizePolygon(GEO_POLYGON_CCW, out, n);
   box[0] = box[1] = 1.7e200;
   box[2] = box[3] = -1.7e200;
-  for (const GeoPoint2& p : *out) {
-    RayGrow(p.x, &box[0], &box[2]);
-    RayGrow(p.y, &box[1], &box[3]);
+  for (int i = 0; i < n; ++i) {
+    RayGrow(out[i].x, &box[0], &box[2]);
+    RayGrow(out[i].y, &box[1], &box[3]);
   }
+  return {out, points.size()};
 }
 
 bool RayInBox(const double box[4], const GeoPoint2& q) {
@@ -145,191 +148,293 @@ bool TevRayFaceVisible(const TevRayGroup& group, const TevRayFace& face, const G
   return -RayDot(outward, sample) > 1e-7;
 }
 
-void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const GeoVector3& central,
-                          bool approximateShadows, const TevRayPrepareProgress& progress) {
-  objects.clear();
-  lights = scene.lights;
-  // 1. Everything camera-relative.
-  for (TevRenderLight& light : lights) RayTranslate(&light.position, eye);
-  for (const auto& object : scene.Objects()) {
-    auto ray = std::make_unique<TevRayObject>();
-    for (const auto& group : object->groups) {
-      auto rayGroup = std::make_unique<TevRayGroup>();
-      rayGroup->group = group.get();
-      // Every group that may read its picture frame: openings, and groups
-      // of transparent textures.
-      if (group->HasExtra() || group->transparent) RayTranslate(&group->EditPicture().origin, eye);
-      rayGroup->faces.resize(group->faces.size());
-      for (size_t i = 0; i < group->faces.size(); ++i) {
-        TevRenderFace& face = *group->faces[i];
-        rayGroup->faces[i].face = &face;
-        for (GeoPoint3& p : face.vertices) RayTranslate(&p, eye);
-        for (auto& hole : face.Holes())
-          for (GeoPoint3& p : hole->vertices) RayTranslate(&p, eye);
-        if (face.texture) RayTranslate(&face.EditFrame().origin, eye);
-        // 2. Boxes over the face vertices.
-        for (const GeoPoint3& p : face.vertices) {
-          RayGrow3(p, &rayGroup->boxMin, &rayGroup->boxMax);
-          RayGrow3(p, &ray->boxMin, &ray->boxMax);
-          RayGrow3(p, &boxMin, &boxMax);
-        }
-      }
-      ray->groups.push_back(std::move(rayGroup));
-    }
-    objects.push_back(std::move(ray));
-  }
+namespace {
 
-  for (auto& object : objects)
-    for (auto& group : object->groups)
-      for (TevRayFace& f : group->faces) {
-        TevRenderFace& face = *f.face;
-        // 3. Planes and the lights' distance terms.
-        if (face.number == -1) continue;
-        if (!TevRenderFacePlane(face, &f.plane)) {
-          face.number = -1;
-          continue;
-        }
-        f.lightTerms.resize(lights.size());
-        for (size_t k = 0; k < lights.size(); ++k) {
-          const GeoPoint3& l = lights[k].position;
-          f.lightTerms[k] = -(f.plane.a * l.x + f.plane.b * l.y + f.plane.c * l.z + f.plane.d);
-        }
-        // 4, 5. Projection on the dominant axis, projected boxes.
-        f.axis = TevRenderDominantAxis(f.plane);
-        RayProject(f.axis, face.vertices, &f.outline, f.box);
-        const auto& holes = face.Holes();
-        f.holes.resize(holes.size());
-        for (size_t k = 0; k < holes.size(); ++k) {
-          RayProject(f.axis, holes[k]->vertices, &f.holes[k].outline, f.holes[k].box);
-          f.holes[k].rectangle = holes[k]->rectangle;
-        }
-        // 6. The normal turned towards the eye.
-        GeoVector3 n{f.plane.a, f.plane.b, f.plane.c};
-        f.facingNormal = RayDot(face.vertices[0], n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
-      }
-
-  ChooseCandidates(central, approximateShadows, progress);
-  RemoveCoincidentFaces(progress);
-
-  // 9. Texture frames: u made unit, v = normal x u.
-  for (auto& object : objects)
-    for (auto& group : object->groups)
-      for (TevRayFace& f : group->faces) {
-        TevRenderFace& face = *f.face;
-        if (!face.texture || face.texture->failed || face.number == -1) continue;
-        TevRenderTextureFrame& frame = face.EditFrame();
-        TevRenderNormalize3(&frame.u);
-        const GeoVector3& u = frame.u;
-        const GeoPlane& n = f.plane;
-        frame.v = {n.b * u.z - n.c * u.y, n.c * u.x - n.a * u.z, n.a * u.y - n.b * u.x};
-      }
-}
-
-void TevRayScene::ChooseCandidates(const GeoVector3& central, bool approximateShadows,
-                                   const TevRayPrepareProgress& progress) {
-  for (size_t o = 0; o < objects.size(); ++o) {
-    auto& groups = objects[o]->groups;
-    for (size_t g = 0; g < groups.size(); ++g) {
-      TevRayGroup& group = *groups[g];
-      if (progress) progress(0, static_cast<int>(o), static_cast<int>(g), static_cast<int>(groups.size()));
-      group.candidates.clear();
-      for (TevRayFace& f : group.faces) {
-        if (!group.group->closed) group.candidates.push_back(&f);
-        else if (f.face->number != -1 && TevRayFaceVisible(group, f, central)) group.candidates.push_back(&f);
-      }
-      group.shadowFaces.clear();
-      if (approximateShadows) {
-        group.shadowFaces = group.candidates;
-      } else {
-        for (TevRayFace& f : group.faces) group.shadowFaces.push_back(&f);
-      }
+// The faces of the groups of 1 to 30 faces, filed by their lowest corner
+// as the groups are prepared, and the step that leaves out the coincident
+// ones. Two faces that coincide have lowest corners within the tolerance
+// of each other, so with cells wider than it they sit in the same or in
+// neighbouring cells. Cell numbers are exact integers, sorted by counting,
+// so the step's time grows with the faces filed, not faster.
+class RayCoincidentFaces {
+ public:
+  void File(TevRayGroup& group, int groupIndex) {
+    if (group.faces.empty() || group.faces.size() > 30) return;
+    for (size_t i = 0; i < group.faces.size(); ++i) {
+      const TevRenderFace& face = *group.faces[i].face;
+      if (face.number == -1 || face.vertices.empty()) continue;
+      // A corner at infinity (or not a number) matches no corner, and no
+      // cell number holds it.
+      bool finite = true;
+      for (const GeoPoint3& p : face.vertices)
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+      if (!finite) continue;
+      GeoPoint3 low = RayLowest(face);
+      largest_ = std::max({largest_, std::fabs(low.x), std::fabs(low.y), std::fabs(low.z)});
+      filed_.push_back({low, groupIndex, static_cast<int>(i), &group});
     }
   }
-}
 
-void TevRayScene::RemoveCoincidentFaces(const TevRayPrepareProgress& progress) {
-  // Faces of the groups of 1 to 30 faces, filed in cells by their lowest
-  // corner: two faces that coincide lie within the tolerance there, so
-  // with cells wider than it they sit in neighbouring cells.
-  struct Entry {
+  // Every pair that coincides, in either order, handled in the order of a
+  // walk over first group, second group, first face, second face: a face
+  // once left out matches no more.
+  void Remove() {
+    const std::vector<Cell> cells = SortedCells();
+    const int64_t offsets[13] = {Offset(1, -1, -1), Offset(1, -1, 0), Offset(1, -1, 1), Offset(1, 0, -1),
+                                 Offset(1, 0, 0),   Offset(1, 0, 1),  Offset(1, 1, -1), Offset(1, 1, 0),
+                                 Offset(1, 1, 1),   Offset(0, 1, -1), Offset(0, 1, 0),  Offset(0, 1, 1),
+                                 Offset(0, 0, 1)};
+    // A pointer per neighbour ahead in the order: each only moves on.
+    size_t ahead[13] = {};
+    for (size_t start = 0, end = 0; start < cells.size(); start = end) {
+      const int64_t key = cells[start].key;
+      while (end < cells.size() && cells[end].key == key) ++end;
+      for (size_t i = start; i < end; ++i)
+        for (size_t j = i + 1; j < end; ++j) Compare(cells[i].entry, cells[j].entry);
+      for (int k = 0; k < 13; ++k) {
+        const int64_t wanted = key + offsets[k];
+        size_t& at = ahead[k];
+        while (at < cells.size() && cells[at].key < wanted) ++at;
+        for (size_t j = at; j < cells.size() && cells[j].key == wanted; ++j)
+          for (size_t i = start; i < end; ++i) Compare(cells[i].entry, cells[j].entry);
+      }
+    }
+    std::sort(matches_.begin(), matches_.end(), [](const Match& a, const Match& b) {
+      return std::tie(a.firstGroup, a.secondGroup, a.firstIndex, a.secondIndex) <
+             std::tie(b.firstGroup, b.secondGroup, b.firstIndex, b.secondIndex);
+    });
+    for (const Match& m : matches_) {
+      TevRenderFace& a = *m.first->faces[m.firstIndex].face;
+      TevRenderFace& b = *m.second->faces[m.secondIndex].face;
+      if (a.number == -1 || b.number == -1) continue;
+      if (m.first->group->closed) a.number = -1;
+      if (m.second->group->closed) b.number = -1;
+    }
+  }
+
+ private:
+  struct Filed {
     GeoPoint3 low;
     int group;
     int index;
     TevRayGroup* owner;
   };
-  std::vector<Entry> entries;
-  double largest = 0;
-  int groupIndex = 0;
-  for (size_t o = 0; o < objects.size(); ++o) {
-    auto& groups = objects[o]->groups;
-    for (size_t g = 0; g < groups.size(); ++g, ++groupIndex) {
-      if (progress) progress(1, static_cast<int>(o), static_cast<int>(g), static_cast<int>(groups.size()));
-      TevRayGroup& group = *groups[g];
-      if (group.faces.empty() || group.faces.size() > 30) continue;
-      for (size_t i = 0; i < group.faces.size(); ++i) {
-        const TevRenderFace& face = *group.faces[i].face;
-        if (face.number == -1 || face.vertices.empty()) continue;
-        GeoPoint3 low = RayLowest(face);
-        largest = std::max({largest, std::fabs(low.x), std::fabs(low.y), std::fabs(low.z)});
-        entries.push_back({low, groupIndex, static_cast<int>(i), &group});
-      }
-    }
-  }
-  const double cell = std::max(1e-2, 4 * (1e-4 + 1e-4 * largest));
-  auto key = [cell](double v) { return static_cast<int64_t>(std::floor(v / cell)); };
-  auto pack = [](int64_t x, int64_t y, int64_t z) {
-    return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full ^
-           static_cast<uint64_t>(z) * 0x165667B19E3779F9ull;
+  struct Cell {
+    int64_t key;  // the cell's place in x, then y, then z order
+    int32_t number[3];
+    uint32_t entry;
   };
-  // The cells as one sorted list of (cell, entry): no list per cell.
-  std::vector<std::pair<uint64_t, int>> cells(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i)
-    cells[i] = {pack(key(entries[i].low.x), key(entries[i].low.y), key(entries[i].low.z)), static_cast<int>(i)};
-  std::sort(cells.begin(), cells.end());
-
-  // Every pair that coincides, in either order, then handled in the order
-  // of a walk over first group, second group, first face, second face: a
-  // face once left out matches no more.
   struct Match {
     int firstGroup, secondGroup, firstIndex, secondIndex;
     TevRayGroup* first;
     TevRayGroup* second;
   };
-  std::vector<Match> matches;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& a = entries[i];
-    // Only the cells within the tolerance of its corner: mostly its own.
-    auto reach = [](double v) { return 2e-4 + 2e-4 * std::fabs(v); };
-    const int64_t x0 = key(a.low.x - reach(a.low.x)), x1 = key(a.low.x + reach(a.low.x));
-    const int64_t y0 = key(a.low.y - reach(a.low.y)), y1 = key(a.low.y + reach(a.low.y));
-    const int64_t z0 = key(a.low.z - reach(a.low.z)), z1 = key(a.low.z + reach(a.low.z));
-    for (int64_t cx = x0; cx <= x1; ++cx)
-      for (int64_t cy = y0; cy <= y1; ++cy)
-        for (int64_t cz = z0; cz <= z1; ++cz) {
-          const uint64_t cellKey = pack(cx, cy, cz);
-          auto first = std::lower_bound(cells.begin(), cells.end(), std::pair<uint64_t, int>{cellKey, -1});
-          for (auto it = first; it != cells.end() && it->first == cellKey; ++it) {
-            const int j = it->second;
-            const Entry& b = entries[j];
-            // Each pair once; a face counts only under its own cell.
-            if (static_cast<size_t>(j) <= i || a.group == b.group) continue;
-            if (key(b.low.x) != cx || key(b.low.y) != cy || key(b.low.z) != cz) continue;
-            const TevRenderFace& fa = *a.owner->faces[a.index].face;
-            const TevRenderFace& fb = *b.owner->faces[b.index].face;
-            if (RayFacesCoincide(fa, fb)) matches.push_back({a.group, b.group, a.index, b.index, a.owner, b.owner});
-            if (RayFacesCoincide(fb, fa)) matches.push_back({b.group, a.group, b.index, a.index, b.owner, a.owner});
-          }
-        }
+
+  int64_t Offset(int dx, int dy, int dz) const { return (dx * span_[1] + dy) * span_[2] + dz; }
+
+  // The filed faces by cell, in x, then y, then z order. The cells are at
+  // least 4 (1e-4 + 1e-4 |v|) wide for every corner coordinate v, so no
+  // cell number is farther than 2,500 from 0; each axis is sorted by
+  // counting, z first, each pass keeping the order of the last.
+  std::vector<Cell> SortedCells() {
+    const double cell = std::max(1e-2, 4 * (1e-4 + 1e-4 * largest_));
+    std::vector<Cell> cells(filed_.size());
+    int32_t lowest[3] = {0, 0, 0}, highest[3] = {0, 0, 0};
+    for (size_t i = 0; i < filed_.size(); ++i) {
+      const GeoPoint3& p = filed_[i].low;
+      const double v[3] = {p.x, p.y, p.z};
+      Cell& c = cells[i];
+      c.entry = static_cast<uint32_t>(i);
+      for (int a = 0; a < 3; ++a) {
+        c.number[a] = static_cast<int32_t>(std::floor(v[a] / cell));
+        lowest[a] = i == 0 ? c.number[a] : std::min(lowest[a], c.number[a]);
+        highest[a] = i == 0 ? c.number[a] : std::max(highest[a], c.number[a]);
+      }
+    }
+    // A free cell number on either side, so a neighbour's offset never
+    // reaches round into the next row.
+    for (int a = 0; a < 3; ++a) span_[a] = highest[a] - lowest[a] + 3;
+    std::vector<Cell> sorted(cells.size());
+    std::vector<uint32_t> counts;
+    for (int a = 2; a >= 0; --a) {
+      counts.assign(static_cast<size_t>(span_[a]) + 1, 0);
+      for (const Cell& c : cells) ++counts[c.number[a] - lowest[a] + 2];
+      for (size_t k = 1; k < counts.size(); ++k) counts[k] += counts[k - 1];
+      for (const Cell& c : cells) sorted[counts[c.number[a] - lowest[a] + 1]++] = c;
+      cells.swap(sorted);
+    }
+    for (Cell& c : cells)
+      c.key = ((int64_t{c.number[0] - lowest[0] + 1} * span_[1]) + (c.number[1] - lowest[1] + 1)) * span_[2] +
+              (c.number[2] - lowest[2] + 1);
+    return cells;
   }
-  std::sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
-    return std::tie(a.firstGroup, a.secondGroup, a.firstIndex, a.secondIndex) <
-           std::tie(b.firstGroup, b.secondGroup, b.firstIndex, b.secondIndex);
-  });
-  for (const Match& m : matches) {
-    TevRenderFace& a = *m.first->faces[m.firstIndex].face;
-    TevRenderFace& b = *m.second->faces[m.secondIndex].face;
-    if (a.number == -1 || b.number == -1) continue;
-    if (m.first->group->closed) a.number = -1;
-    if (m.second->group->closed) b.number = -1;
+
+  void Compare(uint32_t i, uint32_t j) {
+    const Filed& a = filed_[i];
+    const Filed& b = filed_[j];
+    if (a.group == b.group) return;
+    // Corners of coinciding faces lie within the tolerance of each other.
+    auto near = [](double u, double v) {
+      return std::fabs(u - v) <= 2e-4 + 2e-4 * std::max(std::fabs(u), std::fabs(v));
+    };
+    if (!near(a.low.x, b.low.x) || !near(a.low.y, b.low.y) || !near(a.low.z, b.low.z)) return;
+    const TevRenderFace& fa = *a.owner->faces[a.index].face;
+    const TevRenderFace& fb = *b.owner->faces[b.index].face;
+    if (RayFacesCoincide(fa, fb)) matches_.push_back({a.group, b.group, a.index, b.index, a.owner, b.owner});
+    if (RayFacesCoincide(fb, fa)) matches_.push_back({b.group, a.group, b.index, a.index, b.owner, a.owner});
+  }
+
+  std::vector<Filed> filed_;
+  double largest_ = 0;
+  int64_t span_[3] = {0, 0, 0};
+  std::vector<Match> matches_;
+};
+
+// Where the next group's runs start in its object's blocks.
+struct RayObjectCursor {
+  TevRayFace* face;
+  TevRayFace** list;
+  GeoPoint2* point;
+  TevRayRing* ring;
+  double* terms;
+};
+
+// Sizes the object's blocks for the groups, and the groups.
+RayObjectCursor RaySizeObject(const std::vector<std::unique_ptr<TevRenderGroup>>& groups, size_t lights,
+                              TevRayObject& object) {
+  size_t faces = 0, points = 0, rings = 0;
+  for (const auto& group : groups)
+    for (const TevRenderFace* face : group->faces) {
+      ++faces;
+      points += face->vertices.size();
+      for (const auto& hole : face->Holes()) points += hole->vertices.size();
+      rings += face->Holes().size();
+    }
+  object.groupBlock = std::make_unique<TevRayGroup[]>(groups.size());
+  object.groups.resize(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) object.groups[g] = &object.groupBlock[g];
+  object.faces.resize(faces);
+  object.faceLists.resize(2 * faces);
+  object.points.resize(points);
+  object.rings.resize(rings);
+  object.lightTerms.resize(faces * lights);
+  return {object.faces.data(), object.faceLists.data(), object.points.data(), object.rings.data(),
+          object.lightTerms.data()};
+}
+
+// Steps 1 to 7 for one group while its faces are at hand: moved to the
+// camera and boxed, planes, projections, facing normals and candidates.
+void RayPrepareGroup(TevRenderGroup& source, TevRayGroup& group, TevRayObject& object, TevRayScene& scene,
+                     const GeoPoint3& eye, const GeoVector3& central, bool approximateShadows,
+                     RayObjectCursor& at) {
+  group.group = &source;
+  // Every group that may read its picture frame: openings, and groups of
+  // transparent textures.
+  if (source.HasExtra() || source.transparent) RayTranslate(&source.EditPicture().origin, eye);
+  const size_t count = source.faces.size();
+  const size_t lights = scene.lights.size();
+  group.faces = {at.face, count};
+  at.face += count;
+  for (size_t i = 0; i < count; ++i) {
+    TevRayFace& f = group.faces[i];
+    TevRenderFace& face = *source.faces[i];
+    f.face = &face;
+    // 1. Camera-relative; 2. boxes over the face vertices.
+    for (GeoPoint3& p : face.vertices) {
+      RayTranslate(&p, eye);
+      RayGrow3(p, &group.boxMin, &group.boxMax);
+      RayGrow3(p, &object.boxMin, &object.boxMax);
+      RayGrow3(p, &scene.boxMin, &scene.boxMax);
+    }
+    const auto& holes = face.Holes();
+    for (auto& hole : holes)
+      for (GeoPoint3& p : hole->vertices) RayTranslate(&p, eye);
+    if (face.texture) RayTranslate(&face.EditFrame().origin, eye);
+
+    // 3. Planes and the lights' distance terms.
+    if (face.number == -1) continue;
+    if (!TevRenderFacePlane(face, &f.plane)) {
+      face.number = -1;
+      continue;
+    }
+    for (size_t k = 0; k < lights; ++k) {
+      const GeoPoint3& l = scene.lights[k].position;
+      at.terms[k] = -(f.plane.a * l.x + f.plane.b * l.y + f.plane.c * l.z + f.plane.d);
+    }
+    f.lightTerms = {at.terms, lights};
+    at.terms += lights;
+    // 4, 5. Projection on the dominant axis, projected boxes.
+    f.axis = TevRenderDominantAxis(f.plane);
+    f.outline = RayProject(f.axis, face.vertices, at.point, f.box);
+    at.point += face.vertices.size();
+    for (size_t k = 0; k < holes.size(); ++k) {
+      at.ring[k].outline = RayProject(f.axis, holes[k]->vertices, at.point, at.ring[k].box);
+      at.ring[k].rectangle = holes[k]->rectangle;
+      at.point += holes[k]->vertices.size();
+    }
+    f.holes = {at.ring, holes.size()};
+    at.ring += holes.size();
+    // 6. The normal turned towards the eye.
+    GeoVector3 n{f.plane.a, f.plane.b, f.plane.c};
+    f.facingNormal = RayDot(face.vertices[0], n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
+  }
+
+  // 7. Candidates, from the planes of the whole group.
+  TevRayFace** candidates = at.list;
+  for (TevRayFace& f : group.faces)
+    if (!source.closed || (f.face->number != -1 && TevRayFaceVisible(group, f, central))) *at.list++ = &f;
+  group.candidates = {candidates, at.list};
+  if (approximateShadows) {
+    group.shadowFaces = group.candidates;
+  } else {
+    TevRayFace** shadowFaces = at.list;
+    for (TevRayFace& f : group.faces) *at.list++ = &f;
+    group.shadowFaces = {shadowFaces, at.list};
+  }
+}
+
+}  // namespace
+
+void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const GeoVector3& central,
+                          bool approximateShadows, const TevRayPrepareProgress& progress) {
+  objects.clear();
+  lights = scene.lights;
+  for (TevRenderLight& light : lights) RayTranslate(&light.position, eye);
+  RayCoincidentFaces coincident;
+  // The faces step 9 turns to, listed on the way.
+  std::vector<TevRayFace*> textured;
+  int groupIndex = 0;
+  objects.reserve(scene.Objects().size());
+  for (size_t o = 0; o < scene.Objects().size(); ++o) {
+    const auto& groups = scene.Objects()[o]->groups;
+    auto& object = *objects.emplace_back(std::make_unique<TevRayObject>());
+    RayObjectCursor at = RaySizeObject(groups, lights.size(), object);
+    for (size_t g = 0; g < groups.size(); ++g, ++groupIndex) {
+      if (progress) progress(0, static_cast<int>(o), static_cast<int>(g), static_cast<int>(groups.size()));
+      TevRayGroup& group = *object.groups[g];
+      RayPrepareGroup(*groups[g], group, object, *this, eye, central, approximateShadows, at);
+      coincident.File(group, groupIndex);
+      for (TevRayFace& f : group.faces)
+        if (f.face->texture) textured.push_back(&f);
+    }
+  }
+
+  // 8. Coincident faces.
+  if (progress)
+    for (size_t o = 0; o < objects.size(); ++o) {
+      const int groups = static_cast<int>(objects[o]->groups.size());
+      for (int g = 0; g < groups; ++g) progress(1, static_cast<int>(o), g, groups);
+    }
+  coincident.Remove();
+
+  // 9. Texture frames: u made unit, v = normal x u.
+  for (TevRayFace* f : textured) {
+    TevRenderFace& face = *f->face;
+    if (!face.texture || face.texture->failed || face.number == -1) continue;
+    TevRenderTextureFrame& frame = face.EditFrame();
+    TevRenderNormalize3(&frame.u);
+    const GeoVector3& u = frame.u;
+    const GeoPlane& n = f->plane;
+    frame.v = {n.b * u.z - n.c * u.y, n.c * u.x - n.a * u.z, n.a * u.y - n.b * u.x};
   }
 }

@@ -11,15 +11,20 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "core/geometry2d.h"
 #include "core/geometry3d.h"
 #include "output/render_scene.h"
 
+// A run of one of its story object's blocks: each block is filled once,
+// whole, so the runs never move.
+using TevRayPoints = std::span<const GeoPoint2>;
+
 struct TevRayRing {
-  std::vector<GeoPoint2> outline;  // projected on its face's axis
-  double box[4] = {0, 0, 0, 0};    // min u, min v, max u, max v
+  TevRayPoints outline;          // projected on its face's axis
+  double box[4] = {0, 0, 0, 0};  // min u, min v, max u, max v
   bool rectangle = false;
 };
 
@@ -27,31 +32,40 @@ struct TevRayFace {
   TevRenderFace* face = nullptr;
   GeoPlane plane{0, 0, 0, 0};  // unit normal and d, camera-relative
   uint8_t axis = 3;            // the coordinate the projection drops
-  std::vector<GeoPoint2> outline;
+  TevRayPoints outline;
   double box[4] = {0, 0, 0, 0};
-  std::vector<TevRayRing> holes;
+  std::span<const TevRayRing> holes;
   GeoVector3 facingNormal{0, 0, 0};  // the plane's normal turned to the eye
   // Per light: -(n · L + d), so a line from L along D meets the plane at
   // this over (n · D).
-  std::vector<double> lightTerms;
+  std::span<const double> lightTerms;
 };
 
 struct TevRayGroup {
   TevRenderGroup* group = nullptr;
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
-  std::vector<TevRayFace> faces;           // every face, in the order added
-  std::vector<TevRayFace*> candidates;     // what eye rays test
-  std::vector<TevRayFace*> shadowFaces;    // what shadow rays test
+  std::span<TevRayFace> faces;                   // every face, in the order added
+  std::span<TevRayFace* const> candidates;       // what eye rays test
+  std::span<TevRayFace* const> shadowFaces;      // what shadow rays test
   // A door or window picture is loaded on its first use, once, whichever
   // thread gets there first.
   std::once_flag pictureOnce;
 };
 
+// A story object: its groups and everything their runs point into, a few
+// blocks an object rather than a few a face.
 struct TevRayObject {
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
-  std::vector<std::unique_ptr<TevRayGroup>> groups;
+  std::vector<TevRayGroup*> groups;  // in the order of the scene
+
+  std::unique_ptr<TevRayGroup[]> groupBlock;
+  std::vector<TevRayFace> faces;
+  std::vector<TevRayFace*> faceLists;  // each group's candidates, then its shadow faces
+  std::vector<GeoPoint2> points;       // every outline and hole, back to back
+  std::vector<TevRayRing> rings;
+  std::vector<double> lightTerms;  // a face's terms, one a light, in turn
 };
 
 // Where the preparation is: phase 0 candidates and 1 coincident faces, the
@@ -69,10 +83,6 @@ class TevRayScene {
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
   std::vector<TevRenderLight> lights;  // camera-relative
-
- private:
-  void ChooseCandidates(const GeoVector3& central, bool approximateShadows, const TevRayPrepareProgress& progress);
-  void RemoveCoincidentFaces(const TevRayPrepareProgress& progress);
 };
 
 // The point-in-face test on the projected point: outside in any hole (a

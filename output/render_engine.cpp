@@ -37,14 +37,14 @@ void TEV_RENDER_ENGINE::SetupCamera() {
   shading_.skyPicture = skyPicture_.get();
 }
 
-void TEV_RENDER_ENGINE::PrepareRayScene(const TevRayPrepareProgress& progress) {
+void TEV_RENDER_ENGINE::PrepareScene(const TevRayPrepareProgress& progress) {
   if (prepared_) return;
   rayScene_.Prepare(scene_, camera_.position, camera_.central, shading_.approximateShadows, progress);
   prepared_ = true;
 }
 
 bool TEV_RENDER_ENGINE::RayCast(TevImage* picture, const TevRayCastHooks& hooks) {
-  PrepareRayScene();
+  PrepareScene();
   TevRayCaster caster(rayScene_, shading_, camera_, this);
   cancelled_ = TevRayCastRows(caster, camera_, shading_.antiAlias, picture, hooks);
   return cancelled_;

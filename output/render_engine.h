@@ -92,7 +92,7 @@ class TEV_RENDER_ENGINE final : public TevTextureSource, public TevRayPictureSou
   // preparation moves it to the camera); casts the picture (preparing
   // first when that was not done), which must hold the camera's size; true
   // when it was stopped.
-  void PrepareRayScene(const TevRayPrepareProgress& progress = {});
+  void PrepareScene(const TevRayPrepareProgress& progress = {});
   bool RayCast(TevImage* picture, const TevRayCastHooks& hooks);
   bool Cancelled() const { return cancelled_; }
   const TevRayShading& Shading() const { return shading_; }

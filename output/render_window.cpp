@@ -210,7 +210,7 @@ bool CTev3DWindow::RayCast(int threads) {
       return true;
     }
     int objects = static_cast<int>(engine_->Scene().Objects().size());
-    engine_->PrepareRayScene([&](int phase, int object, int group, int groups) {
+    engine_->PrepareScene([&](int phase, int object, int group, int groups) {
       if (group % 256 != 0) return;
       status->currentPhase = objects + phase * objects + object;
       status->stepsInPhase = std::max(1, groups);

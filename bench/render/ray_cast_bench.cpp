@@ -3,12 +3,15 @@
 // counter "cores" tells how many the run had); on one thread a 160 x 120
 // picture of 2,000 faces in ten groups through the boxes and candidate
 // lists beside its floor, the same picture testing every face for every
-// ray; and the preparation of 1,000, 10,000 and 100,000 groups.
+// ray; and the preparation of 1,000, 10,000 and 100,000 groups, in this
+// process and in one just started.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
+#include "bench/fresh_process.h"
 #include "bench/render/render_building.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -39,7 +42,7 @@ void BM_RayCastBuilding(benchmark::State& state) {
   SetUpRaySettings(640, 480, static_cast<int>(state.range(0)));
   TEV_RENDER_ENGINE engine(TEV_RENDER_RAY_CAST);
   TevBenchFillBuilding(engine.Scene());
-  engine.PrepareRayScene();
+  engine.PrepareScene();
   TevImage picture(640, 480);
   TevRayCastHooks hooks;
   hooks.threads = static_cast<int>(state.range(1));
@@ -107,34 +110,76 @@ void BM_RayCastTenGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_RayCastTenGroups)->Arg(1)->Arg(0)->ArgName("boxes")->Unit(benchmark::kMillisecond);
 
-// Argument: groups, each a closed box of five faces on a square grid.
+// A render engine looking along +y at a square grid of groups, each a
+// closed box of five faces, a metre apart; lit by the sun.
+std::unique_ptr<TEV_RENDER_ENGINE> GridEngine(int groups) {
+  int side = 1;
+  while (side * side < groups) ++side;
+  TevByteView s = TevGS().View3D();
+  TevSettings3DViewDefaults(s);
+  s.SetDouble(TevSettings3D::Viewpoint, side / 2.0);
+  s.SetDouble(TevSettings3D::Viewpoint + 8, 0);
+  s.SetDouble(TevSettings3D::Viewpoint + 16, 1.5);
+  s.SetDouble(TevSettings3D::Target, 0);
+  s.SetDouble(TevSettings3D::Target + 8, 0);
+  s.SetDouble(TevSettings3D::Target + 16, 0);
+  auto engine = std::make_unique<TEV_RENDER_ENGINE>(TEV_RENDER_RAY_CAST);
+  TevSettings3DViewDefaults(s);
+  TevRenderScene& scene = engine->Scene();
+  scene.NewObject();
+  for (int i = 0; i < groups; ++i) {
+    TevRenderNewGroup(scene);
+    double x = (i % side) * 1.0, y = 5 + (i / side) * 1.0;
+    GeoPoint2 c[4] = {{x, y}, {x + 0.6, y}, {x + 0.6, y + 0.6}, {x, y + 0.6}};
+    for (int k = 0; k < 4; ++k) TevRenderAddQuad("", c[k], c[(k + 1) % 4], 0, 2.8, scene, 1 + k);
+    auto top = TevRenderNewFace(0);
+    for (const GeoPoint2& p : c) top->vertices.push_back({p.x, p.y, 2.8});
+    TevRenderAddFace(scene, std::move(top), "", false);
+  }
+  return engine;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Three sizes a tenfold apart; each iteration timed by hand.
+void PrepareSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("groups")->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// Argument: groups. Times PrepareScene alone; the engine's teardown after
+// it is the counter "teardown ms" (per iteration).
 void BM_PrepareScene(benchmark::State& state) {
   const int groups = static_cast<int>(state.range(0));
+  double teardown = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto scene = std::make_unique<TevRenderScene>();
-    scene->NewObject();
-    int side = 1;
-    while (side * side < groups) ++side;
-    for (int i = 0; i < groups; ++i) {
-      TevRenderNewGroup(*scene);
-      double x = (i % side) * 1.0, y = 5 + (i / side) * 1.0;
-      GeoPoint2 c[4] = {{x, y}, {x + 0.6, y}, {x + 0.6, y + 0.6}, {x, y + 0.6}};
-      for (int k = 0; k < 4; ++k) TevRenderAddQuad("", c[k], c[(k + 1) % 4], 0, 2.8, *scene, 1 + k);
-      auto top = TevRenderNewFace(0);
-      for (const GeoPoint2& p : c) top->vertices.push_back({p.x, p.y, 2.8});
-      TevRenderAddFace(*scene, std::move(top), "", false);
-    }
-    TevRayScene ray;
-    state.ResumeTiming();
-    ray.Prepare(*scene, {side / 2.0, 0, 1.5}, {0, 1, 0}, false);
-    benchmark::DoNotOptimize(ray.objects.data());
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
+    std::unique_ptr<TEV_RENDER_ENGINE> engine = GridEngine(groups);
+    auto start = std::chrono::steady_clock::now();
+    engine->PrepareScene();
+    state.SetIterationTime(SecondsSince(start));
+    benchmark::DoNotOptimize(engine->RayScene().objects.data());
+    start = std::chrono::steady_clock::now();
+    engine.reset();
+    teardown += SecondsSince(start);
   }
+  state.counters["teardown ms"] = benchmark::Counter(1e3 * teardown, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PrepareScene)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("groups")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareScene)->Apply(PrepareSizes);
+
+// The same, each time in a process just started: a long-lived process's
+// heap, full of what the sizes before left free, distorts the largest.
+void BM_PrepareSceneFreshProcess(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0));
+  std::unique_ptr<TEV_RENDER_ENGINE> engine;
+  TevBenchInFreshProcess(
+      state, [&] { engine = GridEngine(groups); },
+      [&] {
+        engine->PrepareScene();
+        return !engine->RayScene().objects.empty();
+      });
+}
+BENCHMARK(BM_PrepareSceneFreshProcess)->Apply(PrepareSizes);
 
 }  // namespace
 

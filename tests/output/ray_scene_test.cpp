@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "tests/output/ray_test_scene.h"
 
@@ -86,7 +88,9 @@ TEST(RaySceneTest, AFaceAloneInAClosedGroupStaysACandidateAndApproximateShadowsT
   TevRayScene ray;
   ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, true);
   EXPECT_EQ(CandidateColours(ray, 0), std::vector<int>{7});
-  EXPECT_EQ(ray.objects[0]->groups[1]->shadowFaces, ray.objects[0]->groups[1]->candidates);
+  const TevRayGroup& box = *ray.objects[0]->groups[1];
+  EXPECT_EQ(std::vector<TevRayFace*>(box.shadowFaces.begin(), box.shadowFaces.end()),
+            std::vector<TevRayFace*>(box.candidates.begin(), box.candidates.end()));
 }
 
 TEST(RaySceneTest, CoincidentFacesOfSmallBodiesAreLeftOut) {
@@ -190,4 +194,117 @@ TEST(RaySceneTest, TheBoxTestKeepsItsOldRules) {
       {"grazing an edge is not strictly inside", {0, 1, 0}, {0, 4, -1}, {1, 6, 1}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(TevRayMeetsBox(o, c.d, c.lo, c.hi), c.met) << c.what;
+}
+
+namespace ray_scene_test {
+
+// The rule itself: the same vertex count, and every vertex of a has a
+// vertex of b equal to it on each coordinate within 1e-4 + 1e-4 |b|.
+bool CoincideByTheRule(const std::vector<GeoPoint3>& a, const std::vector<GeoPoint3>& b) {
+  if (a.size() != b.size()) return false;
+  auto near = [](double x, double y) { return std::fabs(x - y) <= 1e-4 + 1e-4 * std::fabs(y); };
+  for (const GeoPoint3& p : a) {
+    bool found = false;
+    for (const GeoPoint3& q : b) found = found || (near(p.x, q.x) && near(p.y, q.y) && near(p.z, q.z));
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace ray_scene_test
+
+TEST(RaySceneTest, PairsOfOneFaceBodiesAtTheToleranceCoincideByTheRule) {
+  // Pairs of closed one-face bodies spread over a wide range, so that the
+  // corners of many pairs fall on both sides of the boundaries between
+  // the cells the faces are filed in; the second face of each pair is the
+  // first with one corner's coordinate moved by just under or just over
+  // the tolerance (relative to the moved coordinate), its corners listed
+  // from another one.
+  struct Pair {
+    std::vector<GeoPoint3> first, second;
+    bool inside;
+    TevRenderFace* faces[2];
+  };
+  std::vector<Pair> pairs;
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / double(1 << 24);
+  };
+  const double scales[] = {3, 40, 900, 2500};
+  for (int n = 0; n < 800; ++n) {
+    const double scale = scales[n % 4];
+    // Pairs at random places (the smallest on a grid of their own): only
+    // the two faces of a pair come near each other.
+    GeoPoint3 o{scale * (2 * next() - 1), scale * (2 * next() - 1), scale * (2 * next() - 1)};
+    if (scale == 3) o = {o.x + 10 * (n / 4 % 20), o.y + 10 * (n / 80), o.z};
+    // Edges many tolerances long: a moved corner stays nearest its own.
+    const double e = 0.5 + 0.002 * scale;
+    std::vector<GeoPoint3> first;
+    if (n % 3 == 0) first = {o, {o.x + 1.4 * e, o.y, o.z}, {o.x + 1.4 * e, o.y, o.z + e}, {o.x, o.y, o.z + e}};
+    else if (n % 3 == 1) first = {o, {o.x, o.y + 1.2 * e, o.z}, {o.x, o.y + 1.2 * e, o.z + 0.8 * e}};
+    else first = {o, {o.x + e, o.y, o.z}, {o.x + e, o.y + 0.6 * e, o.z}, {o.x, o.y + 0.6 * e, o.z}};
+    std::vector<GeoPoint3> second = first;
+    const bool inside = (n / 4) % 2 == 0;
+    const double sign = (n / 8) % 2 == 0 ? 1 : -1;
+    GeoPoint3& moved = second[(n / 3) % second.size()];
+    double* c = n % 5 < 2 ? &moved.x : n % 5 < 4 ? &moved.y : &moved.z;
+    // Moved by just under or just over the tolerance 1e-4 + 1e-4 |a|,
+    // which at a thousandth of it is also just under or over the one of
+    // the moved coordinate.
+    *c += (inside ? 0.999 : 1.001) * sign * (1e-4 + 1e-4 * std::fabs(*c));
+    std::rotate(second.begin(), second.begin() + 1, second.end());
+    pairs.push_back({first, second, inside, {nullptr, nullptr}});
+  }
+
+  TevRenderScene scene;
+  scene.NewObject();
+  for (Pair& pair : pairs)
+    for (int k = 0; k < 2; ++k) {
+      TevRenderNewGroup(scene);
+      auto face = TevRenderNewFace(0);
+      face->vertices = k == 0 ? pair.first : pair.second;
+      pair.faces[k] = TevRenderAddFace(scene, std::move(face), "", false);
+    }
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+
+  int inside = 0, outside = 0;
+  for (const Pair& pair : pairs) {
+    const bool coincide = CoincideByTheRule(pair.first, pair.second) || CoincideByTheRule(pair.second, pair.first);
+    // The fixture does what it means to: just inside coincides, just
+    // outside does not.
+    ASSERT_EQ(coincide, pair.inside) << pair.first[0].x << " " << pair.first[0].y << " " << pair.first[0].z;
+    (coincide ? inside : outside) += 1;
+    EXPECT_EQ(pair.faces[0]->number == -1, coincide) << pair.first[0].x << " " << pair.first[0].y;
+    EXPECT_EQ(pair.faces[1]->number == -1, coincide) << pair.first[0].x << " " << pair.first[0].y;
+  }
+  EXPECT_EQ(inside, 400);
+  EXPECT_EQ(outside, 400);
+}
+
+TEST(RaySceneTest, AFaceWithACornerAtInfinityCoincidesWithNothing) {
+  // Its corner is filed under no cell; the pair beside it still goes.
+  const double inf = std::numeric_limits<double>::infinity();
+  TevRenderScene scene;
+  scene.NewObject();
+  TevRenderFace* faces[4];
+  const GeoPoint3 corners[4][4] = {
+      {{0, 5, 0}, {1, 5, 0}, {1, 5, 1}, {-inf, 5, 1}},
+      {{0, 5, 0}, {1, 5, 0}, {1, 5, 1}, {-inf, 5, 1}},
+      {{3, 5, 0}, {4, 5, 0}, {4, 5, 1}, {3, 5, 1}},
+      {{4, 5, 1}, {3, 5, 1}, {3, 5, 0}, {4, 5, 0}},
+  };
+  for (int k = 0; k < 4; ++k) {
+    TevRenderNewGroup(scene);
+    auto face = TevRenderNewFace(0);
+    face->vertices = {corners[k][0], corners[k][1], corners[k][2], corners[k][3]};
+    faces[k] = TevRenderAddFace(scene, std::move(face), "", false);
+  }
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+  EXPECT_NE(faces[0]->number, -1);
+  EXPECT_NE(faces[1]->number, -1);
+  EXPECT_EQ(faces[2]->number, -1);
+  EXPECT_EQ(faces[3]->number, -1);
 }
