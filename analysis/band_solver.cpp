@@ -106,24 +106,30 @@ void AwaitReady(Ready ready) {
 // beforeStep(g) before each, and publishes the block; then every thread
 // takes the rows below the block that those pivots reach, a few at a time
 // from the block's counter, each row by itself with the pivots in order.
-// Every entry so takes the same operations in the same order as in
-// EliminateRow, whichever thread takes its row. A pivot row keeps its
-// stiffness until every row of its block's reach is done; then it takes
-// its multipliers. Rows are handed out rather than dealt, so a thread the
-// system holds back delays only the rows it holds.
+// A row counts the blocks applied to it, and a block takes a row only after
+// the block before: every entry so takes the same operations in the same
+// order as in EliminateRow, whichever thread takes its row. The next block
+// waits only for its own rows, so it starts while the rows further down
+// are still taking the block before, and a thread the system holds back
+// delays only the rows it holds. A pivot row keeps its stiffness until
+// every row of its block's reach is done; then it takes its multipliers.
 template <class BeforeStep>
 void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int threads, BeforeStep beforeStep) {
   constexpr int32_t kBlock = 32;
   constexpr int32_t kRowsATake = 4;
   const int32_t blocks = (n - 1 + kBlock - 1) / kBlock;
+  auto first = [](int32_t k) { return 1 + k * kBlock; };
+  auto last = [n](int32_t k) { return std::min(n - 1, k * kBlock + kBlock); };
+  auto rowsBelow = [&](int32_t k) { return std::min(n, last(k) + b - 1) - last(k); };
   struct Counters {
     std::atomic<int32_t> next{0}, done{0};
   };
   std::vector<Counters> counters(static_cast<size_t>(blocks));
+  // The next block each row takes: at first the block of the first pivot
+  // that reaches it.
+  std::vector<std::atomic<int32_t>> applied(static_cast<size_t>(n) + 1);
+  for (int32_t r = 1; r <= n; ++r) applied[r].store((std::max(1, r - b + 1) - 1) / kBlock, std::memory_order_relaxed);
   std::atomic<int32_t> published{0};  // blocks open to every thread
-  auto first = [](int32_t k) { return 1 + k * kBlock; };
-  auto last = [n](int32_t k) { return std::min(n - 1, 1 + k * kBlock + kBlock - 1); };
-  auto rowsBelow = [&](int32_t k) { return std::min(n, last(k) + b - 1) - last(k); };
   // Takes rows of block k until none is left.
   auto share = [&](int32_t k) {
     const int32_t g = first(k), end = last(k), count = rowsBelow(k);
@@ -132,8 +138,11 @@ void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int thread
       const int32_t from = c.next.fetch_add(kRowsATake, std::memory_order_relaxed);
       if (from >= count) return;
       const int32_t to = std::min(count, from + kRowsATake);
-      for (int32_t r = end + 1 + from; r <= end + to; ++r)
+      for (int32_t r = end + 1 + from; r <= end + to; ++r) {
+        AwaitReady([&] { return applied[r].load(std::memory_order_acquire) == k; });
         for (int32_t q = std::max(g, r - b + 1); q <= end; ++q) ApplyPivot(a, stride, n, b, q, r);
+        applied[r].store(k + 1, std::memory_order_release);
+      }
       c.done.fetch_add(to - from, std::memory_order_acq_rel);
     }
   };
@@ -146,12 +155,21 @@ void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int thread
   std::vector<std::thread> helpers;
   helpers.reserve(static_cast<size_t>(threads - 1));
   for (int t = 1; t < threads; ++t) helpers.emplace_back(helper);
+  int32_t stored = 0;  // blocks whose pivot rows hold their multipliers
+  // The multipliers of the blocks before limit whose rows are done (all
+  // of them, waiting, with wait).
+  auto storeMultipliers = [&](int32_t limit, bool wait) {
+    for (; stored < limit; ++stored) {
+      auto finished = [&] { return counters[stored].done.load(std::memory_order_acquire) == rowsBelow(stored); };
+      if (wait) AwaitReady(finished);
+      else if (!finished()) return;
+      for (int32_t q = first(stored); q <= last(stored); ++q) StoreMultipliers(a, stride, n, b, q);
+    }
+  };
   for (int32_t k = 0; k < blocks; ++k) {
     const int32_t g = first(k), end = last(k);
-    if (k > 0) {
-      AwaitReady([&] { return counters[k - 1].done.load(std::memory_order_acquire) == rowsBelow(k - 1); });
-      for (int32_t q = first(k - 1); q <= last(k - 1); ++q) StoreMultipliers(a, stride, n, b, q);
-    }
+    for (int32_t r = g; r <= end; ++r) AwaitReady([&] { return applied[r].load(std::memory_order_acquire) == k; });
+    storeMultipliers(k, false);
     for (int32_t q = g; q <= end; ++q) {
       beforeStep(q);
       for (int32_t r = q + 1; r <= end && r - q < b; ++r) ApplyPivot(a, stride, n, b, q, r);
@@ -159,10 +177,7 @@ void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int thread
     published.store(k + 1, std::memory_order_release);
     share(k);
   }
-  if (blocks > 0) {
-    AwaitReady([&] { return counters[blocks - 1].done.load(std::memory_order_acquire) == rowsBelow(blocks - 1); });
-    for (int32_t q = first(blocks - 1); q <= last(blocks - 1); ++q) StoreMultipliers(a, stride, n, b, q);
-  }
+  storeMultipliers(blocks, true);
   for (std::thread& t : helpers) t.join();
 }
 
