@@ -71,28 +71,6 @@ inline void EliminateRow(double* a, int64_t stride, int32_t n, int32_t b, int32_
 constexpr int32_t kParallelMinBand = 48;
 constexpr int32_t kParallelMinEquations = 512;
 
-// The threads meet here after every pivot step. They spin a little before
-// they yield, since a step takes microseconds.
-class SpinBarrier {
- public:
-  explicit SpinBarrier(int count) : count_(count) {}
-  void Wait() {
-    const unsigned generation = generation_.load(std::memory_order_acquire);
-    if (waiting_.fetch_add(1, std::memory_order_acq_rel) + 1 == count_) {
-      waiting_.store(0, std::memory_order_relaxed);
-      generation_.fetch_add(1, std::memory_order_acq_rel);
-      return;
-    }
-    for (int spins = 0; generation_.load(std::memory_order_acquire) == generation; ++spins)
-      if (spins > 256) std::this_thread::yield();
-  }
-
- private:
-  const int count_;
-  std::atomic<int> waiting_{0};
-  std::atomic<unsigned> generation_{0};
-};
-
 // Pivot q's update of row r (q < r), as EliminateRow makes it.
 inline void ApplyPivot(double* a, int64_t stride, int32_t n, int32_t b, int32_t q, int32_t r) {
   const int32_t w = std::min(b, n - q + 1);
@@ -114,43 +92,93 @@ inline void StoreMultipliers(double* a, int64_t stride, int32_t n, int32_t b, in
   for (int32_t j = 2; j <= w; ++j) row[j - 1] /= p;
 }
 
-// Pivots 1 .. n - 1 in blocks: this thread (the caller's, thread 0)
+// Waits a little by spinning, since a block's rows take microseconds, then
+// gives the processor away: on a loaded machine a waiter must not hold a
+// core the thread it waits for needs.
+template <class Ready>
+void AwaitReady(Ready ready) {
+  for (int spins = 0; !ready(); ++spins)
+    if (spins > 64) std::this_thread::yield();
+}
+
+// Pivots 1 .. n - 1 in blocks of kBlock: this thread (the caller's)
 // eliminates a block's pivots from the block's own rows, running
-// beforeStep(g) before each; then every thread takes the rows below the
-// block that those pivots reach, each row by itself, the pivots in order.
-// Every entry so takes the same operations in the same order as in
-// EliminateRow, and the pivot rows keep their stiffness until no row needs
-// it, when they take their multipliers.
+// beforeStep(g) before each, and publishes the block; then every thread
+// takes the rows below the block that those pivots reach, a few at a time
+// from the block's counter, each row by itself with the pivots in order.
+// A row counts the blocks applied to it, and a block takes a row only after
+// the block before: every entry so takes the same operations in the same
+// order as in EliminateRow, whichever thread takes its row. The next block
+// waits only for its own rows, so it starts while the rows further down
+// are still taking the block before, and a thread the system holds back
+// delays only the rows it holds. A pivot row keeps its stiffness until
+// every row of its block's reach is done; then it takes its multipliers.
 template <class BeforeStep>
 void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int threads, BeforeStep beforeStep) {
   constexpr int32_t kBlock = 32;
-  SpinBarrier barrier(threads);
-  auto work = [&](int thread) {
-    int32_t previous = 0, previousEnd = -1;
-    for (int32_t g = 1; g <= n - 1; g += kBlock) {
-      const int32_t end = std::min(n - 1, g + kBlock - 1);
-      if (thread == 0) {
-        for (int32_t q = previous; q <= previousEnd; ++q) StoreMultipliers(a, stride, n, b, q);
-        for (int32_t q = g; q <= end; ++q) {
-          beforeStep(q);
-          for (int32_t r = q + 1; r <= end && r - q < b; ++r) ApplyPivot(a, stride, n, b, q, r);
-        }
-      }
-      barrier.Wait();
-      const int32_t reach = std::min(n, end + b - 1);
-      for (int32_t r = end + 1 + thread; r <= reach; r += threads)
+  constexpr int32_t kRowsATake = 4;
+  const int32_t blocks = (n - 1 + kBlock - 1) / kBlock;
+  auto first = [](int32_t k) { return 1 + k * kBlock; };
+  auto last = [n](int32_t k) { return std::min(n - 1, k * kBlock + kBlock); };
+  auto rowsBelow = [&](int32_t k) { return std::min(n, last(k) + b - 1) - last(k); };
+  struct Counters {
+    std::atomic<int32_t> next{0}, done{0};
+  };
+  std::vector<Counters> counters(static_cast<size_t>(blocks));
+  // The next block each row takes: at first the block of the first pivot
+  // that reaches it.
+  std::vector<std::atomic<int32_t>> applied(static_cast<size_t>(n) + 1);
+  for (int32_t r = 1; r <= n; ++r) applied[r].store((std::max(1, r - b + 1) - 1) / kBlock, std::memory_order_relaxed);
+  std::atomic<int32_t> published{0};  // blocks open to every thread
+  // Takes rows of block k until none is left.
+  auto share = [&](int32_t k) {
+    const int32_t g = first(k), end = last(k), count = rowsBelow(k);
+    Counters& c = counters[k];
+    for (;;) {
+      const int32_t from = c.next.fetch_add(kRowsATake, std::memory_order_relaxed);
+      if (from >= count) return;
+      const int32_t to = std::min(count, from + kRowsATake);
+      for (int32_t r = end + 1 + from; r <= end + to; ++r) {
+        AwaitReady([&] { return applied[r].load(std::memory_order_acquire) == k; });
         for (int32_t q = std::max(g, r - b + 1); q <= end; ++q) ApplyPivot(a, stride, n, b, q, r);
-      barrier.Wait();
-      previous = g, previousEnd = end;
+        applied[r].store(k + 1, std::memory_order_release);
+      }
+      c.done.fetch_add(to - from, std::memory_order_acq_rel);
     }
-    if (thread == 0)
-      for (int32_t q = previous; q <= previousEnd; ++q) StoreMultipliers(a, stride, n, b, q);
+  };
+  auto helper = [&]() {
+    for (int32_t k = 0; k < blocks; ++k) {
+      AwaitReady([&] { return published.load(std::memory_order_acquire) > k; });
+      share(k);
+    }
   };
   std::vector<std::thread> helpers;
   helpers.reserve(static_cast<size_t>(threads - 1));
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(helper);
+  int32_t stored = 0;  // blocks whose pivot rows hold their multipliers
+  // The multipliers of the blocks before limit whose rows are done (all
+  // of them, waiting, with wait).
+  auto storeMultipliers = [&](int32_t limit, bool wait) {
+    for (; stored < limit; ++stored) {
+      auto finished = [&] { return counters[stored].done.load(std::memory_order_acquire) == rowsBelow(stored); };
+      if (wait) AwaitReady(finished);
+      else if (!finished()) return;
+      for (int32_t q = first(stored); q <= last(stored); ++q) StoreMultipliers(a, stride, n, b, q);
+    }
+  };
+  for (int32_t k = 0; k < blocks; ++k) {
+    const int32_t g = first(k), end = last(k);
+    for (int32_t r = g; r <= end; ++r) AwaitReady([&] { return applied[r].load(std::memory_order_acquire) == k; });
+    storeMultipliers(k, false);
+    for (int32_t q = g; q <= end; ++q) {
+      beforeStep(q);
+      for (int32_t r = q + 1; r <= end && r - q < b; ++r) ApplyPivot(a, stride, n, b, q, r);
+    }
+    published.store(k + 1, std::memory_order_release);
+    share(k);
+  }
+  storeMultipliers(blocks, true);
+  for (std::thread& t : helpers) t.join();
 }
 
 int ThreadsFor(const TevBandPolicy& policy, int32_t n, int32_t b) {

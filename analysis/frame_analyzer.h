@@ -224,7 +224,10 @@ class TEV_FRAME_ANALYZER {
   // The whole stage; false when nothing was stored (no model, a refused
   // project or a mechanism, told through the policy).
   bool Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories);
-  // Model, loads, assembly and solution; nothing is stored.
+  // Model, sections, matrices, loads and assembly; false when there is
+  // nothing to solve or no memory for the band.
+  bool BuildAndAssemble(const std::vector<TevStoryDrawing>& stories);
+  // That, then the solution; nothing is stored.
   TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
 
   // -- the exports (frame_export.cpp), on a fresh analyzer of order 0

@@ -24,12 +24,10 @@ TevFrameDesignPasses TevInstallFrameDesignPasses(TevFrameDesignPasses passes) {
   return std::exchange(InstalledPasses(), std::move(passes));
 }
 
-TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& stories) {
-  TevBandResult result;
-  result.ok = false;
-  if (!BuildModel(stories)) return result;
+bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& stories) {
+  if (!BuildModel(stories)) return false;
   PrepareBeamSections();
-  if (equationCount <= 0 || !MakeMatrices()) return result;
+  if (equationCount <= 0 || !MakeMatrices()) return false;
   FillStoryLoads();
   for (auto& member : members) AdjustForEndFixity(*member);
   for (auto& member : members) {
@@ -38,6 +36,13 @@ TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& 
     AddMemberWeights(*member);
     AssembleMember(*k, *member);
   }
+  return true;
+}
+
+TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& stories) {
+  TevBandResult result;
+  result.ok = false;
+  if (!BuildAndAssemble(stories)) return result;
   return SolveBanded();
 }
 

@@ -2,7 +2,8 @@
 // - the frame stage (model, sections, loads, assembly, solution, floor
 //   displacements and every member's end forces into its table) of 30
 //   stories of 10 x 10 bays, beside the band solve of the same assembled
-//   system alone. Goal: within 1.5x of the solve.
+//   system alone. Goal: within 1.5x of the solve; and its part before the
+//   solve (model, stiffness and assembly) within 0.5x of it.
 // - the same band solve with its row updates shared by every core. Goal:
 //   within 0.4x of the one-thread solve, with the same bits. CHOLMOD's
 //   factorisation of the same matrix, where it is installed, is a floor to
@@ -109,23 +110,25 @@ void FrameStage(benchmark::State& state) {
 }
 BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The model, sections, loads, member stiffness and assembly of the stage,
+// everything before its solve. Goal: within 0.5x of the band solve.
+void FrameModelAndAssembly(benchmark::State& state) {
+  Building& building = Framed(kFrameStories, kFrameBays);
+  for (auto _ : state) {
+    TEV_FRAME_ANALYZER frame(0);
+    if (!frame.BuildAndAssemble(building.stories)) state.SkipWithError("no memory for the band");
+    benchmark::DoNotOptimize(frame.bandMatrix->data);
+  }
+}
+BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same system as the stage solves, assembled once; each pass solves a
 // fresh copy of it on the threads given (0 every core). A shared solve must
 // give the displacements of one thread bit for bit.
 void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
   TEV_FRAME_ANALYZER frame(0);
-  frame.BuildModel(building.stories);
-  frame.PrepareBeamSections();
-  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
-  frame.FillStoryLoads();
-  for (auto& member : frame.members) frame.AdjustForEndFixity(*member);
-  for (auto& member : frame.members) {
-    std::unique_ptr<TEV_MATRIX> k = frame.MemberStiffness(*member);
-    frame.AddBeamLoads(*member);
-    frame.AddMemberWeights(*member);
-    frame.AssembleMember(*k, *member);
-  }
+  if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
   const std::vector<double> band(frame.bandMatrix->data,
                                  frame.bandMatrix->data + int64_t{n} * frame.bandMatrix->columns);
