@@ -366,6 +366,19 @@ std::vector<GeoPoint2> RandomStarPolygon(std::mt19937& random) {
   return points;
 }
 
+// Visits count random star-shaped polygons drawn from the seed, with the
+// generator for drawing more.
+template <typename Visit>
+void ForRandomStarPolygons(uint32_t seed, int count, Visit visit) {
+  std::mt19937 random(seed);
+  for (int polygons = 0; polygons < count;) {
+    std::vector<GeoPoint2> points = RandomStarPolygon(random);
+    if (points.empty()) continue;
+    ++polygons;
+    visit(points, random);
+  }
+}
+
 std::string Describe(const std::vector<GeoPoint2>& points) {
   std::ostringstream what;
   for (const GeoPoint2& p : points) what << "(" << p.x << ", " << p.y << ") ";
@@ -376,12 +389,7 @@ std::string Describe(const std::vector<GeoPoint2>& points) {
 // depths so that corners often lie on the line: the area kept must be the
 // polygon's area beyond the line.
 TEST(FaceCutterCornerOnLineTest, RandomPolygonsKeepTheAreaOfTheirClipBeyondTheLine) {
-  std::mt19937 random(85);
-  int polygons = 0;
-  while (polygons < 400) {
-    std::vector<GeoPoint2> points = RandomStarPolygon(random);
-    if (points.empty()) continue;
-    ++polygons;
+  ForRandomStarPolygons(85, 400, [](const std::vector<GeoPoint2>& points, std::mt19937&) {
     double deepest = 0;
     for (const GeoPoint2& p : points) deepest = std::max(deepest, p.y);
     // A face wholly before the line never reaches the cutter.
@@ -393,7 +401,7 @@ TEST(FaceCutterCornerOnLineTest, RandomPolygonsKeepTheAreaOfTheirClipBeyondTheLi
       for (const TevFaceModelFace* face : kept) area += FaceArea(*face);
       EXPECT_NEAR(area, PolygonArea(ClipBeyond(points, depth)), 1e-9) << Describe(points) << "cut at y = " << depth;
     }
-  }
+  });
 }
 
 // The area of a polygon on or beyond a stepped line: each cut keeps the
@@ -550,12 +558,7 @@ TEST(FaceCutterSteppedLineTest, CornersOnTheFacesCornersAndEdgesKeepThePartBeyon
 // polygon's area beyond the line, and the cut edges must run once along
 // the cuts inside the polygon.
 TEST(FaceCutterSteppedLineTest, RandomPolygonsKeepTheirPartBeyondASteppedLine) {
-  std::mt19937 random(8585);
-  int polygons = 0;
-  while (polygons < 300) {
-    std::vector<GeoPoint2> points = RandomStarPolygon(random);
-    if (points.empty()) continue;
-    ++polygons;
+  ForRandomStarPolygons(8585, 300, [](const std::vector<GeoPoint2>& points, std::mt19937& random) {
     for (int l = 0; l < 36; ++l) {
       std::vector<GeoPoint2> line = RandomSteppedLine(random);
       TevSectionProfile profile = TevMakeSectionProfile(line);
@@ -578,7 +581,7 @@ TEST(FaceCutterSteppedLineTest, RandomPolygonsKeepTheirPartBeyondASteppedLine) {
       EXPECT_FALSE(bad) << Describe(points) << "cut by " << Describe(line) << ": kept " << area << " of "
                         << expected << ", cut " << cut << " of " << expectedCut;
     }
-  }
+  });
 }
 
 TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {
