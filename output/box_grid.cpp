@@ -4,13 +4,34 @@
 #include <cmath>
 
 TevBoxGrid::TevBoxGrid(const GeoBox& region, size_t expected) : region_(region) {
-  double width = std::max(region.x2 - region.x1, 1e-9);
-  double height = std::max(region.y2 - region.y1, 1e-9);
-  if (!std::isfinite(width) || !std::isfinite(height)) width = height = 1;
+  double width, height;
+  Extent(&width, &height);
   double cells = std::clamp(static_cast<double>(expected), 1.0, 1048576.0);
   double side = std::sqrt(width * height / cells);
-  columns_ = static_cast<int>(std::clamp(std::ceil(width / side), 1.0, 4096.0));
-  rows_ = static_cast<int>(std::clamp(std::ceil(height / side), 1.0, 4096.0));
+  Divide(side, side);
+}
+
+TevBoxGrid::TevBoxGrid(const GeoBox& region, double cellWidth, double cellHeight) : region_(region) {
+  Divide(cellWidth, cellHeight);
+}
+
+void TevBoxGrid::Extent(double* width, double* height) const {
+  *width = std::max(region_.x2 - region_.x1, 1e-9);
+  *height = std::max(region_.y2 - region_.y1, 1e-9);
+  if (!std::isfinite(*width) || !std::isfinite(*height)) *width = *height = 1;
+}
+
+void TevBoxGrid::Divide(double cellWidth, double cellHeight) {
+  double width, height;
+  Extent(&width, &height);
+  if (!(cellWidth > 0)) cellWidth = width;  // none, or not a number
+  if (!(cellHeight > 0)) cellHeight = height;
+  double columns = std::clamp(std::ceil(width / std::max(cellWidth, width / 4096)), 1.0, 4096.0);
+  double rows = std::clamp(std::ceil(height / std::max(cellHeight, height / 4096)), 1.0, 4096.0);
+  // About a million cells at most: coarser both ways, keeping their shape.
+  double shrink = std::sqrt(std::max(columns * rows / 1048576.0, 1.0));
+  columns_ = static_cast<int>(std::max(1.0, std::floor(columns / shrink)));
+  rows_ = static_cast<int>(std::max(1.0, std::floor(rows / shrink)));
   cellWidth_ = width / columns_;
   cellHeight_ = height / rows_;
   cells_.resize(static_cast<size_t>(columns_) * rows_);

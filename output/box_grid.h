@@ -11,6 +11,9 @@ class TevBoxGrid {
  public:
   // A grid over the region with about one cell per expected item.
   TevBoxGrid(const GeoBox& region, size_t expected);
+  // A grid over the region with cells of about the given size, as many as
+  // fit up to 4,096 a side and about a million in all.
+  TevBoxGrid(const GeoBox& region, double cellWidth, double cellHeight);
   void Add(int32_t id, const GeoBox& box);
   // The ids filed in the cells the box touches, each once, ascending.
   void Near(const GeoBox& box, std::vector<int32_t>* out);
@@ -18,6 +21,8 @@ class TevBoxGrid {
   const std::vector<int32_t>& At(const GeoPoint2& p) const;
 
  private:
+  void Extent(double* width, double* height) const;
+  void Divide(double cellWidth, double cellHeight);
   int Column(double x) const;
   int Row(double y) const;
 

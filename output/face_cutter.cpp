@@ -106,7 +106,7 @@ void TEV_FACE_CUTTER::AddCorners() {
     const GeoPoint2& pk = profile_.points[k];
     int code = 0;
     TevClassifyPointPolygon(pk, plan.data(), static_cast<int>(plan.size()), &code);
-    if (code != TEV_POINT_INSIDE) continue;
+    if (code != TEV_POINT_INSIDE && code != TEV_POINT_ON_BOUNDARY) continue;
     GeoLine3 before, after;
     if (!GeoIntersectPlanes(profile_.planes[k - 1], face_.plane, &before)) continue;
     if (!GeoIntersectPlanes(profile_.planes[k], face_.plane, &after)) continue;
@@ -114,6 +114,9 @@ void TEV_FACE_CUTTER::AddCorners() {
     GeoNormalizeLine3(&after);
     GeoPoint3 corner;
     if (!GeoIntersectThreePlanes(profile_.planes[k - 1], profile_.planes[k], face_.plane, &corner)) continue;
+    // In a crossed hole the corner bounds nothing; on the face's edge it
+    // does, and meets that edge's crossings there.
+    if (InCrossedHole(corner)) continue;
     TevCutterNode node;
     node.kind = TEV_CUT_NODE_CORNER;
     node.position = corner;
@@ -135,25 +138,50 @@ bool TEV_FACE_CUTTER::StepAllowed(const GeoPoint3& a, const GeoPoint3& b) const 
   return TevFaceModelAxisContains(face_, mid) && TevPointOnOrAboveProfile(profile_, mid);
 }
 
-// Inside or on the face less its crossed holes, and on or beyond the cut.
-bool TEV_FACE_CUTTER::Kept(const GeoPoint3& p) const {
-  if (!TevFaceModelAxisContains(face_, p) || !TevPointOnOrAboveProfile(profile_, p)) return false;
-  GeoPoint2 at = TevFaceModelAxisPoint(face_, p);
-  for (const HoleCopy& hole : holes_) {
-    if (!hole.crossed) continue;
-    std::vector<GeoPoint2> ring;
-    for (const GeoPoint3& q : hole.points) ring.push_back(TevFaceModelAxisPoint(face_, q));
-    int code = 0;
-    TevClassifyPointPolygon(at, ring.data(), static_cast<int>(ring.size()), &code);
-    if (code == TEV_POINT_INSIDE) return false;
-  }
-  return true;
+// A ring of the face seen along the face's axis.
+std::vector<GeoPoint2> TEV_FACE_CUTTER::AxisRing(const std::vector<GeoPoint3>& ring) const {
+  std::vector<GeoPoint2> plan;
+  plan.reserve(ring.size());
+  for (const GeoPoint3& q : ring) plan.push_back(TevFaceModelAxisPoint(face_, q));
+  return plan;
 }
 
-// A step bounds the kept part when, beside its middle, the kept part lies on
+bool TEV_FACE_CUTTER::InCrossedHole(const GeoPoint3& p) const {
+  GeoPoint2 at = TevFaceModelAxisPoint(face_, p);
+  return std::any_of(holes_.begin(), holes_.end(), [&](const HoleCopy& hole) {
+    if (!hole.crossed) return false;
+    std::vector<GeoPoint2> ring = AxisRing(hole.points);
+    int n = static_cast<int>(ring.size());
+    return TevPointInPolygon(at, ring.data(), n) && !TevPointOnPolygonEdge(at, ring.data(), n);
+  });
+}
+
+bool TEV_FACE_CUTTER::OnBoundary(const GeoPoint3& p) const {
+  GeoPoint2 at = TevFaceModelAxisPoint(face_, p);
+  auto on = [&](const std::vector<GeoPoint3>& ring3) {
+    std::vector<GeoPoint2> ring = AxisRing(ring3);
+    return TevPointOnPolygonEdge(at, ring.data(), static_cast<int>(ring.size()));
+  };
+  if (on(face_.vertices)) return true;
+  return std::any_of(holes_.begin(), holes_.end(), [&](const HoleCopy& hole) { return hole.crossed && on(hole.points); });
+}
+
+// Inside or on the face less its crossed holes, and on or beyond the cut.
+bool TEV_FACE_CUTTER::Kept(const GeoPoint3& p) const {
+  return TevFaceModelAxisContains(face_, p) && TevPointOnOrAboveProfile(profile_, p) && !InCrossedHole(p);
+}
+
+// A step bounds the kept part when it runs along one edge of the face or
+// one segment of the profile and, beside its middle, the kept part lies on
 // one side only; a step through the inside of the part runs along no edge.
+// Along the line of a face edge or of a cut beyond where it ends, the side
+// test at the middle alone can be fooled by an edge it passes.
 bool TEV_FACE_CUTTER::BoundaryStep(const GeoPoint3& a, const GeoPoint3& b) const {
   if (!StepAllowed(a, b)) return false;
+  bool alongProfile = false;
+  for (int j = 0; j + 1 < static_cast<int>(profile_.points.size()) && !alongProfile; ++j)
+    alongProfile = TevOnProfileSegment(profile_, j, a) && TevOnProfileSegment(profile_, j, b);
+  if (!alongProfile && !AlongFaceEdge(a, b)) return false;
   GeoVector3 along{b.x - a.x, b.y - a.y, b.z - a.z}, side;
   GeoCross3({face_.plane.a, face_.plane.b, face_.plane.c}, along, &side);
   GeoNormalizeVector3(side, &side);
@@ -201,7 +229,11 @@ void TEV_FACE_CUTTER::MergeCoincidentNodes() {
     auto hasKind = [&](uint8_t kind) {
       return std::any_of(group.begin(), group.end(), [&](size_t k) { return nodes_[k].kind == kind; });
     };
-    if (group.size() < 2 || !hasKind(TEV_CUT_NODE_CROSSING) || hasKind(TEV_CUT_NODE_CORNER)) {
+    // A profile corner on the face's edge is such a point too, even alone:
+    // the edge may run straight on through it, and then nothing turns there.
+    bool coincident = group.size() >= 2 ? hasKind(TEV_CUT_NODE_CROSSING) || hasKind(TEV_CUT_NODE_CORNER)
+                                        : nodes_[i].kind == TEV_CUT_NODE_CORNER && OnBoundary(at);
+    if (!coincident) {
       merged.push_back(nodes_[i]);
       taken[i] = true;
       continue;
@@ -254,7 +286,9 @@ void TEV_FACE_CUTTER::MergeCoincidentNodes() {
                        at.z + offset * (std::cos(middle) * u.z + std::sin(middle) * v.z)};
       if (!Kept(inside)) continue;
       TevCutterNode node;
-      node.kind = TEV_CUT_NODE_CROSSING;
+      // A profile corner on the face's edge still turns the cut: the
+      // wedges there cut along the profile as a corner inside would.
+      node.kind = hasKind(TEV_CUT_NODE_CORNER) ? TEV_CUT_NODE_CORNER : TEV_CUT_NODE_CROSSING;
       node.position = at;
       node.first = {at, a.direction};
       node.second = {at, b.direction};
@@ -268,6 +302,21 @@ void TEV_FACE_CUTTER::MergeCoincidentNodes() {
 int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
   const TevCutterNode& node = nodes_[current];
   const GeoLine3& line = node.continueOnFirst ? node.first : node.second;
+  // The boundary runs on along the line only as far as the first node
+  // lying on it each way, used or not: there the face's edge or the
+  // profile crosses the line, and beyond it the line may bound nothing.
+  double reach[2] = {1e300, 1e300};  // ahead along the direction, behind
+  for (int i = 0; i < static_cast<int>(nodes_.size()); ++i) {
+    const GeoPoint3& p = nodes_[i].position;
+    if (i == current || GeoPointsEqual3(p, node.position)) continue;
+    GeoVector3 ahead{p.x - node.position.x, p.y - node.position.y, p.z - node.position.z};
+    double t = FaceCutterDot(ahead, line.direction);
+    GeoPoint3 foot{node.position.x + t * line.direction.x, node.position.y + t * line.direction.y,
+                   node.position.z + t * line.direction.z};
+    if (!GeoPointsEqual3(foot, p)) continue;
+    double& r = reach[t > 0 ? 0 : 1];
+    r = std::min(r, std::fabs(t));
+  }
   int best = -1;
   bool bestOnSecond = false;
   double bestDistance = 1e300;
@@ -289,7 +338,11 @@ int TEV_FACE_CUTTER::NextNode(int current, bool* onSecond) const {
       if (c.directed && FaceCutterDot(ahead, side.direction) >= 0) continue;
       double d = GeoDistance3(node.position, c.position);
       if (!(d < bestDistance - GeoTol(bestDistance))) continue;
-      if (!StepAllowed(node.position, c.position)) continue;
+      if (d > reach[FaceCutterDot(ahead, line.direction) > 0 ? 0 : 1] + GeoTol(d)) continue;
+      // Only a step with the kept part on one side bounds it: along the
+      // line of a step or cut beyond where that step or cut is, the kept
+      // part lies on both sides or neither.
+      if (!BoundaryStep(node.position, c.position)) continue;
       best = i, bestDistance = d, bestOnSecond = pass == 1;
     }
   }
@@ -302,8 +355,9 @@ void TEV_FACE_CUTTER::CheckCutEdge(const TevCutterNode& b, const TevCutterNode& 
   if (!face_.display) return;
   bool corner = b.kind == TEV_CUT_NODE_CORNER || c.kind == TEV_CUT_NODE_CORNER;
   if (!corner && !(b.kind == TEV_CUT_NODE_CROSSING && c.kind == TEV_CUT_NODE_CROSSING)) return;
-  // A face edge lying along the cut is the face's own edge, not a cut.
-  if (!corner && AlongFaceEdge(b.position, c.position)) return;
+  // A face edge lying along the cut is the face's own edge, not a cut,
+  // also where it runs from a profile corner.
+  if (AlongFaceEdge(b.position, c.position)) return;
   GeoPoint2 pb{b.position.x, b.position.y}, pc{c.position.x, c.position.y};
   int last = -1;
   for (int j = 0; j + 1 < static_cast<int>(profile_.points.size()); ++j) {

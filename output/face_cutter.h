@@ -48,6 +48,9 @@ class TEV_FACE_CUTTER {
   void AddVertices(const std::vector<GeoPoint3>& ring, bool skipRepeats);
   void AddCorners();
   void MergeCoincidentNodes();
+  std::vector<GeoPoint2> AxisRing(const std::vector<GeoPoint3>& ring) const;
+  bool InCrossedHole(const GeoPoint3& p) const;
+  bool OnBoundary(const GeoPoint3& p) const;
   bool Kept(const GeoPoint3& p) const;
   bool BoundaryStep(const GeoPoint3& a, const GeoPoint3& b) const;
   bool AlongFaceEdge(const GeoPoint3& a, const GeoPoint3& b) const;

@@ -78,6 +78,7 @@ struct TevFaceModelObject {
   int32_t hatchClass = TEV_SECTION_CLASS_NONE;
   int32_t joinClass = TEV_SECTION_CLASS_NONE;
   GeoBox box{1.7e200, 1.7e200, -1.7e200, -1.7e200};  // empty until projected
+  double nearest = 1.7e200;  // the least depth of its projected faces, set with the box
   std::string name;  // the texture or object name, at most 15 bytes
 };
 

@@ -226,6 +226,7 @@ bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const
   for (const auto& object : model.Objects()) {
     if (!SectionLinePoll(lines)) return false;
     GeoBox box{1.7e200, 1.7e200, -1.7e200, -1.7e200};
+    double nearest = 1.7e200;
     for (const auto& face : object->faces) {
       if (face->number == TEV_FACE_DISCARDED || face->edgeOn) continue;
       const std::vector<GeoPoint3>& v = face->vertices;
@@ -233,6 +234,7 @@ bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const
       for (const GeoPoint3& p : v) {
         face->projected.push_back({p.x, p.z});
         box = {std::min(box.x1, p.x), std::min(box.y1, p.z), std::max(box.x2, p.x), std::max(box.y2, p.z)};
+        nearest = std::min(nearest, p.y);
       }
       for (size_t k = 0; k < v.size(); ++k) {
         size_t next = (k + 1) % v.size();
@@ -255,6 +257,7 @@ bool TevProjectSectionFaces(TevSectionLines& lines, TEV_FACE_MODEL& model, const
       }
     }
     object->box = box;
+    object->nearest = nearest;
   }
   return true;
 }
@@ -334,19 +337,7 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
   return true;
 }
 
-namespace {
-
-// The least depth of an object's usable faces: nothing of it can hide a
-// point at that depth or less.
-double SectionLineNearest(const TevFaceModelObject& object) {
-  double nearest = 1e300;
-  for (const auto& face : object.faces)
-    if (face->number != TEV_FACE_DISCARDED && !face->edgeOn)
-      for (const GeoPoint3& v : face->vertices) nearest = std::min(nearest, v.y);
-  return nearest;
-}
-
-bool SectionLineFaceHides(const TevFaceModelFace& face, const GeoPoint2& m, double depth) {
+bool TevSectionFaceHides(const TevFaceModelFace& face, const GeoPoint2& m, double depth) {
   if (face.number == TEV_FACE_DISCARDED || face.edgeOn || face.projected.size() < 3) return false;
   const GeoPlane& p = face.plane;
   if (std::fabs(p.b) <= GEO_EPS) return false;  // seen edge-on: infinitely far
@@ -360,31 +351,50 @@ bool SectionLineFaceHides(const TevFaceModelFace& face, const GeoPoint2& m, doub
   return true;
 }
 
-}  // namespace
-
 bool TevHideSectionSegments(TevSectionLines& lines, const TEV_FACE_MODEL& model) {
   SectionLineCompact(lines);
-  const auto& objects = model.Objects();
+  // The objects with a box, nearest first, each with its box and least
+  // depth as the projection left them: nothing of an object can hide a
+  // point at that depth or less, and the test reads them side by side.
+  struct Ranked {
+    GeoBox box;
+    double nearest;
+    const TevFaceModelObject* object;
+  };
+  std::vector<Ranked> ranked;
   GeoBox region{1e300, 1e300, -1e300, -1e300};
-  std::vector<int32_t> order;  // objects with a box, nearest first
-  std::vector<double> nearest(objects.size(), 1e300);
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const GeoBox& b = objects[i]->box;
+  for (const auto& object : model.Objects()) {
+    const GeoBox& b = object->box;
     if (!(b.x1 <= b.x2)) continue;
     region = {std::min(region.x1, b.x1), std::min(region.y1, b.y1), std::max(region.x2, b.x2),
               std::max(region.y2, b.y2)};
-    nearest[i] = SectionLineNearest(*objects[i]);
-    order.push_back(static_cast<int32_t>(i));
+    ranked.push_back({b, object->nearest, object.get()});
   }
-  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return nearest[a] < nearest[b]; });
-  TevBoxGrid grid(order.empty() ? GeoBox{0, 0, 1, 1} : region, objects.size());
-  for (size_t k = 0; k < order.size(); ++k) grid.Add(static_cast<int32_t>(k), objects[order[k]]->box);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.nearest < b.nearest; });
+  // Cells of about the objects' mean box: each object lies in a few cells
+  // and a cell holds the few objects over it in the picture (and those
+  // behind them). Cells sized by the count alone shrink as a building
+  // grows deeper, and its long members then fill ever more cells each.
+  double meanWidth = 0, meanHeight = 0;
+  for (const Ranked& r : ranked) {
+    meanWidth += (r.box.x2 - r.box.x1) / ranked.size();
+    meanHeight += (r.box.y2 - r.box.y1) / ranked.size();
+  }
+  TevBoxGrid grid(ranked.empty() ? GeoBox{0, 0, 1, 1} : region, meanWidth, meanHeight);
+  for (size_t k = 0; k < ranked.size(); ++k) grid.Add(static_cast<int32_t>(k), ranked[k].box);
 
   size_t count = lines.segments.size();
   for (size_t i = 0; i < count; ++i) {
     if (!SectionLinePoll(lines)) {
       SectionLineCompact(lines);
       return false;
+    }
+    // The segments lie scattered over the heap; reading the next few
+    // ahead keeps a large section from waiting on memory at each one.
+    if (i + 8 < count) {
+      const TevSectionSegment* ahead = lines.segments[i + 8].get();
+      __builtin_prefetch(&ahead->x1);
+      __builtin_prefetch(&ahead->edge);
     }
     TevSectionSegment& s = *lines.segments[i];
     bool hidden = !s.visible;
@@ -394,11 +404,11 @@ bool TevHideSectionSegments(TevSectionLines& lines, const TEV_FACE_MODEL& model)
     // object starts at or behind the point, none after it can hide it.
     for (int32_t k : grid.At(m)) {
       if (hidden) break;
-      const TevFaceModelObject& o = *objects[order[k]];
-      if (!(nearest[order[k]] < depth - GeoTol(depth))) break;
-      if (!(o.box.x1 <= m.x && m.x <= o.box.x2 && o.box.y1 <= m.y && m.y <= o.box.y2)) continue;
-      for (const auto& face : o.faces)
-        if (SectionLineFaceHides(*face, m, depth)) {
+      const Ranked& r = ranked[k];
+      if (!(r.nearest < depth - GeoTol(depth))) break;
+      if (!(r.box.x1 <= m.x && m.x <= r.box.x2 && r.box.y1 <= m.y && m.y <= r.box.y2)) continue;
+      for (const auto& face : r.object->faces)
+        if (TevSectionFaceHides(*face, m, depth)) {
           hidden = true;
           break;
         }

@@ -83,6 +83,10 @@ void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceM
 // Splits the farther of every two crossing segments at their crossing.
 // False when stopped.
 bool TevSplitSectionCrossings(TevSectionLines& lines);
+// Whether the face hides the point m of a line at the given depth there:
+// the face is usable and not seen edge-on, nearer at m than the depth by
+// more than the tolerance, and covers m outside its holes.
+bool TevSectionFaceHides(const TevFaceModelFace& face, const GeoPoint2& m, double depth);
 // Removes every invisible segment and every one whose midpoint a nearer
 // face covers. False when stopped.
 bool TevHideSectionSegments(TevSectionLines& lines, const TEV_FACE_MODEL& model);

@@ -1,5 +1,6 @@
 #include "output/section_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/geo_tolerance.h"
@@ -65,4 +66,12 @@ bool TevCutPlaneCrossing(const TevSectionProfile& profile, int j, const GeoPoint
 bool TevOnProfileLine(const TevSectionProfile& profile, int j, const GeoPoint3& p) {
   const GeoPoint2& s = profile.points[j];
   return j % 2 == 0 ? GeoTolEqual(p.y, s.y) : GeoTolEqual(p.x, s.x);
+}
+
+bool TevOnProfileSegment(const TevSectionProfile& profile, int j, const GeoPoint3& p) {
+  if (!TevOnProfileLine(profile, j, p)) return false;
+  double v = j % 2 == 0 ? p.x : p.y;
+  double first = j % 2 == 0 ? profile.points[j].x : profile.points[j].y;
+  double second = j % 2 == 0 ? profile.points[j + 1].x : profile.points[j + 1].y;
+  return GeoTolAtLeast(v, std::min(first, second)) && GeoTolAtLeast(std::max(first, second), v);
 }

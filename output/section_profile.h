@@ -33,3 +33,7 @@ bool TevCutPlaneCrossing(const TevSectionProfile& profile, int j, const GeoPoint
 // Whether the plan point lies on the infinite line of profile segment j
 // (the same y for a cut, the same x for a step).
 bool TevOnProfileLine(const TevSectionProfile& profile, int j, const GeoPoint3& p);
+
+// Whether the plan point lies on profile segment j itself: on its line and
+// from its first point to its second, both ends included.
+bool TevOnProfileSegment(const TevSectionProfile& profile, int j, const GeoPoint3& p);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/drawing/beam_grid.h"
+#include "core/segment_clip.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/regeneration.h"
@@ -143,41 +144,86 @@ void BM_SectionProjection(benchmark::State& state) {
   Count(state, section);
 }
 
-// The floor: the grids the crossing phase uses built (one per orientation
-// class) and every segment's later neighbours of the other classes whose
-// boxes overlap it found, without testing or splitting them.
-void BM_SectionCandidatePairsFloor(benchmark::State& state) {
-  SectionBench& section = Section(state.range(0));
-  const auto& list = section.lines.segments;
+// The grids the crossing phase uses built (one per orientation class) and
+// every segment's later neighbours of the other classes whose boxes overlap
+// it found; each pair is handed to the visitor, which counts it.
+template <typename Visit>
+int64_t SectionCandidatePairs(const std::vector<std::unique_ptr<TevSectionSegment>>& list, const GeoBox& region,
+                              Visit visit) {
+  TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
+  for (size_t i = 0; i < list.size(); ++i)
+    grids[list[i]->orientation].Add(int32_t(i), {list[i]->box[0], list[i]->box[1], list[i]->box[2], list[i]->box[3]});
+  int64_t counted = 0;
+  std::vector<int32_t> near, part;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const TevSectionSegment& a = *list[i];
+    near.clear();
+    for (uint8_t c = 0; c < 3; ++c) {
+      if (c == a.orientation && c != TEV_SEGMENT_OBLIQUE) continue;
+      grids[c].Near({a.box[0], a.box[1], a.box[2], a.box[3]}, &part);
+      near.insert(near.end(), part.begin(), part.end());
+    }
+    std::sort(near.begin(), near.end());
+    for (int32_t r : near) {
+      const TevSectionSegment& b = *list[r];
+      if (r >= int32_t(i) && a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] &&
+          b.box[1] <= a.box[3])
+        counted += visit(a, b);
+    }
+  }
+  return counted;
+}
+
+GeoBox SectionRegion(const std::vector<std::unique_ptr<TevSectionSegment>>& list) {
   GeoBox region{1e300, 1e300, -1e300, -1e300};
   for (const auto& s : list)
     region = {std::min<double>(region.x1, s->box[0]), std::min<double>(region.y1, s->box[1]),
               std::max<double>(region.x2, s->box[2]), std::max<double>(region.y2, s->box[3])};
+  return region;
+}
+
+// The floor: the candidate pairs found, without testing or splitting them.
+void BM_SectionCandidatePairsFloor(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  const auto& list = section.lines.segments;
+  GeoBox region = SectionRegion(list);
   int64_t pairs = 0;
-  std::vector<int32_t> near, part;
   for (auto _ : state) {
-    TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
-    for (size_t i = 0; i < list.size(); ++i)
-      grids[list[i]->orientation].Add(int32_t(i), {list[i]->box[0], list[i]->box[1], list[i]->box[2], list[i]->box[3]});
-    pairs = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const TevSectionSegment& a = *list[i];
-      near.clear();
-      for (uint8_t c = 0; c < 3; ++c) {
-        if (c == a.orientation && c != TEV_SEGMENT_OBLIQUE) continue;
-        grids[c].Near({a.box[0], a.box[1], a.box[2], a.box[3]}, &part);
-        near.insert(near.end(), part.begin(), part.end());
-      }
-      std::sort(near.begin(), near.end());
-      for (int32_t r : near) {
-        const TevSectionSegment& b = *list[r];
-        pairs += r >= int32_t(i) && a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] &&
-                 b.box[1] <= a.box[3];
-      }
-    }
+    pairs = SectionCandidatePairs(list, region, [](const TevSectionSegment&, const TevSectionSegment&) { return 1; });
     benchmark::DoNotOptimize(pairs);
   }
   state.counters["pairs"] = double(pairs);
+  Count(state, section);
+}
+
+// The pairs that truly meet: the floor's candidates tested for a crossing
+// as the crossing phase tests them, nothing split. In the picture the
+// lines of each row of members end on the lines of the rows behind and in
+// front of it, so the meeting pairs, and the pieces the crossing phase
+// must make of them, grow with the segments times the rows: about as the
+// segments to the power 1.5 here, which no index can beat.
+void BM_SectionMeetingPairs(benchmark::State& state) {
+  SectionBench& section = Section(state.range(0));
+  const auto& list = section.lines.segments;
+  GeoBox region = SectionRegion(list);
+  int64_t meeting = 0, inside = 0;
+  auto meet = [&inside](const TevSectionSegment& a, const TevSectionSegment& b) {
+    GeoPoint2 x;
+    bool insideA = false, insideB = false;
+    if (!TevSegmentsCrossInterior({{a.x1, a.z1}, {a.x2, a.z2}}, {{b.x1, b.z1}, {b.x2, b.z2}}, &x, &insideA,
+                                  &insideB))
+      return 0;
+    inside += insideA || insideB;
+    return 1;
+  };
+  for (auto _ : state) {
+    inside = 0;
+    meeting = SectionCandidatePairs(list, region, meet);
+    benchmark::DoNotOptimize(meeting);
+  }
+  // Meeting anywhere, and meeting inside one of the two (a split there).
+  state.counters["meeting"] = double(meeting);
+  state.counters["inside"] = double(inside);
   Count(state, section);
 }
 
@@ -194,3 +240,4 @@ BENCHMARK(BM_SectionProjection)->Apply(Sizes);
 BENCHMARK(BM_SectionCrossings)->Apply(Sizes);
 BENCHMARK(BM_SectionHiding)->Apply(Sizes);
 BENCHMARK(BM_SectionCandidatePairsFloor)->Apply(Sizes);
+BENCHMARK(BM_SectionMeetingPairs)->Apply(Sizes);

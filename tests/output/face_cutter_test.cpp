@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "output/cut_outline.h"
@@ -229,20 +230,27 @@ TEST(FaceCutterTieTest, OfEquallyNearNodesTheEarlierIsTakenAndThePartBeyondKept)
   }
 }
 
-// A flat face on top of a body (z = 1) cut straight along y = depth; the
-// kept faces.
+// A flat face on top of a body (z = 1) cut by the section line through the
+// given points; the kept faces.
 std::vector<const TevFaceModelFace*> CutTop(TEV_FACE_MODEL& model, TevFaceModelObject*& object,
-                                            const std::vector<GeoPoint2>& outline, double depth) {
+                                            const std::vector<GeoPoint2>& outline,
+                                            const std::vector<GeoPoint2>& line) {
   object = model.BeginObject();
   auto top = TevFaceModelNewFace(0);
   for (const GeoPoint2& p : outline) TevFaceAddVertex({p.x, p.y, 1}, *top);
   TevFaceModelFace* face = model.AddFace(std::move(top), false);
   std::vector<const TevFaceModelFace*> kept;
   if (!TevFaceModelSetPlane(*face)) return kept;
-  TEV_FACE_CUTTER(model, TevMakeSectionProfile({{-kFar, depth}, {kFar, depth}}), *face, *object).Run();
+  TEV_FACE_CUTTER(model, TevMakeSectionProfile(line), *face, *object).Run();
   for (const auto& f : object->faces)
     if (f->number != TEV_FACE_DISCARDED) kept.push_back(f.get());
   return kept;
+}
+
+// The same cut straight along y = depth.
+std::vector<const TevFaceModelFace*> CutTop(TEV_FACE_MODEL& model, TevFaceModelObject*& object,
+                                            const std::vector<GeoPoint2>& outline, double depth) {
+  return CutTop(model, object, outline, {{-kFar, depth}, {kFar, depth}});
 }
 
 // Face corners lying on the cut line: the crossings of both edges and the
@@ -311,52 +319,77 @@ TEST(FaceCutterCornerOnLineTest, ThePartBeyondIsKeptWholeWhereACornerLiesOnTheCu
   }
 }
 
-// The part of a polygon on or beyond y = depth by the plain clip against
-// one half-plane, edge by edge.
-std::vector<GeoPoint2> ClipBeyond(const std::vector<GeoPoint2>& ring, double depth) {
+// The part of a polygon where a x + b y >= c by the plain clip against one
+// half-plane, edge by edge.
+std::vector<GeoPoint2> ClipHalfPlane(const std::vector<GeoPoint2>& ring, double a, double b, double c) {
   std::vector<GeoPoint2> out;
   for (size_t i = 0; i < ring.size(); ++i) {
     const GeoPoint2& p = ring[i];
     const GeoPoint2& q = ring[(i + 1) % ring.size()];
-    bool pIn = p.y >= depth, qIn = q.y >= depth;
-    if (pIn) out.push_back(p);
-    if (pIn != qIn) {
-      double t = (depth - p.y) / (q.y - p.y);
-      out.push_back({p.x + t * (q.x - p.x), depth});
+    double sp = a * p.x + b * p.y - c, sq = a * q.x + b * q.y - c;
+    if (sp >= 0) out.push_back(p);
+    if ((sp >= 0) != (sq >= 0)) {
+      double t = sp / (sp - sq);
+      out.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
     }
   }
   return out;
+}
+
+std::vector<GeoPoint2> ClipBeyond(const std::vector<GeoPoint2>& ring, double depth) {
+  return ClipHalfPlane(ring, 0, 1, depth);
+}
+
+// A random star-shaped polygon with whole-number corners from 0 to 6, so
+// that corners and edges often lie on a whole-number cut; none when the
+// points drawn bound no simple polygon.
+std::vector<GeoPoint2> RandomStarPolygon(std::mt19937& random) {
+  std::uniform_int_distribution<int> coordinate(0, 6), count(3, 8);
+  std::vector<GeoPoint2> points;
+  int n = count(random);
+  for (int i = 0; i < n; ++i) points.push_back({double(coordinate(random)), double(coordinate(random))});
+  double cx = 0, cy = 0;
+  for (const GeoPoint2& p : points) cx += p.x / n, cy += p.y / n;
+  std::sort(points.begin(), points.end(), [&](const GeoPoint2& a, const GeoPoint2& b) {
+    return std::atan2(a.y - cy, a.x - cx) < std::atan2(b.y - cy, b.x - cx);
+  });
+  // Sorted round the centre they bound a simple polygon unless two share
+  // a direction from it or three in a row lie on one line.
+  for (int i = 0; i < n; ++i) {
+    const GeoPoint2& a = points[i];
+    const GeoPoint2& b = points[(i + 1) % n];
+    const GeoPoint2& c = points[(i + 2) % n];
+    double sameDirection = (a.x - cx) * (b.y - cy) - (a.y - cy) * (b.x - cx);
+    double turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (std::fabs(sameDirection) <= 1e-9 || std::fabs(turn) <= 1e-9) return {};
+  }
+  return points;
+}
+
+// Visits count random star-shaped polygons drawn from the seed, with the
+// generator for drawing more.
+template <typename Visit>
+void ForRandomStarPolygons(uint32_t seed, int count, Visit visit) {
+  std::mt19937 random(seed);
+  for (int polygons = 0; polygons < count;) {
+    std::vector<GeoPoint2> points = RandomStarPolygon(random);
+    if (points.empty()) continue;
+    ++polygons;
+    visit(points, random);
+  }
+}
+
+std::string Describe(const std::vector<GeoPoint2>& points) {
+  std::ostringstream what;
+  for (const GeoPoint2& p : points) what << "(" << p.x << ", " << p.y << ") ";
+  return what.str();
 }
 
 // Random star-shaped polygons with whole-number corners, cut at whole-number
 // depths so that corners often lie on the line: the area kept must be the
 // polygon's area beyond the line.
 TEST(FaceCutterCornerOnLineTest, RandomPolygonsKeepTheAreaOfTheirClipBeyondTheLine) {
-  std::mt19937 random(85);
-  std::uniform_int_distribution<int> coordinate(0, 6), count(3, 8);
-  int polygons = 0;
-  while (polygons < 400) {
-    std::vector<GeoPoint2> points;
-    int n = count(random);
-    for (int i = 0; i < n; ++i) points.push_back({double(coordinate(random)), double(coordinate(random))});
-    double cx = 0, cy = 0;
-    for (const GeoPoint2& p : points) cx += p.x / n, cy += p.y / n;
-    std::sort(points.begin(), points.end(), [&](const GeoPoint2& a, const GeoPoint2& b) {
-      return std::atan2(a.y - cy, a.x - cx) < std::atan2(b.y - cy, b.x - cx);
-    });
-    // Sorted round the centre they bound a simple polygon unless two share
-    // a direction from it or three in a row lie on one line.
-    bool simple = true;
-    for (int i = 0; i < n && simple; ++i) {
-      const GeoPoint2& a = points[i];
-      const GeoPoint2& b = points[(i + 1) % n];
-      const GeoPoint2& c = points[(i + 2) % n];
-      double sameDirection = (a.x - cx) * (b.y - cy) - (a.y - cy) * (b.x - cx);
-      double turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-      simple = std::fabs(sameDirection) > 1e-9 && std::fabs(turn) > 1e-9;
-    }
-    if (!simple) continue;
-    ++polygons;
+  ForRandomStarPolygons(85, 400, [](const std::vector<GeoPoint2>& points, std::mt19937&) {
     double deepest = 0;
     for (const GeoPoint2& p : points) deepest = std::max(deepest, p.y);
     // A face wholly before the line never reaches the cutter.
@@ -366,11 +399,189 @@ TEST(FaceCutterCornerOnLineTest, RandomPolygonsKeepTheAreaOfTheirClipBeyondTheLi
       std::vector<const TevFaceModelFace*> kept = CutTop(model, object, points, depth);
       double area = 0;
       for (const TevFaceModelFace* face : kept) area += FaceArea(*face);
-      std::ostringstream what;
-      for (const GeoPoint2& p : points) what << "(" << p.x << ", " << p.y << ") ";
-      EXPECT_NEAR(area, PolygonArea(ClipBeyond(points, depth)), 1e-9) << what.str() << "cut at y = " << depth;
+      EXPECT_NEAR(area, PolygonArea(ClipBeyond(points, depth)), 1e-9) << Describe(points) << "cut at y = " << depth;
     }
+  });
+}
+
+// The area of a polygon on or beyond a stepped line: each cut keeps the
+// strip from its step before to its step after, from its depth on; the
+// strips are convex, so each is the plain clip against its three sides.
+double AreaBeyondSteppedLine(const std::vector<GeoPoint2>& ring, const std::vector<GeoPoint2>& line) {
+  double area = 0;
+  for (size_t j = 0; j + 1 < line.size(); j += 2) {
+    std::vector<GeoPoint2> strip = ClipHalfPlane(ring, 0, 1, line[j].y);
+    strip = ClipHalfPlane(strip, 1, 0, line[j].x);
+    strip = ClipHalfPlane(strip, -1, 0, -line[j + 1].x);
+    area += PolygonArea(strip);
   }
+  return area;
+}
+
+// Whether p lies strictly inside the polygon (not on an edge): by the
+// crossings of a ray to the right, with whole-number corners exact.
+bool StrictlyInside(const std::vector<GeoPoint2>& ring, const GeoPoint2& p) {
+  bool inside = false;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const GeoPoint2& a = ring[i];
+    const GeoPoint2& b = ring[(i + 1) % ring.size()];
+    double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (std::fabs(cross) < 1e-12 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+        std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y))
+      return false;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
+}
+
+// The length of the line's cuts inside the polygon: where the section cuts
+// through the face. Along a face edge it cuts nothing, and the steps never.
+double CutLengthOfSteppedLine(const std::vector<GeoPoint2>& ring, const std::vector<GeoPoint2>& line) {
+  double length = 0;
+  for (size_t j = 0; j + 1 < line.size(); j += 2) {
+    double y = line[j].y;
+    std::vector<double> xs;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const GeoPoint2& a = ring[i];
+      const GeoPoint2& b = ring[(i + 1) % ring.size()];
+      if (a.y == y) xs.push_back(a.x);
+      if ((a.y < y) != (b.y < y) && a.y != y && b.y != y) xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    for (double& x : xs) x = std::clamp(x, line[j].x, line[j + 1].x);
+    xs.push_back(std::max(line[j].x, -100.0));
+    xs.push_back(std::min(line[j + 1].x, 100.0));
+    std::sort(xs.begin(), xs.end());
+    for (size_t k = 0; k + 1 < xs.size(); ++k)
+      if (xs[k + 1] > xs[k] && StrictlyInside(ring, {(xs[k] + xs[k + 1]) / 2, y})) length += xs[k + 1] - xs[k];
+  }
+  return length;
+}
+
+// A random stepped line with one to three steps at whole-number places
+// from 0 to 6, each cut at a whole-number depth from 0 to 6 other than its
+// neighbour's.
+std::vector<GeoPoint2> RandomSteppedLine(std::mt19937& random) {
+  std::uniform_int_distribution<int> place(0, 6), steps(1, 3);
+  std::vector<int> xs;
+  int count = steps(random);
+  while (static_cast<int>(xs.size()) < count) {
+    int x = place(random);
+    if (std::find(xs.begin(), xs.end(), x) == xs.end()) xs.push_back(x);
+  }
+  std::sort(xs.begin(), xs.end());
+  std::vector<GeoPoint2> line;
+  double depth = place(random);
+  line.push_back({-kFar, depth});
+  for (int x : xs) {
+    line.push_back({double(x), depth});
+    double next = depth;
+    while (next == depth) next = place(random);
+    depth = next;
+    line.push_back({double(x), depth});
+  }
+  line.push_back({kFar, depth});
+  return line;
+}
+
+// Stepped lines whose corners fall on a face's corners and edges, or whose
+// cuts and steps run along its edges. Areas and cut lengths by hand: each
+// cut keeps its strip, from the step before it to the step after, from its
+// depth on; a cut along the face's own edge cuts nothing, nor does a step.
+TEST(FaceCutterSteppedLineTest, CornersOnTheFacesCornersAndEdgesKeepThePartBeyond) {
+  const std::vector<GeoPoint2> square{{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+  // The square less its corner x < 1, y > 2.
+  const std::vector<GeoPoint2> ell{{0, 0}, {3, 0}, {3, 3}, {1, 3}, {1, 2}, {0, 2}};
+  // The square 0..4 less the triangle below (0, 0), (2, 2), (4, 2): area 10,
+  // its edge (2, 2)-(4, 2) along y = 2.
+  const std::vector<GeoPoint2> notched{{0, 0}, {2, 2}, {4, 2}, {4, 4}, {0, 4}};
+  struct Case {
+    const char* what;
+    const std::vector<GeoPoint2>& outline;
+    std::vector<GeoPoint2> line;
+    double area, cut;
+  };
+  const Case cases[] = {
+      // 1 x 2 left of the step and 2 x 1 right of it; cut 1 + 2.
+      {"a step inside the face", square, {{-kFar, 1}, {1, 1}, {1, 2}, {kFar, 2}}, 4, 3},
+      // All beyond y = 1 is kept; the step runs down the face's side.
+      {"a step down the face's side from its corner", square, {{-kFar, 3}, {0, 3}, {0, 1}, {kFar, 1}}, 6, 3},
+      {"a step up the face's other side", square, {{-kFar, 1}, {3, 1}, {3, 2}, {kFar, 2}}, 6, 3},
+      // 1 x 3 left of x = 1 and 2 x 1 right of it; the first cut runs along
+      // the face's edge, the second is cut once.
+      {"a step up from a corner on the face's edge", square, {{-kFar, 0}, {1, 0}, {1, 2}, {kFar, 2}}, 5, 2},
+      // 1 + 1 x 3 + 1; the notch's bottom is the face's edge.
+      {"a notch down to the face's edge",
+       square,
+       {{-kFar, 2}, {1, 2}, {1, 0}, {2, 0}, {2, 2}, {kFar, 2}},
+       5,
+       2},
+      // 1 x 2 left of the step and 2 x 2 right of it; the step's line runs
+      // on through the face to the L's inner corner, and bounds nothing there.
+      {"a step whose line runs on to the face's corner", ell, {{-kFar, 0}, {1, 0}, {1, 1}, {kFar, 1}}, 6, 2},
+      // The whole face; beyond the corner the cut runs along its edge.
+      {"a cut along the face's edge from a corner at its vertex",
+       notched,
+       {{-kFar, -1}, {2, -1}, {2, 2}, {kFar, 2}},
+       10,
+       0},
+      // 3 x 2 left of x = 3 and 1 x 2 right of it; cut from x = 0 to 2, then
+      // along the face's edge to the step.
+      {"a cut running on along the face's edge", notched, {{-kFar, 2}, {3, 2}, {3, -1}, {kFar, -1}}, 8, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_FACE_MODEL model;
+    TevFaceModelObject* object = nullptr;
+    std::vector<const TevFaceModelFace*> kept = CutTop(model, object, c.outline, c.line);
+    double area = 0;
+    size_t hidden = 0;
+    for (const TevFaceModelFace* face : kept) {
+      area += FaceArea(*face);
+      hidden += std::count(face->edgeVisible.begin(), face->edgeVisible.end(), 0);
+    }
+    EXPECT_NEAR(area, c.area, 1e-12);
+    double cut = 0;
+    for (const GeoSegment3& e : object->cutEdges) {
+      cut += GeoDistance3(e.p1, e.p2);
+      bool alongACut = false;
+      for (size_t j = 0; j + 1 < c.line.size(); j += 2)
+        alongACut = alongACut || (std::fabs(e.p1.y - c.line[j].y) < 1e-12 && std::fabs(e.p2.y - c.line[j].y) < 1e-12);
+      EXPECT_TRUE(alongACut) << e.p1.x << ", " << e.p1.y << " - " << e.p2.x << ", " << e.p2.y;
+    }
+    EXPECT_NEAR(cut, c.cut, 1e-12) << "each cut recorded once";
+    EXPECT_EQ(hidden, object->cutEdges.size()) << "each cut edge hidden on its face";
+  }
+}
+
+// Random star-shaped polygons cut by random stepped lines whose corners
+// often fall on the polygon's corners and edges: the area kept must be the
+// polygon's area beyond the line, and the cut edges must run once along
+// the cuts inside the polygon.
+TEST(FaceCutterSteppedLineTest, RandomPolygonsKeepTheirPartBeyondASteppedLine) {
+  ForRandomStarPolygons(8585, 300, [](const std::vector<GeoPoint2>& points, std::mt19937& random) {
+    for (int l = 0; l < 36; ++l) {
+      std::vector<GeoPoint2> line = RandomSteppedLine(random);
+      TevSectionProfile profile = TevMakeSectionProfile(line);
+      double expected = AreaBeyondSteppedLine(points, line);
+      // A face with no corner on or beyond the line never reaches the
+      // cutter; one that still reaches over it is the generator's concern.
+      bool reaches = std::any_of(points.begin(), points.end(), [&](const GeoPoint2& p) {
+        return TevPointOnOrAboveProfile(profile, {p.x, p.y, 1});
+      });
+      if (!reaches) continue;
+      TEV_FACE_MODEL model;
+      TevFaceModelObject* object = nullptr;
+      std::vector<const TevFaceModelFace*> kept = CutTop(model, object, points, line);
+      double area = 0;
+      for (const TevFaceModelFace* face : kept) area += FaceArea(*face);
+      double cut = 0;
+      for (const GeoSegment3& e : object->cutEdges) cut += GeoDistance3(e.p1, e.p2);
+      double expectedCut = CutLengthOfSteppedLine(points, line);
+      bool bad = std::fabs(area - expected) > 1e-9 || std::fabs(cut - expectedCut) > 1e-9;
+      EXPECT_FALSE(bad) << Describe(points) << "cut by " << Describe(line) << ": kept " << area << " of "
+                        << expected << ", cut " << cut << " of " << expectedCut;
+    }
+  });
 }
 
 TEST(FaceCutterHoleTest, AHoleBeyondTheCutGoesToTheKeptPart) {

@@ -188,6 +188,15 @@ TEST(SectionCrossingTest, CutOutlinesAreNeverSplitAndStoppingEndsThePhase) {
   EXPECT_EQ(polls, 2);
 }
 
+// Whole numbers below a range, drawn from a seed the same on every system.
+struct Draw {
+  uint32_t seed;
+  int operator()(int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+  }
+};
+
 // The crossing phase as one plain scan over every pair in list order,
 // each segment against itself and every later one, the list growing as it
 // goes: what a spatial index in its place must reproduce piece for piece.
@@ -229,11 +238,7 @@ TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
   // others; sizes from a handful to a few hundred.
   for (int size : {6, 40, 300}) {
     SCOPED_TRACE(size);
-    uint32_t seed = 12345u + static_cast<uint32_t>(size);
-    auto next = [&seed](int range) {
-      seed = seed * 1664525u + 1013904223u;
-      return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
-    };
+    Draw next{12345u + static_cast<uint32_t>(size)};
     std::vector<std::unique_ptr<TevSectionSegment>> reference;
     TevSectionLines lines;
     for (int k = 0; k < size; ++k) {
@@ -365,6 +370,71 @@ TEST_F(SectionHidingTest, AHoleLetsALineBehindShowAndInvisibleLinesGo) {
   TevInsertSectionSegment(again, Line(0, 1, 4, 1, 5));
   ASSERT_TRUE(TevHideSectionSegments(again, model_));
   EXPECT_EQ(again.segments.size(), 1u);
+}
+
+// Hiding as one plain scan over every face of every object: a line goes
+// when it is invisible, or when a face of an object whose box holds its
+// midpoint hides that point. What any index of the objects in its place
+// must reproduce line for line.
+void PlainHiding(TevSectionLines& lines, const TEV_FACE_MODEL& model) {
+  std::vector<std::unique_ptr<TevSectionSegment>> kept;
+  for (auto& s : lines.segments) {
+    GeoPoint2 m{(s->x1 + s->x2) / 2, (s->z1 + s->z2) / 2};
+    double depth = TevSectionSegmentDepth(*s, m);
+    bool hidden = !s->visible;
+    for (const auto& object : model.Objects()) {
+      const GeoBox& b = object->box;
+      if (hidden || !(b.x1 <= m.x && m.x <= b.x2 && b.y1 <= m.y && m.y <= b.y2)) continue;
+      for (const auto& face : object->faces) hidden = hidden || TevSectionFaceHides(*face, m, depth);
+    }
+    if (!hidden) kept.push_back(std::move(s));
+  }
+  lines.segments = std::move(kept);
+}
+
+TEST(SectionHidingScanTest, TheSameLinesAsTestingEveryFace) {
+  // Rows of boxes of many sizes behind each other, a slab across them all,
+  // a face sloping back through them and a panel with a window; the
+  // objects' boxes span from a post to the whole picture.
+  for (int size : {8, 60, 240}) {
+    SCOPED_TRACE(size);
+    Draw next{8500u + static_cast<uint32_t>(size)};
+    TEV_FACE_MODEL model;
+    for (int k = 0; k < size; ++k) {
+      model.BeginObject();
+      double x = next(300) / 10.0, w = 0.2 + next(40) / 10.0, y = 1 + next(8), d = 0.2 + next(20) / 10.0;
+      double z = next(100) / 10.0, h = 0.2 + next(30) / 10.0;
+      model.AddPrism(z, h, {{x, y}, {x + w, y}, {x + w, y + d}, {x, y + d}});
+    }
+    model.BeginObject();
+    model.AddPrism(4, 0.3, {{0, 0.5}, {34, 0.5}, {34, 10}, {0, 10}});
+    model.BeginObject();
+    auto slope = TevFaceModelNewFace(0);
+    for (GeoPoint3 v : {GeoPoint3{2, 2, 0}, GeoPoint3{20, 2, 0}, GeoPoint3{20, 9, 8}, GeoPoint3{2, 9, 8}})
+      TevFaceAddVertex(v, *slope);
+    model.AddFace(std::move(slope), false);
+    model.BeginObject();
+    TevFaceModelFace* panel = Panel(model, 5, 15, 0, 6, 1.5);
+    auto hole = TevFaceModelNewPolyline(0);
+    hole->points = {{8, 1.5, 1}, {11, 1.5, 1}, {11, 1.5, 3}, {8, 1.5, 3}};
+    TevFaceAddHole(std::move(hole), *panel, nullptr);
+    for (const auto& object : model.Objects())
+      for (const auto& face : object->faces) {
+        ASSERT_TRUE(TevFaceModelSetPlane(*face));
+        face->edgeOn = std::fabs(face->plane.b) <= GEO_EPS;
+      }
+    TevSectionLines lines;
+    TevProjectSectionFaces(lines, model, 5);
+    ASSERT_TRUE(TevSplitSectionCrossings(lines));
+    TevSectionLines reference;
+    for (const auto& s : lines.segments) reference.segments.push_back(std::make_unique<TevSectionSegment>(*s));
+    PlainHiding(reference, model);
+    EXPECT_LT(reference.segments.size(), lines.segments.size()) << "lines behind faces";
+    ASSERT_TRUE(TevHideSectionSegments(lines, model));
+    ASSERT_EQ(lines.segments.size(), reference.segments.size());
+    for (size_t i = 0; i < reference.segments.size(); ++i)
+      EXPECT_TRUE(SectionLineSame(*lines.segments[i], *reference.segments[i])) << i;
+  }
 }
 
 TEST(SectionCutAreaTest, LinesAlongOrInsideACutAreaAreNotDrawn) {
