@@ -97,8 +97,7 @@ TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const st
                                            bool oneMode)
     : context_(context), oneMode_(oneMode) {
   Setup();
-  TEV_FRAME_ANALYZER frame(1);
-  if (!frame.CondenseStoryStiffness(stories, n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
+  ComputeStoryStiffness(stories);
 }
 
 TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
@@ -108,6 +107,11 @@ TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool one
 }
 
 TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
+
+void TEV_DYNAMIC_ANALYZER::ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories) {
+  TEV_FRAME_ANALYZER frame(1);
+  if (!frame.CondenseStoryStiffness(stories, n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
+}
 
 void TEV_DYNAMIC_ANALYZER::Setup() {
   TevProject& project = context_.project;
@@ -364,25 +368,36 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   return true;
 }
 
+TEV_DYNAMIC_ANALYZER::NormalisedMode TEV_DYNAMIC_ANALYZER::NormalizeMode(const std::vector<double>& shape) const {
+  NormalisedMode mode{0, 0, shape};
+  double mass = 0;
+  for (int i = 0; i < n_; ++i) mass += shape[i] * shape[i] * masses_[i];
+  mode.sqrtGeneralisedMass = std::sqrt(mass);
+  for (int i = 0; i < n_; ++i) {
+    mode.shape[i] = mode.sqrtGeneralisedMass > 0 ? shape[i] / mode.sqrtGeneralisedMass : 0;
+    mode.participation += mode.shape[i] * masses_[i];
+  }
+  return mode;
+}
+
 void TEV_DYNAMIC_ANALYZER::StoreResults(int direction, const std::vector<double>& eigenvalues,
                                         const std::vector<std::vector<double>>& shapes) {
-  TevProject& project = context_.project;
   const int m = static_cast<int>(eigenvalues.size());
-  std::vector<double> periods(m), generalised(m), participation(m);
-  std::vector<std::vector<double>> normalised(shapes);
+  std::vector<double> periods(m);
+  std::vector<NormalisedMode> modes;
   for (int k = 0; k < m; ++k) {
     periods[k] = kTwoPi / std::sqrt(std::fabs(eigenvalues[k]));
-    double mass = 0;
-    for (int i = 0; i < n_; ++i) mass += normalised[k][i] * normalised[k][i] * masses_[i];
-    generalised[k] = std::sqrt(mass);
-    double gamma = 0;
-    for (int i = 0; i < n_; ++i) {
-      normalised[k][i] = generalised[k] > 0 ? normalised[k][i] / generalised[k] : 0;
-      gamma += normalised[k][i] * masses_[i];
-    }
-    participation[k] = gamma;
+    modes.push_back(NormalizeMode(shapes[k]));
   }
+  ComputeModeForces(direction, eigenvalues, shapes, periods, modes);
+}
 
+void TEV_DYNAMIC_ANALYZER::ComputeModeForces(int direction, const std::vector<double>& eigenvalues,
+                                             const std::vector<std::vector<double>>& shapes,
+                                             const std::vector<double>& periods,
+                                             const std::vector<NormalisedMode>& modes) {
+  TevProject& project = context_.project;
+  const int m = static_cast<int>(eigenvalues.size());
   // The equivalent static distribution beside the modes.
   double ta = 0, tb = 0;
   TevSoilPeriods(&ta, &tb);
@@ -422,8 +437,8 @@ void TEV_DYNAMIC_ANALYZER::StoreResults(int direction, const std::vector<double>
     summary.period[k] = periods[k];
     summary.spectrumCoefficient[k] = spectrum[k];
     summary.eigenvalue[k] = eigenvalues[k];
-    summary.sqrtGeneralisedMass[k] = generalised[k];
-    summary.participationFactor[k] = participation[k];
+    summary.sqrtGeneralisedMass[k] = modes[k].sqrtGeneralisedMass;
+    summary.participationFactor[k] = modes[k].participation;
   }
   const bool share = std::fabs(wh) > 1e-7;
   for (int j = 0; j < n_; ++j) {
@@ -435,8 +450,9 @@ void TEV_DYNAMIC_ANALYZER::StoreResults(int direction, const std::vector<double>
     record.equivalentStaticForce = equivalent;
     std::vector<double> forces(m);
     for (int k = 0; k < m; ++k) {
-      const double s = participation[k] * masses_[j] * normalised[k][j];
-      const double baseShear = participation[k] * participation[k] * acceleration[k] / reduction[k];
+      const double gamma = modes[k].participation, phi = modes[k].shape[j];
+      const double s = gamma * masses_[j] * phi;
+      const double baseShear = gamma * gamma * acceleration[k] / reduction[k];
       double f = share ? std::fabs(level[j] * storyWeight[j] * baseShear / wh) : 0;
       if (s * acceleration[k] < 0) f = -f;
       forces[k] = f;
@@ -445,8 +461,8 @@ void TEV_DYNAMIC_ANALYZER::StoreResults(int direction, const std::vector<double>
       record.reducedAcceleration[k] = s * acceleration[k] / reduction[k];
       record.storyForce[k] = f;
       record.shape[k] = shapes[k][j];
-      record.normalisedShape[k] = normalised[k][j];
-      record.participationShape[k] = participation[k] * normalised[k][j];
+      record.normalisedShape[k] = phi;
+      record.participationShape[k] = gamma * phi;
     }
     double combined = 0;
     for (int k = 0; k < m; ++k)

@@ -64,6 +64,9 @@ class TEV_DYNAMIC_ANALYZER {
 
  private:
   void Setup();
+  // The frame condensed (story-last order) to KX and KY; none when it
+  // cannot be.
+  void ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories);
   void BuildMasses();
   // The iterate of the inverse iteration: x as the search sees it and, on
   // the tridiagonal form, the same vector in that form's basis.
@@ -94,8 +97,21 @@ class TEV_DYNAMIC_ANALYZER {
   void Polish(double* eigenvalue, std::vector<double>* vector);
   // |K x - lambda M x| / |M x| of the direction's stiffness.
   double Residual(double lambda, const std::vector<double>& x);
+  // A mode's shape scaled to unit generalised mass, with sqrt(M*) and its
+  // participation factor.
+  struct NormalisedMode {
+    double sqrtGeneralisedMass, participation;
+    std::vector<double> shape;
+  };
+  NormalisedMode NormalizeMode(const std::vector<double>& shape) const;
+  // Periods and normalised modes, then the forces into the records.
   void StoreResults(int direction, const std::vector<double>& eigenvalues,
                     const std::vector<std::vector<double>>& shapes);
+  // The spectrum, base shear and story forces of every mode and their
+  // combination, into the project's summary and the stories' records.
+  void ComputeModeForces(int direction, const std::vector<double>& eigenvalues,
+                         const std::vector<std::vector<double>>& shapes, const std::vector<double>& periods,
+                         const std::vector<NormalisedMode>& modes);
 
   TevAnalysisContext& context_;
   bool oneMode_;

@@ -308,3 +308,66 @@ TEST(RaySceneTest, AFaceWithACornerAtInfinityCoincidesWithNothing) {
   EXPECT_EQ(faces[2]->number, -1);
   EXPECT_EQ(faces[3]->number, -1);
 }
+
+TEST(RaySceneTest, EachFaceKeepsItsOwnOutlineHolesAndLightTermsAcrossGroupsAndObjects) {
+  // Walls across the view at y = 5, 7 and 9, in two story objects, some
+  // with rectangular holes 1 m wide at x + 0.5 and x + 2.5, between them
+  // faces without; two lamps. Points in a hole are outside the face.
+  struct Wall {
+    int object;
+    bool newGroup;
+    double y, x;
+    int holes;
+  } walls[] = {
+      {0, true, 5, 0, 2}, {0, false, 5, 10, 0}, {0, true, 7, 20, 1}, {1, true, 9, 30, 2}, {1, false, 9, 40, 1},
+  };
+  TevRenderScene scene;
+  TevRenderLight lamps[2];
+  lamps[0].position = {1, 2, 3};
+  lamps[1].position = {0, 11, 0};
+  for (const TevRenderLight& lamp : lamps) TevRenderAddLight(scene, lamp);
+  std::vector<TevRenderFace*> faces;
+  for (const Wall& w : walls) {
+    if (static_cast<int>(scene.Objects().size()) <= w.object) scene.NewObject();
+    if (w.newGroup) TevRenderNewGroup(scene);
+    auto face = TevRenderNewFace(0);
+    face->vertices = {{w.x, w.y, 0}, {w.x + 4, w.y, 0}, {w.x + 4, w.y, 3}, {w.x, w.y, 3}};
+    for (int h = 0; h < w.holes; ++h) {
+      auto ring = TevRenderNewHole(0);
+      const double x0 = w.x + 0.5 + 2 * h;
+      ring->vertices = {{x0, w.y, 1}, {x0 + 1, w.y, 1}, {x0 + 1, w.y, 2}, {x0, w.y, 2}};
+      TevRenderAddHole(std::move(ring), *face);
+    }
+    faces.push_back(TevRenderAddFace(scene, std::move(face), "", false));
+  }
+  TevRayScene ray;
+  ray.Prepare(scene, {0, 0, 0}, {0, 1, 0}, false);
+
+  size_t k = 0;
+  for (const auto& object : ray.objects)
+    for (const TevRayGroup* group : object->groups)
+      for (const TevRayFace& f : group->faces) {
+        const Wall& w = walls[k];
+        ASSERT_EQ(f.face, faces[k]);
+        ++k;
+        // Projected along y: (x, z).
+        ASSERT_EQ(f.axis, 1) << "wall " << k;
+        ASSERT_EQ(f.outline.size(), 4u) << "wall " << k;
+        ASSERT_EQ(f.holes.size(), static_cast<size_t>(w.holes)) << "wall " << k;
+        EXPECT_DOUBLE_EQ(f.box[0], w.x) << "wall " << k;
+        EXPECT_DOUBLE_EQ(f.box[2], w.x + 4) << "wall " << k;
+        for (int h = 0; h < w.holes; ++h) {
+          EXPECT_EQ(f.holes[h].outline.size(), 4u) << "wall " << k;
+          EXPECT_DOUBLE_EQ(f.holes[h].box[0], w.x + 0.5 + 2 * h) << "wall " << k << " hole " << h;
+          EXPECT_DOUBLE_EQ(f.holes[h].box[3], 2) << "wall " << k << " hole " << h;
+        }
+        const bool inHole[3] = {w.holes >= 1, false, w.holes >= 2};
+        for (int p = 0; p < 3; ++p)
+          EXPECT_EQ(TevRayFaceContains(f, {w.x + 1 + p, 1.5}), !inHole[p]) << "wall " << k << " at " << p;
+        // A lamp's distance to the wall's plane y = w.y.
+        ASSERT_EQ(f.lightTerms.size(), 2u);
+        EXPECT_NEAR(std::fabs(f.lightTerms[0]), std::fabs(w.y - 2), 1e-12) << "wall " << k;
+        EXPECT_NEAR(std::fabs(f.lightTerms[1]), std::fabs(w.y - 11), 1e-12) << "wall " << k;
+      }
+  EXPECT_EQ(k, std::size(walls));
+}
