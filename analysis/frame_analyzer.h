@@ -224,11 +224,16 @@ class TEV_FRAME_ANALYZER {
   // The whole stage; false when nothing was stored (no model, a refused
   // project or a mechanism, told through the policy).
   bool Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories);
+  // The model and its beams' sections alone; false when there are no nodes.
+  bool PrepareModel(const std::vector<TevStoryDrawing>& stories);
   // Model, sections, matrices, loads and assembly; false when there is
   // nothing to solve or no memory for the band.
   bool BuildAndAssemble(const std::vector<TevStoryDrawing>& stories);
   // That, then the solution; nothing is stored.
   TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
+  // The member design the design installed, after the end forces are
+  // stored (nothing when none is installed).
+  void DesignMembers();
 
   // -- the exports (frame_export.cpp), on a fresh analyzer of order 0
   // Builds the model, writes "frame.3d" in the folder and starts the

@@ -24,9 +24,14 @@ TevFrameDesignPasses TevInstallFrameDesignPasses(TevFrameDesignPasses passes) {
   return std::exchange(InstalledPasses(), std::move(passes));
 }
 
-bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& stories) {
+bool TEV_FRAME_ANALYZER::PrepareModel(const std::vector<TevStoryDrawing>& stories) {
   if (!BuildModel(stories)) return false;
   PrepareBeamSections();
+  return true;
+}
+
+bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& stories) {
+  if (!PrepareModel(stories)) return false;
   if (equationCount <= 0 || !MakeMatrices()) return false;
   FillStoryLoads();
   for (auto& member : members) AdjustForEndFixity(*member);
@@ -37,6 +42,11 @@ bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& st
     AssembleMember(*k, *member);
   }
   return true;
+}
+
+void TEV_FRAME_ANALYZER::DesignMembers() {
+  const TevFrameDesignPasses passes = InstalledPasses();
+  if (passes.designMembers) passes.designMembers(*this);
 }
 
 TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& stories) {
@@ -67,7 +77,7 @@ bool TEV_FRAME_ANALYZER::Analyze(TevAnalysisContext& context, const std::vector<
   std::string line;
   context.progress.SetLine(0, TevLoadStringId(line, TEV_STR_END_FORCES_LINE));
   StoreMemberResults();
-  if (passes.designMembers) passes.designMembers(*this);
+  DesignMembers();
   context.progress.Close();
   if (passes.codeChecks) passes.codeChecks(*this);
   if (!passes.torsionCheck || !passes.designMembers || !passes.codeChecks) TevShowPrompt(TEV_STR_FRAME_DESIGN_MISSING);
