@@ -123,7 +123,14 @@ void TevEntityIndex::Build(const TevDrawing& drawing) {
 }
 
 void TevEntityIndex::Refresh(const std::vector<int32_t>& handles) {
-  if (built_) refresh_.insert(refresh_.end(), handles.begin(), handles.end());
+  if (!built_) return;
+  // A window not asked for a long while builds again rather than keep them.
+  if (refresh_.size() + handles.size() > kMaxNotesTakenIn) {
+    refresh_.clear();
+    built_ = false;
+    return;
+  }
+  refresh_.insert(refresh_.end(), handles.begin(), handles.end());
 }
 
 void TevEntityIndex::Sync(const TevDrawing& drawing) {
