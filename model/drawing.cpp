@@ -21,6 +21,10 @@ bool SamePlace(double x, double y, double refX, double refY) {
 
 int32_t HandleOf(const void* item) { return static_cast<const TEV_ENTITY*>(item)->handle; }
 
+// Notes kept at most; a reader further behind reads the list again, which
+// costs less than these.
+constexpr size_t kMaxContentNotes = size_t(1) << 16;
+
 }  // namespace
 
 TevDrawing::TevDrawing(TevProjectCounters* counters)
@@ -92,27 +96,76 @@ TEV_NODE* TevDrawing::FindOrAddNode(double x, double y) {
 
 void TevDrawing::AddEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
+  uint64_t version = ContentVersion();
   uint32_t changes = Entities()->changes;
-  if (entityIndex_.Append(entity)) {
+  bool added = entityIndex_.Append(entity);
+  if (added) {
     columnIndex_.Appended(entity, changes), axisIndex_.Appended(entity, changes);
     entityPlaces_.Appended(*entity, changes), extents_.Appended(*entity, changes);
   }
   selection_.TrustList();
   NoteContentChanged();
+  if (added) Note(TevContentNote::Joined, *entity, entity->order, version);
+}
+
+void TevDrawing::InsertEntity(int place, TEV_ENTITY* entity) {
+  if (place >= ListCount(Entities())) return AddEntity(entity);
+  selection_.CatchUp();
+  // The places first: the node before the place is found through them,
+  // and the column and axis lists keep their order by the orders.
+  entityPlaces_.CatchUp();
+  TevListNode* before = place > 0 ? entityPlaces_.NodeAt(place - 1) : nullptr;
+  uint64_t version = ContentVersion();
+  uint32_t changes = Entities()->changes;
+  TevListNode* node = entityIndex_.InsertAfter(before, entity);
+  if (node) {
+    entityPlaces_.Inserted(*node, changes);
+    columnIndex_.Inserted(entity, changes), axisIndex_.Inserted(entity, changes);
+    extents_.Appended(*entity, changes);
+  }
+  selection_.TrustList();
+  NoteContentChanged();
+  if (node) Note(TevContentNote::Joined, *entity, entity->order, version);
 }
 
 bool TevDrawing::RemoveEntity(TEV_ENTITY* entity) {
   selection_.CatchUp();
   bool selected = selection_.Contains(entity);
+  uint64_t version = ContentVersion();
   uint32_t changes = Entities()->changes;
+  uint32_t order = entity->order;
   if (!entityIndex_.Remove(entity)) return false;
   columnIndex_.Removed(entity, changes), axisIndex_.Removed(entity, changes);
   entityPlaces_.Removed(*entity, changes), extents_.Removed(*entity, changes);
   selection_.TrustList();
+  NoteContentChanged();
+  Note(TevContentNote::Left, *entity, order, version);
   // Told after the entity left, so listeners see the drawing without it.
   if (selected) selection_.Remove(entity, false);
-  NoteContentChanged();
   return true;
+}
+
+void TevDrawing::NoteMeasured(const TEV_ENTITY& entity) {
+  uint64_t version = ContentVersion();
+  NoteContentChanged();
+  Note(TevContentNote::Measured, entity, entity.order, version);
+}
+
+void TevDrawing::Note(TevContentNote::Kind kind, const TEV_ENTITY& entity, uint32_t order, uint64_t versionBefore) {
+  // A change went unnoted before this one: a number is left out, so no
+  // reader from before it takes the notes after it for all that changed.
+  bool gap = versionBefore != notedVersion_;
+  if (gap || notes_.size() >= kMaxContentNotes) {
+    notesStart_ += notes_.size() + (gap ? 1 : 0);
+    notes_.clear();
+  }
+  notes_.push_back({&entity, order, kind});
+  notedVersion_ = ContentVersion();
+}
+
+std::optional<std::span<const TevContentNote>> TevDrawing::ContentNotesSince(uint64_t first) const {
+  if (notedVersion_ != ContentVersion() || first < notesStart_ || first > ContentNotesEnd()) return std::nullopt;
+  return std::span<const TevContentNote>(notes_).subspan(first - notesStart_);
 }
 
 bool TevDrawing::AddNode(TEV_NODE* node) { return nodeIndex_.Append(node); }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,17 @@ struct TevDrawingState {
   std::array<GeoPoint2, 4> border{};
 };
 
+// What became of an entity of the list, noted as it happened, so that
+// what is built from the entities' boxes (the window's entity index) can
+// take in a few changes without reading the whole list again.
+struct TevContentNote {
+  enum Kind : uint8_t { Joined, Left, Measured };
+  // A Left one may be freed since: its address only names it.
+  const TEV_ENTITY* entity;
+  uint32_t order;  // its order then (model/entity_places.h)
+  Kind kind;
+};
+
 // Naming counters of a drawing, in file order.
 enum : int {
   TEV_NAME_COLUMN, TEV_NAME_WINDOW, TEV_NAME_SINGLE_FOOTING, TEV_NAME_TIE_BEAM, TEV_NAME_BEAM,
@@ -96,16 +108,16 @@ class TevDrawing {
   // The place (from 0) of the entity in the entity list, or -1 when it is
   // not there; through the place index, without a walk.
   int PlaceOfEntity(const TEV_ENTITY& entity) const;
-  // Brings the place index up to date at once after entities were put in
-  // the middle of the list behind it, so the next edit finds places
-  // without numbering the list again.
-  void CatchUpEntityPlaces() const { entityPlaces_.CatchUp(); }
   // The first active node in list order within 1e-7 + 1e-7 |v| of (x, y)
   // per coordinate, or a new one there with a new number, added to the
   // node list.
   TEV_NODE* FindOrAddNode(double x, double y);
   // Appends an entity at the tail of the entity list; the drawing owns it.
   void AddEntity(TEV_ENTITY* entity);
+  // Puts an entity at the place (from 0) in the entity list, at the tail
+  // when the place is beyond it; the drawing owns it. Neither the place
+  // nor the indexes take a walk of the list.
+  void InsertEntity(int place, TEV_ENTITY* entity);
   // Takes an entity out of the entity list (not freed); false if absent.
   bool RemoveEntity(TEV_ENTITY* entity);
   // Appends a node at the tail of the node list; the drawing owns it. False,
@@ -200,6 +212,22 @@ class TevDrawing {
   // Changes made with the list routines directly count as well.
   uint64_t ContentVersion() const { return contentVersion_ + Entities()->changes; }
   void NoteContentChanged() { ++contentVersion_; }
+  // An entity's box was measured again: the content changed, and it is
+  // noted. Entities out of the list may tell it too.
+  void NoteMeasured(const TEV_ENTITY& entity);
+  // The entities joining, leaving and measured through the drawing are
+  // noted in turn, each note numbered. The notes from number first to
+  // ContentNotesEnd, or none when the content changed since without a
+  // note (NoteContentChanged, the list changed with the list routines) or
+  // those notes were let go; a reader then reads the whole list again.
+  std::optional<std::span<const TevContentNote>> ContentNotesSince(uint64_t first) const;
+  uint64_t ContentNotesEnd() const { return notesStart_ + notes_.size(); }
+  // How many times the entities' orders were all numbered again
+  // (TevEntityPlaces::Numbering), after bringing them up to date.
+  uint64_t EntityNumbering() const {
+    entityPlaces_.CatchUp();
+    return entityPlaces_.Numbering();
+  }
 
   // The open edit hears of every node of the drawing about to change (a
   // move, an entity attached or detached, a list sorted), so its step holds
@@ -224,6 +252,9 @@ class TevDrawing {
   // Takes out and frees the nodes for which unwanted holds, in list order.
   template <class Unwanted>
   int FreeNodesWhere(Unwanted unwanted);
+  // Notes what became of the entity; versionBefore: the content version
+  // before the change.
+  void Note(TevContentNote::Kind kind, const TEV_ENTITY& entity, uint32_t order, uint64_t versionBefore);
 
   TevProjectCounters ownCounters_;
   TevProjectCounters* counters_;
@@ -247,6 +278,9 @@ class TevDrawing {
   TevSelection selection_{*this};
   int32_t namingCounters_[TEV_NAME_COUNTER_COUNT];
   uint64_t contentVersion_ = 0;
+  std::vector<TevContentNote> notes_;
+  uint64_t notesStart_ = 0;     // the number of the first note kept
+  uint64_t notedVersion_ = 0;   // the content version after the last note
   TevEditTransaction* nodeWatcher_ = nullptr;
   std::vector<TevDrawingListener*> listeners_;
   int changeGroups_ = 0;  // change groups open

@@ -14,7 +14,7 @@ namespace {
 
 // Links the items in at their places, given in ascending order (each place
 // counting the items linked before it), in one walk of the list: an undo
-// of thousands of objects must not walk the list for each.
+// of thousands of nodes must not walk the list for each.
 void InsertAtPlaces(TevList* list, const std::vector<std::pair<int, void*>>& items) {
   TevListNode* at = nullptr;  // the link at index
   int index = -1;
@@ -40,23 +40,6 @@ std::vector<TevEditRecord<T>*> ByPlace(std::vector<TevEditRecord<T>>& records, i
     if (r.copy[side]) out.push_back(&r);
   std::sort(out.begin(), out.end(), [side](auto* a, auto* b) { return a->place[side] < b->place[side]; });
   return out;
-}
-
-// Places of the keys in a list, -1 for those not in it: walked from the
-// tail, where what an edit adds stands, and only as far as the last key.
-template <class T, class Key>
-std::unordered_map<int32_t, int> PlacesIn(TevList* list, const std::vector<int32_t>& keys, Key key) {
-  std::unordered_map<int32_t, int> places;
-  for (int32_t k : keys) places[k] = -1;
-  size_t left = places.size();
-  int i = ListCount(list) - 1;
-  for (TevListNode* n = list->tail; n && left > 0; n = n->previous, --i) {
-    auto it = places.find(key(*static_cast<T*>(n->item)));
-    if (it == places.end()) continue;
-    if (it->second < 0) --left;
-    it->second = i;  // keys are unique in the lists: the walk ends at the last one
-  }
-  return places;
 }
 
 void Grow(GeoBox& box, const GeoBox& more) {
@@ -85,16 +68,6 @@ TEV_ENTITY* TevRecordCopy(const TEV_ENTITY& entity, TevDrawing& drawing) {
 TevEditStep::TevEditStep(TevDrawing& drawing, int placed) : drawing_(drawing), placed_(placed) {}
 
 TevEditStep::~TevEditStep() = default;
-
-void TevEditStep::InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity) {
-  if (place >= ListCount(drawing.Entities())) {
-    drawing.AddEntity(entity);
-    return;
-  }
-  // The handle index sees the list move and rebuilds itself.
-  InsertAtPlaces(drawing.Entities(), {{place, entity}});
-  drawing.NoteContentChanged();
-}
 
 GeoBox TevEditStep::Apply(int side) {
   if (placed_ != side) {
@@ -128,14 +101,10 @@ void TevEditStep::PlaceEntities(int side) {
     TEV_ENTITY* live = drawing_.GetEntityById(r.key);
     if (live && drawing_.RemoveEntity(live)) delete live;
   }
-  // The indexes see the list move and rebuild themselves once.
-  std::vector<std::pair<int, void*>> back;
-  for (auto* r : ByPlace(entities, side)) back.emplace_back(r->place[side], TevRecordCopy(*r->copy[side], drawing_));
-  if (back.empty()) return;
-  InsertAtPlaces(drawing_.Entities(), back);
-  drawing_.NoteContentChanged();
-  // The walk to the places has been paid: the next edit's places cost none.
-  drawing_.CatchUpEntityPlaces();
+  // In ascending places, each counting those put back before it; the
+  // drawing finds each place and keeps its indexes without a walk, so an
+  // undo costs what it touched, not what the drawing holds.
+  for (auto* r : ByPlace(entities, side)) drawing_.InsertEntity(r->place[side], TevRecordCopy(*r->copy[side], drawing_));
 }
 
 void TevEditStep::PlaceNodes(int side) {
@@ -179,25 +148,19 @@ void TevEditStep::Regenerate() {
 }
 
 void TevEditStep::Capture(int side) {
-  std::vector<int32_t> handles;
-  for (const auto& r : entities) handles.push_back(r.key);
-  auto entityPlaces = PlacesIn<TEV_ENTITY>(drawing_.Entities(), handles, [](const TEV_ENTITY& e) { return e.handle; });
+  // Places through the drawing's indexes: what the edit erased is not
+  // looked for down the whole list.
   for (auto& r : entities) {
-    r.place[side] = entityPlaces[r.key];
-    TEV_ENTITY* live = r.place[side] >= 0 ? drawing_.GetEntityById(r.key) : nullptr;
+    TEV_ENTITY* live = drawing_.GetEntityById(r.key);
+    r.place[side] = live ? drawing_.PlaceOfEntity(*live) : -1;
     r.copy[side].reset(live ? TevRecordCopy(*live, drawing_) : nullptr);
     if (live) r.box[side] = live->box;
   }
   // A node on both sides takes the other side's state where it stands
   // (PlaceNodes), so only the places of nodes on one side are looked for.
-  std::vector<int32_t> oneSided;
-  for (const auto& r : nodes)
-    if (!r.copy[1 - side]) oneSided.push_back(r.key);
-  auto nodePlaces = PlacesIn<TEV_NODE>(drawing_.Nodes(), oneSided, [](const TEV_NODE& n) { return n.number; });
   for (auto& r : nodes) {
     TEV_NODE* live = drawing_.GetNodeById(r.key);
-    auto found = nodePlaces.find(r.key);
-    r.place[side] = !live ? -1 : found != nodePlaces.end() ? found->second : r.place[1 - side];
+    r.place[side] = !live ? -1 : !r.copy[1 - side] ? drawing_.PlaceOfNode(*live) : r.place[1 - side];
     r.copy[side].reset(live ? live->Clone() : nullptr);
     if (live) r.box[side] = {live->x, live->y, live->x, live->y};
   }

@@ -80,9 +80,6 @@ class TevEditStep {
   // redo's, which a change group around it makes the commit's or cancel's.
   TevDrawingChange Change(int side) const;
 
-  // Puts the entity at the place in the entity list; the drawing owns it.
-  static void InsertEntity(TevDrawing& drawing, int place, TEV_ENTITY* entity);
-
   std::vector<TevEditRecord<TEV_ENTITY>> entities;
   std::vector<TevEditRecord<TEV_NODE>> nodes;
   // Brought in after the entities, so a name outlives a copy of its entity

@@ -139,7 +139,7 @@ void TevEditTransaction::Replace(TEV_ENTITY& entity, TEV_ENTITY* after) {
   if (TevEntityOnNodes* on = entity.OnNodes()) on->DetachFromNodes();
   drawing_.RemoveEntity(&entity);
   delete &entity;
-  TevEditStep::InsertEntity(drawing_, place, after);
+  drawing_.InsertEntity(place, after);
   if (TevEntityOnNodes* on = after->OnNodes()) on->AttachToNodes();
 }
 

@@ -442,9 +442,9 @@ void TEV_ENTITY::CaptureNodeAt(const GeoPoint2& point) {
 }
 
 void TEV_ENTITY::GrowDrawingExtents() {
-  if (drawing) drawing->NoteContentChanged();  // the box was measured again
-  if (!drawing || !TevEntityInExtents(*this)) return;
-  drawing->EntityMeasured(*this);
+  if (!drawing) return;
+  drawing->NoteMeasured(*this);
+  if (TevEntityInExtents(*this)) drawing->EntityMeasured(*this);
 }
 
 // -- common binary record

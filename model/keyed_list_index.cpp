@@ -21,6 +21,19 @@ bool TevKeyedListIndex::Append(void* item) {
   return true;
 }
 
+TevListNode* TevKeyedListIndex::InsertAfter(TevListNode* anchor, void* item) {
+  Sync();
+  first_.Reserve(first_.Size() + 1);
+  if (anchor) list_->cursor = anchor;
+  if (!ListInsert(list_, anchor ? TEV_LIST_NEXT : TEV_LIST_HEAD, item)) return nullptr;
+  TevListNode* node = list_->cursor;
+  // A key held already: which holder comes first takes a walk to tell.
+  if (first_.Find(keyOf_(item))) valid_ = false;
+  else Index(node);
+  seen_ = list_->changes;
+  return node;
+}
+
 bool TevKeyedListIndex::Remove(void* item) {
   Sync();
   TevListNode** found = first_.Find(keyOf_(item));

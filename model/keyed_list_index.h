@@ -27,6 +27,9 @@ class TevKeyedListIndex {
   // Appends the item at the tail of the list; false, nothing changed, when
   // memory is exhausted.
   bool Append(void* item);
+  // Links the item in after the anchor (before the head for null); its list
+  // node, or null, nothing changed, when memory is exhausted.
+  TevListNode* InsertAfter(TevListNode* anchor, void* item);
   // Takes the item out of the list (not freed); false when it is not there.
   bool Remove(void* item);
   // Takes out an item whose list node is known, e.g. while walking.

@@ -20,6 +20,15 @@ void TevNodeListIndex::Appended(TEV_ENTITY* entity, uint32_t changesBefore) {
   seen_ = list_->changes;
 }
 
+void TevNodeListIndex::Inserted(TEV_ENTITY* entity, uint32_t changesBefore) {
+  if (!Current(changesBefore)) return;
+  if (Tally(*entity, 1)) {
+    auto later = [](uint32_t order, const TEV_ENTITY* e) { return order < e->order; };
+    entities_.insert(std::upper_bound(entities_.begin(), entities_.end(), entity->order, later), entity);
+  }
+  seen_ = list_->changes;
+}
+
 void TevNodeListIndex::Removed(TEV_ENTITY* entity, uint32_t changesBefore) {
   if (!Current(changesBefore)) return;
   // Entities leave mostly near the tail (an undo of the newest).

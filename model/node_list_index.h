@@ -24,6 +24,9 @@ class TevNodeListIndex {
   // changesBefore is the list's change count before that.
   void Appended(TEV_ENTITY* entity, uint32_t changesBefore);
   void Removed(TEV_ENTITY* entity, uint32_t changesBefore);
+  // Tells of an entity just linked into the middle of the list, whose
+  // order (model/entity_places.h) is current, as are those of the rest.
+  void Inserted(TEV_ENTITY* entity, uint32_t changesBefore);
   // The entities, in list order.
   const std::vector<TEV_ENTITY*>& Entities();
 

@@ -61,13 +61,15 @@ void StoryPasses(const Scope& scope) {
 }
 
 // Last, each entity's own derived geometry, and its box measured again for
-// the pickers and the extents.
+// the pickers and the extents; noted for those whose kind measures
+// without telling the drawing (what follows the boxes takes it in).
 template <class Scope>
 void RelatedAndOwn(const Scope& scope) {
   scope.EachEntity([](TEV_ENTITY& e) { e.UpdateFromRelated(); });
   scope.EachEntity([](TEV_ENTITY& e) {
     e.Regenerate();
     e.ComputeExtents();
+    if (e.drawing) e.drawing->NoteMeasured(e);
   });
 }
 

@@ -69,6 +69,17 @@ std::vector<TEV_ENTITY*> TevSelection::InListOrder() const {
   std::vector<TEV_ENTITY*> entities;
   if (members_.empty()) return entities;
   entities.reserve(members_.size());
+  // A few among many (a cutting set in a large story) are put in order by
+  // their places, without a walk of the list; many are met on a walk.
+  if (members_.size() * 16 < static_cast<size_t>(ListCount(drawing_.Entities()))) {
+    std::vector<std::pair<int, TEV_ENTITY*>> placed;
+    placed.reserve(members_.size());
+    for (const TEV_ENTITY* e : members_)
+      placed.emplace_back(drawing_.PlaceOfEntity(*e), const_cast<TEV_ENTITY*>(e));
+    std::sort(placed.begin(), placed.end());
+    for (const auto& [place, e] : placed) entities.push_back(e);
+    return entities;
+  }
   for (TevListNode* n = drawing_.Entities()->head; n && entities.size() < members_.size(); n = n->next)
     if (members_.count(static_cast<TEV_ENTITY*>(n->item))) entities.push_back(static_cast<TEV_ENTITY*>(n->item));
   return entities;

@@ -96,7 +96,10 @@ void CTevGraphWindow::SetTitle(const std::string& title) {
 
 void CTevGraphWindow::OnDrawingChanged(const TevDrawingChange& change) {
   drawing_->UpdateExtents();
-  InvalidateEntityIndex();
+  // The index takes in what the drawing noted; what the edit names is
+  // read again too, in case a kind moved it without a note.
+  if (change.whole) InvalidateEntityIndex();
+  else index_.Refresh(change.changed);
   if (hidden_ || !host_) return;
   GeoBox visible = screen_.VisibleRect();
   const GeoBox& box = change.box;

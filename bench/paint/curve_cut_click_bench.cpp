@@ -6,10 +6,12 @@
 // small one does (within twice).
 //
 // Between clicks the run is ended, undone and started again with the set
-// confirmed, and the index built as the paint after a change builds it,
-// all untimed. In the large story that walk leaves none of what the click
-// reads in the caches; the cold floors give the small story's click after
-// a walk of 64 MB, what the click costs with its own code and data cold.
+// confirmed, and the index brought up to date as the paint after a change
+// does, all untimed. The undo and the index take in only what the click
+// changed, so in the large story nothing between clicks walks the drawing
+// and pushes what the click reads out of the caches; the cold floors give
+// the small story's click after a walk of 64 MB, what the click costs with
+// its own code and data cold.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -78,7 +80,7 @@ struct CutClickStory {
     if (window) window->AttachHost(nullptr);
   }
   // The set selected, the mode started and the set confirmed; the index
-  // built as a paint builds it.
+  // brought up to date as a paint does.
   void Begin() {
     window->Screen().BeginDraw();
     for (int32_t handle : set)

@@ -57,6 +57,15 @@ TEV_ENTITY* WalkEntityById(const TevDrawing& drawing, int32_t handle) {
   return nullptr;
 }
 
+// The entities that go to one of a node's lists, in list order.
+std::vector<TEV_ENTITY*> WalkNodeList(const TevDrawing& drawing, int list) {
+  std::vector<TEV_ENTITY*> found;
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next)
+    if (TEV_NODE::ListIndexOf(static_cast<TEV_ENTITY*>(n->item)->typeCode) == list)
+      found.push_back(static_cast<TEV_ENTITY*>(n->item));
+  return found;
+}
+
 // Every node and entity of the drawing, and points just beside each node,
 // are found by the indexes as by the walk.
 void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
@@ -90,6 +99,8 @@ void ExpectIndexesAgree(TevDrawing& drawing, const char* after) {
   }
   EXPECT_EQ(drawing.GetNodeById(-12345), nullptr);
   EXPECT_EQ(drawing.GetEntityById(-12345), nullptr);
+  EXPECT_EQ(drawing.Columns(), WalkNodeList(drawing, TEV_NODE_COLUMNS));
+  EXPECT_EQ(drawing.Axes(), WalkNodeList(drawing, TEV_NODE_AXES));
 }
 
 // The extents a walk of the entities gives: the least and greatest box
@@ -357,6 +368,46 @@ TEST_F(DrawingLookupTest, UndoAndRedoKeepTheIndexesRight) {
   EXPECT_EQ(drawing_.FindNodeAt(1, 0), nullptr);
   EXPECT_NE(drawing_.FindNodeAt(1.5, 3), nullptr);
   ExpectIndexesAgree(drawing_, "node edit redone");
+}
+
+// Columns, axes and walls erased one or a few at a time and taken back by
+// the undo: each goes back into the middle of the list, found without a
+// walk, and the places, the handles and the column and axis lists in list
+// order are those a walk gives.
+TEST_F(DrawingLookupTest, EntitiesTakenBackIntoTheMiddleKeepEveryIndexRight) {
+  std::mt19937 random(5);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const int codes[] = {TEV_TYPE_COLUMN, TEV_TYPE_AXIS, TEV_TYPE_WALL};
+  for (int i = 0; i < 60; ++i) AddMember(drawing_, codes[pick(3)], i, 0, i, 2 + pick(3));
+  auto nth = [&](int i) {
+    TevListNode* n = drawing_.Entities()->head;
+    while (i--) n = n->next;
+    return static_cast<TEV_ENTITY*>(n->item);
+  };
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    int count = ListCount(drawing_.Entities());
+    int what = count < 4 ? 2 : pick(4);
+    if (what == 0) {
+      // A few at once, far apart and next to each other.
+      TevEditTransaction edit(drawing_);
+      int first = pick(count - 2);
+      std::vector<TEV_ENTITY*> gone = {nth(first), nth(first + 1), nth(pick(count))};
+      std::sort(gone.begin(), gone.end());
+      gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+      for (TEV_ENTITY* e : gone) edit.Erase(*e);
+      edit.Commit();
+    } else if (what == 1) {
+      drawing_.UndoList().Undo();
+    } else if (what == 2) {
+      drawing_.UndoList().Redo();
+    } else {
+      TevEditTransaction edit(drawing_);
+      edit.Erase(*nth(pick(count)));
+      AddMember(drawing_, codes[pick(3)], pick(60), 5, pick(60), 7);
+      edit.Commit();
+    }
+    ExpectIndexesAgree(drawing_, ("round " + std::to_string(round)).c_str());
+  }
 }
 
 // Walls on a small grid of boxes, many sharing a side of the extents: they

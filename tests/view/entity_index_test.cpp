@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/list.h"
+#include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/node.h"
+#include "model/undo_list.h"
 #include "tests/view/view_test_support.h"
 #include "view/entity_index.h"
 
@@ -30,6 +36,36 @@ class EntityIndexTest : public ViewTest {
       double x2 = x + size(random_), y2 = y + (q % 3 == 0 ? 0 : size(random_));
       EXPECT_EQ(index_.Query(drawing_, x, y, x2, y2), Walk(x, y, x2, y2)) << when << ", query " << q;
     }
+  }
+
+  // The kept index answers as one built afresh from the list (and as the
+  // walk), in list order and in draw order, over small views (the cells),
+  // a point and the whole drawing (one sweep).
+  void ExpectSameAsFresh(const std::string& when) {
+    std::uniform_real_distribution<double> place(-50, 250), size(0, 30);
+    std::vector<GeoBox> views = {{-1e4, -1e4, 1e4, 1e4}};
+    for (int q = 0; q < 24; ++q) {
+      double x = place(random_), y = place(random_);
+      views.push_back({x, y, x + (q % 4 == 0 ? 0 : size(random_)), y + (q % 4 == 0 ? 0 : size(random_))});
+    }
+    TevEntityIndex fresh;
+    for (const GeoBox& v : views) {
+      std::vector<TEV_ENTITY*> kept = index_.Query(drawing_, v.x1, v.y1, v.x2, v.y2);
+      EXPECT_EQ(kept, fresh.Query(drawing_, v.x1, v.y1, v.x2, v.y2)) << when << ", view at " << v.x1 << ", " << v.y1;
+      EXPECT_EQ(kept, Walk(v.x1, v.y1, v.x2, v.y2)) << when;
+      const auto& keptOrder = index_.QueryInDrawOrder(drawing_, v.x1, v.y1, v.x2, v.y2);
+      std::vector<std::pair<TEV_ENTITY*, int>> drawn, freshDrawn;
+      for (const auto& item : keptOrder) drawn.emplace_back(item.entity, item.pass);
+      for (const auto& item : fresh.QueryInDrawOrder(drawing_, v.x1, v.y1, v.x2, v.y2))
+        freshDrawn.emplace_back(item.entity, item.pass);
+      EXPECT_EQ(drawn, freshDrawn) << when;
+    }
+  }
+
+  TEV_ENTITY* Nth(int i) {
+    TevListNode* n = drawing_.Entities()->head;
+    while (i--) n = n->next;
+    return static_cast<TEV_ENTITY*>(n->item);
   }
 
   std::mt19937 random_{11};
@@ -98,5 +134,80 @@ TEST_F(EntityIndexTest, DrawOrderIsPassOrderAndListOrderWithinAPass) {
       EXPECT_EQ(order[i].pass, expected[i].pass) << i;
       EXPECT_EQ(order[i].listIndex, static_cast<uint32_t>(expected[i].line)) << i;
     }
+  }
+}
+
+// Edits as the tools make them (lines added, erased, cut into pieces,
+// moved, replaced), their undos, redos and cancels, changes to the list
+// behind the drawing's back and runs too large to take in one by one:
+// after each, the index kept since the start, which takes in only what
+// changed, finds what an index built afresh finds.
+TEST_F(EntityIndexTest, KeptThroughEditsUndoAndRedoItFindsWhatAFreshIndexFinds) {
+  std::uniform_real_distribution<double> place(0, 200), step(-8, 8);
+  auto line = [&] {
+    double x = place(random_), y = place(random_);
+    return AddLine(x, y, x + step(random_), y + step(random_));
+  };
+  for (int i = 0; i < 400; ++i) line()->drawPass = i % 5 == 0 ? 1 : 0;
+  ExpectSameAsFresh("built");
+  TevUndoList& history = drawing_.UndoList();
+  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+    int count = ListCount(drawing_.Entities());
+    int what = count == 0 ? 0 : std::uniform_int_distribution<int>(0, 10)(random_);
+    TEV_ENTITY* some = count == 0 ? nullptr : Nth(std::uniform_int_distribution<int>(0, count - 1)(random_));
+    std::string when = "round " + std::to_string(round) + ", change " + std::to_string(what);
+    if (what == 0) {
+      TevEditTransaction edit(drawing_);
+      line();
+      edit.Commit();
+    } else if (what == 1) {
+      TevEditTransaction edit(drawing_);
+      edit.Erase(*some);
+      edit.Commit();
+    } else if (what == 2) {
+      // Cut in two, as a trim does: erased, its pieces added at the tail.
+      GeoPoint2 a{some->X[0], some->Y[0]}, b{some->X[1], some->Y[1]}, m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+      TevEditTransaction edit(drawing_);
+      edit.Erase(*some);
+      AddLine(a.x, a.y, m.x - 0.5, m.y);
+      AddLine(m.x + 0.5, m.y, b.x, b.y);
+      edit.Commit();
+    } else if (what == 3) {
+      // Moved by its nodes, as a node edit moves it: it stays the same
+      // object, measured again where it went.
+      double dx = step(random_) * 10, dy = step(random_) * 10;
+      TevEditTransaction edit(drawing_);
+      for (int32_t number : std::vector<int32_t>(some->nodeIds.begin(), some->nodeIds.end()))
+        if (TEV_NODE* node = drawing_.GetNodeById(number)) edit.MoveNode(*node, node->x + dx, node->y + dy);
+      edit.Commit();
+    } else if (what == 4) {
+      TEV_ENTITY* moved = some->Clone();
+      moved->Move(step(random_), 40);
+      moved->ComputeExtents();
+      TevEditTransaction edit(drawing_);
+      edit.Replace(*some, moved);
+      edit.Commit();
+    } else if (what == 5 || what == 6) {
+      history.Undo();
+    } else if (what == 7) {
+      history.Redo();
+    } else if (what == 8) {
+      TevEditTransaction edit(drawing_);
+      edit.Erase(*some);
+      line();
+      edit.Cancel();
+    } else if (what == 9) {
+      // Taken out and put back at the head with the list routines.
+      TevList* list = drawing_.Entities();
+      ListSeek(list, TEV_LIST_HEAD);
+      while (ListCurrent(list) != some) ListSeek(list, TEV_LIST_NEXT);
+      ListRemove(list, TEV_LIST_CURRENT, TEV_LIST_NEXT);
+      ListInsert(list, TEV_LIST_HEAD, some);
+    } else {
+      TevEditTransaction edit(drawing_);
+      for (int i = 0; i < 300; ++i) line();
+      edit.Commit();
+    }
+    ExpectSameAsFresh(when);
   }
 }
