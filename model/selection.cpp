@@ -74,8 +74,9 @@ std::vector<TEV_ENTITY*> TevSelection::InListOrder() const {
   if (members_.size() * 16 < static_cast<size_t>(ListCount(drawing_.Entities()))) {
     std::vector<std::pair<int, TEV_ENTITY*>> placed;
     placed.reserve(members_.size());
+    // One out of the list is left out, as the walk leaves it.
     for (const TEV_ENTITY* e : members_)
-      placed.emplace_back(drawing_.PlaceOfEntity(*e), const_cast<TEV_ENTITY*>(e));
+      if (int place = drawing_.PlaceOfEntity(*e); place >= 0) placed.emplace_back(place, const_cast<TEV_ENTITY*>(e));
     std::sort(placed.begin(), placed.end());
     for (const auto& [place, e] : placed) entities.push_back(e);
     return entities;
