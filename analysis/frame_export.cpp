@@ -99,8 +99,10 @@ bool TEV_FRAME_ANALYZER::ExportFrame3d(const std::vector<TevStoryDrawing>& stori
 namespace {
 
 // The value to print with that many decimals: 0 when it prints as zero,
-// so round-off below the last decimal never shows as "-0.000".
+// so round-off below the last decimal never shows as "-0.000". A value
+// that is not finite stays as it is, never passed off as a zero.
 double Shown(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
   const std::string text = TevFormatC("%.*f", decimals, value);
   return text.find_first_of("123456789") == std::string::npos ? 0.0 : value;
 }
