@@ -7,6 +7,41 @@ function(tev_folder_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(TEV_FUZZ)
+    # Coverage for libFuzzer's guidance. The test programs linking the
+    # library get the sanitizer runtime's empty callbacks.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# tev_test_code(target)
+# The test programs' own code (cases, fixtures, doubles) is compiled
+# unoptimised, whatever the build's level: it is most of what the test
+# command compiles, and optimising it took more than half of the build
+# (three times as long as at -O0 in the normal build, more than twice under
+# the sanitizers). The code under test, the libraries, keeps the build's
+# level, so the tests check what the program runs.
+function(tev_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
+# The optimisation the libraries of this build are compiled at.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" tev_config)
+string(REGEX MATCH "-O[0-3gsz]" TEV_LIBRARY_OPTIMISATION "${CMAKE_CXX_FLAGS_${tev_config}}")
+if(TEV_SANITIZE)
+  set(TEV_LIBRARY_OPTIMISATION -O1)
+elseif(NOT TEV_LIBRARY_OPTIMISATION)
+  set(TEV_LIBRARY_OPTIMISATION -O0)
+endif()
+
+# tev_optimised_test_sources(target files...)
+# Test code that does a program's work itself (the checks that read and
+# scan the whole source tree) is compiled as the libraries are: unoptimised
+# under the sanitizers it ran five to ten times as long. Such a file is
+# compiled on its own, outside the unity batches.
+function(tev_optimised_test_sources target)
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
+    PROPERTIES COMPILE_OPTIONS ${TEV_LIBRARY_OPTIMISATION})
 endfunction()
 
 # tev_test_suite(name folder [SERIAL] [DISPLAY] DEPS ...)
@@ -27,6 +62,7 @@ function(tev_test_suite name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tev_test_support GTest::gtest GTest::gmock)
+  tev_test_code(${name})
   if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A batch includes its test files, so GCC takes each for a header and
     # warns of test classes derived from fixtures in anonymous namespaces,

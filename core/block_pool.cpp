@@ -10,7 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "core/address_sanitizer.h"
+
+#if TEV_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define TEV_POOL_ASAN 1
 #else

@@ -51,23 +51,40 @@ case "$mode" in
     ;;
   test)
     status=0
-    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Each phase's wall time, printed at the end.
+    phases=""
+    phase_start=$(date +%s)
+    phase() {  # phase <name>: closes the phase that ran since the last call
+      now=$(date +%s)
+      phases="$phases$(awk -v name="$1" -v s=$((now - phase_start)) 'BEGIN { printf "  %-16s %5.1f min", name, s / 60 }')
+"
+      phase_start=$now
+    }
+    # The normal build: the program as it runs, optimised, without debug
+    # information no test reads.
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_DEBUG_INFO=OFF
+    phase "normal build"
     xvfb-run -a ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || status=1
-    build build-asan all -DCMAKE_BUILD_TYPE=Debug -DTEV_SANITIZE=ON -DTEV_BUILD_BENCH=OFF
+    phase "normal tests"
+    # One sanitizer build (AddressSanitizer and UBSan, clang) for the tests
+    # and the fuzz targets: its libraries carry libFuzzer's coverage.
+    CC=clang CXX=clang++ build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DTEV_FUZZ=ON -DTEV_BUILD_BENCH=OFF
+    phase "sanitizer build"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      xvfb-run -a ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600 || status=1
-    # The file readers under libFuzzer, each for a bounded time from its seeds;
-    # only the fuzz targets and what they link are built.
-    CC=clang CXX=clang++ build build-fuzz tev_fuzzers -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_FUZZ=ON \
-      -DTEV_WITH_QT=OFF -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
-    # Every target for its own bounded time (about four and a half minutes
-    # in all), as many side by side as there are processors; the results
-    # are printed in name order.
-    rm -f build-fuzz/*.result
-    ls build-fuzz/tests/fuzz/*_fuzz | xargs -P "$jobs" -n 1 sh scripts/run_fuzzer.sh || status=1
-    cat build-fuzz/*.result
+      xvfb-run -a ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600 || status=1
+    phase "sanitizer tests"
+    # The file readers under libFuzzer, each from its seeds for its share
+    # of a fixed wall time, as many side by side as there are processors;
+    # the results are printed in name order.
+    rm -f build-sanitize/fuzz/*.result
+    mkdir -p build-sanitize/fuzz
+    sh scripts/run_fuzzer.sh --order build-sanitize/tests/fuzz |
+      TEV_FUZZ_JOBS=$jobs xargs -P "$jobs" -n 1 sh scripts/run_fuzzer.sh || status=1
+    cat build-sanitize/fuzz/*.result
+    phase "fuzzing"
+    printf '\nWhere the time went:\n%s' "$phases"
     exit $status
     ;;
   *)

@@ -154,11 +154,14 @@ TEST_F(BlockTest, AFaceFillingItsFieldWithoutANulIsCutAtACharacter) {
 
 TEST_F(BlockTest, DamagedRecordsAreRefusedAndLeaveTheListAsItWas) {
   const std::string common = Common();
-  // Nested blocks, each holding the next.
+  // Nested blocks, each holding the next: every outer record is the same
+  // head (no items, one sub-entity, a block) followed by its inner one.
   auto nestedBlocks = [&](int depth) {
-    std::string inner = Bytes().Raw(common).I(0).I(0).I(0).I(0).out;
-    for (int i = 1; i < depth; ++i) inner = Bytes().Raw(common).I(0).I(0).I(0).I(1).I(TEV_TYPE_BLOCK).Raw(inner).out;
-    return inner;
+    const std::string head = Bytes().Raw(common).I(0).I(0).I(0).I(1).I(TEV_TYPE_BLOCK).out;
+    std::string nested;
+    nested.reserve(head.size() * depth + common.size() + 16);
+    for (int i = 1; i < depth; ++i) nested += head;
+    return nested + Bytes().Raw(common).I(0).I(0).I(0).I(0).out;
   };
   struct Case {
     const char* what;

@@ -34,7 +34,7 @@ class LibraryModeTest : public ModeTest, public TevLibraryTestFolder {
     TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, false);
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
-    w.Aids().pickAperture = 0.5;
+    w.Aids().pickAperture = 0;  // pixels
     w.Viewport().UpdatePickAperture();
     w.Drawing().Document()->header->snapMode = 0;
   }

@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "core/address_sanitizer.h"
+
+#if TEV_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -41,12 +44,12 @@ TEST(BlockPool, BlocksOfManySizesHoldTheirBytesApart) {
   EXPECT_EQ(distinct.size(), blocks.size());
   for (auto [block, size] : blocks) TevPoolRelease(block, size);
   TevPoolRelease(nullptr, 16);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TEV_ADDRESS_SANITIZER
   EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks);
 #endif
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TEV_ADDRESS_SANITIZER
 // The process's resident memory, as the system counts it.
 long long ResidentBytes() {
   long long pages = 0, resident = 0;
@@ -103,7 +106,7 @@ TEST(BlockPool, ManyBlocksLieInAFewArenasThatGoBackWhole) {
 }
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TEV_ADDRESS_SANITIZER
 // A released block stays poisoned while many others come and go, so a use
 // after free is still seen.
 TEST(BlockPool, ReleasedBlocksArePoisoned) {
@@ -145,7 +148,13 @@ __attribute__((noinline)) void ClearStackBelow() {
 // and a slab merely holding freed blocks is not.
 TEST(BlockPool, LeakedBlocksAreStillReported) {
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
-  std::uintptr_t hidden = HiddenBlock();
+  // Taken in a fresh slab, on a thread of its own: a stale copy of an old
+  // slab's address may lie in this thread's frames above the test, out of
+  // the reach of ClearStackBelow, and a thread's stack is not scanned once
+  // it ended.
+  TevPoolReleaseSpare();
+  std::uintptr_t hidden = 0;
+  std::thread([&hidden] { hidden = HiddenBlock(); }).join();
   ClearStackBelow();
   EXPECT_NE(__lsan_do_recoverable_leak_check(), 0);
   TevPoolRelease(reinterpret_cast<void*>(~hidden), TEV_POOL_LARGEST - 8);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/address_sanitizer.h"
 #include "core/block_pool.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST(InlineVector, CountsTooLargeAreRefusedAndChangeNothing) {
 TEST(InlineVector, SpillsToOneBlockAndReturns) {
   [[maybe_unused]] TevPoolStats before = TevPoolStatistics();
   auto expectTaken = [&](int blocks, const char* step) {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TEV_ADDRESS_SANITIZER
     EXPECT_EQ(TevPoolStatistics().liveBlocks, before.liveBlocks + blocks) << step;
 #else
     (void)blocks, (void)step;

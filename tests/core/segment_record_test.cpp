@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/address_sanitizer.h"
 #include "core/block_pool.h"
 
 TEST(TevListAddSegmentTest, AppendsAtTheTailWithFlagOne) {
@@ -44,7 +45,7 @@ TEST(TevListAddSegmentTest, NewRecordIsZeroed) {
 
 // Under the address sanitizer a released pool block waits in the pool's
 // quarantine and still counts as live.
-#if defined(__SANITIZE_ADDRESS__)
+#if TEV_ADDRESS_SANITIZER
 constexpr bool kPoolReleasesAtOnce = false;
 #else
 constexpr bool kPoolReleasesAtOnce = true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/address_sanitizer.h"
 #include "core/block_pool.h"
 #include "core/segment_record.h"
 #include "elements/wall_entity.h"
@@ -23,7 +24,7 @@ namespace {
 // Under the address sanitizer a released pool block waits in the pool's
 // quarantine and still counts as live, so the caps a join takes out and a
 // rebuild puts back are counted twice for a while.
-#if defined(__SANITIZE_ADDRESS__)
+#if TEV_ADDRESS_SANITIZER
 constexpr bool kPoolReleasesAtOnce = false;
 #else
 constexpr bool kPoolReleasesAtOnce = true;

@@ -126,7 +126,8 @@ TEST_F(SettingsDialogs, PreferencesWithABoxThatIsNoNumberAreRefusedAndNothingIsS
     int32_t page = 0;
     CTevPreferencesDialog dialog(nullptr, &page);
     ui_.ExpectBox(TEV_IDOK);
-    Run(dialog, TEV_DLG_PREFERENCES, [&](TevMemoryDialogWindow& w) {
+    // Copies: a lambda may not name a structured binding in every compiler.
+    Run(dialog, TEV_DLG_PREFERENCES, [&, box = box, typed = typed](TevMemoryDialogWindow& w) {
       ChangeEveryPreference(w);
       w.SetItemText(box, typed);
       w.ClickItem(TEV_IDOK);

@@ -110,7 +110,7 @@ TEST_F(ColumnSettingsDialog, ASizeOfAboutZeroKeepsTheSizeWhileOffsetsTakeZero) {
 TEST_F(ColumnSettingsDialog, TheCirclePointCountIsHeldBetweenTenAndOneHundredTwenty) {
   for (auto [typed, stored] : {std::pair{"5", 10}, {"500", 120}, {"10", 10}, {"120", 120}, {"36", 36}}) {
     SCOPED_TRACE(typed);
-    EXPECT_EQ(Run([typed](TevMemoryDialogWindow& w) {
+    EXPECT_EQ(Run([typed = typed](TevMemoryDialogWindow& w) {
       w.TypeText(TEV_IDC_COLUMN_CIRCLE_POINTS, typed);
       w.ClickItem(TEV_IDOK);
     }), TEV_IDOK);

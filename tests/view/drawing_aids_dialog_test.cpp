@@ -93,7 +93,8 @@ TEST_F(DrawingAidsDialog, AnEmptyOrUnreadableSpacingIsRefusedAndNothingChanges) 
                                std::tuple{"1,2,3", "1", TEV_IDC_AIDS_GRID_X}}) {
     SCOPED_TRACE(std::string(x) + " " + y);
     ui_.ExpectBox(TEV_IDOK);
-    Run([&](TevMemoryDialogWindow& w) {
+    // Copies: a lambda may not name a structured binding in every compiler.
+    Run([&, x = x, y = y, refused = refused](TevMemoryDialogWindow& w) {
       SetAll(w, x, y);
       w.ClickItem(TEV_IDOK);
       EXPECT_FALSE(w.Ended());

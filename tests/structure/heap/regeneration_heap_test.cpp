@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/address_sanitizer.h"
 #include "core/list.h"
 #include "core/segment_record.h"
 #include "model/entity_types.h"
@@ -19,7 +20,7 @@ namespace {
 // Under AddressSanitizer the block pool holds released blocks back, poisoned,
 // and keeps a set of its idle slabs, which takes heap blocks of its own as
 // blocks come and go: there only the outlines are compared.
-#if defined(__SANITIZE_ADDRESS__)
+#if TEV_ADDRESS_SANITIZER
 constexpr bool kPoolCountsAsRegeneration = false;
 #else
 constexpr bool kPoolCountsAsRegeneration = true;
