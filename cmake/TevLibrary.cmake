@@ -44,6 +44,13 @@ function(tev_optimised_test_sources target)
     PROPERTIES COMPILE_OPTIONS ${TEV_LIBRARY_OPTIMISATION})
 endfunction()
 
+# No session bus in the tests, and one that cannot be reached at once: with
+# none named, Qt's accessibility bridge on the X display starts one on a
+# thread of its own (a fork of the test program and an exec of
+# dbus-launch), and a case ending while that thread still works left its
+# objects to the leak checker, more often the busier the machine.
+set(TEV_TEST_NO_SESSION_BUS DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus)
+
 # tev_test_suite(name folder [SERIAL] [DISPLAY] DEPS ...)
 # One test program per folder of tests/, each test case registered with CTest;
 # SERIAL cases run while no other test does. DISPLAY cases may show windows on
@@ -74,7 +81,7 @@ function(tev_test_suite name)
   # lost that way): each variable goes under a key of its own, and CTest
   # adds them up.
   set(environment "")
-  foreach(variable QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${ARG_ENV})
+  foreach(variable QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${TEV_TEST_NO_SESSION_BUS} ${ARG_ENV})
     list(APPEND environment ENVIRONMENT ${variable})
   endforeach()
   gtest_discover_tests(${name}
