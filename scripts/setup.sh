@@ -44,7 +44,7 @@ build() {  # build <dir> <target> <cmake options...>
 
 case "$mode" in
   run)
-    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
+    build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEV_DEBUG_INFO=ON -DTEV_BUILD_TESTS=OFF -DTEV_BUILD_BENCH=OFF
     cd build
     if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then exec ./tevnorva; fi
     exec xvfb-run -a ./tevnorva
