@@ -671,4 +671,56 @@ TEST(DesignRules, TheFilesARuleLeavesOutExist) {
       EXPECT_TRUE(std::filesystem::is_regular_file(root + "/" + file)) << rule.name << ": " << file;
 }
 
+// -- pictures stay out of the tree
+
+// The picture files among the tree's files (names from the root, with '/')
+// that lie outside the resources, the program's data folders and the test
+// fixtures (the fuzz seeds and a test folder's pictures/). A screenshot a
+// test takes goes to the build folder, where the test runs.
+std::vector<std::string> PicturesOutOfPlace(const std::vector<std::string>& files) {
+  static const std::set<std::string> pictures = {".png", ".bmp", ".jpg", ".jpeg", ".gif", ".ppm", ".tif", ".tiff"};
+  std::vector<std::string> found;
+  for (const std::string& file : files) {
+    std::string extension = std::filesystem::path(file).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!pictures.count(extension)) continue;
+    const bool fixture = file.starts_with("tests/") && (file.starts_with("tests/fuzz/corpus/") ||
+                                                        file.find("/pictures/") != std::string::npos);
+    if (!file.starts_with("resources/") && !file.starts_with("data/") && !fixture) found.push_back(file);
+  }
+  return found;
+}
+
+TEST(DesignRules, PicturesOutsideTheResourcesDataAndFixturesAreFound) {
+  const std::vector<std::string> files = {
+      "splash.png",                                  // a screenshot saved at the top
+      "tests/app/main_frame.PNG",                    // beside a test
+      "view/wall.bmp",                               // in the code
+      "resources/toolbar.bmp",                       // the program's resources
+      "data/WINDOW/pencere1.bmp",                    // its data
+      "tests/fuzz/corpus/bmp_reader/seed.bmp",       // a fuzz seed
+      "tests/stairs_roofs/pixels/pictures/a.png",    // a test's fixture
+      "docs/ARCHITECTURE.md", "tests/app/png_test.cpp",
+  };
+  EXPECT_EQ(PicturesOutOfPlace(files),
+            (std::vector<std::string>{"splash.png", "tests/app/main_frame.PNG", "view/wall.bmp"}));
+}
+
+TEST(DesignRules, TheTreeHoldsNoPictureOutOfPlace) {
+  namespace fs = std::filesystem;
+  const fs::path root = TEV_SOURCE_DIR;
+  std::vector<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with(".") || name.starts_with("build"))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(it->path().lexically_relative(root).generic_string());
+  }
+  std::string listed;
+  for (const std::string& file : PicturesOutOfPlace(files)) listed += "\n  " + file;
+  EXPECT_EQ(listed, "") << "pictures out of place; a test saves its screenshots where it runs, in the build folder";
+}
+
 }  // namespace
