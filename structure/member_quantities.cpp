@@ -80,8 +80,9 @@ double TevEntityWeight(const TEV_ENTITY& entity) {
   if (dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity) || dynamic_cast<const TEV_BEAM_ENTITY*>(&entity) ||
       dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity))
     return TevEntityNetArea(entity) * ConcreteUnitWeight();
-  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity))
-    return WallFace(*wall) * wall->thickness * wall->weight * 0.001;
+  // The wall's own volume: its body at its mean height (end offsets
+  // included), openings out.
+  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return TevWallVolume(*wall) * wall->weight * 0.001;
   if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
     return slab->IsStructural() ? slab->area * slab->deadLoad * 0.001 : 0.0;
   if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->g);

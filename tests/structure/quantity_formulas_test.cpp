@@ -74,6 +74,40 @@ TEST_F(QuantityVolumes, WallBodyTimesMeanHeightLessOpenings) {
   EXPECT_NEAR(TevWallVolume(*wall), 2.5 - 0.378, 1e-9);
 }
 
+// A wall weighs its volume (its mean height, openings out) times its unit
+// weight: 5 x 0.2 x 2.8 m at 1300 kg/m³ is 3.64 t level.
+TEST_F(QuantityVolumes, AWallWeighsItsVolumeWithItsEndOffsets) {
+  struct Case {
+    const char* what;
+    double left1, right1, left2, right2;
+    double tonnes;
+  };
+  const Case cases[] = {
+      {"level", 0, 0, 0, 0, 3.64},
+      {"tops raised 0.4", 0, 0, 0.4, 0.4, 4.16},        // 5 x 0.2 x 3.2 x 1.3
+      {"bottoms raised 0.2", 0.2, 0.2, 0, 0, 3.38},     // 5 x 0.2 x 2.6 x 1.3
+      {"a gable, +1 at both tops", 0, 0, 1, 1, 4.94},   // 5 x 0.2 x 3.8 x 1.3
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    TEV_WALL_ENTITY* wall = Wall(0, y, 5, y);  // each apart from the others
+    y += 3;
+    wall->height = 2.8;
+    wall->weight = 1300;
+    wall->leftElev1 = c.left1;
+    wall->rightElev1 = c.right1;
+    wall->leftElev2 = c.left2;
+    wall->rightElev2 = c.right2;
+    EXPECT_NEAR(TevEntityWeight(*wall), c.tonnes, 1e-9) << c.what;
+  }
+  // A door 0.9 wide and 2.1 high takes 0.378 m³ out: 0.4914 t.
+  TEV_WALL_ENTITY* wall = Wall(0, y, 5, y);
+  wall->height = 2.8;
+  wall->weight = 1300;
+  Door(wall, 2, 2.9, 2.1);
+  EXPECT_NEAR(TevEntityWeight(*wall), 3.64 - 0.4914, 1e-9);
+}
+
 TEST_F(QuantityVolumes, ColumnsBeamsPanelsAndTieBeams) {
   // 0.3 x 0.5 under the story's 2.8 m.
   TEV_COLUMN_ENTITY* column = Column(0, 0, 0.3, 0.5);
