@@ -45,10 +45,8 @@ function(tev_optimised_test_sources target)
 endfunction()
 
 # No session bus in the tests, and one that cannot be reached at once: with
-# none named, Qt's accessibility bridge on the X display starts one on a
-# thread of its own (a fork of the test program and an exec of
-# dbus-launch), and a case ending while that thread still works left its
-# objects to the leak checker, more often the busier the machine.
+# none named, Qt starts one on its bus thread (a fork of the test program
+# and an exec of dbus-launch) when it asks the desktop for a global menu.
 set(TEV_TEST_NO_SESSION_BUS DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus)
 
 # tev_test_suite(name folder [SERIAL] [DISPLAY] DEPS ...)

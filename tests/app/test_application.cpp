@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QImage>
 #include <clocale>
 #include <cstdlib>
@@ -28,6 +29,11 @@ void TevStartTestApplication() {
   static int argc = 1;
   static char program[] = "tev_app_tests";
   static char* argv[] = {program, nullptr};
+  // The frame's menu bar stays in the window: asking the desktop for a
+  // global menu starts Qt's session bus thread, and a case that ended while
+  // that thread still worked left its objects to the leak checker (no test
+  // display has a global menu to offer).
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   application = new QApplication(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   fonts = std::make_unique<TevQtFontService>();
@@ -35,6 +41,11 @@ void TevStartTestApplication() {
 }
 
 void TevEndTestApplication() {
+  // Qt's bus thread may still be trying to reach the session bus for the
+  // accessibility bridge of the X display; asking for the bus waits until
+  // that try is over, so the process never ends in the middle of it (its
+  // objects were then left to the leak checker).
+  if (QGuiApplication::platformName() == "xcb") (void)QDBusConnection::sessionBus().isConnected();
   TevSetFontService(nullptr);
   fonts.reset();
   delete application;
