@@ -45,8 +45,8 @@ function(tev_optimised_test_sources target)
 endfunction()
 
 # No session bus in the tests, and one that cannot be reached at once: with
-# none named, Qt starts one on its bus thread (a fork of the test program
-# and an exec of dbus-launch) when it asks the desktop for a global menu.
+# none named, Qt's bus thread starts one (a fork of the test program and an
+# exec of dbus-launch) for the accessibility bridge of the X display.
 set(TEV_TEST_NO_SESSION_BUS DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus)
 
 # tev_test_suite(name folder [SERIAL] [DISPLAY] DEPS ...)

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QImage>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
 
+#include "core/address_sanitizer.h"
 #include "platform/font_service.h"
 #include "platform/qt/qt_font_service.h"
+
+#if TEV_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -18,6 +22,22 @@ QApplication* application = nullptr;
 // Texts are measured with the toolkit's fonts, as in the program; the fonts
 // go before the application does.
 std::unique_ptr<TevQtFontService> fonts;
+
+// The leak check runs once every case is over, before the process exits:
+// on the X display Qt's accessibility bridge keeps a session bus thread,
+// which ends only among the exit handlers, and a checker running at exit
+// could find that thread's data already cut loose and not yet freed (a
+// few desktop cases on a loaded two-core machine). Anything the cases
+// leaked is lost as much now as it would be at exit.
+class LeakCheckBeforeExit : public testing::Environment {
+ public:
+  void TearDown() override {
+#if TEV_ADDRESS_SANITIZER
+    __lsan_do_leak_check();
+#endif
+  }
+};
+[[maybe_unused]] testing::Environment* const leakCheck = testing::AddGlobalTestEnvironment(new LeakCheckBeforeExit);
 
 }  // namespace
 
@@ -29,10 +49,8 @@ void TevStartTestApplication() {
   static int argc = 1;
   static char program[] = "tev_app_tests";
   static char* argv[] = {program, nullptr};
-  // The frame's menu bar stays in the window: asking the desktop for a
-  // global menu starts Qt's session bus thread, and a case that ended while
-  // that thread still worked left its objects to the leak checker (no test
-  // display has a global menu to offer).
+  // The frame's menu bar stays in the window: no test display has a global
+  // menu to offer, and asking for one would reach for the session bus.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   application = new QApplication(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
@@ -41,11 +59,6 @@ void TevStartTestApplication() {
 }
 
 void TevEndTestApplication() {
-  // Qt's bus thread may still be trying to reach the session bus for the
-  // accessibility bridge of the X display; asking for the bus waits until
-  // that try is over, so the process never ends in the middle of it (its
-  // objects were then left to the leak checker).
-  if (QGuiApplication::platformName() == "xcb") (void)QDBusConnection::sessionBus().isConnected();
   TevSetFontService(nullptr);
   fonts.reset();
   delete application;
