@@ -23,6 +23,12 @@ namespace {
 
 constexpr double kInverseG = 0.1019367991845056;  // 1 / 9.81
 constexpr double kTwoPi = 6.283185308;
+// A shift that has not converged within six passes is dropped and the
+// search moves on.
+constexpr int32_t kShiftPasses = 5;
+// A bracket this narrow puts the shift so close to its eigenvalue that each
+// pass gains some eight digits over a neighbour a tenth away.
+constexpr double kIsolation = 1e-9;
 
 TevByteView ModalMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 int32_t ModalStoryLimit() { return ModalMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
@@ -72,6 +78,27 @@ int32_t UsedBand(TEV_MATRIX& k, int32_t n) {
         break;
       }
   return used;
+}
+
+// The negative pivots of a reduced band: by the inertia of K - sigma M, the
+// eigenvalues below sigma. A pivot the elimination passed over counts as
+// none.
+int32_t NegativePivots(TEV_MATRIX& a, int32_t n) {
+  int32_t count = 0;
+  for (int32_t i = 1; i <= n; ++i) count += *a.At(i, 1) < -TEV_BAND_EPS;
+  return count;
+}
+
+// x less its parts along the given vectors, each taken M-orthogonally (the
+// modes are M-orthogonal to each other).
+void ClearOf(const std::vector<std::vector<double>>& vectors, const std::vector<double>& masses,
+             std::vector<double>* x) {
+  for (const std::vector<double>& v : vectors) {
+    double along = 0, own = 0;
+    for (size_t i = 0; i < v.size(); ++i) along += v[i] * masses[i] * (*x)[i], own += v[i] * masses[i] * v[i];
+    if (!(own > 0)) continue;
+    for (size_t i = 0; i < v.size(); ++i) (*x)[i] -= along / own * v[i];
+  }
 }
 
 // a := the first b columns of k less sigma times the masses on the diagonal.
@@ -214,17 +241,23 @@ void TEV_DYNAMIC_ANALYZER::SolveShifted(TEV_MATRIX& a, const Iterate& iterate, T
   for (int32_t i = 0; i < n_; ++i) (*z)[i] = Dot(toStories_.data() + static_cast<size_t>(i) * n_, basis->data(), n_);
 }
 
-bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector) {
+bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, const IterationRule& rule, double* eigenvalue,
+                                            std::vector<double>* vector, int32_t* below) {
   TEV_MATRIX a(n_, ShiftedWidth());
   TEV_MATRIX work(n_, 1);
   if (a.Failed() || work.Failed()) return false;
   FactorShifted(sigma, &a);
+  if (below) *below = NegativePivots(a, n_);
   Iterate iterate{std::vector<double>(n_, 1.0), startBasis_};
   std::vector<double> z, basis;
-  int shifted = 0, unshifted = 0;
+  int32_t passes = 0;
   std::string text;
   for (;;) {
     SolveShifted(a, iterate, work, &z, &basis);
+    if (rule.clearOf) {
+      ClearOf(*rule.clearOf, masses_, &z);
+      if (tridiagonal_) basis = IterateOf(z).basis;
+    }
     double c = 0;
     for (double value : z) c += value * value;
     c = std::sqrt(std::fabs(c));
@@ -254,12 +287,25 @@ bool TEV_DYNAMIC_ANALYZER::InverseIteration(double sigma, double* eigenvalue, st
     iterate.x.swap(z);
     for (double& value : basis) value /= c;
     iterate.basis.swap(basis);
-    if (sigma != 0) {
-      if (++shifted > 5) return false;
-    } else if (++unshifted > maxFirstPasses) {
-      return false;
-    }
+    if (++passes > rule.passes) return false;
   }
+}
+
+int32_t TEV_DYNAMIC_ANALYZER::CountBelow(double sigma) {
+  TEV_MATRIX a(n_, ShiftedWidth());
+  if (a.Failed()) return 0;
+  FactorShifted(sigma, &a);
+  return NegativePivots(a, n_);
+}
+
+double TEV_DYNAMIC_ANALYZER::UpperBound() {
+  // λ_max is at most the trace of M^-1/2 K M^-1/2, n times its largest
+  // K_ii / m_i; stories without mass only lower it. Twice that for round-off.
+  TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
+  double most = 0;
+  for (int32_t i = 1; i <= n_; ++i)
+    if (masses_[i - 1] > 0) most = std::max(most, *k.At(i, 1) / masses_[i - 1]);
+  return 2.0 * n_ * most;
 }
 
 double TEV_DYNAMIC_ANALYZER::Residual(double lambda, const std::vector<double>& x) {
@@ -314,6 +360,116 @@ void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vecto
   *vector = x;
 }
 
+bool TEV_DYNAMIC_ANALYZER::Accept(int direction, double lambda, const std::vector<double>& vector,
+                                  FoundModes* found) {
+  // The search goes on from what it found; the mode is kept refined.
+  std::vector<double> shape(vector);
+  Polish(&lambda, &shape);
+  // The next mode has as many eigenvalues below it as modes were found and
+  // itself among those just above it (a double one beside its twin). A loose
+  // tolerance can hand over a vector that refines to a mode found already.
+  const int32_t k = static_cast<int32_t>(found->eigenvalues.size());
+  const double margin = kIsolation * std::fabs(lambda);
+  if (!(CountBelow(lambda - margin) <= k && CountBelow(lambda + margin) > k)) return false;
+  found->eigenvalues.push_back(lambda);
+  found->vectors.push_back(shape);
+  // The shape with the top story at 1.
+  const double top = shape[0];
+  for (double& value : shape) value = top != 0 ? value / top : 0;
+  found->shapes.push_back(shape);
+  passes_ = 0;
+  std::string text;
+  TevFormatStringId(text, direction == 0 ? TEV_STR_MODAL_MODE_X : TEV_STR_MODAL_MODE_Y,
+                    static_cast<int>(found->eigenvalues.size()));
+  context_.progress.SetLine(0, text);
+  return true;
+}
+
+bool TEV_DYNAMIC_ANALYZER::StopAsked() {
+  if (!context_.progress.EscapePressed()) return false;
+  TevQuestion question;
+  question.textId = TEV_STR_MODAL_STOP;
+  return context_.policy.Ask(question);
+}
+
+bool TEV_DYNAMIC_ANALYZER::SearchShifts(int direction, int32_t modesThere, FoundModes* found) {
+  double lambda = 0;
+  std::vector<double> v;
+  if (!InverseIteration(0, {maxFirstPasses}, &lambda, &v)) return false;
+  lambda = std::fabs(lambda);
+  if (!Accept(direction, lambda, v, found)) return false;
+  const double step = lambda;
+  double last = lambda, sigma = 0;
+  // A press before the search does not count.
+  context_.progress.EscapePressed();
+  int32_t shifts = 0;
+  while (static_cast<int32_t>(found->eigenvalues.size()) < modes_ && !stopped_) {
+    if (++shifts > maxShifts) return true;
+    sigma += step;
+    if (StopAsked()) stopped_ = true;
+    const int32_t k = static_cast<int32_t>(found->eigenvalues.size());
+    int32_t below = 0;
+    const bool converged = InverseIteration(sigma, {kShiftPasses}, &lambda, &v, &below);
+    // Past the eigenvalue after the next: that one is nearer every shift
+    // from here on.
+    if (below >= k + 2) return false;
+    if (converged && std::fabs(last - lambda) > step) {
+      // Not the next mode (one below it is not found yet, or it is one found).
+      if (!Accept(direction, lambda, v, found)) return false;
+      last = std::fabs(lambda);
+    } else if (below >= modesThere) {
+      // Above every eigenvalue: a farther shift only converges more slowly.
+      return false;
+    }
+  }
+  return true;
+}
+
+void TEV_DYNAMIC_ANALYZER::FindRemainingModes(int direction, FoundModes* found) {
+  for (int32_t j = static_cast<int32_t>(found->eigenvalues.size()) + 1; j <= modes_; ++j) {
+    if (StopAsked()) {
+      stopped_ = true;
+      return;
+    }
+    double lambda = 0;
+    std::vector<double> v;
+    // Just under the last mode found, so that a twin of it is still above.
+    const double last = found->eigenvalues.empty() ? 0 : found->eigenvalues.back();
+    const double lo = last - kIsolation * std::fabs(last);
+    if (!FindMode(j, lo, found->vectors, &lambda, &v) || !Accept(direction, lambda, v, found)) return;
+  }
+}
+
+bool TEV_DYNAMIC_ANALYZER::FindMode(int32_t j, double lo, const std::vector<std::vector<double>>& clearOf,
+                                    double* eigenvalue, std::vector<double>* vector) {
+  double hi = UpperBound();
+  if (!(hi > lo) || CountBelow(lo) >= j || CountBelow(hi) < j) return false;
+  // Eigenvalue j stays above lo and at or below hi.
+  while (hi - lo > kIsolation * hi) {
+    const double mid = (lo + hi) / 2;
+    (CountBelow(mid) >= j ? hi : lo) = mid;
+  }
+  return InverseIteration((lo + hi) / 2, {maxFirstPasses, &clearOf}, eigenvalue, vector);
+}
+
+void TEV_DYNAMIC_ANALYZER::TellModesLost(int direction, int32_t found) {
+  const char* axis = direction == 0 ? "X" : "Y";
+  TevNotice notice;
+  notice.kind = TevNoticeKind::kWarning;
+  if (found == 0) {
+    notice.textId = TEV_STR_MODAL_NO_MODE;
+    notice.kind = TevNoticeKind::kError;
+    TevFormatStringId(notice.text, TEV_STR_MODAL_NO_MODE, axis);
+  } else if (found + 1 == modes_) {
+    notice.textId = TEV_STR_MODAL_MODE_LOST;
+    TevFormatStringId(notice.text, TEV_STR_MODAL_MODE_LOST, axis, found + 1, modes_, found);
+  } else {
+    notice.textId = TEV_STR_MODAL_MODES_LOST;
+    TevFormatStringId(notice.text, TEV_STR_MODAL_MODES_LOST, axis, found + 1, modes_, modes_ - found, modes_, found);
+  }
+  context_.policy.Tell(notice);
+}
+
 bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   found_ = 0;
   if (stopped_ || !kx_ || !ky_ || n_ < 1) return false;
@@ -322,49 +478,13 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   BuildMasses();
   band_ = UsedBand(direction == 0 ? *kx_ : *ky_, n_);
   ReducePair();
-  std::vector<double> eigenvalues;
-  std::vector<std::vector<double>> shapes;
-  std::string text;
-  auto accept = [&](double lambda, const std::vector<double>& v) {
-    // The search goes on from what it found; the mode is kept refined.
-    std::vector<double> shape(v);
-    Polish(&lambda, &shape);
-    eigenvalues.push_back(lambda);
-    // The shape with the top story at 1.
-    const double top = shape[0];
-    for (double& value : shape) value = top != 0 ? value / top : 0;
-    shapes.push_back(shape);
-    passes_ = 0;
-    TevFormatStringId(text, direction == 0 ? TEV_STR_MODAL_MODE_X : TEV_STR_MODAL_MODE_Y,
-                      static_cast<int>(eigenvalues.size()));
-    context_.progress.SetLine(0, text);
-  };
-  double lambda = 0;
-  std::vector<double> v;
-  if (!InverseIteration(0, &lambda, &v)) return false;
-  lambda = std::fabs(lambda);
-  accept(lambda, v);
-  const double step = lambda;
-  double last = lambda, sigma = 0;
-  // A press before the search does not count.
-  context_.progress.EscapePressed();
-  int32_t shifts = 0;
-  bool stop = false;
-  while (static_cast<int32_t>(eigenvalues.size()) < modes_ && !stop) {
-    if (++shifts > maxShifts) break;
-    sigma += step;
-    if (context_.progress.EscapePressed()) {
-      TevQuestion question;
-      question.textId = TEV_STR_MODAL_STOP;
-      if (context_.policy.Ask(question)) stop = stopped_ = true;
-    }
-    if (InverseIteration(sigma, &lambda, &v) && std::fabs(last - lambda) > step) {
-      last = std::fabs(lambda);
-      accept(lambda, v);
-    }
-  }
-  found_ = static_cast<int32_t>(eigenvalues.size());
-  StoreResults(direction, eigenvalues, shapes);
+  FoundModes found;
+  if (!SearchShifts(direction, CountBelow(UpperBound()), &found) && !stopped_) FindRemainingModes(direction, &found);
+  found_ = static_cast<int32_t>(found.eigenvalues.size());
+  // A stop is the user's own: the modes it leaves are not told.
+  if (found_ < modes_ && !stopped_) TellModesLost(direction, found_);
+  if (found_ == 0) return false;
+  StoreResults(direction, found.eigenvalues, found.shapes);
   return true;
 }
 

@@ -11,6 +11,14 @@
 // progress window stays open while it lives. Escape between two shifts
 // asks whether to stop: Yes ends the search with the modes found, and the
 // records are sized to those modes.
+//
+// The count of eigenvalues below a shift (the negative pivots of its
+// factor) keeps the modes in order: once the shift search can no longer
+// reach the next mode within its passes, each mode left is isolated by
+// bisection on that count and iterated beside its eigenvalue. A mode that
+// is still not found (the pair has fewer, or the search ran out of
+// shifts) is told, and the records and the combined forces hold the modes
+// found before it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,6 +34,9 @@ constexpr int TEV_STR_MODAL_MODE_Y = 23370;
 constexpr int TEV_STR_MODAL_PASS_LONG = 23380;  // "Geçiş = %d, Epsilon = %f, Bulunan = %f"
 constexpr int TEV_STR_MODAL_PASS = 23390;       // "Geçiş = %d"
 constexpr int TEV_STR_MODAL_STOP = 21750;       // "İşlemden Vazgeçilsin mi ?"
+constexpr int TEV_STR_MODAL_MODE_LOST = 29984;   // one mode, the last, not found
+constexpr int TEV_STR_MODAL_MODES_LOST = 29985;  // modes from one to the last not found
+constexpr int TEV_STR_MODAL_NO_MODE = 29986;     // nothing found, nothing stored
 
 // The cross-correlation of modes k and l (0-based) of the periods.
 double TevModalCorrelation(const std::vector<double>& periods, int k, int l);
@@ -49,15 +60,17 @@ class TEV_DYNAMIC_ANALYZER {
   bool Analyze(int direction);
 
   int32_t ModeCount() const { return modes_; }
-  // Modes the last Analyze found (fewer than ModeCount when stopped or
-  // when the shift search gave up).
+  // Modes the last Analyze found: fewer than ModeCount when stopped, when
+  // the search ran out of shifts or when the pair has fewer modes (a story
+  // without mass has none).
   int32_t ModesFound() const { return found_; }
   bool Stopped() const { return stopped_; }
 
   // The convergence tolerance of the iteration (the setting's by default).
   double tolerance;
   // Shifts tried after the first mode before the search gives up, and the
-  // passes of the unshifted iteration: the search has no end of its own
+  // passes of an iteration that does not move on (the unshifted one, and
+  // one beside an isolated eigenvalue): the search has no end of its own
   // when a mode cannot be reached (a zero step never moves the shift).
   int32_t maxShifts;
   int32_t maxFirstPasses = 100000;
@@ -87,9 +100,47 @@ class TEV_DYNAMIC_ANALYZER {
   // n x 1 block.
   void SolveShifted(TEV_MATRIX& a, const Iterate& iterate, TEV_MATRIX& work, std::vector<double>* z,
                     std::vector<double>* basis) const;
+  // How an inverse iteration runs: the passes after its first it may take
+  // before it gives up, and the modes (found vectors) it keeps clear of.
+  struct IterationRule {
+    int32_t passes;
+    const std::vector<std::vector<double>>* clearOf = nullptr;
+  };
   // Inverse iteration at shift sigma; true when converged, the eigenvalue
-  // and the vector (length 1, first component positive) returned.
-  bool InverseIteration(double sigma, double* eigenvalue, std::vector<double>* vector);
+  // and the vector (length 1, first component positive) returned. below,
+  // when given, gets the number of eigenvalues under sigma.
+  bool InverseIteration(double sigma, const IterationRule& rule, double* eigenvalue, std::vector<double>* vector,
+                        int32_t* below = nullptr);
+  // The number of eigenvalues of the pair under sigma: the negative pivots
+  // of K - sigma M (the same inertia on the tridiagonal form).
+  int32_t CountBelow(double sigma);
+  // Above every eigenvalue of the pair.
+  double UpperBound();
+  // The modes accepted so far, in order: eigenvalues, the refined vectors
+  // (length 1) and the shapes with the top story at 1.
+  struct FoundModes {
+    std::vector<double> eigenvalues;
+    std::vector<std::vector<double>> vectors, shapes;
+  };
+  // The pair refined and kept as the next mode; false (nothing kept) when
+  // it is not the next one by the count of eigenvalues below.
+  bool Accept(int direction, double lambda, const std::vector<double>& vector, FoundModes* found);
+  // Escape since the last look and Yes to the question: the search stops.
+  bool StopAsked();
+  // The search by growing shifts from the first mode. False when it can
+  // no longer reach the next mode in order (the modes left are then found
+  // apart); true when it ended with every mode, a stop or its last shift.
+  bool SearchShifts(int direction, int32_t modesThere, FoundModes* found);
+  // The modes the shift search left, in order, up to the first that cannot
+  // be found.
+  void FindRemainingModes(int direction, FoundModes* found);
+  // Mode j (from 1) apart from the shift search: its eigenvalue bracketed
+  // above lo by the counts below, halved down to a shift beside it, and
+  // the iteration there kept clear of the modes found.
+  bool FindMode(int32_t j, double lo, const std::vector<std::vector<double>>& clearOf, double* eigenvalue,
+                std::vector<double>* vector);
+  // Tells the user which of the modes asked were not found.
+  void TellModesLost(int direction, int32_t found);
   // The accepted pair refined by Rayleigh quotient iteration: the search
   // stops at the tolerance (six passes at a shift reach about 1e-6), the
   // quotient of a vector that close is exact to about its square. Kept

@@ -4,7 +4,9 @@
 // stiffness of a drawn two-story frame against dsygv, the correlation of
 // equal periods, the stop question (Yes keeps the modes found and leaves
 // the other direction's records, No goes on), the cap on the shift search
-// and stories without weight.
+// and stories without weight; tolerances the shift search cannot meet,
+// modes it would take out of order or twice, and the notice of modes that
+// are not found.
 #include "analysis/dynamic_analyzer.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "platform/program_resources.h"
+#include "platform/resource_script.h"
 #include "tests/design/expect_relative.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -80,8 +84,9 @@ class ModalAnalysis : public ::testing::Test {
   std::unique_ptr<TEV_DYNAMIC_ANALYZER> Analyzer(int n, double k, bool oneMode = false) {
     auto analyzer = std::make_unique<TEV_DYNAMIC_ANALYZER>(context_, oneMode, ShearBuilding(n, k), ShearBuilding(n, k));
     // Six shifted passes from the best shift reach a change of about 1e-6
-    // (1e-7 with two stories), never 1e-10: a tighter tolerance finds no
-    // second mode. What is found is refined to round-off.
+    // (1e-7 with two stories), never 1e-10: with a tighter tolerance the
+    // modes after the first are found apart from the shift search. What is
+    // found is refined to round-off.
     analyzer->tolerance = 1e-6;
     return analyzer;
   }
@@ -169,6 +174,138 @@ TEST_F(ModalAnalysis, TwoStoriesShapesPeriodsAndEffectiveMasses) {
   // The other direction was not analysed.
   EXPECT_EQ(project_.modalY.modeCount, 0);
   EXPECT_EQ(progress_.titles, std::vector<int>{TEV_STR_MODAL_TITLE});
+}
+
+// Tolerances tighter than six passes at the best shift reach: every mode is
+// still found, in order, and nobody is told of a loss. Periods of n equal
+// stories (k = 1000 t/m, W = 100 t, m = W / g) from the closed form
+// T_j = pi / (sin((2j - 1) pi / (4n + 2)) sqrt(k g / W)), sqrt(98.1) = 9.904544:
+// two stories sin(pi/10) = 0.309017, sin(3pi/10) = 0.809017 give 1.026439 and
+// 0.392065 s; three stories sin(pi/14) = 0.222521, sin(3pi/14) = 0.623490,
+// sin(5pi/14) = 0.900969 give 1.425425, 0.508728 and 0.352051 s.
+TEST_F(ModalAnalysis, TightTolerancesFindEveryMode) {
+  struct Case {
+    int n;
+    std::vector<double> periods;
+  };
+  const Case cases[] = {{2, {1.026439, 0.392065}}, {3, {1.425425, 0.508728, 0.352051}}};
+  for (const Case& c : cases)
+    for (double tolerance : {1e-6, 1e-7, 1e-8}) {
+      const std::string what = std::to_string(c.n) + " stories at " + std::to_string(tolerance);
+      Stories(c.n, 100);
+      auto analyzer = Analyzer(c.n, 1000);
+      analyzer->tolerance = tolerance;
+      ASSERT_TRUE(analyzer->Analyze(0)) << what;
+      ASSERT_EQ(analyzer->ModesFound(), c.n) << what;
+      ASSERT_EQ(project_.modalX.modeCount, c.n) << what;
+      for (int mode = 0; mode < c.n; ++mode)
+        EXPECT_NEAR(project_.modalX.period[mode], c.periods[mode], 5e-7) << what << ", mode " << mode + 1;
+      for (int i = 0; i < c.n; ++i) EXPECT_EQ(project_.GetStory(i)->modalX.modeCount, c.n) << what;
+      EXPECT_TRUE(answers_.Notices().empty()) << what;
+    }
+}
+
+// Chosen eigenvalues on the turned axes of Q = I - 2/3 (1 1 1)(1 1 1)ᵀ,
+// K = Q diag(λ) Q with unit masses (W = g), so the modes are Q's columns.
+// 1, 2.5, 10.01: the shifts 2 to 9 (steps of λ1 = 1) reach neither 2.5 nor
+// 10.01 within their passes, the shift 10 reaches 10.01 at once; the second
+// mode is still 2.5. 1, 4.5, 4.5: a double mode gives two shapes, at right
+// angles through M, not one twice.
+TEST_F(ModalAnalysis, ModesComeInTheOrderOfTheirEigenvalues) {
+  const std::vector<std::vector<double>> cases = {{1, 2.5, 10.01}, {1, 4.5, 4.5}};
+  for (const std::vector<double>& lambda : cases) {
+    auto turned = [&lambda]() {
+      auto k = std::make_unique<TEV_MATRIX>(3, 3);
+      auto q = [](int i, int j) { return (i == j ? 1.0 : 0.0) - 2.0 / 3; };
+      for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) {
+          double sum = 0;
+          for (int m = 0; m < 3; ++m) sum += q(i, m) * lambda[m] * q(j, m);
+          *k->At(i + 1, j - i + 1) = sum;
+        }
+      return k;
+    };
+    const std::string what = "third eigenvalue " + std::to_string(lambda[2]);
+    Stories(3, 9.81);
+    TevFixedAnswers answers;
+    TevAnalysisContext context{project_, answers, progress_, drawings_};
+    TEV_DYNAMIC_ANALYZER analyzer(context, false, turned(), turned());
+    analyzer.tolerance = 1e-6;
+    ASSERT_TRUE(analyzer.Analyze(0)) << what;
+    ASSERT_EQ(analyzer.ModesFound(), 3) << what;
+    const double mass = 9.81 * 0.1019367991845056;
+    for (int mode = 0; mode < 3; ++mode)
+      TevExpectRelative(project_.modalX.eigenvalue[mode], lambda[mode] / mass,
+                        what + ", mode " + std::to_string(mode + 1), 1e-10);
+    for (int k = 0; k < 3; ++k)
+      for (int l = k + 1; l < 3; ++l) {
+        double cross = 0;
+        for (int i = 0; i < 3; ++i)
+          cross += project_.GetStory(i)->modalX.normalisedShape[k] * mass * project_.GetStory(i)->modalX.normalisedShape[l];
+        EXPECT_NEAR(cross, 0, 1e-9) << what << ", modes " << k + 1 << " and " << l + 1;
+      }
+    EXPECT_TRUE(answers.Notices().empty()) << what;
+  }
+}
+
+// A mode that is not there (a story without weight has none) or that the
+// search runs out of shifts for is told by number, in the program's texts;
+// the records and the combined story forces hold the modes found. Stopping
+// is the user's own choice: the modes it leaves are not told.
+TEST_F(ModalAnalysis, ModesNotFoundAreToldUnlessStopped) {
+  const TevResources saved = TevRes();
+  std::string error;
+  ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  struct Case {
+    int stories;
+    bool weightlessTop;
+    int maxShifts;
+    bool stop;
+    int direction, found;
+    std::string text;  // empty: nothing told
+  };
+  const Case cases[] = {
+      {2, true, 0, false, 0, 1,
+       "X yönü için 2. mod bulunamadı (istenen 2 mod); kat deprem kuvvetleri bulunan 1 mod ile birleştirildi."},
+      {3, false, 3, false, 1, 1,
+       "Y yönü için 2. moddan 3. moda kadar 2 mod bulunamadı (istenen 3 mod); kat deprem kuvvetleri bulunan 1 mod ile "
+       "birleştirildi."},
+      {3, false, 0, true, 0, 1, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.stories) + " stories, direction " + std::to_string(c.direction);
+    TevFixedAnswers answers;
+    dynamic_analyzer_test::ScriptedProgress progress;
+    if (c.stop) {
+      progress.pressAt = {2};  // the first poll is the look before the search
+      answers.Script({true});
+    }
+    TevAnalysisContext context{project_, answers, progress, drawings_};
+    Stories(c.stories, 100);
+    if (c.weightlessTop) project_.GetStory(0)->parameters[P::kDeadWeight] = 0;
+    TEV_DYNAMIC_ANALYZER analyzer(context, false, ShearBuilding(c.stories, 1000), ShearBuilding(c.stories, 1000));
+    analyzer.tolerance = 1e-6;
+    if (c.maxShifts > 0) analyzer.maxShifts = c.maxShifts;
+    ASSERT_TRUE(analyzer.Analyze(c.direction)) << what;
+    EXPECT_EQ(analyzer.ModesFound(), c.found) << what;
+    if (c.text.empty()) {
+      EXPECT_TRUE(answers.Notices().empty()) << what;
+    } else {
+      ASSERT_EQ(answers.Notices().size(), 1u) << what;
+      EXPECT_EQ(answers.Notices()[0].text, c.text);
+      EXPECT_EQ(answers.Notices()[0].kind, TevNoticeKind::kWarning);
+    }
+    const TEV_MODAL_SUMMARY& summary = c.direction == 0 ? project_.modalX : project_.modalY;
+    EXPECT_EQ(summary.modeCount, c.found) << what;
+    // One mode combines to its own force: sqrt(F ρ F) with ρ = 1.
+    for (int i = 0; i < c.stories; ++i) {
+      const TevStory& story = *project_.GetStory(i);
+      const TEV_STORY_MODAL_RESULTS& record = c.direction == 0 ? story.modalX : story.modalY;
+      ASSERT_EQ(record.modeCount, c.found) << what;
+      EXPECT_DOUBLE_EQ(record.combinedModalForce, std::fabs(record.storyForce[0])) << what;
+    }
+  }
+  TevSetResources(saved);
 }
 
 TEST_F(ModalAnalysis, StoryForcesFollowTheSpectrumAndCombine) {
@@ -356,8 +493,8 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
     for (int d = 1; d <= 3; ++d) *kyCopy->At(i, d) = *ky->At(i, d);
   TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(kyCopy));
   // The search's own tolerance: each shift is allowed a few passes, which a
-  // tighter one can outrun before the second mode; the accepted modes are
-  // then refined to the full precision checked below.
+  // tighter one can outrun before the second mode (found apart then); the
+  // accepted modes are refined to the full precision checked below.
   analyzer.tolerance = 1e-6;
   ASSERT_EQ(analyzer.ModeCount(), 2);
   ASSERT_TRUE(analyzer.Analyze(0));
