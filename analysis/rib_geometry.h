@@ -1,33 +1,13 @@
 #pragma once
 // The geometry of the ribs of ribbed and waffle slabs that the rib
-// analyses and the rib design share: the rib axes laid over a slab, the
-// orientation of a rib, the beam that carries a rib end and where the rib
-// meets that beam's axis.
-#include <vector>
-
+// analyses and the rib design share: the rib axes laid over a slab
+// (elements/slab_rib_axes.h), the orientation of a rib, the beam that
+// carries a rib end and where the rib meets that beam's axis.
 #include "core/geometry2d.h"
+#include "elements/slab_rib_axes.h"
 
 class TEV_ENTITY;
 class TEV_SLAB_ENTITY;
-
-// A rib axis clipped to the slab's outline.
-struct TevRibAxis {
-  GeoSegment2 segment;
-  bool typical = false;
-};
-
-// The rib axes of family 0 (along HREF0) or 1 (along HREF1, waffle slabs
-// only) at ±(D1 + W/2 + k (D2 + W)) from the family's reference line, each
-// piece inside the outline, flagged typical when its line's number is the
-// family's typical index (TYPNER1 or TYPNER2 for a ribbed slab; TYPCASY
-// for family 0 and TYPCASX for family 1 of a waffle slab). Empty for a
-// plain slab or spacings the layout refuses.
-std::vector<TevRibAxis> TevRibAxes(TEV_SLAB_ENTITY& slab, int family);
-// D1 + W/2, D2 + W and W of the family's ribs, and the rib height.
-struct TevRibSpacing {
-  double first = 0, step = 0, width = 0, height = 0;
-};
-TevRibSpacing TevRibSpacingOf(const TEV_SLAB_ENTITY& slab, int family);
 
 // Points equal within 1e-7 absolute plus relative in x and y.
 bool TevRibSamePoint(const GeoPoint2& a, const GeoPoint2& b);

@@ -41,7 +41,7 @@ std::vector<SpanLoad> SpanLoads(const TEV_BEAM_ENTITY& beam, const GeoPoint2& fr
   }
   std::vector<SpanLoad> loads;
   for (const TevPointLoad& p : beam.pointLoads) loads.push_back({p.position - shift, p.value, p.kind == 0});
-  double total = TevEntityWeight(beam);
+  double total = TevConcreteMemberWeight(beam);
   // The wall-loads-on-beams switch of the analysis flags.
   if (SpanMaterials().Byte(TevMaterials::kAnalysisFlag264) != 0) total += beam.wallLoad * 0.001 * span;
   for (int j = 0; j < kWeightPieces; ++j)

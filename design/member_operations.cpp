@@ -63,7 +63,7 @@ bool TevIsSkewMember(const TEV_ENTITY& member) {
 
 void TevAddSelfWeightPointLoads(const TEV_BEAM_ENTITY& beam, std::vector<TevBeamLoadRecord>& loads,
                                 double segmentLength) {
-  double weight = TevEntityWeight(beam);
+  double weight = TevConcreteMemberWeight(beam);
   if (TevWallLoadsGivenOnBeams()) weight += beam.wallLoad * 0.001 * segmentLength;
   constexpr int kPieces = 101;
   for (int k = 0; k < kPieces; ++k) {

@@ -5,6 +5,7 @@
 
 #include "core/geometry2d.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_rib_axes.h"
 #include "elements/wall_entity.h"
 #include "elements/wall_opening.h"
 #include "model/entity_points.h"
@@ -76,22 +77,50 @@ double TevEntityNetArea(const TEV_ENTITY& entity) {
   return 0;
 }
 
-double TevEntityWeight(const TEV_ENTITY& entity) {
+double TevConcreteMemberWeight(const TEV_ENTITY& entity) {
   if (dynamic_cast<const TEV_COLUMN_ENTITY*>(&entity) || dynamic_cast<const TEV_BEAM_ENTITY*>(&entity) ||
       dynamic_cast<const TEV_FOUNDATION_ENTITY*>(&entity))
     return TevEntityNetArea(entity) * ConcreteUnitWeight();
-  // The wall's own volume: its body at its mean height (end offsets
-  // included), openings out.
-  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return TevWallVolume(*wall) * wall->weight * 0.001;
-  if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
-    return slab->IsStructural() ? slab->area * slab->deadLoad * 0.001 : 0.0;
-  if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->g);
   return 0;
 }
 
-double TevEntityLiveLoadTotal(const TEV_ENTITY& entity) {
-  if (auto* slab = dynamic_cast<const TEV_SLAB_ENTITY*>(&entity))
-    return slab->workType == 1 ? slab->area * slab->liveLoad * 0.001 : 0.0;
+double TevRibWeight(const TEV_SLAB_ENTITY& slab) {
+  int families = slab.constructionType == TEV_SLAB_WAFFLE ? 2 : slab.constructionType == TEV_SLAB_RIBBED ? 1 : 0;
+  double weight = 0;
+  for (int k = 0; k < families; ++k) {
+    TevRibSpacing rib = TevRibSpacingOf(slab, k);
+    double length = 0;
+    for (const TevRibAxis& axis : TevRibAxes(slab, k)) length += GeoDistance2(axis.segment.p1, axis.segment.p2);
+    weight += rib.width * rib.height * length * ConcreteUnitWeight();
+  }
+  return weight;
+}
+
+double TevSlabWeight(TEV_SLAB_ENTITY& slab) {
+  slab.ComputeArea();
+  if (slab.workType != 1) return 0;
+  double ribs = TevRibWeight(slab);
+  // Rib sizes no number can stand for (a file's) add nothing rather than
+  // carry a non-finite weight into the story sums.
+  return slab.area * slab.deadLoad * 0.001 + (std::isfinite(ribs) ? ribs : 0.0);
+}
+
+double TevSlabLiveLoad(TEV_SLAB_ENTITY& slab) {
+  slab.ComputeArea();
+  return slab.workType == 1 ? slab.area * slab.liveLoad * 0.001 : 0.0;
+}
+
+double TevEntityWeight(TEV_ENTITY& entity) {
+  // The wall's own volume: its body at its mean height (end offsets
+  // included), openings out.
+  if (auto* wall = dynamic_cast<const TEV_WALL_ENTITY*>(&entity)) return TevWallVolume(*wall) * wall->weight * 0.001;
+  if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(&entity)) return TevSlabWeight(*slab);
+  if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->g);
+  return TevConcreteMemberWeight(entity);
+}
+
+double TevEntityLiveLoadTotal(TEV_ENTITY& entity) {
+  if (auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(&entity)) return TevSlabLiveLoad(*slab);
   if (auto* load = dynamic_cast<const TEV_LOAD_ENTITY*>(&entity)) return LoadAmount(*load, load->q);
   return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Quantities of one entity that the load analysis and the quantity reports
 // share: plan area, net area or volume, self weight and live load, in
-// metres and tonnes. Kinds without a rule give 0.
+// metres and tonnes. Kinds without a rule give 0. Only the slab weight and
+// live load change their entity: the slab's stored area is measured again.
 #include <cstddef>
 
 struct GeoPoint2;
@@ -43,13 +44,26 @@ double TevEntityPlanArea(const TEV_ENTITY& entity);
 // its doors and windows. m³ for members, m² for walls.
 double TevEntityNetArea(const TEV_ENTITY& entity);
 // Self weight (t): members by the concrete unit weight of the structural
-// settings; walls by their own unit weight (kg/m³) and thickness; a
-// structural slab its area times its dead load G; a slab load its dead part.
-double TevEntityWeight(const TEV_ENTITY& entity);
-// Live load (t): an analysed floor slab (WORKTYPE 1) its area times
-// LIVELOAD; a point slab load its live part, a line load its live part
-// times its length.
-double TevEntityLiveLoadTotal(const TEV_ENTITY& entity);
+// settings; walls by their own unit weight (kg/m³) and volume; a slab as
+// TevSlabWeight; a slab load its dead part.
+double TevEntityWeight(TEV_ENTITY& entity);
+// A column's, beam's, panel's or continuous foundation's net volume times
+// the concrete unit weight; 0 for any other kind.
+double TevConcreteMemberWeight(const TEV_ENTITY& entity);
+// The slab first measures its area again (ComputeArea), so a stale stored
+// area counts for nothing. An analysed floor slab (WORKTYPE 1) weighs its
+// area times its dead load G, plus the weight of its ribs when it is
+// ribbed or waffle; any other slab weighs nothing.
+double TevSlabWeight(TEV_SLAB_ENTITY& slab);
+// Each rib axis (elements/slab_rib_axes.h) as a bar of the rib's width and
+// its whole height (NERVURH, CASETTEH), at the concrete unit weight; where
+// the two waffle families cross, both count in full. 0 for a plain slab.
+double TevRibWeight(const TEV_SLAB_ENTITY& slab);
+// Live load (t): an analysed floor slab (WORKTYPE 1) its area, measured
+// again, times LIVELOAD; a point slab load its live part, a line load its
+// live part times its length.
+double TevEntityLiveLoadTotal(TEV_ENTITY& entity);
+double TevSlabLiveLoad(TEV_SLAB_ENTITY& slab);
 // The length of the member's own axis, and the distance between its first
 // two points.
 double TevEntityLength(const TEV_ENTITY& entity);

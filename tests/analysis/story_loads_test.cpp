@@ -144,10 +144,8 @@ TEST_F(StoryLoads, DeadWeightOfOneColumnAndTheWallLoadOfTheBeams) {
 }
 
 TEST_F(StoryLoads, LiveLoadOfAnAnalysedSlab) {
-  auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
-  slab->AssignHandle();
-  Drawing().AddEntity(slab);
-  slab->area = 20;
+  // 5 x 4 m: the live load measures the outline's area again.
+  TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(Drawing(), 0, 0, 5, 4);
   slab->liveLoad = 200;
   slab->workType = 1;
   EXPECT_NEAR(TevStoryLiveLoad(Drawing()), 4.0, 1e-12);

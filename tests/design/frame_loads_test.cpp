@@ -19,6 +19,7 @@
 #include "design/beam_span_forces.h"
 #include "design/design_stages.h"
 #include "design/materials.h"
+#include "elements/slab_entity.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -132,6 +133,47 @@ TEST_F(FrameLoads, BothDirectionsWriteTheirOwnForces) {
   EXPECT_EQ(results[1].baseShear, 0) << "Y has no extent";
   TevExpectRelative(Story(0).parameters[P::kQuakeForceX], 15, "top X");
   EXPECT_EQ(Story(0).parameters[P::kQuakeForceY], 0);
+}
+
+// Two stories of one 5 x 4 m bay, a slab of G 300 kg/m² over it on each,
+// through the load stage. Made ribbed (ribs 0.1 wide and 0.25 deep every
+// 0.5 m along x: eight axes 5 m long), the lower floor weighs 0.1 x 0.25
+// x 40 x 2.5 = 2.5 t more. The spectrum is capped at 1 (T0 0.8) and the
+// zone, k and importance coefficients are 0.1, 1 and 1, so the base shear
+// is 0.1 times the weight and rises by 0.1 x 2.5.
+TEST_F(FrameLoads, ARibbedFloorRaisesTheBaseShearByItsRibs) {
+  LoadSettings().SetInt(TevMaterials::kSeismicZone, 1);
+  LoadSettings().SetDouble(TevMaterials::kMaterial96, 1);
+  LoadSettings().SetDouble(TevMaterials::kQuake176, 1);
+  LoadSettings().SetDouble(TevMaterials::kMaterial112, 0.8);
+  LoadSettings().SetDouble(TevMaterials::kConcreteUnitWeight, 2.5);
+  TEV_SLAB_ENTITY* floors[2] = {};
+  for (int story = 0; story < 2; ++story) {
+    for (const GeoPoint2& c : {GeoPoint2{0, 0}, GeoPoint2{5, 0}, GeoPoint2{5, 4}, GeoPoint2{0, 4}})
+      Column(c.x, c.y, 0.4, 0.4, story);
+    std::vector<TEV_ENTITY*> beams{Beam(0, 0, 5, 0, story), Beam(5, 0, 5, 4, story), Beam(0, 4, 5, 4, story),
+                                   Beam(0, 0, 0, 4, story)};
+    Regenerate(story);
+    TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(Drawing(story), 0, 0, 5, 4, beams);
+    slab->ComputeExtents();
+    slab->workType = 1;
+    slab->deadLoad = 300;
+    slab->referenceLines[0] = {0, 1, 0};
+    auto& r = slab->ribDoubles;
+    r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.1, r[TEV_RIB_H] = 0.25;
+    floors[story] = slab;
+  }
+  const auto baseShear = [this] {
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{project_, answers_, progress, drawings};
+    EXPECT_EQ(TevRunLoadStage(context, false, false, false), TevStageResult::Done);
+    return TEV_FRAME_ANALYZER::EquivalentStaticForces(project_, 1).baseShear;
+  };
+  const double plain = baseShear();
+  ASSERT_GT(plain, 0);
+  floors[1]->constructionType = TEV_SLAB_RIBBED;
+  EXPECT_NEAR(baseShear() - plain, 0.1 * (0.1 * 0.25 * 40 * 2.5), 1e-9);
 }
 
 TEST(FrameFixedEnds, SpanValuesAndEndFixity) {

@@ -3,6 +3,8 @@
 // door, a column at its story's height, beams, panels and tie beams, a
 // slab, a continuous foundation's stem and projections, and a single
 // footing's sloped part, also where the column covers the whole footing.
+// Slabs weigh their area measured afresh times G and, ribbed or waffle,
+// their rib axes as bars of the rib's width and height.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include "core/geometry2d.h"
 #include "elements/dio_entity.h"
 #include "elements/slab_entity.h"
+#include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_quantities.h"
 #include "structure/singular_foundation_entity.h"
@@ -177,6 +181,86 @@ TEST_F(QuantityVolumes, SingleFootingBoxAndFrustum) {
   double none[4] = {0, 0, 0, 0};
   std::copy(none, none + 4, footing->columnBox);
   EXPECT_NEAR(TevEntityVolume(*footing), 1.6, 1e-12);
+}
+
+// Slabs on a 5 x 4 m outline (or the triangle of the legs 4 and 4) at G
+// 300 kg/m², the concrete at 2.5 t/m³, ribs along x measured from y = 0
+// and, for the waffle's second family, along y from x = 0.
+class SlabWeights : public StoryFixture {
+ protected:
+  SlabWeights() : savedStruct_(TevSS()) {
+    TevStructSubView(TevSS(), TevStructSub::kMaterials).SetDouble(TevMaterials::kConcreteUnitWeight, 2.5);
+  }
+  ~SlabWeights() override { TevSS() = savedStruct_; }
+
+  TEV_SLAB_ENTITY* Slab(const std::vector<GeoPoint2>& outline, int construction, int workType = 1) {
+    auto* slab = new TEV_SLAB_ENTITY(&Drawing(), TEV_SLAB_FLOOR);
+    slab->AssignHandle();
+    Drawing().AddEntity(slab);
+    slab->AddPoints(static_cast<int>(outline.size()));
+    for (size_t i = 0; i < outline.size(); ++i) slab->SetPointXY(static_cast<int>(i), outline[i].x, outline[i].y);
+    slab->ComputeExtents();
+    slab->plasterDeduction = false;
+    slab->workType = workType;
+    slab->constructionType = construction;
+    slab->deadLoad = 300;
+    slab->liveLoad = 200;
+    slab->referenceLines[0] = {0, 1, 0};
+    slab->referenceLines[1] = {1, 0, 0};
+    auto& r = slab->ribDoubles;
+    // Ribbed: 0.1 wide, 0.25 deep, every 0.5 m: axes at y = 0.25, 0.75, ...
+    r[TEV_RIB_D1] = 0.2, r[TEV_RIB_D2] = 0.4, r[TEV_RIB_W] = 0.1, r[TEV_RIB_H] = 0.25;
+    // Waffle: the same ribs along x; along y 0.2 wide at x = 0.25, 0.75, ...
+    r[TEV_WAFFLE_D1A] = 0.2, r[TEV_WAFFLE_D2A] = 0.4, r[TEV_WAFFLE_WA] = 0.1;
+    r[TEV_WAFFLE_D1B] = 0.15, r[TEV_WAFFLE_D2B] = 0.3, r[TEV_WAFFLE_WB] = 0.2;
+    r[TEV_WAFFLE_H] = 0.25;
+    slab->ComputeArea();
+    return slab;
+  }
+  static std::vector<GeoPoint2> Rectangle() { return {{0, 0}, {5, 0}, {5, 4}, {0, 4}}; }
+
+  TevStructSettings savedStruct_;
+};
+
+TEST_F(SlabWeights, AnAnalysedSlabWeighsItsAreaTimesGPlusItsRibs) {
+  struct Case {
+    const char* what;
+    std::vector<GeoPoint2> outline;
+    int construction, workType;
+    double tonnes;
+  };
+  // G x area: 0.3 x 20 = 6 on the rectangle, 0.3 x 8 = 2.4 on the triangle.
+  const std::vector<GeoPoint2> triangle{{0, 0}, {4, 0}, {0, 4}};
+  const Case cases[] = {
+      {"plain", Rectangle(), TEV_SLAB_PLAIN, 1, 6},
+      // Eight axes y = 0.25 ... 3.75, each 5 long: 0.1 x 0.25 x 40 x 2.5.
+      {"ribbed", Rectangle(), TEV_SLAB_RIBBED, 1, 6 + 0.1 * 0.25 * 40 * 2.5},
+      // Plus ten axes x = 0.25 ... 4.75, each 4 long: 0.2 x 0.25 x 40 x 2.5.
+      {"waffle", Rectangle(), TEV_SLAB_WAFFLE, 1, 6 + 0.1 * 0.25 * 40 * 2.5 + 0.2 * 0.25 * 40 * 2.5},
+      // Axes at y = 0.25 ... 3.75 cut at x = 4 - y: 8 x 4 - 16 = 16 m.
+      {"ribbed triangle", triangle, TEV_SLAB_RIBBED, 1, 2.4 + 0.1 * 0.25 * 16 * 2.5},
+      {"architectural ribbed", Rectangle(), TEV_SLAB_RIBBED, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TEV_SLAB_ENTITY* slab = Slab(c.outline, c.construction, c.workType);
+    EXPECT_NEAR(TevEntityWeight(*slab), c.tonnes, 1e-9) << c.what;
+  }
+}
+
+// An outline changed since the area was stored: the weight and the live
+// load take the area of the outline as it stands, and store it.
+TEST_F(SlabWeights, AStaleStoredAreaIsMeasuredAgain) {
+  TEV_SLAB_ENTITY* slab = Slab(Rectangle(), TEV_SLAB_PLAIN);
+  slab->area = 12;
+  EXPECT_NEAR(TevEntityWeight(*slab), 0.3 * 20, 1e-9);
+  EXPECT_NEAR(slab->area, 20, 1e-9);
+  slab->area = 12;
+  EXPECT_NEAR(TevEntityLiveLoadTotal(*slab), 0.2 * 20, 1e-9);
+  EXPECT_NEAR(slab->area, 20, 1e-9);
+  // An architectural slab carries nothing, whatever its area.
+  slab->workType = 0;
+  EXPECT_EQ(TevEntityWeight(*slab), 0);
+  EXPECT_EQ(TevEntityLiveLoadTotal(*slab), 0);
 }
 
 }  // namespace quantity_formulas_test
