@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/rib_crossings.h"
 #include "analysis/rib_geometry.h"
 #include "analysis/slab_analyzer.h"
-#include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/point_sort.h"
 #include "elements/slab_entity.h"
@@ -16,12 +16,9 @@ namespace rib_grid_analyzer {
 
 // The piece's ends and its crossings with the other family, in order
 // along it.
-std::vector<GeoPoint2> StationsAlong(const GeoSegment2& piece, const std::vector<TevRibAxis>& others) {
+std::vector<GeoPoint2> StationsAlong(const GeoSegment2& piece, const TevRibCrossings& others) {
   std::vector<GeoPoint2> points{piece.p1, piece.p2};
-  for (const TevRibAxis& other : others) {
-    GeoPoint2 p;
-    if (GeoCrossSegments(piece, other.segment, &p)) points.push_back(p);
-  }
+  others.Along(piece, &points);
   TevSortPoints(points.data(), static_cast<int>(points.size()));
   return points;
 }
@@ -43,6 +40,9 @@ void TEV_RIB_GRID_ANALYZER::Run() {
     for (const TevRibAxis& a : axes[k]) total += GeoDistance2(a.segment.p1, a.segment.p2);
   }
   if (!(total > 0)) return;
+  const TevRibCrossings crossings[2] = {
+      {axes[0], slab_.referenceLines[0], slab_.referenceLines[1]},
+      {axes[1], slab_.referenceLines[1], slab_.referenceLines[0]}};
   deadPerLength_ = 0.001 * slab_.deadLoad * slab_.area / total;
   livePerLength_ = 0.001 * slab_.liveLoad * slab_.area / total;
 
@@ -50,7 +50,7 @@ void TEV_RIB_GRID_ANALYZER::Run() {
     const TevRibSpacing spacing = TevRibSpacingOf(slab_, k);
     const double ownWeight = spacing.width * spacing.height * materials_.unitWeight;
     for (const TevRibAxis& axis : axes[k]) {
-      const std::vector<GeoPoint2> stations = StationsAlong(axis.segment, axes[1 - k]);
+      const std::vector<GeoPoint2> stations = StationsAlong(axis.segment, crossings[1 - k]);
       std::vector<GeoSegment2> segments;
       for (size_t i = 0; i + 1 < stations.size(); ++i)
         if (!TevRibSamePoint(stations[i], stations[i + 1])) segments.push_back({stations[i], stations[i + 1]});

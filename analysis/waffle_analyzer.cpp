@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/rib_crossings.h"
 #include "analysis/rib_geometry.h"
-#include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
 #include "core/point_sort.h"
 #include "elements/slab_entity.h"
@@ -35,6 +35,8 @@ void TEV_KASET_ANALYZER::Run(TevBandProgress* progress) {
     for (const auto& family : axes)
       for (const TevRibAxis& a : family) total += GeoDistance2(a.segment.p1, a.segment.p2);
     if (!(total > 0)) continue;
+    const TevRibCrossings crossings[2] = {{axes[0], slab->referenceLines[0], slab->referenceLines[1]},
+                                          {axes[1], slab->referenceLines[1], slab->referenceLines[0]}};
     const double share[2] = {0.001 * slab->deadLoad * slab->area / total, 0.001 * slab->liveLoad * slab->area / total};
     for (int k = 0; k < 2; ++k) {
       const TevRibSpacing spacing = TevRibSpacingOf(*slab, k);
@@ -49,10 +51,7 @@ void TEV_KASET_ANALYZER::Run(TevBandProgress* progress) {
         // The ends on the beam axes, then the crossings, along the line.
         std::vector<GeoPoint2> points{TevRibJointPoint(*slab, line.segment, 0),
                                       TevRibJointPoint(*slab, line.segment, 1)};
-        for (const TevRibAxis& other : axes[1 - k]) {
-          GeoPoint2 p;
-          if (GeoCrossSegments(axis.segment, other.segment, &p)) points.push_back(p);
-        }
+        crossings[1 - k].Along(axis.segment, &points);
         TevSortPoints(points.data(), static_cast<int>(points.size()));
         // The sort runs along the first two points, which may be the ends
         // in either order: the line's start comes first.
