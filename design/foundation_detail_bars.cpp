@@ -83,7 +83,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::AddBarRecord(int32_t kind, int count, int
                                                     const double segments[5], double further0, double further1) {
   if (!barListMode || count == 0 || diameter > 24) return;
   TEV_FOUNDATION_BAR_RECORD r;
-  r.name = member.entityId.str();
+  r.name = MemberLabel(member);
   r.name.resize(TevUtf8PrefixBytes(r.name, TEV_FOUNDATION_BAR_RECORD::kNameBytes - 1));
   r.kind = kind;
   r.diameter = diameter;
@@ -323,7 +323,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawSection(TEV_FOUNDATION_ENTITY& m) {
     if (n != 0) AddBarRecord(TEV_FBAR_FOOTING, static_cast<int>(n), fd, m, cf, cf, segs);
   }
   // 11. The title.
-  b.AddText(m.entityId.str(), x0, ys - 0.25, textHeight, fb::kTimes, 0, labelColor, 0, 0);
+  b.AddText(MemberLabel(m), x0, ys - 0.25, textHeight, fb::kTimes, 0, labelColor, 0, 0);
   runningX_ = xr + 0.3;
   // 12.
   beam_->AddSubEntity(owned.release());

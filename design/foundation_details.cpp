@@ -211,8 +211,13 @@ std::string TEV_FOUNDATION_DRAWING_GENERATOR::Label(int count, const std::string
   return std::to_string(count) + symbol + std::to_string(diameter);
 }
 
-void TEV_FOUNDATION_DRAWING_GENERATOR::GenerateStory(TevDrawing& story) {
+std::string TEV_FOUNDATION_DRAWING_GENERATOR::MemberLabel(const TEV_FOUNDATION_ENTITY& member) const {
+  return TevParseSectionName(member, naming_);
+}
+
+void TEV_FOUNDATION_DRAWING_GENERATOR::GenerateStory(TevDrawing& story, const TevStory* record) {
   story_ = &story;
+  naming_ = TevStoryMemberNaming(record);
   GenerateFoundations();
   story_ = nullptr;
 }
@@ -225,7 +230,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::GenerateAllStories(TevProject& project, T
     TevDrawing* drawing = drawings.Acquire(*story);
     if (!drawing) continue;
     drawings.Regenerate(*story, *drawing);
-    GenerateStory(*drawing);
+    GenerateStory(*drawing, story);
     blocks_.clear();
     drawings.Release(*story);
   }
@@ -333,7 +338,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawPiece(TEV_FOUNDATION_ENTITY& m, bool 
   b.AddLine(x, bottom, x + length, bottom, outlineColor);
 
   char label[96];
-  std::snprintf(label, sizeof label, "%s %ld/%ld", m.entityId.c_str(), std::lround(100 * m.thickness),
+  std::snprintf(label, sizeof label, "%s %ld/%ld", MemberLabel(m).c_str(), std::lround(100 * m.thickness),
                 std::lround(100 * m.height));
   b.AddText(label, x + 0.16, top + 0.06, textHeight, fd::kTimes, 0, labelColor, 0, 24);
 
@@ -505,9 +510,10 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::PlaceBlocksInRow() {
   }
 }
 
-std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(TevDrawing& story, TevDrawing& work) {
+std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(TevDrawing& story, const TevStory* record,
+                                                                           TevDrawing& work) {
   TEV_FOUNDATION_DRAWING_GENERATOR generator(work);
-  generator.GenerateStory(story);
+  generator.GenerateStory(story, record);
   return generator.TakeBlocks();
 }
 

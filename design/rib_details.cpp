@@ -43,8 +43,6 @@ constexpr size_t kTextScale = TevSheets::kLayout168;
 // a second stirrup.
 constexpr size_t kSideBarSpacing = TevBeamDesign::kDesign24;
 constexpr size_t kFourLegWidth = TevBeamDesign::kDesign56;
-// Digits of a member's number in its display name.
-constexpr int kNameDigits = 3;
 
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-7 + 1e-7 * std::fabs(b); }
 
@@ -117,7 +115,7 @@ std::string TEV_NERVUR_DRAWING_GENERATOR::RibName(int rib) const {
 }
 
 std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode) {
-  return TevStripDisplayName(slab, index, {storyCode, kNameDigits});
+  return TevStripDisplayName(slab, index, {storyCode, TEV_MEMBER_NAME_DIGITS});
 }
 
 int TEV_NERVUR_DRAWING_GENERATOR::TypicalCount(int rib) const {

@@ -1,10 +1,13 @@
 #include "model/member_names.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/messages.h"
+#include "core/utf8_text.h"
 #include "model/entity.h"
 #include "model/entity_registry.h"
+#include "model/story.h"
 #include "model/structural_kind.h"
 
 namespace {
@@ -23,26 +26,55 @@ std::string Upper(std::string text) {
 
 bool Ribbed(const TEV_ENTITY& entity) { return TevStructuralKind(entity) == TEV_STRUCT_RIBBED_SLAB; }
 
+// The prefixes of the members the detail drawings label.
+constexpr const char* kMemberPrefixes[] = {"K", "P", "BK", "TK", "T", "S"};
+
+// The kind's own prefix when the kind is such a member (a wall-like
+// column keeps "S" here), else null.
+const char* MemberPrefixOf(const TEV_ENTITY& entity) {
+  const TevKindCode* code = TevKindCodeOf(entity);
+  if (!code || !code->namePrefix) return nullptr;
+  for (const char* prefix : kMemberPrefixes)
+    if (std::strcmp(prefix, code->namePrefix) == 0) return prefix;
+  return nullptr;
+}
+
+// The name built under the prefix when the upper-cased name begins with it.
+bool BuildUnder(const TEV_ENTITY& entity, const char* prefix, const TevMemberNaming& naming, std::string* out) {
+  if (!prefix) return false;
+  const std::string upper = Upper(entity.entityId);
+  return upper.rfind(prefix, 0) == 0 && TevFormatMemberName(upper, prefix, naming, out);
+}
+
 }  // namespace
+
+TevMemberNaming TevStoryMemberNaming(const TevStory* story) {
+  return {story ? story->codeText : std::string(), TEV_MEMBER_NAME_DIGITS};
+}
 
 bool TevFormatMemberName(const std::string& upperName, const std::string& prefix, const TevMemberNaming& naming,
                          std::string* out) {
   std::string number = upperName.substr(prefix.size());
-  if (std::atoi(number.c_str()) == 0) return false;
-  int zeros = naming.digits - static_cast<int>(number.size());
+  // Read as a long: a run of digits too long for an int still reads as
+  // not 0.
+  if (std::strtol(number.c_str(), nullptr, 10) == 0) return false;
+  // Characters, not bytes: a letter such as "Ş" takes one place.
+  int zeros = naming.digits - static_cast<int>(TevUtf8Length(number));
   if (zeros < 0) return false;
   *out = prefix + naming.storyLabel + std::string(zeros > 1 ? zeros - 1 : 0, '0') + number;
   return true;
 }
 
 std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming) {
-  const char* prefix = PrefixOf(entity);
-  std::string upper = Upper(entity.entityId);
   std::string built;
-  if (!prefix || upper.rfind(prefix, 0) != 0 || !TevFormatMemberName(upper, prefix, naming, &built))
-    return entity.entityId;
+  if (!BuildUnder(entity, PrefixOf(entity), naming, &built)) return entity.entityId;
   if (Ribbed(entity)) built[0] = 'N';
   return built;
+}
+
+std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming& naming) {
+  std::string built;
+  return BuildUnder(member, MemberPrefixOf(member), naming, &built) ? built : member.entityId.str();
 }
 
 std::string TevStripDisplayName(const TEV_ENTITY& slab, int direction, const TevMemberNaming& naming) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class TEV_ENTITY;
+class TevStory;
 
 // What a story and the settings give every name.
 struct TevMemberNaming {
@@ -13,10 +14,18 @@ struct TevMemberNaming {
   int digits = 0;
 };
 
+// Digits of a member's number in its names.
+constexpr int TEV_MEMBER_NAME_DIGITS = 3;
+
+// The naming of the members of the story: its code text as the label
+// (empty without a story) and the digits above.
+TevMemberNaming TevStoryMemberNaming(const TevStory* story);
+
 // Builds prefix, label, zeros and number from a name (upper-cased, already
 // known to begin with the prefix); false, nothing built, when the number
-// part does not read as a number above 0 or has more digits than the
-// count.
+// part does not read as a number other than 0 or has more characters than
+// the count. The zeros are the count less the number part's characters,
+// less one (the label's place).
 bool TevFormatMemberName(const std::string& upperName, const std::string& prefix, const TevMemberNaming& naming,
                          std::string* out);
 
@@ -27,6 +36,13 @@ bool TevFormatMemberName(const std::string& upperName, const std::string& prefix
 // built name begins with "N"); a name that does not begin with its prefix,
 // or another kind, stays as it is.
 std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming& naming);
+
+// The label of a member on its detail drawings and bar lists: the same
+// steps under its kind's own prefix, beam "K", panel "P", tie beam "BK",
+// continuous foundation "TK", single footing "T" or column "S" (a
+// wall-like column too); any other kind, and a name the steps leave, as
+// it stands.
+std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming& naming);
 
 // The display name of a strip of the slab: the slab's, tested with "D" and
 // built with "N" for a ribbed slab and "D" otherwise; a slab named with "D"

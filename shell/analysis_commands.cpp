@@ -171,7 +171,7 @@ void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
     drawings.Regenerate(*story, *drawing);
     TevDrawing work;
     TEV_FOUNDATION_DRAWING_GENERATOR generator(work);
-    generator.GenerateStory(*drawing);
+    generator.GenerateStory(*drawing, story);
     TellSkipped(generator);
     shown |= ShowDetailSheets(app, *story, generator.TakeBlocks());
     drawings.Release(*story);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   b.stirrupDiameter = 10, b.stirrupSpacing = 20;
   designed->rebar.slabDiameter = 12, designed->rebar.slabSpacing = 20;
 
+  window->Document().Story()->codeText = "1";
   window->Document().Story()->Project()->SetFormworkMode();
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
@@ -109,6 +111,14 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   };
   count(*blocks[0]);
   EXPECT_GT(bars, 0);
+  // The member is labelled with the story's code "1": "TK1" reads "TK101"
+  // in the elevation ("TK101 b/h") and as the section's title.
+  std::vector<std::string> texts;
+  for (TEV_ENTITY* e : blocks[0]->SubEntities())
+    if (auto* sub = dynamic_cast<const TEV_BLOCK_ENTITY*>(e))
+      for (const TevBlockText& t : sub->Texts()) texts.push_back(t.text);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("TK101 ", 0) == 0; }));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "TK101"), texts.end());
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "foundation_details_sheet.png");
   // The block up close: frames of the elevation and section, bars with

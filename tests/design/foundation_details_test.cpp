@@ -95,7 +95,7 @@ TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch
 TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
   TEV_FOUNDATION_ENTITY* f = SingleSpan();
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   // Columns 0.4 wide centred on the nodes 6 m apart: 0.4, 5.6, 0.4, the
   // axis in the middle of each column.
@@ -131,9 +131,10 @@ TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
   // H = 0.4 over the 5.6 m span.
   EXPECT_EQ(TextsAt(*elevation, u - 0.1 + 0.01),
             (std::vector<std::string>{"20", "20", "80", "400", "80", "20", "20"}));
-  // The member label: name, blank, 100 b / 100 h.
+  // The member label: name, blank, 100 b / 100 h; the story has no code,
+  // so "TK1" reads "TK", one zero and 1.
   const std::vector<std::string> texts = Texts(*elevation);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "TK1 50/40"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "TK01 50/40"), texts.end());
 }
 
 TEST_F(FoundationDetails, AxisMarksStandOverTheNodesOfTheBeamEnds) {
@@ -157,7 +158,7 @@ TEST_F(FoundationDetails, AxisMarksStandOverTheNodesOfTheBeamEnds) {
   Regenerate();
   SingleSpan(0, 4);
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   const TEV_BLOCK_ENTITY& elevation = *Elevation(*g.Blocks()[0]);
   const double level = 0 + 0.1;
@@ -189,7 +190,7 @@ TEST_F(FoundationDetails, ShortSpanShowsOnlyItsLength) {
   // L = 1.5 - 0.4 = 1.1 < 4H + 0.6 = 2.2: one text of the span on line 1.
   SingleSpan(0, 1.5);
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   const double u = g.BarDetailLevel() + 0.46;
   EXPECT_EQ(TextsAt(*Elevation(*g.Blocks()[0]), u - 0.1 + 0.01),
@@ -218,7 +219,7 @@ TEST_F(FoundationDetails, StirrupRecordCountsEveryShapeOverTheSpan) {
     SCOPED_TRACE(row.fourLegWidth);
     TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
     g.fourLegWidth = row.fourLegWidth;
-    g.GenerateStory(Drawing());
+    g.GenerateStory(Drawing(), &Story(1));
     const double c = g.cover;
     ASSERT_NEAR(c, 0.05, 1e-12);
     auto stirrups = OfKind(g.BarList(), TEV_FBAR_STIRRUP);
@@ -226,7 +227,7 @@ TEST_F(FoundationDetails, StirrupRecordCountsEveryShapeOverTheSpan) {
     const TEV_FOUNDATION_BAR_RECORD& st = *stirrups[0];
     EXPECT_EQ(st.count, row.count);
     EXPECT_EQ(st.diameter, 10);
-    EXPECT_EQ(st.name, "TK1");
+    EXPECT_EQ(st.name, "TK01");
     const double w = (f->thickness - 2 * c) * row.widthShare, h = f->height - 2 * c;
     EXPECT_NEAR(st.segments[0], w, 1e-12);
     EXPECT_NEAR(st.segments[1], h, 1e-12);
@@ -242,7 +243,7 @@ TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
   // clearance 0.025.
   TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   const double h = f->height - 2 * 0.05;
   const double main = 0.4 + 3.6 + 0.4 - 2 * 0.025;
 
@@ -277,7 +278,7 @@ TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
   GeoPoint2 hookEnd[2] = {{4.4 - 0.025, -0.05}, {4.4 - 0.025 - d, -0.05 - d}};
   TevDrawing work;
   TEV_FOUNDATION_DRAWING_GENERATOR drawn(work);
-  drawn.GenerateStory(Drawing());
+  drawn.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(drawn.Blocks().size(), 1u);
   auto has = [&](const GeoPoint2 (&seg)[2]) {
     for (const TevBlockSegment& s : Elevation(*drawn.Blocks()[0])->Segments()) {
@@ -309,7 +310,7 @@ TEST_F(FoundationDetails, ExtraBarsOverTheSupportsOfASingleSpan) {
   f->rebar.beam.extraBottom0 = {12, 2, 1};
   f->rebar.beam.extraTop1 = {14, 3, 1};
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   const double h = f->height - 2 * 0.05;
   auto support = OfKind(g.BarList(), TEV_FBAR_SUPPORT);
   ASSERT_EQ(support.size(), 2u);
@@ -347,7 +348,7 @@ TEST_F(FoundationDetails, TwoSpansInLineContinueTheirBottomBarsIntoEachOther) {
   Regenerate();
   for (TEV_FOUNDATION_ENTITY* f : {a, b}) f->rebar.beam.spanTop = {16, 4, 1};
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
-  g.GenerateStory(Drawing());
+  g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Segments().size(), 5u);
   auto bottom = OfKind(g.BarList(), TEV_FBAR_BOTTOM);
   ASSERT_EQ(bottom.size(), 2u);
@@ -488,7 +489,7 @@ TEST_F(FoundationDetails, RefusedAndMendedInputs) {
 
 TEST_F(FoundationDetails, EmptyStoryGivesNoBlock) {
   TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
-  g.GenerateStory(Drawing(0));
+  g.GenerateStory(Drawing(0), &Story(0));
   EXPECT_TRUE(g.Blocks().empty());
 }
 
@@ -516,6 +517,49 @@ TEST_F(FoundationDetails, BarListWalksEveryStoryAndGivesClosedOnesBack) {
   EXPECT_EQ(drawings.released, drawings.acquired);
   EXPECT_FALSE(Story(0).IsOpen());
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const auto& r) { return r.kind == TEV_FBAR_BOTTOM; }));
+}
+
+// The member is labelled with its story's code: on the story coded "2"
+// the foundation "tk1" is "TK201" in its elevation's label, its section's
+// title and every bar record; one named otherwise keeps its name.
+TEST_F(FoundationDetails, MembersAreLabelledWithTheirStorysCode) {
+  struct Case {
+    const char* name;
+    const char* label;
+  } cases[] = {{"tk1", "TK201"}, {"TK12", "TK212"}, {"TEMEL", "TEMEL"}};
+  Story(1).codeText = "2";
+  TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->SetEntityId(c.name);
+    TEV_FOUNDATION_DRAWING_GENERATOR drawn(work_);
+    drawn.GenerateStory(Drawing(), &Story(1));
+    ASSERT_EQ(drawn.Blocks().size(), 1u);
+    const std::vector<std::string> elevation = Texts(*Elevation(*drawn.Blocks()[0]));
+    EXPECT_NE(std::find(elevation.begin(), elevation.end(), std::string(c.label) + " 50/40"), elevation.end());
+    std::vector<std::string> all;
+    for (TEV_ENTITY* sub : drawn.Blocks()[0]->SubEntities())
+      if (auto* block = dynamic_cast<const TEV_BLOCK_ENTITY*>(sub))
+        for (const std::string& t : Texts(*block)) all.push_back(t);
+    EXPECT_NE(std::find(all.begin(), all.end(), c.label), all.end()) << "the section's title";
+
+    TEV_FOUNDATION_DRAWING_GENERATOR listed(work_, true);
+    listed.GenerateStory(Drawing(), &Story(1));
+    ASSERT_FALSE(listed.BarList().empty());
+    for (const TEV_FOUNDATION_BAR_RECORD& r : listed.BarList()) EXPECT_EQ(r.name, c.label);
+  }
+  // The list of every story takes each story's own code.
+  CountingDrawings drawings;
+  f->SetEntityId("TK3");
+  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(project_, drawings);
+  ASSERT_FALSE(list.empty());
+  for (const TEV_FOUNDATION_BAR_RECORD& r : list) EXPECT_EQ(r.name, "TK203");
+  // The list's name column holds 19 bytes: "TK", a code of 16 letters and
+  // "Ş" (two bytes), "03" is cut before the "Ş".
+  Story(1).codeText = "ABCDEFGHIJKLMNOPŞ";
+  list = TevFoundationBarList(project_, drawings);
+  ASSERT_FALSE(list.empty());
+  for (const TEV_FOUNDATION_BAR_RECORD& r : list) EXPECT_EQ(r.name, "TKABCDEFGHIJKLMNOP");
 }
 
 }  // namespace

@@ -113,6 +113,58 @@ TEST(MemberNames, DisplayNames) {
   }
 }
 
+// Detail labels: the name upper-cased, its kind's prefix, the story's code,
+// the count less the number's characters less one zeros, the number; any
+// other name as it was stored.
+TEST(MemberNames, SectionLabels) {
+  struct Case {
+    const char* what;
+    int code, subtype;
+    const char* name;
+    const char* storyCode;
+    int digits;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"a beam, one digit", TEV_TYPE_BEAM, 0, "K5", "1", 3, "K105"},
+      {"a beam, two digits", TEV_TYPE_BEAM, 0, "K12", "1", 3, "K112"},
+      {"lower case", TEV_TYPE_BEAM, 0, "k7", "1", 3, "K107"},
+      {"a story without a code", TEV_TYPE_BEAM, 0, "K5", "", 3, "K05"},
+      {"a code of two letters", TEV_TYPE_BEAM, 0, "K5", "B2", 3, "KB205"},
+      {"as many digits as the count", TEV_TYPE_BEAM, 0, "K123", "1", 3, "K1123"},
+      {"more digits than the count", TEV_TYPE_BEAM, 0, "K1234", "1", 3, "K1234"},
+      {"the longest name", TEV_TYPE_BEAM, 0, "K123456789012345678", "1", 3, "K123456789012345678"},
+      {"a number beyond an int", TEV_TYPE_BEAM, 0, "K4294967296", "1", 12, "K104294967296"},
+      {"empty", TEV_TYPE_BEAM, 0, "", "1", 3, ""},
+      {"the prefix alone", TEV_TYPE_BEAM, 0, "K", "1", 3, "K"},
+      {"number 0", TEV_TYPE_BEAM, 0, "K0", "1", 3, "K0"},
+      {"letters after the prefix, kept as stored", TEV_TYPE_BEAM, 0, "kiriş", "1", 3, "kiriş"},
+      {"a Turkish letter after the prefix", TEV_TYPE_BEAM, 0, "Kş5", "1", 3, "Kş5"},
+      {"Turkish letters after the number take one place each", TEV_TYPE_BEAM, 0, "K5şş", "1", 3, "K15şş"},
+      {"a dotted capital first", TEV_TYPE_BEAM, 0, "İK5", "1", 3, "İK5"},
+      {"a tie beam's name on a beam", TEV_TYPE_BEAM, 0, "BK4", "1", 3, "BK4"},
+      {"a tie beam", TEV_TYPE_TIE_BEAM, 0, "BK4", "1", 3, "BK104"},
+      {"a tie beam in lower case", TEV_TYPE_TIE_BEAM, 0, "bk17", "1", 3, "BK117"},
+      {"a beam's name on a tie beam", TEV_TYPE_TIE_BEAM, 0, "K4", "1", 3, "K4"},
+      {"a panel", TEV_TYPE_BEAM, TEV_TYPE_PANEL, "P3", "1", 3, "P103"},
+      {"a beam's name on a panel", TEV_TYPE_BEAM, TEV_TYPE_PANEL, "K3", "1", 3, "K3"},
+      {"a continuous foundation", TEV_TYPE_FOUNDATION, 0, "TK2", "1", 3, "TK102"},
+      {"a footing's name on a continuous foundation", TEV_TYPE_FOUNDATION, 0, "T2", "1", 3, "T2"},
+      {"a single footing", TEV_TYPE_SINGLE_FOOTING, 0, "T2", "1", 3, "T102"},
+      {"a continuous foundation's name on a single footing", TEV_TYPE_SINGLE_FOOTING, 0, "TK2", "1", 3, "TK2"},
+      {"a column", TEV_TYPE_COLUMN, 0, "S7", "1", 3, "S107"},
+      {"a panel's name on a column", TEV_TYPE_COLUMN, 0, "P7", "1", 3, "P7"},
+      {"a slab is no member here", TEV_TYPE_SLAB, 0, "D5", "1", 3, "D5"},
+      {"nor a wall", TEV_TYPE_WALL, 0, "K4", "1", 3, "K4"},
+  };
+  TevDrawing drawing;
+  for (const Case& c : cases) {
+    TestMember member(&drawing, c.code, c.subtype);
+    member.SetEntityId(c.name);
+    EXPECT_EQ(TevParseSectionName(member, {c.storyCode, c.digits}), c.label) << c.what;
+  }
+}
+
 TEST(MemberNames, StripNames) {
   TevDrawing drawing;
   TestMember slab(&drawing, TEV_TYPE_SLAB);

@@ -45,6 +45,20 @@ TEST_F(MemberClassesTest, WallLikeColumnsAreNamedAsPanels) {
   }
 }
 
+// A detail label keeps the column's own prefix, wall-like or not.
+TEST_F(MemberClassesTest, WallLikeColumnsAreLabelledAsColumns) {
+  struct Case {
+    double x, y;
+    const char* name;
+    const char* label;
+  };
+  for (const Case& c : {Case{0.2, 1.4, "S3", "S103"}, Case{0.2, 1.4, "P3", "P3"}, Case{0.5, 0.5, "S3", "S103"}}) {
+    TEV_COLUMN_ENTITY* column = Column(10 * c.x, 10 * c.y, c.x, c.y);
+    column->SetEntityId(c.name);
+    EXPECT_EQ(TevParseSectionName(*column, {"1", 3}), c.label) << c.x << " x " << c.y << " named " << c.name;
+  }
+}
+
 TEST_F(MemberClassesTest, PanelsActingAsColumnsByTheirChain) {
   TEV_BEAM_ENTITY* panel = Member(0, 0, 1, 0, 0.3, 0.15, TEV_BEAM_SUBTYPE_PANEL);
   EXPECT_EQ(TevStructuralKind(*panel), TEV_TYPE_COLUMN) << "1 long and 0.3 thick, alone";
