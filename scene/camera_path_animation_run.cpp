@@ -37,7 +37,7 @@ int32_t TevPreviewAnimation(const TEV_CAMERA_PATH_ENTITY& path, double storyElev
   if (!window || !window->Open()) {
     std::string title;
     TevLoadStringId(title, TEV_STR_ANIMATION_PREVIEW);
-    window = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, title);
+    window = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, TevCameraViewUse::Animation, title);
     if (!window) return 0;
   }
   std::string word;
@@ -70,7 +70,7 @@ TevAnimationRender TevRenderAnimation(const TEV_CAMERA_PATH_ENTITY& path, double
   TevLoadStringId(word, TEV_STR_RENDER_WORD_FRAME);
   // A preview's line window is no place for a ray-cast picture.
   if (window) window->Close();
-  window = TevOpenCameraView(TEV_RENDER_RAY_CAST, FrameTitle(word, 0, result.frames));
+  window = TevOpenCameraView(TEV_RENDER_RAY_CAST, TevCameraViewUse::Animation, FrameTitle(word, 0, result.frames));
   if (!window) return result;
   for (int32_t k = 0; k < result.frames && window->Open(); ++k) {
     window->SetTitle(FrameTitle(word, k, result.frames));

@@ -71,7 +71,7 @@ void TEV_DEFINE_CAMERA_PATH::Begin() {
   // Opened last: a new window takes the screen the feedback draws on.
   std::string title;
   TevLoadStringId(title, TEV_STR_PATH_PREVIEW);
-  preview_ = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, title);
+  preview_ = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, TevCameraViewUse::Preview, title);
   // The user steers from whichever of the two windows has the focus.
   if (preview_) preview_->ForwardKeys(&View()->Input());
   ShowPreview();

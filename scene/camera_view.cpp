@@ -11,6 +11,6 @@ TevCameraViewOpener& Opener() {
 
 void TevSetCameraViewOpener(TevCameraViewOpener opener) { Opener() = std::move(opener); }
 
-std::unique_ptr<TevCameraView> TevOpenCameraView(int kind, const std::string& title) {
-  return Opener() ? Opener()(kind, title) : nullptr;
+std::unique_ptr<TevCameraView> TevOpenCameraView(int kind, TevCameraViewUse use, const std::string& title) {
+  return Opener() ? Opener()(kind, use, title) : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A 3D window that looks from a pose no camera of the plan holds: the
-// preview of a camera path being recorded and the frames of a walk-through.
+// preview of a camera path being recorded, the frames of a walk-through
+// and a section seen from a camera.
 // The frame of the program opens it (it lives above the scene); until it
 // installs its opener none opens and the recording runs without a preview.
 // The window belongs to the frame: the user may close it at any time,
@@ -33,7 +34,8 @@ class TevCameraView {
   // it was not written.
   virtual bool WriteBmp(const std::string& path, std::string* error) = 0;
   virtual bool Open() const = 0;
-  // Closes the window without asking to save its picture.
+  // Closes the window without asking to save its picture, whatever its
+  // use.
   virtual void Close() = 0;
   // Hands the keys pressed and the characters typed while the window has
   // the focus on to that handler (a recording's preview steers the camera
@@ -41,8 +43,14 @@ class TevCameraView {
   virtual void ForwardKeys(TevSurfaceHandler* to) = 0;
 };
 
+// What a window is opened for. A recording's preview and an animation's
+// windows close without a word; a render's picture, until it is saved,
+// asks on closing whether to save it.
+enum class TevCameraViewUse { Preview, Animation, Render };
+
 // Opens a window of the render kind (0 ray cast at the settings' image
-// size, 1 perspective lines) titled so; null when none opens.
-using TevCameraViewOpener = std::function<std::unique_ptr<TevCameraView>(int kind, const std::string& title)>;
+// size, 1 perspective lines) for the use, titled so; null when none opens.
+using TevCameraViewOpener =
+    std::function<std::unique_ptr<TevCameraView>(int kind, TevCameraViewUse use, const std::string& title)>;
 void TevSetCameraViewOpener(TevCameraViewOpener opener);
-std::unique_ptr<TevCameraView> TevOpenCameraView(int kind, const std::string& title);
+std::unique_ptr<TevCameraView> TevOpenCameraView(int kind, TevCameraViewUse use, const std::string& title);

@@ -160,8 +160,9 @@ bool TEV_SECTION_GENERATOR::Render(const TevCameraPose& camera, double storyElev
   std::string title;
   TevFormatStringId(title, TEV_STR_SECTION_TITLE,
                     definition_.settings.View().Text(SectionField::Name, SectionField::NameSize).c_str());
-  std::unique_ptr<TevCameraView> view =
-      TevOpenCameraView(mode == 0 ? TEV_RENDER_RAY_CAST : TEV_RENDER_PERSPECTIVE_LINES, title);
+  // A render: its picture asks to be saved when it closes unsaved.
+  std::unique_ptr<TevCameraView> view = TevOpenCameraView(
+      mode == 0 ? TEV_RENDER_RAY_CAST : TEV_RENDER_PERSPECTIVE_LINES, TevCameraViewUse::Render, title);
   if (!view) return false;
   // The window keeps the cut model for its later renders (a line view
   // renders again at every new size).

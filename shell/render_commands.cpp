@@ -2,8 +2,9 @@
 // of the open stories seen from the chosen camera, as perspective lines
 // (1120) or through OpenGL (1316), in a new 3D window linked to the camera,
 // or ray-cast (1119) into a new 3D window of its own size; a stored
-// section seen from a camera (1204, 1205); and the preview windows a
-// camera path's recording and a section's render look through.
+// section seen from a camera (1204, 1205); and the windows a camera
+// path's recording and animation and a section's render look through (of
+// these only the section's picture asks to be saved when it closes).
 #include <memory>
 #include <utility>
 
@@ -62,7 +63,9 @@ class CameraViewWindow final : public TevCameraView {
   bool Open() const override { return *alive_; }
   void Close() override {
     ForwardKeys(nullptr);
-    if (Open() && child_.Window()) child_.Window()->Close();
+    if (!Open()) return;
+    child_.View().askToSave = false;
+    if (child_.Window()) child_.Window()->Close();
   }
   void ForwardKeys(TevSurfaceHandler* to) override {
     if (Open()) child_.ForwardKeys(to);
@@ -75,11 +78,12 @@ class CameraViewWindow final : public TevCameraView {
 }  // namespace
 
 void CTevMainFrame::AddRenderCommands() {
-  TevSetCameraViewOpener([this](int kind, const std::string& title) -> std::unique_ptr<TevCameraView> {
+  TevSetCameraViewOpener([this](int kind, TevCameraViewUse use,
+                                 const std::string& title) -> std::unique_ptr<TevCameraView> {
     CTevDocumentWindows* windows = app_.DocumentWindows();
     if (!windows) return nullptr;
     auto window = std::make_unique<CTev3DWindow>(kind, title);
-    window->askToSave = false;
+    window->askToSave = use == TevCameraViewUse::Render;
     CTevRenderChild* child = windows->OpenRender(std::move(window));
     if (!child) return nullptr;
     return std::make_unique<CameraViewWindow>(*child);

@@ -107,6 +107,26 @@ int TevPaintedPixels(CTevGraphWindow& graph, int colour) {
   return TevCountColour(surface->Backing(), TevScreenOutput::ScreenColor(colour));
 }
 
+std::vector<QString> TevRunAnsweringBoxes(const std::function<void()>& action, int button, QImage* picture) {
+  std::vector<QString> texts;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [button, &texts, picture] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    texts.push_back(box->text());
+    if (picture) *picture = box->grab().toImage();
+    if (QAbstractButton* answer = box->button(static_cast<QMessageBox::StandardButton>(button)))
+      answer->click();
+    else
+      box->reject();
+  });
+  timer.start(50);
+  action();
+  QApplication::processEvents();
+  timer.stop();
+  return texts;
+}
+
 void TevCatchMessageBoxes(QTimer& timer, QString* text, QImage* picture) {
   QObject::connect(&timer, &QTimer::timeout, [text, picture] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

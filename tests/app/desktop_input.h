@@ -2,6 +2,8 @@
 // The user's hand on the desktop: menu items found by command, and mouse
 // events sent to a drawing window's surface at world points, keys typed.
 #include <QString>
+#include <functional>
+#include <vector>
 
 class CTevGraphWindow;
 class QAction;
@@ -37,3 +39,9 @@ int TevPaintedPixels(CTevGraphWindow& graph, int colour);
 // While the timer runs, each message box that comes up is taken down by
 // its first button; its text (and, when asked, its picture) kept.
 void TevCatchMessageBoxes(QTimer& timer, QString* text, QImage* picture = nullptr);
+// Runs the action, answering each message box that comes up meanwhile by
+// the standard button given (a QMessageBox::StandardButton), then the
+// events it left; the boxes' texts in order, the last one's picture when
+// asked.
+std::vector<QString> TevRunAnsweringBoxes(const std::function<void()>& action, int button,
+                                          QImage* picture = nullptr);

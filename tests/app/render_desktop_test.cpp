@@ -8,7 +8,8 @@
 // one to the end, saved as BMP. And a walk-through: a camera path recorded
 // by clicks and keys through the two stories, previewed, five frames
 // ray-cast into BMP files, one opened, the story saved and opened again
-// with the path.
+// with the path. A path's recording preview and its animation preview,
+// closed by the user before anything in them was saved, ask nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -638,4 +639,66 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
     EXPECT_EQ(back[0]->Keys()[i].direction, keys[i].direction);
   }
   EXPECT_EQ(back[0]->Points()[7].y, points[7].y);
+}
+
+// The windows a path's recording and its animation look through close
+// without a question: the recording's preview closed by the user while
+// the path is recorded (the recording goes on without it), and the
+// animation's preview closed from under its dialog. Each is unsaved, so
+// a render's window would ask.
+TEST_F(RenderDesktop, APathsPreviewAndAnimationWindowsCloseWithoutAskingScreenshot) {
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  const size_t rendersBefore = renders.size();
+  // Closes the window as the user does; any question is answered Cancel,
+  // which would keep the window. The questions asked.
+  auto close = [](CTevRenderChild& child) {
+    return TevRunAnsweringBoxes([&child] { child.Window()->Close(); }, QMessageBox::Cancel);
+  };
+  Activate(*ground);
+  QWidget* area = TevDrawingArea(*ground);
+
+  ChooseFromMenu(TEV_CMD_DEFINE_CAMERA_PATH);
+  ASSERT_EQ(renders.size(), rendersBefore + 1) << "the recording's preview";
+  ASSERT_FALSE(renders.back()->View().Saved());
+  EXPECT_TRUE(close(*renders.back()).empty());
+  EXPECT_EQ(renders.size(), rendersBefore) << "closed";
+  // The path east of the room, away from the camera.
+  Activate(*ground);
+  area->setFocus();
+  TevMouseTo(area, *ground, 8, -9);
+  for (auto [x, y] : {std::pair{8.0, -9.0}, {8.0, -7.0}, {8.0, -5.0}, {9.0, -3.0}}) TevClickAt(area, *ground, x, y);
+  TevPressKey(area, Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(ground->Drawing().Entities())) paths.push_back(p);
+  ASSERT_EQ(paths.size(), 1u) << "recorded without its preview";
+  ASSERT_EQ(paths[0]->Keys().size(), 4u);
+  const GeoPoint3 on = paths[0]->Points()[paths[0]->Points().size() * 3 / 4];
+  TevClickAt(area, *ground, on.x, on.y);
+  ASSERT_TRUE(paths[0]->Selected());
+
+  bool previewed = false;
+  std::vector<QString> asked{"not closed"};
+  AnswerDialogs({{TEV_DLG_RENDER_PATH, [&](TevQtDialogWindow& d) {
+                    d.SetItemText(TEV_IDC_PATH_FRAMES, "5");
+                    d.SetItemText(TEV_IDC_PATH_FPS, "60");
+                    d.ClickItem(TEV_IDC_PATH_PREVIEW);
+                    QApplication::processEvents();
+                    previewed = renders.size() == rendersBefore + 1;
+                    if (!previewed) return d.ClickItem(TEV_IDCANCEL);
+                    EXPECT_FALSE(renders.back()->View().Saved());
+                    TevSaveScreenshot(window_->Screenshot(), "camera_path_preview_before_close.png");
+                    asked = close(*renders.back());
+                    d.ClickItem(TEV_IDCANCEL);
+                  }}});
+  ChooseFromMenu(TEV_CMD_ANIMATION_RUN);
+  ui_.SetModalHook(nullptr);
+  ASSERT_TRUE(previewed) << "the animation's preview";
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(renders.size(), rendersBefore) << "closed";
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "camera_path_previews_closed.png");
 }

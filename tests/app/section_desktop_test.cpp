@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -220,6 +221,9 @@ TEST_F(SectionDesktop, ASectionLineIsDrawnListedMadeIntoADrawingExportedAndSaved
 // (section_perspective.png) and ray-cast (section_render.png, its picture
 // section_render_picture.png). Then the
 // structural section block from the "Çiz" menu fills the copy buffer.
+// Last the two section windows are closed as the user closes them: each,
+// its picture not saved, asks whether to save it (the question kept as
+// section_render_close_question.png); Cancel keeps it, No lets it go.
 TEST_F(SectionDesktop, ASectionThroughADoorIsSeenFromACameraAndItsBlockIsCopiedScreenshot) {
   TevCopyShippedSymbols(dir_.Path());
   TevInstallQtPictures();
@@ -335,6 +339,26 @@ TEST_F(SectionDesktop, ASectionThroughADoorIsSeenFromACameraAndItsBlockIsCopiedS
     blocks.push_back(b);
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_EQ(blocks[0]->Segments().size(), 4u) << "the beam's cut outline";
+
+  // The windows closed by the user, the picture first.
+  ASSERT_EQ(renders.size(), 2u);
+  ASSERT_FALSE(renders[1]->View().Saved());
+  auto close = [](CTevRenderChild& child, int answer, QImage* question) {
+    return TevRunAnsweringBoxes([&child] { child.Window()->Close(); }, answer, question);
+  };
+  QImage question;
+  std::vector<QString> asked = close(*renders[1], QMessageBox::Cancel, &question);
+  ASSERT_EQ(asked.size(), 1u) << "the ray-cast section asks";
+  EXPECT_EQ(asked[0].toStdString(), "KESİT - 1 \n Kaydedilsin mi?");
+  ASSERT_EQ(renders.size(), 2u) << "Cancel keeps it";
+  TevSaveScreenshot(question, "section_render_close_question.png");
+  asked = close(*renders[1], QMessageBox::No, nullptr);
+  EXPECT_EQ(asked.size(), 1u);
+  ASSERT_EQ(renders.size(), 1u) << "No lets it go";
+  asked = close(*renders[0], QMessageBox::No, nullptr);
+  ASSERT_EQ(asked.size(), 1u) << "the section as lines asks too";
+  EXPECT_EQ(asked[0].toStdString(), "KESİT - 1 \n Kaydedilsin mi?");
+  EXPECT_TRUE(renders.empty());
 }
 
 }  // namespace section_desktop_test

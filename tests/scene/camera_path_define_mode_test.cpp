@@ -51,8 +51,9 @@ class PathRecording : public ModeTest {
     CTevGraphWindow& w = Ready();
     w.Aids().lockToNodes = 0;
     w.Drawing().Document()->header->snapMode = 0;
-    TevSetCameraViewOpener([this](int, const std::string& title) {
+    TevSetCameraViewOpener([this](int, TevCameraViewUse use, const std::string& title) {
       preview_ = Preview{{}, title, true, nullptr};
+      uses_.push_back(use);
       return std::make_unique<PreviewWindow>(preview_);
     });
   }
@@ -81,6 +82,7 @@ class PathRecording : public ModeTest {
   }
 
   Preview preview_;
+  std::vector<TevCameraViewUse> uses_;  // of every window opened
 };
 
 }  // namespace camera_path_define_mode_test
@@ -99,6 +101,7 @@ TEST_F(PathRecording, TheCameraStartsAtItsPlaceAndThePreviewLooksFromIt) {
   EXPECT_EQ(mode.cursorId, 24100);
   EXPECT_EQ(LastPrompt(), "Kamera yolu için noktaları verin.(Bitirmek için ENTER)");
   EXPECT_EQ(preview_.title, "Kamera Yolu - Şu Anki Görünüş");
+  EXPECT_EQ(uses_, std::vector<TevCameraViewUse>{TevCameraViewUse::Preview}) << "closes without asking";
   ASSERT_NE(mode.Camera(), nullptr);
   TevCameraPose pose = mode.Camera()->CameraPose();
   EXPECT_EQ(pose.x, 10);

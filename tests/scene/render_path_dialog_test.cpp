@@ -29,6 +29,7 @@ namespace render_path_dialog_test {
 struct Seen {
   int opened = 0;
   int lastKind = -1;
+  std::vector<TevCameraViewUse> uses;  // of every window opened
   std::vector<TevCameraPose> poses;
   std::vector<bool> keptScene;
   std::vector<std::string> titles;
@@ -72,9 +73,10 @@ class FakeView final : public TevCameraView {
 class RenderPath : public ViewTest {
  protected:
   RenderPath() {
-    TevSetCameraViewOpener([this](int kind, const std::string&) {
+    TevSetCameraViewOpener([this](int kind, TevCameraViewUse use, const std::string&) {
       ++seen_.opened;
       seen_.lastKind = kind;
+      seen_.uses.push_back(use);
       return std::make_unique<FakeView>(seen_);
     });
     path_ = std::make_unique<TEV_CAMERA_PATH_ENTITY>(&drawing_);
@@ -120,6 +122,7 @@ TEST_F(RenderPath, ThePreviewHoldsEachFrameForItsPeriodAndReusesItsWindow) {
   EXPECT_LT(now_ - start, 52 * 100 + 52 * 2 * 7);
   EXPECT_EQ(seen_.opened, 1);
   EXPECT_EQ(seen_.lastKind, 1) << "perspective lines";
+  EXPECT_EQ(seen_.uses, std::vector<TevCameraViewUse>{TevCameraViewUse::Animation}) << "closes without asking";
   ASSERT_EQ(seen_.poses.size(), 52u);
   EXPECT_EQ(seen_.poses.front().x, 0);
   EXPECT_EQ(seen_.poses.back().x, 30);
@@ -165,6 +168,7 @@ TEST_F(RenderPath, TheRenderWritesOneNumberedBmpAFrameBesideTheChosenFile) {
   std::unique_ptr<TevCameraView> window;
   TevAnimationRender done = TevRenderAnimation(*path_, 0, 4, "/out/WALKTHRU.BMP", window);
   EXPECT_EQ(seen_.lastKind, 0) << "ray cast";
+  EXPECT_EQ(seen_.uses, std::vector<TevCameraViewUse>{TevCameraViewUse::Animation}) << "closes without asking";
   EXPECT_EQ(done.frames, 4);
   EXPECT_EQ(done.written, 4);
   EXPECT_FALSE(done.stopped);

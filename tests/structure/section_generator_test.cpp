@@ -291,6 +291,7 @@ TEST_F(SectionGeneratorTest, AStyleNameThatLeavesTheHatchFolderGivesNoHatch) {
 // (6.1, 4.1) on side 0.
 struct SeenView {
   int opened = 0, kind = -1, casts = 0;
+  TevCameraViewUse use = TevCameraViewUse::Preview;
   std::string title;
   TevCameraPose pose;
   double elevation = -1;
@@ -322,9 +323,10 @@ class SectionViewFake final : public TevCameraView {
 
 TEST_F(SectionGeneratorTest, APerspectiveSectionLooksFromTheCameraTurnedWithTheModel) {
   SeenView seen;
-  TevSetCameraViewOpener([&seen](int kind, const std::string& title) {
+  TevSetCameraViewOpener([&seen](int kind, TevCameraViewUse use, const std::string& title) {
     ++seen.opened;
     seen.kind = kind;
+    seen.use = use;
     seen.title = title;
     return std::make_unique<SectionViewFake>(seen);
   });
@@ -345,6 +347,7 @@ TEST_F(SectionGeneratorTest, APerspectiveSectionLooksFromTheCameraTurnedWithTheM
     ASSERT_TRUE(g.Render(c.camera, 3.0, c.mode));
     EXPECT_EQ(seen.opened, 1);
     EXPECT_EQ(seen.kind, c.mode == 0 ? TEV_RENDER_RAY_CAST : TEV_RENDER_PERSPECTIVE_LINES);
+    EXPECT_EQ(seen.use, TevCameraViewUse::Render) << "a render's picture, asked about when it closes";
     EXPECT_EQ(seen.casts, c.mode == 0 ? 1 : 0) << "only the picture is ray-cast";
     EXPECT_EQ(seen.title, "KESİT - A");
     EXPECT_NEAR(seen.pose.x, 3.1, 1e-9);
@@ -379,7 +382,7 @@ TEST_F(SectionGeneratorTest, APerspectiveSectionLooksFromTheCameraTurnedWithTheM
 
 TEST_F(SectionGeneratorTest, APerspectiveSectionStoppedInItsCutOpensNoWindow) {
   int opened = 0;
-  TevSetCameraViewOpener([&opened](int, const std::string&) -> std::unique_ptr<TevCameraView> {
+  TevSetCameraViewOpener([&opened](int, TevCameraViewUse, const std::string&) -> std::unique_ptr<TevCameraView> {
     ++opened;
     return nullptr;
   });
