@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/column_foot_forces.h"
 #include "core/messages.h"
 #include "core/point_projection.h"
 #include "core/polygon_offset.h"
@@ -273,14 +274,12 @@ void TEV_FOUNDATION_ANALYZER::AddColumnLoads(TevGridNode* node, const TEV_COLUMN
   if (node->loaded) return;
   node->MakeLoads();
   const double degrees = hooks.columnAngle ? hooks.columnAngle(column) : column.planAngle;
-  const double a = degrees * 0.01745329252;
-  const double c = std::cos(a), s = std::sin(a);
   for (int i = 0; i < TEV_GRID_CASES; ++i) {
     if (i < 4 && !earthquake_) continue;
-    const double m3 = column.GetResult(3, i), m5 = column.GetResult(5, i);
-    node->vertical[i] = -column.GetResult(1, i);
-    node->momentX[i] = m3 * c - m5 * s;
-    node->momentY[i] = m5 * c + m3 * s;
+    const TevColumnFootForces foot = TevColumnFoot(column, i, degrees);
+    node->vertical[i] = foot.down;
+    node->momentX[i] = foot.aboutX;
+    node->momentY[i] = foot.aboutY;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/band_solver.h"
+#include "analysis/column_foot_forces.h"
 #include "analysis/matrix.h"
 #include "core/entity_outline.h"
 #include "model/entity_points.h"
@@ -137,9 +138,9 @@ void TEV_SINGULAR_FOUNDATION_ANALYZER::UnitLoadVector(double a, double b, double
   for (int i = 0; i < 12; ++i) f[i] = v[i] * a * b;
 }
 
-TEV_SINGULAR_FOUNDATION_ANALYZER::TEV_SINGULAR_FOUNDATION_ANALYZER(TEV_SINGULAR_FOUNDATION_ENTITY* footing_,
-                                                                   double fck)
-    : footing(footing_) {
+TEV_SINGULAR_FOUNDATION_ANALYZER::TEV_SINGULAR_FOUNDATION_ANALYZER(
+    TEV_SINGULAR_FOUNDATION_ENTITY* footing_, double fck, std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle)
+    : footing(footing_), columnAngle_(std::move(columnAngle)) {
   E = (10270 * std::sqrt(std::max(fck, 0.0)) + 140000) * 10;
   if (footing) t = (footing->heightAtSide + footing->heightAtColumn) * 0.5;
   ks_ = sfa::Materials().Double(TevMaterials::kAnalysis240);
@@ -213,12 +214,14 @@ bool TEV_SINGULAR_FOUNDATION_ANALYZER::BuildLoads() {
   const bool moments = settings.Byte(TevFootingDesign::kFlag24) != 0;
   const bool earthquake = settings.Byte(TevFootingDesign::kFlag25) != 0;
   const int32_t momentEq = NodeEquations(momentNodeI, momentNodeJ);
+  const double turn = (columnAngle_ ? columnAngle_(*column) : column->planAngle) - footing->planAngle;
   for (int c = 1; c <= loadCaseCount; ++c) {
-    // The column's compression (the frame stores tension positive) loads
-    // the plate downward.
-    const double p = earthquake || c > 4 ? -column->GetResult(1, c - 1) : 0;
-    const double m1 = moments ? column->GetResult(3, c - 1) : 0;
-    const double m2 = moments ? -column->GetResult(5, c - 1) : 0;
+    // The column's compression loads the plate downward; its moment about
+    // the footing's y turns ∂w/∂x, the one about x turns −∂w/∂y.
+    const TevColumnFootForces foot = TevColumnFoot(*column, c - 1, turn);
+    const double p = earthquake || c > 4 ? foot.down : 0;
+    const double m1 = moments ? foot.aboutY : 0;
+    const double m2 = moments ? foot.aboutX : 0;
     if (axialAtNearest) {
       *loads->At(momentEq, c) += p;
     } else {

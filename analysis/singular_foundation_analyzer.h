@@ -15,8 +15,10 @@
 //
 // The column's axial force is shared by the mesh nodes inside the inner
 // rectangle; a column smaller than one mesh cell with no node inside gives
-// it to the node nearest its centroid, which also takes the moments. A
-// column whose centroid lies outside the footing is not analysed.
+// it to the node nearest its centroid, which also takes the moments, turned
+// from the section's principal axes into the footing's: the moment about
+// +y on ∂w/∂x, the one about +x on −∂w/∂y (w down). A column whose
+// centroid lies outside the footing is not analysed.
 //
 // Design() stores the settlements at twelve perimeter points into the
 // footing's 12 x 14 table and hands the footing to the design hook (design
@@ -28,6 +30,7 @@
 
 #include "core/geometry2d.h"
 
+class TEV_COLUMN_ENTITY;
 class TEV_MATRIX;
 class TEV_SINGULAR_FOUNDATION_ENTITY;
 class TevBandProgress;
@@ -38,8 +41,11 @@ class TEV_SINGULAR_FOUNDATION_ANALYZER {
  public:
   static constexpr int32_t kNx = 16, kNy = 10;
 
-  // fck of the single-footing concrete (kgf/cm²) gives E.
-  TEV_SINGULAR_FOUNDATION_ANALYZER(TEV_SINGULAR_FOUNDATION_ENTITY* footing, double fck);
+  // fck of the single-footing concrete (kgf/cm²) gives E. `columnAngle`
+  // gives the principal angle (degrees) of the column's section, whose axes
+  // the frame's foot moments are about; the column's plan angle when absent.
+  TEV_SINGULAR_FOUNDATION_ANALYZER(TEV_SINGULAR_FOUNDATION_ENTITY* footing, double fck,
+                                   std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle = {});
   ~TEV_SINGULAR_FOUNDATION_ANALYZER();
   TEV_SINGULAR_FOUNDATION_ANALYZER(const TEV_SINGULAR_FOUNDATION_ANALYZER&) = delete;
   TEV_SINGULAR_FOUNDATION_ANALYZER& operator=(const TEV_SINGULAR_FOUNDATION_ANALYZER&) = delete;
@@ -113,6 +119,7 @@ class TEV_SINGULAR_FOUNDATION_ANALYZER {
  private:
   double ks_ = 2000;
   double angle_ = 0;  // radians
+  std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle_;
 };
 
 // Result rows 0..11: the plate corners and the points where the column

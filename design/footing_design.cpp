@@ -9,6 +9,7 @@
 #include "design/design_helpers.h"
 #include "design/materials.h"
 #include "design/section_design.h"
+#include "design/section_properties.h"
 #include "design/soil_pressure_checks.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
@@ -140,7 +141,7 @@ void TevDesignFootingBars(TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
 
 bool TevAnalyzeSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
                              TevBandProgress* progress) {
-  TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(&footing, TevFootingConcreteFck());
+  TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(&footing, TevFootingConcreteFck(), TevColumnPrincipalAngle);
   return analyzer.Design(
       [&presence](TEV_SINGULAR_FOUNDATION_ENTITY& f) {
         TevDesignSingleFooting(f);
@@ -167,7 +168,7 @@ void TevAnalyzeSingleFootings(const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>
 std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(TevDrawing& drawing, TevUserPolicy& policy) {
   for (TEV_SINGULAR_FOUNDATION_ENTITY* f : TevEntitiesOf<TEV_SINGULAR_FOUNDATION_ENTITY>(drawing.Entities())) {
     if (!f->Selected()) continue;
-    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(f, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(f, TevFootingConcreteFck(), TevColumnPrincipalAngle);
     if (std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer)) return view;
   }
   TevNotice notice;

@@ -8,8 +8,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "model/story.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"
+#include "tests/design/footing_shell_deck.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 #include "tests/support/temp_folder.h"
@@ -121,16 +120,17 @@ TEST_F(FootingAnalysis, TwoByTwoFootingSharesTheAxialForceOverFifteenNodes) {
 }
 
 TEST_F(FootingAnalysis, SettingsChooseWhatLoadsThePlate) {
-  // Case 1 (E1) carries P = 50, M1 = 5 and M2 = -(-3); case 5 the weight
-  // of 0.5 m of concrete and 1.0 m of fill above it (ELEVATION -1.0):
-  // (2.5 x 0.5 + 2.1 x 1.0) x 4 m² = 13.4 t.
+  // Case 1 (E1) carries P = 50 and, from a square column at plan angle 0,
+  // the moment about y (row 5, -3) on ∂w/∂x and the one about x (row 3, 5)
+  // on −∂w/∂y; case 5 the weight of 0.5 m of concrete and 1.0 m of fill
+  // above it (ELEVATION -1.0): (2.5 x 0.5 + 2.1 x 1.0) x 4 m² = 13.4 t.
   struct Case {
     const char* what;
     int moments, earthquake;
     double p1, m1, m2;
   } cases[] = {
-      {"both on", 1, 1, 50, 5, 3},
-      {"no earthquake: moments only", 1, 0, 0, 5, 3},
+      {"both on", 1, 1, 50, -3, 5},
+      {"no earthquake: moments only", 1, 0, 0, -3, 5},
       {"no moments: axial force only", 0, 1, 50, 0, 0},
   };
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
@@ -165,13 +165,15 @@ TEST_F(FootingAnalysis, SettingsChooseWhatLoadsThePlate) {
 TEST_F(FootingAnalysis, NearlyRigidFootingSettlesAndTiltsAsABlock) {
   // 2 x 2 m, 1.0 m deep, ks = 2000, P = 100 in Q: P / (ks A) = 0.0125 and
   // 25 t/m² under every point; with a moment M = 20 about either axis the
-  // edges take P / A ± 6 M / (B L²) = 40 and 10 t/m².
+  // edges take P / A ± 6 M / (B L²) = 40 and 10 t/m². The square column
+  // stores its moment about x in row 3 and about y in row 5: +20 about x
+  // presses the -y edge, +20 about y the +x edge.
   struct Case {
     const char* what;
     int row;       // the column's result row the moment is in (0: none)
     double sign;   // the moment as stored
     double tolerance;
-  } cases[] = {{"P alone", 0, 0, 0.03}, {"M along x", 3, 20, 0.05}, {"M along y", 5, 20, 0.05}};
+  } cases[] = {{"P alone", 0, 0, 0.03}, {"M about x", 3, 20, 0.05}, {"M about y", 5, 20, 0.05}};
   const double ks = 2000;
   double x = 0;
   for (const Case& c : cases) {
@@ -185,72 +187,18 @@ TEST_F(FootingAnalysis, NearlyRigidFootingSettlesAndTiltsAsABlock) {
     for (int row = 0; row < 12; ++row) {
       const double s = f->GetResult(row, kQ);
       double expected = 25;
-      if (c.row == 3 && row <= 3) expected = 10;
-      if (c.row == 3 && row >= 6 && row <= 9) expected = 40;
-      if (c.row == 5 && (row == 0 || row >= 9)) expected = 40;
-      if (c.row == 5 && (row >= 3 && row <= 6)) expected = 10;
-      if (c.row == 3 && (row == 4 || row == 5 || row == 10 || row == 11)) continue;  // at the column faces
-      if (c.row == 5 && (row == 1 || row == 2 || row == 7 || row == 8)) continue;
+      if (c.row == 5 && row <= 3) expected = 10;
+      if (c.row == 5 && row >= 6 && row <= 9) expected = 40;
+      if (c.row == 3 && (row == 0 || row >= 9)) expected = 10;
+      if (c.row == 3 && (row >= 3 && row <= 6)) expected = 40;
+      if (c.row == 5 && (row == 4 || row == 5 || row == 10 || row == 11)) continue;  // at the column faces
+      if (c.row == 3 && (row == 1 || row == 2 || row == 7 || row == 8)) continue;
       EXPECT_NEAR(s * ks, expected, c.tolerance * expected) << c.what << " row " << row;
       if (!c.row) {
         EXPECT_NEAR(s, 0.0125, 0.03 * 0.0125) << c.what << " row " << row;
       }
     }
   }
-}
-
-// The footing as CalculiX sees it: S8R shells of one mesh cell each on the
-// same node grid (with mid-side nodes), a spring under every node for the
-// soil (the row sums of the element's lumped area: 3/76 of the cell at a
-// corner, 16/76 at a mid-side), held in plane, the column's force shared
-// by the corner nodes within the column's box.
-std::string FootingDeck(double width, double length, double t, double e, double ks, double column, double p,
-                        int nx, int ny) {
-  const int sx = 2 * nx + 1, sy = 2 * ny + 1;
-  const double hx = width / (2 * nx), hy = length / (2 * ny);
-  auto id = [sx](int i, int j) { return j * sx + i + 1; };
-  auto exists = [](int i, int j) { return i % 2 == 0 || j % 2 == 0; };
-  std::ostringstream deck;
-  deck.precision(12);
-  deck << "*NODE, NSET=NALL\n";
-  for (int j = 0; j < sy; ++j)
-    for (int i = 0; i < sx; ++i)
-      if (exists(i, j)) deck << id(i, j) << ", " << i * hx - width / 2 << ", " << j * hy - length / 2 << ", 0\n";
-  deck << "*ELEMENT, TYPE=S8R, ELSET=EALL\n";
-  std::map<int, double> spring;
-  const double cell = 4 * hx * hy;
-  for (int ej = 0; ej < ny; ++ej)
-    for (int ei = 0; ei < nx; ++ei) {
-      const int i = 2 * ei, j = 2 * ej;
-      const int nodes[8] = {id(i, j),         id(i + 2, j),     id(i + 2, j + 2), id(i, j + 2),
-                            id(i + 1, j),     id(i + 2, j + 1), id(i + 1, j + 2), id(i, j + 1)};
-      deck << ej * nx + ei + 1;
-      for (int n = 0; n < 8; ++n) {
-        deck << ", " << nodes[n];
-        spring[nodes[n]] += ks * cell * (n < 4 ? 3.0 : 16.0) / 76;
-      }
-      deck << "\n";
-    }
-  // One spring set per stiffness.
-  std::map<double, std::vector<int>> bySpring;
-  for (const auto& [node, k] : spring) bySpring[std::round(k * 1e6) / 1e6].push_back(node);
-  int element = 100000, set = 0;
-  for (const auto& [k, nodes] : bySpring) {
-    deck << "*ELEMENT, TYPE=SPRING1, ELSET=ES" << ++set << "\n";
-    for (int node : nodes) deck << ++element << ", " << node << "\n";
-    deck << "*SPRING, ELSET=ES" << set << "\n3\n" << k << "\n";
-  }
-  std::vector<int> loaded;
-  for (int j = 0; j < sy; j += 2)
-    for (int i = 0; i < sx; i += 2)
-      if (std::fabs(i * hx - width / 2) <= column / 2 + 1e-9 && std::fabs(j * hy - length / 2) <= column / 2 + 1e-9)
-        loaded.push_back(id(i, j));
-  deck << "*MATERIAL, NAME=CONCRETE\n*ELASTIC\n" << e << ", 0.2\n"
-       << "*SHELL SECTION, ELSET=EALL, MATERIAL=CONCRETE\n" << t << "\n"
-       << "*BOUNDARY\nNALL, 1, 2\n*STEP\n*STATIC\n*CLOAD\n";
-  for (int node : loaded) deck << node << ", 3, " << -p / static_cast<double>(loaded.size()) << "\n";
-  deck << "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
-  return deck.str();
 }
 
 TEST_F(FootingAnalysis, SettlementFieldAgainstCalculixShellsOnSprings) {
@@ -266,7 +214,8 @@ TEST_F(FootingAnalysis, SettlementFieldAgainstCalculixShellsOnSprings) {
     f->Column()->SetResult(1, kQ, -100);
     TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
     ASSERT_TRUE(a.ShowDisplacements());
-    const TevCalculixRun run = TevRunCalculix(FootingDeck(c.width, c.length, c.t, Modulus(), 2000, 0.5, 100, 16, 10));
+    const TevCalculixRun run =
+        TevRunCalculix(TevFootingShellDeck(c.width, c.length, c.t, Modulus(), 2000, 0.5, 0.5, {{100, 0, 0}}, 16, 10));
     ASSERT_TRUE(run.ran) << run.message;
     const auto u = TevCalculixTable(run.dat, "displacements");
     double largest = 0;
@@ -275,7 +224,7 @@ TEST_F(FootingAnalysis, SettlementFieldAgainstCalculixShellsOnSprings) {
     double smallest = largest;
     for (int j = 0; j <= 10; ++j)
       for (int i = 0; i <= 16; ++i) {
-        const double expected = -u.at(j * 2 * 33 + 2 * i + 1)[2];
+        const double expected = -u.at(TevFootingShellNode(i, j, 16))[2];
         smallest = std::min(smallest, expected);
         EXPECT_NEAR(a.Settlement(i, j, kQ + 1), expected, 0.03 * largest) << c.width << " node " << i << ", " << j;
       }

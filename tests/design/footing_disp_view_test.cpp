@@ -24,13 +24,13 @@ namespace footing_disp_view_test {
 class FootingDispView : public FoundationGridFixture {
  protected:
   // A 2 x 2 m footing 0.5 deep named T1 under a 0.5 m column: 100 t in Q,
-  // a moment of 30 t·m in E1 that lifts one side, nothing in E2.
+  // a moment of 30 t·m about y in E1 that lifts the -x side, nothing in E2.
   std::unique_ptr<TevFootingDispView> View() {
     TEV_COLUMN_ENTITY* column = Column(0, 0, 0.5, 0.5);
     TEV_SINGULAR_FOUNDATION_ENTITY* footing = PlaceFooting(column, 2, 2, 0.5);
     footing->SetEntityId("T1");
     column->SetResult(1, 5, -100);
-    column->SetResult(3, 0, 30);
+    column->SetResult(5, 0, 30);
     TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(footing, TevFootingConcreteFck());
     std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer);
     EXPECT_NE(view, nullptr);

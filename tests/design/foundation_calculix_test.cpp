@@ -18,31 +18,21 @@ namespace foundation_calculix_test {
 constexpr double kLength = 24, kStep = 0.1, kSoil = 2000 * 1.0;  // k = ks x B, t/m²
 constexpr int kNodes = 241;
 
-// Fixed decimal points: ccx reads a spring constant without one as an
-// integer field.
-std::string Number(double v) {
-  std::ostringstream out;
-  out.setf(std::ios::fixed);
-  out.precision(6);
-  out << v;
-  return out.str();
-}
-
 std::string SpringBeamDeck(double modulus, double load) {
   std::ostringstream deck;
   deck << "*NODE, NSET=NALL\n";
-  for (int i = 0; i < kNodes; ++i) deck << i + 1 << ", " << Number(i * kStep) << ", 0.0, 0.0\n";
+  for (int i = 0; i < kNodes; ++i) deck << i + 1 << ", " << TevCalculixNumber(i * kStep) << ", 0.0, 0.0\n";
   deck << "*ELEMENT, TYPE=B31, ELSET=EBEAM\n";
   for (int e = 1; e < kNodes; ++e) deck << e << ", " << e << ", " << e + 1 << "\n";
   deck << "*ELEMENT, TYPE=SPRING1, ELSET=EINNER\n";
   for (int i = 2; i < kNodes; ++i) deck << 1000 + i << ", " << i << "\n";
   deck << "*ELEMENT, TYPE=SPRING1, ELSET=EENDS\n" << 1001 << ", 1\n" << 1000 + kNodes << ", " << kNodes << "\n";
-  deck << "*SPRING, ELSET=EINNER\n3\n" << Number(kSoil * kStep) << "\n";
-  deck << "*SPRING, ELSET=EENDS\n3\n" << Number(kSoil * kStep / 2) << "\n";
-  deck << "*MATERIAL, NAME=C16\n*ELASTIC\n" << Number(modulus) << ", 0.2\n"
+  deck << "*SPRING, ELSET=EINNER\n3\n" << TevCalculixNumber(kSoil * kStep) << "\n";
+  deck << "*SPRING, ELSET=EENDS\n3\n" << TevCalculixNumber(kSoil * kStep / 2) << "\n";
+  deck << "*MATERIAL, NAME=C16\n*ELASTIC\n" << TevCalculixNumber(modulus) << ", 0.2\n"
        << "*BEAM SECTION, ELSET=EBEAM, MATERIAL=C16, SECTION=RECT\n0.4, 0.5\n0.0, 0.0, 1.0\n"
        << "*BOUNDARY\nNALL, 2, 2\n1, 1, 1\n1, 4, 4\n"
-       << "*STEP\n*STATIC\n*CLOAD\n" << (kNodes + 1) / 2 << ", 3, " << Number(-load) << "\n"
+       << "*STEP\n*STATIC\n*CLOAD\n" << (kNodes + 1) / 2 << ", 3, " << TevCalculixNumber(-load) << "\n"
        << "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
   return deck.str();
 }

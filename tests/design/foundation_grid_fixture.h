@@ -18,13 +18,14 @@ class FoundationGridFixture : public StoryFixture {
   static TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
   static TevByteView FoundationBeams() { return TevStructSubView(TevSS(), TevStructSub::kFoundationBeam); }
 
-  TEV_FOUNDATION_ENTITY* Strip(double x0, double x1, double y = 0) {
+  TEV_FOUNDATION_ENTITY* Strip(double x0, double x1, double y = 0) { return Strip(x0, y, x1, y); }
+  TEV_FOUNDATION_ENTITY* Strip(double x0, double y0, double x1, double y1) {
     auto* f = new TEV_FOUNDATION_ENTITY(&Drawing(), TEV_TYPE_FOUNDATION);
     f->thickness = 0.5, f->delta = 0.25, f->height = 0.4;
     f->upperThickness = f->underThickness = 0.25;
     f->upperH1 = f->underH1 = 0.2;
     f->upperH2 = f->underH2 = 0.3;
-    return Place(f, x0, y, x1, y);
+    return Place(f, x0, y0, x1, y1);
   }
   // The member, its section set, from (x0, y0) to (x1, y1) on the story.
   TEV_FOUNDATION_ENTITY* Place(TEV_FOUNDATION_ENTITY* f, double x0, double y0, double x1, double y1) {

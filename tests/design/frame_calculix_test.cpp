@@ -29,6 +29,7 @@
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/column_entity.h"
+#include "tests/design/calculix_frame_settings.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/calculix.h"
 
@@ -208,57 +209,17 @@ class FrameDeck {
 };
 
 // The bending moments at the foot and the top of a column, EI times the
-// curvature of its sway along the member (component 0 in x, 1 in y): with
-// no load along it the moment runs straight and the shear is constant, so
-// the sway of a shear-deformable member is a cubic whose second derivative
-// is M / EI, whatever the shear strain adds. A least-squares cubic through
-// the evenly spaced joints gives it with its sign. (Read from the section's
-// stresses instead, the sign is lost, and an end read from two points on
-// either side of where the moment changes sign comes out wrong.)
+// curvature of its sway along the member (component 0 in x, 1 in y).
 std::pair<double, double> ColumnEndMoments(const std::vector<int>& line,
                                            const std::map<int, std::vector<double>>& sways, int component) {
-  // Normal equations of u(t) = c0 + c1 t + c2 t² + c3 t³, t from -1 (foot) to 1 (top).
-  double a[4][5] = {};
-  const size_t n = line.size();
-  for (size_t k = 0; k < n; ++k) {
-    const double t = 2.0 * static_cast<double>(k) / static_cast<double>(n - 1) - 1;
-    const double powers[4] = {1, t, t * t, t * t * t};
-    const double u = sways.at(line[k]).at(component);
-    for (int r = 0; r < 4; ++r) {
-      for (int q = 0; q < 4; ++q) a[r][q] += powers[r] * powers[q];
-      a[r][4] += powers[r] * u;
-    }
-  }
-  for (int p = 0; p < 4; ++p)
-    for (int r = p + 1; r < 4; ++r) {
-      const double f = a[r][p] / a[p][p];
-      for (int q = p; q < 5; ++q) a[r][q] -= f * a[p][q];
-    }
-  double c[4];
-  for (int r = 3; r >= 0; --r) {
-    c[r] = a[r][4];
-    for (int q = r + 1; q < 4; ++q) c[r] -= a[r][q] * c[q];
-    c[r] /= a[r][r];
-  }
-  // d²u/dz² = (2 / h)² (2 c2 + 6 c3 t).
-  const double ei = Modulus() * std::pow(kColumn, 4) / 12, scale = 4 / (kHeight * kHeight);
-  return {ei * scale * (2 * c[2] - 6 * c[3]), ei * scale * (2 * c[2] + 6 * c[3])};
+  const double ei = Modulus() * std::pow(kColumn, 4) / 12;
+  const auto [foot, top] = TevCalculixEndCurvatures(line, sways, component, kHeight);
+  return {ei * foot, ei * top};
 }
 
 class FrameCalculix : public StoryFixture {
  protected:
-  FrameCalculix() : savedSettings_(TevSS()) {
-    TevInstallDesignStages();
-    TevStructSubView(TevSS(), TevStructSub::kMaterials).SetByte(TevMaterials::kAnalysisFlag265, 1);  // shear on
-    TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 0);     // no beam torsion
-    TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 0);  // nor column torsion
-    for (int i = 0; i < 3; ++i) {
-      Story(i).SetHeight(kHeight);
-      for (double& p : Story(i).parameters) p = 0;
-    }
-    project_.UpdateElevations();
-    project_.analysisMethod = 0;
-  }
+  FrameCalculix() : savedSettings_(TevSS()) { TevSetFrameAsCalculixHasIt(project_, kHeight); }
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
   // Stories 0 (top) and 1 (ground) of the project; the ground story's

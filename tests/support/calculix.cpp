@@ -36,6 +36,14 @@ int RunCcx(const std::filesystem::path& folder) {
 
 }  // namespace
 
+std::string TevCalculixNumber(double value) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(9);
+  out << value;
+  return out.str();
+}
+
 TevCalculixRun TevRunCalculix(const std::string& deck) {
   TevCalculixRun run;
   std::string pattern = (std::filesystem::temp_directory_path() / "tev-ccx-XXXXXX").string();
@@ -54,7 +62,8 @@ TevCalculixRun TevRunCalculix(const std::string& deck) {
   return run;
 }
 
-std::map<int, std::vector<double>> TevCalculixTable(const std::string& dat, const std::string& heading) {
+std::map<int, std::vector<double>> TevCalculixTable(const std::string& dat, const std::string& heading,
+                                                    int occurrence) {
   std::map<int, std::vector<double>> rows;
   std::istringstream in(dat);
   std::string line;
@@ -63,7 +72,7 @@ std::map<int, std::vector<double>> TevCalculixTable(const std::string& dat, cons
   while (std::getline(in, line)) {
     const size_t first = line.find_first_not_of(' ');
     if (!inside) {
-      inside = first != std::string::npos && line.compare(first, heading.size(), heading) == 0;
+      inside = first != std::string::npos && line.compare(first, heading.size(), heading) == 0 && occurrence-- == 0;
       continue;
     }
     if (first == std::string::npos) {
@@ -78,4 +87,36 @@ std::map<int, std::vector<double>> TevCalculixTable(const std::string& dat, cons
     seen_row = true;
   }
   return rows;
+}
+
+std::pair<double, double> TevCalculixEndCurvatures(const std::vector<int>& line,
+                                                   const std::map<int, std::vector<double>>& displacements,
+                                                   int component, double length) {
+  // Normal equations of u(t) = c0 + c1 t + c2 t² + c3 t³, t from -1 (first
+  // joint) to 1 (last).
+  double a[4][5] = {};
+  const size_t n = line.size();
+  for (size_t k = 0; k < n; ++k) {
+    const double t = 2.0 * static_cast<double>(k) / static_cast<double>(n - 1) - 1;
+    const double powers[4] = {1, t, t * t, t * t * t};
+    const double u = displacements.at(line[k]).at(component);
+    for (int r = 0; r < 4; ++r) {
+      for (int q = 0; q < 4; ++q) a[r][q] += powers[r] * powers[q];
+      a[r][4] += powers[r] * u;
+    }
+  }
+  for (int p = 0; p < 4; ++p)
+    for (int r = p + 1; r < 4; ++r) {
+      const double f = a[r][p] / a[p][p];
+      for (int q = p; q < 5; ++q) a[r][q] -= f * a[p][q];
+    }
+  double c[4];
+  for (int r = 3; r >= 0; --r) {
+    c[r] = a[r][4];
+    for (int q = r + 1; q < 4; ++q) c[r] -= a[r][q] * c[q];
+    c[r] /= a[r][r];
+  }
+  // d²u/ds² = (2 / length)² (2 c2 + 6 c3 t).
+  const double scale = 4 / (length * length);
+  return {scale * (2 * c[2] - 6 * c[3]), scale * (2 * c[2] + 6 * c[3])};
 }
