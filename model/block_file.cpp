@@ -10,6 +10,7 @@
 #include "model/entity_dependents.h"
 #include "model/entity.h"
 #include "model/entity_registry.h"
+#include "model/entity_transfer.h"
 #include "model/entity_walk.h"
 #include "model/user_policy.h"
 
@@ -20,7 +21,7 @@ bool TevWriteBlockFile(const TevCopyBuffer& buffer, const std::string& path, Tev
   const GeoPoint2& base = buffer.BasePoint();
   std::vector<TEV_ENTITY*> copies;
   for (const TEV_ENTITY* entity : TevEntities(buffer.Drawing().Entities()))
-    if (TEV_ENTITY* copy = entity->Clone()) copies.push_back(copy);  // null: a kind that cannot be copied
+    if (TEV_ENTITY* copy = TevCopyFor(*entity, nullptr)) copies.push_back(copy);  // null: a kind that cannot be copied
   TevTransformCarried(copies, GeoAffine2::Translation(-base.x, -base.y));
   for (TEV_ENTITY* copy : copies) {
     copy->ComputeExtents();  // the box the record holds goes along

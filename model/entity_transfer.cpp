@@ -9,17 +9,35 @@
 #include "model/node_references.h"
 #include "model/regeneration.h"
 
+TEV_ENTITY* TevCopyFor(const TEV_ENTITY& entity, TevDrawing* target) {
+  TevDrawing* source = entity.drawing;
+  if (!source) return entity.Clone();
+  int32_t before[TEV_NAME_COUNTER_COUNT];
+  for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) before[i] = source->NamingCounter(i);
+  TEV_ENTITY* copy = entity.Clone();
+  for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) {
+    int32_t taken = source->NamingCounter(i) - before[i];
+    source->SetNamingCounter(i, before[i]);
+    if (target) target->SetNamingCounter(i, target->NamingCounter(i) + taken);
+  }
+  return copy;
+}
+
 std::vector<TEV_ENTITY*> TevEntityTransfer::Run(const std::vector<const TEV_ENTITY*>& entities) {
   for (const TEV_ENTITY* entity : entities) sources_.insert(entity->handle);
   for (const TEV_ENTITY* entity : entities) MapNodes(*entity);
   std::vector<TEV_ENTITY*> added, duplicates;
   for (const TEV_ENTITY* entity : entities) {
+    int32_t counters[TEV_NAME_COUNTER_COUNT];
+    for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) counters[i] = target_.NamingCounter(i);
     TEV_ENTITY* copy = MakeCopy(*entity);
     TEV_ENTITY* kept = copy->AddToDrawing(&target_);
     handles_[entity->handle] = kept->handle;
     if (kept == copy) {
       added.push_back(copy);
     } else {
+      // A copy refused takes no name in the target.
+      for (int i = 0; i < TEV_NAME_COUNTER_COUNT; ++i) target_.SetNamingCounter(i, counters[i]);
       duplicates.push_back(kept);
       delete copy;
     }
@@ -66,7 +84,7 @@ void TevEntityTransfer::MapNodes(const TEV_ENTITY& entity) {
 }
 
 TEV_ENTITY* TevEntityTransfer::MakeCopy(const TEV_ENTITY& entity) {
-  TEV_ENTITY* copy = entity.Clone();
+  TEV_ENTITY* copy = TevCopyFor(entity, &target_);
   copy->drawing = &target_;
   copy->AssignHandle();
   // A number of no copied node would name some other node of the target.

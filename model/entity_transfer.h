@@ -23,6 +23,13 @@ class TEV_NODE;
 class TevDrawing;
 class TevEditTransaction;
 
+// A copy of the entity that is to stand in target (null: in no drawing, as
+// a file's record): made by its Clone with the naming counters of the
+// entity's own drawing left as they were. A clone that takes a name as a
+// new entity would (a door's) takes it in target, whose counters move on
+// as drawing it there would move them.
+TEV_ENTITY* TevCopyFor(const TEV_ENTITY& entity, TevDrawing* target);
+
 class TevEntityTransfer {
  public:
   // edit: the open edit of the target that records the transfer, or null.
