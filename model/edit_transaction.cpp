@@ -153,6 +153,14 @@ void TevEditTransaction::Erase(TEV_ENTITY& entity) {
       if (TEV_ENTITY* other = drawing_.GetEntityById(handle); other && !entityRecords_.count(handle))
         related.push_back(other);
   if (!related.empty()) Change(related);
+  // The links to it go in the same step: a link to nothing would be
+  // written with them and dropped when the file is read back.
+  for (const auto* handles : {&entity.parents, &entity.children})
+    for (int32_t handle : *handles)
+      if (TEV_ENTITY* other = drawing_.GetEntityById(handle); other && other != &entity) {
+        other->RemoveChild(&entity);
+        other->RemoveParent(&entity);
+      }
   auto it = entityRecords_.find(entity.handle);
   if (it != entityRecords_.end())
     NoteGone(goneEntities_, step_->entities[it->second].place[TEV_EDIT_BEFORE]);

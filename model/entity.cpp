@@ -275,7 +275,8 @@ TEV_NODE* TEV_ENTITY::GetNode(int index) const {
 }
 
 int TEV_ENTITY::PurgeMissingNodes() {
-  auto missing = [&](int32_t id) { return !drawing || !drawing->GetNodeById(id); };
+  // 0 is an empty slot, no link: it stays, as the record wrote it.
+  auto missing = [&](int32_t id) { return id != 0 && (!drawing || !drawing->GetNodeById(id)); };
   nodeIds.erase(std::remove_if(nodeIds.begin(), nodeIds.end(), missing), nodeIds.end());
   return static_cast<int>(nodeIds.size());
 }

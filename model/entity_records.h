@@ -8,8 +8,9 @@
 template <typename Kind>
 void TevWriteEntityRecords(const Kind& entity, TEV_FILE* file, GPD_FILE* gpd) {
   if (file && entity.WriteCommon(*file)) entity.WriteRecord(*file);
-  if (gpd) {
-    const char* name = gpd->BeginEntity(entity);
+  // A kind without a keyword record writes nothing there: keys outside a
+  // record would be read as the next record's.
+  if (const char* name = gpd ? gpd->BeginEntity(entity) : nullptr) {
     entity.WriteGpdCommon(*gpd);
     entity.WriteGpdRecord(*gpd);
     gpd->EndEntity(name);

@@ -59,7 +59,9 @@ void TEV_AXIS_ENTITY::StretchToBorder() {
     SetPointXY(found++, p.x, p.y);
     planAngle = TevLineAngle(X[0], Y[0], X[1], Y[1]);
   }
-  appliedLeftDelta = appliedRightDelta = 0;
+  // An axis the border misses keeps its points, and with them the
+  // lengthening they already hold.
+  if (found > 0) appliedLeftDelta = appliedRightDelta = 0;
 }
 
 void TEV_AXIS_ENTITY::Lengthen(double angle) {
