@@ -56,7 +56,9 @@ void TEV_RENDER_ENGINE::AddSun() {
   double azimuth = settings.Double(TevSettings3D::SunAzimuth) * kDegree;
   double elevation = settings.Double(TevSettings3D::SunElevation) * kDegree;
   double distance = 10000;
-  if (kind_ == TEV_RENDER_OPENGL) distance = 200, elevation = -elevation;
+  // OpenGL attenuates with the distance; its sun stands nearer, above the
+  // ground as the ray caster's does.
+  if (kind_ == TEV_RENDER_OPENGL) distance = 200;
   TevRenderLight sun;
   sun.kind = 0;
   sun.position = {distance * std::cos(azimuth) * std::cos(elevation),

@@ -120,8 +120,8 @@ class TEV_RENDER_ENGINE final : public TevTextureSource, public TevRayPictureSou
   TevRenderScene scene_;
   bool collected_ = false;
   bool prepared_ = false;
-  // The OpenGL preparation's normals turned to the eye, one a face in the
-  // order of the scene.
+  // The OpenGL preparation's plane normals, one a face in the order of the
+  // scene; each frame turns them to the camera.
   std::vector<GeoVector3> glNormals_;
   bool cancelled_ = false;
   TevRayShading shading_;

@@ -57,7 +57,8 @@ bool TEV_RENDER_ENGINE::RenderOpenGL(bool first, const TevProject* project, TevI
 
 void TEV_RENDER_ENGINE::PrepareGLFaces() {
   std::vector<GeoPoint2> projected;
-  // A normal for every face, in the order of the scene, left out or not.
+  // A plane normal for every face, in the order of the scene, left out or
+  // not; each frame turns it to the camera.
   glNormals_.clear();
   for (auto& object : scene_.Objects())
     for (auto& group : object->groups)
@@ -83,8 +84,7 @@ void TEV_RENDER_ENGINE::PrepareGLFaces() {
           if (convex) face->simple = true;
           else face->tessellate = true;
         }
-        bool away = RenderGlDot(face->vertices[0], n) > 1e-7;
-        facing = away ? GeoVector3{-n.x, -n.y, -n.z} : n;
+        facing = n;
         if (face->texture && !face->texture->failed) {
           TevRenderTextureFrame& frame = face->EditFrame();
           TevRenderNormalize3(&frame.u);
@@ -192,11 +192,17 @@ void RenderGlDrawFace(RenderGlFrameState& state, const TevRenderGroup& group, Te
   gluTessEndPolygon(state.tess);
 }
 
-// The normal prepared for the k-th face of the scene; none for a face added
-// after the preparation.
-const GeoVector3& RenderGlFacing(const std::vector<GeoVector3>& normals, size_t k) {
-  static const GeoVector3 none{0, 0, 0};
-  return k < normals.size() ? normals[k] : none;
+// The normal of the k-th face of the scene turned to the side of its plane
+// the camera is on, so that a face is lit as the side seen faces the light
+// (as the ray caster lights it); none for a face added after the
+// preparation.
+GeoVector3 RenderGlFacing(const std::vector<GeoVector3>& normals, size_t k, const TevRenderFace& face,
+                          const GeoPoint3& eye) {
+  if (k >= normals.size() || face.vertices.empty()) return {0, 0, 0};
+  const GeoVector3& n = normals[k];
+  const GeoPoint3& v = face.vertices[0];
+  GeoVector3 toFace{v.x - eye.x, v.y - eye.y, v.z - eye.z};
+  return RenderGlDot(toFace, n) > 1e-7 ? GeoVector3{-n.x, -n.y, -n.z} : n;
 }
 
 }  // namespace
@@ -342,10 +348,10 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
       for (auto& object : scene_.Objects())
         for (auto& group : object->groups)
           for (auto& face : group->faces) {
-            const GeoVector3& facing = RenderGlFacing(glNormals_, k++);
+            size_t index = k++;
             if (face->number == -1) continue;
             const TevTexture* own = face->texture && !face->texture->failed ? face->texture : nullptr;
-            if (own == pass) RenderGlDrawFace(state, *group, *face, facing);
+            if (own == pass) RenderGlDrawFace(state, *group, *face, RenderGlFacing(glNormals_, index, *face, eye));
           }
     }
   } else {
@@ -353,8 +359,8 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
     for (auto& object : scene_.Objects())
       for (auto& group : object->groups) {
         for (auto& face : group->faces) {
-          const GeoVector3& facing = RenderGlFacing(glNormals_, k++);
-          if (face->number != -1) RenderGlDrawFace(state, *group, *face, facing);
+          size_t index = k++;
+          if (face->number != -1) RenderGlDrawFace(state, *group, *face, RenderGlFacing(glNormals_, index, *face, eye));
         }
         if (displayMode != 2 && !group->Lines().empty()) {
           glColor3ub(group->lineRed, group->lineGreen, group->lineBlue);

@@ -171,7 +171,7 @@ TEST_F(RenderEngineTest, TheSunComesFirstExceptAtNight) {
   EXPECT_DOUBLE_EQ(sun.intensity, 1e10);
   EXPECT_DOUBLE_EQ(sun.red, 0.9);
   TEV_RENDER_ENGINE gl(TEV_RENDER_OPENGL);
-  EXPECT_NEAR(gl.Lights()[0].position.z, -100, 1e-6) << "OpenGL: 200 m away, the elevation turned over";
+  EXPECT_NEAR(gl.Lights()[0].position.z, 100, 1e-6) << "OpenGL: 200 m away, above the ground all the same";
   settings.SetFlag(TevSettings3D::Night, true);
   TEV_RENDER_ENGINE night(TEV_RENDER_OPENGL);
   EXPECT_TRUE(night.Lights().empty());
