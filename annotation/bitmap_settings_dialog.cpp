@@ -8,6 +8,7 @@
 #include "core/typed_number.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 
 namespace {
@@ -69,7 +70,7 @@ void CTevBitmapSettingsDialog::ChooseFile(TevDialogWindow& window) {
   TevLoadStringId(spec.filter, TEV_STR_BMP_FILTER);
   spec.defaultExtension = "BMP";
   std::string path;
-  if (!TevUI().ChooseFile(spec, &path) || path.empty()) return;
+  if (!TevChooseFile(spec, &path) || path.empty()) return;
   if (path.size() > TEV_BITMAP_SETTINGS_PATH_MAX) {
     TevMessageBoxIdEx(window.Handle(), TEV_STR_BITMAP_PATH_TOO_LONG, TEV_MB_OK | TEV_MB_ICONWARNING);
     return;

@@ -14,7 +14,7 @@
 #include "model/undo_action.h"
 #include "model/user_policy.h"
 #include "platform/canvas.h"
-#include "platform/user_interface.h"
+#include "platform/file_dialog_folders.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
 
@@ -76,7 +76,7 @@ void TEV_IMPORT_TEXT::Begin() {
   TevLoadStringId(spec.filter, TEV_STR_IMPORT_FILE_FILTER);
   spec.defaultExtension = "TXT";
   std::string path;
-  if (!TevUI().ChooseFile(spec, &path)) {
+  if (!TevChooseFile(spec, &path)) {
     finished = true;
     return;
   }

@@ -1,7 +1,7 @@
 #include "core/save_file_dialog.h"
 
 #include "core/messages.h"
-#include "platform/user_interface.h"
+#include "platform/file_dialog_folders.h"
 
 bool TevAskSaveFile(int titleId, int filterId, const std::string& extension, std::string* path) {
   TevFileDialogSpec spec;
@@ -9,5 +9,5 @@ bool TevAskSaveFile(int titleId, int filterId, const std::string& extension, std
   TevLoadStringId(spec.title, titleId);
   TevLoadStringId(spec.filter, filterId);
   spec.defaultExtension = extension;
-  return TevUI().ChooseFile(spec, path);
+  return TevChooseFile(spec, path);
 }

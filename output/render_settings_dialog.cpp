@@ -12,6 +12,7 @@
 #include "output/opengl_settings_dialog.h"
 #include "output/render_scene.h"
 #include "platform/list_controls.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 
 namespace {
@@ -136,7 +137,7 @@ void CTevRenderSettingsDialog::ChooseSky() {
   spec.defaultExtension = "BMP";
   std::string path;
   TevByteView s = TevGS().View3D();
-  if (TevUI().ChooseFile(spec, &path)) {
+  if (TevChooseFile(spec, &path)) {
     // A path cut to its field would name another file: refused whole.
     if (path.size() >= TEV_SKY_PATH_BYTES) {
       std::string text;

@@ -11,6 +11,7 @@
 #include "model/story.h"
 #include "model/user_policy.h"
 #include "output/render_settings_dialog.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
@@ -104,7 +105,7 @@ void CTevRenderPathDialog::OnOK(TevDialogWindow& window) {
   TevLoadStringId(spec.filter, TEV_STR_BMP_FILTER);
   spec.defaultExtension = "BMP";
   std::string chosen;
-  if (TevUI().ChooseFile(spec, &chosen) && !chosen.empty()) {
+  if (TevChooseFile(spec, &chosen) && !chosen.empty()) {
     TevUI().ProcessTaskEvents();  // the screen painted before the long run
     render_ = TevRenderAnimation(path_, elevation_, TevGS().View3D().Int(F::PathFrames), chosen, animationWindow_);
     if (!render_.failedFile.empty())

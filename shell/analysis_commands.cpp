@@ -25,6 +25,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/key_state.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
@@ -245,7 +246,7 @@ void TevExportSap90Command(TevAnalysisContext& context) {
   TevLoadStringId(spec.title, TEV_STR_SAP90_TITLE);
   TevLoadStringId(spec.filter, TEV_STR_SAP90_FILTER);
   std::string path;
-  if (TevUI().ChooseFile(spec, &path)) TevRunSap90Export(context, path);
+  if (TevChooseFile(spec, &path)) TevRunSap90Export(context, path);
 }
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app) {

@@ -1,6 +1,6 @@
 // The frame's file commands: projects, general drawings, pictures, settings
-// files and keyword files. Paths come from TevUI().ChooseFile, and the
-// folder of the chosen file becomes the current one.
+// files and keyword files. Paths come from TevChooseFile, and the folder of
+// a file chosen in any dialog becomes the current one.
 //
 // Opening a project first finishes a save a kill broke off (the project's
 // own load does), then reads the project and its settings aside
@@ -21,6 +21,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/stored_settings.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 #include "shell/document_windows.h"
 #include "shell/main_frame.h"
@@ -58,21 +59,15 @@ constexpr FileDialog kSaveSettings{true, "SET", 21840, 21860};
 constexpr FileDialog kOpenGpd{false, "GPD", 24100, 24120};
 constexpr FileDialog kSaveGpd{true, "GPD", 24100, 24110};
 
-// False when cancelled. The dialog opens in the folder given; the folder
-// of the chosen file becomes the current one, which the settings file keeps
-// as the working folder at exit.
-bool Ask(const FileDialog& dialog, const std::string& startFolder, std::string* path) {
+// False when cancelled. The dialog opens where every file dialog does
+// (FileDialogFolder).
+bool Ask(const FileDialog& dialog, std::string* path) {
   TevFileDialogSpec spec;
   spec.save = dialog.save;
-  spec.folder = startFolder;
   TevLoadStringId(spec.title, dialog.title);
   TevLoadStringId(spec.filter, dialog.filter);
   spec.defaultExtension = dialog.extension;
-  if (!TevUI().ChooseFile(spec, path) || path->empty()) return false;
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::path(*path).parent_path();
-  if (!folder.empty()) std::filesystem::current_path(folder, ec);
-  return true;
+  return TevChooseFile(spec, path);
 }
 
 }  // namespace
@@ -94,6 +89,14 @@ std::string CTevMainFrame::FileDialogFolder() const {
   std::filesystem::path current = std::filesystem::current_path(ec);
   if (ec || std::filesystem::equivalent(current, app_.ProgramDirectory(), ec)) return {};
   return current.string();
+}
+
+// The folder of the chosen file becomes the current one, which the
+// settings file keeps as the working folder at exit.
+void CTevMainFrame::FileChosen(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::current_path(folder, ec);
 }
 
 bool CTevMainFrame::ChildMaximised() const {
@@ -160,7 +163,7 @@ void CTevMainFrame::StartNewProject() {
 
 void CTevMainFrame::OnLoadProject() {
   std::string path;
-  if (Ask(kOpenProject, FileDialogFolder(), &path)) LoadProjectFile(path, true);
+  if (Ask(kOpenProject, &path)) LoadProjectFile(path, true);
   TevShowPromptText("");
 }
 
@@ -249,7 +252,7 @@ bool CTevMainFrame::OnSaveProject() {
 bool CTevMainFrame::OnSaveProjectAs() {
   TevProject* project = CurrentProject();
   std::string path;
-  if (!project || !Ask(kSaveProject, FileDialogFolder(), &path)) return false;
+  if (!project || !Ask(kSaveProject, &path)) return false;
   std::string previous = project->FilePath();
   project->SetFilePath(path);
   bool cancelled = false;
@@ -281,21 +284,21 @@ void CTevMainFrame::OnNewGeneralDrawing() { NewGeneralDrawingWindow("2D"); }
 void CTevMainFrame::OnLoadGeneralDrawing() {
   std::string path;
   CTevDocumentWindows* windows = app_.DocumentWindows();
-  if (windows && Ask(kOpenGeneralDrawing, FileDialogFolder(), &path))
+  if (windows && Ask(kOpenGeneralDrawing, &path))
     windows->OpenGeneralDrawing(path, ChildMaximised());
 }
 
 void CTevMainFrame::OnLoadBmp() {
   std::string path;
   CTevDocumentWindows* windows = app_.DocumentWindows();
-  if (windows && Ask(kOpenBmp, FileDialogFolder(), &path)) windows->OpenPicture(path, ChildMaximised());
+  if (windows && Ask(kOpenBmp, &path)) windows->OpenPicture(path, ChildMaximised());
 }
 
 // -- settings and keyword files
 
 void CTevMainFrame::OnLoadSettings() {
   std::string path;
-  if (!Ask(kOpenSettings, FileDialogFolder(), &path) || !app_.ReadSettingsFile(path, false, true)) return;
+  if (!Ask(kOpenSettings, &path) || !app_.ReadSettingsFile(path, false, true)) return;
   std::string text;
   TevFormatStringId(text, kSettingsLoaded, path.c_str());
   TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
@@ -303,12 +306,12 @@ void CTevMainFrame::OnLoadSettings() {
 
 void CTevMainFrame::OnSaveSettings() {
   std::string path;
-  if (Ask(kSaveSettings, FileDialogFolder(), &path)) app_.WriteSettingsFile(path, false, true);
+  if (Ask(kSaveSettings, &path)) app_.WriteSettingsFile(path, false, true);
 }
 
 void CTevMainFrame::OnLoadGpd() {
   std::string path;
-  if (!Ask(kOpenGpd, FileDialogFolder(), &path)) return;
+  if (!Ask(kOpenGpd, &path)) return;
   if (app_.Project()) {
     OnCloseProject();
     if (app_.Project()) return;
@@ -323,5 +326,5 @@ void CTevMainFrame::OnLoadGpd() {
 void CTevMainFrame::OnSaveGpd() {
   std::string path;
   TevProject* project = CurrentProject();
-  if (project && Ask(kSaveGpd, FileDialogFolder(), &path)) TevSaveGpdFile(*project, path, TevMessageBoxes());  // reports a failure
+  if (project && Ask(kSaveGpd, &path)) TevSaveGpdFile(*project, path, TevMessageBoxes());  // reports a failure
 }

@@ -17,6 +17,7 @@
 #include "model/general_settings.h"
 #include "model/project.h"
 #include "model/program_settings.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/resource_script.h"
 #include "scene/camera_view.h"
 #include "shell/hidden_prompt.h"
@@ -80,6 +81,7 @@ CTevMainFrame::~CTevMainFrame() {
     TevSetPromptSink(nullptr);
     TevSetEntityInfoSink(nullptr);
     TevSetCameraViewOpener(nullptr);
+    TevSetFileDialogFolders({});
   }
   // Children that outlive the frame must not reach back into it.
   for (CTevMDIChild* child : std::vector<CTevMDIChild*>(children_)) RemoveChild(child);
@@ -109,6 +111,8 @@ bool CTevMainFrame::Create(TevWindowFactory& factory) {
   // Prompt texts of the whole program come to the prompt line.
   TevSetPromptSink([this](const std::string& text) { SetPromptText(text); });
   TevSetEntityInfoSink([this](const std::string& text) { SetEntityInfoText(text); });
+  TevSetFileDialogFolders({[this] { return FileDialogFolder(); },
+                           [this](const std::string& path) { FileChosen(path); }});
   clock_ = TevAutoSaveClock();
   window_->StartTimer(TEV_FRAME_TIMER_PERIOD);
   UpdateTitle();

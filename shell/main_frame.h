@@ -183,6 +183,8 @@ class CTevMainFrame final : public TevFrameHandler, public TevModeFrame, public 
   // Where the file dialogs open: the project's folder, else the folder of
   // the last file chosen; empty (the desktop's choice) at a first start.
   std::string FileDialogFolder() const;
+  // Every file dialog's choice: its folder becomes the current one.
+  void FileChosen(const std::string& path);
   // The open project as the model holds it; null without one.
   TevProject* CurrentProject() const;
   // The frame hears of the changes of every drawing its windows show

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "model/pen_file.h"
 #include "model/program_settings.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/system_colors.h"
 
 namespace {
@@ -117,14 +118,14 @@ void CTevPenThicknessDialog::OnOK(TevDialogWindow& window) {
 
 void CTevPenThicknessDialog::OnSavePens(TevDialogWindow& window) {
   std::string path;
-  if (!TevUI().ChooseFile(PenFileDialog(true), &path)) return;
+  if (!TevChooseFile(PenFileDialog(true), &path)) return;
   if (!TevWritePenFile(path, preview_.widths))
     TevMessageBoxIdEx(window.Handle(), TEV_STR_CANNOT_OPEN_FILE, TEV_MB_OK | TEV_MB_ICONINFORMATION);
 }
 
 void CTevPenThicknessDialog::OnLoadPens(TevDialogWindow& window) {
   std::string path;
-  if (!TevUI().ChooseFile(PenFileDialog(false), &path)) return;
+  if (!TevChooseFile(PenFileDialog(false), &path)) return;
   switch (TevReadPenFile(path, &preview_.widths)) {
     case TevPenFileResult::Ok: window.RedrawItem(TEV_IDC_PEN_PREVIEW); break;
     case TevPenFileResult::NotAPenFile:

@@ -5,6 +5,7 @@
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "platform/file_dialog_folders.h"
 #include "platform/user_interface.h"
 #include "scene/light_source_entity.h"
 #include "shell/main_frame.h"
@@ -118,7 +119,7 @@ bool CTevRenderChild::OnSaveAsBmp() {
   spec.defaultExtension = "BMP";
   std::string path;
   bool written = false;
-  if (TevUI().ChooseFile(spec, &path) && !path.empty()) {
+  if (TevChooseFile(spec, &path) && !path.empty()) {
     std::string error;
     written = view_->WriteBmp(path, &error);
     if (!written) TevTellFileFailure(TevMessageBoxes(), TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, error);

@@ -12,7 +12,7 @@
 #include "model/entity.h"
 #include "model/entity_kind.h"
 #include "model/entity_registry.h"
-#include "platform/user_interface.h"
+#include "platform/file_dialog_folders.h"
 #include "tools/tool_prompts.h"
 #include "view/graph_window.h"
 #include "view/mode_factory.h"
@@ -106,7 +106,7 @@ void TEV_COPY_MODE::FirstPoint() {
   TevLoadStringId(spec.filter, TEV_STR_BLOCK_FILE_FILTER);
   spec.defaultExtension = "BLK";
   std::string path;
-  if (TevUI().ChooseFile(spec, &path)) TevWriteBlockFile(buffer, path, View()->UserPolicy());
+  if (TevChooseFile(spec, &path)) TevWriteBlockFile(buffer, path, View()->UserPolicy());
 }
 
 void TEV_COPY_MODE::RightButton() {

@@ -16,7 +16,7 @@
 #include "model/undo_action.h"
 #include "model/user_policy.h"
 #include "platform/canvas.h"
-#include "platform/user_interface.h"
+#include "platform/file_dialog_folders.h"
 #include "tools/copy_mode.h"
 #include "tools/drag_hiding.h"
 #include "tools/tool_prompts.h"
@@ -63,7 +63,7 @@ void TEV_PASTE_MODE::BeginEntities() {
     std::string path;
     // A cancelled dialog keeps what the buffer held: nothing was chosen
     // to replace it.
-    if (!TevUI().ChooseFile(spec, &path)) {
+    if (!TevChooseFile(spec, &path)) {
       finished = true;
       return;
     }

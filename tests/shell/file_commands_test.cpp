@@ -27,6 +27,8 @@
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
 #include "tests/support/bmp_builder.h"
+#include "view/dxf_dialog.h"
+#include "view/dxf_file.h"
 #include "view/graph_window.h"
 #include "view/story_windows.h"
 
@@ -184,6 +186,31 @@ TEST_F(FileCommandsTest, FileDialogsOpenInTheProjectsFolderOrTheLastOneUsed) {
   ui_.ExpectFile("");
   Run(TEV_CMD_LOAD_PROJECT);
   EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "kopya") << "the last folder used";
+}
+
+// Every file dialog opens where the file menu's do, not only those: an
+// export in the saved project's folder; for a project never saved, its
+// save in the folder of the last file chosen, whichever dialog chose it.
+TEST_F(FileCommandsTest, ExportAndSaveDialogsOpenInTheProjectsFolderOrTheLastOneUsed) {
+  fs::create_directories(dir_ / "projeler");
+  fs::create_directories(dir_ / "cizimler");
+  auto exportDxf = [this] {
+    ui_.ExpectDialog(TEV_DLG_DXF_OPTIONS, [](TevMemoryDialogWindow& d) { d.ClickItem(TEV_IDOK); });
+    TevExportDxfCommand(*WindowOfStory(0));
+  };
+  NewSavedProject("projeler/ev.prj");
+  ui_.ExpectFile("");
+  exportDxf();
+  EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "projeler") << "the export, in the project's folder";
+
+  Run(TEV_CMD_CLOSE_PROJECT);
+  Run(TEV_CMD_NEW_PROJECT);
+  ui_.ExpectFile(dir_ / "cizimler/plan.dxf");
+  exportDxf();
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "cizimler/plan.dxf"));
+  ui_.ExpectFile("");
+  Run(TEV_CMD_SAVE_PROJECT);
+  EXPECT_EQ(ui_.FileDialogs().back().folder, dir_ / "cizimler") << "the folder the export was written to";
 }
 
 // A save that cannot be written is reported, marks nothing saved, keeps
