@@ -119,8 +119,9 @@ class TevChildWindow {
   virtual bool IsOpen() const = 0;
   virtual void Activate() = 0;
   virtual bool IsMaximized() const = 0;
-  // Holds the client area at most at this size (0 x 0: no limit); a
-  // maximised window is as large as that plus its frame.
+  // Holds the client area at most at this size (0 x 0: no limit) and sizes
+  // the window, shown normal, to it as far as the frame has room; maximised
+  // again, it is as large as that plus its frame.
   virtual void SetFixedClientSize(int width, int height) = 0;
   // The outer size the window may reach, frame included (0 without limit).
   virtual TevRect MaximumRect() const = 0;

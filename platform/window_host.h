@@ -32,6 +32,9 @@ class TevWindowHost {
   virtual void ScrollContents(int dx, int dy) = 0;
   // The thumbs of the two scroll bars, both ranging 0 to 100.
   virtual void SetScrollPositions(int horizontal, int vertical) = 0;
+  // The scroll bars shown (as they are at first) or not: a picture shown
+  // whole has no use for them. A host without bars ignores it.
+  virtual void ShowScrollBars(bool shown) { (void)shown; }
   // The cursor over the client area, by resource number.
   virtual void SetCursorShape(int resource) = 0;
   // Puts the mouse pointer on a client pixel. A host without a pointer

@@ -32,6 +32,8 @@ bool CTevRenderChild::Show(bool maximised) {
   if (view_->Kind() == TEV_RENDER_RAY_CAST) SetFixedSize(view_->Width(), view_->Height());
   if (!Create(view_->Title(), maximised)) return false;
   host_ = Window()->AttachSurface(*this);
+  // A picture is shown from its corner and never scrolled.
+  if (host_) host_->ShowScrollBars(false);
   shown_ = true;
   Window()->Activate();
   return true;

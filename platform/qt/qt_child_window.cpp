@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_user_interface.h"
@@ -72,8 +73,23 @@ QSize TevQtChildWindow::FrameExtra() const {
 void TevQtChildWindow::SetFixedClientSize(int width, int height) {
   fixed_ = width > 0 && height > 0 ? QSize(width, height) : QSize();
   if (!window_) return;
-  if (fixed_.isEmpty()) window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  else window_->setMaximumSize(fixed_ + FrameExtra());
+  if (fixed_.isEmpty()) {
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return;
+  }
+  // At the size of what it holds, not maximised as the window before it
+  // (a maximised window has no frame to measure) nor at the size a window
+  // of its title last had, as far as the area has room; moved back in
+  // where that is.
+  if (window_->isMaximized()) window_->showNormal();
+  window_->setMaximumSize(fixed_ + FrameExtra());
+  if (!window_->mdiArea()) return;
+  QSize room = window_->mdiArea()->maximumViewportSize();
+  QSize size = (fixed_ + FrameExtra()).boundedTo(room);
+  QRect shown = window_->geometry();
+  QPoint at(std::clamp(shown.x(), 0, std::max(0, room.width() - size.width())),
+            std::clamp(shown.y(), 0, std::max(0, room.height() - size.height())));
+  window_->setGeometry(QRect(at, size));
 }
 
 TevRect TevQtChildWindow::MaximumRect() const {

@@ -183,6 +183,11 @@ void TevQtDrawingSurface::ScrollContents(int dx, int dy) {
   area_->update();
 }
 
+void TevQtDrawingSurface::ShowScrollBars(bool shown) {
+  horizontal_->setVisible(shown);
+  vertical_->setVisible(shown);
+}
+
 void TevQtDrawingSurface::SetScrollPositions(int horizontal, int vertical) {
   settingScroll_ = true;
   horizontal_->setValue(horizontal);

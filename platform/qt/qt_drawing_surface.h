@@ -25,6 +25,7 @@ class TevQtDrawingSurface final : public QWidget, public TevWindowHost {
   void Invalidate() override;
   void ScrollContents(int dx, int dy) override;
   void SetScrollPositions(int horizontal, int vertical) override;
+  void ShowScrollBars(bool shown) override;
   void SetCursorShape(int resource) override;
   void MoveCursor(int x, int y) override;
   void SetFocus() override;
