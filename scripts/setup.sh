@@ -12,7 +12,7 @@ packages="build-essential cmake ninja-build ccache pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation locales clang libclang-rt-14-dev lld
   python3-ezdxf poppler-utils liblapack-dev libblas-dev libsuitesparse-dev libembree-dev calculix-ccx
-  qt6-translations-l10n openbox x11-utils libx11-dev"
+  qt6-translations-l10n openbox x11-utils libx11-dev libxtst-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -107,11 +107,13 @@ class CTevInputDialog final : public TevInputBarLink {
 
   // What the active window asks of the boxes: the readouts of an unlocked
   // box (the window computes them, in the bar's unit), the focus into a box
-  // at a letter key, and whether the user is typing in one (set when the
-  // focus went into a box, cleared when it goes back to the drawing).
+  // at a letter key, whether the user is typing in one (set when the focus
+  // went into a box, cleared when it goes back to the drawing), and the
+  // keyboard back to the drawing when the mouse moves in it.
   void ShowReadout(int box, double value) override;
   void FocusBox(int box, bool blank) override;
   bool HasFocus() const override { return typing_; }
+  void ReturnKeyboard() override { FocusDrawing(); }
   void LocksReset() override { Refresh(); }
   // Every box's colour from its lock, and the switches from the flags.
   void Refresh();

@@ -45,6 +45,8 @@ class TevInputBarLink {
   // Whether the keyboard focus is in one of the four boxes (the readouts
   // then stay as typed).
   virtual bool HasFocus() const = 0;
+  // The mouse is back in the drawing: the keyboard leaves the box for it.
+  virtual void ReturnKeyboard() {}
   // The locks were reset by the window (after a click, at a mode's end).
   virtual void LocksReset() {}
 };

@@ -96,6 +96,10 @@ void TevInputRouter::OnMouseMove(int, int x, int y) {
   FollowModifierKeys();
   window_.Screen().BeginDraw();
   if (!locks_.locked[TEV_INPUT_A]) locks_.parallelReference = locks_.perpendicularReference = false;
+  // A letter key sent the keyboard to a box of the bar; the user took up
+  // the mouse instead. A move to the same pixel is none of the user's.
+  bool moved = x != mousePixel_.x || y != mousePixel_.y;
+  if (moved && inputBar_ && inputBar_->HasFocus()) inputBar_->ReturnKeyboard();
   mousePixel_ = {x, y};
   cursor_ = WorldPoint(x, y);
   TEV_BASE_MODE* mode = window_.Modes().Current();

@@ -59,6 +59,10 @@ bool TevQtChildWindow::eventFilter(QObject* watched, QEvent* event) {
 void TevQtChildWindow::Activate() {
   if (!IsOpen()) return;
   window_->mdiArea()->setActiveSubWindow(window_);
+  // The keys go to the window's content: the MDI area leaves them with
+  // the sub-window itself once its first content made way for a drawing
+  // surface, and a new story's plan heard no key until it was clicked.
+  if (window_->widget()) window_->widget()->setFocus(Qt::OtherFocusReason);
   if (activated_) activated_();
 }
 

@@ -321,7 +321,13 @@ void TevQtDialogWindow::ShowItem(int id, bool show) {
 }
 
 void TevQtDialogWindow::FocusItem(int id) {
-  if (QWidget* w = Widget(id)) w->setFocus();
+  QWidget* w = Widget(id);
+  if (!w) return;
+  // The keys go to the active window: a dialog on a window of its own (a
+  // floating bar) that is not the active one would have the focus but
+  // never hear a key.
+  if (QWidget* top = w->window(); top->isVisible() && !top->isActiveWindow()) top->activateWindow();
+  w->setFocus(Qt::OtherFocusReason);
 }
 
 TevListBox* TevQtDialogWindow::ListBox(int id) {

@@ -199,7 +199,12 @@ void TevQtDrawingSurface::SetCursorShape(int resource) { area_->setCursor(TevQtC
 
 void TevQtDrawingSurface::MoveCursor(int x, int y) { QCursor::setPos(area_->mapToGlobal(QPoint(x, y))); }
 
-void TevQtDrawingSurface::SetFocus() { area_->setFocus(); }
+void TevQtDrawingSurface::SetFocus() {
+  // The keyboard may be in another top-level window of the program (the
+  // floating input bar): the frame becomes the active window again.
+  if (QWidget* top = window(); top->isVisible() && !top->isActiveWindow()) top->activateWindow();
+  area_->setFocus(Qt::OtherFocusReason);
+}
 
 void TevQtDrawingSurface::SetTitle(const std::string& title) {
   for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
