@@ -41,12 +41,13 @@ void CTevGraphChild::Release() {
     int left = Frame().OpenDrawingWindows() - 1;
     Frame().SetOpenDrawingWindows(left);
     counted_ = false;
-    // With the last drawing window gone no drawing is active, and no mode
-    // is left to prompt for anything; otherwise the frame learns that its
-    // drawings changed.
+    // With the last drawing window gone no drawing is active, no mode is
+    // left to prompt for anything and no entity is under the mouse;
+    // otherwise the frame learns that its drawings changed.
     if (left == 0) {
       Frame().SetActiveDrawingWindow(nullptr);
       TevShowPromptText("");
+      TevShowEntityInfo("");
     } else {
       Frame().SetDrawingChanged(true);
     }

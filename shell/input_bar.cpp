@@ -113,6 +113,10 @@ void CTevInputDialog::Bind(CTevGraphWindow* window) {
   active_ = window;
   TevInputLocks& locks = Locks();
   for (int box = 0; box < TEV_INPUT_BOXES; ++box) boxes_[box]->Bind(&locks.locked[box], &locks.value[box]);
+  // Without a drawing the readouts would tell of one that is gone: the
+  // boxes are empty, as before the first window opened.
+  if (!window && window_)
+    for (int id : kBoxIds) window_->SetItemText(id, "");
   Refresh();
 }
 
