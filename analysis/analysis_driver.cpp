@@ -1,6 +1,7 @@
 #include "analysis/analysis_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "analysis/cantilever_ends.h"
@@ -12,6 +13,7 @@
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
 #include "model/drawing_change.h"
+#include "model/entity.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/regeneration.h"
@@ -35,6 +37,22 @@ bool AskBeforeAnalysis() {
 bool Analysable(TevAnalysisContext& context) {
   const auto& check = Installed().modelCheck;
   return !check || check(context);
+}
+
+// What the analyses read must be usable at all; none installed refuses
+// nothing. Of one story, or of the whole project.
+bool InputUsable(TevAnalysisContext& context, TevStory* only = nullptr) {
+  const auto& check = Installed().inputCheck;
+  return !check || check(context, only);
+}
+
+// Runs an analysis story by story; one that refused its results stops the
+// walk, what it stored for the stories before staying.
+template <class Run>
+bool EachStory(const std::vector<TevStoryDrawing>& stories, Run run) {
+  for (const TevStoryDrawing& s : stories)
+    if (!run(s)) return false;
+  return true;
 }
 
 bool Confirmed(TevAnalysisContext& context) {
@@ -105,22 +123,49 @@ const TevDrawing* DrawingAbove(const std::vector<TevStoryDrawing>& stories, size
   return index > 0 ? stories[index - 1].drawing : nullptr;
 }
 
-void StoreSums(TevStory& story, TevDrawing& drawing, const TevDrawing* above) {
-  namespace P = TevStoryParameter;
-  story.parameters[P::kDeadWeight] = TevStoryDeadWeight(drawing, above);
-  story.parameters[P::kLiveLoad] = TevStoryLiveLoad(drawing);
-  GeoPoint2 centre = TevStoryVerticalMemberCentre(drawing);
-  story.parameters[P::kCentreX] = centre.x;
-  story.parameters[P::kCentreY] = centre.y;
+// Story values (parameter index, value) of every story, reckoned before
+// any is stored: a value that is not a number is told (of its story) and
+// stores none.
+using StoryValues = std::vector<std::vector<std::pair<int, double>>>;
+
+bool StoreStoryValues(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
+                      const StoryValues& values) {
+  for (size_t i = 0; i < stories.size(); ++i)
+    for (const auto& [parameter, value] : values[i])
+      if (!std::isfinite(value)) {
+        TevTellUnfiniteResults(context, nullptr, stories[i].story);
+        return false;
+      }
+  for (size_t i = 0; i < stories.size(); ++i)
+    for (const auto& [parameter, value] : values[i]) stories[i].story->parameters[parameter] = value;
+  return true;
 }
 
-void StoreExtents(TevStory& story, TevDrawing& drawing) {
+bool StoreSums(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
   namespace P = TevStoryParameter;
-  GeoBox extents = TevStoryMemberExtents(drawing);
-  story.parameters[P::kLargestX] = extents.x2;
-  story.parameters[P::kLargestY] = extents.y2;
-  story.parameters[P::kSmallestX] = extents.x1;
-  story.parameters[P::kSmallestY] = extents.y1;
+  StoryValues values;
+  for (size_t i = 0; i < stories.size(); ++i) {
+    TevDrawing& drawing = *stories[i].drawing;
+    const GeoPoint2 centre = TevStoryVerticalMemberCentre(drawing);
+    values.push_back({{P::kDeadWeight, TevStoryDeadWeight(drawing, DrawingAbove(stories, i))},
+                      {P::kLiveLoad, TevStoryLiveLoad(drawing)},
+                      {P::kCentreX, centre.x},
+                      {P::kCentreY, centre.y}});
+  }
+  return StoreStoryValues(context, stories, values);
+}
+
+bool StoreExtents(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
+  namespace P = TevStoryParameter;
+  StoryValues values;
+  for (const TevStoryDrawing& s : stories) {
+    const GeoBox extents = TevStoryMemberExtents(*s.drawing);
+    values.push_back({{P::kLargestX, extents.x2},
+                      {P::kLargestY, extents.y2},
+                      {P::kSmallestX, extents.x1},
+                      {P::kSmallestY, extents.y1}});
+  }
+  return StoreStoryValues(context, stories, values);
 }
 
 TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate) {
@@ -130,10 +175,11 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   SetState(project, TevAnalysisState::kFrame, false);
   if (stages.storyShearAreas) stages.storyShearAreas(context, stories);
   if (regenerate) RegenerateAll(context, stories);
-  for (size_t i = 0; i < stories.size(); ++i) {
-    StoreSums(*stories[i].story, *stories[i].drawing, DrawingAbove(stories, i));
-    TevMarkCantileverEnds(*stories[i].drawing);
+  if (!StoreSums(context, stories)) {
+    TellResults(context, stories);
+    return TevStageResult::Refused;
   }
+  for (const TevStoryDrawing& s : stories) TevMarkCantileverEnds(*s.drawing);
   context.progress.Open(TEV_STR_LOAD_STAGE_TITLE);
   for (size_t i = 0; i < stories.size(); ++i) {
     const TevStoryDrawing& s = stories[i];
@@ -152,7 +198,10 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   }
   context.progress.Close();
   if (stages.beamFixedEnds) stages.beamFixedEnds(context, stories);
-  for (const TevStoryDrawing& s : stories) StoreExtents(*s.story, *s.drawing);
+  if (!StoreExtents(context, stories)) {
+    TellResults(context, stories);
+    return TevStageResult::Refused;
+  }
   SetState(project, TevAnalysisState::kVerticalLoads, true);
   TellResults(context, stories);
   // The parts of the stage that come later say so rather than pass for run.
@@ -175,12 +224,16 @@ TevStageResult EarthquakeStage(TevAnalysisContext& context, const std::vector<Te
   if (modal && !stages.modal) return Missing(TEV_STR_EARTHQUAKE_MISSING);
   SetState(project, TevAnalysisState::kFrame, false);
   if (regenerate) RegenerateAll(context, stories);
+  bool done = true;
   if (method == TEV_ANALYSIS_EQUIVALENT_STATIC) {
-    stages.equivalentStatic(context, stories);
+    done = stages.equivalentStatic(context, stories);
   } else if (modal) {
     bool oneMode = method == TEV_ANALYSIS_MODAL_ONE_MODE;
-    stages.modal(context, stories, 0, oneMode);
-    stages.modal(context, stories, 1, oneMode);
+    done = stages.modal(context, stories, 0, oneMode) && stages.modal(context, stories, 1, oneMode);
+  }
+  if (!done) {
+    TellResults(context, stories);
+    return TevStageResult::Refused;
   }
   // Any other method analyses nothing, yet the stage counts as run.
   SetState(project, TevAnalysisState::kEarthquakeLoads, true);
@@ -193,7 +246,8 @@ TevStageResult FrameStage(TevAnalysisContext& context, const std::vector<TevStor
   const TevAnalysisStages stages = Installed();
   if (!stages.frame) return Missing(TEV_STR_FRAME_MISSING);
   if (regenerate) RegenerateAll(context, stories);
-  stages.frame(context, stories, check);
+  // Refused by the check or by the analysis: nothing was stored.
+  if (!stages.frame(context, stories, check)) return TevStageResult::Refused;
   SetState(context.project, TevAnalysisState::kFrame, true);
   TellResults(context, stories);
   return TevStageResult::Done;
@@ -204,29 +258,33 @@ TevStageResult FoundationStage(TevAnalysisContext& context, const std::vector<Te
   const TevAnalysisStages stages = Installed();
   if (!stages.foundationGrid || !stages.footings || !stages.raftSummary) return Missing(TEV_STR_FOUNDATION_MISSING);
   if (regenerate) RegenerateAll(context, stories);
-  for (const TevStoryDrawing& s : stories) {
-    TevMarkCantileverEnds(*s.drawing);
-    stages.foundationGrid(context, s);
-  }
-  for (const TevStoryDrawing& s : stories) stages.footings(context, s);
-  for (const TevStoryDrawing& s : stories) stages.raftSummary(context, s);
+  const bool done =
+      EachStory(stories,
+                [&](const TevStoryDrawing& s) {
+                  TevMarkCantileverEnds(*s.drawing);
+                  return stages.foundationGrid(context, s);
+                }) &&
+      EachStory(stories, [&](const TevStoryDrawing& s) { return stages.footings(context, s); }) &&
+      EachStory(stories, [&](const TevStoryDrawing& s) { return stages.raftSummary(context, s); });
   TellResults(context, stories);
-  return TevStageResult::Done;
+  return done ? TevStageResult::Done : TevStageResult::Refused;
 }
 
 TevStageResult RaftStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate) {
   const TevAnalysisStages stages = Installed();
   if (!stages.raft) return Missing(TEV_STR_RAFT_MISSING);
   if (regenerate) RegenerateAll(context, stories);
-  for (const TevStoryDrawing& s : stories) stages.raft(context, s);
+  const bool done = EachStory(stories, [&](const TevStoryDrawing& s) { return stages.raft(context, s); });
   TellResults(context, stories);
-  return TevStageResult::Done;
+  return done ? TevStageResult::Done : TevStageResult::Refused;
 }
 
 // Check, question and loan, in that order, before a stage of its own.
 template <class Run>
 TevStageResult Entry(TevAnalysisContext& context, bool check, bool confirm, Run run) {
-  if (check && !Analysable(context)) return TevStageResult::Refused;
+  // The model check holds the input check; without it the input check
+  // still refuses what no analysis can use.
+  if (check ? !Analysable(context) : !InputUsable(context)) return TevStageResult::Refused;
   if (confirm && !Confirmed(context)) return TevStageResult::Declined;
   StoryLoan loan(context);
   if (!loan.AcquireAll()) return TevStageResult::Unreadable;
@@ -251,6 +309,21 @@ void TevOpenStoryDrawings::Release(TevStory& story) {
   // Results written into it stay in memory, to go with the project's save.
   if (story.Drawing() && story.Drawing()->UndoList().IsModified()) return;
   story.CloseWindow();
+}
+
+void TevTellUnfiniteResults(TevAnalysisContext& context, TEV_ENTITY* member, const TevStory* story) {
+  const std::string storyName = story ? story->Name() : std::string();
+  TevNotice notice;
+  notice.kind = TevNoticeKind::kError;
+  if (member) {
+    member->Select();
+    notice.textId = TEV_STR_MEMBER_NOT_FINITE;
+    TevFormatStringId(notice.text, TEV_STR_MEMBER_NOT_FINITE, member->entityId.c_str(), storyName.c_str());
+  } else {
+    notice.textId = TEV_STR_STORY_NOT_FINITE;
+    TevFormatStringId(notice.text, TEV_STR_STORY_NOT_FINITE, storyName.c_str());
+  }
+  context.policy.Tell(notice);
 }
 
 TevAnalysisStages TevInstallAnalysisStages(TevAnalysisStages stages) {
@@ -306,6 +379,7 @@ TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate) {
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   const TevAnalysisStages stages = Installed();
   if (!stages.slabStage) return Missing(TEV_STR_SLAB_STAGE_MISSING);
+  if (!InputUsable(context, &story)) return TevStageResult::Refused;
   TevDrawing* drawing = context.drawings.Acquire(story);
   if (!drawing) return TevStageResult::Unreadable;
   context.drawings.Regenerate(story, *drawing);

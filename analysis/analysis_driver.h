@@ -18,11 +18,16 @@
 // reports TevStageResult::Missing; it writes nothing and sets no state
 // byte. While no model check is installed the driver's check refuses
 // nothing.
+//
+// A stage sets its state byte only when it got through: one whose check
+// refuses, whose analysis refuses what it found (having told why) or is
+// aborted sets none, and the full run stops there.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+class TEV_ENTITY;
 class TevDrawing;
 class TevProject;
 class TevStory;
@@ -56,9 +61,16 @@ constexpr int TEV_STR_SLAB_STAGE_MISSING = 29997;
 constexpr int TEV_STR_LOAD_STAGE_COMPLETE = 29998;  // "Yük analizi tamamlandı."
 constexpr int TEV_STR_STORY_UNREADABLE = 29999;     // "%s katı okunamadı; analiz yapılmadı."
 
+// Texts of the results an analysis refuses to store, being infinite or not
+// numbers: a member's ("%s-%s": its name, its story's), a story's ("%s")
+// and the earthquake analysis'.
+constexpr int TEV_STR_MEMBER_NOT_FINITE = 29971;
+constexpr int TEV_STR_STORY_NOT_FINITE = 29972;
+constexpr int TEV_STR_EARTHQUAKE_NOT_FINITE = 29973;
+
 enum class TevStageResult {
   Done,
-  Refused,   // the model check refused the project (it told why)
+  Refused,   // the model check or the analysis refused the project (it told why)
   Declined,  // No to the question
   Aborted,   // an analysis set the abort flag
   Missing,   // the stage's analysis is not installed yet
@@ -127,19 +139,33 @@ struct TevStoryDrawing {
 struct TevAnalysisStages {
   // True when the project can be analysed; it tells the user why not.
   std::function<bool(TevAnalysisContext&)> modelCheck;
+  // True when what the analyses read of the story (of every story when
+  // null) can be analysed at all; it tells the user why not. The model
+  // check holds it: a stage run without the model check runs it instead.
+  std::function<bool(TevAnalysisContext&, TevStory* only)> inputCheck;
   std::function<void(TevAnalysisContext&, const std::vector<TevStoryDrawing>&)> storyShearAreas;
   std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> shareLoads;
   std::function<void(TevAnalysisContext&, const std::vector<TevStoryDrawing>&)> beamFixedEnds;
-  std::function<void(TevAnalysisContext&, const std::vector<TevStoryDrawing>&)> equivalentStatic;
-  // direction 0 X, 1 Y; oneMode with method 2.
-  std::function<void(TevAnalysisContext&, const std::vector<TevStoryDrawing>&, int direction, bool oneMode)> modal;
-  std::function<void(TevAnalysisContext&, const std::vector<TevStoryDrawing>&, bool check)> frame;
-  std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> foundationGrid;
-  std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> footings;
-  std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> raftSummary;
-  std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> raft;
+  // The earthquake analyses; false when one refused its results (it told
+  // why), which stops the stage. direction 0 X, 1 Y; oneMode with method 2.
+  std::function<bool(TevAnalysisContext&, const std::vector<TevStoryDrawing>&)> equivalentStatic;
+  std::function<bool(TevAnalysisContext&, const std::vector<TevStoryDrawing>&, int direction, bool oneMode)> modal;
+  // False when it stored nothing: the model check refused the project, or
+  // the analysis refused what it found (a mechanism); it told why.
+  std::function<bool(TevAnalysisContext&, const std::vector<TevStoryDrawing>&, bool check)> frame;
+  // The foundation and raft analyses of a story; false when one refused
+  // its results (it told why), which stops the stage.
+  std::function<bool(TevAnalysisContext&, const TevStoryDrawing&)> foundationGrid;
+  std::function<bool(TevAnalysisContext&, const TevStoryDrawing&)> footings;
+  std::function<bool(TevAnalysisContext&, const TevStoryDrawing&)> raftSummary;
+  std::function<bool(TevAnalysisContext&, const TevStoryDrawing&)> raft;
   std::function<void(TevAnalysisContext&, const TevStoryDrawing&)> slabStage;
 };
+
+// Tells that an analysis refused to store its results, having found them
+// infinite or not numbers: the member's when one is named (selected for
+// the user to see), else the story's.
+void TevTellUnfiniteResults(TevAnalysisContext& context, TEV_ENTITY* member, const TevStory* story);
 
 // Installs the stages and returns those they replace.
 TevAnalysisStages TevInstallAnalysisStages(TevAnalysisStages stages);

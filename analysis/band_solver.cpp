@@ -231,6 +231,9 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
   }
 
   TevSolveReducedBand(matrix, loads, n, b, m, policy.progress, policy.loadTextId);
+  // A stiffness or load that was not a number, or an overflow, leaves no
+  // displacement an analysis may store.
+  if (m > 0 && !loads.Finite(n, m)) result.ok = result.finite = false;
   return result;
 }
 

@@ -50,7 +50,10 @@ struct TevBandPolicy {
 };
 
 struct TevBandResult {
-  bool ok = true;               // false when the matrices do not fit n, b, m
+  // False when the matrices do not fit n, b, m, or when a displacement came
+  // out infinite or not a number (finite false): nothing to store.
+  bool ok = true;
+  bool finite = true;
   int32_t mechanismEquation = 0;  // 1-based; 0 when none was found
 };
 

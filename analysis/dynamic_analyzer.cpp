@@ -472,6 +472,7 @@ void TEV_DYNAMIC_ANALYZER::TellModesLost(int direction, int32_t found) {
 
 bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   found_ = 0;
+  unfinite_ = false;
   if (stopped_ || !kx_ || !ky_ || n_ < 1) return false;
   direction_ = direction;
   passes_ = 0;
@@ -481,6 +482,14 @@ bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   FoundModes found;
   if (!SearchShifts(direction, CountBelow(UpperBound()), &found) && !stopped_) FindRemainingModes(direction, &found);
   found_ = static_cast<int32_t>(found.eigenvalues.size());
+  // The records are written as they are reckoned: what they are reckoned
+  // from must be numbers, and no mode may be without stiffness (its period
+  // would be infinite).
+  unfinite_ = !std::all_of(masses_.begin(), masses_.end(), [](double m) { return std::isfinite(m); });
+  for (size_t k = 0; k < found.eigenvalues.size() && !unfinite_; ++k)
+    unfinite_ = !std::isfinite(found.eigenvalues[k]) || found.eigenvalues[k] == 0 ||
+                !std::all_of(found.shapes[k].begin(), found.shapes[k].end(), [](double v) { return std::isfinite(v); });
+  if (unfinite_) return false;
   // A stop is the user's own: the modes it leaves are not told.
   if (found_ < modes_ && !stopped_) TellModesLost(direction, found_);
   if (found_ == 0) return false;

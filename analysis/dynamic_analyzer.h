@@ -55,9 +55,11 @@ class TEV_DYNAMIC_ANALYZER {
   TEV_DYNAMIC_ANALYZER& operator=(const TEV_DYNAMIC_ANALYZER&) = delete;
 
   // The analysis of one direction (0 X, 1 Y), stored into the records of
-  // that direction. False when nothing was stored: no stiffness, or the
-  // user stopped an earlier direction.
+  // that direction. False when nothing was stored: no stiffness, the user
+  // stopped an earlier direction, or the modes or masses came out infinite,
+  // not numbers or without stiffness (Unfinite).
   bool Analyze(int direction);
+  bool Unfinite() const { return unfinite_; }
 
   int32_t ModeCount() const { return modes_; }
   // Modes the last Analyze found: fewer than ModeCount when stopped, when
@@ -171,6 +173,7 @@ class TEV_DYNAMIC_ANALYZER {
   int32_t found_ = 0;
   int32_t passes_ = 0;
   bool stopped_ = false;
+  bool unfinite_ = false;
   int direction_ = 0;
   // The columns of the direction's stiffness (upper band form) that hold
   // anything: the shifted matrix is reduced and solved on these alone. A

@@ -460,12 +460,21 @@ bool TEV_FOUNDATION_ANALYZER::Assemble() {
         for (int m = 1; m <= 6; ++m) sum += K[i][m] * T[m][k];
         KT[i][k] = sum;
       }
+    bool finite = true;
     for (int i = 1; i <= 6; ++i)
       for (int k = 1; k <= 6; ++k) {
         double sum = 0;
         for (int m = 1; m <= 6; ++m) sum += T[m][i] * KT[m][k];
         K[i][k] = sum;
+        finite = finite && std::isfinite(sum);
       }
+    // A soil or a length no element can take (a soil modulus of 0 makes
+    // the closed form 0 / 0).
+    if (!finite) {
+      refused = true;
+      refusedMember = e->member ? e->member->entity : nullptr;
+      return false;
+    }
     AssembleElement();
   }
   return true;
@@ -607,22 +616,30 @@ void TEV_FOUNDATION_ANALYZER::AnalyzeStrip(TevGridMember& member) {
     }
 }
 
-void TEV_FOUNDATION_ANALYZER::Run() {
+bool TEV_FOUNDATION_ANALYZER::Run() {
+  refused = false;
+  refusedMember = nullptr;
   BuildModel();
   IndexModel();
-  if (loadedNodeCount == 0) return;
+  if (loadedNodeCount == 0) return true;
   TevAnalysisProgress* progress = hooks.progress;
   if (progress) {
     progress->Open(TEV_STR_FOUNDATION_TITLE);
     std::string line;
     progress->SetLine(0, TevLoadStringId(line, TEV_STR_FOUNDATION_GRID_LINE));
   }
-  if (Assemble()) {
+  // Nothing is stored from a solution that is not one.
+  const bool assembled = Assemble();
+  if (assembled) {
     Solve();
+    refused = !loads->Finite(3 * nodeCount, loadCaseCount);
+  }
+  if (assembled && !refused) {
     for (const auto& member : members)
       if (fga::AsFoundation(member->entity)) AnalyzeStrip(*member);
     StoreResults();
     if (hooks.design) hooks.design(*this);
   }
   if (progress) progress->Close();
+  return !refused;
 }

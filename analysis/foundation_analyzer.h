@@ -108,8 +108,12 @@ class TEV_FOUNDATION_ANALYZER {
   TEV_FOUNDATION_ANALYZER(const TEV_FOUNDATION_ANALYZER&) = delete;
   TEV_FOUNDATION_ANALYZER& operator=(const TEV_FOUNDATION_ANALYZER&) = delete;
 
-  // Model, solution, results and design of the story.
-  void Run();
+  // Model, solution, results and design of the story. False when it
+  // refused its results, having stored none: an element's stiffness or the
+  // solution came out infinite or not a number (refusedMember names the
+  // member of the element, null for the solution). What the model's build
+  // chose for the tie beams stays.
+  bool Run();
 
   // -- model
   void BuildModel();
@@ -129,7 +133,9 @@ class TEV_FOUNDATION_ANALYZER {
   void ElementMatrices(const TevGridElement& element);
   void AssembleElement();
   void Solve();
-  // Half band and the two matrices, loads and stiffness assembled.
+  // Half band and the two matrices, loads and stiffness assembled; false
+  // when the memory is not there or an element's stiffness is not finite
+  // (its member left in refusedMember).
   bool Assemble();
   // The end forces of every case into the foundations' tables.
   void StoreResults();
@@ -158,6 +164,8 @@ class TEV_FOUNDATION_ANALYZER {
   std::unique_ptr<TEV_MATRIX> stiffness;
   std::unique_ptr<TEV_MATRIX> loads;
   TevFoundationGridHooks hooks;
+  bool refused = false;
+  TEV_ENTITY* refusedMember = nullptr;
 
  private:
   // Nodes by a coarse cell of their point, for FindOrAddNode.

@@ -117,6 +117,9 @@ enum class TevExportResult { Written, NoModel, Failed };
 
 // Text of the mechanism the frame analysis refuses.
 constexpr int TEV_STR_FRAME_MECHANISM = 29981;
+// The frame's results the analysis refuses to store, being infinite or not
+// numbers.
+constexpr int TEV_STR_FRAME_NOT_FINITE = 29970;
 // The earthquake forces of stories without weight are not computed.
 constexpr int TEV_STR_NO_STORY_WEIGHT = 29982;
 // The progress window of the end forces and the design.
@@ -139,11 +142,17 @@ void TevAdjustEndValuesForFixity(double gi, double gj, double length, double set
 struct TevEquivalentStatic {
   double period = 0, spectrum = 0, baseShear = 0;
   bool weightless = false;  // no story weight: every force 0
+  std::vector<double> forces;  // the stories', in the project's order
+  bool finite = true;          // false: the base shear or a force is not a number, none stored
 };
 
 // What the frame stage calls after the end forces: the member design and
-// the code checks, installed by the design as they come.
+// the code checks, installed by the design as they come; and what the
+// design marks once the solution is known to be stored, before the first
+// result goes in (the continuity of the columns, which the end forces'
+// minimum base shear and the design read).
 struct TevFrameDesignPasses {
+  std::function<void(TEV_FRAME_ANALYZER&)> beforeResults;
   std::function<void(TEV_FRAME_ANALYZER&)> designMembers;
   std::function<void(TEV_FRAME_ANALYZER&)> codeChecks;
   std::function<void(TEV_FRAME_ANALYZER&)> torsionCheck;
@@ -200,8 +209,10 @@ class TEV_FRAME_ANALYZER {
   // -- loads and end forces (frame_loads.cpp)
   // Equivalent static forces of X and then Y into the stories of the
   // project; needs no model.
-  static void AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2] = nullptr);
-  // direction 1 X, 0 Y.
+  // False, storing nothing, when a force of either direction is not a
+  // number.
+  static bool AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2] = nullptr);
+  // direction 1 X, 0 Y; stored only when finite.
   static TevEquivalentStatic EquivalentStaticForces(TevProject& project, int direction);
   // Builds the model and writes the fixed-end values of every ordinary beam.
   void ComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories);
@@ -221,13 +232,16 @@ class TEV_FRAME_ANALYZER {
   void SubtractBeamLoads(int32_t column, const TevFrameMember& member, double forces[12]) const;
   void StoreMemberResults();
   // -- the frame stage (frame_run.cpp)
-  // The whole stage; false when nothing was stored (no model, a refused
-  // project or a mechanism, told through the policy).
+  // The whole stage; false when nothing was stored (no model, or a
+  // mechanism, a member whose stiffness or a solution that is not finite,
+  // told through the policy). What the model's build writes into panels
+  // (their fixed-end values) is put back when nothing is stored.
   bool Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories);
   // The model and its beams' sections alone; false when there are no nodes.
   bool PrepareModel(const std::vector<TevStoryDrawing>& stories);
   // Model, sections, matrices, loads and assembly; false when there is
-  // nothing to solve or no memory for the band.
+  // nothing to solve or no memory for the band, or when a member's
+  // stiffness is not finite (left in unfiniteMember).
   bool BuildAndAssemble(const std::vector<TevStoryDrawing>& stories);
   // That, then the solution; nothing is stored.
   TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
@@ -266,6 +280,11 @@ class TEV_FRAME_ANALYZER {
   double storyHeight = 0;
   int32_t levelTopBound = 0;
   int32_t levelBottomBound = 0;
+  // The member BuildAndAssemble found with a stiffness that is not finite.
+  const TevFrameMember* unfiniteMember = nullptr;
+  // Set by Analyze when it refused what it found and told why; false
+  // beside nothing stored means there was nothing to analyse.
+  bool refused = false;
 
  private:
   std::vector<int32_t> equations_;

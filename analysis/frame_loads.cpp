@@ -116,7 +116,11 @@ void TevAdjustEndValuesForFixity(double gi, double gj, double length, double set
   set[1] = newMj;
 }
 
-TevEquivalentStatic TEV_FRAME_ANALYZER::EquivalentStaticForces(TevProject& project, int direction) {
+namespace {
+
+// The story forces of one direction (1 X, 0 Y) with the period, spectrum
+// and base shear, in the project's order; nothing is stored.
+TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direction) {
   namespace P = TevStoryParameter;
   TevEquivalentStatic result;
   const int count = project.StoryCount();
@@ -144,19 +148,43 @@ TevEquivalentStatic TEV_FRAME_ANALYZER::EquivalentStaticForces(TevProject& proje
   const double k = LoadMaterials().Double(direction == 1 ? TevMaterials::kMaterial96 : TevMaterials::kMaterial104);
   result.baseShear = TevZoneBaseShearCoefficient() * k * result.spectrum * ImportanceFactor() * weights;
   result.weightless = std::fabs(weights) <= 1e-7;
+  // A weight or level that is not a number spoils the base shear, even
+  // where it leaves no moment to share it by.
+  result.finite = std::isfinite(result.baseShear) && std::isfinite(moments);
   const bool share = std::fabs(moments) > 1e-7 && !result.weightless;
   for (int i = 0; i < count; ++i) {
-    TevStory* story = project.GetStory(i);
+    const TevStory* story = project.GetStory(i);
     const double force = share ? result.baseShear * story->Weight() * story->HeightAboveBase(false) / moments : 0;
-    story->parameters[direction == 1 ? P::kQuakeForceX : P::kQuakeForceY] = force;
+    result.forces.push_back(force);
+    result.finite = result.finite && std::isfinite(force);
   }
   return result;
 }
 
-void TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2]) {
-  const TevEquivalentStatic x = EquivalentStaticForces(project, 1);
-  const TevEquivalentStatic y = EquivalentStaticForces(project, 0);
+void StoreEquivalentStatic(TevProject& project, int direction, const TevEquivalentStatic& result) {
+  namespace P = TevStoryParameter;
+  for (int i = 0; i < project.StoryCount() && i < static_cast<int>(result.forces.size()); ++i)
+    project.GetStory(i)->parameters[direction == 1 ? P::kQuakeForceX : P::kQuakeForceY] = result.forces[i];
+}
+
+}  // namespace
+
+TevEquivalentStatic TEV_FRAME_ANALYZER::EquivalentStaticForces(TevProject& project, int direction) {
+  const TevEquivalentStatic result = ReckonEquivalentStatic(project, direction);
+  if (result.finite) StoreEquivalentStatic(project, direction, result);
+  return result;
+}
+
+bool TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2]) {
+  // Both directions are reckoned before either is stored: a force that is
+  // not a number stores neither.
+  const TevEquivalentStatic x = ReckonEquivalentStatic(project, 1);
+  const TevEquivalentStatic y = ReckonEquivalentStatic(project, 0);
   if (results) results[0] = x, results[1] = y;
+  if (!x.finite || !y.finite) return false;
+  StoreEquivalentStatic(project, 1, x);
+  StoreEquivalentStatic(project, 0, y);
+  return true;
 }
 
 void TEV_FRAME_ANALYZER::ComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories) {

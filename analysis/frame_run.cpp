@@ -3,19 +3,48 @@
 // forces, then the design passes and checks the design installs.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/frame_analyzer.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/user_policy.h"
+#include "structure/beam_entity.h"
 
 namespace {
 
 TevFrameDesignPasses& InstalledPasses() {
   static TevFrameDesignPasses passes;
   return passes;
+}
+
+// The model's build writes the panels' fixed-end values; a run that stores
+// nothing puts them back as they were.
+class PanelEndsKept {
+ public:
+  explicit PanelEndsKept(const std::vector<TevStoryDrawing>& stories) {
+    for (const TevStoryDrawing& s : stories)
+      if (s.drawing)
+        for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(s.drawing->Entities()))
+          if (beam->IsPanel()) kept_.push_back({beam, beam->fixedEnd});
+  }
+  void PutBack() const {
+    for (const auto& [panel, ends] : kept_) panel->fixedEnd = ends;
+  }
+
+ private:
+  std::vector<std::pair<TEV_BEAM_ENTITY*, decltype(TEV_BEAM_ENTITY::fixedEnd)>> kept_;
+};
+
+void Tell(TevAnalysisContext& context, int textId) {
+  TevNotice notice;
+  notice.textId = textId;
+  notice.kind = TevNoticeKind::kError;
+  context.policy.Tell(notice);
 }
 
 }  // namespace
@@ -31,12 +60,19 @@ bool TEV_FRAME_ANALYZER::PrepareModel(const std::vector<TevStoryDrawing>& storie
 }
 
 bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& stories) {
+  unfiniteMember = nullptr;
   if (!PrepareModel(stories)) return false;
   if (equationCount <= 0 || !MakeMatrices()) return false;
   FillStoryLoads();
   for (auto& member : members) AdjustForEndFixity(*member);
   for (auto& member : members) {
     std::unique_ptr<TEV_MATRIX> k = MemberStiffness(*member);
+    // A length or section no analysis can use; the model check refuses
+    // what it knows of, this whatever slipped by.
+    if (!k->Finite(k->rows, k->columns)) {
+      unfiniteMember = member.get();
+      return false;
+    }
     AddBeamLoads(*member);
     AddMemberWeights(*member);
     AssembleMember(*k, *member);
@@ -58,19 +94,31 @@ TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& 
 
 bool TEV_FRAME_ANALYZER::Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
   const TevFrameDesignPasses passes = InstalledPasses();
+  refused = false;
+  const PanelEndsKept panels(stories);
   const TevBandResult result = SolveOnly(stories);
-  if (!result.ok) return false;
+  // Nothing is stored, nor anything marked, before the solution is known to
+  // be one: a mechanism gives displacements without meaning.
+  if (unfiniteMember) {
+    const int index = unfiniteMember->storyIndex;
+    const TevStory* story = index >= 0 && index < static_cast<int>(stories.size()) ? stories[index].story : nullptr;
+    TevTellUnfiniteResults(context, unfiniteMember->entity, story);
+    refused = true;
+  } else if (!result.finite) {
+    Tell(context, TEV_STR_FRAME_NOT_FINITE);
+    refused = true;
+  } else if (result.ok && result.mechanismEquation) {
+    Tell(context, TEV_STR_FRAME_MECHANISM);
+    refused = true;
+  }
+  if (!result.ok || refused) {
+    panels.PutBack();
+    return false;
+  }
+  if (passes.beforeResults) passes.beforeResults(*this);
   for (const TevStoryDrawing& s : stories)
     if (s.story)
       for (double& factor : s.story->factors) factor = 1.0;
-  // A mechanism gives displacements without meaning: nothing is stored.
-  if (result.mechanismEquation) {
-    TevNotice notice;
-    notice.textId = TEV_STR_FRAME_MECHANISM;
-    notice.kind = TevNoticeKind::kError;
-    context.policy.Tell(notice);
-    return false;
-  }
   StoreStoryDisplacements();
   if (passes.torsionCheck) passes.torsionCheck(*this);
   context.progress.Open(TEV_STR_DESIGN_TITLE);

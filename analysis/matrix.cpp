@@ -1,6 +1,7 @@
 #include "analysis/matrix.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,18 @@ void TEV_MATRIX::Fill(double value) {
     for (int32_t i = 0; i < rows; ++i)
       for (int32_t j = 0; j < columns; ++j) *At0(i, j) = value;
   }
+}
+
+bool TEV_MATRIX::Finite(int32_t rowCount, int32_t columnCount) const {
+  if (!data) return true;
+  rowCount = std::clamp(rowCount, 0, rows);
+  columnCount = std::clamp(columnCount, 0, columns);
+  for (int32_t i = 0; i < rowCount; ++i) {
+    const double* row = data + static_cast<int64_t>(i) * columns;
+    for (int32_t j = 0; j < columnCount; ++j)
+      if (!std::isfinite(row[j])) return false;
+  }
+  return true;
 }
 
 bool TEV_MATRIX::Dump(const std::string& path) const {

@@ -26,6 +26,9 @@ class TEV_MATRIX {
   // Every element set to value, through At or At0 as the base says.
   void Fill(double value);
   bool Failed() const { return error != 0; }
+  // True when the leading rows x columns block holds no infinity and no
+  // NaN (a block that is not there holds none).
+  bool Finite(int32_t rowCount, int32_t columnCount) const;
   // A text dump "[i][j] = %9.6f" per element, an empty line after each row.
   // False when the file cannot be written.
   bool Dump(const std::string& path) const;

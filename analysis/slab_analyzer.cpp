@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
 #include "analysis/slab_force_view.h"
@@ -289,7 +290,9 @@ bool TEV_SLAB_ANALYZER::SolvePrepared() {
   TevBandPolicy policy;
   policy.reduceTextId = TEV_BAND_NO_TEXT;  // a slab reduces in a moment: no text of its own
   policy.progress = progress_;
-  TevSolveBand(band, *loads, equations_, halfBand_, 2, policy);
+  // Displacements that are not numbers are no solution: nothing is kept.
+  unfinite_ = !TevSolveBand(band, *loads, equations_, halfBand_, 2, policy).finite;
+  if (unfinite_) return false;
   displacements_ = std::move(loads);
   return true;
 }
@@ -299,7 +302,9 @@ bool TEV_SLAB_ANALYZER::Solve() {
     TellMeshFailure();
     return false;
   }
-  return SolvePrepared();
+  if (SolvePrepared()) return true;
+  if (unfinite_) TellUnfinite();
+  return false;
 }
 
 double TEV_SLAB_ANALYZER::Deflection(int32_t node, int loadCase) const {
@@ -322,6 +327,16 @@ void TEV_SLAB_ANALYZER::TellMeshFailure() {
   TevFormatStringId(text, TEV_STR_SLAB_MESH_FAILED, story.c_str(), slab_ ? slab_->entityId.str().c_str() : "");
   if (slab_) slab_->Select();
   TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+}
+
+void TEV_SLAB_ANALYZER::TellUnfinite() {
+  std::string story;
+  if (slab_ && slab_->drawing && slab_->drawing->Host() && slab_->drawing->Host()->Story())
+    story = slab_->drawing->Host()->Story()->Name();
+  std::string text;
+  TevFormatStringId(text, TEV_STR_MEMBER_NOT_FINITE, slab_ ? slab_->entityId.str().c_str() : "", story.c_str());
+  if (slab_) slab_->Select();
+  TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONERROR);
 }
 
 bool TEV_SLAB_ANALYZER::RunForRaft() {

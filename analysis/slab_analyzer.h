@@ -83,6 +83,10 @@ class TEV_SLAB_ANALYZER {
   bool Prepare();
   bool FinishRun();
   void TellMeshFailure();
+  // FinishRun (or a solve) found displacements that are not numbers: it
+  // kept nothing. Told, the slab selected, by TellUnfinite.
+  bool Unfinite() const { return unfinite_; }
+  void TellUnfinite();
 
   // The support code of the node and the entity that decided it (null when
   // the search found none; the node is then taken as pinned).
@@ -136,5 +140,6 @@ class TEV_SLAB_ANALYZER {
   std::vector<const TEV_LOAD_ENTITY*> loads_;
   std::vector<TevSlabElementMoments> moments_;
   int unsupportedNodes_ = 0;
+  bool unfinite_ = false;
   double transferred_[2] = {0, 0};
 };

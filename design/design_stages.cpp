@@ -20,6 +20,7 @@
 #include "design/model_check.h"
 #include "design/panel_column.h"
 #include "design/section_properties.h"
+#include "model/user_policy.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "design/rib_slab_stage.h"
@@ -35,18 +36,32 @@ std::unique_ptr<TEV_DYNAMIC_ANALYZER>& HeldModalAnalyzer() {
   return analyzer;
 }
 
-void ModalStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, int direction,
+void TellEarthquakeRefused(TevAnalysisContext& context) {
+  TevNotice notice;
+  notice.textId = TEV_STR_EARTHQUAKE_NOT_FINITE;
+  notice.kind = TevNoticeKind::kError;
+  context.policy.Tell(notice);
+}
+
+bool ModalStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, int direction,
                 bool oneMode) {
   std::unique_ptr<TEV_DYNAMIC_ANALYZER>& held = HeldModalAnalyzer();
   if (direction == 0 || !held) held = std::make_unique<TEV_DYNAMIC_ANALYZER>(context, stories, oneMode);
   held->Analyze(direction);
-  if (direction == 1) held.reset();
+  const bool refused = held->Unfinite();
+  if (direction == 1 || refused) held.reset();
+  if (refused) TellEarthquakeRefused(context);
+  return !refused;
 }
 
-void EquivalentStaticStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>&) {
+bool EquivalentStaticStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>&) {
   TevEquivalentStatic results[2];
-  TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(context.project, results);
+  if (!TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(context.project, results)) {
+    TellEarthquakeRefused(context);
+    return false;
+  }
   if (results[0].weightless || results[1].weightless) TevShowPrompt(TEV_STR_NO_STORY_WEIGHT);
+  return true;
 }
 
 }  // namespace
@@ -62,12 +77,15 @@ void TevInstallDesignStages() {
   };
   stages.equivalentStatic = EquivalentStaticStage;
   stages.modal = ModalStage;
+  stages.inputCheck = [](TevAnalysisContext& context, TevStory* only) { return TevCheckAnalysisInput(context, only); };
   stages.frame = [](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
-    if (check && !TevCheckProjectAnalysable(context)) return;
-    TevMarkContinuousColumns(stories);
+    if (check && !TevCheckProjectAnalysable(context)) return false;
     // The passes read the project and write progress lines of this run.
     TevFrameDesignPasses passes = TevInstallFrameDesignPasses({});
     TevFrameDesignPasses own = passes;
+    // Marked once the run is known to store its results: a refused run
+    // leaves the marks as they were.
+    own.beforeResults = [](TEV_FRAME_ANALYZER& frame) { TevMarkContinuousColumns(frame.storyDrawings); };
     own.designMembers = [&context](TEV_FRAME_ANALYZER& frame) {
       TevDesignFrameMembers(frame, context.project, &context.progress);
       // Tie beams are no frame members: they take the axial forces the
@@ -82,8 +100,10 @@ void TevInstallDesignStages() {
       TevRunEarthquakeChecks({context.project, frame.storyDrawings}, &context.progress);
     };
     TevInstallFrameDesignPasses(std::move(own));
-    TEV_FRAME_ANALYZER(0).Analyze(context, stories);
+    TEV_FRAME_ANALYZER frame(0);
+    frame.Analyze(context, stories);
     TevInstallFrameDesignPasses(std::move(passes));
+    return !frame.refused;
   };
   stages.shareLoads = [](TevAnalysisContext&, const TevStoryDrawing& story) {
     TevShareLoadsBetweenBeams(*story.drawing);

@@ -86,8 +86,8 @@ void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& pr
     }
 }
 
-void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story) {
-  if (!story.drawing) return;
+bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story) {
+  if (!story.drawing) return true;
   const std::string storyName = story.story ? story.story->Name() : std::string();
   TevFoundationGridHooks hooks;
   hooks.concreteFck = TevFoundationConcreteFck();
@@ -106,19 +106,22 @@ void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
   hooks.progress = progress;
   hooks.plateAnalysis = [](TevGridMember& member) { TEV_FOUNDATION_PLATE_ANALYZER(member).Run(); };
   TEV_FOUNDATION_ANALYZER grid(story.drawing, std::move(hooks));
-  grid.Run();
+  if (grid.Run()) return true;
+  TevTellUnfiniteResults(context, grid.refusedMember, story.story);
+  return false;
 }
 
 void TevInstallFoundationStage(TevAnalysisStages& stages) {
   stages.foundationGrid = TevRunFoundationGrid;
   if (!stages.footings)
     stages.footings = [](TevAnalysisContext& context, const TevStoryDrawing& story) {
-      if (!story.drawing) return;
+      if (!story.drawing) return true;
       std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
       for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
         if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
           if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
       TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
+      return true;
     };
-  if (!stages.raftSummary) stages.raftSummary = [](TevAnalysisContext&, const TevStoryDrawing&) {};
+  if (!stages.raftSummary) stages.raftSummary = [](TevAnalysisContext&, const TevStoryDrawing&) { return true; };
 }

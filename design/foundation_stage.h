@@ -11,7 +11,9 @@
 
 class TEV_FOUNDATION_ANALYZER;
 
-void TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
+// False when the grid refused its results (not finite), told through the
+// context.
+bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
 // The four passes on an analysed grid.
 void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& project, const std::string& storyName,
                              TevAnalysisProgress* progress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/polygon_offset.h"
 #include "design/design_flags.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr double kEcuEs = 6000;  // εcu Es, kgf/cm²
+// m: a column section deeper than this is not searched (ten times what
+// the model check admits of any size).
+constexpr double kDeepestSection = 1e4;
 
 // Signed shoelace area and the first moments of a polygon.
 void AreaMoments(const std::vector<GeoPoint2>& p, double* area, double* sx, double* sy) {
@@ -148,10 +152,13 @@ double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std
   AreaMoments(polygon, &area, &sx, &sy);
   if (std::fabs(area) <= 0) return 0;
   const double yCentroid = sy / area;
+  // The depths step by a millimetre to the top of the section: one that is
+  // not a number or deeper than any section, walked so, would never end.
+  if (!(ymax <= kDeepestSection)) return 0;
   const double fcdT = fcd * 0.001, fydT = fyd * 0.001;
   const double n = std::fabs(axialForce);
-  for (int step = 1;; ++step) {
-    const double c = 0.001 * step;
+  for (int64_t step = 1;; ++step) {
+    const double c = 0.001 * static_cast<double>(step);
     if (c >= ymax) break;
     GeoPoint2 zone;
     const double cc = TevCompressionZoneArea(polygon, c, ymax, &zone) * 1e4 * 0.85 * fcdT;

@@ -50,8 +50,9 @@ struct TevSectionBar {
 // The first depth c = 1, 2, ... mm below the top at which the concrete
 // block and the bars carry the axial force (compression positive, tf),
 // and the moment they give about the section's centroid; 0 when no depth
-// up to the section's height balances it. fcd and fyd in kgf/cm². The
-// polygon lies with its lowest point at y = 0.
+// up to the section's height balances it, and for a section whose height
+// is not a number or beyond 10 km (never walked). fcd and fyd in kgf/cm².
+// The polygon lies with its lowest point at y = 0.
 double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std::vector<TevSectionBar>& bars,
                                 double axialForce, double fcd, double fyd);
 

@@ -426,9 +426,7 @@ void TEV_RAFT_ANALYZER::AssembleElement(TEV_MATRIX& matrix, const TevRaftElement
       if (q[i] != 0 && q[j] != 0 && q[j] >= q[i]) *stiffness->At(q[i], q[j] - q[i] + 1) += *matrix.At0(i, j);
 }
 
-void TEV_RAFT_ANALYZER::Solve() {
-  TevSolveBand(*stiffness, *loads, equationCounter, halfBand, loadCaseCount);
-}
+bool TEV_RAFT_ANALYZER::Solve() { return TevSolveBand(*stiffness, *loads, equationCounter, halfBand, loadCaseCount).ok; }
 
 void TEV_RAFT_ANALYZER::LocalForces(const TevRaftElement& element, int loadCase, double forces[12]) const {
   int32_t q[12];
@@ -543,8 +541,8 @@ bool TEV_RAFT_ANALYZER::AnalyzeBeamGrid() {
     AddElementLoads(*e);
     AssembleElement(*k, *e);
   }
-  Solve();
-  return true;
+  refused = !Solve();
+  return !refused;
 }
 
 void TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
@@ -564,11 +562,15 @@ void TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
 
 void TevInstallRaftStage(TevAnalysisStages& stages) {
   auto run = [](TevAnalysisContext& context, const TevStoryDrawing& story, bool summary) {
-    if (!story.drawing) return;
+    if (!story.drawing) return true;
     TEV_RAFT_ANALYZER raft(story.drawing, &context.project, &context.progress,
                            story.story ? story.story->Name() : std::string());
     raft.Run(summary);
+    if (raft.refused) TevTellUnfiniteResults(context, nullptr, story.story);
+    return !raft.refused;
   };
-  stages.raftSummary = [run](TevAnalysisContext& context, const TevStoryDrawing& story) { run(context, story, true); };
-  stages.raft = [run](TevAnalysisContext& context, const TevStoryDrawing& story) { run(context, story, false); };
+  stages.raftSummary = [run](TevAnalysisContext& context, const TevStoryDrawing& story) {
+    return run(context, story, true);
+  };
+  stages.raft = [run](TevAnalysisContext& context, const TevStoryDrawing& story) { return run(context, story, false); };
 }

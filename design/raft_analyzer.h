@@ -99,7 +99,8 @@ class TEV_RAFT_ANALYZER {
   std::unique_ptr<TEV_MATRIX> ElementMatrix(const TevRaftElement& element) const;
   void AddElementLoads(const TevRaftElement& element);
   void AssembleElement(TEV_MATRIX& matrix, const TevRaftElement& element);
-  void Solve();
+  // False when a displacement came out infinite or not a number.
+  bool Solve();
   void StoreResults();
   // The global end forces turned to the element's axes, less the fixed-end
   // values of cases 5 and 6.
@@ -107,8 +108,11 @@ class TEV_RAFT_ANALYZER {
   void DesignFoundationBeams();
   void AnalyzeRaftSlabs();
   // Numbering, band, matrices, assembly and solution of the beam grid
-  // built from the foundations' point loads; false when there is no beam.
+  // built from the foundations' point loads; false when there is no beam,
+  // or when the solution is not finite (refused set: nothing of the grid
+  // is stored).
   bool AnalyzeBeamGrid();
+  bool refused = false;
 
   // The raft slabs of the story that stand on a continuous foundation; the
   // others are named on the prompt line once.

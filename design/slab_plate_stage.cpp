@@ -82,6 +82,8 @@ void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress, unsign
       runs[i].analyzer->TellMeshFailure();
     else if (runs[i].solved)
       TevDesignSlabStrips(*slabs[i]);
+    else if (runs[i].analyzer->Unfinite())
+      runs[i].analyzer->TellUnfinite();
   }
   TevRunRibSlabStage(drawing, progress);
   TevDesignSlabSupportBars(slabs);

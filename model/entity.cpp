@@ -382,6 +382,10 @@ void TEV_ENTITY::Deselect(bool redraw) {
 void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   double sx, sy;
   out.WorldToScreen(point.x, point.y, &sx, &sy);
+  // A point far off the screen, or one that is no number (a member a file
+  // left there, which the model check selects to name it), shows no grip
+  // and must not reach the conversion to whole pixels.
+  if (!(std::fabs(sx) < 1e9 && std::fabs(sy) < 1e9)) return;
   int g = out.NodeRadius();
   int h = g + g / 2;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);

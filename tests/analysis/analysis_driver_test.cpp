@@ -1,14 +1,16 @@
 // The driver on headless projects built in code: the order of the stages
 // and the state bytes for each analysis method (recorded by installed
-// doubles), a refusal, a No, an abort in the third of five stories, stories
-// whose drawings are closed, the missing stages, and a round trip of what
-// the load stage stores.
+// doubles), a refusal, a No, an abort in the third of five stories, an
+// analysis that refuses what it found, the input check of the stages run
+// without the model check, stories whose drawings are closed, the missing
+// stages, and a round trip of what the load stage stores.
 #include "analysis/analysis_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,26 +38,37 @@ namespace fs = std::filesystem;
 class Recorder {
  public:
   std::vector<std::string> calls;
+  // The call whose analysis refuses what it found (it would have told why).
+  std::string refuses;
+  bool inputRefused = false;
+  bool Call(const std::string& call) {
+    calls.push_back(call);
+    return call != refuses;
+  }
   TevAnalysisStages Stages(bool refuse = false) {
     TevAnalysisStages s;
     s.modelCheck = [this, refuse](TevAnalysisContext&) {
       calls.push_back("check");
       return !refuse;
     };
+    s.inputCheck = [this](TevAnalysisContext&, TevStory* only) {
+      calls.push_back(only ? "input " + only->Name() : "input");
+      return !inputRefused;
+    };
     s.storyShearAreas = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&) { calls.push_back("shear"); };
     s.shareLoads = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("share " + d.story->Name()); };
     s.beamFixedEnds = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&) { calls.push_back("fixed"); };
-    s.equivalentStatic = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&) { calls.push_back("static"); };
+    s.equivalentStatic = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&) { return Call("static"); };
     s.modal = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&, int direction, bool oneMode) {
-      calls.push_back(std::string("modal ") + (direction ? "Y" : "X") + (oneMode ? " one" : ""));
+      return Call(std::string("modal ") + (direction ? "Y" : "X") + (oneMode ? " one" : ""));
     };
     s.frame = [this](TevAnalysisContext&, const std::vector<TevStoryDrawing>&, bool check) {
-      calls.push_back(check ? "frame checked" : "frame");
+      return Call(check ? "frame checked" : "frame");
     };
-    s.foundationGrid = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("grid " + d.story->Name()); };
-    s.footings = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("footings " + d.story->Name()); };
-    s.raftSummary = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("summary " + d.story->Name()); };
-    s.raft = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("raft " + d.story->Name()); };
+    s.foundationGrid = [this](TevAnalysisContext&, const TevStoryDrawing& d) { return Call("grid " + d.story->Name()); };
+    s.footings = [this](TevAnalysisContext&, const TevStoryDrawing& d) { return Call("footings " + d.story->Name()); };
+    s.raftSummary = [this](TevAnalysisContext&, const TevStoryDrawing& d) { return Call("summary " + d.story->Name()); };
+    s.raft = [this](TevAnalysisContext&, const TevStoryDrawing& d) { return Call("raft " + d.story->Name()); };
     s.slabStage = [this](TevAnalysisContext&, const TevStoryDrawing& d) { calls.push_back("slabs " + d.story->Name()); };
     return s;
   }
@@ -339,7 +352,7 @@ TEST_F(AnalysisDriver, MissingStagesSaySoAndSetNothing) {
 TEST_F(AnalysisDriver, TheSlabStageRunsOnItsStory) {
   Build(2);
   EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(1)), TevStageResult::Done);
-  EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"slabs S2"}));
+  EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"input S2", "slabs S2"}));
   EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
 }
 
@@ -361,4 +374,83 @@ TEST_F(AnalysisDriver, TheMethodTheStateAndTheSumsSurviveTheProjectFile) {
       EXPECT_EQ(read.GetStory(i)->parameters[p], project_.GetStory(i)->parameters[p]) << i << " " << p;
   EXPECT_NEAR(read.GetStory(1)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-12);
   EXPECT_NEAR(read.GetStory(1)->parameters[TevStoryParameter::kSmallestX], -0.15, 1e-9);
+}
+
+TEST_F(AnalysisDriver, AnAnalysisThatRefusesWhatItFoundSetsNoByteAndStopsTheRun) {
+  struct Case {
+    const char* refuses;
+    int method;
+    std::vector<std::string> lastCalls;  // the run ends with these
+    std::string bytes;
+  } cases[] = {
+      {"static", 0, {"fixed", "static"}, "100"},
+      {"modal X", 1, {"fixed", "modal X"}, "100"},
+      {"modal Y", 1, {"modal X", "modal Y"}, "100"},
+      {"frame", 0, {"static", "frame"}, "110"},
+      // The foundation and raft stages have no byte of their own.
+      {"grid S1", 0, {"frame", "grid S1"}, "111"},
+      {"footings S2", 0, {"footings S1", "footings S2"}, "111"},
+      {"raft S1", 0, {"summary S2", "raft S1"}, "111"},
+  };
+  Build(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refuses);
+    recorder_.refuses = c.refuses;
+    recorder_.calls.clear();
+    project_.analysisMethod = c.method;
+    project_.analysisFlags = {0, 0, 0};
+    EXPECT_EQ(Full(), TevStageResult::Refused);
+    ASSERT_GE(recorder_.calls.size(), c.lastCalls.size());
+    EXPECT_EQ(std::vector<std::string>(recorder_.calls.end() - static_cast<long>(c.lastCalls.size()),
+                                       recorder_.calls.end()),
+              c.lastCalls);
+    EXPECT_EQ(Bytes(), c.bytes);
+  }
+  // The frame stage on its own: the byte it would set stays clear, and
+  // nothing tells the drawings of results or marks the project changed.
+  recorder_.refuses = "frame checked";
+  project_.analysisFlags = {1, 1, 0};
+  project_.SetModified(false);
+  EXPECT_EQ(TevRunFrameStage(context_, false, true, false), TevStageResult::Refused);
+  EXPECT_EQ(Bytes(), "110");
+  EXPECT_FALSE(project_.Modified());
+}
+
+TEST_F(AnalysisDriver, AStageRunWithoutTheModelCheckRunsTheInputCheck) {
+  Build(2);
+  TevStory& lower = *project_.GetStory(1);
+  struct Case {
+    const char* what;
+    std::function<TevStageResult(TevAnalysisContext&)> run;
+    std::string check;  // the check it starts with
+  } cases[] = {
+      {"full run", [](TevAnalysisContext& c) { return TevRunAnalysis(c); }, "check"},
+      {"loads, checked", [](TevAnalysisContext& c) { return TevRunLoadStage(c, false, true, false); }, "check"},
+      {"loads", [](TevAnalysisContext& c) { return TevRunLoadStage(c, false, false, false); }, "input"},
+      {"earthquake", [](TevAnalysisContext& c) { return TevRunEarthquakeStage(c, false, false, false); }, "input"},
+      // The frame analysis runs the model check itself, after the input check.
+      {"frame", [](TevAnalysisContext& c) { return TevRunFrameStage(c, false, true, false); }, "input"},
+      {"foundations", [](TevAnalysisContext& c) { return TevRunFoundationStage(c, false); }, "input"},
+      {"raft", [](TevAnalysisContext& c) { return TevRunRaftStage(c, false); }, "input"},
+      {"slabs", [&lower](TevAnalysisContext& c) { return TevRunSlabStage(c, lower); }, "input S2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool refused : {false, true}) {
+      recorder_.inputRefused = refused;
+      recorder_.calls.clear();
+      project_.analysisFlags = {0, 0, 0};
+      const TevStageResult result = c.run(context_);
+      ASSERT_FALSE(recorder_.calls.empty());
+      EXPECT_EQ(recorder_.calls.front(), c.check);
+      if (!refused || c.check == "check") {
+        EXPECT_EQ(result, TevStageResult::Done);
+        EXPECT_GT(recorder_.calls.size(), 1u);
+        continue;
+      }
+      EXPECT_EQ(result, TevStageResult::Refused);
+      EXPECT_EQ(recorder_.calls.size(), 1u) << "an analysis ran";
+      EXPECT_EQ(Bytes(), "000");
+    }
+  }
 }

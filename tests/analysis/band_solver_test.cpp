@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,6 +150,38 @@ TEST(BandSolver, FindsAMechanismOnlyWhenAsked) {
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.mechanismEquation, ask ? 3 : 0);
     EXPECT_TRUE(std::isfinite(*p.At(1, 1)));
+  }
+}
+
+TEST(BandSolver, DisplacementsThatAreNotNumbersAreNoSolution) {
+  // The chain of three springs above, K x = (1, 0, 1) with x = (2, 3, 4),
+  // spoilt one entry at a time; a second load column stays clean.
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double stiffness;  // the second diagonal, 2 as it stands
+    double load;       // the third load, 1 as it stands
+    bool finite;
+  } cases[] = {
+      {"as it stands", 2, 1, true},
+      {"a stiffness of no number", nan, 1, false},
+      {"a load of no number", 2, nan, false},
+      {"an infinite load", 2, inf, false},
+      // x = (2, 3, 4) times 1e308: the last overflows.
+      {"a load the solution overflows", 2, 1e308, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_MATRIX a(3, 2), p(3, 2);
+    FillBand(a, {{2, -1}, {c.stiffness, -1}, {1, 0}});
+    const double first = c.load == 1e308 ? 1e308 : 1;
+    FillBand(p, {{first, 0}, {0, 0}, {c.load, 0}});
+    const TevBandResult result = TevSolveBand(a, p, 3, 2, 2);
+    EXPECT_EQ(result.finite, c.finite);
+    EXPECT_EQ(result.ok, c.finite);
+    if (c.finite) {
+      EXPECT_NEAR(*p.At(2, 1), 3, 1e-14);
+    }
   }
 }
 

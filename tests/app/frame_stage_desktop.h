@@ -88,7 +88,7 @@ class TevFrameStageDesktop : public TevDesktopTest {
     grabbing.frame = [&](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
       progress = std::make_unique<TevGrabbingProgress>(context.progress, title, text);
       TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-      stages.frame(seen, stories, check);
+      return stages.frame(seen, stories, check);
     };
     TevInstallAnalysisStages(grabbing);
     QTimer timer;

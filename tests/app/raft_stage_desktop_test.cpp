@@ -141,7 +141,7 @@ TEST_F(RaftStageDesktop, TheRaftFromTheMenuLoadsDesignsAndReinforcesScreenshot) 
   grabbing.raft = [&](TevAnalysisContext& context, const TevStoryDrawing& story) {
     progress = std::make_unique<TevGrabbingProgress>(context.progress, "Hesap Yapılıyor.", "temel kirişi");
     TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-    stages.raft(seen, story);
+    return stages.raft(seen, story);
   };
   TevInstallAnalysisStages(grabbing);
   // The window shows the raft's analysis mesh with its support codes.

@@ -58,6 +58,28 @@ TEST_F(FoundationGrid, InfiniteBeamUnderOneLoadFollowsTheClosedForm) {
   EXPECT_NEAR(right->resultArrays.Array(4, 5)[0], wFace, 0.02 * wFace);
 }
 
+TEST_F(FoundationGrid, ASoilThatCarriesNothingStoresNothing) {
+  // With ks 0 the closed form of each piece is 0 / 0 (λ = 0). The model
+  // check refuses such a soil; run without it, the grid names the strip of
+  // the first piece and stores nothing in either strip.
+  Materials().SetDouble(TevMaterials::kAnalysis240, 0);
+  TEV_FOUNDATION_ENTITY* left = Strip(0, 12);
+  TEV_FOUNDATION_ENTITY* right = Strip(12, 24);
+  TEV_COLUMN_ENTITY* column = Column(12, 0, 0.4, 0.4);
+  Regenerate();
+  column->SetResult(1, 5, -10);
+  for (TEV_FOUNDATION_ENTITY* f : {left, right})
+    for (int row = 0; row < 7; ++row) f->results.SetResult(row, 5, 7);
+  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  EXPECT_FALSE(grid.Run());
+  EXPECT_TRUE(grid.refused);
+  EXPECT_TRUE(grid.refusedMember == left || grid.refusedMember == right);
+  for (TEV_FOUNDATION_ENTITY* f : {left, right}) {
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(f->GetResult(row, 5), 7) << row;
+    EXPECT_EQ(f->resultArrays.Count(), 0);
+  }
+}
+
 TEST_F(FoundationGrid, ShortStiffFoundationSettlesUniformly) {
   // ks 100 on 1.2 m: λ L = 0.29.
   Materials().SetDouble(TevMaterials::kAnalysis240, 100);

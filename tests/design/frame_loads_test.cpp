@@ -424,6 +424,61 @@ TEST_F(FrameLoads, MechanismStoresNothing) {
   EXPECT_EQ(answers_.Notices()[0].textId, TEV_STR_FRAME_MECHANISM);
 }
 
+TEST_F(FrameLoads, AStiffnessThatIsNotANumberStoresNothing) {
+  // A story of no height, which the model check refuses: its columns'
+  // stiffness divides by a length of 0. Run without the check, the frame
+  // names the first such column and stores nothing: tables, floor
+  // displacements and shear-share factors stay as a former run left them.
+  TEV_COLUMN_ENTITY* column = Column(0, 0);
+  column->SetEntityId("S5");
+  Column(6, 0);
+  TEV_BEAM_ENTITY* beam = SizedBeam(0, 0, 6, 0, 1);
+  Regenerate();
+  Story(1).SetHeight(0);
+  project_.UpdateElevations();
+  for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) column->SetResult(0, c, 7), beam->results.SetResult(0, c, 7);
+  Story(1).loadCaseValues[0][4] = 7;
+  Story(1).factors[0] = 0.9;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(Stories(1, 1));
+  TEV_FRAME_ANALYZER frame(0);
+  EXPECT_FALSE(frame.Analyze(context, Stories(1, 1)));
+  EXPECT_TRUE(frame.refused);
+  for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) {
+    EXPECT_EQ(column->GetResult(0, c), 7) << c;
+    EXPECT_EQ(beam->results.GetResult(0, c), 7) << c;
+  }
+  EXPECT_EQ(Story(1).loadCaseValues[0][4], 7);
+  EXPECT_EQ(Story(1).factors[0], 0.9);
+  ASSERT_EQ(answers_.Notices().size(), 1u);
+  EXPECT_EQ(answers_.Notices()[0].textId, TEV_STR_MEMBER_NOT_FINITE);
+  EXPECT_NE(answers_.Notices()[0].text.find("S5-1. KAT"), std::string::npos) << answers_.Notices()[0].text;
+}
+
+TEST_F(FrameLoads, StoryForcesThatAreNotNumbersAreNotStored) {
+  // A story weight of no number (a wall of no unit weight above, say)
+  // spoils both directions' forces: neither is stored.
+  for (int i = 0; i < 3; ++i) {
+    Story(i).parameters[P::kDeadWeight] = 100;
+    Story(i).parameters[P::kLargestX] = Story(i).parameters[P::kLargestY] = 10;
+    Story(i).parameters[P::kQuakeForceX] = Story(i).parameters[P::kQuakeForceY] = 7;
+  }
+  Story(1).parameters[P::kDeadWeight] = std::nan("");
+  TevEquivalentStatic results[2];
+  EXPECT_FALSE(TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results));
+  EXPECT_FALSE(results[0].finite);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Story(i).parameters[P::kQuakeForceX], 7) << i;
+    EXPECT_EQ(Story(i).parameters[P::kQuakeForceY], 7) << i;
+  }
+  // The same stories with a weight: both stored.
+  Story(1).parameters[P::kDeadWeight] = 100;
+  EXPECT_TRUE(TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results));
+  EXPECT_NE(Story(0).parameters[P::kQuakeForceX], 7);
+}
+
 TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
   TEV_COLUMN_ENTITY* column = Column(0, 0);
   Column(6, 0);

@@ -9,6 +9,7 @@
 #include "tests/design/expect_relative.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "analysis/load_combinations.h"
@@ -39,6 +40,22 @@ TEST(ColumnCapacity, SquareColumnUnderNoAxialForce) {
   // depth balances: no capacity.
   EXPECT_EQ(TevSectionMomentCapacity(Rectangle(0.4, 0.4), bars, 400, kFcd25, kFyd420), 0);
   EXPECT_EQ(TevSectionMomentCapacity({}, bars, 0, kFcd25, kFyd420), 0);
+}
+
+TEST(ColumnCapacity, TheSearchEndsForAnySection) {
+  // The depths are walked a millimetre at a time up to the section's top:
+  // a top of no number, or far beyond any section, is never reached. A
+  // column 40 cm wide, whatever its height, under no axial force.
+  const std::vector<TevSectionBar> bars = {{0.05, 3 * kPi}};
+  const double nan = std::nan("");
+  const std::vector<GeoPoint2> sections[] = {
+      {{0, nan}, {0.4, nan}, {0.4, nan}, {0, nan}},  // turned about a node of no number
+      Rectangle(0.4, 1e300),
+      Rectangle(0.4, std::numeric_limits<double>::infinity()),
+      Rectangle(0.4, 2e4),  // 20 km
+  };
+  for (const std::vector<GeoPoint2>& section : sections)
+    EXPECT_EQ(TevSectionMomentCapacity(section, bars, 0, kFcd25, kFyd420), 0);
 }
 
 TEST(ColumnCapacity, CompressionZoneOfRectangleAndTriangle) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -270,6 +272,23 @@ TEST_F(EntityTest, CloneKeepsEveryCommonFieldAsItsOwn) {
     EXPECT_EQ(copy->stateFlags, TEV_STATE_HIDDEN);
     EXPECT_EQ(copy->optionFlags, TEV_OPT_PLASTER);
     EXPECT_EQ(copy->typeCode, kPlainCode);
+  }
+}
+
+TEST(EntityGrip, APointFarOffOrOfNoNumberShowsNoGrip) {
+  // The grip is a square 1.5 node radii about the point (1:1 pixels); a
+  // point no pixel can hold draws nothing rather than overflow the pixels.
+  RecordingView view;
+  const int h = view.NodeRadius() + view.NodeRadius() / 2;
+  TEV_ENTITY::DrawGrip(view, {10, 20});
+  ASSERT_EQ(view.polylines.size(), 1u);
+  EXPECT_EQ(view.polylines[0].xy, (std::vector<int>{10 - h, 20 - h, 10 + h, 20 - h, 10 + h, 20 + h, 10 - h, 20 + h,
+                                                     10 - h, 20 - h}));
+  for (const GeoPoint2& far : {GeoPoint2{std::nan(""), 0}, GeoPoint2{0, std::nan("")}, GeoPoint2{1e300, 0},
+                               GeoPoint2{0, -std::numeric_limits<double>::infinity()}}) {
+    view.polylines.clear();
+    TEV_ENTITY::DrawGrip(view, far);
+    EXPECT_TRUE(view.polylines.empty()) << far.x << " " << far.y;
   }
 }
 
