@@ -7,6 +7,7 @@
 #include "core/list.h"
 #include "core/messages.h"
 #include "core/point_in_polygon.h"
+#include "core/point_projection.h"
 #include "core/prompt_line.h"
 #include "core/typed_name.h"
 #include "core/utf8_text.h"
@@ -16,6 +17,7 @@
 #include "model/edit_transaction.h"
 #include "model/entity_types.h"
 #include "model/general_settings.h"
+#include "model/node.h"
 #include "model/program_settings.h"
 #include "model/undo_action.h"
 #include "model/user_policy.h"
@@ -106,12 +108,19 @@ void TEV_DRAW_SLAB::FirstPoint() {
   auto near = [&window](double x1, double y1, double x2, double y2) -> const std::vector<TEV_ENTITY*>& {
     return window.EntitiesIn(x1, y1, x2, y2);
   };
-  TEV_ENTITY* start = TevNearestSlabMember(window.Drawing(), near, bounds_, first_);
+  StartSlab();
+  // The pieces of split walls are not in the painted index yet.
+  std::vector<TEV_ENTITY*> all;
+  auto everyEntity = [&all](double, double, double, double) -> const std::vector<TEV_ENTITY*>& { return all; };
+  bool split = !raft_ && drawing.WorkingMode() == TEV_MODE_ARCHITECTURAL && SplitWallsAtTees();
+  if (split)
+    for (TevListNode* n = drawing.Entities()->head; n; n = n->next) all.push_back(static_cast<TEV_ENTITY*>(n->item));
+  TEV_ENTITY* start = split ? TevNearestSlabMember(drawing, everyEntity, bounds_, first_)
+                            : TevNearestSlabMember(drawing, near, bounds_, first_);
   if (!start) {
     Cancel();
     return;
   }
-  StartSlab();
   if (!TraceChain(start)) return;
   if (structural_) slab_->SetTextOffset(first_);
   else StartRoomLabel();
@@ -148,6 +157,44 @@ void TEV_DRAW_SLAB::StartSlab() {
   // The colour and level of its plan, besides what the slab took when made.
   slab_->ApplyCurrentSettings();
   edit_->Add(slab_);
+}
+
+bool TEV_DRAW_SLAB::SplitWallsAtTees() {
+  TevDrawing& drawing = View()->Drawing();
+  auto walls = [&drawing] {
+    std::vector<TEV_ENTITY*> found;
+    for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+      auto* e = static_cast<TEV_ENTITY*>(n->item);
+      if (e->typeCode == TEV_TYPE_WALL && e->nodeIds.size() >= 2) found.push_back(e);
+    }
+    return found;
+  };
+  bool any = false;
+  // A split wall's pieces may meet further ends: go on until none does.
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<TEV_ENTITY*> all = walls();
+    for (TEV_ENTITY* wall : all) {
+      // A wall carrying doors, windows or slabs keeps its length.
+      if (!wall->children.empty()) continue;
+      GeoSegment2 axis{{wall->X[0], wall->Y[0]}, {wall->X[1], wall->Y[1]}};
+      for (TEV_ENTITY* other : all) {
+        if (other == wall) continue;
+        for (int32_t id : other->nodeIds) {
+          TEV_NODE* node = drawing.GetNodeById(id);
+          if (!node || id == wall->nodeIds[0] || id == wall->nodeIds[1]) continue;
+          GeoPoint2 at{node->x, node->y}, foot = at;
+          double t = TevPointToSegmentEx(axis, &foot);
+          if (!GeoParamInside(t) || !GeoPointsEqual2(foot, at)) continue;
+          if (edit_->SplitAtNode(*wall, *node, View()->UserPolicy())) again = any = true;
+          break;
+        }
+        if (again) break;
+      }
+      if (again) break;
+    }
+  }
+  return any;
 }
 
 bool TEV_DRAW_SLAB::TraceChain(TEV_ENTITY* start) {

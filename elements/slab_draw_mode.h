@@ -5,7 +5,9 @@
 // members round it; the chain becomes the new slab's parents. A second
 // click places the slab's label (structural slab) or its room label
 // (architectural slab), then the name is typed; Enter or a third click
-// records the slab, with its room label, as one undo step.
+// records the slab, with its room label, as one undo step. In the
+// architectural plan a wall that another wall stops on is first split at
+// that end, in the same step, so a room closes at the meeting.
 //
 // The slab joins the drawing at the first click, so that the chain and the
 // outline are built on it as on any slab; until the commit it is only
@@ -65,6 +67,10 @@ class TEV_DRAW_SLAB final : public TEV_BASE_MODE {
   // False when an existing slab under the point stops the click.
   bool ExistingSlabAllows(const GeoPoint2& point);
   void StartSlab();
+  // Splits each wall at the free ends of other walls that stop on its body,
+  // so that the rooms either side of the meeting are closed at a node;
+  // true when it split any.
+  bool SplitWallsAtTees();
   // The chain round the first point; false when it failed (cancelled).
   bool TraceChain(TEV_ENTITY* start);
   void StartRoomLabel();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr int kWallMultiCommand = 1043;
+constexpr int kWallSingleCommand = 1044;
 constexpr int kSlabCommand = 1212;
 // Colours nothing else of the window uses, so the labels can be counted.
 constexpr int kRoomNameColour = 30;
@@ -65,6 +67,14 @@ class SlabDrawDesktop : public TevDesktopTest {
     if (graph) graph->Viewport().ZoomWindow(-1, -1, 10, 7);
     return graph;
   }
+  // A chain of walls clicked through the points, ended with right clicks.
+  void DrawWallChain(QWidget* area, CTevGraphWindow& graph, std::initializer_list<std::pair<double, double>> points) {
+    ChooseFromMenu(kWallMultiCommand);
+    for (auto [x, y] : points) TevClickAt(area, graph, x, y);
+    TevRightClickAt(area, graph, 1, 1);
+    QApplication::processEvents();
+    if (graph.Modes().Main() != graph.Modes().Default()) TevRightClickAt(area, graph, 1, 1);
+  }
   // Keys typed into the drawing as the desktop hands them over.
   static void Type(QWidget* area, const QString& text) {
     for (QChar c : text) TevPressKey(area, 0, QString(c));
@@ -85,11 +95,7 @@ TEST_F(SlabDrawDesktop, FourWallsDrawnWithTheMouseTakeASlabWithItsRoomLabelAndTy
   QWidget* area = TevDrawingArea(*graph);
   ASSERT_NE(area, nullptr);
 
-  ChooseFromMenu(kWallMultiCommand);
-  for (auto [x, y] : {std::pair{1.0, 1.0}, {8.0, 1.0}, {8.0, 6.0}, {1.0, 6.0}, {1.0, 1.0}}) TevClickAt(area, *graph, x, y);
-  TevRightClickAt(area, *graph, 1, 1);
-  QApplication::processEvents();
-  if (graph->Modes().Main() != graph->Modes().Default()) TevRightClickAt(area, *graph, 1, 1);
+  DrawWallChain(area, *graph, {{1, 1}, {8, 1}, {8, 6}, {1, 6}, {1, 1}});
   ASSERT_EQ(All<TEV_WALL_ENTITY>(*graph).size(), 4u);
 
   ChooseFromMenu(kSlabCommand);
@@ -154,4 +160,51 @@ TEST_F(SlabDrawDesktop, InTheFormworkPlanABayOfBeamsTakesASlabWithItsLabelScreen
   EXPECT_NEAR(centre.y, 4, 0.05);
   EXPECT_GT(TevPaintedPixels(*graph, kSlabNameColour), 10) << "the slab's label shows in the formwork plan";
   TevSaveScreenshot(window_->Screenshot(), "slab_on_beams.png");
+}
+
+// Ten by eight with an inner wall six from the left, drawn with the mouse
+// without a snap, 0.3 thick on the axes: each room takes its own slab.
+TEST_F(SlabDrawDesktop, AnInnerWallDrawnOntoTheOuterOnesPartsTwoRoomsWithTheirOwnSlabsScreenshot) {
+  CTevGraphWindow* graph = NewStoryWindow();
+  ASSERT_NE(graph, nullptr);
+  graph->Viewport().ZoomWindow(-1, -1, 11, 9);
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  DrawWallChain(area, *graph, {{0, 0}, {10, 0}, {10, 8}, {0, 8}, {0, 0}});
+  ChooseFromMenu(kWallSingleCommand);
+  TevClickAt(area, *graph, 6, 0);
+  TevClickAt(area, *graph, 6, 8);
+  QApplication::processEvents();
+  ASSERT_EQ(All<TEV_WALL_ENTITY>(*graph).size(), 5u) << "the inner wall split nothing";
+
+  struct Room {
+    double x, y;
+    QString name;
+  };
+  for (const Room& room : {Room{2, 3, "SALON"}, Room{8, 3, "ODA"}}) {
+    ChooseFromMenu(kSlabCommand);
+    // A slab already standing there would ask whether to go on: No.
+    std::vector<QString> boxes =
+        TevRunAnsweringBoxes([&] { TevClickAt(area, *graph, room.x, room.y); }, QMessageBox::No);
+    EXPECT_TRUE(boxes.empty()) << room.name.toStdString() << ": " << (boxes.empty() ? "" : boxes[0].toStdString());
+    EXPECT_EQ(frame_->PromptText(), "Mahal adı ve metrekaresinin yerini belirleyin.") << room.name.toStdString();
+    TevMouseTo(area, *graph, room.x + 1, room.y + 1);
+    TevClickAt(area, *graph, room.x + 1, room.y + 1);
+    Type(area, room.name);
+    TevPressKey(area, Qt::Key_Return);
+  }
+  std::vector<TEV_SLAB_ENTITY*> slabs = All<TEV_SLAB_ENTITY>(*graph);
+  std::vector<TEV_SARCHI_TEXT_ENTITY*> labels = All<TEV_SARCHI_TEXT_ENTITY>(*graph);
+  ASSERT_EQ(slabs.size(), 2u);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(slabs[0]->entityId.str(), "SALON");
+  EXPECT_NEAR(slabs[0]->area, 5.7 * 7.7, 1e-6) << "the faces 0.15 in from the axes";
+  EXPECT_EQ(labels[0]->areaText, "43.89m²");
+  EXPECT_EQ(slabs[1]->entityId.str(), "ODA");
+  EXPECT_NEAR(slabs[1]->area, 3.7 * 7.7, 1e-6);
+  EXPECT_EQ(labels[1]->areaText, "28.49m²");
+  EXPECT_EQ(labels[0]->roomName, "SALON");
+  EXPECT_EQ(labels[1]->roomName, "ODA");
+  EXPECT_GT(TevPaintedPixels(*graph, kRoomNameColour), 40) << "both rooms' names show";
+  TevSaveScreenshot(window_->Screenshot(), "slab_two_rooms.png");
 }

@@ -4,6 +4,7 @@
 // formwork plan.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/utf8_text.h"
 #include "elements/room_label_entity.h"
 #include "elements/slab_draw_mode.h"
+#include "elements/wall_draw_mode.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "elements/wall_entity.h"
@@ -139,6 +141,128 @@ class SlabDrawTest : public ModeTest {
 };
 
 // -- rooms of walls
+
+// Walls drawn one by one with the single-wall command, 0.2 thick on their
+// axes, clicked without a snap: an inner wall that stops on another wall's
+// body leaves that wall whole.
+class SlabRoomsTest : public SlabDrawTest {
+ protected:
+  SlabRoomsTest() {
+    TevRegisterWallDrawMode();
+    TevByteView wall = TevGS().Wall();
+    wall.SetDouble(TevWallSettings::Thickness, 0.2);
+    wall.SetDouble(TevWallSettings::Offset, 0.1);
+  }
+  ~SlabRoomsTest() override { TevUnregisterModeClass("TEV_DRAW_WALL"); }
+
+  // Each wall from (x0, y0) to (x1, y1).
+  void DrawWalls(std::initializer_list<std::array<double, 4>> walls) {
+    CTevGraphWindow& w = Window();
+    for (const auto& [x0, y0, x1, y1] : walls) {
+      w.Modes().Start(TevCreateCommandMode(1044, w));
+      Play(Click(x0, y0) + Click(x1, y1));
+    }
+  }
+  // A slab made with a click inside, its label placed and named.
+  void MakeRoom(double x, double y, double labelX, double labelY, const std::string& name) {
+    Start();
+    Play(Click(x, y) + At("m", labelX, labelY) + Click(labelX, labelY) + Type(name) + Key(13));
+  }
+  size_t WallCount() {
+    size_t count = 0;
+    for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities())) count += w != nullptr;
+    return count;
+  }
+  TEV_SLAB_ENTITY* SlabNamed(const std::string& name) {
+    for (TEV_SLAB_ENTITY* s : Slabs())
+      if (s->entityId.str() == name) return s;
+    return nullptr;
+  }
+  // The slab's outline is the rectangle of the wall faces given, and its
+  // label shows the name.
+  void ExpectRoom(const std::string& name, double x0, double y0, double x1, double y1) {
+    TEV_SLAB_ENTITY* slab = SlabNamed(name);
+    ASSERT_NE(slab, nullptr) << name;
+    std::vector<GeoPoint2> outline = TevGetEntityPoints(*slab);
+    ASSERT_EQ(outline.size(), 4u) << name;
+    for (const GeoPoint2& p : outline) {
+      EXPECT_TRUE(std::fabs(p.x - x0) < 1e-9 || std::fabs(p.x - x1) < 1e-9) << name << " x " << p.x;
+      EXPECT_TRUE(std::fabs(p.y - y0) < 1e-9 || std::fabs(p.y - y1) < 1e-9) << name << " y " << p.y;
+    }
+    EXPECT_NEAR(slab->area, (x1 - x0) * (y1 - y0), 1e-9) << name;
+    int labels = 0;
+    for (TEV_SARCHI_TEXT_ENTITY* l : Labels())
+      if (l->Slab() == slab) {
+        ++labels;
+        EXPECT_EQ(l->roomName, name);
+      }
+    EXPECT_EQ(labels, 1) << name;
+  }
+};
+
+// Ten by eight on the axes, shifted by (10, 10), with an inner wall six
+// from the left: faces 0.1 either side of each axis.
+TEST_F(SlabRoomsTest, EachRoomOfAPlanWithAnInnerWallTakesItsOwnSlabAndUndoRedoKeepsThem) {
+  DrawWalls({{10, 10, 20, 10},
+             {20, 10, 20, 18},
+             {10, 18, 20, 18},
+             {10, 10, 10, 18},
+             {16, 10, 16, 18}});
+  ASSERT_EQ(WallCount(), 5u) << "the inner wall split nothing";
+  int steps = Steps();
+
+  MakeRoom(12, 13, 13, 14, "SALON");
+  EXPECT_TRUE(answers_.Questions().empty()) << "no slab stands in the second room";
+  MakeRoom(18, 13, 18, 14, "ODA");
+  EXPECT_TRUE(answers_.Questions().empty()) << "the first slab keeps to its room";
+  EXPECT_EQ(Steps(), steps + 2);
+  ASSERT_EQ(Slabs().size(), 2u);
+  ExpectRoom("SALON", 10.1, 10.1, 15.9, 17.9);  // 5.8 x 7.8 = 45.24
+  ExpectRoom("ODA", 16.1, 10.1, 19.9, 17.9);    // 3.8 x 7.8 = 29.64
+  EXPECT_NEAR(SlabNamed("SALON")->area, 45.24, 1e-9);
+  EXPECT_NEAR(SlabNamed("ODA")->area, 29.64, 1e-9);
+
+  Window().Document().Undo();
+  ASSERT_EQ(Slabs().size(), 1u);
+  EXPECT_EQ(Labels().size(), 1u);
+  EXPECT_NE(SlabNamed("SALON"), nullptr);
+  ExpectRoom("SALON", 10.1, 10.1, 15.9, 17.9);
+  Window().Document().Redo();
+  ASSERT_EQ(Slabs().size(), 2u);
+  ExpectRoom("SALON", 10.1, 10.1, 15.9, 17.9);
+  ExpectRoom("ODA", 16.1, 10.1, 19.9, 17.9);
+  Window().Document().Undo();
+  Window().Document().Undo();
+  EXPECT_TRUE(Slabs().empty());
+  EXPECT_TRUE(Labels().empty());
+  EXPECT_EQ(WallCount(), 5u) << "the walls are whole again";
+}
+
+// An L of walls, (10, 10)-(44, 10)-(44, 28)-(26, 28)-(26, 44)-(10, 44),
+// with two inner walls meeting at its inner corner: one from the bottom
+// wall, one from the left wall.
+TEST_F(SlabRoomsTest, EachRoomOfAnLShapedPlanWithTwoInnerWallsTakesItsOwnSlab) {
+  DrawWalls({{10, 10, 44, 10},
+             {44, 10, 44, 28},
+             {26, 28, 44, 28},
+             {26, 28, 26, 44},
+             {10, 44, 26, 44},
+             {10, 10, 10, 44},
+             {26, 10, 26, 28},
+             {10, 28, 26, 28}});
+
+  MakeRoom(15, 15, 16, 16, "MUTFAK");
+  MakeRoom(35, 15, 36, 16, "SALON");
+  MakeRoom(15, 35, 16, 36, "YATAK");
+  EXPECT_TRUE(answers_.Questions().empty());
+  ASSERT_EQ(Slabs().size(), 3u);
+  ExpectRoom("MUTFAK", 10.1, 10.1, 25.9, 27.9);  // 15.8 x 17.8 = 281.24
+  ExpectRoom("SALON", 26.1, 10.1, 43.9, 27.9);   // 17.8 x 17.8 = 316.84
+  ExpectRoom("YATAK", 10.1, 28.1, 25.9, 43.9);   // 15.8 x 15.8 = 249.64
+  EXPECT_NEAR(SlabNamed("MUTFAK")->area, 281.24, 1e-9);
+  EXPECT_NEAR(SlabNamed("SALON")->area, 316.84, 1e-9);
+  EXPECT_NEAR(SlabNamed("YATAK")->area, 249.64, 1e-9);
+}
 
 TEST_F(SlabDrawTest, AClickInsideARoomOfWallsMakesASlabOnItsInsideWithARoomLabelNamedAsTyped) {
   SlabDrawRoom room = WallRoom();
