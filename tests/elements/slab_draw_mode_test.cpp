@@ -238,6 +238,23 @@ TEST_F(SlabRoomsTest, EachRoomOfAPlanWithAnInnerWallTakesItsOwnSlabAndUndoRedoKe
   EXPECT_EQ(WallCount(), 5u) << "the walls are whole again";
 }
 
+TEST_F(SlabRoomsTest, CancelAfterTheFirstClickLeavesTheWallsItSplitWhole) {
+  DrawWalls({{10, 10, 20, 10}, {20, 10, 20, 18}, {10, 18, 20, 18}, {10, 10, 10, 18}, {16, 10, 16, 18}});
+  int steps = Steps();
+  TEV_DRAW_SLAB& mode = Start();
+  Play(Click(12, 13));
+  ASSERT_NE(mode.PendingSlab(), nullptr);
+  EXPECT_EQ(WallCount(), 7u) << "the bottom and top walls split where the inner one meets them";
+  Play(Key(3));
+  EXPECT_FALSE(Running());
+  EXPECT_TRUE(Slabs().empty());
+  EXPECT_TRUE(Labels().empty());
+  EXPECT_EQ(WallCount(), 5u);
+  EXPECT_EQ(Steps(), steps);
+  for (TEV_WALL_ENTITY* w : TevEntitiesOf<TEV_WALL_ENTITY>(drawing_.Entities()))
+    EXPECT_TRUE(w->children.empty()) << "wall " << w->handle;
+}
+
 // An L of walls, (10, 10)-(44, 10)-(44, 28)-(26, 28)-(26, 44)-(10, 44),
 // with two inner walls meeting at its inner corner: one from the bottom
 // wall, one from the left wall.
