@@ -9,13 +9,15 @@ set -u
 out=build-sanitize/fuzz
 
 # A target's weight: the readers of whole stories and projects get the
-# most time, the small fixed-size formats the least.
+# most time, the small fixed-size formats the least. The entries that draw
+# what they read in a story share the time of the readers they start from.
 weight() {
   case "$1" in
     drawing_file|gpd_reader|binary_reader) echo 40 ;;
     project_file|polygon_column) echo 25 ;;
     bmp_reader|texture_reader|dio_reader|customisation_file|settings_file|profile_reader) echo 20 ;;
-    pen_file|structural_import|hatch_style|report_file) echo 10 ;;
+    dio_story|hatch_story|library_story|library_group|text_import|save_recovery) echo 15 ;;
+    pen_file|structural_import|hatch_style|report_file|texture_list) echo 10 ;;
     *) echo 30 ;;
   esac
 }

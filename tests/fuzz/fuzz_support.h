@@ -2,8 +2,9 @@
 // What the fuzz entries share: scratch files for the input and what is
 // written from it, a user interface that answers every box cautiously and
 // runs dialogs on windows in memory, the program's kinds and resources
-// installed as the program installs them at start, and the program-wide
-// settings put back after each input, so every input starts alike.
+// installed as the program installs them at start, a command's mode
+// worked by clicks, and the program-wide settings and the program
+// directory put back after each input, so every input starts alike.
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "annotation/annotation_kinds.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "core/program_directory.h"
 #include "elements/element_kinds.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
@@ -38,7 +40,10 @@
 #include "scene/scene_kinds.h"
 #include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_kinds.h"
-#include "stairs_roofs/stairs_roofs_kinds.h"
+#include "view/base_mode.h"
+#include "view/graph_window.h"
+#include "view/mode_factory.h"
+#include "view/mode_stack.h"
 
 // The scratch files and folders of this process, whose names all begin
 // with the prefix, removed with what they hold when the process ends.
@@ -116,6 +121,31 @@ Member* TevFuzzPlaceMember(TevDrawing& drawing, Member* member, GeoPoint2 a, Geo
   return member;
 }
 
+// Runs the command's mode in the window as a user's clicks at the world
+// points do: the cursor moved there, the point snapped, the left button
+// pressed, the finished modes ended. A mode still waiting after the
+// clicks is cancelled, as Escape cancels it.
+inline void TevFuzzClickMode(CTevGraphWindow& window, int command, const std::vector<GeoPoint2>& clicks) {
+  std::unique_ptr<TEV_BASE_MODE> made = TevCreateCommandMode(command, window);
+  if (!made) __builtin_trap();
+  TEV_BASE_MODE* mode = made.get();
+  window.Modes().Start(std::move(made));
+  for (GeoPoint2 click : clicks) {
+    if (window.Modes().Main() != mode || mode->finished) break;
+    window.Screen().BeginDraw();
+    mode->OnMouseMove(click);
+    mode->SnapPoint(true);
+    click = mode->current;
+    mode->OnLButton(&click);
+    window.Screen().EndDraw();
+  }
+  if (window.Modes().Main() == mode && !mode->finished) {
+    mode->Cancel();
+    mode->finished = true;
+  }
+  window.Modes().EndFinished();
+}
+
 // The kinds and resources of the program, installed once.
 inline void TevFuzzInstallProgram() {
   static const bool installed = [] {
@@ -132,7 +162,8 @@ inline void TevFuzzInstallProgram() {
 
 // Answers every box with its cautious button, silently; a dialog runs on a
 // window in memory, worked by the script when one is set, and is
-// cancelled when the script leaves it open.
+// cancelled when the script leaves it open. A file dialog chooses the
+// file set, and is cancelled when none is.
 class TevFuzzQuietUI final : public TevUserInterface {
  public:
   TevFuzzQuietUI() : previous_(TevSetUI(this)) {}
@@ -156,8 +187,14 @@ class TevFuzzQuietUI final : public TevUserInterface {
   std::unique_ptr<TevDialogWindow> CreateDialogWindow(int, TevWindowHandle, TevDialogHandler&) override {
     return nullptr;
   }
+  bool ChooseFile(const TevFileDialogSpec&, std::string* path) override {
+    if (chosenFile.empty()) return false;
+    *path = chosenFile;
+    return true;
+  }
 
   std::function<void(TevMemoryDialogWindow&)> script;
+  std::string chosenFile;
 
  private:
   TevUserInterface* previous_;
@@ -179,6 +216,20 @@ class TevFuzzKeepSettings {
   TevGeneralSettings general_;
   TevStructSettings structural_;
   TevPenTable pens_;
+};
+
+// The program directory set to a folder while it lives, then put back.
+class TevFuzzProgramFolder {
+ public:
+  explicit TevFuzzProgramFolder(const std::string& folder) : previous_(TevProgramDirectory()) {
+    TevSetProgramDirectory(folder);
+  }
+  ~TevFuzzProgramFolder() { TevSetProgramDirectory(previous_); }
+  TevFuzzProgramFolder(const TevFuzzProgramFolder&) = delete;
+  TevFuzzProgramFolder& operator=(const TevFuzzProgramFolder&) = delete;
+
+ private:
+  std::string previous_;
 };
 
 // A canvas that keeps nothing: what the program draws goes nowhere, but

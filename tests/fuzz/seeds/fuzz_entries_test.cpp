@@ -20,15 +20,22 @@ TEV_FUZZ_ENTRY(binary_reader)
 TEV_FUZZ_ENTRY(block_file)
 TEV_FUZZ_ENTRY(bmp_reader)
 TEV_FUZZ_ENTRY(customisation_file)
+TEV_FUZZ_ENTRY(dio_story)
 TEV_FUZZ_ENTRY(drawing_file)
+TEV_FUZZ_ENTRY(hatch_story)
 TEV_FUZZ_ENTRY(hatch_style)
+TEV_FUZZ_ENTRY(library_group)
 TEV_FUZZ_ENTRY(library_object)
+TEV_FUZZ_ENTRY(library_story)
 TEV_FUZZ_ENTRY(pen_file)
 TEV_FUZZ_ENTRY(polygon_column)
 TEV_FUZZ_ENTRY(project_file)
 TEV_FUZZ_ENTRY(report_file)
+TEV_FUZZ_ENTRY(save_recovery)
 TEV_FUZZ_ENTRY(settings_file)
 TEV_FUZZ_ENTRY(structural_import)
+TEV_FUZZ_ENTRY(text_import)
+TEV_FUZZ_ENTRY(texture_list)
 TEV_FUZZ_ENTRY(texture_reader)
 #undef TEV_FUZZ_ENTRY
 
@@ -49,7 +56,10 @@ const EntryCase kEntries[] = {
     {"pen_file", TevFuzzEntry_pen_file},             {"polygon_column", TevFuzzEntry_polygon_column},
     {"project_file", TevFuzzEntry_project_file},     {"report_file", TevFuzzEntry_report_file},
     {"settings_file", TevFuzzEntry_settings_file},   {"structural_import", TevFuzzEntry_structural_import},
-    {"texture_reader", TevFuzzEntry_texture_reader},
+    {"texture_reader", TevFuzzEntry_texture_reader}, {"dio_story", TevFuzzEntry_dio_story},
+    {"hatch_story", TevFuzzEntry_hatch_story},       {"library_group", TevFuzzEntry_library_group},
+    {"library_story", TevFuzzEntry_library_story},   {"save_recovery", TevFuzzEntry_save_recovery},
+    {"text_import", TevFuzzEntry_text_import},       {"texture_list", TevFuzzEntry_texture_list},
 };
 
 void Feed(Entry entry, const std::string& input) {

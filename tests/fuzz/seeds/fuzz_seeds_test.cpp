@@ -1,8 +1,11 @@
 // The fuzz targets' seeds, written by the program's own writers: stories
 // of every kind as story files, general drawings, node and entity lists
 // and keyword files, projects, settings files, pen files, polygon column
-// definitions and customisation files; the pictures, which the program
-// only reads, by the tests' picture builder. Beside each, copies cut short
+// definitions, customisation files, texture lists and save journals; the
+// pictures, which the program only reads, by the tests' picture builder;
+// the library groups and texts to import, which other programs write, by
+// hand; and the symbols, styles and objects the story entries draw, from
+// their readers' seeds. Beside each, copies cut short
 // ("cut-") and with a count no file could hold ("bad-"). With
 // TEV_UPDATE_FUZZ_SEEDS=1 the seeds are written into tests/fuzz/corpus,
 // otherwise into a temporary folder; either way every seed must read with
@@ -22,9 +25,15 @@
 #include <vector>
 
 #include "annotation/hatch_style.h"
+#include "annotation/library_groups.h"
+#include "annotation/text_import_mode.h"
+#include "controls/texture_select_dialog.h"
 #include "controls/customisation_file.h"
 #include "core/dib.h"
 #include "core/profile_file.h"
+#include "core/program_directory.h"
+#include "core/replace_file.h"
+#include "core/save_journal.h"
 #include "model/binary_file.h"
 #include "model/block_file.h"
 #include "model/copy_buffer.h"
@@ -139,6 +148,35 @@ bool ImportsStructuralFiles(const std::string& path) {
   return project.StoryCount() > 1 && policy.Notices().empty();
 }
 
+bool ReadsDioSymbol(const std::string& path) { return TevReadDioFile(path, "seed.dio") != nullptr; }
+
+bool ReadsHatchStyle(const std::string& path) {
+  std::string text = TevTempFolder::Read(path);
+  TevHatchStyle style;
+  style.Parse(text.data(), text.size());
+  return !style.lines.empty();
+}
+
+bool ReadsLibraryObject(const std::string& path) { return TevLibraryData().Load(path); }
+
+// A group file reads when its head lines are right, as the library
+// settings read it from the KTP folder.
+bool ReadsLibraryGroup(const std::string& path) {
+  TevTempFolder program;
+  program.Write("KTP/SEED.KTP", TevTempFolder::Read(path));
+  TevFuzzProgramFolder folder(program.Path().string());
+  return TevCountLibraryGroupItems("SEED.KTP") >= 0;
+}
+
+// A texture list reads when it defines a texture, as the texture
+// selection reads "textures.ini" from the program directory.
+bool ReadsTextureList(const std::string& path) {
+  TevTempFolder program;
+  program.Write(TEV_TEXTURE_FILE, TevTempFolder::Read(path));
+  TevFuzzProgramFolder folder(program.Path().string());
+  return !TevReadTextureDefinitions().empty();
+}
+
 using Reader = std::function<bool(const std::string& path)>;
 
 // Every target with seeds, by its corpus folder.
@@ -148,16 +186,25 @@ const std::map<std::string, Reader>& Readers() {
       {"block_file", ReadsBlockFile},
       {"bmp_reader", [](const std::string& p) { return !TEV_DIB(p).Failed(); }},
       {"customisation_file", ReadsProfile},
-      {"dio_reader", [](const std::string& p) { return TevReadDioFile(p, "seed.dio") != nullptr; }},
+      {"dio_reader", ReadsDioSymbol},
+      {"dio_story", ReadsDioSymbol},
       {"drawing_file", ReadsDrawing},
-      {"hatch_style",
+      {"hatch_story", ReadsHatchStyle},
+      {"library_group", ReadsLibraryGroup},
+      {"library_story", ReadsLibraryObject},
+      {"save_recovery",
        [](const std::string& p) {
-         std::string text = TevTempFolder::Read(p);
-         TevHatchStyle style;
-         style.Parse(text.data(), text.size());
-         return !style.lines.empty();
+         std::vector<TevSaveJournalEntry> entries;
+         return TevDecodeSaveJournal(TevTempFolder::Read(p), &entries);
        }},
-      {"library_object", [](const std::string& p) { return TevLibraryData().Load(p); }},
+      {"text_import",
+       [](const std::string& p) {
+         std::string text;
+         return TevReadImportedText(p, true, &text);
+       }},
+      {"texture_list", ReadsTextureList},
+      {"hatch_style", ReadsHatchStyle},
+      {"library_object", ReadsLibraryObject},
       {"gpd_reader", ReadsKeywordFile},
       {"pen_file",
        [](const std::string& p) {
@@ -354,14 +401,21 @@ void DamageStories(const SeedWriter& seeds) {
   seeds.Put("project_file", "bad-stories.prj", WithInt(project, afterName + 4, 0x7FFFFFFF));
 }
 
-// Every entity of the room and the frame copied by a base point as block
-// files, and copies cut short, with a count beyond the file and with an
+// Every entity of the room, the frame, the stairs, the roofs, the lights
+// and the stories of every kind copied by a base point as block files, and copies cut short, with a count beyond the file and with an
 // unknown type code.
 void WriteBlockFiles(const SeedWriter& seeds) {
   const struct {
     const char* name;
     void (*build)(TevDrawing&);
-  } stories[] = {{"room", TevSeedRoomStory}, {"frame", TevSeedFrameStory}};
+  } stories[] = {{"room", TevSeedRoomStory},
+                 {"frame", TevSeedFrameStory},
+                 {"stairs", TevSeedStairStory},
+                 {"roofs", TevSeedRoofStory},
+                 {"lights", TevSeedLightStory},
+                 {"every_kind_1", [](TevDrawing& d) { TevSeedEveryKindStory(d, 0); }},
+                 {"every_kind_2", [](TevDrawing& d) { TevSeedEveryKindStory(d, 1); }},
+                 {"every_kind_3", [](TevDrawing& d) { TevSeedEveryKindStory(d, 2); }}};
   for (const auto& [name, build] : stories) {
     CTevGraphWindow window;
     build(window.Drawing());
@@ -454,6 +508,71 @@ void WriteCustomisationFiles(const SeedWriter& seeds) {
   define(both, "MENUçizim", TEV_CUSTOM_ACTIVE_MENU, 1);
   define(both, "TOOLBARbir", TEV_CUSTOM_ACTIVE_TOOLBAR, 0);
   define(both, "TOOLBARiki", TEV_CUSTOM_ACTIVE_TOOLBAR, 1);
+}
+
+// The story entries draw the symbols, styles and objects their readers'
+// seeds hold.
+void CopyReaderSeeds(const SeedWriter& seeds) {
+  const std::pair<const char*, const char*> shared[] = {
+      {"dio_reader", "dio_story"}, {"hatch_style", "hatch_story"}, {"library_object", "library_story"}};
+  for (const auto& [reader, story] : shared)
+    for (const auto& entry : fs::directory_iterator(fs::path(TEV_FUZZ_CORPUS) / reader))
+      seeds.Put(story, entry.path().filename().string(), TevTempFolder::Read(entry.path().string()));
+}
+
+// Group files as the library keeps them: the head lines, then object file
+// names parted by blanks and line ends (one without a title, one with a
+// name too long for an object); and with either head line wrong.
+void WriteLibraryGroups(const SeedWriter& seeds) {
+  seeds.Put("library_group", "mobilya.ktp",
+            "[TANIMLAMA]\r\nMobilya\r\n[ELEMANLAR]\r\nMASA.IDK tabure.idk\r\nSEMBOL.IDK\r\n");
+  seeds.Put("library_group", "untitled.ktp",
+            "[TANIMLAMA]\n\n[ELEMANLAR]\nmasa.idk\n" + std::string(120, 'X') + ".IDK\tsembol.idk");
+  seeds.Put("library_group", "bad-definition.ktp", "TANIMLAMA\r\nMobilya\r\n[ELEMANLAR]\r\nMASA.IDK\r\n");
+  seeds.Put("library_group", "bad-items.ktp", "[TANIMLAMA]\r\nMobilya\r\nELEMANLAR\r\nMASA.IDK\r\n");
+}
+
+// Text files as other programs write them: UTF-8 with CR LF, the DOS
+// Turkish page with a tab and no last line end, and a line longer than a
+// line is read in.
+void WriteImportTexts(const SeedWriter& seeds) {
+  seeds.Put("text_import", "utf8.txt", "Şişli\tÇarşı\r\nİzmir\r\n");
+  seeds.Put("text_import", "dos.txt", "G\x81ne\x9Fli A\xA7\x61\x87\t\x98\x80\n\x99\xA7\x81n");
+  seeds.Put("text_import", "long.txt", std::string(1500, 'a') + "\n\n" + std::string(40, 'b') + "\n");
+}
+
+// Texture lists as the texture selection writes them, one with a texture
+// whose palette index 3 is a hole; and one whose definitions are all
+// refused (a size of zero, a name too long).
+void WriteTextureLists(const SeedWriter& seeds) {
+  const std::string list = seeds.Path("texture_list", "textures.ini");
+  const std::string none = seeds.Path("texture_list", "bad-definitions.ini");
+  fs::remove(list);
+  fs::remove(none);
+  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+           {"TUGLA.BMP", "Tuğla duvar,0.6"}, {"siva.bmp", "Sıva,1"}, {"cit.bmp", "Çit,10001.5"}})
+    ASSERT_TRUE(TevWriteProfileString(list, TEV_TEXTURE_SECTION, name, value));
+  ASSERT_TRUE(TevWriteProfileString(none, TEV_TEXTURE_SECTION, "TUGLA.BMP", "Tuğla,0"));
+  ASSERT_TRUE(TevWriteProfileString(none, TEV_TEXTURE_SECTION, "uzun-bir-doku-adi.bmp", "Uzun,1"));
+}
+
+// Journals of the project "ev.prj" as a commit writes them: the drawings'
+// renames, a removal, the project file last; the project file alone; and
+// copies cut short and with the checksum changed.
+void WriteSaveJournals(const SeedWriter& seeds) {
+  auto temporary = [](const std::string& target) {
+    return fs::path(TevSaveLeftoverPrefix(target)).filename().string() + "Seed01";
+  };
+  const std::string journal = TevEncodeSaveJournal({{"ev.000", temporary("ev.000")},
+                                                    {"ev.001", temporary("ev.001")},
+                                                    {"ev.002", ""},
+                                                    {"ev.prj", temporary("ev.prj")}});
+  seeds.Put("save_recovery", "ev.prj.journal", journal);
+  seeds.Put("save_recovery", "project.journal", TevEncodeSaveJournal({{"ev.prj", temporary("ev.prj")}}));
+  Bytes bad = journal;
+  bad.back() = static_cast<char>(bad.back() ^ 1);
+  seeds.Put("save_recovery", "bad-checksum.journal", bad);
+  seeds.Cuts("save_recovery", "ev.prj.journal", 20);
 }
 
 TevBmpSpec PictureSpec(int width, int height, int bits, uint32_t compression = TEV_BI_RGB) {
@@ -611,6 +730,11 @@ TEST_F(FuzzSeeds, WrittenSeedsReadWholeAndAreRefusedDamaged) {
   WritePictures(seeds);
   WriteTextures(seeds);
   WriteStructuralFiles(seeds);
+  CopyReaderSeeds(seeds);
+  WriteLibraryGroups(seeds);
+  WriteImportTexts(seeds);
+  WriteTextureLists(seeds);
+  WriteSaveJournals(seeds);
   ExpectReaders(corpus);
 }
 
