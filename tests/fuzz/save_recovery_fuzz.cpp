@@ -95,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = folder + "/" + kProject;
   const std::string journal = TevSaveJournalPath(path);
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Put(fs::path(journal).parent_path().string(), fs::path(journal).filename().string(), bytes);
+  if (!TevFuzzWrite(journal, data, size)) return 0;
   // The temporaries the journal's renames wait on, with the saved bytes of
   // their targets (or a few of their own).
   std::vector<TevSaveJournalEntry> entries;
-  const bool trusted = TevDecodeSaveJournal(bytes, &entries);
+  const bool decoded = TevDecodeSaveJournal(bytes, &entries);
   for (const TevSaveJournalEntry& entry : entries) {
     if (entry.temporary.empty()) continue;
     auto known = saved.find(entry.target);
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Folder after = Snapshot(folder);
     auto own = after.find(kOwnFile);
     if (own == after.end() || own->second != "kendi dosyam") __builtin_trap();
-    if (!trusted && (opened || after != before)) __builtin_trap();
+    if (!decoded && (opened || after != before)) __builtin_trap();
     if (opened && fs::exists(journal)) __builtin_trap();
     if (opened && !project.Save(path, false, policy)) __builtin_trap();
   }
