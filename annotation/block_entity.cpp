@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "annotation/steel_entity.h"
 #include "core/geo_intersect.h"
 #include "core/point_in_polygon.h"
 #include "core/point_projection.h"
@@ -60,6 +61,29 @@ bool BlockHitsItems(TEV_BLOCK_ENTITY& block, const GeoPoint2& point, double aper
     if (TevPointInPolygon(point, corners, 4)) return true;
   }
   return false;
+}
+
+// What a sub-entity shows, for the block's extents: a nested block is
+// measured afresh (built after its box was last taken, it may hold more
+// now); a bar counts with its labels and mark, which its own box leaves
+// out; any other entity by its box. False for an empty block or bar,
+// which adds nothing.
+bool SubEntityShownBox(TEV_ENTITY& entity, GeoBox* shown) {
+  if (entity.typeCode == TEV_TYPE_BLOCK) {
+    auto& block = static_cast<TEV_BLOCK_ENTITY&>(entity);
+    if (block.ItemCount() == 0) return false;
+    block.ComputeExtents();
+    *shown = block.box;
+    return true;
+  }
+  if (entity.typeCode == TEV_TYPE_STEEL) {
+    const auto& bar = static_cast<const TEV_STEEL_ENTITY&>(entity);
+    if (bar.PointCount() == 0) return false;
+    *shown = bar.ShownBox();
+    return true;
+  }
+  *shown = entity.box;
+  return true;
 }
 
 }  // namespace
@@ -339,8 +363,10 @@ void TEV_BLOCK_ENTITY::ComputeExtents() {
     for (const GeoPoint2& p : c) extend(p);
   }
   for (TEV_ENTITY* entity : TevEntities(subEntities_)) {
-    extend({entity->box.x1, entity->box.y1});
-    extend({entity->box.x2, entity->box.y2});
+    GeoBox shown{0, 0, 0, 0};
+    if (!SubEntityShownBox(*entity, &shown)) continue;
+    extend({shown.x1, shown.y1});
+    extend({shown.x2, shown.y2});
   }
   if (!(grown.x1 <= kBlockEmptyBox)) {
     box = {0, 0, 0, 0};

@@ -88,6 +88,8 @@ class TEV_BLOCK_ENTITY : public TEV_ENTITY, public TevBlockBuilder {
   void DrawGrips(TevDrawingView& out) override;
   TEV_ENTITY* Clone() const override;
   double DistanceTo(const GeoPoint2& point) override;
+  // What the block shows: its items, nested blocks measured again and bars
+  // with their labels and marks (the sheets lay blocks out by this box).
   // (0, 0, 0, 0) for an empty block, which then leaves the drawing's
   // extents alone.
   void ComputeExtents() override;

@@ -396,6 +396,63 @@ void TEV_STEEL_ENTITY::PlaceLabels() {
   if (markFlag) LabelPosition(mark.label, &mark.label.x, &mark.label.y);
 }
 
+TevTextRecord TEV_STEEL_ENTITY::LabelRecord(const TEV_STEEL_LABEL& label, const std::string& text) const {
+  TevTextRecord record;
+  TevInitTextRecord(&record);
+  TevSetFaceName(&record.font, label.Face());
+  record.color = label.color;
+  record.x = label.x + label.alongX;
+  record.y = label.y;
+  record.text = text.c_str();
+  record.height = textHeight;
+  record.angle = label.angle + planAngle;
+  record.horizontalAlign = label.horizontalAlign;
+  record.verticalAlign = label.verticalAlign;
+  record.offset = label.across;
+  return record;
+}
+
+TevTextRecord TEV_STEEL_ENTITY::MarkRecord(const std::string& text) const {
+  const TEV_STEEL_LABEL& m = mark.label;
+  const GeoPoint2 centre = MarkCentre();
+  TevTextRecord record;
+  TevInitTextRecord(&record);
+  TevSetFaceName(&record.font, m.Face());
+  record.color = m.color;
+  record.x = centre.x;
+  record.y = centre.y;
+  record.text = text.c_str();
+  record.height = textHeight;
+  record.angle = m.angle + planAngle;
+  TevAdjustTextRecord(&record);
+  return record;
+}
+
+GeoBox TEV_STEEL_ENTITY::ShownBox() const {
+  GeoBox shown{TEV_FAR_AWAY, TEV_FAR_AWAY, -TEV_FAR_AWAY, -TEV_FAR_AWAY};
+  auto take = [&shown](double x, double y) {
+    shown.x1 = std::min(shown.x1, x);
+    shown.y1 = std::min(shown.y1, y);
+    shown.x2 = std::max(shown.x2, x);
+    shown.y2 = std::max(shown.y2, y);
+  };
+  auto takeText = [&take](const TevTextRecord& record) {
+    GeoPoint2 corners[4];
+    TevTextRecordCorners(record, corners);
+    for (const GeoPoint2& p : corners) take(p.x, p.y);
+  };
+  for (int i = 0; i < PointCount(); ++i) take(X[i], Y[i]);
+  for (const TEV_STEEL_LABEL& label : labels) takeText(LabelRecord(label, label.Text()));
+  if (markFlag) {
+    const GeoPoint2 centre = MarkCentre();
+    take(centre.x - markRadius, centre.y - markRadius);
+    take(centre.x + markRadius, centre.y + markRadius);
+    takeText(MarkRecord(mark.label.Text()));
+  }
+  if (shown.x1 > shown.x2) return {0, 0, 0, 0};
+  return shown;
+}
+
 // -- operations of every entity
 
 void TEV_STEEL_ENTITY::Draw(TevDrawingView& out) {
@@ -405,37 +462,14 @@ void TEV_STEEL_ENTITY::Draw(TevDrawingView& out) {
   out.SelectLayer(layer);
   for (int i = 0; i + 1 < PointCount(); ++i) out.DrawWorldLine(X[i], Y[i], X[i + 1], Y[i + 1]);
   for (const TEV_STEEL_LABEL& label : labels) {
-    TevTextRecord record;
-    TevInitTextRecord(&record);
-    TevSetFaceName(&record.font, label.Face());
     const std::string text = label.Text();
-    record.color = label.color;
-    record.x = label.x + label.alongX;
-    record.y = label.y;
-    record.text = text.c_str();
-    record.height = textHeight;
-    record.angle = label.angle + planAngle;
-    record.horizontalAlign = label.horizontalAlign;
-    record.verticalAlign = label.verticalAlign;
-    record.offset = label.across;
-    out.DrawTextRecord(record);
+    out.DrawTextRecord(LabelRecord(label, text));
   }
   if (!markFlag) return;
-  const TEV_STEEL_LABEL& m = mark.label;
   const GeoPoint2 centre = MarkCentre();
   out.DrawWorldCircle(centre.x, centre.y, markRadius);
-  TevTextRecord record;
-  TevInitTextRecord(&record);
-  TevSetFaceName(&record.font, m.Face());
-  const std::string text = m.Text();
-  record.color = m.color;
-  record.x = centre.x;
-  record.y = centre.y;
-  record.text = text.c_str();
-  record.height = textHeight;
-  record.angle = m.angle + planAngle;
-  TevAdjustTextRecord(&record);
-  out.DrawTextRecord(record);
+  const std::string text = mark.label.Text();
+  out.DrawTextRecord(MarkRecord(text));
 }
 
 bool TEV_STEEL_ENTITY::IntersectsPolygon(const GeoSegment2 (&sides)[4]) {

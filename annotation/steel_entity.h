@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_record.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 
@@ -154,6 +155,10 @@ class TEV_STEEL_ENTITY : public TEV_ENTITY {
   void SetMark(const std::string& text, int segment, double fraction, double across);
   const TEV_STEEL_LABEL& Mark() const { return mark.label; }
   GeoPoint2 MarkCentre() const;
+  // What the bar shows: its vertices, the boxes of its labels and, with
+  // the flag, the mark's circle and number. A block holding the bar takes
+  // this for its extents, so that its labels count where it is laid out.
+  GeoBox ShownBox() const;
 
   // The stored fields, after the common record (model/entity_fields.h).
   template <class Self, class V>
@@ -183,6 +188,9 @@ class TEV_STEEL_ENTITY : public TEV_ENTITY {
   // Sized to n - 1 when the point count changed.
   void FitSegmentArrays();
   void PlaceLabels();
+  // The text records Draw hands the output; text is the record's string.
+  TevTextRecord LabelRecord(const TEV_STEEL_LABEL& label, const std::string& text) const;
+  TevTextRecord MarkRecord(const std::string& text) const;
 
   bool lengthsSet_ = false;
   bool anglesSet_ = false;

@@ -111,6 +111,22 @@ GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record) {
   return {record.x + record.height * std::sin(a), record.y - record.height * std::cos(a)};
 }
 
+void TevTextRecordCorners(const TevTextRecord& record, GeoPoint2 (&corners)[4]) {
+  TevTextRecord shown = record;
+  if (std::fabs(shown.offset) > 1e-7) TevApplyTextOffset(&shown);
+  const GeoPoint2 start = TevTextStartPoint(shown);
+  shown.x = start.x;
+  shown.y = start.y;
+  const GeoPoint2 p = TevTextBaselinePoint(shown);
+  const double w = shown.text ? TevTextWidth(shown.font, shown.height, shown.text, shown.angle, shown.length) : 0;
+  const double a = shown.angle * kTextDegreesToRadians;
+  const GeoPoint2 u{std::cos(a), std::sin(a)}, v{-std::sin(a), std::cos(a)};
+  corners[0] = p;
+  corners[1] = {p.x + w * u.x, p.y + w * u.y};
+  corners[2] = {corners[1].x + shown.height * v.x, corners[1].y + shown.height * v.y};
+  corners[3] = {p.x + shown.height * v.x, p.y + shown.height * v.y};
+}
+
 void TevAdjustTextRecord(TevTextRecord* record) {
   int32_t n = CharacterCount(*record);
   if (n != 0) record->height = record->height * 1.5 / n;

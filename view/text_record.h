@@ -30,6 +30,10 @@ double TevTextWidth(TevLogFont font, double height, const char* text, double ang
 GeoPoint2 TevTextStartPoint(const TevTextRecord& record);
 // The point on the baseline below (or at) the insertion point.
 GeoPoint2 TevTextBaselinePoint(const TevTextRecord& record);
+// The four corners of the text's box as it is drawn: its offset applied,
+// from where its baseline starts, its measured width along its direction
+// and its height across it.
+void TevTextRecordCorners(const TevTextRecord& record, GeoPoint2 (&corners)[4]);
 // Fits the text into a mark: the height shrinks with the character count,
 // the text is centred and its point moved.
 void TevAdjustTextRecord(TevTextRecord* record);

@@ -1,6 +1,7 @@
 // The block entity: its record byte for byte against a hand-made fixture
 // (each item kind and a nested block), damaged records refused, moving and
-// turning items and sub-entities, the empty block, picking and text boxes.
+// turning items and sub-entities, the empty block, picking and text boxes,
+// and extents that take in what its bars and nested blocks show.
 #include "annotation/block_entity.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "annotation/line_entity.h"
+#include "annotation/steel_entity.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
@@ -246,6 +248,52 @@ TEST_F(BlockTest, ATextBoxPicksAndAGapBetweenSegmentsDoesNot) {
   ASSERT_GT(w, 0.2);
   EXPECT_TRUE(block.HitTest({20 + w / 2, 0.5}, 0.01)) << "inside the text's box";
   EXPECT_FALSE(block.HitTest({20 + w / 2, 1.5}, 0.01)) << "above it";
+}
+
+// The extents a sheet lays a block out by are what it shows: a bar's
+// labels and mark, which the bar's own box leaves out, and whatever a
+// nested block was given after its box was last taken.
+TEST_F(BlockTest, ExtentsTakeInTheLabelsOfBarsAndWhatNestedBlocksHoldNow) {
+  TEV_BLOCK_ENTITY block(&drawing_);
+  block.AddLine(0, 0, 2, 0, 1);
+  // A bar along the line; "AB" hung 0.5 below its middle, top-aligned, a
+  // text 0.2 high; the mark 1 below its start in a circle of radius 0.3.
+  auto* bar = new TEV_STEEL_ENTITY(&drawing_);
+  bar->AddPoints(2);
+  bar->SetAnchorIndex(0);
+  bar->SetPointXY(0, 0, 0);
+  bar->SetSegmentLengths({2});
+  bar->SetSegmentAngles({0});
+  bar->textHeight = 0.2;
+  ASSERT_TRUE(bar->AddLabel("AB", "Times New Roman", 1, 0.5, TEV_ALIGN_LEFT, TEV_ALIGN_TOP, 1, 0, 0.5, 0));
+  bar->markRadius = 0.3;
+  bar->SetMark("7", 1, 0, -1);
+  block.AddSubEntity(bar);
+  block.ComputeExtents();
+  // Left and below: the mark's circle about (0, -1); right and above: the
+  // line and the bar.
+  EXPECT_NEAR(block.box.x1, -0.3, 1e-9);
+  EXPECT_NEAR(block.box.y1, -1.3, 1e-9);
+  EXPECT_NEAR(block.box.x2, 2, 1e-9);
+  EXPECT_NEAR(block.box.y2, 0, 1e-9);
+  // Without the mark the label is the lowest: from (1, -0.7) to
+  // (1 + 2 x 0.665 x 0.2, -0.5).
+  bar->markFlag = 0;
+  block.ComputeExtents();
+  EXPECT_NEAR(block.box.x1, 0, 1e-9);
+  EXPECT_NEAR(block.box.y1, -0.7, 1e-9);
+
+  // A nested block measured with one line, then given one 3 lower.
+  TEV_BLOCK_ENTITY outer(&drawing_);
+  outer.AddLine(0, 0, 2, 0, 1);
+  auto* nested = new TEV_BLOCK_ENTITY(&drawing_);
+  nested->AddLine(0.5, 0, 1.5, 0, 1);
+  nested->ComputeExtents();
+  nested->AddLine(0.5, -3, 1.5, -3, 1);
+  outer.AddSubEntity(nested);
+  outer.ComputeExtents();
+  EXPECT_NEAR(outer.box.y1, -3, 1e-9);
+  EXPECT_NEAR(outer.box.y2, 0, 1e-9);
 }
 
 TEST_F(BlockTest, TextBoxesShiftByTheListedAlignmentsAndOthersCountAsLeftAndBaseline) {

@@ -122,7 +122,9 @@ TEST_F(DetailSheetsDesktop, BarBlocksAreLaidOnFramedNumberedSheetsScreenshot) {
   QWidget* area = TevDrawingArea(second);
   ASSERT_NE(area, nullptr);
   TEV_BLOCK_ENTITY* detail = blocks[4];
-  const double pickX = detail->box.x1 + 2, pickY = detail->box.y1;
+  // Picked on its outline's lower side; the bar's mark hangs below it.
+  const TevBlockSegment& lower = detail->Segments().front();
+  const double pickX = detail->Base().x + (lower.p1.x + lower.p2.x) / 2, pickY = detail->Base().y + lower.p1.y;
   ChooseFromMenu(kExplodeCommand);
   TevMouseTo(area, second, pickX, pickY);
   TevClickAt(area, second, pickX, pickY);

@@ -2,7 +2,9 @@
 // foundation beams on columns, one with its bars and one the design left
 // without, the second of them told in a message. A sheet window opens with
 // the one beam's block (elevation, section, bars); its picture is kept in
-// the build folder.
+// the build folder. Seven beams of different lengths fill their sheets
+// with blocks that stand apart, measured by what they draw in the
+// program's fonts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,10 +31,13 @@
 #include "platform/qt/qt_page_render.h"
 #include "shell/analysis_commands.h"
 #include "shell/document_windows.h"
+#include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/print_view.h"
 #include "structure/foundation_entity.h"
+#include "tests/annotation/drawn_extents.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/pdf_raster.h"
 #include "tests/app/test_application.h"
@@ -77,13 +82,7 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   TEV_FOUNDATION_ENTITY* designed = PlaceStrip(drawing, 0, 0, 5, "TK1");
   PlaceStrip(drawing, 0, 6, 5, "TK2");  // left without bars
   window->Document().Regenerate(drawing);
-  TevBeamRebar& b = designed->rebar.beam;
-  b.spanTop = {16, 4, 1};
-  b.spanBottomDiameter = 14, b.spanBottomCount = 3;
-  b.bentBottom = {16, 2, 1};
-  b.extraTop0 = b.extraTop1 = {14, 2, 1};
-  b.stirrupDiameter = 10, b.stirrupSpacing = 20;
-  designed->rebar.slabDiameter = 12, designed->rebar.slabSpacing = 20;
+  TevGiveFoundationBars(*designed);
 
   window->Document().Story()->codeText = "1";
   window->Document().Story()->Project()->SetFormworkMode();
@@ -141,6 +140,62 @@ TEST_F(FoundationDetailsDesktop, TheDetailsFromTheMenuOpenASheetScreenshot) {
   const int ink = TevInkPixels(page);
   EXPECT_GT(ink, 2000) << "the frame, the beam's details and its bars are printed";
   TevSaveScreenshot(page, "foundation_details_printed.png");
+}
+
+// Seven beams of different lengths on columns, every third with a column
+// in its middle, all with bars: their blocks (elevation, dimension chains,
+// section, the bar shapes below) share the sheets without one reaching
+// into another.
+TEST_F(FoundationDetailsDesktop, SevenBeamsLieApartOnTheirSheetsScreenshot) {
+  CTevGraphWindow* window = NewProjectWindow();
+  ASSERT_NE(window, nullptr);
+  TevDrawing& drawing = window->Drawing();
+  const double lengths[] = {6.0, 9.5, 4.2, 12.0, 7.4, 15.5, 5.1};
+  for (int i = 0; i < 7; ++i) {
+    const double y = 8.0 * i, length = lengths[i];
+    const std::string name = "TK" + std::to_string(i + 1);
+    TevPlaceColumn(drawing, 0, y);
+    TevPlaceColumn(drawing, length, y);
+    std::vector<TEV_FOUNDATION_ENTITY*> pieces;
+    if (i % 3 == 2) {
+      TevPlaceColumn(drawing, length / 2, y);
+      pieces = {PlaceStrip(drawing, 0, y, length / 2, name.c_str()), PlaceStrip(drawing, length / 2, y, length, name.c_str())};
+    } else {
+      pieces = {PlaceStrip(drawing, 0, y, length, name.c_str())};
+    }
+    for (TEV_FOUNDATION_ENTITY* f : pieces) TevGiveFoundationBars(*f);
+  }
+  window->Document().Regenerate(drawing);
+  window->Document().Story()->Project()->SetFormworkMode();
+  frame_->Window().UpdateCommandStates();
+  QApplication::processEvents();
+  EXPECT_TRUE(ChooseTakingBoxes(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS).empty());
+  QApplication::processEvents();
+
+  std::vector<CTevGraphWindow*> sheets;
+  for (CTevMDIChild* child : frame_->Children())
+    if (auto* graph = dynamic_cast<CTevGraphChild*>(child); graph && !graph->GraphWindow().Drawing().IsStory())
+      sheets.push_back(&graph->GraphWindow());
+  ASSERT_FALSE(sheets.empty());
+  size_t placed = 0;
+  for (size_t s = 0; s < sheets.size(); ++s) {
+    SCOPED_TRACE("sheet " + std::to_string(s + 1));
+    std::vector<GeoBox> boxes;
+    std::vector<std::string> names;
+    for (TEV_BLOCK_ENTITY* block : TevEntitiesOf<TEV_BLOCK_ENTITY>(sheets[s]->Drawing().Entities())) {
+      boxes.push_back(TevDrawnBox(*block));
+      names.push_back(block->entityId.str());
+    }
+    placed += boxes.size();
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(TevBoxesOverlap(boxes[i], boxes[j])) << names[i] << " meets " << names[j];
+  }
+  EXPECT_EQ(placed, 7u);
+  QWidget* area = TevDrawingArea(*sheets[0]);
+  ASSERT_NE(area, nullptr);
+  TevSaveScreenshot(area->grab().toImage(), "foundation_details_seven_sheet.png");
+  TevSaveScreenshot(window_->Screenshot(), "foundation_details_seven_frame.png");
 }
 
 TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryHiddenAndTakesItBack) {

@@ -48,6 +48,19 @@ inline TEV_FOUNDATION_ENTITY* TevPlaceStripFoundation(TevDrawing& drawing, doubl
   return f;
 }
 
+// The bars a design leaves in a foundation beam: 4 x 16 bottom, 3 x 14
+// top, 2 x 16 bent up, 2 x 14 over each support, stirrups 10 every 20 cm
+// and footing bars 12 every 20 cm.
+inline void TevGiveFoundationBars(TEV_FOUNDATION_ENTITY& f) {
+  TevBeamRebar& b = f.rebar.beam;
+  b.spanTop = {16, 4, 1};
+  b.spanBottomDiameter = 14, b.spanBottomCount = 3;
+  b.bentBottom = {16, 2, 1};
+  b.extraTop0 = b.extraTop1 = {14, 2, 1};
+  b.stirrupDiameter = 10, b.stirrupSpacing = 20;
+  f.rebar.slabDiameter = 12, f.rebar.slabSpacing = 20;
+}
+
 // A 30 x 50 tie beam on its two points.
 inline TEV_BEAM_ENTITY* TevPlaceTieBeam(TevDrawing& drawing, double x0, double y0, double x1, double y1) {
   auto* tie = new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
