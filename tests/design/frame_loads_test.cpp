@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/frame_analyzer.h"
+#include "analysis/load_combinations.h"
 #include "design/beam_envelope.h"
 #include "design/beam_span_forces.h"
 #include "design/design_stages.h"
