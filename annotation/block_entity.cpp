@@ -190,7 +190,7 @@ TEV_BLOCK_ENTITY* TEV_BLOCK_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* block = new TEV_BLOCK_ENTITY(owner, FromRecord{});
   if (block->ReadCommon(file)) TevReadFields(*block, file);
   block->drawPass = 2;
-  if (!file.Failed() && block->PointCount() != 1) file.Fail();
+  if (!file.Failed() && !block->Storable()) file.Fail();
   if (!file.Failed()) {
     if (gBlockReadDepth >= TEV_BLOCK_MAX_NESTING) {
       file.Fail(TEV_STR_FILE_DAMAGED);

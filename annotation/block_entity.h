@@ -77,6 +77,9 @@ class TEV_BLOCK_ENTITY : public TEV_ENTITY, public TevBlockBuilder {
   // Reads the binary record, its sub-entities into its own list; null,
   // the file marked failed, for a bad record or one nested too deep.
   static TEV_BLOCK_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Whether Load takes the record back: one insertion point (the save
+  // refuses a block without it).
+  bool Storable() const { return PointCount() == 1; }
   static TEV_BLOCK_ENTITY* MakeFilled(TevDrawing* drawing);
 
   // -- operations of every entity

@@ -11,6 +11,7 @@ void TevRegisterBlockEntity() {
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_BLOCK_ENTITY::Load(file, drawing));
   };
+  kind.storable = TevStorableThrough<TEV_BLOCK_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_BLOCK_ENTITY::MakeFilled(drawing));
   };

@@ -148,7 +148,7 @@ TEV_DIMENSION_ENTITY* TEV_DIMENSION_ENTITY::Load(TEV_FILE& file, TevDrawing* own
   }
   ok = ok && d->ReadCommon(file) && TevReadFields(*d, file) && !file.Failed();
   // Every operation reads the four points of the base and axis lines.
-  if (ok && d->PointCount() != 4) ok = false;
+  if (ok && !d->Storable()) ok = false;
   if (!ok) {
     file.Fail();
     delete d;

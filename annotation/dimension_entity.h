@@ -53,6 +53,9 @@ class TEV_DIMENSION_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   // the common record, then the dimension's fields. Null, with the file
   // marked failed, for a record cut short or holding impossible counts.
   static TEV_DIMENSION_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing, int type);
+  // Whether Load takes the record back: the four points of the base and
+  // axis lines (the save refuses a dimension without them).
+  bool Storable() const { return PointCount() == 4; }
   // A dimension of the type with every stored field unlike its default.
   static TEV_DIMENSION_ENTITY* MakeFilled(TevDrawing* drawing, int type);
 

@@ -14,6 +14,7 @@ void TevRegisterDimensionEntity() {
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int code) {
     return static_cast<TEV_ENTITY*>(TEV_DIMENSION_ENTITY::Load(file, drawing, code));
   };
+  kind.storable = TevStorableThrough<TEV_DIMENSION_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode& code) {
     return static_cast<TEV_ENTITY*>(TEV_DIMENSION_ENTITY::MakeFilled(drawing, code.typeCode));
   };

@@ -253,13 +253,7 @@ TEV_STEEL_ENTITY* TEV_STEEL_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
     bar->FitSegmentArrays();
     TevReadFields(*bar, file);
   }
-  // Every label names a segment of the bar.
-  if (!file.Failed()) {
-    const int segmentsHeld = bar->SegmentCount();
-    for (const TEV_STEEL_LABEL& label : bar->labels)
-      if (label.segment < 1 || label.segment > segmentsHeld) file.Fail();
-    if (bar->markFlag && (bar->mark.label.segment < 1 || bar->mark.label.segment > segmentsHeld)) file.Fail();
-  }
+  if (!file.Failed() && !bar->Storable()) file.Fail();
   if (file.Failed()) {
     delete bar;
     return nullptr;
@@ -279,6 +273,16 @@ TEV_STEEL_ENTITY* TEV_STEEL_ENTITY::MakeFilled(TevDrawing* owner) {
   TevFillFields(*bar);
   bar->lengthsSet_ = bar->anglesSet_ = true;
   return bar;
+}
+
+bool TEV_STEEL_ENTITY::Storable() const {
+  // Every label names a segment of the bar, as a read bar holds one
+  // between each two points.
+  const int held = std::max(0, PointCount() - 1);
+  auto names = [held](const TEV_STEEL_LABEL& label) { return label.segment >= 1 && label.segment <= held; };
+  for (const TEV_STEEL_LABEL& label : labels)
+    if (!names(label)) return false;
+  return !markFlag || names(mark.label);
 }
 
 void TEV_STEEL_ENTITY::FitSegmentArrays() {

@@ -105,6 +105,10 @@ class TEV_STEEL_ENTITY : public TEV_ENTITY {
   // Reads the binary record; null, with the file marked failed, when the
   // record is bad. The anchor of a read bar is its first vertex.
   static TEV_STEEL_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Whether Load takes the record back: every label names one of the
+  // segments between the bar's points (the save refuses a bar that does
+  // not).
+  bool Storable() const;
   static TEV_STEEL_ENTITY* MakeFilled(TevDrawing* drawing);
 
   // -- operations of every entity

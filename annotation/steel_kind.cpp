@@ -12,6 +12,7 @@ void TevRegisterSteelEntity() {
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_STEEL_ENTITY::Load(file, drawing));
   };
+  kind.storable = TevStorableThrough<TEV_STEEL_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_STEEL_ENTITY::MakeFilled(drawing));
   };

@@ -51,6 +51,10 @@ constexpr int TEV_STR_FILE_NOT_WRITTEN = 23292; // the file could not be written
 // An entity-list entry of a type code no kind reads: the entry's place in
 // the list and in the file, and the code.
 constexpr int TEV_STR_FILE_UNKNOWN_KIND = 23296;
+// A save refused because an entity, or a node by its number, holds a value
+// the file's reader would refuse (a position or size of no number).
+constexpr int TEV_STR_FILE_ENTITY_UNSTORABLE = 23298;
+constexpr int TEV_STR_FILE_NODE_UNSTORABLE = 23299;
 
 // Largest string the files hold; longer stored lengths mean a damaged file.
 constexpr uint32_t TEV_FILE_MAX_STRING = 1u << 24;

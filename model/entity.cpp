@@ -388,6 +388,11 @@ void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   if (!(std::fabs(sx) < 1e9 && std::fabs(sy) < 1e9)) return;
   int g = out.NodeRadius();
   int h = g + g / 2;
+  // A grip with no pixel in the window is not drawn: as lines and texts are
+  // clipped, a far point (or one of no number) never reaches the int
+  // conversion.
+  if (!(sx > -h - 1.0 && sy > -h - 1.0 && sx < out.ClientWidth() + h + 1.0 && sy < out.ClientHeight() + h + 1.0))
+    return;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
   out.DrawScreenPolyline(square, 5);

@@ -158,6 +158,12 @@ using TevSameAsFn = std::function<std::optional<TEV_ENTITY*>(TEV_ENTITY& entity,
 // (TEV_ENTITY::PlanPoints).
 using TevPlanPointsFn = std::function<std::vector<GeoPoint2>(const TEV_ENTITY& entity)>;
 
+// Whether the kind's binary reader takes the entity's record back: every
+// value the reader checks is one it accepts. The entity list's writer
+// refuses a record the reader would refuse, so a save never makes a file
+// that cannot be opened again.
+using TevStorableFn = std::function<bool(const TEV_ENTITY& entity)>;
+
 // The entities an entity of the kind owns outside the drawing's list (a
 // block's sub-entities), which follow it to another drawing.
 using TevOwnedEntitiesFn = std::function<std::vector<TEV_ENTITY*>(const TEV_ENTITY& entity)>;
@@ -182,6 +188,7 @@ struct TevKindRecord {
   TevSameAsFn sameAs;               // for the codes whose rule is TevSamePlace::Own
   TevPlanPointsFn planPoints;       // null: the stored points
   TevOwnedEntitiesFn ownedEntities; // null: it owns none
+  TevStorableFn storable;           // null: its reader takes back every record
   // Puts the kind's mode classes into the drawing window's mode table
   // (view/mode_factory.h), which lies above the model; run by the
   // registration.
@@ -198,6 +205,16 @@ void TevMoveSettingsThrough(TevKindRecord& record) {
   };
   record.applySettings = [](TEV_ENTITY& entity) {
     if (auto* own = dynamic_cast<Kind*>(&entity)) own->ApplyCurrentSettings();
+  };
+}
+
+// The record's storable check through the class's own Storable; an entity
+// of another class with the kind's code (a test's stand-in) is storable.
+template <class Kind>
+TevStorableFn TevStorableThrough() {
+  return [](const TEV_ENTITY& entity) {
+    const auto* own = dynamic_cast<const Kind*>(&entity);
+    return !own || own->Storable();
   };
 }
 

@@ -66,6 +66,19 @@ void FailUnknownKind(TEV_FILE& file, int32_t index, int32_t code, uint64_t offse
   file.Fail(TEV_STR_FILE_UNKNOWN_KIND, std::move(text));
 }
 
+// A record its kind's reader would refuse is not written: the file fails,
+// naming the entity, and the save leaves the old file in place.
+bool RefuseUnstorable(const TEV_ENTITY& entity, TEV_FILE& file) {
+  const TevKindRecord* kind = TevKindOf(entity);
+  if (!kind || !kind->storable || kind->storable(entity)) return false;
+  std::string name = entity.entityId.empty() ? "#" + std::to_string(entity.handle) : entity.entityId;
+  std::string text;
+  TevFormatStringId(text, TEV_STR_FILE_ENTITY_UNSTORABLE, file.Name().c_str(),
+                    TevEntityTypeName(TevEntityKind(entity)).c_str(), name.c_str());
+  file.Fail(TEV_STR_FILE_ENTITY_UNSTORABLE, std::move(text));
+  return true;
+}
+
 // Smallest record of an entry: its code and a common record with no
 // points, nodes, children or parents and an absent identifier.
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 8 + 8 + 4 + 4 + 8 + 4 + 4 + 8 + 4 + 4 + 32 + 1 + 4 + 4 + 4;
@@ -156,7 +169,7 @@ bool TevWriteEntityList(TevList* list, TEV_FILE& file) {
   bool ok = file.WriteInt(ListCount(list));
   for (TevListNode* n = list ? list->head : nullptr; ok && n; n = n->next) {
     auto* entity = static_cast<TEV_ENTITY*>(n->item);
-    ok = file.WriteInt(entity->typeCode);
+    ok = !RefuseUnstorable(*entity, file) && file.WriteInt(entity->typeCode);
     if (ok) entity->Write(&file, nullptr);
     ok = ok && !file.Failed();
   }

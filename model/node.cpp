@@ -7,6 +7,7 @@
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
+#include "core/messages.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/drawing_view.h"
@@ -101,7 +102,7 @@ TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
   auto* node = new TEV_NODE(owner, 0, 0);
   bool ok = file.ReadInt(node->firstDefining) && file.ReadInt(node->secondDefining) &&
             file.ReadDouble(node->x) && file.ReadDouble(node->y) && file.ReadInt(node->number) &&
-            file.ReadByte(node->active) && std::isfinite(node->x) && std::isfinite(node->y);
+            file.ReadByte(node->active) && node->Storable();
   for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {
     int32_t count = 0;
     ok = file.ReadCount(count, sizeof(int32_t));
@@ -119,7 +120,15 @@ TEV_NODE* TEV_NODE::Read(TEV_FILE& file, TevDrawing* owner) {
   return node;
 }
 
+bool TEV_NODE::Storable() const { return std::isfinite(x) && std::isfinite(y); }
+
 bool TEV_NODE::Write(TEV_FILE& file) const {
+  if (!Storable()) {
+    std::string text;
+    TevFormatStringId(text, TEV_STR_FILE_NODE_UNSTORABLE, file.Name().c_str(), number);
+    file.Fail(TEV_STR_FILE_NODE_UNSTORABLE, std::move(text));
+    return false;
+  }
   bool ok = file.WriteInt(firstDefining) && file.WriteInt(secondDefining) && file.WriteDouble(x) &&
             file.WriteDouble(y) && file.WriteInt(number) && file.WriteByte(active);
   for (int i = 0; ok && i < TEV_NODE_LIST_COUNT; ++i) {

@@ -38,9 +38,14 @@ class TEV_NODE : public TevPooled {
   TEV_NODE& operator=(const TEV_NODE&) = delete;
 
   // Builds a node from its file record; null (file marked failed) for a
-  // record that is cut short or holds impossible counts.
+  // record that is cut short, holds impossible counts or a position of no
+  // number.
   static TEV_NODE* Read(TEV_FILE& file, TevDrawing* drawing);
+  // False, the file failed with a message naming the node, for a node Read
+  // would refuse; nothing of it is written then.
   bool Write(TEV_FILE& file) const;
+  // Whether Read takes the node's record back: its position is a number.
+  bool Storable() const;
 
   void Clear();
   TEV_NODE* Clone() const;

@@ -155,18 +155,23 @@ TEV_ENTITY* TEV_CAMERA_PATH_ENTITY::Clone() const {
 
 TEV_ENTITY* TEV_CAMERA_PATH_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* path = new TEV_CAMERA_PATH_ENTITY(owner);
-  bool ok = path->ReadCommon(file) && TevReadFields(*path, file) && !file.Failed();
-  for (size_t i = 0; ok && i < path->points_.size(); ++i) ok = Finite(path->points_[i]);
-  for (size_t i = 0; ok && i < path->keys_.size(); ++i) {
-    const TevCameraKey& k = path->keys_[i];
-    ok = Finite({k.x, k.y, k.z}) && Finite({k.upward, k.roll, k.direction});
-  }
+  bool ok = path->ReadCommon(file) && TevReadFields(*path, file) && !file.Failed() && path->Storable();
   if (!ok) {
     if (!file.Failed()) file.Fail();
     delete path;
     return nullptr;
   }
   return path;
+}
+
+bool TEV_CAMERA_PATH_ENTITY::Storable() const {
+  bool ok = true;
+  for (size_t i = 0; ok && i < points_.size(); ++i) ok = Finite(points_[i]);
+  for (size_t i = 0; ok && i < keys_.size(); ++i) {
+    const TevCameraKey& k = keys_[i];
+    ok = Finite({k.x, k.y, k.z}) && Finite({k.upward, k.roll, k.direction});
+  }
+  return ok;
 }
 
 void TEV_CAMERA_PATH_ENTITY::Write(TEV_FILE* file, GPD_FILE*) {

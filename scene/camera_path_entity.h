@@ -48,6 +48,8 @@ class TEV_CAMERA_PATH_ENTITY final : public TEV_ENTITY {
   // Reads the binary record; null (file marked failed) for a record cut
   // short or holding a number that is not finite.
   static TEV_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Whether Load takes the record back (the save refuses one it would not).
+  bool Storable() const;
   static TEV_CAMERA_PATH_ENTITY* MakeFilled(TevDrawing* drawing);
 
   const std::vector<TevCameraKey>& Keys() const { return keys_; }

@@ -11,6 +11,7 @@ void TevRegisterCameraPathEntity() {
   kind.codes = {{.kind = TEV_TYPE_CAMERA_PATH, .typeCode = TEV_TYPE_CAMERA_PATH, .pickGroup = 4, .inExtents = false,
                  .onAdd = TevSamePlace::Never, .animationPath = true}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) { return TEV_CAMERA_PATH_ENTITY::Load(file, drawing); };
+  kind.storable = TevStorableThrough<TEV_CAMERA_PATH_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_CAMERA_PATH_ENTITY::MakeFilled(drawing));
   };

@@ -291,20 +291,21 @@ TEV_ENTITY* TEV_LIGHT_SOURCE_ENTITY::Clone() const {
 
 TEV_ENTITY* TEV_LIGHT_SOURCE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* light = new TEV_LIGHT_SOURCE_ENTITY(owner, TEV_LIGHT_POINT, FromRecord{});
-  bool ok = light->ReadCommon(file) && TevReadFields(*light, file) && !file.Failed();
-  // Every operation reads the kind and the numbers: a kind no symbol draws
-  // or a number that is not finite is a damaged record, not a light.
-  ok = ok && light->kind_ >= TEV_LIGHT_POINT && light->kind_ <= TEV_LIGHT_CAMERA;
-  for (double v : {light->x_, light->y_, light->z_, light->intensity_, light->upward_, light->attenuation_,
-                   light->cone_, light->roll_, light->planAngle})
-    ok = ok && std::isfinite(v);
-  ok = ok && light->PointCount() >= 1;
+  bool ok = light->ReadCommon(file) && TevReadFields(*light, file) && !file.Failed() && light->Storable();
   if (!ok) {
     if (!file.Failed()) file.Fail();
     delete light;
     return nullptr;
   }
   return light;
+}
+
+bool TEV_LIGHT_SOURCE_ENTITY::Storable() const {
+  // Every operation reads the kind and the numbers: a kind no symbol draws
+  // or a number that is not finite is a damaged record, not a light.
+  bool ok = kind_ >= TEV_LIGHT_POINT && kind_ <= TEV_LIGHT_CAMERA && PointCount() >= 1;
+  for (double v : {x_, y_, z_, intensity_, upward_, attenuation_, cone_, roll_, planAngle}) ok = ok && std::isfinite(v);
+  return ok;
 }
 
 void TEV_LIGHT_SOURCE_ENTITY::Write(TEV_FILE* file, GPD_FILE*) {

@@ -40,6 +40,8 @@ class TEV_LIGHT_SOURCE_ENTITY final : public TEV_ENTITY, public TevCameraEntity,
   // Reads the binary record; null (file marked failed) for a record cut
   // short, of a kind outside 1 to 4 or holding a number that is not finite.
   static TEV_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Whether Load takes the record back (the save refuses one it would not).
+  bool Storable() const;
   // One with every stored field unlike its default (a spot).
   static TEV_LIGHT_SOURCE_ENTITY* MakeFilled(TevDrawing* drawing);
 

@@ -31,6 +31,7 @@ void TevRegisterLightSourceEntity() {
   kind.className = "TEV_LIGHT_SOURCE_ENTITY";
   kind.codes = {{.kind = TEV_TYPE_LIGHT, .typeCode = TEV_TYPE_LIGHT, .inExtents = false, .onAdd = TevSamePlace::Never}};
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) { return TEV_LIGHT_SOURCE_ENTITY::Load(file, drawing); };
+  kind.storable = TevStorableThrough<TEV_LIGHT_SOURCE_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_LIGHT_SOURCE_ENTITY::MakeFilled(drawing));
   };

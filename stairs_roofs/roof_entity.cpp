@@ -39,15 +39,19 @@ GeoSegment2 EaveSegment(const TevRoofEdge& e) {
   return {{e.eave.start.x, e.eave.start.y}, {e.eave.end.x, e.eave.end.y}};
 }
 
+// A slope or a corner that is no number would spread through every plane
+// of the roof.
+bool EdgeStorable(const GeoSegment2& eave, double slope, const GeoSegment2& drawn) {
+  return std::isfinite(slope) && FiniteSegment(eave) && FiniteSegment(drawn);
+}
+
 }  // namespace
 
 bool TevFieldIO<TevRoofEdge>::Read(TEV_FILE& file, TevRoofEdge& edge) {
   GeoSegment2 eave{}, drawn{};
   double slope = 0;
   if (!ReadSegment(file, eave) || !file.ReadDouble(slope) || !ReadSegment(file, drawn)) return false;
-  // A slope or a corner that is no number would spread through every
-  // plane of the roof.
-  if (!std::isfinite(slope) || !FiniteSegment(eave) || !FiniteSegment(drawn)) {
+  if (!EdgeStorable(eave, slope, drawn)) {
     file.Fail();
     return false;
   }
@@ -107,11 +111,17 @@ bool TEV_ROOF_ENTITY::ReadGpd(const GPD_FILE& gpd) {
     gpd.GetIndexedSegment(i, "EDGELINE", &eave);
     gpd.GetIndexedSegment(i, "EDGEORIGLINE", &drawn);
     double slope = gpd.GetIndexedDouble(i, "EDGEANGLE");
-    if (!std::isfinite(slope) || !FiniteSegment(eave) || !FiniteSegment(drawn)) return false;
+    if (!EdgeStorable(eave, slope, drawn)) return false;
     AddEdge(eave.p1.x, eave.p1.y, eave.p2.x, eave.p2.y, slope);
     edges_.back().drawn = drawn;
   }
   Generate();
+  return true;
+}
+
+bool TEV_ROOF_ENTITY::Storable() const {
+  for (const TevRoofEdge& e : edges_)
+    if (!EdgeStorable(EaveSegment(e), e.slope, e.drawn)) return false;
   return true;
 }
 

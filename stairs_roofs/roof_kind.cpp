@@ -26,6 +26,7 @@ void TevRegisterRoofEntity() {
     roof->OnAdded();
     return roof;
   };
+  kind.storable = TevStorableThrough<TEV_ROOF_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_ROOF_ENTITY::MakeFilled(drawing));
   };

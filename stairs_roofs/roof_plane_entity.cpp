@@ -58,7 +58,7 @@ bool TEV_ROOF_PLANE_ENTITY::Complete() {
 TEV_ROOF_PLANE_ENTITY* TEV_ROOF_PLANE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* plane = new TEV_ROOF_PLANE_ENTITY(owner, FromRecord{});
   if (plane->ReadCommon(file)) TevReadFields(*plane, file);
-  if (!file.Failed() && (!std::isfinite(plane->angle_) || !plane->Complete())) file.Fail();
+  if (!file.Failed() && (!plane->Storable() || !plane->Complete())) file.Fail();
   if (file.Failed()) {
     delete plane;
     return nullptr;
@@ -72,8 +72,10 @@ bool TEV_ROOF_PLANE_ENTITY::ReadGpd(const GPD_FILE& gpd) {
   TevReadGpdFields(*this, gpd);
   UseRoofLayer();
   nodeIds.clear();
-  return std::isfinite(angle_) && Complete();
+  return Storable() && Complete();
 }
+
+bool TEV_ROOF_PLANE_ENTITY::Storable() const { return std::isfinite(angle_) && PointCount() >= 3; }
 
 void TEV_ROOF_PLANE_ENTITY::SetOutline(const std::vector<GeoPoint2>& polygon, const GeoSegment2& reference) {
   int wanted = static_cast<int>(polygon.size()) + 2;

@@ -32,6 +32,9 @@ class TEV_ROOF_PLANE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public
   // Reads the keyword record; false for a record without a reference line
   // and a corner, or whose angle is no number.
   bool ReadGpd(const GPD_FILE& gpd);
+  // Whether Load takes the plane's record back: an angle that is a number,
+  // a reference line and a corner (the save refuses a plane that is not).
+  bool Storable() const;
 
   // Sets the polygon and the reference line (start, end) as its points,
   // one node slot each; the nodes are found when it joins the drawing.

@@ -27,6 +27,7 @@ void TevRegisterRoofPlaneEntity() {
     plane->OnAdded();
     return plane;
   };
+  kind.storable = TevStorableThrough<TEV_ROOF_PLANE_ENTITY>();
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_ROOF_PLANE_ENTITY::MakeFilled(drawing));
   };

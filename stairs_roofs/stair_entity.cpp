@@ -127,30 +127,32 @@ TEV_STAIR_ENTITY* TEV_STAIR_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   auto* stair = new TEV_STAIR_ENTITY(owner);
   stair->RemovePoints(stair->PointCount());
   bool read = stair->ReadCommon(file) && TevReadFields(*stair, file) && !file.Failed();
-  StairDoublesCheck numbers;
-  if (read) Fields(*stair, numbers);
-  bool sound = read && numbers.ok;
-  if (sound) {
-    for (int i = 0; i < stair->PointCount(); ++i) sound = sound && StairFinite(stair->X[i]) && StairFinite(stair->Y[i]);
-    sound = sound && stair->stairType >= TEV_STAIR_STRAIGHT && stair->stairType <= TEV_STAIR_SPIRAL;
-    sound = sound && stair->tread > 0;
-    sound = sound && std::fabs(stair->spiralAngle) <= TEV_STAIR_MAX_SPIRAL_ANGLE;
-  }
-  if (sound && stair->stairType == TEV_STAIR_SPIRAL) {
-    // The spiral's steps follow from its stored sizes alone.
-    double radius = stair->spiralInnerRadius + (stair->autoOffset ? 0.5 * stair->spiralWidth : stair->walkOffset);
-    double steps = std::fabs(radius * stair->spiralAngle * kStairDegree) / stair->tread;
-    sound = stair->PointCount() >= 1 && std::isfinite(steps) && steps <= TEV_STAIR_MAX_STEPS;
-  }
   // A flight's points follow its nodes, wherever a drag or another file put
   // them: a walking line past the step bound lays out no steps rather than
   // making the story's file one that cannot be opened again.
-  if (!sound) {
+  if (!read || !stair->Storable()) {
     file.Fail();
     delete stair;
     return nullptr;
   }
   return stair;
+}
+
+bool TEV_STAIR_ENTITY::Storable() const {
+  StairDoublesCheck numbers;
+  Fields(*this, numbers);
+  bool sound = numbers.ok;
+  for (int i = 0; sound && i < PointCount(); ++i) sound = StairFinite(X[i]) && StairFinite(Y[i]);
+  sound = sound && stairType >= TEV_STAIR_STRAIGHT && stairType <= TEV_STAIR_SPIRAL;
+  sound = sound && tread > 0;
+  sound = sound && std::fabs(spiralAngle) <= TEV_STAIR_MAX_SPIRAL_ANGLE;
+  if (sound && stairType == TEV_STAIR_SPIRAL) {
+    // The spiral's steps follow from its stored sizes alone.
+    double radius = spiralInnerRadius + (autoOffset ? 0.5 * spiralWidth : walkOffset);
+    double steps = std::fabs(radius * spiralAngle * kStairDegree) / tread;
+    sound = PointCount() >= 1 && std::isfinite(steps) && steps <= TEV_STAIR_MAX_STEPS;
+  }
+  return sound;
 }
 
 // -- edges

@@ -73,6 +73,9 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevS
   // Reads a stair's binary record; null (file marked failed) when it is
   // bad or holds values no stair can be laid out from.
   static TEV_STAIR_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Whether Load takes the stair's record back (the save refuses one it
+  // would not).
+  bool Storable() const;
 
   // -- operations of every entity
   TevEntityOnNodes* OnNodes() override { return this; }

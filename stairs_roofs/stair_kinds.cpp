@@ -18,6 +18,7 @@ void TevRegisterStairEntity() {
   kind.makeFilled = [](TevDrawing* drawing, const TevKindCode&) {
     return static_cast<TEV_ENTITY*>(TEV_STAIR_ENTITY::MakeFilled(drawing));
   };
+  kind.storable = TevStorableThrough<TEV_STAIR_ENTITY>();
   kind.settingsDialog = TevRunStairSettingsDialog;
   kind.registerModes = TevRegisterStairModes;
   TevRegisterEntityKind(std::move(kind));

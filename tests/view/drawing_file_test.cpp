@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "core/dxf_document.h"
 #include "core/list.h"
@@ -15,6 +16,7 @@
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/layer_table.h"
+#include "model/node.h"
 #include "platform/user_interface.h"
 #include "tests/view/view_test_support.h"
 #include "view/drawing_file.h"
@@ -239,6 +241,39 @@ TEST_F(DrawingFileTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   std::filesystem::create_directory(taken);
   EXPECT_FALSE(w.Document().Save(taken, false)) << "silent when asked: the story reports it";
   EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+// A node at no number would make a file no open takes back: the save is
+// refused with a message naming the node, and the older file keeps its
+// bytes. A node far off but at a number is saved and opened again.
+TEST_F(DrawingFileTest, ANodeOfNoNumberIsNotSavedAndTheOlderFileStays) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  const std::string path = folder_ / "a.000";
+  auto* far = static_cast<TEV_NODE*>(drawing_.Nodes()->head->item);
+  far->x = 1e300;
+  const std::string older = Save(w, "a.000");
+  TevDrawing& copy = Fresh();
+  ASSERT_TRUE(Load(older, copy));
+  EXPECT_EQ(static_cast<TEV_NODE*>(copy.Nodes()->head->item)->x, 1e300);
+
+  auto* bad = static_cast<TEV_NODE*>(drawing_.Nodes()->tail->item);
+  const double y = bad->y;
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(v);
+    bad->y = v;
+    ui_.ExpectBox(TEV_IDOK);
+    EXPECT_FALSE(w.Document().Save(path, true));
+    ASSERT_FALSE(ui_.Boxes().empty());
+    EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\nyazılmadı: " + std::to_string(bad->number) +
+                                           " numaralı düğümün konumu okunamayacak bir değer (sonsuz ya da sayı "
+                                           "olmayan) taşıyor.\nDosyanın eski hali olduğu gibi bırakıldı.");
+    EXPECT_EQ(ui_.Boxes().back().style & TEV_MB_ICONMASK, TEV_MB_ICONERROR);
+    EXPECT_EQ(TevTempFolder::Read(path), older);
+  }
+  bad->y = y;
+  EXPECT_EQ(Save(w, "a.000"), older);
 }
 
 TEST_F(DrawingFileTest, ANodeMarkBeyondAnyScreenIsShownAtMostAThousandPixelsAndKeptAsRead) {
