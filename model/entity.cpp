@@ -379,6 +379,14 @@ void TEV_ENTITY::Deselect(bool redraw) {
   if (drawing) drawing->Selection().Remove(this, redraw && SelectableKind(*this));
 }
 
+namespace {
+
+// The farthest a grip's centre may stand from the origin of the screen, in
+// pixels, with room for its square in an int.
+constexpr double kMostGripPixels = 1e9;
+
+}  // namespace
+
 void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   double sx, sy;
   out.WorldToScreen(point.x, point.y, &sx, &sy);
@@ -388,11 +396,9 @@ void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   if (!(std::fabs(sx) < 1e9 && std::fabs(sy) < 1e9)) return;
   int g = out.NodeRadius();
   int h = g + g / 2;
-  // A grip with no pixel in the window is not drawn: as lines and texts are
-  // clipped, a far point (or one of no number) never reaches the int
-  // conversion.
-  if (!(sx > -h - 1.0 && sy > -h - 1.0 && sx < out.ClientWidth() + h + 1.0 && sy < out.ClientHeight() + h + 1.0))
-    return;
+  // As texts and circles are: nothing beyond a billion pixels, nor a point
+  // of no number, reaches the int conversion (the canvas clips the rest).
+  if (!(std::fabs(sx) < kMostGripPixels && std::fabs(sy) < kMostGripPixels)) return;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
   out.DrawScreenPolyline(square, 5);

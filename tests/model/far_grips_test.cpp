@@ -1,7 +1,8 @@
-// Grips are squares of whole pixels about a point. A point far outside the
-// window (a footing corner at 1e17 that the model check names and selects)
-// or of no number has no pixel to show and draws no grip, rather than
-// turning a screen coordinate no int holds into one.
+// Grips are squares of whole pixels about a point. A point whose screen
+// coordinate no pixel can hold (a footing corner at 1e17 that the model
+// check names and selects, beyond a billion pixels) or of no number draws
+// no grip, rather than turning a coordinate no int holds into one; a point
+// off the window but within that reach is drawn, and the canvas clips it.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -15,37 +16,41 @@
 
 namespace {
 
-// The view maps world to pixels 1:1 over a window of 200 by 100.
-bool InsideReach(const RecordingView& view, int reach) {
+// The view maps world to pixels 1:1. Whether every pixel drawn is within a
+// billion pixels and a grip of the origin.
+bool InsideReach(const RecordingView& view) {
+  constexpr long long kReach = 1000000000LL + 1000;
   for (const RecordingView::Polyline& line : view.polylines)
-    for (size_t i = 0; i + 1 < line.xy.size(); i += 2)
-      if (line.xy[i] < -reach || line.xy[i] > 200 + reach || line.xy[i + 1] < -reach || line.xy[i + 1] > 100 + reach)
-        return false;
+    for (int v : line.xy)
+      if (v < -kReach || v > kReach) return false;
   return true;
 }
 
 }  // namespace
 
-TEST(FarGrips, AGripIsDrawnOnlyWhereAPixelOfItShows) {
+TEST(FarGrips, AGripIsDrawnOnlyWhereAPixelCanHoldIt) {
   RecordingView view;
   view.SetNodeRadius(4);  // a grip reaches 4 + 2 pixels each way
   TEV_ENTITY::DrawGrip(view, {-3, 50});
-  ASSERT_EQ(view.polylines.size(), 1u) << "a grip whose right side is in the window";
+  TEV_ENTITY::DrawGrip(view, {5e8, -4e8});
+  ASSERT_EQ(view.polylines.size(), 2u) << "points a pixel can hold, in the window or off it";
   EXPECT_EQ(view.polylines[0].xy, (std::vector<int>{-9, 44, 3, 44, 3, 56, -9, 56, -9, 44}));
+  const int x = 500000000, y = -400000000;
+  EXPECT_EQ(view.polylines[1].xy, (std::vector<int>{x - 6, y - 6, x + 6, y - 6, x + 6, y + 6, x - 6, y + 6, x - 6, y - 6}));
 
-  const double far[] = {1e17, -1e17, 2.3e13, -7.5, 207.5, std::numeric_limits<double>::infinity(),
-                        std::numeric_limits<double>::quiet_NaN()};
-  for (double x : far) {
-    SCOPED_TRACE(x);
+  const double far[] = {1e17, -1e17, 2.3e13, -3e9, std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (double v : far) {
+    SCOPED_TRACE(v);
     view.polylines.clear();
-    TEV_ENTITY::DrawGrip(view, {x, 50});
-    TEV_ENTITY::DrawGrip(view, {100, x - 50});
+    TEV_ENTITY::DrawGrip(view, {v, 50});
+    TEV_ENTITY::DrawGrip(view, {100, v});
     EXPECT_TRUE(view.polylines.empty());
   }
 }
 
-// Every kind, moved far off the window, selected and drawn, draws nothing
-// beyond what a window's pixels hold.
+// Every kind, moved far off the window, selected and drawn, draws no pixel
+// beyond that reach.
 TEST(FarGrips, AFarSelectedEntityOfEveryKindDrawsNoPixelOutOfReach) {
   for (const TevKindRecord* record : TevEntityKinds()) {
     if (!record->makeFilled) continue;
@@ -64,7 +69,7 @@ TEST(FarGrips, AFarSelectedEntityOfEveryKindDrawsNoPixelOutOfReach) {
         view.SetNodeRadius(4);
         e->Draw(view);
         e->DrawGrips(view);
-        EXPECT_TRUE(InsideReach(view, 1000)) << "a pixel far beyond the window";
+        EXPECT_TRUE(InsideReach(view)) << "a pixel beyond what a pixel can hold";
       }
     }
   }
