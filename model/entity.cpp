@@ -390,15 +390,12 @@ constexpr double kMostGripPixels = 1e9;
 void TEV_ENTITY::DrawGrip(TevDrawingView& out, const GeoPoint2& point) {
   double sx, sy;
   out.WorldToScreen(point.x, point.y, &sx, &sy);
-  // A point far off the screen, or one that is no number (a member a file
-  // left there, which the model check selects to name it), shows no grip
-  // and must not reach the conversion to whole pixels.
-  if (!(std::fabs(sx) < 1e9 && std::fabs(sy) < 1e9)) return;
+  // As texts and circles are: nothing beyond a billion pixels, nor a point
+  // of no number (a member a file left there, which the model check selects
+  // to name it), reaches the int conversion (the canvas clips the rest).
+  if (!(std::fabs(sx) < kMostGripPixels && std::fabs(sy) < kMostGripPixels)) return;
   int g = out.NodeRadius();
   int h = g + g / 2;
-  // As texts and circles are: nothing beyond a billion pixels, nor a point
-  // of no number, reaches the int conversion (the canvas clips the rest).
-  if (!(std::fabs(sx) < kMostGripPixels && std::fabs(sy) < kMostGripPixels)) return;
   int x = static_cast<int>(sx), y = static_cast<int>(sy);
   int square[] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h, x - h, y - h};
   out.DrawScreenPolyline(square, 5);
