@@ -8,9 +8,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QImage>
-#include <QStandardPaths>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -51,10 +49,8 @@ class InputBarKeys : public testing::Test {
  protected:
   static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "needs the test command's display (xvfb-run)";
-    program_ = QStandardPaths::findExecutable("openbox");
-    if (program_.isEmpty()) GTEST_SKIP() << "openbox is not installed";
+    const std::string missing = TevWindowManagerMissing(&program_);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     TevStartTestApplication();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     std::string error;

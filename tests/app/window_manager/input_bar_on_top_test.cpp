@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QImage>
-#include <QStandardPaths>
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
@@ -62,10 +61,9 @@ class InputBarUnderWindowManager : public testing::Test {
 };
 
 TEST_F(InputBarUnderWindowManager, StaysAboveTheFrameUnderOpenboxScreenshot) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "needs the test command's display (xvfb-run)";
-  QString program = QStandardPaths::findExecutable("openbox");
-  if (program.isEmpty()) GTEST_SKIP() << "openbox is not installed";
+  QString program;
+  const std::string missing = TevWindowManagerMissing(&program);
+  if (!missing.empty()) GTEST_SKIP() << missing;
   TevStartTestApplication();
   ASSERT_EQ(QGuiApplication::platformName(), "xcb");
   TevWindowManager manager(program);

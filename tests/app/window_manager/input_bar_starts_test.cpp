@@ -8,9 +8,7 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QScreen>
-#include <QStandardPaths>
 #include <X11/Xlib.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -32,11 +30,8 @@ class InputBarStarts : public testing::Test {
  protected:
   static void TearDownTestSuite() { TevEndTestApplication(); }
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "needs the test command's display (xvfb-run)";
-    program_ = QStandardPaths::findExecutable("openbox");
-    if (program_.isEmpty()) GTEST_SKIP() << "openbox is not installed";
-    if (QStandardPaths::findExecutable("xwininfo").isEmpty()) GTEST_SKIP() << "xwininfo is not installed";
+    const std::string missing = TevWindowManagerMissing(&program_, true);
+    if (!missing.empty()) GTEST_SKIP() << missing;
     TevStartTestApplication();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     std::string error;

@@ -4,9 +4,20 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+
+std::string TevWindowManagerMissing(QString* openbox, bool needsXwininfo) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "needs the test command's display (xvfb-run)";
+  *openbox = QStandardPaths::findExecutable("openbox");
+  if (openbox->isEmpty()) return "openbox is not installed";
+  if (needsXwininfo && QStandardPaths::findExecutable("xwininfo").isEmpty()) return "xwininfo is not installed";
+  return "";
+}
 
 void TevSettle(int milliseconds) {
   QElapsedTimer clock;

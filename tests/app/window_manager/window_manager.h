@@ -18,8 +18,14 @@
 #include <QWindow>
 #include <functional>
 #include <set>
+#include <string>
 
 class QWidget;
+
+// What a test under the manager lacks, to skip it with ("" when nothing):
+// the test command's display, openbox (its path in *openbox) and, when
+// asked, xwininfo.
+std::string TevWindowManagerMissing(QString* openbox, bool needsXwininfo = false);
 
 // Lets the program and the window manager answer each other for a while.
 void TevSettle(int milliseconds);
