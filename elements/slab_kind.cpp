@@ -34,8 +34,8 @@ bool SlabSettingsDialog(TevWindowHandle parent, std::string* name, TEV_ENTITY* e
   return dialog.RunModal() == TEV_IDOK;
 }
 
-// The room label of an architectural slab: the last of its children that is
-// one; null for none.
+// The room label of a slab (an architectural one has it): the last of its
+// children that is one; null for none.
 TEV_ENTITY* SlabRoomLabel(const TEV_ENTITY& slab) {
   TEV_ENTITY* label = nullptr;
   for (int i = 0; i < static_cast<int>(slab.children.size()); ++i)
@@ -73,10 +73,10 @@ void TevRegisterSlabEntity() {
   kind.codes = {
       {.kind = TEV_TYPE_SLAB, .typeCode = TEV_TYPE_SLAB, .subtype = TEV_SLAB_FLOOR, .recordName = "SLAB",
        .pickGroup = 3, .namePrefix = "D", .nameCounter = TEV_NAME_SLAB, .onAdd = TevSamePlace::Own,
-       .holdsParents = true},
+       .holdsParents = true, .namingSeries = TevNamingSeries::OwnType},
       {.kind = TEV_TYPE_RAFT, .typeCode = TEV_TYPE_SLAB, .subtype = TEV_SLAB_RAFT, .recordName = "FOUNDSLAB",
        .pickGroup = 3, .namePrefix = "RD", .nameCounter = TEV_NAME_RAFT, .onAdd = TevSamePlace::Own,
-       .holdsParents = true},
+       .holdsParents = true, .namingSeries = TevNamingSeries::OwnType},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_SLAB_ENTITY::Load(file, drawing));
@@ -97,6 +97,9 @@ void TevRegisterSlabEntity() {
     TEV_ENTITY* label = SlabIsRoom(&entity) ? SlabRoomLabel(entity) : nullptr;
     return label ? std::vector<TEV_ENTITY*>{label} : std::vector<TEV_ENTITY*>{};
   };
+  // Its room label shows the slab's identifier as the room's name, so a
+  // renamed slab renames its label (architectural or not).
+  kind.nameShownBy = SlabRoomLabel;
   TevMoveSettingsThrough<TEV_SLAB_ENTITY>(kind);
   kind.sameAs = TevSameAsThrough<TEV_SLAB_ENTITY>();
   TevRegisterEntityKind(std::move(kind));

@@ -64,6 +64,14 @@ enum class TevChain {
   Foundations,  // continuous foundations: the next piece of the same name and section
 };
 
+// The members the naming in series (command 1296, tools/order_name_mode.h)
+// takes after a first member of a code.
+enum class TevNamingSeries {
+  None,     // not named in series
+  OwnType,  // those of its stored type code (a beam's series takes panels too)
+  Columns,  // columns and panels, in one series
+};
+
 // One reported kind a class serves.
 struct TevKindCode {
   int kind = 0;                        // reported kind (TevEntityKind)
@@ -96,6 +104,13 @@ struct TevKindCode {
   // carried again (model/entity_dependents.h).
   bool followsHost = false;
   int convertCommand = 0;              // the command turning curves into its members (view/curve_members.h)
+  TevNamingSeries namingSeries = TevNamingSeries::None;  // the series it is named in, begun on it
+  // The chain whose pieces all take the name it is given in series (tie
+  // beams too, whose linked selection follows none).
+  TevChain namingChain = TevChain::None;
+  // A fast copy's erase of the old takes it even where the working mode
+  // hides it (single footings).
+  bool erasedWhenHidden = false;
 };
 
 // Builds an entity of the code from the binary record (the code is handed
@@ -158,6 +173,11 @@ using TevSameAsFn = std::function<std::optional<TEV_ENTITY*>(TEV_ENTITY& entity,
 // (TEV_ENTITY::PlanPoints).
 using TevPlanPointsFn = std::function<std::vector<GeoPoint2>(const TEV_ENTITY& entity)>;
 
+// The entity that shows an entity's name as its own (a slab's room label,
+// whose room name is the slab's identifier), so that a new name reaches it
+// too; null for none.
+using TevNameShownByFn = std::function<TEV_ENTITY*(const TEV_ENTITY& entity)>;
+
 // Whether the kind's binary reader takes the entity's record back: every
 // value the reader checks is one it accepts. The entity list's writer
 // refuses a record the reader would refuse, so a save never makes a file
@@ -189,6 +209,7 @@ struct TevKindRecord {
   TevPlanPointsFn planPoints;       // null: the stored points
   TevOwnedEntitiesFn ownedEntities; // null: it owns none
   TevStorableFn storable;           // null: its reader takes back every record
+  TevNameShownByFn nameShownBy;     // null: no other entity shows its name
   // Puts the kind's mode classes into the drawing window's mode table
   // (view/mode_factory.h), which lies above the model; run by the
   // registration.

@@ -237,12 +237,18 @@ TEV_ENTITY* TevFoundationBeyondChainEnd(int end, TEV_ENTITY* member) {
   return BeyondChainEnd(TevFoundationChainEnd(end, member), end, AnyFoundation);
 }
 
-TevChainStep TevLinkedStep(const TEV_ENTITY& entity) {
-  switch (LinkedChain(entity)) {
+TevChainStep TevLinkedStep(const TEV_ENTITY& entity) { return TevChainStepOf(LinkedChain(entity)); }
+
+TevChainStep TevChainStepOf(TevChain chain) {
+  switch (chain) {
     case TevChain::Members: return TevNextMemberAt;
     case TevChain::Foundations: return TevFoundationNextAt;
     default: return nullptr;
   }
+}
+
+TEV_ENTITY* TevChainFirstBy(TEV_ENTITY* member, TevChainStep step) {
+  return step ? WalkChain(member, 0, step) : member;
 }
 
 TEV_ENTITY* TevChainEnd(int end, TEV_ENTITY* member) { return end == 0 ? TevChainFirst(member) : TevChainLast(member); }

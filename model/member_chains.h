@@ -8,6 +8,7 @@
 
 class TEV_ENTITY;
 class TEV_NODE;
+enum class TevChain;  // model/entity_kind.h
 
 // Kinds whose members hang below their elevation (beams: their height;
 // continuous foundations: their depth) offer it through this interface
@@ -90,6 +91,12 @@ TEV_ENTITY* TevFoundationChainEndColumn(TEV_ENTITY* member, int end);
 // for the kinds it does not follow.
 using TevChainStep = TEV_ENTITY* (*)(int end, const TEV_ENTITY* member);
 TevChainStep TevLinkedStep(const TEV_ENTITY& entity);
+// The step along a chain a record names (TevNextMemberAt,
+// TevFoundationNextAt), null for TevChain::None.
+TevChainStep TevChainStepOf(TevChain chain);
+// The first member of the member's chain along the step: the member itself
+// when nothing continues it at its start or the step is null.
+TEV_ENTITY* TevChainFirstBy(TEV_ENTITY* member, TevChainStep step);
 
 // The member and the members that continue it, each found by the step at
 // the end 1 of the one before, in order; a ring of pieces ends before a

@@ -13,7 +13,8 @@ void TevRegisterAxisEntity() {
       {.kind = TEV_TYPE_AXIS, .typeCode = TEV_TYPE_AXIS, .recordName = "AXIS", .nodeGroup = TEV_NODE_AXES,
        .pickGroup = 4,
        // Two axes on one line are one grid line, wherever their stretches end.
-       .onAdd = TevSamePlace::SameLine, .afterMove = TevSamePlace::SameLine},
+       .onAdd = TevSamePlace::SameLine, .afterMove = TevSamePlace::SameLine,
+       .namingSeries = TevNamingSeries::OwnType},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_AXIS_ENTITY::Load(file, drawing));

@@ -13,7 +13,7 @@ void TevRegisterColumnEntity() {
   kind.codes = {
       {.kind = TEV_TYPE_COLUMN, .typeCode = TEV_TYPE_COLUMN, .recordName = "COLUMN", .nodeGroup = TEV_NODE_COLUMNS,
        .pickGroup = 7, .namePrefix = "S", .nameCounter = TEV_NAME_COLUMN, .onAdd = TevSamePlace::Own,
-       .afterMove = TevSamePlace::Own},
+       .afterMove = TevSamePlace::Own, .namingSeries = TevNamingSeries::Columns},
   };
   kind.load = [](TEV_FILE& file, TevDrawing* drawing, int) {
     return static_cast<TEV_ENTITY*>(TEV_COLUMN_ENTITY::Load(file, drawing));

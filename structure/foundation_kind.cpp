@@ -13,7 +13,8 @@ namespace {
 constexpr TevKindCode kFoundationCodes[] = {
     {.kind = TEV_TYPE_FOUNDATION, .typeCode = TEV_TYPE_FOUNDATION, .recordName = "FOUNDATION",
      .nodeGroup = TEV_NODE_FOUNDATIONS, .namePrefix = "TK", .nameCounter = TEV_NAME_FOUNDATION,
-     .afterMove = TevSamePlace::SameEnds, .endOffsets = true, .linked = TevChain::Foundations, .stepLines = true},
+     .afterMove = TevSamePlace::SameEnds, .endOffsets = true, .linked = TevChain::Foundations, .stepLines = true,
+     .namingSeries = TevNamingSeries::OwnType, .namingChain = TevChain::Foundations},
     {.kind = TEV_TYPE_RAFT_EDGE, .typeCode = TEV_TYPE_RAFT_EDGE, .recordName = "FOUNDSEDGE",
      .nodeGroup = TEV_NODE_FOUNDATIONS, .pickGroup = 1, .afterMove = TevSamePlace::SameEnds,
      .edgeOf = TEV_TYPE_FOUNDATION},

@@ -10,7 +10,8 @@ namespace {
 
 constexpr TevKindCode kSingularFoundationCode = {
     .kind = TEV_TYPE_SINGLE_FOOTING, .typeCode = TEV_TYPE_SINGLE_FOOTING, .recordName = "SFOUND",
-    .namePrefix = "T", .nameCounter = TEV_NAME_SINGLE_FOOTING, .onAdd = TevSamePlace::Never};
+    .namePrefix = "T", .nameCounter = TEV_NAME_SINGLE_FOOTING, .onAdd = TevSamePlace::Never,
+    .namingSeries = TevNamingSeries::OwnType, .erasedWhenHidden = true};
 
 }  // namespace
 

@@ -6,15 +6,15 @@
 #include "model/drawing.h"
 #include "model/edit_transaction.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/entity_transfer.h"
-#include "model/entity_types.h"
 
 namespace {
 
 constexpr int kUndoFastCopy = 3900;
 
 bool StaysOnErase(const TEV_ENTITY& entity, bool modeOnly) {
-  return modeOnly && entity.HiddenInWorkingMode() && entity.typeCode != TEV_TYPE_SINGLE_FOOTING;
+  return modeOnly && entity.HiddenInWorkingMode() && !TevKindFact(entity, &TevKindCode::erasedWhenHidden, false);
 }
 
 }  // namespace

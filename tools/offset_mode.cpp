@@ -133,32 +133,27 @@ void TEV_OFFSET_MODE::Cancel() {
 }
 
 int TEV_OFFSET_MODE::MakeCopies(TEV_ENTITY& source, const GeoPoint2& p, double d) {
+  // The kinds picked answer with their curve (lines, arcs and circles) or
+  // have none and offset their outline (hatches).
+  TevCurve curve;
   int made = 0;
-  switch (source.typeCode) {
-    case TEV_TYPE_LINE: made = OffsetLine(source, p, d); break;
-    case TEV_TYPE_ARC:
-    case TEV_TYPE_CIRCLE: made = OffsetCurve(source, p, d); break;
-    case TEV_TYPE_HATCH: made = OffsetHatch(source, p, d); break;
-    default: break;
-  }
+  if (!source.GetCurve(&curve)) made = OffsetHatch(source, p, d);
+  else if (curve.shape == TevCurve::Shape::Segment) made = OffsetLine(source, curve.segment, p, d);
+  else made = OffsetCurve(source, curve, p, d);
   copies_ += made;
   return made;
 }
 
-int TEV_OFFSET_MODE::OffsetLine(TEV_ENTITY& line, const GeoPoint2& p, double d) {
-  TevCurve curve;
-  if (!line.GetCurve(&curve) || curve.shape != TevCurve::Shape::Segment) return 0;
-  const GeoPoint2 a = curve.segment.p1, b = curve.segment.p2;
-  if (d <= kOffsetTolerance) d = std::fabs(GeoPointLineDistance(p, curve.segment));
+int TEV_OFFSET_MODE::OffsetLine(TEV_ENTITY& line, const GeoSegment2& segment, const GeoPoint2& p, double d) {
+  const GeoPoint2 a = segment.p1, b = segment.p2;
+  if (d <= kOffsetTolerance) d = std::fabs(GeoPointLineDistance(p, segment));
   const double t = TevLineAngle(a.x, a.y, b.x, b.y);
   const double c1 = GeoDistance2(Along(a, d, t + 90), p), c2 = GeoDistance2(Along(a, d, t - 90), p);
   const double side = c1 - (kOffsetTolerance + kOffsetTolerance * c1) > c2 ? t - 90 : t + 90;
   return TevNewCurvePiece(View()->Drawing(), line, TevLinePiece(Along(a, d, side), Along(b, d, side))) ? 1 : 0;
 }
 
-int TEV_OFFSET_MODE::OffsetCurve(TEV_ENTITY& entity, const GeoPoint2& p, double d) {
-  TevCurve curve;
-  if (!entity.GetCurve(&curve) || curve.shape == TevCurve::Shape::Segment) return 0;
+int TEV_OFFSET_MODE::OffsetCurve(TEV_ENTITY& entity, const TevCurve& curve, const GeoPoint2& p, double d) {
   const GeoPoint2 centre{curve.arc.cx, curve.arc.cy};
   const double big = curve.arc.radius, c = GeoDistance2(centre, p);
   double r;

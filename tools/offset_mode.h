@@ -16,6 +16,7 @@
 #include "view/base_mode.h"
 
 class TevEditTransaction;
+struct TevCurve;
 
 enum : int {
   TEV_CMD_OFFSET = 1176,
@@ -48,8 +49,9 @@ class TEV_OFFSET_MODE : public TEV_BASE_MODE {
   void AskDistance();
   // The copies of the source for the side point p and distance d; how many.
   int MakeCopies(TEV_ENTITY& source, const GeoPoint2& p, double d);
-  int OffsetLine(TEV_ENTITY& line, const GeoPoint2& p, double d);
-  int OffsetCurve(TEV_ENTITY& curve, const GeoPoint2& p, double d);
+  // From the entity's curve: a segment, or an arc or circle.
+  int OffsetLine(TEV_ENTITY& line, const GeoSegment2& segment, const GeoPoint2& p, double d);
+  int OffsetCurve(TEV_ENTITY& entity, const TevCurve& curve, const GeoPoint2& p, double d);
   int OffsetHatch(TEV_ENTITY& hatch, const GeoPoint2& p, double d);
 
   int copies_ = 0;

@@ -10,7 +10,6 @@
 #include "model/entity.h"
 #include "model/entity_kind.h"
 #include "model/entity_registry.h"
-#include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "platform/user_interface.h"
 #include "tools/name_series.h"
@@ -20,41 +19,40 @@
 namespace {
 
 constexpr int kOrderNameCursor = 24450;
-constexpr int kOrderPanelSubtype = 17;
 constexpr int kOrderNoKind = 1000;
 
-bool OrderNameable(int type) {
-  switch (type) {
-    case TEV_TYPE_COLUMN:
-    case TEV_TYPE_BEAM:
-    case TEV_TYPE_AXIS:
-    case TEV_TYPE_SLAB:
-    case TEV_TYPE_FOUNDATION:
-    case TEV_TYPE_TIE_BEAM:
-    case TEV_TYPE_SINGLE_FOOTING:
-      return true;
-    default:
-      return false;
-  }
+TevNamingSeries SeriesOf(const TEV_ENTITY& entity) {
+  return TevKindFact(entity, &TevKindCode::namingSeries, TevNamingSeries::None);
 }
 
-bool IsPanel(const TEV_ENTITY& entity) {
-  return entity.typeCode == TEV_TYPE_BEAM && entity.Subtype() == kOrderPanelSubtype;
+// The step along the chain whose pieces take the member's name; null for
+// a member named alone.
+TevChainStep NamingStep(const TEV_ENTITY& member) {
+  return TevChainStepOf(TevKindFact(member, &TevKindCode::namingChain, TevChain::None));
+}
+
+// The stored type codes of the codes named in the series.
+std::vector<int> TypeCodesOf(TevNamingSeries series) {
+  std::vector<int> types;
+  for (const TevKindRecord* kind : TevEntityKinds())
+    for (const TevKindCode& code : kind->codes)
+      if (code.namingSeries == series && std::find(types.begin(), types.end(), code.typeCode) == types.end())
+        types.push_back(code.typeCode);
+  return types;
 }
 
 // A room's label shows its slab's identifier as the room's name, and the
-// slab's and the label's own edits keep the two one: the last label of a
-// renamed slab takes the new name. It is noted whole (a name it shows sets
-// its widths) and built again around it when the edit ends.
-void RenameRoomLabel(TevEditTransaction& edit, TEV_ENTITY& slab) {
-  TEV_ENTITY* label = nullptr;
-  const TevKindRecord* labelKind = nullptr;
-  for (int i = 0; i < static_cast<int>(slab.children.size()); ++i)
-    if (TEV_ENTITY* child = slab.GetChild(i))
-      if (const TevKindRecord* kind = TevKindOf(*child); kind && kind->setRoomName) label = child, labelKind = kind;
-  if (!label) return;
-  edit.Change(*label);
-  labelKind->setRoomName(*label, slab.entityId.str());
+// slab's and the label's own edits keep the two one: the label of a
+// renamed slab (its kind's nameShownBy) takes the new name. It is noted
+// whole (a name it shows sets its widths) and built again around it when
+// the edit ends.
+void RenameShownName(TevEditTransaction& edit, TEV_ENTITY& named) {
+  const TevKindRecord* kind = TevKindOf(named);
+  TEV_ENTITY* shower = kind && kind->nameShownBy ? kind->nameShownBy(named) : nullptr;
+  const TevKindRecord* showerKind = shower ? TevKindOf(*shower) : nullptr;
+  if (!showerKind || !showerKind->setRoomName) return;
+  edit.Change(*shower);
+  showerKind->setRoomName(*shower, named.entityId.str());
 }
 
 }  // namespace
@@ -84,9 +82,7 @@ void TEV_ORDER_OBJECT_NAME::Begin() {
 }
 
 bool TEV_ORDER_OBJECT_NAME::ChainStart(TEV_ENTITY& member) const {
-  if (member.typeCode == TEV_TYPE_BEAM || member.typeCode == TEV_TYPE_TIE_BEAM) return TevChainFirst(&member) == &member;
-  if (member.typeCode == TEV_TYPE_FOUNDATION) return TevFoundationChainFirst(&member) == &member;
-  return true;
+  return TevChainFirstBy(&member, NamingStep(member)) == &member;
 }
 
 void TEV_ORDER_OBJECT_NAME::Take(TEV_ENTITY& member) {
@@ -99,23 +95,23 @@ void TEV_ORDER_OBJECT_NAME::Take(TEV_ENTITY& member) {
 void TEV_ORDER_OBJECT_NAME::FirstPoint() {
   TEV_ENTITY* member = View()->PickEntityAt(current);
   if (!member) return;
-  if (!OrderNameable(member->typeCode)) {
+  if (SeriesOf(*member) == TevNamingSeries::None) {
     kind_ = kOrderNoKind;
     return;
   }
   kind_ = member->typeCode;
-  panelMarker_ = IsPanel(*member) ? kOrderPanelSubtype : kOrderNoKind;
+  series_ = SeriesOf(*member);
   if (!ChainStart(*member)) return;
   Take(*member);
 }
 
 void TEV_ORDER_OBJECT_NAME::NextPoint() {
-  std::vector<int> types{kind_};
-  if (kind_ == TEV_TYPE_COLUMN || panelMarker_ == kOrderPanelSubtype) types = {TEV_TYPE_BEAM, TEV_TYPE_COLUMN};
-  TEV_ENTITY* member = View()->PickEntityAt(current, types);
+  // A series of its own type takes whatever has the first member's stored
+  // type code; one that codes of several types share, exactly those codes.
+  const bool shared = series_ != TevNamingSeries::OwnType;
+  TEV_ENTITY* member = View()->PickEntityAt(current, shared ? TypeCodesOf(series_) : std::vector<int>{kind_});
   if (!member) return;
-  if (kind_ == TEV_TYPE_COLUMN && member->typeCode == TEV_TYPE_BEAM && !IsPanel(*member)) return;
-  if (panelMarker_ == kOrderPanelSubtype && member->typeCode != TEV_TYPE_COLUMN && !IsPanel(*member)) return;
+  if (shared && SeriesOf(*member) != series_) return;
   if (!ChainStart(*member)) return;
   auto at = std::find(picked_.begin(), picked_.end(), member);
   if (at != picked_.end()) {
@@ -136,22 +132,20 @@ void TEV_ORDER_OBJECT_NAME::OnChar(int ch) {
 }
 
 bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTITY*>& members,
-                            const std::string& first, int kind) {
+                            const std::string& first) {
   TevNameSeries series(first);
   bool anyCut = false;
   for (TEV_ENTITY* member : members) {
     bool cut = false;
     const std::string name = series.Next(&cut);
     anyCut = anyCut || cut;
-    TevChainStep step = nullptr;
-    if (member->typeCode == TEV_TYPE_BEAM || kind == TEV_TYPE_TIE_BEAM) step = TevNextMemberAt;
-    else if (kind == TEV_TYPE_FOUNDATION) step = TevFoundationNextAt;
     // The whole chain is found before any piece changes its name, which
     // the chain walks compare.
+    const TevChainStep step = NamingStep(*member);
     std::vector<TEV_ENTITY*> pieces = step ? TevChainPiecesFrom(*member, step) : std::vector<TEV_ENTITY*>{member};
     for (TEV_ENTITY* piece : pieces) {
       edit.Rename(*piece, name);
-      if (piece->typeCode == TEV_TYPE_SLAB) RenameRoomLabel(edit, *piece);
+      RenameShownName(edit, *piece);
     }
   }
   return anyCut;
@@ -160,7 +154,7 @@ bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTI
 void TEV_ORDER_OBJECT_NAME::NameMembers() {
   TevEditTransaction edit(View()->Drawing(), TEV_STR_UNDO_ORDER_NAME);
   edit.RecordEvenIfEmpty();
-  if (TevNameMembersInSeries(edit, picked_, name_, kind_)) TevShowPrompt(TEV_STR_ORDER_NAME_TOO_LONG);
+  if (TevNameMembersInSeries(edit, picked_, name_)) TevShowPrompt(TEV_STR_ORDER_NAME_TOO_LONG);
   for (TEV_ENTITY* member : picked_) member->Deselect(true);
   picked_.clear();
   pointCount = 0;

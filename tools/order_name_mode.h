@@ -6,10 +6,13 @@
 // foundation is taken at the first member of its chain only, and the whole
 // chain takes its name. Columns and panels are named in one series; a
 // member clicked again leaves the series. The renaming is one undo step
-// (3880, redo 3890), recorded even when nothing was clicked.
+// (3880, redo 3890), recorded even when nothing was clicked. The kinds'
+// records tell which members are named, in what series
+// (TevKindCode::namingSeries) and along what chain (namingChain).
 #include <string>
 #include <vector>
 
+#include "model/entity_kind.h"
 #include "view/base_mode.h"
 
 enum : int {
@@ -44,8 +47,8 @@ class TEV_ORDER_OBJECT_NAME : public TEV_BASE_MODE {
   void Take(TEV_ENTITY& member);
   void NameMembers();
 
-  int kind_ = 1000;
-  int panelMarker_ = 1000;
+  int kind_ = 1000;  // the first member's stored type code
+  TevNamingSeries series_ = TevNamingSeries::None;  // the first member's series
   std::string name_ = "1";
   std::vector<TEV_ENTITY*> picked_;  // not owned: the drawing's
 };
@@ -54,9 +57,9 @@ class TevEditTransaction;
 
 // Names the members in series from the first name, within the edit: each
 // beam's (tie beam's, continuous foundation's) whole chain takes its name,
-// and a room slab's label shows the slab's new name; kind is the type of
-// the series' first member. Whether a name was cut to an identifier's room.
+// and a room slab's label shows the slab's new name. Whether a name was cut
+// to an identifier's room.
 bool TevNameMembersInSeries(TevEditTransaction& edit, const std::vector<TEV_ENTITY*>& members,
-                            const std::string& first, int kind);
+                            const std::string& first);
 
 void TevRegisterOrderNameMode();

@@ -114,7 +114,7 @@ void BM_NameBeamChain(benchmark::State& state) {
   for (auto _ : state) {
     // Two names in turn: every round renames the whole chain.
     TevEditTransaction edit(chain.drawing, TEV_STR_UNDO_ORDER_NAME);
-    TevNameMembersInSeries(edit, {chain.first}, round++ % 2 ? "K1" : "K2", TEV_TYPE_BEAM);
+    TevNameMembersInSeries(edit, {chain.first}, round++ % 2 ? "K1" : "K2");
     edit.Commit();
     state.PauseTiming();
     chain.drawing.UndoList().Clear();

@@ -145,17 +145,36 @@ std::string OperandFrom(const Tokens& t, size_t i) {
   return last;
 }
 
+// A named constant of a type code or subtype (TEV_TYPE_WALL,
+// TEV_BEAM_SUBTYPE_PANEL, kPanelSubtype): whatever it is compared with or
+// labels a case of holds a type code, however that is named.
+bool IsTypeCodeConstant(const std::string& token) {
+  return IsConstant(token) && !IsNumber(token) && (token.starts_with("TEV_TYPE_") || NamesATypeCode(token));
+}
+
+// Whether a case of the switch whose body opens at open is labelled with a
+// type-code constant.
+bool CasesOnTypeCodes(const Tokens& t, size_t open) {
+  for (size_t b = open, end = Closing(t, open); b < end; ++b)
+    if (t[b].text == "case" && IsTypeCodeConstant(OperandFrom(t, b + 1))) return true;
+  return false;
+}
+
 // Comparisons of a type code or subtype with a number or a named constant,
-// and switches on one: the kind's record answers instead.
+// and of anything with a type-code constant, and switches on one or with
+// cases of type-code constants: the kind's record answers instead.
 std::vector<int> TypeCodeDispatch(const Tokens& t) {
   std::vector<int> lines;
   for (size_t i = 0; i < t.size(); ++i) {
     bool found = false;
     if (t[i].text == "switch" && TokenAt(t, i + 1) == "(") {
-      for (size_t b = i + 2, end = Closing(t, i + 1); b < end; ++b) found = found || NamesATypeCode(t[b].text);
+      const size_t close = Closing(t, i + 1);
+      for (size_t b = i + 2; b < close; ++b) found = found || NamesATypeCode(t[b].text);
+      found = found || (TokenAt(t, close + 1) == "{" && CasesOnTypeCodes(t, close + 1));
     } else if (t[i].text == "==" || t[i].text == "!=") {
       const std::string left = OperandBefore(t, i), right = OperandFrom(t, i + 1);
-      found = (NamesATypeCode(left) && IsConstant(right)) || (IsConstant(left) && NamesATypeCode(right));
+      found = (NamesATypeCode(left) && IsConstant(right)) || (IsConstant(left) && NamesATypeCode(right)) ||
+              IsTypeCodeConstant(left) || IsTypeCodeConstant(right);
     }
     if (found && (lines.empty() || lines.back() != t[i].line)) lines.push_back(t[i].line);
   }
@@ -388,13 +407,14 @@ const std::vector<DesignRule>& Rules() {
        "declare the stored fields once in Fields(self, v) and derive the clone, both records and the settings "
        "from it (model/entity_fields.h)",
        {}},
-      {"no dispatch on type codes in model/ or view/",
-       {"model", "view"},
+      {"no dispatch on type codes in model/, view/ or tools/",
+       {"model", "view", "tools"},
        // The registry maps codes to kinds (entity_kind_group.cpp gives the
        // pick group of a code no kind has registered). Its type-code names
-       // are kept out of the rest by tests/model/type_code_use_test.cpp;
-       // this rule finds the dispatch behind numbers, other constants and
-       // switches.
+       // are kept out of the rest of model/ and view/ by
+       // tests/model/type_code_use_test.cpp, and name only the codes a mode
+       // picks from in tools/; this rule finds the dispatch behind them,
+       // numbers, other constants and switches.
        {"model/entity_types.h", "model/entity_types.cpp", "model/entity_registry.h", "model/entity_registry.cpp",
         "model/entity_kind.h", "model/entity_kind_group.h", "model/entity_kind_group.cpp"},
        TypeCodeDispatch,
@@ -481,12 +501,21 @@ TEST(DesignRules, DispatchOnATypeCodeIsFound) {
                   {"if (TEV_SETTINGS_TIE_BEAM_CODE == code.typeCode) f();\n", {1}},
                   {"x;\nswitch (entity->typeCode) {\n  case 5: break;\n}\n", {2}},
                   {"if (TevEntityKind(*e) == TEV_KIND_BEAM) f();\n", {1}},
+                  // A type-code constant tells a type code whatever holds it.
+                  {"if (kind_ == TEV_TYPE_COLUMN) f();\nbool p = marker != kOrderPanelSubtype;\n", {1, 2}},
+                  {"if (Other(e) == TEV_BEAM_SUBTYPE_PANEL) f();\n", {1}},
+                  {"bool F(int type) {\n  switch (type) {\n    case 3: return false;\n    case TEV_TYPE_BEAM:\n"
+                   "      return true;\n  }\n}\n",
+                   {2}},
                   // What a kind's record gives and comparisons of two codes
                   // are no dispatch.
                   {"if (other.typeCode != entity.typeCode) return;\n", {}},
                   {"if (TEV_NODE::ListIndexOf(e->typeCode) == TEV_NODE_COLUMNS) f();\n", {}},
                   {"if (e->typeCode == skipType) continue;\n", {}},
                   {"switch (entry.mode) { case 1: break; }\n", {}},
+                  {"switch (chain) {\n  case TevChain::Members: return step;\n  default: break;\n}\n", {}},
+                  // The codes a mode picks from are no dispatch.
+                  {"Pick(current, {TEV_TYPE_LINE, TEV_TYPE_ARC});\nstd::vector<int> types{kind_};\n", {}},
                   {"// if (typeCode == 15)\nconst char* s = \"typeCode == 15\";\n", {}},
               });
 }

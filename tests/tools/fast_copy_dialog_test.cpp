@@ -15,9 +15,11 @@
 #include "annotation/line_entity.h"
 #include "model/entity_walk.h"
 #include "model/undo_list.h"
+#include "structure/singular_foundation_entity.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tools/fast_copy.h"
 #include "view/mode_factory.h"
 #include "view/small_modes.h"
 #include "view/window_document.h"
@@ -178,6 +180,34 @@ TEST_F(FastCopyDialogTest, AStoryThatCannotBeHadIsReportedAndTheOthersKeepTheirC
   }
   std::ifstream in(damaged, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a drawing");
+}
+
+// Erasing the old with only the working mode's entities copied keeps what
+// the working mode hides in the target, all but single footings, which go
+// all the same.
+TEST_F(FastCopyDialogTest, AnEraseKeepsWhatTheWorkingModeHidesButSingleFootings) {
+  TevDrawing& target = Drawing(0);
+  TEV_COLUMN_ENTITY* column = Column(5, 5, 0.4, 0.4, 0);
+  TEV_LINE_ENTITY* shown = TevAddLineEntity(target, {3, 4}, {6, 4});
+  TEV_LINE_ENTITY* hidden = TevAddLineEntity(target, {3, 6}, {6, 6});
+  auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&target);
+  footing->SetSize(1.2, 1.2);
+  ASSERT_TRUE(footing->PlaceUnder(column));
+  footing->AssignHandle();
+  target.AddEntity(footing);
+  footing->OnAdded();
+  for (TEV_ENTITY* e : std::vector<TEV_ENTITY*>{column, hidden, footing})
+    e->notAllowedWorkingMode = target.WorkingMode();
+  Regenerate(0);
+  const int32_t shownHandle = shown->handle, hiddenHandle = hidden->handle, columnHandle = column->handle,
+                footingHandle = footing->handle;
+  TevFastCopyOptions options;  // erase the old, the working mode's only
+  options.contour = false;
+  TevFastCopyInto(target, Drawing(1), {}, options);
+  EXPECT_EQ(target.GetEntityById(shownHandle), nullptr);
+  EXPECT_NE(target.GetEntityById(hiddenHandle), nullptr);
+  EXPECT_NE(target.GetEntityById(columnHandle), nullptr);
+  EXPECT_EQ(target.GetEntityById(footingHandle), nullptr) << "a single footing goes although hidden";
 }
 
 }  // namespace

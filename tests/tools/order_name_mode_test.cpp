@@ -172,6 +172,52 @@ TEST_F(OrderNameModeTest, ColumnsAndPanelsShareASeriesThatPlainBeamsAndSecondCli
   EXPECT_EQ(Id(again), "");
 }
 
+// What the kinds' records tell the naming: a beam's series takes what
+// shares its stored type code, panels too; a panel's series is the
+// columns' and takes no plain beam; a wall starts no series; a tie beam,
+// like a beam, is taken at its chain's first piece and names the chain.
+TEST_F(OrderNameModeTest, EachKindJoinsTheSeriesItsRecordNames) {
+  TEV_ENTITY* beam = TevPlaceBeam(drawing_, 10, 5, 10, 15);
+  TEV_ENTITY* panel = TevPlaceBeam(drawing_, 20, 5, 20, 15, TEV_BEAM_SUBTYPE_PANEL);
+  TEV_ENTITY* beam2 = TevPlaceBeam(drawing_, 30, 5, 30, 15);
+  TEV_ENTITY* column = TevPlaceColumn(drawing_, 40, 10);
+  TEV_ENTITY* wall = TevPlaceWall(drawing_, 50, 5, 50, 15);
+  TEV_ENTITY* tie = TevPlaceTieBeam(drawing_, 10, 25, 20, 25);
+  TEV_ENTITY* tie2 = TevPlaceTieBeam(drawing_, 20, 25, 30, 25);  // continues tie
+  TEV_ENTITY* tie3 = TevPlaceTieBeam(drawing_, 10, 35, 40, 35);
+  for (TEV_ENTITY* placed : {tie, tie2, tie3}) placed->ComputeExtents();  // picked by their boxes
+  const std::vector<TEV_ENTITY*> all{beam, panel, beam2, column, wall, tie, tie2, tie3};
+  struct Case {
+    const char* what;
+    int workingMode;  // tie beams are shown where beams are not
+    const char* first;
+    std::vector<GeoPoint2> clicks;
+    std::vector<std::string> names;  // of all, in order
+  };
+  const int formwork = TEV_MODE_FORMWORK, architectural = TEV_MODE_ARCHITECTURAL;
+  const Case cases[] = {
+      {"beam, panel, column", formwork, "K1", {{10, 10}, {20, 10}, {40, 10}}, {"K1", "K2", "", "", "", "", "", ""}},
+      {"panel, beam, column", formwork, "P1", {{20, 10}, {30, 10}, {40, 10}}, {"", "P1", "", "P2", "", "", "", ""}},
+      {"wall, beam", formwork, "D1", {{50, 10}, {10, 10}}, {"D1", "", "", "", "", "", "", ""}},
+      {"the chain's second tie beam, its first, another",
+       architectural,
+       "BK1",
+       {{25, 25}, {15, 25}, {25, 35}},
+       {"", "", "", "", "", "BK1", "BK1", "BK2"}},
+  };
+  for (const Case& c : cases) {
+    for (TEV_ENTITY* member : all) member->SetEntityId("");
+    drawing_.Counters().workingMode = c.workingMode;
+    Start(c.first);
+    std::string clicks;
+    for (const GeoPoint2& p : c.clicks) clicks += Click(p.x, p.y);
+    Play(clicks + Enter());
+    std::vector<std::string> names;
+    for (TEV_ENTITY* member : all) names.push_back(Id(member));
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
 TEST_F(OrderNameModeTest, EnterWithNothingClickedStillRecordsTheStep) {
   TevPlaceColumn(drawing_, 10, 10);
   const int steps = Steps();
@@ -268,7 +314,7 @@ TEST_F(OrderNameModeTest, ARoomSlabNamedShowsTheNameInItsLabel) {
 
   {
     TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
-    TevNameMembersInSeries(edit, {slab}, "ODA1", TEV_TYPE_SLAB);
+    TevNameMembersInSeries(edit, {slab}, "ODA1");
     edit.Commit();
   }
   EXPECT_EQ(Id(drawing_.GetEntityById(slabHandle)), "ODA1");
@@ -333,7 +379,7 @@ TEST_F(OrderNameModeTest, ANamingLeavesWhatAWholeRegenerationBuildsAndItsUndoGiv
   // A foundation chain named as one.
   {
     TevEditTransaction edit(drawing_, TEV_STR_UNDO_ORDER_NAME);
-    TevNameMembersInSeries(edit, {footing}, "T1", TEV_TYPE_FOUNDATION);
+    TevNameMembersInSeries(edit, {footing}, "T1");
     edit.Commit();
   }
   EXPECT_EQ(Id(footing2), "T1");
