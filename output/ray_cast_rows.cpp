@@ -30,7 +30,11 @@ bool TevRayCastRows(const TevRayCaster& caster, const TevRenderCamera& camera, b
   std::condition_variable room;
   int written = 0;  // rows the writer took; workers keep within a few of it
   int count = std::min(TevRayCastThreadCount(hooks.threads), height);
-  const int ahead = 2 * count + 2;
+  // Rows cost very different times (sky against shadowed walls): workers
+  // may run far ahead of a slow row, up to 32 MB of raw colours, so one
+  // row never holds the others.
+  const size_t rowsIn32Mb = (size_t{32} << 20) / (rowDoubles * sizeof(double));
+  const int ahead = std::max(2 * count + 2, static_cast<int>(std::min(static_cast<size_t>(height), rowsIn32Mb)));
 
   auto work = [&] {
     TevRayThread thread = caster.NewThread();

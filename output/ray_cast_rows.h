@@ -1,10 +1,11 @@
 #pragma once
 // The pixel loop of a ray-cast picture: rows are traced by a pool of
 // threads (each row on its own, so the picture is the same bytes whatever
-// the number of threads), and the calling thread writes them into the
-// picture in order, top to bottom, averaging 2 x 2 raw colours when
-// anti-aliasing is on, shows them two by two and asks after every row
-// whether to stop. A stop keeps the rows written so far.
+// the number of threads), each taking the next row as it finishes one and
+// running ahead of a slow row by up to 32 MB of rows, and the calling
+// thread writes them into the picture in order, top to bottom, averaging
+// 2 x 2 raw colours when anti-aliasing is on, shows them two by two and
+// asks after every row whether to stop. A stop keeps the rows written so far.
 #include <functional>
 
 #include "output/ray_caster.h"

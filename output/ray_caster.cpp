@@ -35,6 +35,31 @@ int CastPictureTexel(const TevTexture& t, const TevRenderGroup& g, const GeoPoin
                     (p.z - o.z) * picture.v.z * t.height, colour);
 }
 
+// Whether a line meets the box of a group's story object, each object
+// tested once a line (the first 64; the others every time).
+class CastObjectTest {
+ public:
+  CastObjectTest(const TevRayScene& scene, const GeoPoint3& origin, const GeoVector3& d)
+      : origin_(origin), d_(d), needed_(scene.objects.size() >= 2) {}
+  bool Meets(const TevRayGroup& group) {
+    if (!needed_) return true;
+    const uint32_t place = group.objectPlace;
+    if (place >= 64) return TevRayMeetsBox(origin_, d_, group.object->boxMin, group.object->boxMax);
+    const uint64_t bit = uint64_t{1} << place;
+    if (!(known_ & bit)) {
+      known_ |= bit;
+      if (TevRayMeetsBox(origin_, d_, group.object->boxMin, group.object->boxMax)) met_ |= bit;
+    }
+    return (met_ & bit) != 0;
+  }
+
+ private:
+  const GeoPoint3& origin_;
+  const GeoVector3& d_;
+  bool needed_;
+  uint64_t known_ = 0, met_ = 0;
+};
+
 }  // namespace
 
 void TevRayShading::Setup(const TevByteView& s) {
@@ -79,8 +104,8 @@ int TevRayTexelIndex(double texels, int n) {
 bool TevRayTextureUsable(const TevTexture* t) { return t && !t->failed && t->width > 0 && t->height > 0; }
 
 TevRayCaster::TevRayCaster(const TevRayScene& scene, const TevRayShading& shading, const TevRenderCamera& camera,
-                           TevRayPictureSource* pictures)
-    : scene_(scene), shading_(shading), camera_(camera), pictures_(pictures) {}
+                           TevRayPictureSource* pictures, TevRaySearch search)
+    : scene_(scene), shading_(shading), camera_(camera), pictures_(pictures), search_(search) {}
 
 TevRayThread TevRayCaster::NewThread() const {
   TevRayThread thread;
@@ -126,43 +151,82 @@ int TevRayCaster::TexelCode(const TevRayFace& face, const TevRayGroup& group, co
   return CastPictureTexel(*t, *group.group, p, colour);
 }
 
-void TevRayCaster::TraceRay(const GeoVector3& d, TevRayThread& thread, double colour[3]) const {
-  colour[0] = colour[1] = colour[2] = 0;
-  double nearest = 1.5e200, passAt = 1.5e200;
-  const TevRayFace* hit = nullptr;
-  const TevRayGroup* hitGroup = nullptr;
-  bool passed = false;
+void TevRayCaster::Meet(const TevRayFace& f, const TevRayGroup& group, uint64_t order, const GeoVector3& d,
+                        TevRayHit& hit) const {
+  if (f.face->number == -1) return;
+  double c = d.x * f.plane.a + d.y * f.plane.b + d.z * f.plane.c;
+  if (std::fabs(c) < 1e-5) return;
+  double t = -f.plane.d / c;
+  // As near as the face kept, only one earlier in the order takes its
+  // place (a walk in order never sees one).
+  if (t < 0 || t > hit.distance || (t == hit.distance && (!hit.face || order > hit.order))) return;
+  GeoPoint3 p{t * d.x, t * d.y, t * d.z};
+  GeoPoint2 q;
+  TevProjectPointToPlane(f.axis, p, &q);
+  if (!TevRayFaceContains(f, q)) return;
+  if (group.group->transparent && TexelCode(f, group, p) == 3) {
+    // Glass: seen through, but it tints what lies behind.
+    const TevTexture* t3 = f.face->texture;
+    if (t < hit.distance && t < hit.passAt && t3 && !t3->transparentKind) hit.passAt = t, hit.passed = true;
+    return;
+  }
+  hit.distance = t, hit.face = &f, hit.group = &group, hit.order = order;
+}
+
+void TevRayCaster::NearestByWalk(const GeoVector3& d, TevRayHit& hit) const {
   const GeoPoint3 origin{0, 0, 0};
-  if (TevRayMeetsBox(origin, d, scene_.boxMin, scene_.boxMax)) {
-    bool testObjects = scene_.objects.size() >= 2;
-    for (const auto& object : scene_.objects) {
-      if (testObjects && !TevRayMeetsBox(origin, d, object->boxMin, object->boxMax)) continue;
-      for (const auto& group : object->groups) {
-        if (!TevRayMeetsBox(origin, d, group->boxMin, group->boxMax)) continue;
-        for (const TevRayFace* f : group->candidates) {
-          if (f->face->number == -1) continue;
-          double c = d.x * f->plane.a + d.y * f->plane.b + d.z * f->plane.c;
-          if (std::fabs(c) < 1e-5) continue;
-          double t = -f->plane.d / c;
-          if (t < 0 || t >= nearest) continue;
-          GeoPoint3 p{t * d.x, t * d.y, t * d.z};
-          GeoPoint2 q;
-          TevProjectPointToPlane(f->axis, p, &q);
-          if (!TevRayFaceContains(*f, q)) continue;
-          if (group->group->transparent && TexelCode(*f, *group, p) == 3) {
-            // Glass: seen through, but it tints what lies behind.
-            const TevTexture* t3 = f->face->texture;
-            if (t < passAt && t3 && !t3->transparentKind) passAt = t, passed = true;
-            continue;
-          }
-          nearest = t, hit = f, hitGroup = group;
-        }
-      }
+  bool testObjects = scene_.objects.size() >= 2;
+  uint64_t place = 0;
+  for (const auto& object : scene_.objects) {
+    if (testObjects && !TevRayMeetsBox(origin, d, object->boxMin, object->boxMax)) {
+      place += object->groups.size();
+      continue;
+    }
+    for (const auto& group : object->groups) {
+      const uint64_t groupOrder = place++ << 32;
+      if (!TevRayMeetsBox(origin, d, group->boxMin, group->boxMax)) continue;
+      for (size_t i = 0; i < group->candidates.size(); ++i) Meet(*group->candidates[i], *group, groupOrder | i, d, hit);
     }
   }
-  if (passed && passAt < nearest) colour[2] += 25;
-  if (hit && nearest * d.z > shading_.groundOffset) {
-    ShadeHit(*hit, {nearest * d.x, nearest * d.y, nearest * d.z}, *hitGroup, thread, colour);
+}
+
+void TevRayCaster::NearestByTree(const GeoVector3& d, TevRayHit& hit) const {
+  const GeoPoint3 origin{0, 0, 0};
+  const TevRayLine line(origin, d);
+  CastObjectTest objects(scene_, origin, d);
+  auto limit = [&] { return hit.distance; };
+  scene_.groupTree.Search(line, limit, [&](uint32_t place) {
+    const TevRayGroup& group = *scene_.searchOrder[place];
+    if (!objects.Meets(group)) return false;
+    if (!TevRayMeetsBox(origin, d, group.boxMin, group.boxMax)) return false;
+    const uint64_t groupOrder = uint64_t{place} << 32;
+    if (group.faceTrees) {
+      group.faceTrees->candidates.Search(line, limit, [&](uint32_t i) {
+        Meet(*group.candidates[i], group, groupOrder | i, d, hit);
+        return false;
+      });
+    } else {
+      for (size_t i = 0; i < group.candidates.size(); ++i) Meet(*group.candidates[i], group, groupOrder | i, d, hit);
+    }
+    return false;
+  });
+}
+
+TevRayHit TevRayCaster::Nearest(const GeoVector3& d) const {
+  TevRayHit hit;
+  if (!TevRayMeetsBox({0, 0, 0}, d, scene_.boxMin, scene_.boxMax)) return hit;
+  if (search_ == TevRaySearch::kTree) NearestByTree(d, hit);
+  else NearestByWalk(d, hit);
+  return hit;
+}
+
+void TevRayCaster::TraceRay(const GeoVector3& d, TevRayThread& thread, double colour[3]) const {
+  colour[0] = colour[1] = colour[2] = 0;
+  const TevRayHit hit = Nearest(d);
+  const double nearest = hit.distance;
+  if (hit.passed && hit.passAt < nearest) colour[2] += 25;
+  if (hit.face && nearest * d.z > shading_.groundOffset) {
+    ShadeHit(*hit.face, {nearest * d.x, nearest * d.y, nearest * d.z}, *hit.group, thread, colour);
     return;
   }
   Background(d, thread, colour);
@@ -258,6 +322,53 @@ bool TevRayCaster::Blocks(const TevRayFace& f, const TevRayGroup& group, const G
   return !group.group->transparent || TexelCode(f, group, p) != 3;
 }
 
+bool TevRayCaster::BlocksLight(const TevRayFace& face, const TevRayGroup& group, size_t k, int32_t f,
+                               double distance, const GeoVector3& d, const TevRayFace* skipped,
+                               TevRayThread::Occluder& blocker) const {
+  int32_t number = face.face->number;
+  if (number == -1 || number == f || &face == skipped) return false;
+  if (!Blocks(face, group, scene_.lights[k].position, d, face.lightTerms[k], distance)) return false;
+  blocker = {&face, &group};
+  return true;
+}
+
+bool TevRayCaster::AnyBlockerByWalk(size_t k, int32_t f, double distance, const GeoVector3& d,
+                                    const TevRayFace* skipped, TevRayThread::Occluder& blocker) const {
+  const GeoPoint3& l = scene_.lights[k].position;
+  bool testObjects = scene_.objects.size() >= 2;
+  for (const auto& object : scene_.objects) {
+    if (testObjects && !TevRayMeetsBox(l, d, object->boxMin, object->boxMax)) continue;
+    for (const auto& group : object->groups) {
+      if (!TevRayMeetsBox(l, d, group->boxMin, group->boxMax)) continue;
+      for (const TevRayFace* face : group->shadowFaces)
+        if (BlocksLight(*face, *group, k, f, distance, d, skipped, blocker)) return true;
+    }
+  }
+  return false;
+}
+
+bool TevRayCaster::AnyBlockerByTree(size_t k, int32_t f, double distance, const GeoVector3& d,
+                                    const TevRayFace* skipped, TevRayThread::Occluder& blocker) const {
+  const GeoPoint3& l = scene_.lights[k].position;
+  const TevRayLine line(l, d);
+  CastObjectTest objects(scene_, l, d);
+  // Each blocker found comes earlier in the order than the last, so the
+  // one kept in the end is the walk's.
+  const uint32_t first = scene_.groupTree.First(line, distance, [&](uint32_t place) {
+    const TevRayGroup& group = *scene_.searchOrder[place];
+    if (!objects.Meets(group)) return false;
+    if (!TevRayMeetsBox(l, d, group.boxMin, group.boxMax)) return false;
+    if (group.faceTrees)
+      return group.faceTrees->shadowFaces.First(line, distance, [&](uint32_t i) {
+        return BlocksLight(*group.shadowFaces[i], group, k, f, distance, d, skipped, blocker);
+      }) != TevRayBoxTree::kNoItem;
+    for (const TevRayFace* face : group.shadowFaces)
+      if (BlocksLight(*face, group, k, f, distance, d, skipped, blocker)) return true;
+    return false;
+  });
+  return first != TevRayBoxTree::kNoItem;
+}
+
 bool TevRayCaster::InShadow(size_t k, int32_t f, double distance, const GeoVector3& d, TevRayThread& thread) const {
   const GeoPoint3& l = scene_.lights[k].position;
   if (!TevRayMeetsBox(l, d, scene_.boxMin, scene_.boxMax)) return false;
@@ -265,21 +376,13 @@ bool TevRayCaster::InShadow(size_t k, int32_t f, double distance, const GeoVecto
   if (cached.face && cached.face->face->number != f &&
       Blocks(*cached.face, *cached.group, l, d, cached.face->lightTerms[k], distance))
     return true;
-  bool testObjects = scene_.objects.size() >= 2;
-  for (const auto& object : scene_.objects) {
-    if (testObjects && !TevRayMeetsBox(l, d, object->boxMin, object->boxMax)) continue;
-    for (const auto& group : object->groups) {
-      if (!TevRayMeetsBox(l, d, group->boxMin, group->boxMax)) continue;
-      for (const TevRayFace* face : group->shadowFaces) {
-        int32_t number = face->face->number;
-        if (number == -1 || number == f || face == cached.face) continue;
-        if (!Blocks(*face, *group, l, d, face->lightTerms[k], distance)) continue;
-        cached = {face, group};
-        return true;
-      }
-    }
-  }
-  return false;
+  // Whether any other face blocks the light. The one kept for the next
+  // point is tested there without the boxes of its group and object, so
+  // which it is can change that point's answer: both searches keep the
+  // first in the walk's order.
+  const TevRayFace* skipped = cached.face;
+  if (search_ == TevRaySearch::kTree) return AnyBlockerByTree(k, f, distance, d, skipped, cached);
+  return AnyBlockerByWalk(k, f, distance, d, skipped, cached);
 }
 
 void TevRayCaster::Background(const GeoVector3& d, TevRayThread& thread, double colour[3]) const {

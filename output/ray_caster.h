@@ -8,6 +8,17 @@
 // doubles 0 to 255 per channel. Tracing only reads the scene (a door or
 // window picture is loaded once, on first use), so many threads may trace
 // at once, each with its own TevRayThread.
+//
+// Eye and shadow rays search the prepared scene's box trees. The trees
+// only index: each group handed out still passes the box tests of its
+// object and its own, and each face the face test, as in a walk over
+// every group in order; of two faces at the same distance the one first in
+// that order (objects, groups, candidates) is seen. A shadow ray asks
+// whether a face blocks the light; the blocker is kept for the thread's
+// next shadow ray from that light, which tests it first and without the
+// boxes, so the search keeps the blocker a walk would, the first in the
+// order (objects, groups, shadow faces), and stops once no box it meets
+// holds an earlier group. The walk itself is kept, for comparison.
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -51,6 +62,22 @@ struct TevRayThread {
   std::vector<Occluder> occluders;
 };
 
+// What an eye ray meets: the nearest face (null for none) at distance
+// along the ray, its place in the search order, and whether a glass pane
+// nearer than it was passed through.
+struct TevRayHit {
+  const TevRayFace* face = nullptr;
+  const TevRayGroup* group = nullptr;
+  double distance = 1.5e200;
+  uint64_t order = 0;  // the group's place in the search order, then the candidate's
+  double passAt = 1.5e200;
+  bool passed = false;
+};
+
+// How rays find what they meet: through the box trees, or walking every
+// group in order (the plain search the trees must agree with).
+enum class TevRaySearch { kTree, kWalk };
+
 // Loads the picture of a door or window symbol; null when none.
 class TevRayPictureSource {
  public:
@@ -61,7 +88,7 @@ class TevRayPictureSource {
 class TevRayCaster {
  public:
   TevRayCaster(const TevRayScene& scene, const TevRayShading& shading, const TevRenderCamera& camera,
-               TevRayPictureSource* pictures);
+               TevRayPictureSource* pictures, TevRaySearch search = TevRaySearch::kTree);
 
   TevRayThread NewThread() const;
   // The raw colours of row y, three doubles a pixel; with fast render odd
@@ -71,7 +98,9 @@ class TevRayCaster {
   // The colour one eye ray (a unit direction) sees.
   void TraceRay(const GeoVector3& d, TevRayThread& thread, double colour[3]) const;
 
-  // The parts, open for tests.
+  // The parts, open for tests and benchmarks.
+  // What the eye ray along the unit direction meets.
+  TevRayHit Nearest(const GeoVector3& d) const;
   // Whether a face lies between the light and a point at distance d along
   // the unit direction from the light; the face numbered f is never one.
   bool InShadow(size_t light, int32_t f, double d, const GeoVector3& direction, TevRayThread& thread) const;
@@ -82,6 +111,21 @@ class TevRayCaster {
   void Background(const GeoVector3& d, TevRayThread& thread, double colour[3]) const;
 
  private:
+  void NearestByTree(const GeoVector3& d, TevRayHit& hit) const;
+  void NearestByWalk(const GeoVector3& d, TevRayHit& hit) const;
+  // Meets the candidate f of group (at place order in the search) with the
+  // eye ray, keeping it in hit when it is nearer, or as near and earlier.
+  void Meet(const TevRayFace& f, const TevRayGroup& group, uint64_t order, const GeoVector3& d,
+            TevRayHit& hit) const;
+  // Whether some face other than the face numbered f and the one skipped
+  // blocks the light; the first in the order is kept in blocker.
+  bool AnyBlockerByTree(size_t light, int32_t f, double distance, const GeoVector3& d, const TevRayFace* skipped,
+                        TevRayThread::Occluder& blocker) const;
+  bool AnyBlockerByWalk(size_t light, int32_t f, double distance, const GeoVector3& d, const TevRayFace* skipped,
+                        TevRayThread::Occluder& blocker) const;
+  // Whether the shadow face of group blocks the light, keeping it then.
+  bool BlocksLight(const TevRayFace& face, const TevRayGroup& group, size_t light, int32_t f, double distance,
+                   const GeoVector3& d, const TevRayFace* skipped, TevRayThread::Occluder& blocker) const;
   void ShadeHit(const TevRayFace& face, const GeoPoint3& p, const TevRayGroup& group, TevRayThread& thread,
                 double colour[3]) const;
   void LightContribution(size_t light, int32_t f, const GeoPoint3& p, const GeoVector3& n, const double base[3],
@@ -99,6 +143,7 @@ class TevRayCaster {
   const TevRayShading& shading_;
   const TevRenderCamera& camera_;
   TevRayPictureSource* pictures_;
+  TevRaySearch search_;
   mutable std::mutex pictureMutex_;
 };
 

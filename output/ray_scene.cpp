@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -393,11 +394,72 @@ void RayPrepareGroup(TevRenderGroup& source, TevRayGroup& group, TevRayObject& o
   }
 }
 
+// The reach of each face of the group a ray can meet, by its place in the
+// group's faces; empty boxes (met by nothing) for the others.
+std::vector<TevRayBox> RayFaceReaches(const TevRayGroup& group, double pad) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  TevRayBox empty;
+  for (int a = 0; a < 3; ++a) empty.lo[a] = kInfinity, empty.hi[a] = -kInfinity;
+  std::vector<TevRayBox> reaches(group.faces.size(), empty);
+  for (size_t i = 0; i < group.faces.size(); ++i)
+    if (group.faces[i].face->number != -1) reaches[i] = TevRayFaceReach(group.faces[i], pad);
+  return reaches;
+}
+
+std::unique_ptr<const TevRayFaceTrees> RayFaceTrees(const TevRayGroup& group,
+                                                    const std::vector<TevRayBox>& reaches) {
+  auto trees = std::make_unique<TevRayFaceTrees>();
+  auto build = [&](std::span<TevRayFace* const> faces, TevRayBoxTree& tree) {
+    std::vector<TevRayBox> boxes;
+    boxes.reserve(faces.size());
+    for (const TevRayFace* f : faces) boxes.push_back(reaches[static_cast<size_t>(f - group.faces.data())]);
+    tree.Build(boxes);
+  };
+  build(group.candidates, trees->candidates);
+  build(group.shadowFaces, trees->shadowFaces);
+  return trees;
+}
+
+void RayBuildTrees(TevRayScene& scene) {
+  // A hit point is rounded relative to the line's origin too: the eye at
+  // the origin, or a light.
+  double farthestLight = 0;
+  for (const TevRenderLight& light : scene.lights)
+    for (double c : {light.position.x, light.position.y, light.position.z})
+      if (std::isfinite(c)) farthestLight = std::max(farthestLight, std::fabs(c));
+  const double pad = 1e-8 * (1 + farthestLight);
+  std::vector<TevRayBox> groupBoxes;
+  for (size_t o = 0; o < scene.objects.size(); ++o)
+    for (TevRayGroup* group : scene.objects[o]->groups) {
+      group->object = scene.objects[o].get();
+      group->objectPlace = static_cast<uint32_t>(o);
+      const std::vector<TevRayBox> reaches = RayFaceReaches(*group, pad);
+      TevRayBox box;
+      bool any = false;
+      for (size_t i = 0; i < reaches.size(); ++i) {
+        if (group->faces[i].face->number == -1) continue;
+        for (int a = 0; a < 3; ++a) {
+          box.lo[a] = any ? std::min(box.lo[a], reaches[i].lo[a]) : reaches[i].lo[a];
+          box.hi[a] = any ? std::max(box.hi[a], reaches[i].hi[a]) : reaches[i].hi[a];
+        }
+        any = true;
+      }
+      if (!any) continue;
+      if (std::max(group->candidates.size(), group->shadowFaces.size()) > kTevRayFaceTreeMinimum)
+        group->faceTrees = RayFaceTrees(*group, reaches);
+      scene.searchOrder.push_back(group);
+      groupBoxes.push_back(box);
+    }
+  scene.groupTree.Build(groupBoxes);
+}
+
 }  // namespace
 
 void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const GeoVector3& central,
                           bool approximateShadows, const TevRayPrepareProgress& progress) {
   objects.clear();
+  searchOrder.clear();
+  groupTree = {};
   lights = scene.lights;
   for (TevRenderLight& light : lights) RayTranslate(&light.position, eye);
   RayCoincidentFaces coincident;
@@ -437,4 +499,7 @@ void TevRayScene::Prepare(TevRenderScene& scene, const GeoPoint3& eye, const Geo
     const GeoPlane& n = f->plane;
     frame.v = {n.b * u.z - n.c * u.y, n.c * u.x - n.a * u.z, n.a * u.y - n.b * u.x};
   }
+
+  // 10. The box trees, once every face that is left out is known.
+  RayBuildTrees(*this);
 }

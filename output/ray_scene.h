@@ -5,6 +5,11 @@
 // and box, facing normal and texture frame, the distance terms of the
 // lights to its plane, and per closed group the shorter list of faces that
 // can be seen at all. Faces shared by two closed bodies are left out.
+// Last, the box trees the ray caster searches through: one over the
+// groups, and in a group of many faces one over its candidates and one
+// over its shadow faces; the boxes hold every point a face's test can
+// accept, so a search through them finds what a walk over every group
+// finds (see output/ray_box_tree.h).
 // The preparation changes the render scene in place (translation, numbers
 // -1, texture frames), so a scene is prepared once.
 #include <cstdint>
@@ -16,6 +21,7 @@
 
 #include "core/geometry2d.h"
 #include "core/geometry3d.h"
+#include "output/ray_box_tree.h"
 #include "output/render_scene.h"
 
 // A run of one of its story object's blocks: each block is filled once,
@@ -41,13 +47,26 @@ struct TevRayFace {
   std::span<const double> lightTerms;
 };
 
+struct TevRayObject;
+
+// The trees over a large group's faces: items are places in its
+// candidates and in its shadow faces.
+struct TevRayFaceTrees {
+  TevRayBoxTree candidates;
+  TevRayBoxTree shadowFaces;
+};
+
 struct TevRayGroup {
   TevRenderGroup* group = nullptr;
+  const TevRayObject* object = nullptr;  // the story object holding it
+  uint32_t objectPlace = 0;              // and its place in the scene
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
   std::span<TevRayFace> faces;                   // every face, in the order added
   std::span<TevRayFace* const> candidates;       // what eye rays test
   std::span<TevRayFace* const> shadowFaces;      // what shadow rays test
+  // Only where the group holds more faces than a few.
+  std::unique_ptr<const TevRayFaceTrees> faceTrees;
   // A door or window picture is loaded on its first use, once, whichever
   // thread gets there first.
   std::once_flag pictureOnce;
@@ -83,7 +102,16 @@ class TevRayScene {
   GeoPoint3 boxMin{1.7e200, 1.7e200, 1.7e200};
   GeoPoint3 boxMax{-1.7e200, -1.7e200, -1.7e200};
   std::vector<TevRenderLight> lights;  // camera-relative
+
+  // The groups that hold a face a ray can meet, in the order of the
+  // objects and their groups (the search order ties are settled by); the
+  // group tree's items are places in it.
+  std::vector<const TevRayGroup*> searchOrder;
+  TevRayBoxTree groupTree;
 };
+
+// Groups of more faces than this get trees over them.
+constexpr size_t kTevRayFaceTreeMinimum = 8;
 
 // The point-in-face test on the projected point: outside in any hole (a
 // rectangle fills its box), then within the face's box, then a simple

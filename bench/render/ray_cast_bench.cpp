@@ -1,17 +1,21 @@
 // The ray caster: a 640 x 480 picture of the 20,000-face building with
-// shadows off, on and approximate, on one thread and on every core (the
-// counter "cores" tells how many the run had); on one thread a 160 x 120
-// picture of 2,000 faces in ten groups through the boxes and candidate
+// shadows off, on and approximate, on one thread and on every core this
+// process may use (the counter "threads" tells how many the run had);
+// the speed-up from one thread to all of them, both timed in each
+// iteration, and that the pictures are the same bytes; on one thread a
+// 160 x 120 picture of 2,000 faces in ten groups through the boxes and candidate
 // lists beside its floor, the same picture testing every face for every
-// ray; and the preparation of 1,000, 10,000 and 100,000 groups, in this
-// process and in one just started.
+// ray; the preparation of 1,000, 10,000 and 100,000 groups, in this
+// process and in one just started; and the time a ray takes, searched
+// alone, at those three sizes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <thread>
+#include <vector>
 
 #include "bench/fresh_process.h"
+#include "bench/render/building_rays.h"
 #include "bench/render/render_building.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -20,46 +24,72 @@
 
 namespace {
 
-void SetUpRaySettings(int width, int height, int shadows) {
-  TevByteView s = TevGS().View3D();
-  TevSettings3DViewDefaults(s);
-  s.SetInt(TevSettings3D::ImageWidth, width);
-  s.SetInt(TevSettings3D::ImageHeight, height);
-  s.SetDouble(TevSettings3D::Viewpoint, 25);
-  s.SetDouble(TevSettings3D::Viewpoint + 8, -30);
-  s.SetDouble(TevSettings3D::Viewpoint + 16, 12);
-  s.SetDouble(TevSettings3D::Target, 0);       // roll
-  s.SetDouble(TevSettings3D::Target + 8, -15);  // pitch
-  s.SetDouble(TevSettings3D::Target + 16, 0);   // heading
-  s.SetFlag(TevSettings3D::Shadows, shadows != 0);
-  s.SetFlag(TevSettings3D::ApproximateShadows, shadows == 2);
-  s.SetFlag(TevSettings3D::Fog, false);
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Arguments: shadows (0 off, 1 on, 2 approximate) and threads (0 every
-// core).
+// core this process may use).
 void BM_RayCastBuilding(benchmark::State& state) {
-  SetUpRaySettings(640, 480, static_cast<int>(state.range(0)));
+  TevBenchRaySettings(640, 480, static_cast<int>(state.range(0)));
   TEV_RENDER_ENGINE engine(TEV_RENDER_RAY_CAST);
   TevBenchFillBuilding(engine.Scene());
   engine.PrepareScene();
   TevImage picture(640, 480);
   TevRayCastHooks hooks;
-  hooks.threads = static_cast<int>(state.range(1));
+  hooks.threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : TevBenchCores();
   for (auto _ : state) {
     engine.RayCast(&picture, hooks);
     benchmark::DoNotOptimize(picture.pixels.data());
   }
-  state.counters["threads"] = TevRayCastThreadCount(hooks.threads);
-  state.counters["cores"] = std::thread::hardware_concurrency();
-  state.counters["rays/s"] = benchmark::Counter(640.0 * 480.0, benchmark::Counter::kIsIterationInvariantRate);
-  TevSettings3DViewDefaults(TevGS().View3D());
+  state.counters["threads"] = hooks.threads;
+  state.counters["pixels/s"] = benchmark::Counter(640.0 * 480.0, benchmark::Counter::kIsIterationInvariantRate);
+  TevBenchResetRaySettings();
 }
 BENCHMARK(BM_RayCastBuilding)
     ->ArgsProduct({{0, 1, 2}, {1, 0}})
     ->ArgNames({"shadows", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Argument: shadows. Each iteration casts the picture on one thread and
+// on every core this process may use, each timed on its own; the counter
+// "speed-up/core" is the one-thread time over the all-core time, divided
+// by the cores. Fails unless both pictures are the same bytes.
+void BM_RayCastBuildingSpeedUp(benchmark::State& state) {
+  TevBenchRaySettings(640, 480, static_cast<int>(state.range(0)));
+  TEV_RENDER_ENGINE engine(TEV_RENDER_RAY_CAST);
+  TevBenchFillBuilding(engine.Scene());
+  engine.PrepareScene();
+  TevImage one(640, 480), all(640, 480);
+  TevRayCastHooks oneThread, allCores;
+  oneThread.threads = 1;
+  allCores.threads = TevBenchCores();
+  double oneTime = 0, allTime = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    engine.RayCast(&one, oneThread);
+    const double a = SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    engine.RayCast(&all, allCores);
+    const double b = SecondsSince(start);
+    state.SetIterationTime(a + b);
+    oneTime += a, allTime += b;
+    if (one.pixels != all.pixels) state.SkipWithError("the pictures differ");
+  }
+  state.counters["threads"] = allCores.threads;
+  state.counters["speed-up"] = oneTime / allTime;
+  state.counters["speed-up/core"] = oneTime / allTime / allCores.threads;
+  TevBenchResetRaySettings();
+}
+
+BENCHMARK(BM_RayCastBuildingSpeedUp)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("shadows")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // Ten groups of 40 closed boxes (2,000 faces) in a row before the eye.
 void FillTenGroups(TevRenderScene& scene, bool closed) {
@@ -79,8 +109,9 @@ void FillTenGroups(TevRenderScene& scene, bool closed) {
   }
 }
 
-// Argument: 1 through the boxes and candidates, 0 the floor testing every
-// face for every ray (every face a candidate, every box met).
+// Argument: 1 through the box trees and candidates, 0 the floor testing
+// every face for every ray (every face a candidate, every box met, every
+// group walked).
 void BM_RayCastTenGroups(benchmark::State& state) {
   bool boxes = state.range(0) != 0;
   TevRenderScene scene;
@@ -99,7 +130,8 @@ void BM_RayCastTenGroups(benchmark::State& state) {
       for (auto& group : object->groups) group->boxMin = lo, group->boxMax = hi;
     }
   }
-  TevRayCaster caster(ray, shading, camera, nullptr);
+  // The floor walks every group, every box met.
+  TevRayCaster caster(ray, shading, camera, nullptr, boxes ? TevRaySearch::kTree : TevRaySearch::kWalk);
   TevImage picture(160, 120);
   TevRayCastHooks hooks;
   hooks.threads = 1;
@@ -139,10 +171,6 @@ std::unique_ptr<TEV_RENDER_ENGINE> GridEngine(int groups) {
   return engine;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Three sizes a tenfold apart; each iteration timed by hand.
 void PrepareSizes(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("groups")->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -166,6 +194,31 @@ void BM_PrepareScene(benchmark::State& state) {
   state.counters["teardown ms"] = benchmark::Counter(1e3 * teardown, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PrepareScene)->Apply(PrepareSizes);
+
+// Argument: groups. The search alone (no shading) of the grid's eye rays
+// and of a shadow ray from the sun to each point met, on one thread: the
+// rays a second, to see the time a ray grow with the logarithm of the
+// groups.
+void BM_RayCasterRaysByGroups(benchmark::State& state) {
+  std::unique_ptr<TEV_RENDER_ENGINE> engine = GridEngine(static_cast<int>(state.range(0)));
+  engine->PrepareScene();
+  const TevRenderCamera& camera = engine->Camera();
+  std::vector<GeoVector3> eyeRays;
+  for (int y = 0; y < camera.height; ++y)
+    for (int x = 0; x < camera.width; ++x) eyeRays.push_back(camera.PrimaryRay(x, y));
+  TevRayCaster caster(engine->RayScene(), engine->Shading(), camera, nullptr);
+  TevRayThread thread = caster.NewThread();
+  long rays = 0;
+  for (auto _ : state) rays = TevBenchCastEyeAndShadowRays(caster, engine->RayScene(), eyeRays, thread);
+  state.counters["rays"] = double(rays);
+  state.counters["rays/s"] = benchmark::Counter(double(rays), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RayCasterRaysByGroups)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("groups")
+    ->Unit(benchmark::kMillisecond);
 
 // The same, each time in a process just started: a long-lived process's
 // heap, full of what the sizes before left free, distorts the largest.

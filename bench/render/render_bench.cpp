@@ -25,15 +25,8 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 
 void SetUpSettings(int display) {
-  TevByteView s = TevGS().View3D();
-  TevSettings3DViewDefaults(s);
-  s.SetInt(TevSettings3D::ImageWidth, kWidth);
-  s.SetInt(TevSettings3D::ImageHeight, kHeight);
-  s.SetDouble(TevSettings3D::Viewpoint, 25);
-  s.SetDouble(TevSettings3D::Viewpoint + 8, -30);
-  s.SetDouble(TevSettings3D::Viewpoint + 16, 12);
-  s.SetDouble(TevSettings3D::Target + 8, -15);
-  s.SetInt(TevSettings3D::GlDisplay, display);
+  TevBenchViewSettings(kWidth, kHeight);
+  TevGS().View3D().SetInt(TevSettings3D::GlDisplay, display);
 }
 
 void FillBuilding(TEV_RENDER_ENGINE& engine) { TevBenchFillBuilding(engine.Scene()); }

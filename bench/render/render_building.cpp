@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "model/general_settings.h"
+#include "model/program_settings.h"
+
 void TevBenchFillBuilding(TevRenderScene& scene, int facesPerStory) {
   for (int story = 0; story < 4; ++story) {
     scene.NewObject();
@@ -18,4 +21,15 @@ void TevBenchFillBuilding(TevRenderScene& scene, int facesPerStory) {
     }
   }
   scene.baseElevation = 0;
+}
+
+void TevBenchViewSettings(int width, int height) {
+  TevByteView s = TevGS().View3D();
+  TevSettings3DViewDefaults(s);
+  s.SetInt(TevSettings3D::ImageWidth, width);
+  s.SetInt(TevSettings3D::ImageHeight, height);
+  s.SetDouble(TevSettings3D::Viewpoint, 25);
+  s.SetDouble(TevSettings3D::Viewpoint + 8, -30);
+  s.SetDouble(TevSettings3D::Viewpoint + 16, 12);
+  s.SetDouble(TevSettings3D::Target + 8, -15);  // pitch
 }

@@ -6,3 +6,8 @@
 constexpr int kBenchFacesPerStory = 5000;
 
 void TevBenchFillBuilding(TevRenderScene& scene, int facesPerStory = kBenchFacesPerStory);
+
+// The program-wide 3D settings of the benchmarks' view of it: the
+// defaults, a width x height picture from (25, -30, 12) pitched 15 degrees
+// down.
+void TevBenchViewSettings(int width, int height);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "output/texture.h"
 #include "tests/output/ray_test_scene.h"
@@ -23,19 +24,7 @@ using ray_test_scene::AddWallAcross;
 // A picture of one colour index everywhere, the palette giving index i
 // the colour (i, 2i, 3i), with index 3 a hole when transparent.
 std::unique_ptr<TevTexture> OneIndexPicture(int index, bool transparentKind) {
-  auto t = std::make_unique<TevTexture>();
-  t->failed = false;
-  t->width = t->height = 4;
-  t->stride = 4;
-  t->trueColour = false;
-  t->transparentKind = transparentKind;
-  for (int i = 0; i < 256; ++i) {
-    t->palette[4 * i] = static_cast<uint8_t>(3 * i);      // blue
-    t->palette[4 * i + 1] = static_cast<uint8_t>(2 * i);  // green
-    t->palette[4 * i + 2] = static_cast<uint8_t>(i);      // red
-  }
-  t->pixels.assign(16, static_cast<uint8_t>(index));
-  return t;
+  return ray_test_scene::IndexPicture(std::vector<uint8_t>(16, static_cast<uint8_t>(index)), transparentKind);
 }
 
 class RayPictures final : public TevRayPictureSource {

@@ -1,9 +1,12 @@
 #pragma once
 // Small scenes for the ray caster's tests: axis-aligned rectangles and
 // boxes added to a render scene as plain faces, the way kinds add theirs.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "output/render_scene.h"
+#include "output/texture.h"
 
 namespace ray_test_scene {
 
@@ -36,6 +39,25 @@ inline TevRenderGroup* AddBox(TevRenderScene& scene, const GeoPoint3& lo, const 
   AddQuad(scene, {x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}, 50, 50, 50);  // bottom
   AddQuad(scene, {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, 60, 60, 60);  // top
   return group;
+}
+
+// A 4 x 4 picture of the palette indexes (16, rows bottom first), the
+// palette giving index i the colour (i, 2i, 3i); index 3 is a hole when
+// the picture is seen through.
+inline std::unique_ptr<TevTexture> IndexPicture(const std::vector<uint8_t>& indexes, bool transparentKind) {
+  auto t = std::make_unique<TevTexture>();
+  t->failed = false;
+  t->width = t->height = 4;
+  t->stride = 4;
+  t->trueColour = false;
+  t->transparentKind = transparentKind;
+  for (int i = 0; i < 256; ++i) {
+    t->palette[4 * i] = static_cast<uint8_t>(3 * i);      // blue
+    t->palette[4 * i + 1] = static_cast<uint8_t>(2 * i);  // green
+    t->palette[4 * i + 2] = static_cast<uint8_t>(i);      // red
+  }
+  t->pixels = indexes;
+  return t;
 }
 
 }  // namespace ray_test_scene
