@@ -1,7 +1,8 @@
 #pragma once
 // The line target that copies what a drawing draws into another drawing as
 // line, arc, circle and text entities, as the transfer into a new general
-// drawing does.
+// drawing does. The entities a block owns come across as copies of
+// themselves (AddEntityCopy), not as the lines they draw.
 #include <vector>
 
 #include "view/line_target.h"

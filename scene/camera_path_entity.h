@@ -1,7 +1,8 @@
 #pragma once
 // The route of a walk-through: the camera keys recorded by steering a
 // camera with the keys (position, height and three angles each) and the
-// smooth curve through their positions, drawn in plan and never printed.
+// smooth curve of their positions (a uniform cubic B-spline), drawn in plan
+// and never printed.
 // The curve is sampled once when the recording ends and kept as stored; a
 // loaded path is never sampled again. Move and rotation act on the base
 // point only, so a moved path still draws where it was recorded.

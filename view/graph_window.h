@@ -26,7 +26,9 @@
 // made for the command that needs one (view/drawing_output.h). The window
 // itself keeps the drawing aids, the widget it is shown in, its title, the
 // entity index the picker and the snapper ask, and the selection lists.
-// The commands it serves are free functions (view/graph_commands.h).
+// The commands it serves are free functions (view/graph_commands.h), and
+// tests/tools/design_rules_test.cpp keeps it short: this header under 250
+// lines, the class under 80 member functions.
 //
 // Plain C++: a widget (platform/qt) shows it through TevWindowHost and
 // hands its events to the input router (TevSurfaceHandler). A window

@@ -2,10 +2,14 @@
 // that was renamed or removed sends them looking for nothing. Every path and
 // every code name the guide writes between backticks must be in the tree,
 // except on lines that end in a pending mark (<!-- pending: ... -->), which
-// name work still under way.
+// name work still under way. The guide is a map: each folder has a short
+// paragraph under its own "### folder/" heading, and the detail lives in the
+// headers, so a paragraph that grows past what a newcomer reads at a glance
+// fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -138,10 +142,65 @@ std::set<std::string> TreeWords(const std::vector<fs::path>& files) {
   return words;
 }
 
+// The most words a folder's paragraph may have.
+constexpr int kFolderWords = 150;
+
+// The words of a text as a reader counts them: a code span is one word
+// however long, a comment (<!-- ... -->) is not read, and a mark with no
+// letter or digit in it (a dash, an arrow) is no word.
+int ReaderWords(std::string text) {
+  for (size_t open = text.find("<!--"); open != std::string::npos; open = text.find("<!--", open)) {
+    const size_t close = text.find("-->", open);
+    text.replace(open, close == std::string::npos ? std::string::npos : close + 3 - open, " ");
+  }
+  for (size_t open = text.find('`'); open != std::string::npos; open = text.find('`', open + 1)) {
+    const size_t close = text.find('`', open + 1);
+    if (close == std::string::npos) break;
+    text.replace(open, close + 1 - open, "code");
+  }
+  std::istringstream tokens(text);
+  int words = 0;
+  for (std::string token; tokens >> token;)
+    if (std::any_of(token.begin(), token.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      ++words;
+  return words;
+}
+
+// The folder paragraphs of the guide by folder ("core/"): the text under
+// each heading "### folder/" up to the next heading.
+std::map<std::string, std::string> FolderParagraphs(std::istream& guide) {
+  std::map<std::string, std::string> paragraphs;
+  std::string* current = nullptr;
+  std::string line;
+  while (std::getline(guide, line)) {
+    if (line.starts_with("#")) {
+      current = nullptr;
+      if (!line.starts_with("### ")) continue;
+      std::string heading = line.substr(4);
+      heading = heading.substr(0, heading.find("<!--"));
+      while (!heading.empty() && heading.back() == ' ') heading.pop_back();
+      if (EndsWith(heading, "/")) current = &paragraphs[heading];
+      continue;
+    }
+    if (current) *current += line + "\n";
+  }
+  return paragraphs;
+}
+
 std::string GuideJoined(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
   return joined;
+}
+
+// The folders whose paragraph has more than kFolderWords words, each with
+// its count.
+std::vector<std::string> TooLong(const std::map<std::string, std::string>& paragraphs) {
+  std::vector<std::string> tooLong;
+  for (const auto& [folder, text] : paragraphs)
+    if (const int words = ReaderWords(text); words > kFolderWords)
+      tooLong.push_back(folder + " (" + std::to_string(words) + " words)");
+  return tooLong;
 }
 
 TEST(ArchitectureGuide, ItsNamesAreReadFromTheBackticksOfLinesNotPending) {
@@ -193,6 +252,77 @@ TEST(ArchitectureGuide, EveryPathAndNameItGivesIsInTheTree) {
   EXPECT_EQ(GuideJoined(missingPaths), "") << "docs/ARCHITECTURE.md names paths the tree does not hold; mend the "
                                          "guide, or mark a line of work under way <!-- pending: ... -->";
   EXPECT_EQ(GuideJoined(missingWords), "") << "docs/ARCHITECTURE.md names code the sources do not hold";
+}
+
+TEST(ArchitectureGuide, ItCountsWordsAsAReaderDoes) {
+  struct Case {
+    const char* text;
+    int words;
+  };
+  const Case cases[] = {
+      {"A wall (`elements/wall_entity.h`) stands.", 4},
+      {"`Draw(TevDrawingView&)` and `HitTest(point, aperture)` draw", 4},
+      {"the stages <!-- pending: stages --> above", 3},
+      {"a - b → c, e.g. d", 5},
+      {"  \n\n", 0},
+      {"a lone ` is no word", 5},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReaderWords(c.text), c.words) << c.text;
+}
+
+TEST(ArchitectureGuide, ItsFolderParagraphsRunFromTheirHeadingToTheNext) {
+  std::istringstream guide(
+      "## The folders\n\nLowest first.\n\n### core/\n\nLists and\ngeometry.\n\n"
+      "### stages/ <!-- pending: stages -->\n\nThe run. <!-- pending: stages -->\n"
+      "## Subsystems across folders\n\n- Sections: `scene/`.\n### Not a folder\n\ntext\n### bench/\nlast");
+  const std::map<std::string, std::string> paragraphs = FolderParagraphs(guide);
+  ASSERT_EQ(paragraphs.size(), 3u);
+  EXPECT_EQ(paragraphs.at("core/"), "\nLists and\ngeometry.\n\n");
+  EXPECT_EQ(ReaderWords(paragraphs.at("stages/")), 2);
+  EXPECT_EQ(paragraphs.at("bench/"), "last\n");
+}
+
+// One word past the limit fails the folder, however the words are spread
+// over code spans and lines.
+TEST(ArchitectureGuide, AParagraphPastTheLimitFails) {
+  auto paragraph = [](int words) {
+    std::string text = "`HitTest(point, aperture)` and `view/graph_window.h`\n";
+    for (int i = 3; i < words; ++i) text += "word" + std::string(i % 12 == 0 ? "\n" : " ");
+    return text;
+  };
+  std::istringstream guide("### core/\n\n" + paragraph(kFolderWords) + "\n### model/\n\n" +
+                           paragraph(kFolderWords + 1));
+  const std::map<std::string, std::string> paragraphs = FolderParagraphs(guide);
+  EXPECT_EQ(ReaderWords(paragraphs.at("core/")), kFolderWords);
+  EXPECT_EQ(GuideJoined(TooLong(paragraphs)), "model/ (151 words)");
+}
+
+// A newcomer reads a folder's paragraph at a glance, then its headers.
+TEST(ArchitectureGuide, EachFolderParagraphIsShort) {
+  const fs::path root = TEV_SOURCE_DIR;
+  std::ifstream guide(root / "docs/ARCHITECTURE.md");
+  ASSERT_TRUE(guide) << root / "docs/ARCHITECTURE.md";
+  const std::map<std::string, std::string> paragraphs = FolderParagraphs(guide);
+  ASSERT_FALSE(paragraphs.empty()) << "docs/ARCHITECTURE.md has no \"### folder/\" headings";
+  EXPECT_EQ(GuideJoined(TooLong(paragraphs)), "") << "a folder paragraph of docs/ARCHITECTURE.md has more than " << kFolderWords
+                                      << " words; move the detail into the headers it names";
+}
+
+// Every folder that builds something (a CMakeLists.txt of its own) has its
+// paragraph, so a new folder comes with its place on the map.
+TEST(ArchitectureGuide, EveryBuiltFolderHasItsParagraph) {
+  const fs::path root = TEV_SOURCE_DIR;
+  std::ifstream guide(root / "docs/ARCHITECTURE.md");
+  ASSERT_TRUE(guide) << root / "docs/ARCHITECTURE.md";
+  const std::map<std::string, std::string> paragraphs = FolderParagraphs(guide);
+  std::vector<std::string> missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+    if (!entry.is_directory() || Skipped(entry.path()) || !fs::exists(entry.path() / "CMakeLists.txt")) continue;
+    const std::string folder = entry.path().filename().string() + "/";
+    if (!paragraphs.count(folder)) missing.push_back(folder);
+  }
+  std::sort(missing.begin(), missing.end());
+  EXPECT_EQ(GuideJoined(missing), "") << "docs/ARCHITECTURE.md has no \"### folder/\" paragraph for these folders";
 }
 
 }  // namespace
