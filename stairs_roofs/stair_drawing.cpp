@@ -157,7 +157,8 @@ void TEV_STAIR_ENTITY::DrawStoryLanding(TevDrawingView& out) {
 // -- step numbers
 
 int TEV_STAIR_ENTITY::NumberSign() const {
-  // The spiral writes toward its centre, the flights away from their side.
+  // A flight's numbers start at their anchors, a spiral's end there; a
+  // mirror turns both round.
   int sign = stairType == TEV_STAIR_SPIRAL ? -1 : 1;
   return mirrored ? -sign : sign;
 }
