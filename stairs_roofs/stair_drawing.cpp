@@ -156,33 +156,53 @@ void TEV_STAIR_ENTITY::DrawStoryLanding(TevDrawingView& out) {
 
 // -- step numbers
 
-void TEV_STAIR_ENTITY::PlaceNumber(TevDrawingView& out, int number, const GeoPoint2& at, double angle,
-                                   int sign) const {
-  // Written as "%d" writes it; a story's thousands of numbers are spared
-  // the format parser.
+int TEV_STAIR_ENTITY::NumberSign() const {
+  // A flight's numbers start at their anchors, a spiral's end there; a
+  // mirror turns both round.
+  int sign = stairType == TEV_STAIR_SPIRAL ? -1 : 1;
+  return mirrored ? -sign : sign;
+}
+
+namespace {
+
+// A step number written as "%d" writes it; a story's thousands of numbers
+// are spared the format parser.
+void StairNumberText(int number, char (&text)[16]) { *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0'; }
+
+}  // namespace
+
+TevStairNumberPlace TEV_STAIR_ENTITY::NumberPlace(int number, const GeoPoint2& at, double angle, int sign) const {
+  GeoPoint2 along = TevStairUnit(angle), across = TevStairUnit(angle + 90);
+  if (across.y >= -1e-7) {
+    GeoPoint2 p = TevStairAdd(TevStairAdd(at, along, sign * numberX), across, numberY);
+    return {p.x, p.y, angle};
+  }
+  // Upside down it would read badly: turned half round.
   char text[16];
-  *std::to_chars(text, text + sizeof text - 1, number).ptr = '\0';
+  StairNumberText(number, text);
+  double w = TevTextWidth(numberFont, numberHeight, text, angle, -1);
+  GeoPoint2 p = TevStairAdd(TevStairAdd(at, along, sign * (w + numberX)), across, numberHeight + numberY);
+  return {p.x, p.y, angle + 180};
+}
+
+void TEV_STAIR_ENTITY::DrawStepNumbers(TevDrawingView& out) const {
+  out.SelectLayer(stepLayer);
+  if (numberPlaces.empty()) return;
+  char text[16];
   TevTextRecord record;  // its font is the number font, set below
   record.text = text;
   record.height = numberHeight;
   record.font = numberFont;
   record.color = numberColor;
-  record.horizontalAlign = sign > 0 ? TEV_ALIGN_LEFT : TEV_ALIGN_RIGHT;
+  record.horizontalAlign = NumberSign() > 0 ? TEV_ALIGN_LEFT : TEV_ALIGN_RIGHT;
   record.verticalAlign = TEV_ALIGN_BASELINE;
-  GeoPoint2 along = TevStairUnit(angle), across = TevStairUnit(angle + 90);
-  GeoPoint2 p;
-  if (std::sin((angle + 90) * TEV_STAIR_DEGREE) >= -1e-7) {
-    p = TevStairAdd(TevStairAdd(at, along, sign * numberX), across, numberY);
-    record.angle = angle;
-  } else {
-    // Upside down it would read badly: turned half round.
-    double w = TevTextWidth(numberFont, numberHeight, text, angle, -1);
-    p = TevStairAdd(TevStairAdd(at, along, sign * (w + numberX)), across, numberHeight + numberY);
-    record.angle = angle + 180;
+  for (size_t i = 0; i < numberPlaces.size(); ++i) {
+    StairNumberText(firstNumber + static_cast<int>(i), text);
+    record.x = numberPlaces[i].x;
+    record.y = numberPlaces[i].y;
+    record.angle = numberPlaces[i].angle;
+    out.DrawTextRecord(record);
   }
-  record.x = p.x;
-  record.y = p.y;
-  out.DrawTextRecord(record);
 }
 
 namespace {
@@ -203,22 +223,35 @@ struct StairNumberReference {
 
 }  // namespace
 
-void TEV_STAIR_ENTITY::DrawStepNumbers(TevDrawingView& out) const {
-  out.SelectLayer(stepLayer);
+void TEV_STAIR_ENTITY::PlaceStepNumbers() {
+  numberPlaces = {};  // each layout reserves what its numbers need, no more
+  firstNumber = 1;
+  const int sign = NumberSign();
+  // The numbers run on from the first one placed: a flight too short for
+  // numbers leaves the next flight's as they are.
+  auto keep = [&](int number, const TevStairNumberPlace& place) {
+    if (numberPlaces.empty()) firstNumber = number;
+    numberPlaces.push_back(place);
+  };
   if (stairType == TEV_STAIR_SPIRAL) {
     int c = spiralStepCount;
     if (c <= 0) return;
     double delta = spiralAngle / c;
     int m = SpiralShownSteps();
+    numberPlaces.reserve(static_cast<size_t>(m));
     double start = mirrored ? planAngle - spiralAngle + m * delta : planAngle;
     TevNormalizeAngle(&start);
     for (int i = 0; i < m && i < static_cast<int>(spiralLines.size()); ++i) {
-      if (mirrored) PlaceNumber(out, i + 1, spiralLines[i].p2, start - i * delta + 180, 1);
-      else PlaceNumber(out, i + 1, spiralLines[i].p2, start + i * delta, -1);
+      double angle = mirrored ? start - i * delta + 180 : start + i * delta;
+      keep(i + 1, NumberPlace(i + 1, spiralLines[i].p2, angle, sign));
     }
     return;
   }
   if (!HasLayout()) return;
+  // A number a tread at most.
+  size_t treads = 0;
+  for (int32_t n : treadCounts) treads += static_cast<size_t>(std::max(n, 0));
+  numberPlaces.reserve(treads);
   // Anchors a number at a step line's far or near end against the
   // reference, shifted one tread before the line when asked.
   auto place = [&](int number, const GeoSegment2& line, const StairNumberReference& ref, bool far, bool shifted) {
@@ -228,12 +261,12 @@ void TEV_STAIR_ENTITY::DrawStepNumbers(TevDrawingView& out) const {
     GeoPoint2 anchor = far ? farEnd : nearEnd;
     double d = far ? TevStairDirection(farEnd, nearEnd) : TevStairDirection(nearEnd, farEnd);
     if (shifted) anchor = TevStairAdd(anchor, TevStairUnit(mirrored ? d + 90 : d - 90), tread);
-    if (mirrored) PlaceNumber(out, number, anchor, d + 180, -1);
-    else PlaceNumber(out, number, anchor, d, 1);
+    keep(number, NumberPlace(number, anchor, mirrored ? d + 180 : d, sign));
   };
+  std::vector<TEV_STAIR_EDGE_ENTITY*> edges = Edges();
   auto edgeReference = [&](int kind, int flight) {
     StairNumberReference ref;
-    for (TEV_STAIR_EDGE_ENTITY* edge : Edges())
+    for (TEV_STAIR_EDGE_ENTITY* edge : edges)
       if (edge->edgeKind == kind && edge->flight == flight) {
         ref.line = {edge->Start(), edge->End()};
         break;
@@ -255,7 +288,7 @@ void TEV_STAIR_ENTITY::DrawStepNumbers(TevDrawingView& out) const {
     fromStart(stepLines, treadCounts[0], ref);
   } else if (treadCounts.size() >= 2) {
     double l101 = 0, l103 = 0;
-    for (TEV_STAIR_EDGE_ENTITY* edge : Edges()) {
+    for (TEV_STAIR_EDGE_ENTITY* edge : edges) {
       if (edge->flight != 0) continue;
       if (edge->edgeKind == TEV_STAIR_EDGE_SIDE) l101 += edge->Length();
       if (edge->edgeKind == TEV_STAIR_EDGE_OTHER_SIDE) l103 += edge->Length();

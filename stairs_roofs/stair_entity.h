@@ -5,9 +5,10 @@
 // stand on the nodes of their outline corners and read their shape from
 // their edges (stairs_roofs/stair_edge_entity.h), which are their parents;
 // the spiral stands on its centre alone. The steps are laid out along a
-// walking line from the stored inputs (stair_layout.cpp, stair_spiral.cpp)
-// and never stored: loading, cloning and every regeneration build them
-// again.
+// walking line from the stored inputs (stair_layout.cpp, stair_winders.cpp,
+// stair_nodes.cpp) and never stored: loading, cloning and every
+// regeneration build them again. The step numbers' places are laid out
+// with the steps and kept beside them, so that a paint only writes them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -53,6 +54,13 @@ constexpr double TEV_STAIR_MAX_SPIRAL_ANGLE = 3600.0;
 enum : int {
   TEV_STR_STAIR_BAD = 20210,        // "Hatalı merdiven."
   TEV_STR_STAIR_NOT_BUILT = 20220,  // "Merdiven oluşturulamadı."
+};
+
+// Where a step number is written: its point on the baseline, where the
+// text starts (ends, for a stair whose numbers are right aligned), and its
+// direction in degrees, already turned where it would read upside down.
+struct TevStairNumberPlace {
+  double x = 0, y = 0, angle = 0;
 };
 
 // The turn of a winder stair: its inner arc round the well, its outer arc
@@ -107,10 +115,11 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevS
   void BuildMesh(TevFaceModel& model) override;
   void Render3D(TevRenderScene& scene) override;
 
-  // -- the layout (stair_layout.cpp, stair_spiral.cpp)
-  // The steps from the points and edges: types 100 to 102.
+  // -- the layout (stair_layout.cpp, stair_winders.cpp, stair_nodes.cpp)
+  // The steps and their numbers from the points and edges: types 100 to
+  // 102.
   void LayOutSteps();
-  // The spiral's sizes and step lines from its stored inputs.
+  // The spiral's sizes, step lines and numbers from its stored inputs.
   void LayOutSpiral();
   // Moves the nodes that keep the template's proportions (simple node
   // dependency) after the points were read from the nodes.
@@ -129,10 +138,6 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevS
   int SpiralShownSteps() const;
   // Whether a layer of the stair's own is switched on.
   bool LayerOn(int layerIndex) const;
-  // One step number at the anchor, along the direction (degrees), left
-  // aligned for sign +1 and right aligned for -1; turned half round where
-  // it would read upside down.
-  void PlaceNumber(TevDrawingView& out, int number, const GeoPoint2& at, double angle, int sign) const;
 
   static TEV_STAIR_ENTITY* MakeFilled(TevDrawing* drawing);
 
@@ -233,9 +238,13 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevS
   std::vector<GeoSegment2> secondStepLines;
   std::vector<GeoSegment2> spiralLines;    // {inner, outer} per spiral step line
   TevStairTurn turn;                       // type 101
+  // The step numbers, consecutive from firstNumber, each where it is
+  // written: kept with the layout, drawn as they stand.
+  std::vector<TevStairNumberPlace> numberPlaces;
   int layoutWarning = 0;                   // TEV_STR_STAIR_BAD, TEV_STR_STAIR_NOT_BUILT or 0
   int stepLayer = 0;                       // "MERDİVEN BASAMAK NUMARASI"
   int walkLayer = 0;                       // "MERDİVEN YURUME HATTI"
+  int32_t firstNumber = 1;                 // the number of numberPlaces[0]
 
  private:
   // Looks up the stair's layers in its drawing.
@@ -243,6 +252,18 @@ class TEV_STAIR_ENTITY : public TEV_ENTITY, public TevEntityOnNodes, public TevS
   void RebuildOutlineStep();
   void DrawStoryLanding(TevDrawingView& out);
   void DrawStepNumbers(TevDrawingView& out) const;
+  // Places the step numbers for the steps laid out now (stair_drawing.cpp);
+  // every layout ends with it. Where a number is turned half round, its
+  // width is measured in the fonts of that moment.
+  void PlaceStepNumbers();
+  // The place of one step number at the anchor, along the direction
+  // (degrees), left aligned for sign +1 and right aligned for -1; turned
+  // half round where it would read upside down.
+  TevStairNumberPlace NumberPlace(int number, const GeoPoint2& at, double angle, int sign) const;
+  // The alignment sign of the stair's numbers: +1 left, -1 right.
+  int NumberSign() const;
+  // The walking lines, tread counts and step lines of types 100 to 102.
+  void LayOutFlights();
   // The layout of the winder stair (stair_winders.cpp).
   void LayOutWinders(const std::vector<TEV_STAIR_EDGE_ENTITY*>& edges);
   // The walking line of a flight along the side, between the lines of its

@@ -100,6 +100,11 @@ std::vector<double> TevStairWinderWidths(int a, double t, double D, bool* fits) 
 // -- the straight flights and the half landing
 
 void TEV_STAIR_ENTITY::LayOutSteps() {
+  LayOutFlights();
+  if (stairType != TEV_STAIR_SPIRAL) PlaceStepNumbers();
+}
+
+void TEV_STAIR_ENTITY::LayOutFlights() {
   walkSegments.clear();
   treadCounts.clear();
   stepLines.clear();

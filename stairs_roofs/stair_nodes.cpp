@@ -79,6 +79,7 @@ void TEV_STAIR_ENTITY::LayOutSpiral() {
     GeoPoint2 u = TevStairUnit(start + j * delta);
     spiralLines[j] = {TevStairAdd(centre, u, spiralInnerRadius), TevStairAdd(centre, u, spiralInnerRadius + spiralWidth)};
   }
+  PlaceStepNumbers();
 }
 
 int TEV_STAIR_ENTITY::SpiralShownSteps() const {

@@ -1,4 +1,4 @@
-// The memory a node, a line, a wall and a beam take in a drawing,
+// The memory a node, a line, a wall, a beam and a stair take in a drawing,
 // everything they bring included: the object, its own heap blocks, its
 // place in the drawing's list and its entries in the drawing's indexes,
 // each heap block with the allocator's header, and the block pool's slabs
@@ -13,6 +13,7 @@
 
 #include "annotation/line_entity.h"
 #include "bench/drawing/heap_counter.h"
+#include "bench/drawing/stair_grid.h"
 #include "bench/drawing/wall_grid.h"
 #include "core/block_pool.h"
 #include "core/list.h"
@@ -21,6 +22,7 @@
 #include "model/entity_types.h"
 #include "model/node.h"
 #include "model/regeneration.h"
+#include "stairs_roofs/stair_entity.h"
 #include "structure/beam_entity.h"
 
 namespace {
@@ -148,5 +150,23 @@ void BM_RegeneratedWallMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RegeneratedWallMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A straight stair of 20 steps of the stair benchmarks' story, placed and
+// laid out by a regeneration: the object with its step lines and whatever
+// else its layout keeps, its four edges, its nodes, and their places in
+// the drawing's lists and indexes. The drawing's own tables are counted
+// too, shared out among the stairs.
+void BM_RegeneratedStairMemory(benchmark::State& state) {
+  constexpr int kStairs = 2000;
+  for (auto _ : state) {
+    TevPoolReleaseSpare();
+    TevBenchStairGrid(1);  // the program's resources read before counting
+    Held before = HeldNow();
+    std::unique_ptr<TevDrawing> drawing = TevBenchStairGrid(kStairs);
+    Report(state, "stair", before, kStairs);
+    state.counters["stair_object_bytes"] = double(sizeof(TEV_STAIR_ENTITY));
+  }
+}
+BENCHMARK(BM_RegeneratedStairMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Painting a story of 500 straight stairs of 20 steps into a 1600 x 1000
-// picture, beside the floor: their step lines, already in pixels, drawn
-// straight on the canvas in one batch. The painting should stay within
-// one and a half times the floor. Beside them, every line the painted
-// picture holds (the step lines, the stairs' edges, walking lines and
-// arrows) drawn straight in one batch: what the lines alone cost.
+// picture, beside the floor: everything the painted picture holds (the
+// 13,000 lines of the step lines, the stairs' edges, walking lines and
+// arrows, the 500 rings where the walks begin and the 10,000 step
+// numbers), already in pixels, drawn straight on the canvas in one batch.
+// The painting should stay within one and a half times the floor. Beside
+// them, the step lines alone and every line alone drawn so, and the
+// painting with the numbers' layer off: what the lines cost.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -28,11 +30,18 @@ namespace {
 constexpr int kStairs = 500;
 constexpr int kWidth = 1600, kHeight = 1000;
 
+// What a paint put on the canvas: its lines, rings and texts.
+struct KeptPicture {
+  std::vector<TevPixelLine> lines;
+  std::vector<TevRect> ellipses;
+  std::vector<TevCanvasText> texts;
+};
+
 // Hands everything on to the picture's canvas and keeps the lines of
-// every batch of lines.
-class LineKeepingCanvas : public TevCanvas {
+// every batch of lines, the ellipses and the texts.
+class KeepingCanvas : public TevCanvas {
  public:
-  LineKeepingCanvas(TevCanvas& inner, std::vector<TevPixelLine>& kept) : inner_(inner), kept_(kept) {}
+  KeepingCanvas(TevCanvas& inner, KeptPicture& kept) : inner_(inner), kept_(kept) {}
   void DrawImage(int x, int y, const TevImage& image) override { inner_.DrawImage(x, y, image); }
   void StretchImage(int x, int y, int w, int h, const TevImage& image) override {
     inner_.StretchImage(x, y, w, h, image);
@@ -45,7 +54,10 @@ class LineKeepingCanvas : public TevCanvas {
                 int align) override {
     inner_.DrawText(x, y, text, font, color, align);
   }
-  void DrawTexts(const TevCanvasText* texts, int count) override { inner_.DrawTexts(texts, count); }
+  void DrawTexts(const TevCanvasText* texts, int count) override {
+    kept_.texts.insert(kept_.texts.end(), texts, texts + count);
+    inner_.DrawTexts(texts, count);
+  }
   void SetClipRect(const TevRect& rect) override { inner_.SetClipRect(rect); }
   void ResetClip() override { inner_.ResetClip(); }
   void SetRasterOp(int op) override { inner_.SetRasterOp(op); }
@@ -54,10 +66,13 @@ class LineKeepingCanvas : public TevCanvas {
   void SetBrush(const TevBrush& brush) override { inner_.SetBrush(brush); }
   void Polyline(const TevPoint* points, int count) override { inner_.Polyline(points, count); }
   void Polygon(const TevPoint* points, int count) override { inner_.Polygon(points, count); }
-  void Ellipse(const TevRect& rect) override { inner_.Ellipse(rect); }
+  void Ellipse(const TevRect& rect) override {
+    kept_.ellipses.push_back(rect);
+    inner_.Ellipse(rect);
+  }
   void Rectangle(const TevRect& rect) override { inner_.Rectangle(rect); }
   void PenLines(const TevPixelLine* lines, int count) override {
-    kept_.insert(kept_.end(), lines, lines + count);
+    kept_.lines.insert(kept_.lines.end(), lines, lines + count);
     inner_.PenLines(lines, count);
   }
   void FillPatternPolygon(const TevPoint* points, int count, const TevMonoPattern& pattern, TevColor fore,
@@ -75,7 +90,7 @@ class LineKeepingCanvas : public TevCanvas {
 
  private:
   TevCanvas& inner_;
-  std::vector<TevPixelLine>& kept_;
+  KeptPicture& kept_;
 };
 
 struct StairStory {
@@ -83,7 +98,7 @@ struct StairStory {
   std::unique_ptr<CTevGraphWindow> window;
   TevOffscreenPicture picture{kWidth, kHeight};
   std::vector<TevPixelLine> steps;
-  std::vector<TevPixelLine> allLines;  // every line of the painted picture
+  KeptPicture painted;  // what the painted picture holds
 
   StairStory() {
     DxfSetLimits(drawing->Document(), {-1, -1}, {76, 166});
@@ -95,7 +110,7 @@ struct StairStory {
     window->Viewport().Resize(kWidth, kHeight);
     window->Viewport().StartAtLimits();
     window->Document().Regenerate(*drawing);
-    LineKeepingCanvas keeping(picture.Canvas(), allLines);
+    KeepingCanvas keeping(picture.Canvas(), painted);
     window->Paint(keeping);
     for (TEV_STAIR_ENTITY* stair : TevEntitiesOf<TEV_STAIR_ENTITY>(drawing->Entities()))
       for (const GeoSegment2& line : stair->stepLines) {
@@ -120,9 +135,27 @@ void BM_StairStepLinesFloor(benchmark::State& state) {
 
 void BM_StairAllLinesStraight(benchmark::State& state) {
   StairStory& s = TheStairs();
-  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.allLines);
+  for (auto _ : state) TevDrawLinesFloor(s.picture.Canvas(), kWidth, kHeight, s.painted.lines);
   state.SetItemsProcessed(state.iterations() * kStairs);
-  state.counters["lines"] = static_cast<double>(s.allLines.size());
+  state.counters["lines"] = static_cast<double>(s.painted.lines.size());
+}
+
+// The floor of the painting: the picture cleared and every line, ring and
+// step number it holds, already in pixels, drawn straight on the canvas in
+// one batch: the lines in one call, the numbers in another.
+void BM_StairStoryFloor(benchmark::State& state) {
+  StairStory& s = TheStairs();
+  TevCanvas& canvas = s.picture.Canvas();
+  for (auto _ : state) {
+    TevDrawLinesFloor(canvas, kWidth, kHeight, s.painted.lines);
+    canvas.SetBrush(TevBrush{});
+    for (const TevRect& ring : s.painted.ellipses) canvas.Ellipse(ring);
+    canvas.DrawTexts(s.painted.texts.data(), static_cast<int>(s.painted.texts.size()));
+  }
+  state.SetItemsProcessed(state.iterations() * kStairs);
+  state.counters["lines"] = static_cast<double>(s.painted.lines.size());
+  state.counters["rings"] = static_cast<double>(s.painted.ellipses.size());
+  state.counters["numbers"] = static_cast<double>(s.painted.texts.size());
 }
 
 void BM_PaintStairStory(benchmark::State& state) {
@@ -146,6 +179,7 @@ void BM_PaintStairStoryWithoutNumbers(benchmark::State& state) {
 
 BENCHMARK(BM_StairStepLinesFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StairAllLinesStraight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StairStoryFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStairStory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintStairStoryWithoutNumbers)->Unit(benchmark::kMillisecond);
 

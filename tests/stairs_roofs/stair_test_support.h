@@ -1,7 +1,8 @@
 #pragma once
 // What the stairs' tests share: a drawing to place stairs in with the
-// stair settings of a case (put back afterwards), and an output that keeps
-// the lines and texts a stair draws.
+// stair settings of a case (put back afterwards), an output that keeps
+// the lines and texts a stair draws, and the comparison of a changed
+// stair's step numbers with a fresh stair's.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,4 +87,28 @@ class StairDrawLog final : public TevDrawingView {
 
 inline bool StairNear(const GeoPoint2& a, const GeoPoint2& b, double tolerance = 1e-6) {
   return std::hypot(a.x - b.x, a.y - b.y) <= tolerance;
+}
+
+// The step numbers a stair writes as it draws.
+inline std::vector<StairDrawLog::Text> StairNumbersOf(TEV_STAIR_ENTITY& stair) {
+  StairDrawLog log;
+  stair.Draw(log);
+  return log.texts;
+}
+
+// Each number of a changed stair written as a fresh stair writes it: the
+// same text and alignment, the same direction, the same place.
+inline void ExpectStairNumbersAsFresh(const std::vector<StairDrawLog::Text>& changed,
+                                      const std::vector<StairDrawLog::Text>& fresh) {
+  ASSERT_FALSE(fresh.empty());
+  ASSERT_EQ(changed.size(), fresh.size());
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    SCOPED_TRACE(fresh[i].text);
+    EXPECT_EQ(changed[i].text, fresh[i].text);
+    EXPECT_EQ(changed[i].align, fresh[i].align);
+    EXPECT_NEAR(std::remainder(changed[i].angle - fresh[i].angle, 360), 0, 1e-9);
+    EXPECT_TRUE(StairNear(changed[i].at, fresh[i].at, 1e-9))
+        << changed[i].at.x << "," << changed[i].at.y << " where a fresh stair has " << fresh[i].at.x << ","
+        << fresh[i].at.y;
+  }
 }

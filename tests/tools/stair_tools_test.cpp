@@ -1,6 +1,7 @@
 // The editing tools on stairs: a stair moved, turned, copied into another
 // story's drawing and erased, each with its edges, which the user never
-// picks; each step undone and redone byte for byte.
+// picks; each step undone and redone byte for byte; a turned spiral's step
+// numbers where a spiral placed turned has them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "stairs_roofs/stair_edge_entity.h"
 #include "stairs_roofs/stair_entity.h"
 #include "stairs_roofs/stair_placement.h"
+#include "tests/stairs_roofs/stair_test_support.h"
 #include "tests/support/drawing_bytes.h"
 #include "tests/view/mode_test_support.h"
 #include "tools/copy_mode.h"
@@ -124,6 +126,25 @@ TEST_F(StairToolsTest, ATurnedStairTurnsItsEdgesAndWalkingLine) {
   EXPECT_NEAR(stair->walkSegments[0].p1.y, 12, 1e-9) << "the walking line runs across x now";
   EXPECT_NEAR(stair->walkSegments[0].p2.x, 10, 1e-9);
   ExpectUndoAndRedo(before, TevDrawingBytes(drawing_));
+}
+
+TEST_F(StairToolsTest, ATurnedSpiralNumbersItsStepsAsASpiralStartedAQuarterTurnOn) {
+  TevGS().Stair().SetInt(TevStairSettings::Type, 103);
+  TEV_STAIR_ENTITY* stair = Stair(20, 10);
+  ASSERT_EQ(stair->stairType, TEV_STAIR_SPIRAL);
+  stair->Select();
+  Run(TEV_CMD_ROTATE);
+  Play(At("r", 95, 45) + Click(20, 10) + Click(30, 10) + At("m", 25, 20) + Click(20, 20));
+  stair = TheStair();
+  ASSERT_NE(stair, nullptr);
+  TevDrawing fresh;
+  TevEditTransaction edit(fresh);
+  TevStairPlacement at{{20, 10}};
+  at.startAngle = 90;
+  TEV_STAIR_ENTITY* started = TevPlaceStair(edit, at);
+  edit.Commit();
+  ASSERT_NE(started, nullptr);
+  ExpectStairNumbersAsFresh(StairNumbersOf(*stair), StairNumbersOf(*started));
 }
 
 TEST_F(StairToolsTest, ACopyIntoAnotherStorysDrawingTakesTheEdgesAndNamesTheCopies) {
