@@ -245,13 +245,15 @@ class PlainGrid {
     cells_.resize(size_t(columns_) * size_t(rows_));
   }
   void Add(int32_t id, const float* box) {
-    for (int r = Row(box[1]); r <= Row(box[3]); ++r)
-      for (int c = Column(box[0]); c <= Column(box[2]); ++c) cells_[size_t(r) * columns_ + c].push_back(id);
+    int c1 = Column(box[0]), c2 = Column(box[2]), r1 = Row(box[1]), r2 = Row(box[3]);
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c) cells_[size_t(r) * columns_ + c].push_back(id);
   }
   template <typename Visit>
   void ForEach(const float* box, Visit visit) const {
-    for (int r = Row(box[1]); r <= Row(box[3]); ++r)
-      for (int c = Column(box[0]); c <= Column(box[2]); ++c)
+    int c1 = Column(box[0]), c2 = Column(box[2]), r1 = Row(box[1]), r2 = Row(box[3]);
+    for (int r = r1; r <= r2; ++r)
+      for (int c = c1; c <= c2; ++c)
         for (int32_t id : cells_[size_t(r) * columns_ + c]) visit(id);
   }
 
