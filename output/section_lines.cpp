@@ -327,9 +327,10 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
     if (!SectionLinePoll(lines)) return false;
     // The later segments of the other classes whose boxes overlap this
     // one's, each once and in list order, as one scan over the list would
-    // meet them. A segment never crosses itself, and the box of this one
-    // only shrinks as it is split, so sifting by it before the one sort
-    // drops no pair the scan would split.
+    // meet them. A segment never crosses itself, its box only shrinks as it
+    // is split during its turn, and a later one's box changes only at its
+    // own visit: sifting by the boxes before the one sort drops no pair the
+    // visits would split.
     near.clear();
     const SectionLineSieve own = sieve[i];
     const uint32_t stamp = static_cast<uint32_t>(i) + 1;
