@@ -37,29 +37,19 @@ void TevBoxGrid::Divide(double cellWidth, double cellHeight) {
   cells_.resize(static_cast<size_t>(columns_) * rows_);
 }
 
-int TevBoxGrid::Column(double x) const {
-  double c = std::floor((x - region_.x1) / cellWidth_);
-  return static_cast<int>(std::clamp(std::isfinite(c) ? c : 0.0, 0.0, columns_ - 1.0));
-}
-
-int TevBoxGrid::Row(double y) const {
-  double r = std::floor((y - region_.y1) / cellHeight_);
-  return static_cast<int>(std::clamp(std::isfinite(r) ? r : 0.0, 0.0, rows_ - 1.0));
-}
-
 void TevBoxGrid::Add(int32_t id, const GeoBox& box) {
-  for (int r = Row(box.y1); r <= Row(box.y2); ++r)
-    for (int c = Column(box.x1); c <= Column(box.x2); ++c) cells_[static_cast<size_t>(r) * columns_ + c].push_back(id);
+  Span span = Cover(box);
+  for (int r = span.row1; r <= span.row2; ++r)
+    for (int c = span.column1; c <= span.column2; ++c) cells_[static_cast<size_t>(r) * columns_ + c].push_back(id);
   if (static_cast<size_t>(id) >= stamps_.size()) stamps_.resize(static_cast<size_t>(id) + 1, 0);
 }
 
 void TevBoxGrid::Near(const GeoBox& box, std::vector<int32_t>* out) {
   out->clear();
   ++stamp_;
-  for (int r = Row(box.y1); r <= Row(box.y2); ++r)
-    for (int c = Column(box.x1); c <= Column(box.x2); ++c)
-      for (int32_t id : cells_[static_cast<size_t>(r) * columns_ + c])
-        if (stamps_[id] != stamp_) stamps_[id] = stamp_, out->push_back(id);
+  ForEachNear(box, [&](int32_t id) {
+    if (stamps_[id] != stamp_) stamps_[id] = stamp_, out->push_back(id);
+  });
   std::sort(out->begin(), out->end());
 }
 

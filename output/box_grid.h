@@ -2,6 +2,8 @@
 // A uniform grid over a plane region that files items by their boxes, so a
 // box or a point finds the few items near it instead of every one. Items
 // outside the region are filed in its border cells.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,14 +19,35 @@ class TevBoxGrid {
   void Add(int32_t id, const GeoBox& box);
   // The ids filed in the cells the box touches, each once, ascending.
   void Near(const GeoBox& box, std::vector<int32_t>* out);
+  // Hands the visitor every id filed in the cells the box touches, in no
+  // set order: an id filed in several of them comes once for each.
+  template <typename Visit>
+  void ForEachNear(const GeoBox& box, Visit visit) const {
+    Span span = Cover(box);
+    for (int r = span.row1; r <= span.row2; ++r)
+      for (int c = span.column1; c <= span.column2; ++c)
+        for (int32_t id : cells_[static_cast<size_t>(r) * columns_ + c]) visit(id);
+  }
   // The ids filed in the cell of the point.
   const std::vector<int32_t>& At(const GeoPoint2& p) const;
 
  private:
+  // The columns and rows of the cells a box touches.
+  struct Span {
+    int column1, row1, column2, row2;
+  };
+  Span Cover(const GeoBox& box) const { return {Column(box.x1), Row(box.y1), Column(box.x2), Row(box.y2)}; }
   void Extent(double* width, double* height) const;
   void Divide(double cellWidth, double cellHeight);
-  int Column(double x) const;
-  int Row(double y) const;
+  // Inline: every query asks them for each box.
+  int Column(double x) const {
+    double c = std::floor((x - region_.x1) / cellWidth_);
+    return static_cast<int>(std::clamp(std::isfinite(c) ? c : 0.0, 0.0, columns_ - 1.0));
+  }
+  int Row(double y) const {
+    double r = std::floor((y - region_.y1) / cellHeight_);
+    return static_cast<int>(std::clamp(std::isfinite(r) ? r : 0.0, 0.0, rows_ - 1.0));
+  }
 
   GeoBox region_;
   int columns_ = 1, rows_ = 1;

@@ -278,6 +278,24 @@ void TevAddCutOutlineSegments(TevSectionLines& lines, const std::vector<TevFaceM
   }
 }
 
+namespace {
+
+// What the crossing phase reads of a segment most often, kept side by side
+// for every segment: its box and class as they stand and the classes whose
+// grids hold it. Candidates are sifted here without reaching into the
+// segments scattered over the heap.
+struct SectionLineSieve {
+  float box[4];
+  uint8_t orientation;
+  uint8_t filed;  // a bit per class whose grid holds the segment
+};
+
+bool SieveBoxesOverlap(const SectionLineSieve& a, const SectionLineSieve& b) {
+  return a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] && b.box[1] <= a.box[3];
+}
+
+}  // namespace
+
 bool TevSplitSectionCrossings(TevSectionLines& lines) {
   SectionLineCompact(lines);
   auto& list = lines.segments;
@@ -288,34 +306,50 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
   // it would skip anyway.
   GeoBox region = SectionLinesRegion(lines);
   TevBoxGrid grids[3] = {{region, list.size()}, {region, list.size()}, {region, list.size()}};
-  std::vector<uint8_t> filed;  // per segment: the classes whose grid holds it, a bit each
+  std::vector<SectionLineSieve> sieve(list.size(), SectionLineSieve{});
+  std::vector<uint32_t> seen(list.size(), 0);  // per segment: the last one whose candidates took it, plus one
+  // Brings the segment's sieve entry up to date and files it in the grid
+  // of its class unless that grid holds it already.
   auto file = [&](size_t i) {
-    if (filed.size() <= i) filed.resize(i + 1, 0);
-    uint8_t bit = static_cast<uint8_t>(1u << list[i]->orientation);
-    if (filed[i] & bit) return;
-    filed[i] |= bit;
-    grids[list[i]->orientation].Add(static_cast<int32_t>(i), SectionLineBox(*list[i]));
+    const TevSectionSegment& s = *list[i];
+    if (sieve.size() <= i) sieve.resize(i + 1, SectionLineSieve{}), seen.resize(i + 1, 0);
+    SectionLineSieve& e = sieve[i];
+    std::copy(std::begin(s.box), std::end(s.box), e.box);
+    e.orientation = s.orientation;
+    uint8_t bit = static_cast<uint8_t>(1u << s.orientation);
+    if (e.filed & bit) return;
+    e.filed |= bit;
+    grids[s.orientation].Add(static_cast<int32_t>(i), SectionLineBox(s));
   };
   for (size_t i = 0; i < list.size(); ++i) file(i);
-  std::vector<int32_t> near, part;
+  std::vector<int32_t> near;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!SectionLinePoll(lines)) return false;
+    // The later segments of the other classes whose boxes overlap this
+    // one's, each once and in list order, as one scan over the list would
+    // meet them. A segment never crosses itself, its box only shrinks as it
+    // is split during its turn, and a later one's box changes only at its
+    // own visit: sifting by the boxes before the one sort drops no pair the
+    // visits would split.
     near.clear();
-    uint8_t own = list[i]->orientation;
+    const SectionLineSieve own = sieve[i];
+    const uint32_t stamp = static_cast<uint32_t>(i) + 1;
     for (uint8_t c = 0; c < 3; ++c) {
-      if (c == own && own != TEV_SEGMENT_OBLIQUE) continue;
-      grids[c].Near(SectionLineBox(*list[i]), &part);
-      near.insert(near.end(), part.begin(), part.end());
+      if (c == own.orientation && c != TEV_SEGMENT_OBLIQUE) continue;
+      grids[c].ForEachNear({own.box[0], own.box[1], own.box[2], own.box[3]}, [&](int32_t r) {
+        if (static_cast<size_t>(r) <= i || seen[r] == stamp) return;
+        seen[r] = stamp;
+        if (SieveBoxesOverlap(own, sieve[r])) near.push_back(r);
+      });
     }
-    // In list order, as one scan over the list would meet them.
     std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
     for (int32_t r : near) {
-      if (r < static_cast<int32_t>(i)) continue;
+      const SectionLineSieve& sa = sieve[i];
+      const SectionLineSieve& sb = sieve[r];
+      if (sa.orientation == sb.orientation && sa.orientation != TEV_SEGMENT_OBLIQUE) continue;
+      if (!SieveBoxesOverlap(sa, sb)) continue;
       TevSectionSegment& a = *list[i];
       TevSectionSegment& b = *list[r];
-      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) continue;
-      if (!SectionLineBoxesOverlap(a, b)) continue;
       GeoPoint2 x;
       bool insideA = false, insideB = false;
       if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) continue;

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "core/geo_tolerance.h"
 #include "core/segment_clip.h"
 
 namespace section_lines_test {
@@ -197,39 +200,70 @@ struct Draw {
   }
 };
 
+bool BoxesOverlap(const TevSectionSegment& a, const TevSectionSegment& b) {
+  return a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] && b.box[1] <= a.box[3];
+}
+
+// Tests the segments at i and r of the list as the crossing phase does and
+// splits the farther one where the nearer crosses its interior, appending
+// the rest; the index of the segment cut, or -1.
+int SplitFartherOfPair(std::vector<std::unique_ptr<TevSectionSegment>>& list, size_t i, size_t r) {
+  TevSectionSegment& a = *list[i];
+  TevSectionSegment& b = *list[r];
+  if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) return -1;
+  if (!BoxesOverlap(a, b)) return -1;
+  GeoPoint2 q;
+  bool insideA = false, insideB = false;
+  if (!TevSegmentsCrossInterior({{a.x1, a.z1}, {a.x2, a.z2}}, {{b.x1, b.z1}, {b.x2, b.z2}}, &q, &insideA, &insideB))
+    return -1;
+  size_t cut = i;
+  if (TevSectionSegmentDepth(a, q) < TevSectionSegmentDepth(b, q)) {
+    if (!insideB) return -1;
+    cut = r;
+  } else if (!insideA) {
+    return -1;
+  }
+  TevSectionSegment& s = *list[cut];
+  if (GeoPointsEqual2(q, {s.x1, s.z1}) || GeoPointsEqual2(q, {s.x2, s.z2})) return -1;
+  auto rest = TevNewSectionSegment(q.x, q.y, s.x2, s.z2);
+  rest->owner = s.owner, rest->colour = s.colour, rest->visible = s.visible;
+  rest->origin = s.origin, rest->length = s.length, rest->edge = s.edge;
+  s.x2 = q.x, s.z2 = q.y;
+  TevSectionSegmentMeasure(s);
+  list.push_back(std::move(rest));
+  return static_cast<int>(cut);
+}
+
 // The crossing phase as one plain scan over every pair in list order,
 // each segment against itself and every later one, the list growing as it
 // goes: what a spatial index in its place must reproduce piece for piece.
 void PairwiseCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
-  auto boxesOverlap = [](const TevSectionSegment& a, const TevSectionSegment& b) {
-    return a.box[0] <= b.box[2] && b.box[0] <= a.box[2] && a.box[1] <= b.box[3] && b.box[1] <= a.box[3];
-  };
-  auto split = [&](TevSectionSegment& s, const GeoPoint2& q) {
-    if (GeoPointsEqual2(q, {s.x1, s.z1}) || GeoPointsEqual2(q, {s.x2, s.z2})) return;
-    auto rest = TevNewSectionSegment(q.x, q.y, s.x2, s.z2);
-    rest->owner = s.owner, rest->colour = s.colour, rest->visible = s.visible;
-    rest->origin = s.origin, rest->length = s.length, rest->edge = s.edge;
-    s.x2 = q.x, s.z2 = q.y;
-    TevSectionSegmentMeasure(s);
-    list.push_back(std::move(rest));
-  };
   for (size_t i = 0; i < list.size(); ++i)
-    for (size_t r = i; r < list.size(); ++r) {
-      TevSectionSegment& a = *list[i];
-      TevSectionSegment& b = *list[r];
-      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) continue;
-      if (!boxesOverlap(a, b)) continue;
-      GeoPoint2 x;
-      bool insideA = false, insideB = false;
-      if (!TevSegmentsCrossInterior({{a.x1, a.z1}, {a.x2, a.z2}}, {{b.x1, b.z1}, {b.x2, b.z2}}, &x, &insideA,
-                                    &insideB))
-        continue;
-      if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
-        if (insideB) split(b, x);
-      } else if (insideA) {
-        split(a, x);
-      }
+    for (size_t r = i; r < list.size(); ++r) SplitFartherOfPair(list, i, r);
+}
+
+// The crossing phase as its class grids decide it, without the grids: a
+// segment takes its turn against the later ones present when the turn
+// begins, leaving out those only ever of the class it had then (no grid it
+// asks holds them, though it may change class when split during its turn).
+void ClassGridCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
+  std::vector<uint8_t> classes;  // per segment: the classes it ever had, a bit each
+  auto note = [&](size_t k) {
+    classes.resize(list.size(), 0);
+    classes[k] |= static_cast<uint8_t>(1u << list[k]->orientation);
+  };
+  for (size_t k = 0; k < list.size(); ++k) note(k);
+  for (size_t i = 0; i < list.size(); ++i) {
+    size_t present = list.size();
+    uint8_t own = list[i]->orientation;
+    for (size_t r = i + 1; r < present; ++r) {
+      if (own != TEV_SEGMENT_OBLIQUE && (classes[r] & ~(1u << own)) == 0) continue;
+      int cut = SplitFartherOfPair(list, i, r);
+      if (cut < 0) continue;
+      note(list.size() - 1);
+      note(static_cast<size_t>(cut));
     }
+  }
 }
 
 TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
@@ -260,6 +294,56 @@ TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
       EXPECT_TRUE(GeoPointsEqual2({got.x1, got.z1}, {want.x1, want.z1}) &&
                   GeoPointsEqual2({got.x2, got.z2}, {want.x2, want.z2}))
           << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2;
+    }
+  }
+}
+
+// Larger sets over a grid of many cells: level, plumb and oblique lines,
+// long ones crossing many cells, lines just outside the tolerance of level
+// or plumb whose pieces fall into that class once split, and many
+// crossings at one depth. The pieces, their order and their coordinates to
+// the bit must be those of the scan without grids.
+TEST(SectionCrossingTest, TheSamePiecesAsTheClassGridsWithoutGrids) {
+  struct Case {
+    const char* what;
+    int size, field, longest;
+  };
+  const Case cases[] = {
+      {"short lines over a wide field", 2000, 150, 12},
+      {"long lines over a small field", 250, 60, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Draw next{777u + static_cast<uint32_t>(c.size)};
+    std::vector<std::unique_ptr<TevSectionSegment>> reference;
+    TevSectionLines lines;
+    for (int k = 0; k < c.size; ++k) {
+      double x = next(c.field), z = next(c.field), length = 1 + next(c.longest), depth = next(4);
+      std::unique_ptr<TevSectionSegment> s;
+      switch (next(5)) {
+        case 0: s = Line(x, z, x + length, z, depth); break;
+        case 1: s = Line(x, z, x, z + length, depth); break;
+        case 2: s = Line(x, z, x + length, z + next(c.longest) - c.longest / 2, depth); break;
+        case 3: s = Line(x, z, x + length, z + 1.5 * GeoTol(z), depth); break;  // nearly level
+        default: s = Line(x, z, x + 1.5 * GeoTol(x), z + length, depth); break;  // nearly plumb
+      }
+      s->edge.p2.y += next(3);  // some lines recede
+      s->colour = k;
+      reference.push_back(std::make_unique<TevSectionSegment>(*s));
+      lines.segments.push_back(std::move(s));
+    }
+    ClassGridCrossings(reference);
+    ASSERT_TRUE(TevSplitSectionCrossings(lines));
+    EXPECT_GT(reference.size(), static_cast<size_t>(c.size) * 3 / 2) << "too few crossings to show a fault";
+    ASSERT_EQ(lines.segments.size(), reference.size());
+    for (size_t i = 0; i < reference.size(); ++i) {
+      const TevSectionSegment& got = *lines.segments[i];
+      const TevSectionSegment& want = *reference[i];
+      bool same = got.x1 == want.x1 && got.z1 == want.z1 && got.x2 == want.x2 && got.z2 == want.z2 &&
+                  got.colour == want.colour && got.orientation == want.orientation;
+      ASSERT_TRUE(same) << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2 << " of "
+                        << got.colour << " against " << want.x1 << "," << want.z1 << " " << want.x2 << ","
+                        << want.z2 << " of " << want.colour;
     }
   }
 }
