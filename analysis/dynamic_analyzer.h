@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/matrix.h"
 #include "analysis/symmetric_tridiagonal.h"
 

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
 #include "core/geometry2d.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include <memory>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/beam_link_export.h"
 #include "shell/detail_sheet_windows.h"
 #include "controls/message_dialog.h"
@@ -16,8 +16,8 @@
 #include "design/rib_details.h"
 #include "annotation/block_entity.h"
 #include "design/foundation_details.h"
-#include "analysis/stage_band_progress.h"
-#include "design/slab_plate_stage.h"
+#include "stages/stage_band_progress.h"
+#include "stages/slab_plate_stage.h"
 #include "shell/document_windows.h"
 #include "shell/mdi_child.h"
 #include "core/messages.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/foundation_analyzer.h"
 #include "bench/drawing/foundation_grid.h"
-#include "design/foundation_stage.h"
+#include "stages/foundation_stage.h"
 #include "design/materials.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"

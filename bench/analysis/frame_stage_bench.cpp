@@ -33,12 +33,12 @@
 #include <cholmod.h>
 #endif
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "bench/drawing/beam_grid.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/member_design.h"
 #include "elements/element_kinds.h"
 #include "model/fixed_answers.h"

@@ -15,7 +15,7 @@
 #include "analysis/joist_analyzer.h"
 #include "analysis/matrix.h"
 #include "analysis/waffle_analyzer.h"
-#include "design/rib_slab_stage.h"
+#include "stages/rib_slab_stage.h"
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/story_loads.h"
 #include "bench/drawing/beam_grid.h"
 #include "elements/element_kinds.h"

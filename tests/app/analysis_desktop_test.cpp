@@ -15,7 +15,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/slab_force_view.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"

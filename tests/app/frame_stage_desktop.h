@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"

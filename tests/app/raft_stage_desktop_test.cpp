@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "model/drawing.h"

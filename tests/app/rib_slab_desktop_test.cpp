@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"

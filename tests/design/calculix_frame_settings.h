@@ -3,7 +3,7 @@
 // installed, shear deformation on, no torsion of beams or columns, every
 // story of the project `height` high with no story loads, the equivalent
 // static earthquake.
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"

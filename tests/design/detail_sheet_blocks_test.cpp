@@ -17,7 +17,7 @@
 #include "annotation/detail_sheets.h"
 #include "design/foundation_details.h"
 #include "design/rib_details.h"
-#include "design/rib_slab_stage.h"
+#include "stages/rib_slab_stage.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "tests/annotation/drawn_extents.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/project.h"

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/matrix.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "design/design_helpers.h"
 #include "design/footing_design.h"
-#include "design/foundation_stage.h"
+#include "stages/foundation_stage.h"
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "model/fixed_answers.h"

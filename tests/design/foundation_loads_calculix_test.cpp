@@ -25,14 +25,14 @@
 #include <tuple>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/column_foot_forces.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "analysis/singular_foundation_analyzer.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/footing_design.h"
-#include "design/foundation_stage.h"
+#include "stages/foundation_stage.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
 #include "model/fixed_answers.h"

@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"

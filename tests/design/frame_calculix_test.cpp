@@ -23,7 +23,7 @@
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/matrix.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/project.h"

@@ -15,7 +15,7 @@
 
 #include "analysis/beam_link_export.h"
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"

@@ -18,7 +18,7 @@
 #include "analysis/load_combinations.h"
 #include "design/beam_envelope.h"
 #include "design/beam_span_forces.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/materials.h"
 #include "elements/slab_entity.h"
 #include "model/fixed_answers.h"

@@ -4,8 +4,8 @@
 // static earthquake), with its settings put back afterwards.
 #include <vector>
 
-#include "analysis/analysis_driver.h"
-#include "design/design_stages.h"
+#include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"

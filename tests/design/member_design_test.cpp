@@ -12,11 +12,11 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "design/design_flags.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
-#include "design/design_stages.h"
+#include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"

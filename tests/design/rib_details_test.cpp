@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "annotation/block_entity.h"
 #include "annotation/detail_sheets.h"
 #include "annotation/line_entity.h"
 #include "design/code_checks.h"
 #include "design/rib_details.h"
-#include "design/rib_slab_stage.h"
+#include "stages/rib_slab_stage.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_types.h"

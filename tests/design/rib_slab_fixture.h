@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/rib_rebar.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"

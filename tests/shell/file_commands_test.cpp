@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"

@@ -30,6 +30,7 @@ using Tokens = std::vector<TevSourceToken>;
 const std::vector<std::string> kProgramFolders = {
     "app",    "core",       "platform", "model",     "controls",     "analysis", "output", "view",
     "design", "annotation", "elements", "structure", "stairs_roofs", "scene",    "tools", "shell",
+    "stages",
 };
 const std::vector<std::string> kKindAndToolFolders = {"annotation", "elements", "structure", "stairs_roofs",
                                                        "scene",      "tools"};

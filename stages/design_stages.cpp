@@ -1,20 +1,20 @@
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/beam_load_sharing.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
-#include "analysis/stage_band_progress.h"
+#include "stages/stage_band_progress.h"
 #include "core/prompt_line.h"
 #include "design/column_continuity.h"
 #include "design/drift_checks.h"
 #include "design/earthquake_checks.h"
-#include "design/foundation_stage.h"
-#include "design/raft_analyzer.h"
+#include "stages/foundation_stage.h"
+#include "stages/raft_analyzer.h"
 #include "design/materials.h"
 #include "design/member_design.h"
 #include "design/model_check.h"
@@ -23,8 +23,8 @@
 #include "model/user_policy.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
-#include "design/rib_slab_stage.h"
-#include "design/slab_plate_stage.h"
+#include "stages/rib_slab_stage.h"
+#include "stages/slab_plate_stage.h"
 
 namespace {
 

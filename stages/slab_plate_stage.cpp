@@ -1,4 +1,4 @@
-#include "design/slab_plate_stage.h"
+#include "stages/slab_plate_stage.h"
 
 #include <memory>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "analysis/slab_mesh.h"
 #include "core/parallel_for.h"
 #include "design/materials.h"
-#include "design/rib_slab_stage.h"
+#include "stages/rib_slab_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"

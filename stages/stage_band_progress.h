@@ -4,7 +4,7 @@
 // first line and counts its steps on the second in whole percent.
 #include <cstdint>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 
 class TevStageBandProgress final : public TevBandProgress {

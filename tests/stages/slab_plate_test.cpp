@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/materials.h"
-#include "design/slab_plate_stage.h"
+#include "stages/slab_plate_stage.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"

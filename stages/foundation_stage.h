@@ -7,7 +7,7 @@
 // strip's flange plate is analysed across it from the grid's settlements
 // (analysis/foundation_plate_analyzer.h); every single footing is analysed
 // as a plate on the soil and designed (design/footing_design.h).
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 
 class TEV_FOUNDATION_ANALYZER;
 

@@ -1,4 +1,4 @@
-#include "design/foundation_stage.h"
+#include "stages/foundation_stage.h"
 
 #include <cmath>
 #include <string>

@@ -1,16 +1,16 @@
-#include "design/raft_analyzer.h"
+#include "stages/raft_analyzer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/foundation_analyzer.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
-#include "analysis/stage_band_progress.h"
+#include "stages/stage_band_progress.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "design/beam_span_forces.h"
@@ -19,7 +19,7 @@
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
-#include "design/slab_plate_stage.h"
+#include "stages/slab_plate_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"

@@ -4,7 +4,7 @@
 // forces against the statics of a span with an overhang, the full run with
 // its scaled and restored slab loads, the design of beams and slabs, what
 // survives a save, and a raft slab that stands on nothing.
-#include "design/raft_analyzer.h"
+#include "stages/raft_analyzer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
 #include "design/design_flags.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/materials.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"

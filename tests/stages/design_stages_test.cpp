@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
 #include "design/design_flags.h"
-#include "design/design_stages.h"
+#include "stages/design_stages.h"
 #include "design/model_check.h"
 #include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"

@@ -1,4 +1,4 @@
-#include "analysis/stage_band_progress.h"
+#include "stages/stage_band_progress.h"
 
 #include <algorithm>
 #include <string>

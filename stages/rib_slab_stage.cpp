@@ -1,4 +1,4 @@
-#include "design/rib_slab_stage.h"
+#include "stages/rib_slab_stage.h"
 
 #include "analysis/joist_analyzer.h"
 #include "analysis/rib_grid_analyzer.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
-#include "design/design_stages.h"
-#include "design/foundation_stage.h"
+#include "stages/design_stages.h"
+#include "stages/foundation_stage.h"
 #include "model/fixed_answers.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/foundation_grid_fixture.h"

@@ -4,7 +4,7 @@
 // analysis that refuses what it found, the input check of the stages run
 // without the model check, stories whose drawings are closed, the missing
 // stages, and a round trip of what the load stage stores.
-#include "analysis/analysis_driver.h"
+#include "stages/analysis_driver.h"
 
 #include <gtest/gtest.h>
 
