@@ -43,7 +43,6 @@ enum class TevStageResult {
   Refused,   // the model check or the analysis refused the project (it told why)
   Declined,  // No to the question
   Aborted,   // an analysis set the abort flag
-  Missing,   // the stage's analysis is not installed yet
   Unreadable,  // a story's drawing could not be had
 };
 

@@ -1,7 +1,6 @@
 #include "app/program_registration.h"
 
 #include "annotation/annotation_kinds.h"
-#include "stages/design_stages.h"
 #include "elements/element_kinds.h"
 #include "shell/primitive_object_dialog.h"
 #include "scene/scene_kinds.h"
@@ -29,5 +28,4 @@ void TevRegisterProgram() {
   TevRegisterStructureCommands();
   TevRegisterTools();
   TevInstallPrimitiveObjectDialogs();
-  TevInstallDesignStages();
 }

@@ -181,13 +181,21 @@ void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
 }
 
 void Run(CTevNorvaApp& app, int command) {
+  MessageBoxProgress progress;
+  TevRunAnalysisCommand(app, command, progress);
+}
+
+}  // namespace
+
+std::unique_ptr<TevAnalysisProgress> TevMessageBoxProgress() { return std::make_unique<MessageBoxProgress>(); }
+
+void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& progress) {
   if (command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS || command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL) {
     RunFoundationDetails(app, command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
     return;
   }
   TevProject* project = OpenProject(app);
   if (!project) return;
-  MessageBoxProgress progress;
   WindowStoryDrawings drawings;
   TevAnalysisContext context{*project, TevMessageBoxes(), progress, drawings};
   TevWaitCursor wait;
@@ -234,8 +242,6 @@ void Run(CTevNorvaApp& app, int command) {
     default: break;
   }
 }
-
-}  // namespace
 
 void TevExportSap90Command(TevAnalysisContext& context) {
   if (TevSap90Refused(context)) return;

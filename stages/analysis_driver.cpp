@@ -4,9 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/beam_load_sharing.h"
 #include "analysis/cantilever_ends.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/story_loads.h"
+#include "design/column_continuity.h"
+#include "design/frame_sections.h"
+#include "design/model_check.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
 #include "core/prompt_line.h"
@@ -21,30 +25,22 @@
 #include "model/structural_counts.h"
 #include "model/undo_list.h"
 #include "model/user_policy.h"
+#include "stages/design_stages.h"
+#include "stages/foundation_stage.h"
+#include "stages/raft_analyzer.h"
+#include "stages/slab_analysis.h"
+#include "stages/slab_plate_stage.h"
+#include "stages/stage_band_progress.h"
 
 namespace {
-
-TevAnalysisStages& Installed() {
-  static TevAnalysisStages stages;
-  return stages;
-}
 
 bool AskBeforeAnalysis() {
   return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kRunFlag308) != 0;
 }
 
-// The model check; none installed refuses nothing.
-bool Analysable(TevAnalysisContext& context) {
-  const auto& check = Installed().modelCheck;
-  return !check || check(context);
-}
-
-// What the analyses read must be usable at all; none installed refuses
-// nothing. Of one story, or of the whole project.
-bool InputUsable(TevAnalysisContext& context, TevStory* only = nullptr) {
-  const auto& check = Installed().inputCheck;
-  return !check || check(context, only);
-}
+// What the analyses read must be usable at all: of one story, or of the
+// whole project. The model check holds it.
+bool InputUsable(TevAnalysisContext& context, TevStory* only = nullptr) { return TevCheckAnalysisInput(context, only); }
 
 // Runs an analysis story by story; one that refused its results stops the
 // walk, what it stored for the stories before staying.
@@ -169,11 +165,10 @@ bool StoreExtents(TevAnalysisContext& context, const std::vector<TevStoryDrawing
 }
 
 TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate) {
-  const TevAnalysisStages stages = Installed();
   TevProject& project = context.project;
   SetState(project, TevAnalysisState::kEarthquakeLoads, false);
   SetState(project, TevAnalysisState::kFrame, false);
-  if (stages.storyShearAreas) stages.storyShearAreas(context, stories);
+  TevComputeStoryShearAreas(stories);
   if (regenerate) RegenerateAll(context, stories);
   if (!StoreSums(context, stories)) {
     TellResults(context, stories);
@@ -187,49 +182,39 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
       std::string text;
       TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
       context.progress.SetLine(0, text);
-    });
+    }, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
     if (TevAnalysisAborted()) {
       TevSetAnalysisAbort(false);
       context.progress.Close();
       TellResults(context, stories);
       return TevStageResult::Aborted;
     }
-    if (stages.shareLoads) stages.shareLoads(context, s);
+    TevShareLoadsBetweenBeams(*s.drawing);
   }
   context.progress.Close();
-  if (stages.beamFixedEnds) stages.beamFixedEnds(context, stories);
+  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
   if (!StoreExtents(context, stories)) {
     TellResults(context, stories);
     return TevStageResult::Refused;
   }
   SetState(project, TevAnalysisState::kVerticalLoads, true);
   TellResults(context, stories);
-  // The parts of the stage that come later say so rather than pass for run.
-  TevShowPrompt(stages.shareLoads && stages.beamFixedEnds ? TEV_STR_LOAD_STAGE_COMPLETE : TEV_STR_LOAD_STAGE_DONE);
+  TevShowPrompt(TEV_STR_LOAD_STAGE_COMPLETE);
   return TevStageResult::Done;
-}
-
-TevStageResult Missing(int textId) {
-  TevShowPrompt(textId);
-  return TevStageResult::Missing;
 }
 
 TevStageResult EarthquakeStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
                                bool regenerate) {
-  const TevAnalysisStages stages = Installed();
   TevProject& project = context.project;
   int32_t method = project.analysisMethod;
   bool modal = method == TEV_ANALYSIS_MODAL || method == TEV_ANALYSIS_MODAL_ONE_MODE;
-  if (method == TEV_ANALYSIS_EQUIVALENT_STATIC && !stages.equivalentStatic) return Missing(TEV_STR_EARTHQUAKE_MISSING);
-  if (modal && !stages.modal) return Missing(TEV_STR_EARTHQUAKE_MISSING);
   SetState(project, TevAnalysisState::kFrame, false);
   if (regenerate) RegenerateAll(context, stories);
   bool done = true;
   if (method == TEV_ANALYSIS_EQUIVALENT_STATIC) {
-    done = stages.equivalentStatic(context, stories);
+    done = TevRunEquivalentStaticAnalysis(context);
   } else if (modal) {
-    bool oneMode = method == TEV_ANALYSIS_MODAL_ONE_MODE;
-    done = stages.modal(context, stories, 0, oneMode) && stages.modal(context, stories, 1, oneMode);
+    done = TevRunModalAnalysis(context, stories, method == TEV_ANALYSIS_MODAL_ONE_MODE);
   }
   if (!done) {
     TellResults(context, stories);
@@ -243,11 +228,9 @@ TevStageResult EarthquakeStage(TevAnalysisContext& context, const std::vector<Te
 
 TevStageResult FrameStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate,
                           bool check) {
-  const TevAnalysisStages stages = Installed();
-  if (!stages.frame) return Missing(TEV_STR_FRAME_MISSING);
   if (regenerate) RegenerateAll(context, stories);
   // Refused by the check or by the analysis: nothing was stored.
-  if (!stages.frame(context, stories, check)) return TevStageResult::Refused;
+  if (!TevRunFrameAnalysis(context, stories, check)) return TevStageResult::Refused;
   SetState(context.project, TevAnalysisState::kFrame, true);
   TellResults(context, stories);
   return TevStageResult::Done;
@@ -255,26 +238,26 @@ TevStageResult FrameStage(TevAnalysisContext& context, const std::vector<TevStor
 
 TevStageResult FoundationStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
                                bool regenerate) {
-  const TevAnalysisStages stages = Installed();
-  if (!stages.foundationGrid || !stages.footings || !stages.raftSummary) return Missing(TEV_STR_FOUNDATION_MISSING);
   if (regenerate) RegenerateAll(context, stories);
   const bool done =
       EachStory(stories,
                 [&](const TevStoryDrawing& s) {
                   TevMarkCantileverEnds(*s.drawing);
-                  return stages.foundationGrid(context, s);
+                  return TevRunFoundationGrid(context, s);
                 }) &&
-      EachStory(stories, [&](const TevStoryDrawing& s) { return stages.footings(context, s); }) &&
-      EachStory(stories, [&](const TevStoryDrawing& s) { return stages.raftSummary(context, s); });
+      EachStory(stories,
+                [&](const TevStoryDrawing& s) {
+                  TevRunSingleFootings(context, s);
+                  return true;
+                }) &&
+      EachStory(stories, [&](const TevStoryDrawing& s) { return TevRunRaftAnalysis(context, s, true); });
   TellResults(context, stories);
   return done ? TevStageResult::Done : TevStageResult::Refused;
 }
 
 TevStageResult RaftStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate) {
-  const TevAnalysisStages stages = Installed();
-  if (!stages.raft) return Missing(TEV_STR_RAFT_MISSING);
   if (regenerate) RegenerateAll(context, stories);
-  const bool done = EachStory(stories, [&](const TevStoryDrawing& s) { return stages.raft(context, s); });
+  const bool done = EachStory(stories, [&](const TevStoryDrawing& s) { return TevRunRaftAnalysis(context, s, false); });
   TellResults(context, stories);
   return done ? TevStageResult::Done : TevStageResult::Refused;
 }
@@ -284,7 +267,7 @@ template <class Run>
 TevStageResult Entry(TevAnalysisContext& context, bool check, bool confirm, Run run) {
   // The model check holds the input check; without it the input check
   // still refuses what no analysis can use.
-  if (check ? !Analysable(context) : !InputUsable(context)) return TevStageResult::Refused;
+  if (check ? !TevCheckProjectAnalysable(context) : !InputUsable(context)) return TevStageResult::Refused;
   if (confirm && !Confirmed(context)) return TevStageResult::Declined;
   StoryLoan loan(context);
   if (!loan.AcquireAll()) return TevStageResult::Unreadable;
@@ -293,13 +276,9 @@ TevStageResult Entry(TevAnalysisContext& context, bool check, bool confirm, Run 
 
 }  // namespace
 
-TevAnalysisStages TevInstallAnalysisStages(TevAnalysisStages stages) {
-  return std::exchange(Installed(), std::move(stages));
-}
-
 TevStageResult TevRunAnalysis(TevAnalysisContext& context) {
   TevSetAnalysisAbort(false);
-  if (!Analysable(context)) return TevStageResult::Refused;
+  if (!TevCheckProjectAnalysable(context)) return TevStageResult::Refused;
   if (!Confirmed(context)) return TevStageResult::Declined;
   StoryLoan loan(context);
   if (!loan.AcquireAll()) return TevStageResult::Unreadable;
@@ -344,15 +323,16 @@ TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate) {
 }
 
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
-  const TevAnalysisStages stages = Installed();
-  if (!stages.slabStage) return Missing(TEV_STR_SLAB_STAGE_MISSING);
   if (!InputUsable(context, &story)) return TevStageResult::Refused;
   TevDrawing* drawing = context.drawings.Acquire(story);
   if (!drawing) return TevStageResult::Unreadable;
   context.drawings.Regenerate(story, *drawing);
   TevStoryDrawing s{&story, drawing};
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
-  stages.slabStage(context, s);
+  {
+    TevStageBandProgress progress(context.progress);
+    TevRunSlabPlateStage(*s.drawing, &progress);
+  }
   context.progress.Close();
   TellResults(context, {s});
   context.drawings.Release(story);
@@ -361,7 +341,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
 
 TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
   return Entry(context, true, false, [](const std::vector<TevStoryDrawing>& stories) {
-    TEV_FRAME_ANALYZER(0).ExportFrame3d(stories, TevProgramDirectory());
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(stories, TevProgramDirectory());
     return TevStageResult::Done;
   });
 }
@@ -377,7 +357,8 @@ bool TevSap90Refused(TevAnalysisContext& context) {
 
 TevStageResult TevRunSap90Export(TevAnalysisContext& context, const std::string& path) {
   return Entry(context, false, false, [&context, &path](const std::vector<TevStoryDrawing>& stories) {
-    if (TEV_FRAME_ANALYZER(0).ExportSap90(context.project, stories, path) == TevExportResult::Failed) {
+    if (TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(context.project, stories, path) ==
+        TevExportResult::Failed) {
       TevNotice notice;
       notice.textId = TEV_STR_BAD_FILE;
       context.policy.Tell(notice);

@@ -1,9 +1,23 @@
 #pragma once
-// What the design installs in the analysis driver: the model check every
-// analysis starts with and the input check of the stages run without it,
-// the story shear areas of the load stage, the sections and strengths of
-// the frame model, and the frame stage with its continuity pass once the
-// solution is known to be stored and the member design after the end
-// forces, and the foundation stage (design/foundation_stage.h). The other
-// stages stay as they were installed.
-void TevInstallDesignStages();
+// The earthquake and frame stages as the driver runs them
+// (stages/analysis_driver.h): the equivalent static forces, or the modal
+// analysis of X and then Y on one analyzer (its condensed stiffness and
+// its progress window serve both directions); and the frame analysis with
+// the design passes, the continuity of the columns marked once the solution
+// is known to be stored, then the member design after the end forces, the
+// torsion and the earthquake-code checks. Each is false when it refused
+// its results, having told why.
+#include <vector>
+
+#include "analysis/analysis_context.h"
+#include "analysis/frame_analyzer.h"
+
+// The design passes of one frame stage, on the context's project and
+// progress.
+TevFrameDesignPasses TevDesignFramePasses(TevAnalysisContext& context);
+
+bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context);
+bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode);
+// False too when it stored nothing because the model check (with check)
+// refused the project.
+bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check);

@@ -111,17 +111,11 @@ bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
   return false;
 }
 
-void TevInstallFoundationStage(TevAnalysisStages& stages) {
-  stages.foundationGrid = TevRunFoundationGrid;
-  if (!stages.footings)
-    stages.footings = [](TevAnalysisContext& context, const TevStoryDrawing& story) {
-      if (!story.drawing) return true;
-      std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
-      for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
-        if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
-          if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
-      TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
-      return true;
-    };
-  if (!stages.raftSummary) stages.raftSummary = [](TevAnalysisContext&, const TevStoryDrawing&) { return true; };
+void TevRunSingleFootings(TevAnalysisContext& context, const TevStoryDrawing& story) {
+  if (!story.drawing) return;
+  std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
+  for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
+    if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
+      if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
+  TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
 }

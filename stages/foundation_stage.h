@@ -7,7 +7,9 @@
 // strip's flange plate is analysed across it from the grid's settlements
 // (analysis/foundation_plate_analyzer.h); every single footing is analysed
 // as a plate on the soil and designed (design/footing_design.h).
-#include "stages/analysis_driver.h"
+#include <string>
+
+#include "analysis/analysis_context.h"
 
 class TEV_FOUNDATION_ANALYZER;
 
@@ -17,6 +19,5 @@ bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& st
 // The four passes on an analysed grid.
 void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& project, const std::string& storyName,
                              TevAnalysisProgress* progress);
-// The grid, footing and raft-summary hooks of the driver's foundation
-// stage, into the stages given.
-void TevInstallFoundationStage(TevAnalysisStages& stages);
+// Every single footing of the story analysed and designed.
+void TevRunSingleFootings(TevAnalysisContext& context, const TevStoryDrawing& story);

@@ -19,6 +19,7 @@
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
+#include "stages/slab_analysis.h"
 #include "stages/slab_plate_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_entity.h"
@@ -239,7 +240,7 @@ void TEV_RAFT_ANALYZER::AnalyzeSlabLoads() {
   if (!storyWindow) return;
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
     if (TEV_FOUNDATION_ENTITY* f = rfa::AsFoundation(e)) f->pointLoads.clear();
-  for (const SavedLoads& saved : savedLoads) saved.slab->Analyse();
+  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(*saved.slab);
 }
 
 void TEV_RAFT_ANALYZER::RestoreSlabLoads() {
@@ -560,17 +561,11 @@ void TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
   AnalyzeRaftSlabs();
 }
 
-void TevInstallRaftStage(TevAnalysisStages& stages) {
-  auto run = [](TevAnalysisContext& context, const TevStoryDrawing& story, bool summary) {
-    if (!story.drawing) return true;
-    TEV_RAFT_ANALYZER raft(story.drawing, &context.project, &context.progress,
-                           story.story ? story.story->Name() : std::string());
-    raft.Run(summary);
-    if (raft.refused) TevTellUnfiniteResults(context, nullptr, story.story);
-    return !raft.refused;
-  };
-  stages.raftSummary = [run](TevAnalysisContext& context, const TevStoryDrawing& story) {
-    return run(context, story, true);
-  };
-  stages.raft = [run](TevAnalysisContext& context, const TevStoryDrawing& story) { return run(context, story, false); };
+bool TevRunRaftAnalysis(TevAnalysisContext& context, const TevStoryDrawing& story, bool summaryOnly) {
+  if (!story.drawing) return true;
+  TEV_RAFT_ANALYZER raft(story.drawing, &context.project, &context.progress,
+                         story.story ? story.story->Name() : std::string());
+  raft.Run(summaryOnly);
+  if (raft.refused) TevTellUnfiniteResults(context, nullptr, story.story);
+  return !raft.refused;
 }

@@ -145,6 +145,9 @@ class TEV_RAFT_ANALYZER {
   bool toldUnsupported_ = false;
 };
 
-struct TevAnalysisStages;
-// The raft summary and the raft stage of the driver, into the stages given.
-void TevInstallRaftStage(TevAnalysisStages& stages);
+struct TevAnalysisContext;
+struct TevStoryDrawing;
+// The raft summary (summaryOnly, at the end of the foundation stage) or the
+// raft stage of one story; false when the beam grid refused its results,
+// told through the context.
+bool TevRunRaftAnalysis(TevAnalysisContext& context, const TevStoryDrawing& story, bool summaryOnly);

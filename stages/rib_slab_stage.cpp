@@ -6,7 +6,6 @@
 #include "design/rib_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
-#include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/structural_settings.h"
 #include "model/program_settings.h"
@@ -36,8 +35,3 @@ void TevRunRibSlabStage(TevDrawing& drawing, TevBandProgress* progress) {
   TevDesignRibs(waffles.Slabs());
 }
 
-void TevInstallRibGridAnalysis() {
-  TevSlabAnalyses analyses = TevInstallSlabAnalyses({});
-  analyses.ribGrid = TevTransferRibSlabLoads;
-  TevInstallSlabAnalyses(std::move(analyses));
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The rib analyses of ribbed and waffle slabs as the analysis driver runs
 // them: in the load stage each slab's ribs carry its loads to its beams
-// (installed as the slabs' rib-grid analysis, elements/slab_analysis.h),
+// (through the slab's analysis entry, stages/slab_analysis.h),
 // and in the slab stage the typical ribs of a story are analysed as
 // joists (ribbed slabs) and in one grid (waffle slabs) and reinforced.
 #include "analysis/rib_grid.h"
@@ -19,5 +19,3 @@ void TevTransferRibSlabLoads(TEV_SLAB_ENTITY& slab);
 // waffle grid (its elimination reported through the progress), each
 // followed by the rib design.
 void TevRunRibSlabStage(TevDrawing& drawing, TevBandProgress* progress = nullptr);
-// Installs TevTransferRibSlabLoads as the slabs' rib-grid analysis.
-void TevInstallRibGridAnalysis();

@@ -10,7 +10,6 @@
 #include "design/materials.h"
 #include "stages/rib_slab_stage.h"
 #include "design/slab_strip_design.h"
-#include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
@@ -116,8 +115,3 @@ std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing,
   return nullptr;
 }
 
-void TevInstallSlabPlateAnalysis() {
-  TevSlabAnalyses analyses = TevInstallSlabAnalyses({});
-  analyses.plate = TevTransferSlabLoads;
-  TevInstallSlabAnalyses(std::move(analyses));
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The plate analysis of plain slabs as the analysis driver runs it: in the
-// load stage each slab's reactions go to its supports (installed as the
-// slab's plate analysis, elements/slab_analysis.h), and in the slab stage
+// load stage each slab's reactions go to its supports (through the slab's
+// analysis entry, stages/slab_analysis.h), and in the slab stage
 // of a story every plain slab is analysed and its strips designed, the
 // edges of all slabs before any support bars.
 #include <memory>
@@ -25,8 +25,6 @@ void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress = nullp
 // first (support bars share with the strips across), then the extra top
 // bars at each strip's ends.
 void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs);
-// Installs TevTransferSlabLoads as the slabs' plate analysis.
-void TevInstallSlabPlateAnalysis();
 // The slab force command: the force view of the first selected analysed
 // floor slab of the drawing, its elimination shown through the progress
 // when one is given. Null when none is selected (warning 22380) or when

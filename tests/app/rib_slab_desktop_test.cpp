@@ -57,17 +57,8 @@ TEST_F(RibSlabDesktop, TheSlabStageFromTheMenuAnalysesAndReinforcesRibbedAndWaff
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
 
-  TevAnalysisStages stages = TevInstallAnalysisStages({});
-  TevAnalysisStages grabbing = stages;
-  std::unique_ptr<TevGrabbingProgress> progress;
-  grabbing.slabStage = [&](TevAnalysisContext& context, const TevStoryDrawing& story) {
-    progress = std::make_unique<TevGrabbingProgress>(context.progress, "Denklem sistemi indirgeniyor.", "%50");
-    TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-    stages.slabStage(seen, story);
-  };
-  TevInstallAnalysisStages(grabbing);
-  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
-  TevInstallAnalysisStages(stages);
+  std::unique_ptr<TevGrabbingProgress> progress = TevRunMenuAnalysisGrabbing(
+      window_->menuBar(), *app_, TEV_CMD_ANALYSIS_SLABS, "Denklem sistemi indirgeniyor.", "%50");
   QApplication::processEvents();
   ASSERT_NE(progress, nullptr) << "the slab stage did not run";
   ASSERT_FALSE(progress->picture.isNull()) << "no progress window of the waffle grid";

@@ -1,16 +1,13 @@
 #pragma once
-// The frame as the CalculiX comparisons model it: the design's stages
-// installed, shear deformation on, no torsion of beams or columns, every
+// The frame as the CalculiX comparisons model it: shear deformation on, no torsion of beams or columns, every
 // story of the project `height` high with no story loads, the equivalent
 // static earthquake.
-#include "stages/design_stages.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 
 inline void TevSetFrameAsCalculixHasIt(TevProject& project, double height) {
-  TevInstallDesignStages();
   TevStructSubView(TevSS(), TevStructSub::kMaterials).SetByte(TevMaterials::kAnalysisFlag265, 1);  // shear on
   TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 0);                // no beam torsion
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 0);  // nor column torsion

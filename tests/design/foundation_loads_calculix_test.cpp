@@ -30,7 +30,7 @@
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "analysis/singular_foundation_analyzer.h"
-#include "stages/design_stages.h"
+#include "design/frame_sections.h"
 #include "design/footing_design.h"
 #include "stages/foundation_stage.h"
 #include "design/materials.h"
@@ -327,8 +327,8 @@ class WeightlessFrame : public FoundationGridFixture {
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings};
     const std::vector<TevStoryDrawing> stories = {{&Story(1), &Drawing(1)}};
-    TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(stories);
-    ASSERT_TRUE(TEV_FRAME_ANALYZER(0).Analyze(context, stories));
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
+    ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, stories));
     TevRunFoundationGrid(context, stories[0]);
   }
 

@@ -15,7 +15,7 @@
 
 #include "analysis/beam_link_export.h"
 #include "analysis/frame_analyzer.h"
-#include "stages/design_stages.h"
+#include "design/frame_sections.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"
@@ -28,7 +28,6 @@ namespace frame_export_test {
 class FrameExport : public StoryFixture {
  protected:
   FrameExport() {
-    TevInstallDesignStages();
     for (int i = 0; i < 3; ++i) Story(i).SetHeight(3);
     project_.UpdateElevations();
   }
@@ -369,7 +368,7 @@ using frame_export_test::FrameExport;
 TEST_F(FrameExport, ViewerFileOfAPortalByteForByte) {
   Portal();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"frame.3d"}));
@@ -380,7 +379,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
   Portal();
   TevRecordingProcessLauncher launcher(false);
   ui_.ExpectBox(TEV_IDOK);
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("programı çalıştırılamadı."), std::string::npos) << ui_.Boxes()[0].text;
@@ -388,7 +387,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
 
 TEST_F(FrameExport, NoModelWritesNothing) {
   TevRecordingProcessLauncher launcher;
-  EXPECT_FALSE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  EXPECT_FALSE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "frame.3d"));
   EXPECT_TRUE(launcher.Calls().empty());
 }
@@ -404,13 +403,13 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 1);
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
   const std::string path = folder_ / "portal.txt";
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kPortalSap90);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(TevTempFolder::Read(path));
   EXPECT_EQ(joints.defined, joints.named);
   // Modes: 4 asked, but only two stories above the basement limit of 0.
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
 }
@@ -425,7 +424,7 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
 TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
   BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
   const std::string text = TevTempFolder::Read(folder_ / "frame.3d");
   EXPECT_EQ(text.rfind("10\n12\n", 0), 0u) << text.substr(0, 40);
   const std::regex block(
@@ -452,7 +451,7 @@ TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
 TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
   BayWithPanel();
   const std::string path = folder_ / "panel.txt";
-  ASSERT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  ASSERT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   const std::string text = TevTempFolder::Read(path);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(text);
   for (int joint : joints.named) EXPECT_TRUE(joints.defined.count(joint)) << "joint " << joint << " is named but not defined";
@@ -468,11 +467,11 @@ TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
 TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
   TEV_BEAM_ENTITY* k1 = BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kBay3d);
 
   const std::string path = folder_ / "bay.txt";
-  ASSERT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  ASSERT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kBaySap90);
 
   const TevStructSettings saved = TevSS();
@@ -495,14 +494,14 @@ TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
   const std::string path = folder_ / "empty.txt";
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, {{&Story(1), &Drawing(1)}}, path), TevExportResult::NoModel);
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, {{&Story(1), &Drawing(1)}}, path), TevExportResult::NoModel);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(TevTempFolder::Read(path), "");
 }
 
 TEST_F(FrameExport, Sap90ToAFolderThatIsNotThereFails) {
   Portal();
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0).ExportSap90(project_, AllStories(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
+  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
 }
 
 

@@ -1,4 +1,4 @@
-// The driver with the stages the design installs, on a building of one
+// The driver with its stages, on a building of one
 // story: four 40 x 40 columns 5 m apart, the beams between them carrying a
 // slab, continuous foundations under the beams. A run the project cannot
 // stand (a frame stage its model check refuses, a frame that is a
@@ -19,9 +19,7 @@
 #include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
 #include "design/design_flags.h"
-#include "stages/design_stages.h"
 #include "design/model_check.h"
-#include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
@@ -76,11 +74,10 @@ class DesignStages : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
   }
-  DesignStages() : saved_(TevSS()), previous_(TevInstallAnalysisStages({})), project_("Ev") {
+  DesignStages() : saved_(TevSS()), project_("Ev") {
     TevBuildStructSettings(TevSS());
     Materials().SetByte(TevMaterials::kRunFlag308, 0);  // no question
     base_ = TevSS();
-    TevInstallDesignStages();
     project_.SetFormworkMode();
     project_.analysisMethod = 0;
     story_ = project_.GetStory(0);
@@ -93,8 +90,6 @@ class DesignStages : public ::testing::Test {
     fs::create_directories(dir_);
   }
   ~DesignStages() override {
-    TevInstallAnalysisStages(previous_);
-    TevInstallSlabAnalyses(previousSlabs_);
     TevSS() = saved_;
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
@@ -166,8 +161,6 @@ class DesignStages : public ::testing::Test {
 
   TevStructSettings saved_;
   TevStructSettings base_;
-  TevAnalysisStages previous_;
-  TevSlabAnalyses previousSlabs_ = TevInstallSlabAnalyses({});
   TevStoryWindows windows_;  // the story files' format; no window is shown
   TevProject project_;
   TevStory* story_ = nullptr;
@@ -185,6 +178,55 @@ TEST_F(DesignStages, TheBuildingRunsThrough) {
   EXPECT_EQ(TevRunAnalysis(context_), TevStageResult::Done) << FirstText();
   EXPECT_EQ(Bytes(), "111");
   EXPECT_EQ(TextIds(), std::vector<int>{});
+}
+
+// Each stage's progress window in the order the stages run, the titles
+// only.
+class TitleProgress : public TevAnalysisProgress {
+ public:
+  void Open(int titleId) override { titles.push_back(titleId); }
+  void SetLine(int, const std::string&) override {}
+  void Close() override {}
+  std::vector<int> titles;
+};
+
+TEST_F(DesignStages, TheFullRunTakesTheStagesInOrderForEachMethod) {
+  struct Case {
+    int method;
+    bool staticForces;  // the equivalent static forces stored in the story
+  } cases[] = {{0, true}, {1, false}, {2, false}, {3, false}};  // 3 analyses nothing, yet counts as run
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    Reset();
+    Build();
+    for (double& p : story_->parameters) p = 0;
+    project_.analysisMethod = c.method;
+    TitleProgress titles;
+    TevAnalysisContext context{project_, policy_, titles, drawings_};
+    EXPECT_EQ(TevRunAnalysis(context), TevStageResult::Done) << FirstText();
+    EXPECT_EQ(Bytes(), "111");
+    EXPECT_EQ(project_.analysisMethod, c.method);  // read, never changed
+    EXPECT_TRUE(policy_.Questions().empty());
+    // The load stage first ("Yük analizi"), the end forces and the design
+    // ("Betonarme hesabı") after it.
+    ASSERT_FALSE(titles.titles.empty());
+    EXPECT_EQ(titles.titles.front(), 24420);
+    const auto design = std::find(titles.titles.begin(), titles.titles.end(), 23430);
+    EXPECT_NE(design, titles.titles.end());
+    EXPECT_EQ(story_->parameters[TevStoryParameter::kQuakeForceX] > 0, c.staticForces);
+  }
+}
+
+TEST_F(DesignStages, EachStageClearsWhatComesAfterIt) {
+  Build();
+  ASSERT_EQ(TevRunAnalysis(context_), TevStageResult::Done) << FirstText();
+  EXPECT_EQ(Bytes(), "111");
+  EXPECT_EQ(TevRunEarthquakeStage(context_, false, false, false), TevStageResult::Done);
+  EXPECT_EQ(Bytes(), "110");
+  EXPECT_EQ(TevRunFrameStage(context_, false, true, false), TevStageResult::Done);
+  EXPECT_EQ(Bytes(), "111");
+  EXPECT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
+  EXPECT_EQ(Bytes(), "100");
 }
 
 TEST_F(DesignStages, AFrameStageItsCheckRefusesChangesNoByte) {

@@ -10,7 +10,6 @@
 
 #include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
-#include "stages/design_stages.h"
 #include "stages/foundation_stage.h"
 #include "model/fixed_answers.h"
 #include "structure/singular_foundation_entity.h"
@@ -26,16 +25,13 @@ class FoundationStage : public FoundationGridFixture {
   ~FoundationStage() override { TevSetPromptSink(previous_); }
 
   void RunStage() {
-    TevAnalysisStages stages;
-    TevInstallFoundationStage(stages);
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevFixedAnswers answers;
     TevAnalysisContext context{project_, answers, progress, drawings};
     const TevStoryDrawing story{&Story(1), &Drawing()};
-    stages.foundationGrid(context, story);
-    stages.footings(context, story);
-    stages.raftSummary(context, story);
+    TevRunFoundationGrid(context, story);
+    TevRunSingleFootings(context, story);
   }
 
   std::vector<std::string> prompts_;

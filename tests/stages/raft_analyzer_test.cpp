@@ -16,9 +16,8 @@
 #include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
 #include "design/design_flags.h"
-#include "stages/design_stages.h"
+#include "stages/foundation_stage.h"
 #include "design/materials.h"
-#include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "model/analysis_abort.h"
@@ -32,14 +31,12 @@ namespace raft_analyzer_test {
 
 class Raft : public FoundationGridFixture {
  protected:
-  Raft() : savedSlabs_(TevInstallSlabAnalyses({})) {
-    TevInstallDesignStages();
+  Raft() {
     TevSetAnalysisAbort(false);
     previous_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
   }
   ~Raft() override {
     TevSetPromptSink(previous_);
-    TevInstallSlabAnalyses(savedSlabs_);
     TevSetAnalysisAbort(false);
   }
 
@@ -102,7 +99,6 @@ class Raft : public FoundationGridFixture {
   }
   TevAnalysisContext& Context() { return context_; }
 
-  TevSlabAnalyses savedSlabs_;
   TevPromptSink previous_;
   std::vector<std::string> prompts_;
   TevFixedAnswers answers_;
@@ -318,16 +314,14 @@ class RaftRun : public Raft {
   }
   TEV_FOUNDATION_ENTITY* F(int i) { return static_cast<TEV_FOUNDATION_ENTITY*>(members_[static_cast<size_t>(i)]); }
   void RunStages() {
-    TevAnalysisStages stages = TevInstallAnalysisStages({});
-    TevInstallAnalysisStages(stages);
     const TevStoryDrawing story{&Story(1), &Drawing()};
-    stages.foundationGrid(Context(), story);
-    stages.raftSummary(Context(), story);
+    TevRunFoundationGrid(Context(), story);
+    TevRunRaftAnalysis(Context(), story, true);
     summaryG_ = slab_->deadLoad, summaryQ_ = slab_->liveLoad;
     // What the raft stage does not write keeps a mark.
     for (int i = 0; i < 4; ++i)
       for (int c = 0; c < 14; ++c) F(i)->SetResult(6, c, 99);
-    stages.raft(Context(), story);
+    TevRunRaftAnalysis(Context(), story, false);
   }
 
   std::vector<TEV_ENTITY*> members_;
@@ -408,7 +402,6 @@ TEST_F(RaftRun, BeamsAndSlabAreDesignedAndKeptThroughASave) {
 }
 
 TEST_F(RaftRun, TheDriverRunsTheSummaryAndTheRaftStage) {
-  TevInstallDesignStages();
   ASSERT_EQ(TevRunFoundationStage(Context(), false), TevStageResult::Done);
   EXPECT_GT(slab_->deadLoad, 750) << "own weight and the shears";
   ASSERT_EQ(TevRunRaftStage(Context(), false), TevStageResult::Done);

@@ -12,11 +12,10 @@
 #include "analysis/rib_grid_analyzer.h"
 #include "analysis/waffle_analyzer.h"
 #include "design/design_flags.h"
-#include "stages/design_stages.h"
 #include "design/materials.h"
 #include "design/rib_rebar.h"
 #include "stages/rib_slab_stage.h"
-#include "elements/slab_analysis.h"
+#include "stages/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -32,7 +31,7 @@ TEST_F(RibSlab, TheRibGridHandsTheSlabLoadAndTheRibWeightToTheBeamsAtTheRibEnds)
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 4, beams);
   ASSERT_DOUBLE_EQ(slab->area, 24);
-  EXPECT_EQ(slab->Analyse(), TEV_SLAB_ENTITY::AnalysisOutcome::RibGrid);
+  EXPECT_EQ(TevAnalyseSlab(*slab), TevSlabAnalysisOutcome::RibGrid);
   const double ribLength = 8 * 6;
   const double ribWeight = ribLength * 0.1 * 0.3 * Gamma();
   const double dead = 0.001 * kRibDead * 24 + ribWeight, live = 0.001 * kRibLive * 24;

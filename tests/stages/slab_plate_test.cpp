@@ -26,10 +26,9 @@
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
-#include "stages/design_stages.h"
 #include "design/materials.h"
 #include "stages/slab_plate_stage.h"
-#include "elements/slab_analysis.h"
+#include "stages/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
 #include "model/fixed_answers.h"
@@ -76,13 +75,9 @@ Navier NavierCentre(double q, double a, double d) {
 
 class SlabPlate : public StoryFixture {
  protected:
-  SlabPlate() : savedSettings_(TevSS()), savedSlabs_(TevInstallSlabAnalyses({})) {
-    TevInstallDesignStages();
-    TevSetAnalysisAbort(false);
-  }
+  SlabPlate() : savedSettings_(TevSS()) { TevSetAnalysisAbort(false); }
   ~SlabPlate() override {
     TevSS() = savedSettings_;
-    TevInstallSlabAnalyses(savedSlabs_);
     TevSetAnalysisAbort(false);
   }
 
@@ -144,7 +139,6 @@ class SlabPlate : public StoryFixture {
   }
 
   TevStructSettings savedSettings_;
-  TevSlabAnalyses savedSlabs_;
 };
 
 }  // namespace slab_plate_test
@@ -235,7 +229,7 @@ TEST_F(SlabPlate, TheLoadTransferHandsTheWholeLoadToTheBeams) {
     EXPECT_NEAR(analyzer.TransferredLoad(1), 0.001 * kDead * 24, 1e-9 * 0.001 * kDead * 24);
     EXPECT_NEAR(analyzer.TransferredLoad(2), 0.001 * kLive * 24, 1e-9 * 0.001 * kLive * 24);
   }
-  TevPrepareStoryLoads(Drawing(), nullptr, {});
+  TevPrepareStoryLoads(Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
   EXPECT_FALSE(TevAnalysisAborted());
   double dead = 0, live = 0;
   SlabLoadsOn(beams, slab->handle, &dead, &live);
@@ -320,7 +314,7 @@ TEST_F(SlabPlate, ASlabWithNothingUnderItStandsPinnedOnItsEdge) {
 TEST_F(SlabPlate, ASlabTooSmallToMeshIsToldOnceAndStopsTheLoadStage) {
   TEV_SLAB_ENTITY* small = Slab(0, 0, 0.3, 0.3, BeamSquare(0, 0, 0.3), 0.5);
   ui_.ExpectBox(TEV_IDOK);
-  TevPrepareStoryLoads(Drawing(), nullptr, {});
+  TevPrepareStoryLoads(Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("döşemesi için mesh oluşturulamadı"), std::string::npos) << ui_.Boxes()[0].text;
   EXPECT_NE(ui_.Boxes()[0].text.find(small->entityId.str()), std::string::npos);
