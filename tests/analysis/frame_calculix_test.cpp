@@ -29,7 +29,7 @@
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/column_entity.h"
-#include "tests/design/calculix_frame_settings.h"
+#include "tests/analysis/calculix_frame_settings.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/calculix.h"
 

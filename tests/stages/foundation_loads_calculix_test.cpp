@@ -39,7 +39,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "structure/point_loads.h"
-#include "tests/design/calculix_frame_settings.h"
+#include "tests/analysis/calculix_frame_settings.h"
 #include "tests/design/footing_shell_deck.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
