@@ -2,8 +2,8 @@
 
 #include "annotation/annotation_kinds.h"
 #include "elements/element_kinds.h"
-#include "shell/primitive_object_dialog.h"
 #include "scene/scene_kinds.h"
+#include "shell/primitive_object_dialog.h"
 #include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"

@@ -8,12 +8,12 @@
 #include "analysis/cantilever_ends.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/story_loads.h"
-#include "design/column_continuity.h"
-#include "design/frame_sections.h"
-#include "design/model_check.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
 #include "core/prompt_line.h"
+#include "design/column_continuity.h"
+#include "design/frame_sections.h"
+#include "design/model_check.h"
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
 #include "model/drawing_change.h"
@@ -37,10 +37,6 @@ namespace {
 bool AskBeforeAnalysis() {
   return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kRunFlag308) != 0;
 }
-
-// What the analyses read must be usable at all: of one story, or of the
-// whole project. The model check holds it.
-bool InputUsable(TevAnalysisContext& context, TevStory* only = nullptr) { return TevCheckAnalysisInput(context, only); }
 
 // Runs an analysis story by story; one that refused its results stops the
 // walk, what it stored for the stories before staying.
@@ -267,7 +263,7 @@ template <class Run>
 TevStageResult Entry(TevAnalysisContext& context, bool check, bool confirm, Run run) {
   // The model check holds the input check; without it the input check
   // still refuses what no analysis can use.
-  if (check ? !TevCheckProjectAnalysable(context) : !InputUsable(context)) return TevStageResult::Refused;
+  if (check ? !TevCheckProjectAnalysable(context) : !TevCheckAnalysisInput(context)) return TevStageResult::Refused;
   if (confirm && !Confirmed(context)) return TevStageResult::Declined;
   StoryLoan loan(context);
   if (!loan.AcquireAll()) return TevStageResult::Unreadable;
@@ -323,7 +319,7 @@ TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate) {
 }
 
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
-  if (!InputUsable(context, &story)) return TevStageResult::Refused;
+  if (!TevCheckAnalysisInput(context, &story)) return TevStageResult::Refused;
   TevDrawing* drawing = context.drawings.Acquire(story);
   if (!drawing) return TevStageResult::Unreadable;
   context.drawings.Regenerate(story, *drawing);

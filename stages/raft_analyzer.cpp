@@ -5,12 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/foundation_analyzer.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
-#include "stages/stage_band_progress.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "design/beam_span_forces.h"
@@ -19,8 +17,6 @@
 #include "design/foundation_beam_rebar.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
-#include "stages/slab_analysis.h"
-#include "stages/slab_plate_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
@@ -33,6 +29,10 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
+#include "stages/slab_analysis.h"
+#include "stages/slab_plate_stage.h"
+#include "stages/stage_band_progress.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
 

@@ -3,12 +3,12 @@
 #include "analysis/joist_analyzer.h"
 #include "analysis/rib_grid_analyzer.h"
 #include "analysis/waffle_analyzer.h"
-#include "design/rib_rebar.h"
 #include "design/materials.h"
+#include "design/rib_rebar.h"
 #include "design/section_properties.h"
 #include "elements/slab_entity.h"
-#include "model/structural_settings.h"
 #include "model/program_settings.h"
+#include "model/structural_settings.h"
 
 TevRibMaterials TevCurrentRibMaterials() {
   TevRibMaterials m;

@@ -8,14 +8,14 @@
 #include "analysis/slab_mesh.h"
 #include "core/parallel_for.h"
 #include "design/materials.h"
-#include "stages/rib_slab_stage.h"
 #include "design/slab_strip_design.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
-#include "model/entity_types.h"
 #include "model/drawing_host.h"
+#include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/user_policy.h"
+#include "stages/rib_slab_stage.h"
 
 namespace slab_plate_stage {
 

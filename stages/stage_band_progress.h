@@ -4,8 +4,8 @@
 // first line and counts its steps on the second in whole percent.
 #include <cstdint>
 
-#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
+#include "stages/analysis_driver.h"
 
 class TevStageBandProgress final : public TevBandProgress {
  public:

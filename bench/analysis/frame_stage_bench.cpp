@@ -33,7 +33,6 @@
 #include <cholmod.h>
 #endif
 
-#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
@@ -44,6 +43,7 @@
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
                        double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
@@ -211,7 +211,7 @@ void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   int32_t modes = 0;
   for (auto _ : state) {
-    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false);
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false, TevDesignFrameSections());
     if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
     modes = analyzer.ModesFound();
   }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
 #include "design/frame_sections.h"
 #include "design/member_design.h"
@@ -17,6 +16,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
 

@@ -18,10 +18,10 @@
 #include "design/frame_sections.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "platform/user_interface.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/recording_process_launcher.h"
 #include "tests/support/temp_folder.h"
-#include "platform/user_interface.h"
 
 namespace frame_export_test {
 

@@ -27,7 +27,7 @@
 #include "stages/analysis_driver.h"
 #include "structure/beam_entity.h"
 #include "structure/member_quantities.h"
-include "structure/point_loads.h"
+#include "structure/point_loads.h"
 #include "tests/design/expect_relative.h"
 #include "tests/structure/story_fixture.h"
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "model/drawing.h"
@@ -30,6 +29,7 @@
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/main_frame.h"
+#include "stages/analysis_driver.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
 #include "tests/app/desktop_test.h"

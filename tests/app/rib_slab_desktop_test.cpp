@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
-#include "structure/rib_result_design.h"
 #include "platform/qt/qt_frame_window.h"
+#include "stages/analysis_driver.h"
+#include "structure/rib_result_design.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/frame_stage_desktop.h"
 #include "tests/app/rib_slab_desktop.h"

@@ -7,11 +7,11 @@
 #include "analysis/analysis_context.h"
 #include "analysis/frame_analyzer.h"
 #include "design/frame_sections.h"
-#include "stages/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/design_stages.h"
 #include "tests/structure/story_fixture.h"
 
 class TevFrameStageFixture : public StoryFixture {

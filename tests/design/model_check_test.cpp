@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
 #include "structure/column_entity.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/structure/story_fixture.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
 #include "design/design_flags.h"
 #include "design/model_check.h"
@@ -29,6 +28,7 @@
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
+#include "stages/analysis_driver.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
@@ -227,6 +227,21 @@ TEST_F(DesignStages, EachStageClearsWhatComesAfterIt) {
   EXPECT_EQ(Bytes(), "111");
   EXPECT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
   EXPECT_EQ(Bytes(), "100");
+}
+
+TEST_F(DesignStages, AnEarthquakeAnalysisThatRefusesWhatItFoundStoresNothing) {
+  // A story weight that is no number spoils the base shear: the forces of
+  // the load stage's run stay, and the stage sets no byte.
+  Build();
+  ASSERT_EQ(TevRunAnalysis(context_), TevStageResult::Done) << FirstText();
+  const double force = story_->parameters[TevStoryParameter::kQuakeForceX];
+  ASSERT_GT(force, 0);
+  story_->parameters[TevStoryParameter::kDeadWeight] = kNaN;
+  project_.analysisFlags = {1, 0, 0};
+  EXPECT_EQ(TevRunEarthquakeStage(context_, false, false, false), TevStageResult::Refused);
+  EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_EARTHQUAKE_NOT_FINITE});
+  EXPECT_EQ(Bytes(), "100");
+  EXPECT_EQ(story_->parameters[TevStoryParameter::kQuakeForceX], force);
 }
 
 TEST_F(DesignStages, AFrameStageItsCheckRefusesChangesNoByte) {

@@ -25,19 +25,19 @@
 #include <tuple>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "analysis/column_foot_forces.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "analysis/singular_foundation_analyzer.h"
-#include "design/frame_sections.h"
 #include "design/footing_design.h"
-#include "stages/foundation_stage.h"
+#include "design/frame_sections.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
 #include "structure/point_loads.h"
 #include "tests/analysis/calculix_frame_settings.h"
 #include "tests/design/footing_shell_deck.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
-#include "stages/foundation_stage.h"
 #include "model/fixed_answers.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 

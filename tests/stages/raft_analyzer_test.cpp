@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "core/prompt_line.h"
 #include "design/design_flags.h"
-#include "stages/foundation_stage.h"
 #include "design/materials.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "model/analysis_abort.h"
 #include "model/fixed_answers.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 #include "tests/support/temp_folder.h"

@@ -36,14 +36,17 @@ TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
     TEV_SLAB_ENTITY* slab = Slab(c.construction, 0, 0, 6, 4, beams);
     slab->workType = c.workType;
     EXPECT_EQ(TevAnalyseSlab(*slab), c.outcome);
-    // The dead load a slab of 24 m² hands its beams: at least its own
-    // 500 kg/m², nothing for an architectural one.
+    // The dead load a slab of 24 m² hands its beams: its 500 kg/m² (12 t)
+    // as a plate, and its ribs' weight besides as a grid; nothing for an
+    // architectural one.
     double dead = 0;
     for (TEV_ENTITY* beam : beams) dead += LoadOn(beam, slab->handle, 0);
-    if (c.outcome == Outcome::Nothing)
-      EXPECT_EQ(dead, 0);
-    else
-      EXPECT_GE(dead, 0.001 * kRibDead * 24 - 1e-9);
+    const double given = 0.001 * kRibDead * 24;
+    switch (c.outcome) {
+      case Outcome::Nothing: EXPECT_EQ(dead, 0); break;
+      case Outcome::Plate: EXPECT_NEAR(dead, given, 1e-6 * given); break;  // loads kept in single precision
+      case Outcome::RibGrid: EXPECT_GT(dead, given * 1.01); break;
+    }
   }
 }
 

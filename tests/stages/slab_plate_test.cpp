@@ -20,24 +20,24 @@
 #include <string>
 #include <vector>
 
-#include "stages/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/story_loads.h"
 #include "design/materials.h"
-#include "stages/slab_plate_stage.h"
-#include "stages/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
+#include "stages/slab_analysis.h"
+#include "stages/slab_plate_stage.h"
 #include "structure/load_entity.h"
 #include "tests/structure/story_fixture.h"
-#include "view/graph_window.h"
 #include "tests/support/calculix.h"
+#include "view/graph_window.h"
 
 namespace slab_plate_test {
 

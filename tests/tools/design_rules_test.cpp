@@ -364,6 +364,61 @@ std::vector<int> EntityVirtualsBeyond(const Tokens& t, size_t most) {
 
 std::vector<int> EntityVirtualsBeyondTheMost(const Tokens& t) { return EntityVirtualsBeyond(t, kMostEntityVirtuals); }
 
+// -- no function-slot table in the structural folders
+
+// What a caller could install hooks into for the whole process: a setter
+// named TevInstall..., a static std::function, and a function-local static
+// of a class type that is not const (a table of slots kept for the next
+// call, or an object kept between two calls, as the modal analyzer was).
+// A local static of a plain number (a dialog's remembered choice) is no
+// table. The line of each.
+bool IsPlainNumberType(const std::string& token) {
+  static const std::set<std::string> numbers = {"bool",    "char",     "short",    "int",     "long",
+                                                "float",   "double",   "unsigned", "signed",  "size_t",
+                                                "int8_t",  "int16_t",  "int32_t",  "int64_t", "uint8_t",
+                                                "uint16_t", "uint32_t", "uint64_t"};
+  return numbers.count(token) > 0;
+}
+
+std::vector<int> FunctionSlotTables(const Tokens& t) {
+  std::vector<int> lines;
+  auto add = [&lines](int line) {
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  };
+  // Whether each open brace opens (or lies in) a function's body: one after
+  // a parameter list or its qualifiers, or inside such a body.
+  std::vector<bool> inBody;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const std::string& token = t[i].text;
+    if (token == "{") {
+      const std::string before = i > 0 ? t[i - 1].text : "";
+      const bool body = before == ")" || before == "const" || before == "override" || before == "noexcept" ||
+                        before == "mutable" || before == "final";
+      inBody.push_back((!inBody.empty() && inBody.back()) || body);
+    } else if (token == "}") {
+      if (!inBody.empty()) inBody.pop_back();
+    } else if (token.starts_with("TevInstall") && !token.starts_with("TevInstalled") && TokenAt(t, i + 1) == "(") {
+      add(t[i].line);
+    } else if (token == "static") {
+      // The declaration's tokens up to its name's end.
+      size_t end = i + 1;
+      while (end < t.size() && t[end].text != ";" && t[end].text != "=" && t[end].text != "{" &&
+             t[end].text != "(")
+        ++end;
+      bool slot = false;
+      for (size_t k = i + 1; k + 2 < end; ++k)
+        slot = slot || (t[k].text == "std" && t[k + 1].text == "::" && t[k + 2].text == "function");
+      const std::string& first = TokenAt(t, i + 1);
+      const bool local = !inBody.empty() && inBody.back();
+      const bool constant = first == "const" || first == "constexpr" || first == "inline";
+      const bool object = local && !constant && !IsPlainNumberType(first) &&
+                          !(first == "std" && IsPlainNumberType(TokenAt(t, i + 3)));
+      if (slot || object) add(t[i].line);
+    }
+  }
+  return lines;
+}
+
 struct DesignRule {
   const char* name;
   std::vector<std::string> folders;
@@ -654,61 +709,6 @@ TEST(DesignRules, VirtualFunctionsOfTheEntityBaseBeyondTheMostAreFound) {
   EXPECT_EQ(EntityVirtualsBeyondTheMost(entity(kMostEntityVirtuals)), std::vector<int>{});
   EXPECT_EQ(EntityVirtualsBeyondTheMost(entity(kMostEntityVirtuals + 1)),
             std::vector<int>{static_cast<int>(kMostEntityVirtuals) + 2});
-}
-
-// -- no function-slot table in the structural folders
-
-// What a caller could install hooks into for the whole process: a setter
-// named TevInstall..., a static std::function, and a function-local static
-// of a class type that is not const (a table of slots kept for the next
-// call, or an object kept between two calls, as the modal analyzer was).
-// A local static of a plain number (a dialog's remembered choice) is no
-// table. The line of each.
-bool IsPlainNumberType(const std::string& token) {
-  static const std::set<std::string> numbers = {"bool",    "char",     "short",    "int",     "long",
-                                                "float",   "double",   "unsigned", "signed",  "size_t",
-                                                "int8_t",  "int16_t",  "int32_t",  "int64_t", "uint8_t",
-                                                "uint16_t", "uint32_t", "uint64_t"};
-  return numbers.count(token) > 0;
-}
-
-std::vector<int> FunctionSlotTables(const Tokens& t) {
-  std::vector<int> lines;
-  auto add = [&lines](int line) {
-    if (lines.empty() || lines.back() != line) lines.push_back(line);
-  };
-  // Whether each open brace opens (or lies in) a function's body: one after
-  // a parameter list or its qualifiers, or inside such a body.
-  std::vector<bool> inBody;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const std::string& token = t[i].text;
-    if (token == "{") {
-      const std::string before = i > 0 ? t[i - 1].text : "";
-      const bool body = before == ")" || before == "const" || before == "override" || before == "noexcept" ||
-                        before == "mutable" || before == "final";
-      inBody.push_back((!inBody.empty() && inBody.back()) || body);
-    } else if (token == "}") {
-      if (!inBody.empty()) inBody.pop_back();
-    } else if (token.starts_with("TevInstall") && !token.starts_with("TevInstalled") && TokenAt(t, i + 1) == "(") {
-      add(t[i].line);
-    } else if (token == "static") {
-      // The declaration's tokens up to its name's end.
-      size_t end = i + 1;
-      while (end < t.size() && t[end].text != ";" && t[end].text != "=" && t[end].text != "{" &&
-             t[end].text != "(")
-        ++end;
-      bool slot = false;
-      for (size_t k = i + 1; k + 2 < end; ++k)
-        slot = slot || (t[k].text == "std" && t[k + 1].text == "::" && t[k + 2].text == "function");
-      const std::string& first = TokenAt(t, i + 1);
-      const bool local = !inBody.empty() && inBody.back();
-      const bool constant = first == "const" || first == "constexpr" || first == "inline";
-      const bool object = local && !constant && !IsPlainNumberType(first) &&
-                          !(first == "std" && IsPlainNumberType(TokenAt(t, i + 3)));
-      if (slot || object) add(t[i].line);
-    }
-  }
-  return lines;
 }
 
 // -- the tree
