@@ -612,7 +612,7 @@ TEST(DesignRules, AFunctionSlotTableIsFound) {
                   // The installed table of slots and its setter.
                   {"Stages& Installed() {\n  static Stages stages;\n  return stages;\n}\n", {2}},
                   {"Stages TevInstallStages(Stages stages);\n", {1}},
-                  {"void f() {\n  TevInstallSlabAnalyses({});\n}\n", {2}},
+                  {"void f() {\n  TevInstallRoofHooks({});\n}\n", {2}},
                   {"static std::function<void()> hook;\n", {1}},
                   {"namespace {\nstd::vector<std::function<void()>>& Hooks() {\n  static std::vector<std::function<void()>> "
                    "h;\n  return h;\n}\n}\n",
