@@ -121,10 +121,10 @@ double TevModalCorrelation(const std::vector<double>& periods, int k, int l) {
 }
 
 TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
-                                           bool oneMode)
+                                           bool oneMode, const TevFrameSections& sections)
     : context_(context), oneMode_(oneMode) {
   Setup();
-  ComputeStoryStiffness(stories);
+  ComputeStoryStiffness(stories, sections);
 }
 
 TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
@@ -135,8 +135,9 @@ TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool one
 
 TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
 
-void TEV_DYNAMIC_ANALYZER::ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories) {
-  TEV_FRAME_ANALYZER frame(1);
+void TEV_DYNAMIC_ANALYZER::ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories,
+                                                 const TevFrameSections& sections) {
+  TEV_FRAME_ANALYZER frame(1, sections);
   if (!frame.CondenseStoryStiffness(stories, n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
 }
 

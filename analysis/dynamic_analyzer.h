@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/matrix.h"
 #include "analysis/symmetric_tridiagonal.h"
 
@@ -41,11 +41,14 @@ constexpr int TEV_STR_MODAL_NO_MODE = 29986;     // nothing found, nothing store
 // The cross-correlation of modes k and l (0-based) of the periods.
 double TevModalCorrelation(const std::vector<double>& periods, int k, int l);
 
+struct TevFrameSections;
+
 class TEV_DYNAMIC_ANALYZER {
  public:
   // Condenses the frame of the stories (the project's order, the top
-  // first) to its story stiffness.
-  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode);
+  // first), of the sections given, to its story stiffness.
+  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode,
+                       const TevFrameSections& sections);
   // With the story stiffness given: n x n upper band form, the top story
   // first (n the project's story count).
   TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
@@ -81,7 +84,7 @@ class TEV_DYNAMIC_ANALYZER {
   void Setup();
   // The frame condensed (story-last order) to KX and KY; none when it
   // cannot be.
-  void ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories);
+  void ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories, const TevFrameSections& sections);
   void BuildMasses();
   // The iterate of the inverse iteration: x as the search sees it and, on
   // the tridiagonal form, the same vector in that form's basis.

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/column_foot_forces.h"
 #include "core/messages.h"
 #include "core/point_projection.h"

@@ -7,21 +7,12 @@
 
 namespace {
 
-TevFrameSections& InstalledFrameSections() {
-  static TevFrameSections sections;
-  return sections;
-}
-
 bool NearCoordinate(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 + std::fabs(b)); }
 
 }  // namespace
 
-TevFrameSections TevInstallFrameSections(TevFrameSections sections) {
-  return std::exchange(InstalledFrameSections(), std::move(sections));
-}
-const TevFrameSections& TevFrameSectionsInstalled() { return InstalledFrameSections(); }
-
-TEV_FRAME_ANALYZER::TEV_FRAME_ANALYZER(uint8_t order) : storyLastOrder(order) {}
+TEV_FRAME_ANALYZER::TEV_FRAME_ANALYZER(uint8_t order, TevFrameSections sections, TevFrameDesignPasses passes)
+    : storyLastOrder(order), sections_(std::move(sections)), passes_(std::move(passes)) {}
 TEV_FRAME_ANALYZER::~TEV_FRAME_ANALYZER() = default;
 
 TevFrameNode* TEV_FRAME_ANALYZER::FindOrAddNode(double x, double y, double z) {

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
 #include "core/geometry2d.h"
@@ -92,8 +92,9 @@ struct TevFrameLevel {
 };
 
 // What the frame model takes from the design side: section properties,
-// principal angles and the concrete strengths. Installed by the design
-// (TevInstallFrameSections); a frame without them has no sections.
+// principal angles and the concrete strengths, handed to the analyzer at
+// construction (design/frame_sections.h has the design's); a frame
+// without them has no sections.
 struct TevFrameSections {
   std::function<double(const TEV_COLUMN_ENTITY&)> columnPrincipalAngle;
   // That of the column a column-like panel stands for in a story of the
@@ -106,12 +107,10 @@ struct TevFrameSections {
   // fck (kgf/cm²) of the column, beam and panel concrete.
   std::function<double()> columnFck, beamFck, panelFck;
 };
-TevFrameSections TevInstallFrameSections(TevFrameSections sections);
-const TevFrameSections& TevFrameSectionsInstalled();
-
 // A beam that frames into a wall in its plane or spans less than three
-// times its depth: its inertia is reduced.
-bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam);
+// times its depth: its inertia is reduced (the principal angle of a wall-like
+// column from the sections).
+bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections);
 
 enum class TevExportResult { Written, NoModel, Failed };
 
@@ -125,8 +124,6 @@ constexpr int TEV_STR_NO_STORY_WEIGHT = 29982;
 // The progress window of the end forces and the design.
 constexpr int TEV_STR_DESIGN_TITLE = 23430;      // "Betonarme hesabı"
 constexpr int TEV_STR_END_FORCES_LINE = 23460;   // "Uç kuvvetleri hesaplanıyor."
-// The frame stage stored its end forces; the design passes are not there yet.
-constexpr int TEV_STR_FRAME_DESIGN_MISSING = 29983;
 
 // The fixed-end values (Mi, Mj, Ri, Rj) of a span L fixed at both ends: a
 // load P (downward positive) at a from end i, and a uniform load w over the
@@ -147,21 +144,22 @@ struct TevEquivalentStatic {
 };
 
 // What the frame stage calls after the end forces: the member design and
-// the code checks, installed by the design as they come; and what the
-// design marks once the solution is known to be stored, before the first
-// result goes in (the continuity of the columns, which the end forces'
-// minimum base shear and the design read).
+// the code checks; and what the design marks once the solution is known to
+// be stored, before the first result goes in (the continuity of the
+// columns, which the end forces' minimum base shear and the design read).
+// Handed to the analyzer at construction by the frame stage
+// (stages/design_stages.h); an analyzer without them stores the end forces
+// alone.
 struct TevFrameDesignPasses {
   std::function<void(TEV_FRAME_ANALYZER&)> beforeResults;
   std::function<void(TEV_FRAME_ANALYZER&)> designMembers;
   std::function<void(TEV_FRAME_ANALYZER&)> codeChecks;
   std::function<void(TEV_FRAME_ANALYZER&)> torsionCheck;
 };
-TevFrameDesignPasses TevInstallFrameDesignPasses(TevFrameDesignPasses passes);
 
 class TEV_FRAME_ANALYZER {
  public:
-  explicit TEV_FRAME_ANALYZER(uint8_t storyLastOrder);
+  TEV_FRAME_ANALYZER(uint8_t storyLastOrder, TevFrameSections sections, TevFrameDesignPasses passes = {});
   ~TEV_FRAME_ANALYZER();
   TEV_FRAME_ANALYZER(const TEV_FRAME_ANALYZER&) = delete;
   TEV_FRAME_ANALYZER& operator=(const TEV_FRAME_ANALYZER&) = delete;
@@ -245,9 +243,10 @@ class TEV_FRAME_ANALYZER {
   bool BuildAndAssemble(const std::vector<TevStoryDrawing>& stories);
   // That, then the solution; nothing is stored.
   TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
-  // The member design the design installed, after the end forces are
-  // stored (nothing when none is installed).
+  // The member design handed in, after the end forces are stored (nothing
+  // when none was).
   void DesignMembers();
+  const TevFrameSections& Sections() const { return sections_; }
 
   // -- the exports (frame_export.cpp), on a fresh analyzer of order 0
   // Builds the model, writes "frame.3d" in the folder and starts the
@@ -287,6 +286,8 @@ class TEV_FRAME_ANALYZER {
   bool refused = false;
 
  private:
+  TevFrameSections sections_;
+  TevFrameDesignPasses passes_;
   std::vector<int32_t> equations_;
   // Members by key, filled by FindOrAddMember (a linear search of a large
   // frame's members grows with their square).

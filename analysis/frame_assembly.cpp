@@ -30,13 +30,12 @@ double ChainLength(TEV_ENTITY& beam) {
 
 }  // namespace
 
-bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam) {
+bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections) {
   if (beam.optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) return false;
   const double h = beam.height;
   const double lc = ChainLength(beam);
   if (3 * h - 1e-7 * (1 + 3 * h) > lc) return true;
   const double tolerance = 1e-7 * (1 + std::fabs(beam.planAngle));
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
   for (int end = 0; end < 2; ++end) {
     TEV_NODE* node = beam.GetNode(end);
     if (!node || !node->drawing) continue;
@@ -60,7 +59,7 @@ bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam) {
 }
 
 void TEV_FRAME_ANALYZER::PrepareBeamSections() {
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const TevFrameSections& sections = sections_;
   const bool torsion = BeamTorsion();
   for (auto& member : members) {
     if (!member->IsBeam()) continue;
@@ -75,7 +74,7 @@ void TEV_FRAME_ANALYZER::PrepareBeamSections() {
     member->i2 = 0;
     if (sections.beam) sections.beam(*beam, width, member->length, h, &member->i1, &member->area);
     if (torsion) member->torsion = 0.141 * member->area * member->area;
-    if (TevBeamFramesIntoWall(*beam)) {
+    if (TevBeamFramesIntoWall(*beam, sections)) {
       const double lc = ChainLength(*beam);
       member->i1 = 0.2 * member->i1 / (1 + 3 * (h / lc) * (h / lc));
     }
@@ -83,7 +82,7 @@ void TEV_FRAME_ANALYZER::PrepareBeamSections() {
 }
 
 std::unique_ptr<TEV_MATRIX> TEV_FRAME_ANALYZER::MemberStiffness(const TevFrameMember& member) const {
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const TevFrameSections& sections = sections_;
   const std::function<double()>& strength = member.IsBeam()                             ? sections.beamFck
                                             : member.subkind == TEV_FRAME_PANEL_COLUMN ? sections.panelFck
                                                                                        : sections.columnFck;

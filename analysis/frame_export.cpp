@@ -122,8 +122,7 @@ struct Sap90Stories {
   }
 };
 
-double MemberModulus(const TevFrameMember& member) {
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+double MemberModulus(const TevFrameSections& sections, const TevFrameMember& member) {
   const std::function<double()>& strength = member.IsBeam()                             ? sections.beamFck
                                             : member.subkind == TEV_FRAME_PANEL_COLUMN ? sections.panelFck
                                                                                        : sections.columnFck;
@@ -158,7 +157,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
                       Shown(StoryValue(*story, TevStoryParameter::kCentreX), 2),
                       Shown(StoryValue(*story, TevStoryParameter::kCentreY), 2), Shown(story->Top(), 2));
   }
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const TevFrameSections& sections = frame.Sections();
   out += "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n";
   for (auto& member : frame.members) {
     if (member->IsBeam() || !member->entity) continue;
@@ -236,7 +235,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   const int rigid = static_cast<int>(frame.members.size()) + 1;
   out += TevFormatC("\nFRAME\nC\nNM=%d\n", rigid);
   for (auto& member : frame.members) {
-    const double e = MemberModulus(*member);
+    const double e = MemberModulus(frame.Sections(), *member);
     const double first = member->IsBeam() ? member->i2 : member->i1;
     const double second = member->IsBeam() ? member->i1 : member->i2;
     out += TevFormatC("%d A=%5.4f J=%4.3f I=%8.7f %8.7f AS=%3.2f E=%7.0f G=%7.0f/2.4 : %s %s\n", member->number,

@@ -159,7 +159,7 @@ void TEV_FRAME_ANALYZER::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y
 
   const std::vector<GeoPoint2> outline = column.PlanPoints();
   const GeoPoint2 c = Centroid(outline);
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const TevFrameSections& sections = sections_;
   const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(column) : column.planAngle;
   if (sections.polygon) sections.polygon(outline, angle, &member->i1, &member->i2, &member->area);
   if (TevStructSubView(TevSS(), TevStructSub::kColumn).Flag(TevColumnDesign::kFlag48))
@@ -208,7 +208,7 @@ void TEV_FRAME_ANALYZER::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   }
   const GeoSegment2 line = PanelChainLine(panel);
   const GeoPoint2 mid = Middle(line);
-  const TevFrameSections& sections = TevFrameSectionsInstalled();
+  const TevFrameSections& sections = sections_;
   double angle = panel.planAngle + 90;
   if (columnLike) angle = sections.panelPrincipalAngle ? sections.panelPrincipalAngle(panel, storyHeight) : panel.planAngle;
 

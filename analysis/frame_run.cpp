@@ -1,13 +1,12 @@
 // The frame stage (TEV_FRAME_ANALYZER::Analyze): model, sections,
 // matrices, loads, assembly, solution, floor displacements and member end
-// forces, then the design passes and checks the design installs.
+// forces, then the design passes and checks the analyzer was handed.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/frame_analyzer.h"
 #include "core/messages.h"
-#include "core/prompt_line.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/project.h"
@@ -16,11 +15,6 @@
 #include "structure/beam_entity.h"
 
 namespace {
-
-TevFrameDesignPasses& InstalledPasses() {
-  static TevFrameDesignPasses passes;
-  return passes;
-}
 
 // The model's build writes the panels' fixed-end values; a run that stores
 // nothing puts them back as they were.
@@ -48,10 +42,6 @@ void Tell(TevAnalysisContext& context, int textId) {
 }
 
 }  // namespace
-
-TevFrameDesignPasses TevInstallFrameDesignPasses(TevFrameDesignPasses passes) {
-  return std::exchange(InstalledPasses(), std::move(passes));
-}
 
 bool TEV_FRAME_ANALYZER::PrepareModel(const std::vector<TevStoryDrawing>& stories) {
   if (!BuildModel(stories)) return false;
@@ -81,8 +71,7 @@ bool TEV_FRAME_ANALYZER::BuildAndAssemble(const std::vector<TevStoryDrawing>& st
 }
 
 void TEV_FRAME_ANALYZER::DesignMembers() {
-  const TevFrameDesignPasses passes = InstalledPasses();
-  if (passes.designMembers) passes.designMembers(*this);
+  if (passes_.designMembers) passes_.designMembers(*this);
 }
 
 TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& stories) {
@@ -93,7 +82,7 @@ TevBandResult TEV_FRAME_ANALYZER::SolveOnly(const std::vector<TevStoryDrawing>& 
 }
 
 bool TEV_FRAME_ANALYZER::Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
-  const TevFrameDesignPasses passes = InstalledPasses();
+  const TevFrameDesignPasses& passes = passes_;
   refused = false;
   const PanelEndsKept panels(stories);
   const TevBandResult result = SolveOnly(stories);
@@ -128,6 +117,5 @@ bool TEV_FRAME_ANALYZER::Analyze(TevAnalysisContext& context, const std::vector<
   DesignMembers();
   context.progress.Close();
   if (passes.codeChecks) passes.codeChecks(*this);
-  if (!passes.torsionCheck || !passes.designMembers || !passes.codeChecks) TevShowPrompt(TEV_STR_FRAME_DESIGN_MISSING);
   return true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
 #include "analysis/slab_force_view.h"

@@ -244,7 +244,8 @@ void TevAddWallLoadsOnBeam(TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls) {
 }
 
 void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
-                          const std::function<void(const std::string& slabName)>& line) {
+                          const std::function<void(const std::string& slabName)>& line,
+                          const std::function<void(TEV_SLAB_ENTITY&)>& analyseSlab) {
   std::vector<TEV_BEAM_ENTITY*> beams;
   for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
     if (beam->typeCode == TEV_TYPE_BEAM) beams.push_back(beam);
@@ -254,7 +255,7 @@ void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
     if (slab->typeCode == TEV_TYPE_SLAB && !slab->IsRaft()) slabs.push_back(slab);
   for (TEV_SLAB_ENTITY* slab : slabs) {
     if (line) line(slab->entityId.str());
-    slab->Analyse();
+    if (analyseSlab) analyseSlab(*slab);
   }
   if (TevWallLoadsGivenOnBeams() || !above) return;
   TevWallsAbove walls(above);

@@ -12,6 +12,7 @@
 #include "core/geometry2d.h"
 
 class TEV_BEAM_ENTITY;
+class TEV_SLAB_ENTITY;
 class TEV_WALL_ENTITY;
 class TevDrawing;
 
@@ -69,8 +70,10 @@ std::vector<TevWallPieceLoad> TevWallPieceLoads(const TEV_BEAM_ENTITY& beam, con
 // wall loads on the beams.
 void TevAddWallLoadsOnBeam(TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls);
 
-// The loads of a story: clears its beams' point loads, runs each slab's own
-// analysis but the rafts' (telling line(slab name) first), then puts the
-// walls above on the beams when the setting asks for it.
+// The loads of a story: clears its beams' point loads, runs the slab
+// analysis handed in on each slab but the rafts (telling line(slab name)
+// first; the load stage hands stages/slab_analysis.h), then puts the walls
+// above on the beams when the setting asks for it.
 void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
-                          const std::function<void(const std::string& slabName)>& line);
+                          const std::function<void(const std::string& slabName)>& line,
+                          const std::function<void(TEV_SLAB_ENTITY&)>& analyseSlab);

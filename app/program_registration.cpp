@@ -1,10 +1,9 @@
 #include "app/program_registration.h"
 
 #include "annotation/annotation_kinds.h"
-#include "design/design_stages.h"
 #include "elements/element_kinds.h"
-#include "shell/primitive_object_dialog.h"
 #include "scene/scene_kinds.h"
+#include "shell/primitive_object_dialog.h"
 #include "stairs_roofs/stairs_roofs_kinds.h"
 #include "structure/structure_commands.h"
 #include "structure/structure_kinds.h"
@@ -29,5 +28,4 @@ void TevRegisterProgram() {
   TevRegisterStructureCommands();
   TevRegisterTools();
   TevInstallPrimitiveObjectDialogs();
-  TevInstallDesignStages();
 }

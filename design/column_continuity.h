@@ -5,7 +5,7 @@
 // a column, which are marked with the beams under them.
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 
 class TEV_NODE;
 class TevDrawing;

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 
 class TEV_ENTITY;
 

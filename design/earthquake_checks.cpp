@@ -3,6 +3,7 @@
 #include "design/capacity_shear.h"
 #include "design/column_design.h"
 #include "design/column_shear_design.h"
+#include "design/design_helpers.h"
 #include "design/joint_checks.h"
 #include "design/panel_column.h"
 #include "design/shear_share_check.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <set>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "annotation/block_entity.h"
 #include "core/angles.h"
 #include "core/number_text.h"

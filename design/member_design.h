@@ -6,7 +6,7 @@
 // later passes read what earlier ones left on neighbouring members.
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 
 class TEV_COLUMN_ENTITY;
 class TEV_ENTITY;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "core/messages.h"
 #include "design/member_operations.h"
 #include "design/section_properties.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;

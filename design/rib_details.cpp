@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "annotation/block_entity.h"
 #include "annotation/detail_sheets.h"
 #include "annotation/steel_entity.h"

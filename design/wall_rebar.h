@@ -5,7 +5,7 @@
 // Areas in cm², lengths in metres, diameters in mm.
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;

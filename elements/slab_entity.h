@@ -192,11 +192,6 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   double DistanceTo(const GeoPoint2& point) override;
   bool IntersectsPolygon(const GeoSegment2 (&sides)[4]) override;
 
-  // -- analysis (slab_analysis.cpp)
-  enum class AnalysisOutcome { Nothing, Plate, RibGrid, NotAvailable };
-  // Runs the installed analysis this slab needs (elements/slab_analysis.h).
-  AnalysisOutcome Analyse();
-
   // -- nodes named outside the node list
   int32_t WorkType() const override { return workType; }
   void ReplaceNodeReference(int32_t from, int32_t to) override;

@@ -6,30 +6,30 @@
 #include <vector>
 #include <memory>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/beam_link_export.h"
-#include "shell/detail_sheet_windows.h"
-#include "controls/message_dialog.h"
-#include "analysis/slab_force_view.h"
 #include "analysis/footing_disp_view.h"
-#include "design/footing_design.h"
-#include "design/rib_details.h"
+#include "analysis/slab_force_view.h"
 #include "annotation/block_entity.h"
-#include "design/foundation_details.h"
-#include "analysis/stage_band_progress.h"
-#include "design/slab_plate_stage.h"
-#include "shell/document_windows.h"
-#include "shell/mdi_child.h"
+#include "controls/message_dialog.h"
 #include "core/messages.h"
+#include "design/footing_design.h"
+#include "design/foundation_details.h"
+#include "design/rib_details.h"
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"
-#include "platform/key_state.h"
 #include "platform/file_dialog_folders.h"
+#include "platform/key_state.h"
 #include "platform/user_interface.h"
 #include "shell/command_table.h"
+#include "shell/detail_sheet_windows.h"
+#include "shell/document_windows.h"
 #include "shell/main_frame.h"
+#include "shell/mdi_child.h"
 #include "shell/norva_app.h"
+#include "stages/analysis_driver.h"
+#include "stages/slab_plate_stage.h"
+#include "stages/stage_band_progress.h"
 #include "view/graph_window.h"
 #include "view/message_box_policy.h"
 #include "view/story_windows.h"
@@ -181,13 +181,21 @@ void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
 }
 
 void Run(CTevNorvaApp& app, int command) {
+  MessageBoxProgress progress;
+  TevRunAnalysisCommand(app, command, progress);
+}
+
+}  // namespace
+
+std::unique_ptr<TevAnalysisProgress> TevMessageBoxProgress() { return std::make_unique<MessageBoxProgress>(); }
+
+void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& progress) {
   if (command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS || command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL) {
     RunFoundationDetails(app, command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
     return;
   }
   TevProject* project = OpenProject(app);
   if (!project) return;
-  MessageBoxProgress progress;
   WindowStoryDrawings drawings;
   TevAnalysisContext context{*project, TevMessageBoxes(), progress, drawings};
   TevWaitCursor wait;
@@ -234,8 +242,6 @@ void Run(CTevNorvaApp& app, int command) {
     default: break;
   }
 }
-
-}  // namespace
 
 void TevExportSap90Command(TevAnalysisContext& context) {
   if (TevSap90Refused(context)) return;

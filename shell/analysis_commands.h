@@ -5,7 +5,10 @@
 // and the SAP90 file) and the rib details of the active story. The desktop lends the stories through their
 // windows (a closed story opens hidden for the stage), asks through
 // message boxes and shows the stage's progress in a message box window.
+#include <memory>
+
 class CTevNorvaApp;
+class TevAnalysisProgress;
 class TevCommandTable;
 struct TevAnalysisContext;
 
@@ -34,6 +37,13 @@ enum : int {
 };
 
 void TevAddAnalysisCommands(TevCommandTable& commands, CTevNorvaApp& app);
+
+// An analysis command as the menu runs it, its progress shown through the
+// progress given; the menu gives the message box's (TevMessageBoxProgress),
+// which a test may wrap to look at each line as it is shown.
+void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& progress);
+// The stage's progress in the three-line message box over the main window.
+std::unique_ptr<TevAnalysisProgress> TevMessageBoxProgress();
 
 // The SAP90 export: refused while the project has panels that cannot be
 // bars, else the file chosen in a save dialog is written (Cancel does nothing).

@@ -11,10 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/foundation_analyzer.h"
 #include "bench/drawing/foundation_grid.h"
-#include "design/foundation_stage.h"
 #include "design/materials.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
@@ -22,6 +20,8 @@
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
 #include "structure/column_entity.h"
 #include "structure/structure_kinds.h"
 

@@ -33,17 +33,17 @@
 #include <cholmod.h>
 #endif
 
-#include "analysis/analysis_driver.h"
 #include "analysis/band_solver.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "bench/drawing/beam_grid.h"
-#include "design/design_stages.h"
+#include "design/frame_sections.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
                        double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
@@ -68,10 +68,6 @@ Building& Framed(int storyCount, int bays) {
   static std::map<std::pair<int, int>, std::unique_ptr<Building>> made;
   std::unique_ptr<Building>& building = made[{storyCount, bays}];
   if (building) return *building;
-  // The sections and strengths come from the design; its passes after the
-  // end forces are not what is measured.
-  TevInstallDesignStages();
-  TevInstallFrameDesignPasses({});
   building = std::make_unique<Building>();
   TevProject& project = building->project;
   while (project.StoryCount() < storyCount) project.InsertStory(0);
@@ -90,7 +86,7 @@ Building& Framed(int storyCount, int bays) {
     TevRegenerateStory(*building->drawings.back());
     building->stories.push_back({project.GetStory(i), building->drawings.back().get()});
   }
-  TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(building->stories);
+  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(building->stories);
   return *building;
 }
 
@@ -101,7 +97,9 @@ void FrameStage(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   int32_t equations = 0, halfBand = 0;
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0);
+    // The sections and strengths come from the design; its passes after
+    // the end forces are not what is measured, so none is handed in.
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
     if (!frame.Analyze(building.context, building.stories)) state.SkipWithError("the frame was not analysed");
     equations = frame.equationCount, halfBand = frame.halfBand;
   }
@@ -115,7 +113,7 @@ BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void FrameModelAndAssembly(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0);
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
     if (!frame.BuildAndAssemble(building.stories)) state.SkipWithError("no memory for the band");
     benchmark::DoNotOptimize(frame.bandMatrix->data);
   }
@@ -127,7 +125,7 @@ BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
 // give the displacements of one thread bit for bit.
 void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0);
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
   if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
   const std::vector<double> band(frame.bandMatrix->data,
@@ -169,7 +167,7 @@ BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)-
 // and analysis apart): what a sparse factorisation is worth here.
 void FrameCholmodFactor(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0);
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
   frame.BuildModel(building.stories);
   frame.PrepareBeamSections();
   if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
@@ -213,7 +211,7 @@ void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   int32_t modes = 0;
   for (auto _ : state) {
-    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false);
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false, TevDesignFrameSections());
     if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
     modes = analyzer.ModesFound();
   }
@@ -225,7 +223,7 @@ void ModalCondensationAlone(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   for (auto _ : state) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
-    if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+    if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
       state.SkipWithError("no story stiffness");
     benchmark::DoNotOptimize(kx.get());
   }
@@ -235,7 +233,7 @@ BENCHMARK(ModalCondensationAlone)->Unit(benchmark::kMillisecond);
 void ModalLapackOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   // The lowest story stands on its restrained feet with a floor of its
   // own, so every story carries stiffness and mass.
@@ -260,7 +258,7 @@ BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
 void ModalSearchOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   auto copy = [](const TEV_MATRIX& from) {
     auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);

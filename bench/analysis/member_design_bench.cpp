@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
+#include "design/frame_sections.h"
 #include "design/member_design.h"
 #include "elements/element_kinds.h"
 #include "model/fixed_answers.h"
@@ -17,6 +16,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
 
@@ -36,7 +36,6 @@ Building& TallFrame() {
     TevRegisterElementKinds();
     TevRegisterStructureKinds();
     TevBuildStructSettings(TevSS());
-    TevInstallDesignStages();
     auto* b = new Building;
     for (int s = 0; s < kStories; ++s) b->project.InsertStory(0);
     b->project.RenumberStories();
@@ -61,7 +60,7 @@ Building& TallFrame() {
       story->parameters[TevStoryParameter::kQuakeForceX] = 10;
       b->stories.push_back({story, &d});
     }
-    TEV_FRAME_ANALYZER(0).ComputeBeamFixedEndForces(b->stories);
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(b->stories);
     return b;
   }();
   return *building;
@@ -71,7 +70,7 @@ Building& TallFrame() {
 void BM_TallFrameBandSolve(benchmark::State& state) {
   Building& b = TallFrame();
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0);
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
     benchmark::DoNotOptimize(frame.SolveOnly(b.stories).ok);
   }
 }
@@ -82,7 +81,7 @@ void BM_TallFrameMemberDesign(benchmark::State& state) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{b.project, answers, progress, drawings};
-  TEV_FRAME_ANALYZER frame(0);
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
   frame.Analyze(context, b.stories);
   for (auto _ : state) TevDesignFrameMembers(frame, b.project);
 }

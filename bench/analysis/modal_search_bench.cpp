@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/matrix.h"
 #include "model/fixed_answers.h"

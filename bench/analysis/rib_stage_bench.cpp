@@ -15,10 +15,10 @@
 #include "analysis/joist_analyzer.h"
 #include "analysis/matrix.h"
 #include "analysis/waffle_analyzer.h"
-#include "design/rib_slab_stage.h"
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
+#include "stages/rib_slab_stage.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
 

@@ -20,12 +20,12 @@
 #include "bench/drawing/beam_grid.h"
 #include "core/parallel_for.h"
 #include "design/materials.h"
-#include "design/slab_plate_stage.h"
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "stages/slab_plate_stage.h"
 #include "structure/beam_entity.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/story_loads.h"
 #include "bench/drawing/beam_grid.h"
 #include "elements/element_kinds.h"
@@ -22,6 +21,7 @@
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
 #include "structure/beam_entity.h"
 
 namespace {

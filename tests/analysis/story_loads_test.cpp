@@ -67,7 +67,7 @@ TEST_F(StoryLoads, AWallAboveBecomesFiftyPieceLoads) {
   }
   EXPECT_NEAR(sum, -3.64, 1e-9);
 
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr);
+  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
   ASSERT_EQ(beam->pointLoads.size(), 50u);
   for (size_t k = 0; k < 50; ++k) {
     EXPECT_NEAR(beam->pointLoads[k].value, -0.0728, 1e-6) << k;
@@ -76,7 +76,7 @@ TEST_F(StoryLoads, AWallAboveBecomesFiftyPieceLoads) {
     EXPECT_EQ(beam->pointLoads[k].kind, 0);
   }
   // A second run clears the loads first.
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr);
+  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_EQ(beam->pointLoads.size(), 50u);
 }
 
@@ -113,14 +113,14 @@ TEST_F(StoryLoads, OnlyTheCoveredPiecesAndNoWallsWhenTheBeamsGiveThem) {
   EXPECT_EQ(near.size(), 3u);
   walls.Near({NAN, NAN, NAN, NAN}, near);
   EXPECT_TRUE(near.empty());
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr);
+  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_EQ(beam->pointLoads.size(), 40u);
   SetWallsOnBeams(true);
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr);
+  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_TRUE(beam->pointLoads.empty());
   // Without a story above there is nothing to put on it.
   SetWallsOnBeams(false);
-  TevPrepareStoryLoads(Drawing(1), nullptr, nullptr);
+  TevPrepareStoryLoads(Drawing(1), nullptr, nullptr, nullptr);
   EXPECT_TRUE(beam->pointLoads.empty());
 }
 

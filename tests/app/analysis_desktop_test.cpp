@@ -15,25 +15,26 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/slab_force_view.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/document_windows.h"
-#include "shell/slab_force_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
+#include "shell/slab_force_child.h"
+#include "stages/analysis_driver.h"
 #include "structure/column_entity.h"
 #include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
+#include "tests/app/frame_stage_desktop.h"
 #include "tests/app/test_application.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
@@ -60,12 +61,6 @@ void PlaceColumn(TevDrawing& drawing, double x, double y) {
 QMenu* AnalysisMenu(QMenuBar* bar) {
   for (QAction* action : bar->actions())
     if (action->menu() && action->text().remove('&') == "Analiz") return action->menu();
-  return nullptr;
-}
-
-QWidget* TopLevelTitled(const QString& title) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->isVisible() && widget->windowTitle() == title) return widget;
   return nullptr;
 }
 
@@ -132,19 +127,8 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   menu->hide();
   QApplication::processEvents();
 
-  // The progress window is shown while the stories are worked: a stand-in
-  // for the load sharing, which later parts of the program bring, looks.
-  QImage progress;
-  std::vector<std::string> shared;
-  TevAnalysisStages stages;
-  stages.shareLoads = [&](TevAnalysisContext&, const TevStoryDrawing& s) {
-    shared.push_back(s.story->Name());
-    QApplication::processEvents();
-    QWidget* box = TopLevelTitled(QString::fromUtf8("Yük analizi"));
-    // The ground story's turn: its slab's line is on the window.
-    if (box && progress.isNull() && s.story->Name() != "1. KAT") progress = box->grab().toImage();
-  };
-  TevAnalysisStages previous = TevInstallAnalysisStages(stages);
+  // The progress window is shown while the stories are worked: grabbed
+  // when the ground story's slab's line is on it.
 
   QImage question;
   QString asked;
@@ -155,15 +139,17 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
     question = box->grab().toImage();
     box->button(QMessageBox::Yes)->click();
   });
-  ChooseFromMenu(TEV_CMD_ANALYSIS_LOADS);
-  TevInstallAnalysisStages(previous);
+  const std::string groundLine = "Eleman : D1 ; kat : " + project.GetStory(1)->Name();
+  std::unique_ptr<TevGrabbingProgress> shown =
+      TevRunMenuAnalysisGrabbing(window_->menuBar(), *app_, TEV_CMD_ANALYSIS_LOADS, "Yük analizi", groundLine);
+  ASSERT_NE(shown, nullptr) << "the load stage is not on the menu";
+  const QImage progress = shown->picture;
 
   EXPECT_EQ(asked.toStdString(), "Analiz yapmak istiyor musunuz ?");
   ASSERT_FALSE(question.isNull());
   TevSaveScreenshot(question, "analysis_question.png");
   ASSERT_FALSE(progress.isNull()) << "no progress window while the stories were loaded";
   TevSaveScreenshot(progress, "analysis_progress.png");
-  EXPECT_EQ(shared, (std::vector<std::string>{"1. KAT", project.GetStory(1)->Name()}));
   EXPECT_EQ(project.analysisFlags[TevAnalysisState::kVerticalLoads], 1);
   // The closed story was lent hidden; what the stage wrote into it keeps it
   // loaded, unseen, for the save.

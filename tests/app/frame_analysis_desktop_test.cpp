@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "core/list.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"

@@ -3,11 +3,15 @@
 // each a portal of two columns and a 30 x 60 beam in the formwork plan,
 // with an X earthquake: every question answered Yes, and the first
 // progress line holding a given text caught with a picture of the window
-// of a given title.
+// of a given title (an analysis command of the menu run with the message
+// box's progress wrapped, TevRunMenuAnalysisGrabbing).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -15,13 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "model/drawing.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "shell/analysis_commands.h"
 #include "shell/main_frame.h"
+#include "shell/norva_app.h"
 #include "structure/beam_entity.h"
+#include "tests/app/desktop_input.h"
 #include "tests/app/desktop_test.h"
 #include "tests/structure/placed_members.h"
 #include "view/graph_window.h"
@@ -32,11 +38,11 @@
 // and that line.
 class TevGrabbingProgress : public TevAnalysisProgress {
  public:
-  TevGrabbingProgress(TevAnalysisProgress& inner, std::string title, std::string text)
-      : inner_(inner), title_(std::move(title)), text_(std::move(text)) {}
-  void Open(int titleId) override { inner_.Open(titleId); }
+  TevGrabbingProgress(std::unique_ptr<TevAnalysisProgress> inner, std::string title, std::string text)
+      : inner_(std::move(inner)), title_(std::move(title)), text_(std::move(text)) {}
+  void Open(int titleId) override { inner_->Open(titleId); }
   void SetLine(int line, const std::string& text) override {
-    inner_.SetLine(line, text);
+    inner_->SetLine(line, text);
     if (!picture.isNull() || text.find(text_) == std::string::npos) return;
     QApplication::processEvents();
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -45,16 +51,32 @@ class TevGrabbingProgress : public TevAnalysisProgress {
         seen = text;
       }
   }
-  void Close() override { inner_.Close(); }
-  bool EscapePressed() override { return inner_.EscapePressed(); }
+  void Close() override { inner_->Close(); }
+  bool EscapePressed() override { return inner_->EscapePressed(); }
 
   QImage picture;
   std::string seen;
 
  private:
-  TevAnalysisProgress& inner_;
+  std::unique_ptr<TevAnalysisProgress> inner_;
   std::string title_, text_;
 };
+
+// The analysis command of the menu (its item there and enabled when the
+// menu shows) run as the menu runs it, its progress shown in the program's
+// message box and grabbed; null when the item is missing or disabled.
+inline std::unique_ptr<TevGrabbingProgress> TevRunMenuAnalysisGrabbing(QMenuBar* bar, CTevNorvaApp& app, int command,
+                                                                       std::string title, std::string text) {
+  QMenu* menu = nullptr;
+  QAction* item = TevFindMenuAction(bar, command, &menu);
+  if (!item) return nullptr;
+  emit menu->aboutToShow();
+  if (!item->isEnabled()) return nullptr;
+  auto progress = std::make_unique<TevGrabbingProgress>(TevMessageBoxProgress(), std::move(title), std::move(text));
+  TevRunAnalysisCommand(app, command, *progress);
+  QApplication::processEvents();
+  return progress;
+}
 
 class TevFrameStageDesktop : public TevDesktopTest {
  protected:
@@ -82,24 +104,15 @@ class TevFrameStageDesktop : public TevDesktopTest {
   // The frame stage from the menu; the progress it ran with, null when it
   // did not run.
   std::unique_ptr<TevGrabbingProgress> RunFrameStageFromMenu(const std::string& title, const std::string& text) {
-    TevAnalysisStages stages = TevInstallAnalysisStages({});
-    TevAnalysisStages grabbing = stages;
-    std::unique_ptr<TevGrabbingProgress> progress;
-    grabbing.frame = [&](TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
-      progress = std::make_unique<TevGrabbingProgress>(context.progress, title, text);
-      TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-      return stages.frame(seen, stories, check);
-    };
-    TevInstallAnalysisStages(grabbing);
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
         return box->button(QMessageBox::Yes)->click();
     });
     timer.start(100);
-    ChooseFromMenu(TEV_CMD_ANALYSIS_FRAME);
+    std::unique_ptr<TevGrabbingProgress> progress =
+        TevRunMenuAnalysisGrabbing(window_->menuBar(), *app_, TEV_CMD_ANALYSIS_FRAME, title, text);
     timer.stop();
-    TevInstallAnalysisStages(stages);
     return progress;
   }
 

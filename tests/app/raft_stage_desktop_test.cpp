@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_trace.h"
 #include "model/drawing.h"
@@ -30,6 +29,7 @@
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/main_frame.h"
+#include "stages/analysis_driver.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
 #include "tests/app/desktop_test.h"
@@ -103,7 +103,9 @@ TEST_F(RaftStageDesktop, TheRaftFromTheMenuLoadsDesignsAndReinforcesScreenshot) 
   QApplication::processEvents();
 
   // Every question answered Yes, every message taken.
-  auto choose = [this](int command) {
+  // The command, every question answered Yes and every notice taken; run
+  // from the menu, or as the run given runs it.
+  auto choose = [this](int command, const std::function<void()>& run = {}) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -112,7 +114,10 @@ TEST_F(RaftStageDesktop, TheRaftFromTheMenuLoadsDesignsAndReinforcesScreenshot) 
       }
     });
     timer.start(50);
-    ChooseFromMenu(command);
+    if (run)
+      run();
+    else
+      ChooseFromMenu(command);
     timer.stop();
   };
   choose(TEV_CMD_ANALYSIS_FOUNDATIONS);
@@ -135,19 +140,13 @@ TEST_F(RaftStageDesktop, TheRaftFromTheMenuLoadsDesignsAndReinforcesScreenshot) 
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
 
-  TevAnalysisStages stages = TevInstallAnalysisStages({});
-  TevAnalysisStages grabbing = stages;
-  std::unique_ptr<TevGrabbingProgress> progress;
-  grabbing.raft = [&](TevAnalysisContext& context, const TevStoryDrawing& story) {
-    progress = std::make_unique<TevGrabbingProgress>(context.progress, "Hesap Yapılıyor.", "temel kirişi");
-    TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-    return stages.raft(seen, story);
-  };
-  TevInstallAnalysisStages(grabbing);
   // The window shows the raft's analysis mesh with its support codes.
   TevStructSubView(TevSS(), TevStructSub::kMaterials).SetByte(TevMaterials::kDrawSlabMesh, 1);
-  choose(TEV_CMD_ANALYSIS_RAFT);
-  TevInstallAnalysisStages(stages);
+  std::unique_ptr<TevGrabbingProgress> progress;
+  choose(TEV_CMD_ANALYSIS_RAFT, [&] {
+    progress = TevRunMenuAnalysisGrabbing(window_->menuBar(), *app_, TEV_CMD_ANALYSIS_RAFT, "Hesap Yapılıyor.",
+                                          "temel kirişi");
+  });
   QApplication::processEvents();
   ASSERT_NE(progress, nullptr) << "the raft stage did not run";
   ASSERT_FALSE(progress->picture.isNull()) << "no message window of the beam design";

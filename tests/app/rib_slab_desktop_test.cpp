@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
-#include "structure/rib_result_design.h"
 #include "platform/qt/qt_frame_window.h"
+#include "stages/analysis_driver.h"
+#include "structure/rib_result_design.h"
 #include "tests/app/desktop_test.h"
 #include "tests/app/frame_stage_desktop.h"
 #include "tests/app/rib_slab_desktop.h"
@@ -57,17 +57,8 @@ TEST_F(RibSlabDesktop, TheSlabStageFromTheMenuAnalysesAndReinforcesRibbedAndWaff
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
 
-  TevAnalysisStages stages = TevInstallAnalysisStages({});
-  TevAnalysisStages grabbing = stages;
-  std::unique_ptr<TevGrabbingProgress> progress;
-  grabbing.slabStage = [&](TevAnalysisContext& context, const TevStoryDrawing& story) {
-    progress = std::make_unique<TevGrabbingProgress>(context.progress, "Denklem sistemi indirgeniyor.", "%50");
-    TevAnalysisContext seen{context.project, context.policy, *progress, context.drawings};
-    stages.slabStage(seen, story);
-  };
-  TevInstallAnalysisStages(grabbing);
-  ChooseFromMenu(TEV_CMD_ANALYSIS_SLABS);
-  TevInstallAnalysisStages(stages);
+  std::unique_ptr<TevGrabbingProgress> progress = TevRunMenuAnalysisGrabbing(
+      window_->menuBar(), *app_, TEV_CMD_ANALYSIS_SLABS, "Denklem sistemi indirgeniyor.", "%50");
   QApplication::processEvents();
   ASSERT_NE(progress, nullptr) << "the slab stage did not run";
   ASSERT_FALSE(progress->picture.isNull()) << "no progress window of the waffle grid";

@@ -11,14 +11,14 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/frame_analyzer.h"
-#include "design/design_stages.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
 #include "tests/design/frame_stage_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "analysis/matrix.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "design/design_helpers.h"
 #include "design/footing_design.h"
-#include "design/foundation_stage.h"
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "model/fixed_answers.h"
 #include "model/story.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"
 #include "tests/design/footing_shell_deck.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "annotation/block_entity.h"
 #include "design/code_checks.h"
 #include "design/foundation_details.h"

@@ -1,24 +1,23 @@
 #pragma once
-// The frame stage as the design installs it, on the stories of a
+// The frame stage as the driver runs it, on the stories of a
 // StoryFixture (every story 3 m high, no story loads, the equivalent
 // static earthquake), with its settings put back afterwards.
 #include <vector>
 
-#include "analysis/analysis_driver.h"
-#include "design/design_stages.h"
+#include "analysis/analysis_context.h"
+#include "analysis/frame_analyzer.h"
+#include "design/frame_sections.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/design_stages.h"
 #include "tests/structure/story_fixture.h"
 
 class TevFrameStageFixture : public StoryFixture {
  protected:
   TevFrameStageFixture() : settings_(TevSS()) {
     TevBuildStructSettings(TevSS());
-    TevInstallDesignStages();
-    stages_ = TevInstallAnalysisStages({});
-    TevInstallAnalysisStages(stages_);
     for (int i = 0; i < 3; ++i) {
       Story(i).SetHeight(3);
       for (double& p : Story(i).parameters) p = 0;
@@ -43,11 +42,10 @@ class TevFrameStageFixture : public StoryFixture {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings};
-    stages_.beamFixedEnds(context, stories);
-    stages_.frame(context, stories, false);
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
+    TevRunFrameAnalysis(context, stories, false);
   }
 
   TevStructSettings settings_;
-  TevAnalysisStages stages_;
   TevFixedAnswers answers_;
 };

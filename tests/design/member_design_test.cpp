@@ -12,15 +12,15 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
+#include "analysis/analysis_context.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "design/design_flags.h"
-#include "design/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "stages/design_stages.h"
 #include "tests/design/frame_stage_fixture.h"
 #include "tests/support/temp_folder.h"
 

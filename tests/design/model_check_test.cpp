@@ -15,11 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
-#include "design/design_stages.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "stages/analysis_driver.h"
 #include "structure/column_entity.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/structure/story_fixture.h"
@@ -406,25 +405,19 @@ TEST_F(ModelCheck, TheInputCheckOfOneStoryLooksAtThatStoryAlone) {
   EXPECT_FALSE(TevCheckAnalysisInput(context));
 }
 
-TEST_F(ModelCheck, TheRunStopsAtTheInstalledCheck) {
-  TevAnalysisStages saved = TevInstallAnalysisStages({});
-  TevInstallDesignStages();
-  bool loadsRan = false;
-  {
-    TevAnalysisStages stages = TevInstallAnalysisStages({});
-    stages.shareLoads = [&](TevAnalysisContext&, const TevStoryDrawing&) { loadsRan = true; };
-    TevInstallAnalysisStages(stages);
-  }
+TEST_F(ModelCheck, TheRunStopsAtTheModelCheck) {
+  // The load stage's state byte tells whether its analyses ran.
+  const int loads = TevAnalysisState::kVerticalLoads;
   Column(0, 0, 0.3, 0.5, 0);
   TevAnalysisContext context{project_, policy_, progress_, drawings_};
+  ASSERT_EQ(project_.analysisFlags[loads], 0);
   EXPECT_EQ(TevRunLoadStage(context, true, true, false), TevStageResult::Refused);
-  EXPECT_FALSE(loadsRan);
+  EXPECT_EQ(project_.analysisFlags[loads], 0);
   EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_NO_SUPPORTING_MEMBER});
   Column(0, 0, 0.3, 0.5, 1);
   Column(0, 0, 0.3, 0.5, 2);
   EXPECT_EQ(TevRunLoadStage(context, true, true, false), TevStageResult::Done);
-  EXPECT_TRUE(loadsRan);
-  TevInstallAnalysisStages(saved);
+  EXPECT_EQ(project_.analysisFlags[loads], 1);
 }
 
 }  // namespace

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_driver.h"
 #include "annotation/block_entity.h"
 #include "annotation/detail_sheets.h"
 #include "annotation/line_entity.h"
 #include "design/code_checks.h"
 #include "design/rib_details.h"
-#include "design/rib_slab_stage.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "stages/analysis_driver.h"
+#include "stages/rib_slab_stage.h"
 #include "tests/design/rib_slab_fixture.h"
 
 namespace rib_details_test {

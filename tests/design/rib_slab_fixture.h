@@ -6,9 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design/design_stages.h"
 #include "design/rib_rebar.h"
-#include "elements/slab_analysis.h"
 #include "elements/slab_entity.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -23,11 +21,8 @@ constexpr double kRibFlange = 0.07;
 
 class RibSlab : public StoryFixture {
  protected:
-  RibSlab() : savedSettings_(TevSS()), savedSlabs_(TevInstallSlabAnalyses({})) { TevInstallDesignStages(); }
-  ~RibSlab() override {
-    TevSS() = savedSettings_;
-    TevInstallSlabAnalyses(savedSlabs_);
-  }
+  RibSlab() : savedSettings_(TevSS()) {}
+  ~RibSlab() override { TevSS() = savedSettings_; }
 
   // A slab over the box with its outline as given, ribs along x (HREF0 on
   // y = y1) and, for a waffle slab, along y (HREF1 on x = x1).
@@ -67,7 +62,6 @@ class RibSlab : public StoryFixture {
   }
 
   TevStructSettings savedSettings_;
-  TevSlabAnalyses savedSlabs_;
 };
 
 // The joist fixture: ribbed slabs with 12 x 32 ribs 0.52 m apart, the

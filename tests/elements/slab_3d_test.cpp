@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/prompt_line.h"
-#include "elements/slab_analysis.h"
 
 #include "elements/slab_entity.h"
 #include "tests/elements/slab_hole_child.h"
@@ -275,105 +273,6 @@ TEST_F(Slab3DTest, NothingRenderedOnAHiddenLayerOrUnselectedWhenOnlySelectedShow
   TevRenderScene scene;
   slab->Render3D(scene);
   EXPECT_TRUE(scene.Objects().empty());
-}
-
-// ---- analysis ----------------------------------------------------------------------
-
-// Analyses that only note which of them ran; every test puts back what was
-// installed before.
-class SlabAnalysisTest : public Slab3DTest {
- protected:
-  void SetUp() override {
-    Slab3DTest::SetUp();
-    previous_ = TevInstallSlabAnalyses({});
-    previousSink_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
-  }
-  void TearDown() override {
-    TevSetPromptSink(previousSink_);
-    TevInstallSlabAnalyses(previous_);
-    Slab3DTest::TearDown();
-  }
-  void InstallStandIns(bool plate, bool ribGrid) {
-    TevSlabAnalyses analyses;
-    if (plate) analyses.plate = [this](TEV_SLAB_ENTITY& slab) { ran_.push_back({"plate", &slab}); };
-    if (ribGrid) analyses.ribGrid = [this](TEV_SLAB_ENTITY& slab) { ran_.push_back({"rib grid", &slab}); };
-    TevInstallSlabAnalyses(analyses);
-  }
-
-  struct Run {
-    std::string analysis;
-    TEV_SLAB_ENTITY* slab;
-  };
-  std::vector<Run> ran_;
-  std::vector<std::string> prompts_;
-
- private:
-  TevSlabAnalyses previous_;
-  TevPromptSink previousSink_;
-};
-
-using Outcome = TEV_SLAB_ENTITY::AnalysisOutcome;
-
-TEST_F(SlabAnalysisTest, EachSlabRunsTheAnalysisOfItsConstruction) {
-  struct Case {
-    const char* what;
-    int32_t subtype, workType, construction;
-    Outcome outcome;
-    const char* analysis;  // null: none runs
-  } cases[] = {
-      {"architectural slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_PLAIN, Outcome::Nothing, nullptr},
-      {"architectural ribbed slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_RIBBED, Outcome::Nothing, nullptr},
-      {"structural plain slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_PLAIN, Outcome::Plate, "plate"},
-      {"raft of the architectural plan", TEV_SLAB_RAFT, 0, TEV_SLAB_PLAIN, Outcome::Plate, "plate"},
-      {"ribbed slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_RIBBED, Outcome::RibGrid, "rib grid"},
-      {"waffle slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_WAFFLE, Outcome::RibGrid, "rib grid"},
-  };
-  InstallStandIns(true, true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TEV_SLAB_ENTITY* slab = Slab(kSquare, c.subtype);
-    slab->workType = c.workType;
-    slab->constructionType = c.construction;
-    ran_.clear();
-    EXPECT_EQ(slab->Analyse(), c.outcome);
-    if (!c.analysis) {
-      EXPECT_TRUE(ran_.empty());
-      continue;
-    }
-    ASSERT_EQ(ran_.size(), 1u);
-    EXPECT_EQ(ran_[0].analysis, c.analysis);
-    EXPECT_EQ(ran_[0].slab, slab);
-  }
-  EXPECT_TRUE(prompts_.empty());
-}
-
-TEST_F(SlabAnalysisTest, WithoutTheAnalysisItNeedsASlabStaysAsItWasAndSaysSo) {
-  struct Case {
-    const char* what;
-    bool plate, ribGrid;
-    int32_t construction;
-  } cases[] = {
-      {"nothing installed, plain slab", false, false, TEV_SLAB_PLAIN},
-      {"nothing installed, ribbed slab", false, false, TEV_SLAB_RIBBED},
-      {"only the grid analysis, plain slab", false, true, TEV_SLAB_PLAIN},
-      {"only the plate analysis, waffle slab", true, false, TEV_SLAB_WAFFLE},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    InstallStandIns(c.plate, c.ribGrid);
-    TEV_SLAB_ENTITY* slab = Slab(kSquare);
-    slab->workType = 1;
-    slab->constructionType = c.construction;
-    slab->deadLoad = 123;
-    prompts_.clear();
-    ran_.clear();
-    EXPECT_EQ(slab->Analyse(), Outcome::NotAvailable);
-    EXPECT_TRUE(ran_.empty());
-    EXPECT_TRUE(slab->ribResults.empty());
-    EXPECT_EQ(slab->deadLoad, 123);
-    ASSERT_EQ(prompts_.size(), 1u);
-    EXPECT_EQ(prompts_[0], "Döşeme analizi henüz yok.");
-  }
 }
 
 }  // namespace

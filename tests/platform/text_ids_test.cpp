@@ -74,10 +74,9 @@ const std::vector<TevTextFunction> kTextFunctions = {
 // callers are followed as calls of the functions above), or one of the
 // families checked below.
 const std::set<std::pair<std::string, std::string>> kPassedOn = {
-    {"analysis/analysis_driver.cpp", "textId"},
     // The band elimination names each phase's text (its policy's 22400 and
     // 22410) to the stage window showing it.
-    {"analysis/stage_band_progress.cpp", "textId"},
+    {"stages/stage_band_progress.cpp", "textId"},
     {"controls/message_dialog.cpp", "stringId"},
     // The detail sheets' titles come from their generators' TEV_STR_SHEET_
     // constants; their progress text is the layout's own constant.
@@ -156,7 +155,7 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
 const std::vector<std::string> kProgramFolders = {"annotation", "app",    "controls", "core",     "elements",
                                                   "model",      "output", "platform", "shell",    "structure",
                                                   "tools",      "view",   "analysis", "design",   "stairs_roofs",
-                                                  "scene"};
+                                                  "scene",      "stages"};
 
 std::string ReadSource(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/analysis_driver.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"
@@ -23,8 +22,9 @@
 #include "shell/render_child.h"
 #include "shell/story_window_shell.h"
 #include "shell/toolbar_sets.h"
-#include "tests/shell/shell_fixture.h"
+#include "stages/analysis_driver.h"
 #include "structure/structure_kinds.h"
+#include "tests/shell/shell_fixture.h"
 #include "tests/structure/placed_members.h"
 #include "tests/support/bmp_builder.h"
 #include "view/dxf_dialog.h"
@@ -418,7 +418,9 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{*Project(), answers, progress, drawings};
-    ASSERT_EQ(TevRunLoadStage(context, true, true, true), TevStageResult::Done);
+    // Without the model check: the column stands on nothing in the empty
+    // ground story.
+    ASSERT_EQ(TevRunLoadStage(context, true, false, true), TevStageResult::Done);
     ASSERT_TRUE(upper.IsOpen());
     ASSERT_NE(WindowOfStory(0), nullptr);
     EXPECT_TRUE(WindowOfStory(0)->Hidden());

@@ -30,6 +30,7 @@ using Tokens = std::vector<TevSourceToken>;
 const std::vector<std::string> kProgramFolders = {
     "app",    "core",       "platform", "model",     "controls",     "analysis", "output", "view",
     "design", "annotation", "elements", "structure", "stairs_roofs", "scene",    "tools", "shell",
+    "stages",
 };
 const std::vector<std::string> kKindAndToolFolders = {"annotation", "elements", "structure", "stairs_roofs",
                                                        "scene",      "tools"};
@@ -382,6 +383,61 @@ std::vector<int> EntityVirtualsBeyond(const Tokens& t, size_t most) {
 
 std::vector<int> EntityVirtualsBeyondTheMost(const Tokens& t) { return EntityVirtualsBeyond(t, kMostEntityVirtuals); }
 
+// -- no function-slot table in the structural folders
+
+// What a caller could install hooks into for the whole process: a setter
+// named TevInstall..., a static std::function, and a function-local static
+// of a class type that is not const (a table of slots kept for the next
+// call, or an object kept between two calls, as the modal analyzer was).
+// A local static of a plain number (a dialog's remembered choice) is no
+// table. The line of each.
+bool IsPlainNumberType(const std::string& token) {
+  static const std::set<std::string> numbers = {"bool",    "char",     "short",    "int",     "long",
+                                                "float",   "double",   "unsigned", "signed",  "size_t",
+                                                "int8_t",  "int16_t",  "int32_t",  "int64_t", "uint8_t",
+                                                "uint16_t", "uint32_t", "uint64_t"};
+  return numbers.count(token) > 0;
+}
+
+std::vector<int> FunctionSlotTables(const Tokens& t) {
+  std::vector<int> lines;
+  auto add = [&lines](int line) {
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  };
+  // Whether each open brace opens (or lies in) a function's body: one after
+  // a parameter list or its qualifiers, or inside such a body.
+  std::vector<bool> inBody;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const std::string& token = t[i].text;
+    if (token == "{") {
+      const std::string before = i > 0 ? t[i - 1].text : "";
+      const bool body = before == ")" || before == "const" || before == "override" || before == "noexcept" ||
+                        before == "mutable" || before == "final";
+      inBody.push_back((!inBody.empty() && inBody.back()) || body);
+    } else if (token == "}") {
+      if (!inBody.empty()) inBody.pop_back();
+    } else if (token.starts_with("TevInstall") && !token.starts_with("TevInstalled") && TokenAt(t, i + 1) == "(") {
+      add(t[i].line);
+    } else if (token == "static") {
+      // The declaration's tokens up to its name's end.
+      size_t end = i + 1;
+      while (end < t.size() && t[end].text != ";" && t[end].text != "=" && t[end].text != "{" &&
+             t[end].text != "(")
+        ++end;
+      bool slot = false;
+      for (size_t k = i + 1; k + 2 < end; ++k)
+        slot = slot || (t[k].text == "std" && t[k + 1].text == "::" && t[k + 2].text == "function");
+      const std::string& first = TokenAt(t, i + 1);
+      const bool local = !inBody.empty() && inBody.back();
+      const bool constant = first == "const" || first == "constexpr" || first == "inline";
+      const bool object = local && !constant && !IsPlainNumberType(first) &&
+                          !(first == "std" && IsPlainNumberType(TokenAt(t, i + 3)));
+      if (slot || object) add(t[i].line);
+    }
+  }
+  return lines;
+}
+
 struct DesignRule {
   const char* name;
   std::vector<std::string> folders;
@@ -453,6 +509,14 @@ const std::vector<DesignRule>& Rules() {
        OversizedDrawingWindow,
        "give the role to one of the window's parts (view/viewport.h, view/input_router.h, view/mode_stack.h, "
        "view/window_document.h, ...) or to a part of its own, and let callers reach it through the window",
+       {}},
+      {"no function-slot table in the structural folders",
+       {"analysis", "design", "elements", "stages"},
+       {},
+       FunctionSlotTables,
+       "call the analysis or design code directly, or hand the hooks in at construction as the foundation grid "
+       "gets TevFoundationGridHooks (analysis/foundation_analyzer.h); keep an object between two calls in the "
+       "caller that makes both",
        {}},
       {"TEV_ENTITY declares at most 20 virtual functions",
        {"model"},
@@ -568,6 +632,32 @@ TEST(DesignRules, UndoPushesAreFound) {
                   {"undo.Push(a);\nundo.Group(1);\n", {1, 2}},
                   {"list->RecordStep(std::move(step));\n", {1}},
                   {"Push(member, side);\nRecordStep(view, step);\n", {}},
+              });
+}
+
+TEST(DesignRules, AFunctionSlotTableIsFound) {
+  ExpectFinds(FunctionSlotTables,
+              {
+                  // The installed table of slots and its setter.
+                  {"Stages& Installed() {\n  static Stages stages;\n  return stages;\n}\n", {2}},
+                  {"Stages TevInstallStages(Stages stages);\n", {1}},
+                  {"void f() {\n  TevInstallRoofHooks({});\n}\n", {2}},
+                  {"static std::function<void()> hook;\n", {1}},
+                  {"namespace {\nstd::vector<std::function<void()>>& Hooks() {\n  static std::vector<std::function<void()>> "
+                   "h;\n  return h;\n}\n}\n",
+                   {3}},
+                  // An object kept from one call to the next.
+                  {"bool Modal(int d) {\n  static std::unique_ptr<Analyzer> held;\n  return held->Run(d);\n}\n", {2}},
+                  {"auto f = [](int d) {\n  static Analyzer kept(d);\n};\n", {2}},
+                  // Constants, plain numbers, members and the hooks a
+                  // constructor is handed are no table.
+                  {"int Pick() {\n  static int32_t selected = 0;\n  return selected;\n}\n", {}},
+                  {"void f() {\n  static const std::set<std::string> names = {\"a\"};\n  static constexpr int k = 2;\n}\n",
+                   {}},
+                  {"struct Hooks {\n  std::function<void()> design;\n  static int Count();\n};\n", {}},
+                  {"class Grid {\n public:\n  static Grid Make();\n  explicit Grid(Hooks hooks);\n};\n", {}},
+                  {"Grid::Grid(Hooks hooks) : hooks_(std::move(hooks)) {}\nbool TevInstalled();\n", {}},
+                  {"// static std::function<void()> f; TevInstallX();\n", {}},
               });
 }
 

@@ -109,10 +109,11 @@ const Layer kLayers[] = {
     {"scene", 5},
     {"analysis", 6},  // reads the members; reaches no window
     {"design", 7},
-    {"tools", 8},
-    {"shell", 9},
-    {"platform/qt", 10},
-    {"app", 10},
+    {"stages", 8},  // the analysis run: calls the analyses and the design
+    {"tools", 9},
+    {"shell", 10},
+    {"platform/qt", 11},
+    {"app", 11},
 };
 
 // The guide's table of layers (docs/ARCHITECTURE.md): rows "| level | folders
@@ -255,8 +256,9 @@ TEST(Layering, TheFoldersAndTheirLibrariesAreNamedAlike) {
   const fs::path root = TEV_SOURCE_DIR;
   EXPECT_EQ(LinkedFolders(root, {"tev_platform_qt", "tev_core", "Qt6::Widgets"}),
             (std::set<std::string>{"core", "platform/qt"}));
-  EXPECT_EQ(FoldersAbove({"tools", 8}), (std::set<std::string>{"shell", "platform/qt", "app"}));
-  EXPECT_EQ(FoldersAbove({"analysis", 6}), (std::set<std::string>{"design", "tools", "shell", "platform/qt", "app"}));
+  EXPECT_EQ(FoldersAbove({"tools", 9}), (std::set<std::string>{"shell", "platform/qt", "app"}));
+  EXPECT_EQ(FoldersAbove({"analysis", 6}),
+            (std::set<std::string>{"design", "stages", "tools", "shell", "platform/qt", "app"}));
   const std::vector<fs::path> platform = SourcesOf(root, "platform");
   ASSERT_FALSE(platform.empty());
   for (const fs::path& source : platform)
@@ -317,7 +319,7 @@ TEST(Layering, EachFolderLinksWhatItIncludes) {
 // interfaces their callers pass.
 TEST(Layering, TheAnalysesReachNoWindow) {
   const fs::path root = TEV_SOURCE_DIR;
-  for (const char* folder : {"analysis", "design"})
+  for (const char* folder : {"analysis", "design", "stages"})
     EXPECT_EQ(IncludesOf(root, folder, {"view", "controls", "platform"}), "")
         << "rule 'the analyses reach no window': " << folder << "/ includes a window, control or desktop service";
 }

@@ -1,0 +1,16 @@
+#include "stages/slab_analysis.h"
+
+#include "elements/slab_entity.h"
+#include "stages/rib_slab_stage.h"
+#include "stages/slab_plate_stage.h"
+
+TevSlabAnalysisOutcome TevAnalyseSlab(TEV_SLAB_ENTITY& slab) {
+  // An architectural slab carries nothing; a raft always does.
+  if (!slab.IsStructural()) return TevSlabAnalysisOutcome::Nothing;
+  if (slab.constructionType == TEV_SLAB_RIBBED || slab.constructionType == TEV_SLAB_WAFFLE) {
+    TevTransferRibSlabLoads(slab);
+    return TevSlabAnalysisOutcome::RibGrid;
+  }
+  TevTransferSlabLoads(slab);
+  return TevSlabAnalysisOutcome::Plate;
+}

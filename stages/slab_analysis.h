@@ -1,0 +1,12 @@
+#pragma once
+// The load-stage analysis of one slab: the plate analysis of a plain slab
+// (its reactions to its supports, stages/slab_plate_stage.h) or the grid
+// of a ribbed or waffle slab (its rib reactions to its beams,
+// stages/rib_slab_stage.h). An architectural slab carries nothing. The
+// load stage hands it to the story loads (analysis/story_loads.h); the raft
+// stage runs it on its slabs again once their loads are put back.
+class TEV_SLAB_ENTITY;
+
+enum class TevSlabAnalysisOutcome { Nothing, Plate, RibGrid };
+
+TevSlabAnalysisOutcome TevAnalyseSlab(TEV_SLAB_ENTITY& slab);

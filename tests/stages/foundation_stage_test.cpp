@@ -1,0 +1,98 @@
+// The foundation stage as the driver runs it on a story: the grid with
+// its design, the tie beams designed even when nothing loads the grid, and
+// what is not analysed yet said on the prompt line; single footings
+// analysed on their own.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/prompt_line.h"
+#include "model/fixed_answers.h"
+#include "stages/analysis_driver.h"
+#include "stages/foundation_stage.h"
+#include "structure/singular_foundation_entity.h"
+#include "tests/design/foundation_grid_fixture.h"
+
+namespace foundation_stage_test {
+
+class FoundationStage : public FoundationGridFixture {
+ protected:
+  FoundationStage() {
+    previous_ = TevSetPromptSink([this](const std::string& text) { prompts_.push_back(text); });
+  }
+  ~FoundationStage() override { TevSetPromptSink(previous_); }
+
+  void RunStage() {
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevFixedAnswers answers;
+    TevAnalysisContext context{project_, answers, progress, drawings};
+    const TevStoryDrawing story{&Story(1), &Drawing()};
+    TevRunFoundationGrid(context, story);
+    TevRunSingleFootings(context, story);
+  }
+
+  std::vector<std::string> prompts_;
+  TevPromptSink previous_;
+};
+
+TEST_F(FoundationStage, LoadedStripsAreDesignedWithTheirFlangePlatesAnalysed) {
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* a = Column(0, 0);
+  TEV_COLUMN_ENTITY* b = Column(6, 0);
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  Regenerate();
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 4, -50), c->SetResult(1, 5, -20);
+  RunStage();
+  EXPECT_GT(f->resultArrays.Count(), 0);
+  EXPECT_GT(f->rebar.beam.stirrupDiameter, 0);
+  EXPECT_GT(f->rebar.slabDiameter, 0);
+  EXPECT_GT(f->rebar.beam.spanTop.count, 0);
+  EXPECT_GT(tie->rebar.stirrupDiameter, 0);
+  // The flange plates are analysed: nothing is left to say.
+  EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(FoundationStage, NothingLoadedStillDesignsTheTieBeamsAndAnalysesTheFootings) {
+  Strip(0, 6);
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 10, 0, 10, 5);
+  TEV_COLUMN_ENTITY* column = Column(20, 0);
+  auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&Drawing());
+  footing->width = footing->height = 2;
+  ASSERT_TRUE(footing->PlaceUnder(column));
+  footing->AssignHandle();
+  Drawing().AddEntity(footing);
+  footing->OnAdded();
+  Regenerate();
+  RunStage();
+  EXPECT_GT(tie->rebar.stirrupDiameter, 0);
+  // The footing's own weight settles it in the dead load case and it gets
+  // its bars; with no raft there is nothing left to name.
+  EXPECT_GT(footing->GetResult(0, 4), 0);
+  EXPECT_EQ(footing->GetResult(0, 5), 0);
+  EXPECT_GT(footing->rebar.fields[0], 0);
+  EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(FoundationStage, FlangePlatesFillEveryStationOfTheLoadedStrips) {
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* a = Column(0, 0);
+  TEV_COLUMN_ENTITY* b = Column(6, 0);
+  Regenerate();
+  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 5, -20);
+  RunStage();
+  const int n = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
+  ASSERT_EQ(f->resultArrays.Count(), n + 1);
+  // The live case pushes the strip down; symmetric loads, symmetric
+  // plate: the two edges settle alike, and so do the two stem faces.
+  for (int k = 0; k <= n; ++k) {
+    const double edge = f->resultArrays.Array(0, 5)[k], axis = f->resultArrays.Array(4, 5)[k];
+    EXPECT_GT(axis, 0) << k;
+    EXPECT_NEAR(f->resultArrays.Array(3, 5)[k], edge, 1e-9 * std::fabs(axis)) << k;
+    EXPECT_NEAR(f->resultArrays.Array(1, 5)[k], f->resultArrays.Array(2, 5)[k], 1e-9 * std::fabs(axis)) << k;
+  }
+}
+
+}  // namespace foundation_stage_test
