@@ -6,8 +6,9 @@
 //   solve (model, stiffness and assembly) within 0.5x of it.
 // - the same band solve with its row updates shared by every core. Goal:
 //   within 0.4x of the one-thread solve, with the same bits. CHOLMOD's
-//   solve of the same system (analysis, factorisation and the same load
-//   columns), where it is installed, is a floor to know rather than a goal.
+//   one-thread solve of the same system (analysis, factorisation and the
+//   same load columns), where it is installed, is a floor to know rather
+//   than a goal.
 // - the modal stage (the frame condensed to its story stiffness, then the
 //   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
 //   beside the condensation alone. Goal: within 1.2x of the condensation;
@@ -32,6 +33,9 @@
 
 #ifdef TEV_HAVE_CHOLMOD
 #include <cholmod.h>
+#endif
+#ifdef _OPENMP
+#include <omp.h>
 #endif
 
 #include "analysis/analysis_driver.h"
@@ -178,6 +182,11 @@ void FrameCholmodSolve(benchmark::State& state) {
   TEV_FRAME_ANALYZER frame(0);
   if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
+#ifdef _OPENMP
+  // One thread, as the band solve alone.
+  const int threads = omp_get_max_threads();
+  omp_set_num_threads(1);
+#endif
   cholmod_common common;
   cholmod_start(&common);
   int64_t entries = 0;
@@ -232,6 +241,9 @@ void FrameCholmodSolve(benchmark::State& state) {
   cholmod_free_sparse(&matrix, &common);
   cholmod_free_triplet(&triplet, &common);
   cholmod_finish(&common);
+#ifdef _OPENMP
+  omp_set_num_threads(threads);
+#endif
 }
 BENCHMARK(FrameCholmodSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
