@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/program_registration.h"
+#include "core/memory_settings.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
@@ -52,6 +53,8 @@ std::string CurrentDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap's settings before the program reads or makes anything.
+  TevUseProgramMemorySettings();
   TevRegisterProgram();
   // Plain program-wide state first: the settings file is read before any
   // window exists.

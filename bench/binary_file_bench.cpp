@@ -2,7 +2,6 @@
 // file, each beside its floor: the same bytes read or written whole, in the
 // same run. A save syncs its file, so the write floor syncs too.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +15,7 @@
 #include "annotation/line_entity.h"
 #include "bench/bench_folder.h"
 #include "bench/fresh_process.h"
-#include "bench/warm_heap.h"
+#include "core/memory_settings.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/entity_registry.h"
@@ -69,28 +68,43 @@ void Count(benchmark::State& state, const Story& story) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(story.bytes.size()));
 }
 
-void BM_StoryRead(benchmark::State& state) {
+TevList* ReadLines(const Story& story, TevDrawing& into, bool& ok) {
+  TevList* list = ListCreate();
+  TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
+  ok = TevReadEntityList(list, file, &into);
+  return list;
+}
+
+void FreeLines(TevList* list) {
+  while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
+  ListDestroy(list);
+}
+
+// Each pass's entities are freed with the clock stopped. Warm: the same
+// read done once before the clock and the freed memory kept by the process,
+// so every pass, even a repetition's only one, reads into a heap that held
+// the story before, as in a program that has. Cold: everything free handed
+// back to the system before every pass, so each takes fresh pages as a
+// program just started does.
+void ReadBinaryStory(benchmark::State& state, bool warm) {
   Story& story = StoryOf(static_cast<int>(state.range(0)));
   TevDrawing into;
+  bool ok = true;
+  if (warm) FreeLines(ReadLines(story, into, ok));
+  else TevGiveBackFreedMemory();
   for (auto _ : state) {
-    TevList* list = ListCreate();
-    TEV_FILE file(story.path, TEV_FILE_READ, nullptr);
-    if (!TevReadEntityList(list, file, &into)) state.SkipWithError("the story did not read");
+    TevList* list = ReadLines(story, into, ok);
+    if (!ok) state.SkipWithError("the story did not read");
     state.PauseTiming();
-    while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
-    ListDestroy(list);
+    FreeLines(list);
+    if (!warm) TevGiveBackFreedMemory();
     state.ResumeTiming();
   }
   Count(state, story);
 }
 
-// The heap kept grown between iterations, as in a program that has held a
-// drawing before; without it each iteration mostly measures the system
-// handing out fresh pages for the entities (BM_StoryRead shows that).
-void BM_StoryReadWarmHeap(benchmark::State& state) {
-  TevBenchWarmHeap warm;
-  BM_StoryRead(state);
-}
+void BM_StoryRead(benchmark::State& state) { ReadBinaryStory(state, false); }
+void BM_StoryReadWarmHeap(benchmark::State& state) { ReadBinaryStory(state, true); }
 
 // The story read by a program that has just started.
 void BM_StoryReadFreshProcess(benchmark::State& state) {
@@ -154,18 +168,22 @@ void BM_StoryDecode(benchmark::State& state) {
 }
 
 // The entities' own share of a warm read: as many lines made and listed,
-// nothing read. Their memory is written for the first time since the heap
-// last held them, which a read cannot avoid either.
+// nothing read, after as many made and freed before the clock. Their memory
+// is written for the first time since the heap last held them, which a read
+// cannot avoid either.
 void BM_StoryEntitiesMade(benchmark::State& state) {
-  TevBenchWarmHeap warm;
   Story& story = StoryOf(static_cast<int>(state.range(0)));
   TevDrawing into;
-  for (auto _ : state) {
+  auto make = [&] {
     TevList* list = ListCreate();
     for (int64_t i = 0; i < state.range(0); ++i) ListInsert(list, TEV_LIST_TAIL, new TEV_LINE_ENTITY(&into));
+    return list;
+  };
+  FreeLines(make());
+  for (auto _ : state) {
+    TevList* list = make();
     state.PauseTiming();
-    while (ListCount(list) > 0) delete static_cast<TEV_ENTITY*>(ListRemove(list, TEV_LIST_HEAD, TEV_LIST_HEAD));
-    ListDestroy(list);
+    FreeLines(list);
     state.ResumeTiming();
   }
   Count(state, story);

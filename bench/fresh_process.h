@@ -1,27 +1,24 @@
 #pragma once
 // Times work in a child process forked for it, as a program that has just
 // started would meet it: the child's heap has nothing free to hand out, so
-// every block it keeps comes from fresh pages. The parent's heap and the
-// block pool's spare arenas are trimmed first so the child inherits as
-// little free memory as it can, and the child takes the heap's and the
-// pool's settings of a program just started, whatever the benchmark
-// program chose for itself. The benchmark uses manual time.
+// every block it keeps comes from fresh pages. The parent's free memory is
+// handed back first so the child inherits as little of it as it can; the
+// child inherits the program's own memory settings from the benchmark
+// program (bench/program_memory.cpp). The benchmark uses manual time.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 
-#include "core/block_pool.h"
+#include "core/memory_settings.h"
 
 // setup runs in the child before the clock starts: what the timed work
 // reads is made there, in the fresh heap, as the program would make it.
 template <class Setup, class Work>
 void TevBenchInFreshProcess(benchmark::State& state, Setup setup, Work work) {
   for (auto _ : state) {
-    TevPoolReleaseSpare();
-    ::malloc_trim(0);
+    TevGiveBackFreedMemory();
     int pipe[2];
     if (::pipe(pipe) != 0) {
       state.SkipWithError("no pipe");
@@ -29,10 +26,6 @@ void TevBenchInFreshProcess(benchmark::State& state, Setup setup, Work work) {
     }
     pid_t child = ::fork();
     if (child == 0) {
-      ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
-      ::mallopt(M_TRIM_THRESHOLD, 128 << 10);
-      ::mallopt(M_TOP_PAD, 0);
-      TevPoolSetSpareBytes(TEV_POOL_SPARE_BYTES);
       setup();
       auto start = std::chrono::steady_clock::now();
       bool ok = work();

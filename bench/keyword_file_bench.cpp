@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "annotation/line_entity.h"
-#include "bench/warm_heap.h"
+#include "core/memory_settings.h"
 #include "core/replace_file.h"
 #include "model/drawing.h"
 #include "model/gpd_file.h"
@@ -130,28 +130,37 @@ void BM_KeywordWriteFloor(benchmark::State& state) {
 }
 
 // Reads the story into a new drawing; its lines attach to their nodes.
-void BM_KeywordRead(benchmark::State& state) {
+std::unique_ptr<TevDrawing> ReadKeywordStory(const StoryFile& file) {
+  auto drawing = std::make_unique<TevDrawing>();
+  GPD_FILE in(file.path, GPD_FILE_READ);
+  std::string first;
+  in.ReadLine(first);
+  benchmark::DoNotOptimize(TevReadGpdStoryDrawing(in, *drawing));
+  return drawing;
+}
+
+// Each pass's drawing is freed with the clock stopped. Warm: the same read
+// done once before the clock and the freed memory kept by the process, so
+// every pass, even a repetition's only one, reads into a heap that held the
+// story before, as in a program that has. Cold: everything free handed back
+// to the system before every pass, so each takes fresh pages as a program
+// just started does.
+void KeywordRead(benchmark::State& state, bool warm) {
   const StoryFile& file = Story(int(state.range(0)));
+  if (warm) ReadKeywordStory(file).reset();
+  else TevGiveBackFreedMemory();
   for (auto _ : state) {
-    auto drawing = std::make_unique<TevDrawing>();
-    GPD_FILE in(file.path, GPD_FILE_READ);
-    std::string first;
-    in.ReadLine(first);
-    benchmark::DoNotOptimize(TevReadGpdStoryDrawing(in, *drawing));
+    std::unique_ptr<TevDrawing> drawing = ReadKeywordStory(file);
     state.PauseTiming();
     drawing.reset();
+    if (!warm) TevGiveBackFreedMemory();
     state.ResumeTiming();
   }
   SetCounters(state, file);
 }
 
-// The same read with the heap kept grown between iterations, as in a
-// program that has held a drawing before: without it the single iteration
-// above mostly measures the system handing out fresh pages.
-void BM_KeywordReadWarmHeap(benchmark::State& state) {
-  TevBenchWarmHeap warm;
-  BM_KeywordRead(state);
-}
+void BM_KeywordRead(benchmark::State& state) { KeywordRead(state, false); }
+void BM_KeywordReadWarmHeap(benchmark::State& state) { KeywordRead(state, true); }
 
 // Parsing alone: every record read into one line that has no drawing.
 void BM_KeywordParse(benchmark::State& state) {

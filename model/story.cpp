@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/file_utils.h"
+#include "core/memory_settings.h"
 #include "core/messages.h"
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
@@ -253,11 +254,15 @@ double TevStory::SeismicLoad(int direction) const {
 
 std::shared_ptr<TevDrawing> TevStory::MakeDrawing() const {
   // The drawing keeps the counters it counts with alive: a story copied
-  // into another project may outlive the project it was opened in.
+  // into another project may outlive the project it was opened in. When the
+  // story closes, what its drawing leaves free beyond the program's bounds
+  // goes back to the system.
   std::shared_ptr<TevProjectCounters> counters =
       project_ ? project_->SharedCounters() : std::make_shared<TevProjectCounters>();
-  return std::shared_ptr<TevDrawing>(new TevDrawing(counters.get()),
-                                     [counters](TevDrawing* drawing) { delete drawing; });
+  return std::shared_ptr<TevDrawing>(new TevDrawing(counters.get()), [counters](TevDrawing* drawing) {
+    delete drawing;
+    TevTrimFreedMemory();
+  });
 }
 
 bool TevStory::OpenWindow(bool maximize, bool show) {

@@ -1,7 +1,8 @@
 // Generated symmetric positive definite band systems (n equations, half
 // band b with the diagonal, 18 load columns) solved by the analyses' band
 // elimination and, beside it, by LAPACK's band Cholesky on one thread. The
-// goal: the elimination within 3x of LAPACK.
+// goal: the elimination within 3x of LAPACK. Both solve in place; the
+// system is copied in before each pass with the clock stopped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,15 +55,23 @@ void BandElimination(benchmark::State& state) {
   }
 }
 
+// LAPACK on the band as the program keeps it. Its loads are column by
+// column where ours are row by row: that layout is made once, before the
+// clock, and each pass copies the band and the loads back outside the
+// clock, as ours does.
 void LapackBandCholesky(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
   const System s = Generate(n, b);
+  const std::vector<double> columns = TevLoadColumns(s.loads, n, kLoads);
+  std::vector<double> band(s.band.size()), solved(columns.size());
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<double> loads = s.loads;
+    std::copy(s.band.begin(), s.band.end(), band.begin());
+    std::copy(columns.begin(), columns.end(), solved.begin());
     state.ResumeTiming();
-    TevLapackBandSolve(s.band, n, b, loads, kLoads);
-    benchmark::DoNotOptimize(loads[0]);
+    if (TevLapackBandSolveInPlace(band.data(), n, b, solved.data(), kLoads) != 0)
+      state.SkipWithError("dpbsv failed");
+    benchmark::DoNotOptimize(solved[0]);
   }
 }
 

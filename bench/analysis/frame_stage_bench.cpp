@@ -6,8 +6,9 @@
 //   solve (model, stiffness and assembly) within 0.5x of it.
 // - the same band solve with its row updates shared by every core. Goal:
 //   within 0.4x of the one-thread solve, with the same bits. CHOLMOD's
-//   factorisation of the same matrix, where it is installed, is a floor to
-//   know rather than a goal.
+//   one-thread solve of the same system (analysis, factorisation and the
+//   same load columns), where it is installed, is a floor to know rather
+//   than a goal.
 // - the modal stage (the frame condensed to its story stiffness, then the
 //   mode search and story forces of X and Y) of 60 stories of 2 x 2 bays,
 //   beside the condensation alone. Goal: within 1.2x of the condensation;
@@ -23,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +33,9 @@
 
 #ifdef TEV_HAVE_CHOLMOD
 #include <cholmod.h>
+#endif
+#ifdef _OPENMP
+#include <omp.h>
 #endif
 
 #include "analysis/band_solver.h"
@@ -163,16 +168,23 @@ void FrameBandSolveAllCores(benchmark::State& state) { SolveAssembledFrame(state
 BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(2)->Arg(4)->Arg(0);
 
 #ifdef TEV_HAVE_CHOLMOD
-// CHOLMOD's supernodal Cholesky of the same assembled matrix (its ordering
-// and analysis apart): what a sparse factorisation is worth here.
-void FrameCholmodFactor(benchmark::State& state) {
+// CHOLMOD on the same assembled system as the band solve alone: its ordering
+// and analysis, its supernodal Cholesky and the solve of the same load
+// columns, all inside the clock, as our solve does all its work inside its
+// clock. The matrix and the loads are put in CHOLMOD's forms once, before
+// the clock, as ours copies its system in with the clock stopped; each
+// pass's factor and solution are freed with the clock stopped. Its
+// displacements must be ours, so that both did the same work.
+void FrameCholmodSolve(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  frame.BuildModel(building.stories);
-  frame.PrepareBeamSections();
-  if (!frame.MakeMatrices()) return state.SkipWithError("no memory for the band");
-  frame.AssembleAll();
-  const int32_t n = frame.equationCount, b = frame.halfBand;
+  if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
+  const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
+#ifdef _OPENMP
+  // One thread, as the band solve alone.
+  const int threads = omp_get_max_threads();
+  omp_set_num_threads(1);
+#endif
   cholmod_common common;
   cholmod_start(&common);
   int64_t entries = 0;
@@ -192,19 +204,46 @@ void FrameCholmodFactor(benchmark::State& state) {
       }
   triplet->nnz = t;
   cholmod_sparse* matrix = cholmod_triplet_to_sparse(triplet, t, &common);
-  cholmod_factor* factor = cholmod_analyze(matrix, &common);
+  // The load columns one after another, as CHOLMOD keeps a dense block.
+  cholmod_dense* loads = cholmod_allocate_dense(n, m, n, CHOLMOD_REAL, &common);
+  auto* load = static_cast<double*>(loads->x);
+  for (int32_t i = 1; i <= n; ++i)
+    for (int32_t c = 1; c <= m; ++c) load[static_cast<size_t>(c - 1) * n + (i - 1)] = *frame.loadMatrix->At(i, c);
+  cholmod_dense* solution = nullptr;
   for (auto _ : state) {
-    if (!cholmod_factorize(matrix, factor, &common)) state.SkipWithError("CHOLMOD did not factorise");
+    cholmod_factor* factor = cholmod_analyze(matrix, &common);
+    if (!factor || !cholmod_factorize(matrix, factor, &common)) state.SkipWithError("CHOLMOD did not factorise");
+    cholmod_dense* solved = factor ? cholmod_solve(CHOLMOD_A, factor, loads, &common) : nullptr;
+    state.PauseTiming();
+    cholmod_free_factor(&factor, &common);
+    cholmod_free_dense(&solution, &common);
+    solution = solved;
+    state.ResumeTiming();
   }
   if (common.status == CHOLMOD_NOT_POSDEF) state.SkipWithError("the matrix holds equations without stiffness");
+  // Our displacements of the same system, to hold CHOLMOD's against.
+  if (!TevSolveBand(*frame.bandMatrix, *frame.loadMatrix, n, b, m).ok) state.SkipWithError("the system did not solve");
+  double largest = 0, difference = 0;
+  for (int32_t i = 1; solution && i <= n; ++i)
+    for (int32_t c = 1; c <= m; ++c) {
+      const double ours = *frame.loadMatrix->At(i, c);
+      largest = std::max(largest, std::fabs(ours));
+      difference = std::max(difference, std::fabs(ours - static_cast<double*>(solution->x)[(c - 1) * n + (i - 1)]));
+    }
+  if (!solution || difference > 1e-6 * largest) state.SkipWithError("CHOLMOD's displacements are not ours");
   state.counters["equations"] = n;
   state.counters["entries"] = static_cast<double>(t);
-  cholmod_free_factor(&factor, &common);
+  state.counters["difference"] = largest > 0 ? difference / largest : 0;
+  cholmod_free_dense(&solution, &common);
+  cholmod_free_dense(&loads, &common);
   cholmod_free_sparse(&matrix, &common);
   cholmod_free_triplet(&triplet, &common);
   cholmod_finish(&common);
+#ifdef _OPENMP
+  omp_set_num_threads(threads);
+#endif
 }
-BENCHMARK(FrameCholmodFactor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FrameCholmodSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
 void ModalStage(benchmark::State& state) {

@@ -5,20 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/block_pool.h"
-
 namespace {
 
 TevHeapCount counted;
-
-// Freed memory stays with the program, as it does over a working session,
-// instead of going back to the system after every drawing a benchmark frees
-// (fresh pages cost more than the work measured, and vary with the load of
-// the machine). Applies to floors and subjects alike.
-[[maybe_unused]] const bool kHeapKept = [] {
-  TevBenchKeepFreedMemory(true);
-  return true;
-}();
 
 // A block's share of the heap: what it can hold plus the allocator's header.
 long long Footprint(void* p) {
@@ -51,13 +40,6 @@ void Give(void* p) {
 }  // namespace
 
 TevHeapCount TevHeapCounted() { return counted; }
-
-void TevBenchKeepFreedMemory(bool keep) {
-  // Otherwise the settings of a program just started.
-  mallopt(M_TRIM_THRESHOLD, keep ? 1 << 30 : 128 << 10);
-  mallopt(M_MMAP_THRESHOLD, keep ? 32 << 20 : 128 << 10);  // 32 MiB: the most it allows
-  TevPoolSetSpareBytes(keep ? std::size_t{1} << 30 : TEV_POOL_SPARE_BYTES);
-}
 
 long long TevHeapInUse() {
   struct mallinfo2 info = mallinfo2();

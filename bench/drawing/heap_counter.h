@@ -13,10 +13,6 @@ struct TevHeapCount {
 };
 
 TevHeapCount TevHeapCounted();
-// Whether freed memory stays with the program (the heap's and the block
-// pool's), as over a working session: the program's setting, kept unless a
-// benchmark measures memory going back to the system.
-void TevBenchKeepFreedMemory(bool keep);
 // Bytes the allocator has handed out and not had back, by its own
 // statistics (every block, however taken).
 long long TevHeapInUse();

@@ -1,11 +1,13 @@
 // Opening a story of joined walls as the window does (the file read, the
 // links repaired, the story regenerated) beside its floor, the file's bytes
-// read whole; once in a process that has held drawings before, and once in
-// a process just started, where every page the drawing takes is fresh.
-// Closing the story (freeing the drawing) is timed on its own, with the
-// freed memory kept by the program and handed back to the system.
+// read whole; once in a process that has held and closed a story before,
+// and once in a process just started. Closing the story is timed on its
+// own: the drawing freed and what it left free beyond the program's bounds
+// handed back, as the program closes a story; and with everything free
+// handed back. All under the program's own memory settings.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -17,6 +19,8 @@
 #include "bench/drawing/heap_counter.h"
 #include "bench/drawing/wall_grid.h"
 #include "bench/fresh_process.h"
+#include "core/block_pool.h"
+#include "core/memory_settings.h"
 #include "model/drawing.h"
 #include "model/regeneration.h"
 #include "view/drawing_aids.h"
@@ -61,15 +65,27 @@ void Count(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 
+// Each pass after the story of the one before closed as the program closes
+// it. Beside the time, what the open story holds: its heap blocks and its
+// pool slabs.
 void BM_OpenWallStory(benchmark::State& state) {
   const std::string& path = StoryFile(static_cast<int>(state.range(0)));
+  const long long heapBefore = TevHeapInUse();
+  const std::int64_t poolBefore = TevPoolStatistics().slabs;
+  long long heap = 0;
+  std::int64_t pool = 0;
   for (auto _ : state) {
     std::unique_ptr<TevDrawing> drawing = Open(path);
     if (!drawing) state.SkipWithError("the story did not open");
     state.PauseTiming();
+    heap = TevHeapInUse() - heapBefore;
+    pool = TevPoolStatistics().slabs - poolBefore;
     drawing.reset();
+    TevTrimFreedMemory();
     state.ResumeTiming();
   }
+  state.counters["heap_mib"] = static_cast<double>(heap) / (1 << 20);
+  state.counters["pool_mib"] = static_cast<double>(pool) / 16;  // slabs of 64 KiB
   Count(state, path);
 }
 
@@ -92,8 +108,10 @@ void BM_OpenWallStoryFloorFreshProcess(benchmark::State& state) {
   Count(state, path);
 }
 
-// The story freed, as when its window closes or another story replaces it.
-void BM_CloseWallStory(benchmark::State& state) {
+// The drawing freed and what it left free beyond the program's bounds
+// handed back, as the program closes a story; or everything free handed
+// back.
+void CloseWallStory(benchmark::State& state, bool everything) {
   const std::string& path = StoryFile(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
@@ -101,17 +119,14 @@ void BM_CloseWallStory(benchmark::State& state) {
     if (!drawing) state.SkipWithError("the story did not open");
     state.ResumeTiming();
     drawing.reset();
+    if (everything) TevGiveBackFreedMemory();
+    else TevTrimFreedMemory();
   }
   Count(state, path);
 }
 
-// The same in a program that hands freed memory back to the system, as the
-// program does.
-void BM_CloseWallStoryToTheSystem(benchmark::State& state) {
-  TevBenchKeepFreedMemory(false);
-  BM_CloseWallStory(state);
-  TevBenchKeepFreedMemory(true);
-}
+void BM_CloseWallStory(benchmark::State& state) { CloseWallStory(state, false); }
+void BM_CloseWallStoryToTheSystem(benchmark::State& state) { CloseWallStory(state, true); }
 
 }  // namespace
 
