@@ -47,10 +47,11 @@ TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner) : TEV_ENTITY(owner, 2) {
   drawPass = 2;
 }
 
-TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner, FromRecord) : TEV_ENTITY(owner, 2) {
+// No points or node slots: the record sizes both lists, and the loaders
+// make up a line's two of each where it held fewer.
+TEV_LINE_ENTITY::TEV_LINE_ENTITY(TevDrawing* owner, FromRecord) : TEV_ENTITY(owner, 0) {
   InitType(TEV_TYPE_LINE);
   lineType_ = nullptr;
-  AddNodeSlots(2);
   drawPass = 2;
 }
 
@@ -64,6 +65,16 @@ TEV_LINE_ENTITY* TEV_LINE_ENTITY::Load(TEV_FILE& file, TevDrawing* owner) {
   line->drawPass = 2;  // whatever the file held
   if (line->nodeIds.size() < 2) line->nodeIds.resize(2, 0);
   if (line->PointCount() < 2) line->AddPoints(2 - line->PointCount());
+  return line;
+}
+
+TEV_LINE_ENTITY* TEV_LINE_ENTITY::LoadGpd(const GPD_FILE& gpd, TevDrawing* owner) {
+  // Every setting the public constructor looks up but the layer is in the
+  // keyword record (a missing key reads as its zero or the first line type).
+  auto* line = new TEV_LINE_ENTITY(owner, FromRecord{});
+  line->layer = LayerZero(owner);
+  line->AddNodeSlots(2);
+  line->ReadGpd(gpd);
   return line;
 }
 

@@ -17,6 +17,9 @@ class TEV_LINE_ENTITY : public TEV_ENTITY, public TevEntityOnNodes {
   explicit TEV_LINE_ENTITY(TevDrawing* drawing);
   // Reads a line's binary record; null (file marked failed) when it is bad.
   static TEV_LINE_ENTITY* Load(TEV_FILE& file, TevDrawing* drawing);
+  // Reads a line's keyword record into a new line of the drawing (not yet
+  // added to it); the layer is the drawing's "0", as for a new line.
+  static TEV_LINE_ENTITY* LoadGpd(const GPD_FILE& gpd, TevDrawing* drawing);
   void ReadGpd(const GPD_FILE& gpd);
 
   void AttachPointToNode(int index);

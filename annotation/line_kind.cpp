@@ -14,8 +14,7 @@ void TevRegisterLineEntity() {
     return static_cast<TEV_ENTITY*>(TEV_LINE_ENTITY::Load(file, drawing));
   };
   kind.loadGpd = [](GPD_FILE& gpd, TevDrawing* drawing, const TevKindCode&) {
-    auto* line = new TEV_LINE_ENTITY(drawing);
-    line->ReadGpd(gpd);
+    auto* line = TEV_LINE_ENTITY::LoadGpd(gpd, drawing);
     drawing->AddEntity(line);
     line->OnAdded();
     return static_cast<TEV_ENTITY*>(line);

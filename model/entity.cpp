@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "core/control_helpers.h"
@@ -53,6 +54,31 @@ const OptionKey kOptionKeys[] = {
     {TEV_OPT_LTRIM, "LTRIM"},                     {TEV_OPT_RTRIM, "RTRIM"},
     {TEV_OPT_DUMMY, "DUMMY"},                     {TEV_OPT_SHORTCOL, "SHORTCOL"},
 };
+
+// The keys of the common keyword record with their hashes worked out once:
+// every record asks for all of them, and most are missing.
+struct GpdCommonKeys {
+  using Key = GPD_FILE::Key;
+  // Points of the kinds that keep them inside the entity; further indexes
+  // join their key for each lookup.
+  static constexpr int kPoints = 2;
+  Key handle{"HANDLE"}, entityId{"ENTITYID"}, workingMode{"NOT_ALLOWED_WORKING_MODE"};
+  Key elevation{"ELEVATION"}, thickness{"THICKNESS"}, delta{"DELTA"}, color{"COLOR"};
+  Key planAngle{"PLANANGLE"}, pointCount{"PCOUNT"}, parentCount{"PARENTCOUNT"}, childCount{"CHILDCOUNT"};
+  Key x[kPoints] = {Key("X0"), Key("X1")};
+  Key y[kPoints] = {Key("Y0"), Key("Y1")};
+  Key z[kPoints] = {Key("Z0"), Key("Z1")};
+  std::vector<Key> options;
+
+  GpdCommonKeys() {
+    for (const OptionKey& option : kOptionKeys) options.emplace_back(option.key);
+  }
+};
+
+const GpdCommonKeys& CommonKeys() {
+  static const GpdCommonKeys keys;
+  return keys;
+}
 
 void AddUnique(TevEntityHandles& handles, int32_t handle) {
   if (std::find(handles.begin(), handles.end(), handle) == handles.end()) handles.push_back(handle);
@@ -561,6 +587,7 @@ void TEV_ENTITY::WriteGpdCommon(GPD_FILE& gpd) const {
 }
 
 void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
+  const GpdCommonKeys& keys = CommonKeys();
   // Counts come from a text a user may have edited: one that the record
   // cannot back with keys is cut to what a sane drawing can hold.
   constexpr int32_t kMaxCount = 1 << 16;
@@ -568,7 +595,7 @@ void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   // names nothing for sure: the entity takes the next free one, as an added
   // entity does, before it joins the drawing and the node lists, which list
   // it by handle.
-  const int32_t stored = gpd.GetInt("HANDLE");
+  const int32_t stored = gpd.GetInt(keys.handle);
   const TEV_ENTITY* holder = drawing && stored > 0 ? drawing->GetEntityById(stored) : nullptr;
   if (drawing && (stored <= 0 || (holder && holder != this))) {
     AssignHandle();
@@ -576,25 +603,32 @@ void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
     handle = stored;
     if (drawing) drawing->NoteHandle(handle);
   }
-  SetEntityId(gpd.GetString("ENTITYID"));
-  notAllowedWorkingMode = gpd.GetInt("NOT_ALLOWED_WORKING_MODE");
-  elevation = gpd.GetDouble("ELEVATION");
-  thickness = gpd.GetDouble("THICKNESS");
-  delta = gpd.GetDouble("DELTA");
-  color = gpd.GetInt("COLOR");
-  SetPlanAngle(gpd.GetDouble("PLANANGLE"));
-  int32_t count = std::clamp(gpd.GetInt("PCOUNT"), 0, kMaxCount);
+  SetEntityId(gpd.GetString(keys.entityId));
+  notAllowedWorkingMode = gpd.GetInt(keys.workingMode);
+  elevation = gpd.GetDouble(keys.elevation);
+  thickness = gpd.GetDouble(keys.thickness);
+  delta = gpd.GetDouble(keys.delta);
+  color = gpd.GetInt(keys.color);
+  SetPlanAngle(gpd.GetDouble(keys.planAngle));
+  int32_t count = std::clamp(gpd.GetInt(keys.pointCount), 0, kMaxCount);
   X.resize(count);
   Y.resize(count);
   Z.resize(count);
   for (int32_t i = 0; i < count; ++i) {
+    if (i < GpdCommonKeys::kPoints) {
+      X[i] = gpd.GetDouble(keys.x[i]);
+      Y[i] = gpd.GetDouble(keys.y[i]);
+      Z[i] = gpd.GetDouble(keys.z[i]);
+      continue;
+    }
     X[i] = gpd.GetIndexedDouble(i, "X");
     Y[i] = gpd.GetIndexedDouble(i, "Y");
     Z[i] = gpd.GetIndexedDouble(i, "Z");
   }
-  parents.assign(std::clamp(gpd.GetInt("PARENTCOUNT"), 0, kMaxCount), 0);
+  parents.assign(std::clamp(gpd.GetInt(keys.parentCount), 0, kMaxCount), 0);
   for (size_t i = 0; i < parents.size(); ++i) parents[i] = gpd.GetIndexedInt(static_cast<int>(i), "PARENT");
-  children.assign(std::clamp(gpd.GetInt("CHILDCOUNT"), 0, kMaxCount), 0);
+  children.assign(std::clamp(gpd.GetInt(keys.childCount), 0, kMaxCount), 0);
   for (size_t i = 0; i < children.size(); ++i) children[i] = gpd.GetIndexedInt(static_cast<int>(i), "CHILD");
-  for (const OptionKey& option : kOptionKeys) SetOptionFlags(option.bit, gpd.GetBool(option.key));
+  for (size_t k = 0; k < std::size(kOptionKeys); ++k)
+    SetOptionFlags(kOptionKeys[k].bit, gpd.GetBool(keys.options[k]));
 }

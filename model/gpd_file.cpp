@@ -49,6 +49,11 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     std::memcpy(&b2, b.data() + n - 4, 4);
     return ((a1 ^ b1) | (a2 ^ b2)) == 0;
   }
+  if (n < 4) {  // "X0", "Z12": byte by byte
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
   return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
@@ -153,8 +158,9 @@ std::string_view IndexText(int index, IndexChars& buffer) {
 
 // The leading integer of a text as atoi reads it, kept within 32 bits.
 int32_t ParseInt(std::string_view text) {
-  size_t i = text.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i == text.size()) return 0;
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
   long long value = 0;
@@ -555,12 +561,27 @@ std::string GPD_FILE::GetString(std::string_view key) const {
   return value ? GpdUnescape(*value) : std::string();
 }
 
+std::string GPD_FILE::GetString(const Key& key) const {
+  const std::string_view* value = Find(key);
+  return value ? GpdUnescape(*value) : std::string();
+}
+
 int32_t GPD_FILE::GetInt(std::string_view key) const {
   const std::string_view* value = Find(key);
   return value ? ParseInt(*value) : 0;
 }
 
+int32_t GPD_FILE::GetInt(const Key& key) const {
+  const std::string_view* value = Find(key);
+  return value ? ParseInt(*value) : 0;
+}
+
 double GPD_FILE::GetDouble(std::string_view key) const {
+  const std::string_view* value = Find(key);
+  return value ? TevParseDouble(*value) : 0.0;
+}
+
+double GPD_FILE::GetDouble(const Key& key) const {
   const std::string_view* value = Find(key);
   return value ? TevParseDouble(*value) : 0.0;
 }

@@ -85,6 +85,20 @@ class GPD_FILE {
   void WriteNodePoint(std::string_view name, const TevDrawing& drawing, int32_t number);
 
   // -- reading
+  // A key whose hash is worked out once, for the keys a reader asks of
+  // every record (an entity's common keys): the lookups then cost no hash.
+  // The text must outlive the key.
+  class Key {
+   public:
+    explicit Key(std::string_view text) : text_(text), hash_(KeyHash(text)) {}
+    std::string_view Text() const { return text_; }
+
+   private:
+    friend class GPD_FILE;
+    std::string_view text_;
+    uint64_t hash_;
+  };
+
   // The next line without its line end; false at the end of the file.
   bool ReadLine(std::string& line);
   // Reads the next record into the current one. The end of the file ends
@@ -99,14 +113,21 @@ class GPD_FILE {
     uint64_t hash = KeyHash(key);
     return keyBits_ & KeyBit(hash) ? Probe(key, hash) : nullptr;
   }
+  const std::string_view* Find(const Key& key) const {
+    return keyBits_ & KeyBit(key.hash_) ? Probe(key.text_, key.hash_) : nullptr;
+  }
 
   void GetStringInto(std::string_view key, char* field, size_t capacity) const;
   std::string GetString(std::string_view key) const;
+  std::string GetString(const Key& key) const;
   int32_t GetInt(std::string_view key) const;
+  int32_t GetInt(const Key& key) const;
   void GetIntInto(std::string_view key, int32_t* value) const { *value = GetInt(key); }
   double GetDouble(std::string_view key) const;
+  double GetDouble(const Key& key) const;
   uint8_t GetByte(std::string_view key) const;
   bool GetBool(std::string_view key) const { return GetByte(key) != 0; }
+  bool GetBool(const Key& key) const { return (GetInt(key) & 0xFF) != 0; }
   void GetPoint(std::string_view name, GeoPoint2* point) const;
   template <typename P> void GetPoint3(std::string_view name, P* point) const {
     point->x = GetDouble(name, "A");

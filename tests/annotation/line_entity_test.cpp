@@ -40,6 +40,15 @@ class LineTest : public ::testing::Test {
     return line;
   }
 
+  // The drawing's entity list written to a binary file of that name: its bytes.
+  std::string Written(TevDrawing& drawing, const std::string& name) {
+    std::string path = folder_ / name;
+    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
+    EXPECT_TRUE(TevWriteEntityList(drawing.Entities(), out));
+    EXPECT_TRUE(out.Close());
+    return TevTempFolder::Read(path);
+  }
+
   TevDrawing drawing_;
   TevTempFolder folder_;
 };
@@ -174,14 +183,6 @@ class LineRecordTest : public LineTest {
     good_ = Written(drawing_, "one.bin");
   }
 
-  std::string Written(TevDrawing& drawing, const std::string& name) {
-    std::string path = folder_ / name;
-    TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
-    EXPECT_TRUE(TevWriteEntityList(drawing.Entities(), out));
-    EXPECT_TRUE(out.Close());
-    return TevTempFolder::Read(path);
-  }
-
   int32_t IntAt(size_t at) const {
     int32_t v = 0;
     std::memcpy(&v, good_.data() + at, 4);
@@ -309,6 +310,47 @@ TEST_F(LineTest, KeywordRecordRoundTrip) {
   EXPECT_NE(first->nodeIds[0], 0) << "reading ties the ends to nodes";
   auto* second = static_cast<TEV_LINE_ENTITY*>(other.Entities()->tail->item);
   EXPECT_EQ(second->LineType()->name, "CONTINUOUS") << "unknown line type";
+}
+
+// A record may hold fewer than a line's two points (and node numbers): the
+// line read back still has two of each, the stored ones first, and in a
+// keyword file stands on two nodes, on the layer "0".
+TEST_F(LineTest, RecordsOfFewerPointsReadAsLinesOfTwo) {
+  for (int stored : {0, 1}) {
+    SCOPED_TRACE(stored);
+    TEV_LINE_ENTITY* line = AddLine(1.5, 2.5, 3, 4);
+    line->RemovePoints(2 - stored);
+    line->RemoveNodeSlots(2 - stored);
+    Written(drawing_, "few.bin");
+    TevDrawing other;
+    TEV_FILE in(folder_ / "few.bin", TEV_FILE_READ, nullptr);
+    ASSERT_TRUE(TevReadEntityList(other.Entities(), in, &other));
+    auto* back = static_cast<TEV_LINE_ENTITY*>(other.Entities()->tail->item);
+    EXPECT_EQ(back->PointCount(), 2);
+    EXPECT_EQ(back->nodeIds.size(), 2u);
+    EXPECT_EQ(back->X[0], stored ? 1.5 : 0.0);
+    EXPECT_EQ(back->X[1], 0.0);
+    drawing_.RemoveEntity(line);
+    delete line;
+  }
+  for (const char* count : {"", "PCOUNT=1\r\n"}) {
+    SCOPED_TRACE(count);
+    std::string text = std::string("@BEGIN LINE\r\nHANDLE=7\r\n") + count +
+                       "X0=1.5\r\nX1=3\r\n@END LINE\r\n@BEGIN DUMMY\r\n@END DUMMY\r\n";
+    std::string path = folder_.Write("few.gpd", text);
+    TevDrawing other;
+    GPD_FILE in(path, GPD_FILE_READ);
+    ASSERT_EQ(TevReadGpdEntities(in, &other), 1);
+    auto* back = static_cast<TEV_LINE_ENTITY*>(other.Entities()->head->item);
+    EXPECT_EQ(back->PointCount(), 2);
+    EXPECT_EQ(back->X[0], *count ? 1.5 : 0.0);
+    EXPECT_EQ(back->X[1], 0.0) << "no second point in the record";
+    ASSERT_EQ(back->nodeIds.size(), 2u);
+    EXPECT_NE(back->nodeIds[0], 0);
+    EXPECT_NE(back->nodeIds[1], 0);
+    EXPECT_EQ(back->layer, other.Layers().FindByName("0"));
+    EXPECT_EQ(back->LineType()->name, "CONTINUOUS");
+  }
 }
 
 TEST_F(LineTest, LinesAreNeverDuplicates) {
