@@ -18,6 +18,6 @@ struct TevFileDialogFolders {
 // Installs the folders; an empty record removes them.
 void TevSetFileDialogFolders(TevFileDialogFolders folders);
 
-// Runs TevUI().ChooseFile with the start folder filled in when the spec
-// names none; false when cancelled.
+// Runs TevUI().ChooseFile with the start folder filled in when the dialog
+// record names none; false when cancelled.
 bool TevChooseFile(TevFileDialogSpec spec, std::string* path);
