@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/structural_settings.h"
+
 class TEV_ENTITY;
 class TevDrawing;
 class TevProject;
@@ -96,6 +98,9 @@ struct TevAnalysisContext {
   TevUserPolicy& policy;
   TevAnalysisProgress& progress;
   TevStoryDrawings& drawings;
+  // The structural settings the analyses and the design read: the
+  // project's as the program holds them, or a test's own.
+  const TevStructSettings& settings;
 };
 
 // A story with its lent drawing, in the project's order (the top first).

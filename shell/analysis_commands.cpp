@@ -16,6 +16,7 @@
 #include "design/foundation_details.h"
 #include "design/rib_details.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/file_dialog_folders.h"
@@ -197,7 +198,7 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
   TevProject* project = OpenProject(app);
   if (!project) return;
   WindowStoryDrawings drawings;
-  TevAnalysisContext context{*project, TevMessageBoxes(), progress, drawings};
+  TevAnalysisContext context{*project, TevMessageBoxes(), progress, drawings, TevSS()};
   TevWaitCursor wait;
   switch (command) {
     case TEV_CMD_ANALYSIS_FULL: TevRunAnalysis(context); break;

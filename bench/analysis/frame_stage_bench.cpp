@@ -45,6 +45,7 @@
 #include "design/frame_sections.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
@@ -66,7 +67,7 @@ struct Building {
   TevFixedAnswers answers;
   TevSilentProgress progress;
   TevOpenStoryDrawings lender;
-  TevAnalysisContext context{project, answers, progress, lender};
+  TevAnalysisContext context{project, answers, progress, lender, TevSS()};
 };
 
 Building& Framed(int storyCount, int bays) {

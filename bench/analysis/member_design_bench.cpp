@@ -80,7 +80,7 @@ void BM_TallFrameMemberDesign(benchmark::State& state) {
   TevFixedAnswers answers;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{b.project, answers, progress, drawings};
+  TevAnalysisContext context{b.project, answers, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
   frame.Analyze(context, b.stories);
   for (auto _ : state) TevDesignFrameMembers(frame, b.project);

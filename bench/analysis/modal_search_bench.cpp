@@ -14,6 +14,7 @@
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/matrix.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 
@@ -45,7 +46,7 @@ void ModeSearch(benchmark::State& state) {
   TevFixedAnswers answers;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project, answers, progress, drawings};
+  TevAnalysisContext context{project, answers, progress, drawings, TevSS()};
   for (auto _ : state) {
     TEV_DYNAMIC_ANALYZER analyzer(context, false, ShearBuilding(), ShearBuilding());
     benchmark::DoNotOptimize(analyzer.Analyze(0));

@@ -80,7 +80,7 @@ void BM_LoadStage(benchmark::State& state) {
   Building building(state.range(0));
   TevFixedAnswers policy;
   TevSilentProgress progress;
-  TevAnalysisContext context{building.project, policy, progress, *building.drawings};
+  TevAnalysisContext context{building.project, policy, progress, *building.drawings, TevSS()};
   for (auto _ : state) benchmark::DoNotOptimize(TevRunLoadStage(context, false, false, false));
   state.counters["beams_per_story"] = double(state.range(0));
 }

@@ -96,7 +96,7 @@ class ModalAnalysis : public ::testing::Test {
   TevFixedAnswers answers_;
   ScriptedProgress progress_;
   TevOpenStoryDrawings drawings_;
-  TevAnalysisContext context_{project_, answers_, progress_, drawings_};
+  TevAnalysisContext context_{project_, answers_, progress_, drawings_, TevSS()};
 };
 
 }  // namespace dynamic_analyzer_test
@@ -228,7 +228,7 @@ TEST_F(ModalAnalysis, ModesComeInTheOrderOfTheirEigenvalues) {
     const std::string what = "third eigenvalue " + std::to_string(lambda[2]);
     Stories(3, 9.81);
     TevFixedAnswers answers;
-    TevAnalysisContext context{project_, answers, progress_, drawings_};
+    TevAnalysisContext context{project_, answers, progress_, drawings_, TevSS()};
     TEV_DYNAMIC_ANALYZER analyzer(context, false, turned(), turned());
     analyzer.tolerance = 1e-6;
     ASSERT_TRUE(analyzer.Analyze(0)) << what;
@@ -280,7 +280,7 @@ TEST_F(ModalAnalysis, ModesNotFoundAreToldUnlessStopped) {
       progress.pressAt = {2};  // the first poll is the look before the search
       answers.Script({true});
     }
-    TevAnalysisContext context{project_, answers, progress, drawings_};
+    TevAnalysisContext context{project_, answers, progress, drawings_, TevSS()};
     Stories(c.stories, 100);
     if (c.weightlessTop) project_.GetStory(0)->parameters[P::kDeadWeight] = 0;
     TEV_DYNAMIC_ANALYZER analyzer(context, false, ShearBuilding(c.stories, 1000), ShearBuilding(c.stories, 1000));
@@ -484,7 +484,7 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
   TevFixedAnswers answers;
   dynamic_analyzer_test::ScriptedProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers, progress, drawings};
+  TevAnalysisContext context{project_, answers, progress, drawings, TevSS()};
   // The ground story has no floor of its own: its row stays empty and its
   // mass 0, so the search sees the two upper stories.
   auto kyCopy = std::make_unique<TEV_MATRIX>(3, 3);
@@ -537,7 +537,7 @@ TEST_F(CondensedFrame, EveryStoryWithMassMatchesLapackOnTheCondensedPair) {
   TevFixedAnswers answers;
   dynamic_analyzer_test::ScriptedProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers, progress, drawings};
+  TevAnalysisContext context{project_, answers, progress, drawings, TevSS()};
   TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(ky));
   analyzer.tolerance = 1e-6;
   ASSERT_EQ(analyzer.ModeCount(), 3);

@@ -304,7 +304,7 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
   BuildFrame(ground);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}));
 
   ExpectCalculixSwaysAndMoments(FrameDeck(), ground, 0);
@@ -333,7 +333,7 @@ TEST_P(FrameCalculixDeadLoad, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculix
   BuildFrame(ground, load, axis);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   const std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, stories));
@@ -379,7 +379,7 @@ TEST_F(FrameCalculix, TheFirstTwoPeriodsAlongXAreCalculixsFrequencies) {
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);  // the empty lowest story a basement
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   // The condensed floor stiffness of the three stories (the lowest one
   // empty) and the search on it, as the earthquake stage runs them.
   std::unique_ptr<TEV_MATRIX> kx, ky;

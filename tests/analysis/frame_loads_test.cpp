@@ -69,7 +69,7 @@ class FrameLoads : public StoryFixture {
   bool RunFrame(TEV_FRAME_ANALYZER* frame = nullptr) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     if (frame) return frame->Analyze(context, Stories(1, 1));
     return TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1));
   }
@@ -167,7 +167,7 @@ TEST_F(FrameLoads, ARibbedFloorRaisesTheBaseShearByItsRibs) {
   const auto baseShear = [this] {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     EXPECT_EQ(TevRunLoadStage(context, false, false, false), TevStageResult::Done);
     return TEV_FRAME_ANALYZER::EquivalentStaticForces(project_, 1).baseShear;
   };
@@ -365,7 +365,7 @@ TEST_F(FrameLoads, PortalUnderABeamLoadPressesItsColumnsAndLeansAwayFromTheLoad)
     TevMergePointLoad(beam->pointLoads, c.a, 10, 0, c.kind);
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
     ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
     const int q = 4 + c.kind;
@@ -397,7 +397,7 @@ TEST_F(FrameLoads, SecondRunGivesTheSameTables) {
   Story(1).parameters[P::kQuakeForceX] = 10;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
   const auto stored = beam->fixedEnd;
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
@@ -416,7 +416,7 @@ TEST_F(FrameLoads, MechanismStoresNothing) {
   Story(1).loadCaseValues[0][4] = 7;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
   EXPECT_FALSE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
   for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) EXPECT_EQ(beam->results.GetResult(0, c), 7);
@@ -442,7 +442,7 @@ TEST_F(FrameLoads, AStiffnessThatIsNotANumberStoresNothing) {
   Story(1).factors[0] = 0.9;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
   TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
   EXPECT_FALSE(frame.Analyze(context, Stories(1, 1)));
@@ -488,7 +488,7 @@ TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
   Regenerate();
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
   // G: the column's own 1.2 t rides down the whole column; the beam's end
@@ -600,7 +600,7 @@ TEST_F(FrameLoads, PortalUnderGravityStoresTheSignsTheDesignReadsAndHogsAtBothSu
   TevMergePointLoad(beam->pointLoads, 3, 10, 0, 0);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings};
+  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
   ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
 
@@ -663,7 +663,7 @@ TEST_F(FrameLoads, PortalBeamSpanMomentFromTheFrameTables) {
     TevMergePointLoad(beam->pointLoads, 3, 10, 0, c.kind);
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
     ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
     const TevBeamSpanValues span = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0});

@@ -198,7 +198,7 @@ TEST_F(AnalysisDesktop, ClosingTheProjectAsksAboutResultsInAStoryKeptUnseenScree
   TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project, answers, progress, drawings};
+  TevAnalysisContext context{project, answers, progress, drawings, TevSS()};
   ASSERT_EQ(TevRunLoadStage(context, true, true, true), TevStageResult::Done);
   ASSERT_TRUE(upper.IsOpen());
 

@@ -41,7 +41,7 @@ class TevFrameStageFixture : public StoryFixture {
   void RunFrameStage(const std::vector<TevStoryDrawing>& stories) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
     TevRunFrameAnalysis(context, stories, false);
   }

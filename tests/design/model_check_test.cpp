@@ -37,7 +37,7 @@ class ModelCheck : public StoryFixture {
   }
   bool Check() {
     for (int i = 0; i < 3; ++i) versions_[i] = Drawing(i).ContentVersion();
-    TevAnalysisContext context{project_, policy_, progress_, drawings_};
+    TevAnalysisContext context{project_, policy_, progress_, drawings_, TevSS()};
     bool ok = TevCheckProjectAnalysable(context);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Drawing(i).ContentVersion(), versions_[i]) << "story " << i << " changed";
     return ok;
@@ -397,7 +397,7 @@ TEST_F(ModelCheck, TheInputCheckOfOneStoryLooksAtThatStoryAlone) {
   ColumnsEverywhere();
   TEV_BEAM_ENTITY* beam = JoinedBeam("K2", 0);
   beam->X[1] = std::numeric_limits<double>::quiet_NaN();
-  TevAnalysisContext context{project_, policy_, progress_, drawings_};
+  TevAnalysisContext context{project_, policy_, progress_, drawings_, TevSS()};
   EXPECT_TRUE(TevCheckAnalysisInput(context, &Story(1)));
   EXPECT_TRUE(policy_.Notices().empty());
   EXPECT_FALSE(TevCheckAnalysisInput(context, &Story(0)));
@@ -409,7 +409,7 @@ TEST_F(ModelCheck, TheRunStopsAtTheModelCheck) {
   // The load stage's state byte tells whether its analyses ran.
   const int loads = TevAnalysisState::kVerticalLoads;
   Column(0, 0, 0.3, 0.5, 0);
-  TevAnalysisContext context{project_, policy_, progress_, drawings_};
+  TevAnalysisContext context{project_, policy_, progress_, drawings_, TevSS()};
   ASSERT_EQ(project_.analysisFlags[loads], 0);
   EXPECT_EQ(TevRunLoadStage(context, true, true, false), TevStageResult::Refused);
   EXPECT_EQ(project_.analysisFlags[loads], 0);

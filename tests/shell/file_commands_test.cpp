@@ -417,7 +417,7 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{*Project(), answers, progress, drawings};
+    TevAnalysisContext context{*Project(), answers, progress, drawings, TevSS()};
     // Without the model check: the column stands on nothing in the empty
     // ground story.
     ASSERT_EQ(TevRunLoadStage(context, true, false, true), TevStageResult::Done);

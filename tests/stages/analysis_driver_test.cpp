@@ -116,7 +116,7 @@ class AnalysisDriver : public ::testing::Test {
   TevFixedAnswers policy_;
   RecordingProgress progress_;
   TevOpenStoryDrawings drawings_;
-  TevAnalysisContext context_{project_, policy_, progress_, drawings_};
+  TevAnalysisContext context_{project_, policy_, progress_, drawings_, TevSS()};
   fs::path dir_;
 };
 

@@ -167,7 +167,7 @@ class DesignStages : public ::testing::Test {
   TevFixedAnswers policy_;
   TevSilentProgress progress_;
   TevOpenStoryDrawings drawings_;
-  TevAnalysisContext context_{project_, policy_, progress_, drawings_};
+  TevAnalysisContext context_{project_, policy_, progress_, drawings_, TevSS()};
   fs::path dir_;
 };
 
@@ -202,7 +202,7 @@ TEST_F(DesignStages, TheFullRunTakesTheStagesInOrderForEachMethod) {
     for (double& p : story_->parameters) p = 0;
     project_.analysisMethod = c.method;
     TitleProgress titles;
-    TevAnalysisContext context{project_, policy_, titles, drawings_};
+    TevAnalysisContext context{project_, policy_, titles, drawings_, TevSS()};
     EXPECT_EQ(TevRunAnalysis(context), TevStageResult::Done) << FirstText();
     EXPECT_EQ(Bytes(), "111");
     EXPECT_EQ(project_.analysisMethod, c.method);  // read, never changed
@@ -377,7 +377,7 @@ TEST_F(DesignStages, AProjectWithoutStoriesIsRefused) {
   TevProject empty("x");
   ASSERT_FALSE(empty.Load(bad.string(), policy_));
   ASSERT_EQ(empty.StoryCount(), 0);
-  TevAnalysisContext context{empty, policy_, progress_, drawings_};
+  TevAnalysisContext context{empty, policy_, progress_, drawings_, TevSS()};
   for (const DriverRun& run : kRuns) {
     if (std::string(run.what) == "slabs") continue;  // it runs on a story
     SCOPED_TRACE(run.what);

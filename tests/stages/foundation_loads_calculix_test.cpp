@@ -34,6 +34,7 @@
 #include "design/materials.h"
 #include "design/section_properties.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
@@ -325,7 +326,7 @@ class WeightlessFrame : public FoundationGridFixture {
     p[P::kCentreX] = x, p[P::kCentreY] = y;
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
-    TevAnalysisContext context{project_, answers_, progress, drawings};
+    TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     const std::vector<TevStoryDrawing> stories = {{&Story(1), &Drawing(1)}};
     TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
     ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, stories));

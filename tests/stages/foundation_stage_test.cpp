@@ -10,6 +10,7 @@
 
 #include "core/prompt_line.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"
 #include "structure/singular_foundation_entity.h"
@@ -28,7 +29,7 @@ class FoundationStage : public FoundationGridFixture {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevFixedAnswers answers;
-    TevAnalysisContext context{project_, answers, progress, drawings};
+    TevAnalysisContext context{project_, answers, progress, drawings, TevSS()};
     const TevStoryDrawing story{&Story(1), &Drawing()};
     TevRunFoundationGrid(context, story);
     TevRunSingleFootings(context, story);

@@ -20,6 +20,7 @@
 #include "elements/slab_trace.h"
 #include "model/analysis_abort.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"
@@ -104,7 +105,7 @@ class Raft : public FoundationGridFixture {
   TevFixedAnswers answers_;
   TevSilentProgress progress_;
   TevOpenStoryDrawings drawings_;
-  TevAnalysisContext context_{project_, answers_, progress_, drawings_};
+  TevAnalysisContext context_{project_, answers_, progress_, drawings_, TevSS()};
 };
 
 TEST_F(Raft, SummarySharesTheEndShearsAndLeavesRaftEdgesOut) {

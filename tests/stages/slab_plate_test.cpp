@@ -374,7 +374,7 @@ TEST_F(SlabPlate, TheSlabStageDesignsTheStripsOfTheStory) {
   TevFixedAnswers policy;
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, policy, progress, drawings};
+  TevAnalysisContext context{project_, policy, progress, drawings, TevSS()};
   // The stage regenerates the story: the outlines then follow the beams'
   // faces, which is what a user's slabs do.
   ASSERT_EQ(TevRunSlabStage(context, Story(1)), TevStageResult::Done);
