@@ -1,6 +1,6 @@
 #include "analysis/beam_link_export.h"
 
-#include "analysis/frame_export.h"
+#include "analysis/export_text.h"
 #include "core/list.h"
 #include "core/messages.h"
 #include "core/number_text.h"

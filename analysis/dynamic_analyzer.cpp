@@ -120,11 +120,10 @@ double TevModalCorrelation(const std::vector<double>& periods, int k, int l) {
   return 0.02 * r / ((1 + r) * ((1 - r) * (1 - r) + 0.01 * r));
 }
 
-TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
-                                           bool oneMode, const TevFrameSections& sections)
+TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, TEV_FRAME_ANALYZER& frame, bool oneMode)
     : context_(context), oneMode_(oneMode) {
   Setup();
-  ComputeStoryStiffness(stories, sections);
+  if (!frame.CondenseStoryStiffness(n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
 }
 
 TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
@@ -134,12 +133,6 @@ TEV_DYNAMIC_ANALYZER::TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool one
 }
 
 TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
-
-void TEV_DYNAMIC_ANALYZER::ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories,
-                                                 const TevFrameSections& sections) {
-  TEV_FRAME_ANALYZER frame(1, sections);
-  if (!frame.CondenseStoryStiffness(stories, n_, &kx_, &ky_)) kx_.reset(), ky_.reset();
-}
 
 void TEV_DYNAMIC_ANALYZER::Setup() {
   TevProject& project = context_.project;

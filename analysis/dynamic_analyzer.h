@@ -41,14 +41,14 @@ constexpr int TEV_STR_MODAL_NO_MODE = 29986;     // nothing found, nothing store
 // The cross-correlation of modes k and l (0-based) of the periods.
 double TevModalCorrelation(const std::vector<double>& periods, int k, int l);
 
-struct TevFrameSections;
+class TEV_FRAME_ANALYZER;
 
 class TEV_DYNAMIC_ANALYZER {
  public:
-  // Condenses the frame of the stories (the project's order, the top
-  // first), of the sections given, to its story stiffness.
-  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode,
-                       const TevFrameSections& sections);
+  // Condenses the frame, built with its sections and numbered in the
+  // story-last order (its levels 1..n the project's stories, the top n),
+  // to its story stiffness.
+  TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, TEV_FRAME_ANALYZER& frame, bool oneMode);
   // With the story stiffness given: n x n upper band form, the top story
   // first (n the project's story count).
   TEV_DYNAMIC_ANALYZER(TevAnalysisContext& context, bool oneMode, std::unique_ptr<TEV_MATRIX> kx,
@@ -82,9 +82,6 @@ class TEV_DYNAMIC_ANALYZER {
 
  private:
   void Setup();
-  // The frame condensed (story-last order) to KX and KY; none when it
-  // cannot be.
-  void ComputeStoryStiffness(const std::vector<TevStoryDrawing>& stories, const TevFrameSections& sections);
   void BuildMasses();
   // The iterate of the inverse iteration: x as the search sees it and, on
   // the tridiagonal form, the same vector in that form's basis.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "analysis/frame_export.h"
+#include "analysis/export_text.h"
 #include "analysis/matrix.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "core/messages.h"

@@ -1,3 +1,5 @@
+// The frame's nodes and members, their lookups and splits, the level
+// table and the numbering of the equations (TEV_FRAME_ANALYZER).
 #include "analysis/frame_analyzer.h"
 
 #include <algorithm>
@@ -11,8 +13,7 @@ bool NearCoordinate(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 +
 
 }  // namespace
 
-TEV_FRAME_ANALYZER::TEV_FRAME_ANALYZER(uint8_t order, TevFrameSections sections, TevFrameDesignPasses passes)
-    : storyLastOrder(order), sections_(std::move(sections)), passes_(std::move(passes)) {}
+TEV_FRAME_ANALYZER::TEV_FRAME_ANALYZER(uint8_t order, bool shear) : storyLastOrder(order), shearDeformation(shear) {}
 TEV_FRAME_ANALYZER::~TEV_FRAME_ANALYZER() = default;
 
 TevFrameNode* TEV_FRAME_ANALYZER::FindOrAddNode(double x, double y, double z) {
@@ -28,7 +29,6 @@ TevFrameNode* TEV_FRAME_ANALYZER::FindOrAddNode(double x, double y, double z) {
 }
 
 TevFrameMember* TEV_FRAME_ANALYZER::FindOrAddMember(int32_t key) {
-  // The first member of the key: the parts a split adds later keep it.
   auto found = memberByKey_.find(key);
   if (found != memberByKey_.end()) return found->second;
   auto member = std::make_unique<TevFrameMember>();
@@ -52,10 +52,23 @@ TevFrameNode* TEV_FRAME_ANALYZER::FindNodeAtLevel(int32_t level, int32_t kind, d
 }
 
 TevFrameNode* TEV_FRAME_ANALYZER::GetNode(int32_t id) {
+  return const_cast<TevFrameNode*>(static_cast<const TEV_FRAME_ANALYZER*>(this)->GetNode(id));
+}
+
+const TevFrameNode* TEV_FRAME_ANALYZER::GetNode(int32_t id) const {
   if (!nodeArray_.empty()) return id >= 0 && id < static_cast<int32_t>(nodeArray_.size()) ? nodeArray_[id] : nullptr;
   for (auto& node : nodes)
     if (node->id == id) return node.get();
   return nullptr;
+}
+
+bool TEV_FRAME_ANALYZER::MeasureBeam(TevFrameMember& member) const {
+  const TevFrameNode* ni = GetNode(member.nodeI);
+  const TevFrameNode* nj = GetNode(member.nodeJ);
+  if (!ni || !nj) return false;
+  const GeoPoint2 a = ni->Analysis(), b = nj->Analysis();
+  member.length = std::hypot(b.x + member.endJ[0] - a.x - member.endI[0], b.y + member.endJ[1] - a.y - member.endI[1]);
+  return true;
 }
 
 void TEV_FRAME_ANALYZER::GetStoryDofs(int32_t level, int32_t* x, int32_t* y, int32_t* rotation) const {

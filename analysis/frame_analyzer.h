@@ -1,40 +1,33 @@
 #pragma once
-// The building's load-bearing skeleton as one 3D frame: every column,
-// panel and beam of the stories becomes a member between two analysis
-// nodes. Each floor is rigid in its plane with three equations of its own
-// (the translations of the plan origin and the rotation about the
-// vertical); every node carries the three out-of-plane equations (u_z and
-// the rotations about x and y). A column whose top is free (UPPER_NODE_FREE)
-// or a column split where a beam frames in between floors has its own
-// three lateral equations. Beams end at the column faces: the pieces from
-// the nodes to the faces are rigid.
+// The building's load-bearing skeleton as one plain 3D frame: nodes,
+// members between two of them with their section properties, rigid end
+// zones and end loads, and the levels the nodes stand on. Each floor is
+// rigid in its plane with three equations of its own (the translations of
+// the plan origin and the rotation about the vertical); every node carries
+// the three out-of-plane equations (u_z and the rotations about x and y). A
+// node with ownLateral set (a free column top, or where a column is split
+// because a beam frames in between floors) has its own three lateral
+// equations. A beam's pieces from its nodes to the flexible length are
+// rigid.
 //
-// The analyzer lives for one operation (analysis, condensation, export):
-// BuildModel once, then the sections, the matrices and the solution.
-// Members point to entities of the lent drawings and own nothing of them.
+// The analyzer knows nothing of what the frame was built from: a builder
+// fills the nodes and members (stages/frame_builder.h builds them from the
+// stories' drawings; a test may fill them in code), then FinishModel
+// numbers the equations; the matrices, the assembly, the solution, the
+// floor stiffness condensation and the members' end forces follow. A
+// member keeps the index its builder gave it (source) and the analyzer
+// never reads it.
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "analysis/analysis_context.h"
 #include "analysis/band_solver.h"
 #include "analysis/matrix.h"
 #include "core/geometry2d.h"
 
-class TEV_BEAM_ENTITY;
-class TEV_COLUMN_ENTITY;
-class TEV_ENTITY;
-class TEV_NODE;
-class TevProject;
-class TEV_FRAME_ANALYZER;
-
 // Marks a length, area or angle not set yet.
 constexpr double TEV_FRAME_UNSET = -1234567890.0;
-// Added to a panel's handle for its vertical member's key.
-constexpr int32_t TEV_FRAME_PANEL_KEY = 500000000;
 
 // Node kinds.
 enum : int32_t {
@@ -62,7 +55,8 @@ struct TevFrameNode {
 
 struct TevFrameMember {
   int32_t nodeI = -55, nodeJ = -55;
-  TEV_ENTITY* entity = nullptr;
+  // What the member was built from, as its builder numbers it (-1 none).
+  int32_t source = -1;
   int32_t key = 0;
   int32_t number = 0;
   // Beams: the rigid zones from the nodes' analysis points to the flexible
@@ -72,16 +66,23 @@ struct TevFrameMember {
   double cosine = TEV_FRAME_UNSET, sine = TEV_FRAME_UNSET;
   double area = TEV_FRAME_UNSET, length = TEV_FRAME_UNSET;
   double torsion = 0, i1 = 0, i2 = 0;
+  double modulus = 0;             // E, t/m²
+  double gammaI = 1, gammaJ = 1;  // a beam's end fixity, 1 fixed, 0 pinned
   uint8_t kind = 222;  // 0 beam, 1 column
   uint8_t subkind = 222;
-  double elevation = 0;  // a beam's ELEVATION
+  double elevation = 0;  // a beam's elevation below its story's top
   uint8_t wholeEndJ = 1, wholeEndI = 1;
-  int32_t storyIndex = -1;  // the story of the entity's drawing in the project's order
-  // A beam's vertical-load end values as the frame stage uses them: the
-  // entity's stored sets corrected for its end fixity (dead Mi, Mj, Ri, Rj,
-  // then live). The entity keeps what the load stage wrote, so a second
-  // frame stage starts from the same values.
+  int32_t storyIndex = -1;  // the story of the member, as its builder numbers them
+  // An ordinary beam's vertical-load end values of its span fixed at both
+  // ends (dead Mi, Mj, Ri, Rj, then live), as built; endLoads holds them
+  // corrected for the end fixity (AdjustForEndFixity).
+  double fixedEnds[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   double endLoads[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  // A column's or panel's own weight and the vertical loads a panel's top
+  // carries (dead, live), t, downward positive; put on the top of its
+  // highest part.
+  double weight = 0;
+  double topLoads[2] = {0, 0};
   bool IsBeam() const { return kind == 0; }
 };
 
@@ -91,39 +92,13 @@ struct TevFrameLevel {
   int32_t restrained = 0, nodes = 0;
 };
 
-// What the frame model takes from the design side: section properties,
-// principal angles and the concrete strengths, handed to the analyzer at
-// construction (design/frame_sections.h has the design's); a frame
-// without them has no sections.
-struct TevFrameSections {
-  std::function<double(const TEV_COLUMN_ENTITY&)> columnPrincipalAngle;
-  // That of the column a column-like panel stands for in a story of the
-  // given height.
-  std::function<double(const TEV_BEAM_ENTITY&, double storyHeight)> panelPrincipalAngle;
-  // I1 (about the axis along the angle), I2, A of a polygon.
-  std::function<void(const std::vector<GeoPoint2>&, double angle, double* i1, double* i2, double* area)> polygon;
-  // I1 and A of a beam's T-, L- or rectangular section.
-  std::function<void(const TEV_BEAM_ENTITY&, double bw, double span, double h, double* i1, double* area)> beam;
-  // fck (kgf/cm²) of the column, beam and panel concrete.
-  std::function<double()> columnFck, beamFck, panelFck;
+// The lateral loads of one floor: per load column (1..18 at 0..17) the
+// force along x, along y and the moment about the vertical at the plan
+// origin. Columns 5 and 6 hold the vertical loads and are not written.
+struct TevFrameFloorLoads {
+  int32_t level = 0;
+  double x[18] = {}, y[18] = {}, rotation[18] = {};
 };
-// A beam that frames into a wall in its plane or spans less than three
-// times its depth: its inertia is reduced (the principal angle of a wall-like
-// column from the sections).
-bool TevBeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections);
-
-enum class TevExportResult { Written, NoModel, Failed };
-
-// Text of the mechanism the frame analysis refuses.
-constexpr int TEV_STR_FRAME_MECHANISM = 29981;
-// The frame's results the analysis refuses to store, being infinite or not
-// numbers.
-constexpr int TEV_STR_FRAME_NOT_FINITE = 29970;
-// The earthquake forces of stories without weight are not computed.
-constexpr int TEV_STR_NO_STORY_WEIGHT = 29982;
-// The progress window of the end forces and the design.
-constexpr int TEV_STR_DESIGN_TITLE = 23430;      // "Betonarme hesabı"
-constexpr int TEV_STR_END_FORCES_LINE = 23460;   // "Uç kuvvetleri hesaplanıyor."
 
 // The fixed-end values (Mi, Mj, Ri, Rj) of a span L fixed at both ends: a
 // load P (downward positive) at a from end i, and a uniform load w over the
@@ -134,93 +109,64 @@ void TevAddUniformLoadFixedEnds(double w, double length, double set[4]);
 // the end fixity factors gi, gj (1 fixed, 0 pinned) over its flexible length.
 void TevAdjustEndValuesForFixity(double gi, double gj, double length, double set[4]);
 
-// Equivalent static earthquake: the period, the spectrum coefficient and
-// the base shear of one direction, and each story's force.
-struct TevEquivalentStatic {
-  double period = 0, spectrum = 0, baseShear = 0;
-  bool weightless = false;  // no story weight: every force 0
-  std::vector<double> forces;  // the stories', in the project's order
-  bool finite = true;          // false: the base shear or a force is not a number, none stored
-};
-
-// What the frame stage calls after the end forces: the member design and
-// the code checks; and what the design marks once the solution is known to
-// be stored, before the first result goes in (the continuity of the
-// columns, which the end forces' minimum base shear and the design read).
-// Handed to the analyzer at construction by the frame stage
-// (stages/design_stages.h); an analyzer without them stores the end forces
-// alone.
-struct TevFrameDesignPasses {
-  std::function<void(TEV_FRAME_ANALYZER&)> beforeResults;
-  std::function<void(TEV_FRAME_ANALYZER&)> designMembers;
-  std::function<void(TEV_FRAME_ANALYZER&)> codeChecks;
-  std::function<void(TEV_FRAME_ANALYZER&)> torsionCheck;
-};
-
 class TEV_FRAME_ANALYZER {
  public:
-  TEV_FRAME_ANALYZER(uint8_t storyLastOrder, TevFrameSections sections, TevFrameDesignPasses passes = {});
+  // storyLastOrder 0 numbers each level's floor equations before its
+  // nodes'; 1 numbers every floor's last (the condensation needs that).
+  // shearDeformation adds the members' shear deformation.
+  explicit TEV_FRAME_ANALYZER(uint8_t storyLastOrder, bool shearDeformation = false);
   ~TEV_FRAME_ANALYZER();
   TEV_FRAME_ANALYZER(const TEV_FRAME_ANALYZER&) = delete;
   TEV_FRAME_ANALYZER& operator=(const TEV_FRAME_ANALYZER&) = delete;
 
-  // -- the model (frame_model_build.cpp)
-  // Nodes, members, level table and equations from the stories (the top
-  // first; a story without a drawing is left out); 0 when there are no
-  // nodes.
-  int BuildModel(const std::vector<TevStoryDrawing>& stories);
-  // -- numbering and lookups (frame_analyzer.cpp)
-  // Node array and level table from the node list, then the equations.
-  void FinishModel();
-  void NumberDofs();
-  void ComputeBandWidth();
+  // -- building and numbering (frame_analyzer.cpp)
   TevFrameNode* FindOrAddNode(double x, double y, double z);
+  // The first member of the key: the parts a split adds later keep it.
   TevFrameMember* FindOrAddMember(int32_t key);
   TevFrameMember* FindMember(int32_t nodeI, int32_t nodeJ);
   TevFrameNode* FindNodeAtLevel(int32_t level, int32_t kind, double x, double y);
   TevFrameNode* GetNode(int32_t id);
+  const TevFrameNode* GetNode(int32_t id) const;
+  // Splits member m at level z; the new upper part.
+  TevFrameMember* SplitMember(TevFrameMember& m, double z);
+  // Node array and level table from the node list, then the equations.
+  void FinishModel();
+  void NumberDofs();
+  void ComputeBandWidth();
   // The floor's equations (u_x, u_y, rotation about z) of a level.
   void GetStoryDofs(int32_t level, int32_t* x, int32_t* y, int32_t* rotation) const;
   // Equation of a node's slot (0 u_x ... 5 rotation about z); 0 restrained.
   int32_t Equation(int32_t nodeId, int slot) const { return equations_[static_cast<size_t>(nodeId) * 6 + slot]; }
-  // Splits member m at level z; the new upper part.
-  TevFrameMember* SplitMember(TevFrameMember& m, double z);
+  // A beam's flexible length between its rigid zones, into its length;
+  // false when a node is missing.
+  bool MeasureBeam(TevFrameMember& member) const;
 
   // -- stiffness and solution (frame_assembly.cpp)
-  void PrepareBeamSections();
   std::unique_ptr<TEV_MATRIX> MemberStiffness(const TevFrameMember& member) const;
   void ApplyRigidZones(TEV_MATRIX& k, const TevFrameMember& member) const;
   void AssembleMember(TEV_MATRIX& k, const TevFrameMember& member);
   // The band (equations x half band + 1) and load matrices, zero; false
   // when the memory is not there.
   bool MakeMatrices();
-  // Every member into the band.
+  // Every member into the band, without loads.
   void AssembleAll();
   // Solves the band with the loads; the frame's policy finds mechanisms.
   TevBandResult SolveBanded(TevBandProgress* progress = nullptr);
   bool ReduceForCondensation(int32_t storyCount, TevBandProgress* progress = nullptr);
-  // The lateral stiffness condensed onto the floors, n x n upper band
-  // form, row a for level n - a + 1; needs the story-last order.
-  bool CondenseStoryStiffness(const std::vector<TevStoryDrawing>& stories, int32_t n,
-                              std::unique_ptr<TEV_MATRIX>* kx, std::unique_ptr<TEV_MATRIX>* ky);
+  // The lateral stiffness of a numbered model in the story-last order
+  // condensed onto the floors of levels 1..n, n x n upper band form, row a
+  // for level n - a + 1. False without nodes or memory.
+  bool CondenseStoryStiffness(int32_t n, std::unique_ptr<TEV_MATRIX>* kx, std::unique_ptr<TEV_MATRIX>* ky);
 
   // -- loads and end forces (frame_loads.cpp)
-  // Equivalent static forces of X and then Y into the stories of the
-  // project; needs no model.
-  // False, storing nothing, when a force of either direction is not a
-  // number.
-  static bool AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2] = nullptr);
-  // direction 1 X, 0 Y; stored only when finite.
-  static TevEquivalentStatic EquivalentStaticForces(TevProject& project, int direction);
-  // Builds the model and writes the fixed-end values of every ordinary beam.
-  void ComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories);
   // The member's end values corrected for its end fixity (endLoads).
   void AdjustForEndFixity(TevFrameMember& member);
-  void FillStoryLoads();
+  // The floors' lateral loads into the load matrix.
+  void PutFloorLoads();
   void AddMemberWeights(const TevFrameMember& member);
   void AddBeamLoads(const TevFrameMember& member);
-  void StoreStoryDisplacements();
-  // Member end forces of load column c (1..18) in local axes, end i then j.
+  // Member end forces of load column c (1..18) in local axes, end i then j;
+  // the earthquake columns 1, 2 and 3, 4 times their factors.
   void MemberEndForces(const TevFrameMember& member, int32_t column, double out[12], double factorX = 1,
                        double factorY = 1);
   // The same with the member's stiffness, rigid zones applied, made once
@@ -228,78 +174,39 @@ class TEV_FRAME_ANALYZER {
   void MemberEndForces(const TevFrameMember& member, TEV_MATRIX& stiffness, int32_t column, double out[12],
                        double factorX, double factorY);
   void SubtractBeamLoads(int32_t column, const TevFrameMember& member, double forces[12]) const;
-  void StoreMemberResults();
-  // -- the frame stage (frame_run.cpp)
-  // The whole stage; false when nothing was stored (no model, or a
-  // mechanism, a member whose stiffness or a solution that is not finite,
-  // told through the policy). What the model's build writes into panels
-  // (their fixed-end values) is put back when nothing is stored.
-  bool Analyze(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories);
-  // The model and its beams' sections alone; false when there are no nodes.
-  bool PrepareModel(const std::vector<TevStoryDrawing>& stories);
-  // Model, sections, matrices, loads and assembly; false when there is
-  // nothing to solve or no memory for the band, or when a member's
-  // stiffness is not finite (left in unfiniteMember).
-  bool BuildAndAssemble(const std::vector<TevStoryDrawing>& stories);
-  // That, then the solution; nothing is stored.
-  TevBandResult SolveOnly(const std::vector<TevStoryDrawing>& stories);
-  // The member design handed in, after the end forces are stored (nothing
-  // when none was).
-  void DesignMembers();
-  const TevFrameSections& Sections() const { return sections_; }
 
-  // -- the exports (frame_export.cpp), on a fresh analyzer of order 0
-  // Builds the model, writes "frame.3d" in the folder and starts the
-  // viewer on it without waiting (a program that cannot start shows
-  // 23300; the file stays). False when there is no model or the file
-  // cannot be written.
-  bool ExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder);
-  // The SAP90 input file of the stories' frame (all of the project's, the
-  // top first; those without a drawing give their floor's master joint
-  // only) to path. Without a model the file is empty (NoModel); Failed when
-  // it cannot be written.
-  TevExportResult ExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
-                              const std::string& path);
+  // -- the solve of a built model (frame_run.cpp)
+  // Matrices, floor loads, end fixity, member loads and weights and the
+  // assembly; false when there is nothing to solve or no memory for the
+  // band, or when a member's stiffness is not finite (left in
+  // unfiniteMember).
+  bool Assemble();
+  // That, then the solution (not ok when it could not assemble).
+  TevBandResult SolveOnly();
 
-  // The stories BuildModel was given (the project's order, the top first).
-  std::vector<TevStoryDrawing> storyDrawings;
   std::vector<std::unique_ptr<TevFrameNode>> nodes;
   std::vector<std::unique_ptr<TevFrameMember>> members;
+  std::vector<TevFrameFloorLoads> floorLoads;
   std::unique_ptr<TEV_MATRIX> loadMatrix;
   std::unique_ptr<TEV_MATRIX> bandMatrix;
   std::vector<TevFrameLevel> levels;  // the top level first
   uint8_t storyLastOrder;
+  bool shearDeformation;
   int32_t halfBand = 0;
   int32_t loadColumns = 18;
   int32_t equationCount = 0;
   int32_t nextNodeId = 0;
   int32_t nextMemberNumber = 1;
-  double storyElevation = 0;
-  int32_t storyLevel = 0;
-  double storyHeight = 0;
   int32_t levelTopBound = 0;
   int32_t levelBottomBound = 0;
-  // The member BuildAndAssemble found with a stiffness that is not finite.
+  // The member Assemble found with a stiffness that is not finite.
   const TevFrameMember* unfiniteMember = nullptr;
-  // Set by Analyze when it refused what it found and told why; false
-  // beside nothing stored means there was nothing to analyse.
-  bool refused = false;
 
  private:
-  TevFrameSections sections_;
-  TevFrameDesignPasses passes_;
   std::vector<int32_t> equations_;
   // Members by key, filled by FindOrAddMember (a linear search of a large
   // frame's members grows with their square).
   std::unordered_map<int32_t, TevFrameMember*> memberByKey_;
   std::vector<TevFrameNode*> nodeArray_;
   int32_t LevelRecord(int32_t level) const { return levelTopBound - 1 - level; }
-  void AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex);
-  // The vertical member of a panel's chain (called for its first member).
-  void AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex);
-  TevFrameMember& AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex);
-  void AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, const TevFrameMember& column,
-                        const TEV_COLUMN_ENTITY& entity, int storyIndex);
-  void AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, int storyIndex);
-  void SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories);
 };

@@ -1,33 +1,13 @@
 // The frame's loads and its members' end forces (TEV_FRAME_ANALYZER): the
-// equivalent static earthquake forces of the stories, the fixed-end values
-// of beams and their end-fixity correction, the 18 load columns, the floor
-// displacements and the result tables of beams, columns and panels.
+// fixed-end values of beams and their end-fixity correction, the floors'
+// lateral loads, the members' weights and beam loads in the 18 load
+// columns, and the end forces of a member from the solution.
 #include <cmath>
 #include <memory>
 
 #include "analysis/frame_analyzer.h"
-#include "analysis/seismic_parameters.h"
-#include "analysis/story_loads.h"
-#include "model/entity.h"
-#include "model/program_settings.h"
-#include "model/project.h"
-#include "model/seismic.h"
-#include "model/story.h"
-#include "model/structural_settings.h"
-#include "structure/beam_entity.h"
-#include "structure/column_entity.h"
-#include "structure/member_axes.h"
-#include "structure/member_classes.h"
-#include "structure/member_quantities.h"
 
 namespace {
-
-TevByteView LoadMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-double ImportanceFactor() { return LoadMaterials().Double(TevMaterials::kQuake176); }
-int32_t BasementLimit() { return LoadMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
-double UnitWeight() { return LoadMaterials().Double(TevMaterials::kConcreteUnitWeight); }
-
-double Sign(double v) { return v < 0 ? -1 : 1; }
 
 // The frame's z axis points up (z = x cross y); vertical loads are stored
 // positive downwards, so a weight or a fixed-end reaction puts minus its
@@ -116,175 +96,45 @@ void TevAdjustEndValuesForFixity(double gi, double gj, double length, double set
   set[1] = newMj;
 }
 
-namespace {
-
-// The story forces of one direction (1 X, 0 Y) with the period, spectrum
-// and base shear, in the project's order; nothing is stored.
-TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direction) {
-  namespace P = TevStoryParameter;
-  TevEquivalentStatic result;
-  const int count = project.StoryCount();
-  double height = 0, extent = -1.7e200, weights = 0, moments = 0;
-  for (int i = 0; i < count; ++i) {
-    const TevStory* story = project.GetStory(i);
-    height += story->Height();
-    const double d = direction == 1 ? story->parameters[P::kLargestX] - story->parameters[P::kSmallestX]
-                                    : story->parameters[P::kLargestY] - story->parameters[P::kSmallestY];
-    extent = std::max(extent, d);
-    weights += story->Weight();
-    moments += story->Weight() * story->HeightAboveBase(false);
-  }
-  // A building without plan extent (all members on one line) has no
-  // finite period: no spectrum and no force, tested before the cap so no
-  // root of a negative number or division by zero is taken.
-  if (extent > 0) {
-    double t = 0.09 * height / std::sqrt(extent);
-    if (t - 1e-7 * (1 + std::fabs(t)) > 0.09 * count) t = 0.09 * count;
-    result.period = t;
-    const double t0 = LoadMaterials().Double(TevMaterials::kMaterial112);
-    const double s = std::fabs(1 / (t + 0.8 - t0));
-    result.spectrum = std::isfinite(s) && s < 1 ? s : 1;
-  }
-  const double k = LoadMaterials().Double(direction == 1 ? TevMaterials::kMaterial96 : TevMaterials::kMaterial104);
-  result.baseShear = TevZoneBaseShearCoefficient() * k * result.spectrum * ImportanceFactor() * weights;
-  result.weightless = std::fabs(weights) <= 1e-7;
-  // A weight or level that is not a number spoils the base shear, even
-  // where it leaves no moment to share it by.
-  result.finite = std::isfinite(result.baseShear) && std::isfinite(moments);
-  const bool share = std::fabs(moments) > 1e-7 && !result.weightless;
-  for (int i = 0; i < count; ++i) {
-    const TevStory* story = project.GetStory(i);
-    const double force = share ? result.baseShear * story->Weight() * story->HeightAboveBase(false) / moments : 0;
-    result.forces.push_back(force);
-    result.finite = result.finite && std::isfinite(force);
-  }
-  return result;
-}
-
-void StoreEquivalentStatic(TevProject& project, int direction, const TevEquivalentStatic& result) {
-  namespace P = TevStoryParameter;
-  for (int i = 0; i < project.StoryCount() && i < static_cast<int>(result.forces.size()); ++i)
-    project.GetStory(i)->parameters[direction == 1 ? P::kQuakeForceX : P::kQuakeForceY] = result.forces[i];
-}
-
-}  // namespace
-
-TevEquivalentStatic TEV_FRAME_ANALYZER::EquivalentStaticForces(TevProject& project, int direction) {
-  const TevEquivalentStatic result = ReckonEquivalentStatic(project, direction);
-  if (result.finite) StoreEquivalentStatic(project, direction, result);
-  return result;
-}
-
-bool TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(TevProject& project, TevEquivalentStatic results[2]) {
-  // Both directions are reckoned before either is stored: a force that is
-  // not a number stores neither.
-  const TevEquivalentStatic x = ReckonEquivalentStatic(project, 1);
-  const TevEquivalentStatic y = ReckonEquivalentStatic(project, 0);
-  if (results) results[0] = x, results[1] = y;
-  if (!x.finite || !y.finite) return false;
-  StoreEquivalentStatic(project, 1, x);
-  StoreEquivalentStatic(project, 0, y);
-  return true;
-}
-
-void TEV_FRAME_ANALYZER::ComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories) {
-  if (!BuildModel(stories)) return;
-  PrepareBeamSections();
-  const bool wallLoads = TevWallLoadsGivenOnBeams();
-  for (auto& member : members) {
-    if (member->kind != 0 || member->subkind != TEV_FRAME_ORDINARY) continue;
-    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member->entity);
-    GeoSegment2 axis;
-    if (!beam || !beam->GetSegment(&axis)) continue;
-    const double length = std::hypot(axis.p2.x - axis.p1.x, axis.p2.y - axis.p1.y);
-    for (int i = 0; i < 8; ++i) beam->fixedEnd[i] = 0;
-    if (length <= 0) continue;
-    for (const TevPointLoad& load : beam->pointLoads) {
-      const double a = load.position;
-      if (a < -1e-7 || length - a < -1e-7) continue;
-      // The list keeps a downward load with its sign turned.
-      TevAddPointLoadFixedEnds(-load.value, a, length, beam->fixedEnd.data() + (load.kind == 0 ? 0 : 4));
-    }
-    double w = TevEntityWeight(*beam) / length;
-    if (wallLoads) w += beam->wallLoad * 0.001;
-    TevAddUniformLoadFixedEnds(w, length, beam->fixedEnd.data());
-  }
-}
-
 void TEV_FRAME_ANALYZER::AdjustForEndFixity(TevFrameMember& member) {
-  auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member.entity);
-  if (!member.IsBeam() || !beam || beam->IsPanel()) return;
-  for (int i = 0; i < 8; ++i) member.endLoads[i] = beam->fixedEnd[i];
-  const double gi = beam->gammaI, gj = beam->gammaJ;
+  if (!member.IsBeam() || member.subkind == TEV_FRAME_PANEL_BEAM) return;
+  for (int i = 0; i < 8; ++i) member.endLoads[i] = member.fixedEnds[i];
+  const double gi = member.gammaI, gj = member.gammaJ;
   if (std::fabs(gi - 1) <= 2e-7 && std::fabs(gj - 1) <= 2e-7) return;
   if (!(member.length > 0)) return;
   TevAdjustEndValuesForFixity(gi, gj, member.length, member.endLoads);
   TevAdjustEndValuesForFixity(gi, gj, member.length, member.endLoads + 4);
 }
 
-void TEV_FRAME_ANALYZER::FillStoryLoads() {
-  namespace P = TevStoryParameter;
-  const int32_t count = static_cast<int32_t>(storyDrawings.size());
-  const double ao = TevSeismicZoneCoefficient(LoadMaterials().Int(TevMaterials::kSeismicZone));
-  const int32_t limit = BasementLimit();
-  for (int32_t index = 0; index < count; ++index) {
-    const TevStory* story = storyDrawings[index].story;
-    if (!story) continue;
+void TEV_FRAME_ANALYZER::PutFloorLoads() {
+  for (const TevFrameFloorLoads& floor : floorLoads) {
     int32_t x, y, r;
-    GetStoryDofs(count - index, &x, &y, &r);
+    GetStoryDofs(floor.level, &x, &y, &r);
     if (!x || !y || !r) continue;
-    const double* p = story->parameters;
-    const double ex = 0.05 * (p[P::kLargestX] - p[P::kSmallestX]);
-    const double ey = 0.05 * (p[P::kLargestY] - p[P::kSmallestY]);
-    const double xc = p[P::kCentreX], yc = p[P::kCentreY];
-    const double fx = story->EarthquakeForceX(), fy = story->EarthquakeForceY();
-    const double b = story->Number() > limit ? 0 : ao * ImportanceFactor() * story->Weight() * 2.0 / 3.0;
-    auto put = [&](int column, double vx, double vy, double vr) {
-      *loadMatrix->At(x, column) = vx;
-      *loadMatrix->At(y, column) = vy;
-      *loadMatrix->At(r, column) = vr;
-    };
-    // X cases: the floor moment of a force along x at y = yc ± ey; Y cases
-    // at x = xc ± ex.
-    auto along = [&](int column, double f, bool inX, double arm) {
-      if (inX) put(column, f, 0, -arm * f);
-      else put(column, 0, f, arm * f);
-    };
-    along(1, fx, true, yc + ey), along(2, fx, true, yc - ey);
-    along(3, fy, false, xc + ex), along(4, fy, false, xc - ex);
-    along(7, p[P::kWindX], true, yc + ey), along(8, p[P::kWindX], true, yc - ey);
-    along(9, p[P::kWindY], false, xc + ex), along(10, p[P::kWindY], false, xc - ex);
-    for (int k = 0; k < 4; ++k)
-      along(11 + k, p[P::kEarthPressure + k], k < 2, p[P::kEarthPressureArm + k]);
-    along(15, b, true, yc + ey), along(16, b, true, yc - ey);
-    along(17, b, false, xc + ex), along(18, b, false, xc - ex);
+    for (int column = 1; column <= 18; ++column) {
+      if (column == 5 || column == 6) continue;
+      *loadMatrix->At(x, column) = floor.x[column - 1];
+      *loadMatrix->At(y, column) = floor.y[column - 1];
+      *loadMatrix->At(r, column) = floor.rotation[column - 1];
+    }
   }
 }
 
 void TEV_FRAME_ANALYZER::AddMemberWeights(const TevFrameMember& member) {
   if (member.kind != 1) return;
-  // A column split between floors is one entity: its weight goes once, at
-  // the top of its highest part.
+  // A column split between floors is one member of its builder: its weight
+  // goes once, at the top of its highest part.
   if (!member.wholeEndJ) return;
   const int32_t vertical = Equation(member.nodeJ, 2);
   if (!vertical) return;
-  if (member.subkind == TEV_FRAME_ORDINARY) {
-    if (member.entity) *loadMatrix->At(vertical, 5) += kDown * TevEntityNetArea(*member.entity) * UnitWeight();
-    return;
-  }
-  auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(member.entity);
-  if (member.subkind != TEV_FRAME_PANEL_COLUMN || !panel) return;
-  const double chain = TevChainAxisLength(*panel);
-  *loadMatrix->At(vertical, 5) += kDown * chain * panel->thickness * panel->height * UnitWeight();
-  if (!TevPanelIsColumnLike(*panel, chain)) {
-    *loadMatrix->At(vertical, 5) += kDown * (std::fabs(panel->fixedEnd[2]) + std::fabs(panel->fixedEnd[3]));
-    *loadMatrix->At(vertical, 6) += kDown * (std::fabs(panel->fixedEnd[6]) + std::fabs(panel->fixedEnd[7]));
-  }
+  *loadMatrix->At(vertical, 5) += kDown * member.weight;
+  if (member.subkind != TEV_FRAME_PANEL_COLUMN) return;
+  *loadMatrix->At(vertical, 5) += kDown * member.topLoads[0];
+  *loadMatrix->At(vertical, 6) += kDown * member.topLoads[1];
 }
 
 void TEV_FRAME_ANALYZER::AddBeamLoads(const TevFrameMember& member) {
-  auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member.entity);
-  if (!member.IsBeam() || !beam || beam->IsPanel()) return;
+  if (!member.IsBeam() || member.subkind == TEV_FRAME_PANEL_BEAM) return;
   for (int set = 0; set < 2; ++set) {
     double g[12];
     BeamLoadVector(member, member.endLoads + 4 * set, g);
@@ -293,22 +143,6 @@ void TEV_FRAME_ANALYZER::AddBeamLoads(const TevFrameMember& member) {
         const int32_t e = Equation(end == 0 ? member.nodeI : member.nodeJ, slot);
         if (e) *loadMatrix->At(e, 5 + set) += g[6 * end + slot];
       }
-  }
-}
-
-void TEV_FRAME_ANALYZER::StoreStoryDisplacements() {
-  const int32_t count = static_cast<int32_t>(storyDrawings.size());
-  for (int32_t index = 0; index < count; ++index) {
-    TevStory* story = storyDrawings[index].story;
-    if (!story) continue;
-    int32_t x, y, r;
-    GetStoryDofs(count - index, &x, &y, &r);
-    if (!x || !y || !r) continue;
-    for (int c = 1; c <= TEV_STORY_LOAD_CASES; ++c) {
-      story->loadCaseValues[0][c - 1] = *loadMatrix->At(x, c);
-      story->loadCaseValues[1][c - 1] = *loadMatrix->At(y, c);
-      story->loadCaseValues[2][c - 1] = *loadMatrix->At(r, c);
-    }
   }
 }
 
@@ -380,55 +214,4 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, TEV_MATRI
   out[3] = -out[3];
   out[9] = -out[9];
   for (int i = 0; i < 12; ++i) out[i] *= factor;
-}
-
-void TEV_FRAME_ANALYZER::StoreMemberResults() {
-  TevProject* project = nullptr;
-  for (const TevStoryDrawing& s : storyDrawings)
-    if (s.story && s.story->Project()) project = s.story->Project();
-  double factorX = 1, factorY = 1;
-  // The project's second earthquake switch.
-  const bool basementCombination = project && project->designSettings[1] == 1;
-  if (basementCombination && project->analysisMethod == 1) {
-    double statics[2], modal[2];
-    TevStoryModalTotals(*project, statics, modal);
-    const double beta = TevMinimumBaseShearRatio(*project);
-    // A direction without modal forces has nothing to scale up.
-    if (modal[0] > 0 && beta * statics[0] > modal[0]) factorX = beta * statics[0] / modal[0];
-    if (modal[1] > 0 && beta * statics[1] > modal[1]) factorY = beta * statics[1] / modal[1];
-  }
-  const int32_t limit = BasementLimit();
-  // Each member's stiffness is made once for all its load columns: the
-  // same values as one per column, at a fourteenth of the cost.
-  for (auto& member : members) {
-    if (member->subkind == TEV_FRAME_PANEL_BEAM || !member->entity) continue;
-    TevMemberResultTable* table = nullptr;
-    int first = 0, last = 12;
-    if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(member->entity)) {
-      if ((member->kind == 0 && member->subkind == TEV_FRAME_ORDINARY) || member->subkind == TEV_FRAME_PANEL_COLUMN)
-        table = &beam->results;
-    } else if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(member->entity)) {
-      if (member->kind == 1 && member->subkind == TEV_FRAME_ORDINARY) {
-        table = &column->results;
-        first = member->wholeEndI ? 0 : 6;
-        last = member->wholeEndJ ? 12 : 6;
-      }
-    }
-    if (!table) continue;
-    const TevStory* story = member->storyIndex >= 0 && member->storyIndex < static_cast<int32_t>(storyDrawings.size())
-                                ? storyDrawings[member->storyIndex].story
-                                : nullptr;
-    std::unique_ptr<TEV_MATRIX> k = MemberStiffness(*member);
-    ApplyRigidZones(*k, *member);
-    for (int32_t c = 1; c <= TEV_STORY_LOAD_CASES; ++c) {
-      double v[12];
-      MemberEndForces(*member, *k, c, v, factorX, factorY);
-      if (basementCombination && c <= 4 && story && story->Number() <= limit) {
-        double w[12];
-        MemberEndForces(*member, *k, c + 14, w, factorX, factorY);
-        for (int i = 0; i < 12; ++i) v[i] = Sign(v[i]) * std::sqrt(v[i] * v[i] + w[i] * w[i]);
-      }
-      for (int row = first; row < last; ++row) table->SetResult(row, c - 1, v[row]);
-    }
-  }
 }

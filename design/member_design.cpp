@@ -58,21 +58,27 @@ struct FrameMembers {
   std::vector<std::pair<TEV_BEAM_ENTITY*, int>> panels;  // with the story index
 };
 
-FrameMembers Collect(const TEV_FRAME_ANALYZER& frame) {
+// The entity a member stands for.
+TEV_ENTITY* EntityOf(const TevFrameMember& member, const std::vector<TEV_ENTITY*>& entities) {
+  return member.source >= 0 && static_cast<size_t>(member.source) < entities.size() ? entities[member.source] : nullptr;
+}
+
+FrameMembers Collect(const TEV_FRAME_ANALYZER& frame, const std::vector<TEV_ENTITY*>& entities) {
   FrameMembers out;
   std::unordered_set<const TEV_ENTITY*> seen;
   for (const auto& m : frame.members) {
-    if (!m->entity || !seen.insert(m->entity).second) continue;
+    TEV_ENTITY* entity = EntityOf(*m, entities);
+    if (!entity || !seen.insert(entity).second) continue;
     if (m->kind == 0 && m->subkind == TEV_FRAME_ORDINARY) {
-      auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity);
+      auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(entity);
       if (beam && HasResults(beam->results) && HasSection(*beam, beam->thickness, beam->height))
         out.beams.push_back({beam, m.get()});
     } else if (m->kind == 1 && m->subkind == TEV_FRAME_ORDINARY) {
-      auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(m->entity);
+      auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(entity);
       if (column && HasResults(column->results) && HasSection(*column, column->xLength, column->yLength))
         out.columns.push_back(column);
     } else if (m->kind == 1 && m->subkind == TEV_FRAME_PANEL_COLUMN) {
-      auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(m->entity);
+      auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(entity);
       if (panel && HasResults(panel->results) && HasSection(*panel, panel->thickness, TevMemberSpanSize(*panel)))
         out.panels.push_back({panel, m->storyIndex});
     }
@@ -82,13 +88,14 @@ FrameMembers Collect(const TEV_FRAME_ANALYZER& frame) {
 
 class Progress {
  public:
-  Progress(TevAnalysisProgress* progress, const TEV_FRAME_ANALYZER& frame) : progress_(progress), frame_(frame) {}
+  Progress(TevAnalysisProgress* progress, const std::vector<TevStoryDrawing>& stories)
+      : progress_(progress), stories_(stories) {}
   void Member(int textId, const TEV_ENTITY& member, int storyIndex) {
     if (!progress_) return;
     std::string story;
-    if (storyIndex >= 0 && static_cast<size_t>(storyIndex) < frame_.storyDrawings.size() &&
-        frame_.storyDrawings[static_cast<size_t>(storyIndex)].story)
-      story = frame_.storyDrawings[static_cast<size_t>(storyIndex)].story->Name();
+    if (storyIndex >= 0 && static_cast<size_t>(storyIndex) < stories_.size() &&
+        stories_[static_cast<size_t>(storyIndex)].story)
+      story = stories_[static_cast<size_t>(storyIndex)].story->Name();
     std::string line;
     TevFormatStringId(line, textId, story.c_str(), member.entityId.c_str());
     progress_->SetLine(0, line);
@@ -96,12 +103,12 @@ class Progress {
 
  private:
   TevAnalysisProgress* progress_;
-  const TEV_FRAME_ANALYZER& frame_;
+  const std::vector<TevStoryDrawing>& stories_;
 };
 
-double StoryHeightAt(const TEV_FRAME_ANALYZER& frame, int storyIndex) {
-  if (storyIndex < 0 || static_cast<size_t>(storyIndex) >= frame.storyDrawings.size()) return TevStory::kDefaultHeight;
-  const TevStory* story = frame.storyDrawings[static_cast<size_t>(storyIndex)].story;
+double StoryHeightAt(const std::vector<TevStoryDrawing>& stories, int storyIndex) {
+  if (storyIndex < 0 || static_cast<size_t>(storyIndex) >= stories.size()) return TevStory::kDefaultHeight;
+  const TevStory* story = stories[static_cast<size_t>(storyIndex)].story;
   return story ? story->Height() : TevStory::kDefaultHeight;
 }
 
@@ -112,7 +119,8 @@ bool RectangularWallLike(const TEV_COLUMN_ENTITY& column) {
 // The beam passes 2 to 8 of the drivers over the given beams.
 void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& project,
                 const std::vector<TEV_COLUMN_ENTITY*>& columns,
-                const std::vector<std::pair<TEV_BEAM_ENTITY*, int>>& panels, const TEV_FRAME_ANALYZER* frame) {
+                const std::vector<std::pair<TEV_BEAM_ENTITY*, int>>& panels,
+                const std::vector<TevStoryDrawing>& stories) {
   for (TEV_BEAM_ENTITY* beam : beams) {
     TevPrepareBeamSupports(*beam);
     beam->SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
@@ -122,8 +130,6 @@ void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& pr
     TevDesignBeamBarsA(*beam);
     TevDesignBeamBarsB(*beam);
   }
-  const std::vector<TevStoryDrawing> none;
-  const std::vector<TevStoryDrawing>& stories = frame ? frame->storyDrawings : none;
   for (TEV_COLUMN_ENTITY* column : columns) {
     if (MemberLocked(*column)) continue;
     if (RectangularWallLike(*column))
@@ -137,8 +143,7 @@ void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& pr
       TevDesignPanelWallBars(stories, *panel);
       continue;
     }
-    TevDesignPanelAsColumnTransverse(*panel, frame ? StoryHeightAt(*frame, storyIndex) : TevStory::kDefaultHeight,
-                                     project);
+    TevDesignPanelAsColumnTransverse(*panel, StoryHeightAt(stories, storyIndex), project);
   }
   for (TEV_BEAM_ENTITY* beam : beams) {
     TevDesignBeamBarRunsA(*beam, project);
@@ -175,9 +180,11 @@ void TevDesignColumnDriver(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME*
   column.results = saved;
 }
 
-void TevDesignFrameMembers(TEV_FRAME_ANALYZER& frame, const TevProject& project, TevAnalysisProgress* progress) {
-  const FrameMembers members = Collect(frame);
-  Progress lines(progress, frame);
+void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TEV_ENTITY*>& entities,
+                           const std::vector<TevStoryDrawing>& stories, const TevProject& project,
+                           TevAnalysisProgress* progress) {
+  const FrameMembers members = Collect(frame, entities);
+  Progress lines(progress, stories);
   std::vector<TEV_BEAM_ENTITY*> beams;
   for (const auto& [beam, member] : members.beams) {
     beams.push_back(beam);
@@ -195,11 +202,11 @@ void TevDesignFrameMembers(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   }
   for (const auto& [panel, storyIndex] : members.panels) {
     auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
-    TevPanelToColumn(*panel, column.get(), StoryHeightAt(frame, storyIndex));
+    TevPanelToColumn(*panel, column.get(), StoryHeightAt(stories, storyIndex));
     if (TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel)))
       TevDesignColumn(*column, &column->designExtreme, false, project);
     else
-      TevDesignColumnDriver(*column, &column->designExtreme, false, *panel, frame.storyDrawings, project);
+      TevDesignColumnDriver(*column, &column->designExtreme, false, *panel, stories, project);
     TevMakePanelFromColumn(*column, panel, true);
     // The second field of the panel's column bars counts bars in pairs.
     if (panel->rebar.spanBottomCount % 2 != 0) ++panel->rebar.spanBottomCount;
@@ -207,14 +214,14 @@ void TevDesignFrameMembers(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   for (TEV_COLUMN_ENTITY* column : members.columns) {
     int storyIndex = -1;
     for (const auto& m : frame.members)
-      if (m->entity == column) storyIndex = m->storyIndex;
+      if (EntityOf(*m, entities) == column) storyIndex = m->storyIndex;
     lines.Member(TEV_STR_COLUMN_BARS_LINE, *column, storyIndex);
     if (RectangularWallLike(*column))
-      TevDesignColumnDriver(*column, &column->designExtreme, false, *column, frame.storyDrawings, project);
+      TevDesignColumnDriver(*column, &column->designExtreme, false, *column, stories, project);
     else
       TevDesignColumn(*column, &column->designExtreme, false, project);
   }
-  BeamPasses(beams, project, members.columns, members.panels, &frame);
+  BeamPasses(beams, project, members.columns, members.panels, stories);
 }
 
 void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
@@ -224,7 +231,7 @@ void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
         beam && beam->typeCode == TEV_TYPE_BEAM && beam->subtype == TEV_BEAM_SUBTYPE_BEAM &&
         HasResults(beam->results) && HasSection(*beam, beam->thickness, beam->height))
       beams.push_back(beam);
-  BeamPasses(beams, project, {}, {}, nullptr);
+  BeamPasses(beams, project, {}, {}, {});
 }
 
 void TevDesignStoryTieBeams(TevDrawing& drawing, const TevProject& project) {

@@ -20,8 +20,12 @@ struct TEV_COLUMN_DESIGN_EXTREME;
 //
 // The frame stage's design: envelopes of beams and columns, then the bars
 // of beams, columns and column-like panels, then stirrups and the beam
-// section checks. Progress lines go to the progress when one is given.
-void TevDesignFrameMembers(TEV_FRAME_ANALYZER& frame, const TevProject& project,
+// section checks. The frame's members stand for the entities at their
+// source index, in the stories at their story index, as the frame's
+// builder left them (stages/frame_builder.h). Progress lines go to the
+// progress when one is given.
+void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TEV_ENTITY*>& entities,
+                           const std::vector<TevStoryDrawing>& stories, const TevProject& project,
                            TevAnalysisProgress* progress = nullptr);
 
 // The seven beam passes over the beams of one story's drawing (panels

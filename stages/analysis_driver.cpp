@@ -6,7 +6,6 @@
 
 #include "analysis/beam_load_sharing.h"
 #include "analysis/cantilever_ends.h"
-#include "analysis/frame_analyzer.h"
 #include "analysis/story_loads.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
@@ -27,6 +26,8 @@
 #include "model/user_policy.h"
 #include "stages/design_stages.h"
 #include "stages/foundation_stage.h"
+#include "stages/frame_builder.h"
+#include "stages/frame_export.h"
 #include "stages/raft_analyzer.h"
 #include "stages/slab_analysis.h"
 #include "stages/slab_plate_stage.h"
@@ -188,7 +189,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
     TevShareLoadsBetweenBeams(*s.drawing);
   }
   context.progress.Close();
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
+  TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), context.settings);
   if (!StoreExtents(context, stories)) {
     TellResults(context, stories);
     return TevStageResult::Refused;
@@ -336,8 +337,8 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
 }
 
 TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
-  return Entry(context, true, false, [](const std::vector<TevStoryDrawing>& stories) {
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(stories, TevProgramDirectory());
+  return Entry(context, true, false, [&context](const std::vector<TevStoryDrawing>& stories) {
+    TevExportFrame3d(stories, TevDesignFrameSections(), context.settings, TevProgramDirectory());
     return TevStageResult::Done;
   });
 }
@@ -353,7 +354,7 @@ bool TevSap90Refused(TevAnalysisContext& context) {
 
 TevStageResult TevRunSap90Export(TevAnalysisContext& context, const std::string& path) {
   return Entry(context, false, false, [&context, &path](const std::vector<TevStoryDrawing>& stories) {
-    if (TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(context.project, stories, path) ==
+    if (TevExportSap90(context.project, stories, TevDesignFrameSections(), context.settings, path) ==
         TevExportResult::Failed) {
       TevNotice notice;
       notice.textId = TEV_STR_BAD_FILE;

@@ -1,23 +1,47 @@
 #include "stages/design_stages.h"
 
+#include <utility>
+
 #include "analysis/dynamic_analyzer.h"
+#include "analysis/equivalent_static.h"
 #include "core/prompt_line.h"
 #include "design/column_continuity.h"
 #include "design/drift_checks.h"
 #include "design/earthquake_checks.h"
-#include "design/frame_sections.h"
 #include "design/member_design.h"
 #include "design/model_check.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
 #include "model/user_policy.h"
+#include "stages/frame_builder.h"
+#include "structure/beam_entity.h"
 
 namespace {
 
-void TellEarthquakeRefused(TevAnalysisContext& context) {
+void Tell(TevAnalysisContext& context, int textId) {
   TevNotice notice;
-  notice.textId = TEV_STR_EARTHQUAKE_NOT_FINITE;
+  notice.textId = textId;
   notice.kind = TevNoticeKind::kError;
   context.policy.Tell(notice);
 }
+
+// The frame's build writes the panels' fixed-end values; a run that stores
+// nothing puts them back as they were.
+class PanelEndsKept {
+ public:
+  explicit PanelEndsKept(const std::vector<TevStoryDrawing>& stories) {
+    for (const TevStoryDrawing& s : stories)
+      if (s.drawing)
+        for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(s.drawing->Entities()))
+          if (beam->IsPanel()) kept_.push_back({beam, beam->fixedEnd});
+  }
+  void PutBack() const {
+    for (const auto& [panel, ends] : kept_) panel->fixedEnd = ends;
+  }
+
+ private:
+  std::vector<std::pair<TEV_BEAM_ENTITY*, decltype(TEV_BEAM_ENTITY::fixedEnd)>> kept_;
+};
 
 }  // namespace
 
@@ -25,27 +49,59 @@ TevFrameDesignPasses TevDesignFramePasses(TevAnalysisContext& context) {
   TevFrameDesignPasses passes;
   // Marked once the run is known to store its results: a refused run
   // leaves the marks as they were.
-  passes.beforeResults = [](TEV_FRAME_ANALYZER& frame) { TevMarkContinuousColumns(frame.storyDrawings); };
-  passes.designMembers = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevDesignFrameMembers(frame, context.project, &context.progress);
+  passes.beforeResults = [](TevStoryFrame& frame) { TevMarkContinuousColumns(frame.stories); };
+  passes.designMembers = [&context](TevStoryFrame& frame) {
+    TevDesignFrameMembers(frame.model, frame.entities, frame.stories, context.project, &context.progress);
     // Tie beams are no frame members: they take the axial forces the
     // run has just left on the columns they tie.
-    for (const TevStoryDrawing& story : frame.storyDrawings)
+    for (const TevStoryDrawing& story : frame.stories)
       if (story.drawing) TevDesignStoryTieBeams(*story.drawing, context.project);
   };
-  passes.torsionCheck = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevCheckTorsionalIrregularity({context.project, frame.storyDrawings}, nullptr);
+  passes.torsionCheck = [&context](TevStoryFrame& frame) {
+    TevCheckTorsionalIrregularity({context.project, frame.stories}, nullptr);
   };
-  passes.codeChecks = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevRunEarthquakeChecks({context.project, frame.storyDrawings}, &context.progress);
+  passes.codeChecks = [&context](TevStoryFrame& frame) {
+    TevRunEarthquakeChecks({context.project, frame.stories}, &context.progress);
   };
   return passes;
 }
 
+bool TevAnalyzeFrame(TevAnalysisContext& context, TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories,
+                     const TevFrameDesignPasses& passes, bool* refusedOut) {
+  bool refused = false;
+  const PanelEndsKept panels(stories);
+  const TevBandResult result = TevSolveFrame(frame, stories);
+  // Nothing is stored, nor anything marked, before the solution is known to
+  // be one: a mechanism gives displacements without meaning.
+  if (const TevFrameMember* member = frame.model.unfiniteMember) {
+    TevTellUnfiniteResults(context, frame.Entity(*member), frame.StoryOf(*member));
+    refused = true;
+  } else if (!result.finite) {
+    Tell(context, TEV_STR_FRAME_NOT_FINITE);
+    refused = true;
+  } else if (result.ok && result.mechanismEquation) {
+    Tell(context, TEV_STR_FRAME_MECHANISM);
+    refused = true;
+  }
+  if (refusedOut) *refusedOut = refused;
+  if (!result.ok || refused) {
+    panels.PutBack();
+    return false;
+  }
+  TevStoreFrameResults(context, frame, passes);
+  return true;
+}
+
+bool TevAnalyzeFrame(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
+                     const TevFrameSections& sections, const TevFrameDesignPasses& passes, bool* refused) {
+  TevStoryFrame frame(0, sections, context.settings);
+  return TevAnalyzeFrame(context, frame, stories, passes, refused);
+}
+
 bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context) {
   TevEquivalentStatic results[2];
-  if (!TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(context.project, results)) {
-    TellEarthquakeRefused(context);
+  if (!TevAnalyzeEarthquakeStatic(context.project, context.settings, results)) {
+    Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
     return false;
   }
   if (results[0].weightless || results[1].weightless) TevShowPrompt(TEV_STR_NO_STORY_WEIGHT);
@@ -55,21 +111,24 @@ bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context) {
 bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode) {
   bool refused = false;
   {
+    // The floors' equations numbered last, as the condensation needs.
+    TevStoryFrame frame(1, TevDesignFrameSections(), context.settings);
+    TevPrepareFrameModel(frame, stories);
     // Closes its progress window as it goes, before a refusal is told.
-    TEV_DYNAMIC_ANALYZER analyzer(context, stories, oneMode, TevDesignFrameSections());
+    TEV_DYNAMIC_ANALYZER analyzer(context, frame.model, oneMode);
     for (int direction : {0, 1}) {
       analyzer.Analyze(direction);
       refused = analyzer.Unfinite();
       if (refused) break;
     }
   }
-  if (refused) TellEarthquakeRefused(context);
+  if (refused) Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
   return !refused;
 }
 
 bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
   if (check && !TevCheckProjectAnalysable(context)) return false;
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(), TevDesignFramePasses(context));
-  frame.Analyze(context, stories);
-  return !frame.refused;
+  bool refused = false;
+  TevAnalyzeFrame(context, stories, TevDesignFrameSections(), TevDesignFramePasses(context), &refused);
+  return !refused;
 }

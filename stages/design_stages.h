@@ -2,19 +2,43 @@
 // The earthquake and frame stages as the driver runs them
 // (stages/analysis_driver.h): the equivalent static forces, or the modal
 // analysis of X and then Y on one analyzer (its condensed stiffness and
-// its progress window serve both directions); and the frame analysis with
-// the design passes, the continuity of the columns marked once the solution
-// is known to be stored, then the member design after the end forces, the
-// torsion and the earthquake-code checks. Each is false when it refused
-// its results, having told why.
+// its progress window serve both directions); and the frame analysis: the
+// frame built from the stories (stages/frame_builder.h), solved
+// (analysis/frame_analyzer.h) and its results written back with the design
+// passes (stages/frame_results.h): the continuity of the columns marked
+// once the solution is known to be stored, then the member design after
+// the end forces, the torsion and the earthquake-code checks. Each is false
+// when it refused its results, having told why.
 #include <vector>
 
 #include "analysis/analysis_context.h"
-#include "analysis/frame_analyzer.h"
+#include "design/frame_sections.h"
+#include "stages/frame_results.h"
+
+// Text of the mechanism the frame analysis refuses.
+constexpr int TEV_STR_FRAME_MECHANISM = 29981;
+// The frame's results the analysis refuses to store, being infinite or not
+// numbers.
+constexpr int TEV_STR_FRAME_NOT_FINITE = 29970;
+// The earthquake forces of stories without weight are not computed.
+constexpr int TEV_STR_NO_STORY_WEIGHT = 29982;
 
 // The design passes of one frame stage, on the context's project and
 // progress.
 TevFrameDesignPasses TevDesignFramePasses(TevAnalysisContext& context);
+
+// The frame's analysis of the stories into a fresh frame (order 0), with
+// the passes given: build, solve, and the results with the passes; false
+// when nothing was stored (no model, or a mechanism, a member whose
+// stiffness or a solution that is not finite, told through the policy,
+// then refused is set when given). What the build writes into panels
+// (their fixed-end values) is put back when nothing is stored.
+bool TevAnalyzeFrame(TevAnalysisContext& context, TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories,
+                     const TevFrameDesignPasses& passes = {}, bool* refused = nullptr);
+// The same on a frame of the sections given and the context's settings.
+bool TevAnalyzeFrame(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories,
+                     const TevFrameSections& sections, const TevFrameDesignPasses& passes = {},
+                     bool* refused = nullptr);
 
 bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context);
 bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode);

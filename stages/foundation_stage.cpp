@@ -6,7 +6,6 @@
 
 #include "analysis/foundation_analyzer.h"
 #include "analysis/foundation_plate_analyzer.h"
-#include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "core/messages.h"
 #include "core/prompt_line.h"
@@ -24,6 +23,7 @@
 #include "model/entity_walk.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "stages/frame_results.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"

@@ -50,6 +50,8 @@
 #include "model/regeneration.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
+#include "stages/frame_builder.h"
 
 extern "C" void dsygv_(const int* itype, const char* jobz, const char* uplo, const int* n, double* a, const int* lda,
                        double* b, const int* ldb, double* w, double* work, const int* lwork, int* info);
@@ -92,7 +94,7 @@ Building& Framed(int storyCount, int bays) {
     TevRegenerateStory(*building->drawings.back());
     building->stories.push_back({project.GetStory(i), building->drawings.back().get()});
   }
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(building->stories);
+  TevComputeBeamFixedEndForces(building->stories, TevDesignFrameSections(), TevSS());
   return *building;
 }
 
@@ -105,9 +107,9 @@ void FrameStage(benchmark::State& state) {
   for (auto _ : state) {
     // The sections and strengths come from the design; its passes after
     // the end forces are not what is measured, so none is handed in.
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-    if (!frame.Analyze(building.context, building.stories)) state.SkipWithError("the frame was not analysed");
-    equations = frame.equationCount, halfBand = frame.halfBand;
+    TevStoryFrame frame(0, TevDesignFrameSections(), building.context.settings);
+    if (!TevAnalyzeFrame(building.context, frame, building.stories)) state.SkipWithError("the frame was not analysed");
+    equations = frame.model.equationCount, halfBand = frame.model.halfBand;
   }
   state.counters["equations"] = equations;
   state.counters["half_band"] = halfBand;
@@ -119,9 +121,9 @@ BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void FrameModelAndAssembly(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-    if (!frame.BuildAndAssemble(building.stories)) state.SkipWithError("no memory for the band");
-    benchmark::DoNotOptimize(frame.bandMatrix->data);
+    TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+    if (!TevBuildAndAssembleFrame(frame, building.stories)) state.SkipWithError("no memory for the band");
+    benchmark::DoNotOptimize(frame.model.bandMatrix->data);
   }
 }
 BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -131,8 +133,9 @@ BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
 // give the displacements of one thread bit for bit.
 void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  if (!TevBuildAndAssembleFrame(built, building.stories)) return state.SkipWithError("no memory for the band");
+  TEV_FRAME_ANALYZER& frame = built.model;
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
   const std::vector<double> band(frame.bandMatrix->data,
                                  frame.bandMatrix->data + int64_t{n} * frame.bandMatrix->columns);
@@ -178,8 +181,9 @@ BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)-
 // displacements must be ours, so that both did the same work.
 void FrameCholmodSolve(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  if (!TevBuildAndAssembleFrame(built, building.stories)) return state.SkipWithError("no memory for the band");
+  TEV_FRAME_ANALYZER& frame = built.model;
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
 #ifdef _OPENMP
   // One thread, as the band solve alone.
@@ -251,7 +255,9 @@ void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   int32_t modes = 0;
   for (auto _ : state) {
-    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false, TevDesignFrameSections());
+    TevStoryFrame frame(1, TevDesignFrameSections(), building.context.settings);
+    TevPrepareFrameModel(frame, building.stories);
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, frame.model, false);
     if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
     modes = analyzer.ModesFound();
   }
@@ -263,7 +269,7 @@ void ModalCondensationAlone(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   for (auto _ : state) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
-    if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+    if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
       state.SkipWithError("no story stiffness");
     benchmark::DoNotOptimize(kx.get());
   }
@@ -273,7 +279,7 @@ BENCHMARK(ModalCondensationAlone)->Unit(benchmark::kMillisecond);
 void ModalLapackOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   // The lowest story stands on its restrained feet with a floor of its
   // own, so every story carries stiffness and mass.
@@ -298,7 +304,7 @@ BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
 void ModalSearchOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   auto copy = [](const TEV_MATRIX& from) {
     auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/frame_analyzer.h"
 #include "design/frame_sections.h"
 #include "design/member_design.h"
 #include "elements/element_kinds.h"
@@ -17,6 +16,8 @@
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "stages/analysis_driver.h"
+#include "stages/frame_builder.h"
+#include "stages/frame_results.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
 
@@ -60,7 +61,7 @@ Building& TallFrame() {
       story->parameters[TevStoryParameter::kQuakeForceX] = 10;
       b->stories.push_back({story, &d});
     }
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(b->stories);
+    TevComputeBeamFixedEndForces(b->stories, TevDesignFrameSections(), TevSS());
     return b;
   }();
   return *building;
@@ -70,8 +71,8 @@ Building& TallFrame() {
 void BM_TallFrameBandSolve(benchmark::State& state) {
   Building& b = TallFrame();
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-    benchmark::DoNotOptimize(frame.SolveOnly(b.stories).ok);
+    TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+    benchmark::DoNotOptimize(TevSolveFrame(frame, b.stories).ok);
   }
 }
 
@@ -81,9 +82,11 @@ void BM_TallFrameMemberDesign(benchmark::State& state) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{b.project, answers, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  frame.Analyze(context, b.stories);
-  for (auto _ : state) TevDesignFrameMembers(frame, b.project);
+  // The frame stage without its passes: the end forces the design reads.
+  TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+  if (!TevSolveFrame(frame, b.stories).ok) return state.SkipWithError("the frame was not solved");
+  TevStoreFrameResults(context, frame, {});
+  for (auto _ : state) TevDesignFrameMembers(frame.model, frame.entities, frame.stories, b.project);
 }
 
 }  // namespace

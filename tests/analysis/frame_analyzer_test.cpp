@@ -5,7 +5,7 @@
 // cantilever column with and without shear deformation, a one-bay portal
 // with rigid zones and its condensed story stiffness, and a two-story frame
 // of two by two bays against CalculiX.
-#include "analysis/frame_analyzer.h"
+#include "stages/frame_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,9 @@ class FrameModel : public StoryFixture {
   }
   // Solves the frame with one load column: force on the floor's x
   // equation of the level; the floor's x displacement.
-  double FloorSway(TEV_FRAME_ANALYZER& frame, int32_t level, double force) {
-    frame.PrepareBeamSections();
+  double FloorSway(TevStoryFrame& built, int32_t level, double force) {
+    TEV_FRAME_ANALYZER& frame = built.model;
+    TevPrepareBeamSections(built);
     EXPECT_TRUE(frame.MakeMatrices());
     frame.AssembleAll();
     int32_t x, y, r;
@@ -93,8 +94,9 @@ TEST_F(FrameModel, OneStoryOfFourColumnsAndBeamsHasFifteenEquations) {
   for (auto& c : corners) Column(c[0], c[1]);
   for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], 0.25, 0.5);
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TEV_FRAME_ANALYZER& frame = built.model;
+  ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   ASSERT_EQ(frame.nodes.size(), 8u);
   ASSERT_EQ(frame.members.size(), 8u);
   EXPECT_EQ(frame.equationCount, 15);
@@ -149,8 +151,9 @@ TEST_F(FrameModel, TwoStoriesNumberTheTopLevelFirstInBothOrders) {
   ASSERT_NEAR(Story(0).Elevation(), floor1, 1e-12);
   for (const Case& c : cases) {
     upperLeft->SetOptionFlags(TEV_OPT_UPPER_NODE_FREE, c.freeTop);
-    TEV_FRAME_ANALYZER frame(c.order, TevDesignFrameSections());
-    ASSERT_EQ(frame.BuildModel(Stories(0, 1)), 1);
+    TevStoryFrame built(c.order, TevDesignFrameSections(), TevSS());
+    TEV_FRAME_ANALYZER& frame = built.model;
+    ASSERT_EQ(TevBuildFrameModel(built, Stories(0, 1)), 1);
     ASSERT_EQ(frame.nodes.size(), 6u);
     EXPECT_EQ(frame.equationCount, c.count) << int(c.order) << c.freeTop;
     TevFrameNode* upper = NodeAt(frame, 0, 0, floor2);
@@ -184,15 +187,16 @@ TEST_F(FrameModel, BeamEndsAtTheColumnFaceThroughARigidZone) {
   Column(5, 0, 0.4, 0.4);
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0, 0.3, 0.6);
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TEV_FRAME_ANALYZER& frame = built.model;
+  ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   TevFrameMember* member = frame.FindOrAddMember(beam->handle);
   ASSERT_EQ(member->kind, 0);
   EXPECT_NEAR(member->endI[0], 0.25, 1e-9);
   EXPECT_NEAR(member->endI[1], 0, 1e-9);
   EXPECT_NEAR(member->endJ[0], -0.2, 1e-9);
   EXPECT_NEAR(member->endJ[1], 0, 1e-9);
-  frame.PrepareBeamSections();
+  TevPrepareBeamSections(built);
   EXPECT_NEAR(member->length, 4.55, 1e-9);
   EXPECT_NEAR(member->area, 0.18, 1e-9);
   EXPECT_NEAR(member->i1, 0.3 * 0.216 / 12, 1e-12);
@@ -204,8 +208,9 @@ TEST_F(FrameModel, BeamBetweenFloorsSplitsBothColumns) {
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 6, 0, 0.3, 0.6);
   beam->elevation = -1.2;
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TEV_FRAME_ANALYZER& frame = built.model;
+  ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   const double z = Story(1).Top() - 1.2;
   ASSERT_EQ(frame.members.size(), 5u);
   int lower = 0, upper = 0;
@@ -238,11 +243,11 @@ TEST_F(FrameModel, CantileverColumnSwaysAsTheClosedForm) {
   const double a = 0.16, i = 0.4 * 0.4 * 0.4 * 0.4 / 12, l = 3, f = 10;
   for (bool shear : {false, true}) {
     SetShear(shear);
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-    ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
+    TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+    ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
     double expected = f * l * l * l / (3 * e * i);
     if (shear) expected += f * l * 2.88 / (e * a);
-    EXPECT_NEAR(FloorSway(frame, 1, f), expected, 1e-6 * expected) << shear;
+    EXPECT_NEAR(FloorSway(built, 1, f), expected, 1e-6 * expected) << shear;
   }
 }
 
@@ -256,14 +261,13 @@ TEST_F(FrameModel, PortalWithRigidZonesMatchesSlopeDeflection) {
   const double h = 3, zone = 0.2, flexible = 6 - 2 * zone;
   const double rho = (ib / flexible) * std::pow(1 + 2 * zone / flexible, 2) / (ic / h);
   const double k = 24 * e * ic / (h * h * h) * (1 + 6 * rho) / (4 + 6 * rho);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
-  const double sway = FloorSway(frame, 1, 1.0);
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
+  const double sway = FloorSway(built, 1, 1.0);
   EXPECT_NEAR(1 / sway, k, 0.01 * k);
 
-  TEV_FRAME_ANALYZER condensed(1, TevDesignFrameSections());
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(condensed.CondenseStoryStiffness(Stories(1, 1), 1, &kx, &ky));
+  ASSERT_TRUE(TevCondenseStoryStiffness(Stories(1, 1), TevDesignFrameSections(), TevSS(), 1, &kx, &ky));
   EXPECT_NEAR(*kx->At(1, 1), 1 / sway, 1e-9 * (1 / sway));
   // Across the frame both tops turn alike, so the beam does not twist and
   // holds them in nothing: two cantilevers, 2 x 3 E I / h³.
@@ -417,9 +421,10 @@ TEST_F(CalculixFrame, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculix) {
       }
     Regenerate(story);
   }
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  ASSERT_EQ(frame.BuildModel(Stories(0, 1)), 1);
-  frame.PrepareBeamSections();
+  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TEV_FRAME_ANALYZER& frame = built.model;
+  ASSERT_EQ(TevBuildFrameModel(built, Stories(0, 1)), 1);
+  TevPrepareBeamSections(built);
   ASSERT_TRUE(frame.MakeMatrices());
   frame.AssembleAll();
   const double base = Story(1).Elevation();

@@ -2,7 +2,7 @@
 // portal byte for byte as the viewer's layout gives it (members, nodes,
 // column outlines), the viewer started on it without waiting, and a viewer
 // that cannot start reported with 23300 while the file stays.
-#include "analysis/frame_export.h"
+#include "stages/frame_export.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <string>
 
 #include "analysis/beam_link_export.h"
-#include "analysis/frame_analyzer.h"
 #include "design/frame_sections.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
@@ -368,7 +367,7 @@ using frame_export_test::FrameExport;
 TEST_F(FrameExport, ViewerFileOfAPortalByteForByte) {
   Portal();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"frame.3d"}));
@@ -379,7 +378,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
   Portal();
   TevRecordingProcessLauncher launcher(false);
   ui_.ExpectBox(TEV_IDOK);
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("programı çalıştırılamadı."), std::string::npos) << ui_.Boxes()[0].text;
@@ -387,7 +386,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
 
 TEST_F(FrameExport, NoModelWritesNothing) {
   TevRecordingProcessLauncher launcher;
-  EXPECT_FALSE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
+  EXPECT_FALSE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "frame.3d"));
   EXPECT_TRUE(launcher.Calls().empty());
 }
@@ -403,13 +402,13 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 1);
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
   const std::string path = folder_ / "portal.txt";
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kPortalSap90);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(TevTempFolder::Read(path));
   EXPECT_EQ(joints.defined, joints.named);
   // Modes: 4 asked, but only two stories above the basement limit of 0.
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
   EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
 }
@@ -424,7 +423,7 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
 TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
   BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
   const std::string text = TevTempFolder::Read(folder_ / "frame.3d");
   EXPECT_EQ(text.rfind("10\n12\n", 0), 0u) << text.substr(0, 40);
   const std::regex block(
@@ -451,7 +450,7 @@ TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
 TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
   BayWithPanel();
   const std::string path = folder_ / "panel.txt";
-  ASSERT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
   const std::string text = TevTempFolder::Read(path);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(text);
   for (int joint : joints.named) EXPECT_TRUE(joints.defined.count(joint)) << "joint " << joint << " is named but not defined";
@@ -467,11 +466,11 @@ TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
 TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
   TEV_BEAM_ENTITY* k1 = BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportFrame3d(Stories(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kBay3d);
 
   const std::string path = folder_ / "bay.txt";
-  ASSERT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), path), TevExportResult::Written);
+  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kBaySap90);
 
   const TevStructSettings saved = TevSS();
@@ -494,14 +493,14 @@ TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
   const std::string path = folder_ / "empty.txt";
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, {{&Story(1), &Drawing(1)}}, path), TevExportResult::NoModel);
+  EXPECT_EQ(TevExportSap90(project_, {{&Story(1), &Drawing(1)}}, TevDesignFrameSections(), TevSS(), path), TevExportResult::NoModel);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(TevTempFolder::Read(path), "");
 }
 
 TEST_F(FrameExport, Sap90ToAFolderThatIsNotThereFails) {
   Portal();
-  EXPECT_EQ(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ExportSap90(project_, AllStories(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
 }
 
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/equivalent_static.h"
 #include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "design/beam_envelope.h"
@@ -25,6 +26,8 @@
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
+#include "stages/frame_builder.h"
 #include "structure/beam_entity.h"
 #include "structure/member_quantities.h"
 #include "structure/point_loads.h"
@@ -65,13 +68,13 @@ class FrameLoads : public StoryFixture {
     return beam;
   }
 
-  // The frame stage on story 1 alone, by the given analyzer or a fresh one.
-  bool RunFrame(TEV_FRAME_ANALYZER* frame = nullptr) {
+  // The frame stage on story 1 alone, into the given frame or a fresh one.
+  bool RunFrame(TevStoryFrame* frame = nullptr) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    if (frame) return frame->Analyze(context, Stories(1, 1));
-    return TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1));
+    if (frame) return TevAnalyzeFrame(context, *frame, Stories(1, 1));
+    return TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections());
   }
 
   TevFixedAnswers answers_;
@@ -109,7 +112,7 @@ TEST_F(FrameLoads, EquivalentStaticForcesOfThreeStories) {
       Story(i).parameters[P::kLargestX] = c.extent;
       Story(i).parameters[P::kSmallestX] = 0;
     }
-    const TevEquivalentStatic result = TEV_FRAME_ANALYZER::EquivalentStaticForces(project_, 1);
+    const TevEquivalentStatic result = TevEquivalentStaticForces(project_, 1, TevSS());
     TevExpectRelative(result.period, c.period, std::string(c.what) + " period");
     TevExpectRelative(result.spectrum, c.spectrum, std::string(c.what) + " spectrum");
     TevExpectRelative(result.baseShear, c.baseShear, std::string(c.what) + " base shear");
@@ -129,7 +132,7 @@ TEST_F(FrameLoads, BothDirectionsWriteTheirOwnForces) {
     Story(i).parameters[P::kLargestY] = 0;  // every member on one line along x
   }
   TevEquivalentStatic results[2];
-  TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results);
+  TevAnalyzeEarthquakeStatic(project_, TevSS(), results);
   TevExpectRelative(results[0].baseShear, 30, "X");
   EXPECT_EQ(results[1].baseShear, 0) << "Y has no extent";
   TevExpectRelative(Story(0).parameters[P::kQuakeForceX], 15, "top X");
@@ -169,7 +172,7 @@ TEST_F(FrameLoads, ARibbedFloorRaisesTheBaseShearByItsRibs) {
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     EXPECT_EQ(TevRunLoadStage(context, false, false, false), TevStageResult::Done);
-    return TEV_FRAME_ANALYZER::EquivalentStaticForces(project_, 1).baseShear;
+    return TevEquivalentStaticForces(project_, 1, TevSS()).baseShear;
   };
   const double plain = baseShear();
   ASSERT_GT(plain, 0);
@@ -218,7 +221,7 @@ TEST_F(FrameLoads, BeamFixedEndsTakeSelfWeightWallLoadAndPointLoads) {
   TevMergePointLoad(beam->pointLoads, l / 2, 10, 0, 0);  // dead
   TevMergePointLoad(beam->pointLoads, 2, 4, 0, 1);       // live
   TevMergePointLoad(beam->pointLoads, l + 1, 99, 0, 1);  // beyond the span: ignored
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
   const double w = TevEntityWeight(*beam) / l + 0.5;
   const double p = 10, b = l - 2;
   const double dead[4] = {w * l * l / 12 + p * l / 8, -w * l * l / 12 - p * l / 8, w * l / 2 + p / 2, w * l / 2 + p / 2};
@@ -252,13 +255,14 @@ TEST_F(FrameLoads, StoryLoadColumnsCarryEccentricitiesAndBasementForces) {
   };
   for (const Case c : {Case{-1, 0}, Case{1, 24}}) {
     LoadSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, c.limit);
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+    TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+    TEV_FRAME_ANALYZER& frame = built.model;
     // The whole project in its order: the story's level is 2 of 3.
     std::vector<TevStoryDrawing> stories = {{&Story(0), nullptr}, {&story, &Drawing(1)}, {&Story(2), nullptr}};
-    ASSERT_EQ(frame.BuildModel(stories), 1);
-    frame.PrepareBeamSections();
+    ASSERT_TRUE(TevPrepareFrameModel(built, stories));
     ASSERT_TRUE(frame.MakeMatrices());
-    frame.FillStoryLoads();
+    TevFillStoryLoads(built);
+    frame.PutFloorLoads();
     int32_t x, y, r;
     frame.GetStoryDofs(2, &x, &y, &r);
     ASSERT_TRUE(x && y && r);
@@ -295,7 +299,7 @@ TEST_F(FrameLoads, CondensedFloorStiffnessOfACantileverIsThreeEIOverHCubed) {
                         Case{"an empty story below", 1, 2}}) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
     const int n = c.last - c.first + 1;
-    ASSERT_TRUE(TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(Stories(c.first, c.last), n, &kx, &ky)) << c.what;
+    ASSERT_TRUE(TevCondenseStoryStiffness(Stories(c.first, c.last), TevDesignFrameSections(), TevSS(), n, &kx, &ky)) << c.what;
     double largest = 0;
     for (int a = 1; a <= n; ++a) largest = std::max(largest, *kx->At(a, 1));
     TevExpectRelative(largest, expected, c.what, 1e-6);
@@ -366,8 +370,8 @@ TEST_F(FrameLoads, PortalUnderABeamLoadPressesItsColumnsAndLeansAwayFromTheLoad)
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-    ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
     const int q = 4 + c.kind;
     for (TEV_COLUMN_ENTITY* column : {left, right}) {
       EXPECT_LT(column->GetResult(1, q), 0) << "compression at the foot, tension positive";
@@ -398,12 +402,12 @@ TEST_F(FrameLoads, SecondRunGivesTheSameTables) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
   const auto stored = beam->fixedEnd;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
   const TevMemberResultTable first = beam->results;
   EXPECT_NE(first.GetResult(3, 4), 0) << "the dead load bends the beam";
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
   EXPECT_EQ(beam->fixedEnd, stored) << "the stored end values stay as the load stage wrote them";
   EXPECT_EQ(std::memcmp(&first, &beam->results, sizeof first), 0);
 }
@@ -417,8 +421,8 @@ TEST_F(FrameLoads, MechanismStoresNothing) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-  EXPECT_FALSE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
   for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) EXPECT_EQ(beam->results.GetResult(0, c), 7);
   EXPECT_EQ(Story(1).loadCaseValues[0][4], 7);
   ASSERT_EQ(answers_.Notices().size(), 1u);
@@ -443,10 +447,10 @@ TEST_F(FrameLoads, AStiffnessThatIsNotANumberStoresNothing) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
-  EXPECT_FALSE(frame.Analyze(context, Stories(1, 1)));
-  EXPECT_TRUE(frame.refused);
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  bool refused = false;
+  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(), {}, &refused));
+  EXPECT_TRUE(refused);
   for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) {
     EXPECT_EQ(column->GetResult(0, c), 7) << c;
     EXPECT_EQ(beam->results.GetResult(0, c), 7) << c;
@@ -468,7 +472,7 @@ TEST_F(FrameLoads, StoryForcesThatAreNotNumbersAreNotStored) {
   }
   Story(1).parameters[P::kDeadWeight] = std::nan("");
   TevEquivalentStatic results[2];
-  EXPECT_FALSE(TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results));
+  EXPECT_FALSE(TevAnalyzeEarthquakeStatic(project_, TevSS(), results));
   EXPECT_FALSE(results[0].finite);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Story(i).parameters[P::kQuakeForceX], 7) << i;
@@ -476,7 +480,7 @@ TEST_F(FrameLoads, StoryForcesThatAreNotNumbersAreNotStored) {
   }
   // The same stories with a weight: both stored.
   Story(1).parameters[P::kDeadWeight] = 100;
-  EXPECT_TRUE(TEV_FRAME_ANALYZER::AnalyzeEarthquakeStatic(project_, results));
+  EXPECT_TRUE(TevAnalyzeEarthquakeStatic(project_, TevSS(), results));
   EXPECT_NE(Story(0).parameters[P::kQuakeForceX], 7);
 }
 
@@ -489,8 +493,8 @@ TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
   // G: the column's own 1.2 t rides down the whole column; the beam's end
   // reaction joins it below the beam only (the frame is symmetric).
   const double weight = 0.16 * 3 * 2.5, reaction = beam->fixedEnd[2];
@@ -517,16 +521,17 @@ TEST_F(FrameLoads, PanelBoxSwaysOnItsWallsInPlaneAndCarriesItsWeightAndLoads) {
   TevMergePointLoad(southEnd->pointLoads, 1, 2, 0, 0);
   Regenerate();
   Story(1).parameters[P::kQuakeForceX] = 10;
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
   ASSERT_TRUE(RunFrame(&frame));
 
   // The vertical members: one per chain, keyed by the first piece's handle.
   int verticals = 0;
-  for (auto& member : frame.members) {
+  for (auto& member : frame.model.members) {
     if (member->subkind != TEV_FRAME_PANEL_COLUMN) continue;
     ++verticals;
-    EXPECT_EQ(member->key, member->entity->handle + TEV_FRAME_PANEL_KEY);
-    EXPECT_NE(member->entity, southEnd) << "the chain stands on its first piece";
+    ASSERT_NE(frame.Entity(*member), nullptr);
+    EXPECT_EQ(member->key, frame.Entity(*member)->handle + TEV_FRAME_PANEL_KEY);
+    EXPECT_NE(frame.Entity(*member), southEnd) << "the chain stands on its first piece";
     EXPECT_EQ(member->i2, 1e-6) << "a wall is stiff in its plane only";
     EXPECT_NEAR(member->length, 3, 1e-12);
   }
@@ -601,8 +606,8 @@ TEST_F(FrameLoads, PortalUnderGravityStoresTheSignsTheDesignReadsAndHogsAtBothSu
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
 
   const double kc = 4 * std::pow(0.4, 4) / 12 / 3, kb = 2 * 0.3 * std::pow(0.6, 3) / 12 / 5.6;
   const double face = 8.5 * kc / (kc + kb) - 5 * 0.2;
@@ -664,8 +669,8 @@ TEST_F(FrameLoads, PortalBeamSpanMomentFromTheFrameTables) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(Stories(1, 1));
-    ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, Stories(1, 1)));
+    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
     const TevBeamSpanValues span = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0});
     TevExpectRelative(span.spanMoment, c.factor * sagging, "span moment", 1e-3);
     EXPECT_NEAR(span.spanPosition, 2.8, 1e-6);

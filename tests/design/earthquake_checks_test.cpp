@@ -11,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "analysis/frame_analyzer.h"
 #include "model/entity_walk.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"

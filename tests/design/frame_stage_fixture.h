@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
-#include "analysis/frame_analyzer.h"
 #include "design/frame_sections.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "stages/design_stages.h"
+#include "stages/frame_builder.h"
 #include "tests/structure/story_fixture.h"
 
 class TevFrameStageFixture : public StoryFixture {
@@ -42,7 +42,7 @@ class TevFrameStageFixture : public StoryFixture {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
+    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), TevSS());
     TevRunFrameAnalysis(context, stories, false);
   }
 

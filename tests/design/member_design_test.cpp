@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
-#include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "design/design_flags.h"
 #include "model/fixed_answers.h"

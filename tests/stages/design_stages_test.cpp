@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/frame_analyzer.h"
 #include "design/design_flags.h"
 #include "design/model_check.h"
 #include "elements/slab_entity.h"
@@ -29,6 +28,7 @@
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
 #include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "analysis/column_foot_forces.h"
-#include "analysis/frame_analyzer.h"
 #include "analysis/load_combinations.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "design/footing_design.h"
@@ -38,7 +37,9 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
+#include "stages/design_stages.h"
 #include "stages/foundation_stage.h"
+#include "stages/frame_builder.h"
 #include "structure/point_loads.h"
 #include "tests/analysis/calculix_frame_settings.h"
 #include "tests/design/footing_shell_deck.h"
@@ -328,8 +329,8 @@ class WeightlessFrame : public FoundationGridFixture {
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     const std::vector<TevStoryDrawing> stories = {{&Story(1), &Drawing(1)}};
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
-    ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, stories));
+    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, stories, TevDesignFrameSections()));
     TevRunFoundationGrid(context, stories[0]);
   }
 

@@ -1,17 +1,13 @@
-#include "analysis/frame_export.h"
+#include "stages/frame_export.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
-#include "analysis/frame_analyzer.h"
-#include "analysis/frame_member_stiffness.h"
+#include "analysis/export_text.h"
 #include "core/number_text.h"
-#include "core/replace_file.h"
 #include "core/run_program.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "model/story.h"
@@ -20,32 +16,10 @@
 
 namespace {
 
-const TevStory* StoryOfMember(const TevFrameMember& member, const std::vector<TevStoryDrawing>& stories) {
-  if (member.storyIndex < 0 || member.storyIndex >= static_cast<int>(stories.size())) return nullptr;
-  return stories[member.storyIndex].story;
-}
-
 }  // namespace
 
-std::string TevFormatReal(const char* pattern, double value) {
-  std::string text = TevFormatC(pattern, value);
-  // A value that rounds to zero is written unsigned: round-off below the
-  // last decimal must not show as "-0.000000".
-  if (text.find_first_of("123456789") == std::string::npos) {
-    const size_t minus = text.find('-');
-    if (minus != std::string::npos) text.erase(minus, 1);
-  }
-  return text;
-}
-
-bool TevWriteTextFile(const std::string& path, const std::string& text) {
-  TevReplaceFile file;
-  if (!file.Begin(path)) return false;
-  file.Write(text.data(), text.size());
-  return file.Commit();
-}
-
-std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStoryDrawing>& stories) {
+std::string TevFrame3dText(TevStoryFrame& built) {
+  TEV_FRAME_ANALYZER& frame = built.model;
   std::string out;
   auto integer = [&out](long value) { out += TevFormatC("%ld\n", value); };
   auto real = [&out](double value) { out += TevFormatReal("%f\n", value); };
@@ -60,8 +34,8 @@ std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStory
     integer(ni->kind == TEV_FRAME_NODE_BASE ? 1 : 0);
     real(member->endI[0]), real(member->endI[1]), real(member->endJ[0]), real(member->endJ[1]);
     double zi = ni->z, zj = nj->z;
-    const auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(member->entity);
-    const TevStory* story = StoryOfMember(*member, stories);
+    const auto* beam = dynamic_cast<const TEV_BEAM_ENTITY*>(built.Entity(*member));
+    const TevStory* story = built.StoryOf(*member);
     if (member->IsBeam() && beam && !beam->IsPanel() && story) zi = zj = story->Top() + beam->elevation;
     real(ni->x + ni->dx), real(ni->y + ni->dy), real(zi);
     real(nj->x + nj->dx), real(nj->y + nj->dy), real(zj);
@@ -79,8 +53,9 @@ std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStory
     real(node->dx), real(node->dy);
   }
   for (auto& member : frame.members) {
-    if (member->IsBeam() || !member->entity || member->entity->typeCode != TEV_TYPE_COLUMN) continue;
-    const std::vector<GeoPoint2> outline = member->entity->PlanPoints();
+    const TEV_ENTITY* entity = built.Entity(*member);
+    if (member->IsBeam() || !entity || entity->typeCode != TEV_TYPE_COLUMN) continue;
+    const std::vector<GeoPoint2> outline = entity->PlanPoints();
     out += "COLUMNDATA\n";
     integer(static_cast<long>(outline.size()));
     real(frame.GetNode(member->nodeJ)->z);
@@ -89,9 +64,11 @@ std::string TevFrame3dText(TEV_FRAME_ANALYZER& frame, const std::vector<TevStory
   return out;
 }
 
-bool TEV_FRAME_ANALYZER::ExportFrame3d(const std::vector<TevStoryDrawing>& stories, const std::string& folder) {
-  if (!BuildModel(stories)) return false;
-  if (!TevWriteTextFile(folder + "/" + TEV_FRAME_VIEWER_FILE, TevFrame3dText(*this, stories))) return false;
+bool TevExportFrame3d(const std::vector<TevStoryDrawing>& stories, const TevFrameSections& sections,
+                      const TevStructSettings& settings, const std::string& folder) {
+  TevStoryFrame frame(0, sections, settings);
+  if (!TevBuildFrameModel(frame, stories)) return false;
+  if (!TevWriteTextFile(folder + "/" + TEV_FRAME_VIEWER_FILE, TevFrame3dText(frame))) return false;
   TevRunProgram(TEV_FRAME_VIEWER_PROGRAM, TEV_FRAME_VIEWER_FILE);
   return true;
 }
@@ -122,19 +99,13 @@ struct Sap90Stories {
   }
 };
 
-double MemberModulus(const TevFrameSections& sections, const TevFrameMember& member) {
-  const std::function<double()>& strength = member.IsBeam()                             ? sections.beamFck
-                                            : member.subkind == TEV_FRAME_PANEL_COLUMN ? sections.panelFck
-                                                                                       : sections.columnFck;
-  return TevConcreteModulus(strength ? strength() : 0);
-}
-
 }  // namespace
 
-std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
-                         const std::vector<TevStoryDrawing>& list) {
+std::string TevSap90Text(TevStoryFrame& built, const TevProject& project) {
+  TEV_FRAME_ANALYZER& frame = built.model;
+  const std::vector<TevStoryDrawing>& list = built.stories;
   const Sap90Stories stories{list};
-  const TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  const TevByteView materials = TevStructSubView(built.settings, TevStructSub::kMaterials);
   const int basementLimit = materials.Int(TevMaterials::kEquivalentLoadStoryLimit);
   const bool shear = materials.Flag(TevMaterials::kAnalysisFlag265);
   std::string out;
@@ -157,11 +128,12 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
                       Shown(StoryValue(*story, TevStoryParameter::kCentreX), 2),
                       Shown(StoryValue(*story, TevStoryParameter::kCentreY), 2), Shown(story->Top(), 2));
   }
-  const TevFrameSections& sections = frame.Sections();
+  const TevFrameSections& sections = built.sections;
   out += "C  Kolonlarin LP leri icin  yardimci dugum noktalari\n";
   for (auto& member : frame.members) {
-    if (member->IsBeam() || !member->entity) continue;
-    auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(member->entity);
+    const TEV_ENTITY* entity = built.Entity(*member);
+    if (member->IsBeam() || !entity) continue;
+    auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(entity);
     // A panel's member is oriented as its section was turned in the model;
     // its joint is named by its restraint and element lines like a column's.
     if (!column && member->subkind != TEV_FRAME_PANEL_COLUMN) continue;
@@ -176,25 +148,26 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
     const double radians = angle * 3.14159265358979323846 / 180;
     out += TevFormatC("%d    X=%5.10f    Y=%5.10f    Z=%5.2f : %s %s aci : %f\n", member->number + 2000,
                       Shown(nj->x + nj->dx + 5 * std::cos(radians), 10), Shown(nj->y + nj->dy + 5 * std::sin(radians), 10),
-                      Shown(nj->z, 2), Name(member->entity), stories.StoryName(member->storyIndex), Shown(angle, 6));
+                      Shown(nj->z, 2), Name(built.Entity(*member)), stories.StoryName(member->storyIndex), Shown(angle, 6));
   }
   auto zoned = [](const double* end) { return std::fabs(end[0]) > 1e-7 || std::fabs(end[1]) > 1e-7; };
   out += "C  Kirislerin sol ve sag rijit bolgeleri icin yardimci noktalar\n";
   for (auto& member : frame.members) {
     // A panel's vertical member keeps its section's centroid where a beam
     // keeps its rigid zones, and no line names a zone joint of it.
-    if (!member->IsBeam() || !member->entity || member->entity->typeCode != TEV_TYPE_BEAM) continue;
+    const TEV_ENTITY* entity = built.Entity(*member);
+    if (!member->IsBeam() || !entity || entity->typeCode != TEV_TYPE_BEAM) continue;
     const TevFrameNode* ni = frame.GetNode(member->nodeI);
     const TevFrameNode* nj = frame.GetNode(member->nodeJ);
     const char* story = stories.StoryName(member->storyIndex);
     if (zoned(member->endI))
       out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SOL %s\n", member->number + 4000,
                         Shown(ni->x + ni->dx + member->endI[0], 6), Shown(ni->y + ni->dy + member->endI[1], 6), Shown(ni->z, 2),
-                        Name(member->entity), story);
+                        Name(built.Entity(*member)), story);
     if (zoned(member->endJ))
       out += TevFormatC("%d    X=%5.6f    Y=%5.6f    Z=%5.2f : %s SAG %s\n", member->number + 6000,
                         Shown(nj->x + nj->dx + member->endJ[0], 6), Shown(nj->y + nj->dy + member->endJ[1], 6), Shown(nj->z, 2),
-                        Name(member->entity), story);
+                        Name(built.Entity(*member)), story);
   }
 
   out += "\nRESTRAINTS\nC\n";
@@ -208,17 +181,17 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   for (auto& member : frame.members) {
     const char* story = stories.StoryName(member->storyIndex);
     if (!member->IsBeam()) {
-      out += TevFormatC("%d R=1 1 1  1 1 1 :%s %s\n", member->number + 2000, Name(member->entity), story);
+      out += TevFormatC("%d R=1 1 1  1 1 1 :%s %s\n", member->number + 2000, Name(built.Entity(*member)), story);
       continue;
     }
     if (zoned(member->endI))
       out += TevFormatC(frame.GetNode(member->nodeI)->ownLateral ? "%d R=0 0 0  0 0 1 : %s sol rijit %s\n"
                                                                  : "%d R=1 1 0  0 0 1 : %s sol rijit %s\n",
-                        member->number + 4000, Name(member->entity), story);
+                        member->number + 4000, Name(built.Entity(*member)), story);
     if (zoned(member->endJ))
       out += TevFormatC(frame.GetNode(member->nodeJ)->ownLateral ? "%d R=0 0 0  0 0 1 : %s sag rijit %s\n"
                                                                  : "%d R=1 1 0  0 0 1 : %s sag rijit %s\n",
-                        member->number + 6000, Name(member->entity), story);
+                        member->number + 6000, Name(built.Entity(*member)), story);
   }
 
   out += "\nMASSES\n";
@@ -235,12 +208,12 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   const int rigid = static_cast<int>(frame.members.size()) + 1;
   out += TevFormatC("\nFRAME\nC\nNM=%d\n", rigid);
   for (auto& member : frame.members) {
-    const double e = MemberModulus(frame.Sections(), *member);
+    const double e = member->modulus;
     const double first = member->IsBeam() ? member->i2 : member->i1;
     const double second = member->IsBeam() ? member->i1 : member->i2;
     out += TevFormatC("%d A=%5.4f J=%4.3f I=%8.7f %8.7f AS=%3.2f E=%7.0f G=%7.0f/2.4 : %s %s\n", member->number,
                       Shown(member->area, 4), Shown(member->torsion, 3), Shown(first, 7), Shown(second, 7),
-                      shear ? Shown(5 * member->area / 6, 2) : 0.0, Shown(e, 0), Shown(e, 0), Name(member->entity),
+                      shear ? Shown(5 * member->area / 6, 2) : 0.0, Shown(e, 0), Shown(e, 0), Name(built.Entity(*member)),
                       stories.StoryName(member->storyIndex));
   }
   out += TevFormatC("C  RIJIT ELEMAN\n%d SH=P T=2.00 1.00 E=3.0E6 G=3.0E6/2.4\nC\nC Elemanlar\n", rigid);
@@ -249,7 +222,7 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
     const TevFrameNode* nj = frame.GetNode(member->nodeJ);
     const int k = member->storyIndex;
     const int own = stories.Master(k), lower = stories.LowerMaster(k);
-    const char* name = Name(member->entity);
+    const char* name = Name(built.Entity(*member));
     const char* story = stories.StoryName(k);
     if (!member->IsBeam()) {
       const int msLower = ni->ownLateral || ni->kind == TEV_FRAME_NODE_BASE ? 0 : lower;
@@ -291,10 +264,11 @@ std::string TevSap90Text(TEV_FRAME_ANALYZER& frame, const TevProject& project,
   return out;
 }
 
-TevExportResult TEV_FRAME_ANALYZER::ExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
-                                                const std::string& path) {
-  if (!BuildModel(stories)) return TevWriteTextFile(path, "") ? TevExportResult::NoModel : TevExportResult::Failed;
-  PrepareBeamSections();
-  return TevWriteTextFile(path, TevSap90Text(*this, project, stories)) ? TevExportResult::Written
-                                                                       : TevExportResult::Failed;
+TevExportResult TevExportSap90(const TevProject& project, const std::vector<TevStoryDrawing>& stories,
+                               const TevFrameSections& sections, const TevStructSettings& settings,
+                               const std::string& path) {
+  TevStoryFrame frame(0, sections, settings);
+  if (!TevPrepareFrameModel(frame, stories))
+    return TevWriteTextFile(path, "") ? TevExportResult::NoModel : TevExportResult::Failed;
+  return TevWriteTextFile(path, TevSap90Text(frame, project)) ? TevExportResult::Written : TevExportResult::Failed;
 }

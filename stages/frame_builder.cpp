@@ -1,11 +1,13 @@
-// The frame model from the stories' drawings (TEV_FRAME_ANALYZER::BuildModel):
-// panels as vertical members, columns, the beams at columns and at beam
-// nodes, and the columns split where beams frame in between floors.
+#include "stages/frame_builder.h"
+
 #include <array>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "analysis/frame_analyzer.h"
+#include "analysis/frame_member_stiffness.h"
+#include "analysis/story_loads.h"
 #include "core/angles.h"
 #include "core/geo_intersect.h"
 #include "core/list.h"
@@ -16,11 +18,10 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
+#include "model/seismic.h"
 #include "model/story.h"
 #include "model/structural_counts.h"
 #include "model/structural_kind.h"
-#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_axes.h"
@@ -144,44 +145,125 @@ GeoPoint2 BeamNodePoint(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NO
   return {sum.x / pairs, sum.y / pairs};
 }
 
-}  // namespace
 
-void TEV_FRAME_ANALYZER::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex) {
+double ChainLength(TEV_ENTITY& beam) {
+  GeoSegment2 axis;
+  if (!TevChainAxis(beam, &axis)) return 0;
+  return std::hypot(axis.p2.x - axis.p1.x, axis.p2.y - axis.p1.y);
+}
+
+// A beam that frames into a wall in its plane or spans less than three
+// times its depth: its inertia is reduced (the principal angle of a
+// wall-like column from the sections).
+bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections) {
+  if (beam.optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) return false;
+  const double h = beam.height;
+  const double lc = ChainLength(beam);
+  if (3 * h - 1e-7 * (1 + 3 * h) > lc) return true;
+  const double tolerance = 1e-7 * (1 + std::fabs(beam.planAngle));
+  for (int end = 0; end < 2; ++end) {
+    TEV_NODE* node = beam.GetNode(end);
+    if (!node || !node->drawing) continue;
+    for (int32_t handle : node->HandlesCopy(TEV_NODE_BEAMS)) {
+      auto* panel = dynamic_cast<TEV_BEAM_ENTITY*>(node->drawing->GetEntityById(handle));
+      if (!panel || !panel->IsPanel() || TevPanelIsColumnLike(*panel, TevChainAxisLength(*panel))) continue;
+      if (std::fabs(panel->planAngle - beam.planAngle) <= tolerance) return true;
+    }
+    for (int32_t handle : node->HandlesCopy(TEV_NODE_COLUMNS)) {
+      auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(node->drawing->GetEntityById(handle));
+      if (!column) continue;
+      if (TevColumnIsWallLike(*column) && sections.columnPrincipalAngle) {
+        double angle = sections.columnPrincipalAngle(*column) + 90;
+        TevFoldAngle(&angle);
+        if (std::fabs(angle - beam.planAngle) <= tolerance) return true;
+      }
+      break;  // the first column only
+    }
+  }
+  return false;
+}
+
+TevByteView Materials(const TevStructSettings& settings) { return TevStructSubView(settings, TevStructSub::kMaterials); }
+
+// The build of one frame: the stories one after another, the state of the
+// story at hand, and the entities' source indexes.
+class Builder {
+ public:
+  explicit Builder(TevStoryFrame& frame) : frame_(frame), model_(frame.model) {}
+  int BuildModel(const std::vector<TevStoryDrawing>& stories);
+
+ private:
+  bool Setting(TevSubRecord sub, size_t offset) const { return TevStructSubView(frame_.settings, sub).Flag(offset); }
+  double UnitWeight() const { return Materials(frame_.settings).Double(TevMaterials::kConcreteUnitWeight); }
+  int32_t Source(TEV_ENTITY& entity);
+  void AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex);
+  // The vertical member of a panel's chain (called for its first member).
+  void AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex);
+  TevFrameMember& AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex);
+  void AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, const TevFrameMember& column,
+                        const TEV_COLUMN_ENTITY& entity, int storyIndex);
+  void AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node, int storyIndex);
+  void SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories);
+  // Each member's concrete modulus, of the beam, panel or column concrete.
+  void GiveModuli();
+
+  TevStoryFrame& frame_;
+  TEV_FRAME_ANALYZER& model_;
+  std::unordered_map<const TEV_ENTITY*, int32_t> sources_;
+  double storyElevation = 0;
+  int32_t storyLevel = 0;
+  double storyHeight = 0;
+};
+
+int32_t Builder::Source(TEV_ENTITY& entity) {
+  const auto [found, added] = sources_.try_emplace(&entity, static_cast<int32_t>(frame_.entities.size()));
+  if (added) frame_.entities.push_back(&entity);
+  return found->second;
+}
+
+void Builder::GiveModuli() {
+  const TevFrameSections& sections = frame_.sections;
+  auto modulus = [](const std::function<double()>& strength) { return TevConcreteModulus(strength ? strength() : 0); };
+  const double beam = modulus(sections.beamFck), panel = modulus(sections.panelFck), column = modulus(sections.columnFck);
+  for (auto& member : model_.members)
+    member->modulus = member->IsBeam() ? beam : member->subkind == TEV_FRAME_PANEL_COLUMN ? panel : column;
+}
+
+void Builder::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex) {
   const double height = column.GetHeight(storyHeight);
-  TevFrameNode* top = FindOrAddNode(x, y, storyElevation + column.elevation + height);
+  TevFrameNode* top = model_.FindOrAddNode(x, y, storyElevation + column.elevation + height);
   if (column.optionFlags & TEV_OPT_UPPER_NODE_FREE) top->ownLateral = 1;
   top->kind = TEV_FRAME_NODE_TOP;
   top->level = storyLevel;
-  TevFrameMember* member = FindOrAddMember(column.handle);
+  TevFrameMember* member = model_.FindOrAddMember(column.handle);
   member->kind = 1;
   member->subkind = TEV_FRAME_ORDINARY;
   member->storyIndex = storyIndex;
 
   const std::vector<GeoPoint2> outline = column.PlanPoints();
   const GeoPoint2 c = Centroid(outline);
-  const TevFrameSections& sections = sections_;
+  const TevFrameSections& sections = frame_.sections;
   const double angle = sections.columnPrincipalAngle ? sections.columnPrincipalAngle(column) : column.planAngle;
   if (sections.polygon) sections.polygon(outline, angle, &member->i1, &member->i2, &member->area);
-  if (TevStructSubView(TevSS(), TevStructSub::kColumn).Flag(TevColumnDesign::kFlag48))
-    member->torsion = 0.141 * member->area * member->area;
-  if (TevColumnIsWallLike(column) && TevStructSubView(TevSS(), TevStructSub::kMaterials).Flag(TevMaterials::kAnalysis292))
-    member->i2 = 1e-6;
+  if (Setting(TevStructSub::kColumn, TevColumnDesign::kFlag48)) member->torsion = 0.141 * member->area * member->area;
+  if (TevColumnIsWallLike(column) && Setting(TevStructSub::kMaterials, TevMaterials::kAnalysis292)) member->i2 = 1e-6;
   top->dx = c.x - x, top->dy = c.y - y;
   member->endI[0] = c.x, member->endI[1] = c.y;
   member->nodeJ = top->id;
   const double dx = top->dx, dy = top->dy;
-  TevFrameNode* bottom = FindOrAddNode(x, y, storyElevation + column.elevation);
+  TevFrameNode* bottom = model_.FindOrAddNode(x, y, storyElevation + column.elevation);
   bottom->kind = TEV_FRAME_NODE_BASE;
   bottom->level = storyLevel;
   bottom->dx = dx, bottom->dy = dy;
   member->nodeI = bottom->id;
-  member->entity = &column;
+  member->source = Source(column);
   member->length = height;
+  member->weight = TevEntityNetArea(column) * UnitWeight();
   member->cosine = std::cos(angle * kDegree);
   member->sine = std::sin(angle * kDegree);
 }
 
-void TEV_FRAME_ANALYZER::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
+void Builder::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   for (int i = 0; i < 8; ++i) panel.fixedEnd[i] = 0;
   const double chain = TevChainAxisLength(panel);
   const bool columnLike = TevPanelIsColumnLike(panel, chain);
@@ -208,14 +290,14 @@ void TEV_FRAME_ANALYZER::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   }
   const GeoSegment2 line = PanelChainLine(panel);
   const GeoPoint2 mid = Middle(line);
-  const TevFrameSections& sections = sections_;
+  const TevFrameSections& sections = frame_.sections;
   double angle = panel.planAngle + 90;
   if (columnLike) angle = sections.panelPrincipalAngle ? sections.panelPrincipalAngle(panel, storyHeight) : panel.planAngle;
 
-  TevFrameNode* top = FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation + panel.height);
+  TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation + panel.height);
   top->kind = TEV_FRAME_NODE_TOP;
   top->level = storyLevel;
-  TevFrameMember* member = FindOrAddMember(panel.handle + TEV_FRAME_PANEL_KEY);
+  TevFrameMember* member = model_.FindOrAddMember(panel.handle + TEV_FRAME_PANEL_KEY);
   member->kind = 1;
   member->subkind = TEV_FRAME_PANEL_COLUMN;
   member->storyIndex = storyIndex;
@@ -228,34 +310,42 @@ void TEV_FRAME_ANALYZER::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   member->endI[0] = c.x, member->endI[1] = c.y;
   member->nodeJ = top->id;
   const double dx = top->dx, dy = top->dy;
-  TevFrameNode* bottom = FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation);
+  TevFrameNode* bottom = model_.FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation);
   bottom->kind = TEV_FRAME_NODE_BASE;
   bottom->level = storyLevel;
   bottom->dx = dx, bottom->dy = dy;
   member->nodeI = bottom->id;
-  member->entity = &panel;
+  member->source = Source(panel);
   member->length = panel.height;
+  member->weight = chain * panel.thickness * panel.height * UnitWeight();
+  member->topLoads[0] = member->topLoads[1] = 0;
+  if (!columnLike) {
+    member->topLoads[0] = std::fabs(panel.fixedEnd[2]) + std::fabs(panel.fixedEnd[3]);
+    member->topLoads[1] = std::fabs(panel.fixedEnd[6]) + std::fabs(panel.fixedEnd[7]);
+  }
   member->cosine = std::cos(angle * kDegree);
   member->sine = std::sin(angle * kDegree);
 }
 
-TevFrameMember& TEV_FRAME_ANALYZER::AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex) {
-  TevFrameMember* member = FindOrAddMember(beam.handle);
+TevFrameMember& Builder::AddBeam(TEV_BEAM_ENTITY& beam, int storyIndex) {
+  TevFrameMember* member = model_.FindOrAddMember(beam.handle);
   member->kind = 0;
   member->subkind = beam.IsPanel() ? TEV_FRAME_PANEL_BEAM : TEV_FRAME_ORDINARY;
   member->elevation = beam.elevation;
-  member->entity = &beam;
+  member->source = Source(beam);
+  member->gammaI = beam.gammaI, member->gammaJ = beam.gammaJ;
+  for (int i = 0; i < 8; ++i) member->fixedEnds[i] = beam.fixedEnd[i];
   member->cosine = std::cos(beam.planAngle * kDegree);
   member->sine = std::sin(beam.planAngle * kDegree);
   member->storyIndex = storyIndex;
   return *member;
 }
 
-void TEV_FRAME_ANALYZER::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
+void Builder::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
                                           const TevFrameMember& column, const TEV_COLUMN_ENTITY& entity,
                                           int storyIndex) {
-  TevFrameNode* r = GetNode(column.nodeJ);
-  if (r->level > storyLevel + 1) r = GetNode(column.nodeI);
+  TevFrameNode* r = model_.GetNode(column.nodeJ);
+  if (r->level > storyLevel + 1) r = model_.GetNode(column.nodeI);
   if (r->kind == TEV_FRAME_NODE_BASE) r->kind = TEV_FRAME_NODE_COLUMN_FOOT;
   const std::vector<GeoPoint2> outline = entity.PlanPoints();
   std::vector<GeoSegment2> edges;
@@ -276,10 +366,10 @@ void TEV_FRAME_ANALYZER::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& b
   }
 }
 
-void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
+void Builder::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
                                             int storyIndex) {
   const GeoPoint2 p = BeamNodePoint(beams, node);
-  TevFrameNode* s = FindOrAddNode(node.x, node.y, storyElevation + storyHeight);
+  TevFrameNode* s = model_.FindOrAddNode(node.x, node.y, storyElevation + storyHeight);
   s->kind = TEV_FRAME_NODE_BEAM;
   s->level = storyLevel;
   s->dx = p.x - node.x, s->dy = p.y - node.y;
@@ -308,7 +398,7 @@ void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>&
     }
     if (!nearest) continue;
     const GeoPoint2 mid = Middle(PanelChainLine(*nearest));
-    TevFrameNode* top = FindOrAddNode(mid.x, mid.y, storyElevation + nearest->elevation + nearest->height);
+    TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation + nearest->elevation + nearest->height);
     const GeoPoint2 end = first ? axis.p1 : axis.p2;
     double* vector = first ? member.endI : member.endJ;
     (first ? member.nodeI : member.nodeJ) = top->id;
@@ -316,8 +406,8 @@ void TEV_FRAME_ANALYZER::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>&
   }
 }
 
-int TEV_FRAME_ANALYZER::BuildModel(const std::vector<TevStoryDrawing>& stories) {
-  storyDrawings = stories;
+int Builder::BuildModel(const std::vector<TevStoryDrawing>& stories) {
+  frame_.stories = stories;
   const int32_t count = static_cast<int32_t>(stories.size());
   for (int32_t index = 0; index < count; ++index) {
     const TevStoryDrawing& entry = stories[index];
@@ -340,30 +430,31 @@ int TEV_FRAME_ANALYZER::BuildModel(const std::vector<TevStoryDrawing>& stories) 
       const std::vector<TEV_BEAM_ENTITY*> beams = BeamLike(*node);
       if (beams.empty()) continue;
       if (column) {
-        AddBeamsAtColumn(beams, *node, *FindOrAddMember(column->handle), *column, index);
+        AddBeamsAtColumn(beams, *node, *model_.FindOrAddMember(column->handle), *column, index);
         continue;
       }
-      TevFrameNode* p = FindNodeAtLevel(storyLevel + 1, TEV_FRAME_NODE_BASE, node->x, node->y);
-      TevFrameNode* q = FindNodeAtLevel(storyLevel + 2, TEV_FRAME_NODE_TOP, node->x, node->y);
-      TevFrameMember* above = p && q ? FindMember(p->id, q->id) : nullptr;
-      auto* aboveColumn = above ? dynamic_cast<TEV_COLUMN_ENTITY*>(above->entity) : nullptr;
+      TevFrameNode* p = model_.FindNodeAtLevel(storyLevel + 1, TEV_FRAME_NODE_BASE, node->x, node->y);
+      TevFrameNode* q = model_.FindNodeAtLevel(storyLevel + 2, TEV_FRAME_NODE_TOP, node->x, node->y);
+      TevFrameMember* above = p && q ? model_.FindMember(p->id, q->id) : nullptr;
+      auto* aboveColumn = above ? dynamic_cast<TEV_COLUMN_ENTITY*>(frame_.Entity(*above)) : nullptr;
       if (aboveColumn)
         AddBeamsAtColumn(beams, *node, *above, *aboveColumn, index);
       else
         AddBeamsAtBeamNode(beams, *node, index);
     }
   }
-  if (nodes.empty()) return 0;
+  if (model_.nodes.empty()) return 0;
   SplitColumnsAtBeams(stories);
-  FinishModel();
+  model_.FinishModel();
+  GiveModuli();
   return 1;
 }
 
-void TEV_FRAME_ANALYZER::SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories) {
-  const size_t beamCount = members.size();
+void Builder::SplitColumnsAtBeams(const std::vector<TevStoryDrawing>& stories) {
+  const size_t beamCount = model_.members.size();
   for (size_t b = 0; b < beamCount; ++b) {
-    TevFrameMember* beamMember = members[b].get();
-    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(beamMember->entity);
+    TevFrameMember* beamMember = model_.members[b].get();
+    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(frame_.Entity(*beamMember));
     if (!beamMember->IsBeam() || !beam || beamMember->storyIndex < 0) continue;
     TEV_COLUMN_ENTITY* ends[2] = {nullptr, nullptr};
     bool level = true;
@@ -378,20 +469,150 @@ void TEV_FRAME_ANALYZER::SplitColumnsAtBeams(const std::vector<TevStoryDrawing>&
     for (int end = 0; end < 2; ++end) {
       if (!ends[end]) continue;
       TevFrameNode* found = nullptr;
-      for (size_t m = 0; m < members.size() && !found; ++m) {
-        TevFrameMember* part = members[m].get();
+      for (size_t m = 0; m < model_.members.size() && !found; ++m) {
+        TevFrameMember* part = model_.members[m].get();
         if (part->key != ends[end]->handle || part->IsBeam()) continue;
-        TevFrameNode* ni = GetNode(part->nodeI);
-        TevFrameNode* nj = GetNode(part->nodeJ);
+        TevFrameNode* ni = model_.GetNode(part->nodeI);
+        TevFrameNode* nj = model_.GetNode(part->nodeJ);
         if (NearLevel(nj->z, z)) found = nj;
         else if (NearLevel(ni->z, z)) found = ni;
         else if (ni->z < z - 1e-7 * (1 + std::fabs(z)) && nj->z > z + 1e-7 * (1 + std::fabs(z)))
-          found = GetNode(SplitMember(*part, z)->nodeI);
+          found = model_.GetNode(model_.SplitMember(*part, z)->nodeI);
       }
       if (!found) continue;
       // The member list may have grown: reach the beam again by index.
-      beamMember = members[b].get();
+      beamMember = model_.members[b].get();
       (end == 0 ? beamMember->nodeI : beamMember->nodeJ) = found->id;
     }
   }
+}
+
+}  // namespace
+
+TevStoryFrame::TevStoryFrame(uint8_t storyLastOrder, TevFrameSections frameSections,
+                             const TevStructSettings& structSettings)
+    : sections(std::move(frameSections)),
+      settings(structSettings),
+      model(storyLastOrder, Materials(structSettings).Flag(TevMaterials::kAnalysisFlag265)) {}
+
+TEV_ENTITY* TevStoryFrame::Entity(const TevFrameMember& member) const {
+  return member.source >= 0 && member.source < static_cast<int32_t>(entities.size()) ? entities[member.source] : nullptr;
+}
+
+TevStory* TevStoryFrame::StoryOf(const TevFrameMember& member) const {
+  return member.storyIndex >= 0 && member.storyIndex < static_cast<int32_t>(stories.size())
+             ? stories[member.storyIndex].story
+             : nullptr;
+}
+
+int TevBuildFrameModel(TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories) {
+  return Builder(frame).BuildModel(stories);
+}
+
+void TevPrepareBeamSections(TevStoryFrame& frame) {
+  const TevFrameSections& sections = frame.sections;
+  const bool torsion = TevStructSubView(frame.settings, TevStructSub::kBeam).Flag(TevBeamDesign::kFlag76);
+  for (auto& member : frame.model.members) {
+    if (!member->IsBeam()) continue;
+    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(frame.Entity(*member));
+    if (!beam || !frame.model.MeasureBeam(*member)) continue;
+    const double width = beam->IsPanel() ? beam->thickness / 2 : beam->thickness;
+    const double h = beam->height;
+    member->i2 = 0;
+    if (sections.beam) sections.beam(*beam, width, member->length, h, &member->i1, &member->area);
+    if (torsion) member->torsion = 0.141 * member->area * member->area;
+    if (BeamFramesIntoWall(*beam, sections)) {
+      const double lc = ChainLength(*beam);
+      member->i1 = 0.2 * member->i1 / (1 + 3 * (h / lc) * (h / lc));
+    }
+  }
+}
+
+bool TevPrepareFrameModel(TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories) {
+  if (!TevBuildFrameModel(frame, stories)) return false;
+  TevPrepareBeamSections(frame);
+  return true;
+}
+
+void TevFillStoryLoads(TevStoryFrame& frame) {
+  namespace P = TevStoryParameter;
+  const TevByteView materials = Materials(frame.settings);
+  const int32_t count = static_cast<int32_t>(frame.stories.size());
+  const double ao = TevSeismicZoneCoefficient(materials.Int(TevMaterials::kSeismicZone));
+  const double importance = materials.Double(TevMaterials::kQuake176);
+  const int32_t limit = materials.Int(TevMaterials::kEquivalentLoadStoryLimit);
+  frame.model.floorLoads.clear();
+  for (int32_t index = 0; index < count; ++index) {
+    const TevStory* story = frame.stories[index].story;
+    if (!story) continue;
+    TevFrameFloorLoads floor;
+    floor.level = count - index;
+    const double* p = story->parameters;
+    const double ex = 0.05 * (p[P::kLargestX] - p[P::kSmallestX]);
+    const double ey = 0.05 * (p[P::kLargestY] - p[P::kSmallestY]);
+    const double xc = p[P::kCentreX], yc = p[P::kCentreY];
+    const double fx = story->EarthquakeForceX(), fy = story->EarthquakeForceY();
+    const double b = story->Number() > limit ? 0 : ao * importance * story->Weight() * 2.0 / 3.0;
+    // X cases: the floor moment of a force along x at y = yc ± ey; Y cases
+    // at x = xc ± ex.
+    auto along = [&floor](int column, double f, bool inX, double arm) {
+      floor.x[column - 1] = inX ? f : 0;
+      floor.y[column - 1] = inX ? 0 : f;
+      floor.rotation[column - 1] = inX ? -arm * f : arm * f;
+    };
+    along(1, fx, true, yc + ey), along(2, fx, true, yc - ey);
+    along(3, fy, false, xc + ex), along(4, fy, false, xc - ex);
+    along(7, p[P::kWindX], true, yc + ey), along(8, p[P::kWindX], true, yc - ey);
+    along(9, p[P::kWindY], false, xc + ex), along(10, p[P::kWindY], false, xc - ex);
+    for (int k = 0; k < 4; ++k)
+      along(11 + k, p[P::kEarthPressure + k], k < 2, p[P::kEarthPressureArm + k]);
+    along(15, b, true, yc + ey), along(16, b, true, yc - ey);
+    along(17, b, false, xc + ex), along(18, b, false, xc - ex);
+    frame.model.floorLoads.push_back(floor);
+  }
+}
+
+bool TevBuildAndAssembleFrame(TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories) {
+  if (!TevPrepareFrameModel(frame, stories)) return false;
+  TevFillStoryLoads(frame);
+  return frame.model.Assemble();
+}
+
+TevBandResult TevSolveFrame(TevStoryFrame& frame, const std::vector<TevStoryDrawing>& stories) {
+  TevBandResult result;
+  result.ok = false;
+  if (!TevBuildAndAssembleFrame(frame, stories)) return result;
+  return frame.model.SolveBanded();
+}
+
+void TevComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories, const TevFrameSections& sections,
+                                  const TevStructSettings& settings) {
+  TevStoryFrame frame(0, sections, settings);
+  if (!TevPrepareFrameModel(frame, stories)) return;
+  const bool wallLoads = TevWallLoadsGivenOnBeams();
+  for (auto& member : frame.model.members) {
+    if (member->kind != 0 || member->subkind != TEV_FRAME_ORDINARY) continue;
+    auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(frame.Entity(*member));
+    GeoSegment2 axis;
+    if (!beam || !beam->GetSegment(&axis)) continue;
+    const double length = std::hypot(axis.p2.x - axis.p1.x, axis.p2.y - axis.p1.y);
+    for (int i = 0; i < 8; ++i) beam->fixedEnd[i] = 0;
+    if (length <= 0) continue;
+    for (const TevPointLoad& load : beam->pointLoads) {
+      const double a = load.position;
+      if (a < -1e-7 || length - a < -1e-7) continue;
+      // The list keeps a downward load with its sign turned.
+      TevAddPointLoadFixedEnds(-load.value, a, length, beam->fixedEnd.data() + (load.kind == 0 ? 0 : 4));
+    }
+    double w = TevEntityWeight(*beam) / length;
+    if (wallLoads) w += beam->wallLoad * 0.001;
+    TevAddUniformLoadFixedEnds(w, length, beam->fixedEnd.data());
+  }
+}
+
+bool TevCondenseStoryStiffness(const std::vector<TevStoryDrawing>& stories, const TevFrameSections& sections,
+                               const TevStructSettings& settings, int32_t n, std::unique_ptr<TEV_MATRIX>* kx,
+                               std::unique_ptr<TEV_MATRIX>* ky) {
+  TevStoryFrame frame(1, sections, settings);
+  return TevPrepareFrameModel(frame, stories) && frame.model.CondenseStoryStiffness(n, kx, ky);
 }
