@@ -1,8 +1,10 @@
-// The frame stage against CalculiX on a two-story frame of two by two bays
-// (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams):
-// floor sways and the foot and top moments of the ground story's columns
-// under the story forces in x and under a wall on the x or the y beams of
-// one bay (G), and the first two periods along x with 100 t on each floor.
+// The plain frame model against CalculiX on a two-story frame of two by two
+// bays (5 m in x, 4 m in y, 3 m stories, 40 x 40 columns, 30 x 60 beams),
+// built in code as a builder hands a frame to the analysis, without a
+// drawing: floor sways and the foot and top moments of the ground story's
+// columns under the story forces in x and under a wall on the x or the y
+// beams of one bay (G), and the first two periods along x with 100 t on
+// each floor from its condensed floor stiffness.
 // CalculiX has the same frame as quadratic shear-deformable beams, 24 per
 // member, the beams' ends at the column faces through stiff pieces, the
 // floors rigid in plane through linear equations. The program leaves torsion out; so that CalculiX has next to
@@ -21,15 +23,12 @@
 #include <vector>
 
 #include "analysis/dynamic_analyzer.h"
-#include "stages/design_stages.h"
-#include "stages/frame_builder.h"
+#include "analysis/frame_analyzer.h"
 #include "analysis/matrix.h"
-#include "design/frame_sections.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/structural_settings.h"
-#include "structure/column_entity.h"
 #include "tests/analysis/calculix_frame_settings.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/calculix.h"
@@ -218,48 +217,128 @@ std::pair<double, double> ColumnEndMoments(const std::vector<int>& line,
   return {ei * foot, ei * top};
 }
 
+// The frame as a builder hands it to the analysis: each story's nine
+// columns between their feet and tops (the ground story's tops the upper
+// story's feet), square to the plan with their centroids at the nodes; on
+// each floor the beams along x and y between the column tops, ending at the
+// column faces through rigid zones. The ground story's columns stand on
+// level `ground`, the upper story's on the next. Shear deformation on, no
+// torsion, the members of C20.
+class PlainFrame {
+ public:
+  PlainFrame(uint8_t order, int32_t ground) : model(order, true) {
+    const double columnInertia = std::pow(kColumn, 4) / 12;
+    for (int story = 0; story < 2; ++story)
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          const double x = i * kSpanX, y = j * kSpanY;
+          TevFrameNode* foot = Node(x, y, story * kHeight);
+          if (story == 0) foot->kind = TEV_FRAME_NODE_BASE, foot->level = ground;
+          TevFrameNode* top = Node(x, y, (story + 1) * kHeight);
+          top->kind = TEV_FRAME_NODE_TOP, top->level = ground + story;
+          TevFrameMember& column = Member(foot->id, top->id);
+          column.kind = 1, column.subkind = TEV_FRAME_ORDINARY;
+          column.endI[0] = x, column.endI[1] = y;  // the section's centroid
+          column.cosine = 1, column.sine = 0;
+          column.area = kColumn * kColumn, column.i1 = column.i2 = columnInertia;
+          column.length = kHeight;
+          if (story == 0) ground_[i][j] = &column;
+        }
+    const double zone = kColumn / 2;
+    for (int story = 0; story < 2; ++story) {
+      const double z = (story + 1) * kHeight;
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 2; ++i) Beam({i * kSpanX, j * kSpanY, z}, {(i + 1) * kSpanX, j * kSpanY, z}, zone, 0);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) Beam({i * kSpanX, j * kSpanY, z}, {i * kSpanX, (j + 1) * kSpanY, z}, zone, 90);
+    }
+    model.FinishModel();
+  }
+
+  // A wall of `load` t/m on every beam of the first bay along x (axis 0)
+  // or y (axis 1): the fixed-end values of its span between the nodes.
+  void LoadFirstBay(double load, int axis) {
+    for (const Placed& beam : beams_) {
+      const bool alongX = beam.to[0] != beam.from[0];
+      const bool firstBay = alongX ? beam.from[0] == 0 : beam.from[1] == 0;
+      if (alongX != (axis == 0) || !firstBay) continue;
+      TevAddUniformLoadFixedEnds(load, alongX ? kSpanX : kSpanY, beam.member->fixedEnds);
+    }
+  }
+  // Story forces along x at the middle of each floor, no eccentricity, in
+  // load column 1.
+  void PutStoryForces(int32_t ground) {
+    for (int story = 0; story < 2; ++story) {
+      TevFrameFloorLoads floor;
+      floor.level = ground + story;
+      floor.x[0] = kForces[story];
+      floor.rotation[0] = -kSpanY * kForces[story];
+      model.floorLoads.push_back(floor);
+    }
+  }
+  // The sway along x (axis 0) or y (axis 1) of the floor of a level in a
+  // load column (1..18) of the solution.
+  double FloorSway(int32_t level, int axis, int column) const {
+    int32_t x, y, r;
+    model.GetStoryDofs(level, &x, &y, &r);
+    return *model.loadMatrix->At(axis == 0 ? x : y, column);
+  }
+  // The end forces of the ground story's column at grid place (i, j) in a
+  // load column, in its local axes, foot then top.
+  std::vector<double> GroundColumnForces(int i, int j, int column) {
+    std::vector<double> out(12);
+    model.MemberEndForces(*ground_[i][j], column, out.data());
+    return out;
+  }
+
+  TEV_FRAME_ANALYZER model;
+
+ private:
+  struct Placed {
+    double from[2], to[2];
+    TevFrameMember* member;
+  };
+  TevFrameNode* Node(double x, double y, double z) { return model.FindOrAddNode(x, y, z); }
+  TevFrameMember& Member(int32_t nodeI, int32_t nodeJ) {
+    TevFrameMember& member = *model.FindOrAddMember(nextKey_++);
+    member.nodeI = nodeI, member.nodeJ = nodeJ;
+    member.modulus = Modulus();
+    return member;
+  }
+  void Beam(std::tuple<double, double, double> a, std::tuple<double, double, double> b, double zone, double angle) {
+    const auto [xa, ya, za] = a;
+    const auto [xb, yb, zb] = b;
+    TevFrameMember& beam = Member(Node(xa, ya, za)->id, Node(xb, yb, zb)->id);
+    beam.kind = 0, beam.subkind = TEV_FRAME_ORDINARY;
+    const bool alongX = xb != xa;
+    beam.endI[0] = alongX ? zone : 0, beam.endI[1] = alongX ? 0 : zone;
+    beam.endJ[0] = -beam.endI[0], beam.endJ[1] = -beam.endI[1];
+    beam.cosine = std::cos(angle * 3.14159265358979323846 / 180);
+    beam.sine = std::sin(angle * 3.14159265358979323846 / 180);
+    beam.area = kBeamWidth * kBeamHeight;
+    beam.i1 = kBeamWidth * std::pow(kBeamHeight, 3) / 12, beam.i2 = 0;
+    EXPECT_TRUE(model.MeasureBeam(beam));
+    beams_.push_back({{xa, ya}, {xb, yb}, &beam});
+  }
+
+  TevFrameMember* ground_[3][3] = {};
+  std::vector<Placed> beams_;
+  int32_t nextKey_ = 1;
+};
+
 class FrameCalculix : public StoryFixture {
  protected:
   FrameCalculix() : savedSettings_(TevSS()) { TevSetFrameAsCalculixHasIt(project_, kHeight); }
   ~FrameCalculix() override { TevSS() = savedSettings_; }
 
-  // Stories 0 (top) and 1 (ground) of the project; the ground story's
-  // columns by grid place. The beams of the first bay along x (axis 0) or
-  // along y (axis 1) carry the wall load given (t/m).
-  void BuildFrame(TEV_COLUMN_ENTITY* ground[3][3], double firstBayLoad = 0, int axis = 0) {
-    for (int story : {0, 1}) {
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-          TEV_COLUMN_ENTITY* column = Column(i * kSpanX, j * kSpanY, kColumn, kColumn, story);
-          if (story == 1) ground[i][j] = column;
-        }
-      auto beam = [&](double x0, double y0, double x1, double y1) {
-        TEV_BEAM_ENTITY* b = Beam(x0, y0, x1, y1, story);
-        b->thickness = kBeamWidth, b->delta = kBeamWidth / 2, b->height = kBeamHeight;
-        b->gammaI = b->gammaJ = 1;
-        const bool loaded = axis == 0 ? x0 == 0 && x1 == kSpanX : y0 == 0 && y1 == kSpanY;
-        b->wallLoad = loaded ? 1000 * firstBayLoad : 0;  // no wall on the others
-        b->RebuildOutline();
-      };
-      for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 2; ++i) beam(i * kSpanX, j * kSpanY, (i + 1) * kSpanX, j * kSpanY);
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 2; ++j) beam(i * kSpanX, j * kSpanY, i * kSpanX, (j + 1) * kSpanY);
-      Regenerate(story);
-      // The forces at the middle of the plan, no eccentricity (no extents).
-      double* p = Story(story).parameters;
-      p[P::kQuakeForceX] = kForces[story == 1 ? 0 : 1];
-      p[P::kCentreX] = kSpanX, p[P::kCentreY] = kSpanY;
-    }
-  }
-
   // The floor sways along x (axis 0) or y (axis 1) and the shears and end
   // moments of the ground story's corner, edge and middle columns that go
-  // with them in load column `column`, against the deck's static step. The
-  // columns stand square to the plan: axis 1 of their sections is x, so a
-  // sway along x is their shear along axis 1 and their moment about axis
-  // 3, one along y the shear along axis 3 and the moment about axis 1.
-  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, TEV_COLUMN_ENTITY* ground[3][3], int column, int axis = 0) {
+  // with them in load column `column` (1..18) of the solved frame, against
+  // the deck's static step. The columns stand square to the plan: axis 1
+  // of their sections is x, so a sway along x is their shear along axis 1
+  // and their moment about axis 3, one along y the shear along axis 3 and
+  // the moment about axis 1. The ground story's floor is level 1.
+  void ExpectCalculixSwaysAndMoments(const FrameDeck& deck, PlainFrame& frame, int column, int axis = 0) {
     struct Rows {
       int shear, foot, top;
     };
@@ -271,7 +350,7 @@ class FrameCalculix : public StoryFixture {
     // Floor sways, ground then top.
     for (int level = 1; level <= 2; ++level) {
       const double expected = sways.at(deck.Reference(level)).at(axis);
-      const double sway = Story(level == 1 ? 1 : 0).loadCaseValues[axis][column];
+      const double sway = frame.FloorSway(level, axis, column);
       EXPECT_NEAR(sway, expected, 0.03 * std::fabs(expected)) << "floor " << level;
     }
     // Shears and end moments of a corner, an edge and the middle column.
@@ -282,13 +361,14 @@ class FrameCalculix : public StoryFixture {
     const auto lines = TevCalculixTable(run.dat, "displacements (vx,vy,vz) for set NCOLUMNS");
     const std::pair<int, int> edge = axis == 0 ? std::pair{1, 0} : std::pair{0, 1};
     for (auto [i, j] : {std::pair{0, 0}, edge, std::pair{1, 1}}) {
+      const std::vector<double> forces = frame.GroundColumnForces(i, j, column);
       const double reaction = reactions.at(deck.Foot(i, j)).at(axis), shear = std::fabs(reaction);
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.shear, column)), shear, 0.03 * shear) << "shear of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(forces[rows.shear]), shear, 0.03 * shear) << "shear of " << i << ", " << j;
       const auto [footMoment, topMoment] = ColumnEndMoments(deck.ColumnLine(i, j), lines, axis);
       EXPECT_NEAR((topMoment - footMoment) / kHeight, reaction, 0.01 * shear) << "CalculiX's shear of " << i << ", " << j;
       const double foot = std::fabs(footMoment), top = std::fabs(topMoment);
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.foot, column)), foot, 0.03 * foot) << "foot of " << i << ", " << j;
-      EXPECT_NEAR(std::fabs(ground[i][j]->GetResult(rows.top, column)), top, 0.03 * top) << "top of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(forces[rows.foot]), foot, 0.03 * foot) << "foot of " << i << ", " << j;
+      EXPECT_NEAR(std::fabs(forces[rows.top]), top, 0.03 * top) << "top of " << i << ", " << j;
     }
   }
 
@@ -301,14 +381,13 @@ class FrameCalculix : public StoryFixture {
 using namespace frame_calculix_test;
 
 TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
-  TEV_COLUMN_ENTITY* ground[3][3] = {};
-  BuildFrame(ground);
-  TevSilentProgress progress;
-  TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  ASSERT_TRUE(TevAnalyzeFrame(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}, TevDesignFrameSections()));
+  PlainFrame frame(0, 1);
+  frame.PutStoryForces(1);
+  const TevBandResult result = frame.model.SolveOnly();
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.mechanismEquation, 0);
 
-  ExpectCalculixSwaysAndMoments(FrameDeck(), ground, 0);
+  ExpectCalculixSwaysAndMoments(FrameDeck(), frame, 1);
 }
 
 // The deck takes the program's nodal loads (the fixed-end values over the
@@ -324,22 +403,16 @@ INSTANTIATE_TEST_SUITE_P(BeamsAlongXThenY, FrameCalculixDeadLoad, testing::Value
 
 TEST_P(FrameCalculixDeadLoad, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculixHasIt) {
   // 3 t/m of wall on the beams of the first bay along one axis, the members
-  // weightless: the frame leans away from the loaded bay.
+  // weightless: the frame leans away from the loaded bay. G is load column 5.
   const int axis = GetParam();
   const double load = 3;
-  TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
-  materials.SetDouble(TevMaterials::kConcreteUnitWeight, 0);
-  materials.SetByte(TevMaterials::kAnalysisFlag264, 1);  // wall loads given on the beams
-  TEV_COLUMN_ENTITY* ground[3][3] = {};
-  BuildFrame(ground, load, axis);
-  TevSilentProgress progress;
-  TevOpenStoryDrawings drawings;
-  TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  const std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}};
-  TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), TevSS());  // as the load stage leaves them
-  ASSERT_TRUE(TevAnalyzeFrame(context, stories, TevDesignFrameSections()));
+  PlainFrame frame(0, 1);
+  frame.LoadFirstBay(load, axis);
+  const TevBandResult result = frame.model.SolveOnly();
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.mechanismEquation, 0);
 
-  ExpectCalculixSwaysAndMoments(FrameDeck(0, load, axis), ground, 4, axis);
+  ExpectCalculixSwaysAndMoments(FrameDeck(0, load, axis), frame, 5, axis);
 }
 
 namespace frame_calculix_test {
@@ -371,8 +444,6 @@ std::vector<std::vector<double>> Eigenvalues(const std::string& dat) {
 
 TEST_F(FrameCalculix, TheFirstTwoPeriodsAlongXAreCalculixsFrequencies) {
   // 100 t on each floor; the third story of the project carries nothing.
-  TEV_COLUMN_ENTITY* ground[3][3] = {};
-  BuildFrame(ground);
   const double weight = 100;
   for (int story : {0, 1}) Story(story).parameters[P::kDeadWeight] = weight;
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
@@ -382,9 +453,11 @@ TEST_F(FrameCalculix, TheFirstTwoPeriodsAlongXAreCalculixsFrequencies) {
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   // The condensed floor stiffness of the three stories (the lowest one
-  // empty) and the search on it, as the earthquake stage runs them.
+  // empty: the frame stands on level 2) and the search on it, as the
+  // earthquake stage runs them.
+  PlainFrame frame(1, 2);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(TevCondenseStoryStiffness({{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}}, TevDesignFrameSections(), TevSS(), 3, &kx, &ky));
+  ASSERT_TRUE(frame.model.CondenseStoryStiffness(3, &kx, &ky));
   TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(ky));
   analyzer.tolerance = 1e-4;
   ASSERT_TRUE(analyzer.Analyze(0));
