@@ -25,7 +25,7 @@
 #include "tests/structure/story_fixture.h"
 #include "tests/support/calculix.h"
 
-namespace frame_analyzer_test {
+namespace frame_builder_test {
 
 constexpr double kFck = 200;  // C20, the default class of every member kind
 
@@ -84,10 +84,10 @@ class FrameModel : public StoryFixture {
   TevStructSettings savedSettings_;
 };
 
-}  // namespace frame_analyzer_test
+}  // namespace frame_builder_test
 
-using frame_analyzer_test::FrameModel;
-using frame_analyzer_test::Modulus;
+using frame_builder_test::FrameModel;
+using frame_builder_test::Modulus;
 
 TEST_F(FrameModel, OneStoryOfFourColumnsAndBeamsHasFifteenEquations) {
   const double corners[4][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
@@ -274,7 +274,7 @@ TEST_F(FrameModel, PortalWithRigidZonesMatchesSlopeDeflection) {
   EXPECT_NEAR(*ky->At(1, 1), 2 * 3 * e * ic / (h * h * h), 1e-9 * *ky->At(1, 1));
 }
 
-namespace frame_analyzer_test {
+namespace frame_builder_test {
 
 // A two-story frame of two by two bays (columns 0.4 x 0.4 on a 6 m grid,
 // beams 0.3 x 0.6 both ways, stories 3 m) with rigid end zones and shear
@@ -404,9 +404,9 @@ class CalculixFrame : public FrameModel {
   }
 };
 
-}  // namespace frame_analyzer_test
+}  // namespace frame_builder_test
 
-using frame_analyzer_test::CalculixFrame;
+using frame_builder_test::CalculixFrame;
 
 TEST_F(CalculixFrame, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculix) {
   SetShear(true);
