@@ -145,7 +145,6 @@ GeoPoint2 BeamNodePoint(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NO
   return {sum.x / pairs, sum.y / pairs};
 }
 
-
 double ChainLength(TEV_ENTITY& beam) {
   GeoSegment2 axis;
   if (!TevChainAxis(beam, &axis)) return 0;
@@ -210,9 +209,9 @@ class Builder {
   TevStoryFrame& frame_;
   TEV_FRAME_ANALYZER& model_;
   std::unordered_map<const TEV_ENTITY*, int32_t> sources_;
-  double storyElevation = 0;
-  int32_t storyLevel = 0;
-  double storyHeight = 0;
+  double storyElevation_ = 0;
+  int32_t storyLevel_ = 0;
+  double storyHeight_ = 0;
 };
 
 int32_t Builder::Source(TEV_ENTITY& entity) {
@@ -230,11 +229,11 @@ void Builder::GiveModuli() {
 }
 
 void Builder::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int storyIndex) {
-  const double height = column.GetHeight(storyHeight);
-  TevFrameNode* top = model_.FindOrAddNode(x, y, storyElevation + column.elevation + height);
+  const double height = column.GetHeight(storyHeight_);
+  TevFrameNode* top = model_.FindOrAddNode(x, y, storyElevation_ + column.elevation + height);
   if (column.optionFlags & TEV_OPT_UPPER_NODE_FREE) top->ownLateral = 1;
   top->kind = TEV_FRAME_NODE_TOP;
-  top->level = storyLevel;
+  top->level = storyLevel_;
   TevFrameMember* member = model_.FindOrAddMember(column.handle);
   member->kind = 1;
   member->subkind = TEV_FRAME_ORDINARY;
@@ -251,9 +250,9 @@ void Builder::AddColumn(TEV_COLUMN_ENTITY& column, double x, double y, int story
   member->endI[0] = c.x, member->endI[1] = c.y;
   member->nodeJ = top->id;
   const double dx = top->dx, dy = top->dy;
-  TevFrameNode* bottom = model_.FindOrAddNode(x, y, storyElevation + column.elevation);
+  TevFrameNode* bottom = model_.FindOrAddNode(x, y, storyElevation_ + column.elevation);
   bottom->kind = TEV_FRAME_NODE_BASE;
-  bottom->level = storyLevel;
+  bottom->level = storyLevel_;
   bottom->dx = dx, bottom->dy = dy;
   member->nodeI = bottom->id;
   member->source = Source(column);
@@ -292,11 +291,11 @@ void Builder::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   const GeoPoint2 mid = Middle(line);
   const TevFrameSections& sections = frame_.sections;
   double angle = panel.planAngle + 90;
-  if (columnLike) angle = sections.panelPrincipalAngle ? sections.panelPrincipalAngle(panel, storyHeight) : panel.planAngle;
+  if (columnLike) angle = sections.panelPrincipalAngle ? sections.panelPrincipalAngle(panel, storyHeight_) : panel.planAngle;
 
-  TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation + panel.height);
+  TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation_ + panel.elevation + panel.height);
   top->kind = TEV_FRAME_NODE_TOP;
-  top->level = storyLevel;
+  top->level = storyLevel_;
   TevFrameMember* member = model_.FindOrAddMember(panel.handle + TEV_FRAME_PANEL_KEY);
   member->kind = 1;
   member->subkind = TEV_FRAME_PANEL_COLUMN;
@@ -310,9 +309,9 @@ void Builder::AddPanel(TEV_BEAM_ENTITY& panel, int storyIndex) {
   member->endI[0] = c.x, member->endI[1] = c.y;
   member->nodeJ = top->id;
   const double dx = top->dx, dy = top->dy;
-  TevFrameNode* bottom = model_.FindOrAddNode(mid.x, mid.y, storyElevation + panel.elevation);
+  TevFrameNode* bottom = model_.FindOrAddNode(mid.x, mid.y, storyElevation_ + panel.elevation);
   bottom->kind = TEV_FRAME_NODE_BASE;
-  bottom->level = storyLevel;
+  bottom->level = storyLevel_;
   bottom->dx = dx, bottom->dy = dy;
   member->nodeI = bottom->id;
   member->source = Source(panel);
@@ -345,7 +344,7 @@ void Builder::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const
                                           const TevFrameMember& column, const TEV_COLUMN_ENTITY& entity,
                                           int storyIndex) {
   TevFrameNode* r = model_.GetNode(column.nodeJ);
-  if (r->level > storyLevel + 1) r = model_.GetNode(column.nodeI);
+  if (r->level > storyLevel_ + 1) r = model_.GetNode(column.nodeI);
   if (r->kind == TEV_FRAME_NODE_BASE) r->kind = TEV_FRAME_NODE_COLUMN_FOOT;
   const std::vector<GeoPoint2> outline = entity.PlanPoints();
   std::vector<GeoSegment2> edges;
@@ -369,9 +368,9 @@ void Builder::AddBeamsAtColumn(const std::vector<TEV_BEAM_ENTITY*>& beams, const
 void Builder::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, const TEV_NODE& node,
                                             int storyIndex) {
   const GeoPoint2 p = BeamNodePoint(beams, node);
-  TevFrameNode* s = model_.FindOrAddNode(node.x, node.y, storyElevation + storyHeight);
+  TevFrameNode* s = model_.FindOrAddNode(node.x, node.y, storyElevation_ + storyHeight_);
   s->kind = TEV_FRAME_NODE_BEAM;
-  s->level = storyLevel;
+  s->level = storyLevel_;
   s->dx = p.x - node.x, s->dy = p.y - node.y;
   for (TEV_BEAM_ENTITY* beam : beams) {
     TevFrameMember& member = AddBeam(*beam, storyIndex);
@@ -398,7 +397,7 @@ void Builder::AddBeamsAtBeamNode(const std::vector<TEV_BEAM_ENTITY*>& beams, con
     }
     if (!nearest) continue;
     const GeoPoint2 mid = Middle(PanelChainLine(*nearest));
-    TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation + nearest->elevation + nearest->height);
+    TevFrameNode* top = model_.FindOrAddNode(mid.x, mid.y, storyElevation_ + nearest->elevation + nearest->height);
     const GeoPoint2 end = first ? axis.p1 : axis.p2;
     double* vector = first ? member.endI : member.endJ;
     (first ? member.nodeI : member.nodeJ) = top->id;
@@ -412,9 +411,9 @@ int Builder::BuildModel(const std::vector<TevStoryDrawing>& stories) {
   for (int32_t index = 0; index < count; ++index) {
     const TevStoryDrawing& entry = stories[index];
     if (!entry.drawing || !entry.story) continue;
-    storyElevation = entry.story->Elevation();
-    storyHeight = entry.story->Height();
-    storyLevel = count - index;
+    storyElevation_ = entry.story->Elevation();
+    storyHeight_ = entry.story->Height();
+    storyLevel_ = count - index;
     TevList* entities = entry.drawing->Entities();
     for (TevListNode* item = entities ? entities->head : nullptr; item; item = item->next) {
       auto* entity = static_cast<TEV_ENTITY*>(item->item);
@@ -433,8 +432,8 @@ int Builder::BuildModel(const std::vector<TevStoryDrawing>& stories) {
         AddBeamsAtColumn(beams, *node, *model_.FindOrAddMember(column->handle), *column, index);
         continue;
       }
-      TevFrameNode* p = model_.FindNodeAtLevel(storyLevel + 1, TEV_FRAME_NODE_BASE, node->x, node->y);
-      TevFrameNode* q = model_.FindNodeAtLevel(storyLevel + 2, TEV_FRAME_NODE_TOP, node->x, node->y);
+      TevFrameNode* p = model_.FindNodeAtLevel(storyLevel_ + 1, TEV_FRAME_NODE_BASE, node->x, node->y);
+      TevFrameNode* q = model_.FindNodeAtLevel(storyLevel_ + 2, TEV_FRAME_NODE_TOP, node->x, node->y);
       TevFrameMember* above = p && q ? model_.FindMember(p->id, q->id) : nullptr;
       auto* aboveColumn = above ? dynamic_cast<TEV_COLUMN_ENTITY*>(frame_.Entity(*above)) : nullptr;
       if (aboveColumn)
