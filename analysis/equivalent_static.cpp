@@ -11,7 +11,8 @@ namespace {
 
 // The story forces of one direction (1 X, 0 Y) with the period, spectrum
 // and base shear, in the project's order; nothing is stored.
-TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direction, const TevStructSettings& settings) {
+TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direction,
+                                           const TevStructSettings& settings) {
   const TevByteView materials = TevStructSubView(settings, TevStructSub::kMaterials);
   namespace P = TevStoryParameter;
   TevEquivalentStatic result;
@@ -38,7 +39,8 @@ TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direct
     result.spectrum = std::isfinite(s) && s < 1 ? s : 1;
   }
   const double k = materials.Double(direction == 1 ? TevMaterials::kMaterial96 : TevMaterials::kMaterial104);
-  result.baseShear = TevZoneBaseShearCoefficient() * k * result.spectrum * materials.Double(TevMaterials::kQuake176) * weights;
+  const double importance = materials.Double(TevMaterials::kQuake176);
+  result.baseShear = TevZoneBaseShearCoefficient() * k * result.spectrum * importance * weights;
   result.weightless = std::fabs(weights) <= 1e-7;
   // A weight or level that is not a number spoils the base shear, even
   // where it leaves no moment to share it by.
@@ -67,7 +69,8 @@ TevEquivalentStatic TevEquivalentStaticForces(TevProject& project, int direction
   return result;
 }
 
-bool TevAnalyzeEarthquakeStatic(TevProject& project, const TevStructSettings& settings, TevEquivalentStatic results[2]) {
+bool TevAnalyzeEarthquakeStatic(TevProject& project, const TevStructSettings& settings,
+                                TevEquivalentStatic results[2]) {
   // Both directions are reckoned before either is stored: a force that is
   // not a number stores neither.
   const TevEquivalentStatic x = ReckonEquivalentStatic(project, 1, settings);

@@ -182,7 +182,9 @@ bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections)
   return false;
 }
 
-TevByteView Materials(const TevStructSettings& settings) { return TevStructSubView(settings, TevStructSub::kMaterials); }
+TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
 // The build of one frame: the stories one after another, the state of the
 // story at hand, and the entities' source indexes.
@@ -223,7 +225,8 @@ int32_t Builder::Source(TEV_ENTITY& entity) {
 void Builder::GiveModuli() {
   const TevFrameSections& sections = frame_.sections;
   auto modulus = [](const std::function<double()>& strength) { return TevConcreteModulus(strength ? strength() : 0); };
-  const double beam = modulus(sections.beamFck), panel = modulus(sections.panelFck), column = modulus(sections.columnFck);
+  const double beam = modulus(sections.beamFck), panel = modulus(sections.panelFck);
+  const double column = modulus(sections.columnFck);
   for (auto& member : model_.members)
     member->modulus = member->IsBeam() ? beam : member->subkind == TEV_FRAME_PANEL_COLUMN ? panel : column;
 }
@@ -495,7 +498,8 @@ TevStoryFrame::TevStoryFrame(uint8_t storyLastOrder, TevFrameSections frameSecti
       model(storyLastOrder, Materials(structSettings).Flag(TevMaterials::kAnalysisFlag265)) {}
 
 TEV_ENTITY* TevStoryFrame::Entity(const TevFrameMember& member) const {
-  return member.source >= 0 && member.source < static_cast<int32_t>(entities.size()) ? entities[member.source] : nullptr;
+  const bool built = member.source >= 0 && member.source < static_cast<int32_t>(entities.size());
+  return built ? entities[member.source] : nullptr;
 }
 
 TevStory* TevStoryFrame::StoryOf(const TevFrameMember& member) const {

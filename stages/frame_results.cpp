@@ -52,7 +52,8 @@ void TevStoreMemberResults(TevStoryFrame& frame) {
     if (modal[0] > 0 && beta * statics[0] > modal[0]) factorX = beta * statics[0] / modal[0];
     if (modal[1] > 0 && beta * statics[1] > modal[1]) factorY = beta * statics[1] / modal[1];
   }
-  const int32_t limit = TevStructSubView(frame.settings, TevStructSub::kMaterials).Int(TevMaterials::kEquivalentLoadStoryLimit);
+  const int32_t limit =
+      TevStructSubView(frame.settings, TevStructSub::kMaterials).Int(TevMaterials::kEquivalentLoadStoryLimit);
   // Each member's stiffness is made once for all its load columns: the
   // same values as one per column, at a fourteenth of the cost.
   for (auto& member : model.members) {
