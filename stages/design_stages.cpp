@@ -27,17 +27,17 @@ TevFrameDesignPasses TevDesignFramePasses(TevAnalysisContext& context) {
   // leaves the marks as they were.
   passes.beforeResults = [](TEV_FRAME_ANALYZER& frame) { TevMarkContinuousColumns(frame.storyDrawings); };
   passes.designMembers = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevDesignFrameMembers(frame, context.project, &context.progress);
+    TevDesignFrameMembers(context.settings, frame, context.project, &context.progress);
     // Tie beams are no frame members: they take the axial forces the
     // run has just left on the columns they tie.
     for (const TevStoryDrawing& story : frame.storyDrawings)
-      if (story.drawing) TevDesignStoryTieBeams(*story.drawing, context.project);
+      if (story.drawing) TevDesignStoryTieBeams(context.settings, *story.drawing, context.project);
   };
   passes.torsionCheck = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevCheckTorsionalIrregularity({context.project, frame.storyDrawings}, nullptr);
+    TevCheckTorsionalIrregularity({context.project, frame.storyDrawings, context.settings}, nullptr);
   };
   passes.codeChecks = [&context](TEV_FRAME_ANALYZER& frame) {
-    TevRunEarthquakeChecks({context.project, frame.storyDrawings}, &context.progress);
+    TevRunEarthquakeChecks({context.project, frame.storyDrawings, context.settings}, &context.progress);
   };
   return passes;
 }
@@ -56,7 +56,7 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
   bool refused = false;
   {
     // Closes its progress window as it goes, before a refusal is told.
-    TEV_DYNAMIC_ANALYZER analyzer(context, stories, oneMode, TevDesignFrameSections());
+    TEV_DYNAMIC_ANALYZER analyzer(context, stories, oneMode, TevDesignFrameSections(context.settings));
     for (int direction : {0, 1}) {
       analyzer.Analyze(direction);
       refused = analyzer.Unfinite();
@@ -69,7 +69,7 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
 
 bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
   if (check && !TevCheckProjectAnalysable(context)) return false;
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(), TevDesignFramePasses(context));
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(context.settings), TevDesignFramePasses(context));
   frame.Analyze(context, stories);
   return !frame.refused;
 }

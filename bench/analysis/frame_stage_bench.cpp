@@ -92,7 +92,7 @@ Building& Framed(int storyCount, int bays) {
     TevRegenerateStory(*building->drawings.back());
     building->stories.push_back({project.GetStory(i), building->drawings.back().get()});
   }
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(building->stories);
+  TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS())).ComputeBeamFixedEndForces(building->stories);
   return *building;
 }
 
@@ -105,7 +105,7 @@ void FrameStage(benchmark::State& state) {
   for (auto _ : state) {
     // The sections and strengths come from the design; its passes after
     // the end forces are not what is measured, so none is handed in.
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
     if (!frame.Analyze(building.context, building.stories)) state.SkipWithError("the frame was not analysed");
     equations = frame.equationCount, halfBand = frame.halfBand;
   }
@@ -119,7 +119,7 @@ BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void FrameModelAndAssembly(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
     if (!frame.BuildAndAssemble(building.stories)) state.SkipWithError("no memory for the band");
     benchmark::DoNotOptimize(frame.bandMatrix->data);
   }
@@ -131,7 +131,7 @@ BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
 // give the displacements of one thread bit for bit.
 void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
   const std::vector<double> band(frame.bandMatrix->data,
@@ -178,7 +178,7 @@ BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)-
 // displacements must be ours, so that both did the same work.
 void FrameCholmodSolve(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   if (!frame.BuildAndAssemble(building.stories)) return state.SkipWithError("no memory for the band");
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
 #ifdef _OPENMP
@@ -251,7 +251,7 @@ void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   int32_t modes = 0;
   for (auto _ : state) {
-    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false, TevDesignFrameSections());
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, building.stories, false, TevDesignFrameSections(TevSS()));
     if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
     modes = analyzer.ModesFound();
   }
@@ -263,7 +263,7 @@ void ModalCondensationAlone(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   for (auto _ : state) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
-    if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+    if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections(TevSS())).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
       state.SkipWithError("no story stiffness");
     benchmark::DoNotOptimize(kx.get());
   }
@@ -273,7 +273,7 @@ BENCHMARK(ModalCondensationAlone)->Unit(benchmark::kMillisecond);
 void ModalLapackOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections(TevSS())).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   // The lowest story stands on its restrained feet with a floor of its
   // own, so every story carries stiffness and mass.
@@ -298,7 +298,7 @@ BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
 void ModalSearchOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
+  if (!TEV_FRAME_ANALYZER(1, TevDesignFrameSections(TevSS())).CondenseStoryStiffness(building.stories, kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   auto copy = [](const TEV_MATRIX& from) {
     auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);

@@ -60,7 +60,7 @@ Building& TallFrame() {
       story->parameters[TevStoryParameter::kQuakeForceX] = 10;
       b->stories.push_back({story, &d});
     }
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(b->stories);
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS())).ComputeBeamFixedEndForces(b->stories);
     return b;
   }();
   return *building;
@@ -70,7 +70,7 @@ Building& TallFrame() {
 void BM_TallFrameBandSolve(benchmark::State& state) {
   Building& b = TallFrame();
   for (auto _ : state) {
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
     benchmark::DoNotOptimize(frame.SolveOnly(b.stories).ok);
   }
 }
@@ -81,9 +81,9 @@ void BM_TallFrameMemberDesign(benchmark::State& state) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{b.project, answers, progress, drawings, TevSS()};
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   frame.Analyze(context, b.stories);
-  for (auto _ : state) TevDesignFrameMembers(frame, b.project);
+  for (auto _ : state) TevDesignFrameMembers(TevSS(), frame, b.project);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(FrameModel, OneStoryOfFourColumnsAndBeamsHasFifteenEquations) {
   for (auto& c : corners) Column(c[0], c[1]);
   for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], 0.25, 0.5);
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
   ASSERT_EQ(frame.nodes.size(), 8u);
   ASSERT_EQ(frame.members.size(), 8u);
@@ -149,7 +149,7 @@ TEST_F(FrameModel, TwoStoriesNumberTheTopLevelFirstInBothOrders) {
   ASSERT_NEAR(Story(0).Elevation(), floor1, 1e-12);
   for (const Case& c : cases) {
     upperLeft->SetOptionFlags(TEV_OPT_UPPER_NODE_FREE, c.freeTop);
-    TEV_FRAME_ANALYZER frame(c.order, TevDesignFrameSections());
+    TEV_FRAME_ANALYZER frame(c.order, TevDesignFrameSections(TevSS()));
     ASSERT_EQ(frame.BuildModel(Stories(0, 1)), 1);
     ASSERT_EQ(frame.nodes.size(), 6u);
     EXPECT_EQ(frame.equationCount, c.count) << int(c.order) << c.freeTop;
@@ -184,7 +184,7 @@ TEST_F(FrameModel, BeamEndsAtTheColumnFaceThroughARigidZone) {
   Column(5, 0, 0.4, 0.4);
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0, 0.3, 0.6);
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
   TevFrameMember* member = frame.FindOrAddMember(beam->handle);
   ASSERT_EQ(member->kind, 0);
@@ -204,7 +204,7 @@ TEST_F(FrameModel, BeamBetweenFloorsSplitsBothColumns) {
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 6, 0, 0.3, 0.6);
   beam->elevation = -1.2;
   Regenerate();
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
   const double z = Story(1).Top() - 1.2;
   ASSERT_EQ(frame.members.size(), 5u);
@@ -238,7 +238,7 @@ TEST_F(FrameModel, CantileverColumnSwaysAsTheClosedForm) {
   const double a = 0.16, i = 0.4 * 0.4 * 0.4 * 0.4 / 12, l = 3, f = 10;
   for (bool shear : {false, true}) {
     SetShear(shear);
-    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+    TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
     ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
     double expected = f * l * l * l / (3 * e * i);
     if (shear) expected += f * l * 2.88 / (e * a);
@@ -256,12 +256,12 @@ TEST_F(FrameModel, PortalWithRigidZonesMatchesSlopeDeflection) {
   const double h = 3, zone = 0.2, flexible = 6 - 2 * zone;
   const double rho = (ib / flexible) * std::pow(1 + 2 * zone / flexible, 2) / (ic / h);
   const double k = 24 * e * ic / (h * h * h) * (1 + 6 * rho) / (4 + 6 * rho);
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   ASSERT_EQ(frame.BuildModel(Stories(1, 1)), 1);
   const double sway = FloorSway(frame, 1, 1.0);
   EXPECT_NEAR(1 / sway, k, 0.01 * k);
 
-  TEV_FRAME_ANALYZER condensed(1, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER condensed(1, TevDesignFrameSections(TevSS()));
   std::unique_ptr<TEV_MATRIX> kx, ky;
   ASSERT_TRUE(condensed.CondenseStoryStiffness(Stories(1, 1), 1, &kx, &ky));
   EXPECT_NEAR(*kx->At(1, 1), 1 / sway, 1e-9 * (1 / sway));
@@ -417,7 +417,7 @@ TEST_F(CalculixFrame, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculix) {
       }
     Regenerate(story);
   }
-  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections());
+  TEV_FRAME_ANALYZER frame(0, TevDesignFrameSections(TevSS()));
   ASSERT_EQ(frame.BuildModel(Stories(0, 1)), 1);
   frame.PrepareBeamSections();
   ASSERT_TRUE(frame.MakeMatrices());

@@ -305,7 +305,8 @@ TEST_F(FrameCalculix, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculixHasThem) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS()))
+                  .Analyze(context, {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}}));
 
   ExpectCalculixSwaysAndMoments(FrameDeck(), ground, 0);
 }
@@ -335,8 +336,9 @@ TEST_P(FrameCalculixDeadLoad, TheDeadLoadOfOneBaySwaysAndBendsTheFrameAsCalculix
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
   const std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}};
-  TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).Analyze(context, stories));
+  TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS()))
+      .ComputeBeamFixedEndForces(stories);  // as the load stage leaves them
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS())).Analyze(context, stories));
 
   ExpectCalculixSwaysAndMoments(FrameDeck(0, load, axis), ground, 4, axis);
 }
@@ -383,8 +385,9 @@ TEST_F(FrameCalculix, TheFirstTwoPeriodsAlongXAreCalculixsFrequencies) {
   // The condensed floor stiffness of the three stories (the lowest one
   // empty) and the search on it, as the earthquake stage runs them.
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(TEV_FRAME_ANALYZER(1, TevDesignFrameSections()).CondenseStoryStiffness(
-      {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}}, 3, &kx, &ky));
+  ASSERT_TRUE(TEV_FRAME_ANALYZER(1, TevDesignFrameSections(TevSS()))
+                  .CondenseStoryStiffness({{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}}, 3,
+                                          &kx, &ky));
   TEV_DYNAMIC_ANALYZER analyzer(context, false, std::move(kx), std::move(ky));
   analyzer.tolerance = 1e-4;
   ASSERT_TRUE(analyzer.Analyze(0));

@@ -31,7 +31,7 @@ class FootingDispView : public FoundationGridFixture {
     footing->SetEntityId("T1");
     column->SetResult(1, 5, -100);
     column->SetResult(5, 0, 30);
-    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(footing, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(TevSS(), footing, TevFootingConcreteFck(TevSS()));
     std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer);
     EXPECT_NE(view, nullptr);
     return view;

@@ -69,7 +69,7 @@ TEST_F(FoundationCalculix, LongStripOnSpringsGivesTheSameDeflectionAndMomentLine
   TEV_COLUMN_ENTITY* column = Column(12, 0, 0.4, 0.4);
   Regenerate();
   column->SetResult(1, 5, -p);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.Run();
 
   const double wMax = *std::max_element(w.begin(), w.end());

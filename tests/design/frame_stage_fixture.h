@@ -42,7 +42,7 @@ class TevFrameStageFixture : public StoryFixture {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TEV_FRAME_ANALYZER(0, TevDesignFrameSections()).ComputeBeamFixedEndForces(stories);
+    TEV_FRAME_ANALYZER(0, TevDesignFrameSections(TevSS())).ComputeBeamFixedEndForces(stories);
     TevRunFrameAnalysis(context, stories, false);
   }
 

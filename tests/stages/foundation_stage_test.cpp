@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/prompt_line.h"
+#include "design/materials.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"
+#include "structure/beam_entity.h"
+#include "structure/foundation_entity.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 
@@ -25,11 +30,11 @@ class FoundationStage : public FoundationGridFixture {
   }
   ~FoundationStage() override { TevSetPromptSink(previous_); }
 
-  void RunStage() {
+  void RunStage(TevStructSettings& settings = TevSS()) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevFixedAnswers answers;
-    TevAnalysisContext context{project_, answers, progress, drawings, TevSS()};
+    TevAnalysisContext context{project_, answers, progress, drawings, settings};
     const TevStoryDrawing story{&Story(1), &Drawing()};
     TevRunFoundationGrid(context, story);
     TevRunSingleFootings(context, story);
@@ -94,6 +99,65 @@ TEST_F(FoundationStage, FlangePlatesFillEveryStationOfTheLoadedStrips) {
     EXPECT_NEAR(f->resultArrays.Array(3, 5)[k], edge, 1e-9 * std::fabs(axis)) << k;
     EXPECT_NEAR(f->resultArrays.Array(1, 5)[k], f->resultArrays.Array(2, 5)[k], 1e-9 * std::fabs(axis)) << k;
   }
+}
+
+// What a stage run leaves on a strip, its tie beam and a footing: the
+// grid's end forces, the flange plate's stations, the bars and the
+// footing's settlements and bars.
+std::vector<double> Outcome(const TEV_FOUNDATION_ENTITY& f, int stations, const TEV_BEAM_ENTITY& tie,
+                            const TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
+  std::vector<double> out;
+  for (int row = 0; row < 7; ++row)
+    for (int c = 0; c < 14; ++c) out.push_back(f.GetResult(row, c));
+  for (int line = 0; line < 5; ++line)
+    for (int c : {4, 5})
+      for (int k = 0; k <= stations; ++k) out.push_back(f.resultArrays.Array(line, c)[k]);
+  const TevBeamRebar& b = f.rebar.beam;
+  out.insert(out.end(), {1.0 * b.spanTop.count, 1.0 * b.spanTop.diameter, 1.0 * b.spanBottomCount,
+                         1.0 * b.spanBottomDiameter, 1.0 * b.stirrupDiameter, 1.0 * b.stirrupSpacing,
+                         f.rebar.slabSteel, 1.0 * f.rebar.slabDiameter, 1.0 * f.rebar.slabSpacing});
+  out.insert(out.end(), {1.0 * tie.rebar.spanTop.count, 1.0 * tie.rebar.spanTop.diameter,
+                         1.0 * tie.rebar.stirrupDiameter, 1.0 * tie.rebar.stirrupSpacing});
+  for (int row = 0; row < 12; ++row)
+    for (int c : {4, 5}) out.push_back(footing.GetResult(row, c));
+  for (uint8_t byte : footing.rebar.fields) out.push_back(byte);
+  return out;
+}
+
+// The stage reads the settings of its context. A run with a block of its
+// own (stronger concrete and steel, stiffer soil, built here) gives what
+// the same run gives with the program's settings holding that block, not
+// what the program's settings give, and leaves them as they were.
+TEST_F(FoundationStage, ARunWithASettingsBlockOfItsOwnFollowsThatBlock) {
+  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
+  TEV_COLUMN_ENTITY* a = Column(0, 0);
+  TEV_COLUMN_ENTITY* b = Column(6, 0);
+  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  TEV_COLUMN_ENTITY* alone = Column(20, 0);
+  TEV_SINGULAR_FOUNDATION_ENTITY* footing = PlaceFooting(alone, 2, 2, 0.5);
+  Regenerate();
+  for (TEV_COLUMN_ENTITY* c : {a, b, alone}) c->SetResult(1, 4, -50), c->SetResult(1, 5, -20);
+  const int stations = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
+
+  TevStructSettings own = TevSS();
+  TevByteView materials = TevStructSubView(own, TevStructSub::kMaterials);
+  for (TevConcreteSlot slot : {TEV_CONCRETE_FOUNDATIONS, TEV_CONCRETE_FOOTINGS})
+    materials.SetInt(TevMaterials::kConcreteColumns + 4 * slot, 35);
+  for (TevSteelSlot slot : {TEV_STEEL_FOUNDATION_BARS, TEV_STEEL_FOOTING_BARS, TEV_STEEL_FOUNDATION_STIRRUPS})
+    materials.SetInt(TevMaterials::kSteelClasses + 4 * slot, 500);
+  materials.SetDouble(TevMaterials::kAnalysis240, 3 * materials.Double(TevMaterials::kAnalysis240));
+  const TevStructSettings program = TevSS();
+
+  RunStage();
+  const std::vector<double> programs = Outcome(*f, stations, *tie, *footing);
+  RunStage(own);
+  const std::vector<double> owns = Outcome(*f, stations, *tie, *footing);
+  EXPECT_TRUE(TevSS() == program) << "the run wrote into the program's settings";
+  EXPECT_NE(owns, programs) << "the block changed nothing";
+
+  TevSS() = own;
+  RunStage();
+  EXPECT_EQ(Outcome(*f, stations, *tie, *footing), owns);
 }
 
 }  // namespace foundation_stage_test
