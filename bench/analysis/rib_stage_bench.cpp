@@ -18,6 +18,7 @@
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "stages/rib_slab_stage.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"

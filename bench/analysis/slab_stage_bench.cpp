@@ -25,6 +25,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/slab_plate_stage.h"
 #include "structure/beam_entity.h"
 

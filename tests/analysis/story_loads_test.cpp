@@ -10,6 +10,7 @@
 
 #include "elements/dio_entity.h"
 #include "elements/slab_entity.h"
+#include "model/program_settings.h"
 #include "structure/member_quantities.h"
 #include "tests/structure/story_fixture.h"
 

@@ -14,6 +14,7 @@
 #include "design/moment_capacity.h"
 #include "design/weak_column_check.h"
 #include "model/entity.h"
+#include "model/program_settings.h"
 #include "tests/design/joint_fixture.h"
 
 namespace capacity_shear_test {

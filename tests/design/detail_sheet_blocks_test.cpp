@@ -19,6 +19,7 @@
 #include "design/rib_details.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/rib_slab_stage.h"
 #include "tests/annotation/drawn_extents.h"
 #include "tests/annotation/text_test_support.h"

@@ -18,6 +18,7 @@
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"

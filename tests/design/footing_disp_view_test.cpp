@@ -14,6 +14,7 @@
 #include "analysis/footing_disp_view.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "design/materials.h"
+#include "model/program_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/recording_process_launcher.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/foundation_analyzer.h"
+#include "model/program_settings.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 

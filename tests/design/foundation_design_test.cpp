@@ -15,6 +15,7 @@
 #include "model/member_chains.h"
 #include "design/section_design.h"
 #include "design/soil_pressure_checks.h"
+#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"

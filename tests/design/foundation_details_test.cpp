@@ -17,6 +17,7 @@
 #include "design/foundation_details.h"
 #include "design/foundation_supports.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "structure/axis_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "analysis/slab_analyzer.h"
+#include "model/program_settings.h"
 #include "tests/design/foundation_grid_fixture.h"
 
 namespace foundation_plate_test {

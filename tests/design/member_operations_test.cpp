@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"

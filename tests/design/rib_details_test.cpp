@@ -19,6 +19,7 @@
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/analysis_driver.h"
 #include "stages/rib_slab_stage.h"
 #include "tests/design/rib_slab_fixture.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/check_stories.h"
+#include "model/program_settings.h"
 #include "tests/design/joint_fixture.h"
 
 namespace weak_column_check_test {

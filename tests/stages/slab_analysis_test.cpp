@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/slab_entity.h"
+#include "model/program_settings.h"
 #include "tests/design/rib_slab_fixture.h"
 
 namespace slab_analysis_test {
