@@ -76,15 +76,15 @@ double TevRibBarTotalLength(int32_t kind, const TevRibBarPieces& p) {
 }
 
 TEV_NERVUR_DRAWING_GENERATOR::TEV_NERVUR_DRAWING_GENERATOR(const TevStructSettings& structSettings, int kind)
-    : settings(structSettings), kind_(kind) {
-  const TevByteView sheets = TevStructSubView(settings, TevStructSub::kSheets);
-  const TevByteView rib = TevStructSubView(settings, TevStructSub::kRib);
-  const TevByteView beam = TevStructSubView(settings, TevStructSub::kBeam);
+    : settings_(structSettings), kind_(kind) {
+  const TevByteView sheets = TevStructSubView(settings_, TevStructSub::kSheets);
+  const TevByteView rib = TevStructSubView(settings_, TevStructSub::kRib);
+  const TevByteView beam = TevStructSubView(settings_, TevStructSub::kBeam);
   const bool waffle = kind == TEV_SLAB_WAFFLE;
-  steelClass_ = TevSteelClassOf(settings, waffle ? TEV_STEEL_WAFFLE_RIB_BARS : TEV_STEEL_RIBBED_RIB_BARS);
+  steelClass_ = TevSteelClassOf(settings_, waffle ? TEV_STEEL_WAFFLE_RIB_BARS : TEV_STEEL_RIBBED_RIB_BARS);
   stirrupSteelClass_ =
-      TevSteelClassOf(settings, waffle ? TEV_STEEL_WAFFLE_RIB_STIRRUPS : TEV_STEEL_RIBBED_RIB_STIRRUPS);
-  concreteClass_ = TevConcreteClassOf(settings, TEV_CONCRETE_SLABS);
+      TevSteelClassOf(settings_, waffle ? TEV_STEEL_WAFFLE_RIB_STIRRUPS : TEV_STEEL_RIBBED_RIB_STIRRUPS);
+  concreteClass_ = TevConcreteClassOf(settings_, TEV_CONCRETE_SLABS);
   ribCover_ = rib.Double(TevBeamDesign::kDesign0) / 100;
   beamCover_ = beam.Double(TevBeamDesign::kDesign0) / 100;
   barSymbol_ = BarSymbol(steelClass_);

@@ -180,7 +180,7 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   void Hidden(TEV_BLOCK_ENTITY& block, double x1, double y1, double x2, double y2);
   void Tick(TEV_BLOCK_ENTITY& block, double x, double y);
 
-  const TevStructSettings& settings;
+  const TevStructSettings& settings_;
   TevRibBarList barList_;
   bool listMode_ = false;
   std::vector<TevRibSegment> segments_;
