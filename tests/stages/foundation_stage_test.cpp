@@ -40,17 +40,30 @@ class FoundationStage : public FoundationGridFixture {
     TevRunSingleFootings(context, story);
   }
 
+  // A 6 m strip between two columns, a tie beam from the first.
+  struct TiedStrip {
+    TEV_FOUNDATION_ENTITY* strip;
+    TEV_COLUMN_ENTITY* columns[2];
+    TEV_BEAM_ENTITY* tie;
+  };
+  TiedStrip PlaceTiedStrip() {
+    TiedStrip placed{Strip(0, 6), {Column(0, 0), Column(6, 0)}, nullptr};
+    placed.tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+    return placed;
+  }
+  // The foot forces the frame run leaves: 50 t dead load, 20 t live.
+  static void LoadFoot(TEV_COLUMN_ENTITY* column) { column->SetResult(1, 4, -50), column->SetResult(1, 5, -20); }
+
   std::vector<std::string> prompts_;
   TevPromptSink previous_;
 };
 
 TEST_F(FoundationStage, LoadedStripsAreDesignedWithTheirFlangePlatesAnalysed) {
-  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
-  TEV_COLUMN_ENTITY* a = Column(0, 0);
-  TEV_COLUMN_ENTITY* b = Column(6, 0);
-  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  const TiedStrip placed = PlaceTiedStrip();
+  TEV_FOUNDATION_ENTITY* f = placed.strip;
+  TEV_BEAM_ENTITY* tie = placed.tie;
   Regenerate();
-  for (TEV_COLUMN_ENTITY* c : {a, b}) c->SetResult(1, 4, -50), c->SetResult(1, 5, -20);
+  for (TEV_COLUMN_ENTITY* c : placed.columns) LoadFoot(c);
   RunStage();
   EXPECT_GT(f->resultArrays.Count(), 0);
   EXPECT_GT(f->rebar.beam.stirrupDiameter, 0);
@@ -129,14 +142,13 @@ std::vector<double> Outcome(const TEV_FOUNDATION_ENTITY& f, int stations, const 
 // the same run gives with the program's settings holding that block, not
 // what the program's settings give, and leaves them as they were.
 TEST_F(FoundationStage, ARunWithASettingsBlockOfItsOwnFollowsThatBlock) {
-  TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
-  TEV_COLUMN_ENTITY* a = Column(0, 0);
-  TEV_COLUMN_ENTITY* b = Column(6, 0);
-  TEV_BEAM_ENTITY* tie = TevPlaceTieBeam(Drawing(), 0, 0, 0, 5);
+  const TiedStrip placed = PlaceTiedStrip();
+  TEV_FOUNDATION_ENTITY* f = placed.strip;
+  TEV_BEAM_ENTITY* tie = placed.tie;
   TEV_COLUMN_ENTITY* alone = Column(20, 0);
   TEV_SINGULAR_FOUNDATION_ENTITY* footing = PlaceFooting(alone, 2, 2, 0.5);
   Regenerate();
-  for (TEV_COLUMN_ENTITY* c : {a, b, alone}) c->SetResult(1, 4, -50), c->SetResult(1, 5, -20);
+  for (TEV_COLUMN_ENTITY* c : {placed.columns[0], placed.columns[1], alone}) LoadFoot(c);
   const int stations = FoundationBeams().Int(TevFoundationBeamDesign::kDesign80);
 
   TevStructSettings own = TevSS();
