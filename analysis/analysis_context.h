@@ -99,8 +99,9 @@ struct TevAnalysisContext {
   TevAnalysisProgress& progress;
   TevStoryDrawings& drawings;
   // The structural settings the analyses and the design read: the
-  // project's as the program holds them, or a test's own.
-  const TevStructSettings& settings;
+  // project's as the program holds them, or a test's own. The story shear
+  // pass writes the run's R multiplier into them.
+  TevStructSettings& settings;
 };
 
 // A story with its lent drawing, in the project's order (the top first).

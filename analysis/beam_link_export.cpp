@@ -9,14 +9,13 @@
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/entity_types.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "model/user_policy.h"
 #include "structure/beam_entity.h"
 #include "structure/member_axes.h"
 
-std::string TevBeamLoadsText(TEV_BEAM_ENTITY& beam) {
-  const TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+std::string TevBeamLoadsText(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
+  const TevByteView materials = TevStructSubView(settings, TevStructSub::kMaterials);
   const double unitWeight = materials.Double(TevMaterials::kConcreteUnitWeight);
   const bool wallsOnBeams = materials.Flag(TevMaterials::kAnalysisFlag264);
   const double span = TevMemberAxisLength(beam);
@@ -62,18 +61,19 @@ std::string TevBeamLoadsText(TEV_BEAM_ENTITY& beam) {
   return out;
 }
 
-bool TevExportBeamLoads(TEV_BEAM_ENTITY& beam, const std::string& folder) {
-  if (!TevWriteTextFile(folder + "/" + TEV_BEAM_LINK_FILE, TevBeamLoadsText(beam))) return false;
+bool TevExportBeamLoads(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const std::string& folder) {
+  if (!TevWriteTextFile(folder + "/" + TEV_BEAM_LINK_FILE, TevBeamLoadsText(settings, beam))) return false;
   TevRunProgram(TEV_BEAM_PROGRAM, std::string(TEV_BEAM_PROGRAM_WORD) + " " + TEV_BEAM_LINK_FILE);
   return true;
 }
 
-bool TevExportSelectedBeam(TevDrawing& drawing, TevUserPolicy& policy) {
+bool TevExportSelectedBeam(const TevStructSettings& settings, TevDrawing& drawing, TevUserPolicy& policy) {
   TevList* list = drawing.Entities();
   for (TevListNode* item = list ? list->head : nullptr; item; item = item->next) {
     auto* entity = static_cast<TEV_ENTITY*>(item->item);
     if (!entity || entity->typeCode != TEV_TYPE_BEAM || !entity->Selected()) continue;
-    if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(entity)) return TevExportBeamLoads(*beam, TevProgramDirectory());
+    if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(entity))
+      return TevExportBeamLoads(settings, *beam, TevProgramDirectory());
   }
   TevNotice notice;
   notice.textId = TEV_STR_NO_SELECTED_BEAM;

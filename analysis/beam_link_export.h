@@ -7,6 +7,8 @@
 // program is started on it without waiting; nothing is read back.
 #include <string>
 
+#include "model/structural_settings.h"
+
 class TEV_BEAM_ENTITY;
 class TevDrawing;
 class TevUserPolicy;
@@ -17,10 +19,10 @@ constexpr const char* TEV_BEAM_LINK_FILE = "beam.lnk";
 // The word the beam program expects before the file's name.
 constexpr const char* TEV_BEAM_PROGRAM_WORD = "LINK";
 
-std::string TevBeamLoadsText(TEV_BEAM_ENTITY& beam);
+std::string TevBeamLoadsText(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam);
 // Writes folder/beam.lnk and starts the program (23300 when it cannot
 // start). False, the program not started, when the file cannot be written.
-bool TevExportBeamLoads(TEV_BEAM_ENTITY& beam, const std::string& folder);
+bool TevExportBeamLoads(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const std::string& folder);
 // The first selected beam of the drawing, in entity order, into the
 // program directory's file; warning 23310 when none is selected.
-bool TevExportSelectedBeam(TevDrawing& drawing, TevUserPolicy& policy);
+bool TevExportSelectedBeam(const TevStructSettings& settings, TevDrawing& drawing, TevUserPolicy& policy);

@@ -12,7 +12,6 @@
 #include "analysis/frame_analyzer.h"
 #include "analysis/seismic_parameters.h"
 #include "core/messages.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/seismic.h"
 #include "model/story.h"
@@ -30,8 +29,12 @@ constexpr int32_t kShiftPasses = 5;
 // pass gains some eight digits over a neighbour a tenth away.
 constexpr double kIsolation = 1e-9;
 
-TevByteView ModalMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-int32_t ModalStoryLimit() { return ModalMaterials().Int(TevMaterials::kEquivalentLoadStoryLimit); }
+const TevByteView ModalMaterials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
+int32_t ModalStoryLimit(const TevStructSettings& settings) {
+  return ModalMaterials(settings).Int(TevMaterials::kEquivalentLoadStoryLimit);
+}
 
 // y = K x, K symmetric in the upper band form of n rows.
 void BandProduct(TEV_MATRIX& k, int32_t n, const std::vector<double>& x, std::vector<double>* y) {
@@ -137,23 +140,23 @@ TEV_DYNAMIC_ANALYZER::~TEV_DYNAMIC_ANALYZER() { context_.progress.Close(); }
 void TEV_DYNAMIC_ANALYZER::Setup() {
   TevProject& project = context_.project;
   n_ = project.StoryCount();
-  int32_t m = ModalMaterials().Int(TevMaterials::kModeCount);
+  int32_t m = ModalMaterials(context_.settings).Int(TevMaterials::kModeCount);
   if (m < 3 && n_ > 3) m = 3;
   int32_t above = 0;
-  for (int i = 0; i < n_; ++i) above += project.GetStory(i)->Number() > ModalStoryLimit();
+  for (int i = 0; i < n_; ++i) above += project.GetStory(i)->Number() > ModalStoryLimit(context_.settings);
   if (above < m) m = above;
   if (m <= 0) m = 1;
   if (oneMode_) m = 1;
   modes_ = m;
-  tolerance = ModalMaterials().Double(TevMaterials::kAnalysis232);
+  tolerance = ModalMaterials(context_.settings).Double(TevMaterials::kAnalysis232);
   maxShifts = 1000 * m;
   context_.progress.Open(TEV_STR_MODAL_TITLE);
 }
 
 void TEV_DYNAMIC_ANALYZER::BuildMasses() {
   TevProject& project = context_.project;
-  const bool allWithin = TevLowestStoryWithinLimit(project);
-  const int32_t limit = ModalStoryLimit();
+  const bool allWithin = TevLowestStoryWithinLimit(context_.settings, project);
+  const int32_t limit = ModalStoryLimit(context_.settings);
   weights_.assign(n_, 0);
   masses_.assign(n_, 0);
   for (int j = 0; j < n_; ++j) {
@@ -523,8 +526,8 @@ void TEV_DYNAMIC_ANALYZER::ComputeModeForces(int direction, const std::vector<do
   const int m = static_cast<int>(eigenvalues.size());
   // The equivalent static distribution beside the modes.
   double ta = 0, tb = 0;
-  TevSoilPeriods(&ta, &tb);
-  const int32_t limit = ModalStoryLimit();
+  TevSoilPeriods(context_.settings, &ta, &tb);
+  const int32_t limit = ModalStoryLimit(context_.settings);
   double w = 0, hn = 0, wh = 0;
   std::vector<double> level(n_, 0), storyWeight(n_, 0);
   for (int j = 0; j < n_; ++j) {
@@ -536,16 +539,16 @@ void TEV_DYNAMIC_ANALYZER::ComputeModeForces(int direction, const std::vector<do
     hn += story->Height();
     wh += storyWeight[j] * level[j];
   }
-  const double r = TevSettingsProduct();
+  const double r = TevSettingsProduct(context_.settings);
   auto ra = [&](double t) { return t <= ta && ta > 0 ? 1.5 + (r - 1.5) * t / ta : r; };
   double t1 = m > 0 ? periods[0] : 0;
   if (oneMode_) {
     const double empirical = 0.07 * std::pow(hn, 0.75);
     if (empirical > 1.0) t1 = 1.3 * empirical;
   }
-  const double ao = TevSeismicZoneCoefficient(ModalMaterials().Int(TevMaterials::kSeismicZone));
-  const double importance = ModalMaterials().Double(TevMaterials::kQuake176);
-  double vt = w * ao * importance * TevSpectrumCoefficient(t1) / ra(t1);
+  const double ao = TevSeismicZoneCoefficient(ModalMaterials(context_.settings).Int(TevMaterials::kSeismicZone));
+  const double importance = ModalMaterials(context_.settings).Double(TevMaterials::kQuake176);
+  double vt = w * ao * importance * TevSpectrumCoefficient(context_.settings, t1) / ra(t1);
   vt = std::max(vt, 0.1 * ao * importance * w);
   double topForce = std::min(0.07 * t1 * vt, 0.2 * vt);
   if (hn < 25.0) topForce = 0;
@@ -554,7 +557,7 @@ void TEV_DYNAMIC_ANALYZER::ComputeModeForces(int direction, const std::vector<do
   summary.Resize(m);
   std::vector<double> spectrum(m), acceleration(m), reduction(m);
   for (int k = 0; k < m; ++k) {
-    spectrum[k] = TevSpectrumCoefficient(periods[k]);
+    spectrum[k] = TevSpectrumCoefficient(context_.settings, periods[k]);
     acceleration[k] = ao * importance * spectrum[k] * 9.81;
     reduction[k] = ra(periods[k]);
     summary.period[k] = periods[k];

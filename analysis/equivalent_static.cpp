@@ -40,7 +40,7 @@ TevEquivalentStatic ReckonEquivalentStatic(const TevProject& project, int direct
   }
   const double k = materials.Double(direction == 1 ? TevMaterials::kMaterial96 : TevMaterials::kMaterial104);
   const double importance = materials.Double(TevMaterials::kQuake176);
-  result.baseShear = TevZoneBaseShearCoefficient() * k * result.spectrum * importance * weights;
+  result.baseShear = TevZoneBaseShearCoefficient(settings) * k * result.spectrum * importance * weights;
   result.weightless = std::fabs(weights) <= 1e-7;
   // A weight or level that is not a number spoils the base shear, even
   // where it leaves no moment to share it by.

@@ -8,9 +8,8 @@
 #include "analysis/matrix.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "core/messages.h"
-#include "core/run_program.h"
 #include "core/number_text.h"
-#include "model/program_settings.h"
+#include "core/run_program.h"
 #include "model/structural_settings.h"
 #include "structure/singular_foundation_entity.h"
 
@@ -28,7 +27,7 @@ namespace fdv = footing_disp_view;
 TevFootingDispView::TevFootingDispView(TEV_SINGULAR_FOUNDATION_ANALYZER& a)
     : nx(a.nx), ny(a.ny), dx(a.dx), dy(a.dy), values_(a.TakeDisplacements()) {
   if (a.footing) name_ = a.footing->entityId.str();
-  ks_ = TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240);
+  ks_ = a.SoilModulus();
   // Footing axes to view coordinates: the plate's minimum corner to the
   // origin, stretched so that nx + 1 cells span the plate, half a cell back.
   auto vx = [&](double x) { return (x - a.x3) * (nx + 1) / nx - dx / 2; };

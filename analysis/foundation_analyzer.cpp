@@ -17,7 +17,6 @@
 #include "model/entity_walk.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -71,9 +70,6 @@ int32_t NodeIdOf(const TEV_ENTITY& entity, int end) {
   return static_cast<int>(entity.nodeIds.size()) > end ? entity.nodeIds[end] : 0;
 }
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-TevByteView FoundationBeams() { return TevStructSubView(TevSS(), TevStructSub::kFoundationBeam); }
-
 }  // namespace foundation_analyzer
 
 namespace fga = foundation_analyzer;
@@ -121,13 +117,16 @@ void TevAddPanelLoadToNode(const TEV_BEAM_ENTITY& panel, int n, TevGridNode* nod
   }
 }
 
-TEV_FOUNDATION_ANALYZER::TEV_FOUNDATION_ANALYZER(TevDrawing* story, TevFoundationGridHooks gridHooks)
-    : storyWindow(story), hooks(std::move(gridHooks)) {
-  pieceSetting_ = std::max(1, fga::FoundationBeams().Int(TevFoundationBeamDesign::kDesign80));
-  earthquake_ = fga::Materials().Byte(TevMaterials::kRunFlag308) != 0;
-  soilModulus_ = fga::Materials().Double(TevMaterials::kAnalysis240);
-  concreteWeight_ = fga::Materials().Double(TevMaterials::kConcreteUnitWeight);
-  fillWeight_ = fga::Materials().Double(TevMaterials::kMaterial160);
+TEV_FOUNDATION_ANALYZER::TEV_FOUNDATION_ANALYZER(const TevStructSettings& structSettings, TevDrawing* story,
+                                                 TevFoundationGridHooks gridHooks)
+    : settings(structSettings), storyWindow(story), hooks(std::move(gridHooks)) {
+  const TevByteView materials = TevStructSubView(settings, TevStructSub::kMaterials);
+  pieceSetting_ =
+      std::max(1, TevStructSubView(settings, TevStructSub::kFoundationBeam).Int(TevFoundationBeamDesign::kDesign80));
+  earthquake_ = materials.Byte(TevMaterials::kRunFlag308) != 0;
+  soilModulus_ = materials.Double(TevMaterials::kAnalysis240);
+  concreteWeight_ = materials.Double(TevMaterials::kConcreteUnitWeight);
+  fillWeight_ = materials.Double(TevMaterials::kMaterial160);
 }
 
 TEV_FOUNDATION_ANALYZER::~TEV_FOUNDATION_ANALYZER() = default;

@@ -17,7 +17,8 @@
 // the self weight and fill; the line loads load no grid node.
 //
 // Design and the flange plate analysis live above this layer: the caller
-// hands them in as hooks (TevFoundationGridHooks).
+// hands them in as hooks (TevFoundationGridHooks), with the structural
+// settings the grid reads its soil, weights and piece count from.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 
 #include "analysis/matrix.h"
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -103,7 +105,7 @@ struct TevFoundationGridHooks {
 
 class TEV_FOUNDATION_ANALYZER {
  public:
-  explicit TEV_FOUNDATION_ANALYZER(TevDrawing* story, TevFoundationGridHooks hooks = {});
+  TEV_FOUNDATION_ANALYZER(const TevStructSettings& settings, TevDrawing* story, TevFoundationGridHooks hooks = {});
   ~TEV_FOUNDATION_ANALYZER();
   TEV_FOUNDATION_ANALYZER(const TEV_FOUNDATION_ANALYZER&) = delete;
   TEV_FOUNDATION_ANALYZER& operator=(const TEV_FOUNDATION_ANALYZER&) = delete;
@@ -143,6 +145,8 @@ class TEV_FOUNDATION_ANALYZER {
 
   bool EarthquakeIncluded() const { return earthquake_; }
 
+  // The settings of the run, for the design passes too.
+  const TevStructSettings& settings;
   std::vector<std::unique_ptr<TevGridNode>> nodeList;
   std::vector<std::unique_ptr<TevGridElement>> elementList;
   std::vector<TevGridNode*> nodes;        // by id, entry 0 empty

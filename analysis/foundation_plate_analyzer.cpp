@@ -5,15 +5,12 @@
 
 #include "analysis/band_solver.h"
 #include "analysis/foundation_analyzer.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
 
 namespace foundation_plate_analyzer {
 
 constexpr double kTiny = 1e-7;
-
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
 
 // Upper triangle of the rectangle's bending matrix, row by row.
 double BendingUpper(int i, int j, double a, double b, double n) {
@@ -165,11 +162,12 @@ int32_t TEV_FOUNDATION_PLATE_ANALYZER::LineStart(int line, int32_t n) {
   return 3 * (n + 1) * kBlock[line] + 1;
 }
 
-TEV_FOUNDATION_PLATE_ANALYZER::TEV_FOUNDATION_PLATE_ANALYZER(TevGridMember& gridMember)
+TEV_FOUNDATION_PLATE_ANALYZER::TEV_FOUNDATION_PLATE_ANALYZER(const TevStructSettings& settings,
+                                                             TevGridMember& gridMember)
     : member(&gridMember),
-      ks(fpa::Materials().Double(TevMaterials::kAnalysis240)),
-      concreteWeight(fpa::Materials().Double(TevMaterials::kConcreteUnitWeight)),
-      fillWeight(fpa::Materials().Double(TevMaterials::kMaterial160)),
+      ks(TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240)),
+      concreteWeight(TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight)),
+      fillWeight(TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kMaterial160)),
       foundation(dynamic_cast<TEV_FOUNDATION_ENTITY*>(gridMember.entity)),
       loadCaseCount(gridMember.caseCount),
       // The stations the grid filled: a piece of no length is never made.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/matrix.h"
+#include "model/structural_settings.h"
 
 class TEV_FOUNDATION_ENTITY;
 struct TevGridMember;
@@ -31,8 +32,8 @@ struct TevStripPlateElement {
 class TEV_FOUNDATION_PLATE_ANALYZER {
  public:
   // The member's piece count, load cases and foundation; the soil modulus
-  // and unit weights from the structural settings.
-  explicit TEV_FOUNDATION_PLATE_ANALYZER(TevGridMember& member);
+  // and unit weights from the structural settings handed in.
+  TEV_FOUNDATION_PLATE_ANALYZER(const TevStructSettings& settings, TevGridMember& member);
   ~TEV_FOUNDATION_PLATE_ANALYZER();
   TEV_FOUNDATION_PLATE_ANALYZER(const TEV_FOUNDATION_PLATE_ANALYZER&) = delete;
   TEV_FOUNDATION_PLATE_ANALYZER& operator=(const TEV_FOUNDATION_PLATE_ANALYZER&) = delete;

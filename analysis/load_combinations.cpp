@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
+#include "model/structural_settings.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ int LateralCaseOf(int n) {
 
 }  // namespace
 
-TevCombinationFactors TevGetCombinationFactors(int n) {
+TevCombinationFactors TevGetCombinationFactors(const TevStructSettings& settings, int n) {
   TevCombinationFactors f;
   f.lateralCase = LateralCaseOf(n);
   if (n == 1) {
-    const TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+    const TevByteView materials = TevStructSubView(settings, TevStructSub::kMaterials);
     f.g = materials.Double(TevMaterials::kDeadLoadFactor);
     f.q = materials.Double(TevMaterials::kLiveLoadFactor);
   } else if (n >= 2 && n <= 17) {
@@ -46,8 +46,9 @@ TevCombinationFactors TevGetCombinationFactors(int n) {
   return f;
 }
 
-void TevGetCombinationFactors(int n, double* g, double* q, double* lateral, int* lateralCase) {
-  TevCombinationFactors f = TevGetCombinationFactors(n);
+void TevGetCombinationFactors(const TevStructSettings& settings, int n, double* g, double* q, double* lateral,
+                              int* lateralCase) {
+  TevCombinationFactors f = TevGetCombinationFactors(settings, n);
   *g = f.g, *q = f.q, *lateral = f.lateral, *lateralCase = f.lateralCase;
 }
 
@@ -99,13 +100,13 @@ bool TevIsLoadCaseUsed(const TevProject& project, int number) {
   return TevIsLoadCaseUsed(TevFindLateralLoads(project), number);
 }
 
-double TevGoverningCombinationForce(const double endI[TEV_LOAD_CASES], const double endJ[TEV_LOAD_CASES],
-                                    int* combination, int* end) {
+double TevGoverningCombinationForce(const TevStructSettings& settings, const double endI[TEV_LOAD_CASES],
+                                    const double endJ[TEV_LOAD_CASES], int* combination, int* end) {
   double largest = -1.7e200;
   const double* ends[2] = {endI, endJ};
   for (int e = 0; e < 2; ++e)
     for (int n = 1; n < TEV_COMBINATIONS; ++n) {
-      TevCombinationFactors f = TevGetCombinationFactors(n);
+      TevCombinationFactors f = TevGetCombinationFactors(settings, n);
       const double* force = ends[e];
       double value = std::fabs(f.g * force[TevLoadCase::kG] + f.q * force[TevLoadCase::kQ] +
                                f.lateral * force[f.lateralCase]);
@@ -118,8 +119,8 @@ double TevGoverningCombinationForce(const double endI[TEV_LOAD_CASES], const dou
   return std::fabs(largest);
 }
 
-double TevMemberDesignForce(const double endI[TEV_LOAD_CASES], const double endJ[TEV_LOAD_CASES], int kind,
-                            int* combination, int* end) {
+double TevMemberDesignForce(const TevStructSettings& settings, const double endI[TEV_LOAD_CASES],
+                            const double endJ[TEV_LOAD_CASES], int kind, int* combination, int* end) {
   if (kind < 0 || kind > 2) return 0;
-  return TevGoverningCombinationForce(endI, endJ, combination, end);
+  return TevGoverningCombinationForce(settings, endI, endJ, combination, end);
 }

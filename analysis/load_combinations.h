@@ -8,6 +8,7 @@
 //
 // Combinations 34 to 41 give each earth pressure case its own pair: 34/35
 // H1, 36/37 H2, 38/39 H3, 40/41 H4, as their names say.
+#include "model/structural_settings.h"
 class TevProject;
 
 constexpr int TEV_LOAD_CASES = 14;
@@ -32,8 +33,9 @@ struct TevCombinationFactors {
 // The factors of combination n; all 0 outside 0..41 (the lateral case still
 // follows the index rule, 0 below 2). Combination 1 takes its factors from
 // the structural settings.
-TevCombinationFactors TevGetCombinationFactors(int n);
-void TevGetCombinationFactors(int n, double* g, double* q, double* lateral, int* lateralCase);
+TevCombinationFactors TevGetCombinationFactors(const TevStructSettings& settings, int n);
+void TevGetCombinationFactors(const TevStructSettings& settings, int n, double* g, double* q, double* lateral,
+                              int* lateralCase);
 
 // "E1" ... "H4"; null outside 0..13.
 const char* TevLoadCaseName(int index);
@@ -59,9 +61,9 @@ bool TevIsLoadCaseUsed(const TevProject& project, int number);
 // |G F[4] + Q F[5] + lateral F[case]| (a strictly larger value wins, so
 // ties keep the earlier combination and end i). Its absolute value; the
 // combination and the end (0 i, 1 j) go out.
-double TevGoverningCombinationForce(const double endI[TEV_LOAD_CASES], const double endJ[TEV_LOAD_CASES],
-                                    int* combination, int* end);
+double TevGoverningCombinationForce(const TevStructSettings& settings, const double endI[TEV_LOAD_CASES],
+                                    const double endJ[TEV_LOAD_CASES], int* combination, int* end);
 // The same for member kinds 0, 1 and 2; 0 with the outputs untouched for
 // any other kind.
-double TevMemberDesignForce(const double endI[TEV_LOAD_CASES], const double endJ[TEV_LOAD_CASES], int kind,
-                            int* combination, int* end);
+double TevMemberDesignForce(const TevStructSettings& settings, const double endI[TEV_LOAD_CASES],
+                            const double endJ[TEV_LOAD_CASES], int kind, int* combination, int* end);

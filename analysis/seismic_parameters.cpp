@@ -2,18 +2,20 @@
 
 #include <cmath>
 
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 
 namespace {
 
-const TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+const TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
 }  // namespace
 
-double TevZoneBaseShearCoefficient() {
-  switch (Materials().Int(TevMaterials::kSeismicZone)) {
+
+double TevZoneBaseShearCoefficient(const TevStructSettings& settings) {
+  switch (Materials(settings).Int(TevMaterials::kSeismicZone)) {
     case 1: return 0.1;
     case 2: return 0.08;
     case 3: return 0.06;
@@ -21,21 +23,21 @@ double TevZoneBaseShearCoefficient() {
   }
 }
 
-void TevSoilPeriods(double* ta, double* tb) {
-  switch (Materials().Int(TevMaterials::kSoilClass)) {
+void TevSoilPeriods(const TevStructSettings& settings, double* ta, double* tb) {
+  switch (Materials(settings).Int(TevMaterials::kSoilClass)) {
     case 1: *ta = 0.10, *tb = 0.30; return;
     case 2: *ta = 0.15, *tb = 0.40; return;
     case 3: *ta = 0.15, *tb = 0.60; return;
     case 4: *ta = 0.20, *tb = 0.90; return;
     default:
-      *ta = Materials().Double(TevMaterials::kSpectrumPeriodA);
-      *tb = Materials().Double(TevMaterials::kSpectrumPeriodB);
+      *ta = Materials(settings).Double(TevMaterials::kSpectrumPeriodA);
+      *tb = Materials(settings).Double(TevMaterials::kSpectrumPeriodB);
   }
 }
 
-double TevSpectrumCoefficient(double period) {
+double TevSpectrumCoefficient(const TevStructSettings& settings, double period) {
   double ta = 0, tb = 0;
-  TevSoilPeriods(&ta, &tb);
+  TevSoilPeriods(settings, &ta, &tb);
   double s;
   if (period >= 0 && period < ta)
     s = 1.0 + 1.5 * period / ta;
@@ -58,13 +60,13 @@ double TevMinimumBaseShearRatio(const TevProject& project) {
   return 0.9;
 }
 
-double TevSettingsProduct() {
-  return Materials().Double(TevMaterials::kQuake184) * Materials().Double(TevMaterials::kQuake192);
+double TevSettingsProduct(const TevStructSettings& settings) {
+  return Materials(settings).Double(TevMaterials::kQuake184) * Materials(settings).Double(TevMaterials::kQuake192);
 }
 
-bool TevLowestStoryWithinLimit(const TevProject& project) {
+bool TevLowestStoryWithinLimit(const TevStructSettings& settings, const TevProject& project) {
   const TevStory* top = project.GetStory(0);
-  return top && top->Number() <= Materials().Int(TevMaterials::kEquivalentLoadStoryLimit);
+  return top && top->Number() <= Materials(settings).Int(TevMaterials::kEquivalentLoadStoryLimit);
 }
 
 void TevStoryModalTotals(const TevProject& project, double a[2], double b[2]) {

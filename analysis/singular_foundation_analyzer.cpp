@@ -9,15 +9,11 @@
 #include "analysis/matrix.h"
 #include "core/entity_outline.h"
 #include "model/entity_points.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/column_entity.h"
 #include "structure/singular_foundation_entity.h"
 
 namespace singular_foundation_analyzer {
-
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-TevByteView FootingSettings() { return TevStructSubView(TevSS(), TevStructSub::kFooting); }
 
 // The twelve monomials of the element's deflection and their derivatives.
 struct Monomials {
@@ -139,11 +135,12 @@ void TEV_SINGULAR_FOUNDATION_ANALYZER::UnitLoadVector(double a, double b, double
 }
 
 TEV_SINGULAR_FOUNDATION_ANALYZER::TEV_SINGULAR_FOUNDATION_ANALYZER(
-    TEV_SINGULAR_FOUNDATION_ENTITY* footing_, double fck, std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle)
-    : footing(footing_), columnAngle_(std::move(columnAngle)) {
+    const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY* footing_, double fck,
+    std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle)
+    : footing(footing_), settings_(settings), columnAngle_(std::move(columnAngle)) {
   E = (10270 * std::sqrt(std::max(fck, 0.0)) + 140000) * 10;
   if (footing) t = (footing->heightAtSide + footing->heightAtColumn) * 0.5;
-  ks_ = sfa::Materials().Double(TevMaterials::kAnalysis240);
+  ks_ = TevStructSubView(settings_, TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240);
 }
 
 TEV_SINGULAR_FOUNDATION_ANALYZER::~TEV_SINGULAR_FOUNDATION_ANALYZER() = default;
@@ -210,7 +207,7 @@ bool TEV_SINGULAR_FOUNDATION_ANALYZER::BuildLoads() {
   NearestNode(cx, cy, &momentNodeI, &momentNodeJ);
   // A column between nodes: its whole axial force to the nearest node.
   axialAtNearest = innerNodeCount == 0;
-  const TevByteView settings = sfa::FootingSettings();
+  const TevByteView settings = TevStructSubView(settings_, TevStructSub::kFooting);
   const bool moments = settings.Byte(TevFootingDesign::kFlag24) != 0;
   const bool earthquake = settings.Byte(TevFootingDesign::kFlag25) != 0;
   const int32_t momentEq = NodeEquations(momentNodeI, momentNodeJ);
@@ -244,7 +241,7 @@ void TEV_SINGULAR_FOUNDATION_ANALYZER::ElementMatrix() {
     for (int i = 0; i < 12; ++i)
       for (int j = 0; j < 12; ++j) element[i][j] += soil[i][j];
   }
-  const TevByteView m = sfa::Materials();
+  const TevByteView m = TevStructSubView(settings_, TevStructSub::kMaterials);
   const double q = m.Double(TevMaterials::kConcreteUnitWeight) * t +
                    m.Double(TevMaterials::kMaterial160) * (footing->heightAtColumn - t - footing->elevation);
   UnitLoadVector(dx, dy, elementLoad);

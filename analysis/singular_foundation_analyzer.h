@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_COLUMN_ENTITY;
 class TEV_MATRIX;
@@ -41,11 +42,12 @@ class TEV_SINGULAR_FOUNDATION_ANALYZER {
  public:
   static constexpr int32_t kNx = 16, kNy = 10;
 
-  // fck of the single-footing concrete (kgf/cm²) gives E. `columnAngle`
+  // The settings give the soil, the weights and the load switches; fck of
+  // the single-footing concrete (kgf/cm²) gives E. `columnAngle`
   // gives the principal angle (degrees) of the column's section, whose axes
   // the frame's foot moments are about; the column's plan angle when absent.
-  TEV_SINGULAR_FOUNDATION_ANALYZER(TEV_SINGULAR_FOUNDATION_ENTITY* footing, double fck,
-                                   std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle = {});
+  TEV_SINGULAR_FOUNDATION_ANALYZER(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY* footing,
+                                   double fck, std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle = {});
   ~TEV_SINGULAR_FOUNDATION_ANALYZER();
   TEV_SINGULAR_FOUNDATION_ANALYZER(const TEV_SINGULAR_FOUNDATION_ANALYZER&) = delete;
   TEV_SINGULAR_FOUNDATION_ANALYZER& operator=(const TEV_SINGULAR_FOUNDATION_ANALYZER&) = delete;
@@ -116,7 +118,11 @@ class TEV_SINGULAR_FOUNDATION_ANALYZER {
   int32_t momentNodeI = 0, momentNodeJ = 0;
   bool axialAtNearest = false;
 
+  // The subgrade modulus the soil springs were built with, t/m³.
+  double SoilModulus() const { return ks_; }
+
  private:
+  const TevStructSettings& settings_;
   double ks_ = 2000;
   double angle_ = 0;  // radians
   std::function<double(const TEV_COLUMN_ENTITY&)> columnAngle_;

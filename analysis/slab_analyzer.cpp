@@ -9,8 +9,8 @@
 #include "analysis/slab_force_view.h"
 #include "analysis/slab_mesh.h"
 #include "analysis/slab_strip_neighbours.h"
-#include "core/geo_tolerance.h"
 #include "core/geo_intersect.h"
+#include "core/geo_tolerance.h"
 #include "core/messages.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
@@ -22,7 +22,6 @@
 #include "model/story.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
-#include "model/program_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/load_entity.h"
@@ -86,8 +85,6 @@ double Value(const Coef& c, double a, double nu) { return (c.c0 + c.c1 * nu) * s
 
 double SlabModulus(double fck) { return (10270 * std::sqrt(std::max(fck, 0.0)) + 140000) * 10; }
 
-TevByteView SlabAnalysisMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-
 // The length of the line load's segment inside the element's square: the
 // spread of its crossings with the four edges along the dominant axis.
 double LineLengthInElement(const GeoSegment2& load, double x, double y, double a) {
@@ -143,9 +140,16 @@ double TEV_SLAB_ANALYZER::Stiffness(int row, int column, double a, double et3, d
   return et3 / (180 * (1 - nu * nu)) * Value(kStiffness[index], a, nu);
 }
 
-TEV_SLAB_ANALYZER::TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck, TevBandProgress* progress)
-    : mesh_(mesh), slab_(mesh.slab), a_(mesh.a), e_(SlabModulus(fck)), t_(mesh.slab ? mesh.slab->thickness : 0),
-      restraint_(restraint), progress_(progress) {}
+TEV_SLAB_ANALYZER::TEV_SLAB_ANALYZER(const TevStructSettings& settings, TEV_SLAB_MESH& mesh, bool restraint, double fck,
+                                     TevBandProgress* progress)
+    : settings_(settings),
+      mesh_(mesh),
+      slab_(mesh.slab),
+      a_(mesh.a),
+      e_(SlabModulus(fck)),
+      t_(mesh.slab ? mesh.slab->thickness : 0),
+      restraint_(restraint),
+      progress_(progress) {}
 
 TEV_SLAB_ANALYZER::~TEV_SLAB_ANALYZER() = default;
 
@@ -405,7 +409,7 @@ void TEV_SLAB_ANALYZER::ComputeElementMoments() {
   moments_.reserve(origins_.size());
   const double d = e_ * t_ * t_ * t_ / (12 * (1 - nu_ * nu_));
   const double scale = d / (a_ * a_);
-  const TevByteView materials = SlabAnalysisMaterials();
+  const TevByteView materials = TevStructSubView(settings_, TevStructSub::kMaterials);
   const double factors[2] = {materials.Double(TevMaterials::kDeadLoadFactor),
                              materials.Double(TevMaterials::kLiveLoadFactor)};
   double s[8][12];

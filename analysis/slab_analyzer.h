@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_ENTITY;
 class TEV_LOAD_ENTITY;
@@ -56,11 +57,13 @@ enum : int { TEV_SLAB_NODE_FIXED = 0, TEV_SLAB_NODE_PINNED = 1, TEV_SLAB_NODE_FR
 
 class TEV_SLAB_ANALYZER {
  public:
-  // fck of the slab concrete (kgf/cm²) gives E; the restraint flag keeps
+  // The settings give the load factors of the element moments; fck of the
+  // slab concrete (kgf/cm²) gives E; the restraint flag keeps
   // only deflections free and fixes every supported edge node. With a
   // progress the elimination is shown: the reduction without a text over
   // equations - 1 steps, then the displacements under their own text.
-  TEV_SLAB_ANALYZER(TEV_SLAB_MESH& mesh, bool restraint, double fck, TevBandProgress* progress = nullptr);
+  TEV_SLAB_ANALYZER(const TevStructSettings& settings, TEV_SLAB_MESH& mesh, bool restraint, double fck,
+                    TevBandProgress* progress = nullptr);
   ~TEV_SLAB_ANALYZER();
   TEV_SLAB_ANALYZER(const TEV_SLAB_ANALYZER&) = delete;
   TEV_SLAB_ANALYZER& operator=(const TEV_SLAB_ANALYZER&) = delete;
@@ -122,6 +125,7 @@ class TEV_SLAB_ANALYZER {
   void ComputeElementMoments();
   void SampleStrips();
 
+  const TevStructSettings& settings_;
   TEV_SLAB_MESH& mesh_;
   TEV_SLAB_ENTITY* slab_;
   double a_;

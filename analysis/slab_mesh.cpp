@@ -118,8 +118,8 @@ void TEV_SLAB_MESH::ElementCorners(int32_t origin, int32_t corners[4]) const {
   corners[3] = n.upper;
 }
 
-bool TevSlabMeshDrawingOn() {
-  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kDrawSlabMesh) != 0;
+bool TevSlabMeshDrawingOn(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials).Byte(TevMaterials::kDrawSlabMesh) != 0;
 }
 
 void TevDrawSlabMesh(TevDrawingView& out, const TEV_SLAB_MESH& mesh, const std::vector<int>& supportCodes) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/structural_settings.h"
+
 class TEV_SLAB_ENTITY;
 
 struct TevSlabMeshNode {
@@ -55,7 +57,7 @@ class TevDrawingView;
 enum : int { TEV_MESH_FIXED_COLOR = 500, TEV_MESH_PINNED_COLOR = 6, TEV_MESH_FREE_COLOR = 5, TEV_MESH_ELEMENT_COLOR = 8 };
 
 // True when the structural settings ask for the analysis mesh to be drawn.
-bool TevSlabMeshDrawingOn();
+bool TevSlabMeshDrawingOn(const TevStructSettings& settings);
 // The mesh over its story's drawing: each element's four edges and its
 // number (from 1) a twelfth of a side below its centre, a sixth of a side
 // high; each node's number (from 1) at the node, a fifth of a side high,

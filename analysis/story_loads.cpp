@@ -13,7 +13,7 @@
 #include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
-#include "model/program_settings.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_axes.h"
@@ -74,15 +74,16 @@ GeoBox BoxOf(const std::array<GeoPoint2, 4>& quad) {
 
 }  // namespace
 
-bool TevWallLoadsGivenOnBeams() {
-  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kAnalysisFlag264) != 0;
+
+bool TevWallLoadsGivenOnBeams(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials).Byte(TevMaterials::kAnalysisFlag264) != 0;
 }
 
-double TevStoryDeadWeight(const TevDrawing& drawing, const TevDrawing* above) {
+double TevStoryDeadWeight(const TevStructSettings& settings, const TevDrawing& drawing, const TevDrawing* above) {
   double weight = 0;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
     if (e->typeCode != TEV_TYPE_WALL && e->typeCode != TEV_TYPE_FOUNDATION) weight += TevEntityWeight(*e);
-  if (TevWallLoadsGivenOnBeams()) {
+  if (TevWallLoadsGivenOnBeams(settings)) {
     for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
       if (TevEntityKind(*beam) == TEV_TYPE_BEAM) weight += TevMemberAxisLength(*beam) * beam->wallLoad * 0.001;
   } else if (above) {
@@ -232,8 +233,8 @@ std::vector<TevWallPieceLoad> TevWallPieceLoads(const TEV_BEAM_ENTITY& beam, con
   return loads;
 }
 
-void TevAddWallLoadsOnBeam(TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls) {
-  if (TevWallLoadsGivenOnBeams() || walls.Empty() || beam.PointCount() < 2) return;
+void TevAddWallLoadsOnBeam(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls) {
+  if (TevWallLoadsGivenOnBeams(settings) || walls.Empty() || beam.PointCount() < 2) return;
   GeoSegment2 span;
   if (!beam.GetSegment(&span)) return;
   std::vector<TEV_WALL_ENTITY*> near;
@@ -243,7 +244,7 @@ void TevAddWallLoadsOnBeam(TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls) {
       beam.AddPointLoad(piece.centre.x, piece.centre.y, piece.load, wall->handle, 0, span);
 }
 
-void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
+void TevPrepareStoryLoads(const TevStructSettings& settings, TevDrawing& drawing, const TevDrawing* above,
                           const std::function<void(const std::string& slabName)>& line,
                           const std::function<void(TEV_SLAB_ENTITY&)>& analyseSlab) {
   std::vector<TEV_BEAM_ENTITY*> beams;
@@ -257,7 +258,7 @@ void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
     if (line) line(slab->entityId.str());
     if (analyseSlab) analyseSlab(*slab);
   }
-  if (TevWallLoadsGivenOnBeams() || !above) return;
+  if (TevWallLoadsGivenOnBeams(settings) || !above) return;
   TevWallsAbove walls(above);
-  for (TEV_BEAM_ENTITY* beam : beams) TevAddWallLoadsOnBeam(*beam, walls);
+  for (TEV_BEAM_ENTITY* beam : beams) TevAddWallLoadsOnBeam(settings, *beam, walls);
 }

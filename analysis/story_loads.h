@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_SLAB_ENTITY;
@@ -18,12 +19,12 @@ class TevDrawing;
 
 // Whether the wall loads on beams come from the beams' own WALLLOAD
 // (the structural setting, on by default) rather than from the walls above.
-bool TevWallLoadsGivenOnBeams();
+bool TevWallLoadsGivenOnBeams(const TevStructSettings& settings);
 
 // Every entity's weight but walls and continuous foundations, plus the wall
 // load: the beams' WALLLOAD over their axes when the setting says so, else
 // the weight of the walls of the story above (none without one). Tonnes.
-double TevStoryDeadWeight(const TevDrawing& drawing, const TevDrawing* above);
+double TevStoryDeadWeight(const TevStructSettings& settings, const TevDrawing& drawing, const TevDrawing* above);
 // The live load of every entity, tonnes.
 double TevStoryLiveLoad(const TevDrawing& drawing);
 // The columns' net areas at their outline centroids and the panels' at the
@@ -68,12 +69,12 @@ std::vector<TevWallPieceLoad> TevWallPieceLoads(const TEV_BEAM_ENTITY& beam, con
 // Puts the loads of the walls above on the beam as dead point loads (a
 // load comes out negative, downwards). Nothing when the setting gives the
 // wall loads on the beams.
-void TevAddWallLoadsOnBeam(TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls);
+void TevAddWallLoadsOnBeam(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevWallsAbove& walls);
 
 // The loads of a story: clears its beams' point loads, runs the slab
 // analysis handed in on each slab but the rafts (telling line(slab name)
 // first; the load stage hands stages/slab_analysis.h), then puts the walls
 // above on the beams when the setting asks for it.
-void TevPrepareStoryLoads(TevDrawing& drawing, const TevDrawing* above,
+void TevPrepareStoryLoads(const TevStructSettings& settings, TevDrawing& drawing, const TevDrawing* above,
                           const std::function<void(const std::string& slabName)>& line,
                           const std::function<void(TEV_SLAB_ENTITY&)>& analyseSlab);

@@ -7,7 +7,6 @@
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "design/section_properties.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/member_quantities.h"
@@ -16,22 +15,22 @@ namespace {
 
 constexpr int kEndRow0 = 3, kEndRow1 = 9;
 
-double Combined(const TevMemberResultTable& results, int row, int combination) {
-  const TevCombinationFactors f = TevGetCombinationFactors(combination);
+double Combined(const TevStructSettings& settings, const TevMemberResultTable& results, int row, int combination) {
+  const TevCombinationFactors f = TevGetCombinationFactors(settings, combination);
   return results.GetResult(row, TevLoadCase::kG) * f.g + results.GetResult(row, TevLoadCase::kQ) * f.q +
          results.GetResult(row, f.lateralCase) * f.lateral;
 }
 
 }  // namespace
 
-void TevDesignBeamSection(TEV_BEAM_ENTITY& beam, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
-                          int index) {
+void TevDesignBeamSection(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, double moment,
+                          TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom, int index) {
   TevDesignExtremeClear(top);
   TevDesignExtremeClear(bottom);
   top->force = bottom->force = moment;
   top->index = bottom->index = index;
   if (std::fabs(moment) < 1e-5) moment = 0;
-  const double dPrime = TevStructSubView(TevSS(), TevStructSub::kBeam).Double(TevBeamDesign::kDesign0);
+  const double dPrime = TevStructSubView(settings, TevStructSub::kBeam).Double(TevBeamDesign::kDesign0);
   const double bw = 100 * beam.thickness;
   const double d = 100 * beam.height - dPrime;
   const bool sagging = moment >= -1e-7;
@@ -41,8 +40,8 @@ void TevDesignBeamSection(TEV_BEAM_ENTITY& beam, double moment, TEV_DESIGN_EXTRE
     if (t.hf > 1e-7 && t.beff > 1e-7) bf = t.beff, hf = t.hf;
   }
   double as = 0, asPrime = 0;
-  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevBeamSteelFyk(), TevBeamConcreteFck(), &as,
-                          &asPrime)) {
+  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevBeamSteelFyk(settings), TevBeamConcreteFck(settings),
+                          &as, &asPrime)) {
     beam.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
     return;
   }
@@ -50,17 +49,18 @@ void TevDesignBeamSection(TEV_BEAM_ENTITY& beam, double moment, TEV_DESIGN_EXTRE
   bottom->value = sagging ? as : asPrime;
 }
 
-void TevDesignBeamEnvelope(const TevProject& project, TEV_BEAM_ENTITY& beam, TevDesignExtremes& records) {
+void TevDesignBeamEnvelope(const TevStructSettings& settings, const TevProject& project, TEV_BEAM_ENTITY& beam,
+                           TevDesignExtremes& records) {
   TevDesignExtremesClearAll(records);
   const double factor = (beam.stateFlags & TEV_STATE_ON_BEAM) ? 1.5 : 1.0;
   TEV_DESIGN_EXTREME top, bottom;
-  TevDesignBeamSection(beam, beam.spanMoment * factor, &top, &bottom, 0);
+  TevDesignBeamSection(settings, beam, beam.spanMoment * factor, &top, &bottom, 0);
   TevDesignExtremesUpdate(records, 3, top, bottom);
   for (int j = 1; j <= 41; ++j) {
     if (!TevIsCombinationUsed(project, j)) continue;
-    TevDesignBeamSection(beam, Combined(beam.results, kEndRow0, j) * factor, &top, &bottom, j);
+    TevDesignBeamSection(settings, beam, Combined(settings, beam.results, kEndRow0, j) * factor, &top, &bottom, j);
     TevDesignExtremesUpdate(records, 1, top, bottom);
-    TevDesignBeamSection(beam, -Combined(beam.results, kEndRow1, j) * factor, &top, &bottom, j);
+    TevDesignBeamSection(settings, beam, -Combined(settings, beam.results, kEndRow1, j) * factor, &top, &bottom, j);
     TevDesignExtremesUpdate(records, 2, top, bottom);
   }
 }

@@ -17,7 +17,6 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -31,8 +30,8 @@ constexpr int kNoRows = TEV_NO_BAR_ROWS;
 
 using BeamBarSettings = TevMemberBarSettings;
 
-BeamBarSettings BeamBarSettingsOf(int typeCode) {
-  return TevMemberBarSettingsOf(typeCode == kTieBeamType ? TevStructSub::kTieBeam : TevStructSub::kBeam);
+BeamBarSettings BeamBarSettingsOf(const TevStructSettings& settings, int typeCode) {
+  return TevMemberBarSettingsOf(settings, typeCode == kTieBeamType ? TevStructSub::kTieBeam : TevStructSub::kBeam);
 }
 
 bool RebarLocked(const TEV_ENTITY& member) { return (member.stateFlags & TEV_STATE_REBAR_LOCKED) != 0; }
@@ -62,25 +61,25 @@ TevBarGroup& SupportGroup(TevBeamRebar& bars, bool top, int support) {
   return support == 0 ? bars.extraBottom0 : bars.extraBottom1;
 }
 
-void BarRuns(TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
+void BarRuns(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
   if (!DesignsChain(beam)) return;
-  const BeamBarSettings s = BeamBarSettingsOf(beam.typeCode);
+  const BeamBarSettings s = BeamBarSettingsOf(settings, beam.typeCode);
   const int face = top ? TEV_FACE_TOP : TEV_FACE_BOTTOM;
   for (int support = 0; support < 2; ++support) {
     TEV_DESIGN_EXTREME& record =
         beam.designExtremes[top ? (support == 0 ? TEV_EXTREME_TOP_END0 : TEV_EXTREME_TOP_END1)
                                 : (support == 0 ? TEV_EXTREME_BOTTOM_END0 : TEV_EXTREME_BOTTOM_END1)];
     double required = record.value;
-    if (top && support == 0) TevSupportTopMinSteel0(beam.height, beam.thickness, &required, beam, project);
-    if (top && support == 1) TevSupportTopMinSteel1(beam.height, beam.thickness, &required, beam, project);
-    if (!top && support == 0) TevSupportBottomMinSteel0(beam, &required, project);
-    if (!top && support == 1) TevSupportBottomMinSteel1(beam, &required, project);
+    if (top && support == 0) TevSupportTopMinSteel0(settings, beam.height, beam.thickness, &required, beam, project);
+    if (top && support == 1) TevSupportTopMinSteel1(settings, beam.height, beam.thickness, &required, beam, project);
+    if (!top && support == 0) TevSupportBottomMinSteel0(settings, beam, &required, project);
+    if (!top && support == 1) TevSupportBottomMinSteel1(settings, beam, &required, project);
     record.limited = required;
 
     const TevSupportNeighbour n = TevSupportNeighbourAt(beam, support);
     TEV_BEAM_ENTITY* other = n.beam && n.beam != &beam ? n.beam : nullptr;
     double factor = other ? TevBeamEndOverlapFactorA(beam, *other, face) : 0;
-    if (other && TevBeamBarAnchorageFails(*other, n.atStart ? 1 : 0, face)) factor = 0;
+    if (other && TevBeamBarAnchorageFails(settings, *other, n.atStart ? 1 : 0, face)) factor = 0;
     const auto spanBars = [top](const TevBeamRebar& bars) {
       return top ? TevBarGroupArea(bars.bentBottom) + TevBarGroupArea(bars.spanTop) : bars.spanBottomCount * TevBarArea(bars.spanBottomDiameter);
     };
@@ -114,7 +113,7 @@ void BarRuns(TEV_BEAM_ENTITY& beam, const TevProject& project, bool top) {
 }
 
 // The governing shear of the chain's members over the combinations.
-double ChainDesignShear(TEV_BEAM_ENTITY& first, bool tieBeam) {
+double ChainDesignShear(const TevStructSettings& settings, TEV_BEAM_ENTITY& first, bool tieBeam) {
   const int rowI = tieBeam ? 0 : 2, rowJ = tieBeam ? 3 : 8;
   double largest = 0;
   TEV_BEAM_ENTITY* m = &first;
@@ -125,7 +124,7 @@ double ChainDesignShear(TEV_BEAM_ENTITY& first, bool tieBeam) {
       endJ[c] = m->results.GetResult(rowJ, c);
     }
     int combination = 0, end = 0;
-    largest = std::max(largest, TevMemberDesignForce(endI, endJ, 0, &combination, &end));
+    largest = std::max(largest, TevMemberDesignForce(settings, endI, endJ, 0, &combination, &end));
     TEV_BEAM_ENTITY* next = ChainBeamOf(TevNextMemberAt(1, m));
     if (next == &first) break;
     m = next;
@@ -135,9 +134,9 @@ double ChainDesignShear(TEV_BEAM_ENTITY& first, bool tieBeam) {
 
 }  // namespace
 
-TevMemberBarSettings TevMemberBarSettingsOf(TevSubRecord sub) {
-  const TevByteView v = TevStructSubView(TevSS(), sub);
-  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+TevMemberBarSettings TevMemberBarSettingsOf(const TevStructSettings& settings, TevSubRecord sub) {
+  const TevByteView v = TevStructSubView(settings, sub);
+  const TevByteView m = TevStructSubView(settings, TevStructSub::kMaterials);
   TevMemberBarSettings s;
   s.cover = v.Double(TevBeamDesign::kDesign0);
   s.stirrupMin = v.Double(TevBeamDesign::kDesign32);
@@ -189,18 +188,18 @@ void TevPrepareBeamSupports(TEV_BEAM_ENTITY& beam) {
   beam.spanMoment = largest;
 }
 
-void TevDesignBeamBarsA(TEV_BEAM_ENTITY& beam) {
+void TevDesignBeamBarsA(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
   if (!DesignsSpan(beam)) return;
-  const BeamBarSettings s = BeamBarSettingsOf(beam.typeCode);
+  const BeamBarSettings s = BeamBarSettingsOf(settings, beam.typeCode);
   TEV_DESIGN_EXTREME& record = beam.designExtremes[TEV_EXTREME_BOTTOM_SPAN];
   double area = record.value;
   if (record.force >= 0)
-    TevTensionFaceMinSteel(beam, beam.typeCode, beam.height, beam.thickness, &area);
+    TevTensionFaceMinSteel(settings, beam, beam.typeCode, beam.height, beam.thickness, &area);
   else
-    TevCompressionFaceMinSteel(beam, beam.typeCode, beam.height, beam.thickness, &area);
+    TevCompressionFaceMinSteel(settings, beam, beam.typeCode, beam.height, beam.thickness, &area);
   record.limited = area;
   const bool bent = beam.typeCode != kTieBeamType && !(beam.optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) &&
-                    std::fabs(beam.bentBarMax) > 1e-7 && TevBentBarsPossible(beam);
+                    std::fabs(beam.bentBarMax) > 1e-7 && TevBentBarsPossible(settings, beam);
   TevBeamRebar& bars = beam.rebar;
   const double rowWidth = RowWidth(beam, s);
   if (bent) {
@@ -223,15 +222,15 @@ void TevDesignBeamBarsA(TEV_BEAM_ENTITY& beam) {
   bars.bentBottom = {0, 0, layers};
 }
 
-void TevDesignBeamBarsB(TEV_BEAM_ENTITY& beam) {
+void TevDesignBeamBarsB(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
   if (!DesignsSpan(beam)) return;
-  const BeamBarSettings s = BeamBarSettingsOf(beam.typeCode);
+  const BeamBarSettings s = BeamBarSettingsOf(settings, beam.typeCode);
   TEV_DESIGN_EXTREME& record = beam.designExtremes[TEV_EXTREME_TOP_SPAN];
   double area = record.value;
   if (record.force < 0)
-    TevTensionFaceMinSteel(beam, beam.typeCode, beam.height, beam.thickness, &area);
+    TevTensionFaceMinSteel(settings, beam, beam.typeCode, beam.height, beam.thickness, &area);
   else
-    TevCompressionFaceMinSteel(beam, beam.typeCode, beam.height, beam.thickness, &area);
+    TevCompressionFaceMinSteel(settings, beam, beam.typeCode, beam.height, beam.thickness, &area);
   record.limited = area;
   TevBarGroup g = TopSpanBars(beam, s, area);
   // Bars no wider apart than the largest spacing; a count without a
@@ -241,17 +240,21 @@ void TevDesignBeamBarsB(TEV_BEAM_ENTITY& beam) {
   beam.rebar.spanTop = g;
 }
 
-void TevDesignBeamBarRunsA(TEV_BEAM_ENTITY& beam, const TevProject& project) { BarRuns(beam, project, true); }
-void TevDesignBeamBarRunsB(TEV_BEAM_ENTITY& beam, const TevProject& project) { BarRuns(beam, project, false); }
+void TevDesignBeamBarRunsA(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project) {
+  BarRuns(settings, beam, project, true);
+}
+void TevDesignBeamBarRunsB(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project) {
+  BarRuns(settings, beam, project, false);
+}
 
-void TevDesignBeamRebarRecord(TEV_BEAM_ENTITY& beam) {
+void TevDesignBeamRebarRecord(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
   if (!DesignsSpan(beam)) return;
   const TevBeamRebar& bars = beam.rebar;
   const double largest =
       std::max(TevBarGroupArea(bars.extraTop0) + TevBarGroupArea(bars.bentBottom), TevBarGroupArea(bars.extraTop1) + TevBarGroupArea(bars.bentBottom));
   if (TevBarGroupArea(bars.spanTop) > largest / 3) return;
   beam.designExtremes[TEV_EXTREME_TOP_SPAN].limited = largest / 3;
-  beam.rebar.spanTop = TopSpanBars(beam, BeamBarSettingsOf(beam.typeCode), largest / 3);
+  beam.rebar.spanTop = TopSpanBars(beam, BeamBarSettingsOf(settings, beam.typeCode), largest / 3);
 }
 
 bool TevChooseStirrups(double aswPerS, const TevDiameterSet& set, double smallest, double largest, int* legs,
@@ -270,15 +273,16 @@ bool TevChooseStirrups(double aswPerS, const TevDiameterSet& set, double smalles
   return false;
 }
 
-void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBeamShearReport* report) {
+void TevDesignBeamShear(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project,
+                        TevBeamShearReport* report) {
   if (beam.IsPanel()) return;
   const bool tieBeam = beam.typeCode == kTieBeamType;
-  const BeamBarSettings s = BeamBarSettingsOf(beam.typeCode);
+  const BeamBarSettings s = BeamBarSettingsOf(settings, beam.typeCode);
   auto* first = ChainBeamOf(TevChainFirst(&beam));
   if (!first) first = &beam;
   auto* last = ChainBeamOf(TevChainLast(&beam));
   if (!last) last = &beam;
-  double v = ChainDesignShear(*first, tieBeam);
+  double v = ChainDesignShear(settings, *first, tieBeam);
 
   TevBeamShearReport r;
   bool concrete = true;
@@ -288,7 +292,7 @@ void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBea
     const std::vector<GeoPoint2> a = TevGetEntityPoints(*first), b = TevGetEntityPoints(*last);
     const double ln = a.size() >= 2 && b.size() >= 2 ? GeoDistance2(a[0], b[1]) : 0;
     if (ln > 1e-7) {
-      const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+      const TevByteView m = TevStructSubView(settings, TevStructSub::kMaterials);
       const double gG = m.Double(TevMaterials::kDeadLoadFactor), gQ = m.Double(TevMaterials::kLiveLoadFactor);
       const auto at = [](const TEV_BEAM_ENTITY& e, int row, int c) { return e.results.GetResult(row, c); };
       const double mG = at(*first, 3, TevLoadCase::kG) + at(*last, 9, TevLoadCase::kG);
@@ -299,7 +303,8 @@ void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBea
       const int places[4][2] = {{TEV_SECTION_SUPPORT0, TEV_FACE_TOP}, {TEV_SECTION_SUPPORT0, TEV_FACE_BOTTOM},
                                 {TEV_SECTION_SUPPORT1, TEV_FACE_TOP}, {TEV_SECTION_SUPPORT1, TEV_FACE_BOTTOM}};
       for (int i = 0; i < 4; ++i)
-        r.capacities[i] = 1.4 * TevBeamCheckSection(*first, places[i][0], places[i][1], false, false, nullptr);
+        r.capacities[i] =
+            1.4 * TevBeamCheckSection(settings, *first, places[i][0], places[i][1], false, false, nullptr);
       const double me = std::max(r.capacities[0] + r.capacities[3], r.capacities[1] + r.capacities[2]) / ln;
       double largest = v;
       for (int end = 0; end < 2; ++end) {
@@ -313,15 +318,15 @@ void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBea
   }
 
   const double bw = 100 * beam.thickness, d = 100 * beam.height - s.cover;
-  const double fywd = TevBeamStirrupSteelFyd() * 0.001;
+  const double fywd = TevBeamStirrupSteelFyd(settings) * 0.001;
   r.designShear = v;
-  r.vCr = 0.65 * TevBeamConcreteFctd() * bw * d * 0.001;
+  r.vCr = 0.65 * TevBeamConcreteFctd(settings) * bw * d * 0.001;
   r.vC = concrete ? 0.8 * r.vCr : 0;
-  r.vMax = 0.25 * TevBeamConcreteFcd() * 0.001 * bw * d;
+  r.vMax = 0.25 * TevBeamConcreteFcd(settings) * 0.001 * bw * d;
   double asw = 0;
   if (fywd > 0 && d > 0) {
     asw = (v - r.vC) / (fywd * d);
-    asw = std::max(asw, 0.3 * TevBeamConcreteFctd() / fywd * 0.001 * bw);
+    asw = std::max(asw, 0.3 * TevBeamConcreteFctd(settings) / fywd * 0.001 * bw);
   }
   r.aswPerS = asw * 100;
   if (report) {
@@ -344,7 +349,7 @@ void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBea
   beam.rebar.stirrupSpacing = 2 * static_cast<int32_t>(std::lround(metres * 100));
 }
 
-void TevTieBeamRequiredSteel(TEV_BEAM_ENTITY& tieBeam, const TevProject& project) {
+void TevTieBeamRequiredSteel(const TevStructSettings& settings, TEV_BEAM_ENTITY& tieBeam, const TevProject& project) {
   const TEV_COLUMN_ENTITY* column = nullptr;
   for (int end = 0; end < 2 && !column; ++end)
     if (const TEV_NODE* node = tieBeam.GetNode(end)) column = dynamic_cast<const TEV_COLUMN_ENTITY*>(node->FirstColumn());
@@ -353,7 +358,7 @@ void TevTieBeamRequiredSteel(TEV_BEAM_ENTITY& tieBeam, const TevProject& project
   if (column)
     for (int j = 1; j < TEV_COMBINATIONS; ++j) {
       if (!TevIsCombinationUsed(presence, j)) continue;
-      const TevCombinationFactors f = TevGetCombinationFactors(j);
+      const TevCombinationFactors f = TevGetCombinationFactors(settings, j);
       const double value = f.g * column->GetResult(1, TevLoadCase::kG) + f.q * column->GetResult(1, TevLoadCase::kQ) +
                            f.lateral * column->GetResult(1, f.lateralCase);
       n = std::max(n, std::fabs(value));
@@ -361,7 +366,7 @@ void TevTieBeamRequiredSteel(TEV_BEAM_ENTITY& tieBeam, const TevProject& project
   // k and the diameter of the four least bars by zone (1-2, 3-4) and soil.
   static const double kFactor[2][4] = {{0.06, 0.08, 0.10, 0.12}, {0.04, 0.06, 0.08, 0.10}};
   static const int kDiameter[2][4] = {{14, 16, 16, 18}, {14, 14, 16, 16}};
-  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+  const TevByteView m = TevStructSubView(settings, TevStructSub::kMaterials);
   const int zone = m.Int(TevMaterials::kSeismicZone), soil = m.Int(TevMaterials::kSoilClass);
   double k = 0, least = 0;
   if (zone >= 1 && zone <= 4 && soil >= 1 && soil <= 4) {
@@ -370,20 +375,21 @@ void TevTieBeamRequiredSteel(TEV_BEAM_ENTITY& tieBeam, const TevProject& project
     least = 4 * TevBarArea(kDiameter[row][soil - 1]);
   }
   const double nd = k * n;
-  const double cover = TevStructSubView(TevSS(), TevStructSub::kTieBeam).Double(TevBeamDesign::kDesign0);
-  double area = TevRcCurveFitSteel(0, 0, nd, 100 * tieBeam.thickness, 100 * tieBeam.height,
-                                   TevFoundationConcreteFck() * 0.001, TevFoundationSteelFyk() * 0.001, cover);
+  const double cover = TevStructSubView(settings, TevStructSub::kTieBeam).Double(TevBeamDesign::kDesign0);
+  double area =
+      TevRcCurveFitSteel(0, 0, nd, 100 * tieBeam.thickness, 100 * tieBeam.height,
+                         TevFoundationConcreteFck(settings) * 0.001, TevFoundationSteelFyk(settings) * 0.001, cover);
   area = std::max(area, least);
   TEV_DESIGN_EXTREME& record = tieBeam.designExtremes[0];
   record.force = nd;
   record.value = area;
 }
 
-void TevChooseTieBeamBars(TEV_BEAM_ENTITY& tieBeam) {
+void TevChooseTieBeamBars(const TevStructSettings& settings, TEV_BEAM_ENTITY& tieBeam) {
   if (RebarLocked(tieBeam)) return;
-  const BeamBarSettings s = BeamBarSettingsOf(kTieBeamType);
+  const BeamBarSettings s = BeamBarSettingsOf(settings, kTieBeamType);
   double area = 0.5 * 0.999 * tieBeam.designExtremes[0].value;
-  TevTieBeamSteelLimits(tieBeam.thickness, tieBeam.height, &area, tieBeam);
+  TevTieBeamSteelLimits(settings, tieBeam.thickness, tieBeam.height, &area, tieBeam);
   int count = 0, diameter = 0;
   const int layers = TevChooseInRows(RowWidth(tieBeam, s), s.clearSpacing, [&](double w) {
     return TevChooseBars(w, area, s.clearSpacing, 2, 9999, s.top, &count, &diameter);

@@ -27,7 +27,7 @@ struct TevMemberBarSettings {
   int diameterDifference = 0;
   int supportCount = 0;
 };
-TevMemberBarSettings TevMemberBarSettingsOf(TevSubRecord sub);
+TevMemberBarSettings TevMemberBarSettingsOf(const TevStructSettings& settings, TevSubRecord sub);
 
 // count × the bar area of the diameter, cm².
 double TevBarGroupArea(const TevBarGroup& group);
@@ -40,14 +40,14 @@ int TevChooseInRows(double rowWidth, double clearSpacing, const std::function<bo
 // its largest span moment onto its first member.
 void TevPrepareBeamSupports(TEV_BEAM_ENTITY& beam);
 // Bottom span bars (groups 0 and 1) and top span bars (group 2).
-void TevDesignBeamBarsA(TEV_BEAM_ENTITY& beam);
-void TevDesignBeamBarsB(TEV_BEAM_ENTITY& beam);
+void TevDesignBeamBarsA(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam);
+void TevDesignBeamBarsB(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam);
 // Extra top (groups 3, 5) and bottom (groups 4, 6) bars over the supports,
 // made equal with the neighbouring chain's on their common support.
-void TevDesignBeamBarRunsA(TEV_BEAM_ENTITY& beam, const TevProject& project);
-void TevDesignBeamBarRunsB(TEV_BEAM_ENTITY& beam, const TevProject& project);
+void TevDesignBeamBarRunsA(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project);
+void TevDesignBeamBarRunsB(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project);
 // Top span bars of at least a third of the larger support top steel.
-void TevDesignBeamRebarRecord(TEV_BEAM_ENTITY& beam);
+void TevDesignBeamRebarRecord(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam);
 
 // What the shear design found; tonnes, cm²/cm × 100 for Asw/s, tf·m for
 // the capacities (top 0, bottom 0, top 1, bottom 1).
@@ -60,7 +60,8 @@ struct TevBeamShearReport {
 // Stirrups (group 7) from the chain's design shear, raised to the capacity
 // shear where the earthquake design asks for it. With a report nothing
 // but the report changes.
-void TevDesignBeamShear(TEV_BEAM_ENTITY& beam, const TevProject& project, TevBeamShearReport* report = nullptr);
+void TevDesignBeamShear(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, const TevProject& project,
+                        TevBeamShearReport* report = nullptr);
 
 // The first legs (from the given count up to five more) and diameter
 // whose spacing L π (φ/2)² / (Asw/s) lies within [smallest, largest] cm;
@@ -71,6 +72,6 @@ bool TevChooseStirrups(double aswPerS, const TevDiameterSet& set, double smalles
 // Required steel of a tie beam from the largest axial force of the column
 // it ties (× k of the seismic zone and soil class, at least four bars of
 // the table), into its first design extreme record.
-void TevTieBeamRequiredSteel(TEV_BEAM_ENTITY& tieBeam, const TevProject& project);
+void TevTieBeamRequiredSteel(const TevStructSettings& settings, TEV_BEAM_ENTITY& tieBeam, const TevProject& project);
 // The same bars at the bottom and the top, and 8 mm stirrups.
-void TevChooseTieBeamBars(TEV_BEAM_ENTITY& tieBeam);
+void TevChooseTieBeamBars(const TevStructSettings& settings, TEV_BEAM_ENTITY& tieBeam);

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "model/program_settings.h"
-#include "model/structural_settings.h"
 #include "model/drawing.h"
-#include "model/entity_types.h"
 #include "model/entity_points.h"
+#include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/structural_kind.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_quantities.h"
@@ -25,14 +24,17 @@ struct SpanLoad {
 
 constexpr int kWeightPieces = 101;
 
-TevByteView SpanMaterials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+TevByteView SpanMaterials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
 // The beam's point loads by position (equal positions keep their order)
 // with its weight cut into pieces among them.
 // Point load positions run from the beam's drawn start; the walk runs
 // from `from` (a column face when the frame gives rigid end zones), so
 // they move back by how far `from` lies along the axis.
-std::vector<SpanLoad> SpanLoads(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, double span) {
+std::vector<SpanLoad> SpanLoads(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam, const GeoPoint2& from,
+                                double span) {
   double shift = 0;
   const std::vector<GeoPoint2> axis = TevGetEntityPoints(beam);
   if (axis.size() >= 2) {
@@ -43,7 +45,7 @@ std::vector<SpanLoad> SpanLoads(const TEV_BEAM_ENTITY& beam, const GeoPoint2& fr
   for (const TevPointLoad& p : beam.pointLoads) loads.push_back({p.position - shift, p.value, p.kind == 0});
   double total = TevConcreteMemberWeight(beam);
   // The wall-loads-on-beams switch of the analysis flags.
-  if (SpanMaterials().Byte(TevMaterials::kAnalysisFlag264) != 0) total += beam.wallLoad * 0.001 * span;
+  if (SpanMaterials(settings).Byte(TevMaterials::kAnalysisFlag264) != 0) total += beam.wallLoad * 0.001 * span;
   for (int j = 0; j < kWeightPieces; ++j)
     loads.push_back({(j + 0.5) * span / kWeightPieces, -total / kWeightPieces, true});
   std::stable_sort(loads.begin(), loads.end(), [](const SpanLoad& a, const SpanLoad& b) {
@@ -86,11 +88,12 @@ bool PanelChainBetweenNodes(const TEV_FOUNDATION_ENTITY& foundation) {
 
 }  // namespace
 
-TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, const GeoPoint2& to) {
+TevBeamSpanValues TevBeamSpanForces(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam,
+                                    const GeoPoint2& from, const GeoPoint2& to) {
   const double span = std::hypot(to.x - from.x, to.y - from.y);
-  const std::vector<SpanLoad> loads = SpanLoads(beam, from, span);
-  const double g = SpanMaterials().Double(TevMaterials::kDeadLoadFactor);
-  const double q = SpanMaterials().Double(TevMaterials::kLiveLoadFactor);
+  const std::vector<SpanLoad> loads = SpanLoads(settings, beam, from, span);
+  const double g = SpanMaterials(settings).Double(TevMaterials::kDeadLoadFactor);
+  const double q = SpanMaterials(settings).Double(TevMaterials::kLiveLoadFactor);
   const auto& r = beam.results;
   TevBeamSpanValues out;
 

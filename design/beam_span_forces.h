@@ -7,6 +7,7 @@
 // beam's own weight (and its wall load, when the settings give wall loads
 // on beams) is taken as 101 equal dead point loads along the span.
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_FOUNDATION_ENTITY;
@@ -19,7 +20,8 @@ struct TevBeamSpanValues {
 };
 
 // The two points of the beam's flexible span give its length Ls.
-TevBeamSpanValues TevBeamSpanForces(const TEV_BEAM_ENTITY& beam, const GeoPoint2& from, const GeoPoint2& to);
+TevBeamSpanValues TevBeamSpanForces(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam,
+                                    const GeoPoint2& from, const GeoPoint2& to);
 
 // The dead and live span moments of a continuous foundation (result row 6,
 // columns 4 and 5) from its start shear and moment (rows 0, 1), end moment

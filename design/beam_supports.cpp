@@ -14,7 +14,6 @@
 #include "model/entity_points.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/member_axes.h"
@@ -78,19 +77,19 @@ bool TevNodeHoldsColumnOrPanel(const TEV_NODE& node, const TevDrawing* drawing) 
   return false;
 }
 
-double TevBeamEndZoneLength(TEV_BEAM_ENTITY& beam, int end) {
+double TevBeamEndZoneLength(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, int end) {
   double zero = 0;
-  if (TevStructSubView(TevSS(), TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths)) {
+  if (TevStructSubView(settings, TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths)) {
     const std::vector<GeoPoint2> axis = TevGetEntityPoints(beam);
     if (axis.size() >= 2) {
-      const TevBeamSpanValues span = TevBeamSpanForces(beam, axis[0], axis[1]);
+      const TevBeamSpanValues span = TevBeamSpanForces(settings, beam, axis[0], axis[1]);
       zero = end == 0 ? span.zeroMomentI : span.zeroMomentJ;
     }
   }
   return std::max({zero, 0.5 * beam.height, 0.3});
 }
 
-bool TevBeamBarAnchorageFails(TEV_BEAM_ENTITY& beam, int end, int face) {
+bool TevBeamBarAnchorageFails(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, int end, int face) {
   if (end == 0 ? TevHasPreviousContinuation(&beam) : TevHasNextContinuation(&beam)) return false;
   TEV_ENTITY* beyond = TevMemberBeyondChainEnd(end, &beam);
   if (beyond) {
@@ -105,7 +104,7 @@ bool TevBeamBarAnchorageFails(TEV_BEAM_ENTITY& beam, int end, int face) {
   else
     d = std::max(bars.spanBottomDiameter, end == 0 ? bars.extraBottom0.diameter : bars.extraBottom1.diameter);
   if (d == 0) d = 16;
-  const double required = std::max(TevBeamDevelopmentLength(d), 50.0 * d * 0.001) * (beyond ? 2.0 : 1.1);
+  const double required = std::max(TevBeamDevelopmentLength(settings, d), 50.0 * d * 0.001) * (beyond ? 2.0 : 1.1);
   TevChainSupport support = TevChainEndSupport(beam, end);
   if (!support.column) return false;
   double available = 0;
@@ -113,14 +112,14 @@ bool TevBeamBarAnchorageFails(TEV_BEAM_ENTITY& beam, int end, int face) {
   return required - 1e-7 * (1 + std::fabs(required)) > available;
 }
 
-double TevBeamEndSteelArea(TEV_BEAM_ENTITY& beam, int section, int face) {
+double TevBeamEndSteelArea(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, int section, int face) {
   auto* first = SupportBeamOf(TevChainFirst(&beam));
   if (!first) first = &beam;
   double area = TevBeamOwnSteelArea(first->rebar, section, face);
   if (section != TEV_SECTION_SUPPORT0 && section != TEV_SECTION_SUPPORT1) return area;
   const TevSupportNeighbour n = TevSupportNeighbourAt(*first, section);
   if (!n.beam || n.beam == first) return area;
-  if (TevBeamBarAnchorageFails(*n.beam, n.atStart ? 1 : 0, face)) return area;
+  if (TevBeamBarAnchorageFails(settings, *n.beam, n.atStart ? 1 : 0, face)) return area;
   const TevBeamRebar& other = n.beam->rebar;
   const double bars = face == TEV_FACE_TOP ? SupportGroupArea(other.bentBottom.diameter, other.bentBottom.count) +
                                                  SupportGroupArea(other.spanTop.diameter, other.spanTop.count)

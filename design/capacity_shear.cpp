@@ -23,6 +23,7 @@
 #include "model/member_chains.h"
 #include "model/node.h"
 #include "model/structural_kind.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_classes.h"
@@ -97,13 +98,14 @@ double TevAdjacentColumnMoment(const TEV_NODE& n1, const TEV_NODE* n2, const Tev
 
 void TevComputeCapacityShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column, const TEV_NODE* n1,
                              const TEV_NODE* n2, TevCapacityShearRecord* record) {
+  const TevStructSettings& settings = scope.settings;
   if (record) *record = {};
   if (!TevEarthquakeDesignOn(scope.project) || !n1) return;
   const TevDrawing* story = column.drawing;
   const TevDrawing* below = scope.Below(story);
   const TevDrawing* above = scope.Above(story);
-  const double mr[2] = {0.01 * TevColumnMomentCapacity(scope.project, column, false, true),
-                        0.01 * TevColumnMomentCapacity(scope.project, column, true, true)};
+  const double mr[2] = {0.01 * TevColumnMomentCapacity(settings, scope.project, column, false, true),
+                        0.01 * TevColumnMomentCapacity(settings, scope.project, column, true, true)};
   if (std::fabs(mr[0]) <= 1e-7 || std::fabs(mr[1]) <= 1e-7) column.SetStateFlags(TEV_STATE_HIGH_AXIAL, true);
   const double theta = TevColumnPrincipalAngle(column);
   const int32_t weakBits[2][2] = {{TEV_STATE_WEAK_BOTTOM1, TEV_STATE_WEAK_BOTTOM2},
@@ -121,7 +123,7 @@ void TevComputeCapacityShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& co
         if (!node) continue;
         if (const TEV_ENTITY* first = node->FirstColumn())
           freeTop = (first->optionFlags & TEV_OPT_UPPER_NODE_FREE) != 0;
-        TevAddJointBeamCapacities(*node, column, n == 0 ? theta + 90 : theta, sums[n], &beamFound);
+        TevAddJointBeamCapacities(settings, *node, column, n == 0 ? theta + 90 : theta, sums[n], &beamFound);
       }
     for (int n = 0; n < 2; ++n) {
       const int rowB = n == 0 ? 3 : 5, rowT = n == 0 ? 9 : 11;
@@ -182,14 +184,14 @@ void TevCapacityShearReport(const TevCheckStories& scope, TEV_ENTITY& member, Te
   }
 }
 
-void TevMemberCombinedShear(const TevProject& project, TEV_ENTITY& member) {
+void TevMemberCombinedShear(const TevStructSettings& settings, const TevProject& project, TEV_ENTITY& member) {
   const TevMemberResultTable* table = TevResultTableOf(member);
   if (!table) return;
   const TevLateralPresence presence = TevFindLateralLoads(project);
   double v = 0;
   for (int n = 1; n < TEV_COMBINATIONS; ++n) {
     if (!TevIsCombinationUsed(presence, n)) continue;
-    const TevCombinationFactors f = TevGetCombinationFactors(n);
+    const TevCombinationFactors f = TevGetCombinationFactors(settings, n);
     const double lateral = f.lateralCase >= 0 && f.lateralCase < TEV_RESULT_COLUMNS
                                ? f.lateral * table->GetResult(2, f.lateralCase)
                                : 0;
@@ -225,12 +227,13 @@ void TevComputeColumnShears(const TevCheckStories& scope, TevAnalysisProgress* p
 
 void TevComputeStoryPanelShears(const TevCheckStories& scope, const TevStoryDrawing& story,
                                 TevAnalysisProgress* progress) {
+  const TevStructSettings& settings = scope.settings;
   if (!story.drawing) return;
   for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
     const bool wallColumn = IsColumn(*e) && TevColumnIsWallLike(static_cast<TEV_COLUMN_ENTITY&>(*e));
     if (!wallColumn && !(TevAsPanel(*e) && !IsColumnLikePanel(*e))) continue;
     ProgressLine(scope, progress, *e, story.drawing);
-    TevMemberCombinedShear(scope.project, *e);
+    TevMemberCombinedShear(settings, scope.project, *e);
   }
 }
 
@@ -242,6 +245,7 @@ void TevComputePanelShears(const TevCheckStories& scope, TevAnalysisProgress* pr
 }
 
 void TevDesignColumnTransverse(const TevCheckStories& scope) {
+  const TevStructSettings& settings = scope.settings;
   if (!TevEarthquakeDesignOn(scope.project)) return;
   const TevProject& project = scope.project;
   for (const TevStoryDrawing& story : scope.stories) {
@@ -252,24 +256,25 @@ void TevDesignColumnTransverse(const TevCheckStories& scope) {
         auto& column = static_cast<TEV_COLUMN_ENTITY&>(*e);
         if (!TevResultTableOf(column)) continue;
         if (TevColumnIsWallLike(column)) {
-          TevDesignColumnDriver(column, &column.designExtreme, true, column, scope.stories, project);
-          if (!Locked(column)) TevDesignWallColumnBars(scope.stories, column);
+          TevDesignColumnDriver(settings, column, &column.designExtreme, true, column, scope.stories, project);
+          if (!Locked(column)) TevDesignWallColumnBars(settings, scope.stories, column);
         } else {
-          TevDesignColumn(column, &column.designExtreme, true, project);
-          if (!Locked(column)) TevDesignColumnLongitudinalBars(column, project);
+          TevDesignColumn(settings, column, &column.designExtreme, true, project);
+          if (!Locked(column)) TevDesignColumnLongitudinalBars(settings, column, project);
         }
       } else if (TEV_BEAM_ENTITY* panel = TevAsPanel(*e)) {
         panel->SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
         if (!TevIsChainFirst(panel)) continue;
         TevPanelColumn column(scope, *panel);
         if (IsColumnLikePanel(*panel)) {
-          TevDesignColumn(*column, &column->designExtreme, true, project);
+          TevDesignColumn(settings, *column, &column->designExtreme, true, project);
           TevMakePanelFromColumn(*column, panel, true);
-          if (!Locked(*panel)) TevDesignPanelAsColumnTransverse(*panel, scope.HeightOf(story.drawing), project);
+          if (!Locked(*panel))
+            TevDesignPanelAsColumnTransverse(settings, *panel, scope.HeightOf(story.drawing), project);
         } else {
-          TevDesignColumnDriver(*column, &column->designExtreme, true, *panel, scope.stories, project);
+          TevDesignColumnDriver(settings, *column, &column->designExtreme, true, *panel, scope.stories, project);
           TevMakePanelFromColumn(*column, panel, true);
-          if (!Locked(*panel)) TevDesignPanelWallBars(scope.stories, *panel);
+          if (!Locked(*panel)) TevDesignPanelWallBars(settings, scope.stories, *panel);
         }
       }
     }

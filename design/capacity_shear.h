@@ -6,6 +6,7 @@
 // Walls take the largest combined shear of their load combinations; the
 // members without weak joints are designed again with the story factors.
 #include "design/check_stories.h"
+#include "model/structural_settings.h"
 
 class TEV_NODE;
 
@@ -44,7 +45,7 @@ void TevComputeCapacityShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& co
 void TevCapacityShearReport(const TevCheckStories& scope, TEV_ENTITY& member, TevCapacityShearRecord* record);
 // The largest combined shear (result row 2) over the used combinations:
 // a panel's design shear, a column's first capacity shear.
-void TevMemberCombinedShear(const TevProject& project, TEV_ENTITY& member);
+void TevMemberCombinedShear(const TevStructSettings& settings, const TevProject& project, TEV_ENTITY& member);
 
 // Columns that are not wall-like and column-like panels, message window 24480.
 void TevComputeColumnShears(const TevCheckStories& scope, TevAnalysisProgress* progress);

@@ -1,11 +1,13 @@
 #pragma once
 // What the earthquake-code checks share: the stories of the run (the top
-// first) with their drawings, the story above and below a member's, and
-// the project's two earthquake-design switches.
+// first) with their drawings, the structural settings of the run, the
+// story above and below a member's, and the project's two earthquake-design
+// switches.
 #include <memory>
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -22,6 +24,7 @@ bool TevEarthquakeDesignOn(const TevProject& project);
 struct TevCheckStories {
   const TevProject& project;
   const std::vector<TevStoryDrawing>& stories;
+  const TevStructSettings& settings;
 
   // The place of the story whose drawing it is; -1 for none.
   int IndexOf(const TevDrawing* drawing) const;

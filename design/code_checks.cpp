@@ -13,7 +13,6 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -25,7 +24,7 @@ namespace {
 
 constexpr int kTieBeamCode = 15;
 
-TevByteView Sub(TevSubRecord sub) { return TevStructSubView(TevSS(), sub); }
+TevByteView Sub(const TevStructSettings& settings, TevSubRecord sub) { return TevStructSubView(settings, sub); }
 
 void RaiseTo(double minimum, double* area) {
   if (*area < minimum) *area = minimum;
@@ -38,18 +37,18 @@ void CapAt(double maximum, double* area) {
 struct BeamLimits {
   double cover, rho1, rho2, rhoMax;
 };
-BeamLimits LimitsOf(TevSubRecord sub) {
-  const TevByteView v = Sub(sub);
+BeamLimits LimitsOf(const TevStructSettings& settings, TevSubRecord sub) {
+  const TevByteView v = Sub(settings, sub);
   return {0.01 * v.Double(TevBeamDesign::kDesign0), v.Double(TevBeamDesign::kRatio8),
           v.Double(TevBeamDesign::kRatio16), v.Double(TevBeamDesign::kRatio48)};
 }
 
-double DevelopmentLength(TevSteelSlot steel, TevConcreteSlot concrete, double d) {
+double DevelopmentLength(const TevStructSettings& settings, TevSteelSlot steel, TevConcreteSlot concrete, double d) {
   TEV_CONCRETE_PROPS c;
   TEV_STEEL_PROPS s;
-  const int steelClass = TevSteelClassOf(steel);
-  TevConcreteClassProps(TevConcreteClassOf(concrete), &c);
-  TevSteelClassProps(steelClass, TevConcreteClassOf(concrete), &s);
+  const int steelClass = TevSteelClassOf(settings, steel);
+  TevConcreteClassProps(settings, TevConcreteClassOf(settings, concrete), &c);
+  TevSteelClassProps(settings, steelClass, TevConcreteClassOf(settings, concrete), &s);
   if (c.fctd <= 0 || s.fyd <= 0) return 0;
   const double r = s.fyd / c.fctd * d * 0.001;
   return TevIsPlainSteel(steelClass) ? std::max(0.22 * r, 40 * d * 0.001) : 0.12 * r;
@@ -58,8 +57,8 @@ double DevelopmentLength(TevSteelSlot steel, TevConcreteSlot concrete, double d)
 struct FoundationBases {
   double cover, rho1, rho2, x, xPrime;
 };
-FoundationBases FoundationBasesOf(const TEV_FOUNDATION_ENTITY& f) {
-  const TevByteView v = Sub(TevStructSub::kFoundationBeam);
+FoundationBases FoundationBasesOf(const TevStructSettings& settings, const TEV_FOUNDATION_ENTITY& f) {
+  const TevByteView v = Sub(settings, TevStructSub::kFoundationBeam);
   FoundationBases out{};
   out.cover = 0.01 * v.Double(TevFoundationBeamDesign::kDesign0);
   out.rho1 = v.Double(TevFoundationBeamDesign::kRatio8);
@@ -75,9 +74,10 @@ void TevApplyRatioRule(double rho1, double rho2, double base, double* area) {
   if (*area < rho1 * base) *area = std::min(rho1 * base, std::max(1.33 * *area, rho2 * base));
 }
 
-void TevTensionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area) {
-  const BeamLimits own = LimitsOf(typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
-  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+void TevTensionFaceMinSteel(const TevStructSettings& settings, TEV_ENTITY& member, int typeCode, double h, double b,
+                            double* area) {
+  const BeamLimits own = LimitsOf(settings, typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(settings, TevStructSub::kBeam);
   const double x = b * (h - own.cover) * 10000;
   if (std::fabs(*area) > 1e-7) TevApplyRatioRule(own.rho1, own.rho2, x, area);
   RaiseTo(2.26, area);
@@ -85,9 +85,10 @@ void TevTensionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b
   if (*area > 0.02 * xb || *area > beam.rhoMax * xb) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
 }
 
-void TevCompressionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, double b, double* area) {
-  const BeamLimits own = LimitsOf(typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
-  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+void TevCompressionFaceMinSteel(const TevStructSettings& settings, TEV_ENTITY& member, int typeCode, double h, double b,
+                                double* area) {
+  const BeamLimits own = LimitsOf(settings, typeCode == kTieBeamCode ? TevStructSub::kTieBeam : TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(settings, TevStructSub::kBeam);
   const double x = (b - own.cover) * (h - own.cover) * 10000;
   if (*area > 1e-7) TevApplyRatioRule(own.rho1, own.rho2, x, area);
   RaiseTo(2.26, area);
@@ -96,8 +97,8 @@ void TevCompressionFaceMinSteel(TEV_ENTITY& member, int typeCode, double h, doub
     member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
 }
 
-void TevTieBeamSteelLimits(double b, double h, double* area, TEV_ENTITY& member) {
-  const BeamLimits tie = LimitsOf(TevStructSub::kTieBeam);
+void TevTieBeamSteelLimits(const TevStructSettings& settings, double b, double h, double* area, TEV_ENTITY& member) {
+  const BeamLimits tie = LimitsOf(settings, TevStructSub::kTieBeam);
   const double x = b * h * 10000 * 0.5;
   RaiseTo(tie.rho2 * x, area);
   member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
@@ -128,31 +129,32 @@ bool TevChainSpan(TEV_ENTITY& member) {
 
 namespace {
 
-void SupportTopMinSteel(int support, double h, double b, double* area, TEV_BEAM_ENTITY& member,
-                        const TevProject& project) {
+void SupportTopMinSteel(const TevStructSettings& settings, int support, double h, double b, double* area,
+                        TEV_BEAM_ENTITY& member, const TevProject& project) {
   if (member.optionFlags & (support == 0 ? TEV_OPT_LCONSOLE : TEV_OPT_RCONSOLE)) {
     *area = 0;
     return;
   }
-  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(settings, TevStructSub::kBeam);
   const double x = b * (h - beam.cover) * 10000;
   if (!TevChainSpan(member)) {
     RaiseTo(beam.rho1 * x, area);
-    const double fyd = TevBeamSteelFyd();
-    if (project.designSettings[0] == 1 && fyd > 0) RaiseTo(TevBeamConcreteFctd() / fyd * x, area);
+    const double fyd = TevBeamSteelFyd(settings);
+    if (project.designSettings[0] == 1 && fyd > 0) RaiseTo(TevBeamConcreteFctd(settings) / fyd * x, area);
   }
   if (*area > 0.02 * x || *area > beam.rhoMax * x) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
 }
 
-void SupportBottomMinSteel(int support, TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
+void SupportBottomMinSteel(const TevStructSettings& settings, int support, TEV_BEAM_ENTITY& member, double* area,
+                           const TevProject& project) {
   if (member.optionFlags & (support == 0 ? TEV_OPT_LCONSOLE : TEV_OPT_RCONSOLE)) {
     *area = 0;
     return;
   }
-  const BeamLimits beam = LimitsOf(TevStructSub::kBeam);
+  const BeamLimits beam = LimitsOf(settings, TevStructSub::kBeam);
   if (!TevChainSpan(member)) {
-    const double top = TevBeamEndSteelArea(member, support, TEV_FACE_TOP);
-    const int zone = Sub(TevStructSub::kMaterials).Int(TevMaterials::kSeismicZone);
+    const double top = TevBeamEndSteelArea(settings, member, support, TEV_FACE_TOP);
+    const int zone = Sub(settings, TevStructSub::kMaterials).Int(TevMaterials::kSeismicZone);
     const double k = zone == 1 || zone == 2 ? 0.5 : 0.3;
     if (project.designSettings[0] == 1) RaiseTo(k * top, area);
   }
@@ -162,40 +164,44 @@ void SupportBottomMinSteel(int support, TEV_BEAM_ENTITY& member, double* area, c
 
 }  // namespace
 
-void TevSupportTopMinSteel0(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project) {
-  SupportTopMinSteel(0, h, b, area, member, project);
+void TevSupportTopMinSteel0(const TevStructSettings& settings, double h, double b, double* area,
+                            TEV_BEAM_ENTITY& member, const TevProject& project) {
+  SupportTopMinSteel(settings, 0, h, b, area, member, project);
 }
-void TevSupportTopMinSteel1(double h, double b, double* area, TEV_BEAM_ENTITY& member, const TevProject& project) {
-  SupportTopMinSteel(1, h, b, area, member, project);
+void TevSupportTopMinSteel1(const TevStructSettings& settings, double h, double b, double* area,
+                            TEV_BEAM_ENTITY& member, const TevProject& project) {
+  SupportTopMinSteel(settings, 1, h, b, area, member, project);
 }
-void TevSupportBottomMinSteel0(TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
-  SupportBottomMinSteel(0, member, area, project);
+void TevSupportBottomMinSteel0(const TevStructSettings& settings, TEV_BEAM_ENTITY& member, double* area,
+                               const TevProject& project) {
+  SupportBottomMinSteel(settings, 0, member, area, project);
 }
-void TevSupportBottomMinSteel1(TEV_BEAM_ENTITY& member, double* area, const TevProject& project) {
-  SupportBottomMinSteel(1, member, area, project);
+void TevSupportBottomMinSteel1(const TevStructSettings& settings, TEV_BEAM_ENTITY& member, double* area,
+                               const TevProject& project) {
+  SupportBottomMinSteel(settings, 1, member, area, project);
 }
 
-void TevBentBarClearRun(TEV_BEAM_ENTITY& beam, double* a0, double* a1, double* run) {
+void TevBentBarClearRun(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, double* a0, double* a1, double* run) {
   const double least = 0.5 * beam.height > 0.250000125 ? 0.5 * beam.height : 0.25;
-  *a0 = std::max(TevBeamEndZoneLength(beam, 0), least);
-  *a1 = std::max(TevBeamEndZoneLength(beam, 1), least);
+  *a0 = std::max(TevBeamEndZoneLength(settings, beam, 0), least);
+  *a1 = std::max(TevBeamEndZoneLength(settings, beam, 1), least);
   double length = 0;
   for (TEV_ENTITY* m = &beam; m; m = TevNextMemberAt(1, m)) {
     length += TevEntityLength(*m);
     if (TevNextMemberAt(1, m) == &beam) break;  // a closed ring of pieces
   }
-  const double cover = LimitsOf(TevStructSub::kBeam).cover;
+  const double cover = LimitsOf(settings, TevStructSub::kBeam).cover;
   const double t = std::tan(beam.bentBarAngle * 0.01745329252);
   // A flat bend never rises: it leaves no run.
   const double rise = std::fabs(t) > 1e-9 ? (beam.height - 2 * cover) / t : 1.7e200;
   *run = length - *a0 - *a1 - 2 * rise;
 }
 
-bool TevBentBarsPossible(TEV_BEAM_ENTITY& beam) {
+bool TevBentBarsPossible(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
   if (TevNextMemberAt(0, &beam)) return false;
   double a0 = 0, a1 = 0, run = 0;
-  TevBentBarClearRun(beam, &a0, &a1, &run);
-  const TevByteView m = Sub(TevStructSub::kMaterials);
+  TevBentBarClearRun(settings, beam, &a0, &a1, &run);
+  const TevByteView m = Sub(settings, TevStructSub::kMaterials);
   if (m.Byte(TevMaterials::kBentBarRunSwitch)) return run > m.Double(TevMaterials::kLeastBentBarRun);
   return run > 0.5 * TevChainAxisLength(beam);
 }
@@ -238,8 +244,8 @@ void TevRaiseToTwelve(double* value) {
   if (*value < 12.0) *value = 12.0;
 }
 
-void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* area) {
-  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+void TevRibTensionFaceMinSteel(const TevStructSettings& settings, TEV_ENTITY& slab, double b, double h, double* area) {
+  const BeamLimits rib = LimitsOf(settings, TevStructSub::kRib);
   const double x = (b - rib.cover) * (h - rib.cover) * 10000;
   if (std::fabs(*area) > 1e-7) TevApplyRatioRule(rib.rho1, rib.rho2, x, area);
   RaiseTo(1.56, area);
@@ -249,8 +255,8 @@ void TevRibTensionFaceMinSteel(TEV_ENTITY& slab, double b, double h, double* are
   }
 }
 
-void TevRibCompressionFaceMinSteel(TEV_ENTITY&, double b, double h, double* area) {
-  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+void TevRibCompressionFaceMinSteel(const TevStructSettings& settings, TEV_ENTITY&, double b, double h, double* area) {
+  const BeamLimits rib = LimitsOf(settings, TevStructSub::kRib);
   const double x = (b - rib.cover) * (h - rib.cover) * 10000;
   if (*area > 1e-7) TevApplyRatioRule(rib.rho1, rib.rho2, x, area);
   RaiseTo(1.56, area);
@@ -259,12 +265,13 @@ void TevRibCompressionFaceMinSteel(TEV_ENTITY&, double b, double h, double* area
 
 namespace {
 
-void RibSupportTopMinSteel(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int side, double b, double h, double* area) {
+void RibSupportTopMinSteel(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int side,
+                           double b, double h, double* area) {
   if (TevRibSideIsFree(slab, inner, side)) {
     *area = 0;
     return;
   }
-  const BeamLimits rib = LimitsOf(TevStructSub::kRib);
+  const BeamLimits rib = LimitsOf(settings, TevStructSub::kRib);
   const double x = (b - rib.cover) * (h - rib.cover) * 10000;
   RaiseTo(rib.rho1 * x, area);
   CapAt(0.02 * x, area);
@@ -272,18 +279,20 @@ void RibSupportTopMinSteel(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, int 
 
 }  // namespace
 
-void TevRibSupportTopMinSteel0(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area) {
-  RibSupportTopMinSteel(slab, inner, 0, b, h, area);
+void TevRibSupportTopMinSteel0(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, const GeoSegment2& inner,
+                               double b, double h, double* area) {
+  RibSupportTopMinSteel(settings, slab, inner, 0, b, h, area);
 }
 
-void TevRibSupportTopMinSteel1(TEV_SLAB_ENTITY& slab, const GeoSegment2& inner, double b, double h, double* area) {
-  RibSupportTopMinSteel(slab, inner, 1, b, h, area);
+void TevRibSupportTopMinSteel1(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, const GeoSegment2& inner,
+                               double b, double h, double* area) {
+  RibSupportTopMinSteel(settings, slab, inner, 1, b, h, area);
 }
 
 void TevRibSupportBottomSteel(TEV_SLAB_ENTITY&, const GeoSegment2&, double, double, double*) {}
 
-void TevColumnSteelLimits(TEV_ENTITY& member, double* area) {
-  const TevByteView v = Sub(TevStructSub::kColumn);
+void TevColumnSteelLimits(const TevStructSettings& settings, TEV_ENTITY& member, double* area) {
+  const TevByteView v = Sub(settings, TevStructSub::kColumn);
   const double ac = TevEntityPlanArea(member) * 10000;
   RaiseTo(v.Double(TevColumnDesign::kMinLongRatio) * ac, area);
   member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
@@ -291,28 +300,29 @@ void TevColumnSteelLimits(TEV_ENTITY& member, double* area) {
   RaiseTo(8.0, area);
 }
 
-double TevColumnMinSteel(const TEV_ENTITY& member) {
-  const double ratio = Sub(TevStructSub::kColumn).Double(TevColumnDesign::kMinLongRatio);
+double TevColumnMinSteel(const TevStructSettings& settings, const TEV_ENTITY& member) {
+  const double ratio = Sub(settings, TevStructSub::kColumn).Double(TevColumnDesign::kMinLongRatio);
   return std::max(ratio * TevEntityPlanArea(member) * 10000, 8.0);
 }
 
-void TevWallSteelLimits(TEV_ENTITY& member, double* area, double lw, double t) {
-  const TevByteView v = Sub(TevStructSub::kColumnPanel);
+void TevWallSteelLimits(const TevStructSettings& settings, TEV_ENTITY& member, double* area, double lw, double t) {
+  const TevByteView v = Sub(settings, TevStructSub::kColumnPanel);
   const double x = lw * t * 10000;
   RaiseTo(v.Double(TevColumnDesign::kMinLongRatio) * x, area);
   member.SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
   if (*area > v.Double(TevColumnDesign::kRatio16) * x) member.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
 }
 
-void TevFootingMinSteel(const TEV_SINGULAR_FOUNDATION_ENTITY& footing, double* area) {
-  const TevByteView v = Sub(TevStructSub::kFooting);
+void TevFootingMinSteel(const TevStructSettings& settings, const TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                        double* area) {
+  const TevByteView v = Sub(settings, TevStructSub::kFooting);
   RaiseTo(100 * (100 * footing.heightAtColumn - v.Double(TevFootingDesign::kDesign0)) *
               v.Double(TevFootingDesign::kRatio8),
           area);
 }
 
-void TevFoundationMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
-  const FoundationBases f = FoundationBasesOf(foundation);
+void TevFoundationMinSteel(const TevStructSettings& settings, const TEV_FOUNDATION_ENTITY& foundation, double* area) {
+  const FoundationBases f = FoundationBasesOf(settings, foundation);
   const bool given = std::fabs(*area) > 1e-7;
   const TevBeamRebar& bars = foundation.rebar.beam;
   const double spanBars = bars.spanBottomCount * TevBarArea(bars.spanBottomDiameter) +
@@ -323,8 +333,9 @@ void TevFoundationMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area
   CapAt(0.02 * f.x, area);
 }
 
-void TevFoundationCompressionFaceSteel(TEV_FOUNDATION_ENTITY& foundation, double* area) {
-  const FoundationBases f = FoundationBasesOf(foundation);
+void TevFoundationCompressionFaceSteel(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& foundation,
+                                       double* area) {
+  const FoundationBases f = FoundationBasesOf(settings, foundation);
   const bool given = *area > 1e-7;
   if (given) TevApplyRatioRule(f.rho1, f.rho2, f.xPrime, area);
   foundation.SetStateFlags(TEV_STATE_NEGLIGIBLE_COMPRESSION, !given);
@@ -340,8 +351,9 @@ void TevFoundationTopSupportSteel1(const TEV_FOUNDATION_ENTITY& foundation, doub
   if (foundation.optionFlags & TEV_OPT_RCONSOLE) *area = 0;
 }
 
-void TevFoundationFootingMinSteel(const TEV_FOUNDATION_ENTITY& foundation, double* area) {
-  const TevByteView v = Sub(TevStructSub::kFoundationBeam);
+void TevFoundationFootingMinSteel(const TevStructSettings& settings, const TEV_FOUNDATION_ENTITY& foundation,
+                                  double* area) {
+  const TevByteView v = Sub(settings, TevStructSub::kFoundationBeam);
   RaiseTo(100 * (100 * (foundation.upperH1 + foundation.underH1) * 0.5 - v.Double(TevFoundationBeamDesign::kDesign0)) *
               v.Double(TevFoundationBeamDesign::kRatio56),
           area);
@@ -349,16 +361,18 @@ void TevFoundationFootingMinSteel(const TEV_FOUNDATION_ENTITY& foundation, doubl
 
 bool TevIsPlainSteel(int steelClass) { return steelClass == TEV_STEEL_PLAIN; }
 
-double TevColumnDevelopmentLength(double d) {
-  return DevelopmentLength(TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS, d);
+double TevColumnDevelopmentLength(const TevStructSettings& settings, double d) {
+  return DevelopmentLength(settings, TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS, d);
 }
-double TevBeamDevelopmentLength(double d) { return DevelopmentLength(TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS, d); }
-double TevFoundationDevelopmentLength(double d) {
-  return DevelopmentLength(TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS, d);
+double TevBeamDevelopmentLength(const TevStructSettings& settings, double d) {
+  return DevelopmentLength(settings, TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS, d);
+}
+double TevFoundationDevelopmentLength(const TevStructSettings& settings, double d) {
+  return DevelopmentLength(settings, TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS, d);
 }
 
-double TevBeamAnchorageBeyondSupport(double b, double d) {
-  return std::max({1.5 * TevBeamDevelopmentLength(d) - b, 40 * 0.001 * d - b, 10 * 0.001 * d});
+double TevBeamAnchorageBeyondSupport(const TevStructSettings& settings, double b, double d) {
+  return std::max({1.5 * TevBeamDevelopmentLength(settings, d) - b, 40 * 0.001 * d - b, 10 * 0.001 * d});
 }
 
 double TevHookLength(int d, int steelClass) { return TevIsPlainSteel(steelClass) ? 0.005 * d : 0.0; }

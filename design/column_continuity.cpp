@@ -10,7 +10,6 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
@@ -32,13 +31,17 @@ double DirectionShare(const TEV_ENTITY& e, int direction) {
   return std::fabs(direction == 0 ? dx : dy) / length;
 }
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+const TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
-bool WallLoadsOnBeams() { return Materials().Byte(TevMaterials::kAnalysisFlag264) != 0; }
+bool WallLoadsOnBeams(const TevStructSettings& settings) {
+  return Materials(settings).Byte(TevMaterials::kAnalysisFlag264) != 0;
+}
 
 // The shear areas of one story in one direction.
-void StorySums(const TevDrawing& drawing, const TevStoryDrawing& beamStory, int direction, double* columns,
-               double* wallLike, double* infill) {
+void StorySums(const TevStructSettings& settings, const TevDrawing& drawing, const TevStoryDrawing& beamStory,
+               int direction, double* columns, double* wallLike, double* infill) {
   *columns = *wallLike = *infill = 0;
   for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(drawing.Entities())) {
     if (column->typeCode != TEV_TYPE_COLUMN) continue;
@@ -56,7 +59,7 @@ void StorySums(const TevDrawing& drawing, const TevStoryDrawing& beamStory, int 
     if (TevStructuralKind(*panel) == TEV_TYPE_COLUMN) *columns += area;
     else *wallLike += area * DirectionShare(*panel, direction);
   }
-  if (!WallLoadsOnBeams()) {
+  if (!WallLoadsOnBeams(settings)) {
     for (TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(drawing.Entities()))
       if (wall->typeCode == TEV_TYPE_WALL) *infill += TevWallNetAreaInDirection(*wall, direction == 0);
     return;
@@ -65,7 +68,7 @@ void StorySums(const TevDrawing& drawing, const TevStoryDrawing& beamStory, int 
   // stands for, over the beam's story height.
   for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(beamStory.drawing->Entities()))
     if (beam->typeCode == TEV_TYPE_BEAM && TevStructuralKind(*beam) == TEV_TYPE_BEAM)
-      *infill += TevBeamWallLoadArea(*beam, beamStory.story->Height(), direction == 0);
+      *infill += TevBeamWallLoadArea(settings, *beam, beamStory.story->Height(), direction == 0);
 }
 
 void MarkBeamsAt(const TEV_NODE& node, const TevDrawing& below) {
@@ -85,7 +88,8 @@ bool MarkIfOnBeam(TEV_ENTITY& member, const TEV_NODE* node, const TevDrawing& be
 
 }  // namespace
 
-void TevComputeStoryShearAreas(const std::vector<TevStoryDrawing>& stories, TevStoryShearAreas* report) {
+void TevComputeStoryShearAreas(TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                               TevStoryShearAreas* report) {
   double etaMin = 600.0;
   double previous[2] = {0, 0};
   for (size_t i = 0; i < stories.size(); ++i) {
@@ -95,7 +99,7 @@ void TevComputeStoryShearAreas(const std::vector<TevStoryDrawing>& stories, TevS
     const TevStoryDrawing& beamStory = i + 1 < stories.size() && stories[i + 1].drawing ? stories[i + 1] : own;
     for (int direction = 0; direction < 2; ++direction) {
       double columns = 0, wallLike = 0, infill = 0;
-      StorySums(*own.drawing, beamStory, direction, &columns, &wallLike, &infill);
+      StorySums(settings, *own.drawing, beamStory, direction, &columns, &wallLike, &infill);
       const double effective = columns + wallLike + 0.15 * infill;
       double ratio = 0;
       if (previous[direction] != 0) {
@@ -114,7 +118,8 @@ void TevComputeStoryShearAreas(const std::vector<TevStoryDrawing>& stories, TevS
     }
   }
   const bool reduced = etaMin >= 0.59999984 && etaMin <= 0.80000018;
-  Materials().SetDouble(TevMaterials::kQuake192, reduced ? 1.25 * etaMin : 1.0);
+  TevStructSubView(settings, TevStructSub::kMaterials)
+      .SetDouble(TevMaterials::kQuake192, reduced ? 1.25 * etaMin : 1.0);
 }
 
 bool TevColumnStandsOnBeam(const TEV_NODE& node, const TevDrawing& below) {

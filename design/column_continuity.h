@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_NODE;
 class TevDrawing;
@@ -25,9 +26,11 @@ struct TevStoryShearAreas {
 
 // The shear area pass over the stories (top first): clears and sets the
 // weak-story flags, and writes the R multiplier (1.25 ηmin when the least
-// ratio lies in 0.6 ... 0.8, else 1). The sums of report->story go into
+// ratio lies in 0.6 ... 0.8, else 1) into the settings of the run, which
+// the later earthquake passes read. The sums of report->story go into
 // the report when one is given.
-void TevComputeStoryShearAreas(const std::vector<TevStoryDrawing>& stories, TevStoryShearAreas* report = nullptr);
+void TevComputeStoryShearAreas(TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                               TevStoryShearAreas* report = nullptr);
 
 // The drawing below has a node at the node's plan position with no column
 // and no panel, and at least one ordinary beam.

@@ -10,7 +10,6 @@
 #include "design/section_design.h"
 #include "design/section_properties.h"
 #include "model/entity_points.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -18,16 +17,18 @@
 
 namespace {
 
-double ColumnCover() { return TevStructSubView(TevSS(), TevStructSub::kColumn).Double(TevColumnDesign::kDesign0); }
+double ColumnCover(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kColumn).Double(TevColumnDesign::kDesign0);
+}
 
 bool ColumnNear(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 + std::fabs(b)); }
 
 // The steel of one orientation; false when the section cannot be designed.
-double SectionSteel(TEV_COLUMN_ENTITY& column, double m1, double m2, double n, double angle, double side1,
-                    double side2, bool* refused) {
-  if (column.columnType == TEV_COLUMN_POLYGON) return TevColumnDesignSteel(column, m1, m2, n, angle);
-  return TevRcCurveFitSteel(m1, m2, n, side1, side2, TevColumnConcreteFck() * 0.001, TevColumnSteelFyk() * 0.001,
-                            ColumnCover(), refused);
+double SectionSteel(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column, double m1, double m2, double n,
+                    double angle, double side1, double side2, bool* refused) {
+  if (column.columnType == TEV_COLUMN_POLYGON) return TevColumnDesignSteel(settings, column, m1, m2, n, angle);
+  return TevRcCurveFitSteel(m1, m2, n, side1, side2, TevColumnConcreteFck(settings) * 0.001,
+                            TevColumnSteelFyk(settings) * 0.001, ColumnCover(settings), refused);
 }
 
 }  // namespace
@@ -39,18 +40,20 @@ TevStory* TevStoryOfMember(const TevProject& project, const TEV_ENTITY& member) 
   return nullptr;
 }
 
-double TevColumnDesignSteel(TEV_COLUMN_ENTITY& column, double m1, double m2, double n, double angle) {
+double TevColumnDesignSteel(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column, double m1, double m2,
+                            double n, double angle) {
   double b = 0, h = 0;
   TevEquivalentRectangleSides(TevGetEntityPoints(column), angle, &b, &h);
   bool refused = false;
-  const double steel = TevRcCurveFitSteel(m1, m2, n, 100 * b, 100 * h, TevColumnConcreteFck() * 0.001,
-                                          TevColumnSteelFyk() * 0.001, ColumnCover(), &refused);
+  const double steel = TevRcCurveFitSteel(m1, m2, n, 100 * b, 100 * h, TevColumnConcreteFck(settings) * 0.001,
+                                          TevColumnSteelFyk(settings) * 0.001, ColumnCover(settings), &refused);
   if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT | TEV_COLUMN_DESIGN_REFUSED, true);
   return steel;
 }
 
-void TevDesignColumnSection(TEV_COLUMN_ENTITY& column, int end, TEV_COLUMN_DESIGN_EXTREME* record, int combination,
-                            double angle, double side1, double side2) {
+void TevDesignColumnSection(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column, int end,
+                            TEV_COLUMN_DESIGN_EXTREME* record, int combination, double angle, double side1,
+                            double side2) {
   const double m1 = record->moment1, m2 = record->moment2, n = record->axialForce;
   if (std::fabs(m1) <= 1e-7 && std::fabs(m2) <= 1e-7 && std::fabs(n) <= 1e-7) {
     record->value = 0;
@@ -65,16 +68,17 @@ void TevDesignColumnSection(TEV_COLUMN_ENTITY& column, int end, TEV_COLUMN_DESIG
   }
   const bool designed = column.columnType == TEV_COLUMN_RECTANGULAR || column.columnType == TEV_COLUMN_POLYGON;
   bool refused = false;
-  if (designed) record->value = SectionSteel(column, m1 * 100, m2 * 100, n, angle, side1, side2, &refused);
+  if (designed) record->value = SectionSteel(settings, column, m1 * 100, m2 * 100, n, angle, side1, side2, &refused);
   if (ColumnNear(side1, side2)) {
-    const double turned = designed ? SectionSteel(column, m2 * 100, m1 * 100, n, angle, side1, side2, &refused) : 0;
+    const double turned =
+        designed ? SectionSteel(settings, column, m2 * 100, m1 * 100, n, angle, side1, side2, &refused) : 0;
     if (!designed || turned > record->value) record->value = turned;
   }
   if (refused) column.SetStateFlags(TEV_STATE_STEEL_LIMIT | TEV_COLUMN_DESIGN_REFUSED, true);
 }
 
-void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
-                     const TevProject& project) {
+void TevDesignColumn(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record,
+                     bool capacity, const TevProject& project) {
   const double angle = TevColumnPrincipalAngle(column);
   bool skewed = true;
   for (double a : {0.0, 90.0, 180.0, 270.0})
@@ -111,7 +115,7 @@ void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* recor
   for (int e = 0; e < 2; ++e)
     for (int j = 1; j < TEV_COMBINATIONS; ++j) {
       if (!TevIsCombinationUsed(presence, j)) continue;
-      const TevCombinationFactors f = TevGetCombinationFactors(j);
+      const TevCombinationFactors f = TevGetCombinationFactors(settings, j);
       const int k = f.lateralCase;
       const bool earthquake = k >= 0 && k <= 3;
       if (earthquake && noShare[k]) column.SetStateFlags(TEV_COLUMN_DESIGN_REFUSED, true);
@@ -140,7 +144,7 @@ void TevDesignColumn(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* recor
       candidate.axialForce = combined[0];
       candidate.moment1 = combined[1];
       candidate.moment2 = combined[2];
-      TevDesignColumnSection(column, e + 1, &candidate, j, angle, side1, side2);
+      TevDesignColumnSection(settings, column, e + 1, &candidate, j, angle, side1, side2);
       TevColumnExtremeKeepLarger(record, candidate);
     }
 }

@@ -12,10 +12,9 @@
 #include "design/design_helpers.h"
 #include "design/materials.h"
 #include "design/panel_column.h"
-#include "structure/beam_entity.h"
 #include "model/entity_points.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
+#include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_quantities.h"
 
@@ -28,42 +27,43 @@ struct ColumnBarSettings {
   int diameterDifference = 0;
 };
 
-ColumnBarSettings ColumnBarSettingsOf() {
-  const TevByteView v = TevStructSubView(TevSS(), TevStructSub::kColumn);
+ColumnBarSettings ColumnBarSettingsOf(const TevStructSettings& settings) {
+  const TevByteView v = TevStructSubView(settings, TevStructSub::kColumn);
   ColumnBarSettings s;
   s.cover = v.Double(TevColumnDesign::kDesign0);
   s.barSpacingMin = v.Double(TevColumnDesign::kDesign32);
   s.barSpacingMax = v.Double(TevColumnDesign::kDesign40);
   s.corner = TevDiameterSetAt(v, TevColumnDesign::kLongBars1);
   s.intermediate = TevDiameterSetAt(v, TevColumnDesign::kLongBars2);
-  s.diameterDifference = TevStructSubView(TevSS(), TevStructSub::kMaterials).Int(TevMaterials::kDiameterDifference);
+  s.diameterDifference = TevStructSubView(settings, TevStructSub::kMaterials).Int(TevMaterials::kDiameterDifference);
   return s;
 }
 
 }  // namespace
 
-double TevInsetOutlinePerimeter(const TEV_ENTITY& member) {
+double TevInsetOutlinePerimeter(const TevStructSettings& settings, const TEV_ENTITY& member) {
   std::vector<GeoPoint2> inset = TevGetEntityPoints(member);
-  TevOffsetPointPolygon(inset.data(), static_cast<int>(inset.size()), -ColumnBarSettingsOf().cover * 0.01);
+  TevOffsetPointPolygon(inset.data(), static_cast<int>(inset.size()), -ColumnBarSettingsOf(settings).cover * 0.01);
   double p = 0;
   for (size_t i = 0, n = inset.size(); i < n; ++i) p += GeoDistance2(inset[i], inset[(i + 1) % n]);
   return p;
 }
 
-void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject& project) {
+void TevDesignColumnLongitudinalBars(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column,
+                                     const TevProject& project) {
   if (column.optionFlags & TEV_OPT_CIRCLECOLUMN) {
-    TevDesignCircularColumnBars(column);
+    TevDesignCircularColumnBars(settings, column);
     return;
   }
-  const double nd = std::fabs(TevColumnCombinationForces(project, column).value) * 1000;
+  const double nd = std::fabs(TevColumnCombinationForces(settings, project, column).value) * 1000;
   const double ac = TevEntityPlanArea(column) * 1e4;
-  const double half = 0.5 * TevColumnConcreteFck() * ac;
+  const double half = 0.5 * TevColumnConcreteFck(settings) * ac;
   column.SetStateFlags(TEV_STATE_HIGH_AXIAL, !(half - 1e-7 * (1 + half) > nd));
 
   double as = column.designExtreme.value;
-  TevColumnSteelLimits(column, &as);
-  const ColumnBarSettings s = ColumnBarSettingsOf();
-  const double perimeter = TevInsetOutlinePerimeter(column);
+  TevColumnSteelLimits(settings, column, &as);
+  const ColumnBarSettings s = ColumnBarSettingsOf(settings);
+  const double perimeter = TevInsetOutlinePerimeter(settings, column);
   const int u = static_cast<int>(TevGetEntityPoints(column).size());
 
   int bestCount = -9999, cornerD = 0, sideD = 0;
@@ -91,10 +91,10 @@ void TevDesignColumnLongitudinalBars(TEV_COLUMN_ENTITY& column, const TevProject
   bars.count2 = chosen ? std::max(bestCount, 0) : 0;
 }
 
-void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column) {
+void TevDesignCircularColumnBars(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column) {
   double as = column.designExtreme.value;
-  TevColumnSteelLimits(column, &as);
-  const ColumnBarSettings s = ColumnBarSettingsOf();
+  TevColumnSteelLimits(settings, column, &as);
+  const ColumnBarSettings s = ColumnBarSettingsOf(settings);
   const std::vector<GeoPoint2> points = TevGetEntityPoints(column);
   double r = 0;
   if (!points.empty()) {
@@ -119,9 +119,10 @@ void TevDesignCircularColumnBars(TEV_COLUMN_ENTITY& column) {
   }
 }
 
-void TevDesignPanelAsColumnTransverse(TEV_BEAM_ENTITY& panel, double storyHeight, const TevProject& project) {
+void TevDesignPanelAsColumnTransverse(const TevStructSettings& settings, TEV_BEAM_ENTITY& panel, double storyHeight,
+                                      const TevProject& project) {
   TEV_COLUMN_ENTITY column(panel.drawing);
   TevPanelToColumn(panel, &column, storyHeight);
-  TevDesignColumnLongitudinalBars(column, project);
+  TevDesignColumnLongitudinalBars(settings, column, project);
   TevMakePanelFromColumn(column, &panel, true);
 }

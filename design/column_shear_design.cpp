@@ -16,7 +16,6 @@
 #include "design/section_properties.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
-#include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -25,8 +24,12 @@
 
 namespace {
 
-TevByteView ColumnSettings() { return TevStructSubView(TevSS(), TevStructSub::kColumn); }
-TevByteView WallSettings() { return TevStructSubView(TevSS(), TevStructSub::kColumnPanel); }
+TevByteView ColumnSettings(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kColumn);
+}
+TevByteView WallSettings(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kColumnPanel);
+}
 
 // The section's two sides (m): the sizes of a rectangle or circle, the
 // rectangle of equal inertias of a polygon at its principal angle.
@@ -59,6 +62,7 @@ int StirrupLegs(double sideCm, double cover) {
 
 void TevDesignColumnShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column, bool /*asPanel*/,
                           TevColumnShearReport* report) {
+  const TevStructSettings& settings = scope.settings;
   if (report) *report = {};
   double s1 = 0, s2 = 0;
   Sides(column, &s1, &s2);
@@ -67,7 +71,7 @@ void TevDesignColumnShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& colum
   const TevLateralPresence presence = TevFindLateralLoads(scope.project);
   for (int n = 1; n < TEV_COMBINATIONS; ++n) {
     if (!TevIsCombinationUsed(presence, n)) continue;
-    const TevCombinationFactors f = TevGetCombinationFactors(n);
+    const TevCombinationFactors f = TevGetCombinationFactors(settings, n);
     const int k = f.lateralCase;
     for (int d = 0; d < 2; ++d) {
       const int row = d == 0 ? 2 : 0;
@@ -76,19 +80,19 @@ void TevDesignColumnShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& colum
                                       f.q * column.GetResult(row, TevLoadCase::kQ) + lateral));
     }
   }
-  const TevByteView settings = ColumnSettings();
-  const double cover = settings.Double(TevColumnDesign::kDesign0);
-  const int smallest = settings.Int(TevColumnDesign::kDesign24);
-  const TevDiameterSet set = TevDiameterSetAt(settings, TevColumnDesign::kTransverseBars);
-  const double fywd = 0.001 * TevColumnStirrupSteelFyd(), fywk = 0.001 * TevColumnStirrupSteelFyk();
-  const double fctd = 0.001 * TevColumnConcreteFctd(), fcd = 0.001 * TevColumnConcreteFcd();
-  const double fck = 0.001 * TevColumnConcreteFck();
+  const TevByteView columnSettings = ColumnSettings(settings);
+  const double cover = columnSettings.Double(TevColumnDesign::kDesign0);
+  const int smallest = columnSettings.Int(TevColumnDesign::kDesign24);
+  const TevDiameterSet set = TevDiameterSetAt(columnSettings, TevColumnDesign::kTransverseBars);
+  const double fywd = 0.001 * TevColumnStirrupSteelFyd(settings), fywk = 0.001 * TevColumnStirrupSteelFyk(settings);
+  const double fctd = 0.001 * TevColumnConcreteFctd(settings), fcd = 0.001 * TevColumnConcreteFcd(settings);
+  const double fck = 0.001 * TevColumnConcreteFck(settings);
   const double ac = TevEntityPlanArea(column) * 1e4;
   const double axial = column.designExtreme.axialForce;
 
   column.SetStateFlags(TEV_STATE_SHEAR_LIMIT, false);
   const int largest = static_cast<int>(
-      std::min({static_cast<double>(settings.Int(TevColumnDesign::kDesign28)), 50 * std::min(s1, s2), 20.0}));
+      std::min({static_cast<double>(columnSettings.Int(TevColumnDesign::kDesign28)), 50 * std::min(s1, s2), 20.0}));
   StirrupChoice choice[2];
   for (int d = 0; d < 2; ++d) {
     const double b = 100 * (d == 0 ? s2 : s1), depth = 100 * (d == 0 ? s1 : s2) - cover;
@@ -171,29 +175,29 @@ bool WallSectionOf(const TEV_ENTITY& member, WallSection* out) {
 
 }  // namespace
 
-double TevPanelShearCapacity(const TEV_ENTITY& member) {
+double TevPanelShearCapacity(const TevStructSettings& settings, const TEV_ENTITY& member) {
   WallSection w;
   if (!WallSectionOf(member, &w)) return 0;
-  const double fcd = 0.001 * TevPanelConcreteFcd(), fywd = 0.001 * TevPanelSteelFyd();
-  const double ac = 100 * w.t * (100 * w.lw - WallSettings().Double(TevColumnDesign::kDesign0));
+  const double fcd = 0.001 * TevPanelConcreteFcd(settings), fywd = 0.001 * TevPanelSteelFyd(settings);
+  const double ac = 100 * w.t * (100 * w.lw - WallSettings(settings).Double(TevColumnDesign::kDesign0));
   return std::min(0.22 * fcd * ac, ac * (0.65 * fcd + 0.0025 * fywd));
 }
 
-void TevDesignPanelShear(TEV_ENTITY& member) {
+void TevDesignPanelShear(const TevStructSettings& settings, TEV_ENTITY& member) {
   WallSection w;
   if (!WallSectionOf(member, &w)) return;
-  const TevByteView settings = WallSettings();
-  const double bw = 100 * w.t, d = 100 * w.lw - settings.Double(TevColumnDesign::kDesign0);
-  const double fywd = 0.001 * TevPanelSteelFyd();
-  const double fctd = 0.001 * TevPanelConcreteFctd(), fcd = 0.001 * TevPanelConcreteFcd();
+  const TevByteView wallSettings = WallSettings(settings);
+  const double bw = 100 * w.t, d = 100 * w.lw - wallSettings.Double(TevColumnDesign::kDesign0);
+  const double fywd = 0.001 * TevPanelSteelFyd(settings);
+  const double fctd = 0.001 * TevPanelConcreteFctd(settings), fcd = 0.001 * TevPanelConcreteFcd(settings);
   if (w.ve > std::min(0.22 * fcd * bw * d, bw * d * (0.65 * fcd + 0.0025 * fywd)))
     member.SetStateFlags(TEV_STATE_SHEAR_LIMIT, true);
   double aswPerS = 0;
   if (fywd > 0 && d > 0) aswPerS = std::max({w.ve / (d * fywd), 0.0, 0.3 * fctd / fywd * 0.001 * bw});
-  const int smallest = settings.Int(TevColumnDesign::kDesign24);
-  const int largest = std::min(settings.Int(TevColumnDesign::kDesign28), 25);
+  const int smallest = wallSettings.Int(TevColumnDesign::kDesign24);
+  const int largest = std::min(wallSettings.Int(TevColumnDesign::kDesign28), 25);
   const StirrupChoice c =
-      Choose(aswPerS, 2, TevDiameterSetAt(settings, TevColumnPanelDesign::kBars1), smallest, largest);
+      Choose(aswPerS, 2, TevDiameterSetAt(wallSettings, TevColumnPanelDesign::kBars1), smallest, largest);
   if (member.stateFlags & TEV_STATE_REBAR_LOCKED) return;
   if (auto* panel = TevAsPanel(member)) {
     panel->rebar.spanTop.diameter = c.diameter;

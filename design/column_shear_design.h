@@ -5,6 +5,7 @@
 // horizontal web bars of panels and wall-like columns from their design
 // shear. State bit 8 marks a shear above the section's limit.
 #include "design/check_stories.h"
+#include "model/structural_settings.h"
 
 // The intermediate values of a column's stirrup design (t, kgf, cm²/cm).
 struct TevColumnShearReport {
@@ -19,6 +20,6 @@ void TevDesignColumnShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& colum
                           TevColumnShearReport* report);
 // Horizontal web bars of a panel (its design shear) or a wall-like column
 // (its first capacity shear).
-void TevDesignPanelShear(TEV_ENTITY& member);
+void TevDesignPanelShear(const TevStructSettings& settings, TEV_ENTITY& member);
 // min(0.22 fcd Ac, Ac (0.65 fcd + 0.0025 fywd)) of a wall, tonnes.
-double TevPanelShearCapacity(const TEV_ENTITY& member);
+double TevPanelShearCapacity(const TevStructSettings& settings, const TEV_ENTITY& member);

@@ -7,7 +7,6 @@
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_kind.h"
@@ -149,11 +148,12 @@ bool TevIsTallWall(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY
   return TevWallCriticalHeight(stories, member, &h) && h.tall;
 }
 
-double TevPanelMinimumRatio(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY* member, bool flag) {
+double TevPanelMinimumRatio(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            const TEV_ENTITY* member, bool flag) {
   // The end-zone share of tall walls, percent (the column and panel
   // sub-record's int at 140).
   const double share =
-      TevStructSubView(TevSS(), TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kDesign140) * 0.01;
+      TevStructSubView(settings, TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kDesign140) * 0.01;
   if (!member) return flag ? share : 0;
   return TevIsTallWall(stories, *member) ? share : 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_ENTITY;
 
@@ -42,4 +43,5 @@ bool TevMemberBelowCriticalHeight(const std::vector<TevStoryDrawing>& stories, c
 bool TevIsTallWall(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member);
 // The end-zone share of tall walls (0.5 by default) when the member is a
 // tall wall, else 0; without a member the share when the flag is set.
-double TevPanelMinimumRatio(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY* member, bool flag);
+double TevPanelMinimumRatio(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            const TEV_ENTITY* member, bool flag);

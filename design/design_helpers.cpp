@@ -7,14 +7,13 @@
 #include "analysis/load_combinations.h"
 #include "elements/slab_entity.h"
 #include "model/member_chains.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
-#include "structure/foundation_entity.h"
 #include "structure/column_entity.h"
+#include "structure/foundation_entity.h"
 #include "structure/rebar_records.h"
 
 namespace {
@@ -26,12 +25,13 @@ double GroupArea(const TevBarGroup& g) { return GroupArea(g.diameter, g.count); 
 // Walks the combined axial forces of the used combinations, end i then j,
 // compression positive (the frame stores tension positive).
 template <class Take>
-void ForEachCombinedAxial(const TevProject& project, const TEV_ENTITY& member, Take take) {
+void ForEachCombinedAxial(const TevStructSettings& settings, const TevProject& project, const TEV_ENTITY& member,
+                          Take take) {
   const TevMemberResultTable* results = TevResultTableOf(member);
   if (!results) return;
   for (int n = 1; n < TEV_COMBINATIONS; ++n) {
     if (!TevIsCombinationUsed(project, n)) continue;
-    const TevCombinationFactors f = TevGetCombinationFactors(n);
+    const TevCombinationFactors f = TevGetCombinationFactors(settings, n);
     for (int row : {1, 7})
       take(n, -(f.g * results->GetResult(row, TevLoadCase::kG) + f.q * results->GetResult(row, TevLoadCase::kQ) +
                 f.lateral * results->GetResult(row, f.lateralCase)));
@@ -112,19 +112,21 @@ double TevBeamEndOverlapFactorA(const TEV_ENTITY& beam, const TEV_ENTITY& neighb
                                  {b->delta, b->thickness, b->elevation, b->height}, face);
 }
 
-TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column) {
+TevCombinationForce TevColumnCombinationForces(const TevStructSettings& settings, const TevProject& project,
+                                               const TEV_ENTITY& column) {
   TevCombinationForce best;
   double largest = -1.7e200;
-  ForEachCombinedAxial(project, column, [&](int n, double value) {
+  ForEachCombinedAxial(settings, project, column, [&](int n, double value) {
     if (value > largest) largest = value, best = {value, n};
   });
   return best;
 }
 
-TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TEV_ENTITY& member) {
+TevCombinationForce TevBeamCombinationForces(const TevStructSettings& settings, const TevProject& project,
+                                             const TEV_ENTITY& member) {
   TevCombinationForce best;
   double smallest = 1.7e200;
-  ForEachCombinedAxial(project, member, [&](int n, double value) {
+  ForEachCombinedAxial(settings, project, member, [&](int n, double value) {
     if (std::fabs(value) < smallest) smallest = std::fabs(value), best = {value, n};
   });
   return best;

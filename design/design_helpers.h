@@ -79,8 +79,10 @@ struct TevCombinationForce {
   double value = 0;
   int combination = 0;
 };
-TevCombinationForce TevColumnCombinationForces(const TevProject& project, const TEV_ENTITY& column);
-TevCombinationForce TevBeamCombinationForces(const TevProject& project, const TEV_ENTITY& member);
+TevCombinationForce TevColumnCombinationForces(const TevStructSettings& settings, const TevProject& project,
+                                               const TEV_ENTITY& column);
+TevCombinationForce TevBeamCombinationForces(const TevStructSettings& settings, const TevProject& project,
+                                             const TEV_ENTITY& member);
 
 // The displacement (p, q) and rotation c of the plan point (x, y) of a
 // rigid floor whose translations and rotation of each load case lie in the

@@ -11,6 +11,7 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/story.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 
@@ -66,6 +67,7 @@ void TevStoryCornerDisplacements(int loadCase, const TevStory* story, GeoPoint2 
 }
 
 void TevCheckTorsionalIrregularity(const TevCheckStories& scope, TevDriftCheckRecord* record) {
+  const TevStructSettings& settings = scope.settings;
   if (record) {
     const int32_t story = record->story;
     *record = {};
@@ -73,7 +75,7 @@ void TevCheckTorsionalIrregularity(const TevCheckStories& scope, TevDriftCheckRe
   }
   Averages above[4];
   bool haveAbove = false;
-  const double r = TevSettingsProduct();
+  const double r = TevSettingsProduct(settings);
   for (size_t k = 0; k < scope.stories.size(); ++k) {
     TevStory* story = scope.stories[k].story;
     if (!story) {

@@ -11,12 +11,14 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_classes.h"
 #include "structure/member_quantities.h"
 
 void TevDesignColumnCapacityShear(const TevCheckStories& scope, TevAnalysisProgress* progress) {
+  const TevStructSettings& settings = scope.settings;
   TevComputeColumnShears(scope, progress);
   for (const TevStoryDrawing& story : scope.stories) {
     if (!story.drawing) continue;
@@ -26,7 +28,7 @@ void TevDesignColumnCapacityShear(const TevCheckStories& scope, TevAnalysisProgr
       } else if (TEV_BEAM_ENTITY* panel = TevAsPanel(*e);
                  panel && TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
         TevPanelColumn standIn(scope, *panel);
-        TevDesignColumn(*standIn, &standIn->designExtreme, true, scope.project);
+        TevDesignColumn(settings, *standIn, &standIn->designExtreme, true, scope.project);
         TevMakePanelFromColumn(*standIn, panel, true);
         TevDesignColumnShear(scope, *standIn, true, nullptr);
         TevMakePanelFromColumn(*standIn, panel, true);
@@ -36,15 +38,16 @@ void TevDesignColumnCapacityShear(const TevCheckStories& scope, TevAnalysisProgr
 }
 
 void TevDesignPanelCapacityShear(const TevCheckStories& scope, TevAnalysisProgress* progress) {
+  const TevStructSettings& settings = scope.settings;
   TevComputePanelShears(scope, progress);
   for (const TevStoryDrawing& story : scope.stories) {
     if (!story.drawing) continue;
     for (TEV_ENTITY* e : TevEntities(story.drawing->Entities())) {
       if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e); column && column->typeCode == TEV_TYPE_COLUMN) {
-        if (TevColumnIsWallLike(*column)) TevDesignPanelShear(*column);
+        if (TevColumnIsWallLike(*column)) TevDesignPanelShear(settings, *column);
       } else if (TEV_BEAM_ENTITY* panel = TevAsPanel(*e);
                  panel && !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
-        TevDesignPanelShear(*panel);
+        TevDesignPanelShear(settings, *panel);
       }
     }
   }

@@ -13,15 +13,16 @@
 #include "design/soil_pressure_checks.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
-#include "model/program_settings.h"
-#include "model/user_policy.h"
 #include "model/structural_settings.h"
+#include "model/user_policy.h"
 #include "structure/singular_foundation_entity.h"
 
 namespace footing_design {
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
-TevByteView Settings() { return TevStructSubView(TevSS(), TevStructSub::kFooting); }
+TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
+TevByteView Settings(const TevStructSettings& settings) { return TevStructSubView(settings, TevStructSub::kFooting); }
 
 // One face: its edge points, its face points, the width across it and the
 // face's number.
@@ -33,9 +34,9 @@ struct Face {
 
 // One direction's bars: (diameter, count), or none when no diameter is
 // allowed.
-bool ChooseBars(double steel, double span, double cover, double sMin, double sMax, int32_t* diameter,
-                int32_t* count) {
-  const std::vector<int> allowed = TevAllowedDiameters(Settings(), TevFootingDesign::kBars);
+bool ChooseBars(const TevStructSettings& settings, double steel, double span, double cover, double sMin, double sMax,
+                int32_t* diameter, int32_t* count) {
+  const std::vector<int> allowed = TevAllowedDiameters(Settings(settings), TevFootingDesign::kBars);
   *diameter = *count = 0;
   if (allowed.empty()) return false;
   for (int d : allowed) {
@@ -78,13 +79,14 @@ void TevWriteFootingBars(TevFootingRebar& record, const TevFootingBars& b) {
   v.SetByte(42, 0), v.SetByte(43, 0);
 }
 
-TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
-  const double ks = fgd::Materials().Double(TevMaterials::kAnalysis240);
+TevFootingDesignResult TevDesignSingleFooting(const TevStructSettings& settings,
+                                              TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
+  const double ks = fgd::Materials(settings).Double(TevMaterials::kAnalysis240);
   double p[12][TEV_FOOTING_CASES];
   for (int k = 0; k < 12; ++k)
     for (int c = 0; c < TEV_FOOTING_CASES; ++c) p[k][c] = footing.GetResult(k, c) * ks;
-  const double groups[5][3] = {{fgd::Materials().Double(TevMaterials::kDeadLoadFactor),
-                                fgd::Materials().Double(TevMaterials::kLiveLoadFactor), 0},
+  const double groups[5][3] = {{fgd::Materials(settings).Double(TevMaterials::kDeadLoadFactor),
+                                fgd::Materials(settings).Double(TevMaterials::kLiveLoadFactor), 0},
                                {1, 1, 1},
                                {1, 1, -1},
                                {0.9, 0, 1},
@@ -92,9 +94,9 @@ TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& fo
   const fgd::Face faces[4] = {{0, 3, 4, 11, true, 0}, {6, 9, 5, 10, true, 1}, {0, 9, 1, 8, false, 3}, {3, 6, 2, 7, false, 4}};
   const double overhang[4] = {footing.GetOverhangXNeg(), footing.GetOverhangXPos(), footing.GetOverhangYPos(),
                               footing.GetOverhangYNeg()};
-  const double cover = fgd::Settings().Double(TevFootingDesign::kDesign0);
+  const double cover = fgd::Settings(settings).Double(TevFootingDesign::kDesign0);
   const double d = 100 * (2 * footing.heightAtColumn + footing.heightAtSide) / 3 - cover;
-  const double fyk = TevFootingSteelFyk(), fck = TevFootingConcreteFck();
+  const double fyk = TevFootingSteelFyk(settings), fck = TevFootingConcreteFck(settings);
   TevFootingDesignResult result;
   double bestX = -1.7e200, bestY = -1.7e200;
   for (int g = 0; g < 5; ++g)
@@ -124,51 +126,55 @@ TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& fo
   return result;
 }
 
-void TevDesignFootingBars(TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
+void TevDesignFootingBars(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing) {
   TevFootingBars bars = TevReadFootingBars(footing.rebar);
-  TevFootingMinSteel(footing, &bars.firstSteel);
-  TevFootingMinSteel(footing, &bars.secondSteel);
-  const TevByteView s = fgd::Settings();
+  TevFootingMinSteel(settings, footing, &bars.firstSteel);
+  TevFootingMinSteel(settings, footing, &bars.secondSteel);
+  const TevByteView s = fgd::Settings(settings);
   const double cover = 0.01 * s.Double(TevFootingDesign::kDesign0);
   const double sMin = 0.01 * s.Int(TevFootingDesign::kDesign20), sMax = 0.01 * s.Int(TevFootingDesign::kDesign16);
-  const bool first = fgd::ChooseBars(bars.firstSteel, footing.width, cover, sMin, sMax, &bars.firstDiameter,
-                                    &bars.firstCount);
-  const bool second = fgd::ChooseBars(bars.secondSteel, footing.height, cover, sMin, sMax, &bars.secondDiameter,
-                                     &bars.secondCount);
+  const bool first = fgd::ChooseBars(settings, bars.firstSteel, footing.width, cover, sMin, sMax, &bars.firstDiameter,
+                                     &bars.firstCount);
+  const bool second = fgd::ChooseBars(settings, bars.secondSteel, footing.height, cover, sMin, sMax,
+                                      &bars.secondDiameter, &bars.secondCount);
   footing.SetStateFlags(TEV_FOOTING_NO_BAR_DIAMETER, !first || !second);
   TevWriteFootingBars(footing.rebar, bars);
 }
 
-bool TevAnalyzeSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                             TevBandProgress* progress) {
-  TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(&footing, TevFootingConcreteFck(), TevColumnPrincipalAngle);
+bool TevAnalyzeSingleFooting(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                             const TevLateralPresence& presence, TevBandProgress* progress) {
+  TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(settings, &footing, TevFootingConcreteFck(settings),
+                                            TevColumnPrincipalAngle);
   return analyzer.Design(
-      [&presence](TEV_SINGULAR_FOUNDATION_ENTITY& f) {
-        TevDesignSingleFooting(f);
-        TevDesignFootingBars(f);
+      [&settings, &presence](TEV_SINGULAR_FOUNDATION_ENTITY& f) {
+        TevDesignSingleFooting(settings, f);
+        TevDesignFootingBars(settings, f);
         double punching[6], shear[4];
-        TevCheckFootingPunching(f, presence, punching);
-        TevCheckFootingShear(f, presence, shear);
-        TevCheckFootingSoilPressure(f, presence, nullptr, nullptr);
+        TevCheckFootingPunching(settings, f, presence, punching);
+        TevCheckFootingShear(settings, f, presence, shear);
+        TevCheckFootingSoilPressure(settings, f, presence, nullptr, nullptr);
       },
       progress);
 }
 
-bool TevDesignSingleFootingDriver(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence) {
+bool TevDesignSingleFootingDriver(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                                  const TevLateralPresence& presence) {
   // The analysis' design step has designed the footing and chosen its bars.
-  return TevAnalyzeSingleFooting(footing, presence);
+  return TevAnalyzeSingleFooting(settings, footing, presence);
 }
 
-void TevAnalyzeSingleFootings(const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>& footings,
+void TevAnalyzeSingleFootings(const TevStructSettings& settings,
+                              const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>& footings,
                               const TevLateralPresence& presence, unsigned threads) {
   TevParallelFor(
-      footings.size(), [&](size_t i) { TevAnalyzeSingleFooting(*footings[i], presence); }, threads);
+      footings.size(), [&](size_t i) { TevAnalyzeSingleFooting(settings, *footings[i], presence); }, threads);
 }
 
-std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(TevDrawing& drawing, TevUserPolicy& policy) {
+std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(const TevStructSettings& settings,
+                                                                        TevDrawing& drawing, TevUserPolicy& policy) {
   for (TEV_SINGULAR_FOUNDATION_ENTITY* f : TevEntitiesOf<TEV_SINGULAR_FOUNDATION_ENTITY>(drawing.Entities())) {
     if (!f->Selected()) continue;
-    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(f, TevFootingConcreteFck(), TevColumnPrincipalAngle);
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(settings, f, TevFootingConcreteFck(settings), TevColumnPrincipalAngle);
     if (std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer)) return view;
   }
   TevNotice notice;

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "analysis/load_combinations.h"
+#include "model/structural_settings.h"
 
 class TEV_SINGULAR_FOUNDATION_ENTITY;
 class TevBandProgress;
@@ -63,24 +64,28 @@ void TevWriteFootingBars(TevFootingRebar& record, const TevFootingBars& bars);
 
 // The face moments and required steel from the footing's result table;
 // the two directions' steel, cases and faces go into its record.
-TevFootingDesignResult TevDesignSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing);
+TevFootingDesignResult TevDesignSingleFooting(const TevStructSettings& settings,
+                                              TEV_SINGULAR_FOUNDATION_ENTITY& footing);
 // The recorded steel raised to the minimum, then the two bar sets.
-void TevDesignFootingBars(TEV_SINGULAR_FOUNDATION_ENTITY& footing);
+void TevDesignFootingBars(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing);
 
 // The whole footing: plate analysis, settlements into its table, design,
 // bars and the punching, shear and soil checks. False when it could not be
 // analysed (no column, no area): nothing written.
-bool TevAnalyzeSingleFooting(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                             TevBandProgress* progress = nullptr);
+bool TevAnalyzeSingleFooting(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                             const TevLateralPresence& presence, TevBandProgress* progress = nullptr);
 // The member design's driver: the analysis as above, then the design again.
-bool TevDesignSingleFootingDriver(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence);
+bool TevDesignSingleFootingDriver(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                                  const TevLateralPresence& presence);
 // Every footing, on `threads` threads (0: one per core). Each footing's
 // work touches only that footing, so the results do not depend on the
 // threads.
-void TevAnalyzeSingleFootings(const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>& footings,
+void TevAnalyzeSingleFootings(const TevStructSettings& settings,
+                              const std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*>& footings,
                               const TevLateralPresence& presence, unsigned threads = 0);
 
 // The displacement view of the first selected single footing of the
 // drawing; none selected (or not analysable) is told with text 22320 and
 // gives null.
-std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(TevDrawing& drawing, TevUserPolicy& policy);
+std::unique_ptr<TevFootingDispView> TevShowSelectedFootingDisplacements(const TevStructSettings& settings,
+                                                                        TevDrawing& drawing, TevUserPolicy& policy);

@@ -9,17 +9,20 @@
 #include "design/design_helpers.h"
 #include "design/materials.h"
 #include "design/section_design.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
 
 namespace foundation_beam_design {
 
-TevByteView Settings() { return TevStructSubView(TevSS(), TevStructSub::kFoundationBeam); }
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+TevByteView Settings(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kFoundationBeam);
+}
+TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
-double Combined(const TEV_FOUNDATION_ENTITY& f, int row, int combination) {
-  const TevCombinationFactors c = TevGetCombinationFactors(combination);
+double Combined(const TevStructSettings& settings, const TEV_FOUNDATION_ENTITY& f, int row, int combination) {
+  const TevCombinationFactors c = TevGetCombinationFactors(settings, combination);
   return f.GetResult(row, TevLoadCase::kG) * c.g + f.GetResult(row, TevLoadCase::kQ) * c.q +
          f.GetResult(row, c.lateralCase) * c.lateral;
 }
@@ -28,13 +31,13 @@ double Combined(const TEV_FOUNDATION_ENTITY& f, int row, int combination) {
 
 namespace fbd = foundation_beam_design;
 
-void TevDesignFoundationSection(TEV_FOUNDATION_ENTITY& f, double moment, TEV_DESIGN_EXTREME* top,
-                                TEV_DESIGN_EXTREME* bottom, int index) {
+void TevDesignFoundationSection(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, double moment,
+                                TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom, int index) {
   TevDesignExtremeClear(top);
   TevDesignExtremeClear(bottom);
   top->force = bottom->force = moment;
   top->index = bottom->index = index;
-  const double cover = fbd::Settings().Double(TevFoundationBeamDesign::kDesign0);
+  const double cover = fbd::Settings(settings).Double(TevFoundationBeamDesign::kDesign0);
   const double bw = 100 * f.thickness;
   const double d = 100 * f.height - cover;
   const double bf = 100 * (f.thickness + f.upperThickness + f.underThickness);
@@ -44,8 +47,8 @@ void TevDesignFoundationSection(TEV_FOUNDATION_ENTITY& f, double moment, TEV_DES
   if (std::fabs(f.underThickness) > 1e-7) sum += f.underH1, ++count;
   const double hf = 100 * sum / count;
   double as = 0, asPrime = 0;
-  if (!TevRcRequiredSteel(moment * 100, cover, bw, d, bf, hf, TevFoundationSteelFyk(), TevFoundationConcreteFck(), &as,
-                          &asPrime)) {
+  if (!TevRcRequiredSteel(moment * 100, cover, bw, d, bf, hf, TevFoundationSteelFyk(settings),
+                          TevFoundationConcreteFck(settings), &as, &asPrime)) {
     f.SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
     return;
   }
@@ -54,26 +57,26 @@ void TevDesignFoundationSection(TEV_FOUNDATION_ENTITY& f, double moment, TEV_DES
   bottom->value = upwards ? asPrime : as;
 }
 
-void TevDesignFoundationEnvelope(const TevProject& project, TEV_FOUNDATION_ENTITY& f, TevDesignExtremes& records,
-                                 double spanLowerBound) {
+void TevDesignFoundationEnvelope(const TevStructSettings& settings, const TevProject& project, TEV_FOUNDATION_ENTITY& f,
+                                 TevDesignExtremes& records, double spanLowerBound) {
   TevDesignExtremesClearAll(records);
-  const double gammaG = fbd::Materials().Double(TevMaterials::kDeadLoadFactor);
-  const double gammaQ = fbd::Materials().Double(TevMaterials::kLiveLoadFactor);
+  const double gammaG = fbd::Materials(settings).Double(TevMaterials::kDeadLoadFactor);
+  const double gammaQ = fbd::Materials(settings).Double(TevMaterials::kLiveLoadFactor);
   double span = -(f.GetResult(6, TevLoadCase::kG) * gammaG + f.GetResult(6, TevLoadCase::kQ) * gammaQ);
   if (span < spanLowerBound) span = spanLowerBound;
   TEV_DESIGN_EXTREME top, bottom;
-  TevDesignFoundationSection(f, span, &top, &bottom, 0);
+  TevDesignFoundationSection(settings, f, span, &top, &bottom, 0);
   TevDesignExtremesUpdate(records, 3, top, bottom);
   for (int j = 1; j <= 41; ++j) {
     if (!TevIsCombinationUsed(project, j)) continue;
-    TevDesignFoundationSection(f, -fbd::Combined(f, 1, j), &top, &bottom, j);
+    TevDesignFoundationSection(settings, f, -fbd::Combined(settings, f, 1, j), &top, &bottom, j);
     TevDesignExtremesUpdate(records, 1, top, bottom);
-    TevDesignFoundationSection(f, -fbd::Combined(f, 4, j), &top, &bottom, j);
+    TevDesignFoundationSection(settings, f, -fbd::Combined(settings, f, 4, j), &top, &bottom, j);
     TevDesignExtremesUpdate(records, 2, top, bottom);
   }
 }
 
-void TevDesignFoundationBeam(TEV_FOUNDATION_ENTITY& f) {
+void TevDesignFoundationBeam(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
   if (f.stateFlags & TEV_STATE_REBAR_LOCKED) return;
   TevFoundationRebar& r = f.rebar;
   if (std::fabs(f.upperThickness) <= 1e-7 && std::fabs(f.underThickness) <= 1e-7) {
@@ -81,11 +84,11 @@ void TevDesignFoundationBeam(TEV_FOUNDATION_ENTITY& f) {
     r.slabDiameter = r.slabSpacing = 0;
     return;
   }
-  const TevByteView s = fbd::Settings();
+  const TevByteView s = fbd::Settings(settings);
   const double cover = s.Double(TevFoundationBeamDesign::kDesign0);
-  const double ks = fbd::Materials().Double(TevMaterials::kAnalysis240);
-  const double gammaG = fbd::Materials().Double(TevMaterials::kDeadLoadFactor);
-  const double gammaQ = fbd::Materials().Double(TevMaterials::kLiveLoadFactor);
+  const double ks = fbd::Materials(settings).Double(TevMaterials::kAnalysis240);
+  const double gammaG = fbd::Materials(settings).Double(TevMaterials::kDeadLoadFactor);
+  const double gammaQ = fbd::Materials(settings).Double(TevMaterials::kLiveLoadFactor);
   const double factors[5][3] = {{gammaG, gammaQ, 0}, {1, 1, 1}, {1, 1, -1}, {0.9, 0, 1}, {0.9, 0, -1}};
   const TEV_RESULT_ARRAYS& w = f.resultArrays;
   const int n = w.Count();
@@ -110,8 +113,8 @@ void TevDesignFoundationBeam(TEV_FOUNDATION_ENTITY& f) {
           const double l2 = side.length * side.length;
           const double m = l2 * (pmin / 2 + (pmax - pmin) / 3);
           double as = 0, asPrime = 0;
-          TevRcRequiredSteel(std::fabs(100 * m), cover, 100, 100 * side.depth - cover, 0, 0, TevFoundationSteelFyk(),
-                             TevFoundationConcreteFck(), &as, &asPrime);
+          TevRcRequiredSteel(std::fabs(100 * m), cover, 100, 100 * side.depth - cover, 0, 0,
+                             TevFoundationSteelFyk(settings), TevFoundationConcreteFck(settings), &as, &asPrime);
           if (as > best) {
             best = as, bestMoment = m;
             r.slabCombination = j + 1 + 4 * t;
@@ -121,7 +124,7 @@ void TevDesignFoundationBeam(TEV_FOUNDATION_ENTITY& f) {
   r.slabSteel = best;
   r.slabMoment = bestMoment;
   double area = best;
-  TevFoundationFootingMinSteel(f, &area);
+  TevFoundationFootingMinSteel(settings, f, &area);
   r.slabSteelLimited = area;
   const TevDiameterSet set = TevDiameterSetAt(s, TevFoundationBeamDesign::kBars7);
   const int smin = s.Int(TevFoundationBeamDesign::kDesign64), smax = s.Int(TevFoundationBeamDesign::kDesign68);

@@ -15,7 +15,6 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -37,9 +36,9 @@ struct Settings {
   int diameterDifference = 0;
 };
 
-Settings SettingsNow() {
-  const TevByteView v = TevStructSubView(TevSS(), TevStructSub::kFoundationBeam);
-  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+Settings SettingsNow(const TevStructSettings& settings) {
+  const TevByteView v = TevStructSubView(settings, TevStructSub::kFoundationBeam);
+  const TevByteView m = TevStructSubView(settings, TevStructSub::kMaterials);
   Settings s;
   s.cover = v.Double(F::kDesign0);
   s.rho1 = v.Double(F::kRatio8);
@@ -97,9 +96,9 @@ TevBarGroup& SupportGroup(TevBeamRebar& bars, bool top, int support) {
   return support == 0 ? bars.extraBottom0 : bars.extraBottom1;
 }
 
-void SupportRuns(TEV_FOUNDATION_ENTITY& f, bool top) {
+void SupportRuns(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, bool top) {
   if (Locked(f) || !ChainFirst(f)) return;
-  const Settings s = SettingsNow();
+  const Settings s = SettingsNow(settings);
   const int face = top ? TEV_FACE_TOP : TEV_FACE_BOTTOM;
   TEV_FOUNDATION_ENTITY* p = AsFoundation(TevAdjacentFoundationAtStart(&f));
   TEV_FOUNDATION_ENTITY* q = AsFoundation(TevAdjacentFoundationAtEnd(&f));
@@ -121,7 +120,8 @@ void SupportRuns(TEV_FOUNDATION_ENTITY& f, bool top) {
                              : (support == 0 ? TEV_EXTREME_BOTTOM_END0 : TEV_EXTREME_BOTTOM_END1)];
     double area = record.value;
     if (top) (support == 0 ? TevFoundationTopSupportSteel0 : TevFoundationTopSupportSteel1)(f, &area);
-    else (support == 0 ? TevFoundationBottomSupportMinSteel0 : TevFoundationBottomSupportMinSteel1)(f, &area);
+    else
+      (support == 0 ? TevFoundationBottomSupportMinSteel0 : TevFoundationBottomSupportMinSteel1)(settings, f, &area);
     record.limited = area;
     TEV_FOUNDATION_ENTITY* other = support == 0 ? p : q;
     const double factor = support == 0 ? fp : fq;
@@ -164,26 +164,27 @@ void BottomSpanBars(TEV_FOUNDATION_ENTITY& f, const Settings& s, double area, bo
 
 namespace fbr = foundation_beam_rebar;
 
-void TevFoundationBentBarClearRun(TEV_FOUNDATION_ENTITY& f, double* a0, double* a1, double* run) {
+void TevFoundationBentBarClearRun(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, double* a0, double* a1,
+                                  double* run) {
   const double least = 0.5 * f.height > 0.250000125 ? 0.5 * f.height : 0.25;
-  *a0 = std::max(TevFoundationEndLength(f, 0), least);
-  *a1 = std::max(TevFoundationEndLength(f, 1), least);
+  *a0 = std::max(TevFoundationEndLength(settings, f, 0), least);
+  *a1 = std::max(TevFoundationEndLength(settings, f, 1), least);
   double spans = 0;
   for (TEV_ENTITY* m = &f; m; m = TevFoundationNextAt(1, m)) {
     if (TEV_FOUNDATION_ENTITY* piece = fbr::AsFoundation(m)) spans += fbr::SpanLength(*piece);
     if (TevFoundationNextAt(1, m) == &f) break;  // a closed ring
   }
-  const double cover = fbr::SettingsNow().cover * 0.01;
+  const double cover = fbr::SettingsNow(settings).cover * 0.01;
   const double t = std::tan(f.bentBarAngle * 0.01745329252);
   const double rise = std::fabs(t) > 1e-9 ? (f.height - 2 * cover) / t : 1.7e200;
   *run = spans - *a0 - *a1 - 2 * rise;
 }
 
-bool TevFoundationBentBarsPossible(TEV_FOUNDATION_ENTITY& f) {
+bool TevFoundationBentBarsPossible(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
   if (TevFoundationNextAt(0, &f)) return false;
   double a0 = 0, a1 = 0, run = 0;
-  TevFoundationBentBarClearRun(f, &a0, &a1, &run);
-  return run > fbr::SettingsNow().leastBentRun;
+  TevFoundationBentBarClearRun(settings, f, &a0, &a1, &run);
+  return run > fbr::SettingsNow(settings).leastBentRun;
 }
 
 bool TevNodeHasCrossingPanel(const TEV_FOUNDATION_ENTITY& f, int end) {
@@ -198,7 +199,7 @@ bool TevNodeHasCrossingPanel(const TEV_FOUNDATION_ENTITY& f, int end) {
 }
 
 namespace foundation_beam_rebar {
-void BottomSupportMinSteel(TEV_FOUNDATION_ENTITY& f, int end, double* area) {
+void BottomSupportMinSteel(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, int end, double* area) {
   if (f.optionFlags & (end == 0 ? TEV_OPT_LCONSOLE : TEV_OPT_RCONSOLE)) {
     *area = 0;
     return;
@@ -206,14 +207,18 @@ void BottomSupportMinSteel(TEV_FOUNDATION_ENTITY& f, int end, double* area) {
   TEV_NODE* node = f.GetNode(end);
   if (!node || (node->CountColumns() == 0 && !TevNodeHasCrossingPanel(f, end))) return;
   if (std::fabs(*area) <= 1e-7) return;
-  const Settings s = SettingsNow();
+  const Settings s = SettingsNow(settings);
   const double x = f.thickness * (f.height - s.cover * 0.01) * 10000;
   *area = std::min(std::max(*area, s.rho1 * x), 0.02 * x);
 }
 }  // namespace foundation_beam_rebar
 
-void TevFoundationBottomSupportMinSteel0(TEV_FOUNDATION_ENTITY& f, double* area) { fbr::BottomSupportMinSteel(f, 0, area); }
-void TevFoundationBottomSupportMinSteel1(TEV_FOUNDATION_ENTITY& f, double* area) { fbr::BottomSupportMinSteel(f, 1, area); }
+void TevFoundationBottomSupportMinSteel0(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, double* area) {
+  fbr::BottomSupportMinSteel(settings, f, 0, area);
+}
+void TevFoundationBottomSupportMinSteel1(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, double* area) {
+  fbr::BottomSupportMinSteel(settings, f, 1, area);
+}
 
 void TevCollectFoundationChainExtremes(TEV_FOUNDATION_ENTITY& f) {
   if (TevFoundationNextAt(0, &f) || !TevFoundationNextAt(1, &f)) return;
@@ -232,16 +237,19 @@ void TevCollectFoundationChainExtremes(TEV_FOUNDATION_ENTITY& f) {
   f.designExtremes[TEV_EXTREME_BOTTOM_END1] = last->designExtremes[TEV_EXTREME_BOTTOM_END1];
 }
 
-void TevDesignFoundationBeamBarsA(TEV_FOUNDATION_ENTITY& f) {
+void TevDesignFoundationBeamBarsA(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
   if (!fbr::DesignsSpan(f)) return;
-  const fbr::Settings s = fbr::SettingsNow();
+  const fbr::Settings s = fbr::SettingsNow(settings);
   TEV_DESIGN_EXTREME& record = f.designExtremes[TEV_EXTREME_TOP_SPAN];
   double area = record.value;
-  if (record.force < 0) TevFoundationMinSteel(f, &area);
-  else TevFoundationCompressionFaceSteel(f, &area);
+  if (record.force < 0)
+    TevFoundationMinSteel(settings, f, &area);
+  else
+    TevFoundationCompressionFaceSteel(settings, f, &area);
   record.limited = area;
   TevBeamRebar& bars = f.rebar.beam;
-  const bool oneGroup = (f.stateFlags & TEV_STATE_NEGLIGIBLE_COMPRESSION) || !TevFoundationBentBarsPossible(f);
+  const bool oneGroup =
+      (f.stateFlags & TEV_STATE_NEGLIGIBLE_COMPRESSION) || !TevFoundationBentBarsPossible(settings, f);
   const double width = fbr::RowWidth(f, s);
   int layers = 0;
   if (oneGroup) {
@@ -263,36 +271,42 @@ void TevDesignFoundationBeamBarsA(TEV_FOUNDATION_ENTITY& f) {
   bars.spanTop.layers = layers;
 }
 
-void TevDesignFoundationBeamBarsB(TEV_FOUNDATION_ENTITY& f) {
+void TevDesignFoundationBeamBarsB(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
   if (!fbr::DesignsSpan(f)) return;
-  const fbr::Settings s = fbr::SettingsNow();
+  const fbr::Settings s = fbr::SettingsNow(settings);
   TEV_DESIGN_EXTREME& record = f.designExtremes[TEV_EXTREME_BOTTOM_SPAN];
   double area = record.value;
-  if (record.force >= 0) TevFoundationMinSteel(f, &area);
-  else TevFoundationCompressionFaceSteel(f, &area);
+  if (record.force >= 0)
+    TevFoundationMinSteel(settings, f, &area);
+  else
+    TevFoundationCompressionFaceSteel(settings, f, &area);
   record.limited = area;
   fbr::BottomSpanBars(f, s, area, true);
 }
 
-void TevDesignFoundationBeamBarRunsA(TEV_FOUNDATION_ENTITY& f) { fbr::SupportRuns(f, true); }
-void TevDesignFoundationBeamBarRunsB(TEV_FOUNDATION_ENTITY& f) { fbr::SupportRuns(f, false); }
+void TevDesignFoundationBeamBarRunsA(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
+  fbr::SupportRuns(settings, f, true);
+}
+void TevDesignFoundationBeamBarRunsB(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
+  fbr::SupportRuns(settings, f, false);
+}
 
-void TevDesignFoundationBeamShear(TEV_FOUNDATION_ENTITY& f, const TevProject& project,
-                                  TevFoundationShearReport* report) {
+void TevDesignFoundationBeamShear(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f,
+                                  const TevProject& project, TevFoundationShearReport* report) {
   if (fbr::Locked(f) && !report) return;
-  const fbr::Settings s = fbr::SettingsNow();
+  const fbr::Settings s = fbr::SettingsNow(settings);
   TEV_FOUNDATION_ENTITY* last = fbr::AsFoundation(TevFoundationChainLast(&f));
   if (!last) last = &f;
   double endI[TEV_LOAD_CASES], endJ[TEV_LOAD_CASES];
   for (int c = 0; c < TEV_LOAD_CASES; ++c) endI[c] = f.GetResult(0, c), endJ[c] = last->GetResult(3, c);
   int combination = 0, end = 0;
-  const double v = TevMemberDesignForce(endI, endJ, project.analysisMethod, &combination, &end);
+  const double v = TevMemberDesignForce(settings, endI, endJ, project.analysisMethod, &combination, &end);
   const double bw = 100 * f.thickness, d = 100 * f.height - s.cover;
-  const double fctd = TevFoundationConcreteFctd(), fcd = TevFoundationConcreteFcd();
+  const double fctd = TevFoundationConcreteFctd(settings), fcd = TevFoundationConcreteFcd(settings);
   const double vcr = 0.65 * fctd * bw * d;
   const double vc = 0.8 * vcr;
   const double vmax = 0.25 * fcd * 0.001 * bw * d;
-  const double fs = 0.001 * TevFoundationStirrupSteelFyd();
+  const double fs = 0.001 * TevFoundationStirrupSteelFyd(settings);
   const TevBeamRebar& bars = f.rebar.beam;
   const double ab = fbr::GroupArea(bars.bentBottom.count, bars.bentBottom.diameter);
   const double sine = std::sin(f.bentBarAngle * 0.01745329252);
@@ -311,7 +325,7 @@ void TevDesignFoundationBeamShear(TEV_FOUNDATION_ENTITY& f, const TevProject& pr
   f.rebar.beam.stirrupSpacing = spacing;
 }
 
-void TevFoundationBottomSpanMinimum(TEV_FOUNDATION_ENTITY& f) {
+void TevFoundationBottomSpanMinimum(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f) {
   if (!fbr::DesignsSpan(f)) return;
   const TevBeamRebar& bars = f.rebar.beam;
   const double bent = fbr::GroupArea(bars.bentBottom.count, bars.bentBottom.diameter);
@@ -319,11 +333,11 @@ void TevFoundationBottomSpanMinimum(TEV_FOUNDATION_ENTITY& f) {
   const double aj = fbr::GroupArea(bars.extraBottom1.count, bars.extraBottom1.diameter) + bent;
   const double area = std::max(ai, aj) / 3;
   if (fbr::GroupArea(bars.spanTop.count, bars.spanTop.diameter) > area) return;
-  fbr::BottomSpanBars(f, fbr::SettingsNow(), area, false);
+  fbr::BottomSpanBars(f, fbr::SettingsNow(settings), area, false);
 }
 
-void TevFoundationSideBars(TEV_FOUNDATION_ENTITY& f, int* diameter, int* rows) {
-  const fbr::Settings s = fbr::SettingsNow();
+void TevFoundationSideBars(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& f, int* diameter, int* rows) {
+  const fbr::Settings s = fbr::SettingsNow(settings);
   const TEV_FOUNDATION_ENTITY* source = &f;
   if (TevHasPreviousFoundation(&f) || TevHasNextFoundation(&f)) {
     TEV_ENTITY* n = TevHasNextFoundation(&f) ? TevAdjacentFoundationAtEnd(&f) : TevAdjacentFoundationAtStart(&f);

@@ -16,6 +16,7 @@
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/member_chains.h"
+#include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_quantities.h"
 
@@ -48,11 +49,11 @@ bool SameLevel(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 + std:
 
 // The end length of the in-line chain beyond that end of m's chain, at its
 // end facing m; 0 without one.
-double BeyondEndLength(TEV_FOUNDATION_ENTITY& m, int end) {
+double BeyondEndLength(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& m, int end) {
   TEV_FOUNDATION_ENTITY* beyond = AsFoundation(TevFoundationBeyondChainEnd(end, &m));
   if (!beyond) return 0;
   TEV_FOUNDATION_ENTITY* head = AsFoundation(TevFoundationChainFirst(beyond));
-  return head ? TevFoundationEndLength(*head, end == 0 ? 1 : 0) : 0;
+  return head ? TevFoundationEndLength(settings, *head, end == 0 ? 1 : 0) : 0;
 }
 
 bool DoubleBent(const TEV_FOUNDATION_ENTITY& m, const TevBeamRebar& bars) {
@@ -108,7 +109,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::SupportBarDetail(const TevBarGroup& group
                                                         double endLength, double xs, double L, double w, double H,
                                                         bool continuing, double extension, double y,
                                                         const TEV_FOUNDATION_ENTITY& m) {
-  const double ld = TevFoundationDevelopmentLength(group.diameter), c2 = endClearance;
+  const double ld = TevFoundationDevelopmentLength(settings, group.diameter), c2 = endClearance;
   const double runOn = extension - w + c2;
   TevFoundationBarDetail det;
   det.hook = TevHookLength(group.diameter, steelClassBars);
@@ -187,7 +188,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawSection(TEV_FOUNDATION_ENTITY& m) {
   }
   // 3. Side bars.
   int sideD = 0, sideRows = 0;
-  TevFoundationSideBars(m, &sideD, &sideRows);
+  TevFoundationSideBars(settings, m, &sideD, &sideRows);
   if (sideD != 0 && sideRows > 0) {
     const double r = sideD * 0.0005;
     for (int j = 1; j <= sideRows; ++j) {
@@ -369,9 +370,9 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawBottomBars(bool alternate, const Span
   const double c = cover, c2 = endClearance, t = ctx.t, H = ctx.H, yb = t - H;
   double xs = ctx.xs, L = ctx.L, ws = ctx.ws, we = ctx.we;
   const int d = bars.spanTop.diameter, n = bars.spanTop.count;
-  const double ld = TevFoundationDevelopmentLength(d), hk = TevHookLength(d, steelClassBars);
-  const double E0 = TevFoundationEndLength(m, 0), E1 = TevFoundationEndLength(m, 1);
-  const double Ep = fb::BeyondEndLength(m, 0), En = fb::BeyondEndLength(m, 1);
+  const double ld = TevFoundationDevelopmentLength(settings, d), hk = TevHookLength(d, steelClassBars);
+  const double E0 = TevFoundationEndLength(settings, m, 0), E1 = TevFoundationEndLength(settings, m, 1);
+  const double Ep = fb::BeyondEndLength(settings, m, 0), En = fb::BeyondEndLength(settings, m, 1);
   const double x0e = std::min(ws + ld + Ep, ws + ctx.Lp - c2), x1e = std::min(we + ld + En, we + ctx.Ln - c2);
   const double yl = yb + c;
   const bool bandStart = ctx.Continues(ctx.tp, ctx.Hp, yl, c), bandEnd = ctx.Continues(ctx.tn, ctx.Hn, yl, c);
@@ -461,7 +462,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawTopBars(bool alternate, const SpanCon
   const double c = cover, c2 = endClearance, t = ctx.t, H = ctx.H, yb = t - H;
   double xs = ctx.xs, L = ctx.L, ws = ctx.ws, we = ctx.we;
   const int d = bars.spanBottomDiameter, n = bars.spanBottomCount;
-  const double ld = TevFoundationDevelopmentLength(d), hk = TevHookLength(d, steelClassBars);
+  const double ld = TevFoundationDevelopmentLength(settings, d), hk = TevHookLength(d, steelClassBars);
   const double x0e = std::min(ws + ld, ws + ctx.Lp - c2), x1e = std::min(we + ld, we + ctx.Ln - c2);
   const double yl = t - c;
   bool contStart = ctx.Continues(ctx.tp, ctx.Hp, yl, c) || !fb::Set(own.extraTop0);
@@ -551,7 +552,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawTopBars(bool alternate, const SpanCon
 void TEV_FOUNDATION_DRAWING_GENERATOR::DrawSideBars(bool alternate, const SpanContext& ctx) {
   TEV_FOUNDATION_ENTITY& m = *ctx.m;
   int d = 0, k = 0;
-  TevFoundationSideBars(m, &d, &k);
+  TevFoundationSideBars(settings, m, &d, &k);
   if (d == 0 || k <= 0 || TevHasPreviousFoundation(&m) || TevHasNextFoundation(&m)) return;
   const double c = cover, c2 = endClearance, t = ctx.t, H = ctx.H, xs = ctx.xs, L = ctx.L;
   double e0 = ctx.ws - c2, e1 = ctx.we - c2;
@@ -594,15 +595,15 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::DrawBentBars(bool alternate, const SpanCo
   const int nb1 = twoGroups ? nb - nb / 2 : nb, nb2 = twoGroups ? nb / 2 : 0;
   const double c = cover, c2 = endClearance, t = ctx.t, H = ctx.H, yb = t - H, xs = ctx.xs, L = ctx.L;
   const double ws = ctx.ws, we = ctx.we;
-  const double E0 = TevFoundationEndLength(m, 0), E1 = TevFoundationEndLength(m, 1);
+  const double E0 = TevFoundationEndLength(settings, m, 0), E1 = TevFoundationEndLength(settings, m, 1);
   const double a = std::max({E0, 0.5 * H, 0.25}), b = std::max({E1, 0.5 * H, 0.25});
   const double r = H - 2 * c, alpha = m.bentBarAngle > 1e-7 ? m.bentBarAngle : 60;
   const double run = r / std::tan(alpha * fb::kRadians);
   const double topRun = L - a - b - 2 * run;
   double a2 = a, b2 = b, middle = topRun;
   TevFoundationBentBarBendPoints(m, a, b, topRun, &a2, &b2, &middle);
-  const double ld = TevFoundationDevelopmentLength(db), hk = TevHookLength(db, steelClassBars);
-  const double Ep = fb::BeyondEndLength(m, 0), En = fb::BeyondEndLength(m, 1);
+  const double ld = TevFoundationDevelopmentLength(settings, db), hk = TevHookLength(db, steelClassBars);
+  const double Ep = fb::BeyondEndLength(settings, m, 0), En = fb::BeyondEndLength(settings, m, 1);
   const double s = own.stirrupSpacing * 0.01;
 
   TEV_BLOCK_ENTITY& e = *elevation_;

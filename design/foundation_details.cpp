@@ -21,7 +21,6 @@
 #include "model/entity_walk.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -172,18 +171,21 @@ double TevFoundationBarTotalLength(int32_t kind, const double endLengths[2], con
   return total;
 }
 
-double TevFoundationMinimumAnchorage() { return std::max(0.8, 1.5 * TevFoundationDevelopmentLength(16)); }
+double TevFoundationMinimumAnchorage(const TevStructSettings& settings) {
+  return std::max(0.8, 1.5 * TevFoundationDevelopmentLength(settings, 16));
+}
 
 TEV_ENTITY* TevFoundationEndColumnAt(TEV_ENTITY& member, int end) { return TevFoundationChainEndColumn(&member, end); }
 
 // -- the generator
 
-TEV_FOUNDATION_DRAWING_GENERATOR::TEV_FOUNDATION_DRAWING_GENERATOR(TevDrawing& work, bool barList)
-    : barListMode(barList), work_(work) {
-  const TevByteView v = TevStructSubView(TevSS(), TevStructSub::kFoundationBeam);
+TEV_FOUNDATION_DRAWING_GENERATOR::TEV_FOUNDATION_DRAWING_GENERATOR(const TevStructSettings& structSettings,
+                                                                   TevDrawing& work, bool barList)
+    : settings(structSettings), barListMode(barList), work_(work) {
+  const TevByteView v = TevStructSubView(settings, TevStructSub::kFoundationBeam);
   // The detail drawings' colours, text scale and selected-only switch, in
   // the order the sheets' sub-record keeps them.
-  const TevByteView sheets = TevStructSubView(TevSS(), TevStructSub::kSheets);
+  const TevByteView sheets = TevStructSubView(settings, TevStructSub::kSheets);
   int32_t* colours[] = {&labelColor, &outlineColor, &dimensionColor, &axisColor,
                         &axisNameColor, &barColor, &barLabelColor, &totalLengthColor};
   for (size_t i = 0; i < std::size(colours); ++i) *colours[i] = sheets.Int(TevSheets::kSheet0 + 4 * i);
@@ -193,9 +195,9 @@ TEV_FOUNDATION_DRAWING_GENERATOR::TEV_FOUNDATION_DRAWING_GENERATOR(TevDrawing& w
   selectedOnly = sheets.Flag(TevSheets::kFlag114);
   cover = v.Double(TevFoundationBeamDesign::kDesign0) * 0.01;
   fourLegWidth = v.Double(TevFoundationBeamDesign::kDesign48);
-  steelClassBars = TevSteelClassOf(TEV_STEEL_FOUNDATION_BARS);
-  steelClassStirrups = TevSteelClassOf(TEV_STEEL_FOUNDATION_STIRRUPS);
-  steelClassFooting = TevSteelClassOf(TEV_STEEL_FOUNDATION_FLANGE_BARS);
+  steelClassBars = TevSteelClassOf(settings, TEV_STEEL_FOUNDATION_BARS);
+  steelClassStirrups = TevSteelClassOf(settings, TEV_STEEL_FOUNDATION_STIRRUPS);
+  steelClassFooting = TevSteelClassOf(settings, TEV_STEEL_FOUNDATION_FLANGE_BARS);
   mainSymbol = fd::BarSymbol(steelClassBars);
   stirrupSymbol = fd::BarSymbol(steelClassStirrups);
   footingSymbol = fd::BarSymbol(steelClassFooting);
@@ -510,16 +512,18 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::PlaceBlocksInRow() {
   }
 }
 
-std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(TevDrawing& story, const TevStory* record,
+std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(const TevStructSettings& settings,
+                                                                           TevDrawing& story, const TevStory* record,
                                                                            TevDrawing& work) {
-  TEV_FOUNDATION_DRAWING_GENERATOR generator(work);
+  TEV_FOUNDATION_DRAWING_GENERATOR generator(settings, work);
   generator.GenerateStory(story, record);
   return generator.TakeBlocks();
 }
 
-std::vector<TEV_FOUNDATION_BAR_RECORD> TevFoundationBarList(TevProject& project, TevStoryDrawings& drawings) {
+std::vector<TEV_FOUNDATION_BAR_RECORD> TevFoundationBarList(const TevStructSettings& settings, TevProject& project,
+                                                            TevStoryDrawings& drawings) {
   TevDrawing work;
-  TEV_FOUNDATION_DRAWING_GENERATOR generator(work, true);
+  TEV_FOUNDATION_DRAWING_GENERATOR generator(settings, work, true);
   generator.GenerateAllStories(project, drawings);
   return generator.TakeBarList();
 }

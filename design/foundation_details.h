@@ -22,6 +22,7 @@
 
 #include "core/geometry2d.h"
 #include "model/member_names.h"
+#include "model/structural_settings.h"
 
 class TEV_BLOCK_ENTITY;
 class TEV_ENTITY;
@@ -74,7 +75,7 @@ double TevFoundationBarTotalLength(int32_t kind, const double endLengths[2], con
                                    const double further[2]);
 
 // 1.5 times the development length of a 16 mm bar, at least 0.8 m.
-double TevFoundationMinimumAnchorage();
+double TevFoundationMinimumAnchorage(const TevStructSettings& settings);
 
 // One support or span of the elevation, left to right; supports and
 // spans alternate, starting with a support.
@@ -113,9 +114,9 @@ struct TevFoundationStirrupShape {
 
 class TEV_FOUNDATION_DRAWING_GENERATOR {
  public:
-  // The fields from the settings; work owns the blocks while they are
-  // built. With barList the generator gathers bar records.
-  explicit TEV_FOUNDATION_DRAWING_GENERATOR(TevDrawing& work, bool barList = false);
+  // The fields from the settings handed in; work owns the blocks while
+  // they are built. With barList the generator gathers bar records.
+  TEV_FOUNDATION_DRAWING_GENERATOR(const TevStructSettings& settings, TevDrawing& work, bool barList = false);
   ~TEV_FOUNDATION_DRAWING_GENERATOR();
   TEV_FOUNDATION_DRAWING_GENERATOR(const TEV_FOUNDATION_DRAWING_GENERATOR&) = delete;
   TEV_FOUNDATION_DRAWING_GENERATOR& operator=(const TEV_FOUNDATION_DRAWING_GENERATOR&) = delete;
@@ -166,6 +167,9 @@ class TEV_FOUNDATION_DRAWING_GENERATOR {
   // outlines of the shape into the beam block. Tests replace them.
   double BarDetailLevel() const { return detailLevel_; }
 
+  // The structural settings the generator was built with; the bar lengths
+  // read the anchorages from them.
+  const TevStructSettings& settings;
   // Settings read at construction from the structural settings (public:
   // tests set them).
   bool barListMode = false;
@@ -226,8 +230,10 @@ class TEV_FOUNDATION_DRAWING_GENERATOR {
 
 // The details of the story as beam blocks, and the bar list of every
 // story; the entries the desktop command runs.
-std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(TevDrawing& story, const TevStory* record,
+std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> TevFoundationDetailDrawings(const TevStructSettings& settings,
+                                                                           TevDrawing& story, const TevStory* record,
                                                                            TevDrawing& work);
-std::vector<TEV_FOUNDATION_BAR_RECORD> TevFoundationBarList(TevProject& project, TevStoryDrawings& drawings);
+std::vector<TEV_FOUNDATION_BAR_RECORD> TevFoundationBarList(const TevStructSettings& settings, TevProject& project,
+                                                            TevStoryDrawings& drawings);
 // The first column at that end of the member's chain, or null.
 TEV_ENTITY* TevFoundationEndColumnAt(TEV_ENTITY& member, int end);

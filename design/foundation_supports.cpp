@@ -5,7 +5,6 @@
 #include "core/geometry2d.h"
 #include "design/design_helpers.h"
 #include "model/member_chains.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
 #include "structure/member_axes.h"
@@ -25,9 +24,9 @@ double FoundationGroupArea(int32_t diameter, int32_t count) { return count * Tev
 
 }  // namespace
 
-double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& chain, int end) {
+double TevFoundationEndLength(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& chain, int end) {
   double length = 0;
-  if (TevStructSubView(TevSS(), TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths)) {
+  if (TevStructSubView(settings, TevStructSub::kSheets).Byte(TevSheets::kZeroMomentLengths)) {
     TEV_ENTITY* first = TevFoundationChainFirst(&chain);
     GeoSegment2 span;
     if (first && TevFoundationSpan(*first, &span)) {

@@ -4,6 +4,7 @@
 // width overlap of two foundations meeting in line and the steel a section
 // of the chain holds with the neighbour's bars that run over a support.
 // Lengths in metres, areas in cm².
+#include "model/structural_settings.h"
 class TEV_ENTITY;
 class TEV_FOUNDATION_ENTITY;
 
@@ -11,7 +12,7 @@ class TEV_FOUNDATION_ENTITY;
 // on in line beyond that end (0 start, 1 end), else x 0.07; 0 when the
 // settings take no lengths from the zero-moment points; then at least
 // 0.25 HEIGHT and at least 0.25.
-double TevFoundationEndLength(TEV_FOUNDATION_ENTITY& chain, int end);
+double TevFoundationEndLength(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& chain, int end);
 
 // The share of the foundation's stem width (THICKNESS) the neighbour's
 // stem covers: 0 when the faces (tops for face 3, else bottoms, HEIGHT

@@ -5,10 +5,11 @@
 #include "design/materials.h"
 #include "design/panel_column.h"
 #include "design/section_properties.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 
-TevFrameSections TevDesignFrameSections() {
+TevFrameSections TevDesignFrameSections(const TevStructSettings& settings) {
   TevFrameSections sections;
   sections.columnPrincipalAngle = TevColumnPrincipalAngle;
   sections.panelPrincipalAngle = [](const TEV_BEAM_ENTITY& panel, double storyHeight) {
@@ -24,8 +25,9 @@ TevFrameSections TevDesignFrameSections() {
     const TevTSection section = TevTBeamSectionProps(beam, bw, span, h);
     *i1 = section.inertia, *area = section.area;
   };
-  sections.columnFck = TevColumnConcreteFck;
-  sections.beamFck = TevBeamConcreteFck;
-  sections.panelFck = TevPanelConcreteFck;
+  // The settings outlive every analyzer built with these sections.
+  sections.columnFck = [&settings] { return TevColumnConcreteFck(settings); };
+  sections.beamFck = [&settings] { return TevBeamConcreteFck(settings); };
+  sections.panelFck = [&settings] { return TevPanelConcreteFck(settings); };
   return sections;
 }

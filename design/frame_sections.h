@@ -4,11 +4,13 @@
 // the stage; a frame built without them has no sections. The design
 // reckons them here: the principal angles of columns and of panels seen as
 // columns, the section properties of polygons and of T-, L- and
-// rectangular beams, and the concrete strengths.
+// rectangular beams, and the concrete strengths of the settings handed
+// in, which must outlive the sections.
 #include <functional>
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -26,4 +28,4 @@ struct TevFrameSections {
   std::function<double()> columnFck, beamFck, panelFck;
 };
 
-TevFrameSections TevDesignFrameSections();
+TevFrameSections TevDesignFrameSections(const TevStructSettings& settings);

@@ -22,6 +22,7 @@
 #include "model/member_chains.h"
 #include "model/node.h"
 #include "model/structural_kind.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_classes.h"
@@ -174,6 +175,7 @@ double TevJointColumnShear(const TEV_COLUMN_ENTITY& column, const TEV_ENTITY* ab
 }
 
 void TevCheckJointShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column, TevJointCheckRecord* record) {
+  const TevStructSettings& settings = scope.settings;
   if (record) record->entries.clear();
   column.SetStateFlags(TEV_STATE_JOINT_SHEAR, false);
   if (!TevEarthquakeDesignOn(scope.project)) return;
@@ -183,8 +185,8 @@ void TevCheckJointShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column,
   const TevDrawing* aboveDrawing = scope.Above(column.drawing);
   const GeoPoint2 at{node->x, node->y};
   const TEV_ENTITY* above = aboveDrawing ? TevColumnAtPoint(*aboveDrawing, at, at, at) : nullptr;
-  const double fcd = TevColumnConcreteFcd();
-  const double fy = 0.001 * TevBeamSteelFyk();
+  const double fcd = TevColumnConcreteFcd(settings);
+  const double fy = 0.001 * TevBeamSteelFyk(settings);
   for (const TEV_BEAM_ENTITY* beam : BeamsAt(*node)) {
     auto* member = const_cast<TEV_BEAM_ENTITY*>(beam);
     // Two beams in line through the joint are taken once, as a pair.
@@ -200,12 +202,12 @@ void TevCheckJointShear(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column,
       bj = std::min(bj, std::min(2 * std::min(other.d1, other.d2), continuing->thickness + other.depth));
     }
     const int section = beam->GetNode(0) == node ? 0 : 1;
-    double top = TevBeamEndSteelArea(*member, section, TEV_FACE_TOP);
-    double bottom = TevBeamEndSteelArea(*member, section, TEV_FACE_BOTTOM);
+    double top = TevBeamEndSteelArea(settings, *member, section, TEV_FACE_TOP);
+    double bottom = TevBeamEndSteelArea(settings, *member, section, TEV_FACE_BOTTOM);
     if (continuing) {
       const int other = continuing->GetNode(0) == node ? 0 : 1;
-      top += TevBeamEndSteelArea(*continuing, other, TEV_FACE_TOP);
-      bottom += TevBeamEndSteelArea(*continuing, other, TEV_FACE_BOTTOM);
+      top += TevBeamEndSteelArea(settings, *continuing, other, TEV_FACE_TOP);
+      bottom += TevBeamEndSteelArea(settings, *continuing, other, TEV_FACE_BOTTOM);
     }
     TevJointCheckEntry entry;
     entry.width = own.width, entry.depth = h;

@@ -1,6 +1,5 @@
 #include "design/materials.h"
 
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 
 namespace {
@@ -37,17 +36,19 @@ const SteelClass* FindSteel(int number) {
   return nullptr;
 }
 
-TevByteView MaterialSettings() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+const TevByteView MaterialSettings(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
-TEV_CONCRETE_PROPS Concrete(TevConcreteSlot slot) {
+TEV_CONCRETE_PROPS Concrete(const TevStructSettings& settings, TevConcreteSlot slot) {
   TEV_CONCRETE_PROPS props;
-  TevConcreteClassProps(TevConcreteClassOf(slot), &props);
+  TevConcreteClassProps(settings, TevConcreteClassOf(settings, slot), &props);
   return props;
 }
 
-TEV_STEEL_PROPS Steel(TevSteelSlot slot, TevConcreteSlot concrete) {
+TEV_STEEL_PROPS Steel(const TevStructSettings& settings, TevSteelSlot slot, TevConcreteSlot concrete) {
   TEV_STEEL_PROPS props;
-  TevSteelClassProps(TevSteelClassOf(slot), TevConcreteClassOf(concrete), &props);
+  TevSteelClassProps(settings, TevSteelClassOf(settings, slot), TevConcreteClassOf(settings, concrete), &props);
   return props;
 }
 
@@ -61,9 +62,9 @@ bool RibSlot(int ribKind, TevSteelSlot ribbed, TevSteelSlot waffle, TevSteelSlot
 
 }  // namespace
 
-void TevConcreteClassProps(int classNumber, TEV_CONCRETE_PROPS* props) {
+void TevConcreteClassProps(const TevStructSettings& settings, int classNumber, TEV_CONCRETE_PROPS* props) {
   const ConcreteClass* c = FindConcrete(classNumber);
-  const double gammaC = MaterialSettings().Double(TevMaterials::kConcreteFactor);
+  const double gammaC = MaterialSettings(settings).Double(TevMaterials::kConcreteFactor);
   props->fck = c ? c->fck : 0;
   props->fctk = c ? c->fctk : 0;
   props->k1 = c ? c->k1 : 0;
@@ -73,10 +74,10 @@ void TevConcreteClassProps(int classNumber, TEV_CONCRETE_PROPS* props) {
   props->k1fcd = props->k1 * props->fcd;
 }
 
-void TevSteelClassProps(int steelClass, int, TEV_STEEL_PROPS* props) {
+void TevSteelClassProps(const TevStructSettings& settings, int steelClass, int, TEV_STEEL_PROPS* props) {
   const SteelClass* s = FindSteel(steelClass);
   props->fyk = s ? s->fyk : 0;
-  props->fyd = s ? s->fyk / MaterialSettings().Double(TevMaterials::kSteelFactor) : 0;
+  props->fyd = s ? s->fyk / MaterialSettings(settings).Double(TevMaterials::kSteelFactor) : 0;
 }
 
 const char* TevConcreteClassName(int classNumber) {
@@ -89,71 +90,123 @@ const char* TevSteelClassName(int classNumber) {
   return s ? s->name : "";
 }
 
-int TevConcreteClassOf(TevConcreteSlot slot) { return MaterialSettings().Int(TevMaterials::kConcreteColumns + 4 * slot); }
-
-int TevSteelClassOf(TevSteelSlot slot) { return MaterialSettings().Int(TevMaterials::kSteelClasses + 4 * slot); }
-
-double TevColumnConcreteFck() { return Concrete(TEV_CONCRETE_COLUMNS).fck; }
-double TevColumnConcreteFcd() { return Concrete(TEV_CONCRETE_COLUMNS).fcd; }
-double TevColumnConcreteFctd() { return Concrete(TEV_CONCRETE_COLUMNS).fctd; }
-double TevColumnConcreteK1() { return Concrete(TEV_CONCRETE_COLUMNS).k1; }
-double TevBeamConcreteFck() { return Concrete(TEV_CONCRETE_BEAMS).fck; }
-double TevBeamConcreteFcd() { return Concrete(TEV_CONCRETE_BEAMS).fcd; }
-double TevBeamConcreteFctd() { return Concrete(TEV_CONCRETE_BEAMS).fctd; }
-double TevBeamConcreteK1() { return Concrete(TEV_CONCRETE_BEAMS).k1; }
-double TevFoundationConcreteFck() { return Concrete(TEV_CONCRETE_FOUNDATIONS).fck; }
-double TevFoundationConcreteFcd() { return Concrete(TEV_CONCRETE_FOUNDATIONS).fcd; }
-double TevFoundationConcreteFctd() { return Concrete(TEV_CONCRETE_FOUNDATIONS).fctd; }
-double TevFootingConcreteFck() { return Concrete(TEV_CONCRETE_FOOTINGS).fck; }
-double TevFootingConcreteFcd() { return Concrete(TEV_CONCRETE_FOOTINGS).fcd; }
-double TevFootingConcreteFctd() { return Concrete(TEV_CONCRETE_FOOTINGS).fctd; }
-double TevSlabConcreteFck() { return Concrete(TEV_CONCRETE_SLABS).fck; }
-double TevSlabConcreteFcd() { return Concrete(TEV_CONCRETE_SLABS).fcd; }
-double TevSlabConcreteFctd() { return Concrete(TEV_CONCRETE_SLABS).fctd; }
-double TevPanelConcreteFck() { return Concrete(TEV_CONCRETE_PANELS).fck; }
-double TevPanelConcreteFcd() { return Concrete(TEV_CONCRETE_PANELS).fcd; }
-double TevPanelConcreteFctd() { return Concrete(TEV_CONCRETE_PANELS).fctd; }
-
-double TevColumnSteelFyk() { return Steel(TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS).fyk; }
-double TevColumnSteelFyd() { return Steel(TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS).fyd; }
-double TevBeamSteelFyk() { return Steel(TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS).fyk; }
-double TevBeamSteelFyd() { return Steel(TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS).fyd; }
-double TevFoundationSteelFyk() { return Steel(TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS).fyk; }
-double TevFoundationSteelFyd() { return Steel(TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS).fyd; }
-double TevFootingSteelFyk() { return Steel(TEV_STEEL_FOOTING_BARS, TEV_CONCRETE_FOOTINGS).fyk; }
-double TevFootingSteelFyd() { return Steel(TEV_STEEL_FOOTING_BARS, TEV_CONCRETE_FOOTINGS).fyd; }
-double TevSlabSteelFyk() { return Steel(TEV_STEEL_SLAB_BARS, TEV_CONCRETE_SLABS).fyk; }
-double TevSlabSteelFyd() { return Steel(TEV_STEEL_SLAB_BARS, TEV_CONCRETE_SLABS).fyd; }
-
-double TevRibSteelFyk(int ribKind) {
-  TevSteelSlot slot;
-  if (!RibSlot(ribKind, TEV_STEEL_RIBBED_RIB_BARS, TEV_STEEL_WAFFLE_RIB_BARS, &slot)) return 0;
-  return Steel(slot, TEV_CONCRETE_SLABS).fyk;
+int TevConcreteClassOf(const TevStructSettings& settings, TevConcreteSlot slot) {
+  return MaterialSettings(settings).Int(TevMaterials::kConcreteColumns + 4 * slot);
 }
 
-double TevRibSteelFyd(int ribKind) {
-  TevSteelSlot slot;
-  if (!RibSlot(ribKind, TEV_STEEL_RIBBED_RIB_BARS, TEV_STEEL_WAFFLE_RIB_BARS, &slot)) return 0;
-  return Steel(slot, TEV_CONCRETE_SLABS).fyd;
+int TevSteelClassOf(const TevStructSettings& settings, TevSteelSlot slot) {
+  return MaterialSettings(settings).Int(TevMaterials::kSteelClasses + 4 * slot);
 }
 
-double TevColumnStirrupSteelFyk() { return Steel(TEV_STEEL_COLUMN_TIES, TEV_CONCRETE_COLUMNS).fyk; }
-double TevColumnStirrupSteelFyd() { return Steel(TEV_STEEL_COLUMN_TIES, TEV_CONCRETE_COLUMNS).fyd; }
-double TevBeamStirrupSteelFyd() { return Steel(TEV_STEEL_BEAM_STIRRUPS, TEV_CONCRETE_BEAMS).fyd; }
+double TevColumnConcreteFck(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_COLUMNS).fck; }
+double TevColumnConcreteFcd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_COLUMNS).fcd; }
+double TevColumnConcreteFctd(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_COLUMNS).fctd;
+}
+double TevColumnConcreteK1(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_COLUMNS).k1; }
+double TevBeamConcreteFck(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_BEAMS).fck; }
+double TevBeamConcreteFcd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_BEAMS).fcd; }
+double TevBeamConcreteFctd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_BEAMS).fctd; }
+double TevBeamConcreteK1(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_BEAMS).k1; }
+double TevFoundationConcreteFck(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOUNDATIONS).fck;
+}
+double TevFoundationConcreteFcd(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOUNDATIONS).fcd;
+}
+double TevFoundationConcreteFctd(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOUNDATIONS).fctd;
+}
+double TevFootingConcreteFck(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOOTINGS).fck;
+}
+double TevFootingConcreteFcd(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOOTINGS).fcd;
+}
+double TevFootingConcreteFctd(const TevStructSettings& settings) {
+  return Concrete(settings, TEV_CONCRETE_FOOTINGS).fctd;
+}
+double TevSlabConcreteFck(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_SLABS).fck; }
+double TevSlabConcreteFcd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_SLABS).fcd; }
+double TevSlabConcreteFctd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_SLABS).fctd; }
+double TevPanelConcreteFck(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_PANELS).fck; }
+double TevPanelConcreteFcd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_PANELS).fcd; }
+double TevPanelConcreteFctd(const TevStructSettings& settings) { return Concrete(settings, TEV_CONCRETE_PANELS).fctd; }
 
-double TevRibStirrupSteelFyd(int ribKind) {
+double TevColumnSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS).fyk;
+}
+double TevColumnSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_COLUMN_BARS, TEV_CONCRETE_COLUMNS).fyd;
+}
+double TevBeamSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS).fyk;
+}
+double TevBeamSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_BEAM_BARS, TEV_CONCRETE_BEAMS).fyd;
+}
+double TevFoundationSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS).fyk;
+}
+double TevFoundationSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOUNDATION_BARS, TEV_CONCRETE_FOUNDATIONS).fyd;
+}
+double TevFootingSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOOTING_BARS, TEV_CONCRETE_FOOTINGS).fyk;
+}
+double TevFootingSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOOTING_BARS, TEV_CONCRETE_FOOTINGS).fyd;
+}
+double TevSlabSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_SLAB_BARS, TEV_CONCRETE_SLABS).fyk;
+}
+double TevSlabSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_SLAB_BARS, TEV_CONCRETE_SLABS).fyd;
+}
+
+double TevRibSteelFyk(const TevStructSettings& settings, int ribKind) {
+  TevSteelSlot slot;
+  if (!RibSlot(ribKind, TEV_STEEL_RIBBED_RIB_BARS, TEV_STEEL_WAFFLE_RIB_BARS, &slot)) return 0;
+  return Steel(settings, slot, TEV_CONCRETE_SLABS).fyk;
+}
+
+double TevRibSteelFyd(const TevStructSettings& settings, int ribKind) {
+  TevSteelSlot slot;
+  if (!RibSlot(ribKind, TEV_STEEL_RIBBED_RIB_BARS, TEV_STEEL_WAFFLE_RIB_BARS, &slot)) return 0;
+  return Steel(settings, slot, TEV_CONCRETE_SLABS).fyd;
+}
+
+double TevColumnStirrupSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_COLUMN_TIES, TEV_CONCRETE_COLUMNS).fyk;
+}
+double TevColumnStirrupSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_COLUMN_TIES, TEV_CONCRETE_COLUMNS).fyd;
+}
+double TevBeamStirrupSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_BEAM_STIRRUPS, TEV_CONCRETE_BEAMS).fyd;
+}
+
+double TevRibStirrupSteelFyd(const TevStructSettings& settings, int ribKind) {
   TevSteelSlot slot;
   if (!RibSlot(ribKind, TEV_STEEL_RIBBED_RIB_STIRRUPS, TEV_STEEL_WAFFLE_RIB_STIRRUPS, &slot)) return 0;
-  return Steel(slot, TEV_CONCRETE_BEAMS).fyd;
+  return Steel(settings, slot, TEV_CONCRETE_BEAMS).fyd;
 }
 
-double TevFoundationStirrupSteelFyk() {
-  return Steel(TEV_STEEL_FOUNDATION_STIRRUPS, TEV_CONCRETE_FOUNDATIONS).fyk;
+double TevFoundationStirrupSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOUNDATION_STIRRUPS, TEV_CONCRETE_FOUNDATIONS).fyk;
 }
-double TevFoundationStirrupSteelFyd() {
-  return Steel(TEV_STEEL_FOUNDATION_STIRRUPS, TEV_CONCRETE_FOUNDATIONS).fyd;
+double TevFoundationStirrupSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_FOUNDATION_STIRRUPS, TEV_CONCRETE_FOUNDATIONS).fyd;
 }
-double TevPanelSteelFyk() { return Steel(TEV_STEEL_PANEL_BARS, TEV_CONCRETE_PANELS).fyk; }
-double TevPanelMainSteelFyd() { return Steel(TEV_STEEL_PANEL_BARS, TEV_CONCRETE_PANELS).fyd; }
-double TevPanelStirrupSteelFyk() { return Steel(TEV_STEEL_PANEL_TIES, TEV_CONCRETE_PANELS).fyk; }
-double TevPanelSteelFyd() { return Steel(TEV_STEEL_PANEL_TIES, TEV_CONCRETE_PANELS).fyd; }
+double TevPanelSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_PANEL_BARS, TEV_CONCRETE_PANELS).fyk;
+}
+double TevPanelMainSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_PANEL_BARS, TEV_CONCRETE_PANELS).fyd;
+}
+double TevPanelStirrupSteelFyk(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_PANEL_TIES, TEV_CONCRETE_PANELS).fyk;
+}
+double TevPanelSteelFyd(const TevStructSettings& settings) {
+  return Steel(settings, TEV_STEEL_PANEL_TIES, TEV_CONCRETE_PANELS).fyd;
+}

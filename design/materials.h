@@ -4,10 +4,12 @@
 // S420 and S500 as 220, 420 and 500. The structural settings hold one
 // concrete class per member kind, one steel class per member kind and bar
 // use, and the two material factors; every getter reads them at the time
-// of the call, so a changed setting counts at once. Stresses are kgf/cm².
+// of the call from the settings block it is handed. Stresses are kgf/cm².
 //
 // A class number outside the tables gives zero strengths everywhere;
 // whoever divides by one checks it first.
+
+#include "model/structural_settings.h"
 
 // fck, fctk, fcd = fck / γc, k1 fcd, fctd = fctk / γc and k1, in this order.
 struct TEV_CONCRETE_PROPS {
@@ -28,10 +30,10 @@ struct TEV_STEEL_PROPS {
 // The plain (smooth) bar class.
 constexpr int TEV_STEEL_PLAIN = 220;
 
-void TevConcreteClassProps(int classNumber, TEV_CONCRETE_PROPS* props);
+void TevConcreteClassProps(const TevStructSettings& settings, int classNumber, TEV_CONCRETE_PROPS* props);
 // The concrete class is the one of the same member kind; it does not change
 // the result.
-void TevSteelClassProps(int steelClass, int concreteClass, TEV_STEEL_PROPS* props);
+void TevSteelClassProps(const TevStructSettings& settings, int steelClass, int concreteClass, TEV_STEEL_PROPS* props);
 // "C20", "S420"; empty for a number outside the tables.
 const char* TevConcreteClassName(int classNumber);
 const char* TevSteelClassName(int classNumber);
@@ -65,51 +67,51 @@ enum TevSteelSlot : int {
   TEV_STEEL_FOUNDATION_FLANGE_BARS = 15,  // read for the bar symbol only
 };
 // The class numbers the settings hold in a slot.
-int TevConcreteClassOf(TevConcreteSlot slot);
-int TevSteelClassOf(TevSteelSlot slot);
+int TevConcreteClassOf(const TevStructSettings& settings, TevConcreteSlot slot);
+int TevSteelClassOf(const TevStructSettings& settings, TevSteelSlot slot);
 
 // -- one getter per member kind and property
-double TevColumnConcreteFck();
-double TevColumnConcreteFcd();
-double TevColumnConcreteFctd();
-double TevColumnConcreteK1();
-double TevBeamConcreteFck();
-double TevBeamConcreteFcd();
-double TevBeamConcreteFctd();
-double TevBeamConcreteK1();
-double TevFoundationConcreteFck();
-double TevFoundationConcreteFcd();
-double TevFoundationConcreteFctd();
-double TevFootingConcreteFck();
-double TevFootingConcreteFcd();
-double TevFootingConcreteFctd();
-double TevSlabConcreteFck();
-double TevSlabConcreteFcd();
-double TevSlabConcreteFctd();
-double TevPanelConcreteFck();
-double TevPanelConcreteFcd();
-double TevPanelConcreteFctd();
+double TevColumnConcreteFck(const TevStructSettings& settings);
+double TevColumnConcreteFcd(const TevStructSettings& settings);
+double TevColumnConcreteFctd(const TevStructSettings& settings);
+double TevColumnConcreteK1(const TevStructSettings& settings);
+double TevBeamConcreteFck(const TevStructSettings& settings);
+double TevBeamConcreteFcd(const TevStructSettings& settings);
+double TevBeamConcreteFctd(const TevStructSettings& settings);
+double TevBeamConcreteK1(const TevStructSettings& settings);
+double TevFoundationConcreteFck(const TevStructSettings& settings);
+double TevFoundationConcreteFcd(const TevStructSettings& settings);
+double TevFoundationConcreteFctd(const TevStructSettings& settings);
+double TevFootingConcreteFck(const TevStructSettings& settings);
+double TevFootingConcreteFcd(const TevStructSettings& settings);
+double TevFootingConcreteFctd(const TevStructSettings& settings);
+double TevSlabConcreteFck(const TevStructSettings& settings);
+double TevSlabConcreteFcd(const TevStructSettings& settings);
+double TevSlabConcreteFctd(const TevStructSettings& settings);
+double TevPanelConcreteFck(const TevStructSettings& settings);
+double TevPanelConcreteFcd(const TevStructSettings& settings);
+double TevPanelConcreteFctd(const TevStructSettings& settings);
 
-double TevColumnSteelFyk();
-double TevColumnSteelFyd();
-double TevBeamSteelFyk();
-double TevBeamSteelFyd();
-double TevFoundationSteelFyk();
-double TevFoundationSteelFyd();
-double TevFootingSteelFyk();
-double TevFootingSteelFyd();
-double TevSlabSteelFyk();
-double TevSlabSteelFyd();
+double TevColumnSteelFyk(const TevStructSettings& settings);
+double TevColumnSteelFyd(const TevStructSettings& settings);
+double TevBeamSteelFyk(const TevStructSettings& settings);
+double TevBeamSteelFyd(const TevStructSettings& settings);
+double TevFoundationSteelFyk(const TevStructSettings& settings);
+double TevFoundationSteelFyd(const TevStructSettings& settings);
+double TevFootingSteelFyk(const TevStructSettings& settings);
+double TevFootingSteelFyd(const TevStructSettings& settings);
+double TevSlabSteelFyk(const TevStructSettings& settings);
+double TevSlabSteelFyd(const TevStructSettings& settings);
 // Rib kind 1 ribbed, 2 waffle; 0 for any other kind.
-double TevRibSteelFyk(int ribKind);
-double TevRibSteelFyd(int ribKind);
-double TevColumnStirrupSteelFyk();
-double TevColumnStirrupSteelFyd();
-double TevBeamStirrupSteelFyd();
-double TevRibStirrupSteelFyd(int ribKind);
-double TevFoundationStirrupSteelFyk();
-double TevFoundationStirrupSteelFyd();
-double TevPanelSteelFyk();      // panel longitudinal bars
-double TevPanelMainSteelFyd();  // panel longitudinal bars
-double TevPanelStirrupSteelFyk();
-double TevPanelSteelFyd();      // panel transverse bars
+double TevRibSteelFyk(const TevStructSettings& settings, int ribKind);
+double TevRibSteelFyd(const TevStructSettings& settings, int ribKind);
+double TevColumnStirrupSteelFyk(const TevStructSettings& settings);
+double TevColumnStirrupSteelFyd(const TevStructSettings& settings);
+double TevBeamStirrupSteelFyd(const TevStructSettings& settings);
+double TevRibStirrupSteelFyd(const TevStructSettings& settings, int ribKind);
+double TevFoundationStirrupSteelFyk(const TevStructSettings& settings);
+double TevFoundationStirrupSteelFyd(const TevStructSettings& settings);
+double TevPanelSteelFyk(const TevStructSettings& settings);      // panel longitudinal bars
+double TevPanelMainSteelFyd(const TevStructSettings& settings);  // panel longitudinal bars
+double TevPanelStirrupSteelFyk(const TevStructSettings& settings);
+double TevPanelSteelFyd(const TevStructSettings& settings);  // panel transverse bars

@@ -23,6 +23,7 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/story.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_classes.h"
@@ -117,8 +118,8 @@ bool RectangularWallLike(const TEV_COLUMN_ENTITY& column) {
 }
 
 // The beam passes 2 to 8 of the drivers over the given beams.
-void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& project,
-                const std::vector<TEV_COLUMN_ENTITY*>& columns,
+void BeamPasses(const TevStructSettings& settings, const std::vector<TEV_BEAM_ENTITY*>& beams,
+                const TevProject& project, const std::vector<TEV_COLUMN_ENTITY*>& columns,
                 const std::vector<std::pair<TEV_BEAM_ENTITY*, int>>& panels,
                 const std::vector<TevStoryDrawing>& stories) {
   for (TEV_BEAM_ENTITY* beam : beams) {
@@ -127,48 +128,49 @@ void BeamPasses(const std::vector<TEV_BEAM_ENTITY*>& beams, const TevProject& pr
   }
   for (TEV_BEAM_ENTITY* beam : beams) {
     if (!MemberLocked(*beam)) beam->rebar.Clear();
-    TevDesignBeamBarsA(*beam);
-    TevDesignBeamBarsB(*beam);
+    TevDesignBeamBarsA(settings, *beam);
+    TevDesignBeamBarsB(settings, *beam);
   }
   for (TEV_COLUMN_ENTITY* column : columns) {
     if (MemberLocked(*column)) continue;
     if (RectangularWallLike(*column))
-      TevDesignWallColumnBars(stories, *column);
+      TevDesignWallColumnBars(settings, stories, *column);
     else
-      TevDesignColumnLongitudinalBars(*column, project);
+      TevDesignColumnLongitudinalBars(settings, *column, project);
   }
   for (const auto& [panel, storyIndex] : panels) {
     if (MemberLocked(*panel)) continue;
     if (!TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) {
-      TevDesignPanelWallBars(stories, *panel);
+      TevDesignPanelWallBars(settings, stories, *panel);
       continue;
     }
-    TevDesignPanelAsColumnTransverse(*panel, StoryHeightAt(stories, storyIndex), project);
+    TevDesignPanelAsColumnTransverse(settings, *panel, StoryHeightAt(stories, storyIndex), project);
   }
   for (TEV_BEAM_ENTITY* beam : beams) {
-    TevDesignBeamBarRunsA(*beam, project);
-    TevDesignBeamBarRunsB(*beam, project);
+    TevDesignBeamBarRunsA(settings, *beam, project);
+    TevDesignBeamBarRunsB(settings, *beam, project);
   }
   for (TEV_BEAM_ENTITY* beam : beams) {
-    TevDesignBeamRebarRecord(*beam);
-    TevDesignBeamShear(*beam, project);
+    TevDesignBeamRebarRecord(settings, *beam);
+    TevDesignBeamShear(settings, *beam, project);
   }
   for (TEV_BEAM_ENTITY* beam : beams)
     if (!MemberLocked(*beam)) beam->rebar.ClearGroups3And5();
-  for (TEV_BEAM_ENTITY* beam : beams) TevDesignBeamBarRunsA(*beam, project);
+  for (TEV_BEAM_ENTITY* beam : beams) TevDesignBeamBarRunsA(settings, *beam, project);
   for (TEV_BEAM_ENTITY* beam : beams) {
     beam->SetStateFlags(TEV_STATE_SECTION_CHECK_FAILED, false);
     std::array<bool, 4> errors{};
     for (int face : {TEV_FACE_TOP, TEV_FACE_BOTTOM})
-      for (int position = 0; position < 3; ++position) TevBeamCheckSection(*beam, position, face, true, false, &errors);
+      for (int position = 0; position < 3; ++position)
+        TevBeamCheckSection(settings, *beam, position, face, true, false, &errors);
   }
 }
 
 }  // namespace
 
-void TevDesignColumnDriver(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
-                           const TEV_ENTITY& wall, const std::vector<TevStoryDrawing>& stories,
-                           const TevProject& project) {
+void TevDesignColumnDriver(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column,
+                           TEV_COLUMN_DESIGN_EXTREME* record, bool capacity, const TEV_ENTITY& wall,
+                           const std::vector<TevStoryDrawing>& stories, const TevProject& project) {
   const TevMemberResultTable saved = column.results;
   TevWallHeights heights;
   if (TevWallCriticalHeight(stories, wall, &heights))
@@ -176,13 +178,13 @@ void TevDesignColumnDriver(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME*
       column.results.SetResult(3, c, heights.moments[static_cast<size_t>(c)]);
       column.results.SetResult(9, c, heights.moments[static_cast<size_t>(c + 4)]);
     }
-  TevDesignColumn(column, record, capacity, project);
+  TevDesignColumn(settings, column, record, capacity, project);
   column.results = saved;
 }
 
-void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TEV_ENTITY*>& entities,
-                           const std::vector<TevStoryDrawing>& stories, const TevProject& project,
-                           TevAnalysisProgress* progress) {
+void TevDesignFrameMembers(const TevStructSettings& settings, const TEV_FRAME_ANALYZER& frame,
+                           const std::vector<TEV_ENTITY*>& entities, const std::vector<TevStoryDrawing>& stories,
+                           const TevProject& project, TevAnalysisProgress* progress) {
   const FrameMembers members = Collect(frame, entities);
   Progress lines(progress, stories);
   std::vector<TEV_BEAM_ENTITY*> beams;
@@ -194,19 +196,19 @@ void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TE
     if (i && j) {
       const GeoPoint2 from{i->Analysis().x + member->endI[0], i->Analysis().y + member->endI[1]};
       const GeoPoint2 to{j->Analysis().x + member->endJ[0], j->Analysis().y + member->endJ[1]};
-      const TevBeamSpanValues span = TevBeamSpanForces(*beam, from, to);
+      const TevBeamSpanValues span = TevBeamSpanForces(settings, *beam, from, to);
       beam->spanMoment = span.spanMoment;
       beam->spanData = span.spanPosition;
     }
-    TevDesignBeamEnvelope(project, *beam, beam->designExtremes);
+    TevDesignBeamEnvelope(settings, project, *beam, beam->designExtremes);
   }
   for (const auto& [panel, storyIndex] : members.panels) {
     auto column = std::make_unique<TEV_COLUMN_ENTITY>(panel->drawing);
     TevPanelToColumn(*panel, column.get(), StoryHeightAt(stories, storyIndex));
     if (TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel)))
-      TevDesignColumn(*column, &column->designExtreme, false, project);
+      TevDesignColumn(settings, *column, &column->designExtreme, false, project);
     else
-      TevDesignColumnDriver(*column, &column->designExtreme, false, *panel, stories, project);
+      TevDesignColumnDriver(settings, *column, &column->designExtreme, false, *panel, stories, project);
     TevMakePanelFromColumn(*column, panel, true);
     // The second field of the panel's column bars counts bars in pairs.
     if (panel->rebar.spanBottomCount % 2 != 0) ++panel->rebar.spanBottomCount;
@@ -217,28 +219,28 @@ void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TE
       if (EntityOf(*m, entities) == column) storyIndex = m->storyIndex;
     lines.Member(TEV_STR_COLUMN_BARS_LINE, *column, storyIndex);
     if (RectangularWallLike(*column))
-      TevDesignColumnDriver(*column, &column->designExtreme, false, *column, stories, project);
+      TevDesignColumnDriver(settings, *column, &column->designExtreme, false, *column, stories, project);
     else
-      TevDesignColumn(*column, &column->designExtreme, false, project);
+      TevDesignColumn(settings, *column, &column->designExtreme, false, project);
   }
-  BeamPasses(beams, project, members.columns, members.panels, stories);
+  BeamPasses(settings, beams, project, members.columns, members.panels, stories);
 }
 
-void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project) {
+void TevDesignStoryBeams(const TevStructSettings& settings, TevDrawing& drawing, const TevProject& project) {
   std::vector<TEV_BEAM_ENTITY*> beams;
   for (TEV_ENTITY* e : TevEntities(drawing.Entities()))
     if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e);
         beam && beam->typeCode == TEV_TYPE_BEAM && beam->subtype == TEV_BEAM_SUBTYPE_BEAM &&
         HasResults(beam->results) && HasSection(*beam, beam->thickness, beam->height))
       beams.push_back(beam);
-  BeamPasses(beams, project, {}, {}, {});
+  BeamPasses(settings, beams, project, {}, {}, {});
 }
 
-void TevDesignStoryTieBeams(TevDrawing& drawing, const TevProject& project) {
+void TevDesignStoryTieBeams(const TevStructSettings& settings, TevDrawing& drawing, const TevProject& project) {
   for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
     auto* tie = dynamic_cast<TEV_BEAM_ENTITY*>(e);
     if (!tie || tie->typeCode != TEV_TYPE_TIE_BEAM || !HasSection(*tie, tie->thickness, tie->height)) continue;
-    TevTieBeamRequiredSteel(*tie, project);
-    TevChooseTieBeamBars(*tie);
+    TevTieBeamRequiredSteel(settings, *tie, project);
+    TevChooseTieBeamBars(settings, *tie);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_COLUMN_ENTITY;
 class TEV_ENTITY;
@@ -24,19 +25,20 @@ struct TEV_COLUMN_DESIGN_EXTREME;
 // source index, in the stories at their story index, as the frame's
 // builder left them (stages/frame_builder.h). Progress lines go to the
 // progress when one is given.
-void TevDesignFrameMembers(const TEV_FRAME_ANALYZER& frame, const std::vector<TEV_ENTITY*>& entities,
-                           const std::vector<TevStoryDrawing>& stories, const TevProject& project,
+void TevDesignFrameMembers(const TevStructSettings& settings, const TEV_FRAME_ANALYZER& frame,
+                           const std::vector<TEV_ENTITY*>& entities, const std::vector<TevStoryDrawing>& stories,
+                           const TevProject& project,
                            TevAnalysisProgress* progress = nullptr);
 
 // The seven beam passes over the beams of one story's drawing (panels
 // apart), from the design extreme records they hold.
-void TevDesignStoryBeams(TevDrawing& drawing, const TevProject& project);
+void TevDesignStoryBeams(const TevStructSettings& settings, TevDrawing& drawing, const TevProject& project);
 // Tie beams of the drawing from the axial forces of the columns they tie.
-void TevDesignStoryTieBeams(TevDrawing& drawing, const TevProject& project);
+void TevDesignStoryTieBeams(const TevStructSettings& settings, TevDrawing& drawing, const TevProject& project);
 
 // A wall-like column or a panel seen as one: the column design with the
 // earthquake moments of rows 3 and 9 taken from the critical height of
 // the wall's stack; the column's own table is back afterwards.
-void TevDesignColumnDriver(TEV_COLUMN_ENTITY& column, TEV_COLUMN_DESIGN_EXTREME* record, bool capacity,
-                           const TEV_ENTITY& wall, const std::vector<TevStoryDrawing>& stories,
-                           const TevProject& project);
+void TevDesignColumnDriver(const TevStructSettings& settings, TEV_COLUMN_ENTITY& column,
+                           TEV_COLUMN_DESIGN_EXTREME* record, bool capacity, const TEV_ENTITY& wall,
+                           const std::vector<TevStoryDrawing>& stories, const TevProject& project);

@@ -7,6 +7,7 @@
 #include "model/drawing.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_quantities.h"
@@ -61,10 +62,10 @@ bool TevIsSkewMember(const TEV_ENTITY& member) {
   return true;
 }
 
-void TevAddSelfWeightPointLoads(const TEV_BEAM_ENTITY& beam, std::vector<TevBeamLoadRecord>& loads,
-                                double segmentLength) {
+void TevAddSelfWeightPointLoads(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam,
+                                std::vector<TevBeamLoadRecord>& loads, double segmentLength) {
   double weight = TevConcreteMemberWeight(beam);
-  if (TevWallLoadsGivenOnBeams()) weight += beam.wallLoad * 0.001 * segmentLength;
+  if (TevWallLoadsGivenOnBeams(settings)) weight += beam.wallLoad * 0.001 * segmentLength;
   constexpr int kPieces = 101;
   for (int k = 0; k < kPieces; ++k) {
     TevBeamLoadRecord load{(k + 0.5) * segmentLength / kPieces, weight / kPieces, 0};

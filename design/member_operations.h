@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/structural_settings.h"
+
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
 class TEV_ENTITY;
@@ -29,8 +31,8 @@ bool TevIsSkewMember(const TEV_ENTITY& member);
 // wall loads are given on beams, as 101 equal loads at the centres of 101
 // equal pieces of the segment, each put into the position-ordered list
 // before the first load beyond it (relative 1e-7), else at the end.
-void TevAddSelfWeightPointLoads(const TEV_BEAM_ENTITY& beam, std::vector<TevBeamLoadRecord>& loads,
-                                double segmentLength);
+void TevAddSelfWeightPointLoads(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam,
+                                std::vector<TevBeamLoadRecord>& loads, double segmentLength);
 
 // From each end the moment grows by the shear left over the distance to
 // the next load, the shear starting at |V| of that end and falling by

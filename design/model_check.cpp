@@ -15,7 +15,6 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -248,8 +247,8 @@ bool OnSoil(TEV_ENTITY& e, const TevStory&) {
   return slab && slab->IsRaft();
 }
 
-bool SoilModulusUsable() {
-  const double ks = TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240);
+bool SoilModulusUsable(const TevStructSettings& settings) {
+  const double ks = TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240);
   return std::isfinite(ks) && ks > 0;
 }
 
@@ -286,7 +285,8 @@ bool InputUsable(TevAnalysisContext& context, const std::vector<TevStoryDrawing>
   };
   for (const auto& [textId, offends] : steps)
     if (NameOffenders(context, stories, textId, offends)) return false;
-  if (!SoilModulusUsable() && NameOffenders(context, stories, TEV_STR_BAD_SOIL_MODULUS, OnSoil, true)) return false;
+  if (!SoilModulusUsable(context.settings) && NameOffenders(context, stories, TEV_STR_BAD_SOIL_MODULUS, OnSoil, true))
+    return false;
   return true;
 }
 

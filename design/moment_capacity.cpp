@@ -9,9 +9,8 @@
 #include "design/design_helpers.h"
 #include "design/materials.h"
 #include "design/section_properties.h"
-#include "model/program_settings.h"
-#include "model/structural_settings.h"
 #include "model/entity_points.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_quantities.h"
@@ -92,13 +91,13 @@ TevBeamSectionResult TevBeamSectionCapacity(const TevBeamSectionInput& in) {
   return out;
 }
 
-double TevBeamCheckSection(TEV_BEAM_ENTITY& beam, int position, int face, bool withCompressionSteel,
-                           bool keepFlangeAtEnds, std::array<bool, 4>* errors) {
+double TevBeamCheckSection(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, int position, int face,
+                           bool withCompressionSteel, bool keepFlangeAtEnds, std::array<bool, 4>* errors) {
   if (errors) errors->fill(false);
   TevBeamSectionInput in;
   in.bw = 100 * beam.thickness;
   in.h = 100 * beam.height;
-  in.dPrime = TevStructSubView(TevSS(), TevStructSub::kBeam).Double(TevBeamDesign::kDesign0);
+  in.dPrime = TevStructSubView(settings, TevStructSub::kBeam).Double(TevBeamDesign::kDesign0);
   in.bf = in.bw;
   if (position == TEV_SECTION_SPAN || keepFlangeAtEnds) {
     const TevTSection t = TevTBeamSectionProps(beam, beam.thickness, TevEntityLength(beam), beam.height);
@@ -108,9 +107,9 @@ double TevBeamCheckSection(TEV_BEAM_ENTITY& beam, int position, int face, bool w
   const int other = face == TEV_FACE_TOP ? TEV_FACE_BOTTOM : TEV_FACE_TOP;
   in.as = TevBeamOwnSteelArea(beam.rebar, position, face);
   in.asPrime = withCompressionSteel ? TevBeamOwnSteelArea(beam.rebar, position, other) : 0;
-  in.fcd = TevBeamConcreteFcd();
-  in.fyd = TevBeamSteelFyd();
-  in.k1 = TevBeamConcreteK1();
+  in.fcd = TevBeamConcreteFcd(settings);
+  in.fyd = TevBeamSteelFyd(settings);
+  in.k1 = TevBeamConcreteK1(settings);
   const TevBeamSectionResult r = TevBeamSectionCapacity(in);
   if (errors) *errors = r.errors;
   const bool bottomAtEnd = face == TEV_FACE_BOTTOM && position != TEV_SECTION_SPAN;
@@ -183,8 +182,8 @@ double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std
   return 0;
 }
 
-double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTITY& column, bool turn90,
-                               bool ownForces) {
+double TevColumnMomentCapacity(const TevStructSettings& settings, const TevProject& project,
+                               const TEV_COLUMN_ENTITY& column, bool turn90, bool ownForces) {
   const TevColumnRebar& bars = column.rebar;
   const double a1 = TevBarArea(bars.diameter1), a2 = TevBarArea(bars.diameter2);
   const double angle = TevColumnPrincipalAngle(column) - (turn90 ? 90 : 0);
@@ -208,7 +207,7 @@ double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTIT
   for (const GeoPoint2& p : outline) xmin = std::min(xmin, p.x), ymin = std::min(ymin, p.y);
   for (GeoPoint2& p : outline) p.x -= xmin, p.y -= ymin;
 
-  const double cover = TevStructSubView(TevSS(), TevStructSub::kColumn).Double(TevColumnDesign::kDesign0);
+  const double cover = TevStructSubView(settings, TevStructSub::kColumn).Double(TevColumnDesign::kDesign0);
   const double inset = cover * 0.01 + 0.0005 * std::max(bars.diameter1, bars.diameter2);
   std::vector<GeoPoint2> axis = outline;
   TevOffsetPointPolygon(axis.data(), static_cast<int>(axis.size()), -inset);
@@ -223,7 +222,8 @@ double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTIT
     sectionBars.push_back({p.y, cornerArea});
     if (sideArea > 0) sectionBars.push_back({(p.y + q.y) / 2, sideArea});
   }
-  const TevCombinationForce n =
-      ownForces ? TevColumnCombinationForces(project, column) : TevBeamCombinationForces(project, column);
-  return TevSectionMomentCapacity(outline, sectionBars, n.value, TevColumnConcreteFcd(), TevColumnSteelFyd());
+  const TevCombinationForce n = ownForces ? TevColumnCombinationForces(settings, project, column)
+                                          : TevBeamCombinationForces(settings, project, column);
+  return TevSectionMomentCapacity(outline, sectionBars, n.value, TevColumnConcreteFcd(settings),
+                                  TevColumnSteelFyd(settings));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -34,8 +35,8 @@ TevBeamSectionResult TevBeamSectionCapacity(const TevBeamSectionInput& in);
 // end 0, 1 end 1, 2 span; face 3 top in tension, 4 bottom. A ratio failure
 // sets state flag 16, except at the bottom face of an end. errors, when
 // given, receives the four error bytes. Capacity in tf·m.
-double TevBeamCheckSection(TEV_BEAM_ENTITY& beam, int position, int face, bool withCompressionSteel,
-                           bool keepFlangeAtEnds, std::array<bool, 4>* errors);
+double TevBeamCheckSection(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam, int position, int face,
+                           bool withCompressionSteel, bool keepFlangeAtEnds, std::array<bool, 4>* errors);
 
 // -- column sections (m, tf, tf/cm²; capacity in tf·cm)
 // The area of the polygon above the line y = ymax − 0.85 c (the stress
@@ -60,5 +61,5 @@ double TevSectionMomentCapacity(const std::vector<GeoPoint2>& polygon, const std
 // record under the governing axial force of its own combinations (or of
 // those taken as a beam member), bending about its principal axis, or
 // about the other one when turned.
-double TevColumnMomentCapacity(const TevProject& project, const TEV_COLUMN_ENTITY& column, bool turn90,
-                               bool ownForces);
+double TevColumnMomentCapacity(const TevStructSettings& settings, const TevProject& project,
+                               const TEV_COLUMN_ENTITY& column, bool turn90, bool ownForces);

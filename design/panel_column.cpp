@@ -13,7 +13,6 @@
 #include "model/entity_types.h"
 #include "model/member_chains.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -129,20 +128,21 @@ TevChainSupport TevChainEndSupport(TEV_BEAM_ENTITY& beam, int end) {
   return support;
 }
 
-double TevColumnTransverseLimit(bool tallWall, bool belowCriticalHeight, double b, double c) {
+double TevColumnTransverseLimit(const TevStructSettings& settings, bool tallWall, bool belowCriticalHeight, double b,
+                                double c) {
   if (!tallWall) return 0;
   // The settings integer K of the transverse limit (the column and panel
   // sub-record's int at 136).
-  const int k = TevStructSubView(TevSS(), TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kMinSlabThickness);
+  const int k = TevStructSubView(settings, TevStructSub::kColumnPanel).Int(TevColumnPanelDesign::kMinSlabThickness);
   const double x = c != 0 ? k * 1e-4 / c : 0;
   if (belowCriticalHeight) return std::max({x, 0.2 * b, 2 * c});
   return std::max({x, 0.1 * b, c});
 }
 
-double TevColumnTransverseLimit(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double b,
-                                double c) {
+double TevColumnTransverseLimit(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                                const TEV_ENTITY& member, double b, double c) {
   if (!TevIsTallWall(stories, member)) return 0;
-  return TevColumnTransverseLimit(true, TevMemberBelowCriticalHeight(stories, member), b, c);
+  return TevColumnTransverseLimit(settings, true, TevMemberBelowCriticalHeight(stories, member), b, c);
 }
 
 bool TevIsAnalysedFloorSlab(const TEV_ENTITY& entity) {

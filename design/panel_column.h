@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -47,9 +48,10 @@ TevChainSupport TevChainEndSupport(TEV_BEAM_ENTITY& beam, int end);
 // wall; x = K 1e-4 / c with the settings integer K (0 when c is 0: no
 // division), raised to max(x, 0.2 b, 2 c) below the critical height and
 // to max(x, 0.1 b, c) above it.
-double TevColumnTransverseLimit(bool tallWall, bool belowCriticalHeight, double b, double c);
-// The same for a column or panel of one of the stories (the top first).
-double TevColumnTransverseLimit(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double b,
+double TevColumnTransverseLimit(const TevStructSettings& settings, bool tallWall, bool belowCriticalHeight, double b,
                                 double c);
+// The same for a column or panel of one of the stories (the top first).
+double TevColumnTransverseLimit(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                                const TEV_ENTITY& member, double b, double c);
 // A slab (type 7) of subtype 7 and work type 1.
 bool TevIsAnalysedFloorSlab(const TEV_ENTITY& entity);

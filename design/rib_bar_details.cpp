@@ -38,7 +38,7 @@ using namespace rib_bar_details;
 TEV_NERVUR_DRAWING_GENERATOR::Run TEV_NERVUR_DRAWING_GENERATOR::RunOf(const Span& s, double level, int diameter,
                                                                       bool legs) {
   const double c = ribCover_, cb = beamCover_;
-  const double ld = TevBeamDevelopmentLength(diameter);
+  const double ld = TevBeamDevelopmentLength(settings_, diameter);
   Run run;
   // Start.
   if (s.prevRib >= 0 && InBarZone(level, s.prevE, s.prevH, c)) {
@@ -220,13 +220,13 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawBottomBars(const Span& s) {
     Run run;
     run.x1 = s.x0 - (s.l0 - cb);
     run.leg1 = s.H - 2 * c;
-    run.x2 = s.x0 + TevBeamDevelopmentLength(d);
+    run.x2 = s.x0 + TevBeamDevelopmentLength(settings_, d);
     DrawRun(run, y, d, false);
     shape(TEV_RIB_BAR_SUPPORT, own.extraBottom0.count, d, run);
   }
   if (GroupHasBars(own.extraBottom1) && !endFree) {
     const int d = own.extraBottom1.diameter;
-    const double ld = TevBeamDevelopmentLength(d);
+    const double ld = TevBeamDevelopmentLength(settings_, d);
     Run run;
     run.x1 = s.x0 + s.L - ld;
     if (endGoesOn) {
@@ -263,7 +263,8 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawTopBars(const Span& s) {
   // and a development length beyond it; a shared support once, from the
   // span before it.
   const double y = yt - 0.02;
-  const double a0 = TevRibEndBarLength(ribs_[s.rib], 0, ribs_), a1 = TevRibEndBarLength(ribs_[s.rib], 1, ribs_);
+  const double a0 = TevRibEndBarLength(settings_, ribs_[s.rib], 0, ribs_),
+               a1 = TevRibEndBarLength(settings_, ribs_[s.rib], 1, ribs_);
   const bool startGoesOn = s.prevRib >= 0 && InBarZone(yt, s.prevE, s.prevH, c);
   const bool endGoesOn = s.nextRib >= 0 && InBarZone(yt, s.nextE, s.nextH, c);
   if (GroupHasBars(own.extraTop0) && !startFree && (!startGoesOn || SideFree(s.prevRib, 0))) {
@@ -276,20 +277,20 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawTopBars(const Span& s) {
       run.x1 = s.x0 - (s.l0 - cb);
       run.leg1 = s.H - 2 * c;
     }
-    run.x2 = s.x0 + a0 + TevBeamDevelopmentLength(d);
+    run.x2 = s.x0 + a0 + TevBeamDevelopmentLength(settings_, d);
     DrawRun(run, y, d, true);
     shape(TEV_RIB_BAR_SUPPORT, own.extraTop0.count, d, run);
   }
   if (GroupHasBars(own.extraTop1) && !endFree) {
     const int d = own.extraTop1.diameter;
-    const double ld = TevBeamDevelopmentLength(d);
+    const double ld = TevBeamDevelopmentLength(settings_, d);
     Run run;
     run.x1 = s.x0 + s.L - a1 - ld;
     if (endGoesOn && SideFree(s.nextRib, 1)) {
       run.x2 = s.x0 + s.L + s.l1 + s.nextL - c;
       run.leg2 = s.nextH - 2 * c;
     } else if (endGoesOn) {
-      run.x2 = s.x0 + s.L + s.l1 + TevRibEndBarLength(ribs_[s.nextRib], 0, ribs_) + ld;
+      run.x2 = s.x0 + s.L + s.l1 + TevRibEndBarLength(settings_, ribs_[s.nextRib], 0, ribs_) + ld;
     } else {
       run.x2 = s.x0 + s.L + (s.l1 - cb);
       run.leg2 = s.H - 2 * c;
@@ -350,7 +351,7 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawBentBars(const Span& s) {
   const double c = ribCover_;
   const double yt = s.e - c, yb = s.e - s.H + c, rise = s.H - 2 * c;
   double a = 0, b = 0, m = 0;
-  TevRibBentBarLengths(ribs_[s.rib], &a, &b, &m, ribs_);
+  TevRibBentBarLengths(settings_, ribs_[s.rib], &a, &b, &m, ribs_);
   const Run run = RunOf(s, yt, g.diameter, true);
   const double p1 = s.x0 + a, p2 = p1 + rise, p3 = p2 + m, p4 = s.x0 + s.L - b;
   TEV_BLOCK_ENTITY& block = *lineBlock_;

@@ -18,7 +18,6 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/member_names.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -76,14 +75,16 @@ double TevRibBarTotalLength(int32_t kind, const TevRibBarPieces& p) {
   return total;
 }
 
-TEV_NERVUR_DRAWING_GENERATOR::TEV_NERVUR_DRAWING_GENERATOR(int kind) : kind_(kind) {
-  const TevByteView sheets = TevStructSubView(TevSS(), TevStructSub::kSheets);
-  const TevByteView rib = TevStructSubView(TevSS(), TevStructSub::kRib);
-  const TevByteView beam = TevStructSubView(TevSS(), TevStructSub::kBeam);
+TEV_NERVUR_DRAWING_GENERATOR::TEV_NERVUR_DRAWING_GENERATOR(const TevStructSettings& structSettings, int kind)
+    : settings_(structSettings), kind_(kind) {
+  const TevByteView sheets = TevStructSubView(settings_, TevStructSub::kSheets);
+  const TevByteView rib = TevStructSubView(settings_, TevStructSub::kRib);
+  const TevByteView beam = TevStructSubView(settings_, TevStructSub::kBeam);
   const bool waffle = kind == TEV_SLAB_WAFFLE;
-  steelClass_ = TevSteelClassOf(waffle ? TEV_STEEL_WAFFLE_RIB_BARS : TEV_STEEL_RIBBED_RIB_BARS);
-  stirrupSteelClass_ = TevSteelClassOf(waffle ? TEV_STEEL_WAFFLE_RIB_STIRRUPS : TEV_STEEL_RIBBED_RIB_STIRRUPS);
-  concreteClass_ = TevConcreteClassOf(TEV_CONCRETE_SLABS);
+  steelClass_ = TevSteelClassOf(settings_, waffle ? TEV_STEEL_WAFFLE_RIB_BARS : TEV_STEEL_RIBBED_RIB_BARS);
+  stirrupSteelClass_ =
+      TevSteelClassOf(settings_, waffle ? TEV_STEEL_WAFFLE_RIB_STIRRUPS : TEV_STEEL_RIBBED_RIB_STIRRUPS);
+  concreteClass_ = TevConcreteClassOf(settings_, TEV_CONCRETE_SLABS);
   ribCover_ = rib.Double(TevBeamDesign::kDesign0) / 100;
   beamCover_ = beam.Double(TevBeamDesign::kDesign0) / 100;
   barSymbol_ = BarSymbol(steelClass_);
@@ -536,8 +537,9 @@ void TEV_NERVUR_DRAWING_GENERATOR::DrawSection(int first) {
 
 namespace rib_details {
 
-void Sheets(int kind, TevDrawing& story, const TevStory* record, TevSheetHost& host) {
-  TEV_NERVUR_DRAWING_GENERATOR generator(kind);
+void Sheets(const TevStructSettings& settings, int kind, TevDrawing& story, const TevStory* record,
+            TevSheetHost& host) {
+  TEV_NERVUR_DRAWING_GENERATOR generator(settings, kind);
   const auto sheets = [&host, &generator](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId,
                                           const std::string& name) {
     std::vector<TEV_BLOCK_ENTITY*> list;
@@ -550,8 +552,8 @@ void Sheets(int kind, TevDrawing& story, const TevStory* record, TevSheetHost& h
   generator.GenerateStory(story, record, sheets);
 }
 
-TevRibBarList List(int kind, TevProject& project, TevStoryDrawings& drawings) {
-  TEV_NERVUR_DRAWING_GENERATOR generator(kind);
+TevRibBarList List(const TevStructSettings& settings, int kind, TevProject& project, TevStoryDrawings& drawings) {
+  TEV_NERVUR_DRAWING_GENERATOR generator(settings, kind);
   generator.SetListMode(true);
   generator.GenerateAllStories(project, drawings);
   return generator.TakeBarList();
@@ -559,18 +561,20 @@ TevRibBarList List(int kind, TevProject& project, TevStoryDrawings& drawings) {
 
 }  // namespace rib_details
 
-void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets) {
-  Sheets(TEV_SLAB_RIBBED, story, record, sheets);
+void TevNervurDetailDrawings(const TevStructSettings& settings, TevDrawing& story, const TevStory* record,
+                             TevSheetHost& sheets) {
+  Sheets(settings, TEV_SLAB_RIBBED, story, record, sheets);
 }
 
-void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets) {
-  Sheets(TEV_SLAB_WAFFLE, story, record, sheets);
+void TevKasetDetailDrawings(const TevStructSettings& settings, TevDrawing& story, const TevStory* record,
+                            TevSheetHost& sheets) {
+  Sheets(settings, TEV_SLAB_WAFFLE, story, record, sheets);
 }
 
-TevRibBarList TevNervurBarList(TevProject& project, TevStoryDrawings& drawings) {
-  return List(TEV_SLAB_RIBBED, project, drawings);
+TevRibBarList TevNervurBarList(const TevStructSettings& settings, TevProject& project, TevStoryDrawings& drawings) {
+  return List(settings, TEV_SLAB_RIBBED, project, drawings);
 }
 
-TevRibBarList TevKasetBarList(TevProject& project, TevStoryDrawings& drawings) {
-  return List(TEV_SLAB_WAFFLE, project, drawings);
+TevRibBarList TevKasetBarList(const TevStructSettings& settings, TevProject& project, TevStoryDrawings& drawings) {
+  return List(settings, TEV_SLAB_WAFFLE, project, drawings);
 }

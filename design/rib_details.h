@@ -15,6 +15,7 @@
 
 #include "core/geometry2d.h"
 #include "design/rib_rebar.h"
+#include "model/structural_settings.h"
 
 class TEV_BLOCK_ENTITY;
 class TEV_ENTITY;
@@ -94,8 +95,9 @@ using TevRibSheetSink =
 
 class TEV_NERVUR_DRAWING_GENERATOR {
  public:
-  // kind 1 ribbed, 2 waffle; the settings are read here.
-  explicit TEV_NERVUR_DRAWING_GENERATOR(int kind);
+  // kind 1 ribbed, 2 waffle; the settings handed in are read here and
+  // by the bar lengths.
+  TEV_NERVUR_DRAWING_GENERATOR(const TevStructSettings& settings, int kind);
   ~TEV_NERVUR_DRAWING_GENERATOR();
   TEV_NERVUR_DRAWING_GENERATOR(const TEV_NERVUR_DRAWING_GENERATOR&) = delete;
   TEV_NERVUR_DRAWING_GENERATOR& operator=(const TEV_NERVUR_DRAWING_GENERATOR&) = delete;
@@ -178,6 +180,7 @@ class TEV_NERVUR_DRAWING_GENERATOR {
   void Hidden(TEV_BLOCK_ENTITY& block, double x1, double y1, double x2, double y2);
   void Tick(TEV_BLOCK_ENTITY& block, double x, double y);
 
+  const TevStructSettings& settings_;
   TevRibBarList barList_;
   bool listMode_ = false;
   std::vector<TevRibSegment> segments_;
@@ -215,10 +218,12 @@ class TEV_NERVUR_DRAWING_GENERATOR {
 // The entries: the sheets of a story's ribbed or waffle slabs, opened
 // through the host, and the bar list of every story's (the caller owns
 // the list).
-void TevNervurDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets);
-void TevKasetDetailDrawings(TevDrawing& story, const TevStory* record, TevSheetHost& sheets);
-TevRibBarList TevNervurBarList(TevProject& project, TevStoryDrawings& drawings);
-TevRibBarList TevKasetBarList(TevProject& project, TevStoryDrawings& drawings);
+void TevNervurDetailDrawings(const TevStructSettings& settings, TevDrawing& story, const TevStory* record,
+                             TevSheetHost& sheets);
+void TevKasetDetailDrawings(const TevStructSettings& settings, TevDrawing& story, const TevStory* record,
+                            TevSheetHost& sheets);
+TevRibBarList TevNervurBarList(const TevStructSettings& settings, TevProject& project, TevStoryDrawings& drawings);
+TevRibBarList TevKasetBarList(const TevStructSettings& settings, TevProject& project, TevStoryDrawings& drawings);
 
 // The name of a slab's typical rib (index 0 or 1): a slab named "D" and a
 // number is shown as a member of the story, "N" (ribbed) or "D" (waffle),

@@ -17,7 +17,6 @@
 #include "design/section_properties.h"
 #include "elements/slab_entity.h"
 #include "model/entity_types.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/rib_result_design.h"
 
@@ -32,16 +31,16 @@ struct RibSettings : TevMemberBarSettings {
   double unitWeight = 2.5;
 };
 
-RibSettings Settings() {
-  const TevByteView m = TevStructSubView(TevSS(), TevStructSub::kMaterials);
+RibSettings Settings(const TevStructSettings& settings) {
+  const TevByteView m = TevStructSubView(settings, TevStructSub::kMaterials);
   RibSettings s;
-  static_cast<TevMemberBarSettings&>(s) = TevMemberBarSettingsOf(TevStructSub::kRib);
+  static_cast<TevMemberBarSettings&>(s) = TevMemberBarSettingsOf(settings, TevStructSub::kRib);
   s.leastBentRun = m.Double(TevMaterials::kLeastBentBarRun);
   s.deadFactor = m.Double(TevMaterials::kDeadLoadFactor);
   s.liveFactor = m.Double(TevMaterials::kLiveLoadFactor);
   const double gamma = m.Double(TevMaterials::kConcreteUnitWeight);
   s.unitWeight = gamma > 0 ? gamma : 2.5;
-  s.spanBarLengths = TevStructSubView(TevSS(), TevStructSub::kSheets).Flag(TevSheets::kZeroMomentLengths);
+  s.spanBarLengths = TevStructSubView(settings, TevStructSub::kSheets).Flag(TevSheets::kZeroMomentLengths);
   return s;
 }
 
@@ -65,16 +64,16 @@ bool EitherEndFree(TEV_RIB_DESIGN& rib) { return TevIsRibStartFree(&rib) || TevI
 int RibKind(const TEV_RIB_DESIGN& rib) { return rib.slab->constructionType; }
 
 // The support groups of one face at both ends of the rib.
-void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
-  const RibSettings s = Settings();
+void EndBars(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
+  const RibSettings s = Settings(settings);
   const GeoSegment2 inner = rib.result->InnerLine();
   double required[2];
   for (int side = 0; side < 2; ++side) {
     TEV_DESIGN_EXTREME& record = rib.extremes[top ? (side == 0 ? TEV_EXTREME_TOP_END0 : TEV_EXTREME_TOP_END1)
                                                   : (side == 0 ? TEV_EXTREME_BOTTOM_END0 : TEV_EXTREME_BOTTOM_END1)];
     required[side] = record.value;
-    if (top && side == 0) TevRibSupportTopMinSteel0(*rib.slab, inner, rib.W, rib.H, &required[side]);
-    if (top && side == 1) TevRibSupportTopMinSteel1(*rib.slab, inner, rib.W, rib.H, &required[side]);
+    if (top && side == 0) TevRibSupportTopMinSteel0(settings, *rib.slab, inner, rib.W, rib.H, &required[side]);
+    if (top && side == 1) TevRibSupportTopMinSteel1(settings, *rib.slab, inner, rib.W, rib.H, &required[side]);
     if (!top) TevRibSupportBottomSteel(*rib.slab, inner, rib.W, rib.H, &required[side]);
     record.limited = required[side];
   }
@@ -116,9 +115,9 @@ void EndBars(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs, bool top) {
 
 using namespace rib_rebar;
 
-void TevDesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
-                         int index) {
-  const RibSettings s = Settings();
+void TevDesignRibSection(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top,
+                         TEV_DESIGN_EXTREME* bottom, int index) {
+  const RibSettings s = Settings(settings);
   TevDesignExtremeClear(top);
   TevDesignExtremeClear(bottom);
   top->force = bottom->force = moment;
@@ -132,8 +131,8 @@ void TevDesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME*
     if (t.hf > 1e-7 && t.beff > 1e-7) bf = t.beff, hf = t.hf;
   }
   double as = 0, asPrime = 0;
-  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevRibSteelFyk(RibKind(rib)), TevSlabConcreteFck(), &as,
-                          &asPrime)) {
+  if (!TevRcRequiredSteel(moment * 100, dPrime, bw, d, bf, hf, TevRibSteelFyk(settings, RibKind(rib)),
+                          TevSlabConcreteFck(settings), &as, &asPrime)) {
     rib.slab->SetStateFlags(TEV_STATE_STEEL_LIMIT, true);
     return;
   }
@@ -180,21 +179,24 @@ TEV_RIB_DESIGN* TevRibNeighbourAtEnd(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
 
 double TevRibDirectionAngle(const TEV_RIB_DESIGN& rib) { return TevRibDirectionAngle(rib.result->InnerLine()); }
 
-double TevRibEndBarLength(TEV_RIB_DESIGN& rib, int side, TevRibDesigns& ribs) {
+double TevRibEndBarLength(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, int side, TevRibDesigns& ribs) {
   const double r = TevFindNeighbourRib(side, rib, ribs) ? 0.2 : 0.14285714;
-  const double a = Settings().spanBarLengths ? r * Length(rib.result->InnerLine()) : 0;
+  const double a = Settings(settings).spanBarLengths ? r * Length(rib.result->InnerLine()) : 0;
   return std::max({a, rib.H / 2, 0.25});
 }
 
-void TevRibBentBarLengths(TEV_RIB_DESIGN& rib, double* start, double* end, double* middle, TevRibDesigns& ribs) {
+void TevRibBentBarLengths(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, double* start, double* end,
+                          double* middle, TevRibDesigns& ribs) {
   const double m = rib.H / 2 > 0.250000125 ? rib.H / 2 : 0.25;
-  *start = std::max(TevRibEndBarLength(rib, 0, ribs), m);
-  *end = std::max(TevRibEndBarLength(rib, 1, ribs), m);
-  const double d = (rib.H - 2 * Settings().cover / 100) / std::tan(45 * 0.017453292519943295);
+  *start = std::max(TevRibEndBarLength(settings, rib, 0, ribs), m);
+  *end = std::max(TevRibEndBarLength(settings, rib, 1, ribs), m);
+  const double d = (rib.H - 2 * Settings(settings).cover / 100) / std::tan(45 * 0.017453292519943295);
   *middle = Length(rib.result->InnerLine()) - *start - *end - 2 * d;
 }
 
-double TevRibAnchorLength() { return std::max(1.5 * TevBeamDevelopmentLength(16), 0.8); }
+double TevRibAnchorLength(const TevStructSettings& settings) {
+  return std::max(1.5 * TevBeamDevelopmentLength(settings, 16), 0.8);
+}
 
 int TevRibsMeetInLine(const TEV_RIB_DESIGN* a, const TEV_RIB_DESIGN* b) {
   if (!a || !b) return 0;
@@ -207,14 +209,14 @@ int TevRibsMeetInLine(const TEV_RIB_DESIGN* a, const TEV_RIB_DESIGN* b) {
   return 0;
 }
 
-bool TevRibBentBarsPossible(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
+bool TevRibBentBarsPossible(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
   double start = 0, end = 0, middle = 0;
-  TevRibBentBarLengths(rib, &start, &end, &middle, ribs);
-  return middle > Settings().leastBentRun;
+  TevRibBentBarLengths(settings, rib, &start, &end, &middle, ribs);
+  return middle > Settings(settings).leastBentRun;
 }
 
-void TevDesignSlabStripEnvelope(TEV_RIB_DESIGN& rib) {
-  const RibSettings s = Settings();
+void TevDesignSlabStripEnvelope(const TevStructSettings& settings, TEV_RIB_DESIGN& rib) {
+  const RibSettings s = Settings(settings);
   TevDesignExtremesClearAll(rib.extremes);
   const TEV_RIB_RESULT& r = *rib.result;
   double span[2];
@@ -231,25 +233,27 @@ void TevDesignSlabStripEnvelope(TEV_RIB_DESIGN& rib) {
   }
   const auto factored = [&s](double g, double q) { return s.deadFactor * g + s.liveFactor * q; };
   TEV_DESIGN_EXTREME top, bottom;
-  TevDesignRibSection(rib, factored(span[0], span[1]), &top, &bottom, 0);
+  TevDesignRibSection(settings, rib, factored(span[0], span[1]), &top, &bottom, 0);
   TevDesignExtremesUpdate(rib.extremes, 3, top, bottom);
-  TevDesignRibSection(rib, factored(r.Force(TevRibForce::MStart, 0), r.Force(TevRibForce::MStart, 1)), &top, &bottom, 1);
+  TevDesignRibSection(settings, rib, factored(r.Force(TevRibForce::MStart, 0), r.Force(TevRibForce::MStart, 1)), &top,
+                      &bottom, 1);
   TevDesignExtremesUpdate(rib.extremes, 1, top, bottom);
-  TevDesignRibSection(rib, -factored(r.Force(TevRibForce::MEnd, 0), r.Force(TevRibForce::MEnd, 1)), &top, &bottom, 1);
+  TevDesignRibSection(settings, rib, -factored(r.Force(TevRibForce::MEnd, 0), r.Force(TevRibForce::MEnd, 1)), &top,
+                      &bottom, 1);
   TevDesignExtremesUpdate(rib.extremes, 2, top, bottom);
 }
 
-void TevDesignRibBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
+void TevDesignRibBarsA(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
   if (EitherEndFree(rib)) return;
-  const RibSettings s = Settings();
+  const RibSettings s = Settings(settings);
   TEV_DESIGN_EXTREME& record = rib.extremes[TEV_EXTREME_BOTTOM_SPAN];
   double area = record.value;
   if (record.force >= 0)
-    TevRibTensionFaceMinSteel(*rib.slab, rib.W, rib.H, &area);
+    TevRibTensionFaceMinSteel(settings, *rib.slab, rib.W, rib.H, &area);
   else
-    TevRibCompressionFaceMinSteel(*rib.slab, rib.W, rib.H, &area);
+    TevRibCompressionFaceMinSteel(settings, *rib.slab, rib.W, rib.H, &area);
   record.limited = area;
-  if (TevRibBentBarsPossible(rib, ribs)) {
+  if (TevRibBentBarsPossible(settings, rib, ribs)) {
     TevTwoBarChoice choice;
     const int layers = TevChooseInRows(RowWidth(rib, s), s.clearSpacing, [&](double w) {
       return TevChooseBars2(w, area, s.clearSpacing, 0.5, 0.7, s.diameterDifference, 2, 1, s.bottom, s.bent, &choice);
@@ -263,35 +267,39 @@ void TevDesignRibBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
   }
 }
 
-void TevDesignRibBarsB(TEV_RIB_DESIGN& rib) {
+void TevDesignRibBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib) {
   if (EitherEndFree(rib)) return;
-  const RibSettings s = Settings();
+  const RibSettings s = Settings(settings);
   TEV_DESIGN_EXTREME& record = rib.extremes[TEV_EXTREME_TOP_SPAN];
   double area = record.value;
   if (record.force < 0)
-    TevRibTensionFaceMinSteel(*rib.slab, rib.W, rib.H, &area);
+    TevRibTensionFaceMinSteel(settings, *rib.slab, rib.W, rib.H, &area);
   else
-    TevRibCompressionFaceMinSteel(*rib.slab, rib.W, rib.H, &area);
+    TevRibCompressionFaceMinSteel(settings, *rib.slab, rib.W, rib.H, &area);
   record.limited = area;
   rib.bars.spanTop = ChooseGroup(rib, s, area, 2, s.top);
 }
 
-void TevDesignRibEndBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) { EndBars(rib, ribs, true); }
+void TevDesignRibEndBarsA(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
+  EndBars(settings, rib, ribs, true);
+}
 
-void TevDesignRibEndBarsB(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) { EndBars(rib, ribs, false); }
+void TevDesignRibEndBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
+  EndBars(settings, rib, ribs, false);
+}
 
-void TevDesignRibShear(TEV_RIB_DESIGN& rib, TevRibShearCheck* check) {
-  const RibSettings s = Settings();
+void TevDesignRibShear(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibShearCheck* check) {
+  const RibSettings s = Settings(settings);
   double endI[TEV_LOAD_CASES] = {}, endJ[TEV_LOAD_CASES] = {};
   for (int c = 0; c < 2; ++c) {
     endI[4 + c] = rib.result->Force(TevRibForce::VStart, c);
     endJ[4 + c] = rib.result->Force(TevRibForce::VEnd, c);
   }
   int combination = 0, end = 0;
-  const double vd = TevMemberDesignForce(endI, endJ, 0, &combination, &end);
+  const double vd = TevMemberDesignForce(settings, endI, endJ, 0, &combination, &end);
   const double bw = 100 * rib.W, d = 100 * rib.H - s.cover;
-  const double fywd = TevRibStirrupSteelFyd(RibKind(rib)) * 0.001;
-  const double fctd = TevSlabConcreteFctd(), fcd = TevSlabConcreteFcd();
+  const double fywd = TevRibStirrupSteelFyd(settings, RibKind(rib)) * 0.001;
+  const double fctd = TevSlabConcreteFctd(settings), fcd = TevSlabConcreteFcd(settings);
   const double vcr = 0.65 * 0.001 * fctd * bw * d, vc = 0.8 * vcr, vmax = 0.25 * 0.001 * fcd * bw * d;
   double aswPerS = fywd > 0 && d > 0 ? vd / (fywd * d) : 0;
   if (fywd > 0) aswPerS = std::max(aswPerS, 0.0003 * fctd * bw / fywd);
@@ -322,15 +330,15 @@ void TevCopyRibBarsFromNeighbour(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs) {
   rib.bars.bentBottom.diameter = rib.bars.bentBottom.count = 0;
 }
 
-void TevRecheckRibBarsB(TEV_RIB_DESIGN& rib) {
+void TevRecheckRibBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib) {
   if (EitherEndFree(rib)) return;
   const double bent = TevBarGroupArea(rib.bars.bentBottom);
   const double largest = std::max(TevBarGroupArea(rib.bars.extraTop0) + bent, TevBarGroupArea(rib.bars.extraTop1) + bent);
   if (TevBarGroupArea(rib.bars.spanTop) > largest / 3) return;
-  rib.bars.spanTop = ChooseGroup(rib, Settings(), largest / 3, 2, Settings().top);
+  rib.bars.spanTop = ChooseGroup(rib, Settings(settings), largest / 3, 2, Settings(settings).top);
 }
 
-void TevDesignRibs(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
+void TevDesignRibs(const TevStructSettings& settings, const std::vector<TEV_SLAB_ENTITY*>& slabs) {
   TevRibDesigns ribs;
   for (TEV_SLAB_ENTITY* slab : slabs) {
     slab->SetStateFlags(TEV_STATE_STEEL_LIMIT, false);
@@ -346,19 +354,19 @@ void TevDesignRibs(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
       ribs.push_back(rib);
     }
   }
-  for (TEV_RIB_DESIGN& rib : ribs) TevDesignSlabStripEnvelope(rib);
+  for (TEV_RIB_DESIGN& rib : ribs) TevDesignSlabStripEnvelope(settings, rib);
   for (TEV_RIB_DESIGN& rib : ribs) {
     rib.bars.Clear();
-    TevDesignRibBarsA(rib, ribs);
-    TevDesignRibBarsB(rib);
+    TevDesignRibBarsA(settings, rib, ribs);
+    TevDesignRibBarsB(settings, rib);
   }
   for (TEV_RIB_DESIGN& rib : ribs) {
-    TevDesignRibEndBarsA(rib, ribs);
-    TevDesignRibEndBarsB(rib, ribs);
-    TevDesignRibShear(rib);
+    TevDesignRibEndBarsA(settings, rib, ribs);
+    TevDesignRibEndBarsB(settings, rib, ribs);
+    TevDesignRibShear(settings, rib);
   }
   for (TEV_RIB_DESIGN& rib : ribs) TevCopyRibBarsFromNeighbour(rib, ribs);
-  for (TEV_RIB_DESIGN& rib : ribs) TevRecheckRibBarsB(rib);
+  for (TEV_RIB_DESIGN& rib : ribs) TevRecheckRibBarsB(settings, rib);
   for (TEV_RIB_DESIGN& rib : ribs) {
     TevSetRibExtremes(*rib.result, rib.extremes);
     TevSetRibRebar(*rib.result, rib.bars);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 #include "structure/design_extremes.h"
 #include "structure/rebar_records.h"
 
@@ -44,15 +45,16 @@ double TevRibDirectionAngle(const TEV_RIB_DESIGN& rib);
 // The extra support bar run at the side: the largest of r L (r 0.2 with a
 // continuing rib, else 0.14285714; 0 with the span switch off), H / 2 and
 // 0.25 m.
-double TevRibEndBarLength(TEV_RIB_DESIGN& rib, int side, TevRibDesigns& ribs);
+double TevRibEndBarLength(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, int side, TevRibDesigns& ribs);
 // A bent-up bar's straight runs at both ends and its middle run, m.
-void TevRibBentBarLengths(TEV_RIB_DESIGN& rib, double* start, double* end, double* middle, TevRibDesigns& ribs);
+void TevRibBentBarLengths(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, double* start, double* end,
+                          double* middle, TevRibDesigns& ribs);
 // 1.5 development lengths of a 16 mm beam bar, at least 0.8 m.
-double TevRibAnchorLength();
+double TevRibAnchorLength(const TevStructSettings& settings);
 // 1 when both ribs are given, run the same way and share an end point.
 int TevRibsMeetInLine(const TEV_RIB_DESIGN* a, const TEV_RIB_DESIGN* b);
 // The middle run of the bent-up bar exceeds the least bent-bar run.
-bool TevRibBentBarsPossible(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
+bool TevRibBentBarsPossible(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
 
 // -- design steps
 // One rib section under M (tf·m), index the combination kept: the rib's
@@ -60,15 +62,15 @@ bool TevRibBentBarsPossible(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
 // hogging one. The top record takes As′ and the bottom As when M ≥ −1e-7,
 // the reverse otherwise; a section that cannot be designed gets no steel
 // and flags the slab.
-void TevDesignRibSection(TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top, TEV_DESIGN_EXTREME* bottom,
-                         int index);
+void TevDesignRibSection(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, double moment, TEV_DESIGN_EXTREME* top,
+                         TEV_DESIGN_EXTREME* bottom, int index);
 // The six design extremes from the rib's forces: span, start and end
 // moments factored with the load factors of G and Q.
-void TevDesignSlabStripEnvelope(TEV_RIB_DESIGN& rib);
-void TevDesignRibBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
-void TevDesignRibBarsB(TEV_RIB_DESIGN& rib);
-void TevDesignRibEndBarsA(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
-void TevDesignRibEndBarsB(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
+void TevDesignSlabStripEnvelope(const TevStructSettings& settings, TEV_RIB_DESIGN& rib);
+void TevDesignRibBarsA(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
+void TevDesignRibBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib);
+void TevDesignRibEndBarsA(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
+void TevDesignRibEndBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
 
 // What the shear design of a rib found.
 struct TevRibShearCheck {
@@ -78,9 +80,9 @@ struct TevRibShearCheck {
   int combination = 0, end = 0;
 };
 // Stirrups into group 7; with a check record only the record is filled.
-void TevDesignRibShear(TEV_RIB_DESIGN& rib, TevRibShearCheck* check = nullptr);
+void TevDesignRibShear(const TevStructSettings& settings, TEV_RIB_DESIGN& rib, TevRibShearCheck* check = nullptr);
 void TevCopyRibBarsFromNeighbour(TEV_RIB_DESIGN& rib, TevRibDesigns& ribs);
-void TevRecheckRibBarsB(TEV_RIB_DESIGN& rib);
+void TevRecheckRibBarsB(const TevStructSettings& settings, TEV_RIB_DESIGN& rib);
 
 // The whole run over the slabs' rib results; the results keep the bars.
-void TevDesignRibs(const std::vector<TEV_SLAB_ENTITY*>& slabs);
+void TevDesignRibs(const TevStructSettings& settings, const std::vector<TEV_SLAB_ENTITY*>& slabs);

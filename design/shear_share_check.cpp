@@ -9,7 +9,6 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
-#include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
@@ -102,9 +101,8 @@ double TevWallNetAreaInDirection(TEV_WALL_ENTITY& wall, bool x) {
   return area * DirectionShare(wall.planAngle, x);
 }
 
-double TevBeamWallLoadArea(const TEV_BEAM_ENTITY& beam, double storyHeight, bool x) {
-  const double unitWeight =
-      TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kWallUnitWeight);
+double TevBeamWallLoadArea(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam, double storyHeight, bool x) {
+  const double unitWeight = TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kWallUnitWeight);
   if (unitWeight <= 0 || storyHeight <= 0) return 0;
   return TevMemberAxisLength(beam) * beam.wallLoad * 0.001 / (unitWeight * storyHeight * 0.821428571) *
          DirectionShare(beam.planAngle, x);

@@ -4,6 +4,7 @@
 // the story's four shear-share factors the capacity design of its columns
 // divides by, and the per-direction sums of walls of the same family.
 #include "design/check_stories.h"
+#include "model/structural_settings.h"
 
 class TEV_WALL_ENTITY;
 class TevStory;
@@ -31,4 +32,4 @@ TevWallMomentShare TevStoryWallMomentShare(const TevDrawing& drawing, int loadCa
 double TevWallNetAreaInDirection(TEV_WALL_ENTITY& wall, bool x);
 // The wall thickness a beam's wall load stands for times its length, on
 // X or Y, over the height of its story; 0 without a unit weight or height.
-double TevBeamWallLoadArea(const TEV_BEAM_ENTITY& beam, double storyHeight, bool x);
+double TevBeamWallLoadArea(const TevStructSettings& settings, const TEV_BEAM_ENTITY& beam, double storyHeight, bool x);

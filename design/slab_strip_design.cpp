@@ -16,7 +16,6 @@
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
 #include "model/drawing_host.h"
-#include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 
@@ -32,9 +31,9 @@ struct SlabLimits {
   std::vector<int> diameters;  // enabled, increasing
 };
 
-SlabLimits LimitsOf(const TEV_SLAB_ENTITY& slab) {
+SlabLimits LimitsOf(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab) {
   namespace F = TevSlabDesign;
-  const TevByteView v = TevStructSubView(TevSS(), TevStorySettingsFor(slab));
+  const TevByteView v = TevStructSubView(settings, TevStorySettingsFor(slab));
   return {v.Double(F::kDesign0),  v.Double(F::kRatio8),   v.Double(F::kRatio16),
           v.Double(F::kRatio24),  v.Double(F::kRatio32),  static_cast<double>(v.Int(F::kDesign40)),
           static_cast<double>(v.Int(F::kDesign44)),       v.Double(F::kDesign48),
@@ -55,7 +54,7 @@ bool NoDiameter(TEV_SLAB_ENTITY& slab, const SlabLimits& l) {
   return true;
 }
 
-void SupportBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip, int end) {
+void SupportBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip, int end) {
   const V moment = end == 0 ? V::MomentStart : V::MomentEnd;
   const V support = end == 0 ? V::SupportSteelStart : V::SupportSteelEnd;
   const B own = end == 0 ? B::Start : B::End;
@@ -63,7 +62,7 @@ void SupportBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip, int end) {
   if (std::fabs(strip.Value(moment)) < 0.01) return;
   TEV_SLAB_ENTITY* neighbour = end == 0 ? TevNeighbourSlabAtStart(slab, strip) : TevNeighbourSlabAtEnd(slab, strip);
   if (!neighbour) return;
-  const SlabLimits l = LimitsOf(slab);
+  const SlabLimits l = LimitsOf(settings, slab);
   const double s3 = 100 * l.kt * slab.thickness;
   // The strip continuing across the support; its bars change with ours.
   auto* across = const_cast<TevSlabRebarLine*>(end == 0 ? TevNeighbourStripAtStart(slab, strip)
@@ -98,8 +97,9 @@ void SupportBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip, int end) {
 
 using namespace slab_strip_design;
 
-void TevSlabStripMinSteel(double* area, const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip) {
-  const SlabLimits l = LimitsOf(slab);
+void TevSlabStripMinSteel(const TevStructSettings& settings, double* area, const TEV_SLAB_ENTITY& slab,
+                          const TevSlabRebarLine& strip) {
+  const SlabLimits l = LimitsOf(settings, slab);
   const double bd = 100 * (100 * slab.thickness - l.cover);
   double minimum;
   switch (strip.WorkingType()) {
@@ -117,11 +117,11 @@ void TevSlabStripMinSteel(double* area, const TEV_SLAB_ENTITY& slab, const TevSl
   if (*area < minimum) *area = minimum;
 }
 
-void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab) {
+void TevDesignSlabStrips(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab) {
   if (Locked(slab)) return;
   slab.SetStateFlags(TEV_SLAB_SECTION_INSUFFICIENT, false);
   slab.SetStateFlags(TEV_SLAB_NO_BAR_DIAMETER, false);
-  const SlabLimits l = LimitsOf(slab);
+  const SlabLimits l = LimitsOf(settings, slab);
   const double d = 100 * slab.thickness - l.cover;
   for (TevSlabRebarLine& strip : slab.rebarLines) {
     for (B set : {B::Start, B::Span, B::End}) strip.SetBars(set, {});
@@ -137,26 +137,26 @@ void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab) {
         {V::MomentStart, V::RequiredStart}, {V::MomentEnd, V::RequiredEnd}, {V::MomentSpan, V::RequiredSpan}};
     for (const auto& [moment, required] : pairs) {
       double as = 0, asPrime = 0;
-      TevRcRequiredSteelCall(std::fabs(strip.Value(moment)) * 100, l.cover, 100, d, 0, 0, TevSlabSteelFyk(),
-                             TevSlabConcreteFck(), &as, &asPrime);
+      TevRcRequiredSteelCall(std::fabs(strip.Value(moment)) * 100, l.cover, 100, d, 0, 0, TevSlabSteelFyk(settings),
+                             TevSlabConcreteFck(settings), &as, &asPrime);
       strip.SetValue(required, as);
       if (std::fabs(asPrime) > 1e-7) slab.SetStateFlags(TEV_SLAB_SECTION_INSUFFICIENT, true);
     }
   }
 }
 
-void TevDesignSlabEdge(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
+void TevDesignSlabEdge(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
   if (Locked(slab)) return;
-  const SlabLimits l = LimitsOf(slab);
+  const SlabLimits l = LimitsOf(settings, slab);
   double span = strip.Value(V::RequiredSpan);
   double start = strip.Value(V::RequiredStart);
   double end = strip.Value(V::RequiredEnd);
   const int kind = strip.Kind();
   if ((kind == 2 || kind == 3) && strip.Value(V::MomentSpan) > 1e-7) strip.SetValue(V::RequiredSpan, 0);
   double raisedStart = start, raisedEnd = end;
-  TevSlabStripMinSteel(&span, slab, strip);
-  TevSlabStripMinSteel(&raisedStart, slab, strip);
-  TevSlabStripMinSteel(&raisedEnd, slab, strip);
+  TevSlabStripMinSteel(settings, &span, slab, strip);
+  TevSlabStripMinSteel(settings, &raisedStart, slab, strip);
+  TevSlabStripMinSteel(settings, &raisedEnd, slab, strip);
   strip.SetValue(V::SpanSteel, span);
   double supportStart = TevNeighbourSlabAtStart(slab, strip) ? raisedStart : start;
   double supportEnd = TevNeighbourSlabAtEnd(slab, strip) ? raisedEnd : end;
@@ -186,10 +186,10 @@ void TevDesignSlabEdge(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
   strip.SetBars(B::Span, {l.diameters.front(), static_cast<int32_t>(std::fmin(std::fmin(s2, s3), fallbackCap))});
 }
 
-void TevDesignSlabStripStartBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
-  if (!Locked(slab)) SupportBars(slab, strip, 0);
+void TevDesignSlabStripStartBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
+  if (!Locked(slab)) SupportBars(settings, slab, strip, 0);
 }
 
-void TevDesignSlabStripEndBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
-  if (!Locked(slab)) SupportBars(slab, strip, 1);
+void TevDesignSlabStripEndBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
+  if (!Locked(slab)) SupportBars(settings, slab, strip, 1);
 }

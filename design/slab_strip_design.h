@@ -10,6 +10,7 @@
 // With no diameter enabled a strip gets no bars (its diameter and spacing
 // stay 0) and the slab is flagged with TEV_SLAB_NO_BAR_DIAMETER, never a
 // marker taken for a diameter.
+#include "model/structural_settings.h"
 class TEV_SLAB_ENTITY;
 class TevSlabRebarLine;
 
@@ -23,12 +24,13 @@ constexpr int TEV_STR_SLAB_WORKING_TYPE = 23540;  // "%s-%s Döşemesinin çalı
 // over a 100 cm strip of depth 100 t − cover: ρ1 (type 1), ρ3 (2), ρ2 (3),
 // ρ4 and then 0.2 ρ3 (4). Any other type is told to the user (text 23540)
 // and leaves the area as it is.
-void TevSlabStripMinSteel(double* area, const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip);
+void TevSlabStripMinSteel(const TevStructSettings& settings, double* area, const TEV_SLAB_ENTITY& slab,
+                          const TevSlabRebarLine& strip);
 
 // Moments from the samples and the required steel, for every strip.
-void TevDesignSlabStrips(TEV_SLAB_ENTITY& slab);
+void TevDesignSlabStrips(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab);
 // Span bars and the support steel of one strip.
-void TevDesignSlabEdge(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
+void TevDesignSlabEdge(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
 // Extra top bars at the strip's start (end).
-void TevDesignSlabStripStartBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
-void TevDesignSlabStripEndBars(TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
+void TevDesignSlabStripStartBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);
+void TevDesignSlabStripEndBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip);

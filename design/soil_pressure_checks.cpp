@@ -7,7 +7,6 @@
 #include "design/design_flags.h"
 #include "design/materials.h"
 #include "model/entity_relations.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
@@ -15,21 +14,28 @@
 
 namespace soil_pressure_checks {
 
-TevByteView Materials() { return TevStructSubView(TevSS(), TevStructSub::kMaterials); }
+TevByteView Materials(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials);
+}
 
-double SoilModulus() { return Materials().Double(TevMaterials::kAnalysis240); }
-double AllowableStress() { return Materials().Double(TevMaterials::kAnalysis280); }
-bool Switch(int which) { return Materials().Byte(TevMaterials::kAnalysisFlags288 + which) != 0; }
+double SoilModulus(const TevStructSettings& settings) { return Materials(settings).Double(TevMaterials::kAnalysis240); }
+double AllowableStress(const TevStructSettings& settings) {
+  return Materials(settings).Double(TevMaterials::kAnalysis280);
+}
+bool Switch(const TevStructSettings& settings, int which) {
+  return Materials(settings).Byte(TevMaterials::kAnalysisFlags288 + which) != 0;
+}
 
 // The combinations the soil is checked under: G + Q always, then 1 and the
 // lateral ones as the switches say.
-std::vector<TevCombinationFactors> TakenCombinations(const TevLateralPresence& presence) {
+std::vector<TevCombinationFactors> TakenCombinations(const TevStructSettings& settings,
+                                                     const TevLateralPresence& presence) {
   std::vector<TevCombinationFactors> taken;
   taken.push_back({1, 1, 0, TevLoadCase::kE1});
-  if (Switch(0) && TevIsCombinationUsed(presence, 1)) taken.push_back(TevGetCombinationFactors(1));
-  if (Switch(1))
+  if (Switch(settings, 0) && TevIsCombinationUsed(presence, 1)) taken.push_back(TevGetCombinationFactors(settings, 1));
+  if (Switch(settings, 1))
     for (int n = 2; n <= 41; ++n)
-      if (TevIsCombinationUsed(presence, n)) taken.push_back(TevGetCombinationFactors(n));
+      if (TevIsCombinationUsed(presence, n)) taken.push_back(TevGetCombinationFactors(settings, n));
   return taken;
 }
 
@@ -48,19 +54,21 @@ struct Tally {
   }
 };
 
-double Cover() { return TevStructSubView(TevSS(), TevStructSub::kFooting).Double(TevFootingDesign::kDesign0); }
+double Cover(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kFooting).Double(TevFootingDesign::kDesign0);
+}
 
 }  // namespace soil_pressure_checks
 
 namespace spc = soil_pressure_checks;
 
-void TevCheckFootingSoilPressure(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                                 double* smallest, double* largest) {
+void TevCheckFootingSoilPressure(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                                 const TevLateralPresence& presence, double* smallest, double* largest) {
   footing.SetStateFlags(TEV_STATE_SOIL_PRESSURE, false);
-  const double ks = spc::SoilModulus(), allowable = spc::AllowableStress();
-  const bool noTension = spc::Switch(2);
+  const double ks = spc::SoilModulus(settings), allowable = spc::AllowableStress(settings);
+  const bool noTension = spc::Switch(settings, 2);
   spc::Tally t;
-  for (const TevCombinationFactors& f : spc::TakenCombinations(presence))
+  for (const TevCombinationFactors& f : spc::TakenCombinations(settings, presence))
     for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row)
       t.Add(spc::Pressure(f, footing.GetResult(row, TevLoadCase::kG), footing.GetResult(row, TevLoadCase::kQ),
                           footing.GetResult(row, f.lateralCase), ks),
@@ -70,18 +78,19 @@ void TevCheckFootingSoilPressure(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const 
   if (largest) *largest = t.largest;
 }
 
-void TevCheckFoundationSoilPressure(TEV_FOUNDATION_ENTITY& foundation, const TevLateralPresence& presence,
-                                    double* smallest, double* largest, double* largestMean) {
+void TevCheckFoundationSoilPressure(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& foundation,
+                                    const TevLateralPresence& presence, double* smallest, double* largest,
+                                    double* largestMean) {
   foundation.SetStateFlags(TEV_STATE_SOIL_PRESSURE, false);
   double low = 0, high = 0, mean = 0;
   if (TevCountSlabChildren(foundation) == 0) {
-    const double ks = spc::SoilModulus(), allowable = spc::AllowableStress();
-    const bool noTension = spc::Switch(2);
+    const double ks = spc::SoilModulus(settings), allowable = spc::AllowableStress(settings);
+    const bool noTension = spc::Switch(settings, 2);
     const TEV_RESULT_ARRAYS& arrays = foundation.resultArrays;
     const int n = arrays.Count();
     spc::Tally t;
     double meanHigh = -1.7e200;
-    for (const TevCombinationFactors& f : spc::TakenCombinations(presence))
+    for (const TevCombinationFactors& f : spc::TakenCombinations(settings, presence))
       for (int row = 0; row < TEV_RESULT_ARRAY_ROWS; ++row) {
         const double* g = arrays.Array(row, TevLoadCase::kG);
         const double* q = arrays.Array(row, TevLoadCase::kQ);
@@ -99,7 +108,7 @@ void TevCheckFoundationSoilPressure(TEV_FOUNDATION_ENTITY& foundation, const Tev
     high = t.largest < -1e20 ? 0 : t.largest;
     mean = meanHigh < -1e20 ? 0 : meanHigh;
     bool exceeded = t.exceeded;
-    if (spc::Switch(3)) exceeded = mean > allowable;
+    if (spc::Switch(settings, 3)) exceeded = mean > allowable;
     if (exceeded) foundation.SetStateFlags(TEV_STATE_SOIL_PRESSURE, true);
   }
   if (smallest) *smallest = low;
@@ -107,9 +116,9 @@ void TevCheckFoundationSoilPressure(TEV_FOUNDATION_ENTITY& foundation, const Tev
   if (largestMean) *largestMean = mean;
 }
 
-void TevCheckFootingPunching(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                             double record[6]) {
-  const double d = footing.heightAtColumn - spc::Cover() * 0.01;
+void TevCheckFootingPunching(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                             const TevLateralPresence& presence, double record[6]) {
+  const double d = footing.heightAtColumn - spc::Cover(settings) * 0.01;
   const double ex = 0.5 * d * ((footing.GetOverhangXNeg() > 1e-7) + (footing.GetOverhangXPos() > 1e-7));
   const double ey = 0.5 * d * ((footing.GetOverhangYNeg() > 1e-7) + (footing.GetOverhangYPos() > 1e-7));
   TEV_COLUMN_ENTITY* column = footing.Column();
@@ -119,13 +128,13 @@ void TevCheckFootingPunching(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevL
   footing.SetStateFlags(TEV_STATE_PUNCHING, false);
   const double up = 2 * (b + h + ex + ey);
   const double ap = (b + ex) * (h + ey);
-  const double vpr = 10 * TevFootingConcreteFctd() * up * d;
-  const double ks = spc::SoilModulus();
+  const double vpr = 10 * TevFootingConcreteFctd(settings) * up * d;
+  const double ks = spc::SoilModulus(settings);
   double best[6] = {vpr, 0, -1.7e200, up, 0, 0};
   bool failed = false;
   for (int j = 1; j <= 41; ++j) {
     if (!TevIsCombinationUsed(presence, j)) continue;
-    const TevCombinationFactors f = TevGetCombinationFactors(j);
+    const TevCombinationFactors f = TevGetCombinationFactors(settings, j);
     // The frame stores tension positive: the punching force is the
     // column's compression.
     const double n = column ? -(f.g * column->GetResult(1, TevLoadCase::kG) +
@@ -147,16 +156,16 @@ void TevCheckFootingPunching(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevL
   if (record) std::copy(best, best + 6, record);
 }
 
-void TevCheckFootingShear(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                          double record[4]) {
-  const double d = footing.heightAtColumn * 100 - spc::Cover();
-  const double ks = spc::SoilModulus();
+void TevCheckFootingShear(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                          const TevLateralPresence& presence, double record[4]) {
+  const double d = footing.heightAtColumn * 100 - spc::Cover(settings);
+  const double ks = spc::SoilModulus(settings);
   // All fourteen cases: the earth pressure combinations 34 to 41 read
   // cases 10 to 13.
   double table[TEV_MEMBER_RESULT_ROWS][TEV_LOAD_CASES];
   for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row)
     for (int c = 0; c < TEV_LOAD_CASES; ++c) table[row][c] = footing.GetResult(row, c) * ks;
-  const double fctd = TevFootingConcreteFctd();
+  const double fctd = TevFootingConcreteFctd(settings);
   const double vrx = 0.65 * fctd * d * footing.height * 0.1;
   const double vry = 0.65 * fctd * d * footing.width * 0.1;
   footing.SetStateFlags(TEV_STATE_SHEAR_LIMIT, false);
@@ -167,7 +176,7 @@ void TevCheckFootingShear(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLate
   };
   for (int j = 1; j <= 41; ++j) {
     if (!TevIsCombinationUsed(presence, j)) continue;
-    const TevCombinationFactors f = TevGetCombinationFactors(j);
+    const TevCombinationFactors f = TevGetCombinationFactors(settings, j);
     double p[TEV_MEMBER_RESULT_ROWS];
     for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row)
       p[row] = f.g * table[row][TevLoadCase::kG] + f.q * table[row][TevLoadCase::kQ] + f.lateral * table[row][f.lateralCase];

@@ -7,6 +7,7 @@
 // footing concrete. Each check clears and sets its state bit (soil 64,
 // punching 32, shear 8); outputs may be null.
 #include "analysis/load_combinations.h"
+#include "model/structural_settings.h"
 
 class TEV_FOUNDATION_ENTITY;
 class TEV_SINGULAR_FOUNDATION_ENTITY;
@@ -14,15 +15,16 @@ class TEV_SINGULAR_FOUNDATION_ENTITY;
 constexpr int TEV_STATE_SOIL_PRESSURE = 64;
 constexpr int TEV_STATE_PUNCHING = 32;
 
-void TevCheckFootingSoilPressure(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                                 double* smallest, double* largest);
+void TevCheckFootingSoilPressure(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                                 const TevLateralPresence& presence, double* smallest, double* largest);
 // The largest of the means along the axis row is the third output; a
 // foundation under a raft slab reports zeros.
-void TevCheckFoundationSoilPressure(TEV_FOUNDATION_ENTITY& foundation, const TevLateralPresence& presence,
-                                    double* smallest, double* largest, double* largestMean);
+void TevCheckFoundationSoilPressure(const TevStructSettings& settings, TEV_FOUNDATION_ENTITY& foundation,
+                                    const TevLateralPresence& presence, double* smallest, double* largest,
+                                    double* largestMean);
 // Vpr, Vpd, τ, up, N, σ of the governing combination (tf, m).
-void TevCheckFootingPunching(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                             double record[6]);
+void TevCheckFootingPunching(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                             const TevLateralPresence& presence, double record[6]);
 // Largest Vx, largest Vy, Vrx, Vry.
-void TevCheckFootingShear(TEV_SINGULAR_FOUNDATION_ENTITY& footing, const TevLateralPresence& presence,
-                          double record[4]);
+void TevCheckFootingShear(const TevStructSettings& settings, TEV_SINGULAR_FOUNDATION_ENTITY& footing,
+                          const TevLateralPresence& presence, double record[4]);

@@ -9,6 +9,7 @@
 #include "design/panel_column.h"
 #include "model/member_chains.h"
 #include "model/story.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/design_extremes.h"
@@ -39,19 +40,20 @@ bool AnySectionShort(const TevDesignExtremes& records, Provided provided) {
   return false;
 }
 
-bool ColumnBarsShort(const TEV_COLUMN_ENTITY& column) {
+bool ColumnBarsShort(const TevStructSettings& settings, const TEV_COLUMN_ENTITY& column) {
   const TevColumnRebar& bars = column.rebar;
   const double provided = bars.count1 * TevBarArea(bars.diameter1) + bars.count2 * TevBarArea(bars.diameter2);
-  const double required = std::max(column.designExtreme.value, TevColumnMinSteel(column));
+  const double required = std::max(column.designExtreme.value, TevColumnMinSteel(settings, column));
   return required - kShortfall > provided;
 }
 
 }  // namespace
 
-bool TevBeamSteelShort(TEV_BEAM_ENTITY& beam) {
+bool TevBeamSteelShort(const TevStructSettings& settings, TEV_BEAM_ENTITY& beam) {
   if (!TevIsChainFirst(&beam)) return false;
-  return AnySectionShort(beam.designExtremes,
-                         [&beam](int section, int face) { return TevBeamEndSteelArea(beam, section, face); });
+  return AnySectionShort(beam.designExtremes, [&settings, &beam](int section, int face) {
+    return TevBeamEndSteelArea(settings, beam, section, face);
+  });
 }
 
 bool TevFoundationSteelShort(TEV_FOUNDATION_ENTITY& foundation) {
@@ -61,15 +63,15 @@ bool TevFoundationSteelShort(TEV_FOUNDATION_ENTITY& foundation) {
   });
 }
 
-bool TevColumnSteelShort(const TEV_ENTITY& member) {
+bool TevColumnSteelShort(const TevStructSettings& settings, const TEV_ENTITY& member) {
   if (auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) {
     if (column->columnType == TEV_COLUMN_RECTANGULAR && TevColumnIsWallLike(*column)) return false;
-    return ColumnBarsShort(*column);
+    return ColumnBarsShort(settings, *column);
   }
   auto* panel = dynamic_cast<const TEV_BEAM_ENTITY*>(&member);
   if (!panel || !panel->IsPanel() || !TevPanelIsColumnLike(*panel, TevMemberSpanSize(*panel))) return false;
   // The story height moves the column's levels only, not its section.
   TEV_COLUMN_ENTITY column(panel->drawing);
   TevPanelToColumn(*panel, &column, TevStory::kDefaultHeight);
-  return ColumnBarsShort(column);
+  return ColumnBarsShort(settings, column);
 }

@@ -8,20 +8,21 @@
 #include "design/critical_height.h"
 #include "design/design_helpers.h"
 #include "design/panel_column.h"
-#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 
 namespace {
 
-TevByteView WallSettings() { return TevStructSubView(TevSS(), TevStructSub::kColumnPanel); }
+TevByteView WallSettings(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kColumnPanel);
+}
 
 }  // namespace
 
-void TevWallZoneMinSteel(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double lw, double t,
-                         double* endArea, double* webArea) {
-  const TevByteView v = WallSettings();
+void TevWallZoneMinSteel(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                         const TEV_ENTITY& member, double lw, double t, double* endArea, double* webArea) {
+  const TevByteView v = WallSettings(settings);
   const double x = lw * t * 10000;
   double r = v.Double(TevColumnPanelDesign::kRatio120);
   if (TevMemberBelowCriticalHeight(stories, member)) r *= 2;
@@ -29,20 +30,20 @@ void TevWallZoneMinSteel(const std::vector<TevStoryDrawing>& stories, const TEV_
   *webArea = std::max(*webArea, v.Double(TevColumnPanelDesign::kRatio128) * x);
 }
 
-TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_ENTITY& member, double area, double lw,
-                              double t) {
-  const TevByteView v = WallSettings();
+TevWallBars TevDesignWallBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                              TEV_ENTITY& member, double area, double lw, double t) {
+  const TevByteView v = WallSettings(settings);
   area = std::max(area, 0.0);
-  TevWallSteelLimits(member, &area, lw, t);
+  TevWallSteelLimits(settings, member, &area, lw, t);
   const bool tall = TevIsTallWall(stories, member);
   const double share = v.Int(TevColumnPanelDesign::kDesign140) * 0.01;
   double endArea = tall ? 0.5 * share * area : 0;
   double webArea = area - 2 * endArea;
-  const double lz = TevColumnTransverseLimit(stories, member, lw, t);
-  TevWallZoneMinSteel(stories, member, lw, t, &endArea, &webArea);
+  const double lz = TevColumnTransverseLimit(settings, stories, member, lw, t);
+  TevWallZoneMinSteel(settings, stories, member, lw, t, &endArea, &webArea);
 
   const double c = v.Double(TevColumnDesign::kDesign0) * 0.01;
-  const double s0 = TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kClearBarSpacing) * 100;
+  const double s0 = TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kClearBarSpacing) * 100;
   const double perimeter = 2 * ((t - c) + (lz - 2 * c));
   const double web = lw - 2 * lz;
   const TevDiameterSet endSet = TevDiameterSetAt(v, TevColumnPanelDesign::kBars2);
@@ -82,18 +83,20 @@ TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_E
   return out;
 }
 
-void TevDesignPanelWallBars(const std::vector<TevStoryDrawing>& stories, TEV_BEAM_ENTITY& panel) {
-  const TevWallBars bars = TevDesignWallBars(stories, panel, panel.designExtremes[0].value, TevMemberSpanSize(panel),
-                                             panel.thickness);
+void TevDesignPanelWallBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            TEV_BEAM_ENTITY& panel) {
+  const TevWallBars bars = TevDesignWallBars(settings, stories, panel, panel.designExtremes[0].value,
+                                             TevMemberSpanSize(panel), panel.thickness);
   panel.rebar.spanBottomDiameter = bars.webDiameter;
   panel.rebar.spanBottomCount = bars.webCount;
   panel.rebar.bentBottom.diameter = bars.endDiameter;
   panel.rebar.bentBottom.count = bars.endCount;
 }
 
-void TevDesignWallColumnBars(const std::vector<TevStoryDrawing>& stories, TEV_COLUMN_ENTITY& column) {
+void TevDesignWallColumnBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                             TEV_COLUMN_ENTITY& column) {
   const double lw = std::max(column.xLength, column.yLength), t = std::min(column.xLength, column.yLength);
-  const TevWallBars bars = TevDesignWallBars(stories, column, column.designExtreme.value, lw, t);
+  const TevWallBars bars = TevDesignWallBars(settings, stories, column, column.designExtreme.value, lw, t);
   column.rebar.diameter1 = bars.webDiameter;
   column.rebar.count1 = bars.webCount;
   column.rebar.diameter2 = bars.endDiameter;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "model/structural_settings.h"
 
 class TEV_BEAM_ENTITY;
 class TEV_COLUMN_ENTITY;
@@ -13,21 +14,23 @@ class TEV_ENTITY;
 
 // The end zones of a tall wall get at least the end-zone ratio (doubled
 // below the critical height) of lw t, the web the web ratio.
-void TevWallZoneMinSteel(const std::vector<TevStoryDrawing>& stories, const TEV_ENTITY& member, double lw, double t,
-                         double* endArea, double* webArea);
+void TevWallZoneMinSteel(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                         const TEV_ENTITY& member, double lw, double t, double* endArea, double* webArea);
 
 struct TevWallBars {
   int webDiameter = 0, webCount = 0;
   int endDiameter = 0, endCount = 0;  // both 0 for a wall that is not tall
 };
 // Bars for the required steel of a wall of length lw and thickness t.
-TevWallBars TevDesignWallBars(const std::vector<TevStoryDrawing>& stories, TEV_ENTITY& member, double area, double lw,
-                              double t);
+TevWallBars TevDesignWallBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                              TEV_ENTITY& member, double area, double lw, double t);
 
 // A panel's web and end bars into the first four fields of its bar record;
 // a wall-like column's into its two bar groups (web first).
-void TevDesignPanelWallBars(const std::vector<TevStoryDrawing>& stories, TEV_BEAM_ENTITY& panel);
-void TevDesignWallColumnBars(const std::vector<TevStoryDrawing>& stories, TEV_COLUMN_ENTITY& column);
+void TevDesignPanelWallBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                            TEV_BEAM_ENTITY& panel);
+void TevDesignWallColumnBars(const TevStructSettings& settings, const std::vector<TevStoryDrawing>& stories,
+                             TEV_COLUMN_ENTITY& column);
 
 // Ties of the end zones of a tall wall: 8 mm at min(10 cm, half the wall's
 // thickness) below its critical height, at min(20 cm, its thickness) above

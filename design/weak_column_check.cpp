@@ -16,6 +16,7 @@
 #include "model/entity_walk.h"
 #include "model/node.h"
 #include "model/structural_kind.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/member_classes.h"
@@ -35,9 +36,10 @@ bool SecondNodeAt(const TEV_BEAM_ENTITY& beam, const TEV_NODE& node) {
 double ExemptionLimit(double area, double fck) { return 0.1 * (10000 * area) * (0.001 * fck); }
 
 // The axial force and the exemption limit 0.1 Ac fck (tf).
-void AxialAndLimit(const TevProject& project, const TEV_COLUMN_ENTITY& column, double* nd, double* limit) {
-  *nd = std::fabs(TevBeamCombinationForces(project, column).value);
-  *limit = ExemptionLimit(TevEntityPlanArea(column), TevColumnConcreteFck());
+void AxialAndLimit(const TevStructSettings& settings, const TevProject& project, const TEV_COLUMN_ENTITY& column,
+                   double* nd, double* limit) {
+  *nd = std::fabs(TevBeamCombinationForces(settings, project, column).value);
+  *limit = ExemptionLimit(TevEntityPlanArea(column), TevColumnConcreteFck(settings));
 }
 
 bool Exempt(double nd, double limit) { return nd <= limit + 1e-7 * (1 + std::fabs(limit)); }
@@ -73,8 +75,8 @@ bool TevBeamOnFarSide(const TEV_BEAM_ENTITY& beam, const TEV_NODE& node, double 
   return TevAngleDifference(direction, reference) >= 90;
 }
 
-void TevAddJointBeamCapacities(const TEV_NODE& node, const TEV_ENTITY& column, double reference,
-                               double sums[2][2], bool* found) {
+void TevAddJointBeamCapacities(const TevStructSettings& settings, const TEV_NODE& node, const TEV_ENTITY& column,
+                               double reference, double sums[2][2], bool* found) {
   TevNormalizeAngle(&reference);
   for (int32_t handle : node.HandlesCopy(TEV_NODE_BEAMS)) {
     auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(node.drawing ? node.drawing->GetEntityById(handle) : nullptr);
@@ -85,8 +87,8 @@ void TevAddJointBeamCapacities(const TEV_NODE& node, const TEV_ENTITY& column, d
     const double p = std::fabs(std::cos(TevAngleDifference(planAngle, reference) * TEV_DESIGN_DEGREE));
     const int side = TevBeamOnFarSide(*beam, node, reference) ? 1 : 0;
     const int end = TevBeamEndAtJoint(*beam, column, node);
-    const double top = p * TevBeamCheckSection(*beam, end, TEV_FACE_TOP, false, false, nullptr);
-    const double bottom = p * TevBeamCheckSection(*beam, end, TEV_FACE_BOTTOM, false, true, nullptr);
+    const double top = p * TevBeamCheckSection(settings, *beam, end, TEV_FACE_TOP, false, false, nullptr);
+    const double bottom = p * TevBeamCheckSection(settings, *beam, end, TEV_FACE_BOTTOM, false, true, nullptr);
     // Sway 0 opens the near beams' bottoms and the far ones' tops; sway 1
     // the other way round.
     sums[0][side] += side == 0 ? bottom : top;
@@ -96,6 +98,7 @@ void TevAddJointBeamCapacities(const TEV_NODE& node, const TEV_ENTITY& column, d
 
 void TevCheckColumnJoint(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column, const TEV_NODE* n1,
                          const TEV_NODE* n2, TevWeakColumnRecord* record) {
+  const TevStructSettings& settings = scope.settings;
   if (record)
     *record = {};
   else
@@ -113,9 +116,9 @@ void TevCheckColumnJoint(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column
   TEV_COLUMN_ENTITY* columnAbove = madeAbove ? madeAbove->column.get() : dynamic_cast<TEV_COLUMN_ENTITY*>(found);
 
   double nd = 0, limit = 0, ndAbove = 0, limitAbove = 0;
-  AxialAndLimit(scope.project, column, &nd, &limit);
+  AxialAndLimit(settings, scope.project, column, &nd, &limit);
   if (!columnAbove && !record) return;
-  if (columnAbove) AxialAndLimit(scope.project, *columnAbove, &ndAbove, &limitAbove);
+  if (columnAbove) AxialAndLimit(settings, scope.project, *columnAbove, &ndAbove, &limitAbove);
   const bool exempt = Exempt(nd, limit);
   const bool exemptAbove = !columnAbove || Exempt(ndAbove, limitAbove);
   if (exempt && exemptAbove && !record) return;
@@ -127,11 +130,12 @@ void TevCheckColumnJoint(const TevCheckStories& scope, TEV_COLUMN_ENTITY& column
   const double theta = TevColumnPrincipalAngle(column);
   for (int n = 0; n < 2; ++n) {
     const double reference = n == 0 ? theta + 90 : theta;
-    const double mc = 0.01 * TevColumnMomentCapacity(scope.project, column, n == 1, false);
-    const double ma = columnAbove ? 0.01 * TevColumnMomentCapacity(scope.project, *columnAbove, n == 1, false) : 0;
+    const double mc = 0.01 * TevColumnMomentCapacity(settings, scope.project, column, n == 1, false);
+    const double ma =
+        columnAbove ? 0.01 * TevColumnMomentCapacity(settings, scope.project, *columnAbove, n == 1, false) : 0;
     double sums[2][2] = {{0, 0}, {0, 0}};
     for (const TEV_NODE* node : {n1, n2})
-      if (node) TevAddJointBeamCapacities(*node, column, reference, sums, nullptr);
+      if (node) TevAddJointBeamCapacities(settings, *node, column, reference, sums, nullptr);
     const double beams = std::max(sums[0][0] + sums[0][1], sums[1][0] + sums[1][1]);
     if (record) {
       TevWeakColumnRecord::Direction& d = record->direction[n];
@@ -206,13 +210,14 @@ void TevWeakColumnReport(const TevCheckStories& scope, TEV_ENTITY& member, TevWe
 }
 
 bool TevColumnCountsAsStrong(const TevCheckStories& scope, const TEV_ENTITY& member) {
+  const TevStructSettings& settings = scope.settings;
   if (TevIsFreeEnded(member)) return true;
   double nd = 0, limit = 0;
   if (const TEV_BEAM_ENTITY* panel = TevAsPanel(member)) {
     TevPanelColumn column(scope, *panel);
-    AxialAndLimit(scope.project, *column, &nd, &limit);
+    AxialAndLimit(settings, scope.project, *column, &nd, &limit);
   } else if (const auto* column = dynamic_cast<const TEV_COLUMN_ENTITY*>(&member)) {
-    AxialAndLimit(scope.project, *column, &nd, &limit);
+    AxialAndLimit(settings, scope.project, *column, &nd, &limit);
   } else {
     return false;
   }

@@ -4,8 +4,9 @@
 // exceed 1.2 times those of the beams framing in. A joint that fails marks
 // the two column ends that meet there with the weak-joint bits; columns
 // whose axial force stays at most 0.1 Ac fck are exempt.
-#include "design/check_stories.h"
 #include "core/geometry2d.h"
+#include "design/check_stories.h"
+#include "model/structural_settings.h"
 
 class TEV_NODE;
 
@@ -50,8 +51,8 @@ bool TevBeamOnFarSide(const TEV_BEAM_ENTITY& beam, const TEV_NODE& node, double 
 // direction, into sums[sway][side] (side 0 near, 1 far): in sway 0 a
 // near beam counts its bottom capacity and a far one its top, in sway 1 the
 // other way round. found, when given, becomes true when a beam is there.
-void TevAddJointBeamCapacities(const TEV_NODE& node, const TEV_ENTITY& column, double reference,
-                               double sums[2][2], bool* found);
+void TevAddJointBeamCapacities(const TevStructSettings& settings, const TEV_NODE& node, const TEV_ENTITY& column,
+                               double reference, double sums[2][2], bool* found);
 
 // The joint on top of the column (a panel's column at the middle of n1 and
 // n2): without a record it sets or clears the bits, with one it only fills

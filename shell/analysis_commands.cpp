@@ -106,9 +106,9 @@ void RibDetails(CTevNorvaApp& app, int command) {
   TevFrameSheetHost sheets(frame);
   TevStory* story = window->Document().Story();
   if (command == TEV_CMD_RIB_DETAILS)
-    TevNervurDetailDrawings(window->Drawing(), story, sheets);
+    TevNervurDetailDrawings(TevSS(), window->Drawing(), story, sheets);
   else
-    TevKasetDetailDrawings(window->Drawing(), story, sheets);
+    TevKasetDetailDrawings(TevSS(), window->Drawing(), story, sheets);
 }
 
 TevStory* ActiveStory(const CTevNorvaApp& app) {
@@ -172,7 +172,7 @@ void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
     if (!drawing) continue;
     drawings.Regenerate(*story, *drawing);
     TevDrawing work;
-    TEV_FOUNDATION_DRAWING_GENERATOR generator(work);
+    TEV_FOUNDATION_DRAWING_GENERATOR generator(TevSS(), work);
     generator.GenerateStory(*drawing, story);
     TellSkipped(generator);
     shown |= ShowDetailSheets(app, *story, generator.TakeBlocks());
@@ -214,7 +214,7 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
     case TEV_CMD_ANALYSIS_BEAM_LINK: {
       CTevMainFrame* frame = app.MainFrame();
       if (CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr)
-        TevExportSelectedBeam(window->Drawing(), TevMessageBoxes());
+        TevExportSelectedBeam(TevSS(), window->Drawing(), TevMessageBoxes());
       break;
     }
     case TEV_CMD_ANALYSIS_SLAB_FORCES: {
@@ -225,8 +225,8 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
       CTevMDIChild* active = frame->ActiveChild();
       const bool maximised = active && active->Window() && active->Window()->IsMaximized();
       TevStageBandProgress band(progress);
-      app.DocumentWindows()->OpenSlabForces(TevShowSelectedSlabForces(window->Drawing(), TevMessageBoxes(), &band),
-                                            maximised);
+      app.DocumentWindows()->OpenSlabForces(
+          TevShowSelectedSlabForces(TevSS(), window->Drawing(), TevMessageBoxes(), &band), maximised);
       break;
     }
     case TEV_CMD_ANALYSIS_FOOTING_DISP: {
@@ -234,7 +234,7 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
       CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
       if (!window || !app.DocumentWindows()) break;
       app.DocumentWindows()->OpenFootingDisplacements(
-          TevShowSelectedFootingDisplacements(window->Drawing(), TevMessageBoxes()), false);
+          TevShowSelectedFootingDisplacements(TevSS(), window->Drawing(), TevMessageBoxes()), false);
       break;
     }
     case TEV_CMD_ANALYSIS_SAP90: TevExportSap90Command(context); break;

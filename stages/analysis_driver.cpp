@@ -17,11 +17,11 @@
 #include "model/drawing.h"
 #include "model/drawing_change.h"
 #include "model/entity.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/regeneration.h"
 #include "model/story.h"
 #include "model/structural_counts.h"
+#include "model/structural_settings.h"
 #include "model/undo_list.h"
 #include "model/user_policy.h"
 #include "stages/design_stages.h"
@@ -35,8 +35,8 @@
 
 namespace {
 
-bool AskBeforeAnalysis() {
-  return TevStructSubView(TevSS(), TevStructSub::kMaterials).Byte(TevMaterials::kRunFlag308) != 0;
+bool AskBeforeAnalysis(const TevStructSettings& settings) {
+  return TevStructSubView(settings, TevStructSub::kMaterials).Byte(TevMaterials::kRunFlag308) != 0;
 }
 
 // Runs an analysis story by story; one that refused its results stops the
@@ -49,7 +49,7 @@ bool EachStory(const std::vector<TevStoryDrawing>& stories, Run run) {
 }
 
 bool Confirmed(TevAnalysisContext& context) {
-  if (!AskBeforeAnalysis()) return true;
+  if (!AskBeforeAnalysis(context.settings)) return true;
   TevQuestion question;
   question.textId = TEV_STR_ANALYSIS_QUESTION;
   question.byDefault = true;
@@ -135,12 +135,13 @@ bool StoreStoryValues(TevAnalysisContext& context, const std::vector<TevStoryDra
 }
 
 bool StoreSums(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories) {
+  const TevStructSettings& settings = context.settings;
   namespace P = TevStoryParameter;
   StoryValues values;
   for (size_t i = 0; i < stories.size(); ++i) {
     TevDrawing& drawing = *stories[i].drawing;
     const GeoPoint2 centre = TevStoryVerticalMemberCentre(drawing);
-    values.push_back({{P::kDeadWeight, TevStoryDeadWeight(drawing, DrawingAbove(stories, i))},
+    values.push_back({{P::kDeadWeight, TevStoryDeadWeight(settings, drawing, DrawingAbove(stories, i))},
                       {P::kLiveLoad, TevStoryLiveLoad(drawing)},
                       {P::kCentreX, centre.x},
                       {P::kCentreY, centre.y}});
@@ -162,10 +163,11 @@ bool StoreExtents(TevAnalysisContext& context, const std::vector<TevStoryDrawing
 }
 
 TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool regenerate) {
+  TevStructSettings& settings = context.settings;
   TevProject& project = context.project;
   SetState(project, TevAnalysisState::kEarthquakeLoads, false);
   SetState(project, TevAnalysisState::kFrame, false);
-  TevComputeStoryShearAreas(stories);
+  TevComputeStoryShearAreas(settings, stories);
   if (regenerate) RegenerateAll(context, stories);
   if (!StoreSums(context, stories)) {
     TellResults(context, stories);
@@ -175,11 +177,14 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   context.progress.Open(TEV_STR_LOAD_STAGE_TITLE);
   for (size_t i = 0; i < stories.size(); ++i) {
     const TevStoryDrawing& s = stories[i];
-    TevPrepareStoryLoads(*s.drawing, DrawingAbove(stories, i), [&](const std::string& slab) {
-      std::string text;
-      TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
-      context.progress.SetLine(0, text);
-    }, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
+    TevPrepareStoryLoads(
+        settings, *s.drawing, DrawingAbove(stories, i),
+        [&](const std::string& slab) {
+          std::string text;
+          TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
+          context.progress.SetLine(0, text);
+        },
+        [&settings](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, slab); });
     if (TevAnalysisAborted()) {
       TevSetAnalysisAbort(false);
       context.progress.Close();
@@ -189,7 +194,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
     TevShareLoadsBetweenBeams(*s.drawing);
   }
   context.progress.Close();
-  TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), context.settings);
+  TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(context.settings), context.settings);
   if (!StoreExtents(context, stories)) {
     TellResults(context, stories);
     return TevStageResult::Refused;
@@ -320,6 +325,7 @@ TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate) {
 }
 
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
+  const TevStructSettings& settings = context.settings;
   if (!TevCheckAnalysisInput(context, &story)) return TevStageResult::Refused;
   TevDrawing* drawing = context.drawings.Acquire(story);
   if (!drawing) return TevStageResult::Unreadable;
@@ -328,7 +334,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
   {
     TevStageBandProgress progress(context.progress);
-    TevRunSlabPlateStage(*s.drawing, &progress);
+    TevRunSlabPlateStage(settings, *s.drawing, &progress);
   }
   context.progress.Close();
   TellResults(context, {s});
@@ -338,7 +344,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
 
 TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
   return Entry(context, true, false, [&context](const std::vector<TevStoryDrawing>& stories) {
-    TevExportFrame3d(stories, TevDesignFrameSections(), context.settings, TevProgramDirectory());
+    TevExportFrame3d(stories, TevDesignFrameSections(context.settings), context.settings, TevProgramDirectory());
     return TevStageResult::Done;
   });
 }
@@ -354,7 +360,7 @@ bool TevSap90Refused(TevAnalysisContext& context) {
 
 TevStageResult TevRunSap90Export(TevAnalysisContext& context, const std::string& path) {
   return Entry(context, false, false, [&context, &path](const std::vector<TevStoryDrawing>& stories) {
-    if (TevExportSap90(context.project, stories, TevDesignFrameSections(), context.settings, path) ==
+    if (TevExportSap90(context.project, stories, TevDesignFrameSections(context.settings), context.settings, path) ==
         TevExportResult::Failed) {
       TevNotice notice;
       notice.textId = TEV_STR_BAD_FILE;

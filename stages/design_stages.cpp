@@ -51,17 +51,17 @@ TevFrameDesignPasses TevDesignFramePasses(TevAnalysisContext& context) {
   // leaves the marks as they were.
   passes.beforeResults = [](TevStoryFrame& frame) { TevMarkContinuousColumns(frame.stories); };
   passes.designMembers = [&context](TevStoryFrame& frame) {
-    TevDesignFrameMembers(frame.model, frame.entities, frame.stories, context.project, &context.progress);
+    TevDesignFrameMembers(context.settings, frame.model, frame.entities, frame.stories, context.project, &context.progress);
     // Tie beams are no frame members: they take the axial forces the
     // run has just left on the columns they tie.
     for (const TevStoryDrawing& story : frame.stories)
-      if (story.drawing) TevDesignStoryTieBeams(*story.drawing, context.project);
+      if (story.drawing) TevDesignStoryTieBeams(context.settings, *story.drawing, context.project);
   };
   passes.torsionCheck = [&context](TevStoryFrame& frame) {
-    TevCheckTorsionalIrregularity({context.project, frame.stories}, nullptr);
+    TevCheckTorsionalIrregularity({context.project, frame.stories, context.settings}, nullptr);
   };
   passes.codeChecks = [&context](TevStoryFrame& frame) {
-    TevRunEarthquakeChecks({context.project, frame.stories}, &context.progress);
+    TevRunEarthquakeChecks({context.project, frame.stories, context.settings}, &context.progress);
   };
   return passes;
 }
@@ -112,7 +112,7 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
   bool refused = false;
   {
     // The floors' equations numbered last, as the condensation needs.
-    TevStoryFrame frame(1, TevDesignFrameSections(), context.settings);
+    TevStoryFrame frame(1, TevDesignFrameSections(context.settings), context.settings);
     TevPrepareFrameModel(frame, stories);
     // Closes its progress window as it goes, before a refusal is told.
     TEV_DYNAMIC_ANALYZER analyzer(context, frame.model, oneMode);
@@ -129,6 +129,6 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
 bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
   if (check && !TevCheckProjectAnalysable(context)) return false;
   bool refused = false;
-  TevAnalyzeFrame(context, stories, TevDesignFrameSections(), TevDesignFramePasses(context), &refused);
+  TevAnalyzeFrame(context, stories, TevDesignFrameSections(context.settings), TevDesignFramePasses(context), &refused);
   return !refused;
 }

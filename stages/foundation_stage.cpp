@@ -24,6 +24,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "stages/frame_results.h"
+#include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "structure/foundation_entity.h"
@@ -51,6 +52,7 @@ namespace fst = foundation_stage;
 
 void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& project, const std::string& storyName,
                              TevAnalysisProgress* progress) {
+  const TevStructSettings& settings = grid.settings;
   if (progress) progress->Open(TEV_STR_DESIGN_TITLE);
   const TevLateralPresence presence = TevFindLateralLoads(project);
   for (int pass = 1; pass <= 4; ++pass)
@@ -59,27 +61,27 @@ void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& pr
       if (f) switch (pass) {
           case 1: {
             double sigma = 0;
-            TevCheckFoundationSoilPressure(*f, presence, nullptr, nullptr, &sigma);
+            TevCheckFoundationSoilPressure(settings, *f, presence, nullptr, nullptr, &sigma);
             GeoSegment2 span;
             const double length =
                 TevFoundationSpan(*f, &span) ? std::hypot(span.p2.x - span.p1.x, span.p2.y - span.p1.y) : 0;
             const double b = f->thickness + f->upperThickness + f->underThickness;
             double m0 = b * sigma * length * length / 12;
             if (f->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) m0 = -1.7e200;
-            TevDesignFoundationEnvelope(project, *f, f->designExtremes, m0);
+            TevDesignFoundationEnvelope(settings, project, *f, f->designExtremes, m0);
             break;
           }
           case 2: TevCollectFoundationChainExtremes(*f); break;
           case 3:
             if (!fst::Locked(*f)) f->rebar.Clear();
-            TevDesignFoundationBeam(*f);
-            TevDesignFoundationBeamBarsA(*f);
-            TevDesignFoundationBeamBarsB(*f);
+            TevDesignFoundationBeam(settings, *f);
+            TevDesignFoundationBeamBarsA(settings, *f);
+            TevDesignFoundationBeamBarsB(settings, *f);
             break;
           default:
-            TevDesignFoundationBeamBarRunsA(*f);
-            TevDesignFoundationBeamBarRunsB(*f);
-            TevDesignFoundationBeamShear(*f, project);
+            TevDesignFoundationBeamBarRunsA(settings, *f);
+            TevDesignFoundationBeamBarRunsB(settings, *f);
+            TevDesignFoundationBeamShear(settings, *f, project);
             break;
         }
       fst::Announce(progress, storyName, *member->entity);
@@ -87,35 +89,37 @@ void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& pr
 }
 
 bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story) {
+  const TevStructSettings& settings = context.settings;
   if (!story.drawing) return true;
   const std::string storyName = story.story ? story.story->Name() : std::string();
   TevFoundationGridHooks hooks;
-  hooks.concreteFck = TevFoundationConcreteFck();
+  hooks.concreteFck = TevFoundationConcreteFck(settings);
   hooks.columnAngle = [](const TEV_COLUMN_ENTITY& column) { return TevColumnPrincipalAngle(column); };
   const TevProject& project = context.project;
-  hooks.designTieBeam = [&project](TEV_BEAM_ENTITY& tie) {
+  hooks.designTieBeam = [&settings, &project](TEV_BEAM_ENTITY& tie) {
     if (fst::Locked(tie) || !(tie.thickness > 0) || !(tie.height > 0)) return;
-    TevTieBeamRequiredSteel(tie, project);
+    TevTieBeamRequiredSteel(settings, tie, project);
     tie.rebar.Clear();
-    TevChooseTieBeamBars(tie);
+    TevChooseTieBeamBars(settings, tie);
   };
   TevAnalysisProgress* progress = &context.progress;
   hooks.design = [&project, &storyName, progress](TEV_FOUNDATION_ANALYZER& grid) {
     TevDesignFoundationGrid(grid, project, storyName, progress);
   };
   hooks.progress = progress;
-  hooks.plateAnalysis = [](TevGridMember& member) { TEV_FOUNDATION_PLATE_ANALYZER(member).Run(); };
-  TEV_FOUNDATION_ANALYZER grid(story.drawing, std::move(hooks));
+  hooks.plateAnalysis = [&settings](TevGridMember& member) { TEV_FOUNDATION_PLATE_ANALYZER(settings, member).Run(); };
+  TEV_FOUNDATION_ANALYZER grid(settings, story.drawing, std::move(hooks));
   if (grid.Run()) return true;
   TevTellUnfiniteResults(context, grid.refusedMember, story.story);
   return false;
 }
 
 void TevRunSingleFootings(TevAnalysisContext& context, const TevStoryDrawing& story) {
+  const TevStructSettings& settings = context.settings;
   if (!story.drawing) return;
   std::vector<TEV_SINGULAR_FOUNDATION_ENTITY*> footings;
   for (TEV_ENTITY* e : TevEntities(story.drawing->Entities()))
     if (e->typeCode == TEV_TYPE_SINGLE_FOOTING)
       if (auto* f = dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(e)) footings.push_back(f);
-  TevAnalyzeSingleFootings(footings, TevFindLateralLoads(context.project));
+  TevAnalyzeSingleFootings(settings, footings, TevFindLateralLoads(context.project));
 }

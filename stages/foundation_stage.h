@@ -16,7 +16,7 @@ class TEV_FOUNDATION_ANALYZER;
 // False when the grid refused its results (not finite), told through the
 // context.
 bool TevRunFoundationGrid(TevAnalysisContext& context, const TevStoryDrawing& story);
-// The four passes on an analysed grid.
+// The four passes on an analysed grid, with the settings it was built with.
 void TevDesignFoundationGrid(TEV_FOUNDATION_ANALYZER& grid, const TevProject& project, const std::string& storyName,
                              TevAnalysisProgress* progress);
 // Every single footing of the story analysed and designed.

@@ -592,7 +592,7 @@ void TevComputeBeamFixedEndForces(const std::vector<TevStoryDrawing>& stories, c
                                   const TevStructSettings& settings) {
   TevStoryFrame frame(0, sections, settings);
   if (!TevPrepareFrameModel(frame, stories)) return;
-  const bool wallLoads = TevWallLoadsGivenOnBeams();
+  const bool wallLoads = TevWallLoadsGivenOnBeams(settings);
   for (auto& member : frame.model.members) {
     if (member->kind != 0 || member->subkind != TEV_FRAME_ORDINARY) continue;
     auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(frame.Entity(*member));

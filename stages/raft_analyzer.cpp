@@ -25,7 +25,6 @@
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
-#include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -169,9 +168,13 @@ double TevRaftSlabBeamArea(TEV_SLAB_ENTITY& slab) {
   return slab.area;
 }
 
-TEV_RAFT_ANALYZER::TEV_RAFT_ANALYZER(TevDrawing* story, const TevProject* project, TevAnalysisProgress* progress,
-                                     std::string storyName)
-    : storyWindow(story), project_(project), progress_(progress), storyName_(std::move(storyName)) {}
+TEV_RAFT_ANALYZER::TEV_RAFT_ANALYZER(const TevStructSettings& structSettings, TevDrawing* story,
+                                     const TevProject* project, TevAnalysisProgress* progress, std::string storyName)
+    : settings(structSettings),
+      storyWindow(story),
+      project_(project),
+      progress_(progress),
+      storyName_(std::move(storyName)) {}
 
 TEV_RAFT_ANALYZER::~TEV_RAFT_ANALYZER() = default;
 
@@ -202,7 +205,7 @@ std::vector<TEV_SLAB_ENTITY*> TEV_RAFT_ANALYZER::SupportedRaftSlabs() {
 
 void TEV_RAFT_ANALYZER::SummarizeSoilPressure() {
   const double unitWeight =
-      TevStructSubView(TevSS(), TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
+      TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kConcreteUnitWeight);
   for (TEV_SLAB_ENTITY* slab : RaftSlabs()) {
     double sumG = 0, sumQ = 0;
     for (int i = 0; i < static_cast<int>(slab->parents.size()); ++i) {
@@ -240,7 +243,7 @@ void TEV_RAFT_ANALYZER::AnalyzeSlabLoads() {
   if (!storyWindow) return;
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
     if (TEV_FOUNDATION_ENTITY* f = rfa::AsFoundation(e)) f->pointLoads.clear();
-  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(*saved.slab);
+  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(settings, *saved.slab);
 }
 
 void TEV_RAFT_ANALYZER::RestoreSlabLoads() {
@@ -356,7 +359,7 @@ std::unique_ptr<TEV_MATRIX> TEV_RAFT_ANALYZER::ElementMatrix(const TevRaftElemen
   auto global = std::make_unique<TEV_MATRIX>(12, 12, false);
   const double L = e.length;
   if (!(L > rfa::kTiny) || global->Failed()) return global;
-  const double fck = TevFoundationConcreteFck();
+  const double fck = TevFoundationConcreteFck(settings);
   const double E = (10270 * std::sqrt(fck) + 140000) * 10;
   const double G = 0.43478260869565216 * E;
   double k[12][12] = {};
@@ -481,23 +484,23 @@ void TEV_RAFT_ANALYZER::DesignFoundationBeams() {
       switch (pass) {
         case 1:
           TevFoundationBeamSpanMoments(f);
-          if (project_) TevDesignFoundationEnvelope(*project_, f, f.designExtremes, -1.7e200);
+          if (project_) TevDesignFoundationEnvelope(settings, *project_, f, f.designExtremes, -1.7e200);
           break;
         case 2:
           TevCollectFoundationChainExtremes(f);
           TevFoundationBeamSpanMoments(f);
-          if (project_) TevDesignFoundationEnvelope(*project_, f, f.designExtremes, -1.7e200);
+          if (project_) TevDesignFoundationEnvelope(settings, *project_, f, f.designExtremes, -1.7e200);
           break;
         case 3:
           if (!(f.stateFlags & TEV_STATE_REBAR_LOCKED)) f.rebar.Clear();
-          TevDesignFoundationBeam(f);
-          TevDesignFoundationBeamBarsA(f);
-          TevDesignFoundationBeamBarsB(f);
+          TevDesignFoundationBeam(settings, f);
+          TevDesignFoundationBeamBarsA(settings, f);
+          TevDesignFoundationBeamBarsB(settings, f);
           break;
         default:
-          TevDesignFoundationBeamBarRunsA(f);
-          TevDesignFoundationBeamBarRunsB(f);
-          if (project_) TevDesignFoundationBeamShear(f, *project_);
+          TevDesignFoundationBeamBarRunsA(settings, f);
+          TevDesignFoundationBeamBarRunsB(settings, f);
+          if (project_) TevDesignFoundationBeamShear(settings, f, *project_);
           break;
       }
     }
@@ -506,18 +509,18 @@ void TEV_RAFT_ANALYZER::DesignFoundationBeams() {
 
 void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
   const std::vector<TEV_SLAB_ENTITY*> slabs = SupportedRaftSlabs();
-  const double fck = TevSlabConcreteFck();
+  const double fck = TevSlabConcreteFck(settings);
   std::optional<TevStageBandProgress> band;
   if (progress_) band.emplace(*progress_);
   for (TEV_SLAB_ENTITY* slab : slabs) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, fck, band ? &*band : nullptr);
-    if (analyzer.Run()) TevDesignSlabStrips(*slab);
+    TEV_SLAB_ANALYZER analyzer(settings, mesh, false, fck, band ? &*band : nullptr);
+    if (analyzer.Run()) TevDesignSlabStrips(settings, *slab);
     // The window shows the mesh with the support codes of this run.
     TevDrawingHost* host = storyWindow ? storyWindow->Host() : nullptr;
-    if (host && !mesh.nodes.empty() && TevSlabMeshDrawingOn()) {
+    if (host && !mesh.nodes.empty() && TevSlabMeshDrawingOn(settings)) {
       std::vector<int> codes;
       for (const TevSlabMeshNode& node : mesh.nodes) codes.push_back(analyzer.NodeSupportCode(node));
       host->AddAnalysisOverlay([copy = mesh, codes = std::move(codes)](TevDrawingView& out) {
@@ -526,7 +529,7 @@ void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
     }
     mesh.Free();
   }
-  TevDesignSlabSupportBars(slabs);
+  TevDesignSlabSupportBars(settings, slabs);
 }
 
 bool TEV_RAFT_ANALYZER::AnalyzeBeamGrid() {
@@ -563,7 +566,7 @@ void TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
 
 bool TevRunRaftAnalysis(TevAnalysisContext& context, const TevStoryDrawing& story, bool summaryOnly) {
   if (!story.drawing) return true;
-  TEV_RAFT_ANALYZER raft(story.drawing, &context.project, &context.progress,
+  TEV_RAFT_ANALYZER raft(context.settings, story.drawing, &context.project, &context.progress,
                          story.story ? story.story->Name() : std::string());
   raft.Run(summaryOnly);
   if (raft.refused) TevTellUnfiniteResults(context, nullptr, story.story);

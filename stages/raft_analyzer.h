@@ -27,6 +27,7 @@
 
 #include "analysis/matrix.h"
 #include "core/geometry2d.h"
+#include "model/structural_settings.h"
 
 class TEV_ENTITY;
 class TEV_FOUNDATION_ENTITY;
@@ -72,9 +73,10 @@ double TevRaftSlabBeamArea(TEV_SLAB_ENTITY& slab);
 
 class TEV_RAFT_ANALYZER {
  public:
-  // The project and progress serve the beam design; either may be absent.
-  explicit TEV_RAFT_ANALYZER(TevDrawing* storyWindow, const TevProject* project = nullptr,
-                             TevAnalysisProgress* progress = nullptr, std::string storyName = {});
+  // The settings give the soil, the weights and the design's materials;
+  // the project and progress serve the beam design; either may be absent.
+  TEV_RAFT_ANALYZER(const TevStructSettings& settings, TevDrawing* storyWindow, const TevProject* project = nullptr,
+                    TevAnalysisProgress* progress = nullptr, std::string storyName = {});
   ~TEV_RAFT_ANALYZER();
   TEV_RAFT_ANALYZER(const TEV_RAFT_ANALYZER&) = delete;
   TEV_RAFT_ANALYZER& operator=(const TEV_RAFT_ANALYZER&) = delete;
@@ -135,6 +137,7 @@ class TEV_RAFT_ANALYZER {
     TEV_SLAB_ENTITY* slab = nullptr;
   };
   std::vector<SavedLoads> savedLoads;
+  const TevStructSettings& settings;
   TevDrawing* storyWindow = nullptr;
 
  private:

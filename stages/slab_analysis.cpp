@@ -1,16 +1,17 @@
 #include "stages/slab_analysis.h"
 
 #include "elements/slab_entity.h"
+#include "model/structural_settings.h"
 #include "stages/rib_slab_stage.h"
 #include "stages/slab_plate_stage.h"
 
-TevSlabAnalysisOutcome TevAnalyseSlab(TEV_SLAB_ENTITY& slab) {
+TevSlabAnalysisOutcome TevAnalyseSlab(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab) {
   // An architectural slab carries nothing; a raft always does.
   if (!slab.IsStructural()) return TevSlabAnalysisOutcome::Nothing;
   if (slab.constructionType == TEV_SLAB_RIBBED || slab.constructionType == TEV_SLAB_WAFFLE) {
-    TevTransferRibSlabLoads(slab);
+    TevTransferRibSlabLoads(settings, slab);
     return TevSlabAnalysisOutcome::RibGrid;
   }
-  TevTransferSlabLoads(slab);
+  TevTransferSlabLoads(settings, slab);
   return TevSlabAnalysisOutcome::Plate;
 }

@@ -5,8 +5,9 @@
 // stages/rib_slab_stage.h). An architectural slab carries nothing. The
 // load stage hands it to the story loads (analysis/story_loads.h); the raft
 // stage runs it on its slabs again once their loads are put back.
+#include "model/structural_settings.h"
 class TEV_SLAB_ENTITY;
 
 enum class TevSlabAnalysisOutcome { Nothing, Plate, RibGrid };
 
-TevSlabAnalysisOutcome TevAnalyseSlab(TEV_SLAB_ENTITY& slab);
+TevSlabAnalysisOutcome TevAnalyseSlab(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab);

@@ -14,6 +14,7 @@
 #include "model/drawing_host.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/structural_settings.h"
 #include "model/user_policy.h"
 #include "stages/rib_slab_stage.h"
 
@@ -32,14 +33,15 @@ std::vector<TEV_SLAB_ENTITY*> PlainSlabs(TevDrawing& drawing) {
 
 using namespace slab_plate_stage;
 
-void TevTransferSlabLoads(TEV_SLAB_ENTITY& slab) {
+void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab) {
   TEV_SLAB_MESH mesh;
   mesh.Init(&slab);
   mesh.Build();
-  TEV_SLAB_ANALYZER(mesh, true, TevSlabConcreteFck()).RunForRaft();
+  TEV_SLAB_ANALYZER(settings, mesh, true, TevSlabConcreteFck(settings)).RunForRaft();
 }
 
-void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress, unsigned threads) {
+void TevRunSlabPlateStage(const TevStructSettings& settings, TevDrawing& drawing, TevBandProgress* progress,
+                          unsigned threads) {
   const std::vector<TEV_SLAB_ENTITY*> slabs = PlainSlabs(drawing);
   // Each slab its own mesh, matrices and strips: the meshes and the solves
   // run on all cores; what reads other entities (the supports, the loads)
@@ -58,10 +60,10 @@ void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress, unsign
     runs[i].mesh.Init(slabs[i]);
     runs[i].mesh.Build();
   }, threads);
-  const double fck = TevSlabConcreteFck();
-  const bool drawMeshes = TevSlabMeshDrawingOn();
+  const double fck = TevSlabConcreteFck(settings);
+  const bool drawMeshes = TevSlabMeshDrawingOn(settings);
   for (SlabRun& run : runs) {
-    run.analyzer = std::make_unique<TEV_SLAB_ANALYZER>(run.mesh, false, fck);
+    run.analyzer = std::make_unique<TEV_SLAB_ANALYZER>(settings, run.mesh, false, fck);
     run.prepared = run.analyzer->Prepare();
     // The window shows the mesh with the support codes of this run.
     TevDrawingHost* host = run.mesh.slab && run.mesh.slab->drawing ? run.mesh.slab->drawing->Host() : nullptr;
@@ -80,33 +82,33 @@ void TevRunSlabPlateStage(TevDrawing& drawing, TevBandProgress* progress, unsign
     if (!runs[i].prepared)
       runs[i].analyzer->TellMeshFailure();
     else if (runs[i].solved)
-      TevDesignSlabStrips(*slabs[i]);
+      TevDesignSlabStrips(settings, *slabs[i]);
     else if (runs[i].analyzer->Unfinite())
       runs[i].analyzer->TellUnfinite();
   }
-  TevRunRibSlabStage(drawing, progress);
-  TevDesignSlabSupportBars(slabs);
+  TevRunRibSlabStage(settings, drawing, progress);
+  TevDesignSlabSupportBars(settings, slabs);
 }
 
-void TevDesignSlabSupportBars(const std::vector<TEV_SLAB_ENTITY*>& slabs) {
+void TevDesignSlabSupportBars(const TevStructSettings& settings, const std::vector<TEV_SLAB_ENTITY*>& slabs) {
   // Support bars share with the strips across: every edge first.
   for (TEV_SLAB_ENTITY* slab : slabs)
-    for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(*slab, strip);
+    for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(settings, *slab, strip);
   for (TEV_SLAB_ENTITY* slab : slabs)
     for (TevSlabRebarLine& strip : slab->rebarLines) {
-      TevDesignSlabStripStartBars(*slab, strip);
-      TevDesignSlabStripEndBars(*slab, strip);
+      TevDesignSlabStripStartBars(settings, *slab, strip);
+      TevDesignSlabStripEndBars(settings, *slab, strip);
     }
 }
 
-std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing, TevUserPolicy& policy,
-                                                            TevBandProgress* progress) {
+std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(const TevStructSettings& settings, TevDrawing& drawing,
+                                                            TevUserPolicy& policy, TevBandProgress* progress) {
   for (TEV_SLAB_ENTITY* slab : TevEntitiesOf<TEV_SLAB_ENTITY>(drawing.Entities())) {
     if (slab->typeCode != TEV_TYPE_SLAB || slab->IsRaft() || !slab->IsStructural() || !slab->Selected()) continue;
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    return TEV_SLAB_ANALYZER(mesh, false, TevSlabConcreteFck(), progress).ShowForces();
+    return TEV_SLAB_ANALYZER(settings, mesh, false, TevSlabConcreteFck(settings), progress).ShowForces();
   }
   TevNotice notice;
   notice.textId = TEV_STR_NO_SELECTED_SLAB;
@@ -114,4 +116,3 @@ std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(TevDrawing& drawing,
   policy.Tell(notice);
   return nullptr;
 }
-

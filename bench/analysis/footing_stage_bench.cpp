@@ -73,7 +73,7 @@ TevLateralPresence Quake() {
 
 void BM_FootingStage(benchmark::State& state) {
   FootingStory story = Footings();
-  for (auto _ : state) TevAnalyzeSingleFootings(story.footings, Quake(), 1);
+  for (auto _ : state) TevAnalyzeSingleFootings(TevSS(), story.footings, Quake(), 1);
   state.counters["footings"] = kFootings;
 }
 BENCHMARK(BM_FootingStage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -81,11 +81,11 @@ BENCHMARK(BM_FootingStage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 void BM_FootingStageAllCores(benchmark::State& state) {
   FootingStory story = Footings();
   // The results on all cores are those of one core, bit for bit.
-  TevAnalyzeSingleFootings(story.footings, Quake(), 1);
+  TevAnalyzeSingleFootings(TevSS(), story.footings, Quake(), 1);
   std::vector<TevMemberResultTable> tables;
   std::vector<TevFootingRebar> bars;
   for (auto* f : story.footings) tables.push_back(f->results), bars.push_back(f->rebar);
-  TevAnalyzeSingleFootings(story.footings, Quake(), 0);
+  TevAnalyzeSingleFootings(TevSS(), story.footings, Quake(), 0);
   for (size_t k = 0; k < story.footings.size(); ++k) {
     const TEV_SINGULAR_FOUNDATION_ENTITY& f = *story.footings[k];
     bool same = std::memcmp(f.rebar.fields.data(), bars[k].fields.data(), bars[k].fields.size()) == 0;
@@ -96,7 +96,7 @@ void BM_FootingStageAllCores(benchmark::State& state) {
       return;
     }
   }
-  for (auto _ : state) TevAnalyzeSingleFootings(story.footings, Quake(), 0);
+  for (auto _ : state) TevAnalyzeSingleFootings(TevSS(), story.footings, Quake(), 0);
   state.counters["footings"] = kFootings;
   state.counters["threads"] = TevCoreCount();
 }
@@ -112,7 +112,7 @@ void BM_FootingBandSolvesFloor(benchmark::State& state) {
   std::vector<System> systems;
   int32_t n = 0, b = 0, m = 0;
   for (auto* f : story.footings) {
-    TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER a(TevSS(), f, TevFootingConcreteFck(TevSS()));
     if (!a.SetUpGeometry()) continue;
     a.SetUpMesh();
     if (!a.BuildLoads()) continue;

@@ -53,7 +53,7 @@ std::unique_ptr<TevDrawing> FoundationStory() {
 
 TevFoundationGridHooks Hooks() {
   TevFoundationGridHooks hooks;
-  hooks.concreteFck = TevFoundationConcreteFck();
+  hooks.concreteFck = TevFoundationConcreteFck(TevSS());
   return hooks;
 }
 
@@ -63,7 +63,7 @@ void BM_FoundationStage(benchmark::State& state) {
   for (auto _ : state) {
     TevFoundationGridHooks hooks = Hooks();
     hooks.design = [&project](TEV_FOUNDATION_ANALYZER& grid) { TevDesignFoundationGrid(grid, project, "1", nullptr); };
-    TEV_FOUNDATION_ANALYZER grid(drawing.get(), std::move(hooks));
+    TEV_FOUNDATION_ANALYZER grid(TevSS(), drawing.get(), std::move(hooks));
     grid.Run();
     state.counters["equations"] = 3.0 * grid.nodeCount;
     state.counters["half band"] = grid.halfBand;
@@ -74,7 +74,7 @@ BENCHMARK(BM_FoundationStage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_GridBandSolve(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = FoundationStory();
-  TEV_FOUNDATION_ANALYZER grid(drawing.get(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), drawing.get(), Hooks());
   grid.BuildModel();
   grid.IndexModel();
   if (!grid.Assemble()) {

@@ -94,7 +94,7 @@ Building& Framed(int storyCount, int bays) {
     TevRegenerateStory(*building->drawings.back());
     building->stories.push_back({project.GetStory(i), building->drawings.back().get()});
   }
-  TevComputeBeamFixedEndForces(building->stories, TevDesignFrameSections(), TevSS());
+  TevComputeBeamFixedEndForces(building->stories, TevDesignFrameSections(TevSS()), TevSS());
   return *building;
 }
 
@@ -107,7 +107,7 @@ void FrameStage(benchmark::State& state) {
   for (auto _ : state) {
     // The sections and strengths come from the design; its passes after
     // the end forces are not what is measured, so none is handed in.
-    TevStoryFrame frame(0, TevDesignFrameSections(), building.context.settings);
+    TevStoryFrame frame(0, TevDesignFrameSections(TevSS()), building.context.settings);
     if (!TevAnalyzeFrame(building.context, frame, building.stories)) state.SkipWithError("the frame was not analysed");
     equations = frame.model.equationCount, halfBand = frame.model.halfBand;
   }
@@ -121,7 +121,7 @@ BENCHMARK(FrameStage)->Unit(benchmark::kMillisecond)->Iterations(3);
 void FrameModelAndAssembly(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
   for (auto _ : state) {
-    TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+    TevStoryFrame frame(0, TevDesignFrameSections(TevSS()), TevSS());
     if (!TevBuildAndAssembleFrame(frame, building.stories)) state.SkipWithError("no memory for the band");
     benchmark::DoNotOptimize(frame.model.bandMatrix->data);
   }
@@ -133,7 +133,7 @@ BENCHMARK(FrameModelAndAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
 // give the displacements of one thread bit for bit.
 void SolveAssembledFrame(benchmark::State& state, int threads) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   if (!TevBuildAndAssembleFrame(built, building.stories)) return state.SkipWithError("no memory for the band");
   TEV_FRAME_ANALYZER& frame = built.model;
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
@@ -181,7 +181,7 @@ BENCHMARK(FrameBandSolveAllCores)->Unit(benchmark::kMillisecond)->Iterations(3)-
 // displacements must be ours, so that both did the same work.
 void FrameCholmodSolve(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   if (!TevBuildAndAssembleFrame(built, building.stories)) return state.SkipWithError("no memory for the band");
   TEV_FRAME_ANALYZER& frame = built.model;
   const int32_t n = frame.equationCount, b = frame.halfBand, m = frame.loadColumns;
@@ -255,7 +255,7 @@ void ModalStage(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   int32_t modes = 0;
   for (auto _ : state) {
-    TevStoryFrame frame(1, TevDesignFrameSections(), building.context.settings);
+    TevStoryFrame frame(1, TevDesignFrameSections(TevSS()), building.context.settings);
     TevPrepareFrameModel(frame, building.stories);
     TEV_DYNAMIC_ANALYZER analyzer(building.context, frame.model, false);
     if (!analyzer.Analyze(0) || !analyzer.Analyze(1)) state.SkipWithError("the modes were not found");
@@ -269,7 +269,7 @@ void ModalCondensationAlone(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   for (auto _ : state) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
-    if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
+    if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), kModalStories, &kx, &ky))
       state.SkipWithError("no story stiffness");
     benchmark::DoNotOptimize(kx.get());
   }
@@ -279,7 +279,7 @@ BENCHMARK(ModalCondensationAlone)->Unit(benchmark::kMillisecond);
 void ModalLapackOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
+  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   // The lowest story stands on its restrained feet with a floor of its
   // own, so every story carries stiffness and mass.
@@ -304,7 +304,7 @@ BENCHMARK(ModalLapackOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
 void ModalSearchOnTheCondensedPair(benchmark::State& state) {
   Building& building = Framed(kModalStories, kModalBays);
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(), TevSS(), kModalStories, &kx, &ky))
+  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
   auto copy = [](const TEV_MATRIX& from) {
     auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);

@@ -61,7 +61,7 @@ Building& TallFrame() {
       story->parameters[TevStoryParameter::kQuakeForceX] = 10;
       b->stories.push_back({story, &d});
     }
-    TevComputeBeamFixedEndForces(b->stories, TevDesignFrameSections(), TevSS());
+    TevComputeBeamFixedEndForces(b->stories, TevDesignFrameSections(TevSS()), TevSS());
     return b;
   }();
   return *building;
@@ -71,7 +71,7 @@ Building& TallFrame() {
 void BM_TallFrameBandSolve(benchmark::State& state) {
   Building& b = TallFrame();
   for (auto _ : state) {
-    TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+    TevStoryFrame frame(0, TevDesignFrameSections(TevSS()), TevSS());
     benchmark::DoNotOptimize(TevSolveFrame(frame, b.stories).ok);
   }
 }
@@ -83,10 +83,10 @@ void BM_TallFrameMemberDesign(benchmark::State& state) {
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{b.project, answers, progress, drawings, TevSS()};
   // The frame stage without its passes: the end forces the design reads.
-  TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame frame(0, TevDesignFrameSections(TevSS()), TevSS());
   if (!TevSolveFrame(frame, b.stories).ok) return state.SkipWithError("the frame was not solved");
   TevStoreFrameResults(context, frame, {});
-  for (auto _ : state) TevDesignFrameMembers(frame.model, frame.entities, frame.stories, b.project);
+  for (auto _ : state) TevDesignFrameMembers(TevSS(), frame.model, frame.entities, frame.stories, b.project);
 }
 
 }  // namespace

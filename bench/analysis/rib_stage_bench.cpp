@@ -18,6 +18,7 @@
 #include "elements/element_kinds.h"
 #include "elements/slab_entity.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "stages/rib_slab_stage.h"
 #include "structure/structure_kinds.h"
 #include "tests/structure/placed_members.h"
@@ -62,7 +63,7 @@ void RunAnalyses(TevDrawing& drawing, const TevRibMaterials& materials) {
 
 void BM_WaffleStoryAnalyses(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = WaffleStory();
-  const TevRibMaterials materials = TevCurrentRibMaterials();
+  const TevRibMaterials materials = TevCurrentRibMaterials(TevSS());
   for (auto _ : state) RunAnalyses(*drawing, materials);
   TEV_KASET_ANALYZER waffles(*drawing, materials);
   waffles.Run();
@@ -73,7 +74,7 @@ BENCHMARK(BM_WaffleStoryAnalyses)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_WaffleStoryBandSolveFloor(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = WaffleStory();
-  TEV_KASET_ANALYZER waffles(*drawing, TevCurrentRibMaterials());
+  TEV_KASET_ANALYZER waffles(*drawing, TevCurrentRibMaterials(TevSS()));
   waffles.Run();
   const int32_t n = waffles.Grid().equations, b = waffles.Grid().halfBand;
   TEV_MATRIX assembledBand(n, b), assembledLoads(n, 2);

@@ -25,6 +25,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/slab_plate_stage.h"
 #include "structure/beam_entity.h"
 
@@ -74,14 +75,14 @@ std::unique_ptr<TevDrawing> SlabStory() {
 
 void BM_SlabStage(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = SlabStory();
-  for (auto _ : state) TevRunSlabPlateStage(*drawing, nullptr, 1);
+  for (auto _ : state) TevRunSlabPlateStage(TevSS(), *drawing, nullptr, 1);
   state.counters["slabs"] = kSlabs;
 }
 BENCHMARK(BM_SlabStage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SlabStageAllCores(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = SlabStory();
-  for (auto _ : state) TevRunSlabPlateStage(*drawing, nullptr, 0);
+  for (auto _ : state) TevRunSlabPlateStage(TevSS(), *drawing, nullptr, 0);
   state.counters["slabs"] = kSlabs;
   state.counters["threads"] = TevCoreCount();
 }
@@ -100,7 +101,7 @@ void BM_SlabBandSolvesFloor(benchmark::State& state) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
     analyzer.ComputeMoments();
     BandSystem s{analyzer.Equations(), analyzer.HalfBand(), {}, {}};
     s.band.assign(static_cast<size_t>(s.n) * s.b, 0);

@@ -108,7 +108,7 @@ void BM_FoundationDetailSheets(benchmark::State& state) {
   for (auto _ : state) {
     TevDrawing work;
     Sheets host;
-    std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks = TevFoundationDetailDrawings(*story, nullptr, work);
+    std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks = TevFoundationDetailDrawings(TevSS(), *story, nullptr, work);
     items = 0;
     std::vector<TEV_BLOCK_ENTITY*> raw;
     for (auto& owned : blocks) {
@@ -131,7 +131,7 @@ void BM_FoundationDetailFloorLinesAndTexts(benchmark::State& state) {
   int64_t lines = 0, texts = 0;
   {
     TevDrawing work;
-    for (auto& block : TevFoundationDetailDrawings(*story, nullptr, work)) Count(*block, &lines, &texts);
+    for (auto& block : TevFoundationDetailDrawings(TevSS(), *story, nullptr, work)) Count(*block, &lines, &texts);
   }
   TevTextRecord record;
   record.height = 0.038;

@@ -470,7 +470,7 @@ TEST_F(CondensedFrame, EigenvaluesMatchLapackOnTheCondensedStiffness) {
   ModalSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);  // the ground story is the basement
   std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), nullptr}};
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(TevCondenseStoryStiffness(stories, TevDesignFrameSections(), TevSS(), 3, &kx, &ky));
+  ASSERT_TRUE(TevCondenseStoryStiffness(stories, TevDesignFrameSections(TevSS()), TevSS(), 3, &kx, &ky));
   // LAPACK on the two stories that carry mass: K and M, column-major full.
   const int n = 2;
   std::vector<double> a(4), b(4, 0), w(2), work(64);
@@ -522,7 +522,7 @@ TEST_F(CondensedFrame, EveryStoryWithMassMatchesLapackOnTheCondensedPair) {
   ModalSettings().SetInt(TevMaterials::kModeCount, 4);
   std::vector<TevStoryDrawing> stories = {{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)}, {&Story(2), &Drawing(2)}};
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(TevCondenseStoryStiffness(stories, TevDesignFrameSections(), TevSS(), 3, &kx, &ky));
+  ASSERT_TRUE(TevCondenseStoryStiffness(stories, TevDesignFrameSections(TevSS()), TevSS(), 3, &kx, &ky));
   ASSERT_NE(*kx->At(1, 3), 0) << "the condensed pair couples the top story to the lowest";
   const int n = 3;
   std::vector<double> a(9), b(9, 0), w(3), work(64);

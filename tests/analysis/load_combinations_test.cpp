@@ -68,7 +68,7 @@ TEST_F(LoadCombinations, EveryRowOfTheTable) {
   for (const Row& row : kTable) {
     double g = -9, q = -9, lateral = -9;
     int lateralCase = -9;
-    TevGetCombinationFactors(row.n, &g, &q, &lateral, &lateralCase);
+    TevGetCombinationFactors(TevSS(), row.n, &g, &q, &lateral, &lateralCase);
     EXPECT_EQ(g, row.g) << row.n;
     EXPECT_EQ(q, row.q) << row.n;
     EXPECT_EQ(lateral, row.lateral) << row.n;
@@ -77,23 +77,23 @@ TEST_F(LoadCombinations, EveryRowOfTheTable) {
     EXPECT_EQ(TevLoadStringId(name, TEV_STR_COMBINATION_NAMES + row.n), row.name) << row.n;
   }
   for (int n : {-1, 42, 100}) {
-    TevCombinationFactors f = TevGetCombinationFactors(n);
+    TevCombinationFactors f = TevGetCombinationFactors(TevSS(), n);
     EXPECT_EQ(f.g, 0.0);
     EXPECT_EQ(f.q, 0.0);
     EXPECT_EQ(f.lateral, 0.0);
   }
-  EXPECT_EQ(TevGetCombinationFactors(-1).lateralCase, 0);
+  EXPECT_EQ(TevGetCombinationFactors(TevSS(), -1).lateralCase, 0);
 }
 
 TEST_F(LoadCombinations, TheFirstTakesItsFactorsFromTheSettings) {
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   materials.SetDouble(TevMaterials::kDeadLoadFactor, 1.35);
   materials.SetDouble(TevMaterials::kLiveLoadFactor, 1.5);
-  TevCombinationFactors f = TevGetCombinationFactors(1);
+  TevCombinationFactors f = TevGetCombinationFactors(TevSS(), 1);
   EXPECT_EQ(f.g, 1.35);
   EXPECT_EQ(f.q, 1.5);
   // The earth pressure combination keeps its own constants.
-  EXPECT_EQ(TevGetCombinationFactors(34).g, 1.4);
+  EXPECT_EQ(TevGetCombinationFactors(TevSS(), 34).g, 1.4);
 }
 
 TEST_F(LoadCombinations, LoadCaseNames) {
@@ -140,32 +140,32 @@ TEST_F(LoadCombinations, TheGoverningCombinationAndEnd) {
   int n = -1, end = -1;
   // G 10, Q 5 at end i: 1.4 x 10 + 1.6 x 5 = 22 under combination 1.
   endI[4] = 10, endI[5] = 5;
-  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(endI, endJ, &n, &end), 22.0);
+  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(TevSS(), endI, endJ, &n, &end), 22.0);
   EXPECT_EQ(n, 1);
   EXPECT_EQ(end, 0);
   // E1 of 30 makes G + Q + E1 = 45 and G + Q - E1 = -15: 2 governs.
   endI[0] = 30;
-  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(endI, endJ, &n, &end), 45.0);
+  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(TevSS(), endI, endJ, &n, &end), 45.0);
   EXPECT_EQ(n, 2);
   // With G and Q gone, 2 and 3 tie at |30|: the earlier one and end i.
   endI[4] = endI[5] = 0;
   std::copy(std::begin(endI), std::end(endI), std::begin(endJ));
-  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(endI, endJ, &n, &end), 30.0);
+  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(TevSS(), endI, endJ, &n, &end), 30.0);
   EXPECT_EQ(n, 2);
   EXPECT_EQ(end, 0);
   // Larger at end j: a negative wind under 0.9G - 1.3W2.
   endJ[7] = -100;
-  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(endI, endJ, &n, &end), 130.0);
+  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(TevSS(), endI, endJ, &n, &end), 130.0);
   EXPECT_EQ(n, 24);
   EXPECT_EQ(end, 1);
   // The earth pressure case H4 is seen by its own pair.
   endJ[13] = 200;
-  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(endI, endJ, &n, &end), 320.0);
+  EXPECT_DOUBLE_EQ(TevGoverningCombinationForce(TevSS(), endI, endJ, &n, &end), 320.0);
   EXPECT_EQ(n, 40);
   // The kind filter: kinds 0 to 2 only, the outputs untouched otherwise.
   n = end = -7;
-  EXPECT_EQ(TevMemberDesignForce(endI, endJ, 3, &n, &end), 0.0);
+  EXPECT_EQ(TevMemberDesignForce(TevSS(), endI, endJ, 3, &n, &end), 0.0);
   EXPECT_EQ(n, -7);
   EXPECT_EQ(end, -7);
-  EXPECT_DOUBLE_EQ(TevMemberDesignForce(endI, endJ, 2, &n, &end), 320.0);
+  EXPECT_DOUBLE_EQ(TevMemberDesignForce(TevSS(), endI, endJ, 2, &n, &end), 320.0);
 }

@@ -43,7 +43,7 @@ TEST_F(SeismicParameters, SpectrumCoefficientByPeriodAndSoil) {
   };
   for (const Case& c : cases) {
     Materials().SetInt(TevMaterials::kSoilClass, c.soil);
-    EXPECT_NEAR(TevSpectrumCoefficient(c.period), c.expected, 1e-12) << "soil " << c.soil << " T " << c.period;
+    EXPECT_NEAR(TevSpectrumCoefficient(TevSS(), c.period), c.expected, 1e-12) << "soil " << c.soil << " T " << c.period;
   }
   EXPECT_NEAR(2.5 * std::pow(0.5, 0.8), 1.43587, 1e-5);
 }
@@ -60,7 +60,7 @@ TEST_F(SeismicParameters, SoilPeriodsFromTheClassOrTheSettings) {
   for (const Case& c : cases) {
     Materials().SetInt(TevMaterials::kSoilClass, c.soil);
     double ta = -1, tb = -1;
-    TevSoilPeriods(&ta, &tb);
+    TevSoilPeriods(TevSS(), &ta, &tb);
     EXPECT_EQ(ta, c.ta) << c.soil;
     EXPECT_EQ(tb, c.tb) << c.soil;
   }
@@ -69,8 +69,8 @@ TEST_F(SeismicParameters, SoilPeriodsFromTheClassOrTheSettings) {
   Materials().SetInt(TevMaterials::kSoilClass, 7);
   Materials().SetDouble(TevMaterials::kSpectrumPeriodA, 0);
   Materials().SetDouble(TevMaterials::kSpectrumPeriodB, -0.2);
-  for (double t : {0.0, 0.5, -1.0}) EXPECT_TRUE(std::isfinite(TevSpectrumCoefficient(t))) << t;
-  EXPECT_EQ(TevSpectrumCoefficient(0.0), 2.5);
+  for (double t : {0.0, 0.5, -1.0}) EXPECT_TRUE(std::isfinite(TevSpectrumCoefficient(TevSS(), t))) << t;
+  EXPECT_EQ(TevSpectrumCoefficient(TevSS(), 0.0), 2.5);
 }
 
 TEST_F(SeismicParameters, ZoneTables) {
@@ -82,7 +82,7 @@ TEST_F(SeismicParameters, ZoneTables) {
   for (const Case& c : cases) {
     Materials().SetInt(TevMaterials::kSeismicZone, c.zone);
     EXPECT_EQ(TevSeismicZoneCoefficient(c.zone), c.ao) << c.zone;
-    EXPECT_EQ(TevZoneBaseShearCoefficient(), c.baseShear) << c.zone;
+    EXPECT_EQ(TevZoneBaseShearCoefficient(TevSS()), c.baseShear) << c.zone;
   }
 }
 

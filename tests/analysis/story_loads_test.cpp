@@ -10,6 +10,7 @@
 
 #include "elements/dio_entity.h"
 #include "elements/slab_entity.h"
+#include "model/program_settings.h"
 #include "structure/member_quantities.h"
 #include "tests/structure/story_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(StoryLoads, AWallAboveBecomesFiftyPieceLoads) {
   }
   EXPECT_NEAR(sum, -3.64, 1e-9);
 
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
+  TevPrepareStoryLoads(TevSS(), Drawing(1), &Drawing(0), nullptr, nullptr);
   ASSERT_EQ(beam->pointLoads.size(), 50u);
   for (size_t k = 0; k < 50; ++k) {
     EXPECT_NEAR(beam->pointLoads[k].value, -0.0728, 1e-6) << k;
@@ -76,7 +77,7 @@ TEST_F(StoryLoads, AWallAboveBecomesFiftyPieceLoads) {
     EXPECT_EQ(beam->pointLoads[k].kind, 0);
   }
   // A second run clears the loads first.
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
+  TevPrepareStoryLoads(TevSS(), Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_EQ(beam->pointLoads.size(), 50u);
 }
 
@@ -113,14 +114,14 @@ TEST_F(StoryLoads, OnlyTheCoveredPiecesAndNoWallsWhenTheBeamsGiveThem) {
   EXPECT_EQ(near.size(), 3u);
   walls.Near({NAN, NAN, NAN, NAN}, near);
   EXPECT_TRUE(near.empty());
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
+  TevPrepareStoryLoads(TevSS(), Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_EQ(beam->pointLoads.size(), 40u);
   SetWallsOnBeams(true);
-  TevPrepareStoryLoads(Drawing(1), &Drawing(0), nullptr, nullptr);
+  TevPrepareStoryLoads(TevSS(), Drawing(1), &Drawing(0), nullptr, nullptr);
   EXPECT_TRUE(beam->pointLoads.empty());
   // Without a story above there is nothing to put on it.
   SetWallsOnBeams(false);
-  TevPrepareStoryLoads(Drawing(1), nullptr, nullptr, nullptr);
+  TevPrepareStoryLoads(TevSS(), Drawing(1), nullptr, nullptr, nullptr);
   EXPECT_TRUE(beam->pointLoads.empty());
 }
 
@@ -129,18 +130,18 @@ TEST_F(StoryLoads, DeadWeightOfOneColumnAndTheWallLoadOfTheBeams) {
   TEV_COLUMN_ENTITY* column = Column(0, 0, 0.3, 0.5);
   EXPECT_NEAR(TevEntityPlanArea(*column), 0.15, 1e-12);
   EXPECT_NEAR(TevEntityNetArea(*column), 0.42, 1e-12);
-  EXPECT_NEAR(TevStoryDeadWeight(Drawing(), nullptr), 1.05, 1e-12);
+  EXPECT_NEAR(TevStoryDeadWeight(TevSS(), Drawing(), nullptr), 1.05, 1e-12);
   // A beam 5 m, 0.25 x 0.5, with 500 kg/m of wall given on it, clear of
   // the column.
   TEV_BEAM_ENTITY* beam = Beam(10, 0, 15, 0);
   beam->wallLoad = 500;
   EXPECT_NEAR(TevEntityWeight(*beam), 5 * 0.25 * 0.5 * 2.5, 1e-12);
-  EXPECT_NEAR(TevStoryDeadWeight(Drawing(), nullptr), 1.05 + 1.5625 + 2.5, 1e-12);
+  EXPECT_NEAR(TevStoryDeadWeight(TevSS(), Drawing(), nullptr), 1.05 + 1.5625 + 2.5, 1e-12);
   // From the walls of the story above instead: 5 x 2.8 x 0.2 x 1.3.
   SetWallsOnBeams(false);
   TEV_WALL_ENTITY* wall = WallAbove(0, 5);
   EXPECT_NEAR(TevEntityNetArea(*wall), 5 * 2.8, 1e-9);
-  EXPECT_NEAR(TevStoryDeadWeight(Drawing(1), &Drawing(0)), 1.05 + 1.5625 + 3.64, 1e-9);
+  EXPECT_NEAR(TevStoryDeadWeight(TevSS(), Drawing(1), &Drawing(0)), 1.05 + 1.5625 + 3.64, 1e-9);
 }
 
 TEST_F(StoryLoads, LiveLoadOfAnAnalysedSlab) {

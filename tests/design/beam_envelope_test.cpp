@@ -49,7 +49,7 @@ TEST_F(BeamEnvelope, SpanAndEndsOfTheUsedCombination) {
   beam_->results.SetResult(3, TevLoadCase::kG, -5), beam_->results.SetResult(3, TevLoadCase::kQ, -2);
   beam_->results.SetResult(9, TevLoadCase::kG, 4), beam_->results.SetResult(9, TevLoadCase::kQ, 1);
   TevDesignExtremes& r = beam_->designExtremes;
-  TevDesignBeamEnvelope(project_, *beam_, r);
+  TevDesignBeamEnvelope(TevSS(), project_, *beam_, r);
 
   EXPECT_NEAR(r[TEV_EXTREME_BOTTOM_SPAN].value, StressBlockSteel(8), 0.005 * StressBlockSteel(8));
   EXPECT_EQ(r[TEV_EXTREME_BOTTOM_SPAN].index, 0);
@@ -69,7 +69,7 @@ TEST_F(BeamEnvelope, SpanAndEndsOfTheUsedCombination) {
 TEST_F(BeamEnvelope, BeamUnderAColumnTakesHalfAsMuchAgain) {
   beam_->spanMoment = 6;
   beam_->stateFlags |= TEV_STATE_ON_BEAM;
-  TevDesignBeamEnvelope(project_, *beam_, beam_->designExtremes);
+  TevDesignBeamEnvelope(TevSS(), project_, *beam_, beam_->designExtremes);
   EXPECT_EQ(beam_->designExtremes[TEV_EXTREME_BOTTOM_SPAN].force, 9);
   EXPECT_NEAR(beam_->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value, StressBlockSteel(9),
               0.005 * StressBlockSteel(9));
@@ -78,7 +78,7 @@ TEST_F(BeamEnvelope, BeamUnderAColumnTakesHalfAsMuchAgain) {
 TEST_F(BeamEnvelope, UnknownConcreteClassRefusesTheDesign) {
   TevStructSubView(TevSS(), TevStructSub::kMaterials).SetInt(TevMaterials::kConcreteBeams, 17);
   beam_->spanMoment = 8;
-  TevDesignBeamEnvelope(project_, *beam_, beam_->designExtremes);
+  TevDesignBeamEnvelope(TevSS(), project_, *beam_, beam_->designExtremes);
   EXPECT_EQ(beam_->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value, 0);
   EXPECT_NE(beam_->stateFlags & TEV_STATE_STEEL_LIMIT, 0) << "flagged, never a division by zero";
 }

@@ -64,11 +64,11 @@ using beam_link_export_test::BeamLink;
 TEST_F(BeamLink, LoadsOfABeamByteForByte) {
   TEV_BEAM_ENTITY* beam = LoadedBeam();
   // Own weight: 2.5 t/m³ x 0.25 x 0.5 x 4.9 m / 50 = 0.030625 t a point.
-  EXPECT_EQ(TevBeamLoadsText(*beam), Header(*beam, 52) + Spread(std::to_string(beam->handle), "0.030625"));
+  EXPECT_EQ(TevBeamLoadsText(TevSS(), *beam), Header(*beam, 52) + Spread(std::to_string(beam->handle), "0.030625"));
   // Wall loads given on beams: 500 kg/m x 4.9 m / 50 = 0.049 t a point more.
   materials_.SetByte(TevMaterials::kAnalysisFlag264, 1);
   beam->wallLoad = 500;
-  EXPECT_EQ(TevBeamLoadsText(*beam),
+  EXPECT_EQ(TevBeamLoadsText(TevSS(), *beam),
             Header(*beam, 102) + Spread(std::to_string(beam->handle), "0.030625") + Spread("0", "0.049000"));
 }
 
@@ -78,7 +78,7 @@ TEST_F(BeamLink, FirstSelectedBeamGoesToTheProgram) {
   beam->SetStateFlags(TEV_STATE_SELECTED, true);
   TevRecordingProcessLauncher launcher;
   TevFixedAnswers policy;
-  ASSERT_TRUE(TevExportSelectedBeam(Drawing(), policy));
+  ASSERT_TRUE(TevExportSelectedBeam(TevSS(), Drawing(), policy));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "beam.lnk"), Header(*beam, 52) + Spread(std::to_string(beam->handle), "0.030625"));
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"LINK", "beam.lnk"}));
@@ -89,7 +89,7 @@ TEST_F(BeamLink, NoSelectedBeamIsWarned) {
   LoadedBeam();
   TevRecordingProcessLauncher launcher;
   TevFixedAnswers policy;
-  EXPECT_FALSE(TevExportSelectedBeam(Drawing(), policy));
+  EXPECT_FALSE(TevExportSelectedBeam(TevSS(), Drawing(), policy));
   ASSERT_EQ(policy.Notices().size(), 1u);
   EXPECT_EQ(policy.Notices()[0].textId, TEV_STR_NO_SELECTED_BEAM);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "beam.lnk"));

@@ -58,7 +58,7 @@ class BeamRebar : public StoryFixture {
 
 TEST_F(BeamRebar, HandBeamSteelBarsAndStirrups) {
   TEV_BEAM_ENTITY* beam = HandBeam();
-  TevDesignBeamEnvelope(project_, *beam, beam->designExtremes);
+  TevDesignBeamEnvelope(TevSS(), project_, *beam, beam->designExtremes);
   // Stress block: fcd = 250 / 1.5, fyd = 4200 / 1.15, d = 57 cm, b = 30 cm.
   const double fcd = 250 / 1.5, fyd = 4200 / 1.15, d = 57, b = 30;
   const double qa = fyd * fyd / (2 * 0.85 * fcd * b);
@@ -69,14 +69,14 @@ TEST_F(BeamRebar, HandBeamSteelBarsAndStirrups) {
   EXPECT_NEAR(as, block, 0.005 * block);
 
   beam->rebar.Clear();
-  TevDesignBeamBarsA(*beam);
-  TevDesignBeamBarsB(*beam);
-  TevDesignBeamBarRunsA(*beam, project_);
-  TevDesignBeamBarRunsB(*beam, project_);
-  TevDesignBeamRebarRecord(*beam);
+  TevDesignBeamBarsA(TevSS(), *beam);
+  TevDesignBeamBarsB(TevSS(), *beam);
+  TevDesignBeamBarRunsA(TevSS(), *beam, project_);
+  TevDesignBeamBarRunsB(TevSS(), *beam, project_);
+  TevDesignBeamRebarRecord(TevSS(), *beam);
   TevBeamShearReport report;
-  TevDesignBeamShear(*beam, project_, &report);
-  TevDesignBeamShear(*beam, project_);
+  TevDesignBeamShear(TevSS(), *beam, project_, &report);
+  TevDesignBeamShear(TevSS(), *beam, project_);
 
   const TevBeamRebar& r = beam->rebar;
   // 3Ø18 = 7.63 cm² has the least excess over 6.854 among the counts that
@@ -113,20 +113,20 @@ TEST_F(BeamRebar, ShearReportChangesNothing) {
   TEV_BEAM_ENTITY* beam = HandBeam();
   beam->rebar.stirrupDiameter = 99;
   TevBeamShearReport report;
-  TevDesignBeamShear(*beam, project_, &report);
+  TevDesignBeamShear(TevSS(), *beam, project_, &report);
   EXPECT_EQ(beam->rebar.stirrupDiameter, 99);
 }
 
 TEST_F(BeamRebar, CapacityShearDropsTheConcreteShare) {
   TEV_BEAM_ENTITY* beam = HandBeam();
-  TevDesignBeamEnvelope(project_, *beam, beam->designExtremes);
+  TevDesignBeamEnvelope(TevSS(), project_, *beam, beam->designExtremes);
   beam->rebar.Clear();
-  TevDesignBeamBarsA(*beam);
-  TevDesignBeamBarsB(*beam);
-  TevDesignBeamBarRunsA(*beam, project_);
+  TevDesignBeamBarsA(TevSS(), *beam);
+  TevDesignBeamBarsB(TevSS(), *beam);
+  TevDesignBeamBarRunsA(TevSS(), *beam, project_);
   project_.designSettings = {1, 1};
   TevBeamShearReport report;
-  TevDesignBeamShear(*beam, project_, &report);
+  TevDesignBeamShear(TevSS(), *beam, project_, &report);
   // Mp = 1.4 Mr at the four ends; Me = (Mp top 0 + Mp bottom 1) / ln with
   // ln = 6 m; the gravity shear 1.4 × 9 / 1.4 = 9 at end 0.
   const double me = std::max(report.capacities[0] + report.capacities[3], report.capacities[1] + report.capacities[2]) / 6;
@@ -137,6 +137,62 @@ TEST_F(BeamRebar, CapacityShearDropsTheConcreteShare) {
   if (report.capacityShear[0] - 9 > 0.5 * 9) {
     EXPECT_EQ(report.vC, 0);
   }
+}
+
+// The design reads the settings it is handed. The hand beam designed with a
+// block of its own (C30 / S500, built here) takes that block's strengths,
+// bar for bar as when the program's settings hold the block, and the
+// program's settings (C25 / S420) are left as they were.
+TEST_F(BeamRebar, ABlockOfItsOwnDesignsWithItsStrengthsAndLeavesTheProgramsSettings) {
+  TevStructSettings own;
+  TevBuildStructSettings(own);
+  TevByteView materials = TevStructSubView(own, TevStructSub::kMaterials);
+  materials.SetInt(TevMaterials::kConcreteBeams, 30);
+  materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_BEAM_BARS, 500);
+  materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_BEAM_STIRRUPS, 500);
+  const TevStructSettings program = TevSS();
+
+  TEV_BEAM_ENTITY* beam = HandBeam();
+  const auto design = [&](const TevStructSettings& settings, TevBeamShearReport* report) {
+    TevDesignBeamEnvelope(settings, project_, *beam, beam->designExtremes);
+    beam->rebar.Clear();
+    TevDesignBeamBarsA(settings, *beam);
+    TevDesignBeamBarsB(settings, *beam);
+    TevDesignBeamBarRunsA(settings, *beam, project_);
+    TevDesignBeamBarRunsB(settings, *beam, project_);
+    TevDesignBeamShear(settings, *beam, project_, report);
+    TevDesignBeamShear(settings, *beam, project_);
+  };
+  TevBeamShearReport report;
+  design(own, &report);
+  EXPECT_TRUE(TevSS() == program) << "the run wrote into the program's settings";
+
+  // C30: fck 300, fctk 19; γc 1.5, γs 1.15; b = 30 cm, d = 57 cm.
+  const double fcd = 300 / 1.5, fctd = 19 / 1.5, fywd = 5000 / 1.15;
+  EXPECT_NEAR(report.vCr, 0.65 * fctd * 30 * 57 * 0.001, 1e-9) << "0.65 fctd b d";
+  EXPECT_NEAR(report.vMax, 0.25 * fcd * 30 * 57 * 0.001, 1e-9) << "0.25 fcd b d";
+  EXPECT_NEAR(report.aswPerS, 100 * 0.3 * fctd / fywd * 30, 1e-9) << "the least stirrups, 0.3 fctd / fywd b";
+  // S500 needs less than the 6.854 cm² of S420 for the same 13.5 t·m.
+  const double spanSteel = beam->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value;
+  EXPECT_LT(spanSteel, 6.854 * 4200 / 5000 * 1.02);
+  const TevBeamRebar bars = beam->rebar;
+
+  // The same design with the program's settings holding the block.
+  TevSS() = own;
+  TevBeamShearReport again;
+  design(TevSS(), &again);
+  EXPECT_EQ(beam->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value, spanSteel);
+  EXPECT_EQ(again.vCr, report.vCr);
+  EXPECT_EQ(again.aswPerS, report.aswPerS);
+  const TevBeamRebar& r = beam->rebar;
+  EXPECT_EQ(r.spanBottomDiameter, bars.spanBottomDiameter);
+  EXPECT_EQ(r.spanBottomCount, bars.spanBottomCount);
+  EXPECT_EQ(r.spanTop.diameter, bars.spanTop.diameter);
+  EXPECT_EQ(r.spanTop.count, bars.spanTop.count);
+  EXPECT_EQ(r.extraTop0.diameter, bars.extraTop0.diameter);
+  EXPECT_EQ(r.extraTop0.count, bars.extraTop0.count);
+  EXPECT_EQ(r.stirrupDiameter, bars.stirrupDiameter);
+  EXPECT_EQ(r.stirrupSpacing, bars.stirrupSpacing);
 }
 
 TEST(ChooseStirrups, FirstLegsAndDiameterWithinTheBounds) {
@@ -192,9 +248,9 @@ TEST_F(BeamRebar, TieBeamShareOfTheColumnForceAndLeastBars) {
     Materials().SetInt(TevMaterials::kSeismicZone, c.zone);
     Materials().SetInt(TevMaterials::kSoilClass, c.soil);
     column->results.SetResult(1, TevLoadCase::kG, -(c.axial / 1.4));
-    TevTieBeamRequiredSteel(*tie, project_);
+    TevTieBeamRequiredSteel(TevSS(), *tie, project_);
     TevExpectRelative(tie->designExtremes[0].force, c.nd, what + " Nd", 1e-6);
-    TevChooseTieBeamBars(*tie);
+    TevChooseTieBeamBars(TevSS(), *tie);
     EXPECT_EQ(tie->rebar.spanBottomDiameter, c.diameter) << what;
     EXPECT_EQ(tie->rebar.spanBottomCount, c.count) << what;
     EXPECT_EQ(tie->rebar.spanTop.diameter, c.diameter) << what;

@@ -22,7 +22,7 @@ class BeamSpanForces : public StoryFixture {
     beam_->wallLoad = 0;  // its weight alone
   }
   ~BeamSpanForces() override { TevSS() = settings_; }
-  TevBeamSpanValues Values() { return TevBeamSpanForces(*beam_, {0, 0}, {6, 0}); }
+  TevBeamSpanValues Values() { return TevBeamSpanForces(TevSS(), *beam_, {0, 0}, {6, 0}); }
   // End forces as the frame stores them: under gravity both supports push
   // the beam up (positive), and a hogging end moment reads negative at end i
   // (sagging positive) and positive at end j (turned over).

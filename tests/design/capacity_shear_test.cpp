@@ -14,6 +14,7 @@
 #include "design/moment_capacity.h"
 #include "design/weak_column_check.h"
 #include "model/entity.h"
+#include "model/program_settings.h"
 #include "tests/design/joint_fixture.h"
 
 namespace capacity_shear_test {
@@ -26,7 +27,7 @@ class CapacityShear : public TevJointFixture {
     lower_->results.SetResult(11, 0, 3);
   }
   double Mr(const TEV_COLUMN_ENTITY& c, bool turned) {
-    return 0.01 * TevColumnMomentCapacity(project_, c, turned, true);
+    return 0.01 * TevColumnMomentCapacity(TevSS(), project_, c, turned, true);
   }
   static double BeamSum() { return TopCapacity() + BottomCapacity(); }
 };
@@ -42,7 +43,7 @@ TEST_F(CapacityShear, ClearHeights) {
 
 TEST_F(CapacityShear, RoofColumnTakesTheWholeBeamSum) {
   TevCapacityShearRecord record;
-  TevComputeCapacityShear({project_, alone_}, *lower_, lower_->GetNode(0), nullptr, &record);
+  TevComputeCapacityShear({project_, alone_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, &record);
   ASSERT_GT(Mr(*lower_, true), 0);
   // Bottom on the foundation: 1.4 Mr; top: 1.4 x the beams along X, none
   // across them.
@@ -58,7 +59,7 @@ TEST_F(CapacityShear, ColumnAboveTakesItsShareOfTheJoint) {
   // The column above meets the joint with its bottom: 1 against 3 below.
   upper_->results.SetResult(5, 0, -1);
   TevCapacityShearRecord record;
-  TevComputeCapacityShear({project_, both_}, *lower_, lower_->GetNode(0), nullptr, &record);
+  TevComputeCapacityShear({project_, both_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, &record);
   EXPECT_NEAR(record.moment[0][1], 0.75 * 1.4 * BeamSum(), 1e-6);
   EXPECT_NEAR(record.beyondTop[1], 1, 1e-6);
   EXPECT_NEAR(record.ownTop[1], 3, 1e-6);
@@ -67,26 +68,26 @@ TEST_F(CapacityShear, ColumnAboveTakesItsShareOfTheJoint) {
 TEST_F(CapacityShear, OwnCapacityWhereTheRuleGivesNoShare) {
   const double ve1 = 1.4 * 2 * Mr(*lower_, false) / 2.4, ve2 = 1.4 * 2 * Mr(*lower_, true) / 2.4;
   lower_->optionFlags |= TEV_OPT_SHORTCOL;
-  TevComputeCapacityShear({project_, alone_}, *lower_, lower_->GetNode(0), nullptr, nullptr);
+  TevComputeCapacityShear({project_, alone_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, nullptr);
   EXPECT_NEAR(lower_->designExtreme.capacityShear, ve1, 1e-9);
   EXPECT_NEAR(lower_->designExtreme.secondShear, ve2, 1e-9);
   lower_->optionFlags &= ~TEV_OPT_SHORTCOL;
   // A weak top joint bending about the second direction.
   lower_->stateFlags |= TEV_STATE_WEAK_TOP2;
-  TevComputeCapacityShear({project_, alone_}, *lower_, lower_->GetNode(0), nullptr, nullptr);
+  TevComputeCapacityShear({project_, alone_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, nullptr);
   EXPECT_NEAR(lower_->designExtreme.secondShear, ve2, 1e-9);
   EXPECT_NEAR(lower_->designExtreme.capacityShear, ve1 / 2, 1e-9);
   lower_->stateFlags &= ~TEV_STATE_WEAK_TOP2;
   // A free upper node: no moment at the top.
   lower_->optionFlags |= TEV_OPT_UPPER_NODE_FREE;
-  TevComputeCapacityShear({project_, alone_}, *lower_, lower_->GetNode(0), nullptr, nullptr);
+  TevComputeCapacityShear({project_, alone_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, nullptr);
   EXPECT_NEAR(lower_->designExtreme.secondShear, ve2 / 2, 1e-9);
 }
 
 TEST_F(CapacityShear, NoClearHeightIsFlaggedNeverDividedBy) {
   for (TEV_BEAM_ENTITY* beam : beams_) beam->height = 3.0;
   lower_->designExtreme.capacityShear = 7;
-  TevComputeCapacityShear({project_, alone_}, *lower_, lower_->GetNode(0), nullptr, nullptr);
+  TevComputeCapacityShear({project_, alone_, TevSS()}, *lower_, lower_->GetNode(0), nullptr, nullptr);
   EXPECT_EQ(lower_->designExtreme.capacityShear, 0);
   EXPECT_EQ(lower_->designExtreme.secondShear, 0);
   EXPECT_NE(lower_->stateFlags & TEV_STATE_STEEL_LIMIT, 0);
@@ -95,7 +96,7 @@ TEST_F(CapacityShear, NoClearHeightIsFlaggedNeverDividedBy) {
 TEST_F(CapacityShear, SwitchOffComputesNothing) {
   project_.designSettings = {1, 0};
   lower_->designExtreme.capacityShear = 7;
-  TevComputeColumnShears({project_, both_}, nullptr);
+  TevComputeColumnShears({project_, both_, TevSS()}, nullptr);
   EXPECT_EQ(lower_->designExtreme.capacityShear, 7);
   project_.designSettings = {1, 1};
 }
@@ -105,7 +106,7 @@ TEST_F(CapacityShear, WallTakesItsLargestCombinedShear) {
   Regenerate(1);
   wall->results.SetResult(2, 4, 10);  // G
   wall->results.SetResult(2, 5, 4);   // Q
-  TevComputePanelShears({project_, alone_}, nullptr);
+  TevComputePanelShears({project_, alone_, TevSS()}, nullptr);
   // With no lateral load the governing combination is 1.4 G + 1.6 Q.
   EXPECT_NEAR(wall->designExtreme.capacityShear, 1.4 * 10 + 1.6 * 4, 1e-4);
 }

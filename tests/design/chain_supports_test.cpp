@@ -95,7 +95,7 @@ TEST_F(ChainSupports, EndZonesFromTheZeroMomentPointsOrTheHeight) {
     Sheets().SetByte(TevSheets::kZeroMomentLengths, c.zeroMoment);
     beam->height = c.height;
     for (int end : {0, 1})
-      TevExpectRelative(TevBeamEndZoneLength(*beam, end), c.expected,
+      TevExpectRelative(TevBeamEndZoneLength(TevSS(), *beam, end), c.expected,
                         "height " + std::to_string(c.height) + ", end " + std::to_string(end), 1e-6);
   }
 }
@@ -137,7 +137,7 @@ TEST_F(ChainSupports, EndBarsAnchoredInTheSupportAlongTheBeam) {
     if (c.bars) c.bars(beam->rebar);
     if (c.continues) beam->optionFlags |= TEV_OPT_LCONSOLE;
     Regenerate();
-    EXPECT_EQ(TevBeamBarAnchorageFails(*beam, c.end, c.face), c.fails) << c.what;
+    EXPECT_EQ(TevBeamBarAnchorageFails(TevSS(), *beam, c.end, c.face), c.fails) << c.what;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(ChainSupports, AnchorageLengthAlongTheBeamsCentreLine) {
     column->planAngle = 45;
     column->BuildOutline();
     Regenerate();
-    EXPECT_EQ(TevBeamBarAnchorageFails(*beam, 1, TEV_FACE_TOP), c.fails) << c.what;
+    EXPECT_EQ(TevBeamBarAnchorageFails(TevSS(), *beam, 1, TEV_FACE_TOP), c.fails) << c.what;
   }
 }
 
@@ -189,14 +189,16 @@ TEST_F(ChainSupports, SectionSteelWithTheNeighbourOverTheSupport) {
     NeighbourBars(neighbour->rebar);
     Regenerate();
     const std::string what = c.what;
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SUPPORT1, TEV_FACE_TOP), c.support1Top, what + ", top");
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SUPPORT1, TEV_FACE_BOTTOM), c.support1Bottom,
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SUPPORT1, TEV_FACE_TOP), c.support1Top,
+                      what + ", top");
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SUPPORT1, TEV_FACE_BOTTOM), c.support1Bottom,
                       what + ", bottom");
     // Nothing meets the start; the span takes the beam's own bars only.
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SUPPORT0, TEV_FACE_TOP), kSupport0Top, what);
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SUPPORT0, TEV_FACE_BOTTOM), kSupport0Bottom, what);
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SPAN, TEV_FACE_TOP), kSpanTop, what);
-    TevExpectRelative(TevBeamEndSteelArea(*beam, TEV_SECTION_SPAN, TEV_FACE_BOTTOM), kSpanBottom, what);
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SUPPORT0, TEV_FACE_TOP), kSupport0Top, what);
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SUPPORT0, TEV_FACE_BOTTOM), kSupport0Bottom,
+                      what);
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SPAN, TEV_FACE_TOP), kSpanTop, what);
+    TevExpectRelative(TevBeamEndSteelArea(TevSS(), *beam, TEV_SECTION_SPAN, TEV_FACE_BOTTOM), kSpanBottom, what);
   }
 }
 
@@ -217,13 +219,13 @@ TEST_F(ChainSupports, BeamShortOfItsRequiredSteelBeyondAHundredth) {
     for (const Case& c : cases) {
       for (int r = 0; r < TEV_EXTREME_COUNT; ++r) beam->designExtremes[r].limited = provided[r] - 1;
       beam->designExtremes[record].limited = provided[record] + c.excess;
-      EXPECT_EQ(TevBeamSteelShort(*beam), c.shortOf) << "record " << record << ", excess " << c.excess;
+      EXPECT_EQ(TevBeamSteelShort(TevSS(), *beam), c.shortOf) << "record " << record << ", excess " << c.excess;
     }
   // Only the chain's first member is judged.
   TEV_BEAM_ENTITY* second = Named(Beam(10, 0, 14, 0), "K2");
   Regenerate();
   second->designExtremes[0].limited = 100;
-  EXPECT_FALSE(TevBeamSteelShort(*second));
+  EXPECT_FALSE(TevBeamSteelShort(TevSS(), *second));
 }
 
 TEST_F(ChainSupports, FoundationEndLengthsAndSectionSteel) {
@@ -234,13 +236,13 @@ TEST_F(ChainSupports, FoundationEndLengthsAndSectionSteel) {
   Regenerate();
   // A 5 m span: x 0.09 where a foundation goes on, x 0.07 where none does.
   Sheets().SetByte(TevSheets::kZeroMomentLengths, 1);
-  TevExpectRelative(TevFoundationEndLength(*f, 0), 0.35, "start");
-  TevExpectRelative(TevFoundationEndLength(*f, 1), 0.45, "end");
+  TevExpectRelative(TevFoundationEndLength(TevSS(), *f, 0), 0.35, "start");
+  TevExpectRelative(TevFoundationEndLength(TevSS(), *f, 1), 0.45, "end");
   f->height = 2.4;
-  TevExpectRelative(TevFoundationEndLength(*f, 1), 0.6, "a quarter of the height");
+  TevExpectRelative(TevFoundationEndLength(TevSS(), *f, 1), 0.6, "a quarter of the height");
   Sheets().SetByte(TevSheets::kZeroMomentLengths, 0);
   f->height = 0.6;
-  TevExpectRelative(TevFoundationEndLength(*f, 1), 0.25, "the least");
+  TevExpectRelative(TevFoundationEndLength(TevSS(), *f, 1), 0.25, "the least");
   f->height = 1.0;
 
   TevExpectRelative(TevFoundationEndSteelArea(*f, TEV_SECTION_SUPPORT1, TEV_FACE_TOP), kSupport1Top + kNeighbourTop,
@@ -357,11 +359,11 @@ TEST_F(ChainSupports, ColumnsShortOfTheirLongitudinalSteel) {
   for (const Case& c : cases) {
     column->designExtreme.value = c.required;
     column->rebar = {c.d1, c.n1, c.d2, c.n2, 0, 0, 0, 0};
-    EXPECT_EQ(TevColumnSteelShort(*column), c.shortOf) << c.required << ": " << c.n1 << "φ" << c.d1;
+    EXPECT_EQ(TevColumnSteelShort(TevSS(), *column), c.shortOf) << c.required << ": " << c.n1 << "φ" << c.d1;
   }
   // A rectangular wall-like column is designed as a wall.
   TEV_COLUMN_ENTITY* wallLike = Column(5, 0, 0.25, 1.75);
-  EXPECT_FALSE(TevColumnSteelShort(*wallLike));
+  EXPECT_FALSE(TevColumnSteelShort(TevSS(), *wallLike));
 
   // A column-like panel 1.0 x 0.3: at least 30 cm²; its column bars are the
   // first four fields of its bar record, its steel in its first extreme.
@@ -373,11 +375,11 @@ TEST_F(ChainSupports, ColumnsShortOfTheirLongitudinalSteel) {
   panel->designExtremes[0].value = 12;
   panel->rebar.spanBottomDiameter = 20, panel->rebar.spanBottomCount = 8;
   panel->rebar.bentBottom = {14, 4, 0};
-  EXPECT_FALSE(TevColumnSteelShort(*panel)) << "31.29 cm²";
+  EXPECT_FALSE(TevColumnSteelShort(TevSS(), *panel)) << "31.29 cm²";
   panel->rebar.bentBottom = {0, 0, 0};
-  EXPECT_TRUE(TevColumnSteelShort(*panel)) << "25.13 cm²";
-  EXPECT_FALSE(TevColumnSteelShort(*wall)) << "a wall is not taken as a column";
-  EXPECT_FALSE(TevColumnSteelShort(*Beam(0, 12, 4, 12))) << "a beam";
+  EXPECT_TRUE(TevColumnSteelShort(TevSS(), *panel)) << "25.13 cm²";
+  EXPECT_FALSE(TevColumnSteelShort(TevSS(), *wall)) << "a wall is not taken as a column";
+  EXPECT_FALSE(TevColumnSteelShort(TevSS(), *Beam(0, 12, 4, 12))) << "a beam";
 }
 
 TEST_F(ChainSupports, SpanMomentPlaceAlongTheChain) {

@@ -52,7 +52,7 @@ TEST_F(CodeChecks, BeamTensionFace) {
   for (const Case& c : cases) {
     beam->stateFlags = 0;
     double a = c.area;
-    TevTensionFaceMinSteel(*beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
+    TevTensionFaceMinSteel(TevSS(), *beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
     TevExpectRelative(a, c.result, "tension face " + std::to_string(c.area));
     EXPECT_EQ(Flagged(*beam, TEV_STATE_STEEL_LIMIT), c.flagged) << c.area;
   }
@@ -60,16 +60,16 @@ TEST_F(CodeChecks, BeamTensionFace) {
   // and ρ1 X.
   Sub(TevStructSub::kBeam).SetDouble(TevBeamDesign::kRatio16, 0.002);
   double a = 3.0;
-  TevTensionFaceMinSteel(*beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
+  TevTensionFaceMinSteel(TevSS(), *beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
   TevExpectRelative(a, 3.99, "the 1.33 rule");
 
   // Compression face: X = 0.27 x 0.47 x 10000 = 1269, ρ1 X = 3.807; a
   // negative requirement skips the rule and takes the floor.
   a = 3.0;
-  TevCompressionFaceMinSteel(*beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
+  TevCompressionFaceMinSteel(TevSS(), *beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
   TevExpectRelative(a, 3.807, "compression face, 1.33 x 3 = 3.99 above ρ1 X");
   a = -4.0;
-  TevCompressionFaceMinSteel(*beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
+  TevCompressionFaceMinSteel(TevSS(), *beam, TEV_TYPE_BEAM, 0.50, 0.30, &a);
   TevExpectRelative(a, 2.26, "compression face, negative");
 }
 
@@ -82,7 +82,7 @@ TEST_F(CodeChecks, TieBeamCapsAndFlags) {
   } cases[] = {{0, 4.725, false}, {20, 15, true}, {10, 10, false}};
   for (const Case& c : cases) {
     double a = c.area;
-    TevTieBeamSteelLimits(0.30, 0.50, &a, *tie);
+    TevTieBeamSteelLimits(TevSS(), 0.30, 0.50, &a, *tie);
     TevExpectRelative(a, c.result, "tie beam " + std::to_string(c.area));
     EXPECT_EQ(Flagged(*tie, TEV_STATE_STEEL_LIMIT), c.flagged) << "a later call clears the flag";
   }
@@ -100,20 +100,20 @@ TEST_F(CodeChecks, ColumnLimits) {
   } cases[] = {{column, 1, 16, false}, {column, 50, 50, true}, {column, 30, 30, false}, {small, 0, 8, false}};
   for (const Case& c : cases) {
     double a = c.area;
-    TevColumnSteelLimits(*c.column, &a);
+    TevColumnSteelLimits(TevSS(), *c.column, &a);
     TevExpectRelative(a, c.result, "column " + std::to_string(c.area));
     EXPECT_EQ(Flagged(*c.column, TEV_STATE_STEEL_LIMIT), c.flagged) << c.area;
   }
-  TevExpectRelative(TevColumnMinSteel(*column), 16, "minimum of 40 x 40");
-  TevExpectRelative(TevColumnMinSteel(*small), 8, "minimum of 25 x 25");
+  TevExpectRelative(TevColumnMinSteel(TevSS(), *column), 16, "minimum of 40 x 40");
+  TevExpectRelative(TevColumnMinSteel(TevSS(), *small), 8, "minimum of 25 x 25");
 
   // Walls: 2.0 x 0.2 = 4000 cm², ρmin 0.0025 (10 cm²), ρmax 0.03 (120).
   double a = 1;
-  TevWallSteelLimits(*column, &a, 2.0, 0.2);
+  TevWallSteelLimits(TevSS(), *column, &a, 2.0, 0.2);
   TevExpectRelative(a, 10, "wall minimum");
   EXPECT_FALSE(Flagged(*column, TEV_STATE_STEEL_LIMIT));
   a = 130;
-  TevWallSteelLimits(*column, &a, 2.0, 0.2);
+  TevWallSteelLimits(TevSS(), *column, &a, 2.0, 0.2);
   TevExpectRelative(a, 130, "wall maximum flags without capping");
   EXPECT_TRUE(Flagged(*column, TEV_STATE_STEEL_LIMIT));
 }
@@ -124,20 +124,20 @@ TEST_F(CodeChecks, FootingsAndContinuousFoundations) {
   Drawing().AddEntity(footing);
   footing->heightAtColumn = 0.5;
   double a = 2;
-  TevFootingMinSteel(*footing, &a);
+  TevFootingMinSteel(TevSS(), *footing, &a);
   TevExpectRelative(a, 9.0, "100 x (50 − 5) x 0.002 per metre");
   a = 12;
-  TevFootingMinSteel(*footing, &a);
+  TevFootingMinSteel(TevSS(), *footing, &a);
   TevExpectRelative(a, 12, "above the minimum");
 
   // 0.60 x 1.00, cover 5: X' = 0.55 x 0.95 x 10000 = 5225; ρ1 X' = 15.675.
   TEV_FOUNDATION_ENTITY* f = Foundation();
   a = 0;
-  TevFoundationCompressionFaceSteel(*f, &a);
+  TevFoundationCompressionFaceSteel(TevSS(), *f, &a);
   TevExpectRelative(a, 4.52, "compression face from nothing");
   EXPECT_TRUE(Flagged(*f, TEV_STATE_NEGLIGIBLE_COMPRESSION));
   a = 5;
-  TevFoundationCompressionFaceSteel(*f, &a);
+  TevFoundationCompressionFaceSteel(TevSS(), *f, &a);
   // ρ2 = 0.063 lies above ρ1: the rule gives min(ρ1 X', max(6.65, 329.2)).
   TevExpectRelative(a, 15.675, "compression face with a requirement");
   EXPECT_FALSE(Flagged(*f, TEV_STATE_NEGLIGIBLE_COMPRESSION));
@@ -147,10 +147,10 @@ TEST_F(CodeChecks, FootingsAndContinuousFoundations) {
   f->rebar.beam.spanBottomDiameter = 16, f->rebar.beam.spanBottomCount = 4;
   f->rebar.beam.bentBottom = {16, 2, 1};
   a = 0;
-  TevFoundationMinSteel(*f, &a);
+  TevFoundationMinSteel(TevSS(), *f, &a);
   TevExpectRelative(a, 0.25 * 6 * 2.010619298304, "no requirement: a quarter of the span bars");
   a = 200;
-  TevFoundationMinSteel(*f, &a);
+  TevFoundationMinSteel(TevSS(), *f, &a);
   TevExpectRelative(a, 114, "capped silently at 0.02 X");
 
   f->optionFlags |= TEV_OPT_LCONSOLE;
@@ -163,7 +163,7 @@ TEST_F(CodeChecks, FootingsAndContinuousFoundations) {
 
   // Footing slab: 100 x (100 x 0.3 − 5) x 0.002 = 5.0 per metre.
   a = 1;
-  TevFoundationFootingMinSteel(*f, &a);
+  TevFoundationFootingMinSteel(TevSS(), *f, &a);
   TevExpectRelative(a, 5.0, "footing slab");
 }
 
@@ -182,16 +182,16 @@ TEST_F(CodeChecks, BarLengths) {
   // C20 beams with S220: r = (2200 / 1.15) / (16 / 1.5) x 0.016 = 2.8696;
   // 0.22 r = 0.6313 is below 40 φ = 0.64. With S420: 0.12 x 5.4783 = 0.6574.
   TevByteView materials = Sub(TevStructSub::kMaterials);
-  EXPECT_NEAR(TevBeamDevelopmentLength(16), 0.64, 1e-12);
+  EXPECT_NEAR(TevBeamDevelopmentLength(TevSS(), 16), 0.64, 1e-12);
   materials.SetInt(TevMaterials::kSteelClasses + 4 * TEV_STEEL_BEAM_BARS, 420);
-  EXPECT_NEAR(TevBeamDevelopmentLength(16), 0.6574, 5e-5);
+  EXPECT_NEAR(TevBeamDevelopmentLength(TevSS(), 16), 0.6574, 5e-5);
   // Beyond a 0.30 m support: max(1.5 x 0.6574 − 0.3, 0.64 − 0.3, 0.16).
-  EXPECT_NEAR(TevBeamAnchorageBeyondSupport(0.30, 16), 1.5 * 0.65739 - 0.3, 1e-4);
+  EXPECT_NEAR(TevBeamAnchorageBeyondSupport(TevSS(), 0.30, 16), 1.5 * 0.65739 - 0.3, 1e-4);
   // Columns read their own classes (C20 / S220 by default).
-  EXPECT_NEAR(TevColumnDevelopmentLength(16), 0.64, 1e-12);
+  EXPECT_NEAR(TevColumnDevelopmentLength(TevSS(), 16), 0.64, 1e-12);
   // An unknown concrete class gives no length, never a division by zero.
   materials.SetInt(TevMaterials::kConcreteBeams, 17);
-  EXPECT_EQ(TevBeamDevelopmentLength(16), 0);
+  EXPECT_EQ(TevBeamDevelopmentLength(TevSS(), 16), 0);
 }
 
 TEST_F(CodeChecks, StirrupSpacing) {

@@ -43,7 +43,7 @@ TEST_F(ColumnContinuity, HandSumsOfTwoStories) {
   TevStoryShearAreas report;
   report.story = 1;
   Story(1).flagBytes[TevStoryFlag::kWeakStory] = 1;  // cleared by the pass
-  TevComputeStoryShearAreas(Stories(), &report);
+  TevComputeStoryShearAreas(TevSS(), Stories(), &report);
   TevExpectRelative(report.columns[0], 0.64, "columns X");
   TevExpectRelative(report.columns[1], 0.64, "columns Y");
   TevExpectRelative(report.infill[0], 0, "infill X");
@@ -57,7 +57,7 @@ TEST_F(ColumnContinuity, HandSumsOfTwoStories) {
   TevExpectRelative(RMultiplier(), 1.0, "no reduction");
 
   report.story = 0;
-  TevComputeStoryShearAreas(Stories(), &report);
+  TevComputeStoryShearAreas(TevSS(), Stories(), &report);
   TevExpectRelative(report.effective[0], 0.47, "top ΣAe X");
   TevExpectRelative(report.effective[1], 0.32, "top ΣAe Y");
   EXPECT_EQ(report.ratio[0], 0) << "the top story forms no ratio";
@@ -67,7 +67,7 @@ TEST_F(ColumnContinuity, HandSumsOfTwoStories) {
 TEST_F(ColumnContinuity, SeventyPercentReducesR) {
   Column(0, 0, 0.5, 0.4, 0), Column(5, 0, 0.5, 0.4, 0);
   Column(0, 0, 0.4, 0.35, 1), Column(5, 0, 0.4, 0.35, 1);  // 0.28 m², η = 0.7
-  TevComputeStoryShearAreas(Stories());
+  TevComputeStoryShearAreas(TevSS(), Stories());
   EXPECT_FALSE(Weak(0)) << "never the top story";
   EXPECT_TRUE(Weak(1)) << "0.7 < 0.8";
   TevExpectRelative(RMultiplier(), 0.875, "1.25 x 0.7");
@@ -77,7 +77,7 @@ TEST_F(ColumnContinuity, FiftyPercentKeepsR) {
   Column(0, 0, 0.5, 0.4, 0), Column(5, 0, 0.5, 0.4, 0);
   Column(0, 0, 0.4, 0.25, 1), Column(5, 0, 0.4, 0.25, 1);  // 0.20 m², η = 0.5
   Materials().SetDouble(TevMaterials::kQuake192, 0.9);     // from an earlier run
-  TevComputeStoryShearAreas(Stories());
+  TevComputeStoryShearAreas(TevSS(), Stories());
   EXPECT_FALSE(Weak(0));
   EXPECT_TRUE(Weak(1));
   TevExpectRelative(RMultiplier(), 1.0, "below 0.6: no reduction");
@@ -86,7 +86,7 @@ TEST_F(ColumnContinuity, FiftyPercentKeepsR) {
 TEST_F(ColumnContinuity, EightyPercentIsNotWeak) {
   Column(0, 0, 0.5, 0.4, 0), Column(5, 0, 0.5, 0.4, 0);
   Column(0, 0, 0.4, 0.4, 1), Column(5, 0, 0.4, 0.4, 1);  // 0.32 m², η = 0.8
-  TevComputeStoryShearAreas(Stories());
+  TevComputeStoryShearAreas(TevSS(), Stories());
   EXPECT_FALSE(Weak(1)) << "0.8 x 0.40 is not above 0.32";
   TevExpectRelative(RMultiplier(), 1.0, "1.25 x 0.8");
 }
@@ -97,7 +97,7 @@ TEST_F(ColumnContinuity, WallLikeColumnsAndEmptyTopStory) {
   Column(0, 0, 2.0, 0.25, 1);
   TevStoryShearAreas report;
   report.story = 1;
-  TevComputeStoryShearAreas(Stories(), &report);
+  TevComputeStoryShearAreas(TevSS(), Stories(), &report);
   EXPECT_EQ(report.columns[0], 0);
   TevExpectRelative(report.wallLike[0] + report.wallLike[1], 0.5, "wall-like X + Y");
   // The empty top story forms no ratio for the story below it.

@@ -63,7 +63,7 @@ TEST_F(ColumnRebar, CornerAndIntermediateBars) {
     TEV_COLUMN_ENTITY* column = Column(x += 10, 10, c.side, c.side);
     TevSetDiameters(ColumnSettings(), TevColumnDesign::kLongBars1, c.corner);
     column->designExtreme.value = c.as;
-    TevDesignColumnLongitudinalBars(*column, project_);
+    TevDesignColumnLongitudinalBars(TevSS(), *column, project_);
     EXPECT_EQ(column->rebar.diameter1, c.d1) << c.what;
     EXPECT_EQ(column->rebar.count1, c.n1) << c.what;
     EXPECT_EQ(column->rebar.diameter2, c.d2) << c.what;
@@ -78,7 +78,7 @@ TEST_F(ColumnRebar, HalfOfFckAcFlagsTheAxialForce) {
   column->designExtreme.value = 16;
   for (double axial : {100.0, 160.0, 200.0}) {
     column->results.SetResult(1, TevLoadCase::kG, -(axial / 1.4));
-    TevDesignColumnLongitudinalBars(*column, project_);
+    TevDesignColumnLongitudinalBars(TevSS(), *column, project_);
     EXPECT_EQ((column->stateFlags & TEV_STATE_HIGH_AXIAL) != 0, axial >= 160) << axial;
   }
 }
@@ -118,14 +118,14 @@ TEST_F(ColumnRebar, EnvelopeMomentsBySkewContinuityAndShearShare) {
     if (c.onBeam) column->stateFlags |= TEV_STATE_ON_BEAM;
     for (double& f : Story(1).factors) f = c.factor;
     TEV_COLUMN_DESIGN_EXTREME record;
-    TevDesignColumn(*column, &record, c.capacity, project_);
+    TevDesignColumn(TevSS(), *column, &record, c.capacity, project_);
     EXPECT_NEAR(std::fabs(record.moment1), c.moment, 1e-6) << c.what;
     EXPECT_EQ(record.moment2, 0) << c.what;
     EXPECT_GT(record.value, 0) << c.what;
     EXPECT_GE(record.combination, 2) << c.what;
     EXPECT_EQ((column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) != 0, c.refused) << c.what;
     if (!c.refused) continue;
-    TevDesignColumn(*column, &record, false, project_);
+    TevDesignColumn(TevSS(), *column, &record, false, project_);
     EXPECT_FALSE(column->stateFlags & TEV_COLUMN_DESIGN_REFUSED) << c.what << ": the next design clears it";
   }
 }
@@ -144,7 +144,7 @@ TEST_F(ColumnRebar, InsetOutlinePerimeter) {
     TEV_COLUMN_ENTITY* column = Column(x += 10, 0, c.xLength, c.yLength);
     column->planAngle = c.angle;
     column->BuildOutline();
-    EXPECT_NEAR(TevInsetOutlinePerimeter(*column), c.perimeter, 1e-9)
+    EXPECT_NEAR(TevInsetOutlinePerimeter(TevSS(), *column), c.perimeter, 1e-9)
         << c.xLength << " × " << c.yLength << " at " << c.angle << ", cover " << c.cover;
   }
 }
@@ -187,7 +187,7 @@ TEST_F(ColumnRebar, PolygonAndSquareSections) {
     }
     TEV_COLUMN_DESIGN_EXTREME record;
     record.moment1 = c.m1, record.moment2 = c.m2, record.axialForce = c.n;
-    TevDesignColumnSection(*column, 2, &record, 9, 0, 40, 40);
+    TevDesignColumnSection(TevSS(), *column, 2, &record, 9, 0, 40, 40);
     EXPECT_NEAR(record.value, c.steel, 1e-6 * c.steel) << c.what;
     EXPECT_EQ(record.combination, 9) << c.what;
     EXPECT_EQ(record.end, 2) << c.what;

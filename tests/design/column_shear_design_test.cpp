@@ -63,7 +63,7 @@ TEST_F(ColumnShearDesign, ConfinementSpacingTable) {
     Regenerate();
     column->designExtreme.axialForce = c.axial;
     TevColumnShearReport report;
-    TevDesignColumnShear({project_, Stories()}, *column, false, &report);
+    TevDesignColumnShear({project_, Stories(), TevSS()}, *column, false, &report);
     EXPECT_EQ(column->rebar.stirrupDiameter, 8) << c.side;
     // Ash/s = max(0.3 bk (Ac/Ack - 1), 0.075 bk) fck / fywk, x 2/3 under a
     // small axial force; bk = side - 2 cover - φ.
@@ -78,15 +78,15 @@ TEST_F(ColumnShearDesign, CapacityShearOnlyWithTheSwitchesAndTheShearLimit) {
   Regenerate();
   column->designExtreme.capacityShear = 50;
   TevColumnShearReport report;
-  TevDesignColumnShear({project_, Stories()}, *column, false, &report);
+  TevDesignColumnShear({project_, Stories(), TevSS()}, *column, false, &report);
   EXPECT_EQ(report.shear[0], 50);
   EXPECT_EQ(column->stateFlags & TEV_STATE_SHEAR_LIMIT, 0);  // 50 < 0.22 x 166.7 x 1600 kgf
   project_.designSettings = {0, 0};
-  TevDesignColumnShear({project_, Stories()}, *column, false, &report);
+  TevDesignColumnShear({project_, Stories(), TevSS()}, *column, false, &report);
   EXPECT_EQ(report.shear[0], 0);
   project_.designSettings = {1, 1};
-  column->designExtreme.capacityShear = 0.22 * TevColumnConcreteFcd() * 1600 * 0.001 + 0.1;
-  TevDesignColumnShear({project_, Stories()}, *column, false, &report);
+  column->designExtreme.capacityShear = 0.22 * TevColumnConcreteFcd(TevSS()) * 1600 * 0.001 + 0.1;
+  TevDesignColumnShear({project_, Stories(), TevSS()}, *column, false, &report);
   EXPECT_NE(column->stateFlags & TEV_STATE_SHEAR_LIMIT, 0);
 }
 
@@ -98,12 +98,12 @@ TEST_F(ColumnShearDesign, PanelWebBars) {
   // Little shear: no diameter reaches the largest spacing, so the smallest
   // web diameter (10) at 25 cm.
   panel->fixedEnd[TEV_PANEL_DESIGN_SHEAR_SLOT] = 1;
-  TevDesignPanelShear(*panel);
+  TevDesignPanelShear(TevSS(), *panel);
   EXPECT_EQ(panel->rebar.spanTop.diameter, 10);
   EXPECT_EQ(panel->rebar.spanTop.count, 25);
   EXPECT_EQ(panel->stateFlags & TEV_STATE_SHEAR_LIMIT, 0);
-  panel->fixedEnd[TEV_PANEL_DESIGN_SHEAR_SLOT] = TevPanelShearCapacity(*panel) + 1;
-  TevDesignPanelShear(*panel);
+  panel->fixedEnd[TEV_PANEL_DESIGN_SHEAR_SLOT] = TevPanelShearCapacity(TevSS(), *panel) + 1;
+  TevDesignPanelShear(TevSS(), *panel);
   EXPECT_NE(panel->stateFlags & TEV_STATE_SHEAR_LIMIT, 0);
 }
 

@@ -89,7 +89,7 @@ TEST_F(WallStack, AColumnStackThroughThreeStories) {
   EXPECT_TRUE(TevMemberBelowCriticalHeight(stories_, *columns[2]));
   EXPECT_FALSE(TevMemberBelowCriticalHeight(stories_, *columns[1]));
   EXPECT_TRUE(TevIsTallWall(stories_, *columns[0]));
-  TevExpectRelative(TevPanelMinimumRatio(stories_, columns[0], false), 0.5, "tall wall share");
+  TevExpectRelative(TevPanelMinimumRatio(TevSS(), stories_, columns[0], false), 0.5, "tall wall share");
 
   // A 4 m wall is not tall (8.4 < 8): its own moments go out.
   for (TEV_COLUMN_ENTITY* column : columns) column->xLength = 4.5;
@@ -97,9 +97,9 @@ TEST_F(WallStack, AColumnStackThroughThreeStories) {
   EXPECT_FALSE(h.tall);
   EXPECT_EQ(h.moments[0], -1);
   EXPECT_EQ(h.moments[7], -2);
-  EXPECT_EQ(TevPanelMinimumRatio(stories_, columns[1], false), 0);
-  EXPECT_EQ(TevPanelMinimumRatio(stories_, nullptr, true), 0.5);
-  EXPECT_EQ(TevPanelMinimumRatio(stories_, nullptr, false), 0);
+  EXPECT_EQ(TevPanelMinimumRatio(TevSS(), stories_, columns[1], false), 0);
+  EXPECT_EQ(TevPanelMinimumRatio(TevSS(), stories_, nullptr, true), 0.5);
+  EXPECT_EQ(TevPanelMinimumRatio(TevSS(), stories_, nullptr, false), 0);
 }
 
 TEST_F(WallStack, ABasementShortensTheWall) {
@@ -150,7 +150,7 @@ TEST_F(WallStack, TransverseLimitOfTallWalls) {
   };
   for (const Case& c : cases) {
     panel.SetInt(TevColumnPanelDesign::kMinSlabThickness, c.k);
-    const double limit = TevColumnTransverseLimit(c.tall, c.below, c.b, c.c);
+    const double limit = TevColumnTransverseLimit(TevSS(), c.tall, c.below, c.b, c.c);
     EXPECT_TRUE(std::isfinite(limit));
     TevExpectRelative(limit, c.limit, std::to_string(c.k) + " / " + std::to_string(c.c));
   }

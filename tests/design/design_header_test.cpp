@@ -81,7 +81,7 @@ TEST_F(DesignHeader, NamesOfTheMaterials) {
 TEST_F(DesignHeader, FrameAndTextAroundThePoints) {
   Materials().SetInt(TevMaterials::kSoilClass, 3);
   RecordedDrawing drawing;
-  ASSERT_TRUE(TevAddDesignHeader({{2, 1}, {10, 4}, {6, -2}}, drawing, "Temel", 24420, 420, 25, "K1"));
+  ASSERT_TRUE(TevAddDesignHeader(TevSS(), {{2, 1}, {10, 4}, {6, -2}}, drawing, "Temel", 24420, 420, 25, "K1"));
   ASSERT_EQ(drawing.made.size(), 1u);
   ASSERT_EQ(drawing.appended.size(), 1u);
   const RecordedBlock& block = *drawing.made[0];
@@ -106,12 +106,12 @@ TEST_F(DesignHeader, OtherSoilClassesAndUnknownMaterials) {
   // Soil class 5 is none of the four: the periods of the settings, no class.
   Materials().SetInt(TevMaterials::kSoilClass, 5);
   Materials().SetInt(TevMaterials::kSeismicZone, 2);
-  EXPECT_EQ(TevDesignHeaderText("A", 24420, 220, 17, "B"),
+  EXPECT_EQ(TevDesignHeaderText(TevSS(), "A", 24420, 220, 17, "B"),
             "A Yük analizi B  - ST220(BÇ I);      Ao=0.30,   I=1.0,   Ta=0.10, Tb = 0.30,   R=8.00");
   RecordedDrawing drawing;
-  EXPECT_FALSE(TevAddDesignHeader({{0, 0}}, drawing, "A", 24420, 400, 20, "B"));
+  EXPECT_FALSE(TevAddDesignHeader(TevSS(), {{0, 0}}, drawing, "A", 24420, 400, 20, "B"));
   EXPECT_TRUE(drawing.made.empty()) << "no block for a steel that is not a class";
-  EXPECT_FALSE(TevAddDesignHeader({}, drawing, "A", 24420, 420, 20, "B"));
+  EXPECT_FALSE(TevAddDesignHeader(TevSS(), {}, drawing, "A", 24420, 420, 20, "B"));
   EXPECT_TRUE(drawing.made.empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(DesignHeader, ABlockOfTheDrawingWithAHandleAtItsTail) {
   Materials().SetInt(TevMaterials::kSoilClass, 2);
   TevDrawing drawing;
   TevDrawingBlockTarget target(drawing);
-  ASSERT_TRUE(TevAddDesignHeader({{0, 0}, {8, 3}}, target, "Kiriş", 24420, 500, 30, "A-A"));
+  ASSERT_TRUE(TevAddDesignHeader(TevSS(), {{0, 0}, {8, 3}}, target, "Kiriş", 24420, 500, 30, "A-A"));
   ASSERT_EQ(target.Appended().size(), 1u);
   TEV_BLOCK_ENTITY* block = target.Appended()[0];
   EXPECT_GT(block->handle, 0);
@@ -141,7 +141,7 @@ TEST_F(DesignHeader, ABlockOfTheDrawingWithAHandleAtItsTail) {
   EXPECT_GE(block->box.x2, 9);
 
   // A steel that is no class makes no block at all.
-  EXPECT_FALSE(TevAddDesignHeader({{0, 0}, {8, 3}}, target, "Kiriş", 24420, 400, 30, "A-A"));
+  EXPECT_FALSE(TevAddDesignHeader(TevSS(), {{0, 0}, {8, 3}}, target, "Kiriş", 24420, 400, 30, "A-A"));
   EXPECT_EQ(ListCount(drawing.Entities()), 1);
 }
 

@@ -105,13 +105,13 @@ TEST_F(StoryHelpers, SumsFromAStoryUpToTheTop) {
 
   // Stories numbered 2, 1, 0 from the top: within a limit of 2, not of 1.
   Materials().SetInt(TevMaterials::kEquivalentLoadStoryLimit, 2);
-  EXPECT_TRUE(TevLowestStoryWithinLimit(project_));
+  EXPECT_TRUE(TevLowestStoryWithinLimit(TevSS(), project_));
   Materials().SetInt(TevMaterials::kEquivalentLoadStoryLimit, 1);
-  EXPECT_FALSE(TevLowestStoryWithinLimit(project_));
+  EXPECT_FALSE(TevLowestStoryWithinLimit(TevSS(), project_));
 
-  TevExpectRelative(TevSettingsProduct(), 8, "R x 1 by default");
+  TevExpectRelative(TevSettingsProduct(TevSS()), 8, "R x 1 by default");
   Materials().SetDouble(TevMaterials::kQuake192, 0.875);
-  TevExpectRelative(TevSettingsProduct(), 7, "8 x 0.875");
+  TevExpectRelative(TevSettingsProduct(TevSS()), 7, "8 x 0.875");
 }
 
 TEST_F(StoryHelpers, GoverningAxialForcesOverTheUsedCombinations) {
@@ -122,25 +122,25 @@ TEST_F(StoryHelpers, GoverningAxialForcesOverTheUsedCombinations) {
     r->SetResult(7, TevLoadCase::kG, -12), r->SetResult(7, TevLoadCase::kQ, -5), r->SetResult(7, 0, 4);
   }
   // No lateral load in any story: only 1.4G + 1.6Q is used; end j 24.8.
-  TevCombinationForce c = TevColumnCombinationForces(project_, *column);
+  TevCombinationForce c = TevColumnCombinationForces(TevSS(), project_, *column);
   TevExpectRelative(c.value, 24.8, "column, no lateral load");
   EXPECT_EQ(c.combination, 1);
-  c = TevBeamCombinationForces(project_, *beam);
+  c = TevBeamCombinationForces(TevSS(), project_, *beam);
   TevExpectRelative(c.value, 22, "beam: the smaller of 22 and 24.8");
   EXPECT_EQ(c.combination, 1);
 
   // With an earthquake force the combinations 2 to 17 count: the least
   // |value| is 0.9 x 10 - 3 = 6 (combination 5, end i).
   Story(0).parameters[TevStoryParameter::kQuakeForceX] = 50;
-  c = TevColumnCombinationForces(project_, *column);
+  c = TevColumnCombinationForces(TevSS(), project_, *column);
   TevExpectRelative(c.value, 24.8, "column with earthquake");
   EXPECT_EQ(c.combination, 1);
-  c = TevBeamCombinationForces(project_, *beam);
+  c = TevBeamCombinationForces(TevSS(), project_, *beam);
   TevExpectRelative(c.value, 6, "beam with earthquake");
   EXPECT_EQ(c.combination, 5);
   // G + Q - E1 at end j is 21; a larger E1 there makes it govern.
   column->results.SetResult(7, 0, 20);
-  c = TevColumnCombinationForces(project_, *column);
+  c = TevColumnCombinationForces(TevSS(), project_, *column);
   TevExpectRelative(c.value, 37, "12 + 5 + 20");
   EXPECT_EQ(c.combination, 3);
 }

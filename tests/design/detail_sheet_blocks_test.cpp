@@ -19,6 +19,7 @@
 #include "design/rib_details.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/rib_slab_stage.h"
 #include "tests/annotation/drawn_extents.h"
 #include "tests/annotation/text_test_support.h"
@@ -122,7 +123,8 @@ class FoundationSheets : public FoundationGridFixture, public ::testing::WithPar
 TEST_P(FoundationSheets, NoTwoBlocksOnASheetMeetAndRowsFollowEachOther) {
   const int count = GetParam();
   Beams(count);
-  std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks = TevFoundationDetailDrawings(Drawing(), &Story(1), work_);
+  std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks =
+      TevFoundationDetailDrawings(TevSS(), Drawing(), &Story(1), work_);
   ASSERT_EQ(blocks.size(), static_cast<size_t>(count));
   SheetDrawings host;
   LayOnSheets(host, std::move(blocks), TEV_STR_SHEET_FOUNDATION_DETAILS);
@@ -146,7 +148,7 @@ class RibSheets : public rib_slab_test::RibBars, public ::testing::WithParamInte
       slabs[i]->entityId = "D" + std::to_string(i + 1);
       if (i % 2 == 1) slabs[i]->ribDoubles[TEV_RIB_D1] += 0.1;
     }
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
   }
 
   HalfEmFonts fonts_;
@@ -157,7 +159,7 @@ TEST_P(RibSheets, NoTwoBlocksOnASheetMeetAndRowsFollowEachOther) {
   Slabs(count);
   SheetDrawings host;
   size_t lines = 0;
-  TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_RIBBED);
+  TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_RIBBED);
   generator.GenerateStory(Drawing(), &Story(1),
                           [&](std::vector<std::unique_ptr<TEV_BLOCK_ENTITY>> blocks, int titleId, const std::string&) {
                             lines = blocks.size();

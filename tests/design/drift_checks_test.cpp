@@ -84,7 +84,7 @@ TEST_F(DriftChecks, HandTableOfOneStoryOnTheGround) {
     Move(0, c.loadCase, c.u, c.v, c.phi);
     TevDriftCheckRecord record;
     record.story = 0;
-    TevCheckTorsionalIrregularity({project_, Stories(1)}, &record);
+    TevCheckTorsionalIrregularity({project_, Stories(1), TevSS()}, &record);
     EXPECT_EQ(Flag(0, F::kTorsionalIrregularity), c.torsion) << c.u << " " << c.v;
     EXPECT_EQ(Flag(0, F::kDriftLimitExceeded), c.limit) << c.u << " " << c.v;
     EXPECT_EQ(Flag(0, F::kDriftRatio), 0);
@@ -108,7 +108,7 @@ TEST_F(DriftChecks, RatioToTheStoryAbove) {
     Move(1, 0, c.lower, 0, 0);
     TevDriftCheckRecord record;
     record.story = 1;
-    TevCheckTorsionalIrregularity({project_, Stories(2)}, &record);
+    TevCheckTorsionalIrregularity({project_, Stories(2), TevSS()}, &record);
     EXPECT_EQ(Flag(1, F::kDriftRatio), c.ratio) << c.upper << " " << c.lower;
     EXPECT_EQ(Flag(0, F::kDriftRatio), 0);
     const double above = c.upper - c.lower;
@@ -120,7 +120,7 @@ TEST_F(DriftChecks, RatioToTheStoryAbove) {
   Move(1, 0, 0, 0, 0);
   TevDriftCheckRecord record;
   record.story = 1;
-  TevCheckTorsionalIrregularity({project_, Stories(2)}, &record);
+  TevCheckTorsionalIrregularity({project_, Stories(2), TevSS()}, &record);
   EXPECT_EQ(record.ratioX[0], 1.0);
   EXPECT_EQ(Flag(1, F::kDriftRatio), 0);
 }
@@ -129,13 +129,13 @@ TEST_F(DriftChecks, MembersOffTheRightAnglesFlagTheirStory) {
   const std::vector<TevStoryDrawing> stories{{&Story(1), &Drawing(1)}};
   Column(0, 0);
   Regenerate();
-  TevCheckTorsionalIrregularity({project_, stories}, nullptr);
+  TevCheckTorsionalIrregularity({project_, stories, TevSS()}, nullptr);
   EXPECT_EQ(Flag(1, F::kNonOrthogonal), 0);
   TEV_COLUMN_ENTITY* turned = Column(5, 0, 0.3, 0.6);
   turned->SetPlanAngle(45);
   turned->BuildOutline();
   Regenerate();
-  TevCheckTorsionalIrregularity({project_, stories}, nullptr);
+  TevCheckTorsionalIrregularity({project_, stories, TevSS()}, nullptr);
   EXPECT_EQ(Flag(1, F::kNonOrthogonal), 1);
 }
 

@@ -92,7 +92,7 @@ TEST_F(EarthquakeChecks, OneStoryAndPanelsOnlyRunThrough) {
   panel->RebuildOutline();
   Regenerate(2);
   const std::vector<TevStoryDrawing> stories{{&Story(2), &Drawing(2)}};
-  TevRunEarthquakeChecks({project_, stories}, nullptr);
+  TevRunEarthquakeChecks({project_, stories, TevSS()}, nullptr);
   for (double f : Story(2).factors) EXPECT_EQ(f, 1.0);
 }
 

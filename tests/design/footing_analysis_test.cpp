@@ -18,6 +18,7 @@
 #include "design/materials.h"
 #include "design/section_design.h"
 #include "model/fixed_answers.h"
+#include "model/program_settings.h"
 #include "model/story.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"
@@ -48,9 +49,9 @@ class FootingAnalysis : public FoundationGridFixture {
     f.RelinkNodes();
     f.ComputeInnerFrame();
   }
-  static double Modulus() { return (10270 * std::sqrt(TevFootingConcreteFck()) + 140000) * 10; }
+  static double Modulus() { return (10270 * std::sqrt(TevFootingConcreteFck(TevSS())) + 140000) * 10; }
   static bool Analyse(TEV_SINGULAR_FOUNDATION_ENTITY& f) {
-    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(&f, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(TevSS(), &f, TevFootingConcreteFck(TevSS()));
     return analyzer.Design(nullptr);
   }
 };
@@ -101,7 +102,7 @@ TEST_F(FootingAnalysis, TwoByTwoFootingSharesTheAxialForceOverFifteenNodes) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
   TEV_COLUMN_ENTITY* column = f->Column();
   column->SetResult(1, kQ, -150);
-  TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+  TEV_SINGULAR_FOUNDATION_ANALYZER a(TevSS(), f, TevFootingConcreteFck(TevSS()));
   ASSERT_TRUE(a.SetUpGeometry());
   a.SetUpMesh();
   ASSERT_TRUE(a.BuildLoads());
@@ -140,7 +141,7 @@ TEST_F(FootingAnalysis, SettingsChooseWhatLoadsThePlate) {
   for (const Case& c : cases) {
     Footings().SetByte(TevFootingDesign::kFlag24, c.moments);
     Footings().SetByte(TevFootingDesign::kFlag25, c.earthquake);
-    TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER a(TevSS(), f, TevFootingConcreteFck(TevSS()));
     ASSERT_TRUE(a.SetUpGeometry());
     a.SetUpMesh();
     ASSERT_TRUE(a.BuildLoads());
@@ -212,7 +213,7 @@ TEST_F(FootingAnalysis, SettlementFieldAgainstCalculixShellsOnSprings) {
   for (const Case& c : cases) {
     TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(c.width, c.length, c.t, 0.5, x += 10);
     f->Column()->SetResult(1, kQ, -100);
-    TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER a(TevSS(), f, TevFootingConcreteFck(TevSS()));
     ASSERT_TRUE(a.ShowDisplacements());
     const TevCalculixRun run =
         TevRunCalculix(TevFootingShellDeck(c.width, c.length, c.t, Modulus(), 2000, 0.5, 0.5, {{100, 0, 0}}, 16, 10));
@@ -242,7 +243,7 @@ TEST_F(FootingAnalysis, ColumnBetweenNodesGivesItsForceToTheNearestNode) {
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 1.0, 0.05);
   Shift(*f, 0.9, 0.9);
   f->Column()->SetResult(1, kQ, -100);
-  TEV_SINGULAR_FOUNDATION_ANALYZER a(f, TevFootingConcreteFck());
+  TEV_SINGULAR_FOUNDATION_ANALYZER a(TevSS(), f, TevFootingConcreteFck(TevSS()));
   ASSERT_TRUE(a.Analyze());
   EXPECT_EQ(a.innerNodeCount, 0);
   EXPECT_TRUE(a.axialAtNearest);
@@ -291,15 +292,15 @@ TEST_F(FootingAnalysis, FaceMomentsPerMetreFromTheSoilPressure) {
     }
     const double w = 0.01;
     for (int row = 0; row < 12; ++row) f->SetResult(row, TevLoadCase::kG, w);
-    const TevFootingDesignResult r = TevDesignSingleFooting(*f);
+    const TevFootingDesignResult r = TevDesignSingleFooting(TevSS(), *f);
     const double p = 1.4 * w * 2000;
     // The overhangs come from the turned corners: equal to 1e-7.
     TevExpectRelative(r.second.moment, p * c.overhangX * c.overhangX / 2, c.what, 1e-7);
     EXPECT_EQ(r.second.face, c.faceX) << c.what;
     EXPECT_EQ(r.second.loadCase, 1) << c.what;
     double as = 0, asPrime = 0;
-    TevRcRequiredSteel(100 * r.second.moment, 5, 100, 45, 0, 0, TevFootingSteelFyk(), TevFootingConcreteFck(), &as,
-                       &asPrime);
+    TevRcRequiredSteel(100 * r.second.moment, 5, 100, 45, 0, 0, TevFootingSteelFyk(TevSS()),
+                       TevFootingConcreteFck(TevSS()), &as, &asPrime);
     TevExpectRelative(r.second.steel, as, c.what, 1e-6);
     EXPECT_EQ(TevReadFootingBars(f->rebar).secondSteel, as) << c.what;
   }
@@ -310,9 +311,9 @@ TEST_F(FootingAnalysis, EarthquakeGroupsNumberTheirCombinations) {
   // G + Q - E3 is 11.
   TEV_SINGULAR_FOUNDATION_ENTITY* f = Footing(2, 2, 0.5);
   for (int row = 0; row < 12; ++row) f->SetResult(row, 2, 0.003);
-  EXPECT_EQ(TevDesignSingleFooting(*f).first.loadCase, 10);
+  EXPECT_EQ(TevDesignSingleFooting(TevSS(), *f).first.loadCase, 10);
   for (int row = 0; row < 12; ++row) f->SetResult(row, 2, -0.003), f->SetResult(row, TevLoadCase::kG, 0.002);
-  EXPECT_EQ(TevDesignSingleFooting(*f).first.loadCase, 11);
+  EXPECT_EQ(TevDesignSingleFooting(TevSS(), *f).first.loadCase, 11);
 }
 
 TEST_F(FootingAnalysis, BarsFromTheSteelPerMetreAcrossEachSide) {
@@ -339,7 +340,7 @@ TEST_F(FootingAnalysis, BarsFromTheSteelPerMetreAcrossEachSide) {
     TevSetDiameters(Footings(), TevFootingDesign::kBars, {});
     for (int d : c.allowed) Footings().SetByte(TevFootingDesign::kBars + d, 1);
     f->rebar.Init();
-    TevDesignFootingBars(*f);
+    TevDesignFootingBars(TevSS(), *f);
     const TevFootingBars b = TevReadFootingBars(f->rebar);
     TevExpectRelative(b.firstSteel, 100 * 45 * c.ratio, c.what);
     EXPECT_EQ(b.firstDiameter, c.d1) << c.what;
@@ -364,12 +365,12 @@ TEST_F(FootingAnalysis, StageResultsAreTheSameOnAllCoresAndSurviveSaveAndReopen)
   Regenerate();
   TevLateralPresence presence;
   presence.earthquake = true;
-  TevAnalyzeSingleFootings(footings, presence, 1);
+  TevAnalyzeSingleFootings(TevSS(), footings, presence, 1);
   std::vector<TevMemberResultTable> tables;
   std::vector<TevFootingRebar> bars;
   for (auto* f : footings) tables.push_back(f->results), bars.push_back(f->rebar);
   for (auto* f : footings) f->results = TevMemberResultTable(), f->rebar.Init();
-  TevAnalyzeSingleFootings(footings, presence, 0);
+  TevAnalyzeSingleFootings(TevSS(), footings, presence, 0);
   for (size_t k = 0; k < footings.size(); ++k) {
     for (int row = 0; row < 12; ++row)
       for (int c = 0; c < 14; ++c) EXPECT_EQ(footings[k]->GetResult(row, c), tables[k].GetResult(row, c));

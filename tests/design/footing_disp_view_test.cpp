@@ -14,6 +14,7 @@
 #include "analysis/footing_disp_view.h"
 #include "analysis/singular_foundation_analyzer.h"
 #include "design/materials.h"
+#include "model/program_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/recording_process_launcher.h"
@@ -31,7 +32,7 @@ class FootingDispView : public FoundationGridFixture {
     footing->SetEntityId("T1");
     column->SetResult(1, 5, -100);
     column->SetResult(5, 0, 30);
-    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(footing, TevFootingConcreteFck());
+    TEV_SINGULAR_FOUNDATION_ANALYZER analyzer(TevSS(), footing, TevFootingConcreteFck(TevSS()));
     std::unique_ptr<TevFootingDispView> view = TevFootingDisplacements(analyzer);
     EXPECT_NE(view, nullptr);
     return view;

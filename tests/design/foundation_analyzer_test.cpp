@@ -24,7 +24,7 @@ TEST_F(FoundationGrid, InfiniteBeamUnderOneLoadFollowsTheClosedForm) {
   Regenerate();
   const double p = 10;
   column->SetResult(1, 5, -p);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.Run();
   ASSERT_TRUE(grid.loads);
 
@@ -70,7 +70,7 @@ TEST_F(FoundationGrid, ASoilThatCarriesNothingStoresNothing) {
   column->SetResult(1, 5, -10);
   for (TEV_FOUNDATION_ENTITY* f : {left, right})
     for (int row = 0; row < 7; ++row) f->results.SetResult(row, 5, 7);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   EXPECT_FALSE(grid.Run());
   EXPECT_TRUE(grid.refused);
   EXPECT_TRUE(grid.refusedMember == left || grid.refusedMember == right);
@@ -89,7 +89,7 @@ TEST_F(FoundationGrid, ShortStiffFoundationSettlesUniformly) {
   Regenerate();
   const double p = 30;
   column->SetResult(1, 4, -p);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.Run();
   const double b = 1.0, length = 1.2, ks = 100;
   const double settlement = p / (ks * b * length);
@@ -148,7 +148,7 @@ TEST_F(FoundationGrid, OnlyTheDeadLoadCaseCarriesTheSelfWeight) {
   TEV_COLUMN_ENTITY* column = Column(6, 0, 0.4, 0.4);
   Regenerate();
   column->SetResult(1, 5, -10);  // live load only: the dead case has no node load
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.Run();
   // 0.5 x 0.4 stem, two 0.25 projections 0.2 and 0.3 thick: Ac = 0.325,
   // q = 2.5 x 0.325 + 2.1 x (1.0 x 0.4 - 0.325).
@@ -167,7 +167,7 @@ TEST_F(FoundationGrid, NothingLoadedLeavesTheResultsAlone) {
   TevFoundationGridHooks hooks = Hooks();
   hooks.designTieBeam = [&](TEV_BEAM_ENTITY&) { ++tieBeams; };
   TevPlaceTieBeam(Drawing(), 0, 5, 6, 5);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), hooks);
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), hooks);
   grid.Run();
   EXPECT_EQ(grid.loadedNodeCount, 0);
   EXPECT_FALSE(grid.loads);
@@ -181,7 +181,7 @@ TEST_F(FoundationGrid, ColumnFacesThatMeetKeepTheWholeAxis) {
   Column(0, 0, 0.4, 0.4);
   Column(0.4, 0, 0.4, 0.4);
   Regenerate();
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.BuildModel();
   ASSERT_EQ(grid.members.size(), 1u);
   const TevGridMember& member = *grid.members[0];
@@ -193,7 +193,7 @@ TEST_F(FoundationGrid, OneColumnGivesOneEndPiece) {
   Strip(0, 6);
   Column(6, 0, 0.4, 0.4);
   Regenerate();
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.BuildModel();
   int ends[2] = {0, 0};
   for (const auto& e : grid.elementList)
@@ -208,7 +208,7 @@ TEST_F(FoundationGrid, UnderARaftSlabTheStemAloneRestsOnTheSoil) {
   Strip(0, 6, 10);
   TevPlaceRectSlab(Drawing(), 0, -3, 6, 3, {under});
   Regenerate();
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.BuildModel();
   ASSERT_EQ(grid.members.size(), 2u);
   for (const auto& e : grid.elementList)
@@ -235,7 +235,7 @@ TEST_F(FoundationGrid, EarthquakeOffLeavesItsCasesEmpty) {
     Regenerate();
     column->SetResult(1, 0, -10);
     column->SetResult(1, 4, -10);
-    TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+    TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
     grid.Run();
     EXPECT_EQ(grid.EarthquakeIncluded(), c.on != 0);
     EXPECT_EQ(f->GetResult(0, 0) != 0, c.on != 0);

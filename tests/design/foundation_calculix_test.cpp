@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/foundation_analyzer.h"
+#include "model/program_settings.h"
 #include "tests/design/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 
@@ -69,7 +70,7 @@ TEST_F(FoundationCalculix, LongStripOnSpringsGivesTheSameDeflectionAndMomentLine
   TEV_COLUMN_ENTITY* column = Column(12, 0, 0.4, 0.4);
   Regenerate();
   column->SetResult(1, 5, -p);
-  TEV_FOUNDATION_ANALYZER grid(&Drawing(), Hooks());
+  TEV_FOUNDATION_ANALYZER grid(TevSS(), &Drawing(), Hooks());
   grid.Run();
 
   const double wMax = *std::max_element(w.begin(), w.end());

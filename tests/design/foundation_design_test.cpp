@@ -15,6 +15,7 @@
 #include "model/member_chains.h"
 #include "design/section_design.h"
 #include "design/soil_pressure_checks.h"
+#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"
@@ -49,7 +50,7 @@ TEST_F(FoundationDesign, FootingBarsTakeTheLargestDiameterWhoseSpacingFits) {
     TEV_FOUNDATION_ENTITY* f = Strip(0, 6, y += 10);
     f->upperH1 = f->underH1 = c.h1;
     Settle(*f, TevLoadCase::kG, 0);
-    TevDesignFoundationBeam(*f);
+    TevDesignFoundationBeam(TevSS(), *f);
     TevExpectRelative(f->rebar.slabSteelLimited, 100 * (100 * c.h1 - 5) * 0.002, c.what);
     EXPECT_EQ(f->rebar.slabSteel, 0) << c.what;
     EXPECT_EQ(f->rebar.slabDiameter, c.diameter) << c.what;
@@ -61,7 +62,7 @@ TEST_F(FoundationDesign, FootingBarsTakeTheLargestDiameterWhoseSpacingFits) {
   FoundationBeams().SetDouble(TevFoundationBeamDesign::kRatio56, 0.0005);
   TEV_FOUNDATION_ENTITY* f = Strip(10, 16);
   Settle(*f, TevLoadCase::kG, 0);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   EXPECT_EQ(f->rebar.slabDiameter, 8);
   EXPECT_EQ(f->rebar.slabSpacing, 25);
 }
@@ -75,14 +76,14 @@ TEST_F(FoundationDesign, UniformSettlementGivesTheCantileverMoment) {
   f->upperH1 = f->underH1 = 0.4;
   const double w = 0.012;
   Settle(*f, TevLoadCase::kG, w);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   const double pa = 1.4 * w * 2000;
   TevExpectRelative(f->rebar.slabMoment, 0.18 * pa, "M");
   EXPECT_EQ(f->rebar.slabCombination, 1);
   EXPECT_EQ(f->rebar.slabSide, 4);
   double as = 0, asPrime = 0;
-  TevRcRequiredSteel(100 * 0.18 * pa, 5, 100, 35, 0, 0, TevFoundationSteelFyk(), TevFoundationConcreteFck(), &as,
-                     &asPrime);
+  TevRcRequiredSteel(100 * 0.18 * pa, 5, 100, 35, 0, 0, TevFoundationSteelFyk(TevSS()),
+                     TevFoundationConcreteFck(TevSS()), &as, &asPrime);
   TevExpectRelative(f->rebar.slabSteel, as, "As of the cantilever");
   // The minimum (100 x 35 x 0.002 = 7.0) is below it.
   ASSERT_GT(as, 7.0);
@@ -95,7 +96,7 @@ TEST_F(FoundationDesign, UniformSettlementGivesTheCantileverMoment) {
     f->resultArrays.Array(1, TevLoadCase::kG)[i] = w;
   }
   f->upperThickness = 0;
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   TevExpectRelative(f->rebar.slabMoment, 0.36 * (pa / 2 + pa / 3), "trapezoid");
   EXPECT_EQ(f->rebar.slabSide, 4);
 }
@@ -105,12 +106,12 @@ TEST_F(FoundationDesign, EarthquakeCombinationsNumberByGroupAndCase) {
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
   Settle(*f, TevLoadCase::kG, 0);
   Settle(*f, 2, 0.003);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   EXPECT_EQ(f->rebar.slabCombination, 10);
   // E3 heaving against the dead load: group 2 (G + Q - E3) is 11.
   Settle(*f, TevLoadCase::kG, 0.002);
   Settle(*f, 2, -0.003);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   EXPECT_EQ(f->rebar.slabCombination, 11);
 }
 
@@ -121,11 +122,11 @@ TEST_F(FoundationDesign, FootingFieldsOfLockedAndPlainMembers) {
   const TevFoundationRebar before = f->rebar;
   f->upperThickness = f->underThickness = 0;
   f->SetStateFlags(TEV_STATE_REBAR_LOCKED, true);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   EXPECT_EQ(f->rebar.slabSpacing, before.slabSpacing);
   EXPECT_EQ(f->rebar.slabMoment, before.slabMoment);
   f->SetStateFlags(TEV_STATE_REBAR_LOCKED, false);
-  TevDesignFoundationBeam(*f);
+  TevDesignFoundationBeam(TevSS(), *f);
   EXPECT_EQ(f->rebar.slabSteel, 0);
   EXPECT_EQ(f->rebar.slabSteelLimited, 0);
   EXPECT_EQ(f->rebar.slabCombination, 0);
@@ -147,11 +148,11 @@ TEST_F(FoundationDesign, SpanMomentIsRaisedToTheSoilPressureBound) {
       {"a cantilever: no bound", -1.7e200, 4.4},
   };
   for (const Case& c : cases) {
-    TevDesignFoundationEnvelope(project_, *f, f->designExtremes, c.bound);
+    TevDesignFoundationEnvelope(TevSS(), project_, *f, f->designExtremes, c.bound);
     TevExpectRelative(f->designExtremes[TEV_EXTREME_TOP_SPAN].force, c.span, c.what);
     // Soil bends the span upwards: the top takes the tension steel.
     TEV_DESIGN_EXTREME top, bottom;
-    TevDesignFoundationSection(*f, c.span, &top, &bottom, 0);
+    TevDesignFoundationSection(TevSS(), *f, c.span, &top, &bottom, 0);
     TevExpectRelative(f->designExtremes[TEV_EXTREME_TOP_SPAN].value, top.value, c.what);
     EXPECT_GT(top.value, bottom.value) << c.what;
   }
@@ -176,8 +177,8 @@ TEST_F(FoundationDesign, SupportBarsMatchTheNeighbourOverTheirCommonSupport) {
   // (a's straight top bars, none here) leaves b short by 4 and a by 12.
   a->designExtremes[TEV_EXTREME_TOP_END1].value = 12;
   b->designExtremes[TEV_EXTREME_TOP_END0].value = 4;
-  TevDesignFoundationBeamBarRunsA(*a);
-  TevDesignFoundationBeamBarRunsA(*b);
+  TevDesignFoundationBeamBarRunsA(TevSS(), *a);
+  TevDesignFoundationBeamBarRunsA(TevSS(), *b);
   const TevBarGroup& ga = a->rebar.beam.extraTop1;
   const TevBarGroup& gb = b->rebar.beam.extraTop0;
   EXPECT_GE(ga.count * TevBarArea(ga.diameter), 12);
@@ -207,7 +208,7 @@ TEST_F(FoundationDesign, SideBarsOfADeepStem) {
     // m = 2 nb area(db) x ratio.
     FoundationBeams().SetDouble(TevFoundationBeamDesign::kDesign32, c.steel / (4 * TevBarArea(20)));
     int diameter = -1, rows = -1;
-    TevFoundationSideBars(*f, &diameter, &rows);
+    TevFoundationSideBars(TevSS(), *f, &diameter, &rows);
     EXPECT_EQ(diameter, c.diameter) << c.height;
     EXPECT_EQ(rows, c.rows) << c.height;
   }
@@ -220,7 +221,7 @@ TEST_F(FoundationDesign, BottomSpanBarsAreCountedOverTheWidth) {
   Regenerate();
   TevDesignExtremesClearAll(f->designExtremes);
   f->rebar.Clear();
-  TevDesignFoundationBeamBarsB(*f);
+  TevDesignFoundationBeamBarsB(TevSS(), *f);
   EXPECT_GE(f->rebar.beam.spanTop.count, 2);
   // The minimum 2.26 cm² of the rule in one row of the allowed set.
   EXPECT_GE(f->rebar.beam.spanTop.count * TevBarArea(f->rebar.beam.spanTop.diameter), 2.26);
@@ -230,7 +231,7 @@ TEST_F(FoundationDesign, BottomSpanBarsAreCountedOverTheWidth) {
   wide->thickness = 1.0;
   Regenerate();
   wide->rebar.Clear();
-  TevDesignFoundationBeamBarsB(*wide);
+  TevDesignFoundationBeamBarsB(TevSS(), *wide);
   EXPECT_EQ(wide->rebar.beam.spanTop.count, 4);
 }
 
@@ -260,8 +261,8 @@ TEST_F(FoundationDesign, ChainExtremesGatherOnTheFirstMember) {
   // Not the first of its chain: no span bars of its own.
   b->rebar.Clear();
   b->designExtremes[TEV_EXTREME_TOP_SPAN].value = 9;
-  TevDesignFoundationBeamBarsA(*b);
-  TevDesignFoundationBeamBarsB(*b);
+  TevDesignFoundationBeamBarsA(TevSS(), *b);
+  TevDesignFoundationBeamBarsB(TevSS(), *b);
   EXPECT_EQ(b->rebar.beam.spanBottomCount, 0);
   EXPECT_EQ(b->rebar.beam.spanTop.count, 0);
 }
@@ -276,15 +277,15 @@ TEST_F(FoundationDesign, WideStemsStartTheStirrupsWithFourLegs) {
   Regenerate();
   f->rebar.Clear();
   TevFoundationShearReport report;
-  TevDesignFoundationBeamShear(*f, project_, &report);
-  const double fctd = TevFoundationConcreteFctd();
+  TevDesignFoundationBeamShear(TevSS(), *f, project_, &report);
+  const double fctd = TevFoundationConcreteFctd(TevSS());
   TevExpectRelative(report.vCr, 0.65 * fctd * 45 * 35, "Vcr");
   TevExpectRelative(report.vC, 0.8 * report.vCr, "Vc");
-  TevExpectRelative(report.vMax, 0.25 * TevFoundationConcreteFcd() * 0.001 * 45 * 35, "Vmax");
-  TevDesignFoundationBeamShear(*f, project_);
+  TevExpectRelative(report.vMax, 0.25 * TevFoundationConcreteFcd(TevSS()) * 0.001 * 45 * 35, "Vmax");
+  TevDesignFoundationBeamShear(TevSS(), *f, project_);
   EXPECT_EQ(f->rebar.beam.stirrupDiameter, 8);
   // The least Asw/s 0.3 fctd b / fywd gives its spacing with four legs.
-  const double asw = 0.3 * 0.001 * fctd * 45 / (0.001 * TevFoundationStirrupSteelFyd());
+  const double asw = 0.3 * 0.001 * fctd * 45 / (0.001 * TevFoundationStirrupSteelFyd(TevSS()));
   const double spacing4 = 4 * TevBarArea(8) / asw, spacing2 = spacing4 / 2;
   ASSERT_GT(spacing2, 1);
   EXPECT_NEAR(f->rebar.beam.stirrupSpacing, std::min(std::round(spacing4), 20.0), 1) << spacing2;
@@ -319,23 +320,23 @@ TEST_F(SoilChecks, FootingPressureUnderTheTakenCombinations) {
   Rows(*f, TevLoadCase::kQ, 0.002);
   Rows(*f, 0, 0.01);
   double low = 0, high = 0;
-  TevCheckFootingSoilPressure(*f, quake, &low, &high);
+  TevCheckFootingSoilPressure(TevSS(), *f, quake, &low, &high);
   EXPECT_FALSE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   TevExpectRelative(high, 12, "G + Q only", 1e-6);
   TevExpectRelative(low, 12, "G + Q only", 1e-6);
   // With the lateral switch the E1 combinations count.
   Materials().SetByte(TevMaterials::kAnalysisFlags288 + 1, 1);
-  TevCheckFootingSoilPressure(*f, quake, &low, &high);
+  TevCheckFootingSoilPressure(TevSS(), *f, quake, &low, &high);
   EXPECT_TRUE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   EXPECT_GT(high, 20);
   Materials().SetByte(TevMaterials::kAnalysisFlags288 + 1, 0);
   // One row in tension flags the footing when tension is not allowed.
   f->SetResult(5, TevLoadCase::kG, -0.003);
-  TevCheckFootingSoilPressure(*f, quake, &low, &high);
+  TevCheckFootingSoilPressure(TevSS(), *f, quake, &low, &high);
   EXPECT_FALSE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   TevExpectRelative(low, -2, "(-0.003 + 0.002) x 2000", 1e-6);
   Materials().SetByte(TevMaterials::kAnalysisFlags288 + 2, 1);
-  TevCheckFootingSoilPressure(*f, quake, nullptr, nullptr);
+  TevCheckFootingSoilPressure(TevSS(), *f, quake, nullptr, nullptr);
   EXPECT_TRUE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
 }
 
@@ -347,19 +348,19 @@ TEST_F(SoilChecks, FoundationPressureByItsMeanOrUnderARaft) {
   // One edge station at 0.016 + 0.002: 36 t/m² there, the axis mean 20.
   f->resultArrays.Array(0, TevLoadCase::kG)[2] = 0.016;
   double low = 0, high = 0, mean = 0;
-  TevCheckFoundationSoilPressure(*f, none, &low, &high, &mean);
+  TevCheckFoundationSoilPressure(TevSS(), *f, none, &low, &high, &mean);
   TevExpectRelative(high, 36, "largest");
   TevExpectRelative(low, 20, "smallest");
   TevExpectRelative(mean, 20, "axis mean");
   // By the mean (the default) 20 is not above 20.
   EXPECT_FALSE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   Materials().SetByte(TevMaterials::kAnalysisFlags288 + 3, 0);
-  TevCheckFoundationSoilPressure(*f, none, nullptr, nullptr, nullptr);
+  TevCheckFoundationSoilPressure(TevSS(), *f, none, nullptr, nullptr, nullptr);
   EXPECT_TRUE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   // Under a raft slab: not checked, zeros.
   TevPlaceRectSlab(Drawing(), 0, -3, 6, 3, {f});
   ASSERT_GT(f->children.size(), 0u);
-  TevCheckFoundationSoilPressure(*f, none, &low, &high, &mean);
+  TevCheckFoundationSoilPressure(TevSS(), *f, none, &low, &high, &mean);
   EXPECT_FALSE(f->stateFlags & TEV_STATE_SOIL_PRESSURE);
   EXPECT_EQ(low, 0);
   EXPECT_EQ(high, 0);
@@ -396,9 +397,9 @@ TEST_F(SoilChecks, PunchingPerimeterGrowsOnTheSidesTheFootingExtends) {
     // column's weight gives +1.2 at both ends).
     column->SetResult(1, TevLoadCase::kG, -100);
     double record[6] = {};
-    TevCheckFootingPunching(*f, none, record);
+    TevCheckFootingPunching(TevSS(), *f, none, record);
     TevExpectRelative(record[3], c.perimeter, c.what);
-    TevExpectRelative(record[0], 10 * TevFootingConcreteFctd() * c.perimeter * d, c.what);
+    TevExpectRelative(record[0], 10 * TevFootingConcreteFctd(TevSS()) * c.perimeter * d, c.what);
     // N = 1.4 x 100 with nothing under the footing.
     TevExpectRelative(record[4], 140, c.what);
     EXPECT_EQ((f->stateFlags & TEV_STATE_PUNCHING) != 0, 140 > record[0]) << c.what;
@@ -413,14 +414,14 @@ TEST_F(SoilChecks, FootingShearReadsTheEarthPressureCasesToo) {
   h3.earthPressure[2] = true;
   Rows(*f, 12, 0.01);
   double record[4] = {};
-  TevCheckFootingShear(*f, h3, record);
-  const TevCombinationFactors c38 = TevGetCombinationFactors(38), c39 = TevGetCombinationFactors(39);
+  TevCheckFootingShear(TevSS(), *f, h3, record);
+  const TevCombinationFactors c38 = TevGetCombinationFactors(TevSS(), 38), c39 = TevGetCombinationFactors(TevSS(), 39);
   ASSERT_EQ(c38.lateralCase, 12);
   const double factor = std::max(c38.lateral, c39.lateral);
   // 0.8 m overhangs on a 2 m footing: 0.01 x 2000 x factor x 0.8 x 2.
   TevExpectRelative(record[0], 0.01 * 2000 * factor * f->GetOverhangXPos() * 2, "Vx", 1e-6);
   TevExpectRelative(record[1], 0.01 * 2000 * factor * f->GetOverhangYPos() * 2, "Vy", 1e-6);
-  TevExpectRelative(record[2], 0.65 * TevFootingConcreteFctd() * 45 * 2 * 0.1, "Vrx");
+  TevExpectRelative(record[2], 0.65 * TevFootingConcreteFctd(TevSS()) * 45 * 2 * 0.1, "Vrx");
   EXPECT_GT(f->GetOverhangXPos(), 0.5);
 }
 

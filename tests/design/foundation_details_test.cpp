@@ -17,6 +17,7 @@
 #include "design/foundation_details.h"
 #include "design/foundation_supports.h"
 #include "model/drawing.h"
+#include "model/program_settings.h"
 #include "structure/axis_entity.h"
 #include "tests/design/foundation_grid_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch
                                   g.barColor, g.barLabelColor, g.totalLengthColor};
   };
   {
-    TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
+    TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, false);
     EXPECT_EQ(colours(g), (std::array<int32_t, 8>{1, 5, 10, 6, 1, 500, 5, 5}));
     EXPECT_DOUBLE_EQ(g.textHeight, 0.1);
     EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.038);
@@ -85,7 +86,7 @@ TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch
   for (size_t i = 0; i < 8; ++i) sheets.SetInt(TevSheets::kSheet0 + 4 * i, static_cast<int32_t>(20 + i));
   sheets.SetDouble(TevSheets::kLayout168, 2.5);
   sheets.SetByte(TevSheets::kFlag114, 1);
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, false);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, false);
   EXPECT_EQ(colours(g), (std::array<int32_t, 8>{20, 21, 22, 23, 24, 25, 26, 27}));
   EXPECT_DOUBLE_EQ(g.textHeight, 0.25);
   EXPECT_DOUBLE_EQ(g.smallTextHeight, 0.095);
@@ -94,7 +95,7 @@ TEST_F(FoundationDetails, SettingsGiveColoursTextHeightsAndTheSelectedOnlySwitch
 
 TEST_F(FoundationDetails, SingleSpanBetweenColumnsGivesSupportSpanSupport) {
   TEV_FOUNDATION_ENTITY* f = SingleSpan();
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_);
   g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   // Columns 0.4 wide centred on the nodes 6 m apart: 0.4, 5.6, 0.4, the
@@ -157,7 +158,7 @@ TEST_F(FoundationDetails, AxisMarksStandOverTheNodesOfTheBeamEnds) {
   }
   Regenerate();
   SingleSpan(0, 4);
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_);
   g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   const TEV_BLOCK_ENTITY& elevation = *Elevation(*g.Blocks()[0]);
@@ -189,7 +190,7 @@ TEST_F(FoundationDetails, AxisMarksStandOverTheNodesOfTheBeamEnds) {
 TEST_F(FoundationDetails, ShortSpanShowsOnlyItsLength) {
   // L = 1.5 - 0.4 = 1.1 < 4H + 0.6 = 2.2: one text of the span on line 1.
   SingleSpan(0, 1.5);
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_);
   g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Blocks().size(), 1u);
   const double u = g.BarDetailLevel() + 0.46;
@@ -217,7 +218,7 @@ TEST_F(FoundationDetails, StirrupRecordCountsEveryShapeOverTheSpan) {
   TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.fourLegWidth);
-    TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+    TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, true);
     g.fourLegWidth = row.fourLegWidth;
     g.GenerateStory(Drawing(), &Story(1));
     const double c = g.cover;
@@ -242,7 +243,7 @@ TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
   // Columns 0.4 wide at 0 and 4: span 3.6, supports 0.4, cover 0.05, end
   // clearance 0.025.
   TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, true);
   g.GenerateStory(Drawing(), &Story(1));
   const double h = f->height - 2 * 0.05;
   const double main = 0.4 + 3.6 + 0.4 - 2 * 0.025;
@@ -277,7 +278,7 @@ TEST_F(FoundationDetails, SpanBarsOfASingleSpanBetweenColumns) {
   GeoPoint2 hookStart[2] = {{0.025, -0.05}, {0.025 + d, -0.05 - d}};
   GeoPoint2 hookEnd[2] = {{4.4 - 0.025, -0.05}, {4.4 - 0.025 - d, -0.05 - d}};
   TevDrawing work;
-  TEV_FOUNDATION_DRAWING_GENERATOR drawn(work);
+  TEV_FOUNDATION_DRAWING_GENERATOR drawn(TevSS(), work);
   drawn.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(drawn.Blocks().size(), 1u);
   auto has = [&](const GeoPoint2 (&seg)[2]) {
@@ -309,7 +310,7 @@ TEST_F(FoundationDetails, ExtraBarsOverTheSupportsOfASingleSpan) {
   TEV_FOUNDATION_ENTITY* f = SingleSpan(0, 4);
   f->rebar.beam.extraBottom0 = {12, 2, 1};
   f->rebar.beam.extraTop1 = {14, 3, 1};
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, true);
   g.GenerateStory(Drawing(), &Story(1));
   const double h = f->height - 2 * 0.05;
   auto support = OfKind(g.BarList(), TEV_FBAR_SUPPORT);
@@ -318,8 +319,8 @@ TEST_F(FoundationDetails, ExtraBarsOverTheSupportsOfASingleSpan) {
     int count, diameter;
     double startLeg, main, endLeg;
   } rows[] = {
-      {2, 12, h, TevFoundationDevelopmentLength(12) + TevFoundationEndLength(*f, 0) + 0.4 - 0.025, 0},
-      {3, 14, 0, TevFoundationDevelopmentLength(14) + 0.4 - 0.025, h},
+      {2, 12, h, TevFoundationDevelopmentLength(TevSS(), 12) + TevFoundationEndLength(TevSS(), *f, 0) + 0.4 - 0.025, 0},
+      {3, 14, 0, TevFoundationDevelopmentLength(TevSS(), 14) + 0.4 - 0.025, h},
   };
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
@@ -347,18 +348,18 @@ TEST_F(FoundationDetails, TwoSpansInLineContinueTheirBottomBarsIntoEachOther) {
   b->SetEntityId("TK2");
   Regenerate();
   for (TEV_FOUNDATION_ENTITY* f : {a, b}) f->rebar.beam.spanTop = {16, 4, 1};
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_, true);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_, true);
   g.GenerateStory(Drawing(), &Story(1));
   ASSERT_EQ(g.Segments().size(), 5u);
   auto bottom = OfKind(g.BarList(), TEV_FBAR_BOTTOM);
   ASSERT_EQ(bottom.size(), 2u);
-  const double ld = TevFoundationDevelopmentLength(16);
+  const double ld = TevFoundationDevelopmentLength(TevSS(), 16);
   const double h = 0.4 - 0.1, face = 0.4 + 4.6 + 0.4 - 0.05;
   // The first span ends at its start with a leg and runs on at its end by
   // x1e = min(ws + ld + En, ws + Ln - 0.025), En the second chain's end
   // length at its start; the second the other way round.
-  const double x1e = std::min(0.4 + ld + TevFoundationEndLength(*b, 0), 0.4 + 4.6 - 0.025);
-  const double x0e = std::min(0.4 + ld + TevFoundationEndLength(*a, 1), 0.4 + 4.6 - 0.025);
+  const double x1e = std::min(0.4 + ld + TevFoundationEndLength(TevSS(), *b, 0), 0.4 + 4.6 - 0.025);
+  const double x0e = std::min(0.4 + ld + TevFoundationEndLength(TevSS(), *a, 1), 0.4 + 4.6 - 0.025);
   EXPECT_NEAR(bottom[0]->segments[0], h, 1e-9);
   EXPECT_NEAR(bottom[0]->segments[1], face + x1e - 0.4 + 0.025, 1e-9);
   EXPECT_NEAR(bottom[0]->segments[2], 0, 1e-12);
@@ -399,7 +400,7 @@ TEST_F(FoundationDetails, FreeEndsAndCrossingFoundations) {
   } rows[] = {{free, 0, true}, {held, 0.5 / std::sin(60 * 3.14159265358979 / 180), false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.beam->entityId.str());
-    TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+    TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_);
     g.GenerateFoundation(*row.beam);
     ASSERT_EQ(g.Segments().size(), 3u);
     EXPECT_NEAR(g.Segments()[2].length, row.lastLength, 1e-9);
@@ -471,7 +472,7 @@ TEST_F(FoundationDetails, RefusedAndMendedInputs) {
     if (!k.bars) f->rebar.beam.Clear();
     f->rebar.beam.stirrupSpacing = k.bars ? k.spacing : 0;
     TevDrawing work;
-    TEV_FOUNDATION_DRAWING_GENERATOR g(work, true);
+    TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work, true);
     g.GenerateFoundation(*f);
     EXPECT_EQ(g.Blocks().size(), k.blocks);
     EXPECT_EQ(!g.Unreinforced().empty(), k.unreinforced);
@@ -488,7 +489,7 @@ TEST_F(FoundationDetails, RefusedAndMendedInputs) {
 }
 
 TEST_F(FoundationDetails, EmptyStoryGivesNoBlock) {
-  TEV_FOUNDATION_DRAWING_GENERATOR g(work_);
+  TEV_FOUNDATION_DRAWING_GENERATOR g(TevSS(), work_);
   g.GenerateStory(Drawing(0), &Story(0));
   EXPECT_TRUE(g.Blocks().empty());
 }
@@ -512,7 +513,7 @@ TEST_F(FoundationDetails, BarListWalksEveryStoryAndGivesClosedOnesBack) {
   SingleSpan(0, 4);
   ASSERT_FALSE(Story(0).IsOpen());
   CountingDrawings drawings;
-  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(project_, drawings);
+  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(TevSS(), project_, drawings);
   EXPECT_EQ(drawings.acquired, project_.StoryCount());
   EXPECT_EQ(drawings.released, drawings.acquired);
   EXPECT_FALSE(Story(0).IsOpen());
@@ -532,7 +533,7 @@ TEST_F(FoundationDetails, MembersAreLabelledWithTheirStorysCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f->SetEntityId(c.name);
-    TEV_FOUNDATION_DRAWING_GENERATOR drawn(work_);
+    TEV_FOUNDATION_DRAWING_GENERATOR drawn(TevSS(), work_);
     drawn.GenerateStory(Drawing(), &Story(1));
     ASSERT_EQ(drawn.Blocks().size(), 1u);
     const std::vector<std::string> elevation = Texts(*Elevation(*drawn.Blocks()[0]));
@@ -543,7 +544,7 @@ TEST_F(FoundationDetails, MembersAreLabelledWithTheirStorysCode) {
         for (const std::string& t : Texts(*block)) all.push_back(t);
     EXPECT_NE(std::find(all.begin(), all.end(), c.label), all.end()) << "the section's title";
 
-    TEV_FOUNDATION_DRAWING_GENERATOR listed(work_, true);
+    TEV_FOUNDATION_DRAWING_GENERATOR listed(TevSS(), work_, true);
     listed.GenerateStory(Drawing(), &Story(1));
     ASSERT_FALSE(listed.BarList().empty());
     for (const TEV_FOUNDATION_BAR_RECORD& r : listed.BarList()) EXPECT_EQ(r.name, c.label);
@@ -551,13 +552,13 @@ TEST_F(FoundationDetails, MembersAreLabelledWithTheirStorysCode) {
   // The list of every story takes each story's own code.
   CountingDrawings drawings;
   f->SetEntityId("TK3");
-  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(project_, drawings);
+  std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(TevSS(), project_, drawings);
   ASSERT_FALSE(list.empty());
   for (const TEV_FOUNDATION_BAR_RECORD& r : list) EXPECT_EQ(r.name, "TK203");
   // The list's name column holds 19 bytes: "TK", a code of 16 letters and
   // "Ş" (two bytes), "03" is cut before the "Ş".
   Story(1).codeText = "ABCDEFGHIJKLMNOPŞ";
-  list = TevFoundationBarList(project_, drawings);
+  list = TevFoundationBarList(TevSS(), project_, drawings);
   ASSERT_FALSE(list.empty());
   for (const TEV_FOUNDATION_BAR_RECORD& r : list) EXPECT_EQ(r.name, "TKABCDEFGHIJKLMNOP");
 }

@@ -57,7 +57,7 @@ class FoundationGridFixture : public StoryFixture {
 
   static TevFoundationGridHooks Hooks() {
     TevFoundationGridHooks hooks;
-    hooks.concreteFck = TevFoundationConcreteFck();
+    hooks.concreteFck = TevFoundationConcreteFck(TevSS());
     return hooks;
   }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "analysis/slab_analyzer.h"
+#include "model/program_settings.h"
 #include "tests/design/foundation_grid_fixture.h"
 
 namespace foundation_plate_test {
@@ -56,7 +57,7 @@ TEST_F(FoundationPlate, OuterAndInnerLinesComeBeforeTheAxis) {
   } cases[] = {{0, 1}, {1, 22}, {3, 43}, {4, 64}, {2, 85}};
   for (const Case& c : cases) EXPECT_EQ(TEV_FOUNDATION_PLATE_ANALYZER::LineStart(c.line, 6), c.start) << c.line;
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
-  TEV_FOUNDATION_PLATE_ANALYZER plate(Member(f, 6, 1.0, 0, 0, 0));
+  TEV_FOUNDATION_PLATE_ANALYZER plate(TevSS(), Member(f, 6, 1.0, 0, 0, 0));
   EXPECT_EQ(plate.equationCount, 105);
   EXPECT_EQ(plate.halfBand, 9 * 7 + 6);
   plate.BuildElements();
@@ -154,7 +155,7 @@ TEST_F(FoundationPlate, RigidAxisMotionMovesEveryNodeWithIt) {
     Materials().SetDouble(TevMaterials::kAnalysis240, c.ks);
     TEV_FOUNDATION_ENTITY* f = Strip(0, 6, 20 * (&c - cases));
     f->planAngle = c.planAngle;
-    TEV_FOUNDATION_PLATE_ANALYZER plate(Member(f, 6, 1.0, c.w, c.thetaX, c.thetaY, c.slope));
+    TEV_FOUNDATION_PLATE_ANALYZER plate(TevSS(), Member(f, 6, 1.0, c.w, c.thetaX, c.thetaY, c.slope));
     plate.Run();
     ASSERT_EQ(f->resultArrays.Count(), 7);
     for (int lc = 0; lc < TEV_GRID_CASES; ++lc)
@@ -175,7 +176,7 @@ TEST_F(FoundationPlate, WithoutProjectionsTheOuterLinesFollowTheStemFaces) {
     Materials().SetDouble(TevMaterials::kAnalysis240, ks);
     TEV_FOUNDATION_ENTITY* f = Strip(0, 6, ks);
     f->upperThickness = f->underThickness = 0;
-    TEV_FOUNDATION_PLATE_ANALYZER plate(Member(f, 4, 1.5, 0.004, 0.001, 0));
+    TEV_FOUNDATION_PLATE_ANALYZER plate(TevSS(), Member(f, 4, 1.5, 0.004, 0.001, 0));
     plate.Run();
     ASSERT_EQ(f->resultArrays.Count(), 5);
     plate.BuildElements();
@@ -201,7 +202,7 @@ TEST_F(FoundationPlate, AStripWithAPieceLessThanTheSettingGetsTheStationsTheGrid
   TEV_FOUNDATION_ENTITY* f = Strip(0, 6);
   TevGridMember& member = Member(f, 5, 1.2, 0.01, 0, 0);
   member.n = 6;
-  TEV_FOUNDATION_PLATE_ANALYZER(member).Run();
+  TEV_FOUNDATION_PLATE_ANALYZER(TevSS(), member).Run();
   ASSERT_EQ(f->resultArrays.Count(), 6);
   EXPECT_NEAR(f->resultArrays.Array(0, 0)[5], 0.01, 5e-5);
 }

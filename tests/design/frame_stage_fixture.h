@@ -42,7 +42,7 @@ class TevFrameStageFixture : public StoryFixture {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), TevSS());
+    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(TevSS()), TevSS());
     TevRunFrameAnalysis(context, stories, false);
   }
 

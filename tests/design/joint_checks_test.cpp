@@ -89,10 +89,10 @@ TEST_F(JointChecks, JointShearAgainstItsLimit) {
   column->results.SetResult(6, 0, 2), column->results.SetResult(8, 0, 1);
   column->results.SetResult(6, 2, 4), column->results.SetResult(8, 2, -3);
   TevJointCheckRecord record;
-  TevCheckJointShear({project_, Stories()}, *column, &record);
+  TevCheckJointShear({project_, Stories(), TevSS()}, *column, &record);
   // One entry per pair of beams in line.
   ASSERT_EQ(record.entries.size(), 2u);
-  const double fcd = TevColumnConcreteFcd();
+  const double fcd = TevColumnConcreteFcd(TevSS());
   for (const TevJointCheckEntry& e : record.entries) {
     EXPECT_TRUE(e.confined);
     ASSERT_NE(e.continuing, nullptr);
@@ -114,7 +114,7 @@ TEST_F(JointChecks, JointShearAgainstItsLimit) {
   // the beams the same bars give nothing.
   for (TEV_BEAM_ENTITY* b : TevEntitiesOf<TEV_BEAM_ENTITY>(Drawing().Entities()))
     if (std::fabs(b->planAngle) < 1e-9) b->rebar.spanTop = {22, 40, 1};
-  TevCheckJointShear({project_, Stories()}, *column, &record);
+  TevCheckJointShear({project_, Stories(), TevSS()}, *column, &record);
   EXPECT_NE(column->stateFlags & TEV_STATE_JOINT_SHEAR, 0);
   for (const TevJointCheckEntry& e : record.entries) {
     const bool alongX = std::fabs(e.beam->planAngle) < 1e-9;
@@ -125,7 +125,7 @@ TEST_F(JointChecks, JointShearAgainstItsLimit) {
   }
   // Switches off: cleared, nothing more.
   project_.designSettings = {0, 1};
-  TevCheckJointShear({project_, Stories()}, *column, &record);
+  TevCheckJointShear({project_, Stories(), TevSS()}, *column, &record);
   EXPECT_EQ(column->stateFlags & TEV_STATE_JOINT_SHEAR, 0);
   EXPECT_TRUE(record.entries.empty());
   project_.designSettings = {1, 1};
@@ -141,7 +141,7 @@ TEST_F(JointChecks, EveryBeamOfACrowdedJointIsChecked) {
   }
   Regenerate();
   TevJointCheckRecord record;
-  TevCheckJointShear({project_, Stories()}, *column, &record);
+  TevCheckJointShear({project_, Stories(), TevSS()}, *column, &record);
   EXPECT_EQ(record.entries.size(), static_cast<size_t>(kBeams / 2));
 }
 

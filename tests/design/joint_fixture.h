@@ -37,7 +37,7 @@ class TevJointFixture : public StoryFixture {
   // As fyd (d - a / 2) with a = As fyd / (0.85 fcd bw), tf·m; sizes in cm.
   static double BlockCapacity(double as, double bw, double h) {
     const double cover = TevStructSubView(TevSS(), TevStructSub::kBeam).Double(TevBeamDesign::kDesign0);
-    const double fcd = TevBeamConcreteFcd(), fyd = TevBeamSteelFyd();
+    const double fcd = TevBeamConcreteFcd(TevSS()), fyd = TevBeamSteelFyd(TevSS());
     const double a = as * fyd / (0.85 * fcd * bw);
     return as * fyd * (h - cover - a / 2) * 1e-5;
   }

@@ -45,7 +45,7 @@ TEST_F(Materials, ConcreteClassesGiveTheirStrengths) {
   };
   for (const Case& c : cases) {
     TEV_CONCRETE_PROPS p;
-    TevConcreteClassProps(c.number, &p);
+    TevConcreteClassProps(TevSS(), c.number, &p);
     SCOPED_TRACE(c.number);
     TevExpectRelative(p.fck, c.fck, "fck");
     TevExpectRelative(p.fcd, c.fcd, "fcd");
@@ -65,7 +65,7 @@ TEST_F(Materials, SteelClassesGiveTheirStrengths) {
   };
   for (const Case& c : cases) {
     TEV_STEEL_PROPS p;
-    TevSteelClassProps(c.number, 20, &p);
+    TevSteelClassProps(TevSS(), c.number, 20, &p);
     TevExpectRelative(p.fyk, c.fyk, "fyk");
     TevExpectRelative(p.fyd, c.fyd, "fyd");
   }
@@ -73,60 +73,67 @@ TEST_F(Materials, SteelClassesGiveTheirStrengths) {
 
 TEST_F(Materials, GettersReadTheirKindsSlotAtEveryCall) {
   // The defaults: beams C20 and S220; foundations and footings C16.
-  TevExpectRelative(TevBeamConcreteFck(), 200, "beam fck");
-  TevExpectRelative(TevBeamConcreteFcd(), 133.33333333333334, "beam fcd");
-  TevExpectRelative(TevBeamSteelFyd(), 1913.0434782608695, "beam fyd");
-  TevExpectRelative(TevFoundationConcreteFck(), 160, "foundation fck");
-  TevExpectRelative(TevFootingConcreteFcd(), 106.66666666666667, "footing fcd");
+  TevExpectRelative(TevBeamConcreteFck(TevSS()), 200, "beam fck");
+  TevExpectRelative(TevBeamConcreteFcd(TevSS()), 133.33333333333334, "beam fcd");
+  TevExpectRelative(TevBeamSteelFyd(TevSS()), 1913.0434782608695, "beam fyd");
+  TevExpectRelative(TevFoundationConcreteFck(TevSS()), 160, "foundation fck");
+  TevExpectRelative(TevFootingConcreteFcd(TevSS()), 106.66666666666667, "footing fcd");
 
   // Each getter follows its own slot only.
   struct ConcreteGetter {
     int slot;
-    double (*fck)();
+    double (*fck)(const TevStructSettings&);
   } concrete[] = {{0, TevColumnConcreteFck}, {1, TevBeamConcreteFck},  {2, TevFoundationConcreteFck},
                   {3, TevFootingConcreteFck}, {4, TevSlabConcreteFck}, {6, TevPanelConcreteFck}};
   for (const ConcreteGetter& g : concrete) {
     SetConcrete(g.slot, 45);
     for (const ConcreteGetter& other : concrete)
-      EXPECT_EQ(other.fck(), other.slot == g.slot ? 450 : (other.slot >= 2 && other.slot <= 3 ? 160 : 200))
+      EXPECT_EQ(other.fck(TevSS()), other.slot == g.slot ? 450 : (other.slot >= 2 && other.slot <= 3 ? 160 : 200))
           << "slot " << g.slot << " set, slot " << other.slot << " read";
     TevMaterialSettingsInit(Block());
   }
   struct SteelGetter {
     int slot;
-    double (*fyk)();
-  } steel[] = {{0, TevColumnSteelFyk},         {1, TevBeamSteelFyk},          {2, TevFoundationSteelFyk},
-               {3, TevFootingSteelFyk},        {4, TevSlabSteelFyk},          {5, [] { return TevRibSteelFyk(1); }},
-               {6, [] { return TevRibSteelFyk(2); }}, {7, TevColumnStirrupSteelFyk}, {11, TevFoundationStirrupSteelFyk},
-               {13, TevPanelSteelFyk},         {14, TevPanelStirrupSteelFyk}};
+    double (*fyk)(const TevStructSettings&);
+  } steel[] = {{0, TevColumnSteelFyk},
+               {1, TevBeamSteelFyk},
+               {2, TevFoundationSteelFyk},
+               {3, TevFootingSteelFyk},
+               {4, TevSlabSteelFyk},
+               {5, [](const TevStructSettings& s) { return TevRibSteelFyk(s, 1); }},
+               {6, [](const TevStructSettings& s) { return TevRibSteelFyk(s, 2); }},
+               {7, TevColumnStirrupSteelFyk},
+               {11, TevFoundationStirrupSteelFyk},
+               {13, TevPanelSteelFyk},
+               {14, TevPanelStirrupSteelFyk}};
   for (const SteelGetter& g : steel) {
     SetSteel(g.slot, 500);
     for (const SteelGetter& other : steel)
-      EXPECT_EQ(other.fyk(), other.slot == g.slot ? 5000 : 2200) << "slot " << g.slot << " set, " << other.slot;
+      EXPECT_EQ(other.fyk(TevSS()), other.slot == g.slot ? 5000 : 2200) << "slot " << g.slot << " set, " << other.slot;
     TevMaterialSettingsInit(Block());
   }
   SetSteel(8, 420);
-  TevExpectRelative(TevBeamStirrupSteelFyd(), 3652.1739130434785, "beam stirrups");
+  TevExpectRelative(TevBeamStirrupSteelFyd(TevSS()), 3652.1739130434785, "beam stirrups");
   SetSteel(10, 420);
-  TevExpectRelative(TevRibStirrupSteelFyd(2), 3652.1739130434785, "waffle stirrups");
-  TevExpectRelative(TevRibStirrupSteelFyd(1), 1913.0434782608695, "ribbed stirrups");
-  EXPECT_EQ(TevRibSteelFyd(0), 0);
-  EXPECT_EQ(TevRibStirrupSteelFyd(3), 0);
+  TevExpectRelative(TevRibStirrupSteelFyd(TevSS(), 2), 3652.1739130434785, "waffle stirrups");
+  TevExpectRelative(TevRibStirrupSteelFyd(TevSS(), 1), 1913.0434782608695, "ribbed stirrups");
+  EXPECT_EQ(TevRibSteelFyd(TevSS(), 0), 0);
+  EXPECT_EQ(TevRibStirrupSteelFyd(TevSS(), 3), 0);
 
   // A changed factor counts at the next call.
   Block().SetDouble(TevMaterials::kConcreteFactor, 2.0);
   Block().SetDouble(TevMaterials::kSteelFactor, 1.0);
-  TevExpectRelative(TevBeamConcreteFcd(), 100, "fcd with γc 2");
-  TevExpectRelative(TevColumnConcreteFctd(), 8, "fctd with γc 2");
-  TevExpectRelative(TevBeamSteelFyd(), 2200, "fyd with γs 1");
+  TevExpectRelative(TevBeamConcreteFcd(TevSS()), 100, "fcd with γc 2");
+  TevExpectRelative(TevColumnConcreteFctd(TevSS()), 8, "fctd with γc 2");
+  TevExpectRelative(TevBeamSteelFyd(TevSS()), 2200, "fyd with γs 1");
 
   // An unknown class in the block gives zeros, whatever the factors.
   SetConcrete(1, 17);
   SetSteel(1, 400);
   Block().SetDouble(TevMaterials::kConcreteFactor, 0.0);
-  EXPECT_EQ(TevBeamConcreteFcd(), 0);
-  EXPECT_EQ(TevBeamConcreteK1(), 0);
-  EXPECT_EQ(TevBeamSteelFyd(), 0);
+  EXPECT_EQ(TevBeamConcreteFcd(TevSS()), 0);
+  EXPECT_EQ(TevBeamConcreteK1(TevSS()), 0);
+  EXPECT_EQ(TevBeamSteelFyd(TevSS()), 0);
 }
 
 // A list control in memory: its entries and the selected one.

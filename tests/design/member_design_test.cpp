@@ -142,9 +142,9 @@ TEST_F(MemberDesign, BarsComeBackAfterSaveAndReopen) {
 TEST_F(MemberDesign, StoryDriversRepeatAndLeaveOtherMembersAlone) {
   RunFrameStage();
   const TevBeamRebar afterFrame = beams_[0]->rebar;
-  TevDesignStoryBeams(Drawing(1), project_);
+  TevDesignStoryBeams(TevSS(), Drawing(1), project_);
   const TevBeamRebar once = beams_[0]->rebar;
-  TevDesignStoryBeams(Drawing(1), project_);
+  TevDesignStoryBeams(TevSS(), Drawing(1), project_);
   EXPECT_TRUE(SameBars(beams_[0]->rebar, once)) << "every pass starts from the extreme records";
   EXPECT_TRUE(SameBars(once, afterFrame)) << "the frame stage runs the same beam passes";
 
@@ -152,8 +152,8 @@ TEST_F(MemberDesign, StoryDriversRepeatAndLeaveOtherMembersAlone) {
   TEV_COLUMN_ENTITY* alone = Column(0, 0, 0.4, 0.4, 0);
   alone->rebar.diameter1 = 33;
   alone->designExtreme.value = 5;
-  TevDesignStoryBeams(Drawing(0), project_);
-  TevDesignStoryTieBeams(Drawing(0), project_);
+  TevDesignStoryBeams(TevSS(), Drawing(0), project_);
+  TevDesignStoryTieBeams(TevSS(), Drawing(0), project_);
   EXPECT_EQ(alone->rebar.diameter1, 33);
   EXPECT_EQ(alone->designExtreme.value, 5);
 }
@@ -164,7 +164,7 @@ TEST_F(MemberDesign, UnanalysedAndSizelessBeamsKeepTheirRecords) {
   for (TEV_BEAM_ENTITY* beam : beams_) beam->rebar = before;
   beams_[0]->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value = 5;
   // A frame not yet run: no result values.
-  TevDesignStoryBeams(Drawing(1), project_);
+  TevDesignStoryBeams(TevSS(), Drawing(1), project_);
   for (TEV_BEAM_ENTITY* beam : beams_) EXPECT_TRUE(SameBars(beam->rebar, before));
   EXPECT_EQ(beams_[0]->designExtremes[TEV_EXTREME_BOTTOM_SPAN].value, 5);
 
@@ -172,7 +172,7 @@ TEST_F(MemberDesign, UnanalysedAndSizelessBeamsKeepTheirRecords) {
   RunFrameStage();
   beams_[1]->rebar = before;
   beams_[1]->thickness = 0;
-  TevDesignStoryBeams(Drawing(1), project_);
+  TevDesignStoryBeams(TevSS(), Drawing(1), project_);
   EXPECT_EQ(beams_[1]->rebar.spanBottomDiameter, 12) << "not designed (its neighbour may still match it)";
   EXPECT_EQ(beams_[1]->rebar.spanBottomCount, 3);
   EXPECT_NE(beams_[1]->stateFlags & TEV_STATE_STEEL_LIMIT, 0);

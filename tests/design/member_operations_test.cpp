@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -66,7 +67,7 @@ TEST_F(MemberOperations, SelfWeightBecomesAHundredAndOneLoadsInPositionOrder) {
     // Two loads already there: one at 0.0247..., right on a piece's
     // centre (k = 0: 2.5/101), one at the far end.
     std::vector<TevBeamLoadRecord> loads = {{2.5 / 101, 7, 1}, {5.0, 3, 0}};
-    TevAddSelfWeightPointLoads(*beam, loads, 5.0);
+    TevAddSelfWeightPointLoads(TevSS(), *beam, loads, 5.0);
     ASSERT_EQ(loads.size(), 103u);
     EXPECT_EQ(loads[0].value, 7) << "an equal position goes after the load already there";
     EXPECT_EQ(loads[102].value, 3);

@@ -169,12 +169,12 @@ TEST_F(ColumnMember, CapacityFromTheReinforcementRecord) {
   TEV_COLUMN_ENTITY* column = Column(0, 0, 0.4, 0.4);
   column->rebar.diameter1 = 20, column->rebar.count1 = 4;
   column->rebar.diameter2 = 20, column->rebar.count2 = 4;
-  EXPECT_NEAR(TevColumnMomentCapacity(project_, *column, false, true), 1448, 0.5);
-  EXPECT_NEAR(TevColumnMomentCapacity(project_, *column, true, true), 1448, 0.5) << "square: the same turned";
+  EXPECT_NEAR(TevColumnMomentCapacity(TevSS(), project_, *column, false, true), 1448, 0.5);
+  EXPECT_NEAR(TevColumnMomentCapacity(TevSS(), project_, *column, true, true), 1448, 0.5) << "square: the same turned";
 
   // 1.4 x 500 t of dead load is beyond the squash load: no capacity.
   column->results.SetResult(1, TevLoadCase::kG, -500), column->results.SetResult(7, TevLoadCase::kG, -500);
-  EXPECT_EQ(TevColumnMomentCapacity(project_, *column, false, true), 0);
+  EXPECT_EQ(TevColumnMomentCapacity(TevSS(), project_, *column, false, true), 0);
 }
 
 }  // namespace moment_capacity_test

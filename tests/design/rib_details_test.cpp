@@ -19,6 +19,7 @@
 #include "model/entity.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/program_settings.h"
 #include "stages/analysis_driver.h"
 #include "stages/rib_slab_stage.h"
 #include "tests/design/rib_slab_fixture.h"
@@ -55,12 +56,12 @@ class RibDetails : public RibBars {
   }
   // The sheets mode of the kind on the middle story into the sheet record.
   void Details(int kind, Sheet& sheet) {
-    TEV_NERVUR_DRAWING_GENERATOR generator(kind);
+    TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), kind);
     generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
   }
   TevRibBarList List() {
     TevOpenStoryDrawings drawings;
-    return TevNervurBarList(project_, drawings);
+    return TevNervurBarList(TevSS(), project_, drawings);
   }
   static const TevRibBarRecord* Find(const TevRibBarList& list, int32_t kind) {
     for (const TevRibBarRecord& r : list)
@@ -102,9 +103,9 @@ TEST_F(RibDetails, RibLinesRunOverTheirSupportsFromRibsWithoutAStartNeighbour) {
     shift += 20;
     std::vector<TEV_SLAB_ENTITY*> slabs = Row(xs, c.lastEdgeFree);
     slabs.back()->ribDoubles[TEV_RIB_D1] += c.misalign;
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     Sheet sheet;
-    TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_RIBBED);
+    TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_RIBBED);
     generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
     EXPECT_EQ(sheet.calls, 1);
     EXPECT_EQ(sheet.title, 23790);
@@ -143,9 +144,9 @@ TEST_F(RibDetails, AWaffleSlabGivesALineForTheTypicalRibOfEachFamilyWithItsOwnWi
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 6, 4, BeamBox(0, 0, 6, 4));
   slab->entityId = "D3";
   slab->ribDoubles[TEV_WAFFLE_WB] = 0.25;
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   ASSERT_EQ(slab->ribResults.size(), 2u);
-  TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_WAFFLE);
+  TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_WAFFLE);
   Sheet sheet;
   generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
   EXPECT_EQ(sheet.title, 23800);
@@ -167,7 +168,7 @@ TEST_F(RibDetails, AWaffleSlabGivesALineForTheTypicalRibOfEachFamilyWithItsOwnWi
 
 TEST_F(RibDetails, AStoryWithoutSlabsOfTheKindHandsTheSheetsAnEmptyList) {
   Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   Sheet sheet;
   Details(TEV_SLAB_WAFFLE, sheet);
   EXPECT_EQ(sheet.calls, 1);
@@ -185,7 +186,7 @@ TEST_F(RibDetails, ABeamMuchDeeperThanTheRibIsCutByAHiddenLineOverhangingIt) {
     std::vector<TEV_SLAB_ENTITY*> slabs = Row({10 * c.beamHeight, 10 * c.beamHeight + 4});
     for (TEV_ENTITY* parent : {slabs[0]->GetParent(2), slabs[0]->GetParent(3)})
       static_cast<TEV_BEAM_ENTITY*>(parent)->height = c.beamHeight;
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     Sheet sheet;
     Details(TEV_SLAB_RIBBED, sheet);
     ASSERT_EQ(sheet.blocks.size(), 1u);
@@ -234,7 +235,7 @@ TEST_F(RibDetails, RibLabelsGiveTheNameAndTheSizesInCentimetresRoundedHalfAwayFr
   };
   Story(1).codeText = "1";
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (const Case& c : cases) {
     slabs[0]->entityId = c.name;
     slabs[0]->ribDoubles[TEV_RIB_W] = c.width;
@@ -254,7 +255,7 @@ TEST_F(RibDetails, RibLabelsGiveTheNameAndTheSizesInCentimetresRoundedHalfAwayFr
 TEST_F(RibDetails, TheBarListCountsBarsTimesTheRibsOfTheTypeAndAddsUpThePieces) {
   // A typical rib of 8 ribs of its type with 2 bottom bars of 12.
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   slabs[0]->ribCounts[0] = 8;
   TevBeamRebar bars;
   bars.spanBottomDiameter = 12, bars.spanBottomCount = 2;
@@ -298,7 +299,7 @@ TEST_F(RibDetails, TheListLeavesOutGroupsWithoutBarsAndDiametersAbove24) {
     bool listed;
   } cases[] = {{8, 24, true}, {8, 26, false}, {0, 12, false}};
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (const Case& c : cases) {
     slabs[0]->ribCounts[0] = c.typical;
     TevBeamRebar bars;
@@ -315,14 +316,14 @@ TEST_F(RibDetails, TheListLeavesOutGroupsWithoutBarsAndDiametersAbove24) {
 
 TEST_F(RibDetails, BottomBarsOfTwoSpansAtOneLevelRunIntoEachOtherWithoutLegsAtTheCommonBeam) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (TEV_SLAB_ENTITY* slab : slabs) slab->ribCounts[0] = 1;
   TevBeamRebar bars;
   bars.spanBottomDiameter = 12, bars.spanBottomCount = 2;
   SetBars(slabs, bars);
   const TevRibBarList list = List();
   ASSERT_EQ(list.size(), 2u);
-  const double leg = 0.3 - 2 * kRibCover, ld = TevBeamDevelopmentLength(12);
+  const double leg = 0.3 - 2 * kRibCover, ld = TevBeamDevelopmentLength(TevSS(), 12);
   // The first span: bent at the outer beam, on into the second span by the
   // development length beyond the middle beam; the second the other way.
   const double main = (kBeamWidth - kBeamCover) + 4 + kBeamWidth + ld;
@@ -339,7 +340,7 @@ TEST_F(RibDetails, BottomBarsOfTwoSpansAtOneLevelRunIntoEachOtherWithoutLegsAtTh
 TEST_F(RibDetails, TheBarsOfASpanBesideACantileverRunOnToItsFreeEnd) {
   // 5 m on beams, then 2 m out to an edge without a beam.
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 5, 7}, true);
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (TEV_SLAB_ENTITY* slab : slabs) slab->ribCounts[0] = 1;
   TevBeamRebar bars;
   bars.spanBottomDiameter = 12, bars.spanBottomCount = 2;
@@ -361,11 +362,11 @@ TEST_F(RibDetails, SideBarsComeInPairsAtLevelsDividingATallRib) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     std::vector<TEV_SLAB_ENTITY*> slabs = Row({20 * c.height, 20 * c.height + 4});
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     slabs[0]->ribCounts[0] = 3;
     slabs[0]->ribDoubles[TEV_RIB_H] = c.height;
     SetBars(slabs, TevBeamRebar{});
-    TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_RIBBED);
+    TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_RIBBED);
     generator.SetListMode(true);
     Sheet sheet;
     generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
@@ -414,7 +415,7 @@ TEST_F(RibDetails, StirrupsAreListedOncePerLineFromTheSpanOverTheSpacingAndTwice
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     std::vector<TEV_SLAB_ENTITY*> slabs = Row({100 * c.width, 100 * c.width + 4, 100 * c.width + 8});
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     for (TEV_SLAB_ENTITY* slab : slabs) {
       slab->ribCounts[0] = 8;
       slab->ribDoubles[TEV_RIB_W] = c.width;
@@ -442,13 +443,13 @@ TEST_F(RibDetails, WithSelectedSlabsOnlyALineIsKeptOrLeftOutWholeByItsFirstRib) 
     size_t blocks;
   } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 0}, {true, true, 1}};
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   TevStructSubView(TevSS(), TevStructSub::kSheets).SetFlag(TevSheets::kFlag114, true);
   for (const Case& c : cases) {
     Drawing().Selection().Clear(false);
     if (c.firstSelected) Drawing().Selection().Add(slabs[0], false);
     if (c.secondSelected) Drawing().Selection().Add(slabs[1], false);
-    TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_RIBBED);
+    TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_RIBBED);
     Sheet sheet;
     generator.GenerateStory(Drawing(), &Story(1), Sink(sheet));
     EXPECT_EQ(sheet.blocks.size(), c.blocks) << c.firstSelected << c.secondSelected;
@@ -460,7 +461,7 @@ TEST_F(RibDetails, WithSelectedSlabsOnlyALineIsKeptOrLeftOutWholeByItsFirstRib) 
 
 TEST_F(RibDetails, TheListWalksEveryStoryLendingTheClosedOnesAndGivingThemBack) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   slabs[0]->ribCounts[0] = 1;
   TevBeamRebar bars;
   bars.spanTop = {10, 2, 1};
@@ -479,7 +480,7 @@ TEST_F(RibDetails, TheListWalksEveryStoryLendingTheClosedOnesAndGivingThemBack) 
     }
     int acquired = 0, released = 0;
   } drawings;
-  const TevRibBarList list = TevNervurBarList(project_, drawings);
+  const TevRibBarList list = TevNervurBarList(TevSS(), project_, drawings);
   EXPECT_EQ(drawings.acquired, 3);
   EXPECT_EQ(drawings.released, 3);
   EXPECT_FALSE(Story(0).IsOpen());
@@ -492,8 +493,8 @@ TEST_F(RibDetails, TheListWalksEveryStoryLendingTheClosedOnesAndGivingThemBack) 
 TEST_F(RibDetails, BlocksPlacedInTheWindowStackByTheirWidthsPlusOne) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8});
   slabs.back()->ribDoubles[TEV_RIB_D1] += 0.1;
-  TevRunRibSlabStage(Drawing());
-  TEV_NERVUR_DRAWING_GENERATOR generator(TEV_SLAB_RIBBED);
+  TevRunRibSlabStage(TevSS(), Drawing());
+  TEV_NERVUR_DRAWING_GENERATOR generator(TevSS(), TEV_SLAB_RIBBED);
   generator.GenerateStory(Drawing(), &Story(1), nullptr);
   ASSERT_EQ(generator.Blocks().size(), 2u);
   std::vector<double> widths;
@@ -516,7 +517,7 @@ TEST_F(RibDetails, BlocksPlacedInTheWindowStackByTheirWidthsPlusOne) {
 
 TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) {
   Row({0, 4, 8});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   struct Host : TevSheetHost {
     TevDrawing* OpenSheet(const std::string& title) override {
       titles.push_back(title);
@@ -527,7 +528,7 @@ TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) 
     std::vector<std::string> titles;
     std::vector<std::unique_ptr<TevDrawing>> sheets;
   } host;
-  TevNervurDetailDrawings(Drawing(), &Story(1), host);
+  TevNervurDetailDrawings(TevSS(), Drawing(), &Story(1), host);
   ASSERT_EQ(host.titles, std::vector<std::string>{"1. KAT-Nervür Açılımları-1. Pafta"});
   // The paper's four lines and the one line block, which owns its bars'
   // shapes beside the elevation and the section.
@@ -540,14 +541,14 @@ TEST_F(RibDetails, TheLineBlocksGoOntoNumberedSheetsTitledByTheStoryAndTheKind) 
   for (TEV_ENTITY* e : blocks[0]->SubEntities()) bars += e->typeCode == TEV_TYPE_STEEL;
   EXPECT_GT(bars, 0);
   // A waffle run on the same story opens its empty sheet all the same.
-  TevKasetDetailDrawings(Drawing(), &Story(1), host);
+  TevKasetDetailDrawings(TevSS(), Drawing(), &Story(1), host);
   ASSERT_EQ(host.titles.size(), 2u);
   EXPECT_EQ(host.titles[1], "1. KAT-Kaset Açılımları-1. Pafta");
 }
 
 TEST_F(RibDetails, BlocksNoSheetTakesGoWithTheRun) {
   Row({0, 4, 8});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   struct NoSheets : TevSheetHost {
     TevDrawing* OpenSheet(const std::string&) override {
       ++asked;
@@ -558,7 +559,7 @@ TEST_F(RibDetails, BlocksNoSheetTakesGoWithTheRun) {
   } host;
   // The line block stays the run's and goes with it: nothing placed,
   // nothing freed twice.
-  TevNervurDetailDrawings(Drawing(), &Story(1), host);
+  TevNervurDetailDrawings(TevSS(), Drawing(), &Story(1), host);
   EXPECT_EQ(host.asked, 1);
 }
 

@@ -34,7 +34,7 @@ class ShearShare : public StoryFixture {
   ~ShearShare() override { TevSS() = settings_; }
   void Check(TevShearShareRecord* record = nullptr) {
     const std::vector<TevStoryDrawing> stories{{&Story(0), nullptr}, {&Story(1), &Drawing(1)}};
-    TevCheckColumnShearShare({project_, stories}, record);
+    TevCheckColumnShearShare({project_, stories, TevSS()}, record);
   }
 
   TevStructSettings settings_;

@@ -64,7 +64,7 @@ TEST_F(SlabStripDesign, MomentsAndRequiredSteelFromTheSamples) {
   unsampled.SetValue(V::RequiredSpan, 8);
   unsampled.SetBars(B::Span, {10, 20});
   slab->rebarLines = {strip, unsampled};
-  TevDesignSlabStrips(*slab);
+  TevDesignSlabStrips(TevSS(), *slab);
   const TevSlabRebarLine& s = slab->rebarLines[0];
   EXPECT_DOUBLE_EQ(s.Value(V::MomentStart), -1.0);
   EXPECT_DOUBLE_EQ(s.Value(V::MomentEnd), -1.5);
@@ -74,8 +74,8 @@ TEST_F(SlabStripDesign, MomentsAndRequiredSteelFromTheSamples) {
   const std::pair<V, double> required[] = {{V::RequiredStart, 1.0}, {V::RequiredEnd, 1.5}, {V::RequiredSpan, 3.0}};
   for (const auto& [which, moment] : required) {
     double as = 0, asPrime = 0;
-    ASSERT_TRUE(TevRcRequiredSteel(moment * 100, 1.5, 100, 12 - 1.5, 0, 0, TevSlabSteelFyk(), TevSlabConcreteFck(),
-                                   &as, &asPrime));
+    ASSERT_TRUE(TevRcRequiredSteel(moment * 100, 1.5, 100, 12 - 1.5, 0, 0, TevSlabSteelFyk(TevSS()),
+                                   TevSlabConcreteFck(TevSS()), &as, &asPrime));
     EXPECT_NEAR(s.Value(which), as, 1e-12) << moment;
     EXPECT_GT(as, 0);
   }
@@ -116,7 +116,7 @@ TEST_F(SlabStripDesign, SpanBars) {
     strip.SetValue(V::RequiredSpan, c.spanSteel);
     strip.SetValue(V::MomentSpan, 1);
     slab->rebarLines = {strip};
-    TevDesignSlabEdge(*slab, slab->rebarLines[0]);
+    TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
     EXPECT_EQ(slab->rebarLines[0].Bars(B::Span), c.expected)
         << slab->rebarLines[0].Bars(B::Span).diameter << " / " << slab->rebarLines[0].Bars(B::Span).spacing;
     EXPECT_NEAR(slab->rebarLines[0].Value(V::SpanSteel), c.storedSpanSteel, 1e-12);
@@ -146,13 +146,13 @@ TEST_F(SlabStripDesign, SupportBarsAreSharedOverTheBeam) {
   first->rebarLines = {a};
   second->rebarLines = {b};
   TEV_SLAB_ENTITY* slabs[] = {first, second};
-  for (TEV_SLAB_ENTITY* slab : slabs) TevDesignSlabEdge(*slab, slab->rebarLines[0]);
+  for (TEV_SLAB_ENTITY* slab : slabs) TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
   EXPECT_DOUBLE_EQ(first->rebarLines[0].Value(V::SupportSteelStart), 0) << "|M start| below 0.01";
   EXPECT_DOUBLE_EQ(first->rebarLines[0].Value(V::SupportSteelEnd), 5.0);
   EXPECT_DOUBLE_EQ(second->rebarLines[0].Value(V::SupportSteelEnd), 3.0) << "no neighbour: not raised";
   for (TEV_SLAB_ENTITY* slab : slabs) {
-    TevDesignSlabStripStartBars(*slab, slab->rebarLines[0]);
-    TevDesignSlabStripEndBars(*slab, slab->rebarLines[0]);
+    TevDesignSlabStripStartBars(TevSS(), *slab, slab->rebarLines[0]);
+    TevDesignSlabStripEndBars(TevSS(), *slab, slab->rebarLines[0]);
   }
   EXPECT_EQ(first->rebarLines[0].Bars(B::Start), TevStripBars{}) << "no support steel, no neighbour";
   EXPECT_EQ(second->rebarLines[0].Bars(B::End), TevStripBars{}) << "no slab beyond the right beam";
@@ -171,12 +171,12 @@ TEST_F(SlabStripDesign, NoDiameterEnabledStoresNoBars) {
   strip.SetValue(V::RequiredSpan, 3.0);
   strip.SetValue(V::MomentSpan, 1);
   slab->rebarLines = {strip};
-  TevDesignSlabEdge(*slab, slab->rebarLines[0]);
+  TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
   EXPECT_EQ(slab->rebarLines[0].Bars(B::Span), TevStripBars{});
   EXPECT_TRUE(slab->stateFlags & TEV_SLAB_NO_BAR_DIAMETER);
   // The next design run starts clean.
   slab->rebarLines[0].triples = {{1, 0, 0}};
-  TevDesignSlabStrips(*slab);
+  TevDesignSlabStrips(TevSS(), *slab);
   EXPECT_FALSE(slab->stateFlags & TEV_SLAB_NO_BAR_DIAMETER);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
   TEV_SLAB_ENTITY* slab = Slab(0, 4, {}, 0.12);
   slab->SetEntityId("D7");
   double area = 0;
-  TevSlabStripMinSteel(&area, *slab, Strip(0, 4, 1, 1));
+  TevSlabStripMinSteel(TevSS(), &area, *slab, Strip(0, 4, 1, 1));
   EXPECT_NEAR(area, 2.625, 1e-12) << "the default ρ1 0.0025";
 
   TevByteView v = FloorSlabSettings();
@@ -210,7 +210,7 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
     const size_t boxes = ui_.Boxes().size();
     if (c.told) ui_.ExpectBox(TEV_IDOK);
     double a = c.in;
-    TevSlabStripMinSteel(&a, *slab, Strip(0, 4, 1, c.workingType));
+    TevSlabStripMinSteel(TevSS(), &a, *slab, Strip(0, 4, 1, c.workingType));
     EXPECT_NEAR(a, c.out, 1e-12) << "working type " << c.workingType << ", " << c.in;
     ASSERT_EQ(ui_.Boxes().size(), boxes + (c.told ? 1 : 0)) << "working type " << c.workingType;
     if (c.told) {
@@ -220,6 +220,6 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
   // ρ4 B above 0.2 ρ3 B: 0.001 × 1050 = 1.05.
   v.SetDouble(TevSlabDesign::kRatio32, 0.001);
   double a = 0.5;
-  TevSlabStripMinSteel(&a, *slab, Strip(0, 4, 1, 4));
+  TevSlabStripMinSteel(TevSS(), &a, *slab, Strip(0, 4, 1, 4));
   EXPECT_NEAR(a, 1.05, 1e-12);
 }

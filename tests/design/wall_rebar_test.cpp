@@ -56,7 +56,7 @@ TEST_F(WallRebar, PanelsTallAndNot) {
     panel->designExtremes[0].value = 0;
     const std::vector<TevStoryDrawing> stories{{&Story(0), &Drawing(0)}, {&Story(1), &Drawing(1)},
                                                {&Story(2), &Drawing(2)}};
-    TevDesignPanelWallBars(stories, *panel);
+    TevDesignPanelWallBars(TevSS(), stories, *panel);
     EXPECT_EQ(panel->rebar.spanBottomDiameter, c.webDiameter) << c.what;
     EXPECT_EQ(panel->rebar.spanBottomCount, c.webCount) << c.what;
     EXPECT_EQ(panel->rebar.bentBottom.diameter, c.endDiameter) << c.what;

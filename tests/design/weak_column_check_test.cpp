@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/check_stories.h"
+#include "model/program_settings.h"
 #include "tests/design/joint_fixture.h"
 
 namespace weak_column_check_test {
@@ -40,7 +41,7 @@ class WeakColumns : public TevJointFixture {
     column->results.SetResult(1, 4, -(static_cast<float>(n)));
     column->results.SetResult(7, 4, -(static_cast<float>(n)));
   }
-  TevCheckStories Scope() const { return {project_, both_}; }
+  TevCheckStories Scope() const { return {project_, both_, TevSS()}; }
 };
 
 TEST_F(WeakColumns, BitsAtTheJointOfTheLoadedColumn) {
@@ -94,7 +95,7 @@ TEST_F(WeakColumns, RecordHoldsTheStressBlockCapacitiesAndLeavesTheFlags) {
   EXPECT_NEAR(d.beamSums[3], bottom, 1e-6 * bottom);  // sway 1, far
   EXPECT_NEAR(d.demand, 1.2 * (top + bottom), 1e-6 * top);
   EXPECT_TRUE(record.hasAbove);
-  EXPECT_NEAR(record.limit, 0.1 * 1600 * 0.001 * TevColumnConcreteFck(), 1e-9);
+  EXPECT_NEAR(record.limit, 0.1 * 1600 * 0.001 * TevColumnConcreteFck(TevSS()), 1e-9);
   EXPECT_GT(record.nd, record.limit);
 }
 
@@ -104,7 +105,7 @@ TEST_F(WeakColumns, TopStoryAndAColumnWithoutBeamsStayClear) {
   TevCheckWeakColumns(Scope(), nullptr);
   EXPECT_EQ(upper_->stateFlags & (TEV_STATE_WEAK_TOP1 | TEV_STATE_WEAK_TOP2), 0);
   // Only one story: no column above, nothing computed.
-  TevCheckWeakColumns({project_, alone_}, nullptr);
+  TevCheckWeakColumns({project_, alone_, TevSS()}, nullptr);
   EXPECT_EQ(lower_->stateFlags & TEV_STATE_WEAK_JOINT, 0);
 }
 

@@ -97,7 +97,7 @@ class PortalDeck {
     Member({0, 0, kHeight}, {zone, 0, kHeight}, 2, "ESTIFF");
     Member({zone, 0, kHeight}, {kSpan - zone, 0, kHeight}, kPieces, "EBEAM");
     Member({kSpan - zone, 0, kHeight}, {kSpan, 0, kHeight}, 2, "ESTIFF");
-    const double column = Modulus(TevColumnConcreteFck()), beam = Modulus(TevBeamConcreteFck()) * kNarrow;
+    const double column = Modulus(TevColumnConcreteFck(TevSS())), beam = Modulus(TevBeamConcreteFck(TevSS())) * kNarrow;
     deck_ << "*MATERIAL, NAME=COLUMNS\n*ELASTIC\n" << TevCalculixNumber(column) << ", 0.2\n"
           << "*MATERIAL, NAME=BEAM\n*ELASTIC\n" << TevCalculixNumber(beam) << ", 0.2\n"
           << "*MATERIAL, NAME=STIFF\n*ELASTIC\n" << TevCalculixNumber(beam * 1000) << ", 0.2\n"
@@ -137,7 +137,7 @@ class PortalDeck {
   // foot about +y by EI u'', one along y about -x.
   FootForces Forces(const std::string& dat, int step, int c) const {
     const auto line = TevCalculixTable(dat, "displacements (vx,vy,vz) for set NCOL" + std::to_string(c), step);
-    const double e = Modulus(TevColumnConcreteFck());
+    const double e = Modulus(TevColumnConcreteFck(TevSS()));
     FootForces f;
     f.down = -e * x_ * y_ * (line.at(lines_[c].back()).at(2) - line.at(Foot(c)).at(2)) / kHeight;
     f.aboutY = e * y_ * x_ * x_ * x_ / 12 * TevCalculixEndCurvatures(lines_[c], line, 0, kHeight).first;
@@ -329,8 +329,8 @@ class WeightlessFrame : public FoundationGridFixture {
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     const std::vector<TevStoryDrawing> stories = {{&Story(1), &Drawing(1)}};
-    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(), TevSS());
-    ASSERT_TRUE(TevAnalyzeFrame(context, stories, TevDesignFrameSections()));
+    TevComputeBeamFixedEndForces(stories, TevDesignFrameSections(TevSS()), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, stories, TevDesignFrameSections(TevSS())));
     TevRunFoundationGrid(context, stories[0]);
   }
 
@@ -357,7 +357,7 @@ class FoundationLoads : public WeightlessFrame, public testing::WithParamInterfa
     Regenerate();
     AnalyseStory(kForce, kForce, kSpan / 2, 0);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(TevAnalyzeSingleFooting(*footing_, TevFindLateralLoads(project_)));
+    ASSERT_TRUE(TevAnalyzeSingleFooting(TevSS(), *footing_, TevFindLateralLoads(project_)));
     // CalculiX's frame: what each column puts on its foot in each case.
     const PortalDeck portal(shape);
     const TevCalculixRun frame = TevRunCalculix(portal.Text());
@@ -422,7 +422,7 @@ TEST_P(FoundationLoads, CrossingStripsUnderAColumnSettleAndBendAsCalculixHasThem
   Run();
   if (HasFatalFailure()) return;
   const double ks = SoilModulus();
-  SoilBeamsDeck deck(Modulus(TevFoundationConcreteFck()), ks, 1.0, 0.5, 0.4);
+  SoilBeamsDeck deck(Modulus(TevFoundationConcreteFck(TevSS())), ks, 1.0, 0.5, 0.4);
   deck.AddStrip(-kArm, 0, kArm, 0);
   deck.AddStrip(0, -kArm, 0, kArm);
   std::vector<std::vector<SoilBeamsDeck::Load>> steps;
@@ -466,11 +466,11 @@ TEST_P(FoundationLoads, FootingUnderAColumnSettlesAndBendsAsCalculixHasIt) {
   const double ks = SoilModulus();
   std::map<int, double> springs;
   constexpr int kNx = TEV_SINGULAR_FOUNDATION_ANALYZER::kNx, kNy = TEV_SINGULAR_FOUNDATION_ANALYZER::kNy;
-  const TevCalculixRun run = TevRunCalculix(TevFootingShellDeck(shape.footingX, shape.footingY, shape.footingDepth,
-                                                                Modulus(TevFootingConcreteFck()), ks, shape.columnX,
-                                                                shape.columnY, feet_[1], kNx, kNy, &springs));
+  const TevCalculixRun run = TevRunCalculix(
+      TevFootingShellDeck(shape.footingX, shape.footingY, shape.footingDepth, Modulus(TevFootingConcreteFck(TevSS())),
+                          ks, shape.columnX, shape.columnY, feet_[1], kNx, kNy, &springs));
   ASSERT_TRUE(run.ran) << run.message;
-  TEV_SINGULAR_FOUNDATION_ANALYZER geometry(footing_, TevFootingConcreteFck());
+  TEV_SINGULAR_FOUNDATION_ANALYZER geometry(TevSS(), footing_, TevFootingConcreteFck(TevSS()));
   ASSERT_TRUE(geometry.SetUpGeometry());
   std::vector<std::map<int, std::vector<double>>> u;
   for (int step = 0; step < kCaseCount; ++step) {
@@ -498,7 +498,7 @@ TEST_P(FoundationLoads, FootingUnderAColumnSettlesAndBendsAsCalculixHasIt) {
   } faces[4] = {{0, true, -1}, {1, true, 1}, {3, false, 1}, {4, false, -1}};
   // Under combination n; E2 and E4 are E1 and E3 here (no eccentricity).
   auto faceMoment = [&](const Face& face, int n) {
-    const TevCombinationFactors f = TevGetCombinationFactors(n);
+    const TevCombinationFactors f = TevGetCombinationFactors(TevSS(), n);
     const int step = f.lateralCase < TevLoadCase::kE1 + 2 ? 1 : 2;
     double m = 0;
     for (const auto& [node, k] : springs) {
@@ -514,7 +514,7 @@ TEST_P(FoundationLoads, FootingUnderAColumnSettlesAndBendsAsCalculixHasIt) {
   // over the combinations and both faces, and CalculiX has it at the face
   // and under the combination the design names (under E3 the two y faces
   // tie, G bending the footing about y only).
-  const TevFootingDesignResult design = TevDesignSingleFooting(*footing_);
+  const TevFootingDesignResult design = TevDesignSingleFooting(TevSS(), *footing_);
   for (bool alongX : {true, false}) {
     double governing = 0;
     for (int n = 1; n <= 17; ++n)
@@ -559,7 +559,7 @@ TEST_F(PanelFoundations, WallsOnStripsPressTheSideTheirMomentTurnsTo) {
   if (HasFatalFailure()) return;
 
   const double ks = SoilModulus();
-  SoilBeamsDeck deck(Modulus(TevFoundationConcreteFck()), ks, 1.0, 0.5, 3 * 0.4);
+  SoilBeamsDeck deck(Modulus(TevFoundationConcreteFck(TevSS())), ks, 1.0, 0.5, 3 * 0.4);
   deck.AddStrip(-half, -half, half, -half);
   deck.AddStrip(-half, half, half, half);
   deck.AddStrip(-half, -half, -half, half);

@@ -94,7 +94,7 @@ TEST_F(FrameModel, OneStoryOfFourColumnsAndBeamsHasFifteenEquations) {
   for (auto& c : corners) Column(c[0], c[1]);
   for (int i = 0; i < 4; ++i) Beam(corners[i][0], corners[i][1], corners[(i + 1) % 4][0], corners[(i + 1) % 4][1], 0.25, 0.5);
   Regenerate();
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   TEV_FRAME_ANALYZER& frame = built.model;
   ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   ASSERT_EQ(frame.nodes.size(), 8u);
@@ -151,7 +151,7 @@ TEST_F(FrameModel, TwoStoriesNumberTheTopLevelFirstInBothOrders) {
   ASSERT_NEAR(Story(0).Elevation(), floor1, 1e-12);
   for (const Case& c : cases) {
     upperLeft->SetOptionFlags(TEV_OPT_UPPER_NODE_FREE, c.freeTop);
-    TevStoryFrame built(c.order, TevDesignFrameSections(), TevSS());
+    TevStoryFrame built(c.order, TevDesignFrameSections(TevSS()), TevSS());
     TEV_FRAME_ANALYZER& frame = built.model;
     ASSERT_EQ(TevBuildFrameModel(built, Stories(0, 1)), 1);
     ASSERT_EQ(frame.nodes.size(), 6u);
@@ -187,7 +187,7 @@ TEST_F(FrameModel, BeamEndsAtTheColumnFaceThroughARigidZone) {
   Column(5, 0, 0.4, 0.4);
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 5, 0, 0.3, 0.6);
   Regenerate();
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   TEV_FRAME_ANALYZER& frame = built.model;
   ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   TevFrameMember* member = frame.FindOrAddMember(beam->handle);
@@ -208,7 +208,7 @@ TEST_F(FrameModel, BeamBetweenFloorsSplitsBothColumns) {
   TEV_BEAM_ENTITY* beam = Beam(0, 0, 6, 0, 0.3, 0.6);
   beam->elevation = -1.2;
   Regenerate();
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   TEV_FRAME_ANALYZER& frame = built.model;
   ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   const double z = Story(1).Top() - 1.2;
@@ -243,7 +243,7 @@ TEST_F(FrameModel, CantileverColumnSwaysAsTheClosedForm) {
   const double a = 0.16, i = 0.4 * 0.4 * 0.4 * 0.4 / 12, l = 3, f = 10;
   for (bool shear : {false, true}) {
     SetShear(shear);
-    TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+    TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
     ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
     double expected = f * l * l * l / (3 * e * i);
     if (shear) expected += f * l * 2.88 / (e * a);
@@ -261,13 +261,13 @@ TEST_F(FrameModel, PortalWithRigidZonesMatchesSlopeDeflection) {
   const double h = 3, zone = 0.2, flexible = 6 - 2 * zone;
   const double rho = (ib / flexible) * std::pow(1 + 2 * zone / flexible, 2) / (ic / h);
   const double k = 24 * e * ic / (h * h * h) * (1 + 6 * rho) / (4 + 6 * rho);
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
   const double sway = FloorSway(built, 1, 1.0);
   EXPECT_NEAR(1 / sway, k, 0.01 * k);
 
   std::unique_ptr<TEV_MATRIX> kx, ky;
-  ASSERT_TRUE(TevCondenseStoryStiffness(Stories(1, 1), TevDesignFrameSections(), TevSS(), 1, &kx, &ky));
+  ASSERT_TRUE(TevCondenseStoryStiffness(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS(), 1, &kx, &ky));
   EXPECT_NEAR(*kx->At(1, 1), 1 / sway, 1e-9 * (1 / sway));
   // Across the frame both tops turn alike, so the beam does not twist and
   // holds them in nothing: two cantilevers, 2 x 3 E I / h³.
@@ -421,7 +421,7 @@ TEST_F(CalculixFrame, TwoStoriesOfTwoByTwoBaysSwayAndBendAsCalculix) {
       }
     Regenerate(story);
   }
-  TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
   TEV_FRAME_ANALYZER& frame = built.model;
   ASSERT_EQ(TevBuildFrameModel(built, Stories(0, 1)), 1);
   TevPrepareBeamSections(built);

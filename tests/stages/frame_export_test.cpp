@@ -367,7 +367,7 @@ using frame_export_test::FrameExport;
 TEST_F(FrameExport, ViewerFileOfAPortalByteForByte) {
   Portal();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(TevSS()), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(launcher.Calls().size(), 1u);
   EXPECT_EQ(launcher.Calls()[0].arguments, (std::vector<std::string>{"frame.3d"}));
@@ -378,7 +378,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
   Portal();
   TevRecordingProcessLauncher launcher(false);
   ui_.ExpectBox(TEV_IDOK);
-  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(TevSS()), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kPortal3d);
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("programı çalıştırılamadı."), std::string::npos) << ui_.Boxes()[0].text;
@@ -386,7 +386,7 @@ TEST_F(FrameExport, ViewerThatCannotStartIsReportedAndTheFileStays) {
 
 TEST_F(FrameExport, NoModelWritesNothing) {
   TevRecordingProcessLauncher launcher;
-  EXPECT_FALSE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
+  EXPECT_FALSE(TevExportFrame3d(Stories(), TevDesignFrameSections(TevSS()), TevSS(), folder_.Path().string()));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "frame.3d"));
   EXPECT_TRUE(launcher.Calls().empty());
 }
@@ -402,13 +402,13 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
   TevStructSubView(TevSS(), TevStructSub::kBeam).SetByte(TevBeamDesign::kFlag76, 1);
   TevStructSubView(TevSS(), TevStructSub::kColumn).SetByte(TevColumnDesign::kFlag48, 1);
   const std::string path = folder_ / "portal.txt";
-  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(TevSS()), TevSS(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kPortalSap90);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(TevTempFolder::Read(path));
   EXPECT_EQ(joints.defined, joints.named);
   // Modes: 4 asked, but only two stories above the basement limit of 0.
   materials.SetInt(TevMaterials::kEquivalentLoadStoryLimit, 0);
-  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(TevSS()), TevSS(), path), TevExportResult::Written);
   EXPECT_NE(TevTempFolder::Read(path).find("L=4 T=0.01000000 V=2\n"), std::string::npos);
   TevSS() = saved;
 }
@@ -423,7 +423,7 @@ TEST_F(FrameExport, Sap90FileOfAPortalByteForByte) {
 TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
   BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(TevSS()), TevSS(), folder_.Path().string()));
   const std::string text = TevTempFolder::Read(folder_ / "frame.3d");
   EXPECT_EQ(text.rfind("10\n12\n", 0), 0u) << text.substr(0, 40);
   const std::regex block(
@@ -450,7 +450,7 @@ TEST_F(FrameExport, ViewerFileOfABayWithAPanel) {
 TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
   BayWithPanel();
   const std::string path = folder_ / "panel.txt";
-  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
+  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(TevSS()), TevSS(), path), TevExportResult::Written);
   const std::string text = TevTempFolder::Read(path);
   const frame_export_test::Sap90Joints joints = frame_export_test::JointsOf(text);
   for (int joint : joints.named) EXPECT_TRUE(joints.defined.count(joint)) << "joint " << joint << " is named but not defined";
@@ -466,11 +466,11 @@ TEST_F(FrameExport, Sap90DefinesEveryJointItNamesAndNamesEveryJointItDefines) {
 TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
   TEV_BEAM_ENTITY* k1 = BayWithPanel();
   TevRecordingProcessLauncher launcher;
-  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(), TevSS(), folder_.Path().string()));
+  ASSERT_TRUE(TevExportFrame3d(Stories(), TevDesignFrameSections(TevSS()), TevSS(), folder_.Path().string()));
   EXPECT_EQ(TevTempFolder::Read(folder_ / "frame.3d"), frame_export_test::kBay3d);
 
   const std::string path = folder_ / "bay.txt";
-  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), path), TevExportResult::Written);
+  ASSERT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(TevSS()), TevSS(), path), TevExportResult::Written);
   EXPECT_EQ(TevTempFolder::Read(path), frame_export_test::kBaySap90);
 
   const TevStructSettings saved = TevSS();
@@ -479,7 +479,7 @@ TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
   materials.SetByte(TevMaterials::kAnalysisFlag264, 1);
   k1->wallLoad = 400;
   k1->pointLoads.push_back({1.5f, -2.0f, 11, 0, {0, 0, 0}});
-  ASSERT_TRUE(TevExportBeamLoads(*k1, folder_.Path().string()));
+  ASSERT_TRUE(TevExportBeamLoads(TevSS(), *k1, folder_.Path().string()));
   const std::string handle = std::to_string(k1->handle);
   std::string expected = frame_export_test::kBayBeamHeader;
   expected.replace(expected.find('@'), 1, handle);
@@ -493,14 +493,14 @@ TEST_F(FrameExport, FilesOfABayWithAPanelByteForByte) {
 
 TEST_F(FrameExport, Sap90OfNoModelIsAnEmptyFile) {
   const std::string path = folder_ / "empty.txt";
-  EXPECT_EQ(TevExportSap90(project_, {{&Story(1), &Drawing(1)}}, TevDesignFrameSections(), TevSS(), path), TevExportResult::NoModel);
+  EXPECT_EQ(TevExportSap90(project_, {{&Story(1), &Drawing(1)}}, TevDesignFrameSections(TevSS()), TevSS(), path), TevExportResult::NoModel);
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(TevTempFolder::Read(path), "");
 }
 
 TEST_F(FrameExport, Sap90ToAFolderThatIsNotThereFails) {
   Portal();
-  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(), TevSS(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
+  EXPECT_EQ(TevExportSap90(project_, AllStories(), TevDesignFrameSections(TevSS()), TevSS(), folder_ / "missing/portal.txt"), TevExportResult::Failed);
 }
 
 

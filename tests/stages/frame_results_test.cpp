@@ -74,7 +74,7 @@ class FrameLoads : public StoryFixture {
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
     if (frame) return TevAnalyzeFrame(context, *frame, Stories(1, 1));
-    return TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections());
+    return TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS()));
   }
 
   TevFixedAnswers answers_;
@@ -141,7 +141,7 @@ TEST_F(FrameLoads, BeamFixedEndsTakeSelfWeightWallLoadAndPointLoads) {
   TevMergePointLoad(beam->pointLoads, l / 2, 10, 0, 0);  // dead
   TevMergePointLoad(beam->pointLoads, 2, 4, 0, 1);       // live
   TevMergePointLoad(beam->pointLoads, l + 1, 99, 0, 1);  // beyond the span: ignored
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
   const double w = TevEntityWeight(*beam) / l + 0.5;
   const double p = 10, b = l - 2;
   const double dead[4] = {w * l * l / 12 + p * l / 8, -w * l * l / 12 - p * l / 8, w * l / 2 + p / 2, w * l / 2 + p / 2};
@@ -175,7 +175,7 @@ TEST_F(FrameLoads, StoryLoadColumnsCarryEccentricitiesAndBasementForces) {
   };
   for (const Case c : {Case{-1, 0}, Case{1, 24}}) {
     LoadSettings().SetInt(TevMaterials::kEquivalentLoadStoryLimit, c.limit);
-    TevStoryFrame built(0, TevDesignFrameSections(), TevSS());
+    TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
     TEV_FRAME_ANALYZER& frame = built.model;
     // The whole project in its order: the story's level is 2 of 3.
     std::vector<TevStoryDrawing> stories = {{&Story(0), nullptr}, {&story, &Drawing(1)}, {&Story(2), nullptr}};
@@ -219,7 +219,7 @@ TEST_F(FrameLoads, CondensedFloorStiffnessOfACantileverIsThreeEIOverHCubed) {
                         Case{"an empty story below", 1, 2}}) {
     std::unique_ptr<TEV_MATRIX> kx, ky;
     const int n = c.last - c.first + 1;
-    ASSERT_TRUE(TevCondenseStoryStiffness(Stories(c.first, c.last), TevDesignFrameSections(), TevSS(), n, &kx, &ky)) << c.what;
+    ASSERT_TRUE(TevCondenseStoryStiffness(Stories(c.first, c.last), TevDesignFrameSections(TevSS()), TevSS(), n, &kx, &ky)) << c.what;
     double largest = 0;
     for (int a = 1; a <= n; ++a) largest = std::max(largest, *kx->At(a, 1));
     TevExpectRelative(largest, expected, c.what, 1e-6);
@@ -290,8 +290,8 @@ TEST_F(FrameLoads, PortalUnderABeamLoadPressesItsColumnsAndLeansAwayFromTheLoad)
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
-    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
     const int q = 4 + c.kind;
     for (TEV_COLUMN_ENTITY* column : {left, right}) {
       EXPECT_LT(column->GetResult(1, q), 0) << "compression at the foot, tension positive";
@@ -322,12 +322,12 @@ TEST_F(FrameLoads, SecondRunGivesTheSameTables) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
   const auto stored = beam->fixedEnd;
-  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
   const TevMemberResultTable first = beam->results;
   EXPECT_NE(first.GetResult(3, 4), 0) << "the dead load bends the beam";
-  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
   EXPECT_EQ(beam->fixedEnd, stored) << "the stored end values stay as the load stage wrote them";
   EXPECT_EQ(std::memcmp(&first, &beam->results, sizeof first), 0);
 }
@@ -341,8 +341,8 @@ TEST_F(FrameLoads, MechanismStoresNothing) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
-  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
+  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
   for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) EXPECT_EQ(beam->results.GetResult(0, c), 7);
   EXPECT_EQ(Story(1).loadCaseValues[0][4], 7);
   ASSERT_EQ(answers_.Notices().size(), 1u);
@@ -367,9 +367,9 @@ TEST_F(FrameLoads, AStiffnessThatIsNotANumberStoresNothing) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
   bool refused = false;
-  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(), {}, &refused));
+  EXPECT_FALSE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS()), {}, &refused));
   EXPECT_TRUE(refused);
   for (int c = 0; c < TEV_RESULT_COLUMNS; ++c) {
     EXPECT_EQ(column->GetResult(0, c), 7) << c;
@@ -391,8 +391,8 @@ TEST_F(FrameLoads, SplitColumnKeepsItsEndsAndWeighsOnce) {
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
-  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
   // G: the column's own 1.2 t rides down the whole column; the beam's end
   // reaction joins it below the beam only (the frame is symmetric).
   const double weight = 0.16 * 3 * 2.5, reaction = beam->fixedEnd[2];
@@ -419,7 +419,7 @@ TEST_F(FrameLoads, PanelBoxSwaysOnItsWallsInPlaneAndCarriesItsWeightAndLoads) {
   TevMergePointLoad(southEnd->pointLoads, 1, 2, 0, 0);
   Regenerate();
   Story(1).parameters[P::kQuakeForceX] = 10;
-  TevStoryFrame frame(0, TevDesignFrameSections(), TevSS());
+  TevStoryFrame frame(0, TevDesignFrameSections(TevSS()), TevSS());
   ASSERT_TRUE(RunFrame(&frame));
 
   // The vertical members: one per chain, keyed by the first piece's handle.
@@ -504,8 +504,8 @@ TEST_F(FrameLoads, PortalUnderGravityStoresTheSignsTheDesignReadsAndHogsAtBothSu
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
-  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
+  TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
+  ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
 
   const double kc = 4 * std::pow(0.4, 4) / 12 / 3, kb = 2 * 0.3 * std::pow(0.6, 3) / 12 / 5.6;
   const double face = 8.5 * kc / (kc + kb) - 5 * 0.2;
@@ -519,8 +519,8 @@ TEST_F(FrameLoads, PortalUnderGravityStoresTheSignsTheDesignReadsAndHogsAtBothSu
   TevExpectRelative(beam->results.GetResult(3, g), -face, "end i hogs", 1e-3);
   TevExpectRelative(beam->results.GetResult(9, g), face, "end j hogs, turned over", 1e-3);
 
-  beam->spanMoment = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0}).spanMoment;
-  TevDesignBeamEnvelope(project_, *beam, beam->designExtremes);
+  beam->spanMoment = TevBeamSpanForces(TevSS(), *beam, {0.2, 0}, {5.8, 0}).spanMoment;
+  TevDesignBeamEnvelope(TevSS(), project_, *beam, beam->designExtremes);
   const TevDesignExtremes& r = beam->designExtremes;
   EXPECT_GT(r[TEV_EXTREME_TOP_END0].value, 0) << "top steel over end i";
   EXPECT_GT(r[TEV_EXTREME_TOP_END1].value, 0) << "top steel over end j";
@@ -567,9 +567,9 @@ TEST_F(FrameLoads, PortalBeamSpanMomentFromTheFrameTables) {
     TevSilentProgress progress;
     TevOpenStoryDrawings drawings;
     TevAnalysisContext context{project_, answers_, progress, drawings, TevSS()};
-    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(), TevSS());
-    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections()));
-    const TevBeamSpanValues span = TevBeamSpanForces(*beam, {0.2, 0}, {5.8, 0});
+    TevComputeBeamFixedEndForces(Stories(1, 1), TevDesignFrameSections(TevSS()), TevSS());
+    ASSERT_TRUE(TevAnalyzeFrame(context, Stories(1, 1), TevDesignFrameSections(TevSS())));
+    const TevBeamSpanValues span = TevBeamSpanForces(TevSS(), *beam, {0.2, 0}, {5.8, 0});
     TevExpectRelative(span.spanMoment, c.factor * sagging, "span moment", 1e-3);
     EXPECT_NEAR(span.spanPosition, 2.8, 1e-6);
   }

@@ -120,7 +120,7 @@ TEST_F(Raft, SummarySharesTheEndShearsAndLeavesRaftEdgesOut) {
   for (TEV_ENTITY* m : left) SetShears(m, 20, 8);
   SetShears(bottom, 20, 8), SetShears(top, 20, 8);
   SetShears(edge, 500, 500);  // never read
-  TEV_RAFT_ANALYZER(&Drawing()).Run(true);
+  TEV_RAFT_ANALYZER(TevSS(), &Drawing()).Run(true);
   // First: three foundations of its own and half the middle one, over the
   // 36 m² between the axes; 2.5 t/m³ x 0.3 m of its own weight.
   struct Case {
@@ -152,7 +152,7 @@ TEST_F(Raft, SummaryRoundsHalvesAwayFromZero) {
                  {Member(x, 0, x + 4, 0, TEV_TYPE_RAFT_EDGE), Member(x, 0, x, 4, TEV_TYPE_RAFT_EDGE),
                   Member(x, 4, x + 4, 4, TEV_TYPE_RAFT_EDGE), Member(x + 4, 0, x + 4, 4, TEV_TYPE_RAFT_EDGE)},
                  c.thickness);
-    TEV_RAFT_ANALYZER(&Drawing()).Run(true);
+    TEV_RAFT_ANALYZER(TevSS(), &Drawing()).Run(true);
     EXPECT_EQ(slab->deadLoad, c.g) << c.thickness;
     EXPECT_EQ(slab->liveLoad, 0) << c.thickness;
     EXPECT_DOUBLE_EQ(slab->area, 16);
@@ -177,7 +177,7 @@ TEST_F(Raft, PointLoadsGiveTheFixedEndValuesOfTheirSpan) {
   for (const Case& c : cases) {
     TEV_FOUNDATION_ENTITY* f = Member(0, 10 * (&c - cases), L, 10 * (&c - cases));
     f->pointLoads.push_back({static_cast<float>(c.position), static_cast<float>(P), 0, c.kind, {0, 0, 0}});
-    TEV_RAFT_ANALYZER raft(&Drawing());
+    TEV_RAFT_ANALYZER raft(TevSS(), &Drawing());
     raft.AddElement(*f);
     ASSERT_EQ(raft.elementList.size(), 1u);
     const TevRaftElement& e = *raft.elementList[0];
@@ -206,7 +206,7 @@ TEST_F(Raft, SpanWithAnOverhangGivesTheEndForcesOfItsStatics) {
   overhang->pointLoads.push_back({2.0f, static_cast<float>(W), 0, 1, {0, 0, 0}});
   for (int c = 0; c < 14; ++c)
     for (int row = 0; row < 7; ++row) span->SetResult(row, c, 99), overhang->SetResult(row, c, 99);
-  TEV_RAFT_ANALYZER raft(&Drawing());
+  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing());
   raft.AddElement(*span);
   raft.AddElement(*overhang);
   ASSERT_TRUE(raft.AnalyzeBeamGrid());
@@ -249,7 +249,7 @@ TEST_F(Raft, OverhangTipSettlesAsCalculixBeamsHaveIt) {
   Regenerate();
   const double P = 20;
   overhang->pointLoads.push_back({2.0f, static_cast<float>(-P), 0, 0, {0, 0, 0}});
-  TEV_RAFT_ANALYZER raft(&Drawing());
+  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing());
   raft.AddElement(*span);
   raft.AddElement(*overhang);
   ASSERT_TRUE(raft.AnalyzeBeamGrid());
@@ -257,7 +257,7 @@ TEST_F(Raft, OverhangTipSettlesAsCalculixBeamsHaveIt) {
   // Node B's rotation about the global y axis (a turn of the section).
   const double atB = *raft.loads->At(raft.nodeList[1]->equations[4], 5);
 
-  const double e = (10270 * std::sqrt(TevFoundationConcreteFck()) + 140000) * 10;
+  const double e = (10270 * std::sqrt(TevFoundationConcreteFck(TevSS())) + 140000) * 10;
   std::ostringstream deck;
   deck.setf(std::ios::fixed);
   deck.precision(6);
@@ -289,7 +289,7 @@ TEST_F(Raft, UnderAPanelTheBendingRowsStayZero) {
   Column(0, 0), Column(6, 0);
   Regenerate();
   span->pointLoads.push_back({2.0f, -10.0f, 0, 0, {0, 0, 0}});
-  TEV_RAFT_ANALYZER raft(&Drawing());
+  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing());
   raft.AddElement(*span);
   ASSERT_EQ(raft.elementList[0]->underPanel, 1);
   ASSERT_TRUE(raft.AnalyzeBeamGrid());
@@ -417,10 +417,10 @@ TEST_F(Raft, ARaftSlabOnRaftSlabEdgesAloneIsLeftOutAndNamed) {
                 Member(0, 4, 4, 4, TEV_TYPE_RAFT_EDGE), Member(4, 0, 4, 4, TEV_TYPE_RAFT_EDGE)});
   slab->rebarLines = {StripAlongX(2, 0, 4)};
   Regenerate();
-  TEV_RAFT_ANALYZER(&Drawing(), &project_, nullptr, "1. KAT").Run(true);
+  TEV_RAFT_ANALYZER(TevSS(), &Drawing(), &project_, nullptr, "1. KAT").Run(true);
   EXPECT_EQ(slab->deadLoad, 750);
   EXPECT_EQ(slab->liveLoad, 0);
-  TEV_RAFT_ANALYZER raft(&Drawing(), &project_, nullptr, "1. KAT");
+  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing(), &project_, nullptr, "1. KAT");
   raft.Run(false);
   EXPECT_TRUE(raft.elementList.empty());
   EXPECT_EQ(slab->deadLoad, 750) << "its loads are its own again";

@@ -31,7 +31,7 @@ TEST_F(RibSlab, TheRibGridHandsTheSlabLoadAndTheRibWeightToTheBeamsAtTheRibEnds)
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 4, beams);
   ASSERT_DOUBLE_EQ(slab->area, 24);
-  EXPECT_EQ(TevAnalyseSlab(*slab), TevSlabAnalysisOutcome::RibGrid);
+  EXPECT_EQ(TevAnalyseSlab(TevSS(), *slab), TevSlabAnalysisOutcome::RibGrid);
   const double ribLength = 8 * 6;
   const double ribWeight = ribLength * 0.1 * 0.3 * Gamma();
   const double dead = 0.001 * kRibDead * 24 + ribWeight, live = 0.001 * kRibLive * 24;
@@ -62,7 +62,7 @@ TEST_F(RibSlab, TheWaffleGridKeepsEquilibriumWithCrossingsFree) {
   // 6 x 4 waffle, ribs 1 m apart from 0.5: 4 along x (6 m), 6 along y (4 m).
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 6, 4, beams);
-  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials());
+  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials(TevSS()));
   analyzer.Run();
   const double ribLength = 4 * 6 + 6 * 4;
   EXPECT_NEAR(analyzer.DeadPerLength(), 0.001 * kRibDead * 24 / ribLength, 1e-12);
@@ -81,7 +81,7 @@ TEST_F(RibSlab, TheWaffleGridKeepsEquilibriumWithCrossingsFree) {
 TEST_F(RibSlab, ASlabNarrowerThanItsFirstRibHasNoGridAndLoadsNothing) {
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 0.2);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 0.2, beams);
-  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials());
+  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials(TevSS()));
   analyzer.Run();
   EXPECT_TRUE(analyzer.Grid().ribs.empty());
   for (TEV_ENTITY* beam : beams) EXPECT_TRUE(static_cast<TEV_BEAM_ENTITY*>(beam)->pointLoads.empty());
@@ -91,7 +91,7 @@ TEST_F(RibSlab, ASlabNarrowerThanItsFirstRibHasNoGridAndLoadsNothing) {
 TEST_F(Joists, ASimplySupportedRibHasNoEndMomentsAndHalfItsLoadAtEachEnd) {
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 5, 3);
   TEV_SLAB_ENTITY* slab = Ribbed(0, 5, beams);
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   const TEV_RIB_RESULT& rib = Only(*slab);
   const double w[2] = {DeadPerMetre(), LivePerMetre()};
   for (int c = 0; c < 2; ++c) {
@@ -130,7 +130,7 @@ TEST_F(Joists, TwoEqualSpansOverABeamMatchTheShearDeformableContinuousBeam) {
     k.right = Ribbed(x0 + 5 + i, x0 + 10 - i,
                      {Beam(x0 + 5, 0, x0 + 10, 0), Beam(x0 + 10, 0, x0 + 10, 3), Beam(x0 + 5, 3, x0 + 10, 3), middle});
   }
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const TEV_RIB_RESULT& a = Only(*k.left);
@@ -184,7 +184,7 @@ TEST_F(Joists, RibsThatDoNotLineUpAcrossABeamStaySingleSpans) {
   TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
   TEV_SLAB_ENTITY* right = Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
   right->ribDoubles[TEV_RIB_D1] = 0.3;  // its first rib at y = 0.36
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   for (const TEV_SLAB_ENTITY* slab : {left, right}) {
     const TEV_RIB_RESULT& rib = Only(*slab);
     EXPECT_NEAR(rib.Force(TevRibForce::MStart, 0), 0, 1e-9);
@@ -199,7 +199,7 @@ TEST_F(Joists, ARibTowardAFreeEdgeIsACantileverFromItsCarriedEnd) {
   TEV_BEAM_ENTITY* middle = Beam(5, 0, 5, 3);
   Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
   TEV_SLAB_ENTITY* overhang = Ribbed(5, 7, {Beam(5, 0, 7, 0), Beam(5, 3, 7, 3), middle});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   const TEV_RIB_RESULT& rib = Only(*overhang);
   const double w[2] = {DeadPerMetre(), LivePerMetre()}, l = 2;
   for (int c = 0; c < 2; ++c) {
@@ -217,7 +217,7 @@ TEST_F(Joists, TypicalIndicesMatchingNoRibLineGiveNoRecord) {
   slab->ribResults.resize(2);  // a former run's records go
   for (int typical : {0, 40, -3}) {
     slab->ribInts[TEV_RIB_TYPICAL1] = slab->ribInts[TEV_RIB_TYPICAL2] = typical;
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     EXPECT_TRUE(slab->ribResults.empty()) << typical;
   }
 }
@@ -246,7 +246,7 @@ TEST_F(Joists, TwoCrossingWaffleRibsShareTheirLoadAsTwoBeamsMeetingAtMidSpan) {
   auto& r = slab->ribDoubles;
   r[TEV_WAFFLE_D1A] = 1.4, r[TEV_WAFFLE_D2A] = 3, r[TEV_WAFFLE_D1B] = 0.9, r[TEV_WAFFLE_D2B] = 3;
   ASSERT_DOUBLE_EQ(slab->area, 6);
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   ASSERT_EQ(slab->ribResults.size(), 2u);
   const TEV_RIB_RESULT& x = slab->ribResults[0];
   const TEV_RIB_RESULT& y = slab->ribResults[1];
@@ -257,7 +257,7 @@ TEST_F(Joists, TwoCrossingWaffleRibsShareTheirLoadAsTwoBeamsMeetingAtMidSpan) {
   // Two simply supported beams under their own uniform loads, meeting at
   // their middles: the deflections there agree (bending and shear,
   // κ G A = 12 E A / 33.12), the force P between them follows.
-  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck(TevSS())) + 140000) * 10;
   double ax, ix, ay, iy;
   TSection(20, 20, 7, 32, &ax, &ix);  // elements of 1 m: 20 + 12 × 1
   TSection(20, 20, 7, 38, &ay, &iy);  // elements of 1.5 m
@@ -287,7 +287,7 @@ TEST_F(Joists, AWaffleSlabWithoutATypicalRibStillCarriesButKeepsNoRecord) {
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_WAFFLE, 0, 0, 6, 4, beams);
   slab->ribInts[TEV_WAFFLE_TYPICAL_X] = slab->ribInts[TEV_WAFFLE_TYPICAL_Y] = 0;
-  TEV_KASET_ANALYZER waffles(Drawing(), TevCurrentRibMaterials());
+  TEV_KASET_ANALYZER waffles(Drawing(), TevCurrentRibMaterials(TevSS()));
   waffles.Run();
   EXPECT_TRUE(slab->ribResults.empty());
   EXPECT_EQ(waffles.Grid().ribs.size(), 4u * 7 + 6u * 5);
@@ -297,7 +297,7 @@ TEST_F(Joists, AWaffleSlabWithoutATypicalRibStillCarriesButKeepsNoRecord) {
 
 TEST_F(RibBars, SupportBarRunsAndTheBentBarFollowTheNeighboursAndTheSpanSwitch) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4, 8, 12});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   TevRibDesigns ribs = Designs(slabs);
   ASSERT_EQ(ribs.size(), 3u);
   struct Case {
@@ -309,22 +309,22 @@ TEST_F(RibBars, SupportBarRunsAndTheBentBarFollowTheNeighboursAndTheSpanSwitch) 
       {0, 1, 0.8},
   };
   for (const Case& c : cases)
-    EXPECT_NEAR(TevRibEndBarLength(ribs[c.rib], c.side, ribs), c.length, 1e-12) << c.rib << " " << c.side;
+    EXPECT_NEAR(TevRibEndBarLength(TevSS(), ribs[c.rib], c.side, ribs), c.length, 1e-12) << c.rib << " " << c.side;
   EXPECT_EQ(TevRibNeighbourAtStart(ribs[1], ribs), &ribs[0]);
   EXPECT_EQ(TevRibNeighbourAtEnd(ribs[1], ribs), &ribs[2]);
   EXPECT_EQ(TevRibNeighbourAtStart(ribs[0], ribs), nullptr);
   double start = 0, end = 0, middle = 0;
-  TevRibBentBarLengths(ribs[1], &start, &end, &middle, ribs);
+  TevRibBentBarLengths(TevSS(), ribs[1], &start, &end, &middle, ribs);
   EXPECT_NEAR(middle, 4 - 0.8 - 0.8 - 2 * 0.27, 1e-12);
   TevStructSubView(TevSS(), TevStructSub::kSheets).SetFlag(TevSheets::kZeroMomentLengths, false);
-  EXPECT_NEAR(TevRibEndBarLength(ribs[1], 0, ribs), 0.25, 1e-12);
+  EXPECT_NEAR(TevRibEndBarLength(TevSS(), ribs[1], 0, ribs), 0.25, 1e-12);
   EXPECT_FALSE(TevIsRibStartFree(nullptr));
   EXPECT_FALSE(TevIsRibEndFree(&ribs[2]));
 }
 
 TEST_F(RibBars, ContinuingRibsShareTheirSupportBarsAndSpanMomentsComeFromTheStartForces) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 7, 14});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   TevRibDesigns ribs = Designs(slabs);
   ASSERT_EQ(ribs.size(), 2u);
   // The same bars over the beam at x = 4, from either side.
@@ -360,7 +360,7 @@ TEST_F(RibBars, BentBarsNeedAMiddleRunLongerThanTheLeastRun) {
   for (const Case& c : cases) {
     TevDrawing& drawing = Drawing();
     std::vector<TEV_SLAB_ENTITY*> slabs = Row({10 * c.span, 11 * c.span});
-    TevRunRibSlabStage(drawing);
+    TevRunRibSlabStage(TevSS(), drawing);
     const TevBeamRebar bars = TevRibRebar(slabs[0]->ribResults.at(0));
     EXPECT_EQ(bars.bentBottom.count > 0, c.bent) << c.span;
     EXPECT_GE(bars.spanBottomCount, 2) << c.span;
@@ -369,7 +369,7 @@ TEST_F(RibBars, BentBarsNeedAMiddleRunLongerThanTheLeastRun) {
 
 TEST_F(RibBars, ACantileverRibTakesTheSpanBarsOfTheRibThatCarriesIt) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 5, 7}, true);
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   const TevBeamRebar carried = TevRibRebar(slabs[1]->ribResults.at(0));
   const TevBeamRebar carrier = TevRibRebar(slabs[0]->ribResults.at(0));
   EXPECT_GT(carrier.spanBottomCount, 0);
@@ -386,12 +386,12 @@ TEST_F(RibBars, ACantileverRibTakesTheSpanBarsOfTheRibThatCarriesIt) {
 TEST_F(RibBars, WithEveryStirrupDiameterOffTheStirrupsKeepNoDiameterAndTheLargestSpacing) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
   TevSetDiameters(Rib(), TevBeamDesign::kStirrups, {});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   const TevBeamRebar bars = TevRibRebar(slabs[0]->ribResults.at(0));
   EXPECT_EQ(bars.stirrupDiameter, 0);
   EXPECT_EQ(bars.stirrupSpacing, 20);
   TevSetDiameters(Rib(), TevBeamDesign::kStirrups, {8, 10, 12});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   const TevBeamRebar again = TevRibRebar(slabs[0]->ribResults.at(0));
   EXPECT_EQ(again.stirrupDiameter, 8);
   EXPECT_GE(again.stirrupSpacing, 10);
@@ -433,7 +433,7 @@ TEST_F(RibSlab, RibEndsNearestToAWallHandNothingOn) {
   // Ribs along x between a wall at x = 0 and a beam at x = 6.
   std::vector<TEV_ENTITY*> supports = {Beam(0, 0, 6, 0), Beam(6, 0, 6, 4), Beam(0, 4, 6, 4), Wall(0, 0, 0, 4)};
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 4, supports);
-  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials());
+  TEV_RIB_GRID_ANALYZER analyzer(*slab, TevCurrentRibMaterials(TevSS()));
   analyzer.Run();
   const double dead = 0.001 * kRibDead * 24 + analyzer.RibWeight();
   // The beam takes its half of every simply supported rib; the wall's half
@@ -451,7 +451,7 @@ TEST_F(Joists, EachRibKeepsItsOwnLiveForcesThoughTwoRibsShareSpanAndOffset) {
   TEV_SLAB_ENTITY* left = Ribbed(0, 5, {Beam(0, 0, 5, 0), middle, Beam(0, 3, 5, 3), Beam(0, 0, 0, 3)});
   left->ribInts[TEV_RIB_TYPICAL2] = 3;
   Ribbed(5, 10, {Beam(5, 0, 10, 0), Beam(10, 0, 10, 3), Beam(5, 3, 10, 3), middle});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   ASSERT_EQ(left->ribResults.size(), 2u);
   const double ratio = LivePerMetre() / DeadPerMetre();
   int continuous = 0;
@@ -501,7 +501,7 @@ TEST_F(Joists, TheContinuousJoistGivesTheSameForcesTurnedInPlan) {
       slab->ComputeArea();
       slabs[k] = slab;
     }
-    TevRunRibSlabStage(Drawing());
+    TevRunRibSlabStage(TevSS(), Drawing());
     ASSERT_EQ(slabs[0]->ribResults.size(), 1u);
     ASSERT_EQ(slabs[1]->ribResults.size(), 1u);
     const TEV_RIB_RESULT& first = slabs[0]->ribResults[0];
@@ -532,7 +532,7 @@ TEST_F(Joists, TheContinuousJoistGivesTheSameForcesTurnedInPlan) {
 // so the bottom steel is less than the web alone would need.
 TEST_F(RibBars, OneRibSectionByItsSign) {
   std::vector<TEV_SLAB_ENTITY*> slabs = Row({0, 4});
-  TevRunRibSlabStage(Drawing());
+  TevRunRibSlabStage(TevSS(), Drawing());
   TevRibDesigns ribs = Designs(slabs);
   ASSERT_FALSE(ribs.empty());
   TEV_RIB_DESIGN& rib = ribs.front();
@@ -548,7 +548,7 @@ TEST_F(RibBars, OneRibSectionByItsSign) {
   for (const Case& c : cases) {
     TEV_DESIGN_EXTREME top, bottom;
     top.value = bottom.value = 99;
-    TevDesignRibSection(rib, c.moment, &top, &bottom, 7);
+    TevDesignRibSection(TevSS(), rib, c.moment, &top, &bottom, 7);
     EXPECT_NEAR(top.value, c.top, 2e-6 * c.top) << c.moment;
     EXPECT_NEAR(bottom.value, c.bottom, 2e-6 * (1 + c.bottom)) << c.moment;
     EXPECT_EQ(top.force, c.moment);
@@ -557,7 +557,7 @@ TEST_F(RibBars, OneRibSectionByItsSign) {
     EXPECT_EQ(bottom.index, 7);
   }
   TEV_DESIGN_EXTREME top, bottom;
-  TevDesignRibSection(rib, 1.0, &top, &bottom, 0);
+  TevDesignRibSection(TevSS(), rib, 1.0, &top, &bottom, 0);
   EXPECT_EQ(top.value, 0) << "no compression steel under a small sagging moment";
   EXPECT_GT(bottom.value, 0.9);
   EXPECT_LT(bottom.value, 1.010895) << "the flange lengthens the lever arm";
@@ -565,7 +565,7 @@ TEST_F(RibBars, OneRibSectionByItsSign) {
 
   // An unknown concrete class gives no strength: no steel, the slab flagged.
   materials.SetInt(TevMaterials::kConcreteSlabs, 17);
-  TevDesignRibSection(rib, -1.0, &top, &bottom, 3);
+  TevDesignRibSection(TevSS(), rib, -1.0, &top, &bottom, 3);
   EXPECT_EQ(top.value, 0);
   EXPECT_EQ(bottom.value, 0);
   EXPECT_TRUE(slabs[0]->stateFlags & TEV_STATE_STEEL_LIMIT);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/slab_entity.h"
+#include "model/program_settings.h"
 #include "tests/design/rib_slab_fixture.h"
 
 namespace slab_analysis_test {
@@ -35,7 +36,7 @@ TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
     std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
     TEV_SLAB_ENTITY* slab = Slab(c.construction, 0, 0, 6, 4, beams);
     slab->workType = c.workType;
-    EXPECT_EQ(TevAnalyseSlab(*slab), c.outcome);
+    EXPECT_EQ(TevAnalyseSlab(TevSS(), *slab), c.outcome);
     // The dead load a slab of 24 m² hands its beams: its 500 kg/m² (12 t)
     // as a plate, and its ribs' weight besides as a grid; nothing for an
     // architectural one.

@@ -49,7 +49,7 @@ constexpr int kDead = 500, kLive = 200;  // kg/m²
 double FactoredLoad() { return 0.001 * (1.4 * kDead + 1.6 * kLive); }
 
 double PlateRigidity() {
-  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck(TevSS())) + 140000) * 10;
   return e * kThickness * kThickness * kThickness / (12 * (1 - kNu * kNu));
 }
 
@@ -196,7 +196,7 @@ TEST_F(SlabPlate, SquareSlabsAgainstClosedFormsAndTheSeries) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
     ASSERT_TRUE(analyzer.Run());
     EXPECT_EQ(analyzer.UnsupportedNodes(), 0);
     const double mx = MomentAt(analyzer, x0 + a / 2, y0 + a / 2, 1);
@@ -224,12 +224,12 @@ TEST_F(SlabPlate, TheLoadTransferHandsTheWholeLoadToTheBeams) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, true, TevSlabConcreteFck());
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, true, TevSlabConcreteFck(TevSS()));
     ASSERT_TRUE(analyzer.RunForRaft());
     EXPECT_NEAR(analyzer.TransferredLoad(1), 0.001 * kDead * 24, 1e-9 * 0.001 * kDead * 24);
     EXPECT_NEAR(analyzer.TransferredLoad(2), 0.001 * kLive * 24, 1e-9 * 0.001 * kLive * 24);
   }
-  TevPrepareStoryLoads(Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
+  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(TevSS(), slab); });
   EXPECT_FALSE(TevAnalysisAborted());
   double dead = 0, live = 0;
   SlabLoadsOn(beams, slab->handle, &dead, &live);
@@ -252,7 +252,7 @@ TEST_F(SlabPlate, TheMeshedAreaCarriesTheWholeSlabLoad) {
   mesh.Init(slab);
   mesh.Build();
   EXPECT_EQ(mesh.ElementOrigins().size(), 76u);
-  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
   ASSERT_TRUE(analyzer.Run());
   EXPECT_NEAR(analyzer.ElementDeadLoad(), 0.001 * 500 * 20 / 76, 1e-12);
   EXPECT_NEAR(analyzer.ElementLiveLoad(), 0.001 * 200 * 20 / 76, 1e-12);
@@ -267,7 +267,7 @@ TEST_F(SlabPlate, APointLoadOnASharedEdgeGoesToTheElementRightOfIt) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
     EXPECT_TRUE(analyzer.Run());
     std::vector<double> w;
     for (int32_t k = 0; k < static_cast<int32_t>(mesh.nodes.size()); ++k) w.push_back(analyzer.Deflection(k, 1));
@@ -301,7 +301,7 @@ TEST_F(SlabPlate, ASlabWithNothingUnderItStandsPinnedOnItsEdge) {
     TEV_SLAB_MESH mesh;
     mesh.Init(slabs[i]);
     mesh.Build();
-    TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
     ASSERT_TRUE(analyzer.Run());
     centre[i] = FactoredDeflection(analyzer, mesh, 10 * i + 2.5, 2.5);
     unsupported[i] = analyzer.UnsupportedNodes();
@@ -314,7 +314,7 @@ TEST_F(SlabPlate, ASlabWithNothingUnderItStandsPinnedOnItsEdge) {
 TEST_F(SlabPlate, ASlabTooSmallToMeshIsToldOnceAndStopsTheLoadStage) {
   TEV_SLAB_ENTITY* small = Slab(0, 0, 0.3, 0.3, BeamSquare(0, 0, 0.3), 0.5);
   ui_.ExpectBox(TEV_IDOK);
-  TevPrepareStoryLoads(Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(slab); });
+  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(TevSS(), slab); });
   ASSERT_EQ(ui_.Boxes().size(), 1u);
   EXPECT_NE(ui_.Boxes()[0].text.find("döşemesi için mesh oluşturulamadı"), std::string::npos) << ui_.Boxes()[0].text;
   EXPECT_NE(ui_.Boxes()[0].text.find(small->entityId.str()), std::string::npos);
@@ -333,7 +333,7 @@ TEST_F(SlabPlate, TheDesignRunSamplesMomentsOntoItsStrips) {
   TEV_SLAB_MESH mesh;
   mesh.Init(slab);
   mesh.Build();
-  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
   ASSERT_TRUE(analyzer.Run());
   const std::vector<TevTriple>& samples = slab->rebarLines[0].triples;
   // One sample per element column, from the elements nearest the axis.
@@ -443,7 +443,7 @@ TEST_F(SlabPlate, TheSquareSlabAgainstCalculixShells) {
   // 20 x 20 S8R shells: the centre's deflection, and its moment from the
   // bending stress of the integration points nearest the centre.
   const double a = 5, q = FactoredLoad();
-  const double e = (10270 * std::sqrt(TevSlabConcreteFck()) + 140000) * 10;
+  const double e = (10270 * std::sqrt(TevSlabConcreteFck(TevSS())) + 140000) * 10;
   const TevCalculixRun run = TevRunCalculix(SimplySupportedSquareDeck(a, 20, kThickness, e, q));
   ASSERT_TRUE(run.ran) << run.message;
   const auto displacements = TevCalculixTable(run.dat, "displacements");
@@ -466,7 +466,7 @@ TEST_F(SlabPlate, TheSquareSlabAgainstCalculixShells) {
   TEV_SLAB_MESH mesh;
   mesh.Init(slab);
   mesh.Build();
-  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
   ASSERT_TRUE(analyzer.Run());
   const double w = FactoredDeflection(analyzer, mesh, a / 2, a / 2);
   const double mx = MomentAt(analyzer, a / 2, a / 2, 1);
@@ -509,10 +509,10 @@ TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
     return all;
   };
   ui_.ExpectBox(TEV_IDOK);
-  TevRunSlabPlateStage(Drawing(), nullptr, 1);
+  TevRunSlabPlateStage(TevSS(), Drawing(), nullptr, 1);
   const std::vector<std::vector<TevSlabRebarLine>> serial = strips();
   ui_.ExpectBox(TEV_IDOK);
-  TevRunSlabPlateStage(Drawing(), nullptr, 8);
+  TevRunSlabPlateStage(TevSS(), Drawing(), nullptr, 8);
   const std::vector<std::vector<TevSlabRebarLine>> parallel = strips();
   ASSERT_EQ(ui_.Boxes().size(), 2u) << "the small slab, once per run";
   EXPECT_NE(ui_.Boxes()[1].text.find(small->entityId.str()), std::string::npos);
@@ -537,20 +537,20 @@ TEST_F(SlabPlate, TheForceCommandShowsTheFirstSelectedSlabOrWarns) {
   Slab(0, 0, 5, 5, BeamSquare(0, 0, 5));
   TEV_SLAB_ENTITY* second = Slab(10, 0, 14, 5, BeamSquare(10, 0, 4));
   TevFixedAnswers policy;
-  EXPECT_EQ(TevShowSelectedSlabForces(Drawing(), policy), nullptr);
+  EXPECT_EQ(TevShowSelectedSlabForces(TevSS(), Drawing(), policy), nullptr);
   ASSERT_EQ(policy.Notices().size(), 1u);
   EXPECT_EQ(policy.Notices()[0].textId, TEV_STR_NO_SELECTED_SLAB);
   EXPECT_EQ(policy.Notices()[0].kind, TevNoticeKind::kWarning);
   second->SetEntityId("D2");
   second->Select();
-  std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(Drawing(), policy);
+  std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(TevSS(), Drawing(), policy);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(policy.Notices().size(), 1u);
   EXPECT_EQ(view->SlabName(), "D2");
   TEV_SLAB_MESH mesh;
   mesh.Init(second);
   mesh.Build();
-  TEV_SLAB_ANALYZER analyzer(mesh, false, TevSlabConcreteFck());
+  TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, false, TevSlabConcreteFck(TevSS()));
   ASSERT_TRUE(analyzer.Run());
   ASSERT_EQ(view->Moments().size(), analyzer.Moments().size());
   for (size_t i = 0; i < analyzer.Moments().size(); ++i) {
@@ -568,7 +568,7 @@ TEST_F(SlabPlate, TheSlabStageLeavesEachMeshOnTheWindowWhenTheSettingsAskForIt) 
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   for (bool on : {false, true}) {
     materials.SetByte(TevMaterials::kDrawSlabMesh, on ? 1 : 0);
-    TevRunSlabPlateStage(Drawing());
+    TevRunSlabPlateStage(TevSS(), Drawing());
     EXPECT_EQ(Window(1).AnalysisOverlayCount(), on ? 2u : 0u) << on;
   }
   Regenerate();
@@ -612,13 +612,13 @@ TEST_F(SlabPlate, TheEliminationShowsTwoPhasesOnlyWhenAskedAndChangesNoResult) {
     if (which == Runs::kForceCommand) {
       slab->Select();
       TevFixedAnswers policy;
-      std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(Drawing(), policy, progress);
+      std::unique_ptr<TevSlabForceView> view = TevShowSelectedSlabForces(TevSS(), Drawing(), policy, progress);
       slab->Deselect(false);
       EXPECT_NE(view, nullptr);
       if (view) out.moments = view->Moments();
       progress = nullptr;  // the command's moments alone; the count from a quiet run
     }
-    TEV_SLAB_ANALYZER analyzer(mesh, which == Runs::kLoadTransfer, TevSlabConcreteFck(), progress);
+    TEV_SLAB_ANALYZER analyzer(TevSS(), mesh, which == Runs::kLoadTransfer, TevSlabConcreteFck(TevSS()), progress);
     EXPECT_TRUE(which == Runs::kLoadTransfer ? analyzer.RunForRaft() : analyzer.Run());
     if (which == Runs::kDesign) out.moments = analyzer.Moments();
     if (which != Runs::kForceCommand)
