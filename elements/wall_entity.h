@@ -26,6 +26,7 @@
 
 #include "core/geometry3d.h"
 #include "core/outline_slots.h"
+#include "core/short_text.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -203,7 +204,7 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   int32_t hatchColor = 0;
   int32_t hatchBackground = 0;
   TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned (plasterPieces_)
-  std::string texture;          // at most TEV_WALL_TEXTURE_BYTES bytes
+  TevShortText texture;         // at most TEV_WALL_TEXTURE_BYTES bytes; usually none
   int32_t plasterColor = 0;     // PLASTERCOLOR
   double leftElev1 = 0;         // LEFTELEV1: bottom at the start
   double leftElev2 = 0;         // LEFTELEV2: top at the start
