@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/geometry3d.h"
+#include "core/inline_vector.h"
 #include "core/outline_slots.h"
 #include "core/short_text.h"
 #include "model/entity.h"
@@ -214,7 +215,9 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   double deltaY[2] = {0, 0};    // DELTAY0, DELTAY1
   int32_t plasterLayer = 0;
   int32_t hatchLayer = 0;
-  std::vector<std::array<GeoPoint2, 6>> fillPolygons;  // the hatch, derived
+  // The hatch, derived: one pool block once the wall has a fill, kept over
+  // each regeneration.
+  TevInlineVector<std::array<GeoPoint2, 6>, 0> fillPolygons;
 
  private:
   // The plaster list lives inside the wall, as the outline list does: one
