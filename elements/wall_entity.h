@@ -194,7 +194,8 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;
 
-  // -- fields after the base, in their order
+  // -- fields after the base, in their order but where an int would leave
+  // a gap before a double
   double weight = 0;            // WEIGHT, kg per cubic metre
   double plasterThick = 0;      // PLASTERTHICK, on each face
   GeoSegment2 leftFace{};       // start and end corners of the left face, as joined
@@ -204,9 +205,9 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   int32_t hatchPattern = TEV_HATCH_NONE;
   int32_t hatchColor = 0;
   int32_t hatchBackground = 0;
+  int32_t plasterColor = 0;     // PLASTERCOLOR
   TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned (plasterPieces_)
   TevShortText texture;         // at most TEV_WALL_TEXTURE_BYTES bytes; usually none
-  int32_t plasterColor = 0;     // PLASTERCOLOR
   double leftElev1 = 0;         // LEFTELEV1: bottom at the start
   double leftElev2 = 0;         // LEFTELEV2: top at the start
   double rightElev1 = 0;        // RIGHTELEV1: bottom at the end
