@@ -83,6 +83,18 @@ class EntityTest : public ::testing::Test {
     return TevTempFolder::Read(path);
   }
 
+  // The common keys of the entity in a WALL record of a keyword file of
+  // the test's folder; the file's path.
+  std::string WrittenKeywordRecord(const TEV_ENTITY& e, const char* name) {
+    std::string path = folder_ / name;
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    out.WriteBegin("WALL");
+    e.WriteGpdCommon(out);
+    out.WriteEnd("WALL");
+    EXPECT_TRUE(out.Close());
+    return path;
+  }
+
   TevDrawing drawing_;
   TevTempFolder folder_;
   TevScriptedUserInterface ui_;
@@ -270,15 +282,7 @@ TEST_F(EntityTest, HeightsComeBackBitForBit) {
     ASSERT_TRUE(back.ReadCommon(in));
     EXPECT_EQ(bits(back), wanted) << "binary record";
 
-    std::string gpdPath = folder_ / "heights.gpd";
-    {
-      GPD_FILE gpdOut(gpdPath, GPD_FILE_WRITE);
-      gpdOut.WriteBegin("WALL");
-      e->WriteGpdCommon(gpdOut);
-      gpdOut.WriteEnd("WALL");
-      ASSERT_TRUE(gpdOut.Close());
-    }
-    GPD_FILE gpdIn(gpdPath, GPD_FILE_READ);
+    GPD_FILE gpdIn(WrittenKeywordRecord(*e, "heights.gpd"), GPD_FILE_READ);
     ASSERT_TRUE(gpdIn.ReadRecord());
     PlainEntity fromText(&drawing, kPlainCode, 0);
     fromText.ReadGpdCommon(gpdIn);
@@ -416,14 +420,7 @@ TEST_F(EntityTest, KeywordCommonKeys) {
   PlainEntity* e = Add(kPlainCode, {{1, 0}});
   e->optionFlags = TEV_OPT_LTRIM | TEV_OPT_SHORTCOL;
   e->parents = {4};
-  std::string path = folder_ / "c.gpd";
-  {
-    GPD_FILE out(path, GPD_FILE_WRITE);
-    out.WriteBegin("WALL");
-    e->WriteGpdCommon(out);
-    out.WriteEnd("WALL");
-    EXPECT_TRUE(out.Close());
-  }
+  std::string path = WrittenKeywordRecord(*e, "c.gpd");
   std::string text = TevTempFolder::Read(path);
   EXPECT_EQ(text,
             "@BEGIN WALL\r\nHANDLE=" + std::to_string(e->handle) +
