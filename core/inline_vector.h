@@ -231,6 +231,14 @@ class TevInlineVector {
   const T* data() const { return store_.Items(); }
   T& operator[](size_type i) { return data()[i]; }
   const T& operator[](size_type i) const { return data()[i]; }
+  T& at(size_type i) {
+    if (i >= size()) throw std::out_of_range("TevInlineVector");
+    return data()[i];
+  }
+  const T& at(size_type i) const {
+    if (i >= size()) throw std::out_of_range("TevInlineVector");
+    return data()[i];
+  }
   T& front() { return data()[0]; }
   const T& front() const { return data()[0]; }
   T& back() { return data()[size() - 1]; }

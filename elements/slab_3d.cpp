@@ -100,7 +100,7 @@ void TEV_SLAB_ENTITY::BuildMesh(TevFaceModel& model) {
   // Faces below run up from the slab's bottom (the collector restores it).
   model.baseElevation += top - thickness;
   TevFaceModelObject* object = model.BeginObject();
-  object->name = texture;
+  object->name = texture.str();
   object->hatchClass = TEV_SECTION_CLASS_CONCRETE;
   object->joinClass = TEV_SECTION_CLASS_CONCRETE;
   std::vector<GeoPoint2> ring = SlabRing(*this);

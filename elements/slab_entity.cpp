@@ -124,7 +124,7 @@ void TEV_SLAB_ENTITY::TakeStructuralSettings(const TevByteView& s) {
 
 void TEV_SLAB_ENTITY::StoreAsCurrentSettings() {
   TevByteView s = TevSlabSettingsView();
-  s.SetText(SlabF::Texture, SlabF::TextureSize, texture);
+  s.SetText(SlabF::Texture, SlabF::TextureSize, texture.str());
   if (!IsStructural()) {
     s.SetInt(SlabF::PlainColor, color);
     s.SetDouble(SlabF::Thickness, thickness);

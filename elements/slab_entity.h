@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/log_font.h"
+#include "core/short_text.h"
 #include "elements/rib_result.h"
 #include "elements/slab_rebar_line.h"
 #include "model/entity.h"
@@ -273,7 +274,7 @@ class TEV_SLAB_ENTITY : public TEV_ENTITY,
   int32_t deadLoad = 0;            // G, kg/m²
   int32_t liveLoad = 0;            // LIVELOAD
   int32_t extraDeadLoad = 0;       // EXTRADEADLOAD
-  std::string texture;             // at most TEV_SLAB_TEXTURE_BYTES bytes
+  TevShortText texture;            // at most TEV_SLAB_TEXTURE_BYTES bytes; usually none
   int32_t baseCountNode = 0;       // BASECOUNTNODE
   GeoPoint2 textDisp{0, 0};        // TEXTDISPX, TEXTDISPY: label centre less the anchor
   int32_t subtype = TEV_SLAB_FLOOR;

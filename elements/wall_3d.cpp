@@ -51,7 +51,7 @@ void TEV_WALL_ENTITY::BuildMesh(TEV_FACE_MODEL& model) {
   if (!model.switches.walls || IsSlabEdge()) return;
   model.baseElevation += elevation;  // the collector restores it
   TevFaceModelObject* object = model.BeginObject();
-  object->name = texture;
+  object->name = texture.str();
   object->hatchClass = TEV_SECTION_CLASS_WALL;
   object->joinClass = TEV_SECTION_CLASS_CONCRETE;
   GeoPoint2 k0 = GetOutlinePoint(0), k1 = GetOutlinePoint(1), k3 = GetOutlinePoint(3), k4 = GetOutlinePoint(4);

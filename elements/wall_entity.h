@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "core/geometry3d.h"
+#include "core/inline_vector.h"
 #include "core/outline_slots.h"
+#include "core/short_text.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -192,7 +194,8 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   bool WriteRecord(TEV_FILE& file) const;
   void WriteGpdRecord(GPD_FILE& gpd) const;
 
-  // -- fields after the base, in their order
+  // -- fields after the base, in their order but where an int would leave
+  // a gap before a double
   double weight = 0;            // WEIGHT, kg per cubic metre
   double plasterThick = 0;      // PLASTERTHICK, on each face
   GeoSegment2 leftFace{};       // start and end corners of the left face, as joined
@@ -202,9 +205,9 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   int32_t hatchPattern = TEV_HATCH_NONE;
   int32_t hatchColor = 0;
   int32_t hatchBackground = 0;
-  TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned (plasterPieces_)
-  std::string texture;          // at most TEV_WALL_TEXTURE_BYTES bytes
   int32_t plasterColor = 0;     // PLASTERCOLOR
+  TevList* plasterEdges;        // TevSegmentRecord pieces of the two strips, owned (plasterPieces_)
+  TevShortText texture;         // at most TEV_WALL_TEXTURE_BYTES bytes; usually none
   double leftElev1 = 0;         // LEFTELEV1: bottom at the start
   double leftElev2 = 0;         // LEFTELEV2: top at the start
   double rightElev1 = 0;        // RIGHTELEV1: bottom at the end
@@ -213,7 +216,9 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   double deltaY[2] = {0, 0};    // DELTAY0, DELTAY1
   int32_t plasterLayer = 0;
   int32_t hatchLayer = 0;
-  std::vector<std::array<GeoPoint2, 6>> fillPolygons;  // the hatch, derived
+  // The hatch, derived: one pool block once the wall has a fill, kept over
+  // each regeneration.
+  TevInlineVector<std::array<GeoPoint2, 6>, 0> fillPolygons;
 
  private:
   // The plaster list lives inside the wall, as the outline list does: one

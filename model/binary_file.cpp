@@ -323,7 +323,7 @@ bool TEV_FILE::WriteInts(const int32_t* values, size_t count) {
 
 bool TEV_FILE::WriteTriples(const double* xs, const double* ys, const double* zs, size_t count) {
   for (size_t i = 0; i < count; ++i)
-    if (!WriteDouble(xs[i]) || !WriteDouble(ys[i]) || !WriteDouble(zs[i])) return false;
+    if (!WriteDouble(xs[i]) || !WriteDouble(ys[i]) || !WriteDouble(zs ? zs[i] : 0.0)) return false;
   return true;
 }
 

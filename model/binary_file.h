@@ -225,7 +225,7 @@ class TEV_FILE {
   bool WriteBytes(const void* data, size_t count);
   bool WriteDoubles(const double* values, size_t count);
   bool WriteInts(const int32_t* values, size_t count);
-  // The record ReadTriples reads.
+  // The record ReadTriples reads; null zs for points all at height 0.
   bool WriteTriples(const double* xs, const double* ys, const double* zs, size_t count);
   // The record ReadIntList reads: the count, then the ints.
   template <class List> bool WriteIntList(const List& list) {

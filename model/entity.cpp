@@ -247,7 +247,7 @@ void TEV_ENTITY::SetPoint(int index, double x, double y, double z) {
   if (index < 0 || index >= PointCount()) return;
   X[index] = x;
   Y[index] = y;
-  Z[index] = z;
+  Z.Set(index, z, X.size());
 }
 
 void TEV_ENTITY::SetPointXY(int index, double x, double y) {
@@ -260,7 +260,7 @@ int TEV_ENTITY::AddPoints(int n) {
   if (n > 0) {
     X.resize(X.size() + n, 0.0);
     Y.resize(Y.size() + n, 0.0);
-    Z.resize(Z.size() + n, 0.0);
+    Z.Resize(X.size());
   }
   return PointCount();
 }
@@ -269,11 +269,10 @@ int TEV_ENTITY::RemovePoints(int n) {
   size_t keep = n >= PointCount() ? 0 : X.size() - std::max(n, 0);
   X.resize(keep);
   Y.resize(keep);
-  Z.resize(keep);
+  Z.Resize(keep);
   if (keep == 0) {
     X.shrink_to_fit();
     Y.shrink_to_fit();
-    Z.shrink_to_fit();
   }
   return PointCount();
 }
@@ -489,7 +488,7 @@ void TEV_ENTITY::GrowDrawingExtents() {
 // -- common binary record
 
 bool TEV_ENTITY::WriteCommon(TEV_FILE& file) const {
-  return file.WriteInt(PointCount()) && file.WriteTriples(X.data(), Y.data(), Z.data(), X.size()) &&
+  return file.WriteInt(PointCount()) && file.WriteTriples(X.data(), Y.data(), Z.empty() ? nullptr : Z.data(), X.size()) &&
          file.WriteInt(handle) && file.WriteDouble(elevation) &&
          file.WriteDouble(thickness) && file.WriteInt(color) && file.WriteIntList(nodeIds) &&
          file.WriteDouble(planAngle) && file.WriteIntList(children) &&
@@ -506,10 +505,15 @@ bool TEV_ENTITY::ReadCommon(TEV_FILE& file) {
   int32_t count = 0;
   bool ok = file.ReadCount(count, 3 * sizeof(double));
   if (ok) {
-    X.resize(static_cast<size_t>(count));
-    Y.resize(static_cast<size_t>(count));
-    Z.resize(static_cast<size_t>(count));
-    ok = file.ReadTriples(X.data(), Y.data(), Z.data(), static_cast<size_t>(count));
+    auto n = static_cast<size_t>(count);
+    X.resize(n);
+    Y.resize(n);
+    // The heights through a scratch: most are all 0 and keep nothing.
+    double few[2];
+    std::vector<double> many(n > std::size(few) ? n : 0);
+    double* zs = n > std::size(few) ? many.data() : few;
+    ok = file.ReadTriples(X.data(), Y.data(), zs, n);
+    if (ok) Z.Assign(zs, n);
   }
   // The fixed parts between the lists each come as one run.
   int32_t h = 0, c = 0, mode = 0, lay = 0, pass = 0, state = 0, options = 0;
@@ -613,17 +617,17 @@ void TEV_ENTITY::ReadGpdCommon(const GPD_FILE& gpd) {
   int32_t count = std::clamp(gpd.GetInt(keys.pointCount), 0, kMaxCount);
   X.resize(count);
   Y.resize(count);
-  Z.resize(count);
+  Z.Flatten();
   for (int32_t i = 0; i < count; ++i) {
     if (i < GpdCommonKeys::kPoints) {
       X[i] = gpd.GetDouble(keys.x[i]);
       Y[i] = gpd.GetDouble(keys.y[i]);
-      Z[i] = gpd.GetDouble(keys.z[i]);
+      Z.Set(i, gpd.GetDouble(keys.z[i]), count);
       continue;
     }
     X[i] = gpd.GetIndexedDouble(i, "X");
     Y[i] = gpd.GetIndexedDouble(i, "Y");
-    Z[i] = gpd.GetIndexedDouble(i, "Z");
+    Z.Set(i, gpd.GetIndexedDouble(i, "Z"), count);
   }
   parents.assign(std::clamp(gpd.GetInt(keys.parentCount), 0, kMaxCount), 0);
   for (size_t i = 0; i < parents.size(); ++i) parents[i] = gpd.GetIndexedInt(static_cast<int>(i), "PARENT");

@@ -34,6 +34,7 @@
 #include "core/inline_vector.h"
 #include "core/list.h"
 #include "core/short_text.h"
+#include "model/point_heights.h"
 
 class GPD_FILE;
 class TEV_FILE;
@@ -95,6 +96,7 @@ constexpr double TEV_FAR_AWAY = 1.7e200;
 
 // One coordinate of an entity's points: lines, walls, beams and columns have
 // at most two and keep them inside the entity; slabs and polylines spill.
+// The heights are kept apart, and only when not all 0 (model/point_heights.h).
 using TevEntityCoords = TevInlineVector<double, 2>;
 // The node numbers, held the same way.
 using TevEntityNodeIds = TevInlineVector<int32_t, 2>;
@@ -276,7 +278,8 @@ class TEV_ENTITY : public TevPooled {
   // -- data, largest first so that no padding is wasted (the records keep
   // their own order)
   TevDrawing* drawing;
-  TevEntityCoords X, Y, Z;            // PCOUNT points
+  TevEntityCoords X, Y;               // PCOUNT points
+  TevPointHeights Z;                  // their heights, none kept while all 0
   GeoBox box{0, 0, 0, 0};
   double delta = 0;                   // DELTA
   double thickness = 0;

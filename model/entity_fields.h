@@ -25,7 +25,8 @@
 //   static std::string Name(const T&);  static T FromName(const std::string&);
 //   static void Fill(T&, int seed);
 // A std::vector is stored as its count, then its items (or as exactly
-// TevField::items items without a count); a bool as a byte.
+// TevField::items items without a count); a bool as a byte; a TevShortText
+// (a text usually empty) as a std::string is.
 // Fields of a type the keyword record does not hold (points, fonts, lists,
 // own records) carry no key, and lists and own records no settings offset:
 // the visitors pass them by.
@@ -41,6 +42,7 @@
 
 #include "core/geometry2d.h"
 #include "core/log_font.h"
+#include "core/short_text.h"
 #include "core/utf8_text.h"
 #include "model/binary_file.h"
 #include "model/byte_block.h"
@@ -143,6 +145,7 @@ class TevBinaryFieldWriter {
   bool Write(int32_t v) { return file_.WriteInt(v); }
   bool Write(uint8_t v) { return file_.WriteByte(v); }
   bool Write(const std::string& v) { return file_.WriteString(v); }
+  bool Write(const TevShortText& v) { return file_.WriteString(v.c_str()); }
   bool Write(const TevLogFont& v) { return file_.WriteLogFont(v); }
   bool Write(const GeoPoint2& v) { return file_.WriteDouble(v.x) && file_.WriteDouble(v.y); }
   template <class T, size_t N>
@@ -187,6 +190,12 @@ class TevBinaryFieldReader {
   bool Read(std::string& v, const TevField& field) {
     if (!file_.ReadString(v, field.maxStoredBytes)) return false;
     if (field.textBytes) v.resize(TevUtf8PrefixBytes(v, field.textBytes));  // as KeptText keeps it
+    return true;
+  }
+  bool Read(TevShortText& v, const TevField& field) {
+    std::string text;
+    if (!Read(text, field)) return false;
+    v = text;
     return true;
   }
   bool Read(TevLogFont& v, const TevField&) { return file_.ReadLogFont(v); }
@@ -281,6 +290,7 @@ class TevGpdFieldWriter {
       else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t> || std::is_same_v<T, bool>)
         gpd_.WriteInt(field.key, value);
       else if constexpr (std::is_same_v<T, std::string>) gpd_.WriteString(field.key, value);
+      else if constexpr (std::is_same_v<T, TevShortText>) gpd_.WriteString(field.key, value.view());
       else if constexpr (std::is_same_v<T, GeoPoint2>) gpd_.WritePoint2(field.key, value);
       else if constexpr (tev_fields::NamedValue<T>) gpd_.WriteString(field.key, TevFieldIO<T>::Name(value));
       return;
@@ -289,6 +299,8 @@ class TevGpdFieldWriter {
     else if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint8_t>)
       pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
     else if constexpr (std::is_same_v<T, std::string>) pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, &value});
+    else if constexpr (std::is_same_v<T, TevShortText>)
+      pending_.push_back({field.keyRank, field.key, Kind::Text, 0, 0, nullptr, nullptr, value.str()});
     else if constexpr (std::is_same_v<T, GeoPoint2>)
       pending_.push_back({field.keyRank, field.key, Kind::Point, 0, 0, {}, &value});
     else if constexpr (std::is_same_v<T, bool>) pending_.push_back({field.keyRank, field.key, Kind::Int, 0, value, {}});
@@ -329,7 +341,7 @@ class TevGpdFieldWriter {
     Kind kind;
     double d;
     int32_t i;
-    const std::string* text;             // null for a named value: its name
+    const std::string* text;             // null for a named value or a short text: name
     const GeoPoint2* point = nullptr;  // the key names the X and Y keys
     std::string name = {};
   };
@@ -349,6 +361,7 @@ class TevGpdFieldReader {
     else if constexpr (std::is_same_v<T, int32_t>) value = gpd_.GetInt(field.key);
     else if constexpr (std::is_same_v<T, uint8_t>) value = static_cast<uint8_t>(gpd_.GetInt(field.key));
     else if constexpr (std::is_same_v<T, std::string>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
+    else if constexpr (std::is_same_v<T, TevShortText>) value = tev_fields::KeptText(gpd_.GetString(field.key), field.textBytes);
     else if constexpr (std::is_same_v<T, GeoPoint2>) gpd_.GetPoint(field.key, &value);
     else if constexpr (std::is_same_v<T, bool>) value = gpd_.GetInt(field.key) != 0;
     else if constexpr (tev_fields::NamedValue<T>) value = TevFieldIO<T>::FromName(gpd_.GetString(field.key));
@@ -373,6 +386,7 @@ class TevSettingsFieldStore {
     else if constexpr (std::is_same_v<T, int32_t>) s_.SetInt(at, value);
     else if constexpr (std::is_same_v<T, uint8_t>) s_.SetByte(at, value);
     else if constexpr (std::is_same_v<T, std::string>) s_.SetText(at, field.settingBytes, value);
+    else if constexpr (std::is_same_v<T, TevShortText>) s_.SetText(at, field.settingBytes, value.str());
     else if constexpr (std::is_same_v<T, TevLogFont>) s_.SetFont(at, value);
     else if constexpr (std::is_same_v<T, GeoPoint2>) s_.SetDouble(at, value.x), s_.SetDouble(at + 8, value.y);
     else if constexpr (std::is_same_v<T, bool>) s_.SetFlag(at, value);
@@ -395,7 +409,7 @@ class TevSettingsFieldApply {
     if constexpr (std::is_same_v<T, double>) value = s_.Double(at);
     else if constexpr (std::is_same_v<T, int32_t>) value = s_.Int(at);
     else if constexpr (std::is_same_v<T, uint8_t>) value = s_.Byte(at);
-    else if constexpr (std::is_same_v<T, std::string>)
+    else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, TevShortText>)
       value = tev_fields::KeptText(s_.Text(at, field.settingBytes), field.textBytes);
     else if constexpr (std::is_same_v<T, TevLogFont>) value = s_.Font(at);
     else if constexpr (std::is_same_v<T, GeoPoint2>) value = {s_.Double(at), s_.Double(at + 8)};
@@ -444,6 +458,11 @@ class TevFieldFiller {
   void Fill(uint8_t& v, const TevField&) { v = static_cast<uint8_t>(1 + seed_ % 250); }
   void Fill(std::string& v, const TevField& field) {
     v = tev_fields::KeptText("f" + std::to_string(seed_) + "-değer", field.textBytes);
+  }
+  void Fill(TevShortText& v, const TevField& field) {
+    std::string text;
+    Fill(text, field);
+    v = text;
   }
   void Fill(TevLogFont& v, const TevField&) {
     v.height = -seed_;

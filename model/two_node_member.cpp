@@ -49,7 +49,7 @@ void TevNormalizeMemberDirection(TEV_ENTITY& m, TevMemberEndOffsets& offsets) {
   if (TevMemberRunsBackwards(angle)) {
     std::swap(m.X[0], m.X[1]);
     std::swap(m.Y[0], m.Y[1]);
-    std::swap(m.Z[0], m.Z[1]);
+    m.Z.Swap(0, 1);
     if (m.nodeIds.size() >= 2) std::swap(m.nodeIds[0], m.nodeIds[1]);
     double x0, y0, x1, y1;
     offsets.GetEndOffset(0, &x0, &y0);

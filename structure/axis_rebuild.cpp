@@ -21,7 +21,7 @@ void TEV_AXIS_ENTITY::NormalizeDirection() {
   if (a > 90.0000091 && a <= 270.0000271) {
     std::swap(X[0], X[1]);
     std::swap(Y[0], Y[1]);
-    std::swap(Z[0], Z[1]);
+    Z.Swap(0, 1);
     a += 180;
     TevNormalizeAngle(&a);
     if (a >= 360) a -= 360;
@@ -37,7 +37,7 @@ void TEV_AXIS_ENTITY::Rebuild(TevRebuild step) {
   if (!GeoTolEqual(planAngle, t)) {
     std::swap(X[0], X[1]);
     std::swap(Y[0], Y[1]);
-    std::swap(Z[0], Z[1]);
+    Z.Swap(0, 1);
   }
   planAngle = t;
   Lengthen(t);

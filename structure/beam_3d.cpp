@@ -24,7 +24,7 @@ void TEV_BEAM_ENTITY::BuildMesh(TEV_FACE_MODEL& model) {
   if (typeCode == TEV_TYPE_TIE_BEAM ? !model.switches.tieBeams : !model.switches.beams) return;
   model.baseElevation += elevation;  // the collector restores it
   TevFaceModelObject* object = model.BeginObject();
-  object->name = texture;
+  object->name = texture.str();
   object->hatchClass = TEV_SECTION_CLASS_CONCRETE;
   object->joinClass = TEV_SECTION_CLASS_CONCRETE;
   double low, high;

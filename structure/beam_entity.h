@@ -17,6 +17,7 @@
 
 #include "core/log_font.h"
 #include "core/segment_record.h"
+#include "core/short_text.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_intersect.h"
@@ -240,7 +241,7 @@ class TEV_BEAM_ENTITY : public TEV_ENTITY,
   std::string combinedText;          // name, blank, size text
   int32_t combinedCorner = 0;        // 0..3
   TevMemberResultTable results;
-  std::string texture;
+  TevShortText texture;  // usually none
   TevLogFont nameFont, sizeFont;
   double nameHeight = 0, sizeHeight = 0;
   int32_t nameColor = 0, sizeColor = 0;

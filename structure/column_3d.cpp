@@ -31,7 +31,7 @@ void TEV_COLUMN_ENTITY::BuildMesh(TEV_FACE_MODEL& model) {
   if (!model.switches.columns || PointCount() < 3) return;
   model.baseElevation += elevation;  // the collector restores it
   TevFaceModelObject* object = model.BeginObject();
-  object->name = texture;
+  object->name = texture.str();
   object->hatchClass = TEV_SECTION_CLASS_CONCRETE;
   object->joinClass = TEV_SECTION_CLASS_CONCRETE;
   const double top = GetHeight(model.storyHeight);

@@ -105,11 +105,12 @@ void TEV_COLUMN_ENTITY::PlaceOutline() {
   // Over the points already there when their number stays: a column placed
   // again on its node takes no memory.
   const size_t n = points.size();
-  if (X.size() != n || Y.size() != n || Z.size() != n) {
+  if (X.size() != n || Y.size() != n) {
     RemovePoints(PointCount());
     AddPoints(static_cast<int>(n));
   }
-  for (size_t i = 0; i < n; ++i) X[i] = points[i].x, Y[i] = points[i].y, Z[i] = 0;
+  for (size_t i = 0; i < n; ++i) X[i] = points[i].x, Y[i] = points[i].y;
+  Z.Flatten();
   ComputeExtents();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/log_font.h"
+#include "core/short_text.h"
 #include "model/entity.h"
 #include "model/entity_fields.h"
 #include "model/entity_on_nodes.h"
@@ -218,7 +219,7 @@ class TEV_COLUMN_ENTITY : public TEV_ENTITY,
   GeoPoint2 nameOffset{0, 0}, sizeOffset{0, 0};
   int32_t columnColor = 0;
   int32_t hatchPattern = 0, hatchColor = 0, hatchBackground = 0;
-  std::string texture;             // at most TEV_COLUMN_TEXTURE_BYTES bytes
+  TevShortText texture;            // at most TEV_COLUMN_TEXTURE_BYTES bytes; usually none
   int32_t nameLayer = 0, sizeLayer = 0, hatchLayer = 0;
   GeoPoint2 namePosition{0, 0}, sizePosition{0, 0};
   // Derived by RebuildOutline: the outline moved out by the plaster,

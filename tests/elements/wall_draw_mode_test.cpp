@@ -52,7 +52,9 @@ std::vector<TevSegmentRecord> PieceSet(TevList* pieces) {
   return set;
 }
 
-WallShape ShapeOf(TEV_WALL_ENTITY& wall) { return {PieceSet(wall.outline), PieceSet(wall.plasterEdges), wall.fillPolygons}; }
+WallShape ShapeOf(TEV_WALL_ENTITY& wall) {
+  return {PieceSet(wall.outline), PieceSet(wall.plasterEdges), {wall.fillPolygons.begin(), wall.fillPolygons.end()}};
+}
 
 bool Near(double a, double b) { return std::fabs(a - b) < 1e-9; }
 bool Near(const GeoPoint2& a, const GeoPoint2& b) { return Near(a.x, b.x) && Near(a.y, b.y); }

@@ -90,7 +90,9 @@ class WallRegenerationTest : public WallFixture {
   }
   static std::vector<Shape> Shapes(const std::vector<TEV_WALL_ENTITY*>& walls) {
     std::vector<Shape> shapes;
-    for (TEV_WALL_ENTITY* w : walls) shapes.push_back({Records(w->outline), Records(w->plasterEdges), w->fillPolygons});
+    for (TEV_WALL_ENTITY* w : walls)
+      shapes.push_back(
+          {Records(w->outline), Records(w->plasterEdges), {w->fillPolygons.begin(), w->fillPolygons.end()}});
     return shapes;
   }
 };

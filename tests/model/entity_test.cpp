@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -80,6 +81,18 @@ class EntityTest : public ::testing::Test {
       EXPECT_TRUE(out.Close());
     }
     return TevTempFolder::Read(path);
+  }
+
+  // The common keys of the entity in a WALL record of a keyword file of
+  // the test's folder; the file's path.
+  std::string WrittenKeywordRecord(const TEV_ENTITY& e, const char* name) {
+    std::string path = folder_ / name;
+    GPD_FILE out(path, GPD_FILE_WRITE);
+    out.WriteBegin("WALL");
+    e.WriteGpdCommon(out);
+    out.WriteEnd("WALL");
+    EXPECT_TRUE(out.Close());
+    return path;
   }
 
   TevDrawing drawing_;
@@ -224,6 +237,71 @@ TEST_F(EntityTest, PointsNodesAndLinks) {
   EXPECT_EQ(e->PurgeMissingNodes(), 1);
 }
 
+// The heights are kept only when one is not +0.0: a -0.0 or a NaN a file
+// held is still written back bit for bit in the binary record, the keyword
+// record reads back what it writes, and heights follow points added and
+// taken away.
+TEST_F(EntityTest, HeightsComeBackBitForBit) {
+  const double nan = std::bit_cast<double>(uint64_t{0x7ff8000000000123});
+  struct Case {
+    const char* name;
+    std::vector<double> zs;
+  } cases[] = {
+      {"flat", {0, 0, 0}},
+      {"minus zero", {0, -0.0, 0}},
+      {"a NaN", {nan, 0, 0}},
+      {"the last high", {0, 0, 3.5}},
+  };
+  auto bits = [](const TEV_ENTITY& e) {
+    std::vector<uint64_t> out;
+    for (int i = 0; i < e.PointCount(); ++i) out.push_back(std::bit_cast<uint64_t>(e.Z[i]));
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TevDrawing drawing;
+    auto* e = new PlainEntity(&drawing, kPlainCode, 3);
+    for (int i = 0; i < 3; ++i) e->SetPoint(i, i, 1, c.zs[i]);
+    std::vector<uint64_t> wanted;
+    for (double z : c.zs) wanted.push_back(std::bit_cast<uint64_t>(z));
+    EXPECT_EQ(bits(*e), wanted);
+
+    std::string path = folder_ / "heights.bin";
+    {
+      TEV_FILE out(path, TEV_FILE_WRITE, nullptr);
+      ASSERT_TRUE(e->WriteCommon(out));
+      ASSERT_TRUE(out.Close());
+    }
+    for (int i = 0; i < 3; ++i) {
+      uint64_t written;
+      std::memcpy(&written, TevTempFolder::Read(path).data() + 4 + 24 * i + 16, 8);
+      EXPECT_EQ(written, wanted[i]) << "point " << i;
+    }
+    PlainEntity back(&drawing, kPlainCode, 0);
+    TEV_FILE in(path, TEV_FILE_READ, nullptr);
+    ASSERT_TRUE(back.ReadCommon(in));
+    EXPECT_EQ(bits(back), wanted) << "binary record";
+
+    GPD_FILE gpdIn(WrittenKeywordRecord(*e, "heights.gpd"), GPD_FILE_READ);
+    ASSERT_TRUE(gpdIn.ReadRecord());
+    PlainEntity fromText(&drawing, kPlainCode, 0);
+    fromText.ReadGpdCommon(gpdIn);
+    // Keyword files leave out what is no value (a NaN) as they leave out a 0.
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(fromText.Z[i], std::isnan(c.zs[i]) ? 0.0 : c.zs[i]) << "keyword record, point " << i;
+
+    e->AddPoints(2);
+    EXPECT_EQ(e->Z[3], 0.0) << "an added point stands at 0";
+    e->SetPoint(4, 0, 0, 7);
+    EXPECT_EQ(e->Z[4], 7.0);
+    EXPECT_EQ(e->Z[2], c.zs[2]) << "the earlier heights stay";
+    e->RemovePoints(5);
+    e->AddPoints(2);
+    EXPECT_EQ(bits(*e), (std::vector<uint64_t>{0, 0})) << "no height outlives its point";
+    delete e;
+  }
+}
+
 // A clone holds every common field as its own copy, whether the points and
 // node numbers sit inside the entity or spilled out of it: changing or
 // freeing the original leaves the clone as it was.
@@ -342,14 +420,7 @@ TEST_F(EntityTest, KeywordCommonKeys) {
   PlainEntity* e = Add(kPlainCode, {{1, 0}});
   e->optionFlags = TEV_OPT_LTRIM | TEV_OPT_SHORTCOL;
   e->parents = {4};
-  std::string path = folder_ / "c.gpd";
-  {
-    GPD_FILE out(path, GPD_FILE_WRITE);
-    out.WriteBegin("WALL");
-    e->WriteGpdCommon(out);
-    out.WriteEnd("WALL");
-    EXPECT_TRUE(out.Close());
-  }
+  std::string path = WrittenKeywordRecord(*e, "c.gpd");
   std::string text = TevTempFolder::Read(path);
   EXPECT_EQ(text,
             "@BEGIN WALL\r\nHANDLE=" + std::to_string(e->handle) +
