@@ -67,6 +67,14 @@ class TevOutlineSlots {
     }
     for (const TevListNode* n = list->head; n; n = n->next) visit(*static_cast<const TevSegmentRecord*>(n->item));
   }
+  // Asks the processor for the pieces and their links ahead of a join that
+  // will read them, so the misses of several members overlap.
+  void Prefetch() const {
+    for (int i = 0; i < count_; ++i) {
+      __builtin_prefetch(records_[i]);
+      __builtin_prefetch(nodes_[i]);
+    }
+  }
   // Unlinks every linked piece of the side and keeps it for the next
   // Refill; whether there was one. The slots must be current.
   bool Park(TevList* list, int side) {

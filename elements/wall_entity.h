@@ -160,6 +160,10 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   // -- joins at nodes and end offsets
   TevList* SecondOutline() override { return plasterEdges; }
   void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node, int outline) override;
+  // The lines of GetFaceLine's sides 1 and 3, body and plaster.
+  bool GetJoinLines(TevJoinLines* lines) const override;
+  void JoinAlong(TEV_ENTITY* other, int thisFace, const GeoLine2* mine, const GeoLine2* theirs, TEV_NODE* node,
+                 int outline) override;
   bool PlasterStrip(int side, GeoPoint2 (&corners)[4]) const override;
   void GetEndOffset(int end, double* dx, double* dy) const override;
   void SetEndOffset(int end, double dx, double dy) override;
@@ -279,6 +283,11 @@ class TEV_WALL_ENTITY final : public TEV_ENTITY,
   mutable FaceLineCache faceLines_{};
   // The cached line of face 1 or 3; false as GetFaceLine gives it.
   bool CachedFaceLine(int side, bool plaster, GeoLine2* line) const;
+  // The mitre of JoinAtNode once the crossing of the face lines is known
+  // (crosses false: none): this face's end nearest the node moves there,
+  // and the cap at the node goes unless the other is this wall.
+  void MitreFace(const TEV_ENTITY* other, int thisFace, bool crosses, const GeoPoint2& crossing,
+                 const TEV_NODE& node, bool plaster);
 };
 
 // The wall settings of the general settings block.

@@ -162,12 +162,40 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
   // answers at once where a cast would search the bases.
   if (!other || !node || typeid(*other) != typeid(TEV_WALL_ENTITY)) return;
   auto* wall = static_cast<TEV_WALL_ENTITY*>(other);
-  TevList* pieces = plaster ? plasterEdges : outline;
   GeoLine2 mine, theirs;
-  GeoPoint2 crossing;
+  GeoPoint2 crossing{};
   bool crosses = GetFaceLine(thisFace, plaster, &mine) && wall->GetFaceLine(otherFace, plaster, &theirs) &&
                  GeoIntersectLineRecords(mine, theirs, &crossing);
-  int cap = nodeIds.size() > 1 && nodeIds[1] == node->number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
+  MitreFace(other, thisFace, crosses, crossing, *node, plaster);
+}
+
+bool TEV_WALL_ENTITY::GetJoinLines(TevJoinLines* lines) const {
+  // The joins at the node read the pieces next, once every member there
+  // gave its lines: their misses overlap.
+  bodySlots_.Prefetch();
+  plasterSlots_.Prefetch();
+  for (int outline : {TEV_OUTLINE_BODY, TEV_OUTLINE_SECOND})
+    for (int face : {TEV_SIDE_RIGHT, TEV_SIDE_LEFT}) {
+      int f = face == TEV_SIDE_RIGHT ? 0 : 1;
+      lines->valid[outline][f] = GetFaceLine(face, outline == TEV_OUTLINE_SECOND, &lines->lines[outline][f]);
+    }
+  return true;
+}
+
+void TEV_WALL_ENTITY::JoinAlong(TEV_ENTITY* other, int thisFace, const GeoLine2* mine, const GeoLine2* theirs,
+                                TEV_NODE* node, int which) {
+  bool plaster = which == TEV_OUTLINE_SECOND;
+  if (plaster && !(optionFlags & TEV_OPT_PLASTER)) return;
+  if (!other || !node) return;
+  GeoPoint2 crossing{};
+  bool crosses = mine && theirs && GeoIntersectLineRecords(*mine, *theirs, &crossing);
+  MitreFace(other, thisFace, crosses, crossing, *node, plaster);
+}
+
+void TEV_WALL_ENTITY::MitreFace(const TEV_ENTITY* other, int thisFace, bool crosses, const GeoPoint2& crossing,
+                                const TEV_NODE& node, bool plaster) {
+  TevList* pieces = plaster ? plasterEdges : outline;
+  int cap = nodeIds.size() > 1 && nodeIds[1] == node.number ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
   bool direct = plaster ? plasterSlots_.Current(pieces) : bodySlots_.Current(pieces);
   // The end of this face nearest the node goes to the crossing; the first
   // of equally near ends wins.
@@ -179,7 +207,7 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
     for (bool start : {true, false}) {
       double* x = start ? &piece->x1 : &piece->x2;
       double* y = start ? &piece->y1 : &piece->y2;
-      double distance = std::hypot(*x - node->x, *y - node->y);
+      double distance = std::hypot(*x - node.x, *y - node.y);
       if (distance < best - GeoTol(best)) {
         best = distance, bestX = x, bestY = y, bestIsStart = start;
       }
@@ -219,7 +247,7 @@ void TEV_WALL_ENTITY::JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace,
     plaster ? plasterSlots_.Park(pieces, cap) : bodySlots_.Park(pieces, cap);
     ListSeek(pieces, TEV_LIST_HEAD);
   } else if (capThere) {
-    TevRemoveCapAt(*this, pieces, *node);
+    TevRemoveCapAt(*this, pieces, node);
   } else {
     ListSeek(pieces, TEV_LIST_HEAD);
   }

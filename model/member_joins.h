@@ -31,6 +31,17 @@ enum : int {
 // Thinner walls take no part in the plaster cutting at columns.
 constexpr double TEV_MIN_PLASTERED_THICKNESS = 9.989999e-05;
 
+// A member's face lines as its joins at a node mitre along them:
+// [outline: body, second][face: right, left]; valid where there is one.
+struct TevJoinLines {
+  GeoLine2 lines[2][2];
+  bool valid[2][2];
+  const GeoLine2* Line(int outline, int face) const {
+    int f = face == TEV_SIDE_RIGHT ? 0 : 1;
+    return valid[outline][f] ? &lines[outline][f] : nullptr;
+  }
+};
+
 class TevJoinableMember {
  public:
   virtual ~TevJoinableMember() = default;
@@ -45,6 +56,21 @@ class TevJoinableMember {
   // nothing for its second outline.
   virtual void JoinAtNode(TEV_ENTITY* other, int thisFace, int otherFace, TEV_NODE* node,
                           int outline) = 0;
+  // Kinds whose joins mitre along straight face lines that the joins leave
+  // alone (walls) give them here, so the joins at a node find each
+  // member's lines once rather than once a pair; false for the others,
+  // which are joined through JoinAtNode alone.
+  virtual bool GetJoinLines(TevJoinLines* lines) const {
+    (void)lines;
+    return false;
+  }
+  // JoinAtNode between two members that both gave their lines: mine and
+  // theirs are the lines JoinAtNode would find (null where none). Called
+  // only with another that gave its lines too.
+  virtual void JoinAlong(TEV_ENTITY* other, int thisFace, const GeoLine2* mine, const GeoLine2* theirs,
+                         TEV_NODE* node, int outline) {
+    (void)other, (void)thisFace, (void)mine, (void)theirs, (void)node, (void)outline;
+  }
   // A wall's plaster layer along side 1 or 2 as four corners; false for the
   // kinds without one.
   virtual bool PlasterStrip(int side, GeoPoint2 (&corners)[4]) const {

@@ -151,6 +151,9 @@ class TEV_NODE : public TevPooled {
   // Mitres every wall, beam and foundation with its successor around the
   // node.
   void JoinMembers();
+  // SortByAngle, then JoinMembers, as a regeneration runs them: each
+  // list's members are found once for both.
+  void SortAndJoinMembers();
   // Cuts the members back at the node's columns, cuts the faces of members
   // that may not join, and cuts beams by the node's panels.
   void TrimAttached();
@@ -194,7 +197,8 @@ class TEV_NODE : public TevPooled {
   void Append(int index, int32_t handle);
   void ChangedList(int index);
   int EndOf(const TEV_ENTITY* member) const;  // 0 first, 1 second, -1 neither
-  void JoinRing(int index, bool withSecond);
+  // Rebuilds one list in angle order.
+  void ReorderByAngle(int index);
   void CutAtColumn(TEV_ENTITY* column);
   void CutNonJoiningPairs();
   void CutBeamsByPanels();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -63,23 +64,12 @@ void ForEachAttached(const TEV_NODE& node, int index, Step step) {
     if (TEV_ENTITY* entity = node.drawing->GetEntityById(handle)) step(entity);
 }
 
-// Whether attaching the list's members again would give them back in the
-// order they have: each handle names a member, once, and no member lies
-// above a later one by more than the tolerance (Attach passes over those
-// not above).
-bool InAngleOrder(const TEV_NODE& node, int index) {
-  if (!node.drawing) return false;
-  std::span<const int32_t> handles = node.ListedHandles(index);
-  double highest = 0;
-  for (size_t n = 0; n < handles.size(); ++n) {
-    const TEV_ENTITY* member = node.drawing->GetEntityById(handles[n]);
-    if (!member) return false;
-    if (std::find(handles.begin(), handles.begin() + n, handles[n]) != handles.begin() + n) return false;
-    double angle = node.MemberAngle(member);
-    if (n > 0 && highest > angle + GeoTol(angle)) return false;
-    highest = n == 0 ? angle : std::max(highest, angle);
-  }
-  return true;
+// Which end of the member lies on the node: 0 first, 1 second, -1 neither.
+int EndAt(const TEV_ENTITY& member, int32_t number) {
+  const auto& ids = member.nodeIds;
+  if (!ids.empty() && ids[0] == number) return 0;
+  if (ids.size() > 1 && ids[1] == number) return 1;
+  return -1;
 }
 
 // Whether the member's end on the node is trimmed there, which keeps it
@@ -89,6 +79,111 @@ bool TrimmedAtNode(const TEV_ENTITY& member, int32_t number) {
   bool first = !ids.empty() && ids[0] == number, second = ids.size() > 1 && ids[1] == number;
   return (first && (member.optionFlags & TEV_OPT_LTRIM)) || (second && (member.optionFlags & TEV_OPT_RTRIM));
 }
+
+// A member of one of the node's ordered lists as the sort and the joins
+// there read it, found once per node rather than once per pair.
+struct RingMember {
+  TEV_ENTITY* entity;  // null for a handle that names nothing
+  TevJoinableMember* joinable;
+  int end;        // EndAt the node
+  bool trimmed;   // TrimmedAtNode
+  bool hasLines;  // the member gave its face lines
+  TevJoinLines lines;
+};
+
+// One list's members in list order. Nodes rarely hold more than a few
+// members of a kind: those live on the stack, more spill to the heap.
+class NodeRing {
+ public:
+  NodeRing(const TEV_NODE& node, int index) { Load(node, index); }
+  // Finds the list's members again (after the list changed).
+  void Load(const TEV_NODE& node, int index) {
+    handles_ = node.ListedHandles(index);
+    members_ = inline_;
+    if (handles_.size() > kInline) {
+      spill_.resize(handles_.size());
+      members_ = spill_.data();
+    }
+    for (size_t k = 0; k < handles_.size(); ++k) {
+      RingMember& m = members_[k];
+      m.entity = node.drawing ? node.drawing->GetEntityById(handles_[k]) : nullptr;
+      m.joinable = m.entity ? Joinable(m.entity) : nullptr;
+      m.end = m.entity ? EndAt(*m.entity, node.number) : -1;
+      m.trimmed = m.entity && TrimmedAtNode(*m.entity, node.number);
+      // Only the members the joins take part find their lines.
+      m.hasLines = m.joinable && m.end >= 0 && !m.trimmed && m.joinable->GetJoinLines(&m.lines);
+    }
+  }
+  NodeRing(const NodeRing&) = delete;
+  NodeRing& operator=(const NodeRing&) = delete;
+
+  std::span<const int32_t> Handles() const { return handles_; }
+  std::span<const RingMember> Members() const { return {members_, handles_.size()}; }
+
+ private:
+  static constexpr size_t kInline = 8;
+  std::span<const int32_t> handles_;
+  RingMember inline_[kInline];
+  std::vector<RingMember> spill_;
+  RingMember* members_ = inline_;
+};
+
+// Whether attaching the list's members again would give them back in the
+// order they have: each handle names a member, once, and no member lies
+// above a later one by more than the tolerance (Attach passes over those
+// not above).
+bool InAngleOrder(const TEV_NODE& node, const NodeRing& ring) {
+  if (!node.drawing) return false;
+  std::span<const int32_t> handles = ring.Handles();
+  std::span<const RingMember> members = ring.Members();
+  double highest = 0;
+  for (size_t n = 0; n < handles.size(); ++n) {
+    if (!members[n].entity) return false;
+    if (std::find(handles.begin(), handles.begin() + n, handles[n]) != handles.begin() + n) return false;
+    double angle = node.MemberAngle(members[n].entity);
+    if (n > 0 && highest > angle + GeoTol(angle)) return false;
+    highest = n == 0 ? angle : std::max(highest, angle);
+  }
+  return true;
+}
+
+// Mitres each member with its successor, the last with the first; a
+// single member is offered to itself and keeps its cap. The joins leave
+// the node's lists alone, so the ring stays good throughout.
+void JoinRing(TEV_NODE& node, const NodeRing& ring, bool withSecond) {
+  if (!node.drawing) return;
+  std::span<const RingMember> members = ring.Members();
+  for (size_t k = 0; k < members.size(); ++k) {
+    const RingMember& a = members[k];
+    const RingMember& b = members[k + 1 < members.size() ? k + 1 : 0];
+    // CanJoin and JoinFaces, as the ring found them.
+    if (!a.entity || !b.entity || a.trimmed || b.trimmed || a.end < 0 || b.end < 0) continue;
+    int fa = a.end == 0 ? TEV_SIDE_LEFT : TEV_SIDE_RIGHT;
+    int fb = b.end == 0 ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT;
+    if (!a.joinable || !b.joinable) continue;
+    for (int outline : {TEV_OUTLINE_BODY, TEV_OUTLINE_SECOND}) {
+      if (outline == TEV_OUTLINE_SECOND && !withSecond) break;
+      if (a.hasLines && b.hasLines) {
+        const GeoLine2* la = a.lines.Line(outline, fa);
+        const GeoLine2* lb = b.lines.Line(outline, fb);
+        a.joinable->JoinAlong(b.entity, fa, la, lb, &node, outline);
+        b.joinable->JoinAlong(a.entity, fb, lb, la, &node, outline);
+      } else {
+        a.joinable->JoinAtNode(b.entity, fa, fb, &node, outline);
+        b.joinable->JoinAtNode(a.entity, fb, fa, &node, outline);
+      }
+    }
+  }
+}
+
+// The lists the joins order and mitre, and whether their second outlines
+// join too.
+struct JoinedList {
+  int index;
+  bool withSecond;
+};
+constexpr JoinedList kJoinedLists[] = {
+    {TEV_NODE_WALLS, true}, {TEV_NODE_BEAMS, false}, {TEV_NODE_FOUNDATIONS, true}};
 
 int Flip(int face) { return face == TEV_SIDE_LEFT ? TEV_SIDE_RIGHT : TEV_SIDE_LEFT; }
 
@@ -132,12 +227,7 @@ TevList* TEV_NODE::MemberOutlineList(TEV_ENTITY* member, bool second) {
   return joinable ? joinable->SecondOutline() : nullptr;
 }
 
-int TEV_NODE::EndOf(const TEV_ENTITY* member) const {
-  const auto& ids = member->nodeIds;
-  if (!ids.empty() && ids[0] == number) return 0;
-  if (ids.size() > 1 && ids[1] == number) return 1;
-  return -1;
-}
+int TEV_NODE::EndOf(const TEV_ENTITY* member) const { return EndAt(*member, number); }
 
 bool TEV_NODE::CanJoin(const TEV_ENTITY* a, const TEV_ENTITY* b) const {
   return !TrimmedAtNode(*a, number) && !TrimmedAtNode(*b, number);
@@ -160,47 +250,35 @@ TEV_ENTITY* TEV_NODE::NextBeam(bool advance) {
   return beam;
 }
 
-void TEV_NODE::SortByAngle() {
-  for (int index : {TEV_NODE_WALLS, TEV_NODE_BEAMS, TEV_NODE_FOUNDATIONS}) {
-    // A story regenerated again finds its lists in order: nothing to build.
-    if (InAngleOrder(*this, index)) continue;
-    std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
-    WillChange();
-    handles_.ClearList(index);
-    ChangedList(index);
-    for (TEV_ENTITY* member : members) Attach(member);
-  }
+void TEV_NODE::ReorderByAngle(int index) {
+  std::vector<TEV_ENTITY*> members = Entities(index);  // missing handles drop out here
+  WillChange();
+  handles_.ClearList(index);
+  ChangedList(index);
+  for (TEV_ENTITY* member : members) Attach(member);
 }
 
-void TEV_NODE::JoinRing(int index, bool withSecond) {
-  if (!drawing) return;
-  // The joins leave the node's lists alone, so the ring is walked in place.
-  // Each member with its successor, the last with the first; a single
-  // member is offered to itself and keeps its cap. Each member is looked up
-  // once, as the successor of the one before it.
-  std::span<const int32_t> ring = ListedHandles(index);
-  TEV_ENTITY* first = ring.empty() ? nullptr : drawing->GetEntityById(ring[0]);
-  TEV_ENTITY* b = first;
-  for (size_t k = 0; k < ring.size(); ++k) {
-    TEV_ENTITY* a = b;
-    b = k + 1 < ring.size() ? drawing->GetEntityById(ring[k + 1]) : first;
-    int fa, fb;
-    if (!a || !b || !CanJoin(a, b) || !JoinFaces(a, b, &fa, &fb)) continue;
-    TevJoinableMember* ja = Joinable(a);
-    TevJoinableMember* jb = Joinable(b);
-    if (!ja || !jb) continue;
-    ja->JoinAtNode(b, fa, fb, this, TEV_OUTLINE_BODY);
-    jb->JoinAtNode(a, fb, fa, this, TEV_OUTLINE_BODY);
-    if (!withSecond) continue;
-    ja->JoinAtNode(b, fa, fb, this, TEV_OUTLINE_SECOND);
-    jb->JoinAtNode(a, fb, fa, this, TEV_OUTLINE_SECOND);
-  }
+void TEV_NODE::SortByAngle() {
+  // A story regenerated again finds its lists in order: nothing to build.
+  for (JoinedList list : kJoinedLists)
+    if (!InAngleOrder(*this, NodeRing(*this, list.index))) ReorderByAngle(list.index);
 }
 
 void TEV_NODE::JoinMembers() {
-  JoinRing(TEV_NODE_WALLS, true);
-  JoinRing(TEV_NODE_BEAMS, false);
-  JoinRing(TEV_NODE_FOUNDATIONS, true);
+  for (JoinedList list : kJoinedLists) JoinRing(*this, NodeRing(*this, list.index), list.withSecond);
+}
+
+void TEV_NODE::SortAndJoinMembers() {
+  // The joins of one list neither read nor change the others, so each list
+  // is put in order and joined in turn, its members found once for both.
+  for (JoinedList list : kJoinedLists) {
+    NodeRing ring(*this, list.index);
+    if (!InAngleOrder(*this, ring)) {
+      ReorderByAngle(list.index);
+      ring.Load(*this, list.index);
+    }
+    JoinRing(*this, ring, list.withSecond);
+  }
 }
 
 void TEV_NODE::CutTrimmedPair(TEV_ENTITY* a, TEV_ENTITY* b, const GeoPoint2& point) {

@@ -49,10 +49,7 @@ void StoryPasses(const Scope& scope) {
     FollowNodes(e);
     e.RebuildOutline();
   });
-  scope.EachNode([](TEV_NODE& node) {
-    node.SortByAngle();
-    node.JoinMembers();
-  });
+  scope.EachNode([](TEV_NODE& node) { node.SortAndJoinMembers(); });
   scope.EachEntity([](TEV_ENTITY& e) {
     if (!TevKindFact(e, &TevKindCode::stepLines, false)) return;
     if (auto* steps = dynamic_cast<TevFoundationSteps*>(&e)) steps->BuildStepLines();

@@ -1,7 +1,7 @@
 // Regenerating a story of walls joined in a grid of rooms (every inner node
 // a cross, every edge node a T, the corners L's): the whole rebuild in its
-// order, beside the floor of each wall's own outline and fill rebuilt with
-// no joins. The joins reach their walls through the nodes, so ten times the
+// order, beside the floor of what the regeneration does for each wall on
+// its own (points, outline, fill, box) with no joins. The joins reach their walls through the nodes, so ten times the
 // walls should cost about ten times the time. The same for a story of
 // beams framing into a column on every node, beside each beam's own outline
 // (cut at its columns) and labels; and for an architectural story of all
@@ -50,13 +50,20 @@ void BM_RegenerateJoinedWalls(benchmark::State& state) {
   Measure(state, *drawing, [&] { TevRegenerateStory(*drawing); });
 }
 
+// Everything a regeneration does for each wall on its own, in one walk:
+// its points from its nodes, its outline, its fill, its box for the
+// pickers. What the regeneration does beyond this is the joins.
 void BM_RegenerateWallsFloor(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = TevBenchWallGrid(state.range(0));
   Measure(state, *drawing, [&] {
     for (TevListNode* n = drawing->Entities()->head; n; n = n->next) {
       auto* wall = static_cast<TEV_WALL_ENTITY*>(n->item);
+      wall->UpdateFromNodes();
       wall->RebuildOutline();
-      wall->BuildOutline();
+      wall->UpdateFromRelated();
+      wall->Regenerate();
+      wall->ComputeExtents();
+      drawing->NoteMeasured(*wall);
     }
   });
 }

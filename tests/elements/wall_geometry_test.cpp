@@ -8,8 +8,10 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/angles.h"
 #include "core/segment_record.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
@@ -19,6 +21,7 @@
 #include "model/member_joins.h"
 #include "model/node.h"
 #include "model/program_settings.h"
+#include "model/regeneration.h"
 #include "output/face_model.h"
 #include "output/render_scene.h"
 #include "tests/elements/wall_fixture.h"
@@ -147,6 +150,87 @@ TEST_F(WallGeometryTest, AJoinMovesTheNearerFaceEndOnlyWhenItIsStrictlyNearer) {
   TEV_WALL_ENTITY* cross2 = Wall(2, 2, 2, 8);
   other->JoinAtNode(cross2, TEV_SIDE_LEFT, TEV_SIDE_RIGHT, NodeAt(2 + 1e-9, 5), TEV_OUTLINE_BODY);
   ExpectAt(other->leftFace.p1, {2.1, 5.1}, "a hair nearer the end still moves the start");
+}
+
+// Walls radiating from one node at even spacing, turned off the axes: two
+// neighbours 360/n degrees apart, each 0.2 thick about its axis, meet on
+// their bisector 0.1 / sin(180/n) from the node, and their plaster's outer
+// faces 0.12 / sin(180/n) from it. Ten walls are more than a node usually
+// holds.
+TEST_F(WallGeometryTest, AFanOfWallsMeetsOnTheBisectorsOfNeighbours) {
+  for (int n : {3, 5, 10}) {
+    TevDrawing drawing;
+    TevGS().Wall().SetFlag(TevWallSettings::Plaster, true);
+    const double step = 360.0 / n, first = 10;
+    std::vector<TEV_WALL_ENTITY*> walls;
+    for (int k = 0; k < n; ++k) {
+      double a = (first + k * step) * GEO_DEG_TO_RAD;
+      walls.push_back(TevAddSettingsWall(drawing, 0, 0, 3 * std::cos(a), 3 * std::sin(a)));
+    }
+    TevRegenerateStory(drawing);
+    // The corner between wall k and wall k + 1, at the given distance.
+    auto corner = [&](int k, double across) {
+      double a = (first + k * step + step / 2) * GEO_DEG_TO_RAD;
+      double r = across / std::sin(step / 2 * GEO_DEG_TO_RAD);
+      return GeoPoint2{r * std::cos(a), r * std::sin(a)};
+    };
+    // The two points are the two expected ones, in either order.
+    auto expectPair = [](GeoPoint2 p, GeoPoint2 q, GeoPoint2 e, GeoPoint2 f, const std::string& what) {
+      if (GeoDistance2(p, e) > GeoDistance2(p, f)) std::swap(e, f);
+      ExpectAt(p, {e.x, e.y}, what);
+      ExpectAt(q, {f.x, f.y}, what);
+    };
+    for (int k = 0; k < n; ++k) {
+      const TEV_WALL_ENTITY& wall = *walls[k];
+      std::string what = std::to_string(n) + " walls, wall " + std::to_string(k);
+      int end = wall.GetNode(0)->x == 0 && wall.GetNode(0)->y == 0 ? 0 : 1;
+      int before = (k + n - 1) % n;
+      expectPair(wall.GetOutlinePoint(end == 0 ? 0 : 3), wall.GetOutlinePoint(end == 0 ? 1 : 4),
+                 corner(before, 0.1), corner(k, 0.1), what + " body");
+      // The plaster's outer faces, each by its end at the node.
+      std::vector<GeoPoint2> plaster;
+      for (TevListNode* m = wall.plasterEdges->head; m; m = m->next) {
+        auto* piece = static_cast<TevSegmentRecord*>(m->item);
+        if (piece->colour != TEV_SIDE_LEFT && piece->colour != TEV_SIDE_RIGHT) continue;
+        GeoPoint2 a{piece->x1, piece->y1}, b{piece->x2, piece->y2};
+        plaster.push_back(GeoDistance2(a, {0, 0}) < GeoDistance2(b, {0, 0}) ? a : b);
+      }
+      ASSERT_EQ(plaster.size(), 2u) << what;
+      expectPair(plaster[0], plaster[1], corner(before, 0.12), corner(k, 0.12), what + " plaster");
+      int nodeCap = end == 0 ? TEV_SIDE_START_CAP : TEV_SIDE_END_CAP;
+      int farCap = end == 0 ? TEV_SIDE_END_CAP : TEV_SIDE_START_CAP;
+      EXPECT_EQ(CountGeometrySide(wall.outline, nodeCap), 0) << what;
+      EXPECT_EQ(CountGeometrySide(wall.outline, farCap), 1) << what;
+      EXPECT_EQ(CountGeometrySide(wall.plasterEdges, nodeCap), 0) << what;
+      EXPECT_EQ(CountGeometrySide(wall.plasterEdges, farCap), 2) << what;
+    }
+  }
+}
+
+// Two walls on the same two nodes (an add refuses the second as a
+// duplicate; a file may hold both) are each joined to the other at both
+// ends: their faces are parallel and stay where they are, and neither
+// keeps a cap at either node.
+TEST_F(WallGeometryTest, TwoWallsOnTheSameTwoNodesJoinEachOtherAtBothEnds) {
+  TEV_WALL_ENTITY* a = Wall(0, 0, 4, 0);
+  auto* b = new TEV_WALL_ENTITY(&drawing_, TEV_TYPE_WALL);
+  b->SetPointXY(0, 0, 0);
+  b->SetPointXY(1, 4, 0);
+  b->NormalizeDirection();
+  b->AssignHandle();
+  drawing_.AddEntity(b);
+  for (int end = 0; end < 2; ++end) {
+    b->AttachPointToNode(end);
+    b->GetNode(end)->Attach(b);
+  }
+  ASSERT_EQ(a->GetNode(0), b->GetNode(0));
+  ASSERT_EQ(a->GetNode(1), b->GetNode(1));
+  TevRegenerateStory(drawing_);
+  for (TEV_WALL_ENTITY* wall : {a, b}) {
+    ExpectCorners(*wall, {{0, 0.1}, {0, -0.1}, {4, 0.1}, {4, -0.1}}, wall == a ? "first" : "second");
+    EXPECT_EQ(CountGeometrySide(wall->outline, TEV_SIDE_START_CAP), 0);
+    EXPECT_EQ(CountGeometrySide(wall->outline, TEV_SIDE_END_CAP), 0);
+  }
 }
 
 // -- walls of no length
