@@ -843,3 +843,59 @@ TEST(DesignRules, TheTreeHoldsNoPictureOutOfPlace) {
 }
 
 }  // namespace
+
+// -- the plain frame model knows no entity kind
+
+// The project headers a file of the plain frame model includes that belong
+// to the drawing and its kinds: the builder in stages/ reads the entities,
+// the results writer writes them back, and the model in between holds
+// nodes, members and numbers only (it can be built in code, as the
+// CalculiX comparison does).
+std::vector<std::string> KindHeadersIncluded(const std::string& source) {
+  static const std::vector<std::string> kindFolders = {"structure/", "elements/", "annotation/", "stairs_roofs/",
+                                                       "scene/", "view/", "tools/", "stages/", "design/"};
+  static const std::set<std::string> modelHeaders = {"model/entity.h", "model/node.h", "model/drawing.h",
+                                                     "model/member_chains.h", "model/structural_kind.h",
+                                                     "model/entity_types.h", "model/story.h", "model/project.h"};
+  std::vector<std::string> found;
+  std::istringstream lines(source);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t open = line.find("#include \"");
+    if (open == std::string::npos || line.find_first_not_of(" \t") != open) continue;
+    const size_t start = open + 10, end = line.find('"', start);
+    if (end == std::string::npos) continue;
+    const std::string header = line.substr(start, end - start);
+    bool kind = modelHeaders.count(header) > 0;
+    for (const std::string& folder : kindFolders) kind = kind || header.starts_with(folder);
+    if (kind) found.push_back(header);
+  }
+  return found;
+}
+
+TEST(DesignRules, AKindHeaderInThePlainFrameModelIsFound) {
+  EXPECT_EQ(KindHeadersIncluded("#include <vector>\n#include \"analysis/band_solver.h\"\n#include \"core/geometry2d.h\"\n"
+                                "// #include \"structure/beam_entity.h\"\n"),
+            std::vector<std::string>{});
+  EXPECT_EQ(KindHeadersIncluded("#include \"structure/beam_entity.h\"\n#include \"model/node.h\"\n"
+                                "#include \"model/node_grid.h\"\n  #include \"design/frame_sections.h\"\n"),
+            (std::vector<std::string>{"structure/beam_entity.h", "model/node.h", "design/frame_sections.h"}));
+}
+
+TEST(DesignRules, ThePlainFrameModelIncludesNoKindHeader) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(TEV_SOURCE_DIR) / "analysis";
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("frame_")) continue;
+    ++files;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(KindHeadersIncluded(text.str()), std::vector<std::string>{})
+        << "analysis/" << name << ": build from the entities in stages/frame_builder.h, write into them in "
+        << "stages/frame_results.h";
+  }
+  EXPECT_GT(files, 0) << folder;
+}
