@@ -178,7 +178,7 @@ inline bool EightDigitsAt(const char* p, uint64_t* value) {
 // Appends the digits from p on, at most most of them, to number (number
 // times ten per digit plus the digit), eight at a step where it can; the
 // count read. p moves past them.
-size_t AppendDigits(const char*& p, const char* end, size_t most, NumberU128& number) {
+[[gnu::always_inline]] inline size_t AppendDigits(const char*& p, const char* end, size_t most, NumberU128& number) {
   size_t count = 0;
   uint64_t eight;
   while (end - p >= 8 && most - count >= 8 && EightDigitsAt(p, &eight)) {

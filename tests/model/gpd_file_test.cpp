@@ -282,6 +282,21 @@ TEST_F(GpdFileTest, ManyRecordsFindOnlyTheirOwnKeys) {
   EXPECT_FALSE(in.ReadRecord());
 }
 
+// In a record of a few keys, read in the order it was written as readers
+// mostly do, a key asked for after any other still finds its first pair,
+// never a repeat that follows the pair found last.
+TEST_F(GpdFileTest, FirstOfRepeatedKeysCountsWhateverWasAskedBefore) {
+  std::string path = folder_.Write("repeats.gpd", "@BEGIN R\nA=1\nB=2\nA=3\nC=4\nB=5\nA=6\nC=7\n@END R\n");
+  const char* keys[] = {"A", "B", "C", "D"};
+  const int first[] = {1, 2, 4, 0};
+  for (int order = 0; order < 4 * 4 * 4; ++order) {
+    int asked[] = {order % 4, order / 4 % 4, order / 16};
+    GPD_FILE in(path, GPD_FILE_READ);
+    ASSERT_TRUE(in.ReadRecord());
+    for (int k : asked) EXPECT_EQ(in.GetInt(keys[k]), first[k]) << keys[k] << " in order " << order;
+  }
+}
+
 // Keys of any length that differ from another in a single byte, wherever
 // it stands, are told apart: each finds its own value, and a key the
 // record lacks finds none.
