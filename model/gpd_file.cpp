@@ -155,6 +155,10 @@ using IndexChars = std::array<char, 16>;
 // The digits of an index that follow a key; none for a negative index.
 std::string_view IndexText(int index, IndexChars& buffer) {
   if (index < 0) return {};
+  if (index < 10) {
+    buffer[0] = static_cast<char>('0' + index);
+    return std::string_view(buffer.data(), 1);
+  }
   auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), index).ptr;
   return std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
@@ -215,10 +219,12 @@ char* PutTenDigits(char* out, uint64_t value) {
 
 // "%.20f" of a normal value below 2^53 in magnitude and not below 2^-40,
 // exactly. The value is m / 2^shift, so its decimals come from the
-// fraction's bits times powers of ten in 128 bits: ten digits, then ten
-// more from what is left, then the rest decides the rounding (half to even,
-// as printf rounds). Decimals that are all zeros from some point on may be
-// left out. Null for other values.
+// fraction's bits times powers of ten: ten digits, then ten more from what
+// is left, then the rest decides the rounding (half to even, as printf
+// rounds). From 2^-12 on the fraction fits 64 bits after the point, and
+// each step is one 64-by-64-bit product; below, the fraction is kept in
+// 128 bits. Decimals that are all zeros from some point on may be left
+// out. Null for other values.
 char* FixedTwenty(double value, char* out) {
   const auto bits = std::bit_cast<uint64_t>(value);
   const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
@@ -226,22 +232,34 @@ char* FixedTwenty(double value, char* out) {
   const uint64_t m = (bits & 0xFFFFFFFFFFFFFULL) | (uint64_t(1) << 52);
   using U128 = unsigned __int128;
   constexpr uint64_t kTen10 = 10000000000ULL;
-  const U128 mask = (U128(1) << shift) - 1;
-  uint64_t whole = shift < 64 ? m >> shift : 0;
-  U128 fraction = shift < 64 ? m & ((uint64_t(1) << shift) - 1) : m;  // below 2^53
-  U128 scaled = fraction * kTen10;                                    // below 2^87
-  auto high = static_cast<uint64_t>(scaled >> shift);
-  scaled = (scaled & mask) * kTen10;  // below 2^126
-  auto low = static_cast<uint64_t>(scaled >> shift);
-  U128 rest = scaled & mask;
-  U128 half = U128(1) << (shift - 1);
-  if (rest > half || (rest == half && (low & 1))) {
-    if (++low == kTen10) {
-      low = 0;
-      if (++high == kTen10) {
-        high = 0;
-        ++whole;
-      }
+  uint64_t whole, high, low;
+  bool up;
+  if (shift <= 64) {
+    whole = shift < 64 ? m >> shift : 0;
+    const uint64_t fraction = shift < 64 ? m << (64 - shift) : m;  // in 2^-64ths
+    U128 scaled = U128(fraction) * kTen10;
+    high = static_cast<uint64_t>(scaled >> 64);
+    scaled = U128(static_cast<uint64_t>(scaled)) * kTen10;
+    low = static_cast<uint64_t>(scaled >> 64);
+    const auto rest = static_cast<uint64_t>(scaled);
+    constexpr uint64_t half = uint64_t(1) << 63;
+    up = rest > half || (rest == half && (low & 1));
+  } else {
+    const U128 mask = (U128(1) << shift) - 1;
+    whole = 0;
+    U128 scaled = U128(m) * kTen10;  // below 2^87
+    high = static_cast<uint64_t>(scaled >> shift);
+    scaled = (scaled & mask) * kTen10;  // below 2^126
+    low = static_cast<uint64_t>(scaled >> shift);
+    const U128 rest = scaled & mask;
+    const U128 half = U128(1) << (shift - 1);
+    up = rest > half || (rest == half && (low & 1));
+  }
+  if (up && ++low == kTen10) {
+    low = 0;
+    if (++high == kTen10) {
+      high = 0;
+      ++whole;
     }
   }
   if (bits >> 63) *out++ = '-';
@@ -325,6 +343,7 @@ bool GPD_FILE::Close() {
   if (writer_) {
     // The save routine the binary file shares: commits only a sound file.
     Flush();
+    outCapacity_ = 0;
     if (writer_->IsOpen() && !writer_->Close(!failed_)) failed_ = true;
   } else if (stream_) {
     std::fclose(stream_);
@@ -341,11 +360,14 @@ std::string GPD_FILE::FailureDetail() const {
 
 void GPD_FILE::Flush() {
   if (outSize_ == 0) return;
-  if (!writer_ || !writer_->Write(out_.get(), outSize_)) failed_ = true;
+  if (!writer_ || !writer_->Write(out_.get(), outSize_)) {
+    failed_ = true;
+    outCapacity_ = 0;  // no more room: every later piece asks MakeRoom, which refuses
+  }
   outSize_ = 0;
 }
 
-char* GPD_FILE::Room(size_t bytes) {
+char* GPD_FILE::MakeRoom(size_t bytes) {
   if (!writer_ || !writer_->IsOpen() || failed_) {
     failed_ = true;
     return nullptr;

@@ -188,9 +188,14 @@ class GPD_FILE {
   double GetDouble(std::string_view key, std::string_view suffix) const;
   // Writing: lines go into the output buffer, which goes to the file in
   // large pieces. Room gives space for bytes more in the buffer; null (and
-  // the file failed) when nothing can be written. Commit takes the buffer
-  // up to end.
-  char* Room(size_t bytes);
+  // the file failed) when nothing can be written. While the file takes
+  // bytes, outCapacity_ is the buffer's size, so room within it needs no
+  // other test; it is zero before the first piece and once the file failed
+  // or closed, and MakeRoom then decides. Commit takes the buffer up to end.
+  char* Room(size_t bytes) {
+    return outSize_ + bytes <= outCapacity_ ? out_.get() + outSize_ : MakeRoom(bytes);
+  }
+  char* MakeRoom(size_t bytes);
   void Commit(char* end);
   void Put(std::string_view first, std::string_view second = {});
   void PutPair(std::string_view key, std::string_view suffix, std::string_view value);

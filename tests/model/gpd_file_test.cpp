@@ -182,7 +182,12 @@ TEST_F(GpdFileTest, DoubleTextsMatchPrintfForEveryKindOfValue) {
       std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
       std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
-      0.30000000000000004, 2.675, 1.005, 0.125, 0.0000000000000000000049999999999};
+      0.30000000000000004, 2.675, 1.005, 0.125, 0.0000000000000000000049999999999,
+      // Either side of 2^-12, where the fraction stops fitting 64 bits after
+      // the point, and ties of the 21st decimal on both sides.
+      std::ldexp(1.0, -12), std::nextafter(std::ldexp(1.0, -12), 0.0), std::ldexp(3.0, -13),
+      std::nextafter(std::ldexp(1.0, -11), 0.0), -std::ldexp(1.0, -11), std::ldexp(5.0, -13) + std::ldexp(1.0, -21),
+      std::ldexp(1.0, -12) + std::ldexp(1.0, -21), 0.5 + std::ldexp(1.0, -21), 0.5 + std::ldexp(3.0, -21)};
   std::mt19937_64 random(2024);
   for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(random()));
   // Values a drawing holds: decimals of metres and degrees, halves of ties.
