@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdarg>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <locale.h>
@@ -155,6 +157,111 @@ void TevFollowValue(double* dependent, double* master, double value) {
   *master = value;
 }
 
+namespace {
+
+using NumberU128 = unsigned __int128;
+
+// Eight digits at p as their number; false when a byte is no digit. A byte
+// outside '0'..'9' sets its high bit in one of the two sums.
+inline bool EightDigitsAt(const char* p, uint64_t* value) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  uint64_t d = v - 0x3030303030303030ULL;
+  if (((v + 0x4646464646464646ULL) | d) & 0x8080808080808080ULL) return false;
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFULL;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFULL;
+  *value = (d * 10000 + (d >> 32)) & 0xFFFFFFFFULL;
+  return true;
+}
+
+// Appends the digits from p on, at most most of them, to number (number
+// times ten per digit plus the digit), eight at a step where it can; the
+// count read. p moves past them.
+[[gnu::always_inline]] inline size_t AppendDigits(const char*& p, const char* end, size_t most, NumberU128& number) {
+  size_t count = 0;
+  uint64_t eight;
+  while (end - p >= 8 && most - count >= 8 && EightDigitsAt(p, &eight)) {
+    number = number * 100000000U + eight;
+    p += 8;
+    count += 8;
+  }
+  uint64_t rest = 0, scale = 1;
+  for (; p < end && count < most && *p >= '0' && *p <= '9'; ++p, ++count) {
+    rest = rest * 10 + static_cast<uint64_t>(*p - '0');
+    scale *= 10;
+  }
+  number = number * scale + rest;
+  return count;
+}
+
+// The double nearest to number / 10^20 for 0 < number < 2^117; false when
+// that is too close to call at the precision worked with (about one in a
+// thousand texts that no double wrote), left to the general conversion.
+// number is scaled to its top bit and its top 64 bits multiplied by
+// 2^194 / 10^20 rounded down (128 bits): the product's top 128 bits, s,
+// fall short of the exact quotient's by less than 2^64 + 3 units, so the
+// bits below the 53 kept decide the rounding unless they lie that close
+// below one half.
+bool NearestOfTwentyDecimals(NumberU128 number, double* value) {
+  constexpr uint64_t kReciprocalHigh = 0xBCE5086492111AEAULL, kReciprocalLow = 0x88F4BB1CA6BCF584ULL;
+  const auto high = static_cast<uint64_t>(number >> 64);
+  const int zeros = high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<uint64_t>(number));
+  const auto top = static_cast<uint64_t>((number << zeros) >> 64);
+  const NumberU128 s = NumberU128(top) * kReciprocalHigh + ((NumberU128(top) * kReciprocalLow) >> 64);
+  // s lies in [2^126, 2^128): 53 bits kept, the rest (74 or 75) decide.
+  const int dropped = (s >> 127) ? 75 : 74;
+  const NumberU128 rest = s & ((NumberU128(1) << dropped) - 1);
+  const NumberU128 half = NumberU128(1) << (dropped - 1);
+  const NumberU128 doubt = (NumberU128(1) << 64) + 3;
+  if (rest < half && rest + doubt > half) return false;
+  if (rest == half) return false;
+  uint64_t mantissa = static_cast<uint64_t>(s >> dropped) + (rest > half ? 1 : 0);
+  // number / 10^20 = s * 2^(64 - 130 - zeros), so the value is
+  // mantissa * 2^(dropped - 66 - zeros).
+  int exponent = dropped - 66 - zeros;
+  if (mantissa == (uint64_t(1) << 53)) {
+    mantissa >>= 1;
+    ++exponent;
+  }
+  const uint64_t biased = static_cast<uint64_t>(exponent + 52 + 1023);
+  *value = std::bit_cast<double>(biased << 52 | (mantissa & ((uint64_t(1) << 52) - 1)));
+  return true;
+}
+
+// The files' usual number without a sign: up to 15 whole digits, up to 20
+// decimals, no exponent. Converted exactly through 128-bit integers, far
+// cheaper than a general conversion; false (p unmoved) for any other form
+// or a value too close to call.
+bool ParsePlainDecimal(const char*& p, const char* end, double* value) {
+  constexpr uint64_t kTen10 = 10000000000ULL;
+  const char* at = p;
+  NumberU128 number = 0;
+  size_t whole = AppendDigits(at, end, 15, number);
+  size_t decimals = 0;
+  if (at < end && *at == '.') {
+    ++at;
+    decimals = AppendDigits(at, end, 20, number);
+  }
+  if (whole + decimals == 0 || (at < end && ((*at >= '0' && *at <= '9') || *at == '.' || *at == 'e' || *at == 'E')))
+    return false;
+  // number / 10^decimals = (number * 10^(20 - decimals)) / 10^20
+  uint64_t scale = 1;
+  size_t missing = 20 - decimals;
+  for (; missing >= 10; missing -= 10) number *= kTen10;
+  for (; missing > 0; --missing) scale *= 10;
+  number *= scale;
+  if (number == 0) {
+    *value = 0.0;
+  } else if (!NearestOfTwentyDecimals(number, value)) {
+    return false;
+  }
+  p = at;
+  return true;
+}
+
+}  // namespace
+
 double TevParseDouble(std::string_view text, size_t* used) {
   if (used) *used = 0;
   size_t i = 0;
@@ -162,6 +269,12 @@ double TevParseDouble(std::string_view text, size_t* used) {
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   size_t digitsStart = i;
+  const char* plain = text.data() + i;
+  double fast;
+  if (ParsePlainDecimal(plain, text.data() + text.size(), &fast)) {
+    if (used) *used = static_cast<size_t>(plain - text.data());
+    return negative ? -fast : fast;
+  }
   auto digits = [&] {
     size_t from = i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/line_types.h"
 #include "core/native_path.h"
 #include "core/number_text.h"
@@ -57,32 +61,31 @@ inline bool SameKey(std::string_view a, std::string_view b) {
   return std::memcmp(a.data(), b.data(), n) == 0;
 }
 
-// Where the first "=" of a line stands, or npos: within a few bytes, in
-// the lines of a record.
-inline size_t EqualsIn(std::string_view line) {
-  for (size_t i = 0; i < line.size(); ++i)
-    if (line[i] == '=') return i;
-  return std::string_view::npos;
-}
-
-// The first line feed from p on before end, or null. Lines are mostly
-// shorter than a call of memchr costs: eight bytes are looked at a step
-// (a byte equal to the feed leaves a high bit in the difference), and the
-// rest of a long line goes to memchr.
-inline const char* FindLineFeed(const char* p, const char* end) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
-  constexpr uint64_t kFeeds = kOnes * '\n';
-  for (int step = 0; step < 8 && end - p >= 8; ++step, p += 8) {
-    uint64_t word;
-    std::memcpy(&word, p, 8);
-    uint64_t x = word ^ kFeeds;
-    uint64_t found = (x - kOnes) & ~x & kHighs;
-    if (found) {
-      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(found) / 8;
-      return static_cast<const char*>(std::memchr(p, '\n', 8));
+// The first line feed from p on before end, or null; equals receives the
+// first "=" before it (null when there is none). A record's lines are a
+// few dozen bytes: sixteen are looked at a step for both bytes at once.
+inline const char* FindLineEnd(const char* p, const char* end, const char** equals) {
+  *equals = nullptr;
+#ifdef __SSE2__
+  const __m128i feeds = _mm_set1_epi8('\n'), signs = _mm_set1_epi8('=');
+  for (; end - p >= 16; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    auto feed = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
+    auto sign = *equals ? 0u : static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, signs)));
+    if (feed) {
+      const int at = std::countr_zero(feed);
+      sign &= (1u << at) - 1;
+      if (sign) *equals = p + std::countr_zero(sign);
+      return p + at;
     }
+    if (sign) *equals = p + std::countr_zero(sign);
   }
-  return p < end ? static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))) : nullptr;
+#endif
+  for (; p < end; ++p) {
+    if (*p == '\n') return p;
+    if (*p == '=' && !*equals) *equals = p;
+  }
+  return nullptr;
 }
 
 // Copies a piece of a line (a key, a suffix, a value: mostly a few bytes)
@@ -152,6 +155,10 @@ using IndexChars = std::array<char, 16>;
 // The digits of an index that follow a key; none for a negative index.
 std::string_view IndexText(int index, IndexChars& buffer) {
   if (index < 0) return {};
+  if (index < 10) {
+    buffer[0] = static_cast<char>('0' + index);
+    return std::string_view(buffer.data(), 1);
+  }
   auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), index).ptr;
   return std::string_view(buffer.data(), static_cast<size_t>(end - buffer.data()));
 }
@@ -212,10 +219,12 @@ char* PutTenDigits(char* out, uint64_t value) {
 
 // "%.20f" of a normal value below 2^53 in magnitude and not below 2^-40,
 // exactly. The value is m / 2^shift, so its decimals come from the
-// fraction's bits times powers of ten in 128 bits: ten digits, then ten
-// more from what is left, then the rest decides the rounding (half to even,
-// as printf rounds). Decimals that are all zeros from some point on may be
-// left out. Null for other values.
+// fraction's bits times powers of ten: ten digits, then ten more from what
+// is left, then the rest decides the rounding (half to even, as printf
+// rounds). From 2^-12 on the fraction fits 64 bits after the point, and
+// each step is one 64-by-64-bit product; below, the fraction is kept in
+// 128 bits. Decimals that are all zeros from some point on may be left
+// out. Null for other values.
 char* FixedTwenty(double value, char* out) {
   const auto bits = std::bit_cast<uint64_t>(value);
   const int shift = 1075 - static_cast<int>((bits >> 52) & 0x7FF);
@@ -223,22 +232,34 @@ char* FixedTwenty(double value, char* out) {
   const uint64_t m = (bits & 0xFFFFFFFFFFFFFULL) | (uint64_t(1) << 52);
   using U128 = unsigned __int128;
   constexpr uint64_t kTen10 = 10000000000ULL;
-  const U128 mask = (U128(1) << shift) - 1;
-  uint64_t whole = shift < 64 ? m >> shift : 0;
-  U128 fraction = shift < 64 ? m & ((uint64_t(1) << shift) - 1) : m;  // below 2^53
-  U128 scaled = fraction * kTen10;                                    // below 2^87
-  auto high = static_cast<uint64_t>(scaled >> shift);
-  scaled = (scaled & mask) * kTen10;  // below 2^126
-  auto low = static_cast<uint64_t>(scaled >> shift);
-  U128 rest = scaled & mask;
-  U128 half = U128(1) << (shift - 1);
-  if (rest > half || (rest == half && (low & 1))) {
-    if (++low == kTen10) {
-      low = 0;
-      if (++high == kTen10) {
-        high = 0;
-        ++whole;
-      }
+  uint64_t whole, high, low;
+  bool up;
+  if (shift <= 64) {
+    whole = shift < 64 ? m >> shift : 0;
+    const uint64_t fraction = shift < 64 ? m << (64 - shift) : m;  // in 2^-64ths
+    U128 scaled = U128(fraction) * kTen10;
+    high = static_cast<uint64_t>(scaled >> 64);
+    scaled = U128(static_cast<uint64_t>(scaled)) * kTen10;
+    low = static_cast<uint64_t>(scaled >> 64);
+    const auto rest = static_cast<uint64_t>(scaled);
+    constexpr uint64_t half = uint64_t(1) << 63;
+    up = rest > half || (rest == half && (low & 1));
+  } else {
+    const U128 mask = (U128(1) << shift) - 1;
+    whole = 0;
+    U128 scaled = U128(m) * kTen10;  // below 2^87
+    high = static_cast<uint64_t>(scaled >> shift);
+    scaled = (scaled & mask) * kTen10;  // below 2^126
+    low = static_cast<uint64_t>(scaled >> shift);
+    const U128 rest = scaled & mask;
+    const U128 half = U128(1) << (shift - 1);
+    up = rest > half || (rest == half && (low & 1));
+  }
+  if (up && ++low == kTen10) {
+    low = 0;
+    if (++high == kTen10) {
+      high = 0;
+      ++whole;
     }
   }
   if (bits >> 63) *out++ = '-';
@@ -282,6 +303,8 @@ std::string GpdEscape(std::string_view text) {
 }
 
 std::string GpdUnescape(std::string_view text) {
+  // Most texts hold no backslash: they are taken whole.
+  if (text.find('\\') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -320,6 +343,7 @@ bool GPD_FILE::Close() {
   if (writer_) {
     // The save routine the binary file shares: commits only a sound file.
     Flush();
+    outCapacity_ = 0;
     if (writer_->IsOpen() && !writer_->Close(!failed_)) failed_ = true;
   } else if (stream_) {
     std::fclose(stream_);
@@ -336,11 +360,14 @@ std::string GPD_FILE::FailureDetail() const {
 
 void GPD_FILE::Flush() {
   if (outSize_ == 0) return;
-  if (!writer_ || !writer_->Write(out_.get(), outSize_)) failed_ = true;
+  if (!writer_ || !writer_->Write(out_.get(), outSize_)) {
+    failed_ = true;
+    outCapacity_ = 0;  // no more room: every later piece asks MakeRoom, which refuses
+  }
   outSize_ = 0;
 }
 
-char* GPD_FILE::Room(size_t bytes) {
+char* GPD_FILE::MakeRoom(size_t bytes) {
   if (!writer_ || !writer_->IsOpen() || failed_) {
     failed_ = true;
     return nullptr;
@@ -442,13 +469,19 @@ void GPD_FILE::WriteBegin(std::string_view word) { Put("@BEGIN ", word); }
 
 void GPD_FILE::WriteEnd(std::string_view word) { Put("@END ", word); }
 
-bool GPD_FILE::Refill(size_t& searched) {
+bool GPD_FILE::Refill() {
   if (!stream_) return false;
   if (keep_ > 0) {
     std::memmove(in_.get(), in_.get() + keep_, inEnd_ - keep_);
+    // The record's pairs gathered so far move with their bytes.
+    if (gathering_) {
+      for (auto& [key, value] : pairs_) {
+        key = std::string_view(key.data() - keep_, key.size());
+        value = std::string_view(value.data() - keep_, value.size());
+      }
+    }
     inEnd_ -= keep_;
     inStart_ -= keep_;
-    searched -= keep_;
     keep_ = 0;
   }
   if (inEnd_ == inCapacity_) {
@@ -456,6 +489,12 @@ bool GPD_FILE::Refill(size_t& searched) {
     size_t capacity = std::max(kBlock, 2 * inCapacity_);
     auto larger = std::make_unique_for_overwrite<char[]>(capacity);
     if (inEnd_ > 0) std::memcpy(larger.get(), in_.get(), inEnd_);
+    if (gathering_) {
+      for (auto& [key, value] : pairs_) {
+        key = std::string_view(larger.get() + (key.data() - in_.get()), key.size());
+        value = std::string_view(larger.get() + (value.data() - in_.get()), value.size());
+      }
+    }
     in_ = std::move(larger);
     inCapacity_ = capacity;
   }
@@ -465,20 +504,24 @@ bool GPD_FILE::Refill(size_t& searched) {
   return read > 0;
 }
 
-bool GPD_FILE::NextLine(std::string_view& line) {
-  size_t searched = inStart_;  // no line end before this
+bool GPD_FILE::NextLine(std::string_view& line, size_t& equals) {
   for (;;) {
-    const char* found = FindLineFeed(in_.get() + searched, in_.get() + inEnd_);
-    if (found) {
-      size_t end = static_cast<size_t>(found - in_.get());
-      line = std::string_view(in_.get() + inStart_, end - inStart_);
-      inStart_ = end + 1;
+    const char* start = in_.get() + inStart_;
+    const char* sign;
+    if (const char* found = FindLineEnd(start, in_.get() + inEnd_, &sign)) {
+      line = std::string_view(start, static_cast<size_t>(found - start));
+      equals = sign ? static_cast<size_t>(sign - start) : std::string_view::npos;
+      inStart_ = static_cast<size_t>(found - in_.get()) + 1;
       break;
     }
-    searched = inEnd_;
-    if (!Refill(searched)) {
+    // The line goes on past the bytes read: it is searched again whole
+    // after the refill, which moves it (rarely: once a block, or as often
+    // as a long line doubles the buffer).
+    if (!Refill()) {
       if (inStart_ == inEnd_) return false;
-      line = std::string_view(in_.get() + inStart_, inEnd_ - inStart_);  // no final line end
+      start = in_.get() + inStart_;
+      line = std::string_view(start, inEnd_ - inStart_);  // no final line end
+      equals = line.find('=');
       inStart_ = inEnd_;
       break;
     }
@@ -490,19 +533,26 @@ bool GPD_FILE::NextLine(std::string_view& line) {
 bool GPD_FILE::ReadLine(std::string& line) {
   keep_ = inStart_;
   std::string_view read;
-  if (!NextLine(read)) return false;
+  size_t equals;
+  if (!NextLine(read, equals)) return false;
   line.assign(read);
   return true;
 }
 
 bool GPD_FILE::ReadRecord() {
   type_.clear();
-  spans_.clear();
+  pairs_.clear();
+  hashes_.clear();
+  keyBits_ = secondKeyBits_ = 0;
+  next_ = 0;
+  mayRepeat_ = false;
   keep_ = inStart_;
+  gathering_ = true;
   std::string_view line;
+  size_t equals;
   bool any = false;
   bool ended = false;
-  while (!ended && NextLine(line)) {
+  while (!ended && NextLine(line, equals)) {
     any = true;
     // Only a record's first and last lines begin with "@".
     const bool marked = !line.empty() && line.front() == '@';
@@ -514,40 +564,55 @@ bool GPD_FILE::ReadRecord() {
       }
     } else if (marked && line.starts_with("@END")) {
       ended = true;
-    } else if (size_t equals = EqualsIn(line); equals != std::string_view::npos) {
-      spans_.push_back({static_cast<size_t>(line.data() - (in_.get() + keep_)), equals, line.size()});
+    } else if (equals != std::string_view::npos) {
+      std::string_view key = line.substr(0, equals);
+      uint64_t hash = KeyHash(key);
+      pairs_.emplace_back(key, line.substr(equals + 1));
+      hashes_.push_back(hash);
+      mayRepeat_ = mayRepeat_ || MayHold(hash);
+      keyBits_ |= KeyBit(hash);
+      secondKeyBits_ |= SecondKeyBit(hash);
     }
   }
+  gathering_ = false;
   IndexPairs();
   return any;  // the end of the file ends the record
 }
 
 void GPD_FILE::IndexPairs() {
-  // The record lies whole in the buffer from keep_ on by now.
-  pairs_.clear();
-  const char* record = in_.get() + keep_;
-  for (const Span& span : spans_) {
-    std::string_view line(record + span.at, span.length);
-    pairs_.emplace_back(line.substr(0, span.equals), line.substr(span.equals + 1));
-  }
+  // A record of a few keys is searched straight through its hashes.
+  if (pairs_.size() <= kKeysSearchedInTurn) return;
   // At most half the slots are used, so every probe ends at an empty one.
   slots_.assign(std::bit_ceil(2 * pairs_.size() + 1), kNoPair);
   size_t mask = slots_.size() - 1;
-  keyBits_ = 0;
   for (uint32_t i = 0; i < pairs_.size(); ++i) {
-    uint64_t hash = KeyHash(pairs_[i].first);
-    keyBits_ |= KeyBit(hash);
-    size_t slot = hash & mask;
-    while (slots_[slot] != kNoPair && !SameKey(pairs_[slots_[slot]].first, pairs_[i].first))
+    size_t slot = hashes_[i] & mask;
+    while (slots_[slot] != kNoPair &&
+           !(hashes_[slots_[slot]] == hashes_[i] && SameKey(pairs_[slots_[slot]].first, pairs_[i].first)))
       slot = (slot + 1) & mask;
     if (slots_[slot] == kNoPair) slots_[slot] = i;  // the first one counts
   }
 }
 
 const std::string_view* GPD_FILE::Probe(std::string_view key, uint64_t hash) const {
+  if (pairs_.size() <= kKeysSearchedInTurn) {
+    size_t i = next_;
+    if (!mayRepeat_ && i < hashes_.size() && hashes_[i] == hash && SameKey(pairs_[i].first, key)) {
+      next_ = i + 1;
+      return &pairs_[i].second;
+    }
+    for (i = 0; i < hashes_.size(); ++i) {
+      if (hashes_[i] == hash && SameKey(pairs_[i].first, key)) {
+        next_ = i + 1;
+        return &pairs_[i].second;
+      }
+    }
+    return nullptr;
+  }
   size_t mask = slots_.size() - 1;
   for (size_t slot = hash & mask; slots_[slot] != kNoPair; slot = (slot + 1) & mask) {
-    if (SameKey(pairs_[slots_[slot]].first, key)) return &pairs_[slots_[slot]].second;
+    uint32_t i = slots_[slot];
+    if (hashes_[i] == hash && SameKey(pairs_[i].first, key)) return &pairs_[i].second;
   }
   return nullptr;
 }

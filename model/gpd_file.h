@@ -13,9 +13,9 @@
 //
 // Both directions go through memory in large blocks: a file is read into a
 // buffer that holds at least the record being read, whose keys and values
-// are views into it, found through a table of slots reused from record to
-// record; written text is gathered in a buffer that goes to the file in
-// large pieces.
+// are views into it, found by their keys' hashes (straight through for a
+// record of a few keys, through a table of slots for a larger one); written
+// text is gathered in a buffer that goes to the file in large pieces.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -111,10 +111,10 @@ class GPD_FILE {
     // Most keys asked for are missing (options, zeros left out): the
     // filter turns most of them away here, without a call.
     uint64_t hash = KeyHash(key);
-    return keyBits_ & KeyBit(hash) ? Probe(key, hash) : nullptr;
+    return MayHold(hash) ? Probe(key, hash) : nullptr;
   }
   const std::string_view* Find(const Key& key) const {
-    return keyBits_ & KeyBit(key.hash_) ? Probe(key.text_, key.hash_) : nullptr;
+    return MayHold(key.hash_) ? Probe(key.text_, key.hash_) : nullptr;
   }
 
   void GetStringInto(std::string_view key, char* field, size_t capacity) const;
@@ -173,8 +173,14 @@ class GPD_FILE {
     uint64_t hash = first * 0x9E3779B97F4A7C15ULL ^ (last + n) * 0xC2B2AE3D27D4EB4FULL;
     return hash ^ (hash >> 29);
   }
-  // A bit of the hash's top six, for the record's filter of keys.
+  // Two bits of the hash (of its top six and the six below), one in each
+  // word of the record's filter of keys: a record of a dozen keys lets
+  // about one missing key in forty through.
   static uint64_t KeyBit(uint64_t hash) { return uint64_t(1) << (hash >> 58); }
+  static uint64_t SecondKeyBit(uint64_t hash) { return uint64_t(1) << ((hash >> 52) & 63); }
+  bool MayHold(uint64_t hash) const {
+    return (keyBits_ & KeyBit(hash)) && (secondKeyBits_ & SecondKeyBit(hash));
+  }
   // The pair of a key whose hash passed the filter, through the slots.
   const std::string_view* Probe(std::string_view key, uint64_t hash) const;
   // The key made of two pieces ("X" and "0", "P1" and "X").
@@ -182,20 +188,29 @@ class GPD_FILE {
   double GetDouble(std::string_view key, std::string_view suffix) const;
   // Writing: lines go into the output buffer, which goes to the file in
   // large pieces. Room gives space for bytes more in the buffer; null (and
-  // the file failed) when nothing can be written. Commit takes the buffer
-  // up to end.
-  char* Room(size_t bytes);
+  // the file failed) when nothing can be written. While the file takes
+  // bytes, outCapacity_ is the buffer's size, so room within it needs no
+  // other test; it is zero before the first piece and once the file failed
+  // or closed, and MakeRoom then decides. Commit takes the buffer up to end.
+  char* Room(size_t bytes) {
+    return outSize_ + bytes <= outCapacity_ ? out_.get() + outSize_ : MakeRoom(bytes);
+  }
+  char* MakeRoom(size_t bytes);
   void Commit(char* end);
   void Put(std::string_view first, std::string_view second = {});
   void PutPair(std::string_view key, std::string_view suffix, std::string_view value);
   void Flush();
   // Reading: the next line, a view into in_ valid until the bytes from
-  // keep_ on are moved (the next Refill). Refill moves the bytes from
-  // keep_ on to the front of in_ (growing it when they fill it) and reads
-  // more after them; false at the end of the file or on a read fault.
-  bool NextLine(std::string_view& line);
-  bool Refill(size_t& searched);
+  // keep_ on are moved (the next Refill), and where its first "=" stands
+  // (npos for none). Refill moves the bytes from keep_ on to the front of
+  // in_ (growing it when they fill it), the pairs of a record being read
+  // with them, and reads more after them; false at the end of the file or
+  // on a read fault.
+  bool NextLine(std::string_view& line, size_t& equals);
+  bool Refill();
+  // The slots of a record of more keys than are searched in turn.
   void IndexPairs();
+  static constexpr size_t kKeysSearchedInTurn = 16;
 
   std::FILE* stream_ = nullptr;  // reading
   std::unique_ptr<TevReplaceFile> writer_;  // writing: the save until Close
@@ -205,14 +220,17 @@ class GPD_FILE {
   std::unique_ptr<char[]> in_;   // read buffer
   size_t inCapacity_ = 0, inStart_ = 0, inEnd_ = 0;
   size_t keep_ = 0;              // the first byte still needed: the current line or record
+  bool gathering_ = false;       // a record is being read: its pairs move with the buffer
   std::string type_;
-  struct Span {
-    size_t at, equals, length;  // a "KEY=value" line from keep_ on
-  };
-  std::vector<Span> spans_;
   std::vector<std::pair<std::string_view, std::string_view>> pairs_;  // views into in_
-  std::vector<uint32_t> slots_;  // open hash of the first pair of each key
-  uint64_t keyBits_ = 0;         // a bit for each key's hash: most missing keys miss it
+  std::vector<uint64_t> hashes_; // each pair's key hash
+  std::vector<uint32_t> slots_;  // open hash of the first pair of each key (large records)
+  uint64_t keyBits_ = 0, secondKeyBits_ = 0;  // the filter: most missing keys miss it
+  // Readers ask for a record's keys mostly in the order they were written:
+  // the pair after the one found last is looked at first, unless the
+  // filter saw two keys that may be the same (the first one must count).
+  mutable size_t next_ = 0;
+  bool mayRepeat_ = false;
 };
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,

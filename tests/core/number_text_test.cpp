@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <climits>
@@ -128,6 +129,76 @@ TEST(NumberText, ParseDoubleMatchesStrtod) {
     double expected = strtod_l(text.c_str(), nullptr, c);
     double read = TevParseDouble(text);
     EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
+  }
+}
+
+// Decimal text plus or minus a small decimal of the same form ("0.0625"),
+// digit by digit, for texts no double converts to.
+std::string AddDecimals(const std::string& a, const std::string& b, bool subtract) {
+  auto split = [](const std::string& t) {
+    size_t point = t.find('.');
+    return std::pair(t.substr(0, point), point == std::string::npos ? "" : t.substr(point + 1));
+  };
+  auto [aw, af] = split(a);
+  auto [bw, bf] = split(b);
+  size_t decimals = std::max(af.size(), bf.size()), wholes = std::max(aw.size(), bw.size()) + 1;
+  std::string x = std::string(wholes - aw.size(), '0') + aw + af + std::string(decimals - af.size(), '0');
+  std::string y = std::string(wholes - bw.size(), '0') + bw + bf + std::string(decimals - bf.size(), '0');
+  int carry = 0;
+  for (size_t i = x.size(); i-- > 0;) {
+    int d = (x[i] - '0') + (subtract ? -(y[i] - '0') : y[i] - '0') + carry;
+    carry = d < 0 ? -1 : d > 9 ? 1 : 0;
+    x[i] = char('0' + d - 10 * carry);
+  }
+  x.insert(x.size() - decimals, ".");
+  return x.substr(x.find_first_not_of('0') < x.find('.') ? x.find_first_not_of('0') : x.find('.') - 1);
+}
+
+// Texts of the form the files write, up to 15 whole digits and 20
+// decimals, which the reader converts through its own exact path: each
+// must give the double the C library gives. Halfway points between two
+// neighbouring doubles (exactly, and a last decimal above and below),
+// which need all 20 decimals from 2^33 on; the extremes of the form; the
+// texts printf writes for doubles; random digit runs of every length.
+TEST(NumberText, ParseDoubleOfPlainDecimalsMatchesStrtod) {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+  std::vector<std::string> texts = {
+      "562949953421312.0625", "562949953421312.1875", "562949953421312.06250000000000000001",
+      "562949953421312.06249999999999999999", "8589934592.00000095367431640625", "0.00000000000000000001",
+      "0.00000000000000000005", "999999999999999.99999999999999999999", "999999999999999", "0.5", "1",
+      "-0", "-0.00000000000000000000", "0000.10000000000000000555", "1.00000000000000011102",
+      "1.00000000000000011103", "4503599627370495.5", "3.82500000000000017764", "-11.30000000000000071054"};
+  std::mt19937_64 random(17);
+  // Neighbours m / 2^k and (m + 1) / 2^k from 2^33 to 2^49: their middle
+  // has at most 20 decimals.
+  for (int i = 0; i < 20000; ++i) {
+    int exponent = 33 + int(random() % 17);
+    double low = std::ldexp(1.0 + double(random() >> 12) * 0x1p-52, exponent);
+    char text[80], half[80];
+    std::snprintf(text, sizeof text, "%.20f", low);
+    std::snprintf(half, sizeof half, "%.20f", std::ldexp(1.0, exponent - 53));
+    std::string middle = AddDecimals(text, half, false);
+    texts.push_back(middle);
+    texts.push_back(AddDecimals(middle, "0.00000000000000000001", false));
+    texts.push_back(AddDecimals(middle, "0.00000000000000000001", true));
+  }
+  for (int i = 0; i < 50000; ++i) {
+    double v = std::ldexp(double(random() >> 11) * 0x1p-53, int(random() % 117) - 66);
+    char text[80];
+    std::snprintf(text, sizeof text, "%.*f", i % 3 ? 20 : int(i % 21), v);
+    if (std::strlen(text) <= 36) texts.push_back((i % 2 ? "-" : "") + std::string(text));
+    std::string digits;
+    size_t whole = random() % 16, decimals = random() % 21;
+    for (size_t d = 0; d < whole + decimals; ++d) digits += char('0' + random() % 10);
+    if (decimals) digits.insert(whole, ".");
+    if (!digits.empty()) texts.push_back(digits);
+  }
+  for (const std::string& text : texts) {
+    double expected = strtod_l(text.c_str(), nullptr, c);
+    size_t used = 0;
+    double read = TevParseDouble(text + "\r", &used);
+    EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
+    EXPECT_EQ(used, text.size()) << text;
   }
 }
 

@@ -182,7 +182,12 @@ TEST_F(GpdFileTest, DoubleTextsMatchPrintfForEveryKindOfValue) {
       std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
       std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
-      0.30000000000000004, 2.675, 1.005, 0.125, 0.0000000000000000000049999999999};
+      0.30000000000000004, 2.675, 1.005, 0.125, 0.0000000000000000000049999999999,
+      // Either side of 2^-12, where the fraction stops fitting 64 bits after
+      // the point, and ties of the 21st decimal on both sides.
+      std::ldexp(1.0, -12), std::nextafter(std::ldexp(1.0, -12), 0.0), std::ldexp(3.0, -13),
+      std::nextafter(std::ldexp(1.0, -11), 0.0), -std::ldexp(1.0, -11), std::ldexp(5.0, -13) + std::ldexp(1.0, -21),
+      std::ldexp(1.0, -12) + std::ldexp(1.0, -21), 0.5 + std::ldexp(1.0, -21), 0.5 + std::ldexp(3.0, -21)};
   std::mt19937_64 random(2024);
   for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(random()));
   // Values a drawing holds: decimals of metres and degrees, halves of ties.
@@ -280,6 +285,21 @@ TEST_F(GpdFileTest, ManyRecordsFindOnlyTheirOwnKeys) {
     }
   }
   EXPECT_FALSE(in.ReadRecord());
+}
+
+// In a record of a few keys, read in the order it was written as readers
+// mostly do, a key asked for after any other still finds its first pair,
+// never a repeat that follows the pair found last.
+TEST_F(GpdFileTest, FirstOfRepeatedKeysCountsWhateverWasAskedBefore) {
+  std::string path = folder_.Write("repeats.gpd", "@BEGIN R\nA=1\nB=2\nA=3\nC=4\nB=5\nA=6\nC=7\n@END R\n");
+  const char* keys[] = {"A", "B", "C", "D"};
+  const int first[] = {1, 2, 4, 0};
+  for (int order = 0; order < 4 * 4 * 4; ++order) {
+    int asked[] = {order % 4, order / 4 % 4, order / 16};
+    GPD_FILE in(path, GPD_FILE_READ);
+    ASSERT_TRUE(in.ReadRecord());
+    for (int k : asked) EXPECT_EQ(in.GetInt(keys[k]), first[k]) << keys[k] << " in order " << order;
+  }
 }
 
 // Keys of any length that differ from another in a single byte, wherever
