@@ -23,7 +23,7 @@
 #include "stages/rib_slab_stage.h"
 #include "tests/annotation/drawn_extents.h"
 #include "tests/annotation/text_test_support.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/design/rib_slab_fixture.h"
 #include "tests/structure/placed_members.h"
 

@@ -25,7 +25,7 @@
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"
 #include "tests/design/footing_shell_deck.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 #include "tests/support/temp_folder.h"
 

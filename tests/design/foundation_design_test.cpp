@@ -19,7 +19,7 @@
 #include "model/structural_settings.h"
 #include "structure/singular_foundation_entity.h"
 #include "tests/design/expect_relative.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 
 namespace foundation_design_test {
 

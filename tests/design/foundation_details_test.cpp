@@ -19,7 +19,7 @@
 #include "model/drawing.h"
 #include "model/program_settings.h"
 #include "structure/axis_entity.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 
 namespace {
 

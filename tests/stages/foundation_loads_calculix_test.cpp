@@ -43,7 +43,7 @@
 #include "structure/point_loads.h"
 #include "tests/analysis/calculix_frame_settings.h"
 #include "tests/design/footing_shell_deck.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 
 namespace foundation_loads_calculix_test {

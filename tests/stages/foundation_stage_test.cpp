@@ -19,7 +19,7 @@
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/singular_foundation_entity.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 
 namespace foundation_stage_test {
 

@@ -24,7 +24,7 @@
 #include "model/story.h"
 #include "stages/analysis_driver.h"
 #include "stages/foundation_stage.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 #include "tests/support/temp_folder.h"
 

@@ -13,7 +13,7 @@
 
 #include "analysis/slab_analyzer.h"
 #include "model/program_settings.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 
 namespace foundation_plate_test {
 

@@ -10,7 +10,7 @@
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "structure/foundation_entity.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 
 namespace {
 

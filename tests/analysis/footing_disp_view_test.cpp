@@ -16,7 +16,7 @@
 #include "design/materials.h"
 #include "model/program_settings.h"
 #include "structure/singular_foundation_entity.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/support/recording_process_launcher.h"
 #include "tests/support/temp_folder.h"
 

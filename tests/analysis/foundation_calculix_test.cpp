@@ -11,7 +11,7 @@
 
 #include "analysis/foundation_analyzer.h"
 #include "model/program_settings.h"
-#include "tests/design/foundation_grid_fixture.h"
+#include "tests/analysis/foundation_grid_fixture.h"
 #include "tests/support/calculix.h"
 
 namespace foundation_calculix_test {
