@@ -15,7 +15,6 @@
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/program_settings.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
@@ -42,8 +41,7 @@ SlabLimits LimitsOf(const TEV_SLAB_ENTITY& slab) {
 }
 
 std::string StoryName(const TEV_SLAB_ENTITY& slab) {
-  if (slab.drawing && slab.drawing->Host() && slab.drawing->Host()->Story())
-    return slab.drawing->Host()->Story()->Name();
+  if (slab.drawing && slab.drawing->Story()) return slab.drawing->Story()->Name();
   return {};
 }
 
