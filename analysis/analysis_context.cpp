@@ -1,32 +1,19 @@
 #include "analysis/analysis_context.h"
 
-#include <algorithm>
-
 #include "core/messages.h"
 #include "model/drawing.h"
 #include "model/entity.h"
 #include "model/regeneration.h"
 #include "model/story.h"
-#include "model/undo_list.h"
 #include "model/user_policy.h"
 
 void TevStoryDrawings::Regenerate(TevStory&, TevDrawing& drawing) { TevRegenerateStory(drawing); }
 
 TevDrawing* TevOpenStoryDrawings::Acquire(TevStory& story) {
-  if (story.IsOpen()) return story.Drawing();
-  if (!story.OpenWindow(false, false) || !story.IsOpen()) return nullptr;
-  opened_.push_back(&story);
-  return story.Drawing();
+  return story.BorrowDrawing() ? story.Drawing() : nullptr;
 }
 
-void TevOpenStoryDrawings::Release(TevStory& story) {
-  auto it = std::find(opened_.begin(), opened_.end(), &story);
-  if (it == opened_.end()) return;
-  opened_.erase(it);
-  // Results written into it stay in memory, to go with the project's save.
-  if (story.Drawing() && story.Drawing()->UndoList().IsModified()) return;
-  story.CloseWindow();
-}
+void TevOpenStoryDrawings::Release(TevStory& story) { story.ReturnDrawing(); }
 
 void TevTellUnfiniteResults(TevAnalysisContext& context, TEV_ENTITY* member, const TevStory* story) {
   const std::string storyName = story ? story->Name() : std::string();

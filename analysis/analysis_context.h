@@ -1,9 +1,9 @@
 #pragma once
 // What every analysis is handed: the project, a user policy for the
 // questions, a progress sink for the progress window and a source of story
-// drawings, which lends a closed story's drawing for the stage and takes
-// it back after (keeping it loaded, unseen, when the stage wrote into it,
-// so nothing is lost before the project is saved). With these the analyses
+// drawings, which lends an unloaded story's drawing for the stage, with no
+// window, and takes it back after (keeping it loaded, unseen, when the
+// stage wrote into it, so the project's next save writes it). With these the analyses
 // run headless on a project built in code. The state bytes, the methods
 // and the outcome of a stage are here too; the stages themselves are in
 // stages/analysis_driver.h.
@@ -60,8 +60,8 @@ class TevAnalysisProgress {
   virtual bool EscapePressed() { return false; }
 };
 
-// Lends the stories' drawings: an open story's own, a closed one's read
-// for the time of the loan.
+// Lends the stories' drawings: a loaded story's own, an unloaded one's
+// read for the time of the loan.
 class TevStoryDrawings {
  public:
   virtual ~TevStoryDrawings() = default;
@@ -72,17 +72,15 @@ class TevStoryDrawings {
   virtual void Regenerate(TevStory& story, TevDrawing& drawing);
 };
 
-// Opens a closed story without showing it and closes it again when it is
-// given back, unless the stage wrote into it: its drawing then stays open,
-// unseen, so the project's next save writes it with the story sums. An
-// open story is lent as it is.
+// Lends through the story (TevStory::BorrowDrawing), with no window: an
+// unloaded drawing is loaded for the loan and dropped when it is given
+// back, unless the stage wrote into it: it then stays loaded, unseen, so
+// the project's next save writes it with the story sums. A loaded drawing
+// is lent as it is.
 class TevOpenStoryDrawings : public TevStoryDrawings {
  public:
   TevDrawing* Acquire(TevStory& story) override;
   void Release(TevStory& story) override;
-
- private:
-  std::vector<TevStory*> opened_;
 };
 
 // A progress sink that shows nothing.

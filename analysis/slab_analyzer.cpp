@@ -15,7 +15,6 @@
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
@@ -325,8 +324,7 @@ void TEV_SLAB_ANALYZER::ElementDisplacements(int32_t origin, int loadCase, doubl
 
 void TEV_SLAB_ANALYZER::TellMeshFailure() {
   std::string story;
-  if (slab_ && slab_->drawing && slab_->drawing->Host() && slab_->drawing->Host()->Story())
-    story = slab_->drawing->Host()->Story()->Name();
+  if (slab_ && slab_->drawing && slab_->drawing->Story()) story = slab_->drawing->Story()->Name();
   std::string text;
   TevFormatStringId(text, TEV_STR_SLAB_MESH_FAILED, story.c_str(), slab_ ? slab_->entityId.str().c_str() : "");
   if (slab_) slab_->Select();
@@ -335,8 +333,7 @@ void TEV_SLAB_ANALYZER::TellMeshFailure() {
 
 void TEV_SLAB_ANALYZER::TellUnfinite() {
   std::string story;
-  if (slab_ && slab_->drawing && slab_->drawing->Host() && slab_->drawing->Host()->Story())
-    story = slab_->drawing->Host()->Story()->Name();
+  if (slab_ && slab_->drawing && slab_->drawing->Story()) story = slab_->drawing->Story()->Name();
   std::string text;
   TevFormatStringId(text, TEV_STR_MEMBER_NOT_FINITE, slab_ ? slab_->entityId.str().c_str() : "", story.c_str());
   if (slab_) slab_->Select();

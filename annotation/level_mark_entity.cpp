@@ -13,7 +13,6 @@
 #include "core/number_text.h"
 #include "core/segment_clip.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/drawing_view.h"
 #include "model/entity_records.h"
 #include "model/entity_types.h"
@@ -252,8 +251,8 @@ void TEV_LEVEL_DIMENSION_ENTITY::Rebuild(TevRebuild step) {
   if (step != TevRebuild::Related) return;
   double value = 0;
   const int mode = drawing ? drawing->WorkingMode() : 0;
-  if (const TevDrawingHost* host = drawing ? drawing->Host() : nullptr)
-    if (const TevStory* story = host->Story()) value = story->Elevation() + (mode == 1 ? story->Height() : 0);
+  if (const TevStory* story = drawing ? drawing->Story() : nullptr)
+    value = story->Elevation() + (mode == 1 ? story->Height() : 0);
   if (const TEV_ENTITY* parent = GetParent(0); parent && parent->notAllowedWorkingMode != mode)
     value += parent->elevation;
   levelValue_ = value;

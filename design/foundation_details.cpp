@@ -228,7 +228,7 @@ void TEV_FOUNDATION_DRAWING_GENERATOR::GenerateAllStories(TevProject& project, T
   for (int i = 0; i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
     if (!story) continue;
-    // A closed story is lent hidden and given back: its bars count too.
+    // An unloaded story is lent and given back: its bars count too.
     TevDrawing* drawing = drawings.Acquire(*story);
     if (!drawing) continue;
     drawings.Regenerate(*story, *drawing);

@@ -15,7 +15,6 @@
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 
@@ -41,8 +40,7 @@ SlabLimits LimitsOf(const TevStructSettings& settings, const TEV_SLAB_ENTITY& sl
 }
 
 std::string StoryName(const TEV_SLAB_ENTITY& slab) {
-  if (slab.drawing && slab.drawing->Host() && slab.drawing->Host()->Story())
-    return slab.drawing->Host()->Story()->Name();
+  if (slab.drawing && slab.drawing->Story()) return slab.drawing->Story()->Name();
   return {};
 }
 

@@ -14,7 +14,6 @@
 #include "elements/slab_entity.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
 #include "model/story.h"
@@ -257,8 +256,7 @@ class Takeoff {
   // The faces between the walls' tops and the ceiling and beside the
   // walls: the room's perimeter at full height less the wall faces.
   void WriteColumnBeamFaces(const TEV_SLAB_ENTITY& room, double wallFaces, double* more) {
-    const TevDrawingHost* host = drawing_.Host();
-    const TevStory* story = host ? host->Story() : nullptr;
+    const TevStory* story = drawing_.Story();
     if (!story) return;
     double height = TevRound2(story->Height());
     double rest = (height - room.thickness) * Perimeter(Outline(room)) - wallFaces;

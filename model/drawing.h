@@ -18,6 +18,7 @@
 #include "core/dxf_document.h"
 #include "core/geometry2d.h"
 #include "core/list.h"
+#include "model/drawing_aids.h"
 #include "model/drawing_change.h"
 #include "model/entity_extents.h"
 #include "model/entity_places.h"
@@ -31,6 +32,7 @@ class TEV_ENTITY;
 class TEV_NODE;
 class TevEditTransaction;
 class TevDrawingHost;
+class TevStory;
 class TevUndoList;
 
 // Counters shared by the stories of a project: handles and node numbers are
@@ -170,6 +172,22 @@ class TevDrawing {
   // A story plan (true) or a general drawing that belongs to no story.
   bool IsStory() const { return story_; }
   void SetStory(bool story) { story_ = story; }
+  // The story whose drawing this is, with or without a window; null for a
+  // general drawing or a story plan made without a story. The story that
+  // makes the drawing sets it and clears it when it lets the drawing go.
+  TevStory* Story() const { return owner_; }
+  void SetOwningStory(TevStory* story) { owner_ = story; }
+
+  // The drawing aids the window shows and the drawing file keeps
+  // (model/drawing_aids.h). A drawing has none until its story, its first
+  // window or TevStartDrawingAids gives them; a file read replaces them.
+  TevDrawingAids& Aids() { return aids_; }
+  const TevDrawingAids& Aids() const { return aids_; }
+  bool HasAids() const { return hasAids_; }
+  void SetAids(const TevDrawingAids& aids) {
+    aids_ = aids;
+    hasAids_ = true;
+  }
 
   // The undo history of the drawing.
   TevUndoList& UndoList() { return *undo_; }
@@ -271,6 +289,9 @@ class TevDrawing {
   TevLayerTable layers_;
   TevDrawingHost* host_ = nullptr;
   bool story_ = true;
+  TevStory* owner_ = nullptr;
+  TevDrawingAids aids_;
+  bool hasAids_ = false;
   std::unique_ptr<TevUndoList> undo_;
   std::vector<GeoPoint2> contour_{{0, 0}, {22, 0}, {22, 16}, {0, 16}};
   TevBorderMargins margins_;

@@ -1,13 +1,13 @@
 #pragma once
 // What the drawing window and the project add to a drawing's whole-drawing
 // operations: the story regeneration with its repaint, the switch of the
-// project's working mode, which every open story window follows, and the
-// story the drawing belongs to with its neighbours. A drawing without a
-// host regenerates nothing, switches only its counter and has no story.
+// project's working mode, which every story window follows, and the
+// neighbours of the drawing's story. A drawing without a host regenerates
+// nothing and switches only its counter. The drawing itself knows its
+// story (TevDrawing::Story), window or none.
 #include <functional>
 
 class TevDrawing;
-class TevStory;
 
 // The stories next to a drawing's own: above it or below it.
 enum class TevNeighbourStory { kAbove, kBelow };
@@ -21,7 +21,7 @@ class TevDrawingHost {
   // Rebuilds the drawing's derived geometry and shows it again.
   virtual void Regenerate(TevDrawing& drawing) = 0;
   // Switches the project to the other working mode (the shared counter
-  // included) and regenerates every open story window.
+  // included) and regenerates every loaded story.
   virtual void ToggleWorkingMode(TevDrawing& drawing) = 0;
 
   // A picture an analysis leaves over the window's drawing (the slab
@@ -29,10 +29,9 @@ class TevDrawingHost {
   // regeneration. A host without a window drops it.
   virtual void AddAnalysisOverlay(std::function<void(TevDrawingView&)> paint) { (void)paint; }
 
-  // The story whose drawing this is; null for a general drawing.
-  virtual TevStory* Story() const { return nullptr; }
-  // Lends the drawing of the story above or below to use (a closed story
-  // opens hidden for the while) and lets it go again; false, use not
-  // called, when there is no such story or it cannot be opened.
+  // Lends the drawing of the story above or below to use (an unloaded
+  // one is loaded for the while, with no window) and lets it go again;
+  // false, use not called, when there is no such story or it cannot be
+  // loaded.
   virtual bool UseNeighbourStory(TevNeighbourStory, const std::function<void(TevDrawing&)>&) { return false; }
 };

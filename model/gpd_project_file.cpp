@@ -28,13 +28,13 @@ bool TevLoadGpdFile(const std::string& path, TevProject& project, TevUserPolicy&
 bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy& policy) {
   // Every drawing is had before the file is begun, so a story whose
   // drawing cannot be read leaves the old file as it was.
-  std::vector<TevStory*> opened;
+  std::vector<TevStory*> opened;  // loaded for the write
   std::string detail;
   bool ok = true;
   for (int i = 0; ok && i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
-    if (story->IsOpen()) continue;
-    ok = story->OpenWindow(false, false);
+    if (story->HasDrawing()) continue;
+    ok = story->LoadDrawing();
     if (ok) opened.push_back(story);
   }
   if (ok) {
@@ -44,7 +44,7 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy&
     ok = ok && gpd.Close();  // a file the project could not fill is not committed
     detail = gpd.FailureDetail();
   }
-  for (TevStory* story : opened) story->CloseWindow();
+  for (TevStory* story : opened) story->DropDrawing();
   if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, detail);
   return ok;
 }

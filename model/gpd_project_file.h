@@ -14,5 +14,5 @@ bool TevLoadGpdFile(const std::string& path, TevProject& project, TevUserPolicy&
 
 // Writes the project to a keyword file, which replaces the file of that
 // name only when everything was written; a failure is told (23292).
-// Closed stories are opened unseen for the time of the call.
+// Unloaded stories are loaded, with no window, for the time of the call.
 bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy& policy);

@@ -257,7 +257,7 @@ bool TevProject::ReadGpd(GPD_FILE& gpd) {
   modified_ = true;
   if (TevProjectWindows* windows = TevWindowsOfProject()) {
     for (const auto& story : stories_) {
-      windows->StoryOpened(*story, false, true);
+      windows->StoryOpened(*story, false);
       windows->StoryDrawingRead(*story);
     }
   }
@@ -387,7 +387,7 @@ void TevProject::SetWorkingMode(int32_t mode) {
   TevProjectWindows* windows = TevWindowsOfProject();
   if (windows)
     for (const auto& story : stories_)
-      if (story->IsOpen()) windows->EnterWorkingMode(*story, mode);
+      if (story->HasDrawing()) windows->EnterWorkingMode(*story, mode);
   counters_->workingMode = mode;
   if (windows) windows->WorkingModeChanged(mode);
 }
@@ -408,5 +408,5 @@ void TevProject::RegenerateAll() {
   TevProjectWindows* windows = TevWindowsOfProject();
   if (!windows) return;
   for (const auto& story : stories_)
-    if (story->IsOpen()) windows->RegenerateStory(*story);
+    if (story->HasDrawing()) windows->RegenerateStory(*story);
 }

@@ -62,14 +62,14 @@ class TevProject {
   bool WriteGpd(GPD_FILE& gpd);
   // Reads the "PROJECT" record and the stories it announces. The stories
   // replace this project's only when the whole file read cleanly; they
-  // are then opened and shown. False (nothing changed) on a bad count, a
+  // are then shown. False (nothing changed) on a bad count, a
   // bad base story or a file that ends before its last story.
   bool ReadGpd(GPD_FILE& gpd);
 
   // Inserts a story (a new one without a name when none is given) at the
   // index (clamped to 0..count), sets its height to 2.8 and renumbers.
   TevStory* InsertStory(int index, std::unique_ptr<TevStory> story = nullptr);
-  // Deletes the story at the index (its window must be closed); false for
+  // Deletes the story at the index (its drawing must be dropped); false for
   // an index outside the array or the only story.
   bool RemoveStoryAt(int index);
   TevStory* GetStory(int index) const;
@@ -93,17 +93,17 @@ class TevProject {
 
   // Copies the project into target: target ends with exactly as many
   // stories as this one, copies of them. The copy shares this project's
-  // counters and the drawings of open stories.
+  // counters and the stories' loaded drawings.
   void CopyTo(TevProject& target) const;
   std::unique_ptr<TevProject> Copy() const;
 
   void SetArchitecturalMode() { SetWorkingMode(TEV_MODE_ARCHITECTURAL); }
   void SetFormworkMode() { SetWorkingMode(TEV_MODE_FORMWORK); }
-  // Switches to the other mode, then regenerates every open story.
+  // Switches to the other mode, then regenerates every loaded story.
   void ToggleWorkingMode();
   int32_t WorkingMode() const { return counters_->workingMode; }
 
-  // The entity with that handle in the first open story that has one.
+  // The entity with that handle in the first loaded story that has one.
   TEV_ENTITY* FindEntityByHandle(int32_t handle) const;
   void RegenerateAll();
 

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/dxf_document.h"
 #include "core/file_utils.h"
 #include "core/memory_settings.h"
 #include "core/messages.h"
 #include "core/utf8_text.h"
+#include "core/view_mapping.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/entity_types.h"
 #include "model/gpd_file.h"
 #include "model/gpd_story_drawing.h"
@@ -18,6 +21,7 @@
 #include "model/project_windows.h"
 #include "model/seismic.h"
 #include "model/story_file_format.h"
+#include "model/undo_list.h"
 #include "model/user_policy.h"
 
 namespace {
@@ -64,8 +68,10 @@ TevStory::TevStory(const std::string& name, TevProject* project) : project_(proj
 
 TevStory::~TevStory() {
   // The last story holding the drawing lets its window go with it, so no
-  // window outlives the drawing it shows.
-  if (drawing_ && drawing_.use_count() == 1) CloseWindow();
+  // window outlives the drawing it shows; a drawing shared with a copy
+  // stays, no longer naming this story.
+  if (drawing_ && drawing_.use_count() == 1) DropDrawing();
+  else ReleaseDrawing();
 }
 
 void TevStory::SetName(const std::string& name) { name_ = TevUtf8Truncate(name, kNameChars); }
@@ -128,12 +134,11 @@ bool TevStory::WriteGpd(GPD_FILE& gpd) {
   gpd.WriteDouble("HEIGHT", height_);
   gpd.WriteEnd("STORY");
 
-  // A closed story is opened, unseen, for the time of the call.
-  bool opened = !drawing_;
-  if (opened && !OpenWindow(false, false)) return false;
-  TevProjectWindows* windows = TevWindowsOfProject();
-  if (!windows || !windows->WriteGpdDrawing(*this, gpd)) TevWriteGpdStoryDrawing(gpd, *drawing_);
-  if (opened) CloseWindow();
+  // An unloaded drawing is loaded for the time of the call.
+  bool loaded = !drawing_;
+  if (loaded && !LoadDrawing()) return false;
+  TevWriteGpdStoryDrawing(gpd, *drawing_);
+  if (loaded) DropDrawing();
   return !gpd.Failed();
 }
 
@@ -143,15 +148,22 @@ bool TevStory::ReadGpd(GPD_FILE& gpd) {
   number_ = gpd.GetInt("STORY_NUMBER");
   elevation_ = gpd.GetDouble("ELEVATION");
   height_ = gpd.GetDouble("HEIGHT");
-  // The keyword file holds the drawing: no story file is read.
+  // The keyword file holds the drawing, and no limits: no story file is
+  // read, and the drawing keeps the new story's limits.
   drawing_ = MakeDrawing();
-  TevProjectWindows* windows = TevWindowsOfProject();
-  if (!windows || !windows->ReadGpdDrawing(*this, gpd)) TevReadGpdStoryDrawing(gpd, *drawing_);
+  TevReadGpdStoryDrawing(gpd, *drawing_);
+  if (TevProjectWindows* windows = TevWindowsOfProject()) windows->StoryLoaded(*this);
   return true;
 }
 
 void TevStory::CopyTo(TevStory& other) const {
   if (&other == this) return;
+  // A drawing the other story held alone goes as a drop does, its window
+  // with it.
+  if (other.drawing_ != drawing_) {
+    if (other.drawing_.use_count() == 1) other.DropDrawing();
+    else other.ReleaseDrawing();
+  }
   other.name_ = name_;
   other.fileName_ = fileName_;
   other.drawing_ = drawing_;
@@ -252,20 +264,26 @@ double TevStory::SeismicLoad(int direction) const {
   return (direction == 0 ? modalX : modalY).equivalentStaticForce;
 }
 
-std::shared_ptr<TevDrawing> TevStory::MakeDrawing() const {
+std::shared_ptr<TevDrawing> TevStory::MakeDrawing() {
   // The drawing keeps the counters it counts with alive: a story copied
   // into another project may outlive the project it was opened in. When the
-  // story closes, what its drawing leaves free beyond the program's bounds
-  // goes back to the system.
+  // story lets it go, what its drawing leaves free beyond the program's
+  // bounds goes back to the system.
   std::shared_ptr<TevProjectCounters> counters =
       project_ ? project_->SharedCounters() : std::make_shared<TevProjectCounters>();
-  return std::shared_ptr<TevDrawing>(new TevDrawing(counters.get()), [counters](TevDrawing* drawing) {
+  std::shared_ptr<TevDrawing> drawing(new TevDrawing(counters.get()), [counters](TevDrawing* drawing) {
     delete drawing;
     TevTrimFreedMemory();
   });
+  drawing->SetOwningStory(this);
+  // What a new story's window started with; a story file replaces it.
+  TevStartDrawingAids(*drawing);
+  const double* l = TEV_NEW_STORY_LIMITS;
+  DxfSetLimits(drawing->Document(), {l[0], l[1]}, {l[2], l[3]});
+  return drawing;
 }
 
-bool TevStory::OpenWindow(bool maximize, bool show) {
+bool TevStory::LoadDrawing() {
   if (drawing_) return true;
   std::shared_ptr<TevDrawing> drawing = MakeDrawing();
   if (!fileName_.empty() && TevFileExists(fileName_)) {
@@ -273,14 +291,44 @@ bool TevStory::OpenWindow(bool maximize, bool show) {
     if (!format || !format->Load(*this, *drawing, fileName_)) return false;
   }
   drawing_ = std::move(drawing);
-  if (TevProjectWindows* windows = TevWindowsOfProject()) windows->StoryOpened(*this, maximize, show);
+  if (TevProjectWindows* windows = TevWindowsOfProject()) windows->StoryLoaded(*this);
   return true;
 }
 
-void TevStory::CloseWindow() {
+void TevStory::DropDrawing() {
+  loans_ = 0;
+  loadedForLoans_ = false;
   if (!drawing_) return;
   if (TevProjectWindows* windows = TevWindowsOfProject()) windows->StoryClosing(*this);
+  ReleaseDrawing();
   drawing_.reset();
+}
+
+void TevStory::ReleaseDrawing() {
+  if (drawing_ && drawing_->Story() == this) drawing_->SetOwningStory(nullptr);
+}
+
+bool TevStory::OpenWindow(bool maximize) {
+  if (!LoadDrawing()) return false;
+  loadedForLoans_ = false;  // the user's now
+  if (TevProjectWindows* windows = TevWindowsOfProject()) windows->StoryOpened(*this, maximize);
+  return true;
+}
+
+bool TevStory::BorrowDrawing() {
+  if (!drawing_) {
+    if (!LoadDrawing()) return false;
+    loadedForLoans_ = true;
+  }
+  ++loans_;
+  return true;
+}
+
+void TevStory::ReturnDrawing() {
+  if (loans_ == 0 || --loans_ > 0 || !loadedForLoans_) return;
+  loadedForLoans_ = false;
+  // What a loan wrote into it waits, unseen, for the project's save.
+  if (!drawing_->UndoList().IsModified()) DropDrawing();
 }
 
 std::string TevStory::WindowTitle() const {

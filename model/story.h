@@ -1,9 +1,14 @@
 #pragma once
 // One story of a project: the ground story, a floor above it or a basement
 // below it. It carries its name, number, level and height and the values
-// the structural analysis keeps per story; while it is open it holds its
-// drawing, which a window may show. Its record lives in the project file,
-// its drawing in a story file named after the project file.
+// the structural analysis keeps per story, and owns its drawing: it loads
+// it from its story file and drops it itself, with no window
+// (LoadDrawing, DropDrawing), so the analysis reads and writes a closed
+// story's drawing and the project's save writes whatever drawing is
+// loaded. A window is made only when the user opens the story
+// (OpenWindow): the project's windows then show the drawing already
+// loaded. Its record lives in the project file, its drawing in a story
+// file named after the project file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +24,9 @@ class TevUserPolicy;
 
 constexpr int TEV_STORY_PARAMETERS = 21;
 constexpr int TEV_STORY_LOAD_CASES = 14;
+
+// The limits of a new story that has no file yet.
+constexpr double TEV_NEW_STORY_LIMITS[4] = {-4, -5, 26, 21};
 
 // Story parameters the story itself reads; the others belong to the
 // analysis and design routines and are only carried.
@@ -66,7 +74,7 @@ class TevStory {
       1 + 8 + 8 + 4 + 8 * TEV_STORY_PARAMETERS + 8 * 3 * TEV_STORY_LOAD_CASES + 1 + 1 + 8 * 4 + 6 +
       2 * (4 + 16);
 
-  // A closed story with the default values.
+  // A story with the default values, its drawing not loaded.
   TevStory(const std::string& name, TevProject* project);
   ~TevStory();
   TevStory(const TevStory&) = delete;
@@ -75,29 +83,27 @@ class TevStory {
   // A story from its record of the project file, closed, with its file
   // name made; null (file failed) when the record is bad.
   static std::unique_ptr<TevStory> Load(TEV_FILE& file, TevProject* project);
-  // Writes the record. With drawings an open story writes its drawing to
-  // the file its number gives, into that group, to be put in place with
-  // the project file (a closed one's file is carried by
+  // Writes the record. With drawings a story whose drawing is loaded
+  // writes it to the file its number gives, into that group, to be put in
+  // place with the project file (an unloaded one's file is carried by
   // TevCarryStoryFiles beforehand). False (told to the policy) when a story
   // file could not be written; the record's own faults mark the file. The
   // file name follows once the project's save succeeded.
   bool Save(TEV_FILE& file, TevSaveGroup* drawings, TevUserPolicy& policy);
 
   // The "STORY" record, then the story's drawing: its counters record, its
-  // entity records and the closing "DUMMY" record, through the story's
-  // window when one serves it. A closed story is opened for the time of
-  // the call. False when the drawing could not be had or
-  // the file failed.
+  // entity records and the closing "DUMMY" record. An unloaded drawing is
+  // loaded for the time of the call. False when the drawing could not be
+  // had or the file failed.
   bool WriteGpd(GPD_FILE& gpd);
   // Reads the next record as the "STORY" record and the story's drawing
-  // after it (through a window, when the windows make one for it) into a
-  // new drawing of the story (not shown: the project shows
+  // after it into a new drawing of the story (not shown: the project shows
   // its stories once the whole file has been read). False when the file
   // ended before the record.
   bool ReadGpd(GPD_FILE& gpd);
 
-  // Copies everything, the project and the open drawing included (the
-  // copy shares the drawing).
+  // Copies everything, the project and the loaded drawing included (the
+  // copy shares the drawing, which still names this story as its own).
   void CopyTo(TevStory& other) const;
 
   // The story file: the project's path without its last extension, and an
@@ -148,18 +154,33 @@ class TevStory {
   // W: dead weight plus n times the live load.
   double Weight() const;
 
-  // Opens the story: makes its drawing, reads the story file when there is
-  // one, and lets the windows (if any) show it. Nothing when it is open
-  // already. False when the story file exists but cannot be read; the
-  // story then stays closed.
-  bool OpenWindow(bool maximize, bool show);
-  // Closes the story: the windows let its window go, the drawing is dropped.
-  void CloseWindow();
-  // The story's window closed of its own accord: the drawing is dropped.
-  void OnWindowClosed() { drawing_.reset(); }
-  bool IsOpen() const { return drawing_ != nullptr; }
-  // The open story's drawing; null while closed.
+  // Loads the drawing: makes it (with the new story's limits and the
+  // settings' drawing aids) and reads the story file when there is one.
+  // No window is made. Nothing when it is loaded already. False when the
+  // story file exists but cannot be read; the drawing then stays unloaded.
+  bool LoadDrawing();
+  // Drops the drawing, and the window showing it when there is one.
+  void DropDrawing();
+  // Whether the drawing is loaded, shown in a window or not: the analysis,
+  // the save and the commands over all stories work on loaded drawings.
+  // Whether a window shows it is the windows' to say
+  // (TevStoryWindows::WindowOf).
+  bool HasDrawing() const { return drawing_ != nullptr; }
+  // The loaded drawing; null while unloaded.
   TevDrawing* Drawing() const { return drawing_.get(); }
+  // The user opens the story: its drawing is loaded (LoadDrawing) and the
+  // project's windows, if any, show it in a window, made now when it has
+  // none. False when the drawing could not be loaded.
+  bool OpenWindow(bool maximize);
+  // Lends the drawing for a use that ends with ReturnDrawing, loading it
+  // for the loans when it is not loaded (false, nothing lent, when it
+  // cannot be). When the last loan ends, a drawing loaded for the loans is
+  // dropped again unless a loan wrote into it: it then stays loaded,
+  // unseen, for the project's next save. A drawing the user opened
+  // meanwhile stays too. No window is made for a loan.
+  bool BorrowDrawing();
+  // Ends a loan; a return without a loan changes nothing.
+  void ReturnDrawing();
 
   // The title of the story's window: in the formwork plan the ceiling
   // title with the story's top level, otherwise the name.
@@ -181,11 +202,16 @@ class TevStory {
   double LateralLoad(int direction) const;
   double SeismicLoad(int direction) const;
   double BasementLoad() const;
-  // A new empty drawing counting with the project's counters.
-  std::shared_ptr<TevDrawing> MakeDrawing() const;
+  // A new empty drawing of this story counting with the project's
+  // counters, at the new story's limits and with the settings' aids.
+  std::shared_ptr<TevDrawing> MakeDrawing();
+  // Lets the drawing go: it no longer names this story.
+  void ReleaseDrawing();
   bool SaveStoryFile(TevSaveGroup& group, TevUserPolicy& policy);
 
   std::shared_ptr<TevDrawing> drawing_;
+  int loans_ = 0;
+  bool loadedForLoans_ = false;
   int32_t number_ = 0;
   TevProject* project_;
   std::string name_;

@@ -16,7 +16,7 @@ bool TevCarryStoryFiles(TevProject& project, TevSaveGroup& group, TevUserPolicy&
   for (int i = 0; i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
     std::string target = story->TargetFileName();
-    if (story->IsOpen() || target.empty() || story->FileName() == target) continue;
+    if (story->HasDrawing() || target.empty() || story->FileName() == target) continue;
     bool hasFile = !story->FileName().empty() && TevFileExists(story->FileName());
     if (!hasFile) {
       if (TevFileExists(target)) group.Remove(TevResolvePath(target), target);

@@ -13,7 +13,7 @@ std::vector<TevRenderCameraChoice> TevRenderCamerasOf(const TevProject& project)
   std::vector<TevRenderCameraChoice> cameras;
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory* story = project.GetStory(i);
-    if (!story || !story->IsOpen()) continue;
+    if (!story || !story->HasDrawing()) continue;
     for (TevCameraEntity* camera : TevEntitiesOf<TevCameraEntity>(story->Drawing()->Entities())) {
       if (!camera->IsCamera()) continue;
       if (cameras.size() >= TEV_RENDER_MAX_CAMERAS) return cameras;

@@ -80,7 +80,7 @@ int TevRenderedStoryCount(const TevProject& project) {
   int count = 0;
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory* story = project.GetStory(i);
-    if (RenderEngineRendersStory(story) && story->IsOpen()) ++count;
+    if (RenderEngineRendersStory(story) && story->HasDrawing()) ++count;
   }
   return count;
 }
@@ -94,7 +94,7 @@ bool TEV_RENDER_ENGINE::CollectScene(const TevProject& project, const TevCollect
     if (!RenderEngineRendersStory(story)) continue;
     scene_.baseElevation = story->Elevation();
     scene_.storyHeight = story->Height();
-    if (!story->IsOpen()) continue;
+    if (!story->HasDrawing()) continue;
     scene_.NewObject();
     const TevList* entities = story->Drawing()->Entities();
     int count = ListCount(entities), index = 0;

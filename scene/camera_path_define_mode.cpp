@@ -6,7 +6,6 @@
 #include "core/messages.h"
 #include "core/prompt_line.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/edit_transaction.h"
 #include "model/story.h"
 #include "model/undo_action.h"
@@ -27,7 +26,7 @@ enum : int { kPathKeyCancel = 3, kPathKeyEnter = 13 };
 constexpr double kPathRadians = 0.017453292519943295;
 
 double StoryElevation(const TevDrawing& drawing) {
-  TevStory* story = drawing.Host() ? drawing.Host()->Story() : nullptr;
+  TevStory* story = drawing.Story();
   return story ? story->Elevation() : 0;
 }
 

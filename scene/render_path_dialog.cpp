@@ -3,7 +3,6 @@
 #include "core/messages.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/entity_registry.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
@@ -24,7 +23,7 @@ namespace {
 using F = TevSettings3D;
 
 double StoryElevationOf(const TevDrawing& drawing) {
-  TevStory* story = drawing.Host() ? drawing.Host()->Story() : nullptr;
+  TevStory* story = drawing.Story();
   return story ? story->Elevation() : 0;
 }
 

@@ -80,7 +80,7 @@ void SectionTurn(double a, double& x, double& y) {
 // Whether the story's drawing is shown in a window: an open story counts
 // when no windows are installed (a program without a desktop).
 bool SectionStoryShown(const TevStory& story) {
-  if (!story.IsOpen()) return false;
+  if (!story.HasDrawing()) return false;
   auto* windows = dynamic_cast<TevStoryWindows*>(TevWindowsOfProject());
   if (!windows) return true;
   const CTevGraphWindow* window = windows->WindowOf(story);

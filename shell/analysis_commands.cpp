@@ -1,7 +1,6 @@
 #include "shell/analysis_commands.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 #include <memory>
@@ -43,33 +42,16 @@ TevProject* OpenProject(const CTevNorvaApp& app) {
   return frame ? frame->CurrentProject() : nullptr;
 }
 
-// The stories through their windows: a closed story's window is made
-// hidden for the stage and goes when it is given back.
-class WindowStoryDrawings final : public TevStoryDrawings {
+// The stories lent through the story, with no window (TevOpenStoryDrawings);
+// a story the user has open regenerates through its window, which repaints.
+class WindowStoryDrawings final : public TevOpenStoryDrawings {
  public:
-  TevDrawing* Acquire(TevStory& story) override {
-    CTevGraphWindow* window = TevStoryAcquireWindow(story);
-    if (!window) return nullptr;
-    held_[&story] = window;
-    return &window->Drawing();
-  }
-  void Release(TevStory& story) override {
-    auto it = held_.find(&story);
-    if (it == held_.end()) return;
-    CTevGraphWindow* window = it->second;
-    held_.erase(it);
-    TevStoryReleaseWindow(window);
-  }
   void Regenerate(TevStory& story, TevDrawing& drawing) override {
-    auto it = held_.find(&story);
-    if (it != held_.end())
-      it->second->Document().Regenerate(drawing);
+    if (CTevGraphWindow* window = TevStoryWindowOf(story); window && &window->Drawing() == &drawing)
+      window->Document().Regenerate(drawing);
     else
-      TevStoryDrawings::Regenerate(story, drawing);
+      TevOpenStoryDrawings::Regenerate(story, drawing);
   }
-
- private:
-  std::map<TevStory*, CTevGraphWindow*> held_;
 };
 
 // The stage's progress in the three-line message box, over the main window.

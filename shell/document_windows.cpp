@@ -5,6 +5,7 @@
 #include "core/view_mapping.h"
 #include "core/messages.h"
 #include "model/drawing.h"
+#include "model/story.h"
 #include "output/texture_cache.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"

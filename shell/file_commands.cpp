@@ -140,7 +140,7 @@ void CTevMainFrame::OnNewProject() {
   if (closeCancelled_) return;
   StartNewProject();
   if (TevProject* project = CurrentProject())
-    if (TevStory* ground = project->GetStory(0)) ground->OpenWindow(true, true);
+    if (TevStory* ground = project->GetStory(0)) ground->OpenWindow(true);
   SetupModeBar();
   UpdateTitle();
   SetDrawingToolbar(TEV_SET_STORY_PLAN);
@@ -182,7 +182,7 @@ bool CTevMainFrame::LoadProjectFile(const std::string& path, bool openBaseStory)
   app_.SetProject(std::make_unique<TevOpenProject>(std::move(read)));
   int base = project->BaseStoryIndex();
   if (openBaseStory && base >= 0 && base < project->StoryCount())
-    project->GetStory(base)->OpenWindow(true, true);
+    project->GetStory(base)->OpenWindow(true);
   SetDrawingToolbar(TEV_SET_STORY_PLAN);
   SetupModeBar();
   UpdateTitle();
@@ -269,7 +269,7 @@ bool CTevMainFrame::OnSaveProjectAs() {
 void CTevMainFrame::OnOpenAllStories() {
   TevProject* project = CurrentProject();
   if (!project) return;
-  for (int i = 0; i < project->StoryCount(); ++i) project->GetStory(i)->OpenWindow(false, true);
+  for (int i = 0; i < project->StoryCount(); ++i) project->GetStory(i)->OpenWindow(false);
 }
 
 // -- general drawings and pictures

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "core/control_helpers.h"
+#include "model/drawing_aids.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "shell/dialog_numbers.h"
 #include "shell/graph_child.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
-#include "view/drawing_aids.h"
 #include "view/graph_window.h"
 
 namespace {

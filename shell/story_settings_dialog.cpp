@@ -184,11 +184,11 @@ void CTevStorySettingsDialog::OnDelete() {
   // An open window is closed the way the user closes it: its unsaved
   // edits are offered for saving, and Cancel keeps the story.
   TevStory* origin = origins_[row];
-  if (origin && origin->IsOpen()) {
+  if (origin && origin->HasDrawing()) {
     CTevGraphWindow* graph = windows_ ? windows_->WindowOf(*origin) : nullptr;
     bool cancelled = false;
     if (graph && !graph->Document().QueryClose(&cancelled)) return;
-    origin->CloseWindow();
+    origin->DropDrawing();
   }
   copy_->RemoveStoryAt(row);
   copy_->UpdateElevations();
@@ -207,7 +207,7 @@ void CTevStorySettingsDialog::Apply() {
   // The stories deleted here go; the others keep their objects.
   for (int i = project_.StoryCount() - 1; i >= 0; --i)
     if (std::find(origins_.begin(), origins_.end(), project_.GetStory(i)) == origins_.end()) {
-      project_.GetStory(i)->CloseWindow();
+      project_.GetStory(i)->DropDrawing();
       project_.RemoveStoryAt(i);
     }
   for (int row = 0; row < copy_->StoryCount(); ++row) {
@@ -232,8 +232,7 @@ void CTevStorySettingsDialog::OnOpen(bool all) {
   for (int i = 0; i < project_.StoryCount(); ++i) {
     if (!all && i != row) continue;
     TevStory& story = *project_.GetStory(i);
-    // A story held open unseen is shown; a shown one comes to the front.
-    if (story.IsOpen() && windows_) windows_->StoryOpened(story, false, true);
-    else story.OpenWindow(false, true);
+    // A loaded story gets its window; a shown one comes to the front.
+    story.OpenWindow(false);
   }
 }

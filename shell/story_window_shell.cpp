@@ -30,10 +30,11 @@ void CTevStoryWindowShell::ShowWindow(CTevGraphWindow& window, bool maximize) {
   else child->Window()->Activate();
 }
 
-void CTevStoryWindowShell::WindowMade(CTevGraphWindow& window) { window.Drawing().AddListener(&frame_); }
+void CTevStoryWindowShell::DrawingLoaded(TevDrawing& drawing) { drawing.AddListener(&frame_); }
+
+void CTevStoryWindowShell::DrawingDropped(TevDrawing& drawing) { drawing.RemoveListener(&frame_); }
 
 void CTevStoryWindowShell::WindowClosing(CTevGraphWindow& window) {
-  window.Drawing().RemoveListener(&frame_);
   auto found = children_.find(&window);
   if (found == children_.end()) return;
   std::unique_ptr<CTevGraphChild> child = std::move(found->second);
@@ -46,5 +47,5 @@ void CTevStoryWindowShell::WindowClosing(CTevGraphWindow& window) {
 void CTevStoryWindowShell::WorkingModeChanged(int) { frame_.UpdateTitle(); }
 
 void CTevStoryWindowShell::ClosedByUser(CTevGraphWindow& window) {
-  if (TevStory* story = window.Document().Story()) story->CloseWindow();
+  if (TevStory* story = window.Document().Story()) story->DropDrawing();
 }

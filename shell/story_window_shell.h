@@ -17,9 +17,10 @@ class CTevStoryWindowShell final : public TevGraphWindowShell {
   ~CTevStoryWindowShell() override;
 
   void ShowWindow(CTevGraphWindow& window, bool maximize) override;
-  // The frame hears of every change of the window's drawing until the
-  // window closes.
-  void WindowMade(CTevGraphWindow& window) override;
+  // The frame hears of every change of a loaded story drawing, shown in a
+  // window or not, until the story drops it.
+  void DrawingLoaded(TevDrawing& drawing) override;
+  void DrawingDropped(TevDrawing& drawing) override;
   void WindowClosing(CTevGraphWindow& window) override;
   void WorkingModeChanged(int mode) override;
 

@@ -12,7 +12,6 @@
 #include "core/point_in_polygon.h"
 #include "model/binary_file.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/drawing_view.h"
 #include "model/entity_records.h"
 #include "model/entity_types.h"
@@ -33,8 +32,7 @@ constexpr size_t kStairSettingsRiser = 48;
 
 // The story's height, or fallback for a drawing of no story.
 double StairStoryHeight(const TevDrawing* drawing, double fallback) {
-  const TevDrawingHost* host = drawing ? drawing->Host() : nullptr;
-  const TevStory* story = host ? host->Story() : nullptr;
+  const TevStory* story = drawing ? drawing->Story() : nullptr;
   return story ? story->Height() : fallback;
 }
 

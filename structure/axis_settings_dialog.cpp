@@ -9,10 +9,10 @@
 #include "core/messages.h"
 #include "core/utf8_text.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "structure/member_settings_parts.h"
-#include "view/drawing_aids.h"
 #include "view/graph_window.h"
 #include "view/hosting_window.h"
 

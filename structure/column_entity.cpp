@@ -13,7 +13,6 @@
 #include "core/utf8_text.h"
 #include "model/byte_block.h"
 #include "model/drawing.h"
-#include "model/drawing_host.h"
 #include "model/entity_points.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
@@ -148,8 +147,7 @@ bool TevLoadPolygonColumn(TEV_COLUMN_ENTITY& column, const std::string& definiti
 }
 
 double TEV_COLUMN_ENTITY::StoryHeight() const {
-  const TevDrawingHost* host = drawing ? drawing->Host() : nullptr;
-  const TevStory* story = host ? host->Story() : nullptr;
+  const TevStory* story = drawing ? drawing->Story() : nullptr;
   return story ? story->Height() : TevStory::kDefaultHeight;
 }
 

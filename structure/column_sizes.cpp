@@ -46,7 +46,7 @@ std::vector<CTevGraphWindow*> TargetWindows(CTevGraphWindow& window, bool allSto
   std::vector<CTevGraphWindow*> out;
   for (int i = 0; i < project->StoryCount(); ++i) {
     TevStory* story = project->GetStory(i);
-    if (!story || !story->IsOpen() || (!allStories && story != own)) continue;
+    if (!story || !story->HasDrawing() || (!allStories && story != own)) continue;
     if (auto* target = TevHostingWindow(*story->Drawing())) out.push_back(target);
   }
   return out;

@@ -15,6 +15,7 @@
 #include "core/segment_record.h"
 #include "elements/wall_entity.h"
 #include "model/drawing.h"
+#include "model/drawing_host.h"
 #include "model/entity.h"
 #include "model/entity_points.h"
 #include "model/entity_types.h"
@@ -25,7 +26,7 @@
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
 #include "view/graph_window.h"
-#include "view/story_windows.h"
+#include "view/window_document.h"
 
 namespace {
 
@@ -195,17 +196,18 @@ bool OffColumn(const TEV_COLUMN_ENTITY& lower, const TEV_COLUMN_ENTITY& upper) {
 
 // One pass against a neighbouring story: with above, this story's columns
 // are the lower ones.
-int CountColumnsOff(CTevGraphWindow& window, CTevGraphWindow* other, bool above) {
-  if (!other) return 0;
+int CountColumnsOff(CTevGraphWindow& window, bool above) {
   int count = 0;
-  for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(window.Drawing().Entities())) {
-    TEV_NODE* node = NodeAt(*column, 0) ? column->GetNode(0) : nullptr;
-    TEV_NODE* there = node ? other->Drawing().FindNodeAt(node->x, node->y) : nullptr;
-    auto* facing = there ? dynamic_cast<TEV_COLUMN_ENTITY*>(there->FirstColumn()) : nullptr;
-    if (!facing) continue;
-    if (above ? OffColumn(*column, *facing) : OffColumn(*facing, *column)) Mark(column, &count);
-  }
-  TevStoryReleaseWindow(other);
+  window.Document().UseNeighbourStory(above ? TevNeighbourStory::kAbove : TevNeighbourStory::kBelow,
+                                      [&](TevDrawing& other) {
+    for (TEV_COLUMN_ENTITY* column : TevEntitiesOf<TEV_COLUMN_ENTITY>(window.Drawing().Entities())) {
+      TEV_NODE* node = NodeAt(*column, 0) ? column->GetNode(0) : nullptr;
+      TEV_NODE* there = node ? other.FindNodeAt(node->x, node->y) : nullptr;
+      auto* facing = there ? dynamic_cast<TEV_COLUMN_ENTITY*>(there->FirstColumn()) : nullptr;
+      if (!facing) continue;
+      if (above ? OffColumn(*column, *facing) : OffColumn(*facing, *column)) Mark(column, &count);
+    }
+  });
   return count;
 }
 
@@ -249,8 +251,8 @@ TevGeometryCounts TevFindGeometryFaults(CTevGraphWindow& window, double minimumL
   counts[TEV_GC_FAULTY_INTERSECTIONS] = CountFaultyIntersections(window);
   counts[TEV_GC_BEAMS_CUTTING_COLUMNS] = CountBeamsCuttingColumns(window);
   // The story above first, then the one below.
-  counts[TEV_GC_COLUMNS_OFF_COLUMNS] = CountColumnsOff(window, window.Document().PreviousStory(), true);
-  counts[TEV_GC_COLUMNS_OFF_COLUMNS] += CountColumnsOff(window, window.Document().NextStory(), false);
+  counts[TEV_GC_COLUMNS_OFF_COLUMNS] = CountColumnsOff(window, true);
+  counts[TEV_GC_COLUMNS_OFF_COLUMNS] += CountColumnsOff(window, false);
   counts[TEV_GC_FAULTY_OFFSETS] = CountFaultyOffsets(window);
   window.Screen().EndDraw();
   window.RebuildSelectionLists();

@@ -202,7 +202,7 @@ TEV_BEAM_ENTITY* TevFindBeamCrossing(TevDrawing& drawing, const std::string& ful
 
 TevStory* TevImportStory(TevProject& project, int number) {
   TevStory* story = project.GetStoryFromBottom(number);
-  return story && story->IsOpen() ? story : nullptr;
+  return story && story->HasDrawing() ? story : nullptr;
 }
 
 void TevImportReportError(TevStructuralImport& import, const std::string& element, const TevStory& story) {
@@ -220,7 +220,7 @@ void TevImportAddStory(TevStructuralImport& import, std::string_view line, int i
   story->SetName(name);
   const double level = TevCsvDouble(line, 0);
   levels.push_back(level);
-  story->OpenWindow(false, true);
+  story->OpenWindow(false);
   if (std::fabs(level) <= kZero)
     import.Policy().Tell({TEV_STR_IMPORT_ZERO_STORY, "", TevNoticeKind::kInformation});
 }
@@ -237,7 +237,7 @@ void TevImportStructuralStories(TevStructuralImport& import, const std::string& 
   if (count == 0) return;  // a project keeps at least one story
   // The stories that were there go; the new ones stand above them.
   for (int k = 0; k < old; ++k) {
-    project.GetStory(count)->CloseWindow();
+    project.GetStory(count)->DropDrawing();
     project.RemoveStoryAt(count);
   }
   project.SetBaseStoryIndex(count - 1);
@@ -306,7 +306,7 @@ void ImportAxisInStory(TevStructuralImport& import, TevStory& story, std::string
 void TevImportAxisRecord(TevStructuralImport& import, std::string_view line) {
   TevProject& project = import.Project();
   for (int i = 0; i < project.StoryCount(); ++i)
-    if (TevStory* story = project.GetStory(i); story->IsOpen()) ImportAxisInStory(import, *story, line);
+    if (TevStory* story = project.GetStory(i); story->HasDrawing()) ImportAxisInStory(import, *story, line);
 }
 
 void TevImportStructuralAxes(TevStructuralImport& import, const std::string& path) {
@@ -316,7 +316,7 @@ void TevImportStructuralAxes(TevStructuralImport& import, const std::string& pat
   // The crossings' nodes, which the columns stand on, once all axes are in.
   TevProject& project = import.Project();
   for (int i = 0; i < project.StoryCount(); ++i)
-    if (TevStory* story = project.GetStory(i); story->IsOpen()) TevRelinkAxes(*story->Drawing());
+    if (TevStory* story = project.GetStory(i); story->HasDrawing()) TevRelinkAxes(*story->Drawing());
 }
 
 // -- columns

@@ -12,7 +12,6 @@
 #include "view/hosting_window.h"
 #include "view/window_document.h"
 #include "view/small_modes.h"
-#include "view/story_windows.h"
 
 namespace {
 
@@ -44,9 +43,9 @@ void CTevFastCopyDialog::OnInitDialog(TevDialogWindow& window) {
   if (!project) return;
   for (int i = 0; i < project->StoryCount(); ++i) {
     TevStory* story = project->GetStory(i);
-    if (story == source || !story->IsOpen()) continue;
-    // Only windows the user has open: a hidden one is held for another
-    // use and closes when that ends, which would lose a copy made in it.
+    if (story == source || !story->HasDrawing()) continue;
+    // Only windows the user has open: a drawing no window shows is lent
+    // for another use and may be dropped when that ends, with the copy.
     CTevGraphWindow* target = TevHostingWindow(*story->Drawing());
     if (!target || target->Hidden()) continue;
     const int row = static_cast<int>(targets_.size());
@@ -74,18 +73,16 @@ void CTevFastCopyDialog::OnOK(TevDialogWindow& window) {
   std::string failed;
   for (size_t row = 0; row < targets_.size(); ++row) {
     const uint8_t tick = table_.GetCellBool(static_cast<int>(row), 1);
-    // The story is held for the copy: it cannot close under it.
-    CTevGraphWindow* target = TevStoryAcquireWindow(*targets_[row]);
+    TevDrawing* drawing = targets_[row]->Drawing();
+    CTevGraphWindow* target = drawing ? TevHostingWindow(*drawing) : nullptr;
     if (!target || target->Hidden()) {
-      // Closed meanwhile: it could not be read back, or would close
-      // again with the copy unsaved. It stays as it was.
-      if (target) TevStoryReleaseWindow(target);
+      // Closed meanwhile: a copy into a drawing no window shows could go
+      // unsaved with it. It stays as it was.
       if (tick) failed += "\n" + targets_[row]->Name();
       continue;
     }
     target->Aids().fastCopyTarget = tick;
     if (tick) TevFastCopyInto(target->Drawing(), source, sources, options);
-    TevStoryReleaseWindow(target);
   }
   if (!failed.empty()) {
     std::string text;

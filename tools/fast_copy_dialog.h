@@ -5,10 +5,9 @@
 // fastCopyTarget); the three options (erase the old entities, only the
 // working mode's entities, the contour) stay in the drawing-aid settings.
 // OK stores every row's tick in its window and copies into each ticked
-// story (tools/fast_copy.h), one undo step in that story's own window,
-// which is lent for the copy (TevStoryAcquireWindow) and given back. A
-// story whose window cannot be had is left as it was and named in a
-// message; the stories done before and after it keep their copies.
+// story (tools/fast_copy.h), one undo step in that story's own window. A
+// story whose window was closed meanwhile is left as it was and named in
+// a message; the stories done before and after it keep their copies.
 #include <string>
 #include <vector>
 

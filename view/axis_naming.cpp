@@ -1,6 +1,6 @@
 #include "view/axis_naming.h"
 
-#include "view/drawing_aids.h"
+#include "model/drawing_aids.h"
 
 void TevNextAutoNumber(TevDrawingAids& aids) {
   if (!aids.axesLettered) {

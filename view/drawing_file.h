@@ -11,7 +11,7 @@
 // write succeeded.
 #include <string>
 
-#include "view/drawing_aids.h"
+#include "model/drawing_aids.h"
 
 class TevDrawing;
 class TevSaveGroup;

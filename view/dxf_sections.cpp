@@ -5,12 +5,12 @@
 #include "core/dxf_entities.h"
 #include "core/dxf_writer.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/entity.h"
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/layer_table.h"
 #include "model/program_settings.h"
-#include "view/drawing_aids.h"
 #include "view/dxf_output.h"
 
 namespace {

@@ -87,13 +87,13 @@ void CTevGraphWindow::OnSelectNone() {
 }
 
 void CTevGraphWindow::SnapToGrid(GeoPoint2* p) const {
-  if (!drawing_->Document()->header->snapMode || aids_.gridX <= 0 || aids_.gridY <= 0) return;
+  if (!drawing_->Document()->header->snapMode || Aids().gridX <= 0 || Aids().gridY <= 0) return;
   GeoBox visible = screen_.VisibleRect();
   auto snap = [](double v, double anchor, double spacing) {
     double lo = std::floor((v - anchor) / spacing) * spacing + anchor;
     double hi = std::ceil((v - anchor) / spacing) * spacing + anchor;
     return v - lo >= (hi - v) - GeoTol(hi - v) ? hi : lo;  // a tie goes to the higher line
   };
-  p->x = snap(p->x, TevFirstGridLine(visible.x1, aids_.gridX), aids_.gridX);
-  p->y = snap(p->y, TevFirstGridLine(visible.y1, aids_.gridY), aids_.gridY);
+  p->x = snap(p->x, TevFirstGridLine(visible.x1, Aids().gridX), Aids().gridX);
+  p->y = snap(p->y, TevFirstGridLine(visible.y1, Aids().gridY), Aids().gridY);
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dxf_document.h"
 #include "model/drawing.h"
-#include "model/general_settings.h"
-#include "model/program_settings.h"
 #include "view/base_mode.h"
 #include "view/drawing_painter.h"
 
@@ -22,7 +19,7 @@ constexpr int32_t kMostNodeRadius = 1000;
 CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
     : document_(*this, drawing, story),
       drawing_(&drawing),
-      viewport_(drawing, aids_),
+      viewport_(drawing, drawing.Aids()),
       screen_(drawing, viewport_.Transform()),
       input_(*this),
       modes_(*this) {
@@ -32,7 +29,7 @@ CTevGraphWindow::CTevGraphWindow(TevDrawing& drawing, TevStory* story)
 CTevGraphWindow::CTevGraphWindow()
     : document_(*this),
       drawing_(&document_.Drawing()),
-      viewport_(*drawing_, aids_),
+      viewport_(*drawing_, drawing_->Aids()),
       screen_(*drawing_, viewport_.Transform()),
       input_(*this),
       modes_(*this) {
@@ -44,11 +41,9 @@ void CTevGraphWindow::Init() {
   selectionListener_ =
       drawing_->Selection().AddListener([this](const TevSelectionChange& change) { ShowSelectionChange(change); });
   drawing_->AddListener(this);
-  aids_ = TevDefaultDrawingAids();
-  TevByteView settings = TevGS().DrawingAids();
-  DxfHeader* header = drawing_->Document()->header;
-  header->orthoMode = settings.Byte(TevDrawingAidsSettings::Ortho);
-  header->snapMode = settings.Byte(TevDrawingAidsSettings::LockToGrid);
+  // A story's drawing comes with its aids (from the settings or its file);
+  // a drawing new to the window takes them now.
+  if (!drawing_->HasAids()) TevStartDrawingAids(*drawing_);
   ApplyViewState();
   drawing_->UpdateBorderRectangle();
   viewport_.StartAtLimits();
@@ -64,12 +59,16 @@ CTevGraphWindow::~CTevGraphWindow() {
   if (drawing_->Host() == &document_) drawing_->SetHost(nullptr);
 }
 
+TevDrawingAids& CTevGraphWindow::Aids() { return drawing_->Aids(); }
+
+const TevDrawingAids& CTevGraphWindow::Aids() const { return drawing_->Aids(); }
+
 void CTevGraphWindow::ApplyViewState() {
-  screen_.SetBackgroundColor(aids_.backgroundColor);
-  screen_.SetSelectionColor(aids_.selectionColor);
+  screen_.SetBackgroundColor(Aids().backgroundColor);
+  screen_.SetSelectionColor(Aids().selectionColor);
   // Any int may come from a file or a typed preference: the marks the
   // window draws stay within a screen, so no pixel of them overflows.
-  screen_.SetNodeRadius(std::clamp(aids_.nodeRadius, 0, kMostNodeRadius));
+  screen_.SetNodeRadius(std::clamp(Aids().nodeRadius, 0, kMostNodeRadius));
 }
 
 CTevGraphWindow* TevActiveGraphWindow() { return activeWindow; }
@@ -149,5 +148,5 @@ const std::vector<TevEntityIndex::DrawItem>& CTevGraphWindow::EntitiesInDrawOrde
 void CTevGraphWindow::EraseBackground(TevCanvas& canvas) {
   const TevViewTransform& transform = viewport_.Transform();
   canvas.FillRect({0, 0, transform.ClientWidth(), transform.ClientHeight()},
-                 TevScreenOutput::ScreenColor(aids_.backgroundColor));
+                 TevScreenOutput::ScreenColor(Aids().backgroundColor));
 }

@@ -39,10 +39,10 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing_aids.h"
 #include "model/drawing_change.h"
 #include "platform/canvas.h"
 #include "platform/window_host.h"
-#include "view/drawing_aids.h"
 #include "view/entity_index.h"
 #include "view/input_locks.h"
 #include "view/input_router.h"
@@ -74,8 +74,9 @@ class CTevGraphWindow final : public TevDrawingListener {
   CTevGraphWindow& operator=(const CTevGraphWindow&) = delete;
 
   TevDrawing& Drawing() const { return *drawing_; }
-  TevDrawingAids& Aids() { return aids_; }
-  const TevDrawingAids& Aids() const { return aids_; }
+  // The drawing's aids (TevDrawing::Aids).
+  TevDrawingAids& Aids();
+  const TevDrawingAids& Aids() const;
 
   // -- the widget
   // The widget's services, or null without one; the viewport and the
@@ -185,7 +186,6 @@ class CTevGraphWindow final : public TevDrawingListener {
   bool hidden_ = false;
   bool painted_ = false;
   std::string title_;
-  TevDrawingAids aids_;
   // The viewport before the screen, which maps through its transform.
   TevViewport viewport_;
   TevScreenOutput screen_;

@@ -8,7 +8,7 @@
 #include "view/base_mode.h"
 #include "view/graph_window.h"
 
-double CTevGraphWindow::CaptureRadius() const { return aids_.nodeJumpFactor * viewport_.PickAperture(); }
+double CTevGraphWindow::CaptureRadius() const { return Aids().nodeJumpFactor * viewport_.PickAperture(); }
 
 void TEV_BASE_MODE::SnapPoint(bool setCursor) {
   capturedToColumnCorner = false;

@@ -9,9 +9,11 @@ bool TevAllStoriesOpen(const TevProject& project) {
   auto* windows = dynamic_cast<TevStoryWindows*>(TevWindowsOfProject());
   for (int i = 0; i < project.StoryCount(); ++i) {
     const TevStory& story = *project.GetStory(i);
-    if (!story.IsOpen()) return false;
-    CTevGraphWindow* window = windows ? windows->WindowOf(story) : nullptr;
-    if (window && window->Hidden()) return false;
+    if (!story.HasDrawing()) return false;
+    // Headless, a loaded drawing counts as open.
+    if (!windows) continue;
+    CTevGraphWindow* window = windows->WindowOf(story);
+    if (!window || window->Hidden()) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // Questions about the windows of a project's stories.
 class TevProject;
 
-// Every story has its window open, and none was opened only for use (for
-// a computation, hidden): the state the structural commands work in.
+// Every story is open in a window the user sees, not only loaded (lent to
+// a computation): the state the structural commands work in. Without
+// windows installed, every story's drawing loaded.
 bool TevAllStoriesOpen(const TevProject& project);

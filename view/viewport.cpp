@@ -4,10 +4,10 @@
 #include "core/prompt_line.h"
 #include "core/view_mapping.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/undo_list.h"
 #include "platform/dialog_window.h"
 #include "platform/window_host.h"
-#include "view/drawing_aids.h"
 #include "view/view_history_actions.h"
 
 TevViewport::TevViewport(TevDrawing& drawing, const TevDrawingAids& aids) : drawing_(drawing), aids_(aids) {}

@@ -14,18 +14,16 @@
 #include "view/drawing_file.h"
 #include "view/graph_window.h"
 #include "view/project_save.h"
-#include "view/story_windows.h"
 
 namespace {
 
-// The window of the story `step` places from this one in the project's
-// list (top story first), held for use.
-CTevGraphWindow* NeighbourWindow(TevStory* story, int step) {
+// The story `step` places from this one in the project's list (top story
+// first), or null.
+TevStory* NeighbourStory(TevStory* story, int step) {
   TevProject* project = story ? story->Project() : nullptr;
   if (!project) return nullptr;
   int index = project->IndexOf(story);
-  TevStory* neighbour = index < 0 ? nullptr : project->GetStory(index + step);
-  return neighbour ? TevStoryAcquireWindow(*neighbour) : nullptr;
+  return index < 0 ? nullptr : project->GetStory(index + step);
 }
 
 }  // namespace
@@ -144,10 +142,8 @@ void TevWindowDocument::EnterWorkingMode(int mode) {
     window_.Modes().SetLastCommand(0);
     return;
   }
-  CTevGraphWindow* above = PreviousStory();
-  if (!above) return;
-  TevCollectFormworkReferences(above->Drawing(), referenceSegments_, points);
-  TevStoryReleaseWindow(above);
+  UseNeighbourStory(TevNeighbourStory::kAbove,
+                    [&](TevDrawing& above) { TevCollectFormworkReferences(above, referenceSegments_, points); });
 }
 
 // -- undo
@@ -166,14 +162,10 @@ void TevWindowDocument::Redo() {
 
 // -- the neighbouring stories
 
-CTevGraphWindow* TevWindowDocument::PreviousStory() const { return NeighbourWindow(story_, -1); }
-
-CTevGraphWindow* TevWindowDocument::NextStory() const { return NeighbourWindow(story_, +1); }
-
 bool TevWindowDocument::UseNeighbourStory(TevNeighbourStory which, const std::function<void(TevDrawing&)>& use) {
-  CTevGraphWindow* window = which == TevNeighbourStory::kAbove ? PreviousStory() : NextStory();
-  if (!window) return false;
-  std::unique_ptr<CTevGraphWindow, void (*)(CTevGraphWindow*)> held(window, TevStoryReleaseWindow);
-  use(window->Drawing());
+  TevStory* story = NeighbourStory(story_, which == TevNeighbourStory::kAbove ? -1 : +1);
+  if (!story || !story->BorrowDrawing()) return false;
+  use(*story->Drawing());
+  story->ReturnDrawing();
   return true;
 }

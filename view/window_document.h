@@ -2,8 +2,8 @@
 // The drawing a window shows, as a document: where it comes from and goes
 // to (the story or general-drawing file, the project's save and the close
 // question), its whole-drawing regeneration, the undo and redo commands,
-// the working mode with the formwork references it gathers, and the story
-// windows next to it. The keyword file's story record is the model's
+// the working mode with the formwork references it gathers, and the
+// stories next to it. The keyword file's story record is the model's
 // (model/gpd_story_drawing.h), the extents a free function
 // (view/drawing_extents.h).
 //
@@ -12,9 +12,9 @@
 // window of a drawing through it. A story window's document works on the
 // story's drawing; a general drawing's owns its drawing.
 //
-// The file keeps the window's drawing aids and the general drawing's
-// title with the drawing (view/drawing_file.h); a read that fails leaves
-// the window as it was.
+// The file keeps the drawing's aids and the general drawing's title with
+// the drawing (view/drawing_file.h); a read that fails leaves the window
+// as it was.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +47,7 @@ class TevWindowDocument final : public TevDrawingHost {
 
   CTevGraphWindow& Window() const { return window_; }
   TevDrawing& Drawing() const { return *drawing_; }
-  TevStory* Story() const override { return story_; }
+  TevStory* Story() const { return story_; }
   // A story window's document (a story's plan), not a general drawing's.
   bool IsStory() const { return storyKind_; }
   // The title stored in a general drawing's file.
@@ -100,14 +100,8 @@ class TevWindowDocument final : public TevDrawingHost {
   void Undo();
   void Redo();
 
-  // The window of the story above (previous) or below (next), held
-  // through TevStoryAcquireWindow: the caller lets it go with
-  // TevStoryReleaseWindow. Null for a general drawing, at the top or the
-  // bottom, or when that story cannot be opened.
-  CTevGraphWindow* PreviousStory() const;
-  CTevGraphWindow* NextStory() const;
-  // The neighbour's drawing through PreviousStory or NextStory, let go
-  // again after use.
+  // Lends the drawing of the story above or below for the use, through
+  // the story (TevStory::BorrowDrawing: no window is made for it).
   bool UseNeighbourStory(TevNeighbourStory which, const std::function<void(TevDrawing&)>& use) override;
 
  private:

@@ -44,7 +44,7 @@ Building& TallFrame() {
     b->project.analysisMethod = 0;
     for (int s = 0; s < kStories; ++s) {
       TevStory* story = b->project.GetStory(s);
-      story->OpenWindow(false, false);
+      story->LoadDrawing();
       TevDrawing& d = *story->Drawing();
       for (int i = 0; i <= kBays; ++i)
         for (int j = 0; j <= kBays; ++j) TevPlaceColumn(d, i * kBay, j * kBay, 0.4, 0.4);

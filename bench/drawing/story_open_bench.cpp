@@ -22,8 +22,8 @@
 #include "core/block_pool.h"
 #include "core/memory_settings.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/regeneration.h"
-#include "view/drawing_aids.h"
 #include "view/drawing_file.h"
 
 namespace {

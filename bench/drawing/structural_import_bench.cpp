@@ -108,7 +108,7 @@ void BM_StructuralImportFloor(benchmark::State& state) {
     TevProject project("");
     for (int s = 0; s < kStories; ++s) {
       TevStory* story = project.InsertStory(0);
-      story->OpenWindow(false, false);
+      story->LoadDrawing();
       TevDrawing& drawing = *story->Drawing();
       TevEditTransaction edit(drawing);
       auto axis = [&](double x1, double y1, double x2, double y2) {

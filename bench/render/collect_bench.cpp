@@ -31,7 +31,7 @@ struct Building {
     project.UpdateElevations();
     for (int i = 0; i < 4; ++i) {
       TevStory* story = project.GetStory(i);
-      if (!story->OpenWindow(false, false)) continue;
+      if (!story->LoadDrawing()) continue;
       TevBenchAddWallGrid(*story->Drawing(), kWallsPerStory);
       TevRegenerateStory(*story->Drawing());
     }
@@ -71,7 +71,7 @@ void BM_FloorRender3D(benchmark::State& state) {
     TevRenderScene& scene = engine.Scene();
     for (int i = 0; i < project.StoryCount(); ++i) {
       const TevStory* story = project.GetStory(i);
-      if (!story->IsOpen()) continue;
+      if (!story->HasDrawing()) continue;
       scene.NewObject();
       scene.baseElevation = story->Elevation();
       for (TevSolidEntity* entity : TevEntitiesOf<TevSolidEntity>(story->Drawing()->Entities())) {

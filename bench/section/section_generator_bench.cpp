@@ -61,7 +61,7 @@ struct Building {
     for (int i = 1; i < kStories; ++i) project.InsertStory(0);
     for (int i = 0; i < kStories; ++i) {
       TevStory& story = *project.GetStory(i);
-      story.OpenWindow(false, true);
+      story.OpenWindow(false);
       TevBenchFillFramedGrid(*story.Drawing(), kBeams);
     }
     project.RegenerateAll();

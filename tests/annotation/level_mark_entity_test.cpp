@@ -24,7 +24,8 @@
 
 namespace level_mark_entity_test {
 
-// A story at 3.0 whose height is 2.8.
+// The working-mode switch, and the story at 3.0 (2.8 high) the drawing
+// belongs to.
 class StoryHost : public TevDrawingHost {
  public:
   StoryHost() {
@@ -36,7 +37,6 @@ class StoryHost : public TevDrawingHost {
     int& mode = drawing.Counters().workingMode;
     mode = mode == 0 ? 1 : 0;
   }
-  TevStory* Story() const override { return const_cast<TevStory*>(&story); }
 
   TevStory story{"KAT", nullptr};
 };
@@ -46,6 +46,7 @@ class LevelMarkTest : public ::testing::Test {
   LevelMarkTest() {
     TevRegisterAnnotationKinds();
     drawing_.SetHost(&host_);
+    drawing_.SetOwningStory(&host_.story);
   }
   ~LevelMarkTest() override { TevSettingsLevelMarkDefaults(TevGS().LevelMark()); }
 

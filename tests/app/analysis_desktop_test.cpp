@@ -24,6 +24,7 @@
 #include "model/project.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "model/undo_list.h"
 #include "platform/qt/qt_frame_window.h"
 #include "shell/analysis_commands.h"
 #include "shell/document_windows.h"
@@ -105,17 +106,18 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   ground->Drawing().AddEntity(slab);
   TevStory& upper = *project.InsertStory(0);
   upper.SetName("1. KAT");
-  ASSERT_TRUE(upper.OpenWindow(false, false));
+  ASSERT_TRUE(upper.LoadDrawing());
   PlaceColumn(*upper.Drawing(), 0, 0);
   // A beam from the column to a free end 3 m away: a cantilever, whose
   // mark the load stage writes into the beam.
   const int32_t cantilever = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;
   // Saved, so that the upper story can be closed and read back for the stage.
   ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
-  upper.CloseWindow();
-  ASSERT_FALSE(upper.IsOpen());
+  upper.DropDrawing();
+  ASSERT_FALSE(upper.HasDrawing());
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
+  const int windowsBefore = app_->StoryWindows()->Count();
 
   // The menu, open.
   QMenu* menu = AnalysisMenu(window_->menuBar());
@@ -151,13 +153,27 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   ASSERT_FALSE(progress.isNull()) << "no progress window while the stories were loaded";
   TevSaveScreenshot(progress, "analysis_progress.png");
   EXPECT_EQ(project.analysisFlags[TevAnalysisState::kVerticalLoads], 1);
-  // The closed story was lent hidden; what the stage wrote into it keeps it
-  // loaded, unseen, for the save.
-  ASSERT_TRUE(upper.IsOpen()) << "the marks written into the lent story would be lost";
-  CTevGraphWindow* lent = app_->StoryWindows()->WindowOf(upper);
-  ASSERT_NE(lent, nullptr);
-  EXPECT_TRUE(lent->Hidden());
+  // The unloaded story was lent with no window; what the stage wrote into
+  // it keeps it loaded, unseen, for the save.
+  ASSERT_TRUE(upper.HasDrawing()) << "the marks written into the lent story would be lost";
+  EXPECT_EQ(app_->StoryWindows()->WindowOf(upper), nullptr);
+  EXPECT_EQ(app_->StoryWindows()->Count(), windowsBefore) << "the stage made a window";
   EXPECT_NE(upper.Drawing()->GetEntityById(cantilever)->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
+
+  // The user opens the kept story: its window shows the drawing the stage
+  // wrote into, results and undo state as they were.
+  TevDrawing* kept = upper.Drawing();
+  const int steps = kept->UndoList().Size();
+  ASSERT_TRUE(kept->UndoList().IsModified());
+  ASSERT_TRUE(upper.OpenWindow(false));
+  CTevGraphWindow* opened = app_->StoryWindows()->WindowOf(upper);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_FALSE(opened->Hidden());
+  EXPECT_EQ(&opened->Drawing(), kept) << "a second copy of the story";
+  EXPECT_NE(opened->Drawing().GetEntityById(cantilever)->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
+  EXPECT_EQ(opened->Drawing().UndoList().Size(), steps);
+  EXPECT_TRUE(opened->Drawing().UndoList().IsModified());
+  QApplication::processEvents();
   // The ground story holds its column alone; the story above its beam too.
   EXPECT_NEAR(project.GetStory(1)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-9);
   EXPECT_GT(project.GetStory(0)->parameters[TevStoryParameter::kDeadWeight], 1.05);
@@ -174,14 +190,14 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
       EXPECT_EQ(read.GetStory(i)->parameters[p], project.GetStory(i)->parameters[p]) << i << " " << p;
   EXPECT_EQ(read.analysisFlags, project.analysisFlags);
   // The cantilever mark went into the story file with the save.
-  ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(read.GetStory(0)->LoadDrawing());
   TEV_ENTITY* marked = read.GetStory(0)->Drawing()->GetEntityById(cantilever);
   ASSERT_NE(marked, nullptr);
   EXPECT_NE(marked->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
-  read.GetStory(0)->CloseWindow();
+  read.GetStory(0)->DropDrawing();
 }
 
-// The stage's marks in a story that was closed stay with it, unseen; with
+// The stage's marks in a story that was unloaded stay with it, unseen; with
 // the ground story's window closed unsaved, closing the project from the
 // menu still asks, and Yes puts the marks into the story file.
 TEST_F(AnalysisDesktop, ClosingTheProjectAsksAboutResultsInAStoryKeptUnseenScreenshot) {
@@ -190,17 +206,18 @@ TEST_F(AnalysisDesktop, ClosingTheProjectAsksAboutResultsInAStoryKeptUnseenScree
   TevProject& project = *ground->Document().Story()->Project();
   PlaceColumn(ground->Drawing(), 0, 0);
   TevStory& upper = *project.InsertStory(0);
-  ASSERT_TRUE(upper.OpenWindow(false, false));
+  ASSERT_TRUE(upper.LoadDrawing());
   PlaceColumn(*upper.Drawing(), 0, 0);
   const int32_t cantilever = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;
   ASSERT_NE(SaveAndReopenFirstStory("kapat.prj"), nullptr);
-  upper.CloseWindow();
+  upper.DropDrawing();
   TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
   TevSilentProgress progress;
   TevOpenStoryDrawings drawings;
   TevAnalysisContext context{project, answers, progress, drawings, TevSS()};
   ASSERT_EQ(TevRunLoadStage(context, true, true, true), TevStageResult::Done);
-  ASSERT_TRUE(upper.IsOpen());
+  ASSERT_TRUE(upper.HasDrawing());
+  EXPECT_EQ(app_->StoryWindows()->WindowOf(upper), nullptr) << "kept with no window";
 
   // No to the ground story's window, then the project's question seen and
   // answered Yes.
@@ -227,11 +244,11 @@ TEST_F(AnalysisDesktop, ClosingTheProjectAsksAboutResultsInAStoryKeptUnseenScree
   TevProject read("x");
   TevFixedAnswers policy;
   ASSERT_TRUE(read.Load((dir_.Path() / "kapat.prj").string(), policy));
-  ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(read.GetStory(0)->LoadDrawing());
   TEV_ENTITY* marked = read.GetStory(0)->Drawing()->GetEntityById(cantilever);
   ASSERT_NE(marked, nullptr);
   EXPECT_NE(marked->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE), 0);
-  read.GetStory(0)->CloseWindow();
+  read.GetStory(0)->DropDrawing();
 }
 
 TEST_F(AnalysisDesktop, TheMethodIsChosenFromTheMenuAndStoredWithTheProject) {

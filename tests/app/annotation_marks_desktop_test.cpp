@@ -164,7 +164,7 @@ TEST_F(MarksDesktop, ALabelALevelMarkAndASectionMarkArePlacedEditedUndoneAndReop
   ASSERT_EQ(All<TEV_LEVEL_DIMENSION_ENTITY>(*graph).size(), 1u);
   TEV_LEVEL_DIMENSION_ENTITY* level = All<TEV_LEVEL_DIMENSION_ENTITY>(*graph)[0];
   ASSERT_EQ(level->GetParent(0), slab) << "hung on the slab under the click";
-  TevStory* story = graph->Drawing().Host()->Story();
+  TevStory* story = graph->Drawing().Story();
   ASSERT_NE(story, nullptr);
   // The slab's elevation counts where the slab is not hidden.
   const double before =

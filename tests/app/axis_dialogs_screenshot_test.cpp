@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <string>
 
+#include "model/drawing_aids.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "platform/qt/qt_dialog_window.h"
@@ -19,7 +20,6 @@
 #include "structure/define_axis_dialog.h"
 #include "tests/app/qt_dialog_steps.h"
 #include "tests/app/test_application.h"
-#include "view/drawing_aids.h"
 #include "view/graph_window.h"
 
 namespace {

@@ -159,7 +159,7 @@ class CopyScenarioDesktop : public TevDesktopTest {
   }
   // A story's window set up as the fixture sets up the first one.
   CTevGraphWindow* OpenStory(TevStory& story) {
-    if (!story.OpenWindow(false, true)) return nullptr;
+    if (!story.OpenWindow(false)) return nullptr;
     CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
     if (!graph) return nullptr;
     graph->Aids().lockToNodes = 0;
@@ -403,7 +403,7 @@ TEST_F(CopyScenarioDesktop, ARoomCopiedPastedClonedArrayedAndFastCopiedKeepsItsJ
   std::map<std::string, std::set<Room>> expected{{"2. KAT", arrayed}, {"1. KAT", pasted}};
   for (int i = 0; i < reopened->StoryCount(); ++i) {
     TevStory& story = *reopened->GetStory(i);
-    ASSERT_TRUE(story.OpenWindow(false, true)) << story.Name();
+    ASSERT_TRUE(story.OpenWindow(false)) << story.Name();
     CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
     ASSERT_NE(graph, nullptr);
     auto it = expected.find(story.Name());

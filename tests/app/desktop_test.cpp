@@ -72,7 +72,7 @@ void TevDesktopTest::StartInFrame() {
 CTevGraphWindow* TevDesktopTest::OpenStoryInFrame(TevProject& project) {
   StartInFrame();
   TevStory& story = *project.GetStory(0);
-  if (!story.OpenWindow(true, true)) return nullptr;
+  if (!story.OpenWindow(true)) return nullptr;
   return app_->StoryWindows()->WindowOf(story);
 }
 
@@ -118,8 +118,8 @@ CTevGraphWindow* TevDesktopTest::SaveAndReopenFirstStory(const std::string& name
   TevProject* project = frame_->CurrentProject();
   if (!project) return nullptr;
   TevStory& story = *project->GetStory(0);
-  story.CloseWindow();
-  if (!story.OpenWindow(true, true)) return nullptr;
+  story.DropDrawing();
+  if (!story.OpenWindow(true)) return nullptr;
   return app_->StoryWindows()->WindowOf(story);
 }
 

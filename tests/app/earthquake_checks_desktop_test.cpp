@@ -56,7 +56,7 @@ TEST_F(EarthquakeChecksDesktop, TheChecksShowTheirWindowAndSaveScreenshot) {
   TevSaveScreenshot(progress->picture, "earthquake_checks_window.png");
 
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(project.GetStory(i)->IsOpen());
+    ASSERT_TRUE(project.GetStory(i)->HasDrawing());
     EXPECT_EQ(earthquake_checks_desktop_test::CheckedColumns(*project.GetStory(i)->Drawing()), 2) << i;
   }
 
@@ -66,7 +66,7 @@ TEST_F(EarthquakeChecksDesktop, TheChecksShowTheirWindowAndSaveScreenshot) {
   TevFixedAnswers policy;
   ASSERT_TRUE(read.Load((dir_.Path() / "portal.prj").string(), policy));
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(read.GetStory(i)->OpenWindow(false, false));
+    ASSERT_TRUE(read.GetStory(i)->LoadDrawing());
     EXPECT_EQ(earthquake_checks_desktop_test::CheckedColumns(*read.GetStory(i)->Drawing()), 2) << i;
     for (int f = 0; f < 6; ++f) EXPECT_EQ(read.GetStory(i)->flagBytes[f], project.GetStory(i)->flagBytes[f]) << i;
     for (TEV_ENTITY* e : TevEntities(read.GetStory(i)->Drawing()->Entities())) {
@@ -74,6 +74,6 @@ TEST_F(EarthquakeChecksDesktop, TheChecksShowTheirWindowAndSaveScreenshot) {
       ASSERT_NE(before, nullptr);
       EXPECT_EQ(e->stateFlags, before->stateFlags) << e->entityId.str();
     }
-    read.GetStory(i)->CloseWindow();
+    read.GetStory(i)->DropDrawing();
   }
 }

@@ -69,7 +69,7 @@ class EraseKey : public TevDesktopTest {
     app_->OnIdle();  // the actions' states, as at idle time
   }
   void TearDown() override {
-    if (graph_) project_.GetStory(0)->CloseWindow();
+    if (graph_) project_.GetStory(0)->DropDrawing();
     TevDesktopTest::TearDown();
   }
 

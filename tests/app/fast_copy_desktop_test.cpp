@@ -41,8 +41,8 @@ TEST_F(FastCopyDesktop, TheDialogListsTheOtherStoriesAndCopiesIntoTheTickedOnesS
   first->SetName("1. KAT");
   TevStory* second = project.InsertStory(0);
   second->SetName("2. KAT");
-  ASSERT_TRUE(first->OpenWindow(false, true));
-  ASSERT_TRUE(second->OpenWindow(false, true));
+  ASSERT_TRUE(first->OpenWindow(false));
+  ASSERT_TRUE(second->OpenWindow(false));
   TevAddLineEntity(source->Drawing(), {1, 1}, {6, 1});
 
   bool shown = false;

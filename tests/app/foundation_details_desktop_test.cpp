@@ -198,30 +198,31 @@ TEST_F(FoundationDetailsDesktop, SevenBeamsLieApartOnTheirSheetsScreenshot) {
   TevSaveScreenshot(window_->Screenshot(), "foundation_details_seven_frame.png");
 }
 
-TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryHiddenAndTakesItBack) {
+TEST_F(FoundationDetailsDesktop, EveryStoryLendsAClosedStoryAndTakesItBack) {
   // The ground story has no foundations; the story above, saved and closed,
-  // has one beam with bars. The details of every story open it hidden,
-  // make its sheet, and close it again.
+  // has one beam with bars. The details of every story load it with no
+  // window, make its sheet, and drop it again.
   CTevGraphWindow* ground = NewProjectWindow();
   ASSERT_NE(ground, nullptr);
   TevProject& project = *ground->Document().Story()->Project();
   project.SetFormworkMode();
   TevStory& upper = *project.InsertStory(0);
   upper.SetName("1. KAT");
-  ASSERT_TRUE(upper.OpenWindow(false, false));
+  ASSERT_TRUE(upper.LoadDrawing());
   TevPlaceColumn(*upper.Drawing(), 0, 0);
   TevPlaceColumn(*upper.Drawing(), 5, 0);
   TEV_FOUNDATION_ENTITY* f = PlaceStrip(*upper.Drawing(), 0, 0, 5, "TK7");
   f->rebar.beam.spanTop = {16, 4, 1};
   f->rebar.beam.stirrupDiameter = 10, f->rebar.beam.stirrupSpacing = 20;
   ASSERT_NE(SaveAndReopenFirstStory("iki.prj"), nullptr);
-  upper.CloseWindow();
-  ASSERT_FALSE(upper.IsOpen());
+  upper.DropDrawing();
+  ASSERT_FALSE(upper.HasDrawing());
   frame_->Window().UpdateCommandStates();
   QApplication::processEvents();
 
   EXPECT_EQ(ChooseTakingBoxes(TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL).size(), 0u);
-  EXPECT_FALSE(upper.IsOpen()) << "the lent story is given back";
+  EXPECT_FALSE(upper.HasDrawing()) << "the lent story is given back";
+  EXPECT_EQ(app_->StoryWindows()->Count(), 1) << "the ground story's window alone";
   ASSERT_EQ(app_->DocumentWindows()->GeneralDrawingCount(), 1);
   CTevGraphWindow* sheet = frame_->ActiveGraphWindow();
   ASSERT_NE(sheet, nullptr);

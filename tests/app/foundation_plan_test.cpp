@@ -87,5 +87,5 @@ TEST_F(FoundationPlan, FoundationsFromAKeywordFileShowWithLabelsOnlyInTheArchite
   ASSERT_EQ(project.WorkingMode(), TEV_MODE_FORMWORK);
   EXPECT_EQ(painted(), 0) << "nothing of them in the formwork plan";
   TevSaveScreenshot(window_->Screenshot(), "foundations_formwork_plan.png");
-  project.GetStory(0)->CloseWindow();
+  project.GetStory(0)->DropDrawing();
 }

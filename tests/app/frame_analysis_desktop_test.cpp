@@ -142,7 +142,7 @@ TEST_F(FrameAnalysisDesktop, FullRunWithTheModalMethodGoesOnAfterEscapeAndNoScre
   TevStory& upper = *project.InsertStory(0);
   upper.SetName("1. KAT");
   project.UpdateElevations();  // as the stories dialog leaves them
-  ASSERT_TRUE(upper.OpenWindow(false, false));
+  ASSERT_TRUE(upper.LoadDrawing());
   DrawFrameStory(*upper.Drawing());
   // Saved, so that the upper story opens in a window of the program.
   ASSERT_NE(SaveAndReopenFirstStory("CERCEVE.PRJ"), nullptr);
@@ -226,7 +226,7 @@ TEST_F(FrameAnalysisDesktop, FullRunWithTheModalMethodGoesOnAfterEscapeAndNoScre
     EXPECT_EQ(read.GetStory(i)->modalX.storyForce, project.GetStory(i)->modalX.storyForce);
     for (int c = 0; c < TEV_STORY_LOAD_CASES; ++c)
       EXPECT_EQ(read.GetStory(i)->loadCaseValues[0][c], project.GetStory(i)->loadCaseValues[0][c]) << i << " " << c;
-    ASSERT_TRUE(read.GetStory(i)->OpenWindow(false, false));
+    ASSERT_TRUE(read.GetStory(i)->LoadDrawing());
     std::map<int32_t, TevMemberResultTable> again = Tables(*read.GetStory(i)->Drawing());
     const std::map<int32_t, TevMemberResultTable>& before = i == 0 ? upperTables : groundTables;
     ASSERT_EQ(again.size(), before.size());
@@ -234,7 +234,7 @@ TEST_F(FrameAnalysisDesktop, FullRunWithTheModalMethodGoesOnAfterEscapeAndNoScre
       for (int row = 0; row < TEV_MEMBER_RESULT_ROWS; ++row)
         for (int c = 0; c < TEV_RESULT_COLUMNS; ++c)
           ASSERT_EQ(again[handle].GetResult(row, c), table.GetResult(row, c)) << handle << " " << row << " " << c;
-    read.GetStory(i)->CloseWindow();
+    read.GetStory(i)->DropDrawing();
   }
 
   TevSaveScreenshot(MomentPicture(project), "frame_analysis_moments_e1.png");

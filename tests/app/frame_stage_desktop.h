@@ -90,7 +90,7 @@ class TevFrameStageDesktop : public TevDesktopTest {
     ground->Document().Regenerate(ground->Drawing());
     TevStory& upper = *project.InsertStory(0);
     upper.SetName("1. KAT");
-    if (!upper.OpenWindow(false, false)) return nullptr;
+    if (!upper.LoadDrawing()) return nullptr;
     Portal(*upper.Drawing());
     ground->Document().Regenerate(*upper.Drawing());
     upper.parameters[TevStoryParameter::kQuakeForceX] = 5;

@@ -409,7 +409,7 @@ TEST_F(FrameStartup, StoryWindowScreenshot) {
     EXPECT_GT(CountPixels(backing, ink), 500) << "the plan's lines show";
     QImage image = window_->Screenshot();
     Save(image, "story_window.png");
-    story.CloseWindow();
+    story.DropDrawing();
     EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
   }
 }
@@ -424,7 +424,7 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
   {
     TevProject project("Duvarlar");
     TevStory& story = *project.GetStory(0);
-    ASSERT_TRUE(story.OpenWindow(true, true));
+    ASSERT_TRUE(story.OpenWindow(true));
     CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
     ASSERT_NE(graph, nullptr);
     TevDrawing& drawing = *story.Drawing();
@@ -456,7 +456,7 @@ TEST_F(FrameStartup, HatchedWallsScreenshot) {
     surface->PaintIfNeeded();
     EXPECT_GT(CountPixels(surface->Backing(), TevScreenOutput::ScreenColor(1)), 500) << "the walls' hatch shows";
     Save(window_->Screenshot(), "hatched_walls.png");
-    story.CloseWindow();
+    story.DropDrawing();
   }
 }
 
@@ -471,7 +471,7 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
     TevProject project("Kirisler");
     project.SetFormworkMode();
     TevStory& story = *project.GetStory(0);
-    ASSERT_TRUE(story.OpenWindow(true, true));
+    ASSERT_TRUE(story.OpenWindow(true));
     CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
     ASSERT_NE(graph, nullptr);
     TevDrawing& drawing = *story.Drawing();
@@ -514,7 +514,7 @@ TEST_F(FrameStartup, BeamsAndColumnsScreenshot) {
               500)
         << "the beams' hatch shows";
     Save(window_->Screenshot(), "beams_and_columns.png");
-    story.CloseWindow();
+    story.DropDrawing();
   }
 }
 
@@ -535,7 +535,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
 
   TevProject project("Örnek Konut");
   TevStory& story = *project.GetStory(0);
-  ASSERT_TRUE(story.OpenWindow(true, true));
+  ASSERT_TRUE(story.OpenWindow(true));
   CTevGraphWindow& graph = *app_->StoryWindows()->WindowOf(story);
   TevDrawing& drawing = *story.Drawing();
   const double plan[][4] = {{0, 0, 22, 0}, {22, 0, 22, 16}, {22, 16, 0, 16}, {0, 16, 0, 0}, {9, 0, 9, 16}};
@@ -587,7 +587,7 @@ TEST_F(FrameStartup, ZoomAndPanFromMenuAndToolbarScreenshot) {
   graph.Host()->Invalidate();
   QApplication::processEvents();
   Save(window_->Screenshot(), "zoom_pan.png");
-  story.CloseWindow();
+  story.DropDrawing();
 }
 
 // A mouse move over a story window: the crosshair cursor over the drawing,
@@ -622,7 +622,7 @@ TEST_F(FrameStartup, MouseOverStoryWindowScreenshot) {
   EXPECT_EQ(bar->ItemText(12104), expected) << "the Y box";
   Save(window_->Screenshot(), "story_window_mouse.png");
   if (auto* widget = dynamic_cast<QWidget*>(bar)) Save(widget->grab().toImage(), "input_bar_coordinates.png");
-  story.CloseWindow();
+  story.DropDrawing();
 }
 
 // On the desktop: a new project made, saved, closed and opened again from
@@ -726,7 +726,7 @@ TEST_F(FrameStartup, InputBarScreenshot) {
   dock->show();
   TevProject project("Örnek Konut");
   TevStory& story = *project.GetStory(0);
-  ASSERT_TRUE(story.OpenWindow(true, true));
+  ASSERT_TRUE(story.OpenWindow(true));
   CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(story);
   ASSERT_NE(graph, nullptr);
   // The pointer rests on the menu bar: a late move over the drawing would
@@ -752,7 +752,7 @@ TEST_F(FrameStartup, InputBarScreenshot) {
   EXPECT_EQ(x->palette().color(QPalette::Base), QColor(255, 0, 0)) << "a locked box shows red";
   Save(window_->Screenshot(), "input_bar_frame.png");
   Save(dock->grab().toImage(), "input_bar.png");
-  story.CloseWindow();
+  story.DropDrawing();
 }
 
 }  // namespace
@@ -945,7 +945,7 @@ TEST_F(FrameStartup, FormworkPlanScreenshot) {
   TevStory& ground = *project->GetStory(0);
   TevStory& upper = *project->InsertStory(0);
   upper.SetName("1. KAT");
-  ASSERT_TRUE(upper.OpenWindow(false, true));
+  ASSERT_TRUE(upper.OpenWindow(false));
   TevDrawing& above = *upper.Drawing();
   const double room[][4] = {{1, 1, 12, 1}, {12, 1, 12, 8}, {12, 8, 1, 8}, {1, 8, 1, 1}};
   for (const auto& w : room) {
@@ -1041,8 +1041,8 @@ TEST_F(StoryWindowArrangement, CascadedWindowsScreenshot) {
   ASSERT_NE(ground, nullptr);
   ground->resize(600, 400);  // as the user drags its corner
   QApplication::processEvents();
-  project_->GetStory(2)->CloseWindow();
-  ASSERT_TRUE(project_->GetStory(2)->OpenWindow(false, true));
+  project_->GetStory(2)->DropDrawing();
+  ASSERT_TRUE(project_->GetStory(2)->OpenWindow(false));
   QApplication::processEvents();
   ground = SubWindowOf(2);
   ASSERT_NE(ground, nullptr);

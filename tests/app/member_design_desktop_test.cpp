@@ -60,7 +60,7 @@ TEST_F(MemberDesignDesktop, TheFrameStageLeavesBarsThatSaveAndReadBackScreenshot
   TevSaveScreenshot(progress->picture, "member_design_progress.png");
 
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(project.GetStory(i)->IsOpen());
+    ASSERT_TRUE(project.GetStory(i)->HasDrawing());
     EXPECT_EQ(member_design_desktop_test::DesignedMembers(*project.GetStory(i)->Drawing()), 3) << i;
   }
 
@@ -70,7 +70,7 @@ TEST_F(MemberDesignDesktop, TheFrameStageLeavesBarsThatSaveAndReadBackScreenshot
   TevFixedAnswers policy;
   ASSERT_TRUE(read.Load((dir_.Path() / "portal.prj").string(), policy));
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(read.GetStory(i)->OpenWindow(false, false));
+    ASSERT_TRUE(read.GetStory(i)->LoadDrawing());
     EXPECT_EQ(member_design_desktop_test::DesignedMembers(*read.GetStory(i)->Drawing()), 3) << i;
     for (TEV_ENTITY* e : TevEntities(read.GetStory(i)->Drawing()->Entities()))
       if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e)) {
@@ -78,6 +78,6 @@ TEST_F(MemberDesignDesktop, TheFrameStageLeavesBarsThatSaveAndReadBackScreenshot
         ASSERT_NE(before, nullptr);
         EXPECT_EQ(beam->rebar.Fields(), before->rebar.Fields());
       }
-    read.GetStory(i)->CloseWindow();
+    read.GetStory(i)->DropDrawing();
   }
 }

@@ -201,7 +201,7 @@ class RenderDesktop : public TevDesktopTest {
     project.SetBaseStoryIndex(1);
     project.UpdateElevations();
     ASSERT_DOUBLE_EQ(project.GetStory(1)->Elevation(), 0);
-    ASSERT_TRUE(upper->OpenWindow(false, true));
+    ASSERT_TRUE(upper->OpenWindow(false));
     CTevGraphWindow* second = app_->StoryWindows()->WindowOf(*upper);
     ASSERT_NE(second, nullptr);
     second->Aids().lockToNodes = 0;
@@ -625,8 +625,8 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
   for (int i = 0; i < project.StoryCount(); ++i)
     if (app_->StoryWindows()->WindowOf(*project.GetStory(i)) == ground) groundStory = project.GetStory(i);
   ASSERT_NE(groundStory, nullptr);
-  groundStory->CloseWindow();
-  ASSERT_TRUE(groundStory->OpenWindow(true, true));
+  groundStory->DropDrawing();
+  ASSERT_TRUE(groundStory->OpenWindow(true));
   CTevGraphWindow* reopened = app_->StoryWindows()->WindowOf(*groundStory);
   ASSERT_NE(reopened, nullptr);
   std::vector<TEV_CAMERA_PATH_ENTITY*> back;

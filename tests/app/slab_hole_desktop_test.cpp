@@ -137,5 +137,5 @@ TEST_F(SlabHoleDesktop, AStructuralSlabShowsItsLabelInTheFormworkPlanAndTakesAHo
 
   project.SetArchitecturalMode();
   EXPECT_EQ(painted(), 0) << "neither the slab nor its hole in the architectural plan";
-  project.GetStory(0)->CloseWindow();
+  project.GetStory(0)->DropDrawing();
 }

@@ -85,7 +85,7 @@ TEST_F(StructuralImportDesktop, AThreeStoryFrameIsBuiltFromTheTextFilesScreensho
   ASSERT_EQ(project->StoryCount(), 3);
   for (int i = 0; i < 3; ++i) {
     TevStory& story = *project->GetStory(i);
-    ASSERT_TRUE(story.IsOpen()) << story.Name();
+    ASSERT_TRUE(story.HasDrawing()) << story.Name();
     EXPECT_NE(app_->StoryWindows()->WindowOf(story), nullptr);
     EXPECT_EQ(CountOf(*story.Drawing(), TEV_TYPE_AXIS), 5) << story.Name();
     EXPECT_EQ(CountOf(*story.Drawing(), TEV_TYPE_COLUMN), 6) << story.Name();

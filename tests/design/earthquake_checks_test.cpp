@@ -66,7 +66,7 @@ TEST_F(EarthquakeChecks, FlagsAndRecordsSurviveSaveAndReopen) {
     const TevStory& read = *loaded.GetStory(s);
     EXPECT_EQ(std::memcmp(read.flagBytes, Story(s).flagBytes, sizeof read.flagBytes), 0) << s;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(read.factors[i], Story(s).factors[i]) << s;
-    ASSERT_TRUE(loaded.GetStory(s)->OpenWindow(false, false));
+    ASSERT_TRUE(loaded.GetStory(s)->LoadDrawing());
     for (TEV_ENTITY* e : TevEntities(Drawing(s).Entities())) {
       const TEV_ENTITY* r = loaded.GetStory(s)->Drawing()->GetEntityById(e->handle);
       ASSERT_NE(r, nullptr);

@@ -383,7 +383,7 @@ TEST_F(FootingAnalysis, StageResultsAreTheSameOnAllCoresAndSurviveSaveAndReopen)
   ASSERT_TRUE(project_.Save((folder.Path() / "TEMEL.PRJ").string(), true, answers));
   TevProject loaded("");
   ASSERT_TRUE(loaded.Load((folder.Path() / "TEMEL.PRJ").string(), answers));
-  ASSERT_TRUE(loaded.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(loaded.GetStory(1)->LoadDrawing());
   TevDrawing* drawing = loaded.GetStory(1)->Drawing();
   ASSERT_NE(drawing, nullptr);
   for (auto* f : footings) {

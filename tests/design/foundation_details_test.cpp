@@ -511,12 +511,12 @@ class CountingDrawings final : public TevOpenStoryDrawings {
 
 TEST_F(FoundationDetails, BarListWalksEveryStoryAndGivesClosedOnesBack) {
   SingleSpan(0, 4);
-  ASSERT_FALSE(Story(0).IsOpen());
+  ASSERT_FALSE(Story(0).HasDrawing());
   CountingDrawings drawings;
   std::vector<TEV_FOUNDATION_BAR_RECORD> list = TevFoundationBarList(TevSS(), project_, drawings);
   EXPECT_EQ(drawings.acquired, project_.StoryCount());
   EXPECT_EQ(drawings.released, drawings.acquired);
-  EXPECT_FALSE(Story(0).IsOpen());
+  EXPECT_FALSE(Story(0).HasDrawing());
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const auto& r) { return r.kind == TEV_FBAR_BOTTOM; }));
 }
 

@@ -115,7 +115,7 @@ TEST_F(MemberDesign, BarsComeBackAfterSaveAndReopen) {
   ASSERT_TRUE(project_.Save((folder.Path() / "CERCEVE.PRJ").string(), true, answers_));
   TevProject loaded("");
   ASSERT_TRUE(loaded.Load((folder.Path() / "CERCEVE.PRJ").string(), answers_));
-  ASSERT_TRUE(loaded.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(loaded.GetStory(1)->LoadDrawing());
   TevDrawing* drawing = loaded.GetStory(1)->Drawing();
   ASSERT_NE(drawing, nullptr);
   for (TEV_BEAM_ENTITY* beam : beams_) {

@@ -467,8 +467,8 @@ TEST_F(RibDetails, TheListWalksEveryStoryLendingTheClosedOnesAndGivingThemBack) 
   bars.spanTop = {10, 2, 1};
   SetBars(slabs, bars);
   // Stories 0 and 2 have no window.
-  ASSERT_FALSE(Story(0).IsOpen());
-  ASSERT_FALSE(Story(2).IsOpen());
+  ASSERT_FALSE(Story(0).HasDrawing());
+  ASSERT_FALSE(Story(2).HasDrawing());
   struct Counting : TevOpenStoryDrawings {
     TevDrawing* Acquire(TevStory& story) override {
       ++acquired;
@@ -483,9 +483,9 @@ TEST_F(RibDetails, TheListWalksEveryStoryLendingTheClosedOnesAndGivingThemBack) 
   const TevRibBarList list = TevNervurBarList(TevSS(), project_, drawings);
   EXPECT_EQ(drawings.acquired, 3);
   EXPECT_EQ(drawings.released, 3);
-  EXPECT_FALSE(Story(0).IsOpen());
-  EXPECT_FALSE(Story(2).IsOpen());
-  EXPECT_TRUE(Story(1).IsOpen());
+  EXPECT_FALSE(Story(0).HasDrawing());
+  EXPECT_FALSE(Story(2).HasDrawing());
+  EXPECT_TRUE(Story(1).HasDrawing());
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].kind, TEV_RIB_BAR_TOP);
 }

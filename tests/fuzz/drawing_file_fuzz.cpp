@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TevStory& ground = *project.GetStory(project.BaseStoryIndex());
   if (!TevFuzzWrite(ground.FileName(), data, size)) return 0;
 
-  if (!ground.OpenWindow(false, true)) {
-    if (ground.IsOpen()) __builtin_trap();
+  if (!ground.OpenWindow(false)) {
+    if (ground.HasDrawing()) __builtin_trap();
     OpenAsGeneralDrawing(ground.FileName(), again);
     return 0;
   }

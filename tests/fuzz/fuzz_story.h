@@ -24,7 +24,7 @@ class TevFuzzRoomStory {
  public:
   TevFuzzRoomStory() : project_("FUZZ") {
     TevStory& story = *project_.GetStory(0);
-    if (!story.OpenWindow(false, false)) __builtin_trap();
+    if (!story.OpenWindow(false)) __builtin_trap();
     window_ = windows_.WindowOf(story);
     if (!window_) __builtin_trap();
     TevDrawing& drawing = window_->Drawing();

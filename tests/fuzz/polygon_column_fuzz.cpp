@@ -82,7 +82,7 @@ void StandInStory() {
   TevStoryWindows windows;
   TevProject project("FUZZ");
   TevStory& story = *project.GetStory(0);
-  if (!story.OpenWindow(false, false)) __builtin_trap();
+  if (!story.OpenWindow(false)) __builtin_trap();
   CTevGraphWindow& window = *windows.WindowOf(story);
   TevDrawing& drawing = window.Drawing();
   TevFuzzPlaceMember(drawing, new TEV_BEAM_ENTITY(&drawing, TEV_TYPE_BEAM, TEV_BEAM_SUBTYPE_BEAM), {0, 0}, {4, 0},

@@ -41,7 +41,7 @@ bool WriteStoryDrawings(const std::string& path) {
     TevStoryWindows windows;
     TevProject project("FUZZ");
     TevStory& story = *project.GetStory(0);
-    if (!story.OpenWindow(false, false)) return false;
+    if (!story.OpenWindow(false)) return false;
     CTevGraphWindow& window = *windows.WindowOf(story);
     drawing.build(window.Drawing());
     window.Document().Regenerate(window.Drawing());
@@ -58,7 +58,7 @@ bool OpenProjectFile(const std::string& path, TevProject& project, TevUserPolicy
     return false;
   }
   settings.Apply();
-  if (TevStory* base = project.GetStory(project.BaseStoryIndex())) base->OpenWindow(true, true);
+  if (TevStory* base = project.GetStory(project.BaseStoryIndex())) base->OpenWindow(true);
   if (project.WorkingMode() == TEV_MODE_FORMWORK) {
     project.Counters().workingMode = TEV_MODE_ARCHITECTURAL;
     project.SetFormworkMode();

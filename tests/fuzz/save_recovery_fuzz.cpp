@@ -50,7 +50,7 @@ Folder SavedProject(const std::string& folder) {
   project.SetFilePath(path);
   project.MakeStoryFileNames();
   TevStory& base = *project.GetStory(project.BaseStoryIndex());
-  if (!base.OpenWindow(false, true)) __builtin_trap();
+  if (!base.OpenWindow(false)) __builtin_trap();
   CTevGraphWindow& window = *windows.WindowOf(base);
   TevNewLineEntity(window.Drawing(), 0, 1, "", {0, 0}, {3, 1});
   if (!window.Document().Save(base.FileName(), false) || !project.Save(path, false, policy)) __builtin_trap();
@@ -76,7 +76,7 @@ bool OpenProject(const std::string& path, TevProject& project, TevUserPolicy& po
   TevStoredSettings settings;
   if (!project.Load(path, policy, &settings)) return false;
   settings.Apply();
-  if (TevStory* base = project.GetStory(project.BaseStoryIndex())) base->OpenWindow(true, true);
+  if (TevStory* base = project.GetStory(project.BaseStoryIndex())) base->OpenWindow(true);
   return true;
 }
 

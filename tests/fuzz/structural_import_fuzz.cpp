@@ -46,7 +46,7 @@ void Import(const std::string& folder) {
   // stories leaves the project's own, closed, story.
   for (int i = 0; i < project.StoryCount(); ++i) {
     TevStory& story = *project.GetStory(i);
-    CTevGraphWindow* window = story.IsOpen() ? windows.WindowOf(story) : nullptr;
+    CTevGraphWindow* window = story.HasDrawing() ? windows.WindowOf(story) : nullptr;
     if (!window) continue;
     window->Document().Undo();
     window->Document().Redo();

@@ -31,8 +31,8 @@ class CopyBufferTest : public ProjectTestBase {
   CopyBufferTest() : project_("Ev") {
     project_.InsertStory(0)->SetName("1. KAT");
     project_.InsertStory(0)->SetName("2. KAT");
-    EXPECT_TRUE(project_.GetStory(0)->OpenWindow(false, false));
-    EXPECT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
+    EXPECT_TRUE(project_.GetStory(0)->LoadDrawing());
+    EXPECT_TRUE(project_.GetStory(1)->LoadDrawing());
   }
 
   TevDrawing& Source() { return *project_.GetStory(0)->Drawing(); }

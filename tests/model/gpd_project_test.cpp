@@ -67,7 +67,7 @@ class GpdProjectTest : public ProjectTestBase {
     basement->SetName("BODRUM\nALT KAT\\2");
     basement->SetHeight(2.45);
     project.UpdateElevations();
-    for (int i : {0, 1, 2}) ASSERT_TRUE(project.GetStory(i)->OpenWindow(false, false));
+    for (int i : {0, 1, 2}) ASSERT_TRUE(project.GetStory(i)->LoadDrawing());
     TevDrawing& first = *top->Drawing();
     AddLine(first, 0.1, 0.2, 10.5, -3.25);
     AddLine(first, -1e-3, 123456.789, 0.3, 0.7);
@@ -133,7 +133,7 @@ TEST_F(GpdProjectTest, RecordSequenceOfANewProject) {
             "GPD2\r\n@BEGIN PROJECT\r\nPROJECT_NAME=EV\r\nSTORY_COUNT=1\r\nNEXT_HANDLE=1\r\n"
             "@END PROJECT\r\n@BEGIN STORY\r\nSTORY_NAME=ZEMİN KAT\r\nHEIGHT=2.79999999999999982236\r\n@END STORY\r\n" +
                 kFreshCounters + kEndOfStory);
-  EXPECT_FALSE(project.GetStory(0)->IsOpen()) << "opened for the write only";
+  EXPECT_FALSE(project.GetStory(0)->HasDrawing()) << "opened for the write only";
 }
 
 TEST_F(GpdProjectTest, ProjectRoundTripsValueForValue) {
@@ -153,7 +153,7 @@ TEST_F(GpdProjectTest, ProjectRoundTripsValueForValue) {
   EXPECT_EQ(loaded.Counters().nextHandle, project.Counters().nextHandle);
   EXPECT_TRUE(loaded.Modified());
   for (int i = 0; i < loaded.StoryCount(); ++i) {
-    ASSERT_TRUE(loaded.GetStory(i)->IsOpen()) << "the reader opens every story";
+    ASSERT_TRUE(loaded.GetStory(i)->HasDrawing()) << "the reader opens every story";
     EXPECT_EQ(&loaded.GetStory(i)->Drawing()->Counters(), &loaded.Counters());
   }
   EXPECT_EQ(Save(loaded, "again.gpd"), text);
@@ -231,7 +231,7 @@ TEST_F(GpdProjectTest, TheWindowsShowEveryStoryOnceTheFileHasRead) {
   RecordingWindows windows;
   TevProject project("");
   ASSERT_TRUE(TevLoadGpdFile(folder_.Write("w.gpd", Header(2, 0) + Group("A") + Group("B")), project, policy_));
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open A shown", "read A", "open B shown", "read B"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open A", "read A", "open B", "read B"}));
 }
 
 TEST_F(GpdProjectTest, BadFilesAreRefusedAndChangeNothing) {

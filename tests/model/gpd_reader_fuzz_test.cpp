@@ -28,7 +28,7 @@ class GpdReaderFuzzTest : public ProjectTestBase {
   std::string Sample() {
     TevProject project("ÖRNEK");
     project.InsertStory(0)->SetName("1. KAT");
-    EXPECT_TRUE(project.GetStory(0)->OpenWindow(false, false));
+    EXPECT_TRUE(project.GetStory(0)->LoadDrawing());
     AddLine(*project.GetStory(0)->Drawing(), 0, 0, 3, 4);
     AddLine(*project.GetStory(0)->Drawing(), 3, 4, -1.5, 2);
     std::string path = folder_ / "sample.gpd";

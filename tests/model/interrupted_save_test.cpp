@@ -50,7 +50,7 @@ class InterruptedSaveTest : public ProjectTestBase {
     project.GetStory(0)->SetName("zemin");
     for (const char* name : {"kat 1", "kat 2", "çatı"}) project.InsertStory(0)->SetName(name);
     for (int i = 1; i < project.StoryCount(); ++i)
-      ASSERT_TRUE(project.GetStory(i)->OpenWindow(false, false));
+      ASSERT_TRUE(project.GetStory(i)->LoadDrawing());
     ASSERT_TRUE(project.Save(path_, true, policy_));
     older_ = Files();
     ASSERT_EQ(older_.size(), 4u);
@@ -78,7 +78,7 @@ class InterruptedSaveTest : public ProjectTestBase {
     project.RemoveStoryAt(2);
     project.InsertStory(0)->SetName("yeni çatı");
     TevStory* ground = project.GetStory(project.StoryCount() - 1);
-    if (!project.GetStory(0)->OpenWindow(false, false) || !ground->OpenWindow(false, false)) return false;
+    if (!project.GetStory(0)->LoadDrawing() || !ground->LoadDrawing()) return false;
     ground->SetName("zemin yeni");
     project.SetName("EV YENİ");
     return project.Save(path_, true, policy_);
@@ -312,7 +312,7 @@ TEST_F(InterruptedSaveTest, ASaveOverAnInterruptedOneFinishesItFirst) {
   // its own commit, after clearing what it would have cleared.
   KilledBeforeTheFirstRename();
   TevProject copy("OTOMATİK");
-  ASSERT_TRUE(copy.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(copy.GetStory(0)->LoadDrawing());
   size_t notices = policy_.Notices().size();
   TevFailSaveStepAt(TevSaveStep::Sync, 2);  // after finishing's sync of the folder
   EXPECT_FALSE(copy.Save(path_, true, policy_));

@@ -221,7 +221,7 @@ TEST_F(ProjectFileTest, CountersCarryOnAfterLoading) {
   SaveTo(project, "ev.prj");
   TevProject loaded("");
   ASSERT_TRUE(loaded.Load(folder_ / "ev.prj", policy_));
-  ASSERT_TRUE(loaded.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(loaded.GetStory(0)->LoadDrawing());
   TEV_LINE_ENTITY* line = AddLine(*loaded.GetStory(0)->Drawing(), 0, 0, 2, 0);
   EXPECT_EQ(line->handle, 57);
   EXPECT_EQ(line->nodeIds[0], 12);
@@ -324,7 +324,7 @@ TEST_F(ProjectFileTest, AnOpenStoryWhoseDrawingCannotBeWrittenFailsTheSave) {
   TevProject project("EV");
   project.SetFilePath(folder_ / "ev.prj");
   project.SetModified(true);
-  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(project.GetStory(0)->LoadDrawing());
   size_t before = policy_.Notices().size();
   EXPECT_FALSE(project.Save(folder_ / "ev.prj", true, policy_)) << "no story-file format installed";
   ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, folder_ / "ev.000");
@@ -341,7 +341,7 @@ TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
   project.MakeStoryFileNames();
   folder_.Write("old.000", "ground");
   folder_.Write("old.N01", "basement");
-  ASSERT_TRUE(project.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(project.GetStory(1)->LoadDrawing());
   files.loaded.clear();
 
   project.SetFilePath(folder_ / "new.prj");

@@ -45,7 +45,7 @@ class ProjectSaveTest : public ProjectTestBase {
     project_.InsertStory(0)->SetName("kat 1");
     project_.InsertStory(0)->SetName("kat 2");
     for (int i = 0; i < project_.StoryCount(); ++i)
-      ASSERT_TRUE(project_.GetStory(i)->OpenWindow(false, false));
+      ASSERT_TRUE(project_.GetStory(i)->LoadDrawing());
     ASSERT_TRUE(project_.Save(folder_ / "ev.prj", true, policy_));
     older_ = Files();
     ASSERT_EQ(older_.size(), 4u);
@@ -123,9 +123,9 @@ TEST_F(ProjectSaveTest, AProjectThatGainedAStoryAndFailsLeavesNoFileForIt) {
   // The top story is closed, so its file is carried up to ev.003; the new
   // story below it takes number 2, whose file ev.002 still holds the top
   // story's drawing.
-  project_.GetStory(0)->CloseWindow();
+  project_.GetStory(0)->DropDrawing();
   project_.InsertStory(1)->SetName("ara kat");
-  ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(project_.GetStory(1)->LoadDrawing());
   // The carried copy, the project file and three drawings.
   for (const Fault& fault : FaultsBeforeTheFirstRename(5)) {
     ExpectFailedSaveChangesNothing(fault, project_.FilePath());
@@ -145,9 +145,9 @@ TEST_F(ProjectSaveTest, AProjectThatGainedAStoryAndFailsLeavesNoFileForIt) {
 
 TEST_F(ProjectSaveTest, AFolderSyncThatFailsAfterTheRenamesStillMovesTheStoriesToTheirFiles) {
   SaveOlder();
-  project_.GetStory(0)->CloseWindow();
+  project_.GetStory(0)->DropDrawing();
   project_.InsertStory(1)->SetName("ara kat");
-  ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(project_.GetStory(1)->LoadDrawing());
   size_t notices = policy_.Notices().size();
   // After the five files' own syncs and the journal's, with its folder's.
   TevFailSaveStepAt(TevSaveStep::Sync, 8);
@@ -161,8 +161,8 @@ TEST_F(ProjectSaveTest, AFolderSyncThatFailsAfterTheRenamesStillMovesTheStoriesT
 
 TEST_F(ProjectSaveTest, AnUnnamedProjectThatFailsStaysUnnamed) {
   project_.InsertStory(0);
-  ASSERT_TRUE(project_.GetStory(0)->OpenWindow(false, false));
-  ASSERT_TRUE(project_.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(project_.GetStory(0)->LoadDrawing());
+  ASSERT_TRUE(project_.GetStory(1)->LoadDrawing());
   ExpectFailedSaveChangesNothing({TevSaveStep::Sync, 3}, folder_ / "ev.prj");
   EXPECT_TRUE(project_.FilePath().empty());
   EXPECT_TRUE(Files().empty());

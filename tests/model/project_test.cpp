@@ -179,7 +179,7 @@ TEST_F(ProjectTest, CopyHasExactlyTheSourceStories) {
 
 TEST_F(ProjectTest, CopiesCountOnTogetherSoHandlesStayUnique) {
   TevProject source("EV");
-  ASSERT_TRUE(source.GetStory(0)->OpenWindow(false, false));
+  ASSERT_TRUE(source.GetStory(0)->LoadDrawing());
   AddLine(*source.GetStory(0)->Drawing(), 0, 0, 1, 0);
   std::unique_ptr<TevProject> copy = source.Copy();
   EXPECT_EQ(copy->GetStory(0)->Drawing(), source.GetStory(0)->Drawing());
@@ -198,7 +198,7 @@ TEST_F(ProjectTest, ModeSwitchGoesThroughTheOpenWindows) {
   RecordingWindows windows;
   TevProject project("EV");
   project.InsertStory(1)->SetName("BODRUM");
-  ASSERT_TRUE(project.GetStory(1)->OpenWindow(false, true));
+  ASSERT_TRUE(project.GetStory(1)->OpenWindow(false));
   windows.calls.clear();
 
   project.SetArchitecturalMode();
@@ -217,7 +217,7 @@ TEST_F(ProjectTest, ModeSwitchGoesThroughTheOpenWindows) {
 
 TEST_F(ProjectTest, ModeSwitchWorksWithoutWindows) {
   TevProject project("EV");
-  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false));
   project.ToggleWorkingMode();
   EXPECT_EQ(project.WorkingMode(), TEV_MODE_FORMWORK);
   EXPECT_EQ(project.GetStory(0)->Drawing()->WorkingMode(), TEV_MODE_FORMWORK);

@@ -34,8 +34,8 @@ class RecordingWindows final : public TevProjectWindows {
   RecordingWindows() : previous_(TevSetProjectWindows(this)) {}
   ~RecordingWindows() override { TevSetProjectWindows(previous_); }
 
-  void StoryOpened(TevStory& story, bool maximize, bool show) override {
-    calls.push_back("open " + story.Name() + (maximize ? " max" : "") + (show ? " shown" : ""));
+  void StoryOpened(TevStory& story, bool maximize) override {
+    calls.push_back("open " + story.Name() + (maximize ? " max" : ""));
   }
   void StoryClosing(TevStory& story) override { calls.push_back("close " + story.Name()); }
   void StoryDrawingRead(TevStory& story) override { calls.push_back("read " + story.Name()); }

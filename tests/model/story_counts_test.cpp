@@ -37,8 +37,8 @@ class StoryCountsTest : public ProjectTestBase {
 
 TEST_F(StoryCountsTest, PanelsAndWallLikeMembersOverTheStories) {
   EXPECT_EQ(TevCountPanels(project_), -1) << "closed stories cannot be counted";
-  ASSERT_TRUE(Upper().OpenWindow(false, false));
-  ASSERT_TRUE(Ground().OpenWindow(false, false));
+  ASSERT_TRUE(Upper().LoadDrawing());
+  ASSERT_TRUE(Ground().LoadDrawing());
   Panel(Upper(), 4);
   Panel(Upper(), 1);  // seven times its thickness is more than its length: a column
   Panel(Ground(), 4);
@@ -53,12 +53,12 @@ TEST_F(StoryCountsTest, PanelsAndWallLikeMembersOverTheStories) {
 }
 
 TEST_F(StoryCountsTest, EntitiesByStoryAndHandle) {
-  ASSERT_TRUE(Upper().OpenWindow(false, false));
+  ASSERT_TRUE(Upper().LoadDrawing());
   TEV_BEAM_ENTITY* panel = Panel(Upper(), 4);
   EXPECT_EQ(TevFindEntityInStory(project_, 1, panel->handle), panel);
   EXPECT_EQ(TevFindEntityInStory(project_, 0, panel->handle), nullptr) << "the ground story is not open";
   EXPECT_EQ(TevFindEntityInStory(project_, 7, panel->handle), nullptr) << "no such story";
-  ASSERT_TRUE(Ground().OpenWindow(false, false));
+  ASSERT_TRUE(Ground().LoadDrawing());
   EXPECT_EQ(TevFindEntityInStory(project_, 0, panel->handle), nullptr) << "another story's handle";
 }
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <set>
 
+#include "core/dxf_document.h"
+#include "model/drawing.h"
 #include "model/project.h"
+#include "model/undo_list.h"
 #include "tests/model/project_test_support.h"
 
 namespace {
@@ -21,6 +26,14 @@ class StoryTest : public ProjectTestBase {
     project_.UpdateElevations();
   }
   TevStory& At(int index) { return *project_.GetStory(index); }
+  // The ground story, with a story file of these bytes beside the project.
+  TevStory& GroundWithStoryFile(const std::string& bytes) {
+    project_.SetFilePath(folder_ / "ev.prj");
+    TevStory& story = At(0);
+    story.MakeFileName();
+    folder_.Write("ev.000", bytes);
+    return story;
+  }
 
   TevProject project_{"EV"};
 };
@@ -34,7 +47,7 @@ TEST_F(StoryTest, NewStoryHasTheDefaults) {
   for (double factor : story.factors) EXPECT_EQ(factor, 1.0);
   EXPECT_EQ(story.flag, 1);
   EXPECT_EQ(story.modalX.modeCount, 0);
-  EXPECT_FALSE(story.IsOpen());
+  EXPECT_FALSE(story.HasDrawing());
 }
 
 TEST_F(StoryTest, FileNamesFollowTheProjectFile) {
@@ -202,40 +215,125 @@ TEST_F(StoryTest, WindowTitleShowsTheCeilingInTheFormworkPlan) {
 TEST_F(StoryTest, OpeningReadsTheStoryFileThroughItsFormat) {
   RecordingWindows windows;
   FakeStoryFiles files;
-  project_.SetFilePath(folder_ / "ev.prj");
-  TevStory& story = At(0);
-  story.MakeFileName();
-  folder_.Write("ev.000", "12345");
+  TevStory& story = GroundWithStoryFile("12345");
 
-  ASSERT_TRUE(story.OpenWindow(true, true));
-  ASSERT_TRUE(story.IsOpen());
+  ASSERT_TRUE(story.OpenWindow(true));
+  ASSERT_TRUE(story.HasDrawing());
   EXPECT_EQ(files.loaded, std::vector<std::string>{folder_ / "ev.000"});
   EXPECT_EQ(story.Drawing()->NamingCounter(TEV_NAME_COLUMN), 5) << "read from the file";
-  EXPECT_TRUE(story.OpenWindow(false, true)) << "already open";
-  story.CloseWindow();
-  EXPECT_FALSE(story.IsOpen());
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open ZEMİN KAT max shown", "close ZEMİN KAT"}));
+  EXPECT_TRUE(story.OpenWindow(false)) << "already open: shown again";
+  EXPECT_EQ(files.loaded.size(), 1u) << "and not read again";
+  story.DropDrawing();
+  EXPECT_FALSE(story.HasDrawing());
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"open ZEMİN KAT max", "open ZEMİN KAT", "close ZEMİN KAT"}));
 }
 
 TEST_F(StoryTest, AStoryFileThatCannotBeReadLeavesTheStoryClosed) {
   RecordingWindows windows;
-  project_.SetFilePath(folder_ / "ev.prj");
-  TevStory& story = At(0);
-  story.MakeFileName();
-  folder_.Write("ev.000", "x");
-  EXPECT_FALSE(story.OpenWindow(false, true)) << "no format to read it with";
+  TevStory& story = GroundWithStoryFile("x");
+  EXPECT_FALSE(story.OpenWindow(false)) << "no format to read it with";
   {
     FakeStoryFiles files;
     files.failLoads = true;
-    EXPECT_FALSE(story.OpenWindow(false, true));
+    EXPECT_FALSE(story.OpenWindow(false));
   }
-  EXPECT_FALSE(story.IsOpen());
+  EXPECT_FALSE(story.HasDrawing());
   EXPECT_TRUE(windows.calls.empty());
+}
+
+// The story loads its drawing itself: the windows hear of it only when the
+// user opens the story, and then show the drawing already loaded.
+TEST_F(StoryTest, LoadingMakesNoWindowAndOpeningShowsTheLoadedDrawing) {
+  RecordingWindows windows;
+  FakeStoryFiles files;
+  TevStory& story = GroundWithStoryFile("123");
+
+  ASSERT_TRUE(story.LoadDrawing());
+  EXPECT_TRUE(windows.calls.empty()) << "no window for a load";
+  TevDrawing* loaded = story.Drawing();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Story(), &story);
+  EXPECT_TRUE(loaded->HasAids());
+  EXPECT_EQ(loaded->NamingCounter(TEV_NAME_COLUMN), 3);
+  ASSERT_TRUE(story.LoadDrawing());
+  EXPECT_EQ(files.loaded.size(), 1u) << "a loaded drawing is not read again";
+
+  ASSERT_TRUE(story.OpenWindow(false));
+  EXPECT_EQ(story.Drawing(), loaded) << "the window shows the loaded drawing, not a second copy";
+  EXPECT_EQ(files.loaded.size(), 1u);
+  story.DropDrawing();
+  EXPECT_FALSE(story.HasDrawing());
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"open ZEMİN KAT", "close ZEMİN KAT"}));
+}
+
+// A new story's drawing starts where its first window started it: at the
+// new story's limits.
+TEST_F(StoryTest, ANewStorysDrawingStartsAtTheNewStoryLimits) {
+  ASSERT_TRUE(At(0).LoadDrawing());
+  const DxfHeader& header = *At(0).Drawing()->Document()->header;
+  EXPECT_EQ(header.limitsMin.x, -4);
+  EXPECT_EQ(header.limitsMin.y, -5);
+  EXPECT_EQ(header.limitsMax.x, 26);
+  EXPECT_EQ(header.limitsMax.y, 21);
+}
+
+// Loans: the first loads an unloaded drawing, the last return drops it
+// again unless it was written into or the user opened the story meanwhile.
+TEST_F(StoryTest, TheLastReturnOfALoanDropsOnlyAnUntouchedLoadedDrawing) {
+  struct Case {
+    const char* name;
+    bool written;
+    bool opened;
+    bool kept;
+  };
+  for (const Case& c : {Case{"untouched", false, false, false}, Case{"written", true, false, true},
+                        Case{"opened by the user", false, true, true}}) {
+    SCOPED_TRACE(c.name);
+    RecordingWindows windows;
+    TevStory& story = At(0);
+    ASSERT_FALSE(story.HasDrawing());
+    ASSERT_TRUE(story.BorrowDrawing());
+    ASSERT_TRUE(story.BorrowDrawing()) << "a second loan of the same drawing";
+    TevDrawing* lent = story.Drawing();
+    ASSERT_NE(lent, nullptr);
+    if (c.written) lent->UndoList().NoteResults();
+    if (c.opened) ASSERT_TRUE(story.OpenWindow(false));
+    story.ReturnDrawing();
+    EXPECT_EQ(story.Drawing(), lent) << "still lent once";
+    story.ReturnDrawing();
+    EXPECT_EQ(story.HasDrawing(), c.kept);
+    story.ReturnDrawing();  // a return too many changes nothing
+    EXPECT_EQ(story.HasDrawing(), c.kept);
+    EXPECT_EQ(std::count(windows.calls.begin(), windows.calls.end(), "open ZEMİN KAT"), c.opened ? 1 : 0)
+        << "a window only for the user";
+    story.DropDrawing();
+  }
+}
+
+TEST_F(StoryTest, ALoanOfALoadedDrawingLeavesItLoaded) {
+  TevStory& story = At(0);
+  ASSERT_TRUE(story.LoadDrawing());
+  TevDrawing* loaded = story.Drawing();
+  ASSERT_TRUE(story.BorrowDrawing());
+  story.ReturnDrawing();
+  EXPECT_EQ(story.Drawing(), loaded);
+}
+
+TEST_F(StoryTest, ADrawingDroppedDuringALoanIsLoadedAfreshByTheNextLoan) {
+  TevStory& story = At(0);
+  ASSERT_TRUE(story.BorrowDrawing());
+  story.DropDrawing();
+  story.ReturnDrawing();  // the loan ended with the drop
+  ASSERT_TRUE(story.BorrowDrawing());
+  ASSERT_TRUE(story.HasDrawing());
+  story.ReturnDrawing();
+  EXPECT_FALSE(story.HasDrawing()) << "a new count, dropped with its last return";
 }
 
 TEST_F(StoryTest, AStoryWithoutAFileOpensEmptyWithTheProjectCounters) {
   TevStory& story = At(0);
-  ASSERT_TRUE(story.OpenWindow(false, false));
+  ASSERT_TRUE(story.LoadDrawing());
   TevDrawing* drawing = story.Drawing();
   EXPECT_EQ(ListCount(drawing->Entities()), 0);
   EXPECT_EQ(&drawing->Counters(), &project_.Counters());
@@ -256,7 +354,7 @@ TEST_F(StoryTest, CopyCarriesEveryValueAndSharesTheDrawing) {
   source.flagBytes[5] = 1;
   source.modalY.Resize(2);
   source.modalY.shape[1] = 0.75;
-  ASSERT_TRUE(source.OpenWindow(false, false));
+  ASSERT_TRUE(source.LoadDrawing());
 
   TevStory copy("", nullptr);
   source.CopyTo(copy);
@@ -271,6 +369,19 @@ TEST_F(StoryTest, CopyCarriesEveryValueAndSharesTheDrawing) {
   EXPECT_EQ(copy.flagBytes[5], 1);
   EXPECT_EQ(copy.modalY.shape[1], 0.75);
   EXPECT_EQ(copy.Drawing(), source.Drawing());
+  EXPECT_EQ(copy.Drawing()->Story(), &source) << "the drawing still names the story that loaded it";
+}
+
+// A drawing shared with a copy outlives the story that loaded it, and no
+// longer names it.
+TEST_F(StoryTest, ADrawingOutlivingItsStoryNamesNone) {
+  auto source = std::make_unique<TevStory>("KAT", &project_);
+  ASSERT_TRUE(source->LoadDrawing());
+  TevStory copy("", nullptr);
+  source->CopyTo(copy);
+  source.reset();
+  ASSERT_NE(copy.Drawing(), nullptr);
+  EXPECT_EQ(copy.Drawing()->Story(), nullptr);
 }
 
 }  // namespace

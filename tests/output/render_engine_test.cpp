@@ -53,7 +53,7 @@ class Building {
     for (int i = 0; i < 3; ++i) project.InsertStory(0);
     project.SetBaseStoryIndex(1);
     project.UpdateElevations();
-    for (int i = 0; i < 3; ++i) project.GetStory(i)->OpenWindow(false, false);
+    for (int i = 0; i < 3; ++i) project.GetStory(i)->LoadDrawing();
   }
   Slab* Add(int story, double raise) {
     TevDrawing* drawing = project.GetStory(story)->Drawing();
@@ -113,7 +113,7 @@ TEST_F(RenderEngineTest, AClosedStoryContributesNothing) {
   Building building;
   building.Add(0, 0);
   Slab* ground = building.Add(1, 0);
-  building.project.GetStory(0)->CloseWindow();
+  building.project.GetStory(0)->DropDrawing();
   TEV_RENDER_ENGINE engine(TEV_RENDER_OPENGL);
   engine.CollectScene(building.project);
   ASSERT_EQ(engine.Scene().Objects().size(), 1u);

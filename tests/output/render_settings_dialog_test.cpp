@@ -57,7 +57,7 @@ class RenderSettingsDialogTest : public Settings3DFixture {
     project_.GetStory(1)->SetName("ZEMİN");
     project_.SetBaseStoryIndex(1);
     project_.UpdateElevations();
-    for (int i = 0; i < 2; ++i) project_.GetStory(i)->OpenWindow(false, false);
+    for (int i = 0; i < 2; ++i) project_.GetStory(i)->LoadDrawing();
   }
   void AddCamera(int story, int number, TevCameraPose pose, bool camera = true) {
     TevDrawing* drawing = project_.GetStory(story)->Drawing();
@@ -187,7 +187,7 @@ TEST_F(RenderSettingsDialogTest, WithoutACameraItTellsAndCancels) {
 
   // A camera in a closed story counts as none.
   AddCamera(0, 2, {0, 0, 1, 0, 0, 0});
-  project_.GetStory(0)->CloseWindow();
+  project_.GetStory(0)->DropDrawing();
   ui_.ExpectBox(TEV_IDOK);
   ui_.ExpectDialog(TEV_DLG_RENDER_SETTINGS, nullptr);
   EXPECT_EQ(CTevRenderSettingsDialog(nullptr, &project_, TEV_RENDER_OPENGL, &title, false).RunModal(), TEV_IDCANCEL);

@@ -80,7 +80,7 @@ class ProjectFrame final : public TevRenderWindowFrame {
     project.SetBaseStoryIndex(0);
     project.UpdateElevations();
     TevStory* story = project.GetStory(0);
-    story->OpenWindow(false, false);
+    story->LoadDrawing();
     for (int i = 0; i < 70; ++i) story->Drawing()->AddEntity(new Pane(story->Drawing(), keys, i, made));
   }
   bool Minimised() const override { return false; }

@@ -55,7 +55,7 @@ class CommandRoutingTest : public ShellTest {
   // The ground story's window, shown and active.
   CTevGraphWindow& OpenGround() {
     TevStory& story = *stories_->GetStory(0);
-    EXPECT_TRUE(story.OpenWindow(false, true));
+    EXPECT_TRUE(story.OpenWindow(false));
     return *app_->StoryWindows()->WindowOf(story);
   }
   // A general drawing window, shown and active.

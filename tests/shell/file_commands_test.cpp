@@ -408,11 +408,11 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     frame_ = app_->MainFrame();
     std::string path = NewSavedProject("analiz.prj");
     TevStory& upper = *Project()->InsertStory(0);
-    ASSERT_TRUE(upper.OpenWindow(false, false));
+    ASSERT_TRUE(upper.LoadDrawing());
     TevPlaceColumn(*upper.Drawing(), 0, 0);
     const int32_t beam = TevPlaceBeam(*upper.Drawing(), 0, 0, 3, 0)->handle;  // free at 3 m
     Run(TEV_CMD_SAVE_PROJECT);
-    upper.CloseWindow();
+    upper.DropDrawing();
 
     TevFixedAnswers answers(TevFixedAnswers::Rule::kAlwaysYes);
     TevSilentProgress progress;
@@ -421,9 +421,8 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     // Without the model check: the column stands on nothing in the empty
     // ground story.
     ASSERT_EQ(TevRunLoadStage(context, true, false, true), TevStageResult::Done);
-    ASSERT_TRUE(upper.IsOpen());
-    ASSERT_NE(WindowOfStory(0), nullptr);
-    EXPECT_TRUE(WindowOfStory(0)->Hidden());
+    ASSERT_TRUE(upper.HasDrawing());
+    EXPECT_EQ(WindowOfStory(0), nullptr) << "the lent story is kept with no window";
 
     // The ground story's window goes unsaved first.
     ui_.ExpectBox(TEV_IDNO);
@@ -440,7 +439,7 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     if (!c.closes) {
       EXPECT_TRUE(frame_->CloseCancelled());
       ASSERT_NE(Project(), nullptr);
-      EXPECT_TRUE(upper.IsOpen()) << "the cancelled close kept the results";
+      EXPECT_TRUE(upper.HasDrawing()) << "the cancelled close kept the results";
       EXPECT_TRUE(upper.Drawing()->UndoList().IsModified());
     }
 
@@ -448,11 +447,11 @@ TEST_F(FileCommandsTest, ResultsInAStoryKeptUnseenAreAskedAboutOnClose) {
     TevFixedAnswers quiet;
     ASSERT_TRUE(read.Load(path, quiet));
     ASSERT_EQ(read.StoryCount(), 2);
-    ASSERT_TRUE(read.GetStory(0)->OpenWindow(false, false));
+    ASSERT_TRUE(read.GetStory(0)->LoadDrawing());
     const TEV_ENTITY* stored = read.GetStory(0)->Drawing()->GetEntityById(beam);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ((stored->optionFlags & (TEV_OPT_LCONSOLE | TEV_OPT_RCONSOLE)) != 0, c.marked);
-    read.GetStory(0)->CloseWindow();
+    read.GetStory(0)->DropDrawing();
 
     if (!c.closes) {
       // Saved now, the kept story closes with the project unasked.

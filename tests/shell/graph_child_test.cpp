@@ -40,7 +40,7 @@ class GraphChildTest : public ShellTest {
   // The ground story opened and shown; its window.
   CTevGraphWindow& OpenGround() {
     TevStory& story = *project_->GetStory(0);
-    EXPECT_TRUE(story.OpenWindow(false, true));
+    EXPECT_TRUE(story.OpenWindow(false));
     return *Windows().WindowOf(story);
   }
   // A change the drawing counts: a zoom recorded as an undo step.
@@ -74,7 +74,7 @@ TEST_F(GraphChildTest, AnUnchangedDrawingClosesWithoutAQuestion) {
   OpenGround();
   FrameWindow().Children()[0]->Close();
   EXPECT_TRUE(ui_.Boxes().empty());
-  EXPECT_FALSE(project_->GetStory(0)->IsOpen()) << "the story closes with its window";
+  EXPECT_FALSE(project_->GetStory(0)->HasDrawing()) << "the story closes with its window";
   EXPECT_EQ(Windows().Count(), 0);
   EXPECT_EQ(frame_->OpenDrawingWindows(), 0);
   EXPECT_EQ(frame_->ActiveDrawingWindow(), nullptr);
@@ -102,7 +102,7 @@ TEST_F(GraphChildTest, TheCloseQuestionKeepsDropsOrSaves) {
     ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
     EXPECT_EQ(ui_.Boxes().back().text, "Çizim " + project_->GetStory(0)->Name() + "\nDeğişti, kaydedilsin mi ?");
     std::string label = "answer " + std::to_string(c.answer) + ", path " + std::to_string(c.path);
-    EXPECT_EQ(!project_->GetStory(0)->IsOpen(), c.closes) << label;
+    EXPECT_EQ(!project_->GetStory(0)->HasDrawing(), c.closes) << label;
     EXPECT_EQ(frame_->CloseCancelled(), !c.closes) << label;
     EXPECT_EQ(std::filesystem::exists(path), c.saved) << label;
     if (!c.closes) {
@@ -131,7 +131,7 @@ TEST_F(GraphChildTest, TheSaveDialogNeverDemandsThatTheFileExist) {
   EXPECT_EQ(spec.filter, "Proje Dosyaları (*.prj)|*.prj|");
   EXPECT_EQ(project_->FilePath(), path) << "the path is kept whole";
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_FALSE(project_->GetStory(0)->IsOpen());
+  EXPECT_FALSE(project_->GetStory(0)->HasDrawing());
 }
 
 TEST_F(GraphChildTest, AGeneralDrawingAsksForItsFileOnEverySave) {
@@ -151,7 +151,7 @@ TEST_F(GraphChildTest, YesAtTheFirstQuestionSavesEveryStorySoTheNextClosesUnaske
   project_->InsertStory(0)->SetName("1. KAT");
   project_->SetFilePath(dir_.Path().string() + "/ev.prj");
   for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(project_->GetStory(i)->OpenWindow(false, true));
+    ASSERT_TRUE(project_->GetStory(i)->OpenWindow(false));
     Change(*Windows().WindowOf(*project_->GetStory(i)));
   }
   ui_.ExpectBox(TEV_IDYES);
@@ -195,8 +195,8 @@ TEST_F(GraphChildTest, AGeneralDrawingHasNoProjectToSave) {
 
 TEST_F(GraphChildTest, ZoomingOntoAnEntityBringsItsStoryToTheFront) {
   project_->InsertStory(0);
-  ASSERT_TRUE(project_->GetStory(1)->OpenWindow(false, true));
-  ASSERT_TRUE(project_->GetStory(0)->OpenWindow(false, true));
+  ASSERT_TRUE(project_->GetStory(1)->OpenWindow(false));
+  ASSERT_TRUE(project_->GetStory(0)->OpenWindow(false));
   CTevGraphWindow& lower = *Windows().WindowOf(*project_->GetStory(1));
   CTevGraphWindow& upper = *Windows().WindowOf(*project_->GetStory(0));
   EXPECT_EQ(frame_->ActiveDrawingWindow(), Shell().ChildOf(upper));

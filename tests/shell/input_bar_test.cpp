@@ -45,7 +45,7 @@ class InputBarTest : public ShellTest {
   }
   CTevGraphWindow& OpenGround() {
     TevStory& story = *project_->GetStory(0);
-    EXPECT_TRUE(story.OpenWindow(false, true));
+    EXPECT_TRUE(story.OpenWindow(false));
     return *app_->StoryWindows()->WindowOf(story);
   }
   // Keys typed where the focus is, one by one, as on the desktop.

@@ -40,7 +40,7 @@ class ModePromptTest : public FrameShellTest {
     OpenProject();
     stories_ = std::make_unique<TevProject>("Ev");
     TevStory& ground = *stories_->GetStory(0);
-    ASSERT_TRUE(ground.OpenWindow(false, true));
+    ASSERT_TRUE(ground.OpenWindow(false));
     window_ = app_->StoryWindows()->WindowOf(ground);
     ASSERT_NE(window_, nullptr);
     Play("p");

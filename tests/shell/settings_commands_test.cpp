@@ -56,7 +56,7 @@ class SettingsCommands : public ShellTest {
     auto open = std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev"));
     TevProject& project = open->Project();
     app_->SetProject(std::move(open));
-    EXPECT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+    EXPECT_TRUE(project.GetStory(0)->OpenWindow(false));
     return *app_->StoryWindows()->WindowOf(*project.GetStory(0));
   }
   // Runs the command, expecting its dialog, which is cancelled.
@@ -77,7 +77,7 @@ TEST_F(SettingsCommands, EachCommandOpensItsDialogWhenItsSubjectIsThere) {
   auto open = std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev"));
   TevProject& project = open->Project();
   app_->SetProject(std::move(open));
-  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false));
   for (const CommandCase& c : kProjectCommands) {
     EXPECT_TRUE(Enabled(c.command));
     Expect(c);
@@ -111,7 +111,7 @@ TEST_F(SettingsCommands, PreferencesReachTheOpenWindowsOnlyWhenAsked) {
   auto open = std::make_unique<TevOpenProject>(std::make_unique<TevProject>("Ev"));
   TevProject& project = open->Project();
   app_->SetProject(std::move(open));
-  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false, true));
+  ASSERT_TRUE(project.GetStory(0)->OpenWindow(false));
   CTevGraphWindow& window = *app_->StoryWindows()->WindowOf(*project.GetStory(0));
   int before = window.Aids().pickAperture;
   for (bool apply : {false, true}) {

@@ -60,7 +60,7 @@ class StorySettings : public ShellTest {
   static int Row(TevMemoryDialogWindow& w) { return w.ListBox(TEV_IDC_STORY_LIST)->GetCurSel(); }
   CTevGraphWindow& Open(int index) {
     TevStory& story = *project_->GetStory(index);
-    EXPECT_TRUE(story.OpenWindow(false, true));
+    EXPECT_TRUE(story.OpenWindow(false));
     return *app_->StoryWindows()->WindowOf(story);
   }
 
@@ -147,12 +147,12 @@ TEST_F(StorySettings, DeletingAStoryAsksItsWindowsCloseQuestionFirst) {
     ui_.ExpectBox(TEV_IDCANCEL);  // the close question: keep the window
     w.ClickItem(TEV_IDC_STORY_DELETE);
     EXPECT_EQ(dialog_->WorkingCopy().StoryCount(), 2);
-    EXPECT_TRUE(floor->IsOpen());
+    EXPECT_TRUE(floor->HasDrawing());
     ui_.ExpectBox(TEV_IDYES);
     ui_.ExpectBox(TEV_IDNO);  // close without saving
     w.ClickItem(TEV_IDC_STORY_DELETE);
     EXPECT_EQ(dialog_->WorkingCopy().StoryCount(), 1);
-    EXPECT_FALSE(floor->IsOpen());
+    EXPECT_FALSE(floor->HasDrawing());
     w.ClickItem(TEV_IDCANCEL);
   });
   ASSERT_EQ(ui_.Boxes().size(), 4u);
@@ -160,7 +160,7 @@ TEST_F(StorySettings, DeletingAStoryAsksItsWindowsCloseQuestionFirst) {
   // Cancel keeps the story, but its window stays closed.
   EXPECT_EQ(project_->StoryCount(), 2);
   EXPECT_EQ(project_->GetStory(0), floor);
-  EXPECT_FALSE(floor->IsOpen());
+  EXPECT_FALSE(floor->HasDrawing());
 }
 
 TEST_F(StorySettings, CellEditsRestackAndCancelLeavesTheProject) {
@@ -236,5 +236,5 @@ TEST_F(StorySettings, ApplyingKeepsTheStoriesWindowsAndRetitlesThem) {
   ASSERT_NE(ground, nullptr);
   EXPECT_FALSE(ground->Hidden());
   EXPECT_EQ(ground->Document().Story(), project_->GetStory(1));
-  EXPECT_FALSE(project_->GetStory(2)->IsOpen());
+  EXPECT_FALSE(project_->GetStory(2)->HasDrawing());
 }

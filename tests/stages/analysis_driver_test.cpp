@@ -71,7 +71,7 @@ class AnalysisDriver : public ::testing::Test {
     for (int i = stories - 1; i >= 1; --i) project_.InsertStory(0)->SetName("S" + std::to_string(i));
     for (int i = 0; i < stories; ++i) {
       TevStory& story = *project_.GetStory(i);
-      ASSERT_TRUE(story.OpenWindow(false, false));
+      ASSERT_TRUE(story.LoadDrawing());
       auto* column = new TEV_COLUMN_ENTITY(story.Drawing());
       column->AssignHandle();
       column->origin = {0, 0};
@@ -111,7 +111,7 @@ class AnalysisDriver : public ::testing::Test {
   }
 
   TevStructSettings saved_;
-  TevStoryWindows windows_;  // the story files' format; no window is shown
+  TevStoryWindows windows_;  // the story files' format; a story has a window only when opened
   TevProject project_;
   TevFixedAnswers policy_;
   RecordingProgress progress_;
@@ -185,23 +185,25 @@ TEST_F(AnalysisDriver, StoriesWhoseDrawingsAreClosedAreLentAndGivenBack) {
   Build(3);
   fs::path path = dir_ / "p.prj";
   ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
-  project_.GetStory(0)->CloseWindow();
-  project_.GetStory(2)->CloseWindow();
+  project_.GetStory(0)->DropDrawing();
+  project_.GetStory(2)->DropDrawing();
   // A run that wrote nothing into them (the frame's SAP90 file) gives them
   // back closed.
   EXPECT_EQ(TevRunSap90Export(context_, (dir_ / "frame.txt").string()), TevStageResult::Done);
-  EXPECT_FALSE(project_.GetStory(0)->IsOpen());
-  EXPECT_FALSE(project_.GetStory(2)->IsOpen());
-  // The load stage wrote into them: they stay loaded for the project's save.
+  EXPECT_FALSE(project_.GetStory(0)->HasDrawing());
+  EXPECT_FALSE(project_.GetStory(2)->HasDrawing());
+  // The load stage wrote into them: they stay loaded for the project's
+  // save, with no window made for them.
   EXPECT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
+  EXPECT_EQ(windows_.Count(), 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(project_.GetStory(i)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-12) << i;
-    ASSERT_TRUE(project_.GetStory(i)->IsOpen()) << i;
+    ASSERT_TRUE(project_.GetStory(i)->HasDrawing()) << i;
     EXPECT_TRUE(project_.GetStory(i)->Drawing()->UndoList().IsModified()) << i;
   }
   ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
-  project_.GetStory(0)->CloseWindow();
-  project_.GetStory(2)->CloseWindow();
+  project_.GetStory(0)->DropDrawing();
+  project_.GetStory(2)->DropDrawing();
   // A story whose file cannot be read stops the stage before anything is
   // written.
   {
@@ -215,7 +217,7 @@ TEST_F(AnalysisDriver, StoriesWhoseDrawingsAreClosedAreLentAndGivenBack) {
   EXPECT_EQ(Bytes(), "000");
   ASSERT_FALSE(policy_.Notices().empty());
   EXPECT_EQ(policy_.Notices().back().text, "S3 katı okunamadı; analiz yapılmadı.");
-  EXPECT_FALSE(project_.GetStory(0)->IsOpen());
+  EXPECT_FALSE(project_.GetStory(0)->HasDrawing());
 }
 
 TEST_F(AnalysisDriver, LoadsWrittenIntoALentStoryAreSavedWithTheProject) {
@@ -234,17 +236,19 @@ TEST_F(AnalysisDriver, LoadsWrittenIntoALentStoryAreSavedWithTheProject) {
   fs::path path = dir_ / "p.prj";
   ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
   TevStory& lower = *project_.GetStory(1);
-  lower.CloseWindow();
+  lower.DropDrawing();
 
   ASSERT_EQ(TevRunLoadStage(context_, true, false, false), TevStageResult::Done);
-  ASSERT_TRUE(lower.IsOpen()) << "the loads would go with the drawing";
+  ASSERT_TRUE(lower.HasDrawing()) << "the loads would go with the drawing";
+  EXPECT_EQ(windows_.WindowOf(lower), nullptr) << "lent with no window";
+  EXPECT_EQ(lower.Drawing()->Story(), &lower);
   ASSERT_TRUE(project_.Save(path.string(), true, policy_)) << Told();
-  lower.CloseWindow();
+  lower.DropDrawing();
 
   TevProject read("x");
   ASSERT_TRUE(read.Load(path.string(), policy_));
   ASSERT_EQ(read.StoryCount(), 2);
-  ASSERT_TRUE(read.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(read.GetStory(1)->LoadDrawing());
   auto* kept = dynamic_cast<TEV_BEAM_ENTITY*>(read.GetStory(1)->Drawing()->GetEntityById(handle));
   ASSERT_NE(kept, nullptr);
   ASSERT_EQ(kept->pointLoads.size(), 50u);

@@ -83,7 +83,7 @@ class DesignStages : public ::testing::Test {
     story_ = project_.GetStory(0);
     story_->SetHeight(3);
     project_.UpdateElevations();
-    EXPECT_TRUE(story_->OpenWindow(false, false));
+    EXPECT_TRUE(story_->LoadDrawing());
     dir_ = fs::temp_directory_path() /
            ("tev_design_stages_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -383,7 +383,7 @@ TEST_F(RaftRun, BeamsAndSlabAreDesignedAndKeptThroughASave) {
   ASSERT_TRUE(project_.Save((folder.Path() / "RADYE.PRJ").string(), true, answers_));
   TevProject loaded("");
   ASSERT_TRUE(loaded.Load((folder.Path() / "RADYE.PRJ").string(), answers_));
-  ASSERT_TRUE(loaded.GetStory(1)->OpenWindow(false, false));
+  ASSERT_TRUE(loaded.GetStory(1)->LoadDrawing());
   TevDrawing* drawing = loaded.GetStory(1)->Drawing();
   ASSERT_NE(drawing, nullptr);
   auto* slab = dynamic_cast<TEV_SLAB_ENTITY*>(drawing->GetEntityById(slab_->handle));

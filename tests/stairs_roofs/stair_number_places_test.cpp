@@ -9,6 +9,7 @@
 
 #include "core/list.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "model/edit_transaction.h"
 #include "model/entity_walk.h"
 #include "model/node.h"
@@ -16,7 +17,6 @@
 #include "model/undo_list.h"
 #include "tests/stairs_roofs/stair_test_support.h"
 #include "tests/support/temp_folder.h"
-#include "view/drawing_aids.h"
 #include "view/drawing_file.h"
 
 namespace stair_number_places_test {

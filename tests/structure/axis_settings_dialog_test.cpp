@@ -9,11 +9,11 @@
 
 #include <string>
 
+#include "model/drawing_aids.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "structure/axis_entity.h"
 #include "tests/structure/story_fixture.h"
-#include "view/drawing_aids.h"
 #include "view/object_edit.h"
 
 namespace {

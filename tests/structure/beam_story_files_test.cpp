@@ -150,7 +150,7 @@ TEST_F(BeamStoryFilesTest, ABinaryStoryListingBeamsBeforeTheirColumnsCutsThem) {
     ASSERT_TRUE(project_.Save(path, true, policy_));
     TevProject reopened("");
     ASSERT_TRUE(reopened.Load(path, policy_));
-    ASSERT_TRUE(reopened.GetStory(1)->OpenWindow(false, false));
+    ASSERT_TRUE(reopened.GetStory(1)->LoadDrawing());
     ExpectCutAtTheColumn(*reopened.GetStory(1)->Drawing());
   }
 

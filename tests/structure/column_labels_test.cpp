@@ -50,6 +50,7 @@ class ColumnLabelTest : public ColumnFixture {
   void SetUp() override {
     ColumnFixture::SetUp();
     story_.SetHeight(3.5);
+    drawing_.SetOwningStory(&story_);
     window_ = std::make_unique<CTevGraphWindow>(drawing_, &story_);
     TevByteView s = TevGS().Column();
     s.SetDouble(TevColumnSettings::NameTextHeight, 0.15);
@@ -118,7 +119,7 @@ TEST_F(ColumnLabelTest, TransferTakesTheHatchAsItIsAndLeavesTheDirectionMarkOut)
   EXPECT_EQ(transfer_.hatchPoints, 4u);
 }
 
-TEST_F(ColumnLabelTest, HeightIsTheWindowsStoryHeightPlusTheTopOffset) {
+TEST_F(ColumnLabelTest, HeightIsTheDrawingsStoryHeightPlusTheTopOffset) {
   column_->elevation = 0.5;
   column_->upperElevation = 0.2;
   EXPECT_DOUBLE_EQ(column_->GetHeight(), 3.5 + 0.2 - 0.5);
@@ -126,6 +127,8 @@ TEST_F(ColumnLabelTest, HeightIsTheWindowsStoryHeightPlusTheTopOffset) {
   column_->InfoLines(info);
   EXPECT_NE(info.find("= 3.200000"), std::string::npos) << info;
   window_.reset();
+  EXPECT_DOUBLE_EQ(column_->GetHeight(), 3.5 + 0.2 - 0.5) << "the drawing knows its story, window or none";
+  drawing_.SetOwningStory(nullptr);
   EXPECT_DOUBLE_EQ(column_->GetHeight(), TevStory::kDefaultHeight + 0.2 - 0.5) << "no story in sight";
 }
 

@@ -114,8 +114,8 @@ TEST_F(ColumnSizes, OneUndoStepPerStoryTakesBackExactlyTheChange) {
   TEV_COLUMN_ENTITY* here = Selected(0, 0);
   Selected(5, 0)->Deselect(false);  // not selected: not changed
   Column(0, 0, 0.3, 0.5, /*story=*/0)->optionFlags = TEV_OPT_COL_PX_ENABLED | TEV_OPT_COL_PY_ENABLED;
-  Story(2).OpenWindow(false, true);
-  Story(2).CloseWindow();  // a closed story is left alone
+  Story(2).OpenWindow(false);
+  Story(2).DropDrawing();  // a closed story is left alone
   int before = Drawing().UndoList().ChangeCounter();
   Run("+10", "+10", false, true);
   EXPECT_DOUBLE_EQ(here->yLength, 0.6);
@@ -132,7 +132,7 @@ TEST_F(ColumnSizes, OneUndoStepPerStoryTakesBackExactlyTheChange) {
   ASSERT_NE(restored, nullptr);
   EXPECT_DOUBLE_EQ(restored->yLength, 0.5);
   EXPECT_DOUBLE_EQ(restored->xLength, 0.3);
-  EXPECT_FALSE(Story(2).IsOpen());
+  EXPECT_FALSE(Story(2).HasDrawing());
 }
 
 TEST_F(ColumnSizes, RefusesWithoutColumnsAndAZeroSize) {

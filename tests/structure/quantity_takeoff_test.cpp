@@ -163,11 +163,12 @@ TEST_F(QuantityTakeoff, WallsShortOfTheCeilingLeaveColumnAndBeamFaces) {
 TEST_F(QuantityTakeoff, GeneralDrawingRoomsGetNoCeilingGapRow) {
   TwoRooms();
   for (TEV_WALL_ENTITY* wall : {rooms_.bottomA, rooms_.left, rooms_.topA, rooms_.middle}) wall->height = 2.48;
-  TevDrawingHost* host = Drawing().Host();
-  Drawing().SetHost(nullptr);
+  // A drawing of no story, as a general drawing is.
+  TevStory* story = Drawing().Story();
+  Drawing().SetOwningStory(nullptr);
   TevRecordingProcessLauncher launcher;
   bool run = TevRunQuantityTakeoff(Drawing());
-  Drawing().SetHost(host);
+  Drawing().SetOwningStory(story);
   ASSERT_TRUE(run);
   EXPECT_EQ(Written().find(TevUtf8ToCp1254("Kolon dişi")), std::string::npos);
 }

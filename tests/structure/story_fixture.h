@@ -36,15 +36,15 @@ class StoryFixture : public ::testing::Test {
     saved_ = TevGS();
     project_.InsertStory(0)->SetName("1. KAT");
     project_.InsertStory(0)->SetName("2. KAT");
-    EXPECT_TRUE(Story(1).OpenWindow(false, true));
+    EXPECT_TRUE(Story(1).OpenWindow(false));
   }
   ~StoryFixture() override { TevGS() = saved_; }
 
   TevStory& Story(int index) { return *project_.GetStory(index); }
-  // The story's window, opening the story when it is closed.
+  // The story's window, opening the story when it has none.
   CTevGraphWindow& Window(int index = 1) {
-    if (!Story(index).IsOpen()) {
-      EXPECT_TRUE(Story(index).OpenWindow(false, true));
+    if (!windows_.WindowOf(Story(index))) {
+      EXPECT_TRUE(Story(index).OpenWindow(false));
     }
     return *windows_.WindowOf(Story(index));
   }

@@ -120,7 +120,7 @@ TEST_F(StructuralImportTest, StoriesComeFromTheLevelsGroundStoryFirst) {
     EXPECT_EQ(story.Number(), 2 - i);
     EXPECT_DOUBLE_EQ(story.Elevation(), 3.0 * (2 - i));
     EXPECT_DOUBLE_EQ(story.Height(), 3);
-    EXPECT_TRUE(story.IsOpen());
+    EXPECT_TRUE(story.HasDrawing());
   }
   EXPECT_EQ(project_.BaseStoryIndex(), 2);
   EXPECT_TRUE(answers_.Notices().empty());

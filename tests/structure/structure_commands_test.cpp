@@ -49,7 +49,7 @@ TEST_F(StructureCommands, TheContourCommandFitsEveryOpenStoryAndNoClosedOne) {
   Column(6, 4, 0.4, 0.4, 1);
   Column(1, 1, 0.4, 0.4, 0);
   Column(3, 2, 0.4, 0.4, 0);
-  ASSERT_TRUE(Story(2).IsOpen() == false);
+  ASSERT_TRUE(Story(2).HasDrawing() == false);
   Run(1326);
   const std::vector<GeoPoint2>& middle = Drawing(1).Contour();
   ASSERT_EQ(middle.size(), 4u);
@@ -61,7 +61,7 @@ TEST_F(StructureCommands, TheContourCommandFitsEveryOpenStoryAndNoClosedOne) {
   ASSERT_EQ(top.size(), 4u) << "the top story was opened to place its columns";
   EXPECT_NEAR(top[0].x, 0.8, 1e-9);
   EXPECT_NEAR(top[2].y, 2.2, 1e-9);
-  EXPECT_FALSE(Story(2).IsOpen()) << "the ground story stays closed";
+  EXPECT_FALSE(Story(2).HasDrawing()) << "the ground story stays closed";
 }
 
 TEST_F(StructureCommands, TheContourCommandIsOneUndoStepOfEachStory) {

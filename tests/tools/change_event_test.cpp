@@ -104,7 +104,7 @@ class ChangeEventStory : public FrameShellTest {
     OpenProject();
     stories_ = std::make_unique<TevProject>("Ev");
     TevStory& ground = *stories_->GetStory(0);
-    ASSERT_TRUE(ground.OpenWindow(false, true));
+    ASSERT_TRUE(ground.OpenWindow(false));
     window_ = app_->StoryWindows()->WindowOf(ground);
     ASSERT_NE(window_, nullptr);
     // The view tests' window: 100 x 50 pixels over (0, 0)-(100, 50).
@@ -844,26 +844,25 @@ TEST_F(ChangeEventStory, TheLiveViewsRenderOnceAtIdleAfterAChangeAndARegeneratio
   frame_->RemoveLiveView(&view);
 }
 
-// The frame hears the drawings of every window it holds, not only the one
-// in front: a story opened hidden for its neighbour and a general drawing.
-TEST_F(ChangeEventStory, TheFrameHearsHiddenStoryWindowsAndGeneralDrawings) {
+// The frame hears every drawing it may show, not only the one in front: a
+// story's drawing loaded with no window (lent to its neighbour or an
+// analysis) and a general drawing.
+TEST_F(ChangeEventStory, TheFrameHearsUnshownStoryDrawingsAndGeneralDrawings) {
   TevStory& upper = *Stories().InsertStory(0);
-  ASSERT_TRUE(upper.OpenWindow(false, false));
-  CTevGraphWindow* hidden = app_->StoryWindows()->WindowOf(upper);
-  ASSERT_NE(hidden, nullptr);
-  ASSERT_TRUE(hidden->Hidden());
+  ASSERT_TRUE(upper.LoadDrawing());
+  ASSERT_EQ(app_->StoryWindows()->WindowOf(upper), nullptr);
   CTevGraphWindow* general = frame_->NewGeneralDrawingWindow("Genel");
   ASSERT_NE(general, nullptr);
-  for (CTevGraphWindow* window : {hidden, general}) {
+  for (TevDrawing* drawing : {upper.Drawing(), &general->Drawing()}) {
     frame_->SetDrawingChanged(false);
-    TevEditTransaction edit(window->Drawing());
-    TevNewLineEntity(window->Drawing(), 0, 1, "", {0, 0}, {5, 5});
+    TevEditTransaction edit(*drawing);
+    TevNewLineEntity(*drawing, 0, 1, "", {0, 0}, {5, 5});
     edit.Commit();
-    EXPECT_TRUE(frame_->DrawingChanged()) << window->Title();
+    EXPECT_TRUE(frame_->DrawingChanged()) << (drawing == upper.Drawing() ? "story" : "general");
   }
   EXPECT_TRUE(FrameWindow().ShownState(TEV_CMD_UNDO).enabled) << "the general drawing in front can undo";
-  // The story closes with its window: the frame stops listening first.
-  upper.CloseWindow();
+  // The story drops its drawing: the frame stops listening first.
+  upper.DropDrawing();
 }
 
 // A zoom is a step of the window's history, not a change of the drawing:

@@ -149,22 +149,22 @@ INSTANTIATE_TEST_SUITE_P(Erase, FastCopyErasingTest, ::testing::Bool());
 
 // A story that cannot be had for the copy, its drawing closed meanwhile,
 // is named in a message and left as it was; the story copied before it
-// keeps its step. Its file may be unreadable, or read back into a hidden
-// window that would close again with the copy unsaved.
+// keeps its step. Its file is not read back, readable or not: a copy into
+// a drawing no window shows could go unsaved with it.
 TEST_F(FastCopyDialogTest, AStoryThatCannotBeHadIsReportedAndTheOthersKeepTheirCopies) {
   const std::string damaged = folder_ / "ground.tev";
   std::ofstream(damaged, std::ios::binary) << "not a drawing";
   const struct {
     const char* file;  // what the closed story's file name becomes
-    int boxes;         // with the file's own complaint
-  } cases[] = {{"", 1}, {damaged.c_str(), 2}};
+    int boxes;         // the copy's own message alone
+  } cases[] = {{"", 1}, {damaged.c_str(), 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     Window(2);
     for (int i = 0; i < c.boxes; ++i) ui_.ExpectBox(TEV_IDOK);
     const size_t boxes = ui_.Boxes().size();
     Run([&](TevMemoryDialogWindow& w) {
-      Story(2).CloseWindow();
+      Story(2).DropDrawing();
       Story(2).SetFileName(c.file);
       TevTableControl* table = w.Table(TEV_IDC_FAST_COPY_TABLE);
       table->SetCellText(0, 1, "1");
@@ -172,7 +172,7 @@ TEST_F(FastCopyDialogTest, AStoryThatCannotBeHadIsReportedAndTheOthersKeepTheirC
       Options(w, true, true);
       w.ClickItem(TEV_IDOK);
     });
-    EXPECT_FALSE(Story(2).IsOpen());
+    EXPECT_FALSE(Story(2).HasDrawing());
     ASSERT_EQ(ui_.Boxes().size(), boxes + c.boxes);
     EXPECT_NE(ui_.Boxes().back().text.find("ZEMİN KAT"), std::string::npos) << ui_.Boxes().back().text;
     EXPECT_EQ(Plan(0), Plan(1));

@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "core/dxf_document.h"
+#include "model/drawing_aids.h"
 #include "tests/view/view_test_support.h"
-#include "view/drawing_aids.h"
 
 namespace {
 

@@ -272,8 +272,8 @@ class FormworkReferencesTest : public ViewTest {
  protected:
   FormworkReferencesTest() : project_("Ev") {
     project_.InsertStory(0)->SetName("1. KAT");
-    EXPECT_TRUE(Upper().OpenWindow(false, true));
-    EXPECT_TRUE(Ground().OpenWindow(false, true));
+    EXPECT_TRUE(Upper().OpenWindow(false));
+    EXPECT_TRUE(Ground().OpenWindow(false));
     TevDrawing& above = *Upper().Drawing();
     auto* wall = new StandIn(&above, TEV_TYPE_WALL);
     wall->color = 77;

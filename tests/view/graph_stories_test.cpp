@@ -1,7 +1,7 @@
-// The drawing window's neighbouring stories held for use and let go, its
-// undo history dropped without losing the question on close, and its
-// story's keyword record, read whatever its counters record is called and
-// whether or not it ends.
+// The drawing window's neighbouring stories lent for a use with no window
+// made for them, its undo history dropped without losing the question on
+// close, and its story's keyword record, read whatever its counters record
+// is called and whether or not it ends.
 #include <gtest/gtest.h>
 
 #include "core/list.h"
@@ -22,7 +22,7 @@ class GraphStoriesTest : public ViewTest {
   GraphStoriesTest() : project_("Ev") {
     project_.InsertStory(0)->SetName("1. KAT");
     project_.InsertStory(0)->SetName("2. KAT");
-    EXPECT_TRUE(Story(1).OpenWindow(false, true));
+    EXPECT_TRUE(Story(1).OpenWindow(false));
   }
   TevStory& Story(int index) { return *project_.GetStory(index); }
   CTevGraphWindow& Middle() { return *windows_.WindowOf(Story(1)); }
@@ -32,29 +32,6 @@ class GraphStoriesTest : public ViewTest {
 };
 
 }  // namespace
-
-TEST_F(GraphStoriesTest, TheStoryAboveAndBelowAreHeldUntilLetGo) {
-  struct Case {
-    const char* name;
-    CTevGraphWindow* (TevWindowDocument::*get)() const;
-    int index;
-  };
-  for (Case c : {Case{"above", &TevWindowDocument::PreviousStory, 0},
-                 Case{"below", &TevWindowDocument::NextStory, 2}}) {
-    SCOPED_TRACE(c.name);
-    ASSERT_FALSE(Story(c.index).IsOpen());
-    CTevGraphWindow* first = (Middle().Document().*c.get)();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Document().Story(), &Story(c.index));
-    EXPECT_TRUE(first->Hidden()) << "opened for use only";
-    EXPECT_EQ((Middle().Document().*c.get)(), first) << "the same window, held twice";
-    EXPECT_EQ(windows_.UseCount(*first), 2);
-    TevStoryReleaseWindow(first);
-    EXPECT_TRUE(Story(c.index).IsOpen()) << "still held once";
-    TevStoryReleaseWindow(first);
-    EXPECT_FALSE(Story(c.index).IsOpen()) << "closed with its last user";
-  }
-}
 
 TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
   TevDrawingHost& host = Middle().Document();
@@ -71,9 +48,10 @@ TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
       EXPECT_EQ(&drawing, Story(c.index).Drawing()) << "open while in use";
     }));
     EXPECT_EQ(uses, 1);
-    EXPECT_FALSE(Story(c.index).IsOpen()) << "closed again after use";
+    EXPECT_FALSE(Story(c.index).HasDrawing()) << "dropped again after use";
+    EXPECT_EQ(windows_.Count(), 1) << "no window for the neighbour";
   }
-  ASSERT_TRUE(Story(0).OpenWindow(false, true));
+  ASSERT_TRUE(Story(0).OpenWindow(false));
   bool used = false;
   EXPECT_FALSE(static_cast<TevDrawingHost&>(windows_.WindowOf(Story(0))->Document())
                    .UseNeighbourStory(TevNeighbourStory::kAbove, [&](TevDrawing&) { used = true; }));
@@ -81,36 +59,38 @@ TEST_F(GraphStoriesTest, TheHostLendsANeighboursDrawingForOneUse) {
 }
 
 TEST_F(GraphStoriesTest, NoNeighbourPastTheEndsOrForAGeneralDrawing) {
-  ASSERT_TRUE(Story(0).OpenWindow(false, true));
-  ASSERT_TRUE(Story(2).OpenWindow(false, true));
-  EXPECT_EQ(windows_.WindowOf(Story(0))->Document().PreviousStory(), nullptr);
-  EXPECT_EQ(windows_.WindowOf(Story(2))->Document().NextStory(), nullptr);
+  ASSERT_TRUE(Story(0).OpenWindow(false));
+  ASSERT_TRUE(Story(2).OpenWindow(false));
   CTevGraphWindow general;
-  EXPECT_EQ(general.Document().PreviousStory(), nullptr);
-  EXPECT_EQ(general.Document().NextStory(), nullptr);
+  struct Case {
+    const char* name;
+    TevWindowDocument& document;
+    TevNeighbourStory which;
+  };
+  for (const Case& c : {Case{"above the top", windows_.WindowOf(Story(0))->Document(), TevNeighbourStory::kAbove},
+                        Case{"below the lowest", windows_.WindowOf(Story(2))->Document(), TevNeighbourStory::kBelow},
+                        Case{"general above", general.Document(), TevNeighbourStory::kAbove},
+                        Case{"general below", general.Document(), TevNeighbourStory::kBelow}}) {
+    SCOPED_TRACE(c.name);
+    bool used = false;
+    EXPECT_FALSE(c.document.UseNeighbourStory(c.which, [&](TevDrawing&) { used = true; }));
+    EXPECT_FALSE(used);
+  }
 }
 
-TEST_F(GraphStoriesTest, AShownStoryStaysOpenWhenItsUsersLetGo) {
-  CTevGraphWindow* above = Middle().Document().PreviousStory();
-  ASSERT_NE(above, nullptr);
-  above->SetHidden(false);  // the user opened it meanwhile
-  TevStoryReleaseWindow(above);
-  EXPECT_TRUE(Story(0).IsOpen());
-  EXPECT_EQ(windows_.UseCount(*above), 0);
-  TevStoryReleaseWindow(above);  // one release too many changes nothing
-  EXPECT_TRUE(Story(0).IsOpen());
-}
+// A neighbour the user has open is lent as it is: the use changes nothing
+// about it, and a neighbour written into is kept for the project's save.
+TEST_F(GraphStoriesTest, AUsedNeighbourStaysWhenShownOrWrittenInto) {
+  ASSERT_TRUE(Story(0).OpenWindow(false));
+  TevDrawing* shown = Story(0).Drawing();
+  EXPECT_TRUE(Middle().Document().UseNeighbourStory(TevNeighbourStory::kAbove, [](TevDrawing&) {}));
+  EXPECT_EQ(Story(0).Drawing(), shown);
+  EXPECT_NE(windows_.WindowOf(Story(0)), nullptr);
 
-TEST_F(GraphStoriesTest, AHeldStoryClosedByItsOwnerIsForgotten) {
-  CTevGraphWindow* below = Middle().Document().NextStory();
-  ASSERT_NE(below, nullptr);
-  Story(2).CloseWindow();
-  EXPECT_EQ(windows_.Count(), 1);
-  CTevGraphWindow* again = Middle().Document().NextStory();
-  ASSERT_NE(again, nullptr);
-  EXPECT_EQ(windows_.UseCount(*again), 1) << "a new window starts a new count";
-  TevStoryReleaseWindow(again);
-  EXPECT_FALSE(Story(2).IsOpen());
+  EXPECT_TRUE(Middle().Document().UseNeighbourStory(TevNeighbourStory::kBelow,
+                                                    [](TevDrawing& below) { below.UndoList().NoteResults(); }));
+  ASSERT_TRUE(Story(2).HasDrawing()) << "the writing would be lost";
+  EXPECT_EQ(windows_.WindowOf(Story(2)), nullptr) << "kept unseen";
 }
 
 TEST_F(GraphStoriesTest, ClearingTheUndoHistoryKeepsWhetherTheDrawingChanged) {
@@ -143,7 +123,7 @@ TEST_F(GraphStoriesTest, TheKeywordRecordOfTheStoryGoesBackWhole) {
     TevWriteGpdStoryDrawing(out, w.Drawing());
     ASSERT_TRUE(out.Close());
   }
-  ASSERT_TRUE(Story(0).OpenWindow(false, true));
+  ASSERT_TRUE(Story(0).OpenWindow(false));
   CTevGraphWindow& other = *windows_.WindowOf(Story(0));
   GPD_FILE in(path, GPD_FILE_READ);
   EXPECT_EQ(TevReadGpdStoryDrawing(in, other.Drawing()), 2);
@@ -188,17 +168,17 @@ TEST_F(GraphStoriesTest, TheKeywordRecordIsReadWhateverItsCountersRecordAndEnd) 
     SCOPED_TRACE(c.name);
     ASSERT_EQ(folder_.Write("ev.gpd", c.text), path);
     TevStory& below = Story(2);
-    ASSERT_TRUE(below.OpenWindow(false, false));
-    CTevGraphWindow& other = *windows_.WindowOf(below);
+    ASSERT_TRUE(below.LoadDrawing());
+    TevDrawing& other = *below.Drawing();
     GPD_FILE in(path, GPD_FILE_READ);
-    EXPECT_EQ(TevReadGpdStoryDrawing(in, other.Drawing()), 2);
-    EXPECT_EQ(ListCount(other.Drawing().Entities()), 2);
-    EXPECT_EQ(other.Drawing().NamingCounter(4), 12);
-    EXPECT_EQ(other.Drawing().NamingCounter(7), c.slabCounter);
+    EXPECT_EQ(TevReadGpdStoryDrawing(in, other), 2);
+    EXPECT_EQ(ListCount(other.Entities()), 2);
+    EXPECT_EQ(other.NamingCounter(4), 12);
+    EXPECT_EQ(other.NamingCounter(7), c.slabCounter);
     EXPECT_EQ(in.ReadRecord(), *c.nextRecord != 0);
     if (*c.nextRecord) {
       EXPECT_EQ(in.RecordType(), c.nextRecord);
     }
-    below.CloseWindow();
+    below.DropDrawing();
   }
 }

@@ -18,13 +18,12 @@ TEST_F(StoryWindowQueriesTest, AllStoriesOpenOnlyWhenShownToTheUser) {
   project.InsertStory(0);
   TevStory& upper = *project.GetStory(0);
   TevStory& ground = *project.GetStory(1);
-  ASSERT_TRUE(ground.OpenWindow(false, true));
+  ASSERT_TRUE(ground.OpenWindow(false));
   EXPECT_FALSE(TevAllStoriesOpen(project)) << "the upper story is closed";
-  CTevGraphWindow* held = TevStoryAcquireWindow(upper);
-  ASSERT_NE(held, nullptr);
-  EXPECT_FALSE(TevAllStoriesOpen(project)) << "the upper story is open for use only";
-  TevStoryReleaseWindow(held);
-  ASSERT_TRUE(upper.OpenWindow(false, true));
+  ASSERT_TRUE(upper.BorrowDrawing());
+  EXPECT_FALSE(TevAllStoriesOpen(project)) << "the upper story is loaded for use only";
+  upper.ReturnDrawing();
+  ASSERT_TRUE(upper.OpenWindow(false));
   EXPECT_TRUE(TevAllStoriesOpen(project));
 }
 

@@ -1,7 +1,9 @@
-// Story windows made and dropped with their stories, and the story files
-// they read and write: a project saved with open stories reopens to the
-// same bytes; a damaged story file keeps its story closed; the keyword
-// file reads and writes the stories' drawings through their windows.
+// Story windows made when the user opens a story and dropped with its
+// drawing, and the story files read and written with no window: a project
+// saved with loaded stories reopens to the same bytes, whether windows
+// show them or not; a damaged story file keeps its story unloaded; the
+// keyword file writes unloaded stories with no window and shows the
+// stories it reads.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,13 +22,13 @@
 
 namespace {
 
-// Hears of every window made, and listens to its drawing as the program's
-// shell does.
+// Listens to every loaded story drawing as the program's shell does.
 class ListeningShell final : public TevGraphWindowShell, public TevDrawingListener {
  public:
   void ShowWindow(CTevGraphWindow&, bool) override {}
-  void WindowMade(CTevGraphWindow& window) override { window.Drawing().AddListener(this); }
-  void WindowClosing(CTevGraphWindow& window) override { window.Drawing().RemoveListener(this); }
+  void DrawingLoaded(TevDrawing& drawing) override { drawing.AddListener(this); }
+  void DrawingDropped(TevDrawing& drawing) override { drawing.RemoveListener(this); }
+  void WindowClosing(CTevGraphWindow&) override {}
   void OnDrawingChanged(const TevDrawingChange& change) override {
     if (change.cause == TevChangeCause::Regeneration) regenerated.insert(change.drawing);
   }
@@ -40,7 +42,7 @@ class StoryWindowsTest : public ViewTest {
     project.InsertStory(0)->SetName("1. KAT");
     for (int i = 0; i < project.StoryCount(); ++i) {
       TevStory& story = *project.GetStory(i);
-      ASSERT_TRUE(story.OpenWindow(false, false));
+      ASSERT_TRUE(story.LoadDrawing());
       AddLine(*story.Drawing(), i, 0, 10 + i, 5);
       AddLine(*story.Drawing(), 10 + i, 5, 3, 8);
     }
@@ -53,20 +55,22 @@ class StoryWindowsTest : public ViewTest {
 
 }  // namespace
 
-TEST_F(StoryWindowsTest, EveryOpenStoryHasAWindowUntilItCloses) {
+TEST_F(StoryWindowsTest, AStoryHasAWindowOnlyOnceOpenedUntilItsDrawingGoes) {
   TevProject project("Ev");
   TevStory& ground = *project.GetStory(0);
-  EXPECT_EQ(windows_.WindowOf(ground), nullptr);
-  ASSERT_TRUE(ground.OpenWindow(false, false));
+  ASSERT_TRUE(ground.LoadDrawing());
+  EXPECT_EQ(windows_.WindowOf(ground), nullptr) << "loaded with no window";
+  TevDrawing* loaded = ground.Drawing();
+  ASSERT_TRUE(ground.OpenWindow(false));
   CTevGraphWindow* window = windows_.WindowOf(ground);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->Hidden());
+  EXPECT_FALSE(window->Hidden());
   EXPECT_TRUE(window->Document().IsStory());
   EXPECT_EQ(window->Title(), ground.Name());
-  EXPECT_EQ(&window->Drawing(), ground.Drawing());
+  EXPECT_EQ(&window->Drawing(), loaded) << "the loaded drawing, not a second copy";
   EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].x1, -4) << "a new story's limits";
   EXPECT_EQ(window->Viewport().Transform().ZoomStack()[0].y2, 21);
-  ground.CloseWindow();
+  ground.DropDrawing();
   EXPECT_EQ(windows_.Count(), 0);
 }
 
@@ -85,13 +89,15 @@ TEST_F(StoryWindowsTest, AProjectSavedWithOpenStoriesReopensByteIdentical) {
   ASSERT_EQ(first.size(), 3u);
   EXPECT_FALSE(first[1].empty());
 
+  // The aids the file keeps go back with the drawing, window or none.
   TevProject reopened("");
   ASSERT_TRUE(reopened.Load(path, policy_));
   for (int i = 0; i < reopened.StoryCount(); ++i) {
     TevStory& story = *reopened.GetStory(i);
-    ASSERT_TRUE(story.OpenWindow(false, false)) << story.FileName();
+    ASSERT_TRUE(story.LoadDrawing()) << story.FileName();
     EXPECT_EQ(ListCount(story.Drawing()->Entities()), 2);
   }
+  ASSERT_TRUE(reopened.GetStory(0)->OpenWindow(false));
   ASSERT_TRUE(reopened.Save(path, true, policy_));
   EXPECT_EQ(TevTempFolder::Read(path), first[0]);
   for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(TevTempFolder::Read(files[i]), first[i + 1]) << files[i];
@@ -111,13 +117,13 @@ TEST_F(StoryWindowsTest, ADamagedStoryFileKeepsTheStoryClosed) {
   TevProject reopened("");
   ASSERT_TRUE(reopened.Load(path, policy_));
   ui_.ExpectBox(TEV_IDOK);
-  EXPECT_FALSE(reopened.GetStory(1)->OpenWindow(false, false));
-  EXPECT_FALSE(reopened.GetStory(1)->IsOpen());
+  EXPECT_FALSE(reopened.GetStory(1)->LoadDrawing());
+  EXPECT_FALSE(reopened.GetStory(1)->HasDrawing());
   EXPECT_EQ(windows_.Count(), 0) << "no window left behind";
-  EXPECT_TRUE(reopened.GetStory(0)->OpenWindow(false, false)) << "the other story opens";
+  EXPECT_TRUE(reopened.GetStory(0)->LoadDrawing()) << "the other story opens";
 }
 
-TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
+TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackWithItsStoriesShown) {
   std::string prj = folder_ / "ev.prj";
   auto write = [](TevProject& project, const std::string& path) {
     GPD_FILE out(path, GPD_FILE_WRITE);
@@ -129,14 +135,15 @@ TEST_F(StoryWindowsTest, AProjectInTheKeywordFileGoesBackThroughItsWindows) {
     TevProject project("Ev");
     Fill(project);
     project.GetStory(0)->Drawing()->SetNamingCounter(4, 17);
-    // One story closed with its drawing in its story file: the write
-    // opens it unseen, through a window, and lets it go again.
+    // One story unloaded with its drawing in its story file: the write
+    // loads it with no window and drops it again.
     ASSERT_TRUE(project.Save(prj, true, policy_));
-    project.GetStory(1)->CloseWindow();
+    ASSERT_TRUE(project.GetStory(0)->OpenWindow(false));
+    project.GetStory(1)->DropDrawing();
     ASSERT_EQ(windows_.Count(), 1);
     ASSERT_TRUE(write(project, first));
     EXPECT_EQ(windows_.Count(), 1);
-    EXPECT_FALSE(project.GetStory(1)->IsOpen());
+    EXPECT_FALSE(project.GetStory(1)->HasDrawing());
   }
   ASSERT_EQ(windows_.Count(), 0);
 

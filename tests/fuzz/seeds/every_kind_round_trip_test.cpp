@@ -60,7 +60,7 @@ class EveryKindRoundTripTest : public ::testing::Test {
     }
   }
   CTevGraphWindow& Open(TevStory& story) {
-    EXPECT_TRUE(story.OpenWindow(false, false));
+    EXPECT_TRUE(story.OpenWindow(false));
     return *windows_.WindowOf(story);
   }
   // Every file of the folder with its bytes.

@@ -314,7 +314,7 @@ void WriteStories(const SeedWriter& seeds) {
     TevProject project("SEEDNAME");
     TevStory& story = *project.GetStory(0);
     story.SetName("SEEDGROUND");
-    ASSERT_TRUE(story.OpenWindow(false, false));
+    ASSERT_TRUE(story.OpenWindow(false));
     CTevGraphWindow& window = *windows.WindowOf(story);
     s.build(window.Drawing());
     window.Document().Regenerate(window.Drawing());

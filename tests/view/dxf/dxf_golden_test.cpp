@@ -14,11 +14,11 @@
 
 #include "core/dxf_document.h"
 #include "model/drawing.h"
+#include "model/drawing_aids.h"
 #include "structure/beam_entity.h"
 #include "structure/structure_kinds.h"
 #include "tests/core/dxf_capture.h"
 #include "tests/view/dxf/dxf_export_support.h"
-#include "view/drawing_aids.h"
 #include "view/drawing_extents.h"
 #include "view/dxf_output.h"
 #include "view/dxf_sections.h"

@@ -1,5 +1,7 @@
-#include "view/drawing_aids.h"
+#include "model/drawing_aids.h"
 
+#include "core/dxf_document.h"
+#include "model/drawing.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 
@@ -31,4 +33,12 @@ void TevTakePreferences(TevDrawingAids& a) {
   a.gridColor = s.Int(F::GridColor);
   a.borderColor = s.Int(F::AxisBorderColor);
   a.pickAperture = s.Int(F::PickDistance);
+}
+
+void TevStartDrawingAids(TevDrawing& drawing) {
+  drawing.SetAids(TevDefaultDrawingAids());
+  TevByteView settings = TevGS().DrawingAids();
+  DxfHeader* header = drawing.Document()->header;
+  header->orthoMode = settings.Byte(TevDrawingAidsSettings::Ortho);
+  header->snapMode = settings.Byte(TevDrawingAidsSettings::LockToGrid);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// What a drawing window keeps beside its drawing and stores in the drawing
-// file: the grid, the capture switches, the pick aperture, the node
-// markers, the colours and the axis naming state. Bytes stay bytes, so a
-// file read and written again is the same file.
+// What a drawing window works with and the drawing file stores beside the
+// drawing: the grid, the capture switches, the pick aperture, the node
+// markers, the colours and the axis naming state. The drawing keeps them
+// (TevDrawing::Aids), so a story's drawing read and written without a
+// window keeps them too, and the window made for it later shows them.
+// Bytes stay bytes, so a file read and written again is the same file.
 #include <cstdint>
 #include <string>
 
@@ -34,9 +36,15 @@ struct TevDrawingAids {
   GeoSegment2 lastAxisLine{{0, 0}, {10, 0}};
 };
 
-// The values a new window starts with: the general settings' drawing aids
+class TevDrawing;
+
+// The values a new drawing starts with: the general settings' drawing aids
 // and preferences.
 TevDrawingAids TevDefaultDrawingAids();
+// Gives a new drawing the aids of the general settings and its header the
+// settings' ortho and grid lock, as a new window showed them; a drawing
+// file read afterwards replaces both.
+void TevStartDrawingAids(TevDrawing& drawing);
 // The preferences alone (colours, pick distance, node marks, lock to
 // nodes, node skip factor, column axes), as an open window takes them.
 void TevTakePreferences(TevDrawingAids& aids);
