@@ -174,6 +174,7 @@ TEST_F(AnalysisDesktop, TheLoadStageFromTheMenuStoresTheStorySumsThatSaveAndRead
   EXPECT_EQ(opened->Drawing().UndoList().Size(), steps);
   EXPECT_TRUE(opened->Drawing().UndoList().IsModified());
   QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "analysis_kept_story_opened.png");
   // The ground story holds its column alone; the story above its beam too.
   EXPECT_NEAR(project.GetStory(1)->parameters[TevStoryParameter::kDeadWeight], 1.05, 1e-9);
   EXPECT_GT(project.GetStory(0)->parameters[TevStoryParameter::kDeadWeight], 1.05);

@@ -298,7 +298,9 @@ TEST_F(StoryTest, TheLastReturnOfALoanDropsOnlyAnUntouchedLoadedDrawing) {
     TevDrawing* lent = story.Drawing();
     ASSERT_NE(lent, nullptr);
     if (c.written) lent->UndoList().NoteResults();
-    if (c.opened) ASSERT_TRUE(story.OpenWindow(false));
+    if (c.opened) {
+      ASSERT_TRUE(story.OpenWindow(false));
+    }
     story.ReturnDrawing();
     EXPECT_EQ(story.Drawing(), lent) << "still lent once";
     story.ReturnDrawing();
