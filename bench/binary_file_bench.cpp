@@ -103,7 +103,7 @@ void ReadBinaryStory(benchmark::State& state, bool warm) {
   Count(state, story);
 }
 
-void BM_StoryRead(benchmark::State& state) { ReadBinaryStory(state, false); }
+void BM_StoryReadCold(benchmark::State& state) { ReadBinaryStory(state, false); }
 void BM_StoryReadWarmHeap(benchmark::State& state) { ReadBinaryStory(state, true); }
 
 // The story read by a program that has just started.
@@ -225,7 +225,7 @@ void BM_StoryWriteFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StoryRead)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoryReadCold)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadWarmHeap)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFreshProcess)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoryReadFloorFreshProcess)

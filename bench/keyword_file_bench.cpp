@@ -159,7 +159,7 @@ void KeywordRead(benchmark::State& state, bool warm) {
   SetCounters(state, file);
 }
 
-void BM_KeywordRead(benchmark::State& state) { KeywordRead(state, false); }
+void BM_KeywordReadCold(benchmark::State& state) { KeywordRead(state, false); }
 void BM_KeywordReadWarmHeap(benchmark::State& state) { KeywordRead(state, true); }
 
 // Parsing alone: every record read into one line that has no drawing.
@@ -202,7 +202,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_KeywordWrite)->Apply(Sizes);
 BENCHMARK(BM_KeywordWriteFloor)->Apply(Sizes);
-BENCHMARK(BM_KeywordRead)->Apply(Sizes)->Iterations(1);
+BENCHMARK(BM_KeywordReadCold)->Apply(Sizes)->Iterations(1);
 BENCHMARK(BM_KeywordReadWarmHeap)->Apply(Sizes);
 BENCHMARK(BM_KeywordParse)->Apply(Sizes);
 BENCHMARK(BM_KeywordReadFloor)->Apply(Sizes);
