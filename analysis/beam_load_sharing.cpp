@@ -54,14 +54,6 @@ using namespace beam_load_sharing;
 
 namespace beam_load_sharing {
 
-std::vector<const TEV_LOAD_ENTITY*> SlabLoads(const TevDrawing* drawing) {
-  std::vector<const TEV_LOAD_ENTITY*> loads;
-  if (!drawing) return loads;
-  for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(drawing->Entities()))
-    if (load->typeCode == TEV_TYPE_LOAD && load->PointCount() >= 1) loads.push_back(load);
-  return loads;
-}
-
 TevLoadPolygon LoadPolygon(const TEV_BEAM_ENTITY& beam, int side, const std::vector<const TEV_LOAD_ENTITY*>& loads) {
   TevLoadPolygon polygon;
   GeoSegment2 span;
@@ -105,7 +97,7 @@ TevLoadPolygon LoadPolygon(const TEV_BEAM_ENTITY& beam, int side, const std::vec
 }  // namespace beam_load_sharing
 
 TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
-  return LoadPolygon(beam, side, SlabLoads(beam.drawing));
+  return LoadPolygon(beam, side, beam.drawing ? TevPlacedLoads(*beam.drawing) : std::vector<const TEV_LOAD_ENTITY*>{});
 }
 
 bool TevLoadPointsEqual(const TevLoadPolygonPoint& r, const TevLoadPolygonPoint& s) {
@@ -198,7 +190,7 @@ std::pair<size_t, int64_t> BandKey(const SharingBeam& s, int64_t offset) {
 // beam looks only at the beams of its length and polygon size, latest
 // first, and stops at the first match.
 void TevShareLoadsBetweenBeams(TevDrawing& drawing) {
-  const std::vector<const TEV_LOAD_ENTITY*> loads = SlabLoads(&drawing);
+  const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(drawing);
   std::vector<SharingBeam> beams;
   for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
     if (beam->typeCode == TEV_TYPE_BEAM && !CarriesRibs(*beam))
