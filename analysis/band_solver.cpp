@@ -11,6 +11,7 @@
 #endif
 
 #include "analysis/matrix.h"
+#include "core/parallel_for.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void EliminateShared(double* a, int64_t stride, int32_t n, int32_t b, int thread
 
 int ThreadsFor(const TevBandPolicy& policy, int32_t n, int32_t b) {
   int threads = policy.threads;
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = static_cast<int>(TevCoreCount());
   if (b < kParallelMinBand || n < kParallelMinEquations) return 1;
   return std::min(threads, static_cast<int>(b - 1));
 }
@@ -215,6 +216,7 @@ TevBandResult TevSolveBand(TEV_MATRIX& matrix, TEV_MATRIX& loads, int32_t n, int
   {
     PhaseProgress progress(policy.progress, policy.reduceTextId, n - 1);
     const int threads = ThreadsFor(policy, n, b);
+    result.threads = threads;
     if (threads > 1) {
       EliminateShared(a, sa, n, b, threads, [&](int32_t g) {
         progress.Step();

@@ -43,7 +43,7 @@ struct TevBandPolicy {
   bool findMechanism = false;
   TevBandProgress* progress = nullptr;  // null: no progress shown
   // Threads sharing the elimination's row updates (1: this thread alone;
-  // 0: one per core). The rows a pivot step updates are independent and
+  // 0: one per processor the process may use). The rows a pivot step updates are independent and
   // each entry takes the same operations in the same order, so the result
   // is bit for bit that of one thread. Small systems stay on one thread.
   int threads = 1;
@@ -55,6 +55,7 @@ struct TevBandResult {
   bool ok = true;
   bool finite = true;
   int32_t mechanismEquation = 0;  // 1-based; 0 when none was found
+  int threads = 1;                // the threads the reduction ran on
 };
 
 // Solves in place: a is n x (at least b) with b the half band including the

@@ -1,6 +1,8 @@
 #include "analysis/beam_load_sharing.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "core/geo_intersect.h"
 #include "core/geo_tolerance.h"
@@ -50,7 +52,9 @@ bool StrictlyInside(const GeoPoint2& p, const std::vector<GeoPoint2>& outline) {
 
 using namespace beam_load_sharing;
 
-TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
+namespace beam_load_sharing {
+
+TevLoadPolygon LoadPolygon(const TEV_BEAM_ENTITY& beam, int side, const std::vector<const TEV_LOAD_ENTITY*>& loads) {
   TevLoadPolygon polygon;
   GeoSegment2 span;
   if (!BeamSpan(beam, &span)) return polygon;
@@ -70,9 +74,8 @@ TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
     for (int i = 0; i < static_cast<int>(slab->children.size()); ++i)
       if (TEV_ENTITY* hole = slab->GetChild(i); hole && hole->typeCode == TEV_TYPE_SLAB_HOLE)
         for (const GeoPoint2& p : TevGetEntityPoints(*hole)) add(p);
-    if (!beam.drawing || outline.size() < 3) continue;
-    for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(beam.drawing->Entities())) {
-      if (load->typeCode != TEV_TYPE_LOAD || load->PointCount() < 1) continue;
+    if (outline.size() < 3) continue;
+    for (const TEV_LOAD_ENTITY* load : loads) {
       const GeoPoint2 p1{load->X[0], load->Y[0]};
       if (!load->IsLine()) {
         if (StrictlyInside(p1, outline)) add(p1);
@@ -89,6 +92,12 @@ TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
     }
   }
   return polygon;
+}
+
+}  // namespace beam_load_sharing
+
+TevLoadPolygon TevBeamLoadPolygons(const TEV_BEAM_ENTITY& beam, int side) {
+  return LoadPolygon(beam, side, beam.drawing ? TevPlacedLoads(*beam.drawing) : std::vector<const TEV_LOAD_ENTITY*>{});
 }
 
 bool TevLoadPointsEqual(const TevLoadPolygonPoint& r, const TevLoadPolygonPoint& s) {
@@ -115,7 +124,12 @@ bool TevLoadPolygonsEqual(const TevLoadPolygon& p, const TevLoadPolygon& q, int3
 
 bool TevBeamsLoadAlike(const TEV_BEAM_ENTITY&, const TEV_BEAM_ENTITY& b, const TevLoadPolygon& a0,
                        const TevLoadPolygon& a1, bool* reversed, int32_t* slabOfA, int32_t* slabOfB) {
-  const TevLoadPolygon b0 = TevBeamLoadPolygons(b, 0), b1 = TevBeamLoadPolygons(b, 1);
+  return TevLoadPolygonsAlike(a0, a1, TevBeamLoadPolygons(b, 0), TevBeamLoadPolygons(b, 1), reversed, slabOfA,
+                              slabOfB);
+}
+
+bool TevLoadPolygonsAlike(const TevLoadPolygon& a0, const TevLoadPolygon& a1, const TevLoadPolygon& b0,
+                          const TevLoadPolygon& b1, bool* reversed, int32_t* slabOfA, int32_t* slabOfB) {
   *reversed = false;
   if (TevLoadPolygonsEqual(a0, b0, slabOfA, slabOfB) && TevLoadPolygonsEqual(a1, b1, slabOfA, slabOfB)) return true;
   *reversed = true;
@@ -145,22 +159,65 @@ void TevCopyBeamPointLoads(const TEV_BEAM_ENTITY& a, TEV_BEAM_ENTITY& b, double 
     if (load.source == 0 || load.source == b.handle) b.pointLoads.push_back(load);
 }
 
+namespace beam_load_sharing {
+
+struct SharingBeam {
+  TEV_BEAM_ENTITY* beam;
+  double length;
+  TevLoadPolygon side0, side1;
+};
+
+// Lengths within the share tolerance of each other differ in ln(1 + L) by
+// less than two widths of 0.005, so a beam's matches lie in its own band
+// or the two on either side; bands also part polygons of other sizes,
+// which never match.
+constexpr double kBandWidth = 0.005;
+
+std::pair<size_t, int64_t> BandKey(const SharingBeam& s, int64_t offset) {
+  // A length of no number matches nothing; its band lies apart from all.
+  if (!std::isfinite(s.length)) return {s.side0.size(), -8 + offset};
+  return {s.side0.size(), static_cast<int64_t>(std::floor(std::log1p(std::fabs(s.length)) / kBandWidth)) + offset};
+}
+
+}  // namespace beam_load_sharing
+
+// Each beam takes its slab loads from the last earlier beam of equal
+// length whose polygons match. A copy replaces every load a slab gave the
+// beam and keeps only those of no slab and of its own, and no copied load
+// comes from either; so the last match alone decides, and what it hands
+// on is final, having taken its own copy before. This gives, bit for bit,
+// what copying over every earlier matching pair in order gives, while each
+// beam looks only at the beams of its length and polygon size, latest
+// first, and stops at the first match.
 void TevShareLoadsBetweenBeams(TevDrawing& drawing) {
-  std::vector<TEV_BEAM_ENTITY*> beams;
+  const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(drawing);
+  std::vector<SharingBeam> beams;
   for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities()))
-    if (beam->typeCode == TEV_TYPE_BEAM && !CarriesRibs(*beam)) beams.push_back(beam);
-  for (size_t i = 0; i < beams.size(); ++i) {
-    TEV_BEAM_ENTITY& a = *beams[i];
-    const double lengthA = Length(a);
-    const TevLoadPolygon a0 = TevBeamLoadPolygons(a, 0), a1 = TevBeamLoadPolygons(a, 1);
-    for (size_t j = i + 1; j < beams.size(); ++j) {
-      TEV_BEAM_ENTITY& b = *beams[j];
-      const double lengthB = Length(b);
-      if (!GeoNearlyEqual(lengthA, lengthB, 0.005)) continue;
+    if (beam->typeCode == TEV_TYPE_BEAM && !CarriesRibs(*beam))
+      beams.push_back({beam, Length(*beam), LoadPolygon(*beam, 0, loads), LoadPolygon(*beam, 1, loads)});
+  std::map<std::pair<size_t, int64_t>, std::vector<size_t>> bands;  // earlier beams, in list order
+  for (size_t j = 0; j < beams.size(); ++j) {
+    SharingBeam& b = beams[j];
+    // The latest earlier beam first, over the five bands.
+    std::vector<std::pair<const std::vector<size_t>*, size_t>> lists;  // list, items left
+    for (int64_t offset = -2; offset <= 2; ++offset)
+      if (auto found = bands.find(BandKey(b, offset)); found != bands.end())
+        lists.push_back({&found->second, found->second.size()});
+    for (;;) {
+      std::pair<const std::vector<size_t>*, size_t>* latest = nullptr;
+      for (auto& list : lists)
+        if (list.second > 0 && (!latest || (*list.first)[list.second - 1] > (*latest->first)[latest->second - 1]))
+          latest = &list;
+      if (!latest) break;
+      const SharingBeam& a = beams[(*latest->first)[--latest->second]];
+      if (!GeoNearlyEqual(a.length, b.length, 0.005)) continue;
       bool reversed = false;
       int32_t slabOfA = 0, slabOfB = 0;
-      if (TevBeamsLoadAlike(a, b, a0, a1, &reversed, &slabOfA, &slabOfB))
-        TevCopyBeamPointLoads(a, b, lengthB, reversed, slabOfA, slabOfB);
+      if (TevLoadPolygonsAlike(a.side0, a.side1, b.side0, b.side1, &reversed, &slabOfA, &slabOfB)) {
+        TevCopyBeamPointLoads(*a.beam, *b.beam, b.length, reversed, slabOfA, slabOfB);
+        break;
+      }
     }
+    bands[BandKey(b, 0)].push_back(j);
   }
 }

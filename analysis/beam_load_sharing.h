@@ -38,11 +38,15 @@ bool TevLoadPolygonsEqual(const TevLoadPolygon& p, const TevLoadPolygon& q, int3
 // B's polygons match A's the same way round, or else reversed.
 bool TevBeamsLoadAlike(const TEV_BEAM_ENTITY& a, const TEV_BEAM_ENTITY& b, const TevLoadPolygon& a0,
                        const TevLoadPolygon& a1, bool* reversed, int32_t* slabOfA, int32_t* slabOfB);
+// The same test on polygons already made: B's are b0 and b1.
+bool TevLoadPolygonsAlike(const TevLoadPolygon& a0, const TevLoadPolygon& a1, const TevLoadPolygon& b0,
+                          const TevLoadPolygon& b1, bool* reversed, int32_t* slabOfA, int32_t* slabOfB);
 // A's slab point loads replace B's (B keeps its loads of no source and of
 // its own); A's matched slab becomes B's, any other the first other slab
 // of B (−1 when B has none).
 void TevCopyBeamPointLoads(const TEV_BEAM_ENTITY& a, TEV_BEAM_ENTITY& b, double lengthB, bool reversed,
                            int32_t slabOfA, int32_t slabOfB);
 int32_t TevMapLoadSource(const TEV_BEAM_ENTITY& b, int32_t source, int32_t slabOfA, int32_t slabOfB);
-// The pass over one story.
+// The pass over one story: every beam's polygons are made once, and a beam
+// is compared only with earlier beams of its length and polygon size.
 void TevShareLoadsBetweenBeams(TevDrawing& drawing);

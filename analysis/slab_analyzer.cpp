@@ -271,9 +271,10 @@ bool TEV_SLAB_ANALYZER::Prepare() {
   loadFactors_ = {0.25, q, -q, 0.25, -q, -q, 0.25, -q, q, 0.25, q, q};
   // The story's loads, gathered once for every element.
   loads_.clear();
-  if (slab_->drawing)
-    for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(slab_->drawing->Entities()))
-      if (load->typeCode == TEV_TYPE_LOAD && load->PointCount() >= 1) loads_.push_back(load);
+  if (storyLoads_)
+    loads_ = *storyLoads_;
+  else if (slab_->drawing)
+    loads_ = TevPlacedLoads(*slab_->drawing);
   NumberEquations();
   if (!ComputeHalfBand()) return false;
   // The meshed area carries the slab's whole load.

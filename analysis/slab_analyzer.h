@@ -85,6 +85,10 @@ class TEV_SLAB_ANALYZER {
   // run on several threads; its results are those of Run.
   bool Prepare();
   bool FinishRun();
+  // The story's loads as TevPlacedLoads gives them, gathered once by a
+  // caller that analyses many slabs of the story; without them Prepare
+  // gathers them itself. They must outlive the analyzer's runs.
+  void UseStoryLoads(const std::vector<const TEV_LOAD_ENTITY*>* loads) { storyLoads_ = loads; }
   void TellMeshFailure();
   // FinishRun (or a solve) found displacements that are not numbers: it
   // kept nothing. Told, the slab selected, by TellUnfinite.
@@ -142,6 +146,7 @@ class TEV_SLAB_ANALYZER {
   int32_t halfBand_ = 0;
   std::vector<int32_t> origins_;
   std::vector<const TEV_LOAD_ENTITY*> loads_;
+  const std::vector<const TEV_LOAD_ENTITY*>* storyLoads_ = nullptr;
   std::vector<TevSlabElementMoments> moments_;
   int unsupportedNodes_ = 0;
   bool unfinite_ = false;

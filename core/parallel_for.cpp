@@ -1,11 +1,20 @@
 #include "core/parallel_for.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
-unsigned TevCoreCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The processors this process may run on, which under taskset or a
+// container's CPU limit is fewer than the machine has.
+unsigned TevCoreCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 void TevParallelFor(size_t count, const std::function<void(size_t)>& body, unsigned threads) {
   if (threads == 0) threads = TevCoreCount();

@@ -8,5 +8,6 @@
 
 void TevParallelFor(size_t count, const std::function<void(size_t)>& body, unsigned threads = 0);
 
-// The threads TevParallelFor uses for `threads` 0.
+// The threads TevParallelFor uses for `threads` 0: the processors the
+// calling thread may run on (its affinity mask), at least 1.
 unsigned TevCoreCount();

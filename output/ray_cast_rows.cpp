@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/parallel_for.h"
+
 int TevRayCastThreadCount(int wanted) {
   if (wanted > 0) return wanted;
-  return std::max(1u, std::thread::hardware_concurrency());
+  return static_cast<int>(TevCoreCount());
 }
 
 bool TevRayCastRows(const TevRayCaster& caster, const TevRenderCamera& camera, bool antiAlias, TevImage* picture,

@@ -12,7 +12,7 @@
 #include "platform/image.h"
 
 struct TevRayCastHooks {
-  // Worker threads; 0 takes one per core.
+  // Worker threads; 0 takes one per processor the process may use.
   int threads = 0;
   // Rows first .. first + count - 1 of the picture are ready to be shown.
   std::function<void(int first, int count)> rowsDone;

@@ -32,6 +32,7 @@
 #include "stages/slab_analysis.h"
 #include "stages/slab_plate_stage.h"
 #include "stages/stage_band_progress.h"
+#include "structure/load_entity.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   context.progress.Open(TEV_STR_LOAD_STAGE_TITLE);
   for (size_t i = 0; i < stories.size(); ++i) {
     const TevStoryDrawing& s = stories[i];
+    const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(*s.drawing);
     TevPrepareStoryLoads(
         settings, *s.drawing, DrawingAbove(stories, i),
         [&](const std::string& slab) {
@@ -184,7 +186,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
           TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
           context.progress.SetLine(0, text);
         },
-        [&settings](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, slab); });
+        [&settings, &loads](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, slab, &loads); });
     if (TevAnalysisAborted()) {
       TevSetAnalysisAbort(false);
       context.progress.Close();

@@ -34,6 +34,7 @@
 #include "stages/stage_band_progress.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
+#include "structure/load_entity.h"
 
 namespace raft_analyzer {
 
@@ -243,7 +244,8 @@ void TEV_RAFT_ANALYZER::AnalyzeSlabLoads() {
   if (!storyWindow) return;
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
     if (TEV_FOUNDATION_ENTITY* f = rfa::AsFoundation(e)) f->pointLoads.clear();
-  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(settings, *saved.slab);
+  const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(*storyWindow);
+  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(settings, *saved.slab, &loads);
 }
 
 void TEV_RAFT_ANALYZER::RestoreSlabLoads() {

@@ -5,9 +5,15 @@
 // stages/rib_slab_stage.h). An architectural slab carries nothing. The
 // load stage hands it to the story loads (analysis/story_loads.h); the raft
 // stage runs it on its slabs again once their loads are put back.
+#include <vector>
+
 #include "model/structural_settings.h"
+class TEV_LOAD_ENTITY;
 class TEV_SLAB_ENTITY;
 
 enum class TevSlabAnalysisOutcome { Nothing, Plate, RibGrid };
 
-TevSlabAnalysisOutcome TevAnalyseSlab(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab);
+// storyLoads: the story's loads gathered once (structure/load_entity.h
+// TevPlacedLoads), or null for the slab to gather them.
+TevSlabAnalysisOutcome TevAnalyseSlab(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab,
+                                      const std::vector<const TEV_LOAD_ENTITY*>* storyLoads = nullptr);

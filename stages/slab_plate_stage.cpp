@@ -17,6 +17,7 @@
 #include "model/structural_settings.h"
 #include "model/user_policy.h"
 #include "stages/rib_slab_stage.h"
+#include "structure/load_entity.h"
 
 namespace slab_plate_stage {
 
@@ -33,11 +34,14 @@ std::vector<TEV_SLAB_ENTITY*> PlainSlabs(TevDrawing& drawing) {
 
 using namespace slab_plate_stage;
 
-void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab) {
+void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab,
+                          const std::vector<const TEV_LOAD_ENTITY*>* storyLoads) {
   TEV_SLAB_MESH mesh;
   mesh.Init(&slab);
   mesh.Build();
-  TEV_SLAB_ANALYZER(settings, mesh, true, TevSlabConcreteFck(settings)).RunForRaft();
+  TEV_SLAB_ANALYZER analyzer(settings, mesh, true, TevSlabConcreteFck(settings));
+  analyzer.UseStoryLoads(storyLoads);
+  analyzer.RunForRaft();
 }
 
 void TevRunSlabPlateStage(const TevStructSettings& settings, TevDrawing& drawing, TevBandProgress* progress,
@@ -62,8 +66,10 @@ void TevRunSlabPlateStage(const TevStructSettings& settings, TevDrawing& drawing
   }, threads);
   const double fck = TevSlabConcreteFck(settings);
   const bool drawMeshes = TevSlabMeshDrawingOn(settings);
+  const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(drawing);
   for (SlabRun& run : runs) {
     run.analyzer = std::make_unique<TEV_SLAB_ANALYZER>(settings, run.mesh, false, fck);
+    run.analyzer->UseStoryLoads(&loads);
     run.prepared = run.analyzer->Prepare();
     // The window shows the mesh with the support codes of this run.
     TevDrawingHost* host = run.mesh.slab && run.mesh.slab->drawing ? run.mesh.slab->drawing->Host() : nullptr;

@@ -13,10 +13,13 @@ class TevBandProgress;
 class TevDrawing;
 class TevSlabForceView;
 class TevUserPolicy;
+class TEV_LOAD_ENTITY;
 class TEV_SLAB_ENTITY;
 
-// The load-transfer run of one slab.
-void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab);
+// The load-transfer run of one slab; storyLoads as TEV_SLAB_ANALYZER's
+// UseStoryLoads takes them (null: the slab gathers them).
+void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab,
+                          const std::vector<const TEV_LOAD_ENTITY*>* storyLoads = nullptr);
 // The slab stage of one story's drawing: the plain slabs, their meshes and
 // solves on that many threads (0: one per core; the results do not depend
 // on it), the ribbed and waffle slabs (analysis/rib_grid.h; the waffle

@@ -6,6 +6,7 @@
 #include "model/drawing.h"
 #include "model/entity_records.h"
 #include "model/entity_types.h"
+#include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/gpd_file.h"
 #include "model/program_settings.h"
@@ -107,4 +108,11 @@ TEV_LOAD_ENTITY* TEV_LOAD_ENTITY::MakeFilled(TevDrawing* owner) {
   load->g = 1234.5;
   load->q = 678.25;
   return load;
+}
+
+std::vector<const TEV_LOAD_ENTITY*> TevPlacedLoads(const TevDrawing& drawing) {
+  std::vector<const TEV_LOAD_ENTITY*> loads;
+  for (TEV_LOAD_ENTITY* load : TevEntitiesOf<TEV_LOAD_ENTITY>(drawing.Entities()))
+    if (load->typeCode == TEV_TYPE_LOAD && load->PointCount() >= 1) loads.push_back(load);
+  return loads;
 }

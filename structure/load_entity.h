@@ -6,6 +6,7 @@
 // shown only in the formwork plan, whatever a record says.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/geometry2d.h"
 #include "model/entity.h"
@@ -87,6 +88,11 @@ class TEV_LOAD_ENTITY : public TEV_ENTITY {
   // The points the type needs are there.
   void EnsurePoints();
 };
+
+// The loads of the drawing that stand somewhere (a point at least), in
+// list order: what the slab analyses of a story look through, gathered
+// once for all its slabs.
+std::vector<const TEV_LOAD_ENTITY*> TevPlacedLoads(const TevDrawing& drawing);
 
 // The load settings record of the current general settings.
 TevByteView TevLoadSettingsView();

@@ -42,6 +42,7 @@
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/frame_analyzer.h"
 #include "bench/drawing/beam_grid.h"
+#include "core/parallel_for.h"
 #include "design/frame_sections.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
@@ -161,7 +162,7 @@ void SolveAssembledFrame(benchmark::State& state, int threads) {
     state.SkipWithError("the shared solve differs from the one-thread solve");
   state.counters["equations"] = n;
   state.counters["half_band"] = b;
-  state.counters["threads"] = threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
+  state.counters["threads"] = threads > 0 ? threads : static_cast<double>(TevCoreCount());
 }
 
 void FrameBandSolveAlone(benchmark::State& state) { SolveAssembledFrame(state, 1); }

@@ -39,29 +39,14 @@ constexpr double kBay = 5;
 std::unique_ptr<TevDrawing> SlabStory() {
   TevRegisterElementKinds();
   std::unique_ptr<TevDrawing> drawing = TevBenchBeamGrid(2 * 16 * 15);
-  std::map<std::pair<long, long>, TEV_ENTITY*> beams;  // by midpoint, in decimetres
-  auto key = [](double x, double y) { return std::make_pair(std::lround(x * 10), std::lround(y * 10)); };
-  for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing->Entities()))
-    beams[key((beam->X[0] + beam->X[1]) / 2, (beam->Y[0] + beam->Y[1]) / 2)] = beam;
+  std::vector<TEV_SLAB_ENTITY*> slabs = TevBenchAddBaySlabs(*drawing, kSlabs);
   for (int k = 0; k < kSlabs; ++k) {
+    TEV_SLAB_ENTITY* slab = slabs[k];
     const double x1 = (k % 15) * kBay, y1 = (k / 15) * kBay, h = kBay / 2;
-    auto* slab = new TEV_SLAB_ENTITY(drawing.get(), TEV_SLAB_FLOOR);
-    slab->AssignHandle();
-    drawing->AddEntity(slab);
-    slab->AddPoints(4);
-    slab->SetPointXY(0, x1, y1);
-    slab->SetPointXY(1, x1 + kBay, y1);
-    slab->SetPointXY(2, x1 + kBay, y1 + kBay);
-    slab->SetPointXY(3, x1, y1 + kBay);
-    slab->workType = 1;
     slab->thickness = 0.15;
     slab->deadLoad = 500;
     slab->liveLoad = 200;
     slab->finiteElementSize = 0.25;
-    slab->ComputeExtents();
-    for (GeoPoint2 middle : {GeoPoint2{x1 + h, y1}, GeoPoint2{x1 + kBay, y1 + h}, GeoPoint2{x1 + h, y1 + kBay},
-                             GeoPoint2{x1, y1 + h}})
-      slab->AddParent(beams.at(key(middle.x, middle.y)), true);
     TevSlabRebarLine along, across;
     along.SetLine({0, 1, -(y1 + h)});
     along.SetSegment({{x1, y1 + h}, {x1 + kBay, y1 + h}});

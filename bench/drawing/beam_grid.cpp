@@ -1,8 +1,15 @@
 #include "bench/drawing/beam_grid.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
 #include "bench/drawing/wall_grid.h"
+#include "elements/slab_entity.h"
 #include "model/drawing.h"
 #include "model/entity_types.h"
+#include "model/entity_walk.h"
 #include "model/node.h"
 #include "structure/beam_entity.h"
 #include "structure/column_entity.h"
@@ -73,3 +80,35 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* 
 }
 
 std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams) { return Grid(beams, true); }
+
+std::vector<TEV_SLAB_ENTITY*> TevBenchAddBaySlabs(TevDrawing& drawing, int64_t count) {
+  std::map<std::pair<long, long>, TEV_ENTITY*> beams;  // by midpoint, in decimetres
+  auto key = [](double x, double y) { return std::make_pair(std::lround(x * 10), std::lround(y * 10)); };
+  double extent = 0;
+  for (TEV_BEAM_ENTITY* beam : TevEntitiesOf<TEV_BEAM_ENTITY>(drawing.Entities())) {
+    beams[key((beam->X[0] + beam->X[1]) / 2, (beam->Y[0] + beam->Y[1]) / 2)] = beam;
+    extent = std::max({extent, beam->X[1], beam->Y[1]});
+  }
+  const int64_t bays = std::lround(extent / 5);
+  if (count < 0) count = bays * bays;
+  std::vector<TEV_SLAB_ENTITY*> slabs;
+  for (int64_t k = 0; k < count && k < bays * bays; ++k) {
+    const double x1 = 5.0 * (k % bays), y1 = 5.0 * (k / bays), h = 2.5;
+    auto* slab = new TEV_SLAB_ENTITY(&drawing, TEV_SLAB_FLOOR);
+    slab->AssignHandle();
+    drawing.AddEntity(slab);
+    slab->AddPoints(4);
+    slab->SetPointXY(0, x1, y1);
+    slab->SetPointXY(1, x1 + 5, y1);
+    slab->SetPointXY(2, x1 + 5, y1 + 5);
+    slab->SetPointXY(3, x1, y1 + 5);
+    slab->workType = 1;
+    slab->thickness = 0.12;
+    slab->ComputeExtents();
+    for (GeoPoint2 middle : {GeoPoint2{x1 + h, y1}, GeoPoint2{x1 + 5, y1 + h}, GeoPoint2{x1 + h, y1 + 5},
+                             GeoPoint2{x1, y1 + h}})
+      slab->AddParent(beams.at(key(middle.x, middle.y)), true);
+    slabs.push_back(slab);
+  }
+  return slabs;
+}

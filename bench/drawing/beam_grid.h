@@ -5,8 +5,10 @@
 // nodes and not yet regenerated.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TevDrawing;
+class TEV_SLAB_ENTITY;
 struct TevProjectCounters;
 
 // At least the given number of beams: 2 side (side - 1) of them. The
@@ -19,3 +21,7 @@ std::unique_ptr<TevDrawing> TevBenchBeamGrid(int64_t beams, TevProjectCounters* 
 std::unique_ptr<TevDrawing> TevBenchFramedGrid(int64_t beams);
 // The framed grid put into a drawing that has none yet.
 void TevBenchFillFramedGrid(TevDrawing& drawing, int64_t beams);
+// A 0.12 m floor slab on every bay of a grid above (its first `count`
+// bays row by row when count is not negative), a child of the bay's four
+// beams; not regenerated.
+std::vector<TEV_SLAB_ENTITY*> TevBenchAddBaySlabs(TevDrawing& drawing, int64_t count = -1);

@@ -1,5 +1,6 @@
 // The load stage of a 30-story building: every story a grid of beams on
-// columns with a wall standing on every beam's line in the story above,
+// columns with a 0.12 m slab in every bay (so equal beams share their slab
+// loads) and a wall standing on every beam's line in the story above,
 // beside the floor of the same wall-over-beam overlaps computed alone over
 // the pairs whose boxes meet (found before the clock starts). The walls a
 // beam meets come from a box grid, so ten times the beams should cost about
@@ -34,6 +35,7 @@ class BuiltDrawings final : public TevStoryDrawings {
   explicit BuiltDrawings(TevProject& project, int64_t beams) {
     for (int i = 0; i < project.StoryCount(); ++i) {
       drawings_.push_back(TevBenchFramedGrid(beams));
+      TevBenchAddBaySlabs(*drawings_.back());
       TevRegenerateStory(*drawings_.back());
       stories_.push_back(project.GetStory(i));
     }

@@ -1,10 +1,7 @@
 #include "bench/render/building_rays.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "bench/render/render_building.h"
 #include "model/general_settings.h"
@@ -56,8 +53,3 @@ long TevBenchCastEyeAndShadowRays(const TevRayCaster& caster, const TevRayScene&
   return rays;
 }
 
-int TevBenchCores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}

@@ -27,6 +27,3 @@ struct TevBenchBuildingRays {
 // returns the number of rays cast (eye and shadow).
 long TevBenchCastEyeAndShadowRays(const TevRayCaster& caster, const TevRayScene& scene,
                                   const std::vector<GeoVector3>& eyeRays, TevRayThread& thread);
-
-// The processor cores this process may run on.
-int TevBenchCores();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/render/building_rays.h"
+#include "core/parallel_for.h"
 #include "bench/render/render_building.h"
 
 namespace {
@@ -127,7 +128,7 @@ void Count(benchmark::State& state, long rays, const EmbreeBuilding& building) {
 void BM_EmbreePrimaryRays(benchmark::State& state) {
   const EmbreeBuilding& building = Building(5000);
   const size_t n = building.rays.eyeRays.size();
-  const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : TevBenchCores();
+  const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(TevCoreCount());
   for (auto _ : state) {
     std::vector<std::thread> pool;
     size_t band = (n + threads - 1) / threads;

@@ -16,6 +16,7 @@
 
 #include "bench/fresh_process.h"
 #include "bench/render/building_rays.h"
+#include "core/parallel_for.h"
 #include "bench/render/render_building.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
@@ -37,7 +38,7 @@ void BM_RayCastBuilding(benchmark::State& state) {
   engine.PrepareScene();
   TevImage picture(640, 480);
   TevRayCastHooks hooks;
-  hooks.threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : TevBenchCores();
+  hooks.threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : static_cast<int>(TevCoreCount());
   for (auto _ : state) {
     engine.RayCast(&picture, hooks);
     benchmark::DoNotOptimize(picture.pixels.data());
@@ -64,7 +65,7 @@ void BM_RayCastBuildingSpeedUp(benchmark::State& state) {
   TevImage one(640, 480), all(640, 480);
   TevRayCastHooks oneThread, allCores;
   oneThread.threads = 1;
-  allCores.threads = TevBenchCores();
+  allCores.threads = static_cast<int>(TevCoreCount());
   double oneTime = 0, allTime = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();

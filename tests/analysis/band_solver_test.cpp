@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "analysis/matrix.h"
+#include "core/parallel_for.h"
 #include "tests/analysis/lapack_band.h"
+#include "tests/support/narrowed_affinity.h"
 
 namespace band_solver_test {
 
@@ -273,4 +275,37 @@ TEST(BandSolver, SharedThreadsGiveTheBitsOfOneThread) {
           << "n " << c.n << " b " << c.b << " threads " << threads;
     }
   }
+}
+
+// With no thread count asked for, the elimination takes one thread per
+// processor the process may use, not per processor of the machine: under a
+// mask narrowed to three (one on a smaller machine) it runs on that many,
+// with the bits of one thread.
+TEST(BandSolver, EveryProcessorMeansEveryProcessorOfTheMask) {
+  std::mt19937_64 random(2026);
+  const BandCase c{900, 64};
+  const int m = 4;
+  const std::vector<double> band = RandomBand(c.n, c.b, random);
+  std::vector<double> loads(static_cast<size_t>(c.n) * m);
+  std::uniform_real_distribution<double> load(-10.0, 10.0);
+  for (double& v : loads) v = load(random);
+  auto solve = [&](int threads, TevBandResult* result) {
+    TEV_MATRIX a(c.n, c.b), p(c.n, m);
+    std::copy(band.begin(), band.end(), a.data);
+    std::copy(loads.begin(), loads.end(), p.data);
+    *result = TevSolveBand(a, p, c.n, c.b, m, {.threads = threads});
+    return std::vector<double>(p.data, p.data + loads.size());
+  };
+  TevBandResult one, narrowed;
+  const std::vector<double> expected = solve(1, &one);
+  const int wanted = TevCoreCount() > 3 ? 3 : 1;
+  {
+    TevNarrowedAffinity mask(wanted);
+    ASSERT_TRUE(mask.Narrowed());
+    EXPECT_EQ(static_cast<int>(TevCoreCount()), wanted);
+    const std::vector<double> shared = solve(0, &narrowed);
+    EXPECT_EQ(narrowed.threads, wanted);
+    EXPECT_EQ(std::memcmp(shared.data(), expected.data(), expected.size() * sizeof(double)), 0);
+  }
+  EXPECT_EQ(one.threads, 1);
 }

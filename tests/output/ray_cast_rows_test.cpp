@@ -10,12 +10,14 @@
 #include <cmath>
 #include <functional>
 
+#include "core/parallel_for.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
 #include "output/render_window.h"
 #include "tests/output/ray_test_scene.h"
 #include "tests/output/settings_3d_fixture.h"
 #include "tests/support/scripted_key_state.h"
+#include "tests/support/narrowed_affinity.h"
 #include "tests/support/scripted_user_interface.h"
 
 namespace ray_cast_rows_test {
@@ -122,6 +124,21 @@ TEST(RayCastRowsTest, TheGoldenPictureOnOneTwoAndEightThreads) {
           ASSERT_EQ(picture.Pixel(x, y), ExpectedPixel(x, y, antiAlias))
               << "pixel " << x << ", " << y << " with " << threads << " threads, anti-alias " << antiAlias;
     }
+}
+
+// A render that asks for no thread count takes one per processor the
+// process may use: three under a mask narrowed to three (one on a smaller
+// machine), with the golden bytes.
+TEST(RayCastRowsTest, EveryProcessorMeansEveryProcessorOfTheMask) {
+  GoldenScene golden;
+  const int wanted = TevCoreCount() > 3 ? 3 : 1;
+  TevNarrowedAffinity mask(wanted);
+  ASSERT_TRUE(mask.Narrowed());
+  EXPECT_EQ(TevRayCastThreadCount(0), wanted);
+  EXPECT_EQ(TevRayCastThreadCount(5), 5) << "a count asked for stays";
+  TevImage picture = golden.Render(0, true);
+  for (int y = 0; y < kGoldenHeight; ++y)
+    for (int x = 0; x < kGoldenWidth; ++x) ASSERT_EQ(picture.Pixel(x, y), ExpectedPixel(x, y, true)) << x << ", " << y;
 }
 
 TEST(RayCastRowsTest, FastRenderRepeatsOddColumnsBeforeTheAverage) {
