@@ -55,6 +55,9 @@ constexpr int TEV_STR_FILE_UNKNOWN_KIND = 23296;
 // the file's reader would refuse (a position or size of no number).
 constexpr int TEV_STR_FILE_ENTITY_UNSTORABLE = 23298;
 constexpr int TEV_STR_FILE_NODE_UNSTORABLE = 23299;
+// A save refused because an entity is linked (as parent or child) to a
+// handle its drawing does not hold, which the story file's open drops.
+constexpr int TEV_STR_FILE_ENTITY_UNLINKED = 23301;
 
 // Largest string the files hold; longer stored lengths mean a damaged file.
 constexpr uint32_t TEV_FILE_MAX_STRING = 1u << 24;

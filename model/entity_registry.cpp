@@ -69,13 +69,8 @@ void FailUnknownKind(TEV_FILE& file, int32_t index, int32_t code, uint64_t offse
 // A record its kind's reader would refuse is not written: the file fails,
 // naming the entity, and the save leaves the old file in place.
 bool RefuseUnstorable(const TEV_ENTITY& entity, TEV_FILE& file) {
-  const TevKindRecord* kind = TevKindOf(entity);
-  if (!kind || !kind->storable || kind->storable(entity)) return false;
-  std::string name = entity.entityId.empty() ? "#" + std::to_string(entity.handle) : entity.entityId;
-  std::string text;
-  TevFormatStringId(text, TEV_STR_FILE_ENTITY_UNSTORABLE, file.Name().c_str(),
-                    TevEntityTypeName(TevEntityKind(entity)).c_str(), name.c_str());
-  file.Fail(TEV_STR_FILE_ENTITY_UNSTORABLE, std::move(text));
+  if (TevEntityStorable(entity)) return false;
+  file.Fail(TEV_STR_FILE_ENTITY_UNSTORABLE, TevEntityRefusalText(TEV_STR_FILE_ENTITY_UNSTORABLE, file.Name(), entity));
   return true;
 }
 
@@ -84,6 +79,20 @@ bool RefuseUnstorable(const TEV_ENTITY& entity, TEV_FILE& file) {
 constexpr size_t kMinEntryBytes = 4 + 4 + 4 + 8 + 8 + 4 + 4 + 8 + 4 + 4 + 8 + 4 + 4 + 32 + 1 + 4 + 4 + 4;
 
 }  // namespace
+
+bool TevEntityStorable(const TEV_ENTITY& entity) {
+  const TevKindRecord* kind = TevKindOf(entity);
+  return !kind || !kind->storable || kind->storable(entity);
+}
+
+std::string TevEntityRefusalText(int textId, const std::string& fileName, const TEV_ENTITY& entity,
+                                 int32_t handle) {
+  std::string name = entity.entityId.empty() ? "#" + std::to_string(entity.handle) : entity.entityId;
+  std::string text;
+  TevFormatStringId(text, textId, fileName.c_str(), TevEntityTypeName(TevEntityKind(entity)).c_str(),
+                    name.c_str(), static_cast<int>(handle));
+  return text;
+}
 
 void TevRegisterEntityKind(TevKindRecord kind) {
   Registry& registry = Kinds();

@@ -48,6 +48,16 @@ bool TevReadEntityList(TevList* list, TEV_FILE& file, TevDrawing* drawing);
 // Writes the count, then per entity in list order its code and record.
 bool TevWriteEntityList(TevList* list, TEV_FILE& file);
 
+// Whether the entity's kind takes its record back as it is (a kind
+// without a check takes every record).
+bool TevEntityStorable(const TEV_ENTITY& entity);
+// The message of a save refused for the entity: text textId formatted with
+// the file's name, the entity's kind and its name (its identifier, else
+// "#" and its handle), then handle, for the texts that name another
+// entity.
+std::string TevEntityRefusalText(int textId, const std::string& fileName, const TEV_ENTITY& entity,
+                                 int32_t handle = 0);
+
 // Reads the entity records of a story up to its "DUMMY" record (or the end
 // of the file), appending each entity of a known record name at the tail
 // of the drawing's entity list; records of other names are skipped.

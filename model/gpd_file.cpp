@@ -17,7 +17,9 @@
 #include "core/native_path.h"
 #include "core/number_text.h"
 #include "core/utf8_text.h"
+#include "model/binary_file.h"
 #include "model/drawing.h"
+#include "model/entity_registry.h"
 #include "model/entity_types.h"
 #include "model/node.h"
 
@@ -322,7 +324,7 @@ std::string GpdUnescape(std::string_view text) {
   return out;
 }
 
-GPD_FILE::GPD_FILE(const std::string& name, int mode) {
+GPD_FILE::GPD_FILE(const std::string& name, int mode) : name_(name) {
   std::string path = TevResolvePath(name);
   if (mode == GPD_FILE_WRITE) {
     writer_ = std::make_unique<TevReplaceFile>();
@@ -428,7 +430,12 @@ void GPD_FILE::WriteInt(std::string_view key, int32_t value) { WriteIndexedInt(-
 void GPD_FILE::WriteDouble(std::string_view key, double value) { WriteDouble(key, {}, value); }
 
 void GPD_FILE::WriteDouble(std::string_view key, std::string_view suffix, double value) {
-  // NaN is no value a drawing can hold; it is left out like a zero.
+  // No line holds NaN or an infinity as the number it is: the file is
+  // refused rather than read back with another value.
+  if (!std::isfinite(value)) {
+    Refuse();
+    return;
+  }
   if (!(std::fabs(value) > 1e-7)) return;
   DoubleChars text;
   PutPair(key, suffix, FormatDouble(value, text));
@@ -686,12 +693,23 @@ void GPD_FILE::GetIndexedSegment(int index, const std::string& name, GeoSegment2
 
 const char* GPD_FILE::BeginEntity(const TEV_ENTITY& entity) {
   const char* name = EntityTypeName(TevEntityKind(entity));
-  if (name) WriteBegin(name);
+  if (!name) return nullptr;
+  entity_ = &entity;
+  // What the binary save refuses, the keyword save refuses too.
+  if (!TevEntityStorable(entity)) Refuse();
+  WriteBegin(name);
   return name;
 }
 
 void GPD_FILE::EndEntity(const char* recordName) {
   if (recordName) WriteEnd(recordName);
+  entity_ = nullptr;
+}
+
+void GPD_FILE::Refuse() {
+  if (refusal_.empty() && entity_)
+    refusal_ = TevEntityRefusalText(TEV_STR_FILE_ENTITY_UNSTORABLE, name_, *entity_);
+  failed_ = true;
 }
 
 const char* GPD_FILE::EntityTypeName(int kind) { return TevEntityRecordName(kind); }

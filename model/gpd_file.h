@@ -52,6 +52,11 @@ class GPD_FILE {
   // Writing: a line naming the step of the save the system failed (write,
   // sync, rename), for the caller's message; empty when none did.
   std::string FailureDetail() const;
+  // Writing: the message of an entity whose record the file would change
+  // (a number that is NaN or infinite; a record its kind refuses), naming
+  // the file and the entity; empty when none was refused. Such a file
+  // fails and is never committed.
+  const std::string& Refusal() const { return refusal_; }
 
   // -- writing
   void WriteLine(std::string_view text);
@@ -183,6 +188,8 @@ class GPD_FILE {
   }
   // The pair of a key whose hash passed the filter, through the slots.
   const std::string_view* Probe(std::string_view key, uint64_t hash) const;
+  // Fails the file, naming the entity being written when there is one.
+  void Refuse();
   // The key made of two pieces ("X" and "0", "P1" and "X").
   void WriteDouble(std::string_view key, std::string_view suffix, double value);
   double GetDouble(std::string_view key, std::string_view suffix) const;
@@ -212,6 +219,9 @@ class GPD_FILE {
   void IndexPairs();
   static constexpr size_t kKeysSearchedInTurn = 16;
 
+  std::string name_;             // as the caller gave it, for messages
+  const TEV_ENTITY* entity_ = nullptr;  // writing: the entity whose record is open
+  std::string refusal_;
   std::FILE* stream_ = nullptr;  // reading
   std::unique_ptr<TevReplaceFile> writer_;  // writing: the save until Close
   bool failed_ = false;
@@ -235,6 +245,7 @@ class GPD_FILE {
 
 // The text of a double as the keyword file writes it: clamped to +-3e50,
 // "%9.20f" in the C locale, blanks, trailing zeros and a bare point removed.
+// (The file itself refuses NaN and the infinities.)
 std::string GpdDoubleText(double value);
 
 // The stored form of a text and back ("\\", "\r" and "\n" escaped).

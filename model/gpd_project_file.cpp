@@ -29,7 +29,7 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy&
   // Every drawing is had before the file is begun, so a story whose
   // drawing cannot be read leaves the old file as it was.
   std::vector<TevStory*> opened;  // loaded for the write
-  std::string detail;
+  std::string detail, refusal;
   bool ok = true;
   for (int i = 0; ok && i < project.StoryCount(); ++i) {
     TevStory* story = project.GetStory(i);
@@ -43,8 +43,11 @@ bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy&
     ok = project.WriteGpd(gpd);
     ok = ok && gpd.Close();  // a file the project could not fill is not committed
     detail = gpd.FailureDetail();
+    refusal = gpd.Refusal();
   }
   for (TevStory* story : opened) story->DropDrawing();
-  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, detail);
-  return ok;
+  if (ok) return true;
+  if (!refusal.empty()) policy.Tell({TEV_STR_FILE_ENTITY_UNSTORABLE, refusal, TevNoticeKind::kError});
+  else TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError, detail);
+  return false;
 }

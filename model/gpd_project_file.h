@@ -13,6 +13,8 @@ class TevUserPolicy;
 bool TevLoadGpdFile(const std::string& path, TevProject& project, TevUserPolicy& policy);
 
 // Writes the project to a keyword file, which replaces the file of that
-// name only when everything was written; a failure is told (23292).
+// name only when everything was written; a failure is told (23292, or
+// 23298 naming an entity holding a number the file cannot keep: NaN or an
+// infinity).
 // Unloaded stories are loaded, with no window, for the time of the call.
 bool TevSaveGpdFile(TevProject& project, const std::string& path, TevUserPolicy& policy);

@@ -65,15 +65,21 @@ bool TevProject::Save(const std::string& path, bool storyDrawings, TevUserPolicy
   // A save killed in its commit is finished first: this one would clear
   // the temporaries its journal still counts on.
   if (!TevFinishProjectSave(path, policy)) return false;
+  // A project saved to a path other than its own moves there, as a save
+  // under a new name does, its stories with it: a project file there
+  // without them would name story files that are not there.
+  const std::string ownPath = filePath_;
   bool adoptsPath = filePath_.empty();
-  if (adoptsPath) filePath_ = path;
+  bool movesPath = !adoptsPath && filePath_ != path;
+  if (adoptsPath || movesPath) filePath_ = path;
+  storyDrawings = storyDrawings || movesPath;
   // Every file of the save waits in the group, written and synced, until
   // all are; the project file joins last and the group's commit puts them
   // in place, the project file after the drawing files it names.
   TevSaveGroup group;
   TevSaveGroup* drawings = storyDrawings ? &group : nullptr;
   if (drawings && !TevCarryStoryFiles(*this, group, policy)) {
-    if (adoptsPath) filePath_.clear();
+    filePath_ = ownPath;
     return false;
   }
   TEV_FILE file(path, TEV_FILE_WRITE, TevFileHeader(TEV_KIND_PROJECT), nullptr);
@@ -114,8 +120,9 @@ bool TevProject::Save(const std::string& path, bool storyDrawings, TevUserPolicy
   if (written || group.InPlace()) MakeStoryFileNames();
   if (written) {
     modified_ = false;
-  } else if (adoptsPath) {
-    filePath_.clear();  // still unnamed: nothing was saved under the name
+  } else if (adoptsPath || (movesPath && !group.InPlace())) {
+    // Nothing was saved under the name: still unnamed, or still where it was.
+    filePath_ = ownPath;
     MakeStoryFileNames();
   }
   return written;

@@ -53,9 +53,11 @@ class TevProject {
   // carries its drawing file too, and all the files are put in place
   // together only when every one was written and synced (a failure leaves
   // every file as it was). A project without a path takes the one it is
-  // saved to; the stories take their file names once the save succeeded.
-  // A failure is told to the policy once and leaves the project marked
-  // modified.
+  // saved to; one saved to a path other than its own moves there with its
+  // stories (their drawings written or carried whatever storyDrawings
+  // says), its old files left as they were. The stories take their file
+  // names once the save succeeded. A failure is told to the policy once
+  // and leaves the project marked modified, under the path it had.
   bool Save(const std::string& path, bool storyDrawings, TevUserPolicy& policy);
 
   // The "PROJECT" record, then every story's records.

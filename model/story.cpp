@@ -120,10 +120,10 @@ bool TevStory::SaveStoryFile(TevSaveGroup& group, TevUserPolicy& policy) {
   // keeps the one whose file holds its last saved drawing.
   std::string target = TargetFileName();
   if (target.empty() || !drawing_) return true;
-  TevStoryFileFormat* format = TevStoryFiles();
-  bool ok = format && format->Save(*this, *drawing_, target, group);
-  if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, target, TevNoticeKind::kError);
-  return ok;
+  // The format tells why its file failed; without one nothing can write it.
+  if (TevStoryFileFormat* format = TevStoryFiles()) return format->Save(*this, *drawing_, target, group, policy);
+  TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, target, TevNoticeKind::kError);
+  return false;
 }
 
 bool TevStory::WriteGpd(GPD_FILE& gpd) {

@@ -9,6 +9,7 @@
 class TevDrawing;
 class TevSaveGroup;
 class TevStory;
+class TevUserPolicy;
 
 class TevStoryFileFormat {
  public:
@@ -18,10 +19,11 @@ class TevStoryFileFormat {
   virtual bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) = 0;
   // Writes the drawing for the story file at path and hands it, not yet
   // in place, to the group, which commits it with the rest of the
-  // project's save; false when it could not be written (reported by the
-  // story).
+  // project's save; false when it could not be written, told to the policy
+  // with the file's own message (a node or entity the file cannot hold is
+  // named, as a window's own save names it).
   virtual bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
-                    TevSaveGroup& group) = 0;
+                    TevSaveGroup& group, TevUserPolicy& policy) = 0;
 };
 
 // The format in use, or null while none is installed.

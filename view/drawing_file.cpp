@@ -125,6 +125,23 @@ void Apply(Front& front, Back& back, TevDrawing& drawing) {
     drawing.AddEntity(static_cast<TEV_ENTITY*>(ListRemove(back.entities, TEV_LIST_HEAD, TEV_LIST_HEAD)));
 }
 
+// A story file's open drops the links to entities its drawing does not
+// hold (TevRepairLinksAfterLoad): such a file would not read back as it
+// was written, so it is refused, naming the entity and the handle.
+bool RefuseUnlinked(TevDrawing& drawing, TEV_FILE& file) {
+  for (TevListNode* n = drawing.Entities()->head; n; n = n->next) {
+    const auto* entity = static_cast<TEV_ENTITY*>(n->item);
+    for (const TevEntityHandles* handles : {&entity->parents, &entity->children})
+      for (int32_t handle : *handles)
+        if (!drawing.GetEntityById(handle)) {
+          file.Fail(TEV_STR_FILE_ENTITY_UNLINKED,
+                    TevEntityRefusalText(TEV_STR_FILE_ENTITY_UNLINKED, file.Name(), *entity, handle));
+          return true;
+        }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
@@ -145,9 +162,9 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
 }
 
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
-                         const TevDrawingAids& a, const std::string& title, bool report,
+                         const TevDrawingAids& a, const std::string& title, TevUserPolicy* report,
                          TevSaveGroup* group) {
-  TEV_FILE f(path, TEV_FILE_WRITE, TevFileHeader(KindLine(kind)), report ? &TevMessageBoxes() : nullptr);
+  TEV_FILE f(path, TEV_FILE_WRITE, TevFileHeader(KindLine(kind)), report);
   const DxfHeader* h = drawing.Document()->header;
   const TevBorderMargins& m = drawing.BorderMargins();
   auto c = [&drawing](int which) { return drawing.NamingCounter(which); };
@@ -177,14 +194,15 @@ bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
        f.WriteInt(ListCount(drawing.Nodes()));
   for (TevListNode* n = drawing.Nodes()->head; ok && n; n = n->next)
     ok = static_cast<TEV_NODE*>(n->item)->Write(f);
-  ok = ok && TevWriteEntityList(drawing.Entities(), f);
+  ok = ok && !(kind == TEV_DRAWING_FILE_STORY && RefuseUnlinked(drawing, f)) &&
+       TevWriteEntityList(drawing.Entities(), f);
   if (!ok || f.Failed()) {
     f.Abandon();
-    if (report) f.ReportFailure(TevMessageBoxes());
+    if (report) f.ReportFailure(*report);
     return false;
   }
   if (!(group ? f.CloseInto(*group) : f.Close())) {
-    if (report) f.ReportFailure(TevMessageBoxes());
+    if (report) f.ReportFailure(*report);
     return false;
   }
   return true;

@@ -15,6 +15,7 @@
 
 class TevDrawing;
 class TevSaveGroup;
+class TevUserPolicy;
 
 enum : int {
   TEV_DRAWING_FILE_STORY = 0,
@@ -29,10 +30,12 @@ bool TevReadDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
                         TevDrawingAids& aids, std::string& title, bool report);
 // Writes the drawing as it is (the caller brings the extents up to date
 // first); false when the file could not be written, the old file then
-// left in place. With report, the failure is shown. With a group the file
-// is handed to it, written but not yet in place (TEV_FILE::CloseInto).
+// left in place. With report, the failure is told to it with the file's
+// own message (a node or entity the file cannot hold is named). With a
+// group the file is handed to it, written but not yet in place
+// (TEV_FILE::CloseInto).
 bool TevWriteDrawingFile(const std::string& path, int kind, TevDrawing& drawing,
-                         const TevDrawingAids& aids, const std::string& title, bool report,
+                         const TevDrawingAids& aids, const std::string& title, TevUserPolicy* report,
                          TevSaveGroup* group = nullptr);
 // A story's drawing just read: nodes and entities drop the links to what
 // the file no longer holds, and the entities rebuild their two-way links.

@@ -123,11 +123,11 @@ bool TevStoryWindows::Load(TevStory&, TevDrawing& drawing, const std::string& pa
 }
 
 bool TevStoryWindows::Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
-                           TevSaveGroup& group) {
+                           TevSaveGroup& group, TevUserPolicy& policy) {
   // The file is the drawing's with the aids it keeps: window or none.
   auto& written = const_cast<TevDrawing&>(drawing);
   TevComputeExtents(written);
-  return TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, written, drawing.Aids(), story.Name(), false, &group);
+  return TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, written, drawing.Aids(), story.Name(), &policy, &group);
 }
 
 CTevGraphWindow* TevStoryWindowOf(const TevStory& story) {

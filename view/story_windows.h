@@ -57,7 +57,7 @@ class TevStoryWindows final : public TevProjectWindows, public TevStoryFileForma
 
   bool Load(TevStory& story, TevDrawing& drawing, const std::string& path) override;
   bool Save(const TevStory& story, const TevDrawing& drawing, const std::string& path,
-            TevSaveGroup& group) override;
+            TevSaveGroup& group, TevUserPolicy& policy) override;
 
  private:
   CTevGraphWindow& WindowFor(TevStory& story, TevDrawing& drawing);

@@ -13,6 +13,7 @@
 #include "view/drawing_extents.h"
 #include "view/drawing_file.h"
 #include "view/graph_window.h"
+#include "view/message_box_policy.h"
 #include "view/project_save.h"
 
 namespace {
@@ -60,7 +61,8 @@ bool TevWindowDocument::Save(const std::string& path, bool report, TevSaveGroup*
   TevComputeExtents(*drawing_);
   int kind = storyKind_ ? TEV_DRAWING_FILE_STORY : TEV_DRAWING_FILE_GENERAL;
   std::string title = story_ ? story_->Name() : drawingTitle_;
-  return TevWriteDrawingFile(path, kind, *drawing_, window_.Aids(), title, report, group);
+  return TevWriteDrawingFile(path, kind, *drawing_, window_.Aids(), title,
+                             report ? &TevMessageBoxes() : nullptr, group);
 }
 
 bool TevWindowDocument::SaveGeneralDrawing() {

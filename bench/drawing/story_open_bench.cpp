@@ -37,7 +37,7 @@ const std::string& StoryFile(int walls) {
   TevRegenerateStory(*drawing);
   path = (TevBenchFolder() / ("walls-" + std::to_string(walls) + ".000")).string();
   TevDrawingAids aids;
-  if (!TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, *drawing, aids, "walls", false)) path.clear();
+  if (!TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, *drawing, aids, "walls", nullptr)) path.clear();
   return path;
 }
 

@@ -105,7 +105,8 @@ inline bool TevFuzzReadNodesAndEntities(const std::string& path, TevDrawing& dra
 }
 
 // A two-node member of the drawing on its nodes, as the member modes
-// leave it.
+// leave it. A member already lying there is returned in its place (null
+// when it is of another class), and the new one is deleted.
 template <class Member>
 Member* TevFuzzPlaceMember(TevDrawing& drawing, Member* member, GeoPoint2 a, GeoPoint2 b, double width,
                            double height) {
@@ -116,7 +117,10 @@ Member* TevFuzzPlaceMember(TevDrawing& drawing, Member* member, GeoPoint2 a, Geo
   member->height = height;
   member->NormalizeDirection();
   member->AssignHandle();
-  member->AddToDrawing(&drawing);
+  if (TEV_ENTITY* lying = member->AddToDrawing(&drawing); lying != member) {
+    delete member;
+    return dynamic_cast<Member*>(lying);
+  }
   member->RebuildOutline();
   return member;
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -87,12 +89,16 @@ class EntityTest : public ::testing::Test {
   // the test's folder; the file's path.
   std::string WrittenKeywordRecord(const TEV_ENTITY& e, const char* name) {
     std::string path = folder_ / name;
+    EXPECT_TRUE(WriteKeywordRecord(e, path));
+    return path;
+  }
+  // The same, false when the file refused the record (and was not written).
+  static bool WriteKeywordRecord(const TEV_ENTITY& e, const std::string& path) {
     GPD_FILE out(path, GPD_FILE_WRITE);
     out.WriteBegin("WALL");
     e.WriteGpdCommon(out);
     out.WriteEnd("WALL");
-    EXPECT_TRUE(out.Close());
-    return path;
+    return out.Close();
   }
 
   TevDrawing drawing_;
@@ -239,8 +245,8 @@ TEST_F(EntityTest, PointsNodesAndLinks) {
 
 // The heights are kept only when one is not +0.0: a -0.0 or a NaN a file
 // held is still written back bit for bit in the binary record, the keyword
-// record reads back what it writes, and heights follow points added and
-// taken away.
+// record reads back what it writes (and refuses a NaN, which it cannot
+// hold), and heights follow points added and taken away.
 TEST_F(EntityTest, HeightsComeBackBitForBit) {
   const double nan = std::bit_cast<double>(uint64_t{0x7ff8000000000123});
   struct Case {
@@ -282,13 +288,20 @@ TEST_F(EntityTest, HeightsComeBackBitForBit) {
     ASSERT_TRUE(back.ReadCommon(in));
     EXPECT_EQ(bits(back), wanted) << "binary record";
 
-    GPD_FILE gpdIn(WrittenKeywordRecord(*e, "heights.gpd"), GPD_FILE_READ);
-    ASSERT_TRUE(gpdIn.ReadRecord());
-    PlainEntity fromText(&drawing, kPlainCode, 0);
-    fromText.ReadGpdCommon(gpdIn);
-    // Keyword files leave out what is no value (a NaN) as they leave out a 0.
-    for (int i = 0; i < 3; ++i)
-      EXPECT_EQ(fromText.Z[i], std::isnan(c.zs[i]) ? 0.0 : c.zs[i]) << "keyword record, point " << i;
+    // A keyword record cannot hold a NaN as the number it is: the file is
+    // refused rather than read back with another height.
+    const std::string gpdPath = folder_ / "heights.gpd";
+    std::filesystem::remove(gpdPath);
+    bool hasNaN = std::any_of(c.zs.begin(), c.zs.end(), [](double z) { return std::isnan(z); });
+    EXPECT_EQ(WriteKeywordRecord(*e, gpdPath), !hasNaN);
+    EXPECT_EQ(std::filesystem::exists(gpdPath), !hasNaN);
+    if (!hasNaN) {
+      GPD_FILE gpdIn(gpdPath, GPD_FILE_READ);
+      ASSERT_TRUE(gpdIn.ReadRecord());
+      PlainEntity fromText(&drawing, kPlainCode, 0);
+      fromText.ReadGpdCommon(gpdIn);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(fromText.Z[i], c.zs[i]) << "keyword record, point " << i;
+    }
 
     e->AddPoints(2);
     EXPECT_EQ(e->Z[3], 0.0) << "an added point stands at 0";

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <set>
 
 #include "model/binary_file.h"
 #include "model/entity.h"
+#include "model/entity_registry.h"
 #include "model/gpd_file.h"
 #include "model/gpd_project_file.h"
 #include "model/gpd_story_drawing.h"
@@ -282,3 +286,82 @@ TEST_F(GpdProjectTest, AStoryWhoseDrawingCannotBeReadKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// A keyword save of a drawing holding NaN or an infinity, whatever the
+// kind, is refused as the binary save refuses it: one message naming the
+// entity, and the older file keeps its bytes (the file would otherwise
+// read back another number). A finite value beyond the file's bound keeps
+// its clamp.
+TEST_F(GpdProjectTest, ANumberTheFileWouldChangeIsNotSavedAndTheOlderFileStays) {
+  // Every record name of the keyword file with the kind's name on screen.
+  const std::map<std::string, std::string> kinds = {
+      {"WALL", "DUVAR"},          {"TEXT", "YAZI"},          {"COLUMN", "KOLON"},
+      {"BEAM", "KİRİŞ"},          {"AXIS", "AKS"},           {"SLAB", "DÖŞEME"},
+      {"LINE", "ÇİZGİ"},          {"ARC", "YAY"},            {"CIRCLE", "ÇEMBER"},
+      {"FOUNDATION", "S. TEMEL"}, {"SHOLE", "DÖŞEME BOŞLUĞU"}, {"CONBEAM", "BAĞ KİRİŞİ"},
+      {"FOUNDSLAB", "RADYE DÖŞEME"}, {"PANEL", "PANEL"},     {"DIO", "KAPI / PENCERE"},
+      {"ROOF", "ÇATI"},           {"WALLSEDGE", "NRV. DÖŞ. KENARI"}, {"BEAMSEDGE", "STA. DÖŞ. KENARI"},
+      {"SFOUND", "TEK. TEMEL"},   {"ROOFPLANE", "ÇATI YÜZEYİ"}, {"LOAD", "DÖŞEME YÜKÜ"},
+      {"FOUNDSEDGE", "RADYE DÖŞ. KENARI"},
+  };
+  const struct {
+    const char* what;
+    bool point;  // needs a point
+    void (*spoil)(TEV_ENTITY&, double);
+  } places[] = {
+      {"elevation", false, [](TEV_ENTITY& e, double v) { e.elevation = v; }},
+      {"first point", true, [](TEV_ENTITY& e, double v) { e.X[0] = v; }},
+  };
+  const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+  TevProject project("EV");
+  ASSERT_TRUE(project.GetStory(0)->LoadDrawing());
+  TevDrawing& drawing = *project.GetStory(0)->Drawing();
+  const std::string path = folder_ / "ev.gpd";
+  std::set<std::string> seen;
+  for (const TevKindRecord* record : TevEntityKinds()) {
+    if (!record->makeFilled) continue;
+    for (const TevKindCode& code : record->codes) {
+      const char* name = GPD_FILE::EntityTypeName(code.kind);
+      if (!name || !kinds.count(name) || !seen.insert(name).second) continue;
+      SCOPED_TRACE(name);
+      TEV_ENTITY* e = record->makeFilled(&drawing, code);
+      ASSERT_NE(e, nullptr);
+      e->SetEntityId("Ö7");
+      e->AssignHandle();
+      drawing.AddEntity(e);
+      for (const auto& place : places) {
+        if (place.point && e->PointCount() == 0) continue;
+        const double x = e->PointCount() > 0 ? e->X[0] : 0, elevation = e->elevation;
+        for (double v : values) {
+          SCOPED_TRACE(std::string(place.what) + " " + std::to_string(v));
+          ASSERT_TRUE(TevSaveGpdFile(project, path, policy_)) << "the sound entity is saved";
+          const std::string older = TevTempFolder::Read(path);
+          place.spoil(*e, v);
+          size_t notices = policy_.Notices().size();
+          EXPECT_FALSE(TevSaveGpdFile(project, path, policy_));
+          EXPECT_EQ(TevTempFolder::Read(path), older);
+          ASSERT_EQ(policy_.Notices().size(), notices + 1);
+          EXPECT_EQ(policy_.Notices().back().kind, TevNoticeKind::kError);
+          EXPECT_EQ(policy_.Notices().back().text,
+                    "Dosya " + path + "\nyazılmadı: " + kinds.at(name) +
+                        " Ö7 okunamayacak bir değer (sonsuz ya da sayı olmayan bir konum ya da boyut) taşıyor.\n"
+                        "Dosyanın eski hali olduğu gibi bırakıldı.");
+          e->elevation = elevation;
+          if (e->PointCount() > 0) e->X[0] = x;
+        }
+      }
+      // Beyond the bound but a number: written as the bound, read back so.
+      e->elevation = 1e60;
+      ASSERT_TRUE(TevSaveGpdFile(project, path, policy_));
+      char bound[80];
+      std::snprintf(bound, sizeof bound, "\r\nELEVATION=%.0f\r\n", 3e50);
+      EXPECT_NE(TevTempFolder::Read(path).find(bound), std::string::npos);
+      drawing.RemoveEntity(e);
+      delete e;
+    }
+  }
+  std::set<std::string> all;
+  for (const auto& [name, shown] : kinds) all.insert(name);
+  EXPECT_EQ(seen, all) << "every kind the keyword file carries";
+}

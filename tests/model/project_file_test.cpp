@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "model/binary_file.h"
 #include "model/gpd_project_file.h"
@@ -32,6 +33,16 @@ Bytes Raw(const uint8_t* data, size_t size) { return Bytes(reinterpret_cast<cons
 
 class ProjectFileTest : public ProjectTestBase {
  protected:
+  // The project at old.prj over a basement, whose drawing is open, with
+  // "ground" and "basement" in the two story files.
+  void AtOldPathWithAnOpenBasement(TevProject& project) {
+    project.InsertStory(1)->SetName("BODRUM");
+    project.SetFilePath(folder_ / "old.prj");
+    project.MakeStoryFileNames();
+    folder_.Write("old.000", "ground");
+    folder_.Write("old.N01", "basement");
+    ASSERT_TRUE(project.GetStory(1)->LoadDrawing());
+  }
   // Three stories with every kind of value set, two sections and modal data.
   static void Fill(TevProject& project) {
     project.SetName("Örnek Konut");
@@ -336,12 +347,7 @@ TEST_F(ProjectFileTest, AnOpenStoryWhoseDrawingCannotBeWrittenFailsTheSave) {
 TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
   FakeStoryFiles files;
   TevProject project("EV");
-  project.InsertStory(1)->SetName("BODRUM");
-  project.SetFilePath(folder_ / "old.prj");
-  project.MakeStoryFileNames();
-  folder_.Write("old.000", "ground");
-  folder_.Write("old.N01", "basement");
-  ASSERT_TRUE(project.GetStory(1)->LoadDrawing());
+  ASSERT_NO_FATAL_FAILURE(AtOldPathWithAnOpenBasement(project));
   files.loaded.clear();
 
   project.SetFilePath(folder_ / "new.prj");
@@ -356,6 +362,48 @@ TEST_F(ProjectFileTest, SavingUnderANewNameCarriesTheStoryFiles) {
   ASSERT_TRUE(project.Save(folder_ / "third.prj", false, policy_));
   EXPECT_TRUE(TevTempFolder::Read(folder_ / "third.000").empty());
   EXPECT_EQ(files.saved.size(), 1u);
+}
+
+// A project that has a path, saved to another, moves there with its
+// stories whatever the story-drawings flag says: the open story's drawing
+// is written and the closed one's file carried beside the new project
+// file, and the files it leaves keep their bytes. A save that fails
+// leaves it where it was.
+TEST_F(ProjectFileTest, SavedToAnotherPathTheProjectMovesThereWithItsStories) {
+  FakeStoryFiles files;
+  TevProject project("EV");
+  ASSERT_NO_FATAL_FAILURE(AtOldPathWithAnOpenBasement(project));
+  const struct {
+    const char* from;
+    const char* to;
+    bool storyDrawings;
+  } cases[] = {{"old", "new", true}, {"new", "third", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::map<std::string, std::string> left;
+    for (const char* extension : {".prj", ".000", ".N01"})
+      if (std::filesystem::exists(folder_ / (std::string(c.from) + extension)))
+        left[extension] = TevTempFolder::Read(folder_ / (std::string(c.from) + extension));
+    const std::string to = folder_ / (std::string(c.to) + ".prj");
+    ASSERT_TRUE(project.Save(to, c.storyDrawings, policy_));
+    EXPECT_EQ(project.FilePath(), to);
+    EXPECT_EQ(TevTempFolder::Read(folder_ / (std::string(c.to) + ".000")), "ground") << "the closed story's file";
+    EXPECT_EQ(TevTempFolder::Read(folder_ / (std::string(c.to) + ".N01")), "BODRUM") << "the open story's drawing";
+    EXPECT_EQ(project.GetStory(0)->FileName(), folder_ / (std::string(c.to) + ".000"));
+    EXPECT_EQ(project.GetStory(1)->FileName(), folder_ / (std::string(c.to) + ".N01"));
+    for (const auto& [extension, bytes] : left)
+      EXPECT_EQ(TevTempFolder::Read(folder_ / (std::string(c.from) + extension)), bytes) << extension;
+    TevProject opened("");
+    ASSERT_TRUE(opened.Load(to, policy_));
+    EXPECT_EQ(opened.GetStory(1)->Name(), "BODRUM");
+  }
+
+  size_t before = policy_.Notices().size();
+  EXPECT_FALSE(project.Save(folder_ / "no/such/ev.prj", true, policy_));
+  // The first file it could not write is named.
+  ExpectMessage(before, TEV_STR_FILE_NOT_WRITTEN, folder_ / "no/such/ev.000");
+  EXPECT_EQ(project.FilePath(), folder_ / "third.prj") << "still where it was";
+  EXPECT_EQ(project.GetStory(0)->FileName(), folder_ / "third.000");
 }
 
 TEST_F(ProjectFileTest, AnUnnamedProjectTakesThePathItIsSavedTo) {

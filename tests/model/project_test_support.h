@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/replace_file.h"
 #include "core/save_group.h"
+#include "model/binary_file.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"
@@ -24,6 +25,7 @@
 #include "model/story.h"
 #include "model/story_file_format.h"
 #include "model/structural_settings.h"
+#include "model/user_policy.h"
 #include "platform/program_resources.h"
 #include "tests/support/scripted_user_interface.h"
 #include "tests/support/temp_folder.h"
@@ -66,13 +68,14 @@ class FakeStoryFiles final : public TevStoryFileFormat {
     drawing.SetNamingCounter(TEV_NAME_COLUMN, static_cast<int32_t>(TevTempFolder::Read(path).size()));
     return true;
   }
-  bool Save(const TevStory& story, const TevDrawing&, const std::string& path,
-            TevSaveGroup& group) override {
+  bool Save(const TevStory& story, const TevDrawing&, const std::string& path, TevSaveGroup& group,
+            TevUserPolicy& policy) override {
     saved.push_back(path);
-    if (failSaves) return false;
     TevReplaceFile out;
-    return out.Begin(path) && out.Write(story.Name().data(), story.Name().size()) &&
-           group.Add(out, path);
+    bool ok = !failSaves && out.Begin(path) && out.Write(story.Name().data(), story.Name().size()) &&
+              group.Add(out, path);
+    if (!ok) TevTellFileFailure(policy, TEV_STR_FILE_NOT_WRITTEN, path, TevNoticeKind::kError);
+    return ok;
   }
 
   std::vector<std::string> loaded, saved;

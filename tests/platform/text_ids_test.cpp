@@ -40,6 +40,7 @@ const std::vector<TevTextFunction> kTextFunctions = {
     {"TevAskSaveFile", 0, ""},
     {"TevAskSaveFile", 1, ""},
     {"TevTellFileFailure", 1, ""},
+    {"TevEntityRefusalText", 0, ""},
     {"TevAskSlabsGoWithMember", 1, ""},
     {"FindByStringId", 0, ""},
     {"AddPageHeaderLineId", 0, ""},
@@ -113,6 +114,8 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     {"model/two_node_member.cpp", "id"},
     {"model/two_node_member.cpp", "questionId"},
     {"model/user_policy.cpp", "textId"},
+    // The refusal texts of a save name their entity: 23298 and 23301.
+    {"model/entity_registry.cpp", "textId"},
     {"shell/analysis_commands.cpp", "titleId"},
     {"shell/main_frame.cpp", "stringId"},
     {"shell/norva_app.cpp", "id"},

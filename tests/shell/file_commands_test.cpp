@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <set>
 
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/general_settings.h"
+#include "model/node.h"
 #include "model/program_settings.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -46,6 +50,12 @@ class FileCommandsTest : public FrameShellTest {
   TevProject* Project() { return frame_->CurrentProject(); }
   CTevGraphWindow* WindowOfStory(int index) {
     return app_->StoryWindows()->WindowOf(*Project()->GetStory(index));
+  }
+  // The names of the files in the test's folder.
+  std::set<std::string> Listing() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) names.insert(entry.path().filename().string());
+    return names;
   }
   // A change the drawing counts: a zoom recorded as an undo step.
   static void Change(CTevGraphWindow& window) { window.Viewport().ZoomWindow(1, 1, 5, 4, true); }
@@ -256,6 +266,42 @@ TEST_F(FileCommandsTest, AFailedSaveIsReportedAndStopsTheClose) {
     EXPECT_EQ(Project(), nullptr);
   }
   fs::permissions(dir_ / "readonly", fs::perms::owner_all);
+}
+
+// A column at a position of no number added to a saved project: "Kaydet"
+// is refused, every file keeps its bytes, and the one box names the node
+// and the story's file, as the window's own save names them.
+TEST_F(FileCommandsTest, AProjectSaveRefusedForANodeOfNoNumberSaysWhy) {
+  TevRegisterStructureKinds();
+  for (double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                   -std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(x);
+    StartApp();
+    frame_ = app_->MainFrame();
+    std::string path = NewSavedProject("ev.prj");
+    TevStory& ground = *Project()->GetStory(0);
+    const std::string story = ground.FileName();
+    const std::string projectBytes = TevTempFolder::Read(path), storyBytes = TevTempFolder::Read(story);
+    const std::set<std::string> listing = Listing();
+    TEV_COLUMN_ENTITY* column = TevPlaceColumn(*ground.Drawing(), x, 0);
+    const TEV_NODE* node = ground.Drawing()->GetNodeById(column->nodeIds[0]);
+    ASSERT_NE(node, nullptr);
+    ASSERT_FALSE(std::isfinite(node->x));
+    Change(*WindowOfStory(0));
+
+    size_t boxes = ui_.Boxes().size();
+    ui_.ExpectBox(TEV_IDOK);
+    Run(TEV_CMD_SAVE_PROJECT);
+    ASSERT_EQ(ui_.Boxes().size(), boxes + 1) << "one box, and only one";
+    EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + story + "\nyazılmadı: " + std::to_string(node->number) +
+                                           " numaralı düğümün konumu okunamayacak bir değer (sonsuz ya da sayı "
+                                           "olmayan) taşıyor.\nDosyanın eski hali olduğu gibi bırakıldı.");
+    EXPECT_EQ(ui_.Boxes().back().style & TEV_MB_ICONMASK, unsigned{TEV_MB_ICONERROR});
+    EXPECT_EQ(TevTempFolder::Read(path), projectBytes);
+    EXPECT_EQ(TevTempFolder::Read(story), storyBytes);
+    EXPECT_EQ(Listing(), listing) << "no temporary file left, no other file written";
+    EXPECT_TRUE(WindowOfStory(0)->Drawing().UndoList().IsModified()) << "nothing marked saved";
+  }
 }
 
 TEST_F(FileCommandsTest, SaveAsThatFailsKeepsTheOldName) {

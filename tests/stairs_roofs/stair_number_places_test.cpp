@@ -103,7 +103,7 @@ TEST_F(StairNumberPlacesTest, AStoryReadBackFromItsFileWritesTheNumbersItWroteBe
   TevTempFolder folder;
   const std::string path = folder / "story.bin";
   TevDrawingAids aids;
-  ASSERT_TRUE(TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, drawing_, aids, "story", false));
+  ASSERT_TRUE(TevWriteDrawingFile(path, TEV_DRAWING_FILE_STORY, drawing_, aids, "story", nullptr));
   TevDrawing read;
   std::string title;
   ASSERT_TRUE(TevReadDrawingFile(path, TEV_DRAWING_FILE_STORY, read, aids, title, false));

@@ -20,6 +20,7 @@
 #include "platform/user_interface.h"
 #include "tests/view/view_test_support.h"
 #include "view/drawing_file.h"
+#include "view/message_box_policy.h"
 
 namespace {
 
@@ -276,6 +277,34 @@ TEST_F(DrawingFileTest, ANodeOfNoNumberIsNotSavedAndTheOlderFileStays) {
   EXPECT_EQ(Save(w, "a.000"), older);
 }
 
+// A story file's open drops the links to entities its drawing does not
+// hold: a drawing linked to such a handle, as parent or as child, is not
+// saved, the one box naming the entity and the handle, and the older file
+// keeps its bytes. The mended drawing saves as before.
+TEST_F(DrawingFileTest, ALinkToAnEntityTheDrawingDoesNotHoldIsNotSavedAndTheOlderFileStays) {
+  CTevGraphWindow& w = Window();
+  Fill(w);
+  const std::string path = folder_ / "a.000";
+  const std::string older = Save(w, "a.000");
+  auto* line = static_cast<TEV_ENTITY*>(drawing_.Entities()->tail->item);
+  const int32_t missing = 9999;
+  ASSERT_EQ(drawing_.GetEntityById(missing), nullptr);
+  for (TevEntityHandles TEV_ENTITY::*links : {&TEV_ENTITY::parents, &TEV_ENTITY::children}) {
+    (line->*links).push_back(missing);
+    size_t boxes = ui_.Boxes().size();
+    ui_.ExpectBox(TEV_IDOK);
+    EXPECT_FALSE(w.Document().Save(path, true));
+    ASSERT_EQ(ui_.Boxes().size(), boxes + 1);
+    EXPECT_EQ(ui_.Boxes().back().text, "Dosya " + path + "\nyazılmadı: ÇİZGİ #" + std::to_string(line->handle) +
+                                           ", çizimde olmayan bir objeye (#9999) bağlı.\nDosyanın eski hali "
+                                           "olduğu gibi bırakıldı.");
+    EXPECT_EQ(ui_.Boxes().back().style & TEV_MB_ICONMASK, TEV_MB_ICONERROR);
+    EXPECT_EQ(TevTempFolder::Read(path), older);
+    (line->*links).clear();
+  }
+  EXPECT_EQ(Save(w, "a.000"), older);
+}
+
 TEST_F(DrawingFileTest, ANodeMarkBeyondAnyScreenIsShownAtMostAThousandPixelsAndKeptAsRead) {
   for (int32_t radius : {-2147483647, 2000000000, 7}) {
     CTevGraphWindow& w = Window();
@@ -293,7 +322,7 @@ TEST_F(DrawingFileTest, AGeneralDrawingKeepsItsTitle) {
   CTevGraphWindow general;
   std::string path = folder_ / "sheet.gcm";
   ASSERT_TRUE(TevWriteDrawingFile(path, TEV_DRAWING_FILE_GENERAL, general.Drawing(), general.Aids(),
-                                  "Temel Detayı", true));
+                                  "Temel Detayı", &TevMessageBoxes()));
   CTevGraphWindow reader;
   ASSERT_TRUE(reader.Document().Load(path));
   EXPECT_EQ(reader.Document().DrawingTitle(), "Temel Detayı");

@@ -130,6 +130,31 @@ TEST_F(EveryKindRoundTripTest, AFootingWhoseColumnWasErasedIsWrittenAgainByteFor
   ExpectSavedAgainTheSame(path);
 }
 
+// The foundation story drawn over the frame story: its columns stand where
+// the frame's do, so they are the frame's, and its footing stands under a
+// column of the drawing. Every link names an entity of the drawing, and
+// the files are written again byte for byte.
+TEST_F(EveryKindRoundTripTest, StoriesDrawnOverEachOtherAreWrittenAgainByteForByte) {
+  const std::string path = folder_ / "ortak.prj";
+  {
+    TevProject project("ORTAK");
+    Build(project, {[](TevDrawing& d) {
+            TevSeedFrameStory(d);
+            TevSeedFoundationStory(d);
+          }});
+    TevDrawing& drawing = windows_.WindowOf(*project.GetStory(0))->Drawing();
+    int footings = 0;
+    for (TEV_ENTITY* e : TevEntities(drawing.Entities())) {
+      footings += e->typeCode == TEV_TYPE_SINGLE_FOOTING;
+      for (int32_t handle : e->parents) EXPECT_NE(drawing.GetEntityById(handle), nullptr) << e->handle;
+      for (int32_t handle : e->children) EXPECT_NE(drawing.GetEntityById(handle), nullptr) << e->handle;
+    }
+    EXPECT_EQ(footings, 1);
+    ASSERT_TRUE(project.Save(path, true, policy_)) << (policy_.Notices().empty() ? "" : policy_.Notices().back().text);
+  }
+  ExpectSavedAgainTheSame(path);
+}
+
 TEST_F(EveryKindRoundTripTest, TheKeywordFileIsWrittenAgainTheSame) {
   std::string first;
   {

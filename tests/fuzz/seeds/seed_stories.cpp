@@ -51,7 +51,12 @@ TEV_COLUMN_ENTITY* SeedColumn(TevDrawing& drawing, GeoPoint2 at, std::vector<Geo
     column->columnType = TEV_COLUMN_POLYGON;
   }
   column->BuildOutline();
-  column->AddToDrawing(&drawing);
+  // A column already standing there is the one the members and footings
+  // that follow take as theirs.
+  if (TEV_ENTITY* standing = column->AddToDrawing(&drawing); standing != column) {
+    delete column;
+    return dynamic_cast<TEV_COLUMN_ENTITY*>(standing);
+  }
   column->AttachToNodes();
   return column;
 }
@@ -143,12 +148,14 @@ void TevSeedFoundationStory(TevDrawing& drawing) {
   (void)left;
   auto* f = TevFuzzPlaceMember(drawing, new TEV_FOUNDATION_ENTITY(&drawing, TEV_TYPE_FOUNDATION), {0, 0}, {0, 4},
                                0.6, 1.0);
-  f->upperThickness = f->underThickness = 0.4;
-  f->upperH1 = f->upperH2 = f->underH1 = f->underH2 = 0.3;
-  f->RebuildOutline();
+  if (f) {
+    f->upperThickness = f->underThickness = 0.4;
+    f->upperH1 = f->upperH2 = f->underH1 = f->underH2 = 0.3;
+    f->RebuildOutline();
+  }
   SeedBeam(drawing, {5, 0}, {0, 0}, TEV_TYPE_TIE_BEAM, TEV_BEAM_SUBTYPE_BEAM);
   auto* footing = new TEV_SINGULAR_FOUNDATION_ENTITY(&drawing);
-  if (!footing->PlaceUnder(right)) {
+  if (!right || !footing->PlaceUnder(right)) {
     delete footing;
     return;
   }
