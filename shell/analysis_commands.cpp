@@ -11,6 +11,7 @@
 #include "annotation/block_entity.h"
 #include "controls/message_dialog.h"
 #include "core/messages.h"
+#include "core/prompt_line.h"
 #include "design/footing_design.h"
 #include "design/foundation_details.h"
 #include "design/rib_details.h"
@@ -69,6 +70,7 @@ class MessageBoxProgress final : public TevAnalysisProgress {
     if (box_) box_->SetLine(line, text);
   }
   void Close() override { box_.reset(); }
+  void Prompt(const std::string& text) override { TevShowPromptText(text); }
   // The desktop paints and takes the keys first, so a press shows here.
   bool EscapePressed() override {
     TevUI().ProcessTaskEvents();

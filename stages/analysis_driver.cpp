@@ -9,7 +9,6 @@
 #include "analysis/story_loads.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
-#include "core/prompt_line.h"
 #include "design/column_continuity.h"
 #include "design/frame_sections.h"
 #include "design/model_check.h"
@@ -184,7 +183,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
           TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
           context.progress.SetLine(0, text);
         },
-        [&settings](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, slab); });
+        [&settings, &context](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, context.policy, slab); });
     if (TevAnalysisAborted()) {
       TevSetAnalysisAbort(false);
       context.progress.Close();
@@ -201,7 +200,8 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   }
   SetState(project, TevAnalysisState::kVerticalLoads, true);
   TellResults(context, stories);
-  TevShowPrompt(TEV_STR_LOAD_STAGE_COMPLETE);
+  std::string complete;
+  context.progress.Prompt(TevLoadStringId(complete, TEV_STR_LOAD_STAGE_COMPLETE));
   return TevStageResult::Done;
 }
 
@@ -261,7 +261,13 @@ TevStageResult RaftStage(TevAnalysisContext& context, const std::vector<TevStory
   if (regenerate) RegenerateAll(context, stories);
   const bool done = EachStory(stories, [&](const TevStoryDrawing& s) { return TevRunRaftAnalysis(context, s, false); });
   TellResults(context, stories);
-  return done ? TevStageResult::Done : TevStageResult::Refused;
+  if (done) return TevStageResult::Done;
+  // A raft slab that could not be meshed asked the run to stop.
+  if (TevAnalysisAborted()) {
+    TevSetAnalysisAbort(false);
+    return TevStageResult::Aborted;
+  }
+  return TevStageResult::Refused;
 }
 
 // Check, question and loan, in that order, before a stage of its own.
@@ -334,7 +340,7 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
   {
     TevStageBandProgress progress(context.progress);
-    TevRunSlabPlateStage(settings, *s.drawing, &progress);
+    TevRunSlabPlateStage(settings, context.policy, *s.drawing, &progress);
   }
   context.progress.Close();
   TellResults(context, {s});

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/prompt_line.h"
 #include "design/model_check.h"
 #include "elements/slab_entity.h"
 #include "model/analysis_abort.h"
@@ -41,6 +44,7 @@ class RecordingProgress : public TevAnalysisProgress {
     if (!abortAt.empty() && text.find(abortAt) != std::string::npos) TevSetAnalysisAbort(true);
   }
   void Close() override { events.push_back("close"); }
+  void Prompt(const std::string& text) override { events.push_back("prompt " + text); }
   std::vector<std::string> events;
   std::string abortAt;
 };
@@ -266,6 +270,39 @@ TEST_F(AnalysisDriver, TheSlabStageRunsOnItsStory) {
   Build(2);
   EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(1)), TevStageResult::Done);
   EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+}
+
+TEST_F(AnalysisDriver, WhatAStageSaysInPassingGoesToTheContextsPromptLine) {
+  // The load stage's end, and the equivalent static stage on stories of no
+  // weight, on the prompt line of the progress handed in; the program's
+  // own prompt line hears nothing.
+  struct Case {
+    const char* what;
+    std::function<TevStageResult(TevAnalysisContext&, TevProject&)> run;
+    std::string prompt;
+  } cases[] = {
+      {"loads", [](TevAnalysisContext& c, TevProject&) { return TevRunLoadStage(c, false, false, false); },
+       "prompt Yük analizi tamamlandı."},
+      {"earthquake on weightless stories",
+       [](TevAnalysisContext& c, TevProject& project) {
+         project.analysisMethod = TEV_ANALYSIS_EQUIVALENT_STATIC;
+         for (int i = 0; i < project.StoryCount(); ++i)
+           project.GetStory(i)->parameters[TevStoryParameter::kDeadWeight] = 0;
+         return TevRunEarthquakeStage(c, false, false, false);
+       },
+       "prompt Kat ağırlığı yok; deprem kuvvetleri sıfır alındı."},
+  };
+  Build(2);
+  std::vector<std::string> global;
+  const TevPromptSink previous = TevSetPromptSink([&global](const std::string& text) { global.push_back(text); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    progress_.events.clear();
+    EXPECT_EQ(c.run(context_, project_), TevStageResult::Done);
+    EXPECT_NE(std::find(progress_.events.begin(), progress_.events.end(), c.prompt), progress_.events.end());
+  }
+  TevSetPromptSink(previous);
+  EXPECT_TRUE(global.empty()) << global.front();
 }
 
 TEST_F(AnalysisDriver, TheMethodTheStateAndTheSumsSurviveTheProjectFile) {
