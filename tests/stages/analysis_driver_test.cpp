@@ -18,6 +18,7 @@
 #include "core/prompt_line.h"
 #include "design/model_check.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_rebar_line.h"
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
@@ -267,9 +268,36 @@ TEST_F(AnalysisDriver, LoadsWrittenIntoALentStoryAreSavedWithTheProject) {
 }
 
 TEST_F(AnalysisDriver, TheSlabStageRunsOnItsStory) {
+  // A 5 x 4 slab on four beams in each story, a strip along it: the stage
+  // of one story samples its slab's moments onto the strip and designs it,
+  // and leaves the other story's slab as it was.
   Build(2);
-  EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(1)), TevStageResult::Done);
-  EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+  TEV_SLAB_ENTITY* slabs[2];
+  for (int i = 0; i < 2; ++i) {
+    TevDrawing& drawing = *project_.GetStory(i)->Drawing();
+    slabs[i] = TevPlaceRectSlab(drawing, 10, 0, 15, 4,
+                                {TevPlaceBeam(drawing, 10, 0, 15, 0), TevPlaceBeam(drawing, 15, 0, 15, 4),
+                                 TevPlaceBeam(drawing, 10, 4, 15, 4), TevPlaceBeam(drawing, 10, 0, 10, 4)});
+    slabs[i]->workType = 1;
+    slabs[i]->thickness = 0.12;
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -2});
+    strip.SetSegment({{10, 2}, {15, 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slabs[i]->rebarLines = {strip};
+  }
+  for (int story : {1, 0}) {
+    SCOPED_TRACE(project_.GetStory(story)->Name());
+    for (TEV_SLAB_ENTITY* slab : slabs) slab->rebarLines[0].triples.clear();
+    progress_.events.clear();
+    EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(story)), TevStageResult::Done);
+    EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+    EXPECT_FALSE(slabs[story]->rebarLines[0].triples.empty()) << "its own slab was not analysed";
+    EXPECT_GT(slabs[story]->rebarLines[0].Value(TevStripValue::MomentSpan), 0);
+    EXPECT_TRUE(slabs[1 - story]->rebarLines[0].triples.empty()) << "the other story's slab was analysed";
+  }
+  EXPECT_TRUE(policy_.Notices().empty()) << Told();
 }
 
 TEST_F(AnalysisDriver, WhatAStageSaysInPassingGoesToTheContextsPromptLine) {

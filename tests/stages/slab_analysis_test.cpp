@@ -22,14 +22,16 @@ class SlabAnalysis : public RibSlab {};
 TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
   struct Case {
     const char* what;
-    int32_t workType, construction;
+    int32_t subtype, workType, construction;
     Outcome outcome;
   } cases[] = {
-      {"architectural slab", 0, TEV_SLAB_PLAIN, Outcome::Nothing},
-      {"architectural ribbed slab", 0, TEV_SLAB_RIBBED, Outcome::Nothing},
-      {"structural plain slab", 1, TEV_SLAB_PLAIN, Outcome::Plate},
-      {"ribbed slab", 1, TEV_SLAB_RIBBED, Outcome::RibGrid},
-      {"waffle slab", 1, TEV_SLAB_WAFFLE, Outcome::RibGrid},
+      {"architectural slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_PLAIN, Outcome::Nothing},
+      {"architectural ribbed slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_RIBBED, Outcome::Nothing},
+      {"structural plain slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_PLAIN, Outcome::Plate},
+      // A raft always carries, drawn in the architectural plan as it is.
+      {"raft of the architectural plan", TEV_SLAB_RAFT, 0, TEV_SLAB_PLAIN, Outcome::Plate},
+      {"ribbed slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_RIBBED, Outcome::RibGrid},
+      {"waffle slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_WAFFLE, Outcome::RibGrid},
   };
   TevFixedAnswers policy;
   for (const Case& c : cases) {
@@ -37,6 +39,7 @@ TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
     Drawing().Clear();
     std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
     TEV_SLAB_ENTITY* slab = Slab(c.construction, 0, 0, 6, 4, beams);
+    slab->subtype = c.subtype;
     slab->workType = c.workType;
     EXPECT_EQ(TevAnalyseSlab(TevSS(), policy, *slab), c.outcome);
     // The dead load a slab of 24 m² hands its beams: its 500 kg/m² (12 t)
