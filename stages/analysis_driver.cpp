@@ -4,12 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/beam_link_export.h"
 #include "analysis/beam_load_sharing.h"
 #include "analysis/cantilever_ends.h"
+#include "analysis/footing_disp_view.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/story_loads.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
 #include "design/column_continuity.h"
+#include "design/footing_design.h"
 #include "design/frame_sections.h"
 #include "design/model_check.h"
 #include "model/analysis_abort.h"
@@ -338,14 +342,30 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   context.drawings.Regenerate(story, *drawing);
   TevStoryDrawing s{&story, drawing};
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
+  bool analysed = false;
   {
     TevStageBandProgress progress(context.progress);
-    TevRunSlabPlateStage(settings, context.policy, *s.drawing, &progress);
+    analysed = TevRunSlabPlateStage(settings, context.policy, *s.drawing, &progress);
   }
   context.progress.Close();
   TellResults(context, {s});
   context.drawings.Release(story);
-  return TevStageResult::Done;
+  // A slab that could not be analysed was told; the stage is not done.
+  return analysed ? TevStageResult::Done : TevStageResult::Refused;
+}
+
+bool TevRunSelectedBeamExport(TevAnalysisContext& context, TevDrawing& drawing) {
+  return TevExportSelectedBeam(context.settings, drawing, context.policy);
+}
+
+std::unique_ptr<TevFootingDispView> TevRunSelectedFootingDisplacements(TevAnalysisContext& context,
+                                                                       TevDrawing& drawing) {
+  return TevShowSelectedFootingDisplacements(context.settings, drawing, context.policy);
+}
+
+std::unique_ptr<TevSlabForceView> TevRunSelectedSlabForces(TevAnalysisContext& context, TevDrawing& drawing,
+                                                           TevBandProgress* progress) {
+  return TevShowSelectedSlabForces(context.settings, drawing, context.policy, progress);
 }
 
 TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {

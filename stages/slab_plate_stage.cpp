@@ -43,7 +43,7 @@ bool TevTransferSlabLoads(const TevStructSettings& settings, TevUserPolicy& poli
   return false;
 }
 
-void TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& policy, TevDrawing& drawing,
+bool TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& policy, TevDrawing& drawing,
                           TevBandProgress* progress, unsigned threads) {
   const std::vector<TEV_SLAB_ENTITY*> slabs = PlainSlabs(drawing);
   // Each slab its own mesh, matrices and strips: the meshes and the solves
@@ -81,6 +81,7 @@ void TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& poli
   TevParallelFor(runs.size(), [&](size_t i) {
     if (runs[i].prepared) runs[i].solved = runs[i].analyzer->FinishRun();
   }, threads);
+  bool analysed = true;
   for (size_t i = 0; i < runs.size(); ++i) {
     if (!runs[i].prepared)
       runs[i].analyzer->TellMeshFailure(policy);
@@ -88,9 +89,11 @@ void TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& poli
       TevDesignSlabStrips(settings, *slabs[i]);
     else if (runs[i].analyzer->Unfinite())
       runs[i].analyzer->TellUnfinite(policy);
+    analysed = analysed && runs[i].solved;
   }
   TevRunRibSlabStage(settings, drawing, progress);
   TevDesignSlabSupportBars(settings, policy, slabs);
+  return analysed;
 }
 
 void TevDesignSlabSupportBars(const TevStructSettings& settings, TevUserPolicy& policy,

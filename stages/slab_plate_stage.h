@@ -23,8 +23,9 @@ bool TevTransferSlabLoads(const TevStructSettings& settings, TevUserPolicy& poli
 // solves on that many threads (0: one per core; the results do not depend
 // on it), the ribbed and waffle slabs (analysis/rib_grid.h; the waffle
 // grid's elimination through the progress), then the edges of the plain
-// slabs. A slab that cannot be analysed is told through the policy.
-void TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& policy, TevDrawing& drawing,
+// slabs. A slab that cannot be analysed is told through the policy, and
+// the stage returns false: the others are designed all the same.
+bool TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& policy, TevDrawing& drawing,
                           TevBandProgress* progress = nullptr, unsigned threads = 0);
 // The strips' support bars of analysed slabs: every edge of every slab
 // first (support bars share with the strips across), then the extra top

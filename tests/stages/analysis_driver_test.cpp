@@ -300,6 +300,40 @@ TEST_F(AnalysisDriver, TheSlabStageRunsOnItsStory) {
   EXPECT_TRUE(policy_.Notices().empty()) << Told();
 }
 
+TEST_F(AnalysisDriver, ASlabStageWithASlabItCannotAnalyseIsNotDone) {
+  // A slab of 0.3 m (0.55 m to the beams' outer faces, where the
+  // regeneration takes its outline) in elements of 1 m has no element:
+  // told through the context, and the stage is refused; the sound slab
+  // beside it is still designed.
+  Build(1);
+  TevDrawing& drawing = *project_.GetStory(0)->Drawing();
+  auto slabOnBeams = [&drawing](double x1, double x2, double y2, double element) {
+    TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(
+        drawing, x1, 0, x2, y2,
+        {TevPlaceBeam(drawing, x1, 0, x2, 0), TevPlaceBeam(drawing, x2, 0, x2, y2), TevPlaceBeam(drawing, x1, y2, x2, y2),
+         TevPlaceBeam(drawing, x1, 0, x1, y2)});
+    slab->workType = 1;
+    slab->thickness = 0.12;
+    slab->finiteElementSize = element;
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -y2 / 2});
+    strip.SetSegment({{x1, y2 / 2}, {x2, y2 / 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slab->rebarLines = {strip};
+    return slab;
+  };
+  TEV_SLAB_ENTITY* sound = slabOnBeams(10, 15, 4, 0.25);
+  TEV_SLAB_ENTITY* small = slabOnBeams(20, 20.3, 0.3, 1.0);
+  small->SetEntityId("D9");
+  EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(0)), TevStageResult::Refused);
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  EXPECT_EQ(policy_.Notices()[0].textId, 22280);
+  EXPECT_NE(policy_.Notices()[0].text.find("D9"), std::string::npos) << Told();
+  EXPECT_FALSE(sound->rebarLines[0].triples.empty());
+  EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+}
+
 TEST_F(AnalysisDriver, WhatAStageSaysInPassingGoesToTheContextsPromptLine) {
   // The load stage's end, and the equivalent static stage on stories of no
   // weight, on the prompt line of the progress handed in; the program's

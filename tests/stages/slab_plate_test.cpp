@@ -517,9 +517,9 @@ TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
     for (TEV_SLAB_ENTITY* slab : slabs) all.push_back(slab->rebarLines);
     return all;
   };
-  TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 1);
+  EXPECT_FALSE(TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 1)) << "the small slab";
   const std::vector<std::vector<TevSlabRebarLine>> serial = strips();
-  TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 8);
+  EXPECT_FALSE(TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 8)) << "the small slab";
   const std::vector<std::vector<TevSlabRebarLine>> parallel = strips();
   EXPECT_TRUE(ui_.Boxes().empty()) << "told through the policy alone";
   ASSERT_EQ(policy_.Notices().size(), 2u) << "the small slab, once per run";
