@@ -1,7 +1,7 @@
 #pragma once
 // What every analysis is handed: the project, a user policy for the
-// questions, a progress sink for the progress window and a source of story
-// drawings, which lends an unloaded story's drawing for the stage, with no
+// questions and messages, a progress sink for the progress window and the
+// prompt line, and a source of story drawings, which lends an unloaded story's drawing for the stage, with no
 // window, and takes it back after (keeping it loaded, unseen, when the
 // stage wrote into it, so the project's next save writes it). With these the analyses
 // run headless on a project built in code. The state bytes, the methods
@@ -48,13 +48,16 @@ enum class TevStageResult {
   Unreadable,  // a story's drawing could not be had
 };
 
-// The progress window of a stage: a title and three lines.
+// The progress window of a stage: a title and three lines; and the
+// program's prompt line, for what a stage says in passing (its end, a
+// member it left out).
 class TevAnalysisProgress {
  public:
   virtual ~TevAnalysisProgress() = default;
   virtual void Open(int titleId) = 0;
   virtual void SetLine(int line, const std::string& text) = 0;
   virtual void Close() = 0;
+  virtual void Prompt(const std::string& text) { (void)text; }
   // True when Escape was pressed since the last look (the modal analysis
   // polls it between its shifts and then asks whether to stop).
   virtual bool EscapePressed() { return false; }

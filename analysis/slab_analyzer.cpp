@@ -21,6 +21,7 @@
 #include "model/story.h"
 #include "model/structural_kind.h"
 #include "model/structural_settings.h"
+#include "model/user_policy.h"
 #include "structure/beam_entity.h"
 #include "structure/foundation_entity.h"
 #include "structure/load_entity.h"
@@ -263,6 +264,7 @@ void TEV_SLAB_ANALYZER::Assemble(TEV_MATRIX& band, TEV_MATRIX& loads) {
 bool TEV_SLAB_ANALYZER::Prepare() {
   displacements_.reset();
   moments_.clear();
+  meshFailed_ = unfinite_ = false;
   if (!slab_ || !(a_ > 0)) return false;
   const double et3 = e_ * t_ * t_ * t_;
   for (int i = 0; i < 12; ++i)
@@ -303,12 +305,10 @@ bool TEV_SLAB_ANALYZER::SolvePrepared() {
 
 bool TEV_SLAB_ANALYZER::Solve() {
   if (!Prepare()) {
-    TellMeshFailure();
+    meshFailed_ = true;
     return false;
   }
-  if (SolvePrepared()) return true;
-  if (unfinite_) TellUnfinite();
-  return false;
+  return SolvePrepared();
 }
 
 double TEV_SLAB_ANALYZER::Deflection(int32_t node, int loadCase) const {
@@ -323,22 +323,33 @@ void TEV_SLAB_ANALYZER::ElementDisplacements(int32_t origin, int loadCase, doubl
   for (int i = 0; i < 12; ++i) u[i] = f[i] == 0 ? 0 : *displacements_->At(f[i], loadCase);
 }
 
-void TEV_SLAB_ANALYZER::TellMeshFailure() {
+void TEV_SLAB_ANALYZER::TellMeshFailure(TevUserPolicy& policy) {
   std::string story;
   if (slab_ && slab_->drawing && slab_->drawing->Story()) story = slab_->drawing->Story()->Name();
-  std::string text;
-  TevFormatStringId(text, TEV_STR_SLAB_MESH_FAILED, story.c_str(), slab_ ? slab_->entityId.str().c_str() : "");
+  TevNotice notice;
+  notice.textId = TEV_STR_SLAB_MESH_FAILED;
+  TevFormatStringId(notice.text, TEV_STR_SLAB_MESH_FAILED, story.c_str(), slab_ ? slab_->entityId.str().c_str() : "");
   if (slab_) slab_->Select();
-  TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+  policy.Tell(notice);
 }
 
-void TEV_SLAB_ANALYZER::TellUnfinite() {
+void TEV_SLAB_ANALYZER::TellUnfinite(TevUserPolicy& policy) {
   std::string story;
   if (slab_ && slab_->drawing && slab_->drawing->Story()) story = slab_->drawing->Story()->Name();
-  std::string text;
-  TevFormatStringId(text, TEV_STR_MEMBER_NOT_FINITE, slab_ ? slab_->entityId.str().c_str() : "", story.c_str());
+  TevNotice notice;
+  notice.textId = TEV_STR_MEMBER_NOT_FINITE;
+  notice.kind = TevNoticeKind::kError;
+  TevFormatStringId(notice.text, TEV_STR_MEMBER_NOT_FINITE, slab_ ? slab_->entityId.str().c_str() : "",
+                    story.c_str());
   if (slab_) slab_->Select();
-  TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONERROR);
+  policy.Tell(notice);
+}
+
+void TEV_SLAB_ANALYZER::TellFailure(TevUserPolicy& policy) {
+  if (meshFailed_)
+    TellMeshFailure(policy);
+  else if (unfinite_)
+    TellUnfinite(policy);
 }
 
 bool TEV_SLAB_ANALYZER::RunForRaft() {

@@ -16,9 +16,11 @@
 // multiplied by 0.001. Positive Mx, My sag (tension at the bottom).
 //
 // A slab whose mesh holds no element with two free freedoms, or fewer than
-// two equations, is a mesh failure: its text names the story and the slab,
-// the slab is selected, and the load-transfer run asks the load stage to
-// stop after the story.
+// two equations, is a mesh failure, and the load-transfer run asks the
+// load stage to stop after the story (the analysis abort flag). A run that
+// failed tells nobody itself: its caller tells the user through the policy
+// it was handed (TellFailure), the text naming the story and the slab, the
+// slab selected.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,7 @@ class TEV_SLAB_ENTITY;
 class TEV_SLAB_MESH;
 class TevBandProgress;
 class TevSlabForceView;
+class TevUserPolicy;
 struct TevSlabMeshNode;
 
 constexpr int TEV_STR_SLAB_MESH_FAILED = 22280;  // "%s %s döşemesi için mesh oluşturulamadı !..."
@@ -68,7 +71,8 @@ class TEV_SLAB_ANALYZER {
   TEV_SLAB_ANALYZER(const TEV_SLAB_ANALYZER&) = delete;
   TEV_SLAB_ANALYZER& operator=(const TEV_SLAB_ANALYZER&) = delete;
 
-  // Each false on a mesh failure (told, as the header says).
+  // Each false on a mesh failure or displacements that are not numbers
+  // (told by TellFailure, as the header says).
   bool RunForRaft();
   bool Run();
   // Solves and keeps the factored element moments, for a view.
@@ -89,11 +93,13 @@ class TEV_SLAB_ANALYZER {
   // caller that analyses many slabs of the story; without them Prepare
   // gathers them itself. They must outlive the analyzer's runs.
   void UseStoryLoads(const std::vector<const TEV_LOAD_ENTITY*>* loads) { storyLoads_ = loads; }
-  void TellMeshFailure();
+  void TellMeshFailure(TevUserPolicy& policy);
   // FinishRun (or a solve) found displacements that are not numbers: it
   // kept nothing. Told, the slab selected, by TellUnfinite.
   bool Unfinite() const { return unfinite_; }
-  void TellUnfinite();
+  void TellUnfinite(TevUserPolicy& policy);
+  // Tells why the last run failed, if it did.
+  void TellFailure(TevUserPolicy& policy);
 
   // The support code of the node and the entity that decided it (null when
   // the search found none; the node is then taken as pinned).
@@ -150,5 +156,6 @@ class TEV_SLAB_ANALYZER {
   std::vector<TevSlabElementMoments> moments_;
   int unsupportedNodes_ = 0;
   bool unfinite_ = false;
+  bool meshFailed_ = false;
   double transferred_[2] = {0, 0};
 };

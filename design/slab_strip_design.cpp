@@ -17,6 +17,7 @@
 #include "model/drawing.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
+#include "model/user_policy.h"
 
 namespace slab_strip_design {
 
@@ -95,8 +96,8 @@ void SupportBars(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSl
 
 using namespace slab_strip_design;
 
-void TevSlabStripMinSteel(const TevStructSettings& settings, double* area, const TEV_SLAB_ENTITY& slab,
-                          const TevSlabRebarLine& strip) {
+void TevSlabStripMinSteel(const TevStructSettings& settings, TevUserPolicy& policy, double* area,
+                          const TEV_SLAB_ENTITY& slab, const TevSlabRebarLine& strip) {
   const SlabLimits l = LimitsOf(settings, slab);
   const double bd = 100 * (100 * slab.thickness - l.cover);
   double minimum;
@@ -106,9 +107,11 @@ void TevSlabStripMinSteel(const TevStructSettings& settings, double* area, const
     case 3: minimum = l.rho2 * bd; break;
     case 4: minimum = std::fmax(l.rho4 * bd, 0.2 * l.rho3 * bd); break;
     default: {
-      std::string text;
-      TevFormatStringId(text, TEV_STR_SLAB_WORKING_TYPE, StoryName(slab).c_str(), slab.entityId.str().c_str());
-      TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONINFORMATION);
+      TevNotice notice;
+      notice.textId = TEV_STR_SLAB_WORKING_TYPE;
+      TevFormatStringId(notice.text, TEV_STR_SLAB_WORKING_TYPE, StoryName(slab).c_str(),
+                        slab.entityId.str().c_str());
+      policy.Tell(notice);
       return;
     }
   }
@@ -143,7 +146,8 @@ void TevDesignSlabStrips(const TevStructSettings& settings, TEV_SLAB_ENTITY& sla
   }
 }
 
-void TevDesignSlabEdge(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab, TevSlabRebarLine& strip) {
+void TevDesignSlabEdge(const TevStructSettings& settings, TevUserPolicy& policy, TEV_SLAB_ENTITY& slab,
+                       TevSlabRebarLine& strip) {
   if (Locked(slab)) return;
   const SlabLimits l = LimitsOf(settings, slab);
   double span = strip.Value(V::RequiredSpan);
@@ -152,9 +156,9 @@ void TevDesignSlabEdge(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab,
   const int kind = strip.Kind();
   if ((kind == 2 || kind == 3) && strip.Value(V::MomentSpan) > 1e-7) strip.SetValue(V::RequiredSpan, 0);
   double raisedStart = start, raisedEnd = end;
-  TevSlabStripMinSteel(settings, &span, slab, strip);
-  TevSlabStripMinSteel(settings, &raisedStart, slab, strip);
-  TevSlabStripMinSteel(settings, &raisedEnd, slab, strip);
+  TevSlabStripMinSteel(settings, policy, &span, slab, strip);
+  TevSlabStripMinSteel(settings, policy, &raisedStart, slab, strip);
+  TevSlabStripMinSteel(settings, policy, &raisedEnd, slab, strip);
   strip.SetValue(V::SpanSteel, span);
   double supportStart = TevNeighbourSlabAtStart(slab, strip) ? raisedStart : start;
   double supportEnd = TevNeighbourSlabAtEnd(slab, strip) ? raisedEnd : end;

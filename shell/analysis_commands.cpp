@@ -5,15 +5,13 @@
 #include <vector>
 #include <memory>
 
-#include "analysis/beam_link_export.h"
 #include "analysis/footing_disp_view.h"
 #include "analysis/slab_force_view.h"
 #include "annotation/block_entity.h"
 #include "controls/message_dialog.h"
 #include "core/messages.h"
-#include "design/footing_design.h"
+#include "core/prompt_line.h"
 #include "design/foundation_details.h"
-#include "design/rib_details.h"
 #include "model/drawing.h"
 #include "model/program_settings.h"
 #include "model/project.h"
@@ -28,7 +26,7 @@
 #include "shell/mdi_child.h"
 #include "shell/norva_app.h"
 #include "stages/analysis_driver.h"
-#include "stages/slab_plate_stage.h"
+#include "stages/detail_stages.h"
 #include "stages/stage_band_progress.h"
 #include "view/graph_window.h"
 #include "view/message_box_policy.h"
@@ -69,6 +67,7 @@ class MessageBoxProgress final : public TevAnalysisProgress {
     if (box_) box_->SetLine(line, text);
   }
   void Close() override { box_.reset(); }
+  void Prompt(const std::string& text) override { TevShowPromptText(text); }
   // The desktop paints and takes the keys first, so a press shows here.
   bool EscapePressed() override {
     TevUI().ProcessTaskEvents();
@@ -79,24 +78,19 @@ class MessageBoxProgress final : public TevAnalysisProgress {
   std::unique_ptr<CTevMessageDialog> box_;
 };
 
-// The rib details of the active story's ribbed or waffle slabs, on
-// numbered sheets.
-void RibDetails(CTevNorvaApp& app, int command) {
-  CTevMainFrame* frame = app.MainFrame();
-  CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
-  if (!window || !window->Document().Story()) return;
-  TevFrameSheetHost sheets(frame);
-  TevStory* story = window->Document().Story();
-  if (command == TEV_CMD_RIB_DETAILS)
-    TevNervurDetailDrawings(TevSS(), window->Drawing(), story, sheets);
-  else
-    TevKasetDetailDrawings(TevSS(), window->Drawing(), story, sheets);
-}
-
 TevStory* ActiveStory(const CTevNorvaApp& app) {
   CTevMainFrame* frame = app.MainFrame();
   CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
   return window ? window->Document().Story() : nullptr;
+}
+
+// The rib details of the active story's ribbed or waffle slabs, on
+// numbered sheets.
+void RibDetails(CTevNorvaApp& app, TevAnalysisContext& context, int command) {
+  TevStory* story = ActiveStory(app);
+  if (!story) return;
+  TevFrameSheetHost sheets(app.MainFrame());
+  TevRunRibDetails(context, *story, sheets, command == TEV_CMD_WAFFLE_DETAILS);
 }
 
 // The beam blocks of one story laid on numbered sheets, each a new general
@@ -115,50 +109,19 @@ bool ShowDetailSheets(CTevNorvaApp& app, const TevStory& story,
   return shown;
 }
 
-// Tells the beams the details left out and the members without a stirrup
-// spacing, by name.
-std::string NameList(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  return list;
-}
-
-void TellSkipped(const TEV_FOUNDATION_DRAWING_GENERATOR& generator) {
-  std::string text;
-  if (!generator.Unreinforced().empty()) {
-    TevFormatStringId(text, TEV_STR_FOUNDATION_DETAILS_NO_BARS, NameList(generator.Unreinforced()).c_str());
-    TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONWARNING);
-  }
-  if (!generator.NoStirrupSpacing().empty()) {
-    TevFormatStringId(text, TEV_STR_FOUNDATION_DETAILS_NO_STIRRUP, NameList(generator.NoStirrupSpacing()).c_str());
-    TevMessageBoxText(text, TEV_MB_OK | TEV_MB_ICONWARNING);
-  }
-}
-
-void RunFoundationDetails(CTevNorvaApp& app, bool allStories) {
-  TevProject* project = OpenProject(app);
-  if (!project) return;
-  TevWaitCursor wait;
+void RunFoundationDetails(CTevNorvaApp& app, TevAnalysisContext& context, bool allStories) {
+  TevProject& project = context.project;
   std::vector<TevStory*> stories;
   if (allStories) {
-    for (int i = 0; i < project->StoryCount(); ++i)
-      if (TevStory* story = project->GetStory(i)) stories.push_back(story);
+    for (int i = 0; i < project.StoryCount(); ++i)
+      if (TevStory* story = project.GetStory(i)) stories.push_back(story);
   } else if (TevStory* story = ActiveStory(app)) {
     stories.push_back(story);
   }
-  WindowStoryDrawings drawings;
   bool shown = false;
   for (TevStory* story : stories) {
-    // A story whose window is closed is opened hidden and given back.
-    TevDrawing* drawing = drawings.Acquire(*story);
-    if (!drawing) continue;
-    drawings.Regenerate(*story, *drawing);
     TevDrawing work;
-    TEV_FOUNDATION_DRAWING_GENERATOR generator(TevSS(), work);
-    generator.GenerateStory(*drawing, story);
-    TellSkipped(generator);
-    shown |= ShowDetailSheets(app, *story, generator.TakeBlocks());
-    drawings.Release(*story);
+    shown |= ShowDetailSheets(app, *story, TevRunFoundationDetails(context, *story, work));
   }
   if (!shown) TevMessageBoxId(TEV_STR_FOUNDATION_DETAILS_EMPTY, TEV_MB_OK | TEV_MB_ICONINFORMATION);
 }
@@ -173,10 +136,6 @@ void Run(CTevNorvaApp& app, int command) {
 std::unique_ptr<TevAnalysisProgress> TevMessageBoxProgress() { return std::make_unique<MessageBoxProgress>(); }
 
 void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& progress) {
-  if (command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS || command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL) {
-    RunFoundationDetails(app, command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
-    return;
-  }
   TevProject* project = OpenProject(app);
   if (!project) return;
   WindowStoryDrawings drawings;
@@ -196,7 +155,7 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
     case TEV_CMD_ANALYSIS_BEAM_LINK: {
       CTevMainFrame* frame = app.MainFrame();
       if (CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr)
-        TevExportSelectedBeam(TevSS(), window->Drawing(), TevMessageBoxes());
+        TevRunSelectedBeamExport(context, window->Drawing());
       break;
     }
     case TEV_CMD_ANALYSIS_SLAB_FORCES: {
@@ -207,21 +166,24 @@ void TevRunAnalysisCommand(CTevNorvaApp& app, int command, TevAnalysisProgress& 
       CTevMDIChild* active = frame->ActiveChild();
       const bool maximised = active && active->Window() && active->Window()->IsMaximized();
       TevStageBandProgress band(progress);
-      app.DocumentWindows()->OpenSlabForces(
-          TevShowSelectedSlabForces(TevSS(), window->Drawing(), TevMessageBoxes(), &band), maximised);
+      app.DocumentWindows()->OpenSlabForces(TevRunSelectedSlabForces(context, window->Drawing(), &band), maximised);
       break;
     }
     case TEV_CMD_ANALYSIS_FOOTING_DISP: {
       CTevMainFrame* frame = app.MainFrame();
       CTevGraphWindow* window = frame ? frame->ActiveGraphWindow() : nullptr;
       if (!window || !app.DocumentWindows()) break;
-      app.DocumentWindows()->OpenFootingDisplacements(
-          TevShowSelectedFootingDisplacements(TevSS(), window->Drawing(), TevMessageBoxes()), false);
+      app.DocumentWindows()->OpenFootingDisplacements(TevRunSelectedFootingDisplacements(context, window->Drawing()),
+                                                      false);
       break;
     }
     case TEV_CMD_ANALYSIS_SAP90: TevExportSap90Command(context); break;
     case TEV_CMD_RIB_DETAILS:
-    case TEV_CMD_WAFFLE_DETAILS: RibDetails(app, command); break;
+    case TEV_CMD_WAFFLE_DETAILS: RibDetails(app, context, command); break;
+    case TEV_CMD_ANALYSIS_FOUNDATION_DETAILS:
+    case TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL:
+      RunFoundationDetails(app, context, command == TEV_CMD_ANALYSIS_FOUNDATION_DETAILS_ALL);
+      break;
     default: break;
   }
 }

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/beam_link_export.h"
 #include "analysis/beam_load_sharing.h"
 #include "analysis/cantilever_ends.h"
+#include "analysis/footing_disp_view.h"
+#include "analysis/slab_force_view.h"
 #include "analysis/story_loads.h"
 #include "core/messages.h"
 #include "core/program_directory.h"
-#include "core/prompt_line.h"
 #include "design/column_continuity.h"
+#include "design/footing_design.h"
 #include "design/frame_sections.h"
 #include "design/model_check.h"
 #include "model/analysis_abort.h"
@@ -186,7 +189,7 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
           TevFormatStringId(text, TEV_STR_LOAD_STAGE_LINE, slab.c_str(), s.story->Name().c_str());
           context.progress.SetLine(0, text);
         },
-        [&settings, &loads](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, slab, &loads); });
+        [&settings, &context, &loads](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(settings, context.policy, slab, &loads); });
     if (TevAnalysisAborted()) {
       TevSetAnalysisAbort(false);
       context.progress.Close();
@@ -203,7 +206,8 @@ TevStageResult LoadStage(TevAnalysisContext& context, const std::vector<TevStory
   }
   SetState(project, TevAnalysisState::kVerticalLoads, true);
   TellResults(context, stories);
-  TevShowPrompt(TEV_STR_LOAD_STAGE_COMPLETE);
+  std::string complete;
+  context.progress.Prompt(TevLoadStringId(complete, TEV_STR_LOAD_STAGE_COMPLETE));
   return TevStageResult::Done;
 }
 
@@ -263,7 +267,13 @@ TevStageResult RaftStage(TevAnalysisContext& context, const std::vector<TevStory
   if (regenerate) RegenerateAll(context, stories);
   const bool done = EachStory(stories, [&](const TevStoryDrawing& s) { return TevRunRaftAnalysis(context, s, false); });
   TellResults(context, stories);
-  return done ? TevStageResult::Done : TevStageResult::Refused;
+  if (done) return TevStageResult::Done;
+  // A raft slab that could not be meshed asked the run to stop.
+  if (TevAnalysisAborted()) {
+    TevSetAnalysisAbort(false);
+    return TevStageResult::Aborted;
+  }
+  return TevStageResult::Refused;
 }
 
 // Check, question and loan, in that order, before a stage of its own.
@@ -334,14 +344,30 @@ TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story) {
   context.drawings.Regenerate(story, *drawing);
   TevStoryDrawing s{&story, drawing};
   context.progress.Open(TEV_STR_SLAB_STAGE_TITLE);
+  bool analysed = false;
   {
     TevStageBandProgress progress(context.progress);
-    TevRunSlabPlateStage(settings, *s.drawing, &progress);
+    analysed = TevRunSlabPlateStage(settings, context.policy, *s.drawing, &progress);
   }
   context.progress.Close();
   TellResults(context, {s});
   context.drawings.Release(story);
-  return TevStageResult::Done;
+  // A slab that could not be analysed was told; the stage is not done.
+  return analysed ? TevStageResult::Done : TevStageResult::Refused;
+}
+
+bool TevRunSelectedBeamExport(TevAnalysisContext& context, TevDrawing& drawing) {
+  return TevExportSelectedBeam(context.settings, drawing, context.policy);
+}
+
+std::unique_ptr<TevFootingDispView> TevRunSelectedFootingDisplacements(TevAnalysisContext& context,
+                                                                       TevDrawing& drawing) {
+  return TevShowSelectedFootingDisplacements(context.settings, drawing, context.policy);
+}
+
+std::unique_ptr<TevSlabForceView> TevRunSelectedSlabForces(TevAnalysisContext& context, TevDrawing& drawing,
+                                                           TevBandProgress* progress) {
+  return TevShowSelectedSlabForces(context.settings, drawing, context.policy, progress);
 }
 
 TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {

@@ -5,8 +5,9 @@
 // project, store their results in the entities, the stories and the
 // project, and reach the desktop only through what the caller passes in
 // the context (analysis/analysis_context.h): a user policy for the
-// question, a progress sink for the progress window and a source of story
-// drawings. Every stage runs headless on a project built in code.
+// question and the messages, a progress sink for the progress window and
+// the prompt line, and a source of story drawings. Every stage runs
+// headless on a project built in code.
 //
 // Each stage calls the analyses and the design it runs: the model check
 // and the input check (design/model_check.h), the story shear areas and
@@ -17,10 +18,19 @@
 //
 // A stage sets its state byte only when it got through: one whose check
 // refuses, whose analysis refuses what it found (having told why) or is
-// aborted sets none, and the full run stops there.
+// aborted sets none, and the full run stops there. The analysis abort flag
+// (model/analysis_abort.h), which a slab's load transfer sets when the
+// slab cannot be meshed, stops the load stage after the story and the
+// raft stage after the raft's slabs; the stage that stops clears it.
+#include <memory>
 #include <string>
 
 #include "analysis/analysis_context.h"
+
+class TevBandProgress;
+class TevDrawing;
+class TevFootingDispView;
+class TevSlabForceView;
 
 // Texts of the driver.
 constexpr int TEV_STR_ANALYSIS_QUESTION = 24870;  // "Analiz yapmak istiyor musunuz ?"
@@ -38,6 +48,19 @@ TevStageResult TevRunFoundationStage(TevAnalysisContext& context, bool regenerat
 TevStageResult TevRunRaftStage(TevAnalysisContext& context, bool regenerate);
 // The slab stage of one story's drawing (the active window's).
 TevStageResult TevRunSlabStage(TevAnalysisContext& context, TevStory& story);
+
+// The commands on what is selected in a drawing (the active window's), each
+// reading the context's settings and warning through its policy when
+// nothing of its kind is selected: the first selected beam's loads to the
+// beam program (false when none went), the displacement view of the first
+// selected single footing and the force view of the first selected
+// analysed floor slab (its elimination through the band progress when one
+// is given); a view is null when there is none to show.
+bool TevRunSelectedBeamExport(TevAnalysisContext& context, TevDrawing& drawing);
+std::unique_ptr<TevFootingDispView> TevRunSelectedFootingDisplacements(TevAnalysisContext& context,
+                                                                       TevDrawing& drawing);
+std::unique_ptr<TevSlabForceView> TevRunSelectedSlabForces(TevAnalysisContext& context, TevDrawing& drawing,
+                                                           TevBandProgress* progress = nullptr);
 
 // Texts of the frame exports.
 constexpr int TEV_STR_BAD_FILE = 20130;           // "Hatalı dosya."

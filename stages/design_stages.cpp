@@ -1,10 +1,11 @@
 #include "stages/design_stages.h"
 
+#include <string>
 #include <utility>
 
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/equivalent_static.h"
-#include "core/prompt_line.h"
+#include "core/messages.h"
 #include "design/column_continuity.h"
 #include "design/drift_checks.h"
 #include "design/earthquake_checks.h"
@@ -104,7 +105,10 @@ bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context) {
     Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
     return false;
   }
-  if (results[0].weightless || results[1].weightless) TevShowPrompt(TEV_STR_NO_STORY_WEIGHT);
+  if (results[0].weightless || results[1].weightless) {
+    std::string text;
+    context.progress.Prompt(TevLoadStringId(text, TEV_STR_NO_STORY_WEIGHT));
+  }
   return true;
 }
 

@@ -10,7 +10,6 @@
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
 #include "core/messages.h"
-#include "core/prompt_line.h"
 #include "design/beam_span_forces.h"
 #include "design/design_flags.h"
 #include "design/foundation_beam_design.h"
@@ -24,6 +23,7 @@
 #include "model/entity_relations.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/fixed_answers.h"
 #include "model/node.h"
 #include "model/project.h"
 #include "model/story.h"
@@ -170,12 +170,14 @@ double TevRaftSlabBeamArea(TEV_SLAB_ENTITY& slab) {
 }
 
 TEV_RAFT_ANALYZER::TEV_RAFT_ANALYZER(const TevStructSettings& structSettings, TevDrawing* story,
-                                     const TevProject* project, TevAnalysisProgress* progress, std::string storyName)
+                                     const TevProject* project, TevAnalysisProgress* progress, std::string storyName,
+                                     TevUserPolicy* policy)
     : settings(structSettings),
       storyWindow(story),
       project_(project),
       progress_(progress),
-      storyName_(std::move(storyName)) {}
+      storyName_(std::move(storyName)),
+      policy_(policy) {}
 
 TEV_RAFT_ANALYZER::~TEV_RAFT_ANALYZER() = default;
 
@@ -198,7 +200,7 @@ std::vector<TEV_SLAB_ENTITY*> TEV_RAFT_ANALYZER::SupportedRaftSlabs() {
     if (toldUnsupported_) continue;
     std::string text;
     TevFormatStringId(text, TEV_STR_RAFT_SLAB_UNSUPPORTED, storyName_.c_str(), slab->entityId.c_str());
-    TevShowPromptText(text);
+    if (progress_) progress_->Prompt(text);
   }
   toldUnsupported_ = true;
   return slabs;
@@ -240,12 +242,23 @@ void TEV_RAFT_ANALYZER::ScaleSlabLoads() {
   }
 }
 
-void TEV_RAFT_ANALYZER::AnalyzeSlabLoads() {
-  if (!storyWindow) return;
+bool TEV_RAFT_ANALYZER::AnalyzeSlabLoads() {
+  if (!storyWindow) return true;
+  std::vector<std::pair<TEV_FOUNDATION_ENTITY*, std::vector<TevPointLoad>>> former;
   for (TEV_ENTITY* e : TevEntities(storyWindow->Entities()))
-    if (TEV_FOUNDATION_ENTITY* f = rfa::AsFoundation(e)) f->pointLoads.clear();
-  const std::vector<const TEV_LOAD_ENTITY*> loads = TevPlacedLoads(*storyWindow);
-  for (const SavedLoads& saved : savedLoads) TevAnalyseSlab(settings, *saved.slab, &loads);
+    if (TEV_FOUNDATION_ENTITY* f = rfa::AsFoundation(e)) {
+      former.emplace_back(f, std::vector<TevPointLoad>(f->pointLoads.begin(), f->pointLoads.end()));
+      f->pointLoads.clear();
+    }
+  TevFixedAnswers nobody;
+  TevUserPolicy& policy = policy_ ? *policy_ : nobody;
+  const std::vector<const TEV_LOAD_ENTITY*> storyLoads = TevPlacedLoads(*storyWindow);
+  for (const SavedLoads& saved : savedLoads)
+    if (TevAnalyseSlab(settings, policy, *saved.slab, &storyLoads) == TevSlabAnalysisOutcome::Failed) {
+      for (const auto& [foundation, loads] : former) foundation->pointLoads.assign(loads.begin(), loads.end());
+      return false;
+    }
+  return true;
 }
 
 void TEV_RAFT_ANALYZER::RestoreSlabLoads() {
@@ -509,8 +522,11 @@ void TEV_RAFT_ANALYZER::DesignFoundationBeams() {
   if (progress_) progress_->Close();
 }
 
-void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
+bool TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
   const std::vector<TEV_SLAB_ENTITY*> slabs = SupportedRaftSlabs();
+  TevFixedAnswers nobody;
+  TevUserPolicy& policy = policy_ ? *policy_ : nobody;
+  bool analysed = true;
   const double fck = TevSlabConcreteFck(settings);
   std::optional<TevStageBandProgress> band;
   if (progress_) band.emplace(*progress_);
@@ -519,7 +535,12 @@ void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
     mesh.Init(slab);
     mesh.Build();
     TEV_SLAB_ANALYZER analyzer(settings, mesh, false, fck, band ? &*band : nullptr);
-    if (analyzer.Run()) TevDesignSlabStrips(settings, *slab);
+    if (analyzer.Run()) {
+      TevDesignSlabStrips(settings, *slab);
+    } else {
+      analyzer.TellFailure(policy);
+      analysed = false;
+    }
     // The window shows the mesh with the support codes of this run.
     TevDrawingHost* host = storyWindow ? storyWindow->Host() : nullptr;
     if (host && !mesh.nodes.empty() && TevSlabMeshDrawingOn(settings)) {
@@ -531,7 +552,8 @@ void TEV_RAFT_ANALYZER::AnalyzeRaftSlabs() {
     }
     mesh.Free();
   }
-  TevDesignSlabSupportBars(settings, slabs);
+  TevDesignSlabSupportBars(settings, policy, slabs);
+  return analysed;
 }
 
 bool TEV_RAFT_ANALYZER::AnalyzeBeamGrid() {
@@ -551,26 +573,29 @@ bool TEV_RAFT_ANALYZER::AnalyzeBeamGrid() {
   return !refused;
 }
 
-void TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
+bool TEV_RAFT_ANALYZER::Run(bool summaryOnly) {
   if (summaryOnly) {
     SummarizeSoilPressure();
-    return;
+    return true;
   }
   ScaleSlabLoads();
-  AnalyzeSlabLoads();
+  slabFailed = !AnalyzeSlabLoads();
   RestoreSlabLoads();
+  // The beams would stand on the loads of the slabs that got through.
+  if (slabFailed) return false;
   BuildElements();
-  if (!AnalyzeBeamGrid()) return;
+  if (!AnalyzeBeamGrid()) return !refused;
   StoreResults();
   DesignFoundationBeams();
-  AnalyzeRaftSlabs();
+  slabFailed = !AnalyzeRaftSlabs();
+  return !slabFailed;
 }
 
 bool TevRunRaftAnalysis(TevAnalysisContext& context, const TevStoryDrawing& story, bool summaryOnly) {
   if (!story.drawing) return true;
   TEV_RAFT_ANALYZER raft(context.settings, story.drawing, &context.project, &context.progress,
-                         story.story ? story.story->Name() : std::string());
-  raft.Run(summaryOnly);
+                         story.story ? story.story->Name() : std::string(), &context.policy);
+  const bool done = raft.Run(summaryOnly);
   if (raft.refused) TevTellUnfiniteResults(context, nullptr, story.story);
-  return !raft.refused;
+  return done;
 }

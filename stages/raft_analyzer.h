@@ -19,7 +19,9 @@
 //
 // A raft slab with no continuous foundation among its parents has nothing
 // to stand on: the full analysis leaves it out and names it on the prompt
-// line.
+// line. A raft slab whose analysis fails (a mesh that cannot be made) is
+// told through the policy and stops the full analysis: the foundations
+// keep their former point loads and results.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +37,7 @@ class TEV_SLAB_ENTITY;
 class TevAnalysisProgress;
 class TevDrawing;
 class TevProject;
+class TevUserPolicy;
 
 // Texts of the raft analysis.
 constexpr int TEV_STR_RAFT_SLAB_UNSUPPORTED = 29940;  // a raft slab on no continuous foundation
@@ -74,19 +77,25 @@ double TevRaftSlabBeamArea(TEV_SLAB_ENTITY& slab);
 class TEV_RAFT_ANALYZER {
  public:
   // The settings give the soil, the weights and the design's materials;
-  // the project and progress serve the beam design; either may be absent.
+  // the project and progress serve the beam design, the progress shows
+  // the prompt line and the policy tells the slabs' failures; any may be
+  // absent.
   TEV_RAFT_ANALYZER(const TevStructSettings& settings, TevDrawing* storyWindow, const TevProject* project = nullptr,
-                    TevAnalysisProgress* progress = nullptr, std::string storyName = {});
+                    TevAnalysisProgress* progress = nullptr, std::string storyName = {},
+                    TevUserPolicy* policy = nullptr);
   ~TEV_RAFT_ANALYZER();
   TEV_RAFT_ANALYZER(const TEV_RAFT_ANALYZER&) = delete;
   TEV_RAFT_ANALYZER& operator=(const TEV_RAFT_ANALYZER&) = delete;
 
-  // The summary when summaryOnly, else the full analysis.
-  void Run(bool summaryOnly);
+  // The summary when summaryOnly, else the full analysis; false when the
+  // beam grid refused its results or a raft slab's analysis failed.
+  bool Run(bool summaryOnly);
 
   void SummarizeSoilPressure();
   void ScaleSlabLoads();
-  void AnalyzeSlabLoads();
+  // False when a slab's transfer failed (told): the foundations' point
+  // loads are put back as they were.
+  bool AnalyzeSlabLoads();
   void RestoreSlabLoads();
   void BuildElements();
   void AddElement(TEV_FOUNDATION_ENTITY& foundation);
@@ -108,13 +117,15 @@ class TEV_RAFT_ANALYZER {
   // values of cases 5 and 6.
   void LocalForces(const TevRaftElement& element, int loadCase, double forces[12]) const;
   void DesignFoundationBeams();
-  void AnalyzeRaftSlabs();
+  // False when a slab's design run failed (told).
+  bool AnalyzeRaftSlabs();
   // Numbering, band, matrices, assembly and solution of the beam grid
   // built from the foundations' point loads; false when there is no beam,
   // or when the solution is not finite (refused set: nothing of the grid
   // is stored).
   bool AnalyzeBeamGrid();
   bool refused = false;
+  bool slabFailed = false;
 
   // The raft slabs of the story that stand on a continuous foundation; the
   // others are named on the prompt line once.
@@ -145,12 +156,13 @@ class TEV_RAFT_ANALYZER {
   const TevProject* project_;
   TevAnalysisProgress* progress_;
   std::string storyName_;
+  TevUserPolicy* policy_;
   bool toldUnsupported_ = false;
 };
 
 struct TevAnalysisContext;
 struct TevStoryDrawing;
 // The raft summary (summaryOnly, at the end of the foundation stage) or the
-// raft stage of one story; false when the beam grid refused its results,
-// told through the context.
+// raft stage of one story; false when the beam grid refused its results or
+// a raft slab's analysis failed, told through the context.
 bool TevRunRaftAnalysis(TevAnalysisContext& context, const TevStoryDrawing& story, bool summaryOnly);

@@ -34,18 +34,20 @@ std::vector<TEV_SLAB_ENTITY*> PlainSlabs(TevDrawing& drawing) {
 
 using namespace slab_plate_stage;
 
-void TevTransferSlabLoads(const TevStructSettings& settings, TEV_SLAB_ENTITY& slab,
+bool TevTransferSlabLoads(const TevStructSettings& settings, TevUserPolicy& policy, TEV_SLAB_ENTITY& slab,
                           const std::vector<const TEV_LOAD_ENTITY*>* storyLoads) {
   TEV_SLAB_MESH mesh;
   mesh.Init(&slab);
   mesh.Build();
   TEV_SLAB_ANALYZER analyzer(settings, mesh, true, TevSlabConcreteFck(settings));
   analyzer.UseStoryLoads(storyLoads);
-  analyzer.RunForRaft();
+  if (analyzer.RunForRaft()) return true;
+  analyzer.TellFailure(policy);
+  return false;
 }
 
-void TevRunSlabPlateStage(const TevStructSettings& settings, TevDrawing& drawing, TevBandProgress* progress,
-                          unsigned threads) {
+bool TevRunSlabPlateStage(const TevStructSettings& settings, TevUserPolicy& policy, TevDrawing& drawing,
+                          TevBandProgress* progress, unsigned threads) {
   const std::vector<TEV_SLAB_ENTITY*> slabs = PlainSlabs(drawing);
   // Each slab its own mesh, matrices and strips: the meshes and the solves
   // run on all cores; what reads other entities (the supports, the loads)
@@ -84,22 +86,26 @@ void TevRunSlabPlateStage(const TevStructSettings& settings, TevDrawing& drawing
   TevParallelFor(runs.size(), [&](size_t i) {
     if (runs[i].prepared) runs[i].solved = runs[i].analyzer->FinishRun();
   }, threads);
+  bool analysed = true;
   for (size_t i = 0; i < runs.size(); ++i) {
     if (!runs[i].prepared)
-      runs[i].analyzer->TellMeshFailure();
+      runs[i].analyzer->TellMeshFailure(policy);
     else if (runs[i].solved)
       TevDesignSlabStrips(settings, *slabs[i]);
     else if (runs[i].analyzer->Unfinite())
-      runs[i].analyzer->TellUnfinite();
+      runs[i].analyzer->TellUnfinite(policy);
+    analysed = analysed && runs[i].solved;
   }
   TevRunRibSlabStage(settings, drawing, progress);
-  TevDesignSlabSupportBars(settings, slabs);
+  TevDesignSlabSupportBars(settings, policy, slabs);
+  return analysed;
 }
 
-void TevDesignSlabSupportBars(const TevStructSettings& settings, const std::vector<TEV_SLAB_ENTITY*>& slabs) {
+void TevDesignSlabSupportBars(const TevStructSettings& settings, TevUserPolicy& policy,
+                              const std::vector<TEV_SLAB_ENTITY*>& slabs) {
   // Support bars share with the strips across: every edge first.
   for (TEV_SLAB_ENTITY* slab : slabs)
-    for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(settings, *slab, strip);
+    for (TevSlabRebarLine& strip : slab->rebarLines) TevDesignSlabEdge(settings, policy, *slab, strip);
   for (TEV_SLAB_ENTITY* slab : slabs)
     for (TevSlabRebarLine& strip : slab->rebarLines) {
       TevDesignSlabStripStartBars(settings, *slab, strip);
@@ -114,7 +120,10 @@ std::unique_ptr<TevSlabForceView> TevShowSelectedSlabForces(const TevStructSetti
     TEV_SLAB_MESH mesh;
     mesh.Init(slab);
     mesh.Build();
-    return TEV_SLAB_ANALYZER(settings, mesh, false, TevSlabConcreteFck(settings), progress).ShowForces();
+    TEV_SLAB_ANALYZER analyzer(settings, mesh, false, TevSlabConcreteFck(settings), progress);
+    std::unique_ptr<TevSlabForceView> view = analyzer.ShowForces();
+    if (!view) analyzer.TellFailure(policy);
+    return view;
   }
   TevNotice notice;
   notice.textId = TEV_STR_NO_SELECTED_SLAB;

@@ -25,6 +25,7 @@
 #include "model/drawing.h"
 #include "model/entity_types.h"
 #include "model/entity_walk.h"
+#include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "stages/slab_plate_stage.h"
 #include "structure/beam_entity.h"
@@ -60,14 +61,16 @@ std::unique_ptr<TevDrawing> SlabStory() {
 
 void BM_SlabStage(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = SlabStory();
-  for (auto _ : state) TevRunSlabPlateStage(TevSS(), *drawing, nullptr, 1);
+  TevFixedAnswers policy;
+  for (auto _ : state) TevRunSlabPlateStage(TevSS(), policy, *drawing, nullptr, 1);
   state.counters["slabs"] = kSlabs;
 }
 BENCHMARK(BM_SlabStage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_SlabStageAllCores(benchmark::State& state) {
   std::unique_ptr<TevDrawing> drawing = SlabStory();
-  for (auto _ : state) TevRunSlabPlateStage(TevSS(), *drawing, nullptr, 0);
+  TevFixedAnswers policy;
+  for (auto _ : state) TevRunSlabPlateStage(TevSS(), policy, *drawing, nullptr, 0);
   state.counters["slabs"] = kSlabs;
   state.counters["threads"] = TevCoreCount();
 }

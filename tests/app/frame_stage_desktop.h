@@ -52,6 +52,7 @@ class TevGrabbingProgress : public TevAnalysisProgress {
       }
   }
   void Close() override { inner_->Close(); }
+  void Prompt(const std::string& text) override { inner_->Prompt(text); }
   bool EscapePressed() override { return inner_->EscapePressed(); }
 
   QImage picture;

@@ -13,6 +13,7 @@
 #include "design/section_design.h"
 #include "elements/slab_entity.h"
 #include "elements/slab_rebar_line.h"
+#include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "tests/structure/story_fixture.h"
@@ -47,6 +48,7 @@ class SlabStripDesign : public StoryFixture {
   }
 
   TevStructSettings savedSettings_;
+  TevFixedAnswers policy_;
 };
 
 }  // namespace slab_strip_design_test
@@ -116,7 +118,7 @@ TEST_F(SlabStripDesign, SpanBars) {
     strip.SetValue(V::RequiredSpan, c.spanSteel);
     strip.SetValue(V::MomentSpan, 1);
     slab->rebarLines = {strip};
-    TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
+    TevDesignSlabEdge(TevSS(), policy_, *slab, slab->rebarLines[0]);
     EXPECT_EQ(slab->rebarLines[0].Bars(B::Span), c.expected)
         << slab->rebarLines[0].Bars(B::Span).diameter << " / " << slab->rebarLines[0].Bars(B::Span).spacing;
     EXPECT_NEAR(slab->rebarLines[0].Value(V::SpanSteel), c.storedSpanSteel, 1e-12);
@@ -146,7 +148,7 @@ TEST_F(SlabStripDesign, SupportBarsAreSharedOverTheBeam) {
   first->rebarLines = {a};
   second->rebarLines = {b};
   TEV_SLAB_ENTITY* slabs[] = {first, second};
-  for (TEV_SLAB_ENTITY* slab : slabs) TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
+  for (TEV_SLAB_ENTITY* slab : slabs) TevDesignSlabEdge(TevSS(), policy_, *slab, slab->rebarLines[0]);
   EXPECT_DOUBLE_EQ(first->rebarLines[0].Value(V::SupportSteelStart), 0) << "|M start| below 0.01";
   EXPECT_DOUBLE_EQ(first->rebarLines[0].Value(V::SupportSteelEnd), 5.0);
   EXPECT_DOUBLE_EQ(second->rebarLines[0].Value(V::SupportSteelEnd), 3.0) << "no neighbour: not raised";
@@ -171,7 +173,7 @@ TEST_F(SlabStripDesign, NoDiameterEnabledStoresNoBars) {
   strip.SetValue(V::RequiredSpan, 3.0);
   strip.SetValue(V::MomentSpan, 1);
   slab->rebarLines = {strip};
-  TevDesignSlabEdge(TevSS(), *slab, slab->rebarLines[0]);
+  TevDesignSlabEdge(TevSS(), policy_, *slab, slab->rebarLines[0]);
   EXPECT_EQ(slab->rebarLines[0].Bars(B::Span), TevStripBars{});
   EXPECT_TRUE(slab->stateFlags & TEV_SLAB_NO_BAR_DIAMETER);
   // The next design run starts clean.
@@ -189,7 +191,7 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
   TEV_SLAB_ENTITY* slab = Slab(0, 4, {}, 0.12);
   slab->SetEntityId("D7");
   double area = 0;
-  TevSlabStripMinSteel(TevSS(), &area, *slab, Strip(0, 4, 1, 1));
+  TevSlabStripMinSteel(TevSS(), policy_, &area, *slab, Strip(0, 4, 1, 1));
   EXPECT_NEAR(area, 2.625, 1e-12) << "the default ρ1 0.0025";
 
   TevByteView v = FloorSlabSettings();
@@ -207,19 +209,21 @@ TEST_F(SlabStripDesign, LeastSteelByWorkingType) {
       {4, 0.5, 0.84, false},  {4, 0.9, 0.9, false}, {5, 1.0, 1.0, true},  {0, 0.0, 0.0, true},
   };
   for (const Case& c : cases) {
-    const size_t boxes = ui_.Boxes().size();
-    if (c.told) ui_.ExpectBox(TEV_IDOK);
+    const size_t told = policy_.Notices().size();
     double a = c.in;
-    TevSlabStripMinSteel(TevSS(), &a, *slab, Strip(0, 4, 1, c.workingType));
+    TevSlabStripMinSteel(TevSS(), policy_, &a, *slab, Strip(0, 4, 1, c.workingType));
     EXPECT_NEAR(a, c.out, 1e-12) << "working type " << c.workingType << ", " << c.in;
-    ASSERT_EQ(ui_.Boxes().size(), boxes + (c.told ? 1 : 0)) << "working type " << c.workingType;
+    // Told through the policy it is handed, never in a box of its own.
+    EXPECT_TRUE(ui_.Boxes().empty()) << "working type " << c.workingType;
+    ASSERT_EQ(policy_.Notices().size(), told + (c.told ? 1 : 0)) << "working type " << c.workingType;
     if (c.told) {
-      EXPECT_EQ(ui_.Boxes().back().text, "1. KAT-D7 Döşemesinin çalışma şekli belirlenemedi !");
+      EXPECT_EQ(policy_.Notices().back().textId, TEV_STR_SLAB_WORKING_TYPE);
+      EXPECT_EQ(policy_.Notices().back().text, "1. KAT-D7 Döşemesinin çalışma şekli belirlenemedi !");
     }
   }
   // ρ4 B above 0.2 ρ3 B: 0.001 × 1050 = 1.05.
   v.SetDouble(TevSlabDesign::kRatio32, 0.001);
   double a = 0.5;
-  TevSlabStripMinSteel(TevSS(), &a, *slab, Strip(0, 4, 1, 4));
+  TevSlabStripMinSteel(TevSS(), policy_, &a, *slab, Strip(0, 4, 1, 4));
   EXPECT_NEAR(a, 1.05, 1e-12);
 }

@@ -87,6 +87,9 @@ const std::set<std::pair<std::string, std::string>> kPassedOn = {
     // are the TEV_STR_ constants of its checks.
     {"design/design_header.cpp", "textId"},
     {"design/model_check.cpp", "textId"},
+    // The foundation details name the beams they left out with their
+    // TEV_STR_FOUNDATION_DETAILS_ constants.
+    {"stages/detail_stages.cpp", "textId"},
     // The member design's progress lines: its beam and column line texts.
     {"design/member_design.cpp", "textId"},
     // Each declaration table names its undo text to the base's constructor.

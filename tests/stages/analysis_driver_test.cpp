@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/prompt_line.h"
 #include "design/model_check.h"
 #include "elements/slab_entity.h"
+#include "elements/slab_rebar_line.h"
 #include "model/analysis_abort.h"
 #include "model/drawing.h"
 #include "model/fixed_answers.h"
@@ -41,6 +45,7 @@ class RecordingProgress : public TevAnalysisProgress {
     if (!abortAt.empty() && text.find(abortAt) != std::string::npos) TevSetAnalysisAbort(true);
   }
   void Close() override { events.push_back("close"); }
+  void Prompt(const std::string& text) override { events.push_back("prompt " + text); }
   std::vector<std::string> events;
   std::string abortAt;
 };
@@ -263,9 +268,103 @@ TEST_F(AnalysisDriver, LoadsWrittenIntoALentStoryAreSavedWithTheProject) {
 }
 
 TEST_F(AnalysisDriver, TheSlabStageRunsOnItsStory) {
+  // A 5 x 4 slab on four beams in each story, a strip along it: the stage
+  // of one story samples its slab's moments onto the strip and designs it,
+  // and leaves the other story's slab as it was.
   Build(2);
-  EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(1)), TevStageResult::Done);
+  TEV_SLAB_ENTITY* slabs[2];
+  for (int i = 0; i < 2; ++i) {
+    TevDrawing& drawing = *project_.GetStory(i)->Drawing();
+    slabs[i] = TevPlaceRectSlab(drawing, 10, 0, 15, 4,
+                                {TevPlaceBeam(drawing, 10, 0, 15, 0), TevPlaceBeam(drawing, 15, 0, 15, 4),
+                                 TevPlaceBeam(drawing, 10, 4, 15, 4), TevPlaceBeam(drawing, 10, 0, 10, 4)});
+    slabs[i]->workType = 1;
+    slabs[i]->thickness = 0.12;
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -2});
+    strip.SetSegment({{10, 2}, {15, 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slabs[i]->rebarLines = {strip};
+  }
+  for (int story : {1, 0}) {
+    SCOPED_TRACE(project_.GetStory(story)->Name());
+    for (TEV_SLAB_ENTITY* slab : slabs) slab->rebarLines[0].triples.clear();
+    progress_.events.clear();
+    EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(story)), TevStageResult::Done);
+    EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+    EXPECT_FALSE(slabs[story]->rebarLines[0].triples.empty()) << "its own slab was not analysed";
+    EXPECT_GT(slabs[story]->rebarLines[0].Value(TevStripValue::MomentSpan), 0);
+    EXPECT_TRUE(slabs[1 - story]->rebarLines[0].triples.empty()) << "the other story's slab was analysed";
+  }
+  EXPECT_TRUE(policy_.Notices().empty()) << Told();
+}
+
+TEST_F(AnalysisDriver, ASlabStageWithASlabItCannotAnalyseIsNotDone) {
+  // A slab of 0.3 m (0.55 m to the beams' outer faces, where the
+  // regeneration takes its outline) in elements of 1 m has no element:
+  // told through the context, and the stage is refused; the sound slab
+  // beside it is still designed.
+  Build(1);
+  TevDrawing& drawing = *project_.GetStory(0)->Drawing();
+  auto slabOnBeams = [&drawing](double x1, double x2, double y2, double element) {
+    TEV_SLAB_ENTITY* slab = TevPlaceRectSlab(
+        drawing, x1, 0, x2, y2,
+        {TevPlaceBeam(drawing, x1, 0, x2, 0), TevPlaceBeam(drawing, x2, 0, x2, y2), TevPlaceBeam(drawing, x1, y2, x2, y2),
+         TevPlaceBeam(drawing, x1, 0, x1, y2)});
+    slab->workType = 1;
+    slab->thickness = 0.12;
+    slab->finiteElementSize = element;
+    TevSlabRebarLine strip;
+    strip.SetLine({0, 1, -y2 / 2});
+    strip.SetSegment({{x1, y2 / 2}, {x2, y2 / 2}});
+    strip.SetKind(1);
+    strip.SetWorkingType(1);
+    slab->rebarLines = {strip};
+    return slab;
+  };
+  TEV_SLAB_ENTITY* sound = slabOnBeams(10, 15, 4, 0.25);
+  TEV_SLAB_ENTITY* small = slabOnBeams(20, 20.3, 0.3, 1.0);
+  small->SetEntityId("D9");
+  EXPECT_EQ(TevRunSlabStage(context_, *project_.GetStory(0)), TevStageResult::Refused);
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  EXPECT_EQ(policy_.Notices()[0].textId, 22280);
+  EXPECT_NE(policy_.Notices()[0].text.find("D9"), std::string::npos) << Told();
+  EXPECT_FALSE(sound->rebarLines[0].triples.empty());
   EXPECT_EQ(progress_.events, (std::vector<std::string>{"open 22310", "close"}));
+}
+
+TEST_F(AnalysisDriver, WhatAStageSaysInPassingGoesToTheContextsPromptLine) {
+  // The load stage's end, and the equivalent static stage on stories of no
+  // weight, on the prompt line of the progress handed in; the program's
+  // own prompt line hears nothing.
+  struct Case {
+    const char* what;
+    std::function<TevStageResult(TevAnalysisContext&, TevProject&)> run;
+    std::string prompt;
+  } cases[] = {
+      {"loads", [](TevAnalysisContext& c, TevProject&) { return TevRunLoadStage(c, false, false, false); },
+       "prompt Yük analizi tamamlandı."},
+      {"earthquake on weightless stories",
+       [](TevAnalysisContext& c, TevProject& project) {
+         project.analysisMethod = TEV_ANALYSIS_EQUIVALENT_STATIC;
+         for (int i = 0; i < project.StoryCount(); ++i)
+           project.GetStory(i)->parameters[TevStoryParameter::kDeadWeight] = 0;
+         return TevRunEarthquakeStage(c, false, false, false);
+       },
+       "prompt Kat ağırlığı yok; deprem kuvvetleri sıfır alındı."},
+  };
+  Build(2);
+  std::vector<std::string> global;
+  const TevPromptSink previous = TevSetPromptSink([&global](const std::string& text) { global.push_back(text); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    progress_.events.clear();
+    EXPECT_EQ(c.run(context_, project_), TevStageResult::Done);
+    EXPECT_NE(std::find(progress_.events.begin(), progress_.events.end(), c.prompt), progress_.events.end());
+  }
+  TevSetPromptSink(previous);
+  EXPECT_TRUE(global.empty()) << global.front();
 }
 
 TEST_F(AnalysisDriver, TheMethodTheStateAndTheSumsSurviveTheProjectFile) {

@@ -98,25 +98,28 @@ class DesignStages : public ::testing::Test {
   TevDrawing& D() { return *story_->Drawing(); }
 
   // The building, its columns' bays the given length.
-  Building Build(double bay = 5) {
+  Building Build(double bay = 5) { return Floor(D(), bay, true); }
+  // The building's floor on a story's drawing, with or without the strips.
+  static Building Floor(TevDrawing& d, double bay, bool strips) {
     Building b;
     const double xs[4] = {0, bay, bay, 0}, ys[4] = {0, 0, bay, bay};
     for (int i = 0; i < 4; ++i) {
-      b.columns[i] = TevPlaceColumn(D(), xs[i], ys[i]);
+      b.columns[i] = TevPlaceColumn(d, xs[i], ys[i]);
       b.columns[i]->SetEntityId("S" + std::to_string(i + 1));
     }
     for (int i = 0; i < 4; ++i) {
       const int j = (i + 1) % 4;
-      b.beams[i] = TevPlaceBeam(D(), xs[i], ys[i], xs[j], ys[j]);
+      b.beams[i] = TevPlaceBeam(d, xs[i], ys[i], xs[j], ys[j]);
       b.beams[i]->SetEntityId("K" + std::to_string(i + 1));
-      b.strips[i] = TevPlaceStripFoundation(D(), xs[i], ys[i], xs[j], ys[j], 0.8);
+      if (!strips) continue;
+      b.strips[i] = TevPlaceStripFoundation(d, xs[i], ys[i], xs[j], ys[j], 0.8);
       b.strips[i]->SetEntityId("T" + std::to_string(i + 1));
     }
-    b.slab = TevPlaceRectSlab(D(), 0, 0, bay, bay, {b.beams[0], b.beams[1], b.beams[2], b.beams[3]});
+    b.slab = TevPlaceRectSlab(d, 0, 0, bay, bay, {b.beams[0], b.beams[1], b.beams[2], b.beams[3]});
     b.slab->SetEntityId("D1");
     b.slab->workType = 1;
     b.slab->thickness = 0.12;
-    TevRegenerateStory(D());
+    TevRegenerateStory(d);
     return b;
   }
   // Back to an empty story of 3 m, the settings and the state as they were.
@@ -215,6 +218,82 @@ TEST_F(DesignStages, TheFullRunTakesTheStagesInOrderForEachMethod) {
     EXPECT_NE(design, titles.titles.end());
     EXPECT_EQ(story_->parameters[TevStoryParameter::kQuakeForceX] > 0, c.staticForces);
   }
+}
+
+// The stages in the order they run, as their progress windows show them:
+// the title of every window, and the steps of the load stage's and the
+// modal analysis' windows (a story's slabs, a mode found).
+class StageProgress : public TevAnalysisProgress {
+ public:
+  void Open(int titleId) override {
+    steps.push_back("open " + std::to_string(titleId));
+    stepped_ = titleId == 24420 || titleId == 23400;
+  }
+  void SetLine(int line, const std::string& text) override {
+    if (line == 0 && stepped_) steps.push_back(text);
+  }
+  void Close() override { stepped_ = false; }
+  std::vector<std::string> steps;
+
+ private:
+  bool stepped_ = false;
+};
+
+TEST_F(DesignStages, TheFullRunTakesTheStagesInOrderForEachMethodOnTwoStories) {
+  // The building under a floor of the same frame: the loads top story
+  // first, then by the method nothing (0: the static forces, seen in the
+  // story), the modal analysis of every mode or of one, X before Y, or
+  // nothing at all (3); then the frame with its design and code checks,
+  // then the foundations. Every method sets every byte.
+  TevStory& upper = *project_.InsertStory(0);
+  upper.SetName("1. KAT");
+  upper.SetHeight(3);
+  project_.UpdateElevations();
+  ASSERT_TRUE(upper.LoadDrawing());
+  Floor(*upper.Drawing(), 5, false);
+  Build();
+  const std::vector<std::string> loads = {"open 24420", "Eleman : D1 ; kat : 1. KAT için yükler hesaplanıyor.",
+                                          "Eleman : D1 ; kat : ZEMİN KAT için yükler hesaplanıyor."};
+  // The design after the end forces, the weak column, column shear, joint
+  // and panel shear checks; the strips' grid and their design.
+  const std::vector<std::string> frameAndFoundations = {"open 23430", "open 24460", "open 24480", "open 24460",
+                                                        "open 24730", "open 23510", "open 23430"};
+  const std::string x1 = "1. mod X yönü için gerekli hesaplar yapılıyor.",
+                    x2 = "2. mod X yönü için gerekli hesaplar yapılıyor.",
+                    y1 = "1. mod Y yönü için gerekli hesaplar yapılıyor.",
+                    y2 = "2. mod Y yönü için gerekli hesaplar yapılıyor.";
+  struct Case {
+    int method;
+    std::vector<std::string> quake;
+    int modes;  // kept in the project's modal summaries
+    bool staticForces;
+  } cases[] = {
+      {0, {}, 0, true},
+      {1, {"open 23400", x1, x2, y1, y2}, 2, false},
+      {2, {"open 23400", x1, y1}, 1, false},
+      {3, {}, 0, false},  // analyses nothing, yet counts as run
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    project_.analysisMethod = c.method;
+    project_.analysisFlags = {0, 0, 0};
+    project_.modalX.Resize(0), project_.modalY.Resize(0);
+    for (TevStory* s : {&upper, story_}) s->parameters[TevStoryParameter::kQuakeForceX] = 0;
+    StageProgress progress;
+    TevAnalysisContext context{project_, policy_, progress, drawings_, TevSS()};
+    EXPECT_EQ(TevRunAnalysis(context), TevStageResult::Done) << FirstText();
+    std::vector<std::string> expected = loads;
+    expected.insert(expected.end(), c.quake.begin(), c.quake.end());
+    expected.insert(expected.end(), frameAndFoundations.begin(), frameAndFoundations.end());
+    EXPECT_EQ(progress.steps, expected);
+    EXPECT_EQ(Bytes(), "111");
+    EXPECT_EQ(project_.analysisMethod, c.method);
+    EXPECT_EQ(project_.modalX.modeCount, c.modes);
+    EXPECT_EQ(project_.modalY.modeCount, c.modes);
+    for (TevStory* s : {&upper, story_})
+      EXPECT_EQ(s->parameters[TevStoryParameter::kQuakeForceX] > 0, c.staticForces) << s->Name();
+  }
+  EXPECT_TRUE(policy_.Questions().empty());
 }
 
 TEST_F(DesignStages, EachStageClearsWhatComesAfterIt) {

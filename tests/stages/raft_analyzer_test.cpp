@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/slab_analyzer.h"
 #include "core/prompt_line.h"
 #include "design/design_flags.h"
 #include "design/materials.h"
@@ -29,6 +30,13 @@
 #include "tests/support/temp_folder.h"
 
 namespace raft_analyzer_test {
+
+// What a stage shows on the prompt line through its progress.
+class PromptProgress : public TevSilentProgress {
+ public:
+  void Prompt(const std::string& text) override { prompts.push_back(text); }
+  std::vector<std::string> prompts;
+};
 
 class Raft : public FoundationGridFixture {
  protected:
@@ -410,6 +418,40 @@ TEST_F(RaftRun, TheDriverRunsTheSummaryAndTheRaftStage) {
   EXPECT_GT(F(0)->rebar.beam.stirrupDiameter, 0);
 }
 
+TEST_F(RaftRun, ARaftSlabThatCannotBeMeshedStopsTheRaftStage) {
+  // Elements of 10 m on the 5.5 m slab: no element, so the slab's load
+  // transfer cannot be made. The stage tells it through the context, asks
+  // the run to stop and keeps what the foundations held (a former run's
+  // point load and tables, marked), the slab's loads its own and its strip
+  // undesigned.
+  slab_->finiteElementSize = 10;
+  ASSERT_EQ(TevRunFoundationStage(Context(), false), TevStageResult::Done);
+  const int32_t g = slab_->deadLoad, q = slab_->liveLoad;
+  for (int i = 0; i < 4; ++i) {
+    F(i)->pointLoads = {TevPointLoad{1.5f, -2.0f, 0, 0}};
+    for (int row = 0; row < 6; ++row) F(i)->SetResult(row, 4, 90 + row);
+    F(i)->rebar.beam.stirrupDiameter = 6;
+  }
+  const size_t boxes = ui_.Boxes().size();
+  EXPECT_EQ(TevRunRaftStage(Context(), false), TevStageResult::Aborted);
+  EXPECT_FALSE(TevAnalysisAborted()) << "the stage that stopped clears the flag";
+  EXPECT_EQ(ui_.Boxes().size(), boxes) << "a box of its own beside the context";
+  ASSERT_EQ(answers_.Notices().size(), 1u);
+  EXPECT_EQ(answers_.Notices()[0].textId, TEV_STR_SLAB_MESH_FAILED);
+  EXPECT_NE(answers_.Notices()[0].text.find("döşemesi için mesh oluşturulamadı"), std::string::npos);
+  EXPECT_NE(answers_.Notices()[0].text.find(slab_->entityId.c_str()), std::string::npos);
+  EXPECT_TRUE(slab_->Selected());
+  EXPECT_EQ(slab_->deadLoad, g);
+  EXPECT_EQ(slab_->liveLoad, q);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(F(i)->pointLoads.size(), 1u) << i;
+    EXPECT_EQ(F(i)->pointLoads[0].value, -2.0f) << i;
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(F(i)->GetResult(row, 4), 90 + row) << i << " " << row;
+    EXPECT_EQ(F(i)->rebar.beam.stirrupDiameter, 6) << i;
+  }
+  EXPECT_TRUE(slab_->rebarLines[0].triples.empty());
+}
+
 TEST_F(Raft, ARaftSlabOnRaftSlabEdgesAloneIsLeftOutAndNamed) {
   TEV_SLAB_ENTITY* slab =
       RaftSlab(0, 0, 4, 4,
@@ -417,17 +459,20 @@ TEST_F(Raft, ARaftSlabOnRaftSlabEdgesAloneIsLeftOutAndNamed) {
                 Member(0, 4, 4, 4, TEV_TYPE_RAFT_EDGE), Member(4, 0, 4, 4, TEV_TYPE_RAFT_EDGE)});
   slab->rebarLines = {StripAlongX(2, 0, 4)};
   Regenerate();
-  TEV_RAFT_ANALYZER(TevSS(), &Drawing(), &project_, nullptr, "1. KAT").Run(true);
+  PromptProgress progress;
+  TEV_RAFT_ANALYZER(TevSS(), &Drawing(), &project_, &progress, "1. KAT").Run(true);
   EXPECT_EQ(slab->deadLoad, 750);
   EXPECT_EQ(slab->liveLoad, 0);
-  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing(), &project_, nullptr, "1. KAT");
+  TEV_RAFT_ANALYZER raft(TevSS(), &Drawing(), &project_, &progress, "1. KAT");
   raft.Run(false);
   EXPECT_TRUE(raft.elementList.empty());
   EXPECT_EQ(slab->deadLoad, 750) << "its loads are its own again";
   EXPECT_TRUE(slab->rebarLines[0].triples.empty()) << "a floating plate is not analysed";
-  ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_NE(prompts_[0].find("1. KAT"), std::string::npos);
-  EXPECT_NE(prompts_[0].find(slab->entityId.c_str()), std::string::npos);
+  // Named on the prompt line the context's progress shows, and only there.
+  EXPECT_TRUE(prompts_.empty());
+  ASSERT_EQ(progress.prompts.size(), 1u);
+  EXPECT_NE(progress.prompts[0].find("1. KAT"), std::string::npos);
+  EXPECT_NE(progress.prompts[0].find(slab->entityId.c_str()), std::string::npos);
 }
 
 }  // namespace raft_analyzer_test

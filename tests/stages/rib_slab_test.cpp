@@ -15,6 +15,7 @@
 #include "design/materials.h"
 #include "design/rib_rebar.h"
 #include "elements/slab_entity.h"
+#include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/structural_settings.h"
 #include "stages/rib_slab_stage.h"
@@ -31,7 +32,9 @@ TEST_F(RibSlab, TheRibGridHandsTheSlabLoadAndTheRibWeightToTheBeamsAtTheRibEnds)
   std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
   TEV_SLAB_ENTITY* slab = Slab(TEV_SLAB_RIBBED, 0, 0, 6, 4, beams);
   ASSERT_DOUBLE_EQ(slab->area, 24);
-  EXPECT_EQ(TevAnalyseSlab(TevSS(), *slab), TevSlabAnalysisOutcome::RibGrid);
+  TevFixedAnswers policy;
+  EXPECT_EQ(TevAnalyseSlab(TevSS(), policy, *slab), TevSlabAnalysisOutcome::RibGrid);
+  EXPECT_TRUE(policy.Notices().empty());
   const double ribLength = 8 * 6;
   const double ribWeight = ribLength * 0.1 * 0.3 * Gamma();
   const double dead = 0.001 * kRibDead * 24 + ribWeight, live = 0.001 * kRibLive * 24;

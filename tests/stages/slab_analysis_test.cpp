@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/slab_entity.h"
+#include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "tests/design/rib_slab_fixture.h"
 
@@ -21,22 +22,26 @@ class SlabAnalysis : public RibSlab {};
 TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
   struct Case {
     const char* what;
-    int32_t workType, construction;
+    int32_t subtype, workType, construction;
     Outcome outcome;
   } cases[] = {
-      {"architectural slab", 0, TEV_SLAB_PLAIN, Outcome::Nothing},
-      {"architectural ribbed slab", 0, TEV_SLAB_RIBBED, Outcome::Nothing},
-      {"structural plain slab", 1, TEV_SLAB_PLAIN, Outcome::Plate},
-      {"ribbed slab", 1, TEV_SLAB_RIBBED, Outcome::RibGrid},
-      {"waffle slab", 1, TEV_SLAB_WAFFLE, Outcome::RibGrid},
+      {"architectural slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_PLAIN, Outcome::Nothing},
+      {"architectural ribbed slab", TEV_SLAB_FLOOR, 0, TEV_SLAB_RIBBED, Outcome::Nothing},
+      {"structural plain slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_PLAIN, Outcome::Plate},
+      // A raft always carries, drawn in the architectural plan as it is.
+      {"raft of the architectural plan", TEV_SLAB_RAFT, 0, TEV_SLAB_PLAIN, Outcome::Plate},
+      {"ribbed slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_RIBBED, Outcome::RibGrid},
+      {"waffle slab", TEV_SLAB_FLOOR, 1, TEV_SLAB_WAFFLE, Outcome::RibGrid},
   };
+  TevFixedAnswers policy;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Drawing().Clear();
     std::vector<TEV_ENTITY*> beams = BeamBox(0, 0, 6, 4);
     TEV_SLAB_ENTITY* slab = Slab(c.construction, 0, 0, 6, 4, beams);
+    slab->subtype = c.subtype;
     slab->workType = c.workType;
-    EXPECT_EQ(TevAnalyseSlab(TevSS(), *slab), c.outcome);
+    EXPECT_EQ(TevAnalyseSlab(TevSS(), policy, *slab), c.outcome);
     // The dead load a slab of 24 m² hands its beams: its 500 kg/m² (12 t)
     // as a plate, and its ribs' weight besides as a grid; nothing for an
     // architectural one.
@@ -47,6 +52,7 @@ TEST_F(SlabAnalysis, EachSlabRunsTheAnalysisOfItsConstruction) {
       case Outcome::Nothing: EXPECT_EQ(dead, 0); break;
       case Outcome::Plate: EXPECT_NEAR(dead, given, 1e-6 * given); break;  // loads kept in single precision
       case Outcome::RibGrid: EXPECT_GT(dead, given * 1.01); break;
+      case Outcome::Failed: ADD_FAILURE() << "no slab here fails"; break;
     }
   }
 }

@@ -139,6 +139,7 @@ class SlabPlate : public StoryFixture {
   }
 
   TevStructSettings savedSettings_;
+  TevFixedAnswers policy_;
 };
 
 }  // namespace slab_plate_test
@@ -229,7 +230,8 @@ TEST_F(SlabPlate, TheLoadTransferHandsTheWholeLoadToTheBeams) {
     EXPECT_NEAR(analyzer.TransferredLoad(1), 0.001 * kDead * 24, 1e-9 * 0.001 * kDead * 24);
     EXPECT_NEAR(analyzer.TransferredLoad(2), 0.001 * kLive * 24, 1e-9 * 0.001 * kLive * 24);
   }
-  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(TevSS(), slab); });
+  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {},
+                       [this](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(TevSS(), policy_, slab); });
   EXPECT_FALSE(TevAnalysisAborted());
   double dead = 0, live = 0;
   SlabLoadsOn(beams, slab->handle, &dead, &live);
@@ -313,12 +315,19 @@ TEST_F(SlabPlate, ASlabWithNothingUnderItStandsPinnedOnItsEdge) {
 
 TEST_F(SlabPlate, ASlabTooSmallToMeshIsToldOnceAndStopsTheLoadStage) {
   TEV_SLAB_ENTITY* small = Slab(0, 0, 0.3, 0.3, BeamSquare(0, 0, 0.3), 0.5);
-  ui_.ExpectBox(TEV_IDOK);
-  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {}, [](TEV_SLAB_ENTITY& slab) { TevAnalyseSlab(TevSS(), slab); });
-  ASSERT_EQ(ui_.Boxes().size(), 1u);
-  EXPECT_NE(ui_.Boxes()[0].text.find("döşemesi için mesh oluşturulamadı"), std::string::npos) << ui_.Boxes()[0].text;
-  EXPECT_NE(ui_.Boxes()[0].text.find(small->entityId.str()), std::string::npos);
-  EXPECT_NE(ui_.Boxes()[0].text.find(Story(1).Name()), std::string::npos);
+  TevSlabAnalysisOutcome outcome = TevSlabAnalysisOutcome::Nothing;
+  TevPrepareStoryLoads(TevSS(), Drawing(), nullptr, {},
+                       [&](TEV_SLAB_ENTITY& slab) { outcome = TevAnalyseSlab(TevSS(), policy_, slab); });
+  EXPECT_EQ(outcome, TevSlabAnalysisOutcome::Failed);
+  // Told through the policy handed in, never in a box of its own.
+  EXPECT_TRUE(ui_.Boxes().empty());
+  ASSERT_EQ(policy_.Notices().size(), 1u);
+  const TevNotice& told = policy_.Notices()[0];
+  EXPECT_EQ(told.textId, TEV_STR_SLAB_MESH_FAILED);
+  EXPECT_EQ(told.kind, TevNoticeKind::kInformation);
+  EXPECT_NE(told.text.find("döşemesi için mesh oluşturulamadı"), std::string::npos) << told.text;
+  EXPECT_NE(told.text.find(small->entityId.str()), std::string::npos);
+  EXPECT_NE(told.text.find(Story(1).Name()), std::string::npos);
   EXPECT_TRUE(small->Selected());
   EXPECT_TRUE(TevAnalysisAborted());
 }
@@ -508,14 +517,14 @@ TEST_F(SlabPlate, TheSlabStageOnAllCoresGivesTheSerialRunsResults) {
     for (TEV_SLAB_ENTITY* slab : slabs) all.push_back(slab->rebarLines);
     return all;
   };
-  ui_.ExpectBox(TEV_IDOK);
-  TevRunSlabPlateStage(TevSS(), Drawing(), nullptr, 1);
+  EXPECT_FALSE(TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 1)) << "the small slab";
   const std::vector<std::vector<TevSlabRebarLine>> serial = strips();
-  ui_.ExpectBox(TEV_IDOK);
-  TevRunSlabPlateStage(TevSS(), Drawing(), nullptr, 8);
+  EXPECT_FALSE(TevRunSlabPlateStage(TevSS(), policy_, Drawing(), nullptr, 8)) << "the small slab";
   const std::vector<std::vector<TevSlabRebarLine>> parallel = strips();
-  ASSERT_EQ(ui_.Boxes().size(), 2u) << "the small slab, once per run";
-  EXPECT_NE(ui_.Boxes()[1].text.find(small->entityId.str()), std::string::npos);
+  EXPECT_TRUE(ui_.Boxes().empty()) << "told through the policy alone";
+  ASSERT_EQ(policy_.Notices().size(), 2u) << "the small slab, once per run";
+  EXPECT_EQ(policy_.Notices()[1].textId, TEV_STR_SLAB_MESH_FAILED);
+  EXPECT_NE(policy_.Notices()[1].text.find(small->entityId.str()), std::string::npos);
   ASSERT_EQ(serial.size(), parallel.size());
   for (size_t i = 0; i < serial.size(); ++i) {
     ASSERT_EQ(serial[i].size(), 2u);
@@ -568,7 +577,7 @@ TEST_F(SlabPlate, TheSlabStageLeavesEachMeshOnTheWindowWhenTheSettingsAskForIt) 
   TevByteView materials = TevStructSubView(TevSS(), TevStructSub::kMaterials);
   for (bool on : {false, true}) {
     materials.SetByte(TevMaterials::kDrawSlabMesh, on ? 1 : 0);
-    TevRunSlabPlateStage(TevSS(), Drawing());
+    TevRunSlabPlateStage(TevSS(), policy_, Drawing());
     EXPECT_EQ(Window(1).AnalysisOverlayCount(), on ? 2u : 0u) << on;
   }
   Regenerate();

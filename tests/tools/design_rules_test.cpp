@@ -438,6 +438,31 @@ std::vector<int> FunctionSlotTables(const Tokens& t) {
   return lines;
 }
 
+// -- the shell hands the program's settings to the analyses only through
+// the context
+
+// The program's settings block (TevSS()) handed straight to a call, the
+// innermost bracket round it a call's: the line of each. Building the
+// analysis context from it ({..., TevSS()}) is no such call.
+std::vector<int> ProgramSettingsHandedToACall(const Tokens& t) {
+  static const std::set<std::string> keywords = {"if", "while", "for", "switch", "return", "sizeof", "decltype"};
+  std::vector<int> lines;
+  std::vector<bool> call;  // per open bracket: a call's parentheses
+  for (size_t i = 0; i < t.size(); ++i) {
+    const std::string& token = t[i].text;
+    if (token == "(" || token == "{" || token == "[") {
+      const std::string& before = TokenAt(t, i - 1);
+      call.push_back(token == "(" && i > 0 && TevIsIdentifier(before) && !keywords.count(before));
+    } else if ((token == ")" || token == "}" || token == "]") && !call.empty()) {
+      call.pop_back();
+    } else if (token == "TevSS" && TokenAt(t, i + 1) == "(" && TokenAt(t, i + 2) == ")" && !call.empty() &&
+               call.back() && (t[i - 1].text == "(" || t[i - 1].text == ",")) {
+      lines.push_back(t[i].line);
+    }
+  }
+  return lines;
+}
+
 struct DesignRule {
   const char* name;
   std::vector<std::string> folders;
@@ -517,6 +542,14 @@ const std::vector<DesignRule>& Rules() {
        "call the analysis or design code directly, or hand the hooks in at construction as the foundation grid "
        "gets TevFoundationGridHooks (analysis/foundation_analyzer.h); keep an object between two calls in the "
        "caller that makes both",
+       {}},
+      {"the shell hands the analyses and the design the program's settings only through the context",
+       {"shell"},
+       {"shell/norva_app.cpp",      // builds the program's block
+        "shell/settings_file.cpp"},  // saves it with the settings
+       ProgramSettingsHandedToACall,
+       "build the analysis context from the program's block and run the command through stages/ "
+       "(stages/analysis_driver.h, stages/detail_stages.h), which hand the analyses the context's settings",
        {}},
       {"TEV_ENTITY declares at most 20 virtual functions",
        {"model"},
@@ -658,6 +691,19 @@ TEST(DesignRules, AFunctionSlotTableIsFound) {
                   {"class Grid {\n public:\n  static Grid Make();\n  explicit Grid(Hooks hooks);\n};\n", {}},
                   {"Grid::Grid(Hooks hooks) : hooks_(std::move(hooks)) {}\nbool TevInstalled();\n", {}},
                   {"// static std::function<void()> f; TevInstallX();\n", {}},
+              });
+}
+
+TEST(DesignRules, TheProgramsSettingsHandedToACallAreFound) {
+  ExpectFinds(ProgramSettingsHandedToACall,
+              {
+                  {"void f() {\n  TevExportSelectedBeam(TevSS(), drawing, policy);\n}\n", {2}},
+                  {"Generator g(work,\n  TevSS());\n", {2}},
+                  {"Open(views.Make(TevSS(), d));\n", {1}},
+                  // The context built from it, a test of it, and a mention.
+                  {"TevAnalysisContext context{project, policy, progress, drawings, TevSS()};\n", {}},
+                  {"if (TevSS() == saved) return;\nconst auto& s = TevSS();\n", {}},
+                  {"// TevRun(TevSS());\n", {}},
               });
 }
 
