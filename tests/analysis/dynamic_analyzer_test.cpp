@@ -745,7 +745,7 @@ std::unique_ptr<TEV_MATRIX> CopyOf(const TEV_MATRIX& from) {
 
 }  // namespace dynamic_analyzer_test
 
-// Tall buildings: the first eigenvalue of the condensed pair is some 1e-9
+// Tall buildings: the first eigenvalue of the condensed pair is some 1e-8
 // of its largest at 300 stories, so the round-off of the counts below a
 // shift (the pair's largest eigenvalue in units of the last place) is more
 // than 1e-9 of it. The first mode was refused as not the first, and no
