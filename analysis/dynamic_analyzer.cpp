@@ -1,6 +1,7 @@
 #include "analysis/dynamic_analyzer.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,16 @@ constexpr int32_t kShiftPasses = 5;
 // A bracket this narrow puts the shift so close to its eigenvalue that each
 // pass gains some eight digits over a neighbour a tenth away.
 constexpr double kIsolation = 1e-9;
+// The round-off of the counts below a shift and of a Rayleigh quotient, in
+// units of the pair's largest eigenvalue: 0.7 to 2.3 units of the last
+// place measured on 150 to 1,000 stories, taken with room.
+constexpr double kCountRoundOff = 32 * DBL_EPSILON;
+// A vector holding less than this across the modes it is kept clear of is
+// one of them (round-off gives it the rest).
+constexpr double kOwnPart = 1e-4;
+// A repeated eigenvalue's shift stands back so that the round-off turning
+// the iterate among its modes stays this far under the tolerance.
+constexpr double kClusterTurn = 1e-2;
 
 const TevByteView ModalMaterials(const TevStructSettings& settings) {
   return TevStructSubView(settings, TevStructSub::kMaterials);
@@ -102,6 +113,31 @@ void ClearOf(const std::vector<std::vector<double>>& vectors, const std::vector<
     if (!(own > 0)) continue;
     for (size_t i = 0; i < v.size(); ++i) (*x)[i] -= along / own * v[i];
   }
+}
+
+// sqrt(x M x).
+double MassNorm(const std::vector<double>& x, const std::vector<double>& masses) {
+  double sum = 0;
+  for (size_t i = 0; i < x.size(); ++i) sum += masses[i] * x[i] * x[i];
+  return std::sqrt(sum);
+}
+
+// x less its parts along the modes given, taken twice so that the round-off
+// of the first pass is taken too; false when less than kOwnPart of x is
+// left (x lies among them). What is left has length 1, its first component
+// positive.
+bool KeepClearOf(const std::vector<std::vector<double>>& modes, const std::vector<double>& masses,
+                 std::vector<double>* x) {
+  const double whole = MassNorm(*x, masses);
+  ClearOf(modes, masses, x);
+  ClearOf(modes, masses, x);
+  if (!(MassNorm(*x, masses) > kOwnPart * whole)) return false;
+  double c = 0;
+  for (double value : *x) c += value * value;
+  c = std::sqrt(c);
+  if ((*x)[0] < 0) c = -c;
+  for (double& value : *x) value /= c;
+  return true;
 }
 
 // a := the first b columns of k less sigma times the masses on the diagonal.
@@ -305,6 +341,54 @@ double TEV_DYNAMIC_ANALYZER::UpperBound() {
   return 2.0 * n_ * most;
 }
 
+double TEV_DYNAMIC_ANALYZER::PairScale() const {
+  double most = 0;
+  if (tridiagonal_) {
+    for (int32_t i = 0; i < n_; ++i) {
+      double row = std::fabs(form_.diagonal[i]);
+      if (i > 0) row += std::fabs(form_.offDiagonal[i - 1]);
+      if (i + 1 < n_) row += std::fabs(form_.offDiagonal[i]);
+      most = std::max(most, row);
+    }
+    return most;
+  }
+  TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
+  std::vector<double> rows(n_, 0.0);
+  for (int32_t i = 1; i <= n_; ++i)
+    for (int32_t d = 1; d <= band_ && i + d - 1 <= n_; ++d) {
+      const int32_t j = i + d - 1;
+      if (!(masses_[i - 1] > 0 && masses_[j - 1] > 0)) continue;
+      const double value = std::fabs(*k.At(i, d)) / std::sqrt(masses_[i - 1] * masses_[j - 1]);
+      rows[i - 1] += value;
+      if (j != i) rows[j - 1] += value;
+    }
+  for (double row : rows) most = std::max(most, row);
+  return most;
+}
+
+double TEV_DYNAMIC_ANALYZER::Margin(double lambda) const {
+  return std::max(kIsolation * std::fabs(lambda), kCountRoundOff * pairScale_);
+}
+
+double TEV_DYNAMIC_ANALYZER::ClusterDistance() const {
+  return tolerance > 0 ? DBL_EPSILON * pairScale_ / (kClusterTurn * tolerance) : 0;
+}
+
+std::vector<std::vector<double>> TEV_DYNAMIC_ANALYZER::TwinsOf(double lambda, const FoundModes& found) const {
+  std::vector<std::vector<double>> twins;
+  for (size_t k = 0; k < found.eigenvalues.size(); ++k)
+    if (std::fabs(found.eigenvalues[k] - lambda) <= Margin(lambda)) twins.push_back(found.vectors[k]);
+  return twins;
+}
+
+double TEV_DYNAMIC_ANALYZER::Rayleigh(const std::vector<double>& x) {
+  std::vector<double> kx;
+  BandProduct(direction_ == 0 ? *kx_ : *ky_, n_, x, &kx);
+  double num = 0, den = 0;
+  for (int32_t i = 0; i < n_; ++i) num += x[i] * kx[i], den += masses_[i] * x[i] * x[i];
+  return den > 0 ? num / den : NAN;
+}
+
 double TEV_DYNAMIC_ANALYZER::Residual(double lambda, const std::vector<double>& x) {
   std::vector<double> kx;
   BandProduct(direction_ == 0 ? *kx_ : *ky_, n_, x, &kx);
@@ -317,28 +401,26 @@ double TEV_DYNAMIC_ANALYZER::Residual(double lambda, const std::vector<double>& 
   return m > 0 ? std::sqrt(r / m) : HUGE_VAL;
 }
 
-void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vector) {
-  TEV_MATRIX& k = direction_ == 0 ? *kx_ : *ky_;
-  std::vector<double> x(*vector), kx, z, basis;
-  auto rayleigh = [&](const std::vector<double>& v) {
-    BandProduct(k, n_, v, &kx);
-    double num = 0, den = 0;
-    for (int32_t i = 0; i < n_; ++i) num += v[i] * kx[i], den += masses_[i] * v[i] * v[i];
-    return den > 0 ? num / den : NAN;
-  };
-  double mu = rayleigh(x);
+void TEV_DYNAMIC_ANALYZER::Polish(double* eigenvalue, std::vector<double>* vector,
+                                  const std::vector<std::vector<double>>* twins) {
+  std::vector<double> x(*vector), z, basis;
+  double mu = Rayleigh(x);
   for (int pass = 0; pass < 3 && std::isfinite(mu); ++pass) {
     TEV_MATRIX a(n_, ShiftedWidth()), work(n_, 1);
     if (a.Failed() || work.Failed()) return;
     FactorShifted(mu, &a);
     SolveShifted(a, IterateOf(x), work, &z, &basis);
+    if (twins) {
+      ClearOf(*twins, masses_, &z);
+      ClearOf(*twins, masses_, &z);
+    }
     double c = 0;
     for (double value : z) c += value * value;
     c = std::sqrt(c);
     if (z[0] < 0) c = -c;
     if (c == 0 || !std::isfinite(c)) break;
     for (int32_t i = 0; i < n_; ++i) x[i] = z[i] / c;
-    const double next = rayleigh(x);
+    const double next = Rayleigh(x);
     const bool settled = std::fabs(next - mu) <= 1e-15 * std::fabs(next);
     mu = next;
     if (settled) break;
@@ -362,11 +444,21 @@ bool TEV_DYNAMIC_ANALYZER::Accept(int direction, double lambda, const std::vecto
   // The search goes on from what it found; the mode is kept refined.
   std::vector<double> shape(vector);
   Polish(&lambda, &shape);
+  // A mode of a repeated eigenvalue some of whose modes are found: the
+  // vector may hold any of them, and a solve beside that eigenvalue turns
+  // it among them. What it holds across them is refined clear of them.
+  const std::vector<std::vector<double>> twins = TwinsOf(Rayleigh(shape), *found);
+  if (!twins.empty()) {
+    shape = vector;
+    if (!KeepClearOf(twins, masses_, &shape)) return false;
+    lambda = Rayleigh(shape);
+    Polish(&lambda, &shape, &twins);
+  }
   // The next mode has as many eigenvalues below it as modes were found and
   // itself among those just above it (a double one beside its twin). A loose
   // tolerance can hand over a vector that refines to a mode found already.
   const int32_t k = static_cast<int32_t>(found->eigenvalues.size());
-  const double margin = kIsolation * std::fabs(lambda);
+  const double margin = Margin(lambda);
   if (!(CountBelow(lambda - margin) <= k && CountBelow(lambda + margin) > k)) return false;
   found->eigenvalues.push_back(lambda);
   found->vectors.push_back(shape);
@@ -440,13 +532,22 @@ void TEV_DYNAMIC_ANALYZER::FindRemainingModes(int direction, FoundModes* found) 
 bool TEV_DYNAMIC_ANALYZER::FindMode(int32_t j, double lo, const std::vector<std::vector<double>>& clearOf,
                                     double* eigenvalue, std::vector<double>* vector) {
   double hi = UpperBound();
-  if (!(hi > lo) || CountBelow(lo) >= j || CountBelow(hi) < j) return false;
+  if (!(hi > lo)) return false;
+  int32_t belowLo = CountBelow(lo), belowHi = CountBelow(hi);
+  if (belowLo >= j || belowHi < j) return false;
   // Eigenvalue j stays above lo and at or below hi.
   while (hi - lo > kIsolation * hi) {
     const double mid = (lo + hi) / 2;
-    (CountBelow(mid) >= j ? hi : lo) = mid;
+    const int32_t below = CountBelow(mid);
+    if (below >= j) {
+      hi = mid, belowHi = below;
+    } else {
+      lo = mid, belowLo = below;
+    }
   }
-  return InverseIteration((lo + hi) / 2, {maxFirstPasses, &clearOf}, eigenvalue, vector);
+  double sigma = (lo + hi) / 2;
+  if (belowHi - belowLo > 1) sigma = lo - std::max(hi - lo, ClusterDistance());
+  return InverseIteration(sigma, {maxFirstPasses, &clearOf}, eigenvalue, vector);
 }
 
 void TEV_DYNAMIC_ANALYZER::TellModesLost(int direction, int32_t found) {
@@ -470,12 +571,18 @@ void TEV_DYNAMIC_ANALYZER::TellModesLost(int direction, int32_t found) {
 bool TEV_DYNAMIC_ANALYZER::Analyze(int direction) {
   found_ = 0;
   unfinite_ = false;
-  if (stopped_ || !kx_ || !ky_ || n_ < 1) return false;
+  if (stopped_) return false;
+  if (!kx_ || !ky_ || n_ < 1) {
+    // No stiffness to find a mode of.
+    TellModesLost(direction, 0);
+    return false;
+  }
   direction_ = direction;
   passes_ = 0;
   BuildMasses();
   band_ = UsedBand(direction == 0 ? *kx_ : *ky_, n_);
   ReducePair();
+  pairScale_ = PairScale();
   FoundModes found;
   if (!SearchShifts(direction, CountBelow(UpperBound()), &found) && !stopped_) FindRemainingModes(direction, &found);
   found_ = static_cast<int32_t>(found.eigenvalues.size());

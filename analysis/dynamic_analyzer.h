@@ -19,6 +19,14 @@
 // is still not found (the pair has fewer, or the search ran out of
 // shifts) is told, and the records and the combined forces hold the modes
 // found before it.
+//
+// The counts tell two eigenvalues apart only so far: by 1e-9 of their size
+// and by the round-off of the factor and of a Rayleigh quotient, a few
+// units of the last place of the pair's largest eigenvalue, which is what
+// sets it on a tall building (its first eigenvalue some 1e-10 of its
+// largest at 1,000 stories). Eigenvalues closer than that are one to the
+// search: the modes of such a cluster (a repeated period) are told apart
+// by their shapes, each kept clear of those found before it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -118,6 +126,14 @@ class TEV_DYNAMIC_ANALYZER {
   int32_t CountBelow(double sigma);
   // Above every eigenvalue of the pair.
   double UpperBound();
+  // Gershgorin's bound on the largest eigenvalue: of T on the tridiagonal
+  // form, else of M^-1/2 K M^-1/2 over the stories with mass.
+  double PairScale() const;
+  // How far apart two eigenvalues about lambda must lie for the counts to
+  // tell them apart (see the opening note).
+  double Margin(double lambda) const;
+  // x Kx / x Mx.
+  double Rayleigh(const std::vector<double>& x);
   // The modes accepted so far, in order: eigenvalues, the refined vectors
   // (length 1) and the shapes with the top story at 1.
   struct FoundModes {
@@ -125,7 +141,9 @@ class TEV_DYNAMIC_ANALYZER {
     std::vector<std::vector<double>> vectors, shapes;
   };
   // The pair refined and kept as the next mode; false (nothing kept) when
-  // it is not the next one by the count of eigenvalues below.
+  // it is not the next one by the count of eigenvalues below, or when it
+  // is (nearly) made of modes found with the same eigenvalue (its twins):
+  // otherwise it is made again from what it holds across them.
   bool Accept(int direction, double lambda, const std::vector<double>& vector, FoundModes* found);
   // Escape since the last look and Yes to the question: the search stops.
   bool StopAsked();
@@ -138,16 +156,28 @@ class TEV_DYNAMIC_ANALYZER {
   void FindRemainingModes(int direction, FoundModes* found);
   // Mode j (from 1) apart from the shift search: its eigenvalue bracketed
   // above lo by the counts below, halved down to a shift beside it, and
-  // the iteration there kept clear of the modes found.
+  // the iteration there kept clear of the modes found. Where the bracket
+  // closes on more than one eigenvalue (a repeated one) the shift stands
+  // back from them (see ClusterDistance).
   bool FindMode(int32_t j, double lo, const std::vector<std::vector<double>>& clearOf, double* eigenvalue,
                 std::vector<double>* vector);
+  // How far below a repeated eigenvalue its iteration shifts: a solve
+  // beside it turns the iterate anywhere among its modes by round-off, by
+  // about the pair's largest eigenvalue in units of the last place over the
+  // distance, which must stay well under the tolerance.
+  double ClusterDistance() const;
+  // The modes found whose eigenvalue the counts do not tell from lambda.
+  std::vector<std::vector<double>> TwinsOf(double lambda, const FoundModes& found) const;
   // Tells the user which of the modes asked were not found.
   void TellModesLost(int direction, int32_t found);
   // The accepted pair refined by Rayleigh quotient iteration: the search
   // stops at the tolerance (six passes at a shift reach about 1e-6), the
   // quotient of a vector that close is exact to about its square. Kept
-  // only when it stays on the same mode with a smaller residual.
-  void Polish(double* eigenvalue, std::vector<double>* vector);
+  // only when it stays on the same mode with a smaller residual. Kept clear
+  // of the twins given: beside a repeated eigenvalue each solve would turn
+  // it anywhere among that eigenvalue's modes.
+  void Polish(double* eigenvalue, std::vector<double>* vector,
+              const std::vector<std::vector<double>>* twins = nullptr);
   // |K x - lambda M x| / |M x| of the direction's stiffness.
   double Residual(double lambda, const std::vector<double>& x);
   // A mode's shape scaled to unit generalised mass, with sqrt(M*) and its
@@ -172,6 +202,8 @@ class TEV_DYNAMIC_ANALYZER {
   int32_t modes_ = 0;
   int32_t found_ = 0;
   int32_t passes_ = 0;
+  // PairScale of the direction (see Margin and ClusterDistance).
+  double pairScale_ = 0;
   bool stopped_ = false;
   bool unfinite_ = false;
   int direction_ = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/dynamic_analyzer.h"
 #include "analysis/equivalent_static.h"
@@ -13,6 +14,9 @@
 #include "design/model_check.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/modal_results.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "model/user_policy.h"
 #include "stages/frame_builder.h"
 #include "structure/beam_entity.h"
@@ -42,6 +46,28 @@ class PanelEndsKept {
 
  private:
   std::vector<std::pair<TEV_BEAM_ENTITY*, decltype(TEV_BEAM_ENTITY::fixedEnd)>> kept_;
+};
+
+// The modal records of the project and its stories, put back when the
+// modal stage stores nothing: one direction's results are no run's.
+class ModalRecordsKept {
+ public:
+  explicit ModalRecordsKept(TevProject& project) : project_(project), x_(project.modalX), y_(project.modalY) {
+    for (int i = 0; i < project.StoryCount(); ++i)
+      stories_.push_back({project.GetStory(i)->modalX, project.GetStory(i)->modalY});
+  }
+  void PutBack() const {
+    project_.modalX = x_, project_.modalY = y_;
+    for (int i = 0; i < project_.StoryCount() && i < static_cast<int>(stories_.size()); ++i) {
+      project_.GetStory(i)->modalX = stories_[i].first;
+      project_.GetStory(i)->modalY = stories_[i].second;
+    }
+  }
+
+ private:
+  TevProject& project_;
+  TEV_MODAL_SUMMARY x_, y_;
+  std::vector<std::pair<TEV_STORY_MODAL_RESULTS, TEV_STORY_MODAL_RESULTS>> stories_;
 };
 
 }  // namespace
@@ -113,21 +139,27 @@ bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context) {
 }
 
 bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode) {
-  bool refused = false;
+  const ModalRecordsKept records(context.project);
+  bool analysed = true, unfinite = false;
   {
     // The floors' equations numbered last, as the condensation needs.
     TevStoryFrame frame(1, TevDesignFrameSections(context.settings), context.settings);
     TevPrepareFrameModel(frame, stories);
     // Closes its progress window as it goes, before a refusal is told.
     TEV_DYNAMIC_ANALYZER analyzer(context, frame.model, oneMode);
+    // A direction without a mode has no earthquake forces (the analysis
+    // told which), nor has one the user's stop left: nothing is designed
+    // on the other direction's alone.
     for (int direction : {0, 1}) {
-      analyzer.Analyze(direction);
-      refused = analyzer.Unfinite();
-      if (refused) break;
+      analysed = analyzer.Analyze(direction);
+      unfinite = analyzer.Unfinite();
+      if (!analysed) break;
     }
   }
-  if (refused) Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
-  return !refused;
+  if (analysed) return true;
+  records.PutBack();
+  if (unfinite) Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
+  return false;
 }
 
 bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {

@@ -41,6 +41,10 @@ bool TevAnalyzeFrame(TevAnalysisContext& context, const std::vector<TevStoryDraw
                      bool* refused = nullptr);
 
 bool TevRunEquivalentStaticAnalysis(TevAnalysisContext& context);
+// False, with the modal records of the project and its stories as they
+// were, when a direction's results are not finite or it has none: no mode
+// found (told by the analysis, or no stiffness to find one in) or left by
+// the user's stop in the direction before it.
 bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode);
 // False too when it stored nothing because the model check (with check)
 // refused the project.

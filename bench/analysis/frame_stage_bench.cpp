@@ -19,6 +19,11 @@
 //   out, whatever the plan, while the condensation grows with the plan:
 //   the dense 60 x 60 pair is reduced once to a tridiagonal form, so a
 //   step factorises only that.
+// - the modal stage of 1,000 stories of 2 x 2 columns, and the search of
+//   both directions alone on its condensed pair, whose periods must be
+//   dsygv's on the same pair within 1e-6 (the first eigenvalue lies some
+//   1e-10 of the pair's largest). One pass each: the condensation takes
+//   most of a minute and 1.5 GB, the search a second or two.
 // Every story is the grid of bench/drawing: a 0.4 x 0.4 column on each node
 // 5 m apart and a 0.25 x 0.5 beam along each edge, 3 m high.
 #include <benchmark/benchmark.h>
@@ -101,6 +106,7 @@ Building& Framed(int storyCount, int bays) {
 
 constexpr int kFrameStories = 30, kFrameBays = 10;
 constexpr int kModalStories = 60, kModalBays = 2;
+constexpr int kTallStories = 1000, kTallBays = 1;
 
 void FrameStage(benchmark::State& state) {
   Building& building = Framed(kFrameStories, kFrameBays);
@@ -252,8 +258,15 @@ void FrameCholmodSolve(benchmark::State& state) {
 BENCHMARK(FrameCholmodSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
-void ModalStage(benchmark::State& state) {
-  Building& building = Framed(kModalStories, kModalBays);
+std::unique_ptr<TEV_MATRIX> CopyOf(const TEV_MATRIX& from) {
+  auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);
+  std::copy(from.data, from.data + int64_t{from.rows} * from.columns, to->data);
+  return to;
+}
+
+// The modal stage of the framed building of the stories and bays given.
+void MeasureModalStage(benchmark::State& state, int storyCount, int bays) {
+  Building& building = Framed(storyCount, bays);
   int32_t modes = 0;
   for (auto _ : state) {
     TevStoryFrame frame(1, TevDesignFrameSections(TevSS()), building.context.settings);
@@ -264,6 +277,8 @@ void ModalStage(benchmark::State& state) {
   }
   state.counters["modes"] = modes;
 }
+
+void ModalStage(benchmark::State& state) { MeasureModalStage(state, kModalStories, kModalBays); }
 BENCHMARK(ModalStage)->Unit(benchmark::kMillisecond);
 
 void ModalCondensationAlone(benchmark::State& state) {
@@ -307,16 +322,55 @@ void ModalSearchOnTheCondensedPair(benchmark::State& state) {
   std::unique_ptr<TEV_MATRIX> kx, ky;
   if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), kModalStories, &kx, &ky))
     return state.SkipWithError("no story stiffness");
-  auto copy = [](const TEV_MATRIX& from) {
-    auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);
-    std::copy(from.data, from.data + int64_t{from.rows} * from.columns, to->data);
-    return to;
-  };
   for (auto _ : state) {
-    TEV_DYNAMIC_ANALYZER analyzer(building.context, false, copy(*kx), copy(*ky));
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, false, CopyOf(*kx), CopyOf(*ky));
     if (!analyzer.Analyze(0)) state.SkipWithError("the modes were not found");
   }
 }
 BENCHMARK(ModalSearchOnTheCondensedPair)->Unit(benchmark::kMicrosecond);
+
+void TallModalStage(benchmark::State& state) { MeasureModalStage(state, kTallStories, kTallBays); }
+BENCHMARK(TallModalStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Each direction's periods against dsygv's on its condensed pair, the
+// largest relative difference as a counter.
+void TallModalSearchOnTheCondensedPair(benchmark::State& state) {
+  Building& building = Framed(kTallStories, kTallBays);
+  std::unique_ptr<TEV_MATRIX> kx, ky;
+  if (!TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), kTallStories, &kx, &ky))
+    return state.SkipWithError("no story stiffness");
+  const int n = kTallStories, itype = 1, lwork = 64 * kTallStories;
+  std::vector<double> lapack[2];
+  for (int direction : {0, 1}) {
+    TEV_MATRIX& k = direction == 0 ? *kx : *ky;
+    // Column-major n x n.
+    auto at = [n](int i, int j) { return i + static_cast<size_t>(j) * n; };
+    std::vector<double> a(at(0, n)), b(at(0, n), 0.0), work(lwork);
+    lapack[direction].resize(n);
+    for (int i = 0; i < n; ++i) {
+      for (int j = i; j < n; ++j) a[at(i, j)] = a[at(j, i)] = *k.At(i + 1, j - i + 1);
+      b[at(i, i)] = building.project.GetStory(i)->Weight() / 9.81;
+    }
+    int info = 0;
+    dsygv_(&itype, "N", "U", &n, a.data(), &n, b.data(), &n, lapack[direction].data(), work.data(), &lwork, &info);
+    if (info != 0) return state.SkipWithError("dsygv failed");
+  }
+  double worst = 0;
+  for (auto _ : state) {
+    TEV_DYNAMIC_ANALYZER analyzer(building.context, false, CopyOf(*kx), CopyOf(*ky));
+    for (int direction : {0, 1}) {
+      if (!analyzer.Analyze(direction) || analyzer.ModesFound() != analyzer.ModeCount())
+        state.SkipWithError("the modes were not found");
+      const TEV_MODAL_SUMMARY& summary = direction == 0 ? building.project.modalX : building.project.modalY;
+      for (int mode = 0; mode < summary.modeCount; ++mode) {
+        const double period = 6.283185308 / std::sqrt(lapack[direction][mode]);
+        worst = std::max(worst, std::fabs(summary.period[mode] / period - 1));
+      }
+    }
+  }
+  if (worst > 1e-6) state.SkipWithError("a period is not dsygv's");
+  state.counters["period_difference"] = worst;
+}
+BENCHMARK(TallModalSearchOnTheCondensedPair)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -15,18 +15,23 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/frame_sections.h"
+#include "model/drawing.h"
 #include "model/fixed_answers.h"
 #include "model/program_settings.h"
 #include "model/project.h"
+#include "model/regeneration.h"
 #include "model/story.h"
 #include "model/structural_settings.h"
 #include "platform/program_resources.h"
 #include "platform/resource_script.h"
 #include "stages/frame_builder.h"
+#include "structure/structure_kinds.h"
 #include "tests/design/expect_relative.h"
+#include "tests/structure/placed_members.h"
 #include "tests/structure/story_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -248,6 +253,136 @@ TEST_F(ModalAnalysis, ModesComeInTheOrderOfTheirEigenvalues) {
   }
 }
 
+namespace dynamic_analyzer_test {
+
+// LAPACK's modes of the pair (K, M), K a full n x n matrix row by row and M
+// the diagonal masses: the eigenvalues rising, each vector (a column of n)
+// of unit generalised mass.
+struct LapackModes {
+  std::vector<double> eigenvalues, vectors;
+};
+LapackModes LapackPair(const std::vector<double>& k, const std::vector<double>& masses) {
+  const int n = static_cast<int>(masses.size()), itype = 1, lwork = 64 * n;
+  LapackModes modes{std::vector<double>(n), k};
+  std::vector<double> b(static_cast<size_t>(n) * n, 0), work(lwork);
+  for (int i = 0; i < n; ++i) b[i + i * n] = masses[i];
+  int info = 0;
+  dsygv_(&itype, "V", "U", &n, modes.vectors.data(), &n, b.data(), &n, modes.eigenvalues.data(), work.data(), &lwork,
+         &info);
+  EXPECT_EQ(info, 0);
+  return modes;
+}
+
+// The upper band form of a full symmetric matrix given row by row.
+std::unique_ptr<TEV_MATRIX> BandOf(const std::vector<double>& k, int n) {
+  auto band = std::make_unique<TEV_MATRIX>(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = i; j < n; ++j) *band->At(i + 1, j - i + 1) = k[static_cast<size_t>(i) * n + j];
+  return band;
+}
+
+}  // namespace dynamic_analyzer_test
+
+// Periods that repeat: three stories whose pair has one simple and one
+// double eigenvalue. K = 1000 (5I - J) (J all ones) with equal story masses
+// m has 2000 / m on (1, 1, 1) and 5000 / m on every shape across it; W =
+// 100 t gives T = 2π / sqrt(2000 x 9.81 / 100) = 0.448570 s and
+// 2π / sqrt(5000 x 9.81 / 100) = 0.283701 s twice. The same spectrum on
+// turned axes, K = Q diag(2000, 5000, 5000) Qᵀ with the orthogonal
+// Q = (1/3) [1 2 2; 2 1 -2; 2 -2 1], takes (1, 1, 1), where the search
+// starts, off every mode; on uneven masses (80, 100 and 120 t) it is
+// D Q diag(...) Qᵀ D with D = diag(sqrt(W / 100)), which keeps the periods
+// of 100 t. And the double eigenvalue split by 1e-7. At every tolerance the
+// settings allow, every mode is found, each shape lies in LAPACK's
+// eigenspace of its eigenvalue (dsygv on the same pair) and the shapes are
+// mass-orthogonal.
+TEST_F(ModalAnalysis, RepeatedPeriodsGiveEveryModeMassOrthogonal) {
+  const std::vector<double> q = {1 / 3.0, 2 / 3.0, 2 / 3.0, 2 / 3.0, 1 / 3.0, -2 / 3.0, 2 / 3.0, -2 / 3.0, 1 / 3.0};
+  // D Q diag(values) Qᵀ D, D = diag(sqrt(W / reference)).
+  auto turned = [&q](const std::vector<double>& values, const std::vector<double>& weights, double reference) {
+    std::vector<double> k(9);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        double sum = 0;
+        for (int l = 0; l < 3; ++l) sum += q[i * 3 + l] * values[l] * q[j * 3 + l];
+        k[i * 3 + j] = std::sqrt(weights[i] / reference * weights[j] / reference) * sum;
+      }
+    return k;
+  };
+  const std::vector<double> fiveIMinusJ = {4000, -1000, -1000, -1000, 4000, -1000, -1000, -1000, 4000};
+  const std::vector<double> unit = {9.81, 9.81, 9.81}, equal = {100, 100, 100}, uneven = {80, 100, 120};
+  const std::vector<double> repeated = {2000, 5000, 5000}, split = {2000, 5000, 5000 * (1 + 1e-7)};
+  const std::vector<double> periods = {0.448570, 0.283701, 0.283701};
+  struct Case {
+    std::string what;
+    std::vector<double> k, weights;
+    std::vector<double> periods;  // by hand, where given
+  };
+  const Case cases[] = {
+      {"5I - J, unit masses", fiveIMinusJ, unit, {}},
+      {"5I - J, 100 t", fiveIMinusJ, equal, periods},
+      {"turned, unit masses", turned(repeated, unit, 9.81), unit, {}},
+      {"turned, 100 t", turned(repeated, equal, 100), equal, periods},
+      {"turned, 80 to 120 t", turned(repeated, uneven, 100), uneven, periods},
+      {"nearly repeated, unit masses", turned(split, unit, 9.81), unit, {}},
+      {"nearly repeated, 80 to 120 t", turned(split, uneven, 100), uneven, {}},
+  };
+  const std::pair<double, const char*> tolerances[] = {{1e-6, "1e-6"}, {1e-7, "1e-7"}, {1e-8, "1e-8"}};
+  for (const Case& c : cases)
+    for (const auto& [tolerance, named] : tolerances) {
+      const std::string what = c.what + " at " + named;
+      Stories(3, 0);
+      std::vector<double> masses;
+      for (int i = 0; i < 3; ++i) {
+        project_.GetStory(i)->parameters[P::kDeadWeight] = c.weights[i];
+        masses.push_back(c.weights[i] * 0.1019367991845056);
+      }
+      const dynamic_analyzer_test::LapackModes lapack = dynamic_analyzer_test::LapackPair(c.k, masses);
+      TevFixedAnswers answers;
+      TevAnalysisContext context{project_, answers, progress_, drawings_, TevSS()};
+      TEV_DYNAMIC_ANALYZER analyzer(context, false, dynamic_analyzer_test::BandOf(c.k, 3),
+                                    dynamic_analyzer_test::BandOf(c.k, 3));
+      analyzer.tolerance = tolerance;
+      EXPECT_TRUE(analyzer.Analyze(0)) << what;
+      EXPECT_TRUE(answers.Notices().empty()) << what;
+      EXPECT_EQ(analyzer.ModesFound(), 3) << what;
+      if (project_.modalX.modeCount != 3 || project_.GetStory(0)->modalX.modeCount != 3) {
+        ADD_FAILURE() << what << ": " << project_.modalX.modeCount << " modes stored";
+        continue;
+      }
+      auto shape = [this](int mode) {
+        std::vector<double> phi;
+        for (int i = 0; i < 3; ++i) phi.push_back(project_.GetStory(i)->modalX.normalisedShape[mode]);
+        return phi;
+      };
+      for (int mode = 0; mode < 3; ++mode) {
+        const std::string which = what + ", mode " + std::to_string(mode + 1);
+        const double lambda = lapack.eigenvalues[mode];
+        EXPECT_NEAR(project_.modalX.eigenvalue[mode], lambda, 1e-10 * lambda) << which;
+        if (!c.periods.empty()) {
+          EXPECT_NEAR(project_.modalX.period[mode], c.periods[mode], 5e-7) << which;
+        }
+        // Its parts along LAPACK's modes of the same eigenvalue make up the
+        // whole shape (unit generalised mass both).
+        const std::vector<double> phi = shape(mode);
+        double within = 0;
+        for (int l = 0; l < 3; ++l) {
+          if (std::fabs(lapack.eigenvalues[l] - lambda) > 1e-9 * lambda) continue;
+          double along = 0;
+          for (int i = 0; i < 3; ++i) along += lapack.vectors[l * 3 + i] * masses[i] * phi[i];
+          within += along * along;
+        }
+        EXPECT_NEAR(within, 1, 1e-9) << which;
+        for (int other = mode + 1; other < 3; ++other) {
+          const std::vector<double> psi = shape(other);
+          double cross = 0;
+          for (int i = 0; i < 3; ++i) cross += phi[i] * masses[i] * psi[i];
+          EXPECT_NEAR(cross, 0, 1e-9) << which << " against mode " << other + 1;
+        }
+      }
+    }
+}
+
 // A mode that is not there (a story without weight has none) or that the
 // search runs out of shifts for is told by number, in the program's texts;
 // the records and the combined story forces hold the modes found. Stopping
@@ -305,6 +440,27 @@ TEST_F(ModalAnalysis, ModesNotFoundAreToldUnlessStopped) {
       EXPECT_DOUBLE_EQ(record.combinedModalForce, std::fabs(record.storyForce[0])) << what;
     }
   }
+  TevSetResources(saved);
+}
+
+// Without a story stiffness (a frame that could not be condensed) no mode
+// can be found: told as none found, in the program's text, and nothing
+// stored.
+TEST_F(ModalAnalysis, NoStiffnessIsToldAsNoModeFound) {
+  const TevResources saved = TevRes();
+  std::string error;
+  ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  Stories(2, 100);
+  TevFixedAnswers answers;
+  TevAnalysisContext context{project_, answers, progress_, drawings_, TevSS()};
+  TEV_DYNAMIC_ANALYZER analyzer(context, false, nullptr, nullptr);
+  EXPECT_FALSE(analyzer.Analyze(1));
+  EXPECT_EQ(analyzer.ModesFound(), 0);
+  ASSERT_EQ(answers.Notices().size(), 1u);
+  EXPECT_EQ(answers.Notices()[0].textId, TEV_STR_MODAL_NO_MODE);
+  EXPECT_EQ(answers.Notices()[0].kind, TevNoticeKind::kError);
+  EXPECT_EQ(answers.Notices()[0].text, "Y yönü için hiçbir mod bulunamadı; dinamik analiz sonuçları kaydedilmedi.");
+  EXPECT_EQ(project_.modalY.modeCount, 0);
   TevSetResources(saved);
 }
 
@@ -550,6 +706,89 @@ TEST_F(CondensedFrame, EveryStoryWithMassMatchesLapackOnTheCondensedPair) {
     for (int i = 1; i < n; ++i)
       EXPECT_NEAR(Story(i).modalX.shape[mode], a[i + mode * n] / a[mode * n], 1e-8) << what << ", story " << i;
   }
+}
+
+namespace dynamic_analyzer_test {
+
+// A tall building without windows: n stories of 3 m, each 2 x 2 columns
+// (0.4 x 0.4, 5 m apart) with a 0.25 x 0.5 beam between each two, 40 t a
+// story.
+struct TallFrame {
+  explicit TallFrame(int n) {
+    TevRegisterStructureKinds();
+    while (project.StoryCount() < n) project.InsertStory(0);
+    for (int i = 0; i < n; ++i) {
+      TevStory& story = *project.GetStory(i);
+      story.SetHeight(3);
+      for (double& p : story.parameters) p = 0;
+      story.parameters[P::kDeadWeight] = 40;
+      auto drawing = std::make_unique<TevDrawing>(&project.Counters());
+      const double xs[4] = {0, 5, 5, 0}, ys[4] = {0, 0, 5, 5};
+      for (int c = 0; c < 4; ++c) TevPlaceColumn(*drawing, xs[c], ys[c]);
+      for (int c = 0; c < 4; ++c) TevPlaceBeam(*drawing, xs[c], ys[c], xs[(c + 1) % 4], ys[(c + 1) % 4]);
+      TevRegenerateStory(*drawing);
+      stories.push_back({&story, drawing.get()});
+      drawings.push_back(std::move(drawing));
+    }
+    project.UpdateElevations();
+  }
+  TevProject project{"Kule"};
+  std::vector<std::unique_ptr<TevDrawing>> drawings;
+  std::vector<TevStoryDrawing> stories;
+};
+
+std::unique_ptr<TEV_MATRIX> CopyOf(const TEV_MATRIX& from) {
+  auto to = std::make_unique<TEV_MATRIX>(from.rows, from.columns);
+  std::copy(from.data, from.data + static_cast<size_t>(from.rows) * from.columns, to->data);
+  return to;
+}
+
+}  // namespace dynamic_analyzer_test
+
+// Tall buildings: the first eigenvalue of the condensed pair is some 1e-8
+// of its largest at 300 stories, so the round-off of the counts below a
+// shift (the pair's largest eigenvalue in units of the last place) is more
+// than 1e-9 of it. The first mode was refused as not the first, and no
+// mode was found at all. Each direction's periods against dsygv on the
+// same condensed stiffness and masses, at the settings' own tolerance. The
+// 1,000 stories of the same frame are measured in
+// bench/analysis/frame_stage_bench.cpp.
+TEST(TallBuilding, PeriodsMatchLapackOnTheCondensedPair) {
+  const TevStructSettings saved = TevSS();
+  TevBuildStructSettings(TevSS());
+  for (int n : {150, 300}) {
+    dynamic_analyzer_test::TallFrame building(n);
+    std::unique_ptr<TEV_MATRIX> kx, ky;
+    ASSERT_TRUE(TevCondenseStoryStiffness(building.stories, TevDesignFrameSections(TevSS()), TevSS(), n, &kx, &ky));
+    TevFixedAnswers answers;
+    dynamic_analyzer_test::ScriptedProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{building.project, answers, progress, drawings, TevSS()};
+    TEV_DYNAMIC_ANALYZER analyzer(context, false, dynamic_analyzer_test::CopyOf(*kx),
+                                  dynamic_analyzer_test::CopyOf(*ky));
+    ASSERT_EQ(analyzer.ModeCount(), 4);
+    for (int direction : {0, 1}) {
+      const std::string what = std::to_string(n) + " stories, direction " + std::to_string(direction);
+      TEV_MATRIX& k = direction == 0 ? *kx : *ky;
+      std::vector<double> full(static_cast<size_t>(n) * n), masses(n, 40 * 0.1019367991845056);
+      for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+          full[static_cast<size_t>(i) * n + j] = full[static_cast<size_t>(j) * n + i] = *k.At(i + 1, j - i + 1);
+      const dynamic_analyzer_test::LapackModes lapack = dynamic_analyzer_test::LapackPair(full, masses);
+      EXPECT_TRUE(analyzer.Analyze(direction)) << what;
+      EXPECT_EQ(analyzer.ModesFound(), 4) << what;
+      const TEV_MODAL_SUMMARY& summary = direction == 0 ? building.project.modalX : building.project.modalY;
+      ASSERT_EQ(summary.modeCount, 4) << what;
+      for (int mode = 0; mode < 4; ++mode) {
+        const double period = 6.283185308 / std::sqrt(lapack.eigenvalues[mode]);
+        EXPECT_NEAR(summary.period[mode], period, 1e-6 * period) << what << ", mode " << mode + 1;
+      }
+      const TevStory& top = *building.project.GetStory(0);
+      EXPECT_GT((direction == 0 ? top.modalX : top.modalY).combinedModalForce, 0) << what;
+    }
+    EXPECT_TRUE(answers.Notices().empty()) << n;
+  }
+  TevSS() = saved;
 }
 
 TEST_F(ModalAnalysis, RecordsSurviveSaveAndReopenByteForByte) {
