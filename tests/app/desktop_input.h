@@ -18,6 +18,9 @@ QAction* TevFindMenuAction(QMenuBar* bar, int command, QMenu** holder);
 // The widget of the window's drawing surface that takes the mouse, after
 // the events waiting and the surface's first paint.
 QWidget* TevDrawingArea(CTevGraphWindow& graph);
+// The window of the drawing brought to the front of the frame's area, as a
+// click on it brings it.
+void TevActivateDrawingWindow(CTevGraphWindow& graph);
 // The mouse moved to a world point of the drawing window.
 void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y);
 // A left click of the user at a world point of the drawing window.

@@ -20,8 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -126,12 +124,7 @@ class RenderDesktop : public TevDesktopTest {
     return nullptr;
   }
   void Activate(CTevGraphWindow& graph) {
-    QWidget* w = TevDrawingArea(graph);
-    while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
-    auto* sub = qobject_cast<QMdiSubWindow*>(w);
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
-    QApplication::processEvents();
+    TevActivateDrawingWindow(graph);
   }
   // A closed room of walls from (x0, y0) to (x1, y1), drawn in one run.
   void DrawRoom(CTevGraphWindow& graph, double x0, double y0, double x1, double y1) {
