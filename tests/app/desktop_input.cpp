@@ -56,10 +56,14 @@ QWidget* TevDrawingArea(CTevGraphWindow& graph) {
   return surface->focusProxy();
 }
 
-void TevActivateDrawingWindow(CTevGraphWindow& graph) {
+QMdiSubWindow* TevSubWindowOf(CTevGraphWindow& graph) {
   QWidget* w = TevDrawingArea(graph);
   while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
-  auto* sub = qobject_cast<QMdiSubWindow*>(w);
+  return qobject_cast<QMdiSubWindow*>(w);
+}
+
+void TevActivateDrawingWindow(CTevGraphWindow& graph) {
+  QMdiSubWindow* sub = TevSubWindowOf(graph);
   ASSERT_NE(sub, nullptr);
   sub->mdiArea()->setActiveSubWindow(sub);
   QApplication::processEvents();
