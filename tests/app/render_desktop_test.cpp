@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -504,6 +506,7 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
 }
 
 TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();  // the animation previews through OpenGL
   CTevGraphWindow* ground = nullptr;
   TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
   BuildTwoStories(&ground, &camera);
@@ -646,6 +649,7 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
 // animation's preview closed from under its dialog. Each is unsaved, so
 // a render's window would ask.
 TEST_F(RenderDesktop, APathsPreviewAndAnimationWindowsCloseWithoutAskingScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();  // the animation previews through OpenGL
   CTevGraphWindow* ground = nullptr;
   TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
   BuildTwoStories(&ground, &camera);
@@ -851,4 +855,71 @@ TEST_F(RenderDesktop, TheRenderSettingsShowThePlaceOfTheCameraPickedInTheListScr
                   }}});
   ChooseFromMenu(kLineView);
   ui_.SetModalHook(nullptr);
+}
+
+// The animation's preview played: every frame on the screen shows the
+// building in front of the path as the OpenGL view shows it, its walls
+// filled, not a black window crossed by a few lines.
+TEST_F(RenderDesktop, EveryFrameOfAPathsAnimationPreviewShowsTheBuildingScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  const size_t rendersBefore = renders.size();
+  Activate(*ground);
+  QWidget* area = TevDrawingArea(*ground);
+  // Walking up to the door, looking north at the building.
+  ChooseFromMenu(TEV_CMD_DEFINE_CAMERA_PATH);
+  Activate(*ground);
+  area->setFocus();
+  TevMouseTo(area, *ground, 3, -10);
+  for (auto [x, y] : {std::pair{3.0, -10.0}, {3.0, -8.0}, {3.5, -6.0}, {3.0, -4.0}}) TevClickAt(area, *ground, x, y);
+  TevPressKey(area, Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(ground->Drawing().Entities())) paths.push_back(p);
+  ASSERT_EQ(paths.size(), 1u);
+  const GeoPoint3 on = paths[0]->Points()[paths[0]->Points().size() * 3 / 4];
+  TevClickAt(area, *ground, on.x, on.y);
+  ASSERT_TRUE(paths[0]->Selected());
+
+  // The screen as the X server has it, read while the preview plays.
+  std::vector<QImage> seen;
+  QRect place;
+  QTimer look;
+  look.setInterval(15);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (renders.size() != rendersBefore + 1) return;
+    auto* window = dynamic_cast<TevQtChildWindow*>(renders.back()->Window());
+    if (!window || !window->SubWindow()->widget()) return;
+    QWidget* content = window->SubWindow()->widget();
+    place = QRect(content->mapToGlobal(QPoint(0, 0)), content->size());
+    seen.push_back(QGuiApplication::primaryScreen()->grabWindow(0).copy(place).toImage());
+  });
+  AnswerDialogs({{TEV_DLG_RENDER_PATH, [&](TevQtDialogWindow& d) {
+                    d.SetItemText(TEV_IDC_PATH_FRAMES, "12");
+                    d.SetItemText(TEV_IDC_PATH_FPS, "10");
+                    look.start();
+                    d.ClickItem(TEV_IDC_PATH_PREVIEW);
+                    look.stop();
+                    QApplication::processEvents();
+                    TevSaveScreenshot(window_->Screenshot(), "camera_path_animation_preview_played.png");
+                    d.ClickItem(TEV_IDCANCEL);
+                  }}});
+  ChooseFromMenu(TEV_CMD_ANIMATION_RUN);
+  ui_.SetModalHook(nullptr);
+  ASSERT_GT(seen.size(), 12u) << "the screen read while the frames showed";
+  int dark = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    int lit = 0;
+    for (int y = 0; y < seen[i].height(); ++y)
+      for (int x = 0; x < seen[i].width(); ++x) lit += (seen[i].pixel(x, y) & 0xFFFFFF) != 0;
+    // The room's front wall and the one above fill much of each frame.
+    if (lit < seen[i].width() * seen[i].height() / 5) {
+      if (dark++ == 0) TevSaveScreenshot(seen[i], "camera_path_animation_dark_frame.png");
+    }
+  }
+  EXPECT_EQ(dark, 0) << "of " << seen.size() << " looks at the preview";
+  TevSaveScreenshot(seen[seen.size() / 2], "camera_path_animation_frame.png");
 }
