@@ -254,8 +254,14 @@ bool TEV_RENDER_ENGINE::RenderGL(bool first, TevImage* picture, int* messageId) 
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100);
-    GLfloat model[4] = {0.65f, 0.65f, 0.65f, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, night ? nightAmbient : model);
+    // A face's colour is its ambient and diffuse reflectance, so the light
+    // around is the ray caster's ambient share: a stronger one (with each
+    // light's own ambient on top) lit three quarters of a face before any
+    // sun, and a pure colour reached full strength on every face turned
+    // anywhere near the sun, the faces of a roof in one flat colour.
+    const GLfloat around = static_cast<GLfloat>(shading_.ambient);
+    GLfloat model[4] = {around, around, around, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, model);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
   }

@@ -123,6 +123,10 @@ class TevChildWindow {
   // the window, shown normal, to it as far as the frame has room; maximised
   // again, it is as large as that plus its frame.
   virtual void SetFixedClientSize(int width, int height) = 0;
+  // Shown normal with a client area of that size (as far as the frame has
+  // room) in the corner of the frame's child area; kept in front of the
+  // other windows, even of the active one, when inFront.
+  virtual void PlaceInCorner(int clientWidth, int clientHeight, bool inFront) = 0;
   // The outer size the window may reach, frame included (0 without limit).
   virtual TevRect MaximumRect() const = 0;
   virtual void Focus() = 0;

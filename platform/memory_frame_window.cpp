@@ -29,6 +29,13 @@ void TevMemoryChildWindow::SetFixedClientSize(int width, int height) {
   fixedHeight_ = height;
 }
 
+void TevMemoryChildWindow::PlaceInCorner(int clientWidth, int clientHeight, bool inFront) {
+  maximised_ = false;
+  placedWidth_ = clientWidth;
+  placedHeight_ = clientHeight;
+  inFront_ = inFront;
+}
+
 TevRect TevMemoryChildWindow::MaximumRect() const {
   if (fixedWidth_ <= 0 || fixedHeight_ <= 0) return {};
   return {0, 0, fixedWidth_ + kFrameWidth, fixedHeight_ + kFrameHeight};

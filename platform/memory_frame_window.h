@@ -27,6 +27,11 @@ class TevMemoryChildWindow final : public TevChildWindow {
   void Activate() override;
   bool IsMaximized() const override { return maximised_; }
   void SetFixedClientSize(int width, int height) override;
+  void PlaceInCorner(int clientWidth, int clientHeight, bool inFront) override;
+  // The client size and the front place PlaceInCorner gave (0 x 0 before).
+  int PlacedWidth() const { return placedWidth_; }
+  int PlacedHeight() const { return placedHeight_; }
+  bool InFront() const { return inFront_; }
   TevRect MaximumRect() const override;
   void Focus() override { ++focusCount_; }
   TevWindowHandle Handle() const override { return nullptr; }
@@ -44,6 +49,8 @@ class TevMemoryChildWindow final : public TevChildWindow {
   bool open_ = true;
   bool maximised_;
   int fixedWidth_ = 0, fixedHeight_ = 0;
+  int placedWidth_ = 0, placedHeight_ = 0;
+  bool inFront_ = false;
   int focusCount_ = 0;
 };
 

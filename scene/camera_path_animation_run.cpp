@@ -37,7 +37,10 @@ int32_t TevPreviewAnimation(const TEV_CAMERA_PATH_ENTITY& path, double storyElev
   if (!window || !window->Open()) {
     std::string title;
     TevLoadStringId(title, TEV_STR_ANIMATION_PREVIEW);
-    window = TevOpenCameraView(TEV_RENDER_PERSPECTIVE_LINES, TevCameraViewUse::Animation, title);
+    // Drawn as the OpenGL view draws, its faces filled and lit: the
+    // outlines of the faces alone, thin lines on black, left a frame
+    // of the building looking empty.
+    window = TevOpenCameraView(TEV_RENDER_OPENGL, TevCameraViewUse::Animation, title);
     if (!window) return 0;
   }
   std::string word;

@@ -1,7 +1,7 @@
 #pragma once
 // A walk-through along a camera path, played or rendered into a 3D window
-// that looks from each frame's pose (scene/camera_view.h): the preview as
-// perspective lines held for one frame period each, or every frame
+// that looks from each frame's pose (scene/camera_view.h): the preview
+// drawn through OpenGL, each frame held for one frame period, or every frame
 // ray-cast and written as a numbered BMP file. Escape asks whether to
 // stop. The window is the caller's to keep between runs: a run opens one
 // when it holds none (or the user closed it).

@@ -125,12 +125,12 @@ void CTevDocumentWindows::DrawingClosed(CTevGraphWindow* window) {
   drawings_.erase(found);
 }
 
-CTevRenderChild* CTevDocumentWindows::OpenRender(std::unique_ptr<CTev3DWindow> window) {
+CTevRenderChild* CTevDocumentWindows::OpenRender(std::unique_ptr<CTev3DWindow> window, bool inFront) {
   FreeClosed();
   auto render = std::make_unique<CTevRenderChild>(frame_, std::move(window));
   CTevRenderChild* shown = render.get();
   shown->SetClosedHandler([this, shown] { RenderClosed(shown); });
-  if (!shown->Show()) return nullptr;
+  if (!shown->Show(false, inFront)) return nullptr;
   renders_.push_back(std::move(render));
   return shown;
 }

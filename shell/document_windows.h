@@ -37,7 +37,7 @@ class CTevDocumentWindows {
 
   // A 3D window shown in its frame; null when its window could not be
   // made. Closing the last OpenGL window empties the texture cache.
-  CTevRenderChild* OpenRender(std::unique_ptr<CTev3DWindow> window);
+  CTevRenderChild* OpenRender(std::unique_ptr<CTev3DWindow> window, bool inFront = false);
   const std::vector<std::unique_ptr<CTevRenderChild>>& Renders() const { return renders_; }
 
   // The force window of a slab's analysis; null when it could not be made.

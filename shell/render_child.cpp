@@ -26,7 +26,7 @@ CTevRenderChild::~CTevRenderChild() {
   view_->SetFrame(nullptr);
 }
 
-bool CTevRenderChild::Show(bool maximised) {
+bool CTevRenderChild::Show(bool maximised, bool inFront) {
   // Ray-cast pictures and BMP files keep their size; the line and OpenGL
   // views render again at any size.
   if (view_->Kind() == TEV_RENDER_RAY_CAST) SetFixedSize(view_->Width(), view_->Height());
@@ -34,6 +34,7 @@ bool CTevRenderChild::Show(bool maximised) {
   host_ = Window()->AttachSurface(*this);
   // A picture is shown from its corner and never scrolled.
   if (host_) host_->ShowScrollBars(false);
+  if (!maximised) Window()->PlaceInCorner(view_->Width(), view_->Height(), inFront);
   shown_ = true;
   Window()->Activate();
   return true;

@@ -30,8 +30,11 @@ class CTevRenderChild final : public CTevMDIChild, public TevSurfaceHandler, pub
   // The surface the picture is shown on and the keys come from (null
   // before it is shown).
   TevWindowHost* Host() const { return host_; }
-  // Makes the child window at the picture's size and shows it.
-  bool Show(bool maximised = false);
+  // Makes the child window and shows it: unless maximised, at the
+  // picture's size in the corner of the frame's area, in front of the other
+  // windows when inFront (a camera path's preview, watched while the plan
+  // is clicked).
+  bool Show(bool maximised = false, bool inFront = false);
   // Links the window to the camera of that handle in the drawing.
   bool LinkCamera(TevDrawing& drawing, int32_t handle);
   // Looks from this pose while linked to no camera (a camera path's

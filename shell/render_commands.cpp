@@ -84,7 +84,7 @@ void CTevMainFrame::AddRenderCommands() {
     if (!windows) return nullptr;
     auto window = std::make_unique<CTev3DWindow>(kind, title);
     window->askToSave = use == TevCameraViewUse::Render;
-    CTevRenderChild* child = windows->OpenRender(std::move(window));
+    CTevRenderChild* child = windows->OpenRender(std::move(window), use == TevCameraViewUse::Preview);
     if (!child) return nullptr;
     return std::make_unique<CameraViewWindow>(*child);
   });

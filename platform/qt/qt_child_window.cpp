@@ -96,6 +96,19 @@ void TevQtChildWindow::SetFixedClientSize(int width, int height) {
   window_->setGeometry(QRect(at, size));
 }
 
+void TevQtChildWindow::PlaceInCorner(int clientWidth, int clientHeight, bool inFront) {
+  if (!IsOpen()) return;
+  if (window_->isMaximized()) window_->showNormal();
+  if (inFront) {
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window_->show();  // a window shows again after its flags change
+  }
+  QSize size(std::max(clientWidth, 1), std::max(clientHeight, 1));
+  size += FrameExtra();
+  if (QMdiArea* area = window_->mdiArea()) size = size.boundedTo(area->maximumViewportSize());
+  window_->setGeometry(QRect(QPoint(0, 0), size));
+}
+
 TevRect TevQtChildWindow::MaximumRect() const {
   if (fixed_.isEmpty()) return {};
   QSize outer = fixed_ + FrameExtra();

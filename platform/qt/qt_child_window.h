@@ -25,6 +25,7 @@ class TevQtChildWindow final : public QObject, public TevChildWindow {
   void Activate() override;
   bool IsMaximized() const override;
   void SetFixedClientSize(int width, int height) override;
+  void PlaceInCorner(int clientWidth, int clientHeight, bool inFront) override;
   TevRect MaximumRect() const override;
   void Focus() override;
   TevWindowHandle Handle() const override;

@@ -201,7 +201,9 @@ void TevQtDialogWindow::Connect(int id, Item& item) {
     connect(combo, &QComboBox::editTextChanged, this,
             [this, id] { Command(id, TEV_CBN_EDITCHANGE); });
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-    connect(list, &QListWidget::currentRowChanged, this,
+    // Told once the line is selected: a click makes the line current
+    // before it selects it, and the handler reads the selection.
+    connect(list, &QListWidget::itemSelectionChanged, this,
             [this, id] { Command(id, TEV_LBN_SELCHANGE); });
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, id] { Command(id, TEV_LBN_DBLCLK); });

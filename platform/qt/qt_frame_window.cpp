@@ -137,6 +137,10 @@ TevQtFrameWindow::TevQtFrameWindow(TevFrameHandler& handler, TevQtUserInterface*
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setBackground(palette().color(QPalette::Dark));
+  // Each window keeps the state it was given: a window shown or activated
+  // beside maximised ones (a 3D picture at its own size) is not maximised
+  // to match them, nor are they put back to their size for it.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(area_);
   setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
   connect(area_, &QMdiArea::subWindowActivated, this,

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -52,6 +54,19 @@ QWidget* TevDrawingArea(CTevGraphWindow& graph) {
   QApplication::processEvents();
   surface->PaintIfNeeded();
   return surface->focusProxy();
+}
+
+QMdiSubWindow* TevSubWindowOf(CTevGraphWindow& graph) {
+  QWidget* w = TevDrawingArea(graph);
+  while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
+  return qobject_cast<QMdiSubWindow*>(w);
+}
+
+void TevActivateDrawingWindow(CTevGraphWindow& graph) {
+  QMdiSubWindow* sub = TevSubWindowOf(graph);
+  ASSERT_NE(sub, nullptr);
+  sub->mdiArea()->setActiveSubWindow(sub);
+  QApplication::processEvents();
 }
 
 void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y) {

@@ -9,6 +9,7 @@ class CTevGraphWindow;
 class QAction;
 class QImage;
 class QMenu;
+class QMdiSubWindow;
 class QMenuBar;
 class QTimer;
 class QWidget;
@@ -18,6 +19,11 @@ QAction* TevFindMenuAction(QMenuBar* bar, int command, QMenu** holder);
 // The widget of the window's drawing surface that takes the mouse, after
 // the events waiting and the surface's first paint.
 QWidget* TevDrawingArea(CTevGraphWindow& graph);
+// The frame's sub-window holding the drawing's window (null when none).
+QMdiSubWindow* TevSubWindowOf(CTevGraphWindow& graph);
+// The window of the drawing brought to the front of the frame's area, as a
+// click on it brings it.
+void TevActivateDrawingWindow(CTevGraphWindow& graph);
 // The mouse moved to a world point of the drawing window.
 void TevMouseTo(QWidget* area, CTevGraphWindow& graph, double x, double y);
 // A left click of the user at a world point of the drawing window.

@@ -17,11 +17,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +42,7 @@
 #include "controls/status_dialog.h"
 #include "output/opengl_settings_dialog.h"
 #include "output/render_settings_dialog.h"
+#include "platform/qt/qt_child_window.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_drawing_surface.h"
 #include "platform/qt/qt_frame_window.h"
@@ -126,12 +132,7 @@ class RenderDesktop : public TevDesktopTest {
     return nullptr;
   }
   void Activate(CTevGraphWindow& graph) {
-    QWidget* w = TevDrawingArea(graph);
-    while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
-    auto* sub = qobject_cast<QMdiSubWindow*>(w);
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
-    QApplication::processEvents();
+    TevActivateDrawingWindow(graph);
   }
   // A closed room of walls from (x0, y0) to (x1, y1), drawn in one run.
   void DrawRoom(CTevGraphWindow& graph, double x0, double y0, double x1, double y1) {
@@ -505,6 +506,7 @@ TEST_F(RenderDesktop, TheBuildingRayCastWithShadowsAndASkyPictureStoppedWithEsca
 }
 
 TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();  // the animation previews through OpenGL
   CTevGraphWindow* ground = nullptr;
   TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
   BuildTwoStories(&ground, &camera);
@@ -647,6 +649,7 @@ TEST_F(RenderDesktop, AWalkThroughIsRecordedPreviewedRenderedAndReopenedScreensh
 // animation's preview closed from under its dialog. Each is unsaved, so
 // a render's window would ask.
 TEST_F(RenderDesktop, APathsPreviewAndAnimationWindowsCloseWithoutAskingScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();  // the animation previews through OpenGL
   CTevGraphWindow* ground = nullptr;
   TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
   BuildTwoStories(&ground, &camera);
@@ -701,4 +704,222 @@ TEST_F(RenderDesktop, APathsPreviewAndAnimationWindowsCloseWithoutAskingScreensh
   EXPECT_EQ(renders.size(), rendersBefore) << "closed";
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "camera_path_previews_closed.png");
+}
+
+// A 3D window opens beside maximised story windows as a window of its own:
+// at its picture's size in the corner of the frame's area, not maximised,
+// and the story windows stay maximised behind it (a window the area
+// maximised to match them hid the plan it was opened from, and one that
+// could not be, the ray-cast picture, put them all back to their own size).
+// The preview of a camera path being recorded stays in front while the
+// user clicks in the plan.
+TEST_F(RenderDesktop, ThreeDWindowsOpenAtTheirPicturesSizeBesideMaximisedStoriesScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  TevByteView view3d = TevGS().View3D();
+  view3d.SetInt(TevSettings3D::ImageWidth, 320);
+  view3d.SetInt(TevSettings3D::ImageHeight, 240);
+  TevProject& project = *frame_->CurrentProject();
+  std::vector<QMdiSubWindow*> stories;
+  for (int i = 0; i < project.StoryCount(); ++i) {
+    CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*project.GetStory(i));
+    ASSERT_NE(graph, nullptr);
+    QMdiSubWindow* sub = TevSubWindowOf(*graph);
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    stories.push_back(sub);
+  }
+  const auto& renders = app_->DocumentWindows()->Renders();
+  struct Case {
+    const char* name;
+    int command;
+  };
+  const Case cases[] = {
+      {"ray_cast", kRayCast}, {"opengl", kOpenGlView}, {"lines", kLineView}, {"path_preview", TEV_CMD_DEFINE_CAMERA_PATH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Activate(*ground);
+    TevSubWindowOf(*ground)->showMaximized();
+    QApplication::processEvents();
+    std::vector<bool> maximised;
+    for (QMdiSubWindow* story : stories) maximised.push_back(story->isMaximized());
+    ASSERT_TRUE(TevSubWindowOf(*ground)->isMaximized());
+    const size_t before = renders.size();
+    const bool path = c.command == TEV_CMD_DEFINE_CAMERA_PATH;
+    if (!path)
+      AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [](TevQtDialogWindow& d) { d.ClickItem(TEV_IDC_RS_SHOW); }}});
+    ChooseFromMenu(c.command);
+    ui_.SetModalHook(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(renders.size(), before + 1);
+    CTevRenderChild& shown = *renders.back();
+    auto* window = dynamic_cast<TevQtChildWindow*>(shown.Window());
+    ASSERT_NE(window, nullptr);
+    QMdiSubWindow* sub = window->SubWindow();
+    EXPECT_FALSE(sub->isMaximized()) << "opened at its own size";
+    EXPECT_EQ(sub->pos(), QPoint(0, 0)) << "in the area's corner";
+    ASSERT_NE(sub->widget(), nullptr);
+    EXPECT_EQ(sub->widget()->size(), QSize(320, 240)) << "the picture's size";
+    for (size_t i = 0; i < stories.size(); ++i)
+      EXPECT_EQ(stories[i]->isMaximized(), maximised[i]) << "the story windows as they were";
+    QApplication::processEvents();
+    TevSaveScreenshot(window_->Screenshot(), std::string("render_window_beside_stories_") + c.name + ".png");
+    if (!path) continue;
+    // The plan clicked while the path is recorded: the preview stays
+    // in front of it, still showing the building (lines on black).
+    QWidget* area = TevDrawingArea(*ground);
+    Activate(*ground);
+    TevMouseTo(area, *ground, 3, -9);
+    TevClickAt(area, *ground, 3, -9);
+    QApplication::processEvents();
+    QImage screen = window_->Screenshot();
+    QPoint corner = sub->widget()->mapTo(window_, QPoint(0, 0));
+    int black = 0, all = 0;
+    for (int y = 20; y < 220; y += 4)
+      for (int x = 20; x < 300; x += 4) {
+        ++all;
+        black += (screen.pixel(corner + QPoint(x, y)) & 0xFFFFFF) == 0;
+      }
+    EXPECT_GT(black, all / 2) << "the preview in front of the plan";
+    TevSaveScreenshot(screen, "render_window_path_preview_in_front.png");
+    TevRightClickAt(area, *ground, 3, -9);  // the recording given up
+    QApplication::processEvents();
+  }
+}
+
+// Two cameras, one on each story: the render settings show the place of
+// the camera the user picks in their list, with the mouse or the arrow
+// keys (a click showed the place of the camera chosen before it).
+TEST_F(RenderDesktop, TheRenderSettingsShowThePlaceOfTheCameraPickedInTheListScreenshot) {
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  TevProject& project = *frame_->CurrentProject();
+  CTevGraphWindow* upper = app_->StoryWindows()->WindowOf(*project.GetStory(0));
+  ASSERT_NE(upper, nullptr);
+  Activate(*upper);
+  QWidget* area = TevDrawingArea(*upper);
+  ChooseFromMenu(kRenderCamera);
+  TevClickAt(area, *upper, 1, -5);
+  TevClickAt(area, *upper, 1, -3);
+  QApplication::processEvents();
+
+  std::vector<TEV_LIGHT_SOURCE_ENTITY*> uppers;
+  for (auto* c : TevEntitiesOf<TEV_LIGHT_SOURCE_ENTITY>(upper->Drawing().Entities())) uppers.push_back(c);
+  ASSERT_EQ(uppers.size(), 1u);
+  auto place = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return std::string(text);
+  };
+  // The upper story comes first in the project, so its camera is listed
+  // first.
+  const std::string upperX = place(uppers[0]->Position().x), upperY = place(uppers[0]->Position().y);
+  ASSERT_NE(upperX, "3.000");
+  struct Pick {
+    bool mouse;  // a click on the line, or the arrow key from the line before
+    int line;
+    std::string x, y;
+  };
+  const Pick picks[] = {{true, 1, "3.000", "-8.000"}, {true, 0, upperX, upperY}, {false, 1, "3.000", "-8.000"}};
+  Activate(*ground);
+  AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [&](TevQtDialogWindow& d) {
+                    auto* list = qobject_cast<QListWidget*>(d.ItemWidget(TEV_IDC_RS_CAMERAS));
+                    ASSERT_NE(list, nullptr);
+                    ASSERT_EQ(list->count(), 2);
+                    for (const Pick& pick : picks) {
+                      SCOPED_TRACE(pick.line);
+                      if (pick.mouse) {
+                        QPoint at = list->visualItemRect(list->item(pick.line)).center();
+                        QWidget* port = list->viewport();
+                        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton,
+                                          Qt::LeftButton, Qt::NoModifier);
+                        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton,
+                                            Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(port, &press);
+                        QApplication::sendEvent(port, &release);
+                      } else {
+                        list->setFocus();
+                        TevPressKey(list, pick.line > list->currentRow() ? Qt::Key_Down : Qt::Key_Up);
+                      }
+                      QApplication::processEvents();
+                      EXPECT_EQ(list->currentRow(), pick.line);
+                      EXPECT_EQ(d.ItemText(TEV_IDC_RS_CAMERA_X), pick.x);
+                      EXPECT_EQ(d.ItemText(TEV_IDC_RS_CAMERA_Y), pick.y);
+                      EXPECT_EQ(d.ItemText(TEV_IDC_RS_CAMERA_Z), "1.600");
+                    }
+                    TevSaveScreenshot(d.grab().toImage(), "render_settings_camera_picked.png");
+                    d.ClickItem(TEV_IDCANCEL);
+                  }}});
+  ChooseFromMenu(kLineView);
+  ui_.SetModalHook(nullptr);
+}
+
+// The animation's preview played: every frame on the screen shows the
+// building in front of the path as the OpenGL view shows it, its walls
+// filled, not a black window crossed by a few lines.
+TEST_F(RenderDesktop, EveryFrameOfAPathsAnimationPreviewShowsTheBuildingScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
+  CTevGraphWindow* ground = nullptr;
+  TEV_LIGHT_SOURCE_ENTITY* camera = nullptr;
+  BuildTwoStories(&ground, &camera);
+  const auto& renders = app_->DocumentWindows()->Renders();
+  const size_t rendersBefore = renders.size();
+  Activate(*ground);
+  QWidget* area = TevDrawingArea(*ground);
+  // Walking up to the door, looking north at the building.
+  ChooseFromMenu(TEV_CMD_DEFINE_CAMERA_PATH);
+  Activate(*ground);
+  area->setFocus();
+  TevMouseTo(area, *ground, 3, -10);
+  for (auto [x, y] : {std::pair{3.0, -10.0}, {3.0, -8.0}, {3.5, -6.0}, {3.0, -4.0}}) TevClickAt(area, *ground, x, y);
+  TevPressKey(area, Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(ground->Drawing().Entities())) paths.push_back(p);
+  ASSERT_EQ(paths.size(), 1u);
+  const GeoPoint3 on = paths[0]->Points()[paths[0]->Points().size() * 3 / 4];
+  TevClickAt(area, *ground, on.x, on.y);
+  ASSERT_TRUE(paths[0]->Selected());
+
+  // The screen as the X server has it, read while the preview plays.
+  std::vector<QImage> seen;
+  QRect place;
+  QTimer look;
+  look.setInterval(15);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (renders.size() != rendersBefore + 1) return;
+    auto* window = dynamic_cast<TevQtChildWindow*>(renders.back()->Window());
+    if (!window || !window->SubWindow()->widget()) return;
+    QWidget* content = window->SubWindow()->widget();
+    place = QRect(content->mapToGlobal(QPoint(0, 0)), content->size());
+    seen.push_back(QGuiApplication::primaryScreen()->grabWindow(0).copy(place).toImage());
+  });
+  AnswerDialogs({{TEV_DLG_RENDER_PATH, [&](TevQtDialogWindow& d) {
+                    d.SetItemText(TEV_IDC_PATH_FRAMES, "12");
+                    d.SetItemText(TEV_IDC_PATH_FPS, "10");
+                    look.start();
+                    d.ClickItem(TEV_IDC_PATH_PREVIEW);
+                    look.stop();
+                    QApplication::processEvents();
+                    TevSaveScreenshot(window_->Screenshot(), "camera_path_animation_preview_played.png");
+                    d.ClickItem(TEV_IDCANCEL);
+                  }}});
+  ChooseFromMenu(TEV_CMD_ANIMATION_RUN);
+  ui_.SetModalHook(nullptr);
+  ASSERT_GT(seen.size(), 12u) << "the screen read while the frames showed";
+  int dark = 0;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    int lit = 0;
+    for (int y = 0; y < seen[i].height(); ++y)
+      for (int x = 0; x < seen[i].width(); ++x) lit += (seen[i].pixel(x, y) & 0xFFFFFF) != 0;
+    // The room's front wall and the one above fill much of each frame.
+    if (lit < seen[i].width() * seen[i].height() / 5) {
+      if (dark++ == 0) TevSaveScreenshot(seen[i], "camera_path_animation_dark_frame.png");
+    }
+  }
+  EXPECT_EQ(dark, 0) << "of " << seen.size() << " looks at the preview";
+  TevSaveScreenshot(seen[seen.size() / 2], "camera_path_animation_frame.png");
 }

@@ -2,13 +2,19 @@
 // opened and shown in plan, the hip roof moved with the move tool and the
 // move undone, and the story saved and opened again with both roofs
 // generated from their eaves; the two roofs over walls seen in the OpenGL
-// view from a camera above the street.
+// view from a camera above the street; and a hip roof over an L plan on the
+// story above, at the program's own settings, seen from a camera the user
+// places with the camera settings, its faces in shades of their own in the
+// OpenGL view (quick drawing on and off) and in the ray-cast picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "elements/wall_entity.h"
@@ -17,11 +23,16 @@
 #include "model/entity_walk.h"
 #include "model/general_settings.h"
 #include "model/program_settings.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "output/render_settings_dialog.h"
 #include "output/render_window.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_frame_window.h"
+#include "scene/light_source_entity.h"
+#include "scene/light_source_settings_dialog.h"
 #include "shell/document_windows.h"
+#include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/render_child.h"
 #include "stairs_roofs/roof_entity.h"
@@ -32,10 +43,11 @@
 #include "tools/move_mode.h"
 #include "view/graph_commands.h"
 #include "view/graph_window.h"
+#include "view/story_windows.h"
 
 namespace roof_desktop_test {
 
-constexpr int kWalls = 1043, kCamera = 1148, kOpenGlView = 1316;
+constexpr int kWalls = 1043, kCamera = 1148, kCameraSettings = 1150, kOpenGlView = 1316, kRayCast = 1119;
 
 std::vector<TEV_ROOF_ENTITY*> Roofs(CTevGraphWindow& graph) {
   std::vector<TEV_ROOF_ENTITY*> roofs;
@@ -245,6 +257,130 @@ TEST_F(RoofDesktop, TheHipAndLShapedRoofsOverWallsInTheOpenGLViewScreenshot) {
   EXPECT_GT(grey.bottom, red.bottom);
   QApplication::processEvents();
   TevSaveScreenshot(window_->Screenshot(), "roofs_in_opengl_view.png");
+}
+
+// The shades a picture's roof pixels come in: each colour that red rules,
+// with the share of the roof's pixels it covers; flat faces under one sun
+// give one colour each way they turn.
+struct Shade {
+  int red = 0, green = 0, blue = 0;
+  double share = 0;
+};
+std::vector<Shade> RoofShades(const TevImage& image, double leastShare) {
+  std::map<uint32_t, int> counts;
+  int roof = 0;
+  for (uint32_t p : image.pixels) {
+    int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
+    if (!Red(r, g, b)) continue;
+    ++roof;
+    ++counts[p & 0xFFFFFF];
+  }
+  std::vector<Shade> shades;
+  for (auto [colour, count] : counts) {
+    double share = roof ? static_cast<double>(count) / roof : 0;
+    if (share < leastShare) continue;
+    shades.push_back({static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                      static_cast<int>(colour & 0xFF), share});
+  }
+  return shades;
+}
+
+QImage ToQImage(const TevImage& image) {
+  QImage picture(image.width, image.height, QImage::Format_RGB32);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) picture.setPixel(x, y, image.Pixel(x, y) | 0xFF000000u);
+  return picture;
+}
+
+// A hip roof over an L plan on the story above the ground, at the settings
+// the program starts with: the roof's own colour (a pure red), quick
+// drawing, the sun and the OpenGL options as they come. A camera placed
+// south of it through the camera settings (looking north from 14 m, 15
+// degrees down) is rendered from: each face of the roof turns its own way
+// to the sun, so the picture shows the roof in several shades, as the ray
+// caster shows it, however quick drawing is set.
+TEST_F(RoofDesktop, AnLShapedHipRoofAtTheDefaultSettingsIsShadedFaceByFaceScreenshot) {
+  TevSkipLeakCheckAfterOpenGl();
+  struct Case {
+    const char* name;
+    int command;
+    bool quickDrawing;
+  };
+  const Case cases[] = {
+      {"opengl_quick", kOpenGlView, true},
+      {"opengl_slow", kOpenGlView, false},
+      {"ray_cast", kRayCast, true},
+  };
+  CTevGraphWindow* ground = NewProjectWindow();
+  ASSERT_NE(ground, nullptr);
+  TevProject& project = *frame_->CurrentProject();
+  TevStory* upper = project.InsertStory(0);
+  upper->SetName("1. KAT");
+  project.SetBaseStoryIndex(1);
+  project.UpdateElevations();
+  ASSERT_TRUE(upper->OpenWindow(false));
+  CTevGraphWindow* graph = app_->StoryWindows()->WindowOf(*upper);
+  ASSERT_NE(graph, nullptr);
+  ASSERT_GT(upper->Elevation(), 2);
+  graph->Aids().lockToNodes = 0;
+  graph->Aids().gridX = graph->Aids().gridY = 1;
+  QWidget* area = TevDrawingArea(*graph);
+  ASSERT_NE(area, nullptr);
+  graph->Viewport().ZoomWindow(-4, -22, 26, 14);
+  QApplication::processEvents();
+  const std::vector<GeoPoint2> ell{{0, 0}, {14, 0}, {14, 6}, {6, 6}, {6, 12}, {0, 12}};
+  PlaceRoof(*graph, ell);
+  ASSERT_EQ(Roofs(*graph).size(), 1u);
+  EXPECT_EQ(Roofs(*graph)[0]->color, 1) << "the program's own roof colour";
+
+  // The camera through its settings dialog, then placed and aimed north.
+  AnswerDialogs({{TEV_DLG_CAMERA_SETTINGS, [](TevQtDialogWindow& d) {
+                    d.SetItemText(TEV_IDC_LIGHT_DIRECTION, "90");
+                    d.SetItemText(TEV_IDC_LIGHT_HEIGHT, "14");
+                    d.SetItemText(TEV_IDC_LIGHT_UPWARD, "-15");
+                    d.ClickItem(TEV_IDOK);
+                  }}});
+  ChooseFromMenu(kCameraSettings);
+  ui_.SetModalHook(nullptr);
+  TevClickAt(area, *graph, 7, -18);
+  TevClickAt(area, *graph, 7, -16);
+  QApplication::processEvents();
+  std::vector<TEV_LIGHT_SOURCE_ENTITY*> cameras;
+  for (auto* c : TevEntitiesOf<TEV_LIGHT_SOURCE_ENTITY>(graph->Drawing().Entities())) cameras.push_back(c);
+  ASSERT_EQ(cameras.size(), 1u);
+  EXPECT_NEAR(cameras[0]->CameraPose().height, 14, 1e-9);
+  EXPECT_NEAR(cameras[0]->CameraPose().upward, -15, 1e-9);
+  EXPECT_NEAR(cameras[0]->CameraPose().direction, 90, 1e-9);
+  TevSaveScreenshot(window_->Screenshot(), "roof_default_settings_plan.png");
+
+  const auto& renders = app_->DocumentWindows()->Renders();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TevGS().DrawingAids().SetFlag(TevDrawingAidsSettings::FastDrawing, c.quickDrawing);
+    const size_t before = renders.size();
+    TevActivateDrawingWindow(*graph);
+    AnswerDialogs({{TEV_DLG_RENDER_SETTINGS, [](TevQtDialogWindow& d) { d.ClickItem(TEV_IDC_RS_SHOW); }}});
+    ChooseFromMenu(c.command);
+    ui_.SetModalHook(nullptr);
+    ASSERT_EQ(renders.size(), before + 1);
+    CTevRenderChild& view = *renders.back();
+    ASSERT_TRUE(view.View().HasPicture());
+    const TevImage& picture = view.View().Picture();
+    QApplication::processEvents();
+    TevSaveScreenshot(ToQImage(picture), std::string("roof_default_settings_") + c.name + ".png");
+    Pixels roof = PixelsWhere(picture, Red);
+    EXPECT_GT(roof.count, picture.width * picture.height / 40) << "the roof fills part of the picture";
+    // Shades that cover a good part of the roof: a face each way it turns.
+    std::vector<Shade> shades = RoofShades(picture, 0.04);
+    EXPECT_GE(shades.size(), 2u) << "the roof in one flat colour";
+    if (shades.empty()) continue;
+    auto [darkest, brightest] = std::minmax_element(
+        shades.begin(), shades.end(), [](const Shade& a, const Shade& b) { return a.red < b.red; });
+    EXPECT_GE(brightest->red - darkest->red, 40)
+        << "faces turned from the sun darker: " << darkest->red << " against " << brightest->red;
+  }
+  QApplication::processEvents();
+  TevSaveScreenshot(window_->Screenshot(), "roof_default_settings_views.png");
 }
 
 }  // namespace roof_desktop_test

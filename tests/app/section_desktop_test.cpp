@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <cstdlib>
 #include <filesystem>
@@ -83,12 +81,7 @@ class SectionDesktop : public TevDesktopTest {
   }
   // The story's window in front again, as a click on it makes it.
   void Activate(CTevGraphWindow& graph) {
-    QWidget* w = TevDrawingArea(graph);
-    while (w && !qobject_cast<QMdiSubWindow*>(w)) w = w->parentWidget();
-    auto* sub = qobject_cast<QMdiSubWindow*>(w);
-    ASSERT_NE(sub, nullptr);
-    sub->mdiArea()->setActiveSubWindow(sub);
-    QApplication::processEvents();
+    TevActivateDrawingWindow(graph);
   }
   static int Lit(const TevImage& image, uint32_t background) {
     int n = 0;

@@ -121,7 +121,7 @@ TEST_F(RenderPath, ThePreviewHoldsEachFrameForItsPeriodAndReusesItsWindow) {
   EXPECT_GE(now_ - start, 52 * 100);
   EXPECT_LT(now_ - start, 52 * 100 + 52 * 2 * 7);
   EXPECT_EQ(seen_.opened, 1);
-  EXPECT_EQ(seen_.lastKind, 1) << "perspective lines";
+  EXPECT_EQ(seen_.lastKind, TEV_RENDER_OPENGL) << "filled and lit, as the OpenGL view draws";
   EXPECT_EQ(seen_.uses, std::vector<TevCameraViewUse>{TevCameraViewUse::Animation}) << "closes without asking";
   ASSERT_EQ(seen_.poses.size(), 52u);
   EXPECT_EQ(seen_.poses.front().x, 0);

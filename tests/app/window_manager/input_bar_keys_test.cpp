@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/program_registration.h"
@@ -27,10 +28,14 @@
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_user_interface.h"
 #include "platform/qt/qt_window_factory.h"
+#include "scene/camera_path_define_mode.h"
+#include "scene/camera_path_entity.h"
+#include "shell/document_windows.h"
 #include "shell/input_bar.h"
 #include "shell/main_frame.h"
 #include "shell/norva_app.h"
 #include "shell/opening_window.h"
+#include "shell/render_child.h"
 #include "tests/app/test_application.h"
 #include "tests/app/window_manager/window_manager.h"
 #include "tests/app/window_manager/x_hand.h"
@@ -71,6 +76,11 @@ class InputBarKeys : public testing::Test {
   // bar floating beside the part of the plan the test draws in, the frame
   // active and a single wall begun.
   void StartWall() {
+    ASSERT_NO_FATAL_FAILURE(StartProject());
+    app_->MainFrame()->OnCommand(kSingleWall);
+  }
+  // The same without the wall.
+  void StartProject() {
     manager_ = std::make_unique<TevWindowManager>(program_);
     ASSERT_TRUE(manager_->Managing()) << manager_->Failure().toStdString();
     ASSERT_TRUE(hand_.Ready()) << "the X server offers XTest";
@@ -103,7 +113,6 @@ class InputBarKeys : public testing::Test {
     frame_->raise();
     frame_->activateWindow();
     ASSERT_TRUE(TevWaitFor([this] { return frame_->isActiveWindow(); }, 10000)) << "the manager activates the frame";
-    app_->MainFrame()->OnCommand(kSingleWall);
   }
   // The screen pixel of a world point of the drawing.
   QPoint Pixel(CTevGraphWindow& graph, double x, double y) {
@@ -217,6 +226,43 @@ TEST_F(InputBarKeys, AMouseMoveInThePlanTakesTheKeyboardBackUnderOpenboxScreensh
   QImage screen = TevStillScreen(10000);
   ASSERT_FALSE(screen.isNull()) << "the screen keeps changing";
   TevSaveScreenshot(screen, "input_bar_keyboard_back.png");
+}
+
+// A camera path recorded with the hand: the preview opens beside the
+// plan, not over it; four clicks in the plan and Enter end the path at
+// once, the keys being the clicked points.
+TEST_F(InputBarKeys, EnterEndsACameraPathOfFourKeysAtOnceUnderOpenboxScreenshot) {
+  ASSERT_NO_FATAL_FAILURE(StartProject());
+  CTevGraphWindow* graph = graph_;
+  app_->MainFrame()->OnCommand(TEV_CMD_DEFINE_CAMERA_PATH);
+  TevSettle(300);
+  ASSERT_FALSE(app_->DocumentWindows()->Renders().empty()) << "the recording's preview";
+  CTevRenderChild& preview = *app_->DocumentWindows()->Renders().back();
+  ASSERT_NE(preview.Window(), nullptr);
+  EXPECT_FALSE(preview.Window()->IsMaximized()) << "the plan stays in reach";
+  const std::vector<std::pair<double, double>> keys{{8, 1}, {8, 3}, {9, 5}, {10, 6}};
+  for (auto [x, y] : keys) {
+    MoveTo(*graph, x, y);
+    hand_.Click();
+    TevSettle(150);
+  }
+  QImage recording = TevStillScreen(10000);
+  if (!recording.isNull()) TevSaveScreenshot(recording, "camera_path_recorded_by_hand.png");
+  hand_.Type("\n");
+  TevSettle(300);
+  std::vector<TEV_CAMERA_PATH_ENTITY*> paths;
+  for (auto* p : TevEntitiesOf<TEV_CAMERA_PATH_ENTITY>(graph->Drawing().Entities())) paths.push_back(p);
+  ASSERT_EQ(paths.size(), 1u) << "the first Enter ends the path";
+  ASSERT_EQ(paths[0]->Keys().size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_NEAR(paths[0]->Keys()[i].x, keys[i].first, 1e-9);
+    EXPECT_NEAR(paths[0]->Keys()[i].y, keys[i].second, 1e-9);
+  }
+  EXPECT_EQ(graph->Modes().Main(), graph->Modes().Default());
+  EXPECT_TRUE(app_->DocumentWindows()->Renders().empty()) << "the preview closed with the recording";
+  QImage screen = TevStillScreen(10000);
+  ASSERT_FALSE(screen.isNull()) << "the screen keeps changing";
+  TevSaveScreenshot(screen, "camera_path_ended_with_enter.png");
 }
 
 }  // namespace
