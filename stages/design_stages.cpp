@@ -1,5 +1,7 @@
 #include "stages/design_stages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "analysis/dynamic_analyzer.h"
@@ -12,6 +14,9 @@
 #include "design/model_check.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/modal_results.h"
+#include "model/project.h"
+#include "model/story.h"
 #include "model/user_policy.h"
 #include "stages/frame_builder.h"
 #include "structure/beam_entity.h"
@@ -41,6 +46,46 @@ class PanelEndsKept {
 
  private:
   std::vector<std::pair<TEV_BEAM_ENTITY*, decltype(TEV_BEAM_ENTITY::fixedEnd)>> kept_;
+};
+
+// The modal records of the project and of its stories as a modal run found
+// them, put back when the run stored a number that is not finite.
+class ModalRecordsKept {
+ public:
+  explicit ModalRecordsKept(TevProject& project) : project_(project), x_(project.modalX), y_(project.modalY) {
+    for (int i = 0; i < project.StoryCount(); ++i)
+      if (const TevStory* story = project.GetStory(i)) stories_.push_back({story->modalX, story->modalY});
+  }
+  bool StoredFinite() const {
+    auto finite = [](const std::vector<double>& values) {
+      return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    for (const TEV_MODAL_SUMMARY* s : {&project_.modalX, &project_.modalY})
+      if (!finite(s->period) || !finite(s->spectrumCoefficient) || !finite(s->eigenvalue) ||
+          !finite(s->sqrtGeneralisedMass) || !finite(s->participationFactor))
+        return false;
+    for (int i = 0; i < project_.StoryCount(); ++i) {
+      const TevStory* story = project_.GetStory(i);
+      for (const TEV_STORY_MODAL_RESULTS* r : {&story->modalX, &story->modalY})
+        if (!std::isfinite(r->equivalentStaticForce) || !std::isfinite(r->combinedModalForce) || !finite(r->s) ||
+            !finite(r->unreducedForce) || !finite(r->reducedAcceleration) || !finite(r->storyForce) ||
+            !finite(r->shape) || !finite(r->normalisedShape) || !finite(r->participationShape))
+          return false;
+    }
+    return true;
+  }
+  void PutBack() const {
+    project_.modalX = x_, project_.modalY = y_;
+    for (size_t i = 0; i < stories_.size(); ++i) {
+      TevStory* story = project_.GetStory(static_cast<int>(i));
+      story->modalX = stories_[i].first, story->modalY = stories_[i].second;
+    }
+  }
+
+ private:
+  TevProject& project_;
+  TEV_MODAL_SUMMARY x_, y_;
+  std::vector<std::pair<TEV_STORY_MODAL_RESULTS, TEV_STORY_MODAL_RESULTS>> stories_;
 };
 
 }  // namespace
@@ -81,6 +126,9 @@ bool TevAnalyzeFrame(TevAnalysisContext& context, TevStoryFrame& frame, const st
     refused = true;
   } else if (result.ok && result.mechanismEquation) {
     Tell(context, TEV_STR_FRAME_MECHANISM);
+    refused = true;
+  } else if (!result.ok) {
+    Tell(context, frame.model.equationCount > 0 ? TEV_STR_FRAME_NO_MEMORY : TEV_STR_FRAME_NO_MEMBERS);
     refused = true;
   }
   if (refusedOut) *refusedOut = refused;
@@ -124,6 +172,15 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
   }
   if (refused) Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
   return !refused;
+}
+
+bool TevRunModalStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode) {
+  const ModalRecordsKept kept(context.project);
+  if (!TevRunModalAnalysis(context, stories, oneMode)) return false;
+  if (kept.StoredFinite()) return true;
+  kept.PutBack();
+  Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
+  return false;
 }
 
 bool TevRunFrameAnalysis(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool check) {
