@@ -187,6 +187,11 @@ class TEV_FRAME_ANALYZER {
   std::vector<std::unique_ptr<TevFrameNode>> nodes;
   std::vector<std::unique_ptr<TevFrameMember>> members;
   std::vector<TevFrameFloorLoads> floorLoads;
+  // The plan point the floors turn about: their equations, a column's
+  // centroid and the floor loads' moments are taken about it. A point near
+  // the building keeps the digits of one far from the plan origin (the
+  // products of its coordinates would take them).
+  GeoPoint2 floorOrigin{0, 0};
   std::unique_ptr<TEV_MATRIX> loadMatrix;
   std::unique_ptr<TEV_MATRIX> bandMatrix;
   std::vector<TevFrameLevel> levels;  // the top level first

@@ -14,7 +14,7 @@ std::unique_ptr<TEV_MATRIX> TEV_FRAME_ANALYZER::MemberStiffness(const TevFrameMe
   if (in.beam) {
     in.gammaI = member.gammaI, in.gammaJ = member.gammaJ;
   } else {
-    in.centroidX = member.endI[0], in.centroidY = member.endI[1];
+    in.centroidX = member.endI[0] - floorOrigin.x, in.centroidY = member.endI[1] - floorOrigin.y;
   }
   in.cosine = member.cosine, in.sine = member.sine;
   in.shear = shearDeformation;

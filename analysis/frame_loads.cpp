@@ -188,11 +188,11 @@ void TEV_FRAME_ANALYZER::MemberEndForces(const TevFrameMember& member, TEV_MATRI
     }
     BeamRotation(member.cosine, member.sine, t);
   } else {
-    const double cx = member.endI[0], cy = member.endI[1];
+    const double cx = member.endI[0] - floorOrigin.x, cy = member.endI[1] - floorOrigin.y;
     for (int end = 0; end < 2; ++end) {
       double* g = f + 6 * end;
       torsion[end] = g[5] - g[1] * cx + g[0] * cy;
-      // The moment about the plan origin is no part of the section's
+      // The moment about the floor origin is no part of the section's
       // shears: T carries the floor's rotation to the centroid for the
       // displacements, and its inverse takes the forces back by the turn
       // alone. Left in, a member off the origin would add the moment times

@@ -19,7 +19,7 @@ struct TevFrameStiffnessInput {
   double i1 = 0, i2 = 0;
   double gammaI = 1, gammaJ = 1;  // end fixity, 1 fixed, 0 pinned (beams)
   double cosine = 1, sine = 0;    // the orientation (columns) or plan angle (beams)
-  double centroidX = 0, centroidY = 0;  // columns: the section centroid in plan
+  double centroidX = 0, centroidY = 0;  // columns: the section centroid, from the point the floor turns about
   bool shear = false;
 };
 

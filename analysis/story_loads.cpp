@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "core/geometry2d.h"
 #include "core/polygon_cut.h"
 #include "core/thick_line.h"
 #include "elements/slab_entity.h"
@@ -24,12 +25,7 @@ namespace {
 constexpr int kWallPieces = 50;
 constexpr double kFar = 1.7e200;
 
-double Area(const std::vector<GeoPoint2>& ring) {
-  double twice = 0;
-  size_t n = ring.size();
-  for (size_t i = 0; i < n; ++i) twice += ring[i].x * ring[(i + 1) % n].y - ring[(i + 1) % n].x * ring[i].y;
-  return std::fabs(twice) * 0.5;
-}
+double Area(const std::vector<GeoPoint2>& ring) { return std::fabs(GeoRingTwiceArea(ring.data(), ring.size())) * 0.5; }
 
 std::array<GeoPoint2, 4> Band(double x1, double y1, double x2, double y2, double width, double offset) {
   double xs[4], ys[4];
@@ -43,16 +39,9 @@ std::array<GeoPoint2, 4> WallQuad(const TEV_WALL_ENTITY& wall) {
 
 // The centroid of the outline ring, by its first moments.
 bool RingCentroid(const std::vector<GeoPoint2>& ring, GeoPoint2* out) {
-  double a = 0, cx = 0, cy = 0;
-  size_t n = ring.size();
-  for (size_t i = 0; i < n; ++i) {
-    const GeoPoint2& p = ring[i];
-    const GeoPoint2& q = ring[(i + 1) % n];
-    double cross = p.x * q.y - q.x * p.y;
-    a += cross, cx += (p.x + q.x) * cross, cy += (p.y + q.y) * cross;
-  }
-  if (std::fabs(a) <= 1e-12) return false;
-  *out = {cx / (3 * a), cy / (3 * a)};
+  GeoPoint2 centroid;
+  if (std::fabs(GeoRingTwiceArea(ring.data(), ring.size(), &centroid)) <= 1e-12) return false;
+  *out = centroid;
   return true;
 }
 

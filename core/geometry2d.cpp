@@ -210,3 +210,18 @@ double GeoPolygonArea(const GeoPoint2* points, int count) {
   }
   return 0.5 * std::fabs(sum);
 }
+
+double GeoRingTwiceArea(const GeoPoint2* points, size_t count, GeoPoint2* centroid) {
+  if (!points || count < 3) return 0.0;
+  const GeoPoint2 origin = points[0];
+  double twice = 0.0, mx = 0.0, my = 0.0;
+  for (size_t i = 0; i < count; ++i) {
+    const double ax = points[i].x - origin.x, ay = points[i].y - origin.y;
+    const GeoPoint2& q = points[(i + 1) % count];
+    const double bx = q.x - origin.x, by = q.y - origin.y;
+    const double cross = ax * by - bx * ay;
+    twice += cross, mx += (ax + bx) * cross, my += (ay + by) * cross;
+  }
+  if (centroid && twice != 0) *centroid = {origin.x + mx / (3 * twice), origin.y + my / (3 * twice)};
+  return twice;
+}

@@ -6,6 +6,7 @@
 // their output unwritten on failure. Comparisons follow core/geo_tolerance.h.
 // Directions and quadrants: core/geo_direction.h; arcs: core/geo_arc.h.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/geo_tolerance.h"
@@ -126,6 +127,12 @@ void GeoMidpoint2(const GeoPoint2& p, const GeoPoint2& q, GeoPoint2* out);
 // Area of a closed ring (first point repeated at the end); 0 when it is not
 // closed or has fewer than 3 points. Never negative.
 double GeoPolygonArea(const GeoPoint2* points, int count);
+// Twice the signed area of the ring of count points (the first not
+// repeated at the end), counter-clockwise positive; and, when centroid is
+// given and that area is not zero, the ring's area centroid. The products
+// are taken relative to the first point, so that a ring far from the
+// origin keeps its digits.
+double GeoRingTwiceArea(const GeoPoint2* points, size_t count, GeoPoint2* centroid = nullptr);
 
 // Stores value in a record's flag word and returns the previous value, so a
 // caller can change a mode for one drawing and put it back.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "analysis/analysis_context.h"
+#include "analysis/seismic_parameters.h"
 #include "core/messages.h"
+#include "design/materials.h"
 #include "design/member_operations.h"
 #include "design/section_properties.h"
 #include "elements/slab_entity.h"
@@ -240,6 +242,8 @@ bool UnsupportedSlab(TEV_ENTITY& e, const TevStory&) {
   return true;
 }
 
+bool BadSlabThickness(TEV_ENTITY& e, const TevStory&) { return IsStructuralSlab(e) && !(e.thickness > kZero); }
+
 bool OnSoil(TEV_ENTITY& e, const TevStory&) {
   if (IsFoundation(e)) return true;
   if (e.typeCode == TEV_TYPE_SINGLE_FOOTING) return dynamic_cast<TEV_SINGULAR_FOUNDATION_ENTITY*>(&e) != nullptr;
@@ -250,6 +254,42 @@ bool OnSoil(TEV_ENTITY& e, const TevStory&) {
 bool SoilModulusUsable(const TevStructSettings& settings) {
   const double ks = TevStructSubView(settings, TevStructSub::kMaterials).Double(TevMaterials::kAnalysis240);
   return std::isfinite(ks) && ks > 0;
+}
+
+// Step 12: the first class slot the design reads whose class the tables do
+// not know is named.
+bool MaterialClassesUsable(TevAnalysisContext& context) {
+  const TevStructSettings& settings = context.settings;
+  auto refuse = [&context](int textId, int slot, int classNumber) {
+    std::string text;
+    TevFormatStringId(text, textId, slot, classNumber);
+    Tell(context, textId, text);
+    return false;
+  };
+  for (TevConcreteSlot slot : {TEV_CONCRETE_COLUMNS, TEV_CONCRETE_BEAMS, TEV_CONCRETE_FOUNDATIONS,
+                               TEV_CONCRETE_FOOTINGS, TEV_CONCRETE_SLABS, TEV_CONCRETE_PANELS})
+    if (const int c = TevConcreteClassOf(settings, slot); !*TevConcreteClassName(c))
+      return refuse(TEV_STR_UNKNOWN_CONCRETE, slot, c);
+  // Slot 12 is read by no design, slot 15 for the bar's sign alone.
+  for (int slot = 0; slot < TevMaterials::kSteelClassCount; ++slot) {
+    if (slot == 12 || slot == TEV_STEEL_FOUNDATION_FLANGE_BARS) continue;
+    if (const int c = TevSteelClassOf(settings, static_cast<TevSteelSlot>(slot)); !*TevSteelClassName(c))
+      return refuse(TEV_STR_UNKNOWN_STEEL, slot, c);
+  }
+  return true;
+}
+
+// Step 13: the user's own spectrum, taken where the soil class is none of
+// the four.
+bool SpectrumPeriodsUsable(TevAnalysisContext& context) {
+  double ta = 0, tb = 0;
+  TevSoilPeriods(context.settings, &ta, &tb);
+  if (std::isfinite(ta) && ta > 0 && std::isfinite(tb) && tb > 0) return true;
+  const int soil = TevStructSubView(context.settings, TevStructSub::kMaterials).Int(TevMaterials::kSoilClass);
+  std::string text;
+  TevFormatStringId(text, TEV_STR_BAD_SPECTRUM_PERIODS, soil);
+  Tell(context, TEV_STR_BAD_SPECTRUM_PERIODS, text);
+  return false;
 }
 
 bool StoryHeightUsable(const TevStory& story) {
@@ -281,13 +321,13 @@ bool InputUsable(TevAnalysisContext& context, const std::vector<TevStoryDrawing>
       {TEV_STR_BEAM_ENDS_ON_ONE_NODE, EndsOnOneNode}, {TEV_STR_ZERO_CLEAR_SPAN, ZeroSpan},
       {TEV_STR_BAD_COORDINATES, BadCoordinates},      {TEV_STR_ZERO_SECTION, ZeroSection},
       {TEV_STR_BAD_SIZES, BadSizes},                  {TEV_STR_ZERO_HEIGHT, ZeroHeight},
-      {TEV_STR_UNSUPPORTED_SLAB, UnsupportedSlab},
+      {TEV_STR_UNSUPPORTED_SLAB, UnsupportedSlab},   {TEV_STR_BAD_SLAB_THICKNESS, BadSlabThickness},
   };
   for (const auto& [textId, offends] : steps)
     if (NameOffenders(context, stories, textId, offends)) return false;
   if (!SoilModulusUsable(context.settings) && NameOffenders(context, stories, TEV_STR_BAD_SOIL_MODULUS, OnSoil, true))
     return false;
-  return true;
+  return MaterialClassesUsable(context) && SpectrumPeriodsUsable(context);
 }
 
 }  // namespace

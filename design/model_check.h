@@ -25,6 +25,10 @@ constexpr int TEV_STR_BAD_SIZES = 29964;
 constexpr int TEV_STR_ZERO_HEIGHT = 29965;
 constexpr int TEV_STR_UNSUPPORTED_SLAB = 29966;
 constexpr int TEV_STR_BAD_SOIL_MODULUS = 29967;
+constexpr int TEV_STR_BAD_SLAB_THICKNESS = 29968;    // "%s-%s": slab and story names
+constexpr int TEV_STR_UNKNOWN_CONCRETE = 29969;      // "%d", "%d": the slot and the class it holds
+constexpr int TEV_STR_UNKNOWN_STEEL = 29976;         // "%d", "%d": the slot and the class it holds
+constexpr int TEV_STR_BAD_SPECTRUM_PERIODS = 29977;  // "%d": the soil class
 
 // Plan coordinates beyond this (m) are refused: national grids fit well
 // inside it, and a farther point only overflows what the analyses square.
@@ -58,7 +62,16 @@ bool TevCheckProjectAnalysable(TevAnalysisContext& context);
 //   8. no column stands 1e-7 high or less (TEV_STR_ZERO_HEIGHT);
 //   9. every structural floor slab has a beam or a continuous foundation
 //      among its supports to take its load (TEV_STR_UNSUPPORTED_SLAB);
-//  10. with a member on the soil (continuous foundation, single footing,
+//  10. every structural slab is thicker than 1e-7 (TEV_STR_BAD_SLAB_THICKNESS;
+//      step 7 holds it within the size limit);
+//  11. with a member on the soil (continuous foundation, single footing,
 //      raft), the soil modulus of the settings is a number above zero
-//      (TEV_STR_BAD_SOIL_MODULUS, naming the first such member).
+//      (TEV_STR_BAD_SOIL_MODULUS, naming the first such member);
+//  12. every concrete and steel class the design reads is one whose
+//      strengths the material tables give (TEV_STR_UNKNOWN_CONCRETE,
+//      TEV_STR_UNKNOWN_STEEL, naming the first such setting);
+//  13. with a soil class outside 1 to 4, the two spectrum periods it takes
+//      from the settings are numbers above zero (TEV_STR_BAD_SPECTRUM_PERIODS).
+// The seismic zone and the mode count are never refused: a zone outside
+// the table takes the last coefficient, a mode count below 1 is taken as 1.
 bool TevCheckAnalysisInput(TevAnalysisContext& context, TevStory* only = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry2d.h"
 #include "core/polygon_offset.h"
 #include "model/entity_types.h"
 #include "structure/beam_entity.h"
@@ -25,15 +26,7 @@ double Folded(double angle) {
 }
 
 // Twice the signed area, counter-clockwise positive.
-double TwiceSignedArea(const std::vector<GeoPoint2>& p) {
-  double sum = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const GeoPoint2& a = p[i];
-    const GeoPoint2& b = p[(i + 1) % p.size()];
-    sum += a.x * b.y - b.x * a.y;
-  }
-  return sum;
-}
+double TwiceSignedArea(const std::vector<GeoPoint2>& p) { return GeoRingTwiceArea(p.data(), p.size()); }
 
 // The section from its parts: web below the flange, flange on top; cm in,
 // m⁴ and m² out.

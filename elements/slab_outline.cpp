@@ -8,6 +8,7 @@
 #include "core/angles.h"
 #include "core/geo_polygon.h"
 #include "core/geo_tolerance.h"
+#include "core/geometry2d.h"
 #include "core/point_in_polygon.h"
 #include "core/segment_record.h"
 #include "elements/slab_entity.h"
@@ -40,12 +41,9 @@ struct SlabOutlinePoints {
 template <class At>
 double SlabShoelaceArea(size_t n, At at) {
   if (n < 3) return 0;
-  double sum = 0;
-  for (size_t i = 0; i < n; ++i) {
-    GeoPoint2 p = at(i), q = at((i + 1) % n);
-    sum += p.x * q.y - q.x * p.y;
-  }
-  return std::fabs(sum) * 0.5;
+  std::vector<GeoPoint2> ring(n);
+  for (size_t i = 0; i < n; ++i) ring[i] = at(i);
+  return std::fabs(GeoRingTwiceArea(ring.data(), n)) * 0.5;
 }
 
 bool SlabHasEnd(const TevSegmentRecord& e, const GeoPoint2& p) {

@@ -222,7 +222,7 @@ TevStageResult EarthquakeStage(TevAnalysisContext& context, const std::vector<Te
   if (method == TEV_ANALYSIS_EQUIVALENT_STATIC) {
     done = TevRunEquivalentStaticAnalysis(context);
   } else if (modal) {
-    done = TevRunModalAnalysis(context, stories, method == TEV_ANALYSIS_MODAL_ONE_MODE);
+    done = TevRunModalStage(context, stories, method == TEV_ANALYSIS_MODAL_ONE_MODE);
   }
   if (!done) {
     TellResults(context, stories);

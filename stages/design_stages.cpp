@@ -1,5 +1,7 @@
 #include "stages/design_stages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,19 +50,38 @@ class PanelEndsKept {
   std::vector<std::pair<TEV_BEAM_ENTITY*, decltype(TEV_BEAM_ENTITY::fixedEnd)>> kept_;
 };
 
-// The modal records of the project and its stories, put back when the
-// modal stage stores nothing: one direction's results are no run's.
+// The modal records of the project and its stories as a modal run found
+// them, put back when the stage stores nothing: one direction's results
+// are no run's, and a number that is not finite is no result.
 class ModalRecordsKept {
  public:
   explicit ModalRecordsKept(TevProject& project) : project_(project), x_(project.modalX), y_(project.modalY) {
     for (int i = 0; i < project.StoryCount(); ++i)
-      stories_.push_back({project.GetStory(i)->modalX, project.GetStory(i)->modalY});
+      if (const TevStory* story = project.GetStory(i)) stories_.push_back({story->modalX, story->modalY});
+  }
+  bool StoredFinite() const {
+    auto finite = [](const std::vector<double>& values) {
+      return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    for (const TEV_MODAL_SUMMARY* s : {&project_.modalX, &project_.modalY})
+      if (!finite(s->period) || !finite(s->spectrumCoefficient) || !finite(s->eigenvalue) ||
+          !finite(s->sqrtGeneralisedMass) || !finite(s->participationFactor))
+        return false;
+    for (int i = 0; i < project_.StoryCount(); ++i) {
+      const TevStory* story = project_.GetStory(i);
+      for (const TEV_STORY_MODAL_RESULTS* r : {&story->modalX, &story->modalY})
+        if (!std::isfinite(r->equivalentStaticForce) || !std::isfinite(r->combinedModalForce) || !finite(r->s) ||
+            !finite(r->unreducedForce) || !finite(r->reducedAcceleration) || !finite(r->storyForce) ||
+            !finite(r->shape) || !finite(r->normalisedShape) || !finite(r->participationShape))
+          return false;
+    }
+    return true;
   }
   void PutBack() const {
     project_.modalX = x_, project_.modalY = y_;
-    for (int i = 0; i < project_.StoryCount() && i < static_cast<int>(stories_.size()); ++i) {
-      project_.GetStory(i)->modalX = stories_[i].first;
-      project_.GetStory(i)->modalY = stories_[i].second;
+    for (size_t i = 0; i < stories_.size(); ++i) {
+      TevStory* story = project_.GetStory(static_cast<int>(i));
+      story->modalX = stories_[i].first, story->modalY = stories_[i].second;
     }
   }
 
@@ -108,6 +129,9 @@ bool TevAnalyzeFrame(TevAnalysisContext& context, TevStoryFrame& frame, const st
     refused = true;
   } else if (result.ok && result.mechanismEquation) {
     Tell(context, TEV_STR_FRAME_MECHANISM);
+    refused = true;
+  } else if (!result.ok) {
+    Tell(context, frame.model.equationCount > 0 ? TEV_STR_FRAME_NO_MEMORY : TEV_STR_FRAME_NO_MEMBERS);
     refused = true;
   }
   if (refusedOut) *refusedOut = refused;
@@ -159,6 +183,15 @@ bool TevRunModalAnalysis(TevAnalysisContext& context, const std::vector<TevStory
   if (analysed) return true;
   records.PutBack();
   if (unfinite) Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
+  return false;
+}
+
+bool TevRunModalStage(TevAnalysisContext& context, const std::vector<TevStoryDrawing>& stories, bool oneMode) {
+  const ModalRecordsKept kept(context.project);
+  if (!TevRunModalAnalysis(context, stories, oneMode)) return false;
+  if (kept.StoredFinite()) return true;
+  kept.PutBack();
+  Tell(context, TEV_STR_EARTHQUAKE_NOT_FINITE);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/frame_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "analysis/story_loads.h"
 #include "core/angles.h"
 #include "core/geo_intersect.h"
+#include "core/geometry2d.h"
 #include "core/list.h"
 #include "core/point_projection.h"
 #include "core/thick_line.h"
@@ -38,15 +40,9 @@ bool NearLevel(double a, double b) { return std::fabs(a - b) <= 1e-7 * (1 + std:
 // The centroid of a closed outline (the last point not repeated); the
 // mean of the points when it has no area.
 GeoPoint2 Centroid(const std::vector<GeoPoint2>& points) {
-  double area = 0, cx = 0, cy = 0;
   const size_t n = points.size();
-  for (size_t i = 0; i < n; ++i) {
-    const GeoPoint2& a = points[i];
-    const GeoPoint2& b = points[(i + 1) % n];
-    const double cross = a.x * b.y - b.x * a.y;
-    area += cross, cx += (a.x + b.x) * cross, cy += (a.y + b.y) * cross;
-  }
-  if (std::fabs(area) > 1e-15) return {cx / (3 * area), cy / (3 * area)};
+  GeoPoint2 centroid;
+  if (std::fabs(GeoRingTwiceArea(points.data(), n, &centroid)) > 1e-15) return centroid;
   GeoPoint2 mean{0, 0};
   for (const GeoPoint2& p : points) mean.x += p.x / static_cast<double>(n), mean.y += p.y / static_cast<double>(n);
   return mean;
@@ -180,6 +176,20 @@ bool BeamFramesIntoWall(TEV_BEAM_ENTITY& beam, const TevFrameSections& sections)
     }
   }
   return false;
+}
+
+// The middle of the nodes' plan extents on a grid of 1024 m: the plan
+// origin itself for a building near it, whose numbers stay as they were;
+// for one far from it a point that leaves its coordinates a few hundred
+// metres at most.
+GeoPoint2 FloorOrigin(const TEV_FRAME_ANALYZER& model) {
+  double x1 = model.nodes.front()->x, x2 = x1, y1 = model.nodes.front()->y, y2 = y1;
+  for (const auto& node : model.nodes) {
+    x1 = std::min(x1, node->x), x2 = std::max(x2, node->x);
+    y1 = std::min(y1, node->y), y2 = std::max(y2, node->y);
+  }
+  constexpr double kGrid = 1024;
+  return {std::round((x1 + x2) / 2 / kGrid) * kGrid, std::round((y1 + y2) / 2 / kGrid) * kGrid};
 }
 
 TevByteView Materials(const TevStructSettings& settings) {
@@ -446,6 +456,7 @@ int Builder::BuildModel(const std::vector<TevStoryDrawing>& stories) {
     }
   }
   if (model_.nodes.empty()) return 0;
+  model_.floorOrigin = FloorOrigin(model_);
   SplitColumnsAtBeams(stories);
   model_.FinishModel();
   GiveModuli();
@@ -553,7 +564,9 @@ void TevFillStoryLoads(TevStoryFrame& frame) {
     const double* p = story->parameters;
     const double ex = 0.05 * (p[P::kLargestX] - p[P::kSmallestX]);
     const double ey = 0.05 * (p[P::kLargestY] - p[P::kSmallestY]);
-    const double xc = p[P::kCentreX], yc = p[P::kCentreY];
+    // The moments are taken about the point the floors turn about.
+    const GeoPoint2 o = frame.model.floorOrigin;
+    const double xc = p[P::kCentreX] - o.x, yc = p[P::kCentreY] - o.y;
     const double fx = story->EarthquakeForceX(), fy = story->EarthquakeForceY();
     const double b = story->Number() > limit ? 0 : ao * importance * story->Weight() * 2.0 / 3.0;
     // X cases: the floor moment of a force along x at y = yc ± ey; Y cases
@@ -568,7 +581,7 @@ void TevFillStoryLoads(TevStoryFrame& frame) {
     along(7, p[P::kWindX], true, yc + ey), along(8, p[P::kWindX], true, yc - ey);
     along(9, p[P::kWindY], false, xc + ex), along(10, p[P::kWindY], false, xc - ex);
     for (int k = 0; k < 4; ++k)
-      along(11 + k, p[P::kEarthPressure + k], k < 2, p[P::kEarthPressureArm + k]);
+      along(11 + k, p[P::kEarthPressure + k], k < 2, p[P::kEarthPressureArm + k] - (k < 2 ? o.y : o.x));
     along(15, b, true, yc + ey), along(16, b, true, yc - ey);
     along(17, b, false, xc + ex), along(18, b, false, xc - ex);
     frame.model.floorLoads.push_back(floor);

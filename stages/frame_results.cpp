@@ -28,10 +28,16 @@ void TevStoreStoryDisplacements(TevStoryFrame& frame) {
     int32_t x, y, r;
     model.GetStoryDofs(count - index, &x, &y, &r);
     if (!x || !y || !r) continue;
+    // The floor's translations are kept at the plan origin, as the story
+    // stores them; the model's are at the point its floors turn about.
+    const GeoPoint2 o = model.floorOrigin;
     for (int c = 1; c <= TEV_STORY_LOAD_CASES; ++c) {
-      story->loadCaseValues[0][c - 1] = *model.loadMatrix->At(x, c);
-      story->loadCaseValues[1][c - 1] = *model.loadMatrix->At(y, c);
-      story->loadCaseValues[2][c - 1] = *model.loadMatrix->At(r, c);
+      double u = *model.loadMatrix->At(x, c), v = *model.loadMatrix->At(y, c);
+      const double rotation = *model.loadMatrix->At(r, c);
+      if (o.x != 0 || o.y != 0) u += rotation * o.y, v -= rotation * o.x;
+      story->loadCaseValues[0][c - 1] = u;
+      story->loadCaseValues[1][c - 1] = v;
+      story->loadCaseValues[2][c - 1] = rotation;
     }
   }
 }

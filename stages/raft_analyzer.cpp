@@ -9,6 +9,7 @@
 #include "analysis/foundation_analyzer.h"
 #include "analysis/slab_analyzer.h"
 #include "analysis/slab_mesh.h"
+#include "core/geometry2d.h"
 #include "core/messages.h"
 #include "design/beam_span_forces.h"
 #include "design/design_flags.h"
@@ -159,13 +160,7 @@ double TevRaftSlabBeamArea(TEV_SLAB_ENTITY& slab) {
                                    [&](const GeoPoint2& q) { return rfa::SamePoint(point, q); });
     if (!known) polygon.push_back(point);
   }
-  double twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const GeoPoint2& p = polygon[i];
-    const GeoPoint2& q = polygon[(i + 1) % polygon.size()];
-    twice += p.x * q.y - q.x * p.y;
-  }
-  slab.area = std::fabs(twice) / 2;
+  slab.area = std::fabs(GeoRingTwiceArea(polygon.data(), polygon.size())) / 2;
   return slab.area;
 }
 

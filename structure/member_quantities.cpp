@@ -23,14 +23,7 @@ namespace {
 
 // Shoelace area of the points as a closed ring, positive.
 double RingArea(const std::vector<GeoPoint2>& points) {
-  double twice = 0;
-  size_t n = points.size();
-  for (size_t i = 0; i < n; ++i) {
-    const GeoPoint2& a = points[i];
-    const GeoPoint2& b = points[(i + 1) % n];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::fabs(twice) * 0.5;
+  return std::fabs(GeoRingTwiceArea(points.data(), points.size())) * 0.5;
 }
 
 double ConcreteUnitWeight() {

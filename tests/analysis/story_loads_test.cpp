@@ -165,6 +165,24 @@ TEST_F(StoryLoads, CentreOfTheColumnsByTheirAreas) {
   EXPECT_NEAR(centre.y, (0.32 * 6) / 0.64, 1e-9);
 }
 
+TEST_F(StoryLoads, CentreOfColumnsFarFromTheOriginKeepsItsDigits) {
+  // The same three columns on national grid coordinates: the centre moves
+  // with them, to the millimetre's millionth.
+  const struct {
+    double x, y;
+  } places[] = {{100000.3, 100000.7}, {500000.1, 4500000.3}, {-3000000.7, 9000000.1}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+    Drawing().Clear();
+    Column(place.x, place.y, 0.4, 0.4);
+    Column(place.x + 4, place.y, 0.4, 0.4);
+    Column(place.x, place.y + 6, 0.4, 0.8);
+    const GeoPoint2 centre = TevStoryVerticalMemberCentre(Drawing());
+    EXPECT_NEAR(centre.x - place.x, (0.16 * 4) / 0.64, 1e-8);
+    EXPECT_NEAR(centre.y - place.y, (0.32 * 6) / 0.64, 1e-8);
+  }
+}
+
 TEST_F(StoryLoads, ExtentsOfTheColumnsAndBeams) {
   GeoBox none = TevStoryMemberExtents(Drawing());
   EXPECT_EQ(none.x1, 1.7e200);

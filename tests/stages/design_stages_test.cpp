@@ -4,7 +4,8 @@
 // stand (a frame stage its model check refuses, a frame that is a
 // mechanism, input no analysis can use) tells why, sets no state byte and
 // leaves every byte of the project's files as it was (bays of 1e150 m no
-// longer hang the run).
+// longer hang the run); so do a modal analysis that would store a number
+// that is not finite and a frame stage with no member to analyse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -431,6 +432,49 @@ TEST_F(DesignStages, InputNoAnalysisCanUseIsRefusedByEveryRun) {
        TEV_STR_ZERO_CLEAR_SPAN, "T4-ZEMİN KAT"},
       {"a slab on no member", 5, [](TevProject&, Building& b) { b.slab->ClearParents(); },
        TEV_STR_UNSUPPORTED_SLAB, "D1-ZEMİN KAT"},
+      // Its weight would drop out of the story's unnoticed.
+      {"a slab 0 m thick", 5, [](TevProject&, Building& b) { b.slab->thickness = 0; }, TEV_STR_BAD_SLAB_THICKNESS,
+       "D1-ZEMİN KAT"},
+      {"a slab of a negative thickness", 5, [](TevProject&, Building& b) { b.slab->thickness = -0.12; },
+       TEV_STR_BAD_SLAB_THICKNESS, "D1-ZEMİN KAT"},
+      {"a slab 1e-300 m thick", 5, [](TevProject&, Building& b) { b.slab->thickness = 1e-300; },
+       TEV_STR_BAD_SLAB_THICKNESS, "D1-ZEMİN KAT"},
+      // Classes whose strengths no table gives: the getters give 0.
+      {"columns of concrete class 0", 5,
+       [](TevProject&, Building&) { Materials().SetInt(TevMaterials::kConcreteColumns, 0); },
+       TEV_STR_UNKNOWN_CONCRETE, "0 numaralı beton sınıfı (0)"},
+      {"beams of concrete class -20", 5,
+       [](TevProject&, Building&) { Materials().SetInt(TevMaterials::kConcreteBeams, -20); },
+       TEV_STR_UNKNOWN_CONCRETE, "1 numaralı beton sınıfı (-20)"},
+      {"slabs of concrete class 15", 5,
+       [](TevProject&, Building&) { Materials().SetInt(TevMaterials::kConcreteSlabs, 15); },
+       TEV_STR_UNKNOWN_CONCRETE, "4 numaralı beton sınıfı (15)"},
+      {"beam stirrups of steel class 0", 5,
+       [](TevProject&, Building&) { Materials().SetInt(TevMaterials::kSteelClasses + 4 * 8, 0); },
+       TEV_STR_UNKNOWN_STEEL, "8 numaralı çelik sınıfı (0)"},
+      {"panel bars of steel class 400", 5,
+       [](TevProject&, Building&) { Materials().SetInt(TevMaterials::kSteelClasses + 4 * 13, 400); },
+       TEV_STR_UNKNOWN_STEEL, "13 numaralı çelik sınıfı (400)"},
+      // A soil class outside 1 to 4 takes the user's own spectrum periods.
+      {"spectrum periods of no number on soil class 5", 5,
+       [](TevProject&, Building&) {
+         Materials().SetInt(TevMaterials::kSoilClass, 5);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodA, kNaN);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodB, kNaN);
+       },
+       TEV_STR_BAD_SPECTRUM_PERIODS, "Zemin sınıfı 5"},
+      {"a spectrum period Tb of 0 on soil class 0", 5,
+       [](TevProject&, Building&) {
+         Materials().SetInt(TevMaterials::kSoilClass, 0);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodB, 0);
+       },
+       TEV_STR_BAD_SPECTRUM_PERIODS, "Zemin sınıfı 0"},
+      {"an infinite spectrum period Ta on soil class -1", 5,
+       [](TevProject&, Building&) {
+         Materials().SetInt(TevMaterials::kSoilClass, -1);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodA, std::numeric_limits<double>::infinity());
+       },
+       TEV_STR_BAD_SPECTRUM_PERIODS, "Zemin sınıfı -1"},
   };
   for (const Case& c : cases) {
     for (const DriverRun& run : kRuns) {
@@ -447,6 +491,80 @@ TEST_F(DesignStages, InputNoAnalysisCanUseIsRefusedByEveryRun) {
       EXPECT_FALSE(Files() != before) << "the project changed";
     }
   }
+}
+
+TEST_F(DesignStages, SettingsTheAnalysesTakeAsTheyStandRunThrough) {
+  // A seismic zone outside the table takes the last coefficient, a mode
+  // count below 1 is taken as 1, the soil's own spectrum periods are used
+  // when they are numbers above 0: nothing is refused.
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  } cases[] = {
+      {"zone 0", [] { Materials().SetInt(TevMaterials::kSeismicZone, 0); }},
+      {"zone 5", [] { Materials().SetInt(TevMaterials::kSeismicZone, 5); }},
+      {"no mode", [] { Materials().SetInt(TevMaterials::kModeCount, 0); }},
+      {"-2 modes", [] { Materials().SetInt(TevMaterials::kModeCount, -2); }},
+      {"soil class 5 of its own periods",
+       [] {
+         Materials().SetInt(TevMaterials::kSoilClass, 5);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodA, 0.12);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodB, 0.5);
+       }},
+      // The periods are read with soil classes 1 to 4 for none.
+      {"soil class 2 with periods of no number",
+       [] {
+         Materials().SetInt(TevMaterials::kSoilClass, 2);
+         Materials().SetDouble(TevMaterials::kSpectrumPeriodA, kNaN);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int method : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method));
+      Reset();
+      Build();
+      c.set();
+      project_.analysisMethod = method;
+      EXPECT_EQ(TevRunAnalysis(context_), TevStageResult::Done) << FirstText();
+      EXPECT_EQ(Bytes(), "111");
+    }
+  }
+}
+
+TEST_F(DesignStages, AModalAnalysisThatWouldStoreNoNumberStoresNothing) {
+  // An importance factor of no number passes the check (no table bounds
+  // it) and spoils every force the modal analysis reckons: the records
+  // stay as the earlier run left them, and the stage sets no byte.
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    Reset();
+    Build();
+    project_.analysisMethod = method;
+    ASSERT_EQ(TevRunAnalysis(context_), TevStageResult::Done) << FirstText();
+    Materials().SetDouble(TevMaterials::kQuake176, kNaN);
+    project_.analysisFlags = {1, 0, 0};
+    const std::string before = Files();
+    EXPECT_EQ(TevRunEarthquakeStage(context_, false, false, false), TevStageResult::Refused);
+    EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_EARTHQUAKE_NOT_FINITE});
+    EXPECT_EQ(Bytes(), "100");
+    EXPECT_FALSE(Files() != before) << "the earthquake stage changed the project";
+    // The full run stores its loads, then stops there.
+    policy_ = TevFixedAnswers();
+    EXPECT_EQ(TevRunAnalysis(context_), TevStageResult::Refused);
+    EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_EARTHQUAKE_NOT_FINITE});
+    EXPECT_EQ(Bytes(), "100");
+  }
+}
+
+TEST_F(DesignStages, AFrameStageOnStoriesWithoutMembersIsRefused) {
+  // Nothing to build a frame of: the stage without its model check tells
+  // so, rather than count as run.
+  project_.analysisFlags = {1, 1, 0};
+  const std::string before = Files();
+  EXPECT_EQ(TevRunFrameStage(context_, true, false, false), TevStageResult::Refused);
+  EXPECT_EQ(TextIds(), std::vector<int>{TEV_STR_FRAME_NO_MEMBERS});
+  EXPECT_EQ(Bytes(), "110");
+  EXPECT_FALSE(Files() != before) << "the frame stage changed the project";
 }
 
 TEST_F(DesignStages, AProjectWithoutStoriesIsRefused) {

@@ -202,6 +202,31 @@ TEST_F(FrameModel, BeamEndsAtTheColumnFaceThroughARigidZone) {
   EXPECT_NEAR(member->i1, 0.3 * 0.216 / 12, 1e-12);
 }
 
+TEST_F(FrameModel, AColumnFarFromTheOriginStandsOnItsCentroid) {
+  // A column centred on its node, on national grid coordinates: its
+  // section's centroid is its node (hand: the middle of its rectangle), so
+  // the node's analysis point is the node itself.
+  const struct {
+    double x, y;
+  } places[] = {{100000.3, 100000.7}, {500000.1, 4500000.3}, {-3000000.7, 9000000.1}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+    Drawing().Clear();
+    TEV_COLUMN_ENTITY* column = Column(place.x, place.y, 0.4, 0.6);
+    Regenerate();
+    TevStoryFrame built(0, TevDesignFrameSections(TevSS()), TevSS());
+    ASSERT_EQ(TevBuildFrameModel(built, Stories(1, 1)), 1);
+    const TevFrameMember* member = built.model.FindOrAddMember(column->handle);
+    EXPECT_NEAR(member->endI[0] - place.x, 0, 1e-8);
+    EXPECT_NEAR(member->endI[1] - place.y, 0, 1e-8);
+    for (auto& node : built.model.nodes) {
+      EXPECT_NEAR(node->dx, 0, 1e-8);
+      EXPECT_NEAR(node->dy, 0, 1e-8);
+    }
+    EXPECT_NEAR(member->area, 0.24, 1e-9);
+  }
+}
+
 TEST_F(FrameModel, BeamBetweenFloorsSplitsBothColumns) {
   Column(0, 0);
   Column(6, 0);

@@ -1,0 +1,181 @@
+// One sound building run through the whole analysis at the plan origin and
+// moved far from it (national grid coordinates): its two stories of 3 x 3
+// columns of 50 x 50 on 4 m bays, the beams between them, those along x
+// carrying walls, the modal earthquake analysis. Moved by whole metres it
+// is the same building: the same weights, periods, earthquake forces, end
+// forces and displacements at its corners, to 1e-9 of each quantity's
+// largest value. (The places are sums of powers of two, so that the
+// drawing's own geometry, its outlines and their crossings, is the same to
+// the last bit and only the analysis is measured.) Moved so far that the
+// drawing's own node tolerance (1e-7 of the coordinate) takes a short
+// beam's two ends for one node, the check names that beam before any
+// analysis runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_context.h"
+#include "design/drift_checks.h"
+#include "design/model_check.h"
+#include "elements/slab_entity.h"
+#include "model/drawing.h"
+#include "model/entity_walk.h"
+#include "model/fixed_answers.h"
+#include "model/program_settings.h"
+#include "model/project.h"
+#include "model/regeneration.h"
+#include "model/story.h"
+#include "model/structural_settings.h"
+#include "platform/program_resources.h"
+#include "stages/analysis_driver.h"
+#include "structure/beam_entity.h"
+#include "structure/column_entity.h"
+#include "tests/structure/placed_members.h"
+#include "view/story_windows.h"
+
+namespace far_building_test {
+
+// What a run stores, each quantity in a list of its own.
+struct Stored {
+  std::vector<double> weights, periods, storyForces, endForces, corners;
+};
+
+class FarBuilding : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(TevLoadProgramResources(&error)) << error;
+  }
+  FarBuilding() : saved_(TevSS()) {
+    TevBuildStructSettings(TevSS());
+    TevStructSubView(TevSS(), TevStructSub::kMaterials).SetByte(TevMaterials::kRunFlag308, 0);  // no question
+  }
+  ~FarBuilding() override { TevSS() = saved_; }
+
+  // The two stories with the building's lower left column at (x0, y0).
+  void Build(TevProject& project, double x0, double y0) {
+    project.SetFormworkMode();
+    project.analysisMethod = TEV_ANALYSIS_MODAL;
+    project.InsertStory(0)->SetName("1. KAT");
+    for (int s = 0; s < 2; ++s) project.GetStory(s)->SetHeight(3);
+    project.UpdateElevations();
+    for (int s = 0; s < 2; ++s) {
+      TevStory& story = *project.GetStory(s);
+      ASSERT_TRUE(story.LoadDrawing());
+      TevDrawing& d = *story.Drawing();
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) TevPlaceColumn(d, x0 + 4 * i, y0 + 4 * j, 0.5, 0.5);
+      // beams[i][j]: along x from column (i, j); along y likewise.
+      TEV_BEAM_ENTITY* alongX[2][3];
+      TEV_BEAM_ENTITY* alongY[3][2];
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+          alongX[i][j] = TevPlaceBeam(d, x0 + 4 * i, y0 + 4 * j, x0 + 4 * (i + 1), y0 + 4 * j);
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) alongX[i][j]->wallLoad = 1500;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+          alongY[i][j] = TevPlaceBeam(d, x0 + 4 * i, y0 + 4 * j, x0 + 4 * i, y0 + 4 * (j + 1));
+      (void)alongY;
+      TevRegenerateStory(d);
+    }
+  }
+
+  Stored Run(double x0, double y0) {
+    TevProject project("Ev");
+    Build(project, x0, y0);
+    TevFixedAnswers policy;
+    TevSilentProgress progress;
+    TevOpenStoryDrawings drawings;
+    TevAnalysisContext context{project, policy, progress, drawings, TevSS()};
+    EXPECT_EQ(TevRunAnalysis(context), TevStageResult::Done)
+        << (policy.Notices().empty() ? "" : policy.Notices().front().text);
+    Stored stored;
+    for (const TEV_MODAL_SUMMARY* summary : {&project.modalX, &project.modalY})
+      stored.periods.insert(stored.periods.end(), summary->period.begin(), summary->period.end());
+    for (int s = 0; s < project.StoryCount(); ++s) {
+      TevStory& story = *project.GetStory(s);
+      stored.weights.push_back(story.Weight());
+      for (const TEV_STORY_MODAL_RESULTS* record : {&story.modalX, &story.modalY}) {
+        stored.storyForces.push_back(record->combinedModalForce);
+        stored.storyForces.push_back(record->equivalentStaticForce);
+      }
+      // The corners of the story's members, moved by each load case.
+      for (int loadCase = 0; loadCase < TEV_STORY_LOAD_CASES; ++loadCase) {
+        GeoPoint2 corners[4];
+        TevStoryCornerDisplacements(loadCase, &story, corners);
+        for (const GeoPoint2& c : corners) stored.corners.push_back(c.x), stored.corners.push_back(c.y);
+      }
+      for (TEV_ENTITY* e : TevEntities(story.Drawing()->Entities())) {
+        const TevMemberResultTable* table = nullptr;
+        if (auto* column = dynamic_cast<TEV_COLUMN_ENTITY*>(e)) table = &column->results;
+        if (auto* beam = dynamic_cast<TEV_BEAM_ENTITY*>(e)) table = &beam->results;
+        if (!table) continue;
+        for (int row = 0; row < 12; ++row)
+          for (int c = 0; c < 14; ++c) stored.endForces.push_back(table->GetResult(row, c));
+      }
+    }
+    return stored;
+  }
+
+  TevStructSettings saved_;
+  TevStoryWindows windows_;  // the story files' format; no window is shown
+};
+
+// Each value within 1e-9 of the largest of its list.
+void ExpectSame(const std::vector<double>& far, const std::vector<double>& near, const char* what) {
+  ASSERT_EQ(far.size(), near.size()) << what;
+  ASSERT_FALSE(near.empty()) << what;
+  double largest = 0;
+  for (double v : near) largest = std::max(largest, std::fabs(v));
+  ASSERT_GT(largest, 0) << what;
+  for (size_t i = 0; i < near.size(); ++i)
+    EXPECT_NEAR(far[i], near[i], 1e-9 * largest) << what << " " << i;
+}
+
+TEST_F(FarBuilding, GivesWhatItGivesAtTheOrigin) {
+  const Stored origin = Run(0, 0);
+  // The earthquake loads something: two modes a direction at least.
+  ASSERT_GE(origin.periods.size(), 4u);
+  EXPECT_GT(origin.periods[0], 0.1);
+  const struct {
+    double x, y;
+  } places[] = {{131072, 131072}, {524288, 4194304}, {-2097152, 8388608}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+    const Stored far = Run(place.x, place.y);
+    ExpectSame(far.weights, origin.weights, "story weights");
+    ExpectSame(far.periods, origin.periods, "periods");
+    ExpectSame(far.storyForces, origin.storyForces, "story forces");
+    ExpectSame(far.endForces, origin.endForces, "end forces");
+    ExpectSame(far.corners, origin.corners, "corner displacements");
+  }
+}
+
+TEST_F(FarBuilding, AShortBeamWhoseEndsTheDrawingTakesForOneNodeIsNamed) {
+  // At y = 4.2e6 m the node tolerance is 0.42 m along y: a beam of 0.25 m
+  // along y from a column of the first story has both its ends on one
+  // node.
+  TevProject project("Ev");
+  Build(project, 524288, 4194304);
+  TevDrawing& d = *project.GetStory(0)->Drawing();
+  TEV_BEAM_ENTITY* shortBeam = TevPlaceBeam(d, 524288 + 8, 4194304 + 8, 524288 + 8, 4194304 + 8.25);
+  shortBeam->SetEntityId("K99");
+  TevRegenerateStory(d);
+  ASSERT_EQ(shortBeam->GetNode(0), shortBeam->GetNode(1));
+  TevFixedAnswers policy;
+  TevSilentProgress progress;
+  TevOpenStoryDrawings drawings;
+  TevAnalysisContext context{project, policy, progress, drawings, TevSS()};
+  EXPECT_EQ(TevRunAnalysis(context), TevStageResult::Refused);
+  ASSERT_FALSE(policy.Notices().empty());
+  EXPECT_EQ(policy.Notices().front().textId, TEV_STR_BEAM_ENDS_ON_ONE_NODE);
+  EXPECT_NE(policy.Notices().front().text.find("K99"), std::string::npos) << policy.Notices().front().text;
+  EXPECT_EQ(project.analysisFlags, (std::array<uint8_t, 3>{0, 0, 0}));
+}
+
+}  // namespace far_building_test
