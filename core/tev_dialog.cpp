@@ -19,6 +19,16 @@ std::string TevDialogDoubleText(double value, const char* pattern) {
   return TevFormatTrimmed(value, pattern);
 }
 
+std::string TevRangeMessage(const TevNumberRange& range) {
+  std::string text;
+  if (range.aboveMinimum && range.minimum == 0)
+    TevFormatStringId(text, TEV_STR_NUMBER_NOT_POSITIVE, TevDialogDoubleText(range.maximum).c_str());
+  else
+    TevFormatStringId(text, TEV_STR_NUMBER_OUT_OF_RANGE, TevDialogDoubleText(range.minimum).c_str(),
+                      TevDialogDoubleText(range.maximum).c_str());
+  return text;
+}
+
 CTevDialog::CTevDialog(TevWindowHandle parent, unsigned templateId)
     : templateId_(templateId), parent_(parent) {}
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/bitmap_button.h"
+#include "core/typed_number.h"
 #include "platform/dialog_window.h"
 
 constexpr int TEV_DIALOG_CUT_MARKER = 19;
@@ -99,6 +100,9 @@ class CTevDialog : public TevDialogHandler {
   CTevBitmapButton cancelButton_;
   bool refused_ = false;
 };
+
+// Why a number was refused: it is outside what its box takes.
+std::string TevRangeMessage(const TevNumberRange& range);
 
 // The text a double is shown with in a dialog ("%10.10f" trimmed, or "inf").
 std::string TevDialogDoubleText(double value, const char* pattern = "%10.10f");
