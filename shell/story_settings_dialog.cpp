@@ -121,7 +121,7 @@ bool CTevStorySettingsDialog::OnCellEdited(int row, int column, const std::strin
 }
 
 TevNumberRange CTevStorySettingsDialog::ColumnRange(int column) {
-    // The analyses take a story above 1e-7 m high (less is none).
+  // The analyses take a story above 1e-7 m high (less is none).
   if (column == TEV_STORY_COLUMN_HEIGHT) return {1e-7, TEV_MODEL_SIZE_LIMIT, true};
   return {};
 }
