@@ -301,7 +301,12 @@ void TevQtDialogWindow::SetItemText(int id, const std::string& text) {
   else if (qobject_cast<QComboBox*>(w)) ComboBox(id)->SetWindowText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(text));
   else if (auto* label = qobject_cast<QLabel*>(w)) {
-    QString shown = LabelText(text, items_.at(id).style);
+    unsigned style = items_.at(id).style;
+    QString shown = LabelText(text, style);
+    // Lines wrap between words; one word, a number the dialog shows, is
+    // never broken at its point: too long, it shows its start.
+    bool words = shown.contains(' ') || shown.contains('\t') || shown.contains('\n');
+    label->setWordWrap((style & kStaticType) <= kStaticRight && words);
     label->setText(ExpandTabs(shown, label->fontMetrics()));
     label->setProperty(kLabelText, shown);  // read back with its tabs
   }

@@ -217,7 +217,8 @@ TEST_F(StairDrawingDesktop, TheEditDialogsBoxesShowTheStartOfLongNumbersScreensh
                       // A line edit scrolls to keep its cursor in view: at the
                       // first character, the number's start is what shows.
                       EXPECT_EQ(edit->cursorPosition(), 0) << text.toStdString();
-                      EXPECT_LE(edit->cursorRect().left(), inside.left() + 4) << text.toStdString();
+                      EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), inside.left() + 4)
+                          << text.toStdString();
                     }
                     TevSaveScreenshot(d.grab().toImage(), "stair_edit_dialog_long_numbers.png");
                     d.ClickItem(TEV_IDCANCEL);

@@ -45,6 +45,7 @@ END
 CAPTION "Obje Bilgileri"
 BEGIN
   LTEXT "", 10000, 12, 12, 320, 160
+  LTEXT "", 10001, 120, 2, 50, 8
   EDITTEXT 100, 4, 4, 30, 12, ES_AUTOHSCROLL
   EDITTEXT 101, 40, 4, 30, 12, ES_AUTOHSCROLL
 END
@@ -290,7 +291,7 @@ TEST_F(QtDialogTest, ALabelsTabbedLinesKeepToTheirLines) {
   };
   Recorder handler;
   ui_.SetModalHook([&](TevDialogWindow& w) {
-    auto* label = dynamic_cast<TevQtDialogWindow&>(w).findChild<QLabel*>();
+    auto* label = qobject_cast<QLabel*>(dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(10000));
     ASSERT_NE(label, nullptr);
     for (const Case& c : cases) {
       SCOPED_TRACE(c.text);
@@ -299,6 +300,16 @@ TEST_F(QtDialogTest, ALabelsTabbedLinesKeepToTheirLines) {
       EXPECT_EQ(label->heightForWidth(label->width()), c.lines * label->fontMetrics().lineSpacing())
           << "no line wraps";
     }
+    // A number too long for its label shows its start on the one line the
+    // label has, not a part cut at its point.
+    auto* number = qobject_cast<QLabel*>(dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(10001));
+    ASSERT_NE(number, nullptr);
+    w.SetItemText(10001, "6.5294117647");
+    ASSERT_GT(number->fontMetrics().horizontalAdvance(number->text()), number->width());
+    EXPECT_TRUE(!number->wordWrap() || number->heightForWidth(number->width()) <= number->fontMetrics().lineSpacing())
+        << "one line";
+    w.SetItemText(10001, "bir iki");
+    EXPECT_TRUE(number->wordWrap()) << "words still wrap";
     w.EndDialog(TEV_IDCANCEL);
   });
   EXPECT_EQ(ui_.RunDialog(502, nullptr, handler), TEV_IDCANCEL);
