@@ -19,6 +19,16 @@ std::string TevDialogDoubleText(double value, const char* pattern) {
   return TevFormatTrimmed(value, pattern);
 }
 
+std::string TevRangeMessage(const TevNumberRange& range) {
+  std::string text;
+  if (range.aboveMinimum && range.minimum >= 0 && range.minimum <= 1e-7)  // above zero, as a length is
+    TevFormatStringId(text, TEV_STR_NUMBER_NOT_POSITIVE, TevDialogDoubleText(range.maximum).c_str());
+  else
+    TevFormatStringId(text, TEV_STR_NUMBER_OUT_OF_RANGE, TevDialogDoubleText(range.minimum).c_str(),
+                      TevDialogDoubleText(range.maximum).c_str());
+  return text;
+}
+
 CTevDialog::CTevDialog(TevWindowHandle parent, unsigned templateId)
     : templateId_(templateId), parent_(parent) {}
 
@@ -88,6 +98,7 @@ bool CTevDialog::ReadDouble(int id, double* value, bool refuseZero, bool refuseE
   TevTypedNumber read = TevReadTypedNumber(TevUtf8Truncate(window_->ItemText(id), 127));
   if (read.IsEmpty() ? refuseEmpty : !read.IsNumber()) return Refuse(id);
   if (refuseZero && std::fabs(read.value) <= 1e-7) return true;
+  if (!TevNumberRange{}.Holds(read.value)) return RefuseRange(id, TevNumberRange{});
   *value = read.value;
   return true;
 }
@@ -96,6 +107,7 @@ bool CTevDialog::GetItemInt(int id, int32_t* value) {
   if (!window_ || refused_) return false;
   TevTypedNumber read = TevReadTypedWholeNumber(TevUtf8Truncate(window_->ItemText(id), 127));
   if (!read.IsNumber() && !read.IsEmpty()) return Refuse(id);
+  if (!TevNumberRange{}.Holds(read.value)) return RefuseRange(id, TevNumberRange{});
   *value = static_cast<int32_t>(read.value);
   return true;
 }
@@ -103,6 +115,18 @@ bool CTevDialog::GetItemInt(int id, int32_t* value) {
 bool CTevDialog::Refuse(int id) {
   refused_ = true;
   return RefuseItem(id);
+}
+
+bool CTevDialog::RefuseRange(int id, const TevNumberRange& range) {
+  refused_ = true;
+  return RefuseItemRange(id, range);
+}
+
+bool CTevDialog::RefuseItemRange(int id, const TevNumberRange& range) {
+  if (!window_) return false;
+  TevMessageBoxTextEx(window_->Handle(), TevRangeMessage(range), TEV_MB_OK | TEV_MB_ICONERROR);
+  window_->FocusItem(id);
+  return false;
 }
 
 bool CTevDialog::RefuseItem(int id) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/bitmap_button.h"
+#include "core/typed_number.h"
 #include "platform/dialog_window.h"
 
 constexpr int TEV_DIALOG_CUT_MARKER = 19;
@@ -52,17 +53,18 @@ class CTevDialog : public TevDialogHandler {
   void SetItemDoubleFormat(int id, double value, const char* pattern);
   // Reads a double back from at most 127 characters, a decimal comma read
   // as the point. A text that is no number is refused, and so is an empty
-  // box with refuseZero (else it reads as 0): the message, the focus into
-  // the box, *value as it was and false; after one refusal the other reads
-  // of the same OK refuse quietly, so one message is shown. With
-  // refuseZero a value within 1e-7 of zero leaves *value as it was without
-  // a word.
+  // box with refuseZero (else it reads as 0), and a number beyond the
+  // drawing's range (no length, level or count a dialog takes reaches it):
+  // the message, the focus into the box, *value as it was and false; after
+  // one refusal the other reads of the same OK refuse quietly, so one
+  // message is shown. With refuseZero a value within 1e-7 of zero leaves
+  // *value as it was without a word.
   bool GetItemDouble(int id, double* value, bool refuseZero);
   // For a box where zero is a value but an empty box means nothing was
   // given (a wall's height): as above, the empty box refused.
   bool GetItemDoubleGiven(int id, double* value);
   // A whole number read the same way: an empty box reads as 0, a fraction
-  // is refused, a value beyond the int32 range is clamped into it.
+  // and a number beyond the drawing's range are refused.
   bool GetItemInt(int id, int32_t* value);
   // Whether a read of the current OK was refused.
   bool Refused() const { return refused_; }
@@ -71,6 +73,9 @@ class CTevDialog : public TevDialogHandler {
   // Refuses the box: the message that it holds no number, the focus into
   // it; false.
   bool RefuseItem(int id);
+  // Refuses the box's number for lying outside the range: the message that
+  // says what the box takes, the focus into it; false.
+  bool RefuseItemRange(int id, const TevNumberRange& range);
   // Exchanges a check box with a one-byte flag (0, 1, 2 indeterminate).
   void DdxCheckByte(bool save, int id, uint8_t* flag);
   void FocusItem(int id);
@@ -88,8 +93,10 @@ class CTevDialog : public TevDialogHandler {
  private:
   void Scroll(TevDialogWindow& window, int code, int pos, int id);
   bool ReadDouble(int id, double* value, bool refuseZero, bool refuseEmpty);
-  // RefuseItem for a read of an OK: the later reads of it refuse quietly.
+  // RefuseItem (RefuseItemRange) for a read of an OK: the later reads of
+  // it refuse quietly.
   bool Refuse(int id);
+  bool RefuseRange(int id, const TevNumberRange& range);
 
   unsigned templateId_;
   TevWindowHandle parent_;
@@ -99,6 +106,9 @@ class CTevDialog : public TevDialogHandler {
   CTevBitmapButton cancelButton_;
   bool refused_ = false;
 };
+
+// Why a number was refused: it is outside what its box takes.
+std::string TevRangeMessage(const TevNumberRange& range);
 
 // The text a double is shown with in a dialog ("%10.10f" trimmed, or "inf").
 std::string TevDialogDoubleText(double value, const char* pattern = "%10.10f");

@@ -8,6 +8,28 @@
 // "Geçerli bir sayı girin." — shown when a box holds no readable number.
 constexpr int TEV_STR_NOT_A_NUMBER = 24091;
 
+// "Geçerli bir sayı girin: değer %s ile %s arasında olmalı." and
+// "Geçerli bir sayı girin: değer sıfırdan büyük ve en çok %s olmalı." —
+// shown when a number is read but lies outside what its box takes.
+constexpr int TEV_STR_NUMBER_OUT_OF_RANGE = 24092;
+constexpr int TEV_STR_NUMBER_NOT_POSITIVE = 24093;
+
+// The drawing's range (m): a coordinate or length typed beyond it is
+// refused. National grids fit well inside it, and a farther point only
+// overflows what is drawn, squared or analysed.
+constexpr double TEV_DRAWING_RANGE = 1e7;
+
+// What a box takes: from minimum to maximum, the minimum itself left out
+// when aboveMinimum (a length or height that must be more than zero).
+struct TevNumberRange {
+  double minimum = -TEV_DRAWING_RANGE, maximum = TEV_DRAWING_RANGE;
+  bool aboveMinimum = false;
+
+  bool Holds(double value) const {
+    return (aboveMinimum ? value > minimum : value >= minimum) && value <= maximum;
+  }
+};
+
 enum class TevTypedNumberKind { kNumber, kEmpty, kNotANumber };
 
 struct TevTypedNumber {

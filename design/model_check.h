@@ -8,6 +8,8 @@
 //   2. no column reaches above the column standing on its node in the story
 //      above (24560), no panel above the panel on its two points (24570);
 //   3. the input check below, whole.
+#include "core/typed_number.h"
+
 struct TevAnalysisContext;
 class TevStory;
 
@@ -30,9 +32,9 @@ constexpr int TEV_STR_UNKNOWN_CONCRETE = 29969;      // "%d", "%d": the slot and
 constexpr int TEV_STR_UNKNOWN_STEEL = 29976;         // "%d", "%d": the slot and the class it holds
 constexpr int TEV_STR_BAD_SPECTRUM_PERIODS = 29977;  // "%d": the soil class
 
-// Plan coordinates beyond this (m) are refused: national grids fit well
-// inside it, and a farther point only overflows what the analyses square.
-constexpr double TEV_MODEL_COORDINATE_LIMIT = 1e7;
+// Plan coordinates beyond the drawing's range (m) are refused: a farther
+// point only overflows what the analyses square.
+constexpr double TEV_MODEL_COORDINATE_LIMIT = TEV_DRAWING_RANGE;
 // Sections, levels and heights beyond this (m) are refused.
 constexpr double TEV_MODEL_SIZE_LIMIT = 1e3;
 

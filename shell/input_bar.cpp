@@ -5,6 +5,7 @@
 #include "controls/customisation_file.h"
 #include "controls/input_menu_dialog.h"
 #include "core/messages.h"
+#include "core/tev_dialog.h"
 #include "core/typed_number.h"
 #include "platform/popup_menu.h"
 #include "view/graph_window.h"
@@ -55,6 +56,15 @@ void CTevLockableEdit::OnKeyDown(TevEditBox& box, int key, const std::function<v
       if (!read.IsNumber()) {
         // Nothing is locked; the user mends the box where the focus stays.
         TevMessageBoxId(TEV_STR_NOT_A_NUMBER, TEV_MB_OK | TEV_MB_ICONERROR);
+        bar_.FocusBox(box_, false);
+        return;
+      }
+      // A coordinate or length the drawing cannot hold locks nothing: the
+      // point would be drawn somewhere else, or overflow what draws it.
+      TevNumberRange range;
+      if (locks.centimetres) range = {-TEV_DRAWING_RANGE * 100, TEV_DRAWING_RANGE * 100};
+      if (box_ != TEV_INPUT_A && !range.Holds(read.value)) {
+        TevMessageBoxText(TevRangeMessage(range), TEV_MB_OK | TEV_MB_ICONERROR);
         bar_.FocusBox(box_, false);
         return;
       }

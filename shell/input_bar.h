@@ -2,7 +2,8 @@
 // The coordinate input bar: the X, Y, L and A boxes on the frame's floating
 // bar (template 10180), the local X and Y switches and the user's own menu.
 // Enter in a box locks its value (a decimal comma reads as the point; a box
-// that holds no number is refused and keeps the focus); a locked box binds
+// that holds no number, or a coordinate or length beyond the drawing's
+// range, is refused with a message and keeps the focus); a locked box binds
 // the cursor point of the active drawing window until it is unlocked, and
 // shows red. The boxes
 // own no values: they point at the active drawing window's locks, or at

@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/typed_number.h"
 #include "core/utf8_text.h"
+#include "design/model_check.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "shell/main_frame.h"
@@ -106,7 +107,7 @@ bool CTevStorySettingsDialog::OnCellEdited(int row, int column, const std::strin
   if (!story) return true;
   TevTypedNumber number = TevReadTypedNumber(text);
   bool numeric = column == TEV_STORY_COLUMN_ELEVATION || column == TEV_STORY_COLUMN_HEIGHT;
-  if (numeric && !number.IsNumber()) return false;
+  if (numeric && !(number.IsNumber() && ColumnRange(column).Holds(number.value))) return false;
   if (column == TEV_STORY_COLUMN_NAME) {
     story->SetName(text);
   } else if (column == TEV_STORY_COLUMN_ELEVATION) {
@@ -117,6 +118,12 @@ bool CTevStorySettingsDialog::OnCellEdited(int row, int column, const std::strin
   FillGrid();
   SetCurrentRow(row);
   return true;
+}
+
+TevNumberRange CTevStorySettingsDialog::ColumnRange(int column) {
+  // The analyses take a story above 1e-7 m high (less is none).
+  if (column == TEV_STORY_COLUMN_HEIGHT) return {1e-7, TEV_MODEL_SIZE_LIMIT, true};
+  return {};
 }
 
 void CTevStorySettingsDialog::OnChangeCells() {
@@ -135,12 +142,20 @@ void CTevStorySettingsDialog::OnChangeCells() {
     std::string text = Window()->ItemText(id);
     if (text != CellText(row, column)) edits.push_back({column, id, text});
   }
-  // An elevation or height that is no number changes nothing of the row.
-  for (const Edit& edit : edits)
-    if (edit.column != TEV_STORY_COLUMN_NAME && !TevReadTypedNumber(edit.text).IsNumber()) {
+  // An elevation or height that is no number, or one the stories cannot
+  // have, changes nothing of the row.
+  for (const Edit& edit : edits) {
+    if (edit.column == TEV_STORY_COLUMN_NAME) continue;
+    TevTypedNumber number = TevReadTypedNumber(edit.text);
+    if (!number.IsNumber()) {
       RefuseItem(edit.id);
       return;
     }
+    if (!ColumnRange(edit.column).Holds(number.value)) {
+      RefuseItemRange(edit.id, ColumnRange(edit.column));
+      return;
+    }
+  }
   for (const Edit& edit : edits) OnCellEdited(row, edit.column, edit.text);
 }
 

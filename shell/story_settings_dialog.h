@@ -57,10 +57,15 @@ class CTevStorySettingsDialog : public CTevDialog {
 
   // A finished edit of a cell: the name, the elevation (the stories then
   // follow) or the height (the stories restacked). A value that cannot be
-  // had (a negative height) leaves the story as it was; an elevation or
-  // height that is no number (a decimal comma is the point) changes
-  // nothing and gives false.
+  // had (an elevation above the story's top) leaves the story as it was;
+  // an elevation or height that is no number (a decimal comma is the
+  // point) or lies outside its column's range changes nothing and gives
+  // false.
   bool OnCellEdited(int row, int column, const std::string& text);
+  // What the elevation and height columns take: an elevation within the
+  // drawing's range, a height above zero up to the largest the analyses
+  // accept.
+  static TevNumberRange ColumnRange(int column);
   // A cell's text as the list shows it.
   std::string CellText(int row, int column) const;
   const TevProject& WorkingCopy() const { return *copy_; }

@@ -50,8 +50,11 @@ bool MeetCircle(const Line& line, const GeoPoint2& centre, double radius, const 
   double root = std::sqrt(disc);
   GeoPoint2 p1{line.at.x + (-b - root) / (2 * a) * dx, line.at.y + (-b - root) / (2 * a) * dy};
   GeoPoint2 p2{line.at.x + (-b + root) / (2 * a) * dx, line.at.y + (-b + root) / (2 * a) * dy};
-  double d1 = GeoDistance2(p1, near), d2 = GeoDistance2(p2, near);
-  bool second = d2 < d1 - GeoTol(d1);
+  // The nearer point is the one on near's side of the chord's middle: a
+  // comparison of the two distances, tolerant in proportion to them, would
+  // take the far point for a long length and draw it backwards.
+  double along = (near.x - line.at.x) * dx + (near.y - line.at.y) * dy;
+  bool second = along > -b / 2;
   *out = second == (radius >= 0) ? p2 : p1;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
+#include <QVariant>
 
 #include "platform/dialog_units.h"
 #include "platform/qt/qt_picture_button.h"
@@ -58,6 +60,32 @@ QString LabelText(const std::string& text, unsigned style) {
   }
   return out;
 }
+
+// A label's tabs as the dialogs were laid out for: a stop every eight
+// average characters of the dialog's base unit (Qt's own stops, 80 pixels
+// apart, push a line of columns past its label's edge, where it wraps).
+// Blanks measured in the label's font stand in for each tab.
+QString ExpandTabs(const QString& text, const QFontMetrics& metrics) {
+  if (!text.contains('\t')) return text;
+  const int stop = 8 * TEV_DIALOG_BASE_X;
+  const int blank = std::max(1, metrics.horizontalAdvance(' '));
+  QString out, line;
+  for (QChar c : text) {
+    if (c == '\n') {
+      out += line + c;
+      line.clear();
+    } else if (c == '\t') {
+      int at = metrics.horizontalAdvance(line);
+      int next = (at / stop + 1) * stop;
+      line += QString((next - at + blank - 1) / blank, ' ');
+    } else {
+      line += c;
+    }
+  }
+  return out + line;
+}
+
+constexpr char kLabelText[] = "tevText";
 
 }  // namespace
 
@@ -255,18 +283,35 @@ std::string TevQtDialogWindow::ItemText(int id) const {
   if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText().toStdString();
   if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().toStdString();
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    QVariant given = label->property(kLabelText);
+    return (given.isValid() ? given.toString() : label->text()).toStdString();
+  }
   if (auto* group = qobject_cast<QGroupBox*>(w)) return group->title().toStdString();
   return std::string();
 }
 
 void TevQtDialogWindow::SetItemText(int id, const std::string& text) {
   QWidget* w = Widget(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(ToQt(text));
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    edit->setText(ToQt(text));
+    // A number longer than its box shows its start, as one reads it; the
+    // box the user types in keeps the cursor after the text.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+  }
   else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) plain->setPlainText(ToQt(text));
   else if (qobject_cast<QComboBox*>(w)) ComboBox(id)->SetWindowText(text);
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(ToQt(text));
-  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(LabelText(text, items_.at(id).style));
+  else if (auto* label = qobject_cast<QLabel*>(w)) {
+    unsigned style = items_.at(id).style;
+    QString shown = LabelText(text, style);
+    // Lines wrap between words; one word, a number the dialog shows, is
+    // never broken at its point: too long, it shows its start.
+    bool words = shown.contains(' ') || shown.contains('\t') || shown.contains('\n');
+    label->setWordWrap((style & kStaticType) <= kStaticRight && words);
+    label->setText(ExpandTabs(shown, label->fontMetrics()));
+    label->setProperty(kLabelText, shown);  // read back with its tabs
+  }
   else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(ToQt(text));
 }
 

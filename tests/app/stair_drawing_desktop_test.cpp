@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <vector>
 
 #include "model/drawing.h"
@@ -184,6 +185,47 @@ TEST_F(StairDrawingDesktop, AStraightStairAndAHalfLandingStairAreDrawnEditedUndo
   EXPECT_EQ(stairs[0]->mirroredLeftRight, 1);
   EXPECT_TRUE(stairs[0]->HasLayout());
   EXPECT_TRUE(stairs[1]->HasLayout());
+}
+
+// The edit dialog of a flight whose tread gives long decimals (a rise of
+// 280 cm over 4 m of 20 cm treads): each box too narrow for its number
+// shows the number's start, its sign and whole part, not its last
+// decimals.
+TEST_F(StairDrawingDesktop, TheEditDialogsBoxesShowTheStartOfLongNumbersScreenshot) {
+  TevInstallQtPictures();  // the dialogs' OK and Cancel pictures
+  graph_ = NewProjectWindow(StairSettings);
+  ASSERT_NE(graph_, nullptr);
+  graph_->SetUserPolicy(answers_);
+  graph_->Viewport().ZoomWindow(-2, -1, 11, 6);
+  QApplication::processEvents();
+  area_ = TevDrawingArea(*graph_);
+  ASSERT_NE(area_, nullptr);
+  DrawBoth(false);
+  std::vector<TEV_STAIR_ENTITY*> stairs = All<TEV_STAIR_ENTITY>(*graph_);
+  ASSERT_EQ(stairs.size(), 2u);
+  stairs[0]->Select();
+  int tooLong = 0;
+  AnswerDialogs({{TEV_DLG_STAIR_EDIT, [&](TevQtDialogWindow& d) {
+                    d.SetItemText(TEV_IDC_SE_TREAD, "23");  // 4 m in 17 treads, 280 cm in 17 risers
+                    QApplication::processEvents();
+                    for (QLineEdit* edit : d.findChildren<QLineEdit*>()) {
+                      if (!edit->isVisible() || edit->hasFocus()) continue;
+                      const QString text = edit->text();
+                      QRect inside = edit->contentsRect();
+                      if (edit->fontMetrics().horizontalAdvance(text) + 8 <= inside.width()) continue;
+                      ++tooLong;
+                      // A line edit scrolls to keep its cursor in view: at the
+                      // first character, the number's start is what shows.
+                      EXPECT_EQ(edit->cursorPosition(), 0) << text.toStdString();
+                      EXPECT_LE(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), inside.left() + 4)
+                          << text.toStdString();
+                    }
+                    TevSaveScreenshot(d.grab().toImage(), "stair_edit_dialog_long_numbers.png");
+                    d.ClickItem(TEV_IDCANCEL);
+                  }}});
+  ChooseFromMenu(kStairEdit);
+  ui_.SetModalHook(nullptr);
+  EXPECT_GT(tooLong, 0) << "the riser and the measures after it are long decimals";
 }
 
 TEST_F(StairDrawingDesktop, BothStairsInTheOpenGLViewScreenshot) {

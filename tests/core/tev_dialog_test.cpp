@@ -20,6 +20,8 @@ STRINGTABLE BEGIN
   20100 "tevNORVA OXL 98"
   24090 "Yeni değeri girin:"
   24091 "Geçerli bir sayı girin."
+  24092 "Geçerli bir sayı girin: değer %s ile %s arasında olmalı."
+  24093 "Geçerli bir sayı girin: değer sıfırdan büyük ve en çok %s olmalı."
 END
 900 DIALOG 0, 0, 160, 200
 CAPTION "Deneme"
@@ -132,6 +134,64 @@ TEST_F(DialogTest, ReadingDoublesWithAndWithoutRefusingZero) {
       }
     }
   }
+}
+
+// No length, level or count a dialog takes lies beyond the drawing's range:
+// a number past it is refused as a number that is no number is, with a
+// message that says what the box takes, whether read as a double or a
+// whole number. Zero in a box that keeps its value on zero stays the
+// dialog's own quiet refusal.
+TEST_F(DialogTest, NumbersBeyondTheDrawingsRangeAreRefusedWithAMessage) {
+  constexpr const char* kRange = "Geçerli bir sayı girin: değer -10000000 ile 10000000 arasında olmalı.";
+  struct Case {
+    const char* text;
+    bool taken;
+    double value;  // after the read, from 7
+  } cases[] = {
+      {"10000000", true, 1e7},        {"-10000000", true, -1e7},   {"9999999,5", true, 9999999.5},
+      {"10000001", false, 7},         {"-10000001", false, 7},     {"1000000000000", false, 7},
+      {"1e12", false, 7},             {"-1e300", false, 7},        {"3", true, 3},
+  };
+  for (const Case& c : cases) {
+    for (bool whole : {false, true}) {
+      SCOPED_TRACE(std::string(c.text) + (whole ? " whole" : ""));
+      if (whole && c.value != std::floor(c.value)) continue;  // a fraction is refused for being one
+      SampleDialog dialog;
+      size_t before = ui_.Boxes().size();
+      ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
+        w.SetItemText(100, c.text);
+        w.FocusItem(101);
+        if (!c.taken) ui_.ExpectBox(TEV_IDOK);
+        double value = 7;
+        int32_t count = 7;
+        EXPECT_EQ(whole ? dialog.GetItemInt(100, &count) : dialog.GetItemDouble(100, &value, true), c.taken);
+        EXPECT_EQ(whole ? count : value, c.value);
+        EXPECT_EQ(w.FocusedItem(), c.taken ? 101 : 100) << "a refused box takes the focus";
+        w.ClickItem(TEV_IDCANCEL);
+      });
+      EXPECT_EQ(dialog.RunModal(), TEV_IDCANCEL);
+      ASSERT_EQ(ui_.Boxes().size(), before + (c.taken ? 0 : 1));
+      if (!c.taken) {
+        EXPECT_EQ(ui_.Boxes().back().text, kRange);
+      }
+    }
+  }
+  // The box that keeps its value on zero says nothing of a zero.
+  SampleDialog dialog;
+  ui_.ExpectDialog(kTestDialog, [&](TevMemoryDialogWindow& w) {
+    w.SetItemText(100, "0");
+    w.SetItemText(103, "20000000");
+    ui_.ExpectBox(TEV_IDOK);
+    w.ClickItem(TEV_IDOK);
+    EXPECT_FALSE(w.Ended()) << "the width beyond the range keeps the dialog open";
+    EXPECT_EQ(w.FocusedItem(), 103);
+    w.SetItemText(103, "2");
+    w.ClickItem(TEV_IDOK);
+  });
+  EXPECT_EQ(dialog.RunModal(), TEV_IDOK);
+  EXPECT_EQ(ui_.Boxes().back().text, kRange);
+  EXPECT_EQ(dialog.length, 2.5) << "zero kept the length";
+  EXPECT_EQ(dialog.width, 2);
 }
 
 TEST_F(DialogTest, OkWithABoxThatIsNoNumberSaysSoOnceAndStaysOpen) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTimer>
@@ -38,6 +40,14 @@ BEGIN
   CONTROL "İptal", 2, "Button", BS_OWNERDRAW, 110, 120, 50, 18
   CONTROL "", 130, "BorBtn", WS_TABSTOP, 4, 120, 20, 18
   CONTROL "", 140, "Button", BS_OWNERDRAW, 120, 4, 40, 20
+END
+502 DIALOG 0, 0, 390, 180
+CAPTION "Obje Bilgileri"
+BEGIN
+  LTEXT "", 10000, 12, 12, 320, 160
+  LTEXT "", 10001, 120, 2, 50, 8
+  EDITTEXT 100, 4, 4, 30, 12, ES_AUTOHSCROLL
+  EDITTEXT 101, 40, 4, 30, 12, ES_AUTOHSCROLL
 END
 501 DIALOG 0, 0, 40, 40
 STYLE WS_POPUP | WS_BORDER
@@ -266,3 +276,63 @@ TEST_F(QtDialogTest, TimersTickIntoTheHandlerUntilKilled) {
 }
 
 }  // namespace
+
+// Lines of columns parted by tabs, as the object information writes them,
+// are laid out for tab stops eight average characters apart: each line
+// that fits its label so stays one line, and the text reads back as given.
+TEST_F(QtDialogTest, ALabelsTabbedLinesKeepToTheirLines) {
+  struct Case {
+    const char* text;
+    int lines;
+  } cases[] = {
+      {"DX\t\t\t= 3.000000      \t\t\tDY = 4.000000", 1},
+      {"Tür\t\t\t= DUVAR\nDX\t\t\t= -12.500000      \t\t\tDY = 1004.000000\nKalınlık\t\t= 0.200000", 3},
+      {"a\tb\tc", 1},
+  };
+  Recorder handler;
+  ui_.SetModalHook([&](TevDialogWindow& w) {
+    auto* label = qobject_cast<QLabel*>(dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(10000));
+    ASSERT_NE(label, nullptr);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      w.SetItemText(10000, c.text);
+      EXPECT_EQ(w.ItemText(10000), c.text);
+      EXPECT_EQ(label->heightForWidth(label->width()), c.lines * label->fontMetrics().lineSpacing())
+          << "no line wraps";
+    }
+    // A number too long for its label shows its start on the one line the
+    // label has, not a part cut at its point.
+    auto* number = qobject_cast<QLabel*>(dynamic_cast<TevQtDialogWindow&>(w).ItemWidget(10001));
+    ASSERT_NE(number, nullptr);
+    w.SetItemText(10001, "6.5294117647");
+    ASSERT_GT(number->fontMetrics().horizontalAdvance(number->text()), number->width());
+    EXPECT_TRUE(!number->wordWrap() || number->heightForWidth(number->width()) <= number->fontMetrics().lineSpacing())
+        << "one line";
+    w.SetItemText(10001, "bir iki");
+    EXPECT_TRUE(number->wordWrap()) << "words still wrap";
+    w.EndDialog(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(ui_.RunDialog(502, nullptr, handler), TEV_IDCANCEL);
+}
+
+// A number longer than its box shows its start, the box the user types in
+// its cursor after what is typed.
+TEST_F(QtDialogTest, ABoxTooNarrowForItsNumberShowsTheNumbersStart) {
+  Recorder handler;
+  ui_.SetModalHook([&](TevDialogWindow& w) {
+    auto& window = dynamic_cast<TevQtDialogWindow&>(w);
+    window.show();
+    w.FocusItem(101);
+    QApplication::processEvents();
+    for (int id : {100, 101}) {
+      SCOPED_TRACE(id);
+      auto* edit = qobject_cast<QLineEdit*>(window.ItemWidget(id));
+      ASSERT_NE(edit, nullptr);
+      w.SetItemText(id, "-17.6470588235");
+      ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << "the box is too narrow";
+      EXPECT_EQ(edit->cursorPosition(), id == 100 ? 0 : 14);
+    }
+    w.EndDialog(TEV_IDCANCEL);
+  });
+  EXPECT_EQ(ui_.RunDialog(502, nullptr, handler), TEV_IDCANCEL);
+}

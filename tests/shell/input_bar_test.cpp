@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "annotation/line_draw_mode.h"
@@ -12,8 +13,11 @@
 #include "controls/input_menu_dialog.h"
 #include "core/dxf_document.h"
 #include "core/input_dialog.h"
+#include "elements/wall_draw_mode.h"
+#include "elements/wall_entity.h"
 #include "model/drawing.h"
 #include "model/entity_walk.h"
+#include "model/node.h"
 #include "model/project.h"
 #include "model/story.h"
 #include "platform/memory_dialog_window.h"
@@ -288,4 +292,95 @@ TEST_F(InputBarTest, ATypedNegativeLengthDrawsTheLineTheOtherWay) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NEAR(lines[0]->X[1] - lines[0]->X[0], -3, 1e-9) << "three metres to the left of the first point";
   EXPECT_NEAR(lines[0]->Y[1] - lines[0]->Y[0], 0, 1e-9);
+}
+
+// A wall drawn from (20, 15) with its length and angle typed into the bar,
+// as a user types them: the length plain, with a sign, with a decimal comma,
+// huge but inside the drawing, and beyond the drawing's ten thousand
+// kilometres. A length the drawing cannot hold is refused with a message
+// and locks nothing: no wall goes elsewhere, none is drawn backwards.
+TEST_F(InputBarTest, TypedWallLengthsAreDrawnOrRefused) {
+  TevRegisterWallEntity();
+  TevRegisterWallDrawMode();
+  struct Case {
+    const char* typed;
+    bool refused;
+    double endX;    // the wall's far end, when drawn
+    double mouseX;  // where the mouse goes for the second click
+  };
+  // The mouse goes a little to the right of the first point: the wall goes
+  // the way the sign says, however long it is.
+  const Case cases[] = {
+      {"5", false, 25, 23},
+      {"-5", false, 15, 23},
+      {"2,5", false, 22.5, 23},
+      {"9000000", false, 9000020, 20.3},
+      {"-9000000", false, -8999980, 20.3},
+      {"10000001", true, 0, 23},
+      {"1000000000000", true, 0, 23},
+      {"-1000000000000", true, 0, 23},
+      {"1,5e12", false, 21.512, 23},  // no letter reaches the box: 1,512 m
+      {"10000000,5", true, 0, 23},
+  };
+  CTevGraphWindow& window = OpenGround();
+  TevRecordingCanvas canvas;
+  TevPlayInput(window.Input(), "p", canvas);
+  window.Aids().lockToNodes = 0;
+  window.Drawing().Document()->header->snapMode = 0;
+  window.Viewport().Resize(400, 300);
+  window.Viewport().ZoomWindow(0, 0, 40, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(frame_->OnCommand(1044));  // a single wall
+    Type(TEV_IDC_INPUT_X, "x20");
+    Enter(TEV_IDC_INPUT_X);
+    Type(TEV_IDC_INPUT_Y, "y15");
+    Enter(TEV_IDC_INPUT_Y);
+    TevPlayInput(window.Input(), "m 200 200;l 200 200", canvas);
+    ASSERT_EQ(window.Input().ReferencePoint().x, 20);
+    ASSERT_EQ(window.Input().ReferencePoint().y, 15);
+    size_t boxes = ui_.Boxes().size();
+    if (c.refused) ui_.ExpectBox(TEV_IDOK);
+    Type(TEV_IDC_INPUT_L, std::string("l") + c.typed);
+    Enter(TEV_IDC_INPUT_L);
+    if (c.refused) {
+      EXPECT_EQ(bar_->FocusedItem(), TEV_IDC_INPUT_L) << "the user mends the box";
+    }
+    Type(TEV_IDC_INPUT_A, "a0");
+    Enter(TEV_IDC_INPUT_A);
+    const TevInputLocks& locks = window.Input().InputLocks();
+    if (c.refused) {
+      ASSERT_EQ(ui_.Boxes().size(), boxes + 1) << "a message tells why";
+      const std::string& said = ui_.Boxes().back().text;
+      EXPECT_EQ(said, "Geçerli bir sayı girin: değer -10000000 ile 10000000 arasında olmalı.");
+      EXPECT_FALSE(locks.locked[TEV_INPUT_L]);
+    } else {
+      EXPECT_EQ(ui_.Boxes().size(), boxes);
+      EXPECT_TRUE(locks.locked[TEV_INPUT_L]);
+    }
+    auto walls = [&] {
+      std::vector<const TEV_WALL_ENTITY*> all;
+      for (const TEV_WALL_ENTITY* wall : TevEntitiesOf<TEV_WALL_ENTITY>(window.Drawing().Entities()))
+        all.push_back(wall);
+      return all;
+    };
+    size_t before = walls().size();
+    double px, py;
+    window.Screen().WorldToScreen(c.mouseX, 15, &px, &py);
+    std::string at = std::to_string(std::lround(px)) + " " + std::to_string(std::lround(py));
+    TevPlayInput(window.Input(), "m " + at + ";l " + at + ";r " + at, canvas);
+    for (const TEV_WALL_ENTITY* wall : walls())
+      for (int end = 0; end < 2; ++end) {
+        ASSERT_NE(wall->GetNode(end), nullptr);
+        EXPECT_LE(std::fabs(wall->GetNode(end)->x), 1e7) << "no wall reaches beyond the drawing";
+      }
+    if (c.refused) continue;  // the second click was the mouse's own: no test of where it went
+    ASSERT_EQ(walls().size(), before + 1);
+    const TEV_WALL_ENTITY* wall = walls().back();
+    double x0 = wall->GetNode(0)->x, x1 = wall->GetNode(1)->x;
+    EXPECT_NEAR(std::min(x0, x1), std::min(20.0, c.endX), 1e-6);
+    EXPECT_NEAR(std::max(x0, x1), std::max(20.0, c.endX), 1e-6);
+    EXPECT_NEAR(wall->GetNode(0)->y, 15, 1e-6);
+    EXPECT_NEAR(wall->GetNode(1)->y, 15, 1e-6);
+  }
 }

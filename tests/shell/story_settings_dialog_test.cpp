@@ -213,6 +213,57 @@ TEST_F(StorySettings, AHeightWithACommaIsReadWholeAndOneThatIsNoNumberIsRefused)
   });
 }
 
+// A height of zero or below, or beyond the kilometre the analyses take, and
+// an elevation beyond the drawing's range are refused with a message that
+// says what the box takes; the row stays as it was and the box has the
+// focus for the user to mend it.
+TEST_F(StorySettings, HeightsAndElevationsOutsideTheirRangeAreRefusedWithAMessage) {
+  constexpr const char* kHeights = "Geçerli bir sayı girin: değer sıfırdan büyük ve en çok 1000 olmalı.";
+  constexpr const char* kLevels = "Geçerli bir sayı girin: değer -10000000 ile 10000000 arasında olmalı.";
+  struct Case {
+    int box;
+    const char* typed;
+    const char* said;    // null: taken
+    const char* height;  // the ground story's height after
+  };
+  const Case cases[] = {
+      {TEV_IDC_STORY_HEIGHT, "0", kHeights, "2.8"},
+      {TEV_IDC_STORY_HEIGHT, "0,00000001", kHeights, "2.8"},
+      {TEV_IDC_STORY_HEIGHT, "-3", kHeights, "2.8"},
+      {TEV_IDC_STORY_HEIGHT, "1000000000000", kHeights, "2.8"},
+      {TEV_IDC_STORY_HEIGHT, "1000,001", kHeights, "2.8"},
+      {TEV_IDC_STORY_HEIGHT, "1000", nullptr, "1000"},
+      {TEV_IDC_STORY_HEIGHT, "0,05", nullptr, "0.05"},
+      {TEV_IDC_STORY_ELEVATION, "-20000000", kLevels, "2.8"},
+      {TEV_IDC_STORY_ELEVATION, "1e12", kLevels, "2.8"},
+  };
+  Make(1, 1);  // 1, 0, -1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Run([&](TevMemoryDialogWindow& w) {
+      w.SelectItem(TEV_IDC_STORY_LIST, 1);
+      w.SetItemText(TEV_IDC_STORY_NAME, "GİRİŞ");
+      w.SetItemText(c.box, c.typed);
+      w.FocusItem(TEV_IDC_STORY_LIST);
+      size_t shown = ui_.Boxes().size();
+      if (c.said) ui_.ExpectBox(TEV_IDOK);
+      w.ClickItem(TEV_IDC_STORY_CHANGE);
+      EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_HEIGHT), c.height);
+      if (c.said) {
+        ASSERT_EQ(ui_.Boxes().size(), shown + 1);
+        EXPECT_EQ(ui_.Boxes().back().text, c.said);
+        EXPECT_EQ(w.FocusedItem(), c.box) << "the user mends the box";
+        EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_NAME), "ZEMİN KAT") << "nothing of the row changed";
+        EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_ELEVATION), "0");
+      } else {
+        EXPECT_EQ(ui_.Boxes().size(), shown);
+        EXPECT_EQ(dialog_->CellText(1, TEV_STORY_COLUMN_NAME), "GİRİŞ");
+      }
+      w.ClickItem(TEV_IDCANCEL);
+    });
+  }
+}
+
 TEST_F(StorySettings, ApplyingKeepsTheStoriesWindowsAndRetitlesThem) {
   Make(1, 0);
   project_->SetFormworkMode();
