@@ -254,7 +254,22 @@ void TEV_TEXT_ENTITY::RememberLastCharacter() {
   if (lastCharacter_ == std::string(1, kLineBreak)) lastCharacter_.clear();
 }
 
-void TEV_TEXT_ENTITY::Draw(TevDrawingView& out) { DrawTyping(out, false); }
+void TEV_TEXT_ENTITY::Draw(TevDrawingView& out) {
+  if (!out.Exporting()) {
+    DrawTyping(out, false);
+    return;
+  }
+  // A file takes the text as the screen would show it now; the typing
+  // display is the screen's, and each copy the file takes finds it as it
+  // was.
+  const bool eraseLast = eraseLast_;
+  const std::string lastCharacter = lastCharacter_;
+  const GeoPoint2 caretAt = caretAt_;
+  DrawTyping(out, false);
+  eraseLast_ = eraseLast;
+  lastCharacter_ = lastCharacter;
+  caretAt_ = caretAt;
+}
 
 void TEV_TEXT_ENTITY::EraseAll(TevDrawingView& out) {
   // Only this drawing erases: the stored flag is no reason to hide a text

@@ -161,6 +161,12 @@ class TevDrawingView {
   // True while the drawing is being copied into another drawing (the 2D
   // transfer) rather than shown.
   virtual bool Transferring() const { return false; }
+  // True for an output that writes the drawing into a file (the DXF
+  // export). It records what the screen would show now, and leaves what
+  // an entity keeps only for the screen's next step (a typed text's caret
+  // and erased character) as it found it: the file may take an entity
+  // twice (as a block and as itself), and the screen goes on after it.
+  virtual bool Exporting() const { return false; }
 
   // World point to screen pixels.
   virtual void WorldToScreen(double x, double y, double* sx, double* sy) const = 0;

@@ -1,7 +1,9 @@
 #include "model/member_names.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "core/messages.h"
 #include "core/utf8_text.h"
@@ -39,11 +41,21 @@ const char* MemberPrefixOf(const TEV_ENTITY& entity) {
   return nullptr;
 }
 
-// The name built under the prefix when the upper-cased name begins with it.
-bool BuildUnder(const TEV_ENTITY& entity, const char* prefix, const TevMemberNaming& naming, std::string* out) {
+// Whether the text is decimal digits and nothing else: no sign, space or
+// letter before, between or after them.
+bool DigitsOnly(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The name built under the prefix when the upper-cased name begins with it
+// (and, when asked, the rest of it is digits only).
+bool BuildUnder(const TEV_ENTITY& entity, const char* prefix, const TevMemberNaming& naming, std::string* out,
+                bool digitsOnly = false) {
   if (!prefix) return false;
   const std::string upper = Upper(entity.entityId);
-  return upper.rfind(prefix, 0) == 0 && TevFormatMemberName(upper, prefix, naming, out);
+  if (upper.rfind(prefix, 0) != 0) return false;
+  if (digitsOnly && !DigitsOnly(std::string_view(upper).substr(std::strlen(prefix)))) return false;
+  return TevFormatMemberName(upper, prefix, naming, out);
 }
 
 }  // namespace
@@ -74,7 +86,9 @@ std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming
 
 std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming& naming) {
   std::string built;
-  return BuildUnder(member, MemberPrefixOf(member), naming, &built) ? built : member.entityId.str();
+  // A label is built over a member number only: "K12A", "K 12" or "K-5"
+  // are names of their own and stand as stored.
+  return BuildUnder(member, MemberPrefixOf(member), naming, &built, true) ? built : member.entityId.str();
 }
 
 std::string TevStripDisplayName(const TEV_ENTITY& slab, int direction, const TevMemberNaming& naming) {

@@ -40,7 +40,9 @@ std::string TevMemberDisplayName(const TEV_ENTITY& entity, const TevMemberNaming
 // The label of a member on its detail drawings and bar lists: the same
 // steps under its kind's own prefix, beam "K", panel "P", tie beam "BK",
 // continuous foundation "TK", single footing "T" or column "S" (a
-// wall-like column too); any other kind, and a name the steps leave, as
+// wall-like column too), built only when the rest of the name is digits
+// alone ("TK1" on the story coded "1" reads "TK101"); any other kind, a
+// rest with a sign, space or letter in it, and a name the steps leave, as
 // it stands.
 std::string TevParseSectionName(const TEV_ENTITY& member, const TevMemberNaming& naming);
 

@@ -343,30 +343,39 @@ bool TevSplitSectionCrossings(TevSectionLines& lines) {
       });
     }
     std::sort(near.begin(), near.end());
-    for (int32_t r : near) {
+    // Compares the pair as the walk meets it and splits the farther one;
+    // its new piece lands at the end of the list.
+    auto visit = [&](size_t r) {
       const SectionLineSieve& sa = sieve[i];
       const SectionLineSieve& sb = sieve[r];
-      if (sa.orientation == sb.orientation && sa.orientation != TEV_SEGMENT_OBLIQUE) continue;
-      if (!SieveBoxesOverlap(sa, sb)) continue;
+      if (sa.orientation == sb.orientation && sa.orientation != TEV_SEGMENT_OBLIQUE) return;
+      if (!SieveBoxesOverlap(sa, sb)) return;
       TevSectionSegment& a = *list[i];
       TevSectionSegment& b = *list[r];
       GeoPoint2 x;
       bool insideA = false, insideB = false;
-      if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) continue;
+      if (!TevSegmentsCrossInterior(SectionLine2(a), SectionLine2(b), &x, &insideA, &insideB)) return;
       // Only the farther line is cut where the nearer passes over it.
       int added = -1;
       size_t cut = i;
       if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
-        if (insideB) added = SectionLineSplit(lines, b, x), cut = static_cast<size_t>(r);
+        if (insideB) added = SectionLineSplit(lines, b, x), cut = r;
       } else if (insideA) {
         added = SectionLineSplit(lines, a, x);
       }
-      if (added < 0) continue;
+      if (added < 0) return;
       file(static_cast<size_t>(added));
       // A shortened line may fall within the tolerance of another class;
       // the grid of that class must find it too.
       file(cut);
-    }
+    };
+    const size_t present = list.size();
+    for (int32_t r : near) visit(static_cast<size_t>(r));
+    // The pieces split off during this turn lie beyond every candidate
+    // and joined no grid asked above; the walk meets them too, in the
+    // order they were made (the piece of a line cut just now may still be
+    // cut by this one where their crossing rounds the other way).
+    for (size_t r = present; r < list.size(); ++r) visit(r);
   }
   return true;
 }

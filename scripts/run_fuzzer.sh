@@ -1,8 +1,9 @@
 #!/bin/sh
-# Runs one libFuzzer target from its seeds for its share of the fuzzing
-# time and writes build-sanitize/fuzz/<name>.result: "passed (N runs)" or
-# "FAILED" with the log's end. setup.sh runs the targets side by side
-# through this, TEV_FUZZ_JOBS at a time.
+# Runs one libFuzzer target: every seed first, then fuzzing from them for
+# its share of the fuzzing time on top of that replay, and writes
+# build-sanitize/fuzz/<name>.result: "passed (seeds replayed in R s,
+# fuzzed for F s, N runs)" or "FAILED" with the log's end. setup.sh runs
+# the targets side by side through this, TEV_FUZZ_JOBS at a time.
 #   run_fuzzer.sh <target>          runs one target
 #   run_fuzzer.sh --order <folder>  lists the folder's targets, longest first
 set -u
@@ -33,10 +34,11 @@ fi
 fuzzer=$1
 name=$(basename "$fuzzer")
 
-# Seconds for this target: its weight's share of TEV_FUZZ_WALL seconds (150
-# unless set) on each of the jobs side by side, so the whole step takes
-# about the same wall time on two cores as on eight; never less than 5.
-# TEV_FUZZ_SECONDS gives every target the same.
+# Seconds of fuzzing for this target, after its seeds: its weight's share
+# of TEV_FUZZ_WALL seconds (120 unless set) on each of the jobs side by
+# side, so the whole step takes about the same wall time on two cores as
+# on eight, the seeds' replays on top; never less than 5. TEV_FUZZ_SECONDS
+# gives every target the same.
 seconds() {
   if [ -n "${TEV_FUZZ_SECONDS:-}" ]; then echo "$TEV_FUZZ_SECONDS"; return; fi
   total=0 count=0
@@ -47,25 +49,61 @@ seconds() {
   done
   jobs=${TEV_FUZZ_JOBS:-1}
   [ "$jobs" -gt "$count" ] && jobs=$count
-  s=$(( $(weight "$1") * ${TEV_FUZZ_WALL:-150} * jobs / total ))
+  s=$(( $(weight "$1") * ${TEV_FUZZ_WALL:-120} * jobs / total ))
   [ "$s" -lt 5 ] && s=5
   echo "$s"
 }
 
+now() { date +%s.%N; }
+# The seconds from one reading of now to another.
+since() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+
 mkdir -p "$out"
 corpus=$(mktemp -d)
 cp tests/fuzz/corpus/"${name%_fuzz}"/* "$corpus"/ 2>/dev/null || true
-# Undefined behaviour stops a target as a crash would; an input that runs
-# half a minute is a hang, reported as a crash is. Every seed runs before
-# the time starts to count.
-if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-   "$fuzzer" -max_total_time="$(seconds "${name%_fuzz}")" -timeout=30 -print_final_stats=1 \
-     -artifact_prefix="$out/$name-" "$corpus" > "$out/$name.log" 2>&1; then
-  echo "fuzz $name: passed ($(grep -m1 'stat::number_of_executed_units' "$out/$name.log" | awk '{print $2}') runs in $(seconds "${name%_fuzz}") s)" \
-    > "$out/$name.result"
+log=$out/$name.log
+# The line libFuzzer prints once every seed has run: "#<runs><tab>INITED".
+replayed='^#[0-9]+[[:space:]]INITED '
+share=$(seconds "${name%_fuzz}")
+# libFuzzer counts its time limit from its start, the seeds' replay
+# included, so the limit here is only a backstop. The target is watched
+# instead: once it says it has run every seed (INITED) it fuzzes for its
+# share and is then stopped (TERM, which it answers by printing its
+# statistics and leaving with 72). Undefined behaviour stops it as a
+# crash would; an input that runs half a minute is a hang, reported as a
+# crash is.
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$fuzzer" -max_total_time=$((share + 600)) -timeout=30 -print_final_stats=1 -artifact_prefix="$out/$name-" \
+  "$corpus" > "$log" 2>&1 &
+pid=$!
+start=$(now)
+inited="" stopped=""
+while kill -0 "$pid" 2>/dev/null; do
+  if grep -qE "$replayed" "$log"; then
+    inited=$(now)
+    break
+  fi
+  sleep 0.1
+done
+if [ -n "$inited" ]; then
+  # Its share, or less when it stops by itself (a crash).
+  deadline=$(awk -v t="$inited" -v s="$share" 'BEGIN { printf "%.3f", t + s }')
+  while kill -0 "$pid" 2>/dev/null && awk -v d="$deadline" -v t="$(now)" 'BEGIN { exit !(t < d) }'; do
+    sleep 0.5
+  done
+  stopped=$(now)
+  kill -TERM "$pid" 2>/dev/null
+fi
+wait "$pid"
+code=$?
+if [ -n "$inited" ] && { [ "$code" -eq 0 ] || { [ "$code" -eq 72 ] && grep -q 'run interrupted' "$log"; }; }; then
+  seeds=$(grep -m1 -E "$replayed" "$log" | sed 's/^#\([0-9]*\).*/\1/')
+  executed=$(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}')
+  echo "fuzz $name: passed (seeds replayed in $(since "$start" "$inited") s," \
+    "fuzzed for $(since "$inited" "$stopped") s, $(( ${executed:-0} - ${seeds:-0} )) runs)" > "$out/$name.result"
   status=0
 else
-  { echo "fuzz $name: FAILED"; tail -40 "$out/$name.log"; } > "$out/$name.result"
+  { echo "fuzz $name: FAILED"; tail -40 "$log"; } > "$out/$name.result"
   status=1
 fi
 rm -rf "$corpus"

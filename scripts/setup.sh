@@ -75,9 +75,9 @@ case "$mode" in
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       xvfb-run -a ctest --test-dir build-sanitize -j "$jobs" --output-on-failure --timeout 600 || status=1
     phase "sanitizer tests"
-    # The file readers under libFuzzer, each from its seeds for its share
-    # of a fixed wall time, as many side by side as there are processors;
-    # the results are printed in name order.
+    # The file readers under libFuzzer, each running its seeds and then
+    # fuzzing for its share of a fixed wall time, as many side by side as
+    # there are processors; the results are printed in name order.
     rm -f build-sanitize/fuzz/*.result
     mkdir -p build-sanitize/fuzz
     sh scripts/run_fuzzer.sh --order build-sanitize/tests/fuzz |

@@ -38,6 +38,7 @@ class TevDxfOutput final : public TevDrawingOutput {
   // the text, so that no text leaves the file. Nothing for a text on a
   // layer that is off, of no height or empty.
   void OutputText(const TevTextRecord& record) override;
+  bool Exporting() const override { return true; }
   void DrawScreenPolyline(const int*, int) override {}
   // The whole face as one 3DFACE record, moved by (dx, dy).
   void Draw3DFace(const TevFace3D& face, double dx, double dy) override;

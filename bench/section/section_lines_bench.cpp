@@ -273,9 +273,10 @@ bool BoxesOverlap(const float* a, const float* b) {
 // The crossing phase done plainly on segments lying side by side: one
 // grid per class, each segment's later neighbours of the other classes
 // with overlapping boxes gathered once (a stamp per segment drops repeats)
-// and sorted, so they are met in list order; the farther of two crossing
-// segments is split and its new piece appended and filed, and a shortened
-// segment filed in the grid of a class it falls into.
+// and sorted, so they are met in list order, then the pieces made during
+// the turn; the farther of two crossing segments is split and its new
+// piece appended and filed, and a shortened segment filed in the grid of a
+// class it falls into.
 void PlainCrossings(std::vector<TevSectionSegment>& list) {
   GeoBox region{1e300, 1e300, -1e300, -1e300};
   for (const TevSectionSegment& s : list)
@@ -308,25 +309,25 @@ void PlainCrossings(std::vector<TevSectionSegment>& list) {
       });
     }
     std::sort(near.begin(), near.end());
-    for (int32_t r : near) {
+    auto visit = [&](size_t r) {
       TevSectionSegment& a = list[i];
       TevSectionSegment& b = list[r];
-      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) continue;
-      if (!BoxesOverlap(a.box, b.box)) continue;
+      if (a.orientation == b.orientation && a.orientation != TEV_SEGMENT_OBLIQUE) return;
+      if (!BoxesOverlap(a.box, b.box)) return;
       GeoPoint2 x;
       bool insideA = false, insideB = false;
       if (!TevSegmentsCrossInterior({{a.x1, a.z1}, {a.x2, a.z2}}, {{b.x1, b.z1}, {b.x2, b.z2}}, &x, &insideA,
                                     &insideB))
-        continue;
+        return;
       size_t cut = i;
       if (TevSectionSegmentDepth(a, x) < TevSectionSegmentDepth(b, x)) {
-        if (!insideB) continue;
-        cut = size_t(r);
+        if (!insideB) return;
+        cut = r;
       } else if (!insideA) {
-        continue;
+        return;
       }
       TevSectionSegment& s = list[cut];
-      if (GeoPointsEqual2(x, {s.x1, s.z1}) || GeoPointsEqual2(x, {s.x2, s.z2})) continue;
+      if (GeoPointsEqual2(x, {s.x1, s.z1}) || GeoPointsEqual2(x, {s.x2, s.z2})) return;
       TevSectionSegment rest = s;
       rest.x1 = x.x, rest.z1 = x.y;
       rest.replaced = false;
@@ -336,7 +337,10 @@ void PlainCrossings(std::vector<TevSectionSegment>& list) {
       list.push_back(rest);  // a and b are not used past here
       file(list.size() - 1);
       file(cut);
-    }
+    };
+    size_t present = list.size();
+    for (int32_t r : near) visit(size_t(r));
+    for (size_t r = present; r < list.size(); ++r) visit(r);  // the pieces made in this turn
   }
 }
 

@@ -93,6 +93,82 @@ TEST_F(TextTest, OnlyPointsStrictlyInsideTheBoxHitIt) {
   EXPECT_NEAR(text->DistanceTo({w + 1, 0}), 1, 1e-9) << "to the nearest side's line";
 }
 
+// Keeps the texts drawn into it; a file output when it says it exports.
+class TextRecordingView final : public TevDrawingView {
+ public:
+  struct Drawn {
+    std::string text;
+    int color;
+    GeoPoint2 at;
+  };
+  explicit TextRecordingView(bool exporting) : exporting_(exporting) { SetBackgroundColor(500); }
+  bool Exporting() const override { return exporting_; }
+  void OutputPen(int) override {}
+  void SelectLineType(const DxfLineType*) override {}
+  void SelectLayer(int) override {}
+  int RasterMode() const override { return TEV_RASTER_COPY; }
+  void SetRasterMode(int) override {}
+  void DrawWorldLine(double, double, double, double) override {}
+  void OutputHatch(const GeoPoint2*, int, const TevHatchFill&) override {}
+  void OutputText(const TevTextRecord& record) override {
+    drawn.push_back({record.text, record.color, {record.x, record.y}});
+  }
+  void WorldToScreen(double x, double y, double* sx, double* sy) const override { *sx = x, *sy = -y; }
+  void DrawScreenPolyline(const int*, int) override {}
+  int ClientWidth() const override { return 400; }
+  int ClientHeight() const override { return 300; }
+  bool Printing() const override { return false; }
+
+  std::vector<Drawn> drawn;
+
+ private:
+  bool exporting_;
+};
+
+// A text read back while it was typed (its caret shown, its last character
+// just taken off) is drawn the same twice into a file: the line again in
+// the background over the character taken off, the old caret in the
+// background where it was stored, the lines, and the caret after the last
+// line. The screen moves on as it draws: the erasing is done once, and the
+// caret's place is where it was drawn last.
+TEST_F(TextTest, AnExportLeavesTheTypingDisplayWhereTheScreenMovesItOn) {
+  const int ink = AddText()->color, paper = 500;
+  // The caret after "CDEF" on the second baseline, 1 + 0.5 below the first.
+  const GeoPoint2 after{TevTextWidth(First(drawing_)->Font(), 1, "CDEF", 0, -1), -1.5};
+  using Drawn = TextRecordingView::Drawn;
+  const std::vector<Drawn> asRead = {{"AB", ink, {0, 0}},
+                                     {"CDEF", paper, {0, -1.5}},
+                                     {"_", paper, {0, 0}},
+                                     {"CDEF", ink, {0, -1.5}},
+                                     {"_", ink, after}};
+  const std::vector<Drawn> moved = {
+      {"AB", ink, {0, 0}}, {"_", paper, after}, {"CDEF", ink, {0, -1.5}}, {"_", ink, after}};
+  struct Case {
+    const char* what;
+    bool exporting;
+    std::vector<Drawn> first, second;
+  };
+  const Case cases[] = {{"into a file", true, asRead, asRead}, {"on the screen", false, asRead, moved}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TEV_TEXT_ENTITY* text = AddText();
+    text->SetCaret(true);
+    text->SetEraseLast(true);
+    TextRecordingView first(c.exporting), second(c.exporting);
+    text->Draw(first);
+    text->Draw(second);
+    for (const auto& [got, want] : {std::pair{&first.drawn, &c.first}, std::pair{&second.drawn, &c.second}}) {
+      ASSERT_EQ(got->size(), want->size());
+      for (size_t i = 0; i < want->size(); ++i) {
+        EXPECT_EQ((*got)[i].text, (*want)[i].text) << i;
+        EXPECT_EQ((*got)[i].color, (*want)[i].color) << i;
+        EXPECT_NEAR((*got)[i].at.x, (*want)[i].at.x, 1e-9) << i;
+        EXPECT_NEAR((*got)[i].at.y, (*want)[i].at.y, 1e-9) << i;
+      }
+    }
+  }
+}
+
 TEST_F(TextTest, TurningAddsToThePlanAngleWithinAFullTurn) {
   TEV_TEXT_ENTITY* text = AddText();
   text->SetPlanAngle(350);

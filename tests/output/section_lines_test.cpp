@@ -245,7 +245,8 @@ void PairwiseCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
 // The crossing phase as its class grids decide it, without the grids: a
 // segment takes its turn against the later ones present when the turn
 // begins, leaving out those only ever of the class it had then (no grid it
-// asks holds them, though it may change class when split during its turn).
+// asks holds them, though it may change class when split during its turn),
+// and then against the pieces made during the turn.
 void ClassGridCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
   std::vector<uint8_t> classes;  // per segment: the classes it ever had, a bit each
   auto note = [&](size_t k) {
@@ -256,14 +257,34 @@ void ClassGridCrossings(std::vector<std::unique_ptr<TevSectionSegment>>& list) {
   for (size_t i = 0; i < list.size(); ++i) {
     size_t present = list.size();
     uint8_t own = list[i]->orientation;
-    for (size_t r = i + 1; r < present; ++r) {
-      if (own != TEV_SEGMENT_OBLIQUE && (classes[r] & ~(1u << own)) == 0) continue;
+    for (size_t r = i + 1; r < list.size(); ++r) {
+      if (r < present && own != TEV_SEGMENT_OBLIQUE && (classes[r] & ~(1u << own)) == 0) continue;
       int cut = SplitFartherOfPair(list, i, r);
       if (cut < 0) continue;
       note(list.size() - 1);
       note(static_cast<size_t>(cut));
     }
   }
+}
+
+// Whether the crossing phase left the pieces of a reference scan, in its
+// order, with their coordinates to the bit, their colours (the line each
+// came from) and their classes.
+testing::AssertionResult SamePiecesToTheBit(const TevSectionLines& lines,
+                                            const std::vector<std::unique_ptr<TevSectionSegment>>& reference) {
+  if (lines.segments.size() != reference.size())
+    return testing::AssertionFailure() << lines.segments.size() << " pieces against " << reference.size();
+  for (size_t i = 0; i < reference.size(); ++i) {
+    const TevSectionSegment& got = *lines.segments[i];
+    const TevSectionSegment& want = *reference[i];
+    bool same = got.x1 == want.x1 && got.z1 == want.z1 && got.x2 == want.x2 && got.z2 == want.z2 &&
+                got.colour == want.colour && got.orientation == want.orientation;
+    if (!same)
+      return testing::AssertionFailure() << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2
+                                         << " of " << got.colour << " against " << want.x1 << "," << want.z1 << " "
+                                         << want.x2 << "," << want.z2 << " of " << want.colour;
+  }
+  return testing::AssertionSuccess();
 }
 
 TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
@@ -294,6 +315,83 @@ TEST(SectionCrossingTest, TheSamePiecesAsComparingEveryPair) {
       EXPECT_TRUE(GeoPointsEqual2({got.x1, got.z1}, {want.x1, want.z1}) &&
                   GeoPointsEqual2({got.x2, got.z2}, {want.x2, want.z2}))
           << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2;
+    }
+  }
+}
+
+// Two lines meeting at one depth are both cut where they meet, whichever
+// of them the rounding of the crossing makes the farther at first: the
+// piece cut off the one is met again in the same turn.
+TEST(SectionCrossingTest, TwoLinesMeetingAtOneDepthAreBothCut) {
+  struct Case {
+    const char* what;
+    double a[4], ay1, ay2;  // the first line's ends and their depths
+    double b[4], by1, by2;  // the second's
+    GeoPoint2 meet;         // where they meet, at equal depth by hand
+  };
+  const Case cases[] = {
+      // (0, 2) + 0.2 (3, 2) = (1, 4) + 0.4 (-1, -4): depth 0.4 on both.
+      {"two obliques", {0, 2, 3, 4}, 0, 2, {1, 4, 0, 0}, 0, 1, {0.6, 2.4}},
+      // (2, 6) + 1/6 (-2, -4) = (1, 6) + 1/3 (2, -2): depth 1 on both.
+      {"an oblique at one depth", {2, 6, 0, 2}, 1, 1, {1, 6, 3, 4}, 0, 3, {5.0 / 3, 16.0 / 3}},
+      // x = 5 is 5/7 along the oblique and 2/7 down the plumb line from
+      // z = 7: depth 1 - 5/7 = 2/7 on both.
+      {"an oblique and a plumb line", {0, 2, 7, 7}, 1, 0, {5, 7, 5, 2}, 0, 1, {5, 39.0 / 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TevSectionLines lines;
+    auto a = Line(c.a[0], c.a[1], c.a[2], c.a[3], c.ay1);
+    a->edge.p2.y = c.ay2;
+    auto b = Line(c.b[0], c.b[1], c.b[2], c.b[3], c.by1);
+    b->edge.p2.y = c.by2;
+    lines.segments.push_back(std::move(a));
+    lines.segments.push_back(std::move(b));
+    ASSERT_TRUE(TevSplitSectionCrossings(lines));
+    EXPECT_EQ(lines.segments.size(), 4u);
+    EXPECT_TRUE(HasPiece(lines, c.a[0], c.a[1], c.meet.x, c.meet.y));
+    EXPECT_TRUE(HasPiece(lines, c.meet.x, c.meet.y, c.a[2], c.a[3]));
+    EXPECT_TRUE(HasPiece(lines, c.b[0], c.b[1], c.meet.x, c.meet.y));
+    EXPECT_TRUE(HasPiece(lines, c.meet.x, c.meet.y, c.b[2], c.b[3]));
+  }
+}
+
+// The crossing phase against the plain scan that walks, for each segment,
+// every segment from itself to the end of the list while the list grows,
+// pieces made during the turn included. Ends on whole numbers make many
+// lines meet at one point and at one depth; ends on a fine grid make few.
+TEST(SectionCrossingTest, TheSamePiecesAsTheScanThatMeetsPiecesOfTheTurn) {
+  struct Case {
+    const char* what;
+    int sets, size, field;
+    double unit;  // the grid the ends lie on
+  };
+  const Case cases[] = {
+      {"a few lines on a small field of whole numbers", 60, 12, 4, 1},
+      {"some lines on whole numbers", 30, 40, 6, 1},
+      {"many lines on whole numbers", 6, 150, 10, 1},
+      {"many lines anywhere", 6, 150, 10000, 0.001},
+  };
+  for (const Case& c : cases) {
+    for (int set = 0; set < c.sets; ++set) {
+      SCOPED_TRACE(testing::Message() << c.what << ", set " << set);
+      Draw next{4242u + 7919u * static_cast<uint32_t>(set)};
+      std::vector<std::unique_ptr<TevSectionSegment>> reference;
+      TevSectionLines lines;
+      for (int k = 0; k < c.size; ++k) {
+        double x1 = next(c.field + 1) * c.unit, z1 = next(c.field + 1) * c.unit;
+        double x2 = next(c.field + 1) * c.unit, z2 = next(c.field + 1) * c.unit;
+        double y1 = next(4), y2 = next(4);
+        if (x1 == x2 && z1 == z2) continue;
+        auto s = Line(x1, z1, x2, z2, y1);
+        s->edge.p2.y = y2;
+        s->colour = k;
+        reference.push_back(std::make_unique<TevSectionSegment>(*s));
+        lines.segments.push_back(std::move(s));
+      }
+      PairwiseCrossings(reference);
+      ASSERT_TRUE(TevSplitSectionCrossings(lines));
+      ASSERT_TRUE(SamePiecesToTheBit(lines, reference));
     }
   }
 }
@@ -335,16 +433,7 @@ TEST(SectionCrossingTest, TheSamePiecesAsTheClassGridsWithoutGrids) {
     ClassGridCrossings(reference);
     ASSERT_TRUE(TevSplitSectionCrossings(lines));
     EXPECT_GT(reference.size(), static_cast<size_t>(c.size) * 3 / 2) << "too few crossings to show a fault";
-    ASSERT_EQ(lines.segments.size(), reference.size());
-    for (size_t i = 0; i < reference.size(); ++i) {
-      const TevSectionSegment& got = *lines.segments[i];
-      const TevSectionSegment& want = *reference[i];
-      bool same = got.x1 == want.x1 && got.z1 == want.z1 && got.x2 == want.x2 && got.z2 == want.z2 &&
-                  got.colour == want.colour && got.orientation == want.orientation;
-      ASSERT_TRUE(same) << i << ": " << got.x1 << "," << got.z1 << " " << got.x2 << "," << got.z2 << " of "
-                        << got.colour << " against " << want.x1 << "," << want.z1 << " " << want.x2 << ","
-                        << want.z2 << " of " << want.colour;
-    }
+    ASSERT_TRUE(SamePiecesToTheBit(lines, reference));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "annotation/line_entity.h"
 #include "annotation/steel_entity.h"
 #include "annotation/steel_makers.h"
+#include "annotation/text_entity.h"
 #include "core/dxf_document.h"
 #include "core/line_types.h"
 #include "elements/wall_entity.h"
@@ -176,6 +177,55 @@ TEST_F(DxfOutsideReader, AStrictReaderReadsTheStoryAndItsAuditFindsNoError) {
     EXPECT_EQ(RunProgram(command, folder_ / "report.txt", &report), 0) << report;
     std::cout << report;
   }
+}
+
+// A text saved while it was typed (its caret shown, a character just taken
+// off) goes out as the same TEXT records with the blocks option and
+// without it, as the strict reader reads them: the lines, the last line
+// again in the background over the character taken off, the old caret in
+// the background and the new one, five records in all, and the block of
+// the text holds the same five.
+TEST_F(DxfOutsideReader, ATextBeingTypedGoesOutTheSameWithAndWithoutBlocks) {
+  auto* text = new TEV_TEXT_ENTITY(&drawing_);
+  text->SetText("Birinci\rIkinci");
+  text->SetHeight(0.5);
+  text->SetPointXY(0, 2, -8);
+  text->SetPointXY(1, 3, -8);
+  text->SetCaret(true);
+  text->SetEraseLast(true);
+  text->AssignHandle();
+  drawing_.AddEntity(text);
+  text->ComputeExtents();
+  TevComputeExtents(Window().Drawing());
+  // Without blocks first: a copy taken before would leave its mark on the
+  // text here.
+  std::string plain = ExportThroughCommand(false, false, "text plain.dxf");
+  std::string blocks = ExportThroughCommand(true, false, "text blocks.dxf");
+  const char* script =
+      "import sys, ezdxf\n"
+      "typed = ('Birinci', 'Ikinci', '_')\n"
+      "def records(layout):\n"
+      "    return [(t.dxf.text, t.dxf.color, t.dxf.layer, round(t.dxf.height, 9), round(t.dxf.rotation, 9),\n"
+      "             round(t.dxf.insert.x, 6), round(t.dxf.insert.y, 6)) for t in layout.query('TEXT')]\n"
+      "with_blocks = ezdxf.readfile(sys.argv[1])\n"
+      "without = ezdxf.readfile(sys.argv[2])\n"
+      "a, b = records(with_blocks.modelspace()), records(without.modelspace())\n"
+      "mine = [r for r in b if r[0] in typed]\n"
+      "block = [r[:5] for r in records(with_blocks.blocks.get(sys.argv[3]))]\n"
+      "print('with blocks', a)\n"
+      "print('without', b)\n"
+      "print('block', block)\n"
+      "faults = []\n"
+      "if a != b: faults.append('the two exports differ')\n"
+      "if len(mine) != 5: faults.append('%d records of the text, wanted 5' % len(mine))\n"
+      "if block != [r[:5] for r in mine]: faults.append('the block holds other records')\n"
+      "print(faults)\n"
+      "sys.exit(1 if faults else 0)\n";
+  std::string report;
+  EXPECT_EQ(RunProgram({Python(), "-c", script, blocks, plain, std::to_string(text->handle)}, folder_ / "text.txt",
+                       &report),
+            0)
+      << report;
 }
 
 // A font service that measures but outlines no character, as a face
