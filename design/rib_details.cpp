@@ -112,11 +112,12 @@ double TEV_NERVUR_DRAWING_GENERATOR::PlanToElevationX(const GeoPoint2& point) co
 }
 
 std::string TEV_NERVUR_DRAWING_GENERATOR::RibName(int rib) const {
-  return TevParseSectionNameShort(*ribs_[rib].slab, extras_[rib].index, storyCode_);
+  return TevParseSectionNameShort(settings_, *ribs_[rib].slab, extras_[rib].index, storyCode_);
 }
 
-std::string TevParseSectionNameShort(const TEV_SLAB_ENTITY& slab, int index, const std::string& storyCode) {
-  return TevStripDisplayName(slab, index, {storyCode, TEV_MEMBER_NAME_DIGITS});
+std::string TevParseSectionNameShort(const TevStructSettings& settings, const TEV_SLAB_ENTITY& slab, int index,
+                                     const std::string& storyCode) {
+  return TevStripDisplayName(settings, slab, index, {storyCode, TEV_MEMBER_NAME_DIGITS});
 }
 
 int TEV_NERVUR_DRAWING_GENERATOR::TypicalCount(int rib) const {

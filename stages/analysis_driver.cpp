@@ -350,7 +350,7 @@ TevStageResult TevRunFrameViewerExport(TevAnalysisContext& context) {
 }
 
 bool TevSap90Refused(TevAnalysisContext& context) {
-  if (TevCountPanels(context.project) == 0) return false;
+  if (TevCountPanels(context.settings, context.project) == 0) return false;
   TevNotice notice;
   notice.textId = TEV_STR_SAP90_PANELS;
   notice.kind = TevNoticeKind::kError;

@@ -289,7 +289,7 @@ TEST_F(RibDetails, RibNamesFollowTheSlabsKindAndTypicalRib) {
   for (const Case& c : cases) {
     slabs[0]->entityId = c.name;
     slabs[0]->constructionType = c.kind;
-    EXPECT_EQ(TevParseSectionNameShort(*slabs[0], c.index, "2"), c.shown) << c.name << " " << c.index;
+    EXPECT_EQ(TevParseSectionNameShort(TevSS(), *slabs[0], c.index, "2"), c.shown) << c.name << " " << c.index;
   }
 }
 
