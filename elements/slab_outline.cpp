@@ -365,7 +365,7 @@ void TEV_SLAB_ENTITY::Rebuild(TevRebuild step) {
   }
   BuildRibLines();
   ReclipRebarLines();
-  FormatParameters();
+  FormatParameters(SettingsInForce());
 }
 
 // -- area and extents
