@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "model/drawing.h"
 #include "model/structural_settings.h"
 
 namespace {
@@ -51,6 +52,22 @@ TEST(ProgramSettingsWatch, NestsAndDoesNotWatchItself) {
       });
   EXPECT_EQ(inner, 1);
   EXPECT_EQ(outer, 1);
+}
+
+TEST(DrawingSettingsLoan, TheEntitiesComputeWithTheSettingsLentAndThenWithThoseBefore) {
+  TevDrawing drawing;
+  TevStructSettings run, inner;
+  EXPECT_EQ(&drawing.StructuralSettings(), &TevSS());
+  {
+    TevDrawingSettingsLoan loan(drawing, run);
+    EXPECT_EQ(ReadsDuring([&] { EXPECT_EQ(&drawing.StructuralSettings(), &run); }), 0);
+    {
+      TevDrawingSettingsLoan again(drawing, inner);
+      EXPECT_EQ(&drawing.StructuralSettings(), &inner);
+    }
+    EXPECT_EQ(&drawing.StructuralSettings(), &run);
+  }
+  EXPECT_EQ(&drawing.StructuralSettings(), &TevSS());
 }
 
 }  // namespace
